@@ -1,0 +1,50 @@
+#include "app/Session_State.h"
+
+orv::session::Session_Server* g_SessionServer = nullptr;
+long g_AppRevision = 0;
+QString g_AppDataPath;
+QString g_ContraGL;
+QString g_LeaseAssetPayableGL;
+QString g_SecurityGLList;
+QString g_SegmentDecodeList;
+QString g_SegmentDescList;
+QString g_SegmentComboList;
+QString g_UserId;
+QString g_UserShortName;
+QString g_UserType;
+int g_CompanyId = 0;
+QString g_ShowSalaryGL;
+long g_SessionId = 0;
+int g_ViewOnly = 0;
+long g_FinderMode = 0;
+long g_ApproveMode = 0;
+long g_LeaseConvertMode = 0;
+long g_FbtMode = 0;
+long g_JvTrx = 0;
+QString g_ConvBackdateYN;
+long g_CentreWidthAdjust = 0;
+
+void Reset_Session_State() {
+    g_AppRevision = 0;
+    g_AppDataPath.clear();
+    g_ContraGL.clear();
+    g_LeaseAssetPayableGL.clear();
+    g_SecurityGLList.clear();
+    g_SegmentDecodeList.clear();
+    g_SegmentDescList.clear();
+    g_SegmentComboList.clear();
+    g_UserId.clear();
+    g_UserShortName.clear();
+    g_UserType.clear();
+    g_CompanyId = 0;
+    g_ShowSalaryGL.clear();
+    g_SessionId = 0;
+    g_ViewOnly = 0;
+    g_FinderMode = 0;
+    g_ApproveMode = 0;
+    g_LeaseConvertMode = 0;
+    g_FbtMode = 0;
+    g_JvTrx = 0;
+    g_ConvBackdateYN.clear();
+    g_CentreWidthAdjust = 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+
+namespace orv::session { class Session_Server; }
+
+// The session state: values that live for the whole run of the program.
+// Strings start empty and numbers at 0.
+extern orv::session::Session_Server* g_SessionServer;
+extern long g_AppRevision;
+extern QString g_AppDataPath;
+extern QString g_ContraGL;
+extern QString g_LeaseAssetPayableGL;
+extern QString g_SecurityGLList;
+extern QString g_SegmentDecodeList;
+extern QString g_SegmentDescList;
+extern QString g_SegmentComboList;
+extern QString g_UserId;
+extern QString g_UserShortName;
+extern QString g_UserType;
+extern int g_CompanyId;
+extern QString g_ShowSalaryGL;
+extern long g_SessionId;
+// Mode globals: written by the dispatcher just before it shows a form, and
+// read by that form once, when it opens.
+extern int g_ViewOnly;
+extern long g_FinderMode;
+extern long g_ApproveMode;
+extern long g_LeaseConvertMode;
+extern long g_FbtMode;
+extern long g_JvTrx;
+extern QString g_ConvBackdateYN;
+extern long g_CentreWidthAdjust;
+
+// Back to the values of a fresh start (tests run many sessions in one process).
+void Reset_Session_State();

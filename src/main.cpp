@@ -1,0 +1,129 @@
+// orvelle [--settings FILE] [--init-db] [--create-admin]
+#include "app/security/Create_Admin.h"
+#include "platform/db/DbError.h"
+#include "platform/session/Session_Server.h"
+#include "schema/Schema.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QStatusBar>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: orvelle [--settings FILE] [--init-db] [--create-admin]\n"
+                 "  --settings FILE  use this settings file instead of %s\n"
+                 "  --init-db        create or upgrade the database's schema, then exit\n"
+                 "  --create-admin   create the first administrator (asks for the user id and password)\n",
+                 qPrintable(orv::session::Settings::DefaultPath()));
+    return 2;
+}
+
+std::string ReadLine(const char* prompt, bool echo) {
+    std::fprintf(stderr, "%s", prompt);
+    std::fflush(stderr);
+    termios old{};
+    const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &old) == 0;
+    if (tty && !echo) {
+        termios quiet = old;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (tty && !echo) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &old);
+        std::fprintf(stderr, "\n");
+    }
+    return line;
+}
+
+int InitDb(orv::db::Connection& c) {
+    const int n = orv::schema::Upgrade(c);
+    std::printf("schema version %d (%d migration(s) applied)\n", orv::schema::SchemaVersion(c), n);
+    return 0;
+}
+
+int CreateAdmin(orv::db::Connection& c) {
+    if (!orv::schema::IsCurrent(c)) orv::schema::Upgrade(c);
+    const QString id = QString::fromStdString(ReadLine("User id (up to 6 characters): ", true));
+    const QString name = QString::fromStdString(ReadLine("Name: ", true));
+    const QString pw1 = QString::fromStdString(ReadLine("Password (up to 10 characters): ", false));
+    const QString pw2 = QString::fromStdString(ReadLine("Password again: ", false));
+    if (pw1 != pw2) {
+        std::fprintf(stderr, "The two passwords differ; nothing was written.\n");
+        return 1;
+    }
+    const QString why = orv::security::Create_Administrator(c, id, pw1, name);
+    if (!why.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(why));
+        return 1;
+    }
+    std::printf("Administrator %s created.\n", qPrintable(id.trimmed().toUpper()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QString settingsPath = orv::session::Settings::DefaultPath();
+    bool initDb = false, createAdmin = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--settings" && i + 1 < argc) settingsPath = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--init-db") initDb = true;
+        else if (a == "--create-admin") createAdmin = true;
+        else if (a == "--help" || a == "-h") return Usage(), 0;
+        else return Usage();
+    }
+
+    if (initDb || createAdmin) {
+        QCoreApplication app(argc, argv);
+        orv::session::Session_Server server;
+        server.Set_Settings_File(settingsPath);
+        try {
+            server.Open_Connection();
+            int rc = 0;
+            if (initDb) rc = InitDb(server.Get_Connection());
+            if (rc == 0 && createAdmin) rc = CreateAdmin(server.Get_Connection());
+            return rc;
+        } catch (const orv::db::DbError& e) {
+            std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));
+            return 1;
+        }
+    }
+
+    QApplication app(argc, argv);
+    orv::session::Session_Server server;
+    server.Set_Settings_File(settingsPath);
+    try {
+        server.Open_Connection();
+        auto& c = server.Get_Connection();
+        // An embedded database is this user's own: make or upgrade its schema
+        // on the first run. A server's schema is upgraded only by --init-db.
+        if (!c.isPostgres() && !orv::schema::IsCurrent(c)) orv::schema::Upgrade(c);
+        if (!orv::schema::IsCurrent(c)) {
+            std::fprintf(stderr, "The database's schema is not current: run orvelle --init-db\n");
+            return 1;
+        }
+    } catch (const orv::db::DbError& e) {
+        std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));
+        return 1;
+    }
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Orvelle"));
+    window.setCentralWidget(new QMdiArea(&window));
+    window.statusBar()->showMessage(QStringLiteral("Connected"));
+    window.resize(1024, 700);
+    window.show();
+    return app.exec();
+}

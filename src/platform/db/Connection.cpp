@@ -1,0 +1,412 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/Command.h"
+#include "platform/db/DbError.h"
+#include "server/Routines.h"
+
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <atomic>
+
+namespace orv::db {
+
+namespace {
+std::atomic<int> g_connectionCounter{0};
+Connection* g_shared = nullptr;
+
+constexpr long kIntegrityViolation = -2147217873;  // 0x80040E2F, what callers test for
+
+bool IsIdentifier(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
+}
+
+// PostgreSQL folds unquoted names to lower case; the program (and the pick
+// lists, which show them as headings) want them as the query wrote them.
+QString RestoreCase(const QString& sql, const QString& name) {
+    if (name != name.toLower()) return name;  // quoted, already as written
+    const QRegularExpression re(QStringLiteral("(?<![A-Za-z0-9_$\"])") +
+                                    QRegularExpression::escape(name) +
+                                    QStringLiteral("(?![A-Za-z0-9_$\"])"),
+                                QRegularExpression::CaseInsensitiveOption);
+    const auto m = re.match(sql);
+    return m.hasMatch() ? m.captured(0) : name;
+}
+} // namespace
+
+class Connection::QueryCache {
+public:
+    explicit QueryCache(QSqlDatabase& db) : db_(db) {}
+    ~QueryCache() { clear(); }
+    QSqlQuery* find(const QString& sql) { return queries_.value(sql, nullptr); }
+    QSqlQuery* add(const QString& sql) {
+        if (queries_.size() >= kMax) clear();
+        auto* q = new QSqlQuery(db_);
+        q->setForwardOnly(true);
+        queries_.insert(sql, q);
+        return q;
+    }
+    void remove(const QString& sql) { delete queries_.take(sql); }
+    void clear() {
+        qDeleteAll(queries_);
+        queries_.clear();
+        columns.clear();
+    }
+    QHash<QString, QStringList> columns;  // restored column names per query
+
+private:
+    static constexpr int kMax = 400;
+    QSqlDatabase& db_;
+    QHash<QString, QSqlQuery*> queries_;
+};
+
+QVariant ToBindValue(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        if (value.toString().isEmpty()) return QVariant(QMetaType(QMetaType::QString));
+        return value;
+    case QMetaType::QDate: {
+        const QDate d = value.toDate();
+        if (!d.isValid()) return QVariant(QMetaType(QMetaType::QString));
+        return d.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        if (!dt.isValid()) return QVariant(QMetaType(QMetaType::QString));
+        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    case QMetaType::Char:
+    case QMetaType::QChar:
+        return QString(value.toChar());
+    case QMetaType::UnknownType:
+        return QVariant(QMetaType(QMetaType::QString));
+    default:
+        return value;
+    }
+}
+
+Connection::Connection(const ConnectionOptions& options) : options_(options) {
+    name_ = QStringLiteral("orv_conn_%1").arg(++g_connectionCounter);
+    if (options_.backend == Backend::SQLite) {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db_.setDatabaseName(options_.sqlitePath);
+        db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
+    } else {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+        if (!options_.pgHost.isEmpty()) db_.setHostName(options_.pgHost);
+        db_.setPort(options_.pgPort);
+        db_.setDatabaseName(options_.pgDatabase);
+        db_.setUserName(options_.pgUser);
+    }
+    db_.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!db_.open()) {
+        const QSqlError err = db_.lastError();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+        throw DbError(ErrGeneric, err.text().trimmed(), QStringLiteral("Session_Server"));
+    }
+    cache_ = std::make_unique<QueryCache>(db_);
+    if (options_.backend == Backend::SQLite) {
+        if (options_.sqlitePath != QLatin1String(":memory:")) execRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
+        execRaw(QStringLiteral("PRAGMA synchronous=FULL"));
+        execRaw(QStringLiteral("PRAGMA foreign_keys=ON"));
+        execRaw(QStringLiteral("PRAGMA case_sensitive_like=ON"));
+    } else {
+        execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
+    }
+}
+
+Connection::~Connection() {
+    if (g_shared == this) g_shared = nullptr;
+    cache_.reset();
+    if (db_.isOpen()) {
+        if (inTransaction_) {
+            QSqlQuery q(db_);
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        db_.close();
+    }
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+void Connection::execRaw(const QString& sql) {
+    QSqlQuery q(db_);
+    if (!q.exec(sql)) fail(q.lastError(), sql);
+}
+
+void Connection::fail(const QSqlError& err, const QString& sql) {
+    if (inTransaction_ && isPostgres()) txFailed_ = true;
+    const QString code = err.nativeErrorCode();
+    long number = ErrGeneric;
+    if (isPostgres() ? code.startsWith(QLatin1String("23"))
+                     : (code == QLatin1String("19") || code.toInt() % 256 == 19)) {
+        number = kIntegrityViolation;
+    }
+    QString text = err.databaseText().trimmed();
+    if (text.isEmpty()) text = err.text().trimmed();
+    Q_UNUSED(sql);
+    throw DbError(number, text, (isPostgres() ? QStringLiteral("postgres:") : QStringLiteral("sqlite:")) + code);
+}
+
+QSqlQuery& Connection::prepare(const QString& sql) {
+    if (QSqlQuery* q = cache_->find(sql)) return *q;
+    QSqlQuery* q = cache_->add(sql);
+    if (!q->prepare(sql)) {
+        const QSqlError err = q->lastError();
+        cache_->remove(sql);
+        fail(err, sql);
+    }
+    return *q;
+}
+
+void Connection::bindAll(QSqlQuery& q, const QVariantList& params) {
+    for (int i = 0; i < params.size(); ++i) q.bindValue(i, ToBindValue(params.at(i)));
+}
+
+long Connection::Execute(const QString& sql, const QVariantList& params) {
+    if (params.isEmpty()) {
+        // Nothing to bind: run it as it stands (PostgreSQL cannot prepare
+        // every kind of statement, LOCK and CREATE DATABASE among them).
+        QSqlQuery q(db_);
+        if (!q.exec(sql)) fail(q.lastError(), sql);
+        return q.numRowsAffected();
+    }
+    QSqlQuery& q = prepare(sql);
+    bindAll(q, params);
+    if (!q.exec()) {
+        const QSqlError err = q.lastError();
+        q.finish();
+        fail(err, sql);
+    }
+    const long n = q.numRowsAffected();
+    q.finish();
+    return n;
+}
+
+void Connection::ExecuteDdl(const QString& sql) {
+    cache_->clear();
+    execRaw(ExpandDdl(sql));
+}
+
+void Connection::Query(const QString& sql, const QVariantList& params, QStringList* columns,
+                       std::vector<QVariantList>* rows) {
+    std::optional<QSqlQuery> direct;
+    QSqlQuery* qp = nullptr;
+    if (params.isEmpty()) {
+        direct.emplace(db_);
+        direct->setForwardOnly(true);
+        qp = &*direct;
+        if (!qp->exec(sql)) fail(qp->lastError(), sql);
+    } else {
+        qp = &prepare(sql);
+        bindAll(*qp, params);
+        if (!qp->exec()) {
+            const QSqlError err = qp->lastError();
+            qp->finish();
+            fail(err, sql);
+        }
+    }
+    QSqlQuery& q = *qp;
+    const QSqlRecord rec = q.record();
+    const int n = rec.count();
+    auto it = cache_->columns.constFind(sql);
+    if (it == cache_->columns.constEnd() || it->size() != n) {
+        QStringList names;
+        for (int i = 0; i < n; ++i)
+            names << (isPostgres() ? RestoreCase(sql, rec.fieldName(i)) : rec.fieldName(i));
+        it = cache_->columns.insert(sql, names);
+    }
+    *columns = *it;
+    rows->clear();
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            QVariant v = q.value(i);
+            if (v.isNull()) {
+                row.append(QVariant());
+                continue;
+            }
+            // Both backends hand dates back as the same ISO text.
+            switch (v.typeId()) {
+            case QMetaType::QDate:
+                v = v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+                break;
+            case QMetaType::QDateTime: {
+                const QDateTime dt = v.toDateTime();
+                v = dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("yyyy-MM-dd"))
+                                             : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                break;
+            }
+            case QMetaType::QString:
+                if (v.toString().isEmpty()) v = QVariant();
+                break;
+            default:
+                break;
+            }
+            row.append(v);
+        }
+        rows->push_back(std::move(row));
+    }
+    q.finish();
+}
+
+void Connection::BeginTrans() {
+    if (inTransaction_)
+        throw DbError(ErrTransaction, QStringLiteral("A transaction is already open on this connection"),
+                      QStringLiteral("Connection"));
+    execRaw(isPostgres() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+    inTransaction_ = true;
+    txFailed_ = false;
+    savepointFailState_.clear();
+}
+
+void Connection::CommitTrans() {
+    if (!inTransaction_)
+        throw DbError(ErrTransaction, QStringLiteral("No transaction is open on this connection"),
+                      QStringLiteral("Connection"));
+    if (txFailed_) {
+        // PostgreSQL would answer COMMIT with a silent rollback: say so.
+        RollbackTrans();
+        throw DbError(ErrTransaction,
+                      QStringLiteral("The transaction was rolled back because a statement in it failed"),
+                      QStringLiteral("Connection"));
+    }
+    try {
+        execRaw(QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery q(db_);
+        q.exec(QStringLiteral("ROLLBACK"));
+        inTransaction_ = false;
+        throw;
+    }
+    inTransaction_ = false;
+}
+
+void Connection::RollbackTrans() {
+    if (!inTransaction_) return;  // error paths may roll back before anything began
+    inTransaction_ = false;
+    txFailed_ = false;
+    savepointFailState_.clear();
+    execRaw(QStringLiteral("ROLLBACK"));
+}
+
+void Connection::Savepoint(const QString& name) {
+    if (!IsIdentifier(name)) throw DbError(ErrGeneric, QStringLiteral("Bad savepoint name"), QStringLiteral("Connection"));
+    execRaw(QStringLiteral("SAVEPOINT ") + name);
+    savepointFailState_.insert(name, txFailed_);
+}
+
+void Connection::ReleaseSavepoint(const QString& name) {
+    if (!IsIdentifier(name)) throw DbError(ErrGeneric, QStringLiteral("Bad savepoint name"), QStringLiteral("Connection"));
+    execRaw(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    savepointFailState_.remove(name);
+}
+
+void Connection::RollbackToSavepoint(const QString& name) {
+    if (!IsIdentifier(name)) throw DbError(ErrGeneric, QStringLiteral("Bad savepoint name"), QStringLiteral("Connection"));
+    const bool failedBefore = savepointFailState_.value(name, false);
+    txFailed_ = false;  // the statement below must be allowed to run
+    execRaw(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+    txFailed_ = failedBefore;
+}
+
+qint64 Connection::NextVal(const QString& sequence) {
+    if (!IsIdentifier(sequence))
+        throw DbError(ErrGeneric, QStringLiteral("Bad sequence name %1").arg(sequence), QStringLiteral("Connection"));
+    const QString key = sequence.toLower();
+    QStringList cols;
+    std::vector<QVariantList> rows;
+    if (isPostgres()) {
+        Query(QStringLiteral("SELECT nextval('%1')").arg(key), {}, &cols, &rows);
+    } else {
+        // A rolled-back transaction gives its value back to the table; the
+        // high-water mark keeps this process from handing the value out again.
+        Query(QStringLiteral("UPDATE orv_sequences SET seq_value = MAX(seq_value, ?) + 1 "
+                             "WHERE seq_name = ? RETURNING seq_value, seq_max"),
+              {sequenceHighWater_.value(key, 0), key}, &cols, &rows);
+    }
+    if (rows.empty())
+        throw DbError(ErrGeneric, QStringLiteral("sequence does not exist: %1").arg(sequence), QStringLiteral("Connection"));
+    const qint64 value = rows.front().at(0).toLongLong();
+    if (!isPostgres()) {
+        const QVariant max = rows.front().at(1);
+        if (max.isValid() && value > max.toLongLong())
+            throw DbError(ErrGeneric, QStringLiteral("sequence %1.NEXTVAL exceeds MAXVALUE and cannot be instantiated").arg(sequence),
+                          QStringLiteral("Connection"));
+    }
+    sequenceHighWater_.insert(key, value);
+    return value;
+}
+
+QDateTime Connection::ServerNow() {
+    if (serverNowOverride_ && serverNowOverride_->isValid()) return *serverNowOverride_;
+    QStringList cols;
+    std::vector<QVariantList> rows;
+    Query(isPostgres() ? QStringLiteral("SELECT to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS')")
+                       : QStringLiteral("SELECT datetime('now','localtime')"),
+          {}, &cols, &rows);
+    return QDateTime::fromString(rows.front().at(0).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void Connection::CallRoutine(const QString& name, std::vector<ProcParam>& params) {
+    const auto* routine = orv::server::FindRoutine(name);
+    if (!routine)
+        throw DbError(ErrNoRoutine, QStringLiteral("identifier '%1' must be declared").arg(name),
+                      QStringLiteral("Connection"));
+    if (inTransaction_) {
+        const QString sp = QStringLiteral("orv_routine_%1").arg(++routineDepth_);
+        Savepoint(sp);
+        try {
+            (*routine)(*this, params);
+        } catch (...) {
+            --routineDepth_;
+            if (inTransaction_) {
+                RollbackToSavepoint(sp);
+                ReleaseSavepoint(sp);
+            }
+            throw;
+        }
+        --routineDepth_;
+        ReleaseSavepoint(sp);
+        return;
+    }
+    BeginTrans();
+    try {
+        (*routine)(*this, params);
+    } catch (...) {
+        RollbackTrans();
+        throw;
+    }
+    CommitTrans();
+}
+
+QString Connection::ForUpdate() const {
+    return isPostgres() ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
+QString Connection::ExpandDdl(const QString& ddl) const {
+    if (!isPostgres()) return ddl;
+    static const QRegularExpression varchar(QStringLiteral("\\b(VARCHAR\\(\\d+\\)|TEXT)(?=\\s*[,)\\s])"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString out = ddl;
+    out.replace(varchar, QStringLiteral("\\1 COLLATE \"C\""));
+    return out;
+}
+
+Connection& Shared() {
+    if (!g_shared)
+        throw DbError(ErrGeneric, QStringLiteral("The database session is not open"), QStringLiteral("Session_Server"));
+    return *g_shared;
+}
+
+bool HasShared() { return g_shared != nullptr; }
+void SetShared(Connection* connection) { g_shared = connection; }
+
+} // namespace orv::db

@@ -1,0 +1,120 @@
+#pragma once
+#include <QDateTime>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace orv::db {
+
+enum class Backend { SQLite, PostgreSQL };
+
+struct ConnectionOptions {
+    Backend backend = Backend::SQLite;
+    QString sqlitePath;         // a file; ":memory:" only for throw-away use
+    QString pgHost;             // empty: the local socket
+    int pgPort = 5432;
+    QString pgDatabase;
+    QString pgUser;             // the password comes from ~/.pgpass or peer authentication
+    int busyTimeoutMs = 30000;  // how long a writer waits for another one
+};
+
+struct ProcParam;
+
+// One database session. The program keeps exactly one (the session
+// component hands it out); tests and tools may open more.
+//
+// What the rest of the program may rely on, on both backends:
+// - an empty text is NULL: binding "" stores NULL, reading NULL gives "";
+// - text compares, sorts and LIKEs case-sensitively, by code point;
+// - dates and date-times are always bound, never spliced into SQL text;
+// - BeginTrans/CommitTrans/RollbackTrans bracket one transaction, they do
+//   not nest; outside a transaction every statement commits on its own;
+// - on SQLite a transaction takes the write lock when it begins, so two
+//   processes on one file wait for each other instead of failing.
+class Connection {
+public:
+    explicit Connection(const ConnectionOptions& options);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Backend backend() const { return options_.backend; }
+    bool isPostgres() const { return options_.backend == Backend::PostgreSQL; }
+    const ConnectionOptions& options() const { return options_; }
+
+    // Runs a statement with bound values ('?' placeholders, in order) and
+    // returns the number of rows it touched.
+    long Execute(const QString& sql, const QVariantList& params = {});
+    // For table, view and index definitions: also forgets prepared statements
+    // whose plans the change may have made stale. Not inside a transaction
+    // opened by a form.
+    void ExecuteDdl(const QString& sql);
+
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool InTransaction() const { return inTransaction_; }
+
+    void Savepoint(const QString& name);
+    void ReleaseSavepoint(const QString& name);
+    void RollbackToSavepoint(const QString& name);
+
+    // Next value of a named sequence (created by the schema). Values are
+    // unique and rising across every client; gaps are allowed.
+    qint64 NextVal(const QString& sequence);
+
+    // The database server's clock (date and time of day).
+    QDateTime ServerNow();
+    // Tests pin the server's clock with this; an invalid value releases it.
+    void SetServerNowOverride(const QDateTime& now) { serverNowOverride_ = now; }
+
+    // Calls a server routine by name ("Package.Procedure" or "Procedure"),
+    // inside the caller's transaction when one is open (undoing only its own
+    // work when it fails), otherwise in a transaction of its own.
+    void CallRoutine(const QString& name, std::vector<ProcParam>& params);
+
+    // Runs a query and hands back its column names (as the query wrote them)
+    // and every row. Used by Recordset.
+    void Query(const QString& sql, const QVariantList& params,
+               QStringList* columns, std::vector<QVariantList>* rows);
+
+    // Row lock for a locking read: appended to a select of the rows to lock.
+    // On SQLite the transaction already holds the write lock.
+    QString ForUpdate() const;
+    // Expands the portable type names of a definition for this backend.
+    QString ExpandDdl(const QString& ddl) const;
+
+    QSqlDatabase& database() { return db_; }
+
+private:
+    class QueryCache;
+    QSqlQuery& prepare(const QString& sql);
+    void bindAll(QSqlQuery& q, const QVariantList& params);
+    [[noreturn]] void fail(const QSqlError& err, const QString& sql);
+    void execRaw(const QString& sql);
+
+    ConnectionOptions options_;
+    QString name_;
+    QSqlDatabase db_;
+    bool inTransaction_ = false;
+    bool txFailed_ = false;  // PostgreSQL: a statement failed, the transaction is void
+    QHash<QString, bool> savepointFailState_;
+    int routineDepth_ = 0;
+    std::unique_ptr<QueryCache> cache_;
+    QHash<QString, qint64> sequenceHighWater_;
+    std::optional<QDateTime> serverNowOverride_;
+};
+
+// The connection every form borrows; set while the session is open.
+Connection& Shared();
+bool HasShared();
+void SetShared(Connection* connection);
+
+// Value conversions the layer applies when binding.
+QVariant ToBindValue(const QVariant& value);
+
+} // namespace orv::db

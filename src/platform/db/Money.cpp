@@ -1,0 +1,72 @@
+#include "platform/db/Money.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace orv::money {
+
+namespace {
+// Rounds a decimal digit string "[-]int[.frac]" to whole paise, half away
+// from zero. Returns false when the text is not such a number.
+bool DecimalToPaise(const char* s, qint64* out) {
+    bool neg = false;
+    if (*s == '-' || *s == '+') { neg = (*s == '-'); ++s; }
+    qint64 whole = 0;
+    bool any = false;
+    while (*s >= '0' && *s <= '9') {
+        whole = whole * 10 + (*s - '0');
+        ++s; any = true;
+        if (whole > 90000000000000000LL / 10) return false;
+    }
+    int frac[3] = {0, 0, 0};
+    if (*s == '.') {
+        ++s;
+        for (int i = 0; *s >= '0' && *s <= '9'; ++i, ++s) {
+            if (i < 3) frac[i] = *s - '0';
+            any = true;
+        }
+    }
+    if (!any || *s != '\0') return false;
+    qint64 p = whole * 100 + frac[0] * 10 + frac[1];
+    if (frac[2] >= 5) ++p;
+    *out = neg ? -p : p;
+    return true;
+}
+} // namespace
+
+qint64 ToPaise(double amount) {
+    if (!std::isfinite(amount)) return 0;
+    // 15 significant digits give back the decimal the double was made from.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", amount);
+    if (std::strchr(buf, 'e') || std::strchr(buf, 'E')) {
+        std::snprintf(buf, sizeof buf, "%.6f", amount);
+    }
+    qint64 p = 0;
+    if (DecimalToPaise(buf, &p)) return p;
+    return std::llround(amount * 100.0);
+}
+
+qint64 ParsePaise(const QString& text, bool* ok) {
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(','));
+    qint64 p = 0;
+    bool good = !t.isEmpty() && DecimalToPaise(t.toLatin1().constData(), &p);
+    if (ok) *ok = good;
+    return good ? p : 0;
+}
+
+double FromPaise(qint64 paise) { return static_cast<double>(paise) / 100.0; }
+
+QString PaiseText(qint64 paise) {
+    const bool neg = paise < 0;
+    const qint64 a = neg ? -paise : paise;
+    return QStringLiteral("%1%2.%3")
+        .arg(neg ? QStringLiteral("-") : QString())
+        .arg(a / 100)
+        .arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace orv::money

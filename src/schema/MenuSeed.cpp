@@ -1,0 +1,51 @@
+// The first program register and menu of a new database, so that the first
+// administrator who logs in finds every program of the dispatcher in a
+// folder of its area. Administrators reshape it later with the menu editor.
+#include "schema/Schema.h"
+
+#include "app/Program_Table.h"
+
+#include <map>
+
+namespace orv::schema {
+
+void AddMenuSeedMigrations(std::vector<Migration>& out) {
+    out.push_back({2002, "first program register and menu", [](orv::db::Connection& c) {
+        const auto& table = Program_Table();
+        std::map<int, int> folderId;  // area -> menu id, in area order
+        for (const auto& p : table)
+            if (!p.settings.startsWith(QLatin1String("action=")) || p.settings == QLatin1String("action=none"))
+                folderId[p.subsystem] = 0;
+        int next = 1;
+        for (auto& [area, id] : folderId) id = next++;
+
+        const QString insertItem = QStringLiteral(
+            "INSERT INTO ALL_MENU_ITEMS (MI_MODULE_CODE, MI_MENU_ID, MI_PARENT_ID, MI_FORM_NAME, MI_MENU_DESC) "
+            "VALUES (3, ?, ?, ?, ?)");
+        const QString insertProgram = QStringLiteral(
+            "INSERT INTO ALL_PROGRAMS (AL_MODULE_CODE, AL_PRGID, AL_FORM_NAME, AL_FORM_FILENAME, "
+            "AL_DEFAULT_ACCESS, AL_CRUCIAL_PROG, AL_ENTERED_DATE) VALUES (3, ?, ?, ?, 'N', 'N', ?)");
+        const QDateTime now = c.ServerNow();
+
+        c.Execute(insertItem, {0, QVariant(), QVariant(), QStringLiteral("Orvelle")});
+        for (const auto& [area, id] : folderId)
+            c.Execute(insertItem, {id, 0, QVariant(), Program_Area_Name(area)});
+
+        // Programs first, then the two actions, so Help and Exit close the root.
+        auto addProgram = [&](const Program_Entry& p, int parent) {
+            const int id = next++;
+            c.Execute(insertProgram, {id, p.name, p.form, now});
+            c.Execute(insertItem, {id, parent, p.name, p.name});
+        };
+        for (const auto& p : table)
+            if (folderId.count(p.subsystem) && (!p.settings.startsWith(QLatin1String("action=")) ||
+                                                p.settings == QLatin1String("action=none")))
+                addProgram(p, folderId[p.subsystem]);
+        for (const auto& p : table)
+            if (p.settings == QLatin1String("action=help")) addProgram(p, 0);
+        for (const auto& p : table)
+            if (p.settings == QLatin1String("action=exit")) addProgram(p, 0);
+    }});
+}
+
+} // namespace orv::schema

@@ -1,0 +1,117 @@
+#include "schema/Schema.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
+#include <algorithm>
+#include <set>
+
+namespace orv::schema {
+
+using orv::db::Connection;
+
+const std::vector<Migration>& AllMigrations() {
+    static const std::vector<Migration> all = [] {
+        std::vector<Migration> m;
+        AddFoundationMigrations(m);
+        AddSecurityMigrations(m);
+        AddSystemParameterMigrations(m);
+        AddLineGridMigrations(m);
+        AddActivityMigrations(m);
+        AddMenuSeedMigrations(m);
+        std::sort(m.begin(), m.end(), [](const Migration& a, const Migration& b) { return a.id < b.id; });
+        for (size_t i = 1; i < m.size(); ++i)
+            if (m[i].id == m[i - 1].id) qFatal("two migrations share the id %d", m[i].id);
+        return m;
+    }();
+    return all;
+}
+
+bool TableExists(Connection& c, const QString& table) {
+    orv::db::Recordset rs(c);
+    if (c.isPostgres())
+        rs.Open(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() "
+                               "AND table_name = ?"),
+                {table.toLower()});
+    else
+        rs.Open(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND lower(name) = ?"),
+                {table.toLower()});
+    return rs.RecordCount() > 0;
+}
+
+std::vector<int> AppliedMigrations(Connection& c) {
+    std::vector<int> ids;
+    if (!TableExists(c, QStringLiteral("orv_schema_migrations"))) return ids;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT migration_id FROM orv_schema_migrations ORDER BY migration_id"));
+    for (; !rs.Eof(); rs.MoveNext()) ids.push_back(rs[0].Int());
+    return ids;
+}
+
+int SchemaVersion(Connection& c) {
+    const auto ids = AppliedMigrations(c);
+    return ids.empty() ? 0 : ids.back();
+}
+
+bool IsCurrent(Connection& c) {
+    const auto ids = AppliedMigrations(c);
+    const std::set<int> have(ids.begin(), ids.end());
+    for (const auto& m : AllMigrations())
+        if (!have.count(m.id)) return false;
+    return true;
+}
+
+int Upgrade(Connection& c, const std::vector<Migration>& migrations) {
+    if (c.InTransaction())
+        throw orv::db::DbError(orv::db::ErrTransaction, QStringLiteral("The schema is upgraded outside any transaction"));
+    c.ExecuteDdl(QStringLiteral("CREATE TABLE IF NOT EXISTS orv_schema_migrations ("
+                                "migration_id INTEGER PRIMARY KEY, description VARCHAR(200), "
+                                "applied_at TIMESTAMP)"));
+    int applied = 0;
+    for (const auto& m : migrations) {
+        c.BeginTrans();
+        try {
+            // One client at a time: the first locks, the others find it done.
+            if (c.isPostgres()) c.Execute(QStringLiteral("LOCK TABLE orv_schema_migrations IN EXCLUSIVE MODE"));
+            orv::db::Recordset rs(c);
+            rs.Open(QStringLiteral("SELECT 1 FROM orv_schema_migrations WHERE migration_id = ?"), {m.id});
+            if (rs.RecordCount() > 0) {
+                c.CommitTrans();
+                continue;
+            }
+            m.apply(c);
+            c.Execute(QStringLiteral("INSERT INTO orv_schema_migrations (migration_id, description, applied_at) "
+                                     "VALUES (?, ?, ?)"),
+                      {m.id, QString::fromUtf8(m.description), c.ServerNow()});
+            c.CommitTrans();
+            ++applied;
+        } catch (...) {
+            c.RollbackTrans();
+            throw;
+        }
+    }
+    return applied;
+}
+
+void Ddl(Connection& c, const QString& statement) { c.ExecuteDdl(statement); }
+
+void CreateSequence(Connection& c, const QString& name, qint64 start, qint64 max) {
+    if (c.isPostgres()) {
+        c.ExecuteDdl(QStringLiteral("CREATE SEQUENCE %1 START WITH %2 MAXVALUE %3 NO CYCLE")
+                         .arg(name.toLower()).arg(start).arg(max));
+    } else {
+        c.Execute(QStringLiteral("INSERT INTO orv_sequences (seq_name, seq_value, seq_max) VALUES (?, ?, ?)"),
+                  {name.toLower(), start - 1, max});
+    }
+}
+
+void CreateOrReplaceView(Connection& c, const QString& name, const QString& select) {
+    if (c.isPostgres()) {
+        c.ExecuteDdl(QStringLiteral("CREATE OR REPLACE VIEW %1 AS %2").arg(name, select));
+    } else {
+        c.ExecuteDdl(QStringLiteral("DROP VIEW IF EXISTS %1").arg(name));
+        c.ExecuteDdl(QStringLiteral("CREATE VIEW %1 AS %2").arg(name, select));
+    }
+}
+
+} // namespace orv::schema

@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <functional>
+#include <vector>
+
+// The database's tables, views and sequences are made by numbered
+// migrations kept in the program, grouped by the subsystem that owns the
+// tables. A database records which migrations it has had; upgrading applies
+// the missing ones in number order, each in its own transaction, so an older
+// database grows in place without losing rows.
+//
+// Numbers: subsystem * 1000 + a running number within the subsystem (the
+// shared foundation uses 0..999), so parallel work never collides. A
+// migration, once released, is never edited: change the schema with a new one.
+namespace orv::schema {
+
+struct Migration {
+    int id;
+    const char* description;
+    std::function<void(orv::db::Connection&)> apply;
+};
+
+// Every migration of the program, in id order.
+const std::vector<Migration>& AllMigrations();
+
+// The ids the database has applied (empty for a new database).
+std::vector<int> AppliedMigrations(orv::db::Connection& c);
+// The highest applied id, 0 for an empty database.
+int SchemaVersion(orv::db::Connection& c);
+bool IsCurrent(orv::db::Connection& c);
+
+// Creates or upgrades the schema; returns the number of migrations applied.
+// Safe to run from several clients at once.
+int Upgrade(orv::db::Connection& c, const std::vector<Migration>& migrations = AllMigrations());
+
+// Helpers for migrations.
+void Ddl(orv::db::Connection& c, const QString& statement);
+void CreateSequence(orv::db::Connection& c, const QString& name, qint64 start = 1,
+                    qint64 max = 999999999999999LL);
+void CreateOrReplaceView(orv::db::Connection& c, const QString& name, const QString& select);
+bool TableExists(orv::db::Connection& c, const QString& table);
+
+// The lists each owner adds its migrations to (one function per file).
+void AddFoundationMigrations(std::vector<Migration>& out);
+void AddSecurityMigrations(std::vector<Migration>& out);
+void AddSystemParameterMigrations(std::vector<Migration>& out);
+void AddLineGridMigrations(std::vector<Migration>& out);
+void AddActivityMigrations(std::vector<Migration>& out);
+void AddMenuSeedMigrations(std::vector<Migration>& out);
+
+} // namespace orv::schema

@@ -1,0 +1,11 @@
+// Every server routine of the program is registered here, one line per
+// source file of src/server/. (Static registration objects would be dropped
+// by the linker from the static library, so the list is explicit.)
+#include "server/Routines.h"
+
+namespace orv::server {
+
+void RegisterAllRoutines() {
+}
+
+} // namespace orv::server

@@ -1,0 +1,276 @@
+#include "platform/db/Command.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "schema/Schema.h"
+#include "support/TestDatabase.h"
+
+#include <QProcess>
+
+using orv::db::DbError;
+using orv::db::Recordset;
+using orv::test::DbTest;
+
+namespace {
+
+class DbLayer : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        conn().ExecuteDdl(QStringLiteral("CREATE TABLE orv_test_t (id INTEGER PRIMARY KEY, txt VARCHAR(100), "
+                                         "amt NUMERIC(18,2), d DATE, ts TIMESTAMP)"));
+    }
+    // Starts the worker once per argument list, all at once, and returns
+    // what each printed; fails the test when one does not end well.
+    std::vector<QByteArray> RunWorkers(const std::vector<QStringList>& argLists) {
+        const QString worker = orv::test::BuildDir() + QStringLiteral("/orvelle-dbworker");
+        std::vector<std::unique_ptr<QProcess>> procs;
+        for (const auto& args : argLists) {
+            auto p = std::make_unique<QProcess>();
+            p->start(worker, orv::test::DatabaseArguments(options) + args);
+            procs.push_back(std::move(p));
+        }
+        std::vector<QByteArray> out;
+        for (auto& p : procs) {
+            p->waitForFinished(120000);
+            EXPECT_EQ(p->state(), QProcess::NotRunning);
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << p->errorString().toStdString();
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+            out.push_back(p->readAllStandardOutput());
+        }
+        return out;
+    }
+    QVariant Scalar(const QString& sql, const QVariantList& params = {}) {
+        Recordset rs(conn());
+        rs.Open(sql, params);
+        return rs.RecordCount() ? rs[0].Value : QVariant();
+    }
+};
+
+TEST_F(DbLayer, EmptyTextIsStoredAsNullAndReadBackEmpty) {
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {1, QString("")});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t WHERE txt IS NULL")).toInt(), 1);
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT txt, amt, d FROM orv_test_t WHERE id = ?"), {1});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_TRUE(rs["TXT"].IsNull());
+    EXPECT_EQ(rs["txt"].Str(), QString());
+    EXPECT_EQ(rs["amt"].Dbl(), 0.0);
+    EXPECT_FALSE(rs["d"].Date().isValid());
+}
+
+TEST_F(DbLayer, HostileTextIsStoredAsTyped) {
+    const QStringList values = {QStringLiteral("O'Brien"), QStringLiteral("a'; DROP TABLE orv_test_t; --"),
+                                QStringLiteral("x /* y */ -- z"), QStringLiteral("  spaced  "),
+                                QStringLiteral("back\\slash \"dq\"")};
+    for (int i = 0; i < values.size(); ++i)
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {i + 1, values[i]});
+    for (int i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT txt FROM orv_test_t WHERE id = ?"), {i + 1}).toString(), values[i]);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT id FROM orv_test_t WHERE txt = ?"), {values[i]}).toInt(), i + 1);
+    }
+}
+
+TEST_F(DbLayer, RolledBackTransactionLeavesNothingAndCommittedOneStays) {
+    conn().BeginTrans();
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {1, QStringLiteral("a")});
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {2, QStringLiteral("b")});
+    conn().RollbackTrans();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 0);
+
+    conn().BeginTrans();
+    EXPECT_THROW(conn().BeginTrans(), DbError);  // transactions do not nest
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {3, QStringLiteral("c")});
+    conn().CommitTrans();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 1);
+    EXPECT_THROW(conn().CommitTrans(), DbError);
+}
+
+TEST_F(DbLayer, AFailedStatementNeverLetsItsTransactionReportSuccess) {
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {1, QStringLiteral("a")});
+    conn().BeginTrans();
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {2, QStringLiteral("b")});
+    try {
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {1, QStringLiteral("dup")});
+        FAIL() << "a duplicate key must fail";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number, -2147217873L) << qPrintable(e.Description);  // integrity violation
+    }
+    if (conn().isPostgres()) {
+        // PostgreSQL has voided the transaction: the commit must say so.
+        EXPECT_THROW(conn().CommitTrans(), DbError);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 1);
+    } else {
+        conn().CommitTrans();
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 2);
+    }
+    EXPECT_FALSE(conn().InTransaction());
+}
+
+TEST_F(DbLayer, RecordsetIsClientSideWithExactCountAndNamesAsWritten) {
+    for (int i = 1; i <= 5; ++i)
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt, amt) VALUES (?, ?, ?)"),
+                       {i, QStringLiteral("row%1").arg(i), i * 10.25});
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT id AS Code, txt \"Company Name\", amt Amount FROM orv_test_t ORDER BY id"));
+    EXPECT_EQ(rs.RecordCount(), 5);
+    EXPECT_EQ(rs.FieldNames(), (QStringList{"Code", "Company Name", "Amount"}));
+    EXPECT_EQ(rs["code"].Int(), 1);
+    ASSERT_TRUE(rs.Find(QStringLiteral("Company Name"), QStringLiteral("row4")));
+    EXPECT_EQ(rs["Code"].Int(), 4);
+    EXPECT_EQ(rs["Amount"].Paise(), 4100);
+    rs.MoveNext();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_THROW(rs["Code"], DbError);
+    rs.MoveFirst();
+    EXPECT_FALSE(rs.Find(QStringLiteral("Code"), 99));
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_THROW(rs.Fields(QStringLiteral("nosuch")), DbError);
+}
+
+TEST_F(DbLayer, TextComparesCaseSensitivelyAndSortsByCodePoint) {
+    const QStringList values = {QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a"), QStringLiteral("_x"),
+                                QStringLiteral("Abc")};
+    for (int i = 0; i < values.size(); ++i)
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {i + 1, values[i]});
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT txt FROM orv_test_t ORDER BY txt"));
+    QStringList order;
+    for (; !rs.Eof(); rs.MoveNext()) order << rs[0].Str();
+    EXPECT_EQ(order, (QStringList{"Abc", "B", "_x", "a", "b"}));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t WHERE txt LIKE ?"), {QStringLiteral("a%")}).toInt(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t WHERE txt = ?"), {QStringLiteral("b")}).toInt(), 1);
+}
+
+TEST_F(DbLayer, DatesTravelAsDatesAndComeBackAlike) {
+    const QDate d(2026, 3, 1);
+    const QDateTime ts(QDate(2026, 3, 31), QTime(17, 30, 5));
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, d, ts) VALUES (?, ?, ?)"), {1, d, ts});
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, d, ts) VALUES (?, ?, ?)"), {2, QDate(), QDateTime()});
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT d, ts FROM orv_test_t WHERE id = ?"), {1});
+    EXPECT_EQ(rs["d"].Date(), d);
+    EXPECT_EQ(rs["ts"].DateTime(), ts);
+    EXPECT_EQ(rs["ts"].Date(), ts.date());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t WHERE ts >= ? AND ts < ?"),
+                     {QDate(2026, 3, 31), QDate(2026, 4, 1)}).toInt(), 1);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t WHERE d IS NULL AND ts IS NULL")).toInt(), 1);
+    const QDateTime now = conn().ServerNow();
+    EXPECT_TRUE(now.isValid());
+    EXPECT_LT(std::abs(now.secsTo(QDateTime::currentDateTime())), 120);
+    conn().SetServerNowOverride(ts);
+    EXPECT_EQ(conn().ServerNow(), ts);
+}
+
+TEST_F(DbLayer, MoneyIsSummedAndComparedInWholePaise) {
+    // 10,000 amounts of 0.10 .. 99.99 rupees: doubles drift, paise do not.
+    qint64 expected = 0;
+    double naive = 0;
+    conn().BeginTrans();
+    for (int i = 1; i <= 10000; ++i) {
+        const qint64 p = 10 + (i * 7919LL) % 9990;
+        expected += p;
+        naive += p / 100.0;
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, amt) VALUES (?, ?)"), {i, p / 100.0});
+    }
+    conn().CommitTrans();
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT amt FROM orv_test_t"));
+    qint64 sum = 0;
+    for (; !rs.Eof(); rs.MoveNext()) sum += rs[0].Paise();
+    EXPECT_EQ(sum, expected);
+    EXPECT_EQ(orv::money::ToPaise(Scalar(QStringLiteral("SELECT sum(amt) FROM orv_test_t")).toDouble()), expected);
+    EXPECT_EQ(orv::money::ToPaise(naive), expected);
+    EXPECT_TRUE(orv::money::IsZero(1000.30 - 600.10 - 400.20));
+}
+
+TEST(Money, RoundsHalfAwayFromZeroOnTheDecimalValue) {
+    struct Case { double amount; qint64 paise; } cases[] = {
+        {1.005, 101}, {-1.005, -101}, {0.125, 13}, {-0.125, -13}, {2.675, 268}, {1e12 + 0.01, 100000000000001LL},
+        {0.0, 0}, {-0.004, 0}, {123456.789, 12345679}, {0.1 + 0.2, 30},
+    };
+    for (const auto& c : cases) EXPECT_EQ(orv::money::ToPaise(c.amount), c.paise) << c.amount;
+    struct Text { const char* text; qint64 paise; bool ok; } texts[] = {
+        {"1,234.50", 123450, true}, {" -12 ", -1200, true}, {"7.125", 713, true}, {"", 0, false}, {"abc", 0, false},
+        {"1.2.3", 0, false}, {".5", 50, true},
+    };
+    for (const auto& t : texts) {
+        bool ok = false;
+        EXPECT_EQ(orv::money::ParsePaise(QString::fromLatin1(t.text), &ok), t.paise) << t.text;
+        EXPECT_EQ(ok, t.ok) << t.text;
+    }
+    EXPECT_EQ(orv::money::PaiseText(-5), QStringLiteral("-0.05"));
+    EXPECT_EQ(orv::money::PaiseText(123450), QStringLiteral("1234.50"));
+}
+
+TEST_F(DbLayer, SequencesRiseAndNeverGiveARolledBackValueAgain) {
+    orv::schema::CreateSequence(conn(), QStringLiteral("SEQ_Orv_Test"));
+    const qint64 a = conn().NextVal(QStringLiteral("SEQ_Orv_Test"));
+    const qint64 b = conn().NextVal(QStringLiteral("SEQ_Orv_Test"));
+    EXPECT_GT(b, a);
+    conn().BeginTrans();
+    const qint64 lost = conn().NextVal(QStringLiteral("SEQ_Orv_Test"));
+    conn().RollbackTrans();
+    EXPECT_GT(conn().NextVal(QStringLiteral("SEQ_Orv_Test")), lost);
+    EXPECT_THROW(conn().NextVal(QStringLiteral("SEQ_No_Such")), DbError);
+}
+
+TEST_F(DbLayer, TwoProcessesNeverDrawTheSameSequenceValue) {
+    orv::schema::CreateSequence(conn(), QStringLiteral("SEQ_Orv_Test"));
+    const QStringList args = {QStringLiteral("nextval"), QStringLiteral("SEQ_Orv_Test"), QStringLiteral("200")};
+    QSet<qint64> seen;
+    int total = 0;
+    for (const QByteArray& output : RunWorkers({args, args, args})) {
+        qint64 last = 0;
+        for (const auto& line : output.split('\n')) {
+            if (line.isEmpty()) continue;
+            const qint64 v = line.toLongLong();
+            EXPECT_GT(v, last);  // rising within each client
+            last = v;
+            seen.insert(v);
+            ++total;
+        }
+    }
+    EXPECT_EQ(total, 600);
+    EXPECT_EQ(seen.size(), 600);
+}
+
+TEST_F(DbLayer, TwoProcessesUpdatingOneRowUnderTheLockingReadLoseNoUpdate) {
+    conn().ExecuteDdl(QStringLiteral("CREATE TABLE orv_test_counter (id INTEGER PRIMARY KEY, counter INTEGER)"));
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_counter (id, counter) VALUES (?, ?)"), {1, 0});
+    const QStringList args = {QStringLiteral("increment"), QStringLiteral("60")};
+    RunWorkers({args, args, args});
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT counter FROM orv_test_counter WHERE id = ?"), {1}).toInt(), 180);
+}
+
+TEST_F(DbLayer, ErrorsCarryNumberAndDescription) {
+    try {
+        conn().Execute(QStringLiteral("SELECT * FROM orv_no_such_table WHERE id = ?"), {1});
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_FALSE(e.Description.isEmpty());
+        EXPECT_NE(e.Number, 0);
+    }
+    std::vector<orv::db::ProcParam> params;
+    try {
+        conn().CallRoutine(QStringLiteral("Pkg_No_Such.Routine"), params);
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number, orv::db::ErrNoRoutine);
+    }
+}
+
+TEST_F(DbLayer, SavepointsUndoOnlyTheirOwnWork) {
+    conn().BeginTrans();
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id) VALUES (?)"), {1});
+    conn().Savepoint(QStringLiteral("sp1"));
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id) VALUES (?)"), {2});
+    EXPECT_THROW(conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id) VALUES (?)"), {1}), DbError);
+    conn().RollbackToSavepoint(QStringLiteral("sp1"));
+    conn().ReleaseSavepoint(QStringLiteral("sp1"));
+    conn().CommitTrans();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 1);
+}
+
+} // namespace

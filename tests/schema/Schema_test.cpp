@@ -1,0 +1,86 @@
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "schema/Schema.h"
+#include "support/TestDatabase.h"
+
+using orv::db::Connection;
+using orv::db::Recordset;
+
+namespace {
+
+int Count(Connection& c, const QString& sql) {
+    Recordset rs(c);
+    rs.Open(sql);
+    return rs[0].Int();
+}
+
+TEST(Schema, AnOlderDatabaseUpgradesInPlaceWithItsRowsIntact) {
+    const auto options = orv::test::EmptyDatabase();
+    {
+        Connection c(options);
+        EXPECT_EQ(orv::schema::SchemaVersion(c), 0);
+        // An older build knew only the first migrations.
+        std::vector<orv::schema::Migration> older;
+        for (const auto& m : orv::schema::AllMigrations())
+            if (m.id < 3000) older.push_back(m);
+        orv::schema::Upgrade(c, older);
+        EXPECT_FALSE(orv::schema::IsCurrent(c));
+        c.Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_NAME, US_ACTIVE_FLG) "
+                                 "VALUES (?, ?, ?, ?)"),
+                  {3, QStringLiteral("OLD"), QStringLiteral("Old user"), QStringLiteral("Y")});
+        c.Execute(QStringLiteral("INSERT INTO appl_module_versions (mv_module_code, mv_version) VALUES (?, ?)"), {3, 445});
+    }
+    {
+        Connection c(options);
+        const int applied = orv::schema::Upgrade(c);
+        EXPECT_GT(applied, 0);
+        EXPECT_TRUE(orv::schema::IsCurrent(c));
+        EXPECT_EQ(orv::schema::Upgrade(c), 0);  // a second run finds nothing to do
+        EXPECT_EQ(Count(c, QStringLiteral("SELECT count(*) FROM APPL_USERS WHERE US_USERID = 'OLD'")), 1);
+        EXPECT_EQ(Count(c, QStringLiteral("SELECT mv_version FROM appl_module_versions")), 445);
+        EXPECT_EQ(Count(c, QStringLiteral("SELECT count(*) FROM ZB_FIN_SYSTEM_PARA")), 0);
+    }
+    orv::test::DropDatabase(options);
+}
+
+TEST(Schema, AFailingMigrationLeavesTheDatabaseAsItWas) {
+    const auto options = orv::test::EmptyDatabase();
+    {
+        Connection c(options);
+        std::vector<orv::schema::Migration> ms = {
+            {900001, "good", [](Connection& c) { orv::schema::Ddl(c, QStringLiteral("CREATE TABLE orv_t1 (a INTEGER)")); }},
+            {900002, "bad", [](Connection& c) {
+                 orv::schema::Ddl(c, QStringLiteral("CREATE TABLE orv_t2 (a INTEGER)"));
+                 c.Execute(QStringLiteral("INSERT INTO orv_no_such (a) VALUES (?)"), {1});
+             }},
+        };
+        EXPECT_THROW(orv::schema::Upgrade(c, ms), orv::db::DbError);
+        EXPECT_TRUE(orv::schema::TableExists(c, QStringLiteral("orv_t1")));
+        EXPECT_FALSE(orv::schema::TableExists(c, QStringLiteral("orv_t2")));
+        EXPECT_EQ(orv::schema::SchemaVersion(c), 900001);
+    }
+    orv::test::DropDatabase(options);
+}
+
+class FirstMenu : public orv::test::DbTest {};
+
+TEST_F(FirstMenu, ANewDatabaseHasEveryProgramOfTheDispatcherInAFolder) {
+    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = 3")), 302);
+    // every program item hangs from a folder or the root, with its program's id
+    EXPECT_EQ(Count(conn(), QStringLiteral(
+                                "SELECT count(*) FROM ALL_MENU_ITEMS m JOIN ALL_PROGRAMS p "
+                                "ON p.AL_MODULE_CODE = m.MI_MODULE_CODE AND p.AL_PRGID = m.MI_MENU_ID "
+                                "AND p.AL_FORM_NAME = m.MI_FORM_NAME")),
+              302);
+    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_MENU_ITEMS WHERE MI_PARENT_ID IS NULL")), 1);
+    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM view_all_menu_items m WHERE MI_PARENT_ID IS NOT NULL "
+                                           "AND NOT EXISTS (SELECT 1 FROM ALL_MENU_ITEMS f WHERE f.MI_MENU_ID = m.MI_PARENT_ID "
+                                           "AND f.MI_FORM_NAME IS NULL)")),
+              0);
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT MI_MENU_DESC FROM ALL_MENU_ITEMS WHERE MI_PARENT_ID = ? ORDER BY MI_MENU_ID DESC"), {0});
+    ASSERT_GT(rs.RecordCount(), 2);
+    EXPECT_EQ(rs[0].Str(), QStringLiteral("Exit"));
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include "platform/session/Session_Server.h"
+
+#include <gtest/gtest.h>
+
+// The test harness. ORVELLE_TEST_BACKEND=postgres runs the tests on the
+// PostgreSQL server named by ORVELLE_TEST_PGHOST, ORVELLE_TEST_PGPORT and
+// ORVELLE_TEST_PGUSER (defaults 127.0.0.1, 5432, postgres); anything else
+// runs them on SQLite files in a temporary folder.
+namespace orv::test {
+
+orv::db::Backend TestBackend();
+bool OnPostgres();
+
+// A new database with the program's whole schema (copied from a template
+// that the first test of a run builds), or with no table at all.
+orv::db::ConnectionOptions FreshDatabase();
+orv::db::ConnectionOptions EmptyDatabase();
+void DropDatabase(const orv::db::ConnectionOptions& options);
+
+// Command-line arguments that make orvelle-dbworker (or another tool of the
+// tests) open the same database.
+QStringList DatabaseArguments(const orv::db::ConnectionOptions& options);
+orv::db::ConnectionOptions OptionsFromArguments(const QStringList& args);
+QString BuildDir();
+
+// Inserts an active user of module 3 with the given password and type.
+void CreateUser(orv::db::Connection& c, const QString& userId, const QString& password,
+                const QString& userType = QStringLiteral("A"));
+// Sets the session state as a successful login of that user would.
+void LoginAs(const QString& userId, const QString& userType = QStringLiteral("A"));
+
+// A fresh database with the schema, the session open on it, and a logged-in
+// administrator TESTER. Everything is dropped afterwards.
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    orv::db::Connection& conn() { return session.Get_Connection(); }
+
+    orv::db::ConnectionOptions options;
+    orv::session::Session_Server session;
+};
+
+} // namespace orv::test
