@@ -16,6 +16,9 @@ const std::vector<Migration>& AllMigrations() {
         AddFoundationMigrations(m);
         AddSecurityMigrations(m);
         AddSystemParameterMigrations(m);
+        AddCompanyMigrations(m);
+        AddGLMasterMigrations(m);
+        AddTransactionTypeMigrations(m);
         AddLineGridMigrations(m);
         AddActivityMigrations(m);
         AddMenuSeedMigrations(m);
