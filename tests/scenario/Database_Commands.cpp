@@ -1,0 +1,110 @@
+// login, sql, today, expect sql, expect file
+#include "Context.h"
+
+#include "app/Session_State.h"
+#include "platform/db/Recordset.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace orv::scenario {
+
+namespace {
+
+QStringList Statements(const QString& block) {
+    // Statements end with a ';' at the end of a line.
+    QStringList out;
+    QString cur;
+    for (const QString& line : block.split(QLatin1Char('\n'))) {
+        if (line.trimmed().startsWith(QLatin1String("--"))) continue;
+        cur += line + QLatin1Char('\n');
+        if (line.trimmed().endsWith(QLatin1Char(';'))) {
+            QString s = cur.trimmed();
+            s.chop(1);
+            out << s;
+            cur.clear();
+        }
+    }
+    if (!cur.trimmed().isEmpty()) out << cur.trimmed();
+    return out;
+}
+
+QString First_Value(Context& ctx, const QString& sql, int* rows) {
+    orv::db::Recordset rs(ctx.conn());
+    rs.Open(sql);
+    if (rows) *rows = rs.RecordCount();
+    if (rs.RecordCount() == 0) return QString();
+    return rs[0].Str();
+}
+
+QDate Parse_Date(const QString& text) {
+    QDate d = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid()) d = QDate::fromString(text, QStringLiteral("d-MMM-yyyy"));
+    Require(d.isValid(), QStringLiteral("not a date: %1").arg(text));
+    return d;
+}
+
+} // namespace
+
+void Register_Database_Commands() {
+    // login USER [TYPE]: the user exists (created when missing) and is logged in.
+    Register_Command(QStringLiteral("login"), [](Context& ctx, const Step& s) {
+        const QString user = Arg(s, 0).toUpper();
+        const QString type = s.words.value(1, QStringLiteral("A"));
+        int rows = 0;
+        orv::db::Recordset rs(ctx.conn());
+        rs.Open(QStringLiteral("SELECT 1 FROM APPL_USERS WHERE US_MODULE_CODE = 3 AND US_USERID = ?"), {user});
+        rows = rs.RecordCount();
+        if (rows == 0) orv::test::CreateUser(ctx.conn(), user, QStringLiteral("secret"), type);
+        orv::test::LoginAs(user, type);
+    });
+    // sql "statement" | sql <<END ... END: setup statements, each committed.
+    Register_Command(QStringLiteral("sql"), [](Context& ctx, const Step& s) {
+        const QString text = s.text.isEmpty() ? Arg(s, 0) : s.text;
+        for (const QString& st : Statements(text)) ctx.conn().Execute(st);
+    });
+    // today YYYY-MM-DD [HH:MM]: pins the server's clock.
+    Register_Command(QStringLiteral("today"), [](Context& ctx, const Step& s) {
+        const QDate d = Parse_Date(Arg(s, 0));
+        const QTime t = s.words.size() > 1 ? QTime::fromString(s.words.at(1), QStringLiteral("HH:mm")) : QTime(10, 0);
+        ctx.conn().SetServerNowOverride(QDateTime(d, t));
+    });
+    // expect sql "query" = "value" | expect sql "query" rows N
+    Register_Command(QStringLiteral("expect sql"), [](Context& ctx, const Step& s) {
+        const QString sql = s.text.isEmpty() ? Arg(s, 0) : s.text;
+        const int at = s.text.isEmpty() ? 1 : 0;
+        const QString op = Arg(s, at);
+        int rows = 0;
+        const QString value = First_Value(ctx, sql, &rows);
+        if (op == QLatin1String("rows")) {
+            Require(rows == Arg(s, at + 1).toInt(),
+                    QStringLiteral("expected %1 rows, got %2 from: %3").arg(Arg(s, at + 1)).arg(rows).arg(sql));
+        } else {
+            Require(op == QLatin1String("="), QStringLiteral("expect sql: '=' or 'rows' expected"));
+            Require(value == Arg(s, at + 1),
+                    QStringLiteral("expected \"%1\", got \"%2\" from: %3").arg(Arg(s, at + 1), value, sql));
+        }
+    });
+    // expect file NAME contains "line" | expect file NAME line N "text"
+    Register_Command(QStringLiteral("expect file"), [](Context& ctx, const Step& s) {
+        const QString path = g_AppDataPath + QLatin1Char('/') + Arg(s, 0);
+        QFile f(path);
+        Require(f.open(QIODevice::ReadOnly), QStringLiteral("no file %1 was written").arg(Arg(s, 0)));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        if (Arg(s, 1) == QLatin1String("contains")) {
+            const QString want = Arg(s, 2);
+            for (const QString& l : lines)
+                if (l.contains(want)) return;
+            throw Step_Failed(QStringLiteral("%1 has no line containing \"%2\"").arg(Arg(s, 0), want));
+        }
+        Require(Arg(s, 1) == QLatin1String("line"), QStringLiteral("expect file: 'contains' or 'line' expected"));
+        const int n = Arg(s, 2).toInt();
+        const QString got = lines.value(n - 1);
+        QString trimmedGot = got;
+        while (trimmedGot.endsWith(QLatin1Char('\r')) || trimmedGot.endsWith(QLatin1Char(' '))) trimmedGot.chop(1);
+        Require(trimmedGot == Arg(s, 3), QStringLiteral("line %1 of %2 is \"%3\", not \"%4\"").arg(n).arg(Arg(s, 0), trimmedGot, Arg(s, 3)));
+    });
+}
+
+} // namespace orv::scenario

@@ -1,0 +1,78 @@
+#include "Scenario.h"
+
+namespace orv::scenario {
+
+QStringList Split_Words(const QString& line, QString* error) {
+    QStringList words;
+    QString cur;
+    bool inQuote = false, have = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar ch = line.at(i);
+        if (inQuote) {
+            if (ch == QLatin1Char('\\') && i + 1 < line.size()) {
+                const QChar n = line.at(++i);
+                cur += n == QLatin1Char('n') ? QLatin1Char('\n') : n == QLatin1Char('t') ? QLatin1Char('\t') : n;
+            } else if (ch == QLatin1Char('"')) {
+                inQuote = false;
+            } else {
+                cur += ch;
+            }
+        } else if (ch == QLatin1Char('"')) {
+            inQuote = true;
+            have = true;
+        } else if (ch == QLatin1Char('#')) {
+            break;
+        } else if (ch.isSpace()) {
+            if (have) words << cur;
+            cur.clear();
+            have = false;
+        } else {
+            cur += ch;
+            have = true;
+        }
+    }
+    if (inQuote && error) *error = QStringLiteral("unterminated quote");
+    if (have) words << cur;
+    return words;
+}
+
+std::vector<Scenario> Parse(const QString& file, const QString& content, QString* error) {
+    std::vector<Scenario> out;
+    const QStringList lines = content.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString err;
+        QStringList words = Split_Words(lines.at(i), &err);
+        if (!err.isEmpty()) {
+            *error = QStringLiteral("%1:%2: %3").arg(file).arg(i + 1).arg(err);
+            return {};
+        }
+        if (words.isEmpty()) continue;
+        if (words.first() == QLatin1String("scenario")) {
+            out.push_back(Scenario{file, words.mid(1).join(QLatin1Char(' ')), {}});
+            continue;
+        }
+        if (out.empty()) {
+            *error = QStringLiteral("%1:%2: a step before the first scenario line").arg(file).arg(i + 1);
+            return {};
+        }
+        Step step{i + 1, words, QString()};
+        // A block: the last word <<TAG takes the lines up to TAG alone on a line.
+        if (words.last().startsWith(QLatin1String("<<"))) {
+            const QString tag = words.last().mid(2);
+            step.words.removeLast();
+            QStringList block;
+            int j = i + 1;
+            for (; j < lines.size() && lines.at(j).trimmed() != tag; ++j) block << lines.at(j);
+            if (j >= lines.size()) {
+                *error = QStringLiteral("%1:%2: block without its end %3").arg(file).arg(i + 1).arg(tag);
+                return {};
+            }
+            step.text = block.join(QLatin1Char('\n'));
+            i = j;
+        }
+        out.back().steps.push_back(step);
+    }
+    return out;
+}
+
+} // namespace orv::scenario

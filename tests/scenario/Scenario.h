@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// Plain-text acceptance scenarios, run against a fresh database and the
+// real forms. The language is documented in docs/TESTING.md.
+namespace orv::scenario {
+
+struct Step {
+    int line = 0;               // in its file
+    QStringList words;          // the command's words, quotes removed
+    QString text;               // an attached block (<<END ... END), if any
+};
+
+struct Scenario {
+    QString file;
+    QString name;
+    std::vector<Step> steps;
+};
+
+// Reads a file into its scenarios; a syntax fault is reported in *error.
+std::vector<Scenario> Parse(const QString& file, const QString& content, QString* error);
+// Splits a line into words: blanks separate, "double quotes" group (with
+// \" and \\ inside), a # outside quotes starts a comment.
+QStringList Split_Words(const QString& line, QString* error);
+
+struct Result {
+    bool passed = true;
+    QString message;  // why it failed: "file:line: ..."
+};
+
+// Runs one scenario on a fresh database of the test backend.
+Result Run(const Scenario& scenario);
+
+} // namespace orv::scenario

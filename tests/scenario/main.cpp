@@ -1,0 +1,55 @@
+// orvelle-scenario [--backend sqlite|postgres] FILE...
+#include "Scenario.h"
+
+#include "app/security/Password_Hash.h"
+
+#include <QApplication>
+#include <QFile>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList files;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--backend") && i + 1 < argc) {
+            qputenv("ORVELLE_TEST_BACKEND", argv[++i]);
+        } else if (a.startsWith(QLatin1String("--"))) {
+            std::fprintf(stderr, "usage: orvelle-scenario [--backend sqlite|postgres] FILE...\n");
+            return 2;
+        } else {
+            files << a;
+        }
+    }
+    QApplication app(argc, argv);
+    orv::security::Use_Fast_Password_Hashing(true);
+    int passed = 0, failed = 0;
+    for (const QString& file : files) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::printf("FAIL %s: cannot read the file\n", qPrintable(file));
+            ++failed;
+            continue;
+        }
+        QString error;
+        const auto scenarios = orv::scenario::Parse(file, QString::fromUtf8(f.readAll()), &error);
+        if (!error.isEmpty()) {
+            std::printf("FAIL %s\n", qPrintable(error));
+            ++failed;
+            continue;
+        }
+        for (const auto& sc : scenarios) {
+            const auto r = orv::scenario::Run(sc);
+            if (r.passed) {
+                std::printf("PASS %s: %s\n", qPrintable(file), qPrintable(sc.name));
+                ++passed;
+            } else {
+                std::printf("FAIL %s: %s\n     %s\n", qPrintable(file), qPrintable(sc.name), qPrintable(r.message));
+                ++failed;
+            }
+            std::fflush(stdout);
+        }
+    }
+    std::printf("%d passed, %d failed\n", passed, failed);
+    return failed == 0 ? 0 : 1;
+}
