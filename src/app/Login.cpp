@@ -1,0 +1,68 @@
+#include "app/Login.h"
+
+#include "app/Session_State.h"
+#include "app/Startup.h"
+#include "app/security/Password_Hash.h"
+#include "platform/db/Recordset.h"
+
+bool Password_In_Quarter(const QDate& change_date, const QDate& today) {
+    if (!change_date.isValid() || !today.isValid()) return false;
+    const int firstMonth = (today.month() - 1) / 3 * 3 + 1;
+    const QDate first(today.year(), firstMonth, 1);
+    const QDate last = first.addMonths(3).addDays(-1);
+    return change_date >= first && change_date <= last;
+}
+
+Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const QString& typed_password) {
+    Login_Check r;
+    const QString id = typed_user.trimmed();
+    r.user_id = id;
+    if (id.isEmpty() || typed_password.trimmed().isEmpty()) return r;
+    // Every active row of the id, this module's first, so that a user of
+    // several modules is typed by this one's row.
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT US_MODULE_CODE, US_USERID, US_PASSWORD, US_USER_SHORTNAME, US_COMPANY, "
+                           "US_USERTYPE, US_EMP_CODE, EM_PWDCHNG_DATE, EM_SHOW_SALGL_YN FROM APPL_USERS "
+                           "WHERE upper(US_USERID) = ? AND US_ACTIVE_FLG = 'Y' "
+                           "ORDER BY CASE WHEN US_MODULE_CODE = 3 THEN 0 ELSE 1 END, US_MODULE_CODE"),
+            {id.toUpper()});
+    bool found = false;
+    bool moduleRow = false;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (!orv::security::Verify_Password(typed_password, rs[QStringLiteral("US_PASSWORD")].Str())) continue;
+        if (!found) {
+            found = true;
+            r.stored_user_id = rs[QStringLiteral("US_USERID")].Str();
+            r.emp_code = rs[QStringLiteral("US_EMP_CODE")].Str();
+            const QString shortName = rs[QStringLiteral("US_USER_SHORTNAME")].Str();
+            r.short_name = shortName.isEmpty() ? id : shortName;
+            r.has_company = !rs[QStringLiteral("US_COMPANY")].IsNull();
+            r.company = rs[QStringLiteral("US_COMPANY")].Int();
+            const QString sal = rs[QStringLiteral("EM_SHOW_SALGL_YN")].Str();
+            r.show_salary_gl = sal.isEmpty() ? QStringLiteral("N") : sal;
+            r.status = Password_In_Quarter(rs[QStringLiteral("EM_PWDCHNG_DATE")].Date(), c.ServerNow().date())
+                           ? Login_Check::Admitted
+                           : Login_Check::Expired;
+        }
+        if (rs[QStringLiteral("US_MODULE_CODE")].Int() == 3) {
+            moduleRow = true;
+            r.user_type = rs[QStringLiteral("US_USERTYPE")].Str();
+        }
+    }
+    // A user admitted through another module's row sees only what this
+    // module granted: the administrator's whole menu comes from this module's row.
+    if (found && !moduleRow) r.user_type = QStringLiteral("U");
+    return r;
+}
+
+void Apply_Login(const Login_Check& login) {
+    g_UserId = login.user_id;
+    g_UserShortName = login.short_name;
+    if (login.has_company) g_CompanyId = login.company;
+    g_UserType = login.user_type;
+    g_ShowSalaryGL = login.show_salary_gl;
+}
+
+QString Main_Caption(const QString& design_caption, const QString& short_name) {
+    return design_caption + QStringLiteral("(Version : ") + Version_Text() + QStringLiteral(")   Login : ") + short_name;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QString>
+
+// True when the day of change lies in the calendar quarter of today.
+bool Password_In_Quarter(const QDate& change_date, const QDate& today);
+
+struct Login_Check {
+    enum Status { Invalid, Expired, Admitted } status = Invalid;
+    QString user_id;          // as typed, trimmed, case kept
+    QString stored_user_id;   // as stored in the user's row
+    QString emp_code;
+    QString short_name;       // US_USER_SHORTNAME, or the typed id
+    QString user_type;        // of this module's row; "U" without one
+    int company = 0;          // US_COMPANY, 0 when null
+    bool has_company = false;
+    QString show_salary_gl;   // "Y" / "N"
+};
+
+// Looks the typed user up among the active users of every module of the
+// suite and verifies the password against the stored hash (without regard
+// to case or surrounding spaces). The password's change date decides expiry
+// (an empty one counts as expired). Nothing is written.
+Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const QString& typed_password);
+
+// Puts an admitted user into the session state.
+void Apply_Login(const Login_Check& login);
+
+// "Orvelle(Version : 1:0:446)   Login : ABC"
+QString Main_Caption(const QString& design_caption, const QString& short_name);

@@ -1,0 +1,76 @@
+#include "app/Startup.h"
+
+#include "app/Session_State.h"
+#include "platform/db/Recordset.h"
+#include "platform/session/Settings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+#include <unistd.h>
+
+long App_Major() { return ORVELLE_VERSION_MAJOR; }
+long App_Minor() { return ORVELLE_VERSION_MINOR; }
+long App_Revision() { return ORVELLE_VERSION_PATCH; }
+
+QString Version_Text() { return QStringLiteral("%1:%2:%3").arg(App_Major()).arg(App_Minor()).arg(App_Revision()); }
+
+Version_Gate Check_Module_Version(orv::db::Connection& c, long revision) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT mv_module_code, mv_version FROM appl_module_versions WHERE mv_module_code = ?"), {3});
+    if (rs.RecordCount() == 0) {
+        c.Execute(QStringLiteral("INSERT INTO appl_module_versions (mv_module_code, mv_version) VALUES (?, ?)"),
+                  {3, static_cast<qlonglong>(revision)});
+        return Version_Gate::Inserted;
+    }
+    const qint64 stored = rs[QStringLiteral("mv_version")].Lng();
+    if (stored > revision) return Version_Gate::Too_Old;
+    if (stored < revision) {
+        c.Execute(QStringLiteral("UPDATE appl_module_versions SET mv_version = ? WHERE mv_module_code = ?"),
+                  {static_cast<qlonglong>(revision), 3});
+        return Version_Gate::Raised;
+    }
+    return Version_Gate::Current;
+}
+
+QString Get_Special_Folder(int folder_id) {
+    switch (folder_id) {
+    case 26: return orv::session::Settings::DataFolder();
+    case 38: return QCoreApplication::applicationDirPath();
+    default: return QString();
+    }
+}
+
+QString Get_AppData_Path() {
+    g_AppDataPath = Get_Special_Folder(26);
+    return g_AppDataPath;
+}
+
+long Get_Session_Id() {
+    auto& c = orv::db::Shared();
+    if (c.isPostgres()) {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT pg_backend_pid() AS sessionid"));
+        g_SessionId = static_cast<long>(rs[0].Lng());
+    } else {
+        g_SessionId = static_cast<long>(getpid());
+    }
+    return g_SessionId;
+}
+
+Printer_Share Read_Printer_Share(const QString& settings_path) {
+    Printer_Share p;
+    QFile f(settings_path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        p.error = f.errorString();
+        return p;
+    }
+    p.readable = true;
+    QTextStream in(&f);
+    if (in.atEnd()) return p;
+    in.readLine();
+    if (in.atEnd()) return p;
+    p.has_second_line = true;
+    p.share = in.readLine().trimmed();
+    return p;
+}

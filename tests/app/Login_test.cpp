@@ -1,0 +1,135 @@
+#include "app/Login.h"
+#include "app/Session_State.h"
+#include "app/Startup.h"
+#include "app/security/Password_Hash.h"
+#include "platform/db/Recordset.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(Login, PasswordsExpireEveryCalendarQuarter) {
+    struct Case { QDate changed; QDate today; bool inQuarter; } cases[] = {
+        {{2026, 4, 1}, {2026, 6, 30}, true},
+        {{2026, 3, 31}, {2026, 4, 1}, false},
+        {{2026, 12, 31}, {2026, 12, 31}, true},
+        {{2026, 1, 1}, {2026, 3, 31}, true},
+        {{2025, 10, 5}, {2026, 1, 2}, false},
+        {{2026, 7, 1}, {2026, 6, 30}, false},  // after the current quarter
+        {{2025, 8, 1}, {2026, 8, 1}, false},   // same quarter, another year
+        {QDate(), {2026, 8, 1}, false},         // never changed
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Password_In_Quarter(c.changed, c.today), c.inQuarter) << qPrintable(c.changed.toString()) << " "
+                                                                         << qPrintable(c.today.toString());
+}
+
+class LoginDb : public orv::test::DbTest {
+protected:
+    void AddUser(int module, const QString& id, const QString& pw, const QString& type, const QVariant& changed,
+                 const QString& active = QStringLiteral("Y"), const QVariant& shortName = QVariant(),
+                 const QVariant& company = QVariant(), const QVariant& salGl = QVariant()) {
+        conn().Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_PASSWORD, US_ACTIVE_FLG, "
+                                      "US_USERTYPE, US_USER_SHORTNAME, US_COMPANY, EM_PWDCHNG_DATE, EM_SHOW_SALGL_YN) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {module, id, orv::security::Hash_Password(pw), active, type, shortName, company, changed, salGl});
+    }
+    void SetUp() override {
+        DbTest::SetUp();
+        conn().SetServerNowOverride(QDateTime(QDate(2026, 6, 30), QTime(18, 0)));
+    }
+};
+
+TEST_F(LoginDb, TypedIdAndPasswordMatchWithoutRegardToCaseOrSpaces) {
+    AddUser(3, QStringLiteral("RAVI"), QStringLiteral("Secret1"), QStringLiteral("A"), QDate(2026, 4, 1));
+    const auto ok = Check_Login(conn(), QStringLiteral("  ravi "), QStringLiteral(" SECRET1"));
+    EXPECT_EQ(ok.status, Login_Check::Admitted);
+    EXPECT_EQ(ok.user_id, QStringLiteral("ravi"));
+    EXPECT_EQ(ok.short_name, QStringLiteral("ravi"));  // no short name stored
+    EXPECT_EQ(ok.user_type, QStringLiteral("A"));
+    EXPECT_EQ(ok.show_salary_gl, QStringLiteral("N"));
+    EXPECT_FALSE(ok.has_company);
+    const struct { const char* id; const char* pw; } refused[] = {{"RAVI", "wrong"}, {"", ""}, {"NOBODY", "Secret1"}, {"RAVI", ""}};
+    for (const auto& r : refused)
+        EXPECT_EQ(Check_Login(conn(), QString::fromLatin1(r.id), QString::fromLatin1(r.pw)).status, Login_Check::Invalid) << r.id;
+}
+
+TEST_F(LoginDb, InactiveUsersAndExpiredPasswordsAreTurnedAway) {
+    AddUser(3, QStringLiteral("GONE"), QStringLiteral("pw"), QStringLiteral("A"), QDate(2026, 4, 1), QStringLiteral("N"));
+    AddUser(3, QStringLiteral("OLDPW"), QStringLiteral("pw"), QStringLiteral("U"), QDate(2026, 3, 31));
+    AddUser(3, QStringLiteral("NEVER"), QStringLiteral("pw"), QStringLiteral("U"), QVariant());
+    AddUser(3, QStringLiteral("LATE"), QStringLiteral("pw"), QStringLiteral("U"), QDateTime(QDate(2026, 6, 30), QTime(17, 30)));
+    EXPECT_EQ(Check_Login(conn(), QStringLiteral("GONE"), QStringLiteral("pw")).status, Login_Check::Invalid);
+    EXPECT_EQ(Check_Login(conn(), QStringLiteral("OLDPW"), QStringLiteral("pw")).status, Login_Check::Expired);
+    EXPECT_EQ(Check_Login(conn(), QStringLiteral("NEVER"), QStringLiteral("pw")).status, Login_Check::Expired);
+    EXPECT_EQ(Check_Login(conn(), QStringLiteral("LATE"), QStringLiteral("pw")).status, Login_Check::Admitted);
+}
+
+TEST_F(LoginDb, AUserOfAnotherModuleIsAdmittedButTypedOnlyByThisModulesRow) {
+    AddUser(5, QStringLiteral("SIB"), QStringLiteral("pw"), QStringLiteral("A"), QDate(2026, 5, 1), QStringLiteral("Y"),
+            QStringLiteral("SIBS"), 2, QStringLiteral("Y"));
+    auto r = Check_Login(conn(), QStringLiteral("sib"), QStringLiteral("pw"));
+    ASSERT_EQ(r.status, Login_Check::Admitted);
+    EXPECT_EQ(r.user_type, QStringLiteral("U"));  // not the sibling module's administrator
+    EXPECT_EQ(r.short_name, QStringLiteral("SIBS"));
+    EXPECT_EQ(r.company, 2);
+    Apply_Login(r);
+    EXPECT_EQ(g_UserType, QStringLiteral("U"));
+    EXPECT_EQ(g_CompanyId, 2);
+    EXPECT_EQ(g_ShowSalaryGL, QStringLiteral("Y"));
+    AddUser(3, QStringLiteral("SIB"), QStringLiteral("pw"), QStringLiteral("A"), QDate(2026, 5, 1));
+    EXPECT_EQ(Check_Login(conn(), QStringLiteral("sib"), QStringLiteral("pw")).user_type, QStringLiteral("A"));
+}
+
+TEST(Login, CaptionCarriesVersionAndUser) {
+    EXPECT_EQ(Main_Caption(QStringLiteral("Orvelle"), QStringLiteral("ABC")),
+              QStringLiteral("Orvelle(Version : %1)   Login : ABC").arg(Version_Text()));
+    EXPECT_EQ(Version_Text(), QStringLiteral("%1:%2:%3").arg(App_Major()).arg(App_Minor()).arg(App_Revision()));
+}
+
+class VersionGate : public orv::test::DbTest {
+protected:
+    qint64 Stored() {
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT mv_version FROM appl_module_versions WHERE mv_module_code = 3"));
+        return rs.RecordCount() ? rs[0].Lng() : -1;
+    }
+};
+
+TEST_F(VersionGate, InsertsRaisesKeepsOrRefuses) {
+    EXPECT_EQ(Check_Module_Version(conn(), 446), Version_Gate::Inserted);
+    EXPECT_EQ(Stored(), 446);
+    EXPECT_EQ(Check_Module_Version(conn(), 446), Version_Gate::Current);
+    EXPECT_EQ(Check_Module_Version(conn(), 447), Version_Gate::Raised);
+    EXPECT_EQ(Stored(), 447);
+    EXPECT_EQ(Check_Module_Version(conn(), 446), Version_Gate::Too_Old);
+    EXPECT_EQ(Stored(), 447);
+}
+
+TEST(Startup, PrinterShareIsTheSettingsFilesSecondLine) {
+    QTemporaryDir dir;
+    auto write = [&](const QString& name, const QByteArray& content) {
+        QFile f(dir.path() + QLatin1Char('/') + name);
+        f.open(QIODevice::WriteOnly);
+        f.write(content);
+        return f.fileName();
+    };
+    auto two = Read_Printer_Share(write(QStringLiteral("a.ini"), "[Orvelle]\noffice laser\nbackend=sqlite\n"));
+    EXPECT_TRUE(two.readable && two.has_second_line);
+    EXPECT_EQ(two.share, QStringLiteral("office laser"));
+    auto one = Read_Printer_Share(write(QStringLiteral("b.ini"), "[Orvelle]\n"));
+    EXPECT_TRUE(one.readable);
+    EXPECT_FALSE(one.has_second_line);
+    auto empty = Read_Printer_Share(write(QStringLiteral("c.ini"), ""));
+    EXPECT_FALSE(empty.has_second_line);
+    auto blank = Read_Printer_Share(write(QStringLiteral("d.ini"), "[Orvelle]\n\n"));
+    EXPECT_TRUE(blank.has_second_line);
+    EXPECT_TRUE(blank.share.isEmpty());
+    auto missing = Read_Printer_Share(dir.path() + QStringLiteral("/none.ini"));
+    EXPECT_FALSE(missing.readable);
+    EXPECT_FALSE(missing.error.isEmpty());
+}
+
+} // namespace
