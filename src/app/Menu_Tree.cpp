@@ -1,0 +1,87 @@
+#include "app/Menu_Tree.h"
+
+#include "platform/db/Recordset.h"
+#include "schema/Schema.h"
+
+#include <QHash>
+#include <functional>
+#include <map>
+
+namespace {
+struct Item {
+    qint64 id;
+    QString program;
+    QString text;
+};
+} // namespace
+
+std::vector<Menu_Row> Build_Menu_Rows(orv::db::Connection& c) {
+    orv::schema::CreateOrReplaceView(c, QStringLiteral("view_all_menu_items"),
+                                     QStringLiteral("SELECT * FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3"));
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MI_MENU_ID, MI_PARENT_ID, MI_FORM_NAME, MI_MENU_DESC FROM view_all_menu_items "
+                           "WHERE MI_MODULE_CODE = ? ORDER BY MI_MENU_ID"),
+            {3});
+    std::vector<Item> roots;
+    std::map<qint64, std::vector<Item>> children;  // by parent, in menu-id order
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Item it{rs[0].Lng(), rs[2].Str(), rs[3].Str()};
+        if (rs[1].IsNull()) roots.push_back(it);
+        else children[rs[1].Lng()].push_back(it);
+    }
+
+    std::vector<Menu_Row> rows;
+    int previousDepth = 1;
+    bool any = false;
+    std::function<void(const Item&, int)> walk = [&](const Item& item, int depth) {
+        any = true;
+        if (item.id == 0) {
+            Menu_Row root{item.text.toUpper(), item.program, QString::number(item.id), 1, QColor(), QColor()};
+            if (depth == 1) {
+                root.back = QColor(128, 128, 255);
+                root.fore = QColor(0, 0, 128);  // the colour of an active title bar
+            }
+            rows.push_back(root);
+        }
+        bool add = true;
+        int level = depth;
+        if (depth > previousDepth) level = previousDepth + 1;
+        else if (depth == previousDepth && depth == 1) add = false;
+        if (add) {
+            Menu_Row r{item.text, item.program, QString::number(item.id), level, QColor(), QColor()};
+            if (item.program.isEmpty()) {
+                if (depth == 2) r.fore = QColor(255, 0, 0);
+                else if (depth == 3) r.fore = QColor(0, 0, 255);
+                else if (depth == 4) r.fore = QColor(128, 0, 0);
+            }
+            rows.push_back(r);
+        }
+        previousDepth = depth;
+        auto it = children.find(item.id);
+        if (it == children.end()) return;
+        for (const Item& child : it->second) walk(child, depth + 1);
+    };
+    for (const Item& root : roots) walk(root, 1);
+    if (any) rows.push_back({QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), 2, QColor(255, 0, 0), QColor()});
+    return rows;
+}
+
+QSet<QString> Granted_Menu_Ids(orv::db::Connection& c, const QString& user_id) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MA_MENU_ID FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ? AND upper(MA_USER_ID) = ?"),
+            {3, user_id.trimmed().toUpper()});
+    QSet<QString> ids;
+    for (; !rs.Eof(); rs.MoveNext()) ids.insert(QString::number(rs[0].Lng()));
+    return ids;
+}
+
+std::vector<Menu_Row> Apply_Grants(const std::vector<Menu_Row>& rows, const QSet<QString>& granted) {
+    std::vector<Menu_Row> kept;
+    if (rows.empty()) return kept;
+    const QString rootText = rows.front().text;
+    for (const Menu_Row& r : rows) {
+        if (r.text.isEmpty()) break;
+        if (r.menu_id == QLatin1String("Exit") || r.text == rootText || granted.contains(r.menu_id)) kept.push_back(r);
+    }
+    return kept;
+}

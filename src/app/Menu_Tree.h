@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <QColor>
+#include <QSet>
+#include <QString>
+#include <vector>
+
+// The rows of the menu window's outline, in tree order, before and after a
+// user's grants are applied.
+struct Menu_Row {
+    QString text;
+    QString program;   // empty for a folder
+    QString menu_id;   // "Exit" on the closing row
+    int level = 1;     // outline level: 1 for the root
+    QColor fore;       // invalid: the grid's colour
+    QColor back;       // invalid: the grid's colour
+};
+
+// Re-creates view_all_menu_items (no transaction may be open) and reads the
+// module's tree from it: roots first, each row followed by its children in
+// menu-id order; the root item in capitals; folders coloured by depth; a
+// closing "Exit" row.
+std::vector<Menu_Row> Build_Menu_Rows(orv::db::Connection& c);
+
+// The menu ids granted to a user in this module (user id without regard to case).
+QSet<QString> Granted_Menu_Ids(orv::db::Connection& c, const QString& user_id);
+
+// Keeps the root, the "Exit" row and the granted rows; each row is judged on
+// its own, folders included.
+std::vector<Menu_Row> Apply_Grants(const std::vector<Menu_Row>& rows, const QSet<QString>& granted);
