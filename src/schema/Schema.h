@@ -51,5 +51,12 @@ void AddTransactionTypeMigrations(std::vector<Migration>& out);
 void AddLineGridMigrations(std::vector<Migration>& out);
 void AddActivityMigrations(std::vector<Migration>& out);
 void AddMenuSeedMigrations(std::vector<Migration>& out);
+void AddPartyMigrations(std::vector<Migration>& out);
+void AddEmployeeMigrations(std::vector<Migration>& out);
+void AddBankMigrations(std::vector<Migration>& out);
+void AddGstMigrations(std::vector<Migration>& out);
+void AddAssetMigrations(std::vector<Migration>& out);
+void AddEquityMigrations(std::vector<Migration>& out);
+void AddTelephoneMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

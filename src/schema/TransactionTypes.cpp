@@ -1,4 +1,5 @@
-// Lookup codes, transaction types, their allowed GL codes and number barrels.
+// Lookup codes, transaction types, their allowed GL codes, number barrels and
+// expense types.
 #include "schema/Schema.h"
 
 namespace orv::schema {
@@ -62,6 +63,14 @@ void AddTransactionTypeMigrations(std::vector<Migration>& out) {
             " TB_END_NUMBER NUMERIC(10),"
             " TB_NEXT_NUMBER NUMERIC(10),"
             " PRIMARY KEY (TB_YEAR, TB_COMPANY, TB_TRX_TYPE))"));
+    }});
+    out.push_back({6002, "expense types", [](orv::db::Connection& c) {
+        // EP_EXPCODE is a whole number kept as text, unique over all groups.
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_EXPTYPES ("
+            " EP_EXPCODE VARCHAR(10) PRIMARY KEY,"
+            " EP_DESC VARCHAR(100),"
+            " EP_GROUP VARCHAR(5))"));
     }});
 }
 

@@ -1,0 +1,70 @@
+// Banks and their bank and cash accounts.
+#include "schema/Schema.h"
+
+namespace orv::schema {
+
+void AddBankMigrations(std::vector<Migration>& out) {
+    out.push_back({9001, "banks, bank and cash accounts", [](orv::db::Connection& c) {
+        // BM_ENTERD_BY is spelled so in the suite's database.
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_BANKMST ("
+            " BM_BANKID INTEGER PRIMARY KEY,"
+            " BM_BANKNAME VARCHAR(100),"
+            " BM_BRANCH VARCHAR(60),"
+            " BM_ADDRESS1 VARCHAR(60),"
+            " BM_ADDRESS2 VARCHAR(60),"
+            " BM_ADDRESS3 VARCHAR(60),"
+            " BM_HO_ADDRESS1 VARCHAR(60),"
+            " BM_HO_ADDRESS2 VARCHAR(60),"
+            " BM_HO_ADDRESS3 VARCHAR(60),"
+            " BM_TYPE VARCHAR(40),"
+            " BM_CONTACT_PERSON VARCHAR(60),"
+            " BM_DESIGNATION VARCHAR(40),"
+            " BM_PHONE VARCHAR(40),"
+            " BM_FAX VARCHAR(40),"
+            " BM_EMAIL VARCHAR(40),"
+            " BM_ENTERD_BY VARCHAR(10),"
+            " BM_ENTERED_DATE TIMESTAMP,"
+            " BM_UPDATED_BY VARCHAR(10),"
+            " BM_UPDATED_DATE TIMESTAMP)"));
+        // GL code columns take the GL master's width; BA_SUPLLIER_CODE is
+        // spelled so in the suite's database.
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_BANK_ACCOUNTS ("
+            " BA_BANKID INTEGER,"
+            " BA_BANKCODE INTEGER PRIMARY KEY,"
+            " BA_ACCOUNT_NAME VARCHAR(40),"
+            " BA_ACCOUNTNO VARCHAR(60),"
+            " BA_CURRENCY VARCHAR(10),"
+            " BA_ACTIVE_FLG VARCHAR(1),"
+            " BA_GLCODE_BNK VARCHAR(10),"
+            " BA_GLCODE_CHARGES VARCHAR(10),"
+            " BA_GLCODE_ROUNDOFF VARCHAR(10),"
+            " BA_PRINT_CHQ_PRG VARCHAR(25),"
+            " BA_NEXT_CHQ_NO VARCHAR(25),"
+            " BA_LAST_CHQ_NO VARCHAR(25),"
+            " BA_GLCODE_ONACCOUNT VARCHAR(10),"
+            " BA_COMPANY INTEGER,"
+            " BA_GLCODE_TRXCHGS VARCHAR(10),"
+            " BA_GLCODE_TRXCHGS_PAY VARCHAR(10),"
+            " BA_TRXCHGS NUMERIC(18,2),"
+            " BA_TRXCHGS_PERC NUMERIC(9,4),"
+            " BA_SUPLLIER_CODE VARCHAR(6),"
+            " BA_BANK_CASH_FLG VARCHAR(1),"
+            " BA_ENTERED_BY VARCHAR(10),"
+            " BA_ENTERED_DATE TIMESTAMP,"
+            " BA_MIN_BAL_REQD NUMERIC(18,2),"
+            " BA_ACC_HANDLE_BY VARCHAR(6),"
+            " BA_RTGS_IFSC_CODE VARCHAR(15),"
+            " BA_RECO_FREQUENCY VARCHAR(1),"
+            " BA_ACCOUNT_TYPE VARCHAR(2),"
+            " BA_INT_RATE NUMERIC(9,4),"
+            " BA_INT_RATE1 NUMERIC(9,4),"
+            " BA_CR_LIMIT NUMERIC(18,2),"
+            " BA_UPDATED_BY VARCHAR(10),"
+            " BA_UPDATED_DATE TIMESTAMP)"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_BANK_ACCOUNTS_BANK ON ZB_FIN_BANK_ACCOUNTS (BA_BANKID)"));
+    }});
+}
+
+} // namespace orv::schema
