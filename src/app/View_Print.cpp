@@ -9,6 +9,8 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QToolButton>
 #include <exception>
@@ -25,6 +27,24 @@ QToolButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setMinimumWidth(80);
     return b;
+}
+
+// A plain printer, drawn: the desktop's icon theme may have none.
+QIcon PrinterPicture() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 3, 14, 10));   // paper in
+    p.setBrush(QColor(150, 150, 160));
+    p.drawRoundedRect(QRectF(3, 11, 26, 12), 2, 2);  // body
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 19, 16, 10));  // paper out
+    p.drawLine(QPointF(11, 23), QPointF(21, 23));
+    p.drawLine(QPointF(11, 26), QPointF(18, 26));
+    return QIcon(pm);
 }
 
 void Guarded(void (*action)(const QString&), const QString& path) {
@@ -56,8 +76,7 @@ View_Print::View_Print(const QString& filenm, QWidget* parent) : QDialog(parent)
                             QIcon::fromTheme(QStringLiteral("document-preview"),
                                              st->standardIcon(QStyle::SP_FileDialogContentsView)));
     auto* print = MakeButton(this, QStringLiteral("cmd_Print"), QStringLiteral("Print"),
-                             QIcon::fromTheme(QStringLiteral("document-print"),
-                                              st->standardIcon(QStyle::SP_DialogSaveButton)));
+                             QIcon::fromTheme(QStringLiteral("document-print"), PrinterPicture()));
     auto* cancel = MakeButton(this, QStringLiteral("Cmd_Cancel"), QStringLiteral("Cancel"),
                               QIcon::fromTheme(QStringLiteral("dialog-cancel"),
                                                st->standardIcon(QStyle::SP_DialogCancelButton)));

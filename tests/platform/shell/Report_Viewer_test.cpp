@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -177,6 +178,14 @@ TEST_F(ReportScreens, HelpShowsTheProgramsManual) {
     EXPECT_EQ(orv::shell::Show_Help(), w) << "one help window";
     delete w;
     EXPECT_EQ(orv::shell::Current_Help(), nullptr);
+
+    QWidget main;
+    orv::shell::Install_Help_Key(&main);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    QTest::keyClick(&main, Qt::Key_F1);
+    ASSERT_NE(orv::shell::Current_Help(), nullptr) << "F1 opens the help";
+    delete orv::shell::Current_Help();
 }
 
 } // namespace
