@@ -2,10 +2,12 @@
 // source file of src/server/. (Static registration objects would be dropped
 // by the linker from the static library, so the list is explicit.)
 #include "server/Routines.h"
+#include "server/To_Words.h"
 
 namespace orv::server {
 
 void RegisterAllRoutines() {
+    RegisterToWords();
 }
 
 } // namespace orv::server

@@ -1,0 +1,176 @@
+#include "app/Text_Reports.h"
+
+#include "platform/db/Command.h"
+#include "platform/db/DbError.h"
+#include "platform/shell/Printer_Codes.h"
+#include "platform/shell/Report_Printing.h"
+#include "platform/shell/Report_Text.h"
+#include "platform/shell/Report_Viewer.h"
+#include "platform/shell/Shell_Message.h"
+
+#include <QFileInfo>
+#include <exception>
+
+QString g_PrnFormFeed;
+QString g_PrnCondensedOn;
+QString g_PrnCondensedOff;
+QString g_PrnBoldOn;
+QString g_PrnBoldOff;
+QString g_PrnElite;
+QString g_PrnPica;
+QString g_PrnUnderlineOn;
+QString g_PrnUnderlineOff;
+
+void Init_Printer_Codes() {
+    namespace prn = orv::shell::prn;
+    g_PrnFormFeed = prn::FormFeed;
+    g_PrnCondensedOn = prn::CondensedOn;
+    g_PrnCondensedOff = prn::CondensedOff;
+    g_PrnBoldOn = prn::BoldOn;
+    g_PrnBoldOff = prn::BoldOff;
+    g_PrnElite = prn::Elite;
+    g_PrnPica = prn::Pica;
+    g_PrnUnderlineOn = prn::UnderlineOn;
+    g_PrnUnderlineOff = prn::UnderlineOff;
+}
+
+QStringList Wrap_Text(QString& text, int width) {
+    if (width <= 0) return {};
+    // Trimmed of blanks only (not of line feeds), carriage returns removed.
+    QString t = text;
+    t.remove(QLatin1Char('\r'));
+    qsizetype a = 0, b = t.size();
+    while (a < b && t[a] == QLatin1Char(' ')) ++a;
+    while (b > a && t[b - 1] == QLatin1Char(' ')) --b;
+    t = t.mid(a, b - a);
+    text = t;
+
+    QStringList lines;
+    if (t.isEmpty()) {
+        lines << QString(width, QLatin1Char(' '));
+        return lines;
+    }
+    // Positions below are 0-based: s is the start of the next line.
+    const qsizetype len = t.size();
+    qsizetype s = 0;
+    while (s < len) {
+        const qsizetype lf = t.indexOf(QLatin1Char('\n'), s);
+        if (lf == s) {
+            // A line feed right at the start of the rest: an empty line.
+            lines << QString();
+            s = lf + 1;
+            continue;
+        }
+        if (lf > s && lf <= s + width) {
+            lines << t.mid(s, lf - s);
+            s = lf + 1;
+            continue;
+        }
+        if (len - s <= width) {
+            lines << t.mid(s);
+            break;
+        }
+        // The last blank or comma at or before the position just past the width.
+        qsizetype e = -1;
+        for (qsizetype k = s + width; k > s; --k) {
+            if (t[k] == QLatin1Char(' ') || t[k] == QLatin1Char(',')) {
+                e = k;
+                break;
+            }
+        }
+        if (e == s + width) {
+            lines << t.mid(s, width);  // the break character is dropped
+            s = e + 1;
+        } else if (e > s) {
+            lines << t.mid(s, e - s + 1);  // the break character ends its line
+            s = e + 1;
+        } else {
+            lines << t.mid(s, width);
+            s += width;
+        }
+    }
+    for (QString& line : lines) line = line.leftJustified(width, QLatin1Char(' '));
+    return lines;
+}
+
+QStringList Wrap_Text(const QString& text, int width) {
+    QString copy = text;
+    return Wrap_Text(copy, width);
+}
+
+void Print_Centred(const QString& text, int width, orv::shell::Report_File& file, int leftOffset) {
+    file.Tab(orv::shell::Centred_Column(width, static_cast<int>(text.size()), leftOffset));
+    file.Print_Line(text);
+}
+
+namespace {
+
+int DecimalCount(const QString& decimals) {
+    if (decimals.trimmed().isEmpty()) return 2;
+    bool ok = false;
+    const int d = decimals.trimmed().toInt(&ok);
+    return ok ? qBound(0, d, 15) : 2;
+}
+
+QString RightAligned(const QString& text, int width) {
+    // Never cut: a number wider than its place is returned whole.
+    return text.size() >= width ? text : text.rightJustified(width, QLatin1Char(' '));
+}
+
+} // namespace
+
+QString Format_Amount(QString& numericText, int& width, const QString& decimals) {
+    const auto formatted = orv::shell::Fixed_Decimal_Text(numericText, DecimalCount(decimals));
+    numericText = formatted ? *formatted : numericText.trimmed();
+    if (width == 0) width = 15;
+    return RightAligned(numericText, width);
+}
+
+QString Format_Amount(const QString& numericText, int width, const QString& decimals) {
+    QString t = numericText;
+    return Format_Amount(t, width, decimals);
+}
+
+QString Format_Amount_Neg(double amount, int& width, const QString& decimals, bool brackets) {
+    QString t = orv::shell::Fixed_Decimal_Text(amount, DecimalCount(decimals));
+    if (brackets && t.startsWith(QLatin1Char('-'))) t = QLatin1Char('(') + t.mid(1) + QLatin1Char(')');
+    if (width == 0) width = 15;
+    return RightAligned(t, width);
+}
+
+QString Format_Amount_Neg(double amount, const int& width, const QString& decimals, bool brackets) {
+    int w = width;
+    return Format_Amount_Neg(amount, w, decimals, brackets);
+}
+
+QString Pad_Right(const QString& text, int length, const QString& fill) {
+    if (fill.isEmpty() || text.size() >= length) return text;
+    return text.leftJustified(length, fill.at(0));
+}
+
+QString Get_Amount_In_Words(double amount) {
+    try {
+        orv::db::Command cmd;
+        cmd.CommandText = QStringLiteral("to_words");
+        cmd.Append(QStringLiteral("p_amount"), orv::db::ParamDir::In, QMetaType::Double, amount)
+            .Append(QStringLiteral("p_words"), orv::db::ParamDir::Out, QMetaType::QString, QVariant(), 1000);
+        cmd.ExecuteProc();
+        const QVariant words = cmd.Param(1).Value;
+        return words.isNull() ? QString() : words.toString();
+    } catch (const orv::db::DbError& e) {
+        orv::shell::Show_Message(QStringLiteral("Error : ") + e.Description);
+    } catch (const std::exception& e) {
+        orv::shell::Show_Message(QStringLiteral("Error : ") + QString::fromStdString(e.what()));
+    }
+    return QString();
+}
+
+bool Check_File_Exists(const QString& path) {
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return !p.trimmed().isEmpty() && QFileInfo(p).isFile();
+}
+
+void Print_File(const QString& path) { orv::shell::Send_To_Printer(path); }
+
+void Open_In_Write(const QString& path) { orv::shell::Report_Viewer::Open_Report(path); }

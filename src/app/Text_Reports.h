@@ -1,0 +1,70 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace orv::shell { class Report_File; }
+
+// The shared pieces of every text report: the printer control strings, the
+// layout helpers, the amount in words, and the two ways a finished report
+// leaves the program (the printer, or the report viewer on the screen).
+
+// Printer control strings (Epson ESC/P), set by Init_Printer_Codes.
+extern QString g_PrnFormFeed;
+extern QString g_PrnCondensedOn;
+extern QString g_PrnCondensedOff;
+extern QString g_PrnBoldOn;
+extern QString g_PrnBoldOff;
+extern QString g_PrnElite;
+extern QString g_PrnPica;
+extern QString g_PrnUnderlineOn;
+extern QString g_PrnUnderlineOff;
+
+// Every report calls this before it writes.
+void Init_Printer_Codes();
+
+// Breaks a free text into lines of exactly `width` characters (blank-
+// padded) for a column of a report. The text is trimmed of blanks and loses
+// its carriage returns; the caller's text receives that prepared text. A line
+// feed ends a line; otherwise a line breaks after the last blank or comma
+// within the width (a break character just past the width is dropped), or
+// is cut at the width when there is none. Width 0 gives no lines, an empty
+// text one empty line.
+QStringList Wrap_Text(QString& text, int width);
+QStringList Wrap_Text(const QString& text, int width);
+
+// Writes the text as one line of the open report file, centred in `width`
+// and shifted by `leftOffset` (see orv::shell::Centred_Column).
+void Print_Centred(const QString& text, int width, orv::shell::Report_File& file, int leftOffset);
+
+// The number in `numericText` with `decimals` decimals (an empty text: 2),
+// no grouping, right-aligned in `width` characters (0 becomes 15, written
+// back). The caller's text receives the formatted number; a text that is not
+// a number is kept as it is. A number longer than the width is returned
+// whole, never cut.
+QString Format_Amount(QString& numericText, int& width, const QString& decimals);
+QString Format_Amount(const QString& numericText, int width, const QString& decimals);
+
+// The same for a double; with `brackets` a negative amount shows without
+// its sign in round brackets, "(1234.50)".
+QString Format_Amount_Neg(double amount, int& width, const QString& decimals, bool brackets = false);
+QString Format_Amount_Neg(double amount, const int& width, const QString& decimals, bool brackets = false);
+
+// The text followed by copies of the first character of `fill` up to
+// `length` characters; a text already that long comes back unchanged.
+QString Pad_Right(const QString& text, int length, const QString& fill);
+
+// The amount in words from the database routine "to_words"; on an error it
+// shows "Error : " with the error's description and returns empty text.
+QString Get_Amount_In_Words(double amount);
+
+// True when a file (not a folder) exists at the path.
+bool Check_File_Exists(const QString& path);
+
+// Sends the report file to the printer (the site's print script when one is
+// installed beside the program) and returns at once. Throws
+// std::runtime_error when the command cannot be started.
+void Print_File(const QString& path);
+
+// Shows the report file in the report viewer, maximised and in front, and
+// returns at once. Throws std::runtime_error when the file cannot be read.
+void Open_In_Write(const QString& path);

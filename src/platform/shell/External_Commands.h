@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Programs the report layer starts (the print command, the site's print
+// script) and files it hands to the desktop (an exported workbook). A
+// program is always started from its path and an argument list, never
+// through a shell, so no file or printer name can change what runs. Tests
+// replace both with recorders.
+namespace orv::shell {
+
+using Process_Starter = std::function<bool(const QString& program, const QStringList& arguments)>;
+// An empty starter restores the real one (QProcess::startDetached).
+void Set_Process_Starter(Process_Starter starter);
+// Starts the program without waiting for it; false when it could not start.
+bool Start_Detached(const QString& program, const QStringList& arguments);
+
+using Desktop_Opener = std::function<bool(const QString& path)>;
+// An empty opener restores the real one.
+void Set_Desktop_Opener(Desktop_Opener opener);
+// Opens the file with the desktop's default application. Without a desktop
+// (no display, or the offscreen platform of the tests) nothing is opened
+// and the result is false.
+bool Open_With_Desktop(const QString& path);
+
+} // namespace orv::shell

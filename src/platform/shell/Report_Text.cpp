@@ -1,0 +1,167 @@
+#include "platform/shell/Report_Text.h"
+
+#include "app/Session_State.h"
+#include "platform/session/Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+namespace orv::shell {
+
+QString Report_Folder() {
+    return g_AppDataPath.isEmpty() ? orv::session::Settings::DataFolder() : g_AppDataPath;
+}
+
+QString Report_Path(const QString& path) {
+    QString p = path.trimmed();
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (QDir::isRelativePath(p)) p = Report_Folder() + QLatin1Char('/') + p;
+    return QDir::cleanPath(p);
+}
+
+int Centred_Column(int width, int length, int leftOffset) {
+    const double c = width / 2.0 - length / 2.0 + leftOffset;
+    // Halves go to the even neighbour: 34.5 -> 34, 35.5 -> 36.
+    const int col = static_cast<int>(std::nearbyint(c));
+    return col < 1 ? 1 : col;
+}
+
+QString Centred_Line(const QString& text, int width, int leftOffset) {
+    return QString(Centred_Column(width, static_cast<int>(text.size()), leftOffset) - 1, QLatin1Char(' ')) + text;
+}
+
+QString Printable_Text(const QString& text) {
+    QString out = text;
+    for (QChar& ch : out)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F) ch = QLatin1Char(' ');
+    return out;
+}
+
+namespace {
+
+// Rounds "[-]digits[.digits]" to `decimals` places, half away from zero.
+std::optional<QString> RoundDecimal(const QString& text, int decimals) {
+    int i = 0;
+    bool neg = false;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        neg = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    QString whole, frac;
+    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128) whole += text[i++];
+    if (i < text.size() && text[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128) frac += text[i++];
+    }
+    if (i != text.size() || (whole.isEmpty() && frac.isEmpty())) return std::nullopt;
+
+    const bool roundUp = frac.size() > decimals && frac[decimals] >= QLatin1Char('5');
+    frac = frac.left(decimals).leftJustified(decimals, QLatin1Char('0'));
+    QString digits = (whole.isEmpty() ? QStringLiteral("0") : whole) + frac;
+    if (roundUp) {
+        int k = static_cast<int>(digits.size()) - 1;
+        while (k >= 0 && digits[k] == QLatin1Char('9')) digits[k--] = QLatin1Char('0');
+        if (k >= 0) digits[k] = QChar(digits[k].unicode() + 1);
+        else digits.prepend(QLatin1Char('1'));
+    }
+    QString intPart = digits.left(digits.size() - decimals);
+    const QString fracPart = digits.right(decimals);
+    while (intPart.size() > 1 && intPart[0] == QLatin1Char('0')) intPart.remove(0, 1);
+    if (intPart.isEmpty()) intPart = QStringLiteral("0");
+    bool zero = true;
+    for (QChar d : digits)
+        if (d != QLatin1Char('0')) zero = false;
+    QString out = (neg && !zero ? QStringLiteral("-") : QString()) + intPart;
+    if (decimals > 0) out += QLatin1Char('.') + fracPart;
+    return out;
+}
+
+QString DoubleDigits(double value) {
+    if (!std::isfinite(value)) return QStringLiteral("0");
+    // 15 significant digits give back the decimal the double was made from.
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.15g", value);
+    QString s = QString::fromLatin1(buf);
+    if (s.contains(QLatin1Char('e')) || s.contains(QLatin1Char('E'))) {
+        std::snprintf(buf, sizeof buf, "%.17f", value);
+        s = QString::fromLatin1(buf);
+    }
+    return s;
+}
+
+} // namespace
+
+std::optional<QString> Fixed_Decimal_Text(const QString& numericText, int decimals) {
+    if (decimals < 0) decimals = 0;
+    QString t = numericText.trimmed();
+    t.remove(QLatin1Char(','));
+    if (auto exact = RoundDecimal(t, decimals)) return exact;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return RoundDecimal(DoubleDigits(v), decimals);
+}
+
+QString Fixed_Decimal_Text(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    return RoundDecimal(DoubleDigits(value), decimals).value_or(QStringLiteral("0"));
+}
+
+Report_File::Report_File(const QString& path) : path_(Report_Path(path)), uncaught_(std::uncaught_exceptions()) {
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    file_ = std::make_unique<QSaveFile>(path_);
+    if (!file_->open(QIODevice::WriteOnly))
+        throw std::runtime_error(QStringLiteral("Cannot create the report file %1: %2")
+                                     .arg(path_, file_->errorString())
+                                     .toStdString());
+}
+
+Report_File::~Report_File() {
+    if (!file_) return;
+    if (std::uncaught_exceptions() > uncaught_) {
+        Cancel();
+        return;
+    }
+    try {
+        Close();
+    } catch (...) {
+        // A destructor cannot report; Close() called explicitly does.
+    }
+}
+
+void Report_File::Print(const QString& text) { line_ += text; }
+
+void Report_File::Tab(int column) {
+    if (Column() < column) line_ += QString(column - Column(), QLatin1Char(' '));
+    else if (Column() > column) line_ += QLatin1Char(' ');
+}
+
+void Report_File::Print_Line(const QString& text) {
+    line_ += text;
+    line_ += QStringLiteral("\r\n");
+    if (file_) file_->write(line_.toUtf8());
+    line_.clear();
+}
+
+void Report_File::Close() {
+    if (!file_) return;
+    if (!line_.isEmpty()) Print_Line();
+    std::unique_ptr<QSaveFile> f = std::move(file_);
+    if (!f->commit())
+        throw std::runtime_error(
+            QStringLiteral("Cannot write the report file %1: %2").arg(path_, f->errorString()).toStdString());
+}
+
+void Report_File::Cancel() {
+    if (!file_) return;
+    file_->cancelWriting();
+    file_->commit();
+    file_.reset();
+    line_.clear();
+}
+
+} // namespace orv::shell

@@ -1,0 +1,78 @@
+#pragma once
+#include <QSaveFile>
+#include <QString>
+#include <memory>
+#include <optional>
+
+// What every text report shares: where report files go, centring, the
+// decimal text of an amount, and the file a report is written into.
+namespace orv::shell {
+
+// The folder of the text reports: the user's application-data folder that
+// start-up puts into g_AppDataPath, or the program's data folder before that.
+QString Report_Folder();
+
+// A report path as the forms build it ("<folder>\TB.txt", or a bare file
+// name): backslashes become slashes, and a relative path is taken under
+// Report_Folder().
+QString Report_Path(const QString& path);
+
+// The 1-based column at which a text of `length` characters starts when it
+// is centred in `width` columns and shifted by `leftOffset`: width / 2 -
+// length / 2 + leftOffset, halves rounded to the even neighbour, never
+// below 1.
+int Centred_Column(int width, int length, int leftOffset = 0);
+// The text preceded by the blanks that centre it that way.
+QString Centred_Line(const QString& text, int width, int leftOffset = 0);
+
+// Text from a record or a user made safe for a report line: control
+// characters (escape, form feed, line breaks, tabs) become blanks, so that
+// no value can send codes to the printer or break the layout.
+QString Printable_Text(const QString& text);
+
+// A number with exactly `decimals` decimals (0 for none), rounded half away
+// from zero on the decimal value it stands for, no digit grouping, a minus
+// sign when negative (never on a value that rounds to zero).
+// The text form accepts "1234.5", "-12", " 1,234.50 ", "1E3"; it gives
+// nothing for a text that is not a number.
+std::optional<QString> Fixed_Decimal_Text(const QString& numericText, int decimals);
+QString Fixed_Decimal_Text(double value, int decimals);
+
+// A text report being written: lines end with carriage return and line
+// feed, columns are counted from 1 and count every character written,
+// printer control strings included. The file replaces the old one only
+// when the report is complete: at Close, or when the object goes out of
+// scope normally; a report abandoned by an exception leaves the previous
+// file untouched.
+class Report_File {
+public:
+    // Takes the path through Report_Path; throws std::runtime_error when
+    // the file cannot be created.
+    explicit Report_File(const QString& path);
+    ~Report_File();
+    Report_File(const Report_File&) = delete;
+    Report_File& operator=(const Report_File&) = delete;
+
+    const QString& Path() const { return path_; }
+    // Appends text to the current line.
+    void Print(const QString& text);
+    // Pads the current line with blanks up to the column (1-based); a line
+    // already past it gets one blank, so two items never run together.
+    void Tab(int column);
+    // Appends text and ends the line.
+    void Print_Line(const QString& text = QString());
+    // The column where the next character goes.
+    int Column() const { return static_cast<int>(line_.size()) + 1; }
+    // Ends an unfinished line and writes the file; throws std::runtime_error.
+    void Close();
+    // Drops everything written; the previous file stays.
+    void Cancel();
+
+private:
+    QString path_;
+    QString line_;
+    std::unique_ptr<QSaveFile> file_;
+    int uncaught_ = 0;
+};
+
+} // namespace orv::shell

@@ -1,0 +1,191 @@
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "app/View_Print.h"
+#include "platform/shell/External_Commands.h"
+#include "platform/shell/Help_Window.h"
+#include "platform/shell/Printer_Codes.h"
+#include "platform/shell/Report_Printing.h"
+#include "platform/shell/Report_Text.h"
+#include "platform/shell/Report_Viewer.h"
+#include "platform/shell/Shell_Message.h"
+#include "platform/ui/Modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace prn = orv::shell::prn;
+using orv::shell::Report_Viewer;
+
+namespace {
+
+class ReportScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        g_AppDataPath = dir.path();
+        orv::ui::Set_Modal_Test_Mode(true);
+        orv::ui::Reset_Modal_Test_State();
+        orv::shell::Set_Message_Sink([this](const QString& t) { messages << t; });
+        orv::shell::Set_Process_Starter([this](const QString& program, const QStringList& args) {
+            started << (QStringList{program} + args);
+            return true;
+        });
+    }
+    void TearDown() override {
+        for (Report_Viewer* v : Report_Viewer::Open_Viewers()) delete v;
+        orv::shell::Set_Process_Starter({});
+        orv::shell::Set_Message_Sink({});
+        orv::ui::Reset_Modal_Test_State();
+        orv::ui::Set_Modal_Test_Mode(false);
+        g_AppDataPath.clear();
+    }
+    QString WriteReport(const QString& name) {
+        orv::shell::Report_File f(name);
+        f.Print_Line(prn::CondensedOn + prn::BoldOn + QStringLiteral("ORVELLE SECURITIES") + prn::BoldOff);
+        f.Print_Line(QStringLiteral("Trial Balance ") + prn::UnderlineOn + QStringLiteral("April") + prn::UnderlineOff);
+        f.Print_Line(prn::Elite + QStringLiteral("Cash   100.00"));
+        f.Print_Line(prn::FormFeed + QStringLiteral("ORVELLE SECURITIES") + prn::Pica);
+        f.Print_Line(QStringLiteral("Bank   250.00") + prn::CondensedOff);
+        f.Print_Line(prn::FormFeed);
+        f.Close();
+        return f.Path();
+    }
+    QTemporaryDir dir;
+    QStringList messages;
+    QList<QStringList> started;
+};
+
+// The format of the first character of `text` in the document.
+QTextCharFormat FormatAt(QTextDocument* doc, const QString& text) {
+    const QTextCursor found = doc->find(text);
+    QTextCursor c(doc);
+    c.setPosition(found.selectionStart() + 1);
+    return c.charFormat();
+}
+
+TEST_F(ReportScreens, TheViewerHidesPrinterCodesAndShowsStylesAndPages) {
+    const QString path = WriteReport(QStringLiteral("TB.txt"));
+    Open_In_Write(g_AppDataPath + QStringLiteral("\\TB.txt"));
+    ASSERT_EQ(Report_Viewer::Open_Viewers().size(), 1);
+    Report_Viewer* v = Report_Viewer::Open_Viewers().first();
+    EXPECT_EQ(v->Path(), path);
+    EXPECT_TRUE(v->isVisible());
+
+    const QString text = v->Plain_Text();
+    for (QChar ch : text) EXPECT_TRUE(ch == QLatin1Char('\n') || ch.unicode() >= 0x20) << int(ch.unicode());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("ORVELLE SECURITIES\nTrial Balance April\nCash   100.00\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nORVELLE SECURITIES\nBank   250.00"))) << text.toStdString();
+    EXPECT_EQ(v->Page_Count(), 2) << "the form feed that ends the file adds no page";
+
+    EXPECT_TRUE(FormatAt(v->Document(), QStringLiteral("ORVELLE")).font().bold());
+    EXPECT_FALSE(FormatAt(v->Document(), QStringLiteral("Trial")).font().bold());
+    EXPECT_TRUE(FormatAt(v->Document(), QStringLiteral("April")).fontUnderline());
+    const QTextBlock second = v->Document()->findBlock(v->Document()->find(QStringLiteral("Bank")).position()).previous();
+    EXPECT_EQ(second.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+
+    EXPECT_TRUE(v->Find_Next(QStringLiteral("bank")));
+    EXPECT_EQ(v->findChild<QTextEdit*>(QStringLiteral("Txt_Report"))->textCursor().selectedText().toStdString(), "Bank");
+    EXPECT_TRUE(v->Find_Next(QStringLiteral("ORVELLE"))) << "the search goes round to the top";
+    EXPECT_FALSE(v->Find_Next(QStringLiteral("Depreciation")));
+
+    // Viewing the same file again reloads the one viewer.
+    Open_In_Write(path);
+    EXPECT_EQ(Report_Viewer::Open_Viewers().size(), 1);
+    EXPECT_THROW(Open_In_Write(dir.filePath(QStringLiteral("missing.txt"))), std::runtime_error);
+    EXPECT_EQ(Report_Viewer::Open_Viewers().size(), 1);
+}
+
+TEST_F(ReportScreens, TheViewerPrintsPageByPage) {
+    WriteReport(QStringLiteral("TB.txt"));
+    Report_Viewer* v = Report_Viewer::Open_Report(QStringLiteral("TB.txt"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("tb.pdf")));
+    v->Print_To(printer);
+    QFile pdf(dir.filePath(QStringLiteral("tb.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), 2) << "the report's form feed starts the second page";
+}
+
+TEST_F(ReportScreens, ViewPrintViewsAndPrintsUntilCancelled) {
+    orv::shell::Set_Printer_Queue(QStringLiteral("office laser"));
+    const QString path = WriteReport(QStringLiteral("BV.txt"));
+    QPointer<Report_Viewer> viewer;
+    QString caption, question;
+    orv::ui::Queue_Modal_Handler([&](QDialog& d) {
+        caption = d.windowTitle();
+        question = d.findChild<QLabel*>(QStringLiteral("Lbl_Question"))->text();
+        EXPECT_EQ(View_Print::Instance(), &d);
+        auto click = [&](const char* name) { d.findChild<QAbstractButton*>(QString::fromLatin1(name))->click(); };
+        EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("cmd_View"))->text().toStdString(), "View");
+        EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("cmd_Print"))->text().toStdString(), "Print");
+        EXPECT_EQ(d.findChild<QAbstractButton*>(QStringLiteral("Cmd_Cancel"))->text().toStdString(), "Cancel");
+        click("cmd_View");
+        if (!Report_Viewer::Open_Viewers().isEmpty()) viewer = Report_Viewer::Open_Viewers().first();
+        click("cmd_Print");
+        click("cmd_Print");
+        EXPECT_TRUE(d.isVisible()) << "View and Print leave the dialog open";
+        click("Cmd_Cancel");
+        return d.result();
+    });
+    View_Print::show_dialog(path);
+    orv::shell::Set_Printer_Queue(QString());
+
+    EXPECT_EQ(caption.toStdString(), "View Or Print");
+    EXPECT_EQ(question.toStdString(), "Do You Want To View Or Print?");
+    EXPECT_EQ(View_Print::Instance(), nullptr);
+    ASSERT_TRUE(viewer) << "the viewer outlives the dialog";
+    EXPECT_EQ(viewer->parent(), nullptr);
+    EXPECT_EQ(viewer->Path(), path);
+    ASSERT_EQ(started.size(), 2);
+    EXPECT_EQ(started[0].join(QLatin1Char('|')).toStdString(), "lp|-d|office laser|-o|raw|" + path.toStdString());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(orv::ui::Pending_Modal_Handlers(), 0);
+}
+
+TEST_F(ReportScreens, ViewPrintReportsAFailureAndStaysOpen) {
+    int clicks = 0;
+    orv::ui::Queue_Modal_Handler([&](QDialog& d) {
+        d.findChild<QAbstractButton*>(QStringLiteral("cmd_View"))->click();
+        d.findChild<QAbstractButton*>(QStringLiteral("cmd_Print"))->click();
+        clicks = d.isVisible() ? 2 : 0;
+        d.reject();
+        return d.result();
+    });
+    View_Print::show_dialog(dir.filePath(QStringLiteral("never-written.txt")));
+    EXPECT_EQ(clicks, 2);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error : Cannot open the report file")));
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Error : The report file")));
+    EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(ReportScreens, HelpShowsTheProgramsManual) {
+    orv::shell::Help_Window* w = orv::shell::Show_Help(QStringLiteral("printing"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->Browser()->toPlainText().contains(QStringLiteral("Do You Want To View Or Print?")));
+    EXPECT_EQ(orv::shell::Show_Help(), w) << "one help window";
+    delete w;
+    EXPECT_EQ(orv::shell::Current_Help(), nullptr);
+
+    QWidget main;
+    orv::shell::Install_Help_Key(&main);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    QTest::keyClick(&main, Qt::Key_F1);
+    ASSERT_NE(orv::shell::Current_Help(), nullptr) << "F1 opens the help";
+    delete orv::shell::Current_Help();
+}
+
+} // namespace
