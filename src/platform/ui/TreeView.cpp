@@ -156,14 +156,12 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* i) { emit Expand(Node_Of(i)); });
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* i) { emit Collapse(Node_Of(i)); });
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* i, int) {
-        if (!checkboxes_ || settingCheck_) return;
+        if (!checkboxes_) return;
         const bool now = i->checkState(0) == Qt::Checked;
-        const QVariant before = i->data(0, Qt::UserRole);
-        if (before.isValid() && before.toBool() == now) return;
-        settingCheck_ = true;
-        i->setData(0, Qt::UserRole, now);
-        settingCheck_ = false;
-        emit NodeCheck(Node_Of(i));
+        auto it = checked_.find(i);
+        if (it == checked_.end() || *it == now) return;  // another change of the item
+        *it = now;
+        if (!settingCheck_) emit NodeCheck(Node_Of(i));
     });
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* now, QTreeWidgetItem* before) {
         if (before && byKey_.contains(before->data(0, KeyRole).toString())) Refresh_Icon(before);
@@ -185,7 +183,7 @@ Tree_Node TreeView::Add(const Tree_Node& relative, Relationship relationship, co
     item->setData(0, SelectedImageRole, selectedImage);
     if (checkboxes_) {
         item->setCheckState(0, Qt::Unchecked);
-        item->setData(0, Qt::UserRole, false);
+        checked_.insert(item, false);
     }
 
     QTreeWidgetItem* rel = relative.item_;
@@ -241,6 +239,7 @@ void TreeView::Forget(QTreeWidgetItem* item) {
     for (int c = 0; c < item->childCount(); ++c) Forget(item->child(c));
     if (editing_ == item) editing_ = nullptr;
     byKey_.remove(item->data(0, KeyRole).toString());
+    checked_.remove(item);
     order_.erase(std::remove(order_.begin(), order_.end(), item), order_.end());
 }
 
@@ -255,6 +254,7 @@ void TreeView::Remove(const QString& key) { Remove(Node(key)); }
 void TreeView::Clear_Nodes() {
     editing_ = nullptr;
     byKey_.clear();
+    checked_.clear();
     order_.clear();
     clear();
 }
@@ -276,17 +276,17 @@ void TreeView::Set_Image_List(const QList<QIcon>& images) {
 }
 
 void TreeView::Set_Checkboxes(bool on) {
-    checkboxes_ = on;
-    settingCheck_ = true;
+    checkboxes_ = false;  // no NodeCheck while the boxes come or go
+    checked_.clear();
     for (auto* i : order_) {
         if (on) {
             i->setCheckState(0, Qt::Unchecked);
-            i->setData(0, Qt::UserRole, false);
+            checked_.insert(i, false);
         } else {
             i->setData(0, Qt::CheckStateRole, QVariant());
         }
     }
-    settingCheck_ = false;
+    checkboxes_ = on;
 }
 
 void TreeView::Refresh_Icon(QTreeWidgetItem* item) {

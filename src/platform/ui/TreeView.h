@@ -151,6 +151,7 @@ private:
     void Label_Closed();
 
     QHash<QString, QTreeWidgetItem*> byKey_;
+    QHash<QTreeWidgetItem*, bool> checked_;  // the tick of each node as last seen
     std::vector<QTreeWidgetItem*> order_;
     QList<QIcon> images_;
     bool checkboxes_ = false;
