@@ -1,4 +1,5 @@
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Test_Hooks.h"
 
@@ -108,7 +109,8 @@ TEST_F(DateBox, AKeyDownHandlerCanSwallowTheKey) {
     DTPicker box;
     box.Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
     box.Set_Value(QDate(2024, 1, 10));
-    QObject::connect(&box, &DTPicker::KeyDown, [](int& code, int) {
+    // Connected the way forms connect their handlers: the key code comes by reference.
+    On(&box, &DTPicker::KeyDown, &box, [](int& code, int) {
         if (code == vbKeyF4 || code == vbKeyUp) code = 0;
     });
     Press_Key(&box, vbKeyF4);
