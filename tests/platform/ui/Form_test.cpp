@@ -46,6 +46,14 @@ protected:
         cancel = keepOnUnload;
         if (!cancel) ++unloads;
     }
+    void Form_Activate() override { ++activations; }
+
+public:
+    int activations = 0;
+};
+
+class Mst_Other : public Form {
+    Q_OBJECT
 };
 int Fnd_Sample::unloads = 0;
 bool Fnd_Sample::failLoad = false;
@@ -123,6 +131,15 @@ TEST_F(FormRuntime, ShowsAsAChildOfTheMdiAreaWhenThereIsOne) {
     EXPECT_EQ(area.subWindowList().front()->widget(), &f);
     EXPECT_EQ(f.Frame_Window(), area.subWindowList().front());
     EXPECT_FALSE(f.isWindow());
+
+    // Activating its child window is activating the form.
+    auto& other = Instance<Mst_Other>();
+    other.Show();
+    const int before = f.activations;
+    area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f.Frame_Window()));
+    EXPECT_EQ(f.activations, before + 1);
+    other.Unload();
+    Flush();
 
     // Closing the child window is unloading the form.
     area.subWindowList().front()->close();
