@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/ui/Lov_Picker.h"
+
+#include <QString>
+
+// The program's side of the pick list and the status-bar hints.
+//
+// Every pick follows one order: the form shows the list with Show_List of a
+// Lov_Picker, then reads the choice with Get_Lov_Object; an empty
+// Get_Column_1 means nothing was chosen and the form clears the field (its
+// Tag and its Text). Otherwise Get_Column_1 is the code (into the Tag) and
+// Get_Column_2 the description (into the Text).
+//
+//     orv::ui::Lov_Picker lov;
+//     lov.Show_List(sql, values, conn, 2, "Select Company", 500, 500);
+//     const auto pick = Get_Lov_Object();
+//     if (pick.Get_Column_1().isEmpty()) { Txt_Company->clear(); Set_Tag(Txt_Company, ""); }
+//     else { Set_Tag(Txt_Company, pick.Get_Column_1()); Txt_Company->setText(pick.Get_Column_2()); }
+
+// The outcome of the latest Show_List: a fresh picker holding the chosen
+// row, or nothing chosen (also before the first list of the run).
+orv::ui::Lov_Picker Get_Lov_Object();
+
+// Writes "<<List>> F9" into the first panel of the main window's status
+// bar; forms call it when a field that offers a pick list gets the focus.
+void Show_List_Hint();
+// Empties that panel; forms call it when such a field loses the focus.
+void Clear_Status_Hint();
+// Writes any hint ("<<Copy>> F4", "Enter date in dd-Mon-yyyy format") there.
+void Set_Status_Text(const QString& text);

@@ -1,0 +1,64 @@
+#pragma once
+#include <QIcon>
+#include <QString>
+#include <QVariant>
+
+class QAbstractButton;
+class QObject;
+class QWidget;
+
+// What every form needs of its controls, whatever their kind.
+namespace orv::ui {
+
+// A control's Tag: free text the form keeps on it (a text box filled from a
+// pick list keeps the chosen code there). Works on any control; empty when
+// none was set.
+QString Tag(const QObject* control);
+void Set_Tag(QObject* control, const QString& tag);
+
+enum class Control_Kind {
+    Other,
+    Label,
+    TextBox,       // QLineEdit, QPlainTextEdit, QTextEdit
+    CommandButton, // QPushButton, QToolButton
+    CheckBox,
+    OptionButton,  // QRadioButton
+    ComboBox,
+    ListBox,       // QListWidget and the file and folder lists
+    Frame,         // QGroupBox, QFrame
+    DateBox,       // DTPicker
+    Grid,          // the grid control
+    Tree,          // TreeView
+    Tabs,          // SSTab
+    ProgressBar,
+    Picture,       // an image on a label
+};
+Control_Kind Kind_Of(const QObject* control);
+
+// The text a control shows or holds, by kind: a text box's text, a label's
+// or button's caption, a combo box's text, a check box's caption, a date
+// box's displayed date ("" when it holds no date), a frame's title.
+QString Control_Text(const QObject* control);
+// Sets it (the caption for labels, buttons and frames).
+void Set_Control_Text(QObject* control, const QString& text);
+
+// Shows the hourglass for as long as it lives (nested scopes are fine);
+// the normal pointer comes back however the handler ends.
+class Wait_Cursor {
+public:
+    Wait_Cursor();
+    ~Wait_Cursor();
+    Wait_Cursor(const Wait_Cursor&) = delete;
+    Wait_Cursor& operator=(const Wait_Cursor&) = delete;
+};
+bool Wait_Cursor_Shown();
+
+// The picture of a button by the name the forms give it ("SAVE", "CLEAR",
+// "CLOSE", "PRINT", "VIEW", "EXCEL", "RUN", ...); a null icon for a name the
+// program has no picture for.
+QIcon Button_Picture(const QString& name);
+QStringList Button_Picture_Names();
+// Puts the picture on a button (no-op for an unknown name).
+void Set_Button_Picture(QAbstractButton* button, const QString& name);
+
+} // namespace orv::ui

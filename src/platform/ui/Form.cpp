@@ -1,0 +1,282 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/Guard.h"
+#include "platform/ui/Modal.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+#include <vector>
+
+namespace orv::ui {
+
+namespace {
+
+struct Instance_Entry {
+    QByteArray className;
+    Form* form;
+};
+
+QPointer<QMdiArea> g_area;
+std::vector<Instance_Entry> g_instances;  // in creation order
+QHash<QString, Form_Factory> g_factories;
+
+QString Short_Name(const QByteArray& className) {
+    const QString n = QString::fromLatin1(className);
+    return n.mid(n.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+// The window that holds a form shown modally. Enter and Escape mean nothing
+// to it (a form decides what its keys do); closing it unloads the form.
+class Modal_Host : public QDialog {
+public:
+    Modal_Host(Form* form, QWidget* parent) : QDialog(parent), form_(form) {
+        setObjectName(form->objectName().isEmpty() ? QString::fromLatin1(form->metaObject()->className())
+                                                   : form->objectName());
+        setWindowTitle(form->windowTitle());
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(form);
+        resize(form->size());
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            e->ignore();
+            return;
+        }
+        QDialog::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override {
+        if (form_ && !form_->Is_Released() && !form_->Unload()) {
+            e->ignore();
+            return;
+        }
+        QDialog::closeEvent(e);
+    }
+
+private:
+    QPointer<Form> form_;
+};
+
+} // namespace
+
+class Form_Runtime {
+public:
+    static void Activated(Form* f) {
+        if (f && f->loaded_ && !f->released_) Guard([f] { f->Form_Activate(); });
+    }
+    static void Release(Form* f) { f->Release(); }
+};
+
+namespace detail {
+Form* Find_Instance(const char* className) {
+    for (const auto& e : g_instances)
+        if (e.className == className) return e.form;
+    return nullptr;
+}
+void Add_Instance(Form* form, const char* className) { g_instances.push_back({QByteArray(className), form}); }
+} // namespace detail
+
+namespace {
+void Remove_Instance(Form* form) {
+    for (auto it = g_instances.begin(); it != g_instances.end(); ++it)
+        if (it->form == form) {
+            g_instances.erase(it);
+            return;
+        }
+}
+} // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent) {}
+
+Form::~Form() { Remove_Instance(this); }
+
+void Form::Ensure_Loaded() {
+    if (loaded_ || loading_ || released_) return;
+    loading_ = true;
+    try {
+        Form_Load();
+    } catch (...) {
+        loading_ = false;
+        Release();
+        throw;
+    }
+    loading_ = false;
+    loaded_ = true;
+}
+
+void Form::Show() {
+    Ensure_Loaded();
+    if (released_) return;  // the load step unloaded the form
+    if (host_) {
+        host_->raise();
+        return;
+    }
+    if (g_area && !sub_) {
+        sub_ = g_area->addSubWindow(this);
+        sub_->setWindowTitle(windowTitle());
+    }
+    if (sub_) {
+        QWidget::show();
+        sub_->show();
+        sub_->raise();
+        if (g_area) g_area->setActiveSubWindow(sub_);
+        return;
+    }
+    QWidget::show();
+    raise();
+    activateWindow();
+}
+
+int Form::Show_Modal() {
+    Ensure_Loaded();
+    if (released_) return QDialog::Rejected;
+    if (host_) return QDialog::Rejected;  // already modal
+    if (sub_) {
+        // Out of the MDI area for as long as it is modal.
+        QMdiSubWindow* old = sub_;
+        sub_ = nullptr;
+        old->setWidget(nullptr);
+        old->deleteLater();
+    }
+    QPointer<Form> self(this);
+    int result = QDialog::Rejected;
+    {
+        Modal_Host host(this, Dialog_Parent());
+        host_ = &host;
+        QWidget::show();
+        result = Exec_Modal(host);
+        if (self) {
+            host_ = nullptr;
+            QWidget::hide();
+            setParent(nullptr);  // out of the host before it goes
+        }
+    }
+    if (self && released_) deleteLater();
+    return result;
+}
+
+void Form::Hide() {
+    if (host_) {
+        QWidget::hide();
+        host_->done(QDialog::Accepted);
+        return;
+    }
+    if (sub_) sub_->hide();
+    QWidget::hide();
+}
+
+bool Form::Unload() {
+    if (released_) return true;
+    if (unloading_) return false;
+    if (loaded_) {
+        bool cancel = false;
+        unloading_ = true;
+        try {
+            Form_Unload(cancel);
+        } catch (...) {
+            unloading_ = false;
+            throw;
+        }
+        unloading_ = false;
+        if (cancel) return false;
+    }
+    Release();
+    return true;
+}
+
+void Form::Release() {
+    if (released_) return;
+    released_ = true;
+    loaded_ = false;
+    Remove_Instance(this);
+    if (host_) {
+        QWidget::hide();
+        host_->done(QDialog::Rejected);
+        return;  // Show_Modal deletes the form when the modal window is gone
+    }
+    if (sub_) {
+        sub_->hide();
+        sub_->deleteLater();  // takes the form with it
+    }
+    QWidget::hide();
+    deleteLater();
+}
+
+QWidget* Form::Frame_Window() {
+    if (host_) return host_;
+    if (sub_) return sub_;
+    return this;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (released_ || Unload()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void Form::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        Form_Runtime::Activated(this);
+    QWidget::changeEvent(event);
+}
+
+void Set_Mdi_Area(QMdiArea* area) {
+    if (g_area) QObject::disconnect(g_area, &QMdiArea::subWindowActivated, nullptr, nullptr);
+    g_area = area;
+    if (area)
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+            if (sub) Form_Runtime::Activated(qobject_cast<Form*>(sub->widget()));
+        });
+}
+
+QMdiArea* Mdi_Area() { return g_area; }
+
+QWidget* Main_Window() { return g_area ? g_area->window() : nullptr; }
+
+QWidget* Dialog_Parent() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    return Main_Window();
+}
+
+void Register_Form_Class(const QString& name, Form_Factory factory) { g_factories.insert(name, std::move(factory)); }
+
+bool Is_Form_Class(const QString& name) { return g_factories.contains(name); }
+
+Form* Form_By_Name(const QString& name, bool create) {
+    for (const auto& e : g_instances)
+        if (Short_Name(e.className) == name) return e.form;
+    if (!create) return nullptr;
+    auto it = g_factories.constFind(name);
+    return it == g_factories.constEnd() ? nullptr : (*it)();
+}
+
+QList<Form*> Loaded_Forms() {
+    QList<Form*> out;
+    for (const auto& e : g_instances)
+        if (e.form->Is_Loaded()) out << e.form;
+    return out;
+}
+
+void Unload_All_Forms() {
+    // Newest first, the way child windows close.
+    const auto copy = g_instances;
+    for (auto it = copy.rbegin(); it != copy.rend(); ++it) Guard([f = it->form] { f->Unload(); });
+}
+
+void Release_All_Forms() {
+    const auto copy = g_instances;
+    for (const auto& e : copy) Form_Runtime::Release(e.form);
+}
+
+} // namespace orv::ui

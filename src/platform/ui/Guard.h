@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/ui/Message_Box.h"
+
+#include <QObject>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <utility>
+
+// Exceptions must never cross Qt's event loop. Every event handler of a form
+// runs inside Guard: a database error or any other exception it lets out is
+// reported the way the program reports errors, "Error : " followed by the
+// error's description in a message box, and the handler simply ends.
+namespace orv::ui {
+
+// The description an exception carries (DbError's Description, else what()).
+QString Error_Description(const std::exception& e);
+
+// Runs the handler; returns false when it failed (the failure was reported
+// with the given message-box style).
+bool Guard(const std::function<void()>& handler, int style = vbOKOnly);
+
+// Connects a signal to a handler that runs inside Guard:
+//     On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
+// The handler may take the signal's arguments or none.
+template <class Sender, class Signal, class Handler>
+QMetaObject::Connection On(Sender* sender, Signal signal, QObject* context, Handler handler) {
+    return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&... args) {
+        Guard([&] {
+            if constexpr (std::is_invocable_v<Handler&, decltype(args)...>) handler(std::forward<decltype(args)>(args)...);
+            else handler();
+        });
+    });
+}
+
+} // namespace orv::ui

@@ -1,0 +1,244 @@
+#include "platform/ui/Lov_Picker.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Modal.h"
+
+#include <QAbstractTableModel>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <deque>
+#include <optional>
+
+namespace orv::ui {
+
+namespace {
+
+struct Lov_Choice {
+    int column = 0;  // 0: choose nothing
+    QString value;
+};
+
+bool g_testMode = false;
+std::deque<Lov_Choice> g_choices;
+std::vector<Lov_Record> g_record;
+QStringList g_problems;
+QStringList g_last;  // the program's last pick
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kMaxColumns = 12;
+
+class Rows_Model : public QAbstractTableModel {
+public:
+    Rows_Model(const QStringList& headings, const std::vector<QStringList>& rows, QObject* parent)
+        : QAbstractTableModel(parent), headings_(headings), rows_(rows) {}
+    int rowCount(const QModelIndex& p) const override { return p.isValid() ? 0 : static_cast<int>(rows_.size()); }
+    int columnCount(const QModelIndex& p) const override { return p.isValid() ? 0 : headings_.size(); }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole || !i.isValid()) return {};
+        return rows_.at(static_cast<size_t>(i.row())).value(i.column());
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role == Qt::DisplayRole && o == Qt::Horizontal) return headings_.value(section);
+        return QAbstractTableModel::headerData(section, o, role);
+    }
+
+private:
+    const QStringList& headings_;
+    const std::vector<QStringList>& rows_;
+};
+
+// The list window.
+class Lov_Dialog : public QDialog {
+public:
+    Lov_Dialog(const QStringList& headings, const std::vector<QStringList>& rows, int columns, const QString& title)
+        : QDialog(Dialog_Parent()), model_(headings, rows, this) {
+        setObjectName(QStringLiteral("Lov_Picker"));
+        setWindowTitle(title);
+        auto* layout = new QVBoxLayout(this);
+        search_ = new QLineEdit(this);
+        search_->setObjectName(QStringLiteral("Search"));
+        search_->setPlaceholderText(QStringLiteral("Search"));
+        layout->addWidget(search_);
+        proxy_.setSourceModel(&model_);
+        proxy_.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        proxy_.setFilterKeyColumn(-1);
+        view_ = new QTableView(this);
+        view_->setObjectName(QStringLiteral("List"));
+        view_->setModel(&proxy_);
+        view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view_->setSelectionMode(QAbstractItemView::SingleSelection);
+        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // The query's own order until a heading is clicked.
+        view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        view_->setSortingEnabled(true);
+        view_->verticalHeader()->hide();
+        view_->horizontalHeader()->setStretchLastSection(true);
+        for (int c = columns; c < headings.size(); ++c) view_->setColumnHidden(c, true);
+        layout->addWidget(view_);
+        connect(search_, &QLineEdit::textChanged, this, [this](const QString& t) {
+            proxy_.setFilterFixedString(t);
+            Select_First();
+        });
+        connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { Choose(i); });
+        search_->installEventFilter(this);
+        view_->installEventFilter(this);
+        Select_First();
+        view_->setFocus();
+        resize(560, 420);
+    }
+
+    std::optional<int> Chosen_Row() const { return chosen_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+        auto* ke = static_cast<QKeyEvent*>(e);
+        switch (ke->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: Choose(view_->currentIndex()); return true;
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp:
+            if (o == search_) {
+                view_->setFocus();
+                QCoreApplication::sendEvent(view_, e);
+                return true;
+            }
+            break;
+        default:
+            // Typing in the list goes on in the search box.
+            if (o == view_ && !ke->text().isEmpty() && ke->text().at(0).isPrint()) {
+                search_->setFocus();
+                QCoreApplication::sendEvent(search_, e);
+                return true;
+            }
+            break;
+        }
+        return QDialog::eventFilter(o, e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            Choose(view_->currentIndex());
+            return;
+        }
+        QDialog::keyPressEvent(e);  // Escape rejects: nothing chosen
+    }
+
+private:
+    void Select_First() {
+        if (proxy_.rowCount() > 0) view_->setCurrentIndex(proxy_.index(0, 0));
+    }
+    void Choose(const QModelIndex& index) {
+        if (!index.isValid()) return;
+        chosen_ = proxy_.mapToSource(index).row();
+        accept();
+    }
+
+    Rows_Model model_;
+    QSortFilterProxyModel proxy_;
+    QLineEdit* search_ = nullptr;
+    QTableView* view_ = nullptr;
+    std::optional<int> chosen_;
+};
+
+void Place(QDialog& dlg, int left, int top) {
+    if (left <= 0 && top <= 0) return;
+    QPoint origin;
+    if (QWidget* main = Main_Window()) origin = main->mapToGlobal(QPoint(0, 0));
+    dlg.move(origin + QPoint(left / kTwipsPerPixel, top / kTwipsPerPixel));
+}
+
+} // namespace
+
+void Lov_Picker::Show_List(const QString& sql, orv::db::Connection& connection, int columns, const QString& title,
+                           int left, int top) {
+    Show_List(sql, QVariantList(), connection, columns, title, left, top);
+}
+
+void Lov_Picker::Show_List(const QString& sql, const QVariantList& values, orv::db::Connection& connection,
+                           int columns, const QString& title, int left, int top) {
+    // Forget every earlier choice first: whatever happens below, no earlier
+    // pick can be read back as this one's.
+    chosen_.clear();
+    g_last.clear();
+
+    QStringList headings;
+    std::vector<QVariantList> raw;
+    connection.Query(sql, values, &headings, &raw);
+    std::vector<QStringList> rows;
+    rows.reserve(raw.size());
+    for (const auto& r : raw) {
+        QStringList texts;
+        for (int c = 0; c < r.size() && c < kMaxColumns; ++c) texts << orv::db::Field(QString(), r.at(c)).Str();
+        rows.push_back(texts);
+    }
+    const int shown = std::clamp(columns, 1, std::max(1, static_cast<int>(headings.size())));
+
+    std::optional<int> chosenRow;
+    if (g_testMode) {
+        Modal_Scope scope;
+        Lov_Record rec{sql, values, columns, title, left, top, headings, rows, {}, false};
+        if (!g_choices.empty()) {
+            const Lov_Choice choice = g_choices.front();
+            g_choices.pop_front();
+            rec.scripted = true;
+            if (choice.column > 0) {
+                for (size_t i = 0; i < rows.size(); ++i)
+                    if (rows[i].value(choice.column - 1) == choice.value) {
+                        chosenRow = static_cast<int>(i);
+                        break;
+                    }
+                if (!chosenRow)
+                    g_problems << QStringLiteral("the list \"%1\" offers no row whose column %2 is \"%3\"")
+                                      .arg(title)
+                                      .arg(choice.column)
+                                      .arg(choice.value);
+            }
+        }
+        if (chosenRow) rec.chosen = rows[static_cast<size_t>(*chosenRow)];
+        g_record.push_back(std::move(rec));
+    } else {
+        Lov_Dialog dlg(headings, rows, shown, title);
+        Place(dlg, left, top);
+        if (Exec_Modal(dlg) == QDialog::Accepted) chosenRow = dlg.Chosen_Row();
+    }
+    if (chosenRow) {
+        chosen_ = rows[static_cast<size_t>(*chosenRow)];
+        g_last = chosen_;
+    }
+}
+
+QString Lov_Picker::Get_Column(int n) const { return n >= 1 && n <= kMaxColumns ? chosen_.value(n - 1) : QString(); }
+
+Lov_Picker Lov_Picker::Last_Pick() {
+    Lov_Picker p;
+    p.chosen_ = g_last;
+    return p;
+}
+
+void Set_Lov_Test_Mode(bool on) { g_testMode = on; }
+bool Lov_Test_Mode() { return g_testMode; }
+void Queue_Lov_Choice(int column, const QString& value) { g_choices.push_back({column, value}); }
+void Queue_Lov_Nothing() { g_choices.push_back({0, QString()}); }
+const std::vector<Lov_Record>& Shown_Lists() { return g_record; }
+int Pending_Lov_Choices() { return static_cast<int>(g_choices.size()); }
+QStringList Lov_Test_Problems() { return g_problems; }
+
+void Reset_Lov_Test_State() {
+    g_choices.clear();
+    g_record.clear();
+    g_problems.clear();
+    g_last.clear();
+}
+
+} // namespace orv::ui

@@ -1,0 +1,145 @@
+#include "platform/db/DbError.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Test_Hooks.h"
+#include "support/TestDatabase.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace orv::ui;
+
+namespace {
+
+class PickList : public orv::test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        for (const auto& [id, name] : {std::pair{1, "Alpha Securities"}, {2, "Beta Broking"}, {3, "Gamma Capital"}})
+            conn().Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_SHORTNAME) VALUES (?, ?, ?)"),
+                           {id, QString::fromLatin1(name), QString::fromLatin1(name).left(4)});
+    }
+    const QString sql = QStringLiteral(
+        "select CP_COMPANYID Code, CP_NAME Description, CP_SHORTNAME from ZB_COMPANYMST where CP_NAME like ? "
+        "order by CP_COMPANYID");
+    Ui_Test_Scope ui;
+};
+
+TEST_F(PickList, ScriptedChoiceComesBackAndTheQueryIsRecorded) {
+    Queue_Lov_Choice(2, QStringLiteral("Gamma Capital"));
+    Lov_Picker lov;
+    lov.Show_List(sql, {QStringLiteral("%a%")}, conn(), 2, QStringLiteral("Select Company"), 500, 500);
+    EXPECT_EQ(lov.Get_Column_1(), QStringLiteral("3"));
+    EXPECT_EQ(lov.Get_Column_2(), QStringLiteral("Gamma Capital"));
+    EXPECT_EQ(lov.Get_Column_3(), QStringLiteral("Gamm"));
+    EXPECT_EQ(lov.Get_Column_12(), QString());
+    EXPECT_EQ(Lov_Picker::Last_Pick().Get_Column_1(), QStringLiteral("3"));
+
+    ASSERT_EQ(Shown_Lists().size(), 1u);
+    const Lov_Record& r = Shown_Lists().front();
+    EXPECT_EQ(r.sql, sql);
+    EXPECT_EQ(r.values, QVariantList{QStringLiteral("%a%")});
+    EXPECT_EQ(r.title, QStringLiteral("Select Company"));
+    EXPECT_EQ(r.columns, 2);
+    EXPECT_EQ(r.left, 500);
+    // Headings as the query wrote them, on both backends.
+    EXPECT_EQ(r.headings, (QStringList{QStringLiteral("Code"), QStringLiteral("Description"), QStringLiteral("CP_SHORTNAME")}));
+    ASSERT_EQ(r.rows.size(), 3u);
+    EXPECT_EQ(r.rows[1], (QStringList{QStringLiteral("2"), QStringLiteral("Beta Broking"), QStringLiteral("Beta")}));
+    EXPECT_TRUE(Ui_Test_Problems().isEmpty());
+}
+
+TEST_F(PickList, NothingChosenForgetsTheEarlierChoice) {
+    Lov_Picker lov;
+    Queue_Lov_Choice(1, QStringLiteral("1"));
+    lov.Show_List(sql, {QStringLiteral("%")}, conn(), 2, QStringLiteral("Select Company"), 0, 0);
+    ASSERT_EQ(lov.Get_Column_2(), QStringLiteral("Alpha Securities"));
+
+    Queue_Lov_Nothing();
+    lov.Show_List(sql, {QStringLiteral("%")}, conn(), 2, QStringLiteral("Select Company"), 0, 0);
+    EXPECT_FALSE(lov.Chosen());
+    EXPECT_EQ(Lov_Picker::Last_Pick().Get_Column_2(), QString());
+
+    // A value the list does not offer chooses nothing, and says so.
+    Queue_Lov_Choice(2, QStringLiteral("Delta"));
+    lov.Show_List(sql, {QStringLiteral("%")}, conn(), 2, QStringLiteral("Select Company"), 0, 0);
+    EXPECT_FALSE(lov.Chosen());
+    ASSERT_EQ(Ui_Test_Problems().size(), 1);
+    EXPECT_TRUE(Ui_Test_Problems().front().contains(QStringLiteral("Delta")));
+
+    // Unscripted: closed without a choice, recorded as such.
+    lov.Show_List(sql, {QStringLiteral("%")}, conn(), 2, QStringLiteral("Select Company"), 0, 0);
+    EXPECT_FALSE(lov.Chosen());
+    EXPECT_FALSE(Shown_Lists().back().scripted);
+}
+
+TEST_F(PickList, AFailedListNeverHandsBackAnEarlierChoice) {
+    Queue_Lov_Choice(1, QStringLiteral("2"));
+    Lov_Picker lov;
+    lov.Show_List(sql, {QStringLiteral("%")}, conn(), 2, QStringLiteral("Select Company"), 0, 0);
+    ASSERT_TRUE(Lov_Picker::Last_Pick().Chosen());
+    EXPECT_THROW(lov.Show_List(QStringLiteral("select nothing from NO_SUCH_TABLE"), conn(), 2, QStringLiteral("X"), 0, 0),
+                 orv::db::DbError);
+    EXPECT_FALSE(lov.Chosen());
+    EXPECT_FALSE(Lov_Picker::Last_Pick().Chosen());
+}
+
+// The real list window, played through the modal-window hooks.
+TEST_F(PickList, TheListWindowChoosesWithEnterOrDoubleClickAndNothingWithEscape) {
+    Set_Lov_Test_Mode(false);
+    struct Case {
+        const char* name;
+        std::function<void(QDialog&, QTableView&, QLineEdit&)> play;
+        QString code;
+    };
+    const Case cases[] = {
+        {"Enter on the first row", [](QDialog&, QTableView& v, QLineEdit&) { QTest::keyClick(&v, Qt::Key_Return); },
+         QStringLiteral("1")},
+        {"Down, then Enter",
+         [](QDialog&, QTableView& v, QLineEdit&) {
+             QTest::keyClick(&v, Qt::Key_Down);
+             QTest::keyClick(&v, Qt::Key_Return);
+         },
+         QStringLiteral("2")},
+        {"search narrows the rows",
+         [](QDialog&, QTableView&, QLineEdit& s) {
+             QTest::keyClicks(&s, QStringLiteral("gam"));
+             QTest::keyClick(&s, Qt::Key_Return);
+         },
+         QStringLiteral("3")},
+        {"double-click",
+         [](QDialog&, QTableView& v, QLineEdit&) {
+             const QRect cell = v.visualRect(v.model()->index(1, 1));
+             QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, cell.center());
+             QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, cell.center());
+         },
+         QStringLiteral("2")},
+        {"Escape", [](QDialog& d, QTableView&, QLineEdit&) { QTest::keyClick(&d, Qt::Key_Escape); }, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList headings;
+        bool thirdHidden = false;
+        Queue_Modal_Handler([&](QDialog& d) {
+            auto* view = d.findChild<QTableView*>(QStringLiteral("List"));
+            auto* search = d.findChild<QLineEdit*>(QStringLiteral("Search"));
+            if (!view || !search) return int(QDialog::Rejected);
+            for (int i = 0; i < view->model()->columnCount(); ++i)
+                headings << view->model()->headerData(i, Qt::Horizontal).toString();
+            thirdHidden = view->isColumnHidden(2);
+            c.play(d, *view, *search);
+            return d.result();
+        });
+        Lov_Picker lov;
+        lov.Show_List(sql, {QStringLiteral("%")}, conn(), 2, QStringLiteral("Select Company"), 500, 500);
+        EXPECT_EQ(lov.Get_Column_1(), c.code);
+        EXPECT_EQ(headings.mid(0, 2), (QStringList{QStringLiteral("Code"), QStringLiteral("Description")}));
+        EXPECT_TRUE(thirdHidden);
+    }
+    EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
