@@ -6,7 +6,7 @@
 #include "platform/shell/Report_Printing.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/shell/Report_Viewer.h"
-#include "platform/shell/Shell_Message.h"
+#include "platform/ui/Message_Box.h"
 
 #include <QFileInfo>
 #include <exception>
@@ -158,9 +158,9 @@ QString Get_Amount_In_Words(double amount) {
         const QVariant words = cmd.Param(1).Value;
         return words.isNull() ? QString() : words.toString();
     } catch (const orv::db::DbError& e) {
-        orv::shell::Show_Message(QStringLiteral("Error : ") + e.Description);
+        orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
     } catch (const std::exception& e) {
-        orv::shell::Show_Message(QStringLiteral("Error : ") + QString::fromStdString(e.what()));
+        orv::ui::MsgBox(QStringLiteral("Error : ") + QString::fromStdString(e.what()));
     }
     return QString();
 }

@@ -2,7 +2,7 @@
 
 #include "app/Text_Reports.h"
 #include "platform/shell/Report_Viewer.h"
-#include "platform/shell/Shell_Message.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/ui/Modal.h"
 
 #include <QApplication>
@@ -52,7 +52,7 @@ void Guarded(void (*action)(const QString&), const QString& path) {
     try {
         action(path);
     } catch (const std::exception& e) {
-        orv::shell::Show_Message(QStringLiteral("Error : ") + QString::fromStdString(e.what()));
+        orv::ui::MsgBox(QStringLiteral("Error : ") + QString::fromStdString(e.what()));
     }
 }
 } // namespace

@@ -1,7 +1,7 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "platform/shell/Report_Text.h"
-#include "platform/shell/Shell_Message.h"
+#include "platform/ui/Message_Box.h"
 #include "server/To_Words.h"
 #include "support/TestDatabase.h"
 
@@ -211,13 +211,15 @@ class AmountInWordsCall : public orv::test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        orv::shell::Set_Message_Sink([this](const QString& text) { messages << text; });
+        orv::ui::Set_Message_Test_Mode(true);
+        orv::ui::Reset_Message_Test_State();
     }
     void TearDown() override {
-        orv::shell::Set_Message_Sink({});
+        orv::ui::Reset_Message_Test_State();
+        orv::ui::Set_Message_Test_Mode(false);
         DbTest::TearDown();
     }
-    QStringList messages;
+    QStringList Messages() const { return orv::ui::Shown_Message_Texts(); }
 };
 
 TEST_F(AmountInWordsCall, AsksTheDatabaseRoutine) {
@@ -226,14 +228,14 @@ TEST_F(AmountInWordsCall, AsksTheDatabaseRoutine) {
     EXPECT_EQ(S(Get_Amount_In_Words(1.005)), "One and One Paisa");  // rounded on the decimal it stands for
     EXPECT_EQ(S(Get_Amount_In_Words(2500000)), "Twenty Five Lakh");
     EXPECT_EQ(S(Get_Amount_In_Words(-10000000)), "Minus One Crore");
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
     EXPECT_FALSE(conn().InTransaction());
 }
 
 TEST_F(AmountInWordsCall, AFailureIsShownAndGivesEmptyText) {
     EXPECT_EQ(S(Get_Amount_In_Words(1e16)), "");
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error : numeric or value error"))) << S(messages[0]);
+    ASSERT_EQ(Messages().size(), 1);
+    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Error : numeric or value error"))) << S(Messages()[0]);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/security/Password_Hash.h"
+#include "platform/ui/Test_Hooks.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     orv::security::Use_Fast_Password_Hashing(true);
+    // No real dialog may ever wait for a person in a test.
+    orv::ui::Set_Ui_Test_Mode(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,7 @@
 #include "platform/shell/Report_Viewer.h"
 
 #include "platform/shell/Report_Text.h"
-#include "platform/shell/Shell_Message.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/ui/Modal.h"
 
 #include <QApplication>
@@ -289,7 +289,7 @@ void Report_Viewer::Print_Clicked() {
     try {
         Print_To(printer);
     } catch (const std::exception& e) {
-        Show_Message(QStringLiteral("Error : ") + QString::fromStdString(e.what()));
+        orv::ui::MsgBox(QStringLiteral("Error : ") + QString::fromStdString(e.what()));
     }
 }
 

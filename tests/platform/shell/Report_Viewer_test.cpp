@@ -7,7 +7,7 @@
 #include "platform/shell/Report_Printing.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/shell/Report_Viewer.h"
-#include "platform/shell/Shell_Message.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/ui/Modal.h"
 
 #include <QAbstractButton>
@@ -34,7 +34,8 @@ protected:
         g_AppDataPath = dir.path();
         orv::ui::Set_Modal_Test_Mode(true);
         orv::ui::Reset_Modal_Test_State();
-        orv::shell::Set_Message_Sink([this](const QString& t) { messages << t; });
+        orv::ui::Set_Message_Test_Mode(true);
+        orv::ui::Reset_Message_Test_State();
         orv::shell::Set_Process_Starter([this](const QString& program, const QStringList& args) {
             started << (QStringList{program} + args);
             return true;
@@ -43,7 +44,8 @@ protected:
     void TearDown() override {
         for (Report_Viewer* v : Report_Viewer::Open_Viewers()) delete v;
         orv::shell::Set_Process_Starter({});
-        orv::shell::Set_Message_Sink({});
+        orv::ui::Reset_Message_Test_State();
+        orv::ui::Set_Message_Test_Mode(false);
         orv::ui::Reset_Modal_Test_State();
         orv::ui::Set_Modal_Test_Mode(false);
         g_AppDataPath.clear();
@@ -60,7 +62,7 @@ protected:
         return f.Path();
     }
     QTemporaryDir dir;
-    QStringList messages;
+    QStringList Messages() const { return orv::ui::Shown_Message_Texts(); }
     QList<QStringList> started;
 };
 
@@ -149,7 +151,7 @@ TEST_F(ReportScreens, ViewPrintViewsAndPrintsUntilCancelled) {
     EXPECT_EQ(viewer->Path(), path);
     ASSERT_EQ(started.size(), 2);
     EXPECT_EQ(started[0].join(QLatin1Char('|')).toStdString(), "lp|-d|office laser|-o|raw|" + path.toStdString());
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(orv::ui::Pending_Modal_Handlers(), 0);
 }
 
@@ -164,9 +166,9 @@ TEST_F(ReportScreens, ViewPrintReportsAFailureAndStaysOpen) {
     });
     View_Print::show_dialog(dir.filePath(QStringLiteral("never-written.txt")));
     EXPECT_EQ(clicks, 2);
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Error : Cannot open the report file")));
-    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("Error : The report file")));
+    ASSERT_EQ(Messages().size(), 2);
+    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Error : Cannot open the report file")));
+    EXPECT_TRUE(Messages()[1].startsWith(QStringLiteral("Error : The report file")));
     EXPECT_TRUE(started.isEmpty());
 }
 
