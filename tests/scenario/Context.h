@@ -44,5 +44,7 @@ void Require(bool condition, const QString& why);
 // Each file of commands registers itself here (called once by the runner).
 void Register_Database_Commands();
 void Register_Widget_Commands();
+void Register_Form_Commands();
+void Reset_Form_Command_State();
 
 } // namespace orv::scenario

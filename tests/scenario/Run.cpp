@@ -2,7 +2,9 @@
 
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
-#include "platform/ui/Modal.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Test_Hooks.h"
+#include "support/Demo_Form.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -22,6 +24,8 @@ void Register_All() {
     std::call_once(once, [] {
         Register_Database_Commands();
         Register_Widget_Commands();
+        Register_Form_Commands();
+        orv::test::Register_Demo_Forms();
     });
 }
 
@@ -34,17 +38,15 @@ void Close_Windows() {
 void Register_Command(const QString& key, Command command) { Table()[key] = std::move(command); }
 
 const Command* Find_Command(const QStringList& words, int* used) {
-    if (words.size() >= 2) {
-        auto it = Table().find(words.at(0) + QLatin1Char(' ') + words.at(1));
+    // The longest key wins: "expect no message" before "expect".
+    for (int n = std::min<int>(3, words.size()); n >= 1; --n) {
+        auto it = Table().find(words.mid(0, n).join(QLatin1Char(' ')));
         if (it != Table().end()) {
-            *used = 2;
+            *used = n;
             return &it->second;
         }
     }
-    auto it = Table().find(words.value(0));
-    if (it == Table().end()) return nullptr;
-    *used = 1;
-    return &it->second;
+    return nullptr;
 }
 
 QString Arg(const Step& step, int index) {
@@ -76,8 +78,8 @@ Result Run(const Scenario& scenario) {
     Result result;
     Context ctx;
     Reset_Session_State();
-    orv::ui::Set_Modal_Test_Mode(true);
-    orv::ui::Reset_Modal_Test_State();
+    orv::ui::Set_Ui_Test_Mode(true);
+    Reset_Form_Command_State();
     int line = 0;
     try {
         ctx.options = orv::test::FreshDatabase();
@@ -95,9 +97,9 @@ Result Run(const Scenario& scenario) {
             (*command)(ctx, args);
             QApplication::processEvents();
         }
-        const QStringList unexpected = orv::ui::Unexpected_Modal_Dialogs();
-        if (!unexpected.isEmpty())
-            throw Step_Failed(QStringLiteral("windows came up that nothing answered: %1").arg(unexpected.join(QStringLiteral(", "))));
+        const QStringList problems = orv::ui::Ui_Test_Problems();
+        if (!problems.isEmpty())
+            throw Step_Failed(QStringLiteral("not as scripted: %1").arg(problems.join(QStringLiteral("; "))));
         line = 0;
     } catch (const Step_Failed& e) {
         result = {false, QString::fromStdString(e.what())};
@@ -107,12 +109,13 @@ Result Run(const Scenario& scenario) {
         result = {false, QString::fromUtf8(e.what())};
     }
     if (!result.passed && line > 0) result.message = QStringLiteral("%1:%2: %3").arg(scenario.file).arg(line).arg(result.message);
+    orv::ui::Release_All_Forms();
     Close_Windows();
     g_SessionServer = nullptr;
     ctx.session.Close_Connection();
     if (!ctx.options.sqlitePath.isEmpty() || !ctx.options.pgDatabase.isEmpty()) orv::test::DropDatabase(ctx.options);
     Reset_Session_State();
-    orv::ui::Reset_Modal_Test_State();
+    orv::ui::Reset_Ui_Test_State();
     return result;
 }
 

@@ -1,7 +1,11 @@
 // set, click, key, expect text / enabled / visible: controls found by name.
 #include "Context.h"
 
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Test_Hooks.h"
+
 #include <QAbstractButton>
+#include <QDateEdit>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,39 +67,26 @@ bool Flag(const QString& word) {
 
 } // namespace
 
-// Sets a control's value as a user would, then leaves the control.
+// Sets a control's value as a user would: the control takes the focus, text
+// is typed key by key (so key handlers see it), and the control is left, so
+// its leave and validate steps run.
 void Set_Control(QWidget* w, const QString& value) {
+    Require(w->isEnabled(), QStringLiteral("%1 is disabled").arg(w->objectName()));
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        Require(e->isEnabled(), QStringLiteral("%1 is disabled").arg(w->objectName()));
+        Require(!e->isReadOnly(), QStringLiteral("%1 is read-only").arg(w->objectName()));
         Focus(e);
         e->selectAll();
         if (value.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
         else QTest::keyClicks(e, value);
         e->clearFocus();
-    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const int i = c->findText(value);
-        Require(i >= 0 || c->isEditable(), QStringLiteral("%1 offers no item \"%2\"").arg(w->objectName(), value));
-        Focus(c);
-        if (i >= 0) {
-            c->setCurrentIndex(i);
-            emit c->activated(i);
-        } else {
-            c->setEditText(value);
-        }
-        c->clearFocus();
-    } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) {
-        const bool want = qobject_cast<QRadioButton*>(w) ? true : Flag(value);
-        if (b->isChecked() != want) b->click();
-    } else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-        Focus(t);
-        t->setPlainText(value);
-        t->clearFocus();
-    } else if (auto* t2 = qobject_cast<QTextEdit*>(w)) {
-        Focus(t2);
-        t2->setPlainText(value);
-        t2->clearFocus();
     } else {
-        throw Step_Failed(QStringLiteral("cannot set %1 (%2)").arg(w->objectName(), QLatin1String(w->metaObject()->className())));
+        QWidget* focusTarget = w;
+        if (auto* d = qobject_cast<orv::ui::DTPicker*>(w)) focusTarget = d->Editor();
+        Focus(focusTarget);
+        Require(orv::ui::Set_Value(w->parentWidget() ? w->parentWidget() : w, w->objectName(), value),
+                QStringLiteral("%1 does not take \"%2\"").arg(w->objectName(), value));
+        if (auto* c = qobject_cast<QComboBox*>(w); c && c->currentIndex() >= 0) emit c->activated(c->currentIndex());
+        focusTarget->clearFocus();
     }
     QApplication::processEvents();
 }

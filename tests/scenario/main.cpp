@@ -2,6 +2,7 @@
 #include "Scenario.h"
 
 #include "app/security/Password_Hash.h"
+#include "platform/ui/Test_Hooks.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     orv::security::Use_Fast_Password_Hashing(true);
+    orv::ui::Set_Ui_Test_Mode(true);
     int passed = 0, failed = 0;
     for (const QString& file : files) {
         QFile f(file);
