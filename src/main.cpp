@@ -1,14 +1,14 @@
 // orvelle [--settings FILE] [--init-db] [--create-admin]
+#include "app/Appl_MDI.h"
+#include "app/Session_State.h"
 #include "app/security/Create_Admin.h"
 #include "platform/db/DbError.h"
 #include "platform/session/Session_Server.h"
+#include "platform/ui/Guard.h"
 #include "schema/Schema.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStatusBar>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <iostream>
@@ -103,7 +103,11 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // A first run gets a settings file of its own: the embedded database and
+    // no printer named yet.
+    if (!QFileInfo::exists(settingsPath)) orv::session::Settings::Defaults().Write(settingsPath);
     orv::session::Session_Server server;
+    g_SessionServer = &server;
     server.Set_Settings_File(settingsPath);
     try {
         server.Open_Connection();
@@ -119,11 +123,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));
         return 1;
     }
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvelle"));
-    window.setCentralWidget(new QMdiArea(&window));
-    window.statusBar()->showMessage(QStringLiteral("Connected"));
-    window.resize(1024, 700);
-    window.show();
+    Appl_MDI main(settingsPath);
+    main.resize(1024, 720);
+    bool started = false;
+    orv::ui::Guard([&] { started = Start_Program(main); });
+    if (!started) return 0;
     return app.exec();
 }

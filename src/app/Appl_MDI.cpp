@@ -1,0 +1,115 @@
+#include "app/Appl_MDI.h"
+
+#include "app/Form_Registry.h"
+#include "app/Login.h"
+#include "app/Program_End.h"
+#include "app/Segments.h"
+#include "app/Session_State.h"
+#include "app/Splash.h"
+#include "app/Startup.h"
+#include "app/System_Para.h"
+#include "platform/session/Session_Server.h"
+#include "platform/shell/Help_Window.h"
+#include "platform/shell/Report_Printing.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/StatusBar.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+
+using namespace orv::ui;
+
+Appl_MDI::Appl_MDI(const QString& settings_file_path) {
+    setObjectName(QStringLiteral("Appl_MDI"));
+    setWindowTitle(QStringLiteral("Orvelle"));
+    Mdi = new QMdiArea(this);
+    Mdi->setObjectName(QStringLiteral("Mdi"));
+    setCentralWidget(Mdi);
+    StatusBar1 = new orv::ui::StatusBar(this, 1);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(StatusBar1);
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->hide();
+    Set_Mdi_Area(Mdi);
+    Set_Hint_Bar(StatusBar1);
+    orv::shell::Install_Help_Key(this);
+    Register_All_Forms();
+    // Until the settings file is known, the load step has nothing to do.
+    Settings_File_Path = settings_file_path;
+}
+
+Appl_MDI::~Appl_MDI() {
+    if (Mdi_Area() == Mdi) Set_Mdi_Area(nullptr);
+    if (Hint_Bar() == StatusBar1) Set_Hint_Bar(nullptr);
+}
+
+void Appl_MDI::Map_Printer_Port(const QString& path) {
+    const Printer_Share p = Read_Printer_Share(path);
+    if (!p.readable) {
+        MsgBox(QStringLiteral("Error : ") + p.error);
+        return;
+    }
+    if (!p.has_second_line) {
+        MsgBox(QStringLiteral("Printer port not defined in .Inifile"));
+        return;
+    }
+    // There is no printer port to map: the line names the print queue.
+    if (!p.share.isEmpty()) orv::shell::Set_Printer_Queue(p.share);
+}
+
+bool Appl_MDI::Start() {
+    if (Settings_File_Path.isEmpty()) return false;
+    if (!g_SessionServer->Is_Open()) {
+        g_SessionServer->Set_Settings_File(Settings_File_Path);
+        g_SessionServer->Open_Connection();
+    }
+    Map_Printer_Port(Settings_File_Path);
+    if (loaded_) return true;
+    loaded_ = true;
+
+    // The load step: version gate, session values, login.
+    g_AppRevision = App_Revision();
+    auto& c = g_SessionServer->Get_Connection();
+    if (Check_Module_Version(c, g_AppRevision) == Version_Gate::Too_Old) {
+        MsgBox(QStringLiteral("This is an old version, Copy Latest exe"), vbOKOnly);
+        End_Program();
+        return false;
+    }
+    Splash& login = Instance<Splash>();
+    login.Ensure_Loaded();
+    login.Lbl_Version->setText(QStringLiteral("Version : ") + Version_Text());
+    Get_AppData_Path();
+    Load_System_Para();
+    Load_Security_GLs();
+    Load_Segment_Lists();
+    login.Show_Modal();
+    if (Existing_Instance<Splash>() && !login.Logged_In) {
+        // Closed without a login (tests: nobody logged in).
+        login.Unload();
+        return false;
+    }
+    if (g_UserId.isEmpty()) return false;
+    Get_Session_Id();
+    return true;
+}
+
+void Appl_MDI::closeEvent(QCloseEvent* event) {
+    Unload_All_Forms();
+    if (!Loaded_Forms().isEmpty()) {
+        event->ignore();  // a form refused to close
+        return;
+    }
+    if (g_SessionServer) g_SessionServer->Close_Connection();
+    event->accept();
+}
+
+bool Start_Program(Appl_MDI& main) {
+    if (!main.Start()) return false;
+    main.setWindowTitle(Main_Caption(QStringLiteral("Orvelle"), g_UserShortName));
+    main.show();
+    if (Form* menu = Form_By_Name(QStringLiteral("Menu"))) menu->Show();
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+// The one place where a program name from the menu becomes an open window:
+// it sets the mode globals and the public members the form reads, then
+// shows the form. "Exit" ends the program, "Help" opens the help.
+//
+// Every entry that opens a form first puts every mode global back to its
+// start value, so a mode left by an earlier program never carries over
+// (viewing a supplier after approving one does not open the viewer able to
+// approve). A name that matches nothing, or whose form the program does not
+// have, opens nothing and leaves the menu enabled.
+void Open_Program(const QString& program_name);
+
+// What Open_Program does with a name (for tests and the menu window).
+enum class Program_Action { None, Form, Exit, Help, Nothing_To_Open };
+Program_Action Program_Action_Of(const QString& program_name);
