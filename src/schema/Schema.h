@@ -51,5 +51,7 @@ void AddTransactionTypeMigrations(std::vector<Migration>& out);
 void AddLineGridMigrations(std::vector<Migration>& out);
 void AddActivityMigrations(std::vector<Migration>& out);
 void AddMenuSeedMigrations(std::vector<Migration>& out);
+void AddLedgerMigrations(std::vector<Migration>& out);
+void AddCalendarMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema
