@@ -83,7 +83,7 @@ inline void Define_Trx_Type(orv::db::Connection& c, int company, const QString& 
 
 // The standard books: company 1, year "2025" (April 2024 to March 2025),
 // GL codes 1000 bank, 2000 client bills (party "C"), 2100 supplier bills
-// (party "S"), 4000 income, 5000 expense, 9000 dummy; types JV (journal,
+// (party "S"), 4000 income, 5000 and 5100 expense, 9000 dummy; types JV (journal,
 // code 14) and MJV (memo journal, code 21).
 inline void Define_Standard_Books(orv::db::Connection& c, int company = 1) {
     Define_Company(c, company);
@@ -93,6 +93,7 @@ inline void Define_Standard_Books(orv::db::Connection& c, int company = 1) {
     Define_Gl(c, QStringLiteral("2100"), QStringLiteral("L"), QStringLiteral("S"));
     Define_Gl(c, QStringLiteral("4000"), QStringLiteral("I"));
     Define_Gl(c, QStringLiteral("5000"), QStringLiteral("E"));
+    Define_Gl(c, QStringLiteral("5100"), QStringLiteral("E"));
     Define_Gl(c, QStringLiteral("9000"), QStringLiteral("L"), QStringLiteral("N"), QStringLiteral("Y"));
     Define_Trx_Type(c, company, QStringLiteral("JV"), 14, QStringLiteral("2025"));
     Define_Trx_Type(c, company, QStringLiteral("MJV"), 21, QStringLiteral("2025"));
