@@ -1,4 +1,4 @@
-// orvelle [--settings FILE] [--init-db] [--create-admin]
+// orvelle [--settings FILE] [--init-db] [--create-admin] [--check-books]
 #include "app/Appl_MDI.h"
 #include "app/Session_State.h"
 #include "app/security/Create_Admin.h"
@@ -6,6 +6,7 @@
 #include "platform/session/Session_Server.h"
 #include "platform/ui/Guard.h"
 #include "schema/Schema.h"
+#include "server/Books_Check.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,10 +21,11 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: orvelle [--settings FILE] [--init-db] [--create-admin]\n"
+                 "usage: orvelle [--settings FILE] [--init-db] [--create-admin] [--check-books]\n"
                  "  --settings FILE  use this settings file instead of %s\n"
                  "  --init-db        create or upgrade the database's schema, then exit\n"
-                 "  --create-admin   create the first administrator (asks for the user id and password)\n",
+                 "  --create-admin   create the first administrator (asks for the user id and password)\n"
+                 "  --check-books    check the ledger, open items and GL balances; exit 1 when anything is wrong\n",
                  qPrintable(orv::session::Settings::DefaultPath()));
     return 2;
 }
@@ -53,6 +55,13 @@ int InitDb(orv::db::Connection& c) {
     return 0;
 }
 
+int CheckBooks(orv::db::Connection& c) {
+    const QStringList problems = orv::ledger::Check_Books(c);
+    for (const auto& p : problems) std::printf("%s\n", qPrintable(p));
+    std::printf("%s\n", problems.isEmpty() ? "books clean" : qPrintable(QStringLiteral("%1 problem(s)").arg(problems.size())));
+    return problems.isEmpty() ? 0 : 1;
+}
+
 int CreateAdmin(orv::db::Connection& c) {
     if (!orv::schema::IsCurrent(c)) orv::schema::Upgrade(c);
     const QString id = QString::fromStdString(ReadLine("User id (up to 6 characters): ", true));
@@ -76,17 +85,18 @@ int CreateAdmin(orv::db::Connection& c) {
 
 int main(int argc, char** argv) {
     QString settingsPath = orv::session::Settings::DefaultPath();
-    bool initDb = false, createAdmin = false;
+    bool initDb = false, createAdmin = false, checkBooks = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--settings" && i + 1 < argc) settingsPath = QString::fromLocal8Bit(argv[++i]);
         else if (a == "--init-db") initDb = true;
         else if (a == "--create-admin") createAdmin = true;
+        else if (a == "--check-books") checkBooks = true;
         else if (a == "--help" || a == "-h") return Usage(), 0;
         else return Usage();
     }
 
-    if (initDb || createAdmin) {
+    if (initDb || createAdmin || checkBooks) {
         QCoreApplication app(argc, argv);
         orv::session::Session_Server server;
         server.Set_Settings_File(settingsPath);
@@ -95,6 +105,7 @@ int main(int argc, char** argv) {
             int rc = 0;
             if (initDb) rc = InitDb(server.Get_Connection());
             if (rc == 0 && createAdmin) rc = CreateAdmin(server.Get_Connection());
+            if (rc == 0 && checkBooks) rc = CheckBooks(server.Get_Connection());
             return rc;
         } catch (const orv::db::DbError& e) {
             std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));

@@ -58,5 +58,7 @@ void AddGstMigrations(std::vector<Migration>& out);
 void AddAssetMigrations(std::vector<Migration>& out);
 void AddEquityMigrations(std::vector<Migration>& out);
 void AddTelephoneMigrations(std::vector<Migration>& out);
+void AddLedgerMigrations(std::vector<Migration>& out);
+void AddCalendarMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

@@ -1,0 +1,120 @@
+#include "app/Doc_Numbering.h"
+
+#include "app/Show_Message.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
+#include <QLineEdit>
+
+using orv::db::DbError;
+using orv::db::Recordset;
+
+namespace {
+
+// The company comes as text; the barrel keys it as a number.
+QVariant CompanyKey(const QString& company) {
+    bool ok = false;
+    const int id = company.trimmed().toInt(&ok);
+    return ok ? QVariant(id) : QVariant(company);
+}
+
+// Locks the barrel row; false when there is none.
+bool LockBarrel(orv::db::Connection& c, const QString& year, const QString& company, const QString& trxType,
+                double* next) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_COMPANY = ? "
+                           "AND TB_TRX_TYPE = ?") + c.ForUpdate(),
+            {year, CompanyKey(company), trxType});
+    if (rs.RecordCount() == 0) return false;
+    if (next) *next = rs[0].Dbl();
+    return true;
+}
+
+void SetBarrel(orv::db::Connection& c, double next, const QString& year, const QString& company,
+               const QString& trxType) {
+    c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = ? WHERE TB_YEAR = ? AND TB_COMPANY = ? "
+                             "AND TB_TRX_TYPE = ?"),
+              {next, year, CompanyKey(company), trxType});
+}
+
+[[noreturn]] void NoBarrel() {
+    throw DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
+}
+
+} // namespace
+
+bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumber, double& nextNumber,
+                      QString& autoGenerate, const QString& year, const QString& company, const QString& trxType) {
+    Recordset rs(orv::db::Shared());
+    try {
+        rs.Open(QStringLiteral("SELECT TB_AUTOGENERATE, TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER "
+                               "FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_TRX_TYPE = ? AND TB_COMPANY = ?"),
+                {year, trxType, CompanyKey(company)});
+    } catch (const DbError& e) {
+        Show_Message(e.Description);
+        return false;
+    }
+    if (rs.RecordCount() == 0) {
+        Show_Message(QStringLiteral(" Document barrels for entered transaction type not defined. Cannot Proceed"),
+                     Message_Icon::Critical);
+        return false;
+    }
+    const QString flag = rs["TB_AUTOGENERATE"].Str();
+    if (docNoBox) {
+        if (flag == QLatin1String("Y")) {
+            docNoBox->setEnabled(false);
+        } else if (flag == QLatin1String("N")) {
+            docNoBox->setEnabled(true);
+            docNoBox->setText(rs["TB_NEXT_NUMBER"].Str());
+        }
+    }
+    // An empty flag or number cannot be handed back: the barrel row is
+    // unusable as it stands, and the form is told so.
+    for (const char* col : {"TB_START_NUMBER", "TB_END_NUMBER", "TB_NEXT_NUMBER", "TB_AUTOGENERATE"}) {
+        if (rs[QLatin1String(col)].IsNull()) {
+            Show_Message(QStringLiteral("Invalid use of Null"));
+            return false;
+        }
+    }
+    startNumber = rs["TB_START_NUMBER"].Dbl();
+    endNumber = rs["TB_END_NUMBER"].Dbl();
+    nextNumber = rs["TB_NEXT_NUMBER"].Dbl();
+    autoGenerate = flag;
+    return true;
+}
+
+double Get_Next_Doc_No(const QString& year, const QString& company, const QString& trxType) {
+    auto& c = orv::db::Shared();
+    double next = 0;
+    if (!LockBarrel(c, year, company, trxType, &next)) NoBarrel();
+    c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = TB_NEXT_NUMBER + 1 WHERE TB_YEAR = ? "
+                             "AND TB_COMPANY = ? AND TB_TRX_TYPE = ?"),
+              {year, CompanyKey(company), trxType});
+    return next;
+}
+
+void Set_Next_Doc_No(double number, const QString& year, const QString& company, const QString& trxType) {
+    auto& c = orv::db::Shared();
+    if (!LockBarrel(c, year, company, trxType, nullptr)) NoBarrel();
+    SetBarrel(c, number + 1, year, company, trxType);
+}
+
+bool Check_Doc_No_Exists(double docNo, const QString& year, const QString& company, const QString& trxType,
+                         const QString& table) {
+    if (table.compare(QLatin1String("ZB_FIN_TRXMAIN"), Qt::CaseInsensitive) != 0)
+        throw DbError(orv::db::ErrGeneric, QStringLiteral("Operation is not allowed when the object is closed."),
+                      QStringLiteral("Check_Doc_No_Exists"));
+    Recordset rs(orv::db::Shared());
+    rs.Open(QStringLiteral("SELECT TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_YEAR = ? AND TM_SRC_COMPANY = ? "
+                           "AND TM_TRXTYPE = ? AND TM_DOCNO = ?"),
+            {year, CompanyKey(company), trxType, docNo});
+    return rs.RecordCount() > 0;
+}
+
+bool Claim_Typed_Doc_No(double number, const QString& year, const QString& company, const QString& trxType) {
+    auto& c = orv::db::Shared();
+    if (!LockBarrel(c, year, company, trxType, nullptr)) NoBarrel();
+    if (Check_Doc_No_Exists(number, year, company, trxType, QStringLiteral("ZB_FIN_TRXMAIN"))) return false;
+    SetBarrel(c, number + 1, year, company, trxType);
+    return true;
+}

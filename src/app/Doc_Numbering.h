@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+
+class QLineEdit;
+
+// Document numbers come from the number barrel of a year, company and
+// transaction type (ZB_TRX_BARREL). An automatic barrel ("Y") hands out its
+// next number at save; a manual one takes the number the user types, which
+// must not be in use by any document of the same year, company and type.
+//
+// Every step that draws or moves a number runs inside the form's save
+// transaction, so a save that rolls back leaves the barrel as it was. The
+// barrel row stays locked until that transaction ends, which serialises the
+// numbering of one barrel across all clients.
+//
+// A save goes:
+//   automatic barrel: number = Get_Next_Doc_No(year, company, type)
+//   manual barrel:    if (!Claim_Typed_Doc_No(typed, year, company, type))
+//                         -> "The Given Voucher No. already used, Enter other", roll back
+
+// Reads the barrel when the form knows its year, company and transaction
+// type: disables the number box for an automatic barrel, enables it with the
+// next number as a suggestion for a manual one, and hands the barrel's
+// figures back. Shows its message and returns false when there is no barrel
+// or it cannot be read.
+bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumber, double& nextNumber,
+                      QString& autoGenerate, const QString& year, const QString& company, const QString& trxType);
+
+// The barrel's next number, which it then no longer offers (row locked).
+// Fails with -2147221504 "Document Barrel not defined" when there is no barrel.
+double Get_Next_Doc_No(const QString& year, const QString& company, const QString& trxType);
+
+// Moves the barrel's next number to the given number plus 1 (row locked).
+void Set_Next_Doc_No(double number, const QString& year, const QString& company, const QString& trxType);
+
+// True when a document of the year, company and type carries the number,
+// whatever its status. Only ZB_FIN_TRXMAIN is known.
+bool Check_Doc_No_Exists(double docNo, const QString& year, const QString& company, const QString& trxType,
+                         const QString& table);
+
+// A typed number at save: locks the barrel row first, then checks that no
+// document uses the number, then moves the barrel past it. Two users typing
+// the same number thus cannot both get it. False (barrel untouched) when the
+// number is in use; -2147221504 "Document Barrel not defined" without barrel.
+bool Claim_Typed_Doc_No(double number, const QString& year, const QString& company, const QString& trxType);
+
+// The error of a missing barrel.
+enum : long { ErrNoDocBarrel = -2147221504 };

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/db/Recordset.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// The small procedures every form uses to reach the database. They keep no
+// state and borrow the session's one shared connection.
+
+// Points the recordset at the shared connection. Our recordsets always
+// fetch the whole result at Open and are read-only, so that is all there is
+// to set.
+void Init_Recordset(orv::db::Recordset& rs);
+
+// "5-Dec-2026": day without a leading zero, English month abbreviation, year.
+// For report lines and for the rare statement text that must carry a date
+// (list-of-values queries); a statement otherwise binds the date.
+QString Format_Sql_Date(const QDate& date);
+QString Format_Sql_Date(const QDateTime& date);
+
+// Doubles every single quote, then trims blanks (spaces only) at both ends.
+// Only for a typed value that must stand quoted inside a query text handed
+// to the list-of-values picker; everywhere else values are bound.
+QString Escape_Sql_Quotes(const QString& text);
+
+// The database server's date and time of day.
+QDateTime Get_Server_Date();
+
+// The id of a new document, from SEQ_Trxmain_Trxid. Drawn once per
+// document, inside the save transaction, before its first row is written.
+// A value beyond the range of a signed 32-bit number fails with an overflow
+// error.
+qint32 Get_Next_Trx_Id();

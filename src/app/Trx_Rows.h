@@ -1,0 +1,50 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+// Writing a document's rows into the ledger (ZB_FIN_TRXMAIN) for programs
+// that build documents themselves: generated journals, imports, the tests
+// and the benchmark. Entry forms with their own column sets write their rows
+// themselves and follow the same order: begin, id, number, rows, post,
+// commit.
+
+struct Trx_Header {
+    qint32 trxId = 0;         // 0: drawn by Save_Document
+    QString year;             // TM_YEAR
+    int srcCompany = 0;       // TM_SRC_COMPANY
+    QString trxType;          // TM_TRXTYPE
+    double docNo = 0;         // TM_DOCNO; with autoNumber it is drawn from the barrel
+    bool autoNumber = true;   // false: docNo is a typed number, checked under the barrel's lock
+    QDate period;             // TM_PERIOD, first of the month
+    QString suplNo = QStringLiteral("00");
+    QDateTime docDate;        // TM_DOCDATE
+    QString enteredBy;        // TM_ENTERED_BY; the session user when empty
+    QVariant jvTrx;           // TM_JVTRX; empty for a document typed by a user
+};
+
+struct Trx_Line {
+    int srNo = 0;
+    int chargeCompany = 0;    // 0: the header's company
+    QString glCode;
+    QString drCr;             // "D" or "C"
+    double amount = 0;        // TM_AMOUNT_ENTERED and TM_AMOUNT_CONVERTED
+    QString partyType, partyCode;
+    bool ownBill = false;     // links to itself: an open item of its own
+    qint32 linkTrxId = 0;     // otherwise the bill line it settles (0: none)
+    int linkSrNo = 0;
+    QString particulars;
+    QString chargeLoc, chargeTeam;
+};
+
+// Inserts the rows (one statement for the lot) on the shared connection, in
+// the caller's transaction. Every row carries the header's values.
+void Insert_Trx_Lines(const Trx_Header& header, const std::vector<Trx_Line>& lines);
+
+// The whole save of a new document in one transaction: id, number, rows and,
+// when post is set, the posting. Returns the document's id, or 0 when
+// anything refused it (the message has been shown and nothing is left
+// behind). header.trxId and header.docNo are filled in.
+qint32 Save_Document(Trx_Header& header, const std::vector<Trx_Line>& lines, bool post);

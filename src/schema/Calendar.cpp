@@ -1,0 +1,105 @@
+// The financial calendar, the runs of its periods, and the GL balances with
+// their day rows.
+#include "schema/Schema.h"
+
+namespace orv::schema {
+
+void AddCalendarMigrations(std::vector<Migration>& out) {
+    out.push_back({4001, "financial calendar, period runs, GL balances and their day rows", [](orv::db::Connection& c) {
+        // A year's asset, tax and equity years start open and its transaction
+        // entry open: the readers look for "O" and "N", and no form sets them.
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_CALENDER ("
+            " GC_COMPANY INTEGER NOT NULL,"
+            " GC_YEAR VARCHAR(4) NOT NULL,"
+            " GC_YEAR_START_DATE DATE,"
+            " GC_YEAR_END_DATE DATE,"
+            " GC_YEAR_NO_OF_DAYS INTEGER,"
+            " GC_YEAR_STATUS VARCHAR(1) DEFAULT 'C',"
+            " GC_PERIOD_NO INTEGER NOT NULL,"
+            " GC_PERIOD DATE,"
+            " GC_PERIOD_START_DATE DATE,"
+            " GC_PERIOD_END_DATE DATE,"
+            " GC_PERIOD_NO_OF_DAYS INTEGER,"
+            " GC_QUARTER_NO INTEGER,"
+            " GC_QUARTER_START_DATE DATE,"
+            " GC_QUARTER_END_DATE DATE,"
+            " GC_ASSETYEAR_STATUS VARCHAR(1) DEFAULT 'O',"
+            " GC_TAX_STATUS VARCHAR(1) DEFAULT 'O',"
+            " GC_EQUITYYEAR_STATUS_01 VARCHAR(1) DEFAULT 'O',"
+            " GC_EQUITYYEAR_STATUS_02 VARCHAR(1) DEFAULT 'O',"
+            " GC_EQUITYYEAR_STATUS_03 VARCHAR(1) DEFAULT 'O',"
+            " GC_EQUITYYEAR_STATUS_04 VARCHAR(1) DEFAULT 'O',"
+            " GC_CLOSE_TRXENTRY_YN VARCHAR(1) DEFAULT 'N',"
+            " PRIMARY KEY (GC_COMPANY, GC_YEAR, GC_PERIOD_NO))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_CALENDER_PERIOD ON ZB_FIN_CALENDER (GC_COMPANY, GC_PERIOD)"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_CALENDER_DATES ON ZB_FIN_CALENDER (GC_PERIOD_START_DATE, GC_PERIOD_END_DATE)"));
+
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_PERIOD_STATUS ("
+            " GS_COMPANY INTEGER NOT NULL,"
+            " GS_YEAR VARCHAR(4),"
+            " GS_PERIOD_NO INTEGER,"
+            " GS_PERIOD DATE NOT NULL,"
+            " GS_SUPPL_NO VARCHAR(2) NOT NULL,"
+            " GS_PERIOD_STATUS VARCHAR(1),"
+            " GS_PERIOD_START_DATE DATE,"
+            " GS_PERIOD_END_DATE DATE,"
+            " PRIMARY KEY (GS_COMPANY, GS_PERIOD, GS_SUPPL_NO))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_PERIOD_STATUS_YEAR ON ZB_FIN_PERIOD_STATUS (GS_COMPANY, GS_YEAR)"));
+
+        // Balance rows take their id from SEQ_GLBAL_ID also when an insert
+        // names none (the last-year entry writes rows without it).
+        CreateSequence(c, QStringLiteral("SEQ_GLBAL_ID"));
+        const QString idColumn = c.isPostgres() ? QStringLiteral("GB_ID INTEGER DEFAULT nextval('seq_glbal_id'),")
+                                                : QStringLiteral("GB_ID INTEGER,");
+        Ddl(c, QStringLiteral(
+                   "CREATE TABLE ZB_FIN_GLBALANCES ("
+                   " %1"
+                   " GB_CHG_COMPANY INTEGER NOT NULL,"
+                   " GB_PERIOD DATE NOT NULL,"
+                   " GB_PERIOD_NO INTEGER,"
+                   " GB_SUPL_NO VARCHAR(2) NOT NULL,"
+                   " GB_GLCODE VARCHAR(10) NOT NULL,"
+                   " GB_OP_BAL_DR NUMERIC(18,2) DEFAULT 0,"
+                   " GB_OP_BAL_CR NUMERIC(18,2) DEFAULT 0,"
+                   " GB_OP_Qtr_Dr NUMERIC(18,2) DEFAULT 0,"
+                   " GB_OP_Qtr_Cr NUMERIC(18,2) DEFAULT 0,"
+                   " GB_PERIOD_DR NUMERIC(18,2) DEFAULT 0,"
+                   " GB_PERIOD_CR NUMERIC(18,2) DEFAULT 0,"
+                   " GB_MEMO_PERIOD_DR NUMERIC(18,2) DEFAULT 0,"
+                   " GB_MEMO_PERIOD_CR NUMERIC(18,2) DEFAULT 0,"
+                   " GB_AB_FLG VARCHAR(1) DEFAULT 'A',"
+                   " PRIMARY KEY (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE))")
+                   .arg(idColumn));
+        Ddl(c, QStringLiteral("CREATE UNIQUE INDEX ZB_FIN_GLBALANCES_ID ON ZB_FIN_GLBALANCES (GB_ID)"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_GLBALANCES_GL ON ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD)"));
+        if (!c.isPostgres()) {
+            Ddl(c, QStringLiteral(
+                "CREATE TRIGGER ZB_FIN_GLBALANCES_NEW_ID AFTER INSERT ON ZB_FIN_GLBALANCES "
+                "WHEN NEW.GB_ID IS NULL BEGIN "
+                " UPDATE orv_sequences SET seq_value = seq_value + 1 WHERE seq_name = 'seq_glbal_id';"
+                " UPDATE ZB_FIN_GLBALANCES SET GB_ID = (SELECT seq_value FROM orv_sequences WHERE seq_name = 'seq_glbal_id')"
+                "  WHERE rowid = NEW.rowid;"
+                "END"));
+        }
+
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_GLBALANCES_DAILY ("
+            " GD_ID INTEGER NOT NULL,"
+            " GD_CHG_COMPANY INTEGER,"
+            " GD_GLCODE VARCHAR(10),"
+            " GD_PERIOD DATE,"
+            " GD_SUPL_NO VARCHAR(2),"
+            " GD_DAY DATE NOT NULL,"
+            " GD_DR NUMERIC(18,2) DEFAULT 0,"
+            " GD_CR NUMERIC(18,2) DEFAULT 0,"
+            " GD_MEMO_DR NUMERIC(18,2) DEFAULT 0,"
+            " GD_MEMO_CR NUMERIC(18,2) DEFAULT 0,"
+            " PRIMARY KEY (GD_ID, GD_DAY))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_GLBALANCES_DAILY_GL ON ZB_FIN_GLBALANCES_DAILY "
+                              "(GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY)"));
+    }});
+}
+
+} // namespace orv::schema

@@ -1,0 +1,286 @@
+#include "server/Books_Check.h"
+
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace orv::ledger {
+
+using orv::db::Connection;
+using orv::db::Recordset;
+using orv::money::PaiseText;
+
+namespace {
+
+constexpr int kMemoJournalDocCode = 21;
+
+// (company, period, run, GL code)
+using RowKey = std::tuple<int, QDate, QString, QString>;
+
+struct Figures {
+    qint64 opening = 0, dr = 0, cr = 0, memoDr = 0, memoCr = 0;
+    qint64 id = 0;
+    bool stored = false;
+};
+
+QString KeyText(const RowKey& k) {
+    return QStringLiteral("company %1, period %2, run %3, GL %4")
+        .arg(std::get<0>(k))
+        .arg(std::get<1>(k).toString(QStringLiteral("yyyy-MM-dd")), std::get<2>(k), std::get<3>(k));
+}
+
+// The filter by company and year, for a table whose company and period
+// columns are named.
+struct Filter {
+    int company = 0;
+    QString year;
+
+    QString Sql(const QString& companyCol, const QString& periodCol) const {
+        QString s;
+        if (company) s += QStringLiteral(" AND %1 = ?").arg(companyCol);
+        if (!year.isEmpty())
+            s += QStringLiteral(" AND EXISTS (SELECT 1 FROM ZB_FIN_PERIOD_STATUS y WHERE y.GS_COMPANY = %1 "
+                                "AND y.GS_PERIOD = %2 AND y.GS_YEAR = ?)")
+                     .arg(companyCol, periodCol);
+        return s;
+    }
+    QVariantList Params() const {
+        QVariantList p;
+        if (company) p << company;
+        if (!year.isEmpty()) p << year;
+        return p;
+    }
+};
+
+void CheckDocuments(Connection& c, const Filter& f, QStringList& out) {
+    Recordset rs(c);
+    QString where = QStringLiteral(" AND t.TM_SRC_COMPANY = ?");
+    QVariantList params;
+    if (!f.company) where.clear();
+    else params << f.company;
+    if (!f.year.isEmpty()) {
+        where += QStringLiteral(" AND t.TM_YEAR = ?");
+        params << f.year;
+    }
+    rs.Open(QStringLiteral(
+                "SELECT t.TM_TRXID, SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS DR, "
+                "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS CR "
+                "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+                "WHERE t.TM_FINALISED_FLG = 'Y' AND t.TM_GLBAL_POSTED = 'Y' AND (g.GM_DUMMY_FLG IS NULL OR g.GM_DUMMY_FLG <> 'Y')%1 "
+                "GROUP BY t.TM_TRXID HAVING ROUND(SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
+                "WHEN t.TM_DRCR_FLG = 'C' THEN 0 - COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END), 2) <> 0 "
+                "ORDER BY t.TM_TRXID")
+                .arg(where),
+            params);
+    for (; !rs.Eof(); rs.MoveNext())
+        out << QStringLiteral("Document %1 is posted with debits %2 and credits %3")
+                   .arg(rs[0].Lng())
+                   .arg(PaiseText(rs["DR"].Paise()), PaiseText(rs["CR"].Paise()));
+}
+
+std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
+    std::map<RowKey, Figures> rows;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GB_ID, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE, "
+                           "COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS OP, "
+                           "COALESCE(GB_PERIOD_DR, 0) AS DR, COALESCE(GB_PERIOD_CR, 0) AS CR, "
+                           "COALESCE(GB_MEMO_PERIOD_DR, 0) AS MDR, COALESCE(GB_MEMO_PERIOD_CR, 0) AS MCR "
+                           "FROM ZB_FIN_GLBALANCES WHERE 1 = 1%1")
+                .arg(f.Sql(QStringLiteral("GB_CHG_COMPANY"), QStringLiteral("GB_PERIOD"))),
+            f.Params());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Figures& x = rows[{rs["GB_CHG_COMPANY"].Int(), rs["GB_PERIOD"].Date(), rs["GB_SUPL_NO"].Str(), rs["GB_GLCODE"].Str()}];
+        x.id = rs["GB_ID"].Lng();
+        x.opening = rs["OP"].Paise();
+        x.dr = rs["DR"].Paise();
+        x.cr = rs["CR"].Paise();
+        x.memoDr = rs["MDR"].Paise();
+        x.memoCr = rs["MCR"].Paise();
+        x.stored = true;
+    }
+    return rows;
+}
+
+void CheckMovements(Connection& c, const Filter& f, const std::map<RowKey, Figures>& stored, QStringList& out) {
+    std::map<RowKey, Figures> posted;
+    Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT t.TM_CHARGE_COMPANY, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_GLCODE, x.TRX_DOCCODE, t.TM_DRCR_FLG, "
+                "SUM(COALESCE(t.TM_AMOUNT_CONVERTED, 0)) AS AMT FROM ZB_FIN_TRXMAIN t "
+                "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "
+                "WHERE t.TM_FINALISED_FLG = 'Y' AND t.TM_GLBAL_POSTED = 'Y'%1 "
+                "GROUP BY t.TM_CHARGE_COMPANY, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_GLCODE, x.TRX_DOCCODE, t.TM_DRCR_FLG")
+                .arg(f.Sql(QStringLiteral("t.TM_CHARGE_COMPANY"), QStringLiteral("t.TM_PERIOD"))),
+            f.Params());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Figures& x = posted[{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_PERIOD"].Date(), rs["TM_SUPL_NO"].Str(),
+                             rs["TM_GLCODE"].Str()}];
+        const bool memo = rs["TRX_DOCCODE"].Str().trimmed().toInt() == kMemoJournalDocCode;
+        const bool debit = rs["TM_DRCR_FLG"].Str() == QLatin1String("D");
+        (memo ? (debit ? x.memoDr : x.memoCr) : (debit ? x.dr : x.cr)) += rs["AMT"].Paise();
+    }
+    std::set<RowKey> keys;
+    for (const auto& [k, v] : stored) keys.insert(k);
+    for (const auto& [k, v] : posted) keys.insert(k);
+    for (const auto& k : keys) {
+        const auto s = stored.find(k);
+        const auto p = posted.find(k);
+        const Figures zero;
+        const Figures& sv = s == stored.end() ? zero : s->second;
+        const Figures& pv = p == posted.end() ? zero : p->second;
+        if (sv.dr != pv.dr || sv.cr != pv.cr)
+            out << QStringLiteral("Movements of %1 are %2 Dr %3 Cr; the posted lines make %4 Dr %5 Cr")
+                       .arg(KeyText(k), PaiseText(sv.dr), PaiseText(sv.cr), PaiseText(pv.dr), PaiseText(pv.cr));
+        if (sv.memoDr != pv.memoDr || sv.memoCr != pv.memoCr)
+            out << QStringLiteral("Memo movements of %1 are %2 Dr %3 Cr; the posted memo journals make %4 Dr %5 Cr")
+                       .arg(KeyText(k), PaiseText(sv.memoDr), PaiseText(sv.memoCr), PaiseText(pv.memoDr),
+                            PaiseText(pv.memoCr));
+    }
+}
+
+void CheckChain(Connection& c, const Filter& f, const std::map<RowKey, Figures>& stored, QStringList& out) {
+    // The runs of every company's year, in chain order.
+    std::map<std::pair<int, QString>, std::vector<std::pair<QDate, QString>>> years;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GS_COMPANY, GS_YEAR, GS_PERIOD, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS "
+                           "WHERE 1 = 1%1 ORDER BY GS_COMPANY, GS_YEAR, GS_PERIOD, CAST(GS_SUPPL_NO AS INTEGER)")
+                .arg(f.Sql(QStringLiteral("GS_COMPANY"), QStringLiteral("GS_PERIOD"))),
+            f.Params());
+    for (; !rs.Eof(); rs.MoveNext())
+        years[{rs["GS_COMPANY"].Int(), rs["GS_YEAR"].Str()}].push_back({rs["GS_PERIOD"].Date(), rs["GS_SUPPL_NO"].Str()});
+
+    for (const auto& [cy, runs] : years) {
+        const int company = cy.first;
+        std::set<QDate> periods;
+        for (const auto& r : runs) periods.insert(r.first);
+        std::set<QString> gls;
+        for (const auto& [k, v] : stored)
+            if (std::get<0>(k) == company && periods.count(std::get<1>(k))) gls.insert(std::get<3>(k));
+        for (const QString& gl : gls) {
+            qint64 closing = 0;
+            bool first = true;
+            for (const auto& [period, supl] : runs) {
+                const RowKey key{company, period, supl, gl};
+                const auto it = stored.find(key);
+                if (!first) {
+                    if (it == stored.end()) {
+                        if (closing != 0)
+                            out << QStringLiteral("%1 has no balance row although its opening is %2")
+                                       .arg(KeyText(key), PaiseText(closing));
+                        continue;  // the chain goes on with the same closing
+                    }
+                    if (it->second.opening != closing)
+                        out << QStringLiteral("Opening of %1 is %2; the run before closes at %3")
+                                   .arg(KeyText(key), PaiseText(it->second.opening), PaiseText(closing));
+                }
+                first = false;
+                closing = it == stored.end() ? 0 : it->second.opening + it->second.dr - it->second.cr;
+            }
+        }
+    }
+}
+
+void CheckDays(Connection& c, const Filter& f, const std::map<RowKey, Figures>& stored, QStringList& out) {
+    std::map<qint64, const std::pair<const RowKey, Figures>*> byId;
+    for (const auto& entry : stored) byId[entry.second.id] = &entry;
+    std::map<qint64, Figures> days;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT d.GD_ID, b.GB_ID, SUM(COALESCE(d.GD_DR, 0)) AS DR, SUM(COALESCE(d.GD_CR, 0)) AS CR, "
+                           "SUM(COALESCE(d.GD_MEMO_DR, 0)) AS MDR, SUM(COALESCE(d.GD_MEMO_CR, 0)) AS MCR, "
+                           "SUM(CASE WHEN b.GB_ID IS NULL OR d.GD_CHG_COMPANY <> b.GB_CHG_COMPANY OR d.GD_GLCODE <> b.GB_GLCODE "
+                           "OR d.GD_PERIOD <> b.GB_PERIOD OR d.GD_SUPL_NO <> b.GB_SUPL_NO THEN 1 ELSE 0 END) AS STRAY "
+                           "FROM ZB_FIN_GLBALANCES_DAILY d LEFT JOIN ZB_FIN_GLBALANCES b ON b.GB_ID = d.GD_ID "
+                           "WHERE 1 = 1%1 GROUP BY d.GD_ID, b.GB_ID")
+                .arg(f.Sql(QStringLiteral("d.GD_CHG_COMPANY"), QStringLiteral("d.GD_PERIOD"))),
+            f.Params());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 id = rs["GD_ID"].Lng();
+        if (rs["STRAY"].Lng() > 0) out << QStringLiteral("Day rows of id %1 do not match a balance row").arg(id);
+        Figures& x = days[id];
+        x.dr = rs["DR"].Paise();
+        x.cr = rs["CR"].Paise();
+        x.memoDr = rs["MDR"].Paise();
+        x.memoCr = rs["MCR"].Paise();
+    }
+    for (const auto& [key, fig] : stored) {
+        const auto d = days.find(fig.id);
+        const Figures zero;
+        const Figures& dv = d == days.end() ? zero : d->second;
+        if (dv.dr != fig.dr || dv.cr != fig.cr || dv.memoDr != fig.memoDr || dv.memoCr != fig.memoCr)
+            out << QStringLiteral("Day rows of %1 add up to %2 Dr %3 Cr (memo %4 Dr %5 Cr), its movements are %6 Dr %7 Cr "
+                                  "(memo %8 Dr %9 Cr)")
+                       .arg(KeyText(key), PaiseText(dv.dr), PaiseText(dv.cr), PaiseText(dv.memoDr), PaiseText(dv.memoCr),
+                            PaiseText(fig.dr), PaiseText(fig.cr), PaiseText(fig.memoDr), PaiseText(fig.memoCr));
+    }
+}
+
+void CheckBills(Connection& c, const Filter& f, QStringList& out) {
+    QString where;
+    QVariantList params;
+    if (f.company) {
+        where += QStringLiteral(" AND b.TM_CHARGE_COMPANY = ?");
+        params << f.company;
+    }
+    if (!f.year.isEmpty()) {
+        where += QStringLiteral(" AND b.TM_YEAR = ?");
+        params << f.year;
+    }
+    const QString bill = QStringLiteral(
+        "b.TM_FINALISED_FLG = 'Y' AND b.TM_LINK_TRXID = b.TM_TRXID AND b.TM_LINK_SRNO = b.TM_SRNO "
+        "AND g.GM_PARTY_APPL <> 'N'");
+    Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT b.TM_TRXID, b.TM_SRNO, b.TM_AMOUNT_CONVERTED, b.TM_DRCR_FLG, b.TM_BALAMT, b.TM_BALDRCR_FLG, "
+                "(SELECT SUM(CASE WHEN s.TM_DRCR_FLG = b.TM_DRCR_FLG THEN COALESCE(s.TM_AMOUNT_CONVERTED, 0) "
+                "ELSE 0 - COALESCE(s.TM_AMOUNT_CONVERTED, 0) END) FROM ZB_FIN_TRXMAIN s "
+                "WHERE s.TM_LINK_TRXID = b.TM_TRXID AND s.TM_LINK_SRNO = b.TM_SRNO AND s.TM_FINALISED_FLG = 'Y' "
+                "AND NOT (s.TM_TRXID = b.TM_TRXID AND s.TM_SRNO = b.TM_SRNO)) AS NET "
+                "FROM ZB_FIN_TRXMAIN b JOIN ZB_GLMST g ON g.GM_GLCODE = b.TM_GLCODE WHERE %1%2 "
+                "ORDER BY b.TM_TRXID, b.TM_SRNO")
+                .arg(bill, where),
+            params);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString name = QStringLiteral("%1/%2").arg(rs["TM_TRXID"].Lng()).arg(rs["TM_SRNO"].Lng());
+        const qint64 expected = rs["TM_AMOUNT_CONVERTED"].Paise() + rs["NET"].Paise();
+        if (rs["TM_BALAMT"].IsNull()) {
+            out << QStringLiteral("Bill %1 has no open balance; it should be %2").arg(name, PaiseText(expected));
+            continue;
+        }
+        const qint64 balance = rs["TM_BALAMT"].Paise();
+        if (balance != expected)
+            out << QStringLiteral("Open balance of bill %1 is %2; its amount less what settled it is %3")
+                       .arg(name, PaiseText(balance), PaiseText(expected));
+        if (rs["TM_BALDRCR_FLG"].Str() != rs["TM_DRCR_FLG"].Str())
+            out << QStringLiteral("Open balance of bill %1 stands on side %2, the bill on side %3")
+                       .arg(name, rs["TM_BALDRCR_FLG"].Str(), rs["TM_DRCR_FLG"].Str());
+    }
+    // Lines the posting routine posted that are not bills keep no balance.
+    rs.Open(QStringLiteral(
+                "SELECT b.TM_TRXID, b.TM_SRNO FROM ZB_FIN_TRXMAIN b LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = b.TM_GLCODE "
+                "WHERE b.TM_GLBAL_POSTED = 'Y' AND b.TM_BALAMT IS NOT NULL AND NOT (b.TM_LINK_TRXID = b.TM_TRXID "
+                "AND b.TM_LINK_SRNO = b.TM_SRNO AND g.GM_PARTY_APPL <> 'N' AND b.TM_LINK_TRXID IS NOT NULL "
+                "AND g.GM_PARTY_APPL IS NOT NULL)%1 ORDER BY b.TM_TRXID, b.TM_SRNO")
+                .arg(where),
+            params);
+    for (; !rs.Eof(); rs.MoveNext())
+        out << QStringLiteral("Line %1/%2 is no bill but carries an open balance").arg(rs[0].Lng()).arg(rs[1].Lng());
+}
+
+} // namespace
+
+QStringList Check_Books(Connection& c, int company, const QString& year) {
+    const Filter f{company, year};
+    QStringList out;
+    CheckDocuments(c, f, out);
+    const auto stored = StoredRows(c, f);
+    CheckMovements(c, f, stored, out);
+    CheckChain(c, f, stored, out);
+    CheckDays(c, f, stored, out);
+    CheckBills(c, f, out);
+    return out;
+}
+
+} // namespace orv::ledger

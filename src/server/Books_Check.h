@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <QString>
+#include <QStringList>
+
+// The invariant checker of the books: what the posting routine (and
+// whatever else writes balances) must keep true, checked against the rows.
+// It reports
+// - posted documents whose lines (dummy GL codes left out) do not balance;
+// - stored period movements (and memo movements) that differ from the
+//   posted lines of their company, period, run and GL code;
+// - openings that differ from the closing of the same GL in the run before
+//   (runs of a company's year in period, then supplementary-number order),
+//   and GL codes missing from a run although their opening is not zero;
+// - day rows that do not add up to their balance row, or hang from none;
+// - open balances of bills that differ from their amount less what posted
+//   lines settled (plus what they reopened), and settlement lines that carry
+//   a balance of their own.
+// Lines written as already posted by the opening entries count as openings,
+// never as movements.
+namespace orv::ledger {
+
+// Problems found, one text each; empty when the books hold. company 0 and
+// an empty year check every company and year.
+QStringList Check_Books(orv::db::Connection& c, int company = 0, const QString& year = QString());
+
+} // namespace orv::ledger

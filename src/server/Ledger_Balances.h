@@ -1,0 +1,71 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+// The GL balance model (ZB_FIN_GLBALANCES and its day rows), kept by the
+// posting routine and by whatever else moves an opening. docs/ARCHITECTURE.md
+// ("The ledger and its balances") states it in words; in short:
+// - one row per charge company, period, run (supplementary number) and GL;
+// - a row's movements are its run's posted lines by side, memo journals in
+//   the memo columns only;
+// - within a company's year the runs are chained in order of period, then
+//   supplementary number as a number; a row's opening is the closing
+//   (opening + movements, memo left out) of the same GL in the run before;
+// - a GL whose opening or movement in a run is not zero has a row there;
+//   a missing row therefore stands for zero;
+// - day rows under GB_ID add up to the row's movements.
+// Amounts are whole paise here; every sum the database makes is rounded to
+// two decimals so that what is stored is exact.
+namespace orv::ledger {
+
+// One run of a company's year, as ZB_FIN_PERIOD_STATUS holds it.
+struct Run {
+    int company = 0;
+    QString year;
+    QDate period;
+    int periodNo = 0;
+    QString suplNo;
+};
+
+struct Gl_Movement {
+    QString glCode;
+    qint64 dr = 0, cr = 0;          // ordinary lines
+    qint64 memoDr = 0, memoCr = 0;  // memo journal lines
+};
+
+struct Day_Movement {
+    QString glCode;
+    QDate day;
+    qint64 dr = 0, cr = 0, memoDr = 0, memoCr = 0;
+};
+
+// Adds the movements to the run's rows (creating them as needed), carries
+// each GL's net ordinary movement into the openings of every later run of
+// the year that has a status row, and adds the day movements to the day
+// rows. Rows are touched in GL, period, run order, so two clients never lock
+// them the other way round.
+void Add_Run_Movements(orv::db::Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
+                       const std::vector<Day_Movement>& days);
+
+// Adds a net amount (debit positive) to the GL's opening in the given run
+// and every later run of the year: for what changes an opening without a
+// movement (carried balances, opening entries).
+void Add_To_Openings(orv::db::Connection& c, const Run& from, const QString& glCode, qint64 netPaise);
+
+// Gives a run that has just been added to a year (a supplementary run) its
+// place in the chain: a row for every GL whose closing in the run before is
+// not zero, with that closing as its opening. Later runs keep their openings,
+// since the new run has no movements yet. Nothing for the year's first run,
+// whose openings are the year's.
+void Carry_Into_New_Run(orv::db::Connection& c, const Run& run);
+
+// The status row of a company's run, read under a shared lock so that the
+// run cannot be closed while a document is posted into it. False when the
+// run does not exist; *status gets GS_PERIOD_STATUS.
+bool Read_Run(orv::db::Connection& c, int company, const QDate& period, const QString& suplNo, Run* run,
+              QString* status);
+
+} // namespace orv::ledger

@@ -1,0 +1,187 @@
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Periods.h"
+#include "app/Show_Message.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "support/Ledger_Books.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+
+using orv::db::DbError;
+
+namespace {
+
+TEST(DateText, DayWithoutLeadingZeroEnglishMonthAndTimeLeftOut) {
+    EXPECT_EQ(Format_Sql_Date(QDate(2026, 12, 5)), "5-Dec-2026");
+    EXPECT_EQ(Format_Sql_Date(QDate(2025, 1, 17)), "17-Jan-2025");
+    EXPECT_EQ(Format_Sql_Date(QDate(2026, 3, 31)), "31-Mar-2026");
+    EXPECT_EQ(Format_Sql_Date(QDateTime(QDate(2026, 3, 1), QTime(23, 59))), "1-Mar-2026");
+}
+
+TEST(QuoteEscaping, QuotesDoubledBeforeSpacesAreTrimmed) {
+    EXPECT_EQ(Escape_Sql_Quotes(""), "");
+    EXPECT_EQ(Escape_Sql_Quotes("   "), "");
+    EXPECT_EQ(Escape_Sql_Quotes("  O'Brien's '  "), "O''Brien''s ''");
+    EXPECT_EQ(Escape_Sql_Quotes("\tx \t"), "\tx \t");  // only spaces are trimmed
+}
+
+TEST(CalendarArithmetic, MonthEndsThirtyDayCountsAndFinancialYears) {
+    Calc calc;
+    EXPECT_EQ(calc.Calc_RefDate(QDate(2000, 2, 3)), QDate(2000, 2, 29));
+    EXPECT_EQ(calc.Calc_RefDate(QDate(2024, 2, 29)), QDate(2024, 2, 29));
+    EXPECT_EQ(calc.Calc_RefDate(QDate(1900, 2, 1)), QDate(1900, 2, 28));
+    EXPECT_EQ(calc.Calc_RefDate(QDate(2100, 2, 10)), QDate(2100, 2, 28));
+    EXPECT_EQ(calc.Calc_RefDate(QDate(2023, 4, 1)), QDate(2023, 4, 30));
+    struct Case { QDate from, to; int days; };
+    for (const Case& c : {Case{{2024, 1, 15}, {2024, 3, 15}, 60}, Case{{2024, 1, 31}, {2024, 2, 1}, 1},
+                          Case{{2023, 2, 28}, {2023, 3, 1}, 3}, Case{{2024, 3, 1}, {2024, 3, 31}, 29},
+                          Case{{2024, 3, 31}, {2024, 3, 31}, 0}, Case{{2023, 1, 31}, {2023, 2, 28}, 28},
+                          Case{{2024, 5, 10}, {2024, 4, 30}, 0}, Case{{2024, 5, 20}, {2024, 5, 10}, -10}})
+        EXPECT_EQ(Count_Days_30(c.from, c.to), c.days) << c.from.toString().toStdString();
+    EXPECT_EQ(Get_Fin_Year(QDate(2019, 3, 31)), "2019");
+    EXPECT_EQ(Get_Fin_Year(QDate(2019, 4, 1)), "2020");
+    EXPECT_EQ(Get_Fin_Year(QDate(2018, 5, 15)), "2019");
+}
+
+class ShellProcedures : public orv::test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        Set_Message_Sink([this](const QString& text, Message_Icon icon) { messages.push_back({text, icon}); });
+        orv::test::Define_Standard_Books(conn());
+    }
+    void TearDown() override {
+        Set_Message_Sink({});
+        DbTest::TearDown();
+    }
+    void Barrel(const QString& type, const QString& autoFlag, double next) {
+        conn().Execute("INSERT INTO ZB_TRX_BARREL (TB_YEAR, TB_COMPANY, TB_TRX_TYPE, TB_AUTOGENERATE, TB_START_NUMBER, "
+                       "TB_END_NUMBER, TB_NEXT_NUMBER) VALUES ('2025', 1, ?, ?, 1, 100, ?)",
+                       {type, autoFlag, next});
+    }
+    double NextNumber(const QString& type) {
+        orv::db::Recordset rs(conn());
+        rs.Open("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_YEAR = '2025' AND TB_COMPANY = 1 AND TB_TRX_TYPE = ?",
+                {type});
+        return rs[0].Dbl();
+    }
+    void UseNumber(const QString& type, double number, const QString& status) {
+        conn().Execute("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO, "
+                       "TM_FINALISED_FLG) VALUES (?, 1, '2025', 1, ?, ?, ?)",
+                       {Get_Next_Trx_Id(), type, number, status});
+    }
+    std::vector<std::pair<QString, Message_Icon>> messages;
+};
+
+TEST_F(ShellProcedures, DocumentIdsRiseWithGapsAndNeverPassThirtyTwoBits) {
+    const qint32 a = Get_Next_Trx_Id();
+    conn().BeginTrans();
+    const qint32 b = Get_Next_Trx_Id();
+    conn().RollbackTrans();
+    const qint32 c = Get_Next_Trx_Id();
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);  // the rolled-back id is not handed out again
+    // a sequence at the end of the range fails with an overflow error
+    if (orv::test::OnPostgres())
+        conn().Execute("ALTER SEQUENCE seq_trxmain_trxid MAXVALUE 9999999999 RESTART WITH 2147483648");
+    else
+        conn().Execute("UPDATE orv_sequences SET seq_value = 2147483647, seq_max = 9999999999 WHERE seq_name = 'seq_trxmain_trxid'");
+    try {
+        Get_Next_Trx_Id();
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number, orv::db::ErrOverflow);
+    }
+    EXPECT_LE(QDateTime::currentDateTime().secsTo(Get_Server_Date()), 5);
+}
+
+TEST_F(ShellProcedures, AutomaticNumbersFollowEachOtherAndARolledBackSaveGivesItsNumberBack) {
+    Barrel("AUT", "Y", 101);
+    conn().BeginTrans();
+    EXPECT_EQ(Get_Next_Doc_No("2025", "1", "AUT"), 101);
+    conn().RollbackTrans();
+    EXPECT_EQ(NextNumber("AUT"), 101);
+    conn().BeginTrans();
+    EXPECT_EQ(Get_Next_Doc_No("2025", "1", "AUT"), 101);
+    EXPECT_EQ(Get_Next_Doc_No("2025", "1", "AUT"), 102);
+    conn().CommitTrans();
+    EXPECT_EQ(NextNumber("AUT"), 103);
+    // a barrel past its end number goes on
+    Barrel("END", "Y", 150);
+    EXPECT_EQ(Get_Next_Doc_No("2025", "1", "END"), 150);
+    try {
+        Get_Next_Doc_No("2025", "1", "NONE");
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number, -2147221504);
+        EXPECT_EQ(e.Description, "Document Barrel not defined");
+    }
+    EXPECT_THROW(Set_Next_Doc_No(5, "2025", "1", "NONE"), DbError);
+}
+
+TEST_F(ShellProcedures, TypedNumbersAreCheckedUnderTheBarrelsLockAgainstEveryStatus) {
+    Barrel("MAN", "N", 50);
+    EXPECT_TRUE(Claim_Typed_Doc_No(45, "2025", "1", "MAN"));
+    EXPECT_EQ(NextNumber("MAN"), 46);
+    for (const char* status : {"N", "Y", "C"}) {
+        UseNumber("MAN", 60, QString::fromLatin1(status));
+        EXPECT_TRUE(Check_Doc_No_Exists(60, "2025", "1", "MAN", "zb_fin_trxmain"));
+        EXPECT_FALSE(Claim_Typed_Doc_No(60, "2025", "1", "MAN"));
+        EXPECT_EQ(NextNumber("MAN"), 46);  // refused before the barrel moved
+        conn().Execute("DELETE FROM ZB_FIN_TRXMAIN");
+    }
+    UseNumber("MAN", 60, "R");
+    EXPECT_FALSE(Check_Doc_No_Exists(60, "2026", "1", "MAN", "ZB_FIN_TRXMAIN"));
+    EXPECT_FALSE(Check_Doc_No_Exists(60, "2025", "2", "MAN", "ZB_FIN_TRXMAIN"));
+    EXPECT_FALSE(Check_Doc_No_Exists(60, "2025", "1", "JV", "ZB_FIN_TRXMAIN"));
+    EXPECT_THROW(Check_Doc_No_Exists(60, "2025", "1", "MAN", "ZB_FIN_TRXTAX"), DbError);
+    Set_Next_Doc_No(7, "2025", "1", "MAN");
+    EXPECT_EQ(NextNumber("MAN"), 8);
+    EXPECT_THROW(Claim_Typed_Doc_No(1, "2025", "1", "NONE"), DbError);
+}
+
+TEST_F(ShellProcedures, TheBarrelCheckSetsTheNumberBoxByItsFlag) {
+    Barrel("AUT", "Y", 101);
+    Barrel("MAN", "N", 50);
+    Barrel("ODD", "y", 7);
+    QLineEdit box;
+    double start = -1, end = -1, next = -1;
+    QString flag;
+    EXPECT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", "1", "AUT"));
+    EXPECT_FALSE(box.isEnabled());
+    EXPECT_EQ(next, 101);
+    EXPECT_EQ(flag, "Y");
+    EXPECT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", "1", "MAN"));
+    EXPECT_TRUE(box.isEnabled());
+    EXPECT_EQ(box.text(), "50");
+    EXPECT_EQ(start, 1);
+    EXPECT_EQ(end, 100);
+    box.setText("12");
+    box.setEnabled(false);
+    EXPECT_TRUE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", "1", "ODD"));
+    EXPECT_FALSE(box.isEnabled());  // neither "Y" nor "N": left as it was
+    EXPECT_EQ(box.text(), "12");
+    EXPECT_EQ(flag, "y");
+    EXPECT_TRUE(messages.empty());
+    next = -1;
+    EXPECT_FALSE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", "1", "NONE"));
+    EXPECT_EQ(next, -1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].first, " Document barrels for entered transaction type not defined. Cannot Proceed");
+    EXPECT_EQ(messages[0].second, Message_Icon::Critical);
+}
+
+TEST_F(ShellProcedures, PeriodsAndYearStartsFromTheCalendar) {
+    EXPECT_EQ(Get_Year_Start(QDate(2024, 11, 15)), QDate(2024, 4, 1));
+    EXPECT_EQ(Get_Year_Start_Period(QDate(2025, 3, 31)), QDate(2024, 4, 1));
+    EXPECT_EQ(Get_Period_Of_Date(1, QDate(2024, 11, 15)), QDate(2024, 11, 1));
+    // outside every year
+    EXPECT_EQ(Get_Year_Start(QDate(2030, 6, 9)), QDate(2030, 6, 9));
+    EXPECT_EQ(Get_Year_Start_Period(QDate(2030, 6, 9)), QDate(2030, 6, 1));
+    EXPECT_FALSE(Get_Period_Of_Date(1, QDate(2030, 6, 9)).isValid());
+    EXPECT_FALSE(Get_Period_Of_Date(2, QDate(2024, 11, 15)).isValid());
+}
+
+} // namespace

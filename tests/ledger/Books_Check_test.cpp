@@ -1,0 +1,73 @@
+#include "ledger/Ledger_Fixture.h"
+
+using orv::test::LedgerTest;
+
+namespace {
+
+class BooksCheck : public LedgerTest {};
+
+TEST_F(BooksCheck, FindsEveryKindOfDamageAndOnlyWhereItIs) {
+    const qint32 bill = Post(QDate(2024, 4, 2), {Bill(1, "2000", "D", 500), L(2, "4000", "C", 500)});
+    ASSERT_GT(Post(QDate(2024, 5, 2), {L(1, "1000", "D", 200), Settle(2, "2000", "C", 200, bill, 1)}), 0);
+    ExpectBooksClean();
+
+    struct Damage {
+        const char* sql;
+        QVariantList params;
+        const char* finding;
+    };
+    const std::vector<Damage> cases = {
+        {"UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_CONVERTED = 499 WHERE TM_TRXID = ? AND TM_SRNO = 2", {bill},
+         "is posted with debits 500.00 and credits 499.00"},
+        {"UPDATE ZB_FIN_GLBALANCES SET GB_PERIOD_DR = 201 WHERE GB_GLCODE = '1000' AND GB_PERIOD = ?", {QDate(2024, 5, 1)},
+         "Movements of company 1, period 2024-05-01, run 00, GL 1000 are 201.00 Dr"},
+        {"UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_DR = 0 WHERE GB_GLCODE = '2000' AND GB_PERIOD = ?", {QDate(2024, 9, 1)},
+         "Opening of company 1, period 2024-09-01, run 00, GL 2000 is 0.00; the run before closes at 300.00"},
+        {"DELETE FROM ZB_FIN_GLBALANCES WHERE GB_GLCODE = '4000' AND GB_PERIOD = ?", {QDate(2024, 7, 1)},
+         "period 2024-07-01, run 00, GL 4000 has no balance row although its opening is -500.00"},
+        {"UPDATE ZB_FIN_GLBALANCES_DAILY SET GD_CR = 1 WHERE GD_GLCODE = '2000' AND GD_DAY = ?", {QDate(2024, 5, 2)},
+         "Day rows of company 1, period 2024-05-01, run 00, GL 2000 add up to 0.00 Dr 1.00 Cr"},
+        {"UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = 300.01 WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill},
+         "Open balance of bill"},
+        {"UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = NULL WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill}, "has no open balance"},
+        {"UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = 5 WHERE TM_TRXID = ? AND TM_SRNO = 2", {bill},
+         "is no bill but carries an open balance"},
+    };
+    for (const auto& d : cases) {
+        SCOPED_TRACE(d.finding);
+        conn().BeginTrans();
+        conn().Execute(QString::fromLatin1(d.sql), d.params);
+        const QStringList problems = orv::ledger::Check_Books(conn());
+        conn().RollbackTrans();
+        ASSERT_FALSE(problems.isEmpty());
+        EXPECT_TRUE(problems.join('\n').contains(QLatin1String(d.finding))) << problems.join('\n').toStdString();
+    }
+    // a company or year of its own is checked alone
+    conn().Execute("UPDATE ZB_FIN_GLBALANCES SET GB_PERIOD_DR = 201 WHERE GB_GLCODE = '1000' AND GB_PERIOD = ?",
+                   {QDate(2024, 5, 1)});
+    EXPECT_FALSE(orv::ledger::Check_Books(conn(), 1, "2025").isEmpty());
+    EXPECT_TRUE(orv::ledger::Check_Books(conn(), 2).isEmpty());
+    EXPECT_TRUE(orv::ledger::Check_Books(conn(), 1, "2026").isEmpty());
+}
+
+TEST_F(BooksCheck, LinesWrittenAsPostedByTheOpeningEntriesAreNoMovements) {
+    // an opening bank item: one line, already posted, linked to itself
+    conn().Execute("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_CHARGE_COMPANY, TM_TRXTYPE, "
+                   "TM_DOCNO, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_FINALISED_FLG, TM_GLCODE, TM_DRCR_FLG, "
+                   "TM_AMOUNT_CONVERTED, TM_LINK_TRXID, TM_LINK_SRNO) VALUES (?, 1, '2025', 1, 1, 'OPB', 1, ?, '00', ?, "
+                   "'Y', '1000', 'D', 75, ?, 1)",
+                   {5000, QDate(2024, 4, 1), QDate(2024, 4, 1), 5000});
+    // an opening party item: a bill with its whole amount open
+    conn().Execute("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_CHARGE_COMPANY, TM_TRXTYPE, "
+                   "TM_DOCNO, TM_PERIOD, TM_DOCDATE, TM_FINALISED_FLG, TM_GLCODE, TM_PARTYTYPE, TM_PARTYCODE, TM_DRCR_FLG, "
+                   "TM_AMOUNT_CONVERTED, TM_LINK_TRXID, TM_LINK_SRNO, TM_BALAMT, TM_BALDRCR_FLG) "
+                   "VALUES (?, 1, '2025', 1, 1, 'OPB', 2, ?, ?, 'Y', '2000', 'C', 'P1', 'D', 90, ?, 1, 90, 'D')",
+                   {5001, QDate(2024, 4, 1), QDate(2024, 3, 31), 5001});
+    ExpectBooksClean();
+    ASSERT_GT(Post(QDate(2024, 4, 9), {L(1, "1000", "D", 40), Settle(2, "2000", "C", 40, 5001, 1)}), 0)
+        << messages.join(' ').toStdString();
+    EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = 5001"), 5000);
+    ExpectBooksClean();
+}
+
+} // namespace

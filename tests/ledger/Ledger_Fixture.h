@@ -1,0 +1,112 @@
+#pragma once
+#include "app/Show_Message.h"
+#include "app/Trx_Rows.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "server/Books_Check.h"
+#include "support/Ledger_Books.h"
+#include "support/TestDatabase.h"
+
+#include <QStringList>
+
+namespace orv::test {
+
+// The standard books on a fresh database, every message recorded.
+class LedgerTest : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        Set_Message_Sink([this](const QString& text, Message_Icon) { messages << text; });
+        Define_Standard_Books(conn());
+    }
+    void TearDown() override {
+        Set_Message_Sink({});
+        DbTest::TearDown();
+    }
+
+    static Trx_Line L(int srNo, const QString& gl, const QString& side, double amount) {
+        Trx_Line l;
+        l.srNo = srNo;
+        l.glCode = gl;
+        l.drCr = side;
+        l.amount = amount;
+        return l;
+    }
+    static Trx_Line Bill(int srNo, const QString& gl, const QString& side, double amount,
+                         const QString& party = QStringLiteral("P1")) {
+        Trx_Line l = L(srNo, gl, side, amount);
+        l.partyType = gl == QLatin1String("2100") ? QStringLiteral("S") : QStringLiteral("C");
+        l.partyCode = party;
+        l.ownBill = true;
+        return l;
+    }
+    static Trx_Line Settle(int srNo, const QString& gl, const QString& side, double amount, qint32 billTrx,
+                           int billSr, const QString& party = QStringLiteral("P1")) {
+        Trx_Line l = L(srNo, gl, side, amount);
+        l.partyType = gl == QLatin1String("2100") ? QStringLiteral("S") : QStringLiteral("C");
+        l.partyCode = party;
+        l.linkTrxId = billTrx;
+        l.linkSrNo = billSr;
+        return l;
+    }
+    static Trx_Header Header(const QDate& day, const QString& type = QStringLiteral("JV"),
+                             const QString& supl = QStringLiteral("00")) {
+        Trx_Header h;
+        h.year = QStringLiteral("2025");
+        h.srcCompany = 1;
+        h.trxType = type;
+        h.period = QDate(day.year(), day.month(), 1);
+        h.suplNo = supl;
+        h.docDate = QDateTime(day, QTime(10, 30));
+        return h;
+    }
+    // Saves and posts; 0 when refused.
+    qint32 Post(const QDate& day, const std::vector<Trx_Line>& lines, const QString& type = QStringLiteral("JV"),
+                const QString& supl = QStringLiteral("00")) {
+        Trx_Header h = Header(day, type, supl);
+        return Save_Document(h, lines, true);
+    }
+    // Saves without posting.
+    qint32 Save(const QDate& day, const std::vector<Trx_Line>& lines, const QString& type = QStringLiteral("JV"),
+                const QString& supl = QStringLiteral("00")) {
+        Trx_Header h = Header(day, type, supl);
+        return Save_Document(h, lines, false);
+    }
+
+    QVariant Scalar(const QString& sql, const QVariantList& params = {}) {
+        orv::db::Recordset rs(conn());
+        rs.Open(sql, params);
+        return rs.RecordCount() ? rs[0].Value : QVariant();
+    }
+    qint64 Paise(const QString& sql, const QVariantList& params = {}) {
+        orv::db::Recordset rs(conn());
+        rs.Open(sql, params);
+        return rs.RecordCount() ? rs[0].Paise() : 0;
+    }
+    // Opening, movements and memo movements of a balance row, in paise; all
+    // -1 when there is no row.
+    struct Row { qint64 op = -1, dr = -1, cr = -1, mdr = -1, mcr = -1; };
+    Row Balance(const QDate& period, const QString& gl, const QString& supl = QStringLiteral("00"), int company = 1) {
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0), GB_PERIOD_DR, GB_PERIOD_CR, "
+                               "GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? "
+                               "AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_GLCODE = ?"),
+                {company, period, supl, gl});
+        Row r;
+        if (rs.RecordCount() == 0) return r;
+        r.op = rs[0].Paise();
+        r.dr = rs[1].Paise();
+        r.cr = rs[2].Paise();
+        r.mdr = rs[3].Paise();
+        r.mcr = rs[4].Paise();
+        return r;
+    }
+    void ExpectBooksClean() {
+        const QStringList problems = orv::ledger::Check_Books(conn());
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    }
+
+    QStringList messages;
+};
+
+} // namespace orv::test

@@ -1,0 +1,112 @@
+// orvelle-ledgerworker DATABASE-ARGS post COUNT SEED [TYPE]
+//   Saves and posts COUNT journals of two to four lines into company 1 of the
+//   standard test books, through the same path as the forms: some raise
+//   client bills, some settle part of an open bill. Prints "ok TRXID DOCNO"
+//   once a document is committed, "refused TEXT" for a document the posting
+//   routine turned down, each line flushed at once. TYPE is the journal's
+//   transaction type, JV when not given.
+#include "app/Session_State.h"
+#include "app/Show_Message.h"
+#include "app/Trx_Rows.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "support/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <cstdio>
+
+namespace {
+
+Trx_Line Line(int srNo, const QString& gl, const QString& side, double amount) {
+    Trx_Line l;
+    l.srNo = srNo;
+    l.glCode = gl;
+    l.drCr = side;
+    l.amount = amount;
+    return l;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int cmd = args.indexOf(QStringLiteral("post"));
+    if (cmd < 0 || cmd + 2 >= args.size()) return 2;
+    const int count = args.at(cmd + 1).toInt();
+    QRandomGenerator rnd(args.at(cmd + 2).toUInt());
+    const QString trxType = cmd + 3 < args.size() ? args.at(cmd + 3) : QStringLiteral("JV");
+    try {
+        orv::db::Connection c(orv::test::OptionsFromArguments(args));
+        orv::db::SetShared(&c);
+        g_UserShortName = QStringLiteral("W%1").arg(args.at(cmd + 2));
+        QString lastMessage;
+        Set_Message_Sink([&](const QString& text, Message_Icon) { lastMessage = text; });
+        const QStringList parties = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")};
+        for (int i = 0; i < count; ++i) {
+            const int day = 1 + static_cast<int>(rnd.bounded(28));
+            const int month = static_cast<int>(rnd.bounded(12));
+            const QDate date = QDate(2024, 4, day).addMonths(month);
+            Trx_Header h;
+            h.year = QStringLiteral("2025");
+            h.srcCompany = 1;
+            h.trxType = trxType;
+            h.period = QDate(date.year(), date.month(), 1);
+            h.docDate = QDateTime(date, QTime(9, 0));
+            std::vector<Trx_Line> lines;
+            const double amount = orv::money::FromPaise(1 + static_cast<qint64>(rnd.bounded(1000000)));
+            const int kind = static_cast<int>(rnd.bounded(4));
+            if (kind == 0) {
+                // a client bill against income
+                Trx_Line bill = Line(1, QStringLiteral("2000"), QStringLiteral("D"), amount);
+                bill.partyType = QStringLiteral("C");
+                bill.partyCode = parties.at(static_cast<int>(rnd.bounded(parties.size())));
+                bill.ownBill = true;
+                lines = {bill, Line(2, QStringLiteral("4000"), QStringLiteral("C"), amount)};
+            } else if (kind == 1) {
+                // a receipt settling part of one of the latest open bills
+                orv::db::Recordset rs(c);
+                rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_PARTYCODE, TM_BALAMT FROM ZB_FIN_TRXMAIN "
+                                       "WHERE TM_GLCODE = ? AND TM_FINALISED_FLG = 'Y' AND TM_LINK_TRXID = TM_TRXID "
+                                       "AND TM_LINK_SRNO = TM_SRNO AND TM_BALAMT > 0 ORDER BY TM_TRXID DESC LIMIT 8"),
+                        {QStringLiteral("2000")});
+                if (rs.RecordCount() == 0) {
+                    --i;
+                    continue;
+                }
+                rs.SetAbsolutePosition(static_cast<int>(rnd.bounded(rs.RecordCount())));
+                const qint64 balance = rs["TM_BALAMT"].Paise();
+                const double part = orv::money::FromPaise(1 + static_cast<qint64>(rnd.bounded(balance)));
+                Trx_Line settle = Line(2, QStringLiteral("2000"), QStringLiteral("C"), part);
+                settle.partyType = QStringLiteral("C");
+                settle.partyCode = rs["TM_PARTYCODE"].Str();
+                settle.linkTrxId = rs["TM_TRXID"].Int();
+                settle.linkSrNo = rs["TM_SRNO"].Int();
+                lines = {Line(1, QStringLiteral("1000"), QStringLiteral("D"), part), settle};
+            } else {
+                // an expense paid from the bank, split over up to three heads
+                const int heads = 1 + static_cast<int>(rnd.bounded(3));
+                qint64 total = 0;
+                for (int k = 0; k < heads; ++k) {
+                    const qint64 p = 1 + static_cast<qint64>(rnd.bounded(500000));
+                    total += p;
+                    lines.push_back(Line(k + 1, k == 1 ? QStringLiteral("5100") : QStringLiteral("5000"),
+                                         QStringLiteral("D"), orv::money::FromPaise(p)));
+                }
+                lines.push_back(Line(heads + 1, QStringLiteral("1000"), QStringLiteral("C"), orv::money::FromPaise(total)));
+            }
+            lastMessage.clear();
+            const qint32 id = Save_Document(h, lines, true);
+            if (id) std::printf("ok %d %.0f\n", id, h.docNo);
+            else std::printf("refused %s\n", qPrintable(lastMessage));
+            std::fflush(stdout);
+        }
+    } catch (const orv::db::DbError& e) {
+        std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));
+        return 1;
+    }
+    return 0;
+}
