@@ -115,3 +115,34 @@ TEST_F(StartUp, ASettingsFileWithoutPrinterLineIsReportedOnce) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StartUp, AnExpiredPasswordIsChangedAndTheUserLogsInWithTheNewOne) {
+    conn().SetServerNowOverride(QDateTime(QDate(2099, 1, 2), QTime(9, 0)));
+    Appl_MDI main(Path());
+    Queue_Modal_Handler([](QDialog& d) {
+        Set_Value(&d, QStringLiteral("txt_userid"), QStringLiteral("BOSS"));
+        Set_Value(&d, QStringLiteral("txt_pwd"), QStringLiteral("Pass12"));
+        // The password change comes up for the user's own employee code.
+        Queue_Modal_Handler([](QDialog& change) {
+            EXPECT_EQ(Value_Of(&change, QStringLiteral("Txt_No")), QStringLiteral("BOSS"));
+            EXPECT_EQ(Value_Of(&change, QStringLiteral("Label3")), QStringLiteral("The Boss"));
+            Set_Value(&change, QStringLiteral("Txt_Old_PAssword"), QStringLiteral("pass12"));
+            Set_Value(&change, QStringLiteral("Txt_Password"), QStringLiteral("Fresh99"));
+            Click(&change, QStringLiteral("Cmd_Save"));
+            return 0;
+        });
+        Click(&d, QStringLiteral("cmd_conn"));
+        Set_Value(&d, QStringLiteral("txt_pwd"), QStringLiteral("fresh99"));
+        Click(&d, QStringLiteral("cmd_conn"));
+        return d.result();
+    });
+    ASSERT_TRUE(Start_Program(main));
+    EXPECT_EQ(Shown_Message_Texts(),
+              (QStringList{QStringLiteral("Password has been Expired,Change Password."), QStringLiteral("Password changed")}));
+    EXPECT_EQ(g_UserShortName, QStringLiteral("BOSS"));
+    EXPECT_EQ(Program_End_Count(), 0);
+}
+
+} // namespace

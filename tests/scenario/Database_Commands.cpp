@@ -3,6 +3,8 @@
 
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
+#include "app/Login.h"
+#include "app/security/Credentials.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -58,6 +60,31 @@ void Register_Database_Commands() {
         rows = rs.RecordCount();
         if (rows == 0) orv::test::CreateUser(ctx.conn(), user, QStringLiteral("secret"), type);
         orv::test::LoginAs(user, type);
+    });
+    // employee CODE "NAME" [password "PW" [changed YYYY-MM-DD]]: an employee
+    // (created when missing) and the person's one password.
+    Register_Command(QStringLiteral("employee"), [](Context& ctx, const Step& s) {
+        const QString code = Arg(s, 0);
+        orv::db::Recordset rs(ctx.conn());
+        rs.Open(QStringLiteral("SELECT 1 FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {code});
+        if (rs.RecordCount() == 0)
+            ctx.conn().Execute(QStringLiteral("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME, EM_ACTIVE_FLG) VALUES (?, ?, 'Y')"),
+                               {code, Arg(s, 1)});
+        const int pw = s.words.indexOf(QStringLiteral("password"));
+        if (pw < 0) return;
+        const int changed = s.words.indexOf(QStringLiteral("changed"));
+        const QDate on = changed > 0 ? Parse_Date(Arg(s, changed + 1)) : ctx.conn().ServerNow().date();
+        ctx.conn().BeginTrans();
+        orv::security::Set_Person_Password(ctx.conn(), code, Arg(s, pw + 1), on);
+        ctx.conn().CommitTrans();
+    });
+    // expect login USER "PW" admitted|expired|invalid: what the login window would decide.
+    Register_Command(QStringLiteral("expect login"), [](Context& ctx, const Step& s) {
+        const auto r = Check_Login(ctx.conn(), Arg(s, 0), Arg(s, 1));
+        const QString got = r.status == Login_Check::Admitted ? QStringLiteral("admitted")
+                            : r.status == Login_Check::Expired ? QStringLiteral("expired")
+                                                                : QStringLiteral("invalid");
+        Require(got == Arg(s, 2), QStringLiteral("the login of %1 is %2, not %3").arg(Arg(s, 0), got, Arg(s, 2)));
     });
     // sql "statement" | sql <<END ... END: setup statements, each committed.
     Register_Command(QStringLiteral("sql"), [](Context& ctx, const Step& s) {

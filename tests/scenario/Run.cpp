@@ -1,5 +1,6 @@
 #include "Context.h"
 
+#include "app/Form_Registry.h"
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Form.h"
@@ -26,6 +27,7 @@ void Register_All() {
         Register_Widget_Commands();
         Register_Form_Commands();
         orv::test::Register_Demo_Forms();
+        Register_All_Forms();
     });
 }
 

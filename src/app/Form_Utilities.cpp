@@ -1,0 +1,97 @@
+#include "app/Form_Utilities.h"
+
+#include "app/Session_State.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <cmath>
+
+void Center_Form(orv::ui::Form& form) {
+    QWidget* frame = form.Frame_Window();
+    if (!frame) return;
+    QRect area;
+    if (form.Is_Mdi_Child() && frame->parentWidget()) area = frame->parentWidget()->rect();
+    else if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+    else return;
+    const int left = area.left() + (area.width() - frame->width()) / 2;
+    int top = area.top() + (area.height() - frame->height()) / 2;
+    if (form.Is_Mdi_Child()) top -= 33;  // 500 twips
+    frame->move(std::max(left, area.left()), std::max(top, area.top()));
+}
+
+long Round_Up(double value) {
+    const double up = std::ceil(value);
+    if (!(up >= -2147483648.0 && up <= 2147483647.0)) throw orv::db::DbError(orv::db::ErrOverflow, QStringLiteral("Overflow"));
+    return static_cast<long>(up);
+}
+
+void Reset_Form(QWidget& form) {
+    const QString now = QLocale(QLocale::English).toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yy HH:mm"));
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        const QString tag = orv::ui::Tag(w);
+        switch (orv::ui::Kind_Of(w)) {
+        case orv::ui::Control_Kind::TextBox:
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->clear();
+            else if (auto* t = qobject_cast<QTextEdit*>(w)) t->clear();
+            orv::ui::Set_Tag(w, QString());
+            break;
+        case orv::ui::Control_Kind::OptionButton:
+            if (auto* r = qobject_cast<QRadioButton*>(w)) {
+                // Unchecking a radio button needs its group's exclusivity off.
+                const bool exclusive = r->autoExclusive();
+                r->setAutoExclusive(false);
+                r->setChecked(tag == QLatin1String("D"));
+                r->setAutoExclusive(exclusive);
+            }
+            break;
+        case orv::ui::Control_Kind::CheckBox:
+            if (auto* c = qobject_cast<QCheckBox*>(w)) {
+                bool number = false;
+                const int v = tag.trimmed().toInt(&number);
+                c->setChecked(number && v == 1);
+            }
+            break;
+        case orv::ui::Control_Kind::Label:
+            if (tag == QLatin1String("C")) {
+                auto* l = qobject_cast<QLabel*>(w);
+                l->clear();
+                if (l->objectName() == QLatin1String("Lbl_Enterby")) l->setText(g_UserShortName);
+                else if (l->objectName() == QLatin1String("Lbl_EnterDate")) l->setText(now);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (form.metaObject()->indexOfMethod("set_default_value()") >= 0)
+        QMetaObject::invokeMethod(&form, "set_default_value", Qt::DirectConnection);
+}
+
+bool Check_Numeric(QLineEdit& box) {
+    const QString t = box.text().trimmed();
+    if (t.isEmpty()) return true;
+    bool ok = false;
+    QLocale::c().toDouble(t, &ok);
+    if (ok) return true;
+    orv::ui::MsgBox(QStringLiteral("Enter Numeric Value"), orv::ui::vbInformation);
+    box.clear();
+    return false;
+}
+
+void Try_Set_Focus(QWidget* control) {
+    if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
+        control->setFocus();
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+namespace orv::ui { class Form; }
+
+// Small procedures nearly every form uses.
+
+// Puts the form in the middle of the screen (a child window of the main
+// window 500 twips higher, as its position counts from the main window's
+// client area); its size does not change.
+void Center_Form(orv::ui::Form& form);
+
+// The smallest whole number not below the value (2.1 gives 3, -2.5 gives -2).
+long Round_Up(double value);
+
+// Clears a form for a new entry: text boxes and their Tags empty, option
+// buttons on only when their Tag is "D", check boxes ticked only when their
+// Tag is 1, labels tagged "C" emptied (with the entry stamps shown on
+// Lbl_Enterby and Lbl_EnterDate), then the form's own set_default_value.
+void Reset_Form(QWidget& form);
+
+// True for an empty box or a number; otherwise "Enter Numeric Value", the
+// box is emptied and the result is false.
+bool Check_Numeric(QLineEdit& box);
+
+// Gives the control the focus when it can take it; never fails.
+void Try_Set_Focus(QWidget* control);
