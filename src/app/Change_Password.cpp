@@ -5,6 +5,7 @@
 #include "app/security/Credentials.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Server.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Modal.h"
@@ -21,11 +22,6 @@ using namespace orv::ui;
 namespace {
 orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
-template <class W>
-W* Named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 int Digits(const QString& s) {
     int n = 0;

@@ -4,6 +4,7 @@
 #include "app/Program_End.h"
 #include "app/Session_State.h"
 #include "platform/session/Session_Server.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 
@@ -16,11 +17,6 @@
 using namespace orv::ui;
 
 namespace {
-template <class W>
-W* Named(W* w, const char* name) {
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 // Forms other modules provide: the password change, reached by name so the
 // login does not depend on its class.

@@ -1,5 +1,6 @@
 #pragma once
 #include <QIcon>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -9,6 +10,14 @@ class QWidget;
 
 // What every form needs of its controls, whatever their kind.
 namespace orv::ui {
+
+// Gives a new control its object name (the name the program and the tests
+// know it by) and hands it back: auto* t = Named(new QLineEdit(this), "Txt_No").
+template <class W>
+W* Named(W* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
 
 // A control's Tag: free text the form keeps on it (a text box filled from a
 // pick list keeps the chosen code there). Works on any control; empty when
