@@ -1,5 +1,7 @@
 #include "app/Session_State.h"
 
+#include "app/Header_State.h"
+
 orv::session::Session_Server* g_SessionServer = nullptr;
 long g_AppRevision = 0;
 QString g_AppDataPath;
@@ -47,4 +49,5 @@ void Reset_Session_State() {
     g_JvTrx = 0;
     g_ConvBackdateYN.clear();
     g_CentreWidthAdjust = 0;
+    Reset_Header_State();
 }

@@ -1,4 +1,4 @@
-// Banks and their bank and cash accounts.
+// Banks, their bank and cash accounts, and the accounts' cheque books.
 #include "schema/Schema.h"
 
 namespace orv::schema {
@@ -64,6 +64,18 @@ void AddBankMigrations(std::vector<Migration>& out) {
             " BA_UPDATED_BY VARCHAR(10),"
             " BA_UPDATED_DATE TIMESTAMP)"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_BANK_ACCOUNTS_BANK ON ZB_FIN_BANK_ACCOUNTS (BA_BANKID)"));
+    }});
+    out.push_back({9002, "cheque books of the bank accounts", [](orv::db::Connection& c) {
+        // An account's books are replaced as a whole, so a row has no key of
+        // its own; nothing keeps books from overlapping. Numbers that were not
+        // numbers on the form are stored as 0.
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_CHEQUE_SERIES ("
+            " BC_BANKCODE INTEGER,"
+            " BC_BOOK_NO INTEGER,"
+            " BC_FROM_NO INTEGER,"
+            " BC_TO_NO INTEGER)"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_CHEQUE_SERIES_BANK ON ZB_FIN_CHEQUE_SERIES (BC_BANKCODE)"));
     }});
 }
 

@@ -1,5 +1,5 @@
-// Lookup codes, transaction types, their allowed GL codes, number barrels and
-// expense types.
+// Lookup codes, transaction types, their allowed GL codes, number barrels,
+// expense types and tax codes.
 #include "schema/Schema.h"
 
 namespace orv::schema {
@@ -71,6 +71,22 @@ void AddTransactionTypeMigrations(std::vector<Migration>& out) {
             " EP_EXPCODE VARCHAR(10) PRIMARY KEY,"
             " EP_DESC VARCHAR(100),"
             " EP_GROUP VARCHAR(5))"));
+    }});
+    out.push_back({6003, "tax codes", [](orv::db::Connection& c) {
+        // One row per code of a tax type (an SM_CODE of record type 11); the
+        // same code may stand under two types. An empty GL code serves every
+        // GL code of the type; an empty To date has no end.
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_TAXMST ("
+            " XM_TAXTYPE VARCHAR(5) NOT NULL,"
+            " XM_TAXCODE VARCHAR(10) NOT NULL,"
+            " XM_TAXDESC VARCHAR(100),"
+            " XM_GLCODE VARCHAR(10),"
+            " XM_RATE NUMERIC(9,4),"
+            " XM_FROM_DATE DATE,"
+            " XM_TO_DATE DATE,"
+            " XM_ACTIVE_YN VARCHAR(1),"
+            " PRIMARY KEY (XM_TAXTYPE, XM_TAXCODE))"));
     }});
 }
 

@@ -1,0 +1,209 @@
+#include "app/Header_Checks.h"
+
+#include "app/Header_State.h"
+#include "app/Periods.h"
+#include "app/Session_State.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+using orv::ui::MsgBox;
+
+namespace {
+
+// Where each kind of party keeps its PAN and TDS tax code. Only these four
+// carry TDS on a voucher.
+struct Party_Master {
+    const char* type;
+    const char* table;
+    const char* key;
+    const char* pan;
+    const char* taxCode;
+    const char* name;     // as the "Enter ..." message names it
+    bool numericKey;      // other parties are numbered
+};
+
+constexpr std::array<Party_Master, 4> kPartyMasters{{
+    {"S", "ZB_SUPLMST", "SM_SUPPLIER_CODE", "SM_IT_PAN", "SM_TAX_CODE", "Supplier", false},
+    {"C", "ZB_CLIENTMST", "CM_CLIENT_NO", "CM_PAN_NO", "CM_TAXCODE", "Client", false},
+    {"D", "ZB_DEPOSITORS", "DE_CODE", "DE_IT_PAN", "DE_TAXCODE", "Depositor", false},
+    {"O", "ZB_OTHER_PARTIES", "OP_PARTY_CODE", "OP_IT_PAN", "OP_TAXCODE", "Other Party", true},
+}};
+
+const Party_Master* Master_Of(const QString& partyType) {
+    for (const auto& m : kPartyMasters)
+        if (partyType == QLatin1String(m.type)) return &m;
+    return nullptr;
+}
+
+// A typed code or number read as a whole number (blanks around it allowed,
+// "007" is 7); none when the text is not one.
+std::optional<qint64> Whole_Number(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || value != std::floor(value) || std::fabs(value) > 9.0e15) return std::nullopt;
+    return static_cast<qint64>(value);
+}
+
+// The GL codes that carry salaries, in the order the filter lists them.
+constexpr std::array<const char*, 43> kSalaryGlCodes{
+    "3901", "3902", "3903", "3904", "3905", "3906", "3907", "3908", "3911", "2601", "2615",
+    "2646", "2602", "2603", "2604", "2605", "2608", "1660", "4039", "3716", "3717", "1662",
+    "2611", "1661", "2609", "2607", "3078", "1663", "1664", "1667", "3718", "3719", "3721",
+    "3056", "3909", "3167", "1668", "3914", "3915", "3916", "3917", "3918", "3919"};
+
+// An amount as a plain number: no grouping, no trailing zeros ("6000",
+// "6000.5").
+QString Plain_Amount(double amount) {
+    QString text = orv::money::PaiseText(orv::money::ToPaise(amount));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    return text;
+}
+
+void Refuse_Cheque_No(QLineEdit* chequeBox) {
+    chequeBox->clear();
+    chequeBox->setFocus();
+}
+
+} // namespace
+
+void Set_Header_Party(const QString& partyCode, const QString& partyType) {
+    g_HeaderPartyCode = partyCode;
+    g_HeaderPartyType = partyType;
+    g_HeaderTdsCode.clear();
+    g_HeaderTdsRate = 0;
+}
+
+void Set_Date_Control(orv::ui::DTPicker* picker) { g_DocDateControl = picker; }
+
+bool Check_Party_TDS(const QString& partyCode, const QString& glCode, const QString& partyType) {
+    const Party_Master* master = Master_Of(partyType);
+    if (!master) return false;
+
+    orv::db::Recordset rs;
+    bool found = false;
+    QVariant key = partyCode.trimmed();
+    if (master->numericKey) {
+        // A code that is no number names no other party.
+        const auto number = Whole_Number(partyCode);
+        if (number) key = *number;
+        found = number.has_value();
+    } else {
+        found = true;
+    }
+    if (found) {
+        // The tax code is joined loosely: a party without a TDS code (or with
+        // one the tax master does not know) still gives its row.
+        rs.Open(QStringLiteral("SELECT %1 AS PAN, %2 AS TAXCODE, XM_RATE, XM_GLCODE FROM %3 "
+                               "LEFT JOIN ZB_TAXMST ON XM_TAXCODE = %2 AND XM_TAXTYPE = 'D' WHERE %4 = ?")
+                    .arg(QLatin1String(master->pan), QLatin1String(master->taxCode), QLatin1String(master->table),
+                         QLatin1String(master->key)),
+                {key});
+        found = rs.RecordCount() > 0;
+    }
+    if (!found) {
+        MsgBox(QStringLiteral("Enter ") + QLatin1String(master->name), orv::ui::vbInformation);
+        return false;
+    }
+
+    const QString pan = rs[QStringLiteral("PAN")].Str().trimmed();
+    const QString taxCode = rs[QStringLiteral("TAXCODE")].Str();
+    const QString taxGl = rs[QStringLiteral("XM_GLCODE")].Str().trimmed();
+    const double rate = rs[QStringLiteral("XM_RATE")].Dbl();
+    rs.Close();
+
+    if (pan.isEmpty()) {
+        MsgBox(QStringLiteral("PAN not available, Cannot Proceed"), orv::ui::vbInformation);
+        g_HeaderTdsCode.clear();
+        g_HeaderTdsRate = 0;
+        return false;
+    }
+    if (!taxGl.isEmpty() && taxGl != glCode.trimmed()) {
+        MsgBox(QStringLiteral("Attached Tax Code not Valid for this GLCode, Valid GL : ") + taxGl);
+        g_HeaderTdsCode.clear();
+        g_HeaderTdsRate = 0;
+        return false;
+    }
+    g_HeaderTdsCode = taxCode;
+    g_HeaderTdsRate = rate;
+    return true;
+}
+
+bool Check_Cheque_No(QLineEdit* chequeBox, int bankCode) {
+    orv::ui::Wait_Cursor hourglass;
+    const QString typed = chequeBox->text().trimmed();
+
+    // The books hold numbers: "000123" is cheque 123, and a text that is no
+    // whole number lies in no book.
+    bool inBook = false;
+    if (const auto number = Whole_Number(typed)) {
+        orv::db::Recordset books;
+        books.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_CHEQUE_SERIES WHERE BC_BANKCODE = ? "
+                                  "AND BC_FROM_NO <= ? AND BC_TO_NO >= ?"),
+                   {bankCode, *number, *number});
+        inBook = books.RecordCount() > 0;
+    }
+    if (!inBook) {
+        MsgBox(QStringLiteral("Invalid Cheque No."), orv::ui::vbInformation);
+        Refuse_Cheque_No(chequeBox);
+        return false;
+    }
+
+    // Any document of the account that carries the number, whatever its
+    // status: a cancelled one is reported too. The earliest is named.
+    orv::db::Recordset used;
+    used.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO, TM_DOCDATE FROM ZB_FIN_TRXMAIN "
+                             "WHERE TM_BANK_CODE = ? AND TM_CHEQUE_NO = ? ORDER BY TM_TRXID, TM_SRNO"),
+              {bankCode, typed});
+    if (used.RecordCount() > 0) {
+        const QString question =
+            QStringLiteral(" This Cheque No Already Exists For \n TrxType : ") + used[QStringLiteral("TM_TRXTYPE")].Str() +
+            QStringLiteral(",  DocNo : ") + QString::number(used[QStringLiteral("TM_DOCNO")].Lng()) +
+            QStringLiteral(",  Doc Date : ") +
+            QLocale::c().toString(used[QStringLiteral("TM_DOCDATE")].Date(), QStringLiteral("dd-MMM-yyyy")) +
+            QStringLiteral("\n Do You Want To Proceed ?");
+        used.Close();
+        if (MsgBox(question, orv::ui::vbYesNo) != orv::ui::vbYes) {
+            Refuse_Cheque_No(chequeBox);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Check_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance) {
+    const double balance = Get_GL_Balance_Upto(company, bankGlCode, QDate::currentDate(), QStringLiteral("00"));
+    using orv::money::ToPaise;
+    if (ToPaise(balance) - ToPaise(voucherAmount) >= ToPaise(minimumBalance)) return false;
+    MsgBox(QStringLiteral("Condition of minimum balance of Rs. ") + Plain_Amount(minimumBalance) +
+               QStringLiteral(" is violated,Cannot Proceed"),
+           orv::ui::vbCritical);
+    return true;
+}
+
+QString Get_Salary_GL_Filter(const QString& prefix) {
+    const QString blank = QStringLiteral(" ");
+    if (prefix != QLatin1String("TM") && prefix != QLatin1String("GM") && prefix != QLatin1String("GB")) return blank;
+    // Only an administrator and a user cleared for salaries see them; any
+    // other user, whatever the type or flag says, does not.
+    if (g_UserType == QLatin1String("A") || g_ShowSalaryGL == QLatin1String("Y")) return blank;
+    // GL codes are text: the list is of text literals, so that it compares
+    // the same on every database and never turns a code into a number.
+    QStringList codes;
+    for (const char* code : kSalaryGlCodes) codes << QLatin1Char('\'') + QLatin1String(code) + QLatin1Char('\'');
+    return QStringLiteral(" and %1_glcode NOT IN (%2)").arg(prefix.toLower(), codes.join(QLatin1Char(',')));
+}
+
+bool Is_Settlement_Bank(double bankCode) { return bankCode == 1 || bankCode == 19 || bankCode == 29; }

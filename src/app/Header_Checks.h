@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+
+class QLineEdit;
+namespace orv::ui { class DTPicker; }
+
+// The checks a voucher header makes and the filters many queries share: the
+// header party and document date the line grid works with (Header_State.h),
+// the TDS particulars of the header party, whether a cheque number may be
+// used, the minimum balance of a bank account, the salary GL codes hidden
+// from restricted users, and the settlement bank accounts.
+//
+// Database errors are not caught here: they reach the form's own handler.
+
+// Takes a new header party (both empty: none) and forgets the TDS code and
+// rate remembered for the last one. Every change of a voucher's header party
+// calls it, and so does the set-up of a voucher's line grid.
+void Set_Header_Party(const QString& partyCode = QString(), const QString& partyType = QString());
+
+// Remembers the form's document-date box; the line grid reads the document
+// date from it (Header_Doc_Date).
+void Set_Date_Control(orv::ui::DTPicker* picker);
+
+// Whether the party may be given TDS on the GL code: it must be in its
+// master ("Enter Supplier", "Enter Client", "Enter Depositor", "Enter Other
+// Party"), have a PAN ("PAN not available, Cannot Proceed"), and its TDS tax
+// code must not be attached to another GL code ("Attached Tax Code not
+// Valid for this GLCode, Valid GL : " and that GL code). On success the
+// party's TDS code (possibly empty) and its rate are remembered in
+// g_HeaderTdsCode and g_HeaderTdsRate; a missing PAN or a GL code that does
+// not match empties them; a party missing from its master leaves them as
+// they were. Only the party types "S", "C", "D" and "O" have a master to
+// look in; any other type is refused without a message.
+bool Check_Party_TDS(const QString& partyCode, const QString& glCode, const QString& partyType);
+
+// Whether the number in the cheque-number box may be used on the bank
+// account: it must lie in one of the account's cheque books ("Invalid
+// Cheque No."), and when a ledger line of the account already carries it
+// (a document of any status) the user is asked whether to proceed. A
+// refused number is emptied from the box, which takes the focus. The
+// hourglass shows while it runs.
+bool Check_Cheque_No(QLineEdit* chequeBox, int bankCode);
+
+// True, after "Condition of minimum balance of Rs. <minimum> is violated,
+// Cannot Proceed", when paying the amount would take the bank GL's balance
+// (today, regular run) below the minimum. Compared in whole paise.
+bool Check_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance);
+
+// The condition that keeps the salary GL codes out of a query for a user
+// who may not see them, to be added to the query's other conditions:
+// " and tm_glcode NOT IN (...)" for prefix "TM" (ledger lines), "GM" (GL
+// master) or "GB" (GL balances); a single blank for any other prefix
+// (exactly these, upper case), for an administrator and for a user whose
+// salary flag is "Y".
+QString Get_Salary_GL_Filter(const QString& prefix);
+
+// The bank accounts whose payments and receipts carry a settlement breakup.
+bool Is_Settlement_Bank(double bankCode);

@@ -1,0 +1,267 @@
+#include "app/Header_Checks.h"
+#include "app/Header_State.h"
+#include "app/Periods.h"
+#include "app/Session_State.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Test_Hooks.h"
+#include "support/Ledger_Books.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <memory>
+
+using namespace orv::ui;
+
+namespace {
+
+class HeaderChecks : public orv::test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        Reset_Ui_Test_State();
+    }
+    void Exec(const QString& sql, const QVariantList& values = {}) { conn().Execute(sql, values); }
+    Ui_Test_Scope ui;
+};
+
+// ---- cheque numbers ----------------------------------------------------------
+
+TEST_F(HeaderChecks, ChequeNumberMustLieInABookOfTheAccountAndReuseIsAsked) {
+    // Account 5 has two books, account 6 one; cheque 120 of account 5 went on
+    // a document that was cancelled since, 130 was used on account 6 only.
+    for (const auto& [bank, from, to] : {std::tuple{5, 100, 199}, {5, 500, 549}, {6, 100, 199}})
+        Exec("INSERT INTO ZB_FIN_CHEQUE_SERIES (BC_BANKCODE, BC_BOOK_NO, BC_FROM_NO, BC_TO_NO) VALUES (?, 1, ?, ?)",
+             {bank, from, to});
+    Exec("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, "
+         "TM_BANK_CODE, TM_CHEQUE_NO, TM_FINALISED_FLG) VALUES (41, 0, '2025', 1, 'BV', 7, ?, 5, '120', 'C')",
+         {QDateTime(QDate(2024, 5, 3), QTime(0, 0))});
+    Exec("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, "
+         "TM_BANK_CODE, TM_CHEQUE_NO, TM_FINALISED_FLG) VALUES (42, 0, '2025', 1, 'BV', 8, ?, 6, '130', 'Y')",
+         {QDateTime(QDate(2024, 6, 4), QTime(0, 0))});
+
+    const QString invalid = QStringLiteral("Invalid Cheque No.");
+    const QString reused = QStringLiteral(" This Cheque No Already Exists For \n TrxType : BV,  DocNo : 7,  "
+                                          "Doc Date : 03-May-2024\n Do You Want To Proceed ?");
+    struct Case {
+        int bank;
+        QString typed;
+        int answer;        // 0: nothing queued
+        bool accepted;
+        QString message;   // "" none
+    };
+    const Case cases[] = {
+        {5, "150", 0, true, ""},
+        {5, " 0549", 0, true, ""},        // last leaf of the second book, leading zero
+        {5, "250", 0, false, invalid},    // between the books, never used
+        {5, "550", 0, false, invalid},
+        {5, "12x", 0, false, invalid},
+        {5, "", 0, false, invalid},
+        {7, "150", 0, false, invalid},    // an account without books
+        {5, "120", vbYes, true, reused},  // used on a cancelled document: still asked
+        {5, "120", vbNo, false, reused},
+        {5, "130", 0, true, ""},          // used on another account only
+        {6, "120", 0, true, ""},
+    };
+    QLineEdit box;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("bank %1 cheque '%2'").arg(c.bank).arg(c.typed).toStdString());
+        Reset_Ui_Test_State();
+        if (c.answer) Queue_Message_Answer(c.answer);
+        box.setText(c.typed);
+        EXPECT_EQ(Check_Cheque_No(&box, c.bank), c.accepted);
+        EXPECT_EQ(Shown_Message_Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(Shown_Messages().back().icon, c.message == invalid ? vbInformation : 0);
+            EXPECT_EQ(Shown_Messages().back().buttons, c.message == invalid ? vbOKOnly : vbYesNo);
+        }
+        EXPECT_EQ(box.text(), c.accepted ? c.typed : QString());
+        EXPECT_FALSE(Wait_Cursor_Shown());
+        EXPECT_TRUE(Ui_Test_Problems().isEmpty()) << Ui_Test_Problems().join("; ").toStdString();
+    }
+}
+
+// ---- minimum balance -------------------------------------------------------------
+
+TEST_F(HeaderChecks, MinimumBalanceIsCheckedInWholePaiseOnTodaysBalance) {
+    // Bank GL 1000 opens the current financial year with 10000 debit.
+    const QDate today = QDate::currentDate();
+    const QDate yearStart(today.month() >= 4 ? today.year() : today.year() - 1, 4, 1);
+    orv::test::Define_Company(conn(), 1);
+    orv::test::Define_Year(conn(), 1, Get_Fin_Year(today), yearStart);
+    orv::test::Define_Gl(conn(), "1000", "A");
+    Exec("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, GB_GLCODE, "
+         "GB_OP_BAL_DR) VALUES (1, ?, 1, '00', '1000', 10000)",
+         {yearStart});
+    ASSERT_DOUBLE_EQ(Get_GL_Balance_Upto(1, "1000", today, "00"), 10000.0);
+
+    struct Case {
+        double amount, minimum;
+        bool violated;
+        QString minimumText;
+    };
+    for (const Case& c : {Case{4000, 6000, false, ""}, Case{4000.01, 6000, true, "6000"},
+                          Case{0, 10000, false, ""}, Case{0.1 + 0.2, 9999.7, false, ""},
+                          Case{0, 10000.5, true, "10000.5"}, Case{12000, 0, true, "0"}}) {
+        SCOPED_TRACE(c.amount);
+        Reset_Ui_Test_State();
+        EXPECT_EQ(Check_Minimum_Balance(1, "1000", c.amount, c.minimum), c.violated);
+        if (c.violated) {
+            ASSERT_EQ(Shown_Messages().size(), 1u);
+            EXPECT_EQ(Shown_Messages()[0].prompt,
+                      "Condition of minimum balance of Rs. " + c.minimumText + " is violated,Cannot Proceed");
+            EXPECT_EQ(Shown_Messages()[0].icon, vbCritical);
+        } else {
+            EXPECT_TRUE(Shown_Messages().empty());
+        }
+    }
+}
+
+// ---- salary GL codes ---------------------------------------------------------------
+
+TEST_F(HeaderChecks, SalaryGlCodesAreHiddenOnlyFromUsersNotClearedForThem) {
+    const QString codes = QStringLiteral(
+        "'3901','3902','3903','3904','3905','3906','3907','3908','3911','2601','2615','2646','2602','2603','2604',"
+        "'2605','2608','1660','4039','3716','3717','1662','2611','1661','2609','2607','3078','1663','1664','1667',"
+        "'3718','3719','3721','3056','3909','3167','1668','3914','3915','3916','3917','3918','3919'");
+    struct Case {
+        QString userType, showSalary, prefix, expected;
+    };
+    const Case cases[] = {
+        {"U", "N", "TM", " and tm_glcode NOT IN (" + codes + ")"},
+        {"U", "N", "GM", " and gm_glcode NOT IN (" + codes + ")"},
+        {"U", "N", "GB", " and gb_glcode NOT IN (" + codes + ")"},
+        {"U", "N", "tm", " "},
+        {"U", "N", "XX", " "},
+        {"U", "N", "", " "},
+        {"U", "Y", "TM", " "},
+        {"U", "Y", "GB", " "},
+        {"A", "N", "GM", " "},
+        {"A", "Y", "TM", " "},
+        // A user that is not an administrator and not cleared is never shown
+        // them, whatever else the session says.
+        {"U", "", "GM", " and gm_glcode NOT IN (" + codes + ")"},
+        {"X", "N", "GM", " and gm_glcode NOT IN (" + codes + ")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.userType + "/" + c.showSalary + "/" + c.prefix).toStdString());
+        g_UserType = c.userType;
+        g_ShowSalaryGL = c.showSalary;
+        EXPECT_EQ(Get_Salary_GL_Filter(c.prefix), c.expected);
+    }
+
+    // The condition works in the queries it is added to.
+    orv::test::Define_Company(conn(), 1);
+    for (const char* gl : {"1000", "3901", "3919", "39010"}) orv::test::Define_Gl(conn(), gl, "E");
+    int trxId = 1;
+    for (const char* gl : {"1000", "3901", "3919", "39010"}) {
+        Exec("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_GLCODE) VALUES (?, 1, ?)", {trxId++, gl});
+        Exec("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE) "
+             "VALUES (1, ?, '00', ?)",
+             {QDate(2024, 4, 1), gl});
+    }
+    g_UserType = "U";
+    g_ShowSalaryGL = "N";
+    for (const auto& [table, prefix] : {std::pair{"ZB_GLMST", "GM"}, {"ZB_FIN_TRXMAIN", "TM"}, {"ZB_FIN_GLBALANCES", "GB"}}) {
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT %1_GLCODE FROM %2 WHERE 1 = 1").arg(prefix, table) +
+                Get_Salary_GL_Filter(prefix) + QStringLiteral(" ORDER BY 1"));
+        QStringList seen;
+        for (; !rs.Eof(); rs.MoveNext()) seen << rs[0].Str();
+        EXPECT_EQ(seen, (QStringList{"1000", "39010"})) << table;
+    }
+}
+
+// ---- TDS particulars of the header party ---------------------------------------
+
+TEST_F(HeaderChecks, PartyTdsNeedsThePartyItsPanAndATaxCodeOfTheGlCode) {
+    Exec("INSERT INTO ZB_TAXMST (XM_TAXTYPE, XM_TAXCODE, XM_TAXDESC, XM_GLCODE, XM_RATE, XM_ACTIVE_YN) VALUES "
+         "('D', 'T194C', 'Contracts', '5000', 2, 'Y'), ('D', 'T194J', 'Professional fees', NULL, 10, 'Y'), "
+         "('I', 'T194C', 'Other type, same code', '9999', 99, 'Y')");
+    Exec("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME, SM_IT_PAN, SM_TAX_CODE) VALUES "
+         "('S00001', 'Contractor', 'AAAPA1234A', 'T194C'), ('S00002', 'No PAN', '   ', 'T194J'), "
+         "('S00003', 'No code', 'AAAPB1234B', NULL)");
+    Exec("INSERT INTO ZB_CLIENTMST (CM_CLIENT_NO, CM_NAME, CM_PAN_NO, CM_TAXCODE) VALUES "
+         "('C1', 'Client', 'AAAPC1234C', 'T194J')");
+    Exec("INSERT INTO ZB_DEPOSITORS (DE_CODE, DE_NAME, DE_IT_PAN, DE_TAXCODE) VALUES "
+         "('17', 'Depositor', 'AAAPD1234D', 'T194C')");
+    Exec("INSERT INTO ZB_OTHER_PARTIES (OP_PARTY_CODE, OP_NAME, OP_IT_PAN, OP_TAXCODE) VALUES "
+         "(12, 'Other', 'AAAPE1234E', 'T194J')");
+
+    const QString noPan = QStringLiteral("PAN not available, Cannot Proceed");
+    struct Case {
+        QString type, code, gl;
+        bool passes;
+        QString message;
+        int icon;
+        QString tdsCode;  // remembered afterwards ("OLD" when left as it was)
+        double tdsRate;
+    };
+    const Case cases[] = {
+        {"S", "S00001", "5000", true, "", 0, "T194C", 2},
+        {"S", " S00001 ", "5000", true, "", 0, "T194C", 2},
+        {"S", "S00001", "5100", false, "Attached Tax Code not Valid for this GLCode, Valid GL : 5000", 0, "", 0},
+        {"S", "S00002", "5100", false, noPan, vbInformation, "", 0},
+        {"S", "S00003", "5100", true, "", 0, "", 0},  // a PAN and no TDS code
+        {"S", "S09999", "5000", false, "Enter Supplier", vbInformation, "OLD", 7.5},
+        {"S", "", "5000", false, "Enter Supplier", vbInformation, "OLD", 7.5},
+        {"C", "C1", "5100", true, "", 0, "T194J", 10},
+        {"C", "C2", "5100", false, "Enter Client", vbInformation, "OLD", 7.5},
+        {"D", "17", "5000", true, "", 0, "T194C", 2},
+        {"D", "18", "5000", false, "Enter Depositor", vbInformation, "OLD", 7.5},
+        {"O", "12", "5100", true, "", 0, "T194J", 10},
+        {"O", "012", "5100", true, "", 0, "T194J", 10},
+        {"O", "13", "5100", false, "Enter Other Party", vbInformation, "OLD", 7.5},
+        {"O", "1X", "5100", false, "Enter Other Party", vbInformation, "OLD", 7.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.type + " " + c.code + " on " + c.gl).toStdString());
+        Reset_Ui_Test_State();
+        g_HeaderTdsCode = "OLD";
+        g_HeaderTdsRate = 7.5;
+        EXPECT_EQ(Check_Party_TDS(c.code, c.gl, c.type), c.passes);
+        EXPECT_EQ(Shown_Message_Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(Shown_Messages().back().icon, c.icon);
+        }
+        EXPECT_EQ(g_HeaderTdsCode, c.tdsCode);
+        EXPECT_DOUBLE_EQ(g_HeaderTdsRate, c.tdsRate);
+    }
+}
+
+TEST_F(HeaderChecks, HeaderPartyAndDateBoxAreWhatTheLineGridReads) {
+    g_HeaderTdsCode = "T194C";
+    g_HeaderTdsRate = 2;
+    Set_Header_Party("S00001", "S");
+    EXPECT_EQ(g_HeaderPartyCode, "S00001");
+    EXPECT_EQ(g_HeaderPartyType, "S");
+    EXPECT_EQ(g_HeaderTdsCode, "");
+    EXPECT_EQ(g_HeaderTdsRate, 0);
+
+    g_HeaderTdsCode = "T194C";
+    g_HeaderTdsRate = 2;
+    Set_Header_Party();
+    EXPECT_EQ(g_HeaderPartyCode, "");
+    EXPECT_EQ(g_HeaderPartyType, "");
+    EXPECT_EQ(g_HeaderTdsCode, "");
+    EXPECT_EQ(g_HeaderTdsRate, 0);
+
+    // The grid reads the date from the box; a box that is gone reads as none.
+    auto box = std::make_unique<DTPicker>();
+    box->Set_Value(QDate(2024, 7, 15));
+    Set_Date_Control(box.get());
+    EXPECT_EQ(Header_Doc_Date(), QDate(2024, 7, 15));
+    Set_Header_Party("C1", "C");  // a new party leaves the date box alone
+    EXPECT_EQ(Header_Doc_Date(), QDate(2024, 7, 15));
+    box.reset();
+    EXPECT_TRUE(g_DocDateControl.isNull());
+    EXPECT_FALSE(Header_Doc_Date().isValid());
+}
+
+TEST(SettlementBanks, OnlyTheThreeAccounts) {
+    for (double code : {1.0, 19.0, 29.0}) EXPECT_TRUE(Is_Settlement_Bank(code)) << code;
+    for (double code : {0.0, 2.0, 18.0, 19.5, 28.999, 30.0, -1.0}) EXPECT_FALSE(Is_Settlement_Bank(code)) << code;
+}
+
+} // namespace
