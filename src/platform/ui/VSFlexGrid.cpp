@@ -380,6 +380,7 @@ int VSFlexGrid::TopRow() const {
 void VSFlexGrid::SetTopRow(int row) {
     checkRow(row);
     if (row < model_->FixedRows() || model_->columnCount() == 0) return;
+    executeDelayedItemsLayout();
     const int mc = qMax(0, columnAt(0));
     scrollTo(model_->index(model_->To_Model_Row(row), mc), QAbstractItemView::PositionAtTop);
 }
@@ -407,6 +408,7 @@ void VSFlexGrid::ShowCell(int row, int col) {
     if (!model_->Valid_Row(row) || !model_->Valid_Col(col) || row < model_->FixedRows()) return;
     const int mr = model_->To_Model_Row(row);
     if (mr < 0 || mr >= model_->rowCount() || model_->columnCount() == 0) return;
+    executeDelayedItemsLayout();
     int mc = col >= model_->First_Model_Col() ? model_->To_Model_Col(col) : columnAt(0);
     if (mc < 0) mc = 0;
     scrollTo(model_->index(mr, mc));

@@ -507,7 +507,7 @@ private:
     bool validating_ = false;
     bool committing_ = false;
     bool focusInside_ = false;
-    bool pressMoved_ = false;
+    bool doubleClicked_ = false;
     int keyDepth_ = 0;
     int redirects_ = 0;  // moves asked for by handlers and applied
     std::vector<std::pair<int, int>> sentKeys_;

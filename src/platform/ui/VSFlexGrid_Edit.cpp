@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -86,6 +87,15 @@ bool VSFlexGrid::moveTo(int row, int col) {
         if (Rows() == 0 || Cols() == 0) break;
         row = qBound(0, row, Rows() - 1);
         col = qBound(0, col, Cols() - 1);
+        if (row == row_ && col == col_) {  // no move: an edit under way goes on
+            arrived = true;
+            if (rowSel_ != row_ || colSel_ != col_) {
+                rowSel_ = row_;
+                colSel_ = col_;
+                touch();
+            }
+            break;
+        }
         // The edit under way is settled first; a refusal stops the move.
         if (edit_) {
             const bool closed = commitEdit();
@@ -220,6 +230,11 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
     }
     w->setFont(font());
     w->setObjectName(QStringLiteral("Grid_Editor"));
+    QPalette pal = QApplication::palette(w);
+    pal.setColor(QPalette::Base, backColor_);
+    pal.setColor(QPalette::Text, foreColor_);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
     state->widget = w;
     edit_ = std::move(state);
     w->installEventFilter(this);
@@ -808,7 +823,9 @@ void VSFlexGrid::cellMousePress(int row, int col, QMouseEvent* e, const QPoint& 
     if (!edit_ && !hasFocus()) setFocus(Qt::MouseFocusReason);
     const int button = mouseButton(e->button()), shift = grid::Shift_Mask(e->modifiers());
     const double x = twipsX(gridPos.x()), y = twipsX(gridPos.y());
+    const int redirects = redirects_;
     fire(QStringLiteral("MouseDown(%1,%2)").arg(button).arg(shift), [&] { emit MouseDown(button, shift, x, y); });
+    if (redirects_ != redirects) return;  // the handler moved the cell itself
     if (e->button() != Qt::LeftButton || !model_->Valid_Row(row) || !model_->Valid_Col(col)) return;
     const int fr = model_->FixedRows(), fc = model_->FixedCols();
     if (row < fr) {
@@ -850,12 +867,16 @@ void VSFlexGrid::cellMouseRelease(QMouseEvent* e, const QPoint& gridPos) {
     const int button = mouseButton(e->button()), shift = grid::Shift_Mask(e->modifiers());
     const double x = twipsX(gridPos.x()), y = twipsX(gridPos.y());
     fire(QStringLiteral("MouseUp(%1,%2)").arg(button).arg(shift), [&] { emit MouseUp(button, shift, x, y); });
-    if (e->button() == Qt::LeftButton) fire(QStringLiteral("Click"), [&] { emit Click(); });
+    // The button coming up after a double click ends it: that is no click.
+    const bool afterDouble = doubleClicked_;
+    doubleClicked_ = false;
+    if (e->button() == Qt::LeftButton && !afterDouble) fire(QStringLiteral("Click"), [&] { emit Click(); });
 }
 
 void VSFlexGrid::cellDoubleClick(int row, int col, QMouseEvent* e, const QPoint&) {
     mouseRow_ = row;
     mouseCol_ = col;
+    doubleClicked_ = true;
     fire(QStringLiteral("DblClick"), [&] { emit DblClick(); });
     if (e->button() != Qt::LeftButton || edit_ || row != row_ || col != col_ || !canEditCell(row, col)) return;
     const Grid_Cell_Format* f = model_->Cell_Format(row, col);

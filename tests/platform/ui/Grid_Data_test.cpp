@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using orv::ui::Grid_Cell;
@@ -203,6 +204,49 @@ TEST(GridRows, SortsByHeadingClicksAndBySetSort) {
     grid.Select(1, 1);
     grid.SetSort(7);  // text as written: capitals first
     EXPECT_EQ(dump(grid), (QStringList{"b|B", "A|a", "9|nine", "10|ten"}));
+}
+
+TEST(GridRows, AutoSearchTopRowAndMergedCells) {
+    VSFlexGrid grid;
+    fill(grid, 2, {"Apple\tP", "Banana\tP", "Berry\tP", "Cherry\tQ"});
+    grid.SetAutoSearch(1);
+    grid.resize(400, 200);
+    orv::ui::Grid_Driver driver(grid);
+    driver.Type(QStringLiteral("Be"));
+    EXPECT_EQ(grid.Row(), 3);
+
+    for (int i = 0; i < 200; ++i) grid.AddItem(QString::number(i));
+    grid.SetTopRow(100);
+    EXPECT_EQ(grid.TopRow(), 100);
+    EXPECT_GT(grid.BottomRow(), 100);
+    grid.SetRows(5);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    // Equal neighbours merge across marked rows and down marked columns; with
+    // merging restricted by columns a run down a column ends where the run
+    // of the column to its left ends.
+    grid.SetTextMatrix(1, 0, QStringLiteral("X"));
+    grid.SetTextMatrix(2, 0, QStringLiteral("X"));
+    grid.SetTextMatrix(3, 0, QStringLiteral("Y"));
+    grid.SetTextMatrix(3, 1, QStringLiteral("P"));
+    grid.SetMergeCol(0, true);
+    grid.SetMergeCol(1, true);
+    grid.SetMergeCells(1);
+    grid.viewport()->repaint();
+    EXPECT_EQ(grid.rowSpan(0, 0), 2);
+    EXPECT_EQ(grid.rowSpan(0, 1), 3);
+    grid.SetMergeCells(3);
+    grid.viewport()->repaint();
+    EXPECT_EQ(grid.rowSpan(0, 1), 2);
+    EXPECT_EQ(grid.rowSpan(2, 1), 1);
+    grid.SetMergeCells(1);
+    grid.SetMergeCol(0, false);
+    grid.SetMergeCol(1, false);
+    grid.SetTextMatrix(4, 0, QStringLiteral("Z"));
+    grid.SetTextMatrix(4, 1, QStringLiteral("Z"));
+    grid.SetMergeRow(4, true);
+    grid.viewport()->repaint();
+    EXPECT_EQ(grid.columnSpan(3, 0), 2);
 }
 
 TEST(GridSubtotals, NestedGroupsBelowTotalDetailRowsOnlyAndShareTheirRow) {

@@ -412,6 +412,14 @@ TEST_F(GridEditing, RemovingTheEditedRowEndsTheEditAndTheNextRowTakesItsPlace) {
     EXPECT_EQ(grid->TextMatrix(1, 0), "second");
 }
 
+TEST_F(GridEditing, ADoubleClickIsOneClickAndStartsEditing) {
+    driver->Double_Click(2, 2);
+    EXPECT_EQ(events(), (QStringList{"BeforeRowColChange(1,1,2,2)", "LeaveCell(1,1)", "EnterCell(2,2)",
+                                     "AfterRowColChange(1,1,2,2)", "SelChange", "Click", "DblClick",
+                                     "BeforeEdit(2,2)"}));
+    EXPECT_TRUE(grid->Editing());
+}
+
 TEST_F(GridEditing, LosingTheFocusValidatesAndARefusalKeepsTheFocusInTheEditor) {
     bool refuse = true;
     QObject::connect(grid, &VSFlexGrid::ValidateEdit, [&](int, int, bool& cancel) { cancel = refuse; });
