@@ -92,12 +92,26 @@ VSFlexGrid::VSFlexGrid(QWidget* parent) : QTableView(parent), model_(new Grid_Mo
     connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { placeEditor(); });
     connect(model_, &QAbstractItemModel::modelReset, this, &VSFlexGrid::afterReset);
     connect(qApp, &QApplication::focusChanged, this, &VSFlexGrid::onFocusChanged);
+    // A column or row the user resizes keeps its new size (hiding one
+    // reports a size of 0, which is no size of its own).
+    connect(top_, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        const int col = model_->From_Model_Col(logical);
+        if (size > 0 && model_->Valid_Col(col) && size != colWidthPx(col)) model_->Column(col).width = size;
+    });
+    connect(left_, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        const int row = model_->From_Model_Row(logical);
+        if (size > 0 && model_->Valid_Row(row) && size != rowHeightPx(row)) model_->Row(row).height = size;
+    });
     syncLook();
     syncAll();
 }
 
 VSFlexGrid::~VSFlexGrid() {
+    // The editor and the other children go after this part of the grid is
+    // gone; the focus they give up must not come back here.
+    disconnect(qApp, nullptr, this, nullptr);
     if (edit_ && edit_->widget) edit_->widget->removeEventFilter(this);
+    if (corner_) corner_->removeEventFilter(this);
 }
 
 // ============================================================ checks, sizes
@@ -325,8 +339,15 @@ void VSFlexGrid::SetCellComboList(int row, int col, const QString& list) {
 
 // ======================================================= current cell, view
 
-int VSFlexGrid::Row() const { return pending_ ? pendingRow_ : row_; }
-int VSFlexGrid::Col() const { return pending_ ? pendingCol_ : col_; }
+int VSFlexGrid::Row() const {
+    if (pending_) return pendingRow_;
+    return Rows() == 0 ? -1 : row_;
+}
+
+int VSFlexGrid::Col() const {
+    if (pending_) return pendingCol_;
+    return Cols() == 0 ? -1 : col_;
+}
 
 void VSFlexGrid::SetRow(int row) {
     checkRow(row);

@@ -57,15 +57,15 @@ enum class Grid_Cell {
 //   does not move;
 // - a move then fires BeforeRowColChange (cancel keeps the cell), LeaveCell,
 //   changes the cell, then EnterCell, AfterRowColChange and SelChange;
-// - a move asked for by code while one of these events is being handled
-//   (Row, Col or Select set inside a handler) is applied when that handler
-//   returns (a key's own move is then dropped): asked in BeforeRowColChange or LeaveCell it becomes the target
-//   of the move under way; asked in EnterCell, AfterRowColChange or
-//   SelChange it starts a new move from the cell just entered, and the
-//   events of the first move that were still to come are not fired; asked in
-//   ValidateEdit it ends the edit (committed, or dropped when the handler
-//   refused it) and then moves. While such a move is pending, Row and Col
-//   read the cell it goes to;
+// - a move asked for by code while an event is being handled (Row, Col or
+//   Select set inside a handler) is applied when that handler returns, and
+//   the move the key or click would have made is dropped: asked in
+//   BeforeRowColChange or LeaveCell it becomes the target of the move under
+//   way; asked in EnterCell, AfterRowColChange or SelChange it starts a new
+//   move from the cell just entered, and the events of the first move that
+//   were still to come are not fired; asked in ValidateEdit it ends the edit
+//   (committed, or dropped when the handler refused it) and then moves.
+//   While such a move is pending, Row and Col read the cell it goes to;
 // - while a modal window is open (Modal_Depth() above 0) focus changes do
 //   not validate or fire GotFocus/LostFocus; when the grid loses the focus
 //   otherwise, the edit is validated and a refusal takes the focus back;
@@ -84,6 +84,10 @@ enum class Grid_Cell {
 // Check-box cells toggle on a click on the box or Space (BeforeEdit, then
 // AfterEdit); cells whose list is "..." show a button (BeforeEdit, then
 // CellButtonClick).
+//
+// On screen the fixed rows are drawn above the scrollable columns and the
+// fixed and frozen columns beside the scrollable rows. Frozen columns take
+// no editor, and fixed columns are not resized by dragging.
 class VSFlexGrid : public QTableView {
     Q_OBJECT
 public:
@@ -126,9 +130,9 @@ public:
     void SetCellComboList(int row, int col, const QString& list);
 
     // ---- Current cell, selection and scrolling
-    int Row() const;
+    int Row() const;                         // -1 when the grid has no row
     void SetRow(int row);
-    int Col() const;
+    int Col() const;                         // -1 when the grid has no column
     void SetCol(int col);
     // Moves to a cell (one move, one set of events) and selects up to rowSel, colSel.
     void Select(int row, int col, int rowSel = -1, int colSel = -1);

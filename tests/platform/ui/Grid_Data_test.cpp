@@ -190,6 +190,28 @@ TEST(GridRows, ShapeColumnsKeysAndFormatString) {
     EXPECT_GT(grid.ColWidth(1), 750);
 }
 
+TEST(GridRows, TheUserResizesColumnsOnlyWhenAllowed) {
+    VSFlexGrid grid;
+    fill(grid, 3, {"a\tb\tc"});
+    grid.resize(500, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    auto drag = [&] {
+        const QRect cell = grid.Cell_Rect(0, 1);
+        QWidget* header = grid.childAt(cell.center());
+        const QPoint edge = header->mapFrom(&grid, QPoint(cell.right() - 1, cell.center().y()));
+        QTest::mousePress(header, Qt::LeftButton, {}, edge);
+        QTest::mouseMove(header, edge + QPoint(30, 0));
+        QTest::mouseRelease(header, Qt::LeftButton, {}, edge + QPoint(30, 0));
+    };
+    const int before = grid.ColWidth(1);
+    drag();
+    EXPECT_EQ(grid.ColWidth(1), before);
+    grid.SetAllowUserResizing(1);
+    drag();
+    EXPECT_EQ(grid.ColWidth(1), before + 30 * 15);
+}
+
 TEST(GridRows, SortsByHeadingClicksAndBySetSort) {
     VSFlexGrid grid;
     fill(grid, 2, {"9\tnine", "10\tten", "b\tB", "A\ta"});
