@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace orv::ui {
+
+// The edit under way in a VSFlexGrid: which cell, which editor.
+struct VSFlexGrid::Edit_State {
+    enum Kind { Text, Mask, Combo } kind = Text;
+    int row = 0;
+    int col = 0;
+    QPointer<QWidget> widget;
+    grid::Combo_List list;
+    QString mask;  // the column's edit mask, as the form gave it
+};
+
+} // namespace orv::ui

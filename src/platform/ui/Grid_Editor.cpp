@@ -1,0 +1,81 @@
+#include "platform/ui/Grid_Editor.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QTextBlock>
+
+namespace orv::ui {
+
+Grid_Text_Editor::Grid_Text_Editor(QWidget* parent) : QPlainTextEdit(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document()->setDocumentMargin(1);
+    connect(this, &QPlainTextEdit::textChanged, this, &Grid_Text_Editor::enforceMaxLength);
+}
+
+void Grid_Text_Editor::Set_Text(const QString& text) {
+    setPlainText(text);
+    moveCursor(QTextCursor::End);
+}
+
+void Grid_Text_Editor::keyPressEvent(QKeyEvent* e) {
+    QPlainTextEdit::keyPressEvent(e);
+    e->accept();
+}
+
+int Grid_Text_Editor::Line_Count() const { return document()->blockCount(); }
+
+void Grid_Text_Editor::enforceMaxLength() {
+    if (maxLength_ <= 0 || trimming_) return;
+    const QString text = toPlainText();
+    if (text.size() <= maxLength_) return;
+    trimming_ = true;
+    const int pos = qMin(textCursor().position(), maxLength_);
+    setPlainText(text.left(maxLength_));
+    QTextCursor c = textCursor();
+    c.setPosition(pos);
+    setTextCursor(c);
+    trimming_ = false;
+}
+
+Grid_Mask_Editor::Grid_Mask_Editor(QWidget* parent) : QLineEdit(parent) { setFrame(false); }
+
+void Grid_Mask_Editor::keyPressEvent(QKeyEvent* e) {
+    QLineEdit::keyPressEvent(e);
+    e->accept();
+}
+
+void Grid_Combo_Editor::keyPressEvent(QKeyEvent* e) {
+    QComboBox::keyPressEvent(e);
+    e->accept();
+}
+
+Grid_Combo_Editor::Grid_Combo_Editor(QWidget* parent) : QComboBox(parent) {
+    setFrame(false);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        // The list closes before it reports the item; a pick is an
+        // activation that follows an open list.
+        if (!choosing_) return;
+        choosing_ = false;
+        emit Chosen(index);
+    });
+}
+
+void Grid_Combo_Editor::showPopup() {
+    popupOpen_ = true;
+    choosing_ = true;
+    QComboBox::showPopup();
+}
+
+void Grid_Combo_Editor::hidePopup() {
+    QComboBox::hidePopup();
+    popupOpen_ = false;
+    // An activation, if the list was closed by a pick, comes right after;
+    // anything else clears the flag on the next key (see the grid's filter).
+}
+
+} // namespace orv::ui

@@ -1,0 +1,630 @@
+#include "platform/ui/Grid_Format.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace orv::ui::grid {
+
+namespace {
+
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+const char* const kDayNames[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Scans a number at `pos` (after blanks); returns the characters of the
+// number without separators and moves `pos` past it. Empty when there is no
+// digit.
+QString scanNumber(const QString& s, int& pos) {
+    const int n = s.size();
+    while (pos < n && s[pos].isSpace()) ++pos;
+    QString out;
+    if (pos < n && (s[pos] == QLatin1Char('-') || s[pos] == QLatin1Char('+'))) out += s[pos++];
+    bool digits = false;
+    while (pos < n) {
+        if (isDigit(s[pos])) {
+            out += s[pos++];
+            digits = true;
+        } else if (s[pos] == QLatin1Char(',') && digits && pos + 1 < n && isDigit(s[pos + 1])) {
+            ++pos;  // thousands separator
+        } else {
+            break;
+        }
+    }
+    if (pos < n && s[pos] == QLatin1Char('.')) {
+        QString frac;
+        int p = pos + 1;
+        while (p < n && isDigit(s[p])) frac += s[p++];
+        if (!frac.isEmpty() || digits) {
+            out += QLatin1Char('.') + frac;
+            digits = digits || !frac.isEmpty();
+            pos = p;
+        }
+    }
+    if (!digits) return {};
+    if (pos < n && (s[pos] == QLatin1Char('e') || s[pos] == QLatin1Char('E'))) {
+        int p = pos + 1;
+        QString exp = QStringLiteral("e");
+        if (p < n && (s[p] == QLatin1Char('-') || s[p] == QLatin1Char('+'))) exp += s[p++];
+        bool expDigits = false;
+        while (p < n && isDigit(s[p])) {
+            exp += s[p++];
+            expDigits = true;
+        }
+        if (expDigits) {
+            out += exp;
+            pos = p;
+        }
+    }
+    return out;
+}
+
+int monthFromName(const QString& name) {
+    const QString lower = name.toLower();
+    for (int i = 0; i < 12; ++i) {
+        const QString abbr = QString::fromLatin1(kMonths[i]).toLower();
+        const QString full = QString::fromLatin1(kMonthNames[i]).toLower();
+        if (lower == abbr || lower == full || (lower.size() >= 3 && full.startsWith(lower))) return i + 1;
+    }
+    return 0;
+}
+
+int fullYear(int y, int digits) {
+    if (digits > 2) return y;
+    return y < 30 ? 2000 + y : 1900 + y;
+}
+
+QString pad2(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
+
+struct DateToken {
+    QChar kind;  // d m y h n s, or 0 for a literal
+    int count = 0;
+    QString literal;
+};
+
+QString formatDate(const QDateTime& dt, const QString& format) {
+    // Tokenise, reading letters without regard to case as the forms write
+    // them ("dd-MMM-yyyy", "DD-MMM-YYYY", "dd-mmm-yyyy hh:mm").
+    std::vector<DateToken> tokens;
+    bool twelveHour = false;
+    for (int i = 0; i < format.size();) {
+        const QChar c = format[i].toLower();
+        if (format.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
+            tokens.push_back({QLatin1Char('p'), 5, format.mid(i, 5)});
+            twelveHour = true;
+            i += 5;
+        } else if (c == QLatin1Char('\\') && i + 1 < format.size()) {
+            tokens.push_back({QChar(), 0, QString(format[i + 1])});
+            i += 2;
+        } else if (c == QLatin1Char('"')) {
+            const int end = format.indexOf(QLatin1Char('"'), i + 1);
+            const int stop = end < 0 ? format.size() : end;
+            tokens.push_back({QChar(), 0, format.mid(i + 1, stop - i - 1)});
+            i = stop + 1;
+        } else if (QStringLiteral("dmyhns").contains(c)) {
+            int j = i;
+            while (j < format.size() && format[j].toLower() == c) ++j;
+            tokens.push_back({c, j - i, {}});
+            i = j;
+        } else {
+            tokens.push_back({QChar(), 0, QString(format[i])});
+            ++i;
+        }
+    }
+    // "m" or "mm" right after an hour, or right before seconds, is minutes.
+    for (size_t t = 0; t < tokens.size(); ++t) {
+        if (tokens[t].kind != QLatin1Char('m') || tokens[t].count > 2) continue;
+        bool minutes = false;
+        for (size_t p = t; p-- > 0;) {
+            if (tokens[p].kind.isNull()) continue;
+            minutes = tokens[p].kind == QLatin1Char('h');
+            break;
+        }
+        for (size_t q = t + 1; !minutes && q < tokens.size(); ++q) {
+            if (tokens[q].kind.isNull()) continue;
+            minutes = tokens[q].kind == QLatin1Char('s');
+            break;
+        }
+        if (minutes) tokens[t].kind = QLatin1Char('n');
+    }
+    const QDate d = dt.date();
+    const QTime tm = dt.time();
+    QString out;
+    for (const DateToken& t : tokens) {
+        if (t.kind.isNull()) {
+            out += t.literal;
+            continue;
+        }
+        switch (t.kind.unicode()) {
+        case 'd':
+            if (t.count == 1) out += QString::number(d.day());
+            else if (t.count == 2) out += pad2(d.day());
+            else if (t.count == 3) out += QString::fromLatin1(kDays[d.dayOfWeek() - 1]);
+            else out += QString::fromLatin1(kDayNames[d.dayOfWeek() - 1]);
+            break;
+        case 'm':
+            if (t.count == 1) out += QString::number(d.month());
+            else if (t.count == 2) out += pad2(d.month());
+            else if (t.count == 3) out += QString::fromLatin1(kMonths[d.month() - 1]);
+            else out += QString::fromLatin1(kMonthNames[d.month() - 1]);
+            break;
+        case 'y':
+            if (t.count <= 2) out += pad2(d.year() % 100);
+            else out += QString::number(d.year()).rightJustified(4, QLatin1Char('0'));
+            break;
+        case 'h': {
+            int h = tm.hour();
+            if (twelveHour) h = h % 12 == 0 ? 12 : h % 12;
+            out += t.count == 1 ? QString::number(h) : pad2(h);
+            break;
+        }
+        case 'n':
+            out += t.count == 1 ? QString::number(tm.minute()) : pad2(tm.minute());
+            break;
+        case 's':
+            out += t.count == 1 ? QString::number(tm.second()) : pad2(tm.second());
+            break;
+        case 'p': {
+            const bool pm = tm.hour() >= 12;
+            const bool upper = t.literal.at(0).isUpper();
+            const QString s = pm ? QStringLiteral("pm") : QStringLiteral("am");
+            out += upper ? s.toUpper() : s;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+QString groupDigits(const QString& digits) {
+    QString out;
+    const int n = digits.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += QLatin1Char(',');
+        out += digits[i];
+    }
+    return out;
+}
+
+QString formatNumber(double value, const QString& format) {
+    const QStringList sections = format.split(QLatin1Char(';'));
+    QString section = sections.value(0);
+    bool sign = value < 0;
+    double v = value;
+    if (value < 0 && sections.size() >= 2 && !sections[1].isEmpty()) {
+        section = sections[1];
+        sign = false;
+        v = -value;
+    } else if (value == 0 && sections.size() >= 3 && !sections[2].isEmpty()) {
+        section = sections[2];
+    }
+    // The core is the run of placeholders, separators and the point; what
+    // stands before and after it is written as it is.
+    int first = -1, last = -1;
+    for (int i = 0; i < section.size(); ++i) {
+        if (section[i] == QLatin1Char('0') || section[i] == QLatin1Char('#')) {
+            if (first < 0) first = i;
+            last = i;
+        }
+    }
+    if (first < 0) return section;
+    while (first > 0 && (section[first - 1] == QLatin1Char('.') || section[first - 1] == QLatin1Char(','))) --first;
+    QString prefix = section.left(first);
+    QString suffix = section.mid(last + 1);
+    const QString core = section.mid(first, last - first + 1);
+    prefix.remove(QLatin1Char('"'));
+    suffix.remove(QLatin1Char('"'));
+    if (prefix.contains(QLatin1Char('%')) || suffix.contains(QLatin1Char('%'))) v *= 100;
+    const int dot = core.indexOf(QLatin1Char('.'));
+    const QString intPart = dot < 0 ? core : core.left(dot);
+    QString decPart = dot < 0 ? QString() : core.mid(dot + 1);
+    decPart.remove(QLatin1Char(','));
+    const int decimals = decPart.count(QLatin1Char('0')) + decPart.count(QLatin1Char('#'));
+    const int minDecimals = decPart.lastIndexOf(QLatin1Char('0')) + 1;
+    const int minInt = intPart.count(QLatin1Char('0'));
+    const bool group = intPart.contains(QLatin1Char(','));
+
+    const QString fixed = Fixed_Text(std::fabs(v), decimals);
+    const int p = fixed.indexOf(QLatin1Char('.'));
+    QString intDigits = p < 0 ? fixed : fixed.left(p);
+    QString frac = p < 0 ? QString() : fixed.mid(p + 1);
+    while (frac.size() > minDecimals && frac.endsWith(QLatin1Char('0'))) frac.chop(1);
+    while (intDigits.size() > 1 && intDigits.startsWith(QLatin1Char('0'))) intDigits.remove(0, 1);
+    if (intDigits == QLatin1String("0") && minInt == 0) intDigits.clear();
+    if (intDigits.size() < minInt) intDigits = intDigits.rightJustified(minInt, QLatin1Char('0'));
+    if (group) intDigits = groupDigits(intDigits);
+    QString number = intDigits;
+    if (!frac.isEmpty()) number += QLatin1Char('.') + frac;
+    const bool zero = !(fixed.contains(QRegularExpression(QStringLiteral("[1-9]"))));
+    return (sign && !zero ? QStringLiteral("-") : QString()) + prefix + number + suffix;
+}
+
+} // namespace
+
+double Leading_Number(const QString& text) {
+    int pos = 0;
+    const QString n = scanNumber(text, pos);
+    if (n.isEmpty()) return 0;
+    bool ok = false;
+    const double v = n.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+bool Parse_Number(const QString& text, double* value) {
+    int pos = 0;
+    const QString n = scanNumber(text, pos);
+    if (n.isEmpty()) return false;
+    while (pos < text.size() && text[pos].isSpace()) ++pos;
+    if (pos != text.size()) return false;
+    bool ok = false;
+    const double v = n.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return false;
+    if (value) *value = v;
+    return true;
+}
+
+QString Number_Text(double value) {
+    if (value == 0) return QStringLiteral("0");
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) return QString::number(static_cast<qint64>(value));
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString Fixed_Text(double value, int decimals) {
+    if (!std::isfinite(value)) return QString::number(value);
+    const bool negative = value < 0;
+    QString s = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+    const int dot = s.indexOf(QLatin1Char('.'));
+    QString intDigits = dot < 0 ? s : s.left(dot);
+    QString frac = dot < 0 ? QString() : s.mid(dot + 1);
+    if (frac.size() > decimals) {
+        const bool up = frac[decimals] >= QLatin1Char('5');
+        frac.truncate(decimals);
+        if (up) {
+            QString all = intDigits + frac;
+            int i = all.size() - 1;
+            while (i >= 0) {
+                if (all[i] == QLatin1Char('9')) {
+                    all[i] = QLatin1Char('0');
+                    --i;
+                } else {
+                    all[i] = QChar(all[i].unicode() + 1);
+                    break;
+                }
+            }
+            if (i < 0) all.prepend(QLatin1Char('1'));
+            intDigits = all.left(all.size() - decimals);
+            frac = all.right(decimals);
+        }
+    }
+    while (frac.size() < decimals) frac += QLatin1Char('0');
+    QString out = intDigits;
+    if (decimals > 0) out += QLatin1Char('.') + frac;
+    const bool zero = !out.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return negative && !zero ? QLatin1Char('-') + out : out;
+}
+
+bool Parse_Date(const QString& text, QDateTime* value) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    static const QRegularExpression named(QStringLiteral(
+        "^(\\d{1,2})[-/ ]([A-Za-z]{3,9})[-/ ](\\d{4}|\\d{2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    static const QRegularExpression iso(QStringLiteral(
+        "^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?)?$"));
+    static const QRegularExpression dayFirst(QStringLiteral(
+        "^(\\d{1,2})[/-](\\d{1,2})[/-](\\d{4})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    static const QRegularExpression monthYear(QStringLiteral("^([A-Za-z]{3,9})[-/ ](\\d{4})$"));
+    int y = 0, m = 0, d = 0;
+    QRegularExpressionMatch match;
+    if ((match = named.match(t)).hasMatch()) {
+        d = match.captured(1).toInt();
+        m = monthFromName(match.captured(2));
+        y = fullYear(match.captured(3).toInt(), match.captured(3).size());
+    } else if ((match = iso.match(t)).hasMatch()) {
+        y = match.captured(1).toInt();
+        m = match.captured(2).toInt();
+        d = match.captured(3).toInt();
+    } else if ((match = dayFirst.match(t)).hasMatch()) {
+        d = match.captured(1).toInt();
+        m = match.captured(2).toInt();
+        y = match.captured(3).toInt();
+    } else if ((match = monthYear.match(t)).hasMatch()) {
+        m = monthFromName(match.captured(1));
+        y = match.captured(2).toInt();
+        d = 1;
+        const QDate date(y, m, d);
+        if (!date.isValid()) return false;
+        if (value) *value = QDateTime(date, QTime(0, 0));
+        return true;
+    } else {
+        return false;
+    }
+    const QDate date(y, m, d);
+    if (!date.isValid()) return false;
+    QTime time(0, 0);
+    if (!match.captured(4).isEmpty()) {
+        time = QTime(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt());
+        if (!time.isValid()) return false;
+    }
+    if (value) *value = QDateTime(date, time);
+    return true;
+}
+
+bool Is_Number_Format(const QString& format) {
+    return format.contains(QLatin1Char('0')) || format.contains(QLatin1Char('#'));
+}
+
+bool Is_Date_Format(const QString& format) {
+    if (Is_Number_Format(format)) return false;
+    static const QRegularExpression letters(QStringLiteral("[dDmMyYhH]"));
+    return format.contains(letters);
+}
+
+QString Format_Value(const QString& raw, const QString& format) {
+    if (format.isEmpty() || raw.isEmpty()) return raw;
+    if (Is_Number_Format(format)) {
+        double v = 0;
+        return Parse_Number(raw, &v) ? formatNumber(v, format) : raw;
+    }
+    if (Is_Date_Format(format)) {
+        QDateTime dt;
+        return Parse_Date(raw, &dt) ? formatDate(dt, format) : raw;
+    }
+    return raw;
+}
+
+QString Combo_List::Text_For(const QString& code) const {
+    if (!mapped) return code;
+    for (const Combo_Item& item : items)
+        if (item.code == code) return item.text;
+    return code;
+}
+
+int Combo_List::Index_Of(const QString& value) const {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].code == value) return static_cast<int>(i);
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].text == value) return static_cast<int>(i);
+    return -1;
+}
+
+Combo_List Parse_Combo_List(const QString& list) {
+    Combo_List out;
+    if (list.isEmpty()) return out;
+    if (list == QLatin1String("...")) {
+        out.button = true;
+        return out;
+    }
+    QString body = list;
+    if (body.startsWith(QLatin1Char('|'))) {
+        out.editable = true;
+        body.remove(0, 1);
+    }
+    if (body.isEmpty()) return out;
+    for (const QString& item : body.split(QLatin1Char('|'))) {
+        const int semi = item.indexOf(QLatin1Char(';'));
+        if (item.startsWith(QLatin1Char('#')) && semi > 0) {
+            out.mapped = true;
+            out.items.push_back({item.mid(1, semi - 1), item.mid(semi + 1).section(QLatin1Char('\t'), 0, 0)});
+        } else {
+            out.items.push_back({item, item});
+        }
+    }
+    return out;
+}
+
+QString Qt_Input_Mask(const QString& mask) {
+    if (mask.isEmpty()) return {};
+    static const QString qtSpecial = QStringLiteral("AaNnXx90Dd#HhBb><![]{}\\");
+    QString out;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        switch (c.unicode()) {
+        case '0': out += QLatin1Char('9'); break;
+        case '9': out += QLatin1Char('0'); break;
+        case 'L': out += QLatin1Char('A'); break;
+        case '?': out += QLatin1Char('a'); break;
+        case 'A': out += QLatin1Char('N'); break;
+        case 'a': out += QLatin1Char('n'); break;
+        case '&': out += QLatin1Char('X'); break;
+        case 'C': out += QLatin1Char('x'); break;
+        case '#': out += QLatin1Char('#'); break;
+        case '>': out += QLatin1Char('>'); break;
+        case '<': out += QLatin1Char('<'); break;
+        case '\\':
+            if (i + 1 < mask.size()) {
+                ++i;
+                if (qtSpecial.contains(mask[i])) out += QLatin1Char('\\');
+                out += mask[i];
+            }
+            break;
+        default:
+            if (qtSpecial.contains(c)) out += QLatin1Char('\\');
+            out += c;
+        }
+    }
+    return out + QStringLiteral(";_");
+}
+
+QString Bare_Mask_Text(const QString& mask) {
+    QString out;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (QStringLiteral("09L?Aa&C#").contains(c)) out += QLatin1Char('_');
+        else if (c == QLatin1Char('>') || c == QLatin1Char('<')) continue;
+        else if (c == QLatin1Char('\\') && i + 1 < mask.size()) out += mask[++i];
+        else out += c;
+    }
+    return out;
+}
+
+QColor From_Vb_Color(qint64 value) {
+    if (value & 0x80000000LL) {
+        const QPalette pal = QApplication::palette();
+        switch (value & 0xFF) {
+        case 2: case 13: return pal.color(QPalette::Highlight);
+        case 3: case 10: case 11: return pal.color(QPalette::Mid);
+        case 5: return pal.color(QPalette::Base);
+        case 6: case 7: case 8: case 18: return pal.color(QPalette::Text);
+        case 9: case 14: return pal.color(QPalette::HighlightedText);
+        case 12: return pal.color(QPalette::Dark);
+        case 16: return pal.color(QPalette::Mid);
+        case 17: return pal.color(QPalette::Disabled, QPalette::Text);
+        case 20: case 22: return pal.color(QPalette::Light);
+        case 21: return pal.color(QPalette::Shadow);
+        case 23: return pal.color(QPalette::ToolTipText);
+        case 24: return pal.color(QPalette::ToolTipBase);
+        default: return pal.color(QPalette::Button);  // 15, the button face, and the rest
+        }
+    }
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+Qt::Alignment Qt_Alignment(int alignment, bool numeric) {
+    if (alignment < 0 || alignment > 8)
+        return (numeric ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    Qt::Alignment h = alignment < 3 ? Qt::AlignLeft : alignment < 6 ? Qt::AlignHCenter : Qt::AlignRight;
+    Qt::Alignment v = alignment % 3 == 0 ? Qt::AlignTop : alignment % 3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom;
+    return h | v;
+}
+
+namespace {
+struct KeyPair {
+    int qt;
+    int vk;
+};
+const KeyPair kKeys[] = {
+    {Qt::Key_Backspace, 8},  {Qt::Key_Tab, 9},       {Qt::Key_Backtab, 9},    {Qt::Key_Return, 13},
+    {Qt::Key_Enter, 13},     {Qt::Key_Shift, 16},    {Qt::Key_Control, 17},   {Qt::Key_Alt, 18},
+    {Qt::Key_Pause, 19},     {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, 27},    {Qt::Key_Space, 32},
+    {Qt::Key_PageUp, 33},    {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},       {Qt::Key_Home, 36},
+    {Qt::Key_Left, 37},      {Qt::Key_Up, 38},       {Qt::Key_Right, 39},     {Qt::Key_Down, 40},
+    {Qt::Key_Insert, 45},    {Qt::Key_Delete, 46},   {Qt::Key_NumLock, 144},  {Qt::Key_ScrollLock, 145},
+    {Qt::Key_Semicolon, 186}, {Qt::Key_Colon, 186},  {Qt::Key_Equal, 187},    {Qt::Key_Plus, 187},
+    {Qt::Key_Comma, 188},    {Qt::Key_Less, 188},    {Qt::Key_Minus, 189},    {Qt::Key_Underscore, 189},
+    {Qt::Key_Period, 190},   {Qt::Key_Greater, 190}, {Qt::Key_Slash, 191},    {Qt::Key_Question, 191},
+    {Qt::Key_QuoteLeft, 192}, {Qt::Key_AsciiTilde, 192}, {Qt::Key_BracketLeft, 219}, {Qt::Key_BraceLeft, 219},
+    {Qt::Key_Backslash, 220}, {Qt::Key_Bar, 220},    {Qt::Key_BracketRight, 221}, {Qt::Key_BraceRight, 221},
+    {Qt::Key_Apostrophe, 222}, {Qt::Key_QuoteDbl, 222}, {Qt::Key_Exclam, 49}, {Qt::Key_At, 50},
+    {Qt::Key_NumberSign, 51}, {Qt::Key_Dollar, 52},  {Qt::Key_Percent, 53},   {Qt::Key_AsciiCircum, 54},
+    {Qt::Key_Ampersand, 55}, {Qt::Key_Asterisk, 56}, {Qt::Key_ParenLeft, 57}, {Qt::Key_ParenRight, 48},
+};
+} // namespace
+
+int Key_Code(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return keypad ? 96 + (key - Qt::Key_0) : key;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+    if (keypad) {
+        switch (key) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period: return 110;
+        case Qt::Key_Slash: return 111;
+        default: break;
+        }
+    }
+    for (const KeyPair& k : kKeys)
+        if (k.qt == key) return k.vk;
+    return 0;
+}
+
+int Shift_Mask(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+Qt::KeyboardModifiers Modifiers_From_Shift(int shift) {
+    Qt::KeyboardModifiers m;
+    if (shift & 1) m |= Qt::ShiftModifier;
+    if (shift & 2) m |= Qt::ControlModifier;
+    if (shift & 4) m |= Qt::AltModifier;
+    return m;
+}
+
+int Qt_Key(int keyCode) {
+    if (keyCode >= 65 && keyCode <= 90) return keyCode;
+    if (keyCode >= 48 && keyCode <= 57) return keyCode;
+    if (keyCode >= 96 && keyCode <= 105) return Qt::Key_0 + (keyCode - 96);
+    if (keyCode >= 112 && keyCode <= 135) return Qt::Key_F1 + (keyCode - 112);
+    for (const KeyPair& k : kKeys)
+        if (k.vk == keyCode) return k.qt;
+    return Qt::Key_unknown;
+}
+
+int Key_Char(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return event.modifiers() & Qt::ControlModifier ? 10 : 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    default: break;
+    }
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+    const QString text = event.text();
+    if (text.isEmpty() || text[0].unicode() < 32 || text[0].unicode() == 127) return 0;
+    return text[0].unicode();
+}
+
+void Send_Key(QWidget* target, int keyCode, int shift) {
+    QString text;
+    if (keyCode == 13) text = QStringLiteral("\r");
+    else if (keyCode == 27) text = QStringLiteral("\x1b");
+    else if (keyCode == 8) text = QStringLiteral("\b");
+    else if (keyCode == 9) text = QStringLiteral("\t");
+    else if (keyCode == 32) text = QStringLiteral(" ");
+    else if (keyCode >= 65 && keyCode <= 90 && !(shift & 6)) text = QChar(shift & 1 ? keyCode : keyCode + 32);
+    else if (keyCode >= 48 && keyCode <= 57 && !(shift & 7)) text = QChar(keyCode);
+    const int qtKey = Qt_Key(keyCode);
+    const Qt::KeyboardModifiers mods = Modifiers_From_Shift(shift);
+    QPointer<QWidget> to(target);
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QApplication::sendEvent(to, &press);
+    if (!to) return;
+    QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+    QApplication::sendEvent(to, &release);
+}
+
+void Send_Char(QWidget* target, QChar ch) {
+    const ushort u = ch.unicode();
+    int key = Qt::Key_unknown;
+    Qt::KeyboardModifiers mods;
+    if (u >= 'a' && u <= 'z') key = Qt::Key_A + (u - 'a');
+    else if (u >= 'A' && u <= 'Z') {
+        key = Qt::Key_A + (u - 'A');
+        mods = Qt::ShiftModifier;
+    } else if (u >= 0x20 && u < 0x7F) key = u;  // Qt's keys for printable ASCII are their codes
+    QPointer<QWidget> to(target);
+    QKeyEvent press(QEvent::KeyPress, key, mods, QString(ch));
+    QApplication::sendEvent(to, &press);
+    if (!to) return;
+    QKeyEvent release(QEvent::KeyRelease, key, mods, QString(ch));
+    QApplication::sendEvent(to, &release);
+}
+
+int Twips_To_Pixels(int twips, int dpi) {
+    return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / 1440.0));
+}
+
+int Pixels_To_Twips(int pixels, int dpi) {
+    return static_cast<int>(std::lround(pixels * 1440.0 / (dpi > 0 ? dpi : 96)));
+}
+
+} // namespace orv::ui::grid

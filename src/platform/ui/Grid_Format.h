@@ -1,0 +1,108 @@
+#pragma once
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <Qt>
+#include <vector>
+
+class QKeyEvent;
+class QWidget;
+
+// The small rules of the grid that have nothing to do with widgets: how a
+// cell's text reads as a number, how a column format shows it, what a combo
+// list or an edit mask means, colours and key codes as the forms give them.
+namespace orv::ui::grid {
+
+// The numeric value of a cell: the leading number of its text (blanks
+// before it, a sign, digits with thousands separators, a decimal part and an
+// exponent), 0 when the text is empty or does not start with a number.
+// "12.5 kg" -> 12.5, "1,234.50" -> 1234.5, "abc" -> 0.
+double Leading_Number(const QString& text);
+
+// True when the whole text (blanks around it aside) is one number; *value
+// gets it. Thousands separators are accepted.
+bool Parse_Number(const QString& text, double* value = nullptr);
+
+// A number as the grid writes it into a cell: no exponent for the sizes
+// that money and quantities take, no trailing zeros ("1250", "12.5").
+QString Number_Text(double value);
+
+// Dates as cells hold them: "05-Apr-2019", "5-Apr-2019", "05/Apr/2019",
+// "2019-04-05", "2019-04-05 10:30:00", "2019-04-05T10:30:00", "05/04/2019"
+// (day first), with or without a time. Month names in English, any case.
+bool Parse_Date(const QString& text, QDateTime* value = nullptr);
+
+// Applies a column format to a cell's raw text for display. Number formats
+// ("0.00", "0.000", "#,##0.00", "#,###.#0", "####.00", "0", sections split
+// by ";" for positive;negative;zero) apply to texts that are numbers; date
+// formats ("dd-MMM-yyyy", "dd/MM/yyyy", "MMM-yyyy", "dd-MMM-yyyy hh:mm", in
+// either case) to texts that are dates. Anything else is shown as it is.
+QString Format_Value(const QString& raw, const QString& format);
+bool Is_Number_Format(const QString& format);
+bool Is_Date_Format(const QString& format);
+// Rounds half away from zero on the decimal the double stands for (as money
+// is rounded everywhere in the program) and writes exactly `decimals`
+// digits after the point, no grouping: (1.005, 2) -> "1.01".
+QString Fixed_Text(double value, int decimals);
+
+// A combo list: "A|B|C" items; a leading "|" lets the user type as well;
+// "#code;text" items keep the code in the cell and show the text; "..."
+// alone gives the cell a button instead of a list.
+struct Combo_Item {
+    QString code;  // what the cell holds
+    QString text;  // what the list shows
+};
+struct Combo_List {
+    bool button = false;
+    bool editable = false;
+    bool mapped = false;   // the items carry codes
+    std::vector<Combo_Item> items;
+    bool Empty() const { return !button && items.empty(); }
+    // The text shown for a value the cell holds (the value itself when the
+    // list has no item with that code).
+    QString Text_For(const QString& code) const;
+    // Index of the item a value stands for (by code, else by text), or -1.
+    int Index_Of(const QString& value) const;
+};
+Combo_List Parse_Combo_List(const QString& list);
+
+// Edit masks as the forms write them ("00-LLL-0000": 0 digit, 9 optional
+// digit, L letter, ? optional letter, A letter or digit, a optional, & any
+// character, C optional any, # digit or sign, > upper case, < lower case,
+// \ the next character as it is; everything else is a literal). "_" shows a
+// place not yet typed.
+QString Qt_Input_Mask(const QString& mask);
+QString Bare_Mask_Text(const QString& mask);  // "__-___-____" for "00-LLL-0000"
+
+// Colours as the forms give them: a Windows colour number (&HBBGGRR, or a
+// system colour &H80000000 + index such as &H8000000F, the button face).
+QColor From_Vb_Color(qint64 value);
+
+// Alignment numbers of the grid: 0 left-top, 1 left-centre, 2 left-bottom,
+// 3 centre-top, 4 centre-centre, 5 centre-bottom, 6 right-top,
+// 7 right-centre, 8 right-bottom, 9 general (text left, numbers right).
+Qt::Alignment Qt_Alignment(int alignment, bool numeric);
+
+// Windows virtual key codes and the shift mask (1 Shift, 2 Ctrl, 4 Alt).
+int Key_Code(const QKeyEvent& event);
+int Shift_Mask(Qt::KeyboardModifiers modifiers);
+Qt::KeyboardModifiers Modifiers_From_Shift(int shift);
+// The Qt key for a key code (Qt::Key_unknown when there is none) and the
+// character it types (0 when none).
+int Qt_Key(int keyCode);
+// The character a key event types, as the grid's key-press events give it
+// (13 Enter, 10 Ctrl+Enter, 27 Escape, 8 Backspace, 9 Tab), or 0.
+int Key_Char(const QKeyEvent& event);
+
+// Sends a key press and release to a widget as the keyboard would: the key
+// for a key code, with the shift mask's modifiers and the character it
+// types (Enter, Escape, Backspace, Tab, space, letters and digits).
+void Send_Key(QWidget* target, int keyCode, int shift);
+// Sends one typed character (any character; ASCII ones with their key).
+void Send_Char(QWidget* target, QChar ch);
+
+// Twips: 1440 to the inch; 15 to a pixel at 96 dots per inch.
+int Twips_To_Pixels(int twips, int dpi);
+int Pixels_To_Twips(int pixels, int dpi);
+
+} // namespace orv::ui::grid

@@ -1,0 +1,66 @@
+#pragma once
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+// The parts of a VSFlexGrid's view: the top band shows the fixed rows over
+// the scrollable columns, the left band the fixed and frozen columns beside
+// the scrollable rows (the corner where they meet is drawn by the grid), and
+// the delegate draws every scrollable cell. All of them draw cells with the
+// grid's own painter, so a cell looks the same wherever it stands, and pass
+// clicks on cells to the grid.
+namespace orv::ui {
+
+class VSFlexGrid;
+
+class Grid_Top_Header : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit Grid_Top_Header(VSFlexGrid* grid);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool onHandle(int x) const;
+    bool cellAt(const QPoint& pos, int& row, int& col) const;
+    VSFlexGrid* grid_;
+    bool resizing_ = false;
+};
+
+class Grid_Left_Header : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit Grid_Left_Header(VSFlexGrid* grid);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool onHandle(int y) const;
+    bool cellAt(const QPoint& pos, int& row, int& col) const;
+    VSFlexGrid* grid_;
+    bool resizing_ = false;
+};
+
+class Grid_Delegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit Grid_Delegate(VSFlexGrid* grid);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    VSFlexGrid* grid_;
+};
+
+} // namespace orv::ui

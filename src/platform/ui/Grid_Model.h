@@ -1,0 +1,179 @@
+#pragma once
+#include "platform/ui/Grid_Format.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+// The storage behind a VSFlexGrid: rows of texts with their settings, the
+// columns' settings, subtotals, outline and sorting. It is a table model for
+// the view, which shows the scrollable part (rows from FixedRows, columns
+// from FixedCols + FrozenCols); the fixed and frozen cells are drawn by the
+// grid's own headers. Rows and columns here are the grid's numbers (fixed
+// ones included), not model indexes.
+namespace orv::ui {
+
+// A setting of a single cell, kept only for the cells that have one.
+struct Grid_Cell_Format {
+    int col = 0;
+    QColor back;
+    QColor fore;
+    qint8 bold = -1;       // -1: as the row and grid
+    qint8 italic = -1;
+    qint8 underline = -1;
+    qint8 checked = 0;     // 0 no box, 1 checked, 2 unchecked
+    qint16 alignment = -1; // -1: as the column
+    QString comboList;     // the cell's own list, before the column's
+    QVariant data;
+    QPixmap picture;
+    bool Empty() const;
+};
+
+struct Grid_Row_Data {
+    std::vector<QString> text;
+    std::unique_ptr<std::vector<Grid_Cell_Format>> cells;  // sorted by column
+    QVariant data;              // RowData
+    QColor back, fore;          // the row's own colours (subtotal rows)
+    bool bold = false;
+    int height = -1;            // pixels; -1 the grid's default
+    bool hidden = false;        // RowHidden as set by code
+    bool outlineHidden = false; // under a collapsed outline node
+    bool subtotal = false;      // IsSubtotal: a subtotal row or an outline node
+    bool merge = false;         // MergeRow
+    qint8 collapsed = 0;        // 0 expanded, 1 only its subtotal rows show, 2 collapsed
+    int level = 0;              // RowOutlineLevel
+    int depth = 0;              // how many outline nodes hold the row (for drawing)
+    bool Hidden() const { return hidden || outlineHidden; }
+};
+
+struct Grid_Column_Data {
+    int width = -1;             // pixels; -1 the grid's default
+    bool hidden = false;
+    int alignment = 9;          // general
+    int fixedAlignment = -1;    // -1: as alignment
+    int dataType = 0;
+    bool merge = false;         // MergeCol
+    QString format;
+    QString editMask;
+    QString comboList;
+    QString key;
+    QVariant data;
+    grid::Combo_List parsedList;  // comboList, parsed once
+};
+
+// Subtotal functions.
+enum Grid_Subtotal_Function {
+    Subtotal_None = 0, Subtotal_Clear = 1, Subtotal_Sum = 2, Subtotal_Percent = 3, Subtotal_Count = 4,
+    Subtotal_Average = 5, Subtotal_Max = 6, Subtotal_Min = 7, Subtotal_Std = 8, Subtotal_Var = 9,
+    Subtotal_StdPop = 10, Subtotal_VarPop = 11
+};
+
+struct Grid_Subtotal_Request {
+    int function = Subtotal_Sum;
+    int groupOn = -1;           // -1: one total over all rows
+    int totalOn = 0;
+    QString format;
+    QColor back, fore;
+    bool bold = false;
+    QString caption;            // "%s" stands for the group's value
+    int matchFrom = -1;         // first column compared to tell groups apart; -1 FixedCols
+    bool totalOnly = false;     // the colours and bold go to the total cells only
+    bool above = false;         // SubtotalPosition above
+};
+
+class Grid_Model : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit Grid_Model(QObject* parent = nullptr);
+
+    // QAbstractTableModel: the scrollable part.
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    int Rows() const { return static_cast<int>(rows_.size()); }
+    int Cols() const { return static_cast<int>(cols_.size()); }
+    int FixedRows() const { return fixedRows_; }
+    int FixedCols() const { return fixedCols_; }
+    int FrozenCols() const { return frozenCols_; }
+    // First column that the view shows as a model column.
+    int First_Model_Col() const { return qMin(fixedCols_ + frozenCols_, Cols()); }
+    int To_Model_Row(int row) const { return row - fixedRows_; }
+    int To_Model_Col(int col) const { return col - First_Model_Col(); }
+    int From_Model_Row(int mrow) const { return mrow + fixedRows_; }
+    int From_Model_Col(int mcol) const { return mcol + First_Model_Col(); }
+    bool Valid_Row(int row) const { return row >= 0 && row < Rows(); }
+    bool Valid_Col(int col) const { return col >= 0 && col < Cols(); }
+
+    void Set_Rows(int rows);
+    void Set_Cols(int cols);
+    void Set_Fixed_Rows(int n);
+    void Set_Fixed_Cols(int n);
+    void Set_Frozen_Cols(int n);
+    // Inserts empty rows before `at` (Rows() appends).
+    void Insert_Rows(int at, int count);
+    void Remove_Rows(int at, int count);
+    void Move_Column(int from, int to);
+    // Tells the view that everything may have changed.
+    void Reset() { beginResetModel(); endResetModel(); }
+
+    Grid_Row_Data& Row(int r) { return rows_[static_cast<size_t>(r)]; }
+    const Grid_Row_Data& Row(int r) const { return rows_[static_cast<size_t>(r)]; }
+    Grid_Column_Data& Column(int c) { return cols_[static_cast<size_t>(c)]; }
+    const Grid_Column_Data& Column(int c) const { return cols_[static_cast<size_t>(c)]; }
+
+    const QString& Text(int r, int c) const { return rows_[static_cast<size_t>(r)].text[static_cast<size_t>(c)]; }
+    void Set_Text(int r, int c, const QString& text) { rows_[static_cast<size_t>(r)].text[static_cast<size_t>(c)] = text; }
+
+    // The cell's settings, or null when it has none.
+    const Grid_Cell_Format* Cell_Format(int r, int c) const;
+    // The cell's settings, created when missing.
+    Grid_Cell_Format& Cell_Format_For_Write(int r, int c);
+    void Drop_Empty_Format(int r, int c);
+
+    void Set_Col_Combo_List(int c, const QString& list);
+    // The list in force for a cell: its own, else its column's.
+    grid::Combo_List Combo_List_For(int r, int c) const;
+    bool Has_Combo_List(int r, int c) const;
+
+    // The text a cell shows: a data-mapped list's text for the code it
+    // holds, the column format applied to scrollable cells.
+    QString Display_Text(int r, int c) const;
+    bool Numeric_Column(int c) const;
+
+    // Subtotals and outline.
+    void Subtotal(const Grid_Subtotal_Request& request);
+    void Remove_Subtotals();
+    // Recomputes which rows hide under collapsed nodes. `above`: a node
+    // owns the rows after it (else the rows before it).
+    void Apply_Outline(bool above);
+    // Counts, for drawing the outline, how many nodes hold each row.
+    void Compute_Depths(bool above);
+    // The outline children of a node row exist (for its +/- button).
+    bool Has_Children(int row, bool above) const;
+
+    // Sorts the rows below the fixed rows on columns c1..c2 (runs between
+    // subtotal rows are sorted on their own). Orders: 1/2 generic
+    // ascending/descending (numbers and dates by value, else text without
+    // regard to case), 3/4 numeric, 5/6 text without regard to case, 7/8
+    // text as it is.
+    void Sort(int c1, int c2, int order);
+
+    // Clears cells: where 0 everywhere, 1 the scrollable cells, or the given
+    // range; what 0 everything, 1 text, 2 formatting, 3 cell data.
+    void Clear(int r1, int r2, int c1, int c2, int what);
+
+private:
+    void resizeRow(Grid_Row_Data& row) const { row.text.resize(cols_.size()); }
+    std::vector<Grid_Row_Data> rows_;
+    std::vector<Grid_Column_Data> cols_;
+    int fixedRows_ = 1;
+    int fixedCols_ = 0;
+    int frozenCols_ = 0;
+};
+
+} // namespace orv::ui

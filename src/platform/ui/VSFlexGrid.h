@@ -1,0 +1,521 @@
+#pragma once
+#include "platform/ui/Grid_Table.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QPointer>
+#include <QTableView>
+#include <functional>
+
+namespace orv::db { class Recordset; }
+
+namespace orv::ui {
+
+class Grid_Model;
+class Grid_Top_Header;
+class Grid_Left_Header;
+namespace grid { struct Combo_List; }
+
+// A cell setting read or written through VSFlexGrid::Cell / SetCell.
+enum class Grid_Cell {
+    Text,          // the raw text (as TextMatrix)
+    Display_Text,  // what the cell shows (read only)
+    Value,         // the numeric value (as ValueMatrix, read only)
+    Alignment,     // an alignment number (see ColAlignment); -1 back to the column's
+    Checked,       // 0 no check box, 1 checked, 2 unchecked
+    Back_Color,    // QColor; an invalid colour back to the row's or grid's
+    Fore_Color,
+    Font_Bold,     // bool
+    Font_Italic,
+    Font_Underline,
+    Picture,       // QPixmap drawn at the left of the cell
+    Data,          // a value kept with the cell
+};
+
+// The grid control of the forms: rows and columns of texts with fixed
+// heading rows and columns, cell editing with the events the forms handle,
+// combo lists, check boxes, subtotals and an outline.
+//
+// Members keep the control's names, so that form code reads as the forms
+// are described. Properties are pairs: `int Rows() const` reads and
+// `void SetRows(int)` writes; indexed properties take the index first
+// (`ColHidden(c)`, `SetColHidden(c, true)`). Rows and columns count from 0,
+// fixed ones included; sizes are in twips (1440 an inch, 15 a pixel at 96
+// dots per inch, scaled by the screen). A new grid has 1 row, 1 column,
+// 1 fixed row and no fixed column.
+//
+// Events are signals, connected directly: arguments the control passed by
+// reference are references here (a `cancel` flag refuses, a key code set to
+// 0 swallows the key). Key codes are Windows virtual key codes (Enter 13,
+// Escape 27, Tab 9, Delete 46, F4 115, F9 120); the shift mask is 1 Shift,
+// 2 Ctrl, 4 Alt.
+//
+// The order of editing, which the voucher forms rely on:
+// - a pending edit is validated (ValidateEdit) and committed (AfterEdit)
+//   before the current cell moves, whether the user or the code moves it; a
+//   refused edit keeps the editor open with what was typed and the cell
+//   does not move;
+// - a move then fires BeforeRowColChange (cancel keeps the cell), LeaveCell,
+//   changes the cell, then EnterCell, AfterRowColChange and SelChange;
+// - a move asked for by code while an event is being handled (Row, Col or
+//   Select set inside a handler) is applied when that handler returns, and
+//   the move the key or click would have made is dropped: asked in
+//   BeforeRowColChange or LeaveCell it becomes the target of the move under
+//   way; asked in EnterCell, AfterRowColChange or SelChange it starts a new
+//   move from the cell just entered, and the events of the first move that
+//   were still to come are not fired; asked in ValidateEdit it ends the edit
+//   (committed, or dropped when the handler refused it) and then moves.
+//   While such a move is pending, Row and Col read the cell it goes to;
+// - while a modal window is open (Modal_Depth() above 0) focus changes do
+//   not validate or fire GotFocus/LostFocus; when the grid loses the focus
+//   otherwise, the edit is validated and a refusal takes the focus back;
+// - Escape drops an edit without ValidateEdit or AfterEdit;
+// - writing a cell from code fires no event; writing the cell being edited
+//   ends the edit (the written value stands) unless it happens inside
+//   ValidateEdit, where the editor stays and commits its text unless the
+//   edit is refused;
+// - while editing only the editor's key events (KeyDownEdit, KeyPressEdit,
+//   KeyUpEdit) fire; Enter commits and stays on the cell, Ctrl+Enter puts a
+//   line break into a text cell, Tab commits and moves (TabBehavior 1);
+// - a drop-down list commits when an item is chosen from it;
+// - an editor opens (F2, typing, double click, a click on the current list
+//   cell, EditCell) only while Editable is not 0 and the cell is not fixed,
+//   and BeforeEdit did not refuse it.
+// Check-box cells toggle on a click on the box or Space (BeforeEdit, then
+// AfterEdit); cells whose list is "..." show a button (BeforeEdit, then
+// CellButtonClick).
+//
+// On screen the fixed rows are drawn above the scrollable columns and the
+// fixed and frozen columns beside the scrollable rows. Frozen columns take
+// no editor, and fixed columns are not resized by dragging.
+class VSFlexGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit VSFlexGrid(QWidget* parent = nullptr);
+    ~VSFlexGrid() override;
+
+    // ---- Shape
+    int Rows() const;
+    void SetRows(int rows);                  // grows with empty rows or cuts
+    int Cols() const;
+    void SetCols(int cols);
+    int FixedRows() const;
+    void SetFixedRows(int rows);
+    int FixedCols() const;
+    void SetFixedCols(int cols);
+    int FrozenCols() const;                  // columns after the fixed ones that do not scroll
+    void SetFrozenCols(int cols);
+
+    // ---- Cells
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString& text);
+    void SetTextMatrix(int row, int col, double value);  // written as the number's text
+    // The leading number of the cell's text; 0 for an empty or non-numeric text.
+    double ValueMatrix(int row, int col) const;
+    QString Text() const;                    // the current cell
+    void SetText(const QString& text);
+    QString Display_Text(int row, int col) const;  // ColFormat or the list's text applied
+    // The editor's text while editing (for a list whose items carry codes,
+    // the code of the chosen item); the current cell's text otherwise.
+    // Setting it while editing changes what will be committed.
+    QString EditText() const;
+    void SetEditText(const QString& text);
+    QVariant Cell(Grid_Cell setting, int row, int col) const;
+    void SetCell(Grid_Cell setting, int row1, int col1, int row2, int col2, const QVariant& value);
+    void SetCell(Grid_Cell setting, int row, int col, const QVariant& value);
+    // The current cell's own list, which goes before the column's.
+    QString ComboList() const;
+    void SetComboList(const QString& list);
+    QString CellComboList(int row, int col) const;
+    void SetCellComboList(int row, int col, const QString& list);
+
+    // ---- Current cell, selection and scrolling
+    int Row() const;                         // -1 when the grid has no row
+    void SetRow(int row);
+    int Col() const;                         // -1 when the grid has no column
+    void SetCol(int col);
+    // Moves to a cell (one move, one set of events) and selects up to rowSel, colSel.
+    void Select(int row, int col, int rowSel = -1, int colSel = -1);
+    int RowSel() const;
+    void SetRowSel(int row);
+    int ColSel() const;
+    void SetColSel(int col);
+    int TopRow() const;
+    void SetTopRow(int row);
+    int LeftCol() const;
+    void SetLeftCol(int col);
+    int BottomRow() const;
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
+    void ShowCell(int row, int col);
+    // Where a cell is drawn, in the grid's own coordinates (empty when it is
+    // hidden or out of view); the current cell's, for laying a box over it.
+    QRect Cell_Rect(int row, int col) const;
+    QRect Current_Cell_Rect() const { return Cell_Rect(row_, col_); }
+    int CellLeft() const;                    // the current cell, in twips
+    int CellTop() const;
+    int CellWidth() const;
+    int CellHeight() const;
+
+    // ---- Rows
+    // Adds a row with tab-separated texts from column 0, at the end or
+    // before `index`.
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int row);
+    // The first row from `start` (the first scrollable row when -1) whose
+    // text in `col` is `item`, or -1. With col -1 the rows' RowData is compared.
+    int FindRow(const QString& item, int start = -1, int col = -1, bool caseSensitive = true,
+                bool fullMatch = true) const;
+    // where: 0 every cell, 1 the scrollable cells, 2 the selection;
+    // what: 0 everything, 1 text, 2 formatting, 3 cell data.
+    void Clear(int where = 0, int what = 0);
+    bool RowHidden(int row) const;           // also true under a collapsed outline node
+    void SetRowHidden(int row, bool hidden);
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int twips);   // -1 back to the default
+    QVariant RowData(int row) const;
+    void SetRowData(int row, const QVariant& data);
+    bool MergeRow(int row) const;
+    void SetMergeRow(int row, bool merge);
+
+    // ---- Columns
+    bool ColHidden(int col) const;
+    void SetColHidden(int col, bool hidden);
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int twips);    // -1 back to the default
+    QString ColFormat(int col) const;
+    void SetColFormat(int col, const QString& format);
+    // 0 left-top, 1 left-centre, 2 left-bottom, 3 centre-top, 4 centre-centre,
+    // 5 centre-bottom, 6 right-top, 7 right-centre, 8 right-bottom,
+    // 9 general (text left, numbers right; the default).
+    int ColAlignment(int col) const;
+    void SetColAlignment(int col, int alignment);
+    int FixedAlignment(int col) const;       // of the fixed cells; -1 as ColAlignment
+    void SetFixedAlignment(int col, int alignment);
+    QString ColEditMask(int col) const;
+    void SetColEditMask(int col, const QString& mask);
+    QString ColComboList(int col) const;
+    void SetColComboList(int col, const QString& list);
+    int ColDataType(int col) const;          // 7 date, 8 text, 2..6, 14 numbers
+    void SetColDataType(int col, int type);
+    QString ColKey(int col) const;
+    void SetColKey(int col, const QString& key);
+    int ColIndex(const QString& key) const;  // -1 when no column has the key
+    QVariant ColData(int col) const;
+    void SetColData(int col, const QVariant& data);
+    bool MergeCol(int col) const;
+    void SetMergeCol(int col, bool merge);
+    void SetColPosition(int col, int position);  // moves a column with everything it holds
+    // "<Left|^Centre|>Right;row heading|...": column count, headings of row
+    // 0, alignments and widths from the headings' lengths; after ";" the
+    // headings of column 0.
+    QString FormatString() const { return formatString_; }
+    void SetFormatString(const QString& format);
+    int EditMaxLength() const { return editMaxLength_; }
+    void SetEditMaxLength(int length) { editMaxLength_ = length; }
+
+    // ---- Behaviour and look
+    int Editable() const { return editable_; }   // 0 no, 1 keyboard, 2 keyboard and mouse
+    void SetEditable(int editable) { editable_ = editable; }
+    int TabBehavior() const { return tabBehavior_; }  // 0 to the next control, 1 cell to cell
+    void SetTabBehavior(int behavior) { tabBehavior_ = behavior; }
+    int AllowUserResizing() const { return allowUserResizing_; }  // 0 none, 1 columns, 2 rows, 3 both
+    void SetAllowUserResizing(int value);
+    bool AllowBigSelection() const { return allowBigSelection_; }
+    void SetAllowBigSelection(bool value) { allowBigSelection_ = value; }
+    int SelectionMode() const { return selectionMode_; }  // 0 free, 1 by row, 2 by column
+    void SetSelectionMode(int mode);
+    int HighLight() const { return highLight_; }  // 0 never, 1 always, 2 with the focus
+    void SetHighLight(int value);
+    int FocusRect() const { return focusRect_; }  // 0 none, 1 light, 2 heavy
+    void SetFocusRect(int value);
+    QColor BackColor() const { return backColor_; }
+    void SetBackColor(const QColor& color);
+    QColor ForeColor() const { return foreColor_; }
+    void SetForeColor(const QColor& color);
+    QColor BackColorFixed() const { return backColorFixed_; }
+    void SetBackColorFixed(const QColor& color);
+    QColor ForeColorFixed() const { return foreColorFixed_; }
+    void SetForeColorFixed(const QColor& color);
+    QColor BackColorSel() const { return backColorSel_; }
+    void SetBackColorSel(const QColor& color);
+    QColor ForeColorSel() const { return foreColorSel_; }
+    void SetForeColorSel(const QColor& color);
+    QColor BackColorBkg() const { return backColorBkg_; }  // the area without cells
+    void SetBackColorBkg(const QColor& color);
+    QColor GridColor() const { return gridColor_; }
+    void SetGridColor(const QColor& color);
+    int AutoSearch() const { return autoSearch_; }  // 0 off, 1 from the top, 2 from the current row
+    void SetAutoSearch(int value) { autoSearch_ = value; }
+    int ExplorerBar() const { return explorerBar_; }  // 1 sort on a heading click, 4 show the sort; 5 both
+    void SetExplorerBar(int value);
+    // Sorts the rows on columns Col..ColSel (see Grid_Model::Sort for the orders).
+    void SetSort(int order);
+    int AutoSizeMode() const { return autoSizeMode_; }  // 0 column widths, 1 row heights
+    void SetAutoSizeMode(int mode) { autoSizeMode_ = mode; }
+    // Fits the widths of columns col1..col2 to their texts, or (AutoSizeMode
+    // 1) the rows' heights to the texts of those columns, wrapped.
+    void AutoSize(int col1, int col2 = -1, bool equal = false, int extraTwips = 0);
+    int MergeCells() const { return mergeCells_; }  // 0 never; 5 fixed cells only; 1..4 everywhere
+    void SetMergeCells(int mode);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wrap);
+    QString Tag() const { return tag_; }
+    void SetTag(const QString& tag) { tag_ = tag; }
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool enabled) { setEnabled(enabled); }
+    bool Visible() const { return isVisible(); }
+    void SetVisible(bool visible) { setVisible(visible); }
+    QPixmap WallPaper() const { return wallPaper_; }
+    void SetWallPaper(const QPixmap& picture);
+    QString FontName() const { return font().family(); }
+    void SetFontName(const QString& name);
+    double FontSize() const { return font().pointSizeF(); }
+    void SetFontSize(double points);
+    bool FontBold() const { return font().bold(); }
+    void SetFontBold(bool bold);
+    QString ToolTipText() const { return toolTip(); }
+    void SetToolTipText(const QString& text) { setToolTip(text); }
+    bool Redraw() const { return redraw_; }
+    void SetRedraw(bool redraw);
+    void Refresh();
+    void SetFocus();
+    // Starts editing the current cell, as F2 would.
+    void EditCell();
+    bool Editing() const;
+    // Delivers a key to the grid (or its editor) as if typed, after the
+    // key being handled, if any, is done: a form turns Enter into
+    // Ctrl+Enter with SendKey(13, 2).
+    void SendKey(int keyCode, int shift = 0);
+
+    // ---- Subtotals and outline
+    // function: 1 removes every subtotal row; 2 sum, 3 percent of the
+    // grand total, 4 count, 5 average, 6 max, 7 min, 8/9 sample standard
+    // deviation/variance, 10/11 of the population. groupOn -1 totals all
+    // rows in one row; a column makes one row per run of rows equal in
+    // columns matchFrom..groupOn (so groups nest), sums detail rows only and
+    // shares the row with earlier totals of the same group. The caption
+    // goes into the group column (column FixedCols for -1): empty gives
+    // "Total " + the group's value or "Grand Total"; "%s" stands for the
+    // group's value. Colours and bold go to the row, or only to the total
+    // cells with totalOnly. The row's outline level is groupOn (-1).
+    void Subtotal(int function, int groupOn = -1, int totalOn = 0, const QString& format = {},
+                  const QColor& backColor = {}, const QColor& foreColor = {}, bool bold = false,
+                  const QString& caption = {}, int matchFrom = -1, bool totalOnly = false);
+    int SubtotalPosition() const { return subtotalPosition_; }  // 0 below the group, 1 above (default)
+    void SetSubtotalPosition(int position);
+    bool IsSubtotal(int row) const;          // a subtotal row or an outline node
+    void SetIsSubtotal(int row, bool node);
+    int RowOutlineLevel(int row) const;
+    void SetRowOutlineLevel(int row, int level);
+    int IsCollapsed(int row) const;          // 0 expanded, 1 only subtotal rows shown, 2 collapsed
+    void SetIsCollapsed(int row, int state);
+    // Expands the nodes below `level` and collapses the others (-1 expands
+    // every node).
+    void Outline(int level);
+    int OutlineBar() const { return outlineBar_; }  // 0 none, else a +/- button on each node
+    void SetOutlineBar(int bar);
+    int OutlineCol() const { return outlineCol_; }
+    void SetOutlineCol(int col);
+
+    // ---- Out of the grid
+    Grid_Table Table() const;
+    // Writes the rows as comma-separated text (each cell as displayed,
+    // quoted when it holds a comma, a quote or a line break), the fixed
+    // rows and columns too unless `fixedCells` is false; replaces the file.
+    // False when the file cannot be written.
+    bool SaveGrid(const QString& path, bool fixedCells = true) const;
+    // Shows an open recordset: one column per field, the field names in the
+    // one fixed row, one row per record.
+    void SetDataSource(const orv::db::Recordset& recordset);
+
+    // ---- For tests and tools
+    // Called with each event's name and arguments, before its handlers run.
+    using Event_Observer = std::function<void(const QString&)>;
+    void Set_Event_Observer(Event_Observer observer) { observer_ = std::move(observer); }
+    QWidget* Editor_Widget() const;
+    // The widget that takes a typed key now: the editor, or the grid.
+    QWidget* Key_Target();
+    QRect Check_Box_Rect(int row, int col) const;   // grid coordinates
+    QRect Cell_Button_Rect(int row, int col) const; // the current cell's button or drop-down arrow
+    QRect Outline_Button_Rect(int row) const;
+
+signals:
+    void EnterCell();
+    void LeaveCell();
+    void BeforeRowColChange(int oldRow, int oldCol, int newRow, int newCol, bool& cancel);
+    void AfterRowColChange(int oldRow, int oldCol, int newRow, int newCol);
+    void SelChange();
+    void BeforeEdit(int row, int col, bool& cancel);
+    void ValidateEdit(int row, int col, bool& cancel);
+    void AfterEdit(int row, int col);
+    void KeyDown(int& keyCode, int shift);
+    void KeyPress(int& keyAscii);
+    void KeyUp(int& keyCode, int shift);
+    void KeyDownEdit(int row, int col, int& keyCode, int shift);
+    void KeyPressEdit(int row, int col, int& keyAscii);
+    void KeyUpEdit(int row, int col, int& keyCode, int shift);
+    void CellButtonClick(int row, int col);
+    void Click();
+    void DblClick();
+    // button 1 left, 2 right, 4 middle; x and y in twips
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void AfterCollapse(int row, int state);  // row -1 after Outline()
+    void AfterSort(int col, int order);
+    void GotFocus();
+    void LostFocus();
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void updateGeometries() override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    friend class Grid_Top_Header;
+    friend class Grid_Left_Header;
+    friend class Grid_Delegate;
+
+    struct Edit_State;
+    struct Handler_Scope;
+
+    // events
+    void fire(const QString& logText, const std::function<void()>& emitter);
+    bool takePending(int& row, int& col);
+    void applyPendingAfterHandler();
+    void requestMove(int row, int col);
+    bool moveTo(int row, int col);
+    void setCurrentQuiet(int row, int col);
+
+    // editing
+    bool canEditCell(int row, int col) const;
+    bool startEdit(int initialChar, bool dropDown);
+    bool commitEdit();
+    void cancelEdit();
+    void closeEditor();
+    void placeEditor();
+    void editorKeyPress(QKeyEvent* e);
+    bool handleEditorKey(QKeyEvent* e);
+    void handleEditorKeyRelease(QKeyEvent* e);
+    void comboChosen(int index);
+    QString editorText() const;
+    void setEditorText(const QString& text);
+    void toggleCheck(int row, int col);
+    void pressCellButton(int row, int col);
+    void onFocusChanged(QWidget* old, QWidget* now);
+    bool ownsWidget(const QWidget* w) const;
+
+    // keys and mouse
+    void handleGridKey(QKeyEvent* e);
+    void defaultKeyAction(int qtKey, Qt::KeyboardModifiers mods, int ch);
+    void navigate(int qtKey, Qt::KeyboardModifiers mods);
+    void autoSearch(QChar ch);
+    void cellMousePress(int row, int col, QMouseEvent* e, const QPoint& gridPos);
+    void cellMouseRelease(QMouseEvent* e, const QPoint& gridPos);
+    void cellDoubleClick(int row, int col, QMouseEvent* e, const QPoint& gridPos);
+    void cellMouseMove(int row, int col, QMouseEvent* e, const QPoint& gridPos);
+    void headerClicked(int col);
+    void processSentKeys();
+    void sendKeyNow(int keyCode, int shift);
+
+    // structure
+    void afterRowsInserted(int at, int count);
+    void afterRowsRemoved(int at, int count);
+    void afterReset();
+    void syncRow(int row);
+    void syncColumn(int col);
+    void syncAll();
+    void syncLook();
+    void applyOutline();
+    void checkRow(int row) const;
+    void checkCol(int col) const;
+    void touch();
+    void updateMerges();
+
+    // geometry and painting
+    int dpi() const;
+    int px(int twips) const;
+    int twips(int pixels) const;
+    int defaultRowHeight() const;
+    int defaultColWidth() const;
+    int rowHeightPx(int row) const;
+    int colWidthPx(int col) const;
+    int fixedRowsHeight() const;
+    int leftColsWidth() const;
+    int leftColX(int col) const;   // x of a fixed or frozen column in the left header
+    bool cellIsSelected(int row, int col) const;
+    void paintCell(QPainter& p, const QRect& rect, int row, int col) const;
+    QRect checkBoxRectIn(const QRect& cell, int row, int col) const;
+    QRect buttonRectIn(const QRect& cell) const;
+    QRect outlineButtonRectIn(const QRect& cell, int row) const;
+    int outlineIndentFor(int row) const;
+    QPoint toGrid(const QWidget* from, const QPoint& pos) const;
+    bool gridCellAt(const QPoint& gridPos, int& row, int& col) const;
+    double twipsX(int pixels) const;
+
+    Grid_Model* model_;
+    Grid_Top_Header* top_;
+    Grid_Left_Header* left_;
+    QPointer<QWidget> corner_;
+
+    int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
+    int mouseRow_ = -1, mouseCol_ = -1;
+
+    int editable_ = 0;
+    int tabBehavior_ = 0;
+    int allowUserResizing_ = 0;
+    bool allowBigSelection_ = true;
+    int selectionMode_ = 0;
+    int highLight_ = 1;
+    int focusRect_ = 1;
+    int autoSearch_ = 0;
+    int explorerBar_ = 0;
+    int autoSizeMode_ = 0;
+    int mergeCells_ = 0;
+    int subtotalPosition_ = 1;
+    int outlineBar_ = 0;
+    int outlineCol_ = 0;
+    int editMaxLength_ = 0;
+    bool wordWrap_ = false;
+    bool redraw_ = true;
+    bool mergesDirty_ = true;
+    bool forwarding_ = false;
+    mutable bool depthsDirty_ = true;
+    QString tag_;
+    QString formatString_;
+    QPixmap wallPaper_;
+    QColor backColor_, foreColor_, backColorFixed_, foreColorFixed_, backColorSel_, foreColorSel_,
+        backColorBkg_, gridColor_;
+    int sortCol_ = -1, sortOrder_ = 0;
+    QString searchText_;
+    qint64 searchTime_ = 0;
+
+    std::unique_ptr<Edit_State> edit_;
+    int handlerDepth_ = 0;
+    int sequenceDepth_ = 0;
+    bool pending_ = false;
+    int pendingRow_ = 0, pendingCol_ = 0;
+    bool pendingEdit_ = false;
+    bool validating_ = false;
+    bool committing_ = false;
+    bool focusInside_ = false;
+    bool doubleClicked_ = false;
+    int keyDepth_ = 0;
+    int redirects_ = 0;  // moves asked for by handlers and applied
+    std::vector<std::pair<int, int>> sentKeys_;
+    Event_Observer observer_;
+};
+
+} // namespace orv::ui
