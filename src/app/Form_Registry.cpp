@@ -1,6 +1,8 @@
 #include "app/Form_Registry.h"
 
 #include "app/Change_Password.h"
+#include "app/Frm_Story.h"
+#include "app/Menu.h"
 #include "platform/ui/Form.h"
 
 #include <mutex>
@@ -9,5 +11,7 @@ void Register_All_Forms() {
     static std::once_flag once;
     std::call_once(once, [] {
         orv::ui::Register_Form_Class<Change_Password>();
+        orv::ui::Register_Form_Class<Frm_Story>();
+        orv::ui::Register_Form_Class<Menu>();
     });
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -29,6 +30,49 @@ void Center_Form(orv::ui::Form& form) {
     int top = area.top() + (area.height() - frame->height()) / 2;
     if (form.Is_Mdi_Child()) top -= 33;  // 500 twips
     frame->move(std::max(left, area.left()), std::max(top, area.top()));
+}
+
+void Grow_Grid_Rows(orv::ui::VSFlexGrid& grid, long needed, int extra) {
+    const long want = grid.FixedRows() + needed + extra;
+    if (grid.Rows() < want) grid.SetRows(static_cast<int>(want));
+}
+
+void Copy_Grid(orv::ui::VSFlexGrid& source, orv::ui::VSFlexGrid& target, bool merge, int merge_row) {
+    using orv::ui::Grid_Cell;
+    target.Clear(1);
+    target.Subtotal(1);
+    target.SetTabBehavior(1);
+    target.SetCols(source.Cols());
+    target.SetRows(source.Rows());
+    target.SetFixedRows(source.FixedRows());
+    if (merge) {
+        target.SetMergeCells(5);
+        target.SetMergeRow(merge_row, true);
+    }
+    const int cols = source.Cols();
+    for (int c = 0; c < cols; ++c) {
+        target.SetColData(c, source.ColData(c));
+        target.SetColHidden(c, source.ColHidden(c));
+        target.SetColDataType(c, source.ColDataType(c));
+        target.SetColFormat(c, source.ColFormat(c));
+        target.SetColAlignment(c, source.ColAlignment(c));
+    }
+    int copied = 0;
+    for (int r = 0; r < source.Rows(); ++r) {
+        if (!source.RowHidden(r)) {
+            for (int c = 0; c < cols; ++c) {
+                const int check = source.Cell(Grid_Cell::Checked, r, c).toInt();
+                target.SetTextMatrix(copied, c, check == 1   ? QStringLiteral("Yes")
+                                                : check == 2 ? QStringLiteral("No")
+                                                             : source.TextMatrix(r, c));
+            }
+            ++copied;
+        }
+        // A subtotal row right after a visited row is passed over; the row
+        // after a passed-over one is always visited.
+        if (r + 1 < source.Rows() && source.IsSubtotal(r + 1)) ++r;
+    }
+    target.SetRows(copied);
 }
 
 long Round_Up(double value) {

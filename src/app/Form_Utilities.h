@@ -3,7 +3,7 @@
 
 class QLineEdit;
 class QWidget;
-namespace orv::ui { class Form; }
+namespace orv::ui { class Form; class VSFlexGrid; }
 
 // Small procedures nearly every form uses.
 
@@ -11,6 +11,16 @@ namespace orv::ui { class Form; }
 // window 500 twips higher, as its position counts from the main window's
 // client area); its size does not change.
 void Center_Form(orv::ui::Form& form);
+
+// Raises the grid's Rows to its fixed rows plus the rows needed plus the
+// extra ones; never shrinks it.
+void Grow_Grid_Rows(orv::ui::VSFlexGrid& grid, long needed, int extra);
+
+// Copies what a screen grid shows into another (the print grid's inner
+// grid) before it is printed or exported: hidden rows left out, a subtotal
+// row that directly follows another row passed over, check boxes as "Yes"
+// or "No", the column settings with the texts.
+void Copy_Grid(orv::ui::VSFlexGrid& source, orv::ui::VSFlexGrid& target, bool merge, int merge_row);
 
 // The smallest whole number not below the value (2.1 gives 3, -2.5 gives -2).
 long Round_Up(double value);

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QPushButton;
+namespace orv::ui { class VSFlexGrid; }
+
+// The stories of all lines of one saved document, in a small modal window.
+class Frm_Story : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Frm_Story();
+    // Fills the grid with the document's lines and shows the window modally.
+    void Show_Story(long trx_id);
+
+    orv::ui::VSFlexGrid* VSF = nullptr;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_Grid();
+    QPushButton* cmd_Ok = nullptr;
+};

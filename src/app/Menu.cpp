@@ -1,0 +1,177 @@
+#include "app/Menu.h"
+
+#include "app/Open_Program.h"
+#include "app/Program_End.h"
+#include "app/Session_State.h"
+#include "platform/session/Session_Server.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+const QColor kRootBack(128, 128, 255);
+
+QPixmap Make_Wallpaper() {
+    QPixmap p(400, 300);
+    QPainter painter(&p);
+    QLinearGradient g(0, 0, 400, 300);
+    g.setColorAt(0, QColor(235, 240, 250));
+    g.setColorAt(1, QColor(200, 215, 240));
+    painter.fillRect(p.rect(), g);
+    return p;
+}
+} // namespace
+
+Menu::Menu() {
+    setWindowTitle(QStringLiteral("Menu"));
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout();
+    Check1 = Named(new QCheckBox(QStringLiteral("WallPaper"), this), "Check1");
+    Label1 = Named(new QLabel(QStringLiteral("                   Change Password"), this), "Label1");
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->installEventFilter(this);
+    top->addWidget(Check1);
+    top->addWidget(Label1);
+    top->addStretch();
+    layout->addLayout(top);
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    layout->addWidget(VSF);
+    wallPaper_ = Make_Wallpaper();
+    On(VSF, &VSFlexGrid::Click, this, [this] { VSF_Click(); });
+    On(VSF, &VSFlexGrid::KeyPress, this, [this](int& key) { VSF_KeyPress(key); });
+    On(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+}
+
+void Menu::Form_Load() {
+    Wait_Cursor wait;
+    Init_Menu_Grid();
+    Build_Menu_Tree();
+    Apply_User_Access();
+    Check1->setChecked(true);
+    VSF->SetWallPaper(wallPaper_);
+}
+
+void Menu::Init_Menu_Grid() {
+    VSF->Clear();
+    VSF->SetCols(3);
+    VSF->SetRows(2);
+    VSF->SetFixedRows(1);
+    VSF->SetFixedCols(0);
+    VSF->SetColHidden(1, true);
+    VSF->SetColHidden(2, true);
+    VSF->SetColWidth(0, 6000);
+    VSF->SetBackColorSel(QColor(0, 0, 255));
+    VSF->SetFontName(QStringLiteral("Times New Roman"));
+    VSF->SetEditable(0);
+    VSF->SetSelectionMode(1);
+    VSF->SetOutlineBar(1);
+    VSF->SetOutlineCol(0);
+}
+
+void Menu::Build_Menu_Tree() { rows_ = Build_Menu_Rows(g_SessionServer->Get_Connection()); }
+
+void Menu::Apply_User_Access() {
+    if (g_UserType.toUpper() != QLatin1String("A")) {
+        const QSet<QString> granted = Granted_Menu_Ids(g_SessionServer->Get_Connection(), g_UserId);
+        if (granted.isEmpty()) {
+            MsgBox(QStringLiteral("There is no access for user : ") + g_UserShortName, vbCritical);
+            End_Program();
+            rows_.clear();
+        } else {
+            rows_ = Apply_Grants(rows_, granted);
+        }
+    }
+    Fill_Grid(rows_);
+}
+
+void Menu::Fill_Grid(const std::vector<Menu_Row>& rows) {
+    VSF->SetRows(1 + static_cast<int>(rows.size()));
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const Menu_Row& r = rows[i];
+        const int row = i + 1;
+        VSF->SetTextMatrix(row, 0, r.text);
+        VSF->SetTextMatrix(row, 1, r.program);
+        VSF->SetTextMatrix(row, 2, r.menu_id);
+        VSF->SetIsSubtotal(row, true);
+        VSF->SetRowOutlineLevel(row, r.level);
+        if (r.fore.isValid()) VSF->SetCell(Grid_Cell::Fore_Color, row, 0, r.fore);
+        if (r.back.isValid()) VSF->SetCell(Grid_Cell::Back_Color, row, 0, r.back);
+    }
+    VSF->SetRowHidden(0, true);
+    // The root and its children show; every deeper branch is collapsed.
+    for (int row = 1; row < VSF->Rows(); ++row)
+        if (VSF->RowOutlineLevel(row) >= 2) VSF->SetIsCollapsed(row, 2);
+    if (VSF->Rows() > 1) VSF->SetIsCollapsed(1, 0);
+    if (VSF->Rows() > 1) VSF->SetRow(1);
+}
+
+void Menu::VSF_Click() {
+    const int row = VSF->Row();
+    if (row < 1 || row >= VSF->Rows()) return;
+    lastProgram_ = VSF->TextMatrix(row, 1);
+    if (!lastProgram_.isEmpty()) Open_Program(lastProgram_);
+}
+
+void Menu::VSF_KeyPress(int& keyAscii) {
+    if (keyAscii != 13) return;
+    const int row = VSF->Row();
+    if (row < 1 || row >= VSF->Rows()) return;
+    lastProgram_ = VSF->TextMatrix(row, 1);
+    if (!lastProgram_.isEmpty()) {
+        Open_Program(lastProgram_);
+        return;
+    }
+    // A folder: Enter opens a closed one and closes an open one; a partly
+    // open one stays as it is.
+    const int state = VSF->IsCollapsed(row);
+    if (state == 0) VSF->SetIsCollapsed(row, 2);
+    else if (state == 2) VSF->SetIsCollapsed(row, 0);
+}
+
+void Menu::Check1_Click() {
+    if (Check1->isChecked()) {
+        VSF->SetWallPaper(wallPaper_);
+        VSF->SetBackColorSel(QColor(0, 0, 255));
+    } else {
+        VSF->SetWallPaper(QPixmap());
+        VSF->SetBackColorSel(QColor(192, 0, 0));
+    }
+    if (VSF->Rows() > 1) VSF->SetCell(Grid_Cell::Back_Color, 1, 0, kRootBack);
+}
+
+bool Menu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
+        Guard([] {
+            if (Form* change = Form_By_Name(QStringLiteral("Change_Password"))) change->Show();
+        });
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Menu::Form_Activate() {
+    if (QWidget* main = Main_Window()) {
+        if (QWidget* frame = Frame_Window(); frame && frame != this)
+            frame->resize(std::max(200, main->width() - 30), std::max(200, main->height() - 67));
+    }
+    setEnabled(true);
+    VSF->setVisible(true);
+}
+
+void Menu::paintEvent(QPaintEvent* event) {
+    // Nothing else open: the menu is usable again.
+    const QList<Form*> loaded = Loaded_Forms();
+    if (!isEnabled() && loaded.size() == 1 && loaded.front() == this) setEnabled(true);
+    Form::paintEvent(event);
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "app/Menu_Tree.h"
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QLabel;
+namespace orv::ui { class VSFlexGrid; }
+
+// The menu window: the module's menu tree in an outline grid, trimmed to
+// what the user was granted; a click or Enter on a program opens it.
+class Menu : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Menu();
+
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QLabel* Label1 = nullptr;
+
+    // The program name of the row last clicked or entered.
+    QString Last_Program() const { return lastProgram_; }
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Init_Menu_Grid();
+    void Build_Menu_Tree();
+    void Apply_User_Access();
+    void Fill_Grid(const std::vector<Menu_Row>& rows);
+    void VSF_Click();
+    void VSF_KeyPress(int& keyAscii);
+    void Check1_Click();
+
+    std::vector<Menu_Row> rows_;
+    QString lastProgram_;
+    QPixmap wallPaper_;  // Image1: the picture kept while the wallpaper is off
+};

@@ -1,0 +1,129 @@
+#include "app/Form_Registry.h"
+#include "app/Menu.h"
+#include "app/Program_End.h"
+#include "app/Session_State.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid_Driver.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Test_Hooks.h"
+#include "platform/ui/VSFlexGrid.h"
+#include "support/TestDatabase.h"
+
+#include <QCheckBox>
+
+// A form of the dispatcher's table for the menu to open.
+namespace menu_stand_in {
+class Mst_Bank : public orv::ui::Form {
+    Q_OBJECT
+};
+} // namespace menu_stand_in
+using menu_stand_in::Mst_Bank;
+
+namespace {
+
+using namespace orv::ui;
+
+class MenuWindow : public orv::test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        Set_Program_End_Recording(true);
+        Reset_Ui_Test_State();
+        Register_All_Forms();
+        Register_Form_Class<Mst_Bank>();
+        conn().Execute(QStringLiteral("DELETE FROM ALL_MENU_ITEMS"));
+        Item(0, QVariant(), QString(), QStringLiteral("Orvelle"));
+        Item(10, 0, QString(), QStringLiteral("Masters"));
+        Item(11, 10, QStringLiteral("View Banks"), QStringLiteral("Banks"));
+        Item(12, 10, QString(), QStringLiteral("More"));
+        Item(13, 12, QStringLiteral("Define Company"), QStringLiteral("Company"));
+        Item(20, 0, QString(), QStringLiteral("Reports"));
+        Item(21, 20, QStringLiteral("Trial Balance"), QStringLiteral("TB"));
+    }
+    void TearDown() override {
+        Release_All_Forms();
+        Set_Program_End_Recording(false);
+        DbTest::TearDown();
+    }
+    void Item(int id, const QVariant& parent, const QString& program, const QString& text) {
+        conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_ITEMS (MI_MODULE_CODE, MI_MENU_ID, MI_PARENT_ID, MI_FORM_NAME, "
+                                      "MI_MENU_DESC) VALUES (3, ?, ?, ?, ?)"),
+                       {id, parent, program, text});
+    }
+    void Grant(int id) {
+        conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) VALUES (3, ?, ?)"),
+                       {g_UserId, id});
+    }
+    Menu& Open() {
+        Menu& m = Instance<Menu>();
+        m.Show();
+        return m;
+    }
+    static QStringList Visible_Rows(VSFlexGrid& g) {
+        QStringList out;
+        for (int r = 0; r < g.Rows(); ++r)
+            if (!g.RowHidden(r)) out << g.TextMatrix(r, 0);
+        return out;
+    }
+    static int Row_Of(VSFlexGrid& g, const QString& text) { return g.FindRow(text, 1, 0); }
+};
+
+TEST_F(MenuWindow, AnAdministratorSeesTheWholeTreeOpenToTwoLevels) {
+    Menu& m = Open();
+    EXPECT_EQ(Visible_Rows(*m.VSF), (QStringList{"ORVELLE", "Masters", "Reports", "Exit"}));
+    EXPECT_TRUE(m.Check1->isChecked());
+    EXPECT_TRUE(m.VSF->ColHidden(1));
+    EXPECT_EQ(m.VSF->TextMatrix(m.VSF->Rows() - 1, 1), QStringLiteral("Exit"));
+}
+
+TEST_F(MenuWindow, EnterOpensAndClosesAFolderAndOpensAProgram) {
+    Menu& m = Open();
+    Grid_Driver d(*m.VSF);
+    d.Go_To(Row_Of(*m.VSF, QStringLiteral("Masters")), 0);
+    d.Press_Key(vbKeyReturn);
+    EXPECT_EQ(Visible_Rows(*m.VSF), (QStringList{"ORVELLE", "Masters", "Banks", "More", "Reports", "Exit"}));
+    d.Press_Key(vbKeyReturn);
+    EXPECT_EQ(Visible_Rows(*m.VSF), (QStringList{"ORVELLE", "Masters", "Reports", "Exit"}));
+    d.Click_Cell(Row_Of(*m.VSF, QStringLiteral("Masters")), 0);  // a click on a folder opens nothing
+    EXPECT_TRUE(m.isEnabled());
+    d.Press_Key(vbKeyReturn);
+    d.Go_To(Row_Of(*m.VSF, QStringLiteral("Banks")), 0);
+    d.Press_Key(vbKeyReturn);
+    EXPECT_TRUE(Existing_Instance<Mst_Bank>());
+    EXPECT_EQ(m.Last_Program(), QStringLiteral("View Banks"));
+    EXPECT_FALSE(m.isEnabled());        // until the form is closed
+    EXPECT_FALSE(m.VSF->isVisible());
+}
+
+TEST_F(MenuWindow, AUserSeesOnlyWhatWasGrantedEachRowOnItsOwn) {
+    g_UserType = QStringLiteral("U");
+    Grant(11);
+    Grant(20);
+    Menu& m = Open();
+    QStringList all;
+    for (int r = 1; r < m.VSF->Rows(); ++r) all << m.VSF->TextMatrix(r, 0);
+    EXPECT_EQ(all, (QStringList{"ORVELLE", "Banks", "Reports", "Exit"}));
+    EXPECT_EQ(Program_End_Count(), 0);
+}
+
+TEST_F(MenuWindow, AUserWithoutGrantsIsToldAndTheProgramEnds) {
+    g_UserType = QStringLiteral("U");
+    Open();
+    EXPECT_EQ(Shown_Message_Texts(), QStringList{QStringLiteral("There is no access for user : TESTER")});
+    EXPECT_EQ(Program_End_Count(), 1);
+}
+
+TEST_F(MenuWindow, TheWallpaperSwitchChangesTheSelectionColour) {
+    Menu& m = Open();
+    m.Check1->click();
+    EXPECT_FALSE(m.Check1->isChecked());
+    EXPECT_TRUE(m.VSF->WallPaper().isNull());
+    m.Check1->click();
+    EXPECT_FALSE(m.VSF->WallPaper().isNull());
+    EXPECT_EQ(m.VSF->Cell(Grid_Cell::Back_Color, 1, 0).value<QColor>(), QColor(128, 128, 255));
+}
+
+} // namespace
+
+#include "Menu_test.moc"
