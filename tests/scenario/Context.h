@@ -5,6 +5,7 @@
 #include "platform/session/Session_Server.h"
 
 #include <QDir>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -27,6 +28,7 @@ struct Context {
     orv::db::ConnectionOptions options;
     orv::session::Session_Server session;
     std::unique_ptr<QTemporaryDir> files;
+    std::unique_ptr<QWidget> main_window;  // the program's main window, once started
     orv::db::Connection& conn() { return session.Get_Connection(); }
 };
 
@@ -45,6 +47,7 @@ void Require(bool condition, const QString& why);
 void Register_Database_Commands();
 void Register_Widget_Commands();
 void Register_Form_Commands();
+void Register_Shell_Commands();
 void Reset_Form_Command_State();
 
 } // namespace orv::scenario

@@ -1,6 +1,7 @@
 #include "Context.h"
 
 #include "app/Form_Registry.h"
+#include "app/Program_End.h"
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Form.h"
@@ -26,6 +27,7 @@ void Register_All() {
         Register_Database_Commands();
         Register_Widget_Commands();
         Register_Form_Commands();
+        Register_Shell_Commands();
         orv::test::Register_Demo_Forms();
         Register_All_Forms();
     });
@@ -82,6 +84,7 @@ Result Run(const Scenario& scenario) {
     Reset_Session_State();
     orv::ui::Set_Ui_Test_Mode(true);
     Reset_Form_Command_State();
+    Set_Program_End_Recording(true);
     int line = 0;
     try {
         ctx.options = orv::test::FreshDatabase();
@@ -112,6 +115,7 @@ Result Run(const Scenario& scenario) {
     }
     if (!result.passed && line > 0) result.message = QStringLiteral("%1:%2: %3").arg(scenario.file).arg(line).arg(result.message);
     orv::ui::Release_All_Forms();
+    ctx.main_window.reset();
     Close_Windows();
     g_SessionServer = nullptr;
     ctx.session.Close_Connection();
