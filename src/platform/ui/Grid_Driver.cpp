@@ -1,3 +1,4 @@
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Grid_Driver.h"
 
 #include "platform/ui/Grid_Format.h"
@@ -86,7 +87,7 @@ void Grid_Driver::Type(const QString& text) {
     show();
     for (const QChar ch : text) {
         if (!grid_) return;
-        grid::Send_Char(grid_->Key_Target(), ch);
+        Send_Char(grid_->Key_Target(), ch);
     }
 }
 
@@ -95,7 +96,7 @@ void Grid_Driver::Escape() { Press_Key(27); }
 
 void Grid_Driver::Press_Key(int keyCode, int shift) {
     show();
-    grid::Send_Key(grid_->Key_Target(), keyCode, shift);
+    Send_Key(grid_->Key_Target(), keyCode, shift);
 }
 
 void Grid_Driver::Click_Cell_Button() {

@@ -83,24 +83,6 @@ QColor From_Vb_Color(qint64 value);
 // 7 right-centre, 8 right-bottom, 9 general (text left, numbers right).
 Qt::Alignment Qt_Alignment(int alignment, bool numeric);
 
-// Windows virtual key codes and the shift mask (1 Shift, 2 Ctrl, 4 Alt).
-int Key_Code(const QKeyEvent& event);
-int Shift_Mask(Qt::KeyboardModifiers modifiers);
-Qt::KeyboardModifiers Modifiers_From_Shift(int shift);
-// The Qt key for a key code (Qt::Key_unknown when there is none) and the
-// character it types (0 when none).
-int Qt_Key(int keyCode);
-// The character a key event types, as the grid's key-press events give it
-// (13 Enter, 10 Ctrl+Enter, 27 Escape, 8 Backspace, 9 Tab), or 0.
-int Key_Char(const QKeyEvent& event);
-
-// Sends a key press and release to a widget as the keyboard would: the key
-// for a key code, with the shift mask's modifiers and the character it
-// types (Enter, Escape, Backspace, Tab, space, letters and digits).
-void Send_Key(QWidget* target, int keyCode, int shift);
-// Sends one typed character (any character; ASCII ones with their key).
-void Send_Char(QWidget* target, QChar ch);
-
 // Twips: 1440 to the inch; 15 to a pixel at 96 dots per inch.
 int Twips_To_Pixels(int twips, int dpi);
 int Pixels_To_Twips(int pixels, int dpi);

@@ -2,6 +2,8 @@
 #include <Qt>
 
 class QKeyEvent;
+class QWidget;
+class QChar;
 
 // The forms test keys by the codes the window system gave them (F9 is 120,
 // Delete 46, Enter 13) and modifier states as a bit mask (1 Shift, 2 Ctrl,
@@ -50,9 +52,19 @@ int Key_Code_Of(const QKeyEvent& event);
 // The Shift/Ctrl/Alt mask of the modifiers.
 int Shift_State_Of(Qt::KeyboardModifiers modifiers);
 // The character code a KeyPress event carries: the typed character, 13 for
-// Enter, 27 for Escape, 8 for Backspace; 0 when the key types nothing.
+// Enter, 10 for Ctrl+Enter, 27 for Escape, 8 for Backspace, 9 for Tab; 0
+// when the key types nothing (Ctrl and Alt keys type nothing).
 int Key_Ascii_Of(const QKeyEvent& event);
-// Back from a key code to Qt's key, for tests and scripted key presses.
+// Back from a key code to Qt's key (Qt::Key_unknown when there is none), and
+// from a shift mask to Qt's modifiers.
 Qt::Key Qt_Key_Of(int keyCode);
+Qt::KeyboardModifiers Modifiers_Of_Shift(int shift);
+
+// Sends a key press and release to a widget as the keyboard would: the key
+// for a key code, with the shift mask's modifiers and the character it
+// types (Enter, Escape, Backspace, Tab, space, letters and digits).
+void Send_Key(QWidget* target, int keyCode, int shift = 0);
+// Sends one typed character (any character; ASCII ones with their key).
+void Send_Char(QWidget* target, QChar ch);
 
 } // namespace orv::ui

@@ -104,47 +104,19 @@ QWidget* Key_Target(QWidget* c) {
     return c;
 }
 
-void Send_Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QCoreApplication::sendEvent(target, &release);
-}
-
-Qt::KeyboardModifiers Modifiers(int shift) {
-    Qt::KeyboardModifiers m;
-    if (shift & vbShiftMask) m |= Qt::ShiftModifier;
-    if (shift & vbCtrlMask) m |= Qt::ControlModifier;
-    if (shift & vbAltMask) m |= Qt::AltModifier;
-    return m;
-}
 } // namespace
 
 bool Type_Into(QWidget* root, const QString& name, const QString& text) {
     QWidget* c = Find_Control(root, name);
     if (!c) return false;
     QWidget* target = Key_Target(c);
-    for (const QChar ch : text) {
-        const QChar up = ch.toUpper();
-        Qt::Key key = Qt::Key_unknown;
-        if ((up >= QLatin1Char('A') && up <= QLatin1Char('Z')) || (up >= QLatin1Char('0') && up <= QLatin1Char('9')))
-            key = Qt::Key(up.unicode());
-        else if (ch == QLatin1Char(' '))
-            key = Qt::Key_Space;
-        Send_Key(target, key, ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(ch));
-    }
+    for (const QChar ch : text) Send_Char(target, ch);
     return true;
 }
 
 void Press_Key(QWidget* control, int keyCode, int shift) {
     if (!control) return;
-    const Qt::Key key = Qt_Key_Of(keyCode);
-    QString text;
-    if (keyCode == vbKeyReturn) text = QStringLiteral("\r");
-    else if (keyCode == vbKeyEscape) text = QString(QChar(27));
-    else if (keyCode == vbKeyBack) text = QString(QChar(8));
-    else if (keyCode == vbKeyTab) text = QStringLiteral("\t");
-    Send_Key(Key_Target(control), key, Modifiers(shift), text);
+    Send_Key(Key_Target(control), keyCode, shift);
 }
 
 bool Press_Key(QWidget* root, const QString& name, int keyCode, int shift) {

@@ -1,6 +1,7 @@
 // The grid's events, editing, keys, mouse and drawing. The order in which
 // events fire is set out in VSFlexGrid.h; every event goes through fire(),
 // and every move of the current cell through moveTo().
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Grid_Edit_State.h"
 #include "platform/ui/Grid_Editor.h"
 #include "platform/ui/Grid_Headers.h"
@@ -438,7 +439,7 @@ void VSFlexGrid::processSentKeys() {
     }
 }
 
-void VSFlexGrid::sendKeyNow(int keyCode, int shift) { grid::Send_Key(Key_Target(), keyCode, shift); }
+void VSFlexGrid::sendKeyNow(int keyCode, int shift) { Send_Key(Key_Target(), keyCode, shift); }
 
 // ===================================================================== keys
 
@@ -524,8 +525,8 @@ void VSFlexGrid::keyPressEvent(QKeyEvent* e) {
 
 void VSFlexGrid::keyReleaseEvent(QKeyEvent* e) {
     if (edit_) return;
-    int keyCode = grid::Key_Code(*e);
-    const int shift = grid::Shift_Mask(e->modifiers());
+    int keyCode = Key_Code_Of(*e);
+    const int shift = Shift_State_Of(e->modifiers());
     if (keyCode)
         fire(QStringLiteral("KeyUp(%1,%2)").arg(keyCode).arg(shift), [&] { emit KeyUp(keyCode, shift); });
 }
@@ -533,14 +534,14 @@ void VSFlexGrid::keyReleaseEvent(QKeyEvent* e) {
 void VSFlexGrid::handleGridKey(QKeyEvent* e) {
     ++keyDepth_;
     const int redirects = redirects_;
-    int keyCode = grid::Key_Code(*e);
-    const int shift = grid::Shift_Mask(e->modifiers());
+    int keyCode = Key_Code_Of(*e);
+    const int shift = Shift_State_Of(e->modifiers());
     do {
         if (keyCode) {
             fire(QStringLiteral("KeyDown(%1,%2)").arg(keyCode).arg(shift), [&] { emit KeyDown(keyCode, shift); });
             if (keyCode == 0) break;
         }
-        int ch = grid::Key_Char(*e);
+        int ch = Key_Ascii_Of(*e);
         if (ch) {
             fire(QStringLiteral("KeyPress(%1)").arg(ch), [&] { emit KeyPress(ch); });
             if (ch == 0) break;
@@ -704,15 +705,15 @@ bool VSFlexGrid::handleEditorKey(QKeyEvent* e) {
     auto still = [&] { return edit_ && w && edit_->widget == w; };
     ++keyDepth_;
     bool consumed = true;
-    int keyCode = grid::Key_Code(*e);
-    const int shift = grid::Shift_Mask(e->modifiers());
+    int keyCode = Key_Code_Of(*e);
+    const int shift = Shift_State_Of(e->modifiers());
     do {
         if (keyCode) {
             fire(QStringLiteral("KeyDownEdit(%1,%2,%3)").arg(at(r, c)).arg(keyCode).arg(shift),
                  [&] { emit KeyDownEdit(r, c, keyCode, shift); });
             if (!still() || keyCode == 0) break;
         }
-        int ch = grid::Key_Char(*e);
+        int ch = Key_Ascii_Of(*e);
         if (ch) {
             const int typed = ch;
             fire(QStringLiteral("KeyPressEdit(%1,%2)").arg(at(r, c)).arg(ch), [&] { emit KeyPressEdit(r, c, ch); });
@@ -777,9 +778,9 @@ bool VSFlexGrid::handleEditorKey(QKeyEvent* e) {
 }
 
 void VSFlexGrid::handleEditorKeyRelease(QKeyEvent* e) {
-    int keyCode = grid::Key_Code(*e);
+    int keyCode = Key_Code_Of(*e);
     if (!keyCode || !edit_) return;
-    const int r = edit_->row, c = edit_->col, shift = grid::Shift_Mask(e->modifiers());
+    const int r = edit_->row, c = edit_->col, shift = Shift_State_Of(e->modifiers());
     fire(QStringLiteral("KeyUpEdit(%1,%2,%3)").arg(at(r, c)).arg(keyCode).arg(shift),
          [&] { emit KeyUpEdit(r, c, keyCode, shift); });
 }
@@ -821,7 +822,7 @@ void VSFlexGrid::cellMousePress(int row, int col, QMouseEvent* e, const QPoint& 
     mouseRow_ = row;
     mouseCol_ = col;
     if (!edit_ && !hasFocus()) setFocus(Qt::MouseFocusReason);
-    const int button = mouseButton(e->button()), shift = grid::Shift_Mask(e->modifiers());
+    const int button = mouseButton(e->button()), shift = Shift_State_Of(e->modifiers());
     const double x = twipsX(gridPos.x()), y = twipsX(gridPos.y());
     const int redirects = redirects_;
     fire(QStringLiteral("MouseDown(%1,%2)").arg(button).arg(shift), [&] { emit MouseDown(button, shift, x, y); });
@@ -864,7 +865,7 @@ void VSFlexGrid::cellMousePress(int row, int col, QMouseEvent* e, const QPoint& 
 }
 
 void VSFlexGrid::cellMouseRelease(QMouseEvent* e, const QPoint& gridPos) {
-    const int button = mouseButton(e->button()), shift = grid::Shift_Mask(e->modifiers());
+    const int button = mouseButton(e->button()), shift = Shift_State_Of(e->modifiers());
     const double x = twipsX(gridPos.x()), y = twipsX(gridPos.y());
     fire(QStringLiteral("MouseUp(%1,%2)").arg(button).arg(shift), [&] { emit MouseUp(button, shift, x, y); });
     // The button coming up after a double click ends it: that is no click.
@@ -888,7 +889,7 @@ void VSFlexGrid::cellDoubleClick(int row, int col, QMouseEvent* e, const QPoint&
 void VSFlexGrid::cellMouseMove(int row, int col, QMouseEvent* e, const QPoint& gridPos) {
     mouseRow_ = row;
     mouseCol_ = col;
-    const int buttons = mouseButtons(e->buttons()), shift = grid::Shift_Mask(e->modifiers());
+    const int buttons = mouseButtons(e->buttons()), shift = Shift_State_Of(e->modifiers());
     const double x = twipsX(gridPos.x()), y = twipsX(gridPos.y());
     // Not written to the event log: a mouse moving over the grid says nothing.
     ++handlerDepth_;
