@@ -12,14 +12,63 @@ namespace {
 constexpr int kHandle = 4;  // pixels either side of an edge that resize
 }
 
-// ------------------------------------------------------------------- top band
+// ------------------------------------------------------------ either band
 
-Grid_Top_Header::Grid_Top_Header(VSFlexGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {
+Grid_Header_Band::Grid_Header_Band(Qt::Orientation orientation, VSFlexGrid* grid)
+    : QHeaderView(orientation, grid), grid_(grid) {
     setSectionsClickable(false);
     setHighlightSections(false);
     setMinimumSectionSize(0);
     setSectionResizeMode(QHeaderView::Fixed);
 }
+
+bool Grid_Header_Band::onHandle(const QPoint& point) const {
+    const bool across = orientation() == Qt::Horizontal;
+    if (!(grid_->allowUserResizing_ & (across ? 1 : 2))) return false;
+    const int at = across ? point.x() : point.y();
+    const int logical = logicalIndexAt(at);
+    if (logical < 0) return false;
+    const int pos = sectionViewportPosition(logical);
+    if (at >= pos + sectionSize(logical) - kHandle) return true;
+    return at < pos + kHandle && visualIndex(logical) > 0;
+}
+
+void Grid_Header_Band::mousePressEvent(QMouseEvent* e) {
+    if (onHandle(e->position().toPoint())) {
+        resizing_ = true;
+        QHeaderView::mousePressEvent(e);
+        return;
+    }
+    int row = -1, col = -1;
+    if (cellAt(e->position().toPoint(), row, col))
+        grid_->cellMousePress(row, col, e, grid_->toGrid(viewport(), e->position().toPoint()));
+}
+
+void Grid_Header_Band::mouseMoveEvent(QMouseEvent* e) {
+    if (resizing_ || e->buttons() == Qt::NoButton) QHeaderView::mouseMoveEvent(e);
+    int row = -1, col = -1;
+    if (!resizing_ && cellAt(e->position().toPoint(), row, col))
+        grid_->cellMouseMove(row, col, e, grid_->toGrid(viewport(), e->position().toPoint()));
+}
+
+void Grid_Header_Band::mouseReleaseEvent(QMouseEvent* e) {
+    if (resizing_) {
+        resizing_ = false;
+        QHeaderView::mouseReleaseEvent(e);
+        return;
+    }
+    grid_->cellMouseRelease(e, grid_->toGrid(viewport(), e->position().toPoint()));
+}
+
+void Grid_Header_Band::mouseDoubleClickEvent(QMouseEvent* e) {
+    int row = -1, col = -1;
+    if (!onHandle(e->position().toPoint()) && cellAt(e->position().toPoint(), row, col))
+        grid_->cellDoubleClick(row, col, e, grid_->toGrid(viewport(), e->position().toPoint()));
+}
+
+// ------------------------------------------------------------------- top band
+
+Grid_Top_Header::Grid_Top_Header(VSFlexGrid* grid) : Grid_Header_Band(Qt::Horizontal, grid) {}
 
 QSize Grid_Top_Header::sizeHint() const { return QSize(0, grid_->fixedRowsHeight()); }
 
@@ -71,15 +120,6 @@ void Grid_Top_Header::paintEvent(QPaintEvent*) {
     }
 }
 
-bool Grid_Top_Header::onHandle(int x) const {
-    if (!(grid_->allowUserResizing_ & 1)) return false;
-    const int logical = logicalIndexAt(x);
-    if (logical < 0) return false;
-    const int pos = sectionViewportPosition(logical);
-    if (x >= pos + sectionSize(logical) - kHandle) return true;
-    return x < pos + kHandle && visualIndex(logical) > 0;
-}
-
 bool Grid_Top_Header::cellAt(const QPoint& pos, int& row, int& col) const {
     const Grid_Model& m = *grid_->model_;
     const int logical = logicalIndexAt(pos.x());
@@ -97,47 +137,9 @@ bool Grid_Top_Header::cellAt(const QPoint& pos, int& row, int& col) const {
     return false;
 }
 
-void Grid_Top_Header::mousePressEvent(QMouseEvent* e) {
-    if (onHandle(e->position().toPoint().x())) {
-        resizing_ = true;
-        QHeaderView::mousePressEvent(e);
-        return;
-    }
-    int row = -1, col = -1;
-    if (cellAt(e->position().toPoint(), row, col))
-        grid_->cellMousePress(row, col, e, grid_->toGrid(viewport(), e->position().toPoint()));
-}
-
-void Grid_Top_Header::mouseMoveEvent(QMouseEvent* e) {
-    if (resizing_ || e->buttons() == Qt::NoButton) QHeaderView::mouseMoveEvent(e);
-    int row = -1, col = -1;
-    if (!resizing_ && cellAt(e->position().toPoint(), row, col))
-        grid_->cellMouseMove(row, col, e, grid_->toGrid(viewport(), e->position().toPoint()));
-}
-
-void Grid_Top_Header::mouseReleaseEvent(QMouseEvent* e) {
-    if (resizing_) {
-        resizing_ = false;
-        QHeaderView::mouseReleaseEvent(e);
-        return;
-    }
-    grid_->cellMouseRelease(e, grid_->toGrid(viewport(), e->position().toPoint()));
-}
-
-void Grid_Top_Header::mouseDoubleClickEvent(QMouseEvent* e) {
-    int row = -1, col = -1;
-    if (!onHandle(e->position().toPoint().x()) && cellAt(e->position().toPoint(), row, col))
-        grid_->cellDoubleClick(row, col, e, grid_->toGrid(viewport(), e->position().toPoint()));
-}
-
 // ------------------------------------------------------------------ left band
 
-Grid_Left_Header::Grid_Left_Header(VSFlexGrid* grid) : QHeaderView(Qt::Vertical, grid), grid_(grid) {
-    setSectionsClickable(false);
-    setHighlightSections(false);
-    setMinimumSectionSize(0);
-    setSectionResizeMode(QHeaderView::Fixed);
-}
+Grid_Left_Header::Grid_Left_Header(VSFlexGrid* grid) : Grid_Header_Band(Qt::Vertical, grid) {}
 
 QSize Grid_Left_Header::sizeHint() const { return QSize(grid_->leftColsWidth(), 0); }
 
@@ -167,15 +169,6 @@ void Grid_Left_Header::paintEvent(QPaintEvent*) {
     }
 }
 
-bool Grid_Left_Header::onHandle(int y) const {
-    if (!(grid_->allowUserResizing_ & 2)) return false;
-    const int logical = logicalIndexAt(y);
-    if (logical < 0) return false;
-    const int pos = sectionViewportPosition(logical);
-    if (y >= pos + sectionSize(logical) - kHandle) return true;
-    return y < pos + kHandle && visualIndex(logical) > 0;
-}
-
 bool Grid_Left_Header::cellAt(const QPoint& pos, int& row, int& col) const {
     const Grid_Model& m = *grid_->model_;
     const int logical = logicalIndexAt(pos.y());
@@ -191,39 +184,6 @@ bool Grid_Left_Header::cellAt(const QPoint& pos, int& row, int& col) const {
         }
     }
     return false;
-}
-
-void Grid_Left_Header::mousePressEvent(QMouseEvent* e) {
-    if (onHandle(e->position().toPoint().y())) {
-        resizing_ = true;
-        QHeaderView::mousePressEvent(e);
-        return;
-    }
-    int row = -1, col = -1;
-    if (cellAt(e->position().toPoint(), row, col))
-        grid_->cellMousePress(row, col, e, grid_->toGrid(viewport(), e->position().toPoint()));
-}
-
-void Grid_Left_Header::mouseMoveEvent(QMouseEvent* e) {
-    if (resizing_ || e->buttons() == Qt::NoButton) QHeaderView::mouseMoveEvent(e);
-    int row = -1, col = -1;
-    if (!resizing_ && cellAt(e->position().toPoint(), row, col))
-        grid_->cellMouseMove(row, col, e, grid_->toGrid(viewport(), e->position().toPoint()));
-}
-
-void Grid_Left_Header::mouseReleaseEvent(QMouseEvent* e) {
-    if (resizing_) {
-        resizing_ = false;
-        QHeaderView::mouseReleaseEvent(e);
-        return;
-    }
-    grid_->cellMouseRelease(e, grid_->toGrid(viewport(), e->position().toPoint()));
-}
-
-void Grid_Left_Header::mouseDoubleClickEvent(QMouseEvent* e) {
-    int row = -1, col = -1;
-    if (!onHandle(e->position().toPoint().y()) && cellAt(e->position().toPoint(), row, col))
-        grid_->cellDoubleClick(row, col, e, grid_->toGrid(viewport(), e->position().toPoint()));
 }
 
 // ------------------------------------------------------------------- delegate

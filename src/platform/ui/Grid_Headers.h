@@ -12,7 +12,29 @@ namespace orv::ui {
 
 class VSFlexGrid;
 
-class Grid_Top_Header : public QHeaderView {
+// What the two heading bands share: they hand mouse presses on their cells
+// to the grid and resize rows or columns by their edges.
+class Grid_Header_Band : public QHeaderView {
+    Q_OBJECT
+public:
+    Grid_Header_Band(Qt::Orientation orientation, VSFlexGrid* grid);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // The cell of the grid under a point of the band.
+    virtual bool cellAt(const QPoint& pos, int& row, int& col) const = 0;
+    VSFlexGrid* grid_;
+
+private:
+    // On an edge that resizes (when the grid allows it in this direction).
+    bool onHandle(const QPoint& pos) const;
+    bool resizing_ = false;
+};
+
+class Grid_Top_Header : public Grid_Header_Band {
     Q_OBJECT
 public:
     explicit Grid_Top_Header(VSFlexGrid* grid);
@@ -20,19 +42,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-
-private:
-    bool onHandle(int x) const;
-    bool cellAt(const QPoint& pos, int& row, int& col) const;
-    VSFlexGrid* grid_;
-    bool resizing_ = false;
+    bool cellAt(const QPoint& pos, int& row, int& col) const override;
 };
 
-class Grid_Left_Header : public QHeaderView {
+class Grid_Left_Header : public Grid_Header_Band {
     Q_OBJECT
 public:
     explicit Grid_Left_Header(VSFlexGrid* grid);
@@ -40,16 +53,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-
-private:
-    bool onHandle(int y) const;
-    bool cellAt(const QPoint& pos, int& row, int& col) const;
-    VSFlexGrid* grid_;
-    bool resizing_ = false;
+    bool cellAt(const QPoint& pos, int& row, int& col) const override;
 };
 
 class Grid_Delegate : public QStyledItemDelegate {

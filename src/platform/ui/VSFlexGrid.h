@@ -384,6 +384,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class Grid_Header_Band;
     friend class Grid_Top_Header;
     friend class Grid_Left_Header;
     friend class Grid_Delegate;
