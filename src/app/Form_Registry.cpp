@@ -1,6 +1,8 @@
 #include "app/Form_Registry.h"
 
 #include "app/Change_Password.h"
+#include "masters/Mst_Company.h"
+#include "masters/Sys_Para.h"
 #include "platform/ui/Form.h"
 
 #include <mutex>
@@ -9,5 +11,7 @@ void Register_All_Forms() {
     static std::once_flag once;
     std::call_once(once, [] {
         orv::ui::Register_Form_Class<Change_Password>();
+        orv::ui::Register_Form_Class<Mst_Company>();
+        orv::ui::Register_Form_Class<Sys_Para>();
     });
 }

@@ -45,6 +45,8 @@ void Require(bool condition, const QString& why);
 void Register_Database_Commands();
 void Register_Widget_Commands();
 void Register_Form_Commands();
+void Register_Grid_Commands();
+void Register_Program_Commands();
 void Reset_Form_Command_State();
 
 } // namespace orv::scenario
