@@ -292,13 +292,7 @@ int Mst_Company::Write_Company_Row() {
         return id;
     }
 
-    // A new id is the largest plus one, taken while no one else can add a
-    // company: counting rows would collide for good after a gap.
-    c.LockTableForWrite(QStringLiteral("ZB_COMPANYMST"));
-    orv::db::Recordset next(c);
-    next.Open(QStringLiteral("SELECT COALESCE(MAX(CP_COMPANYID), 0) + 1 FROM ZB_COMPANYMST"));
-    const int id = next[0].Int();
-    Txt_Id->setText(QString::number(id));
+    const int id = Get_Next_Company_Id();
     c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_CLIENT_NO, CP_ENTERED_BY, CP_ENTERED_DATE, "
                              "CP_SHORTNAME, CP_SERVICE_TAX_NO, CP_PF_NO, CP_PAN, CP_EQUITY_PL_METHOD, "
                              "CP_INV_VALUATION_REQD_YN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -306,10 +300,23 @@ int Mst_Company::Write_Company_Row() {
     return id;
 }
 
+// A new id is the largest plus one, taken while no one else can add a
+// company (inside the save's transaction): counting rows would collide for
+// good after a gap.
+int Mst_Company::Get_Next_Company_Id() {
+    auto& c = Conn();
+    c.LockTableForWrite(QStringLiteral("ZB_COMPANYMST"));
+    orv::db::Recordset next(c);
+    next.Open(QStringLiteral("SELECT COALESCE(MAX(CP_COMPANYID), 0) + 1 FROM ZB_COMPANYMST"));
+    const int id = next[0].Int();
+    Txt_Id->setText(QString::number(id));
+    return id;
+}
+
 void Mst_Company::Cmd_Save_Click() {
     if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo) != vbYes) return;
     // The lines are checked before the transaction opens, so no transaction
-    // waits on a message box; a refused line stores nothing, as before.
+    // waits on a message box; a refused line stores nothing at all.
     if (!Check_Demat_Lines() || !Check_Signing_Lines()) return;
 
     auto& c = Conn();

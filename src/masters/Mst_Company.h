@@ -46,6 +46,8 @@ private:
     // Writes the company row inside the save's transaction; the new id for a
     // new company.
     int Write_Company_Row();
+    // The id of a new company, shown in Txt_Id (inside the save's transaction).
+    int Get_Next_Company_Id();
 
     // The two grids.
     void Init_Company_Grids();

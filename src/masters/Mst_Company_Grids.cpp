@@ -258,10 +258,12 @@ void Mst_Company::vsf_Sign_KeyDown(int& keyCode, int) {
     }
 }
 
+// Accounts without a bank come last on both databases, in account-number order.
 void Mst_Company::Pick_Demat_Account(int row) {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT DA_ACC_NO Account_No, DA_ACC_ID id FROM ZB_FIN_COMPANY_DEMAT_ACC "
-                                 "WHERE DA_COMPANY = ? ORDER BY DA_BANK_CODE"),
+                                 "WHERE DA_COMPANY = ? "
+                                 "ORDER BY CASE WHEN DA_BANK_CODE IS NULL THEN 1 ELSE 0 END, DA_BANK_CODE, DA_ACC_NO"),
                   {Company_Value(Txt_Id)}, Conn(), 1, QStringLiteral("Select bank"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     const bool chosen = !pick.Get_Column_1().isEmpty();

@@ -30,9 +30,6 @@ namespace {
 
 orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
-const QString Insert_Mode = QStringLiteral("I");
-const QString Update_Mode = QStringLiteral("U");
-
 QString Cannot_Proceed(const std::exception& e) {
     return QStringLiteral("Cannot proceed due to the following error : \n") + Error_Description(e);
 }
@@ -174,7 +171,6 @@ void Sys_Para::Load_Step() {
         orv::db::Recordset rs(Conn());
         rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_SYSTEM_PARA"));
         if (rs.RecordCount() == 0) {
-            saveMode_ = Insert_Mode;
             Lbl_Enterby->setText(g_UserShortName);
             Lbl_EnterDate->setText(Stamp_Text(QDateTime::currentDateTime()));
             Lbl_UpdBy->clear();
@@ -195,7 +191,6 @@ void Sys_Para::Load_Step() {
         Lbl_EnterDate->setText(Stamp_Text(rs[QStringLiteral("SP_ENTERED_DATE")].DateTime()));
         Lbl_UpdBy->setText(rs[QStringLiteral("SP_UPDATED_BY")].Str());
         Lbl_UpdDate->setText(Stamp_Text(rs[QStringLiteral("SP_UPDATED_DATE")].DateTime()));
-        saveMode_ = Update_Mode;
     } catch (const std::exception& e) {
         loadFailed_ = true;
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
@@ -301,7 +296,6 @@ void Sys_Para::Cmd_Save_Click() {
         MsgBox(Cannot_Proceed(e), vbCritical);
         return;
     }
-    saveMode_ = Update_Mode;
     if (inserted) {
         MsgBox(QStringLiteral("Record Saved. Restart the application"), vbOKOnly);
     } else {

@@ -43,7 +43,6 @@ private:
     void Cmd_Save_Click();
 
     std::vector<Gl_Row> rows_;
-    QString saveMode_;        // "I" no row was found, "U" the row was loaded, "" the load did not get that far
     bool viewOnly_ = false;   // read once, when the form opens
     bool loadFailed_ = false;
 
