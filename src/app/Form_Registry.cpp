@@ -3,6 +3,8 @@
 #include "app/Change_Password.h"
 #include "app/Frm_Story.h"
 #include "app/Menu.h"
+#include "masters/Mst_Company.h"
+#include "masters/Sys_Para.h"
 #include "platform/ui/Form.h"
 
 #include <mutex>
@@ -13,5 +15,7 @@ void Register_All_Forms() {
         orv::ui::Register_Form_Class<Change_Password>();
         orv::ui::Register_Form_Class<Frm_Story>();
         orv::ui::Register_Form_Class<Menu>();
+        orv::ui::Register_Form_Class<Mst_Company>();
+        orv::ui::Register_Form_Class<Sys_Para>();
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -81,17 +82,42 @@ long Round_Up(double value) {
     return static_cast<long>(up);
 }
 
+namespace {
+// A text box inside another control (a grid's editor, a date box's edit
+// line) belongs to that control.
+bool Inside_Other_Control(const QWidget* w, const QWidget& form) {
+    for (const QWidget* p = w->parentWidget(); p && p != &form; p = p->parentWidget()) {
+        const auto kind = orv::ui::Kind_Of(p);
+        if (kind == orv::ui::Control_Kind::Grid || kind == orv::ui::Control_Kind::DateBox ||
+            kind == orv::ui::Control_Kind::ComboBox || qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+void Clear_Text_Boxes(QWidget& form) {
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (orv::ui::Kind_Of(w) != orv::ui::Control_Kind::TextBox || Inside_Other_Control(w, form)) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->clear();
+        else if (auto* t = qobject_cast<QTextEdit*>(w)) t->clear();
+        orv::ui::Set_Tag(w, QString());
+    }
+}
+
+QString Stamp_Text(const QDateTime& when) {
+    if (!when.isValid()) return QString();
+    return QLocale(QLocale::English).toString(when, QStringLiteral("dd-MMM-yyyy hh:mm"));
+}
+
+
 void Reset_Form(QWidget& form) {
+    Clear_Text_Boxes(form);
     const QString now = QLocale(QLocale::English).toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yy HH:mm"));
     for (QWidget* w : form.findChildren<QWidget*>()) {
         const QString tag = orv::ui::Tag(w);
         switch (orv::ui::Kind_Of(w)) {
-        case orv::ui::Control_Kind::TextBox:
-            if (auto* e = qobject_cast<QLineEdit*>(w)) e->clear();
-            else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->clear();
-            else if (auto* t = qobject_cast<QTextEdit*>(w)) t->clear();
-            orv::ui::Set_Tag(w, QString());
-            break;
         case orv::ui::Control_Kind::OptionButton:
             if (auto* r = qobject_cast<QRadioButton*>(w)) {
                 // Unchecking a radio button needs its group's exclusivity off.

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 
 class QLineEdit;
@@ -25,11 +26,19 @@ void Copy_Grid(orv::ui::VSFlexGrid& source, orv::ui::VSFlexGrid& target, bool me
 // The smallest whole number not below the value (2.1 gives 3, -2.5 gives -2).
 long Round_Up(double value);
 
+// Empties the text and the Tag of every text box of the form (the form's own
+// boxes: the boxes inside a grid or a date box are theirs, not the form's).
+void Clear_Text_Boxes(QWidget& form);
+
 // Clears a form for a new entry: text boxes and their Tags empty, option
 // buttons on only when their Tag is "D", check boxes ticked only when their
 // Tag is 1, labels tagged "C" emptied (with the entry stamps shown on
 // Lbl_Enterby and Lbl_EnterDate), then the form's own set_default_value.
 void Reset_Form(QWidget& form);
+
+// A date and time as the forms' entry and update stamps show it:
+// "05-Dec-2026 14:30"; empty for an invalid value.
+QString Stamp_Text(const QDateTime& when);
 
 // True for an empty box or a number; otherwise "Enter Numeric Value", the
 // box is emptied and the result is false.

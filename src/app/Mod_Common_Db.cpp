@@ -28,6 +28,15 @@ QString Escape_Sql_Quotes(const QString& text) {
     return out.mid(first, last - first);
 }
 
+QString Like_Contains(const QString& text) {
+    QString escaped;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('!')) escaped += QLatin1Char('!');
+        escaped += ch;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
 QDateTime Get_Server_Date() { return orv::db::Shared().ServerNow(); }
 
 qint32 Get_Next_Trx_Id() {

@@ -24,6 +24,10 @@ QString Format_Sql_Date(const QDateTime& date);
 // to the list-of-values picker; everywhere else values are bound.
 QString Escape_Sql_Quotes(const QString& text);
 
+// A LIKE pattern that finds the text anywhere in a value, the text's own
+// '%', '_' and '!' matching only themselves; bind it to "... LIKE ? ESCAPE '!'".
+QString Like_Contains(const QString& text);
+
 // The database server's date and time of day.
 QDateTime Get_Server_Date();
 

@@ -3,6 +3,7 @@
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -90,6 +92,34 @@ TEST(FormUtilities, ResetFormTreatsEachControlByItsKind) {
     EXPECT_EQ(plain->text(), QStringLiteral("keep"));
     EXPECT_EQ(form.defaults, 1);
     g_UserShortName.clear();
+}
+
+TEST(FormUtilities, ClearingTextBoxesLeavesTheBoxesInsideADateBoxOrAGridAlone) {
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* box = orv::ui::Named(new QLineEdit(&form), "Txt_Name");
+    auto* date = orv::ui::Named(new orv::ui::DTPicker(&form), "DTP_Date");
+    date->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
+    auto* grid = orv::ui::Named(new orv::ui::VSFlexGrid(&form), "VSF");
+    for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(date), static_cast<QWidget*>(grid)})
+        layout->addWidget(w);
+    grid->SetCols(2);
+    grid->SetRows(2);
+    grid->SetEditable(2);
+    form.show();
+    box->setText(QStringLiteral("Velmont"));
+    orv::ui::Set_Tag(box, QStringLiteral("7"));
+    date->Set_Value(QDate(2026, 4, 1));
+    grid->Select(1, 1);
+    grid->EditCell();
+    grid->SetEditText(QStringLiteral("typing"));
+
+    Clear_Text_Boxes(form);
+
+    EXPECT_EQ(box->text(), QString());
+    EXPECT_EQ(orv::ui::Tag(box), QString());
+    EXPECT_EQ(date->Text(), QStringLiteral("01-Apr-2026"));
+    EXPECT_EQ(grid->EditText(), QStringLiteral("typing"));
 }
 
 TEST(FormUtilities, CheckNumericClearsANonNumberAndSaysSo) {

@@ -48,6 +48,8 @@ void Register_Database_Commands();
 void Register_Widget_Commands();
 void Register_Form_Commands();
 void Register_Shell_Commands();
+void Register_Grid_Commands();
+void Register_Program_Commands();
 void Reset_Form_Command_State();
 
 } // namespace orv::scenario

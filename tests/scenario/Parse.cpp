@@ -1,5 +1,7 @@
 #include "Scenario.h"
 
+#include <QRegularExpression>
+
 namespace orv::scenario {
 
 QStringList Split_Words(const QString& line, QString* error) {
@@ -57,7 +59,9 @@ std::vector<Scenario> Parse(const QString& file, const QString& content, QString
         }
         Step step{i + 1, words, QString()};
         // A block: the last word <<TAG takes the lines up to TAG alone on a line.
-        if (words.last().startsWith(QLatin1String("<<"))) {
+        // TAG is one plain word, so a quoted text such as "<<List>> F9" is no block.
+        static const QRegularExpression blockTag(QStringLiteral("^<<\\w+$"));
+        if (blockTag.match(words.last()).hasMatch()) {
             const QString tag = words.last().mid(2);
             step.words.removeLast();
             QStringList block;

@@ -28,6 +28,8 @@ void Register_All() {
         Register_Widget_Commands();
         Register_Form_Commands();
         Register_Shell_Commands();
+        Register_Grid_Commands();
+        Register_Program_Commands();
         orv::test::Register_Demo_Forms();
         Register_All_Forms();
     });

@@ -391,6 +391,14 @@ QString Connection::ForUpdate() const {
     return isPostgres() ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
+void Connection::LockTableForWrite(const QString& table) {
+    if (!inTransaction_)
+        throw DbError(ErrTransaction, QStringLiteral("A table is locked only inside a transaction"));
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!name.match(table).hasMatch()) throw DbError(ErrGeneric, QStringLiteral("Not a table name: %1").arg(table));
+    if (isPostgres()) Execute(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(table));
+}
+
 QString Connection::ExpandDdl(const QString& ddl) const {
     if (!isPostgres()) return ddl;
     static const QRegularExpression varchar(QStringLiteral("\\b(VARCHAR\\(\\d+\\)|TEXT)(?=\\s*[,)\\s])"),

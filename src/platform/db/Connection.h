@@ -85,6 +85,11 @@ public:
     // Row lock for a locking read: appended to a select of the rows to lock.
     // On SQLite the transaction already holds the write lock.
     QString ForUpdate() const;
+    // Keeps every other writer of the table out until the transaction ends
+    // (readers still read): for a new key taken as the largest one plus one.
+    // On SQLite the transaction already holds the write lock. Only inside a
+    // transaction; the table name is the program's, never a user's.
+    void LockTableForWrite(const QString& table);
     // Expands the portable type names of a definition for this backend.
     QString ExpandDdl(const QString& ddl) const;
 

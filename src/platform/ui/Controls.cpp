@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QValidator>
+#include <QVBoxLayout>
 
 // The pictures live in the static library: bring them in explicitly.
 static void InitPictureResources() { Q_INIT_RESOURCE(ui_pictures); }
@@ -143,6 +145,36 @@ void Set_Button_Picture(QAbstractButton* button, const QString& name) {
     if (!button || icon.isNull()) return;
     button->setIcon(icon);
     button->setIconSize(QSize(24, 24));
+}
+
+namespace {
+class Upper_Case_Validator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+} // namespace
+
+void Upper_Case_Typing(QLineEdit* box) { box->setValidator(new Upper_Case_Validator(box)); }
+
+QWidget* Picture_Button_Panel(QAbstractButton* button, const QString& picture, const QString& caption) {
+    auto* panel = new QWidget(button->parentWidget());
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    button->setParent(panel);
+    Set_Button_Picture(button, picture);
+    button->setToolTip(caption);
+    button->setAccessibleName(caption);
+    auto* label = new QLabel(caption, panel);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setBuddy(button);
+    layout->addWidget(button, 0, Qt::AlignHCenter);
+    layout->addWidget(label, 0, Qt::AlignHCenter);
+    return panel;
 }
 
 } // namespace orv::ui

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 class QAbstractButton;
+class QLineEdit;
 class QObject;
 class QWidget;
 
@@ -51,6 +52,10 @@ QString Control_Text(const QObject* control);
 // Sets it (the caption for labels, buttons and frames).
 void Set_Control_Text(QObject* control, const QString& text);
 
+// Every character typed into the box becomes upper case as it is typed
+// (pasted text too); text set by the program is left as it is.
+void Upper_Case_Typing(QLineEdit* box);
+
 // Shows the hourglass for as long as it lives (nested scopes are fine);
 // the normal pointer comes back however the handler ends.
 class Wait_Cursor {
@@ -69,5 +74,10 @@ QIcon Button_Picture(const QString& name);
 QStringList Button_Picture_Names();
 // Puts the picture on a button (no-op for an unknown name).
 void Set_Button_Picture(QAbstractButton* button, const QString& name);
+// A command button as the forms draw it: the picture on the button and the
+// caption in a label beneath it. Returns the small panel holding both (the
+// button is moved into it), for the form's layout; the button's tool tip
+// and accessible name carry the caption.
+QWidget* Picture_Button_Panel(QAbstractButton* button, const QString& picture, const QString& caption);
 
 } // namespace orv::ui

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLocale>
@@ -75,6 +76,15 @@ bool Set_Value(QWidget* root, const QString& name, const QString& value) {
     }
     if (auto* rb = qobject_cast<QRadioButton*>(c)) {
         rb->setChecked(true);
+        return true;
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(c)) {
+        bool number = false;
+        int page = value.toInt(&number);
+        for (int i = 0; !number && i < tabs->count(); ++i)
+            if (tabs->tabText(i).remove(QLatin1Char('&')) == value) page = i, number = true;
+        if (!number || page < 0 || page >= tabs->count()) return false;
+        tabs->setCurrentIndex(page);
         return true;
     }
     if (auto* combo = qobject_cast<QComboBox*>(c)) {

@@ -41,7 +41,8 @@ QWidget* Find_Control(QWidget* root, const QString& name);
 // Sets a control's value as the user would leave it: a text box's text, a
 // combo box's item (by its text), a check box ("1", "Y", "True" tick it;
 // anything else clears it), an option button (any value selects it), a
-// date box ("" for no date, else the date as shown or "yyyy-MM-dd").
+// date box ("" for no date, else the date as shown or "yyyy-MM-dd"), a
+// tabbed control's page (its number from 0, or its caption without the '&').
 // False when there is no such control or the value does not fit it.
 bool Set_Value(QWidget* root, const QString& name, const QString& value);
 // The control's text (Control_Text), "" when there is no such control.

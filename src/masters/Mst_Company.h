@@ -1,0 +1,99 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace orv::ui {
+class SSTab;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "Define Company": one group company at a time, its row of ZB_COMPANYMST
+// in the boxes and its demat accounts and signing authorities in the two
+// grids of the tabbed control. Save writes all three in one transaction.
+//
+// The form's Tag holds its mode: "U" while a company read from the table is
+// shown (Save updates it), empty for a new one (Save inserts it).
+class Mst_Company : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_Company();
+
+    // The highest numeric DA_ACC_ID of the company's demat accounts plus
+    // one, 1 when it has none (the company in Txt_Id).
+    int Get_Next_Demat_Acc_Id();
+    // DA_ACC_NO of that account of that company; empty when there is none.
+    QString Get_Demat_Acc_No(const QString& accId, const QString& companyId);
+
+protected:
+    void Form_Load() override;
+
+private:
+    // The company boxes.
+    void Cmd_Name_Click();
+    void Cmd_Client_Click();
+    void Cmd_Clear_Click();
+    void Cmd_Save_Click();
+    void Load_Company();
+    void Show_Entry_Stamp();
+    void Show_Update_Stamp(const QString& user, const QString& when);
+    void Set_Mode(const QString& mode);
+    bool Is_Update_Mode() const;
+    // Writes the company row inside the save's transaction; the new id for a
+    // new company.
+    int Write_Company_Row();
+    // The id of a new company, shown in Txt_Id (inside the save's transaction).
+    int Get_Next_Company_Id();
+
+    // The two grids.
+    void Init_Company_Grids();
+    void Init_Demat_Grid();
+    void Init_Sign_Grid();
+    void Cut_To_One_Empty_Line(orv::ui::VSFlexGrid& grid);
+    void Load_Demat_Accounts();
+    void Load_Signing_Authorities();
+    // The lines' checks; false after the message of the first line refused.
+    bool Check_Demat_Lines();
+    bool Check_Signing_Lines();
+    // Rewrite the company's rows of the two tables, inside the save's
+    // transaction, from lines that passed their checks.
+    void Save_Demat_Accounts(int companyId);
+    void Save_Signing_Authorities(int companyId);
+    void Add_Line_If_Last_Filled(orv::ui::VSFlexGrid& grid, int keyCol);
+    void Delete_Current_Line(orv::ui::VSFlexGrid& grid);
+    void vsfDemat_EnterCell();
+    void vsf_Sign_EnterCell();
+    void vsf_Sign_KeyDown(int& keyCode, int shift);
+    void vsf_Sign_ValidateEdit(int row, int col, bool& cancel);
+    void Pick_Demat_Account(int row);
+    void Pick_Employee(int row, int codeCol, int nameCol);
+
+    bool viewOnly_ = false;  // read once, when the form opens
+
+    QLineEdit* Txt_Id = nullptr;
+    QLineEdit* Txt_Name = nullptr;
+    QPushButton* Cmd_Name = nullptr;
+    QLineEdit* Txt_Client = nullptr;
+    QPushButton* Cmd_Client = nullptr;
+    QLineEdit* Txt_Shortname = nullptr;
+    QLineEdit* Txt_Service_TaxNo = nullptr;
+    QLineEdit* Txt_PF_No = nullptr;
+    QLineEdit* txt_Pan = nullptr;
+    QRadioButton* Opt_F = nullptr;
+    QRadioButton* Opt_W = nullptr;
+    QCheckBox* Chk_Inv_Valuation_Req = nullptr;
+    orv::ui::SSTab* SSTab1 = nullptr;
+    orv::ui::VSFlexGrid* vsfDemat = nullptr;
+    orv::ui::VSFlexGrid* vsf_Sign = nullptr;
+    QLabel* Lbl_Enterby = nullptr;
+    QLabel* Lbl_EnterDate = nullptr;
+    QLabel* Lbl_UpdBy = nullptr;
+    QLabel* Lbl_UpdDate = nullptr;
+    QPushButton* Cmd_Clear = nullptr;
+    QPushButton* Cmd_Save = nullptr;
+    QPushButton* Cmd_Close = nullptr;
+};

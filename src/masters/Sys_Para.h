@@ -1,0 +1,58 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orv::ui { class DTPicker; }
+
+// "System Parameters": the module's one row of ZB_FIN_SYSTEM_PARA, the
+// control GL codes each chosen from a pick list or typed, the depreciation
+// cost limit and the tax reference date. Save inserts the row when the
+// table has none and updates it otherwise; the session's start-up copies of
+// the contra and lease payable GL codes are then read again from the saved
+// row and the form closes.
+class Sys_Para : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Sys_Para();
+
+protected:
+    void Form_Load() override;
+
+private:
+    // How a typed GL code is checked when its box is left.
+    enum class Gl_Check { None, Exists, Exists_Active };
+    struct Gl_Row {
+        QString column;      // of ZB_FIN_SYSTEM_PARA
+        QString partyAppl;   // the pick list's GM_PARTY_APPL; empty: every GL code
+        Gl_Check check = Gl_Check::None;
+        bool shown = true;   // the three rows out of view are never loaded or saved
+        QLineEdit* code = nullptr;
+        QPushButton* button = nullptr;
+        QLineEdit* desc = nullptr;
+    };
+
+    void Load_Step();
+    void Pick_GL(const Gl_Row& row);
+    void Check_Typed_GL(const Gl_Row& row, bool& cancel);
+    void Check_Dep_Cost_Limit();
+    void Cmd_Save_Click();
+
+    std::vector<Gl_Row> rows_;
+    bool viewOnly_ = false;   // read once, when the form opens
+    bool loadFailed_ = false;
+
+    QLabel* Lbl_Enterby = nullptr;
+    QLabel* Lbl_EnterDate = nullptr;
+    QLabel* Lbl_UpdBy = nullptr;
+    QLabel* Lbl_UpdDate = nullptr;
+    QLineEdit* txt_contra_gl = nullptr;
+    QLineEdit* Txt_Dep_Cost_Limit = nullptr;
+    orv::ui::DTPicker* DTP_Tax_Ref = nullptr;
+    QPushButton* Cmd_Save = nullptr;
+    QPushButton* Cmd_Close = nullptr;
+};

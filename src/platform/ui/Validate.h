@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+
+class QWidget;
+
+// The Validate step of a control: a check that runs when the focus leaves
+// the control for another control of the program, and that may refuse to
+// let it go.
+//
+//     On_Validate(txt_pl_gl, this, [this](bool& cancel) { ...; cancel = !ok; });
+//
+// The step does not run when a message box or another modal window takes
+// the focus (Modal_Depth() above 0), nor when the whole window loses it to
+// another program. It runs inside Guard. A handler that sets cancel keeps
+// the focus in the control: the focus is put back, and a mouse press that
+// was taking the focus elsewhere is dropped, so the click on a Save button
+// that moved the focus does not happen.
+namespace orv::ui {
+
+void On_Validate(QWidget* control, const std::function<void(bool& cancel)>& handler);
+
+// Puts the focus back on the control once the event being handled is done
+// (a handler cannot move the focus while the focus is changing).
+void Return_Focus(QWidget* control);
+
+} // namespace orv::ui

@@ -1,0 +1,134 @@
+// grid ..., expect cell, expect grid, expect tab: a user at a grid, through
+// the grid's own mouse and key handling (Grid_Driver).
+#include "Context.h"
+
+#include "platform/ui/Grid_Driver.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QTabWidget>
+
+namespace orv::scenario {
+
+namespace {
+
+orv::ui::VSFlexGrid& Grid(const QString& name) {
+    auto* g = qobject_cast<orv::ui::VSFlexGrid*>(Find_Widget(name));
+    Require(g, QStringLiteral("%1 is not a grid").arg(name));
+    return *g;
+}
+
+int Number(const Step& s, int index) {
+    bool ok = false;
+    const int n = Arg(s, index).toInt(&ok);
+    Require(ok, QStringLiteral("a number expected, not %1").arg(Arg(s, index)));
+    return n;
+}
+
+int Key_Code(const QString& name) {
+    using namespace orv::ui;
+    static const std::map<QString, int> keys = {
+        {"Enter", vbKeyReturn}, {"Return", vbKeyReturn}, {"Tab", vbKeyTab}, {"Escape", vbKeyEscape},
+        {"Delete", vbKeyDelete}, {"Insert", vbKeyInsert}, {"Up", vbKeyUp}, {"Down", vbKeyDown},
+        {"Left", vbKeyLeft}, {"Right", vbKeyRight}, {"Home", vbKeyHome}, {"End", vbKeyEnd},
+        {"PageUp", vbKeyPageUp}, {"PageDown", vbKeyPageDown}, {"Space", vbKeySpace}, {"Backspace", vbKeyBack}};
+    auto it = keys.find(name);
+    if (it != keys.end()) return it->second;
+    if (name.size() >= 2 && name.at(0) == QLatin1Char('F')) {
+        const int n = name.mid(1).toInt();
+        if (n >= 1 && n <= 12) return vbKeyF1 + n - 1;
+    }
+    if (name.size() == 1 && name.at(0).isLetterOrNumber()) return name.at(0).toUpper().unicode();
+    throw Step_Failed(QStringLiteral("unknown key %1").arg(name));
+}
+
+int Shift_Of(const Step& s, int from) {
+    int shift = 0;
+    for (int i = from; i < s.words.size(); ++i) {
+        const QString m = s.words.at(i).toLower();
+        if (m == QLatin1String("shift")) shift |= orv::ui::vbShiftMask;
+        else if (m == QLatin1String("ctrl")) shift |= orv::ui::vbCtrlMask;
+        else if (m == QLatin1String("alt")) shift |= orv::ui::vbAltMask;
+        else throw Step_Failed(QStringLiteral("shift, ctrl or alt expected, not %1").arg(s.words.at(i)));
+    }
+    return shift;
+}
+
+bool Flag(const QString& word) {
+    if (word == QLatin1String("true")) return true;
+    if (word == QLatin1String("false")) return false;
+    throw Step_Failed(QStringLiteral("true or false expected, not %1").arg(word));
+}
+
+// The driver's own failures (a cell out of sight, no such list item) fail the step.
+template <class F>
+void Drive(F&& action) {
+    try {
+        action();
+    } catch (const std::runtime_error& e) {
+        if (dynamic_cast<const Step_Failed*>(&e)) throw;
+        throw Step_Failed(QString::fromStdString(e.what()));
+    }
+}
+
+} // namespace
+
+void Register_Grid_Commands() {
+    // grid NAME go|click|tick ROW COL, type "TEXT", key KEY [shift|ctrl|alt],
+    // choose "ITEM", enter ROW COL "TEXT"
+    Register_Command(QStringLiteral("grid"), [](Context&, const Step& s) {
+        orv::ui::VSFlexGrid& g = Grid(Arg(s, 0));
+        orv::ui::Grid_Driver driver(g);
+        const QString action = Arg(s, 1);
+        Drive([&] {
+            if (action == QLatin1String("go")) driver.Go_To(Number(s, 2), Number(s, 3));
+            else if (action == QLatin1String("click")) driver.Click_Cell(Number(s, 2), Number(s, 3));
+            else if (action == QLatin1String("tick")) driver.Tick(Number(s, 2), Number(s, 3));
+            else if (action == QLatin1String("type")) driver.Type(Arg(s, 2));
+            else if (action == QLatin1String("key")) driver.Press_Key(Key_Code(Arg(s, 2)), Shift_Of(s, 3));
+            else if (action == QLatin1String("choose")) driver.Pick_Combo_Item(Arg(s, 2));
+            else if (action == QLatin1String("enter")) {
+                driver.Go_To(Number(s, 2), Number(s, 3));
+                driver.Type(Arg(s, 4));
+                driver.Commit();
+            } else {
+                throw Step_Failed(QStringLiteral("grid: go, click, tick, type, key, choose or enter expected, not %1").arg(action));
+            }
+        });
+    });
+    // expect cell NAME ROW COL "TEXT": the text the cell holds
+    Register_Command(QStringLiteral("expect cell"), [](Context&, const Step& s) {
+        const orv::ui::VSFlexGrid& g = Grid(Arg(s, 0));
+        const int row = Number(s, 1), col = Number(s, 2);
+        Require(row >= 0 && row < g.Rows() && col >= 0 && col < g.Cols(),
+                QStringLiteral("%1 has no cell %2,%3 (%4 rows)").arg(Arg(s, 0)).arg(row).arg(col).arg(g.Rows()));
+        const QString got = g.TextMatrix(row, col);
+        Require(got == Arg(s, 3), QStringLiteral("cell %1,%2 of %3 holds \"%4\", not \"%5\"")
+                                      .arg(row).arg(col).arg(Arg(s, 0), got, Arg(s, 3)));
+    });
+    // expect grid NAME rows N | editing true|false | at ROW COL
+    Register_Command(QStringLiteral("expect grid"), [](Context&, const Step& s) {
+        const orv::ui::VSFlexGrid& g = Grid(Arg(s, 0));
+        const QString what = Arg(s, 1);
+        if (what == QLatin1String("rows")) {
+            Require(g.Rows() == Number(s, 2), QStringLiteral("%1 has %2 rows").arg(Arg(s, 0)).arg(g.Rows()));
+        } else if (what == QLatin1String("editing")) {
+            Require(g.Editing() == Flag(Arg(s, 2)),
+                    QStringLiteral("%1 is %2").arg(Arg(s, 0), g.Editing() ? "editing" : "not editing"));
+        } else if (what == QLatin1String("at")) {
+            Require(g.Row() == Number(s, 2) && g.Col() == Number(s, 3),
+                    QStringLiteral("%1 is at %2,%3").arg(Arg(s, 0)).arg(g.Row()).arg(g.Col()));
+        } else {
+            throw Step_Failed(QStringLiteral("expect grid: rows, editing or at expected, not %1").arg(what));
+        }
+    });
+    // expect tab NAME N: the page of a tabbed control shown (from 0)
+    Register_Command(QStringLiteral("expect tab"), [](Context&, const Step& s) {
+        auto* tabs = qobject_cast<QTabWidget*>(Find_Widget(Arg(s, 0)));
+        Require(tabs, QStringLiteral("%1 is not a tabbed control").arg(Arg(s, 0)));
+        Require(tabs->currentIndex() == Number(s, 1),
+                QStringLiteral("%1 shows page %2").arg(Arg(s, 0)).arg(tabs->currentIndex()));
+    });
+}
+
+} // namespace orv::scenario
