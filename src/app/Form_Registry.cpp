@@ -3,6 +3,12 @@
 #include "app/Change_Password.h"
 #include "app/Frm_Story.h"
 #include "app/Menu.h"
+#include "app/security/All_Menu.h"
+#include "app/security/All_Progs.h"
+#include "app/security/MenuUser.h"
+#include "app/security/Rep_Emp_Menu_Listing.h"
+#include "app/security/Rep_User_Listing.h"
+#include "app/security/usermst.h"
 #include "platform/ui/Form.h"
 
 #include <mutex>
@@ -13,5 +19,11 @@ void Register_All_Forms() {
         orv::ui::Register_Form_Class<Change_Password>();
         orv::ui::Register_Form_Class<Frm_Story>();
         orv::ui::Register_Form_Class<Menu>();
+        orv::ui::Register_Form_Class<All_Progs>();
+        orv::ui::Register_Form_Class<All_Menu>();
+        orv::ui::Register_Form_Class<MenuUser>();
+        orv::ui::Register_Form_Class<usermst>();
+        orv::ui::Register_Form_Class<Rep_User_Listing>();
+        orv::ui::Register_Form_Class<Rep_Emp_Menu_Listing>();
     });
 }
