@@ -305,12 +305,12 @@ void All_Menu::Cmd_Up_Click() {
 void All_Menu::Cmd_Down_Click() {
     Tree_Node selected = TV->Selected_Item();
     if (TV->Count() == 0 || !selected || selected.Key() == kRootKey || !selected.Next()) return;
-    const QString key = selected.Key();
     Tree_Node next = selected.Next();
+    const QString nextKey = next.Key();
     TV->Set_Selected_Item(next);
     Move_Before_Previous(next);
-    // The item moved down was made again under the key it had.
-    TV->Set_Selected_Item(TV->Node(key));
+    // The item moved down was made again with its neighbour's former key.
+    TV->Set_Selected_Item(TV->Node(nextKey));
 }
 
 void All_Menu::Save_Menu() {
