@@ -5,6 +5,12 @@
 #include "app/Menu.h"
 #include "masters/Mst_Company.h"
 #include "masters/Sys_Para.h"
+#include "app/security/All_Menu.h"
+#include "app/security/All_Progs.h"
+#include "app/security/MenuUser.h"
+#include "app/security/Rep_Emp_Menu_Listing.h"
+#include "app/security/Rep_User_Listing.h"
+#include "app/security/usermst.h"
 #include "platform/ui/Form.h"
 
 #include <mutex>
@@ -17,5 +23,11 @@ void Register_All_Forms() {
         orv::ui::Register_Form_Class<Menu>();
         orv::ui::Register_Form_Class<Mst_Company>();
         orv::ui::Register_Form_Class<Sys_Para>();
+        orv::ui::Register_Form_Class<All_Progs>();
+        orv::ui::Register_Form_Class<All_Menu>();
+        orv::ui::Register_Form_Class<MenuUser>();
+        orv::ui::Register_Form_Class<usermst>();
+        orv::ui::Register_Form_Class<Rep_User_Listing>();
+        orv::ui::Register_Form_Class<Rep_Emp_Menu_Listing>();
     });
 }

@@ -7,34 +7,42 @@
 #include <functional>
 #include <map>
 
-namespace {
-struct Item {
-    qint64 id;
-    QString program;
-    QString text;
-};
-} // namespace
-
-std::vector<Menu_Row> Build_Menu_Rows(orv::db::Connection& c) {
+std::vector<Menu_Item> Read_Menu_Items(orv::db::Connection& c) {
     orv::schema::CreateOrReplaceView(c, QStringLiteral("view_all_menu_items"),
                                      QStringLiteral("SELECT * FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3"));
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MI_MENU_ID, MI_PARENT_ID, MI_FORM_NAME, MI_MENU_DESC FROM view_all_menu_items "
                            "WHERE MI_MODULE_CODE = ? ORDER BY MI_MENU_ID"),
             {3});
-    std::vector<Item> roots;
-    std::map<qint64, std::vector<Item>> children;  // by parent, in menu-id order
+    std::vector<Menu_Item> roots;
+    std::map<int, std::vector<Menu_Item>> children;  // by parent, in menu-id order
     for (; !rs.Eof(); rs.MoveNext()) {
-        Item it{rs[0].Lng(), rs[2].Str(), rs[3].Str()};
+        Menu_Item it;
+        it.id = rs[0].Int();
+        it.parent = rs[1].IsNull() ? -1 : rs[1].Int();
+        it.program = rs[2].Str();
+        it.text = rs[3].Str();
         if (rs[1].IsNull()) roots.push_back(it);
-        else children[rs[1].Lng()].push_back(it);
+        else children[it.parent].push_back(it);
     }
+    std::vector<Menu_Item> walked;
+    std::function<void(Menu_Item, int)> walk = [&](Menu_Item item, int depth) {
+        item.level = depth;
+        walked.push_back(item);
+        auto found = children.find(item.id);
+        if (found == children.end()) return;
+        for (const Menu_Item& child : found->second) walk(child, depth + 1);
+    };
+    for (const Menu_Item& root : roots) walk(root, 1);
+    return walked;
+}
 
+std::vector<Menu_Row> Build_Menu_Rows(orv::db::Connection& c) {
+    const std::vector<Menu_Item> items = Read_Menu_Items(c);
     std::vector<Menu_Row> rows;
     int previousDepth = 1;
-    bool any = false;
-    std::function<void(const Item&, int)> walk = [&](const Item& item, int depth) {
-        any = true;
+    for (const Menu_Item& item : items) {
+        const int depth = item.level;
         if (item.id == 0) {
             Menu_Row root{item.text.toUpper(), item.program, QString::number(item.id), 1, QColor(), QColor()};
             if (depth == 1) {
@@ -57,12 +65,8 @@ std::vector<Menu_Row> Build_Menu_Rows(orv::db::Connection& c) {
             rows.push_back(r);
         }
         previousDepth = depth;
-        auto it = children.find(item.id);
-        if (it == children.end()) return;
-        for (const Item& child : it->second) walk(child, depth + 1);
-    };
-    for (const Item& root : roots) walk(root, 1);
-    if (any) rows.push_back({QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), 2, QColor(255, 0, 0), QColor()});
+    }
+    if (!items.empty()) rows.push_back({QStringLiteral("Exit"), QStringLiteral("Exit"), QStringLiteral("Exit"), 2, QColor(255, 0, 0), QColor()});
     return rows;
 }
 

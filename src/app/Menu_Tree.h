@@ -17,10 +17,22 @@ struct Menu_Row {
     QColor back;       // invalid: the grid's colour
 };
 
-// Re-creates view_all_menu_items (no transaction may be open) and reads the
-// module's tree from it: roots first, each row followed by its children in
-// menu-id order; the root item in capitals; folders coloured by depth; a
-// closing "Exit" row.
+// One stored item of the module's menu, as the walk of the tree meets it.
+struct Menu_Item {
+    int id = 0;
+    int parent = -1;    // -1 for a root (no parent)
+    int level = 1;      // depth in the stored tree: 1 for a root
+    QString program;    // MI_FORM_NAME; empty for the root and folders
+    QString text;       // MI_MENU_DESC
+};
+
+// Re-creates view_all_menu_items (no transaction may be open) and walks the
+// module's stored tree from it: roots first, each item followed by its
+// subtree, siblings in menu-id order. Items that no root reaches are left out.
+std::vector<Menu_Item> Read_Menu_Items(orv::db::Connection& c);
+
+// The menu window's rows from that walk: the root item in capitals; folders
+// coloured by depth; a closing "Exit" row.
 std::vector<Menu_Row> Build_Menu_Rows(orv::db::Connection& c);
 
 // The menu ids granted to a user in this module (user id without regard to case).

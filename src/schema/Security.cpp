@@ -1,6 +1,10 @@
 // The suite's user, program, menu, access and version tables.
 #include "schema/Schema.h"
 
+#include "app/Program_Table.h"
+#include "app/security/Menu_Ids.h"
+#include "platform/db/Recordset.h"
+
 namespace orv::schema {
 
 void AddSecurityMigrations(std::vector<Migration>& out) {
@@ -57,6 +61,45 @@ void AddSecurityMigrations(std::vector<Migration>& out) {
             " mv_version INTEGER)"));
         CreateOrReplaceView(c, QStringLiteral("view_all_menu_items"),
                             QStringLiteral("SELECT * FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3"));
+    }});
+
+    // The users form and the user listing get program names, so that an
+    // administrator reaches them from the menu. A new database has them from
+    // the first menu already; an older one gets them here, next to the other
+    // programs of the area.
+    out.push_back({2003, "program names for the users form and the user listing", [](orv::db::Connection& c) {
+        const std::pair<const char*, const char*> programs[] = {{"Define User", "usermst"},
+                                                                {"User Listing", "Rep_User_Listing"}};
+        auto scalar = [&c](const QString& sql, const QVariantList& values) -> QVariant {
+            orv::db::Recordset rs(c);
+            rs.Open(sql, values);
+            return rs.RecordCount() && !rs[0].IsNull() ? rs[0].Value : QVariant();
+        };
+        QVariant folder;
+        for (const char* sibling : {"User Access", "Attach Menu Items", "Register Programs"}) {
+            folder = scalar(QStringLiteral("SELECT MI_PARENT_ID FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 AND MI_FORM_NAME = ?"),
+                            {QString::fromLatin1(sibling)});
+            if (folder.isValid()) break;
+        }
+        if (!folder.isValid())
+            folder = scalar(QStringLiteral("SELECT MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 "
+                                           "AND MI_FORM_NAME IS NULL AND MI_MENU_DESC = ?"),
+                            {Program_Area_Name(2)});
+        if (!folder.isValid())
+            folder = scalar(QStringLiteral("SELECT MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 AND MI_MENU_ID = 0"), {});
+        const QDateTime now = c.ServerNow();
+        for (const auto& [name, form] : programs) {
+            const QString program = QString::fromLatin1(name);
+            if (scalar(QStringLiteral("SELECT 1 FROM ALL_PROGRAMS WHERE AL_FORM_NAME = ?"), {program}).isValid()) continue;
+            const int id = orv::security::Next_Program_Id(c);
+            c.Execute(QStringLiteral("INSERT INTO ALL_PROGRAMS (AL_MODULE_CODE, AL_PRGID, AL_FORM_NAME, AL_FORM_FILENAME, "
+                                     "AL_DEFAULT_ACCESS, AL_CRUCIAL_PROG, AL_ENTERED_DATE) VALUES (3, ?, ?, ?, 'N', 'N', ?)"),
+                      {id, program, QString::fromLatin1(form), now});
+            if (folder.isValid())
+                c.Execute(QStringLiteral("INSERT INTO ALL_MENU_ITEMS (MI_MODULE_CODE, MI_MENU_ID, MI_PARENT_ID, MI_FORM_NAME, "
+                                         "MI_MENU_DESC) VALUES (3, ?, ?, ?, ?)"),
+                          {id, folder.toInt(), program, program});
+        }
     }});
 }
 

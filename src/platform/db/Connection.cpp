@@ -17,7 +17,7 @@ namespace {
 std::atomic<int> g_connectionCounter{0};
 Connection* g_shared = nullptr;
 
-constexpr long kIntegrityViolation = -2147217873;  // 0x80040E2F, what callers test for
+constexpr long kIntegrityViolation = ErrIntegrity;
 
 bool IsIdentifier(const QString& s) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));

@@ -21,6 +21,7 @@ enum : long {
     ErrTransaction = -2147168242,      // transaction misuse (nesting, commit without begin)
     ErrNoRoutine = -2147217900,        // no server routine of that name
     ErrOverflow = 6,                   // value does not fit its type
+    ErrIntegrity = -2147217873,        // 0x80040E2F: a key, unique or not-null rule refused the row
 };
 
 } // namespace orv::db

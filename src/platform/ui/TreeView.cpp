@@ -51,6 +51,15 @@ private:
 QString Tree_Node::Text() const { return item_->text(0); }
 void Tree_Node::Set_Text(const QString& text) { item_->setText(0, text); }
 QString Tree_Node::Key() const { return item_->data(0, KeyRole).toString(); }
+void Tree_Node::Set_Key(const QString& key) {
+    const QString old = Key();
+    if (key == old) return;
+    if (!key.isEmpty() && tree_->byKey_.contains(key)) throw std::runtime_error("Key is not unique in collection");
+    if (!old.isEmpty()) tree_->byKey_.remove(old);
+    item_->setData(0, KeyRole, key);
+    if (!key.isEmpty()) tree_->byKey_.insert(key, item_);
+}
+
 QString Tree_Node::Tag() const { return item_->data(0, TagRole).toString(); }
 void Tree_Node::Set_Tag(const QString& tag) { item_->setData(0, TagRole, tag); }
 

@@ -29,6 +29,9 @@ public:
     QString Text() const;
     void Set_Text(const QString& text);
     QString Key() const;
+    // Gives the node another key; throws std::runtime_error ("Key is not
+    // unique in collection") when another node has it.
+    void Set_Key(const QString& key);
     QString Tag() const;
     void Set_Tag(const QString& tag);
     int Index() const;

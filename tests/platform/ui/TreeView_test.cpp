@@ -72,6 +72,15 @@ TEST_F(Tree, KeysAreUniqueAndRelativesMustExist) {
     EXPECT_THROW(tv.Add(QStringLiteral("HC99"), TreeView::tvwChild, QStringLiteral("HC98"), QStringLiteral("x")),
                  std::runtime_error);
     EXPECT_EQ(tv.Count(), 9);
+
+    // A key can change; the old one is free, a taken one is refused.
+    Tree_Node cash = tv.Node(QStringLiteral("HC21"));
+    EXPECT_THROW(cash.Set_Key(QStringLiteral("HC22")), std::runtime_error);
+    cash.Set_Key(QStringLiteral("HC99"));
+    EXPECT_EQ(tv.Node(QStringLiteral("HC99")), cash);
+    EXPECT_FALSE(tv.Node(QStringLiteral("HC21")));
+    tv.Add(cash, TreeView::tvwNext, QStringLiteral("HC21"), QStringLiteral("new"));
+    EXPECT_EQ(tv.Node(QStringLiteral("HC21")).Previous(), cash);
 }
 
 TEST_F(Tree, RemovingANodeTakesItsSubtreeAndClosesTheIndexGaps) {

@@ -1,0 +1,243 @@
+#include "app/security/All_Progs.h"
+
+#include "app/Form_Utilities.h"
+#include "app/Session_State.h"
+#include "app/security/Menu_Ids.h"
+#include "app/security/Suite_Modules.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/session/Session_Server.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+using namespace orv::ui;
+
+namespace {
+orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
+
+enum Col { kId, kName, kFile, kDefault, kCrucial, kEntered, kUpdated, kChanged, kCols };
+constexpr int kChecked = 1;
+constexpr int kUnchecked = 2;
+
+QString Date_Text(const orv::db::Field& f) {
+    const QDate d = f.Date();
+    return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd-MMM-yyyy")) : QString();
+}
+} // namespace
+
+All_Progs::All_Progs() {
+    setWindowTitle(QStringLiteral("Enter Form Names"));
+    auto* outer = new QVBoxLayout(this);
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    outer->addWidget(VSF, 1);
+    auto* frame = new QHBoxLayout();
+    Cmd_Save = Named(new QPushButton(QStringLiteral("&Save"), this), "Cmd_Save");
+    Cmd_Close = Named(new QPushButton(QStringLiteral("Clos&e"), this), "Cmd_Close");
+    frame->addStretch();
+    frame->addWidget(Cmd_Save);
+    frame->addWidget(Cmd_Close);
+    outer->addLayout(frame);
+    resize(760, 480);
+
+    On(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { VSF_AfterEdit(row, col); });
+    On(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { VSF_KeyDown(key, shift); });
+    On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
+    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void All_Progs::Form_Load() {
+    Center_Form(*this);
+    Init_Program_Grid();
+    Report_Failure([this] {
+        Load_Programs();
+        Set_Next_Program_Id();
+    });
+    VSF->Select(VSF->Rows() - 1, kName);
+}
+
+void All_Progs::Report_Failure(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Following error occurred : ") + Error_Description(e), vbCritical);
+    }
+}
+
+void All_Progs::Init_Program_Grid() {
+    VSF->Clear();
+    VSF->SetCols(kCols);
+    VSF->SetRows(2);
+    VSF->SetFixedCols(0);
+    VSF->SetFixedRows(1);
+    VSF->SetBackColorFixed(palette().color(QPalette::Button));
+    VSF->SetEditable(2);
+    const char* const headings[kCols] = {"Program ID",   "Form Name",    "File Name",    "Default Access",
+                                         "Crucial Prog.", "Entered Date", "Updated Date", "Changed"};
+    for (int c = 0; c < kCols; ++c) VSF->SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+    VSF->SetColWidth(kName, 3000);
+    VSF->SetColWidth(kDefault, 1100);
+    VSF->SetColWidth(kCrucial, 1100);
+    VSF->SetColWidth(kEntered, 1200);
+    for (int c : {kFile, kUpdated, kChanged}) VSF->SetColHidden(c, true);
+}
+
+void All_Progs::Load_Programs() {
+    loaded_ = 0;
+    Init_Program_Grid();
+    orv::db::Recordset rs(Conn());
+    rs.Open(QStringLiteral("SELECT AL_PRGID, AL_FORM_NAME, AL_FORM_FILENAME, AL_DEFAULT_ACCESS, AL_CRUCIAL_PROG, "
+                           "AL_ENTERED_DATE, AL_UPDATED_DATE FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = ? ORDER BY AL_PRGID"),
+            {orv::security::kThisModule});
+    emptyRegister_ = rs.RecordCount() == 0;
+    if (emptyRegister_) return;
+    VSF->SetRows(rs.RecordCount() + 2);
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+        VSF->SetTextMatrix(row, kId, rs[0].Str());
+        VSF->SetTextMatrix(row, kName, rs[1].Str());
+        VSF->SetTextMatrix(row, kFile, rs[2].Str());
+        VSF->SetCell(Grid_Cell::Checked, row, kDefault, rs[3].Str() == QLatin1String("Y") ? kChecked : kUnchecked);
+        VSF->SetCell(Grid_Cell::Checked, row, kCrucial, rs[4].Str() == QLatin1String("Y") ? kChecked : kUnchecked);
+        VSF->SetTextMatrix(row, kEntered, Date_Text(rs[5]));
+        VSF->SetTextMatrix(row, kUpdated, Date_Text(rs[6]));
+        ++loaded_;
+    }
+}
+
+void All_Progs::Set_New_Row(int row) {
+    VSF->SetTextMatrix(row, kId, QString::number(counter_));
+    VSF->SetCell(Grid_Cell::Checked, row, kDefault, kUnchecked);
+    VSF->SetCell(Grid_Cell::Checked, row, kCrucial, kUnchecked);
+}
+
+void All_Progs::Set_Next_Program_Id() {
+    counter_ = orv::security::Next_Program_Id(Conn());
+    Set_New_Row(VSF->Rows() - 1);
+}
+
+void All_Progs::VSF_AfterEdit(int row, int col) {
+    VSF->SetTextMatrix(row, kChanged, QStringLiteral("C"));
+    if (col == kName && row == VSF->Rows() - 1) {
+        VSF->SetRows(VSF->Rows() + 1);
+        ++counter_;
+        Set_New_Row(VSF->Rows() - 1);
+        VSF->SetCol(kName);
+    }
+}
+
+void All_Progs::VSF_KeyDown(int& keyCode, int shift) {
+    Q_UNUSED(shift);
+    if (keyCode != vbKeyDelete) return;
+    const int row = VSF->Row();
+    if (row < VSF->FixedRows() || row >= VSF->Rows()) return;
+    // A registered program leaves the register at once. A new row was never
+    // stored: only the row goes.
+    bool failed = false;
+    if (row <= loaded_) {
+        Report_Failure([&] {
+            failed = true;
+            Conn().Execute(QStringLiteral("DELETE FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = ? AND AL_PRGID = ?"),
+                           {orv::security::kThisModule, VSF->TextMatrix(row, kId).trimmed().toInt()});
+            failed = false;
+        });
+        if (failed) return;
+        --loaded_;
+    }
+    VSF->RemoveItem(row);
+}
+
+namespace {
+int Row_Program_Id(VSFlexGrid& g, int row) {
+    bool ok = false;
+    const int id = g.TextMatrix(row, kId).trimmed().toInt(&ok);
+    if (!ok || id < 1 || id > orv::security::kMaxMenuId)
+        throw std::runtime_error(QStringLiteral("The Program ID of %1 must be a whole number from 1 to %2")
+                                     .arg(g.TextMatrix(row, kName).trimmed())
+                                     .arg(orv::security::kMaxMenuId)
+                                     .toStdString());
+    return id;
+}
+
+QString Flag(VSFlexGrid& g, int row, int col) {
+    return g.Cell(Grid_Cell::Checked, row, col).toInt() == kChecked ? QStringLiteral("Y") : QStringLiteral("N");
+}
+} // namespace
+
+void All_Progs::Insert_New_Programs(int fromRow) {
+    auto& c = Conn();
+    const QDateTime now = c.ServerNow();
+    for (int row = fromRow; row < VSF->Rows(); ++row) {
+        const QString name = VSF->TextMatrix(row, kName).trimmed();
+        if (name.isEmpty()) break;
+        const int id = Row_Program_Id(*VSF, row);
+        // A taken id would otherwise be reported as a repeated program name.
+        orv::db::Recordset taken(c);
+        taken.Open(QStringLiteral("SELECT AL_FORM_NAME FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = ? AND AL_PRGID = ?") +
+                       c.ForUpdate(),
+                   {orv::security::kThisModule, id});
+        if (taken.RecordCount() > 0)
+            throw std::runtime_error(QStringLiteral("Program ID %1 is already given to %2").arg(id).arg(taken[0].Str()).toStdString());
+        c.Execute(QStringLiteral("INSERT INTO ALL_PROGRAMS (AL_MODULE_CODE, AL_PRGID, AL_FORM_NAME, AL_FORM_FILENAME, "
+                                 "AL_DEFAULT_ACCESS, AL_ENTERED_DATE, AL_CRUCIAL_PROG) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {orv::security::kThisModule, id, name, VSF->TextMatrix(row, kFile).trimmed(), Flag(*VSF, row, kDefault),
+                   now, Flag(*VSF, row, kCrucial)});
+    }
+}
+
+void All_Progs::Update_Changed_Programs() {
+    auto& c = Conn();
+    for (int row = 1; row <= loaded_ && row < VSF->Rows(); ++row) {
+        if (VSF->TextMatrix(row, kChanged) != QLatin1String("C")) continue;
+        const int id = Row_Program_Id(*VSF, row);
+        const QString name = VSF->TextMatrix(row, kName).trimmed();
+        if (name.isEmpty())
+            throw std::runtime_error(QStringLiteral("The Form Name of program %1 cannot be empty").arg(id).toStdString());
+        const long n = c.Execute(QStringLiteral("UPDATE ALL_PROGRAMS SET AL_FORM_NAME = ?, AL_FORM_FILENAME = ?, "
+                                                "AL_DEFAULT_ACCESS = ?, AL_CRUCIAL_PROG = ? "
+                                                "WHERE AL_MODULE_CODE = ? AND AL_PRGID = ?"),
+                                 {name, VSF->TextMatrix(row, kFile).trimmed(), Flag(*VSF, row, kDefault),
+                                  Flag(*VSF, row, kCrucial), orv::security::kThisModule, id});
+        // A program that is no longer registered is not saved by changing it.
+        if (n == 0)
+            throw std::runtime_error(QStringLiteral("Program ID %1 is not registered").arg(id).toStdString());
+    }
+}
+
+void All_Progs::Cmd_Save_Click() {
+    auto& c = Conn();
+    QString failure;
+    {
+        Wait_Cursor wait;
+        try {
+            c.BeginTrans();
+            if (emptyRegister_) {
+                Insert_New_Programs(1);
+            } else {
+                Update_Changed_Programs();
+                Insert_New_Programs(loaded_ + 1);
+            }
+            c.CommitTrans();
+        } catch (const std::exception& e) {
+            if (c.InTransaction()) c.RollbackTrans();
+            const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+            failure = db && db->Number == orv::db::ErrIntegrity
+                          ? QStringLiteral("Form Names cannot be duplicate.One or more of the Form Names \n"
+                                           "has already been entered.Please rectify and save again.")
+                          : QStringLiteral("Following error occurred : ") + Error_Description(e);
+        }
+    }
+    if (!failure.isEmpty()) {
+        MsgBox(failure, vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Form Names Saved"), vbInformation);
+    Cmd_Save->setEnabled(false);
+}

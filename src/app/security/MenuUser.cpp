@@ -1,0 +1,255 @@
+#include "app/security/MenuUser.h"
+
+#include "app/Lov_Access.h"
+#include "app/Session_State.h"
+#include "app/security/Menu_Tree_Nodes.h"
+#include "app/security/Rep_Emp_Menu_Listing.h"
+#include "app/security/Suite_Modules.h"
+#include "platform/db/Recordset.h"
+#include "platform/session/Session_Server.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/TreeView.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+using namespace orv::ui;
+using orv::security::Menu_Id_Of;
+using orv::security::Menu_Key;
+
+namespace {
+orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
+
+constexpr int kTwipsPerPixel = 15;
+const QString kRootKey = QStringLiteral("HC0");
+} // namespace
+
+MenuUser::MenuUser() {
+    setWindowTitle(QStringLiteral("User Access"));
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout();
+    Label1 = Named(new QLabel(QStringLiteral("User Name"), this), "Label1");
+    Txt_Name = Named(new QLineEdit(this), "Txt_Name");
+    Cmd_User = Named(new QPushButton(this), "Cmd_User");
+    Set_Button_Picture(Cmd_User, QStringLiteral("WHO"));
+    top->addWidget(Label1);
+    top->addWidget(Txt_Name, 1);
+    top->addWidget(Cmd_User);
+    outer->addLayout(top);
+
+    auto* middle = new QHBoxLayout();
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    Image1 = Named(new QLabel(this), "Image1");
+    Image1->setPixmap(Button_Picture(QStringLiteral("PREVIOUS")).pixmap(32, 32));
+    Image1->setVisible(false);
+    TV = Named(new TreeView(this), "TV");
+    middle->addWidget(VSF, 1);
+    middle->addWidget(Image1);
+    middle->addWidget(TV, 1);
+    outer->addLayout(middle, 1);
+
+    auto* buttons = new QGridLayout();
+    int col = 0;
+    auto button = [&](const char* name, const char* labelName, const QString& caption, const char* picture,
+                      QLabel*& label) {
+        auto* b = Named(new QPushButton(this), name);
+        Set_Button_Picture(b, QString::fromLatin1(picture));
+        label = Named(new QLabel(caption, this), labelName);
+        buttons->addWidget(b, 0, col);
+        buttons->addWidget(label, 1, col++, Qt::AlignHCenter);
+        return b;
+    };
+    Cmd_Save = button("Cmd_Save", "Label2", QStringLiteral("&Save"), "SAVE", Label2);
+    Cmd_Close = button("Cmd_Close", "Label3", QStringLiteral("&Close"), "CLOSE", Label3);
+    cmd_print = button("cmd_print", "Label69", QStringLiteral("Listing"), "LISTING", Label69);
+    Label2->setBuddy(Cmd_Save);
+    Label3->setBuddy(Cmd_Close);
+    outer->addLayout(buttons);
+    Cmd_Save->setEnabled(false);
+    resize(760, 520);
+
+    VSF->SetCols(2);
+    VSF->SetRows(1);
+    VSF->SetFixedRows(1);
+    VSF->SetFixedCols(0);
+    VSF->SetSelectionMode(1);
+    VSF->SetEditable(0);
+    VSF->SetTextMatrix(0, 0, QStringLiteral("Program  ID "));
+    VSF->SetTextMatrix(0, 1, QStringLiteral("Program  Name"));
+    VSF->SetColWidth(0, 960);
+    VSF->SetColWidth(1, 2670);
+    VSF->SetColHidden(0, true);
+
+    Label2->installEventFilter(this);
+    Label3->installEventFilter(this);
+    On(Cmd_User, &QPushButton::clicked, this, [this] { Cmd_User_Click(); });
+    On(TV, &TreeView::NodeClick, this, [this](Tree_Node node) { TV_NodeClick(node); });
+    On(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { VSF_KeyDown(key, shift); });
+    On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
+    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
+    On(cmd_print, &QPushButton::clicked, this, [] { Instance<Rep_Emp_Menu_Listing>().Show(); });
+}
+
+bool MenuUser::eventFilter(QObject* watched, QEvent* event) {
+    // The captions under the two buttons press them.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == Label2) Cmd_Save->click();
+        else if (watched == Label3) Cmd_Close->click();
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void MenuUser::Cmd_User_Click() {
+    {
+        Lov_Picker lov;
+        lov.Show_List(QStringLiteral("SELECT US_USERID AS UserId, US_NAME AS Name FROM APPL_USERS "
+                                     "WHERE US_USERTYPE = 'U' AND US_ACTIVE_FLG = 'Y'"),
+                      Conn(), 2, QStringLiteral("Select User"), Cmd_User->x() * kTwipsPerPixel + 500,
+                      Cmd_User->y() * kTwipsPerPixel + 500);
+    }
+    const Lov_Picker pick = Get_Lov_Object();
+    if (!pick.Get_Column_1().isEmpty()) {
+        Txt_Name->setText(pick.Get_Column_2());
+        user_ = pick.Get_Column_1();
+    } else {
+        Txt_Name->clear();
+        user_.clear();
+    }
+    Clear_Access_Grid();
+    TV->Clear_Nodes();
+    Load_Access_Tree();
+    Load_User_Access();
+    Cmd_Save->setEnabled(true);
+    Image1->setVisible(true);
+}
+
+void MenuUser::Clear_Access_Grid() {
+    VSF->Clear(1);
+    VSF->SetRows(1);
+}
+
+void MenuUser::Load_Access_Tree() {
+    shown_.clear();
+    orv::security::Load_Menu_Nodes(*TV, Conn(), [this](Tree_Node node, const Menu_Item& item) {
+        node.Set_Tag(QString::number(item.level));
+        shown_.insert(item.id, {item.text, item.program});
+    });
+}
+
+int MenuUser::Append_Row(int menuId, const QString& text) {
+    const int row = VSF->Rows();
+    VSF->SetRows(row + 1);
+    VSF->SetTextMatrix(row, 0, QString::number(menuId));
+    VSF->SetTextMatrix(row, 1, text);
+    return row;
+}
+
+void MenuUser::Load_User_Access() {
+    orv::db::Recordset rs(Conn());
+    rs.Open(QStringLiteral("SELECT MA_USER_ID, MA_MENU_ID, MI_FORM_NAME, MI_MENU_DESC "
+                           "FROM ALL_MENU_USER_ACCESS, ALL_MENU_ITEMS "
+                           "WHERE MA_MODULE_CODE = ? AND MA_MODULE_CODE = MI_MODULE_CODE AND MA_USER_ID = ? "
+                           "AND MI_MENU_ID = MA_MENU_ID ORDER BY MA_MENU_ID"),
+            {orv::security::kThisModule, user_.trimmed()});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int id = rs[1].Int();
+        if (!rs[2].Str().isEmpty()) {
+            Append_Row(id, rs[3].Str());
+            shown_.insert(id, {rs[3].Str(), rs[2].Str()});
+        }
+        Tree_Node node = TV->Node(Menu_Key(id));
+        if (node && node.Children() == 0) node.Set_Bold(true);
+    }
+}
+
+void MenuUser::TV_NodeClick(const Tree_Node& node) {
+    // Only programs are granted; the root is never granted.
+    if (!node || node.Children() > 0 || node.Key() == kRootKey) return;
+    const int id = Menu_Id_Of(node);
+    if (VSF->FindRow(QString::number(id), 1, 0) >= 0) {
+        MsgBox(QStringLiteral("Item already selected."), vbInformation);
+        return;
+    }
+    Append_Row(id, node.Text());
+    Tree_Node(node).Set_Bold(true);
+}
+
+void MenuUser::VSF_KeyDown(int& keyCode, int shift) {
+    Q_UNUSED(shift);
+    if (keyCode != vbKeyDelete) return;
+    const int row = VSF->Row();
+    if (row < 1 || row >= VSF->Rows() || VSF->TextMatrix(row, 1).isEmpty()) return;
+    if (Tree_Node node = TV->Node(Menu_Key(VSF->TextMatrix(row, 0).toInt()))) node.Set_Bold(false);
+    VSF->RemoveItem(row);
+}
+
+void MenuUser::Add_Granted_Parents() {
+    for (const Tree_Node& granted : TV->All_Nodes()) {
+        if (granted.Children() > 0 || !granted.Bold()) continue;
+        int budget = granted.Tag().toInt();
+        for (Tree_Node up = granted.Parent(); up && budget > 0 && up.Key() != kRootKey; up = up.Parent(), --budget) {
+            const int id = Menu_Id_Of(up);
+            if (VSF->FindRow(QString::number(id), 1, 0) >= 0) continue;
+            VSF->SetRowHidden(Append_Row(id, up.Text()), true);
+        }
+    }
+}
+
+void MenuUser::Check_Menu_Unchanged() {
+    // The grants name menu ids; another administrator's save of the menu may
+    // have given an id to another item since the tree was read.
+    auto& c = Conn();
+    orv::db::Recordset rs(c);
+    for (int row = 1; row < VSF->Rows() && !VSF->TextMatrix(row, 1).isEmpty(); ++row) {
+        const int id = VSF->TextMatrix(row, 0).toInt();
+        rs.Open(QStringLiteral("SELECT MI_MENU_DESC, MI_FORM_NAME FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = ? AND MI_MENU_ID = ?") +
+                    c.ForUpdate(),
+                {orv::security::kThisModule, id});
+        const auto seen = shown_.value(id);
+        if (rs.RecordCount() == 0 || rs[0].Str() != seen.first || rs[1].Str() != seen.second)
+            throw std::runtime_error("The menu has been changed since the user was chosen. Choose the user again.");
+    }
+}
+
+void MenuUser::Cmd_Save_Click() {
+    const QString user = user_.trimmed();
+    if (user.isEmpty()) {
+        MsgBox(QStringLiteral("Select User"), vbCritical);
+        return;
+    }
+    auto& c = Conn();
+    QString failure;
+    {
+        Wait_Cursor wait;
+        try {
+            Add_Granted_Parents();
+            c.BeginTrans();
+            Check_Menu_Unchanged();
+            c.Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ? AND MA_USER_ID = ?"),
+                      {orv::security::kThisModule, user});
+            for (int row = 1; row < VSF->Rows() && !VSF->TextMatrix(row, 1).isEmpty(); ++row)
+                c.Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
+                                         "VALUES (?, ?, ?)"),
+                          {orv::security::kThisModule, user, VSF->TextMatrix(row, 0).toInt()});
+            c.CommitTrans();
+        } catch (const std::exception& e) {
+            if (c.InTransaction()) c.RollbackTrans();
+            failure = QStringLiteral("Error : ") + Error_Description(e);
+        }
+    }
+    if (!failure.isEmpty()) {
+        MsgBox(failure, vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Saved"));
+}

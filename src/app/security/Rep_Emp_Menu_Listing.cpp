@@ -1,0 +1,276 @@
+#include "app/security/Rep_Emp_Menu_Listing.h"
+
+#include "app/Lov_Access.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "app/security/Suite_Modules.h"
+#include "platform/db/Recordset.h"
+#include "platform/session/Session_Server.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
+
+enum Col { kEmpCode, kName, kShortName, kTeam, kLocation, kModule, kMenu, kCols };
+} // namespace
+
+Rep_Emp_Menu_Listing::Rep_Emp_Menu_Listing() {
+    setWindowTitle(QStringLiteral("Employeewise menu listing"));
+    auto* outer = new QVBoxLayout(this);
+    auto* filters = new QGridLayout();
+    int row = 0;
+    auto filter = [&](const char* label, const QString& caption, const char* box, const char* button, QLineEdit*& text,
+                      QPushButton*& pick) {
+        filters->addWidget(Named(new QLabel(caption, this), label), row, 0);
+        text = Named(new QLineEdit(this), box);
+        text->setReadOnly(true);
+        pick = Named(new QPushButton(QStringLiteral("..."), this), button);
+        pick->setMaximumWidth(30);
+        filters->addWidget(text, row, 1);
+        filters->addWidget(pick, row++, 2);
+    };
+    filter("Label1", QStringLiteral("Company"), "Txt_Comp", "Cmd_Comp", Txt_Comp, Cmd_Comp);
+    filter("Label2", QStringLiteral("Team"), "Txt_Team", "Cmd_Team", Txt_Team, Cmd_Team);
+    filter("Label3", QStringLiteral("Location"), "Txt_Loc", "Cmd_Loc", Txt_Loc, Cmd_Loc);
+    filter("Label4", QStringLiteral("Employee"), "Txt_Emp", "Cmd_Emp", Txt_Emp, Cmd_Emp);
+    filters->addWidget(Named(new QLabel(QStringLiteral("Module"), this), "Label5"), row, 0);
+    Cmb_Module = Named(new QComboBox(this), "Cmb_Module");
+    filters->addWidget(Cmb_Module, row++, 1);
+    auto* states = new QHBoxLayout();
+    Opt_Active = Named(new QRadioButton(QStringLiteral("Active"), this), "Opt_Active");
+    Opt_Inactive = Named(new QRadioButton(QStringLiteral("Inactive"), this), "Opt_Inactive");
+    Opt_All = Named(new QRadioButton(QStringLiteral("All"), this), "Opt_All");
+    Opt_Active->setChecked(true);
+    states->addWidget(Opt_Active);
+    states->addWidget(Opt_Inactive);
+    states->addWidget(Opt_All);
+    filters->addLayout(states, row++, 1);
+    filters->addWidget(Named(new QLabel(QStringLiteral("All parameters are optional"), this), "Label6"), row++, 1);
+    outer->addLayout(filters);
+    PG = new PrintGrid(this);
+    outer->addWidget(PG, 1);
+
+    auto* buttons = new QGridLayout();
+    int col = 0;
+    auto button = [&](const char* name, const char* label, const QString& caption) {
+        auto* b = Named(new QPushButton(this), name);
+        buttons->addWidget(b, 0, col);
+        buttons->addWidget(Named(new QLabel(caption, this), label), 1, col++, Qt::AlignHCenter);
+        return b;
+    };
+    cmd_view = button("cmd_view", "Label68", QStringLiteral("View"));
+    cmd_print = button("cmd_print", "Label69", QStringLiteral("Print"));
+    cmd_excel = button("cmd_excel", "Label70", QStringLiteral("Excel"));
+    cmd_Close = button("cmd_Close", "Label67", QStringLiteral("Close"));
+    cmd_Close->setToolTip(QStringLiteral("Go Back"));
+    outer->addLayout(buttons);
+    resize(900, 560);
+
+    On(Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
+    On(Cmd_Team, &QPushButton::clicked, this, [this] { Cmd_Team_Click(); });
+    On(Cmd_Loc, &QPushButton::clicked, this, [this] { Cmd_Loc_Click(); });
+    On(Cmd_Emp, &QPushButton::clicked, this, [this] { Cmd_Emp_Click(); });
+    On(Cmb_Module, &QComboBox::activated, this, [this] { Cmb_Module_Click(); });
+    On(cmd_view, &QPushButton::clicked, this, [this] { cmd_view_Click(); });
+    On(cmd_print, &QPushButton::clicked, this, [this] { cmd_print_Click(); });
+    On(cmd_excel, &QPushButton::clicked, this, [this] { PG->Export_To_Excel(); });
+    On(cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void Rep_Emp_Menu_Listing::Form_Load() {
+    Set_Button_Picture(cmd_view, QStringLiteral("VIEW"));
+    Set_Button_Picture(cmd_print, QStringLiteral("PRINT"));
+    Set_Button_Picture(cmd_excel, QStringLiteral("EXCEL"));
+    Set_Button_Picture(cmd_Close, QStringLiteral("CLOSE"));
+    Cmb_Module->addItems(orv::security::Suite_Module_Names());
+    Cmb_Module->setCurrentIndex(-1);
+    Init_Access_Listing_Grid();
+}
+
+void Rep_Emp_Menu_Listing::Init_Access_Listing_Grid() {
+    VSFlexGrid& g = *PG->Inner_Grid;
+    g.Clear();
+    g.SetRows(1);
+    g.SetCols(kCols);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetTabBehavior(1);
+    g.SetAllowUserResizing(1);
+    g.SetEditable(0);
+    g.SetSelectionMode(1);
+    g.SetAutoSearch(2);
+    g.SetExplorerBar(0);
+    g.SetForeColorSel(QColor(255, 0, 0));
+    g.SetBackColorSel(QColor(0, 255, 255));
+    g.SetFocusRect(1);
+    g.SetHighLight(1);
+    const struct { const char* heading; int width; int print; } cols[kCols] = {
+        {"Emp Code", 1000, 10}, {"Name", 2500, 30},     {"Short Name", 1000, 1}, {"Team", 1600, 20},
+        {"Location", 1600, 20}, {"Module", 1600, 10}, {"Menu", 2800, 30}};
+    for (int c = 0; c < kCols; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
+        g.SetColWidth(c, cols[c].width);
+        g.SetColData(c, cols[c].print);
+    }
+    g.SetColHidden(kShortName, true);
+}
+
+void Rep_Emp_Menu_Listing::Pick(QLineEdit* box, const QString& sql, const QVariantList& values, int columns,
+                                const QString& title) {
+    Init_Access_Listing_Grid();
+    {
+        Lov_Picker lov;
+        lov.Show_List(sql, values, Conn(), columns, title, 500, 500);
+    }
+    const Lov_Picker pick = Get_Lov_Object();
+    if (pick.Get_Column_1().isEmpty()) {
+        Set_Tag(box, QString());
+        box->clear();
+        return;
+    }
+    Set_Tag(box, pick.Get_Column_1());
+    box->setText(pick.Get_Column_2());
+}
+
+void Rep_Emp_Menu_Listing::Cmd_Comp_Click() {
+    Pick(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID AS Id, CP_NAME AS Name FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {}, 2,
+         QStringLiteral("Select Company"));
+}
+
+void Rep_Emp_Menu_Listing::Cmd_Team_Click() {
+    Pick(Txt_Team,
+         QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
+                        "AND SM_CODE <> '00' ORDER BY SM_CODE"),
+         {10}, 2, QStringLiteral("Select Team"));
+}
+
+void Rep_Emp_Menu_Listing::Cmd_Loc_Click() {
+    Pick(Txt_Loc,
+         QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
+                        "AND SM_CODE <> '00' ORDER BY SM_CODE"),
+         {6}, 2, QStringLiteral("Select Location"));
+}
+
+namespace {
+// A filter: the column equals the chosen code, or, with none chosen, holds
+// any value at all (an empty column never matches).
+void Add_Filter(QString& sql, QVariantList& values, const QString& column, const QVariant& code) {
+    if (code.toString().isEmpty()) {
+        sql += QStringLiteral(" AND ") + column + QStringLiteral(" IS NOT NULL");
+        return;
+    }
+    sql += QStringLiteral(" AND ") + column + QStringLiteral(" = ?");
+    values << code;
+}
+} // namespace
+
+QString Rep_Emp_Menu_Listing::Active_Condition() const {
+    if (Opt_Active->isChecked()) return QStringLiteral(" AND EM_ACTIVE_FLG = 'Y'");
+    if (Opt_Inactive->isChecked()) return QStringLiteral(" AND EM_ACTIVE_FLG = 'N'");
+    return QString();
+}
+
+void Rep_Emp_Menu_Listing::Cmd_Emp_Click() {
+    QString sql = QStringLiteral(
+        "SELECT EM_EMP_CODE AS Code, EM_NAME AS Employee, CP_NAME AS Company, "
+        "CASE WHEN EM_APPROVED_YN = 'N' THEN 'Not Approved' ELSE '' END AS Status "
+        "FROM ZB_EMPMST, ZB_COMPANYMST WHERE EM_COMPANY = CP_COMPANYID AND EM_USERTYPE <> 'A'");
+    QVariantList values;
+    Add_Filter(sql, values, QStringLiteral("EM_COMPANY"), Tag(Txt_Comp).isEmpty() ? QVariant() : QVariant(Tag(Txt_Comp).toInt()));
+    Add_Filter(sql, values, QStringLiteral("EM_TEAM"), Tag(Txt_Team));
+    Add_Filter(sql, values, QStringLiteral("EM_LOCATION_CODE"), Tag(Txt_Loc));
+    sql += Active_Condition() + QStringLiteral(" ORDER BY EM_EMP_CODE");
+    Pick(Txt_Emp, sql, values, 4, QStringLiteral("Select Employee"));
+}
+
+void Rep_Emp_Menu_Listing::Cmb_Module_Click() {
+    const int code = orv::security::Suite_Module_Code(Cmb_Module->currentText());
+    Set_Tag(Cmb_Module, code > 0 ? QString::number(code) : QString());
+}
+
+void Rep_Emp_Menu_Listing::cmd_view_Click() {
+    Wait_Cursor wait;
+    VSFlexGrid& g = *PG->Inner_Grid;
+    try {
+        QString sql = QStringLiteral(
+            "SELECT EM_EMP_CODE, EM_NAME, MA_MENU_ID, MI_MENU_DESC, EM_USER_SHORTNAME, L.SM_DESC AS Location, "
+            "T.SM_DESC AS Team, MA_MODULE_CODE, MI_PARENT_ID, AL_DEFAULT_ACCESS, AL_CRUCIAL_PROG "
+            "FROM ALL_MENU_USER_ACCESS "
+            "JOIN ALL_MENU_ITEMS ON MA_MODULE_CODE = MI_MODULE_CODE AND MA_MENU_ID = MI_MENU_ID "
+            "JOIN ZB_EMPMST ON MA_USER_ID = EM_USER_ID "
+            "LEFT JOIN ALL_PROGRAMS ON AL_MODULE_CODE = MA_MODULE_CODE AND AL_PRGID = MA_MENU_ID "
+            "LEFT JOIN ZB_SUNDRYMST L ON L.SM_RECTYPE = 6 AND L.SM_CODE = EM_LOCATION_CODE AND L.SM_CODE <> '00' "
+            "LEFT JOIN ZB_SUNDRYMST T ON T.SM_RECTYPE = 10 AND T.SM_CODE = EM_TEAM AND T.SM_CODE <> '00' "
+            "WHERE EM_USERTYPE <> 'A'");
+        QVariantList values;
+        Add_Filter(sql, values, QStringLiteral("EM_EMP_CODE"), Tag(Txt_Emp));
+        Add_Filter(sql, values, QStringLiteral("EM_LOCATION_CODE"), Tag(Txt_Loc));
+        Add_Filter(sql, values, QStringLiteral("EM_TEAM"), Tag(Txt_Team));
+        Add_Filter(sql, values, QStringLiteral("EM_COMPANY"), Tag(Txt_Comp).isEmpty() ? QVariant() : QVariant(Tag(Txt_Comp).toInt()));
+        Add_Filter(sql, values, QStringLiteral("MA_MODULE_CODE"),
+                   Tag(Cmb_Module).isEmpty() ? QVariant() : QVariant(Tag(Cmb_Module).toInt()));
+        sql += Active_Condition() + QStringLiteral(" ORDER BY EM_EMP_CODE, MA_MODULE_CODE, MI_PARENT_ID, MA_MENU_ID");
+        orv::db::Recordset rs(Conn());
+        rs.Open(sql, values);
+        Init_Access_Listing_Grid();
+        QString employee;
+        QString module;
+        bool first = true;
+        for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+            g.SetRows(row + 1);
+            const QString code = rs[QStringLiteral("EM_EMP_CODE")].Str();
+            if (first || code != employee) {
+                g.SetTextMatrix(row, kEmpCode, code);
+                g.SetTextMatrix(row, kName, rs[QStringLiteral("EM_NAME")].Str());
+                g.SetTextMatrix(row, kShortName, rs[QStringLiteral("EM_USER_SHORTNAME")].Str());
+                g.SetTextMatrix(row, kTeam, rs[QStringLiteral("Team")].Str());
+                g.SetTextMatrix(row, kLocation, rs[QStringLiteral("Location")].Str());
+                module.clear();
+            }
+            const QString moduleCode = rs[QStringLiteral("MA_MODULE_CODE")].Str();
+            if (moduleCode != module)
+                g.SetTextMatrix(row, kModule, orv::security::Suite_Module_Name(moduleCode.toInt()));
+            g.SetTextMatrix(row, kMenu, rs[QStringLiteral("MI_MENU_DESC")].Str());
+            if (rs[QStringLiteral("AL_CRUCIAL_PROG")].Str() == QLatin1String("Y"))
+                g.SetCell(Grid_Cell::Fore_Color, row, kMenu, QColor(0, 0, 255));
+            else if (rs[QStringLiteral("AL_DEFAULT_ACCESS")].Str() == QLatin1String("Y"))
+                g.SetCell(Grid_Cell::Fore_Color, row, kMenu, QColor(255, 0, 0));
+            employee = code;
+            module = moduleCode;
+            first = false;
+        }
+    } catch (const std::exception& e) {
+        MsgBox(Error_Description(e));
+    }
+}
+
+void Rep_Emp_Menu_Listing::cmd_print_Click() {
+    VSFlexGrid& g = *PG->Inner_Grid;
+    std::vector<int> widths;
+    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    widths.push_back(0);
+    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\empmenu.txt"));
+    PG->SetReport_Title(QStringLiteral("Employee Access Listing"));
+    PG->SetPrint_Option(3);
+    PG->SetCompany_Heading(Tag(Txt_Comp).isEmpty() ? QStringLiteral("Velmont & Company ") : Txt_Comp->text());
+    PG->SetHeading_Line(3, Tag(Txt_Loc).isEmpty() ? QString() : QStringLiteral("Location : ") + Txt_Loc->text());
+    PG->SetHeading_Line(2, Tag(Txt_Team).isEmpty() ? QString() : QStringLiteral("Team     : ") + Txt_Team->text());
+    PG->Print_To_File(widths, true);
+    Print_File(PG->Output_File());
+    MsgBox(QStringLiteral("Report Printed"), vbInformation);
+}
