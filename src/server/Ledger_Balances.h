@@ -28,6 +28,8 @@ struct Run {
     QDate period;
     int periodNo = 0;
     QString suplNo;
+    QDate lastPeriod;   // the year's last period
+    int laterRuns = 0;  // runs of the year after this one
 };
 
 struct Gl_Movement {

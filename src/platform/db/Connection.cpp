@@ -116,6 +116,8 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
         execRaw(QStringLiteral("PRAGMA synchronous=FULL"));
         execRaw(QStringLiteral("PRAGMA foreign_keys=ON"));
         execRaw(QStringLiteral("PRAGMA case_sensitive_like=ON"));
+        // Statement journals and sorts stay in memory instead of temporary files.
+        execRaw(QStringLiteral("PRAGMA temp_store=MEMORY"));
     } else {
         execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
     }
