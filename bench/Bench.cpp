@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
             if (c.isPostgres()) {
                 // every commit waits for its WAL to reach the disk
                 c.Execute(QStringLiteral("SET synchronous_commit TO on"));
+                if (qEnvironmentVariableIsSet("BENCH_GENERIC")) c.Execute(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
                 orv::db::Recordset rs(c);
                 rs.Open(QStringLiteral("SELECT current_setting('fsync'), current_setting('synchronous_commit')"));
                 durability = QStringLiteral("pg_fsync=%1 pg_synchronous_commit=%2").arg(rs[0].Str(), rs[1].Str());
@@ -159,8 +160,10 @@ int main(int argc, char** argv) {
             }
             orv::schema::Upgrade(c);
             if (qEnvironmentVariableIsSet("BENCH_NOSYNC")) c.Execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
-            if (qEnvironmentVariableIsSet("BENCH_TEMPMEM")) c.Execute(QStringLiteral("PRAGMA temp_store=MEMORY"));
             const Gls gls = DefineBooks(c);
+            // planner statistics of the masters, as a database in use has them
+            for (const char* t : {"ZB_GLMST", "ZB_TRXTYPE", "ZB_TRX_BARREL", "ZB_FIN_CALENDER", "ZB_FIN_PERIOD_STATUS"})
+                c.Execute(QStringLiteral("ANALYZE %1").arg(QLatin1String(t)));
 
             std::vector<OpenBill> bills;
             int refused = 0;
@@ -235,6 +238,7 @@ int main(int argc, char** argv) {
             // The trial balance of the year's last period: from the stored
             // balances (one row per GL, its opening already carried), and
             // from the lines for comparison.
+            c.Execute(QStringLiteral("ANALYZE"));
             const QDate period(2025, 3, 1);
             int tbRows = 0, lineRows = 0;
             const QString fromBalances = QStringLiteral(

@@ -83,33 +83,34 @@ QVariant Cr(qint64 net) { return FromPaise(qMax<qint64>(-net, 0)); }
 // PostgreSQL: everything in one statement. Each (GL, run) row of the run and
 // the later runs is inserted or, when it is there already (or another client
 // is inserting it), added to; rows are taken in GL, period, run order.
-void UpsertAll(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
-    const QString& sql = Text(c, 1, n, [&] {
-        const QString values = UnionOf(
-            QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS DR, %1 AS CR, %1 AS MDR, %1 AS MCR, %1 AS OPHDR, "
-                           "%1 AS OPHCR, %1 AS OPLDR, %1 AS OPLCR, CAST(? AS INTEGER) AS CARRY")
-                .arg(kAmount),
-            n);
-        const QString d = DateParam(c);
-        return kInsertColumns +
-               QStringLiteral(
-                   "SELECT r.GS_COMPANY, r.GS_PERIOD, r.GS_PERIOD_NO, r.GS_SUPPL_NO, v.GL, "
-                   "CASE WHEN r.HERE = 1 THEN v.OPHDR ELSE v.OPLDR END, CASE WHEN r.HERE = 1 THEN v.OPHCR ELSE v.OPLCR END, 0, 0, "
-                   "CASE WHEN r.HERE = 1 THEN v.DR ELSE 0 END, CASE WHEN r.HERE = 1 THEN v.CR ELSE 0 END, "
-                   "CASE WHEN r.HERE = 1 THEN v.MDR ELSE 0 END, CASE WHEN r.HERE = 1 THEN v.MCR ELSE 0 END, 'A' "
-                   "FROM (SELECT s.GS_COMPANY, s.GS_PERIOD, s.GS_PERIOD_NO, s.GS_SUPPL_NO, "
-                   "CASE WHEN s.GS_PERIOD = %1 AND s.GS_SUPPL_NO = ? THEN 1 ELSE 0 END AS HERE "
-                   "FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = ? AND s.GS_YEAR = ? "
-                   "AND (s.GS_PERIOD > %1 OR (s.GS_PERIOD = %1 AND CAST(s.GS_SUPPL_NO AS INTEGER) >= ?))) r "
-                   "CROSS JOIN (%2) v WHERE r.HERE = 1 OR v.CARRY = 1 "
-                   "ORDER BY v.GL, r.GS_PERIOD, CAST(r.GS_SUPPL_NO AS INTEGER)")
-                   .arg(d, values) +
-               kOnConflict +
-               OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
-               QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
-                   .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
-                        AddTo(kTable, "GB_MEMO_PERIOD_CR"));
-    });
+QString UpsertAllSql(Connection& c, size_t n) {
+    const QString values = UnionOf(
+        QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS DR, %1 AS CR, %1 AS MDR, %1 AS MCR, %1 AS OPHDR, "
+                       "%1 AS OPHCR, %1 AS OPLDR, %1 AS OPLCR, CAST(? AS INTEGER) AS CARRY")
+            .arg(kAmount),
+        n);
+    const QString d = DateParam(c);
+    return kInsertColumns +
+           QStringLiteral(
+               "SELECT r.GS_COMPANY, r.GS_PERIOD, r.GS_PERIOD_NO, r.GS_SUPPL_NO, v.GL, "
+               "CASE WHEN r.HERE = 1 THEN v.OPHDR ELSE v.OPLDR END, CASE WHEN r.HERE = 1 THEN v.OPHCR ELSE v.OPLCR END, 0, 0, "
+               "CASE WHEN r.HERE = 1 THEN v.DR ELSE 0 END, CASE WHEN r.HERE = 1 THEN v.CR ELSE 0 END, "
+               "CASE WHEN r.HERE = 1 THEN v.MDR ELSE 0 END, CASE WHEN r.HERE = 1 THEN v.MCR ELSE 0 END, 'A' "
+               "FROM (SELECT s.GS_COMPANY, s.GS_PERIOD, s.GS_PERIOD_NO, s.GS_SUPPL_NO, "
+               "CASE WHEN s.GS_PERIOD = %1 AND s.GS_SUPPL_NO = ? THEN 1 ELSE 0 END AS HERE "
+               "FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = ? AND s.GS_YEAR = ? "
+               "AND (s.GS_PERIOD > %1 OR (s.GS_PERIOD = %1 AND CAST(s.GS_SUPPL_NO AS INTEGER) >= ?))) r "
+               "CROSS JOIN (%2) v WHERE r.HERE = 1 OR v.CARRY = 1 "
+               "ORDER BY v.GL, r.GS_PERIOD, CAST(r.GS_SUPPL_NO AS INTEGER)")
+               .arg(d, values) +
+           kOnConflict +
+           OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
+           QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
+               .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
+                    AddTo(kTable, "GB_MEMO_PERIOD_CR"));
+}
+
+QVariantList UpsertAllParams(const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
     QVariantList params{run.period, run.suplNo, run.company, run.year, run.period, run.period, run.suplNo.toInt()};
     for (size_t i = start; i < start + n; ++i) {
         const Row_Change& ch = changes[i];
@@ -117,7 +118,36 @@ void UpsertAll(Connection& c, const Run& run, const std::vector<Row_Change>& cha
                << Dr(ch.openingHere) << Cr(ch.openingHere) << Dr(ch.openingLater) << Cr(ch.openingLater)
                << (ch.openingLater != 0 ? 1 : 0);
     }
-    c.Execute(sql, params);
+    return params;
+}
+
+// PostgreSQL: everything in one statement. Each (GL, run) row of the run and
+// the later runs is inserted or, when it is there already (or another client
+// is inserting it), added to; rows are taken in GL, period, run order.
+void UpsertAll(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
+    const QString& sql = Text(c, 1, n, [&] { return UpsertAllSql(c, n); });
+    c.Execute(sql, UpsertAllParams(run, changes, start, n));
+}
+
+const QString kDayTable = QStringLiteral("ZB_FIN_GLBALANCES_DAILY");
+
+QString DayValues(Connection& c, size_t n) {
+    return UnionOf(QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS GDAY, %2 AS DR, %2 AS CR, %2 AS MDR, %2 AS MCR")
+                       .arg(DateParam(c), kAmount),
+                   n);
+}
+
+QString DayConflict() {
+    return QStringLiteral(" ON CONFLICT (GD_ID, GD_DAY) DO UPDATE SET GD_DR = %1, GD_CR = %2, GD_MEMO_DR = %3, GD_MEMO_CR = %4")
+        .arg(AddTo(kDayTable, "GD_DR"), AddTo(kDayTable, "GD_CR"), AddTo(kDayTable, "GD_MEMO_DR"),
+             AddTo(kDayTable, "GD_MEMO_CR"));
+}
+
+void DayParams(QVariantList& params, const std::vector<Day_Movement>& days, size_t start, size_t n) {
+    for (size_t i = start; i < start + n; ++i) {
+        const auto& d = days[i];
+        params << d.glCode << d.day << FromPaise(d.dr) << FromPaise(d.cr) << FromPaise(d.memoDr) << FromPaise(d.memoCr);
+    }
 }
 
 // SQLite, where one client writes at a time: the run's own rows by an
@@ -192,21 +222,21 @@ void ApplyChanges(Connection& c, const Run& run, std::vector<Row_Change> changes
     }
 }
 
-void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& days) {
+std::vector<Day_Movement> SortedDays(const std::vector<Day_Movement>& days) {
     std::vector<Day_Movement> sorted;
     for (const auto& d : days)
         if (d.dr != 0 || d.cr != 0 || d.memoDr != 0 || d.memoCr != 0) sorted.push_back(d);
     std::sort(sorted.begin(), sorted.end(), [](const Day_Movement& a, const Day_Movement& b) {
         return a.glCode != b.glCode ? a.glCode < b.glCode : a.day < b.day;
     });
+    return sorted;
+}
+
+void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& days) {
+    const std::vector<Day_Movement> sorted = SortedDays(days);
     for (size_t start = 0; start < sorted.size(); start += kChunk) {
         const size_t n = std::min(kChunk, sorted.size() - start);
         const QString& sql = Text(c, 5, n, [&] {
-            const QString t = QStringLiteral("ZB_FIN_GLBALANCES_DAILY");
-            const QString values = UnionOf(
-                QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS GDAY, %2 AS DR, %2 AS CR, %2 AS MDR, %2 AS MCR")
-                    .arg(DateParam(c), kAmount),
-                n);
             // the values lead the join, so each balance row is found by its key
             return QStringLiteral(
                        "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, "
@@ -214,19 +244,53 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
                        "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, v.DR, v.CR, v.MDR, v.MCR "
                        "FROM (%1) v CROSS JOIN ZB_FIN_GLBALANCES b "
                        "WHERE b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = v.GL "
-                       "ORDER BY b.GB_ID, v.GDAY "
-                       "ON CONFLICT (GD_ID, GD_DAY) DO UPDATE SET GD_DR = %3, GD_CR = %4, GD_MEMO_DR = %5, GD_MEMO_CR = %6")
-                .arg(values, DateParam(c), AddTo(t, "GD_DR"), AddTo(t, "GD_CR"), AddTo(t, "GD_MEMO_DR"),
-                     AddTo(t, "GD_MEMO_CR"));
+                       "ORDER BY b.GB_ID, v.GDAY")
+                       .arg(DayValues(c, n), DateParam(c)) +
+                   DayConflict();
         });
         QVariantList params;
-        for (size_t i = start; i < start + n; ++i) {
-            const auto& d = sorted[i];
-            params << d.glCode << d.day << FromPaise(d.dr) << FromPaise(d.cr) << FromPaise(d.memoDr) << FromPaise(d.memoCr);
-        }
+        DayParams(params, sorted, start, n);
         params << run.company << run.period << run.suplNo;
         c.Execute(sql, params);
     }
+}
+
+// PostgreSQL: the balance rows and the day rows in one statement, the day
+// rows joined to the balance rows the upsert hands back.
+void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> changes,
+                       const std::vector<Day_Movement>& allDays) {
+    std::sort(changes.begin(), changes.end(),
+              [](const Row_Change& a, const Row_Change& b) { return a.glCode < b.glCode; });
+    const std::vector<Day_Movement> days = SortedDays(allDays);
+    size_t dayStart = 0;
+    for (size_t start = 0; start < changes.size(); start += kChunk) {
+        const size_t n = std::min(kChunk, changes.size() - start);
+        const QString& lastGl = changes[start + n - 1].glCode;
+        size_t dayEnd = dayStart;
+        while (dayEnd < days.size() && days[dayEnd].glCode <= lastGl) ++dayEnd;
+        const size_t m = dayEnd - dayStart;
+        if (m == 0 || m > 4 * kChunk) {
+            UpsertAll(c, run, changes, start, n);
+        } else {
+            const QString& sql = Text(c, 6, n * 1000 + m, [&] {
+                return QStringLiteral("WITH b AS (%1 RETURNING GB_ID, GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, GB_SUPL_NO) "
+                                      "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, "
+                                      "GD_SUPL_NO, GD_DAY, GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
+                                      "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, "
+                                      "v.DR, v.CR, v.MDR, v.MCR FROM (%2) v JOIN b ON b.GB_GLCODE = v.GL "
+                                      "AND b.GB_PERIOD = %3 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
+                           .arg(UpsertAllSql(c, n), DayValues(c, m), DateParam(c)) +
+                       DayConflict();
+            });
+            QVariantList params = UpsertAllParams(run, changes, start, n);
+            DayParams(params, days, dayStart, m);
+            params << run.period << run.suplNo;
+            c.Execute(sql, params);
+        }
+        dayStart = dayEnd;
+    }
+    if (dayStart < days.size())
+        AddDays(c, run, std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart), days.end()));
 }
 
 } // namespace
@@ -246,6 +310,10 @@ void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movem
         changes.push_back(ch);
     }
     if (changes.empty()) return;
+    if (c.isPostgres()) {
+        UpsertAllWithDays(c, run, std::move(changes), days);
+        return;
+    }
     ApplyChanges(c, run, std::move(changes));
     AddDays(c, run, days);
 }
