@@ -147,7 +147,6 @@ int main(int argc, char** argv) {
             if (c.isPostgres()) {
                 // every commit waits for its WAL to reach the disk
                 c.Execute(QStringLiteral("SET synchronous_commit TO on"));
-                if (qEnvironmentVariableIsSet("BENCH_GENERIC")) c.Execute(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
                 orv::db::Recordset rs(c);
                 rs.Open(QStringLiteral("SELECT current_setting('fsync'), current_setting('synchronous_commit')"));
                 durability = QStringLiteral("pg_fsync=%1 pg_synchronous_commit=%2").arg(rs[0].Str(), rs[1].Str());
@@ -159,7 +158,6 @@ int main(int argc, char** argv) {
                 durability = QStringLiteral("sqlite_journal=%1 sqlite_synchronous=%2").arg(mode, rs[0].Str());
             }
             orv::schema::Upgrade(c);
-            if (qEnvironmentVariableIsSet("BENCH_NOSYNC")) c.Execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
             const Gls gls = DefineBooks(c);
             // planner statistics of the masters, as a database in use has them
             for (const char* t : {"ZB_GLMST", "ZB_TRXTYPE", "ZB_TRX_BARREL", "ZB_FIN_CALENDER", "ZB_FIN_PERIOD_STATUS"})
