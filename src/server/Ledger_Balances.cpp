@@ -258,7 +258,7 @@ void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& day
 // PostgreSQL: the balance rows and the day rows in one statement, the day
 // rows joined to the balance rows the upsert hands back.
 void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> changes,
-                       const std::vector<Day_Movement>& allDays) {
+                       const std::vector<Day_Movement>& allDays, Companion_Statement* companion) {
     std::sort(changes.begin(), changes.end(),
               [](const Row_Change& a, const Row_Change& b) { return a.glCode < b.glCode; });
     const std::vector<Day_Movement> days = SortedDays(allDays);
@@ -272,17 +272,28 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
         if (m == 0 || m > 4 * kChunk) {
             UpsertAll(c, run, changes, start, n);
         } else {
-            const QString& sql = Text(c, 6, n * 1000 + m, [&] {
-                return QStringLiteral("WITH b AS (%1 RETURNING GB_ID, GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, GB_SUPL_NO) "
-                                      "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, "
-                                      "GD_SUPL_NO, GD_DAY, GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
-                                      "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, "
-                                      "v.DR, v.CR, v.MDR, v.MCR FROM (%2) v JOIN b ON b.GB_GLCODE = v.GL "
-                                      "AND b.GB_PERIOD = %3 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
-                           .arg(UpsertAllSql(c, n), DayValues(c, m), DateParam(c)) +
-                       DayConflict();
-            });
-            QVariantList params = UpsertAllParams(run, changes, start, n);
+            const bool withCompanion = companion && !companion->sql.isEmpty();
+            static QHash<QString, QString> texts;
+            const QString key = QStringLiteral("%1|%2|%3").arg(n).arg(m).arg(withCompanion ? companion->sql : QString());
+            auto it = texts.find(key);
+            if (it == texts.end())
+                it = texts.insert(
+                    key, QStringLiteral("WITH %4b AS (%1 RETURNING GB_ID, GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, GB_SUPL_NO) "
+                                        "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, "
+                                        "GD_SUPL_NO, GD_DAY, GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
+                                        "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, "
+                                        "v.DR, v.CR, v.MDR, v.MCR FROM (%2) v JOIN b ON b.GB_GLCODE = v.GL "
+                                        "AND b.GB_PERIOD = %3 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
+                                 .arg(UpsertAllSql(c, n), DayValues(c, m), DateParam(c),
+                                      withCompanion ? QStringLiteral("m AS (%1), ").arg(companion->sql) : QString()) +
+                             DayConflict());
+            const QString& sql = *it;
+            QVariantList params;
+            if (withCompanion) {
+                params = companion->params;
+                companion->sql.clear();
+            }
+            params += UpsertAllParams(run, changes, start, n);
             DayParams(params, days, dayStart, m);
             params << run.period << run.suplNo;
             c.Execute(sql, params);
@@ -296,7 +307,7 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
 } // namespace
 
 void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
-                       const std::vector<Day_Movement>& days) {
+                       const std::vector<Day_Movement>& days, Companion_Statement* companion) {
     std::vector<Row_Change> changes;
     for (const auto& g : gls) {
         if (g.dr == 0 && g.cr == 0 && g.memoDr == 0 && g.memoCr == 0) continue;
@@ -309,11 +320,13 @@ void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movem
         ch.openingLater = g.dr - g.cr;  // memo movements never reach an opening
         changes.push_back(ch);
     }
-    if (changes.empty()) return;
-    if (c.isPostgres()) {
-        UpsertAllWithDays(c, run, std::move(changes), days);
-        return;
+    const bool postgres = c.isPostgres();
+    if (postgres && !changes.empty()) UpsertAllWithDays(c, run, changes, days, companion);
+    if (companion && !companion->sql.isEmpty()) {  // not taken along: on its own
+        c.Execute(companion->sql, companion->params);
+        companion->sql.clear();
     }
+    if (postgres || changes.empty()) return;
     ApplyChanges(c, run, std::move(changes));
     AddDays(c, run, days);
 }
@@ -350,29 +363,38 @@ void Carry_Into_New_Run(Connection& c, const Run& run) {
               {run.period, run.periodNo, run.suplNo, run.company, prevPeriod, prevSupl});
 }
 
+QString Run_Columns(const QString& s) {
+    return QStringLiteral(
+               "%1.GS_PERIOD_STATUS AS RUN_STATUS, %1.GS_YEAR AS RUN_YEAR, %1.GS_PERIOD_NO AS RUN_PERIOD_NO, "
+               "(SELECT MAX(y.GS_PERIOD) FROM ZB_FIN_PERIOD_STATUS y WHERE y.GS_COMPANY = %1.GS_COMPANY "
+               "AND y.GS_YEAR = %1.GS_YEAR) AS RUN_LAST_PERIOD, "
+               "(SELECT count(*) FROM ZB_FIN_PERIOD_STATUS y WHERE y.GS_COMPANY = %1.GS_COMPANY AND y.GS_YEAR = %1.GS_YEAR "
+               "AND (y.GS_PERIOD > %1.GS_PERIOD OR (y.GS_PERIOD = %1.GS_PERIOD "
+               "AND CAST(y.GS_SUPPL_NO AS INTEGER) > CAST(%1.GS_SUPPL_NO AS INTEGER)))) AS RUN_LATER_RUNS")
+        .arg(s);
+}
+
+Run Run_From(const orv::db::Recordset& rs, int company, const QDate& period, const QString& suplNo) {
+    Run run;
+    run.company = company;
+    run.period = period;
+    run.suplNo = suplNo;
+    run.year = rs["RUN_YEAR"].Str();
+    run.periodNo = rs["RUN_PERIOD_NO"].Int();
+    run.lastPeriod = rs["RUN_LAST_PERIOD"].Date();
+    run.laterRuns = rs["RUN_LATER_RUNS"].Int();
+    return run;
+}
+
 bool Read_Run(Connection& c, int company, const QDate& period, const QString& suplNo, Run* run, QString* status) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral(
-                "SELECT s.GS_PERIOD_STATUS, s.GS_YEAR, s.GS_PERIOD_NO, "
-                "(SELECT MAX(y.GS_PERIOD) FROM ZB_FIN_PERIOD_STATUS y WHERE y.GS_COMPANY = s.GS_COMPANY "
-                "AND y.GS_YEAR = s.GS_YEAR) AS LAST_PERIOD, "
-                "(SELECT count(*) FROM ZB_FIN_PERIOD_STATUS y WHERE y.GS_COMPANY = s.GS_COMPANY AND y.GS_YEAR = s.GS_YEAR "
-                "AND (y.GS_PERIOD > s.GS_PERIOD OR (y.GS_PERIOD = s.GS_PERIOD "
-                "AND CAST(y.GS_SUPPL_NO AS INTEGER) > CAST(s.GS_SUPPL_NO AS INTEGER)))) AS LATER_RUNS "
-                "FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = ? AND s.GS_PERIOD = ? AND s.GS_SUPPL_NO = ?") +
-                (c.isPostgres() ? QStringLiteral(" FOR SHARE OF s") : QString()),
+    rs.Open(QStringLiteral("SELECT %1 FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = ? AND s.GS_PERIOD = ? "
+                           "AND s.GS_SUPPL_NO = ?%2")
+                .arg(Run_Columns(QStringLiteral("s")), c.isPostgres() ? QStringLiteral(" FOR SHARE OF s") : QString()),
             {company, period, suplNo});
     if (rs.RecordCount() == 0) return false;
-    if (status) *status = rs["GS_PERIOD_STATUS"].Str();
-    if (run) {
-        run->company = company;
-        run->period = period;
-        run->suplNo = suplNo;
-        run->year = rs["GS_YEAR"].Str();
-        run->periodNo = rs["GS_PERIOD_NO"].Int();
-        run->lastPeriod = rs["LAST_PERIOD"].Date();
-        run->laterRuns = rs["LATER_RUNS"].Int();
-    }
+    if (status) *status = rs["RUN_STATUS"].Str();
+    if (run) *run = Run_From(rs, company, period, suplNo);
     return true;
 }
 
