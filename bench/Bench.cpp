@@ -165,11 +165,12 @@ int main(int argc, char** argv) {
 
             std::vector<OpenBill> bills;
             int refused = 0;
-            long rssAtTenth = 0;
+            long rssAtTenth = 0, rssAtHalf = 0;
             QElapsedTimer total;
             total.start();
             for (int i = 0; i < docs; ++i) {
                 if (i == docs / 10) rssAtTenth = CurrentRssKb();
+                if (i == docs / 2) rssAtHalf = CurrentRssKb();
                 const QDate date = QDate(2024, 4, 1 + static_cast<int>(rnd.bounded(28))).addMonths(static_cast<int>(rnd.bounded(12)));
                 Trx_Header h;
                 h.year = QStringLiteral("2025");
@@ -272,9 +273,9 @@ int main(int argc, char** argv) {
                         "balances, %.2f ms from %d line groups; checker %.0f ms\n",
                         docs - refused, seconds, refused, tbRows, tbBalances, tbLines, lineRows, checkMs);
             std::printf("docs=%d backend=%s docs_per_s=%.0f refused=%d tb_balances_ms=%.2f tb_lines_ms=%.2f tb_agree=%d "
-                        "rss_kb_at_10pct=%ld rss_kb_end=%ld rss_kb_peak=%ld check_books_ms=%.0f books_clean=%d %s\n",
+                        "rss_kb_at_10pct=%ld rss_kb_at_50pct=%ld rss_kb_end=%ld rss_kb_peak=%ld check_books_ms=%.0f books_clean=%d %s\n",
                         docs, qPrintable(backend), (docs - refused) / seconds, refused, tbBalances, tbLines, agree ? 1 : 0,
-                        rssAtTenth, rssEnd, PeakRssKb(), checkMs, problems.isEmpty() ? 1 : 0, qPrintable(durability));
+                        rssAtTenth, rssAtHalf, rssEnd, PeakRssKb(), checkMs, problems.isEmpty() ? 1 : 0, qPrintable(durability));
             std::fflush(stdout);
             orv::db::SetShared(nullptr);
         }
