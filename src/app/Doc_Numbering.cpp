@@ -84,13 +84,14 @@ bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumbe
 }
 
 double Get_Next_Doc_No(const QString& year, const QString& company, const QString& trxType) {
-    auto& c = orv::db::Shared();
-    double next = 0;
-    if (!LockBarrel(c, year, company, trxType, &next)) NoBarrel();
-    c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = TB_NEXT_NUMBER + 1 WHERE TB_YEAR = ? "
-                             "AND TB_COMPANY = ? AND TB_TRX_TYPE = ?"),
-              {year, CompanyKey(company), trxType});
-    return next;
+    // One statement: the update locks the barrel row until the transaction
+    // ends and hands back the number it had.
+    Recordset rs(orv::db::Shared());
+    rs.Open(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = TB_NEXT_NUMBER + 1 WHERE TB_YEAR = ? "
+                           "AND TB_COMPANY = ? AND TB_TRX_TYPE = ? RETURNING TB_NEXT_NUMBER - 1 AS TB_NEXT_NUMBER"),
+            {year, CompanyKey(company), trxType});
+    if (rs.RecordCount() == 0) NoBarrel();
+    return rs[0].Dbl();
 }
 
 void Set_Next_Doc_No(double number, const QString& year, const QString& company, const QString& trxType) {

@@ -73,14 +73,13 @@ qint64 BalanceAt(int company, const QString& glCode, const QDate& date, const QS
     if (!period.isValid()) return 0;
     qint64 total = OpeningPaise(company, glCode, period, suplNo);
     Recordset rs(orv::db::Shared());
-    rs.Open(includeDay
-                ? QStringLiteral("SELECT SUM(COALESCE(GD_DR, 0) - COALESCE(GD_CR, 0)) FROM ZB_FIN_GLBALANCES_DAILY "
-                                 "WHERE GD_GLCODE = ? AND GD_CHG_COMPANY = ? AND GD_SUPL_NO = ? AND GD_PERIOD = ? "
-                                 "AND GD_DAY <= ?")
-                : QStringLiteral("SELECT SUM(COALESCE(GD_DR, 0) - COALESCE(GD_CR, 0)) FROM ZB_FIN_GLBALANCES_DAILY "
-                                 "WHERE GD_GLCODE = ? AND GD_CHG_COMPANY = ? AND GD_SUPL_NO = ? AND GD_PERIOD = ? "
-                                 "AND GD_DAY < ?"),
-            {glCode, company, suplNo, period, date});
+    // The day rows hang from their balance row: found through its key.
+    const QString sql = QStringLiteral(
+        "SELECT SUM(COALESCE(d.GD_DR, 0) - COALESCE(d.GD_CR, 0)) FROM ZB_FIN_GLBALANCES b "
+        "JOIN ZB_FIN_GLBALANCES_DAILY d ON d.GD_ID = b.GB_ID AND d.GD_GLCODE = b.GB_GLCODE "
+        "AND d.GD_CHG_COMPANY = b.GB_CHG_COMPANY AND d.GD_SUPL_NO = b.GB_SUPL_NO AND d.GD_PERIOD = b.GB_PERIOD "
+        "WHERE b.GB_GLCODE = ? AND b.GB_CHG_COMPANY = ? AND b.GB_SUPL_NO = ? AND b.GB_PERIOD = ? AND d.GD_DAY %1 ?");
+    rs.Open(sql.arg(includeDay ? QStringLiteral("<=") : QStringLiteral("<")), {glCode, company, suplNo, period, date});
     if (rs.RecordCount() > 0) total += rs[0].Paise();
     return total;
 }

@@ -15,9 +15,10 @@ void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
         "TM_SUPL_NO, TM_DOCDATE, TM_GLCODE, TM_PARTYTYPE, TM_PARTYCODE, TM_AMOUNT_ENTERED, TM_AMOUNT_CONVERTED, "
         "TM_DRCR_FLG, TM_LINK_TRXID, TM_LINK_SRNO, TM_PARTICULARS, TM_CHARGE_LOC, TM_CHARGE_TEAM, TM_JVTRX, "
         "TM_ENTERED_BY, TM_ENTRYDATE");
-    static const QString kRow = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    // At most a few texts: rows go in groups of up to 16.
-    const QDateTime now = c.ServerNow();
+    // At most a few texts: rows go in groups of up to 16. The entry stamp is
+    // the server's clock, read by the statement itself.
+    const QString now = c.isPostgres() ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now','localtime')");
+    const QString row = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1)").arg(now);
     const QString user = h.enteredBy.isEmpty() ? g_UserShortName : h.enteredBy;
     for (size_t start = 0; start < lines.size(); start += 16) {
         const size_t n = std::min<size_t>(16, lines.size() - start);
@@ -25,7 +26,7 @@ void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
         QVariantList params;
         for (size_t i = start; i < start + n; ++i) {
             const Trx_Line& l = lines[i];
-            rows << kRow;
+            rows << row;
             QVariant linkTrx, linkSr;
             if (l.ownBill) {
                 linkTrx = h.trxId;
@@ -37,7 +38,7 @@ void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
             params << h.trxId << l.srNo << h.year << h.srcCompany << (l.chargeCompany ? l.chargeCompany : h.srcCompany)
                    << h.trxType << h.docNo << h.period << h.suplNo << h.docDate << l.glCode << l.partyType
                    << l.partyCode << l.amount << l.amount << l.drCr << linkTrx << linkSr << l.particulars
-                   << l.chargeLoc << l.chargeTeam << h.jvTrx << user << now;
+                   << l.chargeLoc << l.chargeTeam << h.jvTrx << user;
         }
         c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (%1) VALUES %2").arg(kColumns, rows.join(QStringLiteral(", "))),
                   params);

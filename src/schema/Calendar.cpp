@@ -48,6 +48,8 @@ void AddCalendarMigrations(std::vector<Migration>& out) {
             " PRIMARY KEY (GS_COMPANY, GS_PERIOD, GS_SUPPL_NO))"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_PERIOD_STATUS_YEAR ON ZB_FIN_PERIOD_STATUS (GS_COMPANY, GS_YEAR)"));
 
+        // Balance rows are updated in place with every posting: on PostgreSQL
+        // their pages keep room for that.
         // Balance rows take their id from SEQ_GLBAL_ID also when an insert
         // names none (the last-year entry writes rows without it).
         CreateSequence(c, QStringLiteral("SEQ_GLBAL_ID"));
@@ -70,8 +72,8 @@ void AddCalendarMigrations(std::vector<Migration>& out) {
                    " GB_MEMO_PERIOD_DR NUMERIC(18,2) DEFAULT 0,"
                    " GB_MEMO_PERIOD_CR NUMERIC(18,2) DEFAULT 0,"
                    " GB_AB_FLG VARCHAR(1) DEFAULT 'A',"
-                   " PRIMARY KEY (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE))")
-                   .arg(idColumn));
+                   " PRIMARY KEY (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE))%2")
+                   .arg(idColumn, c.isPostgres() ? QStringLiteral(" WITH (fillfactor = 70)") : QString()));
         Ddl(c, QStringLiteral("CREATE UNIQUE INDEX ZB_FIN_GLBALANCES_ID ON ZB_FIN_GLBALANCES (GB_ID)"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_GLBALANCES_GL ON ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD)"));
         if (!c.isPostgres()) {
@@ -96,9 +98,10 @@ void AddCalendarMigrations(std::vector<Migration>& out) {
             " GD_CR NUMERIC(18,2) DEFAULT 0,"
             " GD_MEMO_DR NUMERIC(18,2) DEFAULT 0,"
             " GD_MEMO_CR NUMERIC(18,2) DEFAULT 0,"
-            " PRIMARY KEY (GD_ID, GD_DAY))"));
-        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_GLBALANCES_DAILY_GL ON ZB_FIN_GLBALANCES_DAILY "
-                              "(GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY)"));
+            " PRIMARY KEY (GD_ID, GD_DAY))%1")
+                   .arg(c.isPostgres() ? QStringLiteral(" WITH (fillfactor = 70)") : QStringLiteral(" WITHOUT ROWID")));
+        // Day rows are reached through their balance row (GD_ID = GB_ID), whose
+        // key holds the company, GL code, period and run.
     }});
 }
 

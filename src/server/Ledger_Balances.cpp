@@ -3,7 +3,9 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
+#include <QHash>
 #include <algorithm>
+#include <functional>
 
 namespace orv::ledger {
 
@@ -16,10 +18,58 @@ namespace {
 // prepared plans) come in a few sizes only.
 constexpr size_t kChunk = 32;
 
+const QString kTable = QStringLiteral("ZB_FIN_GLBALANCES");
+const QString kAmount = QStringLiteral("CAST(? AS NUMERIC(18,2))");
+
 QString DateParam(Connection& c) { return c.isPostgres() ? QStringLiteral("CAST(? AS DATE)") : QStringLiteral("?"); }
 
-// One balance row per (GL, run) to add: movements in the run itself, an
-// opening change in the run itself and an opening change in every later run.
+// A statement text built once per backend and size.
+const QString& Text(Connection& c, int kind, size_t count, const std::function<QString()>& build) {
+    static QHash<quint64, QString> texts;
+    const quint64 key = (static_cast<quint64>(kind) << 32) | (static_cast<quint64>(c.isPostgres()) << 31) | count;
+    auto it = texts.find(key);
+    if (it == texts.end()) it = texts.insert(key, build());
+    return *it;
+}
+
+QString UnionOf(const QString& select, size_t count) {
+    QStringList parts;
+    for (size_t i = 0; i < count; ++i) parts << select;
+    return parts.join(QStringLiteral(" UNION ALL "));
+}
+
+// column + the excluded row's value; left alone when that adds nothing
+QString AddTo(const QString& table, const char* column) {
+    return QStringLiteral("CASE WHEN excluded.%2 = 0 THEN %1.%2 ELSE ROUND(COALESCE(%1.%2, 0) + excluded.%2, 2) END")
+        .arg(table, QLatin1String(column));
+}
+
+// The opening after adding a net amount, netted on one side. An opening
+// that gets nothing keeps its stored split.
+QString OpeningSet(const QString& table, const QString& addDr, const QString& addCr) {
+    const QString net = QStringLiteral("(COALESCE(%1.GB_OP_BAL_DR, 0) - COALESCE(%1.GB_OP_BAL_CR, 0) + %2 - %3)")
+                            .arg(table, addDr, addCr);
+    const QString none = QStringLiteral("%1 = 0 AND %2 = 0").arg(addDr, addCr);
+    return QStringLiteral("GB_OP_BAL_DR = CASE WHEN %1 THEN %2.GB_OP_BAL_DR WHEN %3 > 0 THEN ROUND(%3, 2) ELSE 0 END, "
+                          "GB_OP_BAL_CR = CASE WHEN %1 THEN %2.GB_OP_BAL_CR WHEN %3 < 0 THEN ROUND(0 - %3, 2) ELSE 0 END")
+        .arg(none, table, net);
+}
+
+const QString kInsertColumns = QStringLiteral(
+    "INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, GB_GLCODE, "
+    "GB_OP_BAL_DR, GB_OP_BAL_CR, GB_OP_Qtr_Dr, GB_OP_Qtr_Cr, GB_PERIOD_DR, GB_PERIOD_CR, "
+    "GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR, GB_AB_FLG) ");
+
+const QString kOnConflict = QStringLiteral(" ON CONFLICT (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE) DO UPDATE SET ");
+
+// The later runs of the year, as a condition on a row of the balances.
+QString LaterRun(const QString& periodCol, const QString& suplCol, const QString& dateParam) {
+    return QStringLiteral("((%1 > %3 AND %1 <= %3) OR (%1 = %3 AND CAST(%2 AS INTEGER) > ?))")
+        .arg(periodCol, suplCol, dateParam);
+}
+
+// What one GL gets in one run: movements and an opening change there, and an
+// opening change in every later run of the year.
 struct Row_Change {
     QString glCode;
     qint64 dr = 0, cr = 0, memoDr = 0, memoCr = 0;
@@ -27,89 +77,237 @@ struct Row_Change {
     qint64 openingLater = 0;
 };
 
-QString BalanceUpsertSql(size_t count) {
-    static const QString amount = QStringLiteral("CAST(? AS NUMERIC(18,2))");
-    QStringList values;
-    for (size_t i = 0; i < count; ++i) {
-        values << QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS DR, %1 AS CR, %1 AS MDR, %1 AS MCR, "
-                                 "%1 AS OPHDR, %1 AS OPHCR, %1 AS OPLDR, %1 AS OPLCR, CAST(? AS INTEGER) AS CARRY")
-                      .arg(amount);
-    }
-    const QString t = QStringLiteral("ZB_FIN_GLBALANCES");
-    const QString oldNet = QStringLiteral("(COALESCE(%1.GB_OP_BAL_DR, 0) - COALESCE(%1.GB_OP_BAL_CR, 0))").arg(t);
-    const QString newNet = QStringLiteral("(%1 + excluded.GB_OP_BAL_DR - excluded.GB_OP_BAL_CR)").arg(oldNet);
-    const QString noChange = QStringLiteral("excluded.GB_OP_BAL_DR = 0 AND excluded.GB_OP_BAL_CR = 0");
-    return QStringLiteral(
-               "INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, GB_GLCODE, "
-               "GB_OP_BAL_DR, GB_OP_BAL_CR, GB_OP_Qtr_Dr, GB_OP_Qtr_Cr, GB_PERIOD_DR, GB_PERIOD_CR, "
-               "GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR, GB_AB_FLG) "
+QVariant Dr(qint64 net) { return FromPaise(qMax<qint64>(net, 0)); }
+QVariant Cr(qint64 net) { return FromPaise(qMax<qint64>(-net, 0)); }
+
+// PostgreSQL: everything in one statement. Each (GL, run) row of the run and
+// the later runs is inserted or, when it is there already (or another client
+// is inserting it), added to; rows are taken in GL, period, run order.
+QString UpsertAllSql(Connection& c, size_t n) {
+    const QString values = UnionOf(
+        QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS DR, %1 AS CR, %1 AS MDR, %1 AS MCR, %1 AS OPHDR, "
+                       "%1 AS OPHCR, %1 AS OPLDR, %1 AS OPLCR, CAST(? AS INTEGER) AS CARRY")
+            .arg(kAmount),
+        n);
+    const QString d = DateParam(c);
+    return kInsertColumns +
+           QStringLiteral(
                "SELECT r.GS_COMPANY, r.GS_PERIOD, r.GS_PERIOD_NO, r.GS_SUPPL_NO, v.GL, "
-               "CASE WHEN r.HERE = 1 THEN v.OPHDR ELSE v.OPLDR END, CASE WHEN r.HERE = 1 THEN v.OPHCR ELSE v.OPLCR END, "
-               "0, 0, "
+               "CASE WHEN r.HERE = 1 THEN v.OPHDR ELSE v.OPLDR END, CASE WHEN r.HERE = 1 THEN v.OPHCR ELSE v.OPLCR END, 0, 0, "
                "CASE WHEN r.HERE = 1 THEN v.DR ELSE 0 END, CASE WHEN r.HERE = 1 THEN v.CR ELSE 0 END, "
                "CASE WHEN r.HERE = 1 THEN v.MDR ELSE 0 END, CASE WHEN r.HERE = 1 THEN v.MCR ELSE 0 END, 'A' "
                "FROM (SELECT s.GS_COMPANY, s.GS_PERIOD, s.GS_PERIOD_NO, s.GS_SUPPL_NO, "
                "CASE WHEN s.GS_PERIOD = %1 AND s.GS_SUPPL_NO = ? THEN 1 ELSE 0 END AS HERE "
                "FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = ? AND s.GS_YEAR = ? "
                "AND (s.GS_PERIOD > %1 OR (s.GS_PERIOD = %1 AND CAST(s.GS_SUPPL_NO AS INTEGER) >= ?))) r "
-               "CROSS JOIN (%2) v "
-               "WHERE r.HERE = 1 OR v.CARRY = 1 "
-               "ORDER BY v.GL, r.GS_PERIOD, CAST(r.GS_SUPPL_NO AS INTEGER) "
-               "ON CONFLICT (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE) DO UPDATE SET "
-               "GB_OP_BAL_DR = CASE WHEN %4 THEN %3.GB_OP_BAL_DR WHEN %5 > 0 THEN ROUND(%5, 2) ELSE 0 END, "
-               "GB_OP_BAL_CR = CASE WHEN %4 THEN %3.GB_OP_BAL_CR WHEN %5 < 0 THEN ROUND(0 - %5, 2) ELSE 0 END, "
-               "GB_PERIOD_DR = ROUND(COALESCE(%3.GB_PERIOD_DR, 0) + excluded.GB_PERIOD_DR, 2), "
-               "GB_PERIOD_CR = ROUND(COALESCE(%3.GB_PERIOD_CR, 0) + excluded.GB_PERIOD_CR, 2), "
-               "GB_MEMO_PERIOD_DR = ROUND(COALESCE(%3.GB_MEMO_PERIOD_DR, 0) + excluded.GB_MEMO_PERIOD_DR, 2), "
-               "GB_MEMO_PERIOD_CR = ROUND(COALESCE(%3.GB_MEMO_PERIOD_CR, 0) + excluded.GB_MEMO_PERIOD_CR, 2)")
-        .arg(QStringLiteral("%1"), values.join(QStringLiteral(" UNION ALL ")), t, noChange, newNet);
+               "CROSS JOIN (%2) v WHERE r.HERE = 1 OR v.CARRY = 1 "
+               "ORDER BY v.GL, r.GS_PERIOD, CAST(r.GS_SUPPL_NO AS INTEGER)")
+               .arg(d, values) +
+           kOnConflict +
+           OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
+           QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
+               .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
+                    AddTo(kTable, "GB_MEMO_PERIOD_CR"));
 }
 
-void UpsertRows(Connection& c, const Run& run, std::vector<Row_Change> changes) {
+QVariantList UpsertAllParams(const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
+    QVariantList params{run.period, run.suplNo, run.company, run.year, run.period, run.period, run.suplNo.toInt()};
+    for (size_t i = start; i < start + n; ++i) {
+        const Row_Change& ch = changes[i];
+        params << ch.glCode << FromPaise(ch.dr) << FromPaise(ch.cr) << FromPaise(ch.memoDr) << FromPaise(ch.memoCr)
+               << Dr(ch.openingHere) << Cr(ch.openingHere) << Dr(ch.openingLater) << Cr(ch.openingLater)
+               << (ch.openingLater != 0 ? 1 : 0);
+    }
+    return params;
+}
+
+// PostgreSQL: everything in one statement. Each (GL, run) row of the run and
+// the later runs is inserted or, when it is there already (or another client
+// is inserting it), added to; rows are taken in GL, period, run order.
+void UpsertAll(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
+    const QString& sql = Text(c, 1, n, [&] { return UpsertAllSql(c, n); });
+    c.Execute(sql, UpsertAllParams(run, changes, start, n));
+}
+
+const QString kDayTable = QStringLiteral("ZB_FIN_GLBALANCES_DAILY");
+
+QString DayValues(Connection& c, size_t n) {
+    return UnionOf(QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS GDAY, %2 AS DR, %2 AS CR, %2 AS MDR, %2 AS MCR")
+                       .arg(DateParam(c), kAmount),
+                   n);
+}
+
+QString DayConflict() {
+    return QStringLiteral(" ON CONFLICT (GD_ID, GD_DAY) DO UPDATE SET GD_DR = %1, GD_CR = %2, GD_MEMO_DR = %3, GD_MEMO_CR = %4")
+        .arg(AddTo(kDayTable, "GD_DR"), AddTo(kDayTable, "GD_CR"), AddTo(kDayTable, "GD_MEMO_DR"),
+             AddTo(kDayTable, "GD_MEMO_CR"));
+}
+
+void DayParams(QVariantList& params, const std::vector<Day_Movement>& days, size_t start, size_t n) {
+    for (size_t i = start; i < start + n; ++i) {
+        const auto& d = days[i];
+        params << d.glCode << d.day << FromPaise(d.dr) << FromPaise(d.cr) << FromPaise(d.memoDr) << FromPaise(d.memoCr);
+    }
+}
+
+// SQLite, where one client writes at a time: the run's own rows by an
+// upsert, the later runs by a plain update, and the rare missing later row
+// by an insert.
+void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
+    const QString& upsert = Text(c, 2, n, [&] {
+        QStringList rows;
+        for (size_t i = 0; i < n; ++i)
+            rows << QStringLiteral("(?, ?, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount);
+        return kInsertColumns + QStringLiteral("VALUES ") + rows.join(QStringLiteral(", ")) + kOnConflict +
+               OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
+               QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
+                   .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
+                        AddTo(kTable, "GB_MEMO_PERIOD_CR"));
+    });
+    QVariantList params;
+    std::vector<const Row_Change*> carried;
+    for (size_t i = start; i < start + n; ++i) {
+        const Row_Change& ch = changes[i];
+        params << run.company << run.period << run.periodNo << run.suplNo << ch.glCode << Dr(ch.openingHere)
+               << Cr(ch.openingHere) << FromPaise(ch.dr) << FromPaise(ch.cr) << FromPaise(ch.memoDr)
+               << FromPaise(ch.memoCr);
+        if (ch.openingLater != 0) carried.push_back(&ch);
+    }
+    c.Execute(upsert, params);
+    if (carried.empty() || run.laterRuns == 0) return;
+
+    const size_t m = carried.size();
+    const QString values = UnionOf(QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS ODR, %1 AS OCR").arg(kAmount), m);
+    const QString& update = Text(c, 3, m, [&] {
+        return QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET ") +
+               OpeningSet(kTable, QStringLiteral("v.ODR"), QStringLiteral("v.OCR")) +
+               QStringLiteral(" FROM (%1) v WHERE ZB_FIN_GLBALANCES.GB_CHG_COMPANY = ? "
+                              "AND ZB_FIN_GLBALANCES.GB_GLCODE = v.GL AND %2")
+                   .arg(values, LaterRun(QStringLiteral("ZB_FIN_GLBALANCES.GB_PERIOD"),
+                                         QStringLiteral("ZB_FIN_GLBALANCES.GB_SUPL_NO"), QStringLiteral("?")));
+    });
+    QVariantList carry;
+    for (const Row_Change* ch : carried) carry << ch->glCode << Dr(ch->openingLater) << Cr(ch->openingLater);
+    QVariantList updateParams = carry;
+    updateParams << run.company << run.period << run.lastPeriod << run.period << run.suplNo.toInt();
+    // LaterRun's first test reads "period > ? AND period <= ?": the run's
+    // period, then the year's last.
+    const long touched = c.Execute(update, updateParams);
+    if (touched >= static_cast<long>(m) * run.laterRuns) return;
+
+    // Some later run has no row for a GL yet, so its opening was 0: it
+    // starts with the carried amount.
+    const QString& insert = Text(c, 4, m, [&] {
+        return kInsertColumns +
+               QStringLiteral(
+                   "SELECT s.GS_COMPANY, s.GS_PERIOD, s.GS_PERIOD_NO, s.GS_SUPPL_NO, v.GL, v.ODR, v.OCR, 0, 0, 0, 0, 0, 0, 'A' "
+                   "FROM ZB_FIN_PERIOD_STATUS s CROSS JOIN (%1) v WHERE s.GS_COMPANY = ? AND s.GS_YEAR = ? AND %2 "
+                   "AND NOT EXISTS (SELECT 1 FROM ZB_FIN_GLBALANCES b WHERE b.GB_CHG_COMPANY = s.GS_COMPANY "
+                   "AND b.GB_PERIOD = s.GS_PERIOD AND b.GB_SUPL_NO = s.GS_SUPPL_NO AND b.GB_GLCODE = v.GL) "
+                   "ORDER BY v.GL, s.GS_PERIOD, CAST(s.GS_SUPPL_NO AS INTEGER)")
+                   .arg(values, LaterRun(QStringLiteral("s.GS_PERIOD"), QStringLiteral("s.GS_SUPPL_NO"), QStringLiteral("?")));
+    });
+    QVariantList insertParams = carry;
+    insertParams << run.company << run.year << run.period << run.lastPeriod << run.period << run.suplNo.toInt();
+    c.Execute(insert, insertParams);
+}
+
+void ApplyChanges(Connection& c, const Run& run, std::vector<Row_Change> changes) {
     std::sort(changes.begin(), changes.end(),
               [](const Row_Change& a, const Row_Change& b) { return a.glCode < b.glCode; });
-    const QString dateParam = DateParam(c);
     for (size_t start = 0; start < changes.size(); start += kChunk) {
         const size_t n = std::min(kChunk, changes.size() - start);
-        const QString sql = BalanceUpsertSql(n).arg(dateParam);
-        QVariantList params{run.period, run.suplNo, run.company, run.year, run.period, run.period, run.suplNo.toInt()};
-        for (size_t i = start; i < start + n; ++i) {
-            const Row_Change& ch = changes[i];
-            params << ch.glCode << FromPaise(ch.dr) << FromPaise(ch.cr) << FromPaise(ch.memoDr) << FromPaise(ch.memoCr)
-                   << FromPaise(qMax<qint64>(ch.openingHere, 0)) << FromPaise(qMax<qint64>(-ch.openingHere, 0))
-                   << FromPaise(qMax<qint64>(ch.openingLater, 0)) << FromPaise(qMax<qint64>(-ch.openingLater, 0))
-                   << (ch.openingLater != 0 ? 1 : 0);
-        }
+        if (c.isPostgres()) UpsertAll(c, run, changes, start, n);
+        else UpsertThenCarry(c, run, changes, start, n);
+    }
+}
+
+std::vector<Day_Movement> SortedDays(const std::vector<Day_Movement>& days) {
+    std::vector<Day_Movement> sorted;
+    for (const auto& d : days)
+        if (d.dr != 0 || d.cr != 0 || d.memoDr != 0 || d.memoCr != 0) sorted.push_back(d);
+    std::sort(sorted.begin(), sorted.end(), [](const Day_Movement& a, const Day_Movement& b) {
+        return a.glCode != b.glCode ? a.glCode < b.glCode : a.day < b.day;
+    });
+    return sorted;
+}
+
+void AddDays(Connection& c, const Run& run, const std::vector<Day_Movement>& days) {
+    const std::vector<Day_Movement> sorted = SortedDays(days);
+    for (size_t start = 0; start < sorted.size(); start += kChunk) {
+        const size_t n = std::min(kChunk, sorted.size() - start);
+        const QString& sql = Text(c, 5, n, [&] {
+            // the values lead the join, so each balance row is found by its key
+            return QStringLiteral(
+                       "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, "
+                       "GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
+                       "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, v.DR, v.CR, v.MDR, v.MCR "
+                       "FROM (%1) v CROSS JOIN ZB_FIN_GLBALANCES b "
+                       "WHERE b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = v.GL "
+                       "ORDER BY b.GB_ID, v.GDAY")
+                       .arg(DayValues(c, n), DateParam(c)) +
+                   DayConflict();
+        });
+        QVariantList params;
+        DayParams(params, sorted, start, n);
+        params << run.company << run.period << run.suplNo;
         c.Execute(sql, params);
     }
 }
 
-QString DayUpsertSql(Connection& c, size_t count) {
-    static const QString amount = QStringLiteral("CAST(? AS NUMERIC(18,2))");
-    QStringList values;
-    for (size_t i = 0; i < count; ++i)
-        values << QStringLiteral("SELECT CAST(? AS VARCHAR(10)) AS GL, %1 AS GDAY, %2 AS DR, %2 AS CR, %2 AS MDR, %2 AS MCR")
-                      .arg(DateParam(c), amount);
-    const QString t = QStringLiteral("ZB_FIN_GLBALANCES_DAILY");
-    return QStringLiteral(
-               "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, GD_SUPL_NO, GD_DAY, "
-               "GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
-               "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, v.DR, v.CR, v.MDR, v.MCR "
-               "FROM ZB_FIN_GLBALANCES b CROSS JOIN (%1) v "
-               "WHERE b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = %2 AND b.GB_SUPL_NO = ? AND b.GB_GLCODE = v.GL "
-               "ORDER BY b.GB_ID, v.GDAY "
-               "ON CONFLICT (GD_ID, GD_DAY) DO UPDATE SET "
-               "GD_DR = ROUND(COALESCE(%3.GD_DR, 0) + excluded.GD_DR, 2), "
-               "GD_CR = ROUND(COALESCE(%3.GD_CR, 0) + excluded.GD_CR, 2), "
-               "GD_MEMO_DR = ROUND(COALESCE(%3.GD_MEMO_DR, 0) + excluded.GD_MEMO_DR, 2), "
-               "GD_MEMO_CR = ROUND(COALESCE(%3.GD_MEMO_CR, 0) + excluded.GD_MEMO_CR, 2)")
-        .arg(values.join(QStringLiteral(" UNION ALL ")), DateParam(c), t);
+// PostgreSQL: the balance rows and the day rows in one statement, the day
+// rows joined to the balance rows the upsert hands back.
+void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> changes,
+                       const std::vector<Day_Movement>& allDays, Companion_Statement* companion) {
+    std::sort(changes.begin(), changes.end(),
+              [](const Row_Change& a, const Row_Change& b) { return a.glCode < b.glCode; });
+    const std::vector<Day_Movement> days = SortedDays(allDays);
+    size_t dayStart = 0;
+    for (size_t start = 0; start < changes.size(); start += kChunk) {
+        const size_t n = std::min(kChunk, changes.size() - start);
+        const QString& lastGl = changes[start + n - 1].glCode;
+        size_t dayEnd = dayStart;
+        while (dayEnd < days.size() && days[dayEnd].glCode <= lastGl) ++dayEnd;
+        const size_t m = dayEnd - dayStart;
+        if (m == 0 || m > 4 * kChunk) {
+            UpsertAll(c, run, changes, start, n);
+        } else {
+            const bool withCompanion = companion && !companion->sql.isEmpty();
+            static QHash<QString, QString> texts;
+            const QString key = QStringLiteral("%1|%2|%3").arg(n).arg(m).arg(withCompanion ? companion->sql : QString());
+            auto it = texts.find(key);
+            if (it == texts.end())
+                it = texts.insert(
+                    key, QStringLiteral("WITH %4b AS (%1 RETURNING GB_ID, GB_CHG_COMPANY, GB_GLCODE, GB_PERIOD, GB_SUPL_NO) "
+                                        "INSERT INTO ZB_FIN_GLBALANCES_DAILY (GD_ID, GD_CHG_COMPANY, GD_GLCODE, GD_PERIOD, "
+                                        "GD_SUPL_NO, GD_DAY, GD_DR, GD_CR, GD_MEMO_DR, GD_MEMO_CR) "
+                                        "SELECT b.GB_ID, b.GB_CHG_COMPANY, b.GB_GLCODE, b.GB_PERIOD, b.GB_SUPL_NO, v.GDAY, "
+                                        "v.DR, v.CR, v.MDR, v.MCR FROM (%2) v JOIN b ON b.GB_GLCODE = v.GL "
+                                        "AND b.GB_PERIOD = %3 AND b.GB_SUPL_NO = ? ORDER BY b.GB_ID, v.GDAY")
+                                 .arg(UpsertAllSql(c, n), DayValues(c, m), DateParam(c),
+                                      withCompanion ? QStringLiteral("m AS (%1), ").arg(companion->sql) : QString()) +
+                             DayConflict());
+            const QString& sql = *it;
+            QVariantList params;
+            if (withCompanion) {
+                params = companion->params;
+                companion->sql.clear();
+            }
+            params += UpsertAllParams(run, changes, start, n);
+            DayParams(params, days, dayStart, m);
+            params << run.period << run.suplNo;
+            c.Execute(sql, params);
+        }
+        dayStart = dayEnd;
+    }
+    if (dayStart < days.size())
+        AddDays(c, run, std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart), days.end()));
 }
 
 } // namespace
 
 void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
-                       const std::vector<Day_Movement>& days) {
+                       const std::vector<Day_Movement>& days, Companion_Statement* companion) {
     std::vector<Row_Change> changes;
     for (const auto& g : gls) {
         if (g.dr == 0 && g.cr == 0 && g.memoDr == 0 && g.memoCr == 0) continue;
@@ -122,26 +320,15 @@ void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movem
         ch.openingLater = g.dr - g.cr;  // memo movements never reach an opening
         changes.push_back(ch);
     }
-    if (changes.empty()) return;
-    UpsertRows(c, run, std::move(changes));
-
-    std::vector<Day_Movement> sorted;
-    for (const auto& d : days)
-        if (d.dr != 0 || d.cr != 0 || d.memoDr != 0 || d.memoCr != 0) sorted.push_back(d);
-    std::sort(sorted.begin(), sorted.end(), [](const Day_Movement& a, const Day_Movement& b) {
-        return a.glCode != b.glCode ? a.glCode < b.glCode : a.day < b.day;
-    });
-    for (size_t start = 0; start < sorted.size(); start += kChunk) {
-        const size_t n = std::min(kChunk, sorted.size() - start);
-        QVariantList params;
-        for (size_t i = start; i < start + n; ++i) {
-            const auto& d = sorted[i];
-            params << d.glCode << d.day << FromPaise(d.dr) << FromPaise(d.cr) << FromPaise(d.memoDr)
-                   << FromPaise(d.memoCr);
-        }
-        params << run.company << run.period << run.suplNo;
-        c.Execute(DayUpsertSql(c, n), params);
+    const bool postgres = c.isPostgres();
+    if (postgres && !changes.empty()) UpsertAllWithDays(c, run, changes, days, companion);
+    if (companion && !companion->sql.isEmpty()) {  // not taken along: on its own
+        c.Execute(companion->sql, companion->params);
+        companion->sql.clear();
     }
+    if (postgres || changes.empty()) return;
+    ApplyChanges(c, run, std::move(changes));
+    AddDays(c, run, days);
 }
 
 void Add_To_Openings(Connection& c, const Run& from, const QString& glCode, qint64 netPaise) {
@@ -150,7 +337,7 @@ void Add_To_Openings(Connection& c, const Run& from, const QString& glCode, qint
     ch.glCode = glCode;
     ch.openingHere = netPaise;
     ch.openingLater = netPaise;
-    UpsertRows(c, from, {ch});
+    ApplyChanges(c, from, {ch});
 }
 
 void Carry_Into_New_Run(Connection& c, const Run& run) {
@@ -164,35 +351,50 @@ void Carry_Into_New_Run(Connection& c, const Run& run) {
     const QString prevSupl = rs["GS_SUPPL_NO"].Str();
     const QString closing = QStringLiteral(
         "(COALESCE(p.GB_OP_BAL_DR, 0) - COALESCE(p.GB_OP_BAL_CR, 0) + COALESCE(p.GB_PERIOD_DR, 0) - COALESCE(p.GB_PERIOD_CR, 0))");
-    c.Execute(QStringLiteral(
-                  "INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, GB_GLCODE, "
-                  "GB_OP_BAL_DR, GB_OP_BAL_CR, GB_OP_Qtr_Dr, GB_OP_Qtr_Cr, GB_PERIOD_DR, GB_PERIOD_CR, "
-                  "GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR, GB_AB_FLG) "
-                  "SELECT p.GB_CHG_COMPANY, %2, ?, ?, p.GB_GLCODE, "
-                  "CASE WHEN %1 > 0 THEN ROUND(%1, 2) ELSE 0 END, CASE WHEN %1 < 0 THEN ROUND(0 - %1, 2) ELSE 0 END, "
-                  "0, 0, 0, 0, 0, 0, 'A' FROM ZB_FIN_GLBALANCES p "
-                  "WHERE p.GB_CHG_COMPANY = ? AND p.GB_PERIOD = ? AND p.GB_SUPL_NO = ? AND ROUND(%1, 2) <> 0 "
-                  "ORDER BY p.GB_GLCODE "
-                  "ON CONFLICT (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE) DO NOTHING")
-                  .arg(closing, DateParam(c)),
+    c.Execute(kInsertColumns +
+                  QStringLiteral(
+                      "SELECT p.GB_CHG_COMPANY, %2, ?, ?, p.GB_GLCODE, "
+                      "CASE WHEN %1 > 0 THEN ROUND(%1, 2) ELSE 0 END, CASE WHEN %1 < 0 THEN ROUND(0 - %1, 2) ELSE 0 END, "
+                      "0, 0, 0, 0, 0, 0, 'A' FROM ZB_FIN_GLBALANCES p "
+                      "WHERE p.GB_CHG_COMPANY = ? AND p.GB_PERIOD = ? AND p.GB_SUPL_NO = ? AND ROUND(%1, 2) <> 0 "
+                      "ORDER BY p.GB_GLCODE "
+                      "ON CONFLICT (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE) DO NOTHING")
+                      .arg(closing, DateParam(c)),
               {run.period, run.periodNo, run.suplNo, run.company, prevPeriod, prevSupl});
+}
+
+QString Run_Columns(const QString& s) {
+    return QStringLiteral(
+               "%1.GS_PERIOD_STATUS AS RUN_STATUS, %1.GS_YEAR AS RUN_YEAR, %1.GS_PERIOD_NO AS RUN_PERIOD_NO, "
+               "(SELECT MAX(y.GS_PERIOD) FROM ZB_FIN_PERIOD_STATUS y WHERE y.GS_COMPANY = %1.GS_COMPANY "
+               "AND y.GS_YEAR = %1.GS_YEAR) AS RUN_LAST_PERIOD, "
+               "(SELECT count(*) FROM ZB_FIN_PERIOD_STATUS y WHERE y.GS_COMPANY = %1.GS_COMPANY AND y.GS_YEAR = %1.GS_YEAR "
+               "AND (y.GS_PERIOD > %1.GS_PERIOD OR (y.GS_PERIOD = %1.GS_PERIOD "
+               "AND CAST(y.GS_SUPPL_NO AS INTEGER) > CAST(%1.GS_SUPPL_NO AS INTEGER)))) AS RUN_LATER_RUNS")
+        .arg(s);
+}
+
+Run Run_From(const orv::db::Recordset& rs, int company, const QDate& period, const QString& suplNo) {
+    Run run;
+    run.company = company;
+    run.period = period;
+    run.suplNo = suplNo;
+    run.year = rs["RUN_YEAR"].Str();
+    run.periodNo = rs["RUN_PERIOD_NO"].Int();
+    run.lastPeriod = rs["RUN_LAST_PERIOD"].Date();
+    run.laterRuns = rs["RUN_LATER_RUNS"].Int();
+    return run;
 }
 
 bool Read_Run(Connection& c, int company, const QDate& period, const QString& suplNo, Run* run, QString* status) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GS_PERIOD_STATUS, GS_YEAR, GS_PERIOD_NO FROM ZB_FIN_PERIOD_STATUS "
-                           "WHERE GS_COMPANY = ? AND GS_PERIOD = ? AND GS_SUPPL_NO = ?") +
-                (c.isPostgres() ? QStringLiteral(" FOR SHARE") : QString()),
+    rs.Open(QStringLiteral("SELECT %1 FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = ? AND s.GS_PERIOD = ? "
+                           "AND s.GS_SUPPL_NO = ?%2")
+                .arg(Run_Columns(QStringLiteral("s")), c.isPostgres() ? QStringLiteral(" FOR SHARE OF s") : QString()),
             {company, period, suplNo});
     if (rs.RecordCount() == 0) return false;
-    if (status) *status = rs["GS_PERIOD_STATUS"].Str();
-    if (run) {
-        run->company = company;
-        run->period = period;
-        run->suplNo = suplNo;
-        run->year = rs["GS_YEAR"].Str();
-        run->periodNo = rs["GS_PERIOD_NO"].Int();
-    }
+    if (status) *status = rs["RUN_STATUS"].Str();
+    if (run) *run = Run_From(rs, company, period, suplNo);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QString>
@@ -28,6 +29,8 @@ struct Run {
     QDate period;
     int periodNo = 0;
     QString suplNo;
+    QDate lastPeriod;   // the year's last period
+    int laterRuns = 0;  // runs of the year after this one
 };
 
 struct Gl_Movement {
@@ -42,13 +45,21 @@ struct Day_Movement {
     qint64 dr = 0, cr = 0, memoDr = 0, memoCr = 0;
 };
 
+// A statement of the caller's (an update or insert that hands back nothing)
+// to run together with the balances: on PostgreSQL in the same round trip.
+// Its sql is emptied once it has run.
+struct Companion_Statement {
+    QString sql;
+    QVariantList params;
+};
+
 // Adds the movements to the run's rows (creating them as needed), carries
 // each GL's net ordinary movement into the openings of every later run of
 // the year that has a status row, and adds the day movements to the day
 // rows. Rows are touched in GL, period, run order, so two clients never lock
 // them the other way round.
 void Add_Run_Movements(orv::db::Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
-                       const std::vector<Day_Movement>& days);
+                       const std::vector<Day_Movement>& days, Companion_Statement* companion = nullptr);
 
 // Adds a net amount (debit positive) to the GL's opening in the given run
 // and every later run of the year: for what changes an opening without a
@@ -67,5 +78,11 @@ void Carry_Into_New_Run(orv::db::Connection& c, const Run& run);
 // run does not exist; *status gets GS_PERIOD_STATUS.
 bool Read_Run(orv::db::Connection& c, int company, const QDate& period, const QString& suplNo, Run* run,
               QString* status);
+
+// For a query that reads a run together with other rows: the columns
+// RUN_STATUS, RUN_YEAR, RUN_PERIOD_NO, RUN_LAST_PERIOD and RUN_LATER_RUNS of
+// the status row aliased `s`, and the Run they describe.
+QString Run_Columns(const QString& s);
+Run Run_From(const orv::db::Recordset& rs, int company, const QDate& period, const QString& suplNo);
 
 } // namespace orv::ledger

@@ -19,6 +19,7 @@
 #include "server/Ledger_Balances.h"
 #include "server/Routines.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -64,6 +65,13 @@ struct Line {
     QString side;
     QVariant linkTrxId, linkSrNo;
     int docCode = 0;
+    // the run of the line's charge company, and whether the document's own
+    // company has the run open (read with the lines when posting)
+    bool runFound = false;
+    QString runStatus;
+    orv::ledger::Run run;
+    bool srcRunFound = false;
+    QString srcRunStatus;
 
     bool SelfLinked(qint64 trxId) const {
         return !linkTrxId.isNull() && !linkSrNo.isNull() && linkTrxId.toLongLong() == trxId &&
@@ -74,18 +82,57 @@ struct Line {
     }
 };
 
-std::vector<Line> LockDocument(Connection& c, qint64 trxId) {
+// "yyyy-MM-dd..." as both backends hand dates back; read without the
+// general date parser, which is slow for the few dates of every posting.
+QDate DayOf(const orv::db::Field& f) {
+    if (f.Value.typeId() == QMetaType::QString) {
+        const QString s = f.Value.toString();
+        if (s.size() >= 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')) {
+            const QDate d(QStringView(s).left(4).toInt(), QStringView(s).mid(5, 2).toInt(), QStringView(s).mid(8, 2).toInt());
+            if (d.isValid()) return d;
+        }
+    }
+    return f.Date();
+}
+
+// The document's rows under a row lock, with the flags of their GL codes and
+// the code of their type; when posting, also the run of each line's charge
+// company and of the document's company, under a shared lock of the run's
+// status row (so that the run is not closed meanwhile): one round trip.
+std::vector<Line> LockDocument(Connection& c, qint64 trxId, bool withRuns) {
+    static const QString kColumns = QStringLiteral(
+        "SELECT t.TM_SRNO, t.TM_FINALISED_FLG, t.TM_YEAR, t.TM_SRC_COMPANY, t.TM_CHARGE_COMPANY, "
+        "t.TM_TRXTYPE, t.TM_DOCNO, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_DOCDATE, t.TM_GLCODE, t.TM_PARTYTYPE, "
+        "t.TM_PARTYCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_LINK_TRXID, t.TM_LINK_SRNO, "
+        "g.GM_GLCODE, g.GM_DUMMY_FLG, g.GM_PARTY_APPL, x.TRX_DOCCODE");
+    static const QString kFrom = QStringLiteral(
+        " FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+        "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE");
+    static const QString kWhere = QStringLiteral(" WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO");
+    QString sql;
+    if (!withRuns) {
+        sql = kColumns + kFrom + kWhere + (c.isPostgres() ? QStringLiteral(" FOR UPDATE OF t") : QString());
+    } else if (c.isPostgres()) {
+        sql = kColumns +
+              QStringLiteral(", r.*, q.SRC_RUN_STATUS") + kFrom +
+              QStringLiteral(" LEFT JOIN LATERAL (SELECT %1 FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = t.TM_CHARGE_COMPANY "
+                             "AND s.GS_PERIOD = t.TM_PERIOD AND s.GS_SUPPL_NO = t.TM_SUPL_NO FOR SHARE) r ON TRUE "
+                             "LEFT JOIN LATERAL (SELECT s.GS_PERIOD_STATUS AS SRC_RUN_STATUS FROM ZB_FIN_PERIOD_STATUS s "
+                             "WHERE s.GS_COMPANY = t.TM_SRC_COMPANY AND s.GS_PERIOD = t.TM_PERIOD "
+                             "AND s.GS_SUPPL_NO = t.TM_SUPL_NO FOR SHARE) q ON TRUE")
+                  .arg(orv::ledger::Run_Columns(QStringLiteral("s"))) +
+              kWhere + QStringLiteral(" FOR UPDATE OF t");
+    } else {
+        sql = kColumns + QStringLiteral(", ") + orv::ledger::Run_Columns(QStringLiteral("s")) +
+              QStringLiteral(", q.GS_PERIOD_STATUS AS SRC_RUN_STATUS") + kFrom +
+              QStringLiteral(" LEFT JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = t.TM_CHARGE_COMPANY "
+                             "AND s.GS_PERIOD = t.TM_PERIOD AND s.GS_SUPPL_NO = t.TM_SUPL_NO "
+                             "LEFT JOIN ZB_FIN_PERIOD_STATUS q ON q.GS_COMPANY = t.TM_SRC_COMPANY "
+                             "AND q.GS_PERIOD = t.TM_PERIOD AND q.GS_SUPPL_NO = t.TM_SUPL_NO") +
+              kWhere;
+    }
     Recordset rs(c);
-    rs.Open(QStringLiteral(
-                "SELECT t.TM_SRNO, t.TM_FINALISED_FLG, t.TM_YEAR, t.TM_SRC_COMPANY, t.TM_CHARGE_COMPANY, "
-                "t.TM_TRXTYPE, t.TM_DOCNO, t.TM_PERIOD, t.TM_SUPL_NO, t.TM_DOCDATE, t.TM_GLCODE, t.TM_PARTYTYPE, "
-                "t.TM_PARTYCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_LINK_TRXID, t.TM_LINK_SRNO, "
-                "g.GM_GLCODE, g.GM_DUMMY_FLG, g.GM_PARTY_APPL, x.TRX_DOCCODE "
-                "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
-                "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "
-                "WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO") +
-                (c.isPostgres() ? QStringLiteral(" FOR UPDATE OF t") : QString()),
-            {trxId});
+    rs.Open(sql, {trxId});
     std::vector<Line> lines;
     lines.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -98,9 +145,9 @@ std::vector<Line> LockDocument(Connection& c, qint64 trxId) {
         l.chargeCompany = rs["TM_CHARGE_COMPANY"].Value;
         l.trxType = rs["TM_TRXTYPE"].Str();
         l.docNo = rs["TM_DOCNO"].Value;
-        l.period = rs["TM_PERIOD"].Date();
+        l.period = DayOf(rs["TM_PERIOD"]);
         l.suplNo = rs["TM_SUPL_NO"].Str();
-        l.day = rs["TM_DOCDATE"].Date();
+        l.day = DayOf(rs["TM_DOCDATE"]);
         l.glCode = rs["TM_GLCODE"].Str();
         l.glExists = !rs["GM_GLCODE"].IsNull();
         l.dummy = rs["GM_DUMMY_FLG"].Str() == QLatin1String("Y");
@@ -113,6 +160,12 @@ std::vector<Line> LockDocument(Connection& c, qint64 trxId) {
         l.linkTrxId = rs["TM_LINK_TRXID"].Value;
         l.linkSrNo = rs["TM_LINK_SRNO"].Value;
         l.docCode = rs["TRX_DOCCODE"].Str().trimmed().toInt();
+        if (withRuns) {
+            l.runFound = !rs["RUN_STATUS"].IsNull() || !rs["RUN_YEAR"].IsNull();
+            l.runStatus = rs["RUN_STATUS"].Str();
+            l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
+            l.srcRunStatus = rs["SRC_RUN_STATUS"].Str();
+        }
         lines.push_back(std::move(l));
     }
     return lines;
@@ -168,38 +221,37 @@ void CheckLines(qint64 trxId, const std::vector<Line>& lines) {
 }
 
 // Every company the document touches must have its run open.
-std::map<int, orv::ledger::Run> LockRuns(Connection& c, const std::vector<Line>& lines) {
-    std::set<int> companies{lines.front().srcCompany.toInt()};
-    for (const auto& l : lines) companies.insert(l.chargeCompany.toInt());
-    std::map<int, orv::ledger::Run> runs;
+std::map<int, orv::ledger::Run> OpenRuns(const std::vector<Line>& lines) {
     const Line& first = lines.front();
-    for (int company : companies) {
-        orv::ledger::Run run;
-        QString status;
-        if (!orv::ledger::Read_Run(c, company, first.period, first.suplNo, &run, &status) ||
-            status != QLatin1String("O"))
-            Refuse(QStringLiteral("Period %1 run %2 is not open for company %3")
-                       .arg(PeriodText(first.period), first.suplNo.isEmpty() ? QStringLiteral("(none)") : first.suplNo)
-                       .arg(company));
-        runs.emplace(company, run);
+    auto refuse = [&](int company) {
+        Refuse(QStringLiteral("Period %1 run %2 is not open for company %3")
+                   .arg(PeriodText(first.period), first.suplNo.isEmpty() ? QStringLiteral("(none)") : first.suplNo)
+                   .arg(company));
+    };
+    if (first.srcRunStatus != QLatin1String("O")) refuse(first.srcCompany.toInt());
+    std::map<int, orv::ledger::Run> runs;
+    for (const auto& l : lines) {
+        if (!l.runFound || l.runStatus != QLatin1String("O")) refuse(l.chargeCompany.toInt());
+        runs.emplace(l.chargeCompany.toInt(), l.run);
     }
     return runs;
 }
 
-void MarkPosted(Connection& c, qint64 trxId, const QString& user) {
-    // A line that is its own bill on a GL code that takes a party opens with
-    // its whole amount; every other line carries no balance of its own.
+// Marks the rows posted. A line that is its own bill on a GL code that takes
+// a party opens with its whole amount; every other line carries no balance
+// of its own.
+orv::ledger::Companion_Statement MarkPosted(Connection& c, qint64 trxId, const QString& user) {
     const QString now = c.isPostgres() ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now','localtime')");
     const QString bill = QStringLiteral(
         "TM_LINK_TRXID = TM_TRXID AND TM_LINK_SRNO = TM_SRNO AND EXISTS (SELECT 1 FROM ZB_GLMST g "
         "WHERE g.GM_GLCODE = ZB_FIN_TRXMAIN.TM_GLCODE AND g.GM_PARTY_APPL <> 'N')");
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'Y', TM_FINALISED_BY = ?, "
-                             "TM_FINALISED_DATE = %1, TM_GLBAL_POSTED = 'Y', "
-                             "TM_BALAMT = CASE WHEN %2 THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE NULL END, "
-                             "TM_BALDRCR_FLG = CASE WHEN %2 THEN TM_DRCR_FLG ELSE NULL END "
-                             "WHERE TM_TRXID = ?")
-                  .arg(now, bill),
-              {user, trxId});
+    return {QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'Y', TM_FINALISED_BY = ?, "
+                           "TM_FINALISED_DATE = %1, TM_GLBAL_POSTED = 'Y', "
+                           "TM_BALAMT = CASE WHEN %2 THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE NULL END, "
+                           "TM_BALDRCR_FLG = CASE WHEN %2 THEN TM_DRCR_FLG ELSE NULL END "
+                           "WHERE TM_TRXID = CAST(? AS INTEGER)")
+                .arg(now, bill),
+            {user, trxId}};
 }
 
 void MoveBills(Connection& c, qint64 trxId, const std::vector<Line>& lines) {
@@ -272,7 +324,8 @@ void MoveBills(Connection& c, qint64 trxId, const std::vector<Line>& lines) {
     }
 }
 
-void AddToBalances(Connection& c, const std::vector<Line>& lines, const std::map<int, orv::ledger::Run>& runs) {
+void AddToBalances(Connection& c, const std::vector<Line>& lines, const std::map<int, orv::ledger::Run>& runs,
+                   orv::ledger::Companion_Statement* companion) {
     struct Sums {
         std::map<QString, orv::ledger::Gl_Movement> gls;
         std::map<std::pair<QString, QDate>, orv::ledger::Day_Movement> days;
@@ -298,7 +351,11 @@ void AddToBalances(Connection& c, const std::vector<Line>& lines, const std::map
         for (const auto& [code, g] : sums.gls) gls.push_back(g);
         std::vector<orv::ledger::Day_Movement> days;
         for (const auto& [key, d] : sums.days) days.push_back(d);
-        orv::ledger::Add_Run_Movements(c, runs.at(company), gls, days);
+        orv::ledger::Add_Run_Movements(c, runs.at(company), gls, days, companion);
+    }
+    if (companion && !companion->sql.isEmpty()) {  // a document that moves nothing
+        c.Execute(companion->sql, companion->params);
+        companion->sql.clear();
     }
 }
 
@@ -315,19 +372,28 @@ void PostDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
     RequireParams(kPost, params, 2);
     const qint64 trxId = TrxIdParam(kPost, params);
     const QString user = params[1].Value.toString().left(10);
-    const std::vector<Line> lines = LockDocument(c, trxId);
+    const std::vector<Line> lines = LockDocument(c, trxId, true);
     RequireUnposted(trxId, lines);
     CheckLines(trxId, lines);
-    const auto runs = LockRuns(c, lines);
-    MarkPosted(c, trxId, user);
+    const auto runs = OpenRuns(lines);
+    orv::ledger::Companion_Statement mark = MarkPosted(c, trxId, user);
+    // A line settling a bill of this same document needs the bill's balance
+    // first; otherwise the marking goes along with the balances.
+    const bool ownBillSettled = std::any_of(lines.begin(), lines.end(), [&](const Line& l) {
+        return l.Settles(trxId) && l.linkTrxId.toLongLong() == trxId;
+    });
+    if (ownBillSettled) {
+        c.Execute(mark.sql, mark.params);
+        mark.sql.clear();
+    }
     MoveBills(c, trxId, lines);
-    AddToBalances(c, lines, runs);
+    AddToBalances(c, lines, runs, &mark);
 }
 
 void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
     RequireParams(kCancel, params, 1);
     const qint64 trxId = TrxIdParam(kCancel, params);
-    RequireUnposted(trxId, LockDocument(c, trxId));
+    RequireUnposted(trxId, LockDocument(c, trxId, false));
     c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'C' WHERE TM_TRXID = ?"), {trxId});
 }
 

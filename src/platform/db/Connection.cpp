@@ -116,6 +116,10 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
         execRaw(QStringLiteral("PRAGMA synchronous=FULL"));
         execRaw(QStringLiteral("PRAGMA foreign_keys=ON"));
         execRaw(QStringLiteral("PRAGMA case_sensitive_like=ON"));
+        // Statement journals and sorts stay in memory instead of temporary
+        // files, and a book of some size keeps its index pages cached.
+        execRaw(QStringLiteral("PRAGMA temp_store=MEMORY"));
+        execRaw(QStringLiteral("PRAGMA cache_size=-65536"));
     } else {
         execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
     }

@@ -1,0 +1,297 @@
+// orvelle-bench --docs N --backend sqlite|postgres [options]
+//
+// Builds a book of N documents (two to four lines each, over some hundreds
+// of GL codes and the twelve periods of one year, with client bills and their
+// settlements) through the same save-and-post path the entry forms use, one
+// transaction per document, and reports the posting rate, the time of a
+// period's trial balance from the stored balances and from the lines, and
+// the process's memory. The last line holds the figures as key=value.
+//
+// Options:
+//   --file PATH          SQLite: the database file (default: a new file in /tmp, removed after)
+//   --host H --port P    PostgreSQL server (default 127.0.0.1:5432; a directory for H is a socket folder)
+//   --user U             PostgreSQL user (default postgres); a database of its own is created and dropped
+//   --keep               keep the database afterwards
+//   --seed S             random seed (default 1)
+#include "app/Session_State.h"
+#include "app/Show_Message.h"
+#include "app/Trx_Rows.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "schema/Schema.h"
+#include "server/Books_Check.h"
+#include "support/Ledger_Books.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using orv::db::Connection;
+using orv::db::ConnectionOptions;
+
+namespace {
+
+long PeakRssKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+long CurrentRssKb() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> parts = f.readAll().split(' ');
+    return parts.size() > 1 ? parts.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+QString Arg(const QStringList& args, const QString& name, const QString& fallback = QString()) {
+    const int i = args.indexOf(name);
+    return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
+}
+
+struct Gls {
+    QStringList banks, income, expense, assets;
+};
+
+// GL codes of each kind: hundreds in all.
+Gls DefineBooks(Connection& c) {
+    orv::test::Define_Company(c, 1);
+    orv::test::Define_Year(c, 1, QStringLiteral("2025"), QDate(2024, 4, 1));
+    Gls g;
+    c.BeginTrans();
+    for (int i = 0; i < 20; ++i) g.banks << QStringLiteral("1%1").arg(i, 3, 10, QLatin1Char('0'));
+    for (int i = 0; i < 80; ++i) g.assets << QStringLiteral("3%1").arg(i, 3, 10, QLatin1Char('0'));
+    for (int i = 0; i < 100; ++i) g.income << QStringLiteral("4%1").arg(i, 3, 10, QLatin1Char('0'));
+    for (int i = 0; i < 200; ++i) g.expense << QStringLiteral("5%1").arg(i, 3, 10, QLatin1Char('0'));
+    for (const auto& gl : g.banks) orv::test::Define_Gl(c, gl, QStringLiteral("A"));
+    for (const auto& gl : g.assets) orv::test::Define_Gl(c, gl, QStringLiteral("A"));
+    for (const auto& gl : g.income) orv::test::Define_Gl(c, gl, QStringLiteral("I"));
+    for (const auto& gl : g.expense) orv::test::Define_Gl(c, gl, QStringLiteral("E"));
+    orv::test::Define_Gl(c, QStringLiteral("2000"), QStringLiteral("A"), QStringLiteral("C"));
+    orv::test::Define_Trx_Type(c, 1, QStringLiteral("JV"), 14, QStringLiteral("2025"));
+    c.CommitTrans();
+    return g;
+}
+
+struct OpenBill {
+    qint32 trxId;
+    QString party;
+    qint64 balance;
+};
+
+// Times a query (every row fetched) a few times; the median in ms.
+double TimeQuery(Connection& c, const QString& sql, const QVariantList& params, int* rows) {
+    std::vector<double> ms;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer t;
+        t.start();
+        orv::db::Recordset rs(c);
+        rs.Open(sql, params);
+        ms.push_back(t.nsecsElapsed() / 1e6);
+        *rows = rs.RecordCount();
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const int docs = Arg(args, QStringLiteral("--docs"), QStringLiteral("10000")).toInt();
+    const QString backend = Arg(args, QStringLiteral("--backend"), QStringLiteral("sqlite"));
+    const bool keep = args.contains(QStringLiteral("--keep"));
+    QRandomGenerator rnd(Arg(args, QStringLiteral("--seed"), QStringLiteral("1")).toUInt());
+
+    ConnectionOptions o;
+    QString pgAdminDb;
+    if (backend == QLatin1String("postgres")) {
+        o.backend = orv::db::Backend::PostgreSQL;
+        o.pgHost = Arg(args, QStringLiteral("--host"), QStringLiteral("127.0.0.1"));
+        o.pgPort = Arg(args, QStringLiteral("--port"), QStringLiteral("5432")).toInt();
+        o.pgUser = Arg(args, QStringLiteral("--user"), QStringLiteral("postgres"));
+        o.pgDatabase = QStringLiteral("orvelle_bench_%1").arg(getpid());
+    } else if (backend == QLatin1String("sqlite")) {
+        o.sqlitePath = Arg(args, QStringLiteral("--file"), QStringLiteral("/tmp/orvelle-bench-%1.db").arg(getpid()));
+        for (const char* s : {"", "-wal", "-shm"}) QFile::remove(o.sqlitePath + QLatin1String(s));
+    } else {
+        std::fprintf(stderr, "usage: orvelle-bench --docs N --backend sqlite|postgres\n");
+        return 2;
+    }
+
+    try {
+        if (o.backend == orv::db::Backend::PostgreSQL) {
+            ConnectionOptions admin = o;
+            admin.pgDatabase = QStringLiteral("postgres");
+            Connection a(admin);
+            a.Execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'")
+                          .arg(o.pgDatabase));
+        }
+        QString durability;
+        {
+            Connection c(o);
+            orv::db::SetShared(&c);
+            g_UserShortName = QStringLiteral("BENCH");
+            Set_Message_Sink([](const QString& text, Message_Icon) {
+                std::fprintf(stderr, "message: %s\n", qPrintable(text));
+            });
+            if (c.isPostgres()) {
+                // every commit waits for its WAL to reach the disk
+                c.Execute(QStringLiteral("SET synchronous_commit TO on"));
+                orv::db::Recordset rs(c);
+                rs.Open(QStringLiteral("SELECT current_setting('fsync'), current_setting('synchronous_commit')"));
+                durability = QStringLiteral("pg_fsync=%1 pg_synchronous_commit=%2").arg(rs[0].Str(), rs[1].Str());
+            } else {
+                orv::db::Recordset rs(c);
+                rs.Open(QStringLiteral("PRAGMA journal_mode"));
+                const QString mode = rs[0].Str();
+                rs.Open(QStringLiteral("PRAGMA synchronous"));
+                durability = QStringLiteral("sqlite_journal=%1 sqlite_synchronous=%2").arg(mode, rs[0].Str());
+            }
+            orv::schema::Upgrade(c);
+            const Gls gls = DefineBooks(c);
+            // planner statistics of the masters, as a database in use has them
+            for (const char* t : {"ZB_GLMST", "ZB_TRXTYPE", "ZB_TRX_BARREL", "ZB_FIN_CALENDER", "ZB_FIN_PERIOD_STATUS"})
+                c.Execute(QStringLiteral("ANALYZE %1").arg(QLatin1String(t)));
+
+            std::vector<OpenBill> bills;
+            int refused = 0;
+            long rssAtTenth = 0, rssAtHalf = 0;
+            QElapsedTimer total;
+            total.start();
+            for (int i = 0; i < docs; ++i) {
+                if (i == docs / 10) rssAtTenth = CurrentRssKb();
+                if (i == docs / 2) rssAtHalf = CurrentRssKb();
+                const QDate date = QDate(2024, 4, 1 + static_cast<int>(rnd.bounded(28))).addMonths(static_cast<int>(rnd.bounded(12)));
+                Trx_Header h;
+                h.year = QStringLiteral("2025");
+                h.srcCompany = 1;
+                h.trxType = QStringLiteral("JV");
+                h.period = QDate(date.year(), date.month(), 1);
+                h.docDate = QDateTime(date, QTime(11, 0));
+                std::vector<Trx_Line> lines;
+                auto line = [](int sr, const QString& gl, const char* side, qint64 paise) {
+                    Trx_Line l;
+                    l.srNo = sr;
+                    l.glCode = gl;
+                    l.drCr = QString::fromLatin1(side);
+                    l.amount = orv::money::FromPaise(paise);
+                    return l;
+                };
+                const int kind = static_cast<int>(rnd.bounded(10));
+                if (kind == 0) {
+                    // a client bill
+                    const qint64 amount = 100 + rnd.bounded(5000000);
+                    Trx_Line b = line(1, QStringLiteral("2000"), "D", amount);
+                    b.partyType = QStringLiteral("C");
+                    b.partyCode = QStringLiteral("CL%1").arg(rnd.bounded(500));
+                    b.ownBill = true;
+                    lines = {b, line(2, gls.income.at(rnd.bounded(gls.income.size())), "C", amount)};
+                } else if (kind == 1 && !bills.empty()) {
+                    // a receipt against one of the open bills
+                    const size_t k = rnd.bounded(static_cast<quint32>(bills.size()));
+                    OpenBill& b = bills[k];
+                    const qint64 part = 1 + rnd.bounded(b.balance);
+                    Trx_Line s = line(2, QStringLiteral("2000"), "C", part);
+                    s.partyType = QStringLiteral("C");
+                    s.partyCode = b.party;
+                    s.linkTrxId = b.trxId;
+                    s.linkSrNo = 1;
+                    lines = {line(1, gls.banks.at(rnd.bounded(gls.banks.size())), "D", part), s};
+                    b.balance -= part;
+                    if (b.balance == 0) {
+                        bills[k] = bills.back();
+                        bills.pop_back();
+                    }
+                } else {
+                    // two to four lines over the expense, asset and bank codes
+                    const int debits = 1 + static_cast<int>(rnd.bounded(3));
+                    qint64 sum = 0;
+                    for (int d = 0; d < debits; ++d) {
+                        const qint64 p = 100 + rnd.bounded(2000000);
+                        sum += p;
+                        const QStringList& from = rnd.bounded(3) ? gls.expense : gls.assets;
+                        lines.push_back(line(d + 1, from.at(rnd.bounded(from.size())), "D", p));
+                    }
+                    lines.push_back(line(debits + 1, gls.banks.at(rnd.bounded(gls.banks.size())), "C", sum));
+                }
+                const qint32 id = Save_Document(h, lines, true);
+                if (!id) {
+                    ++refused;
+                    continue;
+                }
+                if (kind == 0) bills.push_back({id, lines[0].partyCode, orv::money::ToPaise(lines[0].amount)});
+            }
+            const double seconds = total.nsecsElapsed() / 1e9;
+            const long rssEnd = CurrentRssKb();
+
+            // The trial balance of the year's last period: from the stored
+            // balances (one row per GL, its opening already carried), and
+            // from the lines for comparison.
+            c.Execute(QStringLiteral("ANALYZE"));
+            const QDate period(2025, 3, 1);
+            int tbRows = 0, lineRows = 0;
+            const QString fromBalances = QStringLiteral(
+                "SELECT b.GB_GLCODE, g.GM_GLDESC, b.GB_OP_BAL_DR, b.GB_OP_BAL_CR, b.GB_PERIOD_DR, b.GB_PERIOD_CR "
+                "FROM ZB_FIN_GLBALANCES b JOIN ZB_GLMST g ON g.GM_GLCODE = b.GB_GLCODE "
+                "WHERE b.GB_CHG_COMPANY = ? AND b.GB_PERIOD = ? AND b.GB_SUPL_NO = ? AND b.GB_AB_FLG = 'A' "
+                "AND g.GM_DUMMY_FLG = 'N' ORDER BY b.GB_GLCODE");
+            const QString fromLines = QStringLiteral(
+                "SELECT t.TM_GLCODE, SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END), "
+                "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) FROM ZB_FIN_TRXMAIN t "
+                "WHERE t.TM_CHARGE_COMPANY = ? AND t.TM_YEAR = ? AND t.TM_PERIOD <= ? AND t.TM_FINALISED_FLG = 'Y' "
+                "AND t.TM_BUDG_ACTUAL_FLG = 'A' GROUP BY t.TM_GLCODE ORDER BY t.TM_GLCODE");
+            const double tbBalances = TimeQuery(c, fromBalances, {1, period, QStringLiteral("00")}, &tbRows);
+            const double tbLines = TimeQuery(c, fromLines, {1, QStringLiteral("2025"), period}, &lineRows);
+
+            // Both ways give the same closing balances.
+            std::map<QString, qint64> closing;
+            orv::db::Recordset rs(c);
+            rs.Open(fromBalances, {1, period, QStringLiteral("00")});
+            for (; !rs.Eof(); rs.MoveNext())
+                closing[rs[0].Str()] += rs[2].Paise() - rs[3].Paise() + rs[4].Paise() - rs[5].Paise();
+            rs.Open(fromLines, {1, QStringLiteral("2025"), period});
+            for (; !rs.Eof(); rs.MoveNext()) closing[rs[0].Str()] -= rs[1].Paise() - rs[2].Paise();
+            const bool agree = std::all_of(closing.begin(), closing.end(), [](const auto& kv) { return kv.second == 0; });
+
+            QElapsedTimer check;
+            check.start();
+            const QStringList problems = orv::ledger::Check_Books(c);
+            const double checkMs = check.nsecsElapsed() / 1e6;
+            for (const auto& p : problems.mid(0, 20)) std::fprintf(stderr, "%s\n", qPrintable(p));
+
+            std::printf("posted %d documents in %.2f s (%d refused); trial balance of %d GL codes: %.2f ms from "
+                        "balances, %.2f ms from %d line groups; checker %.0f ms\n",
+                        docs - refused, seconds, refused, tbRows, tbBalances, tbLines, lineRows, checkMs);
+            std::printf("docs=%d backend=%s docs_per_s=%.0f refused=%d tb_balances_ms=%.2f tb_lines_ms=%.2f tb_agree=%d "
+                        "rss_kb_at_10pct=%ld rss_kb_at_50pct=%ld rss_kb_end=%ld rss_kb_peak=%ld check_books_ms=%.0f books_clean=%d %s\n",
+                        docs, qPrintable(backend), (docs - refused) / seconds, refused, tbBalances, tbLines, agree ? 1 : 0,
+                        rssAtTenth, rssAtHalf, rssEnd, PeakRssKb(), checkMs, problems.isEmpty() ? 1 : 0, qPrintable(durability));
+            std::fflush(stdout);
+            orv::db::SetShared(nullptr);
+        }
+        if (!keep) {
+            if (o.backend == orv::db::Backend::PostgreSQL) {
+                ConnectionOptions admin = o;
+                admin.pgDatabase = QStringLiteral("postgres");
+                Connection a(admin);
+                a.Execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(o.pgDatabase));
+            } else {
+                for (const char* s : {"", "-wal", "-shm"}) QFile::remove(o.sqlitePath + QLatin1String(s));
+            }
+        }
+    } catch (const orv::db::DbError& e) {
+        std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));
+        return 1;
+    }
+    return 0;
+}
