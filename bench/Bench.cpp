@@ -14,7 +14,7 @@
 //   --keep               keep the database afterwards
 //   --seed S             random seed (default 1)
 #include "app/Session_State.h"
-#include "app/Show_Message.h"
+#include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -141,9 +141,9 @@ int main(int argc, char** argv) {
             Connection c(o);
             orv::db::SetShared(&c);
             g_UserShortName = QStringLiteral("BENCH");
-            Set_Message_Sink([](const QString& text, Message_Icon) {
-                std::fprintf(stderr, "message: %s\n", qPrintable(text));
-            });
+            // A tool shows no message boxes: what the procedures would have
+            // shown is recorded and printed at the end.
+            orv::ui::Set_Message_Test_Mode(true);
             if (c.isPostgres()) {
                 // every commit waits for its WAL to reach the disk
                 c.Execute(QStringLiteral("SET synchronous_commit TO on"));
@@ -268,6 +268,7 @@ int main(int argc, char** argv) {
             const QStringList problems = orv::ledger::Check_Books(c);
             const double checkMs = check.nsecsElapsed() / 1e6;
             for (const auto& p : problems.mid(0, 20)) std::fprintf(stderr, "%s\n", qPrintable(p));
+            for (const auto& m : orv::ui::Shown_Message_Texts().mid(0, 20)) std::fprintf(stderr, "message: %s\n", qPrintable(m));
 
             std::printf("posted %d documents in %.2f s (%d refused); trial balance of %d GL codes: %.2f ms from "
                         "balances, %.2f ms from %d line groups; checker %.0f ms\n",

@@ -1,6 +1,6 @@
 #include "app/Doc_Numbering.h"
 
-#include "app/Show_Message.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
@@ -51,12 +51,11 @@ bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumbe
                                "FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_TRX_TYPE = ? AND TB_COMPANY = ?"),
                 {year, trxType, CompanyKey(company)});
     } catch (const DbError& e) {
-        Show_Message(e.Description);
+        orv::ui::MsgBox(e.Description);
         return false;
     }
     if (rs.RecordCount() == 0) {
-        Show_Message(QStringLiteral(" Document barrels for entered transaction type not defined. Cannot Proceed"),
-                     Message_Icon::Critical);
+        orv::ui::MsgBox(QStringLiteral(" Document barrels for entered transaction type not defined. Cannot Proceed"), orv::ui::vbCritical);
         return false;
     }
     const QString flag = rs["TB_AUTOGENERATE"].Str();
@@ -72,7 +71,7 @@ bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumbe
     // unusable as it stands, and the form is told so.
     for (const char* col : {"TB_START_NUMBER", "TB_END_NUMBER", "TB_NEXT_NUMBER", "TB_AUTOGENERATE"}) {
         if (rs[QLatin1String(col)].IsNull()) {
-            Show_Message(QStringLiteral("Invalid use of Null"));
+            orv::ui::MsgBox(QStringLiteral("Invalid use of Null"));
             return false;
         }
     }

@@ -1,7 +1,7 @@
 #include "app/Posting.h"
 
 #include "app/Session_State.h"
-#include "app/Show_Message.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -28,7 +28,7 @@ bool CallPostingRoutine(const QString& routine, qint32 trxId, bool withUser) {
             return true;
         } catch (const DbError& e) {
             if (orv::server::Is_Transient_Failure(e) && attempt < 8) continue;
-            Show_Message(QStringLiteral("Error : ") + e.Description);
+            orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
             return false;
         }
     }
@@ -62,7 +62,7 @@ bool Check_Doc_Reversible(qint32& trxId) {
         balances += rs["TM_BALDRCR_FLG"].Str() == QLatin1String("D") ? balance : -balance;
     }
     if (amounts != balances) {
-        Show_Message(QStringLiteral("Payment/Receipt already made or Document already Linked, Cannot reverse"));
+        orv::ui::MsgBox(QStringLiteral("Payment/Receipt already made or Document already Linked, Cannot reverse"));
         return false;
     }
     return true;

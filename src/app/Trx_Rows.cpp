@@ -4,7 +4,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
-#include "app/Show_Message.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/db/DbError.h"
 
 void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
@@ -55,7 +55,7 @@ qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool pos
             h.docNo = Get_Next_Doc_No(h.year, company, h.trxType);
         } else if (!Claim_Typed_Doc_No(h.docNo, h.year, company, h.trxType)) {
             c.RollbackTrans();
-            Show_Message(QStringLiteral("The Given Voucher No. already used, Enter other"), Message_Icon::Critical);
+            orv::ui::MsgBox(QStringLiteral("The Given Voucher No. already used, Enter other"), orv::ui::vbCritical);
             return 0;
         }
         Insert_Trx_Lines(h, lines);
@@ -68,7 +68,7 @@ qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool pos
         return h.trxId;
     } catch (const orv::db::DbError& e) {
         c.RollbackTrans();
-        Show_Message(QStringLiteral("Error : ") + e.Description);
+        orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
         return 0;
     }
 }

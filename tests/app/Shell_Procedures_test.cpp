@@ -1,7 +1,7 @@
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Periods.h"
-#include "app/Show_Message.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "support/Ledger_Books.h"
@@ -49,11 +49,9 @@ class ShellProcedures : public orv::test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        Set_Message_Sink([this](const QString& text, Message_Icon icon) { messages.push_back({text, icon}); });
         orv::test::Define_Standard_Books(conn());
     }
     void TearDown() override {
-        Set_Message_Sink({});
         DbTest::TearDown();
     }
     void Barrel(const QString& type, const QString& autoFlag, double next) {
@@ -72,7 +70,7 @@ protected:
                        "TM_FINALISED_FLG) VALUES (?, 1, '2025', 1, ?, ?, ?)",
                        {Get_Next_Trx_Id(), type, number, status});
     }
-    std::vector<std::pair<QString, Message_Icon>> messages;
+    const std::vector<orv::ui::Message_Record>& Messages() const { return orv::ui::Shown_Messages(); }
 };
 
 TEST_F(ShellProcedures, DocumentIdsRiseWithGapsAndNeverPassThirtyTwoBits) {
@@ -164,13 +162,13 @@ TEST_F(ShellProcedures, TheBarrelCheckSetsTheNumberBoxByItsFlag) {
     EXPECT_FALSE(box.isEnabled());  // neither "Y" nor "N": left as it was
     EXPECT_EQ(box.text(), "12");
     EXPECT_EQ(flag, "y");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(Messages().empty());
     next = -1;
     EXPECT_FALSE(Check_Doc_Barrel(&box, start, end, next, flag, "2025", "1", "NONE"));
     EXPECT_EQ(next, -1);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].first, " Document barrels for entered transaction type not defined. Cannot Proceed");
-    EXPECT_EQ(messages[0].second, Message_Icon::Critical);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].prompt, " Document barrels for entered transaction type not defined. Cannot Proceed");
+    EXPECT_EQ(Messages()[0].icon, orv::ui::vbCritical);
 }
 
 TEST_F(ShellProcedures, PeriodsAndYearStartsFromTheCalendar) {

@@ -65,7 +65,7 @@ TEST_F(BooksCheck, LinesWrittenAsPostedByTheOpeningEntriesAreNoMovements) {
                    {5001, QDate(2024, 4, 1), QDate(2024, 3, 31), 5001});
     ExpectBooksClean();
     ASSERT_GT(Post(QDate(2024, 4, 9), {L(1, "1000", "D", 40), Settle(2, "2000", "C", 40, 5001, 1)}), 0)
-        << messages.join(' ').toStdString();
+        << Messages().join(' ').toStdString();
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = 5001"), 5000);
     ExpectBooksClean();
 }

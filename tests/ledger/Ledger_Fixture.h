@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Show_Message.h"
+#include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -16,11 +16,9 @@ class LedgerTest : public DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
-        Set_Message_Sink([this](const QString& text, Message_Icon) { messages << text; });
         Define_Standard_Books(conn());
     }
     void TearDown() override {
-        Set_Message_Sink({});
         DbTest::TearDown();
     }
 
@@ -106,7 +104,8 @@ protected:
         EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
     }
 
-    QStringList messages;
+    // Every message the procedures showed, in order.
+    QStringList Messages() const { return orv::ui::Shown_Message_Texts(); }
 };
 
 } // namespace orv::test

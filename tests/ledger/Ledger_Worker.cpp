@@ -6,7 +6,7 @@
 //   routine turned down, each line flushed at once. TYPE is the journal's
 //   transaction type, JV when not given.
 #include "app/Session_State.h"
-#include "app/Show_Message.h"
+#include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
         orv::db::Connection c(orv::test::OptionsFromArguments(args));
         orv::db::SetShared(&c);
         g_UserShortName = QStringLiteral("W%1").arg(args.at(cmd + 2));
-        QString lastMessage;
-        Set_Message_Sink([&](const QString& text, Message_Icon) { lastMessage = text; });
+        orv::ui::Set_Message_Test_Mode(true);  // a worker shows nothing; it reports refusals
         const QStringList parties = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")};
         for (int i = 0; i < count; ++i) {
             const int day = 1 + static_cast<int>(rnd.bounded(28));
@@ -98,10 +97,10 @@ int main(int argc, char** argv) {
                 }
                 lines.push_back(Line(heads + 1, QStringLiteral("1000"), QStringLiteral("C"), orv::money::FromPaise(total)));
             }
-            lastMessage.clear();
+            orv::ui::Reset_Message_Test_State();
             const qint32 id = Save_Document(h, lines, true);
             if (id) std::printf("ok %d %.0f\n", id, h.docNo);
-            else std::printf("refused %s\n", qPrintable(lastMessage));
+            else std::printf("refused %s\n", qPrintable(orv::ui::Shown_Message_Texts().value(0)));
             std::fflush(stdout);
         }
     } catch (const orv::db::DbError& e) {

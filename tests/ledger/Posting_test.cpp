@@ -20,7 +20,7 @@ public:
 
 TEST_F(Posting, APostedDocumentIsStampedAndItsLinesReachTheBalancesOfTheirRunAndDay) {
     const qint32 id = Post(QDate(2024, 4, 10), {L(1, "5000", "D", 250.75), L(2, "1000", "C", 250.75)});
-    ASSERT_GT(id, 0) << messages.join(' ').toStdString();
+    ASSERT_GT(id, 0) << Messages().join(' ').toStdString();
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'Y' "
                      "AND TM_FINALISED_BY = 'TESTER' AND TM_FINALISED_DATE IS NOT NULL",
                      {id}).toInt(),
@@ -112,14 +112,14 @@ TEST_F(Posting, RefusalsChangeNothingAndSayWhy) {
     for (const auto& rc : cases) {
         SCOPED_TRACE(rc.name);
         qint32 id = rc.prepare(*this);
-        ASSERT_NE(id, 0) << messages.join(' ').toStdString();
+        ASSERT_NE(id, 0) << Messages().join(' ').toStdString();
         const QVariant balancesBefore = Scalar("SELECT SUM(GB_PERIOD_DR) + SUM(GB_PERIOD_CR) + count(*) FROM ZB_FIN_GLBALANCES");
         const QVariant statusBefore = Scalar("SELECT MIN(TM_FINALISED_FLG) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {id});
-        messages.clear();
+        orv::ui::Reset_Message_Test_State();
         EXPECT_FALSE(Post_Doc(id));
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages.front().startsWith("Error : ")) << messages.front().toStdString();
-        EXPECT_TRUE(messages.front().contains(QLatin1String(rc.words))) << messages.front().toStdString();
+        ASSERT_EQ(Messages().size(), 1);
+        EXPECT_TRUE(Messages().front().startsWith("Error : ")) << Messages().front().toStdString();
+        EXPECT_TRUE(Messages().front().contains(QLatin1String(rc.words))) << Messages().front().toStdString();
         EXPECT_EQ(Scalar("SELECT SUM(GB_PERIOD_DR) + SUM(GB_PERIOD_CR) + count(*) FROM ZB_FIN_GLBALANCES"), balancesBefore);
         EXPECT_EQ(Scalar("SELECT MIN(TM_FINALISED_FLG) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {id}), statusBefore);
         EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill}), 100000);
@@ -137,26 +137,26 @@ TEST_F(Posting, OpenItemsSettleToExactlyZeroAndReopenOnTheirOwnSide) {
     const qint32 first = Post(QDate(2024, 4, 20), {L(0, "1000", "D", 600.10), Settle(1, "2000", "C", 600.10, bill, 1)});
     const qint32 second = Post(QDate(2024, 5, 3), {L(0, "1000", "D", 400.20), Settle(1, "2000", "C", 400.20, bill, 1)});
     ASSERT_GT(first, 0);
-    ASSERT_GT(second, 0) << messages.join(' ').toStdString();
+    ASSERT_GT(second, 0) << Messages().join(' ').toStdString();
     // settled: exactly 0 (not null, not a rounding residue), still on its side
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1 AND TM_BALAMT = 0", {bill}).toInt(), 1);
     EXPECT_EQ(Scalar("SELECT TM_BALDRCR_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill}).toString(), "D");
     EXPECT_TRUE(Scalar("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {first}).isNull());
     qint32 billId = bill;
-    messages.clear();
+    orv::ui::Reset_Message_Test_State();
     EXPECT_FALSE(Check_Doc_Reversible(billId));
-    EXPECT_EQ(messages, QStringList{"Payment/Receipt already made or Document already Linked, Cannot reverse"});
+    EXPECT_EQ(Messages(), QStringList{"Payment/Receipt already made or Document already Linked, Cannot reverse"});
 
     // the inverse of a settlement (a line on the bill's own side) reopens it
     const qint32 inverse = Post(QDate(2024, 5, 4), {Settle(1, "2000", "D", 400.20, bill, 1), L(2, "1000", "C", 400.20)});
-    ASSERT_GT(inverse, 0) << messages.join(' ').toStdString();
+    ASSERT_GT(inverse, 0) << Messages().join(' ').toStdString();
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill}), 40020);
 
     // a self-linked line on a party GL code without a party is still a bill;
     // on a GL code without parties it is none
     const qint32 noParty = Post(QDate(2024, 5, 5), {[] { auto b = Bill(1, "2100", "C", 70); b.partyType.clear(); b.partyCode.clear(); return b; }(),
                                                     [] { auto b = Bill(2, "5000", "D", 70); return b; }()});
-    ASSERT_GT(noParty, 0) << messages.join(' ').toStdString();
+    ASSERT_GT(noParty, 0) << Messages().join(' ').toStdString();
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {noParty}), 7000);
     EXPECT_TRUE(Scalar("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2", {noParty}).isNull());
     ExpectBooksClean();
@@ -170,7 +170,7 @@ TEST_F(Posting, ABillAndItsSettlementInOneDocument) {
     Insert_Trx_Lines(h, {Bill(1, "2000", "D", 500), L(2, "4000", "C", 500), L(3, "1000", "D", 200),
                          Settle(4, "2000", "C", 200, h.trxId, 1)});
     qint32 trx = h.trxId;
-    ASSERT_TRUE(Post_Doc(trx)) << messages.join(' ').toStdString();
+    ASSERT_TRUE(Post_Doc(trx)) << Messages().join(' ').toStdString();
     conn().CommitTrans();
     EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {trx}), 30000);
     ExpectBooksClean();
@@ -183,7 +183,7 @@ TEST_F(Posting, BalancesChainAcrossRunsAndASupplementaryRunOpenedLater) {
     // sits in the chain at April
     orv::test::Add_Run(conn(), 1, kApr, QStringLiteral("01"));
     ASSERT_GT(Post(QDate(2024, 4, 30), {L(1, "5000", "D", 7.5), L(2, "1000", "C", 7.5)}, "JV", "01"), 0)
-        << messages.join(' ').toStdString();
+        << Messages().join(' ').toStdString();
     EXPECT_EQ(Balance(kApr, "5000", "01").op, 10000);
     EXPECT_EQ(Balance(kApr, "5000", "01").dr, 750);
     EXPECT_EQ(Balance(kMay, "5000").op, 10750);
@@ -235,7 +235,7 @@ TEST_F(Posting, InsideTheCallersTransactionItSeesUncommittedRowsAndFollowsTheCal
     h.docNo = 1;
     Insert_Trx_Lines(h, {L(1, "4000", "D", 10), L(2, "2100", "C", 10)});
     qint32 id = h.trxId;
-    ASSERT_TRUE(Post_Doc(id)) << messages.join(' ').toStdString();
+    ASSERT_TRUE(Post_Doc(id)) << Messages().join(' ').toStdString();
     EXPECT_TRUE(conn().InTransaction());
     conn().RollbackTrans();
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_GLBALANCES").toInt(), 0);
@@ -260,9 +260,9 @@ TEST_F(Posting, CancelActsOnlyOnAnUnpostedDocument) {
     qint32 posted = Post(QDate(2024, 4, 5), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)});
     ASSERT_TRUE(Cancel_Doc(saved));
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'C'", {saved}).toInt(), 2);
-    messages.clear();
+    orv::ui::Reset_Message_Test_State();
     EXPECT_FALSE(Cancel_Doc(posted));
-    EXPECT_EQ(messages, QStringList{QStringLiteral("Error : Document %1 is already posted").arg(posted)});
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Error : Document %1 is already posted").arg(posted)});
     EXPECT_FALSE(Cancel_Doc(saved));
     ExpectBooksClean();
 }
@@ -280,9 +280,9 @@ TEST_F(Posting, TheReversalGuardComparesTotalsOfTheOwnBillsInPaise) {
     conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = NULL WHERE TM_TRXID = ?", {plain});
     qint32 bill = Post(QDate(2024, 4, 7), {Bill(1, "2000", "D", 0.10), L(2, "4000", "C", 0.10)});
     conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = NULL WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill});
-    messages.clear();
+    orv::ui::Reset_Message_Test_State();
     EXPECT_FALSE(Check_Doc_Reversible(bill));
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(Messages().size(), 1);
 }
 
 TEST(JvTrxNames, CodesByNumberOrTextAndTheUnnamedOnesEmpty) {
