@@ -8,6 +8,10 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QAbstractSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -159,6 +163,25 @@ bool Check_Numeric(QLineEdit& box) {
     orv::ui::MsgBox(QStringLiteral("Enter Numeric Value"), orv::ui::vbInformation);
     box.clear();
     return false;
+}
+
+Stamp_Labels Add_Stamp_Box(QWidget& form, QBoxLayout& outer, const QString& updateCaption) {
+    using orv::ui::Named;
+    auto* stamps = new QGroupBox(&form);
+    auto* sg = new QGridLayout(stamps);
+    Stamp_Labels l{Named(new QLabel(stamps), "Lbl_Enterby"), Named(new QLabel(stamps), "Lbl_EnterDate"),
+                   Named(new QLabel(stamps), "Lbl_UpdBy"), Named(new QLabel(stamps), "Lbl_UpdDate")};
+    sg->addWidget(new QLabel(QStringLiteral("Entry :"), stamps), 0, 0);
+    sg->addWidget(l.Lbl_Enterby, 0, 1);
+    sg->addWidget(l.Lbl_EnterDate, 0, 2);
+    sg->addWidget(new QLabel(updateCaption, stamps), 1, 0);
+    sg->addWidget(l.Lbl_UpdBy, 1, 1);
+    sg->addWidget(l.Lbl_UpdDate, 1, 2);
+    auto* top = new QHBoxLayout;
+    top->addStretch(1);
+    top->addWidget(stamps);
+    outer.addLayout(top);
+    return l;
 }
 
 void Try_Set_Focus(QWidget* control) {

@@ -2,6 +2,8 @@
 #include <QDateTime>
 #include <QString>
 
+class QBoxLayout;
+class QLabel;
 class QLineEdit;
 class QWidget;
 namespace orv::ui { class Form; class VSFlexGrid; }
@@ -43,6 +45,18 @@ QString Stamp_Text(const QDateTime& when);
 // True for an empty box or a number; otherwise "Enter Numeric Value", the
 // box is emptied and the result is false.
 bool Check_Numeric(QLineEdit& box);
+
+// The entry and update stamps a master form shows at its top right ("Entry :"
+// user and date, the update caption, user and date), added to the form's
+// outer layout; the four labels are named Lbl_Enterby, Lbl_EnterDate,
+// Lbl_UpdBy and Lbl_UpdDate.
+struct Stamp_Labels {
+    QLabel* Lbl_Enterby;
+    QLabel* Lbl_EnterDate;
+    QLabel* Lbl_UpdBy;
+    QLabel* Lbl_UpdDate;
+};
+Stamp_Labels Add_Stamp_Box(QWidget& form, QBoxLayout& outer, const QString& updateCaption);
 
 // Gives the control the focus when it can take it; never fails.
 void Try_Set_Focus(QWidget* control);

@@ -73,22 +73,11 @@ Sys_Para::Sys_Para() {
     setWindowTitle(QStringLiteral("System Parameters"));
     auto* outer = new QVBoxLayout(this);
 
-    auto* stamps = new QGroupBox(this);
-    auto* sg = new QGridLayout(stamps);
-    sg->addWidget(new QLabel(QStringLiteral("Entry :"), stamps), 0, 0);
-    Lbl_Enterby = Named(new QLabel(stamps), "Lbl_Enterby");
-    Lbl_EnterDate = Named(new QLabel(stamps), "Lbl_EnterDate");
-    sg->addWidget(Lbl_Enterby, 0, 1);
-    sg->addWidget(Lbl_EnterDate, 0, 2);
-    sg->addWidget(new QLabel(QStringLiteral("Update :"), stamps), 1, 0);
-    Lbl_UpdBy = Named(new QLabel(stamps), "Lbl_UpdBy");
-    Lbl_UpdDate = Named(new QLabel(stamps), "Lbl_UpdDate");
-    sg->addWidget(Lbl_UpdBy, 1, 1);
-    sg->addWidget(Lbl_UpdDate, 1, 2);
-    auto* top = new QHBoxLayout;
-    top->addStretch(1);
-    top->addWidget(stamps);
-    outer->addLayout(top);
+    const Stamp_Labels stampLabels = Add_Stamp_Box(*this, *outer, QStringLiteral("Update :"));
+    Lbl_Enterby = stampLabels.Lbl_Enterby;
+    Lbl_EnterDate = stampLabels.Lbl_EnterDate;
+    Lbl_UpdBy = stampLabels.Lbl_UpdBy;
+    Lbl_UpdDate = stampLabels.Lbl_UpdDate;
 
     QGroupBox* frames[3] = {new QGroupBox(this), new QGroupBox(QStringLiteral("Asset"), this),
                             new QGroupBox(QStringLiteral("Ticket Booking"), this)};

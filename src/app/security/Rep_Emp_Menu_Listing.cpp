@@ -65,12 +65,10 @@ Rep_Emp_Menu_Listing::Rep_Emp_Menu_Listing() {
     PG = new PrintGrid(this);
     outer->addWidget(PG, 1);
 
-    auto* buttons = new QGridLayout();
-    int col = 0;
+    auto* buttons = new QHBoxLayout();
     auto button = [&](const char* name, const char* label, const QString& caption) {
         auto* b = Named(new QPushButton(this), name);
-        buttons->addWidget(b, 0, col);
-        buttons->addWidget(Named(new QLabel(caption, this), label), 1, col++, Qt::AlignHCenter);
+        buttons->addWidget(Picture_Button_Panel(b, caption.toUpper(), caption, label));
         return b;
     };
     cmd_view = button("cmd_view", "Label68", QStringLiteral("View"));

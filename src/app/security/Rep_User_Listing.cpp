@@ -33,12 +33,10 @@ Rep_User_Listing::Rep_User_Listing() {
     outer->addLayout(top);
     PG = new PrintGrid(this);  // named "PG" by the control itself
     outer->addWidget(PG, 1);
-    auto* buttons = new QGridLayout();
-    int col = 0;
+    auto* buttons = new QHBoxLayout();
     auto button = [&](const char* name, const char* label, const QString& caption) {
         auto* b = Named(new QPushButton(this), name);
-        buttons->addWidget(b, 0, col);
-        buttons->addWidget(Named(new QLabel(caption, this), label), 1, col++, Qt::AlignHCenter);
+        buttons->addWidget(Picture_Button_Panel(b, caption.toUpper(), caption, label));
         return b;
     };
     cmd_View = button("cmd_View", "Label2", QStringLiteral("View"));

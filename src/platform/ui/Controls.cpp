@@ -160,7 +160,8 @@ public:
 
 void Upper_Case_Typing(QLineEdit* box) { box->setValidator(new Upper_Case_Validator(box)); }
 
-QWidget* Picture_Button_Panel(QAbstractButton* button, const QString& picture, const QString& caption) {
+QWidget* Picture_Button_Panel(QAbstractButton* button, const QString& picture, const QString& caption,
+                              const char* labelName) {
     auto* panel = new QWidget(button->parentWidget());
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -170,6 +171,7 @@ QWidget* Picture_Button_Panel(QAbstractButton* button, const QString& picture, c
     button->setToolTip(caption);
     button->setAccessibleName(caption);
     auto* label = new QLabel(caption, panel);
+    if (labelName) label->setObjectName(QLatin1String(labelName));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setBuddy(button);
     layout->addWidget(button, 0, Qt::AlignHCenter);

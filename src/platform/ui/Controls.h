@@ -77,7 +77,9 @@ void Set_Button_Picture(QAbstractButton* button, const QString& name);
 // A command button as the forms draw it: the picture on the button and the
 // caption in a label beneath it. Returns the small panel holding both (the
 // button is moved into it), for the form's layout; the button's tool tip
-// and accessible name carry the caption.
-QWidget* Picture_Button_Panel(QAbstractButton* button, const QString& picture, const QString& caption);
+// and accessible name carry the caption. The caption's label takes
+// labelName as its object name when one is given.
+QWidget* Picture_Button_Panel(QAbstractButton* button, const QString& picture, const QString& caption,
+                              const char* labelName = nullptr);
 
 } // namespace orv::ui
