@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QPointer>
+#include <QTimer>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
@@ -25,6 +27,17 @@
 #include <cmath>
 
 void Center_Form(orv::ui::Form& form) {
+    // Called from a load step, before the form has its window in the MDI
+    // area: centre it once that window exists.
+    if (!form.Is_Mdi_Child() && !form.Is_Modal() && orv::ui::Mdi_Area() &&
+        !form.property("orv_centre_pending").toBool()) {
+        form.setProperty("orv_centre_pending", true);
+        QPointer<orv::ui::Form> f(&form);
+        QTimer::singleShot(0, &form, [f] {
+            if (f && f->Is_Mdi_Child()) Center_Form(*f);
+        });
+        return;
+    }
     QWidget* frame = form.Frame_Window();
     if (!frame) return;
     QRect area;

@@ -46,6 +46,7 @@ Menu::Menu() {
     top->addStretch();
     layout->addLayout(top);
     VSF = Named(new VSFlexGrid(this), "VSF");
+    VSF->viewport()->installEventFilter(this);
     layout->addWidget(VSF);
     wallPaper_ = Make_Wallpaper();
     On(VSF, &VSFlexGrid::Click, this, [this] { VSF_Click(); });
@@ -70,7 +71,6 @@ void Menu::Init_Menu_Grid() {
     VSF->SetFixedCols(0);
     VSF->SetColHidden(1, true);
     VSF->SetColHidden(2, true);
-    VSF->SetColWidth(0, 6000);
     VSF->SetBackColorSel(QColor(0, 0, 255));
     VSF->SetFontName(QStringLiteral("Times New Roman"));
     VSF->SetEditable(0);
@@ -151,6 +151,11 @@ void Menu::Check1_Click() {
 }
 
 bool Menu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == VSF->viewport() && event->type() == QEvent::Resize) {
+        // The one visible column spans the grid.
+        const int px = std::max(100, VSF->viewport()->width() - 2);
+        VSF->SetColWidth(0, px * 1440 / std::max(1, VSF->logicalDpiX()));
+    }
     if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
         Guard([] {
             if (Form* change = Form_By_Name(QStringLiteral("Change_Password"))) change->Show();

@@ -26,6 +26,7 @@ Form* Password_Change_Form() { return Form_By_Name(QStringLiteral("Change_Passwo
 Splash::Splash() {
     setWindowTitle(QStringLiteral("Orvelle"));
     auto* layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a small window of its natural size
     Label4 = Named(new QLabel(QStringLiteral("Norvik"), this), "Label4");
     Lbl_Mod_Name = Named(new QLabel(QStringLiteral("Orvelle"), this), "Lbl_Mod_Name");
     Lbl_Version = Named(new QLabel(QStringLiteral("Version"), this), "Lbl_Version");

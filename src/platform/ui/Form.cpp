@@ -42,7 +42,9 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(form);
-        resize(form->size());
+        // A form that set its own size keeps it; any other takes its natural size.
+        if (form->testAttribute(Qt::WA_Resized)) resize(form->size());
+        else adjustSize();
     }
 
 protected:

@@ -95,10 +95,12 @@ VSFlexGrid::VSFlexGrid(QWidget* parent) : QTableView(parent), model_(new Grid_Mo
     // A column or row the user resizes keeps its new size (hiding one
     // reports a size of 0, which is no size of its own).
     connect(top_, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (sizing_) return;
         const int col = model_->From_Model_Col(logical);
         if (size > 0 && model_->Valid_Col(col) && size != colWidthPx(col)) model_->Column(col).width = size;
     });
     connect(left_, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (sizing_) return;
         const int row = model_->From_Model_Row(logical);
         if (size > 0 && model_->Valid_Row(row) && size != rowHeightPx(row)) model_->Row(row).height = size;
     });
@@ -991,7 +993,11 @@ void VSFlexGrid::syncRow(int row) {
     const bool hidden = model_->Row(row).Hidden();
     if (left_->isSectionHidden(mr) != hidden) left_->setSectionHidden(mr, hidden);
     const int h = rowHeightPx(row);
-    if (!hidden && left_->sectionSize(mr) != h) left_->resizeSection(mr, h);
+    if (!hidden && left_->sectionSize(mr) != h) {
+        ++sizing_;
+        left_->resizeSection(mr, h);
+        --sizing_;
+    }
 }
 
 void VSFlexGrid::syncColumn(int col) {
@@ -1006,12 +1012,18 @@ void VSFlexGrid::syncColumn(int col) {
     const bool hidden = model_->Column(col).hidden;
     if (top_->isSectionHidden(mc) != hidden) top_->setSectionHidden(mc, hidden);
     const int w = colWidthPx(col);
-    if (!hidden && top_->sectionSize(mc) != w) top_->resizeSection(mc, w);
+    if (!hidden && top_->sectionSize(mc) != w) {
+        ++sizing_;
+        top_->resizeSection(mc, w);
+        --sizing_;
+    }
 }
 
 void VSFlexGrid::syncAll() {
+    ++sizing_;
     left_->setDefaultSectionSize(defaultRowHeight());
     top_->setDefaultSectionSize(defaultColWidth());
+    --sizing_;
     for (int c = 0; c < Cols(); ++c) syncColumn(c);
     for (int r = model_->FixedRows(); r < Rows(); ++r) syncRow(r);
     top_->setVisible(fixedRowsHeight() > 0);

@@ -492,6 +492,7 @@ private:
     bool wordWrap_ = false;
     bool redraw_ = true;
     bool mergesDirty_ = true;
+    int sizing_ = 0;  // the grid itself is sizing sections: not the user's resizing
     bool forwarding_ = false;
     mutable bool depthsDirty_ = true;
     QString tag_;

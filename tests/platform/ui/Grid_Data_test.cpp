@@ -484,3 +484,19 @@ TEST(GridSpeed, TenThousandRowsFillQuickly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GridLook, AFontChangeKeepsTheWidthsAndHeightsTheFormSet) {
+    orv::ui::VSFlexGrid g;
+    g.SetCols(2);
+    g.SetRows(3);
+    g.SetColWidth(0, 6000);
+    g.SetRowHeight(1, 600);
+    g.SetFontName(QStringLiteral("Times New Roman"));
+    g.SetFontSize(14);
+    EXPECT_EQ(g.ColWidth(0), 6000);
+    EXPECT_EQ(g.RowHeight(1), 600);
+}
+
+} // namespace
