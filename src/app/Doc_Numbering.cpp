@@ -1,5 +1,7 @@
 #include "app/Doc_Numbering.h"
 
+#include "app/Mod_Common_Db.h"
+
 #include "platform/ui/Message_Box.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -91,6 +93,26 @@ double Get_Next_Doc_No(const QString& year, const QString& company, const QStrin
             {year, CompanyKey(company), trxType});
     if (rs.RecordCount() == 0) NoBarrel();
     return rs[0].Dbl();
+}
+
+void Get_Next_Trx_Id_And_Doc_No(const QString& year, const QString& company, const QString& trxType, qint32* trxId,
+                                double* docNo) {
+    auto& c = orv::db::Shared();
+    if (!c.isPostgres()) {  // no round trips to save
+        *trxId = Get_Next_Trx_Id();
+        *docNo = Get_Next_Doc_No(year, company, trxType);
+        return;
+    }
+    // The barrel row is locked by the update as in Get_Next_Doc_No; the id
+    // is drawn only when there is a barrel.
+    Recordset rs(c);
+    rs.Open(QStringLiteral("WITH b AS (UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = TB_NEXT_NUMBER + 1 WHERE TB_YEAR = ? "
+                           "AND TB_COMPANY = ? AND TB_TRX_TYPE = ? RETURNING TB_NEXT_NUMBER - 1 AS DOC_NO) "
+                           "SELECT b.DOC_NO, nextval('seq_trxmain_trxid') AS TRX_ID FROM b"),
+            {year, CompanyKey(company), trxType});
+    if (rs.RecordCount() == 0) NoBarrel();
+    *trxId = Checked_Trx_Id(rs[1].Lng());
+    *docNo = rs[0].Dbl();
 }
 
 void Set_Next_Doc_No(double number, const QString& year, const QString& company, const QString& trxType) {

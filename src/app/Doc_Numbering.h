@@ -30,6 +30,12 @@ bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumbe
 // Fails with -2147221504 "Document Barrel not defined" when there is no barrel.
 double Get_Next_Doc_No(const QString& year, const QString& company, const QString& trxType);
 
+// A new document's id (Get_Next_Trx_Id) and the barrel's next number
+// (Get_Next_Doc_No), drawn together: on PostgreSQL in one round trip.
+// Fails as those two do.
+void Get_Next_Trx_Id_And_Doc_No(const QString& year, const QString& company, const QString& trxType, qint32* trxId,
+                                double* docNo);
+
 // Moves the barrel's next number to the given number plus 1 (row locked).
 void Set_Next_Doc_No(double number, const QString& year, const QString& company, const QString& trxType);
 

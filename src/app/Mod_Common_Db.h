@@ -36,3 +36,5 @@ QDateTime Get_Server_Date();
 // A value beyond the range of a signed 32-bit number fails with an overflow
 // error.
 qint32 Get_Next_Trx_Id();
+// A drawn document id as the client holds it, with the same overflow check.
+qint32 Checked_Trx_Id(qint64 id);

@@ -49,14 +49,18 @@ qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool pos
     auto& c = orv::db::Shared();
     c.BeginTrans();
     try {
-        h.trxId = Get_Next_Trx_Id();
         const QString company = QString::number(h.srcCompany);
         if (h.autoNumber) {
-            h.docNo = Get_Next_Doc_No(h.year, company, h.trxType);
-        } else if (!Claim_Typed_Doc_No(h.docNo, h.year, company, h.trxType)) {
-            c.RollbackTrans();
-            orv::ui::MsgBox(QStringLiteral("The Given Voucher No. already used, Enter other"), orv::ui::vbCritical);
-            return 0;
+            qint32 id = 0;
+            Get_Next_Trx_Id_And_Doc_No(h.year, company, h.trxType, &id, &h.docNo);
+            h.trxId = id;
+        } else {
+            h.trxId = Get_Next_Trx_Id();
+            if (!Claim_Typed_Doc_No(h.docNo, h.year, company, h.trxType)) {
+                c.RollbackTrans();
+                orv::ui::MsgBox(QStringLiteral("The Given Voucher No. already used, Enter other"), orv::ui::vbCritical);
+                return 0;
+            }
         }
         Insert_Trx_Lines(h, lines);
         qint32 id = h.trxId;

@@ -119,6 +119,37 @@ TEST_F(ShellProcedures, AutomaticNumbersFollowEachOtherAndARolledBackSaveGivesIt
     EXPECT_THROW(Set_Next_Doc_No(5, "2025", "1", "NONE"), DbError);
 }
 
+TEST_F(ShellProcedures, IdAndNumberDrawnTogetherFollowTheSequenceAndTheBarrel) {
+    Barrel("AUT", "Y", 101);
+    const qint32 before = Get_Next_Trx_Id();
+    qint32 id = 0;
+    double number = 0;
+    Get_Next_Trx_Id_And_Doc_No("2025", "1", "AUT", &id, &number);
+    EXPECT_EQ(id, before + 1);
+    EXPECT_EQ(number, 101);
+    Get_Next_Trx_Id_And_Doc_No("2025", "1", "AUT", &id, &number);
+    EXPECT_EQ(id, before + 2);
+    EXPECT_EQ(number, 102);
+    EXPECT_EQ(NextNumber("AUT"), 103);
+    try {
+        Get_Next_Trx_Id_And_Doc_No("2025", "1", "NONE", &id, &number);
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Description, "Document Barrel not defined");
+    }
+    // the client's id stays a signed 32-bit number
+    if (orv::test::OnPostgres())
+        conn().Execute("ALTER SEQUENCE seq_trxmain_trxid MAXVALUE 9999999999 RESTART WITH 2147483648");
+    else
+        conn().Execute("UPDATE orv_sequences SET seq_value = 2147483647, seq_max = 9999999999 WHERE seq_name = 'seq_trxmain_trxid'");
+    try {
+        Get_Next_Trx_Id_And_Doc_No("2025", "1", "AUT", &id, &number);
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number, orv::db::ErrOverflow);
+    }
+}
+
 TEST_F(ShellProcedures, TypedNumbersAreCheckedUnderTheBarrelsLockAgainstEveryStatus) {
     Barrel("MAN", "N", 50);
     EXPECT_TRUE(Claim_Typed_Doc_No(45, "2025", "1", "MAN"));
