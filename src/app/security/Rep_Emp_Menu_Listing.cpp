@@ -91,10 +91,6 @@ Rep_Emp_Menu_Listing::Rep_Emp_Menu_Listing() {
 }
 
 void Rep_Emp_Menu_Listing::Form_Load() {
-    Set_Button_Picture(cmd_view, QStringLiteral("VIEW"));
-    Set_Button_Picture(cmd_print, QStringLiteral("PRINT"));
-    Set_Button_Picture(cmd_excel, QStringLiteral("EXCEL"));
-    Set_Button_Picture(cmd_Close, QStringLiteral("CLOSE"));
     Cmb_Module->addItems(orv::security::Suite_Module_Names());
     Cmb_Module->setCurrentIndex(-1);
     Init_Access_Listing_Grid();

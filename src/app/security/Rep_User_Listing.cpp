@@ -54,10 +54,6 @@ Rep_User_Listing::Rep_User_Listing() {
 void Rep_User_Listing::Form_Load() {
     Center_Form(*this);
     Init_User_Listing_Grid();
-    Set_Button_Picture(cmd_View, QStringLiteral("VIEW"));
-    Set_Button_Picture(cmd_Print, QStringLiteral("PRINT"));
-    Set_Button_Picture(cmd_Excel, QStringLiteral("EXCEL"));
-    Set_Button_Picture(Cmd_Close, QStringLiteral("CLOSE"));
     cmb_Module->clear();
     cmb_Module->addItem(QString());
     cmb_Module->addItems(orv::security::Suite_Module_Names());
