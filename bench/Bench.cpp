@@ -180,12 +180,7 @@ int main(int argc, char** argv) {
                 h.docDate = QDateTime(date, QTime(11, 0));
                 std::vector<Trx_Line> lines;
                 auto line = [](int sr, const QString& gl, const char* side, qint64 paise) {
-                    Trx_Line l;
-                    l.srNo = sr;
-                    l.glCode = gl;
-                    l.drCr = QString::fromLatin1(side);
-                    l.amount = orv::money::FromPaise(paise);
-                    return l;
+                    return orv::test::Line_Of(sr, gl, QString::fromLatin1(side), orv::money::FromPaise(paise));
                 };
                 const int kind = static_cast<int>(rnd.bounded(10));
                 if (kind == 0) {

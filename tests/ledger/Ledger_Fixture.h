@@ -18,17 +18,9 @@ protected:
         DbTest::SetUp();
         Define_Standard_Books(conn());
     }
-    void TearDown() override {
-        DbTest::TearDown();
-    }
 
     static Trx_Line L(int srNo, const QString& gl, const QString& side, double amount) {
-        Trx_Line l;
-        l.srNo = srNo;
-        l.glCode = gl;
-        l.drCr = side;
-        l.amount = amount;
-        return l;
+        return Line_Of(srNo, gl, side, amount);
     }
     static Trx_Line Bill(int srNo, const QString& gl, const QString& side, double amount,
                          const QString& party = QStringLiteral("P1")) {

@@ -12,24 +12,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "support/Ledger_Books.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <cstdio>
 
-namespace {
-
-Trx_Line Line(int srNo, const QString& gl, const QString& side, double amount) {
-    Trx_Line l;
-    l.srNo = srNo;
-    l.glCode = gl;
-    l.drCr = side;
-    l.amount = amount;
-    return l;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -60,11 +49,11 @@ int main(int argc, char** argv) {
             const int kind = static_cast<int>(rnd.bounded(4));
             if (kind == 0) {
                 // a client bill against income
-                Trx_Line bill = Line(1, QStringLiteral("2000"), QStringLiteral("D"), amount);
+                Trx_Line bill = orv::test::Line_Of(1, QStringLiteral("2000"), QStringLiteral("D"), amount);
                 bill.partyType = QStringLiteral("C");
                 bill.partyCode = parties.at(static_cast<int>(rnd.bounded(parties.size())));
                 bill.ownBill = true;
-                lines = {bill, Line(2, QStringLiteral("4000"), QStringLiteral("C"), amount)};
+                lines = {bill, orv::test::Line_Of(2, QStringLiteral("4000"), QStringLiteral("C"), amount)};
             } else if (kind == 1) {
                 // a receipt settling part of one of the latest open bills
                 orv::db::Recordset rs(c);
@@ -79,12 +68,12 @@ int main(int argc, char** argv) {
                 rs.SetAbsolutePosition(static_cast<int>(rnd.bounded(rs.RecordCount())));
                 const qint64 balance = rs["TM_BALAMT"].Paise();
                 const double part = orv::money::FromPaise(1 + static_cast<qint64>(rnd.bounded(balance)));
-                Trx_Line settle = Line(2, QStringLiteral("2000"), QStringLiteral("C"), part);
+                Trx_Line settle = orv::test::Line_Of(2, QStringLiteral("2000"), QStringLiteral("C"), part);
                 settle.partyType = QStringLiteral("C");
                 settle.partyCode = rs["TM_PARTYCODE"].Str();
                 settle.linkTrxId = rs["TM_TRXID"].Int();
                 settle.linkSrNo = rs["TM_SRNO"].Int();
-                lines = {Line(1, QStringLiteral("1000"), QStringLiteral("D"), part), settle};
+                lines = {orv::test::Line_Of(1, QStringLiteral("1000"), QStringLiteral("D"), part), settle};
             } else {
                 // an expense paid from the bank, split over up to three heads
                 const int heads = 1 + static_cast<int>(rnd.bounded(3));
@@ -92,10 +81,10 @@ int main(int argc, char** argv) {
                 for (int k = 0; k < heads; ++k) {
                     const qint64 p = 1 + static_cast<qint64>(rnd.bounded(500000));
                     total += p;
-                    lines.push_back(Line(k + 1, k == 1 ? QStringLiteral("5100") : QStringLiteral("5000"),
+                    lines.push_back(orv::test::Line_Of(k + 1, k == 1 ? QStringLiteral("5100") : QStringLiteral("5000"),
                                          QStringLiteral("D"), orv::money::FromPaise(p)));
                 }
-                lines.push_back(Line(heads + 1, QStringLiteral("1000"), QStringLiteral("C"), orv::money::FromPaise(total)));
+                lines.push_back(orv::test::Line_Of(heads + 1, QStringLiteral("1000"), QStringLiteral("C"), orv::money::FromPaise(total)));
             }
             orv::ui::Reset_Message_Test_State();
             const qint32 id = Save_Document(h, lines, true);

@@ -2,6 +2,7 @@
 // A small set of books for the ledger tests, the test workers and the
 // benchmark: a company, its financial year with every run "00" open, GL
 // codes of each kind, journal types with automatic number barrels.
+#include "app/Trx_Rows.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "server/Ledger_Balances.h"
@@ -10,6 +11,16 @@
 #include <QString>
 
 namespace orv::test {
+
+// A document line: its number, GL code, side ("D"/"C") and amount.
+inline Trx_Line Line_Of(int srNo, const QString& gl, const QString& side, double amount) {
+    Trx_Line l;
+    l.srNo = srNo;
+    l.glCode = gl;
+    l.drCr = side;
+    l.amount = amount;
+    return l;
+}
 
 inline void Define_Company(orv::db::Connection& c, int company) {
     c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_SHORTNAME) VALUES (?, ?, ?)"),

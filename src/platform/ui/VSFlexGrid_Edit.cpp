@@ -84,17 +84,21 @@ bool VSFlexGrid::moveTo(int row, int col) {
     } exit{sequenceDepth_};
     bool arrived = false;
     int pr, pc;
+    // Already at the cell: the selection shrinks to it.
+    auto arrive = [&] {
+        arrived = true;
+        if (rowSel_ != row_ || colSel_ != col_) {
+            rowSel_ = row_;
+            colSel_ = col_;
+            touch();
+        }
+    };
     for (int hop = 0; hop < 64; ++hop) {
         if (Rows() == 0 || Cols() == 0) break;
         row = qBound(0, row, Rows() - 1);
         col = qBound(0, col, Cols() - 1);
         if (row == row_ && col == col_) {  // no move: an edit under way goes on
-            arrived = true;
-            if (rowSel_ != row_ || colSel_ != col_) {
-                rowSel_ = row_;
-                colSel_ = col_;
-                touch();
-            }
+            arrive();
             break;
         }
         // The edit under way is settled first; a refusal stops the move.
@@ -108,12 +112,7 @@ bool VSFlexGrid::moveTo(int row, int col) {
             if (!closed) break;
         }
         if (row == row_ && col == col_) {
-            arrived = true;
-            if (rowSel_ != row_ || colSel_ != col_) {
-                rowSel_ = row_;
-                colSel_ = col_;
-                touch();
-            }
+            arrive();
             break;
         }
         const int oldRow = row_, oldCol = col_;
