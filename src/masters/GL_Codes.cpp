@@ -1,6 +1,7 @@
 #include "masters/GL_Codes.h"
 
 #include "app/Name_Lookups.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -147,4 +148,12 @@ bool Parse_Whole(const QString& text, long& value) {
     return ok;
 }
 
+} // namespace orv::gl
+
+namespace orv::gl {
+QString Error_With_Number(const std::exception& e) {
+    const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+    return QStringLiteral("ERROR : ") + QString::number(db ? db->Number : orv::db::ErrGeneric) + QStringLiteral("  ") +
+           (db ? db->Description : QString::fromLocal8Bit(e.what()));
+}
 } // namespace orv::gl

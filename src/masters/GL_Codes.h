@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -58,4 +59,9 @@ bool Write_CFCode_Listing(orv::db::Connection& c, const QString& path);
 // the text is no whole number.
 bool Parse_Whole(const QString& text, long& value);
 
+} // namespace orv::gl
+
+namespace orv::gl {
+// "ERROR : " with the error's number, two blanks and its description.
+QString Error_With_Number(const std::exception& e);
 } // namespace orv::gl
