@@ -4,6 +4,7 @@
 #include "app/Frm_Story.h"
 #include "app/Menu.h"
 #include "masters/Mst_Company.h"
+#include "masters/Ent_Glgroup.h"
 #include "masters/Mst_CFCode.h"
 #include "masters/Mst_GL.h"
 #include "masters/Sys_Para.h"
@@ -28,6 +29,7 @@ void Register_All_Forms() {
         orv::ui::Register_Form_Class<Mst_GL>();
         orv::ui::Register_Form_Class<Mst_CFCode>();
         orv::ui::Register_Form_Class<Mst_GL_CashFlowCode>();
+        orv::ui::Register_Form_Class<Ent_Glgroup>();
         orv::ui::Register_Form_Class<All_Progs>();
         orv::ui::Register_Form_Class<All_Menu>();
         orv::ui::Register_Form_Class<MenuUser>();

@@ -496,6 +496,8 @@ void Mst_GL::Form_Load() {
     Cmb_Appl->setCurrentIndex(6);
     Set_Button_Pictures();
     fra_Info->hide();
+    // Segments made after start-up are offered too.
+    if (g_SegmentDescList.isEmpty()) Load_Segment_Lists();
     Fill_Segment_Combo(Cmb_Activity);
     Cmb_Activity->setCurrentIndex(0);
     Chk_Active->setChecked(true);
