@@ -7,6 +7,7 @@
 #include "masters/Ent_Glgroup.h"
 #include "masters/Mst_CFCode.h"
 #include "masters/Mst_GL.h"
+#include "masters/Mst_MIS_IncExp_Grouping.h"
 #include "masters/Sys_Para.h"
 #include "app/security/All_Menu.h"
 #include "app/security/All_Progs.h"
@@ -30,6 +31,7 @@ void Register_All_Forms() {
         orv::ui::Register_Form_Class<Mst_CFCode>();
         orv::ui::Register_Form_Class<Mst_GL_CashFlowCode>();
         orv::ui::Register_Form_Class<Ent_Glgroup>();
+        orv::ui::Register_Form_Class<Mst_MIS_IncExp_Grouping>();
         orv::ui::Register_Form_Class<All_Progs>();
         orv::ui::Register_Form_Class<All_Menu>();
         orv::ui::Register_Form_Class<MenuUser>();

@@ -477,7 +477,9 @@ void Mst_GL::Build_List_Face() {
     On(cmd_gl_from, &QPushButton::clicked, this, [this] { Pick_Range(Txt_GL_From); });
     On(cmd_gl_to, &QPushButton::clicked, this, [this] { Pick_Range(txt_gl_to); });
     for (QRadioButton* o : {opt_active, opt_inactive, opt_all})
-        On(o, &QRadioButton::clicked, this, [this] { Empty_List_Grid(true); });
+        On(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) Empty_List_Grid(true);
+        });
     On(cmd_view, &QPushButton::clicked, this, [this] { cmd_view_Click(); });
     On(cmd_Print, &QPushButton::clicked, this, [this] { cmd_Print_Click(); });
     On(cmd_export, &QPushButton::clicked, this, [this] { PG->Export_To_Excel(); });
