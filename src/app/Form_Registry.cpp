@@ -7,6 +7,8 @@
 #include "masters/Ent_Glgroup.h"
 #include "masters/Mst_CFCode.h"
 #include "masters/Mst_GL.h"
+#include "masters/Mst_GLGroup.h"
+#include "masters/Mst_GLGrouping.h"
 #include "masters/Mst_MIS_IncExp_Grouping.h"
 #include "masters/Sys_Para.h"
 #include "app/security/All_Menu.h"
@@ -32,6 +34,8 @@ void Register_All_Forms() {
         orv::ui::Register_Form_Class<Mst_GL_CashFlowCode>();
         orv::ui::Register_Form_Class<Ent_Glgroup>();
         orv::ui::Register_Form_Class<Mst_MIS_IncExp_Grouping>();
+        orv::ui::Register_Form_Class<Mst_GLGroup>();
+        orv::ui::Register_Form_Class<Mst_GLGrouping>();
         orv::ui::Register_Form_Class<All_Progs>();
         orv::ui::Register_Form_Class<All_Menu>();
         orv::ui::Register_Form_Class<MenuUser>();

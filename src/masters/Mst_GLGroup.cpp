@@ -1,0 +1,350 @@
+#include "masters/Mst_GLGroup.h"
+
+#include "app/Form_Utilities.h"
+#include "app/Lov_Access.h"
+#include "app/Session_State.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/session/Session_Server.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
+constexpr int Ticked = 1;
+constexpr int Unticked = 2;
+
+QString Stamp_Of(const QString& isoText) {
+    if (isoText.isEmpty()) return {};
+    QDateTime when = QDateTime::fromString(isoText, Qt::ISODate);
+    if (!when.isValid()) when = QDateTime::fromString(isoText, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return Stamp_Text(when);
+}
+} // namespace
+
+Mst_GLGroup::Mst_GLGroup() {
+    setWindowTitle(QStringLiteral("GL Group Entry"));
+    auto* outer = new QVBoxLayout(this);
+    const Stamp_Labels stamps = Add_Stamp_Box(*this, *outer, QStringLiteral("Update :"));
+    Lbl_Enterby = stamps.Lbl_Enterby;
+    Lbl_EnterDate = stamps.Lbl_EnterDate;
+    Lbl_UpdBy = stamps.Lbl_UpdBy;
+    Lbl_UpdDate = stamps.Lbl_UpdDate;
+    auto* g = new QGridLayout;
+    outer->addLayout(g);
+    g->addWidget(new QLabel(QStringLiteral("Group"), this), 0, 0);
+    txt_group = Named(new QLineEdit(this), "txt_group");
+    txt_group->setMaxLength(40);
+    cmd_group = Named(new QPushButton(QStringLiteral("..."), this), "cmd_group");
+    g->addWidget(txt_group, 0, 1);
+    g->addWidget(cmd_group, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Company"), this), 1, 0);
+    Txt_Comp = Named(new QLineEdit(this), "Txt_Comp");
+    Txt_Comp->setReadOnly(true);
+    Cmd_Comp = Named(new QPushButton(QStringLiteral("..."), this), "Cmd_Comp");
+    g->addWidget(Txt_Comp, 1, 1);
+    g->addWidget(Cmd_Comp, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Purpose"), this), 2, 0);
+    txt_purpose = Named(new QLineEdit(this), "txt_purpose");
+    txt_purpose->setMaxLength(40);
+    g->addWidget(txt_purpose, 2, 1);
+    Chk_Active = Named(new QCheckBox(QStringLiteral("Active"), this), "Chk_Active");
+    g->addWidget(Chk_Active, 3, 1);
+    Cmd_User_Access = Named(new QPushButton(QStringLiteral("User Access"), this), "Cmd_User_Access");
+    g->addWidget(Cmd_User_Access, 3, 2);
+    auto* buttons = new QHBoxLayout;
+    cmdSave = Named(new QPushButton(this), "cmdSave");
+    cmd_delete = Named(new QPushButton(this), "cmd_delete");
+    CmdClear = Named(new QPushButton(this), "CmdClear");
+    CmdClose = Named(new QPushButton(this), "CmdClose");
+    buttons->addWidget(Picture_Button_Panel(cmdSave, QStringLiteral("SAVE"), QStringLiteral("Save")));
+    buttons->addWidget(Picture_Button_Panel(cmd_delete, QStringLiteral("DELETE"), QStringLiteral("Delete")));
+    buttons->addWidget(Picture_Button_Panel(CmdClear, QStringLiteral("CLEAR"), QStringLiteral("Clear")));
+    buttons->addWidget(Picture_Button_Panel(CmdClose, QStringLiteral("CLOSE"), QStringLiteral("Close")));
+    outer->addLayout(buttons);
+    Fra_User_Access = Named(new QGroupBox(this), "Fra_User_Access");
+    auto* u = new QVBoxLayout(Fra_User_Access);
+    Vsf = Named(new VSFlexGrid(Fra_User_Access), "Vsf");
+    Vsf->setMinimumHeight(200);
+    u->addWidget(Vsf);
+    auto* ub = new QHBoxLayout;
+    Cmd_Ok = Named(new QPushButton(QStringLiteral("&Ok"), Fra_User_Access), "Cmd_Ok");
+    Cmd_Cancel = Named(new QPushButton(QStringLiteral("&Cancel"), Fra_User_Access), "Cmd_Cancel");
+    ub->addWidget(Cmd_Ok);
+    ub->addWidget(Cmd_Cancel);
+    u->addLayout(ub);
+    outer->addWidget(Fra_User_Access);
+    Fra_User_Access->hide();
+
+    On(Cmd_Comp, &QPushButton::clicked, this, [this] {
+        Lov_Picker lov;
+        lov.Show_List(QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), Conn(), 2,
+                      QStringLiteral("Select Company"), 500, 500);
+        const Lov_Picker pick = Get_Lov_Object();
+        Txt_Comp->setText(pick.Get_Column_2());
+        Set_Tag(Txt_Comp, pick.Get_Column_1());
+    });
+    On(cmd_group, &QPushButton::clicked, this, [this] { cmd_group_Click(); });
+    On_Validate(txt_group, [this](bool& cancel) { Load_Group_By_Desc(cancel); });
+    On(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    On(cmd_delete, &QPushButton::clicked, this, [this] { cmd_delete_Click(); });
+    On(Cmd_User_Access, &QPushButton::clicked, this, [this] { Cmd_User_Access_Click(); });
+    On(Cmd_Ok, &QPushButton::clicked, this, [this] { Cmd_Ok_Click(); });
+    On(Cmd_Cancel, &QPushButton::clicked, this, [this] { Fra_User_Access->hide(); });
+    On(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
+    On(CmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+    On(Vsf, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
+        if (col != 0) cancel = true;
+    });
+}
+
+void Mst_GLGroup::Form_Load() {
+    viewOnly_ = ViewOnly == -1;
+    for (QPushButton* b : {cmdSave, cmd_delete, Cmd_Ok}) b->setEnabled(!viewOnly_);
+    Show_New_Stamps();
+    Chk_Active->setChecked(true);
+    Fra_User_Access->hide();
+    Set_Tag(this, QString());
+    Center_Form(*this);
+}
+
+void Mst_GLGroup::Show_New_Stamps() {
+    Lbl_Enterby->setText(g_UserShortName);
+    Lbl_EnterDate->setText(Stamp_Text(QDateTime::currentDateTime()));
+    Lbl_UpdBy->clear();
+    Lbl_UpdDate->clear();
+}
+
+bool Mst_GLGroup::Group_Loaded() { return !Tag(txt_group).isEmpty(); }
+
+void Mst_GLGroup::New_Group_State() {
+    txt_group->clear();
+    Set_Tag(txt_group, QString());
+    Txt_Comp->clear();
+    Set_Tag(Txt_Comp, QString());
+    txt_purpose->clear();
+    txt_group->setReadOnly(false);
+    Show_New_Stamps();
+    Chk_Active->setChecked(true);
+    Set_Tag(this, QString());
+}
+
+void Mst_GLGroup::cmd_group_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT GR_DESC, GR_PURPOSE, GR_GROUPID, GR_COMPANY, CP_NAME, GR_ENTERED_BY, GR_ENTERED_DATE, "
+                                 "GR_UPDATED_BY, GR_UPDATED_DATE, GR_ACTIVE_YN FROM ZB_FIN_GLGROUP_MST, ZB_COMPANYMST "
+                                 "WHERE GR_COMPANY = CP_COMPANYID AND GR_TYPE = 'U' ORDER BY GR_DESC"),
+                  Conn(), 1, QStringLiteral("Select Group"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        New_Group_State();
+        return;
+    }
+    txt_group->setText(pick.Get_Column_1());
+    Set_Tag(txt_group, pick.Get_Column_3());
+    txt_group->setReadOnly(true);
+    txt_purpose->setText(pick.Get_Column_2());
+    Txt_Comp->setText(pick.Get_Column_5());
+    Set_Tag(Txt_Comp, pick.Get_Column_4());
+    Lbl_Enterby->setText(pick.Get_Column_6());
+    Lbl_EnterDate->setText(Stamp_Of(pick.Get_Column_7()));
+    Lbl_UpdBy->setText(pick.Get_Column_8());
+    Lbl_UpdDate->setText(Stamp_Of(pick.Get_Column_9()));
+    Chk_Active->setChecked(pick.Get_Column_10() == QLatin1String("Y"));
+    Set_Tag(this, QStringLiteral("U"));
+}
+
+void Mst_GLGroup::Load_Group_By_Desc(bool&) {
+    if (txt_group->isReadOnly()) return;
+    try {
+        orv::db::Recordset rs(Conn());
+        rs.Open(QStringLiteral("SELECT GR_DESC, GR_GROUPID, GR_COMPANY, CP_NAME, GR_PURPOSE, GR_ACTIVE_YN FROM ZB_FIN_GLGROUP_MST, "
+                               "ZB_COMPANYMST WHERE GR_COMPANY = CP_COMPANYID AND UPPER(GR_DESC) = UPPER(?) ORDER BY GR_GROUPID"),
+                {txt_group->text()});
+        if (rs.RecordCount() == 0) {
+            Set_Tag(this, QString());
+            Return_Focus(Cmd_Comp);
+            return;
+        }
+        Set_Tag(this, QStringLiteral("U"));
+        txt_group->setText(rs[0].Str());
+        Set_Tag(txt_group, rs[1].Str());
+        Txt_Comp->setText(rs[3].Str());
+        Set_Tag(Txt_Comp, rs[2].Str());
+        txt_purpose->setText(rs[4].Str());
+        Chk_Active->setChecked(rs[5].Str() == QLatin1String("Y"));
+        txt_group->setReadOnly(true);
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
+    }
+}
+
+void Mst_GLGroup::cmdSave_Click() {
+    struct Check {
+        QWidget* box;
+        QString text;
+        const char* message;
+        QWidget* focus;
+    };
+    const Check checks[] = {{txt_group, txt_group->text(), "Enter or Select Group", txt_group},
+                            {txt_purpose, txt_purpose->text(), "Enter purpose", txt_purpose},
+                            {Txt_Comp, Txt_Comp->text(), "Select Company", Cmd_Comp}};
+    for (const Check& c : checks) {
+        if (c.text.trimmed().isEmpty()) {
+            MsgBox(QString::fromLatin1(c.message), vbOKOnly);
+            Try_Set_Focus(c.focus);
+            return;
+        }
+    }
+    auto& c = Conn();
+    const bool update = Tag(this) == QLatin1String("U");
+    const QString active = Chk_Active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    try {
+        c.BeginTrans();
+        const QDateTime now = c.ServerNow();
+        if (update) {
+            Lbl_UpdBy->setText(g_UserShortName);
+            Lbl_UpdDate->setText(Stamp_Text(QDateTime::currentDateTime()));
+            const long touched = c.Execute(QStringLiteral("UPDATE ZB_FIN_GLGROUP_MST SET GR_PURPOSE = ?, GR_COMPANY = ?, GR_TYPE = 'U', "
+                                                          "GR_UPDATED_BY = ?, GR_UPDATED_DATE = ?, GR_ACTIVE_YN = ? WHERE GR_GROUPID = ?"),
+                                           {txt_purpose->text(), Tag(Txt_Comp).toInt(), g_UserShortName, now, active,
+                                            Tag(txt_group).toInt()});
+            if (touched != 1) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The group was not found"));
+        } else {
+            // The largest id plus one, with every other writer of groups kept
+            // out until this save ends.
+            c.LockTableForWrite(QStringLiteral("ZB_FIN_GLGROUP_MST"));
+            orv::db::Recordset rs(c);
+            rs.Open(QStringLiteral("SELECT MAX(GR_GROUPID) FROM ZB_FIN_GLGROUP_MST"));
+            const qint64 id = rs[0].IsNull() ? 1 : rs[0].Lng() + 1;
+            if (id > 32767) throw orv::db::DbError(orv::db::ErrOverflow, QStringLiteral("Overflow"));
+            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUP_MST (GR_GROUPID, GR_DESC, GR_PURPOSE, GR_COMPANY, GR_TYPE, GR_ENTERED_BY, "
+                                     "GR_ENTERED_DATE, GR_ACTIVE_YN) VALUES (?, ?, ?, ?, 'U', ?, ?, ?)"),
+                      {qlonglong(id), txt_group->text(), txt_purpose->text(), Tag(Txt_Comp).toInt(), g_UserShortName, now, active});
+        }
+        c.CommitTrans();
+    } catch (const std::exception& e) {
+        if (c.InTransaction()) c.RollbackTrans();
+        Lbl_UpdBy->clear();
+        Lbl_UpdDate->clear();
+        MsgBox(QStringLiteral("Cannot proceed due to the following error : \n") + Error_Description(e), vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
+    cmdSave->setEnabled(false);
+}
+
+void Mst_GLGroup::cmd_delete_Click() {
+    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo) != vbYes) return;
+    if (!Group_Loaded()) {
+        MsgBox(QStringLiteral("Select Group"), vbCritical);
+        Try_Set_Focus(cmd_group);
+        return;
+    }
+    auto& c = Conn();
+    const int id = Tag(txt_group).toInt();
+    try {
+        c.BeginTrans();
+        c.Execute(QStringLiteral("DELETE FROM ZB_GLGROUP_USERS WHERE GR_GROUPID = ?"), {id});
+        c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {id});
+        c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUP_MST WHERE GR_GROUPID = ?"), {id});
+        c.CommitTrans();
+    } catch (const std::exception& e) {
+        if (c.InTransaction()) c.RollbackTrans();
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
+        return;
+    }
+    // Told once it is done, never while the rows are held.
+    MsgBox(QStringLiteral("Group Deleted"), vbInformation);
+    cmd_delete->setEnabled(false);
+}
+
+void Mst_GLGroup::Init_Users_Grid() {
+    Vsf->Clear();
+    Vsf->SetRows(1);
+    Vsf->SetCols(3);
+    Vsf->SetFixedRows(1);
+    Vsf->SetFixedCols(0);
+    Vsf->SetEditable(2);
+    Vsf->SetBackColorFixed(palette().color(QPalette::Button));
+    const char* heads[3] = {"Select", "UserID", "Name"};
+    const int widths[3] = {800, 1000, 1500};
+    for (int c = 0; c < 3; ++c) {
+        Vsf->SetTextMatrix(0, c, QString::fromLatin1(heads[c]));
+        Vsf->SetColWidth(c, widths[c]);
+    }
+}
+
+void Mst_GLGroup::Cmd_User_Access_Click() {
+    if (!Group_Loaded()) {
+        MsgBox(QStringLiteral("Select Group"), vbCritical);
+        return;
+    }
+    Init_Users_Grid();
+    orv::db::Recordset rs(Conn());
+    rs.Open(QStringLiteral("SELECT US_USERID, US_NAME, GR_USER FROM APPL_USERS LEFT JOIN ZB_GLGROUP_USERS "
+                           "ON GR_GROUPID = ? AND GR_USER = US_USERID WHERE US_ACTIVE_FLG = 'Y' ORDER BY US_NAME, US_USERID"),
+            {Tag(txt_group).toInt()});
+    // One row per user id, however many modules hold it.
+    QSet<QString> seen;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (seen.contains(rs[0].Str())) continue;
+        seen.insert(rs[0].Str());
+        const int r = Vsf->Rows();
+        Vsf->SetRows(r + 1);
+        Vsf->SetCell(Grid_Cell::Checked, r, 0, rs[2].Str().isEmpty() ? Unticked : Ticked);
+        Vsf->SetTextMatrix(r, 1, rs[0].Str());
+        Vsf->SetTextMatrix(r, 2, rs[1].Str());
+    }
+    Fra_User_Access->show();
+    Fra_User_Access->raise();
+}
+
+void Mst_GLGroup::Cmd_Ok_Click() {
+    if (!Group_Loaded()) {
+        MsgBox(QStringLiteral("Select Group"), vbCritical);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes) return;
+    auto& c = Conn();
+    const int id = Tag(txt_group).toInt();
+    try {
+        Wait_Cursor wait;
+        c.BeginTrans();
+        c.Execute(QStringLiteral("DELETE FROM ZB_GLGROUP_USERS WHERE GR_GROUPID = ?"), {id});
+        for (int r = 1; r < Vsf->Rows(); ++r)
+            if (Vsf->Cell(Grid_Cell::Checked, r, 0).toInt() == Ticked)
+                c.Execute(QStringLiteral("INSERT INTO ZB_GLGROUP_USERS (GR_GROUPID, GR_USER) VALUES (?, ?)"), {id, Vsf->TextMatrix(r, 1)});
+        c.CommitTrans();
+    } catch (const std::exception& e) {
+        if (c.InTransaction()) c.RollbackTrans();
+        MsgBox(Error_Description(e), vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Access given to users"), vbInformation);
+}
+
+void Mst_GLGroup::CmdClear_Click() {
+    Clear_Text_Boxes(*this);
+    Set_Tag(this, QString());
+    txt_group->setReadOnly(false);
+    cmdSave->setEnabled(!viewOnly_);
+    Try_Set_Focus(txt_group);
+    Show_New_Stamps();
+    Chk_Active->setChecked(true);
+}
