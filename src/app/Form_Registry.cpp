@@ -10,6 +10,7 @@
 #include "masters/Mst_GLGroup.h"
 #include "masters/Mst_GLGrouping.h"
 #include "masters/Mst_MIS_IncExp_Grouping.h"
+#include "masters/Rep_GLGroups.h"
 #include "masters/Sys_Para.h"
 #include "app/security/All_Menu.h"
 #include "app/security/All_Progs.h"
@@ -36,6 +37,7 @@ void Register_All_Forms() {
         orv::ui::Register_Form_Class<Mst_MIS_IncExp_Grouping>();
         orv::ui::Register_Form_Class<Mst_GLGroup>();
         orv::ui::Register_Form_Class<Mst_GLGrouping>();
+        orv::ui::Register_Form_Class<Rep_GLGroups>();
         orv::ui::Register_Form_Class<All_Progs>();
         orv::ui::Register_Form_Class<All_Menu>();
         orv::ui::Register_Form_Class<MenuUser>();
