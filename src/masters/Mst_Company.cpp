@@ -26,10 +26,6 @@
 
 using namespace orv::ui;
 
-namespace {
-
-} // namespace
-
 Mst_Company::Mst_Company() {
     setWindowTitle(QStringLiteral("Enter Company  Details"));
     auto* outer = new QVBoxLayout(this);

@@ -250,12 +250,15 @@ void Sys_Para::Cmd_Save_Click() {
 }
 
 // What a typed limit stores: its leading number ("12abc" was refused when
-// the box was left but keeps 12), read in paise; 0 for none.
+// the box was left but keeps 12), rounded to paise as it always was; 0 for
+// none.
 qint64 Sys_Para::Dep_Cost_Limit_Paise() const {
     const QString text = Txt_Dep_Cost_Limit->text().trimmed();
     qsizetype end = 0;
     while (end < text.size() && (text[end].isDigit() || text[end] == QLatin1Char('.') || text[end] == QLatin1Char(',') ||
                                  (end == 0 && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+')))))
         ++end;
-    return orv::money::ParsePaise(text.left(end)).value_or(0);
+    bool ok = false;
+    const qint64 paise = orv::money::ParsePaise(text.left(end), &ok);
+    return ok ? paise : 0;
 }
