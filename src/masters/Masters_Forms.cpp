@@ -1,0 +1,24 @@
+// The forms of masters/, reachable by their class names (one line a form).
+#include "masters/Ent_Glgroup.h"
+#include "masters/Mst_CFCode.h"
+#include "masters/Mst_Company.h"
+#include "masters/Mst_GL.h"
+#include "masters/Mst_GLGroup.h"
+#include "masters/Mst_GLGrouping.h"
+#include "masters/Mst_MIS_IncExp_Grouping.h"
+#include "masters/Rep_GLGroups.h"
+#include "masters/Sys_Para.h"
+#include "platform/ui/Form.h"
+
+void Register_Masters_Forms() {
+    orv::ui::Register_Form_Class<Mst_Company>();
+    orv::ui::Register_Form_Class<Sys_Para>();
+    orv::ui::Register_Form_Class<Mst_GL>();
+    orv::ui::Register_Form_Class<Mst_CFCode>();
+    orv::ui::Register_Form_Class<Mst_GL_CashFlowCode>();
+    orv::ui::Register_Form_Class<Ent_Glgroup>();
+    orv::ui::Register_Form_Class<Mst_MIS_IncExp_Grouping>();
+    orv::ui::Register_Form_Class<Mst_GLGroup>();
+    orv::ui::Register_Form_Class<Mst_GLGrouping>();
+    orv::ui::Register_Form_Class<Rep_GLGroups>();
+}
