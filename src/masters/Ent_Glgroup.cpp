@@ -1,10 +1,11 @@
 #include "masters/Ent_Glgroup.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Segments.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -19,7 +20,6 @@
 using namespace orv::ui;
 
 namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
 // The GL codes offered: neither asset nor liability, and not dummy.
 const char* const Offered = "FROM ZB_GLMST WHERE GM_ACC_TYPE NOT IN ('A', 'L') AND GM_DUMMY_FLG <> 'Y'";
@@ -90,7 +90,7 @@ void Ent_Glgroup::init_grid() {
 }
 
 void Ent_Glgroup::Populate() {
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_LOCK_ACTIVITY, GM_GROUP %1 ORDER BY GM_GLCODE").arg(QLatin1String(Offered)));
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = VSF->Rows();
@@ -102,10 +102,10 @@ void Ent_Glgroup::Populate() {
 }
 
 void Ent_Glgroup::Cmd_Save_Click() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     std::vector<std::pair<QString, QString>> now = stored_;
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         for (int r = 1; r < VSF->Rows(); ++r) {
             const QString activity = VSF->TextMatrix(r, 2).trimmed();
             const QString group = VSF->TextMatrix(r, 3);
@@ -115,9 +115,8 @@ void Ent_Glgroup::Cmd_Save_Click() {
                       {group, activity, VSF->TextMatrix(r, 0)});
             was = {activity, group};
         }
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         MsgBox(Error_Description(e), vbInformation);
         return;
     }
@@ -126,7 +125,7 @@ void Ent_Glgroup::Cmd_Save_Click() {
 }
 
 void Ent_Glgroup::Cmd_Grouping_Click() {
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, COALESCE(GM_LOCK_ACTIVITY, 'Other') ACT, COALESCE(GM_GROUP, 'Cost Pool') GRP "
                            "%1 ORDER BY ACT, GRP DESC, GM_GLCODE")
                 .arg(QLatin1String(Offered)));

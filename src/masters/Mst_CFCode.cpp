@@ -1,12 +1,13 @@
 #include "masters/Mst_CFCode.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Session_State.h"
 #include "app/View_Print.h"
 #include "masters/GL_Codes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -21,7 +22,6 @@
 using namespace orv::ui;
 
 namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 // Twips of a grid column n characters wide.
 int Chars(int n) { return n * 105; }
 } // namespace
@@ -89,7 +89,7 @@ void Mst_CFCode::load_graphics() {
 }
 
 void Mst_CFCode::Populate() {
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT CD_CF_CODE, CD_DESC FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"));
     for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
         VSF->SetRows(VSF->Rows() + 1);
@@ -112,11 +112,11 @@ bool Mst_CFCode::Validate_Doc() {
 
 void Mst_CFCode::Cmd_Save_Click() {
     if (!Validate_Doc()) return;
-    auto& c = Conn();
+    auto& c = App_Conn();
     int last = 1;
     try {
         Wait_Cursor wait;
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         for (; last < VSF->Rows() && !VSF->TextMatrix(last, 0).isEmpty(); ++last) {
             long code = 0;
             if (!orv::gl::Parse_Whole(VSF->TextMatrix(last, 0), code) || code < -32768 || code > 32767)
@@ -129,9 +129,8 @@ void Mst_CFCode::Cmd_Save_Click() {
                 throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Cash flow code %1 was not found").arg(code));
             }
         }
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         MsgBox(Error_Description(e), vbOKOnly);
         return;
     }
@@ -141,7 +140,7 @@ void Mst_CFCode::Cmd_Save_Click() {
 
 void Mst_CFCode::cmdListing_Click() {
     const QString path = g_AppDataPath + QStringLiteral("\\cfcode.txt");
-    if (orv::gl::Write_CFCode_Listing(Conn(), path)) View_Print::show_dialog(path);
+    if (orv::gl::Write_CFCode_Listing(App_Conn(), path)) View_Print::show_dialog(path);
 }
 
 // ---- the GL cash-flow relation ---------------------------------------------
@@ -185,7 +184,7 @@ Mst_GL_CashFlowCode::Mst_GL_CashFlowCode() {
 void Mst_GL_CashFlowCode::Form_Load() {
     viewOnly_ = g_ViewOnly == -1;
     Center_Form(*this);
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT CD_CF_CODE, CD_DESC FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"));
     for (; !rs.Eof(); rs.MoveNext()) TreeV->Add(Cf_Key(rs[0].Str()), rs[1].Str());
     Populate_GL_Grid();
@@ -204,14 +203,14 @@ void Mst_GL_CashFlowCode::Populate_GL_Grid() {
     VSF->SetTextMatrix(0, 1, QStringLiteral("GL Description"));
     VSF->SetColWidth(0, 1000);
     VSF->SetColWidth(1, 4000);
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_CF_CODE IS NULL AND GM_BANK_CODE IS NULL "
                            "ORDER BY GM_GLCODE"));
     for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs[0].Str() + QLatin1Char('\t') + rs[1].Str());
 }
 
 void Mst_GL_CashFlowCode::Populate_GL_Nodes() {
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     Tree_Node chosen;
     for (const Tree_Node& cf : TreeV->All_Nodes()) {
         if (cf.Parent()) continue;
@@ -262,24 +261,23 @@ void Mst_GL_CashFlowCode::TreeV_KeyDown(int& keyCode) {
     if (MsgBox(QStringLiteral("Are you sure? You want to delete this record"), vbYesNo) != vbYes) return;
     const QString glCode = node.Key().mid(1);
     VSF->AddItem(glCode + QLatin1Char('\t') + node.Text());
-    Conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_CF_CODE = NULL WHERE GM_GLCODE = ?"), {glCode});
+    App_Conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_CF_CODE = NULL WHERE GM_GLCODE = ?"), {glCode});
     TreeV->Remove(node);
 }
 
 void Mst_GL_CashFlowCode::CmdSave_Click() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     try {
         Wait_Cursor wait;
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         for (const Tree_Node& cf : TreeV->All_Nodes()) {
             if (cf.Parent()) continue;
             for (Tree_Node n = cf.Child(); n; n = n.Next())
                 c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_CF_CODE = ?, GM_NET_CASHFLOW = ? WHERE GM_GLCODE = ?"),
                           {cf.Key().mid(1).toLongLong(), n.Checked() ? QStringLiteral("Y") : QStringLiteral("N"), n.Key().mid(1)});
         }
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         MsgBox(orv::gl::Error_With_Number(e), vbCritical);
         return;
     }

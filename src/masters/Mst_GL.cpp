@@ -1,5 +1,6 @@
 #include "masters/Mst_GL.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Name_Lookups.h"
@@ -9,7 +10,7 @@
 #include "masters/GL_Codes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -39,7 +40,6 @@ using namespace orv::ui;
 
 namespace {
 
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
 const char* const Acc_Types = "ALEI";
 const char* const Party_Types = "CSIEDON";
@@ -154,11 +154,7 @@ const List_Column List_Columns[38] = {
 Mst_GL::Mst_GL() {
     setWindowTitle(QStringLiteral("Define GL Codes"));
     auto* outer = new QVBoxLayout(this);
-    const Stamp_Labels stamps = Add_Stamp_Box(*this, *outer, QStringLiteral("Update :"));
-    Lbl_Enterby = stamps.Lbl_Enterby;
-    Lbl_EnterDate = stamps.Lbl_EnterDate;
-    Lbl_UpdBy = stamps.Lbl_UpdBy;
-    Lbl_UpdDate = stamps.Lbl_UpdDate;
+    stamps_ = new Stamp_Box(*this, *outer);
     Build_Entry_Face();
     Build_Info_Frame();
     Build_Fbt_Frame();
@@ -310,13 +306,11 @@ void Mst_GL::Build_Entry_Face() {
     Txt_Std_Narration->installEventFilter(this);
     On(Cmd_Code, &QPushButton::clicked, this, [this] { Cmd_Code_Click(); });
     On(Cmd_Comp, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Company FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), 2,
-                  QStringLiteral("Select Company"), true);
+        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Company FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {}, QStringLiteral("Select Company"), 1, 2, 2);
     });
     On(Cmd_TaxAppl, &QPushButton::clicked, this, [this] { Cmd_TaxAppl_Click(); });
     On(Cmd_CFCode, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_CFCode, QStringLiteral("SELECT CD_DESC Cash_Flow, CD_CF_CODE Code FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"), 1,
-                  QStringLiteral("Select Cash Flow"), false);
+        Pick_Into(Txt_CFCode, QStringLiteral("SELECT CD_DESC Cash_Flow, CD_CF_CODE Code FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"), {}, QStringLiteral("Select Cash Flow"), 2, 1, 1);
     });
     auto sundry = [](int recType, const char* heading) {
         return QStringLiteral("SELECT SM_CODE Code, SM_DESC %1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = %2 AND SM_CODE <> '00' "
@@ -325,11 +319,11 @@ void Mst_GL::Build_Entry_Face() {
             .arg(recType);
     };
     On(cmd_lock_team, &QPushButton::clicked, this,
-       [this, sundry] { Pick_Into(txt_lock_team, sundry(10, "Team"), 2, QStringLiteral("Select Team"), true); });
+       [this, sundry] { Pick_Into(txt_lock_team, sundry(10, "Team"), {}, QStringLiteral("Select Team"), 1, 2, 2); });
     On(cmd_Lock_Employee, &QPushButton::clicked, this, [this] {
         Pick_Into(txt_Lock_Employee,
-                  QStringLiteral("SELECT EM_EMP_CODE Code, EM_NAME Name FROM ZB_EMPMST WHERE EM_ACTIVE_FLG = 'Y' ORDER BY EM_EMP_CODE"), 2,
-                  QStringLiteral("Select Employee"), true);
+                  QStringLiteral("SELECT EM_EMP_CODE Code, EM_NAME Name FROM ZB_EMPMST WHERE EM_ACTIVE_FLG = 'Y' ORDER BY EM_EMP_CODE"), {},
+                  QStringLiteral("Select Employee"), 1, 2, 2);
     });
     On(cmd_list, &QPushButton::clicked, this, [this] { cmd_list_Click(); });
     On(cmd_add_info, &QPushButton::clicked, this, [this] { fra_Info->show(); });
@@ -383,9 +377,9 @@ void Mst_GL::Build_Info_Frame() {
             .arg(recType);
     };
     On(cmd_exgrp, &QPushButton::clicked, this,
-       [this, sundry] { Pick_Into(txt_exp_grp, sundry(29), 2, QStringLiteral("Select Expense Group"), true); });
+       [this, sundry] { Pick_Into(txt_exp_grp, sundry(29), {}, QStringLiteral("Select Expense Group"), 1, 2, 2); });
     On(cmd_vdgrp, &QPushButton::clicked, this,
-       [this, sundry] { Pick_Into(txt_vehdata_grp, sundry(32), 2, QStringLiteral("Select Vehicle Data Group"), true); });
+       [this, sundry] { Pick_Into(txt_vehdata_grp, sundry(32), {}, QStringLiteral("Select Vehicle Data Group"), 1, 2, 2); });
     On(cmd_OK, &QPushButton::clicked, this, [this] {
         fra_Info->hide();
         if (Cmd_Save->isEnabled()) Try_Set_Focus(Cmd_Save);
@@ -519,7 +513,7 @@ void Mst_GL::Form_Load() {
     opt_cv_no->setChecked(true);
 }
 
-QString Mst_GL::Get_CFCode_Desc(long cfCode) { return orv::gl::Get_CFCode_Desc(Conn(), cfCode); }
+QString Mst_GL::Get_CFCode_Desc(long cfCode) { return orv::gl::Get_CFCode_Desc(App_Conn(), cfCode); }
 
 bool Mst_GL::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
@@ -547,10 +541,7 @@ bool Mst_GL::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Mst_GL::Show_New_Stamps() {
-    Lbl_Enterby->setText(g_UserShortName);
-    Lbl_EnterDate->setText(Stamp_Text(QDateTime::currentDateTime()));
-    Lbl_UpdBy->clear();
-    Lbl_UpdDate->clear();
+    stamps_->Show_New();
 }
 
 void Mst_GL::Reset_GL_Fields() {
@@ -587,22 +578,9 @@ void Mst_GL::Cmd_Clear_Click() {
     Reset_FBT_Grid();
 }
 
-void Mst_GL::Pick_Into(QLineEdit* box, const QString& sql, int columns, const QString& title, bool codeFirst) {
-    Lov_Picker lov;
-    lov.Show_List(sql, Conn(), columns, title, 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    if (!pick.Chosen()) {
-        box->clear();
-        Set_Tag(box, QString());
-        return;
-    }
-    Set_Tag(box, codeFirst ? pick.Get_Column_1() : pick.Get_Column_2());
-    box->setText(codeFirst ? pick.Get_Column_2() : pick.Get_Column_1());
-}
-
 void Mst_GL::Cmd_Code_Click() {
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT GM_GLCODE GLCode, GM_GLDESC Description, GM_PARTY_APPL FROM ZB_GLMST ORDER BY GM_GLCODE"), Conn(),
+    lov.Show_List(QStringLiteral("SELECT GM_GLCODE GLCode, GM_GLDESC Description, GM_PARTY_APPL FROM ZB_GLMST ORDER BY GM_GLCODE"), App_Conn(),
                   2, QStringLiteral("Select GL Code"), 0, 0);
     const Lov_Picker pick = Get_Lov_Object();
     loadingCode_ = true;
@@ -619,13 +597,13 @@ void Mst_GL::Cmd_TaxAppl_Click() {
     Pick_Into(Txt_TaxAppl,
               QStringLiteral("SELECT SM_DESC Tax_Type, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 11 AND SM_CODE <> '00' "
                              "AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
-              1, QStringLiteral("Select Tax Types"), false);
+              {}, QStringLiteral("Select Tax Types"), 2, 1, 1);
     if (!Txt_TaxAppl->text().isEmpty()) cbo_TaxGroup->setEnabled(Tag(Txt_TaxAppl) == QLatin1String("D"));
 }
 
 void Mst_GL::Txt_Std_Narration_F9() {
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT SN_TITLE Title, SN_NARRATION Narration FROM ZB_STD_NARRATIONS ORDER BY SN_TITLE"), Conn(), 2,
+    lov.Show_List(QStringLiteral("SELECT SN_TITLE Title, SN_NARRATION Narration FROM ZB_STD_NARRATIONS ORDER BY SN_TITLE"), App_Conn(), 2,
                   QStringLiteral("Select Narration"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     Txt_Std_Narration->setPlainText(pick.Chosen() ? pick.Get_Column_2() : QString());
@@ -634,7 +612,7 @@ void Mst_GL::Txt_Std_Narration_F9() {
 void Mst_GL::Populate_GL() {
     const QString code = Txt_Code->text();
     try {
-        orv::db::Recordset rs(Conn());
+        orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT * FROM ZB_GLMST WHERE GM_GLCODE = ?"), {code});
         loadingCode_ = true;
         Reset_GL_Fields();
@@ -703,16 +681,13 @@ void Mst_GL::Populate_GL() {
         Txt_Std_Narration->setPlainText(s("GM_STD_NARRATION"));
         Set_Tag(txt_lock_team, s("GM_LOCK_TEAM"));
         txt_lock_team->setText(Get_Sundry_Desc(10, s("GM_LOCK_TEAM")));
-        Lbl_Enterby->setText(s("GM_ENTERED_BY"));
-        Lbl_EnterDate->setText(Stamp_Text(rs[QStringLiteral("GM_ENTERED_DATE")].DateTime()));
         chk_Net_CF->setChecked(yes("GM_NET_CASHFLOW"));
         Chk_Royalty_Appl->setChecked(yes("GM_ROYALTY_YN"));
         chk_tds_appl->setChecked(yes("GM_TDS_APPL_YN"));
         Set_Tag(txt_Lock_Employee, s("GM_LOCK_EMPLOYEE"));
         txt_Lock_Employee->setText(Get_Employee_Name(s("GM_LOCK_EMPLOYEE")));
         (yes("GM_CASH_VOUCHER_ALLOW") ? opt_cv_yes : opt_cv_no)->setChecked(true);
-        Lbl_UpdBy->setText(s("GM_UPDATED_BY"));
-        Lbl_UpdDate->setText(Stamp_Text(rs[QStringLiteral("GM_UPDATED_DATE")].DateTime()));
+        stamps_->Show_Row(rs, QStringLiteral("GM_"));
         Populate_FBT_Valuation();
         Set_Tag(this, QStringLiteral("U"));
     } catch (const std::exception& e) {
@@ -722,7 +697,7 @@ void Mst_GL::Populate_GL() {
 }
 
 void Mst_GL::Cmd_Save_Click() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     const QString code = Txt_Code->text();
     if (mWasActive == 1 && !Chk_Active->isChecked()) {
         const auto balances = orv::gl::NonZero_Balances(c, code);
@@ -740,7 +715,7 @@ void Mst_GL::Cmd_Save_Click() {
 
     const bool update = !Tag(this).isEmpty();
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         if (code.trimmed().isEmpty())
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("GL Code cannot be blank"));
         const bool tdsForm = cbo_TaxGroup->isEnabled();
@@ -787,17 +762,14 @@ void Mst_GL::Cmd_Save_Click() {
             cols << QStringLiteral("GM_UPDATED_BY") << QStringLiteral("GM_UPDATED_DATE");
             vals << g_UserShortName << now << code;
             sql = QStringLiteral("UPDATE ZB_GLMST SET %1 = ? WHERE GM_GLCODE = ?").arg(cols.join(QStringLiteral(" = ?, ")));
-            Lbl_UpdBy->setText(g_UserShortName);
-            Lbl_UpdDate->setText(Stamp_Text(QDateTime::currentDateTime()));
+            stamps_->Show_Updated();
         }
         Save_FBT_Valuation();
         if (c.Execute(sql, vals) != 1)
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("GL Code %1 was not found").arg(code));
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
-        Lbl_UpdBy->clear();
-        Lbl_UpdDate->clear();
+        stamps_->Clear_Update();
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
         return;
     }
@@ -835,7 +807,7 @@ void Mst_GL::Populate_FBT_Valuation() {
     auto* g = vsf_fbt_valuation;
     g->SetRows(2);
     for (int c = 0; c < 3; ++c) g->SetTextMatrix(1, c, QString());
-    const auto ranges = orv::gl::Load_Fbt_Ranges(Conn(), Txt_Code->text());
+    const auto ranges = orv::gl::Load_Fbt_Ranges(App_Conn(), Txt_Code->text());
     if (!ranges.empty()) Grow_Grid_Rows(*g, static_cast<long>(ranges.size()), 1);
     int r = 1;
     for (const auto& range : ranges) {
@@ -861,7 +833,7 @@ void Mst_GL::Save_FBT_Valuation() {
     std::vector<orv::gl::Fbt_Range> ranges;
     auto* g = vsf_fbt_valuation;
     for (int r = 1; r < g->Rows(); ++r) ranges.push_back({g->TextMatrix(r, 0), g->TextMatrix(r, 1), g->TextMatrix(r, 2)});
-    orv::gl::Save_Fbt_Ranges(Conn(), Txt_Code->text().trimmed(), ranges);
+    orv::gl::Save_Fbt_Ranges(App_Conn(), Txt_Code->text().trimmed(), ranges);
 }
 
 void Mst_GL::Fbt_EnterCell() {
@@ -945,7 +917,7 @@ void Mst_GL::Pick_Range(QLineEdit* box) {
     Empty_List_Grid(true);
     box->clear();
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT GM_GLCODE GLCode, GM_GLDESC Description FROM ZB_GLMST ORDER BY GM_GLCODE"), Conn(), 2,
+    lov.Show_List(QStringLiteral("SELECT GM_GLCODE GLCode, GM_GLDESC Description FROM ZB_GLMST ORDER BY GM_GLCODE"), App_Conn(), 2,
                   QStringLiteral("Select GL Code"), 500, 500);
     box->setText(Get_Lov_Object().Get_Column_1());
 }
@@ -974,7 +946,7 @@ void Mst_GL::cmd_view_Click() {
     if (opt_active->isChecked()) sql += QStringLiteral(" AND GM_ACTIVE_YN = 'Y'");
     else if (opt_inactive->isChecked()) sql += QStringLiteral(" AND GM_ACTIVE_YN = 'N'");
     sql += QStringLiteral(" ORDER BY GM_GLCODE");
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(sql, values);
     int row = 2;
     for (; !rs.Eof(); rs.MoveNext(), ++row) {

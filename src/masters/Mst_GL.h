@@ -6,6 +6,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class Stamp_Box;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -49,7 +50,6 @@ private:
     void Cmd_Save_Click();
     void Cmd_Clear_Click();
     void Cmd_Code_Click();
-    void Pick_Into(QLineEdit* box, const QString& sql, int columns, const QString& title, bool codeFirst);
     void Cmd_TaxAppl_Click();
     void Txt_Std_Narration_F9();
 
@@ -102,10 +102,7 @@ private:
     QCheckBox* Chk_Royalty_Appl = nullptr;
     QCheckBox* chk_FBT_YN = nullptr;
     QLineEdit* txt_FBT_Percent = nullptr;
-    QLabel* Lbl_Enterby = nullptr;
-    QLabel* Lbl_EnterDate = nullptr;
-    QLabel* Lbl_UpdBy = nullptr;
-    QLabel* Lbl_UpdDate = nullptr;
+    Stamp_Box* stamps_ = nullptr;
     QLineEdit* Txt_OldCode = nullptr;
     QComboBox* Cmb_Variable = nullptr;
     QComboBox* Cmb_Activity = nullptr;

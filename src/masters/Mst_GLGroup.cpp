@@ -1,11 +1,12 @@
 #include "masters/Mst_GLGroup.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -25,7 +26,6 @@
 using namespace orv::ui;
 
 namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 constexpr int Ticked = 1;
 constexpr int Unticked = 2;
 
@@ -40,11 +40,7 @@ QString Stamp_Of(const QString& isoText) {
 Mst_GLGroup::Mst_GLGroup() {
     setWindowTitle(QStringLiteral("GL Group Entry"));
     auto* outer = new QVBoxLayout(this);
-    const Stamp_Labels stamps = Add_Stamp_Box(*this, *outer, QStringLiteral("Update :"));
-    Lbl_Enterby = stamps.Lbl_Enterby;
-    Lbl_EnterDate = stamps.Lbl_EnterDate;
-    Lbl_UpdBy = stamps.Lbl_UpdBy;
-    Lbl_UpdDate = stamps.Lbl_UpdDate;
+    stamps_ = new Stamp_Box(*this, *outer);
     auto* g = new QGridLayout;
     outer->addLayout(g);
     g->addWidget(new QLabel(QStringLiteral("Group"), this), 0, 0);
@@ -92,12 +88,7 @@ Mst_GLGroup::Mst_GLGroup() {
     Fra_User_Access->hide();
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] {
-        Lov_Picker lov;
-        lov.Show_List(QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), Conn(), 2,
-                      QStringLiteral("Select Company"), 500, 500);
-        const Lov_Picker pick = Get_Lov_Object();
-        Txt_Comp->setText(pick.Get_Column_2());
-        Set_Tag(Txt_Comp, pick.Get_Column_1());
+        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {}, QStringLiteral("Select Company"));
     });
     On(cmd_group, &QPushButton::clicked, this, [this] { cmd_group_Click(); });
     On_Validate(txt_group, [this](bool& cancel) { Load_Group_By_Desc(cancel); });
@@ -124,10 +115,7 @@ void Mst_GLGroup::Form_Load() {
 }
 
 void Mst_GLGroup::Show_New_Stamps() {
-    Lbl_Enterby->setText(g_UserShortName);
-    Lbl_EnterDate->setText(Stamp_Text(QDateTime::currentDateTime()));
-    Lbl_UpdBy->clear();
-    Lbl_UpdDate->clear();
+    stamps_->Show_New();
 }
 
 bool Mst_GLGroup::Group_Loaded() { return !Tag(txt_group).isEmpty(); }
@@ -149,7 +137,7 @@ void Mst_GLGroup::cmd_group_Click() {
     lov.Show_List(QStringLiteral("SELECT GR_DESC, GR_PURPOSE, GR_GROUPID, GR_COMPANY, CP_NAME, GR_ENTERED_BY, GR_ENTERED_DATE, "
                                  "GR_UPDATED_BY, GR_UPDATED_DATE, GR_ACTIVE_YN FROM ZB_FIN_GLGROUP_MST, ZB_COMPANYMST "
                                  "WHERE GR_COMPANY = CP_COMPANYID AND GR_TYPE = 'U' ORDER BY GR_DESC"),
-                  Conn(), 1, QStringLiteral("Select Group"), 500, 500);
+                  App_Conn(), 1, QStringLiteral("Select Group"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     if (!pick.Chosen()) {
         New_Group_State();
@@ -161,10 +149,10 @@ void Mst_GLGroup::cmd_group_Click() {
     txt_purpose->setText(pick.Get_Column_2());
     Txt_Comp->setText(pick.Get_Column_5());
     Set_Tag(Txt_Comp, pick.Get_Column_4());
-    Lbl_Enterby->setText(pick.Get_Column_6());
-    Lbl_EnterDate->setText(Stamp_Of(pick.Get_Column_7()));
-    Lbl_UpdBy->setText(pick.Get_Column_8());
-    Lbl_UpdDate->setText(Stamp_Of(pick.Get_Column_9()));
+    stamps_->Lbl_Enterby->setText(pick.Get_Column_6());
+    stamps_->Lbl_EnterDate->setText(Stamp_Of(pick.Get_Column_7()));
+    stamps_->Lbl_UpdBy->setText(pick.Get_Column_8());
+    stamps_->Lbl_UpdDate->setText(Stamp_Of(pick.Get_Column_9()));
     Chk_Active->setChecked(pick.Get_Column_10() == QLatin1String("Y"));
     Set_Tag(this, QStringLiteral("U"));
 }
@@ -172,7 +160,7 @@ void Mst_GLGroup::cmd_group_Click() {
 void Mst_GLGroup::Load_Group_By_Desc(bool&) {
     if (txt_group->isReadOnly()) return;
     try {
-        orv::db::Recordset rs(Conn());
+        orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT GR_DESC, GR_GROUPID, GR_COMPANY, CP_NAME, GR_PURPOSE, GR_ACTIVE_YN FROM ZB_FIN_GLGROUP_MST, "
                                "ZB_COMPANYMST WHERE GR_COMPANY = CP_COMPANYID AND UPPER(GR_DESC) = UPPER(?) ORDER BY GR_GROUPID"),
                 {txt_group->text()});
@@ -211,15 +199,14 @@ void Mst_GLGroup::cmdSave_Click() {
             return;
         }
     }
-    auto& c = Conn();
+    auto& c = App_Conn();
     const bool update = Tag(this) == QLatin1String("U");
     const QString active = Chk_Active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         const QDateTime now = c.ServerNow();
         if (update) {
-            Lbl_UpdBy->setText(g_UserShortName);
-            Lbl_UpdDate->setText(Stamp_Text(QDateTime::currentDateTime()));
+            stamps_->Show_Updated();
             const long touched = c.Execute(QStringLiteral("UPDATE ZB_FIN_GLGROUP_MST SET GR_PURPOSE = ?, GR_COMPANY = ?, GR_TYPE = 'U', "
                                                           "GR_UPDATED_BY = ?, GR_UPDATED_DATE = ?, GR_ACTIVE_YN = ? WHERE GR_GROUPID = ?"),
                                            {txt_purpose->text(), Tag(Txt_Comp).toInt(), g_UserShortName, now, active,
@@ -237,11 +224,9 @@ void Mst_GLGroup::cmdSave_Click() {
                                      "GR_ENTERED_DATE, GR_ACTIVE_YN) VALUES (?, ?, ?, ?, 'U', ?, ?, ?)"),
                       {qlonglong(id), txt_group->text(), txt_purpose->text(), Tag(Txt_Comp).toInt(), g_UserShortName, now, active});
         }
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
-        Lbl_UpdBy->clear();
-        Lbl_UpdDate->clear();
+        stamps_->Clear_Update();
         MsgBox(QStringLiteral("Cannot proceed due to the following error : \n") + Error_Description(e), vbCritical);
         return;
     }
@@ -256,16 +241,15 @@ void Mst_GLGroup::cmd_delete_Click() {
         Try_Set_Focus(cmd_group);
         return;
     }
-    auto& c = Conn();
+    auto& c = App_Conn();
     const int id = Tag(txt_group).toInt();
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         c.Execute(QStringLiteral("DELETE FROM ZB_GLGROUP_USERS WHERE GR_GROUPID = ?"), {id});
         c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {id});
         c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUP_MST WHERE GR_GROUPID = ?"), {id});
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
         return;
     }
@@ -296,7 +280,7 @@ void Mst_GLGroup::Cmd_User_Access_Click() {
         return;
     }
     Init_Users_Grid();
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT US_USERID, US_NAME, GR_USER FROM APPL_USERS LEFT JOIN ZB_GLGROUP_USERS "
                            "ON GR_GROUPID = ? AND GR_USER = US_USERID WHERE US_ACTIVE_FLG = 'Y' ORDER BY US_NAME, US_USERID"),
             {Tag(txt_group).toInt()});
@@ -321,18 +305,17 @@ void Mst_GLGroup::Cmd_Ok_Click() {
         return;
     }
     if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes) return;
-    auto& c = Conn();
+    auto& c = App_Conn();
     const int id = Tag(txt_group).toInt();
     try {
         Wait_Cursor wait;
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         c.Execute(QStringLiteral("DELETE FROM ZB_GLGROUP_USERS WHERE GR_GROUPID = ?"), {id});
         for (int r = 1; r < Vsf->Rows(); ++r)
             if (Vsf->Cell(Grid_Cell::Checked, r, 0).toInt() == Ticked)
                 c.Execute(QStringLiteral("INSERT INTO ZB_GLGROUP_USERS (GR_GROUPID, GR_USER) VALUES (?, ?)"), {id, Vsf->TextMatrix(r, 1)});
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         MsgBox(Error_Description(e), vbCritical);
         return;
     }

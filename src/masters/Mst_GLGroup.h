@@ -4,6 +4,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class Stamp_Box;
 class QLineEdit;
 class QPushButton;
 
@@ -39,10 +40,7 @@ private:
 
     bool viewOnly_ = false;
 
-    QLabel* Lbl_Enterby = nullptr;
-    QLabel* Lbl_EnterDate = nullptr;
-    QLabel* Lbl_UpdBy = nullptr;
-    QLabel* Lbl_UpdDate = nullptr;
+    Stamp_Box* stamps_ = nullptr;
     QLineEdit* txt_group = nullptr;
     QPushButton* cmd_group = nullptr;
     QLineEdit* Txt_Comp = nullptr;

@@ -1,5 +1,6 @@
 #include "masters/Mst_GLGrouping.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Session_State.h"
@@ -8,7 +9,7 @@
 #include "masters/Mst_GLGroup.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -35,7 +36,6 @@ using namespace orv::ui;
 using orv::glgroups::Replace_Level_Prefix;
 
 namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 const QString Root_Key = QStringLiteral("N0");
 bool Is_Leaf(const Tree_Node& n) { return !n.Tag().isEmpty(); }
 bool Within(const QString& key, const QString& top) { return key == top || key.startsWith(top + QLatin1Char('.')); }
@@ -177,12 +177,7 @@ void Mst_GLGrouping::Form_Load() {
 }
 
 void Mst_GLGrouping::Cmd_Comp_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), Conn(), 2,
-                  QStringLiteral("Select Company"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    Txt_Comp->setText(pick.Get_Column_2());
-    Set_Tag(Txt_Comp, pick.Get_Column_1());
+    Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {}, QStringLiteral("Select Company"));
 }
 
 void Mst_GLGrouping::Cmd_GLGroup_Click() {
@@ -198,7 +193,7 @@ void Mst_GLGrouping::Cmd_GLGroup_Click() {
     if (g_UserType != QLatin1String("A")) sql += QStringLiteral(" AND GR_TYPE = 'U'");
     sql += QStringLiteral(" ORDER BY GR_GROUPID");
     Lov_Picker lov;
-    lov.Show_List(sql, values, Conn(), 1, QStringLiteral("Select Group"), 5000, 500);
+    lov.Show_List(sql, values, App_Conn(), 1, QStringLiteral("Select Group"), 5000, 500);
     const Lov_Picker pick = Get_Lov_Object();
     if (!pick.Chosen()) {
         txt_glGroup->clear();
@@ -225,7 +220,7 @@ void Mst_GLGrouping::Fill_GL_List() {
     else if (Opt_Inactive->isChecked()) sql += QStringLiteral(" AND GM_ACTIVE_YN = 'N'");
     sql += QStringLiteral(" ORDER BY GM_GLCODE");
     try {
-        orv::db::Recordset rs(Conn());
+        orv::db::Recordset rs(App_Conn());
         rs.Open(sql, {Tag(txt_glGroup).toInt()});
         for (; !rs.Eof(); rs.MoveNext()) Add_To_List(rs[0].Str(), rs[1].Str());
     } catch (const std::exception& e) {
@@ -250,7 +245,7 @@ void Mst_GLGrouping::Load_Grouping_Tree(long groupId) {
     add_root();
     currentKey_.clear();
     try {
-        const auto rows = orv::glgroups::Read_Group_Tree(Conn(), static_cast<int>(groupId));
+        const auto rows = orv::glgroups::Read_Group_Tree(App_Conn(), static_cast<int>(groupId));
         if (rows.empty()) return;
         add_root();
         tv->Node(Root_Key).Set_Expanded(true);
@@ -423,7 +418,7 @@ void Mst_GLGrouping::cmdCopyFrom_Click() {
     if (g_UserType != QLatin1String("A")) sql += QStringLiteral(" AND GR_TYPE = 'U'");
     sql += QStringLiteral(" ORDER BY CP_NAME, GR_DESC");
     Lov_Picker lov;
-    lov.Show_List(sql, Conn(), 3, QStringLiteral("Select Group"), 5000, 500);
+    lov.Show_List(sql, App_Conn(), 3, QStringLiteral("Select Group"), 5000, 500);
     const Lov_Picker pick = Get_Lov_Object();
     if (!pick.Chosen()) {
         txt_glGroup->clear();
@@ -443,17 +438,16 @@ void Mst_GLGrouping::cmdSave_Click() {
         return;
     }
     const int id = Tag(txt_glGroup).toInt();
-    auto& c = Conn();
+    auto& c = App_Conn();
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {id});
         for (const Tree_Node& n : tv->All_Nodes())
             c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUPS (GG_GROUPID, GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL, GG_GLCODE) "
                                      "VALUES (?, ?, ?, ?, ?)"),
                       {id, n.Key(), n.Text().trimmed(), n.Parent() ? n.Parent().Key() : QString(), n.Tag()});
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         MsgBox(QStringLiteral("Error occured while saving\n") + Error_Description(e), vbCritical, QStringLiteral("Error"));
         return;
     }
@@ -462,15 +456,14 @@ void Mst_GLGrouping::cmdSave_Click() {
 }
 
 void Mst_GLGrouping::cmdUpdate_Click() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     // All levels or none: a rewrite that stops half-way would leave children
     // whose parent level names no row.
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         orv::glgroups::Pad_Group_Levels(c, Tag(txt_glGroup).toInt());
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
     }
 }
@@ -489,7 +482,7 @@ void Mst_GLGrouping::cmdPrint_Click() {
     const QString path = g_AppDataPath + QStringLiteral("\\GLGrouping.txt");
     try {
         Wait_Cursor wait;
-        orv::glgroups::Write_Grouping_Report(Conn(), path, Txt_Comp->text(), Tag(txt_glGroup).toInt());
+        orv::glgroups::Write_Grouping_Report(App_Conn(), path, Txt_Comp->text(), Tag(txt_glGroup).toInt());
         Print_File(path);
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);

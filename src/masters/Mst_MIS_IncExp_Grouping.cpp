@@ -1,11 +1,12 @@
 #include "masters/Mst_MIS_IncExp_Grouping.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Session_State.h"
 #include "masters/GL_Codes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -27,7 +28,6 @@
 using namespace orv::ui;
 
 namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 const QColor Inactive_Colour(Qt::red);
 
 // The editor's columns.
@@ -208,7 +208,7 @@ void Mst_MIS_IncExp_Grouping::Init_GL_Grid() {
 
 void Mst_MIS_IncExp_Grouping::Load_Ungrouped_GLs() {
     Init_GL_Grid();
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_ACTIVE_YN FROM ZB_GLMST WHERE GM_ACC_TYPE = ? AND GM_MIS_EXPINC_GRP IS NULL "
                            "ORDER BY GM_GLCODE"),
             {Side()});
@@ -223,11 +223,11 @@ void Mst_MIS_IncExp_Grouping::Load_Ungrouped_GLs() {
 
 void Mst_MIS_IncExp_Grouping::Load_Group_Tree() {
     tv->Clear_Nodes();
-    orv::db::Recordset groups(Conn());
+    orv::db::Recordset groups(App_Conn());
     groups.Open(QStringLiteral("SELECT MG_GROUP_ID, MG_GROUP_DESC FROM ZB_MIS_EXPINC_GROUPS WHERE MG_ACTIVE_YN = 'Y' AND MG_EXP_INC_TYPE = ? "
                                "ORDER BY MG_GROUP_ID"),
                 {Side()});
-    orv::db::Recordset gls(Conn());
+    orv::db::Recordset gls(App_Conn());
     gls.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_MIS_EXPINC_GRP, GM_ACTIVE_YN FROM ZB_GLMST "
                             "WHERE GM_MIS_EXPINC_GRP IS NOT NULL ORDER BY GM_GLCODE"));
     std::multimap<qint64, int> byGroup;
@@ -306,18 +306,17 @@ void Mst_MIS_IncExp_Grouping::tv_KeyDown(int& keyCode) {
         return;
     }
     if (MsgBox(QStringLiteral("Are you sure to Delete the selected GL Code : ") + node.Text(), vbYesNo + vbQuestion) != vbYes) return;
-    auto& c = Conn();
+    auto& c = App_Conn();
     const QString code = node.Key().mid(1);
     try {
         Wait_Cursor wait;
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT GM_MIS_EXPINC_GRP FROM ZB_GLMST WHERE GM_GLCODE = ?") + c.ForUpdate(), {code});
         if (rs.RecordCount() > 0 && !rs[0].IsNull())
             c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MIS_EXPINC_GRP = NULL WHERE GM_GLCODE = ?"), {code});
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         MsgBox(orv::gl::Error_With_Number(e), vbCritical);
         return;
     }
@@ -327,19 +326,18 @@ void Mst_MIS_IncExp_Grouping::tv_KeyDown(int& keyCode) {
 }
 
 void Mst_MIS_IncExp_Grouping::Cmd_Save_Click() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     try {
         Wait_Cursor wait;
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         for (const Tree_Node& g : tv->All_Nodes()) {
             if (g.Parent()) continue;
             const qlonglong id = g.Key().mid(1).toLongLong();
             for (Tree_Node n = g.Child(); n; n = n.Next())
                 c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MIS_EXPINC_GRP = ? WHERE GM_GLCODE = ?"), {id, n.Key().mid(1)});
         }
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         MsgBox(orv::gl::Error_With_Number(e), vbOKOnly);
         return;
     }
@@ -347,7 +345,7 @@ void Mst_MIS_IncExp_Grouping::Cmd_Save_Click() {
 }
 
 void Mst_MIS_IncExp_Grouping::cmd_UnallotedGL_Click() {
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_ACC_TYPE = ? AND GM_MIS_EXPINC_GRP IS NULL "
                            "AND GM_ACTIVE_YN = 'Y' ORDER BY GM_GLCODE"),
             {Side()});
@@ -372,7 +370,7 @@ void Mst_MIS_IncExp_Grouping::cmd_UnallotedGL_Click() {
 void Mst_MIS_IncExp_Grouping::cmd_Excel_Click() {
     Wait_Cursor wait;
     Init_Export_Grid(QStringLiteral("GLCode_Excel"));
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT MG_GROUP_ID, MG_GROUP_DESC, GM_GLCODE, GM_GLDESC FROM ZB_MIS_EXPINC_GROUPS, ZB_GLMST "
                            "WHERE GM_MIS_EXPINC_GRP = MG_GROUP_ID AND MG_ACTIVE_YN = 'Y' AND MG_EXP_INC_TYPE = ? "
                            "ORDER BY MG_GROUP_ID, GM_GLCODE"),
@@ -389,7 +387,7 @@ void Mst_MIS_IncExp_Grouping::cmd_Excel_Click() {
 // ---- the group editor ------------------------------------------------------
 
 int Mst_MIS_IncExp_Grouping::Get_Next_Group_Id() {
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT COALESCE(MAX(MG_GROUP_ID), 0) + 1 AS Next_Id FROM ZB_MIS_EXPINC_GROUPS"));
     return rs[0].Int();
 }
@@ -429,7 +427,7 @@ void Mst_MIS_IncExp_Grouping::Add_New_Group_Row() {
 void Mst_MIS_IncExp_Grouping::Load_Groups() {
     Init_Group_Grid();
     auto* g = Vsf_Grouping;
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT MG_SHORT_DESC, MG_GROUP_DESC, MG_PRINT_ORDER, MG_EXP_INC_TYPE, MG_ACTIVE_YN, MG_GROUP_ID, "
                            "MG_ENTERED_BY, MG_ENTERED_DATE FROM ZB_MIS_EXPINC_GROUPS ORDER BY MG_GROUP_ID"));
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -451,12 +449,12 @@ void Mst_MIS_IncExp_Grouping::Load_Groups() {
 void Mst_MIS_IncExp_Grouping::Cmd_SaveGrp_Click() {
     if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
     auto* g = Vsf_Grouping;
-    auto& c = Conn();
+    auto& c = App_Conn();
     std::vector<std::pair<int, int>> newIds;
     std::vector<int> saved;
     try {
         Wait_Cursor wait;
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         // The new ids are the largest plus one: other writers wait until this
         // save ends.
         c.LockTableForWrite(QStringLiteral("ZB_MIS_EXPINC_GROUPS"));
@@ -483,9 +481,8 @@ void Mst_MIS_IncExp_Grouping::Cmd_SaveGrp_Click() {
             }
             saved.push_back(r);
         }
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         MsgBox(QStringLiteral("Error:") + Error_Description(e), vbOKOnly);
         return;
     }

@@ -1,11 +1,12 @@
 #include "masters/Rep_GLGroups.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "masters/GL_Group_Tree.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Report.h"
@@ -22,7 +23,6 @@
 using namespace orv::ui;
 
 namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
 QPixmap Marker(const QColor& colour) {
     QPixmap p(10, 10);
@@ -78,21 +78,20 @@ void Rep_GLGroups::Init_Tree_Grid() {
 }
 
 bool Rep_GLGroups::Fill_Temp_Groups(int groupId, int company, const QDate& period, const QString& suplNo) {
-    auto& c = Conn();
+    auto& c = App_Conn();
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         orv::glgroups::Fill_Group_Amounts(c, g_SessionId, groupId, company, period, suplNo);
-        c.CommitTrans();
+        trx.Commit();
         return true;
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
         return false;
     }
 }
 
 void Rep_GLGroups::Fill_Tree(int groupId) {
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL, GG_GLCODE, GG_AMOUNT FROM ZB_FIN_GLGROUPS_TEMP "
                            "WHERE GG_SESSION_ID = ? AND GG_GROUPID = ?"),
             {qlonglong(g_SessionId), groupId});
