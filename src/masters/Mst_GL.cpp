@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
@@ -60,38 +61,12 @@ int Index_Of(const QString& letter, const char* letters) {
 
 QString YN(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
 
-QRadioButton* Option(QWidget* parent, const char* name, const QString& caption) {
-    return Named(new QRadioButton(caption, parent), name);
-}
-
-// An option pair "Yes" / "No" in a row of its own, exclusive of every other
-// pair of the form.
-QWidget* Yes_No_Pair(QWidget* parent, QRadioButton*& yes, QRadioButton*& no, const char* yesName, const char* noName) {
-    auto* box = new QWidget(parent);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    yes = Option(box, yesName, QStringLiteral("Yes"));
-    no = Option(box, noName, QStringLiteral("No"));
-    auto* group = new QButtonGroup(box);
-    group->addButton(yes);
-    group->addButton(no);
-    row->addWidget(yes);
-    row->addWidget(no);
-    row->addStretch(1);
-    return box;
-}
-
-QPushButton* Ellipsis(QWidget* parent, const char* name) {
-    auto* b = Named(new QPushButton(QStringLiteral("..."), parent), name);
-    b->setFixedWidth(28);
-    return b;
-}
-
-QLineEdit* Box(QWidget* parent, const char* name, int maxLength, bool readOnly = false) {
-    auto* e = Named(new QLineEdit(parent), name);
-    if (maxLength > 0) e->setMaxLength(maxLength);
-    e->setReadOnly(readOnly);
-    return e;
+// The active codes of one lookup type, "00" (the type's own row) left out.
+QString Sundry_List(int recType, const char* heading) {
+    return QStringLiteral("SELECT SM_CODE Code, SM_DESC %1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = %2 AND SM_CODE <> '00' "
+                          "AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE")
+        .arg(QLatin1String(heading))
+        .arg(recType);
 }
 
 QVariant Number_Or_Null(const QString& text) {
@@ -170,216 +145,138 @@ Mst_GL::Mst_GL() {
 
 void Mst_GL::Build_Entry_Face() {
     Frame1 = Named(new QGroupBox(this), "Frame1");
-    auto* g = new QGridLayout(Frame1);
-    int r = 0;
-    auto label = [&](const QString& text, int row, int col) { g->addWidget(new QLabel(text, Frame1), row, col); };
-
-    label(QStringLiteral("GL Code"), r, 0);
-    Txt_Code = Box(Frame1, "Txt_Code", 5);
-    Cmd_Code = Named(new QPushButton(Frame1), "Cmd_Code");
-    Cmd_Code->setFixedWidth(28);
-    g->addWidget(Txt_Code, r, 1);
-    g->addWidget(Cmd_Code, r, 2);
-    label(QStringLiteral("Short Desc"), r, 3);
-    Txt_SDesc = Box(Frame1, "Txt_SDesc", 20);
-    g->addWidget(Txt_SDesc, r++, 4, 1, 2);
-
-    label(QStringLiteral("Description"), r, 0);
-    Txt_Desc = Box(Frame1, "Txt_Desc", 40);
-    g->addWidget(Txt_Desc, r++, 1, 1, 5);
-
-    label(QStringLiteral("A/c Type"), r, 0);
+    Form_Rows main(Frame1, true);
+    const Pick_Row code = main.Pick("Txt_Code", "Cmd_Code", QStringLiteral("GL Code"), {.max = 5});
+    Txt_Code = code.box;
+    Cmd_Code = code.button;
+    Txt_Desc = main.Text("Txt_Desc", QStringLiteral("Description"), {.max = 40});
+    Txt_SDesc = main.Text("Txt_SDesc", QStringLiteral("Short Desc"), {.max = 20});
     Cmb_AccType = Named(new QComboBox(Frame1), "Cmb_AccType");
     Cmb_AccType->addItems({QStringLiteral("Asset"), QStringLiteral("Liability"), QStringLiteral("Expense"), QStringLiteral("Income")});
-    g->addWidget(Cmb_AccType, r, 1, 1, 2);
-    label(QStringLiteral("Party Applicable"), r, 3);
+    main.Add(Cmb_AccType, QStringLiteral("A/c Type"));
     Cmb_Appl = Named(new QComboBox(Frame1), "Cmb_Appl");
     Cmb_Appl->addItems({QStringLiteral("Client"), QStringLiteral("Supplier"), QStringLiteral("Issuer"), QStringLiteral("Employee"),
                         QStringLiteral("Depositor"), QStringLiteral("Other Parties"), QStringLiteral("Not Applicable")});
-    g->addWidget(Cmb_Appl, r++, 4, 1, 2);
-
-    label(QStringLiteral("Lock to Company"), r, 0);
-    Txt_Comp = Box(Frame1, "Txt_Comp", 0, true);
-    Cmd_Comp = Ellipsis(Frame1, "Cmd_Comp");
-    g->addWidget(Txt_Comp, r, 1);
-    g->addWidget(Cmd_Comp, r, 2);
-    label(QStringLiteral("Bank Code"), r, 3);
-    Txt_Bank = Box(Frame1, "Txt_Bank", 3);
-    g->addWidget(Txt_Bank, r++, 4);
-
-    label(QStringLiteral("Tax Applicable"), r, 0);
-    Txt_TaxAppl = Box(Frame1, "Txt_TaxAppl", 0, true);
-    Cmd_TaxAppl = Ellipsis(Frame1, "Cmd_TaxAppl");
-    g->addWidget(Txt_TaxAppl, r, 1);
-    g->addWidget(Cmd_TaxAppl, r, 2);
+    main.Add(Cmb_Appl, QStringLiteral("Party Applicable"));
+    const Pick_Row comp = main.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Lock to Company"), {.readOnly = true});
+    Txt_Comp = comp.box;
+    Cmd_Comp = comp.button;
+    Txt_Bank = main.Text("Txt_Bank", QStringLiteral("Bank Code"), {.max = 3});
+    const Pick_Row tax = main.Pick("Txt_TaxAppl", "Cmd_TaxAppl", QStringLiteral("Tax Applicable"), {.readOnly = true});
+    Txt_TaxAppl = tax.box;
+    Cmd_TaxAppl = tax.button;
     cbo_TaxGroup = Named(new QComboBox(Frame1), "cbo_TaxGroup");
     cbo_TaxGroup->addItems({QStringLiteral("Interest"), QStringLiteral("Contract"), QStringLiteral("Proffessional"),
                             QStringLiteral("Rent"), QStringLiteral("Brokarage"), QStringLiteral("Capital Gain")});
-    g->addWidget(cbo_TaxGroup, r++, 3, 1, 2);
-
-    label(QStringLiteral("Tax Window"), r, 0);
-    Txt_Taxwin = Box(Frame1, "Txt_Taxwin", 0, true);
-    Cmd_TaxWin = Ellipsis(Frame1, "Cmd_TaxWin");
-    g->addWidget(Txt_Taxwin, r, 1);
-    g->addWidget(Cmd_TaxWin, r, 2);
-    label(QStringLiteral("CashFlow Code"), r, 3);
-    Txt_CFCode = Box(Frame1, "Txt_CFCode", 0, true);
-    Cmd_CFCode = Ellipsis(Frame1, "Cmd_CFCode");
-    g->addWidget(Txt_CFCode, r, 4);
-    g->addWidget(Cmd_CFCode, r++, 5);
-
-    label(QStringLiteral("Standard Narration"), r, 0);
+    main.Add(cbo_TaxGroup);
+    const Pick_Row taxWin = main.Pick("Txt_Taxwin", "Cmd_TaxWin", QStringLiteral("Tax Window"), {.readOnly = true});
+    Txt_Taxwin = taxWin.box;
+    Cmd_TaxWin = taxWin.button;
+    const Pick_Row cf = main.Pick("Txt_CFCode", "Cmd_CFCode", QStringLiteral("CashFlow Code"), {.readOnly = true});
+    Txt_CFCode = cf.box;
+    Cmd_CFCode = cf.button;
     Txt_Std_Narration = Named(new QPlainTextEdit(Frame1), "Txt_Std_Narration");
     Txt_Std_Narration->setMaximumHeight(60);
-    g->addWidget(Txt_Std_Narration, r++, 1, 1, 5);
-
-    chk_Net_CF = Named(new QCheckBox(QStringLiteral("Display Net Balance"), Frame1), "chk_Net_CF");
-    chk_tds_appl = Named(new QCheckBox(QStringLiteral("TDS Applicable"), Frame1), "chk_tds_appl");
-    Chk_Royalty_Appl = Named(new QCheckBox(QStringLiteral("Royalty Applicable"), Frame1), "Chk_Royalty_Appl");
-    g->addWidget(chk_Net_CF, r, 1);
-    g->addWidget(chk_tds_appl, r, 3);
-    g->addWidget(Chk_Royalty_Appl, r++, 4);
+    main.Add(Txt_Std_Narration, QStringLiteral("Standard Narration"));
+    chk_Net_CF = main.Check("chk_Net_CF", QStringLiteral("Display Net Balance"));
+    chk_tds_appl = main.Check("chk_tds_appl", QStringLiteral("TDS Applicable"));
+    Chk_Royalty_Appl = main.Check("Chk_Royalty_Appl", QStringLiteral("Royalty Applicable"));
     // Kept out of view: nothing on the window shows them.
-    chk_FBT_YN = Named(new QCheckBox(QStringLiteral("FBT Applicable"), Frame1), "chk_FBT_YN");
-    txt_FBT_Percent = Box(Frame1, "txt_FBT_Percent", 0);
+    chk_FBT_YN = main.Check("chk_FBT_YN", QStringLiteral("FBT Applicable"));
+    txt_FBT_Percent = main.Text("txt_FBT_Percent", QStringLiteral("FBT Valuation %"));
     chk_FBT_YN->hide();
     txt_FBT_Percent->hide();
+    if (auto* label = main.Layout()->itemAtPosition(main.Row() - 1, 0)) label->widget()->hide();
 
     Frame5 = Named(new QGroupBox(this), "Frame5");
-    auto* f = new QGridLayout(Frame5);
-    r = 0;
-    auto label5 = [&](const QString& text, int row, int col) { f->addWidget(new QLabel(text, Frame5), row, col); };
-    label5(QStringLiteral("Old Code"), r, 0);
-    Txt_OldCode = Box(Frame5, "Txt_OldCode", 10);
-    f->addWidget(Txt_OldCode, r, 1);
-    label5(QStringLiteral("Variablity"), r, 2);
+    Form_Rows flags(Frame5, true);
+    Txt_OldCode = flags.Text("Txt_OldCode", QStringLiteral("Old Code"), {.max = 10});
     Cmb_Variable = Named(new QComboBox(Frame5), "Cmb_Variable");
     Cmb_Variable->addItems({QStringLiteral("Fixed"), QStringLiteral("Variable"), QStringLiteral("Semi Variable")});
-    f->addWidget(Cmb_Variable, r++, 3);
-    label5(QStringLiteral("Lock To Business Activity"), r, 0);
+    flags.Add(Cmb_Variable, QStringLiteral("Variablity"));
     Cmb_Activity = Named(new QComboBox(Frame5), "Cmb_Activity");
-    f->addWidget(Cmb_Activity, r++, 1, 1, 3);
-    label5(QStringLiteral("Dummy"), r, 0);
-    f->addWidget(Yes_No_Pair(Frame5, Opt_Yes, Opt_No, "Opt_Yes", "Opt_No"), r, 1);
-    label5(QStringLiteral("Lock for JV"), r, 2);
-    f->addWidget(Yes_No_Pair(Frame5, Opt_JVYes, Opt_JVNo, "Opt_JVYes", "Opt_JVNo"), r++, 3);
-
+    flags.Add(Cmb_Activity, QStringLiteral("Lock To Business Activity"));
+    auto pair = [&](Form_Rows& rows, const QString& title, const char* yes, const char* no, QRadioButton*& y, QRadioButton*& n) {
+        const auto o = rows.Options(title, {{yes, QStringLiteral("Yes")}, {no, QStringLiteral("No")}});
+        y = o[0];
+        n = o[1];
+    };
+    pair(flags, QStringLiteral("Dummy"), "Opt_Yes", "Opt_No", Opt_Yes, Opt_No);
+    pair(flags, QStringLiteral("Lock for JV"), "Opt_JVYes", "Opt_JVNo", Opt_JVYes, Opt_JVNo);
     Frame_Ast_Addn = Named(new QGroupBox(Frame5), "Frame_Ast_Addn");
-    auto* a = new QHBoxLayout(Frame_Ast_Addn);
-    a->addWidget(new QLabel(QStringLiteral("Asset Addition "), Frame_Ast_Addn));
-    a->addWidget(Yes_No_Pair(Frame_Ast_Addn, Opt_AssetYes, Opt_AssetNo, "Opt_AssetYes", "Opt_AssetNo"));
-    Chk_Inventory = Named(new QCheckBox(QStringLiteral("Maintain Inventory"), Frame_Ast_Addn), "Chk_Inventory");
-    a->addWidget(Chk_Inventory);
-    f->addWidget(Frame_Ast_Addn, r++, 0, 1, 4);
-
-    Chk_SummPost = Named(new QCheckBox(QStringLiteral("Summary Posting"), Frame5), "Chk_SummPost");
-    Chk_Active = Named(new QCheckBox(QStringLiteral("Active"), Frame5), "Chk_Active");
-    f->addWidget(Chk_SummPost, r, 1);
-    f->addWidget(Chk_Active, r++, 3);
-    label5(QStringLiteral("Lock To Team"), r, 0);
-    txt_lock_team = Box(Frame5, "txt_lock_team", 0, true);
-    cmd_lock_team = Ellipsis(Frame5, "cmd_lock_team");
-    f->addWidget(txt_lock_team, r, 1, 1, 2);
-    f->addWidget(cmd_lock_team, r++, 3);
-    label5(QStringLiteral("Lock To Employee"), r, 0);
-    txt_Lock_Employee = Box(Frame5, "txt_Lock_Employee", 0, true);
-    cmd_Lock_Employee = Ellipsis(Frame5, "cmd_Lock_Employee");
-    f->addWidget(txt_Lock_Employee, r, 1, 1, 2);
-    f->addWidget(cmd_Lock_Employee, r++, 3);
-    label5(QStringLiteral("Allow for Cash Expenses"), r, 0);
-    f->addWidget(Yes_No_Pair(Frame5, opt_cv_yes, opt_cv_no, "opt_cv_yes", "opt_cv_no"), r++, 1);
+    Form_Rows asset(Frame_Ast_Addn, true);
+    pair(asset, QStringLiteral("Asset Addition "), "Opt_AssetYes", "Opt_AssetNo", Opt_AssetYes, Opt_AssetNo);
+    Chk_Inventory = asset.Check("Chk_Inventory", QStringLiteral("Maintain Inventory"));
+    flags.Add(Frame_Ast_Addn);
+    Chk_SummPost = flags.Check("Chk_SummPost", QStringLiteral("Summary Posting"));
+    Chk_Active = flags.Check("Chk_Active", QStringLiteral("Active"));
+    const Pick_Row team = flags.Pick("txt_lock_team", "cmd_lock_team", QStringLiteral("Lock To Team"), {.readOnly = true});
+    txt_lock_team = team.box;
+    cmd_lock_team = team.button;
+    const Pick_Row employee = flags.Pick("txt_Lock_Employee", "cmd_Lock_Employee", QStringLiteral("Lock To Employee"), {.readOnly = true});
+    txt_Lock_Employee = employee.box;
+    cmd_Lock_Employee = employee.button;
+    pair(flags, QStringLiteral("Allow for Cash Expenses"), "opt_cv_yes", "opt_cv_no", opt_cv_yes, opt_cv_no);
 
     Frame2 = Named(new QGroupBox(this), "Frame2");
-    auto* b = new QHBoxLayout(Frame2);
-    auto button = [&](QPushButton*& p, const char* name, const char* picture, const char* caption) {
-        p = Named(new QPushButton(Frame2), name);
-        b->addWidget(Picture_Button_Panel(p, QString::fromLatin1(picture), QString::fromLatin1(caption)));
-    };
-    button(Cmd_FBT_Valuation, "Cmd_FBT_Valuation", "CERT", "FBT Valuation");
-    button(cmd_list, "cmd_list", "LISTING", "List");
-    button(cmd_add_info, "cmd_add_info", "CERT", "Additional Information");
-    button(Cmd_Save, "Cmd_Save", "SAVE", "Save");
-    button(Cmd_Clear, "Cmd_Clear", "CLEAR", "Clear");
-    button(Cmd_Close, "Cmd_Close", "CLOSE", "Close");
+    auto* bar = new QVBoxLayout(Frame2);
+    Button_Strip strip(this, *bar);
+    Cmd_FBT_Valuation = strip.Add("Cmd_FBT_Valuation", "CERT", QStringLiteral("FBT Valuation"), [this] {
+        Frm_FBT_Valuation->show();
+        Frm_FBT_Valuation->raise();
+    });
+    cmd_list = strip.Add("cmd_list", "LISTING", QStringLiteral("List"), [this] { cmd_list_Click(); });
+    cmd_add_info = strip.Add("cmd_add_info", "CERT", QStringLiteral("Additional Information"), [this] { fra_Info->show(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     Txt_Code->installEventFilter(this);
     Txt_Std_Narration->installEventFilter(this);
     On(Cmd_Code, &QPushButton::clicked, this, [this] { Cmd_Code_Click(); });
     On(Cmd_Comp, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Company FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {}, QStringLiteral("Select Company"), 1, 2, 2);
+        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Company FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {},
+                  QStringLiteral("Select Company"));
     });
     On(Cmd_TaxAppl, &QPushButton::clicked, this, [this] { Cmd_TaxAppl_Click(); });
     On(Cmd_CFCode, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_CFCode, QStringLiteral("SELECT CD_DESC Cash_Flow, CD_CF_CODE Code FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"), {}, QStringLiteral("Select Cash Flow"), 2, 1, 1);
+        Pick_Into(Txt_CFCode, QStringLiteral("SELECT CD_DESC Cash_Flow, CD_CF_CODE Code FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"), {},
+                  QStringLiteral("Select Cash Flow"), 2, 1, 1);
     });
-    auto sundry = [](int recType, const char* heading) {
-        return QStringLiteral("SELECT SM_CODE Code, SM_DESC %1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = %2 AND SM_CODE <> '00' "
-                              "AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE")
-            .arg(QLatin1String(heading))
-            .arg(recType);
-    };
     On(cmd_lock_team, &QPushButton::clicked, this,
-       [this, sundry] { Pick_Into(txt_lock_team, sundry(10, "Team"), {}, QStringLiteral("Select Team"), 1, 2, 2); });
+       [this] { Pick_Into(txt_lock_team, Sundry_List(10, "Team"), {}, QStringLiteral("Select Team")); });
     On(cmd_Lock_Employee, &QPushButton::clicked, this, [this] {
         Pick_Into(txt_Lock_Employee,
                   QStringLiteral("SELECT EM_EMP_CODE Code, EM_NAME Name FROM ZB_EMPMST WHERE EM_ACTIVE_FLG = 'Y' ORDER BY EM_EMP_CODE"), {},
-                  QStringLiteral("Select Employee"), 1, 2, 2);
+                  QStringLiteral("Select Employee"));
     });
-    On(cmd_list, &QPushButton::clicked, this, [this] { cmd_list_Click(); });
-    On(cmd_add_info, &QPushButton::clicked, this, [this] { fra_Info->show(); });
-    On(Cmd_FBT_Valuation, &QPushButton::clicked, this, [this] {
-        Frm_FBT_Valuation->show();
-        Frm_FBT_Valuation->raise();
-    });
-    On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
-    On(Cmd_Clear, &QPushButton::clicked, this, [this] { Cmd_Clear_Click(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void Mst_GL::Build_Info_Frame() {
     fra_Info = Named(new QGroupBox(QStringLiteral("Additional Information"), this), "fra_Info");
-    auto* g = new QGridLayout(fra_Info);
+    Form_Rows info(fra_Info, true);
     const char* refNames[4] = {"txt_Ref1", "txt_ref2", "txt_ref3", "txt_ref4"};
-    for (int i = 0; i < 4; ++i) {
-        g->addWidget(new QLabel(QStringLiteral("Reference %1").arg(i + 1), fra_Info), i, 0);
-        txt_Ref[i] = Box(fra_Info, refNames[i], 25);
-        g->addWidget(txt_Ref[i], i, 1);
-    }
+    for (int i = 0; i < 4; ++i) txt_Ref[i] = info.Text(refNames[i], QStringLiteral("Reference %1").arg(i + 1), {.max = 25});
     const char* dateNames[3] = {"txt_date1", "txt_date2", "txt_date3"};
-    for (int i = 0; i < 3; ++i) {
-        g->addWidget(new QLabel(QStringLiteral("Date %1").arg(i + 1), fra_Info), i, 2);
-        txt_date[i] = Box(fra_Info, dateNames[i], 25);
-        g->addWidget(txt_date[i], i, 3);
-    }
-    g->addWidget(new QLabel(QStringLiteral("Expense Group"), fra_Info), 4, 0);
-    txt_exp_grp = Box(fra_Info, "txt_exp_grp", 0, true);
-    cmd_exgrp = Ellipsis(fra_Info, "cmd_exgrp");
-    g->addWidget(txt_exp_grp, 4, 1);
-    g->addWidget(cmd_exgrp, 4, 2);
-    g->addWidget(new QLabel(QStringLiteral("Vehicle Data Group"), fra_Info), 5, 0);
-    txt_vehdata_grp = Box(fra_Info, "txt_vehdata_grp", 0, true);
-    cmd_vdgrp = Ellipsis(fra_Info, "cmd_vdgrp");
-    g->addWidget(txt_vehdata_grp, 5, 1);
-    g->addWidget(cmd_vdgrp, 5, 2);
-    chk_refGL = Named(new QCheckBox(QStringLiteral("Ref GL Code"), fra_Info), "chk_refGL");
-    chk_tel = Named(new QCheckBox(QStringLiteral("Telephone/Mobile No."), fra_Info), "chk_tel");
-    chk_employee = Named(new QCheckBox(QStringLiteral("Employee No."), fra_Info), "chk_employee");
-    Chk_period = Named(new QCheckBox(QStringLiteral("Period Required"), fra_Info), "Chk_period");
-    chk_equity = Named(new QCheckBox(QStringLiteral("Equity"), fra_Info), "chk_equity");
-    int c = 0;
-    for (QCheckBox* box : {chk_refGL, chk_tel, chk_employee, Chk_period, chk_equity}) g->addWidget(box, 6 + c / 3, c % 3), ++c;
+    for (int i = 0; i < 3; ++i) txt_date[i] = info.Text(dateNames[i], QStringLiteral("Date %1").arg(i + 1), {.max = 25});
+    const Pick_Row expense = info.Pick("txt_exp_grp", "cmd_exgrp", QStringLiteral("Expense Group"), {.readOnly = true});
+    txt_exp_grp = expense.box;
+    cmd_exgrp = expense.button;
+    const Pick_Row vehicle = info.Pick("txt_vehdata_grp", "cmd_vdgrp", QStringLiteral("Vehicle Data Group"), {.readOnly = true});
+    txt_vehdata_grp = vehicle.box;
+    cmd_vdgrp = vehicle.button;
+    chk_refGL = info.Check("chk_refGL", QStringLiteral("Ref GL Code"));
+    chk_tel = info.Check("chk_tel", QStringLiteral("Telephone/Mobile No."));
+    chk_employee = info.Check("chk_employee", QStringLiteral("Employee No."));
+    Chk_period = info.Check("Chk_period", QStringLiteral("Period Required"));
+    chk_equity = info.Check("chk_equity", QStringLiteral("Equity"));
     cmd_OK = Named(new QPushButton(fra_Info), "cmd_OK");
-    g->addWidget(Picture_Button_Panel(cmd_OK, QStringLiteral("TICK"), QStringLiteral("OK")), 8, 3);
+    info.Add(Picture_Button_Panel(cmd_OK, QStringLiteral("TICK"), QStringLiteral("OK")));
 
-    auto sundry = [](int recType) {
-        return QStringLiteral("SELECT SM_CODE Code, SM_DESC Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = %1 "
-                              "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE")
-            .arg(recType);
-    };
     On(cmd_exgrp, &QPushButton::clicked, this,
-       [this, sundry] { Pick_Into(txt_exp_grp, sundry(29), {}, QStringLiteral("Select Expense Group"), 1, 2, 2); });
+       [this] { Pick_Into(txt_exp_grp, Sundry_List(29, "Description"), {}, QStringLiteral("Select Expense Group")); });
     On(cmd_vdgrp, &QPushButton::clicked, this,
-       [this, sundry] { Pick_Into(txt_vehdata_grp, sundry(32), {}, QStringLiteral("Select Vehicle Data Group"), 1, 2, 2); });
+       [this] { Pick_Into(txt_vehdata_grp, Sundry_List(32, "Description"), {}, QStringLiteral("Select Vehicle Data Group")); });
     On(cmd_OK, &QPushButton::clicked, this, [this] {
         fra_Info->hide();
         if (Cmd_Save->isEnabled()) Try_Set_Focus(Cmd_Save);
@@ -420,54 +317,41 @@ void Mst_GL::Build_Fbt_Frame() {
 void Mst_GL::Build_List_Face() {
     frame_grid = Named(new QGroupBox(this), "frame_grid");
     auto* v = new QVBoxLayout(frame_grid);
-    auto* g = new QGridLayout;
-    v->addLayout(g);
-    g->addWidget(new QLabel(QStringLiteral("GL Code From"), frame_grid), 0, 0);
-    Txt_GL_From = Box(frame_grid, "Txt_GL_From", 0, true);
-    cmd_gl_from = Ellipsis(frame_grid, "cmd_gl_from");
-    g->addWidget(Txt_GL_From, 0, 1);
-    g->addWidget(cmd_gl_from, 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("To"), frame_grid), 0, 3);
-    txt_gl_to = Box(frame_grid, "txt_gl_to", 0, true);
-    cmd_gl_to = Ellipsis(frame_grid, "cmd_gl_to");
-    g->addWidget(txt_gl_to, 0, 4);
-    g->addWidget(cmd_gl_to, 0, 5);
-    g->addWidget(new QLabel(QStringLiteral("A/c Type"), frame_grid), 1, 0);
+    Form_Rows filters(frame_grid);
+    v->addLayout(filters.Layout());
+    const Pick_Row from = filters.Pick("Txt_GL_From", "cmd_gl_from", QStringLiteral("GL Code From"), {.readOnly = true});
+    Txt_GL_From = from.box;
+    cmd_gl_from = from.button;
+    const Pick_Row to = filters.Pick("txt_gl_to", "cmd_gl_to", QStringLiteral("To"), {.readOnly = true});
+    txt_gl_to = to.box;
+    cmd_gl_to = to.button;
     cmb_actype = Named(new QComboBox(frame_grid), "cmb_actype");
     cmb_actype->addItems({QString(), QStringLiteral("Asset"), QStringLiteral("Liability"), QStringLiteral("Expense"), QStringLiteral("Income")});
     cmb_actype->setCurrentIndex(-1);
-    g->addWidget(cmb_actype, 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("Party Applicable"), frame_grid), 1, 3);
+    filters.Add(cmb_actype, QStringLiteral("A/c Type"));
     cmb_party = Named(new QComboBox(frame_grid), "cmb_party");
     cmb_party->addItems({QString(), QStringLiteral("Client"), QStringLiteral("Supplier"), QStringLiteral("Issuer"), QStringLiteral("Employee"),
                          QStringLiteral("Depositor"), QStringLiteral("Other Parties"), QStringLiteral("Not Applicable")});
     cmb_party->setCurrentIndex(-1);
-    g->addWidget(cmb_party, 1, 4);
-    Chk_List_Royalty_Appl = Named(new QCheckBox(QStringLiteral("Royalty Applicable"), frame_grid), "Chk_List_Royalty_Appl");
-    g->addWidget(Chk_List_Royalty_Appl, 2, 0, 1, 2);
-    auto* status = new QWidget(frame_grid);
-    auto* sl = new QHBoxLayout(status);
-    opt_active = Option(status, "opt_active", QStringLiteral("Active"));
-    opt_inactive = Option(status, "opt_inactive", QStringLiteral("Inactive"));
-    opt_all = Option(status, "opt_all", QStringLiteral("All"));
-    for (QRadioButton* o : {opt_active, opt_inactive, opt_all}) sl->addWidget(o);
+    filters.Add(cmb_party, QStringLiteral("Party Applicable"));
+    Chk_List_Royalty_Appl = filters.Check("Chk_List_Royalty_Appl", QStringLiteral("Royalty Applicable"));
+    const auto status = filters.Options(QString(), {{"opt_active", QStringLiteral("Active")},
+                                                    {"opt_inactive", QStringLiteral("Inactive")},
+                                                    {"opt_all", QStringLiteral("All")}});
+    opt_active = status[0];
+    opt_inactive = status[1];
+    opt_all = status[2];
     opt_all->setChecked(true);
-    g->addWidget(status, 2, 3, 1, 3);
     cmd_view = Named(new QPushButton(QStringLiteral("View"), frame_grid), "cmd_view");
-    g->addWidget(cmd_view, 2, 6);
+    filters.Add(cmd_view);
     PG = Named(new PrintGrid(frame_grid), "PG");
     PG->setMinimumHeight(240);
     v->addWidget(PG);
-    auto* b = new QHBoxLayout;
-    v->addLayout(b);
-    cmd_Print = Named(new QPushButton(frame_grid), "cmd_Print");
-    cmd_export = Named(new QPushButton(frame_grid), "cmd_export");
-    cmd_back = Named(new QPushButton(QStringLiteral("Back"), frame_grid), "cmd_back");
-    b->addWidget(Picture_Button_Panel(cmd_Print, QStringLiteral("PRINT"), QStringLiteral("Print")));
-    b->addWidget(Picture_Button_Panel(cmd_export, QStringLiteral("EXCEL"), QStringLiteral("Export To Excel")));
-    b->addWidget(cmd_back);
+    Button_Strip strip(this, *v);
+    cmd_Print = strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] { cmd_Print_Click(); });
+    cmd_export = strip.Add("cmd_export", "EXCEL", QStringLiteral("Export To Excel"), [this] { PG->Export_To_Excel(); });
+    cmd_back = strip.Add("cmd_back", "", QStringLiteral("Back"), [this] { cmd_back_Click(); });
 
-    On(cmd_back, &QPushButton::clicked, this, [this] { cmd_back_Click(); });
     On(cmd_gl_from, &QPushButton::clicked, this, [this] { Pick_Range(Txt_GL_From); });
     On(cmd_gl_to, &QPushButton::clicked, this, [this] { Pick_Range(txt_gl_to); });
     for (QRadioButton* o : {opt_active, opt_inactive, opt_all})
@@ -475,8 +359,6 @@ void Mst_GL::Build_List_Face() {
             if (on) Empty_List_Grid(true);
         });
     On(cmd_view, &QPushButton::clicked, this, [this] { cmd_view_Click(); });
-    On(cmd_Print, &QPushButton::clicked, this, [this] { cmd_Print_Click(); });
-    On(cmd_export, &QPushButton::clicked, this, [this] { PG->Export_To_Excel(); });
 }
 
 void Mst_GL::Set_Button_Pictures() {
