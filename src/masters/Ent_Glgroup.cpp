@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/TreeView.h"
@@ -40,24 +41,15 @@ Ent_Glgroup::Ent_Glgroup() {
     tv->addWidget(Picture_Button_Panel(cmd_CloseTree, QStringLiteral("CLOSE"), QStringLiteral("Back")));
     outer->addWidget(Fra_TreeView);
     Fra_TreeView->hide();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Cmd_Grouping = Named(new QPushButton(this), "Cmd_Grouping");
-    Cmd_Save = Named(new QPushButton(this), "Cmd_Save");
-    Cmd_Close = Named(new QPushButton(this), "Cmd_Close");
-    buttons->addWidget(Picture_Button_Panel(Cmd_Grouping, QString(), QStringLiteral("View Grouping")));
-    buttons->addWidget(Picture_Button_Panel(Cmd_Save, QString(), QStringLiteral("Save")));
-    buttons->addWidget(Picture_Button_Panel(Cmd_Close, QString(), QStringLiteral("Close")));
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    Button_Strip strip(this, *outer);
+    Cmd_Grouping = strip.Add("Cmd_Grouping", "", QStringLiteral("View Grouping"), [this] { Cmd_Grouping_Click(); });
+    Cmd_Save = strip.Add("Cmd_Save", "", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "", QStringLiteral("Close"), [this] { Unload(); });
 
     On(VSF, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col < 2) cancel = true;
     });
-    On(Cmd_Grouping, &QPushButton::clicked, this, [this] { Cmd_Grouping_Click(); });
     On(cmd_CloseTree, &QPushButton::clicked, this, [this] { Fra_TreeView->hide(); });
-    On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void Ent_Glgroup::Form_Load() {

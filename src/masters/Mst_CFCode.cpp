@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
@@ -34,16 +35,10 @@ Mst_CFCode::Mst_CFCode() {
     VSF = Named(new VSFlexGrid(this), "VSF");
     VSF->setMinimumSize(640, 300);
     outer->addWidget(VSF);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Cmd_Save = Named(new QPushButton(this), "Cmd_Save");
-    cmdListing = Named(new QPushButton(this), "cmdListing");
-    Cmd_Close = Named(new QPushButton(this), "Cmd_Close");
-    buttons->addWidget(Picture_Button_Panel(Cmd_Save, QString(), QStringLiteral("Save")));
-    buttons->addWidget(Picture_Button_Panel(cmdListing, QStringLiteral("LISTING"), QStringLiteral("Listing")));
-    buttons->addWidget(Picture_Button_Panel(Cmd_Close, QString(), QStringLiteral("Close")));
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    Button_Strip strip(this, *outer);
+    Cmd_Save = strip.Add("Cmd_Save", "", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    cmdListing = strip.Add("cmdListing", "LISTING", QStringLiteral("Listing"), [this] { cmdListing_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "", QStringLiteral("Close"), [this] { Unload(); });
 
     On(VSF, &VSFlexGrid::EnterCell, this, [this] {
         const int r = VSF->Row();
@@ -54,9 +49,6 @@ Mst_CFCode::Mst_CFCode() {
     On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         if (col == 0 && VSF->TextMatrix(row, 2) == QLatin1String("U")) cancel = true;
     });
-    On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
-    On(cmdListing, &QPushButton::clicked, this, [this] { cmdListing_Click(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void Mst_CFCode::Form_Load() {

@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Validate.h"
@@ -41,38 +42,23 @@ Mst_GLGroup::Mst_GLGroup() {
     setWindowTitle(QStringLiteral("GL Group Entry"));
     auto* outer = new QVBoxLayout(this);
     stamps_ = new Stamp_Box(*this, *outer);
-    auto* g = new QGridLayout;
-    outer->addLayout(g);
-    g->addWidget(new QLabel(QStringLiteral("Group"), this), 0, 0);
-    txt_group = Named(new QLineEdit(this), "txt_group");
-    txt_group->setMaxLength(40);
-    cmd_group = Named(new QPushButton(QStringLiteral("..."), this), "cmd_group");
-    g->addWidget(txt_group, 0, 1);
-    g->addWidget(cmd_group, 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("Company"), this), 1, 0);
-    Txt_Comp = Named(new QLineEdit(this), "Txt_Comp");
-    Txt_Comp->setReadOnly(true);
-    Cmd_Comp = Named(new QPushButton(QStringLiteral("..."), this), "Cmd_Comp");
-    g->addWidget(Txt_Comp, 1, 1);
-    g->addWidget(Cmd_Comp, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Purpose"), this), 2, 0);
-    txt_purpose = Named(new QLineEdit(this), "txt_purpose");
-    txt_purpose->setMaxLength(40);
-    g->addWidget(txt_purpose, 2, 1);
-    Chk_Active = Named(new QCheckBox(QStringLiteral("Active"), this), "Chk_Active");
-    g->addWidget(Chk_Active, 3, 1);
+    Form_Rows rows(this);
+    outer->addLayout(rows.Layout());
+    const Pick_Row group = rows.Pick("txt_group", "cmd_group", QStringLiteral("Group"), {.max = 40});
+    txt_group = group.box;
+    cmd_group = group.button;
+    const Pick_Row company = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
+    Txt_Comp = company.box;
+    Cmd_Comp = company.button;
+    txt_purpose = rows.Text("txt_purpose", QStringLiteral("Purpose"), {.max = 40});
+    Chk_Active = rows.Check("Chk_Active", QStringLiteral("Active"));
     Cmd_User_Access = Named(new QPushButton(QStringLiteral("User Access"), this), "Cmd_User_Access");
-    g->addWidget(Cmd_User_Access, 3, 2);
-    auto* buttons = new QHBoxLayout;
-    cmdSave = Named(new QPushButton(this), "cmdSave");
-    cmd_delete = Named(new QPushButton(this), "cmd_delete");
-    CmdClear = Named(new QPushButton(this), "CmdClear");
-    CmdClose = Named(new QPushButton(this), "CmdClose");
-    buttons->addWidget(Picture_Button_Panel(cmdSave, QStringLiteral("SAVE"), QStringLiteral("Save")));
-    buttons->addWidget(Picture_Button_Panel(cmd_delete, QStringLiteral("DELETE"), QStringLiteral("Delete")));
-    buttons->addWidget(Picture_Button_Panel(CmdClear, QStringLiteral("CLEAR"), QStringLiteral("Clear")));
-    buttons->addWidget(Picture_Button_Panel(CmdClose, QStringLiteral("CLOSE"), QStringLiteral("Close")));
-    outer->addLayout(buttons);
+    rows.Add(Cmd_User_Access);
+    Button_Strip strip(this, *outer);
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmd_delete = strip.Add("cmd_delete", "DELETE", QStringLiteral("Delete"), [this] { cmd_delete_Click(); });
+    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
+    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Fra_User_Access = Named(new QGroupBox(this), "Fra_User_Access");
     auto* u = new QVBoxLayout(Fra_User_Access);
     Vsf = Named(new VSFlexGrid(Fra_User_Access), "Vsf");
@@ -92,13 +78,9 @@ Mst_GLGroup::Mst_GLGroup() {
     });
     On(cmd_group, &QPushButton::clicked, this, [this] { cmd_group_Click(); });
     On_Validate(txt_group, [this](bool& cancel) { Load_Group_By_Desc(cancel); });
-    On(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    On(cmd_delete, &QPushButton::clicked, this, [this] { cmd_delete_Click(); });
     On(Cmd_User_Access, &QPushButton::clicked, this, [this] { Cmd_User_Access_Click(); });
     On(Cmd_Ok, &QPushButton::clicked, this, [this] { Cmd_Ok_Click(); });
     On(Cmd_Cancel, &QPushButton::clicked, this, [this] { Fra_User_Access->hide(); });
-    On(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
-    On(CmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     On(Vsf, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col != 0) cancel = true;
     });

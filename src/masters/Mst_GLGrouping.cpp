@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/TreeView.h"
@@ -40,36 +41,25 @@ const QString Root_Key = QStringLiteral("N0");
 bool Is_Leaf(const Tree_Node& n) { return !n.Tag().isEmpty(); }
 bool Within(const QString& key, const QString& top) { return key == top || key.startsWith(top + QLatin1Char('.')); }
 
-QRadioButton* Option(QWidget* parent, QBoxLayout* row, const char* name, const char* caption) {
-    auto* o = Named(new QRadioButton(QString::fromLatin1(caption), parent), name);
-    row->addWidget(o);
-    return o;
-}
 } // namespace
 
 Mst_GLGrouping::Mst_GLGrouping() {
     setWindowTitle(QStringLiteral("GL Grouping"));
     auto* outer = new QVBoxLayout(this);
-    auto* head = new QGridLayout;
-    outer->addLayout(head);
-    head->addWidget(new QLabel(QStringLiteral("Company"), this), 0, 0);
-    Txt_Comp = Named(new QLineEdit(this), "Txt_Comp");
-    Txt_Comp->setReadOnly(true);
-    Cmd_Comp = Named(new QPushButton(QStringLiteral("..."), this), "Cmd_Comp");
-    head->addWidget(Txt_Comp, 0, 1);
-    head->addWidget(Cmd_Comp, 0, 2);
-    head->addWidget(new QLabel(QStringLiteral("GL Group"), this), 1, 0);
-    txt_glGroup = Named(new QLineEdit(this), "txt_glGroup");
-    txt_glGroup->setReadOnly(true);
-    Cmd_GLGroup = Named(new QPushButton(QStringLiteral("..."), this), "Cmd_GLGroup");
-    head->addWidget(txt_glGroup, 1, 1);
-    head->addWidget(Cmd_GLGroup, 1, 2);
-    auto* groups = new QGroupBox(QStringLiteral("GL Groups"), this);
-    auto* gl = new QHBoxLayout(groups);
-    Opt_Gr_Active = Option(groups, gl, "Opt_Gr_Active", "Active");
-    opt_gr_Inactive = Option(groups, gl, "opt_gr_Inactive", "Inactive");
-    opt_gr_all = Option(groups, gl, "opt_gr_all", "All");
-    head->addWidget(groups, 0, 3, 2, 1);
+    Form_Rows head(this);
+    outer->addLayout(head.Layout());
+    const Pick_Row company = head.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
+    Txt_Comp = company.box;
+    Cmd_Comp = company.button;
+    const Pick_Row group = head.Pick("txt_glGroup", "Cmd_GLGroup", QStringLiteral("GL Group"), {.readOnly = true});
+    txt_glGroup = group.box;
+    Cmd_GLGroup = group.button;
+    const auto groups = head.Options(QStringLiteral("GL Groups"), {{"Opt_Gr_Active", QStringLiteral("Active")},
+                                                                    {"opt_gr_Inactive", QStringLiteral("Inactive")},
+                                                                    {"opt_gr_all", QStringLiteral("All")}});
+    Opt_Gr_Active = groups[0];
+    opt_gr_Inactive = groups[1];
+    opt_gr_all = groups[2];
 
     auto* body = new QHBoxLayout;
     outer->addLayout(body);
@@ -81,36 +71,37 @@ Mst_GLGrouping::Mst_GLGrouping() {
     body->addWidget(tv, 1);
     auto* right = new QVBoxLayout;
     body->addLayout(right, 1);
-    auto* codes = new QGroupBox(QStringLiteral("Show GL codes"), this);
-    auto* cl = new QHBoxLayout(codes);
-    Opt_Active = Option(codes, cl, "Opt_Active", "Active");
-    Opt_Inactive = Option(codes, cl, "Opt_Inactive", "Inactive");
-    Opt_All = Option(codes, cl, "Opt_All", "All");
-    right->addWidget(codes);
+    Form_Rows show(this);
+    right->addLayout(show.Layout());
+    const auto codes = show.Options(QStringLiteral("Show GL codes"), {{"Opt_Active", QStringLiteral("Active")},
+                                                                       {"Opt_Inactive", QStringLiteral("Inactive")},
+                                                                       {"Opt_All", QStringLiteral("All")}});
+    Opt_Active = codes[0];
+    Opt_Inactive = codes[1];
+    Opt_All = codes[2];
     Lv = Named(new VSFlexGrid(this), "Lv");
     Lv->setMinimumHeight(320);
     right->addWidget(Lv);
 
-    auto* buttons = new QGridLayout;
-    outer->addLayout(buttons);
-    int n = 0;
-    auto button = [&](QPushButton*& p, const char* name, const char* picture, const char* caption) {
-        p = Named(new QPushButton(this), name);
-        buttons->addWidget(Picture_Button_Panel(p, QString::fromLatin1(picture), QString::fromLatin1(caption)), n / 6, n % 6);
-        ++n;
-    };
-    button(cmdAdd, "cmdAdd", "NEW", "Add Node");
-    button(cmdDelete, "cmdDelete", "DELETE", "Delete Node");
-    button(cmdGL, "cmdGL", "", "Transfer GL");
-    button(cmdUP, "cmdUP", "", "Up");
-    button(cmdDown, "cmdDown", "", "Down");
-    button(cmdCopyFrom, "cmdCopyFrom", "COPY", "Copy From");
-    button(cmdSave, "cmdSave", "SAVE", "Save");
-    button(cmdUpdate, "cmdUpdate", "", "Update");
-    button(cmdPrint, "cmdPrint", "PRINT", "Print");
-    button(cmd_New, "cmd_New", "", "New");
-    button(cmdClear, "cmdClear", "CLEAR", "Clear");
-    button(cmdClose, "cmdClose", "CLOSE", "Close");
+    // Two strips of picture buttons: the tree's, then the window's.
+    Button_Strip nodes(this, *outer);
+    cmdAdd = nodes.Add("cmdAdd", "NEW", QStringLiteral("Add Node"), [this] { Add_Group_Node(); });
+    cmdDelete = nodes.Add("cmdDelete", "DELETE", QStringLiteral("Delete Node"), [this] { Delete_Tree_Node(); });
+    cmdGL = nodes.Add("cmdGL", "", QStringLiteral("Transfer GL"), [this] { Add_GL_Leaf(); });
+    cmdUP = nodes.Add("cmdUP", "", QStringLiteral("Up"), [this] { cmdUP_Click(); });
+    cmdDown = nodes.Add("cmdDown", "", QStringLiteral("Down"), [this] { cmdDown_Click(); });
+    cmdCopyFrom = nodes.Add("cmdCopyFrom", "COPY", QStringLiteral("Copy From"), [this] { cmdCopyFrom_Click(); });
+    Button_Strip window(this, *outer);
+    cmdSave = window.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdUpdate = window.Add("cmdUpdate", "", QStringLiteral("Update"), [this] { cmdUpdate_Click(); });
+    cmdPrint = window.Add("cmdPrint", "PRINT", QStringLiteral("Print"), [this] { cmdPrint_Click(); });
+    cmd_New = window.Add("cmd_New", "", QStringLiteral("New"), [this] {
+        auto& f = Instance<Mst_GLGroup>();
+        f.ViewOnly = viewOnly_ ? -1 : 0;
+        f.Show_Modal();
+    });
+    cmdClear = window.Add("cmdClear", "CLEAR", QStringLiteral("Clear"), [this] { cmdClear_Click(); });
+    cmdClose = window.Add("cmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     // The tree's menu: Add and Delete as the buttons, and Rename.
     auto* mnuAdd = Named(new QAction(QStringLiteral("Add"), this), "mnuAdd");
@@ -128,7 +119,6 @@ Mst_GLGrouping::Mst_GLGrouping() {
         menu.exec(QCursor::pos());
     });
     On(tv, &TreeView::NodeClick, this, [this](Tree_Node node) { Node_Click(node.Key()); });
-    On(tv, &TreeView::AfterLabelEdit, this, [](bool&, QString&) {});
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
     On(Cmd_GLGroup, &QPushButton::clicked, this, [this] { Cmd_GLGroup_Click(); });
@@ -137,22 +127,6 @@ Mst_GLGrouping::Mst_GLGrouping() {
             if (on && !txt_glGroup->text().isEmpty()) Fill_GL_List();
         });
     On(Lv, &VSFlexGrid::DblClick, this, [this] { Add_GL_Leaf(); });
-    On(cmdAdd, &QPushButton::clicked, this, [this] { Add_Group_Node(); });
-    On(cmdDelete, &QPushButton::clicked, this, [this] { Delete_Tree_Node(); });
-    On(cmdGL, &QPushButton::clicked, this, [this] { Add_GL_Leaf(); });
-    On(cmdUP, &QPushButton::clicked, this, [this] { cmdUP_Click(); });
-    On(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
-    On(cmdCopyFrom, &QPushButton::clicked, this, [this] { cmdCopyFrom_Click(); });
-    On(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    On(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
-    On(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    On(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
-    On(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    On(cmd_New, &QPushButton::clicked, this, [this] {
-        auto& f = Instance<Mst_GLGroup>();
-        f.ViewOnly = viewOnly_ ? -1 : 0;
-        f.Show_Modal();
-    });
 }
 
 void Mst_GLGrouping::Form_Load() {

@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
@@ -59,19 +60,19 @@ Mst_MIS_IncExp_Grouping::Mst_MIS_IncExp_Grouping() {
     VSF_GL = Named(new VSFlexGrid(Frm_ExpInc_Grouping), "VSF_GL");
     VSF_GL->setMinimumSize(360, 360);
     g->addWidget(VSF_GL, 2, 1);
-    auto* buttons = new QHBoxLayout;
-    auto button = [&](QPushButton*& p, const char* name, const char* caption) {
-        p = Named(new QPushButton(Frm_ExpInc_Grouping), name);
-        buttons->addWidget(Picture_Button_Panel(p, QString(), QString::fromLatin1(caption)));
-    };
-    button(Cmd_GL, "Cmd_GL", "Transfer GL");
-    button(Cmd_NewGrp, "Cmd_NewGrp", "New Group");
-    button(Cmd_RefreshGrp, "Cmd_RefreshGrp", "Refresh Group");
-    button(Cmd_Save, "Cmd_Save", "Save");
-    button(cmd_UnallotedGL, "cmd_UnallotedGL", "Show Unallotted GLCode");
-    button(cmd_Excel, "cmd_Excel", "Excel");
-    button(Cmd_Close, "Cmd_Close", "Close");
-    g->addLayout(buttons, 3, 0, 1, 2);
+    auto* strips = new QVBoxLayout;
+    g->addLayout(strips, 3, 0, 1, 2);
+    Button_Strip strip(this, *strips);
+    Cmd_GL = strip.Add("Cmd_GL", "", QStringLiteral("Transfer GL"), [this] { Transfer(); });
+    Cmd_NewGrp = strip.Add("Cmd_NewGrp", "NEW", QStringLiteral("New Group"), [this] {
+        Show_Frame(QStringLiteral("N"));
+        Load_Groups();
+    });
+    Cmd_RefreshGrp = strip.Add("Cmd_RefreshGrp", "FIND", QStringLiteral("Refresh Group"), [this] { Load_Group_Tree(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    cmd_UnallotedGL = strip.Add("cmd_UnallotedGL", "", QStringLiteral("Show Unallotted GLCode"), [this] { cmd_UnallotedGL_Click(); });
+    cmd_Excel = strip.Add("cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] { cmd_Excel_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     fra_GLCode = Named(new QGroupBox(Frm_ExpInc_Grouping), "fra_GLCode");
     auto* f = new QVBoxLayout(fra_GLCode);
@@ -113,21 +114,11 @@ Mst_MIS_IncExp_Grouping::Mst_MIS_IncExp_Grouping() {
         On(side, &QRadioButton::toggled, this, [this](bool on) {
             if (on) Choose_Side();
         });
-    On(Cmd_GL, &QPushButton::clicked, this, [this] { Transfer(); });
     On(VSF_GL, &VSFlexGrid::DblClick, this, [this] { Transfer(); });
     On(tv, &TreeView::KeyDown, this, [this](int& keyCode, int) { tv_KeyDown(keyCode); });
-    On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
-    On(Cmd_RefreshGrp, &QPushButton::clicked, this, [this] { Load_Group_Tree(); });
-    On(cmd_UnallotedGL, &QPushButton::clicked, this, [this] { cmd_UnallotedGL_Click(); });
-    On(cmd_Excel, &QPushButton::clicked, this, [this] { cmd_Excel_Click(); });
     On(Cmd_Export_GL, &QPushButton::clicked, this, [this] { PG->Export_To_Excel(); });
     On(Cmd_Close_Frame, &QPushButton::clicked, this, [this] { fra_GLCode->hide(); });
     On(cmd_GLClose, &QPushButton::clicked, this, [this] { fra_GLCode->hide(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
-    On(Cmd_NewGrp, &QPushButton::clicked, this, [this] {
-        Show_Frame(QStringLiteral("N"));
-        Load_Groups();
-    });
     On(Cmd_CloseGrp, &QPushButton::clicked, this, [this] { Show_Frame(QStringLiteral("G")); });
     On(Cmd_SaveGrp, &QPushButton::clicked, this, [this] { Cmd_SaveGrp_Click(); });
 
@@ -175,11 +166,6 @@ void Mst_MIS_IncExp_Grouping::Show_Frame(const QString& mode) {
 }
 
 void Mst_MIS_IncExp_Grouping::Set_Button_Pictures() {
-    Set_Button_Picture(Cmd_NewGrp, QStringLiteral("NEW"));
-    Set_Button_Picture(Cmd_RefreshGrp, QStringLiteral("FIND"));
-    Set_Button_Picture(Cmd_Save, QStringLiteral("SAVE"));
-    Set_Button_Picture(cmd_Excel, QStringLiteral("EXCEL"));
-    Set_Button_Picture(Cmd_Close, QStringLiteral("CLOSE"));
     Set_Button_Picture(Cmd_SaveGrp, QStringLiteral("SAVE"));
     Set_Button_Picture(Cmd_CloseGrp, QStringLiteral("CLOSE"));
 }
