@@ -8,6 +8,8 @@
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "app/System_Para.h"
+#include "app/security/Create_Admin.h"
+#include "app/security/Create_Admin_Form.h"
 #include "platform/session/Session_Server.h"
 #include "platform/shell/Help_Window.h"
 #include "platform/shell/Report_Printing.h"
@@ -85,6 +87,15 @@ bool Appl_MDI::Start() {
     Load_System_Para();
     Load_Security_GLs();
     Load_Segment_Lists();
+    // The first run: nobody could pass the login, so the first administrator
+    // is made here; without one the program ends.
+    if (!orv::security::Has_Any_User(c)) {
+        Instance<Frm_First_Admin>().Show_Modal();
+        if (!orv::security::Has_Any_User(c)) {
+            login.Unload();
+            return false;
+        }
+    }
     login.Show_Modal();
     if (Existing_Instance<Splash>() && !login.Logged_In) {
         // Closed without a login (tests: nobody logged in).

@@ -8,10 +8,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
-#include "platform/ui/Modal.h"
 #include "platform/db/DbError.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +22,10 @@ using namespace orv::ui;
 namespace {
 orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
+
+bool Is_Leaving(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
 
 int Digits(const QString& s) {
     int n = 0;
@@ -86,9 +90,10 @@ Change_Password::Change_Password() {
 void Change_Password::Form_Load() { Center_Form(*this); }
 
 bool Change_Password::eventFilter(QObject* watched, QEvent* event) {
-    // Leaving a box: the look-up and the old-password test. A message box
-    // that takes the focus away does not count as leaving.
-    if (event->type() == QEvent::FocusOut && Modal_Depth() == 0) {
+    // Leaving a box: the look-up and the old-password test. Another window
+    // taking the focus (a message box) does not count as leaving; whether
+    // this form itself is modal (opened by the login) does not matter.
+    if (event->type() == QEvent::FocusOut && Is_Leaving(static_cast<QFocusEvent*>(event)->reason())) {
         if (watched == Txt_No) Guard([this] { Lookup_Employee(); });
         else if (watched == Txt_Old_PAssword) Guard([this] { Check_Old_Password(); });
     }

@@ -8,7 +8,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QTest>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTreeView>
 
 namespace orv::scenario {
@@ -76,6 +77,23 @@ QPoint Place_Of(QAbstractItemView& v, const QModelIndex& i) {
     return r.center();
 }
 
+// The mouse's events at a point of the view's viewport, as the window
+// system sends them: press and release, and for a double click a second
+// press that arrives as a double click, then its release.
+void Mouse(QAbstractItemView& v, const QPoint& at, Qt::MouseButton button, bool twice) {
+    QPointer<QWidget> port(v.viewport());
+    auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        if (!port) return;
+        QMouseEvent e(type, QPointF(at), QPointF(port->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(port, &e);
+    };
+    send(QEvent::MouseButtonPress, button);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (!twice) return;
+    send(QEvent::MouseButtonDblClick, button);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
 QString Selected_Text(const QAbstractItemView& v) {
     const QModelIndex i = v.currentIndex();
     if (!i.isValid() || !v.selectionModel() || !v.selectionModel()->isSelected(i)) return QString();
@@ -103,11 +121,10 @@ void Register_Item_Commands() {
             return;
         }
         const QPoint at = Place_Of(v, i);
-        QWidget* port = v.viewport();
         v.setFocus(Qt::MouseFocusReason);
-        if (action == QLatin1String("click")) QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, at);
-        else if (action == QLatin1String("double-click")) QTest::mouseDClick(port, Qt::LeftButton, Qt::NoModifier, at);
-        else if (action == QLatin1String("right-click")) QTest::mouseClick(port, Qt::RightButton, Qt::NoModifier, at);
+        if (action == QLatin1String("click")) Mouse(v, at, Qt::LeftButton, false);
+        else if (action == QLatin1String("double-click")) Mouse(v, at, Qt::LeftButton, true);
+        else if (action == QLatin1String("right-click")) Mouse(v, at, Qt::RightButton, false);
         else throw Step_Failed(QStringLiteral("item: click, double-click, right-click, tick, expand or collapse expected"));
     });
     // expect item NAME "TEXT" shown|absent|selected|checked|unchecked|expanded|collapsed

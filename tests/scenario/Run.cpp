@@ -1,10 +1,12 @@
 #include "Context.h"
+#include "Fixture_Forms.h"
 
 #include "app/Form_Registry.h"
 #include "app/Program_End.h"
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Test_Hooks.h"
 #include "support/Demo_Form.h"
 #include "support/TestDatabase.h"
@@ -35,6 +37,7 @@ void Register_All() {
         Register_Modal_Commands();
         Register_Other_Commands();
         orv::test::Register_Demo_Forms();
+        Register_Fixture_Forms();
         Register_All_Forms();
     });
 }
@@ -126,6 +129,11 @@ bool Inside(QWidget* w, QWidget* ancestor) {
 
 } // namespace
 
+qsizetype& Unanswered_Seen() {
+    static qsizetype seen = 0;
+    return seen;
+}
+
 std::vector<QWidget*>& Modal_Stack() {
     static std::vector<QWidget*> stack;
     return stack;
@@ -201,6 +209,12 @@ void Run_Step(Context& ctx, const Step& step) {
     // Windows released by the step go now, as they would once the program
     // is back in its event loop; inside a modal window they wait for it.
     if (orv::ui::Modal_Depth() == 0) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList unanswered = orv::ui::Unexpected_Modal_Dialogs();
+    if (unanswered.size() > Unanswered_Seen()) {
+        const QString title = unanswered.at(Unanswered_Seen());
+        Unanswered_Seen() = unanswered.size();
+        throw Step_Failed(QStringLiteral("the modal window \"%1\" came up and nothing answered it").arg(title), step.line);
+    }
     if (ctx.modal_failure) {
         const Step_Failed failure = *ctx.modal_failure;
         ctx.modal_failure.reset();
@@ -221,6 +235,7 @@ Result Run(const Scenario& scenario) {
     Reset_Form_Command_State();
     Set_Program_End_Recording(true);
     Modal_Stack().clear();
+    Unanswered_Seen() = 0;
     try {
         ctx.options = orv::test::FreshDatabase();
         ctx.session.Open_Connection(ctx.options);

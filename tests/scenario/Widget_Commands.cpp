@@ -119,6 +119,17 @@ void Register_Widget_Commands() {
         const QString got = Plain_Lines(Text_Of(Find_Widget(Arg(s, 0))));
         Require(got == Plain_Lines(Arg(s, 1)), QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(Arg(s, 0), got, Arg(s, 1)));
     });
+    // expect control NAME present|absent: an open window has it
+    Register_Command(QStringLiteral("expect control"), [](Context&, const Step& s) {
+        bool present = true;
+        try {
+            Find_Widget(Arg(s, 0));
+        } catch (const Step_Failed& e) {
+            present = QString::fromStdString(e.what()).contains(QLatin1String("several open windows"));
+        }
+        Require(present == (Arg(s, 1) == QLatin1String("present")),
+                QStringLiteral("%1 is %2").arg(Arg(s, 0), present ? "present" : "absent"));
+    });
     Register_Command(QStringLiteral("expect enabled"), [](Context&, const Step& s) {
         const bool got = Find_Widget(Arg(s, 0))->isEnabled();
         Require(got == Flag(Arg(s, 1)), QStringLiteral("%1 is %2").arg(Arg(s, 0), got ? "enabled" : "disabled"));

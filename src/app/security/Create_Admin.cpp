@@ -1,25 +1,45 @@
 #include "app/security/Create_Admin.h"
 
+#include "app/Login.h"
 #include "app/security/Password_Hash.h"
 #include "platform/db/Recordset.h"
 
 namespace orv::security {
 
+bool Has_Any_User(orv::db::Connection& c) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT 1 FROM APPL_USERS"));
+    return rs.RecordCount() > 0;
+}
+
 QString Create_Administrator(orv::db::Connection& c, const QString& user_id, const QString& password,
-                             const QString& name) {
-    const QString id = user_id.trimmed().toUpper();
+                             const QString& password_again, const QString& name, bool first_only) {
+    if (password != password_again) return QStringLiteral("The two passwords differ; nothing was written.");
+    return Create_Administrator(c, user_id, password, name, first_only);
+}
+
+QString Create_Administrator(orv::db::Connection& c, const QString& user_id, const QString& password,
+                             const QString& name, bool first_only) {
+    const QString id = User_Id_Key(user_id);
     // The login window takes at most 6 characters of user id and 10 of password.
     if (id.isEmpty() || id.size() > 6) return QStringLiteral("The user id must have 1 to 6 characters.");
     if (password.trimmed().isEmpty() || password.trimmed().size() > 10)
         return QStringLiteral("The password must have 1 to 10 characters.");
     c.BeginTrans();
     try {
+        c.LockTableForWrite(QStringLiteral("APPL_USERS"));
+        if (first_only && Has_Any_User(c)) {
+            c.RollbackTrans();
+            return QStringLiteral("A user was created meanwhile: log in with it.");
+        }
+        // Ids are compared in the program, as the login compares them.
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT US_USERID FROM APPL_USERS WHERE US_MODULE_CODE = 3 AND upper(US_USERID) = ?"),
-                {id});
+        rs.Open(QStringLiteral("SELECT US_USERID FROM APPL_USERS WHERE US_MODULE_CODE = 3"));
+        bool taken = false;
+        for (; !rs.Eof() && !taken; rs.MoveNext()) taken = Same_User_Id(rs[0].Str(), id);
         orv::db::Recordset emp(c);
         emp.Open(QStringLiteral("SELECT EM_EMP_CODE FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {id});
-        if (rs.RecordCount() > 0 || emp.RecordCount() > 0) {
+        if (taken || emp.RecordCount() > 0) {
             c.RollbackTrans();
             return QStringLiteral("A user or employee %1 exists already.").arg(id);
         }
