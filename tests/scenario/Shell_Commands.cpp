@@ -32,6 +32,20 @@ int Visible_Row(orv::ui::VSFlexGrid& g, const QString& text) {
 
 QString Settings_Path(Context& ctx) { return ctx.files->path() + QStringLiteral("/Vev.ini"); }
 
+// The program starts on the scenario's database, with the scenario's
+// settings file (a heading and an empty printer line unless written).
+void Start(Context& ctx) {
+    const QString settings = Settings_Path(ctx);
+    if (!QFile::exists(settings)) {
+        QFile f(settings);
+        f.open(QIODevice::WriteOnly);
+        f.write("[Orvelle]\n\n");
+    }
+    auto main = std::make_unique<Appl_MDI>(settings);
+    Start_Program(*main);
+    ctx.main_window = std::move(main);
+}
+
 } // namespace
 
 void Register_Shell_Commands() {
@@ -48,12 +62,6 @@ void Register_Shell_Commands() {
     // answered: each attempt types the user and password and clicks
     // Connect, while the window is still open; "cancel" clicks Cancel.
     Register_Command(QStringLiteral("start as"), [](Context& ctx, const Step& s) {
-        const QString settings = Settings_Path(ctx);
-        if (!QFile::exists(settings)) {
-            QFile f(settings);
-            f.open(QIODevice::WriteOnly);
-            f.write("[Orvelle]\n\n");
-        }
         std::vector<std::pair<QString, QString>> attempts;  // an empty user: Cancel
         for (int i = 0; i < s.words.size();) {
             if (Arg(s, i) == QLatin1String("cancel")) {
@@ -85,10 +93,11 @@ void Register_Shell_Commands() {
                     QApplication::processEvents();
                 }
             }, false));
-        auto main = std::make_unique<Appl_MDI>(settings);
-        Start_Program(*main);
-        ctx.main_window = std::move(main);
+        Start(ctx);
     });
+    // start: the program starts; the windows of the start are answered by
+    // what was queued before (modal blocks)
+    Register_Command(QStringLiteral("start"), [](Context& ctx, const Step&) { Start(ctx); });
     // menu "CAPTION": Enter on the shown menu row with that text.
     Register_Command(QStringLiteral("menu"), [](Context&, const Step& s) {
         Menu& m = The_Menu();
@@ -99,9 +108,15 @@ void Register_Shell_Commands() {
         d.Go_To(row, 0);
         d.Press_Key(orv::ui::vbKeyReturn);
     });
-    // expect menu "CAPTION" shown|absent
+    // expect menu "CAPTION" shown|absent | times N
     Register_Command(QStringLiteral("expect menu"), [](Context&, const Step& s) {
         Menu& m = The_Menu();
+        if (s.words.value(1) == QLatin1String("times")) {
+            int n = 0;
+            for (int r = 1; r < m.VSF->Rows(); ++r) n += m.VSF->TextMatrix(r, 0) == Arg(s, 0) ? 1 : 0;
+            Require(n == Number(s, 2), QStringLiteral("the menu has %1 rows \"%2\"").arg(n).arg(Arg(s, 0)));
+            return;
+        }
         const bool shown = Visible_Row(*m.VSF, Arg(s, 0)) > 0;
         const bool want = s.words.value(1, QStringLiteral("shown")) == QLatin1String("shown");
         Require(shown == want, QStringLiteral("the menu row \"%1\" is %2").arg(Arg(s, 0), shown ? "shown" : "not shown"));
