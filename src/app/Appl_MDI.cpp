@@ -1,5 +1,6 @@
 #include "app/Appl_MDI.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Registry.h"
 #include "app/Login.h"
 #include "app/Program_End.h"
@@ -74,7 +75,7 @@ bool Appl_MDI::Start() {
 
     // The load step: version gate, session values, login.
     g_AppRevision = App_Revision();
-    auto& c = g_SessionServer->Get_Connection();
+    auto& c = App_Conn();
     if (Check_Module_Version(c, g_AppRevision) == Version_Gate::Too_Old) {
         MsgBox(QStringLiteral("This is an old version, Copy Latest exe"), vbOKOnly);
         End_Program();

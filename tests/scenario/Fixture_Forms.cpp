@@ -1,9 +1,10 @@
 #include "Fixture_Forms.h"
 
+#include "app/App_Conn.h"
 #include "app/Session_State.h"
 #include "app/UserControl1.h"
 #include "app/View_Print.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
@@ -26,7 +27,6 @@ namespace {
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
     return Named(new QPushButton(caption, parent), name);
 }
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 } // namespace
 
 Scn_Controls::Scn_Controls() {
@@ -108,11 +108,11 @@ Scn_Controls::Scn_Controls() {
     // middle of a transaction does, until Cmd_Commit.
     auto* begin = Button(this, "Cmd_Begin", QStringLiteral("Begin"));
     On(begin, &QPushButton::clicked, this, [] {
-        Conn().BeginTrans();
-        Conn().Execute(QStringLiteral("UPDATE scn_rows SET v = v + 1"));
+        App_Conn().BeginTrans();
+        App_Conn().Execute(QStringLiteral("UPDATE scn_rows SET v = v + 1"));
     });
     auto* commit = Button(this, "Cmd_Commit", QStringLiteral("Commit"));
-    On(commit, &QPushButton::clicked, this, [] { Conn().CommitTrans(); });
+    On(commit, &QPushButton::clicked, this, [] { App_Conn().CommitTrans(); });
     int col = 0;
     for (auto* b : {dialog, report, message, begin, commit}) g->addWidget(b, 4, col++ % 3);
 }

@@ -8,7 +8,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Test_Hooks.h"
-#include "support/Demo_Form.h"
+#include "support/Master_Skeleton.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ void Register_All() {
         Register_Item_Commands();
         Register_Modal_Commands();
         Register_Other_Commands();
-        orv::test::Register_Demo_Forms();
+        orv::test::Register_Skeleton_Forms();
         Register_Fixture_Forms();
         Register_All_Forms();
     });

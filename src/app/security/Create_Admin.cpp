@@ -3,6 +3,7 @@
 #include "app/Login.h"
 #include "app/security/Password_Hash.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
 namespace orv::security {
 
@@ -25,43 +26,31 @@ QString Create_Administrator(orv::db::Connection& c, const QString& user_id, con
     if (id.isEmpty() || id.size() > 6) return QStringLiteral("The user id must have 1 to 6 characters.");
     if (password.trimmed().isEmpty() || password.trimmed().size() > 10)
         return QStringLiteral("The password must have 1 to 10 characters.");
-    c.BeginTrans();
-    try {
-        c.LockTableForWrite(QStringLiteral("APPL_USERS"));
-        if (first_only && Has_Any_User(c)) {
-            c.RollbackTrans();
-            return QStringLiteral("A user was created meanwhile: log in with it.");
-        }
-        // Ids are compared in the program, as the login compares them.
-        orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT US_USERID FROM APPL_USERS WHERE US_MODULE_CODE = 3"));
-        bool taken = false;
-        for (; !rs.Eof() && !taken; rs.MoveNext()) taken = Same_User_Id(rs[0].Str(), id);
-        orv::db::Recordset emp(c);
-        emp.Open(QStringLiteral("SELECT EM_EMP_CODE FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {id});
-        if (taken || emp.RecordCount() > 0) {
-            c.RollbackTrans();
-            return QStringLiteral("A user or employee %1 exists already.").arg(id);
-        }
-        // The administrator is also an employee (of the same code), so that
-        // the password change finds the one credential to change.
-        const QString fullName = name.trimmed().isEmpty() ? id : name.trimmed();
-        const QString hash = Hash_Password(password);
-        const QDateTime now = c.ServerNow();
-        c.Execute(QStringLiteral("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME, EM_ACTIVE_FLG, EM_PASSWORD, EM_PWDCHNG_DATE, "
-                                 "EM_SHOW_SALGL_YN, EM_USER_ID, EM_USERTYPE, EM_USER_SHORTNAME, EM_ENTERED_BY, "
-                                 "EM_ENTERED_DATE) VALUES (?, ?, 'Y', ?, ?, 'Y', ?, 'A', ?, ?, ?)"),
-                  {id, fullName, hash, now.date(), id, id, id, now});
-        c.Execute(QStringLiteral(
-                      "INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_NAME, US_PASSWORD, US_ACTIVE_FLG, "
-                      "US_USERTYPE, US_EMP_CODE, US_USER_SHORTNAME, EM_PWDCHNG_DATE, EM_SHOW_SALGL_YN) "
-                      "VALUES (3, ?, ?, ?, 'Y', 'A', ?, ?, ?, 'Y')"),
-                  {id, fullName, hash, id, id, now.date()});
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
+    orv::db::Transaction trx(c);
+    c.LockTableForWrite(QStringLiteral("APPL_USERS"));
+    if (first_only && Has_Any_User(c)) return QStringLiteral("A user was created meanwhile: log in with it.");
+    // Ids are compared in the program, as the login compares them.
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT US_USERID FROM APPL_USERS WHERE US_MODULE_CODE = 3"));
+    bool taken = false;
+    for (; !rs.Eof() && !taken; rs.MoveNext()) taken = Same_User_Id(rs[0].Str(), id);
+    orv::db::Recordset emp(c);
+    emp.Open(QStringLiteral("SELECT EM_EMP_CODE FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {id});
+    if (taken || emp.RecordCount() > 0) return QStringLiteral("A user or employee %1 exists already.").arg(id);
+    // The administrator is also an employee (of the same code), so that
+    // the password change finds the one credential to change.
+    const QString fullName = name.trimmed().isEmpty() ? id : name.trimmed();
+    const QString hash = Hash_Password(password);
+    const QDateTime now = c.ServerNow();
+    c.Execute(QStringLiteral("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME, EM_ACTIVE_FLG, EM_PASSWORD, EM_PWDCHNG_DATE, "
+                             "EM_SHOW_SALGL_YN, EM_USER_ID, EM_USERTYPE, EM_USER_SHORTNAME, EM_ENTERED_BY, "
+                             "EM_ENTERED_DATE) VALUES (?, ?, 'Y', ?, ?, 'Y', ?, 'A', ?, ?, ?)"),
+              {id, fullName, hash, now.date(), id, id, id, now});
+    c.Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_NAME, US_PASSWORD, US_ACTIVE_FLG, "
+                             "US_USERTYPE, US_EMP_CODE, US_USER_SHORTNAME, EM_PWDCHNG_DATE, EM_SHOW_SALGL_YN) "
+                             "VALUES (3, ?, ?, ?, 'Y', 'A', ?, ?, ?, 'Y')"),
+              {id, fullName, hash, id, id, now.date()});
+    trx.Commit();
     return QString();
 }
 

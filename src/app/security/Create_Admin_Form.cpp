@@ -1,10 +1,9 @@
 #include "app/security/Create_Admin_Form.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Login.h"
-#include "app/Session_State.h"
 #include "app/security/Create_Admin.h"
-#include "platform/session/Session_Server.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -52,7 +51,7 @@ void Frm_First_Admin::Form_Load() {
 }
 
 void Frm_First_Admin::Cmd_Create_Click() {
-    const QString why = orv::security::Create_Administrator(g_SessionServer->Get_Connection(), Txt_UserId->text(),
+    const QString why = orv::security::Create_Administrator(App_Conn(), Txt_UserId->text(),
                                                             Txt_Password->text(), Txt_Password2->text(),
                                                             Txt_Name->text(), true);
     if (!why.isEmpty()) {
