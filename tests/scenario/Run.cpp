@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <mutex>
 
@@ -154,6 +156,14 @@ QWidget* Find_Widget(const QString& objectName) {
     for (auto it = Modal_Stack().rbegin(); it != Modal_Stack().rend(); ++it)
         for (const auto& [owner, found] : candidates)
             if (Inside(owner, *it)) return Visible_First(found);
+    // Then the window in front: the active MDI child, else the active window.
+    QWidget* front = nullptr;
+    if (QMdiArea* area = orv::ui::Mdi_Area(); area && area->activeSubWindow()) front = area->activeSubWindow()->widget();
+    QWidget* activeWindow = QApplication::activeWindow();
+    if (activeWindow == orv::ui::Main_Window()) activeWindow = nullptr;  // it holds every MDI child
+    for (QWidget* active : {front, activeWindow})
+        for (const auto& [owner, found] : candidates)
+            if (active && Inside(owner, active)) return Visible_First(found);
     QStringList owners;
     for (const auto& [owner, found] : candidates) owners << Owner_Name(owner);
     throw Step_Failed(QStringLiteral("%1 is on several open windows (%2): name it as WINDOW.%1")
