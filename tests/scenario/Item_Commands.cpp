@@ -38,8 +38,9 @@ QList<QModelIndex> All_Items(const QAbstractItemView& v) {
 
 QString Text_Of(const QModelIndex& i) { return i.data(Qt::DisplayRole).toString(); }
 
-// The item shown with that text (the first one), or the node at the path
-// "TOP > ... > NODE" of texts from the top; an invalid index when none.
+// The item shown with that text (the first one), or the first node at the
+// path "UPPER > ... > NODE" of texts down to it (from the top or from any
+// node above it); an invalid index when none.
 QModelIndex Find_Item(const QAbstractItemView& v, const QString& text) {
     const QList<QModelIndex> all = All_Items(v);
     for (const QModelIndex& i : all)
@@ -51,7 +52,7 @@ QModelIndex Find_Item(const QAbstractItemView& v, const QString& text) {
         QModelIndex at = i;
         int k = path.size() - 1;
         while (k >= 0 && at.isValid() && Text_Of(at) == path.at(k)) at = at.parent(), --k;
-        if (k < 0 && at == v.rootIndex()) return i;
+        if (k < 0) return i;
     }
     return {};
 }
