@@ -4,7 +4,7 @@
 
 #include "platform/shell/External_Commands.h"
 #include "platform/shell/Report_Printing.h"
-#include "platform/shell/Report_Viewer.h"
+#include "platform/ui/Report_Viewer.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Test_Hooks.h"
 
