@@ -104,12 +104,13 @@ Scn_Controls::Scn_Controls() {
     });
     auto* message = Button(this, "Cmd_Message", QStringLiteral("Message"));
     On(message, &QPushButton::clicked, this, [] { MsgBox(QStringLiteral("Saved\r\nfor 2 rows")); });
-    // Holds the write lock of scn_rows across steps, as a client in the
-    // middle of a transaction does, until Cmd_Commit.
+    // Holds the locks of scn_rows (its rows, and the new key 99) across
+    // steps, as a client in the middle of a transaction does, until Cmd_Commit.
     auto* begin = Button(this, "Cmd_Begin", QStringLiteral("Begin"));
     On(begin, &QPushButton::clicked, this, [] {
         App_Conn().BeginTrans();
         App_Conn().Execute(QStringLiteral("UPDATE scn_rows SET v = v + 1"));
+        App_Conn().Execute(QStringLiteral("INSERT INTO scn_rows (id, v) VALUES (99, 0)"));
     });
     auto* commit = Button(this, "Cmd_Commit", QStringLiteral("Commit"));
     On(commit, &QPushButton::clicked, this, [] { App_Conn().CommitTrans(); });
