@@ -104,19 +104,15 @@ Mst_GLGrouping::Mst_GLGrouping() {
     cmdClose = window.Add("cmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     // The tree's menu: Add and Delete as the buttons, and Rename.
-    auto* mnuAdd = Named(new QAction(QStringLiteral("Add"), this), "mnuAdd");
-    auto* mnuDelete = Named(new QAction(QStringLiteral("Delete"), this), "mnuDelete");
-    auto* mnuRename = Named(new QAction(QStringLiteral("Rename"), this), "mnuRename");
+    auto* mnuNode = Named(new QMenu(QStringLiteral("Node"), this), "mnuNode");
+    auto* mnuAdd = Named(mnuNode->addAction(QStringLiteral("Add")), "mnuAdd");
+    auto* mnuDelete = Named(mnuNode->addAction(QStringLiteral("Delete")), "mnuDelete");
+    auto* mnuRename = Named(mnuNode->addAction(QStringLiteral("Rename")), "mnuRename");
     On(mnuAdd, &QAction::triggered, this, [this] { Add_Group_Node(); });
     On(mnuDelete, &QAction::triggered, this, [this] { Delete_Tree_Node(); });
     On(mnuRename, &QAction::triggered, this, [this] { Rename_Node(); });
-    On(tv, &TreeView::MouseUp, this, [this, mnuAdd, mnuDelete, mnuRename](int button, int, int, int) {
-        if (button != 2) return;
-        QMenu menu(QStringLiteral("Node"), this);
-        menu.addAction(mnuAdd);
-        menu.addAction(mnuDelete);
-        menu.addAction(mnuRename);
-        menu.exec(QCursor::pos());
+    On(tv, &TreeView::MouseUp, this, [mnuNode](int button, int, int, int) {
+        if (button == 2) mnuNode->popup(QCursor::pos());
     });
     On(tv, &TreeView::NodeClick, this, [this](Tree_Node node) { Node_Click(node.Key()); });
 
