@@ -1,5 +1,7 @@
-// What the scenarios cannot reach yet: clicks on the nodes of the tree
-// windows (the GL grouping tree editor, the cash-flow relation).
+// The tree windows' node handling beyond what their scenarios show: moves of
+// subtrees several levels deep and the current node that follows them, a
+// parent whose numbers are used up, a GL code whose digits equal a
+// cash-flow code, and the read-only relation window.
 #include "app/Session_State.h"
 #include "masters/Mst_CFCode.h"
 #include "masters/Mst_GLGrouping.h"
