@@ -147,6 +147,54 @@ void AddPartyMigrations(std::vector<Migration>& out) {
             " SC_SP_IPDATES_YN VARCHAR(1),"
             " SC_PURCHASE_DATE DATE)"));
     }});
+    // A supplier's three lists, the suite's read-only lookup table (its
+    // income-tax states) and the payee addresses typed for TDS rows, which
+    // the address re-split rewrites. The lists keep no key: a list may hold
+    // a value twice.
+    out.push_back({7003, "supplier lists, suite lookup codes, TDS payee addresses", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_SUPLMST_PAYTO ("
+            " SP_SUPL_CODE VARCHAR(6) NOT NULL,"
+            " SP_PAYTO VARCHAR(100))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_SUPLMST_PAYTO_SUPL ON ZB_SUPLMST_PAYTO (SP_SUPL_CODE)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_SUPLMST_SUPPORTING ("
+            " SP_SUPL_CODE VARCHAR(6) NOT NULL,"
+            " SP_SUPPORTING_ID INTEGER NOT NULL,"
+            " SP_SUPPORTING_NAME VARCHAR(100),"
+            " SP_ACTIVE VARCHAR(1),"
+            " SP_INACTIVE_DATE TIMESTAMP)"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_SUPLMST_SUPPORTING_SUPL ON ZB_SUPLMST_SUPPORTING (SP_SUPL_CODE)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_SUPLMST_SISTER_COMPANIES ("
+            " SS_SUPPLIER_CODE VARCHAR(6) NOT NULL,"
+            " SS_SISTER_COMPANY VARCHAR(6))"));
+        Ddl(c, QStringLiteral(
+            "CREATE INDEX ZB_SUPLMST_SISTER_SUPL ON ZB_SUPLMST_SISTER_COMPANIES (SS_SUPPLIER_CODE)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_SYSTEM_SUNDRYMST ("
+            " SM_RECTYPE INTEGER NOT NULL,"
+            " SM_CODE VARCHAR(5) NOT NULL,"
+            " SM_DESC VARCHAR(100),"
+            " SM_SHORT_DESC VARCHAR(40),"
+            " SM_ACTIVE_YN VARCHAR(1),"
+            " PRIMARY KEY (SM_RECTYPE, SM_CODE))"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_TDS_ADDRESS ("
+            " TA_TRXID INTEGER NOT NULL,"
+            " TA_SRNO INTEGER NOT NULL,"
+            " TA_NAME VARCHAR(100),"
+            " TA_ADD1 VARCHAR(25),"
+            " TA_ADD2 VARCHAR(25),"
+            " TA_ADD3 VARCHAR(25),"
+            " TA_ADD4 VARCHAR(25),"
+            " TA_ADD5 VARCHAR(25),"
+            " TA_CITY VARCHAR(25),"
+            " TA_PIN VARCHAR(6),"
+            " TA_STATE VARCHAR(5),"
+            " TA_PAN VARCHAR(40),"
+            " PRIMARY KEY (TA_TRXID, TA_SRNO))"));
+    }});
 }
 
 } // namespace orv::schema

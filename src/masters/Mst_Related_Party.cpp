@@ -1,0 +1,174 @@
+#include "masters/Mst_Related_Party.h"
+
+#include "app/Form_Utilities.h"
+#include "app/Session_State.h"
+#include "masters/Party_Fields.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/session/Session_Server.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
+} // namespace
+
+Mst_Related_Party::Mst_Related_Party() {
+    setWindowTitle(QStringLiteral("Define Related Party"));
+    auto* outer = new QVBoxLayout(this);
+    const Stamp_Labels stamps = Add_Stamp_Box(*this, *outer, QStringLiteral("Update :"));
+    Lbl_Enterby = stamps.Lbl_Enterby;
+    Lbl_EnterDate = stamps.Lbl_EnterDate;
+    Lbl_UpdBy = stamps.Lbl_UpdBy;
+    Lbl_UpdDate = stamps.Lbl_UpdDate;
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Party Code"), this), 0, 0);
+    txt_party_code = Named(new QLineEdit(this), "txt_party_code");
+    txt_party_code->setMaxLength(6);
+    grid->addWidget(txt_party_code, 0, 1);
+    Cmd_type = Named(new QPushButton(QStringLiteral("..."), this), "Cmd_type");
+    Cmd_type->setFixedWidth(28);
+    grid->addWidget(Cmd_type, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Name"), this), 1, 0);
+    txt_party_name = Named(new QLineEdit(this), "txt_party_name");
+    txt_party_name->setMaxLength(100);
+    txt_party_name->setMinimumWidth(360);
+    grid->addWidget(txt_party_name, 1, 1, 1, 2);
+    outer->addLayout(grid);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmd_save = Named(new QPushButton(this), "cmd_save");
+    cmd_clear = Named(new QPushButton(this), "cmd_clear");
+    cmd_close = Named(new QPushButton(this), "cmd_close");
+    cmd_save->setShortcut(QKeySequence(QStringLiteral("Alt+S")));
+    cmd_clear->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
+    cmd_close->setShortcut(QKeySequence(QStringLiteral("Alt+C")));
+    buttons->addWidget(Picture_Button_Panel(cmd_save, QStringLiteral("SAVE"), QStringLiteral("&Save")));
+    buttons->addWidget(Picture_Button_Panel(cmd_clear, QStringLiteral("CLEAR"), QStringLiteral("Cl&ear")));
+    buttons->addWidget(Picture_Button_Panel(cmd_close, QStringLiteral("CLOSE"), QStringLiteral("&Close")));
+    buttons->addStretch(1);
+    outer->addLayout(buttons);
+
+    setTabOrder(txt_party_code, Cmd_type);
+    setTabOrder(Cmd_type, txt_party_name);
+    txt_party_code->installEventFilter(this);
+    On_Validate(txt_party_code, [this](bool&) {
+        if (txt_party_code->text() != codeOnEntry_) Load_Related_Party();
+    });
+    On(Cmd_type, &QPushButton::clicked, this, [this] { Cmd_type_Click(); });
+    On(cmd_save, &QPushButton::clicked, this, [this] { cmd_save_Click(); });
+    On(cmd_clear, &QPushButton::clicked, this, [this] { cmd_clear_Click(); });
+    On(cmd_close, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void Mst_Related_Party::Form_Load() {
+    Center_Form(*this);
+    viewOnly_ = g_ViewOnly == -1;
+    existing_ = false;
+    orv::parties::Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+    cmd_save->setEnabled(!viewOnly_);
+}
+
+bool Mst_Related_Party::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txt_party_code && event->type() == QEvent::FocusIn) codeOnEntry_ = txt_party_code->text();
+    return Form::eventFilter(watched, event);
+}
+
+void Mst_Related_Party::Load_Related_Party() {
+    orv::db::Recordset rs(Conn());
+    rs.Open(QStringLiteral("SELECT RP_NAME, RP_ENTERED_BY, RP_ENTERED_DATE, RP_UPDATED_BY, RP_UPDATED_DATE "
+                           "FROM ZB_RELATED_PARTY WHERE RP_CODE = ?"),
+            {txt_party_code->text()});
+    if (rs.RecordCount() == 0) {
+        existing_ = false;
+        txt_party_name->clear();
+        orv::parties::Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+        return;
+    }
+    existing_ = true;
+    txt_party_name->setText(rs[QStringLiteral("RP_NAME")].Str());
+    orv::parties::Show_Stamp(Lbl_Enterby, Lbl_EnterDate, rs[QStringLiteral("RP_ENTERED_BY")].Str(),
+                             rs[QStringLiteral("RP_ENTERED_DATE")].DateTime());
+    orv::parties::Show_Stamp(Lbl_UpdBy, Lbl_UpdDate, rs[QStringLiteral("RP_UPDATED_BY")].Str(),
+                             rs[QStringLiteral("RP_UPDATED_DATE")].DateTime());
+}
+
+void Mst_Related_Party::Cmd_type_Click() {
+    if (orv::parties::Pick_Related_Party(txt_party_code, txt_party_name)) {
+        Load_Related_Party();
+        codeOnEntry_ = txt_party_code->text();
+    }
+}
+
+bool Mst_Related_Party::Validate_Related_Party() {
+    if (txt_party_code->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Party Code"), vbCritical);
+        Try_Set_Focus(txt_party_code);
+        return false;
+    }
+    if (txt_party_name->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Party Name"), vbCritical);
+        Try_Set_Focus(txt_party_name);
+        return false;
+    }
+    return true;
+}
+
+void Mst_Related_Party::cmd_save_Click() {
+    if (!Validate_Related_Party()) return;
+    auto& c = Conn();
+    QString failure;
+    QDateTime now;
+    try {
+        c.BeginTrans();
+        now = c.ServerNow();
+        const QString code = txt_party_code->text();
+        const QString name = txt_party_name->text().trimmed();
+        if (existing_) {
+            if (c.Execute(QStringLiteral("UPDATE ZB_RELATED_PARTY SET RP_NAME = ?, RP_UPDATED_BY = ?, RP_UPDATED_DATE = ? "
+                                         "WHERE RP_CODE = ?"),
+                          {name, g_UserShortName, now, code}) != 1)
+                throw orv::db::DbError(orv::db::ErrGeneric,
+                                       QStringLiteral("Related party %1 is no longer on file").arg(code));
+        } else {
+            c.Execute(QStringLiteral("INSERT INTO ZB_RELATED_PARTY (RP_CODE, RP_NAME, RP_ENTERED_BY, RP_ENTERED_DATE) "
+                                     "VALUES (?, ?, ?, ?)"),
+                      {code, name, g_UserShortName, now});
+        }
+        c.CommitTrans();
+    } catch (const std::exception& e) {
+        if (c.InTransaction()) c.RollbackTrans();
+        failure = Error_Description(e);
+    }
+    if (!failure.isEmpty()) {
+        Lbl_UpdBy->clear();
+        Lbl_UpdDate->clear();
+        MsgBox(QStringLiteral("Error : ") + failure);
+        return;
+    }
+    if (existing_) orv::parties::Show_Stamp(Lbl_UpdBy, Lbl_UpdDate, g_UserShortName, now);
+    MsgBox(QStringLiteral("Record Saved"), vbInformation);
+    cmd_save->setEnabled(false);
+}
+
+void Mst_Related_Party::cmd_clear_Click() {
+    Clear_Text_Boxes(*this);
+    existing_ = false;
+    codeOnEntry_.clear();
+    cmd_save->setEnabled(!viewOnly_);
+    orv::parties::Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+}
