@@ -6,6 +6,7 @@
 #include "masters/Fpartyos.h"
 #include "masters/Mst_Company.h"
 #include "masters/Mst_Related_Party.h"
+#include "masters/Mst_Supl.h"
 #include "masters/Sys_Para.h"
 #include "app/security/All_Menu.h"
 #include "app/security/All_Progs.h"
@@ -27,6 +28,7 @@ void Register_All_Forms() {
         orv::ui::Register_Form_Class<Sys_Para>();
         orv::ui::Register_Form_Class<Mst_Related_Party>();
         orv::ui::Register_Form_Class<Fpartyos>();
+        orv::ui::Register_Form_Class<Mst_Supl>();
         orv::ui::Register_Form_Class<All_Progs>();
         orv::ui::Register_Form_Class<All_Menu>();
         orv::ui::Register_Form_Class<MenuUser>();

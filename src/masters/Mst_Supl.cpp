@@ -1,0 +1,729 @@
+#include "masters/Mst_Supl.h"
+
+#include "app/Form_Utilities.h"
+#include "app/Lov_Access.h"
+#include "app/Name_Lookups.h"
+#include "app/Session_State.h"
+#include "masters/Party_Fields.h"
+#include "masters/Party_Rules.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/session/Session_Server.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/SSTab.h"
+#include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Validate.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::parties::Show_Stamp;
+
+namespace {
+
+orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
+
+const QString Title = QStringLiteral("Define Supplier");
+
+QLineEdit* Box(QWidget* parent, const char* name, int maxLength, bool readOnly = false) {
+    auto* b = Named(new QLineEdit(parent), name);
+    if (maxLength > 0) b->setMaxLength(maxLength);
+    if (readOnly) {
+        b->setReadOnly(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    return b;
+}
+
+QPushButton* Dots(QWidget* parent, const char* name) {
+    auto* b = Named(new QPushButton(QStringLiteral("...."), parent), name);
+    b->setFixedWidth(34);
+    return b;
+}
+
+QString Yn(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+bool Is_Broker_Category(const QString& code) {
+    bool ok = false;
+    return code.trimmed().toInt(&ok) == 1 && ok;
+}
+
+} // namespace
+
+Mst_Supl::Mst_Supl() {
+    setWindowTitle(Title);
+    auto* outer = new QVBoxLayout(this);
+
+    // The stamps.
+    auto* stamps = new QGroupBox(this);
+    auto* sg = new QGridLayout(stamps);
+    Lbl_Enterby = Named(new QLabel(stamps), "Lbl_Enterby");
+    Lbl_EnterDate = Named(new QLabel(stamps), "Lbl_EnterDate");
+    Lbl_UpdBy = Named(new QLabel(stamps), "Lbl_UpdBy");
+    Lbl_UpdDate = Named(new QLabel(stamps), "Lbl_UpdDate");
+    Lbl_Approved_By = Named(new QLabel(stamps), "Lbl_Approved_By");
+    Lbl_Approved_Date = Named(new QLabel(stamps), "Lbl_Approved_Date");
+    const char* captions[3] = {"Entry :", "Update :", "Approved : "};
+    QLabel* pairs[3][2] = {{Lbl_Enterby, Lbl_EnterDate}, {Lbl_UpdBy, Lbl_UpdDate}, {Lbl_Approved_By, Lbl_Approved_Date}};
+    for (int r = 0; r < 3; ++r) {
+        sg->addWidget(new QLabel(QLatin1String(captions[r]), stamps), r, 0);
+        sg->addWidget(pairs[r][0], r, 1);
+        sg->addWidget(pairs[r][1], r, 2);
+    }
+
+    // The upper part.
+    auto* upper = new QGridLayout;
+    int r = 0;
+    upper->addWidget(new QLabel(QStringLiteral("Supplier Code"), this), r, 0);
+    txt_sup_code = Box(this, "txt_sup_code", 6);
+    upper->addWidget(txt_sup_code, r, 1);
+    cmd_sup = Dots(this, "cmd_sup");
+    upper->addWidget(cmd_sup, r, 2);
+    chk_active = Named(new QCheckBox(QStringLiteral("Active"), this), "chk_active");
+    upper->addWidget(chk_active, r, 3);
+    Lbl_Approved = Named(new QLabel(QStringLiteral("Not Approved"), this), "Lbl_Approved");
+    upper->addWidget(Lbl_Approved, r, 4);
+    upper->addWidget(stamps, 0, 5, 4, 1);
+    ++r;
+    upper->addWidget(new QLabel(QStringLiteral("Supplier Name"), this), r, 0);
+    txt_sup_name = Box(this, "txt_sup_name", 100);
+    txt_sup_name->setMinimumWidth(320);
+    upper->addWidget(txt_sup_name, r++, 1, 1, 4);
+
+    auto* address = new QGroupBox(QStringLiteral("Address"), this);
+    auto* ag = new QGridLayout(address);
+    const char* lines[5] = {"Flat/Door", "Premise/ Building", "Road/Street", "Area/Locality", "City/Town"};
+    const char* names[5] = {"Txt_Add1", "Txt_Add2", "Txt_Add3", "Txt_Add4", "Txt_Add5"};
+    for (int i = 0; i < 5; ++i) {
+        ag->addWidget(new QLabel(QLatin1String(lines[i]), address), i, 0);
+        Txt_Add[i] = Box(address, names[i], 25);
+        ag->addWidget(Txt_Add[i], i, 1, 1, 2);
+    }
+    ag->addWidget(new QLabel(QStringLiteral("State"), address), 5, 0);
+    Txt_State = Box(address, "Txt_State", 0, true);
+    ag->addWidget(Txt_State, 5, 1);
+    Cmd_State = Dots(address, "Cmd_State");
+    ag->addWidget(Cmd_State, 5, 2);
+    ag->addWidget(new QLabel(QStringLiteral("Pin "), address), 6, 0);
+    Txt_Pin = Box(address, "Txt_Pin", 6);
+    ag->addWidget(Txt_Pin, 6, 1);
+    upper->addWidget(address, r, 0, 1, 3);
+
+    auto* side = new QGridLayout;
+    OptCompany = Named(new QRadioButton(QStringLiteral("Company"), this), "OptCompany");
+    optOther = Named(new QRadioButton(QStringLiteral("Other"), this), "optOther");
+    side->addWidget(OptCompany, 0, 0);
+    side->addWidget(optOther, 0, 1);
+    side->addWidget(new QLabel(QStringLiteral("Team"), this), 1, 0);
+    txt_team = Box(this, "txt_team", 0, true);
+    side->addWidget(txt_team, 1, 1);
+    cmd_team = Dots(this, "cmd_team");
+    side->addWidget(cmd_team, 1, 2);
+    side->addWidget(new QLabel(QStringLiteral("Location"), this), 2, 0);
+    txt_loc = Box(this, "txt_loc", 0, true);
+    side->addWidget(txt_loc, 2, 1);
+    cmd_loc = Dots(this, "cmd_loc");
+    side->addWidget(cmd_loc, 2, 2);
+    upper->addLayout(side, r, 3, 1, 2);
+    outer->addLayout(upper);
+
+    // The tabs.
+    SSTab1 = Named(new SSTab(this), "SSTab1");
+    QWidget* general = SSTab1->Add_Tab(QStringLiteral("General"));
+    auto* gg = new QGridLayout(general);
+    r = 0;
+    gg->addWidget(new QLabel(QStringLiteral("Category"), general), r, 0);
+    Txt_Cat = Box(general, "Txt_Cat", 0, true);
+    gg->addWidget(Txt_Cat, r, 1);
+    Cmd_Cat = Dots(general, "Cmd_Cat");
+    gg->addWidget(Cmd_Cat, r++, 2);
+    gg->addWidget(new QLabel(QStringLiteral("Company Type"), general), r, 0);
+    txtCompType = Box(general, "txtCompType", 0, true);
+    gg->addWidget(txtCompType, r, 1);
+    cmdCompType = Dots(general, "cmdCompType");
+    gg->addWidget(cmdCompType, r++, 2);
+    const std::tuple<const char*, const char*, int, QLineEdit**> typed[] = {
+        {"CST  No", "txt_cst", 40, &txt_cst},
+        {" LST No", "txt_Local", 40, &txt_Local},
+        {"Phone Number", "Txt_Phone", 80, &Txt_Phone},
+        {"Email", "txt_Email", 25, &txt_Email},
+        {"Contact Person", "Txt_Contact_Person", 100, &Txt_Contact_Person},
+    };
+    for (const auto& [label, name, length, box] : typed) {
+        gg->addWidget(new QLabel(QLatin1String(label), general), r, 0);
+        *box = Box(general, name, length);
+        gg->addWidget(*box, r++, 1, 1, 2);
+    }
+    gg->addWidget(new QLabel(QStringLiteral("Related Party"), general), r, 0);
+    txt_related_party = Box(general, "txt_related_party", 0, true);
+    gg->addWidget(txt_related_party, r, 1);
+    cmd_related_party = Dots(general, "cmd_related_party");
+    gg->addWidget(cmd_related_party, r, 2);
+    txt_related_pname = Box(general, "txt_related_pname", 0, true);
+    gg->addWidget(txt_related_pname, r++, 3);
+    Cmd_Pay_To = Named(new QPushButton(QStringLiteral("&Pay To"), general), "Cmd_Pay_To");
+    gg->addWidget(Cmd_Pay_To, r++, 1);
+    Fra_Sister = Named(new QGroupBox(QStringLiteral("Sister Company"), general), "Fra_Sister");
+    auto* fs = new QVBoxLayout(Fra_Sister);
+    VSF_Sister = Named(new VSFlexGrid(Fra_Sister), "VSF_Sister");
+    VSF_Sister->setMinimumHeight(120);
+    fs->addWidget(VSF_Sister);
+    gg->addWidget(Fra_Sister, 0, 4, r, 1);
+
+    QWidget* tax = SSTab1->Add_Tab(QStringLiteral("Tax Details"));
+    auto* tl = new QHBoxLayout(tax);
+    auto* wht = new QGroupBox(QStringLiteral("Witholding Tax "), tax);
+    auto* wg = new QGridLayout(wht);
+    wg->addWidget(new QLabel(QStringLiteral("PAN GIR No"), wht), 0, 0);
+    txt_pan_girno = Box(wht, "txt_pan_girno", 40);
+    wg->addWidget(txt_pan_girno, 0, 1, 1, 2);
+    Chk_tds_Reqd = Named(new QCheckBox(QStringLiteral("Required"), wht), "Chk_tds_Reqd");
+    wg->addWidget(Chk_tds_Reqd, 1, 1);
+    wg->addWidget(new QLabel(QStringLiteral("Tax Code"), wht), 2, 0);
+    txt_TaxCode = Box(wht, "txt_TaxCode", 0, true);
+    wg->addWidget(txt_TaxCode, 2, 1);
+    cmdTaxCode = Dots(wht, "cmdTaxCode");
+    wg->addWidget(cmdTaxCode, 2, 2);
+    txt_TaxDesc = Box(wht, "txt_TaxDesc", 0, true);
+    wg->addWidget(txt_TaxDesc, 3, 1, 1, 2);
+    tl->addWidget(wht);
+    auto* stx = new QGroupBox(QStringLiteral("Service Tax"), tax);
+    auto* stg = new QGridLayout(stx);
+    Chk_Service_Tax_Mand = Named(new QCheckBox(QStringLiteral("Required"), stx), "Chk_Service_Tax_Mand");
+    stg->addWidget(Chk_Service_Tax_Mand, 0, 1);
+    stg->addWidget(new QLabel(QStringLiteral("Regn. No."), stx), 1, 0);
+    Txt_Serv_Tax_No = Box(stx, "Txt_Serv_Tax_No", 100);
+    stg->addWidget(Txt_Serv_Tax_No, 1, 1);
+    tl->addWidget(stx);
+    auto* gst = new QGroupBox(QStringLiteral("GST"), tax);
+    auto* gsg = new QGridLayout(gst);
+    gsg->addWidget(new QLabel(QStringLiteral("GST State"), gst), 0, 0);
+    Txt_GstStatecode = Box(gst, "Txt_GstStatecode", 0, true);
+    gsg->addWidget(Txt_GstStatecode, 0, 1);
+    Cmd_GstStatecode = Dots(gst, "Cmd_GstStatecode");
+    gsg->addWidget(Cmd_GstStatecode, 0, 2);
+    Txt_GstStateName = Box(gst, "Txt_GstStateName", 0, true);
+    gsg->addWidget(Txt_GstStateName, 1, 1, 1, 2);
+    gsg->addWidget(new QLabel(QStringLiteral("GSTIN"), gst), 2, 0);
+    Txt_GSTIN = Box(gst, "Txt_GSTIN", 40);
+    gsg->addWidget(Txt_GSTIN, 2, 1, 1, 2);
+    Chk_Comp = Named(new QCheckBox(QStringLiteral("Composition"), gst), "Chk_Comp");
+    Chk_ForceRCM = Named(new QCheckBox(QStringLiteral("Force RCM"), gst), "Chk_ForceRCM");
+    gsg->addWidget(Chk_Comp, 3, 1);
+    gsg->addWidget(Chk_ForceRCM, 3, 2);
+    tl->addWidget(gst);
+
+    QWidget* papers = SSTab1->Add_Tab(QStringLiteral("Supportings Required For Cheque Approval"));
+    auto* pl = new QVBoxLayout(papers);
+    auto* frm = Named(new QGroupBox(papers), "Frm_Supporting");
+    auto* fl = new QVBoxLayout(frm);
+    VSF_Supporting = Named(new VSFlexGrid(frm), "VSF_Supporting");
+    VSF_Supporting->setMinimumHeight(160);
+    fl->addWidget(VSF_Supporting);
+    pl->addWidget(frm);
+    outer->addWidget(SSTab1, 1);
+
+    Fra_PayTO = Named(new QGroupBox(this), "Fra_PayTO");
+    auto* pt = new QVBoxLayout(Fra_PayTO);
+    Vsf_PayTo = Named(new VSFlexGrid(Fra_PayTO), "Vsf_PayTo");
+    Vsf_PayTo->setMinimumHeight(140);
+    pt->addWidget(Vsf_PayTo);
+    Cmd_Ok = Named(new QPushButton(QStringLiteral("&Ok"), Fra_PayTO), "Cmd_Ok");
+    pt->addWidget(Cmd_Ok, 0, Qt::AlignRight);
+    outer->addWidget(Fra_PayTO);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const std::tuple<QPushButton**, const char*, const char*, const char*> strip[] = {
+        {&cmd_save, "cmd_save", "SAVE", "Save"},
+        {&cmd_print, "cmd_print", "PRINT", "Print"},
+        {&cmdSlabA, "cmdSlabA", "", "Refund Slab A"},
+        {&cmdSlabB, "cmdSlabB", "", "Refund Slab B"},
+        {&Cmd_Approve, "Cmd_Approve", "TICK", "Approve"},
+        {&Cmd_Listing, "Cmd_Listing", "LISTING", "Listing"},
+        {&Cmd_Clear, "Cmd_Clear", "CLEAR", "Clear"},
+        {&Cmd_Close, "Cmd_Close", "CLOSE", "Close"},
+    };
+    for (const auto& [button, name, picture, caption] : strip) {
+        *button = Named(new QPushButton(this), name);
+        buttons->addWidget(Picture_Button_Panel(*button, QLatin1String(picture), QLatin1String(caption)));
+    }
+    buttons->addStretch(1);
+    outer->addLayout(buttons);
+
+    QWidget* order[] = {txt_sup_code, cmd_sup, chk_active, txt_sup_name, Txt_Add[0], Txt_Add[1], Txt_Add[2],
+                        Txt_Add[3], Txt_Add[4], Cmd_State, Txt_Pin, OptCompany, optOther, cmd_team, cmd_loc, txt_cst,
+                        txt_Local, Cmd_Cat, cmdCompType, Txt_Phone, txt_Email, Txt_Contact_Person, cmd_related_party,
+                        Cmd_Pay_To, Chk_Service_Tax_Mand, Txt_Serv_Tax_No, Chk_tds_Reqd, txt_pan_girno, cmdTaxCode,
+                        cmd_save, cmd_print, cmdSlabA, cmdSlabB, Cmd_Approve, Cmd_Listing, Cmd_Clear, Cmd_Close,
+                        Cmd_GstStatecode, Txt_GSTIN, Chk_Comp, Chk_ForceRCM};
+    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    txt_sup_code->installEventFilter(this);
+    On_Validate(txt_sup_code, [this](bool& cancel) { Check_Code(cancel); });
+    On(cmd_sup, &QPushButton::clicked, this, [this] { cmd_sup_Click(); });
+    On(Cmd_State, &QPushButton::clicked, this, [this] {
+        orv::parties::Pick_Tagged(Txt_State,
+                                  QStringLiteral("SELECT SM_CODE Code, SM_DESC State FROM ZB_SYSTEM_SUNDRYMST "
+                                                 "WHERE SM_RECTYPE = 1 AND SM_CODE <> '00' ORDER BY SM_CODE"),
+                                  {}, QStringLiteral("Select IT State"), 2);
+    });
+    On(cmd_team, &QPushButton::clicked, this, [this] { orv::parties::Pick_Team(txt_team); });
+    On(cmd_loc, &QPushButton::clicked, this, [this] { orv::parties::Pick_Location(txt_loc); });
+    On(Cmd_Cat, &QPushButton::clicked, this, [this] { Cmd_Cat_Click(); });
+    On(cmdCompType, &QPushButton::clicked, this, [this] { cmdCompType_Click(); });
+    On(cmd_related_party, &QPushButton::clicked, this,
+       [this] { orv::parties::Pick_Related_Party(txt_related_party, txt_related_pname); });
+    On(cmdTaxCode, &QPushButton::clicked, this, [this] { orv::parties::Pick_Tds_Tax_Code(txt_TaxCode, txt_TaxDesc); });
+    On(Cmd_GstStatecode, &QPushButton::clicked, this, [this] {
+        orv::parties::Pick_Pair(Txt_GstStatecode, Txt_GstStateName,
+                                QStringLiteral("SELECT GS_STATE_CODE Code, GS_STATE_NAME Name FROM ZB_GST_STATE_MST "
+                                               "ORDER BY CAST(GS_STATE_CODE AS INTEGER)"),
+                                {}, QStringLiteral("Select GST State"), 2);
+    });
+    // Any change of the tick, by the user or by the form, empties the number.
+    On(Chk_Service_Tax_Mand, &QCheckBox::toggled, this, [this](bool) { Txt_Serv_Tax_No->clear(); });
+    On(Cmd_Pay_To, &QPushButton::clicked, this, [this] {
+        Fra_PayTO->show();
+        Fra_PayTO->raise();
+        Vsf_PayTo->setFocus();
+    });
+    On(Cmd_Ok, &QPushButton::clicked, this, [this] { Fra_PayTO->hide(); });
+    On(cmd_save, &QPushButton::clicked, this, [this] { cmd_save_Click(); });
+    On(cmd_print, &QPushButton::clicked, this, [this] { cmd_print_Click(); });
+    On(cmdSlabA, &QPushButton::clicked, this, [this] { Show_Slabs(1); });
+    On(cmdSlabB, &QPushButton::clicked, this, [this] { Show_Slabs(2); });
+    On(Cmd_Approve, &QPushButton::clicked, this, [this] { Cmd_Approve_Click(); });
+    On(Cmd_Listing, &QPushButton::clicked, this, [this] { Cmd_Listing_Click(); });
+    On(Cmd_Clear, &QPushButton::clicked, this, [this] { Cmd_Clear_Click(); });
+    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
+
+    // The lists' grids.
+    On(Vsf_PayTo, &VSFlexGrid::EnterCell, this, [this] { Add_Blank_Row_If_Last_Filled(*Vsf_PayTo, Vsf_PayTo->Row(), 0); });
+    On(Vsf_PayTo, &VSFlexGrid::AfterEdit, this, [this](int row, int) { Add_Blank_Row_If_Last_Filled(*Vsf_PayTo, row, 0); });
+    On(Vsf_PayTo, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == 46) Delete_Row(*Vsf_PayTo, 0);
+    });
+    On(VSF_Supporting, &VSFlexGrid::EnterCell, this,
+       [this] { Add_Blank_Row_If_Last_Filled(*VSF_Supporting, VSF_Supporting->Row(), 1); });
+    On(VSF_Supporting, &VSFlexGrid::AfterEdit, this,
+       [this](int row, int) { Add_Blank_Row_If_Last_Filled(*VSF_Supporting, row, 1); });
+    On(VSF_Supporting, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == 46) Delete_Row(*VSF_Supporting, 1);
+    });
+    On(VSF_Sister, &VSFlexGrid::BeforeEdit, this, [](int, int, bool& cancel) { cancel = true; });
+    On(VSF_Sister, &VSFlexGrid::EnterCell, this, [this] { Sister_EnterCell(); });
+    On(VSF_Sister, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == 120) Pick_Sister_Company();
+    });
+}
+
+void Mst_Supl::Form_Load() {
+    Center_Form(*this);
+    viewOnly_ = g_ViewOnly == -1;
+    approveMode_ = g_ApproveMode == 1;
+    existing_ = false;
+    SSTab1->Set_Tab(0);
+    cmdSlabA->setEnabled(false);
+    cmdSlabB->setEnabled(false);
+    Fra_Sister->hide();
+    Fra_PayTO->hide();
+    Init_Sister_Grid();
+    Init_PayTo_Grid();
+    Init_Supporting_Grid();
+    Show_New_Supplier_Stamps();
+    Chk_Service_Tax_Mand->setChecked(false);
+    optOther->setChecked(true);
+    cmd_save->setEnabled(!viewOnly_);
+    if (approveMode_) {
+        Set_Code_Locked(true);
+        chk_active->setEnabled(true);
+    } else {
+        chk_active->setChecked(false);
+        chk_active->setEnabled(false);
+        Set_Code_Locked(false);
+        Get_New_Supplier_Code();
+    }
+    Cmd_Approve->setEnabled(false);
+}
+
+void Mst_Supl::Form_Activate() {
+    if (Is_Mdi_Child()) Frame_Window()->showMaximized();
+}
+
+bool Mst_Supl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txt_sup_code && event->type() == QEvent::FocusIn) codeOnEntry_ = txt_sup_code->text();
+    return Form::eventFilter(watched, event);
+}
+
+void Mst_Supl::Set_Code_Locked(bool locked) { txt_sup_code->setReadOnly(locked); }
+
+void Mst_Supl::Clear_Stamp(QLabel* by, QLabel* date) {
+    by->clear();
+    date->clear();
+}
+
+// The stamps and approval of a supplier not on file.
+void Mst_Supl::Show_New_Supplier_Stamps() {
+    orv::parties::Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+    Clear_Stamp(Lbl_Approved_By, Lbl_Approved_Date);
+    Lbl_Approved->setText(QStringLiteral("Not Approved"));
+    approval_ = QStringLiteral("N");
+}
+
+void Mst_Supl::Get_New_Supplier_Code() {
+    try {
+        txt_sup_code->setText(orv::parties::Propose_Supplier_Code(Conn()));
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error in generating code : \n") + Error_Description(e));
+    }
+}
+
+void Mst_Supl::Check_Code(bool& cancel) {
+    const QString text = txt_sup_code->text();
+    if (!approveMode_ && !text.startsWith(QLatin1Char('S'))) {
+        MsgBox(QStringLiteral("Supplier Code should start with S "), vbCritical);
+        cancel = true;
+        return;
+    }
+    if (text == codeOnEntry_) return;
+    codeOnEntry_ = text;
+    if (text.trimmed().size() < 6 &&
+        MsgBox(QStringLiteral("Supplier Code must be 6 digit\nDo you want to continue?"), vbYesNo) == vbNo) {
+        txt_sup_code->clear();
+        return;
+    }
+    if (!text.startsWith(QLatin1Char('S')) &&
+        MsgBox(QStringLiteral("Supplier Code must start with S \nDo you want to continue?"), vbYesNo) == vbNo) {
+        txt_sup_code->clear();
+        return;
+    }
+    Populate();
+}
+
+void Mst_Supl::Populate() {
+    orv::db::Recordset rs(Conn());
+    rs.Open(QStringLiteral("SELECT S.*, X.XM_TAXDESC FROM ZB_SUPLMST S LEFT JOIN ZB_TAXMST X "
+                           "ON X.XM_TAXCODE = S.SM_TAX_CODE AND X.XM_TAXTYPE = 'D' "
+                           "WHERE UPPER(S.SM_SUPPLIER_CODE) = UPPER(?)"),
+            {txt_sup_code->text().trimmed()});
+    if (rs.RecordCount() == 0) {
+        existing_ = false;
+        Set_Code_Locked(false);
+        Show_New_Supplier_Stamps();
+        Cmd_Approve->setEnabled(false);
+        if (approveMode_) {
+            chk_active->setEnabled(true);
+        } else {
+            chk_active->setChecked(false);
+            chk_active->setEnabled(false);
+        }
+        return;
+    }
+    auto str = [&rs](const char* column) { return rs[QLatin1String(column)].Str(); };
+    txt_sup_code->setText(str("SM_SUPPLIER_CODE"));
+    txt_sup_name->setText(str("SM_NAME"));
+    txt_cst->setText(str("SM_CST_NO"));
+    txt_Local->setText(str("SM_LST_NO"));
+    const char* lines[5] = {"SM_ADDL_1", "SM_ADDL_2", "SM_ADDL_3", "SM_ADDL_4", "SM_ADDL_5"};
+    for (int i = 0; i < 5; ++i) Txt_Add[i]->setText(str(lines[i]));
+    Set_Tag(Txt_State, str("SM_STATE"));
+    txt_Email->setText(str("SM_EMAILID"));
+    Txt_State->setText(orv::parties::It_State_Desc(str("SM_STATE")));
+    Txt_Pin->setText(str("SM_PIN"));
+    const QString category = str("SM_CATEGORY");
+    Set_Tag(Txt_Cat, category);
+    Txt_Cat->setText(Get_Sundry_Desc(23, category));
+    existing_ = true;
+    Set_Code_Locked(true);
+    Set_Tag(txtCompType, str("SM_COMPANY_TYPE"));
+    txtCompType->setText(Get_Sundry_Desc(40, str("SM_COMPANY_TYPE")));
+    (str("SM_TAX_STATUS") == QLatin1String("C") ? OptCompany : optOther)->setChecked(true);
+    txt_related_party->setText(str("SM_RELATED_PARTY"));
+    txt_related_pname->setText(Get_Related_Party_Name(str("SM_RELATED_PARTY")));
+    txt_TaxDesc->setText(str("XM_TAXDESC"));
+    chk_active->setChecked(str("SM_ACTIVE_YN") == QLatin1String("Y"));
+    Set_Tag(txt_team, str("SM_TEAM"));
+    txt_team->setText(Get_Sundry_Desc(10, str("SM_TEAM")));
+    Set_Tag(txt_loc, str("SM_LOCATION"));
+    txt_loc->setText(Get_Sundry_Desc(6, str("SM_LOCATION")));
+    Txt_Phone->setText(str("SM_PHONE"));
+    Txt_Contact_Person->setText(str("SM_CONTACT_PERSON"));
+    Chk_Service_Tax_Mand->setChecked(str("SM_SERVICE_TAX_YN") == QLatin1String("Y"));
+    Txt_Serv_Tax_No->setText(str("SM_SERVICE_TAX_NO"));
+    Chk_tds_Reqd->setChecked(str("SM_TDS_YN") == QLatin1String("Y"));
+    txt_TaxCode->setText(str("SM_TAX_CODE"));
+    txt_pan_girno->setText(str("SM_IT_PAN"));
+    Txt_GstStatecode->setText(str("SM_GST_STATE"));
+    Txt_GstStateName->setText(Get_State_Name(str("SM_GST_STATE")));
+    Txt_GSTIN->setText(str("SM_GSTIN"));
+    Chk_Comp->setChecked(str("SM_COMPOSITION_DEALER_YN") == QLatin1String("Y"));
+    Chk_ForceRCM->setChecked(str("SM_FORCE_RCM_YN") == QLatin1String("Y"));
+    Populate_Sister_Company();
+    Populate_PayTo();
+    Populate_Supporting();
+    Show_Sister_Frame(category);
+    Show_Stamp(Lbl_Enterby, Lbl_EnterDate, str("SM_ENTERED_BY"), rs[QStringLiteral("SM_ENTERED_DATE")].DateTime());
+    Show_Stamp(Lbl_UpdBy, Lbl_UpdDate, str("SM_UPDATED_BY"), rs[QStringLiteral("SM_UPDATED_DATE")].DateTime());
+    Show_Stamp(Lbl_Approved_By, Lbl_Approved_Date, str("SM_APPROVED_BY"),
+               rs[QStringLiteral("SM_APPROVED_DATE")].DateTime());
+    const QString approved = str("SM_APPROVED_YN");
+    chk_active->setEnabled(approveMode_);
+    // A row without an approval flag leaves the label and the buttons as
+    // they were: it is neither waiting for approval nor approved.
+    if (approved == QLatin1String("N") || approved == QLatin1String("Y")) {
+        const bool isApproved = approved == QLatin1String("Y");
+        Lbl_Approved->setText(isApproved ? QStringLiteral("Approved") : QStringLiteral("Not Approved"));
+        if (approveMode_) {
+            Cmd_Approve->setEnabled(!isApproved && !viewOnly_);
+            cmd_save->setEnabled(!viewOnly_);
+        } else {
+            Cmd_Approve->setEnabled(false);
+            cmd_save->setEnabled(!isApproved && !viewOnly_);
+        }
+    } else if (!approveMode_) {
+        Cmd_Approve->setEnabled(false);
+    }
+    approval_ = approved;
+}
+
+void Mst_Supl::Show_Sister_Frame(const QString& categoryCode) {
+    Fra_Sister->setVisible(Is_Broker_Category(categoryCode));
+    if (Fra_Sister->isVisible()) Fra_Sister->raise();
+}
+
+void Mst_Supl::cmd_sup_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SM_SUPPLIER_CODE Code, SM_NAME Name, "
+                                 "CASE WHEN SM_APPROVED_YN = 'N' THEN 'Not Approved' ELSE NULL END Status, "
+                                 "SM_ADDL_1, SM_ADDL_2, SM_ADDL_3, SM_CST_NO, SM_LST_NO, SM_CATEGORY, SM_IT_PAN, "
+                                 "SM_COMPANY_TYPE, SM_TAX_STATUS FROM ZB_SUPLMST ORDER BY SM_NAME"),
+                  Conn(), 3, QStringLiteral("Select Supplier"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    txt_sup_code->setText(pick.Get_Column_1());
+    txt_sup_name->setText(pick.Chosen() ? pick.Get_Column_2() : QString());
+    codeOnEntry_ = txt_sup_code->text();
+    Populate();
+    SSTab1->Set_Tab(0);
+    existing_ = !txt_sup_code->text().isEmpty();
+    Set_Code_Locked(existing_);
+}
+
+// The category list shows the description first and keeps the code behind it.
+void Mst_Supl::Cmd_Cat_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SM_DESC Description, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 23 "
+                                 "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
+                  Conn(), 1, QStringLiteral("Select Supplier category"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    Txt_Cat->setText(pick.Get_Column_1());
+    Set_Tag(Txt_Cat, pick.Chosen() ? pick.Get_Column_2() : QString());
+    Show_Sister_Frame(Tag(Txt_Cat));
+}
+
+void Mst_Supl::cmdCompType_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SM_DESC Description, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 40 "
+                                 "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
+                  Conn(), 1, QStringLiteral("Select Supplier category"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    txtCompType->setText(pick.Get_Column_1());
+    Set_Tag(txtCompType, pick.Chosen() ? pick.Get_Column_2() : QString());
+}
+
+bool Mst_Supl::Validate_Supplier() {
+    if (txt_sup_code->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Supplier Code"), vbCritical, Title);
+        return false;
+    }
+    if (txt_sup_name->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Supplier Name"), vbCritical, Title);
+        return false;
+    }
+    if (Chk_Service_Tax_Mand->isChecked() && Txt_Serv_Tax_No->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Service Tax Number"), vbCritical);
+        return false;
+    }
+    if (Chk_tds_Reqd->isChecked() && txt_TaxCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter taxcode "));
+        return false;
+    }
+    if (!txt_TaxCode->text().isEmpty() && txt_pan_girno->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter PAN GIR No"), vbCritical);
+        return false;
+    }
+    return true;
+}
+
+void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
+    auto& c = Conn();
+    const QVariantList fields = {
+        txt_sup_name->text().trimmed(),
+        Txt_Add[0]->text().trimmed(), Txt_Add[1]->text().trimmed(), Txt_Add[2]->text().trimmed(),
+        Txt_Add[3]->text().trimmed(), Txt_Add[4]->text().trimmed(),
+        Tag(Txt_State), Txt_Pin->text().trimmed(), txt_cst->text().trimmed(), txt_Local->text().trimmed(),
+        Tag(Txt_Cat), txt_pan_girno->text().trimmed(), Tag(txtCompType),
+        OptCompany->isChecked() ? QStringLiteral("C") : QStringLiteral("O"),
+        txt_related_party->text(), txt_TaxCode->text(), Yn(chk_active), Tag(txt_team), Tag(txt_loc),
+        Txt_Phone->text().trimmed(), Txt_Contact_Person->text().trimmed(), txt_Email->text().trimmed(),
+        Yn(Chk_Service_Tax_Mand), Txt_Serv_Tax_No->text().trimmed(), Yn(Chk_tds_Reqd), Txt_GstStatecode->text(),
+        Txt_GSTIN->text(), Yn(Chk_Comp), Yn(Chk_ForceRCM)};
+    static const QString columns = QStringLiteral(
+        "SM_NAME, SM_ADDL_1, SM_ADDL_2, SM_ADDL_3, SM_ADDL_4, SM_ADDL_5, SM_STATE, SM_PIN, SM_CST_NO, SM_LST_NO, "
+        "SM_CATEGORY, SM_IT_PAN, SM_COMPANY_TYPE, SM_TAX_STATUS, SM_RELATED_PARTY, SM_TAX_CODE, SM_ACTIVE_YN, SM_TEAM, "
+        "SM_LOCATION, SM_PHONE, SM_CONTACT_PERSON, SM_EMAILID, SM_SERVICE_TAX_YN, SM_SERVICE_TAX_NO, SM_TDS_YN, "
+        "SM_GST_STATE, SM_GSTIN, SM_COMPOSITION_DEALER_YN, SM_FORCE_RCM_YN");
+    if (existing_) {
+        QString set = columns;
+        set.replace(QStringLiteral(", "), QStringLiteral(" = ?, "));
+        QVariantList values = fields;
+        values << g_UserShortName << now << txt_sup_code->text().trimmed();
+        const long n = c.Execute(QStringLiteral("UPDATE ZB_SUPLMST SET %1 = ?, SM_UPDATED_BY = ?, SM_UPDATED_DATE = ? "
+                                                "WHERE UPPER(SM_SUPPLIER_CODE) = UPPER(?)")
+                                     .arg(set),
+                                 values);
+        if (n != 1)
+            throw orv::db::DbError(orv::db::ErrGeneric,
+                                   QStringLiteral("Supplier %1 is no longer on file").arg(txt_sup_code->text().trimmed()));
+        return;
+    }
+    QVariantList values = {txt_sup_code->text()};
+    values << fields << QStringLiteral("N") << g_UserShortName << now;
+    QString marks;
+    for (int i = 0; i < values.size(); ++i) marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
+    c.Execute(QStringLiteral("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, %1, SM_APPROVED_YN, SM_ENTERED_BY, "
+                             "SM_ENTERED_DATE) VALUES (%2)")
+                  .arg(columns, marks),
+              values);
+}
+
+void Mst_Supl::cmd_save_Click() {
+    if (!Validate_Supplier()) return;
+    if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo) != vbYes) return;
+    auto& c = Conn();
+    QString failure;
+    QDateTime now;
+    try {
+        c.BeginTrans();
+        now = c.ServerNow();
+        Write_Supplier_Row(now);
+        Save_Sister_Company();
+        Save_PayTO();
+        Save_Supporting();
+        c.CommitTrans();
+    } catch (const std::exception& e) {
+        if (c.InTransaction()) c.RollbackTrans();
+        failure = Error_Description(e);
+    }
+    if (!failure.isEmpty()) {
+        Clear_Stamp(Lbl_UpdBy, Lbl_UpdDate);
+        MsgBox(QStringLiteral("Error : ") + failure);
+        return;
+    }
+    if (existing_) Show_Stamp(Lbl_UpdBy, Lbl_UpdDate, g_UserShortName, now);
+    // The supporting papers as stored, with the numbers given to new ones.
+    Populate_Supporting();
+    MsgBox(QStringLiteral("Record Saved."), vbInformation, Title);
+    Set_Code_Locked(false);
+    cmd_save->setEnabled(false);
+    Cmd_Approve->setEnabled(approveMode_ && !viewOnly_ && approval_ == QLatin1String("N"));
+    cmdSlabA->setEnabled(true);
+    cmdSlabB->setEnabled(true);
+}
+
+// One conditional statement: a supplier approved meanwhile by someone else
+// is not approved (and stamped) a second time.
+void Mst_Supl::Cmd_Approve_Click() {
+    if (!approveMode_ || viewOnly_) return;
+    auto& c = Conn();
+    QString failure;
+    QDateTime now;
+    try {
+        c.BeginTrans();
+        now = c.ServerNow();
+        const QString code = txt_sup_code->text().trimmed();
+        const long n = c.Execute(QStringLiteral("UPDATE ZB_SUPLMST SET SM_APPROVED_YN = 'Y', SM_APPROVED_BY = ?, "
+                                                "SM_ACTIVE_YN = 'Y', SM_APPROVED_DATE = ? "
+                                                "WHERE UPPER(SM_SUPPLIER_CODE) = UPPER(?) AND SM_APPROVED_YN = 'N'"),
+                                 {g_UserShortName, now, code});
+        if (n != 1)
+            throw orv::db::DbError(orv::db::ErrGeneric,
+                                   QStringLiteral("Supplier %1 is not on file or is approved already").arg(code));
+        c.CommitTrans();
+    } catch (const std::exception& e) {
+        if (c.InTransaction()) c.RollbackTrans();
+        failure = Error_Description(e);
+    }
+    if (!failure.isEmpty()) {
+        MsgBox(failure, vbCritical);
+        return;
+    }
+    chk_active->setChecked(true);
+    chk_active->setEnabled(true);
+    Lbl_Approved->setText(QStringLiteral("Approved"));
+    approval_ = QStringLiteral("Y");
+    Show_Stamp(Lbl_Approved_By, Lbl_Approved_Date, g_UserShortName, now);
+    Cmd_Approve->setEnabled(false);
+}
+
+void Mst_Supl::Cmd_Clear_Click() {
+    for (QLineEdit* box : {txt_sup_code, txt_sup_name, txt_cst, txt_Local, txt_pan_girno, Txt_Pin, txt_Email, Txt_Phone,
+                           Txt_Contact_Person, Txt_GSTIN, Txt_State, Txt_Cat, txtCompType, txt_related_party,
+                           txt_related_pname, txt_TaxCode, txt_TaxDesc, Txt_GstStatecode, Txt_GstStateName}) {
+        box->clear();
+        Set_Tag(box, QString());
+    }
+    for (QLineEdit* box : Txt_Add) box->clear();
+    Chk_Service_Tax_Mand->setChecked(false);
+    Txt_Serv_Tax_No->clear();
+    Chk_Comp->setChecked(false);
+    Chk_ForceRCM->setChecked(false);
+    SSTab1->Set_Tab(0);
+    Set_Code_Locked(false);
+    cmdSlabA->setEnabled(false);
+    cmdSlabB->setEnabled(false);
+    Fra_Sister->hide();
+    VSF_Sister->SetRows(2);
+    VSF_Sister->Clear(1, 1);
+    Init_PayTo_Grid();
+    Init_Supporting_Grid();
+    Fra_PayTO->hide();
+    Show_New_Supplier_Stamps();
+    cmd_save->setEnabled(!viewOnly_);
+    Cmd_Approve->setEnabled(false);
+    existing_ = false;
+    codeOnEntry_.clear();
+    if (approveMode_) {
+        Set_Code_Locked(true);
+        chk_active->setEnabled(true);
+    } else {
+        chk_active->setChecked(false);
+        chk_active->setEnabled(false);
+        Get_New_Supplier_Code();
+    }
+}
+
+// The brokerage slab editor and the supplier listing belong to other
+// areas; they are reached by name once the program has them.
+void Mst_Supl::Show_Slabs(int set) {
+    if (Form* slabs = Form_By_Name(QStringLiteral("frmVevSlab")))
+        QMetaObject::invokeMethod(slabs, "Show_Slabs", Q_ARG(int, set), Q_ARG(QString, txt_sup_code->text()),
+                                  Q_ARG(QString, txt_sup_name->text()));
+}
+
+void Mst_Supl::Cmd_Listing_Click() {
+    if (Form* listing = Form_By_Name(QStringLiteral("Rep_Sulp_List"))) listing->Show();
+}
