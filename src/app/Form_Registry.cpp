@@ -5,6 +5,8 @@
 #include "app/Menu.h"
 #include "masters/Fpartyos.h"
 #include "masters/Mst_Company.h"
+#include "masters/Mst_Depositors.h"
+#include "masters/Mst_Other_Parties.h"
 #include "masters/Mst_Related_Party.h"
 #include "masters/Mst_Supl.h"
 #include "masters/Sys_Para.h"
@@ -29,6 +31,8 @@ void Register_All_Forms() {
         orv::ui::Register_Form_Class<Mst_Related_Party>();
         orv::ui::Register_Form_Class<Fpartyos>();
         orv::ui::Register_Form_Class<Mst_Supl>();
+        orv::ui::Register_Form_Class<Mst_Depositors>();
+        orv::ui::Register_Form_Class<Mst_Other_Parties>();
         orv::ui::Register_Form_Class<All_Progs>();
         orv::ui::Register_Form_Class<All_Menu>();
         orv::ui::Register_Form_Class<MenuUser>();

@@ -103,15 +103,8 @@ Mst_Supl::Mst_Supl() {
     txt_sup_name->setMinimumWidth(320);
     upper->addWidget(txt_sup_name, r++, 1, 1, 4);
 
-    auto* address = new QGroupBox(QStringLiteral("Address"), this);
-    auto* ag = new QGridLayout(address);
-    const char* lines[5] = {"Flat/Door", "Premise/ Building", "Road/Street", "Area/Locality", "City/Town"};
-    const char* names[5] = {"Txt_Add1", "Txt_Add2", "Txt_Add3", "Txt_Add4", "Txt_Add5"};
-    for (int i = 0; i < 5; ++i) {
-        ag->addWidget(new QLabel(QLatin1String(lines[i]), address), i, 0);
-        Txt_Add[i] = Box(address, names[i], 25);
-        ag->addWidget(Txt_Add[i], i, 1, 1, 2);
-    }
+    QGroupBox* address = orv::parties::Address_Frame(this, Txt_Add);
+    auto* ag = static_cast<QGridLayout*>(address->layout());
     ag->addWidget(new QLabel(QStringLiteral("State"), address), 5, 0);
     Txt_State = Box(address, "Txt_State", 0, true);
     ag->addWidget(Txt_State, 5, 1);

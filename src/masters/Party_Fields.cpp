@@ -7,6 +7,8 @@
 #include "platform/session/Session_Server.h"
 #include "platform/ui/Controls.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -71,6 +73,20 @@ QString It_State_Desc(const QString& code) {
     orv::db::Recordset rs(Conn());
     rs.Open(QStringLiteral("SELECT SM_DESC FROM ZB_SYSTEM_SUNDRYMST WHERE SM_RECTYPE = 1 AND SM_CODE = ?"), {code});
     return rs.RecordCount() ? rs[0].Str() : QString();
+}
+
+QGroupBox* Address_Frame(QWidget* parent, QLineEdit* boxes[5]) {
+    auto* frame = new QGroupBox(QStringLiteral("Address"), parent);
+    auto* grid = new QGridLayout(frame);
+    const char* captions[5] = {"Flat/Door", "Premise/ Building", "Road/Street", "Area/Locality", "City/Town"};
+    const char* names[5] = {"Txt_Add1", "Txt_Add2", "Txt_Add3", "Txt_Add4", "Txt_Add5"};
+    for (int i = 0; i < 5; ++i) {
+        grid->addWidget(new QLabel(QLatin1String(captions[i]), frame), i, 0);
+        boxes[i] = orv::ui::Named(new QLineEdit(frame), names[i]);
+        boxes[i]->setMaxLength(25);
+        grid->addWidget(boxes[i], i, 1, 1, 2);
+    }
+    return frame;
 }
 
 void Show_Stamp(QLabel* by, QLabel* date, const QString& user, const QDateTime& when) {

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QVariantList>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 // The fields the supplier, depositor and other-party masters share: the
 // pick lists of their coded fields and the stamps panel.
@@ -32,6 +34,10 @@ bool Pick_Location(QLineEdit* box);
 // The name of an income-tax state (the suite's lookup record type 1); empty
 // for an empty or unknown code.
 QString It_State_Desc(const QString& code);
+
+// The frame "Address" of the five address lines, Txt_Add1 to Txt_Add5
+// ("Flat/Door" to "City/Town", 25 characters each), put into boxes[].
+QGroupBox* Address_Frame(QWidget* parent, QLineEdit* boxes[5]);
 
 // A stamp pair of the stamps panel.
 void Show_Stamp(QLabel* by, QLabel* date, const QString& user, const QDateTime& when);
