@@ -1,13 +1,14 @@
 #include "masters/Fpartyos.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "masters/Party_Rules.h"
 #include "platform/db/Money.h"
-#include "platform/session/Session_Server.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -38,8 +39,7 @@ const int Checked = 1, Unchecked = 2;
 
 // A cell's amount in paise (the cells hold two decimals).
 qint64 Cell_Paise(const VSFlexGrid& g, int row, int col) {
-    bool ok = false;
-    return ParsePaise(g.TextMatrix(row, col).trimmed(), &ok);
+    return ParsePaise(g.TextMatrix(row, col).trimmed()).value_or(0);
 }
 
 // The amount as a plain number: no fixed decimals ("150", "150.5").
@@ -99,7 +99,7 @@ Fpartyos::Fpartyos() {
         else if (col == C_Adjusted) Show_Total();
     });
     On(VSF, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) {
-        if (keyCode != 9 || shift != 0 || VSF->Col() != C_Adjusted) return;
+        if (keyCode != vbKeyTab || shift != 0 || VSF->Col() != C_Adjusted) return;
         keyCode = 0;
         if (VSF->Row() < VSF->Rows() - 1) VSF->Select(VSF->Row() + 1, C_Adjusted);
         else cmd_ok->setFocus();
@@ -150,7 +150,7 @@ void Fpartyos::Init_Outstanding_Grid() {
 
 void Fpartyos::Load_Outstanding_Bills(int company, const QString& partyType, const QString& partyCode) {
     const auto bills =
-        orv::parties::Read_Open_Bills(g_SessionServer->Get_Connection(), company, partyType, partyCode, glCode_);
+        orv::parties::Read_Open_Bills(App_Conn(), company, partyType, partyCode, glCode_);
     VSFlexGrid& g = *VSF;
     g.SetRows(1 + static_cast<int>(bills.size()));
     const QLocale english(QLocale::English);
@@ -189,9 +189,7 @@ void Fpartyos::Tick_Changed(int row) {
 
 void Fpartyos::Check_Adjusted(int row, bool& cancel) {
     VSFlexGrid& g = *VSF;
-    bool ok = false;
-    const qint64 paise = ParsePaise(g.EditText().trimmed(), &ok);
-    const std::optional<qint64> typed = ok ? std::optional<qint64>(paise) : std::nullopt;
+    const std::optional<qint64> typed = ParsePaise(g.EditText().trimmed());
     if (typed && *typed > Cell_Paise(g, row, C_Balance)) {
         MsgBox(QStringLiteral("Adjusted amount should be less than the Balance amount"), vbExclamation);
         cancel = true;

@@ -1,5 +1,6 @@
 #include "masters/Mst_Depositors.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Name_Lookups.h"
@@ -8,7 +9,7 @@
 #include "masters/Party_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -28,8 +29,6 @@ using namespace orv::parties;
 
 namespace {
 
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-
 QLineEdit* Shown(QWidget* parent, const char* name) {
     auto* b = Named(new QLineEdit(parent), name);
     b->setReadOnly(true);
@@ -48,11 +47,7 @@ QPushButton* Dots(QWidget* parent, const char* name) {
 Mst_Depositors::Mst_Depositors() {
     setWindowTitle(QStringLiteral("Loan Depositor"));
     auto* outer = new QVBoxLayout(this);
-    const Stamp_Labels stamps = Add_Stamp_Box(*this, *outer, QStringLiteral("Update :"));
-    Lbl_Enterby = stamps.Lbl_Enterby;
-    Lbl_EnterDate = stamps.Lbl_EnterDate;
-    Lbl_UpdBy = stamps.Lbl_UpdBy;
-    Lbl_UpdDate = stamps.Lbl_UpdDate;
+    stamps_ = new Stamp_Box(*this, *outer);
 
     auto* g = new QGridLayout;
     int r = 0;
@@ -150,15 +145,12 @@ Mst_Depositors::Mst_Depositors() {
 
     On(Cmd_Code, &QPushButton::clicked, this, [this] { Cmd_Code_Click(); });
     On(cmd_parent, &QPushButton::clicked, this, [this] {
-        Pick_Tagged(txt_parent,
+        Pick_Into(txt_parent,
                     QStringLiteral("SELECT DE_CODE Code, DE_SHORTNAME Name FROM ZB_DEPOSITORS WHERE DE_CODE = DE_PARENT_CODE"),
-                    {}, QStringLiteral("Select Depositors"), 2);
+                    {}, QStringLiteral("Select Depositors"));
     });
     On(Cmd_State, &QPushButton::clicked, this, [this] {
-        Pick_Tagged(Txt_State,
-                    QStringLiteral("SELECT SM_CODE Code, SM_DESC Description FROM ZB_SYSTEM_SUNDRYMST "
-                                   "WHERE SM_RECTYPE = 1 AND SM_CODE <> '00'"),
-                    {}, QStringLiteral("Select State"), 2);
+        Pick_It_State(Txt_State, QStringLiteral("Select State"));
     });
     On(cmd_related_party, &QPushButton::clicked, this, [this] { Pick_Related_Party(txt_related_party, txt_related_pname); });
     On(cmd_team, &QPushButton::clicked, this, [this] { Pick_Team(txt_team); });
@@ -172,7 +164,7 @@ Mst_Depositors::Mst_Depositors() {
 void Mst_Depositors::Form_Load() {
     Center_Form(*this);
     viewOnly_ = g_ViewOnly == -1;
-    Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+    stamps_->Show_New();
     cmd_save->setEnabled(!viewOnly_);
     Chk_tds_Reqd->setChecked(false);
     optOther->setChecked(true);
@@ -181,7 +173,7 @@ void Mst_Depositors::Form_Load() {
 
 void Mst_Depositors::Clear_Depositor_Form() {
     Clear_Text_Boxes(*this);
-    Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+    stamps_->Show_New();
     optOther->setChecked(true);
     cmd_save->setEnabled(!viewOnly_);
     Chk_tds_Reqd->setChecked(false);
@@ -191,7 +183,7 @@ void Mst_Depositors::Clear_Depositor_Form() {
 void Mst_Depositors::Cmd_Code_Click() {
     Clear_Depositor_Form();
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT DE_CODE Code, DE_SHORTNAME Name, DE_SOURCE Source FROM ZB_DEPOSITORS"), Conn(), 3,
+    lov.Show_List(QStringLiteral("SELECT DE_CODE Code, DE_SHORTNAME Name, DE_SOURCE Source FROM ZB_DEPOSITORS"), App_Conn(), 3,
                   QStringLiteral("Select Depositors"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     Txt_Code->setText(pick.Get_Column_1());
@@ -200,12 +192,12 @@ void Mst_Depositors::Cmd_Code_Click() {
 }
 
 void Mst_Depositors::Load_Depositor() {
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT D.*, X.XM_TAXDESC FROM ZB_DEPOSITORS D LEFT JOIN ZB_TAXMST X "
                            "ON X.XM_TAXCODE = D.DE_TAXCODE AND X.XM_TAXTYPE = 'D' WHERE D.DE_CODE = ?"),
             {Txt_Code->text()});
     if (rs.RecordCount() == 0) {
-        Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+        stamps_->Show_New();
         existing_ = false;
         return;
     }
@@ -232,19 +224,18 @@ void Mst_Depositors::Load_Depositor() {
     txt_team->setText(Get_Sundry_Desc(10, str("DE_TEAM")));
     Set_Tag(txt_loc, str("DE_LOCATION"));
     txt_loc->setText(Get_Sundry_Desc(6, str("DE_LOCATION")));
-    Show_Stamp(Lbl_Enterby, Lbl_EnterDate, str("DE_ENTERED_BY"), rs[QStringLiteral("DE_ENTERED_DATE")].DateTime());
-    Show_Stamp(Lbl_UpdBy, Lbl_UpdDate, str("DE_UPDATED_BY"), rs[QStringLiteral("DE_UPDATED_DATE")].DateTime());
+    stamps_->Show_Row(rs, QStringLiteral("DE_"));
     existing_ = true;
 }
 
-int Mst_Depositors::get_new_party_code() { return Next_Depositor_Code(Conn()); }
+int Mst_Depositors::get_new_party_code() { return Next_Depositor_Code(App_Conn()); }
 
 void Mst_Depositors::cmd_save_Click() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     QString failure, code;
     QDateTime now;
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         now = c.ServerNow();
         if (existing_) {
             code = Txt_Code->text();
@@ -281,9 +272,8 @@ void Mst_Depositors::cmd_save_Click() {
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       values);
         }
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         failure = Error_Description(e);
     }
     if (!failure.isEmpty()) {
@@ -291,7 +281,7 @@ void Mst_Depositors::cmd_save_Click() {
         return;
     }
     if (existing_) {
-        Show_Stamp(Lbl_UpdBy, Lbl_UpdDate, g_UserShortName, now);
+        stamps_->Show_Updated();
         MsgBox(QStringLiteral("Depositor updated."), vbInformation);
     } else {
         Txt_Code->setText(code);

@@ -2,7 +2,7 @@
 #include "platform/ui/Form.h"
 
 class QCheckBox;
-class QLabel;
+class Stamp_Box;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -58,10 +58,7 @@ private:
     QLineEdit* txt_TaxCode = nullptr;
     QPushButton* cmdTaxCode = nullptr;
     QLineEdit* txt_TaxDesc = nullptr;
-    QLabel* Lbl_Enterby = nullptr;
-    QLabel* Lbl_EnterDate = nullptr;
-    QLabel* Lbl_UpdBy = nullptr;
-    QLabel* Lbl_UpdDate = nullptr;
+    Stamp_Box* stamps_ = nullptr;
     QPushButton* cmd_save = nullptr;
     QPushButton* Cmd_Clear = nullptr;
     QPushButton* Cmd_Close = nullptr;

@@ -1,5 +1,6 @@
 #include "masters/Mst_Other_Parties.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Name_Lookups.h"
@@ -8,7 +9,7 @@
 #include "masters/Party_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -28,8 +29,6 @@ using namespace orv::parties;
 
 namespace {
 
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-
 QLineEdit* Shown(QWidget* parent, const char* name) {
     auto* b = Named(new QLineEdit(parent), name);
     b->setReadOnly(true);
@@ -48,11 +47,7 @@ QPushButton* Dots(QWidget* parent, const char* name) {
 Mst_Other_Parties::Mst_Other_Parties() {
     setWindowTitle(QStringLiteral("Enter Other Parties"));
     auto* outer = new QVBoxLayout(this);
-    const Stamp_Labels stamps = Add_Stamp_Box(*this, *outer, QStringLiteral("Update :"));
-    Lbl_Enterby = stamps.Lbl_Enterby;
-    Lbl_EnterDate = stamps.Lbl_EnterDate;
-    Lbl_UpdBy = stamps.Lbl_UpdBy;
-    Lbl_UpdDate = stamps.Lbl_UpdDate;
+    stamps_ = new Stamp_Box(*this, *outer);
 
     auto* g = new QGridLayout;
     int r = 0;
@@ -140,16 +135,13 @@ Mst_Other_Parties::Mst_Other_Parties() {
 
     On(Cmd_Code, &QPushButton::clicked, this, [this] { Cmd_Code_Click(); });
     On(Cmd_type, &QPushButton::clicked, this, [this] {
-        Pick_Tagged(txt_type,
+        Pick_Into(txt_type,
                     QStringLiteral("SELECT SM_CODE Code, SM_DESC Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 34 "
                                    "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y'"),
-                    {}, QStringLiteral("Select Party Type"), 2);
+                    {}, QStringLiteral("Select Party Type"));
     });
     On(Cmd_State, &QPushButton::clicked, this, [this] {
-        Pick_Tagged(Txt_State,
-                    QStringLiteral("SELECT SM_CODE Code, SM_DESC State FROM ZB_SYSTEM_SUNDRYMST "
-                                   "WHERE SM_RECTYPE = 1 AND SM_CODE <> '00' ORDER BY SM_CODE"),
-                    {}, QStringLiteral("Select IT State"), 2);
+        Pick_It_State(Txt_State);
     });
     On(cmd_related_party, &QPushButton::clicked, this, [this] { Pick_Related_Party(txt_related_party, txt_related_pname); });
     On(cmd_team, &QPushButton::clicked, this, [this] { Pick_Team(txt_team); });
@@ -170,7 +162,7 @@ void Mst_Other_Parties::Form_Load() {
     Center_Form(*this);
     load_graphics();
     viewOnly_ = g_ViewOnly == -1;
-    Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+    stamps_->Show_New();
     cmd_save->setEnabled(!viewOnly_);
     Chk_tds_Reqd->setChecked(false);
     optOther->setChecked(true);
@@ -179,7 +171,7 @@ void Mst_Other_Parties::Form_Load() {
 
 void Mst_Other_Parties::Cmd_Code_Click() {
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT OP_PARTY_CODE Code, OP_NAME Name FROM ZB_OTHER_PARTIES"), Conn(), 2,
+    lov.Show_List(QStringLiteral("SELECT OP_PARTY_CODE Code, OP_NAME Name FROM ZB_OTHER_PARTIES"), App_Conn(), 2,
                   QStringLiteral("Select Other Party"), 0, 0);
     const Lov_Picker pick = Get_Lov_Object();
     Txt_Code->setText(pick.Get_Column_1());
@@ -189,7 +181,7 @@ void Mst_Other_Parties::Cmd_Code_Click() {
         return;
     }
     existing_ = false;
-    Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+    stamps_->Show_New();
 }
 
 // The type is read where there is one: a party saved without a type (or
@@ -197,7 +189,7 @@ void Mst_Other_Parties::Cmd_Code_Click() {
 void Mst_Other_Parties::Populate() {
     bool ok = false;
     const int code = Txt_Code->text().trimmed().toInt(&ok);
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT P.*, T.SM_DESC TYPE_DESC, X.XM_TAXDESC FROM ZB_OTHER_PARTIES P "
                            "LEFT JOIN ZB_SUNDRYMST T ON T.SM_RECTYPE = 34 AND T.SM_CODE = P.OP_TYPE AND T.SM_CODE <> '00' "
                            "LEFT JOIN ZB_TAXMST X ON X.XM_TAXCODE = P.OP_TAXCODE AND X.XM_TAXTYPE = 'D' "
@@ -206,7 +198,7 @@ void Mst_Other_Parties::Populate() {
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("No Record Found"), vbInformation);
         existing_ = false;
-        Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+        stamps_->Show_New();
         return;
     }
     auto str = [&rs](const char* column) { return rs[QLatin1String(column)].Str(); };
@@ -231,20 +223,19 @@ void Mst_Other_Parties::Populate() {
     txt_team->setText(Get_Sundry_Desc(10, str("OP_TEAM")));
     Set_Tag(txt_loc, str("OP_LOCATION"));
     txt_loc->setText(Get_Sundry_Desc(6, str("OP_LOCATION")));
-    Show_Stamp(Lbl_Enterby, Lbl_EnterDate, str("OP_ENTERED_BY"), rs[QStringLiteral("OP_ENTERED_DATE")].DateTime());
-    Show_Stamp(Lbl_UpdBy, Lbl_UpdDate, str("OP_UPDATED_BY"), rs[QStringLiteral("OP_UPDATED_DATE")].DateTime());
+    stamps_->Show_Row(rs, QStringLiteral("OP_"));
     existing_ = true;
 }
 
-int Mst_Other_Parties::get_new_party_code() { return Next_Other_Party_Code(Conn()); }
+int Mst_Other_Parties::get_new_party_code() { return Next_Other_Party_Code(App_Conn()); }
 
 void Mst_Other_Parties::cmd_save_Click() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     QString failure;
     QDateTime now;
     int code = Txt_Code->text().trimmed().toInt();
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         now = c.ServerNow();
         if (!existing_ && Txt_Code->text().trimmed().isEmpty()) {
             // Taken while no one else can add a party.
@@ -275,19 +266,17 @@ void Mst_Other_Parties::cmd_save_Click() {
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                       values);
         }
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         failure = Error_Description(e);
     }
     if (!failure.isEmpty()) {
-        Lbl_UpdBy->clear();
-        Lbl_UpdDate->clear();
+        stamps_->Clear_Update();
         MsgBox(failure, vbInformation);
         return;
     }
     Txt_Code->setText(QString::number(code));
-    if (existing_) Show_Stamp(Lbl_UpdBy, Lbl_UpdDate, g_UserShortName, now);
+    if (existing_) stamps_->Show_Updated();
     MsgBox(QStringLiteral("Record Saved"), vbInformation);
     cmd_save->setEnabled(false);
 }
@@ -297,6 +286,6 @@ void Mst_Other_Parties::Cmd_Clear_Click() {
     optOther->setChecked(true);
     cmd_save->setEnabled(!viewOnly_);
     existing_ = false;
-    Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+    stamps_->Show_New();
     Chk_tds_Reqd->setChecked(false);
 }

@@ -1,11 +1,12 @@
 #include "masters/Mst_Related_Party.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Session_State.h"
 #include "masters/Party_Fields.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -21,18 +22,10 @@
 
 using namespace orv::ui;
 
-namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-} // namespace
-
 Mst_Related_Party::Mst_Related_Party() {
     setWindowTitle(QStringLiteral("Define Related Party"));
     auto* outer = new QVBoxLayout(this);
-    const Stamp_Labels stamps = Add_Stamp_Box(*this, *outer, QStringLiteral("Update :"));
-    Lbl_Enterby = stamps.Lbl_Enterby;
-    Lbl_EnterDate = stamps.Lbl_EnterDate;
-    Lbl_UpdBy = stamps.Lbl_UpdBy;
-    Lbl_UpdDate = stamps.Lbl_UpdDate;
+    stamps_ = new Stamp_Box(*this, *outer);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Party Code"), this), 0, 0);
@@ -79,7 +72,7 @@ void Mst_Related_Party::Form_Load() {
     Center_Form(*this);
     viewOnly_ = g_ViewOnly == -1;
     existing_ = false;
-    orv::parties::Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+    stamps_->Show_New();
     cmd_save->setEnabled(!viewOnly_);
 }
 
@@ -89,22 +82,19 @@ bool Mst_Related_Party::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Mst_Related_Party::Load_Related_Party() {
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT RP_NAME, RP_ENTERED_BY, RP_ENTERED_DATE, RP_UPDATED_BY, RP_UPDATED_DATE "
                            "FROM ZB_RELATED_PARTY WHERE RP_CODE = ?"),
             {txt_party_code->text()});
     if (rs.RecordCount() == 0) {
         existing_ = false;
         txt_party_name->clear();
-        orv::parties::Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+        stamps_->Show_New();
         return;
     }
     existing_ = true;
     txt_party_name->setText(rs[QStringLiteral("RP_NAME")].Str());
-    orv::parties::Show_Stamp(Lbl_Enterby, Lbl_EnterDate, rs[QStringLiteral("RP_ENTERED_BY")].Str(),
-                             rs[QStringLiteral("RP_ENTERED_DATE")].DateTime());
-    orv::parties::Show_Stamp(Lbl_UpdBy, Lbl_UpdDate, rs[QStringLiteral("RP_UPDATED_BY")].Str(),
-                             rs[QStringLiteral("RP_UPDATED_DATE")].DateTime());
+    stamps_->Show_Row(rs, QStringLiteral("RP_"));
 }
 
 void Mst_Related_Party::Cmd_type_Click() {
@@ -130,12 +120,11 @@ bool Mst_Related_Party::Validate_Related_Party() {
 
 void Mst_Related_Party::cmd_save_Click() {
     if (!Validate_Related_Party()) return;
-    auto& c = Conn();
+    auto& c = App_Conn();
     QString failure;
-    QDateTime now;
     try {
-        c.BeginTrans();
-        now = c.ServerNow();
+        orv::db::Transaction trx(c);
+        const QDateTime now = c.ServerNow();
         const QString code = txt_party_code->text();
         const QString name = txt_party_name->text().trimmed();
         if (existing_) {
@@ -149,18 +138,16 @@ void Mst_Related_Party::cmd_save_Click() {
                                      "VALUES (?, ?, ?, ?)"),
                       {code, name, g_UserShortName, now});
         }
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         failure = Error_Description(e);
     }
     if (!failure.isEmpty()) {
-        Lbl_UpdBy->clear();
-        Lbl_UpdDate->clear();
+        stamps_->Clear_Update();
         MsgBox(QStringLiteral("Error : ") + failure);
         return;
     }
-    if (existing_) orv::parties::Show_Stamp(Lbl_UpdBy, Lbl_UpdDate, g_UserShortName, now);
+    if (existing_) stamps_->Show_Updated();
     MsgBox(QStringLiteral("Record Saved"), vbInformation);
     cmd_save->setEnabled(false);
 }
@@ -170,5 +157,5 @@ void Mst_Related_Party::cmd_clear_Click() {
     existing_ = false;
     codeOnEntry_.clear();
     cmd_save->setEnabled(!viewOnly_);
-    orv::parties::Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
+    stamps_->Show_New();
 }

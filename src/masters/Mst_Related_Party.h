@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 
-class QLabel;
+class Stamp_Box;
 class QLineEdit;
 class QPushButton;
 
@@ -32,10 +32,7 @@ private:
     QLineEdit* txt_party_code = nullptr;
     QPushButton* Cmd_type = nullptr;
     QLineEdit* txt_party_name = nullptr;
-    QLabel* Lbl_Enterby = nullptr;
-    QLabel* Lbl_EnterDate = nullptr;
-    QLabel* Lbl_UpdBy = nullptr;
-    QLabel* Lbl_UpdDate = nullptr;
+    Stamp_Box* stamps_ = nullptr;
     QPushButton* cmd_save = nullptr;
     QPushButton* cmd_clear = nullptr;
     QPushButton* cmd_close = nullptr;

@@ -1,5 +1,6 @@
 #include "masters/Mst_Supl.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Name_Lookups.h"
@@ -8,9 +9,10 @@
 #include "masters/Party_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/SSTab.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -30,11 +32,8 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
-using orv::parties::Show_Stamp;
 
 namespace {
-
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
 const QString Title = QStringLiteral("Define Supplier");
 
@@ -67,22 +66,16 @@ Mst_Supl::Mst_Supl() {
     setWindowTitle(Title);
     auto* outer = new QVBoxLayout(this);
 
-    // The stamps.
-    auto* stamps = new QGroupBox(this);
-    auto* sg = new QGridLayout(stamps);
-    Lbl_Enterby = Named(new QLabel(stamps), "Lbl_Enterby");
-    Lbl_EnterDate = Named(new QLabel(stamps), "Lbl_EnterDate");
-    Lbl_UpdBy = Named(new QLabel(stamps), "Lbl_UpdBy");
-    Lbl_UpdDate = Named(new QLabel(stamps), "Lbl_UpdDate");
-    Lbl_Approved_By = Named(new QLabel(stamps), "Lbl_Approved_By");
-    Lbl_Approved_Date = Named(new QLabel(stamps), "Lbl_Approved_Date");
-    const char* captions[3] = {"Entry :", "Update :", "Approved : "};
-    QLabel* pairs[3][2] = {{Lbl_Enterby, Lbl_EnterDate}, {Lbl_UpdBy, Lbl_UpdDate}, {Lbl_Approved_By, Lbl_Approved_Date}};
-    for (int r = 0; r < 3; ++r) {
-        sg->addWidget(new QLabel(QLatin1String(captions[r]), stamps), r, 0);
-        sg->addWidget(pairs[r][0], r, 1);
-        sg->addWidget(pairs[r][1], r, 2);
-    }
+    // The stamps, the approval's beneath them.
+    stamps_ = new Stamp_Box(*this, *outer);
+    auto* approvedRow = new QHBoxLayout;
+    approvedRow->addStretch(1);
+    approvedRow->addWidget(new QLabel(QStringLiteral("Approved : "), this));
+    Lbl_Approved_By = Named(new QLabel(this), "Lbl_Approved_By");
+    Lbl_Approved_Date = Named(new QLabel(this), "Lbl_Approved_Date");
+    approvedRow->addWidget(Lbl_Approved_By);
+    approvedRow->addWidget(Lbl_Approved_Date);
+    outer->addLayout(approvedRow);
 
     // The upper part.
     auto* upper = new QGridLayout;
@@ -96,7 +89,6 @@ Mst_Supl::Mst_Supl() {
     upper->addWidget(chk_active, r, 3);
     Lbl_Approved = Named(new QLabel(QStringLiteral("Not Approved"), this), "Lbl_Approved");
     upper->addWidget(Lbl_Approved, r, 4);
-    upper->addWidget(stamps, 0, 5, 4, 1);
     ++r;
     upper->addWidget(new QLabel(QStringLiteral("Supplier Name"), this), r, 0);
     txt_sup_name = Box(this, "txt_sup_name", 100);
@@ -269,10 +261,7 @@ Mst_Supl::Mst_Supl() {
     On_Validate(txt_sup_code, [this](bool& cancel) { Check_Code(cancel); });
     On(cmd_sup, &QPushButton::clicked, this, [this] { cmd_sup_Click(); });
     On(Cmd_State, &QPushButton::clicked, this, [this] {
-        orv::parties::Pick_Tagged(Txt_State,
-                                  QStringLiteral("SELECT SM_CODE Code, SM_DESC State FROM ZB_SYSTEM_SUNDRYMST "
-                                                 "WHERE SM_RECTYPE = 1 AND SM_CODE <> '00' ORDER BY SM_CODE"),
-                                  {}, QStringLiteral("Select IT State"), 2);
+        orv::parties::Pick_It_State(Txt_State);
     });
     On(cmd_team, &QPushButton::clicked, this, [this] { orv::parties::Pick_Team(txt_team); });
     On(cmd_loc, &QPushButton::clicked, this, [this] { orv::parties::Pick_Location(txt_loc); });
@@ -285,7 +274,7 @@ Mst_Supl::Mst_Supl() {
         orv::parties::Pick_Pair(Txt_GstStatecode, Txt_GstStateName,
                                 QStringLiteral("SELECT GS_STATE_CODE Code, GS_STATE_NAME Name FROM ZB_GST_STATE_MST "
                                                "ORDER BY CAST(GS_STATE_CODE AS INTEGER)"),
-                                {}, QStringLiteral("Select GST State"), 2);
+                                {}, QStringLiteral("Select GST State"));
     });
     // Any change of the tick, by the user or by the form, empties the number.
     On(Chk_Service_Tax_Mand, &QCheckBox::toggled, this, [this](bool) { Txt_Serv_Tax_No->clear(); });
@@ -308,19 +297,19 @@ Mst_Supl::Mst_Supl() {
     On(Vsf_PayTo, &VSFlexGrid::EnterCell, this, [this] { Add_Blank_Row_If_Last_Filled(*Vsf_PayTo, Vsf_PayTo->Row(), 0); });
     On(Vsf_PayTo, &VSFlexGrid::AfterEdit, this, [this](int row, int) { Add_Blank_Row_If_Last_Filled(*Vsf_PayTo, row, 0); });
     On(Vsf_PayTo, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == 46) Delete_Row(*Vsf_PayTo, 0);
+        if (keyCode == vbKeyDelete) Delete_Row(*Vsf_PayTo, 0);
     });
     On(VSF_Supporting, &VSFlexGrid::EnterCell, this,
        [this] { Add_Blank_Row_If_Last_Filled(*VSF_Supporting, VSF_Supporting->Row(), 1); });
     On(VSF_Supporting, &VSFlexGrid::AfterEdit, this,
        [this](int row, int) { Add_Blank_Row_If_Last_Filled(*VSF_Supporting, row, 1); });
     On(VSF_Supporting, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == 46) Delete_Row(*VSF_Supporting, 1);
+        if (keyCode == vbKeyDelete) Delete_Row(*VSF_Supporting, 1);
     });
     On(VSF_Sister, &VSFlexGrid::BeforeEdit, this, [](int, int, bool& cancel) { cancel = true; });
     On(VSF_Sister, &VSFlexGrid::EnterCell, this, [this] { Sister_EnterCell(); });
     On(VSF_Sister, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == 120) Pick_Sister_Company();
+        if (keyCode == vbKeyF9) Pick_Sister_Company();
     });
 }
 
@@ -364,22 +353,22 @@ bool Mst_Supl::eventFilter(QObject* watched, QEvent* event) {
 
 void Mst_Supl::Set_Code_Locked(bool locked) { txt_sup_code->setReadOnly(locked); }
 
-void Mst_Supl::Clear_Stamp(QLabel* by, QLabel* date) {
-    by->clear();
-    date->clear();
+void Mst_Supl::Show_Approved_Stamp(const QString& by, const QDateTime& when) {
+    Lbl_Approved_By->setText(by);
+    Lbl_Approved_Date->setText(Stamp_Text(when));
 }
 
 // The stamps and approval of a supplier not on file.
 void Mst_Supl::Show_New_Supplier_Stamps() {
-    orv::parties::Show_New_Stamps(Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy, Lbl_UpdDate);
-    Clear_Stamp(Lbl_Approved_By, Lbl_Approved_Date);
+    stamps_->Show_New();
+    Show_Approved_Stamp(QString(), QDateTime());
     Lbl_Approved->setText(QStringLiteral("Not Approved"));
     approval_ = QStringLiteral("N");
 }
 
 void Mst_Supl::Get_New_Supplier_Code() {
     try {
-        txt_sup_code->setText(orv::parties::Propose_Supplier_Code(Conn()));
+        txt_sup_code->setText(orv::parties::Propose_Supplier_Code(App_Conn()));
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Error in generating code : \n") + Error_Description(e));
     }
@@ -408,7 +397,7 @@ void Mst_Supl::Check_Code(bool& cancel) {
 }
 
 void Mst_Supl::Populate() {
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT S.*, X.XM_TAXDESC FROM ZB_SUPLMST S LEFT JOIN ZB_TAXMST X "
                            "ON X.XM_TAXCODE = S.SM_TAX_CODE AND X.XM_TAXTYPE = 'D' "
                            "WHERE UPPER(S.SM_SUPPLIER_CODE) = UPPER(?)"),
@@ -469,10 +458,8 @@ void Mst_Supl::Populate() {
     Populate_PayTo();
     Populate_Supporting();
     Show_Sister_Frame(category);
-    Show_Stamp(Lbl_Enterby, Lbl_EnterDate, str("SM_ENTERED_BY"), rs[QStringLiteral("SM_ENTERED_DATE")].DateTime());
-    Show_Stamp(Lbl_UpdBy, Lbl_UpdDate, str("SM_UPDATED_BY"), rs[QStringLiteral("SM_UPDATED_DATE")].DateTime());
-    Show_Stamp(Lbl_Approved_By, Lbl_Approved_Date, str("SM_APPROVED_BY"),
-               rs[QStringLiteral("SM_APPROVED_DATE")].DateTime());
+    stamps_->Show_Row(rs, QStringLiteral("SM_"));
+    Show_Approved_Stamp(str("SM_APPROVED_BY"), rs[QStringLiteral("SM_APPROVED_DATE")].DateTime());
     const QString approved = str("SM_APPROVED_YN");
     chk_active->setEnabled(approveMode_);
     // A row without an approval flag leaves the label and the buttons as
@@ -504,7 +491,7 @@ void Mst_Supl::cmd_sup_Click() {
                                  "CASE WHEN SM_APPROVED_YN = 'N' THEN 'Not Approved' ELSE NULL END Status, "
                                  "SM_ADDL_1, SM_ADDL_2, SM_ADDL_3, SM_CST_NO, SM_LST_NO, SM_CATEGORY, SM_IT_PAN, "
                                  "SM_COMPANY_TYPE, SM_TAX_STATUS FROM ZB_SUPLMST ORDER BY SM_NAME"),
-                  Conn(), 3, QStringLiteral("Select Supplier"), 500, 500);
+                  App_Conn(), 3, QStringLiteral("Select Supplier"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     txt_sup_code->setText(pick.Get_Column_1());
     txt_sup_name->setText(pick.Chosen() ? pick.Get_Column_2() : QString());
@@ -520,7 +507,7 @@ void Mst_Supl::Cmd_Cat_Click() {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT SM_DESC Description, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 23 "
                                  "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
-                  Conn(), 1, QStringLiteral("Select Supplier category"), 500, 500);
+                  App_Conn(), 1, QStringLiteral("Select Supplier category"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     Txt_Cat->setText(pick.Get_Column_1());
     Set_Tag(Txt_Cat, pick.Chosen() ? pick.Get_Column_2() : QString());
@@ -531,7 +518,7 @@ void Mst_Supl::cmdCompType_Click() {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT SM_DESC Description, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 40 "
                                  "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
-                  Conn(), 1, QStringLiteral("Select Supplier category"), 500, 500);
+                  App_Conn(), 1, QStringLiteral("Select Supplier category"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     txtCompType->setText(pick.Get_Column_1());
     Set_Tag(txtCompType, pick.Chosen() ? pick.Get_Column_2() : QString());
@@ -562,7 +549,7 @@ bool Mst_Supl::Validate_Supplier() {
 }
 
 void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
-    auto& c = Conn();
+    auto& c = App_Conn();
     const QVariantList fields = {
         txt_sup_name->text().trimmed(),
         Txt_Add[0]->text().trimmed(), Txt_Add[1]->text().trimmed(), Txt_Add[2]->text().trimmed(),
@@ -606,27 +593,26 @@ void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
 void Mst_Supl::cmd_save_Click() {
     if (!Validate_Supplier()) return;
     if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo) != vbYes) return;
-    auto& c = Conn();
+    auto& c = App_Conn();
     QString failure;
     QDateTime now;
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         now = c.ServerNow();
         Write_Supplier_Row(now);
         Save_Sister_Company();
         Save_PayTO();
         Save_Supporting();
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         failure = Error_Description(e);
     }
     if (!failure.isEmpty()) {
-        Clear_Stamp(Lbl_UpdBy, Lbl_UpdDate);
+        stamps_->Clear_Update();
         MsgBox(QStringLiteral("Error : ") + failure);
         return;
     }
-    if (existing_) Show_Stamp(Lbl_UpdBy, Lbl_UpdDate, g_UserShortName, now);
+    if (existing_) stamps_->Show_Updated();
     // The supporting papers as stored, with the numbers given to new ones.
     Populate_Supporting();
     MsgBox(QStringLiteral("Record Saved."), vbInformation, Title);
@@ -641,11 +627,11 @@ void Mst_Supl::cmd_save_Click() {
 // is not approved (and stamped) a second time.
 void Mst_Supl::Cmd_Approve_Click() {
     if (!approveMode_ || viewOnly_) return;
-    auto& c = Conn();
+    auto& c = App_Conn();
     QString failure;
     QDateTime now;
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         now = c.ServerNow();
         const QString code = txt_sup_code->text().trimmed();
         const long n = c.Execute(QStringLiteral("UPDATE ZB_SUPLMST SET SM_APPROVED_YN = 'Y', SM_APPROVED_BY = ?, "
@@ -655,9 +641,8 @@ void Mst_Supl::Cmd_Approve_Click() {
         if (n != 1)
             throw orv::db::DbError(orv::db::ErrGeneric,
                                    QStringLiteral("Supplier %1 is not on file or is approved already").arg(code));
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         failure = Error_Description(e);
     }
     if (!failure.isEmpty()) {
@@ -668,7 +653,7 @@ void Mst_Supl::Cmd_Approve_Click() {
     chk_active->setEnabled(true);
     Lbl_Approved->setText(QStringLiteral("Approved"));
     approval_ = QStringLiteral("Y");
-    Show_Stamp(Lbl_Approved_By, Lbl_Approved_Date, g_UserShortName, now);
+    Show_Approved_Stamp(g_UserShortName, now);
     Cmd_Approve->setEnabled(false);
 }
 

@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class Stamp_Box;
 
 namespace orv::ui {
 class SSTab;
@@ -57,7 +58,7 @@ private:
     void Show_Sister_Frame(const QString& categoryCode);
     void Set_Code_Locked(bool locked);
     void Show_New_Supplier_Stamps();
-    void Clear_Stamp(QLabel* by, QLabel* date);
+    void Show_Approved_Stamp(const QString& by, const QDateTime& when);
 
     // The three lists.
     void Init_Sister_Grid();
@@ -94,10 +95,7 @@ private:
     QPushButton* cmd_team = nullptr;
     QLineEdit* txt_loc = nullptr;
     QPushButton* cmd_loc = nullptr;
-    QLabel* Lbl_Enterby = nullptr;
-    QLabel* Lbl_EnterDate = nullptr;
-    QLabel* Lbl_UpdBy = nullptr;
-    QLabel* Lbl_UpdDate = nullptr;
+    Stamp_Box* stamps_ = nullptr;
     QLabel* Lbl_Approved_By = nullptr;
     QLabel* Lbl_Approved_Date = nullptr;
     orv::ui::SSTab* SSTab1 = nullptr;

@@ -4,11 +4,10 @@
 // through the supplier's save, which rewrites them in its transaction.
 #include "masters/Mst_Supl.h"
 
+#include "app/App_Conn.h"
 #include "app/Lov_Access.h"
 #include "app/Name_Lookups.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
-#include "app/Session_State.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -19,8 +18,6 @@
 using namespace orv::ui;
 
 namespace {
-
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
 // VSF_Supporting: the tick, the paper's name, and its number (hidden), which
 // documents refer to and which therefore stays with the paper.
@@ -83,7 +80,7 @@ void Mst_Supl::Init_Sister_Grid() {
 
 void Mst_Supl::Populate_PayTo() {
     Init_PayTo_Grid();
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SP_PAYTO FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"), {txt_sup_code->text()});
     VSFlexGrid& g = *Vsf_PayTo;
     g.SetRows(rs.RecordCount() + 2);
@@ -93,7 +90,7 @@ void Mst_Supl::Populate_PayTo() {
 
 void Mst_Supl::Populate_Supporting() {
     Init_Supporting_Grid();
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SP_SUPPORTING_ID, SP_SUPPORTING_NAME, SP_ACTIVE FROM ZB_SUPLMST_SUPPORTING "
                            "WHERE SP_SUPL_CODE = ? ORDER BY SP_SUPPORTING_ID"),
             {txt_sup_code->text()});
@@ -114,7 +111,7 @@ void Mst_Supl::Populate_Sister_Company() {
     VSFlexGrid& g = *VSF_Sister;
     g.SetRows(2);
     g.Clear(1, 1);
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SS_SISTER_COMPANY FROM ZB_SUPLMST_SISTER_COMPANIES WHERE SS_SUPPLIER_CODE = ?"),
             {txt_sup_code->text()});
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
@@ -154,7 +151,7 @@ void Mst_Supl::Pick_Sister_Company() {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT SM_SUPPLIER_CODE Code, SM_NAME Name FROM ZB_SUPLMST "
                                  "WHERE SM_CATEGORY = '1' AND SM_ACTIVE_YN = 'Y'"),
-                  Conn(), 2, QString(), 0, 0);
+                  App_Conn(), 2, QString(), 0, 0);
     const Lov_Picker pick = Get_Lov_Object();
     g.SetTextMatrix(row, 0, pick.Get_Column_1());
     g.SetTextMatrix(row, 1, pick.Chosen() ? pick.Get_Column_2() : QString());
@@ -164,7 +161,7 @@ void Mst_Supl::Pick_Sister_Company() {
 // ---------------------------------------------------------------- saving
 
 void Mst_Supl::Save_Sister_Company() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     const QString code = txt_sup_code->text();
     c.Execute(QStringLiteral("DELETE FROM ZB_SUPLMST_SISTER_COMPANIES WHERE SS_SUPPLIER_CODE = ?"), {code});
     const VSFlexGrid& g = *VSF_Sister;
@@ -178,7 +175,7 @@ void Mst_Supl::Save_Sister_Company() {
 }
 
 void Mst_Supl::Save_PayTO() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     const QString code = txt_sup_code->text();
     c.Execute(QStringLiteral("DELETE FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"), {code});
     const VSFlexGrid& g = *Vsf_PayTo;
@@ -193,7 +190,7 @@ void Mst_Supl::Save_PayTO() {
 // the next number above every number the supplier's papers have had, so a
 // document's reference never comes to name another paper.
 void Mst_Supl::Save_Supporting() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     const QString code = txt_sup_code->text();
     VSFlexGrid& g = *VSF_Supporting;
     int top = 0;

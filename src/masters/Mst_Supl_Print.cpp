@@ -2,6 +2,7 @@
 // printed on the dot-matrix printer.
 #include "masters/Mst_Supl.h"
 
+#include "app/Form_Utilities.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "masters/Party_Rules.h"
@@ -28,8 +29,8 @@ void Mst_Supl::cmd_print_Click() {
         orv::parties::Supplier_Sheet s;
         s.code = txt_sup_code->text();
         s.name = txt_sup_name->text();
-        s.enteredBy = Lbl_Enterby->text();
-        s.enteredDate = QLocale(QLocale::English).toDateTime(Lbl_EnterDate->text(), QStringLiteral("dd-MMM-yyyy hh:mm"));
+        s.enteredBy = stamps_->Lbl_Enterby->text();
+        s.enteredDate = QLocale(QLocale::English).toDateTime(stamps_->Lbl_EnterDate->text(), QStringLiteral("dd-MMM-yyyy hh:mm"));
         s.active = chk_active->isChecked();
         s.approvalCaption = Lbl_Approved->text();
         s.cst = txt_cst->text();
