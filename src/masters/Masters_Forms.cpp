@@ -6,6 +6,7 @@
 #include "masters/Mst_Related_Party.h"
 #include "masters/Mst_Supl.h"
 #include "masters/Sys_Para.h"
+#include "masters/Upd_Address.h"
 #include "platform/ui/Form.h"
 
 void Register_Masters_Forms() {
@@ -16,4 +17,5 @@ void Register_Masters_Forms() {
     orv::ui::Register_Form_Class<Mst_Depositors>();
     orv::ui::Register_Form_Class<Mst_Other_Parties>();
     orv::ui::Register_Form_Class<Fpartyos>();
+    orv::ui::Register_Form_Class<Upd_Address>();
 }
