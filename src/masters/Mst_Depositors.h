@@ -1,11 +1,10 @@
 #pragma once
+#include "masters/Party_Fields.h"
 #include "platform/ui/Form.h"
 
-class QCheckBox;
-class Stamp_Box;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
+class Stamp_Box;
 
 // "Loan Depositor": the depositors, who lend money to the group's
 // companies. A depositor is found through the search list (its code shows
@@ -32,34 +31,12 @@ private:
     bool viewOnly_ = false;   // read once, when the form opens
     bool existing_ = false;
 
+    Stamp_Box* stamps_ = nullptr;
     QLineEdit* Txt_Code = nullptr;
     QLineEdit* Txt_Name = nullptr;
-    QPushButton* Cmd_Code = nullptr;
     QLineEdit* Txt_Source = nullptr;
     QLineEdit* txt_parent = nullptr;
-    QPushButton* cmd_parent = nullptr;
-    QLineEdit* Txt_Add[5] = {};
-    QLineEdit* Txt_State = nullptr;
-    QPushButton* Cmd_State = nullptr;
-    QLineEdit* Txt_Pin = nullptr;
-    QRadioButton* OptCompany = nullptr;
-    QRadioButton* optOther = nullptr;
     QLineEdit* Txt_Pan = nullptr;
-    QLineEdit* txt_related_party = nullptr;
-    QLineEdit* txt_related_pname = nullptr;
-    QPushButton* cmd_related_party = nullptr;
-    QLineEdit* txt_team = nullptr;
-    QPushButton* cmd_team = nullptr;
-    QLineEdit* txt_loc = nullptr;
-    QPushButton* cmd_loc = nullptr;
-    QLineEdit* txtCompType = nullptr;
-    QPushButton* cmdCompType = nullptr;
-    QCheckBox* Chk_tds_Reqd = nullptr;
-    QLineEdit* txt_TaxCode = nullptr;
-    QPushButton* cmdTaxCode = nullptr;
-    QLineEdit* txt_TaxDesc = nullptr;
-    Stamp_Box* stamps_ = nullptr;
+    orv::parties::Party_Controls party_;
     QPushButton* cmd_save = nullptr;
-    QPushButton* Cmd_Clear = nullptr;
-    QPushButton* Cmd_Close = nullptr;
 };

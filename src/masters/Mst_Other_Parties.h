@@ -1,11 +1,10 @@
 #pragma once
+#include "masters/Party_Fields.h"
 #include "platform/ui/Form.h"
 
-class QCheckBox;
-class Stamp_Box;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
+class Stamp_Box;
 
 // "Enter Other Parties": payees and payers that are neither clients,
 // suppliers, employees nor depositors, with what tax deducted at source
@@ -34,32 +33,12 @@ private:
     bool viewOnly_ = false;   // read once, when the form opens
     bool existing_ = false;
 
+    Stamp_Box* stamps_ = nullptr;
     QLineEdit* Txt_Name = nullptr;
-    QPushButton* Cmd_Code = nullptr;
     QLineEdit* Txt_Code = nullptr;
     QLineEdit* txt_type = nullptr;
-    QPushButton* Cmd_type = nullptr;
     QLineEdit* txt_pan_gir_no = nullptr;
-    QLineEdit* Txt_Add[5] = {};
-    QLineEdit* Txt_State = nullptr;
-    QPushButton* Cmd_State = nullptr;
-    QLineEdit* Txt_Pin = nullptr;
-    QRadioButton* OptCompany = nullptr;
-    QRadioButton* optOther = nullptr;
-    QLineEdit* txt_related_party = nullptr;
-    QPushButton* cmd_related_party = nullptr;
-    QLineEdit* txt_related_pname = nullptr;
-    QLineEdit* txt_team = nullptr;
-    QPushButton* cmd_team = nullptr;
-    QLineEdit* txt_loc = nullptr;
-    QPushButton* cmd_loc = nullptr;
-    QLineEdit* txtCompType = nullptr;
-    QPushButton* cmdCompType = nullptr;
-    QCheckBox* Chk_tds_Reqd = nullptr;
-    QLineEdit* txt_TaxCode = nullptr;
-    QPushButton* cmdTaxCode = nullptr;
-    QLineEdit* txt_TaxDesc = nullptr;
-    Stamp_Box* stamps_ = nullptr;
+    orv::parties::Party_Controls party_;
     QPushButton* cmd_save = nullptr;
     QPushButton* Cmd_Clear = nullptr;
     QPushButton* Cmd_Close = nullptr;

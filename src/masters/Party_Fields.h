@@ -2,9 +2,16 @@
 #include <QString>
 #include <QVariantList>
 
+class QBoxLayout;
+class QCheckBox;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QWidget;
+
+namespace orv::db { class Recordset; }
+namespace orv::ui { class Form_Rows; }
 
 // The fields the supplier, depositor and other-party masters share: the
 // pick lists of their coded fields and the address frame.
@@ -28,11 +35,55 @@ bool Pick_Location(QLineEdit* box);
 // lookup record type 1 other than "00", by code, into the box and its Tag.
 bool Pick_It_State(QLineEdit* box, const QString& title = QStringLiteral("Select IT State"));
 
+// Statements over a list of columns, every value a placeholder:
+// "INSERT INTO t (a, b) VALUES (?, ?)" and "UPDATE t SET a = ?, b = ? WHERE ...".
+QString Insert_Sql(const QString& table, const QStringList& columns);
+QString Update_Sql(const QString& table, const QStringList& columns, const QString& where);
+
 // The name of an income-tax state; empty for an empty or unknown code.
 QString It_State_Desc(const QString& code);
 
 // The frame "Address" of the five address lines, Txt_Add1 to Txt_Add5
 // ("Flat/Door" to "City/Town", 25 characters each), put into boxes[].
 QGroupBox* Address_Frame(QWidget* parent, QLineEdit* boxes[5]);
+
+// The controls the depositor and other-party masters share, in the order
+// they are laid out: the address frame, state, PIN, tax status, related
+// party, team, location, the hidden company type, and the frame
+// "Witholding Tax " with the TDS flag and tax code. Their pick buttons are
+// connected to their lists.
+struct Party_Controls {
+    QLineEdit* Txt_Add[5] = {};
+    QLineEdit* Txt_State = nullptr;
+    QPushButton* Cmd_State = nullptr;
+    QLineEdit* Txt_Pin = nullptr;
+    QRadioButton* OptCompany = nullptr;
+    QRadioButton* optOther = nullptr;
+    QLineEdit* txt_related_party = nullptr;
+    QLineEdit* txt_related_pname = nullptr;
+    QLineEdit* txt_team = nullptr;
+    QLineEdit* txt_loc = nullptr;
+    QLineEdit* txtCompType = nullptr;
+    QCheckBox* Chk_tds_Reqd = nullptr;
+    QLineEdit* txt_TaxCode = nullptr;
+    QLineEdit* txt_TaxDesc = nullptr;
+
+    // Lays out the rows from the address to the company type (the PAN row,
+    // whose place differs, is the form's), and the tax frame under the rows.
+    void Add_Rows(QWidget* form, orv::ui::Form_Rows& rows, const QString& stateTitle);
+    void Add_Tax_Frame(QWidget* form, QBoxLayout& outer);
+    // A new party: every box empty, "Other" chosen, TDS not required.
+    void Clear();
+    // Shows the row's columns of these fields: prefix + addressStem + 1..5
+    // (DE_ADD1, OP_ADDR1), then STATE, PIN, TAX_STATUS, RELATED_PARTY, TEAM,
+    // LOCATION, COMPANY_TYPE, TDS_YN, TAXCODE and the tax code's XM_TAXDESC,
+    // each description looked up; a code no longer on file shows an empty
+    // description and keeps the code.
+    void Show_Row(const orv::db::Recordset& rs, const QString& prefix, const QString& addressStem);
+    // Those columns, and the values a save writes into them in that order
+    // (typed texts without surrounding blanks, codes as held).
+    static QStringList Columns(const QString& prefix, const QString& addressStem);
+    QVariantList Values() const;
+};
 
 } // namespace orv::parties
