@@ -195,6 +195,20 @@ void AddPartyMigrations(std::vector<Migration>& out) {
             " TA_PAN VARCHAR(40),"
             " PRIMARY KEY (TA_TRXID, TA_SRNO))"));
     }});
+    // Addresses stored in the older layout have lines longer than the 25
+    // characters the masters now type; the first three lines take them until
+    // they are moved into the five-line layout. (SQLite keeps any length.)
+    out.push_back({7004, "old-layout address lines up to 60 characters", [](orv::db::Connection& c) {
+        if (!c.isPostgres()) return;
+        const char* lines[][4] = {{"ZB_DEPOSITORS", "DE_ADD1", "DE_ADD2", "DE_ADD3"},
+                                  {"ZB_SUPLMST", "SM_ADDL_1", "SM_ADDL_2", "SM_ADDL_3"},
+                                  {"ZB_OTHER_PARTIES", "OP_ADDR1", "OP_ADDR2", "OP_ADDR3"},
+                                  {"ZB_FIN_TDS_ADDRESS", "TA_ADD1", "TA_ADD2", "TA_ADD3"}};
+        for (const auto& t : lines)
+            for (int i = 1; i < 4; ++i)
+                Ddl(c, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(60) ")
+                           .arg(QLatin1String(t[0]), QLatin1String(t[i])));
+    }});
 }
 
 } // namespace orv::schema
