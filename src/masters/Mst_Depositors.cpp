@@ -8,7 +8,6 @@
 #include "masters/Party_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -103,11 +102,8 @@ int Mst_Depositors::get_new_party_code() { return orv::parties::Next_Depositor_C
 
 void Mst_Depositors::cmd_save_Click() {
     if (viewOnly_) return;
-    auto& c = App_Conn();
-    QString failure, code;
-    try {
-        orv::db::Transaction trx(c);
-        const QDateTime now = c.ServerNow();
+    QString code;
+    const auto failure = orv::parties::Save_In_Transaction([&](orv::db::Connection& c, const QDateTime& now) {
         if (existing_) {
             code = Txt_Code->text();
         } else {
@@ -132,12 +128,9 @@ void Mst_Depositors::cmd_save_Click() {
             columns << QStringLiteral("DE_ENTERED_BY") << QStringLiteral("DE_ENTERED_DATE") << QStringLiteral("DE_CODE");
             c.Execute(orv::parties::Insert_Sql(QStringLiteral("ZB_DEPOSITORS"), columns), values);
         }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        failure = Error_Description(e);
-    }
-    if (!failure.isEmpty()) {
-        MsgBox(QStringLiteral("Error : ") + failure);
+    });
+    if (failure) {
+        MsgBox(QStringLiteral("Error : ") + *failure);
         return;
     }
     if (existing_) {

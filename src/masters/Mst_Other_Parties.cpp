@@ -7,7 +7,6 @@
 #include "masters/Party_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -109,12 +108,8 @@ int Mst_Other_Parties::get_new_party_code() { return orv::parties::Next_Other_Pa
 
 void Mst_Other_Parties::cmd_save_Click() {
     if (viewOnly_) return;
-    auto& c = App_Conn();
-    QString failure;
     int code = Txt_Code->text().trimmed().toInt();
-    try {
-        orv::db::Transaction trx(c);
-        const QDateTime now = c.ServerNow();
+    const auto failure = orv::parties::Save_In_Transaction([&](orv::db::Connection& c, const QDateTime& now) {
         if (!existing_ && Txt_Code->text().trimmed().isEmpty()) {
             // Taken while no one else can add a party.
             c.LockTableForWrite(QStringLiteral("ZB_OTHER_PARTIES"));
@@ -134,13 +129,10 @@ void Mst_Other_Parties::cmd_save_Click() {
             columns << QStringLiteral("OP_ENTERED_BY") << QStringLiteral("OP_ENTERED_DATE") << QStringLiteral("OP_PARTY_CODE");
             c.Execute(orv::parties::Insert_Sql(QStringLiteral("ZB_OTHER_PARTIES"), columns), values);
         }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        failure = Error_Description(e);
-    }
-    if (!failure.isEmpty()) {
+    });
+    if (failure) {
         stamps_->Clear_Update();
-        MsgBox(failure, vbInformation);
+        MsgBox(*failure, vbInformation);
         return;
     }
     Txt_Code->setText(QString::number(code));

@@ -6,16 +6,13 @@
 #include "masters/Party_Fields.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Validate.h"
 
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,34 +24,21 @@ Mst_Related_Party::Mst_Related_Party() {
     auto* outer = new QVBoxLayout(this);
     stamps_ = new Stamp_Box(*this, *outer);
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Party Code"), this), 0, 0);
-    txt_party_code = Named(new QLineEdit(this), "txt_party_code");
-    txt_party_code->setMaxLength(6);
-    grid->addWidget(txt_party_code, 0, 1);
-    Cmd_type = Named(new QPushButton(QStringLiteral("..."), this), "Cmd_type");
-    Cmd_type->setFixedWidth(28);
-    grid->addWidget(Cmd_type, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Name"), this), 1, 0);
-    txt_party_name = Named(new QLineEdit(this), "txt_party_name");
-    txt_party_name->setMaxLength(100);
+    Form_Rows rows(this);
+    const Pick_Row code = rows.Pick("txt_party_code", "Cmd_type", QStringLiteral("Party Code"), {.max = 6});
+    txt_party_code = code.box;
+    Cmd_type = code.button;
+    txt_party_name = rows.Text("txt_party_name", QStringLiteral("Name"), {.max = 100});
     txt_party_name->setMinimumWidth(360);
-    grid->addWidget(txt_party_name, 1, 1, 1, 2);
-    outer->addLayout(grid);
+    outer->addLayout(rows.Layout());
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmd_save = Named(new QPushButton(this), "cmd_save");
-    cmd_clear = Named(new QPushButton(this), "cmd_clear");
-    cmd_close = Named(new QPushButton(this), "cmd_close");
+    Button_Strip strip(this, *outer);
+    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { cmd_save_Click(); });
+    cmd_clear = strip.Add("cmd_clear", "CLEAR", QStringLiteral("Clear"), [this] { cmd_clear_Click(); });
+    cmd_close = strip.Add("cmd_close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     cmd_save->setShortcut(QKeySequence(QStringLiteral("Alt+S")));
     cmd_clear->setShortcut(QKeySequence(QStringLiteral("Alt+E")));
     cmd_close->setShortcut(QKeySequence(QStringLiteral("Alt+C")));
-    buttons->addWidget(Picture_Button_Panel(cmd_save, QStringLiteral("SAVE"), QStringLiteral("&Save")));
-    buttons->addWidget(Picture_Button_Panel(cmd_clear, QStringLiteral("CLEAR"), QStringLiteral("Cl&ear")));
-    buttons->addWidget(Picture_Button_Panel(cmd_close, QStringLiteral("CLOSE"), QStringLiteral("&Close")));
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
 
     setTabOrder(txt_party_code, Cmd_type);
     setTabOrder(Cmd_type, txt_party_name);
@@ -63,9 +47,6 @@ Mst_Related_Party::Mst_Related_Party() {
         if (txt_party_code->text() != codeOnEntry_) Load_Related_Party();
     });
     On(Cmd_type, &QPushButton::clicked, this, [this] { Cmd_type_Click(); });
-    On(cmd_save, &QPushButton::clicked, this, [this] { cmd_save_Click(); });
-    On(cmd_clear, &QPushButton::clicked, this, [this] { cmd_clear_Click(); });
-    On(cmd_close, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void Mst_Related_Party::Form_Load() {
@@ -119,32 +100,23 @@ bool Mst_Related_Party::Validate_Related_Party() {
 }
 
 void Mst_Related_Party::cmd_save_Click() {
-    if (!Validate_Related_Party()) return;
-    auto& c = App_Conn();
-    QString failure;
-    try {
-        orv::db::Transaction trx(c);
-        const QDateTime now = c.ServerNow();
-        const QString code = txt_party_code->text();
-        const QString name = txt_party_name->text().trimmed();
-        if (existing_) {
-            if (c.Execute(QStringLiteral("UPDATE ZB_RELATED_PARTY SET RP_NAME = ?, RP_UPDATED_BY = ?, RP_UPDATED_DATE = ? "
-                                         "WHERE RP_CODE = ?"),
-                          {name, g_UserShortName, now, code}) != 1)
-                throw orv::db::DbError(orv::db::ErrGeneric,
-                                       QStringLiteral("Related party %1 is no longer on file").arg(code));
-        } else {
+    if (viewOnly_ || !Validate_Related_Party()) return;
+    const QString code = txt_party_code->text();
+    const QString name = txt_party_name->text().trimmed();
+    const auto failure = orv::parties::Save_In_Transaction([&](orv::db::Connection& c, const QDateTime& now) {
+        if (!existing_) {
             c.Execute(QStringLiteral("INSERT INTO ZB_RELATED_PARTY (RP_CODE, RP_NAME, RP_ENTERED_BY, RP_ENTERED_DATE) "
                                      "VALUES (?, ?, ?, ?)"),
                       {code, name, g_UserShortName, now});
+        } else if (c.Execute(QStringLiteral("UPDATE ZB_RELATED_PARTY SET RP_NAME = ?, RP_UPDATED_BY = ?, "
+                                            "RP_UPDATED_DATE = ? WHERE RP_CODE = ?"),
+                             {name, g_UserShortName, now, code}) != 1) {
+            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Related party %1 is no longer on file").arg(code));
         }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        failure = Error_Description(e);
-    }
-    if (!failure.isEmpty()) {
+    });
+    if (failure) {
         stamps_->Clear_Update();
-        MsgBox(QStringLiteral("Error : ") + failure);
+        MsgBox(QStringLiteral("Error : ") + *failure);
         return;
     }
     if (existing_) stamps_->Show_Updated();

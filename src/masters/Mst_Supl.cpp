@@ -55,6 +55,11 @@ QPushButton* Dots(QWidget* parent, const char* name) {
 
 QString Yn(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); }
 
+QString Sundry_By_Desc_Sql() {
+    return QStringLiteral("SELECT SM_DESC Description, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
+                          "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC");
+}
+
 bool Is_Broker_Category(const QString& code) {
     bool ok = false;
     return code.trimmed().toInt(&ok) == 1 && ok;
@@ -502,26 +507,15 @@ void Mst_Supl::cmd_sup_Click() {
     Set_Code_Locked(existing_);
 }
 
-// The category list shows the description first and keeps the code behind it.
+// The category and company-type lists show the description first and keep
+// the code behind it.
 void Mst_Supl::Cmd_Cat_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT SM_DESC Description, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 23 "
-                                 "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
-                  App_Conn(), 1, QStringLiteral("Select Supplier category"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    Txt_Cat->setText(pick.Get_Column_1());
-    Set_Tag(Txt_Cat, pick.Chosen() ? pick.Get_Column_2() : QString());
+    Pick_Into(Txt_Cat, Sundry_By_Desc_Sql(), {23}, QStringLiteral("Select Supplier category"), 2, 1, 1);
     Show_Sister_Frame(Tag(Txt_Cat));
 }
 
 void Mst_Supl::cmdCompType_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT SM_DESC Description, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 40 "
-                                 "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
-                  App_Conn(), 1, QStringLiteral("Select Supplier category"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    txtCompType->setText(pick.Get_Column_1());
-    Set_Tag(txtCompType, pick.Chosen() ? pick.Get_Column_2() : QString());
+    Pick_Into(txtCompType, Sundry_By_Desc_Sql(), {40}, QStringLiteral("Select Supplier category"), 2, 1, 1);
 }
 
 bool Mst_Supl::Validate_Supplier() {
@@ -550,7 +544,18 @@ bool Mst_Supl::Validate_Supplier() {
 
 void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
     auto& c = App_Conn();
-    const QVariantList fields = {
+    const QString code = txt_sup_code->text();
+    QStringList columns = {
+        QStringLiteral("SM_NAME"), QStringLiteral("SM_ADDL_1"), QStringLiteral("SM_ADDL_2"), QStringLiteral("SM_ADDL_3"),
+        QStringLiteral("SM_ADDL_4"), QStringLiteral("SM_ADDL_5"), QStringLiteral("SM_STATE"), QStringLiteral("SM_PIN"),
+        QStringLiteral("SM_CST_NO"), QStringLiteral("SM_LST_NO"), QStringLiteral("SM_CATEGORY"), QStringLiteral("SM_IT_PAN"),
+        QStringLiteral("SM_COMPANY_TYPE"), QStringLiteral("SM_TAX_STATUS"), QStringLiteral("SM_RELATED_PARTY"),
+        QStringLiteral("SM_TAX_CODE"), QStringLiteral("SM_ACTIVE_YN"), QStringLiteral("SM_TEAM"),
+        QStringLiteral("SM_LOCATION"), QStringLiteral("SM_PHONE"), QStringLiteral("SM_CONTACT_PERSON"),
+        QStringLiteral("SM_EMAILID"), QStringLiteral("SM_SERVICE_TAX_YN"), QStringLiteral("SM_SERVICE_TAX_NO"),
+        QStringLiteral("SM_TDS_YN"), QStringLiteral("SM_GST_STATE"), QStringLiteral("SM_GSTIN"),
+        QStringLiteral("SM_COMPOSITION_DEALER_YN"), QStringLiteral("SM_FORCE_RCM_YN")};
+    QVariantList values = {
         txt_sup_name->text().trimmed(),
         Txt_Add[0]->text().trimmed(), Txt_Add[1]->text().trimmed(), Txt_Add[2]->text().trimmed(),
         Txt_Add[3]->text().trimmed(), Txt_Add[4]->text().trimmed(),
@@ -561,55 +566,34 @@ void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
         Txt_Phone->text().trimmed(), Txt_Contact_Person->text().trimmed(), txt_Email->text().trimmed(),
         Yn(Chk_Service_Tax_Mand), Txt_Serv_Tax_No->text().trimmed(), Yn(Chk_tds_Reqd), Txt_GstStatecode->text(),
         Txt_GSTIN->text(), Yn(Chk_Comp), Yn(Chk_ForceRCM)};
-    static const QString columns = QStringLiteral(
-        "SM_NAME, SM_ADDL_1, SM_ADDL_2, SM_ADDL_3, SM_ADDL_4, SM_ADDL_5, SM_STATE, SM_PIN, SM_CST_NO, SM_LST_NO, "
-        "SM_CATEGORY, SM_IT_PAN, SM_COMPANY_TYPE, SM_TAX_STATUS, SM_RELATED_PARTY, SM_TAX_CODE, SM_ACTIVE_YN, SM_TEAM, "
-        "SM_LOCATION, SM_PHONE, SM_CONTACT_PERSON, SM_EMAILID, SM_SERVICE_TAX_YN, SM_SERVICE_TAX_NO, SM_TDS_YN, "
-        "SM_GST_STATE, SM_GSTIN, SM_COMPOSITION_DEALER_YN, SM_FORCE_RCM_YN");
     if (existing_) {
-        QString set = columns;
-        set.replace(QStringLiteral(", "), QStringLiteral(" = ?, "));
-        QVariantList values = fields;
-        values << g_UserShortName << now << txt_sup_code->text().trimmed();
-        const long n = c.Execute(QStringLiteral("UPDATE ZB_SUPLMST SET %1 = ?, SM_UPDATED_BY = ?, SM_UPDATED_DATE = ? "
-                                                "WHERE UPPER(SM_SUPPLIER_CODE) = UPPER(?)")
-                                     .arg(set),
-                                 values);
-        if (n != 1)
-            throw orv::db::DbError(orv::db::ErrGeneric,
-                                   QStringLiteral("Supplier %1 is no longer on file").arg(txt_sup_code->text().trimmed()));
+        // The approval and the entry stamps stay as they are.
+        columns << QStringLiteral("SM_UPDATED_BY") << QStringLiteral("SM_UPDATED_DATE");
+        values << g_UserShortName << now << code.trimmed();
+        if (c.Execute(orv::parties::Update_Sql(QStringLiteral("ZB_SUPLMST"), columns,
+                                               QStringLiteral("UPPER(SM_SUPPLIER_CODE) = UPPER(?)")),
+                      values) != 1)
+            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Supplier %1 is no longer on file").arg(code.trimmed()));
         return;
     }
-    QVariantList values = {txt_sup_code->text()};
-    values << fields << QStringLiteral("N") << g_UserShortName << now;
-    QString marks;
-    for (int i = 0; i < values.size(); ++i) marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
-    c.Execute(QStringLiteral("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, %1, SM_APPROVED_YN, SM_ENTERED_BY, "
-                             "SM_ENTERED_DATE) VALUES (%2)")
-                  .arg(columns, marks),
-              values);
+    columns << QStringLiteral("SM_APPROVED_YN") << QStringLiteral("SM_ENTERED_BY") << QStringLiteral("SM_ENTERED_DATE")
+            << QStringLiteral("SM_SUPPLIER_CODE");
+    values << QStringLiteral("N") << g_UserShortName << now << code;
+    c.Execute(orv::parties::Insert_Sql(QStringLiteral("ZB_SUPLMST"), columns), values);
 }
 
 void Mst_Supl::cmd_save_Click() {
-    if (!Validate_Supplier()) return;
+    if (viewOnly_ || !Validate_Supplier()) return;
     if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo) != vbYes) return;
-    auto& c = App_Conn();
-    QString failure;
-    QDateTime now;
-    try {
-        orv::db::Transaction trx(c);
-        now = c.ServerNow();
+    const auto failure = orv::parties::Save_In_Transaction([this](orv::db::Connection&, const QDateTime& now) {
         Write_Supplier_Row(now);
         Save_Sister_Company();
         Save_PayTO();
         Save_Supporting();
-        trx.Commit();
-    } catch (const std::exception& e) {
-        failure = Error_Description(e);
-    }
-    if (!failure.isEmpty()) {
+    });
+    if (failure) {
         stamps_->Clear_Update();
-        MsgBox(QStringLiteral("Error : ") + failure);
+        MsgBox(QStringLiteral("Error : ") + *failure);
         return;
     }
     if (existing_) stamps_->Show_Updated();
@@ -627,33 +611,25 @@ void Mst_Supl::cmd_save_Click() {
 // is not approved (and stamped) a second time.
 void Mst_Supl::Cmd_Approve_Click() {
     if (!approveMode_ || viewOnly_) return;
-    auto& c = App_Conn();
-    QString failure;
-    QDateTime now;
-    try {
-        orv::db::Transaction trx(c);
-        now = c.ServerNow();
-        const QString code = txt_sup_code->text().trimmed();
-        const long n = c.Execute(QStringLiteral("UPDATE ZB_SUPLMST SET SM_APPROVED_YN = 'Y', SM_APPROVED_BY = ?, "
-                                                "SM_ACTIVE_YN = 'Y', SM_APPROVED_DATE = ? "
-                                                "WHERE UPPER(SM_SUPPLIER_CODE) = UPPER(?) AND SM_APPROVED_YN = 'N'"),
-                                 {g_UserShortName, now, code});
-        if (n != 1)
+    const QString code = txt_sup_code->text().trimmed();
+    QDateTime approvedAt;
+    const auto failure = orv::parties::Save_In_Transaction([&](orv::db::Connection& c, const QDateTime& now) {
+        approvedAt = now;
+        if (c.Execute(QStringLiteral("UPDATE ZB_SUPLMST SET SM_APPROVED_YN = 'Y', SM_APPROVED_BY = ?, SM_ACTIVE_YN = 'Y', "
+                                     "SM_APPROVED_DATE = ? WHERE UPPER(SM_SUPPLIER_CODE) = UPPER(?) AND SM_APPROVED_YN = 'N'"),
+                      {g_UserShortName, now, code}) != 1)
             throw orv::db::DbError(orv::db::ErrGeneric,
                                    QStringLiteral("Supplier %1 is not on file or is approved already").arg(code));
-        trx.Commit();
-    } catch (const std::exception& e) {
-        failure = Error_Description(e);
-    }
-    if (!failure.isEmpty()) {
-        MsgBox(failure, vbCritical);
+    });
+    if (failure) {
+        MsgBox(*failure, vbCritical);
         return;
     }
     chk_active->setChecked(true);
     chk_active->setEnabled(true);
     Lbl_Approved->setText(QStringLiteral("Approved"));
     approval_ = QStringLiteral("Y");
-    Show_Approved_Stamp(g_UserShortName, now);
+    Show_Approved_Stamp(g_UserShortName, approvedAt);
     Cmd_Approve->setEnabled(false);
 }
 

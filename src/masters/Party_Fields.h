@@ -1,6 +1,10 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QVariantList>
+
+#include <functional>
+#include <optional>
 
 class QBoxLayout;
 class QCheckBox;
@@ -10,7 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-namespace orv::db { class Recordset; }
+namespace orv::db { class Connection; class Recordset; }
 namespace orv::ui { class Form_Rows; }
 
 // The fields the supplier, depositor and other-party masters share: the
@@ -34,6 +38,12 @@ bool Pick_Location(QLineEdit* box);
 // "Select IT State" (or the title given): the income-tax states, the suite's
 // lookup record type 1 other than "00", by code, into the box and its Tag.
 bool Pick_It_State(QLineEdit* box, const QString& title = QStringLiteral("Select IT State"));
+
+// Runs a save's statements in one transaction, handing them the server's
+// time. Nothing when it committed; otherwise it has rolled back and the
+// failure's description comes back, for the form to report once no
+// transaction is open.
+std::optional<QString> Save_In_Transaction(const std::function<void(orv::db::Connection&, const QDateTime&)>& write);
 
 // Statements over a list of columns, every value a placeholder:
 // "INSERT INTO t (a, b) VALUES (?, ?)" and "UPDATE t SET a = ?, b = ? WHERE ...".
