@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
@@ -20,12 +21,10 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,22 +35,6 @@ using namespace orv::ui;
 namespace {
 
 const QString Title = QStringLiteral("Define Supplier");
-
-QLineEdit* Box(QWidget* parent, const char* name, int maxLength, bool readOnly = false) {
-    auto* b = Named(new QLineEdit(parent), name);
-    if (maxLength > 0) b->setMaxLength(maxLength);
-    if (readOnly) {
-        b->setReadOnly(true);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
-    return b;
-}
-
-QPushButton* Dots(QWidget* parent, const char* name) {
-    auto* b = Named(new QPushButton(QStringLiteral("...."), parent), name);
-    b->setFixedWidth(34);
-    return b;
-}
 
 QString Yn(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); }
 
@@ -82,138 +65,95 @@ Mst_Supl::Mst_Supl() {
     approvedRow->addWidget(Lbl_Approved_Date);
     outer->addLayout(approvedRow);
 
-    // The upper part.
-    auto* upper = new QGridLayout;
-    int r = 0;
-    upper->addWidget(new QLabel(QStringLiteral("Supplier Code"), this), r, 0);
-    txt_sup_code = Box(this, "txt_sup_code", 6);
-    upper->addWidget(txt_sup_code, r, 1);
-    cmd_sup = Dots(this, "cmd_sup");
-    upper->addWidget(cmd_sup, r, 2);
-    chk_active = Named(new QCheckBox(QStringLiteral("Active"), this), "chk_active");
-    upper->addWidget(chk_active, r, 3);
+    // The upper part: the supplier's identity and address, then the tax
+    // status, team and location beside them.
+    auto* upper = new QHBoxLayout;
+    Form_Rows main(this);
+    const Pick_Row code = main.Pick("txt_sup_code", "cmd_sup", QStringLiteral("Supplier Code"), {.max = 6});
+    txt_sup_code = code.box;
+    cmd_sup = code.button;
+    chk_active = main.Check("chk_active", QStringLiteral("Active"));
     Lbl_Approved = Named(new QLabel(QStringLiteral("Not Approved"), this), "Lbl_Approved");
-    upper->addWidget(Lbl_Approved, r, 4);
-    ++r;
-    upper->addWidget(new QLabel(QStringLiteral("Supplier Name"), this), r, 0);
-    txt_sup_name = Box(this, "txt_sup_name", 100);
+    main.Add(Lbl_Approved);
+    txt_sup_name = main.Text("txt_sup_name", QStringLiteral("Supplier Name"), {.max = 100});
     txt_sup_name->setMinimumWidth(320);
-    upper->addWidget(txt_sup_name, r++, 1, 1, 4);
-
-    QGroupBox* address = orv::parties::Address_Frame(this, Txt_Add);
-    auto* ag = static_cast<QGridLayout*>(address->layout());
-    ag->addWidget(new QLabel(QStringLiteral("State"), address), 5, 0);
-    Txt_State = Box(address, "Txt_State", 0, true);
-    ag->addWidget(Txt_State, 5, 1);
-    Cmd_State = Dots(address, "Cmd_State");
-    ag->addWidget(Cmd_State, 5, 2);
-    ag->addWidget(new QLabel(QStringLiteral("Pin "), address), 6, 0);
-    Txt_Pin = Box(address, "Txt_Pin", 6);
-    ag->addWidget(Txt_Pin, 6, 1);
-    upper->addWidget(address, r, 0, 1, 3);
-
-    auto* side = new QGridLayout;
-    OptCompany = Named(new QRadioButton(QStringLiteral("Company"), this), "OptCompany");
-    optOther = Named(new QRadioButton(QStringLiteral("Other"), this), "optOther");
-    side->addWidget(OptCompany, 0, 0);
-    side->addWidget(optOther, 0, 1);
-    side->addWidget(new QLabel(QStringLiteral("Team"), this), 1, 0);
-    txt_team = Box(this, "txt_team", 0, true);
-    side->addWidget(txt_team, 1, 1);
-    cmd_team = Dots(this, "cmd_team");
-    side->addWidget(cmd_team, 1, 2);
-    side->addWidget(new QLabel(QStringLiteral("Location"), this), 2, 0);
-    txt_loc = Box(this, "txt_loc", 0, true);
-    side->addWidget(txt_loc, 2, 1);
-    cmd_loc = Dots(this, "cmd_loc");
-    side->addWidget(cmd_loc, 2, 2);
-    upper->addLayout(side, r, 3, 1, 2);
+    main.Add(orv::parties::Address_Frame(this, Txt_Add));
+    const Box shown{.readOnly = true, .noFocus = true};
+    const Pick_Row state = main.Pick("Txt_State", "Cmd_State", QStringLiteral("State"), shown);
+    Txt_State = state.box;
+    Cmd_State = state.button;
+    Txt_Pin = main.Text("Txt_Pin", QStringLiteral("Pin "), {.max = 6});
+    upper->addLayout(main.Layout(), 1);
+    Form_Rows side(this);
+    const auto status = side.Options(QString(), {{"OptCompany", QStringLiteral("Company")}, {"optOther", QStringLiteral("Other")}});
+    OptCompany = status[0];
+    optOther = status[1];
+    const Pick_Row team = side.Pick("txt_team", "cmd_team", QStringLiteral("Team"), shown);
+    txt_team = team.box;
+    cmd_team = team.button;
+    const Pick_Row loc = side.Pick("txt_loc", "cmd_loc", QStringLiteral("Location"), shown);
+    txt_loc = loc.box;
+    cmd_loc = loc.button;
+    upper->addLayout(side.Layout());
     outer->addLayout(upper);
 
     // The tabs.
     SSTab1 = Named(new SSTab(this), "SSTab1");
     QWidget* general = SSTab1->Add_Tab(QStringLiteral("General"));
-    auto* gg = new QGridLayout(general);
-    r = 0;
-    gg->addWidget(new QLabel(QStringLiteral("Category"), general), r, 0);
-    Txt_Cat = Box(general, "Txt_Cat", 0, true);
-    gg->addWidget(Txt_Cat, r, 1);
-    Cmd_Cat = Dots(general, "Cmd_Cat");
-    gg->addWidget(Cmd_Cat, r++, 2);
-    gg->addWidget(new QLabel(QStringLiteral("Company Type"), general), r, 0);
-    txtCompType = Box(general, "txtCompType", 0, true);
-    gg->addWidget(txtCompType, r, 1);
-    cmdCompType = Dots(general, "cmdCompType");
-    gg->addWidget(cmdCompType, r++, 2);
-    const std::tuple<const char*, const char*, int, QLineEdit**> typed[] = {
-        {"CST  No", "txt_cst", 40, &txt_cst},
-        {" LST No", "txt_Local", 40, &txt_Local},
-        {"Phone Number", "Txt_Phone", 80, &Txt_Phone},
-        {"Email", "txt_Email", 25, &txt_Email},
-        {"Contact Person", "Txt_Contact_Person", 100, &Txt_Contact_Person},
-    };
-    for (const auto& [label, name, length, box] : typed) {
-        gg->addWidget(new QLabel(QLatin1String(label), general), r, 0);
-        *box = Box(general, name, length);
-        gg->addWidget(*box, r++, 1, 1, 2);
-    }
-    gg->addWidget(new QLabel(QStringLiteral("Related Party"), general), r, 0);
-    txt_related_party = Box(general, "txt_related_party", 0, true);
-    gg->addWidget(txt_related_party, r, 1);
-    cmd_related_party = Dots(general, "cmd_related_party");
-    gg->addWidget(cmd_related_party, r, 2);
-    txt_related_pname = Box(general, "txt_related_pname", 0, true);
-    gg->addWidget(txt_related_pname, r++, 3);
+    auto* generalRow = new QHBoxLayout(general);
+    Form_Rows g(general);
+    const Pick_Row cat = g.Pick("Txt_Cat", "Cmd_Cat", QStringLiteral("Category"), shown);
+    Txt_Cat = cat.box;
+    Cmd_Cat = cat.button;
+    const Pick_Row comp = g.Pick("txtCompType", "cmdCompType", QStringLiteral("Company Type"), shown);
+    txtCompType = comp.box;
+    cmdCompType = comp.button;
+    txt_cst = g.Text("txt_cst", QStringLiteral("CST  No"), {.max = 40});
+    txt_Local = g.Text("txt_Local", QStringLiteral(" LST No"), {.max = 40});
+    Txt_Phone = g.Text("Txt_Phone", QStringLiteral("Phone Number"), {.max = 80});
+    txt_Email = g.Text("txt_Email", QStringLiteral("Email"), {.max = 25});
+    Txt_Contact_Person = g.Text("Txt_Contact_Person", QStringLiteral("Contact Person"), {.max = 100});
+    const Pick_Row related = g.Pick("txt_related_party", "cmd_related_party", QStringLiteral("Related Party"), shown,
+                                    "txt_related_pname");
+    txt_related_party = related.box;
+    txt_related_pname = related.desc;
+    cmd_related_party = related.button;
     Cmd_Pay_To = Named(new QPushButton(QStringLiteral("&Pay To"), general), "Cmd_Pay_To");
-    gg->addWidget(Cmd_Pay_To, r++, 1);
+    g.Add(Cmd_Pay_To);
+    generalRow->addLayout(g.Layout(), 1);
     Fra_Sister = Named(new QGroupBox(QStringLiteral("Sister Company"), general), "Fra_Sister");
     auto* fs = new QVBoxLayout(Fra_Sister);
     VSF_Sister = Named(new VSFlexGrid(Fra_Sister), "VSF_Sister");
     VSF_Sister->setMinimumHeight(120);
     fs->addWidget(VSF_Sister);
-    gg->addWidget(Fra_Sister, 0, 4, r, 1);
+    generalRow->addWidget(Fra_Sister);
 
     QWidget* tax = SSTab1->Add_Tab(QStringLiteral("Tax Details"));
     auto* tl = new QHBoxLayout(tax);
     auto* wht = new QGroupBox(QStringLiteral("Witholding Tax "), tax);
-    auto* wg = new QGridLayout(wht);
-    wg->addWidget(new QLabel(QStringLiteral("PAN GIR No"), wht), 0, 0);
-    txt_pan_girno = Box(wht, "txt_pan_girno", 40);
-    wg->addWidget(txt_pan_girno, 0, 1, 1, 2);
-    Chk_tds_Reqd = Named(new QCheckBox(QStringLiteral("Required"), wht), "Chk_tds_Reqd");
-    wg->addWidget(Chk_tds_Reqd, 1, 1);
-    wg->addWidget(new QLabel(QStringLiteral("Tax Code"), wht), 2, 0);
-    txt_TaxCode = Box(wht, "txt_TaxCode", 0, true);
-    wg->addWidget(txt_TaxCode, 2, 1);
-    cmdTaxCode = Dots(wht, "cmdTaxCode");
-    wg->addWidget(cmdTaxCode, 2, 2);
-    txt_TaxDesc = Box(wht, "txt_TaxDesc", 0, true);
-    wg->addWidget(txt_TaxDesc, 3, 1, 1, 2);
+    Form_Rows w(wht, true);
+    txt_pan_girno = w.Text("txt_pan_girno", QStringLiteral("PAN GIR No"), {.max = 40});
+    Chk_tds_Reqd = w.Check("Chk_tds_Reqd", QStringLiteral("Required"));
+    const Pick_Row taxCode = w.Pick("txt_TaxCode", "cmdTaxCode", QStringLiteral("Tax Code"), shown, "txt_TaxDesc");
+    txt_TaxCode = taxCode.box;
+    txt_TaxDesc = taxCode.desc;
+    cmdTaxCode = taxCode.button;
     tl->addWidget(wht);
     auto* stx = new QGroupBox(QStringLiteral("Service Tax"), tax);
-    auto* stg = new QGridLayout(stx);
-    Chk_Service_Tax_Mand = Named(new QCheckBox(QStringLiteral("Required"), stx), "Chk_Service_Tax_Mand");
-    stg->addWidget(Chk_Service_Tax_Mand, 0, 1);
-    stg->addWidget(new QLabel(QStringLiteral("Regn. No."), stx), 1, 0);
-    Txt_Serv_Tax_No = Box(stx, "Txt_Serv_Tax_No", 100);
-    stg->addWidget(Txt_Serv_Tax_No, 1, 1);
+    Form_Rows st(stx, true);
+    Chk_Service_Tax_Mand = st.Check("Chk_Service_Tax_Mand", QStringLiteral("Required"));
+    Txt_Serv_Tax_No = st.Text("Txt_Serv_Tax_No", QStringLiteral("Regn. No."), {.max = 100});
     tl->addWidget(stx);
     auto* gst = new QGroupBox(QStringLiteral("GST"), tax);
-    auto* gsg = new QGridLayout(gst);
-    gsg->addWidget(new QLabel(QStringLiteral("GST State"), gst), 0, 0);
-    Txt_GstStatecode = Box(gst, "Txt_GstStatecode", 0, true);
-    gsg->addWidget(Txt_GstStatecode, 0, 1);
-    Cmd_GstStatecode = Dots(gst, "Cmd_GstStatecode");
-    gsg->addWidget(Cmd_GstStatecode, 0, 2);
-    Txt_GstStateName = Box(gst, "Txt_GstStateName", 0, true);
-    gsg->addWidget(Txt_GstStateName, 1, 1, 1, 2);
-    gsg->addWidget(new QLabel(QStringLiteral("GSTIN"), gst), 2, 0);
-    Txt_GSTIN = Box(gst, "Txt_GSTIN", 40);
-    gsg->addWidget(Txt_GSTIN, 2, 1, 1, 2);
-    Chk_Comp = Named(new QCheckBox(QStringLiteral("Composition"), gst), "Chk_Comp");
-    Chk_ForceRCM = Named(new QCheckBox(QStringLiteral("Force RCM"), gst), "Chk_ForceRCM");
-    gsg->addWidget(Chk_Comp, 3, 1);
-    gsg->addWidget(Chk_ForceRCM, 3, 2);
+    Form_Rows gs(gst, true);
+    const Pick_Row gstState = gs.Pick("Txt_GstStatecode", "Cmd_GstStatecode", QStringLiteral("GST State"), shown,
+                                      "Txt_GstStateName");
+    Txt_GstStatecode = gstState.box;
+    Txt_GstStateName = gstState.desc;
+    Cmd_GstStatecode = gstState.button;
+    Txt_GSTIN = gs.Text("Txt_GSTIN", QStringLiteral("GSTIN"), {.max = 40});
+    Chk_Comp = gs.Check("Chk_Comp", QStringLiteral("Composition"));
+    Chk_ForceRCM = gs.Check("Chk_ForceRCM", QStringLiteral("Force RCM"));
     tl->addWidget(gst);
 
     QWidget* papers = SSTab1->Add_Tab(QStringLiteral("Supportings Required For Cheque Approval"));
@@ -235,24 +175,15 @@ Mst_Supl::Mst_Supl() {
     pt->addWidget(Cmd_Ok, 0, Qt::AlignRight);
     outer->addWidget(Fra_PayTO);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    const std::tuple<QPushButton**, const char*, const char*, const char*> strip[] = {
-        {&cmd_save, "cmd_save", "SAVE", "Save"},
-        {&cmd_print, "cmd_print", "PRINT", "Print"},
-        {&cmdSlabA, "cmdSlabA", "", "Refund Slab A"},
-        {&cmdSlabB, "cmdSlabB", "", "Refund Slab B"},
-        {&Cmd_Approve, "Cmd_Approve", "TICK", "Approve"},
-        {&Cmd_Listing, "Cmd_Listing", "LISTING", "Listing"},
-        {&Cmd_Clear, "Cmd_Clear", "CLEAR", "Clear"},
-        {&Cmd_Close, "Cmd_Close", "CLOSE", "Close"},
-    };
-    for (const auto& [button, name, picture, caption] : strip) {
-        *button = Named(new QPushButton(this), name);
-        buttons->addWidget(Picture_Button_Panel(*button, QLatin1String(picture), QLatin1String(caption)));
-    }
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    Button_Strip strip(this, *outer);
+    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { cmd_save_Click(); });
+    cmd_print = strip.Add("cmd_print", "PRINT", QStringLiteral("Print"), [this] { cmd_print_Click(); });
+    cmdSlabA = strip.Add("cmdSlabA", "", QStringLiteral("Refund Slab A"), [this] { Show_Slabs(1); });
+    cmdSlabB = strip.Add("cmdSlabB", "", QStringLiteral("Refund Slab B"), [this] { Show_Slabs(2); });
+    Cmd_Approve = strip.Add("Cmd_Approve", "TICK", QStringLiteral("Approve"), [this] { Cmd_Approve_Click(); });
+    Cmd_Listing = strip.Add("Cmd_Listing", "LISTING", QStringLiteral("Listing"), [this] { Cmd_Listing_Click(); });
+    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     QWidget* order[] = {txt_sup_code, cmd_sup, chk_active, txt_sup_name, Txt_Add[0], Txt_Add[1], Txt_Add[2],
                         Txt_Add[3], Txt_Add[4], Cmd_State, Txt_Pin, OptCompany, optOther, cmd_team, cmd_loc, txt_cst,
@@ -289,14 +220,6 @@ Mst_Supl::Mst_Supl() {
         Vsf_PayTo->setFocus();
     });
     On(Cmd_Ok, &QPushButton::clicked, this, [this] { Fra_PayTO->hide(); });
-    On(cmd_save, &QPushButton::clicked, this, [this] { cmd_save_Click(); });
-    On(cmd_print, &QPushButton::clicked, this, [this] { cmd_print_Click(); });
-    On(cmdSlabA, &QPushButton::clicked, this, [this] { Show_Slabs(1); });
-    On(cmdSlabB, &QPushButton::clicked, this, [this] { Show_Slabs(2); });
-    On(Cmd_Approve, &QPushButton::clicked, this, [this] { Cmd_Approve_Click(); });
-    On(Cmd_Listing, &QPushButton::clicked, this, [this] { Cmd_Listing_Click(); });
-    On(Cmd_Clear, &QPushButton::clicked, this, [this] { Cmd_Clear_Click(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
 
     // The lists' grids.
     On(Vsf_PayTo, &VSFlexGrid::EnterCell, this, [this] { Add_Blank_Row_If_Last_Filled(*Vsf_PayTo, Vsf_PayTo->Row(), 0); });
