@@ -32,6 +32,17 @@ void Append_Blank_Row(VSFlexGrid& g) {
     if (Is_Supporting(g)) g.SetCell(Grid_Cell::Checked, g.Rows() - 1, P_Active, Checked);
 }
 
+// Replaces the supplier's rows of a list with the values of the grid's
+// first column, as typed; rows left empty are not written.
+void Replace_List(const QString& table, const QString& keyColumn, const QString& valueColumn, const QString& code,
+                  const VSFlexGrid& g) {
+    auto& c = App_Conn();
+    c.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, keyColumn), {code});
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(table, keyColumn, valueColumn);
+    for (int row = 1; row < g.Rows(); ++row)
+        if (const QString value = g.TextMatrix(row, 0); !value.isEmpty()) c.Execute(insert, {code, value});
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- layout
@@ -161,29 +172,13 @@ void Mst_Supl::Pick_Sister_Company() {
 // ---------------------------------------------------------------- saving
 
 void Mst_Supl::Save_Sister_Company() {
-    auto& c = App_Conn();
-    const QString code = txt_sup_code->text();
-    c.Execute(QStringLiteral("DELETE FROM ZB_SUPLMST_SISTER_COMPANIES WHERE SS_SUPPLIER_CODE = ?"), {code});
-    const VSFlexGrid& g = *VSF_Sister;
-    for (int row = 1; row < g.Rows(); ++row) {
-        const QString sister = g.TextMatrix(row, 0);
-        if (sister.isEmpty()) continue;
-        c.Execute(QStringLiteral("INSERT INTO ZB_SUPLMST_SISTER_COMPANIES (SS_SUPPLIER_CODE, SS_SISTER_COMPANY) "
-                                 "VALUES (?, ?)"),
-                  {code, sister});
-    }
+    Replace_List(QStringLiteral("ZB_SUPLMST_SISTER_COMPANIES"), QStringLiteral("SS_SUPPLIER_CODE"),
+                 QStringLiteral("SS_SISTER_COMPANY"), txt_sup_code->text(), *VSF_Sister);
 }
 
 void Mst_Supl::Save_PayTO() {
-    auto& c = App_Conn();
-    const QString code = txt_sup_code->text();
-    c.Execute(QStringLiteral("DELETE FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"), {code});
-    const VSFlexGrid& g = *Vsf_PayTo;
-    for (int row = 1; row < g.Rows(); ++row) {
-        const QString payTo = g.TextMatrix(row, 0);
-        if (payTo.isEmpty()) continue;
-        c.Execute(QStringLiteral("INSERT INTO ZB_SUPLMST_PAYTO (SP_SUPL_CODE, SP_PAYTO) VALUES (?, ?)"), {code, payTo});
-    }
+    Replace_List(QStringLiteral("ZB_SUPLMST_PAYTO"), QStringLiteral("SP_SUPL_CODE"), QStringLiteral("SP_PAYTO"),
+                 txt_sup_code->text(), *Vsf_PayTo);
 }
 
 // A paper keeps the number it was given when first saved; a new one takes
