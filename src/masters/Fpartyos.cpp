@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -98,11 +99,22 @@ Fpartyos::Fpartyos() {
         if (col == C_Tick) Tick_Changed(row);
         else if (col == C_Adjusted) Show_Total();
     });
-    On(VSF, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) {
+    // Tab in the Adjusted Amount column goes down to the next bill's amount,
+    // and from the last bill to OK; an open edit is checked and kept first.
+    auto tabDown = [this](int& keyCode, int shift) {
         if (keyCode != vbKeyTab || shift != 0 || VSF->Col() != C_Adjusted) return;
         keyCode = 0;
         if (VSF->Row() < VSF->Rows() - 1) VSF->Select(VSF->Row() + 1, C_Adjusted);
         else cmd_ok->setFocus();
+    };
+    On(VSF, &VSFlexGrid::KeyDown, this, tabDown);
+    On(VSF, &VSFlexGrid::KeyDownEdit, this, [this, tabDown](int row, int, int& keyCode, int shift) {
+        if (row < VSF->Rows() - 1) {
+            tabDown(keyCode, shift);
+        } else if (keyCode == vbKeyTab && shift == 0 && VSF->Col() == C_Adjusted) {
+            // The Tab itself commits the last bill's amount; OK takes the focus after it.
+            QTimer::singleShot(0, cmd_ok, [this] { cmd_ok->setFocus(); });
+        }
     });
     On(cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
     On(Cmd_Cancel, &QPushButton::clicked, this, [this] { Unload(); });

@@ -2,11 +2,14 @@
 #include "masters/Fpartyos.h"
 #include "masters/Party_Rules.h"
 #include "platform/ui/Grid_Driver.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "ledger/Ledger_Fixture.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 
 using namespace orv::ui;
@@ -100,8 +103,9 @@ TEST_F(BillPicker, TheAmountMustLieAboveZeroAndWithinTheOpenBalance) {
         g.Type(QStringLiteral("150.00"));   // the whole balance is accepted
         g.Commit();
         g.Type(QStringLiteral("99.5"));
-        g.Commit();
+        g.Press_Key(vbKeyTab);   // kept, and on to OK from the last bill
         EXPECT_EQ(Text(f, "Txt_Adjusted"), QStringLiteral("99.5"));
+        EXPECT_TRUE(f.Control<QPushButton>(QStringLiteral("cmd_ok"))->hasFocus() || !QApplication::focusWidget());
         // An unticked bill takes no amount.
         g.Go_To(1, 7);
         g.Type(QStringLiteral("10"));
@@ -120,6 +124,14 @@ TEST_F(BillPicker, OneBillOnlyAndNothingLeftFromAnEarlierPick) {
     ASSERT_TRUE(Pick([](Fpartyos& f, Grid_Driver& g) {
         g.Tick(1, 0);
         g.Tick(2, 0);
+        g.Go_To(1, 7);
+        g.Type(QStringLiteral("20"));
+        g.Press_Key(vbKeyTab);   // kept, and down to the next bill's amount
+        auto* grid = f.Control<VSFlexGrid>(QStringLiteral("VSF"));
+        EXPECT_EQ(grid->TextMatrix(1, 7), QStringLiteral("20.00"));
+        EXPECT_EQ(grid->Row(), 2);
+        EXPECT_EQ(grid->Col(), 7);
+        EXPECT_EQ(Text(f, "Txt_Adjusted"), QStringLiteral("170"));
         Click(&f, QStringLiteral("cmd_ok"));
         EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Cannot link more than one transaction"));
         EXPECT_TRUE(f.isVisible());
