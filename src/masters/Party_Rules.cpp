@@ -195,7 +195,7 @@ void Write_Supplier_Sheet(const Supplier_Sheet& s, orv::shell::Report_File& f) {
         const QString when = s.enteredDate.isValid()
             ? QLocale(QLocale::English).toString(s.enteredDate, QStringLiteral("dd-MMM-yyyy hh:mm")) : QString();
         Two(f, QStringLiteral("Entered By & Date : ") + P(s.enteredBy) + QLatin1Char('[') + when + QLatin1Char(']'), {});
-        f.Print_Line(QString(Sheet_Width, QLatin1Char('-')));
+        Two(f, QString(Sheet_Width, QLatin1Char('-')), {});
         Two(f, QStringLiteral("Supplier          : ") + P(s.code), QStringLiteral("CST No         : ") + P(s.cst), 93);
         Two(f, QStringLiteral("Name              : ") + P(s.name), QStringLiteral("LST No         : ") + P(s.lst));
         Two(f, QStringLiteral("Active            : ") + (s.active ? QStringLiteral("Yes") : QStringLiteral("No")),
