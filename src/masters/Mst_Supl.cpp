@@ -490,6 +490,18 @@ void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
         Yn(Chk_Service_Tax_Mand), Txt_Serv_Tax_No->text().trimmed(), Yn(Chk_tds_Reqd), Txt_GstStatecode->text(),
         Txt_GSTIN->text(), Yn(Chk_Comp), Yn(Chk_ForceRCM)};
     if (existing_) {
+        // Define mode may change only a supplier still waiting for approval;
+        // one approved since it was loaded is read again here, under a lock.
+        if (!approveMode_) {
+            orv::db::Recordset rs(c);
+            rs.Open(QStringLiteral("SELECT SM_APPROVED_YN FROM ZB_SUPLMST WHERE UPPER(SM_SUPPLIER_CODE) = UPPER(?)") +
+                        c.ForUpdate(),
+                    {code.trimmed()});
+            if (rs.RecordCount() && rs[0].Str() == QLatin1String("Y"))
+                throw orv::db::DbError(orv::db::ErrGeneric,
+                                       QStringLiteral("Supplier %1 has been approved: it is changed from Approve Supplier")
+                                           .arg(code.trimmed()));
+        }
         // The approval and the entry stamps stay as they are.
         columns << QStringLiteral("SM_UPDATED_BY") << QStringLiteral("SM_UPDATED_DATE");
         values << g_UserShortName << now << code.trimmed();
