@@ -6,6 +6,7 @@
 #include "masters/Mst_Company.h"
 #include "masters/Mst_ExpTypes.h"
 #include "masters/Mst_Sundry.h"
+#include "masters/Mst_Tax.h"
 #include "masters/ShowTax.h"
 #include "masters/Sys_Para.h"
 #include "app/security/All_Menu.h"
@@ -28,6 +29,7 @@ void Register_All_Forms() {
         orv::ui::Register_Form_Class<Sys_Para>();
         orv::ui::Register_Form_Class<Mst_Sundry>();
         orv::ui::Register_Form_Class<Mst_ExpTypes>();
+        orv::ui::Register_Form_Class<Mst_Tax>();
         orv::ui::Register_Form_Class<ShowTax>();
         orv::ui::Register_Form_Class<All_Progs>();
         orv::ui::Register_Form_Class<All_Menu>();
