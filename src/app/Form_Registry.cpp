@@ -7,6 +7,7 @@
 #include "masters/Mst_ExpTypes.h"
 #include "masters/Mst_Sundry.h"
 #include "masters/Mst_Tax.h"
+#include "masters/Mst_TrxType_Barrel.h"
 #include "masters/ShowTax.h"
 #include "masters/Sys_Para.h"
 #include "app/security/All_Menu.h"
@@ -30,6 +31,7 @@ void Register_All_Forms() {
         orv::ui::Register_Form_Class<Mst_Sundry>();
         orv::ui::Register_Form_Class<Mst_ExpTypes>();
         orv::ui::Register_Form_Class<Mst_Tax>();
+        orv::ui::Register_Form_Class<Mst_TrxType_Barrel>();
         orv::ui::Register_Form_Class<ShowTax>();
         orv::ui::Register_Form_Class<All_Progs>();
         orv::ui::Register_Form_Class<All_Menu>();
