@@ -1,0 +1,19 @@
+// The forms of masters/, reachable by their class names (one line a form).
+#include "masters/Mst_Company.h"
+#include "masters/Mst_ExpTypes.h"
+#include "masters/Mst_Sundry.h"
+#include "masters/Mst_Tax.h"
+#include "masters/Mst_TrxType_Barrel.h"
+#include "masters/ShowTax.h"
+#include "masters/Sys_Para.h"
+#include "platform/ui/Form.h"
+
+void Register_Masters_Forms() {
+    orv::ui::Register_Form_Class<Mst_Company>();
+    orv::ui::Register_Form_Class<Sys_Para>();
+    orv::ui::Register_Form_Class<Mst_Sundry>();
+    orv::ui::Register_Form_Class<Mst_ExpTypes>();
+    orv::ui::Register_Form_Class<Mst_Tax>();
+    orv::ui::Register_Form_Class<Mst_TrxType_Barrel>();
+    orv::ui::Register_Form_Class<ShowTax>();
+}
