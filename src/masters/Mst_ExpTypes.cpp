@@ -1,11 +1,13 @@
 #include "masters/Mst_ExpTypes.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -20,8 +22,6 @@
 using namespace orv::ui;
 
 namespace {
-
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
 enum Col { C_Code = 0, C_Desc = 1, C_Mark = 2, C_Cols = 3 };
 
@@ -44,26 +44,17 @@ Mst_ExpTypes::Mst_ExpTypes() {
     vsfg->setMinimumSize(520, 300);
     outer->addWidget(vsfg, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmd_Save = Named(new QPushButton(this), "cmd_Save");
-    Cmd_Close = Named(new QPushButton(this), "Cmd_Close");
-    Cmd_Listing = Named(new QPushButton(this), "Cmd_Listing");
-    buttons->addWidget(Picture_Button_Panel(cmd_Save, QStringLiteral("SAVE"), QStringLiteral("Save")));
-    buttons->addWidget(Picture_Button_Panel(Cmd_Close, QStringLiteral("CLOSE"), QStringLiteral("Close")));
-    buttons->addWidget(Picture_Button_Panel(Cmd_Listing, QStringLiteral("LISTING"), QStringLiteral("Listing")));
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    Button_Strip strip(this, *outer);
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { cmd_Save_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Cmd_Listing = strip.Add("Cmd_Listing", "LISTING", QStringLiteral("Listing"), [] {
+        if (Is_Form_Class(QStringLiteral("Rep_ExpType")))
+            if (Form* f = Form_By_Name(QStringLiteral("Rep_ExpType"))) f->Show_Modal();
+    });
 
     On(cmdExpGroup, &QPushButton::clicked, this, [this] { cmdExpGroup_Click(); });
     On(vsfg, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
     On(vsfg, &VSFlexGrid::GotFocus, this, [this] { Grid_EnterCell(); });
-    On(cmd_Save, &QPushButton::clicked, this, [this] { cmd_Save_Click(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
-    On(Cmd_Listing, &QPushButton::clicked, this, [] {
-        if (Is_Form_Class(QStringLiteral("Rep_ExpType")))
-            if (Form* f = Form_By_Name(QStringLiteral("Rep_ExpType"))) f->Show_Modal();
-    });
 }
 
 void Mst_ExpTypes::Form_Load() {
@@ -90,26 +81,20 @@ void Mst_ExpTypes::Init_Grid() {
 }
 
 void Mst_ExpTypes::cmdExpGroup_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
+    if (Pick_Into(txtExpGroup,
+                  QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
                                  "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE"),
-                  {29}, Conn(), 2, QStringLiteral("Select Group"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    if (!pick.Chosen()) {
-        txtExpGroup->clear();
-        Set_Tag(txtExpGroup, QString());
+                  {29}, QStringLiteral("Select Group"))
+            .Chosen())
+        Load_Group();
+    else
         vsfg->Clear(1, 1);  // the rows stay, empty
-        return;
-    }
-    txtExpGroup->setText(pick.Get_Column_2());
-    Set_Tag(txtExpGroup, pick.Get_Column_1());
-    Load_Group();
 }
 
 void Mst_ExpTypes::Load_Group() {
     VSFlexGrid& g = *vsfg;
     g.SetRows(1);
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT EP_EXPCODE, EP_DESC FROM ZB_FIN_EXPTYPES WHERE EP_GROUP = ? ORDER BY EP_DESC"),
             {Tag(txtExpGroup)});
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -128,7 +113,7 @@ void Mst_ExpTypes::Grid_EnterCell() {
 }
 
 long Mst_ExpTypes::Get_MAXID() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     if (c.InTransaction()) c.LockTableForWrite(QStringLiteral("ZB_FIN_EXPTYPES"));
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MAX(CAST(EP_EXPCODE AS INTEGER)) FROM ZB_FIN_EXPTYPES"));
@@ -147,9 +132,9 @@ void Mst_ExpTypes::cmd_Save_Click() {
         }
     }
     const QString group = Tag(txtExpGroup);
-    auto& c = Conn();
+    auto& c = App_Conn();
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         for (int r = g.FixedRows(); r < g.Rows(); ++r) {
             const QString desc = g.TextMatrix(r, C_Desc).trimmed();
             if (desc.isEmpty()) break;
@@ -168,9 +153,8 @@ void Mst_ExpTypes::cmd_Save_Click() {
                           {code, desc, group});
             }
         }
-        c.CommitTrans();
-    } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
+        trx.Commit();
+    } catch (const std::exception& e) {  // rolled back by now
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
         return;
     }

@@ -1,12 +1,15 @@
 #include "masters/Mst_Sundry.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Segments.h"
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
@@ -23,8 +26,6 @@
 using namespace orv::ui;
 
 namespace {
-
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
 enum Col { C_Code = 0, C_Desc = 1, C_Short = 2, C_Ref = 3, C_Status = 4, C_Active = 5 };
 enum { Checked = 1, Unchecked = 2 };
@@ -53,11 +54,7 @@ QString Location_Ref(const QString& text) {
 Mst_Sundry::Mst_Sundry() {
     setWindowTitle(QStringLiteral("Look up codes"));
     auto* outer = new QVBoxLayout(this);
-    const Stamp_Labels stamps = Add_Stamp_Box(*this, *outer, QStringLiteral("Update : "));
-    Lbl_Enterby = stamps.Lbl_Enterby;
-    Lbl_EnterDate = stamps.Lbl_EnterDate;
-    Lbl_UpdBy = stamps.Lbl_UpdBy;
-    Lbl_UpdDate = stamps.Lbl_UpdDate;
+    stamps_ = new Stamp_Box(*this, *outer, QStringLiteral("Update : "));
 
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(new QLabel(QStringLiteral("Record Type "), this));
@@ -87,25 +84,18 @@ Mst_Sundry::Mst_Sundry() {
     vsfCode->setMinimumSize(760, 320);
     outer->addWidget(vsfCode, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    CmdClear = Named(new QPushButton(this), "CmdClear");
-    cmdSave = Named(new QPushButton(this), "cmdSave");
-    CmdClose = Named(new QPushButton(this), "CmdClose");
-    cmdDelete = Named(new QPushButton(this), "cmdDelete");
-    buttons->addWidget(Picture_Button_Panel(CmdClear, QStringLiteral("CLEAR"), QStringLiteral("Clear")));
-    buttons->addWidget(Picture_Button_Panel(cmdSave, QStringLiteral("SAVE"), QStringLiteral("Save")));
-    buttons->addWidget(Picture_Button_Panel(CmdClose, QStringLiteral("CLOSE"), QStringLiteral("Close")));
-    buttons->addWidget(Picture_Button_Panel(cmdDelete, QStringLiteral("DELETE"), QStringLiteral("Delete")));
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    Button_Strip strip(this, *outer);
+    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    cmdDelete = strip.Add("cmdDelete", "DELETE", QStringLiteral("Delete"), [this] { cmdDelete_Click(); });
 
     On(cmdRecord, &QPushButton::clicked, this, [this] { Show_Record_Types(); });
     On_Validate(txtRecordType, [this](bool&) { Record_Type_Left(); });
     On(vsfRecType, &VSFlexGrid::Click, this, [this] { Pick_Record_Type(); });
     On(vsfRecType, &VSFlexGrid::KeyDown, this, [this](int& key, int) {
-        if (key == 13) Pick_Record_Type();
-        else if (key == 27) Try_Set_Focus(txtDescription);
+        if (key == vbKeyReturn) Pick_Record_Type();
+        else if (key == vbKeyEscape) Try_Set_Focus(txtDescription);
         else if (!txtRecordType->text().trimmed().isEmpty()) Set_Group_Caption();
     });
     On(vsfRecType, &VSFlexGrid::LostFocus, this, [this] { vsfRecType->setVisible(false); });
@@ -115,23 +105,16 @@ Mst_Sundry::Mst_Sundry() {
     On(vsfCode, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Code_ValidateEdit(r, c, cancel); });
     On(vsfCode, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Code_AfterEdit(r, c); });
     On(vsfCode, &VSFlexGrid::KeyUp, this, [this](int& key, int) {
-        if (key == 32 && vsfCode->Col() == C_Active) Set_Active_Text(vsfCode->Row());
+        if (key == vbKeySpace && vsfCode->Col() == C_Active) Set_Active_Text(vsfCode->Row());
     });
     On(vsfCode, &VSFlexGrid::CellButtonClick, this, [this](int r, int c) { Code_CellButtonClick(r, c); });
 
-    On(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
-    On(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    On(CmdClose, &QPushButton::clicked, this, [this] { Unload(); });
-    On(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
 }
 
 void Mst_Sundry::Form_Load() {
     viewOnly_ = g_ViewOnly == -1;
     Init_Grids();
-    Lbl_UpdBy->clear();
-    Lbl_UpdDate->clear();
-    Lbl_Enterby->setText(g_UserShortName);
-    Lbl_EnterDate->setText(Stamp_Text(QDateTime::currentDateTime()));
+    stamps_->Show_New();
     Center_Form(*this);
     cmdSave->setEnabled(!viewOnly_);
     existingType_ = false;
@@ -164,7 +147,7 @@ void Mst_Sundry::Show_Record_Types() {
     VSFlexGrid& l = *vsfRecType;
     l.SetRows(1);
     try {
-        orv::db::Recordset rs(Conn());
+        orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT SM_RECTYPE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_CODE = '00' ORDER BY SM_RECTYPE"));
         for (; !rs.Eof(); rs.MoveNext()) l.AddItem(rs[0].Str() + QLatin1Char('\t') + rs[1].Str());
     } catch (const std::exception&) {
@@ -217,7 +200,7 @@ void Mst_Sundry::Load_Record_Type() {
     const int recType = Record_Type();
     g.SetRows(1);
     try {
-        orv::db::Recordset head(Conn());
+        orv::db::Recordset head(App_Conn());
         head.Open(QStringLiteral("SELECT SM_DESC, SM_ENTERED_BY, SM_ENTERED_DATE, SM_UPDATED_BY, SM_UPDATED_DATE "
                                  "FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE = '00'"),
                   {recType});
@@ -232,12 +215,9 @@ void Mst_Sundry::Load_Record_Type() {
         }
         existingType_ = true;
         txtDescription->setText(head[0].Str());
-        Lbl_Enterby->setText(head[1].Str());
-        Lbl_EnterDate->setText(Stamp_Text(head[2].DateTime()));
-        Lbl_UpdBy->setText(head[3].Str());
-        Lbl_UpdDate->setText(Stamp_Text(head[4].DateTime()));
+        stamps_->Show_Row(head, QStringLiteral("SM_"));
 
-        orv::db::Recordset rs(Conn());
+        orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT SM_CODE, SM_DESC, SM_SHORT_DESC, SM_REF, SM_ACTIVE_YN FROM ZB_SUNDRYMST "
                                "WHERE SM_RECTYPE = ? AND SM_CODE <> '00' ORDER BY SM_CODE"),
                 {recType});
@@ -332,11 +312,11 @@ void Mst_Sundry::Code_CellButtonClick(int row, int col) {
     if (recType == Rec_State_Ref)
         lov.Show_List(QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' "
                                      "ORDER BY SM_DESC"),
-                      {int(Rec_States)}, Conn(), 2, QStringLiteral("Select State"), 500, 500);
+                      {int(Rec_States)}, App_Conn(), 2, QStringLiteral("Select State"), 500, 500);
     else if (recType == Rec_GL_Ref)
         lov.Show_List(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_PARTY_APPL, GM_TAXTYPE FROM ZB_GLMST "
                                      "WHERE GM_DUMMY_FLG IS NULL OR GM_DUMMY_FLG = 'N' ORDER BY GM_GLCODE"),
-                      {}, Conn(), 2, QStringLiteral("Select GL Code"), 500, 500);
+                      {}, App_Conn(), 2, QStringLiteral("Select GL Code"), 500, 500);
     else
         return;
     const Lov_Picker pick = Get_Lov_Object();
@@ -394,10 +374,10 @@ void Mst_Sundry::cmdSave_Click() {
     if (!Validate_Codes()) return;
     VSFlexGrid& g = *vsfCode;
     const int recType = Record_Type();
-    auto& c = Conn();
+    auto& c = App_Conn();
     int saved = 0;
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         const QDateTime now = c.ServerNow();
         if (existingType_) {
             const long n = c.Execute(QStringLiteral("UPDATE ZB_SUNDRYMST SET SM_DESC = ?, SM_UPDATED_BY = ?, "
@@ -425,16 +405,11 @@ void Mst_Sundry::cmdSave_Click() {
                        g.TextMatrix(r, C_Active) == QLatin1String("Yes") ? QStringLiteral("Y") : QStringLiteral("N")});
             ++saved;
         }
-        c.CommitTrans();
-        if (existingType_) {
-            Lbl_UpdBy->setText(g_UserShortName);
-            Lbl_UpdDate->setText(Stamp_Text(QDateTime::currentDateTime()));
-        }
-    } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
+        trx.Commit();
+        if (existingType_) stamps_->Show_Updated();
+    } catch (const std::exception& e) {  // rolled back by now
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-        Lbl_UpdBy->clear();
-        Lbl_UpdDate->clear();
+        stamps_->Clear_Update();
         return;
     }
     existingType_ = true;
@@ -448,10 +423,7 @@ void Mst_Sundry::CmdClear_Click() {
     txtDescription->clear();
     Reset_Code_Grid();
     vsfCode->SetEditable(2);
-    Lbl_UpdBy->clear();
-    Lbl_UpdDate->clear();
-    Lbl_Enterby->setText(g_UserShortName);
-    Lbl_EnterDate->setText(Stamp_Text(QDateTime::currentDateTime()));
+    stamps_->Show_New();
     txtRecordType->setEnabled(true);
     cmdRecord->setEnabled(true);
     cmdSave->setEnabled(!viewOnly_);

@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/ui/Form.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
+class Stamp_Box;
 namespace orv::ui { class VSFlexGrid; }
 
 // "Look up codes": one record type of ZB_SUNDRYMST at a time. The header
@@ -50,8 +50,5 @@ private:
     QPushButton* cmdSave = nullptr;
     QPushButton* CmdClose = nullptr;
     QPushButton* cmdDelete = nullptr;
-    QLabel* Lbl_Enterby = nullptr;
-    QLabel* Lbl_EnterDate = nullptr;
-    QLabel* Lbl_UpdBy = nullptr;
-    QLabel* Lbl_UpdDate = nullptr;
+    Stamp_Box* stamps_ = nullptr;
 };

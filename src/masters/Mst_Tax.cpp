@@ -1,11 +1,14 @@
 #include "masters/Mst_Tax.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
@@ -23,12 +26,8 @@ using namespace orv::ui;
 
 namespace {
 
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-
 enum Col { C_Code = 0, C_Desc, C_GL, C_Rate, C_From, C_To, C_Active, C_Flag, C_Cols };
 enum { Checked = 1, Unchecked = 2 };
-const int Key_Delete = 46;
-const int Key_F9 = 120;
 
 QString Date_Text(const QDate& d) {
     return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd-MMM-yyyy")) : QString();
@@ -60,14 +59,9 @@ Mst_Tax::Mst_Tax() {
     Vsf1->setMinimumSize(780, 360);
     outer->addWidget(Vsf1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdSave = Named(new QPushButton(this), "cmdSave");
-    cmdClose = Named(new QPushButton(this), "cmdClose");
-    buttons->addWidget(Picture_Button_Panel(cmdSave, QStringLiteral("SAVE"), QStringLiteral("Save")));
-    buttons->addWidget(Picture_Button_Panel(cmdClose, QStringLiteral("CLOSE"), QStringLiteral("Close")));
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    Button_Strip strip(this, *outer);
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdClose = strip.Add("cmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(cmdTaxType, &QPushButton::clicked, this, [this] { cmdTaxType_Click(); });
     On(Vsf1, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
@@ -76,8 +70,6 @@ Mst_Tax::Mst_Tax() {
     On(Vsf1, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Grid_ValidateEdit(r, c, cancel); });
     On(Vsf1, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Grid_Key(key, false); });
     On(Vsf1, &VSFlexGrid::KeyDownEdit, this, [this](int, int, int& key, int) { Grid_Key(key, true); });
-    On(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
-    On(cmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void Mst_Tax::Form_Load() {
@@ -112,24 +104,18 @@ void Mst_Tax::Blank_Line(int row) { Vsf1->SetCell(Grid_Cell::Checked, row, C_Act
 
 void Mst_Tax::cmdTaxType_Click() {
     Init_Tax_Grid();
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT SM_DESC, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' "
+    // The description shows, the code is kept.
+    if (Pick_Into(txtTaxType,
+                  QStringLiteral("SELECT SM_DESC, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' "
                                  "AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
-                  {11}, Conn(), 1, QStringLiteral("Select Tax Types"), 5500, 1300);
-    const Lov_Picker pick = Get_Lov_Object();
-    if (!pick.Chosen()) {
-        txtTaxType->clear();
-        Set_Tag(txtTaxType, QString());
-        return;
-    }
-    txtTaxType->setText(pick.Get_Column_1());
-    Set_Tag(txtTaxType, pick.Get_Column_2());
-    Load_Tax_Codes();
+                  {11}, QStringLiteral("Select Tax Types"), 2, 1, 1)
+            .Chosen())
+        Load_Tax_Codes();
 }
 
 void Mst_Tax::Load_Tax_Codes() {
     VSFlexGrid& g = *Vsf1;
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT XM_TAXCODE, XM_TAXDESC, XM_GLCODE, XM_RATE, XM_FROM_DATE, XM_TO_DATE, XM_ACTIVE_YN "
                            "FROM ZB_TAXMST WHERE XM_TAXTYPE = ?"),
             {Tag(txtTaxType)});
@@ -192,7 +178,7 @@ void Mst_Tax::Grid_ValidateEdit(int row, int col, bool& cancel) {
         break;
     case C_GL: {
         if (text.isEmpty()) return;
-        orv::db::Recordset rs(Conn());
+        orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_GLCODE = ? AND GM_ACTIVE_YN = 'Y'"), {text});
         if (rs.RecordCount() == 0) {
             MsgBox(QStringLiteral("No such GL Code exists"));
@@ -220,10 +206,10 @@ void Mst_Tax::Grid_ValidateEdit(int row, int col, bool& cancel) {
 
 void Mst_Tax::Grid_Key(int& keyCode, bool editing) {
     VSFlexGrid& g = *Vsf1;
-    if (keyCode == Key_F9 && g.Col() == C_GL && g.Row() >= g.FixedRows()) {
+    if (keyCode == vbKeyF9 && g.Col() == C_GL && g.Row() >= g.FixedRows()) {
         keyCode = 0;
         Pick_GL(g.Row());
-    } else if (keyCode == Key_Delete && !editing) {
+    } else if (keyCode == vbKeyDelete && !editing) {
         keyCode = 0;
         if (!viewOnly_) Delete_Line();
     }
@@ -232,7 +218,7 @@ void Mst_Tax::Grid_Key(int& keyCode, bool editing) {
 void Mst_Tax::Pick_GL(int row) {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_ACTIVE_YN = 'Y' ORDER BY GM_GLCODE"),
-                  {}, Conn(), 2, QStringLiteral("Select GLCode"), 500, 500);
+                  {}, App_Conn(), 2, QStringLiteral("Select GLCode"), 500, 500);
     Vsf1->SetTextMatrix(row, C_GL, Get_Lov_Object().Get_Column_1());
 }
 
@@ -243,7 +229,7 @@ void Mst_Tax::Delete_Line() {
     if (MsgBox(QStringLiteral("Are you sure you want to delete the selected record ?"), vbYesNo + vbInformation) != vbYes)
         return;
     if (g.TextMatrix(row, C_Flag) == QLatin1String("U"))
-        Conn().Execute(QStringLiteral("DELETE FROM ZB_TAXMST WHERE XM_TAXTYPE = ? AND XM_TAXCODE = ?"),
+        App_Conn().Execute(QStringLiteral("DELETE FROM ZB_TAXMST WHERE XM_TAXTYPE = ? AND XM_TAXCODE = ?"),
                        {Tag(txtTaxType), g.TextMatrix(row, C_Code)});
     g.RemoveItem(row);
     if (g.Rows() == g.FixedRows()) {
@@ -282,9 +268,9 @@ void Mst_Tax::cmdSave_Click() {
     VSFlexGrid& g = *Vsf1;
     const QString type = Tag(txtTaxType);
     const int last = Last_Coded_Line();
-    auto& c = Conn();
+    auto& c = App_Conn();
     try {
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         for (int r = g.FixedRows(); r <= last; ++r) {
             const QString code = g.TextMatrix(r, C_Code);
             const QVariantList values = {g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_GL),
@@ -307,9 +293,8 @@ void Mst_Tax::cmdSave_Click() {
                           values);
             }
         }
-        c.CommitTrans();
-    } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
+        trx.Commit();
+    } catch (const std::exception& e) {  // rolled back by now
         const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
         MsgBox(QStringLiteral("Error Occured while saving\n%1 %2").arg(db ? db->Number : 0).arg(Error_Description(e)),
                vbCritical, QStringLiteral("Error"));

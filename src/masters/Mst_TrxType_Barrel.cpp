@@ -1,11 +1,14 @@
 #include "masters/Mst_TrxType_Barrel.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Session_State.h"
 #include "masters/Trx_Barrels.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
@@ -26,11 +29,7 @@ using namespace orv::ui;
 
 namespace {
 
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-
 enum Col { C_Doc = 0, C_Type, C_Desc, C_Auto, C_Start, C_End, C_Next, C_Stored, C_Changeable, C_Cols };
-const int Key_Delete = 46;
-const int Key_F4 = 115;
 const QString Copy_Hint = QStringLiteral("<<Copy>> F4");
 
 bool Is_Number_Col(int col) { return col == C_Start || col == C_End || col == C_Next; }
@@ -91,26 +90,15 @@ Mst_TrxType_Barrel::Mst_TrxType_Barrel() {
     Vsf->setMinimumSize(820, 360);
     outer->addWidget(Vsf, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Cmd_View = Named(new QPushButton(this), "Cmd_View");
-    CmdSave = Named(new QPushButton(this), "CmdSave");
-    CmdClear = Named(new QPushButton(this), "CmdClear");
-    CmdClose = Named(new QPushButton(this), "CmdClose");
-    buttons->addWidget(Picture_Button_Panel(Cmd_View, QStringLiteral("VIEW"), QStringLiteral("&View")));
-    buttons->addWidget(Picture_Button_Panel(CmdSave, QStringLiteral("SAVE"), QStringLiteral("&Save")));
-    buttons->addWidget(Picture_Button_Panel(CmdClear, QStringLiteral("CLEAR"), QStringLiteral("Clea&r")));
-    buttons->addWidget(Picture_Button_Panel(CmdClose, QStringLiteral("CLOSE"), QStringLiteral("&Close")));
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    Button_Strip strip(this, *outer);
+    Cmd_View = strip.Add("Cmd_View", "VIEW", QStringLiteral("&View"), [this] { Cmd_View_Click(); });
+    CmdSave = strip.Add("CmdSave", "SAVE", QStringLiteral("&Save"), [this] { CmdSave_Click(); });
+    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clea&r"), [this] { CmdClear_Click(); });
+    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("&Close"), [this] { Unload(); });
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
     On_Validate(Txt_Year, [this](bool&) { Year_Left(); });
-    On(Cmd_View, &QPushButton::clicked, this, [this] { Cmd_View_Click(); });
     On(Cmd_Copy, &QPushButton::clicked, this, [this] { Cmd_Copy_Click(); });
-    On(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
-    On(CmdClear, &QPushButton::clicked, this, [this] { CmdClear_Click(); });
-    On(CmdClose, &QPushButton::clicked, this, [this] { Unload(); });
     On(Vsf, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Grid_BeforeEdit(r, c, cancel); });
     On(Vsf, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
     On(Vsf, &VSFlexGrid::LeaveCell, this, [this] { Grid_LeaveCell(); });
@@ -160,13 +148,10 @@ void Mst_TrxType_Barrel::CmdClear_Click() {
 
 void Mst_TrxType_Barrel::Cmd_Comp_Click() {
     CmdClear_Click();
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                 "ORDER BY CP_COMPANYID"),
-                  {}, Conn(), 2, QStringLiteral("Select Company"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    Set_Tag(Txt_Comp, pick.Get_Column_1());
-    Txt_Comp->setText(pick.Chosen() ? pick.Get_Column_2() : QString());
+    Pick_Into(Txt_Comp,
+              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
+                             "ORDER BY CP_COMPANYID"),
+              {}, QStringLiteral("Select Company"));
 }
 
 void Mst_TrxType_Barrel::Year_Left() {
@@ -191,7 +176,7 @@ void Mst_TrxType_Barrel::Load_Barrels() {
     if (Tag(Txt_Comp).isEmpty()) return;
     VSFlexGrid& g = *Vsf;
     try {
-        orv::db::Recordset rs(Conn());
+        orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT T.TRX_DOCCODE, T.TRX_TYPE, T.TRX_DESCRIPTION, B.TB_AUTOGENERATE, B.TB_START_NUMBER, "
                                "B.TB_END_NUMBER, B.TB_NEXT_NUMBER FROM ZB_TRXTYPE T LEFT JOIN ZB_TRX_BARREL B "
                                "ON B.TB_COMPANY = T.TRX_COMPANY AND B.TB_TRX_TYPE = T.TRX_TYPE AND B.TB_YEAR = ? "
@@ -269,10 +254,10 @@ void Mst_TrxType_Barrel::Grid_KeyDown(int& keyCode) {
     if (g.Rows() <= g.FixedRows()) return;
     const int row = g.Row();
     const int col = g.Col();
-    if (keyCode == Key_Delete) {
+    if (keyCode == vbKeyDelete) {
         if (row < g.FixedRows() || Cell(g, row, C_Start).isEmpty() || Stored(row)) return;
         if (MsgBox(QStringLiteral("Delete Entire Row?"), vbYesNo + vbInformation) == vbYes) g.RemoveItem(row);
-    } else if (keyCode == Key_F4) {
+    } else if (keyCode == vbKeyF4) {
         if (row <= g.FixedRows() || !Is_Number_Col(col)) return;
         if (col != C_End && !Changeable(row)) return;
         g.SetTextMatrix(row, col, g.TextMatrix(row - 1, col));
@@ -325,12 +310,12 @@ void Mst_TrxType_Barrel::CmdSave_Click() {
     if (g.Rows() <= g.FixedRows()) return refuse("Nothing to Save");
     if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
 
-    auto& c = Conn();
+    auto& c = App_Conn();
     std::vector<std::pair<int, Barrel_Edit>> written;
     {
         Wait_Cursor wait;
         try {
-            c.BeginTrans();
+            orv::db::Transaction trx(c);
             for (int r = g.FixedRows(); r < g.Rows(); ++r) {
                 if (Cell(g, r, C_Start).isEmpty()) continue;
                 Barrel_Edit b;
@@ -351,9 +336,8 @@ void Mst_TrxType_Barrel::CmdSave_Click() {
                 Write_Barrel(c, b);
                 written.emplace_back(r, b);
             }
-            c.CommitTrans();
-        } catch (const std::exception& e) {
-            if (c.InTransaction()) c.RollbackTrans();
+            trx.Commit();
+        } catch (const std::exception& e) {  // rolled back by now
             written.clear();
             MsgBox(Error_Description(e), vbCritical);
             return;

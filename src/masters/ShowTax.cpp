@@ -1,10 +1,9 @@
 #include "masters/ShowTax.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
-#include "app/Session_State.h"
 #include "masters/Tax_Amounts.h"
-#include "platform/session/Session_Server.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Grid_Format.h"
@@ -165,7 +164,7 @@ void ShowTax::cmdTaxCode_Click() {
                                  "AND (XM_GLCODE = ? OR XM_GLCODE IS NULL) AND XM_ACTIVE_YN = 'Y' "
                                  "AND COALESCE(XM_FROM_DATE, ?) <= ? AND (XM_TO_DATE IS NULL OR XM_TO_DATE >= ?)"),
                   {txtTaxType->text().toUpper(), glCode_.toUpper(), firstDay, on, on},
-                  g_SessionServer->Get_Connection(), 2, QStringLiteral("Select Tax Code"), 5500, 1300);
+                  App_Conn(), 2, QStringLiteral("Select Tax Code"), 5500, 1300);
     const Lov_Picker pick = Get_Lov_Object();
     if (!pick.Chosen()) {
         txtTaxCode->clear();
