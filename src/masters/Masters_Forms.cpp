@@ -3,6 +3,7 @@
 #include "masters/Mst_ExpTypes.h"
 #include "masters/Mst_Sundry.h"
 #include "masters/Mst_Tax.h"
+#include "masters/Mst_TrxType.h"
 #include "masters/Mst_TrxType_Barrel.h"
 #include "masters/ShowTax.h"
 #include "masters/Sys_Para.h"
@@ -14,6 +15,7 @@ void Register_Masters_Forms() {
     orv::ui::Register_Form_Class<Mst_Sundry>();
     orv::ui::Register_Form_Class<Mst_ExpTypes>();
     orv::ui::Register_Form_Class<Mst_Tax>();
+    orv::ui::Register_Form_Class<Mst_TrxType>();
     orv::ui::Register_Form_Class<Mst_TrxType_Barrel>();
     orv::ui::Register_Form_Class<ShowTax>();
 }
