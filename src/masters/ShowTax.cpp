@@ -54,6 +54,8 @@ ShowTax::ShowTax() {
 
     cmdOk = Named(new QPushButton(QStringLiteral("&Ok"), this), "cmdOk");
     cmdCancel = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
+    // Enter in a box is not OK: the dialog has no default button.
+    for (QPushButton* b : {cmdTaxCode, cmdOk, cmdCancel}) b->setAutoDefault(false);
     Set_Button_Picture(cmdOk, QStringLiteral("Tick"));
     Set_Button_Picture(cmdCancel, QStringLiteral("Cancel"));
     auto* buttons = new QHBoxLayout;
