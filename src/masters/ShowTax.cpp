@@ -56,8 +56,8 @@ ShowTax::ShowTax() {
     cmdCancel = Named(new QPushButton(QStringLiteral("&Cancel"), this), "cmdCancel");
     // Enter in a box is not OK: the dialog has no default button.
     for (QPushButton* b : {cmdTaxCode, cmdOk, cmdCancel}) b->setAutoDefault(false);
-    Set_Button_Picture(cmdOk, QStringLiteral("Tick"));
-    Set_Button_Picture(cmdCancel, QStringLiteral("Cancel"));
+    Set_Button_Picture(cmdOk, QStringLiteral("TICK"));
+    Set_Button_Picture(cmdCancel, QStringLiteral("CANCEL"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmdOk);
