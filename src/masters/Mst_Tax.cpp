@@ -29,17 +29,6 @@ namespace {
 enum Col { C_Code = 0, C_Desc, C_GL, C_Rate, C_From, C_To, C_Active, C_Flag, C_Cols };
 enum { Checked = 1, Unchecked = 2 };
 
-QString Date_Text(const QDate& d) {
-    return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd-MMM-yyyy")) : QString();
-}
-
-// A date cell as a bound value: no date for an empty or unreadable cell.
-QVariant Date_Value(const QString& text) {
-    QDateTime when;
-    if (text.trimmed().isEmpty() || !grid::Parse_Date(text, &when)) return QDate();
-    return when.date();
-}
-
 } // namespace
 
 Mst_Tax::Mst_Tax() {
@@ -127,8 +116,8 @@ void Mst_Tax::Load_Tax_Codes() {
         g.SetTextMatrix(row, C_GL, rs[2].Str());
         g.SetTextMatrix(row, C_Rate, rs[3].IsNull() ? QString() : grid::Number_Text(rs[3].Dbl()));
         g.SetTextMatrix(row, C_Flag, QStringLiteral("U"));
-        g.SetTextMatrix(row, C_From, rs[4].IsNull() ? QString() : Date_Text(rs[4].Date()));
-        g.SetTextMatrix(row, C_To, rs[5].IsNull() ? QString() : Date_Text(rs[5].Date()));
+        g.SetTextMatrix(row, C_From, rs[4].IsNull() ? QString() : Date_Cell_Text(rs[4].Date()));
+        g.SetTextMatrix(row, C_To, rs[5].IsNull() ? QString() : Date_Cell_Text(rs[5].Date()));
         g.SetCell(Grid_Cell::Checked, row, C_Active, rs[6].Str() == QLatin1String("Y") ? Checked : Unchecked);
     }
     g.SetRows(g.Rows() + 1);
@@ -275,7 +264,7 @@ void Mst_Tax::cmdSave_Click() {
             const QString code = g.TextMatrix(r, C_Code);
             const QVariantList values = {g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_GL),
                                          grid::Leading_Number(g.TextMatrix(r, C_Rate)),
-                                         Date_Value(g.TextMatrix(r, C_From)), Date_Value(g.TextMatrix(r, C_To)),
+                                         Date_Cell_Value(g.TextMatrix(r, C_From)), Date_Cell_Value(g.TextMatrix(r, C_To)),
                                          g.Cell(Grid_Cell::Checked, r, C_Active).toInt() == Checked
                                              ? QStringLiteral("Y") : QStringLiteral("N"),
                                          type, code};
