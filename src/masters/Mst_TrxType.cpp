@@ -214,6 +214,7 @@ void Mst_TrxType::Form_Load() {
 }
 
 int Mst_TrxType::Company() const { return Tag(Txt_Comp).toInt(); }
+QString Mst_TrxType::Trx_Type() const { return txtTranType->text().trimmed().toUpper(); }
 QString Mst_TrxType::Doc_Code() const { return Tag(txtDocCode); }
 
 QLineEdit* Mst_TrxType::Gl(const char* column) const {
@@ -296,7 +297,7 @@ void Mst_TrxType::Load_Trx_Type() {
     try {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT * FROM ZB_TRXTYPE WHERE TRX_TYPE = ? AND TRX_COMPANY = ?"),
-                {txtTranType->text(), Company()});
+                {Trx_Type(), Company()});
         if (rs.RecordCount() == 0) {
             txtDocCode->clear();
             Set_Tag(txtDocCode, QString());
@@ -397,7 +398,7 @@ void Mst_TrxType::Insert_Trx_Type() {
     cols << QStringLiteral("TRX_SAC") << QStringLiteral("TRX_GST_RATE") << QStringLiteral("TRX_TYPE")
          << QStringLiteral("TRX_COMPANY") << QStringLiteral("TRX_ENTERED_BY") << QStringLiteral("TRX_ENTERED_DATE");
     QVariantList values = Header_Values();
-    values << txtTranType->text().trimmed().toUpper() << Company() << g_UserShortName << c.ServerNow();
+    values << Trx_Type() << Company() << g_UserShortName << c.ServerNow();
     QStringList marks;
     for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
     c.Execute(QStringLiteral("INSERT INTO ZB_TRXTYPE (%1) VALUES (%2)").arg(cols.join(QLatin1Char(',')),
@@ -416,13 +417,13 @@ void Mst_TrxType::Update_Trx_Type() {
     sets << QStringLiteral("TRX_SAC = ?") << QStringLiteral("TRX_GST_RATE = ?") << QStringLiteral("TRX_UPDATED_BY = ?")
          << QStringLiteral("TRX_UPDATED_DATE = ?");
     QVariantList values = Header_Values();
-    values << g_UserShortName << c.ServerNow() << Company() << txtTranType->text();
+    values << g_UserShortName << c.ServerNow() << Company() << Trx_Type();
     const long n = c.Execute(QStringLiteral("UPDATE ZB_TRXTYPE SET %1 WHERE TRX_COMPANY = ? AND TRX_TYPE = ?")
                                  .arg(sets.join(QStringLiteral(", "))),
                              values);
     if (n == 0)
         throw orv::db::DbError(orv::db::ErrGeneric,
-                               QStringLiteral("Transaction type %1 is no longer on file").arg(txtTranType->text()));
+                               QStringLiteral("Transaction type %1 is no longer on file").arg(Trx_Type()));
     Write_Barrel_Rows(false);
     Save_Allowed_GLs();
 }

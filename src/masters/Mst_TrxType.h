@@ -48,6 +48,7 @@ private:
     void CmdSave_Click();
     void Reset_Trx_Type_Form();
     int Company() const;
+    QString Trx_Type() const;  // as stored: capitals, no blanks around
     QString Doc_Code() const;
     QLineEdit* Gl(const char* column) const;
 

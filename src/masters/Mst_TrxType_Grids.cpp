@@ -97,7 +97,7 @@ void Mst_TrxType::Fill_Grids() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TB_YEAR, TB_AUTOGENERATE, TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER "
                            "FROM ZB_TRX_BARREL WHERE TB_COMPANY = ? AND TB_TRX_TYPE = ? ORDER BY TB_YEAR"),
-            {Company(), txtTranType->text()});
+            {Company(), Trx_Type()});
     int row = 1;
     for (; !rs.Eof(); rs.MoveNext(), ++row) {
         if (row >= b.Rows()) b.SetRows(row + 1);
@@ -116,7 +116,7 @@ void Mst_TrxType::Fill_Grids() {
     orv::db::Recordset gl(App_Conn());
     gl.Open(QStringLiteral("SELECT A.TG_GLCODE, G.GM_GLDESC FROM ZB_TRX_ALLOWED_GL A JOIN ZB_GLMST G "
                            "ON G.GM_GLCODE = A.TG_GLCODE WHERE A.TG_COMPANY = ? AND A.TG_TRXTYPE = ?"),
-            {Company(), txtTranType->text()});
+            {Company(), Trx_Type()});
     for (; !gl.Eof(); gl.MoveNext()) {
         const int r = g.Rows();
         g.SetRows(r + 1);
@@ -207,7 +207,7 @@ void Mst_TrxType::Write_Barrel_Rows(bool insertAll) {
         Barrel_Edit e;
         e.year = b.TextMatrix(r, B_Year);
         e.company = Company();
-        e.trxType = txtTranType->text().trimmed().toUpper();
+        e.trxType = Trx_Type();
         e.autoGenerate = b.TextMatrix(r, B_Auto);
         grid::Parse_Number(Cell(b, r, B_Start), &e.start);
         grid::Parse_Number(Cell(b, r, B_End), &e.end);
@@ -288,7 +288,7 @@ void Mst_TrxType::Pick_Allowed_GL(int row) {
 // wherever it stands; a code picked twice is allowed once.
 void Mst_TrxType::Save_Allowed_GLs() {
     auto& c = App_Conn();
-    const QString type = txtTranType->text().trimmed().toUpper();
+    const QString type = Trx_Type();
     c.Execute(QStringLiteral("DELETE FROM ZB_TRX_ALLOWED_GL WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?"), {Company(), type});
     const VSFlexGrid& g = *VSF_GL;
     QSet<QString> written;
