@@ -55,6 +55,7 @@ Mst_ExpTypes::Mst_ExpTypes() {
     On(cmdExpGroup, &QPushButton::clicked, this, [this] { cmdExpGroup_Click(); });
     On(vsfg, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
     On(vsfg, &VSFlexGrid::GotFocus, this, [this] { Grid_EnterCell(); });
+    On(vsfg, &VSFlexGrid::Click, this, [this] { Grid_EnterCell(); });
 }
 
 void Mst_ExpTypes::Form_Load() {

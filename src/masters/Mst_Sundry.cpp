@@ -295,6 +295,11 @@ void Mst_Sundry::Code_AfterEdit(int row, int col) {
     VSFlexGrid& g = *vsfCode;
     if (row == g.Rows() - 1) g.SetRows(g.Rows() + 1);
     if (col == C_Active) Set_Active_Text(row);
+    // A code just typed is active until the user unticks it.
+    if (col == C_Code && !g.TextMatrix(row, C_Code).isEmpty() && g.TextMatrix(row, C_Active).isEmpty()) {
+        g.SetCell(Grid_Cell::Checked, row, C_Active, Checked);
+        g.SetTextMatrix(row, C_Active, QStringLiteral("Yes"));
+    }
 }
 
 void Mst_Sundry::Set_Active_Text(int row) {

@@ -139,10 +139,12 @@ void Mst_Tax::Grid_EnterCell() {
 }
 
 void Mst_Tax::Grid_BeforeEdit(int row, int col, bool& cancel) {
-    const VSFlexGrid& g = *Vsf1;
+    VSFlexGrid& g = *Vsf1;
     // A line starts only under a coded one (the heading counts as coded).
     if (row > g.FixedRows() && g.TextMatrix(row - 1, C_Code).trimmed().isEmpty()) cancel = true;
     if (col == C_Code && g.TextMatrix(row, C_Flag) == QLatin1String("U")) cancel = true;
+    // Typing a new line's code is being in its code cell: the line is active.
+    if (!cancel && col == C_Code) g.SetCell(Grid_Cell::Checked, row, C_Active, Checked);
 }
 
 int Mst_Tax::Last_Coded_Line() const {
