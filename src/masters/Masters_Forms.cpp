@@ -1,4 +1,5 @@
 // The forms of masters/, reachable by their class names (one line a form).
+#include "masters/Fpartyos.h"
 #include "masters/Mst_Company.h"
 #include "masters/Mst_ExpTypes.h"
 #include "masters/Mst_Sundry.h"
@@ -6,7 +7,12 @@
 #include "masters/Mst_TrxType.h"
 #include "masters/Mst_TrxType_Barrel.h"
 #include "masters/ShowTax.h"
+#include "masters/Mst_Depositors.h"
+#include "masters/Mst_Other_Parties.h"
+#include "masters/Mst_Related_Party.h"
+#include "masters/Mst_Supl.h"
 #include "masters/Sys_Para.h"
+#include "masters/Upd_Address.h"
 #include "platform/ui/Form.h"
 
 void Register_Masters_Forms() {
@@ -18,4 +24,10 @@ void Register_Masters_Forms() {
     orv::ui::Register_Form_Class<Mst_TrxType>();
     orv::ui::Register_Form_Class<Mst_TrxType_Barrel>();
     orv::ui::Register_Form_Class<ShowTax>();
+    orv::ui::Register_Form_Class<Mst_Related_Party>();
+    orv::ui::Register_Form_Class<Mst_Supl>();
+    orv::ui::Register_Form_Class<Mst_Depositors>();
+    orv::ui::Register_Form_Class<Mst_Other_Parties>();
+    orv::ui::Register_Form_Class<Fpartyos>();
+    orv::ui::Register_Form_Class<Upd_Address>();
 }
