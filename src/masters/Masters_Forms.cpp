@@ -4,14 +4,20 @@
 #include "masters/Mst_CFCode.h"
 #include "masters/Mst_Company.h"
 #include "masters/Mst_Depositors.h"
+#include "masters/Mst_ExpTypes.h"
 #include "masters/Mst_GL.h"
 #include "masters/Mst_GLGroup.h"
 #include "masters/Mst_GLGrouping.h"
 #include "masters/Mst_MIS_IncExp_Grouping.h"
 #include "masters/Mst_Other_Parties.h"
 #include "masters/Mst_Related_Party.h"
+#include "masters/Mst_Sundry.h"
 #include "masters/Mst_Supl.h"
+#include "masters/Mst_Tax.h"
+#include "masters/Mst_TrxType.h"
+#include "masters/Mst_TrxType_Barrel.h"
 #include "masters/Rep_GLGroups.h"
+#include "masters/ShowTax.h"
 #include "masters/Sys_Para.h"
 #include "masters/Upd_Address.h"
 #include "platform/ui/Form.h"
@@ -19,6 +25,12 @@
 void Register_Masters_Forms() {
     orv::ui::Register_Form_Class<Mst_Company>();
     orv::ui::Register_Form_Class<Sys_Para>();
+    orv::ui::Register_Form_Class<Mst_Sundry>();
+    orv::ui::Register_Form_Class<Mst_ExpTypes>();
+    orv::ui::Register_Form_Class<Mst_Tax>();
+    orv::ui::Register_Form_Class<Mst_TrxType>();
+    orv::ui::Register_Form_Class<Mst_TrxType_Barrel>();
+    orv::ui::Register_Form_Class<ShowTax>();
     orv::ui::Register_Form_Class<Mst_Related_Party>();
     orv::ui::Register_Form_Class<Mst_Supl>();
     orv::ui::Register_Form_Class<Mst_Depositors>();
