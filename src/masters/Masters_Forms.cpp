@@ -1,4 +1,5 @@
 // The forms of masters/, reachable by their class names (one line a form).
+#include "masters/Mst_Bank.h"
 #include "masters/Mst_Company.h"
 #include "masters/Sys_Para.h"
 #include "platform/ui/Form.h"
@@ -6,4 +7,5 @@
 void Register_Masters_Forms() {
     orv::ui::Register_Form_Class<Mst_Company>();
     orv::ui::Register_Form_Class<Sys_Para>();
+    orv::ui::Register_Form_Class<Mst_Bank>();
 }

@@ -2,6 +2,7 @@
 #include "app/Program_End.h"
 #include "app/Program_Table.h"
 #include "app/Session_State.h"
+#include "masters/Mst_Bank.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Test_Hooks.h"
 
@@ -36,10 +37,6 @@ public:
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Cmd_Save"));
     }
-};
-
-class Mst_Bank : public orv::ui::Form {
-    Q_OBJECT
 };
 
 namespace {
