@@ -1,5 +1,7 @@
 // The forms of masters/, reachable by their class names (one line a form).
+#include "masters/Frm_bank_list.h"
 #include "masters/Mst_Bank.h"
+#include "masters/Mst_Bank_Group.h"
 #include "masters/Mst_Company.h"
 #include "masters/Sys_Para.h"
 #include "platform/ui/Form.h"
@@ -8,4 +10,6 @@ void Register_Masters_Forms() {
     orv::ui::Register_Form_Class<Mst_Company>();
     orv::ui::Register_Form_Class<Sys_Para>();
     orv::ui::Register_Form_Class<Mst_Bank>();
+    orv::ui::Register_Form_Class<Mst_Bank_Group>();
+    orv::ui::Register_Form_Class<Frm_bank_list>();
 }
