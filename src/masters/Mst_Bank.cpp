@@ -18,6 +18,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -116,6 +117,7 @@ void Mst_Bank::Form_Load() {
     Opt_Active->setChecked(true);
     CmdSave->setEnabled(!view_only_);
     opt_bank->setChecked(true);
+    chkActive->setChecked(true);
     Cmd_Acc->setEnabled(false);
     resize(760, 560);
     Center_Form(*this);

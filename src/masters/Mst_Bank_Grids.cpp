@@ -168,6 +168,9 @@ void Mst_Bank::Init_Sign_Grid() {
         for (int c : {S_StartDate, S_StartLetter, S_StopDate, S_StopLetter}) g.SetColEditMask(c, Date_Mask);
     }
     Reset_Grid(g);
+    // The cell the grid stands on counts as entered: a click on it starts no
+    // new cell.
+    g.SetEditable(Is_Name_Col(g.Col()) ? 0 : 2);
 }
 
 
@@ -221,7 +224,7 @@ void Mst_Bank::Load_Cheque_Series() {
 
 void Mst_Bank::Load_Signing_Limits() {
     VSFlexGrid& g = *vsf_Sign;
-    Reset_Grid(g);
+    Init_Sign_Grid();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_SIGNATURE_LIMIT WHERE BS_BANKCODE = ? ORDER BY BS_SIGNING_PERSON"),
             {txtBankCode->text().toInt()});
