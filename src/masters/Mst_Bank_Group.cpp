@@ -61,7 +61,7 @@ Mst_Bank_Group::Mst_Bank_Group() {
     On(company.button, &QPushButton::clicked, this, [this] { cmdCompanyName_Click(); });
     On(group.button, &QPushButton::clicked, this, [this] { cmdGroupName_Click(); });
     // Only the tick can change.
-    On(VSF, &VSFlexGrid::EnterCell, this, [this] { VSF->SetEditable(VSF->Col() == G_Tick ? 2 : 0); });
+    On(VSF, &VSFlexGrid::EnterCell, this, [this] { Set_Editable_For_Cell(); });
     On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         if (col != G_Tick || VSF->Cell(Grid_Cell::Checked, row, G_Tick).toInt() == 0) cancel = true;
     });
@@ -85,8 +85,12 @@ void Mst_Bank_Group::init_grid() {
     g.SetColHidden(G_Account, true);
     g.SetTextMatrix(0, G_Bank, QStringLiteral("Bank Name"));
     g.SetColWidth(G_Bank, 4000);
-    g.SetEditable(0);
+    Set_Editable_For_Cell();
 }
+
+// Only the tick column takes a change; the cell the grid stands on counts as
+// entered.
+void Mst_Bank_Group::Set_Editable_For_Cell() { VSF->SetEditable(VSF->Col() == G_Tick ? 2 : 0); }
 
 void Mst_Bank_Group::cmdCompanyName_Click() {
     txtGroupName->clear();
@@ -136,6 +140,7 @@ void Mst_Bank_Group::Populate(int groupId) {
     }
     // The empty last row, with no tick box.
     g.SetCell(Grid_Cell::Checked, row, G_Tick, 0);
+    Set_Editable_For_Cell();
 }
 
 void Mst_Bank_Group::Cmd_Clear_Click() {

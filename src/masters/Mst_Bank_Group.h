@@ -26,6 +26,7 @@ protected:
 
 private:
     void init_grid();
+    void Set_Editable_For_Cell();
     void cmdCompanyName_Click();
     void cmdGroupName_Click();
     void cmd_Save_Click();
