@@ -149,16 +149,24 @@ void Mst_Bank::Build_Listing_Frame() {
         Init_Signing_List_Grid();
         Pick_List_Employee(Txt_Signing_Person, QStringLiteral("Select Signing Person"));
     });
+    // An option acts when it is turned on, by a click or by the form.
     for (QRadioButton* o : {Opt_Active, Opt_All, Opt_Inactive})
-        On(o, &QRadioButton::clicked, this, [this] { Reset_List_Grids(); });
-    On(Opt_All_Det, &QRadioButton::clicked, this, [this] { Show_All_List_Columns(); });
+        On(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) Reset_List_Grids();
+        });
+    On(Opt_All_Det, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Show_All_List_Columns();
+    });
     for (QRadioButton* o : {Opt_Bank_Det, Opt_Chq_Det, Opt_Contact_Det, Opt_Interest_Det})
-        On(o, &QRadioButton::clicked, this, [this] {
+        On(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on) return;
             Show_All_List_Columns();
             Hide_Detail_Columns();
             Fra_Signing->setVisible(false);
         });
-    On(Opt_Signing_Det, &QRadioButton::clicked, this, [this] { Opt_Signing_Det_Click(); });
+    On(Opt_Signing_Det, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Opt_Signing_Det_Click();
+    });
 }
 
 void Mst_Bank::Pick_List_Employee(QLineEdit* box, const QString& title) {
@@ -201,6 +209,8 @@ void Mst_Bank::Init_Account_List_Grid() {
                        {"Bank/Cash", 900, 5},          {"Min Balance Regd", 1500, 10},
                        {"Acc Handled By", 1100, 10},   {"RTGS/IFSC Code", 1000, 10},
                        {"Reco. Frequency", 1000, 10}});
+    // A grid laid out afresh keeps to the detail choice on screen.
+    Hide_Detail_Columns();
 }
 
 void Mst_Bank::Init_Signing_List_Grid() {
