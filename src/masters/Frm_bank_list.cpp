@@ -50,7 +50,6 @@ const Column Columns[52] = {
 const int Unused_Col = 37;
 const int Print_Cheque_Col = 28;
 
-QString Number_Field(const orv::db::Field& f) { return f.IsNull() ? QString() : grid::Number_Text(f.Dbl()); }
 
 } // namespace
 

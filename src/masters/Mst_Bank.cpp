@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
@@ -300,6 +301,14 @@ QString Gl_With_Desc(const QString& glCode, const QString& separator) {
 
 QString List_Date(const QDate& date) {
     return date.isValid() ? QLocale::c().toString(date, QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QString Long_Date(const QDate& date) {
+    return date.isValid() ? QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")) : QString();
+}
+
+QString Number_Field(const orv::db::Field& field) {
+    return field.IsNull() ? QString() : orv::ui::grid::Number_Text(field.Dbl());
 }
 
 void Write_Bank_List(PrintGrid& pg) {

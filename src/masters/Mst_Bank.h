@@ -11,6 +11,10 @@ class QPushButton;
 class QRadioButton;
 class Stamp_Box;
 
+namespace orv::db {
+class Field;
+} // namespace orv::db
+
 namespace orv::ui {
 class PrintGrid;
 class VSFlexGrid;
@@ -204,6 +208,10 @@ QString Account_Type_Caption(const QString& code);
 QString Gl_With_Desc(const QString& glCode, const QString& separator);
 // A date cell of the listings ("dd/MM/yyyy"); empty for none.
 QString List_Date(const QDate& date);
+// A date as the signatories show it ("05-Jun-2026"); empty for none.
+QString Long_Date(const QDate& date);
+// A stored number as plain text ("5000", "9.5"); empty for a null.
+QString Number_Field(const orv::db::Field& field);
 // Writes the print grid as the bank listings' text report "Banklist.txt" in
 // the data folder.
 void Write_Bank_List(orv::ui::PrintGrid& pg);

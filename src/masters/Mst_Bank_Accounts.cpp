@@ -42,7 +42,6 @@ const char* const Account_Type_Codes[] = {"", "S", "C", "OD", "CC", "SL", "FC"};
 const char* const Frequencies[] = {"", "Daily", "Monthly", "Weekly", "Fortnightly", "Bi Monthly", "Quartly",
                                    "Half Yearly", "Yearly"};
 
-QVariant Text_Or_Null(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
 // A typed charge: its number, 0 when the box is empty or holds no number.
 double Charge_Value(const QLineEdit* box) {
@@ -50,13 +49,6 @@ double Charge_Value(const QLineEdit* box) {
     return orv::ui::grid::Parse_Number(box->text().trimmed(), &value) ? value : 0;
 }
 
-QString Number_Field(const orv::db::Field& f) { return f.IsNull() ? QString() : orv::ui::grid::Number_Text(f.Dbl()); }
-
-QPushButton* Pick_Button(QWidget* parent, const char* name) {
-    auto* b = Named(new QPushButton(QStringLiteral("...."), parent), name);
-    b->setFixedWidth(32);
-    return b;
-}
 
 } // namespace
 
@@ -316,8 +308,8 @@ void Mst_Bank::Populate_accnts() {
     Set_Tag(Txt_Comp, text("BA_COMPANY"));
     Txt_TrxExp_GL->setText(text("BA_GLCODE_TRXCHGS"));
     Txt_TrxPay_GL->setText(text("BA_GLCODE_TRXCHGS_PAY"));
-    Txt_TrxChgs->setText(Number_Field(rs[QStringLiteral("BA_TRXCHGS")]));
-    Txt_TrxPerc->setText(Number_Field(rs[QStringLiteral("BA_TRXCHGS_PERC")]));
+    Txt_TrxChgs->setText(bank_master::Number_Field(rs[QStringLiteral("BA_TRXCHGS")]));
+    Txt_TrxPerc->setText(bank_master::Number_Field(rs[QStringLiteral("BA_TRXCHGS_PERC")]));
     // A stored transaction-charge GL is not changed from here.
     Cmd_TrxExp_GL->setEnabled(Txt_TrxExp_GL->text().isEmpty());
     Cmd_TrxPay_GL->setEnabled(Txt_TrxPay_GL->text().isEmpty());
@@ -333,7 +325,7 @@ void Mst_Bank::Populate_accnts() {
     lbl_Ent_Dt_Acc->setText(Stamp_Text(rs[QStringLiteral("BA_ENTERED_DATE")].DateTime()));
     lbl_Upd_by_Acc->setText(text("BA_UPDATED_BY"));
     lbl_Upd_dt_Acc->setText(Stamp_Text(rs[QStringLiteral("BA_UPDATED_DATE")].DateTime()));
-    Txt_Min_Bal->setText(Number_Field(rs[QStringLiteral("BA_MIN_BAL_REQD")]));
+    Txt_Min_Bal->setText(bank_master::Number_Field(rs[QStringLiteral("BA_MIN_BAL_REQD")]));
     cmbFrequency->setCurrentIndex(bank_master::Get_Reco_Frequency(text("BA_RECO_FREQUENCY")).position);
 }
 
@@ -465,7 +457,7 @@ void Mst_Bank::Insert_Account(int bankCode) {
                Charge_Value(Txt_TrxChgs), Charge_Value(Txt_TrxPerc), Tag(Txt_Supplier),
                opt_bank->isChecked() ? QStringLiteral("B") : QStringLiteral("C"), g_UserShortName, c.ServerNow(),
                orv::money::FromPaise(Box_Paise(Txt_Min_Bal).value_or(0)), Tag(txt_Acc_Handle), Txt_Rtgs_Code->text(),
-               Text_Or_Null(cmbFrequency->currentText().left(1)), cmb_ACType_Code->currentText()});
+               cmbFrequency->currentText().left(1), cmb_ACType_Code->currentText()});
 }
 
 void Mst_Bank::Update_Account(int bankCode) {
@@ -484,7 +476,7 @@ void Mst_Bank::Update_Account(int bankCode) {
          Charge_Value(Txt_TrxChgs), Charge_Value(Txt_TrxPerc), Tag(Txt_Supplier), Tag(txt_Acc_Handle),
          Txt_Rtgs_Code->text(), opt_bank->isChecked() ? QStringLiteral("B") : QStringLiteral("C"),
          cmb_ACType_Code->currentText(), g_UserShortName, c.ServerNow(),
-         orv::money::FromPaise(Box_Paise(Txt_Min_Bal).value_or(0)), Text_Or_Null(cmbFrequency->currentText().left(1)),
+         orv::money::FromPaise(Box_Paise(Txt_Min_Bal).value_or(0)), cmbFrequency->currentText().left(1),
          bankCode});
     // An account removed meanwhile is not reported as saved.
     if (touched != 1)

@@ -62,13 +62,8 @@ QVariant Date_Or_Null(const QString& text) {
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
-QVariant Text_Or_Null(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
-QString Number_Field(const orv::db::Field& f) { return f.IsNull() ? QString() : grid::Number_Text(f.Dbl()); }
 
-QString Long_Date(const QDate& d) {
-    return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString();
-}
 
 // Back to the heading rows and one empty line.
 void Reset_Grid(VSFlexGrid& g) {
@@ -204,9 +199,9 @@ void Mst_Bank::Load_Bank_Limits() {
         const QDate to = rs[QStringLiteral("BL_TO_DATE")].Date();
         g.SetTextMatrix(row, L_From, from.isValid() ? Format_Sql_Date(from) : QString());
         g.SetTextMatrix(row, L_To, to.isValid() ? Format_Sql_Date(to) : QString());
-        g.SetTextMatrix(row, L_Rate, Number_Field(rs[QStringLiteral("BL_INT_RATE")]));
-        g.SetTextMatrix(row, L_Limit, Number_Field(rs[QStringLiteral("BL_CR_LIMIT")]));
-        g.SetTextMatrix(row, L_Rate1, Number_Field(rs[QStringLiteral("BL_INT_RATE1")]));
+        g.SetTextMatrix(row, L_Rate, bank_master::Number_Field(rs[QStringLiteral("BL_INT_RATE")]));
+        g.SetTextMatrix(row, L_Limit, bank_master::Number_Field(rs[QStringLiteral("BL_CR_LIMIT")]));
+        g.SetTextMatrix(row, L_Rate1, bank_master::Number_Field(rs[QStringLiteral("BL_INT_RATE1")]));
     }
 }
 
@@ -230,7 +225,7 @@ void Mst_Bank::Load_Signing_Limits() {
             {txtBankCode->text().toInt()});
     Grow_Grid_Rows(g, rs.RecordCount(), 1);
     for (int row = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, S_Limit, Number_Field(rs[QStringLiteral("BS_SIGNING_LIMIT")]));
+        g.SetTextMatrix(row, S_Limit, bank_master::Number_Field(rs[QStringLiteral("BS_SIGNING_LIMIT")]));
         g.SetTextMatrix(row, S_Type, rs[QStringLiteral("BS_SINGLE_JOINT")].Str());
         for (auto [codeCol, nameCol, column] : {std::tuple{S_Person, S_PersonName, "BS_SIGNING_PERSON"},
                                                 std::tuple{S_StartBy, S_StartByName, "BS_START_RESOLUTION_SIGNED_BY"},
@@ -239,10 +234,10 @@ void Mst_Bank::Load_Signing_Limits() {
             g.SetTextMatrix(row, codeCol, code);
             g.SetTextMatrix(row, nameCol, code.isEmpty() ? QString() : Get_Employee_Name(code));
         }
-        g.SetTextMatrix(row, S_StartDate, Long_Date(rs[QStringLiteral("BS_START_RESOLUTION_DATE")].Date()));
-        g.SetTextMatrix(row, S_StartLetter, Long_Date(rs[QStringLiteral("BS_START_LETTER_DATED")].Date()));
-        g.SetTextMatrix(row, S_StopDate, Long_Date(rs[QStringLiteral("BS_STOP_RESOLUTION_DATE")].Date()));
-        g.SetTextMatrix(row, S_StopLetter, Long_Date(rs[QStringLiteral("BS_STOP_LETTER_DATED")].Date()));
+        g.SetTextMatrix(row, S_StartDate, bank_master::Long_Date(rs[QStringLiteral("BS_START_RESOLUTION_DATE")].Date()));
+        g.SetTextMatrix(row, S_StartLetter, bank_master::Long_Date(rs[QStringLiteral("BS_START_LETTER_DATED")].Date()));
+        g.SetTextMatrix(row, S_StopDate, bank_master::Long_Date(rs[QStringLiteral("BS_STOP_RESOLUTION_DATE")].Date()));
+        g.SetTextMatrix(row, S_StopLetter, bank_master::Long_Date(rs[QStringLiteral("BS_STOP_LETTER_DATED")].Date()));
         g.SetTextMatrix(row, S_Instructions, rs[QStringLiteral("BS_SPL_INSTRUCTIONS")].Str());
     }
 }
@@ -403,11 +398,11 @@ void Mst_Bank::Save_Signing_Limits(int bankCode) {
                                  "BS_START_LETTER_DATED, BS_STOP_LETTER_DATED, BS_START_RESOLUTION_SIGNED_BY, "
                                  "BS_STOP_RESOLUTION_SIGNED_BY, BS_SPL_INSTRUCTIONS) "
                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {bankCode, Cell(g, row, S_Person), Text_Or_Null(Cell(g, row, S_Type)),
+                  {bankCode, Cell(g, row, S_Person), Cell(g, row, S_Type),
                    limit.isEmpty() ? QVariant() : QVariant(orv::money::Round2(Cell_Number(g, row, S_Limit))),
                    Date_Or_Null(g.TextMatrix(row, S_StartDate)), Date_Or_Null(g.TextMatrix(row, S_StopDate)),
                    Date_Or_Null(g.TextMatrix(row, S_StartLetter)), Date_Or_Null(g.TextMatrix(row, S_StopLetter)),
-                   Text_Or_Null(Cell(g, row, S_StartBy)), Text_Or_Null(Cell(g, row, S_StopBy)),
-                   Text_Or_Null(g.TextMatrix(row, S_Instructions))});
+                   Cell(g, row, S_StartBy), Cell(g, row, S_StopBy),
+                   g.TextMatrix(row, S_Instructions)});
     }
 }

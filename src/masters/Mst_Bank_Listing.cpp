@@ -58,7 +58,6 @@ std::vector<int> Visible_Columns(bool bank, bool cheque, bool contact, bool inte
     return cols;
 }
 
-QString Number_Field(const orv::db::Field& f) { return f.IsNull() ? QString() : grid::Number_Text(f.Dbl()); }
 
 QString Joined(const orv::db::Recordset& rs, const char* a, const char* b, const char* c) {
     return rs[QString::fromLatin1(a)].Str() + QLatin1Char(' ') + rs[QString::fromLatin1(b)].Str() + QLatin1Char(' ') +
@@ -71,9 +70,6 @@ QString Signing_Type_Caption(const QString& code) {
     return QString();
 }
 
-QString Long_Date(const QDate& d) {
-    return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString();
-}
 
 QString Employee(const QString& code) { return code.isEmpty() ? QString() : Get_Employee_Name(code); }
 
