@@ -126,26 +126,28 @@ void Mst_Bank::Build_Account_Frame() {
     Cmd_Supplier = supplier.button;
     right->addWidget(charges);
 
-    // Limits and cheque books side by side, the signatories below.
+    // Limits and cheque books side by side, the signatories below; each of
+    // the two has its caption and its "Clear All" above it.
     auto* limitRow = new QHBoxLayout();
-    auto* limitBox = new QVBoxLayout();
-    auto* limitHead = new QHBoxLayout();
-    limitHead->addWidget(new QLabel(QStringLiteral("Limits >>"), fra_acct));
-    auto* cmdClearLimits = Named(new QPushButton(QStringLiteral("Clear All"), fra_acct), "cmdClearLimits");
-    limitHead->addWidget(cmdClearLimits);
-    limitBox->addLayout(limitHead);
-    vsfLimit = Named(new VSFlexGrid(fra_acct), "vsfLimit");
-    limitBox->addWidget(vsfLimit);
-    limitRow->addLayout(limitBox, 3);
-    auto* chqBox = new QVBoxLayout();
-    auto* chqHead = new QHBoxLayout();
-    chqHead->addWidget(new QLabel(QStringLiteral("Cheque Series >>"), fra_acct));
-    auto* CmdClearchq = Named(new QPushButton(QStringLiteral("Clear All >>"), fra_acct), "CmdClearchq");
-    chqHead->addWidget(CmdClearchq);
-    chqBox->addLayout(chqHead);
-    VSF_Chq = Named(new VSFlexGrid(fra_acct), "VSF_Chq");
-    chqBox->addWidget(VSF_Chq);
-    limitRow->addLayout(chqBox, 2);
+    const auto titledGrid = [&](const QString& caption, const char* clearName, const QString& clearCaption,
+                                const char* gridName, int stretch, QPushButton** clear) {
+        auto* box = new QVBoxLayout();
+        auto* head = new QHBoxLayout();
+        head->addWidget(new QLabel(caption, fra_acct));
+        *clear = Named(new QPushButton(clearCaption, fra_acct), clearName);
+        head->addWidget(*clear);
+        box->addLayout(head);
+        auto* grid = Named(new VSFlexGrid(fra_acct), gridName);
+        box->addWidget(grid);
+        limitRow->addLayout(box, stretch);
+        return grid;
+    };
+    QPushButton* cmdClearLimits = nullptr;
+    QPushButton* CmdClearchq = nullptr;
+    vsfLimit = titledGrid(QStringLiteral("Limits >>"), "cmdClearLimits", QStringLiteral("Clear All"), "vsfLimit", 3,
+                          &cmdClearLimits);
+    VSF_Chq = titledGrid(QStringLiteral("Cheque Series >>"), "CmdClearchq", QStringLiteral("Clear All >>"), "VSF_Chq", 2,
+                         &CmdClearchq);
     right->addLayout(limitRow, 1);
     columns->addLayout(right, 1);
     layout->addLayout(columns);
