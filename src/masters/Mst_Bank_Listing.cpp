@@ -173,7 +173,7 @@ void Mst_Bank::Pick_List_Employee(QLineEdit* box, const QString& title) {
 }
 
 void Mst_Bank::Cmd_List_Click() {
-    showMaximized();
+    Frame_Window()->showMaximized();
     Opt_All->setChecked(true);
     Show_Frame(frm_listing);
     PG->setVisible(true);
@@ -396,7 +396,7 @@ void Mst_Bank::cmd_Excel_Click() { Chosen_List_Grid().Export_To_Excel(); }
 void Mst_Bank::Listing_Close_Click() {
     frm_listing->setVisible(false);
     Fra_Signing->setVisible(false);
-    showNormal();
+    Frame_Window()->showNormal();
     Show_Frame(Fra_Bank);
     Reset_List_Grids();
     Txt_Signing_Person->clear();
