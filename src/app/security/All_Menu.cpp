@@ -62,7 +62,8 @@ All_Menu::All_Menu() {
     outer->addLayout(top, 1);
 
     Button_Strip strip(this, *outer);
-    Cmd_Create = strip.Add("Cmd_Create", "ADD", QStringLiteral("Create Menu         Items"), [this] { Cmd_Create_Click(); });
+    Cmd_Create =
+        strip.Add("Cmd_Create", "ADD", QStringLiteral("Create Menu         Items"), [this] { Cmd_Create_Click(); });
     Cmd_Up = strip.Add("Cmd_Up", "UP", QStringLiteral("UP"), [this] { Cmd_Up_Click(); });
     Cmd_Down = strip.Add("Cmd_Down", "DOWN", QStringLiteral("Down"), [this] { Cmd_Down_Click(); });
     Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("&Save"), [this] { Cmd_Save_Click(); });

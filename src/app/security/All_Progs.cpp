@@ -37,7 +37,8 @@ All_Progs::All_Progs() {
     auto* outer = new QVBoxLayout(this);
     VSF = Named(new VSFlexGrid(this), "VSF");
     outer->addWidget(VSF, 1);
-    const Master_Buttons buttons = Add_Master_Buttons(this, *outer, nullptr, [this] { Cmd_Save_Click(); }, [this] { Unload(); });
+    const Master_Buttons buttons =
+        Add_Master_Buttons(this, *outer, nullptr, [this] { Cmd_Save_Click(); }, [this] { Unload(); });
     Cmd_Save = buttons.Cmd_Save;
     resize(760, 480);
 
@@ -136,7 +137,7 @@ void All_Progs::VSF_KeyDown(int& keyCode, int shift) {
         Report_Failure([&] {
             failed = true;
             App_Conn().Execute(QStringLiteral("DELETE FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = ? AND AL_PRGID = ?"),
-                           {orv::security::kThisModule, VSF->TextMatrix(row, kId).trimmed().toInt()});
+                               {orv::security::kThisModule, VSF->TextMatrix(row, kId).trimmed().toInt()});
             failed = false;
         });
         if (failed) return;

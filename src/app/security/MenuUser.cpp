@@ -58,8 +58,8 @@ MenuUser::MenuUser() {
     Button_Strip strip(this, *outer);
     Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("&Save"), [this] { Cmd_Save_Click(); }, "Label2");
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("&Close"), [this] { Unload(); }, "Label3");
-    cmd_print = strip.Add("cmd_print", "LISTING", QStringLiteral("Listing"), [] { Instance<Rep_Emp_Menu_Listing>().Show(); },
-                          "Label69");
+    cmd_print = strip.Add(
+        "cmd_print", "LISTING", QStringLiteral("Listing"), [] { Instance<Rep_Emp_Menu_Listing>().Show(); }, "Label69");
     Label2 = findChild<QLabel*>(QStringLiteral("Label2"));
     Label3 = findChild<QLabel*>(QStringLiteral("Label3"));
     Cmd_Save->setEnabled(false);

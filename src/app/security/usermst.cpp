@@ -223,7 +223,8 @@ void usermst::Cmd_Emp_Code_Click() {
         MsgBox(QStringLiteral("Select Company"), vbCritical);
         return;
     }
-    Pick_Into(Txt_Emp_Code, QStringLiteral("SELECT EM_EMP_CODE, EM_NAME FROM ZB_EMPMST WHERE EM_COMPANY = ? ORDER BY EM_EMP_CODE"),
+    Pick_Into(Txt_Emp_Code,
+              QStringLiteral("SELECT EM_EMP_CODE, EM_NAME FROM ZB_EMPMST WHERE EM_COMPANY = ? ORDER BY EM_EMP_CODE"),
               {Tag(Txt_Comp).toInt()}, QStringLiteral("Select Employee"), 1, 1, 2);
 }
 
