@@ -336,7 +336,6 @@ void All_Menu::Carry_Grants() {
     const int module = orv::security::kThisModule;
     // stored id -> the id its item carries now
     std::map<int, int> now;
-    std::vector<Tree_Node> reattached;
     QMultiHash<QString, int> reserve = deletedPrograms_;
     for (const Tree_Node& node : TV->All_Nodes()) {
         auto it = storedId_.find(node.Key());
@@ -345,7 +344,6 @@ void All_Menu::Carry_Grants() {
         } else if (node.Children() == 0 && reserve.contains(node.Tag())) {
             // A program deleted from its place and attached again.
             now[reserve.take(node.Tag())] = Menu_Id_Of(node);
-            reattached.push_back(node);
         }
     }
     orv::db::Recordset rs(c);
@@ -362,16 +360,6 @@ void All_Menu::Carry_Grants() {
         if (stored != current && granted.contains(stored)) c.Execute(move, {-1 - current, module, stored});
     for (const auto& [stored, current] : now)
         if (stored != current && granted.contains(stored)) c.Execute(move, {current, module, -1 - current});
-    // Whoever may open a program that changed folders may open the folders
-    // above it now, as a grant made in User Access would give them.
-    const QString grantAbove = QStringLiteral(
-        "INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
-        "SELECT a.MA_MODULE_CODE, a.MA_USER_ID, ? FROM ALL_MENU_USER_ACCESS a "
-        "WHERE a.MA_MODULE_CODE = ? AND a.MA_MENU_ID = ? AND NOT EXISTS (SELECT 1 FROM ALL_MENU_USER_ACCESS b "
-        "WHERE b.MA_MODULE_CODE = a.MA_MODULE_CODE AND b.MA_USER_ID = a.MA_USER_ID AND b.MA_MENU_ID = ?)");
-    for (const Tree_Node& node : reattached)
-        for (Tree_Node up = node.Parent(); up && up.Key() != kRootKey; up = up.Parent())
-            c.Execute(grantAbove, {Menu_Id_Of(up), module, Menu_Id_Of(node), Menu_Id_Of(up)});
 }
 
 void All_Menu::Cmd_Save_Click() {
