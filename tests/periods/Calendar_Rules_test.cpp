@@ -62,7 +62,9 @@ TEST(CalendarRules, PeriodRowChecksStopAtTheFirstFault) {
     for (const auto& c : cases) {
         const auto problem = Check_Period_Rows(c.rows);
         EXPECT_EQ(problem ? problem->message : QString(), c.message) << c.what;
-        if (problem) EXPECT_EQ(problem->critical, c.critical) << c.what;
+        if (problem) {
+            EXPECT_EQ(problem->critical, c.critical) << c.what;
+        }
     }
 }
 

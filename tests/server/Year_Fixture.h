@@ -22,12 +22,12 @@ protected:
         for (const auto& [code, type] : std::vector<std::pair<QString, QString>>{
                  {"1000", "A"}, {"2000", "A"}, {"2100", "L"}, {"3000", "L"}, {"4000", "I"}, {"5000", "E"}, {"5100", "E"}})
             Define_Gl(conn(), code, type, code == QLatin1String("2000") ? QStringLiteral("C") : QStringLiteral("N"));
-        for (const QString year : {QStringLiteral("2025"), QStringLiteral("2026")}) {
+        for (const QString& year : {QStringLiteral("2025"), QStringLiteral("2026")}) {
             if (year == QLatin1String("2025")) {
                 Define_Trx_Type(conn(), 1, QStringLiteral("JV"), 14, year);
                 Define_Trx_Type(conn(), 1, QStringLiteral("MJV"), 21, year);
             } else {
-                for (const QString type : {QStringLiteral("JV"), QStringLiteral("MJV")})
+                for (const QString& type : {QStringLiteral("JV"), QStringLiteral("MJV")})
                     conn().Execute(QStringLiteral("INSERT INTO ZB_TRX_BARREL (TB_YEAR, TB_COMPANY, TB_TRX_TYPE, TB_AUTOGENERATE, "
                                                   "TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER) VALUES (?, 1, ?, 'Y', 1, 999999, 1)"),
                                    {year, type});
