@@ -1,6 +1,7 @@
 // Every server routine of the program is registered here, one line per
-// source file of src/server/. (Static registration objects would be dropped
-// by the linker from the static library, so the list is explicit.)
+// source file of src/server/. The data layer calls this list at its first
+// look-up of a routine; the server library is linked whole, so this file's
+// initialiser that hands the list over is never dropped.
 #include "server/Open_Close.h"
 #include "server/Posting.h"
 #include "server/Routines.h"
@@ -13,5 +14,9 @@ void RegisterAllRoutines() {
     Register_Posting_Routines();
     Register_Open_Close_Routines();
 }
+
+namespace {
+const bool Installed = (orv::db::Set_Routine_Installer(&RegisterAllRoutines), true);
+} // namespace
 
 } // namespace orv::server
