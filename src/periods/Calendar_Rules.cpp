@@ -31,11 +31,6 @@ QDate Period_From_Text(const QString& text) {
     return {};
 }
 
-QString Period_Text(const QDate& period) {
-    if (!period.isValid()) return QString();
-    return QStringLiteral("%1-%2").arg(QLatin1String(kMonths[period.month() - 1])).arg(period.year());
-}
-
 std::vector<Period_Cells> Default_Periods(const QDate& start, const QDate& end) {
     std::vector<Period_Cells> rows;
     if (!start.isValid() || !end.isValid()) return rows;

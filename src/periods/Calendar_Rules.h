@@ -1,4 +1,6 @@
 #pragma once
+#include "server/Year_Balances.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -18,7 +20,7 @@ struct Period_Cells {
 // "Apr-2004" (any case) as the first day of that month; invalid otherwise.
 QDate Period_From_Text(const QString& text);
 // The first of the month as "Apr-2004".
-QString Period_Text(const QDate& period);
+using orv::ledger::Period_Text;
 
 // The periods View Defaults offers for a year: one a month from the start's
 // month to the end's, each to the last day of its month, three to a quarter.
