@@ -75,6 +75,8 @@ TEST_F(OpenClose, TheLifeOfAYearKeepsTheBalancesWholeAtEveryStep) {
     ASSERT_GT(Journal(QDate(2024, 5, 20), {L(1, "5100", "D", 10), L(2, "2100", "C", 10)}), 0);
     ExpectBalancesHold("posting into the old year after the new one opened");
     EXPECT_EQ(Balance(kApr25, "2100").op, -1000);
+    ASSERT_GT(Journal(QDate(2024, 5, 21), {L(1, "5000", "D", 3), L(2, "1000", "C", 3)}, true, "00", "MJV"), 0);
+    ExpectBalancesHold("a memo journal crosses no boundary");
     STEP_TWICE("open April of next year", OpenRun(kApr25));
     ASSERT_GT(Journal(QDate(2025, 4, 9), {L(1, "5000", "D", 7), L(2, "1000", "C", 7)}), 0);
 
