@@ -340,15 +340,23 @@ void Add_To_Openings(Connection& c, const Run& from, const QString& glCode, qint
     ApplyChanges(c, from, {ch});
 }
 
-void Carry_Into_New_Run(Connection& c, const Run& run) {
+// The run before the given one in its year's chain; false for the first run.
+static bool Run_Before(Connection& c, const Run& run, QDate* period, QString* suplNo) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
                            "AND (GS_PERIOD < ? OR (GS_PERIOD = ? AND CAST(GS_SUPPL_NO AS INTEGER) < ?)) "
                            "ORDER BY GS_PERIOD DESC, CAST(GS_SUPPL_NO AS INTEGER) DESC"),
             {run.company, run.year, run.period, run.period, run.suplNo.toInt()});
-    if (rs.RecordCount() == 0) return;
-    const QDate prevPeriod = rs["GS_PERIOD"].Date();
-    const QString prevSupl = rs["GS_SUPPL_NO"].Str();
+    if (rs.RecordCount() == 0) return false;
+    *period = rs["GS_PERIOD"].Date();
+    *suplNo = rs["GS_SUPPL_NO"].Str();
+    return true;
+}
+
+void Carry_Into_New_Run(Connection& c, const Run& run) {
+    QDate prevPeriod;
+    QString prevSupl;
+    if (!Run_Before(c, run, &prevPeriod, &prevSupl)) return;
     const QString closing = QStringLiteral(
         "(COALESCE(p.GB_OP_BAL_DR, 0) - COALESCE(p.GB_OP_BAL_CR, 0) + COALESCE(p.GB_PERIOD_DR, 0) - COALESCE(p.GB_PERIOD_CR, 0))");
     c.Execute(kInsertColumns +
@@ -364,14 +372,9 @@ void Carry_Into_New_Run(Connection& c, const Run& run) {
 }
 
 void Carry_Into_Run(Connection& c, const Run& run) {
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
-                           "AND (GS_PERIOD < ? OR (GS_PERIOD = ? AND CAST(GS_SUPPL_NO AS INTEGER) < ?)) "
-                           "ORDER BY GS_PERIOD DESC, CAST(GS_SUPPL_NO AS INTEGER) DESC"),
-            {run.company, run.year, run.period, run.period, run.suplNo.toInt()});
-    if (rs.RecordCount() == 0) return;
-    const QDate prevPeriod = rs["GS_PERIOD"].Date();
-    const QString prevSupl = rs["GS_SUPPL_NO"].Str();
+    QDate prevPeriod;
+    QString prevSupl;
+    if (!Run_Before(c, run, &prevPeriod, &prevSupl)) return;
     // the closing before, per row of the run (0 when the GL has no row there)
     const QString before = QStringLiteral(
         "COALESCE((SELECT ROUND(COALESCE(p.GB_OP_BAL_DR, 0) - COALESCE(p.GB_OP_BAL_CR, 0) + COALESCE(p.GB_PERIOD_DR, 0) "
