@@ -1,6 +1,9 @@
 // The forms of masters/, reachable by their class names (one line a form).
 #include "masters/Ent_Glgroup.h"
 #include "masters/Fpartyos.h"
+#include "masters/Frm_bank_list.h"
+#include "masters/Mst_Bank.h"
+#include "masters/Mst_Bank_Group.h"
 #include "masters/Mst_CFCode.h"
 #include "masters/Mst_Company.h"
 #include "masters/Mst_Depositors.h"
@@ -45,4 +48,7 @@ void Register_Masters_Forms() {
     orv::ui::Register_Form_Class<Mst_GLGroup>();
     orv::ui::Register_Form_Class<Mst_GLGrouping>();
     orv::ui::Register_Form_Class<Rep_GLGroups>();
+    orv::ui::Register_Form_Class<Mst_Bank>();
+    orv::ui::Register_Form_Class<Mst_Bank_Group>();
+    orv::ui::Register_Form_Class<Frm_bank_list>();
 }
