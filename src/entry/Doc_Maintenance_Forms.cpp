@@ -1,9 +1,13 @@
 // The document maintenance forms, reachable by their class names (one line a form).
 #include "entry/Link_Docs.h"
 #include "entry/Mst_Std_Narration.h"
+#include "entry/Post_Docs.h"
+#include "entry/Unposted_Doc_Summary.h"
 #include "platform/ui/Form.h"
 
 void Register_Doc_Maintenance_Forms() {
     orv::ui::Register_Form_Class<Mst_Std_Narration>();
     orv::ui::Register_Form_Class<Link_Docs>();
+    orv::ui::Register_Form_Class<Unposted_Doc_Summary>();
+    orv::ui::Register_Form_Class<Post_Docs>();
 }
