@@ -4,6 +4,7 @@
 #include "app/Frm_Story.h"
 #include "app/Menu.h"
 #include "masters/Mst_Company.h"
+#include "masters/Mst_Dealer.h"
 #include "masters/Sys_Para.h"
 #include "app/security/All_Menu.h"
 #include "app/security/All_Progs.h"
@@ -23,6 +24,7 @@ void Register_All_Forms() {
         orv::ui::Register_Form_Class<Menu>();
         orv::ui::Register_Form_Class<Mst_Company>();
         orv::ui::Register_Form_Class<Sys_Para>();
+        orv::ui::Register_Form_Class<Mst_Dealer>();
         orv::ui::Register_Form_Class<All_Progs>();
         orv::ui::Register_Form_Class<All_Menu>();
         orv::ui::Register_Form_Class<MenuUser>();
