@@ -2,6 +2,7 @@
 
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Message_Box.h"
@@ -178,23 +179,47 @@ bool Check_Numeric(QLineEdit& box) {
     return false;
 }
 
-Stamp_Labels Add_Stamp_Box(QWidget& form, QBoxLayout& outer, const QString& updateCaption) {
+Stamp_Box::Stamp_Box(QWidget& form, QBoxLayout& outer, const QString& updateCaption) {
     using orv::ui::Named;
     auto* stamps = new QGroupBox(&form);
     auto* sg = new QGridLayout(stamps);
-    Stamp_Labels l{Named(new QLabel(stamps), "Lbl_Enterby"), Named(new QLabel(stamps), "Lbl_EnterDate"),
-                   Named(new QLabel(stamps), "Lbl_UpdBy"), Named(new QLabel(stamps), "Lbl_UpdDate")};
+    Lbl_Enterby = Named(new QLabel(stamps), "Lbl_Enterby");
+    Lbl_EnterDate = Named(new QLabel(stamps), "Lbl_EnterDate");
+    Lbl_UpdBy = Named(new QLabel(stamps), "Lbl_UpdBy");
+    Lbl_UpdDate = Named(new QLabel(stamps), "Lbl_UpdDate");
     sg->addWidget(new QLabel(QStringLiteral("Entry :"), stamps), 0, 0);
-    sg->addWidget(l.Lbl_Enterby, 0, 1);
-    sg->addWidget(l.Lbl_EnterDate, 0, 2);
+    sg->addWidget(Lbl_Enterby, 0, 1);
+    sg->addWidget(Lbl_EnterDate, 0, 2);
     sg->addWidget(new QLabel(updateCaption, stamps), 1, 0);
-    sg->addWidget(l.Lbl_UpdBy, 1, 1);
-    sg->addWidget(l.Lbl_UpdDate, 1, 2);
+    sg->addWidget(Lbl_UpdBy, 1, 1);
+    sg->addWidget(Lbl_UpdDate, 1, 2);
     auto* top = new QHBoxLayout;
     top->addStretch(1);
     top->addWidget(stamps);
     outer.addLayout(top);
-    return l;
+}
+
+void Stamp_Box::Show_New() {
+    Lbl_Enterby->setText(g_UserShortName);
+    Lbl_EnterDate->setText(Stamp_Text(QDateTime::currentDateTime()));
+    Clear_Update();
+}
+
+void Stamp_Box::Show_Row(const orv::db::Recordset& rs, const QString& prefix) {
+    Lbl_Enterby->setText(rs[prefix + QStringLiteral("ENTERED_BY")].Str());
+    Lbl_EnterDate->setText(Stamp_Text(rs[prefix + QStringLiteral("ENTERED_DATE")].DateTime()));
+    Lbl_UpdBy->setText(rs[prefix + QStringLiteral("UPDATED_BY")].Str());
+    Lbl_UpdDate->setText(Stamp_Text(rs[prefix + QStringLiteral("UPDATED_DATE")].DateTime()));
+}
+
+void Stamp_Box::Show_Updated() {
+    Lbl_UpdBy->setText(g_UserShortName);
+    Lbl_UpdDate->setText(Stamp_Text(QDateTime::currentDateTime()));
+}
+
+void Stamp_Box::Clear_Update() {
+    Lbl_UpdBy->clear();
+    Lbl_UpdDate->clear();
 }
 
 void Try_Set_Focus(QWidget* control) {

@@ -7,6 +7,7 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 namespace orv::ui { class Form; class VSFlexGrid; }
+namespace orv::db { class Recordset; }
 
 // Small procedures nearly every form uses.
 
@@ -46,17 +47,28 @@ QString Stamp_Text(const QDateTime& when);
 // box is emptied and the result is false.
 bool Check_Numeric(QLineEdit& box);
 
-// The entry and update stamps a master form shows at its top right ("Entry :"
-// user and date, the update caption, user and date), added to the form's
-// outer layout; the four labels are named Lbl_Enterby, Lbl_EnterDate,
-// Lbl_UpdBy and Lbl_UpdDate.
-struct Stamp_Labels {
+// The entry and update stamps a master form shows at its top right: "Entry :"
+// user and date, then the update caption, user and date, in four labels
+// named Lbl_Enterby, Lbl_EnterDate, Lbl_UpdBy and Lbl_UpdDate.
+//
+//     stamps_ = new Stamp_Box(*this, *outer);        // first in the form's layout
+//     stamps_->Show_New();                           // a new record: this user, now
+//     stamps_->Show_Row(rs, "CP_");                  // CP_ENTERED_BY/_DATE, CP_UPDATED_BY/_DATE
+//     stamps_->Show_Updated();                       // after an update was saved
+class Stamp_Box {
+public:
+    Stamp_Box(QWidget& form, QBoxLayout& outer, const QString& updateCaption = QStringLiteral("Update :"));
+
+    void Show_New();
+    void Show_Row(const orv::db::Recordset& rs, const QString& prefix);
+    void Show_Updated();
+    void Clear_Update();
+
     QLabel* Lbl_Enterby;
     QLabel* Lbl_EnterDate;
     QLabel* Lbl_UpdBy;
     QLabel* Lbl_UpdDate;
 };
-Stamp_Labels Add_Stamp_Box(QWidget& form, QBoxLayout& outer, const QString& updateCaption);
 
 // Gives the control the focus when it can take it; never fails.
 void Try_Set_Focus(QWidget* control);

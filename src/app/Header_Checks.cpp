@@ -193,17 +193,16 @@ bool Check_Minimum_Balance(int company, const QString& bankGlCode, double vouche
     return true;
 }
 
-QString Get_Salary_GL_Filter(const QString& prefix) {
-    const QString blank = QStringLiteral(" ");
-    if (prefix != QLatin1String("TM") && prefix != QLatin1String("GM") && prefix != QLatin1String("GB")) return blank;
+orv::db::Sql_Filter Get_Salary_GL_Filter(const QString& prefix) {
+    if (prefix != QLatin1String("TM") && prefix != QLatin1String("GM") && prefix != QLatin1String("GB")) return {};
     // Only an administrator and a user cleared for salaries see them; any
     // other user, whatever the type or flag says, does not.
-    if (g_UserType == QLatin1String("A") || g_ShowSalaryGL == QLatin1String("Y")) return blank;
-    // GL codes are text: the list is of text literals, so that it compares
-    // the same on every database and never turns a code into a number.
-    QStringList codes;
-    for (const char* code : kSalaryGlCodes) codes << QLatin1Char('\'') + QLatin1String(code) + QLatin1Char('\'');
-    return QStringLiteral(" and %1_glcode NOT IN (%2)").arg(prefix.toLower(), codes.join(QLatin1Char(',')));
+    if (g_UserType == QLatin1String("A") || g_ShowSalaryGL == QLatin1String("Y")) return {};
+    // GL codes are text, bound as text: the list compares the same on every
+    // database and never turns a code into a number.
+    QVariantList codes;
+    for (const char* code : kSalaryGlCodes) codes << QString::fromLatin1(code);
+    return orv::db::Not_In(prefix.toLower() + QStringLiteral("_glcode"), codes);
 }
 
 bool Is_Settlement_Bank(double bankCode) { return bankCode == 1 || bankCode == 19 || bankCode == 29; }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "platform/db/Sql_Filter.h"
+
 class QLineEdit;
 namespace orv::ui { class DTPicker; }
 
@@ -47,12 +49,12 @@ bool Check_Cheque_No(QLineEdit* chequeBox, int bankCode);
 bool Check_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance);
 
 // The condition that keeps the salary GL codes out of a query for a user
-// who may not see them, to be added to the query's other conditions:
-// " and tm_glcode NOT IN (...)" for prefix "TM" (ledger lines), "GM" (GL
-// master) or "GB" (GL balances); a single blank for any other prefix
-// (exactly these, upper case), for an administrator and for a user whose
-// salary flag is "Y".
-QString Get_Salary_GL_Filter(const QString& prefix);
+// who may not see them, to be added to the query's other conditions with
+// its values: " AND tm_glcode NOT IN (?,...)" for prefix "TM" (ledger
+// lines), "GM" (GL master) or "GB" (GL balances); no condition for any other
+// prefix (exactly these, upper case), for an administrator and for a user
+// whose salary flag is "Y".
+orv::db::Sql_Filter Get_Salary_GL_Filter(const QString& prefix);
 
 // The bank accounts whose payments and receipts carry a settlement breakup.
 bool Is_Settlement_Bank(double bankCode);

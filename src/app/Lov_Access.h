@@ -2,6 +2,9 @@
 #include "platform/ui/Lov_Picker.h"
 
 #include <QString>
+#include <QVariantList>
+
+class QLineEdit;
 
 // The program's side of the pick list and the status-bar hints.
 //
@@ -16,6 +19,16 @@
 //     const auto pick = Get_Lov_Object();
 //     if (pick.Get_Column_1().isEmpty()) { Txt_Company->clear(); Set_Tag(Txt_Company, ""); }
 //     else { Set_Tag(Txt_Company, pick.Get_Column_1()); Txt_Company->setText(pick.Get_Column_2()); }
+
+// The whole order in one call: shows the list (bound values, the shown
+// columns: `shownColumns`, or as many as reach the code and the text
+// columns), then puts the chosen row's textColumn into the box's text and
+// its codeColumn into the box's Tag, or empties both when nothing was
+// chosen. Returns the choice, for a form that wants its other columns.
+//
+//     if (Pick_Into(Txt_Company, sql, {}, "Select Company").Chosen()) Load_Company();
+orv::ui::Lov_Picker Pick_Into(QLineEdit* box, const QString& sql, const QVariantList& values, const QString& title,
+                              int codeColumn = 1, int textColumn = 2, int shownColumns = 0);
 
 // The outcome of the latest Show_List: a fresh picker holding the chosen
 // row, or nothing chosen (also before the first list of the run).

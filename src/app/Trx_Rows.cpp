@@ -6,6 +6,7 @@
 #include "app/Session_State.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 
 void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
     if (lines.empty()) return;
@@ -46,9 +47,8 @@ void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
 }
 
 qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool post) {
-    auto& c = orv::db::Shared();
-    c.BeginTrans();
     try {
+        orv::db::Transaction trx(orv::db::Shared());
         const QString company = QString::number(h.srcCompany);
         if (h.autoNumber) {
             qint32 id = 0;
@@ -57,21 +57,18 @@ qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool pos
         } else {
             h.trxId = Get_Next_Trx_Id();
             if (!Claim_Typed_Doc_No(h.docNo, h.year, company, h.trxType)) {
-                c.RollbackTrans();
+                trx.Rollback();
                 orv::ui::MsgBox(QStringLiteral("The Given Voucher No. already used, Enter other"), orv::ui::vbCritical);
                 return 0;
             }
         }
         Insert_Trx_Lines(h, lines);
         qint32 id = h.trxId;
-        if (post && !Post_Doc(id)) {
-            c.RollbackTrans();
-            return 0;
-        }
-        c.CommitTrans();
+        if (post && !Post_Doc(id)) return 0;  // rolled back on the way out
+        trx.Commit();
         return h.trxId;
     } catch (const orv::db::DbError& e) {
-        c.RollbackTrans();
+        // The guard has rolled back before the message is shown.
         orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
         return 0;
     }

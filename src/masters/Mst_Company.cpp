@@ -2,24 +2,23 @@
 // Save. The demat-account and signing grids are in Mst_Company_Grids.cpp.
 #include "masters/Mst_Company.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/SSTab.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,74 +26,29 @@
 
 using namespace orv::ui;
 
-namespace {
-
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-
-const QString Update_Mode = QStringLiteral("U");
-
-} // namespace
-
 Mst_Company::Mst_Company() {
     setWindowTitle(QStringLiteral("Enter Company  Details"));
     auto* outer = new QVBoxLayout(this);
 
-    // Entry and update stamps, top right.
-    const Stamp_Labels stampLabels = Add_Stamp_Box(*this, *outer, QStringLiteral("Update : "));
-    Lbl_Enterby = stampLabels.Lbl_Enterby;
-    Lbl_EnterDate = stampLabels.Lbl_EnterDate;
-    Lbl_UpdBy = stampLabels.Lbl_UpdBy;
-    Lbl_UpdDate = stampLabels.Lbl_UpdDate;
+    stamps_ = new Stamp_Box(*this, *outer, QStringLiteral("Update : "));
 
-    // The company's boxes.
-    auto* g = new QGridLayout;
-    int row = 0;
-    auto box = [&](const QString& caption, QLineEdit* edit, QPushButton* button = nullptr) {
-        g->addWidget(new QLabel(caption, this), row, 0);
-        g->addWidget(edit, row, 1);
-        if (button) {
-            button->setText(QStringLiteral("..."));
-            button->setFixedWidth(28);
-            g->addWidget(button, row, 2);
-        }
-        ++row;
-    };
-    Txt_Id = Named(new QLineEdit(this), "Txt_Id");
-    Txt_Id->setMaxLength(4);
-    Txt_Id->setReadOnly(true);
-    Txt_Id->setFocusPolicy(Qt::NoFocus);
-    box(QStringLiteral("Company Id"), Txt_Id);
-    Txt_Name = Named(new QLineEdit(this), "Txt_Name");
-    Txt_Name->setMaxLength(40);
-    Cmd_Name = Named(new QPushButton(this), "Cmd_Name");
-    box(QStringLiteral("Company Name"), Txt_Name, Cmd_Name);
-    Txt_Client = Named(new QLineEdit(this), "Txt_Client");
-    Cmd_Client = Named(new QPushButton(this), "Cmd_Client");
-    box(QStringLiteral("Client Name"), Txt_Client, Cmd_Client);
-    Txt_Shortname = Named(new QLineEdit(this), "Txt_Shortname");
-    Txt_Shortname->setMaxLength(4);
-    Upper_Case_Typing(Txt_Shortname);
-    box(QStringLiteral("Short Name"), Txt_Shortname);
-    Txt_Service_TaxNo = Named(new QLineEdit(this), "Txt_Service_TaxNo");
-    Txt_Service_TaxNo->setMaxLength(25);
-    box(QStringLiteral("Service Tax No."), Txt_Service_TaxNo);
-    Txt_PF_No = Named(new QLineEdit(this), "Txt_PF_No");
-    Txt_PF_No->setMaxLength(50);
-    box(QStringLiteral("PF. Number"), Txt_PF_No);
-    txt_Pan = Named(new QLineEdit(this), "txt_Pan");
-    txt_Pan->setMaxLength(10);
-    box(QStringLiteral("PAN"), txt_Pan);
-
-    auto* method = new QGroupBox(QStringLiteral("Equity PL Method"), this);
-    auto* mh = new QHBoxLayout(method);
-    Opt_F = Named(new QRadioButton(QStringLiteral("FIFO"), method), "Opt_F");
-    Opt_W = Named(new QRadioButton(QStringLiteral("Weighted Avg"), method), "Opt_W");
-    mh->addWidget(Opt_F);
-    mh->addWidget(Opt_W);
-    g->addWidget(method, row++, 1);
-    Chk_Inv_Valuation_Req = Named(new QCheckBox(QStringLiteral("Inventory Valuation Required"), this), "Chk_Inv_Valuation_Req");
-    g->addWidget(Chk_Inv_Valuation_Req, row++, 1);
-    outer->addLayout(g);
+    Form_Rows rows(this);
+    Txt_Id = rows.Text("Txt_Id", QStringLiteral("Company Id"), {.max = 4, .readOnly = true, .noFocus = true});
+    const Pick_Row name = rows.Pick("Txt_Name", "Cmd_Name", QStringLiteral("Company Name"), {.max = 40});
+    Txt_Name = name.box;
+    Cmd_Name = name.button;
+    const Pick_Row client = rows.Pick("Txt_Client", "Cmd_Client", QStringLiteral("Client Name"));
+    Txt_Client = client.box;
+    Cmd_Client = client.button;
+    Txt_Shortname = rows.Text("Txt_Shortname", QStringLiteral("Short Name"), {.max = 4, .upper = true});
+    Txt_Service_TaxNo = rows.Text("Txt_Service_TaxNo", QStringLiteral("Service Tax No."), {.max = 25});
+    Txt_PF_No = rows.Text("Txt_PF_No", QStringLiteral("PF. Number"), {.max = 50});
+    txt_Pan = rows.Text("txt_Pan", QStringLiteral("PAN"), {.max = 10});
+    const auto method = rows.Options(QStringLiteral("Equity PL Method"), {{"Opt_F", "FIFO"}, {"Opt_W", "Weighted Avg"}});
+    Opt_F = method[0];
+    Opt_W = method[1];
+    Chk_Inv_Valuation_Req = rows.Check("Chk_Inv_Valuation_Req", QStringLiteral("Inventory Valuation Required"));
+    outer->addLayout(rows.Layout());
 
     // The two grids on the tabbed control.
     SSTab1 = Named(new SSTab(this), "SSTab1");
@@ -105,27 +59,17 @@ Mst_Company::Mst_Company() {
     SSTab1->setMinimumHeight(220);
     outer->addWidget(SSTab1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Cmd_Clear = Named(new QPushButton(this), "Cmd_Clear");
-    Cmd_Save = Named(new QPushButton(this), "Cmd_Save");
-    Cmd_Close = Named(new QPushButton(this), "Cmd_Close");
-    buttons->addWidget(Picture_Button_Panel(Cmd_Clear, QStringLiteral("CLEAR"), QStringLiteral("Clear")));
-    buttons->addWidget(Picture_Button_Panel(Cmd_Save, QStringLiteral("SAVE"), QStringLiteral("Save")));
-    buttons->addWidget(Picture_Button_Panel(Cmd_Close, QStringLiteral("CLOSE"), QStringLiteral("Close")));
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    const Master_Buttons buttons = Add_Master_Buttons(
+        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { Cmd_Save_Click(); }, [this] { Unload(); });
+    Cmd_Save = buttons.Cmd_Save;
     resize(760, 600);
 
     On(Cmd_Name, &QPushButton::clicked, this, [this] { Cmd_Name_Click(); });
     On(Cmd_Client, &QPushButton::clicked, this, [this] { Cmd_Client_Click(); });
-    On(Cmd_Clear, &QPushButton::clicked, this, [this] { Cmd_Clear_Click(); });
-    On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
 
     On(vsfDemat, &VSFlexGrid::EnterCell, this, [this] { vsfDemat_EnterCell(); });
     On(vsfDemat, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == 46) Delete_Current_Line(*vsfDemat);
+        if (keyCode == vbKeyDelete) Delete_Current_Line(*vsfDemat);
     });
     On(vsf_Sign, &VSFlexGrid::EnterCell, this, [this] { vsf_Sign_EnterCell(); });
     On(vsf_Sign, &VSFlexGrid::Click, this, [this] { vsf_Sign_EnterCell(); });
@@ -135,45 +79,30 @@ Mst_Company::Mst_Company() {
 }
 
 void Mst_Company::Form_Load() {
-    Show_Entry_Stamp();
-    Show_Update_Stamp(QString(), QString());
+    stamps_->Show_New();
     // The mode is the one the form was opened in, for as long as it is open.
-    viewOnly_ = g_ViewOnly == -1;
-    Cmd_Save->setEnabled(!viewOnly_);
+    if (g_ViewOnly == -1) mode_ = Record_Mode::View;
+    Cmd_Save->setEnabled(mode_ != Record_Mode::View);
     Opt_F->setChecked(true);
     SSTab1->Set_Tab(0);
     Init_Company_Grids();
-    Set_Mode(QString());
+    Set_Mode(Record_Mode::New);
     Center_Form(*this);
 }
 
-void Mst_Company::Show_Entry_Stamp() {
-    Lbl_Enterby->setText(g_UserShortName);
-    Lbl_EnterDate->setText(Stamp_Text(QDateTime::currentDateTime()));
+void Mst_Company::Set_Mode(Record_Mode mode) {
+    // A form opened view-only stays so.
+    if (mode_ != Record_Mode::View) mode_ = mode;
 }
 
-void Mst_Company::Show_Update_Stamp(const QString& user, const QString& when) {
-    Lbl_UpdBy->setText(user);
-    Lbl_UpdDate->setText(when);
-}
-
-void Mst_Company::Set_Mode(const QString& mode) { Set_Tag(this, mode); }
-
-bool Mst_Company::Is_Update_Mode() const { return Tag(this) == Update_Mode; }
+bool Mst_Company::Is_Update_Mode() const { return mode_ == Record_Mode::Edit; }
 
 void Mst_Company::Cmd_Name_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("select CP_COMPANYID Code,CP_NAME Description from ZB_COMPANYMST  order by cp_companyid"),
-                  Conn(), 2, QStringLiteral("Select Company Name"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    if (!pick.Get_Column_1().isEmpty()) {
-        Txt_Name->setText(pick.Get_Column_2());
-        Set_Tag(Txt_Name, pick.Get_Column_1());
+    if (Pick_Into(Txt_Name, QStringLiteral("select CP_COMPANYID Code,CP_NAME Description from ZB_COMPANYMST  order by cp_companyid"),
+                  {}, QStringLiteral("Select Company Name"))
+            .Chosen()) {
         Init_Company_Grids();
         Load_Company();
-    } else {
-        Txt_Name->clear();
-        Set_Tag(Txt_Name, QString());
     }
     SSTab1->Set_Tab(0);
 }
@@ -183,7 +112,7 @@ void Mst_Company::Cmd_Name_Click() {
 void Mst_Company::Load_Company() {
     const QString id = Tag(Txt_Name).trimmed();
     if (id.isEmpty()) return;
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT CP_COMPANYID, CP_NAME, CP_CLIENT_NO, CM_NAME, CP_SERVICE_TAX_NO, CP_PF_NO, CP_PAN, "
                            "CP_SHORTNAME, CP_EQUITY_PL_METHOD, CP_INV_VALUATION_REQD_YN, CP_ENTERED_BY, CP_ENTERED_DATE, "
                            "CP_UPDATED_BY, CP_UPDATED_DATE "
@@ -194,9 +123,8 @@ void Mst_Company::Load_Company() {
     Clear_Text_Boxes(*this);
     if (rs.RecordCount() == 0) {
         Txt_Id->setText(keptId);
-        Set_Mode(QString());
-        Show_Update_Stamp(QString(), QString());
-        Show_Entry_Stamp();
+        Set_Mode(Record_Mode::New);
+        stamps_->Show_New();
         Chk_Inv_Valuation_Req->setChecked(false);
         return;
     }
@@ -212,45 +140,35 @@ void Mst_Company::Load_Company() {
     const QString method = rs[QStringLiteral("CP_EQUITY_PL_METHOD")].Str();
     if (method == QLatin1String("F")) Opt_F->setChecked(true);
     else if (method == QLatin1String("W")) Opt_W->setChecked(true);
-    Lbl_Enterby->setText(rs[QStringLiteral("CP_ENTERED_BY")].Str());
-    Lbl_EnterDate->setText(Stamp_Text(rs[QStringLiteral("CP_ENTERED_DATE")].DateTime()));
-    Show_Update_Stamp(rs[QStringLiteral("CP_UPDATED_BY")].Str(), Stamp_Text(rs[QStringLiteral("CP_UPDATED_DATE")].DateTime()));
+    stamps_->Show_Row(rs, QStringLiteral("CP_"));
     Chk_Inv_Valuation_Req->setChecked(rs[QStringLiteral("CP_INV_VALUATION_REQD_YN")].Str() == QLatin1String("Y"));
     Load_Demat_Accounts();
     Load_Signing_Authorities();
-    Set_Mode(Update_Mode);
+    Set_Mode(Record_Mode::Edit);
 }
 
 void Mst_Company::Cmd_Client_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT CM_NAME, CM_CLIENT_NO FROM ZB_CLIENTMST WHERE UPPER(CM_NAME) LIKE ? ESCAPE '!' "
-                                 "ORDER BY CM_NAME"),
-                  {Like_Contains(Txt_Client->text().toUpper())}, Conn(), 1, QStringLiteral("Select Client Name"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    if (!pick.Get_Column_1().isEmpty()) {
-        Txt_Client->setText(pick.Get_Column_1());
-        Set_Tag(Txt_Client, pick.Get_Column_2());
-    } else {
-        Txt_Client->clear();
-        Set_Tag(Txt_Client, QString());
-    }
+    // The list shows the names; the client number is its second column.
+    Pick_Into(Txt_Client,
+              QStringLiteral("SELECT CM_NAME, CM_CLIENT_NO FROM ZB_CLIENTMST WHERE UPPER(CM_NAME) LIKE ? ESCAPE '!' "
+                             "ORDER BY CM_NAME"),
+              {Like_Contains(Txt_Client->text().toUpper())}, QStringLiteral("Select Client Name"), 2, 1, 1);
 }
 
 void Mst_Company::Cmd_Clear_Click() {
     Clear_Text_Boxes(*this);
-    Cmd_Save->setEnabled(!viewOnly_);
+    Cmd_Save->setEnabled(mode_ != Record_Mode::View);
     Opt_F->setChecked(true);
     Chk_Inv_Valuation_Req->setChecked(false);
-    Show_Entry_Stamp();
-    Show_Update_Stamp(QString(), QString());
+    stamps_->Show_New();
     SSTab1->Set_Tab(0);
     Cut_To_One_Empty_Line(*vsfDemat);
     Cut_To_One_Empty_Line(*vsf_Sign);
-    Set_Mode(QString());
+    Set_Mode(Record_Mode::New);
 }
 
 int Mst_Company::Write_Company_Row() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     const QString methodLetter = Opt_W->isChecked() ? QStringLiteral("W") : QStringLiteral("F");
     const QString name = Txt_Name->text().trimmed();
     const QString clientNo = Tag(Txt_Client).trimmed();
@@ -293,7 +211,7 @@ int Mst_Company::Write_Company_Row() {
 // company (inside the save's transaction): counting rows would collide for
 // good after a gap.
 int Mst_Company::Get_Next_Company_Id() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     c.LockTableForWrite(QStringLiteral("ZB_COMPANYMST"));
     orv::db::Recordset next(c);
     next.Open(QStringLiteral("SELECT COALESCE(MAX(CP_COMPANYID), 0) + 1 FROM ZB_COMPANYMST"));
@@ -308,25 +226,24 @@ void Mst_Company::Cmd_Save_Click() {
     // waits on a message box; a refused line stores nothing at all.
     if (!Check_Demat_Lines() || !Check_Signing_Lines()) return;
 
-    auto& c = Conn();
+    auto& c = App_Conn();
     const QString idBefore = Txt_Id->text();
     const bool update = Is_Update_Mode();
     try {
         Wait_Cursor wait;
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         const int companyId = Write_Company_Row();
         Save_Demat_Accounts(companyId);
         Save_Signing_Authorities(companyId);
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         // A new company's id was never stored: the box does not keep it.
         if (!update) Txt_Id->setText(idBefore);
-        Show_Update_Stamp(QString(), QString());
+        stamps_->Clear_Update();
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
         return;
     }
-    if (update) Show_Update_Stamp(g_UserShortName, Stamp_Text(QDateTime::currentDateTime()));
+    if (update) stamps_->Show_Updated();
     Cmd_Save->setEnabled(false);
     MsgBox(QStringLiteral("Company Details Saved."), vbInformation);
 }

@@ -1,8 +1,9 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
 
 class QCheckBox;
-class QLabel;
+class Stamp_Box;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -16,8 +17,9 @@ class VSFlexGrid;
 // in the boxes and its demat accounts and signing authorities in the two
 // grids of the tabbed control. Save writes all three in one transaction.
 //
-// The form's Tag holds its mode: "U" while a company read from the table is
-// shown (Save updates it), empty for a new one (Save inserts it).
+// Its mode: Edit while a company read from the table is shown (Save updates
+// it), New for a new one (Save inserts it), View for good when it was opened
+// view-only.
 class Mst_Company : public orv::ui::Form {
     Q_OBJECT
 public:
@@ -39,9 +41,7 @@ private:
     void Cmd_Clear_Click();
     void Cmd_Save_Click();
     void Load_Company();
-    void Show_Entry_Stamp();
-    void Show_Update_Stamp(const QString& user, const QString& when);
-    void Set_Mode(const QString& mode);
+    void Set_Mode(orv::ui::Record_Mode mode);
     bool Is_Update_Mode() const;
     // Writes the company row inside the save's transaction; the new id for a
     // new company.
@@ -72,7 +72,8 @@ private:
     void Pick_Demat_Account(int row);
     void Pick_Employee(int row, int codeCol, int nameCol);
 
-    bool viewOnly_ = false;  // read once, when the form opens
+    orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;  // View is fixed when the form opens
+    Stamp_Box* stamps_ = nullptr;
 
     QLineEdit* Txt_Id = nullptr;
     QLineEdit* Txt_Name = nullptr;
@@ -89,11 +90,5 @@ private:
     orv::ui::SSTab* SSTab1 = nullptr;
     orv::ui::VSFlexGrid* vsfDemat = nullptr;
     orv::ui::VSFlexGrid* vsf_Sign = nullptr;
-    QLabel* Lbl_Enterby = nullptr;
-    QLabel* Lbl_EnterDate = nullptr;
-    QLabel* Lbl_UpdBy = nullptr;
-    QLabel* Lbl_UpdDate = nullptr;
-    QPushButton* Cmd_Clear = nullptr;
     QPushButton* Cmd_Save = nullptr;
-    QPushButton* Cmd_Close = nullptr;
 };

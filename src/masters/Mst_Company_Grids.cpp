@@ -4,13 +4,14 @@
 // except through the company's save.
 #include "masters/Mst_Company.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -21,8 +22,6 @@
 using namespace orv::ui;
 
 namespace {
-
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
 // vsfDemat
 enum Demat_Col { D_AccId = 0, D_BankCode = 1, D_Bank = 2, D_AccNo = 3, D_DpId = 4, D_DpName = 5, D_Cols = 6 };
@@ -142,7 +141,7 @@ void Mst_Company::Cut_To_One_Empty_Line(VSFlexGrid& g) {
 
 void Mst_Company::Load_Demat_Accounts() {
     VSFlexGrid& g = *vsfDemat;
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT DA_ACC_ID, DA_ACC_NO, DA_DP_ID, DA_DP_NAME, DA_BANK_CODE FROM ZB_FIN_COMPANY_DEMAT_ACC "
                            "WHERE DA_COMPANY = ? ORDER BY DA_ACC_NO"),
             {Company_Value(Txt_Id)});
@@ -163,7 +162,7 @@ void Mst_Company::Load_Demat_Accounts() {
 void Mst_Company::Load_Signing_Authorities() {
     VSFlexGrid& g = *vsf_Sign;
     Cut_To_One_Empty_Line(g);
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_COMPANY_SIGNING_AUTH WHERE BS_COMPANY = ? "
                            "ORDER BY BS_DEMAT_ACC_ID, BS_SIGNING_PERSON"),
             {Company_Value(Txt_Id)});
@@ -192,7 +191,7 @@ void Mst_Company::Load_Signing_Authorities() {
 }
 
 int Mst_Company::Get_Next_Demat_Acc_Id() {
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT COALESCE(MAX(CAST(DA_ACC_ID AS INTEGER)), 0) + 1 FROM ZB_FIN_COMPANY_DEMAT_ACC "
                            "WHERE DA_COMPANY = ?"),
             {Company_Value(Txt_Id)});
@@ -202,7 +201,7 @@ int Mst_Company::Get_Next_Demat_Acc_Id() {
 QString Mst_Company::Get_Demat_Acc_No(const QString& accId, const QString& companyId) {
     bool ok = false;
     const int company = companyId.trimmed().toInt(&ok);
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT DA_ACC_NO FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_ACC_ID = ? AND DA_COMPANY = ?"),
             {accId, ok ? QVariant(company) : QVariant()});
     return rs.RecordCount() > 0 ? rs[0].Str() : QString();
@@ -247,12 +246,12 @@ void Mst_Company::vsf_Sign_KeyDown(int& keyCode, int) {
     VSFlexGrid& g = *vsf_Sign;
     const int row = g.Row();
     const int col = g.Col();
-    if (keyCode == 46) {
+    if (keyCode == vbKeyDelete) {
         Delete_Current_Line(g);
-    } else if (keyCode == 120 && row >= g.FixedRows()) {  // F9
+    } else if (keyCode == vbKeyF9 && row >= g.FixedRows()) {
         if (col == S_AccNo) Pick_Demat_Account(row);
         else if (Is_List_Col(col)) Pick_Employee(row, Key_Col_Of(col), col);
-    } else if (keyCode == 115 && Is_List_Col(col) && row > g.FixedRows()) {  // F4: the line above's
+    } else if (keyCode == vbKeyF4 && Is_List_Col(col) && row > g.FixedRows()) {  // the line above's
         g.SetTextMatrix(row, col, g.TextMatrix(row - 1, col));
         g.SetTextMatrix(row, Key_Col_Of(col), g.TextMatrix(row - 1, Key_Col_Of(col)));
     }
@@ -264,7 +263,7 @@ void Mst_Company::Pick_Demat_Account(int row) {
     lov.Show_List(QStringLiteral("SELECT DA_ACC_NO Account_No, DA_ACC_ID id FROM ZB_FIN_COMPANY_DEMAT_ACC "
                                  "WHERE DA_COMPANY = ? "
                                  "ORDER BY CASE WHEN DA_BANK_CODE IS NULL THEN 1 ELSE 0 END, DA_BANK_CODE, DA_ACC_NO"),
-                  {Company_Value(Txt_Id)}, Conn(), 1, QStringLiteral("Select bank"), 500, 500);
+                  {Company_Value(Txt_Id)}, App_Conn(), 1, QStringLiteral("Select bank"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     const bool chosen = !pick.Get_Column_1().isEmpty();
     vsf_Sign->SetTextMatrix(row, S_AccId, chosen ? pick.Get_Column_2() : QString());
@@ -275,7 +274,7 @@ void Mst_Company::Pick_Employee(int row, int codeCol, int nameCol) {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT EM_EMP_CODE Code ,EM_NAME Employee,EM_USER_SHORTNAME From ZB_EMPMST "
                                  "where EM_ACTIVE_FLG='Y' Order by EM_EMP_CODE"),
-                  Conn(), 2, QStringLiteral("Select Signing Person"), 500, 500);
+                  App_Conn(), 2, QStringLiteral("Select Signing Person"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     const bool chosen = !pick.Get_Column_1().isEmpty();
     vsf_Sign->SetTextMatrix(row, codeCol, chosen ? pick.Get_Column_1() : QString());
@@ -286,7 +285,7 @@ void Mst_Company::vsf_Sign_ValidateEdit(int, int col, bool& cancel) {
     VSFlexGrid& g = *vsf_Sign;
     if (col == S_Limit) {
         const QString text = g.EditText().trimmed();
-        if (text.isEmpty() || grid::Parse_Number(text)) return;
+        if (text.isEmpty() || orv::money::ParsePaise(text)) return;
         MsgBox(QStringLiteral("Please Enter Numeric Value"), vbCritical);
         g.SetEditText(QString());
         cancel = true;
@@ -331,7 +330,7 @@ bool Mst_Company::Check_Signing_Lines() {
 }
 
 void Mst_Company::Save_Demat_Accounts(int companyId) {
-    auto& c = Conn();
+    auto& c = App_Conn();
     const VSFlexGrid& g = *vsfDemat;
     // The company row is locked by now, so no one else changes its accounts.
     // An account added in this save gets an id above every id the company
@@ -357,19 +356,18 @@ void Mst_Company::Save_Demat_Accounts(int companyId) {
 }
 
 void Mst_Company::Save_Signing_Authorities(int companyId) {
-    auto& c = Conn();
+    auto& c = App_Conn();
     const VSFlexGrid& g = *vsf_Sign;
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_COMPANY_SIGNING_AUTH WHERE BS_COMPANY = ?"), {companyId});
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         if (row == g.Rows() - 1 && Cell(g, row, S_AccId).isEmpty()) break;
-        double limit = 0;
-        grid::Parse_Number(Cell(g, row, S_Limit), &limit);
+        const qint64 limit = orv::money::ParsePaise(Cell(g, row, S_Limit)).value_or(0);
         c.Execute(QStringLiteral("INSERT INTO ZB_FIN_COMPANY_SIGNING_AUTH (BS_DEMAT_ACC_ID, BS_COMPANY, BS_SIGNING_PERSON, "
                                  "BS_SINGLE_JOINT, BS_SIGNING_LIMIT, BS_START_RESOLUTION_DATE, BS_STOP_RESOLUTION_DATE, "
                                  "BS_START_RESOLUTION_SIGNED_BY, BS_STOP_RESOLUTION_SIGNED_BY, BS_SPL_INSTRUCTIONS, "
                                  "BS_START_LETTER_DATED, BS_STOP_LETTER_DATED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {Cell(g, row, S_AccId), companyId, Cell(g, row, S_Person), Cell(g, row, S_Type),
-                   orv::money::Round2(limit), Date_Value(g.TextMatrix(row, S_StartDate)),
+                   orv::money::FromPaise(limit), Date_Value(g.TextMatrix(row, S_StartDate)),
                    Date_Value(g.TextMatrix(row, S_StopDate)), Cell(g, row, S_StartBy), Cell(g, row, S_StopBy),
                    g.TextMatrix(row, S_Instructions), Date_Value(g.TextMatrix(row, S_StartLetter)),
                    Date_Value(g.TextMatrix(row, S_StopLetter))});

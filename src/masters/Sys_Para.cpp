@@ -1,5 +1,6 @@
 #include "masters/Sys_Para.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Name_Lookups.h"
@@ -8,17 +9,16 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Validate.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,8 +27,6 @@
 using namespace orv::ui;
 
 namespace {
-
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
 QString Cannot_Proceed(const std::exception& e) {
     return QStringLiteral("Cannot proceed due to the following error : \n") + Error_Description(e);
@@ -72,69 +70,35 @@ const Gl_Layout Gl_Rows[] = {
 Sys_Para::Sys_Para() {
     setWindowTitle(QStringLiteral("System Parameters"));
     auto* outer = new QVBoxLayout(this);
-
-    const Stamp_Labels stampLabels = Add_Stamp_Box(*this, *outer, QStringLiteral("Update :"));
-    Lbl_Enterby = stampLabels.Lbl_Enterby;
-    Lbl_EnterDate = stampLabels.Lbl_EnterDate;
-    Lbl_UpdBy = stampLabels.Lbl_UpdBy;
-    Lbl_UpdDate = stampLabels.Lbl_UpdDate;
+    stamps_ = new Stamp_Box(*this, *outer);
 
     QGroupBox* frames[3] = {new QGroupBox(this), new QGroupBox(QStringLiteral("Asset"), this),
                             new QGroupBox(QStringLiteral("Ticket Booking"), this)};
-    QGridLayout* grids[3];
-    int next[3] = {0, 0, 0};
-    for (int i = 0; i < 3; ++i) grids[i] = new QGridLayout(frames[i]);
+    std::vector<Form_Rows> rows;
+    for (QGroupBox* f : frames) rows.emplace_back(f, true);
 
     for (const Gl_Layout& l : Gl_Rows) {
-        QGroupBox* frame = frames[l.frame];
+        const Pick_Row p = rows[l.frame].Pick(l.code, l.button, QString::fromLatin1(l.label),
+                                              {.max = 10, .readOnly = l.codeReadOnly}, l.desc);
         Gl_Row row;
         row.column = QString::fromLatin1(l.column);
         row.partyAppl = QString::fromLatin1(l.partyAppl);
         row.check = l.check == 0 ? Gl_Check::None : l.check == 1 ? Gl_Check::Exists : Gl_Check::Exists_Active;
         row.shown = l.shown;
-        auto* label = new QLabel(QString::fromLatin1(l.label), frame);
-        row.code = Named(new QLineEdit(frame), l.code);
-        row.code->setReadOnly(l.codeReadOnly);
-        row.code->setMaxLength(10);
-        row.button = Named(new QPushButton(QStringLiteral("..."), frame), l.button);
-        row.button->setFixedWidth(28);
-        row.desc = Named(new QLineEdit(frame), l.desc);
-        row.desc->setReadOnly(true);
-        row.desc->setFocusPolicy(Qt::NoFocus);
-        row.desc->setMinimumWidth(300);
-        const int r = next[l.frame]++;
-        grids[l.frame]->addWidget(label, r, 0);
-        grids[l.frame]->addWidget(row.code, r, 1);
-        grids[l.frame]->addWidget(row.button, r, 2);
-        grids[l.frame]->addWidget(row.desc, r, 3);
-        for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(row.code),
-                           static_cast<QWidget*>(row.button), static_cast<QWidget*>(row.desc)})
+        row.code = p.box;
+        row.button = p.button;
+        row.desc = p.desc;
+        for (QWidget* w : {static_cast<QWidget*>(p.caption), static_cast<QWidget*>(p.box),
+                           static_cast<QWidget*>(p.button), static_cast<QWidget*>(p.desc)})
             w->setVisible(l.shown);
         rows_.push_back(row);
     }
     txt_contra_gl = rows_.front().code;
-
-    QGridLayout* asset = grids[1];
-    asset->addWidget(new QLabel(QStringLiteral("Depreciation Cost Limit"), frames[1]), next[1], 0);
-    Txt_Dep_Cost_Limit = Named(new QLineEdit(frames[1]), "Txt_Dep_Cost_Limit");
-    asset->addWidget(Txt_Dep_Cost_Limit, next[1]++, 1);
-    asset->addWidget(new QLabel(QStringLiteral("Tax Reference Date"), frames[1]), next[1], 0);
-    DTP_Tax_Ref = Named(new DTPicker(frames[1]), "DTP_Tax_Ref");
-    DTP_Tax_Ref->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
-    DTP_Tax_Ref->Set_Check_Box(true);
-    DTP_Tax_Ref->Set_Value(QDate());
-    asset->addWidget(DTP_Tax_Ref, next[1]++, 1);
-
+    Txt_Dep_Cost_Limit = rows[1].Money("Txt_Dep_Cost_Limit", QStringLiteral("Depreciation Cost Limit"));
+    DTP_Tax_Ref = rows[1].Date("DTP_Tax_Ref", QStringLiteral("Tax Reference Date"), true);
     for (QGroupBox* f : frames) outer->addWidget(f);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Cmd_Save = Named(new QPushButton(this), "Cmd_Save");
-    Cmd_Close = Named(new QPushButton(this), "Cmd_Close");
-    buttons->addWidget(Picture_Button_Panel(Cmd_Save, QStringLiteral("SAVE"), QStringLiteral("Save")));
-    buttons->addWidget(Picture_Button_Panel(Cmd_Close, QStringLiteral("CLOSE"), QStringLiteral("Close")));
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
+    Cmd_Save = Add_Master_Buttons(this, *outer, nullptr, [this] { Cmd_Save_Click(); }, [this] { Unload(); }).Cmd_Save;
 
     for (const Gl_Row& row : rows_) {
         On(row.button, &QPushButton::clicked, this, [this, &row] { Pick_GL(row); });
@@ -142,28 +106,23 @@ Sys_Para::Sys_Para() {
             On_Validate(row.code, [this, &row](bool& cancel) { Check_Typed_GL(row, cancel); });
     }
     On_Validate(Txt_Dep_Cost_Limit, [this](bool&) { Check_Dep_Cost_Limit(); });
-    On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void Sys_Para::Form_Load() {
     Center_Form(*this);
-    viewOnly_ = g_ViewOnly == -1;
+    mode_ = g_ViewOnly == -1 ? Record_Mode::View : Record_Mode::Edit;
     Load_Step();
     // After a failed load the boxes it did not reach are empty: a save would
     // write them so, so there is no save then.
-    Cmd_Save->setEnabled(!viewOnly_ && !loadFailed_);
+    Cmd_Save->setEnabled(mode_ != Record_Mode::View && !loadFailed_);
 }
 
 void Sys_Para::Load_Step() {
     try {
-        orv::db::Recordset rs(Conn());
+        orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_SYSTEM_PARA"));
         if (rs.RecordCount() == 0) {
-            Lbl_Enterby->setText(g_UserShortName);
-            Lbl_EnterDate->setText(Stamp_Text(QDateTime::currentDateTime()));
-            Lbl_UpdBy->clear();
-            Lbl_UpdDate->clear();
+            stamps_->Show_New();
             return;
         }
         for (const Gl_Row& row : rows_) {
@@ -176,10 +135,7 @@ void Sys_Para::Load_Step() {
         Txt_Dep_Cost_Limit->setText(limit.IsNull() ? QString() : grid::Number_Text(limit.Dbl()));
         const auto refDate = rs[QStringLiteral("SP_TAX_REFDATE")];
         DTP_Tax_Ref->Set_Value(refDate.IsNull() ? QDate() : refDate.Date());
-        Lbl_Enterby->setText(rs[QStringLiteral("SP_ENTERED_BY")].Str());
-        Lbl_EnterDate->setText(Stamp_Text(rs[QStringLiteral("SP_ENTERED_DATE")].DateTime()));
-        Lbl_UpdBy->setText(rs[QStringLiteral("SP_UPDATED_BY")].Str());
-        Lbl_UpdDate->setText(Stamp_Text(rs[QStringLiteral("SP_UPDATED_DATE")].DateTime()));
+        stamps_->Show_Row(rs, QStringLiteral("SP_"));
     } catch (const std::exception& e) {
         loadFailed_ = true;
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
@@ -195,12 +151,9 @@ void Sys_Para::Pick_GL(const Gl_Row& row) {
         values << row.partyAppl;
     }
     sql += QStringLiteral(" order by GM_GLCode");
-    Lov_Picker lov;
-    lov.Show_List(sql, values, Conn(), 2, QStringLiteral("Select GL Code"), 0, 0);
-    const Lov_Picker pick = Get_Lov_Object();
-    const bool chosen = !pick.Get_Column_1().isEmpty();
-    row.code->setText(chosen ? pick.Get_Column_1() : QString());
-    row.desc->setText(chosen ? pick.Get_Column_2() : QString());
+    // The code goes into the box itself, its description beside it.
+    const Lov_Picker pick = Pick_Into(row.code, sql, values, QStringLiteral("Select GL Code"), 1, 1, 2);
+    row.desc->setText(pick.Get_Column_2());
 }
 
 void Sys_Para::Check_Typed_GL(const Gl_Row& row, bool& cancel) {
@@ -211,7 +164,7 @@ void Sys_Para::Check_Typed_GL(const Gl_Row& row, bool& cancel) {
     try {
         QString sql = QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_GLCODE = ? AND GM_DUMMY_FLG = 'N'");
         if (row.check == Gl_Check::Exists_Active) sql += QStringLiteral(" AND GM_ACTIVE_YN = 'Y'");
-        orv::db::Recordset rs(Conn());
+        orv::db::Recordset rs(App_Conn());
         rs.Open(sql, {row.code->text()});
         if (rs.RecordCount() == 0) {
             MsgBox(QStringLiteral("Invalid GL Code"), vbOKOnly);
@@ -229,7 +182,7 @@ void Sys_Para::Check_Typed_GL(const Gl_Row& row, bool& cancel) {
 
 void Sys_Para::Check_Dep_Cost_Limit() {
     const QString text = Txt_Dep_Cost_Limit->text().trimmed();
-    if (text.isEmpty() || grid::Parse_Number(text)) return;
+    if (text.isEmpty() || orv::money::ParsePaise(text)) return;
     MsgBox(QStringLiteral("Invalid Depreciation Cost"), vbInformation);
     Return_Focus(Txt_Dep_Cost_Limit);
 }
@@ -248,13 +201,13 @@ void Sys_Para::Cmd_Save_Click() {
         values << row.code->text();
     }
     columns << QStringLiteral("SP_DEPRECOST_LIMIT") << QStringLiteral("SP_TAX_REFDATE");
-    values << orv::money::Round2(grid::Leading_Number(Txt_Dep_Cost_Limit->text())) << DTP_Tax_Ref->Value();
+    values << orv::money::FromPaise(Dep_Cost_Limit_Paise()) << DTP_Tax_Ref->Value();
 
-    auto& c = Conn();
+    auto& c = App_Conn();
     bool inserted = false;
     try {
         Wait_Cursor wait;
-        c.BeginTrans();
+        orv::db::Transaction trx(c);
         // Whether there is a row to update is decided here, with every other
         // writer kept out, not from what the form found when it opened.
         c.LockTableForWrite(QStringLiteral("ZB_FIN_SYSTEM_PARA"));
@@ -279,21 +232,33 @@ void Sys_Para::Cmd_Save_Click() {
         }
         if (touched != 1)
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The system parameters were not written"));
-        c.CommitTrans();
+        trx.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) c.RollbackTrans();
         MsgBox(Cannot_Proceed(e), vbCritical);
         return;
     }
     if (inserted) {
         MsgBox(QStringLiteral("Record Saved. Restart the application"), vbOKOnly);
     } else {
-        Lbl_UpdBy->setText(g_UserShortName);
-        Lbl_UpdDate->setText(Stamp_Text(QDateTime::currentDateTime()));
+        stamps_->Show_Updated();
         MsgBox(QStringLiteral("Record Updated. Restart the application"), vbOKOnly);
     }
     // The session's copies of the contra and lease payable GL codes follow
     // the saved row at once; the other windows and their work stay as they are.
     Load_System_Para();
     Unload();
+}
+
+// What a typed limit stores: its leading number ("12abc" was refused when
+// the box was left but keeps 12), rounded to paise as it always was; 0 for
+// none.
+qint64 Sys_Para::Dep_Cost_Limit_Paise() const {
+    const QString text = Txt_Dep_Cost_Limit->text().trimmed();
+    qsizetype end = 0;
+    while (end < text.size() && (text[end].isDigit() || text[end] == QLatin1Char('.') || text[end] == QLatin1Char(',') ||
+                                 (end == 0 && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+')))))
+        ++end;
+    bool ok = false;
+    const qint64 paise = orv::money::ParsePaise(text.left(end), &ok);
+    return ok ? paise : 0;
 }

@@ -1,9 +1,10 @@
 #pragma once
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
 
 #include <vector>
 
-class QLabel;
+class Stamp_Box;
 class QLineEdit;
 class QPushButton;
 
@@ -41,18 +42,15 @@ private:
     void Check_Typed_GL(const Gl_Row& row, bool& cancel);
     void Check_Dep_Cost_Limit();
     void Cmd_Save_Click();
+    qint64 Dep_Cost_Limit_Paise() const;
 
     std::vector<Gl_Row> rows_;
-    bool viewOnly_ = false;   // read once, when the form opens
+    orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::Edit;  // fixed when the form opens
     bool loadFailed_ = false;
 
-    QLabel* Lbl_Enterby = nullptr;
-    QLabel* Lbl_EnterDate = nullptr;
-    QLabel* Lbl_UpdBy = nullptr;
-    QLabel* Lbl_UpdDate = nullptr;
+    Stamp_Box* stamps_ = nullptr;
     QLineEdit* txt_contra_gl = nullptr;
     QLineEdit* Txt_Dep_Cost_Limit = nullptr;
     orv::ui::DTPicker* DTP_Tax_Ref = nullptr;
     QPushButton* Cmd_Save = nullptr;
-    QPushButton* Cmd_Close = nullptr;
 };

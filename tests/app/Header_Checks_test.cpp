@@ -121,34 +121,42 @@ TEST_F(HeaderChecks, MinimumBalanceIsCheckedInWholePaiseOnTodaysBalance) {
 // ---- salary GL codes ---------------------------------------------------------------
 
 TEST_F(HeaderChecks, SalaryGlCodesAreHiddenOnlyFromUsersNotClearedForThem) {
-    const QString codes = QStringLiteral(
-        "'3901','3902','3903','3904','3905','3906','3907','3908','3911','2601','2615','2646','2602','2603','2604',"
-        "'2605','2608','1660','4039','3716','3717','1662','2611','1661','2609','2607','3078','1663','1664','1667',"
-        "'3718','3719','3721','3056','3909','3167','1668','3914','3915','3916','3917','3918','3919'");
+    const char* codes[] = {"3901", "3902", "3903", "3904", "3905", "3906", "3907", "3908", "3911", "2601", "2615",
+                           "2646", "2602", "2603", "2604", "2605", "2608", "1660", "4039", "3716", "3717", "1662",
+                           "2611", "1661", "2609", "2607", "3078", "1663", "1664", "1667", "3718", "3719", "3721",
+                           "3056", "3909", "3167", "1668", "3914", "3915", "3916", "3917", "3918", "3919"};
+    QVariantList codeValues;
+    for (const char* c : codes) codeValues << QString::fromLatin1(c);
+    QStringList marks;
+    for (qsizetype i = 0; i < codeValues.size(); ++i) marks << "?";
+    const QString list = " NOT IN (" + marks.join(',') + ")";
     struct Case {
         QString userType, showSalary, prefix, expected;
     };
     const Case cases[] = {
-        {"U", "N", "TM", " and tm_glcode NOT IN (" + codes + ")"},
-        {"U", "N", "GM", " and gm_glcode NOT IN (" + codes + ")"},
-        {"U", "N", "GB", " and gb_glcode NOT IN (" + codes + ")"},
-        {"U", "N", "tm", " "},
-        {"U", "N", "XX", " "},
-        {"U", "N", "", " "},
-        {"U", "Y", "TM", " "},
-        {"U", "Y", "GB", " "},
-        {"A", "N", "GM", " "},
-        {"A", "Y", "TM", " "},
+        {"U", "N", "TM", " AND tm_glcode" + list},
+        {"U", "N", "GM", " AND gm_glcode" + list},
+        {"U", "N", "GB", " AND gb_glcode" + list},
+        {"U", "N", "tm", ""},
+        {"U", "N", "XX", ""},
+        {"U", "N", "", ""},
+        {"U", "Y", "TM", ""},
+        {"U", "Y", "GB", ""},
+        {"A", "N", "GM", ""},
+        {"A", "Y", "TM", ""},
         // A user that is not an administrator and not cleared is never shown
         // them, whatever else the session says.
-        {"U", "", "GM", " and gm_glcode NOT IN (" + codes + ")"},
-        {"X", "N", "GM", " and gm_glcode NOT IN (" + codes + ")"},
+        {"U", "", "GM", " AND gm_glcode" + list},
+        {"X", "N", "GM", " AND gm_glcode" + list},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.userType + "/" + c.showSalary + "/" + c.prefix).toStdString());
         g_UserType = c.userType;
         g_ShowSalaryGL = c.showSalary;
-        EXPECT_EQ(Get_Salary_GL_Filter(c.prefix), c.expected);
+        const orv::db::Sql_Filter f = Get_Salary_GL_Filter(c.prefix);
+        EXPECT_EQ(f.text, c.expected);
+        // The codes are bound, never part of the text.
+        EXPECT_EQ(f.values, c.expected.isEmpty() ? QVariantList{} : codeValues);
     }
 
     // The condition works in the queries it is added to.
@@ -164,9 +172,11 @@ TEST_F(HeaderChecks, SalaryGlCodesAreHiddenOnlyFromUsersNotClearedForThem) {
     g_UserType = "U";
     g_ShowSalaryGL = "N";
     for (const auto& [table, prefix] : {std::pair{"ZB_GLMST", "GM"}, {"ZB_FIN_TRXMAIN", "TM"}, {"ZB_FIN_GLBALANCES", "GB"}}) {
+        const orv::db::Sql_Filter f = Get_Salary_GL_Filter(prefix);
         orv::db::Recordset rs(conn());
-        rs.Open(QStringLiteral("SELECT %1_GLCODE FROM %2 WHERE 1 = 1").arg(prefix, table) +
-                Get_Salary_GL_Filter(prefix) + QStringLiteral(" ORDER BY 1"));
+        rs.Open(QStringLiteral("SELECT %1_GLCODE FROM %2 WHERE 1 = 1").arg(prefix, table) + f.text +
+                    QStringLiteral(" ORDER BY 1"),
+                f.values);
         QStringList seen;
         for (; !rs.Eof(); rs.MoveNext()) seen << rs[0].Str();
         EXPECT_EQ(seen, (QStringList{"1000", "39010"})) << table;

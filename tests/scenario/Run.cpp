@@ -6,7 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Test_Hooks.h"
-#include "support/Demo_Form.h"
+#include "support/Master_Skeleton.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ void Register_All() {
         Register_Shell_Commands();
         Register_Grid_Commands();
         Register_Program_Commands();
-        orv::test::Register_Demo_Forms();
+        orv::test::Register_Skeleton_Forms();
         Register_All_Forms();
     });
 }

@@ -1,11 +1,11 @@
 #include "app/security/Rep_Emp_Menu_Listing.h"
 
+#include "app/App_Conn.h"
+#include "app/Listing_Kit.h"
 #include "app/Lov_Access.h"
 #include "app/Session_State.h"
-#include "app/Text_Reports.h"
 #include "app/security/Suite_Modules.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -24,8 +24,6 @@
 using namespace orv::ui;
 
 namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-
 enum Col { kEmpCode, kName, kShortName, kTeam, kLocation, kModule, kMenu, kCols };
 } // namespace
 
@@ -65,18 +63,12 @@ Rep_Emp_Menu_Listing::Rep_Emp_Menu_Listing() {
     PG = new PrintGrid(this);
     outer->addWidget(PG, 1);
 
-    auto* buttons = new QHBoxLayout();
-    auto button = [&](const char* name, const char* label, const QString& caption) {
-        auto* b = Named(new QPushButton(this), name);
-        buttons->addWidget(Picture_Button_Panel(b, caption.toUpper(), caption, label));
-        return b;
-    };
-    cmd_view = button("cmd_view", "Label68", QStringLiteral("View"));
-    cmd_print = button("cmd_print", "Label69", QStringLiteral("Print"));
-    cmd_excel = button("cmd_excel", "Label70", QStringLiteral("Excel"));
-    cmd_Close = button("cmd_Close", "Label67", QStringLiteral("Close"));
-    cmd_Close->setToolTip(QStringLiteral("Go Back"));
-    outer->addLayout(buttons);
+    Listing_Button_Names names{"cmd_view", "cmd_print", "cmd_excel", "cmd_Close",
+                               "Label68", "Label69", "Label70", "Label67"};
+    const Listing_Buttons b = Add_Listing_Buttons(
+        this, *outer, names, [this] { cmd_view_Click(); }, [this] { cmd_print_Click(); },
+        [this] { PG->Export_To_Excel(); }, [this] { Unload(); });
+    b.close->setToolTip(QStringLiteral("Go Back"));
     resize(900, 560);
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
@@ -84,10 +76,6 @@ Rep_Emp_Menu_Listing::Rep_Emp_Menu_Listing() {
     On(Cmd_Loc, &QPushButton::clicked, this, [this] { Cmd_Loc_Click(); });
     On(Cmd_Emp, &QPushButton::clicked, this, [this] { Cmd_Emp_Click(); });
     On(Cmb_Module, &QComboBox::activated, this, [this] { Cmb_Module_Click(); });
-    On(cmd_view, &QPushButton::clicked, this, [this] { cmd_view_Click(); });
-    On(cmd_print, &QPushButton::clicked, this, [this] { cmd_print_Click(); });
-    On(cmd_excel, &QPushButton::clicked, this, [this] { PG->Export_To_Excel(); });
-    On(cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void Rep_Emp_Menu_Listing::Form_Load() {
@@ -98,47 +86,21 @@ void Rep_Emp_Menu_Listing::Form_Load() {
 
 void Rep_Emp_Menu_Listing::Init_Access_Listing_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
-    g.Clear();
-    g.SetRows(1);
-    g.SetCols(kCols);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    g.SetTabBehavior(1);
-    g.SetAllowUserResizing(1);
+    Init_Listing_Grid(g, {{"Emp Code", 1000, 10},
+                          {"Name", 2500, 30},
+                          {"Short Name", 1000, 1, true},
+                          {"Team", 1600, 20},
+                          {"Location", 1600, 20},
+                          {"Module", 1600, 10},
+                          {"Menu", 2800, 30}});
     g.SetEditable(0);
-    g.SetSelectionMode(1);
-    g.SetAutoSearch(2);
     g.SetExplorerBar(0);
-    g.SetForeColorSel(QColor(255, 0, 0));
-    g.SetBackColorSel(QColor(0, 255, 255));
-    g.SetFocusRect(1);
-    g.SetHighLight(1);
-    const struct { const char* heading; int width; int print; } cols[kCols] = {
-        {"Emp Code", 1000, 10}, {"Name", 2500, 30},     {"Short Name", 1000, 1}, {"Team", 1600, 20},
-        {"Location", 1600, 20}, {"Module", 1600, 10}, {"Menu", 2800, 30}};
-    for (int c = 0; c < kCols; ++c) {
-        g.SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
-        g.SetColWidth(c, cols[c].width);
-        g.SetColData(c, cols[c].print);
-    }
-    g.SetColHidden(kShortName, true);
 }
 
 void Rep_Emp_Menu_Listing::Pick(QLineEdit* box, const QString& sql, const QVariantList& values, int columns,
                                 const QString& title) {
     Init_Access_Listing_Grid();
-    {
-        Lov_Picker lov;
-        lov.Show_List(sql, values, Conn(), columns, title, 500, 500);
-    }
-    const Lov_Picker pick = Get_Lov_Object();
-    if (pick.Get_Column_1().isEmpty()) {
-        Set_Tag(box, QString());
-        box->clear();
-        return;
-    }
-    Set_Tag(box, pick.Get_Column_1());
-    box->setText(pick.Get_Column_2());
+    Pick_Into(box, sql, values, title, 1, 2, columns);
 }
 
 void Rep_Emp_Menu_Listing::Cmd_Comp_Click() {
@@ -219,7 +181,7 @@ void Rep_Emp_Menu_Listing::cmd_view_Click() {
         Add_Filter(sql, values, QStringLiteral("MA_MODULE_CODE"),
                    Tag(Cmb_Module).isEmpty() ? QVariant() : QVariant(Tag(Cmb_Module).toInt()));
         sql += Active_Condition() + QStringLiteral(" ORDER BY EM_EMP_CODE, MA_MODULE_CODE, MI_PARENT_ID, MA_MENU_ID");
-        orv::db::Recordset rs(Conn());
+        orv::db::Recordset rs(App_Conn());
         rs.Open(sql, values);
         Init_Access_Listing_Grid();
         QString employee;
@@ -254,17 +216,8 @@ void Rep_Emp_Menu_Listing::cmd_view_Click() {
 }
 
 void Rep_Emp_Menu_Listing::cmd_print_Click() {
-    VSFlexGrid& g = *PG->Inner_Grid;
-    std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
-    widths.push_back(0);
-    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\empmenu.txt"));
-    PG->SetReport_Title(QStringLiteral("Employee Access Listing"));
-    PG->SetPrint_Option(3);
     PG->SetCompany_Heading(Tag(Txt_Comp).isEmpty() ? QStringLiteral("Velmont & Company ") : Txt_Comp->text());
     PG->SetHeading_Line(3, Tag(Txt_Loc).isEmpty() ? QString() : QStringLiteral("Location : ") + Txt_Loc->text());
     PG->SetHeading_Line(2, Tag(Txt_Team).isEmpty() ? QString() : QStringLiteral("Team     : ") + Txt_Team->text());
-    PG->Print_To_File(widths, true);
-    Print_File(PG->Output_File());
-    MsgBox(QStringLiteral("Report Printed"), vbInformation);
+    Print_Listing(*PG, QStringLiteral("empmenu.txt"), QStringLiteral("Employee Access Listing"));
 }

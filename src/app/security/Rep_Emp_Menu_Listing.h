@@ -45,8 +45,4 @@ private:
     QRadioButton* Opt_Active = nullptr;
     QRadioButton* Opt_Inactive = nullptr;
     QRadioButton* Opt_All = nullptr;
-    QPushButton* cmd_view = nullptr;
-    QPushButton* cmd_print = nullptr;
-    QPushButton* cmd_excel = nullptr;
-    QPushButton* cmd_Close = nullptr;
 };

@@ -20,12 +20,7 @@ protected:
 private:
     void Init_User_Listing_Grid();
     void cmd_View_Click();
-    void cmd_Print_Click();
-    void cmd_Excel_Click();
 
     QComboBox* cmb_Module = nullptr;
     QPushButton* cmd_View = nullptr;
-    QPushButton* cmd_Print = nullptr;
-    QPushButton* cmd_Excel = nullptr;
-    QPushButton* Cmd_Close = nullptr;
 };

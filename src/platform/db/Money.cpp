@@ -49,6 +49,16 @@ qint64 ToPaise(double amount) {
     return std::llround(amount * 100.0);
 }
 
+std::optional<qint64> ParsePaise(const QString& text) {
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(','));
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    if (dot >= 0 && t.size() - dot - 1 > 2) return std::nullopt;
+    qint64 p = 0;
+    if (t.isEmpty() || !DecimalToPaise(t.toLatin1().constData(), &p)) return std::nullopt;
+    return p;
+}
+
 qint64 ParsePaise(const QString& text, bool* ok) {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));

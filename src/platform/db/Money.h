@@ -2,6 +2,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // Amounts travel as doubles (the forms and the grid hold them that way) but
 // every comparison, balance check and sum that decides something is done on
 // whole paise. Rounding is half away from zero on the decimal value the
@@ -9,9 +11,13 @@
 namespace orv::money {
 
 qint64 ToPaise(double amount);
-// Parses a typed amount ("1,234.50", "-12", " 7.125 ") exactly; empty or
-// not a number gives 0 and sets *ok false when ok is given.
-qint64 ParsePaise(const QString& text, bool* ok = nullptr);
+// Reads an amount a user typed ("1,000.50", "-12", " 7 ") into whole paise
+// exactly, never through a double; nothing for an empty text, junk, or more
+// than two decimals. The one way a form reads a typed amount.
+std::optional<qint64> ParsePaise(const QString& text);
+// Reads an amount as the database hands it back as text ("7.125" rounds
+// half away from zero to 713); not a number gives 0 and *ok false.
+qint64 ParsePaise(const QString& text, bool* ok);
 double FromPaise(qint64 paise);
 // Two decimals, no grouping: 1234.5 -> "1234.50".
 QString PaiseText(qint64 paise);

@@ -35,7 +35,7 @@ qint64 Field::Lng() const {
 
 qint64 Field::Paise() const {
     if (IsNull()) return 0;
-    if (Value.typeId() == QMetaType::QString) return money::ParsePaise(Value.toString());
+    if (Value.typeId() == QMetaType::QString) return money::ParsePaise(Value.toString(), nullptr);
     return money::ToPaise(Value.toDouble());
 }
 

@@ -1,0 +1,33 @@
+#include "platform/db/Transaction.h"
+
+#include "platform/db/Connection.h"
+
+namespace orv::db {
+
+Transaction::Transaction(Connection& connection) : c_(connection) {
+    c_.BeginTrans();
+    open_ = true;
+}
+
+Transaction::~Transaction() {
+    if (!open_) return;
+    try {
+        if (c_.InTransaction()) c_.RollbackTrans();
+    } catch (...) {
+        // A destructor must not throw; the connection has ended the
+        // transaction either way.
+    }
+}
+
+void Transaction::Commit() {
+    open_ = false;  // CommitTrans rolls back itself when it refuses
+    c_.CommitTrans();
+}
+
+void Transaction::Rollback() {
+    if (!open_) return;
+    open_ = false;
+    if (c_.InTransaction()) c_.RollbackTrans();
+}
+
+} // namespace orv::db

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace orv::db {
+
+class Connection;
+
+// The one way a save writes: the transaction begins when the guard is made,
+// Commit() ends it, and a guard that goes out of scope uncommitted (an
+// exception, an early return) rolls it back. Show no message box while one
+// is alive: let the guard roll back first, then report.
+//
+//     orv::db::Transaction trx(App_Conn());
+//     ... Execute ...
+//     trx.Commit();
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+    // Rolls back now (the destructor then does nothing).
+    void Rollback();
+    Connection& connection() const { return c_; }
+
+private:
+    Connection& c_;
+    bool open_ = false;
+};
+
+} // namespace orv::db

@@ -1,0 +1,156 @@
+#pragma once
+// A complete small master written on the form kit, as a new master is
+// written: copy it, rename it, change the table and the rows. The tests and
+// the scenarios drive it as a user would.
+#include "app/App_Conn.h"
+#include "app/Form_Utilities.h"
+#include "app/Lov_Access.h"
+#include "app/Session_State.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orv::test {
+
+using namespace orv::ui;
+
+// The teams (ZB_SUNDRYMST rows of type 10): pick a team to change it, or
+// type a new code; Save writes the row in one transaction.
+class Mst_Skeleton : public Form {
+    Q_OBJECT
+public:
+    static constexpr int Team_Type = 10;
+
+    Mst_Skeleton() {
+        setWindowTitle(QStringLiteral("Define Team"));
+        auto* outer = new QVBoxLayout(this);
+        stamps_ = new Stamp_Box(*this, *outer);
+
+        Form_Rows rows(this);
+        const Pick_Row code = rows.Pick("Txt_Code", "Cmd_Code", QStringLiteral("Team Code"), {.max = 5, .upper = true});
+        Txt_Code = code.box;
+        Txt_Desc = rows.Text("Txt_Desc", QStringLiteral("Description"), {.max = 100});
+        Txt_Short = rows.Text("Txt_Short", QStringLiteral("Short Name"), {.max = 40});
+        Chk_Active = rows.Check("Chk_Active", QStringLiteral("Active"));
+        outer->addLayout(rows.Layout());
+
+        buttons_ = Add_Master_Buttons(
+            this, *outer, [this] { Clear_Fields(); }, [this] { Cmd_Save_Click(); }, [this] { Unload(); });
+        On(code.button, &QPushButton::clicked, this, [this] { Cmd_Code_Click(); });
+    }
+
+protected:
+    void Form_Load() override {
+        // Fixed here, once: a later change of the global does not reach an
+        // open form.
+        view_only_ = g_ViewOnly == -1;
+        Clear_Fields();
+    }
+
+private:
+    void Clear_Fields() {
+        Clear_Text_Boxes(*this);
+        Chk_Active->setChecked(true);
+        stamps_->Show_New();
+        mode_ = view_only_ ? Record_Mode::View : Record_Mode::New;
+        Txt_Code->setReadOnly(false);
+        buttons_.Cmd_Save->setEnabled(!view_only_);
+    }
+
+    void Cmd_Code_Click() {
+        if (!Pick_Into(Txt_Code,
+                       QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST "
+                                      "WHERE SM_RECTYPE = ? ORDER BY SM_CODE"),
+                       {Team_Type}, QStringLiteral("Select Team"), 1, 1, 2)
+                 .Chosen()) {
+            Clear_Fields();
+            return;
+        }
+        Load_Team(Txt_Code->text());
+    }
+
+    // Loading starts from a clear form, so nothing of the team shown before
+    // stays behind.
+    void Load_Team(const QString& code) {
+        Clear_Fields();
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT * FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE = ?"), {Team_Type, code});
+        if (rs.RecordCount() == 0) return;
+        Txt_Code->setText(rs[QStringLiteral("SM_CODE")].Str());
+        Set_Tag(Txt_Code, Txt_Code->text());
+        Txt_Desc->setText(rs[QStringLiteral("SM_DESC")].Str());
+        Txt_Short->setText(rs[QStringLiteral("SM_SHORT_DESC")].Str());
+        Chk_Active->setChecked(rs[QStringLiteral("SM_ACTIVE_YN")].Str() != QLatin1String("N"));
+        stamps_->Show_Row(rs, QStringLiteral("SM_"));
+        Txt_Code->setReadOnly(true);  // the key of a stored team stays
+        if (!view_only_) mode_ = Record_Mode::Edit;
+    }
+
+    void Cmd_Save_Click() {
+        if (mode_ == Record_Mode::View) return;
+        const QString code = Txt_Code->text().trimmed();
+        if (code.isEmpty()) {
+            MsgBox(QStringLiteral("Team Code cannot be blank"), vbInformation);
+            Try_Set_Focus(Txt_Code);
+            return;
+        }
+        if (Txt_Desc->text().trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Description cannot be blank"), vbInformation);
+            Try_Set_Focus(Txt_Desc);
+            return;
+        }
+        // Asked before the transaction opens: none waits on the user.
+        if (MsgBox(QStringLiteral("Save this team?"), vbYesNo + vbQuestion) != vbYes) return;
+
+        const QString active = Chk_Active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+        auto& c = App_Conn();
+        {
+            Wait_Cursor wait;
+            orv::db::Transaction trx(c);
+            const QDateTime now = c.ServerNow();
+            if (mode_ == Record_Mode::Edit) {
+                const long touched = c.Execute(
+                    QStringLiteral("UPDATE ZB_SUNDRYMST SET SM_DESC = ?, SM_SHORT_DESC = ?, SM_ACTIVE_YN = ?, "
+                                   "SM_UPDATED_BY = ?, SM_UPDATED_DATE = ? WHERE SM_RECTYPE = ? AND SM_CODE = ?"),
+                    {Txt_Desc->text().trimmed(), Txt_Short->text().trimmed(), active, g_UserShortName, now, Team_Type,
+                     code});
+                // A team deleted meanwhile is not reported as saved.
+                if (touched != 1)
+                    throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Team %1 is no longer there").arg(code));
+            } else {
+                c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_SHORT_DESC, "
+                                         "SM_ACTIVE_YN, SM_ENTERED_BY, SM_ENTERED_DATE) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                          {Team_Type, code, Txt_Desc->text().trimmed(), Txt_Short->text().trimmed(), active,
+                           g_UserShortName, now});
+            }
+            trx.Commit();
+        }  // a failure has rolled back before the guard shows "Error : ..."
+        MsgBox(QStringLiteral("Record Saved"), vbInformation);
+        Load_Team(code);
+    }
+
+    bool view_only_ = false;
+    Record_Mode mode_ = Record_Mode::New;
+    Stamp_Box* stamps_ = nullptr;
+    Master_Buttons buttons_;
+    QLineEdit* Txt_Code = nullptr;
+    QLineEdit* Txt_Desc = nullptr;
+    QLineEdit* Txt_Short = nullptr;
+    QCheckBox* Chk_Active = nullptr;
+};
+
+// Makes the skeleton reachable by its name ("open form Mst_Skeleton").
+inline void Register_Skeleton_Forms() { Register_Form_Class<Mst_Skeleton>(); }
+
+} // namespace orv::test
