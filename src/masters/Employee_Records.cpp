@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Grid_Format.h"
 
 namespace orv::employees {
@@ -103,30 +104,25 @@ bool May_Set_Password(orv::db::Connection& c, const QString& userId, const QStri
 
 QDateTime Approve_Employee(orv::db::Connection& c, const QString& code, const QString& user) {
     const QString key = code.trimmed().toUpper();
-    c.BeginTrans();
-    try {
-        orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT EM_EMP_CODE, EM_APPROVED_YN, EM_APPROVED_BY FROM ZB_EMPMST WHERE UPPER(EM_EMP_CODE) = ?") +
-                    c.ForUpdate(),
-                {key});
-        if (rs.RecordCount() == 0)
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Employee %1 is not in the employee master").arg(key));
-        // Read under the lock: of two approvers the second is told, and the
-        // first one's stamp stays.
-        for (; !rs.Eof(); rs.MoveNext())
-            if (rs[QStringLiteral("EM_APPROVED_YN")].Str() == QLatin1String("Y"))
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Employee %1 is already approved by %2")
-                                                                .arg(rs[0].Str(), rs[2].Str()));
-        const QDateTime now = c.ServerNow();
-        c.Execute(QStringLiteral("UPDATE ZB_EMPMST SET EM_APPROVED_YN = 'Y', EM_APPROVED_BY = ?, EM_ACTIVE_FLG = 'Y', "
-                                 "EM_APPROVED_DATE = ? WHERE UPPER(EM_EMP_CODE) = ?"),
-                  {user, now, key});
-        c.CommitTrans();
-        return now;
-    } catch (...) {
-        if (c.InTransaction()) c.RollbackTrans();
-        throw;
-    }
+    orv::db::Transaction trx(c);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EM_EMP_CODE, EM_APPROVED_YN, EM_APPROVED_BY FROM ZB_EMPMST WHERE UPPER(EM_EMP_CODE) = ?") +
+                c.ForUpdate(),
+            {key});
+    if (rs.RecordCount() == 0)
+        throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Employee %1 is not in the employee master").arg(key));
+    // Read under the lock: of two approvers the second is told, and the
+    // first one's stamp stays.
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs[QStringLiteral("EM_APPROVED_YN")].Str() == QLatin1String("Y"))
+            throw orv::db::DbError(orv::db::ErrGeneric,
+                                   QStringLiteral("Employee %1 is already approved by %2").arg(rs[0].Str(), rs[2].Str()));
+    const QDateTime now = c.ServerNow();
+    c.Execute(QStringLiteral("UPDATE ZB_EMPMST SET EM_APPROVED_YN = 'Y', EM_APPROVED_BY = ?, EM_ACTIVE_FLG = 'Y', "
+                             "EM_APPROVED_DATE = ? WHERE UPPER(EM_EMP_CODE) = ?"),
+              {user, now, key});
+    trx.Commit();
+    return now;
 }
 
 QString Check_Time_Text(const QString& text) {

@@ -4,15 +4,17 @@
 // Mst_Dealer_List.cpp.
 #include "masters/Mst_Dealer.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "masters/Employee_Records.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Modal.h"
@@ -32,8 +34,6 @@
 using namespace orv::ui;
 
 namespace {
-
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
 const QString Update_Mode = QStringLiteral("U");
 
@@ -75,133 +75,70 @@ Mst_Dealer::Mst_Dealer() {
     Txt_No->installEventFilter(this);
     txt_time_from->installEventFilter(this);
     txt_time_to->installEventFilter(this);
-    On(Cmd_Clear, &QPushButton::clicked, this, [this] { Cmd_Clear_Click(); });
-    On(cmd_Save, &QPushButton::clicked, this, [this] { cmd_Save_Click(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
-    On(Cmd_List, &QPushButton::clicked, this, [this] { Cmd_List_Click(); });
-    On(Cmd_Approve, &QPushButton::clicked, this, [this] { Cmd_Approve_Click(); });
-    On(Cmd_Relation, &QPushButton::clicked, this, [this] { Cmd_Relation_Click(); });
     Wire_Grids();
 }
 
 void Mst_Dealer::Build_Entry_Frames() {
     Frame_Main = Named(new QGroupBox(this), "Frame_Main");
-    auto* g = new QGridLayout(Frame_Main);
-    int row = 0;
-    auto box = [&](QLineEdit* edit, const char* name, int maxLength = 0) {
-        edit->setObjectName(QLatin1String(name));
-        if (maxLength) edit->setMaxLength(maxLength);
-        return edit;
-    };
-    auto picker = [&](const char* name) {
-        auto* b = Named(new QPushButton(QStringLiteral("..."), Frame_Main), name);
-        b->setFixedWidth(28);
-        return b;
-    };
-    auto readOnly = [](QLineEdit* edit) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::ClickFocus);
-        return edit;
-    };
-    auto line = [&](const QString& caption, QWidget* w, QWidget* button = nullptr) {
-        g->addWidget(new QLabel(caption, Frame_Main), row, 0);
-        g->addWidget(w, row, 1);
-        if (button) g->addWidget(button, row, 2);
-        ++row;
-    };
-    Txt_Src_Company = readOnly(box(new QLineEdit(Frame_Main), "Txt_Src_Company"));
-    Cmd_Src_Company = picker("Cmd_Src_Company");
-    line(QStringLiteral("Company"), Txt_Src_Company, Cmd_Src_Company);
-    Txt_No = box(new QLineEdit(Frame_Main), "Txt_No", 6);
-    Cmd_No = picker("Cmd_No");
-    line(QStringLiteral("Employee Code"), Txt_No, Cmd_No);
-    Txt_Name = box(new QLineEdit(Frame_Main), "Txt_Name", 100);
-    line(QStringLiteral("Name"), Txt_Name);
-    Txt_Category = readOnly(box(new QLineEdit(Frame_Main), "Txt_Category"));
-    Cmd_Category = picker("Cmd_Category");
-    line(QStringLiteral("Category"), Txt_Category, Cmd_Category);
-    Txt_Grade = readOnly(box(new QLineEdit(Frame_Main), "Txt_Grade"));
-    Cmd_Grade = picker("Cmd_Grade");
-    line(QStringLiteral("Grade"), Txt_Grade, Cmd_Grade);
-    auto* related = new QWidget(Frame_Main);
-    auto* rh = new QHBoxLayout(related);
-    rh->setContentsMargins(0, 0, 0, 0);
-    txt_related_party = readOnly(box(new QLineEdit(related), "txt_related_party"));
-    txt_related_party->setMaximumWidth(70);
-    txt_related_pname = readOnly(box(new QLineEdit(related), "txt_related_pname"));
-    rh->addWidget(txt_related_party);
-    rh->addWidget(txt_related_pname, 1);
-    cmd_related_party = picker("cmd_related_party");
-    line(QStringLiteral("Related Party"), related, cmd_related_party);
-    auto date = [&](const char* name) {
-        auto* d = Named(new DTPicker(Frame_Main), name);
-        d->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
-        d->Set_Check_Box(true);  // a date box may hold no date
-        return d;
-    };
-    DTP_DOB = date("DTP_DOB");
-    line(QStringLiteral("Date of Birth"), DTP_DOB);
-    DTP_DOJ = date("DTP_DOJ");
-    line(QStringLiteral("Date of Joining"), DTP_DOJ);
-    DTP_DOL = date("DTP_DOL");
-    line(QStringLiteral("Date of Leaving"), DTP_DOL);
-    Txt_Qualification = box(new QLineEdit(Frame_Main), "Txt_Qualification", 50);
-    line(QStringLiteral("Qualification"), Txt_Qualification);
-    auto* flags = new QHBoxLayout;
-    Chk_Active = Named(new QCheckBox(QStringLiteral("Active"), Frame_Main), "Chk_Active");
-    Chk_OT_YN = Named(new QCheckBox(QStringLiteral("Over Time Applicable"), Frame_Main), "Chk_OT_YN");
-    Chk_Cr = Named(new QCheckBox(QStringLiteral("Qualified for Credit"), Frame_Main), "Chk_Cr");
-    flags->addWidget(Chk_Active);
-    flags->addWidget(Chk_OT_YN);
-    flags->addWidget(Chk_Cr);
-    g->addLayout(flags, row++, 0, 1, 3);
-
-    g->addWidget(new QLabel(QStringLiteral("Attendance Details >>"), Frame_Main), row++, 0, 1, 3);
-    auto* type = new QWidget(Frame_Main);
-    auto* th = new QHBoxLayout(type);
-    th->setContentsMargins(0, 0, 0, 0);
-    opt_flexi = Named(new QRadioButton(QStringLiteral("Flexi Time"), type), "opt_flexi");
-    opt_fixed = Named(new QRadioButton(QStringLiteral("General"), type), "opt_fixed");
-    Opt_Special = Named(new QRadioButton(QStringLiteral("Special"), type), "Opt_Special");
-    opt_na = Named(new QRadioButton(QStringLiteral("Not Applicable"), type), "opt_na");
-    for (QRadioButton* o : {opt_flexi, opt_fixed, Opt_Special, opt_na}) th->addWidget(o);
-    line(QStringLiteral("Type"), type);
+    Form_Rows rows(Frame_Main, true);
+    const Box lookup{.readOnly = true};
+    const Pick_Row company = rows.Pick("Txt_Src_Company", "Cmd_Src_Company", QStringLiteral("Company"), lookup);
+    Txt_Src_Company = company.box;
+    Cmd_Src_Company = company.button;
+    const Pick_Row code = rows.Pick("Txt_No", "Cmd_No", QStringLiteral("Employee Code"), {.max = 6});
+    Txt_No = code.box;
+    Cmd_No = code.button;
+    Txt_Name = rows.Text("Txt_Name", QStringLiteral("Name"), {.max = 100});
+    const Pick_Row category = rows.Pick("Txt_Category", "Cmd_Category", QStringLiteral("Category"), lookup);
+    Txt_Category = category.box;
+    Cmd_Category = category.button;
+    const Pick_Row grade = rows.Pick("Txt_Grade", "Cmd_Grade", QStringLiteral("Grade"), lookup);
+    Txt_Grade = grade.box;
+    Cmd_Grade = grade.button;
+    const Pick_Row related = rows.Pick("txt_related_party", "cmd_related_party", QStringLiteral("Related Party"),
+                                       {.width = 70, .readOnly = true}, "txt_related_pname");
+    txt_related_party = related.box;
+    cmd_related_party = related.button;
+    txt_related_pname = related.desc;
+    DTP_DOB = rows.Date("DTP_DOB", QStringLiteral("Date of Birth"), true);
+    DTP_DOJ = rows.Date("DTP_DOJ", QStringLiteral("Date of Joining"), true);
+    DTP_DOL = rows.Date("DTP_DOL", QStringLiteral("Date of Leaving"), true);
+    Txt_Qualification = rows.Text("Txt_Qualification", QStringLiteral("Qualification"), {.max = 50});
+    Chk_Active = rows.Check("Chk_Active", QStringLiteral("Active"));
+    Chk_OT_YN = rows.Check("Chk_OT_YN", QStringLiteral("Over Time Applicable"));
+    Chk_Cr = rows.Check("Chk_Cr", QStringLiteral("Qualified for Credit"));
+    rows.Add(new QLabel(QStringLiteral("Attendance Details >>"), Frame_Main));
+    const auto options = rows.Options(QStringLiteral("Type"), {{"opt_flexi", QStringLiteral("Flexi Time")},
+                                                               {"opt_fixed", QStringLiteral("General")},
+                                                               {"Opt_Special", QStringLiteral("Special")},
+                                                               {"opt_na", QStringLiteral("Not Applicable")}});
+    opt_flexi = options[0];
+    opt_fixed = options[1];
+    Opt_Special = options[2];
+    opt_na = options[3];
     frame_time = Named(new QGroupBox(Frame_Main), "frame_time");
-    auto* tg = new QHBoxLayout(frame_time);
-    txt_time_from = box(new QLineEdit(frame_time), "txt_time_from", 5);
-    txt_time_to = box(new QLineEdit(frame_time), "txt_time_to", 5);
-    tg->addWidget(new QLabel(QStringLiteral("Time From"), frame_time));
-    tg->addWidget(txt_time_from);
-    tg->addWidget(new QLabel(QStringLiteral("To"), frame_time));
-    tg->addWidget(txt_time_to);
-    tg->addWidget(new QLabel(QStringLiteral("Enter Time in HH:MM format"), frame_time));
-    g->addWidget(frame_time, row++, 0, 1, 3);
-    auto* pw = new QHBoxLayout;
-    Txt_Password = box(new QLineEdit(Frame_Main), "Txt_Password", 10);
+    Form_Rows times(frame_time, true);
+    txt_time_from = times.Text("txt_time_from", QStringLiteral("Time From"), {.max = 5, .width = 60});
+    txt_time_to = times.Text("txt_time_to", QStringLiteral("To"), {.max = 5, .width = 60});
+    times.Add(new QLabel(QStringLiteral("Enter Time in HH:MM format"), frame_time));
+    rows.Add(frame_time);
+    Txt_Password = rows.Text("Txt_Password", QStringLiteral("Password"), {.max = 10, .width = 120});
     Txt_Password->setEchoMode(QLineEdit::Password);
-    pw->addWidget(new QLabel(QStringLiteral("Password"), Frame_Main));
-    pw->addWidget(Txt_Password);
-    pw->addWidget(new QLabel(QStringLiteral("For Attendance"), Frame_Main));
+    rows.Layout()->addWidget(new QLabel(QStringLiteral("For Attendance"), Frame_Main), rows.Row() - 1, 2, 1, 2);
     Lbl_Approved = Named(new QLabel(Frame_Main), "Lbl_Approved");
-    pw->addStretch(1);
-    pw->addWidget(Lbl_Approved);
-    g->addLayout(pw, row++, 0, 1, 3);
+    rows.Add(Lbl_Approved);
 
     // Default team and location, and the history.
     Frame2 = Named(new QGroupBox(this), "Frame2");
-    auto* f2 = new QGridLayout(Frame2);
-    Txt_Loc = readOnly(box(new QLineEdit(Frame2), "Txt_Loc"));
-    Cmd_Location = Named(new QPushButton(QStringLiteral("..."), Frame2), "Cmd_Location");
-    txt_default_team = readOnly(box(new QLineEdit(Frame2), "txt_default_team"));
-    cmd_team = Named(new QPushButton(QStringLiteral("..."), Frame2), "cmd_team");
-    f2->addWidget(new QLabel(QStringLiteral("Default Location"), Frame2), 0, 0);
-    f2->addWidget(Txt_Loc, 0, 1);
-    f2->addWidget(Cmd_Location, 0, 2);
-    f2->addWidget(new QLabel(QStringLiteral("Default Team"), Frame2), 1, 0);
-    f2->addWidget(txt_default_team, 1, 1);
-    f2->addWidget(cmd_team, 1, 2);
+    Form_Rows defaults(Frame2, true);
+    const Pick_Row loc = defaults.Pick("Txt_Loc", "Cmd_Location", QStringLiteral("Default Location"), lookup);
+    Txt_Loc = loc.box;
+    Cmd_Location = loc.button;
+    const Pick_Row team = defaults.Pick("txt_default_team", "cmd_team", QStringLiteral("Default Team"), lookup);
+    txt_default_team = team.box;
+    cmd_team = team.button;
     vsf_team_loc = Named(new VSFlexGrid(Frame2), "vsf_team_loc");
-    f2->addWidget(vsf_team_loc, 2, 0, 1, 3);
+    defaults.Layout()->addWidget(vsf_team_loc, defaults.Row(), 0, 1, 3);
 
     Frame_Credit = Named(new QGroupBox(this), "Frame_Credit");
     auto* fc = new QGridLayout(Frame_Credit);
@@ -218,32 +155,26 @@ void Mst_Dealer::Build_Entry_Frames() {
 
     // Entry, update and approval stamps.
     Frame3 = Named(new QGroupBox(this), "Frame3");
-    auto* f3 = new QGridLayout(Frame3);
-    auto stamp = [&](int r, const QString& caption, QLabel*& who, const char* whoName, QLabel*& when, const char* whenName) {
-        f3->addWidget(new QLabel(caption, Frame3), r, 0);
-        who = Named(new QLabel(Frame3), whoName);
-        when = Named(new QLabel(Frame3), whenName);
-        f3->addWidget(who, r, 1);
-        f3->addWidget(when, r, 2);
-    };
-    stamp(0, QStringLiteral("Entry :"), Lbl_Enterby, "Lbl_Enterby", Lbl_EnterDate, "Lbl_EnterDate");
-    stamp(1, QStringLiteral("Update : "), Lbl_UpdBy, "Lbl_UpdBy", Lbl_UpdDate, "Lbl_UpdDate");
-    stamp(2, QStringLiteral("Approved : "), Lbl_Approved_By, "Lbl_Approved_By", Lbl_Approved_Date, "Lbl_Approved_Date");
+    auto* f3 = new QVBoxLayout(Frame3);
+    stamps_ = new Stamp_Box(*Frame3, *f3, QStringLiteral("Update : "));
+    auto* approval = new QHBoxLayout;
+    Lbl_Approved_By = Named(new QLabel(Frame3), "Lbl_Approved_By");
+    Lbl_Approved_Date = Named(new QLabel(Frame3), "Lbl_Approved_Date");
+    approval->addWidget(new QLabel(QStringLiteral("Approved : "), Frame3));
+    approval->addWidget(Lbl_Approved_By);
+    approval->addWidget(Lbl_Approved_Date);
+    approval->addStretch(1);
+    f3->addLayout(approval);
 
     Frame_Buttons = Named(new QGroupBox(this), "Frame_Buttons");
-    auto* fb = new QHBoxLayout(Frame_Buttons);
-    fb->addStretch(1);
-    auto button = [&](QPushButton*& b, const char* name, const char* picture, const char* caption) {
-        b = Named(new QPushButton(Frame_Buttons), name);
-        fb->addWidget(Picture_Button_Panel(b, QLatin1String(picture), QLatin1String(caption)));
-    };
-    button(Cmd_Approve, "Cmd_Approve", "TICK", "Approve");
-    button(cmd_Save, "cmd_Save", "SAVE", "Save");
-    button(Cmd_Clear, "Cmd_Clear", "CLEAR", "Clear");
-    button(Cmd_List, "Cmd_List", "LISTING", "List");
-    button(Cmd_Relation, "Cmd_Relation", "RELATION", "Relation");
-    button(Cmd_Close, "Cmd_Close", "CLOSE", "Close");
-    fb->addStretch(1);
+    auto* fb = new QVBoxLayout(Frame_Buttons);
+    Button_Strip strip(Frame_Buttons, *fb);
+    Cmd_Approve = strip.Add("Cmd_Approve", "TICK", QStringLiteral("Approve"), [this] { Cmd_Approve_Click(); });
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { cmd_Save_Click(); });
+    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
+    Cmd_List = strip.Add("Cmd_List", "LISTING", QStringLiteral("List"), [this] { Cmd_List_Click(); });
+    Cmd_Relation = strip.Add("Cmd_Relation", "RELATION", QStringLiteral("Relation"), [this] { Cmd_Relation_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 }
 
 void Mst_Dealer::Form_Load() {
@@ -257,8 +188,7 @@ void Mst_Dealer::Form_Load() {
     Init_Card_Grids();
     Init_Team_Loc_Grid();
     Init_Property_Grid();
-    Show_Update_Stamp(QString(), QString());
-    Show_Entry_Stamp();
+    stamps_->Show_New();
     Chk_Active->setChecked(true);
     for (DTPicker* d : {DTP_DOB, DTP_DOJ, DTP_DOL}) d->Set_Value(QDate::currentDate());
     Opt_App_All->setChecked(true);
@@ -282,16 +212,6 @@ void Mst_Dealer::Apply_Mode() {
         Txt_No->setReadOnly(true);
         Chk_Active->setEnabled(true);
     }
-}
-
-void Mst_Dealer::Show_Entry_Stamp() {
-    Lbl_Enterby->setText(g_UserShortName);
-    Lbl_EnterDate->setText(Stamp_Text(QDateTime::currentDateTime()));
-}
-
-void Mst_Dealer::Show_Update_Stamp(const QString& user, const QString& when) {
-    Lbl_UpdBy->setText(user);
-    Lbl_UpdDate->setText(when);
 }
 
 // The approval caption follows a known flag only; the flag itself is kept
@@ -318,8 +238,7 @@ void Mst_Dealer::Clear_Entry_Controls() {
 void Mst_Dealer::Cmd_Clear_Click() {
     Clear_Entry_Controls();
     cmd_Save->setEnabled(!viewOnly_);
-    Show_Update_Stamp(QString(), QString());
-    Show_Entry_Stamp();
+    stamps_->Show_New();
     Show_Approval(QStringLiteral("N"), QString(), QString());
     Apply_Mode();
     Cmd_Approve->setEnabled(false);
@@ -330,39 +249,25 @@ void Mst_Dealer::Cmd_Clear_Click() {
 void Mst_Dealer::Cmd_Src_Company_Click() {
     // A company starts a new form, whatever is chosen.
     Cmd_Clear_Click();
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT CP_NAME name, CP_COMPANYID FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), Conn(), 1,
-                  QStringLiteral("Select Company"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    Txt_Src_Company->setText(pick.Chosen() ? pick.Get_Column_1() : QString());
-    Set_Tag(Txt_Src_Company, pick.Chosen() ? pick.Get_Column_2() : QString());
+    Pick_Into(Txt_Src_Company, QStringLiteral("SELECT CP_NAME name, CP_COMPANYID FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+              {}, QStringLiteral("Select Company"), 2, 1, 1);
 }
 
 void Mst_Dealer::Pick_Lookup(QLineEdit* box, int recType, const QString& title, bool codeFirst) {
     const QString columns = codeFirst ? QStringLiteral("SM_CODE Code, SM_DESC Description")
                                       : QStringLiteral("SM_DESC Description, SM_CODE");
     const QString order = codeFirst ? QStringLiteral("SM_CODE") : QStringLiteral("SM_DESC");
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT %1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' "
-                                 "AND SM_ACTIVE_YN = 'Y' ORDER BY %2")
-                      .arg(columns, order),
-                  {recType}, Conn(), codeFirst ? 2 : 1, title, 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    if (!pick.Chosen()) {
-        box->clear();
-        Set_Tag(box, QString());
-        return;
-    }
-    box->setText(codeFirst ? pick.Get_Column_2() : pick.Get_Column_1());
-    Set_Tag(box, codeFirst ? pick.Get_Column_1() : pick.Get_Column_2());
+    Pick_Into(box,
+              QStringLiteral("SELECT %1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' "
+                             "AND SM_ACTIVE_YN = 'Y' ORDER BY %2")
+                  .arg(columns, order),
+              {recType}, title, codeFirst ? 1 : 2, codeFirst ? 2 : 1, codeFirst ? 2 : 1);
 }
 
 void Mst_Dealer::cmd_related_party_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT RP_CODE Code, RP_NAME Name FROM ZB_RELATED_PARTY ORDER BY RP_CODE"), Conn(), 2,
-                  QStringLiteral("Select Related Party"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    txt_related_party->setText(pick.Get_Column_1());
+    const Lov_Picker pick = Pick_Into(txt_related_party,
+                                      QStringLiteral("SELECT RP_CODE Code, RP_NAME Name FROM ZB_RELATED_PARTY ORDER BY RP_CODE"),
+                                      {}, QStringLiteral("Select Related Party"), 1, 1, 2);
     txt_related_pname->setText(pick.Get_Column_2());
 }
 
@@ -376,7 +281,7 @@ void Mst_Dealer::Cmd_No_Click() {
                                  "CASE WHEN EM_APPROVED_YN = 'N' THEN 'Not Approved' END Status, EM_COMPANY Companyid, "
                                  "EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST, ZB_COMPANYMST "
                                  "WHERE EM_COMPANY = CP_COMPANYID AND EM_COMPANY = ? ORDER BY EM_EMP_CODE"),
-                  {Tag(Txt_Src_Company).toInt()}, Conn(), 4, QStringLiteral("Select Employee"), 500, 500);
+                  {Tag(Txt_Src_Company).toInt()}, App_Conn(), 4, QStringLiteral("Select Employee"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     Txt_No->setText(pick.Get_Column_1());
     if (pick.Chosen()) Load_Employee();
@@ -437,7 +342,7 @@ QString Mst_Dealer::Attendance_Letter() const {
 
 void Mst_Dealer::Load_Employee() {
     const QString code = Txt_No->text();
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     // Every column the form shows, and never the password.
     rs.Open(QStringLiteral(
                 "SELECT E.EM_EMP_CODE, E.EM_NAME, E.EM_LOCATION_CODE, E.EM_CATEGORY, E.EM_ACTIVE_FLG, E.EM_TEAM, "
@@ -461,8 +366,7 @@ void Mst_Dealer::Load_Employee() {
         codeOnEntry_ = code;
         Txt_Src_Company->setText(company);
         Set_Tag(Txt_Src_Company, companyId);
-        Show_Update_Stamp(QString(), QString());
-        Show_Entry_Stamp();
+        stamps_->Show_New();
         Show_Approval(QStringLiteral("N"), QString(), QString());
         cmd_Save->setEnabled(!viewOnly_);
         if (approveMode_ == 0) Chk_Active->setChecked(false);
@@ -496,9 +400,7 @@ void Mst_Dealer::Load_Employee() {
     txt_related_pname->setText(Get_Related_Party_Name(f("EM_RELATED_PARTY").Str()));
     Chk_Cr->setChecked(f("EM_CREDIT_YN").Str() == QLatin1String("Y"));
     Txt_Qualification->setText(f("EM_QUALIFICATION").Str());
-    Show_Update_Stamp(f("EM_UPDATED_BY").Str(), Stamp_Text(f("EM_UPDATED_DATE").DateTime()));
-    Lbl_Enterby->setText(f("EM_ENTERED_BY").Str());
-    Lbl_EnterDate->setText(Stamp_Text(f("EM_ENTERED_DATE").DateTime()));
+    stamps_->Show_Row(rs, QStringLiteral("EM_"));
     // The option first: choosing it empties the hours, which come after.
     const QString attendance = f("EM_ATTN_TYPE").Str();
     QRadioButton* option = attendance == QLatin1String("V")   ? opt_flexi
@@ -576,7 +478,7 @@ bool Mst_Dealer::Check_Before_Save() {
     }
     // One password per person: only an administrator sets someone else's.
     if (!Txt_Password->text().trimmed().isEmpty() &&
-        !orv::employees::May_Set_Password(Conn(), g_UserId, g_UserType, Txt_No->text())) {
+        !orv::employees::May_Set_Password(App_Conn(), g_UserId, g_UserType, Txt_No->text())) {
         MsgBox(QStringLiteral("Only an administrator may set another person's password"), vbCritical);
         Try_Set_Focus(Txt_Password);
         return false;
@@ -589,19 +491,18 @@ void Mst_Dealer::cmd_Save_Click() {
     if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo + vbQuestion) != vbYes) return;
     const bool update = Tag(this) == Update_Mode;
     const orv::employees::Employee e = Employee_On_Screen();
-    auto& c = Conn();
     try {
         Wait_Cursor wait;
-        c.BeginTrans();
-        orv::employees::Save_Employee(c, e, update, g_UserShortName, Txt_Password->text());
-        c.CommitTrans();
+        orv::db::Transaction trx(App_Conn());
+        orv::employees::Save_Employee(App_Conn(), e, update, g_UserShortName, Txt_Password->text());
+        trx.Commit();
     } catch (const std::exception& ex) {
-        if (c.InTransaction()) c.RollbackTrans();
-        Show_Update_Stamp(QString(), QString());
+        // Rolled back by now; the entries stay for correcting.
+        stamps_->Clear_Update();
         MsgBox(QStringLiteral("Error : ") + Error_Description(ex), vbCritical);
         return;
     }
-    if (update) Show_Update_Stamp(g_UserShortName, Stamp_Text(QDateTime::currentDateTime()));
+    if (update) stamps_->Show_Updated();
     // The password was taken; it is never kept on the screen.
     Txt_Password->clear();
     cmd_Save->setEnabled(false);

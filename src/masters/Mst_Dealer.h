@@ -15,6 +15,7 @@ class VSFlexGrid;
 } // namespace orv::ui
 
 namespace orv::employees { struct Employee; }
+class Stamp_Box;
 
 // "Enter Dealer / Employee": one employee or dealer at a time with its team
 // and location history, credit cards, frequent-flyer numbers and company
@@ -43,8 +44,6 @@ private:
     void Clear_Entry_Controls();
     void Cmd_Clear_Click();
     void Apply_Mode();
-    void Show_Entry_Stamp();
-    void Show_Update_Stamp(const QString& user, const QString& when);
     void Show_Approval(const QString& flag, const QString& by, const QString& when);
     void Cmd_Src_Company_Click();
     void Cmd_No_Click();
@@ -137,10 +136,7 @@ private:
     orv::ui::VSFlexGrid* VSF_FF = nullptr;
     orv::ui::VSFlexGrid* vsf_property = nullptr;
 
-    QLabel* Lbl_Enterby = nullptr;
-    QLabel* Lbl_EnterDate = nullptr;
-    QLabel* Lbl_UpdBy = nullptr;
-    QLabel* Lbl_UpdDate = nullptr;
+    Stamp_Box* stamps_ = nullptr;  // entry and update
     QLabel* Lbl_Approved_By = nullptr;
     QLabel* Lbl_Approved_Date = nullptr;
 

@@ -2,15 +2,16 @@
 // company properties and the dated team and location history.
 #include "masters/Mst_Dealer.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -21,10 +22,6 @@ using namespace orv::ui;
 
 namespace {
 
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-
-constexpr int Key_Delete = 46;
-constexpr int Key_F9 = 120;
 const QString Date_Mask = QStringLiteral("00-LLL-0000");
 
 QString Date_Text(const QDate& d) {
@@ -137,7 +134,7 @@ void Mst_Dealer::Wire_Grids() {
 // ---- load of the four lists
 
 void Mst_Dealer::Load_Lists(const QString& code) {
-    auto& c = Conn();
+    auto& c = App_Conn();
     orv::db::Recordset rs(c);
 
     rs.Open(QStringLiteral("SELECT EC_CREDITCARD_NO, SM_NAME, EC_SUPLCODE FROM ZB_EMP_CREDITCARDS "
@@ -191,11 +188,11 @@ void Mst_Dealer::Card_Grid_Enter(VSFlexGrid& g, int pickCol) {
 }
 
 void Mst_Dealer::Card_Grid_Key(VSFlexGrid& g, int pickCol, int& keyCode) {
-    if (keyCode == Key_F9 && g.Col() == pickCol) {
+    if (keyCode == vbKeyF9 && g.Col() == pickCol) {
         keyCode = 0;
         if (&g == VSF) Pick_Supplier();
         else Pick_Airline();
-    } else if (keyCode == Key_Delete && g.Row() >= g.FixedRows()) {
+    } else if (keyCode == vbKeyDelete && g.Row() >= g.FixedRows()) {
         keyCode = 0;
         if (MsgBox(QStringLiteral("Delete entire row?"), vbYesNo + vbQuestion) == vbYes) g.RemoveItem(g.Row());
     }
@@ -205,7 +202,7 @@ void Mst_Dealer::Pick_Supplier() {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT SM_SUPPLIER_CODE Code, SM_NAME Name FROM ZB_SUPLMST WHERE SM_ACTIVE_YN = 'Y' "
                                  "ORDER BY SM_SUPPLIER_CODE"),
-                  Conn(), 2, QStringLiteral("Select Supplier"), 500, 500);
+                  App_Conn(), 2, QStringLiteral("Select Supplier"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     VSF->SetTextMatrix(VSF->Row(), 1, pick.Get_Column_2());
     VSF->SetTextMatrix(VSF->Row(), 2, pick.Get_Column_1());
@@ -215,7 +212,7 @@ void Mst_Dealer::Pick_Airline() {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT SM_DESC Airline, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 39 AND SM_CODE <> '00' "
                                  "AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE"),
-                  Conn(), 1, QStringLiteral("Select Airline"), 500, 500);
+                  App_Conn(), 1, QStringLiteral("Select Airline"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     VSF_FF->SetTextMatrix(VSF_FF->Row(), 0, pick.Get_Column_1());
     VSF_FF->SetTextMatrix(VSF_FF->Row(), 2, pick.Get_Column_2());
@@ -247,7 +244,7 @@ void Mst_Dealer::Team_Loc_Leave() {
 
 void Mst_Dealer::Team_Loc_Key(int& keyCode) {
     const int col = vsf_team_loc->Col();
-    if (keyCode != Key_F9 || (col != 2 && col != 3) || vsf_team_loc->Row() < 1) return;
+    if (keyCode != vbKeyF9 || (col != 2 && col != 3) || vsf_team_loc->Row() < 1) return;
     keyCode = 0;
     Pick_History_Lookup(col);
 }
@@ -258,7 +255,7 @@ void Mst_Dealer::Pick_History_Lookup(int col) {
     lov.Show_List(QStringLiteral("SELECT SM_CODE Code, SM_DESC Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
                                  "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY %1")
                       .arg(team ? QStringLiteral("SM_CODE") : QStringLiteral("SM_DESC")),
-                  {team ? 10 : 6}, Conn(), 2, team ? QStringLiteral("Select Team") : QStringLiteral("Select Location"), 500,
+                  {team ? 10 : 6}, App_Conn(), 2, team ? QStringLiteral("Select Team") : QStringLiteral("Select Location"), 500,
                   500);
     const Lov_Picker pick = Get_Lov_Object();
     VSFlexGrid& g = *vsf_team_loc;

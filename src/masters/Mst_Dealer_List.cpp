@@ -2,14 +2,15 @@
 // approval of the employee on the entry face, and the Relation button.
 #include "masters/Mst_Dealer.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
+#include "app/Listing_Kit.h"
 #include "app/Lov_Access.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "masters/Employee_Records.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -31,21 +32,6 @@ using namespace orv::ui;
 
 namespace {
 
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-
-struct List_Column {
-    const char* heading;
-    int width;  // twips
-    int print;  // characters
-};
-const List_Column List_Columns[] = {
-    {"Employee", 945, 9},        {"Name", 2000, 25},           {"Category", 915, 20},       {"Company", 1815, 25},
-    {"Location", 800, 8},        {"Team", 660, 4},             {"Old Code", 900, 8},        {"Date Of Joining", 1200, 15},
-    {"Date Of Leaving", 1300, 15}, {"Date Of Birth", 1200, 15}, {"Active", 600, 6},          {"OverTime", 800, 8},
-    {"Grade", 800, 8},           {"Flexible Time", 1000, 13},  {"Related Party", 1200, 13}, {"Credit Card", 1200, 25},
-    {"Supplier", 2325, 25},      {"Approved", 1200, 8},        {"Attendance Type", 1500, 15}, {"Time From", 1200, 9},
-    {"Time To", 1200, 7}};
-constexpr int List_Cols = 21;
 
 QString Yes_No(const QString& flag) { return flag == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
@@ -138,27 +124,20 @@ void Mst_Dealer::Show_Entry_Face(bool entry) {
 
 void Mst_Dealer::Init_List_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
-    g.Clear();
-    g.SetRows(1);
-    g.SetCols(List_Cols);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    g.SetTabBehavior(1);
-    g.SetAllowUserResizing(1);
+    Init_Listing_Grid(g, {{"Employee", 945, 9},         {"Name", 2000, 25},
+                          {"Category", 915, 20},        {"Company", 1815, 25},
+                          {"Location", 800, 8},         {"Team", 660, 4},
+                          {"Old Code", 900, 8},         {"Date Of Joining", 1200, 15},
+                          {"Date Of Leaving", 1300, 15}, {"Date Of Birth", 1200, 15},
+                          {"Active", 600, 6},           {"OverTime", 800, 8},
+                          {"Grade", 800, 8},            {"Flexible Time", 1000, 13},
+                          {"Related Party", 1200, 13},  {"Credit Card", 1200, 25},
+                          {"Supplier", 2325, 25},       {"Approved", 1200, 8},
+                          {"Attendance Type", 1500, 15}, {"Time From", 1200, 9},
+                          {"Time To", 1200, 7}});
     g.SetEditable(0);
-    g.SetSelectionMode(1);
-    g.SetAutoSearch(2);
     g.SetExplorerBar(5);
-    g.SetBackColorSel(QColor(0, 255, 255));
-    g.SetForeColorSel(QColor(255, 0, 0));
-    g.SetFocusRect(1);
-    g.SetHighLight(1);
-    for (int c = 0; c < List_Cols; ++c) {
-        g.SetTextMatrix(0, c, QLatin1String(List_Columns[c].heading));
-        g.SetColWidth(c, List_Columns[c].width);
-        g.SetColData(c, List_Columns[c].print);
-        if (c <= 16) g.SetFixedAlignment(c, 4);
-    }
+    for (int c = 0; c <= 16; ++c) g.SetFixedAlignment(c, 4);
 }
 
 void Mst_Dealer::Cmd_List_Click() {
@@ -169,11 +148,7 @@ void Mst_Dealer::Cmd_List_Click() {
 
 void Mst_Dealer::Pick_List_Filter(QLineEdit* box, const QString& sql, const QString& title) {
     Init_List_Grid();
-    Lov_Picker lov;
-    lov.Show_List(sql, Conn(), 2, title, 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    Set_Tag(box, pick.Get_Column_1());
-    box->setText(pick.Chosen() ? pick.Get_Column_2() : QString());
+    Pick_Into(box, sql, {}, title);
 }
 
 void Mst_Dealer::cmd_View_Click() {
@@ -190,7 +165,7 @@ void Mst_Dealer::cmd_View_Click() {
                         : opt_list_na->isChecked()    ? QStringLiteral("N")
                                                       : QString();
     const orv::employees::Query q = orv::employees::Listing_Query(filter);
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(q.sql, q.values);
     if (rs.RecordCount() < 1) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
@@ -234,19 +209,10 @@ void Mst_Dealer::cmd_View_Click() {
 }
 
 void Mst_Dealer::cmd_Print_Click() {
-    VSFlexGrid& g = *PG->Inner_Grid;
-    std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
-    widths.push_back(0);
-    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\dealers.txt"));
-    PG->SetReport_Title(QStringLiteral("Dealers"));
-    PG->SetPrint_Option(3);
     PG->SetCompany_Heading(Tag(Txt_List_Comp).isEmpty() ? QStringLiteral("Velmont & Company ") : Txt_List_Comp->text());
     PG->SetHeading_Line(3, Tag(txt_list_loc).isEmpty() ? QString() : QStringLiteral("Location : ") + txt_list_loc->text());
     PG->SetHeading_Line(2, Tag(txt_list_team).isEmpty() ? QString() : QStringLiteral("Team     : ") + txt_list_team->text());
-    PG->Print_To_File(widths, true);
-    Print_File(PG->Output_File());
-    MsgBox(QStringLiteral("Report Printed"), vbInformation);
+    Print_Listing(*PG, QStringLiteral("dealers.txt"), QStringLiteral("Dealers"));
 }
 
 void Mst_Dealer::cmd_Excel_Click() { PG->Export_To_Excel(); }
@@ -256,7 +222,7 @@ void Mst_Dealer::cmd_Excel_Click() { PG->Export_To_Excel(); }
 void Mst_Dealer::Cmd_Approve_Click() {
     QDateTime when;
     try {
-        when = orv::employees::Approve_Employee(Conn(), Txt_No->text(), g_UserShortName);
+        when = orv::employees::Approve_Employee(App_Conn(), Txt_No->text(), g_UserShortName);
     } catch (const std::exception& e) {
         MsgBox(Error_Description(e), vbCritical);
         return;
