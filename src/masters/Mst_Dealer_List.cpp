@@ -215,7 +215,10 @@ void Mst_Dealer::cmd_Print_Click() {
     Print_Listing(*PG, QStringLiteral("dealers.txt"), QStringLiteral("Dealers"));
 }
 
-void Mst_Dealer::cmd_Excel_Click() { PG->Export_To_Excel(); }
+void Mst_Dealer::cmd_Excel_Click() {
+    PG->SetReport_Title(QStringLiteral("Dealers"));
+    PG->Export_To_Excel();
+}
 
 // ---- approval and relation
 
