@@ -24,10 +24,6 @@ namespace {
 
 const QString Date_Mask = QStringLiteral("00-LLL-0000");
 
-QString Date_Text(const QDate& d) {
-    return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd-MMM-yyyy")) : QString();
-}
-
 // A From Date cell as typed: empty or the untouched mask stands for none.
 bool No_Date_Typed(const QString& text) { return text.isEmpty() || text == grid::Bare_Mask_Text(Date_Mask); }
 

@@ -35,10 +35,6 @@ namespace {
 
 QString Yes_No(const QString& flag) { return flag == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
-QString Date_Text(const QDate& d) {
-    return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd-MMM-yyyy")) : QString();
-}
-
 const QString Lookup_List = QStringLiteral(
     "SELECT SM_CODE Code, SM_DESC Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = %1 AND SM_CODE <> '00' "
     "AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE");

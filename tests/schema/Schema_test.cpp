@@ -1,3 +1,4 @@
+#include "app/Program_Table.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
@@ -65,13 +66,14 @@ TEST(Schema, AFailingMigrationLeavesTheDatabaseAsItWas) {
 class FirstMenu : public orv::test::DbTest {};
 
 TEST_F(FirstMenu, ANewDatabaseHasEveryProgramOfTheDispatcherInAFolder) {
-    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = 3")), 304);
+    const int programs = static_cast<int>(Program_Table().size());
+    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = 3")), programs);
     // every program item hangs from a folder or the root, with its program's id
     EXPECT_EQ(Count(conn(), QStringLiteral(
                                 "SELECT count(*) FROM ALL_MENU_ITEMS m JOIN ALL_PROGRAMS p "
                                 "ON p.AL_MODULE_CODE = m.MI_MODULE_CODE AND p.AL_PRGID = m.MI_MENU_ID "
                                 "AND p.AL_FORM_NAME = m.MI_FORM_NAME")),
-              304);
+              programs);
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_MENU_ITEMS WHERE MI_PARENT_ID IS NULL")), 1);
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM view_all_menu_items m WHERE MI_PARENT_ID IS NOT NULL "
                                            "AND NOT EXISTS (SELECT 1 FROM ALL_MENU_ITEMS f WHERE f.MI_MENU_ID = m.MI_PARENT_ID "
