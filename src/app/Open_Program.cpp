@@ -2,7 +2,7 @@
 
 #include "app/Form_Registry.h"
 #include "app/Program_End.h"
-#include "app/Program_Table.h"
+#include "schema/Program_Table.h"
 #include "app/Session_State.h"
 #include "platform/shell/Help_Window.h"
 #include "platform/ui/Form.h"

@@ -2,9 +2,7 @@
 
 #include "app/Header_State.h"
 
-orv::session::Session_Server* g_SessionServer = nullptr;
 long g_AppRevision = 0;
-QString g_AppDataPath;
 QString g_ContraGL;
 QString g_LeaseAssetPayableGL;
 QString g_SecurityGLList;

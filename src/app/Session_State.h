@@ -1,13 +1,11 @@
 #pragma once
-#include <QString>
+#include "platform/session/Session_Globals.h"
 
-namespace orv::session { class Session_Server; }
+#include <QString>
 
 // The session state: values that live for the whole run of the program.
 // Strings start empty and numbers at 0.
-extern orv::session::Session_Server* g_SessionServer;
 extern long g_AppRevision;
-extern QString g_AppDataPath;
 extern QString g_ContraGL;
 extern QString g_LeaseAssetPayableGL;
 extern QString g_SecurityGLList;

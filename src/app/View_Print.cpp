@@ -1,7 +1,7 @@
 #include "app/View_Print.h"
 
 #include "app/Text_Reports.h"
-#include "platform/shell/Report_Viewer.h"
+#include "platform/ui/Report_Viewer.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Modal.h"
 

@@ -3,7 +3,7 @@
 // folder of its area. Administrators reshape it later with the menu editor.
 #include "schema/Schema.h"
 
-#include "app/Program_Table.h"
+#include "schema/Program_Table.h"
 
 #include <map>
 

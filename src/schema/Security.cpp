@@ -1,8 +1,8 @@
 // The suite's user, program, menu, access and version tables.
 #include "schema/Schema.h"
 
-#include "app/Program_Table.h"
-#include "app/security/Menu_Ids.h"
+#include "schema/Program_Table.h"
+#include "schema/Menu_Ids.h"
 #include "platform/db/Recordset.h"
 
 namespace orv::schema {

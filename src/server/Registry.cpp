@@ -1,6 +1,7 @@
 // Every server routine of the program is registered here, one line per
-// source file of src/server/. (Static registration objects would be dropped
-// by the linker from the static library, so the list is explicit.)
+// source file of src/server/. The data layer calls this list at its first
+// look-up of a routine; the server library is linked whole, so this file's
+// initialiser that hands the list over is never dropped.
 #include "server/Posting.h"
 #include "server/Routines.h"
 #include "server/To_Words.h"
@@ -11,5 +12,9 @@ void RegisterAllRoutines() {
     RegisterToWords();
     Register_Posting_Routines();
 }
+
+namespace {
+const bool Installed = (orv::db::Set_Routine_Installer(&RegisterAllRoutines), true);
+} // namespace
 
 } // namespace orv::server

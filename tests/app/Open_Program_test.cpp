@@ -1,6 +1,6 @@
 #include "app/Open_Program.h"
 #include "app/Program_End.h"
-#include "app/Program_Table.h"
+#include "schema/Program_Table.h"
 #include "app/Session_State.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Test_Hooks.h"

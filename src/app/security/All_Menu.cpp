@@ -2,9 +2,9 @@
 
 #include "app/Form_Utilities.h"
 #include "app/Session_State.h"
-#include "app/security/Menu_Ids.h"
+#include "schema/Menu_Ids.h"
 #include "app/security/Menu_Tree_Nodes.h"
-#include "app/security/Suite_Modules.h"
+#include "schema/Suite_Modules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Server.h"

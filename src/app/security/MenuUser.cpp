@@ -4,7 +4,7 @@
 #include "app/Session_State.h"
 #include "app/security/Menu_Tree_Nodes.h"
 #include "app/security/Rep_Emp_Menu_Listing.h"
-#include "app/security/Suite_Modules.h"
+#include "schema/Suite_Modules.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Server.h"
 #include "platform/ui/Controls.h"

@@ -4,7 +4,7 @@
 #include "app/Listing_Kit.h"
 #include "app/Lov_Access.h"
 #include "app/Session_State.h"
-#include "app/security/Suite_Modules.h"
+#include "schema/Suite_Modules.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"

@@ -3,7 +3,7 @@
 #include "app/Form_Utilities.h"
 #include "app/Listing_Kit.h"
 #include "app/Session_State.h"
-#include "app/security/Suite_Modules.h"
+#include "schema/Suite_Modules.h"
 #include "platform/db/Recordset.h"
 #include "app/App_Conn.h"
 #include "platform/ui/Controls.h"

@@ -7,7 +7,7 @@
 #include "app/security/Credentials.h"
 #include "app/security/Password_Hash.h"
 #include "app/security/Rep_User_Listing.h"
-#include "app/security/Suite_Modules.h"
+#include "schema/Suite_Modules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Server.h"

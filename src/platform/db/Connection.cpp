@@ -2,7 +2,7 @@
 
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
-#include "server/Routines.h"
+#include "platform/db/Routine_Registry.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -360,7 +360,7 @@ QDateTime Connection::ServerNow() {
 }
 
 void Connection::CallRoutine(const QString& name, std::vector<ProcParam>& params) {
-    const auto* routine = orv::server::FindRoutine(name);
+    const auto* routine = FindRoutine(name);
     if (!routine)
         throw DbError(ErrNoRoutine, QStringLiteral("identifier '%1' must be declared").arg(name),
                       QStringLiteral("Connection"));

@@ -1,6 +1,6 @@
 #include "platform/shell/Report_Printing.h"
 
-#include "app/Session_State.h"
+#include "platform/session/Session_Globals.h"
 #include "platform/session/Session_Server.h"
 #include "platform/shell/External_Commands.h"
 #include "platform/shell/Report_Text.h"

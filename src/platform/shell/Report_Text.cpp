@@ -1,6 +1,6 @@
 #include "platform/shell/Report_Text.h"
 
-#include "app/Session_State.h"
+#include "platform/session/Session_Globals.h"
 #include "platform/session/Settings.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/shell/Report_Viewer.h"
+#include "platform/ui/Report_Viewer.h"
 
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Message_Box.h"

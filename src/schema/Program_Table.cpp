@@ -1,4 +1,4 @@
-#include "app/Program_Table.h"
+#include "schema/Program_Table.h"
 
 #include <QFile>
 #include <QHash>

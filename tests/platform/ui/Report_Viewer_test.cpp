@@ -6,7 +6,7 @@
 #include "platform/shell/Printer_Codes.h"
 #include "platform/shell/Report_Printing.h"
 #include "platform/shell/Report_Text.h"
-#include "platform/shell/Report_Viewer.h"
+#include "platform/ui/Report_Viewer.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Modal.h"
 

@@ -1,4 +1,4 @@
-#include "app/security/Suite_Modules.h"
+#include "schema/Suite_Modules.h"
 
 namespace orv::security {
 

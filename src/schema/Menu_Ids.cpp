@@ -1,6 +1,6 @@
-#include "app/security/Menu_Ids.h"
+#include "schema/Menu_Ids.h"
 
-#include "app/security/Suite_Modules.h"
+#include "schema/Suite_Modules.h"
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
