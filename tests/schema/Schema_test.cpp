@@ -1,4 +1,4 @@
-#include "app/Program_Table.h"
+#include "schema/Program_Table.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
