@@ -1,5 +1,6 @@
 // orvelle [--settings FILE] [--init-db] [--create-admin] [--check-books]
 #include "app/Appl_MDI.h"
+#include "app/Login.h"
 #include "app/Session_State.h"
 #include "app/security/Create_Admin.h"
 #include "platform/db/DbError.h"
@@ -68,16 +69,12 @@ int CreateAdmin(orv::db::Connection& c) {
     const QString name = QString::fromStdString(ReadLine("Name: ", true));
     const QString pw1 = QString::fromStdString(ReadLine("Password (up to 10 characters): ", false));
     const QString pw2 = QString::fromStdString(ReadLine("Password again: ", false));
-    if (pw1 != pw2) {
-        std::fprintf(stderr, "The two passwords differ; nothing was written.\n");
-        return 1;
-    }
-    const QString why = orv::security::Create_Administrator(c, id, pw1, name);
+    const QString why = orv::security::Create_Administrator(c, id, pw1, pw2, name, false);
     if (!why.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(why));
         return 1;
     }
-    std::printf("Administrator %s created.\n", qPrintable(id.trimmed().toUpper()));
+    std::printf("Administrator %s created.\n", qPrintable(User_Id_Key(id)));
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "app/Appl_MDI.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Registry.h"
 #include "app/Login.h"
 #include "app/Program_End.h"
@@ -8,6 +9,8 @@
 #include "app/Splash.h"
 #include "app/Startup.h"
 #include "app/System_Para.h"
+#include "app/security/Create_Admin.h"
+#include "app/security/Create_Admin_Form.h"
 #include "platform/session/Session_Server.h"
 #include "platform/shell/Help_Window.h"
 #include "platform/shell/Report_Printing.h"
@@ -72,7 +75,7 @@ bool Appl_MDI::Start() {
 
     // The load step: version gate, session values, login.
     g_AppRevision = App_Revision();
-    auto& c = g_SessionServer->Get_Connection();
+    auto& c = App_Conn();
     if (Check_Module_Version(c, g_AppRevision) == Version_Gate::Too_Old) {
         MsgBox(QStringLiteral("This is an old version, Copy Latest exe"), vbOKOnly);
         End_Program();
@@ -85,6 +88,15 @@ bool Appl_MDI::Start() {
     Load_System_Para();
     Load_Security_GLs();
     Load_Segment_Lists();
+    // The first run: nobody could pass the login, so the first administrator
+    // is made here; without one the program ends.
+    if (!orv::security::Has_Any_User(c)) {
+        Instance<Frm_First_Admin>().Show_Modal();
+        if (!orv::security::Has_Any_User(c)) {
+            login.Unload();
+            return false;
+        }
+    }
     login.Show_Modal();
     if (Existing_Instance<Splash>() && !login.Logged_In) {
         // Closed without a login (tests: nobody logged in).

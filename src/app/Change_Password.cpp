@@ -1,17 +1,17 @@
 #include "app/Change_Password.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
-#include "app/Session_State.h"
 #include "app/security/Credentials.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
-#include "platform/ui/Modal.h"
 #include "platform/db/DbError.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +20,11 @@
 using namespace orv::ui;
 
 namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
 
+
+bool Is_Leaving(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
 
 int Digits(const QString& s) {
     int n = 0;
@@ -86,9 +89,10 @@ Change_Password::Change_Password() {
 void Change_Password::Form_Load() { Center_Form(*this); }
 
 bool Change_Password::eventFilter(QObject* watched, QEvent* event) {
-    // Leaving a box: the look-up and the old-password test. A message box
-    // that takes the focus away does not count as leaving.
-    if (event->type() == QEvent::FocusOut && Modal_Depth() == 0) {
+    // Leaving a box: the look-up and the old-password test. Another window
+    // taking the focus (a message box) does not count as leaving; whether
+    // this form itself is modal (opened by the login) does not matter.
+    if (event->type() == QEvent::FocusOut && Is_Leaving(static_cast<QFocusEvent*>(event)->reason())) {
         if (watched == Txt_No) Guard([this] { Lookup_Employee(); });
         else if (watched == Txt_Old_PAssword) Guard([this] { Check_Old_Password(); });
     }
@@ -98,7 +102,7 @@ bool Change_Password::eventFilter(QObject* watched, QEvent* event) {
 void Change_Password::Lookup_Employee() {
     const QString code = Txt_No->text();
     if (code.isEmpty()) return;
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT EM_EMP_CODE, EM_NAME FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {code});
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("Employee code doesnot exist"), vbOKOnly);
@@ -115,7 +119,7 @@ void Change_Password::Lookup_Employee() {
 bool Change_Password::Old_Password_Matches(const QString& typed) const {
     // With no employee loaded the stored password counts as empty.
     if (loaded_.isEmpty()) return typed.trimmed().isEmpty();
-    return orv::security::Employee_Password_Matches(Conn(), loaded_, typed);
+    return orv::security::Employee_Password_Matches(App_Conn(), loaded_, typed);
 }
 
 void Change_Password::Check_Old_Password() {
@@ -146,22 +150,26 @@ bool Change_Password::Validate_New_Password() {
 
 void Change_Password::Cmd_Save_Click() {
     if (!Validate_New_Password()) return;
-    auto& c = Conn();
-    c.BeginTrans();
+    long changed = 0;
+    QString failure;
     try {
+        auto& c = App_Conn();
+        orv::db::Transaction trx(c);
         // The employee whose old password was checked; the code in the box
         // is that employee unless nothing was looked up.
         const QString code = loaded_.isEmpty() ? Txt_No->text() : loaded_;
-        const long changed = orv::security::Set_Person_Password(c, code, Txt_Password->text().trimmed(), c.ServerNow().date());
-        if (changed == 0) {
-            c.RollbackTrans();
-            MsgBox(QStringLiteral("Employee code doesnot exist"), vbOKOnly);
-            return;
-        }
-        c.CommitTrans();
+        changed = orv::security::Set_Person_Password(c, code, Txt_Password->text().trimmed(), c.ServerNow().date());
+        if (changed > 0) trx.Commit();
     } catch (const orv::db::DbError& e) {
-        c.RollbackTrans();
-        MsgBox(e.Description, vbCritical);
+        failure = e.Description;
+    }
+    // Reported once the transaction is over.
+    if (!failure.isEmpty()) {
+        MsgBox(failure, vbCritical);
+        return;
+    }
+    if (changed == 0) {
+        MsgBox(QStringLiteral("Employee code doesnot exist"), vbOKOnly);
         return;
     }
     MsgBox(QStringLiteral("Password changed"), vbOKOnly);

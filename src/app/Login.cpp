@@ -13,22 +13,29 @@ bool Password_In_Quarter(const QDate& change_date, const QDate& today) {
     return change_date >= first && change_date <= last;
 }
 
+QString User_Id_Key(const QString& user_id) { return user_id.trimmed().toUpper(); }
+
+bool Same_User_Id(const QString& a, const QString& b) { return User_Id_Key(a) == User_Id_Key(b); }
+
 Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const QString& typed_password) {
     Login_Check r;
     const QString id = typed_user.trimmed();
     r.user_id = id;
     if (id.isEmpty() || typed_password.trimmed().isEmpty()) return r;
     // Every active row of the id, this module's first, so that a user of
-    // several modules is typed by this one's row.
+    // several modules is typed by this one's row. Ids are matched in C++
+    // only: the database's upper() knows only ASCII letters. The salary-GL
+    // flag is the employee's own, as it stands now.
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT US_MODULE_CODE, US_USERID, US_PASSWORD, US_USER_SHORTNAME, US_COMPANY, "
-                           "US_USERTYPE, US_EMP_CODE, EM_PWDCHNG_DATE, EM_SHOW_SALGL_YN FROM APPL_USERS "
-                           "WHERE upper(US_USERID) = ? AND US_ACTIVE_FLG = 'Y' "
-                           "ORDER BY CASE WHEN US_MODULE_CODE = 3 THEN 0 ELSE 1 END, US_MODULE_CODE"),
-            {id.toUpper()});
+    rs.Open(QStringLiteral("SELECT U.US_MODULE_CODE, U.US_USERID, U.US_PASSWORD, U.US_USER_SHORTNAME, U.US_COMPANY, "
+                           "U.US_USERTYPE, U.US_EMP_CODE, U.EM_PWDCHNG_DATE, E.EM_SHOW_SALGL_YN AS EMP_SALGL "
+                           "FROM APPL_USERS U LEFT JOIN ZB_EMPMST E ON E.EM_EMP_CODE = U.US_EMP_CODE "
+                           "WHERE U.US_ACTIVE_FLG = 'Y' "
+                           "ORDER BY CASE WHEN U.US_MODULE_CODE = 3 THEN 0 ELSE 1 END, U.US_MODULE_CODE"));
     bool found = false;
     bool moduleRow = false;
     for (; !rs.Eof(); rs.MoveNext()) {
+        if (!Same_User_Id(rs[QStringLiteral("US_USERID")].Str(), id)) continue;
         if (!orv::security::Verify_Password(typed_password, rs[QStringLiteral("US_PASSWORD")].Str())) continue;
         if (!found) {
             found = true;
@@ -38,7 +45,7 @@ Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const
             r.short_name = shortName.isEmpty() ? id : shortName;
             r.has_company = !rs[QStringLiteral("US_COMPANY")].IsNull();
             r.company = rs[QStringLiteral("US_COMPANY")].Int();
-            const QString sal = rs[QStringLiteral("EM_SHOW_SALGL_YN")].Str();
+            const QString sal = rs[QStringLiteral("EMP_SALGL")].Str();
             r.show_salary_gl = sal.isEmpty() ? QStringLiteral("N") : sal;
             r.status = Password_In_Quarter(rs[QStringLiteral("EM_PWDCHNG_DATE")].Date(), c.ServerNow().date())
                            ? Login_Check::Admitted

@@ -7,6 +7,12 @@
 // True when the day of change lies in the calendar quarter of today.
 bool Password_In_Quarter(const QDate& change_date, const QDate& today);
 
+// User ids are compared without regard to case, by one rule on both sides:
+// the stored id and the typed one are folded here, in the program, never
+// by the database's upper() (which folds ASCII letters only).
+QString User_Id_Key(const QString& user_id);
+bool Same_User_Id(const QString& a, const QString& b);
+
 struct Login_Check {
     enum Status { Invalid, Expired, Admitted } status = Invalid;
     QString user_id;          // as typed, trimmed, case kept
@@ -20,7 +26,7 @@ struct Login_Check {
 };
 
 // Looks the typed user up among the active users of every module of the
-// suite and verifies the password against the stored hash (without regard
+// suite (the salary-GL flag is the user's employee's, "N" without one) and verifies the password against the stored hash (without regard
 // to case or surrounding spaces). The password's change date decides expiry
 // (an empty one counts as expired). Nothing is written.
 Login_Check Check_Login(orv::db::Connection& c, const QString& typed_user, const QString& typed_password);

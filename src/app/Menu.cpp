@@ -1,9 +1,9 @@
 #include "app/Menu.h"
 
+#include "app/App_Conn.h"
 #include "app/Open_Program.h"
 #include "app/Program_End.h"
 #include "app/Session_State.h"
-#include "platform/session/Session_Server.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -79,11 +79,11 @@ void Menu::Init_Menu_Grid() {
     VSF->SetOutlineCol(0);
 }
 
-void Menu::Build_Menu_Tree() { rows_ = Build_Menu_Rows(g_SessionServer->Get_Connection()); }
+void Menu::Build_Menu_Tree() { rows_ = Build_Menu_Rows(App_Conn()); }
 
 void Menu::Apply_User_Access() {
     if (g_UserType.toUpper() != QLatin1String("A")) {
-        const QSet<QString> granted = Granted_Menu_Ids(g_SessionServer->Get_Connection(), g_UserId);
+        const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
         if (granted.isEmpty()) {
             MsgBox(QStringLiteral("There is no access for user : ") + g_UserShortName, vbCritical);
             End_Program();

@@ -1,5 +1,6 @@
 #include "app/Menu_Tree.h"
 
+#include "app/Login.h"
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
 
@@ -72,10 +73,10 @@ std::vector<Menu_Row> Build_Menu_Rows(orv::db::Connection& c) {
 
 QSet<QString> Granted_Menu_Ids(orv::db::Connection& c, const QString& user_id) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MA_MENU_ID FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ? AND upper(MA_USER_ID) = ?"),
-            {3, user_id.trimmed().toUpper()});
+    rs.Open(QStringLiteral("SELECT MA_USER_ID, MA_MENU_ID FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ?"), {3});
     QSet<QString> ids;
-    for (; !rs.Eof(); rs.MoveNext()) ids.insert(QString::number(rs[0].Lng()));
+    for (; !rs.Eof(); rs.MoveNext())
+        if (Same_User_Id(rs[0].Str(), user_id)) ids.insert(QString::number(rs[1].Lng()));
     return ids;
 }
 

@@ -1,9 +1,9 @@
 #include "app/Splash.h"
 
+#include "app/App_Conn.h"
 #include "app/Login.h"
 #include "app/Program_End.h"
 #include "app/Session_State.h"
-#include "platform/session/Session_Server.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -81,7 +81,7 @@ void Splash::Form_Unload(bool& cancel) {
 }
 
 void Splash::cmd_conn_Click() {
-    auto& c = g_SessionServer->Get_Connection();
+    auto& c = App_Conn();
     const Login_Check login = Check_Login(c, txt_userid->text(), txt_pwd->text());
     if (login.status == Login_Check::Invalid) {
         MsgBox(QStringLiteral("Invalid User name or Password"), vbOKOnly);

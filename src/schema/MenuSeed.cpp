@@ -46,6 +46,19 @@ void AddMenuSeedMigrations(std::vector<Migration>& out) {
         for (const auto& p : table)
             if (p.settings == QLatin1String("action=exit")) addProgram(p, 0);
     }});
+
+    // The menu window ends every menu with an Exit row of its own, so a
+    // stored menu item of the exit program showed a second one. Its grants
+    // go with it; the program stays registered (the window's row opens it).
+    out.push_back({2004, "no stored menu item for the exit program", [](orv::db::Connection& c) {
+        for (const auto& p : Program_Table()) {
+            if (p.settings != QLatin1String("action=exit")) continue;
+            c.Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = 3 AND MA_MENU_ID IN "
+                                     "(SELECT MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 AND MI_FORM_NAME = ?)"),
+                      {p.name});
+            c.Execute(QStringLiteral("DELETE FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 AND MI_FORM_NAME = ?"), {p.name});
+        }
+    }});
 }
 
 } // namespace orv::schema

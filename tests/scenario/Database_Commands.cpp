@@ -5,6 +5,8 @@
 #include "platform/db/Recordset.h"
 #include "app/Login.h"
 #include "app/security/Credentials.h"
+#include "platform/db/DbError.h"
+#include "server/Books_Check.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -113,19 +115,49 @@ void Register_Database_Commands() {
                     QStringLiteral("expected \"%1\", got \"%2\" from: %3").arg(Arg(s, at + 1), value, sql));
         }
     });
+    // expect sql fails "STATEMENT" [starting "TEXT"]: the database refuses it
+    // (with an error starting so); nothing of it stays.
+    Register_Command(QStringLiteral("expect sql fails"), [](Context& ctx, const Step& s) {
+        const QString sql = s.text.isEmpty() ? Arg(s, 0) : s.text;
+        const int at = s.text.isEmpty() ? 1 : 0;
+        try {
+            ctx.conn().Execute(sql);
+        } catch (const orv::db::DbError& e) {
+            if (s.words.size() > at) {
+                Require(Arg(s, at) == QLatin1String("starting"), QStringLiteral("expect sql fails: 'starting' expected"));
+                Require(e.Description.startsWith(Arg(s, at + 1)),
+                        QStringLiteral("it failed with \"%1\", not one starting \"%2\"").arg(e.Description, Arg(s, at + 1)));
+            }
+            return;
+        }
+        throw Step_Failed(QStringLiteral("the statement did not fail: %1").arg(sql));
+    });
+    // expect books clean: the books checker finds nothing wrong
+    Register_Command(QStringLiteral("expect books clean"), [](Context& ctx, const Step&) {
+        const QStringList problems = orv::ledger::Check_Books(ctx.conn());
+        Require(problems.isEmpty(), QStringLiteral("the books checker found: %1").arg(problems.join(QStringLiteral("; "))));
+    });
     // expect file NAME contains "line" | expect file NAME line N "text"
     Register_Command(QStringLiteral("expect file"), [](Context& ctx, const Step& s) {
-        const QString path = g_AppDataPath + QLatin1Char('/') + Arg(s, 0);
+        const QString path = ctx.data_folder() + QLatin1Char('/') + Arg(s, 0);
         QFile f(path);
         Require(f.open(QIODevice::ReadOnly), QStringLiteral("no file %1 was written").arg(Arg(s, 0)));
         const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        if (Arg(s, 1) == QLatin1String("contains")) {
+        if (Arg(s, 1) == QLatin1String("contains") || Arg(s, 1) == QLatin1String("lacks")) {
             const QString want = Arg(s, 2);
-            for (const QString& l : lines)
-                if (l.contains(want)) return;
-            throw Step_Failed(QStringLiteral("%1 has no line containing \"%2\"").arg(Arg(s, 0), want));
+            int at = 0;
+            for (const QString& l : lines) {
+                ++at;
+                if (!l.contains(want)) continue;
+                Require(Arg(s, 1) == QLatin1String("contains"),
+                        QStringLiteral("line %1 of %2 contains \"%3\"").arg(at).arg(Arg(s, 0), want));
+                return;
+            }
+            Require(Arg(s, 1) == QLatin1String("lacks"),
+                    QStringLiteral("%1 has no line containing \"%2\"").arg(Arg(s, 0), want));
+            return;
         }
-        Require(Arg(s, 1) == QLatin1String("line"), QStringLiteral("expect file: 'contains' or 'line' expected"));
+        Require(Arg(s, 1) == QLatin1String("line"), QStringLiteral("expect file: 'contains', 'lacks' or 'line' expected"));
         const int n = Arg(s, 2).toInt();
         const QString got = lines.value(n - 1);
         QString trimmedGot = got;

@@ -26,6 +26,12 @@ size_t& Messages_Checked() {
     return checked;
 }
 
+// Pick lists seen by an "expect list" or "expect no list" so far.
+size_t& Lists_Checked() {
+    static size_t checked = 0;
+    return checked;
+}
+
 QString Describe_Unchecked() {
     QStringList rest;
     const auto& shown = orv::ui::Shown_Messages();
@@ -35,7 +41,10 @@ QString Describe_Unchecked() {
 
 } // namespace
 
-void Reset_Form_Command_State() { Messages_Checked() = 0; }
+void Reset_Form_Command_State() {
+    Messages_Checked() = 0;
+    Lists_Checked() = 0;
+}
 
 void Register_Form_Commands() {
     Register_Command(QStringLiteral("open form"), [](Context&, const Step& s) {
@@ -63,7 +72,7 @@ void Register_Form_Commands() {
     });
     Register_Command(QStringLiteral("choose file"), [](Context& ctx, const Step& s) {
         QString path = Arg(s, 0);
-        if (!path.isEmpty() && !path.startsWith(QLatin1Char('/'))) path = ctx.files->path() + QLatin1Char('/') + path;
+        if (!path.isEmpty() && !path.startsWith(QLatin1Char('/'))) path = ctx.data_folder() + QLatin1Char('/') + path;
         orv::ui::Queue_File_Choice(path);
     });
     // pick N "value" | pick nothing: the next pick list
@@ -82,11 +91,11 @@ void Register_Form_Commands() {
         const auto& shown = orv::ui::Shown_Messages();
         Require(Messages_Checked() < shown.size(),
                 QStringLiteral("no message was shown; expected \"%1\"").arg(Arg(s, 0)));
-        const QString got = shown[Messages_Checked()].prompt;
+        const QString got = Plain_Lines(shown[Messages_Checked()].prompt);
         if (Arg(s, 0) == QLatin1String("starting") && s.words.size() > 1)
-            Require(got.startsWith(Arg(s, 1)), QStringLiteral("message \"%1\" was shown, not one starting \"%2\"").arg(got, Arg(s, 1)));
+            Require(got.startsWith(Plain_Lines(Arg(s, 1))), QStringLiteral("message \"%1\" was shown, not one starting \"%2\"").arg(got, Arg(s, 1)));
         else
-            Require(got == Arg(s, 0), QStringLiteral("message \"%1\" was shown, not \"%2\"").arg(got, Arg(s, 0)));
+            Require(got == Plain_Lines(Arg(s, 0)), QStringLiteral("message \"%1\" was shown, not \"%2\"").arg(got, Arg(s, 0)));
         ++Messages_Checked();
     });
     Register_Command(QStringLiteral("expect no message"), [](Context&, const Step&) {
@@ -98,6 +107,7 @@ void Register_Form_Commands() {
         const auto& lists = orv::ui::Shown_Lists();
         Require(!lists.empty(), QStringLiteral("no pick list was shown"));
         const auto& last = lists.back();
+        Lists_Checked() = lists.size();
         Require(last.title == Arg(s, 0), QStringLiteral("the last list was \"%1\", not \"%2\"").arg(last.title, Arg(s, 0)));
         if (s.words.size() == 1) return;
         if (Arg(s, 1) == QLatin1String("rows")) {
@@ -112,6 +122,12 @@ void Register_Form_Commands() {
         for (const auto& row : last.rows) found = found || row.value(column - 1) == Arg(s, 3);
         Require(found == (Arg(s, 1) == QLatin1String("offers")),
                 QStringLiteral("the list %1 a row with \"%2\" in column %3").arg(found ? "offers" : "lacks", Arg(s, 3)).arg(column));
+    });
+    // expect no list: no pick list came up since the last list checked
+    Register_Command(QStringLiteral("expect no list"), [](Context&, const Step&) {
+        const auto& lists = orv::ui::Shown_Lists();
+        Require(Lists_Checked() == lists.size(),
+                QStringLiteral("the pick list \"%1\" was shown").arg(lists.empty() ? QString() : lists.back().title));
     });
     Register_Command(QStringLiteral("expect hint"), [](Context&, const Step& s) {
         const QString got = orv::ui::Current_Hint();

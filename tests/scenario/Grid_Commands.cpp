@@ -7,6 +7,7 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QTabWidget>
+#include <QTest>
 
 namespace orv::scenario {
 
@@ -16,13 +17,6 @@ orv::ui::VSFlexGrid& Grid(const QString& name) {
     auto* g = qobject_cast<orv::ui::VSFlexGrid*>(Find_Widget(name));
     Require(g, QStringLiteral("%1 is not a grid").arg(name));
     return *g;
-}
-
-int Number(const Step& s, int index) {
-    bool ok = false;
-    const int n = Arg(s, index).toInt(&ok);
-    Require(ok, QStringLiteral("a number expected, not %1").arg(Arg(s, index)));
-    return n;
 }
 
 int Key_Code(const QString& name) {
@@ -54,12 +48,6 @@ int Shift_Of(const Step& s, int from) {
     return shift;
 }
 
-bool Flag(const QString& word) {
-    if (word == QLatin1String("true")) return true;
-    if (word == QLatin1String("false")) return false;
-    throw Step_Failed(QStringLiteral("true or false expected, not %1").arg(word));
-}
-
 // The driver's own failures (a cell out of sight, no such list item) fail the step.
 template <class F>
 void Drive(F&& action) {
@@ -69,6 +57,19 @@ void Drive(F&& action) {
         if (dynamic_cast<const Step_Failed*>(&e)) throw;
         throw Step_Failed(QString::fromStdString(e.what()));
     }
+}
+
+// A right click on a cell, as the mouse gives it: pressed and released
+// there (forms open their pop-up menus on the release).
+void Right_Click(orv::ui::VSFlexGrid& g, int row, int col) {
+    if (!g.isVisible()) g.window()->show();
+    g.ShowCell(row, col);
+    const QRect cell = g.Cell_Rect(row, col);
+    if (cell.isEmpty()) throw Step_Failed(QStringLiteral("the cell %1,%2 cannot be seen").arg(row).arg(col));
+    QWidget* target = g.childAt(cell.center());
+    if (!target) target = &g;
+    const QPoint at = target->mapFrom(&g, cell.center());
+    QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, at);
 }
 
 } // namespace
@@ -83,6 +84,8 @@ void Register_Grid_Commands() {
         Drive([&] {
             if (action == QLatin1String("go")) driver.Go_To(Number(s, 2), Number(s, 3));
             else if (action == QLatin1String("click")) driver.Click_Cell(Number(s, 2), Number(s, 3));
+            else if (action == QLatin1String("double-click")) driver.Double_Click(Number(s, 2), Number(s, 3));
+            else if (action == QLatin1String("right-click")) Right_Click(g, Number(s, 2), Number(s, 3));
             else if (action == QLatin1String("tick")) driver.Tick(Number(s, 2), Number(s, 3));
             else if (action == QLatin1String("type")) driver.Type(Arg(s, 2));
             else if (action == QLatin1String("key")) driver.Press_Key(Key_Code(Arg(s, 2)), Shift_Of(s, 3));
@@ -92,7 +95,7 @@ void Register_Grid_Commands() {
                 driver.Type(Arg(s, 4));
                 driver.Commit();
             } else {
-                throw Step_Failed(QStringLiteral("grid: go, click, tick, type, key, choose or enter expected, not %1").arg(action));
+                throw Step_Failed(QStringLiteral("grid: go, click, double-click, right-click, tick, type, key, choose or enter expected, not %1").arg(action));
             }
         });
     });

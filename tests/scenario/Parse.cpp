@@ -38,26 +38,18 @@ QStringList Split_Words(const QString& line, QString* error) {
     return words;
 }
 
-std::vector<Scenario> Parse(const QString& file, const QString& content, QString* error) {
-    std::vector<Scenario> out;
-    const QStringList lines = content.split(QLatin1Char('\n'));
+std::vector<Step> Parse_Steps(const QString& file, const QStringList& lines, int first_line, QString* error) {
+    std::vector<Step> out;
     for (int i = 0; i < lines.size(); ++i) {
+        const int line = first_line + i;
         QString err;
         QStringList words = Split_Words(lines.at(i), &err);
         if (!err.isEmpty()) {
-            *error = QStringLiteral("%1:%2: %3").arg(file).arg(i + 1).arg(err);
+            *error = QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(err);
             return {};
         }
         if (words.isEmpty()) continue;
-        if (words.first() == QLatin1String("scenario")) {
-            out.push_back(Scenario{file, words.mid(1).join(QLatin1Char(' ')), {}});
-            continue;
-        }
-        if (out.empty()) {
-            *error = QStringLiteral("%1:%2: a step before the first scenario line").arg(file).arg(i + 1);
-            return {};
-        }
-        Step step{i + 1, words, QString()};
+        Step step{file, line, words, QString()};
         // A block: the last word <<TAG takes the lines up to TAG alone on a line.
         // TAG is one plain word, so a quoted text such as "<<List>> F9" is no block.
         static const QRegularExpression blockTag(QStringLiteral("^<<\\w+$"));
@@ -68,13 +60,34 @@ std::vector<Scenario> Parse(const QString& file, const QString& content, QString
             int j = i + 1;
             for (; j < lines.size() && lines.at(j).trimmed() != tag; ++j) block << lines.at(j);
             if (j >= lines.size()) {
-                *error = QStringLiteral("%1:%2: block without its end %3").arg(file).arg(i + 1).arg(tag);
+                *error = QStringLiteral("%1:%2: block without its end %3").arg(file).arg(line).arg(tag);
                 return {};
             }
             step.text = block.join(QLatin1Char('\n'));
             i = j;
         }
-        out.back().steps.push_back(step);
+        out.push_back(step);
+    }
+    return out;
+}
+
+std::vector<Scenario> Parse(const QString& file, const QString& content, QString* error) {
+    std::vector<Scenario> out;
+    const QStringList lines = content.split(QLatin1Char('\n'));
+    // Each scenario's steps are the lines up to the next scenario line; a
+    // block may hold a line starting with "scenario" only as its text.
+    std::vector<Step> steps = Parse_Steps(file, lines, 1, error);
+    if (!error->isEmpty()) return {};
+    for (Step& step : steps) {
+        if (step.words.first() == QLatin1String("scenario")) {
+            out.push_back(Scenario{file, step.words.mid(1).join(QLatin1Char(' ')), {}});
+            continue;
+        }
+        if (out.empty()) {
+            *error = QStringLiteral("%1:%2: a step before the first scenario line").arg(file).arg(step.line);
+            return {};
+        }
+        out.back().steps.push_back(std::move(step));
     }
     return out;
 }

@@ -15,13 +15,45 @@ struct Session_Value {
     std::function<void(const QString&)> set;
 };
 
+template <class T>
+Session_Value Text_Value(T& v) {
+    return {[&v] { return v; }, [&v](const QString& t) { v = t; }};
+}
+template <class T>
+Session_Value Number_Value(T& v) {
+    return {[&v] { return QString::number(v); }, [&v](const QString& t) {
+                bool ok = false;
+                const qlonglong n = t.toLongLong(&ok);
+                if (!ok) throw Step_Failed(QStringLiteral("a number expected, not %1").arg(t));
+                v = static_cast<T>(n);
+            }};
+}
+
+// Every value of the session, by its name in the program.
 const std::map<QString, Session_Value>& Session_Values() {
     static const std::map<QString, Session_Value> values = {
-        {"g_ContraGL", {[] { return g_ContraGL; }, [](const QString& v) { g_ContraGL = v; }}},
-        {"g_LeaseAssetPayableGL",
-         {[] { return g_LeaseAssetPayableGL; }, [](const QString& v) { g_LeaseAssetPayableGL = v; }}},
-        {"g_UserShortName", {[] { return g_UserShortName; }, [](const QString& v) { g_UserShortName = v; }}},
-        {"g_ViewOnly", {[] { return QString::number(g_ViewOnly); }, [](const QString& v) { g_ViewOnly = v.toInt(); }}},
+        {"g_AppDataPath", Text_Value(g_AppDataPath)},
+        {"g_AppRevision", Number_Value(g_AppRevision)},
+        {"g_CentreWidthAdjust", Number_Value(g_CentreWidthAdjust)},
+        {"g_CompanyId", Number_Value(g_CompanyId)},
+        {"g_ContraGL", Text_Value(g_ContraGL)},
+        {"g_ConvBackdateYN", Text_Value(g_ConvBackdateYN)},
+        {"g_ApproveMode", Number_Value(g_ApproveMode)},
+        {"g_FbtMode", Number_Value(g_FbtMode)},
+        {"g_FinderMode", Number_Value(g_FinderMode)},
+        {"g_JvTrx", Number_Value(g_JvTrx)},
+        {"g_LeaseAssetPayableGL", Text_Value(g_LeaseAssetPayableGL)},
+        {"g_LeaseConvertMode", Number_Value(g_LeaseConvertMode)},
+        {"g_SecurityGLList", Text_Value(g_SecurityGLList)},
+        {"g_SegmentComboList", Text_Value(g_SegmentComboList)},
+        {"g_SegmentDecodeList", Text_Value(g_SegmentDecodeList)},
+        {"g_SegmentDescList", Text_Value(g_SegmentDescList)},
+        {"g_SessionId", Number_Value(g_SessionId)},
+        {"g_ShowSalaryGL", Text_Value(g_ShowSalaryGL)},
+        {"g_UserId", Text_Value(g_UserId)},
+        {"g_UserShortName", Text_Value(g_UserShortName)},
+        {"g_UserType", Text_Value(g_UserType)},
+        {"g_ViewOnly", Number_Value(g_ViewOnly)},
     };
     return values;
 }

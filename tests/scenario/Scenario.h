@@ -9,6 +9,7 @@
 namespace orv::scenario {
 
 struct Step {
+    QString file;
     int line = 0;               // in its file
     QStringList words;          // the command's words, quotes removed
     QString text;               // an attached block (<<END ... END), if any
@@ -22,6 +23,9 @@ struct Scenario {
 
 // Reads a file into its scenarios; a syntax fault is reported in *error.
 std::vector<Scenario> Parse(const QString& file, const QString& content, QString* error);
+// Reads lines of steps (no scenario lines), the first being line first_line
+// of the file.
+std::vector<Step> Parse_Steps(const QString& file, const QStringList& lines, int first_line, QString* error);
 // Splits a line into words: blanks separate, "double quotes" group (with
 // \" and \\ inside), a # outside quotes starts a comment.
 QStringList Split_Words(const QString& line, QString* error);

@@ -1,6 +1,7 @@
 // set, click, key, expect text / enabled / visible: controls found by name.
 #include "Context.h"
 
+#include "app/UserControl1.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Test_Hooks.h"
 
@@ -45,6 +46,8 @@ void Focus(QWidget* w) {
 }
 
 QString Text_Of(QWidget* w) {
+    if (auto* d = qobject_cast<orv::ui::DTPicker*>(w)) return d->Text();
+    if (auto* p = qobject_cast<UserControl1*>(w)) return p->Text();
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
@@ -57,12 +60,6 @@ QString Text_Of(QWidget* w) {
     }
     if (w->isWindow()) return w->windowTitle();
     throw Step_Failed(QStringLiteral("%1 has no text").arg(w->objectName()));
-}
-
-bool Flag(const QString& word) {
-    if (word == QLatin1String("true") || word == QLatin1String("yes")) return true;
-    if (word == QLatin1String("false") || word == QLatin1String("no")) return false;
-    throw Step_Failed(QStringLiteral("true or false expected, not %1").arg(word));
 }
 
 } // namespace
@@ -79,6 +76,12 @@ void Set_Control(QWidget* w, const QString& value) {
         if (value.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
         else QTest::keyClicks(e, value);
         e->clearFocus();
+    } else if (auto* period = qobject_cast<UserControl1*>(w)) {
+        // The period picker: its month as the list shows it ("Apr-2019").
+        Focus(period);
+        period->Set_Text(value);
+        Require(period->Text() == value, QStringLiteral("%1 offers no period \"%2\"").arg(w->objectName(), value));
+        period->clearFocus();
     } else {
         QWidget* focusTarget = w;
         if (auto* d = qobject_cast<orv::ui::DTPicker*>(w)) focusTarget = d->Editor();
@@ -113,8 +116,19 @@ void Register_Widget_Commands() {
         QTest::keyClick(w, static_cast<Qt::Key>(Key_Code(Arg(s, 1))), mods);
     });
     Register_Command(QStringLiteral("expect text"), [](Context&, const Step& s) {
-        const QString got = Text_Of(Find_Widget(Arg(s, 0)));
-        Require(got == Arg(s, 1), QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(Arg(s, 0), got, Arg(s, 1)));
+        const QString got = Plain_Lines(Text_Of(Find_Widget(Arg(s, 0))));
+        Require(got == Plain_Lines(Arg(s, 1)), QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(Arg(s, 0), got, Arg(s, 1)));
+    });
+    // expect control NAME present|absent: an open window has it
+    Register_Command(QStringLiteral("expect control"), [](Context&, const Step& s) {
+        bool present = true;
+        try {
+            Find_Widget(Arg(s, 0));
+        } catch (const Step_Failed& e) {
+            present = QString::fromStdString(e.what()).contains(QLatin1String("several open windows"));
+        }
+        Require(present == (Arg(s, 1) == QLatin1String("present")),
+                QStringLiteral("%1 is %2").arg(Arg(s, 0), present ? "present" : "absent"));
     });
     Register_Command(QStringLiteral("expect enabled"), [](Context&, const Step& s) {
         const bool got = Find_Widget(Arg(s, 0))->isEnabled();
@@ -125,7 +139,9 @@ void Register_Widget_Commands() {
         Require(got == Flag(Arg(s, 1)), QStringLiteral("%1 is %2").arg(Arg(s, 0), got ? "visible" : "hidden"));
     });
     Register_Command(QStringLiteral("expect checked"), [](Context&, const Step& s) {
-        auto* b = qobject_cast<QAbstractButton*>(Find_Widget(Arg(s, 0)));
+        QWidget* w = Find_Widget(Arg(s, 0));
+        if (auto* d = qobject_cast<orv::ui::DTPicker*>(w)) w = d->Tick_Box();
+        auto* b = qobject_cast<QAbstractButton*>(w);
         Require(b, QStringLiteral("%1 is not a check box or option button").arg(Arg(s, 0)));
         Require(b->isChecked() == Flag(Arg(s, 1)), QStringLiteral("%1 is %2").arg(Arg(s, 0), b->isChecked() ? "ticked" : "not ticked"));
     });

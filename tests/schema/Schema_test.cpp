@@ -68,12 +68,14 @@ class FirstMenu : public orv::test::DbTest {};
 TEST_F(FirstMenu, ANewDatabaseHasEveryProgramOfTheDispatcherInAFolder) {
     const int programs = static_cast<int>(Program_Table().size());
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = 3")), programs);
-    // every program item hangs from a folder or the root, with its program's id
+    // every program item hangs from a folder or the root, with its program's id;
+    // Exit has none (the menu window adds its own row)
     EXPECT_EQ(Count(conn(), QStringLiteral(
                                 "SELECT count(*) FROM ALL_MENU_ITEMS m JOIN ALL_PROGRAMS p "
                                 "ON p.AL_MODULE_CODE = m.MI_MODULE_CODE AND p.AL_PRGID = m.MI_MENU_ID "
                                 "AND p.AL_FORM_NAME = m.MI_FORM_NAME")),
-              programs);
+              programs - 1);
+    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_MENU_ITEMS WHERE MI_FORM_NAME = 'Exit'")), 0);
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_MENU_ITEMS WHERE MI_PARENT_ID IS NULL")), 1);
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM view_all_menu_items m WHERE MI_PARENT_ID IS NOT NULL "
                                            "AND NOT EXISTS (SELECT 1 FROM ALL_MENU_ITEMS f WHERE f.MI_MENU_ID = m.MI_PARENT_ID "
@@ -82,7 +84,7 @@ TEST_F(FirstMenu, ANewDatabaseHasEveryProgramOfTheDispatcherInAFolder) {
     Recordset rs(conn());
     rs.Open(QStringLiteral("SELECT MI_MENU_DESC FROM ALL_MENU_ITEMS WHERE MI_PARENT_ID = ? ORDER BY MI_MENU_ID DESC"), {0});
     ASSERT_GT(rs.RecordCount(), 2);
-    EXPECT_EQ(rs[0].Str(), QStringLiteral("Exit"));
+    EXPECT_EQ(rs[0].Str(), QStringLiteral("Help"));
 }
 
 } // namespace

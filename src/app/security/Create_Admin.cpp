@@ -1,47 +1,56 @@
 #include "app/security/Create_Admin.h"
 
+#include "app/Login.h"
 #include "app/security/Password_Hash.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
 namespace orv::security {
 
+bool Has_Any_User(orv::db::Connection& c) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT 1 FROM APPL_USERS"));
+    return rs.RecordCount() > 0;
+}
+
 QString Create_Administrator(orv::db::Connection& c, const QString& user_id, const QString& password,
-                             const QString& name) {
-    const QString id = user_id.trimmed().toUpper();
+                             const QString& password_again, const QString& name, bool first_only) {
+    if (password != password_again) return QStringLiteral("The two passwords differ; nothing was written.");
+    return Create_Administrator(c, user_id, password, name, first_only);
+}
+
+QString Create_Administrator(orv::db::Connection& c, const QString& user_id, const QString& password,
+                             const QString& name, bool first_only) {
+    const QString id = User_Id_Key(user_id);
     // The login window takes at most 6 characters of user id and 10 of password.
     if (id.isEmpty() || id.size() > 6) return QStringLiteral("The user id must have 1 to 6 characters.");
     if (password.trimmed().isEmpty() || password.trimmed().size() > 10)
         return QStringLiteral("The password must have 1 to 10 characters.");
-    c.BeginTrans();
-    try {
-        orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT US_USERID FROM APPL_USERS WHERE US_MODULE_CODE = 3 AND upper(US_USERID) = ?"),
-                {id});
-        orv::db::Recordset emp(c);
-        emp.Open(QStringLiteral("SELECT EM_EMP_CODE FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {id});
-        if (rs.RecordCount() > 0 || emp.RecordCount() > 0) {
-            c.RollbackTrans();
-            return QStringLiteral("A user or employee %1 exists already.").arg(id);
-        }
-        // The administrator is also an employee (of the same code), so that
-        // the password change finds the one credential to change.
-        const QString fullName = name.trimmed().isEmpty() ? id : name.trimmed();
-        const QString hash = Hash_Password(password);
-        const QDateTime now = c.ServerNow();
-        c.Execute(QStringLiteral("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME, EM_ACTIVE_FLG, EM_PASSWORD, EM_PWDCHNG_DATE, "
-                                 "EM_SHOW_SALGL_YN, EM_USER_ID, EM_USERTYPE, EM_USER_SHORTNAME, EM_ENTERED_BY, "
-                                 "EM_ENTERED_DATE) VALUES (?, ?, 'Y', ?, ?, 'Y', ?, 'A', ?, ?, ?)"),
-                  {id, fullName, hash, now.date(), id, id, id, now});
-        c.Execute(QStringLiteral(
-                      "INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_NAME, US_PASSWORD, US_ACTIVE_FLG, "
-                      "US_USERTYPE, US_EMP_CODE, US_USER_SHORTNAME, EM_PWDCHNG_DATE, EM_SHOW_SALGL_YN) "
-                      "VALUES (3, ?, ?, ?, 'Y', 'A', ?, ?, ?, 'Y')"),
-                  {id, fullName, hash, id, id, now.date()});
-        c.CommitTrans();
-    } catch (...) {
-        c.RollbackTrans();
-        throw;
-    }
+    orv::db::Transaction trx(c);
+    c.LockTableForWrite(QStringLiteral("APPL_USERS"));
+    if (first_only && Has_Any_User(c)) return QStringLiteral("A user was created meanwhile: log in with it.");
+    // Ids are compared in the program, as the login compares them.
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT US_USERID FROM APPL_USERS WHERE US_MODULE_CODE = 3"));
+    bool taken = false;
+    for (; !rs.Eof() && !taken; rs.MoveNext()) taken = Same_User_Id(rs[0].Str(), id);
+    orv::db::Recordset emp(c);
+    emp.Open(QStringLiteral("SELECT EM_EMP_CODE FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {id});
+    if (taken || emp.RecordCount() > 0) return QStringLiteral("A user or employee %1 exists already.").arg(id);
+    // The administrator is also an employee (of the same code), so that
+    // the password change finds the one credential to change.
+    const QString fullName = name.trimmed().isEmpty() ? id : name.trimmed();
+    const QString hash = Hash_Password(password);
+    const QDateTime now = c.ServerNow();
+    c.Execute(QStringLiteral("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME, EM_ACTIVE_FLG, EM_PASSWORD, EM_PWDCHNG_DATE, "
+                             "EM_SHOW_SALGL_YN, EM_USER_ID, EM_USERTYPE, EM_USER_SHORTNAME, EM_ENTERED_BY, "
+                             "EM_ENTERED_DATE) VALUES (?, ?, 'Y', ?, ?, 'Y', ?, 'A', ?, ?, ?)"),
+              {id, fullName, hash, now.date(), id, id, id, now});
+    c.Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_NAME, US_PASSWORD, US_ACTIVE_FLG, "
+                             "US_USERTYPE, US_EMP_CODE, US_USER_SHORTNAME, EM_PWDCHNG_DATE, EM_SHOW_SALGL_YN) "
+                             "VALUES (3, ?, ?, ?, 'Y', 'A', ?, ?, ?, 'Y')"),
+              {id, fullName, hash, id, id, now.date()});
+    trx.Commit();
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QDialog;
@@ -36,6 +37,13 @@ using Modal_Handler = std::function<int(QDialog&)>;
 void Set_Modal_Test_Mode(bool on);
 bool Modal_Test_Mode();
 void Queue_Modal_Handler(Modal_Handler handler);
+// A handler for one window only: the first modal window of that name (the
+// class of the form it holds, or the dialog's object name) takes it,
+// wherever it stands in the queue; windows of other names pass it by.
+void Queue_Modal_Handler(const QString& window, Modal_Handler handler);
+// The names a handler may be queued for: the dialog's object name and the
+// class of the form it holds (without namespace).
+QStringList Modal_Window_Names(const QDialog& dialog);
 int Pending_Modal_Handlers();
 // Titles (window titles, else object names) of dialogs that came with no
 // handler queued; cleared by Reset_Modal_Test_State.

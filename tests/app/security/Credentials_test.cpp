@@ -32,6 +32,28 @@ TEST_F(Credentials, TheFirstAdministratorLogsInAndNoPasswordIsStoredInTheClear) 
     EXPECT_EQ(login.emp_code, QStringLiteral("BOSS"));
 }
 
+TEST_F(Credentials, TheFirstRunWritesOneAdministratorOnlyWhileTheDatabaseHasNoUser) {
+    conn().Execute(QStringLiteral("DELETE FROM APPL_USERS"));
+    EXPECT_EQ(Create_Administrator(conn(), QStringLiteral("boss"), QStringLiteral("Pass12"), QStringLiteral("Pass13"),
+                                   QString(), true),
+              QStringLiteral("The two passwords differ; nothing was written."));
+    EXPECT_FALSE(Has_Any_User(conn()));
+    EXPECT_EQ(Create_Administrator(conn(), QStringLiteral("boss"), QStringLiteral("Pass12"), QStringLiteral("Pass12"),
+                                   QString(), true),
+              QString());
+    EXPECT_EQ(Create_Administrator(conn(), QStringLiteral("other"), QStringLiteral("Pass12"), QStringLiteral("Pass12"),
+                                   QString(), true),
+              QStringLiteral("A user was created meanwhile: log in with it."));
+    EXPECT_EQ(Value(QStringLiteral("SELECT count(*) FROM APPL_USERS WHERE US_MODULE_CODE = ?"), {3}), QStringLiteral("1"));
+}
+
+TEST_F(Credentials, AnIdHeldInSmallAccentedLettersIsTakenAlready) {
+    conn().Execute(QStringLiteral("INSERT INTO APPL_USERS (US_MODULE_CODE, US_USERID, US_ACTIVE_FLG) VALUES (3, ?, 'Y')"),
+                   {QStringLiteral("josé")});
+    EXPECT_EQ(Create_Administrator(conn(), QStringLiteral("JOSÉ"), QStringLiteral("Pass12"), QString()),
+              QStringLiteral("A user or employee JOSÉ exists already."));
+}
+
 TEST_F(Credentials, AChangedPasswordIsTheOneTheNextLoginChecks) {
     ASSERT_EQ(Create_Administrator(conn(), QStringLiteral("BOSS"), QStringLiteral("Pass12"), QString()), QString());
     EXPECT_TRUE(Employee_Password_Matches(conn(), QStringLiteral("BOSS"), QStringLiteral(" PASS12 ")));

@@ -1,0 +1,64 @@
+#include "app/security/Create_Admin_Form.h"
+
+#include "app/App_Conn.h"
+#include "app/Form_Utilities.h"
+#include "app/Login.h"
+#include "app/security/Create_Admin.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace orv::ui;
+
+Frm_First_Admin::Frm_First_Admin() {
+    setWindowTitle(QStringLiteral("First Administrator"));
+    auto* g = new QGridLayout(this);
+    auto* intro = Named(new QLabel(QStringLiteral("The database has no user yet. Create the first administrator,\n"
+                                                  "then log in with this user id and password."),
+                                   this),
+                        "Lbl_Intro");
+    g->addWidget(intro, 0, 0, 1, 2);
+    auto row = [&](int at, const QString& caption, const char* label, QLineEdit*& box, const char* name, int length) {
+        g->addWidget(Named(new QLabel(caption, this), label), at, 0);
+        box = Named(new QLineEdit(this), name);
+        box->setMaxLength(length);
+        g->addWidget(box, at, 1);
+    };
+    row(1, QStringLiteral("User Id"), "Label1", Txt_UserId, "Txt_UserId", 6);
+    row(2, QStringLiteral("Name"), "Label2", Txt_Name, "Txt_Name", 50);
+    row(3, QStringLiteral("Password"), "Label3", Txt_Password, "Txt_Password", 10);
+    row(4, QStringLiteral("Password again"), "Label4", Txt_Password2, "Txt_Password2", 10);
+    Txt_Password->setEchoMode(QLineEdit::Password);
+    Txt_Password2->setEchoMode(QLineEdit::Password);
+    Upper_Case_Typing(Txt_UserId);
+    Cmd_Create = Named(new QPushButton(QStringLiteral("Create"), this), "Cmd_Create");
+    Cmd_Cancel = Named(new QPushButton(QStringLiteral("Cancel"), this), "Cmd_Cancel");
+    Cmd_Create->setDefault(true);
+    g->addWidget(Cmd_Create, 5, 0);
+    g->addWidget(Cmd_Cancel, 5, 1);
+    On(Cmd_Create, &QPushButton::clicked, this, [this] { Cmd_Create_Click(); });
+    On(Cmd_Cancel, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void Frm_First_Admin::Form_Load() {
+    Center_Form(*this);
+    Txt_UserId->setFocus();
+}
+
+void Frm_First_Admin::Cmd_Create_Click() {
+    const QString why = orv::security::Create_Administrator(App_Conn(), Txt_UserId->text(),
+                                                            Txt_Password->text(), Txt_Password2->text(),
+                                                            Txt_Name->text(), true);
+    if (!why.isEmpty()) {
+        MsgBox(why, vbExclamation);
+        return;
+    }
+    created_ = User_Id_Key(Txt_UserId->text());
+    MsgBox(QStringLiteral("Administrator %1 created.").arg(created_), vbInformation);
+    Unload();
+}

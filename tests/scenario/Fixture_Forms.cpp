@@ -1,0 +1,151 @@
+#include "Fixture_Forms.h"
+
+#include "app/App_Conn.h"
+#include "app/Session_State.h"
+#include "app/UserControl1.h"
+#include "app/View_Print.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/TreeView.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace orv::scenario {
+
+using namespace orv::ui;
+
+namespace {
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+    return Named(new QPushButton(caption, parent), name);
+}
+} // namespace
+
+Scn_Controls::Scn_Controls() {
+    setWindowTitle(QStringLiteral("Runner Controls"));
+    resize(900, 600);
+    auto* g = new QGridLayout(this);
+    Lbl_Event = Named(new QLabel(this), "Lbl_Event");
+    g->addWidget(Lbl_Event, 0, 0, 1, 3);
+    g->addWidget(Named(new QLabel(QStringLiteral("first\r\nsecond"), this), "Lbl_Lines"), 1, 0);
+
+    TV = Named(new TreeView(this), "TV");
+    TV->Add(QStringLiteral("M"), QStringLiteral("Masters"));
+    TV->Add(QStringLiteral("M"), TreeView::tvwChild, QStringLiteral("C"), QStringLiteral("Define Company"));
+    TV->Add(QStringLiteral("R"), QStringLiteral("Reports"));
+    TV->Add(QStringLiteral("R"), TreeView::tvwChild, QStringLiteral("RC"), QStringLiteral("Define Company"));
+    TV->Set_Checkboxes(true);
+    g->addWidget(TV, 2, 0);
+    On(TV, &TreeView::NodeClick, this, [this](Tree_Node n) { Tell(QStringLiteral("click ") + n.Full_Path()); });
+    On(TV, &TreeView::DblClick, this,
+       [this] { Tell(QStringLiteral("double-click ") + TV->Selected_Item().Full_Path()); });
+    On(TV, &TreeView::NodeCheck, this, [this](Tree_Node n) {
+        Tell(QStringLiteral("%1 %2").arg(n.Checked() ? "tick" : "clear", n.Text()));
+    });
+    On(TV, &TreeView::MouseUp, this, [this](int button, int, int, int) {
+        if (button == 2) Tell(QStringLiteral("right-click ") + TV->Selected_Item().Text());
+    });
+
+    Lst = Named(new QListWidget(this), "Lst");
+    Lst->addItems({QStringLiteral("Alpha"), QStringLiteral("Beta")});
+    g->addWidget(Lst, 2, 1);
+    On(Lst, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { Tell(QStringLiteral("click ") + i->text()); });
+    On(Lst, &QListWidget::itemDoubleClicked, this,
+       [this](QListWidgetItem* i) { Tell(QStringLiteral("double-click ") + i->text()); });
+
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    VSF->SetCols(2);
+    VSF->SetRows(3);
+    VSF->SetFixedRows(1);
+    VSF->SetFixedCols(0);
+    VSF->SetEditable(0);
+    for (int r = 1; r < 3; ++r) VSF->SetTextMatrix(r, 0, QStringLiteral("row %1").arg(r));
+    g->addWidget(VSF, 2, 2);
+    On(VSF, &VSFlexGrid::DblClick, this, [this] { Tell(QStringLiteral("double-click ") + VSF->TextMatrix(VSF->Row(), 0)); });
+    On(VSF, &VSFlexGrid::MouseUp, this, [this](int button, int, double, double) {
+        if (button == 2) Tell(QStringLiteral("right-click ") + VSF->TextMatrix(VSF->MouseRow(), 0));
+    });
+
+    DTP_Date = Named(new DTPicker(this), "DTP_Date");
+    DTP_Date->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
+    DTP_Date->Set_Check_Box(true);
+    DTP_Date->Set_Value(QDate());
+    g->addWidget(DTP_Date, 3, 0);
+    On(DTP_Date, &DTPicker::Change, this, [this] { Tell(QStringLiteral("date ") + DTP_Date->Text()); });
+
+    ctlPeriod = Named(new UserControl1(this), "ctlPeriod");
+    g->addWidget(ctlPeriod, 3, 1);
+    auto* periods = Button(this, "Cmd_Periods", QStringLiteral("Periods"));
+    g->addWidget(periods, 3, 2);
+    On(periods, &QPushButton::clicked, this, [this] { ctlPeriod->Init_Connection(1); });
+
+    auto* dialog = Button(this, "Cmd_Dialog", QStringLiteral("Dialog"));
+    On(dialog, &QPushButton::clicked, this, [this] {
+        auto& d = Instance<Scn_Dialog>();
+        d.Show_Modal();
+        Tell(QStringLiteral("dialog ") + (Existing_Instance<Scn_Dialog>() ? QStringLiteral("open") : d.Typed));
+    });
+    auto* report = Button(this, "Cmd_Report", QStringLiteral("Report"));
+    On(report, &QPushButton::clicked, this, [] {
+        const QString path = g_AppDataPath + QStringLiteral("/scn.txt");
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write the report");
+        f.write("Runner report\r\nsecond line\r\n");
+        f.close();
+        View_Print::show_dialog(path);
+    });
+    auto* message = Button(this, "Cmd_Message", QStringLiteral("Message"));
+    On(message, &QPushButton::clicked, this, [] { MsgBox(QStringLiteral("Saved\r\nfor 2 rows")); });
+    // Holds the locks of scn_rows (its rows, and the new key 99) across
+    // steps, as a client in the middle of a transaction does, until Cmd_Commit.
+    auto* begin = Button(this, "Cmd_Begin", QStringLiteral("Begin"));
+    On(begin, &QPushButton::clicked, this, [] {
+        App_Conn().BeginTrans();
+        App_Conn().Execute(QStringLiteral("UPDATE scn_rows SET v = v + 1"));
+        App_Conn().Execute(QStringLiteral("INSERT INTO scn_rows (id, v) VALUES (99, 0)"));
+    });
+    auto* commit = Button(this, "Cmd_Commit", QStringLiteral("Commit"));
+    On(commit, &QPushButton::clicked, this, [] { App_Conn().CommitTrans(); });
+    int col = 0;
+    for (auto* b : {dialog, report, message, begin, commit}) g->addWidget(b, 4, col++ % 3);
+}
+
+void Scn_Controls::Tell(const QString& what) { Lbl_Event->setText(what); }
+
+Scn_Dialog::Scn_Dialog() {
+    setWindowTitle(QStringLiteral("Runner Dialog"));
+    auto* g = new QGridLayout(this);
+    Txt_Value = Named(new QLineEdit(this), "Txt_Value");
+    g->addWidget(Txt_Value, 0, 0, 1, 2);
+    auto* ok = Button(this, "Cmd_OK", QStringLiteral("OK"));
+    auto* cancel = Button(this, "Cmd_Cancel", QStringLiteral("Cancel"));
+    g->addWidget(ok, 1, 0);
+    g->addWidget(cancel, 1, 1);
+    On(ok, &QPushButton::clicked, this, [this] {
+        if (Txt_Value->text().isEmpty()) {
+            MsgBox(QStringLiteral("Enter a value"));
+            return;
+        }
+        Typed = Txt_Value->text();
+        Unload();
+    });
+    On(cancel, &QPushButton::clicked, this, [this] {
+        Typed = QStringLiteral("cancelled");
+        Unload();
+    });
+}
+
+void Register_Fixture_Forms() {
+    Register_Form_Class<Scn_Controls>();
+    Register_Form_Class<Scn_Dialog>();
+}
+
+} // namespace orv::scenario
