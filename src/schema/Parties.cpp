@@ -147,6 +147,68 @@ void AddPartyMigrations(std::vector<Migration>& out) {
             " SC_SP_IPDATES_YN VARCHAR(1),"
             " SC_PURCHASE_DATE DATE)"));
     }});
+    // A supplier's three lists, the suite's read-only lookup table (its
+    // income-tax states) and the payee addresses typed for TDS rows, which
+    // the address re-split rewrites. The lists keep no key: a list may hold
+    // a value twice.
+    out.push_back({7003, "supplier lists, suite lookup codes, TDS payee addresses", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_SUPLMST_PAYTO ("
+            " SP_SUPL_CODE VARCHAR(6) NOT NULL,"
+            " SP_PAYTO VARCHAR(100))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_SUPLMST_PAYTO_SUPL ON ZB_SUPLMST_PAYTO (SP_SUPL_CODE)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_SUPLMST_SUPPORTING ("
+            " SP_SUPL_CODE VARCHAR(6) NOT NULL,"
+            " SP_SUPPORTING_ID INTEGER NOT NULL,"
+            " SP_SUPPORTING_NAME VARCHAR(100),"
+            " SP_ACTIVE VARCHAR(1),"
+            " SP_INACTIVE_DATE TIMESTAMP)"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_SUPLMST_SUPPORTING_SUPL ON ZB_SUPLMST_SUPPORTING (SP_SUPL_CODE)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_SUPLMST_SISTER_COMPANIES ("
+            " SS_SUPPLIER_CODE VARCHAR(6) NOT NULL,"
+            " SS_SISTER_COMPANY VARCHAR(6))"));
+        Ddl(c, QStringLiteral(
+            "CREATE INDEX ZB_SUPLMST_SISTER_SUPL ON ZB_SUPLMST_SISTER_COMPANIES (SS_SUPPLIER_CODE)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_SYSTEM_SUNDRYMST ("
+            " SM_RECTYPE INTEGER NOT NULL,"
+            " SM_CODE VARCHAR(5) NOT NULL,"
+            " SM_DESC VARCHAR(100),"
+            " SM_SHORT_DESC VARCHAR(40),"
+            " SM_ACTIVE_YN VARCHAR(1),"
+            " PRIMARY KEY (SM_RECTYPE, SM_CODE))"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_TDS_ADDRESS ("
+            " TA_TRXID INTEGER NOT NULL,"
+            " TA_SRNO INTEGER NOT NULL,"
+            " TA_NAME VARCHAR(100),"
+            " TA_ADD1 VARCHAR(25),"
+            " TA_ADD2 VARCHAR(25),"
+            " TA_ADD3 VARCHAR(25),"
+            " TA_ADD4 VARCHAR(25),"
+            " TA_ADD5 VARCHAR(25),"
+            " TA_CITY VARCHAR(25),"
+            " TA_PIN VARCHAR(6),"
+            " TA_STATE VARCHAR(5),"
+            " TA_PAN VARCHAR(40),"
+            " PRIMARY KEY (TA_TRXID, TA_SRNO))"));
+    }});
+    // Addresses stored in the older layout have lines longer than the 25
+    // characters the masters now type; the first three lines take them until
+    // they are moved into the five-line layout. (SQLite keeps any length.)
+    out.push_back({7004, "old-layout address lines up to 60 characters", [](orv::db::Connection& c) {
+        if (!c.isPostgres()) return;
+        const char* lines[][4] = {{"ZB_DEPOSITORS", "DE_ADD1", "DE_ADD2", "DE_ADD3"},
+                                  {"ZB_SUPLMST", "SM_ADDL_1", "SM_ADDL_2", "SM_ADDL_3"},
+                                  {"ZB_OTHER_PARTIES", "OP_ADDR1", "OP_ADDR2", "OP_ADDR3"},
+                                  {"ZB_FIN_TDS_ADDRESS", "TA_ADD1", "TA_ADD2", "TA_ADD3"}};
+        for (const auto& t : lines)
+            for (int i = 1; i < 4; ++i)
+                Ddl(c, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(60) ")
+                           .arg(QLatin1String(t[0]), QLatin1String(t[i])));
+    }});
 }
 
 } // namespace orv::schema

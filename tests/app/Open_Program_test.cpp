@@ -1,3 +1,4 @@
+#include "app/Form_Registry.h"
 #include "app/Open_Program.h"
 #include "app/Program_End.h"
 #include "schema/Program_Table.h"
@@ -11,6 +12,8 @@
 
 // Stand-ins for three of the program's forms: each notes the modes it
 // found when it loaded, as the real ones read them.
+// (In a namespace of its own: the program has a real Mst_Supl.)
+namespace stand_in {
 class Mst_Supl : public orv::ui::Form {
     Q_OBJECT
 public:
@@ -21,6 +24,8 @@ protected:
         approveAtLoad = static_cast<int>(g_ApproveMode);
     }
 };
+} // namespace stand_in
+using stand_in::Mst_Supl;
 
 class Fnd_BCRV : public orv::ui::Form {
     Q_OBJECT
@@ -49,6 +54,7 @@ protected:
     void SetUp() override {
         Reset_Session_State();
         Set_Program_End_Recording(true);
+        Register_All_Forms();  // first, so that the stand-ins take the real forms' names
         orv::ui::Register_Form_Class<Mst_Supl>();
         orv::ui::Register_Form_Class<Fnd_BCRV>();
         orv::ui::Register_Form_Class<OPB_Bankbal>();

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class Stamp_Box;
+class QLineEdit;
+class QPushButton;
+
+// "Define Related Party": the short register of related parties, each
+// under a code the user types. Leaving the code box (when its text changed)
+// or picking from the list loads the party of that code; Save inserts a
+// new code or renames a loaded one, then stays disabled until Clear.
+class Mst_Related_Party : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_Related_Party();
+
+protected:
+    void Form_Load() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Load_Related_Party();
+    bool Validate_Related_Party();
+    void Cmd_type_Click();
+    void cmd_save_Click();
+    void cmd_clear_Click();
+
+    bool viewOnly_ = false;   // read once, when the form opens
+    bool existing_ = false;   // a row of the code was loaded: Save updates it
+    QString codeOnEntry_;
+
+    QLineEdit* txt_party_code = nullptr;
+    QPushButton* Cmd_type = nullptr;
+    QLineEdit* txt_party_name = nullptr;
+    Stamp_Box* stamps_ = nullptr;
+    QPushButton* cmd_save = nullptr;
+    QPushButton* cmd_clear = nullptr;
+    QPushButton* cmd_close = nullptr;
+};
