@@ -100,9 +100,9 @@ void frmVevSlab::Reset_Grid() {
     vsf->SetRows(2);
 }
 
-void frmVevSlab::Show_Slabs(long set, const QString& partyCode, const QString& partyName) {
+void frmVevSlab::Show_Slabs(int set, const QString& partyCode, const QString& partyName) {
     Ensure_Loaded();
-    if (orv::slabs::Slab_Table(static_cast<int>(set)).isEmpty())
+    if (orv::slabs::Slab_Table(set).isEmpty())
         throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("There is no slab list number %1").arg(set));
     txtPartyCode->setText(partyCode);
     txtDesc->setText(partyName);
@@ -113,7 +113,7 @@ void frmVevSlab::Show_Slabs(long set, const QString& partyCode, const QString& p
 }
 
 void frmVevSlab::Load_Slabs(const QString& partyCode) {
-    const orv::slabs::Stored_Slabs stored = orv::slabs::Load_Slabs(App_Conn(), static_cast<int>(set_), partyCode);
+    const orv::slabs::Stored_Slabs stored = orv::slabs::Load_Slabs(App_Conn(), set_, partyCode);
     Reset_Grid();
     if (stored.rows.empty()) return;
     // The first row's basis decides, before any row is shown.
@@ -189,7 +189,7 @@ std::vector<orv::slabs::Slab_Row> frmVevSlab::Considered_Rows() const {
 
 void frmVevSlab::cmdSave_Click() {
     const std::vector<orv::slabs::Slab_Row> rows = Considered_Rows();
-    const QStringList refusals = orv::slabs::Validate_Slabs(rows, static_cast<int>(set_), optBasisPer->isChecked());
+    const QStringList refusals = orv::slabs::Validate_Slabs(rows, set_, optBasisPer->isChecked());
     for (const QString& message : refusals) MsgBox(message, vbExclamation, QStringLiteral("Warning"));
     if (!refusals.isEmpty()) return;
     // Slabs under no party would belong to nobody.
@@ -199,7 +199,7 @@ void frmVevSlab::cmdSave_Click() {
     }
     try {
         orv::db::Transaction trx(App_Conn());
-        orv::slabs::Save_Slabs(App_Conn(), static_cast<int>(set_), partyCode_, rows,
+        orv::slabs::Save_Slabs(App_Conn(), set_, partyCode_, rows,
                                optBasisAmt->isChecked() ? QStringLiteral("A") : QStringLiteral("P"));
         trx.Commit();
     } catch (const std::exception& e) {

@@ -21,8 +21,9 @@ public:
     // Shows the party's list of the set (1 refund slabs A, 2 refund slabs
     // B, 3 brokerage slabs), modeless; a call while the form is open loads
     // the new party and set into it. A set that names no list fails
-    // (DbError) and shows nothing.
-    void Show_Slabs(long set, const QString& partyCode, const QString& partyName);
+    // (DbError) and shows nothing. Callable by name (the supplier master
+    // reaches the form through the form registry).
+    Q_INVOKABLE void Show_Slabs(int set, const QString& partyCode, const QString& partyName);
 
 protected:
     void Form_Load() override;
@@ -38,7 +39,7 @@ private:
     void cmdSave_Click();
 
     QString partyCode_;
-    long set_ = 0;
+    int set_ = 0;
 
     QLineEdit* txtPartyCode = nullptr;
     QLineEdit* txtDesc = nullptr;

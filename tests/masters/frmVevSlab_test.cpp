@@ -47,8 +47,13 @@ TEST_F(SlabEditor, AStoredAmountListOpensUnderItsBasisAndAnEmptyOneKeepsTheBasis
     conn().Execute(QStringLiteral("INSERT INTO ZB_BROKERAGE_REFUND_SLABS_A (SH_PARTYCODE, SH_BUY_SALE, SH_SLR_FLG, "
                                   "SH_FROM_VALUE, SH_TO_VALUE, SH_BROK_PER, SH_MAX_BROK, SH_BASIS) "
                                   "VALUES ('S00001', 'S', NULL, 1, 100, 0, 750, 'A')"));
+    // as the supplier master calls it, by name
+    Register_Form_Class<frmVevSlab>();
+    ASSERT_TRUE(QMetaObject::invokeMethod(Form_By_Name(QStringLiteral("frmVevSlab")), "Show_Slabs", Q_ARG(int, 1),
+                                          Q_ARG(QString, QStringLiteral("S00001")),
+                                          Q_ARG(QString, QStringLiteral("Arvana Brokers"))));
     auto& f = Instance<frmVevSlab>();
-    f.Show_Slabs(1, QStringLiteral("S00001"), QStringLiteral("Arvana Brokers"));
+    EXPECT_TRUE(f.isVisible());
     VSFlexGrid& g = Grid(f);
     EXPECT_TRUE(f.Control<QRadioButton>(QStringLiteral("optBasisAmt"))->isChecked());
     EXPECT_TRUE(g.ColHidden(5));
