@@ -3,6 +3,7 @@
 #include "app/Program_End.h"
 #include "schema/Program_Table.h"
 #include "app/Session_State.h"
+#include "masters/Mst_Bank.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Test_Hooks.h"
 
@@ -41,10 +42,6 @@ public:
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Cmd_Save"));
     }
-};
-
-class Mst_Bank : public orv::ui::Form {
-    Q_OBJECT
 };
 
 namespace {
