@@ -140,10 +140,6 @@ QString Stamp_Text(const QDateTime& when) {
     return QLocale(QLocale::English).toString(when, QStringLiteral("dd-MMM-yyyy hh:mm"));
 }
 
-QString Date_Text(const QDate& date) {
-    return date.isValid() ? QLocale(QLocale::English).toString(date, QStringLiteral("dd-MMM-yyyy")) : QString();
-}
-
 
 void Reset_Form(QWidget& form) {
     Clear_Text_Boxes(form);

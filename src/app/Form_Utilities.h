@@ -48,9 +48,6 @@ QVariant Date_Cell_Value(const QString& text);
 // A date and time as the forms' entry and update stamps show it:
 // "05-Dec-2026 14:30"; empty for an invalid value.
 QString Stamp_Text(const QDateTime& when);
-// A date as the forms write it into grid cells and labels: "05-Jan-2004";
-// empty for an invalid date.
-QString Date_Text(const QDate& date);
 
 // True for an empty box or a number; otherwise "Enter Numeric Value", the
 // box is emptied and the result is false.

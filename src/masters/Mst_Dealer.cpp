@@ -461,7 +461,7 @@ bool Mst_Dealer::Check_Before_Save() {
             h.SetFocus();
             return false;
         }
-        h.SetTextMatrix(1, 0, Date_Text(DTP_DOJ->Value()));
+        h.SetTextMatrix(1, 0, Date_Cell_Text(DTP_DOJ->Value()));
         h.SetTextMatrix(1, 2, txt_default_team->text());
         h.SetTextMatrix(1, 4, Tag(txt_default_team));
         h.SetTextMatrix(1, 3, Txt_Loc->text());

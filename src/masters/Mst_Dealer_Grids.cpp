@@ -168,8 +168,8 @@ void Mst_Dealer::Load_Lists(const QString& code) {
     Empty_Below_Heading(h);
     Grow_Grid_Rows(h, rs.RecordCount(), 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        h.SetTextMatrix(r, 0, Date_Text(rs[0].Date()));
-        h.SetTextMatrix(r, 1, Date_Text(rs[1].Date()));
+        h.SetTextMatrix(r, 0, Date_Cell_Text(rs[0].Date()));
+        h.SetTextMatrix(r, 1, Date_Cell_Text(rs[1].Date()));
         h.SetTextMatrix(r, 2, Get_Sundry_Desc(10, rs[2].Str()));
         h.SetTextMatrix(r, 3, Get_Sundry_Desc(6, rs[3].Str()));
         h.SetTextMatrix(r, 4, rs[2].Str());
@@ -297,5 +297,5 @@ void Mst_Dealer::Team_Loc_After_Edit(int row, int col) {
     const QString typed = g.TextMatrix(row, 0);
     if (No_Date_Typed(typed)) return;
     const QDate date = Cell_Date(typed);
-    if (date.isValid()) g.SetTextMatrix(row - 1, 1, Date_Text(date.addDays(-1)));
+    if (date.isValid()) g.SetTextMatrix(row - 1, 1, Date_Cell_Text(date.addDays(-1)));
 }
