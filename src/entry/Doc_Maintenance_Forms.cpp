@@ -1,4 +1,5 @@
 // The document maintenance forms, reachable by their class names (one line a form).
+#include "entry/Ent_PnL_JV.h"
 #include "entry/Link_Docs.h"
 #include "entry/Mst_Std_Narration.h"
 #include "entry/Post_Docs.h"
@@ -10,4 +11,5 @@ void Register_Doc_Maintenance_Forms() {
     orv::ui::Register_Form_Class<Link_Docs>();
     orv::ui::Register_Form_Class<Unposted_Doc_Summary>();
     orv::ui::Register_Form_Class<Post_Docs>();
+    orv::ui::Register_Form_Class<Ent_PnL_JV>();
 }
