@@ -6,6 +6,7 @@
 #include "app/Session_State.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 
 void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
     if (lines.empty()) return;
@@ -27,6 +28,8 @@ void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
         for (size_t i = start; i < start + n; ++i) {
             const Trx_Line& l = lines[i];
             rows << row;
+            // whole paise on both databases (SQLite would keep a fraction)
+            const double amount = orv::money::Round2(l.amount);
             QVariant linkTrx, linkSr;
             if (l.ownBill) {
                 linkTrx = h.trxId;
@@ -37,7 +40,7 @@ void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
             }
             params << h.trxId << l.srNo << h.year << h.srcCompany << (l.chargeCompany ? l.chargeCompany : h.srcCompany)
                    << h.trxType << h.docNo << h.period << h.suplNo << h.docDate << l.glCode << l.partyType
-                   << l.partyCode << l.amount << l.amount << l.drCr << linkTrx << linkSr << l.particulars
+                   << l.partyCode << amount << amount << l.drCr << linkTrx << linkSr << l.particulars
                    << l.chargeLoc << l.chargeTeam << h.jvTrx << user;
         }
         c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (%1) VALUES %2").arg(kColumns, rows.join(QStringLiteral(", "))),

@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <functional>
 
@@ -270,7 +271,12 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
         while (dayEnd < days.size() && days[dayEnd].glCode <= lastGl) ++dayEnd;
         const size_t m = dayEnd - dayStart;
         if (m == 0 || m > 4 * kChunk) {
+            // too many day rows to go along (a rebuild of a run): the
+            // balance rows first, then their day rows on their own
             UpsertAll(c, run, changes, start, n);
+            if (m > 0)
+                AddDays(c, run, std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart),
+                                                          days.begin() + static_cast<long>(dayEnd)));
         } else {
             const bool withCompanion = companion && !companion->sql.isEmpty();
             static QHash<QString, QString> texts;
@@ -308,9 +314,14 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
 
 void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
                        const std::vector<Day_Movement>& days, Companion_Statement* companion) {
+    // A GL whose day movements cancel out over the run still needs its
+    // balance row: its day rows hang on it.
+    QSet<QString> withDays;
+    for (const auto& d : days)
+        if (d.dr != 0 || d.cr != 0 || d.memoDr != 0 || d.memoCr != 0) withDays.insert(d.glCode);
     std::vector<Row_Change> changes;
     for (const auto& g : gls) {
-        if (g.dr == 0 && g.cr == 0 && g.memoDr == 0 && g.memoCr == 0) continue;
+        if (g.dr == 0 && g.cr == 0 && g.memoDr == 0 && g.memoCr == 0 && !withDays.contains(g.glCode)) continue;
         Row_Change ch;
         ch.glCode = g.glCode;
         ch.dr = g.dr;

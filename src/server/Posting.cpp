@@ -62,6 +62,7 @@ struct Line {
     bool partyGl = false;
     QString partyType, partyCode;
     qint64 amount = 0;
+    bool wholePaise = true;  // false: stored with a fraction of a paisa
     QString side;
     QVariant linkTrxId, linkSrNo;
     int docCode = 0;
@@ -77,8 +78,11 @@ struct Line {
         return !linkTrxId.isNull() && !linkSrNo.isNull() && linkTrxId.toLongLong() == trxId &&
                linkSrNo.toLongLong() == srNo;
     }
+    // Only a line on a GL code that takes a party settles or reopens a
+    // bill; a link on any other line is a reference (reversal journals link
+    // their lines to themselves or to the journal they undo) and moves nothing.
     bool Settles(qint64 trxId) const {
-        return !linkTrxId.isNull() && !linkTrxId.toString().isEmpty() && !SelfLinked(trxId);
+        return partyGl && !linkTrxId.isNull() && !linkTrxId.toString().isEmpty() && !SelfLinked(trxId);
     }
 };
 
@@ -156,6 +160,8 @@ std::vector<Line> LockDocument(Connection& c, qint64 trxId, bool withRuns) {
         l.partyType = rs["TM_PARTYTYPE"].Str();
         l.partyCode = rs["TM_PARTYCODE"].Str();
         l.amount = rs["TM_AMOUNT_CONVERTED"].Paise();
+        l.wholePaise = rs["TM_AMOUNT_CONVERTED"].IsNull() ||
+                       rs["TM_AMOUNT_CONVERTED"].Value.toDouble() == orv::money::FromPaise(l.amount);
         l.side = rs["TM_DRCR_FLG"].Str();
         l.linkTrxId = rs["TM_LINK_TRXID"].Value;
         l.linkSrNo = rs["TM_LINK_SRNO"].Value;
@@ -235,6 +241,16 @@ std::map<int, orv::ledger::Run> OpenRuns(const std::vector<Line>& lines) {
         runs.emplace(l.chargeCompany.toInt(), l.run);
     }
     return runs;
+}
+
+// SQLite keeps whatever a writer bound, fractions of a paisa too. The books
+// hold what was posted: each line's amount in whole paise (half away from
+// zero), so that a bill, the balances and any sum over the lines agree.
+void RoundStoredAmounts(Connection& c, qint64 trxId, const std::vector<Line>& lines) {
+    for (const auto& l : lines)
+        if (!l.wholePaise)
+            c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_CONVERTED = ? WHERE TM_TRXID = ? AND TM_SRNO = ?"),
+                      {orv::money::FromPaise(l.amount), trxId, l.srNo});
 }
 
 // Marks the rows posted. A line that is its own bill on a GL code that takes
@@ -376,6 +392,7 @@ void PostDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
     RequireUnposted(trxId, lines);
     CheckLines(trxId, lines);
     const auto runs = OpenRuns(lines);
+    RoundStoredAmounts(c, trxId, lines);
     orv::ledger::Companion_Statement mark = MarkPosted(c, trxId, user);
     // A line settling a bill of this same document needs the bill's balance
     // first; otherwise the marking goes along with the balances.
