@@ -7,6 +7,8 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 
 namespace orv::ledger {
 
@@ -340,6 +342,108 @@ void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movem
     if (postgres || changes.empty()) return;
     ApplyChanges(c, run, std::move(changes));
     AddDays(c, run, days);
+}
+
+void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch) {
+    // By company and year: the runs of the year in chain order, and every
+    // GL's movements in them.
+    struct Year {
+        std::vector<std::pair<QDate, QString>> order;  // from the status rows
+        std::map<std::pair<QDate, int>, const Run_Movements*> moved;
+    };
+    std::map<std::pair<int, QString>, Year> years;
+    for (const auto& rm : batch) years[{rm.run.company, rm.run.year}].moved[{rm.run.period, rm.run.suplNo.toInt()}] = &rm;
+
+    struct Row {
+        int company;
+        QDate period;
+        int periodNo;
+        QString suplNo;
+        QString glCode;
+        qint64 opening = 0, dr = 0, cr = 0, memoDr = 0, memoCr = 0;
+    };
+    std::vector<Row> rows;
+    for (auto& [key, year] : years) {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_PERIOD_NO, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
+                               "AND GS_YEAR = ? ORDER BY GS_PERIOD, CAST(GS_SUPPL_NO AS INTEGER)"),
+                {key.first, key.second});
+        struct Chain_Run { QDate period; int periodNo; QString suplNo; const Run_Movements* moved; };
+        std::vector<Chain_Run> chain;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QDate period = rs[0].Date();
+            const QString supl = rs[2].Str();
+            const auto m = year.moved.find({period, supl.toInt()});
+            chain.push_back({period, rs[1].Int(), supl, m == year.moved.end() ? nullptr : m->second});
+        }
+        // every GL moved anywhere in the year's batch, with its movements
+        // (and whether it has day rows) per run
+        std::map<QString, std::map<size_t, Gl_Movement>> byGl;
+        std::map<QString, std::set<size_t>> dayRuns;
+        for (size_t i = 0; i < chain.size(); ++i) {
+            if (!chain[i].moved) continue;
+            for (const auto& g : chain[i].moved->gls) {
+                Gl_Movement& x = byGl[g.glCode][i];
+                x.dr += g.dr;
+                x.cr += g.cr;
+                x.memoDr += g.memoDr;
+                x.memoCr += g.memoCr;
+            }
+            for (const auto& d : chain[i].moved->days)
+                if (d.dr != 0 || d.cr != 0 || d.memoDr != 0 || d.memoCr != 0) {
+                    dayRuns[d.glCode].insert(i);
+                    byGl[d.glCode][i];
+                }
+        }
+        for (const auto& [gl, perRun] : byGl) {
+            qint64 carry = 0;
+            for (size_t i = 0; i < chain.size(); ++i) {
+                const auto m = perRun.find(i);
+                const bool days = dayRuns.count(gl) && dayRuns[gl].count(i);
+                const Gl_Movement none;
+                const Gl_Movement& g = m == perRun.end() ? none : m->second;
+                if (carry != 0 || g.dr != 0 || g.cr != 0 || g.memoDr != 0 || g.memoCr != 0 || days)
+                    rows.push_back({key.first, chain[i].period, chain[i].periodNo, chain[i].suplNo, gl, carry, g.dr, g.cr,
+                                    g.memoDr, g.memoCr});
+                carry += g.dr - g.cr;  // memo movements never reach an opening
+            }
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (a.company != b.company) return a.company < b.company;
+        if (a.glCode != b.glCode) return a.glCode < b.glCode;
+        if (a.period != b.period) return a.period < b.period;
+        return a.suplNo.toInt() < b.suplNo.toInt();
+    });
+    for (size_t start = 0; start < rows.size(); start += kChunk) {
+        const size_t n = std::min(kChunk, rows.size() - start);
+        const QString& sql = Text(c, 6, n, [&] {
+            QStringList values;
+            for (size_t i = 0; i < n; ++i)
+                values << QStringLiteral("(?, %2, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount, DateParam(c));
+            return kInsertColumns + QStringLiteral("VALUES ") + values.join(QStringLiteral(", ")) + kOnConflict +
+                   OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
+                   QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
+                       .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
+                            AddTo(kTable, "GB_MEMO_PERIOD_CR"));
+        });
+        QVariantList params;
+        for (size_t i = start; i < start + n; ++i) {
+            const Row& r = rows[i];
+            params << r.company << r.period << r.periodNo << r.suplNo << r.glCode << Dr(r.opening) << Cr(r.opening)
+                   << FromPaise(r.dr) << FromPaise(r.cr) << FromPaise(r.memoDr) << FromPaise(r.memoCr);
+        }
+        c.Execute(sql, params);
+    }
+    // the day rows, once their balance rows are all there
+    std::vector<const Run_Movements*> ordered;
+    for (const auto& rm : batch) ordered.push_back(&rm);
+    std::sort(ordered.begin(), ordered.end(), [](const Run_Movements* a, const Run_Movements* b) {
+        if (a->run.company != b->run.company) return a->run.company < b->run.company;
+        if (a->run.period != b->run.period) return a->run.period < b->run.period;
+        return a->run.suplNo.toInt() < b->run.suplNo.toInt();
+    });
+    for (const Run_Movements* rm : ordered) AddDays(c, rm->run, rm->days);
 }
 
 void Add_To_Openings(Connection& c, const Run& from, const QString& glCode, qint64 netPaise) {

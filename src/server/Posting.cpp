@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
+#include <QHash>
 
 namespace orv::server {
 
@@ -99,6 +101,21 @@ QDate DayOf(const orv::db::Field& f) {
     return f.Date();
 }
 
+// What a line's GL code, transaction type and run say, from the columns the
+// two reading queries share.
+void ReadMasterColumns(const Recordset& rs, bool withRuns, Line& l) {
+    l.glExists = !rs["GM_GLCODE"].IsNull();
+    l.dummy = rs["GM_DUMMY_FLG"].Str() == QLatin1String("Y");
+    const QString partyAppl = rs["GM_PARTY_APPL"].Str();
+    l.partyGl = !partyAppl.isEmpty() && partyAppl != QLatin1String("N");
+    l.docCode = rs["TRX_DOCCODE"].Str().trimmed().toInt();
+    if (withRuns) {
+        l.runFound = !rs["RUN_STATUS"].IsNull() || !rs["RUN_YEAR"].IsNull();
+        l.runStatus = rs["RUN_STATUS"].Str();
+        l.srcRunStatus = rs["SRC_RUN_STATUS"].Str();
+    }
+}
+
 // The document's rows under a row lock, with the flags of their GL codes and
 // the code of their type; when posting, also the run of each line's charge
 // company and of the document's company, under a shared lock of the run's
@@ -140,7 +157,9 @@ std::vector<Line> LockDocument(Connection& c, qint64 trxId, bool withRuns) {
     std::vector<Line> lines;
     lines.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
-        Line l;
+        lines.push_back(Line{});
+        ReadMasterColumns(rs, withRuns, lines.back());
+        Line& l = lines.back();
         l.srNo = rs["TM_SRNO"].Int();
         l.status = rs["TM_FINALISED_FLG"].Str();
         if (l.status.isEmpty()) l.status = QStringLiteral("N");
@@ -153,10 +172,6 @@ std::vector<Line> LockDocument(Connection& c, qint64 trxId, bool withRuns) {
         l.suplNo = rs["TM_SUPL_NO"].Str();
         l.day = DayOf(rs["TM_DOCDATE"]);
         l.glCode = rs["TM_GLCODE"].Str();
-        l.glExists = !rs["GM_GLCODE"].IsNull();
-        l.dummy = rs["GM_DUMMY_FLG"].Str() == QLatin1String("Y");
-        const QString partyAppl = rs["GM_PARTY_APPL"].Str();
-        l.partyGl = !partyAppl.isEmpty() && partyAppl != QLatin1String("N");
         l.partyType = rs["TM_PARTYTYPE"].Str();
         l.partyCode = rs["TM_PARTYCODE"].Str();
         l.amount = rs["TM_AMOUNT_CONVERTED"].Paise();
@@ -165,14 +180,7 @@ std::vector<Line> LockDocument(Connection& c, qint64 trxId, bool withRuns) {
         l.side = rs["TM_DRCR_FLG"].Str();
         l.linkTrxId = rs["TM_LINK_TRXID"].Value;
         l.linkSrNo = rs["TM_LINK_SRNO"].Value;
-        l.docCode = rs["TRX_DOCCODE"].Str().trimmed().toInt();
-        if (withRuns) {
-            l.runFound = !rs["RUN_STATUS"].IsNull() || !rs["RUN_YEAR"].IsNull();
-            l.runStatus = rs["RUN_STATUS"].Str();
-            l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
-            l.srcRunStatus = rs["SRC_RUN_STATUS"].Str();
-        }
-        lines.push_back(std::move(l));
+        if (withRuns) l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
     }
     return lines;
 }
@@ -340,18 +348,24 @@ void MoveBills(Connection& c, qint64 trxId, const std::vector<Line>& lines) {
     }
 }
 
-void AddToBalances(Connection& c, const std::vector<Line>& lines, const std::map<int, orv::ledger::Run>& runs,
-                   orv::ledger::Companion_Statement* companion) {
-    struct Sums {
-        std::map<QString, orv::ledger::Gl_Movement> gls;
-        std::map<std::pair<QString, QDate>, orv::ledger::Day_Movement> days;
-    };
-    std::map<int, Sums> byCompany;
+// A run's movements by GL and by GL and day.
+struct Run_Sums {
+    orv::ledger::Run run;
+    std::map<QString, orv::ledger::Gl_Movement> gls;
+    std::map<std::pair<QString, QDate>, orv::ledger::Day_Movement> days;
+};
+
+// Adds the lines to their charge company's run, keyed by company, period
+// and run number.
+using Run_Key = std::tuple<int, QDate, int>;
+void SumLines(const std::vector<Line>& lines, const std::map<int, orv::ledger::Run>& runs, std::map<Run_Key, Run_Sums>& out) {
     for (const auto& l : lines) {
         if (l.amount == 0) continue;
         const bool memo = l.docCode == kMemoJournalDocCode;
         const bool debit = l.side == QLatin1String("D");
-        Sums& s = byCompany[l.chargeCompany.toInt()];
+        const orv::ledger::Run& run = runs.at(l.chargeCompany.toInt());
+        Run_Sums& s = out[{run.company, run.period, run.suplNo.toInt()}];
+        s.run = run;
         auto& g = s.gls[l.glCode];
         g.glCode = l.glCode;
         auto& d = s.days[{l.glCode, l.day}];
@@ -362,12 +376,26 @@ void AddToBalances(Connection& c, const std::vector<Line>& lines, const std::map
         gl += l.amount;
         day += l.amount;
     }
-    for (const auto& [company, sums] : byCompany) {
+}
+
+} // namespace
+
+struct Posting_Batch::Sums {
+    std::map<Run_Key, Run_Sums> runs;
+};
+
+namespace {
+
+void AddToBalances(Connection& c, const std::vector<Line>& lines, const std::map<int, orv::ledger::Run>& runs,
+                   orv::ledger::Companion_Statement* companion) {
+    std::map<Run_Key, Run_Sums> byRun;
+    SumLines(lines, runs, byRun);
+    for (const auto& [key, sums] : byRun) {
         std::vector<orv::ledger::Gl_Movement> gls;
         for (const auto& [code, g] : sums.gls) gls.push_back(g);
         std::vector<orv::ledger::Day_Movement> days;
         for (const auto& [key, d] : sums.days) days.push_back(d);
-        orv::ledger::Add_Run_Movements(c, runs.at(company), gls, days, companion);
+        orv::ledger::Add_Run_Movements(c, sums.run, gls, days, companion);
     }
     if (companion && !companion->sql.isEmpty()) {  // a document that moves nothing
         c.Execute(companion->sql, companion->params);
@@ -384,10 +412,19 @@ qint64 TrxIdParam(const QString& routine, std::vector<orv::db::ProcParam>& param
     return static_cast<qint64>(v);
 }
 
+bool SettlesOwnBill(qint64 trxId, const std::vector<Line>& lines) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const Line& l) { return l.Settles(trxId) && l.linkTrxId.toLongLong() == trxId; });
+}
+
+void PostSaved(Connection& c, qint64 trxId, const QString& user, Posting_Batch* batch);
+
 void PostDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
     RequireParams(kPost, params, 2);
-    const qint64 trxId = TrxIdParam(kPost, params);
-    const QString user = params[1].Value.toString().left(10);
+    PostSaved(c, TrxIdParam(kPost, params), params[1].Value.toString().left(10), nullptr);
+}
+
+void PostSaved(Connection& c, qint64 trxId, const QString& user, Posting_Batch* batch) {
     const std::vector<Line> lines = LockDocument(c, trxId, true);
     RequireUnposted(trxId, lines);
     CheckLines(trxId, lines);
@@ -396,15 +433,13 @@ void PostDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
     orv::ledger::Companion_Statement mark = MarkPosted(c, trxId, user);
     // A line settling a bill of this same document needs the bill's balance
     // first; otherwise the marking goes along with the balances.
-    const bool ownBillSettled = std::any_of(lines.begin(), lines.end(), [&](const Line& l) {
-        return l.Settles(trxId) && l.linkTrxId.toLongLong() == trxId;
-    });
-    if (ownBillSettled) {
+    if (batch || SettlesOwnBill(trxId, lines)) {
         c.Execute(mark.sql, mark.params);
         mark.sql.clear();
     }
     MoveBills(c, trxId, lines);
-    AddToBalances(c, lines, runs, &mark);
+    if (batch) SumLines(lines, runs, batch->sums->runs);
+    else AddToBalances(c, lines, runs, &mark);
 }
 
 void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
@@ -414,7 +449,140 @@ void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
     c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'C' WHERE TM_TRXID = ?"), {trxId});
 }
 
+// A new document's lines with what their GL codes, transaction type and
+// runs say (the status rows under a shared lock), in one round trip; on
+// PostgreSQL the document's id is drawn by the same statement.
+std::vector<Line> CheckNewDocument(Connection& c, New_Document& doc) {
+    const bool pg = c.isPostgres();
+    const bool drawId = doc.trxId == 0 && pg;
+    const size_t n = doc.lines.size();
+    static QHash<QString, QString> texts;
+    const QString key = QStringLiteral("%1|%2|%3").arg(pg).arg(drawId).arg(n);
+    auto it = texts.find(key);
+    if (it == texts.end()) {
+        QStringList values;
+        for (size_t i = 0; i < n; ++i)
+            values << QStringLiteral("SELECT CAST(? AS INTEGER) AS SR, CAST(? AS INTEGER) AS CHG, CAST(? AS VARCHAR(10)) AS GL");
+        const QString date = pg ? QStringLiteral("CAST(? AS DATE)") : QStringLiteral("?");
+        QString sql = QStringLiteral("SELECT v.SR, g.GM_GLCODE, g.GM_DUMMY_FLG, g.GM_PARTY_APPL, x.TRX_DOCCODE, ");
+        if (pg) {
+            sql += QStringLiteral("r.*, q.SRC_RUN_STATUS%1 FROM (%2) v LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = v.GL "
+                                  "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = ? AND x.TRX_TYPE = ? "
+                                  "LEFT JOIN LATERAL (SELECT %3 FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = v.CHG "
+                                  "AND s.GS_PERIOD = %4 AND s.GS_SUPPL_NO = ? FOR SHARE) r ON TRUE "
+                                  "LEFT JOIN LATERAL (SELECT s.GS_PERIOD_STATUS AS SRC_RUN_STATUS FROM ZB_FIN_PERIOD_STATUS s "
+                                  "WHERE s.GS_COMPANY = ? AND s.GS_PERIOD = %4 AND s.GS_SUPPL_NO = ? FOR SHARE) q ON TRUE%5 "
+                                  "ORDER BY v.SR")
+                       .arg(drawId ? QStringLiteral(", i.NEW_ID") : QString(), values.join(QStringLiteral(" UNION ALL ")),
+                            orv::ledger::Run_Columns(QStringLiteral("s")), date,
+                            drawId ? QStringLiteral(" CROSS JOIN (SELECT nextval('seq_trxmain_trxid') AS NEW_ID) i")
+                                   : QString());
+        } else {
+            sql += orv::ledger::Run_Columns(QStringLiteral("s")) +
+                   QStringLiteral(", q.GS_PERIOD_STATUS AS SRC_RUN_STATUS FROM (%1) v "
+                                  "LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = v.GL "
+                                  "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = ? AND x.TRX_TYPE = ? "
+                                  "LEFT JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = v.CHG AND s.GS_PERIOD = ? "
+                                  "AND s.GS_SUPPL_NO = ? "
+                                  "LEFT JOIN ZB_FIN_PERIOD_STATUS q ON q.GS_COMPANY = ? AND q.GS_PERIOD = ? AND q.GS_SUPPL_NO = ? "
+                                  "ORDER BY v.SR")
+                       .arg(values.join(QStringLiteral(" UNION ALL ")));
+        }
+        it = texts.insert(key, sql);
+    }
+    QVariantList params;
+    for (const auto& l : doc.lines) params << l.srNo << (l.chargeCompany ? l.chargeCompany : doc.srcCompany) << l.glCode;
+    params << doc.srcCompany << doc.trxType << doc.period << doc.suplNo << doc.srcCompany << doc.period << doc.suplNo;
+    Recordset rs(c);
+    rs.Open(*it, params);
+    if (drawId && rs.RecordCount() > 0) doc.trxId = rs["NEW_ID"].Lng();
+    if (doc.trxId == 0) Refuse(QStringLiteral("A new document needs its id"));
+
+    std::vector<Line> lines;
+    lines.reserve(n);
+    for (const auto& nl : doc.lines) {
+        lines.push_back(Line{});
+        Line& l = lines.back();
+        l.srNo = nl.srNo;
+        l.status = QStringLiteral("N");
+        l.year = doc.year;
+        l.srcCompany = doc.srcCompany;
+        l.chargeCompany = nl.chargeCompany ? nl.chargeCompany : doc.srcCompany;
+        l.trxType = doc.trxType;
+        l.period = doc.period;
+        l.suplNo = doc.suplNo;
+        l.day = doc.day;
+        l.glCode = nl.glCode;
+        l.partyType = nl.partyType;
+        l.partyCode = nl.partyCode;
+        l.amount = nl.amount;
+        l.side = nl.side;
+        if (nl.ownBill) {
+            l.linkTrxId = doc.trxId;
+            l.linkSrNo = nl.srNo;
+        } else if (nl.linkTrxId != 0) {
+            l.linkTrxId = nl.linkTrxId;
+            l.linkSrNo = nl.linkSrNo;
+        }
+    }
+    // the rows come back in line order; lines sharing a number share a row
+    std::map<int, size_t> rowOf;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        rs.SetAbsolutePosition(r);
+        rowOf.emplace(rs["SR"].Int(), static_cast<size_t>(r));
+    }
+    for (auto& l : lines) {
+        rs.SetAbsolutePosition(static_cast<int>(rowOf.at(l.srNo)));
+        ReadMasterColumns(rs, true, l);
+        l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
+    }
+    return lines;
+}
+
 } // namespace
+
+Posting_Batch::Posting_Batch() : sums(std::make_unique<Sums>()) {}
+Posting_Batch::~Posting_Batch() = default;
+bool Posting_Batch::Empty() const { return sums->runs.empty(); }
+void Posting_Batch::Clear() { sums->runs.clear(); }
+
+void Posting_Batch::Apply(Connection& c) {
+    std::vector<orv::ledger::Run_Movements> runs;
+    for (const auto& [key, s] : sums->runs) {
+        orv::ledger::Run_Movements rm;
+        rm.run = s.run;
+        for (const auto& [gl, g] : s.gls) rm.gls.push_back(g);
+        for (const auto& [k, d] : s.days) rm.days.push_back(d);
+        runs.push_back(std::move(rm));
+    }
+    orv::ledger::Add_Batch_Movements(c, runs);
+    Clear();
+}
+
+void Post_Saved_Document(Connection& c, qint64 trxId, const QString& user, Posting_Batch* batch) {
+    PostSaved(c, trxId, user.left(10), batch);
+}
+
+void Post_New_Document(Connection& c, New_Document& doc,
+                       const std::function<void(const std::set<int>& bills)>& writeRows, Posting_Batch* batch) {
+    if (doc.lines.empty()) Refuse(QStringLiteral("A new document has no lines"));
+    const std::vector<Line> lines = CheckNewDocument(c, doc);
+    const qint64 trxId = doc.trxId;
+    CheckLines(trxId, lines);
+    const auto runs = OpenRuns(lines);
+    std::set<int> bills;
+    for (const auto& l : lines)
+        if (l.partyGl && l.SelfLinked(trxId)) bills.insert(l.srNo);
+    bool written = false;
+    if (SettlesOwnBill(trxId, lines)) {
+        writeRows(bills);
+        written = true;
+    }
+    MoveBills(c, trxId, lines);
+    if (batch) SumLines(lines, runs, batch->sums->runs);
+    else AddToBalances(c, lines, runs, nullptr);
+    if (!written) writeRows(bills);
+}
 
 void Register_Posting_Routines() {
     RegisterRoutine(kPost, PostDocument);

@@ -122,6 +122,11 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
         execRaw(QStringLiteral("PRAGMA cache_size=-65536"));
     } else {
         execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
+        // Statements are prepared once per connection and run many times
+        // with keys bound: plan each once, not afresh at every run (the
+        // server's default replans every execution of a statement whose
+        // custom plans look no dearer than the generic one).
+        execRaw(QStringLiteral("SET plan_cache_mode TO force_generic_plan"));
     }
 }
 
