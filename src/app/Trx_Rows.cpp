@@ -233,7 +233,7 @@ std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& docs
                         Trx_Document& d = docs[members[j]];
                         d.header.docNo = next++;
                         outcomes[members[j]].docNo = d.header.docNo;
-                        cases += QStringLiteral(" WHEN ? THEN ?");
+                        cases += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC(10))");
                         params << d.header.trxId << d.header.docNo;
                         ids += ids.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
                         idParams << d.header.trxId;
