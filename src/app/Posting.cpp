@@ -88,31 +88,49 @@ QString Get_Jv_Trx_Desc(const QVariant& code) {
     return QString();
 }
 
-void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, orv::server::Posting_Batch&)>& post,
+void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, size_t, orv::server::Posting_Batch&)>& prepare,
+                  const std::function<void(size_t, orv::server::Posting_Batch&)>& post,
                   const std::function<void(size_t, size_t)>& finish, std::vector<Bulk_Outcome>& outcomes) {
     auto& c = orv::db::Shared();
     const size_t step = static_cast<size_t>(std::max(1, perCommit));
     outcomes.resize(count);
     orv::server::Posting_Batch batch;
+    const QString savepoint = QStringLiteral("orv_bulk_doc");
     for (size_t first = 0; first < count; first += step) {
         const size_t end = std::min(count, first + step);
+        // A transaction first goes without savepoints; when a document of it
+        // fails, it is done again with a savepoint for each document, so the
+        // failed one is skipped whole and the rest stay.
+        bool careful = false;
         for (int attempt = 1;; ++attempt) {
             batch.Clear();
             for (size_t i = first; i < end; ++i) outcomes[i] = Bulk_Outcome{};
             c.BeginTrans();
             try {
-                for (size_t i = first; i < end; ++i) {
+                prepare(first, end, batch);
+                bool redo = false;
+                for (size_t i = first; i < end && !redo; ++i) {
                     // Savepoints of one name nest: a refusal goes back to the
-                    // latest, this document's, and the rest stay.
-                    c.Savepoint(QStringLiteral("orv_bulk_doc"));
+                    // latest, this document's.
+                    if (careful) c.Savepoint(savepoint);
                     try {
                         post(i, batch);
                         outcomes[i].posted = true;
                     } catch (const DbError& e) {
                         if (orv::server::Is_Transient_Failure(e)) throw;
-                        c.RollbackToSavepoint(QStringLiteral("orv_bulk_doc"));
+                        if (!careful) {
+                            redo = true;
+                            break;
+                        }
+                        c.RollbackToSavepoint(savepoint);
                         outcomes[i].message = QStringLiteral("Error : ") + e.Description;
                     }
+                }
+                if (redo) {
+                    c.RollbackTrans();
+                    careful = true;
+                    --attempt;
+                    continue;
                 }
                 batch.Apply(c);
                 finish(first, end);
@@ -134,7 +152,7 @@ void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, 
 std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<qint32>& trxIds, int perCommit) {
     std::vector<Bulk_Outcome> outcomes;
     Walk_In_Bulk(
-        trxIds.size(), perCommit,
+        trxIds.size(), perCommit, [](size_t, size_t, orv::server::Posting_Batch&) {},
         [&](size_t i, orv::server::Posting_Batch& batch) {
             outcomes[i].trxId = trxIds[i];
             orv::server::Post_Saved_Document(orv::db::Shared(), trxIds[i], g_UserShortName, &batch);

@@ -35,16 +35,21 @@ struct Bulk_Outcome {
 };
 
 // Posts saved, unposted documents in bulk (the bulk-posting form, generated
-// journals): perCommit documents to a transaction, each under a savepoint of
-// its own so that a refused document is skipped whole and the walk goes on;
+// journals): perCommit documents to a transaction, a refused document skipped
+// whole (the transaction is done again with a savepoint for each document)
+// while the walk goes on;
 // the balance and day-row changes of a transaction are added up and applied
 // once, in key order, before its commit, which makes its documents durable.
 // A deadlock between clients runs the transaction again. Shows no message:
 // one outcome per document, in the order given.
 std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<qint32>& trxIds, int perCommit);
 
-// The walk the bulk entries share: post(i, batch) posts document i under its
-// savepoint (a DbError refuses it), finish(first, end) runs after a
-// transaction's balances are applied and before its commit.
-void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, orv::server::Posting_Batch&)>& post,
+// The walk the bulk entries share: for each transaction of documents first
+// to end, prepare(first, end, batch) runs after it begins, post(i, batch)
+// posts document i (a DbError refuses it), and finish(first, end) runs after
+// the transaction's balances are applied and before its commit. A
+// transaction in which a document fails is done again with a savepoint for
+// each document.
+void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, size_t, orv::server::Posting_Batch&)>& prepare,
+                  const std::function<void(size_t, orv::server::Posting_Batch&)>& post,
                   const std::function<void(size_t, size_t)>& finish, std::vector<Bulk_Outcome>& outcomes);

@@ -129,7 +129,7 @@ struct Number_Taken {};
 void Post_New(Trx_Header& h, const std::vector<Trx_Line>& lines, orv::server::Posting_Batch* batch) {
     auto& c = orv::db::Shared();
     orv::server::New_Document doc = New_Document_Of(h, lines);
-    if (!c.isPostgres()) doc.trxId = Get_Next_Trx_Id();  // PostgreSQL draws it with the checks
+    if (!c.isPostgres()) doc.trxId = Get_Next_Trx_Id();  // PostgreSQL draws it with the checks (or ahead for a batch)
     orv::server::Post_New_Document(
         c, doc,
         [&](const std::set<int>& bills) {
@@ -204,6 +204,11 @@ std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& docs
     std::vector<Bulk_Outcome> outcomes;
     Walk_In_Bulk(
         docs.size(), perCommit,
+        [&](size_t first, size_t end, orv::server::Posting_Batch& batch) {
+            std::vector<orv::server::New_Document> news;
+            for (size_t i = first; i < end; ++i) news.push_back(New_Document_Of(docs[i].header, docs[i].lines));
+            batch.Prepare(c, news);
+        },
         [&](size_t i, orv::server::Posting_Batch& batch) {
             Trx_Header& h = docs[i].header;
             h.trxId = 0;

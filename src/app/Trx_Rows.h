@@ -61,7 +61,7 @@ struct Trx_Document {
 
 // Saves and posts new documents in bulk (imports, generated journals), as
 // Post_Docs_In_Bulk posts saved ones: perCommit documents to a transaction,
-// each under its own savepoint (a refused one leaves nothing), the balances
+// a refused one skipped whole and leaving nothing, the balances
 // of a transaction applied once, and the automatic numbers drawn for all of
 // a transaction's documents at its end, in the documents' order. Each
 // header's trxId and docNo are filled in; one outcome per document.

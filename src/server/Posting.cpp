@@ -380,8 +380,25 @@ void SumLines(const std::vector<Line>& lines, const std::map<int, orv::ledger::R
 
 } // namespace
 
+// What a batch knows for the rest of its transaction: GL flags, document
+// codes and the runs (their status rows locked shared until the commit),
+// and ids drawn ahead.
+struct Known_Gl {
+    bool exists = false, dummy = false, partyGl = false;
+};
+struct Known_Run {
+    bool found = false;
+    QString status;
+    orv::ledger::Run run;
+};
+
 struct Posting_Batch::Sums {
     std::map<Run_Key, Run_Sums> runs;
+    QHash<QString, Known_Gl> gls;
+    std::map<std::pair<int, QString>, int> docCodes;
+    std::map<Run_Key, Known_Run> knownRuns;
+    std::vector<qint64> ids;  // drawn ahead, used from the back
+    bool prepared = false;
 };
 
 namespace {
@@ -452,6 +469,8 @@ void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
 // A new document's lines with what their GL codes, transaction type and
 // runs say (the status rows under a shared lock), in one round trip; on
 // PostgreSQL the document's id is drawn by the same statement.
+std::vector<Line> LinesOf(const New_Document& doc);
+
 std::vector<Line> CheckNewDocument(Connection& c, New_Document& doc) {
     const bool pg = c.isPostgres();
     const bool drawId = doc.trxId == 0 && pg;
@@ -498,8 +517,24 @@ std::vector<Line> CheckNewDocument(Connection& c, New_Document& doc) {
     if (drawId && rs.RecordCount() > 0) doc.trxId = rs["NEW_ID"].Lng();
     if (doc.trxId == 0) Refuse(QStringLiteral("A new document needs its id"));
 
+    std::vector<Line> lines = LinesOf(doc);
+    // the rows come back in line order; lines sharing a number share a row
+    std::map<int, size_t> rowOf;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        rs.SetAbsolutePosition(r);
+        rowOf.emplace(rs["SR"].Int(), static_cast<size_t>(r));
+    }
+    for (auto& l : lines) {
+        rs.SetAbsolutePosition(static_cast<int>(rowOf.at(l.srNo)));
+        ReadMasterColumns(rs, true, l);
+        l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
+    }
+    return lines;
+}
+
+std::vector<Line> LinesOf(const New_Document& doc) {
     std::vector<Line> lines;
-    lines.reserve(n);
+    lines.reserve(doc.lines.size());
     for (const auto& nl : doc.lines) {
         lines.push_back(Line{});
         Line& l = lines.back();
@@ -525,18 +560,31 @@ std::vector<Line> CheckNewDocument(Connection& c, New_Document& doc) {
             l.linkSrNo = nl.linkSrNo;
         }
     }
-    // the rows come back in line order; lines sharing a number share a row
-    std::map<int, size_t> rowOf;
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        rs.SetAbsolutePosition(r);
-        rowOf.emplace(rs["SR"].Int(), static_cast<size_t>(r));
-    }
-    for (auto& l : lines) {
-        rs.SetAbsolutePosition(static_cast<int>(rowOf.at(l.srNo)));
-        ReadMasterColumns(rs, true, l);
-        l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
-    }
     return lines;
+}
+
+// The lines with what the batch already knows; false when it does not know
+// everything the document needs.
+bool LinesFromBatch(const Posting_Batch::Sums& known, const New_Document& doc, std::vector<Line>& lines) {
+    if (!known.prepared) return false;
+    const auto code = known.docCodes.find({doc.srcCompany, doc.trxType});
+    const auto src = known.knownRuns.find({doc.srcCompany, doc.period, doc.suplNo.toInt()});
+    if (code == known.docCodes.end() || src == known.knownRuns.end()) return false;
+    lines = LinesOf(doc);
+    for (auto& l : lines) {
+        const auto gl = known.gls.constFind(l.glCode);
+        const auto run = known.knownRuns.find({l.chargeCompany.toInt(), doc.period, doc.suplNo.toInt()});
+        if (gl == known.gls.constEnd() || run == known.knownRuns.end()) return false;
+        l.glExists = gl->exists;
+        l.dummy = gl->dummy;
+        l.partyGl = gl->partyGl;
+        l.docCode = code->second;
+        l.runFound = run->second.found;
+        l.runStatus = run->second.status;
+        l.run = run->second.run;
+        l.srcRunStatus = src->second.found ? src->second.status : QString();
+    }
+    return true;
 }
 
 } // namespace
@@ -544,7 +592,14 @@ std::vector<Line> CheckNewDocument(Connection& c, New_Document& doc) {
 Posting_Batch::Posting_Batch() : sums(std::make_unique<Sums>()) {}
 Posting_Batch::~Posting_Batch() = default;
 bool Posting_Batch::Empty() const { return sums->runs.empty(); }
-void Posting_Batch::Clear() { sums->runs.clear(); }
+void Posting_Batch::Clear() {
+    sums->runs.clear();
+    sums->gls.clear();
+    sums->docCodes.clear();
+    sums->knownRuns.clear();
+    sums->ids.clear();
+    sums->prepared = false;
+}
 
 void Posting_Batch::Apply(Connection& c) {
     std::vector<orv::ledger::Run_Movements> runs;
@@ -556,7 +611,71 @@ void Posting_Batch::Apply(Connection& c) {
         runs.push_back(std::move(rm));
     }
     orv::ledger::Add_Batch_Movements(c, runs);
-    Clear();
+    sums->runs.clear();
+}
+
+void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs) {
+    Sums& k = *sums;
+    k.gls.clear();
+    k.docCodes.clear();
+    k.knownRuns.clear();
+    k.ids.clear();
+    std::set<QString> gls;
+    std::set<std::pair<int, QString>> types;
+    std::set<Run_Key> runs;
+    size_t idsNeeded = 0;
+    for (const auto& d : docs) {
+        if (d.trxId == 0) ++idsNeeded;
+        types.insert({d.srcCompany, d.trxType});
+        runs.insert({d.srcCompany, d.period, d.suplNo.toInt()});
+        for (const auto& l : d.lines) {
+            gls.insert(l.glCode);
+            runs.insert({l.chargeCompany ? l.chargeCompany : d.srcCompany, d.period, d.suplNo.toInt()});
+        }
+    }
+    // GL codes in groups of a fixed size (the last padded), so one text
+    // serves every group
+    constexpr int kGroup = 64;
+    const std::vector<QString> codes(gls.begin(), gls.end());
+    for (size_t start = 0; start < codes.size(); start += kGroup) {
+        QVariantList params;
+        for (size_t i = start; i < start + kGroup; ++i) params << codes[std::min(i, codes.size() - 1)];
+        static const QString sql = [] {
+            QStringList marks;
+            for (int i = 0; i < kGroup; ++i) marks << QStringLiteral("?");
+            return QStringLiteral("SELECT GM_GLCODE, GM_DUMMY_FLG, GM_PARTY_APPL FROM ZB_GLMST WHERE GM_GLCODE IN (%1)")
+                .arg(marks.join(QStringLiteral(", ")));
+        }();
+        for (size_t i = start; i < std::min(codes.size(), start + kGroup); ++i) k.gls.insert(codes[i], Known_Gl{});
+        Recordset rs(c);
+        rs.Open(sql, params);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString appl = rs[2].Str();
+            k.gls.insert(rs[0].Str(), Known_Gl{true, rs[1].Str() == QLatin1String("Y"),
+                                               !appl.isEmpty() && appl != QLatin1String("N")});
+        }
+    }
+    for (const auto& t : types) {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"), {t.first, t.second});
+        k.docCodes[t] = rs.RecordCount() ? rs[0].Str().trimmed().toInt() : 0;
+    }
+    for (const auto& r : runs) {
+        Known_Run known;
+        const QString supl = std::find_if(docs.begin(), docs.end(), [&](const New_Document& d) {
+                                 return d.period == std::get<1>(r) && d.suplNo.toInt() == std::get<2>(r);
+                             })->suplNo;
+        known.found = orv::ledger::Read_Run(c, std::get<0>(r), std::get<1>(r), supl, &known.run, &known.status);
+        k.knownRuns[r] = known;
+    }
+    if (c.isPostgres() && idsNeeded > 1) {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT nextval('seq_trxmain_trxid') FROM generate_series(1, CAST(? AS INTEGER))"),
+                {static_cast<int>(idsNeeded)});
+        for (; !rs.Eof(); rs.MoveNext()) k.ids.push_back(rs[0].Lng());
+        std::reverse(k.ids.begin(), k.ids.end());  // taken from the back: in rising order
+    }
+    k.prepared = true;
 }
 
 void Post_Saved_Document(Connection& c, qint64 trxId, const QString& user, Posting_Batch* batch) {
@@ -566,7 +685,12 @@ void Post_Saved_Document(Connection& c, qint64 trxId, const QString& user, Posti
 void Post_New_Document(Connection& c, New_Document& doc,
                        const std::function<void(const std::set<int>& bills)>& writeRows, Posting_Batch* batch) {
     if (doc.lines.empty()) Refuse(QStringLiteral("A new document has no lines"));
-    const std::vector<Line> lines = CheckNewDocument(c, doc);
+    std::vector<Line> lines;
+    if (batch && doc.trxId == 0 && !batch->sums->ids.empty()) {
+        doc.trxId = batch->sums->ids.back();
+        batch->sums->ids.pop_back();
+    }
+    if (!batch || !LinesFromBatch(*batch->sums, doc, lines)) lines = CheckNewDocument(c, doc);
     const qint64 trxId = doc.trxId;
     CheckLines(trxId, lines);
     const auto runs = OpenRuns(lines);

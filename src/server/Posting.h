@@ -28,6 +28,8 @@ enum : long { ErrPostingRefused = -20001 };
 // is simply run again: a deadlock or serialisation failure between clients.
 bool Is_Transient_Failure(const orv::db::DbError& e);
 
+struct New_Document;
+
 // The balance and day-row changes of many documents posted in one
 // transaction, added up and applied once, in key order, by Apply.
 class Posting_Batch {
@@ -39,8 +41,12 @@ public:
 
     bool Empty() const;
     void Clear();
-    // Adds every gathered change to the balances and day rows, then clears.
+    // Adds every gathered change to the balances and day rows.
     void Apply(orv::db::Connection& c);
+    // Reads once, for the new documents the transaction will post, what
+    // each would read for itself (GL codes, document codes, the runs, locked
+    // shared until the commit) and draws their ids on PostgreSQL.
+    void Prepare(orv::db::Connection& c, const std::vector<New_Document>& docs);
 
     struct Sums;
     std::unique_ptr<Sums> sums;
