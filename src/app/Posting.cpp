@@ -89,7 +89,7 @@ QString Get_Jv_Trx_Desc(const QVariant& code) {
 }
 
 void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, size_t, orv::server::Posting_Batch&)>& prepare,
-                  const std::function<void(size_t, orv::server::Posting_Batch&)>& post,
+                  const std::function<void(size_t, orv::server::Posting_Batch&, bool)>& post,
                   const std::function<void(size_t, size_t)>& finish, std::vector<Bulk_Outcome>& outcomes) {
     auto& c = orv::db::Shared();
     const size_t step = static_cast<size_t>(std::max(1, perCommit));
@@ -114,7 +114,7 @@ void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, 
                     // latest, this document's.
                     if (careful) c.Savepoint(savepoint);
                     try {
-                        post(i, batch);
+                        post(i, batch, careful);
                         outcomes[i].posted = true;
                     } catch (const DbError& e) {
                         if (orv::server::Is_Transient_Failure(e)) throw;
@@ -153,7 +153,7 @@ std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<qint32>& trxIds, i
     std::vector<Bulk_Outcome> outcomes;
     Walk_In_Bulk(
         trxIds.size(), perCommit, [](size_t, size_t, orv::server::Posting_Batch&) {},
-        [&](size_t i, orv::server::Posting_Batch& batch) {
+        [&](size_t i, orv::server::Posting_Batch& batch, bool) {
             outcomes[i].trxId = trxIds[i];
             orv::server::Post_Saved_Document(orv::db::Shared(), trxIds[i], g_UserShortName, &batch);
         },

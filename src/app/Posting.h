@@ -45,11 +45,12 @@ struct Bulk_Outcome {
 std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<qint32>& trxIds, int perCommit);
 
 // The walk the bulk entries share: for each transaction of documents first
-// to end, prepare(first, end, batch) runs after it begins, post(i, batch)
-// posts document i (a DbError refuses it), and finish(first, end) runs after
+// to end, prepare(first, end, batch) runs after it begins, post(i, batch,
+// careful) posts document i (a DbError refuses it; careful: under a savepoint
+// of its own, so it writes what it writes at once), and finish(first, end) runs after
 // the transaction's balances are applied and before its commit. A
 // transaction in which a document fails is done again with a savepoint for
 // each document.
 void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, size_t, orv::server::Posting_Batch&)>& prepare,
-                  const std::function<void(size_t, orv::server::Posting_Batch&)>& post,
+                  const std::function<void(size_t, orv::server::Posting_Batch&, bool)>& post,
                   const std::function<void(size_t, size_t)>& finish, std::vector<Bulk_Outcome>& outcomes);
