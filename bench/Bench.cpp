@@ -25,6 +25,8 @@
 //   --user U             PostgreSQL user (default postgres); a database of its own is created and dropped
 //   --keep               keep the database afterwards
 //   --seed S             random seed (default 1)
+//   --no-flush           SQLite: commits do not wait for the disk (synchronous=OFF),
+//                        to measure what a document costs besides its flush
 #include "app/Session_State.h"
 #include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
@@ -311,6 +313,8 @@ int main(int argc, char** argv) {
                 rs.Open(QStringLiteral("SELECT current_setting('fsync'), current_setting('synchronous_commit')"));
                 durability = QStringLiteral("pg_fsync=%1 pg_synchronous_commit=%2").arg(rs[0].Str(), rs[1].Str());
             } else {
+                // what a document costs without the flush of its commit
+                if (args.contains(QStringLiteral("--no-flush"))) c.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
                 orv::db::Recordset rs(c);
                 rs.Open(QStringLiteral("PRAGMA journal_mode"));
                 const QString journal = rs[0].Str();
