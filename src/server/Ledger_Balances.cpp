@@ -153,20 +153,27 @@ void DayParams(QVariantList& params, const std::vector<Day_Movement>& days, size
     }
 }
 
-// SQLite, where one client writes at a time: the run's own rows by an
-// upsert, the later runs by a plain update, and the rare missing later row
-// by an insert.
-void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
-    const QString& upsert = Text(c, 2, n, [&] {
+// n balance rows given in full (company, period, period number, run, GL,
+// opening Dr and Cr, movements Dr, Cr, memo Dr, memo Cr): inserted, or added
+// to the row that is there.
+const QString& RowsUpsertSql(Connection& c, size_t n) {
+    return Text(c, 2, n, [&] {
         QStringList rows;
         for (size_t i = 0; i < n; ++i)
-            rows << QStringLiteral("(?, ?, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount);
+            rows << QStringLiteral("(?, %2, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount, DateParam(c));
         return kInsertColumns + QStringLiteral("VALUES ") + rows.join(QStringLiteral(", ")) + kOnConflict +
                OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
                QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
                    .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
                         AddTo(kTable, "GB_MEMO_PERIOD_CR"));
     });
+}
+
+// SQLite, where one client writes at a time: the run's own rows by an
+// upsert, the later runs by a plain update, and the rare missing later row
+// by an insert.
+void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
+    const QString& upsert = RowsUpsertSql(c, n);
     QVariantList params;
     std::vector<const Row_Change*> carried;
     for (size_t i = start; i < start + n; ++i) {
@@ -417,16 +424,7 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch)
     });
     for (size_t start = 0; start < rows.size(); start += kChunk) {
         const size_t n = std::min(kChunk, rows.size() - start);
-        const QString& sql = Text(c, 6, n, [&] {
-            QStringList values;
-            for (size_t i = 0; i < n; ++i)
-                values << QStringLiteral("(?, %2, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount, DateParam(c));
-            return kInsertColumns + QStringLiteral("VALUES ") + values.join(QStringLiteral(", ")) + kOnConflict +
-                   OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
-                   QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
-                       .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
-                            AddTo(kTable, "GB_MEMO_PERIOD_CR"));
-        });
+        const QString& sql = RowsUpsertSql(c, n);
         QVariantList params;
         for (size_t i = start; i < start + n; ++i) {
             const Row& r = rows[i];
