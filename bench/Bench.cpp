@@ -4,9 +4,11 @@
 // of GL codes and the twelve periods of one year, with client bills and their
 // settlements) through the same save-and-post path the entry forms use, and
 // reports the posting rate, the time of a period's trial balance from the
-// stored balances and from the lines, and the process's memory. Before the
-// documents it measures its reference on the same disk or cluster: a loop of
-// one-row durable commits; the posting rate is also printed as a share of it,
+// stored balances and from the lines, and the process's memory. Before and
+// after the documents it measures its reference on the same disk or cluster:
+// a loop of one-row durable commits (the mean of the two is the reference,
+// since the shared disk's speed wanders); the posting rate is also printed as
+// a share of it,
 // so that runs on a busy machine compare. The last line holds the figures as
 // key=value.
 //
@@ -327,7 +329,9 @@ int main(int argc, char** argv) {
             for (const char* t : {"ZB_GLMST", "ZB_TRXTYPE", "ZB_TRX_BARREL", "ZB_FIN_CALENDER", "ZB_FIN_PERIOD_STATUS"})
                 c.Execute(QStringLiteral("ANALYZE %1").arg(QLatin1String(t)));
 
-            const double reference = ReferenceRate(c);
+            // the reference before and after the documents: the disk is
+            // shared, and its speed wanders
+            const double referenceBefore = ReferenceRate(c);
             int refused = 0;
             long rssAtTenth = 0, rssAtHalf = 0;
             QElapsedTimer total;
@@ -361,6 +365,8 @@ int main(int argc, char** argv) {
             }
             const double seconds = total.nsecsElapsed() / 1e9;
             const long rssEnd = CurrentRssKb();
+            const double referenceAfter = ReferenceRate(c);
+            const double reference = (referenceBefore + referenceAfter) / 2;
 
             // The trial balance of the year's last period: from the stored
             // balances (one row per GL, its opening already carried), and
@@ -407,10 +413,10 @@ int main(int argc, char** argv) {
                         "checker %.0f ms\n",
                         docs - refused, seconds, refused, rate, 100.0 * rate / reference, reference, tbRows, tbBalances,
                         tbLines, lineRows, checkMs);
-            std::printf("docs=%d backend=%s mode=%s docs_per_s=%.0f reference_commits_per_s=%.0f share_of_reference=%.3f "
+            std::printf("docs=%d backend=%s mode=%s docs_per_s=%.0f reference_commits_per_s=%.0f reference_before=%.0f reference_after=%.0f share_of_reference=%.3f "
                         "refused=%d tb_balances_ms=%.2f tb_lines_ms=%.2f tb_agree=%d rss_kb_at_10pct=%ld rss_kb_at_50pct=%ld "
                         "rss_kb_end=%ld rss_kb_peak=%ld check_books_ms=%.0f books_clean=%d %s\n",
-                        docs, qPrintable(backend), qPrintable(modeText), rate, reference, rate / reference, refused, tbBalances,
+                        docs, qPrintable(backend), qPrintable(modeText), rate, reference, referenceBefore, referenceAfter, rate / reference, refused, tbBalances,
                         tbLines, agree ? 1 : 0, rssAtTenth, rssAtHalf, rssEnd, PeakRssKb(), checkMs, problems.isEmpty() ? 1 : 0,
                         qPrintable(durability));
             std::fflush(stdout);

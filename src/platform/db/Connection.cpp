@@ -112,7 +112,15 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
     }
     cache_ = std::make_unique<QueryCache>(db_);
     if (options_.backend == Backend::SQLite) {
-        if (options_.sqlitePath != QLatin1String(":memory:")) execRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
+        if (options_.sqlitePath != QLatin1String(":memory:")) {
+            execRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
+            // Checkpoint the log every 10,000 pages (about 40 MB) rather than
+            // every 1,000: a posting rewrites the same balance pages over and
+            // over, and a rarer checkpoint writes each of them to the file
+            // once instead of many times.
+            QSqlQuery q(db_);
+            q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=10000"));
+        }
         execRaw(QStringLiteral("PRAGMA synchronous=FULL"));
         execRaw(QStringLiteral("PRAGMA foreign_keys=ON"));
         execRaw(QStringLiteral("PRAGMA case_sensitive_like=ON"));
