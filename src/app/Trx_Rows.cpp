@@ -24,7 +24,8 @@ struct Posted_Marks {
     std::set<int> bills;  // lines that are bills of their own
 };
 
-// How the rows get their document number.
+// How the rows get their document number (Later: set afterwards, for rows of
+// an automatic barrel; a typed number is written as it is).
 enum class Number { Given, DrawnHere, Later };
 
 // One document's rows to write.
@@ -91,7 +92,9 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
             const QString user = h.enteredBy.isEmpty() ? g_UserShortName : h.enteredBy;
             params << h.trxId << l.srNo << h.year << h.srcCompany << (l.chargeCompany ? l.chargeCompany : h.srcCompany)
                    << h.trxType;
-            if (!draw) params << (number == Number::Later ? QVariant() : QVariant(docs.size() == 1 ? docNo : h.docNo));
+            if (!draw)
+                params << (number == Number::Later && h.autoNumber ? QVariant()
+                                                                    : QVariant(docs.size() == 1 ? docNo : h.docNo));
             params << h.period << h.suplNo << h.docDate << l.glCode << l.partyType << l.partyCode << amount << amount
                    << l.drCr << linkTrx << linkSr << l.particulars << l.chargeLoc << l.chargeTeam << h.jvTrx << user;
             if (posted) {
@@ -265,11 +268,12 @@ std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& docs
                     waiting.push_back({&h, &docs[i].lines, {g_UserShortName, bills}});
                     waitingIndex.push_back(i);
                     waitingIds.insert(h.trxId);
-                    // a document settling a bill of its own has its bill read back
+                    // a document settling a bill of its own has its bill read
+                    // back, and a typed number must be seen by the next claim
                     const bool ownSettled = std::any_of(docs[i].lines.begin(), docs[i].lines.end(), [&](const Trx_Line& l) {
                         return !l.ownBill && l.linkTrxId == h.trxId;
                     });
-                    if (careful || ownSettled) writeWaiting();
+                    if (careful || ownSettled || !h.autoNumber) writeWaiting();
                 });
             } catch (const Number_Taken&) {
                 throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The Given Voucher No. already used, Enter other"),

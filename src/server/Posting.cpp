@@ -703,8 +703,14 @@ void Post_New_Document(Connection& c, New_Document& doc,
         written = true;
     }
     MoveBills(c, trxId, lines);
-    if (batch) SumLines(lines, runs, batch->sums->runs);
-    else AddToBalances(c, lines, runs, nullptr);
+    if (batch) {
+        // the batch gets the movements only once nothing can refuse the
+        // document any more
+        if (!written) writeRows(bills);
+        SumLines(lines, runs, batch->sums->runs);
+        return;
+    }
+    AddToBalances(c, lines, runs, nullptr);
     if (!written) writeRows(bills);
 }
 

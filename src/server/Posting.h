@@ -89,7 +89,9 @@ struct New_Document {
 // write the rows already posted, the lines numbered in bills being bills of
 // their own. writeRows runs as late as the rows allow (after the balances,
 // unless the document settles a bill of its own), so a number it draws keeps
-// its barrel locked only until the commit. doc.trxId is filled in.
+// its barrel locked only until the commit; with a batch it runs before the
+// batch gets the movements, so that a writeRows that refuses (a typed number
+// in use) leaves the batch as it was. doc.trxId is filled in.
 void Post_New_Document(orv::db::Connection& c, New_Document& doc,
                        const std::function<void(const std::set<int>& bills)>& writeRows, Posting_Batch* batch = nullptr);
 

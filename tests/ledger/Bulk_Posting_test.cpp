@@ -80,6 +80,25 @@ TEST_F(BulkPosting, NewDocumentsPostManyToACommitSkippingTheRefusedOnesWhole) {
     EXPECT_EQ(Balances(), bulk);
 }
 
+TEST_F(BulkPosting, ATypedNumberIsClaimedOnceWithinACommit) {
+    orv::test::Define_Trx_Type(conn(), 1, "MAN", 14, "2025", 1, "N");
+    std::vector<Trx_Document> docs;
+    for (int i = 0; i < 3; ++i) {
+        docs.push_back(Doc(QDate(2024, 4, 3 + i), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)}));
+        docs.back().header.trxType = QStringLiteral("MAN");
+        docs.back().header.autoNumber = false;
+        docs.back().header.docNo = i == 2 ? 46 : 45;
+    }
+    const auto outcomes = Save_Documents_In_Bulk(docs, 10);
+    EXPECT_TRUE(outcomes[0].posted);
+    EXPECT_FALSE(outcomes[1].posted);
+    EXPECT_EQ(outcomes[1].message, "Error : The Given Voucher No. already used, Enter other");
+    EXPECT_TRUE(outcomes[2].posted);
+    EXPECT_EQ(outcomes[2].docNo, 46);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'MAN' AND TM_DOCNO = 45").toInt(), 2);
+    ExpectBooksClean();
+}
+
 TEST_F(BulkPosting, SavedDocumentsPostInBulkAndEachOutcomeSaysWhat) {
     const qint32 bill = Save(QDate(2024, 4, 2), {Bill(1, "2000", "D", 500), L(2, "4000", "C", 500)});
     const qint32 settle = Save(QDate(2024, 5, 2), {L(1, "1000", "D", 200), Settle(2, "2000", "C", 200, bill, 1)});
