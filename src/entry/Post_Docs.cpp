@@ -50,22 +50,6 @@ QString Month_Text_Sql(const QString& column) {
     return sql + QStringLiteral(" END || '-' || SUBSTR(CAST(%1 AS VARCHAR(10)), 1, 4)").arg(column);
 }
 
-struct Bulk_Outcome {
-    qint32 trxId = 0;
-    bool posted = false;
-    QString message;  // empty when the refusal was shown already
-};
-
-// Posts the documents one by one, each in a transaction of its own.
-std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<qint32>& ids, int) {
-    std::vector<Bulk_Outcome> out;
-    for (qint32 id : ids) {
-        qint32 trx = id;
-        out.push_back({id, Post_Doc(trx), QString()});
-    }
-    return out;
-}
-
 bool Ticked(const VSFlexGrid& g, int row) { return g.Cell(Grid_Cell::Checked, row, C_Tick).toInt() == 1; }
 
 } // namespace
@@ -259,8 +243,7 @@ void Post_Docs::Cmd_Post_Click() {
             VSF->RemoveItem(row);
         } else {
             VSF->SetCell(Grid_Cell::Fore_Color, row, 0, row, C_Count - 1, QColor(255, 0, 0));
-            if (!o.message.isEmpty())
-                MsgBox(o.message.startsWith(QLatin1String("Error : ")) ? o.message : QStringLiteral("Error : ") + o.message);
+            MsgBox(o.message.startsWith(QLatin1String("Error : ")) ? o.message : QStringLiteral("Error : ") + o.message);
         }
     }
     MsgBox(QStringLiteral("Document Posting For Selected Transactions completed successfully subject to highlighted "
