@@ -6,6 +6,7 @@
 #include "entry/Post_Docs.h"
 #include "entry/Unposted_Doc_Summary.h"
 #include "entry/Update_Doc.h"
+#include "entry/Update_Supporting.h"
 #include "platform/ui/Form.h"
 
 void Register_Doc_Maintenance_Forms() {
@@ -16,4 +17,5 @@ void Register_Doc_Maintenance_Forms() {
     orv::ui::Register_Form_Class<Ent_PnL_JV>();
     orv::ui::Register_Form_Class<Fnd_Doc>();
     orv::ui::Register_Form_Class<Update_Doc>();
+    orv::ui::Register_Form_Class<Update_Supporting>();
 }

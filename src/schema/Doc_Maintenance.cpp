@@ -1,4 +1,5 @@
-// Document maintenance: the standard narrations.
+// Document maintenance: the standard narrations and the supporting papers
+// received for bank payments.
 #include "schema/Schema.h"
 
 namespace orv::schema {
@@ -14,6 +15,14 @@ void AddDocMaintenanceMigrations(std::vector<Migration>& out) {
             " SN_ENTERED_DATE TIMESTAMP,"
             " SN_UPDATED_BY VARCHAR(10),"
             " SN_UPDATED_DATE TIMESTAMP)"));
+    }});
+    out.push_back({16002, "supporting papers received for bank payments", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_TRX_SUPPORTING ("
+            " TSP_TRXID INTEGER NOT NULL,"
+            " TSP_SUPPORTING_ID INTEGER NOT NULL,"
+            " TSP_SUPL_CODE VARCHAR(6) NOT NULL,"
+            " PRIMARY KEY (TSP_TRXID, TSP_SUPL_CODE, TSP_SUPPORTING_ID))"));
     }});
 }
 
