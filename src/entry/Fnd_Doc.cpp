@@ -7,6 +7,7 @@
 #include "app/Periods.h"
 #include "app/Session_State.h"
 #include "entry/Update_Doc.h"
+#include "periods/Period_Forms_Common.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -164,9 +165,7 @@ void Fnd_Doc::Init_Result_Grid() {
 }
 
 void Fnd_Doc::cmdCompany_Click() {
-    Pick_Into(txtCompanyCode,
-              QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    orv::periods::Pick_Company(txtCompanyCode);
 }
 
 void Fnd_Doc::cmdDocType_Click() {

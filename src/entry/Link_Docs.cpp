@@ -1,4 +1,5 @@
 #include "entry/Link_Docs.h"
+#include "periods/Period_Forms_Common.h"
 
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
@@ -215,11 +216,8 @@ void Link_Docs::Init_Link_Grids() {
 void Link_Docs::Show_Total(Side& side) { side.total->setText(Paise_Text(side.adjusted)); }
 
 void Link_Docs::Cmd_Company_Click() {
-    const Lov_Picker pick = Pick_Into(Txt_Company,
-                                      QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST "
-                                                     "ORDER BY CP_COMPANYID"),
-                                      {}, QStringLiteral("Select Company"));
-    Txt_Company_Code->setText(pick.Chosen() ? pick.Get_Column_1() : QString());
+    orv::periods::Pick_Company(Txt_Company);
+    Txt_Company_Code->setText(Tag(Txt_Company));
     ctlPeriod->Init_Connection(Txt_Company_Code->text().toInt());
 }
 

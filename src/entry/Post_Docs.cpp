@@ -6,6 +6,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
+#include "periods/Period_Forms_Common.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -308,7 +309,5 @@ void Post_Docs::Cmd_Clear_Click() {
 }
 
 void Post_Docs::Cmd_Company_Click() {
-    Pick_Into(txtCompany,
-              QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    orv::periods::Pick_Company(txtCompany);
 }

@@ -6,6 +6,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Session_State.h"
 #include "entry/Post_Docs.h"
+#include "periods/Period_Forms_Common.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -47,9 +48,7 @@ Unposted_Doc_Summary::Unposted_Doc_Summary() {
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(company.button, &QPushButton::clicked, this, [this] {
-        Pick_Into(txtCompany,
-                  QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        orv::periods::Pick_Company(txtCompany);
     });
     On(VSF, &VSFlexGrid::DblClick, this, [this] { VSF_DblClick(); });
 }

@@ -5,6 +5,7 @@
 #include "app/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
+#include "periods/Period_Forms_Common.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -154,8 +155,7 @@ void Update_Supporting::Cmd_Comp_Click() {
     Init_Grid_Det();
     txt_BnkCode->clear();
     txt_BnkName->clear();
-    Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    orv::periods::Pick_Company(Txt_Comp);
 }
 
 void Update_Supporting::cmdBankCode_Click() {
