@@ -213,6 +213,13 @@ void Link_Docs::Init_Link_Grids() {
     Init_Grid(cr_);
 }
 
+// The journal is written for the company and party whose items are listed:
+// they stay as listed until Clear.
+void Link_Docs::Freeze_Header(bool frozen) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Cmd_Company, Cmb_Party_Appl, Cmd_Party, Txt_Party_Name})
+        w->setEnabled(!frozen);
+}
+
 void Link_Docs::Show_Total(Side& side) { side.total->setText(Paise_Text(side.adjusted)); }
 
 void Link_Docs::Cmd_Company_Click() {
@@ -342,6 +349,7 @@ void Link_Docs::Cmd_View_Click() {
         }
         Cmd_Link->setEnabled(true);
     }
+    Freeze_Header(true);
     for (Side* s : {&dr_, &cr_})
         if (s->grid->Rows() > 2) s->particulars->setPlainText(s->grid->TextMatrix(1, C_Particulars));
 }
@@ -403,6 +411,7 @@ void Link_Docs::Cmd_Clear_Click() {
     dtpVoucherDate->Set_Value(Get_Server_Date().date());
     if (!Txt_Company_Code->text().isEmpty()) ctlPeriod->Init_Connection(Txt_Company_Code->text().toInt());
     Init_Link_Grids();
+    Freeze_Header(false);
     listed_company_ = 0;
     listed_party_type_.clear();
     listed_party_.clear();

@@ -42,6 +42,7 @@ private:
     void Init_Grid(Side& side);
     void Wire_Grid(Side& side);
     void Show_Total(Side& side);
+    void Freeze_Header(bool frozen);
     void Cmd_Company_Click();
     void Cmd_Party_Click();
     void Cmd_View_Click();
