@@ -25,14 +25,14 @@ Document_Target Target_Of(const Ledger_Line_Document& doc) {
     switch (doc.docCode) {
     case 14:
     case 15:
-    case 22: return {QStringLiteral("Ent_JV")};
-    case 17: return {QStringLiteral("Ent_JV_IAcc")};
-    case 21: return {QStringLiteral("Ent_JV_Memo")};
-    case 18: return {QStringLiteral("Ent_BT")};
-    case 7: return {QStringLiteral("Ent_EPV")};
-    case 20: return {QStringLiteral("Ent_EPV_General")};
-    case 27: return {QStringLiteral("Ent_RCM_Invoice")};
-    case 25: return {QStringLiteral("Ent_JV_IncAccr")};
+    case 22: return {QStringLiteral("Ent_JV"), -1, QStringLiteral("FndJV")};
+    case 17: return {QStringLiteral("Ent_JV_IAcc"), -1, QStringLiteral("FndJV_IAcc")};
+    case 21: return {QStringLiteral("Ent_JV_Memo"), -1, QStringLiteral("FndJV_Memo")};
+    case 18: return {QStringLiteral("Ent_BT"), -1, QStringLiteral("frmFindBankTransfer")};
+    case 7: return {QStringLiteral("Ent_EPV"), -1, QStringLiteral("FndEPV_Equity")};
+    case 20: return {QStringLiteral("Ent_EPV_General"), -1, QStringLiteral("Fnd_EPV_General")};
+    case 27: return {QStringLiteral("Ent_RCM_Invoice"), -1, QStringLiteral("Fnd_RCM_Invoice")};
+    case 25: return {QStringLiteral("Ent_JV_IncAccr"), -1, QStringLiteral("FndJV_IncAccr")};
     case 10: return {QStringLiteral("frmViewBankTrans"), party ? 0 : 1};
     case 12: return {QStringLiteral("frmViewBankTrans"), party ? 10 : 7};
     case 11: return {QStringLiteral("frmViewBankTrans"), party ? 2 : 4};
@@ -41,14 +41,14 @@ Document_Target Target_Of(const Ledger_Line_Document& doc) {
     }
 }
 
-bool User_Holds_Form(const QString& formClass) {
+bool User_Holds_Form(const QStringList& formClasses) {
     if (g_UserType == QLatin1String("A")) return true;
     const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
     if (granted.isEmpty()) return false;
     for (const Menu_Item& item : Read_Menu_Items(App_Conn())) {
         if (item.program.isEmpty() || !granted.contains(QString::number(item.id))) continue;
         for (const Program_Entry& e : Program_Table())
-            if (e.name == item.program.trimmed() && e.form == formClass &&
+            if (e.name == item.program.trimmed() && formClasses.contains(e.form) &&
                 !e.settings.contains(QLatin1String("g_ViewOnly=-1")))
                 return true;
     }
@@ -64,7 +64,7 @@ bool Open_Ledger_Document(const Ledger_Line_Document& doc) {
     orv::ui::Form* f = orv::ui::Form_By_Name(target.form);
     if (!f) return false;
     if (!Offers_Open(*f)) return false;
-    const bool viewOnly = target.viewType >= 0 || !User_Holds_Form(target.form);
+    const bool viewOnly = target.viewType >= 0 || !User_Holds_Form({target.form, target.finder});
 
     if (target.viewType >= 0) {
         f->setProperty("ViewType", target.viewType);

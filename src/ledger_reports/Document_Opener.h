@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Opening the document of a posted ledger line in the form that enters
 // documents of its kind (a journal, a bill, a transfer, ...) or, for bank and
@@ -22,13 +23,14 @@ struct Ledger_Line_Document {
 struct Document_Target {
     QString form;
     int viewType = -1;    // the voucher viewer's kind; -1 for an entry form
+    QString finder;       // the finder through which the menu opens the form
 };
 Document_Target Target_Of(const Ledger_Line_Document& doc);
 
-// Whether the logged-in user may act in the form: an administrator may, a
-// user when a menu item granted to the user opens that form other than
-// view-only.
-bool User_Holds_Form(const QString& formClass);
+// Whether the logged-in user holds the program of a form: an administrator
+// does, a user when a menu item granted to the user opens one of the forms
+// (the entry form or its finder) other than view-only.
+bool User_Holds_Form(const QStringList& formClasses);
 
 // Opens the document: view-only unless the user holds the form's program;
 // salary journals only for users who may see salary GL codes. Returns false
