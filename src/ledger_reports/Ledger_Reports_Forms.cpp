@@ -1,7 +1,9 @@
 #include "ledger_reports/Qry_TB.h"
+#include "ledger_reports/Rep_GL.h"
 
 #include "platform/ui/Form.h"
 
 void Register_Ledger_Reports_Forms() {
     orv::ui::Register_Form_Class<Qry_TB>();
+    orv::ui::Register_Form_Class<Rep_GL>();
 }
