@@ -7,6 +7,7 @@
 #include "app/Periods.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "ledger_reports/Ledger_Report_Text.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -34,14 +35,12 @@ using namespace orv::ui;
 
 namespace {
 
-QString Amount(qint64 paise) { return Format_Amount(orv::money::PaiseText(paise), 18, QString()); }
+QString Amount(qint64 paise) { return Amount_Field(paise, 18); }
 QString Period_Text(const QDate& d) { return d.toString(QStringLiteral("MMM-yyyy")); }
 // A label of `width` characters.
 QString Padded(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' ')); }
-// Centres a text over the 88 columns of the rules (a half to the even side).
-int Centre_Offset(const QString& text) {
-    return static_cast<int>(std::nearbyint((88 - static_cast<int>(text.size())) / 2.0));
-}
+// Centres a text over the 88 columns of the rules.
+int Centre_Offset(const QString& text) { return Centre_Blanks(text, 88); }
 
 } // namespace
 
@@ -291,17 +290,7 @@ void Rep_GL::Read_Selection(bool wholeRange) {
     }
 }
 
-// The column rule of these reports: blanks up to the column; a line that is
-// already past it ends, and the next one starts at the column.
-void Rep_GL::Go_To(int column) {
-    const int used = file_->Column() - 1;
-    if (used > column - 1) {
-        file_->Print_Line();
-        file_->Print(QString(column - 1, QLatin1Char(' ')));
-    } else if (used < column - 1) {
-        file_->Print(QString(column - 1 - used, QLatin1Char(' ')));
-    }
-}
+void Rep_GL::Go_To(int column) { Go_To_Column(*file_, column); }
 
 void Rep_GL::Print_Page_Heading() {
     auto& f = *file_;
