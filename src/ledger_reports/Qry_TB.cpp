@@ -8,6 +8,7 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "ledger_reports/Document_Opener.h"
+#include "ledger_reports/Report_Dialog.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -290,12 +291,7 @@ QDate Qry_TB::Upto_Period() {
     return d;
 }
 
-void Qry_TB::Company_Pick() {
-    Pick_Into(txt_company,
-              QStringLiteral("SELECT CP_COMPANYID AS \"Code\", CP_NAME AS \"Description\" FROM ZB_COMPANYMST "
-                             "ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
-}
+void Qry_TB::Company_Pick() { Pick_Company(txt_company); }
 
 QStringList Qry_TB::Get_Acc_Type_List() const {
     QStringList types;

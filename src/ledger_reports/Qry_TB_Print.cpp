@@ -4,6 +4,7 @@
 #include "ledger_reports/Qry_TB.h"
 
 #include "app/Form_Utilities.h"
+#include "app/Listing_Kit.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "platform/db/Money.h"
@@ -55,17 +56,10 @@ qint64 Paise_Of(const VSFlexGrid& g, int row, int col) {
 
 void Qry_TB::Fill_Print_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
-    g.Clear();
+    Init_Listing_Grid(g, {});
     g.SetCols(25);
-    g.SetRows(1);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    g.SetSelectionMode(1);
     g.SetExplorerBar(5);
     g.SetAutoSearch(1);
-    g.SetBackColorSel(QColor(0, 255, 255));
-    g.SetForeColorSel(QColor(255, 0, 0));
-    g.SetAllowUserResizing(1);
     g.SetSubtotalPosition(0);
     for (int c = 0; c < 25; ++c) {
         g.SetColFormat(c, QString());

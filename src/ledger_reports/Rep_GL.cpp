@@ -8,6 +8,7 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "ledger_reports/Ledger_Report_Text.h"
+#include "ledger_reports/Report_Dialog.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -77,11 +78,13 @@ Rep_GL::Rep_GL() {
     Chk_Memo = rows.Check("Chk_Memo", QStringLiteral("Include Memo JV "));
     Chk_Reversal = rows.Check("Chk_Reversal", QStringLiteral("Include Reversal"));
     outer->addLayout(rows.Layout());
-    Button_Strip strip(this, *outer);
-    cmd_Run = strip.Add("cmd_Run", "RUN", QStringLiteral(" Run"), [this] { cmd_Run_Click(); });
-    cmd_View = strip.Add("cmd_View", "VIEW", QStringLiteral("View"), [this] { Open_In_Write(mReportFile); });
-    cmd_Print = strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_File(mReportFile); });
-    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    const char* names[4] = {"cmd_Run", "cmd_View", "cmd_Print", "Cmd_Close"};
+    const Report_Buttons b = Add_Report_Buttons(this, *outer, names, [this] { cmd_Run_Click(); }, &mReportFile,
+                                                [this] { Unload(); });
+    cmd_Run = b.run;
+    cmd_View = b.view;
+    cmd_Print = b.print;
+    Cmd_Close = b.close;
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Company_Pick(); });
     On(Cmd_GLCode_From, &QPushButton::clicked, this, [this] { GL_Pick(true); });
@@ -120,12 +123,7 @@ void Rep_GL::Form_Load() {
     Init_Printer_Codes();
 }
 
-void Rep_GL::Company_Pick() {
-    Pick_Into(Txt_Comp,
-              QStringLiteral("SELECT CP_COMPANYID AS \"Code\", CP_NAME AS \"Description\" FROM ZB_COMPANYMST "
-                             "ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
-}
+void Rep_GL::Company_Pick() { Pick_Company(Txt_Comp); }
 
 void Rep_GL::GL_Pick(bool from) {
     orv::db::Sql_Filter f;
@@ -370,13 +368,8 @@ void Rep_GL::Print_Grand_Total() {
     auto& f = *file_;
     f.Print_Line(QStringLiteral("  ") + QString(88, QLatin1Char('_')));
     f.Print_Line(g_PrnBoldOn);
-    f.Print(QStringLiteral("  "));
-    Go_To(28);
-    f.Print(g_PrnCondensedOn + Padded(QStringLiteral("Grand Total"), 40) + g_PrnCondensedOff);
-    Go_To(71);
-    f.Print(Amount(mGrandDr));
-    Go_To(90);
-    f.Print_Line(Amount(mGrandCr < 0 ? -mGrandCr : mGrandCr));
+    Amount_Line(QStringLiteral("Grand Total"), mGrandDr, mGrandCr < 0 ? -mGrandCr : mGrandCr);
+    f.Print_Line();
     f.Print_Line(g_PrnBoldOff);
     f.Print_Line(g_PrnFormFeed);
 }
@@ -428,53 +421,45 @@ void Rep_GL::Print_Period_Opening(const QDate& period, qint64 dr, qint64 cr) {
 }
 
 void Rep_GL::Print_Period_Closing(const QDate& period) {
-    auto& f = *file_;
     Page_Check(62, 4);
-    f.Print_Line(g_PrnBoldOn);
-    f.Print(QStringLiteral("  "));
-    Go_To(28);
-    f.Print(g_PrnCondensedOn + Padded(QStringLiteral("Total"), 40) + g_PrnCondensedOff);
-    Go_To(71);
-    f.Print(Amount(mPeriodDr));
-    Go_To(90);
-    f.Print_Line(Amount(mPeriodCr < 0 ? -mPeriodCr : mPeriodCr));
-    const qint64 closing = (mPeriodDr + mOpeningDr) - (mPeriodCr + mOpeningCr);
-    f.Print(QStringLiteral("  "));
-    Go_To(28);
-    f.Print(g_PrnCondensedOn + Padded(QStringLiteral("Closing Balance ") + Period_Text(period), 40) + g_PrnCondensedOff);
-    Go_To(71);
-    f.Print(Amount(closing >= 0 ? closing : 0));
-    Go_To(90);
-    f.Print_Line(Amount(closing < 0 ? -closing : 0) + g_PrnBoldOff);
-    f.Print_Line();
+    Print_Total_And_Closing(QStringLiteral("Closing Balance ") + Period_Text(period));
+    file_->Print_Line(g_PrnBoldOff);
+    file_->Print_Line();
     mPeriodDr = mPeriodCr = mOpeningDr = mOpeningCr = 0;
+}
+
+// The bold total line of the movements and the closing line after it, left
+// open for the caller to end.
+void Rep_GL::Print_Total_And_Closing(const QString& closingLabel) {
+    file_->Print_Line(g_PrnBoldOn);
+    Amount_Line(QStringLiteral("Total"), mPeriodDr, mPeriodCr < 0 ? -mPeriodCr : mPeriodCr);
+    file_->Print_Line();
+    const qint64 closing = (mOpeningDr + mPeriodDr) - (mOpeningCr + mPeriodCr);
+    Amount_Line(closingLabel, closing >= 0 ? closing : 0, closing < 0 ? -closing : 0);
+}
+
+// A labelled line of two amounts: the label condensed at column 28, the
+// debit at 71 and the credit at 90; the line is left open.
+void Rep_GL::Amount_Line(const QString& label, qint64 dr, qint64 cr) {
+    auto& f = *file_;
+    f.Print(QStringLiteral("  "));
+    Go_To(28);
+    f.Print(g_PrnCondensedOn + Padded(label, 40) + g_PrnCondensedOff);
+    Go_To(71);
+    f.Print(Amount(dr));
+    Go_To(90);
+    f.Print(Amount(cr));
 }
 
 // ---- Over the whole range
 
 void Rep_GL::Print_Gl_Totals(bool final) {
-    auto& f = *file_;
-    f.Print_Line(g_PrnBoldOn);
-    f.Print(QStringLiteral("  "));
-    Go_To(28);
-    f.Print(g_PrnCondensedOn + Padded(QStringLiteral("Total"), 40) + g_PrnCondensedOff);
-    Go_To(71);
-    f.Print(Amount(mPeriodDr));
-    Go_To(90);
-    f.Print_Line(Amount(mPeriodCr < 0 ? -mPeriodCr : mPeriodCr));
-    const qint64 closing = (mOpeningDr + mPeriodDr) - (mOpeningCr + mPeriodCr);
-    f.Print(QStringLiteral("  "));
-    Go_To(28);
-    f.Print(g_PrnCondensedOn + Padded(QStringLiteral("Closing Balance"), 40) + g_PrnCondensedOff);
-    Go_To(71);
-    f.Print(Amount(closing >= 0 ? closing : 0));
-    Go_To(90);
-    f.Print(Amount(closing < 0 ? -closing : 0));
+    Print_Total_And_Closing(QStringLiteral("Closing Balance"));
     if (final) {
-        f.Print_Line(g_PrnBoldOff);
+        file_->Print_Line(g_PrnBoldOff);
     } else {
-        f.Print_Line();
-        f.Print_Line(g_PrnBoldOff);
+        file_->Print_Line();
+        file_->Print_Line(g_PrnBoldOff);
     }
 }
 
@@ -497,13 +482,8 @@ void Rep_GL::Print_Whole_Range_Ledger() {
             mOpeningDr = it->second->dr;
             mOpeningCr = it->second->cr;
         }
-        f.Print(QStringLiteral("  "));
-        Go_To(28);
-        f.Print(g_PrnCondensedOn + Padded(QStringLiteral("Opening Balance"), 40) + g_PrnCondensedOff);
-        Go_To(71);
-        f.Print(Amount(mOpeningDr));
-        Go_To(90);
-        f.Print_Line(Amount(mOpeningCr) + g_PrnBoldOff);
+        Amount_Line(QStringLiteral("Opening Balance"), mOpeningDr, mOpeningCr);
+        f.Print_Line(g_PrnBoldOff);
         Page_Check(64, 1);
         f.Print_Line();
         const bool summary = gl.dsp == QLatin1String("S");

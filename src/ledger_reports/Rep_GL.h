@@ -83,6 +83,8 @@ private:
     void Print_Period_Closing(const QDate& period);
     void Print_Whole_Range_Ledger();
     void Print_Gl_Totals(bool final);
+    void Print_Total_And_Closing(const QString& closingLabel);
+    void Amount_Line(const QString& label, qint64 dr, qint64 cr);
     void Print_Ledger_Line(const Ledger_Row& row, bool summary);
     void Print_Grand_Total();
 

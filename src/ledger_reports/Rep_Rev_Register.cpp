@@ -7,6 +7,7 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "ledger_reports/Ledger_Report_Text.h"
+#include "ledger_reports/Report_Dialog.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/shell/Report_Text.h"
@@ -58,18 +59,15 @@ Rep_Rev_Register::Rep_Rev_Register() {
     outer->addLayout(rows.Layout());
     PBar = Named(new ProgressBar(this), "PBar");
     outer->addWidget(PBar);
-    Button_Strip strip(this, *outer);
-    cmdRun = strip.Add("cmdRun", "RUN", QStringLiteral(" Run"), [this] { cmdRun_Click(); });
-    cmdView = strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { Open_In_Write(mReportFile); });
-    cmdPrint = strip.Add("cmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_File(mReportFile); });
-    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    const char* names[4] = {"cmdRun", "cmdView", "cmdPrint", "CmdClose"};
+    const Report_Buttons b = Add_Report_Buttons(this, *outer, names, [this] { cmdRun_Click(); }, &mReportFile,
+                                                [this] { Unload(); });
+    cmdRun = b.run;
+    cmdView = b.view;
+    cmdPrint = b.print;
+    CmdClose = b.close;
 
-    On(cmdCompany, &QPushButton::clicked, this, [this] {
-        Pick_Into(txtCompany,
-                  QStringLiteral("SELECT CP_COMPANYID AS \"Code\", CP_NAME AS \"Description\" FROM ZB_COMPANYMST "
-                                 "ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
-    });
+    On(cmdCompany, &QPushButton::clicked, this, [this] { Pick_Company(txtCompany); });
     On(cmdBankCode, &QPushButton::clicked, this, [this] {
         Pick_Into(txtBankCode,
                   QStringLiteral("SELECT BA_BANKCODE, BM_BANKNAME, BM_BRANCH, BA_ACCOUNT_NAME, BA_GLCODE_BNK, BA_BANKID, "

@@ -8,6 +8,7 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "ledger_reports/Ledger_Report_Text.h"
+#include "ledger_reports/Report_Dialog.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/shell/Report_Text.h"
@@ -44,12 +45,14 @@ Rep_TB::Rep_TB() {
     Txt_To = rows.Text("Txt_To", QStringLiteral("Supl No"), {.max = 2, .width = 40});
     Chk_Memo = rows.Check("Chk_Memo", QStringLiteral("Include Memo JV "));
     outer->addLayout(rows.Layout());
-    Button_Strip strip(this, *outer);
-    cmd_Run = strip.Add("cmd_Run", "RUN", QStringLiteral(" Run"), [this] { cmd_Run_Click(); });
-    cmd_View = strip.Add("cmd_View", "VIEW", QStringLiteral("View"), [this] { Open_In_Write(mReportFile); });
-    cmd_Print = strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_File(mReportFile); });
-    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    On(Cmd_CompFrom, &QPushButton::clicked, this, [this] { Company_Pick(); });
+    const char* names[4] = {"cmd_Run", "cmd_View", "cmd_Print", "Cmd_Close"};
+    const Report_Buttons b = Add_Report_Buttons(this, *outer, names, [this] { cmd_Run_Click(); }, &mReportFile,
+                                                [this] { Unload(); });
+    cmd_Run = b.run;
+    cmd_View = b.view;
+    cmd_Print = b.print;
+    Cmd_Close = b.close;
+    On(Cmd_CompFrom, &QPushButton::clicked, this, [this] { Pick_Company(Txt_CompFrom); });
 }
 
 Rep_TB::~Rep_TB() = default;
@@ -65,13 +68,6 @@ void Rep_TB::Form_Load() {
 }
 
 void Rep_TB::Form_Activate() { Try_Set_Focus(Cmd_CompFrom); }
-
-void Rep_TB::Company_Pick() {
-    Pick_Into(Txt_CompFrom,
-              QStringLiteral("SELECT CP_COMPANYID AS \"Code\", CP_NAME AS \"Description\" FROM ZB_COMPANYMST "
-                             "ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
-}
 
 void Rep_TB::cmd_Run_Click() {
     if (Txt_CompFrom->text().isEmpty()) {

@@ -35,7 +35,6 @@ protected:
     void Form_Activate() override;
 
 private:
-    void Company_Pick();
     void cmd_Run_Click();
     void Print_TB_Heading();
     void Print_TB_Body();

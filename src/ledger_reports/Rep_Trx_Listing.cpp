@@ -5,6 +5,7 @@
 #include "app/Header_Checks.h"
 #include "app/Listing_Kit.h"
 #include "app/Lov_Access.h"
+#include "ledger_reports/Report_Dialog.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
@@ -80,11 +81,7 @@ Rep_Trx_Listing::Rep_Trx_Listing() {
     Add_Listing_Buttons(this, *outer, names, [this] { Cmd_View_Click(); }, [this] { cmd_print_Click(); },
                         [this] { PG->Export_To_Excel(); }, [this] { Unload(); });
 
-    On(Cmd_Comp, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Comp,
-                  QStringLiteral("SELECT CP_COMPANYID AS \"Code\", CP_NAME AS \"Name\" FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
-    });
+    On(Cmd_Comp, &QPushButton::clicked, this, [this] { Pick_Company(Txt_Comp, QStringLiteral("Name")); });
     On(cmd_Glcode, &QPushButton::clicked, this, [this] {
         const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
         Pick_Into(txt_Glcode,

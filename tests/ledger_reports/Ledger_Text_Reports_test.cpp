@@ -1,61 +1,31 @@
 // The printed trial balance, the transaction listing and the reversed-voucher
 // register, on books built through the ledger's own save and post.
-#include "app/Session_State.h"
-#include "ledger/Ledger_Fixture.h"
+#include "Report_Books.h"
 #include "ledger_reports/Rep_Rev_Register.h"
 #include "ledger_reports/Rep_TB.h"
 #include "ledger_reports/Rep_Trx_Listing.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/PrintGrid.h"
-#include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
 
-#include <QFile>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-
 using namespace orv::ui;
-using orv::test::LedgerTest;
 
 namespace {
 
 const QDate kApr(2024, 4, 1);
 
-class LedgerReports : public LedgerTest {
+class LedgerReports : public orv::test::ReportBooksTest {
 protected:
-    Ui_Test_Scope ui;
-    QTemporaryDir dir;
-
     void SetUp() override {
-        LedgerTest::SetUp();
-        g_AppDataPath = dir.path();
+        ReportBooksTest::SetUp();
         auto& c = conn();
-        c.SetServerNowOverride(QDateTime(QDate(2024, 7, 3), QTime(14, 5)));
-        orv::ledger::Run first;
-        orv::ledger::Read_Run(c, 1, kApr, QStringLiteral("00"), &first, nullptr);
-        orv::ledger::Add_To_Openings(c, first, QStringLiteral("1000"), 100000);
-        orv::ledger::Add_To_Openings(c, first, QStringLiteral("2100"), -150000);
-        orv::ledger::Add_To_Openings(c, first, QStringLiteral("4000"), 50000);
+        Open_Year({{"1000", 100000}, {"2100", -150000}, {"4000", 50000}});
         Post(QDate(2024, 4, 10), {L(0, "5000", "D", 100), L(1, "1000", "C", 100)});
         orv::test::Add_Run(c, 1, kApr, QStringLiteral("01"));
         Post(QDate(2024, 4, 30), {L(0, "5000", "D", 7), L(1, "1000", "C", 7)}, QStringLiteral("JV"), QStringLiteral("01"));
         Post(QDate(2024, 5, 12), {L(0, "5100", "D", 50), L(1, "1000", "C", 50)});
         Post(QDate(2024, 6, 2), {L(0, "5100", "D", 30), L(1, "1000", "C", 30)}, QStringLiteral("MJV"));
         Messages();
-    }
-    QStringList Report(const char* name) {
-        QFile file(dir.filePath(QString::fromLatin1(name)));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        QString text = QString::fromLatin1(file.readAll());
-        text.remove(QRegularExpression(QStringLiteral("\x1b[EF]|[\x0f\x12\x0c]")));
-        QStringList lines = text.split(QStringLiteral("\r\n"));
-        for (QString& l : lines) l = l.simplified();
-        return lines;
-    }
-    QStringList Raw(const char* name) {
-        QFile file(dir.filePath(QString::fromLatin1(name)));
-        file.open(QIODevice::ReadOnly);
-        return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
     }
 };
 

@@ -1,26 +1,21 @@
 // The trial balance query on books built through the ledger's own save and
 // post: the figures of each level, the documents behind them, opening a
 // document in its own form, and the print and export.
-#include "app/Session_State.h"
-#include "ledger/Ledger_Fixture.h"
 #include "ledger_reports/Document_Opener.h"
 #include "ledger_reports/Qry_TB.h"
+#include "Report_Books.h"
 #include "platform/shell/External_Commands.h"
 #include "platform/ui/Grid_Driver.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/PrintGrid.h"
-#include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 using namespace orv::ui;
-using orv::test::LedgerTest;
 
 // A stand-in for a journal form that the query opens a document in.
 class Ent_JV : public Form {
@@ -49,20 +44,13 @@ namespace {
 
 const QDate kApr(2024, 4, 1), kMay(2024, 5, 1), kJun(2024, 6, 1);
 
-class TrialBalance : public LedgerTest {
+class TrialBalance : public orv::test::ReportBooksTest {
 protected:
-    Ui_Test_Scope ui;
-    QTemporaryDir dir;
-
     void SetUp() override {
-        LedgerTest::SetUp();
-        g_AppDataPath = dir.path();
+        ReportBooksTest::SetUp();
         auto& c = conn();
         // The year's opening: bank 1,000.00 Dr, supplier bills 1,000.00 Cr.
-        orv::ledger::Run first;
-        orv::ledger::Read_Run(c, 1, kApr, QStringLiteral("00"), &first, nullptr);
-        orv::ledger::Add_To_Openings(c, first, QStringLiteral("1000"), 100000);
-        orv::ledger::Add_To_Openings(c, first, QStringLiteral("2100"), -100000);
+        Open_Year({{"1000", 100000}, {"2100", -100000}});
         for (const auto& [code, name] : {std::pair{"T1", "Equities"}, std::pair{"T2", "Bonds"}})
             c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC) VALUES (10, ?, ?)"),
                       {QString::fromLatin1(code), QString::fromLatin1(name)});

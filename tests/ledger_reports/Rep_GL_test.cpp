@@ -1,38 +1,24 @@
 // The general ledger report on books built through the ledger's own save
 // and post: both layouts, the openings of the first run, memorandum and
 // reversed lines, the column rule and the checks of the dialog.
-#include "app/Session_State.h"
-#include "ledger/Ledger_Fixture.h"
 #include "ledger_reports/Rep_GL.h"
+#include "Report_Books.h"
 #include "platform/ui/Lov_Picker.h"
-#include "platform/ui/Test_Hooks.h"
 
-#include <QFile>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 using namespace orv::ui;
-using orv::test::LedgerTest;
 
 namespace {
 
 const QDate kApr(2024, 4, 1), kJun(2024, 6, 1);
 
-class GeneralLedger : public LedgerTest {
+class GeneralLedger : public orv::test::ReportBooksTest {
 protected:
-    Ui_Test_Scope ui;
-    QTemporaryDir dir;
-
     void SetUp() override {
-        LedgerTest::SetUp();
-        g_AppDataPath = dir.path();
+        ReportBooksTest::SetUp();
         auto& c = conn();
-        c.SetServerNowOverride(QDateTime(QDate(2024, 7, 3), QTime(9, 5)));
-        orv::ledger::Run first;
-        orv::ledger::Read_Run(c, 1, kApr, QStringLiteral("00"), &first, nullptr);
-        orv::ledger::Add_To_Openings(c, first, QStringLiteral("1000"), 100000);
-        orv::ledger::Add_To_Openings(c, first, QStringLiteral("2100"), -100000);
+        Open_Year({{"1000", 100000}, {"2100", -100000}});
         Post(QDate(2024, 4, 10), {Text(L(0, "5000", "D", 100), "Rent for April"), L(1, "1000", "C", 100)});
         orv::test::Add_Run(c, 1, kApr, QStringLiteral("01"));
         Post(QDate(2024, 4, 30), {L(0, "5000", "D", 7), L(1, "1000", "C", 7)}, QStringLiteral("JV"), QStringLiteral("01"));
@@ -63,16 +49,6 @@ protected:
         Set_Value(&f, QStringLiteral("Chk_Reversal"), reversal ? QStringLiteral("1") : QStringLiteral("0"));
         return f;
     }
-    // The report's lines with the printer codes taken out.
-    QStringList Report() {
-        QFile file(dir.filePath(QStringLiteral("GL.txt")));
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        QString text = QString::fromLatin1(file.readAll());
-        text.remove(QRegularExpression(QStringLiteral("\x1b[EF]|[\x0f\x12\x0c]")));
-        QStringList lines = text.split(QStringLiteral("\r\n"));
-        for (QString& l : lines) l = l.trimmed().simplified();
-        return lines;
-    }
     qint32 reversed = 0;
 };
 
@@ -82,9 +58,9 @@ TEST_F(GeneralLedger, PeriodwiseTakesEachPeriodsFirstRunOpeningAndEveryRunsLines
     Click(&f, QStringLiteral("Cmd_GLCode_From"));
     Click(&f, QStringLiteral("cmd_Run"));
     EXPECT_EQ(Messages().back(), QStringLiteral("Report Created."));
-    const QStringList r = Report();
+    const QStringList r = Report("GL.txt");
     const auto at = [&](const QString& start) { return r.indexOf(QRegularExpression(QRegularExpression::escape(start) + ".*")); };
-    EXPECT_GE(at(QStringLiteral("GL Code From 1000 To 1000 Run Date : 03-Jul-2024 09:05")), 0);
+    EXPECT_GE(at(QStringLiteral("GL Code From 1000 To 1000 Run Date : 03-Jul-2024 14:05")), 0);
     EXPECT_GE(at(QStringLiteral("Memo JV not Included Page No : 1")), 0);
     // April opens with the year's opening only, not run "01"'s carried one;
     // its lines come from both runs.
@@ -115,7 +91,7 @@ TEST_F(GeneralLedger, MemoAndReversalLinesCountOnlyWhenAsked) {
         SCOPED_TRACE(k.grand);
         auto& f = Open_Report(false, k.memo, k.reversal);
         Click(&f, QStringLiteral("cmd_Run"));
-        const QStringList r = Report();
+        const QStringList r = Report("GL.txt");
         EXPECT_TRUE(r.contains(QString::fromLatin1(k.grand))) << r.join('\n').toStdString();
         f.Unload();
     }
@@ -125,7 +101,7 @@ TEST_F(GeneralLedger, WholeRangeWritesOneBlockPerGlAndSummaryCodesByType) {
     conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_DETAIL_SUMMARY_POST = 'S' WHERE GM_GLCODE = '1000'"));
     auto& f = Open_Report(false);
     Click(&f, QStringLiteral("cmd_Run"));
-    const QStringList r = Report();
+    const QStringList r = Report("GL.txt");
     const int bank = r.indexOf(QStringLiteral("1000 : GL 1000"));
     ASSERT_GE(bank, 0);
     EXPECT_EQ(r[bank + 2], QStringLiteral("Opening Balance 1000.00 0.00"));
