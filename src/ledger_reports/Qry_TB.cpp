@@ -750,24 +750,31 @@ bool Qry_TB::Load_Document_Grid() {
     if (memo) f.And(QStringLiteral("(COALESCE(TRX_DOCCODE, '') <> '21' OR TM_PERIOD = ?)"), {upto});
     else f.And(QStringLiteral("COALESCE(TRX_DOCCODE, '') <> '21'"));
 
-    const auto yearUpTo = [&] {
-        if (!memo) f.And(QStringLiteral("TM_YEAR = ? AND TM_PERIOD <= ?"), {mYear, upto});
+    // The lines of a team or location row; the "Not Defined" row ("0")
+    // stands for the lines without a code or with one the lookup lacks.
+    const auto groupLines = [&](bool team, const QString& code) {
+        const QString column = team ? QStringLiteral("TM_CHARGE_TEAM") : QStringLiteral("TM_CHARGE_LOC");
+        const int lookup = team ? 10 : 6;
+        if (code == QLatin1String("0"))
+            f.And(QStringLiteral("(%1 IS NULL OR %1 = '0' OR NOT EXISTS (SELECT 1 FROM ZB_SUNDRYMST "
+                                 "WHERE SM_RECTYPE = ? AND SM_CODE = %1))").arg(column),
+                  {lookup});
+        else
+            f.And(column + QStringLiteral(" = ?"), {code});
     };
     const QString perSupl = VSF_Per->TextMatrix(pr, 1);
     if (Opt_Team->isChecked() || Opt_Location->isChecked()) {
-        f.And(Opt_Team->isChecked() ? QStringLiteral("COALESCE(TM_CHARGE_TEAM, '0') = ?")
-                                    : QStringLiteral("COALESCE(TM_CHARGE_LOC, '0') = ?"),
-              {VSF_Per->TextMatrix(pr, 10)});
-        yearUpTo();
+        groupLines(Opt_Team->isChecked(), VSF_Per->TextMatrix(pr, 10));
+        // The runs the totals of the row counted, so that the lines add up to it.
+        f.And(QStringLiteral("TM_SUPL_NO <= ?"), {Txt_Supl->text()});
+        if (!memo) f.And(QStringLiteral("TM_YEAR = ? AND TM_PERIOD <= ?"), {mYear, upto});
     } else if (opt_prd_team->isChecked() || opt_prd_loc->isChecked()) {
         const int tr = vsf_team->Row();
         if (tr < 1 || tr >= vsf_team->Rows() || vsf_team->IsSubtotal(tr)) {
             MsgBox(kNoRecords, vbInformation);
             return false;
         }
-        f.And(opt_prd_team->isChecked() ? QStringLiteral("COALESCE(TM_CHARGE_TEAM, '0') = ?")
-                                        : QStringLiteral("COALESCE(TM_CHARGE_LOC, '0') = ?"),
-              {vsf_team->TextMatrix(tr, 0)});
+        groupLines(opt_prd_team->isChecked(), vsf_team->TextMatrix(tr, 0));
         f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Period_Of(VSF_Per->TextMatrix(pr, 0)), perSupl});
     } else if (Opt_prd->isChecked()) {
         f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Period_Of(VSF_Per->TextMatrix(pr, 0)), perSupl});

@@ -227,17 +227,20 @@ TEST_F(TrialBalance, TeamTotalsGroupTheLinesAndTheDocumentsFollowTheRow) {
     EXPECT_EQ((QStringList{p.TextMatrix(4, 0), p.TextMatrix(4, 4), p.TextMatrix(4, 8), p.TextMatrix(4, 9)}),
               (QStringList{"Total", "155.00", "155.00", "D"}));
 
-    // The documents of a team cover the year up to the period, every run.
+    // The documents of a team are the lines its total counted.
     Grid_Driver(p).Double_Click(2, 0);
     VSFlexGrid& d = *f.VSF_Det;
     ASSERT_FALSE(f.frame_det->isHidden());
-    EXPECT_EQ(d.Rows(), 4);
+    EXPECT_EQ(d.Rows(), 3);
     EXPECT_EQ(d.TextMatrix(1, 4), QStringLiteral("For T1"));
-    EXPECT_EQ(d.TextMatrix(3, 5), QStringLiteral("107.00"));
+    EXPECT_EQ(d.TextMatrix(2, 5), QStringLiteral("100.00"));
     EXPECT_EQ(f.txtNarration->toPlainText(), QStringLiteral("For T1"));
     EXPECT_EQ(f.Lbl_DetGl->text(), QStringLiteral("GL Code : 5000 GL 5000  Team : Equities"));
     Click(&f, QStringLiteral("cmd_det"));
     EXPECT_TRUE(f.VSF_Per->isEnabled());
+    Grid_Driver(p).Double_Click(3, 0);  // "Not Defined"
+    EXPECT_EQ(d.Rows(), 3);
+    EXPECT_EQ(d.TextMatrix(1, 5), QStringLiteral("4.75"));
 }
 
 TEST_F(TrialBalance, PeriodTeamGridThenDocumentsOfThatTeamAndRun) {
