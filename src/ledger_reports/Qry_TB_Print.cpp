@@ -17,7 +17,6 @@
 #include <QRadioButton>
 
 #include <map>
-#include <stdexcept>
 
 using namespace orv::ui;
 
@@ -82,7 +81,6 @@ void Qry_TB::Copy_To_Print_Grid(VSFlexGrid& source) {
     VSFlexGrid& g = *PG->Inner_Grid;
     for (int r = 0; r < source.Rows(); ++r) {
         if (source.IsSubtotal(r)) break;
-        if (r > 32767) throw std::overflow_error("Overflow");
         if (g.Rows() == r) g.AddItem(QString());
         for (const Print_Column& pc : Layout_Of(mGridLevel)) {
             QString text = source.TextMatrix(r, pc.source);
