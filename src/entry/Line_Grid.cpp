@@ -207,6 +207,7 @@ void Line_Grid::Init_Entry_Grid() {
     g.SetHighLight(0);
     g.SetAllowUserResizing(3);
     g.SetAutoSizeMode(1);
+    g.SetEditable(2);
 
     netSigned_ = netPaise_ = totalDrPaise_ = totalCrPaise_ = 0;
     netDrCr_.clear();
@@ -1608,6 +1609,13 @@ void Line_Grid::Wire(Line_Form_Hooks hooks) {
     auto side = [this] { return hooks_.header_side ? hooks_.header_side() : QString(); };
     auto amount = [this] { return hooks_.header_amount ? hooks_.header_amount() : 0.0; };
     On(&grid_, &VSFlexGrid::EnterCell, &form_, [this] { Prepare_Grid_Cell(); });
+    // The cell being edited may not have been entered since the grid was
+    // laid out or its line stored: its rules are applied again here.
+    On(&grid_, &VSFlexGrid::BeforeEdit, &form_, [this](int row, int c, bool& cancel) {
+        if (row < grid_.FixedRows()) return;
+        if (grid_.TextMatrix(row, col::SrNo).isEmpty()) Prepare_Grid_Cell();
+        if (!Cell_Editable(grid_, row, c)) cancel = true;
+    });
     On(&grid_, &VSFlexGrid::ValidateEdit, &form_, [this, show](int row, int c, bool& cancel) {
         Validate_Grid_Cell(row, c, cancel, hooks_.args());
         if (hooks_.after_validate) hooks_.after_validate(row, c, cancel);
