@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -122,6 +123,16 @@ void Clear_Text_Boxes(QWidget& form) {
         else if (auto* t = qobject_cast<QTextEdit*>(w)) t->clear();
         orv::ui::Set_Tag(w, QString());
     }
+}
+
+QString Date_Cell_Text(const QDate& date) {
+    return date.isValid() ? QLocale(QLocale::English).toString(date, QStringLiteral("dd-MMM-yyyy")) : QString();
+}
+
+QVariant Date_Cell_Value(const QString& text) {
+    QDateTime when;
+    if (text.trimmed().isEmpty() || !orv::ui::grid::Parse_Date(text, &when)) return QDate();
+    return when.date();
 }
 
 QString Stamp_Text(const QDateTime& when) {

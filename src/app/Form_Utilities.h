@@ -39,6 +39,12 @@ void Clear_Text_Boxes(QWidget& form);
 // Lbl_Enterby and Lbl_EnterDate), then the form's own set_default_value.
 void Reset_Form(QWidget& form);
 
+// A date as the grids' date cells show it ("05-Apr-2019"); empty for no date.
+QString Date_Cell_Text(const QDate& date);
+// A date cell's text as a value to bind: a null date for an empty cell or a
+// text that is no date.
+QVariant Date_Cell_Value(const QString& text);
+
 // A date and time as the forms' entry and update stamps show it:
 // "05-Dec-2026 14:30"; empty for an invalid value.
 QString Stamp_Text(const QDateTime& when);

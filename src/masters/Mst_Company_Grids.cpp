@@ -59,16 +59,6 @@ QVariant Company_Value(const QLineEdit* box) {
     return ok ? QVariant(id) : QVariant();
 }
 
-QString Date_Cell_Text(const QDate& d) {
-    return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd-MMM-yyyy")) : QString();
-}
-
-QVariant Date_Value(const QString& text) {
-    QDateTime when;
-    if (text.trimmed().isEmpty() || !grid::Parse_Date(text, &when)) return QDate();
-    return when.date();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- layout
@@ -367,9 +357,9 @@ void Mst_Company::Save_Signing_Authorities(int companyId) {
                                  "BS_START_RESOLUTION_SIGNED_BY, BS_STOP_RESOLUTION_SIGNED_BY, BS_SPL_INSTRUCTIONS, "
                                  "BS_START_LETTER_DATED, BS_STOP_LETTER_DATED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {Cell(g, row, S_AccId), companyId, Cell(g, row, S_Person), Cell(g, row, S_Type),
-                   orv::money::FromPaise(limit), Date_Value(g.TextMatrix(row, S_StartDate)),
-                   Date_Value(g.TextMatrix(row, S_StopDate)), Cell(g, row, S_StartBy), Cell(g, row, S_StopBy),
-                   g.TextMatrix(row, S_Instructions), Date_Value(g.TextMatrix(row, S_StartLetter)),
-                   Date_Value(g.TextMatrix(row, S_StopLetter))});
+                   orv::money::FromPaise(limit), Date_Cell_Value(g.TextMatrix(row, S_StartDate)),
+                   Date_Cell_Value(g.TextMatrix(row, S_StopDate)), Cell(g, row, S_StartBy), Cell(g, row, S_StopBy),
+                   g.TextMatrix(row, S_Instructions), Date_Cell_Value(g.TextMatrix(row, S_StartLetter)),
+                   Date_Cell_Value(g.TextMatrix(row, S_StopLetter))});
     }
 }

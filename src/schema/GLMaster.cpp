@@ -54,6 +54,67 @@ void AddGLMasterMigrations(std::vector<Migration>& out) {
             " GM_GROUP VARCHAR(3),"
             " GM_MIS_EXPINC_GRP INTEGER)"));
     }});
+    out.push_back({5002, "FBT valuation, cash-flow codes, MIS groups, GL groups and their trees", [](orv::db::Connection& c) {
+        // GL codes are text everywhere, as in the GL master.
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_GL_FBT_VALUATION ("
+            " FV_GLCODE VARCHAR(10) NOT NULL,"
+            " FV_FROM_YEAR VARCHAR(4),"
+            " FV_TO_YEAR VARCHAR(4),"
+            " FV_FBT_VALUATION_PER NUMERIC(9,4))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_GL_FBT_VALUATION_GL ON ZB_FIN_GL_FBT_VALUATION (FV_GLCODE)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_CFCODES ("
+            " CD_CF_CODE INTEGER PRIMARY KEY,"
+            " CD_DESC VARCHAR(100) NOT NULL)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_MIS_EXPINC_GROUPS ("
+            " MG_GROUP_ID INTEGER PRIMARY KEY,"
+            " MG_GROUP_DESC VARCHAR(40),"
+            " MG_SHORT_DESC VARCHAR(10),"
+            " MG_PRINT_ORDER NUMERIC(6,2),"
+            " MG_EXP_INC_TYPE VARCHAR(1),"
+            " MG_ACTIVE_YN VARCHAR(1) DEFAULT 'Y',"
+            " MG_ENTERED_BY VARCHAR(10),"
+            " MG_ENTERED_DATE TIMESTAMP)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_GLGROUP_MST ("
+            " GR_GROUPID INTEGER PRIMARY KEY,"
+            " GR_DESC VARCHAR(40),"
+            " GR_PURPOSE VARCHAR(40),"
+            " GR_COMPANY INTEGER,"
+            " GR_TYPE VARCHAR(1) DEFAULT 'U',"
+            " GR_ENTERED_BY VARCHAR(10),"
+            " GR_ENTERED_DATE TIMESTAMP,"
+            " GR_UPDATED_BY VARCHAR(10),"
+            " GR_UPDATED_DATE TIMESTAMP,"
+            " GR_ACTIVE_YN VARCHAR(1) DEFAULT 'Y')"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_GLGROUP_USERS ("
+            " GR_GROUPID INTEGER NOT NULL,"
+            " GR_USER VARCHAR(20) NOT NULL,"
+            " PRIMARY KEY (GR_GROUPID, GR_USER))"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_GLGROUPS ("
+            " GG_GROUPID INTEGER NOT NULL,"
+            " GG_LEVEL VARCHAR(200) NOT NULL,"
+            " GG_LEVEL_DESC VARCHAR(200),"
+            " GG_PARENT_LEVEL VARCHAR(200),"
+            " GG_GLCODE VARCHAR(10),"
+            " PRIMARY KEY (GG_GROUPID, GG_LEVEL))"));
+        // The report's scratch rows belong to the session that made them, so
+        // that two users never read each other's figures.
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_GLGROUPS_TEMP ("
+            " GG_SESSION_ID INTEGER NOT NULL,"
+            " GG_GROUPID INTEGER NOT NULL,"
+            " GG_LEVEL VARCHAR(200) NOT NULL,"
+            " GG_LEVEL_DESC VARCHAR(200),"
+            " GG_PARENT_LEVEL VARCHAR(200),"
+            " GG_GLCODE VARCHAR(10),"
+            " GG_AMOUNT NUMERIC(18,2),"
+            " PRIMARY KEY (GG_SESSION_ID, GG_GROUPID, GG_LEVEL))"));
+    }});
 }
 
 } // namespace orv::schema

@@ -1,3 +1,4 @@
+#include "schema/Program_Table.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
@@ -65,14 +66,15 @@ TEST(Schema, AFailingMigrationLeavesTheDatabaseAsItWas) {
 class FirstMenu : public orv::test::DbTest {};
 
 TEST_F(FirstMenu, ANewDatabaseHasEveryProgramOfTheDispatcherInAFolder) {
-    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = 3")), 304);
+    const int programs = static_cast<int>(Program_Table().size());
+    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = 3")), programs);
     // every program item hangs from a folder or the root, with its program's id;
     // Exit has none (the menu window adds its own row)
     EXPECT_EQ(Count(conn(), QStringLiteral(
                                 "SELECT count(*) FROM ALL_MENU_ITEMS m JOIN ALL_PROGRAMS p "
                                 "ON p.AL_MODULE_CODE = m.MI_MODULE_CODE AND p.AL_PRGID = m.MI_MENU_ID "
                                 "AND p.AL_FORM_NAME = m.MI_FORM_NAME")),
-              303);
+              programs - 1);
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_MENU_ITEMS WHERE MI_FORM_NAME = 'Exit'")), 0);
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_MENU_ITEMS WHERE MI_PARENT_ID IS NULL")), 1);
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM view_all_menu_items m WHERE MI_PARENT_ID IS NOT NULL "

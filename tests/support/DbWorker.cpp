@@ -2,6 +2,11 @@
 //   nextval SEQ COUNT      prints COUNT values of the sequence, one a line
 //   increment COUNT        COUNT times: in a transaction, read the counter
 //                          row under a row lock, wait a little, write it + 1
+//   claim YEAR TYPE FIRST COUNT   for each number from FIRST on, in a transaction:
+//                          claim it as typed on a document of company 1 and
+//                          write the document's row; prints "won N" when the
+//                          claim succeeded
+#include "app/Doc_Numbering.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -16,6 +21,22 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     try {
         orv::db::Connection c(orv::test::OptionsFromArguments(args));
+        if (const int claim = args.indexOf(QStringLiteral("claim")); claim >= 0) {
+            orv::db::SetShared(&c);
+            const QString year = args.at(claim + 1), type = args.at(claim + 2);
+            const int first = args.at(claim + 3).toInt(), count = args.at(claim + 4).toInt();
+            for (int n = first; n < first + count; ++n) {
+                c.BeginTrans();
+                const bool won = Claim_Typed_Doc_No(n, year, QStringLiteral("1"), type);
+                if (won)
+                    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, "
+                                             "TM_TRXTYPE, TM_DOCNO) VALUES (?, 1, ?, 1, ?, ?)"),
+                              {c.NextVal(QStringLiteral("SEQ_Trxmain_Trxid")), year, type, n});
+                c.CommitTrans();
+                if (won) std::printf("won %d\n", n);
+            }
+            return 0;
+        }
         const int cmd = args.indexOf(QStringLiteral("nextval")) >= 0 ? args.indexOf(QStringLiteral("nextval"))
                                                                        : args.indexOf(QStringLiteral("increment"));
         if (cmd < 0) return 2;

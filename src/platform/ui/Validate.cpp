@@ -41,7 +41,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != control_ || event->type() != QEvent::FocusOut || running_ || Modal_Depth() > 0) return false;
+        if (watched != control_) return false;
+        // A modal window opened after the control took the focus (a message
+        // box) is what takes it away; the controls of a modal dialog are
+        // validated within the dialog as any form's are.
+        if (event->type() == QEvent::FocusIn) depthAtFocus_ = Modal_Depth();
+        if (event->type() != QEvent::FocusOut || running_ || Modal_Depth() > depthAtFocus_) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
         // The widget taking the focus is already the application's focus widget.
@@ -66,6 +71,7 @@ private:
     QPointer<QWidget> control_;
     std::function<void(bool&)> handler_;
     bool running_ = false;
+    int depthAtFocus_ = 0;
 };
 
 } // namespace

@@ -9,9 +9,10 @@ class QWidget;
 //
 //     On_Validate(txt_pl_gl, this, [this](bool& cancel) { ...; cancel = !ok; });
 //
-// The step does not run when a message box or another modal window takes
-// the focus (Modal_Depth() above 0), nor when the whole window loses it to
-// another program. It runs inside Guard. A handler that sets cancel keeps
+// The step does not run when a message box or another modal window opened
+// after the control took the focus takes it (Modal_Depth() above what it was
+// then), nor when the whole window loses it to another program; inside a
+// modal dialog its own controls are validated as usual. It runs inside Guard. A handler that sets cancel keeps
 // the focus in the control: the focus is put back, and a mouse press that
 // was taking the focus elsewhere is dropped, so the click on a Save button
 // that moved the focus does not happen.

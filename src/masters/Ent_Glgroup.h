@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+#include <vector>
+
+class QGroupBox;
+class QPushButton;
+
+namespace orv::ui {
+class TreeView;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "Enter Gl Group": the income group and business activity of every income
+// and expense GL code in one grid, and the codes as a tree by activity and
+// income group. Save writes only the rows changed since the grid was
+// loaded, so that what others changed meanwhile stays.
+class Ent_Glgroup : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ent_Glgroup();
+
+    void load_graphics();
+    void init_grid();
+    void Populate();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Cmd_Save_Click();
+    void Cmd_Grouping_Click();
+
+    // What each grid row held when it was loaded or last saved: activity, group.
+    std::vector<std::pair<QString, QString>> stored_;
+
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    QGroupBox* Fra_TreeView = nullptr;
+    orv::ui::TreeView* TV = nullptr;
+    QPushButton* cmd_CloseTree = nullptr;
+    QPushButton* Cmd_Grouping = nullptr;
+    QPushButton* Cmd_Save = nullptr;
+    QPushButton* Cmd_Close = nullptr;
+};

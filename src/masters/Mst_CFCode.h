@@ -1,0 +1,63 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QPushButton;
+
+namespace orv::ui {
+class TreeView;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "Define Cash Flow Groups": the cash-flow codes of ZB_FIN_CFCODES in one
+// grid; new rows are inserted and stored ones get their description
+// updated, all in one transaction. A stored row keeps its code.
+class Mst_CFCode : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_CFCode();
+
+    void init_grid();
+    void load_graphics();
+    bool Validate_Doc();
+    void Populate();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Cmd_Save_Click();
+    void cmdListing_Click();
+
+    bool viewOnly_ = false;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    QPushButton* Cmd_Save = nullptr;
+    QPushButton* cmdListing = nullptr;
+    QPushButton* Cmd_Close = nullptr;
+};
+
+// "GL Cash Flow Code Master": the cash-flow codes as a tree with their GL
+// codes beneath, each GL code's box its netting flag, and the GL codes that
+// belong to none (and have no bank code) in a grid beside it. An assignment
+// waits for Save; a removal is written at once.
+class Mst_GL_CashFlowCode : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_GL_CashFlowCode();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Populate_GL_Grid();
+    void Populate_GL_Nodes();
+    void Assign();
+    void TreeV_KeyDown(int& keyCode);
+    void CmdSave_Click();
+
+    bool viewOnly_ = false;
+    orv::ui::TreeView* TreeV = nullptr;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* CmdSave = nullptr;
+    QPushButton* CmdClose = nullptr;
+};

@@ -1,0 +1,82 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace orv::ui {
+class TreeView;
+class Tree_Node;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "GL Grouping": the tree of one GL group. Headings are added under the
+// current node (the one last clicked, drawn in red), GL codes are attached
+// from the list of codes the saved group does not hold, nodes are deleted,
+// renamed and moved among their siblings, another group's tree can be
+// copied in, and Save replaces the group's stored tree with the one shown.
+// Print writes the stored tree; Update rewrites its levels with three-digit
+// numbers.
+class Mst_GLGrouping : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_GLGrouping();
+
+    // The node new nodes go under: none, or the node with this key.
+    QString Current_Key() const { return currentKey_; }
+    // Makes a node current (and selected), as a click on it does.
+    void Node_Click(const QString& key);
+    void Rename_Node();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Cmd_Comp_Click();
+    void Cmd_GLGroup_Click();
+    void Fill_GL_List();
+    void Load_Grouping_Tree(long groupId);
+    bool Add_Tree_Node(const QString& label, const QString& glCode);
+    void Add_Group_Node();
+    void Add_GL_Leaf();
+    void Delete_Tree_Node();
+    void Move_Up(const orv::ui::Tree_Node& node);
+    void cmdUP_Click();
+    void cmdDown_Click();
+    void cmdCopyFrom_Click();
+    void cmdSave_Click();
+    void cmdUpdate_Click();
+    void cmdPrint_Click();
+    void cmdClear_Click();
+    void Set_Current(const QString& key);
+    void Add_To_List(const QString& code, const QString& desc);
+
+    bool viewOnly_ = false;
+    QString currentKey_;
+
+    QLineEdit* Txt_Comp = nullptr;
+    QPushButton* Cmd_Comp = nullptr;
+    QLineEdit* txt_glGroup = nullptr;
+    QPushButton* Cmd_GLGroup = nullptr;
+    QRadioButton* Opt_Gr_Active = nullptr;
+    QRadioButton* opt_gr_Inactive = nullptr;
+    QRadioButton* opt_gr_all = nullptr;
+    orv::ui::TreeView* tv = nullptr;
+    QRadioButton* Opt_Active = nullptr;
+    QRadioButton* Opt_Inactive = nullptr;
+    QRadioButton* Opt_All = nullptr;
+    orv::ui::VSFlexGrid* Lv = nullptr;
+    QPushButton* cmdAdd = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdClear = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdGL = nullptr;
+    QPushButton* cmdCopyFrom = nullptr;
+    QPushButton* cmdUP = nullptr;
+    QPushButton* cmdDown = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmd_New = nullptr;
+};

@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+namespace orv::ui { class VSFlexGrid; }
+
+// "Define Tax codes": the tax codes of one tax type (lookup record type 11)
+// in one grid, each with its rate, optional GL code, validity dates and
+// active flag. The grid is saved at once; deleting a saved code takes
+// effect at once.
+class Mst_Tax : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_Tax();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_Tax_Grid();
+    void Load_Tax_Codes();
+    bool Validate_Tax_Codes();
+    int Last_Coded_Line() const;
+    void Blank_Line(int row);
+
+    void cmdTaxType_Click();
+    void Grid_EnterCell();
+    void Grid_BeforeEdit(int row, int col, bool& cancel);
+    void Grid_ValidateEdit(int row, int col, bool& cancel);
+    void Grid_Key(int& keyCode, bool editing);
+    void Pick_GL(int row);
+    void Delete_Line();
+    void cmdSave_Click();
+
+    bool viewOnly_ = false;
+
+    QLineEdit* txtTaxType = nullptr;
+    QPushButton* cmdTaxType = nullptr;
+    orv::ui::VSFlexGrid* Vsf1 = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdClose = nullptr;
+};

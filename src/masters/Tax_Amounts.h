@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+// The arithmetic of a voucher line's tax details (the tax-line dialog).
+// Boxes are read by their leading number (0 when they hold none), and
+// results are rounded halves-to-even on the decimal the figures stand for:
+// 2.5 gives 2, 3.5 gives 4.
+
+// True for the tax types whose amounts are whole units: "G", "W", "D", "I"
+// (exactly, as stored); every other type keeps two decimals.
+bool Tax_In_Whole_Units(const QString& taxType);
+
+// True for the tax types whose amount the user may type: "I" and "S".
+bool Tax_Amount_Typed(const QString& taxType);
+
+// Rounds to the given decimals, an exact half to the even digit.
+double Round_Half_Even(double value, int decimals);
+
+// rate x taxable / 100, rounded by the type's rule.
+double Tax_Amount(const QString& taxType, const QString& rateText, const QString& taxableText);
+
+// The rate that a typed amount stands for: amount x 100 / taxable to two
+// decimals; false (nothing to compute) when the taxable amount is zero.
+bool Tax_Rate_For_Amount(const QString& amountText, const QString& taxableText, double* rate);
+
+// A figure as the dialog shows it: two decimals ("2.00", "151.11").
+QString Tax_Figure_Text(double value);

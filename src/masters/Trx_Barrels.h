@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+
+namespace orv::db { class Connection; }
+
+// Writing a number barrel (ZB_TRX_BARREL) from one of its two editors: the
+// transaction-type form (a type's barrels across years) and the barrel form
+// (a company's types for one year).
+//
+// Documents advance a barrel's next number at any time, so an editor that
+// shows a barrel may hold a next number that is already out of date. The
+// rules that keep two documents from ever sharing a number:
+// - a barrel is used once its next number differs from its start number;
+//   the editors then let only its end number change;
+// - a stored barrel's flag, start and next number are written back only
+//   when its next number is still the one the editor read; when documents
+//   moved it meanwhile and the user changed nothing but the end number, only
+//   the end number is written; otherwise the save is refused.
+
+struct Barrel_Edit {
+    QString year;
+    int company = 0;
+    QString trxType;
+    QString autoGenerate;  // "Y", "N" or empty (never set)
+    double start = 0;
+    double end = 0;
+    double next = 0;
+    // A barrel read from the table: the values it had then.
+    bool stored = false;
+    QString loadedAutoGenerate;
+    double loadedStart = 0;
+    double loadedNext = 0;
+};
+
+// True once documents have been numbered from the barrel.
+bool Barrel_Used(double start, double next);
+
+// Inserts a new barrel, or updates a stored one under its row lock by the
+// rules above; runs in the caller's transaction. A stored barrel that
+// documents moved meanwhile, whose flag, start or next number the user
+// changed, fails with a DbError whose description says so and names the
+// type and year (the caller rolls back and shows it).
+void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b);
