@@ -29,8 +29,6 @@
 #include <QVBoxLayout>
 
 using orv::db::Recordset;
-using orv::entry::Grid_Date_Text;
-using orv::entry::Parse_Grid_Date;
 using orv::ui::DTPicker;
 using orv::ui::On;
 using namespace orv::ui;
@@ -808,7 +806,7 @@ void Ent_Referances::Apply_Flags(const Flags& f, const QString& assetAllowed) {
 
 void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, const QString& employeeCode) {
     auto date = [this](DTPicker* box, int c) {
-        const QDate d = Parse_Grid_Date(Cell(c));
+        const QDate d = Date_Cell_Value(Cell(c)).toDate();
         if (d.isValid()) box->Set_Value(d);
     };
     auto codeName = [this](QLineEdit* box, int c, const QString& sql) {
@@ -850,7 +848,7 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
                                                         {code.toLongLong()}));
     }
     Txt_Asset_Desc->setText(Cell(col::AssetDesc));
-    const QDate inService = Parse_Grid_Date(Cell(col::InServiceDt));
+    const QDate inService = Date_Cell_Value(Cell(col::InServiceDt)).toDate();
     if (inService.isValid()) DTP_InService_Dt->Set_Value(inService);
     else if (docDate.isValid()) DTP_InService_Dt->Set_Value(docDate);
     if (Cell(col::Tangible) == QLatin1String("T")) Opt_Tangible->setChecked(true);
@@ -889,7 +887,7 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
         Warranty_Clicked();
     }
     for (int i = 0; i < 8; ++i) Txt_Comp[i]->setText(Cell(col::CompConfig + i));
-    for (int i = 0; i < 4; ++i) DTP_Comp[i]->Set_Value(Parse_Grid_Date(Cell(col::CompConfig + 8 + i)));
+    for (int i = 0; i < 4; ++i) DTP_Comp[i]->Set_Value(Date_Cell_Value(Cell(col::CompConfig + 8 + i)).toDate());
     orv::ui::Set_Tag(Txt_AssetType, Cell(col::CompAssetType));
     Txt_AssetType->setText(Cell(col::CompAssetType));
     Txt_VavorID->setText(Cell(col::CompId));
@@ -941,7 +939,7 @@ void Ent_Referances::Populate_grp2() {
 void Ent_Referances::Populate_grp3() {
     const QString kind = Cell(col::InsTaxPuc);
     auto date = [this](DTPicker* box, int c) {
-        const QDate d = Parse_Grid_Date(Cell(c));
+        const QDate d = Date_Cell_Value(Cell(c)).toDate();
         if (d.isValid()) box->Set_Value(d);
     };
     if (kind == QLatin1String("I")) {
@@ -1092,7 +1090,7 @@ bool Ent_Referances::Document_Validate() {
 
 void Ent_Referances::Transfer_To_grid(orv::ui::VSFlexGrid& g, int row) {
     auto S = [&](int c, const QString& v) { g.SetTextMatrix(row, c, v); };
-    auto D = [](const DTPicker* d) { return Grid_Date_Text(d->Value()); };
+    auto D = [](const DTPicker* d) { return Date_Cell_Text(d->Value()); };
     // Only the fields the line's GL code asks for go back into the line:
     // the rest keep what the line held.
     auto asked = [](const QWidget* w) { return w->isEnabled(); };
@@ -1190,7 +1188,7 @@ void Ent_Referances::Transfer_grp2() {
 
 void Ent_Referances::Transfer_grp3() {
     auto& g = *mGrid;
-    auto D = [](const DTPicker* d) { return Grid_Date_Text(d->Value()); };
+    auto D = [](const DTPicker* d) { return Date_Cell_Text(d->Value()); };
     if (opt_Insurance->isChecked()) {
         g.SetTextMatrix(mRow, col::InsTaxPuc, QStringLiteral("I"));
         g.SetTextMatrix(mRow, col::PolicyNo, txtPolicyNo->text());

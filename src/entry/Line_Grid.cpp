@@ -119,13 +119,13 @@ QString Number_Text(double v) {
 QString Field_Text(const orv::db::Field& f) {
     if (f.IsNull()) return QString();
     const QVariant& v = f.Value;
-    if (v.typeId() == QMetaType::QDate) return Grid_Date_Text(v.toDate());
-    if (v.typeId() == QMetaType::QDateTime) return Grid_Date_Text(v.toDateTime().date());
+    if (v.typeId() == QMetaType::QDate) return Date_Cell_Text(v.toDate());
+    if (v.typeId() == QMetaType::QDateTime) return Date_Cell_Text(v.toDateTime().date());
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return Number_Text(v.toDouble());
     QString s = f.Str();
     // Dates come back as ISO text from both backends.
     static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
-    if (iso.match(s).hasMatch()) return Grid_Date_Text(f.Date());
+    if (iso.match(s).hasMatch()) return Date_Cell_Text(f.Date());
     static const QRegularExpression num(QStringLiteral("^-?\\d+\\.\\d+$"));
     if (num.match(s).hasMatch()) return Number_Text(s.toDouble());
     return s;
@@ -149,31 +149,6 @@ QString Party_Type_Name(const QString& letter) {
     if (letter == QLatin1String("D")) return QStringLiteral("Depositor");
     if (letter == QLatin1String("O")) return QStringLiteral("Other Parties");
     return QString();
-}
-
-QString Grid_Date_Text(const QDate& date) {
-    if (!date.isValid()) return QString();
-    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return QStringLiteral("%1-%2-%3")
-        .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(QLatin1String(kMonths[date.month() - 1]))
-        .arg(date.year(), 4, 10, QLatin1Char('0'));
-}
-
-QDate Parse_Grid_Date(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return QDate();
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})[-/ ]([A-Za-z]{3})[-/ ](\\d{4})$"));
-    const auto m = re.match(t);
-    if (m.hasMatch()) {
-        static const QStringList months{"jan", "feb", "mar", "apr", "may", "jun",
-                                        "jul", "aug", "sep", "oct", "nov", "dec"};
-        const int month = months.indexOf(m.captured(2).toLower()) + 1;
-        if (month == 0) return QDate();
-        return QDate(m.captured(3).toInt(), month, m.captured(1).toInt());
-    }
-    return QDate::fromString(t, Qt::ISODate);
 }
 
 Line_Grid::Line_Grid(QWidget& form, orv::ui::VSFlexGrid& grid) : form_(form), grid_(grid) {}
@@ -731,7 +706,7 @@ void Line_Grid::Validate_Deal(int row, bool& cancel, int company) {
 
 void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
     (void)row;
-    const QDate date = Parse_Grid_Date(grid_.EditText());
+    const QDate date = Date_Cell_Value(grid_.EditText()).toDate();
     if (!date.isValid()) {
         MsgBox(QStringLiteral("Invalid Date"));
         cancel = true;
@@ -1097,7 +1072,7 @@ bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
             Init_Recordset(rs);
             rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
                                    " AND ET_EQUITYTYPE = ? AND ET_EQCONTRACT_DATE <= ? AND ET_EQUITY_ID = ?"),
-                    {a.company, a.equityType, Parse_Grid_Date(T(col::ContractDate)),
+                    {a.company, a.equityType, Date_Cell_Value(T(col::ContractDate)).toDate(),
                      static_cast<qint64>(Leading_Number(T(col::Equity)))});
             g.SetTextMatrix(r, col::BalanceQty, Number_Text(rs.RecordCount() ? rs[0].Dbl() : 0.0));
         }
@@ -1293,7 +1268,7 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
             Init_Recordset(rs);
             rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
                                    " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE <= ? AND ET_EQUITY_ID = ?"),
-                    {company, T(col::EquityGroup), Parse_Grid_Date(T(col::ContractDate)),
+                    {company, T(col::EquityGroup), Date_Cell_Value(T(col::ContractDate)).toDate(),
                      static_cast<qint64>(Leading_Number(text))});
             // What the document's earlier sell lines of the equity took is
             // no longer open to this line.
@@ -1328,7 +1303,7 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
                                " AND ET_BALQTY > 0 AND ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?"
                                " AND ET_EQCONTRACT_DATE <= ? ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
                 {company, T(col::EquityGroup), static_cast<qint64>(g.ValueMatrix(row, col::Equity)),
-                 Parse_Grid_Date(T(col::ContractDate))});
+                 Date_Cell_Value(T(col::ContractDate)).toDate()});
         double remaining = qty, cost = 0;
         for (rs.MoveFirst(); !rs.Eof() && remaining > 0; rs.MoveNext()) {
             double bal = rs[0].Dbl();
@@ -1344,7 +1319,7 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
         return;
     }
     case col::ContractDate:
-        if (!Parse_Grid_Date(text).isValid()) {
+        if (!Date_Cell_Value(text).toDate().isValid()) {
             MsgBox(QStringLiteral("Invalid Date"));
             cancel = true;
             return;

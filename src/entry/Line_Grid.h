@@ -188,10 +188,4 @@ private:
 // "E" Employee, "D" Depositor, "O" Other Parties; anything else empty.
 QString Party_Type_Name(const QString& letter);
 
-// A date as the grid holds it: "05-Apr-2019"; empty for an invalid date.
-QString Grid_Date_Text(const QDate& date);
-// A date typed or held in a grid cell ("05-Apr-2019", "5-Apr-2019",
-// "2019-04-05"); invalid when the text is no real date.
-QDate Parse_Grid_Date(const QString& text);
-
 } // namespace orv::entry
