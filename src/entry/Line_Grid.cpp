@@ -355,8 +355,11 @@ bool Cell_Editable(const orv::ui::VSFlexGrid& g, int r, int c) {
         ok = false;
     if (ok && c == col::DealNo) {
         const QString form = T(col::Form);
-        ok = form == Get_Segment_Desc(QStringLiteral("A")) || form == Get_Segment_Desc(QStringLiteral("B")) ||
-             form == Get_Segment_Desc(QStringLiteral("P"));
+        // A segment without a description names no form: an empty Form
+        // never opens the deal number.
+        ok = !form.isEmpty() &&
+             (form == Get_Segment_Desc(QStringLiteral("A")) || form == Get_Segment_Desc(QStringLiteral("B")) ||
+              form == Get_Segment_Desc(QStringLiteral("P")));
     }
     if (ok && c == col::Form && !T(col::GLFormType).isEmpty()) ok = false;
     if (T(col::UpdateFlag) == QLatin1String("U")) {
@@ -1593,7 +1596,9 @@ void Line_Grid::Wire(Line_Form_Hooks hooks) {
     });
     On(&grid_, &VSFlexGrid::ValidateEdit, &form_, [this, show](int row, int c, bool& cancel) {
         Validate_Grid_Cell(row, c, cancel, hooks_.args());
-        if (hooks_.after_validate) hooks_.after_validate(row, c, cancel);
+        // An edit already refused is not checked again: the user would see
+        // the same refusal twice.
+        if (!cancel && hooks_.after_validate) hooks_.after_validate(row, c, cancel);
         show();
     });
     On(&grid_, &VSFlexGrid::AfterEdit, &form_, [this, show, side, amount](int row, int c) {
