@@ -208,6 +208,8 @@ bool Line_Grid::Is_Equity_Layout() const {
     return !grid_.ColHidden(col::StkExch) || !grid_.ColHidden(col::VallanNo);
 }
 
+void Line_Grid::Set_Date_Control(orv::ui::DTPicker* box) { docDateControl_ = box; }
+
 void Line_Grid::Set_Header_Party(const QString& code, const QString& type) {
     headerPartyCode_ = code;
     headerPartyType_ = type;

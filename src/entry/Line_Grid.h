@@ -101,7 +101,7 @@ public:
 
     // ---- Header state
     void Set_Header_Party(const QString& code = QString(), const QString& type = QString());
-    void Set_Date_Control(orv::ui::DTPicker* box) { docDateControl_ = box; }
+    void Set_Date_Control(orv::ui::DTPicker* box);
     QString Header_Party_Code() const { return headerPartyCode_; }
     QString Header_Party_Type() const { return headerPartyType_; }
     QString Party_Tds_Code() const { return partyTdsCode_; }
