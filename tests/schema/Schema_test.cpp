@@ -87,4 +87,25 @@ TEST_F(FirstMenu, ANewDatabaseHasEveryProgramOfTheDispatcherInAFolder) {
     EXPECT_EQ(rs[0].Str(), QStringLiteral("Help"));
 }
 
+TEST_F(FirstMenu, AProgramAddedToTheTableLaterReachesAnOlderDatabasesMenuInItsFolder) {
+    // As a database made before "Define Employee" existed: neither the
+    // program nor its item; the migration then registers it under the area's
+    // folder, with its program's id, and leaves every other program alone.
+    const int before = Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS"));
+    conn().Execute(QStringLiteral("DELETE FROM ALL_MENU_ITEMS WHERE MI_FORM_NAME = ?"), {QStringLiteral("Define Employee")});
+    conn().Execute(QStringLiteral("DELETE FROM ALL_PROGRAMS WHERE AL_FORM_NAME = ?"), {QStringLiteral("Define Employee")});
+    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {2005});
+    std::vector<orv::schema::Migration> again;
+    for (const auto& m : orv::schema::AllMigrations())
+        if (m.id == 2005) again.push_back(m);
+    ASSERT_EQ(orv::schema::Upgrade(conn(), again), 1);
+    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS")), before);
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT count(*) FROM ALL_MENU_ITEMS m JOIN ALL_PROGRAMS p ON p.AL_PRGID = m.MI_MENU_ID "
+                           "JOIN ALL_MENU_ITEMS f ON f.MI_MENU_ID = m.MI_PARENT_ID AND f.MI_FORM_NAME IS NULL "
+                           "AND f.MI_MENU_DESC = ? WHERE m.MI_FORM_NAME = ? AND p.AL_FORM_NAME = m.MI_FORM_NAME"),
+            {Program_Area_Name(8), QStringLiteral("Define Employee")});
+    EXPECT_EQ(rs[0].Int(), 1);
+}
+
 } // namespace
