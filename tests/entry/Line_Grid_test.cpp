@@ -142,3 +142,51 @@ TEST_F(LineGrid, MarkingSavedRowsLeavesTheEntryRow) {
 }
 
 } // namespace
+
+#include "app/Session_State.h"
+#include "support/TestDatabase.h"
+
+namespace {
+
+class EquityLots : public orv::test::DbTest {
+protected:
+    QWidget form;
+    orv::ui::VSFlexGrid* grid = new orv::ui::VSFlexGrid(&form);
+    orv::ui::VSFlexGrid* parcels = new orv::ui::VSFlexGrid(&form);
+    Line_Grid lines{form, *grid};
+
+    void Parcel(int id, const char* date, double qty, double rate, double balQty, double balAmt) {
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP,"
+                                      " ET_EQUITY_ID, ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_BILLDATE, ET_QTY, ET_RATE,"
+                                      " ET_BALQTY, ET_BALAMT) VALUES (?, ?, 1, '01', 5, 'P', ?, ?, ?, ?, ?, ?)"),
+                       {id, id, QDate::fromString(QLatin1String(date), Qt::ISODate),
+                        QDate::fromString(QLatin1String(date), Qt::ISODate), qty, rate, balQty, balAmt});
+    }
+};
+
+TEST_F(EquityLots, OffersOpenParcelsOldestFirstNetOfThisSessionsAllocations) {
+    Parcel(11, "2026-04-02", 100, 10, 100, 1000);
+    Parcel(12, "2026-04-05", 50, 12, 50, 600);
+    Parcel(13, "2026-04-06", 40, 11, 40, 440);
+    Parcel(14, "2026-04-25", 70, 15, 70, 1050);  // after the contract date
+    g_SessionId = 77;
+    // This session's earlier sell line took all of parcel 11 and more than parcel 13 holds;
+    // another session's allocation does not count.
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX_TEMP (ET_SESSION_ID, ET_LINK_TRXID, ET_QTY, ET_COST)"
+                                  " VALUES (77, 11, 100, 1000), (77, 13, 41, 451), (78, 12, 50, 600)"));
+    lines.Load_Equity_Lots(*parcels, 1, 5, QDate(2026, 4, 10), 3, QStringLiteral("01"));
+    EXPECT_EQ(parcels->Cols(), 11);
+    EXPECT_EQ(parcels->TextMatrix(1, 10), QStringLiteral("11"));
+    EXPECT_EQ(parcels->TextMatrix(1, 6), QStringLiteral("0"));
+    EXPECT_EQ(parcels->TextMatrix(1, 1), QStringLiteral("3"));
+    EXPECT_EQ(parcels->TextMatrix(2, 10), QStringLiteral("12"));
+    EXPECT_EQ(parcels->TextMatrix(2, 6), QStringLiteral("50"));
+    EXPECT_EQ(parcels->TextMatrix(2, 7), QStringLiteral("600"));
+    EXPECT_EQ(parcels->TextMatrix(2, 9), QStringLiteral("600"));
+    EXPECT_EQ(parcels->TextMatrix(2, 8), QString());
+    EXPECT_EQ(parcels->TextMatrix(3, 10), QString());  // parcel 13 over-taken, 14 too late
+    EXPECT_EQ(parcels->Rows(), 5);                       // three parcels read and a spare row
+    g_SessionId = 0;
+}
+
+} // namespace
