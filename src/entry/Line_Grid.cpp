@@ -587,6 +587,13 @@ bool Find_Party(const Party_Master& m, const QString& text, Recordset& rs) {
     return rs.RecordCount() > 0;
 }
 
+// An employee taken on a line brings its location, and its team unless the
+// line's GL code locks the team.
+void Employee_Place(orv::ui::VSFlexGrid& g, int row, const QString& team, const QString& location) {
+    if (g.TextMatrix(g.Row(), col::LockTeam).isEmpty()) g.SetTextMatrix(row, col::Team, team);
+    g.SetTextMatrix(row, col::Location, location);
+}
+
 } // namespace
 
 void Line_Grid::Validate_Party(int row, bool& cancel) {
@@ -604,10 +611,7 @@ void Line_Grid::Validate_Party(int row, bool& cancel) {
         return;
     }
     g.SetEditText(rs[0].Str());
-    if (type == QLatin1String("Employee")) {
-        if (g.TextMatrix(g.Row(), col::LockTeam).isEmpty()) g.SetTextMatrix(row, col::Team, rs[1].Str());
-        g.SetTextMatrix(row, col::Location, rs[2].Str());
-    }
+    if (type == QLatin1String("Employee")) Employee_Place(g, row, rs[1].Str(), rs[2].Str());
 }
 
 void Line_Grid::Validate_Employee(int row, bool& cancel) {
@@ -620,8 +624,7 @@ void Line_Grid::Validate_Employee(int row, bool& cancel) {
         cancel = true;
         return;
     }
-    if (g.TextMatrix(g.Row(), col::LockTeam).isEmpty()) g.SetTextMatrix(row, col::Team, rs[1].Str());
-    g.SetTextMatrix(row, col::Location, rs[2].Str());
+    Employee_Place(g, row, rs[1].Str(), rs[2].Str());
 }
 
 void Line_Grid::Validate_Team(int row, bool& cancel) {
@@ -955,8 +958,7 @@ bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
         }
         if (target == col::Party) {
             g.SetTextMatrix(r, col::Party, pick.Get_Column(1));
-            if (T(col::LockTeam).isEmpty()) g.SetTextMatrix(r, col::Team, pick.Get_Column(6));
-            g.SetTextMatrix(r, col::Location, pick.Get_Column(5));
+            Employee_Place(g, r, pick.Get_Column(6), pick.Get_Column(5));
             return;
         }
         g.SetTextMatrix(r, col::Employee, pick.Get_Column(1).isEmpty() ? QString() : pick.Get_Column(1));
@@ -964,10 +966,7 @@ bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
         Init_Recordset(rs);
         rs.Open(QStringLiteral("SELECT EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"),
                 {T(col::Employee)});
-        if (rs.RecordCount() > 0) {
-            if (T(col::LockTeam).isEmpty()) g.SetTextMatrix(r, col::Team, rs[1].Str());
-            g.SetTextMatrix(r, col::Location, rs[0].Str());
-        }
+        if (rs.RecordCount() > 0) Employee_Place(g, r, rs[1].Str(), rs[0].Str());
     };
     const QString sundry =
         QStringLiteral("SELECT %1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND %2 AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC");

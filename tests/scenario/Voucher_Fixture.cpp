@@ -30,7 +30,9 @@ public:
     Scn_Voucher();
 
 private:
-    void Lay_Out();
+    // A document being loaded starts with its buttons off: the load turns
+    // on what a posted document offers.
+    void Lay_Out(bool loading = false);
     void Show_Totals();
     orv::entry::Line_Args Args() const;
     void Load_Document();
@@ -133,7 +135,7 @@ Scn_Voucher::Scn_Voucher() {
     });
 }
 
-void Scn_Voucher::Lay_Out() {
+void Scn_Voucher::Lay_Out(bool loading) {
     grid_->Init_Entry_Grid();
     grid_->Set_Date_Control(DTP_Date);
     grid_->Set_Header_Party(Txt_PartyCode->text(), Txt_PartyType->text());
@@ -151,7 +153,7 @@ void Scn_Voucher::Lay_Out() {
     }
     if (Chk_Journal->isChecked()) grid_->Use_DrCr_Layout();
     VSFTran->SetColHidden(col::LinkDocNo, false);
-    cmdReferences->setEnabled(false);
+    cmdReferences->setEnabled(!loading);
     CmdReverse->setEnabled(false);
     VSFTran->SetTag(Txt_EquityGroup->text());
     Show_Totals();
@@ -179,7 +181,7 @@ orv::entry::Line_Args Scn_Voucher::Args() const {
 }
 
 void Scn_Voucher::Load_Document() {
-    Lay_Out();
+    Lay_Out(true);
     orv::db::Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
             {Txt_Trxid->text().toLongLong()});
