@@ -1,20 +1,12 @@
 #include "entry/Line_Tax.h"
 
-// The tax dialog comes with the tax codes' area; until that area is part of
-// the program a tax line opens no dialog and keeps its GL code without a
-// tax code.
-#if __has_include("masters/ShowTax.h")
 #include "masters/ShowTax.h"
 #include "platform/ui/DTPicker.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#define ORV_HAS_TAX_DIALOG 1
-#endif
 
 namespace orv::entry {
-
-#ifdef ORV_HAS_TAX_DIALOG
 
 Tax_Result Run_Tax_Dialog(const Tax_Request& q) {
     auto& d = orv::ui::Instance<ShowTax>();
@@ -63,14 +55,5 @@ void Reset_Tax_Cancel() {
 void Release_Tax_Dialog() {
     if (auto* d = orv::ui::Existing_Instance<ShowTax>()) d->Release_Dialog();
 }
-
-#else
-
-Tax_Result Run_Tax_Dialog(const Tax_Request&) { return {}; }
-bool Tax_Cancelled() { return false; }
-void Reset_Tax_Cancel() {}
-void Release_Tax_Dialog() {}
-
-#endif
 
 } // namespace orv::entry
