@@ -451,6 +451,8 @@ std::pair<QString, QVariantList> Line_Grid::Gl_Query(const QString* code, const 
                 f.And(QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N')"));
         }
     }
+    // A user who may not see the salary GL codes neither lists nor types them.
+    f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
     return {sql + f.text + QStringLiteral(" ORDER BY GM_GLCODE"), values + f.values};
 }
 
@@ -885,10 +887,11 @@ bool Line_Grid::Pick_Gl(const Line_Args& a) {
         rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_TRX_ALLOWED_GL WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?"),
                 {a.company, a.trxType});
         if (rs[0].Lng() != 0) {
+            const auto salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
             sql = QStringLiteral("SELECT %1 FROM ZB_GLMST WHERE GM_GLCODE IN (SELECT TG_GLCODE FROM ZB_TRX_ALLOWED_GL"
-                                 " WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?) ORDER BY GM_GLCODE")
-                      .arg(QLatin1String(kGlListColumns));
-            values = {a.company, a.trxType};
+                                 " WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?)%2 ORDER BY GM_GLCODE")
+                      .arg(QLatin1String(kGlListColumns), salary.text);
+            values = QVariantList{a.company, a.trxType} + salary.values;
         }
     }
     if (sql.isEmpty()) std::tie(sql, values) = Gl_Query(nullptr, a);
