@@ -38,7 +38,7 @@
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
-#include "support/Ledger_Books.h"
+#include "books/Ledger_Books.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
