@@ -6,6 +6,7 @@
 #include "Report_Books.h"
 #include "platform/shell/External_Commands.h"
 #include "platform/ui/Grid_Driver.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -198,7 +199,9 @@ TEST_F(TrialBalance, PeriodBreakUpShowsEveryEarlierRunAndTheUptoPeriodsRunsAsked
     EXPECT_EQ(f.Lbl_GL->text(), QStringLiteral("GL Code : 5100 GL 5100"));
     Click(&f, QStringLiteral("cmd_prd"));
 
-    gl.Double_Click(Find_Row(*f.VSF_GL, QStringLiteral("1000")), 0);
+    // Enter on a row drills in as a double-click does.
+    gl.Go_To(Find_Row(*f.VSF_GL, QStringLiteral("1000")), 0);
+    gl.Press_Key(vbKeyReturn);
     QStringList periods;
     for (int r = 1; r < p.Rows(); ++r) periods << p.TextMatrix(r, 0) + "/" + p.TextMatrix(r, 1);
     EXPECT_EQ(periods, (QStringList{"Apr-2024/00", "Apr-2024/01", "May-2024/00", "Jun-2024/00", "Total/"}));
