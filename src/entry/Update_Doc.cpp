@@ -6,6 +6,8 @@
 #include "app/Name_Lookups.h"
 #include "app/Segments.h"
 #include "app/Session_State.h"
+#include "entry/Ent_Referances.h"
+#include "entry/Line_Grid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -33,21 +36,58 @@ using namespace orv::ui;
 
 namespace {
 
-// The columns of the voucher line grid this form uses.
-enum Col {
-    C_SrNo = 0, C_Gl = 1, C_Particulars = 2, C_Team = 6, C_Location = 7, C_Security = 8, C_Issue = 10, C_Form = 11,
-    C_DealNo = 12, C_Amount = 28, C_DrCr = 29, C_AmountDr = 30, C_AmountCr = 31, C_TaxCode = 63, C_DealId = 67,
-    C_UpdateFlag = 85, C_Count = 113
-};
+namespace col = orv::entry::col;
 
-// What a line may change here, each with the line's column it is written to.
-struct Editable {
+// A line's fields this form writes back, each with its grid column and how
+// the cell's text is stored.
+enum class Kind { Text, Trimmed, Number, Date };
+struct Line_Field {
     int col;
     const char* column;
+    Kind kind;
 };
-const Editable Line_Fields[] = {{C_Particulars, "TM_PARTICULARS"}, {C_Team, "TM_CHARGE_TEAM"},
-                                {C_Location, "TM_CHARGE_LOC"},     {C_Security, "TM_SECURITY_ID"},
-                                {C_Issue, "TM_ISSUE_SERIES_ID"},   {C_Form, "TM_DEAL_TYPE"}};
+const Line_Field Line_Fields[] = {
+    {col::Particulars, "TM_PARTICULARS", Kind::Trimmed}, {col::Team, "TM_CHARGE_TEAM", Kind::Text},
+    {col::Location, "TM_CHARGE_LOC", Kind::Text},        {col::Security, "TM_SECURITY_ID", Kind::Number},
+    {col::IssueSeries, "TM_ISSUE_SERIES_ID", Kind::Number}, {col::Employee, "TM_EMP_NO", Kind::Text},
+    {col::FromPeriod, "TM_IP_FROM", Kind::Date},         {col::ToPeriod, "TM_IP_TO", Kind::Date},
+    {col::ExpenseType, "TM_EXP_TYPE", Kind::Text},       {col::Equity, "TM_EQUITY_ID", Kind::Number},
+    {col::TelMobile, "TM_TEL_MOBILE", Kind::Trimmed},    {col::RefGL, "TM_REF_GL", Kind::Text},
+    {col::Ref1, "TM_REFNO1", Kind::Trimmed},             {col::Ref2, "TM_REFNO2", Kind::Trimmed},
+    {col::Ref3, "TM_REFNO3", Kind::Trimmed},             {col::Ref4, "TM_REFNO4", Kind::Trimmed},
+    {col::RefDt1, "TM_REFDATE1", Kind::Date},            {col::RefDt2, "TM_REFDATE2", Kind::Date},
+    {col::RefDt3, "TM_REFDATE3", Kind::Date}};
+// The vehicle details of a line (ZB_FIN_VM_DETAILS).
+const Line_Field Vehicle_Fields[] = {
+    {col::DataGroup, "VM_TM_DATAGRP", Kind::Number},     {col::AssetCd, "VM_ASSET_CODE", Kind::Text},
+    {col::CurrentKM, "VM_CURRENT_KM", Kind::Number},     {col::CurrentQty, "VM_CURRENT_FQTY", Kind::Number},
+    {col::PreviousKM, "VM_PREV_KM", Kind::Number},       {col::PreviousQty, "VM_PREV_FQTY", Kind::Number},
+    {col::RMQty, "VM_RM_QTY", Kind::Number},             {col::TankFull, "VM_FULL_TANK_YN", Kind::Text},
+    {col::Average, "VM_FAVG", Kind::Number},             {col::InsTaxPuc, "VM_ITP_FLG", Kind::Text},
+    {col::PolicyNo, "VM_INSU_POLICY_NO", Kind::Text},    {col::PolicyDate, "VM_POLICY_DATE", Kind::Date},
+    {col::TaxOnetimeYearly, "VM_TAX_FLG", Kind::Text},   {col::TaxFrom, "VM_TAX_FROM_DATE", Kind::Date},
+    {col::TaxTo, "VM_TAX_TO_DATE", Kind::Date},          {col::PucDate, "VM_PUC_DATE", Kind::Date},
+    {col::RepairMaintain, "VM_RM_TYPE", Kind::Text},     {col::RMExpType, "VM_RM_EXPTYPE", Kind::Text}};
+// The cells that carry the business segment and its deal.
+const int Deal_Cells[] = {col::Form, col::DealNo, col::DealId};
+
+// A cell's text as the value its column stores; a date cell naming no date
+// fails the save.
+QVariant Stored(const QString& text, Kind kind) {
+    const QString t = text.trimmed();
+    switch (kind) {
+    case Kind::Text: return text.isEmpty() ? QVariant() : QVariant(text);
+    case Kind::Trimmed: return t.isEmpty() ? QVariant() : QVariant(t);
+    case Kind::Number: return t.isEmpty() ? QVariant() : QVariant(orv::ui::grid::Leading_Number(t));
+    case Kind::Date: {
+        if (t.isEmpty()) return QVariant();
+        const QVariant d = Date_Cell_Value(t);
+        if (d.isNull()) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("%1 is no date").arg(t));
+        return d;
+    }
+    }
+    return QVariant();
+}
 
 const int Journal_Codes[] = {14, 15, 17, 19, 25};
 
@@ -123,22 +163,52 @@ Update_Doc::Update_Doc() {
 
     On(chkCashLine, &QCheckBox::clicked, this, [this] { chkCashLine_Click(); });
     On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
-    connect(VSFTran, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
-        bool editable = false;
-        for (const Editable& e : Line_Fields) editable = editable || e.col == col;
-        editable = editable || col == C_TaxCode;
-        cancel = !editable || row < 1 || VSFTran->TextMatrix(row, C_Gl).isEmpty();
+    On(CmdReferences, &QPushButton::clicked, this, [this] {
+        const int row = VSFTran->Row();
+        if (row < 1 || VSFTran->TextMatrix(row, col::GLCode).isEmpty()) return;
+        Ent_Referances::Populate(*VSFTran, row, QDate(), QString(), Txt_Party->text(), QString(), 0,
+                                 QStringLiteral("N"));
     });
-    connect(VSFTran, &VSFlexGrid::ValidateEdit, this,
-            [this](int row, int col, bool& cancel) { Guard([&] { Validate_Line_Cell(row, col, cancel); }); });
-    connect(VSFTran, &VSFlexGrid::KeyDownEdit, this, [this](int, int col, int& keyCode, int shift) {
+
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
+    connect(VSFTran, &VSFlexGrid::EnterCell, this, [this] {
+        const int c = VSFTran->Col();
+        if (c == col::GLCode || c == col::Team || c == col::Location || c == col::Security || c == col::IssueSeries ||
+            c == 4 || c == 5 || c == 9 || c == 13 || c == 16 || c == 17 || c == 20)
+            Show_List_Hint();
+        else if (c == col::Particulars)
+            Set_Status_Text(QStringLiteral("<<List>> F9"));
+    });
+    connect(VSFTran, &VSFlexGrid::BeforeEdit, this,
+            [this](int row, int c, bool& cancel) { cancel = !Line_Cell_Editable(row, c); });
+    // F9 and F4 only on a cell that may be changed here; Delete asks, and
+    // takes no stored line away.
+    const auto key = [this](int& keyCode, int shift) {
+        const bool pickOrCopy = keyCode == vbKeyF9 || keyCode == vbKeyF4;
+        if (keyCode == vbKeyDelete || (pickOrCopy && Line_Cell_Editable(VSFTran->Row(), VSFTran->Col())))
+            Guard([&] { lines_->Handle_Grid_Key(keyCode, shift, Line_Header()); });
+    };
+    connect(VSFTran, &VSFlexGrid::KeyDown, this, key);
+    connect(VSFTran, &VSFlexGrid::KeyDownEdit, this, [this, key](int, int c, int& keyCode, int shift) {
         // Enter in the particulars starts a new line inside the cell.
-        if (col == C_Particulars && keyCode == 13 && shift == 0) {
+        if (c == col::Particulars && keyCode == vbKeyReturn && shift == 0) {
             keyCode = 0;
-            VSFTran->SendKey(13, 2);
+            VSFTran->SendKey(vbKeyReturn, 2);
+            return;
         }
+        key(keyCode, shift);
+    });
+    connect(VSFTran, &VSFlexGrid::ValidateEdit, this, [this](int row, int c, bool& cancel) {
+        Guard([&] { lines_->Validate_Grid_Cell(row, c, cancel, Line_Header()); });
+    });
+    connect(VSFTran, &VSFlexGrid::LeaveCell, this, [this] { Guard([&] { lines_->Complete_Grid_Edit(QString(), 0); }); });
+    connect(VSFTran, &VSFlexGrid::SelChange, this, [this] {
+        VSFTran->SetAutoSizeMode(1);
+        VSFTran->AutoSize(col::Particulars);
     });
 }
+
+Update_Doc::~Update_Doc() = default;
 
 void Update_Doc::Form_Load() {
     Center_Form(*this);
@@ -146,49 +216,59 @@ void Update_Doc::Form_Load() {
 }
 
 void Update_Doc::Init_Line_Grid() {
-    VSFTran->Clear();
-    VSFTran->SetCols(C_Count);
-    VSFTran->SetRows(2);
-    VSFTran->SetFixedRows(1);
-    VSFTran->SetFixedCols(0);
-    VSFTran->SetEditable(2);
-    VSFTran->SetTabBehavior(1);
-    for (int c = 0; c < C_Count; ++c) VSFTran->SetColHidden(c, true);
-    const struct { int col; const char* heading; int width; } shown[] = {
-        {C_SrNo, "Sr No", 500},        {C_Gl, "GL Code", 900},        {C_Particulars, "Particulars", 3500},
-        {C_Team, "Team", 700},         {C_Location, "Location", 800}, {C_Security, "Security", 900},
-        {C_Issue, "Issue/Series", 1000}, {C_Form, "Form", 1000},      {C_DealNo, "Deal No", 900},
-        {C_Amount, "Amount", 1200},    {C_DrCr, "Dr/Cr", 500},        {C_AmountDr, "Amount (Dr)", 1200},
-        {C_AmountCr, "Amount (Cr)", 1200}, {C_TaxCode, "Tax Code", 900}};
-    for (const auto& s : shown) {
-        VSFTran->SetTextMatrix(0, s.col, QString::fromLatin1(s.heading));
-        VSFTran->SetColWidth(s.col, s.width);
-        VSFTran->SetColHidden(s.col, false);
-    }
-    VSFTran->SetTextMatrix(0, C_DealId, QStringLiteral("Deal ID"));
-    VSFTran->SetTextMatrix(0, C_UpdateFlag, QStringLiteral("Update Flag"));
-    for (int c : {C_Amount, C_AmountDr, C_AmountCr}) {
-        VSFTran->SetColFormat(c, QStringLiteral("0.00"));
-        VSFTran->SetColAlignment(c, 7);
-    }
-    Load_Segment_Lists();
-    VSFTran->SetColComboList(C_Form, g_SegmentDescList);
-    VSFTran->SetWordWrap(true);
+    lines_->Init_Entry_Grid();
+    // Party type and party, the equity columns and the exchange hidden;
+    // security, issue, form and deal shown.
+    lines_->Set_Grid_Columns({true, true, false, false, false, false, true, true, true, true, true, true, true, true});
+    VSFTran->SetColWidth(col::Particulars, 3500);
+    VSFTran->SetColWidth(col::Form, 1000);
 }
 
 void Update_Doc::Set_Layout(bool journal, bool bankReceipt) {
-    VSFTran->SetColHidden(C_AmountDr, !journal);
-    VSFTran->SetColHidden(C_AmountCr, !journal);
-    VSFTran->SetColHidden(C_Amount, journal);
-    VSFTran->SetColHidden(C_DrCr, journal);
+    VSFTran->SetColHidden(col::AmountDr, !journal);
+    VSFTran->SetColHidden(col::AmountCr, !journal);
+    VSFTran->SetColHidden(col::Amount, journal);
+    VSFTran->SetColHidden(col::DrCr, journal);
     Frame_Bank->setVisible(!journal);
     FraCashLine->setVisible(!journal && bankReceipt);
+}
+
+// Never the number, GL code, amounts or sides; the deal only under a form.
+bool Update_Doc::Line_Cell_Editable(int row, int c) const {
+    if (row < 1 || row >= VSFTran->Rows() || VSFTran->TextMatrix(row, col::GLCode).isEmpty()) return false;
+    if (c == col::SrNo || c == col::GLCode || c == col::Amount || c == col::DrCr || c == col::AmountDr ||
+        c == col::AmountCr)
+        return false;
+    if (c == col::DealNo && VSFTran->TextMatrix(row, col::Form) == QLatin1String(" ")) return false;
+    return !VSFTran->ColHidden(c);
+}
+
+orv::entry::Line_Args Update_Doc::Line_Header() const {
+    orv::entry::Line_Args a;
+    a.company = Tag(Txt_Company).toInt();
+    a.headerPartyType = header_party_type_;
+    return a;
+}
+
+QStringList Update_Doc::Line_Snapshot(int row) const {
+    QStringList cells;
+    for (const Line_Field& f : Line_Fields) cells << VSFTran->TextMatrix(row, f.col);
+    for (int c : Deal_Cells) cells << VSFTran->TextMatrix(row, c);
+    for (const Line_Field& f : Vehicle_Fields) cells << VSFTran->TextMatrix(row, f.col);
+    return cells;
+}
+
+void Update_Doc::Remember_Lines() {
+    loaded_lines_.clear();
+    for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r)
+        loaded_lines_[VSFTran->TextMatrix(r, col::SrNo).toInt()] = Line_Snapshot(r);
 }
 
 // Every load starts here, so nothing of an earlier document reaches the
 // database through a save.
 void Update_Doc::Clear_Form() {
     trx_id_ = 0;
+    header_party_type_.clear();
     loaded_ = {};
     loaded_lines_.clear();
     Clear_Text_Boxes(*this);
@@ -234,7 +314,10 @@ void Update_Doc::Populate_Doc(qint32 trxId) {
     else if (f("TM_CHEQUE_TYPE").Str() == QLatin1String("O")) Opt_Ordinary->setChecked(true);
     if (!f("TM_CHEQUE_DATE").IsNull()) DTP_Chq_Dt->Set_Value(f("TM_CHEQUE_DATE").Date());
     if (f("TM_PARTYTYPE").Str().trimmed().isEmpty()) Txt_Party->setText(f("TM_PARTICULARS").Str());
-    else Txt_Party->setText(Get_Party_Name(f("TM_PARTYTYPE").Str(), f("TM_PARTYCODE").Str()));
+    else {
+        Txt_Party->setText(Get_Party_Name(f("TM_PARTYTYPE").Str(), f("TM_PARTYCODE").Str()));
+        header_party_type_ = f("TM_PARTYTYPE").Str();
+    }
     Lbl_User->setText(f("TM_ENTERED_BY").Str().toUpper() + QStringLiteral("  [ ") +
                       f("TM_ENTRYDATE").Date().toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" ]"));
     if (f("TM_SRNO").Int() == 0) {
@@ -248,37 +331,17 @@ void Update_Doc::Populate_Doc(qint32 trxId) {
         txtDestination->setText(f("TM_DESTINATION").Str());
         txtCharges->setText(f("TM_CHARGES").Str());
     }
-    const int lines = rs.RecordCount() - rs.AbsolutePosition();
-    VSFTran->SetRows(1 + std::max(lines, 1));
-    QString lastStatus;
-    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        VSFTran->SetTextMatrix(r, C_SrNo, f("TM_SRNO").Str());
-        VSFTran->SetTextMatrix(r, C_Gl, f("TM_GLCODE").Str());
-        VSFTran->SetTextMatrix(r, C_Particulars, f("TM_PARTICULARS").Str());
-        VSFTran->SetTextMatrix(r, C_Team, f("TM_CHARGE_TEAM").Str());
-        VSFTran->SetTextMatrix(r, C_Location, f("TM_CHARGE_LOC").Str());
-        VSFTran->SetTextMatrix(r, C_Security, f("TM_SECURITY_ID").Str());
-        VSFTran->SetTextMatrix(r, C_Issue, f("TM_ISSUE_SERIES_ID").Str());
-        VSFTran->SetTextMatrix(r, C_Form, f("TM_DEAL_TYPE").Str().isEmpty() ? QString()
-                                                                           : Get_Segment_Desc(f("TM_DEAL_TYPE").Str()));
-        VSFTran->SetTextMatrix(r, C_DealId, f("TM_DEAL_TRXID").Str());
-        const qint64 paise = f("TM_AMOUNT_CONVERTED").Paise();
-        VSFTran->SetTextMatrix(r, C_Amount, Amount_Text(paise));
-        VSFTran->SetTextMatrix(r, C_DrCr, f("TM_DRCR_FLG").Str());
-        VSFTran->SetTextMatrix(r, f("TM_DRCR_FLG").Str() == QLatin1String("D") ? C_AmountDr : C_AmountCr,
-                               Amount_Text(paise));
-        VSFTran->SetTextMatrix(r, C_UpdateFlag, QStringLiteral("U"));
-        QStringList cells;
-        for (const Editable& e : Line_Fields) cells << VSFTran->TextMatrix(r, e.col);
-        loaded_lines_[f("TM_SRNO").Int()] = cells;
-        lastStatus = f("TM_FINALISED_FLG").Str();
-    }
-    if (lastStatus == QLatin1String("Y")) {
-        CmdReferences->setEnabled(true);
-        VSFTran->SetSelectionMode(1);
-        VSFTran->SetHighLight(1);
-        VSFTran->SetBackColorSel(QColor(0, 255, 255));
-        VSFTran->SetForeColorSel(QColor(255, 0, 0));
+    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("Update_Doc"));
+    rs.MoveFirst();
+    if (!rs.Eof()) {
+        rs.MoveLast();
+        if (f("TM_FINALISED_FLG").Str() == QLatin1String("Y")) {
+            CmdReferences->setEnabled(true);
+            VSFTran->SetSelectionMode(1);
+            VSFTran->SetHighLight(1);
+            VSFTran->SetBackColorSel(QColor(0, 255, 255));
+            VSFTran->SetForeColorSel(QColor(255, 0, 0));
+        }
     }
     orv::db::Recordset code(App_Conn());
     code.Open(QStringLiteral("SELECT DISTINCT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_TYPE = ? AND TRX_COMPANY = ?"),
@@ -289,7 +352,17 @@ void Update_Doc::Populate_Doc(qint32 trxId) {
         for (int j : Journal_Codes) journal = journal || j == docCode;
         Set_Layout(journal, docCode == 11);
     }
+    // Rows without a number and a GL code go, the last row apart.
+    for (int r = 1; r < VSFTran->Rows() - 1;) {
+        if (VSFTran->TextMatrix(r, col::SrNo).isEmpty() && VSFTran->TextMatrix(r, col::GLCode).isEmpty())
+            VSFTran->RemoveItem(r);
+        else
+            ++r;
+    }
+    VSFTran->SetHighLight(1);
+    VSFTran->SetBackColorSel(QColor(0, 255, 255));
     loaded_ = Header_Now();
+    Remember_Lines();
 }
 
 Update_Doc::Header_Values Update_Doc::Header_Now() const {
@@ -321,33 +394,6 @@ void Update_Doc::cmdDestination_Click() {
     txtCharges->setText(pick.Get_Column_1().isEmpty() ? QString() : pick.Get_Column_2());
 }
 
-void Update_Doc::Validate_Line_Cell(int row, int col, bool& cancel) {
-    const QString text = VSFTran->EditText().trimmed();
-    const auto refuse = [&cancel](const QString& message) {
-        MsgBox(message, vbInformation);
-        cancel = true;
-    };
-    orv::db::Recordset rs(App_Conn());
-    if ((col == C_Team || col == C_Location) && !text.isEmpty()) {
-        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE = ?"),
-                {col == C_Team ? 10 : 6, text});
-        if (rs[0].Int() == 0) refuse(col == C_Team ? QStringLiteral("Invalid Team") : QStringLiteral("Invalid Location"));
-    } else if (col == C_Security && !text.isEmpty()) {
-        bool number = false;
-        const int id = text.toInt(&number);
-        if (number) rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?"), {id});
-        if (!number || rs[0].Int() == 0) refuse(QStringLiteral("Invalid Security"));
-    } else if (col == C_Issue && !text.isEmpty()) {
-        bool number = false;
-        text.toInt(&number);
-        if (!number) refuse(QStringLiteral("Invalid Issue / Series"));
-    } else if (col == C_Form && text != VSFTran->TextMatrix(row, C_Form)) {
-        // Another segment drops the line's deal.
-        VSFTran->SetTextMatrix(row, C_DealNo, QString());
-        VSFTran->SetTextMatrix(row, C_DealId, QString());
-    }
-}
-
 void Update_Doc::Cmd_Save_Click() {
     if (chkCashLine->isChecked() && txtDestination->text().isEmpty()) {
         MsgBox(QStringLiteral("Select Destination"), vbInformation);
@@ -359,9 +405,9 @@ void Update_Doc::Cmd_Save_Click() {
     }
     if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo + vbQuestion) != vbYes) return;
     // Every line shown carries an amount.
-    for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, C_Gl).isEmpty(); ++r) {
-        const qint64 dr = orv::money::ParsePaise(VSFTran->TextMatrix(r, C_AmountDr)).value_or(0);
-        const qint64 cr = orv::money::ParsePaise(VSFTran->TextMatrix(r, C_AmountCr)).value_or(0);
+    for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r) {
+        const qint64 dr = orv::money::ParsePaise(VSFTran->TextMatrix(r, col::AmountDr)).value_or(0);
+        const qint64 cr = orv::money::ParsePaise(VSFTran->TextMatrix(r, col::AmountCr)).value_or(0);
         if (dr == 0 && cr == 0) {
             MsgBox(QStringLiteral("Enter Dr/Cr Amount"), vbInformation);
             return;
@@ -395,33 +441,61 @@ void Update_Doc::Cmd_Save_Click() {
                           values) == 0)
                 throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The document is no longer there"));
         }
-        for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, C_Gl).isEmpty(); ++r) {
-            const int srNo = VSFTran->TextMatrix(r, C_SrNo).toInt();
+        for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r) {
+            const int srNo = VSFTran->TextMatrix(r, col::SrNo).toInt();
             const QStringList was = loaded_lines_[srNo];
+            const QStringList now_cells = Line_Snapshot(r);
             sets.clear();
             values.clear();
-            for (int i = 0; i < static_cast<int>(std::size(Line_Fields)); ++i) {
-                const Editable& e = Line_Fields[i];
-                QString now_text = VSFTran->TextMatrix(r, e.col);
-                if (now_text == was.value(i)) continue;
-                QVariant value = now_text.trimmed();
-                if (e.col == C_Form) {
-                    value = now_text.isEmpty() ? QVariant() : QVariant(Get_Segment_Code(now_text));
-                    sets << QStringLiteral("TM_DEAL_TRXID = ?");
-                    values << QVariant();
-                } else if (e.col == C_Security || e.col == C_Issue) {
-                    value = now_text.trimmed().isEmpty() ? QVariant() : QVariant(now_text.trimmed().toInt());
+            int i = 0;
+            for (const Line_Field& f : Line_Fields) {
+                if (now_cells[i] != was.value(i)) {
+                    sets << QStringLiteral("%1 = ?").arg(QLatin1String(f.column));
+                    values << Stored(now_cells[i], f.kind);
                 }
-                sets << QStringLiteral("%1 = ?").arg(QLatin1String(e.column));
-                values << value;
+                ++i;
             }
-            if (sets.isEmpty()) continue;
-            sets << QStringLiteral("TM_UPDATED_BY = ?") << QStringLiteral("TM_UPDATED_DATE = ?");
-            values << g_UserShortName.trimmed() << now << trx_id_ << srNo;
-            if (c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET %1 WHERE TM_TRXID = ? AND TM_SRNO = ?")
-                              .arg(sets.join(QStringLiteral(", "))),
-                          values) == 0)
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Line %1 is no longer there").arg(srNo));
+            bool dealChanged = false;
+            for (size_t d = 0; d < std::size(Deal_Cells); ++d, ++i) dealChanged = dealChanged || now_cells[i] != was.value(i);
+            if (dealChanged) {
+                const QString form = VSFTran->TextMatrix(r, col::Form);
+                const QString segment = form.isEmpty() ? QString() : Get_Segment_Code(form);
+                sets << QStringLiteral("TM_DEAL_TYPE = ?") << QStringLiteral("TM_DEAL_TRXID = ?");
+                values << (segment.isEmpty() ? QVariant() : QVariant(segment))
+                       << (!form.isEmpty() && !VSFTran->TextMatrix(r, col::DealNo).isEmpty()
+                               ? Stored(VSFTran->TextMatrix(r, col::DealId), Kind::Number)
+                               : QVariant());
+            }
+            if (!sets.isEmpty()) {
+                sets << QStringLiteral("TM_UPDATED_BY = ?") << QStringLiteral("TM_UPDATED_DATE = ?");
+                values << g_UserShortName.trimmed() << now << trx_id_ << srNo;
+                if (c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET %1 WHERE TM_TRXID = ? AND TM_SRNO = ?")
+                                  .arg(sets.join(QStringLiteral(", "))),
+                              values) == 0)
+                    throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Line %1 is no longer there").arg(srNo));
+            }
+            // The vehicle details, when the line has a vehicle and they changed.
+            bool vehicleChanged = false;
+            for (size_t v = 0; v < std::size(Vehicle_Fields); ++v, ++i) vehicleChanged = vehicleChanged || now_cells[i] != was.value(i);
+            if (!vehicleChanged || VSFTran->TextMatrix(r, col::AssetCd).isEmpty()) continue;
+            QStringList columns;
+            QVariantList vehicle;
+            for (const Line_Field& f : Vehicle_Fields) {
+                columns << QString::fromLatin1(f.column);
+                vehicle << Stored(VSFTran->TextMatrix(r, f.col), f.kind);
+            }
+            orv::db::Recordset rs(c);
+            rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?"),
+                    {trx_id_, srNo});
+            if (rs[0].Int() == 0) {
+                c.Execute(QStringLiteral("INSERT INTO ZB_FIN_VM_DETAILS (VM_TM_TRXID, VM_TM_SRNO, %1) VALUES (?, ?%2)")
+                              .arg(columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size())),
+                          QVariantList{trx_id_, srNo} + vehicle);
+            } else {
+                c.Execute(QStringLiteral("UPDATE ZB_FIN_VM_DETAILS SET %1 = ? WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?")
+                              .arg(columns.join(QStringLiteral(" = ?, "))),
+                          vehicle + QVariantList{trx_id_, srNo});
+            }
         }
         trx.Commit();
     } catch (const orv::db::DbError& e) {
@@ -432,10 +506,6 @@ void Update_Doc::Cmd_Save_Click() {
     }
     // What is on the form is now what is stored.
     loaded_ = Header_Now();
-    for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, C_Gl).isEmpty(); ++r) {
-        QStringList cells;
-        for (const Editable& e : Line_Fields) cells << VSFTran->TextMatrix(r, e.col);
-        loaded_lines_[VSFTran->TextMatrix(r, C_SrNo).toInt()] = cells;
-    }
+    Remember_Lines();
     MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
 }

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QStringList>
 #include <map>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -11,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+namespace orv::entry { class Line_Grid; struct Line_Args; }
 namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;
@@ -24,6 +26,7 @@ class Update_Doc : public orv::ui::Form {
     Q_OBJECT
 public:
     Update_Doc();
+    ~Update_Doc() override;
 
     // Loads the document into a cleared form (shown when it was not).
     void Populate_Doc(qint32 trxId);
@@ -46,11 +49,17 @@ private:
     void Cmd_Save_Click();
     void chkCashLine_Click();
     void cmdDestination_Click();
-    void Validate_Line_Cell(int row, int col, bool& cancel);
+    bool Line_Cell_Editable(int row, int col) const;
+    orv::entry::Line_Args Line_Header() const;
+    QStringList Line_Snapshot(int row) const;
+    void Remember_Lines();
+
+    std::unique_ptr<orv::entry::Line_Grid> lines_;
+    QString header_party_type_;
 
     qint32 trx_id_ = 0;
     Header_Values loaded_;
-    std::map<int, QStringList> loaded_lines_;  // by Sr No: the editable cells as loaded
+    std::map<int, QStringList> loaded_lines_;  // by Sr No: the written cells as loaded
 
     QGroupBox* Frame_Bank = nullptr;
     QGroupBox* FraCashLine = nullptr;
