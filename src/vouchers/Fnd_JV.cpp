@@ -1,0 +1,266 @@
+#include "vouchers/Fnd_JV.h"
+
+#include "app/App_Conn.h"
+#include "app/Form_Utilities.h"
+#include "app/Header_Checks.h"
+#include "app/Lov_Access.h"
+#include "app/Periods.h"
+#include "app/Session_State.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Validate.h"
+#include "vouchers/Jv_Doc.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+
+// The number a text begins with (0 when it begins with none), as the
+// number boxes are read.
+double Leading_Number(const QString& text) {
+    const QString t = text.trimmed();
+    int n = 0;
+    while (n < t.size() && (t[n].isDigit() || (t[n] == QLatin1Char('.') && !t.left(n).contains(QLatin1Char('.'))))) ++n;
+    return t.left(n).toDouble();
+}
+
+QString Stamp(const QDateTime& when, bool twoBlanks) {
+    if (!when.isValid()) return QString();
+    return QLocale::c().toString(when, twoBlanks ? QStringLiteral("dd-MM-yyyy  ddd HH:mm:ss")
+                                                 : QStringLiteral("dd-MM-yyyy ddd HH:mm:ss"));
+}
+
+const char* kFormat =
+    "TrxType   |Doc No.     |Doc Date        |Period        |Particulars                                                "
+    "|TrxID| Amount                  | Dr/Cr |Status       |Entered By   |Enter Date           |Updated By     "
+    "|Updated Date            |Reversed By      |Reversed Date             |Posted Date            ";
+
+} // namespace
+
+Jv_Finder_Form::Jv_Finder_Form(int docCode, const QString& caption) : docCode_(docCode) {
+    setWindowTitle(caption);
+    auto* outer = new QVBoxLayout(this);
+
+    criteria_ = Named(new QWidget(this), "Frame1");
+    auto* cl = new QVBoxLayout(criteria_);
+    Form_Rows rows(this);
+    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
+                                       {.max = 60, .readOnly = true, .noFocus = true});
+    txtCompanyCode = company.box;
+    const Pick_Row type = rows.Pick("txtTrxtype", "cmdTrxtype", QStringLiteral("Trx Type"), {.max = 10, .upper = true});
+    txtTrxtype = type.box;
+    if (docCode_ == 14) txtTrxtype->setReadOnly(true);
+    txtDocNoFrom = rows.Text("txtDocNoFrom", QStringLiteral("Document No. From"), {.max = 10});
+    txtDocNoTo = rows.Text("txtDocNoTo", QStringLiteral("To"), {.max = 10});
+    DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Date  From"), true);
+    DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"), true);
+    const auto opts = rows.Options(QString(), {{"Opt_NotPosted", "Not Posted"}, {"Opt_Posted", "Posted"},
+                                               {"Opt_Cancel", "Cancelled"}, {"Opt_All", "All"}});
+    Opt_NotPosted = opts[0];
+    Opt_Posted = opts[1];
+    Opt_Cancel = opts[2];
+    Opt_All = opts[3];
+    Opt_All->setChecked(true);
+    const Pick_Row by = rows.Pick("txt_EnterBy", "cmd_EnterBy", QStringLiteral("Entered By"),
+                                  {.max = 10, .readOnly = true, .noFocus = true}, "txt_EnterBy_Name");
+    txt_EnterBy = by.box;
+    txt_EnterBy_Name = by.desc;
+    cl->addLayout(rows.Layout());
+    Button_Strip strip(criteria_, *cl);
+    strip.Add("CmdFind", "RUN", QStringLiteral("Find"), [this] { Find_Click(); });
+    CmdNew = strip.Add("CmdNew", "NEW", QStringLiteral("New"), [this] { Entry_Form().Open_New(mode_); });
+    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] {
+        for (QLineEdit* box : {txtCompanyCode, txtTrxtype, txtDocNoFrom, txtDocNoTo}) {
+            box->clear();
+            Set_Tag(box, QString());
+        }
+    });
+    outer->addWidget(criteria_);
+
+    results_ = Named(new QWidget(this), "Frame2");
+    auto* rl = new QVBoxLayout(results_);
+    Vsf1 = Named(new VSFlexGrid(results_), "Vsf1");
+    rl->addWidget(Vsf1, 1);
+    PG = Named(new PrintGrid(results_), "PG");
+    PG->setVisible(false);
+    Button_Strip rstrip(results_, *rl);
+    rstrip.Add("cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] {
+        Copy_Grid(*Vsf1, *PG->Inner_Grid, false, 0);
+        PG->Export_To_Excel();
+    });
+    rstrip.Add("CmdClose1", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    rstrip.Add("cmdBack", "BACK", QStringLiteral("Back"), [this] { Show_Criteria(true); });
+    rstrip.Add("cmdShow", "RUN", QStringLiteral("Show Details"), [this] { Show_Details(); });
+    outer->addWidget(results_, 1);
+    results_->setVisible(false);
+
+    On(company.button, &QPushButton::clicked, this, [this] {
+        Pick_Into(txtCompanyCode,
+                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                  {}, QStringLiteral("Select Company"));
+    });
+    On(type.button, &QPushButton::clicked, this, [this] {
+        if (Tag(txtCompanyCode).isEmpty()) {
+            MsgBox(QStringLiteral("Select Company"));
+            return;
+        }
+        Pick_Into(txtTrxtype,
+                  QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ? "
+                                 "ORDER BY TRX_TYPE"),
+                  {Tag(txtCompanyCode).toInt(), QString::number(docCode_)}, QStringLiteral("Select Trx Type"), 1, 1, 2);
+    });
+    On(by.button, &QPushButton::clicked, this, [this] {
+        const auto pick = Pick_Into(txt_EnterBy,
+                                    QStringLiteral("SELECT COALESCE(US_USER_SHORTNAME, US_USERID) AS ShortName, US_NAME AS Name "
+                                                   "FROM APPL_USERS ORDER BY 1"),
+                                    {}, QStringLiteral("Select Enter By"), 1, 1, 2);
+        txt_EnterBy_Name->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
+    });
+    On_Validate(txtDocNoFrom, [this](bool&) {
+        if (txtDocNoTo->text().trimmed().isEmpty()) txtDocNoTo->setText(txtDocNoFrom->text());
+    });
+}
+
+void Jv_Finder_Form::Form_Load() {
+    mode_ = Open_Mode();
+    Vsf1->SetFormatString(QString::fromLatin1(kFormat));
+    Vsf1->SetRows(15);
+    Vsf1->SetColHidden(5, true);
+    Vsf1->SetColWidth(10, 1600);
+    Vsf1->SetSelectionMode(1);
+    Vsf1->SetEditable(0);
+    Center_Form(*this);
+    DTP_FromDt->Set_Value(Get_Year_Start(QDate::currentDate()));
+    DTP_ToDt->Set_Value(QDate::currentDate());
+    DTP_FromDt->Set_Value(QDate());
+    DTP_ToDt->Set_Value(QDate());
+    CmdNew->setEnabled(mode_ == Jv_Mode::Enter);
+}
+
+void Jv_Finder_Form::Show_Criteria(bool criteria) {
+    criteria_->setVisible(criteria);
+    results_->setVisible(!criteria);
+}
+
+void Jv_Finder_Form::Find_Click() {
+    const double upper = txtDocNoTo->text().trimmed().isEmpty() ? 999999 : Leading_Number(txtDocNoTo->text());
+    const double lower = Leading_Number(txtDocNoFrom->text());
+    QString status;
+    if (Opt_NotPosted->isChecked()) status = QStringLiteral("N");
+    else if (Opt_Posted->isChecked()) status = QStringLiteral("Y");
+    else if (Opt_Cancel->isChecked()) status = QStringLiteral("C");
+    const bool hasFrom = DTP_FromDt->Has_Value(), hasTo = DTP_ToDt->Has_Value();
+    if (hasFrom != hasTo) {
+        MsgBox(QStringLiteral("Specify From & To  dates"));
+        return;
+    }
+    // The lines that count: number range, type, company, status.
+    orv::db::Sql_Filter lines;
+    lines.And(QStringLiteral("TM_DOCNO BETWEEN ? AND ?"), {lower, upper});
+    if (!txtTrxtype->text().isEmpty()) lines.And(QStringLiteral("TM_TRXTYPE LIKE ?"), {txtTrxtype->text()});
+    if (!Tag(txtCompanyCode).isEmpty()) lines.And(QStringLiteral("TM_SRC_COMPANY = ?"), {Tag(txtCompanyCode).toInt()});
+    if (!status.isEmpty()) lines.And(QStringLiteral("TM_FINALISED_FLG = ?"), {status});
+    else lines.And(QStringLiteral("TM_FINALISED_FLG IS NOT NULL"));
+
+    orv::db::Sql_Filter doc;
+    doc.And(QStringLiteral("y.TRX_DOCCODE = ?"), {QString::number(docCode_)});
+    if (!txt_EnterBy->text().isEmpty())
+        doc.And(QStringLiteral("UPPER(t.TM_ENTERED_BY) = UPPER(?)"), {txt_EnterBy->text()});
+    if (hasFrom)
+        doc.And(QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?"), {DTP_FromDt->Value(), DTP_ToDt->Value().addDays(1)});
+    // Salary journals stay out of sight of users not cleared for them.
+    const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("TM"));
+    if (!salary.text.isEmpty())
+        doc.And(QStringLiteral("NOT EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN z WHERE z.TM_TRXID = t.TM_TRXID AND NOT (1 = 1") +
+                    salary.text + QStringLiteral("))"),
+                salary.values);
+
+    // General journals: the first line of each and the total of its
+    // debits. Memo journals: line 1 with its own amount and side.
+    QString sql;
+    if (docCode_ == 14) {
+        sql = QStringLiteral("SELECT t.*, s.DR_TOTAL AS AMT, 'D' AS SIDE FROM ZB_FIN_TRXMAIN t JOIN "
+                             "(SELECT TM_TRXID AS S_TRXID, MIN(TM_SRNO) AS S_SRNO, "
+                             "SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED ELSE 0 END) AS DR_TOTAL "
+                             "FROM ZB_FIN_TRXMAIN WHERE 1 = 1") +
+              lines.text +
+              QStringLiteral(" GROUP BY TM_TRXID) s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
+    } else {
+        sql = QStringLiteral("SELECT t.*, t.TM_AMOUNT_CONVERTED AS AMT, t.TM_DRCR_FLG AS SIDE FROM ZB_FIN_TRXMAIN t "
+                             "JOIN (SELECT TM_TRXID AS S_TRXID, TM_SRNO AS S_SRNO FROM ZB_FIN_TRXMAIN WHERE TM_SRNO = 1") +
+              lines.text + QStringLiteral(") s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
+    }
+    sql += QStringLiteral("JOIN ZB_TRXTYPE y ON y.TRX_TYPE = t.TM_TRXTYPE AND y.TRX_COMPANY = t.TM_SRC_COMPANY WHERE 1 = 1") +
+           doc.text + QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_DOCNO");
+    QVariantList values = lines.values;
+    values += doc.values;
+
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(sql, values);
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
+        return;
+    }
+    for (int r = 1; r < Vsf1->Rows(); ++r)
+        for (int c = 0; c < Vsf1->Cols(); ++c) Vsf1->SetTextMatrix(r, c, QString());
+    int row = 1;
+    for (; !rs.Eof(); rs.MoveNext(), ++row) {
+        if (Vsf1->Rows() <= row) Vsf1->SetRows(row + 1);
+        const QStringList cells = {
+            rs["TM_TRXTYPE"].Str(),
+            QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0),
+            QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd-MMM-yyyy")),
+            QLocale::c().toString(rs["TM_PERIOD"].Date(), QStringLiteral("MMM-yyyy")).toLower(),
+            rs["TM_PARTICULARS"].Str(),
+            rs["TM_TRXID"].Str(),
+            orv::money::PaiseText(rs["AMT"].Paise()),
+            rs["SIDE"].Str(),
+            orv::jv::Status_Text(rs["TM_FINALISED_FLG"].Str()),
+            rs["TM_ENTERED_BY"].Str(),
+            Stamp(rs["TM_ENTRYDATE"].DateTime(), false),
+            rs["TM_UPDATED_BY"].Str(),
+            Stamp(rs["TM_UPDATED_DATE"].DateTime(), docCode_ == 21),
+            rs["TM_REVERSED_BY"].Str(),
+            Stamp(rs["TM_REVERSED_DATE"].DateTime(), docCode_ == 21),
+            Stamp(rs["TM_FINALISED_DATE"].DateTime(), docCode_ == 21),
+        };
+        for (int c = 0; c < cells.size(); ++c) Vsf1->SetTextMatrix(row, c, cells[c]);
+    }
+    Vsf1->Select(1, 0);
+    Vsf1->SetTopRow(1);
+    Show_Criteria(false);
+}
+
+void Jv_Finder_Form::Show_Details() {
+    const int row = Vsf1->Row();
+    const qint32 id = row >= 1 ? static_cast<qint32>(Vsf1->TextMatrix(row, 5).toDouble()) : 0;
+    Entry_Form().Populate_JV(id, mode_);
+}
+
+FndJV::FndJV() : Jv_Finder_Form(14, QStringLiteral("Find JV-General")) {}
+Jv_Entry_Form& FndJV::Entry_Form() { return Instance<Ent_JV>(); }
+Jv_Mode FndJV::Open_Mode() {
+    switch (g_FinderMode) {
+    case 1: return Jv_Mode::Post_Cancel;
+    case 2: return Jv_Mode::Reverse;
+    default: return Jv_Mode::Enter;
+    }
+}
+
+FndJV_Memo::FndJV_Memo() : Jv_Finder_Form(21, QStringLiteral("Find JV-Memo")) {}
+Jv_Entry_Form& FndJV_Memo::Entry_Form() { return Instance<Ent_JV_Memo>(); }

@@ -1,0 +1,10 @@
+#include "platform/ui/Form.h"
+#include "vouchers/Ent_JV.h"
+#include "vouchers/Fnd_JV.h"
+
+void Register_Journal_Forms() {
+    orv::ui::Register_Form_Class<Ent_JV>();
+    orv::ui::Register_Form_Class<Ent_JV_Memo>();
+    orv::ui::Register_Form_Class<FndJV>();
+    orv::ui::Register_Form_Class<FndJV_Memo>();
+}
