@@ -168,7 +168,7 @@ TEST_F(JvDoc, AReversalUndoesTheVoucherAndReopensNothingTwice) {
     // A voucher that raises a client bill, with a tax row.
     Jv_Header h = New_Header();
     Jv_Lines lines = {Line(1, "2000", "500", "", "C", "P1"), Line(2, "4000", "", "500")};
-    lines[1].Set(jcol::TaxType, "ST").Set(jcol::TaxCode, "S1").Set(jcol::TaxableAmt, "5000").Set(jcol::TaxPerc, "10");
+    lines[1].Set(jcol::TaxType, "S").Set(jcol::TaxCode, "S1").Set(jcol::TaxableAmt, "5000").Set(jcol::TaxPerc, "10");
     Save_Jv(h, lines);
     qint32 id = h.trxId;
     ASSERT_TRUE(Post_Doc(id));
