@@ -66,7 +66,7 @@ protected:
 
 TEST(ProgramTable, EveryEntryIsWellFormed) {
     const auto& table = Program_Table();
-    EXPECT_EQ(table.size(), 304u);
+    EXPECT_EQ(table.size(), 306u);
     QSet<QString> names;
     const QSet<QString> globals = {"g_ViewOnly", "g_FinderMode", "g_ApproveMode", "g_LeaseConvertMode", "g_FbtMode"};
     for (const auto& e : table) {
