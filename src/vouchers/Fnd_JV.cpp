@@ -5,6 +5,7 @@
 #include "app/Header_Checks.h"
 #include "app/Lov_Access.h"
 #include "app/Periods.h"
+#include "app/Posting.h"
 #include "app/Session_State.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Validate.h"
 #include "vouchers/Jv_Doc.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -48,6 +50,11 @@ const char* kFormat =
     "TrxType   |Doc No.     |Doc Date        |Period        |Particulars                                                "
     "|TrxID| Amount                  | Dr/Cr |Status       |Entered By   |Enter Date           |Updated By     "
     "|Updated Date            |Reversed By      |Reversed Date             |Posted Date            ";
+
+const char* kFormatCjv =
+    "TrxType   |Doc No.     |Doc Date        |Period        |Particulars                                                "
+    "|TrxID| Amount                  | Dr/Cr |Status       |Type |Entered By  |Enter Date             |Updated By      "
+    "|Updated Date               |Reversed By        |Reversed Date               |Posted Date                ";
 
 } // namespace
 
@@ -138,10 +145,11 @@ Jv_Finder_Form::Jv_Finder_Form(int docCode, const QString& caption) : docCode_(d
 
 void Jv_Finder_Form::Form_Load() {
     mode_ = Open_Mode();
-    Vsf1->SetFormatString(QString::fromLatin1(kFormat));
+    Vsf1->SetFormatString(QString::fromLatin1(docCode_ == 15 ? kFormatCjv : kFormat));
     Vsf1->SetRows(15);
     Vsf1->SetColHidden(5, true);
-    Vsf1->SetColWidth(10, 1600);
+    if (docCode_ == 15) Vsf1->SetColHidden(9, true);
+    Vsf1->SetColWidth(docCode_ == 15 ? 11 : 10, 1600);
     Vsf1->SetSelectionMode(1);
     Vsf1->SetEditable(0);
     Center_Form(*this);
@@ -150,6 +158,11 @@ void Jv_Finder_Form::Form_Load() {
     DTP_FromDt->Set_Value(QDate());
     DTP_ToDt->Set_Value(QDate());
     CmdNew->setEnabled(mode_ == Jv_Mode::Enter);
+    // Generated journals are written by programs, never started here.
+    if (docCode_ == 15) {
+        CmdNew->setVisible(false);
+        if (CmdNew->parentWidget() != criteria_) CmdNew->parentWidget()->setVisible(false);  // with its caption
+    }
 }
 
 void Jv_Finder_Form::Show_Criteria(bool criteria) {
@@ -201,8 +214,11 @@ void Jv_Finder_Form::Find_Click() {
               lines.text +
               QStringLiteral(" GROUP BY TM_TRXID) s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
     } else {
+        // Memo journals: their line 1. Generated journals: every line 0 or 1,
+        // each a row of its own.
         sql = QStringLiteral("SELECT t.*, t.TM_AMOUNT_CONVERTED AS AMT, t.TM_DRCR_FLG AS SIDE FROM ZB_FIN_TRXMAIN t "
-                             "JOIN (SELECT TM_TRXID AS S_TRXID, TM_SRNO AS S_SRNO FROM ZB_FIN_TRXMAIN WHERE TM_SRNO = 1") +
+                             "JOIN (SELECT TM_TRXID AS S_TRXID, TM_SRNO AS S_SRNO FROM ZB_FIN_TRXMAIN WHERE ") +
+              (docCode_ == 15 ? QStringLiteral("TM_SRNO IN (0, 1)") : QStringLiteral("TM_SRNO = 1")) +
               lines.text + QStringLiteral(") s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
     }
     sql += QStringLiteral("JOIN ZB_TRXTYPE y ON y.TRX_TYPE = t.TM_TRXTYPE AND y.TRX_COMPANY = t.TM_SRC_COMPANY WHERE 1 = 1") +
@@ -221,7 +237,7 @@ void Jv_Finder_Form::Find_Click() {
     int row = 1;
     for (; !rs.Eof(); rs.MoveNext(), ++row) {
         if (Vsf1->Rows() <= row) Vsf1->SetRows(row + 1);
-        const QStringList cells = {
+        QStringList cells = {
             rs["TM_TRXTYPE"].Str(),
             QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0),
             QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd-MMM-yyyy")),
@@ -239,6 +255,7 @@ void Jv_Finder_Form::Find_Click() {
             Stamp(rs["TM_REVERSED_DATE"].DateTime(), docCode_ == 21),
             Stamp(rs["TM_FINALISED_DATE"].DateTime(), docCode_ == 21),
         };
+        if (docCode_ == 15) cells.insert(9, rs["TM_JVTRX"].Str());
         for (int c = 0; c < cells.size(); ++c) Vsf1->SetTextMatrix(row, c, cells[c]);
     }
     Vsf1->Select(1, 0);
@@ -249,7 +266,14 @@ void Jv_Finder_Form::Find_Click() {
 void Jv_Finder_Form::Show_Details() {
     const int row = Vsf1->Row();
     const qint32 id = row >= 1 ? static_cast<qint32>(Vsf1->TextMatrix(row, 5).toDouble()) : 0;
-    Entry_Form().Populate_JV(id, mode_);
+    Jv_Entry_Form& entry = Entry_Form();
+    if (docCode_ == 15) {
+        entry.Ensure_Loaded();
+        entry.Label4->setText(row >= 1 ? Get_Jv_Trx_Desc(Vsf1->TextMatrix(row, 9)) : QString());
+        entry.Label15->setText(QStringLiteral("CJV"));
+    }
+    entry.Populate_JV(id, mode_);
+    if (docCode_ == 15) entry.CmdReverse->setEnabled(false);
 }
 
 FndJV::FndJV() : Jv_Finder_Form(14, QStringLiteral("Find JV-General")) {}
@@ -261,6 +285,9 @@ Jv_Mode FndJV::Open_Mode() {
     default: return Jv_Mode::Enter;
     }
 }
+
+FndCJV::FndCJV() : Jv_Finder_Form(15, QStringLiteral("Find JV-Computer Generated")) {}
+Jv_Entry_Form& FndCJV::Entry_Form() { return Instance<Ent_JV>(); }
 
 FndJV_Memo::FndJV_Memo() : Jv_Finder_Form(21, QStringLiteral("Find JV-Memo")) {}
 Jv_Entry_Form& FndJV_Memo::Entry_Form() { return Instance<Ent_JV_Memo>(); }

@@ -68,3 +68,15 @@ protected:
     Jv_Entry_Form& Entry_Form() override;
     Jv_Mode Open_Mode() override { return Jv_Mode::Enter; }
 };
+
+// Generated journals (reversals, linking, ...): one row per line 0 or 1,
+// opened in the journal form for viewing only, reversal barred.
+class FndCJV : public Jv_Finder_Form {
+    Q_OBJECT
+public:
+    FndCJV();
+
+protected:
+    Jv_Entry_Form& Entry_Form() override;
+    Jv_Mode Open_Mode() override { return Jv_Mode::View; }
+};

@@ -7,4 +7,5 @@ void Register_Journal_Forms() {
     orv::ui::Register_Form_Class<Ent_JV_Memo>();
     orv::ui::Register_Form_Class<FndJV>();
     orv::ui::Register_Form_Class<FndJV_Memo>();
+    orv::ui::Register_Form_Class<FndCJV>();
 }
