@@ -18,6 +18,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "platform/ui/Validate.h"
+#include "vouchers/Jv_Criteria.h"
 #include "vouchers/Jv_Doc.h"
 
 #include <QLabel>
@@ -30,21 +31,6 @@
 using namespace orv::ui;
 
 namespace {
-
-// The number a text begins with (0 when it begins with none), as the
-// number boxes are read.
-double Leading_Number(const QString& text) {
-    const QString t = text.trimmed();
-    int n = 0;
-    while (n < t.size() && (t[n].isDigit() || (t[n] == QLatin1Char('.') && !t.left(n).contains(QLatin1Char('.'))))) ++n;
-    return t.left(n).toDouble();
-}
-
-QString Stamp(const QDateTime& when, bool twoBlanks) {
-    if (!when.isValid()) return QString();
-    return QLocale::c().toString(when, twoBlanks ? QStringLiteral("dd-MM-yyyy  ddd HH:mm:ss")
-                                                 : QStringLiteral("dd-MM-yyyy ddd HH:mm:ss"));
-}
 
 const char* kFormat =
     "TrxType   |Doc No.     |Doc Date        |Period        |Particulars                                                "
@@ -65,16 +51,8 @@ Jv_Finder_Form::Jv_Finder_Form(int docCode, const QString& caption) : docCode_(d
     criteria_ = Named(new QWidget(this), "Frame1");
     auto* cl = new QVBoxLayout(criteria_);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
-                                       {.max = 60, .readOnly = true, .noFocus = true});
-    txtCompanyCode = company.box;
-    const Pick_Row type = rows.Pick("txtTrxtype", "cmdTrxtype", QStringLiteral("Trx Type"), {.max = 10, .upper = true});
-    txtTrxtype = type.box;
-    if (docCode_ == 14) txtTrxtype->setReadOnly(true);
-    txtDocNoFrom = rows.Text("txtDocNoFrom", QStringLiteral("Document No. From"), {.max = 10});
-    txtDocNoTo = rows.Text("txtDocNoTo", QStringLiteral("To"), {.max = 10});
-    DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Date  From"), true);
-    DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"), true);
+    // The memo finder lets a type pattern be typed; the others pick it.
+    criteria = std::make_unique<Jv_Criteria>(this, rows, QStringList{QString::number(docCode_)}, docCode_ == 21);
     const auto opts = rows.Options(QString(), {{"Opt_NotPosted", "Not Posted"}, {"Opt_Posted", "Posted"},
                                                {"Opt_Cancel", "Cancelled"}, {"Opt_All", "All"}});
     Opt_NotPosted = opts[0];
@@ -91,12 +69,7 @@ Jv_Finder_Form::Jv_Finder_Form(int docCode, const QString& caption) : docCode_(d
     strip.Add("CmdFind", "RUN", QStringLiteral("Find"), [this] { Find_Click(); });
     CmdNew = strip.Add("CmdNew", "NEW", QStringLiteral("New"), [this] { Entry_Form().Open_New(mode_); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] {
-        for (QLineEdit* box : {txtCompanyCode, txtTrxtype, txtDocNoFrom, txtDocNoTo}) {
-            box->clear();
-            Set_Tag(box, QString());
-        }
-    });
+    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { criteria->Clear(); });
     outer->addWidget(criteria_);
 
     results_ = Named(new QWidget(this), "Frame2");
@@ -116,30 +89,12 @@ Jv_Finder_Form::Jv_Finder_Form(int docCode, const QString& caption) : docCode_(d
     outer->addWidget(results_, 1);
     results_->setVisible(false);
 
-    On(company.button, &QPushButton::clicked, this, [this] {
-        Pick_Into(txtCompanyCode,
-                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
-    });
-    On(type.button, &QPushButton::clicked, this, [this] {
-        if (Tag(txtCompanyCode).isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"));
-            return;
-        }
-        Pick_Into(txtTrxtype,
-                  QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ? "
-                                 "ORDER BY TRX_TYPE"),
-                  {Tag(txtCompanyCode).toInt(), QString::number(docCode_)}, QStringLiteral("Select Trx Type"), 1, 1, 2);
-    });
     On(by.button, &QPushButton::clicked, this, [this] {
         const auto pick = Pick_Into(txt_EnterBy,
                                     QStringLiteral("SELECT COALESCE(US_USER_SHORTNAME, US_USERID) AS ShortName, US_NAME AS Name "
                                                    "FROM APPL_USERS ORDER BY 1"),
                                     {}, QStringLiteral("Select Enter By"), 1, 1, 2);
         txt_EnterBy_Name->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
-    });
-    On_Validate(txtDocNoFrom, [this](bool&) {
-        if (txtDocNoTo->text().trimmed().isEmpty()) txtDocNoTo->setText(txtDocNoFrom->text());
     });
 }
 
@@ -153,10 +108,7 @@ void Jv_Finder_Form::Form_Load() {
     Vsf1->SetSelectionMode(1);
     Vsf1->SetEditable(0);
     Center_Form(*this);
-    DTP_FromDt->Set_Value(Get_Year_Start(QDate::currentDate()));
-    DTP_ToDt->Set_Value(QDate::currentDate());
-    DTP_FromDt->Set_Value(QDate());
-    DTP_ToDt->Set_Value(QDate());
+    criteria->Start_Dates();
     CmdNew->setEnabled(mode_ == Jv_Mode::Enter);
     // Generated journals are written by programs, never started here.
     if (docCode_ == 15) {
@@ -171,22 +123,13 @@ void Jv_Finder_Form::Show_Criteria(bool criteria) {
 }
 
 void Jv_Finder_Form::Find_Click() {
-    const double upper = txtDocNoTo->text().trimmed().isEmpty() ? 999999 : Leading_Number(txtDocNoTo->text());
-    const double lower = Leading_Number(txtDocNoFrom->text());
     QString status;
     if (Opt_NotPosted->isChecked()) status = QStringLiteral("N");
     else if (Opt_Posted->isChecked()) status = QStringLiteral("Y");
     else if (Opt_Cancel->isChecked()) status = QStringLiteral("C");
-    const bool hasFrom = DTP_FromDt->Has_Value(), hasTo = DTP_ToDt->Has_Value();
-    if (hasFrom != hasTo) {
-        MsgBox(QStringLiteral("Specify From & To  dates"));
-        return;
-    }
     // The lines that count: number range, type, company, status.
     orv::db::Sql_Filter lines;
-    lines.And(QStringLiteral("TM_DOCNO BETWEEN ? AND ?"), {lower, upper});
-    if (!txtTrxtype->text().isEmpty()) lines.And(QStringLiteral("TM_TRXTYPE LIKE ?"), {txtTrxtype->text()});
-    if (!Tag(txtCompanyCode).isEmpty()) lines.And(QStringLiteral("TM_SRC_COMPANY = ?"), {Tag(txtCompanyCode).toInt()});
+    criteria->Add_Line_Conditions(lines);
     if (!status.isEmpty()) lines.And(QStringLiteral("TM_FINALISED_FLG = ?"), {status});
     else lines.And(QStringLiteral("TM_FINALISED_FLG IS NOT NULL"));
 
@@ -194,8 +137,7 @@ void Jv_Finder_Form::Find_Click() {
     doc.And(QStringLiteral("y.TRX_DOCCODE = ?"), {QString::number(docCode_)});
     if (!txt_EnterBy->text().isEmpty())
         doc.And(QStringLiteral("UPPER(t.TM_ENTERED_BY) = UPPER(?)"), {txt_EnterBy->text()});
-    if (hasFrom)
-        doc.And(QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?"), {DTP_FromDt->Value(), DTP_ToDt->Value().addDays(1)});
+    if (!criteria->Add_Date_Condition(doc, QStringLiteral("t.TM_DOCDATE"))) return;
     // Salary journals stay out of sight of users not cleared for them.
     const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("TM"));
     if (!salary.text.isEmpty())
@@ -248,12 +190,12 @@ void Jv_Finder_Form::Find_Click() {
             rs["SIDE"].Str(),
             orv::jv::Status_Text(rs["TM_FINALISED_FLG"].Str()),
             rs["TM_ENTERED_BY"].Str(),
-            Stamp(rs["TM_ENTRYDATE"].DateTime(), false),
+            Finder_Stamp(rs["TM_ENTRYDATE"].DateTime(), false),
             rs["TM_UPDATED_BY"].Str(),
-            Stamp(rs["TM_UPDATED_DATE"].DateTime(), docCode_ == 21),
+            Finder_Stamp(rs["TM_UPDATED_DATE"].DateTime(), docCode_ == 21),
             rs["TM_REVERSED_BY"].Str(),
-            Stamp(rs["TM_REVERSED_DATE"].DateTime(), docCode_ == 21),
-            Stamp(rs["TM_FINALISED_DATE"].DateTime(), docCode_ == 21),
+            Finder_Stamp(rs["TM_REVERSED_DATE"].DateTime(), docCode_ == 21),
+            Finder_Stamp(rs["TM_FINALISED_DATE"].DateTime(), docCode_ == 21),
         };
         if (docCode_ == 15) cells.insert(9, rs["TM_JVTRX"].Str());
         for (int c = 0; c < cells.size(); ++c) Vsf1->SetTextMatrix(row, c, cells[c]);

@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/ui/Form.h"
 #include "vouchers/Ent_JV.h"
+#include "vouchers/Jv_Criteria.h"
+
+#include <memory>
 
 class QLineEdit;
 class QRadioButton;
@@ -33,12 +36,7 @@ private:
 
     QWidget* criteria_ = nullptr;
     QWidget* results_ = nullptr;
-    QLineEdit* txtCompanyCode = nullptr;
-    QLineEdit* txtTrxtype = nullptr;
-    QLineEdit* txtDocNoFrom = nullptr;
-    QLineEdit* txtDocNoTo = nullptr;
-    orv::ui::DTPicker* DTP_FromDt = nullptr;
-    orv::ui::DTPicker* DTP_ToDt = nullptr;
+    std::unique_ptr<Jv_Criteria> criteria;
     QRadioButton* Opt_All = nullptr;
     QRadioButton* Opt_NotPosted = nullptr;
     QRadioButton* Opt_Posted = nullptr;
