@@ -139,11 +139,9 @@ void Jv_Finder_Form::Find_Click() {
         doc.And(QStringLiteral("UPPER(t.TM_ENTERED_BY) = UPPER(?)"), {txt_EnterBy->text()});
     if (!criteria->Add_Date_Condition(doc, QStringLiteral("t.TM_DOCDATE"))) return;
     // Salary journals stay out of sight of users not cleared for them.
-    const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("TM"));
-    if (!salary.text.isEmpty())
-        doc.And(QStringLiteral("NOT EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN z WHERE z.TM_TRXID = t.TM_TRXID AND NOT (1 = 1") +
-                    salary.text + QStringLiteral("))"),
-                salary.values);
+    const orv::db::Sql_Filter hidden = orv::jv::Hidden_Salary_Journals(QStringLiteral("t"));
+    doc.text += hidden.text;
+    doc.values += hidden.values;
 
     // General journals: the first line of each and the total of its
     // debits. Memo journals: line 1 with its own amount and side.

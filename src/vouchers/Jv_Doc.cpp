@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -449,18 +450,25 @@ QString Status_Text(const QString& flag) {
     return QStringLiteral("Cancelled");
 }
 
-bool May_See_Document(qint32 trxId) {
+orv::db::Sql_Filter Hidden_Salary_Journals(const QString& alias) {
     const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("TM"));
-    if (salary.text.isEmpty()) return true;
-    // A document with any line on a salary GL code is a salary journal.
+    if (salary.text.isEmpty()) return {};
+    // The filter names the bare column: inside the sub-query it reads the
+    // sub-query's own row.
+    return {QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN z WHERE z.TM_TRXID = %1.TM_TRXID AND NOT (1 = 1")
+                    .arg(alias) +
+                salary.text + QStringLiteral("))"),
+            salary.values};
+}
+
+bool May_See_Document(qint32 trxId) {
+    const orv::db::Sql_Filter hidden = Hidden_Salary_Journals(QStringLiteral("t"));
+    if (hidden.text.isEmpty()) return true;
     orv::db::Recordset rs(App_Conn());
     QVariantList values = {trxId};
-    values += salary.values;
-    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {trxId});
-    const int all = rs["N"].Int();
-    orv::db::Recordset kept(App_Conn());
-    kept.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?") + salary.text, values);
-    return kept["N"].Int() == all;
+    values += hidden.values;
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ?") + hidden.text, values);
+    return rs["N"].Int() > 0;
 }
 
 } // namespace orv::jv

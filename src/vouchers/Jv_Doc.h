@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace orv::ui { class VSFlexGrid; }
+namespace orv::db { struct Sql_Filter; }
 
 // Journal vouchers (general, document code 14, and memorandum, code 21) as
 // data: the lines as the voucher line grid holds them, the checks before a
@@ -117,6 +118,11 @@ void Inverse_Lines(orv::ui::VSFlexGrid& grid);
 
 // The text of a status: "Not Posted", "Posted", "Cancelled".
 QString Status_Text(const QString& finalisedFlag);
+
+// The condition that keeps salary journals (documents with a line on a
+// salary GL code) out of a query on ledger rows named `alias`, for a user not
+// cleared for them; no condition otherwise.
+orv::db::Sql_Filter Hidden_Salary_Journals(const QString& alias);
 
 // Whether the user may see the document: salary journals stay hidden from a
 // user not cleared for salary GL codes.
