@@ -66,6 +66,15 @@ QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
 
 } // namespace
 
+Jv_Mode Mode_Of_Finder_Mode(long finderMode) {
+    switch (finderMode) {
+    case 0: return Jv_Mode::Enter;
+    case 1: return Jv_Mode::Post_Cancel;
+    case 2: return Jv_Mode::Reverse;
+    default: return Jv_Mode::View;
+    }
+}
+
 Jv_Entry_Form::Jv_Entry_Form(int docCode, const QString& caption, const QString& heading1, const QString& heading2)
     : docCode_(docCode) {
     setWindowTitle(caption);
@@ -227,6 +236,11 @@ void Jv_Entry_Form::Build_Reverse_Frame(QVBoxLayout& outer) {
 }
 
 void Jv_Entry_Form::Form_Load() {
+    // Shown straight from the menu or by a calculation that fills it: the
+    // menu's mode, read once here.
+    if (!modeGiven_) {
+        mode_ = docCode_ == 21 ? Jv_Mode::Enter : Mode_Of_Finder_Mode(g_FinderMode);
+    }
     Center_Form(*this);
     dtpVoucherDate->Set_Value(QDate::currentDate());
     Reset_Voucher();
@@ -237,6 +251,7 @@ void Jv_Entry_Form::Form_Load() {
 
 void Jv_Entry_Form::Open_New(Jv_Mode mode) {
     mode_ = mode;
+    modeGiven_ = true;
     Ensure_Loaded();
     Clear_Click();
     Show();
@@ -322,6 +337,7 @@ void Jv_Entry_Form::Show_Totals() {
 
 void Jv_Entry_Form::Populate_JV(qint32 trxId, Jv_Mode mode) {
     mode_ = mode;
+    modeGiven_ = true;
     Ensure_Loaded();
     Show();
     // A load starts from a cleared form: nothing of the document shown

@@ -16,6 +16,10 @@ namespace orv::ui { class DTPicker; class VSFlexGrid; }
 // looking only.
 enum class Jv_Mode { View = -1, Enter = 0, Post_Cancel = 1, Reverse = 2 };
 
+// The mode a menu program's finder mode stands for (0 enter, 1 post or
+// cancel, 2 reverse; anything else view).
+Jv_Mode Mode_Of_Finder_Mode(long finderMode);
+
 // The journal voucher entry forms: a header (company, type, period, date,
 // number), the lines, their totals, Save, Post, Cancel, Print and the who
 // panel. The general journal (document code 14) adds the reversal and the
@@ -65,6 +69,7 @@ private:
     bool Ask_Save();
 
     Jv_Mode mode_ = Jv_Mode::View;
+    bool modeGiven_ = false;   // an opener passed the mode before the form loaded
     qint32 mTrxId = 0;
     double mDocNo = 0, mStartNo = 0, mEndNo = 0;
     QString mAutoGenerate = QStringLiteral("N");

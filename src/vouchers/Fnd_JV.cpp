@@ -218,13 +218,7 @@ void Jv_Finder_Form::Show_Details() {
 
 FndJV::FndJV() : Jv_Finder_Form(14, QStringLiteral("Find JV-General")) {}
 Jv_Entry_Form& FndJV::Entry_Form() { return Instance<Ent_JV>(); }
-Jv_Mode FndJV::Open_Mode() {
-    switch (g_FinderMode) {
-    case 1: return Jv_Mode::Post_Cancel;
-    case 2: return Jv_Mode::Reverse;
-    default: return Jv_Mode::Enter;
-    }
-}
+Jv_Mode FndJV::Open_Mode() { return Mode_Of_Finder_Mode(g_FinderMode); }
 
 FndCJV::FndCJV() : Jv_Finder_Form(15, QStringLiteral("Find JV-Computer Generated")) {}
 Jv_Entry_Form& FndCJV::Entry_Form() { return Instance<Ent_JV>(); }
