@@ -166,17 +166,9 @@ void Jv_Finder_Form::Find_Click() {
     QVariantList values = lines.values;
     values += doc.values;
 
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(sql, values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
-        return;
-    }
-    for (int r = 1; r < Vsf1->Rows(); ++r)
-        for (int c = 0; c < Vsf1->Cols(); ++c) Vsf1->SetTextMatrix(r, c, QString());
-    int row = 1;
-    for (; !rs.Eof(); rs.MoveNext(), ++row) {
-        if (Vsf1->Rows() <= row) Vsf1->SetRows(row + 1);
+    orv::db::Recordset search(App_Conn());
+    search.Open(sql, values);
+    const bool found = Fill_Finder_Grid(*Vsf1, search, [&](orv::db::Recordset& rs) {
         QStringList cells = {
             rs["TM_TRXTYPE"].Str(),
             QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0),
@@ -196,10 +188,9 @@ void Jv_Finder_Form::Find_Click() {
             Finder_Stamp(rs["TM_FINALISED_DATE"].DateTime(), docCode_ == 21),
         };
         if (docCode_ == 15) cells.insert(9, rs["TM_JVTRX"].Str());
-        for (int c = 0; c < cells.size(); ++c) Vsf1->SetTextMatrix(row, c, cells[c]);
-    }
-    Vsf1->Select(1, 0);
-    Vsf1->SetTopRow(1);
+        return cells;
+    });
+    if (!found) return;
     Show_Criteria(false);
 }
 

@@ -9,6 +9,8 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Recordset.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -103,4 +105,22 @@ QString Finder_Stamp(const QDateTime& when, bool twoBlanks) {
     if (!when.isValid()) return QString();
     return QLocale::c().toString(when, twoBlanks ? QStringLiteral("dd-MM-yyyy  ddd HH:mm:ss")
                                                  : QStringLiteral("dd-MM-yyyy ddd HH:mm:ss"));
+}
+
+bool Fill_Finder_Grid(VSFlexGrid& grid, orv::db::Recordset& rs, const std::function<QStringList(orv::db::Recordset&)>& cells) {
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
+        return false;
+    }
+    for (int r = 1; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, QString());
+    int row = 1;
+    for (; !rs.Eof(); rs.MoveNext(), ++row) {
+        if (grid.Rows() <= row) grid.SetRows(row + 1);
+        const QStringList texts = cells(rs);
+        for (int c = 0; c < texts.size(); ++c) grid.SetTextMatrix(row, c, texts[c]);
+    }
+    grid.Select(1, 0);
+    grid.SetTopRow(1);
+    return true;
 }

@@ -32,6 +32,16 @@ public:
     orv::ui::DTPicker* DTP_ToDt = nullptr;
 };
 
+// Fills a finder's grid from a search: "There are no documents matching
+// your query criteria" and false when nothing was found (the grid keeps its
+// rows); else every body cell is emptied, the i-th result goes into row i
+// (the grid gains rows, never loses any) and row 1 becomes current.
+namespace orv::db { class Recordset; }
+namespace orv::ui { class VSFlexGrid; }
+#include <functional>
+bool Fill_Finder_Grid(orv::ui::VSFlexGrid& grid, orv::db::Recordset& rs,
+                      const std::function<QStringList(orv::db::Recordset&)>& cells);
+
 // A finder's date-time cell: "dd-mm-yyyy DDD HH:MM:SS" (two blanks before
 // the weekday when asked); empty for none.
 class QDateTime;

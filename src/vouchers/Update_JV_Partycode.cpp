@@ -90,24 +90,16 @@ void Update_JV_Partycode::Find_Click() {
     const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
     QVariantList values = f.values;
     values += salary.values;
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PERIOD, TM_PARTICULARS, TM_TRXID, TM_SRNO, TM_GLCODE, "
+    orv::db::Recordset search(App_Conn());
+    search.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PERIOD, TM_PARTICULARS, TM_TRXID, TM_SRNO, TM_GLCODE, "
                            "TM_FINALISED_FLG, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_PARTYTYPE, TM_PARTYCODE "
                            "FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE ON TRX_TYPE = TM_TRXTYPE AND TRX_COMPANY = TM_SRC_COMPANY "
                            "JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE WHERE GM_PARTY_APPL = 'N' "
                            "AND TRX_DOCCODE IN ('14', '25')") +
                 f.text + salary.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
             values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
-        return;
-    }
-    for (int r = 1; r < Vsf1->Rows(); ++r)
-        for (int c = 0; c < Vsf1->Cols(); ++c) Vsf1->SetTextMatrix(r, c, QString());
-    int row = 1;
-    for (; !rs.Eof(); rs.MoveNext(), ++row) {
-        if (Vsf1->Rows() <= row) Vsf1->SetRows(row + 1);
-        const QStringList cells = {
+    const bool found = Fill_Finder_Grid(*Vsf1, search, [&](orv::db::Recordset& rs) {
+        QStringList cells = {
             rs["TM_TRXTYPE"].Str(),
             QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0),
             QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd-MMM-yyyy")),
@@ -122,10 +114,9 @@ void Update_JV_Partycode::Find_Click() {
             rs["TM_DRCR_FLG"].Str(),
             orv::jv::Status_Text(rs["TM_FINALISED_FLG"].Str()),
         };
-        for (int c = 0; c < cells.size(); ++c) Vsf1->SetTextMatrix(row, c, cells[c]);
-    }
-    Vsf1->Select(1, 0);
-    Vsf1->SetTopRow(1);
+        return cells;
+    });
+    if (!found) return;
 }
 
 void Update_JV_Partycode::Party_Pick() {
