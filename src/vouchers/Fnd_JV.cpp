@@ -169,11 +169,8 @@ void Jv_Finder_Form::Find_Click() {
     orv::db::Recordset search(App_Conn());
     search.Open(sql, values);
     const bool found = Fill_Finder_Grid(*Vsf1, search, [&](orv::db::Recordset& rs) {
-        QStringList cells = {
-            rs["TM_TRXTYPE"].Str(),
-            QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0),
-            QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd-MMM-yyyy")),
-            QLocale::c().toString(rs["TM_PERIOD"].Date(), QStringLiteral("MMM-yyyy")).toLower(),
+        QStringList cells = Doc_Key_Cells(rs);
+        cells << QStringList{
             rs["TM_PARTICULARS"].Str(),
             rs["TM_TRXID"].Str(),
             orv::money::PaiseText(rs["AMT"].Paise()),

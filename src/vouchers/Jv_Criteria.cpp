@@ -124,3 +124,9 @@ bool Fill_Finder_Grid(VSFlexGrid& grid, orv::db::Recordset& rs, const std::funct
     grid.SetTopRow(1);
     return true;
 }
+
+QStringList Doc_Key_Cells(orv::db::Recordset& rs) {
+    return {rs["TM_TRXTYPE"].Str(), QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0),
+            QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd-MMM-yyyy")),
+            QLocale::c().toString(rs["TM_PERIOD"].Date(), QStringLiteral("MMM-yyyy")).toLower()};
+}

@@ -42,6 +42,10 @@ namespace orv::ui { class VSFlexGrid; }
 bool Fill_Finder_Grid(orv::ui::VSFlexGrid& grid, orv::db::Recordset& rs,
                       const std::function<QStringList(orv::db::Recordset&)>& cells);
 
+// The first cells of a finder's row: type, number, date ("dd-MMM-yyyy")
+// and period ("mon-yyyy") of the row's document.
+QStringList Doc_Key_Cells(orv::db::Recordset& rs);
+
 // A finder's date-time cell: "dd-mm-yyyy DDD HH:MM:SS" (two blanks before
 // the weekday when asked); empty for none.
 class QDateTime;

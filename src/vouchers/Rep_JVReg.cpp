@@ -94,14 +94,7 @@ public:
     Register_Writer(orv::shell::Report_File& f, const Reg_Criteria& c) : f_(f), c_(c) {}
 
     void Heading() {
-        const QString period = QLocale::c().toString(c_.period, QStringLiteral("MMM-yyyy"));
-        const int a = Half(153 - static_cast<int>(c_.companyName.size()));
-        f_.Print_Line();
-        f_.Print_Line(kCondensedOn);
-        f_.Print_Line(Blanks(2 + a) + kBoldOn + orv::shell::Printable_Text(c_.companyName));
-        f_.Print_Line(Blanks(2 + a) + QString(c_.companyName.size(), QLatin1Char('-')) + kBoldOff);
-        f_.Print_Line(Blanks(2 + Half(153 - (32 + static_cast<int>(period.size())))) +
-                      QStringLiteral("Journal Vouchers for the period ") + period);
+        Title_Lines(153, QStringLiteral("Journal Vouchers for the period "));
         const QString run = QStringLiteral("Run Date : ") + Run_Stamp();
         At(f_, 2);
         f_.Print(QStringLiteral("Trx Type : ") + (c_.trxType.isEmpty() ? QStringLiteral("-") : c_.trxType));
@@ -323,6 +316,18 @@ private:
         f.values += hidden.values;
     }
 
+    // The first five heading lines: condensed print, the company name in
+    // bold and underlined, the title with the month, centred in the width.
+    void Title_Lines(int width, const QString& title) {
+        const QString period = QLocale::c().toString(c_.period, QStringLiteral("MMM-yyyy"));
+        const int a = Half(width - static_cast<int>(c_.companyName.size()));
+        f_.Print_Line();
+        f_.Print_Line(kCondensedOn);
+        f_.Print_Line(Blanks(2 + a) + kBoldOn + orv::shell::Printable_Text(c_.companyName));
+        f_.Print_Line(Blanks(2 + a) + QString(c_.companyName.size(), QLatin1Char('-')) + kBoldOff);
+        f_.Print_Line(Blanks(2 + Half(width - static_cast<int>(title.size() + period.size()))) + title + period);
+    }
+
     void Page_Check(int limit, int step) {
         if (lines_ < limit) {
             lines_ += step;
@@ -405,14 +410,7 @@ private:
     }
 
     void Summary_Heading() {
-        const QString period = QLocale::c().toString(c_.period, QStringLiteral("MMM-yyyy"));
-        const int a = Half(107 - static_cast<int>(c_.companyName.size()));
-        f_.Print_Line();
-        f_.Print_Line(kCondensedOn);
-        f_.Print_Line(Blanks(2 + a) + kBoldOn + orv::shell::Printable_Text(c_.companyName));
-        f_.Print_Line(Blanks(2 + a) + QString(c_.companyName.size(), QLatin1Char('-')) + kBoldOff);
-        f_.Print_Line(Blanks(2 + Half(107 - (39 + static_cast<int>(period.size())))) +
-                      QStringLiteral("Journal Voucher Summary for the period ") + period);
+        Title_Lines(107, QStringLiteral("Journal Voucher Summary for the period "));
         const QString pageText = QStringLiteral("Page No : ") + QString::number(page_);
         f_.Print(Blanks(2) + QStringLiteral("Run Date : ") + Run_Stamp());
         At(f_, 110 - static_cast<int>(pageText.size()));

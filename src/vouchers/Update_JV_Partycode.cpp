@@ -99,11 +99,8 @@ void Update_JV_Partycode::Find_Click() {
                 f.text + salary.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
             values);
     const bool found = Fill_Finder_Grid(*Vsf1, search, [&](orv::db::Recordset& rs) {
-        QStringList cells = {
-            rs["TM_TRXTYPE"].Str(),
-            QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0),
-            QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd-MMM-yyyy")),
-            QLocale::c().toString(rs["TM_PERIOD"].Date(), QStringLiteral("MMM-yyyy")).toLower(),
+        QStringList cells = Doc_Key_Cells(rs);
+        cells << QStringList{
             rs["TM_GLCODE"].Str(),
             rs["TM_PARTYTYPE"].Str(),
             rs["TM_PARTYCODE"].Str(),
