@@ -262,15 +262,13 @@ void Jv_Entry_Form::Layout_Grid() {
     Show_Totals();
 }
 
-void Jv_Entry_Form::Reset_Voucher() {
+void Jv_Entry_Form::Reset_Voucher(bool readBarrel) {
     // Every text box but the company and the type.
-    for (auto* box : findChildren<QLineEdit*>()) {
-        if (box == txtCompanyCode || box == txtCompanyDesc || box == txtTrxType) continue;
-        if (box->parent() && box->parent()->inherits("QComboBox")) continue;
-        box->clear();
-        Set_Tag(box, QString());
-    }
-    if (Txt_Reason) Txt_Reason->clear();
+    const QString company = txtCompanyCode->text(), name = txtCompanyDesc->text(), type = txtTrxType->text();
+    Clear_Text_Boxes(*this);
+    txtCompanyCode->setText(company);
+    txtCompanyDesc->setText(name);
+    txtTrxType->setText(type);
     if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
     ctlPeriod->setVisible(true);
     txtStatus->setText(QStringLiteral("Not Posted"));
@@ -286,11 +284,11 @@ void Jv_Entry_Form::Reset_Voucher() {
     CmdReverse->setEnabled(false);
     if (cmd_Inverse) cmd_Inverse->setEnabled(false);
     Frame1->setEnabled(true);
-    if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
+    if (readBarrel && !txtTrxType->text().isEmpty()) Barrel_Refresh();
 }
 
-void Jv_Entry_Form::Clear_Click() {
-    Reset_Voucher();
+void Jv_Entry_Form::Clear_Click(bool readBarrel) {
+    Reset_Voucher(readBarrel);
     Layout_Grid();
     cmdReferences->setEnabled(false);
     VSFTran->SetRowHeight(VSFTran->Rows() - 1, 350);
@@ -341,8 +339,9 @@ void Jv_Entry_Form::Populate_JV(qint32 trxId, Jv_Mode mode) {
     Ensure_Loaded();
     Show();
     // A load starts from a cleared form: nothing of the document shown
-    // before stays in the header or the grid.
-    Clear_Click();
+    // before stays in the header or the grid. The loaded document brings
+    // its own number, so no barrel is read.
+    Clear_Click(false);
     mTrxId = trxId;
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG, g.GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g "

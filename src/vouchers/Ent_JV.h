@@ -50,9 +50,9 @@ protected:
 private:
     void Build(const QString& heading1, const QString& heading2);
     void Build_Reverse_Frame(class QVBoxLayout& outer);
-    void Reset_Voucher();
+    void Reset_Voucher(bool readBarrel = true);
     void Layout_Grid();
-    void Clear_Click();
+    void Clear_Click(bool readBarrel = true);
     void Company_Click();
     void Trx_Type_Click();
     void Barrel_Refresh();
