@@ -39,13 +39,16 @@ using namespace orv::jv;
 
 namespace {
 
-// Hands the key codes typed into a box to a handler (F9 picks, ...).
+// A box that offers a pick list on F9: the hint while it has the focus, and
+// F9 handed to the handler.
 class Key_Hook : public QObject {
 public:
     Key_Hook(QWidget* box, std::function<void(int)> handler) : QObject(box), handler_(std::move(handler)) {
         box->installEventFilter(this);
     }
     bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) Show_List_Hint();
+        if (e->type() == QEvent::FocusOut) Clear_Status_Hint();
         if (e->type() == QEvent::KeyPress) {
             const int code = Key_Code_Of(*static_cast<QKeyEvent*>(e));
             if (code == vbKeyF9) {
