@@ -24,6 +24,7 @@
 #include "vouchers/Jv_Grid.h"
 #include "vouchers/Rep_JV_Print.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -66,6 +67,19 @@ private:
 QString Period_Text(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("MMM-yyyy")) : QString(); }
 
 QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
+
+// The party type a line's "Party Type" cell names: its code letter for
+// "Issuer", "Client", "Supplier", "Employee", "Depositor" and "Other
+// Parties" (or the list's own code before a ";"), "N" for anything else.
+QString Party_Appl_Of(const QString& cell) {
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"Issuer", "I"}, {"Client", "C"}, {"Supplier", "S"}, {"Employee", "E"}, {"Depositor", "D"}, {"Other Parties", "O"}};
+    for (const auto& [name, code] : kNames)
+        if (cell == QLatin1String(name)) return QString::fromLatin1(code);
+    const QString code = cell.section(QLatin1Char(';'), 0, 0).trimmed();
+    if (code.size() == 1 && QStringLiteral("ICSEDO").contains(code)) return code;
+    return QStringLiteral("N");
+}
 
 } // namespace
 
@@ -204,7 +218,18 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
             VSFTran->SetTextMatrix(row + 1, jcol::SrNo, QString::number(VSFTran->TextMatrix(row, jcol::SrNo).toInt() + 1));
         }
         if (col == jcol::AmountDr || col == jcol::AmountCr) Show_Totals();
+        if (col == jcol::PartyType && docCode_ == 14)
+            VSFTran->SetTextMatrix(row, jcol::PartyAppl, Party_Appl_Of(VSFTran->TextMatrix(row, jcol::PartyType)));
     });
+    // Enter inside the particulars breaks the line in the cell instead of
+    // ending the edit.
+    On(VSFTran, &VSFlexGrid::KeyPressEdit, this, [](int, int col, int& keyAscii) {
+        if (col != jcol::Particulars || keyAscii != vbKeyReturn) return;
+        keyAscii = 0;
+        if (QWidget* editor = QApplication::focusWidget())
+            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier));
+    });
+    On(VSFTran, &VSFlexGrid::LostFocus, this, [] { Clear_Status_Hint(); });
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
         if (keyCode == vbKeyF4 && VSFTran->Col() == jcol::Particulars && VSFTran->Row() >= VSFTran->FixedRows())
             VSFTran->SetTextMatrix(VSFTran->Row(), jcol::Particulars, Txt_Sec->text());
