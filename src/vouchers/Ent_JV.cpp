@@ -1,6 +1,8 @@
 #include "vouchers/Ent_JV.h"
 
 #include "app/App_Conn.h"
+#include "entry/Ent_Referances.h"
+#include "entry/Line_Grid.h"
 #include "app/Doc_Numbering.h"
 #include "app/Form_Utilities.h"
 #include "app/Header_Checks.h"
@@ -21,7 +23,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "vouchers/Jv_Doc.h"
-#include "vouchers/Jv_Grid.h"
+#include "vouchers/Jv_Who.h"
 #include "vouchers/Rep_JV_Print.h"
 
 #include <QApplication>
@@ -98,6 +100,8 @@ Jv_Entry_Form::Jv_Entry_Form(int docCode, const QString& caption, const QString&
     Build(heading1, heading2);
 }
 
+Jv_Entry_Form::~Jv_Entry_Form() = default;
+
 Ent_JV::Ent_JV() : Jv_Entry_Form(14, QStringLiteral("Journal Voucher"), QStringLiteral("General"), QStringLiteral("Journal Voucher")) {}
 
 Ent_JV_Memo::Ent_JV_Memo()
@@ -155,9 +159,7 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
     Button_Strip strip(this, *outer);
     CmdReverse = strip.Add("CmdReverse", "RUN", QStringLiteral("Reverse"), [this] { Reverse_Click(); }, "Lbl_Reverse");
     cmdReferences = strip.Add("cmdReferences", "RUN", QStringLiteral("References"), [this] {
-        // The line details dialog belongs to the shared line grid; until it
-        // is wired in, the references are shown in the grid's own columns.
-        if (VSFTran->Row() >= VSFTran->FixedRows()) VSFTran->ShowCell(VSFTran->Row(), jcol::Ref1);
+        Ent_Referances::Populate(*VSFTran, VSFTran->Row(), QDate(), QString(), QString(), QString(), 0, QString());
     });
     Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel"), [this] { Cancel_Click(); });
     CmdPost = strip.Add("CmdPost", "TICK", QStringLiteral("Post"), [this] { Post_Click(); });
@@ -210,26 +212,34 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
     });
     new Key_Hook(Txt_Sec, [this](int code) { Narration_Key(code); });
 
-    // The grid: totals after an amount changes, the narration copied into
-    // the particulars with F4, and shown from the line the user moves to.
-    On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
-        if (row == VSFTran->Rows() - 1 && !VSFTran->TextMatrix(row, jcol::GLCode).isEmpty()) {
-            VSFTran->SetRows(row + 2);
-            VSFTran->SetTextMatrix(row + 1, jcol::SrNo, QString::number(VSFTran->TextMatrix(row, jcol::SrNo).toInt() + 1));
+    // The grid: the shared line rules first, then the form's own: the
+    // narration copied into the particulars with F4 and shown from the line
+    // the user moves to, the party type of a line from its name.
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
+    orv::entry::Line_Form_Hooks hooks;
+    hooks.args = [this] {
+        orv::entry::Line_Args a;
+        a.company = txtCompanyCode->text().toInt();
+        if (docCode_ == 21) {
+            a.headerPartyType = QStringLiteral("N");
+            a.docCode = QStringLiteral("21");
+        } else {
+            a.trxType = txtTrxType->text();
         }
-        if (col == jcol::AmountDr || col == jcol::AmountCr) Show_Totals();
-        if (col == jcol::PartyType && docCode_ == 14)
+        return a;
+    };
+    hooks.show_totals = [this] { Show_Totals(); };
+    if (docCode_ == 14)
+        hooks.link_party = [this](int row) {
+            return std::pair{VSFTran->TextMatrix(row, jcol::PartyAppl), VSFTran->TextMatrix(row, jcol::Party)};
+        };
+    lines_->Wire(hooks);
+    On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
+        if (col == jcol::PartyType && docCode_ == 14) {
             VSFTran->SetTextMatrix(row, jcol::PartyAppl, Party_Appl_Of(VSFTran->TextMatrix(row, jcol::PartyType)));
+            Show_Totals();
+        }
     });
-    // Enter inside the particulars breaks the line in the cell instead of
-    // ending the edit.
-    On(VSFTran, &VSFlexGrid::KeyPressEdit, this, [](int, int col, int& keyAscii) {
-        if (col != jcol::Particulars || keyAscii != vbKeyReturn) return;
-        keyAscii = 0;
-        if (QWidget* editor = QApplication::focusWidget())
-            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier));
-    });
-    On(VSFTran, &VSFlexGrid::LostFocus, this, [] { Clear_Status_Hint(); });
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
         if (keyCode == vbKeyF4 && VSFTran->Col() == jcol::Particulars && VSFTran->Row() >= VSFTran->FixedRows())
             VSFTran->SetTextMatrix(VSFTran->Row(), jcol::Particulars, Txt_Sec->text());
@@ -272,7 +282,6 @@ void Jv_Entry_Form::Form_Load() {
     Center_Form(*this);
     dtpVoucherDate->Set_Value(QDate::currentDate());
     Reset_Voucher();
-    Set_Date_Control(dtpVoucherDate);
     Layout_Grid();
     cmdReferences->setEnabled(false);
 }
@@ -286,7 +295,17 @@ void Jv_Entry_Form::Open_New(Jv_Mode mode) {
 }
 
 void Jv_Entry_Form::Layout_Grid() {
-    Layout_Jv_Grid(*VSFTran, docCode_);
+    lines_->Init_Entry_Grid();
+    lines_->Set_Date_Control(dtpVoucherDate);
+    lines_->Set_Header_Party();
+    // Shown: party type and party, issue series, business segment and deal.
+    lines_->Set_Grid_Columns({false, false, true, false, false, false, true, true, true, true, true, true, true, true});
+    lines_->Use_DrCr_Layout();
+    if (docCode_ == 14) {
+        VSFTran->SetColHidden(jcol::LinkDocNo, false);
+        VSFTran->SetColComboList(jcol::PartyType,
+                                 QStringLiteral(" ; |S;Supplier|C;Client|E;Employee|D;Depositor|O;Other|I;Issuer"));
+    }
     Show_Totals();
 }
 
@@ -355,10 +374,8 @@ void Jv_Entry_Form::Narration_Key(int keyCode) {
 }
 
 void Jv_Entry_Form::Show_Totals() {
-    QString dr, cr;
-    Grid_Totals(*VSFTran, &dr, &cr);
-    Txt_Dr->setText(dr);
-    Txt_Cr->setText(cr);
+    Txt_Dr->setText(lines_->TotalDrText());
+    Txt_Cr->setText(lines_->TotalCrText());
 }
 
 void Jv_Entry_Form::Populate_JV(qint32 trxId, Jv_Mode mode) {
@@ -413,7 +430,7 @@ void Jv_Entry_Form::Populate_JV(qint32 trxId, Jv_Mode mode) {
     CmdPost->setEnabled(unposted && mayPost);
     Cmd_Cancel->setEnabled(unposted && mayPost);
     if (cmd_Inverse) cmd_Inverse->setEnabled(!unposted && !view);
-    Load_Jv_Lines(*VSFTran, rs);
+    lines_->Load_Doc_Into_Grid(rs, QString::fromLatin1(metaObject()->className()));
     if (posted) cmdReferences->setEnabled(true);
     CmdReverse->setEnabled(docCode_ == 14 && mode_ == Jv_Mode::Reverse && posted);
     Show_Totals();
@@ -440,6 +457,11 @@ void Jv_Entry_Form::Save_Click() {
     h.docDate = dtpVoucherDate->Value();
     h.securityTag = Tag(Txt_Sec);
     const Jv_Lines lines = Read_Lines(*VSFTran);
+    // A row below the lines that holds data would be left out unseen.
+    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
+        MsgBox(stray);
+        return;
+    }
     // The memorandum journal asks first, the general journal checks first.
     if (docCode_ == 21 && !Ask_Save()) return;
     const Jv_Refusal refusal = Validate_Jv(h, lines);
@@ -481,12 +503,7 @@ void Jv_Entry_Form::Save_Click() {
     }
 }
 
-void Jv_Entry_Form::Mark_Lines_Saved() {
-    for (int r = VSFTran->FixedRows(); r < VSFTran->Rows(); ++r) {
-        if (VSFTran->TextMatrix(r, jcol::GLCode).isEmpty()) break;
-        VSFTran->SetTextMatrix(r, jcol::UpdateFlag, QStringLiteral("U"));
-    }
-}
+void Jv_Entry_Form::Mark_Lines_Saved() { lines_->Mark_Rows_Saved(); }
 
 void Jv_Entry_Form::Post_Click() {
     if (MsgBox(QStringLiteral("You are about to Post this document.\r After posting you will not be able to\r"

@@ -2,6 +2,7 @@
 #include "platform/ui/Form.h"
 
 #include <QString>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -10,6 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 class UserControl1;
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
+namespace orv::entry { class Line_Grid; }
 
 // How a journal form was opened; fixed by whoever opens it, never read later
 // from a global. View: from a query or a finder of generated journals, for
@@ -43,6 +45,7 @@ public:
 
 protected:
     Jv_Entry_Form(int docCode, const QString& caption, const QString& heading1, const QString& heading2);
+    ~Jv_Entry_Form() override;
     void Form_Load() override;
 
     const int docCode_;
@@ -88,6 +91,7 @@ private:
     QLineEdit* Txt_Sec = nullptr;
     QLineEdit* txtStatus = nullptr;
     orv::ui::VSFlexGrid* VSFTran = nullptr;
+    std::unique_ptr<orv::entry::Line_Grid> lines_;
     QLineEdit* Txt_Dr = nullptr;
     QLineEdit* Txt_Cr = nullptr;
     QLabel* Label8 = nullptr;

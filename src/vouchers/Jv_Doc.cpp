@@ -198,6 +198,8 @@ Jv_Lines Read_Lines(const VSFlexGrid& grid) {
 Jv_Totals Line_Totals(const Jv_Lines& lines) {
     Jv_Totals t;
     for (const auto& l : lines) {
+        // Lines on dummy GL codes balance nothing, as posting counts them.
+        if (l.At(jcol::Dummy) == QLatin1String("Y")) continue;
         t.dr += Cell_Paise(l.At(jcol::AmountDr)).value_or(0);
         t.cr += Cell_Paise(l.At(jcol::AmountCr)).value_or(0);
     }

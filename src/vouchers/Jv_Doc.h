@@ -1,4 +1,6 @@
 #pragma once
+#include "entry/Line_Grid.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -15,19 +17,8 @@ namespace orv::db { struct Sql_Filter; }
 // nothing here shows a window.
 namespace orv::jv {
 
-// Column numbers of the voucher line grid that journals read and write.
-namespace jcol {
-enum : int {
-    SrNo = 0, GLCode = 1, Particulars = 2, PartyType = 3, Party = 4, Employee = 5, Team = 6, Location = 7,
-    Security = 8, IssueSeries = 10, Form = 11, DealNo = 12, Equity = 20, LinkDocNo = 25, LinkTrxid = 26,
-    LinkSrNo = 27, Amount = 28, DrCr = 29, AmountDr = 30, AmountCr = 31, FromPeriod = 32, ToPeriod = 33,
-    ExpenseType = 34, RefGL = 35, TelMobile = 36, Ref1 = 37, RefDt1 = 41, DataGroup = 44, AssetCd = 45,
-    CurrentKM = 46, CurrentQty = 47, PreviousKM = 48, PreviousQty = 49, RepairMaintain = 50, RMQty = 51,
-    RMExpType = 52, TankFull = 53, Average = 54, InsTaxPuc = 55, PolicyNo = 56, PolicyDate = 57,
-    TaxOnetimeYearly = 58, TaxFrom = 59, TaxTo = 60, PucDate = 61, TaxType = 62, TaxCode = 63, TaxableAmt = 64,
-    TaxPerc = 65, PartyAppl = 66, DealId = 67, UpdateFlag = 85, Count = 113
-};
-}
+// The columns of the voucher line grid, by number.
+namespace jcol = orv::entry::col;
 
 // One line: the texts of its grid cells.
 struct Jv_Line {
