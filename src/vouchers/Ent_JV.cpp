@@ -378,7 +378,22 @@ void Jv_Entry_Form::Show_Totals() {
     Txt_Cr->setText(lines_->TotalCrText());
 }
 
-void Jv_Entry_Form::Populate_JV(qint32 trxId, Jv_Mode mode) {
+void Jv_Entry_Form::Populate_JV(qint32 trxId, Jv_Mode mode) { Load(trxId, mode, false); }
+
+void Jv_Entry_Form::Open_Document(int trxId, bool viewOnly) {
+    Jv_Mode mode = Jv_Mode::View;
+    if (!viewOnly) {
+        // What the document's status allows: an unposted one is saved,
+        // posted or cancelled, a posted one reversed or inverted.
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {trxId});
+        const bool unposted = rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("N");
+        mode = docCode_ == 21 ? Jv_Mode::Enter : unposted ? Jv_Mode::Post_Cancel : Jv_Mode::Reverse;
+    }
+    Load(trxId, mode, true);
+}
+
+void Jv_Entry_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
     mode_ = mode;
     modeGiven_ = true;
     Ensure_Loaded();
@@ -395,7 +410,7 @@ void Jv_Entry_Form::Populate_JV(qint32 trxId, Jv_Mode mode) {
     if (rs.RecordCount() == 0 || !May_See_Document(trxId)) {
         Frame1->setEnabled(false);
         cmdSave->setEnabled(false);
-        MsgBox(QStringLiteral("No Transaction Found"), vbInformation, QStringLiteral("Warning"));
+        if (!quiet) MsgBox(QStringLiteral("No Transaction Found"), vbInformation, QStringLiteral("Warning"));
         return;
     }
     loaded_doc_ = true;

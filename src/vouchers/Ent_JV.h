@@ -32,6 +32,9 @@ public:
     // Loads a saved document (any status) after clearing the form; the mode
     // says what the opener allows.
     void Populate_JV(qint32 trxId, Jv_Mode mode = Jv_Mode::View);
+    // A report's drill-down: the document, for viewing only or with what
+    // its status allows; a document that is not there loads nothing, quietly.
+    Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
     // Shows the form empty for a new document in the given mode.
     void Open_New(Jv_Mode mode);
 
@@ -52,6 +55,7 @@ protected:
 
 private:
     void Build(const QString& heading1, const QString& heading2);
+    void Load(qint32 trxId, Jv_Mode mode, bool quiet);
     void Build_Reverse_Frame(class QVBoxLayout& outer);
     void Reset_Voucher(bool readBarrel = true);
     void Layout_Grid();
