@@ -210,6 +210,22 @@ TEST_F(JvDoc, AReversalUndoesTheVoucherAndReopensNothingTwice) {
     ExpectBooksClean();
 }
 
+TEST_F(JvDoc, ReversingASettlementReopensTheBillItSettled) {
+    const qint32 bill = Post(QDate(2024, 4, 5), {Bill(1, "2000", "D", 300), L(2, "4000", "C", 300)});
+    ASSERT_GT(bill, 0);
+    Jv_Header h = New_Header();
+    Jv_Lines lines = {Line(1, "1000", "120", ""), Line(2, "2000", "", "120", "C", "P1")};
+    lines[1].Set(jcol::LinkDocNo, "JV/1").Set(jcol::LinkTrxid, QString::number(bill)).Set(jcol::LinkSrNo, "1");
+    Save_Jv(h, lines);
+    qint32 id = h.trxId;
+    ASSERT_TRUE(Post_Doc(id));
+    EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill}), 18000);
+    Jv_Reversal_Run run{"2025", QDate(2024, 5, 1), "00", QDate(2024, 5, 1), QDate(2024, 5, 31), QDate(2024, 5, 20)};
+    EXPECT_EQ(Reverse_Jv(id, "paid twice", run).text, "Document Reversed & Posted");
+    EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill}), 30000);
+    ExpectBooksClean();
+}
+
 TEST_F(JvDoc, AReversalWithoutItsTypeOrBarrelWritesNothing) {
     Jv_Header h = New_Header();
     Save_Jv(h, {Line(1, "5000", "5", ""), Line(2, "1000", "", "5")});
