@@ -485,6 +485,10 @@ void Jv_Entry_Form::Save_Click() {
         return;
     }
     if (docCode_ == 14 && !Ask_Save()) return;
+    if (const Jv_Refusal amounts = Check_Line_Amounts(lines); amounts.Refused()) {
+        MsgBox(amounts.text, amounts.buttons, amounts.title);
+        return;
+    }
     double docNo = 0;
     try {
         Wait_Cursor wait;

@@ -214,16 +214,6 @@ Jv_Refusal Validate_Jv(const Jv_Header& h, const Jv_Lines& lines) {
         if (h.trxType.trimmed().isEmpty()) return {QStringLiteral("Select Transaction Type"), vbInformation, {}};
         if (lines.empty()) return {QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning")};
     }
-    // Amounts first: a junk amount or a line on both sides would make the
-    // totals below disagree with what is stored.
-    for (const auto& l : lines) {
-        const auto dr = Cell_Paise(l.At(jcol::AmountDr));
-        const auto cr = Cell_Paise(l.At(jcol::AmountCr));
-        if (!dr || !cr || *dr < 0 || *cr < 0 || (*dr == 0 && *cr == 0))
-            return {QStringLiteral("Enter Dr/Cr Amount"), vbInformation, {}};
-        if (*dr != 0 && *cr != 0)
-            return {QStringLiteral("Enter either Dr or Cr Amount for Sr.No ") + l.At(jcol::SrNo), vbOKOnly, {}};
-    }
     const Jv_Totals t = Line_Totals(lines);
     if (t.dr != t.cr) return {QStringLiteral("Debit Credit doesnot match"), vbOKOnly, {}};
     if (t.dr == 0) return {QStringLiteral("Nothing to save"), vbOKOnly, {}};
@@ -237,7 +227,22 @@ Jv_Refusal Validate_Jv(const Jv_Header& h, const Jv_Lines& lines) {
     return {};
 }
 
+Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines) {
+    for (const auto& l : lines) {
+        const auto dr = Cell_Paise(l.At(jcol::AmountDr));
+        const auto cr = Cell_Paise(l.At(jcol::AmountCr));
+        if (!dr || !cr || *dr < 0 || *cr < 0 || (*dr == 0 && *cr == 0))
+            return {QStringLiteral("Enter Dr/Cr Amount"), vbInformation, {}};
+        // Stored as a debit alone, such a line would not be what the
+        // totals compared.
+        if (*dr != 0 && *cr != 0)
+            return {QStringLiteral("Enter either Dr or Cr Amount for Sr.No ") + l.At(jcol::SrNo), vbOKOnly, {}};
+    }
+    return {};
+}
+
 double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
+    if (const Jv_Refusal r = Check_Line_Amounts(lines); r.Refused()) throw DbError(orv::db::ErrGeneric, r.text);
     auto& c = App_Conn();
     orv::db::Transaction trx(c);
     double docNo = 0;

@@ -67,10 +67,14 @@ struct Jv_Totals {
 };
 Jv_Totals Line_Totals(const Jv_Lines& lines);
 
-// The checks before a save, in the order the user meets them. Totals come
-// from the lines, never from the total boxes. A line with amounts on both
-// sides is refused, as is an amount that is no number.
+// The checks before the save is confirmed, in the order the user meets
+// them. Totals come from the lines in paise, never from the total boxes.
 Jv_Refusal Validate_Jv(const Jv_Header& header, const Jv_Lines& lines);
+
+// The check of each line's amounts once the save is confirmed: a line
+// without an amount (or with one that is no number), or with amounts on
+// both sides, is refused.
+Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines);
 
 // Writes the document in one transaction of its own: a new document gets
 // its id and number; an amendment re-reads the document's status under a

@@ -52,14 +52,12 @@ TEST_F(JvDoc, RefusesWhatMayNotBeSavedInTheOrderTheUserMeetsIt) {
         {"no type", [](Jv_Header& h, Jv_Lines&) { h.trxType.clear(); }, "Select Transaction Type"},
         {"no lines", [](Jv_Header&, Jv_Lines& l) { l.clear(); }, "Nothing to save"},
         {"a paisa apart", [](Jv_Header&, Jv_Lines& l) { l[1].Set(jcol::AmountCr, "99.99"); }, "Debit Credit doesnot match"},
-        {"a line without amount", [](Jv_Header&, Jv_Lines& l) { l[1].Set(jcol::AmountCr, ""); }, "Enter Dr/Cr Amount"},
-        {"junk amount", [](Jv_Header&, Jv_Lines& l) { l[0].Set(jcol::AmountDr, "1O0"); }, "Enter Dr/Cr Amount"},
-        {"both sides on one line",
+        {"all amounts empty",
          [](Jv_Header&, Jv_Lines& l) {
-             l[0].Set(jcol::AmountCr, "5.00");
-             l[1].Set(jcol::AmountCr, "105.00");
+             l[0].Set(jcol::AmountDr, "");
+             l[1].Set(jcol::AmountCr, "");
          },
-         "Enter either Dr or Cr Amount for Sr.No 1"},
+         "Nothing to save"},
         {"party missing", [](Jv_Header&, Jv_Lines& l) { l[1].Set(jcol::PartyAppl, "C"); }, "Enter Party code for Sr.No 2"},
         {"issue series", [](Jv_Header&, Jv_Lines& l) { l[0].Set(jcol::GLCode, "1505"); },
          "Issue Series is compulsory for Glcode 1505 and 4014, cannot proceed"},
@@ -72,6 +70,24 @@ TEST_F(JvDoc, RefusesWhatMayNotBeSavedInTheOrderTheUserMeetsIt) {
         EXPECT_EQ(Validate_Jv(h, lines).text, QString::fromLatin1(c.message));
     }
     EXPECT_FALSE(Validate_Jv(New_Header(), good).Refused());
+    // Each line's amounts, once the save is confirmed.
+    const std::vector<std::pair<std::function<void(Jv_Lines&)>, const char*>> amounts = {
+        {[](Jv_Lines& l) { l.push_back(Line(3, "5100", "", "")); }, "Enter Dr/Cr Amount"},
+        {[](Jv_Lines& l) { l[0].Set(jcol::AmountDr, "1O0"); }, "Enter Dr/Cr Amount"},
+        {[](Jv_Lines& l) {
+             l[0].Set(jcol::AmountCr, "5.00");
+             l[1].Set(jcol::AmountCr, "105.00");
+         },
+         "Enter either Dr or Cr Amount for Sr.No 1"},
+    };
+    for (const auto& [change, message] : amounts) {
+        Jv_Lines lines = good;
+        change(lines);
+        EXPECT_EQ(Check_Line_Amounts(lines).text, QString::fromLatin1(message));
+        Jv_Header h = New_Header();
+        EXPECT_THROW(Save_Jv(h, lines), orv::db::DbError);
+    }
+    EXPECT_FALSE(Check_Line_Amounts(good).Refused());
     // An amendment's header cannot change: its date is not checked again.
     Jv_Header amend = New_Header();
     amend.amend = true;
