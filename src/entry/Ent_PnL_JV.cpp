@@ -23,6 +23,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "server/Year_Balances.h"
+#include "vouchers/Rep_JV_Print.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,8 +110,7 @@ Ent_PnL_JV::Ent_PnL_JV() {
     grid->addLayout(diffs.Layout());
     Button_Strip review(frame_grid, *grid);
     cmd_crt_jv = review.Add("cmd_crt_jv", "CERT", QStringLiteral("Create JV"), [this] { cmd_crt_jv_Click(); });
-    // The journal print of the journal forms prints the created journal.
-    cmd_print_pnljv = review.Add("cmd_print_pnljv", "PRINT", QStringLiteral("Print PnL JV"), [] {});
+    cmd_print_pnljv = review.Add("cmd_print_pnljv", "PRINT", QStringLiteral("Print PnL JV"), [this] { Print_JV(mJvTrxId); });
     review.Add("cmd_Back", "BACK", QStringLiteral("Back"), [this] { Show_Selection(true); });
     review.Add("cmd_print", "PRINT", QStringLiteral("Print"), [this] { cmd_print_Click(); });
     review.Add("cmd_export", "EXCEL", QStringLiteral("Export To Excel"), [this] { PG->Export_To_Excel(); });

@@ -1,7 +1,13 @@
 #include "entry/Ent_PnL_JV.h"
 #include "ledger/Ledger_Fixture.h"
 #include "periods/Period_Forms_Common.h"
+#include "app/Session_State.h"
 #include "platform/db/DbError.h"
+#include "platform/shell/Report_Text.h"
+#include "platform/ui/Modal.h"
+
+#include <QDialog>
+#include <QFile>
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/Test_Hooks.h"
@@ -69,6 +75,16 @@ TEST_F(Year_End, ReviewThenCreateClearsIncomeAndExpenseIntoProfitAndLossAndClose
     EXPECT_EQ(Shown_Message_Texts().last(), "JV PL/41 Created & Posted");
     EXPECT_FALSE(f.Control<QWidget>("cmd_crt_jv")->isEnabled());
     EXPECT_TRUE(f.Control<QWidget>("cmd_print_pnljv")->isEnabled());
+
+    // The created journal prints through the journal print.
+    Queue_Modal_Handler("View_Print", [](QDialog& d) {
+        d.reject();
+        return 0;
+    });
+    Click(&f, "cmd_print_pnljv");
+    QFile jv(orv::shell::Report_Path(g_AppDataPath + "\\jv.txt"));
+    ASSERT_TRUE(jv.open(QIODevice::ReadOnly)) << jv.fileName().toStdString();
+    EXPECT_TRUE(QString::fromLatin1(jv.readAll()).contains("Profit & Loss JV"));
 
     orv::db::Recordset rs(conn());
     rs.Open("SELECT TM_SRNO, TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_LINK_TRXID - TM_TRXID, TM_LINK_SRNO, "
