@@ -316,9 +316,11 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
 
 void Cash_Bank_Form::Form_Load() {
     Center_Form(*this);
+    // Today by the server's clock, the one every workstation shares.
+    const QDate today = Get_Server_Date().date();
     settingUp_ = true;
-    dtpChequeDate->Set_Value(QDate::currentDate());
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpChequeDate->Set_Value(today);
+    dtpVoucherDate->Set_Value(today);
     settingUp_ = false;
     mBankGLCode.clear();
     Reset_Voucher_Form();
