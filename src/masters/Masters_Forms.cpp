@@ -1,8 +1,12 @@
 // The forms of masters/, reachable by their class names (one line a form).
 #include "masters/Ent_Glgroup.h"
 #include "masters/Fpartyos.h"
+#include "masters/Frm_bank_list.h"
+#include "masters/Mst_Bank.h"
+#include "masters/Mst_Bank_Group.h"
 #include "masters/Mst_CFCode.h"
 #include "masters/Mst_Company.h"
+#include "masters/Mst_Dealer.h"
 #include "masters/Mst_Depositors.h"
 #include "masters/Mst_ExpTypes.h"
 #include "masters/Mst_GL.h"
@@ -20,6 +24,7 @@
 #include "masters/ShowTax.h"
 #include "masters/Sys_Para.h"
 #include "masters/Upd_Address.h"
+#include "masters/frmVevSlab.h"
 #include "platform/ui/Form.h"
 
 void Register_Masters_Forms() {
@@ -45,4 +50,9 @@ void Register_Masters_Forms() {
     orv::ui::Register_Form_Class<Mst_GLGroup>();
     orv::ui::Register_Form_Class<Mst_GLGrouping>();
     orv::ui::Register_Form_Class<Rep_GLGroups>();
+    orv::ui::Register_Form_Class<Mst_Bank>();
+    orv::ui::Register_Form_Class<Mst_Bank_Group>();
+    orv::ui::Register_Form_Class<Frm_bank_list>();
+    orv::ui::Register_Form_Class<Mst_Dealer>();
+    orv::ui::Register_Form_Class<frmVevSlab>();
 }

@@ -77,6 +77,57 @@ void AddBankMigrations(std::vector<Migration>& out) {
             " BC_TO_NO INTEGER)"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_CHEQUE_SERIES_BANK ON ZB_FIN_CHEQUE_SERIES (BC_BANKCODE)"));
     }});
+    out.push_back({9003, "signing authorities and dated credit limits of the bank accounts", [](orv::db::Connection& c) {
+        // Both lists hang on the account's bank code alone and are replaced
+        // as a whole at every save of the account, so their rows have no key.
+        // BS_FROM_DATE, BS_TO_DATE, BS_PERSON and BS_RESOLUTION_DATE are older
+        // columns that only the bank-wise listing reads.
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_SIGNATURE_LIMIT ("
+            " BS_BANKCODE INTEGER,"
+            " BS_SIGNING_PERSON VARCHAR(6),"
+            " BS_SINGLE_JOINT VARCHAR(1),"
+            " BS_SIGNING_LIMIT NUMERIC(18,2),"
+            " BS_START_RESOLUTION_DATE DATE,"
+            " BS_STOP_RESOLUTION_DATE DATE,"
+            " BS_START_RESOLUTION_SIGNED_BY VARCHAR(6),"
+            " BS_STOP_RESOLUTION_SIGNED_BY VARCHAR(6),"
+            " BS_SPL_INSTRUCTIONS VARCHAR(50),"
+            " BS_START_LETTER_DATED DATE,"
+            " BS_STOP_LETTER_DATED DATE,"
+            " BS_FROM_DATE DATE,"
+            " BS_TO_DATE DATE,"
+            " BS_PERSON VARCHAR(60),"
+            " BS_RESOLUTION_DATE DATE)"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_SIGNATURE_LIMIT_BANK ON ZB_FIN_SIGNATURE_LIMIT (BS_BANKCODE)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_BANK_LIMITS ("
+            " BL_BANKCODE INTEGER,"
+            " BL_FROM_DATE DATE NOT NULL,"
+            " BL_TO_DATE DATE,"
+            " BL_CR_LIMIT NUMERIC(18,2),"
+            " BL_INT_RATE NUMERIC(9,4),"
+            " BL_INT_RATE1 NUMERIC(9,4))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_BANK_LIMITS_BANK ON ZB_FIN_BANK_LIMITS (BL_BANKCODE)"));
+    }});
+    out.push_back({9004, "bank groups of the cash-flow statement", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_BANK_GROUP_MST ("
+            " CF_GROUPID INTEGER PRIMARY KEY,"
+            " CF_COMPANY INTEGER,"
+            " CF_DESC VARCHAR(100),"
+            " CF_ENTERED_BY VARCHAR(10),"
+            " CF_ENTERED_DATE TIMESTAMP,"
+            " CF_UPDATED_BY VARCHAR(10),"
+            " CF_UPDATED_DATE TIMESTAMP)"));
+        // A group's members are replaced as a whole; an account stands once
+        // in a group.
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_BANK_GROUP ("
+            " CG_GROUPID INTEGER NOT NULL,"
+            " CG_BANKCASH_CODE INTEGER NOT NULL,"
+            " PRIMARY KEY (CG_GROUPID, CG_BANKCASH_CODE))"));
+    }});
 }
 
 } // namespace orv::schema

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
 #include <algorithm>
 #include <set>
@@ -82,26 +83,21 @@ int Upgrade(Connection& c, const std::vector<Migration>& migrations) {
                                 "applied_at TIMESTAMP)"));
     int applied = 0;
     for (const auto& m : migrations) {
-        c.BeginTrans();
-        try {
-            // One client at a time: the first locks, the others find it done.
-            if (c.isPostgres()) c.Execute(QStringLiteral("LOCK TABLE orv_schema_migrations IN EXCLUSIVE MODE"));
-            orv::db::Recordset rs(c);
-            rs.Open(QStringLiteral("SELECT 1 FROM orv_schema_migrations WHERE migration_id = ?"), {m.id});
-            if (rs.RecordCount() > 0) {
-                c.CommitTrans();
-                continue;
-            }
-            m.apply(c);
-            c.Execute(QStringLiteral("INSERT INTO orv_schema_migrations (migration_id, description, applied_at) "
-                                     "VALUES (?, ?, ?)"),
-                      {m.id, QString::fromUtf8(m.description), c.ServerNow()});
-            c.CommitTrans();
-            ++applied;
-        } catch (...) {
-            c.RollbackTrans();
-            throw;
+        orv::db::Transaction trx(c);
+        // One client at a time: the first locks, the others find it done.
+        if (c.isPostgres()) c.Execute(QStringLiteral("LOCK TABLE orv_schema_migrations IN EXCLUSIVE MODE"));
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT 1 FROM orv_schema_migrations WHERE migration_id = ?"), {m.id});
+        if (rs.RecordCount() > 0) {
+            trx.Commit();
+            continue;
         }
+        m.apply(c);
+        c.Execute(QStringLiteral("INSERT INTO orv_schema_migrations (migration_id, description, applied_at) "
+                                 "VALUES (?, ?, ?)"),
+                  {m.id, QString::fromUtf8(m.description), c.ServerNow()});
+        trx.Commit();
+        ++applied;
     }
     return applied;
 }

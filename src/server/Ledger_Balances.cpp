@@ -340,15 +340,23 @@ void Add_To_Openings(Connection& c, const Run& from, const QString& glCode, qint
     ApplyChanges(c, from, {ch});
 }
 
-void Carry_Into_New_Run(Connection& c, const Run& run) {
+// The run before the given one in its year's chain; false for the first run.
+static bool Run_Before(Connection& c, const Run& run, QDate* period, QString* suplNo) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
                            "AND (GS_PERIOD < ? OR (GS_PERIOD = ? AND CAST(GS_SUPPL_NO AS INTEGER) < ?)) "
                            "ORDER BY GS_PERIOD DESC, CAST(GS_SUPPL_NO AS INTEGER) DESC"),
             {run.company, run.year, run.period, run.period, run.suplNo.toInt()});
-    if (rs.RecordCount() == 0) return;
-    const QDate prevPeriod = rs["GS_PERIOD"].Date();
-    const QString prevSupl = rs["GS_SUPPL_NO"].Str();
+    if (rs.RecordCount() == 0) return false;
+    *period = rs["GS_PERIOD"].Date();
+    *suplNo = rs["GS_SUPPL_NO"].Str();
+    return true;
+}
+
+void Carry_Into_New_Run(Connection& c, const Run& run) {
+    QDate prevPeriod;
+    QString prevSupl;
+    if (!Run_Before(c, run, &prevPeriod, &prevSupl)) return;
     const QString closing = QStringLiteral(
         "(COALESCE(p.GB_OP_BAL_DR, 0) - COALESCE(p.GB_OP_BAL_CR, 0) + COALESCE(p.GB_PERIOD_DR, 0) - COALESCE(p.GB_PERIOD_CR, 0))");
     c.Execute(kInsertColumns +
@@ -361,6 +369,29 @@ void Carry_Into_New_Run(Connection& c, const Run& run) {
                       "ON CONFLICT (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE) DO NOTHING")
                       .arg(closing, DateParam(c)),
               {run.period, run.periodNo, run.suplNo, run.company, prevPeriod, prevSupl});
+}
+
+void Carry_Into_Run(Connection& c, const Run& run) {
+    QDate prevPeriod;
+    QString prevSupl;
+    if (!Run_Before(c, run, &prevPeriod, &prevSupl)) return;
+    // the closing before, per row of the run (0 when the GL has no row there)
+    const QString before = QStringLiteral(
+        "COALESCE((SELECT ROUND(COALESCE(p.GB_OP_BAL_DR, 0) - COALESCE(p.GB_OP_BAL_CR, 0) + COALESCE(p.GB_PERIOD_DR, 0) "
+        "- COALESCE(p.GB_PERIOD_CR, 0), 2) FROM ZB_FIN_GLBALANCES p WHERE p.GB_CHG_COMPANY = ZB_FIN_GLBALANCES.GB_CHG_COMPANY "
+        "AND p.GB_PERIOD = %1 AND p.GB_SUPL_NO = ? AND p.GB_GLCODE = ZB_FIN_GLBALANCES.GB_GLCODE), 0)")
+                               .arg(DateParam(c));
+    const QVariantList prev{prevPeriod, prevSupl};
+    QVariantList params = prev + prev + prev + prev;  // the four uses in SET
+    params << run.company << run.period << run.suplNo;
+    params += prev;
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_DR = CASE WHEN %1 > 0 THEN %1 ELSE 0 END, "
+                             "GB_OP_BAL_CR = CASE WHEN %1 < 0 THEN 0 - %1 ELSE 0 END "
+                             "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = %2 AND GB_SUPL_NO = ? "
+                             "AND ROUND(COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0), 2) <> %1")
+                  .arg(before, DateParam(c)),
+              params);
+    Carry_Into_New_Run(c, run);
 }
 
 QString Run_Columns(const QString& s) {

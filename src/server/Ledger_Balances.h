@@ -73,6 +73,13 @@ void Add_To_Openings(orv::db::Connection& c, const Run& from, const QString& glC
 // whose openings are the year's.
 void Carry_Into_New_Run(orv::db::Connection& c, const Run& run);
 
+// Sets a run's openings to the closings of the run before it: the rows that
+// exist get their openings put right (whatever a posting gave them
+// meanwhile), and a GL whose closing there is not zero gets a row. Running
+// it again changes nothing. The runs after it are left to the caller.
+// Nothing for the year's first run.
+void Carry_Into_Run(orv::db::Connection& c, const Run& run);
+
 // The status row of a company's run, read under a shared lock so that the
 // run cannot be closed while a document is posted into it. False when the
 // run does not exist; *status gets GS_PERIOD_STATUS.

@@ -18,6 +18,7 @@
 #include "platform/db/Recordset.h"
 #include "server/Ledger_Balances.h"
 #include "server/Routines.h"
+#include "server/Year_Balances.h"
 
 #include <algorithm>
 #include <map>
@@ -372,6 +373,9 @@ void PostDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
     RequireParams(kPost, params, 2);
     const qint64 trxId = TrxIdParam(kPost, params);
     const QString user = params[1].Value.toString().left(10);
+    // Opening, closing and carrying of the years written wait for this
+    // posting, and it for them.
+    const auto years = orv::ledger::Lock_Years_For_Posting(c, trxId);
     const std::vector<Line> lines = LockDocument(c, trxId, true);
     RequireUnposted(trxId, lines);
     CheckLines(trxId, lines);
@@ -388,6 +392,7 @@ void PostDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
     }
     MoveBills(c, trxId, lines);
     AddToBalances(c, lines, runs, &mark);
+    orv::ledger::Carry_Posting_Into_Later_Years(c, trxId, years);
 }
 
 void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {

@@ -3,6 +3,7 @@
 #include "app/Program_End.h"
 #include "schema/Program_Table.h"
 #include "app/Session_State.h"
+#include "masters/Mst_Bank.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Test_Hooks.h"
 
@@ -43,10 +44,6 @@ public:
     }
 };
 
-class Mst_Bank : public orv::ui::Form {
-    Q_OBJECT
-};
-
 namespace {
 
 class Dispatcher : public ::testing::Test {
@@ -69,7 +66,7 @@ protected:
 
 TEST(ProgramTable, EveryEntryIsWellFormed) {
     const auto& table = Program_Table();
-    EXPECT_EQ(table.size(), 304u);
+    EXPECT_EQ(table.size(), 306u);
     QSet<QString> names;
     const QSet<QString> globals = {"g_ViewOnly", "g_FinderMode", "g_ApproveMode", "g_LeaseConvertMode", "g_FbtMode"};
     for (const auto& e : table) {
@@ -104,7 +101,7 @@ TEST_F(Dispatcher, NamesMatchExactlyAfterTrimming) {
     EXPECT_EQ(g_ViewOnly, -1);
     orv::ui::Release_All_Forms();
     const QStringList nothing = {QStringLiteral("VIEW BANKS"), QStringLiteral("View  Banks"), QString(), QStringLiteral("No Such Program"),
-                                 QStringLiteral("Define Calendar")};  // a form the program does not have
+                                 QStringLiteral("Close Equity Year")};  // a form the program does not have
     for (const QString& name : nothing) {
         EXPECT_EQ(Program_Action_Of(name), Program_Action::None) << qPrintable(name);
         Open_Program(name);

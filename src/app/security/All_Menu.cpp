@@ -1,14 +1,15 @@
 #include "app/security/All_Menu.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
-#include "app/Session_State.h"
 #include "schema/Menu_Ids.h"
 #include "app/security/Menu_Tree_Nodes.h"
 #include "schema/Suite_Modules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
@@ -17,9 +18,7 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
@@ -34,8 +33,6 @@ using orv::security::Menu_Id_Of;
 using orv::security::Menu_Key;
 
 namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-
 enum Col { kProgramId, kFileName, kProgramName };
 
 const QString kRootKey = QStringLiteral("HC0");
@@ -64,32 +61,19 @@ All_Menu::All_Menu() {
     top->addWidget(VSF, 1);
     outer->addLayout(top, 1);
 
-    auto* buttons = new QGridLayout();
-    int col = 0;
-    auto button = [&](const char* name, const QString& caption, const QString& label, const char* picture) {
-        auto* b = Named(new QPushButton(caption, this), name);
-        Set_Button_Picture(b, QString::fromLatin1(picture));
-        buttons->addWidget(b, 0, col);
-        buttons->addWidget(new QLabel(label, this), 1, col++, Qt::AlignHCenter);
-        return b;
-    };
-    Cmd_Create = button("Cmd_Create", QString(), QStringLiteral("Create Menu         Items"), "ADD");
-    Cmd_Up = button("Cmd_Up", QString(), QStringLiteral("UP"), "UP");
-    Cmd_Down = button("Cmd_Down", QString(), QStringLiteral("Down"), "DOWN");
-    Cmd_Save = button("Cmd_Save", QStringLiteral("&s"), QStringLiteral("Save"), "SAVE");
-    Cmd_Close = button("Cmd_Close", QStringLiteral("&e"), QStringLiteral("Close"), "CLOSE");
-    outer->addLayout(buttons);
+    Button_Strip strip(this, *outer);
+    Cmd_Create =
+        strip.Add("Cmd_Create", "ADD", QStringLiteral("Create Menu         Items"), [this] { Cmd_Create_Click(); });
+    Cmd_Up = strip.Add("Cmd_Up", "UP", QStringLiteral("UP"), [this] { Cmd_Up_Click(); });
+    Cmd_Down = strip.Add("Cmd_Down", "DOWN", QStringLiteral("Down"), [this] { Cmd_Down_Click(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("&Save"), [this] { Cmd_Save_Click(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Clos&e"), [this] { Unload(); });
     resize(820, 560);
 
     mnupopup = Named(new QMenu(QStringLiteral("Menupopup"), this), "mnupopup");
     mnurename = mnupopup->addAction(QStringLiteral("Rename"));
     mnurename->setObjectName(QStringLiteral("mnurename"));
 
-    On(Cmd_Create, &QPushButton::clicked, this, [this] { Cmd_Create_Click(); });
-    On(Cmd_Up, &QPushButton::clicked, this, [this] { Cmd_Up_Click(); });
-    On(Cmd_Down, &QPushButton::clicked, this, [this] { Cmd_Down_Click(); });
-    On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
     On(mnurename, &QAction::triggered, this, [this] { TV->Start_Label_Edit(); });
     On(TV, &TreeView::NodeClick, this, [this] {
         Cmd_Up->setEnabled(true);
@@ -132,7 +116,7 @@ void All_Menu::Load_Program_List() {
     VSF->SetColWidth(kProgramId, 960);
     VSF->SetColWidth(kFileName, 2115);
     VSF->SetColWidth(kProgramName, 2805);
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT AL_PRGID, AL_FORM_NAME, AL_FORM_FILENAME FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = ? "
                            "ORDER BY AL_PRGID"),
             {orv::security::kThisModule});
@@ -145,7 +129,7 @@ void All_Menu::Load_Program_List() {
 }
 
 void All_Menu::Load_Max_Menu_Id() {
-    const auto m = orv::security::Read_Menu_Id_Maxima(Conn());
+    const auto m = orv::security::Read_Menu_Id_Maxima(App_Conn());
     if (m.menu == 0 && m.program == 0) running_ = 1;
     else if (m.menu > m.program) running_ = m.menu + 1;
     else if (m.program > m.menu) running_ = m.program + 1;
@@ -154,7 +138,8 @@ void All_Menu::Load_Max_Menu_Id() {
 
 void All_Menu::Load_Menu_Tree() {
     storedId_.clear();
-    orv::security::Load_Menu_Nodes(*TV, Conn(), [this](Tree_Node node, const Menu_Item& item) {
+    deletedPrograms_.clear();
+    orv::security::Load_Menu_Nodes(*TV, App_Conn(), [this](Tree_Node node, const Menu_Item& item) {
         storedId_.insert(node.Key(), item.id);
         if (item.program.isEmpty()) return;
         for (int row = 1; row < VSF->Rows(); ++row)
@@ -230,6 +215,11 @@ void All_Menu::TV_KeyDown(int& keyCode, int shift) {
     Tree_Node selected = TV->Selected_Item();
     if (!selected) return;
     std::function<void(const Tree_Node&)> forget = [&](const Tree_Node& n) {
+        // A stored program item keeps its grants in reserve: attached again
+        // (in another folder, say), the program takes them along at Save.
+        const auto stored = storedId_.find(n.Key());
+        if (stored != storedId_.end() && n.Children() == 0 && !n.Tag().isEmpty())
+            deletedPrograms_.insert(n.Tag(), *stored);
         storedId_.remove(n.Key());
         for (Tree_Node c = n.Child(); c; c = c.Next()) forget(c);
     };
@@ -238,7 +228,7 @@ void All_Menu::TV_KeyDown(int& keyCode, int shift) {
 }
 
 void All_Menu::TV_MouseDown(int button) {
-    if (button == 2) mnupopup->popup(QCursor::pos());
+    if (button == vbRightButton) mnupopup->popup(QCursor::pos());
 }
 
 void All_Menu::Copy_To_TV_Copy() {
@@ -314,7 +304,7 @@ void All_Menu::Cmd_Down_Click() {
 }
 
 void All_Menu::Save_Menu() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     const int module = orv::security::kThisModule;
     c.Execute(QStringLiteral("DELETE FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = ?"), {module});
     const QString insert = QStringLiteral(
@@ -342,13 +332,19 @@ void All_Menu::Save_Menu() {
 }
 
 void All_Menu::Carry_Grants() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     const int module = orv::security::kThisModule;
     // stored id -> the id its item carries now
     std::map<int, int> now;
+    QMultiHash<QString, int> reserve = deletedPrograms_;
     for (const Tree_Node& node : TV->All_Nodes()) {
         auto it = storedId_.find(node.Key());
-        if (it != storedId_.end()) now[*it] = Menu_Id_Of(node);
+        if (it != storedId_.end()) {
+            now[*it] = Menu_Id_Of(node);
+        } else if (node.Children() == 0 && reserve.contains(node.Tag())) {
+            // A program deleted from its place and attached again.
+            now[reserve.take(node.Tag())] = Menu_Id_Of(node);
+        }
     }
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MA_MENU_ID FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ?") + c.ForUpdate(), {module});
@@ -367,24 +363,19 @@ void All_Menu::Carry_Grants() {
 }
 
 void All_Menu::Cmd_Save_Click() {
-    auto& c = Conn();
     QString failure;
-    {
+    try {
         Wait_Cursor wait;
-        try {
-            c.BeginTrans();
-            Save_Menu();
-            c.CommitTrans();
-        } catch (const Unattached_Item& e) {
-            if (c.InTransaction()) c.RollbackTrans();
-            failure = QString::fromUtf8(e.what()) + QStringLiteral("  There is no form attached to ") + e.text +
-                      QStringLiteral("\n.Attach a form or delete the item.") + e.text + QLatin1Char(' ') + e.parent;
-        } catch (const std::exception& e) {
-            if (c.InTransaction()) c.RollbackTrans();
-            const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
-            failure = QStringLiteral("ERROR : ") + QString::number(db ? db->Number : orv::db::ErrGeneric) +
-                      QStringLiteral("  ") + Error_Description(e);
-        }
+        orv::db::Transaction trx(App_Conn());
+        Save_Menu();
+        trx.Commit();
+    } catch (const Unattached_Item& e) {  // the guard has rolled back by now
+        failure = QString::fromUtf8(e.what()) + QStringLiteral("  There is no form attached to ") + e.text +
+                  QStringLiteral("\n.Attach a form or delete the item.") + e.text + QLatin1Char(' ') + e.parent;
+    } catch (const std::exception& e) {
+        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+        failure = QStringLiteral("ERROR : ") + QString::number(db ? db->Number : orv::db::ErrGeneric) +
+                  QStringLiteral("  ") + Error_Description(e);
     }
     if (!failure.isEmpty()) {
         MsgBox(failure, vbCritical);
@@ -392,6 +383,7 @@ void All_Menu::Cmd_Save_Click() {
     }
     // What is on the screen is now what is stored.
     storedId_.clear();
+    deletedPrograms_.clear();
     for (const Tree_Node& node : TV->All_Nodes()) storedId_.insert(node.Key(), Menu_Id_Of(node));
     MsgBox(QStringLiteral("Menu saved"));
 }

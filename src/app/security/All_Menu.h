@@ -16,7 +16,8 @@ namespace orv::ui { class TreeView; class Tree_Node; class VSFlexGrid; }
 // Siblings are shown in menu-id order, so moving an item exchanges its menu
 // id with its neighbour's. The users' grants stay with the items they were
 // given for: Save carries them to the items' new ids, and drops the grants
-// of items deleted from the tree.
+// of items deleted from the tree, unless the deleted item's program is
+// attached again: its grants then go to the program's new item.
 class All_Menu : public orv::ui::Form {
     Q_OBJECT
 public:
@@ -59,10 +60,12 @@ private:
     // The stored menu id each node was loaded with (by the node's key),
     // for nodes that came from the database.
     QHash<QString, int> storedId_;
+    // The stored menu ids of program items deleted since the last load or
+    // save, by program id: their grants go to the program's next item.
+    QMultiHash<QString, int> deletedPrograms_;
 
     QPushButton* Cmd_Create = nullptr;
     QPushButton* Cmd_Up = nullptr;
     QPushButton* Cmd_Down = nullptr;
     QPushButton* Cmd_Save = nullptr;
-    QPushButton* Cmd_Close = nullptr;
 };

@@ -1,19 +1,19 @@
 #include "app/security/All_Progs.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
-#include "app/Session_State.h"
 #include "schema/Menu_Ids.h"
 #include "schema/Suite_Modules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
-#include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,8 +22,6 @@
 using namespace orv::ui;
 
 namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-
 enum Col { kId, kName, kFile, kDefault, kCrucial, kEntered, kUpdated, kChanged, kCols };
 constexpr int kChecked = 1;
 constexpr int kUnchecked = 2;
@@ -39,19 +37,13 @@ All_Progs::All_Progs() {
     auto* outer = new QVBoxLayout(this);
     VSF = Named(new VSFlexGrid(this), "VSF");
     outer->addWidget(VSF, 1);
-    auto* frame = new QHBoxLayout();
-    Cmd_Save = Named(new QPushButton(QStringLiteral("&Save"), this), "Cmd_Save");
-    Cmd_Close = Named(new QPushButton(QStringLiteral("Clos&e"), this), "Cmd_Close");
-    frame->addStretch();
-    frame->addWidget(Cmd_Save);
-    frame->addWidget(Cmd_Close);
-    outer->addLayout(frame);
+    const Master_Buttons buttons =
+        Add_Master_Buttons(this, *outer, nullptr, [this] { Cmd_Save_Click(); }, [this] { Unload(); });
+    Cmd_Save = buttons.Cmd_Save;
     resize(760, 480);
 
     On(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { VSF_AfterEdit(row, col); });
     On(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { VSF_KeyDown(key, shift); });
-    On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void All_Progs::Form_Load() {
@@ -93,7 +85,7 @@ void All_Progs::Init_Program_Grid() {
 void All_Progs::Load_Programs() {
     loaded_ = 0;
     Init_Program_Grid();
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT AL_PRGID, AL_FORM_NAME, AL_FORM_FILENAME, AL_DEFAULT_ACCESS, AL_CRUCIAL_PROG, "
                            "AL_ENTERED_DATE, AL_UPDATED_DATE FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = ? ORDER BY AL_PRGID"),
             {orv::security::kThisModule});
@@ -119,7 +111,7 @@ void All_Progs::Set_New_Row(int row) {
 }
 
 void All_Progs::Set_Next_Program_Id() {
-    counter_ = orv::security::Next_Program_Id(Conn());
+    counter_ = orv::security::Next_Program_Id(App_Conn());
     Set_New_Row(VSF->Rows() - 1);
 }
 
@@ -144,8 +136,8 @@ void All_Progs::VSF_KeyDown(int& keyCode, int shift) {
     if (row <= loaded_) {
         Report_Failure([&] {
             failed = true;
-            Conn().Execute(QStringLiteral("DELETE FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = ? AND AL_PRGID = ?"),
-                           {orv::security::kThisModule, VSF->TextMatrix(row, kId).trimmed().toInt()});
+            App_Conn().Execute(QStringLiteral("DELETE FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = ? AND AL_PRGID = ?"),
+                               {orv::security::kThisModule, VSF->TextMatrix(row, kId).trimmed().toInt()});
             failed = false;
         });
         if (failed) return;
@@ -171,10 +163,11 @@ QString Flag(VSFlexGrid& g, int row, int col) {
 }
 } // namespace
 
-void All_Progs::Insert_New_Programs(int fromRow) {
-    auto& c = Conn();
+int All_Progs::Insert_New_Programs(int fromRow) {
+    auto& c = App_Conn();
     const QDateTime now = c.ServerNow();
-    for (int row = fromRow; row < VSF->Rows(); ++row) {
+    int row = fromRow;
+    for (; row < VSF->Rows(); ++row) {
         const QString name = VSF->TextMatrix(row, kName).trimmed();
         if (name.isEmpty()) break;
         const int id = Row_Program_Id(*VSF, row);
@@ -190,10 +183,11 @@ void All_Progs::Insert_New_Programs(int fromRow) {
                   {orv::security::kThisModule, id, name, VSF->TextMatrix(row, kFile).trimmed(), Flag(*VSF, row, kDefault),
                    now, Flag(*VSF, row, kCrucial)});
     }
+    return row;
 }
 
 void All_Progs::Update_Changed_Programs() {
-    auto& c = Conn();
+    auto& c = App_Conn();
     for (int row = 1; row <= loaded_ && row < VSF->Rows(); ++row) {
         if (VSF->TextMatrix(row, kChanged) != QLatin1String("C")) continue;
         const int id = Row_Program_Id(*VSF, row);
@@ -212,32 +206,30 @@ void All_Progs::Update_Changed_Programs() {
 }
 
 void All_Progs::Cmd_Save_Click() {
-    auto& c = Conn();
     QString failure;
-    {
+    int stored = loaded_;
+    try {
         Wait_Cursor wait;
-        try {
-            c.BeginTrans();
-            if (emptyRegister_) {
-                Insert_New_Programs(1);
-            } else {
-                Update_Changed_Programs();
-                Insert_New_Programs(loaded_ + 1);
-            }
-            c.CommitTrans();
-        } catch (const std::exception& e) {
-            if (c.InTransaction()) c.RollbackTrans();
-            const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
-            failure = db && db->Number == orv::db::ErrIntegrity
-                          ? QStringLiteral("Form Names cannot be duplicate.One or more of the Form Names \n"
-                                           "has already been entered.Please rectify and save again.")
-                          : QStringLiteral("Following error occurred : ") + Error_Description(e);
-        }
+        orv::db::Transaction trx(App_Conn());
+        if (!emptyRegister_) Update_Changed_Programs();
+        stored = Insert_New_Programs(emptyRegister_ ? 1 : loaded_ + 1) - 1;
+        trx.Commit();
+    } catch (const std::exception& e) {  // the guard has rolled back by now
+        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+        failure = db && db->Number == orv::db::ErrIntegrity
+                      ? QStringLiteral("Form Names cannot be duplicate.One or more of the Form Names \n"
+                                       "has already been entered.Please rectify and save again.")
+                      : QStringLiteral("Following error occurred : ") + Error_Description(e);
     }
     if (!failure.isEmpty()) {
         MsgBox(failure, vbCritical);
         return;
     }
+    // The rows just inserted are registered programs now: a later change or
+    // Delete of one of them reaches the stored row.
+    loaded_ = stored;
+    emptyRegister_ = loaded_ == 0;
+    for (int row = 1; row <= loaded_; ++row) VSF->SetTextMatrix(row, kChanged, QString());
     MsgBox(QStringLiteral("Form Names Saved"), vbInformation);
     Cmd_Save->setEnabled(false);
 }

@@ -33,7 +33,9 @@ private:
     void VSF_AfterEdit(int row, int col);
     void VSF_KeyDown(int& keyCode, int shift);
     void Cmd_Save_Click();
-    void Insert_New_Programs(int fromRow);
+    // Inserts the typed rows from fromRow up to the first without a name;
+    // returns that row.
+    int Insert_New_Programs(int fromRow);
     void Update_Changed_Programs();
     // Runs the work; a failure is shown as the register shows its errors.
     static void Report_Failure(const std::function<void()>& work);
@@ -43,5 +45,4 @@ private:
     int counter_ = 0;
 
     QPushButton* Cmd_Save = nullptr;
-    QPushButton* Cmd_Close = nullptr;
 };

@@ -1,13 +1,14 @@
 #include "app/security/MenuUser.h"
 
+#include "app/App_Conn.h"
 #include "app/Lov_Access.h"
-#include "app/Session_State.h"
 #include "app/security/Menu_Tree_Nodes.h"
 #include "app/security/Rep_Emp_Menu_Listing.h"
 #include "schema/Suite_Modules.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,9 +28,6 @@ using orv::security::Menu_Id_Of;
 using orv::security::Menu_Key;
 
 namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-
-constexpr int kTwipsPerPixel = 15;
 const QString kRootKey = QStringLiteral("HC0");
 } // namespace
 
@@ -58,23 +55,13 @@ MenuUser::MenuUser() {
     middle->addWidget(TV, 1);
     outer->addLayout(middle, 1);
 
-    auto* buttons = new QGridLayout();
-    int col = 0;
-    auto button = [&](const char* name, const char* labelName, const QString& caption, const char* picture,
-                      QLabel*& label) {
-        auto* b = Named(new QPushButton(this), name);
-        Set_Button_Picture(b, QString::fromLatin1(picture));
-        label = Named(new QLabel(caption, this), labelName);
-        buttons->addWidget(b, 0, col);
-        buttons->addWidget(label, 1, col++, Qt::AlignHCenter);
-        return b;
-    };
-    Cmd_Save = button("Cmd_Save", "Label2", QStringLiteral("&Save"), "SAVE", Label2);
-    Cmd_Close = button("Cmd_Close", "Label3", QStringLiteral("&Close"), "CLOSE", Label3);
-    cmd_print = button("cmd_print", "Label69", QStringLiteral("Listing"), "LISTING", Label69);
-    Label2->setBuddy(Cmd_Save);
-    Label3->setBuddy(Cmd_Close);
-    outer->addLayout(buttons);
+    Button_Strip strip(this, *outer);
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("&Save"), [this] { Cmd_Save_Click(); }, "Label2");
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("&Close"), [this] { Unload(); }, "Label3");
+    cmd_print = strip.Add(
+        "cmd_print", "LISTING", QStringLiteral("Listing"), [] { Instance<Rep_Emp_Menu_Listing>().Show(); }, "Label69");
+    Label2 = findChild<QLabel*>(QStringLiteral("Label2"));
+    Label3 = findChild<QLabel*>(QStringLiteral("Label3"));
     Cmd_Save->setEnabled(false);
     resize(760, 520);
 
@@ -95,9 +82,6 @@ MenuUser::MenuUser() {
     On(Cmd_User, &QPushButton::clicked, this, [this] { Cmd_User_Click(); });
     On(TV, &TreeView::NodeClick, this, [this](Tree_Node node) { TV_NodeClick(node); });
     On(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { VSF_KeyDown(key, shift); });
-    On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
-    On(cmd_print, &QPushButton::clicked, this, [] { Instance<Rep_Emp_Menu_Listing>().Show(); });
 }
 
 bool MenuUser::eventFilter(QObject* watched, QEvent* event) {
@@ -110,21 +94,11 @@ bool MenuUser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MenuUser::Cmd_User_Click() {
-    {
-        Lov_Picker lov;
-        lov.Show_List(QStringLiteral("SELECT US_USERID AS UserId, US_NAME AS Name FROM APPL_USERS "
-                                     "WHERE US_USERTYPE = 'U' AND US_ACTIVE_FLG = 'Y'"),
-                      Conn(), 2, QStringLiteral("Select User"), Cmd_User->x() * kTwipsPerPixel + 500,
-                      Cmd_User->y() * kTwipsPerPixel + 500);
-    }
-    const Lov_Picker pick = Get_Lov_Object();
-    if (!pick.Get_Column_1().isEmpty()) {
-        Txt_Name->setText(pick.Get_Column_2());
-        user_ = pick.Get_Column_1();
-    } else {
-        Txt_Name->clear();
-        user_.clear();
-    }
+    Pick_Into(Txt_Name,
+              QStringLiteral("SELECT US_USERID AS UserId, US_NAME AS Name FROM APPL_USERS "
+                             "WHERE US_USERTYPE = 'U' AND US_ACTIVE_FLG = 'Y'"),
+              {}, QStringLiteral("Select User"));
+    user_ = Tag(Txt_Name);
     Clear_Access_Grid();
     TV->Clear_Nodes();
     Load_Access_Tree();
@@ -140,7 +114,7 @@ void MenuUser::Clear_Access_Grid() {
 
 void MenuUser::Load_Access_Tree() {
     shown_.clear();
-    orv::security::Load_Menu_Nodes(*TV, Conn(), [this](Tree_Node node, const Menu_Item& item) {
+    orv::security::Load_Menu_Nodes(*TV, App_Conn(), [this](Tree_Node node, const Menu_Item& item) {
         node.Set_Tag(QString::number(item.level));
         shown_.insert(item.id, {item.text, item.program});
     });
@@ -155,7 +129,7 @@ int MenuUser::Append_Row(int menuId, const QString& text) {
 }
 
 void MenuUser::Load_User_Access() {
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT MA_USER_ID, MA_MENU_ID, MI_FORM_NAME, MI_MENU_DESC "
                            "FROM ALL_MENU_USER_ACCESS, ALL_MENU_ITEMS "
                            "WHERE MA_MODULE_CODE = ? AND MA_MODULE_CODE = MI_MODULE_CODE AND MA_USER_ID = ? "
@@ -208,7 +182,7 @@ void MenuUser::Add_Granted_Parents() {
 void MenuUser::Check_Menu_Unchanged() {
     // The grants name menu ids; another administrator's save of the menu may
     // have given an id to another item since the tree was read.
-    auto& c = Conn();
+    auto& c = App_Conn();
     orv::db::Recordset rs(c);
     for (int row = 1; row < VSF->Rows() && !VSF->TextMatrix(row, 1).isEmpty(); ++row) {
         const int id = VSF->TextMatrix(row, 0).toInt();
@@ -227,13 +201,13 @@ void MenuUser::Cmd_Save_Click() {
         MsgBox(QStringLiteral("Select User"), vbCritical);
         return;
     }
-    auto& c = Conn();
-    QString failure;
-    {
-        Wait_Cursor wait;
-        try {
+    // A failure has rolled back before it is shown, as an error.
+    const bool saved = Guard(
+        [this, &user] {
             Add_Granted_Parents();
-            c.BeginTrans();
+            auto& c = App_Conn();
+            Wait_Cursor wait;
+            orv::db::Transaction trx(c);
             Check_Menu_Unchanged();
             c.Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ? AND MA_USER_ID = ?"),
                       {orv::security::kThisModule, user});
@@ -241,15 +215,8 @@ void MenuUser::Cmd_Save_Click() {
                 c.Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
                                          "VALUES (?, ?, ?)"),
                           {orv::security::kThisModule, user, VSF->TextMatrix(row, 0).toInt()});
-            c.CommitTrans();
-        } catch (const std::exception& e) {
-            if (c.InTransaction()) c.RollbackTrans();
-            failure = QStringLiteral("Error : ") + Error_Description(e);
-        }
-    }
-    if (!failure.isEmpty()) {
-        MsgBox(failure, vbCritical);
-        return;
-    }
-    MsgBox(QStringLiteral("Saved"));
+            trx.Commit();
+        },
+        vbCritical);
+    if (saved) MsgBox(QStringLiteral("Saved"));
 }

@@ -1,17 +1,18 @@
 #include "app/security/usermst.h"
 
+#include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
 #include "app/Lov_Access.h"
 #include "app/Name_Lookups.h"
-#include "app/Session_State.h"
 #include "app/security/Credentials.h"
 #include "app/security/Password_Hash.h"
 #include "app/security/Rep_User_Listing.h"
 #include "schema/Suite_Modules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
@@ -20,19 +21,14 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 using namespace orv::ui;
 
 namespace {
-orv::db::Connection& Conn() { return g_SessionServer->Get_Connection(); }
-
 // Columns of the list of users. The stored password is not among them: it
 // never leaves the database.
 enum Col { kUser, kName, kActive, kCompany, kType, kEmail, kTeam, kLoc, kEmpCode, kSalGL, kCols };
@@ -41,84 +37,48 @@ const char* const kListColumns =
     "US_USERID, US_NAME, US_ACTIVE_FLG, US_COMPANY, US_USERTYPE, US_EMAIL, US_TEAM, US_LOC, US_EMP_CODE, "
     "EM_SHOW_SALGL_YN";
 
-QPushButton* Ellipsis(QWidget* parent, const char* name) {
-    auto* b = Named(new QPushButton(QStringLiteral("..."), parent), name);
-    b->setMaximumWidth(30);
-    return b;
-}
 } // namespace
 
 usermst::usermst() {
     setWindowTitle(QStringLiteral("Define User"));
     auto* outer = new QVBoxLayout(this);
-    auto* g = new QGridLayout();
-    outer->addLayout(g);
-    int row = 0;
-    auto line = [&](const QString& caption, QWidget* box, QWidget* button = nullptr) {
-        g->addWidget(new QLabel(caption, this), row, 0);
-        g->addWidget(box, row, 1);
-        if (button) g->addWidget(button, row, 2);
-        ++row;
-    };
-    txt_userid = Named(new QLineEdit(this), "txt_userid");
-    txt_userid->setMaxLength(6);
-    cmd_user = Ellipsis(this, "cmd_user");
-    line(QStringLiteral("User ID"), txt_userid, cmd_user);
-    txt_name = Named(new QLineEdit(this), "txt_name");
-    txt_name->setMaxLength(50);
-    line(QStringLiteral("Name"), txt_name);
-    txt_pwd = Named(new QLineEdit(this), "txt_pwd");
-    txt_pwd->setMaxLength(10);
+    Form_Rows rows(this);
+    const Pick_Row user = rows.Pick("txt_userid", "cmd_user", QStringLiteral("User ID"), {.max = 6});
+    txt_userid = user.box;
+    cmd_user = user.button;
+    txt_name = rows.Text("txt_name", QStringLiteral("Name"), {.max = 50});
+    txt_pwd = rows.Text("txt_pwd", QStringLiteral("Password"), {.max = 10});
     txt_pwd->setEchoMode(QLineEdit::Password);
-    line(QStringLiteral("Password"), txt_pwd);
-    Txt_Comp = Named(new QLineEdit(this), "Txt_Comp");
-    Txt_Comp->setReadOnly(true);
-    Cmd_comp = Ellipsis(this, "Cmd_comp");
-    line(QStringLiteral("Company"), Txt_Comp, Cmd_comp);
-    txt_email = Named(new QLineEdit(this), "txt_email");
-    txt_email->setMaxLength(40);
-    line(QStringLiteral("E-mail"), txt_email);
-    Txt_Team = Named(new QLineEdit(this), "Txt_Team");
-    Txt_Team->setReadOnly(true);
-    Cmd_Team = Ellipsis(this, "Cmd_Team");
-    line(QStringLiteral("Team"), Txt_Team, Cmd_Team);
-    Txt_Branch = Named(new QLineEdit(this), "Txt_Branch");
-    Txt_Branch->setReadOnly(true);
+    const Pick_Row company = rows.Pick("Txt_Comp", "Cmd_comp", QStringLiteral("Company"), {.readOnly = true});
+    Txt_Comp = company.box;
+    Cmd_comp = company.button;
+    txt_email = rows.Text("txt_email", QStringLiteral("E-mail"), {.max = 40});
+    const Pick_Row team = rows.Pick("Txt_Team", "Cmd_Team", QStringLiteral("Team"), {.readOnly = true});
+    Txt_Team = team.box;
+    Cmd_Team = team.button;
+    const Pick_Row branch = rows.Pick("Txt_Branch", "Command1", QStringLiteral("Branch"), {.readOnly = true});
+    Txt_Branch = branch.box;
     Txt_Branch->setFocusPolicy(Qt::ClickFocus);  // skipped by the Tab key
-    Command1 = Ellipsis(this, "Command1");
-    line(QStringLiteral("Branch"), Txt_Branch, Command1);
-    Txt_Emp_Code = Named(new QLineEdit(this), "Txt_Emp_Code");
-    Txt_Emp_Code->setMaxLength(6);
-    Cmd_Emp_Code = Named(new QPushButton(this), "Cmd_Emp_Code");
+    Command1 = branch.button;
+    const Pick_Row employee = rows.Pick("Txt_Emp_Code", "Cmd_Emp_Code", QStringLiteral("Employee Code"), {.max = 6});
+    Txt_Emp_Code = employee.box;
+    Cmd_Emp_Code = employee.button;
+    Cmd_Emp_Code->setText(QString());
     Set_Button_Picture(Cmd_Emp_Code, QStringLiteral("FIND"));
-    line(QStringLiteral("Employee Code"), Txt_Emp_Code, Cmd_Emp_Code);
-    auto* types = new QHBoxLayout();
-    Opt_Admin = Named(new QRadioButton(QStringLiteral("Admin"), this), "Opt_Admin");
-    Opt_User = Named(new QRadioButton(QStringLiteral("User"), this), "Opt_User");
+    const auto types = rows.Options(QStringLiteral("User Type"), {{"Opt_Admin", QStringLiteral("Admin")},
+                                                                  {"Opt_User", QStringLiteral("User")}});
+    Opt_Admin = types[0];
+    Opt_User = types[1];
     Opt_User->setChecked(true);
-    types->addWidget(Opt_Admin);
-    types->addWidget(Opt_User);
-    g->addWidget(new QLabel(QStringLiteral("User Type"), this), row, 0);
-    g->addLayout(types, row++, 1);
-    Chk_Show_SalGL = Named(new QCheckBox(QStringLiteral("  Show salary GLcodes"), this), "Chk_Show_SalGL");
-    g->addWidget(Chk_Show_SalGL, row++, 1);
-    chk_active = Named(new QCheckBox(QStringLiteral("  Active"), this), "chk_active");
-    g->addWidget(chk_active, row++, 1);
+    Chk_Show_SalGL = rows.Check("Chk_Show_SalGL", QStringLiteral("  Show salary GLcodes"));
+    chk_active = rows.Check("chk_active", QStringLiteral("  Active"));
+    outer->addLayout(rows.Layout());
 
-    auto* frame = new QGroupBox(this);
-    auto* buttons = new QGridLayout(frame);
-    int col = 0;
-    auto button = [&](const char* name, const QString& caption) {
-        auto* b = Named(new QPushButton(frame), name);
-        buttons->addWidget(b, 0, col);
-        buttons->addWidget(new QLabel(caption, frame), 1, col++, Qt::AlignHCenter);
-        return b;
-    };
-    cmd_Save = button("cmd_Save", QStringLiteral("Save"));
-    cmd_delete = button("cmd_delete", QStringLiteral("Delete"));
-    Cmd_List = button("Cmd_List", QStringLiteral("List"));
-    Cmd_Close = button("Cmd_Close", QStringLiteral("Close"));
-    outer->addWidget(frame);
+    Button_Strip strip(this, *outer);
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { cmd_Save_Click(); });
+    cmd_delete = strip.Add("cmd_delete", "DELETE", QStringLiteral("Delete"), [this] { cmd_delete_Click(); });
+    Cmd_List = strip.Add("Cmd_List", "LISTING", QStringLiteral("List"), [] { Instance<Rep_User_Listing>().Show(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     // The list of users lies over the upper part of the form while shown.
     vsf = Named(new VSFlexGrid(this), "vsf");
@@ -129,23 +89,15 @@ usermst::usermst() {
     On(vsf, &VSFlexGrid::Click, this, [this] { Take_Row(vsf->Row()); });
     On(vsf, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { vsf_KeyDown(key, shift); });
     On(Cmd_comp, &QPushButton::clicked, this, [this] { Cmd_comp_Click(); });
-    On(Cmd_Team, &QPushButton::clicked, this, [this] { Cmd_Team_Click(); });
-    On(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    On(Cmd_Team, &QPushButton::clicked, this, [this] { Pick_Sundry(Txt_Team, 10, QStringLiteral("Select Team")); });
+    On(Command1, &QPushButton::clicked, this, [this] { Pick_Sundry(Txt_Branch, 6, QStringLiteral("Select Branch")); });
     On(Cmd_Emp_Code, &QPushButton::clicked, this, [this] { Cmd_Emp_Code_Click(); });
-    On(cmd_Save, &QPushButton::clicked, this, [this] { cmd_Save_Click(); });
-    On(cmd_delete, &QPushButton::clicked, this, [this] { cmd_delete_Click(); });
-    On(Cmd_List, &QPushButton::clicked, this, [this] { Cmd_List_Click(); });
-    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void usermst::Form_Load() {
     Center_Form(*this);
     Populate_Grid();
     chk_active->setChecked(true);
-    Set_Button_Picture(cmd_Save, QStringLiteral("SAVE"));
-    Set_Button_Picture(Cmd_Close, QStringLiteral("CLOSE"));
-    Set_Button_Picture(cmd_delete, QStringLiteral("DELETE"));
-    Set_Button_Picture(Cmd_List, QStringLiteral("LISTING"));
 }
 
 bool usermst::eventFilter(QObject* watched, QEvent* event) {
@@ -166,7 +118,7 @@ void usermst::Populate_Grid() {
     vsf->SetEditable(0);
     vsf->SetSelectionMode(1);
 
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT %1 FROM APPL_USERS WHERE US_MODULE_CODE = ? ORDER BY US_USERID")
                 .arg(QLatin1String(kListColumns)),
             {orv::security::kThisModule});
@@ -223,7 +175,7 @@ void usermst::Show_Sundry(QLineEdit* box, int recType, const QString& code) {
 void usermst::Lookup_User() {
     if (txt_userid->text().isEmpty()) return;
     txt_userid->setText(txt_userid->text().toUpper());
-    orv::db::Recordset rs(Conn());
+    orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT %1 FROM APPL_USERS WHERE US_MODULE_CODE = ? AND US_USERID = ?")
                 .arg(QLatin1String(kListColumns)),
             {orv::security::kThisModule, txt_userid->text().trimmed()});
@@ -255,52 +207,29 @@ void usermst::Lookup_User() {
 }
 
 void usermst::Cmd_comp_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT CP_NAME, CP_COMPANYID FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), Conn(), 1,
-                  QStringLiteral("Select Company"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    if (pick.Get_Column_1().isEmpty()) {
-        Txt_Comp->clear();
-        Set_Tag(Txt_Comp, QString());
-        return;
-    }
-    Txt_Comp->setText(pick.Get_Column_1());
-    Set_Tag(Txt_Comp, pick.Get_Column_2());
+    Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_NAME, CP_COMPANYID FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {},
+              QStringLiteral("Select Company"), 2, 1, 1);
 }
 
 void usermst::Pick_Sundry(QLineEdit* box, int recType, const QString& title) {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT SM_DESC, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' "
-                                 "AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
-                  {recType}, Conn(), 1, title, 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    if (pick.Get_Column_1().isEmpty()) {
-        box->clear();
-        Set_Tag(box, QString());
-        return;
-    }
-    box->setText(pick.Get_Column_1());
-    Set_Tag(box, pick.Get_Column_2());
+    Pick_Into(box,
+              QStringLiteral("SELECT SM_DESC, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' "
+                             "AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
+              {recType}, title, 2, 1, 1);
 }
-
-void usermst::Cmd_Team_Click() { Pick_Sundry(Txt_Team, 10, QStringLiteral("Select Team")); }
-
-void usermst::Command1_Click() { Pick_Sundry(Txt_Branch, 6, QStringLiteral("Select Branch")); }
 
 void usermst::Cmd_Emp_Code_Click() {
     if (Tag(Txt_Comp).isEmpty()) {
         MsgBox(QStringLiteral("Select Company"), vbCritical);
         return;
     }
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT EM_EMP_CODE, EM_NAME FROM ZB_EMPMST WHERE EM_COMPANY = ? ORDER BY EM_EMP_CODE"),
-                  {Tag(Txt_Comp).toInt()}, Conn(), 2, QStringLiteral("Select Employee"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    Txt_Emp_Code->setText(pick.Get_Column_1());
+    Pick_Into(Txt_Emp_Code,
+              QStringLiteral("SELECT EM_EMP_CODE, EM_NAME FROM ZB_EMPMST WHERE EM_COMPANY = ? ORDER BY EM_EMP_CODE"),
+              {Tag(Txt_Comp).toInt()}, QStringLiteral("Select Employee"), 1, 1, 2);
 }
 
 void usermst::Store_Password(const QString& userId, const QString& empCode) {
-    auto& c = Conn();
+    auto& c = App_Conn();
     const QString typed = txt_pwd->text().trimmed();
     const QDate today = c.ServerNow().date();
     const QString setOwn = QStringLiteral(
@@ -344,10 +273,11 @@ void usermst::cmd_Save_Click() {
                                  Tag(Txt_Branch),
                                  empCode,
                                  Chk_Show_SalGL->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")};
-    auto& c = Conn();
-    Wait_Cursor wait;
-    c.BeginTrans();
-    try {
+    auto& c = App_Conn();
+    bool missing = false;
+    {
+        Wait_Cursor wait;
+        orv::db::Transaction trx(c);
         if (mode_ == Record_Mode::New_User) {
             QVariantList insert = {orv::security::kThisModule, userId};
             insert += values;
@@ -358,22 +288,20 @@ void usermst::cmd_Save_Click() {
         } else {
             QVariantList update = values;
             update << orv::security::kThisModule << userId;
-            const long n = c.Execute(QStringLiteral("UPDATE APPL_USERS SET US_NAME = ?, US_ACTIVE_FLG = ?, US_COMPANY = ?, "
-                                                    "US_USERTYPE = ?, US_CCCODE = ?, US_EMAIL = ?, US_TEAM = ?, US_LOC = ?, "
-                                                    "US_EMP_CODE = ?, EM_SHOW_SALGL_YN = ? "
-                                                    "WHERE US_MODULE_CODE = ? AND US_USERID = ?"),
-                                     update);
-            if (n == 0) {
-                c.RollbackTrans();
-                MsgBox(QStringLiteral("User ") + userId + QStringLiteral(" does not exist. Nothing was saved."), vbCritical);
-                return;
-            }
+            missing = c.Execute(QStringLiteral("UPDATE APPL_USERS SET US_NAME = ?, US_ACTIVE_FLG = ?, US_COMPANY = ?, "
+                                               "US_USERTYPE = ?, US_CCCODE = ?, US_EMAIL = ?, US_TEAM = ?, US_LOC = ?, "
+                                               "US_EMP_CODE = ?, EM_SHOW_SALGL_YN = ? "
+                                               "WHERE US_MODULE_CODE = ? AND US_USERID = ?"),
+                                update) == 0;
         }
-        Store_Password(userId, empCode);
-        c.CommitTrans();
-    } catch (...) {
-        if (c.InTransaction()) c.RollbackTrans();
-        throw;  // reported by the handler's guard; the form keeps what was typed
+        if (!missing) {
+            Store_Password(userId, empCode);
+            trx.Commit();
+        }
+    }  // a failure has rolled back before the guard reports it; the form keeps what was typed
+    if (missing) {
+        MsgBox(QStringLiteral("User ") + userId + QStringLiteral(" does not exist. Nothing was saved."), vbCritical);
+        return;
     }
     txt_userid->setText(userId);
     txt_pwd->clear();
@@ -393,25 +321,16 @@ void usermst::cmd_delete_Click() {
         return;
     }
     if (MsgBox(QStringLiteral("Are you Sure?"), vbYesNo + vbQuestion) != vbYes) return;
-    auto& c = Conn();
-    c.BeginTrans();
-    try {
+    {
+        auto& c = App_Conn();
+        orv::db::Transaction trx(c);
         c.Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ? AND MA_USER_ID = ?"),
                   {orv::security::kThisModule, userId});
         c.Execute(QStringLiteral("DELETE FROM APPL_USERS WHERE US_MODULE_CODE = ? AND US_USERID = ?"),
                   {orv::security::kThisModule, userId});
-        c.CommitTrans();
-    } catch (...) {
-        if (c.InTransaction()) c.RollbackTrans();
-        throw;
+        trx.Commit();
     }
     MsgBox(QStringLiteral("Deleted"), vbInformation);
     cmd_delete->setEnabled(false);
-    for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (box->parentWidget() != this) continue;  // the grid's own editors
-        box->clear();
-        Set_Tag(box, QString());
-    }
+    Clear_Text_Boxes(*this);
 }
-
-void usermst::Cmd_List_Click() { Instance<Rep_User_Listing>().Show(); }

@@ -34,12 +34,9 @@ private:
     void Take_Row(int row);
     void vsf_KeyDown(int& keyCode, int shift);
     void Cmd_comp_Click();
-    void Cmd_Team_Click();
-    void Command1_Click();
     void Cmd_Emp_Code_Click();
     void cmd_Save_Click();
     void cmd_delete_Click();
-    void Cmd_List_Click();
     void Show_Company(const QString& companyId);
     void Show_Sundry(QLineEdit* box, int recType, const QString& code);
     void Pick_Sundry(QLineEdit* box, int recType, const QString& title);

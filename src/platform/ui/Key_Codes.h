@@ -46,6 +46,9 @@ enum Key_Code : int {
 
 enum Shift_Mask : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
+// The button a MouseDown or MouseUp event names.
+enum Mouse_Button : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+
 // The key code of a key event (letters as upper-case A..Z, 65..90; digits
 // 48..57, also from the keypad's digit keys 96..105); 0 for a key that has none.
 int Key_Code_Of(const QKeyEvent& event);
