@@ -235,7 +235,7 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
         txtDestination = dest.box;
         cmdDestination = dest.button;
         txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .readOnly = true});
-        On(chkCashLine, &QCheckBox::clicked, this, [this] { chkCashLine_Click(); });
+        On(chkCashLine, &QCheckBox::toggled, this, [this] { chkCashLine_Click(); });
         On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
         if (kind_.party) {
             Label4 = nullptr;
