@@ -990,9 +990,9 @@ bool Cash_Bank_Form::Validate_Voucher() {
     if (kind_.party && txtClientCode->text().isEmpty()) return refuse("Select Party");
     if (kind_.Misc()) {
         if (txtParticulars->text().isEmpty()) return refuse(kind_.receipt ? "Enter Received From " : "Enter Paid To");
+        if (!cashLine()) return false;
         if (VSFTran->Rows() < 2 || VSFTran->TextMatrix(1, lc::GLCode).isEmpty())
             return refuse("Nothing to save", vbInformation, QStringLiteral("Warning"));
-        if (!cashLine()) return false;
     }
     if (bank && kind_.Payment() && txtChequeNo->text().trimmed().isEmpty() && !Is_Batch_Cheque_Bank(Bank_Code())) {
         MsgBox(QStringLiteral("Enter Cheque No"), vbInformation);
