@@ -112,6 +112,7 @@ Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : kind_(kind) {
         // The GST details of the expense lines belong to the GST subsystem:
         // its window is opened by name once it is part of the program.
         Cmd_GST = strip.Add("Cmd_GST", "PROPERTIES", QStringLiteral("GST Details"), [this] {
+            if (mTrxId == 0) return;
             if (Form* f = Form_By_Name(QStringLiteral("Ent_GST_Details"))) f->Show();
         });
     }
