@@ -316,6 +316,9 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
 // ---------------------------------------------------------------- opening
 
 void Cash_Bank_Form::Form_Load() {
+    // Fixed once: a form opened read-only never saves, whatever the global
+    // says later.
+    viewOnly_ = g_ViewOnly == -1;
     Center_Form(*this);
     // Today by the server's clock, the one every workstation shares.
     const QDate today = Get_Server_Date().date();
@@ -367,7 +370,7 @@ void Cash_Bank_Form::Reset_Voucher_Form() {
     }
     mBarrelNext = 0;
     mAutoNumber = QStringLiteral("N");
-    cmdSave->setEnabled(true);
+    cmdSave->setEnabled(!viewOnly_);
     if (kind_.party) {
         cmdClient->setEnabled(true);
         cmdCompany->setEnabled(true);
@@ -1127,6 +1130,7 @@ Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
 }
 
 void Cash_Bank_Form::cmdSave_Click() {
+    if (viewOnly_) return;
     if (MsgBox(QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
                               "make changes of whatsoever nature.\nDo you want to Proceed?"),
                vbYesNo + vbInformation) != vbYes)

@@ -132,6 +132,7 @@ private:
 
     const Voucher_Kind& kind_;
     bool settingUp_ = false;
+    bool viewOnly_ = false;
 };
 
 class frmBankVoucher : public Cash_Bank_Form { Q_OBJECT public: frmBankVoucher() : Cash_Bank_Form(kBankVoucher) {} };
