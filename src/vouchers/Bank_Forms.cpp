@@ -10,6 +10,7 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "app/UserControl1.h"
+#include "masters/ShowTax.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -818,7 +819,8 @@ void Cash_Bank_Form::Wire_Lines() {
         if (kind_.party) Employee_Substitution(row);
         Lines_Validate(row, col, cancel);
     });
-    On(g, &VSFlexGrid::AfterEdit, this, [this](int, int col) {
+    On(g, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
+        if (col == lc::GLCode) Tax_Line(row);
         if (col == lc::Amount || col == lc::DrCr || col == lc::GLCode) Show_Net();
     });
     On(g, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) {
@@ -920,6 +922,32 @@ void Cash_Bank_Form::Lines_Validate(int row, int col, bool& cancel) {
     }
 }
 
+// A GL code with a tax type makes the line a tax line: the tax dialog gives
+// its tax code, taxable amount (the net so far), rate, and the tax amount
+// and side that become the line's own. Cancelling it empties the line.
+void Cash_Bank_Form::Tax_Line(int row) {
+    VSFlexGrid& g = *VSFTran;
+    const QString taxType = g.TextMatrix(row, lc::TaxType);
+    if (taxType.isEmpty() || !g.TextMatrix(row, lc::TaxCode).isEmpty()) return;
+    auto& d = Instance<ShowTax>();
+    d.Reset_Results();
+    d.show_tax(taxType, Leading_Number(txtNetAmount->text()), QStringLiteral("D"), g.TextMatrix(row, lc::GLCode),
+               dtpVoucherDate->Value());
+    if (d.OkClk) {
+        g.SetTextMatrix(row, lc::TaxCode, d.tax_code);
+        g.SetTextMatrix(row, lc::TaxableAmt, d.tax_able);
+        g.SetTextMatrix(row, lc::TaxPerc, d.tax_perc);
+        g.SetTextMatrix(row, lc::Amount, QString::number(d.Tax_Amt, 'f', 2));
+        g.SetTextMatrix(row, lc::DrCr, d.Tax_DrCr);
+    } else {
+        const QString srNo = g.TextMatrix(row, lc::SrNo);
+        for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(row, c, QString());
+        g.SetTextMatrix(row, lc::SrNo, srNo);
+    }
+    d.Reset_Results();
+    d.Release_Dialog();
+}
+
 bool Cash_Bank_Form::Pick_Gl() {
     if (Company() == 0) return false;
     QString sql;
@@ -932,6 +960,7 @@ bool Cash_Bank_Form::Pick_Gl() {
     const int row = VSFTran->Row();
     Prepare_Line(*VSFTran, row);
     Fill_Gl(row, pick.Get_Column_1());
+    Tax_Line(row);
     Show_Net();
     return true;
 }

@@ -120,6 +120,7 @@ private:
     void Lines_Key(int& keyCode, int shift);
     void Employee_Substitution(int row);
     bool Pick_Gl();
+    void Tax_Line(int row);
     bool Fill_Gl(int row, const QString& code);
     void Gl_Query(const QString& code, QString* sql, QVariantList* values) const;
     void Show_Net();
