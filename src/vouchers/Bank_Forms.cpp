@@ -969,8 +969,20 @@ void Cash_Bank_Form::Lines_Key(int& keyCode, int) {
     VSFlexGrid& g = *VSFTran;
     const int row = g.Row();
     if (row < 1) return;
-    if (keyCode == vbKeyF9 && g.Col() == lc::GLCode) {
+    const int col = g.Col();
+    if (keyCode == vbKeyF9 && col == lc::GLCode) {
         Pick_Gl();
+    } else if (keyCode == vbKeyF9 && (col == lc::Team || col == lc::Location)) {
+        const bool team = col == lc::Team;
+        Lov_Picker lov;
+        lov.Show_List(QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST "
+                                     "WHERE SM_RECTYPE = ? ORDER BY SM_CODE"),
+                      {team ? 10 : 6}, App_Conn(), 2, team ? QStringLiteral("Select Team") : QStringLiteral("Select Location"),
+                      500, 500);
+        const auto pick = Get_Lov_Object();
+        if (pick.Chosen()) g.SetTextMatrix(row, col, pick.Get_Column_1());
+    } else if (keyCode == vbKeyF4 && row > 1 && (col == lc::Team || col == lc::Location || col == lc::Particulars)) {
+        g.SetTextMatrix(row, col, g.TextMatrix(row - 1, col));
     } else if (keyCode == vbKeyDelete) {
         if (MsgBox(QStringLiteral("Are you sure you want to delete the selected record ?"), vbYesNo) != vbYes) return;
         if (g.Rows() > 2) g.RemoveItem(row);
