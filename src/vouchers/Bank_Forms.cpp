@@ -810,7 +810,18 @@ void Cash_Bank_Form::Show_Net() {
 
 void Cash_Bank_Form::Wire_Lines() {
     VSFlexGrid* g = VSFTran;
-    On(g, &VSFlexGrid::EnterCell, this, [this] { Prepare_Line(*VSFTran, VSFTran->Row()); });
+    On(g, &VSFlexGrid::EnterCell, this, [this] {
+        const int row = VSFTran->Row(), col = VSFTran->Col();
+        Prepare_Line(*VSFTran, row);
+        if (row < 1) return;
+        const QString desc = VSFTran->TextMatrix(row, lc::GLDesc);
+        if (col == lc::GLCode || col == lc::Team || col == lc::Location || col == lc::Security)
+            Set_Status_Text(desc + QStringLiteral(" <<List>> F9"));
+        else if (col == lc::Particulars)
+            Set_Status_Text(desc + QStringLiteral(" <<Copy>> F4"));
+        else
+            Set_Status_Text(QStringLiteral(" "));
+    });
     On(g, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         if (row < 1 || col == lc::SrNo || col == lc::TaxCode || VSFTran->ColHidden(col)) cancel = true;
         else if ((col == lc::Amount || col == lc::DrCr) && !VSFTran->TextMatrix(row, lc::TaxType).isEmpty()) cancel = true;
@@ -872,6 +883,7 @@ bool Cash_Bank_Form::Fill_Gl(int row, const QString& code) {
     g.SetTextMatrix(row, lc::DrCr, side);
     if (rs.RecordCount() == 0) return false;
     g.SetTextMatrix(row, lc::GLCode, rs[QStringLiteral("Code")].Str());
+    g.SetTextMatrix(row, lc::GLDesc, rs[QStringLiteral("Description")].Str());
     g.SetTextMatrix(row, lc::Particulars, rs[QStringLiteral("GM_STD_NARRATION")].Str());
     g.SetTextMatrix(row, lc::TaxType, rs[QStringLiteral("GM_TAXTYPE")].Str());
     g.SetTextMatrix(row, lc::AccType, rs[QStringLiteral("GM_ACC_TYPE")].Str());
@@ -909,6 +921,16 @@ void Cash_Bank_Form::Lines_Validate(int row, int col, bool& cancel) {
             cancel = true;
         }
         break;
+    case lc::Security: {
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT SC_SECURITY_ID FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?"),
+                {static_cast<qint64>(Leading_Number(text))});
+        if (!orv::ui::grid::Parse_Number(text) || rs.RecordCount() == 0) {
+            MsgBox(QStringLiteral("Invalid Security"), vbInformation);
+            cancel = true;
+        }
+        break;
+    }
     case lc::Amount: {
         const auto p = orv::money::ParsePaise(text);
         if (!p || *p < 0) {
@@ -972,6 +994,13 @@ void Cash_Bank_Form::Lines_Key(int& keyCode, int) {
     const int col = g.Col();
     if (keyCode == vbKeyF9 && col == lc::GLCode) {
         Pick_Gl();
+    } else if (keyCode == vbKeyF9 && col == lc::Security) {
+        Lov_Picker lov;
+        lov.Show_List(QStringLiteral("SELECT SC_SECURITY_ID AS ID, SC_SHORTNAME AS Security FROM ZB_SECURITYMST "
+                                     "WHERE SC_ACTIVE_YN = 'Y' ORDER BY SC_SHORTNAME"),
+                      {}, App_Conn(), 2, QStringLiteral("Select Security"), 500, 500);
+        const auto pick = Get_Lov_Object();
+        if (pick.Chosen()) g.SetTextMatrix(row, col, pick.Get_Column_1());
     } else if (keyCode == vbKeyF9 && (col == lc::Team || col == lc::Location)) {
         const bool team = col == lc::Team;
         Lov_Picker lov;

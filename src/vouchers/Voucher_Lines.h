@@ -23,7 +23,7 @@ enum : int {
     TaxFrom = 59, TaxTo = 60, PucDate = 61, TaxType = 62, TaxCode = 63, TaxableAmt = 64, TaxPerc = 65,
     PartyAppl = 66, DealId = 67, AssetDesc = 69, InServiceDt = 70, Tangible = 71, Category = 73, AssetGrp = 74,
     DepRate = 75, Basis = 76, DepCode = 77, AccDepCode = 78, TaxGroup = 79, Quantity = 80, AccType = 81,
-    UpdateFlag = 85, ParentLease = 91,
+    UpdateFlag = 85, GLDesc = 88, ParentLease = 91,
     Count = 113
 };
 }
