@@ -61,6 +61,21 @@ struct Companion_Statement {
 void Add_Run_Movements(orv::db::Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
                        const std::vector<Day_Movement>& days, Companion_Statement* companion = nullptr);
 
+// The movements of one run, as a batch of documents gathered them.
+struct Run_Movements {
+    Run run;
+    std::vector<Gl_Movement> gls;
+    std::vector<Day_Movement> days;
+};
+
+// Adds the movements of many runs at once (a batch of documents posted in
+// one transaction): each GL's row of each run of the year gets its
+// movements there and the net movements of the runs before it in the batch
+// as an opening change, all rows in one pass in company, GL, period, run
+// order, then the day rows. The same model as Add_Run_Movements, with each
+// row touched once however many documents moved it.
+void Add_Batch_Movements(orv::db::Connection& c, const std::vector<Run_Movements>& runs);
+
 // Adds a net amount (debit positive) to the GL's opening in the given run
 // and every later run of the year: for what changes an opening without a
 // movement (carried balances, opening entries).

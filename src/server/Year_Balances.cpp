@@ -4,6 +4,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -177,13 +178,18 @@ void Lock_Year(Connection& c, int company, const QString& year) {
               {kLockClass + company, year});
 }
 
-std::vector<Posting_Year> Lock_Years_For_Posting(Connection& c, qint64 trxId) {
+namespace {
+
+// The years (own, and later ones with runs) that the rows of `from` reach,
+// locked shared on PostgreSQL in company and year order.
+std::vector<Posting_Year> Lock_Posting_Years(Connection& c, const QString& from, const QVariantList& params) {
     const QString years = QStringLiteral(
-        "SELECT DISTINCT d.GC_COMPANY AS CO, d.GC_YEAR AS YR, 0 AS LATER FROM ZB_FIN_TRXMAIN t "
-        "JOIN ZB_FIN_CALENDER d ON d.GC_COMPANY = t.TM_CHARGE_COMPANY AND d.GC_PERIOD = t.TM_PERIOD WHERE t.TM_TRXID = ? "
-        "UNION SELECT DISTINCT s.GS_COMPANY, s.GS_YEAR, 1 FROM ZB_FIN_TRXMAIN t "
-        "JOIN ZB_FIN_CALENDER d ON d.GC_COMPANY = t.TM_CHARGE_COMPANY AND d.GC_PERIOD = t.TM_PERIOD "
-        "JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = d.GC_COMPANY AND s.GS_YEAR > d.GC_YEAR WHERE t.TM_TRXID = ?");
+        "SELECT DISTINCT d.GC_COMPANY AS CO, d.GC_YEAR AS YR, 0 AS LATER FROM %1 "
+        "JOIN ZB_FIN_CALENDER d ON d.GC_COMPANY = t.CO AND d.GC_PERIOD = t.PD "
+        "UNION SELECT DISTINCT s.GS_COMPANY, s.GS_YEAR, 1 FROM %1 "
+        "JOIN ZB_FIN_CALENDER d ON d.GC_COMPANY = t.CO AND d.GC_PERIOD = t.PD "
+        "JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = d.GC_COMPANY AND s.GS_YEAR > d.GC_YEAR")
+                              .arg(from);
     Recordset rs(c);
     if (c.isPostgres())
         // the locks are taken in the order the inner query sorts the years
@@ -191,33 +197,46 @@ std::vector<Posting_Year> Lock_Years_For_Posting(Connection& c, qint64 trxId) {
                                "hashtext(CAST(y.YR AS TEXT))) FROM (%2 ORDER BY 1, 2 OFFSET 0) y")
                     .arg(kLockClass)
                     .arg(years),
-                {trxId, trxId});
+                params + params);
     else
-        rs.Open(years + QStringLiteral(" ORDER BY 1, 2"), {trxId, trxId});
+        rs.Open(years + QStringLiteral(" ORDER BY 1, 2"), params + params);
     std::vector<Posting_Year> out;
     for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["CO"].Int(), rs["YR"].Str(), rs["LATER"].Int() == 1});
     return out;
 }
 
-void Carry_Posting_Into_Later_Years(Connection& c, qint64 trxId, const std::vector<Posting_Year>& years) {
-    std::map<int, QStringList> later;
-    std::map<int, QString> own;
-    for (const auto& y : years) {
-        if (y.later) later[y.company] << y.year;
-        else own[y.company] = y.year;
+} // namespace
+
+std::vector<Posting_Year> Lock_Years_For_Posting(Connection& c, qint64 trxId) {
+    return Lock_Posting_Years(
+        c, QStringLiteral("(SELECT DISTINCT TM_CHARGE_COMPANY AS CO, TM_PERIOD AS PD FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?) t"),
+        {trxId});
+}
+
+std::vector<Posting_Year> Lock_Years_Of(Connection& c, const std::set<std::pair<int, QDate>>& companyPeriods) {
+    if (companyPeriods.empty()) return {};
+    QStringList rows;
+    QVariantList params;
+    for (const auto& [company, period] : companyPeriods) {
+        rows << QStringLiteral("SELECT CAST(? AS INTEGER) AS CO, %1 AS PD").arg(DateParam(c));
+        params << company << period;
     }
-    for (const auto& [company, laterYears] : later) {
-        Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT t.TM_GLCODE, SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
-                               "WHEN t.TM_DRCR_FLG = 'C' THEN 0 - COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS NET "
-                               "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY "
-                               "AND x.TRX_TYPE = t.TM_TRXTYPE WHERE t.TM_TRXID = ? AND t.TM_CHARGE_COMPANY = ? "
-                               "AND (x.TRX_DOCCODE IS NULL OR TRIM(x.TRX_DOCCODE) <> '21') GROUP BY t.TM_GLCODE"),
-                {trxId, company});
-        Gl_Amounts delta;
-        for (; !rs.Eof(); rs.MoveNext()) delta[rs[0].Str()] = rs["NET"].Paise();
-        QString from = own[company];
-        for (const QString& year : laterYears) {
+    return Lock_Posting_Years(c, QStringLiteral("(%1) t").arg(rows.join(QStringLiteral(" UNION "))), params);
+}
+
+bool Has_Later_Year(const std::vector<Posting_Year>& years) {
+    return std::any_of(years.begin(), years.end(), [](const Posting_Year& y) { return y.later; });
+}
+
+void Carry_Net_Into_Later_Years(Connection& c, const std::vector<Posting_Year>& years, const Year_Net& net) {
+    for (const auto& [companyYear, amounts] : net) {
+        const auto& [company, ownYear] = companyYear;
+        std::set<QString> later;
+        for (const auto& y : years)
+            if (y.later && y.company == company && y.year > ownYear) later.insert(y.year);
+        Gl_Amounts delta(amounts.begin(), amounts.end());
+        QString from = ownYear;
+        for (const QString& year : later) {
             delta = Across_Boundary(c, delta, company, from);
             if (delta.empty()) break;
             const std::vector<Run> runs = Runs_Of_Year(c, company, year);
@@ -227,6 +246,26 @@ void Carry_Posting_Into_Later_Years(Connection& c, qint64 trxId, const std::vect
             from = year;
         }
     }
+}
+
+void Carry_Posting_Into_Later_Years(Connection& c, qint64 trxId, const std::vector<Posting_Year>& years) {
+    if (!Has_Later_Year(years)) return;
+    std::map<int, QString> own;
+    for (const auto& y : years)
+        if (!y.later) own[y.company] = y.year;
+    Year_Net net;
+    for (const auto& [company, year] : own) {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT t.TM_GLCODE, SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
+                               "WHEN t.TM_DRCR_FLG = 'C' THEN 0 - COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS NET "
+                               "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY "
+                               "AND x.TRX_TYPE = t.TM_TRXTYPE WHERE t.TM_TRXID = ? AND t.TM_CHARGE_COMPANY = ? "
+                               "AND (x.TRX_DOCCODE IS NULL OR TRIM(x.TRX_DOCCODE) <> '21') GROUP BY t.TM_GLCODE"),
+                {trxId, company});
+        auto& amounts = net[{company, year}];
+        for (; !rs.Eof(); rs.MoveNext()) amounts[rs[0].Str()] = rs["NET"].Paise();
+    }
+    Carry_Net_Into_Later_Years(c, years, net);
 }
 
 std::vector<Run> Runs_Of_Year(Connection& c, int company, const QString& year) {

@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 // The balances of a company's years as a whole: the chain of a year's runs,
@@ -48,10 +51,20 @@ struct Posting_Year {
 // Takes the shared lock of those years, in company and year order, and hands
 // them back. Called before the posting reads anything of the runs.
 std::vector<Posting_Year> Lock_Years_For_Posting(orv::db::Connection& c, qint64 trxId);
+// The same for a document not written yet, or a batch of them: the years of
+// these charge companies and periods.
+std::vector<Posting_Year> Lock_Years_Of(orv::db::Connection& c, const std::set<std::pair<int, QDate>>& companyPeriods);
+// Whether any of the years is a later year the posting must carry into.
+bool Has_Later_Year(const std::vector<Posting_Year>& years);
 // After the document's movements are in its own year: its net per GL flows
 // across the boundary into the first run of every later year (and on through
 // that year), so no later year is left stale.
 void Carry_Posting_Into_Later_Years(orv::db::Connection& c, qint64 trxId, const std::vector<Posting_Year>& years);
+// The same from net movements in hand (memo lines left out), in paise,
+// debit positive, by company and year, then GL code: each is carried into
+// the company's later years among `years`.
+using Year_Net = std::map<std::pair<int, QString>, std::map<QString, qint64>>;
+void Carry_Net_Into_Later_Years(orv::db::Connection& c, const std::vector<Posting_Year>& years, const Year_Net& net);
 
 // The runs of a company's year in chain order (period, then supplementary
 // number as a number); company, year, period, period number and run set.

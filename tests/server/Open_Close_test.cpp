@@ -1,3 +1,4 @@
+#include "app/Posting.h"
 #include "server/Open_Close.h"
 #include "server/Year_Fixture.h"
 
@@ -194,6 +195,43 @@ TEST_F(OpenClose, ProvisionalTransferCarriesIntoTheNextOpenYearOnly) {
     STEP_TWICE("provisional transfer", Call("Pkg_Fin_Open_close.Close_Year_Provisional", {1, "2025", "2026"}));
     EXPECT_EQ(Balance(kMay25, "3000").op, -8000);
     EXPECT_NE(Call("Pkg_Fin_Open_close.Close_Year_Provisional", {1, "2026", "2025"}), QString());
+}
+
+// Every way of posting carries into a later year that is already open: a
+// saved document, one saved and posted in one call, and bulk posting of
+// saved and of new documents (several to a commit, mixed with documents of
+// the later year itself).
+TEST_F(OpenClose, EveryPostingPathCarriesIntoALaterOpenYear) {
+    ASSERT_EQ(OpenYear("2025"), QString());
+    ASSERT_EQ(OpenRun(kMay), QString());
+    ASSERT_EQ(OpenYear("2026"), QString());
+    ASSERT_EQ(OpenRun(kApr25), QString());
+
+    const qint32 saved = Journal(QDate(2024, 5, 3), {L(1, "1000", "D", 11), L(2, "4000", "C", 11)}, false);
+    ASSERT_GT(saved, 0);
+    ASSERT_EQ(Call("Pkg_Fin_Posting.Post_Document", {saved, "TESTER"}), QString());
+    ExpectBalancesHold("a saved document posted");
+
+    ASSERT_GT(Journal(QDate(2024, 5, 4), {L(1, "5000", "D", 13), L(2, "2100", "C", 13)}), 0);
+    ExpectBalancesHold("saved and posted in one call");
+
+    std::vector<qint32> ids;
+    for (int i = 0; i < 3; ++i)
+        ids.push_back(Journal(QDate(2024, 5, 10 + i), {L(1, "5100", "D", 7 + i), L(2, "1000", "C", 7 + i)}, false));
+    ids.push_back(Journal(QDate(2025, 4, 10), {L(1, "5100", "D", 5), L(2, "1000", "C", 5)}, false));
+    for (const auto& o : Post_Docs_In_Bulk(ids, 2)) EXPECT_TRUE(o.posted) << o.message.toStdString();
+    ExpectBalancesHold("saved documents posted in bulk");
+
+    std::vector<Trx_Document> docs;
+    for (const QDate& day : {QDate(2024, 5, 20), QDate(2025, 4, 20), QDate(2024, 5, 21)}) {
+        Trx_Document d;
+        d.header = Header(day, QStringLiteral("JV"), QStringLiteral("00"));
+        d.header.year = day >= kApr25 ? QStringLiteral("2026") : QStringLiteral("2025");
+        d.lines = {L(1, "4000", "D", 3), L(2, "2000", "C", 3)};
+        docs.push_back(d);
+    }
+    for (const auto& o : Save_Documents_In_Bulk(docs, 3)) EXPECT_TRUE(o.posted) << o.message.toStdString();
+    ExpectBalancesHold("new documents saved and posted in bulk");
 }
 
 // Two clients: one posts into April and has not committed yet; the other
