@@ -111,20 +111,13 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     Saved_Voucher saved;
     const QString company = QString::number(d.company);
 
+    double typed = 0;
+    if (!d.autoNumber && !orv::ui::grid::Parse_Number(d.typedDocNo, &typed))
+        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(d.typedDocNo));
+
     orv::db::Transaction trx(c);
-    if (d.autoNumber) {
-        Get_Next_Trx_Id_And_Doc_No(d.year, company, d.trxType, &saved.trxId, &saved.docNo);
-        if (trxIdTaken) *trxIdTaken = saved.trxId;
-    } else {
-        saved.trxId = Get_Next_Trx_Id();
-        if (trxIdTaken) *trxIdTaken = saved.trxId;
-        double typed = 0;
-        if (!orv::ui::grid::Parse_Number(d.typedDocNo, &typed))
-            throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(d.typedDocNo));
-        saved.docNo = typed;
-        if (!Claim_Typed_Doc_No(saved.docNo, d.year, company, d.trxType))
-            throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
-    }
+    saved.trxId = Get_Next_Trx_Id();
+    if (trxIdTaken) *trxIdTaken = saved.trxId;
 
     // The bills settled, read again under a lock in key order (the order
     // every poster locks them in): a bill settled by someone else since the
@@ -159,7 +152,7 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
 
     auto header = [&](Row& r, int srNo) {
         r.insert(r.end(), {{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year},
-                           {"TM_SRC_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType}, {"TM_DOCNO", saved.docNo},
+                           {"TM_SRC_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType},
                            {"TM_PERIOD", d.period}, {"TM_SUPL_NO", d.suplNo}, {"TM_DOCDATE", docDate},
                            {"TM_CHARGE_COMPANY", d.company}, {"TM_BANK_CODE", d.bankCode},
                            {"TM_ENTRYDATE", now}, {"TM_PAYTO", Null_If_Empty(payTo)}});
@@ -282,6 +275,16 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     } catch (const DbError& e) {
         throw Posting_Refusal(e.Description);
     }
+
+    // The number last: its barrel stays locked only from here to the commit.
+    if (d.autoNumber) {
+        saved.docNo = Get_Next_Doc_No(d.year, company, d.trxType);
+    } else {
+        saved.docNo = typed;
+        if (!Claim_Typed_Doc_No(saved.docNo, d.year, company, d.trxType))
+            throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
+    }
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {saved.docNo, saved.trxId});
     trx.Commit();
     return saved;
 }

@@ -99,9 +99,10 @@ struct Saved_Voucher {
     double docNo = 0;
 };
 
-// Checks the figures, then in one transaction: id, number, row 0, lines
-// with their companions, knock-offs (bills re-read under a lock), posting,
-// commit. Throws Voucher_Refusal, Posting_Refusal or orv::db::DbError with
+// Checks the figures, then in one transaction: id, row 0, lines with their
+// companions, knock-offs (bills re-read under a lock), posting, the number
+// (last, so that its barrel stays locked only until the commit), commit.
+// Throws Voucher_Refusal, Posting_Refusal or orv::db::DbError with
 // everything rolled back. trxIdTaken gets the id as soon as it is drawn.
 Saved_Voucher Save_Voucher(const Voucher_Doc& doc, qint32* trxIdTaken = nullptr);
 
