@@ -10,7 +10,7 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "app/UserControl1.h"
-#include "masters/ShowTax.h"
+#include "entry/Line_Grid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -334,13 +334,11 @@ void Cash_Bank_Form::Form_Load() {
         cmb_Party->setCurrentIndex(0);
         Party_Type_Changed();
     }
-    Set_Date_Control(dtpVoucherDate);
-    Lay_Out_Lines(*VSFTran, false);
-    if (Tells_Grid_Party()) Set_Header_Party(txtClientCode->text(), mPartyType);
+    Lay_Out_Lines(false);
 }
 
 void Cash_Bank_Form::Form_Unload(bool&) {
-    if (Tells_Grid_Party()) Set_Header_Party();
+    if (Tells_Grid_Party()) lines_->Set_Header_Party();
 }
 
 bool Cash_Bank_Form::eventFilter(QObject* watched, QEvent* event) {
@@ -376,7 +374,7 @@ void Cash_Bank_Form::Reset_Voucher_Form() {
         cmdClient->setEnabled(true);
         cmdCompany->setEnabled(true);
     }
-    if (Tells_Grid_Party()) Set_Header_Party();
+    if (Tells_Grid_Party()) lines_->Set_Header_Party();
     if (!txtTrxType->text().isEmpty()) Read_Barrel();
     if (chkCashLine) {
         chkCashLine->setChecked(false);
@@ -386,7 +384,7 @@ void Cash_Bank_Form::Reset_Voucher_Form() {
 
 void Cash_Bank_Form::CmdClear_Click() {
     Reset_Voucher_Form();
-    Lay_Out_Lines(*VSFTran, kind_.receipt && kind_.Misc());
+    Lay_Out_Lines(kind_.receipt && kind_.Misc());
 }
 
 void Cash_Bank_Form::CmdPrint_Click() {
@@ -622,7 +620,7 @@ void Cash_Bank_Form::cmdClient_Click() {
         mEmpTeam.clear();
         mEmpLocation.clear();
     }
-    if (Tells_Grid_Party()) Set_Header_Party(txtClientCode->text(), mPartyType);
+    if (Tells_Grid_Party()) lines_->Set_Header_Party(txtClientCode->text(), mPartyType);
     Load_Open_Items();
 }
 
@@ -797,48 +795,52 @@ void Cash_Bank_Form::Show_Adjusted() {
     const qint64 h = Adjusted_Signed_Paise();
     txtAmountAdjust->setText(Number_Text(orv::money::FromPaise(h < 0 ? -h : h)));
     txtAmtDrCr->setText(h < 0 ? QStringLiteral("C") : QStringLiteral("D"));
+    lines_->Update_Grid_Totals(1, orv::entry::col::Amount, txtAmtDrCr->text(), Leading_Number(txtAmountAdjust->text()));
     Show_Net();
 }
 
 // ---------------------------------------------------------------- lines
 
 void Cash_Bank_Form::Show_Net() {
-    const qint64 net = Lines_Signed_Paise(Read_Lines(*VSFTran)) + Adjusted_Signed_Paise();
-    txtNetAmount->setText(QString::number(orv::money::FromPaise(net < 0 ? -net : net), 'f', 2));
-    txtNetDrCr->setText(net < 0 ? QStringLiteral("D") : QStringLiteral("C"));
+    txtNetAmount->setText(lines_->NetText());
+    txtNetDrCr->setText(lines_->NetDrCr());
 }
 
 void Cash_Bank_Form::Wire_Lines() {
-    VSFlexGrid* g = VSFTran;
-    On(g, &VSFlexGrid::EnterCell, this, [this] {
-        const int row = VSFTran->Row(), col = VSFTran->Col();
-        Prepare_Line(*VSFTran, row);
-        if (row < 1) return;
-        const QString desc = VSFTran->TextMatrix(row, lc::GLDesc);
-        if (col == lc::GLCode || col == lc::Team || col == lc::Location || col == lc::Security)
-            Set_Status_Text(desc + QStringLiteral(" <<List>> F9"));
-        else if (col == lc::Particulars)
-            Set_Status_Text(desc + QStringLiteral(" <<Copy>> F4"));
-        else
-            Set_Status_Text(QStringLiteral(" "));
-    });
-    On(g, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
-        if (row < 1 || col == lc::SrNo || col == lc::TaxCode || VSFTran->ColHidden(col)) cancel = true;
-        else if ((col == lc::Amount || col == lc::DrCr) && !VSFTran->TextMatrix(row, lc::TaxType).isEmpty()) cancel = true;
-    });
-    On(g, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
-        if (kind_.party) Employee_Substitution(row);
-        Lines_Validate(row, col, cancel);
-    });
-    On(g, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
-        if (col == lc::GLCode) Tax_Line(row);
-        if (col == lc::Amount || col == lc::DrCr || col == lc::GLCode) Show_Net();
-    });
-    On(g, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) {
-        if (kind_.party) Employee_Substitution(VSFTran->Row());
-        Lines_Key(keyCode, shift);
-    });
-    On(g, &VSFlexGrid::LostFocus, this, [] { Set_Status_Text(QString()); });
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
+    // An employee party's team and location stand in for the defaults
+    // before the line's own checks see the line.
+    if (kind_.party) {
+        On(VSFTran, &VSFlexGrid::ValidateEdit, this, [this](int row, int, bool&) { Employee_Substitution(row); });
+        On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int&, int) { Employee_Substitution(VSFTran->Row()); });
+    }
+    orv::entry::Line_Form_Hooks hooks;
+    hooks.args = [this] {
+        orv::entry::Line_Args a;
+        a.company = Company();
+        a.headerPartyType = kind_.party ? mPartyType : QString();
+        a.docDate = dtpVoucherDate->Value();
+        a.docYear = ctlPeriod->year;
+        a.headerPartyName = kind_.party ? txtClientDesc->text() : txtParticulars->text();
+        if (kind_.party && kind_.receipt) a.employeeCode = txtClientCode->text();
+        return a;
+    };
+    hooks.show_totals = [this] { Show_Net(); };
+    if (kind_.party) {
+        hooks.header_side = [this] { return txtAmtDrCr->text(); };
+        hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
+    }
+    lines_->Wire(hooks);
+}
+
+void Cash_Bank_Form::Lay_Out_Lines(bool hideFormAndDeal) {
+    lines_->Init_Entry_Grid();
+    lines_->Set_Date_Control(dtpVoucherDate);
+    if (Tells_Grid_Party()) lines_->Set_Header_Party(txtClientCode->text(), mPartyType);
+    // Party and party type hidden; security, issue series, form and deal
+    // shown (form and deal hidden when asked); the equity columns hidden.
+    lines_->Set_Grid_Columns({true, true, false, false, hideFormAndDeal, hideFormAndDeal, true, true, true, true, true,
+                              true, true, true});
 }
 
 void Cash_Bank_Form::Employee_Substitution(int row) {
@@ -846,179 +848,6 @@ void Cash_Bank_Form::Employee_Substitution(int row) {
     if (VSFTran->TextMatrix(row, lc::Team) == QLatin1String("AI")) VSFTran->SetTextMatrix(row, lc::Team, mEmpTeam);
     if (VSFTran->TextMatrix(row, lc::Location) == QLatin1String("ALL"))
         VSFTran->SetTextMatrix(row, lc::Location, mEmpLocation);
-}
-
-void Cash_Bank_Form::Gl_Query(const QString& code, QString* sql, QVariantList* values) const {
-    // Active GL codes of no bank account, of this company or none, without
-    // a party or of the header party's type.
-    *sql = QStringLiteral(
-        "SELECT GM_GLCODE AS Code, GM_GLDESC AS Description, GM_TAXTYPE, GM_ACC_TYPE, GM_STD_NARRATION, GM_LOCK_TEAM, "
-        "GM_PARTY_APPL FROM ZB_GLMST WHERE GM_ACTIVE_YN = 'Y' AND GM_BANK_CODE IS NULL "
-        "AND (GM_COMPANY_LOCK IS NULL OR GM_COMPANY_LOCK = ?) "
-        "AND (GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N' OR GM_PARTY_APPL = ?)");
-    *values = {Company(), kind_.party ? mPartyType : QStringLiteral("-")};
-    if (!code.isEmpty()) {
-        *sql += QStringLiteral(" AND GM_GLCODE = ?");
-        *values << code;
-    }
-    const auto salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
-    *sql += salary.text + QStringLiteral(" ORDER BY GM_GLCODE");
-    *values << salary.values;
-}
-
-bool Cash_Bank_Form::Fill_Gl(int row, const QString& code) {
-    QString sql;
-    QVariantList values;
-    Gl_Query(code, &sql, &values);
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(sql, values);
-    VSFlexGrid& g = *VSFTran;
-    const QString team = g.TextMatrix(row, lc::Team), location = g.TextMatrix(row, lc::Location);
-    const QString srNo = g.TextMatrix(row, lc::SrNo), amount = g.TextMatrix(row, lc::Amount), side = g.TextMatrix(row, lc::DrCr);
-    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(row, c, QString());
-    g.SetTextMatrix(row, lc::SrNo, srNo);
-    g.SetTextMatrix(row, lc::Team, team);
-    g.SetTextMatrix(row, lc::Location, location);
-    g.SetTextMatrix(row, lc::Amount, amount);
-    g.SetTextMatrix(row, lc::DrCr, side);
-    if (rs.RecordCount() == 0) return false;
-    g.SetTextMatrix(row, lc::GLCode, rs[QStringLiteral("Code")].Str());
-    g.SetTextMatrix(row, lc::GLDesc, rs[QStringLiteral("Description")].Str());
-    g.SetTextMatrix(row, lc::Particulars, rs[QStringLiteral("GM_STD_NARRATION")].Str());
-    g.SetTextMatrix(row, lc::TaxType, rs[QStringLiteral("GM_TAXTYPE")].Str());
-    g.SetTextMatrix(row, lc::AccType, rs[QStringLiteral("GM_ACC_TYPE")].Str());
-    g.SetTextMatrix(row, lc::PartyAppl, rs[QStringLiteral("GM_PARTY_APPL")].Str());
-    const QString lockTeam = rs[QStringLiteral("GM_LOCK_TEAM")].Str();
-    if (!lockTeam.isEmpty()) g.SetTextMatrix(row, lc::Team, lockTeam);
-    return true;
-}
-
-void Cash_Bank_Form::Lines_Validate(int row, int col, bool& cancel) {
-    VSFlexGrid& g = *VSFTran;
-    const QString text = g.EditText().trimmed();
-    if (text.isEmpty()) return;
-    auto lookup = [&](int recType) {
-        orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE = ?"), {recType, text});
-        return rs.RecordCount() > 0;
-    };
-    switch (col) {
-    case lc::GLCode:
-        if (!Fill_Gl(row, text)) {
-            MsgBox(QStringLiteral("Invalid GL code"), vbInformation);
-            cancel = true;
-        }
-        break;
-    case lc::Team:
-        if (!lookup(10)) {
-            MsgBox(QStringLiteral("Invalid Team"), vbInformation);
-            cancel = true;
-        }
-        break;
-    case lc::Location:
-        if (!lookup(6)) {
-            MsgBox(QStringLiteral("Invalid Location"), vbInformation);
-            cancel = true;
-        }
-        break;
-    case lc::Security: {
-        orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT SC_SECURITY_ID FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?"),
-                {static_cast<qint64>(Leading_Number(text))});
-        if (!orv::ui::grid::Parse_Number(text) || rs.RecordCount() == 0) {
-            MsgBox(QStringLiteral("Invalid Security"), vbInformation);
-            cancel = true;
-        }
-        break;
-    }
-    case lc::Amount: {
-        const auto p = orv::money::ParsePaise(text);
-        if (!p || *p < 0) {
-            MsgBox(p ? QStringLiteral("Amount can not be negative") : QStringLiteral("Enter Amount"), vbInformation);
-            cancel = true;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-}
-
-// A GL code with a tax type makes the line a tax line: the tax dialog gives
-// its tax code, taxable amount (the net so far), rate, and the tax amount
-// and side that become the line's own. Cancelling it empties the line.
-void Cash_Bank_Form::Tax_Line(int row) {
-    VSFlexGrid& g = *VSFTran;
-    const QString taxType = g.TextMatrix(row, lc::TaxType);
-    if (taxType.isEmpty() || !g.TextMatrix(row, lc::TaxCode).isEmpty()) return;
-    auto& d = Instance<ShowTax>();
-    d.Reset_Results();
-    d.show_tax(taxType, Leading_Number(txtNetAmount->text()), QStringLiteral("D"), g.TextMatrix(row, lc::GLCode),
-               dtpVoucherDate->Value());
-    if (d.OkClk) {
-        g.SetTextMatrix(row, lc::TaxCode, d.tax_code);
-        g.SetTextMatrix(row, lc::TaxableAmt, d.tax_able);
-        g.SetTextMatrix(row, lc::TaxPerc, d.tax_perc);
-        g.SetTextMatrix(row, lc::Amount, QString::number(d.Tax_Amt, 'f', 2));
-        g.SetTextMatrix(row, lc::DrCr, d.Tax_DrCr);
-    } else {
-        const QString srNo = g.TextMatrix(row, lc::SrNo);
-        for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(row, c, QString());
-        g.SetTextMatrix(row, lc::SrNo, srNo);
-    }
-    d.Reset_Results();
-    d.Release_Dialog();
-}
-
-bool Cash_Bank_Form::Pick_Gl() {
-    if (Company() == 0) return false;
-    QString sql;
-    QVariantList values;
-    Gl_Query(QString(), &sql, &values);
-    Lov_Picker lov;
-    lov.Show_List(sql, values, App_Conn(), 2, QStringLiteral("Select GLCode"), 500, 500);
-    const auto pick = Get_Lov_Object();
-    if (!pick.Chosen()) return false;
-    const int row = VSFTran->Row();
-    Prepare_Line(*VSFTran, row);
-    Fill_Gl(row, pick.Get_Column_1());
-    Tax_Line(row);
-    Show_Net();
-    return true;
-}
-
-void Cash_Bank_Form::Lines_Key(int& keyCode, int) {
-    VSFlexGrid& g = *VSFTran;
-    const int row = g.Row();
-    if (row < 1) return;
-    const int col = g.Col();
-    if (keyCode == vbKeyF9 && col == lc::GLCode) {
-        Pick_Gl();
-    } else if (keyCode == vbKeyF9 && col == lc::Security) {
-        Lov_Picker lov;
-        lov.Show_List(QStringLiteral("SELECT SC_SECURITY_ID AS ID, SC_SHORTNAME AS Security FROM ZB_SECURITYMST "
-                                     "WHERE SC_ACTIVE_YN = 'Y' ORDER BY SC_SHORTNAME"),
-                      {}, App_Conn(), 2, QStringLiteral("Select Security"), 500, 500);
-        const auto pick = Get_Lov_Object();
-        if (pick.Chosen()) g.SetTextMatrix(row, col, pick.Get_Column_1());
-    } else if (keyCode == vbKeyF9 && (col == lc::Team || col == lc::Location)) {
-        const bool team = col == lc::Team;
-        Lov_Picker lov;
-        lov.Show_List(QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST "
-                                     "WHERE SM_RECTYPE = ? ORDER BY SM_CODE"),
-                      {team ? 10 : 6}, App_Conn(), 2, team ? QStringLiteral("Select Team") : QStringLiteral("Select Location"),
-                      500, 500);
-        const auto pick = Get_Lov_Object();
-        if (pick.Chosen()) g.SetTextMatrix(row, col, pick.Get_Column_1());
-    } else if (keyCode == vbKeyF4 && row > 1 && (col == lc::Team || col == lc::Location || col == lc::Particulars)) {
-        g.SetTextMatrix(row, col, g.TextMatrix(row - 1, col));
-    } else if (keyCode == vbKeyDelete) {
-        if (MsgBox(QStringLiteral("Are you sure you want to delete the selected record ?"), vbYesNo) != vbYes) return;
-        if (g.Rows() > 2) g.RemoveItem(row);
-        else for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(row, c, QString());
-        // The net follows at once: the line is gone from the document.
-        Show_Net();
-    }
 }
 
 // ---------------------------------------------------------------- save
@@ -1206,6 +1035,11 @@ void Cash_Bank_Form::cmdSave_Click() {
                vbYesNo + vbInformation) != vbYes)
         return;
     if (!Validate_Voucher()) return;
+    // A line below an empty GL code would be lost without a word: refused.
+    if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) {
+        MsgBox(gap, vbInformation);
+        return;
+    }
     // A client's name follows each line's particulars, in the grid too.
     if (kind_.party && mPartyType == QLatin1String("C"))
         for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, lc::GLCode).isEmpty(); ++r)

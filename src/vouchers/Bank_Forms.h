@@ -1,7 +1,10 @@
 #pragma once
 #include "vouchers/Voucher_Save.h"
 
+#include "entry/Line_Grid.h"
 #include "platform/ui/Form.h"
+
+#include <memory>
 
 #include <QString>
 #include <QVariantList>
@@ -116,13 +119,8 @@ private:
 
     // lines
     void Wire_Lines();
-    void Lines_Validate(int row, int col, bool& cancel);
-    void Lines_Key(int& keyCode, int shift);
+    void Lay_Out_Lines(bool hideFormAndDeal);
     void Employee_Substitution(int row);
-    bool Pick_Gl();
-    void Tax_Line(int row);
-    bool Fill_Gl(int row, const QString& code);
-    void Gl_Query(const QString& code, QString* sql, QVariantList* values) const;
     void Show_Net();
 
     // save
@@ -134,6 +132,7 @@ private:
     const Voucher_Kind& kind_;
     bool settingUp_ = false;
     bool viewOnly_ = false;
+    std::unique_ptr<orv::entry::Line_Grid> lines_;
 };
 
 class frmBankVoucher : public Cash_Bank_Form { Q_OBJECT public: frmBankVoucher() : Cash_Bank_Form(kBankVoucher) {} };
