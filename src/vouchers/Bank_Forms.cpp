@@ -747,17 +747,14 @@ void Cash_Bank_Form::Details_Before_Edit(int row, int col, bool& cancel) {
 
 void Cash_Bank_Form::Details_Validate(int row, int col, bool& cancel) {
     if (col != dc::Adjusted) return;
-    const QString typed = vsfDetails->EditText().trimmed();
-    const auto paise = orv::money::ParsePaise(typed);
-    const qint64 balance = orv::money::ParsePaise(vsfDetails->TextMatrix(row, dc::Balance)).value_or(0);
-    if (paise && *paise < 0) {
+    // Text that is no number counts as 0; the amount settles in whole paise.
+    const qint64 paise = orv::money::ToPaise(Leading_Number(vsfDetails->EditText()));
+    const qint64 balance = orv::money::ToPaise(Leading_Number(vsfDetails->TextMatrix(row, dc::Balance)));
+    if (paise < 0) {
         MsgBox(QStringLiteral("Amount can not be negative"), vbExclamation, QStringLiteral("Warning"));
         cancel = true;
-    } else if (paise.value_or(0) > balance) {
+    } else if (paise > balance) {
         MsgBox(QStringLiteral("Amount can not be more than the Balance Amount"), vbExclamation, QStringLiteral("Warning"));
-        cancel = true;
-    } else if (!paise && !typed.isEmpty()) {
-        // More than two decimals, or no number: the bill settles in paise.
         cancel = true;
     }
 }
@@ -772,7 +769,10 @@ void Cash_Bank_Form::Details_After_Edit(int row, int col) {
         } else {
             g.SetTextMatrix(row, dc::Adjusted, QStringLiteral("0"));
         }
-    } else if (col != dc::Adjusted) {
+    } else if (col == dc::Adjusted) {
+        const qint64 paise = orv::money::ToPaise(Leading_Number(g.TextMatrix(row, dc::Adjusted)));
+        g.SetTextMatrix(row, dc::Adjusted, Number_Text(orv::money::FromPaise(paise)));
+    } else {
         return;
     }
     Show_Adjusted();
