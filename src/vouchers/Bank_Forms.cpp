@@ -240,9 +240,14 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
         On(chkCashLine, &QCheckBox::toggled, this, [this] { chkCashLine_Click(); });
         On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
         if (kind_.party) {
-            Label4 = nullptr;
-            Cmd_Calc_STax = Named(new QPushButton(QStringLiteral("..."), fraClient), "Cmd_Calc_STax");
-            rows.Add(Cmd_Calc_STax, QStringLiteral("Service Tax"));
+            auto* stax = new QWidget(fraClient);
+            auto* h = new QHBoxLayout(stax);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(Named(new QLabel(QStringLiteral("Service Tax"), stax), "Label3"));
+            Cmd_Calc_STax = Named(new QPushButton(QStringLiteral("..."), stax), "Cmd_Calc_STax");
+            h->addWidget(Cmd_Calc_STax);
+            h->addStretch(1);
+            rows.Add(stax);
             On(Cmd_Calc_STax, &QPushButton::clicked, this, [] {
                 if (Form* f = Form_By_Name(QStringLiteral("STax_Template"))) f->Show();
             });
