@@ -200,21 +200,22 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
         h->addWidget(dtpChequeDate);
     }
     rows.Add(Fra_Chq_Details);
-    txtDDNo = rows.Text("txtDDNo", QString::fromLatin1(kind_.receipt ? "Pay in Slip No" : "DD No"), {.max = 20});
-    const auto opts = rows.Options(QStringLiteral("Cheque Type"), {{"optOrdinary", QStringLiteral("Ordinary")},
-                                                                    {"optHigh", QStringLiteral("High Value")}});
-    optOrdinary = opts[0];
-    optHigh = opts[1];
+    // The draft or pay-in slip and the cheque type, which a cash account
+    // does not take.
+    auto* slip = new QWidget(fraClient);
+    {
+        Form_Rows r(slip, true);
+        r.Layout()->setContentsMargins(0, 0, 0, 0);
+        txtDDNo = r.Text("txtDDNo", QString::fromLatin1(kind_.receipt ? "Pay in Slip No" : "DD No"), {.max = 20});
+        const auto opts = r.Options(QStringLiteral("Cheque Type"), {{"optOrdinary", QStringLiteral("Ordinary")},
+                                                                     {"optHigh", QStringLiteral("High Value")}});
+        optOrdinary = opts[0];
+        optHigh = opts[1];
+    }
+    rows.Add(slip);
     if (kind_.cash) {
-        // A cash account takes no cheque, draft or pay-in slip.
         Fra_Chq_Details->setVisible(false);
-        txtDDNo->setVisible(false);
-        optOrdinary->parentWidget()->setVisible(false);
-        if (auto* l = rows.Layout()) {
-            for (int i = 0; i < l->count(); ++i)
-                if (auto* lab = qobject_cast<QLabel*>(l->itemAt(i)->widget()))
-                    if (lab->text() == txtDDNo->objectName() || lab->buddy() == txtDDNo) lab->setVisible(false);
-        }
+        slip->setVisible(false);
     }
 
     auto* net = new QWidget(fraClient);
