@@ -134,9 +134,14 @@ Mst_GL::Mst_GL() {
     Build_Info_Frame();
     Build_Fbt_Frame();
     Build_List_Face();
-    for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame5), static_cast<QWidget*>(fra_Info),
-                       static_cast<QWidget*>(Frm_FBT_Valuation), static_cast<QWidget*>(Frame2),
-                       static_cast<QWidget*>(frame_grid)})
+    // The code's own fields and its flags side by side: one above the other
+    // the window is taller than a laptop's screen.
+    auto* faces = new QHBoxLayout;
+    faces->addWidget(Frame1, 1, Qt::AlignTop);
+    faces->addWidget(Frame5, 1, Qt::AlignTop);
+    outer->addLayout(faces);
+    for (QWidget* w : {static_cast<QWidget*>(fra_Info), static_cast<QWidget*>(Frm_FBT_Valuation),
+                       static_cast<QWidget*>(Frame2), static_cast<QWidget*>(frame_grid)})
         outer->addWidget(w);
     fra_Info->hide();
     Frm_FBT_Valuation->hide();

@@ -54,8 +54,11 @@ Mst_Supl::Mst_Supl() {
     setWindowTitle(Title);
     auto* outer = new QVBoxLayout(this);
 
-    // The stamps, the approval's beneath them.
-    stamps_ = new Stamp_Box(*this, *outer);
+    // The stamps, the approval's beneath them, at the top of the right-hand
+    // column: above the supplier's rows they make the window too tall for a
+    // laptop's screen.
+    auto* right = new QVBoxLayout;
+    stamps_ = new Stamp_Box(*this, *right);
     auto* approvedRow = new QHBoxLayout;
     approvedRow->addStretch(1);
     approvedRow->addWidget(new QLabel(QStringLiteral("Approved : "), this));
@@ -63,7 +66,7 @@ Mst_Supl::Mst_Supl() {
     Lbl_Approved_Date = Named(new QLabel(this), "Lbl_Approved_Date");
     approvedRow->addWidget(Lbl_Approved_By);
     approvedRow->addWidget(Lbl_Approved_Date);
-    outer->addLayout(approvedRow);
+    right->addLayout(approvedRow);
 
     // The upper part: the supplier's identity and address, then the tax
     // status, team and location beside them.
@@ -94,7 +97,9 @@ Mst_Supl::Mst_Supl() {
     const Pick_Row loc = side.Pick("txt_loc", "cmd_loc", QStringLiteral("Location"), shown);
     txt_loc = loc.box;
     cmd_loc = loc.button;
-    upper->addLayout(side.Layout());
+    right->addLayout(side.Layout());
+    right->addStretch(1);
+    upper->addLayout(right);
     outer->addLayout(upper);
 
     // The tabs.
