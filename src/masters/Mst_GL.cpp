@@ -19,6 +19,8 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -369,6 +371,7 @@ void Mst_GL::Build_List_Face() {
 void Mst_GL::Set_Button_Pictures() {
     Set_Button_Picture(Cmd_Code, QStringLiteral("ELLIPSIS"));
     if (Cmd_Code->icon().isNull()) Cmd_Code->setText(QStringLiteral("..."));
+    Cmd_Code->setFixedWidth(std::max(28, Cmd_Code->sizeHint().width()));  // the picture and the dots both show
 }
 
 void Mst_GL::Form_Load() {
