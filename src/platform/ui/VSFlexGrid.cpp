@@ -7,6 +7,8 @@
 #include "platform/ui/Grid_Model.h"
 #include "platform/ui/Modal.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
@@ -1000,8 +1002,19 @@ void VSFlexGrid::syncRow(int row) {
     }
 }
 
+QSize VSFlexGrid::sizeHint() const {
+    QSize hint = QTableView::sizeHint();
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2;
+    for (int c = 0; c < Cols(); ++c)
+        if (!ColHidden(c)) width += colWidthPx(c);
+    constexpr int kWidest = 760;
+    hint.setWidth(std::clamp(width, hint.width(), std::max(kWidest, hint.width())));
+    return hint;
+}
+
 void VSFlexGrid::syncColumn(int col) {
     if (!model_->Valid_Col(col)) return;
+    updateGeometry();  // the size hint follows the columns
     if (col < model_->First_Model_Col()) {
         updateGeometries();
         left_->viewport()->update();

@@ -97,6 +97,10 @@ public:
     // ---- Shape
     int Rows() const;
     void SetRows(int rows);                  // grows with empty rows or cuts
+    // Wide enough for the shown columns (up to a limit), so that a window laid
+    // out around the grid opens with its columns in view.
+    QSize sizeHint() const override;
+
     int Cols() const;
     void SetCols(int cols);
     int FixedRows() const;
