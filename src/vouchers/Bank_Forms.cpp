@@ -287,7 +287,7 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
     if (kind_.party) {
         auto* h = new QHBoxLayout;
         vsfDetails = Named(new VSFlexGrid(this), "vsfDetails");
-        vsfDetails->setMinimumHeight(110);  // the titles and a few bills
+        vsfDetails->setMinimumHeight(90);  // the titles and a few bills
         h->addWidget(vsfDetails, 3);
         auto* side = new QVBoxLayout;
         side->addWidget(new QLabel(QStringLiteral("Particulars"), this));
@@ -314,7 +314,7 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
     }
 
     VSFTran = Named(new VSFlexGrid(this), "VSFTran");
-    VSFTran->setMinimumHeight(120);  // the titles and a few lines
+    VSFTran->setMinimumHeight(100);  // the titles and a few lines
     outer.addWidget(VSFTran, 2);
     Label1 = Named(new QLabel(this), "Label1");
     outer.addWidget(Label1);
