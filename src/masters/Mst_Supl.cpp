@@ -78,6 +78,14 @@ Mst_Supl::Mst_Supl() {
     chk_active = main.Check("chk_active", QStringLiteral("Active"));
     Lbl_Approved = Named(new QLabel(QStringLiteral("Not Approved"), this), "Lbl_Approved");
     main.Add(Lbl_Approved);
+    // The active box and the approval beside the code rather than on rows of
+    // their own: the window then fits a laptop's screen.
+    auto* activeRow = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(chk_active), static_cast<QWidget*>(Lbl_Approved)}) {
+        main.Layout()->removeWidget(w);
+        activeRow->addWidget(w);
+    }
+    main.Layout()->addLayout(activeRow, 0, 3);
     txt_sup_name = main.Text("txt_sup_name", QStringLiteral("Supplier Name"), {.max = 100});
     txt_sup_name->setMinimumWidth(320);
     main.Add(orv::parties::Address_Frame(this, Txt_Add));
