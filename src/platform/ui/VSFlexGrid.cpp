@@ -1002,6 +1002,19 @@ void VSFlexGrid::syncRow(int row) {
     }
 }
 
+void VSFlexGrid::Fit_Headings() {
+    const QFontMetrics fm(font());
+    constexpr int kMarginPx = 10;  // the cell's padding on both sides
+    for (int c = 0; c < Cols(); ++c) {
+        if (ColHidden(c)) continue;
+        int widest = 0;
+        for (int r = 0; r < FixedRows() && r < Rows(); ++r) widest = std::max(widest, fm.horizontalAdvance(TextMatrix(r, c)));
+        if (widest == 0) continue;
+        const int need = twips(widest + kMarginPx);
+        if (ColWidth(c) < need) SetColWidth(c, need);
+    }
+}
+
 QSize VSFlexGrid::sizeHint() const {
     QSize hint = QTableView::sizeHint();
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2;
