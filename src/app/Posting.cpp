@@ -13,7 +13,7 @@ using orv::db::ParamDir;
 
 namespace {
 
-bool CallPostingRoutine(const QString& routine, qint32 trxId, bool withUser) {
+bool CallPostingRoutine(const QString& routine, qint32 trxId, bool withUser, QString* refusal = nullptr) {
     // A deadlock or serialisation failure between two posting clients is
     // not the user's business: the routine's own work was undone to its
     // savepoint, so it is simply run again.
@@ -28,7 +28,8 @@ bool CallPostingRoutine(const QString& routine, qint32 trxId, bool withUser) {
             return true;
         } catch (const DbError& e) {
             if (orv::server::Is_Transient_Failure(e) && attempt < 8) continue;
-            orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
+            if (refusal) *refusal = QStringLiteral("Error : ") + e.Description;
+            else orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
             return false;
         }
     }
@@ -38,6 +39,10 @@ bool CallPostingRoutine(const QString& routine, qint32 trxId, bool withUser) {
 
 bool Post_Doc(qint32& trxId) {
     return CallPostingRoutine(QStringLiteral("Pkg_Fin_Posting.Post_Document"), trxId, true);
+}
+
+bool Post_Doc_Unshown(qint32 trxId, QString& refusal) {
+    return CallPostingRoutine(QStringLiteral("Pkg_Fin_Posting.Post_Document"), trxId, true, &refusal);
 }
 
 bool Cancel_Doc(qint32& trxId) {

@@ -12,6 +12,10 @@
 
 bool Post_Doc(qint32& trxId);
 bool Cancel_Doc(qint32& trxId);
+// Post_Doc for a caller that must roll back before it tells the user: a
+// refusal comes back in `refusal` ("Error : " and the description) instead
+// of a message box shown inside the open transaction.
+bool Post_Doc_Unshown(qint32 trxId, QString& refusal);
 
 // False, after "Payment/Receipt already made or Document already Linked,
 // Cannot reverse", when something has been paid against or linked to the
