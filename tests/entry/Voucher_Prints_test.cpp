@@ -1,0 +1,163 @@
+#include "entry/Bank_Docs.h"
+#include "entry/Voucher_Prints.h"
+
+#include "platform/session/Session_Globals.h"
+#include "platform/shell/External_Commands.h"
+#include "platform/ui/Test_Hooks.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using orv::test::BankDocsTest;
+
+namespace {
+
+std::string S(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
+std::string S(const QString& line) { return line.toStdString(); }
+
+// A line built as the layout describes it: each text at its column.
+QString Cols(std::initializer_list<std::pair<int, QString>> items) {
+    QString line;
+    for (const auto& [col, text] : items) line = line.leftJustified(col - 1, QLatin1Char(' ')) + text;
+    return line;
+}
+
+class VoucherPrints : public BankDocsTest {
+protected:
+    orv::ui::Ui_Test_Scope ui;
+    QTemporaryDir dir;
+    QStringList printed;
+
+    void SetUp() override {
+        BankDocsTest::SetUp();
+        g_AppDataPath = dir.path();
+        orv::shell::Set_Process_Starter([this](const QString&, const QStringList& args) {
+            printed << args.last();
+            return true;
+        });
+        conn().Execute("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC) VALUES (6, 'MUM', 'Mumbai')");
+    }
+    void TearDown() override {
+        orv::shell::Set_Process_Starter({});
+        g_AppDataPath.clear();
+        BankDocsTest::TearDown();
+    }
+    // The file's lines, without their CR LF; the stamp of the moment of
+    // printing written "dd/mm/yyyy hh:mm".
+    QStringList Lines(const QString& name) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        QString text = QString::fromLatin1(f.readAll());
+        EXPECT_FALSE(text.contains(QRegularExpression("[^\r]\n")));
+        text.replace(QRegularExpression(R"(\[ \d\d/\d\d/\d{4} \d\d:\d\d)"), QStringLiteral("[ dd/mm/yyyy hh:mm"));
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        if (lines.last().isEmpty()) lines.removeLast();
+        return lines;
+    }
+};
+
+TEST_F(VoucherPrints, BankVoucherOfASupplierWithItsOutstanding) {
+    const qint32 bill = Supplier_Bill();
+    const qint32 pay = Payment(bill);
+    conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_CHARGE_LOC = 'MUM', TM_PARTICULARS = 'Stationery for the Fort office' "
+                   "WHERE TM_TRXID = ? AND TM_SRNO = 2",
+                   {pay});
+    conn().Execute("INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXCODE) VALUES (?, 2, 'TDS1')", {pay});
+    Print_Bank_Voucher(pay, 10);
+    EXPECT_EQ(orv::ui::Shown_Message_Texts().back(), "File Printed.");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(printed[0].endsWith("BV.txt"));
+    const QStringList want = {
+        "",
+        "",
+        Cols({{4, "Bank Voucher No. : "}, {25, "BP/1/10-05-2024"}, {64, "[ "}, {66, "TESTER"}, {72, " ]"}}),
+        Cols({{54, "[ "}, {56, "dd/mm/yyyy hh:mm"}, {72, " ]"}}),
+        "   Paid To",
+        "   Acme Supplies",
+        Cols({{4, "Cheque/DD No.    : "}, {25, "000123/10-05-2024"}}),
+        Cols({{4, "Bank Name        : "}, {25, "First Bank,  Fort"}}),
+        "   " + QString(70, '_'),
+        "",
+        Cols({{4, "GL 2100"}, {56, "2100"}, {61, "       600.00 D"}}),
+        QString(53, ' '),
+        Cols({{4, "GL 5100"}, {56, "5100"}, {61, "       400.00 D"}}),
+        "   Stationery for the Fort office                    ",
+        "   [ Loc : Mumbai, Tax Code : TDS1 ]                 ",
+        "   " + QString(70, '_'),
+        "",
+        Cols({{4, "Net Amount"}, {61, "      1000.00C"}}),
+        "",
+        "   ( O/S Amount = 400.00  Cr )",
+        "\f",
+    };
+    EXPECT_EQ(S(Lines("BV.txt")), S(want));
+}
+
+TEST_F(VoucherPrints, CashReceiptsInBulkAndAnEmptySelection) {
+    Doc a;
+    a.type = "CR";
+    a.bank = 8;
+    a.particulars = "Sale of scrap";
+    a.lines = {L(0, "1000", "D", 1250), L(1, "4000", "C", 1250)};
+    Make(a);
+    Doc b = a;
+    b.particulars = "Refund of deposit";
+    b.lines = {L(0, "1000", "D", 20.5), L(1, "4000", "C", 20.5)};
+    b.day = QDate(2024, 6, 2);
+    Make(b);
+
+    const QString path = Print_Cash_Voucher_Bulk(1, "CR", "", "", 13, QDate(2024, 5, 1), QDate(2024, 5, 31));
+    EXPECT_TRUE(path.endsWith("CASHR_BULK.txt"));
+    EXPECT_TRUE(printed.isEmpty());
+    const QStringList one = Lines("CASHR_BULK.txt");
+    const QStringList want = {
+        "",
+        "",
+        Cols({{4, "Cash Receipt No. : "}, {25, "CR/1/10-05-2024"}, {64, "[ "}, {66, "TESTER"}, {72, " ]"}}),
+        Cols({{54, "[ "}, {56, "dd/mm/yyyy hh:mm"}, {72, " ]"}}),
+        "   Received From",
+        "   Sale of scrap",
+        Cols({{4, "Cash Name        : "}, {25, "First Bank,  Fort"}}),
+        "   " + QString(70, '_'),
+        "",
+        Cols({{4, "GL 4000"}, {56, "4000"}, {61, "      1250.00 C"}}),
+        QString(53, ' '),
+        "   " + QString(70, '_'),
+        "",
+        Cols({{4, "Net Amount"}, {61, "      1250.00D"}}),  // no outstanding block on a receipt
+        "\x12",
+        "\f",
+    };
+    EXPECT_EQ(S(one), S(want));
+
+    // by numbers 1 to 2: both, each voucher whole, the first closed by its rule
+    Print_Cash_Voucher_Bulk(1, "CR", "1", "2", 13, QDate(), QDate());
+    const QStringList two = Lines("CASHR_BULK.txt");
+    EXPECT_EQ(two.count(Cols({{4, "Net Amount"}, {61, "      1250.00D"}})), 1);
+    EXPECT_EQ(two.count(Cols({{4, "Net Amount"}, {61, "        20.50D"}})), 1);
+    EXPECT_EQ(two.count("   " + QString(70, '-')), 1) << S(two);
+
+    EXPECT_EQ(Print_Cash_Voucher_Bulk(1, "CR", "7", "9", 13, QDate(), QDate()), dir.filePath("CASHR_BULK.txt"));
+    EXPECT_EQ(orv::ui::Shown_Message_Texts().back(), "No Records Available");
+    EXPECT_EQ(S(Lines("CASHR_BULK.txt")), "\x12\n\f");
+}
+
+TEST_F(VoucherPrints, PagesBreakBeforeABlockThatNoLongerFits) {
+    Doc d;
+    d.particulars = "Petty expenses";
+    d.lines.push_back(L(0, "1000", "C", 58));
+    for (int i = 1; i <= 29; ++i) d.lines.push_back(L(i, "5000", "D", 2));
+    const qint32 id = Make(d);
+    Print_Bank_Voucher(id, 10);
+    const QStringList lines = Lines("BV.txt");
+    // header 10 and 28 lines of 2 take 66 of the page's 67 lines: the 29th
+    // line's GL line fits, its blank details line starts the second page
+    const int ff = static_cast<int>(lines.indexOf("\f"));
+    ASSERT_GT(ff, 0);
+    EXPECT_EQ(ff, 10 + 28 * 2 + 1) << S(lines);
+    EXPECT_EQ(S(lines[ff + 1]), S(QString(53, ' ')));
+    EXPECT_EQ(lines.last(), "\f");
+}
+
+} // namespace
