@@ -1,11 +1,16 @@
 #include "entry/Bank_Docs.h"
+#include "entry/Bulk_Print_Forms.h"
 #include "entry/Voucher_Prints.h"
+
+#include "app/Session_State.h"
 
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/External_Commands.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Test_Hooks.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -158,6 +163,86 @@ TEST_F(VoucherPrints, PagesBreakBeforeABlockThatNoLongerFits) {
     EXPECT_EQ(ff, 10 + 28 * 2 + 1) << S(lines);
     EXPECT_EQ(S(lines[ff + 1]), S(QString(53, ' ')));
     EXPECT_EQ(lines.last(), "\f");
+}
+
+TEST_F(VoucherPrints, BankTransferSectionsLeaveTheContraGlOut) {
+    orv::test::Define_Trx_Type(conn(), 1, "BT", 18, "2025");
+    orv::test::Define_Gl(conn(), "1100", "A");
+    orv::test::Define_Gl(conn(), "8000", "A");
+    conn().Execute("INSERT INTO ZB_FIN_BANK_ACCOUNTS (BA_BANKCODE, BA_BANKID, BA_COMPANY, BA_GLCODE_BNK, BA_BANK_CASH_FLG) "
+                   "VALUES (19, 1, 1, '1100', 'B')");
+    g_ContraGL = "8000";
+    Trx_Header h = Header(QDate(2024, 5, 3), "BT");
+    std::vector<Trx_Line> lines = {L(0, "1000", "C", 500), L(1, "1100", "D", 500), L(2, "8000", "D", 500),
+                                   L(3, "8000", "C", 500)};
+    const qint32 id = Save_Document(h, lines, false);
+    conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_BANK_CODE = CASE WHEN TM_SRNO IN (0, 2) THEN 7 ELSE 19 END, "
+                   "TM_ENTERED_BY = 'TESTER', TM_PARTICULARS = CASE WHEN TM_SRNO = 0 THEN 'Funding the settlement account' END, "
+                   "TM_SETAMT = CASE WHEN TM_SRNO = 1 THEN 450 END, TM_PAYSLIP_DDNO = 'PS9' WHERE TM_TRXID = ?",
+                   {id});
+    EXPECT_TRUE(Print_Bank_Transfer(id).endsWith("bt.txt"));
+    ASSERT_EQ(printed.size(), 1);
+    QStringList got = Lines("bt.txt");
+    ASSERT_GT(got.size(), 2);
+    EXPECT_TRUE(got[1].startsWith(Cols({{48, "Run Date : "}})));
+    got[1] = "RUN DATE";
+    const QStringList want = {
+        Cols({{4, "Bank Tranfer No.  : "}, {25, "BT/1/03-05-2024"}, {69, "[ "}, {71, "TESTER"}, {77, " ]"}}),
+        "RUN DATE",
+        Cols({{4, "Cheque No.        : "}, {25, "/03-05-2024"}}),
+        Cols({{4, "Tranfer From Bank : "}, {25, "First Bank,  Fort"}}),
+        "   " + QString(75, '_'),
+        Cols({{4, "Funding the settlement account"}}).leftJustified(78, ' '),
+        Cols({{55, "         500.00 C"}}),
+        "   " + QString(75, '_'),
+        "",
+        Cols({{4, "Net Amount Transfered"}, {55, "         500.00 C"}}),
+        "",
+        "",
+        Cols({{4, "Bank Tranfer No.  : "}, {25, "BT/1/03-05-2024"}}),
+        "",
+        Cols({{4, "Payslip No.       : "}, {25, "PS9/03-05-2024"}}),
+        Cols({{4, "Recv. Bank        : "}, {25, "First Bank,  Fort"}}),
+        "   " + QString(75, '_'),
+        Cols({{55, "         500.00 D"}}),
+        "   " + QString(75, '_'),
+        "",
+        Cols({{4, "Net Amount Transfered"}, {55, "         500.00 D"}}),
+        "",
+        Cols({{4, "Settlement Amount : "}, {24, "       450.00"}, {42, "Margin Amount    : "}, {61, "         0.00"}}),
+        Cols({{4, "Brokerage Amount  : "}, {24, "         0.00"}, {42, "Interest Amount  : "}, {61, "         0.00"}}),
+        Cols({{4, "Other Amount      : "}, {24, "         0.00"}, {42, "Pvt. PLC Amount  : "}, {61, "         0.00"}}),
+        "",
+        "",
+        "   " + QString(75, '-'),
+        "\f",
+    };
+    EXPECT_EQ(S(got), S(want));
+}
+
+TEST_F(VoucherPrints, BulkFormChecksItsSelectionBeforeCreating) {
+    auto& f = orv::ui::Instance<Print_BV>();
+    f.DOCCODE = 11;
+    f.Show();
+    EXPECT_EQ(f.Caption(), "Print Bank Receipt");
+    orv::ui::Set_Value(&f, "dtpFrom", "");
+    orv::ui::Set_Value(&f, "dtpTo", "");
+    const struct { const char* control; const char* value; const char* message; } steps[] = {
+        {nullptr, nullptr, "Company cannot be blank"},
+        {"txt_company", "Company 1", "Transaction Type cannot be blank"},
+        {"txt_TrxType", "Type BR", "Enter either From Doc No. or From Date "},
+        {"txt_To_DocNo", "5", "From Doc No. cannot be blank"},
+        {"txt_From_DocNo", "1", "No Records Available"},
+        {"dtpTo", "2024-05-31", "From Date cannot be blank"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.message);
+        if (s.control) orv::ui::Set_Value(&f, s.control, s.value);
+        if (QString(s.control) == "txt_company") orv::ui::Set_Tag(f.txt_company, "1");
+        if (QString(s.control) == "txt_TrxType") orv::ui::Set_Tag(f.txt_TrxType, "BR");
+        orv::ui::Click(&f, "cmd_Create");
+        EXPECT_EQ(S(orv::ui::Shown_Message_Texts().back()), s.message);
+    }
 }
 
 } // namespace
