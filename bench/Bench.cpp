@@ -2,10 +2,24 @@
 //
 // Builds a book of N documents (two to four lines each, over some hundreds
 // of GL codes and the twelve periods of one year, with client bills and their
-// settlements) through the same save-and-post path the entry forms use, one
-// transaction per document, and reports the posting rate, the time of a
-// period's trial balance from the stored balances and from the lines, and
-// the process's memory. The last line holds the figures as key=value.
+// settlements) through the same save-and-post path the entry forms use, and
+// reports the posting rate, the time of a period's trial balance from the
+// stored balances and from the lines, and the process's memory. Before and
+// after the documents it measures its reference on the same disk or cluster:
+// a loop of one-row durable commits (the mean of the two is the reference,
+// since the shared disk's speed wanders); the posting rate is also printed as
+// a share of it,
+// so that runs on a busy machine compare. The last line holds the figures as
+// key=value.
+//
+// Modes:
+//   --mode single        one client, one document to a transaction (default)
+//   --mode bulk          one client, --per-commit documents to a transaction
+//                        (default 100), through bulk posting
+//   --mode clients       PostgreSQL: --clients K processes (default 8) posting
+//                        at once, one document to a transaction, each with a
+//                        number barrel of its own, or all on one with
+//                        --shared-barrel; N documents in all
 //
 // Options:
 //   --file PATH          SQLite: the database file (default: a new file in /tmp, removed after)
@@ -13,6 +27,8 @@
 //   --user U             PostgreSQL user (default postgres); a database of its own is created and dropped
 //   --keep               keep the database afterwards
 //   --seed S             random seed (default 1)
+//   --no-flush           SQLite: commits do not wait for the disk (synchronous=OFF),
+//                        to measure what a document costs besides its flush
 #include "app/Session_State.h"
 #include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
@@ -22,11 +38,12 @@
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
-#include "support/Ledger_Books.h"
+#include "books/Ledger_Books.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cstdio>
@@ -62,30 +79,158 @@ struct Gls {
 };
 
 // GL codes of each kind: hundreds in all.
-Gls DefineBooks(Connection& c) {
-    orv::test::Define_Company(c, 1);
-    orv::test::Define_Year(c, 1, QStringLiteral("2025"), QDate(2024, 4, 1));
+Gls BookGls() {
     Gls g;
-    c.BeginTrans();
     for (int i = 0; i < 20; ++i) g.banks << QStringLiteral("1%1").arg(i, 3, 10, QLatin1Char('0'));
     for (int i = 0; i < 80; ++i) g.assets << QStringLiteral("3%1").arg(i, 3, 10, QLatin1Char('0'));
     for (int i = 0; i < 100; ++i) g.income << QStringLiteral("4%1").arg(i, 3, 10, QLatin1Char('0'));
     for (int i = 0; i < 200; ++i) g.expense << QStringLiteral("5%1").arg(i, 3, 10, QLatin1Char('0'));
+    return g;
+}
+
+// The company, its year, the GL codes and the transaction types.
+Gls DefineBooks(Connection& c) {
+    orv::test::Define_Company(c, 1);
+    orv::test::Define_Year(c, 1, QStringLiteral("2025"), QDate(2024, 4, 1));
+    const Gls g = BookGls();
+    c.BeginTrans();
     for (const auto& gl : g.banks) orv::test::Define_Gl(c, gl, QStringLiteral("A"));
     for (const auto& gl : g.assets) orv::test::Define_Gl(c, gl, QStringLiteral("A"));
     for (const auto& gl : g.income) orv::test::Define_Gl(c, gl, QStringLiteral("I"));
     for (const auto& gl : g.expense) orv::test::Define_Gl(c, gl, QStringLiteral("E"));
     orv::test::Define_Gl(c, QStringLiteral("2000"), QStringLiteral("A"), QStringLiteral("C"));
     orv::test::Define_Trx_Type(c, 1, QStringLiteral("JV"), 14, QStringLiteral("2025"));
+    for (int k = 1; k <= 16; ++k)  // a barrel of its own for each client
+        orv::test::Define_Trx_Type(c, 1, QStringLiteral("JV%1").arg(k), 14, QStringLiteral("2025"));
     c.CommitTrans();
     return g;
 }
+
 
 struct OpenBill {
     qint32 trxId;
     QString party;
     qint64 balance;
 };
+
+// The next document of the book: a client bill, a receipt settling part of
+// an open bill, or two to four lines over the expense, asset and bank codes.
+// *kind is 0 for a bill.
+Trx_Document MakeDocument(QRandomGenerator& rnd, const Gls& gls, std::vector<OpenBill>& bills, const QString& trxType,
+                          int* kind) {
+    const QDate date = QDate(2024, 4, 1 + static_cast<int>(rnd.bounded(28))).addMonths(static_cast<int>(rnd.bounded(12)));
+    Trx_Document d;
+    Trx_Header& h = d.header;
+    h.year = QStringLiteral("2025");
+    h.srcCompany = 1;
+    h.trxType = trxType;
+    h.period = QDate(date.year(), date.month(), 1);
+    h.docDate = QDateTime(date, QTime(11, 0));
+    std::vector<Trx_Line>& lines = d.lines;
+    auto line = [](int sr, const QString& gl, const char* side, qint64 paise) {
+        return orv::test::Line_Of(sr, gl, QString::fromLatin1(side), orv::money::FromPaise(paise));
+    };
+    *kind = static_cast<int>(rnd.bounded(10));
+    if (*kind == 0) {
+        const qint64 amount = 100 + rnd.bounded(5000000);
+        Trx_Line b = line(1, QStringLiteral("2000"), "D", amount);
+        b.partyType = QStringLiteral("C");
+        b.partyCode = QStringLiteral("CL%1").arg(rnd.bounded(500));
+        b.ownBill = true;
+        lines = {b, line(2, gls.income.at(rnd.bounded(gls.income.size())), "C", amount)};
+    } else if (*kind == 1 && !bills.empty()) {
+        const size_t k = rnd.bounded(static_cast<quint32>(bills.size()));
+        OpenBill& b = bills[k];
+        const qint64 part = 1 + rnd.bounded(b.balance);
+        Trx_Line s = line(2, QStringLiteral("2000"), "C", part);
+        s.partyType = QStringLiteral("C");
+        s.partyCode = b.party;
+        s.linkTrxId = b.trxId;
+        s.linkSrNo = 1;
+        lines = {line(1, gls.banks.at(rnd.bounded(gls.banks.size())), "D", part), s};
+        b.balance -= part;
+        if (b.balance == 0) {
+            bills[k] = bills.back();
+            bills.pop_back();
+        }
+    } else {
+        const int debits = 1 + static_cast<int>(rnd.bounded(3));
+        qint64 sum = 0;
+        for (int i = 0; i < debits; ++i) {
+            const qint64 p = 100 + rnd.bounded(2000000);
+            sum += p;
+            const QStringList& from = rnd.bounded(3) ? gls.expense : gls.assets;
+            lines.push_back(line(i + 1, from.at(rnd.bounded(from.size())), "D", p));
+        }
+        lines.push_back(line(debits + 1, gls.banks.at(rnd.bounded(gls.banks.size())), "C", sum));
+    }
+    return d;
+}
+
+// Posts docs documents one to a transaction (the forms' path); the number
+// refused.
+int PostSingly(int docs, QRandomGenerator& rnd, const Gls& gls, const QString& trxType, long* rssAtTenth, long* rssAtHalf) {
+    std::vector<OpenBill> bills;
+    int refused = 0;
+    for (int i = 0; i < docs; ++i) {
+        if (rssAtTenth && i == docs / 10) *rssAtTenth = CurrentRssKb();
+        if (rssAtHalf && i == docs / 2) *rssAtHalf = CurrentRssKb();
+        int kind = 0;
+        Trx_Document d = MakeDocument(rnd, gls, bills, trxType, &kind);
+        const qint32 id = Save_Document(d.header, d.lines, true);
+        if (!id) {
+            ++refused;
+            continue;
+        }
+        if (kind == 0) bills.push_back({id, d.lines[0].partyCode, orv::money::ToPaise(d.lines[0].amount)});
+    }
+    return refused;
+}
+
+// The same book through bulk posting, perCommit documents to a transaction.
+int PostInBulk(int docs, int perCommit, QRandomGenerator& rnd, const Gls& gls, long* rssAtTenth, long* rssAtHalf) {
+    std::vector<OpenBill> bills;
+    int refused = 0;
+    for (int first = 0; first < docs; first += perCommit) {
+        if (first <= docs / 10 && docs / 10 < first + perCommit) *rssAtTenth = CurrentRssKb();
+        if (first <= docs / 2 && docs / 2 < first + perCommit) *rssAtHalf = CurrentRssKb();
+        std::vector<Trx_Document> batch;
+        std::vector<int> kinds;
+        for (int i = first; i < std::min(docs, first + perCommit); ++i) {
+            int kind = 0;
+            batch.push_back(MakeDocument(rnd, gls, bills, QStringLiteral("JV"), &kind));
+            kinds.push_back(kind);
+        }
+        const auto outcomes = Save_Documents_In_Bulk(batch, perCommit);
+        for (size_t i = 0; i < outcomes.size(); ++i) {
+            if (!outcomes[i].posted) {
+                if (++refused <= 5) std::fprintf(stderr, "refused: %s\n", qPrintable(outcomes[i].message));
+                continue;
+            }
+            if (kinds[i] == 0)
+                bills.push_back({outcomes[i].trxId, batch[i].lines[0].partyCode, orv::money::ToPaise(batch[i].lines[0].amount)});
+        }
+    }
+    return refused;
+}
+
+// The reference: one-row durable commits on the same database for about
+// two seconds; commits a second.
+double ReferenceRate(Connection& c) {
+    c.ExecuteDdl(QStringLiteral("CREATE TABLE BENCH_REFERENCE (R_ID INTEGER PRIMARY KEY, R_VALUE INTEGER)"));
+    QElapsedTimer t;
+    t.start();
+    int n = 0;
+    while (t.elapsed() < 2000) {
+        c.BeginTrans();
+        c.Execute(QStringLiteral("INSERT INTO BENCH_REFERENCE (R_ID, R_VALUE) VALUES (?, ?)"), {n + 1, n});
+        c.CommitTrans();
+        ++n;
+    }
+    const double rate = n / (t.nsecsElapsed() / 1e9);
+    c.ExecuteDdl(QStringLiteral("DROP TABLE BENCH_REFERENCE"));
+    return rate;
+}
 
 // Times a query (every row fetched) a few times; the median in ms.
 double TimeQuery(Connection& c, const QString& sql, const QVariantList& params, int* rows) {
@@ -109,8 +254,14 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     const int docs = Arg(args, QStringLiteral("--docs"), QStringLiteral("10000")).toInt();
     const QString backend = Arg(args, QStringLiteral("--backend"), QStringLiteral("sqlite"));
+    const QString mode = Arg(args, QStringLiteral("--mode"), QStringLiteral("single"));
+    const int perCommit = Arg(args, QStringLiteral("--per-commit"), QStringLiteral("100")).toInt();
+    const int clients = Arg(args, QStringLiteral("--clients"), QStringLiteral("8")).toInt();
+    const bool sharedBarrel = args.contains(QStringLiteral("--shared-barrel"));
+    const bool worker = args.contains(QStringLiteral("--worker"));
     const bool keep = args.contains(QStringLiteral("--keep"));
-    QRandomGenerator rnd(Arg(args, QStringLiteral("--seed"), QStringLiteral("1")).toUInt());
+    const QString seed = Arg(args, QStringLiteral("--seed"), QStringLiteral("1"));
+    QRandomGenerator rnd(seed.toUInt());
 
     ConnectionOptions o;
     QString pgAdminDb;
@@ -119,16 +270,29 @@ int main(int argc, char** argv) {
         o.pgHost = Arg(args, QStringLiteral("--host"), QStringLiteral("127.0.0.1"));
         o.pgPort = Arg(args, QStringLiteral("--port"), QStringLiteral("5432")).toInt();
         o.pgUser = Arg(args, QStringLiteral("--user"), QStringLiteral("postgres"));
-        o.pgDatabase = QStringLiteral("orvelle_bench_%1").arg(getpid());
-    } else if (backend == QLatin1String("sqlite")) {
+        o.pgDatabase = Arg(args, QStringLiteral("--database"), QStringLiteral("orvelle_bench_%1").arg(getpid()));
+    } else if (backend == QLatin1String("sqlite") && mode != QLatin1String("clients")) {
         o.sqlitePath = Arg(args, QStringLiteral("--file"), QStringLiteral("/tmp/orvelle-bench-%1.db").arg(getpid()));
         for (const char* s : {"", "-wal", "-shm"}) QFile::remove(o.sqlitePath + QLatin1String(s));
     } else {
-        std::fprintf(stderr, "usage: orvelle-bench --docs N --backend sqlite|postgres\n");
+        std::fprintf(stderr, "usage: orvelle-bench --docs N --backend sqlite|postgres [--mode single|bulk|clients]\n");
         return 2;
     }
 
     try {
+        if (worker) {
+            // one of the clients: posts into the database its parent built
+            Connection c(o);
+            orv::db::SetShared(&c);
+            g_UserShortName = QStringLiteral("BENCH%1").arg(seed);
+            orv::ui::Set_Message_Test_Mode(true);
+            c.Execute(QStringLiteral("SET synchronous_commit TO on"));
+            const int refused = PostSingly(docs, rnd, BookGls(), Arg(args, QStringLiteral("--type")), nullptr, nullptr);
+            for (const auto& m : orv::ui::Shown_Message_Texts().mid(0, 5)) std::fprintf(stderr, "message: %s\n", qPrintable(m));
+            std::printf("refused=%d\n", refused);
+            orv::db::SetShared(nullptr);
+            return 0;
+        }
         if (o.backend == orv::db::Backend::PostgreSQL) {
             ConnectionOptions admin = o;
             admin.pgDatabase = QStringLiteral("postgres");
@@ -151,11 +315,13 @@ int main(int argc, char** argv) {
                 rs.Open(QStringLiteral("SELECT current_setting('fsync'), current_setting('synchronous_commit')"));
                 durability = QStringLiteral("pg_fsync=%1 pg_synchronous_commit=%2").arg(rs[0].Str(), rs[1].Str());
             } else {
+                // what a document costs without the flush of its commit
+                if (args.contains(QStringLiteral("--no-flush"))) c.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
                 orv::db::Recordset rs(c);
                 rs.Open(QStringLiteral("PRAGMA journal_mode"));
-                const QString mode = rs[0].Str();
+                const QString journal = rs[0].Str();
                 rs.Open(QStringLiteral("PRAGMA synchronous"));
-                durability = QStringLiteral("sqlite_journal=%1 sqlite_synchronous=%2").arg(mode, rs[0].Str());
+                durability = QStringLiteral("sqlite_journal=%1 sqlite_synchronous=%2").arg(journal, rs[0].Str());
             }
             orv::schema::Upgrade(c);
             const Gls gls = DefineBooks(c);
@@ -163,71 +329,44 @@ int main(int argc, char** argv) {
             for (const char* t : {"ZB_GLMST", "ZB_TRXTYPE", "ZB_TRX_BARREL", "ZB_FIN_CALENDER", "ZB_FIN_PERIOD_STATUS"})
                 c.Execute(QStringLiteral("ANALYZE %1").arg(QLatin1String(t)));
 
-            std::vector<OpenBill> bills;
+            // the reference before and after the documents: the disk is
+            // shared, and its speed wanders
+            const double referenceBefore = ReferenceRate(c);
             int refused = 0;
             long rssAtTenth = 0, rssAtHalf = 0;
             QElapsedTimer total;
             total.start();
-            for (int i = 0; i < docs; ++i) {
-                if (i == docs / 10) rssAtTenth = CurrentRssKb();
-                if (i == docs / 2) rssAtHalf = CurrentRssKb();
-                const QDate date = QDate(2024, 4, 1 + static_cast<int>(rnd.bounded(28))).addMonths(static_cast<int>(rnd.bounded(12)));
-                Trx_Header h;
-                h.year = QStringLiteral("2025");
-                h.srcCompany = 1;
-                h.trxType = QStringLiteral("JV");
-                h.period = QDate(date.year(), date.month(), 1);
-                h.docDate = QDateTime(date, QTime(11, 0));
-                std::vector<Trx_Line> lines;
-                auto line = [](int sr, const QString& gl, const char* side, qint64 paise) {
-                    return orv::test::Line_Of(sr, gl, QString::fromLatin1(side), orv::money::FromPaise(paise));
-                };
-                const int kind = static_cast<int>(rnd.bounded(10));
-                if (kind == 0) {
-                    // a client bill
-                    const qint64 amount = 100 + rnd.bounded(5000000);
-                    Trx_Line b = line(1, QStringLiteral("2000"), "D", amount);
-                    b.partyType = QStringLiteral("C");
-                    b.partyCode = QStringLiteral("CL%1").arg(rnd.bounded(500));
-                    b.ownBill = true;
-                    lines = {b, line(2, gls.income.at(rnd.bounded(gls.income.size())), "C", amount)};
-                } else if (kind == 1 && !bills.empty()) {
-                    // a receipt against one of the open bills
-                    const size_t k = rnd.bounded(static_cast<quint32>(bills.size()));
-                    OpenBill& b = bills[k];
-                    const qint64 part = 1 + rnd.bounded(b.balance);
-                    Trx_Line s = line(2, QStringLiteral("2000"), "C", part);
-                    s.partyType = QStringLiteral("C");
-                    s.partyCode = b.party;
-                    s.linkTrxId = b.trxId;
-                    s.linkSrNo = 1;
-                    lines = {line(1, gls.banks.at(rnd.bounded(gls.banks.size())), "D", part), s};
-                    b.balance -= part;
-                    if (b.balance == 0) {
-                        bills[k] = bills.back();
-                        bills.pop_back();
-                    }
-                } else {
-                    // two to four lines over the expense, asset and bank codes
-                    const int debits = 1 + static_cast<int>(rnd.bounded(3));
-                    qint64 sum = 0;
-                    for (int d = 0; d < debits; ++d) {
-                        const qint64 p = 100 + rnd.bounded(2000000);
-                        sum += p;
-                        const QStringList& from = rnd.bounded(3) ? gls.expense : gls.assets;
-                        lines.push_back(line(d + 1, from.at(rnd.bounded(from.size())), "D", p));
-                    }
-                    lines.push_back(line(debits + 1, gls.banks.at(rnd.bounded(gls.banks.size())), "C", sum));
+            if (mode == QLatin1String("bulk")) {
+                refused = PostInBulk(docs, perCommit, rnd, gls, &rssAtTenth, &rssAtHalf);
+            } else if (mode == QLatin1String("clients")) {
+                // the clients are processes of their own, started together
+                std::vector<std::unique_ptr<QProcess>> procs;
+                for (int k = 1; k <= clients; ++k) {
+                    QStringList wargs{QStringLiteral("--worker"), QStringLiteral("--backend"), backend,
+                                      QStringLiteral("--host"), o.pgHost, QStringLiteral("--port"), QString::number(o.pgPort),
+                                      QStringLiteral("--user"), o.pgUser, QStringLiteral("--database"), o.pgDatabase,
+                                      QStringLiteral("--docs"), QString::number(docs / clients + (k <= docs % clients ? 1 : 0)),
+                                      QStringLiteral("--seed"), QString::number(seed.toUInt() * 100 + k),
+                                      QStringLiteral("--type"), sharedBarrel ? QStringLiteral("JV") : QStringLiteral("JV%1").arg(k)};
+                    auto p = std::make_unique<QProcess>();
+                    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                    p->start(QCoreApplication::applicationFilePath(), wargs);
+                    procs.push_back(std::move(p));
                 }
-                const qint32 id = Save_Document(h, lines, true);
-                if (!id) {
-                    ++refused;
-                    continue;
+                for (auto& p : procs) {
+                    p->waitForFinished(-1);
+                    const QString out = QString::fromUtf8(p->readAllStandardOutput());
+                    const int at = out.indexOf(QLatin1String("refused="));
+                    if (p->exitCode() != 0 || at < 0) throw orv::db::DbError(1, QStringLiteral("a client failed: ") + out);
+                    refused += out.mid(at + 8).trimmed().toInt();
                 }
-                if (kind == 0) bills.push_back({id, lines[0].partyCode, orv::money::ToPaise(lines[0].amount)});
+            } else {
+                refused = PostSingly(docs, rnd, gls, QStringLiteral("JV"), &rssAtTenth, &rssAtHalf);
             }
             const double seconds = total.nsecsElapsed() / 1e9;
             const long rssEnd = CurrentRssKb();
+            const double referenceAfter = ReferenceRate(c);
+            const double reference = (referenceBefore + referenceAfter) / 2;
 
             // The trial balance of the year's last period: from the stored
             // balances (one row per GL, its opening already carried), and
@@ -265,13 +404,21 @@ int main(int argc, char** argv) {
             for (const auto& p : problems.mid(0, 20)) std::fprintf(stderr, "%s\n", qPrintable(p));
             for (const auto& m : orv::ui::Shown_Message_Texts().mid(0, 20)) std::fprintf(stderr, "message: %s\n", qPrintable(m));
 
-            std::printf("posted %d documents in %.2f s (%d refused); trial balance of %d GL codes: %.2f ms from "
-                        "balances, %.2f ms from %d line groups; checker %.0f ms\n",
-                        docs - refused, seconds, refused, tbRows, tbBalances, tbLines, lineRows, checkMs);
-            std::printf("docs=%d backend=%s docs_per_s=%.0f refused=%d tb_balances_ms=%.2f tb_lines_ms=%.2f tb_agree=%d "
-                        "rss_kb_at_10pct=%ld rss_kb_at_50pct=%ld rss_kb_end=%ld rss_kb_peak=%ld check_books_ms=%.0f books_clean=%d %s\n",
-                        docs, qPrintable(backend), (docs - refused) / seconds, refused, tbBalances, tbLines, agree ? 1 : 0,
-                        rssAtTenth, rssAtHalf, rssEnd, PeakRssKb(), checkMs, problems.isEmpty() ? 1 : 0, qPrintable(durability));
+            const double rate = (docs - refused) / seconds;
+            const QString modeText = mode == QLatin1String("bulk")      ? QStringLiteral("bulk/%1").arg(perCommit)
+                                     : mode == QLatin1String("clients") ? QStringLiteral("clients/%1/%2").arg(clients).arg(sharedBarrel ? "shared" : "own")
+                                                                        : QStringLiteral("single");
+            std::printf("posted %d documents in %.2f s (%d refused), %.0f a second, %.0f %% of the reference (%.0f one-row "
+                        "commits a second); trial balance of %d GL codes: %.2f ms from balances, %.2f ms from %d line groups; "
+                        "checker %.0f ms\n",
+                        docs - refused, seconds, refused, rate, 100.0 * rate / reference, reference, tbRows, tbBalances,
+                        tbLines, lineRows, checkMs);
+            std::printf("docs=%d backend=%s mode=%s docs_per_s=%.0f reference_commits_per_s=%.0f reference_before=%.0f reference_after=%.0f share_of_reference=%.3f "
+                        "refused=%d tb_balances_ms=%.2f tb_lines_ms=%.2f tb_agree=%d rss_kb_at_10pct=%ld rss_kb_at_50pct=%ld "
+                        "rss_kb_end=%ld rss_kb_peak=%ld check_books_ms=%.0f books_clean=%d %s\n",
+                        docs, qPrintable(backend), qPrintable(modeText), rate, reference, referenceBefore, referenceAfter, rate / reference, refused, tbBalances,
+                        tbLines, agree ? 1 : 0, rssAtTenth, rssAtHalf, rssEnd, PeakRssKb(), checkMs, problems.isEmpty() ? 1 : 0,
+                        qPrintable(durability));
             std::fflush(stdout);
             orv::db::SetShared(nullptr);
         }

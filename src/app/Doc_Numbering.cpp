@@ -84,15 +84,26 @@ bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumbe
     return true;
 }
 
-double Get_Next_Doc_No(const QString& year, const QString& company, const QString& trxType) {
+QString Doc_No_Draw_Sql() {
     // One statement: the update locks the barrel row until the transaction
-    // ends and hands back the number it had.
+    // ends and hands back the first of the numbers it gave.
+    return QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = TB_NEXT_NUMBER + ? WHERE TB_YEAR = ? "
+                          "AND TB_COMPANY = ? AND TB_TRX_TYPE = ? RETURNING TB_NEXT_NUMBER - ? AS DOC_NO");
+}
+
+QVariantList Doc_No_Draw_Params(const QString& year, const QString& company, const QString& trxType, int count) {
+    return {count, year, CompanyKey(company), trxType, count};
+}
+
+double Get_Next_Doc_Nos(const QString& year, const QString& company, const QString& trxType, int count) {
     Recordset rs(orv::db::Shared());
-    rs.Open(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = TB_NEXT_NUMBER + 1 WHERE TB_YEAR = ? "
-                           "AND TB_COMPANY = ? AND TB_TRX_TYPE = ? RETURNING TB_NEXT_NUMBER - 1 AS TB_NEXT_NUMBER"),
-            {year, CompanyKey(company), trxType});
+    rs.Open(Doc_No_Draw_Sql(), Doc_No_Draw_Params(year, company, trxType, count));
     if (rs.RecordCount() == 0) NoBarrel();
     return rs[0].Dbl();
+}
+
+double Get_Next_Doc_No(const QString& year, const QString& company, const QString& trxType) {
+    return Get_Next_Doc_Nos(year, company, trxType, 1);
 }
 
 void Get_Next_Trx_Id_And_Doc_No(const QString& year, const QString& company, const QString& trxType, qint32* trxId,
@@ -106,10 +117,8 @@ void Get_Next_Trx_Id_And_Doc_No(const QString& year, const QString& company, con
     // The barrel row is locked by the update as in Get_Next_Doc_No; the id
     // is drawn only when there is a barrel.
     Recordset rs(c);
-    rs.Open(QStringLiteral("WITH b AS (UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = TB_NEXT_NUMBER + 1 WHERE TB_YEAR = ? "
-                           "AND TB_COMPANY = ? AND TB_TRX_TYPE = ? RETURNING TB_NEXT_NUMBER - 1 AS DOC_NO) "
-                           "SELECT b.DOC_NO, nextval('seq_trxmain_trxid') AS TRX_ID FROM b"),
-            {year, CompanyKey(company), trxType});
+    rs.Open(QStringLiteral("WITH b AS (%1) SELECT b.DOC_NO, nextval('seq_trxmain_trxid') AS TRX_ID FROM b").arg(Doc_No_Draw_Sql()),
+            Doc_No_Draw_Params(year, company, trxType, 1));
     if (rs.RecordCount() == 0) NoBarrel();
     *trxId = Checked_Trx_Id(rs[1].Lng());
     *docNo = rs[0].Dbl();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariantList>
 
 class QLineEdit;
 
@@ -29,6 +30,15 @@ bool Check_Doc_Barrel(QLineEdit* docNoBox, double& startNumber, double& endNumbe
 // The barrel's next number, which it then no longer offers (row locked).
 // Fails with -2147221504 "Document Barrel not defined" when there is no barrel.
 double Get_Next_Doc_No(const QString& year, const QString& company, const QString& trxType);
+
+// count numbers in a row from the barrel (row locked); the first of them.
+double Get_Next_Doc_Nos(const QString& year, const QString& company, const QString& trxType, int count);
+
+// The barrel's draw as one statement, for a caller that puts it into a
+// statement of its own (a WITH item): hands back the first number as DOC_NO,
+// or no row when there is no barrel. Its values: Doc_No_Draw_Params.
+QString Doc_No_Draw_Sql();
+QVariantList Doc_No_Draw_Params(const QString& year, const QString& company, const QString& trxType, int count);
 
 // A new document's id (Get_Next_Trx_Id) and the barrel's next number
 // (Get_Next_Doc_No), drawn together: on PostgreSQL in one round trip.

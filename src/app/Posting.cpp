@@ -7,6 +7,8 @@
 #include "platform/db/Recordset.h"
 #include "server/Posting.h"
 
+#include <algorithm>
+
 using orv::db::Command;
 using orv::db::DbError;
 using orv::db::ParamDir;
@@ -89,4 +91,78 @@ QString Get_Jv_Trx_Desc(const QVariant& code) {
     for (const auto& n : kNames)
         if (value == n.code) return QString::fromLatin1(n.name);
     return QString();
+}
+
+void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, size_t, orv::server::Posting_Batch&)>& prepare,
+                  const std::function<void(size_t, orv::server::Posting_Batch&, bool)>& post,
+                  const std::function<void(size_t, size_t)>& finish, std::vector<Bulk_Outcome>& outcomes) {
+    auto& c = orv::db::Shared();
+    const size_t step = static_cast<size_t>(std::max(1, perCommit));
+    outcomes.resize(count);
+    orv::server::Posting_Batch batch;
+    const QString savepoint = QStringLiteral("orv_bulk_doc");
+    for (size_t first = 0; first < count; first += step) {
+        const size_t end = std::min(count, first + step);
+        // A transaction first goes without savepoints; when a document of it
+        // fails, it is done again with a savepoint for each document, so the
+        // failed one is skipped whole and the rest stay.
+        bool careful = false;
+        for (int attempt = 1;; ++attempt) {
+            batch.Clear();
+            for (size_t i = first; i < end; ++i) outcomes[i] = Bulk_Outcome{};
+            c.BeginTrans();
+            try {
+                prepare(first, end, batch);
+                bool redo = false;
+                for (size_t i = first; i < end && !redo; ++i) {
+                    // Savepoints of one name nest: a refusal goes back to the
+                    // latest, this document's.
+                    if (careful) c.Savepoint(savepoint);
+                    try {
+                        post(i, batch, careful);
+                        outcomes[i].posted = true;
+                    } catch (const DbError& e) {
+                        if (orv::server::Is_Transient_Failure(e)) throw;
+                        if (!careful) {
+                            redo = true;
+                            break;
+                        }
+                        c.RollbackToSavepoint(savepoint);
+                        outcomes[i].message = QStringLiteral("Error : ") + e.Description;
+                    }
+                }
+                if (redo) {
+                    c.RollbackTrans();
+                    careful = true;
+                    --attempt;
+                    continue;
+                }
+                batch.Apply(c);
+                finish(first, end);
+                c.CommitTrans();
+                break;
+            } catch (const DbError& e) {
+                c.RollbackTrans();
+                if (orv::server::Is_Transient_Failure(e) && attempt < 8) continue;
+                for (size_t i = first; i < end; ++i) {
+                    outcomes[i].posted = false;
+                    if (outcomes[i].message.isEmpty()) outcomes[i].message = QStringLiteral("Error : ") + e.Description;
+                }
+                break;
+            }
+        }
+    }
+}
+
+std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<qint32>& trxIds, int perCommit) {
+    std::vector<Bulk_Outcome> outcomes;
+    Walk_In_Bulk(
+        trxIds.size(), perCommit, [](size_t, size_t, orv::server::Posting_Batch&) {},
+        [&](size_t i, orv::server::Posting_Batch& batch, bool) {
+            outcomes[i].trxId = trxIds[i];
+            orv::server::Post_Saved_Document(orv::db::Shared(), trxIds[i], g_UserShortName, &batch);
+        },
+        [](size_t, size_t) {}, outcomes);
+    for (size_t i = 0; i < trxIds.size(); ++i) outcomes[i].trxId = trxIds[i];
+    return outcomes;
 }

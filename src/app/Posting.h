@@ -1,6 +1,10 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <functional>
+#include <vector>
+
+namespace orv::server { class Posting_Batch; }
 
 // Posting and cancelling a saved document through the database's posting
 // routine, the guard before a journal is reversed, and the names of the
@@ -25,3 +29,32 @@ bool Check_Doc_Reversible(qint32& trxId);
 // The name of a Jv_Trx_Code (a number, its text, or empty); empty for codes
 // without a name.
 QString Get_Jv_Trx_Desc(const QVariant& code);
+
+// What bulk posting did with one document.
+struct Bulk_Outcome {
+    qint32 trxId = 0;
+    double docNo = 0;
+    bool posted = false;
+    QString message;  // why it was not posted ("Error : " and the reason)
+};
+
+// Posts saved, unposted documents in bulk (the bulk-posting form, generated
+// journals): perCommit documents to a transaction, a refused document skipped
+// whole (the transaction is done again with a savepoint for each document)
+// while the walk goes on;
+// the balance and day-row changes of a transaction are added up and applied
+// once, in key order, before its commit, which makes its documents durable.
+// A deadlock between clients runs the transaction again. Shows no message:
+// one outcome per document, in the order given.
+std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<qint32>& trxIds, int perCommit);
+
+// The walk the bulk entries share: for each transaction of documents first
+// to end, prepare(first, end, batch) runs after it begins, post(i, batch,
+// careful) posts document i (a DbError refuses it; careful: under a savepoint
+// of its own, so it writes what it writes at once), and finish(first, end) runs after
+// the transaction's balances are applied and before its commit. A
+// transaction in which a document fails is done again with a savepoint for
+// each document.
+void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, size_t, orv::server::Posting_Batch&)>& prepare,
+                  const std::function<void(size_t, orv::server::Posting_Batch&, bool)>& post,
+                  const std::function<void(size_t, size_t)>& finish, std::vector<Bulk_Outcome>& outcomes);

@@ -6,27 +6,79 @@
 #include "app/Session_State.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "server/Posting.h"
 
-void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
-    if (lines.empty()) return;
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace {
+
+// What the rows of a document posted as it is written carry.
+struct Posted_Marks {
+    QString user;
+    std::set<int> bills;  // lines that are bills of their own
+};
+
+// How the rows get their document number (Later: set afterwards, for rows of
+// an automatic barrel; a typed number is written as it is).
+enum class Number { Given, DrawnHere, Later };
+
+// One document's rows to write.
+struct Rows_Of {
+    const Trx_Header* header;
+    const std::vector<Trx_Line>* lines;
+    Posted_Marks marks;  // used when the rows are written posted
+};
+
+// Writes the rows of one or more documents, up to 16 rows to a statement
+// (so a few statement texts serve every document). Posted rows carry the
+// posting's marks. A number drawn here (one document) comes from the barrel
+// in the first statement on PostgreSQL, and is handed back.
+double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
     auto& c = orv::db::Shared();
+    const bool pg = c.isPostgres();
+    double docNo = docs.size() == 1 ? docs.front().header->docNo : 0;
+    std::vector<std::pair<const Rows_Of*, const Trx_Line*>> all;
+    for (const auto& d : docs)
+        for (const auto& l : *d.lines) all.push_back({&d, &l});
+    const bool drawInStatement = number == Number::DrawnHere && pg && docs.size() == 1 && all.size() <= 16;
+    if (number == Number::DrawnHere && !drawInStatement) {
+        const Trx_Header& h = *docs.front().header;
+        docNo = Get_Next_Doc_No(h.year, QString::number(h.srcCompany), h.trxType);
+    }
     static const QString kColumns = QStringLiteral(
         "TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_CHARGE_COMPANY, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, "
         "TM_SUPL_NO, TM_DOCDATE, TM_GLCODE, TM_PARTYTYPE, TM_PARTYCODE, TM_AMOUNT_ENTERED, TM_AMOUNT_CONVERTED, "
         "TM_DRCR_FLG, TM_LINK_TRXID, TM_LINK_SRNO, TM_PARTICULARS, TM_CHARGE_LOC, TM_CHARGE_TEAM, TM_JVTRX, "
         "TM_ENTERED_BY, TM_ENTRYDATE");
-    // At most a few texts: rows go in groups of up to 16. The entry stamp is
-    // the server's clock, read by the statement itself.
-    const QString now = c.isPostgres() ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now','localtime')");
-    const QString row = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1)").arg(now);
-    const QString user = h.enteredBy.isEmpty() ? g_UserShortName : h.enteredBy;
-    for (size_t start = 0; start < lines.size(); start += 16) {
-        const size_t n = std::min<size_t>(16, lines.size() - start);
+    static const QString kPostedColumns = QStringLiteral(
+        ", TM_FINALISED_FLG, TM_FINALISED_BY, TM_FINALISED_DATE, TM_GLBAL_POSTED, TM_BALAMT, TM_BALDRCR_FLG");
+    // The entry (and posting) stamp is the server's clock, read by the
+    // statement itself.
+    const QString now = pg ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now','localtime')");
+    for (size_t start = 0; start < all.size(); start += 16) {
+        const size_t n = std::min<size_t>(16, all.size() - start);
+        const bool draw = drawInStatement && start == 0;
+        const QString docNoValue = draw ? QStringLiteral("(SELECT DOC_NO FROM n)") : QStringLiteral("?");
+        QString row = QStringLiteral("(?, ?, ?, ?, ?, ?, %2, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1")
+                          .arg(now, docNoValue);
+        if (posted) row += QStringLiteral(", 'Y', ?, %1, 'Y', ?, ?").arg(now);
+        row += QLatin1Char(')');
         QStringList rows;
         QVariantList params;
+        if (draw) {
+            const Trx_Header& h = *docs.front().header;
+            params = Doc_No_Draw_Params(h.year, QString::number(h.srcCompany), h.trxType, 1);
+        }
         for (size_t i = start; i < start + n; ++i) {
-            const Trx_Line& l = lines[i];
+            const Trx_Header& h = *all[i].first->header;
+            const Trx_Line& l = *all[i].second;
             rows << row;
             QVariant linkTrx, linkSr;
             if (l.ownBill) {
@@ -36,19 +88,119 @@ void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
                 linkTrx = l.linkTrxId;
                 linkSr = l.linkSrNo;
             }
+            // whole paise on both databases (SQLite would keep a fraction)
+            const double amount = orv::money::Round2(l.amount);
+            const QString user = h.enteredBy.isEmpty() ? g_UserShortName : h.enteredBy;
             params << h.trxId << l.srNo << h.year << h.srcCompany << (l.chargeCompany ? l.chargeCompany : h.srcCompany)
-                   << h.trxType << h.docNo << h.period << h.suplNo << h.docDate << l.glCode << l.partyType
-                   << l.partyCode << l.amount << l.amount << l.drCr << linkTrx << linkSr << l.particulars
-                   << l.chargeLoc << l.chargeTeam << h.jvTrx << user;
+                   << h.trxType;
+            if (!draw)
+                params << (number == Number::Later && h.autoNumber ? QVariant()
+                                                                    : QVariant(docs.size() == 1 ? docNo : h.docNo));
+            params << h.period << h.suplNo << h.docDate << l.glCode << l.partyType << l.partyCode << amount << amount
+                   << l.drCr << linkTrx << linkSr << l.particulars << l.chargeLoc << l.chargeTeam << h.jvTrx << user;
+            if (posted) {
+                const Posted_Marks& marks = all[i].first->marks;
+                const bool bill = marks.bills.count(l.srNo) > 0;
+                params << marks.user.left(10) << (bill ? QVariant(amount) : QVariant())
+                       << (bill ? QVariant(l.drCr) : QVariant());
+            }
         }
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (%1) VALUES %2").arg(kColumns, rows.join(QStringLiteral(", "))),
-                  params);
+        const QString insert = QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (%1%2) VALUES %3")
+                                   .arg(kColumns, posted ? kPostedColumns : QString(), rows.join(QStringLiteral(", ")));
+        if (!draw) {
+            c.Execute(insert, params);
+            continue;
+        }
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("WITH n AS (%1) %2 RETURNING TM_DOCNO").arg(Doc_No_Draw_Sql(), insert), params);
+        if (rs.RecordCount() == 0 || rs[0].IsNull())
+            throw orv::db::DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
+        docNo = rs[0].Dbl();
     }
+    return docNo;
+}
+
+orv::server::New_Document New_Document_Of(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
+    orv::server::New_Document doc;
+    doc.year = h.year;
+    doc.srcCompany = h.srcCompany;
+    doc.trxType = h.trxType;
+    doc.period = h.period;
+    doc.suplNo = h.suplNo;
+    doc.day = h.docDate.date();
+    for (const auto& l : lines) {
+        orv::server::New_Line n;
+        n.srNo = l.srNo;
+        n.chargeCompany = l.chargeCompany;
+        n.glCode = l.glCode;
+        n.partyType = l.partyType;
+        n.partyCode = l.partyCode;
+        n.amount = orv::money::ToPaise(l.amount);
+        n.side = l.drCr;
+        n.ownBill = l.ownBill;
+        n.linkTrxId = l.linkTrxId;
+        n.linkSrNo = l.linkSrNo;
+        doc.lines.push_back(n);
+    }
+    return doc;
+}
+
+// A typed number that another document has: the save stops, nothing kept.
+struct Number_Taken {};
+
+// Posts a new document in the open transaction; write(bills) writes its
+// rows (once the typed number, if any, is claimed).
+void Post_New(Trx_Header& h, const std::vector<Trx_Line>& lines, orv::server::Posting_Batch* batch,
+              const std::function<void(const std::set<int>&)>& write) {
+    auto& c = orv::db::Shared();
+    orv::server::New_Document doc = New_Document_Of(h, lines);
+    if (!c.isPostgres()) doc.trxId = Get_Next_Trx_Id();  // PostgreSQL draws it with the checks (or ahead for a batch)
+    orv::server::Post_New_Document(
+        c, doc,
+        [&](const std::set<int>& bills) {
+            h.trxId = Checked_Trx_Id(doc.trxId);
+            if (!h.autoNumber && !Claim_Typed_Doc_No(h.docNo, h.year, QString::number(h.srcCompany), h.trxType))
+                throw Number_Taken{};
+            write(bills);
+        },
+        batch);
+}
+
+} // namespace
+
+void Insert_Trx_Lines(const Trx_Header& h, const std::vector<Trx_Line>& lines) {
+    if (lines.empty()) return;
+    WriteRows({{&h, &lines, {}}}, false, Number::Given);
 }
 
 qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool post) {
+    auto& c = orv::db::Shared();
+    if (post) {
+        // Saved and posted in one go: the posting works from the lines in
+        // hand, writes the rows already posted and draws the number last.
+        // Without a savepoint of its own, a deadlock runs the whole save again.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                orv::db::Transaction trx(c);
+                Post_New(h, lines, nullptr, [&](const std::set<int>& bills) {
+                    h.docNo = WriteRows({{&h, &lines, {g_UserShortName, bills}}}, true,
+                                        h.autoNumber ? Number::DrawnHere : Number::Given);
+                });
+                trx.Commit();
+                return h.trxId;
+            } catch (const Number_Taken&) {
+                // The guard has rolled back before the message is shown.
+                orv::ui::MsgBox(QStringLiteral("The Given Voucher No. already used, Enter other"), orv::ui::vbCritical);
+                return 0;
+            } catch (const orv::db::DbError& e) {
+                if (orv::server::Is_Transient_Failure(e) && attempt < 8) continue;
+                orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
+                return 0;
+            }
+        }
+    }
     try {
-        orv::db::Transaction trx(orv::db::Shared());
+        orv::db::Transaction trx(c);
         const QString company = QString::number(h.srcCompany);
         if (h.autoNumber) {
             qint32 id = 0;
@@ -63,8 +215,6 @@ qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool pos
             }
         }
         Insert_Trx_Lines(h, lines);
-        qint32 id = h.trxId;
-        if (post && !Post_Doc(id)) return 0;  // rolled back on the way out
         trx.Commit();
         return h.trxId;
     } catch (const orv::db::DbError& e) {
@@ -72,4 +222,100 @@ qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool pos
         orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
         return 0;
     }
+}
+
+std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& docs, int perCommit) {
+    auto& c = orv::db::Shared();
+    std::vector<Bulk_Outcome> outcomes;
+    // Without savepoints the rows of a transaction's documents wait and are
+    // written together at its end, numbered; a document that settles a bill
+    // still waiting has the waiting rows written first, unnumbered (their
+    // numbers are set at the end). With savepoints each document writes its
+    // rows at once, unnumbered.
+    std::vector<Rows_Of> waiting;
+    std::vector<size_t> waitingIndex;
+    std::set<qint64> waitingIds;
+    std::vector<size_t> unnumbered;
+    auto writeWaiting = [&] {
+        if (waiting.empty()) return;
+        const std::vector<Rows_Of> rows = std::move(waiting);
+        const std::vector<size_t> indexes = std::move(waitingIndex);
+        waiting.clear();
+        waitingIndex.clear();
+        waitingIds.clear();
+        WriteRows(rows, true, Number::Later);
+        for (size_t i : indexes)
+            if (docs[i].header.autoNumber) unnumbered.push_back(i);
+    };
+    Walk_In_Bulk(
+        docs.size(), perCommit,
+        [&](size_t first, size_t end, orv::server::Posting_Batch& batch) {
+            waiting.clear();
+            waitingIndex.clear();
+            waitingIds.clear();
+            unnumbered.clear();
+            std::vector<orv::server::New_Document> news;
+            for (size_t i = first; i < end; ++i) news.push_back(New_Document_Of(docs[i].header, docs[i].lines));
+            batch.Prepare(c, news);
+        },
+        [&](size_t i, orv::server::Posting_Batch& batch, bool careful) {
+            Trx_Header& h = docs[i].header;
+            h.trxId = 0;
+            for (const auto& l : docs[i].lines)
+                if (!l.ownBill && waitingIds.count(l.linkTrxId)) writeWaiting();
+            try {
+                Post_New(h, docs[i].lines, &batch, [&](const std::set<int>& bills) {
+                    waiting.push_back({&h, &docs[i].lines, {g_UserShortName, bills}});
+                    waitingIndex.push_back(i);
+                    waitingIds.insert(h.trxId);
+                    // a document settling a bill of its own has its bill read
+                    // back, and a typed number must be seen by the next claim
+                    const bool ownSettled = std::any_of(docs[i].lines.begin(), docs[i].lines.end(), [&](const Trx_Line& l) {
+                        return !l.ownBill && l.linkTrxId == h.trxId;
+                    });
+                    if (careful || ownSettled || !h.autoNumber) writeWaiting();
+                });
+            } catch (const Number_Taken&) {
+                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The Given Voucher No. already used, Enter other"),
+                                       QStringLiteral("Save_Documents_In_Bulk"));
+            }
+            outcomes[i].trxId = h.trxId;
+        },
+        [&](size_t first, size_t end) {
+            // The numbers, drawn last and barrel by barrel in key order, so
+            // a barrel stays locked only until the commit; in the documents'
+            // order within a barrel.
+            std::map<std::tuple<QString, int, QString>, std::vector<size_t>> byBarrel;
+            for (size_t i = first; i < end; ++i)
+                if (outcomes[i].posted && docs[i].header.autoNumber)
+                    byBarrel[{docs[i].header.year, docs[i].header.srcCompany, docs[i].header.trxType}].push_back(i);
+            for (const auto& [barrel, members] : byBarrel) {
+                double next = Get_Next_Doc_Nos(std::get<0>(barrel), QString::number(std::get<1>(barrel)), std::get<2>(barrel),
+                                               static_cast<int>(members.size()));
+                for (size_t i : members) docs[i].header.docNo = next++;
+            }
+            WriteRows(waiting, true, Number::Given);
+            waiting.clear();
+            waitingIndex.clear();
+            waitingIds.clear();
+            for (size_t k = 0; k < unnumbered.size(); k += 32) {
+                const size_t n = std::min<size_t>(32, unnumbered.size() - k);
+                QString cases, ids;
+                QVariantList params, idParams;
+                for (size_t j = k; j < k + n; ++j) {
+                    const Trx_Header& h = docs[unnumbered[j]].header;
+                    cases += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC(10))");
+                    params << h.trxId << h.docNo;
+                    ids += ids.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+                    idParams << h.trxId;
+                }
+                c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = CASE TM_TRXID%1 END WHERE TM_TRXID IN (%2)")
+                              .arg(cases, ids),
+                          params + idParams);
+            }
+            for (size_t i = first; i < end; ++i)
+                if (outcomes[i].posted) outcomes[i].docNo = docs[i].header.docNo;
+        },
+        outcomes);
+    return outcomes;
 }

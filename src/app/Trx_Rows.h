@@ -5,11 +5,13 @@
 #include <QVariant>
 #include <vector>
 
+#include "app/Posting.h"
+
 // Writing a document's rows into the ledger (ZB_FIN_TRXMAIN) for programs
 // that build documents themselves: generated journals, imports, the tests
 // and the benchmark. Entry forms with their own column sets write their rows
-// themselves and follow the same order: begin, id, number, rows, post,
-// commit.
+// themselves and follow the same order: begin, id, rows, post, number,
+// commit (the number last, so its barrel stays locked only until the commit).
 
 struct Trx_Header {
     qint32 trxId = 0;         // 0: drawn by Save_Document
@@ -46,5 +48,21 @@ void Insert_Trx_Lines(const Trx_Header& header, const std::vector<Trx_Line>& lin
 // The whole save of a new document in one transaction: id, number, rows and,
 // when post is set, the posting. Returns the document's id, or 0 when
 // anything refused it (the message has been shown and nothing is left
-// behind). header.trxId and header.docNo are filled in.
+// behind). header.trxId and header.docNo are filled in. Saved and posted at
+// once, the document is posted from the lines in hand and its rows are
+// written already posted (nothing is read back), without a savepoint, and
+// its number is drawn last.
 qint32 Save_Document(Trx_Header& header, const std::vector<Trx_Line>& lines, bool post);
+
+struct Trx_Document {
+    Trx_Header header;
+    std::vector<Trx_Line> lines;
+};
+
+// Saves and posts new documents in bulk (imports, generated journals), as
+// Post_Docs_In_Bulk posts saved ones: perCommit documents to a transaction,
+// a refused one skipped whole and leaving nothing, the balances
+// of a transaction applied once, and the automatic numbers drawn for all of
+// a transaction's documents at its end, in the documents' order. Each
+// header's trxId and docNo are filled in; one outcome per document.
+std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& documents, int perCommit);

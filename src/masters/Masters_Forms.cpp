@@ -6,6 +6,7 @@
 #include "masters/Mst_Bank_Group.h"
 #include "masters/Mst_CFCode.h"
 #include "masters/Mst_Company.h"
+#include "masters/Mst_Dealer.h"
 #include "masters/Mst_Depositors.h"
 #include "masters/Mst_ExpTypes.h"
 #include "masters/Mst_GL.h"
@@ -23,6 +24,7 @@
 #include "masters/ShowTax.h"
 #include "masters/Sys_Para.h"
 #include "masters/Upd_Address.h"
+#include "masters/frmVevSlab.h"
 #include "platform/ui/Form.h"
 
 void Register_Masters_Forms() {
@@ -51,4 +53,6 @@ void Register_Masters_Forms() {
     orv::ui::Register_Form_Class<Mst_Bank>();
     orv::ui::Register_Form_Class<Mst_Bank_Group>();
     orv::ui::Register_Form_Class<Frm_bank_list>();
+    orv::ui::Register_Form_Class<Mst_Dealer>();
+    orv::ui::Register_Form_Class<frmVevSlab>();
 }

@@ -103,6 +103,27 @@ void AddCalendarMigrations(std::vector<Migration>& out) {
         // Day rows are reached through their balance row (GD_ID = GB_ID), whose
         // key holds the company, GL code, period and run.
     }});
+
+    out.push_back({4002, "closed years' income and expenses by team, location and activity", [](orv::db::Connection& c) {
+        // One row per company, year, period, GL code, team, location and
+        // activity; an empty team, location or activity is null, so the key
+        // is kept by the entry form rather than by the table.
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_TRXMAIN_HISTORY ("
+            " TM_CHARGE_COMPANY INTEGER NOT NULL,"
+            " TM_YEAR VARCHAR(4) NOT NULL,"
+            " TM_PERIOD DATE NOT NULL,"
+            " TM_GLCODE VARCHAR(10) NOT NULL,"
+            " TM_CHARGE_TEAM VARCHAR(10),"
+            " TM_CHARGE_LOC VARCHAR(10),"
+            " TM_ACTIVITY VARCHAR(2),"
+            " TM_AMOUNT NUMERIC(18,2),"
+            " TM_DRCR_FLG VARCHAR(1),"
+            " TM_AMOUNT_MEMO NUMERIC(18,2),"
+            " TM_DRCR_FLG_MEMO VARCHAR(1))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_TRXMAIN_HISTORY_GL ON ZB_FIN_TRXMAIN_HISTORY "
+                              "(TM_CHARGE_COMPANY, TM_YEAR, TM_GLCODE, TM_PERIOD)"));
+    }});
 }
 
 } // namespace orv::schema

@@ -47,6 +47,58 @@ void AddEmployeeMigrations(std::vector<Migration>& out) {
             " EM_LOCAL_AREA_LOCALITY VARCHAR(60),"
             " OLD_CODE VARCHAR(10))"));
     }});
+    // The employee's four lists. None has a key of its own: the save
+    // replaces an employee's rows whole. The line number keeps the order in
+    // which the user wrote them (rows written elsewhere may leave it empty).
+    out.push_back({8002, "employee history, cards, frequent-flyer numbers, properties", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EMP_TEAM_LOC ("
+            " TL_EMP_CODE VARCHAR(6) NOT NULL,"
+            " TL_FROM_DATE DATE,"
+            " TL_TO_DATE DATE,"
+            " TL_TEAM VARCHAR(5),"
+            " TL_LOC VARCHAR(5))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_EMP_TEAM_LOC_EMP ON ZB_EMP_TEAM_LOC (TL_EMP_CODE)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EMP_CREDITCARDS ("
+            " EC_EMP_CODE VARCHAR(6) NOT NULL,"
+            " EC_CREDITCARD_NO VARCHAR(30),"
+            " EC_SUPLCODE VARCHAR(6),"
+            " EC_LINE_NO INTEGER)"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_EMP_CREDITCARDS_EMP ON ZB_EMP_CREDITCARDS (EC_EMP_CODE)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EMP_FREQUENTFLIER ("
+            " EF_EMP_CODE VARCHAR(6) NOT NULL,"
+            " EF_AIRLINE VARCHAR(5),"
+            " EF_FF_NO VARCHAR(30),"
+            " EF_LINE_NO INTEGER)"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_EMP_FREQUENTFLIER_EMP ON ZB_EMP_FREQUENTFLIER (EF_EMP_CODE)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EMP_COMPANY_PROPERTIES ("
+            " EP_EMP_CODE VARCHAR(6) NOT NULL,"
+            " EP_PROPERTY VARCHAR(200),"
+            " EP_LINE_NO INTEGER)"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_EMP_COMPANY_PROPERTIES_EMP ON ZB_EMP_COMPANY_PROPERTIES (EP_EMP_CODE)"));
+    }});
+    // A party's brokerage slabs and its two lists of brokerage refund slabs,
+    // three tables of one layout; a party's rows of one table are always
+    // replaced together.
+    out.push_back({8003, "brokerage slabs and brokerage refund slabs", [](orv::db::Connection& c) {
+        for (const char* table : {"ZB_BROKERAGE_SLAB_DETAILS", "ZB_BROKERAGE_REFUND_SLABS_A", "ZB_BROKERAGE_REFUND_SLABS_B"}) {
+            Ddl(c, QStringLiteral(
+                       "CREATE TABLE %1 ("
+                       " SH_PARTYCODE VARCHAR(10) NOT NULL,"
+                       " SH_BUY_SALE VARCHAR(1),"
+                       " SH_SLR_FLG VARCHAR(1),"
+                       " SH_FROM_VALUE NUMERIC(18,2),"
+                       " SH_TO_VALUE NUMERIC(18,2),"
+                       " SH_BROK_PER NUMERIC(12,6),"
+                       " SH_MAX_BROK NUMERIC(18,2),"
+                       " SH_BASIS VARCHAR(1))")
+                       .arg(QLatin1String(table)));
+            Ddl(c, QStringLiteral("CREATE INDEX %1_PARTY ON %1 (SH_PARTYCODE)").arg(QLatin1String(table)));
+        }
+    }});
 }
 
 } // namespace orv::schema

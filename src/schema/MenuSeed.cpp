@@ -3,11 +3,51 @@
 // folder of its area. Administrators reshape it later with the menu editor.
 #include "schema/Schema.h"
 
+#include "platform/db/Recordset.h"
+#include "schema/Menu_Ids.h"
 #include "schema/Program_Table.h"
 
 #include <map>
 
 namespace orv::schema {
+
+namespace {
+
+// Registers every program of the dispatcher's table that the database does
+// not have yet, with a menu item in its area's folder (the root when an
+// administrator has removed that folder). A new database has them all from
+// its first menu already, so this finds nothing there; an older one gets the
+// programs added to the table since it was made. A batch of new program
+// names therefore comes with a migration that calls this again.
+void Register_Missing_Programs(orv::db::Connection& c) {
+    auto scalar = [&c](const QString& sql, const QVariantList& values) -> QVariant {
+        orv::db::Recordset rs(c);
+        rs.Open(sql, values);
+        return rs.RecordCount() && !rs[0].IsNull() ? rs[0].Value : QVariant();
+    };
+    const QDateTime now = c.ServerNow();
+    for (const auto& p : Program_Table()) {
+        if (p.settings.startsWith(QLatin1String("action=")) && p.settings != QLatin1String("action=none")) continue;
+        if (scalar(QStringLiteral("SELECT 1 FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = 3 AND AL_FORM_NAME = ?"), {p.name})
+                .isValid())
+            continue;
+        QVariant folder = scalar(QStringLiteral("SELECT MIN(MI_MENU_ID) FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 "
+                                                "AND MI_FORM_NAME IS NULL AND MI_MENU_DESC = ?"),
+                                 {Program_Area_Name(p.subsystem)});
+        if (!folder.isValid())
+            folder = scalar(QStringLiteral("SELECT MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 AND MI_MENU_ID = 0"), {});
+        const int id = orv::security::Next_Program_Id(c);
+        c.Execute(QStringLiteral("INSERT INTO ALL_PROGRAMS (AL_MODULE_CODE, AL_PRGID, AL_FORM_NAME, AL_FORM_FILENAME, "
+                                 "AL_DEFAULT_ACCESS, AL_CRUCIAL_PROG, AL_ENTERED_DATE) VALUES (3, ?, ?, ?, 'N', 'N', ?)"),
+                  {id, p.name, p.form, now});
+        if (folder.isValid())
+            c.Execute(QStringLiteral("INSERT INTO ALL_MENU_ITEMS (MI_MODULE_CODE, MI_MENU_ID, MI_PARENT_ID, MI_FORM_NAME, "
+                                     "MI_MENU_DESC) VALUES (3, ?, ?, ?, ?)"),
+                      {id, folder.toInt(), p.name, p.name});
+    }
+}
+
+} // namespace
 
 void AddMenuSeedMigrations(std::vector<Migration>& out) {
     out.push_back({2002, "first program register and menu", [](orv::db::Connection& c) {
@@ -59,6 +99,9 @@ void AddMenuSeedMigrations(std::vector<Migration>& out) {
             c.Execute(QStringLiteral("DELETE FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = 3 AND MI_FORM_NAME = ?"), {p.name});
         }
     }});
+
+    // "Define Employee" and "Approve Employee".
+    out.push_back({2005, "programs added to the dispatcher's table since the first menu", &Register_Missing_Programs});
 }
 
 } // namespace orv::schema

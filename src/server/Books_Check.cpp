@@ -24,6 +24,7 @@ struct Figures {
     qint64 opening = 0, dr = 0, cr = 0, memoDr = 0, memoCr = 0;
     qint64 id = 0;
     bool stored = false;
+    QString abFlag;
 };
 
 QString KeyText(const RowKey& k) {
@@ -81,10 +82,23 @@ void CheckDocuments(Connection& c, const Filter& f, QStringList& out) {
                    .arg(PaiseText(rs["DR"].Paise()), PaiseText(rs["CR"].Paise()));
 }
 
+// Amounts are stored in whole paise: a fraction makes a sum of the lines
+// disagree with what posting added up line by line.
+void CheckFractions(Connection& c, const Filter& f, QStringList& out) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_SRNO FROM ZB_FIN_TRXMAIN t WHERE t.TM_FINALISED_FLG = 'Y' "
+                           "AND (t.TM_AMOUNT_CONVERTED <> ROUND(t.TM_AMOUNT_CONVERTED, 2) "
+                           "OR t.TM_BALAMT <> ROUND(t.TM_BALAMT, 2))%1 ORDER BY t.TM_TRXID, t.TM_SRNO")
+                .arg(f.Sql(QStringLiteral("t.TM_CHARGE_COMPANY"), QStringLiteral("t.TM_PERIOD"))),
+            f.Params());
+    for (; !rs.Eof(); rs.MoveNext())
+        out << QStringLiteral("Line %1/%2 carries an amount with a fraction of a paisa").arg(rs[0].Lng()).arg(rs[1].Lng());
+}
+
 std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
     std::map<RowKey, Figures> rows;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_ID, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE, "
+    rs.Open(QStringLiteral("SELECT GB_ID, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE, GB_AB_FLG, "
                            "COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS OP, "
                            "COALESCE(GB_PERIOD_DR, 0) AS DR, COALESCE(GB_PERIOD_CR, 0) AS CR, "
                            "COALESCE(GB_MEMO_PERIOD_DR, 0) AS MDR, COALESCE(GB_MEMO_PERIOD_CR, 0) AS MCR "
@@ -99,6 +113,7 @@ std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
         x.cr = rs["CR"].Paise();
         x.memoDr = rs["MDR"].Paise();
         x.memoCr = rs["MCR"].Paise();
+        x.abFlag = rs["GB_AB_FLG"].Str();
         x.stored = true;
     }
     return rows;
@@ -152,6 +167,18 @@ void CheckChain(Connection& c, const Filter& f, const std::map<RowKey, Figures>&
     for (; !rs.Eof(); rs.MoveNext())
         years[{rs["GS_COMPANY"].Int(), rs["GS_YEAR"].Str()}].push_back({rs["GS_PERIOD"].Date(), rs["GS_SUPPL_NO"].Str()});
 
+    // Every balance row belongs to a run that has its status row, and holds
+    // actual figures: a reader that walks the runs never sees the others.
+    std::set<std::tuple<int, QDate, QString>> known;
+    for (const auto& [cy, runs] : years)
+        for (const auto& r : runs) known.insert({cy.first, r.first, r.second});
+    for (const auto& [k, v] : stored) {
+        if (!known.count({std::get<0>(k), std::get<1>(k), std::get<2>(k)}))
+            out << QStringLiteral("Balance row of %1 belongs to a run that has no status row").arg(KeyText(k));
+        if (v.abFlag != QLatin1String("A"))
+            out << QStringLiteral("Balance row of %1 is flagged \"%2\", not \"A\"").arg(KeyText(k), v.abFlag);
+    }
+
     for (const auto& [cy, runs] : years) {
         const int company = cy.first;
         std::set<QDate> periods;
@@ -188,7 +215,8 @@ void CheckDays(Connection& c, const Filter& f, const std::map<RowKey, Figures>& 
     for (const auto& entry : stored) byId[entry.second.id] = &entry;
     std::map<qint64, Figures> days;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT d.GD_ID, b.GB_ID, SUM(COALESCE(d.GD_DR, 0)) AS DR, SUM(COALESCE(d.GD_CR, 0)) AS CR, "
+    rs.Open(QStringLiteral("SELECT d.GD_ID, b.GB_ID, MIN(d.GD_DAY) AS FIRST_DAY, MAX(d.GD_DAY) AS LAST_DAY, "
+                           "SUM(COALESCE(d.GD_DR, 0)) AS DR, SUM(COALESCE(d.GD_CR, 0)) AS CR, "
                            "SUM(COALESCE(d.GD_MEMO_DR, 0)) AS MDR, SUM(COALESCE(d.GD_MEMO_CR, 0)) AS MCR, "
                            "SUM(CASE WHEN b.GB_ID IS NULL OR d.GD_CHG_COMPANY <> b.GB_CHG_COMPANY OR d.GD_GLCODE <> b.GB_GLCODE "
                            "OR d.GD_PERIOD <> b.GB_PERIOD OR d.GD_SUPL_NO <> b.GB_SUPL_NO THEN 1 ELSE 0 END) AS STRAY "
@@ -199,6 +227,16 @@ void CheckDays(Connection& c, const Filter& f, const std::map<RowKey, Figures>& 
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs["GD_ID"].Lng();
         if (rs["STRAY"].Lng() > 0) out << QStringLiteral("Day rows of id %1 do not match a balance row").arg(id);
+        const auto row = byId.find(id);
+        if (row != byId.end()) {
+            // a run's period is the month its first day opens
+            const QDate period = std::get<1>(row->second->first);
+            const QDate first = rs["FIRST_DAY"].Date(), last = rs["LAST_DAY"].Date();
+            if (first < period || last > period.addMonths(1).addDays(-1))
+                out << QStringLiteral("Day rows of %1 are dated %2 to %3, outside its period")
+                           .arg(KeyText(row->second->first), first.toString(QStringLiteral("yyyy-MM-dd")),
+                                last.toString(QStringLiteral("yyyy-MM-dd")));
+        }
         Figures& x = days[id];
         x.dr = rs["DR"].Paise();
         x.cr = rs["CR"].Paise();
@@ -237,6 +275,7 @@ void CheckBills(Connection& c, const Filter& f, QStringList& out) {
                 "(SELECT SUM(CASE WHEN s.TM_DRCR_FLG = b.TM_DRCR_FLG THEN COALESCE(s.TM_AMOUNT_CONVERTED, 0) "
                 "ELSE 0 - COALESCE(s.TM_AMOUNT_CONVERTED, 0) END) FROM ZB_FIN_TRXMAIN s "
                 "WHERE s.TM_LINK_TRXID = b.TM_TRXID AND s.TM_LINK_SRNO = b.TM_SRNO AND s.TM_FINALISED_FLG = 'Y' "
+                "AND EXISTS (SELECT 1 FROM ZB_GLMST sg WHERE sg.GM_GLCODE = s.TM_GLCODE AND sg.GM_PARTY_APPL <> 'N') "
                 "AND NOT (s.TM_TRXID = b.TM_TRXID AND s.TM_SRNO = b.TM_SRNO)) AS NET "
                 "FROM ZB_FIN_TRXMAIN b JOIN ZB_GLMST g ON g.GM_GLCODE = b.TM_GLCODE WHERE %1%2 "
                 "ORDER BY b.TM_TRXID, b.TM_SRNO")
@@ -271,11 +310,34 @@ void CheckBills(Connection& c, const Filter& f, QStringList& out) {
 
 } // namespace
 
+namespace {
+
+// The balances of a year that never had a run are not the ledger's: they
+// are the movements of a year before the books, typed in period by period
+// ("Last Year GL Bal"), with no lines behind them. They are left out; a
+// balance row of a year that has runs is the ledger's, whatever its run.
+void Leave_Out_Entered_Years(Connection& c, const Filter& f, std::map<RowKey, Figures>& stored) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT d.GC_COMPANY, d.GC_PERIOD FROM ZB_FIN_CALENDER d WHERE NOT EXISTS (SELECT 1 FROM "
+                           "ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = d.GC_COMPANY AND s.GS_YEAR = d.GC_YEAR)%1")
+                .arg(f.Sql(QStringLiteral("d.GC_COMPANY"), QStringLiteral("d.GC_PERIOD"))),
+            f.Params());
+    std::set<std::pair<int, QDate>> entered;
+    for (; !rs.Eof(); rs.MoveNext()) entered.insert({rs[0].Int(), rs[1].Date()});
+    if (entered.empty()) return;
+    for (auto it = stored.begin(); it != stored.end();)
+        it = entered.count({std::get<0>(it->first), std::get<1>(it->first)}) ? stored.erase(it) : std::next(it);
+}
+
+} // namespace
+
 QStringList Check_Books(Connection& c, int company, const QString& year) {
     const Filter f{company, year};
     QStringList out;
     CheckDocuments(c, f, out);
-    const auto stored = StoredRows(c, f);
+    CheckFractions(c, f, out);
+    auto stored = StoredRows(c, f);
+    Leave_Out_Entered_Years(c, f, stored);
     CheckMovements(c, f, stored, out);
     CheckChain(c, f, stored, out);
     CheckDays(c, f, stored, out);

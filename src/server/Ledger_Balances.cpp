@@ -4,8 +4,11 @@
 #include "platform/db/Recordset.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 
 namespace orv::ledger {
 
@@ -150,20 +153,27 @@ void DayParams(QVariantList& params, const std::vector<Day_Movement>& days, size
     }
 }
 
-// SQLite, where one client writes at a time: the run's own rows by an
-// upsert, the later runs by a plain update, and the rare missing later row
-// by an insert.
-void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
-    const QString& upsert = Text(c, 2, n, [&] {
+// n balance rows given in full (company, period, period number, run, GL,
+// opening Dr and Cr, movements Dr, Cr, memo Dr, memo Cr): inserted, or added
+// to the row that is there.
+const QString& RowsUpsertSql(Connection& c, size_t n) {
+    return Text(c, 2, n, [&] {
         QStringList rows;
         for (size_t i = 0; i < n; ++i)
-            rows << QStringLiteral("(?, ?, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount);
+            rows << QStringLiteral("(?, %2, ?, ?, ?, %1, %1, 0, 0, %1, %1, %1, %1, 'A')").arg(kAmount, DateParam(c));
         return kInsertColumns + QStringLiteral("VALUES ") + rows.join(QStringLiteral(", ")) + kOnConflict +
                OpeningSet(kTable, QStringLiteral("excluded.GB_OP_BAL_DR"), QStringLiteral("excluded.GB_OP_BAL_CR")) +
                QStringLiteral(", GB_PERIOD_DR = %1, GB_PERIOD_CR = %2, GB_MEMO_PERIOD_DR = %3, GB_MEMO_PERIOD_CR = %4")
                    .arg(AddTo(kTable, "GB_PERIOD_DR"), AddTo(kTable, "GB_PERIOD_CR"), AddTo(kTable, "GB_MEMO_PERIOD_DR"),
                         AddTo(kTable, "GB_MEMO_PERIOD_CR"));
     });
+}
+
+// SQLite, where one client writes at a time: the run's own rows by an
+// upsert, the later runs by a plain update, and the rare missing later row
+// by an insert.
+void UpsertThenCarry(Connection& c, const Run& run, const std::vector<Row_Change>& changes, size_t start, size_t n) {
+    const QString& upsert = RowsUpsertSql(c, n);
     QVariantList params;
     std::vector<const Row_Change*> carried;
     for (size_t i = start; i < start + n; ++i) {
@@ -270,7 +280,12 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
         while (dayEnd < days.size() && days[dayEnd].glCode <= lastGl) ++dayEnd;
         const size_t m = dayEnd - dayStart;
         if (m == 0 || m > 4 * kChunk) {
+            // too many day rows to go along (a rebuild of a run): the
+            // balance rows first, then their day rows on their own
             UpsertAll(c, run, changes, start, n);
+            if (m > 0)
+                AddDays(c, run, std::vector<Day_Movement>(days.begin() + static_cast<long>(dayStart),
+                                                          days.begin() + static_cast<long>(dayEnd)));
         } else {
             const bool withCompanion = companion && !companion->sql.isEmpty();
             static QHash<QString, QString> texts;
@@ -308,9 +323,14 @@ void UpsertAllWithDays(Connection& c, const Run& run, std::vector<Row_Change> ch
 
 void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
                        const std::vector<Day_Movement>& days, Companion_Statement* companion) {
+    // A GL whose day movements cancel out over the run still needs its
+    // balance row: its day rows hang on it.
+    QSet<QString> withDays;
+    for (const auto& d : days)
+        if (d.dr != 0 || d.cr != 0 || d.memoDr != 0 || d.memoCr != 0) withDays.insert(d.glCode);
     std::vector<Row_Change> changes;
     for (const auto& g : gls) {
-        if (g.dr == 0 && g.cr == 0 && g.memoDr == 0 && g.memoCr == 0) continue;
+        if (g.dr == 0 && g.cr == 0 && g.memoDr == 0 && g.memoCr == 0 && !withDays.contains(g.glCode)) continue;
         Row_Change ch;
         ch.glCode = g.glCode;
         ch.dr = g.dr;
@@ -331,6 +351,99 @@ void Add_Run_Movements(Connection& c, const Run& run, const std::vector<Gl_Movem
     AddDays(c, run, days);
 }
 
+void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch) {
+    // By company and year: the runs of the year in chain order, and every
+    // GL's movements in them.
+    struct Year {
+        std::vector<std::pair<QDate, QString>> order;  // from the status rows
+        std::map<std::pair<QDate, int>, const Run_Movements*> moved;
+    };
+    std::map<std::pair<int, QString>, Year> years;
+    for (const auto& rm : batch) years[{rm.run.company, rm.run.year}].moved[{rm.run.period, rm.run.suplNo.toInt()}] = &rm;
+
+    struct Row {
+        int company;
+        QDate period;
+        int periodNo;
+        QString suplNo;
+        QString glCode;
+        qint64 opening = 0, dr = 0, cr = 0, memoDr = 0, memoCr = 0;
+    };
+    std::vector<Row> rows;
+    for (auto& [key, year] : years) {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_PERIOD_NO, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
+                               "AND GS_YEAR = ? ORDER BY GS_PERIOD, CAST(GS_SUPPL_NO AS INTEGER)"),
+                {key.first, key.second});
+        struct Chain_Run { QDate period; int periodNo; QString suplNo; const Run_Movements* moved; };
+        std::vector<Chain_Run> chain;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QDate period = rs[0].Date();
+            const QString supl = rs[2].Str();
+            const auto m = year.moved.find({period, supl.toInt()});
+            chain.push_back({period, rs[1].Int(), supl, m == year.moved.end() ? nullptr : m->second});
+        }
+        // every GL moved anywhere in the year's batch, with its movements
+        // (and whether it has day rows) per run
+        std::map<QString, std::map<size_t, Gl_Movement>> byGl;
+        std::map<QString, std::set<size_t>> dayRuns;
+        for (size_t i = 0; i < chain.size(); ++i) {
+            if (!chain[i].moved) continue;
+            for (const auto& g : chain[i].moved->gls) {
+                Gl_Movement& x = byGl[g.glCode][i];
+                x.dr += g.dr;
+                x.cr += g.cr;
+                x.memoDr += g.memoDr;
+                x.memoCr += g.memoCr;
+            }
+            for (const auto& d : chain[i].moved->days)
+                if (d.dr != 0 || d.cr != 0 || d.memoDr != 0 || d.memoCr != 0) {
+                    dayRuns[d.glCode].insert(i);
+                    byGl[d.glCode][i];
+                }
+        }
+        for (const auto& [gl, perRun] : byGl) {
+            qint64 carry = 0;
+            for (size_t i = 0; i < chain.size(); ++i) {
+                const auto m = perRun.find(i);
+                const bool days = dayRuns.count(gl) && dayRuns[gl].count(i);
+                const Gl_Movement none;
+                const Gl_Movement& g = m == perRun.end() ? none : m->second;
+                if (carry != 0 || g.dr != 0 || g.cr != 0 || g.memoDr != 0 || g.memoCr != 0 || days)
+                    rows.push_back({key.first, chain[i].period, chain[i].periodNo, chain[i].suplNo, gl, carry, g.dr, g.cr,
+                                    g.memoDr, g.memoCr});
+                carry += g.dr - g.cr;  // memo movements never reach an opening
+            }
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+        if (a.company != b.company) return a.company < b.company;
+        if (a.glCode != b.glCode) return a.glCode < b.glCode;
+        if (a.period != b.period) return a.period < b.period;
+        return a.suplNo.toInt() < b.suplNo.toInt();
+    });
+    for (size_t start = 0; start < rows.size(); start += kChunk) {
+        const size_t n = std::min(kChunk, rows.size() - start);
+        const QString& sql = RowsUpsertSql(c, n);
+        QVariantList params;
+        for (size_t i = start; i < start + n; ++i) {
+            const Row& r = rows[i];
+            params << r.company << r.period << r.periodNo << r.suplNo << r.glCode << Dr(r.opening) << Cr(r.opening)
+                   << FromPaise(r.dr) << FromPaise(r.cr) << FromPaise(r.memoDr) << FromPaise(r.memoCr);
+        }
+        c.Execute(sql, params);
+    }
+    // the day rows, once their balance rows are all there
+    std::vector<const Run_Movements*> ordered;
+    for (const auto& rm : batch) ordered.push_back(&rm);
+    std::sort(ordered.begin(), ordered.end(), [](const Run_Movements* a, const Run_Movements* b) {
+        if (a->run.company != b->run.company) return a->run.company < b->run.company;
+        if (a->run.period != b->run.period) return a->run.period < b->run.period;
+        return a->run.suplNo.toInt() < b->run.suplNo.toInt();
+    });
+    for (const Run_Movements* rm : ordered) AddDays(c, rm->run, rm->days);
+}
+
 void Add_To_Openings(Connection& c, const Run& from, const QString& glCode, qint64 netPaise) {
     if (netPaise == 0) return;
     Row_Change ch;
@@ -340,15 +453,23 @@ void Add_To_Openings(Connection& c, const Run& from, const QString& glCode, qint
     ApplyChanges(c, from, {ch});
 }
 
-void Carry_Into_New_Run(Connection& c, const Run& run) {
+// The run before the given one in its year's chain; false for the first run.
+static bool Run_Before(Connection& c, const Run& run, QDate* period, QString* suplNo) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
                            "AND (GS_PERIOD < ? OR (GS_PERIOD = ? AND CAST(GS_SUPPL_NO AS INTEGER) < ?)) "
                            "ORDER BY GS_PERIOD DESC, CAST(GS_SUPPL_NO AS INTEGER) DESC"),
             {run.company, run.year, run.period, run.period, run.suplNo.toInt()});
-    if (rs.RecordCount() == 0) return;
-    const QDate prevPeriod = rs["GS_PERIOD"].Date();
-    const QString prevSupl = rs["GS_SUPPL_NO"].Str();
+    if (rs.RecordCount() == 0) return false;
+    *period = rs["GS_PERIOD"].Date();
+    *suplNo = rs["GS_SUPPL_NO"].Str();
+    return true;
+}
+
+void Carry_Into_New_Run(Connection& c, const Run& run) {
+    QDate prevPeriod;
+    QString prevSupl;
+    if (!Run_Before(c, run, &prevPeriod, &prevSupl)) return;
     const QString closing = QStringLiteral(
         "(COALESCE(p.GB_OP_BAL_DR, 0) - COALESCE(p.GB_OP_BAL_CR, 0) + COALESCE(p.GB_PERIOD_DR, 0) - COALESCE(p.GB_PERIOD_CR, 0))");
     c.Execute(kInsertColumns +
@@ -361,6 +482,29 @@ void Carry_Into_New_Run(Connection& c, const Run& run) {
                       "ON CONFLICT (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE) DO NOTHING")
                       .arg(closing, DateParam(c)),
               {run.period, run.periodNo, run.suplNo, run.company, prevPeriod, prevSupl});
+}
+
+void Carry_Into_Run(Connection& c, const Run& run) {
+    QDate prevPeriod;
+    QString prevSupl;
+    if (!Run_Before(c, run, &prevPeriod, &prevSupl)) return;
+    // the closing before, per row of the run (0 when the GL has no row there)
+    const QString before = QStringLiteral(
+        "COALESCE((SELECT ROUND(COALESCE(p.GB_OP_BAL_DR, 0) - COALESCE(p.GB_OP_BAL_CR, 0) + COALESCE(p.GB_PERIOD_DR, 0) "
+        "- COALESCE(p.GB_PERIOD_CR, 0), 2) FROM ZB_FIN_GLBALANCES p WHERE p.GB_CHG_COMPANY = ZB_FIN_GLBALANCES.GB_CHG_COMPANY "
+        "AND p.GB_PERIOD = %1 AND p.GB_SUPL_NO = ? AND p.GB_GLCODE = ZB_FIN_GLBALANCES.GB_GLCODE), 0)")
+                               .arg(DateParam(c));
+    const QVariantList prev{prevPeriod, prevSupl};
+    QVariantList params = prev + prev + prev + prev;  // the four uses in SET
+    params << run.company << run.period << run.suplNo;
+    params += prev;
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_DR = CASE WHEN %1 > 0 THEN %1 ELSE 0 END, "
+                             "GB_OP_BAL_CR = CASE WHEN %1 < 0 THEN 0 - %1 ELSE 0 END "
+                             "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = %2 AND GB_SUPL_NO = ? "
+                             "AND ROUND(COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0), 2) <> %1")
+                  .arg(before, DateParam(c)),
+              params);
+    Carry_Into_New_Run(c, run);
 }
 
 QString Run_Columns(const QString& s) {

@@ -61,6 +61,21 @@ struct Companion_Statement {
 void Add_Run_Movements(orv::db::Connection& c, const Run& run, const std::vector<Gl_Movement>& gls,
                        const std::vector<Day_Movement>& days, Companion_Statement* companion = nullptr);
 
+// The movements of one run, as a batch of documents gathered them.
+struct Run_Movements {
+    Run run;
+    std::vector<Gl_Movement> gls;
+    std::vector<Day_Movement> days;
+};
+
+// Adds the movements of many runs at once (a batch of documents posted in
+// one transaction): each GL's row of each run of the year gets its
+// movements there and the net movements of the runs before it in the batch
+// as an opening change, all rows in one pass in company, GL, period, run
+// order, then the day rows. The same model as Add_Run_Movements, with each
+// row touched once however many documents moved it.
+void Add_Batch_Movements(orv::db::Connection& c, const std::vector<Run_Movements>& runs);
+
 // Adds a net amount (debit positive) to the GL's opening in the given run
 // and every later run of the year: for what changes an opening without a
 // movement (carried balances, opening entries).
@@ -72,6 +87,13 @@ void Add_To_Openings(orv::db::Connection& c, const Run& from, const QString& glC
 // since the new run has no movements yet. Nothing for the year's first run,
 // whose openings are the year's.
 void Carry_Into_New_Run(orv::db::Connection& c, const Run& run);
+
+// Sets a run's openings to the closings of the run before it: the rows that
+// exist get their openings put right (whatever a posting gave them
+// meanwhile), and a GL whose closing there is not zero gets a row. Running
+// it again changes nothing. The runs after it are left to the caller.
+// Nothing for the year's first run.
+void Carry_Into_Run(orv::db::Connection& c, const Run& run);
 
 // The status row of a company's run, read under a shared lock so that the
 // run cannot be closed while a document is posted into it. False when the

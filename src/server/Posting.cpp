@@ -18,10 +18,13 @@
 #include "platform/db/Recordset.h"
 #include "server/Ledger_Balances.h"
 #include "server/Routines.h"
+#include "server/Year_Balances.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
+#include <QHash>
 
 namespace orv::server {
 
@@ -62,6 +65,7 @@ struct Line {
     bool partyGl = false;
     QString partyType, partyCode;
     qint64 amount = 0;
+    bool wholePaise = true;  // false: stored with a fraction of a paisa
     QString side;
     QVariant linkTrxId, linkSrNo;
     int docCode = 0;
@@ -77,8 +81,11 @@ struct Line {
         return !linkTrxId.isNull() && !linkSrNo.isNull() && linkTrxId.toLongLong() == trxId &&
                linkSrNo.toLongLong() == srNo;
     }
+    // Only a line on a GL code that takes a party settles or reopens a
+    // bill; a link on any other line is a reference (reversal journals link
+    // their lines to themselves or to the journal they undo) and moves nothing.
     bool Settles(qint64 trxId) const {
-        return !linkTrxId.isNull() && !linkTrxId.toString().isEmpty() && !SelfLinked(trxId);
+        return partyGl && !linkTrxId.isNull() && !linkTrxId.toString().isEmpty() && !SelfLinked(trxId);
     }
 };
 
@@ -93,6 +100,21 @@ QDate DayOf(const orv::db::Field& f) {
         }
     }
     return f.Date();
+}
+
+// What a line's GL code, transaction type and run say, from the columns the
+// two reading queries share.
+void ReadMasterColumns(const Recordset& rs, bool withRuns, Line& l) {
+    l.glExists = !rs["GM_GLCODE"].IsNull();
+    l.dummy = rs["GM_DUMMY_FLG"].Str() == QLatin1String("Y");
+    const QString partyAppl = rs["GM_PARTY_APPL"].Str();
+    l.partyGl = !partyAppl.isEmpty() && partyAppl != QLatin1String("N");
+    l.docCode = rs["TRX_DOCCODE"].Str().trimmed().toInt();
+    if (withRuns) {
+        l.runFound = !rs["RUN_STATUS"].IsNull() || !rs["RUN_YEAR"].IsNull();
+        l.runStatus = rs["RUN_STATUS"].Str();
+        l.srcRunStatus = rs["SRC_RUN_STATUS"].Str();
+    }
 }
 
 // The document's rows under a row lock, with the flags of their GL codes and
@@ -136,7 +158,9 @@ std::vector<Line> LockDocument(Connection& c, qint64 trxId, bool withRuns) {
     std::vector<Line> lines;
     lines.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
-        Line l;
+        lines.push_back(Line{});
+        ReadMasterColumns(rs, withRuns, lines.back());
+        Line& l = lines.back();
         l.srNo = rs["TM_SRNO"].Int();
         l.status = rs["TM_FINALISED_FLG"].Str();
         if (l.status.isEmpty()) l.status = QStringLiteral("N");
@@ -149,24 +173,15 @@ std::vector<Line> LockDocument(Connection& c, qint64 trxId, bool withRuns) {
         l.suplNo = rs["TM_SUPL_NO"].Str();
         l.day = DayOf(rs["TM_DOCDATE"]);
         l.glCode = rs["TM_GLCODE"].Str();
-        l.glExists = !rs["GM_GLCODE"].IsNull();
-        l.dummy = rs["GM_DUMMY_FLG"].Str() == QLatin1String("Y");
-        const QString partyAppl = rs["GM_PARTY_APPL"].Str();
-        l.partyGl = !partyAppl.isEmpty() && partyAppl != QLatin1String("N");
         l.partyType = rs["TM_PARTYTYPE"].Str();
         l.partyCode = rs["TM_PARTYCODE"].Str();
         l.amount = rs["TM_AMOUNT_CONVERTED"].Paise();
+        l.wholePaise = rs["TM_AMOUNT_CONVERTED"].IsNull() ||
+                       rs["TM_AMOUNT_CONVERTED"].Value.toDouble() == orv::money::FromPaise(l.amount);
         l.side = rs["TM_DRCR_FLG"].Str();
         l.linkTrxId = rs["TM_LINK_TRXID"].Value;
         l.linkSrNo = rs["TM_LINK_SRNO"].Value;
-        l.docCode = rs["TRX_DOCCODE"].Str().trimmed().toInt();
-        if (withRuns) {
-            l.runFound = !rs["RUN_STATUS"].IsNull() || !rs["RUN_YEAR"].IsNull();
-            l.runStatus = rs["RUN_STATUS"].Str();
-            l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
-            l.srcRunStatus = rs["SRC_RUN_STATUS"].Str();
-        }
-        lines.push_back(std::move(l));
+        if (withRuns) l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
     }
     return lines;
 }
@@ -235,6 +250,16 @@ std::map<int, orv::ledger::Run> OpenRuns(const std::vector<Line>& lines) {
         runs.emplace(l.chargeCompany.toInt(), l.run);
     }
     return runs;
+}
+
+// SQLite keeps whatever a writer bound, fractions of a paisa too. The books
+// hold what was posted: each line's amount in whole paise (half away from
+// zero), so that a bill, the balances and any sum over the lines agree.
+void RoundStoredAmounts(Connection& c, qint64 trxId, const std::vector<Line>& lines) {
+    for (const auto& l : lines)
+        if (!l.wholePaise)
+            c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_AMOUNT_CONVERTED = ? WHERE TM_TRXID = ? AND TM_SRNO = ?"),
+                      {orv::money::FromPaise(l.amount), trxId, l.srNo});
 }
 
 // Marks the rows posted. A line that is its own bill on a GL code that takes
@@ -324,18 +349,24 @@ void MoveBills(Connection& c, qint64 trxId, const std::vector<Line>& lines) {
     }
 }
 
-void AddToBalances(Connection& c, const std::vector<Line>& lines, const std::map<int, orv::ledger::Run>& runs,
-                   orv::ledger::Companion_Statement* companion) {
-    struct Sums {
-        std::map<QString, orv::ledger::Gl_Movement> gls;
-        std::map<std::pair<QString, QDate>, orv::ledger::Day_Movement> days;
-    };
-    std::map<int, Sums> byCompany;
+// A run's movements by GL and by GL and day.
+struct Run_Sums {
+    orv::ledger::Run run;
+    std::map<QString, orv::ledger::Gl_Movement> gls;
+    std::map<std::pair<QString, QDate>, orv::ledger::Day_Movement> days;
+};
+
+// Adds the lines to their charge company's run, keyed by company, period
+// and run number.
+using Run_Key = std::tuple<int, QDate, int>;
+void SumLines(const std::vector<Line>& lines, const std::map<int, orv::ledger::Run>& runs, std::map<Run_Key, Run_Sums>& out) {
     for (const auto& l : lines) {
         if (l.amount == 0) continue;
         const bool memo = l.docCode == kMemoJournalDocCode;
         const bool debit = l.side == QLatin1String("D");
-        Sums& s = byCompany[l.chargeCompany.toInt()];
+        const orv::ledger::Run& run = runs.at(l.chargeCompany.toInt());
+        Run_Sums& s = out[{run.company, run.period, run.suplNo.toInt()}];
+        s.run = run;
         auto& g = s.gls[l.glCode];
         g.glCode = l.glCode;
         auto& d = s.days[{l.glCode, l.day}];
@@ -346,12 +377,63 @@ void AddToBalances(Connection& c, const std::vector<Line>& lines, const std::map
         gl += l.amount;
         day += l.amount;
     }
-    for (const auto& [company, sums] : byCompany) {
+}
+
+} // namespace
+
+// What a batch knows for the rest of its transaction: GL flags, document
+// codes and the runs (their status rows locked shared until the commit),
+// and ids drawn ahead.
+struct Known_Gl {
+    bool exists = false, dummy = false, partyGl = false;
+};
+struct Known_Run {
+    bool found = false;
+    QString status;
+    orv::ledger::Run run;
+};
+
+struct Posting_Batch::Sums {
+    std::map<Run_Key, Run_Sums> runs;
+    QHash<QString, Known_Gl> gls;
+    std::map<std::pair<int, QString>, int> docCodes;
+    std::map<Run_Key, Known_Run> knownRuns;
+    std::vector<qint64> ids;  // drawn ahead, used from the back
+    // the years the batch's documents write, locked shared until the commit
+    std::vector<orv::ledger::Posting_Year> years;
+    bool prepared = false;
+};
+
+namespace {
+
+// The net movements of summed runs (memo lines left out), by company and
+// year, for the carry into later years.
+orv::ledger::Year_Net NetByYear(const std::map<Run_Key, Run_Sums>& runs) {
+    orv::ledger::Year_Net net;
+    for (const auto& [key, sums] : runs)
+        for (const auto& [gl, g] : sums.gls)
+            if (g.dr != g.cr) net[{sums.run.company, sums.run.year}][gl] += g.dr - g.cr;
+    return net;
+}
+
+// The charge companies and periods that new documents write.
+std::set<std::pair<int, QDate>> CompanyPeriods(const std::vector<New_Document>& docs) {
+    std::set<std::pair<int, QDate>> out;
+    for (const auto& d : docs)
+        for (const auto& l : d.lines) out.insert({l.chargeCompany ? l.chargeCompany : d.srcCompany, d.period});
+    return out;
+}
+
+void AddToBalances(Connection& c, const std::vector<Line>& lines, const std::map<int, orv::ledger::Run>& runs,
+                   orv::ledger::Companion_Statement* companion) {
+    std::map<Run_Key, Run_Sums> byRun;
+    SumLines(lines, runs, byRun);
+    for (const auto& [key, sums] : byRun) {
         std::vector<orv::ledger::Gl_Movement> gls;
         for (const auto& [code, g] : sums.gls) gls.push_back(g);
         std::vector<orv::ledger::Day_Movement> days;
         for (const auto& [key, d] : sums.days) days.push_back(d);
-        orv::ledger::Add_Run_Movements(c, runs.at(company), gls, days, companion);
+        orv::ledger::Add_Run_Movements(c, sums.run, gls, days, companion);
     }
     if (companion && !companion->sql.isEmpty()) {  // a document that moves nothing
         c.Execute(companion->sql, companion->params);
@@ -368,26 +450,42 @@ qint64 TrxIdParam(const QString& routine, std::vector<orv::db::ProcParam>& param
     return static_cast<qint64>(v);
 }
 
+bool SettlesOwnBill(qint64 trxId, const std::vector<Line>& lines) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const Line& l) { return l.Settles(trxId) && l.linkTrxId.toLongLong() == trxId; });
+}
+
+void PostSaved(Connection& c, qint64 trxId, const QString& user, Posting_Batch* batch);
+
 void PostDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
     RequireParams(kPost, params, 2);
-    const qint64 trxId = TrxIdParam(kPost, params);
-    const QString user = params[1].Value.toString().left(10);
+    PostSaved(c, TrxIdParam(kPost, params), params[1].Value.toString().left(10), nullptr);
+}
+
+void PostSaved(Connection& c, qint64 trxId, const QString& user, Posting_Batch* batch) {
+    // Opening, closing and carrying of the years written wait for this
+    // posting, and it for them.
+    const auto years = orv::ledger::Lock_Years_For_Posting(c, trxId);
     const std::vector<Line> lines = LockDocument(c, trxId, true);
     RequireUnposted(trxId, lines);
     CheckLines(trxId, lines);
     const auto runs = OpenRuns(lines);
+    RoundStoredAmounts(c, trxId, lines);
     orv::ledger::Companion_Statement mark = MarkPosted(c, trxId, user);
     // A line settling a bill of this same document needs the bill's balance
     // first; otherwise the marking goes along with the balances.
-    const bool ownBillSettled = std::any_of(lines.begin(), lines.end(), [&](const Line& l) {
-        return l.Settles(trxId) && l.linkTrxId.toLongLong() == trxId;
-    });
-    if (ownBillSettled) {
+    if (batch || SettlesOwnBill(trxId, lines)) {
         c.Execute(mark.sql, mark.params);
         mark.sql.clear();
     }
     MoveBills(c, trxId, lines);
+    if (batch) {
+        SumLines(lines, runs, batch->sums->runs);
+        batch->sums->years.insert(batch->sums->years.end(), years.begin(), years.end());
+        return;
+    }
     AddToBalances(c, lines, runs, &mark);
+    orv::ledger::Carry_Posting_Into_Later_Years(c, trxId, years);
 }
 
 void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
@@ -397,7 +495,271 @@ void CancelDocument(Connection& c, std::vector<orv::db::ProcParam>& params) {
     c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'C' WHERE TM_TRXID = ?"), {trxId});
 }
 
+// A new document's lines with what their GL codes, transaction type and
+// runs say (the status rows under a shared lock), in one round trip; on
+// PostgreSQL the document's id is drawn by the same statement.
+std::vector<Line> LinesOf(const New_Document& doc);
+
+std::vector<Line> CheckNewDocument(Connection& c, New_Document& doc) {
+    const bool pg = c.isPostgres();
+    const bool drawId = doc.trxId == 0 && pg;
+    const size_t n = doc.lines.size();
+    static QHash<QString, QString> texts;
+    const QString key = QStringLiteral("%1|%2|%3").arg(pg).arg(drawId).arg(n);
+    auto it = texts.find(key);
+    if (it == texts.end()) {
+        QStringList values;
+        for (size_t i = 0; i < n; ++i)
+            values << QStringLiteral("SELECT CAST(? AS INTEGER) AS SR, CAST(? AS INTEGER) AS CHG, CAST(? AS VARCHAR(10)) AS GL");
+        const QString date = pg ? QStringLiteral("CAST(? AS DATE)") : QStringLiteral("?");
+        QString sql = QStringLiteral("SELECT v.SR, g.GM_GLCODE, g.GM_DUMMY_FLG, g.GM_PARTY_APPL, x.TRX_DOCCODE, ");
+        if (pg) {
+            sql += QStringLiteral("r.*, q.SRC_RUN_STATUS%1 FROM (%2) v LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = v.GL "
+                                  "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = ? AND x.TRX_TYPE = ? "
+                                  "LEFT JOIN LATERAL (SELECT %3 FROM ZB_FIN_PERIOD_STATUS s WHERE s.GS_COMPANY = v.CHG "
+                                  "AND s.GS_PERIOD = %4 AND s.GS_SUPPL_NO = ? FOR SHARE) r ON TRUE "
+                                  "LEFT JOIN LATERAL (SELECT s.GS_PERIOD_STATUS AS SRC_RUN_STATUS FROM ZB_FIN_PERIOD_STATUS s "
+                                  "WHERE s.GS_COMPANY = ? AND s.GS_PERIOD = %4 AND s.GS_SUPPL_NO = ? FOR SHARE) q ON TRUE%5 "
+                                  "ORDER BY v.SR")
+                       .arg(drawId ? QStringLiteral(", i.NEW_ID") : QString(), values.join(QStringLiteral(" UNION ALL ")),
+                            orv::ledger::Run_Columns(QStringLiteral("s")), date,
+                            drawId ? QStringLiteral(" CROSS JOIN (SELECT nextval('seq_trxmain_trxid') AS NEW_ID) i")
+                                   : QString());
+        } else {
+            sql += orv::ledger::Run_Columns(QStringLiteral("s")) +
+                   QStringLiteral(", q.GS_PERIOD_STATUS AS SRC_RUN_STATUS FROM (%1) v "
+                                  "LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = v.GL "
+                                  "LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = ? AND x.TRX_TYPE = ? "
+                                  "LEFT JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = v.CHG AND s.GS_PERIOD = ? "
+                                  "AND s.GS_SUPPL_NO = ? "
+                                  "LEFT JOIN ZB_FIN_PERIOD_STATUS q ON q.GS_COMPANY = ? AND q.GS_PERIOD = ? AND q.GS_SUPPL_NO = ? "
+                                  "ORDER BY v.SR")
+                       .arg(values.join(QStringLiteral(" UNION ALL ")));
+        }
+        it = texts.insert(key, sql);
+    }
+    QVariantList params;
+    for (const auto& l : doc.lines) params << l.srNo << (l.chargeCompany ? l.chargeCompany : doc.srcCompany) << l.glCode;
+    params << doc.srcCompany << doc.trxType << doc.period << doc.suplNo << doc.srcCompany << doc.period << doc.suplNo;
+    Recordset rs(c);
+    rs.Open(*it, params);
+    if (drawId && rs.RecordCount() > 0) doc.trxId = rs["NEW_ID"].Lng();
+    if (doc.trxId == 0) Refuse(QStringLiteral("A new document needs its id"));
+
+    std::vector<Line> lines = LinesOf(doc);
+    // the rows come back in line order; lines sharing a number share a row
+    std::map<int, size_t> rowOf;
+    for (int r = 0; r < rs.RecordCount(); ++r) {
+        rs.SetAbsolutePosition(r);
+        rowOf.emplace(rs["SR"].Int(), static_cast<size_t>(r));
+    }
+    for (auto& l : lines) {
+        rs.SetAbsolutePosition(static_cast<int>(rowOf.at(l.srNo)));
+        ReadMasterColumns(rs, true, l);
+        l.run = orv::ledger::Run_From(rs, l.chargeCompany.toInt(), l.period, l.suplNo);
+    }
+    return lines;
+}
+
+std::vector<Line> LinesOf(const New_Document& doc) {
+    std::vector<Line> lines;
+    lines.reserve(doc.lines.size());
+    for (const auto& nl : doc.lines) {
+        lines.push_back(Line{});
+        Line& l = lines.back();
+        l.srNo = nl.srNo;
+        l.status = QStringLiteral("N");
+        l.year = doc.year;
+        l.srcCompany = doc.srcCompany;
+        l.chargeCompany = nl.chargeCompany ? nl.chargeCompany : doc.srcCompany;
+        l.trxType = doc.trxType;
+        l.period = doc.period;
+        l.suplNo = doc.suplNo;
+        l.day = doc.day;
+        l.glCode = nl.glCode;
+        l.partyType = nl.partyType;
+        l.partyCode = nl.partyCode;
+        l.amount = nl.amount;
+        l.side = nl.side;
+        if (nl.ownBill) {
+            l.linkTrxId = doc.trxId;
+            l.linkSrNo = nl.srNo;
+        } else if (nl.linkTrxId != 0) {
+            l.linkTrxId = nl.linkTrxId;
+            l.linkSrNo = nl.linkSrNo;
+        }
+    }
+    return lines;
+}
+
+// The lines with what the batch already knows; false when it does not know
+// everything the document needs.
+bool LinesFromBatch(const Posting_Batch::Sums& known, const New_Document& doc, std::vector<Line>& lines) {
+    if (!known.prepared) return false;
+    const auto code = known.docCodes.find({doc.srcCompany, doc.trxType});
+    const auto src = known.knownRuns.find({doc.srcCompany, doc.period, doc.suplNo.toInt()});
+    if (code == known.docCodes.end() || src == known.knownRuns.end()) return false;
+    lines = LinesOf(doc);
+    for (auto& l : lines) {
+        const auto gl = known.gls.constFind(l.glCode);
+        const auto run = known.knownRuns.find({l.chargeCompany.toInt(), doc.period, doc.suplNo.toInt()});
+        if (gl == known.gls.constEnd() || run == known.knownRuns.end()) return false;
+        l.glExists = gl->exists;
+        l.dummy = gl->dummy;
+        l.partyGl = gl->partyGl;
+        l.docCode = code->second;
+        l.runFound = run->second.found;
+        l.runStatus = run->second.status;
+        l.run = run->second.run;
+        l.srcRunStatus = src->second.found ? src->second.status : QString();
+    }
+    return true;
+}
+
 } // namespace
+
+Posting_Batch::Posting_Batch() : sums(std::make_unique<Sums>()) {}
+Posting_Batch::~Posting_Batch() = default;
+bool Posting_Batch::Empty() const { return sums->runs.empty(); }
+void Posting_Batch::Clear() {
+    sums->runs.clear();
+    sums->gls.clear();
+    sums->docCodes.clear();
+    sums->knownRuns.clear();
+    sums->ids.clear();
+    sums->years.clear();
+    sums->prepared = false;
+}
+
+void Posting_Batch::Apply(Connection& c) {
+    std::vector<orv::ledger::Run_Movements> runs;
+    for (const auto& [key, s] : sums->runs) {
+        orv::ledger::Run_Movements rm;
+        rm.run = s.run;
+        for (const auto& [gl, g] : s.gls) rm.gls.push_back(g);
+        for (const auto& [k, d] : s.days) rm.days.push_back(d);
+        runs.push_back(std::move(rm));
+    }
+    orv::ledger::Add_Batch_Movements(c, runs);
+    if (orv::ledger::Has_Later_Year(sums->years))
+        orv::ledger::Carry_Net_Into_Later_Years(c, sums->years, NetByYear(sums->runs));
+    sums->runs.clear();
+    sums->years.clear();
+}
+
+void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs) {
+    Sums& k = *sums;
+    k.gls.clear();
+    k.docCodes.clear();
+    k.knownRuns.clear();
+    k.ids.clear();
+    std::set<QString> gls;
+    std::set<std::pair<int, QString>> types;
+    std::set<Run_Key> runs;
+    size_t idsNeeded = 0;
+    for (const auto& d : docs) {
+        if (d.trxId == 0) ++idsNeeded;
+        types.insert({d.srcCompany, d.trxType});
+        runs.insert({d.srcCompany, d.period, d.suplNo.toInt()});
+        for (const auto& l : d.lines) {
+            gls.insert(l.glCode);
+            runs.insert({l.chargeCompany ? l.chargeCompany : d.srcCompany, d.period, d.suplNo.toInt()});
+        }
+    }
+    // the years first, before any run is read
+    const auto years = orv::ledger::Lock_Years_Of(c, CompanyPeriods(docs));
+    k.years.insert(k.years.end(), years.begin(), years.end());
+    // GL codes in groups of a fixed size (the last padded), so one text
+    // serves every group
+    constexpr int kGroup = 64;
+    const std::vector<QString> codes(gls.begin(), gls.end());
+    for (size_t start = 0; start < codes.size(); start += kGroup) {
+        QVariantList params;
+        for (size_t i = start; i < start + kGroup; ++i) params << codes[std::min(i, codes.size() - 1)];
+        static const QString sql = [] {
+            QStringList marks;
+            for (int i = 0; i < kGroup; ++i) marks << QStringLiteral("?");
+            return QStringLiteral("SELECT GM_GLCODE, GM_DUMMY_FLG, GM_PARTY_APPL FROM ZB_GLMST WHERE GM_GLCODE IN (%1)")
+                .arg(marks.join(QStringLiteral(", ")));
+        }();
+        for (size_t i = start; i < std::min(codes.size(), start + kGroup); ++i) k.gls.insert(codes[i], Known_Gl{});
+        Recordset rs(c);
+        rs.Open(sql, params);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString appl = rs[2].Str();
+            k.gls.insert(rs[0].Str(), Known_Gl{true, rs[1].Str() == QLatin1String("Y"),
+                                               !appl.isEmpty() && appl != QLatin1String("N")});
+        }
+    }
+    for (const auto& t : types) {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"), {t.first, t.second});
+        k.docCodes[t] = rs.RecordCount() ? rs[0].Str().trimmed().toInt() : 0;
+    }
+    for (const auto& r : runs) {
+        Known_Run known;
+        const QString supl = std::find_if(docs.begin(), docs.end(), [&](const New_Document& d) {
+                                 return d.period == std::get<1>(r) && d.suplNo.toInt() == std::get<2>(r);
+                             })->suplNo;
+        known.found = orv::ledger::Read_Run(c, std::get<0>(r), std::get<1>(r), supl, &known.run, &known.status);
+        k.knownRuns[r] = known;
+    }
+    if (c.isPostgres() && idsNeeded > 1) {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT nextval('seq_trxmain_trxid') FROM generate_series(1, CAST(? AS INTEGER))"),
+                {static_cast<int>(idsNeeded)});
+        for (; !rs.Eof(); rs.MoveNext()) k.ids.push_back(rs[0].Lng());
+        std::reverse(k.ids.begin(), k.ids.end());  // taken from the back: in rising order
+    }
+    k.prepared = true;
+}
+
+void Post_Saved_Document(Connection& c, qint64 trxId, const QString& user, Posting_Batch* batch) {
+    PostSaved(c, trxId, user.left(10), batch);
+}
+
+void Post_New_Document(Connection& c, New_Document& doc,
+                       const std::function<void(const std::set<int>& bills)>& writeRows, Posting_Batch* batch) {
+    if (doc.lines.empty()) Refuse(QStringLiteral("A new document has no lines"));
+    std::vector<Line> lines;
+    if (batch && doc.trxId == 0 && !batch->sums->ids.empty()) {
+        doc.trxId = batch->sums->ids.back();
+        batch->sums->ids.pop_back();
+    }
+    std::vector<orv::ledger::Posting_Year> years;
+    if (!batch || !batch->sums->prepared) {
+        // the years first, before any run is read
+        years = orv::ledger::Lock_Years_Of(c, CompanyPeriods({doc}));
+        if (batch) batch->sums->years.insert(batch->sums->years.end(), years.begin(), years.end());
+    }
+    if (!batch || !LinesFromBatch(*batch->sums, doc, lines)) lines = CheckNewDocument(c, doc);
+    const qint64 trxId = doc.trxId;
+    CheckLines(trxId, lines);
+    const auto runs = OpenRuns(lines);
+    std::set<int> bills;
+    for (const auto& l : lines)
+        if (l.partyGl && l.SelfLinked(trxId)) bills.insert(l.srNo);
+    bool written = false;
+    if (SettlesOwnBill(trxId, lines)) {
+        writeRows(bills);
+        written = true;
+    }
+    MoveBills(c, trxId, lines);
+    if (batch) {
+        // the batch gets the movements only once nothing can refuse the
+        // document any more
+        if (!written) writeRows(bills);
+        SumLines(lines, runs, batch->sums->runs);
+        return;
+    }
+    AddToBalances(c, lines, runs, nullptr);
+    if (!written) writeRows(bills);
+    if (orv::ledger::Has_Later_Year(years)) {
+        std::map<Run_Key, Run_Sums> sums;
+        SumLines(lines, runs, sums);
+        orv::ledger::Carry_Net_Into_Later_Years(c, years, NetByYear(sums));
+    }
+}
 
 void Register_Posting_Routines() {
     RegisterRoutine(kPost, PostDocument);

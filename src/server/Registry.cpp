@@ -2,6 +2,7 @@
 // source file of src/server/. The data layer calls this list at its first
 // look-up of a routine; the server library is linked whole, so this file's
 // initialiser that hands the list over is never dropped.
+#include "server/Open_Close.h"
 #include "server/Posting.h"
 #include "server/Routines.h"
 #include "server/To_Words.h"
@@ -11,6 +12,7 @@ namespace orv::server {
 void RegisterAllRoutines() {
     RegisterToWords();
     Register_Posting_Routines();
+    Register_Open_Close_Routines();
 }
 
 namespace {

@@ -67,7 +67,7 @@ protected:
 
 TEST(ProgramTable, EveryEntryIsWellFormed) {
     const auto& table = Program_Table();
-    EXPECT_EQ(table.size(), 304u);
+    EXPECT_EQ(table.size(), 306u);
     QSet<QString> names;
     const QSet<QString> globals = {"g_ViewOnly", "g_FinderMode", "g_ApproveMode", "g_LeaseConvertMode", "g_FbtMode"};
     for (const auto& e : table) {
@@ -102,7 +102,7 @@ TEST_F(Dispatcher, NamesMatchExactlyAfterTrimming) {
     EXPECT_EQ(g_ViewOnly, -1);
     orv::ui::Release_All_Forms();
     const QStringList nothing = {QStringLiteral("VIEW BANKS"), QStringLiteral("View  Banks"), QString(), QStringLiteral("No Such Program"),
-                                 QStringLiteral("Define Calendar")};  // a form the program does not have
+                                 QStringLiteral("Close Equity Year")};  // a form the program does not have
     for (const QString& name : nothing) {
         EXPECT_EQ(Program_Action_Of(name), Program_Action::None) << qPrintable(name);
         Open_Program(name);

@@ -32,6 +32,15 @@ TEST_F(BooksCheck, FindsEveryKindOfDamageAndOnlyWhereItIs) {
         {"UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = NULL WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill}, "has no open balance"},
         {"UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = 5 WHERE TM_TRXID = ? AND TM_SRNO = 2", {bill},
          "is no bill but carries an open balance"},
+        {"INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, GB_GLCODE, GB_OP_BAL_DR, "
+         "GB_OP_BAL_CR, GB_PERIOD_DR, GB_PERIOD_CR, GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR, GB_AB_FLG) "
+         "VALUES (1, ?, 2, '05', '5000', 0, 0, 0, 0, 0, 0, 'A')",
+         {QDate(2024, 5, 1)}, "Balance row of company 1, period 2024-05-01, run 05, GL 5000 belongs to a run that has no status row"},
+        {"UPDATE ZB_FIN_GLBALANCES SET GB_AB_FLG = 'B' WHERE GB_GLCODE = '1000' AND GB_PERIOD = ?", {QDate(2024, 5, 1)},
+         "Balance row of company 1, period 2024-05-01, run 00, GL 1000 is flagged \"B\", not \"A\""},
+        {"UPDATE ZB_FIN_GLBALANCES_DAILY SET GD_DAY = ? WHERE GD_GLCODE = '2000' AND GD_DAY = ?",
+         {QDate(2024, 6, 2), QDate(2024, 5, 2)},
+         "Day rows of company 1, period 2024-05-01, run 00, GL 2000 are dated 2024-06-02 to 2024-06-02, outside its period"},
     };
     for (const auto& d : cases) {
         SCOPED_TRACE(d.finding);
@@ -48,6 +57,17 @@ TEST_F(BooksCheck, FindsEveryKindOfDamageAndOnlyWhereItIs) {
     EXPECT_FALSE(orv::ledger::Check_Books(conn(), 1, "2025").isEmpty());
     EXPECT_TRUE(orv::ledger::Check_Books(conn(), 2).isEmpty());
     EXPECT_TRUE(orv::ledger::Check_Books(conn(), 1, "2026").isEmpty());
+}
+
+TEST_F(BooksCheck, BalancesTypedInForAYearBeforeTheBooksAreNotTheLedgers) {
+    // a past year defined but never opened, its movements entered period by
+    // period with no lines behind them
+    orv::test::Define_Year(conn(), 1, QStringLiteral("2024"), QDate(2023, 4, 1), false);
+    conn().Execute("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, GB_GLCODE, "
+                   "GB_OP_BAL_DR, GB_OP_BAL_CR, GB_PERIOD_DR, GB_PERIOD_CR, GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR, GB_AB_FLG) "
+                   "VALUES (1, ?, 2, '00', '5000', 0, 0, 1234, 0, 0, 0, 'A')",
+                   {QDate(2023, 5, 1)});
+    ExpectBooksClean();
 }
 
 TEST_F(BooksCheck, LinesWrittenAsPostedByTheOpeningEntriesAreNoMovements) {

@@ -1,3 +1,4 @@
+#include "schema/Program_Table.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
@@ -65,14 +66,15 @@ TEST(Schema, AFailingMigrationLeavesTheDatabaseAsItWas) {
 class FirstMenu : public orv::test::DbTest {};
 
 TEST_F(FirstMenu, ANewDatabaseHasEveryProgramOfTheDispatcherInAFolder) {
-    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = 3")), 304);
+    const int programs = static_cast<int>(Program_Table().size());
+    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = 3")), programs);
     // every program item hangs from a folder or the root, with its program's id;
     // Exit has none (the menu window adds its own row)
     EXPECT_EQ(Count(conn(), QStringLiteral(
                                 "SELECT count(*) FROM ALL_MENU_ITEMS m JOIN ALL_PROGRAMS p "
                                 "ON p.AL_MODULE_CODE = m.MI_MODULE_CODE AND p.AL_PRGID = m.MI_MENU_ID "
                                 "AND p.AL_FORM_NAME = m.MI_FORM_NAME")),
-              303);
+              programs - 1);
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_MENU_ITEMS WHERE MI_FORM_NAME = 'Exit'")), 0);
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_MENU_ITEMS WHERE MI_PARENT_ID IS NULL")), 1);
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM view_all_menu_items m WHERE MI_PARENT_ID IS NOT NULL "
@@ -83,6 +85,27 @@ TEST_F(FirstMenu, ANewDatabaseHasEveryProgramOfTheDispatcherInAFolder) {
     rs.Open(QStringLiteral("SELECT MI_MENU_DESC FROM ALL_MENU_ITEMS WHERE MI_PARENT_ID = ? ORDER BY MI_MENU_ID DESC"), {0});
     ASSERT_GT(rs.RecordCount(), 2);
     EXPECT_EQ(rs[0].Str(), QStringLiteral("Help"));
+}
+
+TEST_F(FirstMenu, AProgramAddedToTheTableLaterReachesAnOlderDatabasesMenuInItsFolder) {
+    // As a database made before "Define Employee" existed: neither the
+    // program nor its item; the migration then registers it under the area's
+    // folder, with its program's id, and leaves every other program alone.
+    const int before = Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS"));
+    conn().Execute(QStringLiteral("DELETE FROM ALL_MENU_ITEMS WHERE MI_FORM_NAME = ?"), {QStringLiteral("Define Employee")});
+    conn().Execute(QStringLiteral("DELETE FROM ALL_PROGRAMS WHERE AL_FORM_NAME = ?"), {QStringLiteral("Define Employee")});
+    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {2005});
+    std::vector<orv::schema::Migration> again;
+    for (const auto& m : orv::schema::AllMigrations())
+        if (m.id == 2005) again.push_back(m);
+    ASSERT_EQ(orv::schema::Upgrade(conn(), again), 1);
+    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ALL_PROGRAMS")), before);
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT count(*) FROM ALL_MENU_ITEMS m JOIN ALL_PROGRAMS p ON p.AL_PRGID = m.MI_MENU_ID "
+                           "JOIN ALL_MENU_ITEMS f ON f.MI_MENU_ID = m.MI_PARENT_ID AND f.MI_FORM_NAME IS NULL "
+                           "AND f.MI_MENU_DESC = ? WHERE m.MI_FORM_NAME = ? AND p.AL_FORM_NAME = m.MI_FORM_NAME"),
+            {Program_Area_Name(8), QStringLiteral("Define Employee")});
+    EXPECT_EQ(rs[0].Int(), 1);
 }
 
 } // namespace

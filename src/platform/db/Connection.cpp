@@ -112,7 +112,15 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
     }
     cache_ = std::make_unique<QueryCache>(db_);
     if (options_.backend == Backend::SQLite) {
-        if (options_.sqlitePath != QLatin1String(":memory:")) execRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
+        if (options_.sqlitePath != QLatin1String(":memory:")) {
+            execRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
+            // Checkpoint the log every 10,000 pages (about 40 MB) rather than
+            // every 1,000: a posting rewrites the same balance pages over and
+            // over, and a rarer checkpoint writes each of them to the file
+            // once instead of many times.
+            QSqlQuery q(db_);
+            q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=10000"));
+        }
         execRaw(QStringLiteral("PRAGMA synchronous=FULL"));
         execRaw(QStringLiteral("PRAGMA foreign_keys=ON"));
         execRaw(QStringLiteral("PRAGMA case_sensitive_like=ON"));
@@ -122,6 +130,11 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
         execRaw(QStringLiteral("PRAGMA cache_size=-65536"));
     } else {
         execRaw(QStringLiteral("SET client_min_messages TO WARNING"));
+        // Statements are prepared once per connection and run many times
+        // with keys bound: plan each once, not afresh at every run (the
+        // server's default replans every execution of a statement whose
+        // custom plans look no dearer than the generic one).
+        execRaw(QStringLiteral("SET plan_cache_mode TO force_generic_plan"));
     }
 }
 

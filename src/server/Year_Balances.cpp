@@ -1,0 +1,323 @@
+#include "server/Year_Balances.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace orv::ledger {
+
+using orv::db::Connection;
+using orv::db::Recordset;
+using orv::money::FromPaise;
+
+namespace {
+
+// The advisory lock of a company's year: two keys, the first kept apart
+// from any other use of two-key locks by its offset.
+constexpr int kLockClass = 4000000;
+
+QString DateParam(Connection& c) { return c.isPostgres() ? QStringLiteral("CAST(? AS DATE)") : QStringLiteral("?"); }
+
+// Closing balances (or deltas) per GL, in paise, debit positive.
+using Gl_Amounts = std::map<QString, qint64>;
+
+QString Profit_Loss_Gl(Connection& c) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT SP_PROFITLOSS_GL FROM ZB_FIN_SYSTEM_PARA"));
+    return rs.RecordCount() ? rs[0].Str().trimmed() : QString();
+}
+
+// Across the boundary: income and expense GLs go to the profit-and-loss GL,
+// every other GL stays itself.
+Gl_Amounts Across_Boundary(Connection& c, const Gl_Amounts& closing, int company, const QString& year) {
+    Gl_Amounts out;
+    if (closing.empty()) return out;
+    std::set<QString> incomeExpense;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_ACC_TYPE IN ('I', 'E')"));
+    for (; !rs.Eof(); rs.MoveNext()) incomeExpense.insert(rs[0].Str());
+    QString pl;
+    bool plRead = false;
+    for (const auto& [gl, amount] : closing) {
+        if (amount == 0) continue;
+        if (!incomeExpense.count(gl)) {
+            out[gl] += amount;
+            continue;
+        }
+        if (!plRead) {
+            pl = Profit_Loss_Gl(c);
+            plRead = true;
+        }
+        if (pl.isEmpty())
+            Refuse_Open_Close(QStringLiteral("The profit and loss GL code is not set in the system parameters: the income "
+                                             "and expense balances of year %1 of company %2 cannot be carried forward")
+                                  .arg(year)
+                                  .arg(company));
+        out[pl] += amount;
+    }
+    return out;
+}
+
+QString Previous_Year(Connection& c, int company, const QString& year) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MAX(GS_YEAR) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR < ?"),
+            {company, year});
+    return rs.RecordCount() ? rs[0].Str() : QString();
+}
+
+QStringList Later_Years(Connection& c, int company, const QString& year) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT GS_YEAR FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR > ? "
+                           "ORDER BY GS_YEAR"),
+            {company, year});
+    QStringList years;
+    for (; !rs.Eof(); rs.MoveNext()) years << rs[0].Str();
+    return years;
+}
+
+// The closing of every GL in a run.
+Gl_Amounts Closings(Connection& c, const Run& run) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) + COALESCE(GB_PERIOD_DR, 0) "
+                           "- COALESCE(GB_PERIOD_CR, 0) AS CL FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? "
+                           "AND GB_PERIOD = ? AND GB_SUPL_NO = ?"),
+            {run.company, run.period, run.suplNo});
+    Gl_Amounts out;
+    for (; !rs.Eof(); rs.MoveNext()) out[rs[0].Str()] = rs["CL"].Paise();
+    return out;
+}
+
+// The first run's openings become exactly the year before's chain end.
+void Carry_Year_Opening(Connection& c, const std::vector<Run>& runs) {
+    const Run& first = runs.front();
+    const QString before = Previous_Year(c, first.company, first.year);
+    if (before.isEmpty()) return;  // the first year keeps its opening entry
+    const std::vector<Run> previous = Runs_Of_Year(c, first.company, before);
+    const Gl_Amounts target = Across_Boundary(c, Closings(c, previous.back()), first.company, before);
+
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS OP "
+                           "FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?"),
+            {first.company, first.period, first.suplNo});
+    Gl_Amounts stored;
+    for (; !rs.Eof(); rs.MoveNext()) stored[rs[0].Str()] = rs["OP"].Paise();
+
+    std::set<QString> gls;
+    for (const auto& [gl, v] : target) gls.insert(gl);
+    for (const auto& [gl, v] : stored) gls.insert(gl);
+    for (const QString& gl : gls) {
+        const auto t = target.find(gl);
+        const qint64 want = t == target.end() ? 0 : t->second;
+        const auto s = stored.find(gl);
+        const QVariant dr = FromPaise(qMax<qint64>(want, 0));
+        const QVariant cr = FromPaise(qMax<qint64>(-want, 0));
+        if (s != stored.end()) {
+            if (s->second != want)
+                c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_DR = ?, GB_OP_BAL_CR = ? "
+                                         "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_GLCODE = ?"),
+                          {dr, cr, first.company, first.period, first.suplNo, gl});
+        } else if (want != 0) {
+            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_PERIOD_NO, GB_SUPL_NO, "
+                                     "GB_GLCODE, GB_OP_BAL_DR, GB_OP_BAL_CR, GB_OP_Qtr_Dr, GB_OP_Qtr_Cr, GB_PERIOD_DR, "
+                                     "GB_PERIOD_CR, GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR, GB_AB_FLG) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 'A')"),
+                      {first.company, first.period, first.periodNo, first.suplNo, gl, dr, cr});
+        }
+    }
+}
+
+} // namespace
+
+void Refuse_Open_Close(const QString& text) {
+    throw orv::db::DbError(ErrOpenCloseRefused, text, QStringLiteral("Pkg_Fin_Open_close"));
+}
+
+QString Period_Text(const QDate& period) {
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (!period.isValid()) return QStringLiteral("(none)");
+    return QStringLiteral("%1-%2").arg(QLatin1String(kMonths[period.month() - 1])).arg(period.year());
+}
+
+void Atomically(Connection& c, const std::function<void()>& f) {
+    if (!c.InTransaction()) {
+        c.BeginTrans();
+        try {
+            f();
+        } catch (...) {
+            if (c.InTransaction()) c.RollbackTrans();
+            throw;
+        }
+        c.CommitTrans();
+        return;
+    }
+    static int depth = 0;
+    const QString sp = QStringLiteral("orv_year_%1").arg(++depth);
+    c.Savepoint(sp);
+    try {
+        f();
+    } catch (...) {
+        --depth;
+        if (c.InTransaction()) {
+            c.RollbackToSavepoint(sp);
+            c.ReleaseSavepoint(sp);
+        }
+        throw;
+    }
+    --depth;
+    c.ReleaseSavepoint(sp);
+}
+
+void Lock_Year(Connection& c, int company, const QString& year) {
+    if (!c.isPostgres()) return;  // the transaction holds SQLite's one writer lock
+    c.Execute(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS INTEGER), hashtext(CAST(? AS TEXT)))"),
+              {kLockClass + company, year});
+}
+
+namespace {
+
+// The years (own, and later ones with runs) that the rows of `from` reach,
+// locked shared on PostgreSQL in company and year order.
+std::vector<Posting_Year> Lock_Posting_Years(Connection& c, const QString& from, const QVariantList& params) {
+    const QString years = QStringLiteral(
+        "SELECT DISTINCT d.GC_COMPANY AS CO, d.GC_YEAR AS YR, 0 AS LATER FROM %1 "
+        "JOIN ZB_FIN_CALENDER d ON d.GC_COMPANY = t.CO AND d.GC_PERIOD = t.PD "
+        "UNION SELECT DISTINCT s.GS_COMPANY, s.GS_YEAR, 1 FROM %1 "
+        "JOIN ZB_FIN_CALENDER d ON d.GC_COMPANY = t.CO AND d.GC_PERIOD = t.PD "
+        "JOIN ZB_FIN_PERIOD_STATUS s ON s.GS_COMPANY = d.GC_COMPANY AND s.GS_YEAR > d.GC_YEAR")
+                              .arg(from);
+    Recordset rs(c);
+    if (c.isPostgres())
+        // the locks are taken in the order the inner query sorts the years
+        rs.Open(QStringLiteral("SELECT y.CO, y.YR, y.LATER, pg_advisory_xact_lock_shared(CAST(y.CO + %1 AS INTEGER), "
+                               "hashtext(CAST(y.YR AS TEXT))) FROM (%2 ORDER BY 1, 2 OFFSET 0) y")
+                    .arg(kLockClass)
+                    .arg(years),
+                params + params);
+    else
+        rs.Open(years + QStringLiteral(" ORDER BY 1, 2"), params + params);
+    std::vector<Posting_Year> out;
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["CO"].Int(), rs["YR"].Str(), rs["LATER"].Int() == 1});
+    return out;
+}
+
+} // namespace
+
+std::vector<Posting_Year> Lock_Years_For_Posting(Connection& c, qint64 trxId) {
+    return Lock_Posting_Years(
+        c, QStringLiteral("(SELECT DISTINCT TM_CHARGE_COMPANY AS CO, TM_PERIOD AS PD FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?) t"),
+        {trxId});
+}
+
+std::vector<Posting_Year> Lock_Years_Of(Connection& c, const std::set<std::pair<int, QDate>>& companyPeriods) {
+    if (companyPeriods.empty()) return {};
+    QStringList rows;
+    QVariantList params;
+    for (const auto& [company, period] : companyPeriods) {
+        rows << QStringLiteral("SELECT CAST(? AS INTEGER) AS CO, %1 AS PD").arg(DateParam(c));
+        params << company << period;
+    }
+    return Lock_Posting_Years(c, QStringLiteral("(%1) t").arg(rows.join(QStringLiteral(" UNION "))), params);
+}
+
+bool Has_Later_Year(const std::vector<Posting_Year>& years) {
+    return std::any_of(years.begin(), years.end(), [](const Posting_Year& y) { return y.later; });
+}
+
+void Carry_Net_Into_Later_Years(Connection& c, const std::vector<Posting_Year>& years, const Year_Net& net) {
+    for (const auto& [companyYear, amounts] : net) {
+        const auto& [company, ownYear] = companyYear;
+        std::set<QString> later;
+        for (const auto& y : years)
+            if (y.later && y.company == company && y.year > ownYear) later.insert(y.year);
+        Gl_Amounts delta(amounts.begin(), amounts.end());
+        QString from = ownYear;
+        for (const QString& year : later) {
+            delta = Across_Boundary(c, delta, company, from);
+            if (delta.empty()) break;
+            const std::vector<Run> runs = Runs_Of_Year(c, company, year);
+            Run first;
+            Read_Run(c, company, runs.front().period, runs.front().suplNo, &first, nullptr);
+            for (const auto& [gl, amount] : delta) Add_To_Openings(c, first, gl, amount);
+            from = year;
+        }
+    }
+}
+
+void Carry_Posting_Into_Later_Years(Connection& c, qint64 trxId, const std::vector<Posting_Year>& years) {
+    if (!Has_Later_Year(years)) return;
+    std::map<int, QString> own;
+    for (const auto& y : years)
+        if (!y.later) own[y.company] = y.year;
+    Year_Net net;
+    for (const auto& [company, year] : own) {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT t.TM_GLCODE, SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
+                               "WHEN t.TM_DRCR_FLG = 'C' THEN 0 - COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS NET "
+                               "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY "
+                               "AND x.TRX_TYPE = t.TM_TRXTYPE WHERE t.TM_TRXID = ? AND t.TM_CHARGE_COMPANY = ? "
+                               "AND (x.TRX_DOCCODE IS NULL OR TRIM(x.TRX_DOCCODE) <> '21') GROUP BY t.TM_GLCODE"),
+                {trxId, company});
+        auto& amounts = net[{company, year}];
+        for (; !rs.Eof(); rs.MoveNext()) amounts[rs[0].Str()] = rs["NET"].Paise();
+    }
+    Carry_Net_Into_Later_Years(c, years, net);
+}
+
+std::vector<Run> Runs_Of_Year(Connection& c, int company, const QString& year) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_PERIOD_NO, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
+                           "AND GS_YEAR = ? ORDER BY GS_PERIOD, CAST(GS_SUPPL_NO AS INTEGER)"),
+            {company, year});
+    std::vector<Run> runs;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Run r;
+        r.company = company;
+        r.year = year;
+        r.period = rs["GS_PERIOD"].Date();
+        r.periodNo = rs["GS_PERIOD_NO"].Int();
+        r.suplNo = rs["GS_SUPPL_NO"].Str();
+        runs.push_back(r);
+    }
+    return runs;
+}
+
+void Carry_Through_Year(Connection& c, int company, const QString& year) {
+    const std::vector<Run> runs = Runs_Of_Year(c, company, year);
+    if (runs.empty()) return;
+    Carry_Year_Opening(c, runs);
+    for (size_t i = 1; i < runs.size(); ++i) Carry_Into_Run(c, runs[i]);
+}
+
+void Carry_Into_Later_Years(Connection& c, int company, const QString& year) {
+    for (const QString& later : Later_Years(c, company, year)) {
+        Lock_Year(c, company, later);
+        Carry_Through_Year(c, company, later);
+    }
+}
+
+void Add_Run(Connection& c, int company, const QDate& period, const QString& suplNo, const QString& status) {
+    Atomically(c, [&] {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT GC_YEAR, GC_YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD = ?"),
+                {company, period});
+        if (rs.RecordCount() == 0)
+            Refuse_Open_Close(QStringLiteral("Period %1 is not defined for company %2").arg(Period_Text(period)).arg(company));
+        const QString year = rs["GC_YEAR"].Str();
+        Lock_Year(c, company, year);
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_PERIOD_STATUS (GS_COMPANY, GS_YEAR, GS_PERIOD_NO, GS_PERIOD, GS_SUPPL_NO, "
+                                 "GS_PERIOD_STATUS, GS_PERIOD_START_DATE, GS_PERIOD_END_DATE) "
+                                 "SELECT GC_COMPANY, GC_YEAR, GC_PERIOD_NO, GC_PERIOD, ?, ?, GC_PERIOD_START_DATE, "
+                                 "GC_PERIOD_END_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD = %1")
+                      .arg(DateParam(c)),
+                  {suplNo, status, company, period});
+        Carry_Through_Year(c, company, year);
+        Carry_Into_Later_Years(c, company, year);
+    });
+}
+
+} // namespace orv::ledger

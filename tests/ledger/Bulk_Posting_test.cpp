@@ -1,0 +1,124 @@
+#include "app/Posting.h"
+#include "ledger/Ledger_Fixture.h"
+
+using orv::test::LedgerTest;
+
+namespace {
+
+class BulkPosting : public LedgerTest {
+protected:
+    Trx_Document Doc(const QDate& day, const std::vector<Trx_Line>& lines, const QString& supl = QStringLiteral("00")) {
+        return {Header(day, QStringLiteral("JV"), supl), lines};
+    }
+    // The balances as one-by-one posting left them, to compare a bulk run with.
+    QStringList Balances() {
+        orv::db::Recordset rs(conn());
+        rs.Open("SELECT GB_PERIOD, GB_SUPL_NO, GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0), GB_PERIOD_DR, "
+                "GB_PERIOD_CR, GB_MEMO_PERIOD_DR, GB_MEMO_PERIOD_CR FROM ZB_FIN_GLBALANCES "
+                "ORDER BY GB_PERIOD, GB_SUPL_NO, GB_GLCODE");
+        QStringList out;
+        for (; !rs.Eof(); rs.MoveNext())
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                       .arg(rs[0].Str(), rs[1].Str(), rs[2].Str())
+                       .arg(rs[3].Paise())
+                       .arg(rs[4].Paise())
+                       .arg(rs[5].Paise())
+                       .arg(rs[6].Paise())
+                       .arg(rs[7].Paise());
+        return out;
+    }
+};
+
+TEST_F(BulkPosting, NewDocumentsPostManyToACommitSkippingTheRefusedOnesWhole) {
+    orv::test::Add_Run(conn(), 1, QDate(2024, 4, 1), QStringLiteral("01"));
+    const qint32 earlier = Post(QDate(2024, 4, 2), {Bill(1, "2000", "D", 800), L(2, "4000", "C", 800)});
+    ASSERT_GT(earlier, 0);
+    std::vector<Trx_Document> docs = {
+        Doc(QDate(2024, 6, 3), {Bill(1, "2000", "D", 100), L(2, "4000", "C", 100)}),
+        Doc(QDate(2024, 5, 4), {L(1, "5000", "D", 10), L(2, "1000", "C", 9.99)}),  // refused: does not balance
+        Doc(QDate(2024, 7, 5), {L(1, "1000", "D", 300), Settle(2, "2000", "C", 300, earlier, 1)}),
+        Doc(QDate(2024, 4, 6), {L(1, "5000", "D", 25), L(2, "1000", "C", 25)}, "01"),  // an earlier run, later in the walk
+        Doc(QDate(2024, 5, 7), {L(1, "5000", "D", 30), L(2, "1000", "C", 30)}),  // a memo journal
+        Doc(QDate(2024, 8, 8), {L(1, "1000", "D", 600), Settle(2, "2000", "C", 600, earlier, 1)}),  // refused: 500 left
+    };
+    docs[4].header.trxType = QStringLiteral("MJV");
+    std::vector<Trx_Document> again = docs;
+    const auto outcomes = Save_Documents_In_Bulk(docs, 4);
+    ASSERT_EQ(outcomes.size(), docs.size());
+    const std::vector<bool> posted = {true, false, true, true, true, false};
+    for (size_t i = 0; i < docs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(outcomes[i].posted, posted[i]) << outcomes[i].message.toStdString();
+        if (!posted[i]) {
+            EXPECT_TRUE(outcomes[i].message.startsWith("Error : ")) << outcomes[i].message.toStdString();
+            continue;
+        }
+        EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'Y' AND TM_DOCNO = ?",
+                         {outcomes[i].trxId, outcomes[i].docNo}).toInt(), 2);
+    }
+    EXPECT_TRUE(outcomes[5].message.contains("whose open balance is 500.00")) << outcomes[5].message.toStdString();
+    // a refused document leaves no row and takes no number: the JV numbers
+    // run on in the documents' order, over both commits
+    EXPECT_EQ(outcomes[2].docNo, outcomes[0].docNo + 1);
+    EXPECT_EQ(outcomes[3].docNo, outcomes[2].docNo + 1);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN").toInt(), 2 + 4 * 2);
+    EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {earlier}), 50000);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(' ').toStdString();
+    ExpectBooksClean();
+
+    // the same documents posted one by one leave the same balances
+    const QStringList bulk = Balances();
+    conn().Execute("DELETE FROM ZB_FIN_GLBALANCES_DAILY");
+    conn().Execute("DELETE FROM ZB_FIN_GLBALANCES");
+    conn().Execute("DELETE FROM ZB_FIN_TRXMAIN");
+    const qint32 bill = Post(QDate(2024, 4, 2), {Bill(1, "2000", "D", 800), L(2, "4000", "C", 800)});
+    for (auto& d : again) {
+        for (auto& l : d.lines)
+            if (l.linkTrxId == earlier) l.linkTrxId = bill;
+        Save_Document(d.header, d.lines, true);
+    }
+    EXPECT_EQ(Balances(), bulk);
+}
+
+TEST_F(BulkPosting, ATypedNumberIsClaimedOnceWithinACommit) {
+    orv::test::Define_Trx_Type(conn(), 1, "MAN", 14, "2025", 1, "N");
+    std::vector<Trx_Document> docs;
+    for (int i = 0; i < 3; ++i) {
+        docs.push_back(Doc(QDate(2024, 4, 3 + i), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)}));
+        docs.back().header.trxType = QStringLiteral("MAN");
+        docs.back().header.autoNumber = false;
+        docs.back().header.docNo = i == 2 ? 46 : 45;
+    }
+    const auto outcomes = Save_Documents_In_Bulk(docs, 10);
+    EXPECT_TRUE(outcomes[0].posted);
+    EXPECT_FALSE(outcomes[1].posted);
+    EXPECT_EQ(outcomes[1].message, "Error : The Given Voucher No. already used, Enter other");
+    EXPECT_TRUE(outcomes[2].posted);
+    EXPECT_EQ(outcomes[2].docNo, 46);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'MAN' AND TM_DOCNO = 45").toInt(), 2);
+    ExpectBooksClean();
+}
+
+TEST_F(BulkPosting, SavedDocumentsPostInBulkAndEachOutcomeSaysWhat) {
+    const qint32 bill = Save(QDate(2024, 4, 2), {Bill(1, "2000", "D", 500), L(2, "4000", "C", 500)});
+    const qint32 settle = Save(QDate(2024, 5, 2), {L(1, "1000", "D", 200), Settle(2, "2000", "C", 200, bill, 1)});
+    qint32 cancelled = Save(QDate(2024, 5, 3), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)});
+    ASSERT_TRUE(Cancel_Doc(cancelled));
+    const qint32 closed = Save(QDate(2024, 6, 3), {L(1, "5000", "D", 10), L(2, "1000", "C", 10)});
+    orv::test::Set_Run_Status(conn(), 1, QDate(2024, 6, 1), QStringLiteral("00"), QStringLiteral("C"));
+    const auto outcomes = Post_Docs_In_Bulk({bill, cancelled, settle, closed, 999999}, 100);
+    ASSERT_EQ(outcomes.size(), 5u);
+    const std::vector<std::pair<bool, const char*>> expected = {
+        {true, ""}, {false, "is cancelled"}, {true, ""}, {false, "is not open"}, {false, "does not exist"}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(outcomes[i].posted, expected[i].first);
+        EXPECT_TRUE(outcomes[i].message.contains(QLatin1String(expected[i].second))) << outcomes[i].message.toStdString();
+    }
+    EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {bill}), 30000);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'N'", {closed}).toInt(), 2);
+    EXPECT_EQ(Balance(QDate(2025, 3, 1), "1000").op, 20000);
+    ExpectBooksClean();
+}
+
+} // namespace
