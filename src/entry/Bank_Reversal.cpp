@@ -126,13 +126,12 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
                 refusal = Refusal{QStringLiteral("Transaction type is not defined. Cannot Proceed"), 0};
             } else {
                 const QString trxType = type["TRX_TYPE"].Str();
-                double docNo = 0;
-                try {
-                    docNo = Get_Next_Doc_No(r.year, QString::number(company), trxType);
-                } catch (const orv::db::DbError& e) {
-                    if (e.Number != ErrNoDocBarrel) throw;
+                Recordset barrel(c);
+                barrel.Open(QStringLiteral("SELECT 1 FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_COMPANY = ? "
+                                           "AND TB_TRX_TYPE = ?"),
+                            {r.year, company, trxType});
+                if (barrel.RecordCount() == 0)
                     refusal = Refusal{QStringLiteral(" Document barrels not defined. Cannot Proceed"), 0};
-                }
                 if (!refusal) {
                     const QDateTime now = c.ServerNow();
                     // The journal's lines: the document's, sides swapped.
@@ -160,7 +159,7 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
                                   "t.TM_PVTPLCAMT, t.TM_LEASED_ASSET, t.TM_EXP_TYPE, t.TM_EMP_NO, t.TM_ISSUE_SERIES_ID "
                                   "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                                   "WHERE t.TM_TRXID = ?"),
-                              {journal, r.year, trxType, docNo, r.period, r.suplNo, QDateTime(r.docDate, QTime(0, 0)),
+                              {journal, r.year, trxType, QVariant(), r.period, r.suplNo, QDateTime(r.docDate, QTime(0, 0)),
                                particulars, journal, g_UserShortName.left(10), now, reason, static_cast<int>(g_JvTrx), r.trxId});
 
                     if (orv::schema::TableExists(c, QStringLiteral("ZB_FIN_LEASING_SCHEDULE")))
@@ -207,7 +206,14 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
                     if (orv::schema::TableExists(c, QStringLiteral("HC_FIN_GST_BILL_SUMMARY")))
                         c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {r.trxId});
 
-                    if (Post_Doc_Unshown(journal, postingError)) trx.Commit();
+                    // The number last, as every poster takes it: the barrel
+                    // stays locked only from here to the commit.
+                    if (Post_Doc_Unshown(journal, postingError)) {
+                        const double docNo = Get_Next_Doc_No(r.year, QString::number(company), trxType);
+                        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"),
+                                  {docNo, journal});
+                        trx.Commit();
+                    }
                 }
             }
         }
