@@ -29,10 +29,6 @@ const QString Rule_Underscores = QString(70, QLatin1Char('_'));
 const QString Rule_Hyphens = QString(70, QLatin1Char('-'));
 const QString Indent = QStringLiteral("   ");
 
-struct Bank_Branch {
-    QString name, branch;
-};
-
 // One run of either print: the file, the rows, the look-up tables and the
 // page's line count.
 class Voucher_Run {
@@ -62,11 +58,7 @@ public:
                 if (!vehicles_.contains(key)) vehicles_.insert(key, v[2].Str());
             }
         }
-        Recordset b(c);
-        b.Open(QStringLiteral("SELECT BM_BANKNAME, BM_BRANCH, BA_BANKCODE FROM ZB_FIN_BANKMST, ZB_FIN_BANK_ACCOUNTS "
-                              "WHERE BM_BANKID = BA_BANKID"));
-        for (; !b.Eof(); b.MoveNext())
-            if (!banks_.contains(b[2].Lng())) banks_.insert(b[2].Lng(), {b[0].Str(), b[1].Str()});
+        banks_ = Load_Bank_Branches();
     }
 
     bool Empty() const { return lines_->RecordCount() == 0; }
@@ -130,27 +122,16 @@ private:
             party = rs["TM_PARTICULARS"].Str().trimmed() + (bank_ ? Vehicle(rs) : QString());
         }
         if (known) outstanding_ = Get_Party_Outstanding(docCode_, type, code, rs["TM_SRC_COMPANY"].Int());
-        const Bank_Branch bank = banks_.value(bankCode_);
-        const QString reference = rs["TM_TRXTYPE"].Str().trimmed() + QLatin1Char('/') +
-                                  QString::number(rs["TM_DOCNO"].Lng()) + QLatin1Char('/') +
-                                  Voucher_Date(rs["TM_DOCDATE"].Date());
+        const auto bank = banks_.value(bankCode_);
 
         Page_Break(bank_ ? 10 : 9);
         f_.Print_Line();
         f_.Print_Line();
-        f_.Print(Indent);
-        f_.Print(bank_ ? (payment ? QStringLiteral("Bank Voucher No. : ") : QStringLiteral("Bank Receipt No. : "))
-                       : (payment ? QStringLiteral("Cash Voucher No. : ") : QStringLiteral("Cash Receipt No. : ")));
-        Print_At(f_, 25, Printable_Text(reference));
-        Print_At(f_, 64, QStringLiteral("[ "));
-        Print_At(f_, 66, Printable_Text(rs["TM_ENTERED_BY"].Str()));
-        Print_At(f_, 72, QStringLiteral(" ]"));
-        f_.Print_Line();
-        f_.Print(Indent);
-        Print_At(f_, 54, QStringLiteral("[ "));
-        Print_At(f_, 56, Print_Stamp());
-        Print_At(f_, 72, QStringLiteral(" ]"));
-        f_.Print_Line();
+        Print_Voucher_No_Lines(f_,
+                               bank_ ? (payment ? QStringLiteral("Bank Voucher No. : ") : QStringLiteral("Bank Receipt No. : "))
+                                     : (payment ? QStringLiteral("Cash Voucher No. : ") : QStringLiteral("Cash Receipt No. : ")),
+                               rs["TM_TRXTYPE"].Str(), rs["TM_DOCNO"].Lng(), rs["TM_DOCDATE"].Date(),
+                               rs["TM_ENTERED_BY"].Str());
         f_.Print_Line(Indent + (payment ? QStringLiteral("Paid To") : QStringLiteral("Received From")));
         f_.Print_Line(Indent + Printable_Text(party));
         if (bank_) {
@@ -166,24 +147,14 @@ private:
             }
         }
         f_.Print(Indent + (bank_ ? QStringLiteral("Bank Name        : ") : QStringLiteral("Cash Name        : ")));
-        Print_At(f_, 25, Printable_Text(bank.name) + QLatin1Char(','));
-        f_.Print(QStringLiteral("  ") + Printable_Text(bank.branch));
+        Print_At(f_, 25, Printable_Text(bank.first) + QLatin1Char(','));
+        f_.Print(QStringLiteral("  ") + Printable_Text(bank.second));
         f_.Print_Line();
         f_.Print_Line(Indent + Rule_Underscores);
         f_.Print_Line();
 
         supportings_.clear();
-        if (bank_ && payment && type == QLatin1String("S") && !code.isEmpty() &&
-            orv::schema::TableExists(App_Conn(), QStringLiteral("ZB_TRX_SUPPORTING"))) {
-            Recordset s(App_Conn());
-            s.Open(QStringLiteral("SELECT SP_SUPPORTING_NAME FROM ZB_TRX_SUPPORTING, ZB_SUPLMST_SUPPORTING "
-                                  "WHERE TSP_SUPPORTING_ID = SP_SUPPORTING_ID AND TSP_SUPL_CODE = SP_SUPL_CODE "
-                                  "AND TSP_TRXID = ? AND TSP_SUPL_CODE = ?"),
-                   {trxId_, code});
-            QStringList names;
-            for (; !s.Eof(); s.MoveNext()) names << s[0].Str();
-            supportings_ = names.join(QLatin1Char(','));
-        }
+        if (bank_ && payment && type == QLatin1String("S") && !code.isEmpty()) supportings_ = Supporting_Names(trxId_, code);
     }
 
     void Write_Pieces(const QString& text, int width) {
@@ -227,12 +198,7 @@ private:
         if (withOutstanding) {
             Page_Break(2);
             f_.Print_Line();
-            const qint64 paise = orv::money::ToPaise(outstanding_);
-            QString text = Indent + QStringLiteral("( O/S Amount = ");
-            if (paise > 0) text += Amount_Text(paise) + QStringLiteral("  Dr )");
-            else if (paise < 0) text += Amount_Text(-paise) + QStringLiteral("  Cr )");
-            else text += QStringLiteral("0.00 )");
-            f_.Print_Line(text);
+            f_.Print_Line(Outstanding_Line(outstanding_));
             outstanding_ = 0;
         }
         if (bank_ && Is_Settlement_Bank(static_cast<double>(bankCode_))) {
@@ -259,7 +225,7 @@ private:
     Report_File& f_;
     std::unique_ptr<Recordset> lines_;
     QHash<QPair<qint64, qint64>, QString> vehicles_;
-    QHash<qint64, Bank_Branch> banks_;
+    Bank_Branches banks_;
     int lineCount_ = 0;
     double outstanding_ = 0;
     qint64 netPaise_ = 0, bankCode_ = 0, trxId_ = 0;

@@ -37,11 +37,7 @@ public:
         lines_->Open(QStringLiteral("SELECT * FROM ZB_FIN_TRXMAIN t WHERE COALESCE(t.TM_GLCODE, '') <> COALESCE(?, '')") +
                          where + QStringLiteral(" ORDER BY t.TM_TRXID, t.TM_SRNO"),
                      all);
-        Recordset b(App_Conn());
-        b.Open(QStringLiteral("SELECT BM_BANKNAME, BM_BRANCH, BA_BANKCODE FROM ZB_FIN_BANKMST, ZB_FIN_BANK_ACCOUNTS "
-                              "WHERE BM_BANKID = BA_BANKID"));
-        for (; !b.Eof(); b.MoveNext())
-            if (!banks_.contains(b[2].Str())) banks_.insert(b[2].Str(), {b[0].Str(), b[1].Str()});
+        banks_ = Load_Bank_Branches();
     }
 
     bool Empty() const { return lines_->RecordCount() == 0; }
@@ -74,10 +70,11 @@ private:
 
     void Heading(const Recordset& rs, bool paying) {
         sectionBank_ = rs["TM_BANK_CODE"].Str();
+        const qint64 code = rs["TM_BANK_CODE"].Lng();
         breakdown_.clear();
         for (const char* col : {"TM_SETAMT", "TM_MARGINAMT", "TM_BRKAMT", "TM_INTAMT", "TM_OTHERAMT", "TM_PVTPLCAMT"})
             breakdown_ << rs[QLatin1String(col)].Paise();
-        if (banks_.contains(sectionBank_)) bank_ = banks_.value(sectionBank_);
+        if (!sectionBank_.isEmpty() && banks_.contains(code)) bank_ = banks_.value(code);
         const QString date = Voucher_Date(rs["TM_DOCDATE"].Date());
         const QString reference = rs["TM_TRXTYPE"].Str().trimmed() + QLatin1Char('/') +
                                   QString::number(rs["TM_DOCNO"].Lng()) + QLatin1Char('/') + date;
@@ -162,7 +159,7 @@ private:
 
     Report_File& f_;
     std::unique_ptr<Recordset> lines_;
-    QHash<QString, QPair<QString, QString>> banks_;
+    Bank_Branches banks_;
     QPair<QString, QString> bank_;
     QString sectionBank_;
     QList<qint64> breakdown_;

@@ -51,11 +51,7 @@ public:
             if (!cheques_.contains(d["BD_TRXID"].Lng()))
                 cheques_.insert(d["BD_TRXID"].Lng(), {d["BD_AMOUNT_CONVERTED"].Paise(), d["BD_CHEQUE_DATE"].Date(),
                                                       d["BD_PAYTO"].IsNull(), d["BD_PAYTO"].Str()});
-        Recordset b(c);
-        b.Open(QStringLiteral("SELECT BM_BANKNAME, BM_BRANCH, BA_BANKCODE FROM ZB_FIN_BANKMST, ZB_FIN_BANK_ACCOUNTS "
-                              "WHERE BM_BANKID = BA_BANKID"));
-        for (; !b.Eof(); b.MoveNext())
-            if (!banks_.contains(b[2].Lng())) banks_.insert(b[2].Lng(), {b[0].Str(), b[1].Str()});
+        banks_ = Load_Bank_Branches();
         vehicles_ = orv::schema::TableExists(c, QStringLiteral("ZB_FIN_VEHICLES"));
     }
 
@@ -126,19 +122,8 @@ private:
         Print_At(f_, 3, QString());
         Print_At(f_, c, QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
         f_.Print_Line();
-        f_.Print(Indent + QStringLiteral("Bank Voucher No. : "));
-        Print_At(f_, 25, Printable_Text(rs["TM_TRXTYPE"].Str().trimmed() + QLatin1Char('/') +
-                                        QString::number(rs["TM_DOCNO"].Lng()) + QLatin1Char('/') +
-                                        Voucher_Date(rs["TM_DOCDATE"].Date())));
-        Print_At(f_, 64, QStringLiteral("[ "));
-        Print_At(f_, 66, Printable_Text(rs["TM_ENTERED_BY"].Str()));
-        Print_At(f_, 72, QStringLiteral(" ]"));
-        f_.Print_Line();
-        f_.Print(Indent);
-        Print_At(f_, 54, QStringLiteral("[ "));
-        Print_At(f_, 56, Print_Stamp());
-        Print_At(f_, 72, QStringLiteral(" ]"));
-        f_.Print_Line();
+        Print_Voucher_No_Lines(f_, QStringLiteral("Bank Voucher No. : "), rs["TM_TRXTYPE"].Str(), rs["TM_DOCNO"].Lng(),
+                               rs["TM_DOCDATE"].Date(), rs["TM_ENTERED_BY"].Str());
         const QString paid = Printable_Text(paidTo_);
         f_.Print(Indent + QStringLiteral("Paid To          : "));
         Print_At(f_, 25, paid.left(50));
@@ -162,15 +147,7 @@ private:
         supportings_.clear();
         if (rs.Eof() || trxDocCode_ != QLatin1String("10")) return;
         if (rs["TM_PARTYTYPE"].Str() != QLatin1String("S") || rs["TM_PARTYCODE"].Str().isEmpty()) return;
-        if (!orv::schema::TableExists(App_Conn(), QStringLiteral("ZB_TRX_SUPPORTING"))) return;
-        Recordset s(App_Conn());
-        s.Open(QStringLiteral("SELECT SP_SUPPORTING_NAME FROM ZB_TRX_SUPPORTING, ZB_SUPLMST_SUPPORTING "
-                              "WHERE TSP_SUPPORTING_ID = SP_SUPPORTING_ID AND TSP_SUPL_CODE = SP_SUPL_CODE "
-                              "AND TSP_TRXID = ? AND TSP_SUPL_CODE = ?"),
-               {rs["TM_TRXID"].Lng(), rs["TM_PARTYCODE"].Str()});
-        QStringList names;
-        for (; !s.Eof(); s.MoveNext()) names << s[0].Str();
-        supportings_ = names.join(QLatin1Char(','));
+        supportings_ = Supporting_Names(rs["TM_TRXID"].Lng(), rs["TM_PARTYCODE"].Str());
     }
 
     // The voucher's lines from the current row; counted always, written
@@ -209,12 +186,7 @@ private:
         Print_At(f_, 61, Amount_Field(amountPaise_) + drCr_);
         f_.Print_Line();
         f_.Print_Line();
-        const qint64 os = orv::money::ToPaise(outstanding_);
-        QString text = Indent + QStringLiteral("( O/S Amount = ");
-        if (os > 0) text += Amount_Text(os) + QStringLiteral("  Dr )");
-        else if (os < 0) text += Amount_Text(-os) + QStringLiteral("  Cr )");
-        else text += QStringLiteral("0.00 )");
-        f_.Print_Line(text);
+        f_.Print_Line(Outstanding_Line(outstanding_));
         count_ += 5;
         if (!supportings_.isEmpty())
             for (const QString& p : Wrap_Text(Printable_Text(QStringLiteral("Supportings : ") + supportings_), 70)) {
@@ -270,7 +242,7 @@ private:
     Report_File& f_;
     std::unique_ptr<Recordset> lines_;
     QHash<qint64, Cheque_Row> cheques_;
-    QHash<qint64, QPair<QString, QString>> banks_;
+    Bank_Branches banks_;
     QPair<QString, QString> bank_;
     bool vehicles_ = false;
     int count_ = 0;

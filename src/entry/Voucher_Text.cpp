@@ -1,8 +1,12 @@
 #include "entry/Voucher_Text.h"
 
+#include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "schema/Schema.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QDateTime>
@@ -46,4 +50,51 @@ bool Run_Print(const std::function<void()>& run) {
         orv::ui::MsgBox(QString::fromUtf8(e.what()), orv::ui::vbCritical);
     }
     return false;
+}
+
+Bank_Branches Load_Bank_Branches() {
+    Bank_Branches banks;
+    orv::db::Recordset b(App_Conn());
+    b.Open(QStringLiteral("SELECT BM_BANKNAME, BM_BRANCH, BA_BANKCODE FROM ZB_FIN_BANKMST, ZB_FIN_BANK_ACCOUNTS "
+                          "WHERE BM_BANKID = BA_BANKID"));
+    for (; !b.Eof(); b.MoveNext())
+        if (!banks.contains(b[2].Lng())) banks.insert(b[2].Lng(), {b[0].Str(), b[1].Str()});
+    return banks;
+}
+
+void Print_Voucher_No_Lines(orv::shell::Report_File& f, const QString& label, const QString& trxType, qint64 docNo,
+                            const QDate& docDate, const QString& enteredBy) {
+    using orv::shell::Printable_Text;
+    f.Print(QStringLiteral("   ") + label);
+    Print_At(f, 25, Printable_Text(trxType.trimmed() + QLatin1Char('/') + QString::number(docNo) + QLatin1Char('/') +
+                                   Voucher_Date(docDate)));
+    Print_At(f, 64, QStringLiteral("[ "));
+    Print_At(f, 66, Printable_Text(enteredBy));
+    Print_At(f, 72, QStringLiteral(" ]"));
+    f.Print_Line();
+    f.Print(QStringLiteral("   "));
+    Print_At(f, 54, QStringLiteral("[ "));
+    Print_At(f, 56, Print_Stamp());
+    Print_At(f, 72, QStringLiteral(" ]"));
+    f.Print_Line();
+}
+
+QString Outstanding_Line(double outstanding) {
+    const qint64 paise = orv::money::ToPaise(outstanding);
+    QString text = QStringLiteral("   ( O/S Amount = ");
+    if (paise > 0) return text + Amount_Text(paise) + QStringLiteral("  Dr )");
+    if (paise < 0) return text + Amount_Text(-paise) + QStringLiteral("  Cr )");
+    return text + QStringLiteral("0.00 )");
+}
+
+QString Supporting_Names(qint64 trxId, const QString& supplierCode) {
+    if (!orv::schema::TableExists(App_Conn(), QStringLiteral("ZB_TRX_SUPPORTING"))) return QString();
+    orv::db::Recordset s(App_Conn());
+    s.Open(QStringLiteral("SELECT SP_SUPPORTING_NAME FROM ZB_TRX_SUPPORTING, ZB_SUPLMST_SUPPORTING "
+                          "WHERE TSP_SUPPORTING_ID = SP_SUPPORTING_ID AND TSP_SUPL_CODE = SP_SUPL_CODE "
+                          "AND TSP_TRXID = ? AND TSP_SUPL_CODE = ?"),
+           {trxId, supplierCode});
+    QStringList names;
+    for (; !s.Eof(); s.MoveNext()) names << s[0].Str();
+    return names.join(QLatin1Char(','));
 }

@@ -2,6 +2,8 @@
 #include "platform/shell/Report_Text.h"
 
 #include <QDate>
+#include <QHash>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -30,6 +32,23 @@ QString Print_Stamp();
 // of a line, the parts whose code is not empty; empty when none is.
 QString Line_Details(const QString& team, const QString& loc, const QString& emp, const QString& expType,
                      const QString& taxCode);
+
+// Every bank or cash account code with its bank's name and branch.
+using Bank_Branches = QHash<qint64, QPair<QString, QString>>;
+Bank_Branches Load_Bank_Branches();
+
+// The voucher's number line and the printing stamp under it:
+// "   <label>" then at column 25 type/number/date, "[ " entered-by " ]" at
+// 64 to 72; then "[ " date and time " ]" at 54 to 72.
+void Print_Voucher_No_Lines(orv::shell::Report_File& f, const QString& label, const QString& trxType, qint64 docNo,
+                            const QDate& docDate, const QString& enteredBy);
+
+// "   ( O/S Amount = 1500.00  Cr )": Dr above zero, Cr below, " )" at zero.
+QString Outstanding_Line(double outstanding);
+
+// The supporting papers recorded for a voucher and its supplier, joined by
+// ","; empty while the program has no such records.
+QString Supporting_Names(qint64 trxId, const QString& supplierCode);
 
 // Runs a print; any failure is shown with the critical icon and false
 // comes back (the report file is then left as it was).

@@ -5,6 +5,11 @@
 // cheque, header party) stamped before posting.
 #include "app/Posting.h"
 #include "ledger/Ledger_Fixture.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/shell/External_Commands.h"
+#include "platform/ui/Test_Hooks.h"
+
+#include <QTemporaryDir>
 
 namespace orv::test {
 
@@ -68,6 +73,29 @@ protected:
         d.lines = {L(0, "1000", "C", 1000), Settle(1, "2100", "D", 600, bill, 2, "SUP1"), L(2, "5100", "D", 400)};
         d.lines[0].ownBill = true;
         return Make(d);
+    }
+};
+
+// The same, for the prints: files go to a folder of the test's own and
+// what is sent to the printer is recorded.
+class PrintDocsTest : public BankDocsTest {
+protected:
+    orv::ui::Ui_Test_Scope ui;
+    QTemporaryDir dir;
+    QStringList printed;
+
+    void SetUp() override {
+        BankDocsTest::SetUp();
+        g_AppDataPath = dir.path();
+        orv::shell::Set_Process_Starter([this](const QString&, const QStringList& args) {
+            printed << args.last();
+            return true;
+        });
+    }
+    void TearDown() override {
+        orv::shell::Set_Process_Starter({});
+        g_AppDataPath.clear();
+        BankDocsTest::TearDown();
     }
 };
 

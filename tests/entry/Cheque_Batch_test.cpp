@@ -10,30 +10,16 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-using orv::test::BankDocsTest;
+using orv::test::PrintDocsTest;
 
 namespace {
 
-class ChequeBatch : public BankDocsTest {
+class ChequeBatch : public PrintDocsTest {
 protected:
-    orv::ui::Ui_Test_Scope ui;
-    QTemporaryDir dir;
-    QStringList printed;
-
     void SetUp() override {
-        BankDocsTest::SetUp();
-        g_AppDataPath = dir.path();
-        orv::shell::Set_Process_Starter([this](const QString&, const QStringList& args) {
-            printed << args.last();
-            return true;
-        });
+        PrintDocsTest::SetUp();
         conn().Execute("INSERT INTO ZB_FIN_BANK_ACCOUNTS (BA_BANKCODE, BA_BANKID, BA_COMPANY, BA_ACCOUNT_NAME, "
                        "BA_GLCODE_BNK, BA_BANK_CASH_FLG) VALUES (10, 1, 1, 'Batch A/c', '1000', 'B')");
-    }
-    void TearDown() override {
-        orv::shell::Set_Process_Starter({});
-        g_AppDataPath.clear();
-        BankDocsTest::TearDown();
     }
     QStringList Lines() {
         QFile f(dir.filePath("BankChq.txt"));

@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-using orv::test::BankDocsTest;
+using orv::test::PrintDocsTest;
 
 namespace {
 
@@ -28,25 +28,11 @@ QString Cols(std::initializer_list<std::pair<int, QString>> items) {
     return line;
 }
 
-class VoucherPrints : public BankDocsTest {
+class VoucherPrints : public PrintDocsTest {
 protected:
-    orv::ui::Ui_Test_Scope ui;
-    QTemporaryDir dir;
-    QStringList printed;
-
     void SetUp() override {
-        BankDocsTest::SetUp();
-        g_AppDataPath = dir.path();
-        orv::shell::Set_Process_Starter([this](const QString&, const QStringList& args) {
-            printed << args.last();
-            return true;
-        });
+        PrintDocsTest::SetUp();
         conn().Execute("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC) VALUES (6, 'MUM', 'Mumbai')");
-    }
-    void TearDown() override {
-        orv::shell::Set_Process_Starter({});
-        g_AppDataPath.clear();
-        BankDocsTest::TearDown();
     }
     // The file's lines, without their CR LF; the stamp of the moment of
     // printing written "dd/mm/yyyy hh:mm".
