@@ -101,9 +101,8 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
     try {
         orv::db::Transaction trx(c);
         Recordset rows(c);
-        rows.Open(QStringLiteral("SELECT t.*, g.GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t "
-                                 "LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
-                                 "WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO") +
+        rows.Open(QStringLiteral("SELECT t.*, (SELECT g.GM_PARTY_APPL FROM ZB_GLMST g WHERE g.GM_GLCODE = t.TM_GLCODE) "
+                                 "AS GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO") +
                       c.ForUpdate(),
                   {r.trxId});
         if (rows.RecordCount() == 0) return result;  // nothing to reverse; rolled back on the way out
