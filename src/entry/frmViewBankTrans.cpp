@@ -5,6 +5,8 @@
 #include "app/Frm_Story.h"
 #include "app/UserControl1.h"
 #include "entry/Bank_Reversal.h"
+#include "entry/Ent_Referances.h"
+#include "entry/Line_Grid.h"
 #include "entry/Voucher_Prints.h"
 #include "entry/Voucher_View_Types.h"
 #include "platform/db/Recordset.h"
@@ -30,25 +32,6 @@
 using namespace orv::ui;
 
 namespace {
-
-// The line grid's columns this form fills, by the numbers the voucher line
-// grid gives them.
-enum Line_Col {
-    kSrNo = 0, kGlCode = 1, kParticulars = 2, kPartyTypeCol = 3, kPartyCol = 4, kEmployee = 5, kTeam = 6,
-    kLocation = 7, kSecurity = 8, kIssueSeries = 10, kForm = 11, kDealNo = 12, kAmount = 28, kDrCr = 29,
-    kAmountDr = 30, kAmountCr = 31, kFromPeriod = 32, kToPeriod = 33, kExpType = 34, kRefGl = 35, kTel = 36,
-    kRef1 = 37, kRefDt1 = 41, kTaxCode = 63, kUpdateFlag = 85, kLineCols = 86
-};
-
-const struct { int col; const char* heading; } kHeadings[] = {
-    {kSrNo, "Sr No"}, {kGlCode, "GL Code"}, {kParticulars, "Particulars"}, {kPartyTypeCol, "Party Type"},
-    {kPartyCol, "Party"}, {kEmployee, "Employee"}, {kTeam, "Team"}, {kLocation, "Location"},
-    {kSecurity, "Security"}, {kIssueSeries, "Issue/Series"}, {kForm, "Form"}, {kDealNo, "Deal No"},
-    {kAmount, "Amount"}, {kDrCr, "Dr/Cr"}, {kAmountDr, "Amount (Dr)"}, {kAmountCr, "Amount (Cr)"},
-    {kFromPeriod, "From Period "}, {kToPeriod, "To Period"}, {kExpType, "Expense Type"}, {kRefGl, "Ref. GL Code"},
-    {kTel, "Tel./Mobile"}, {37, "Ref 1"}, {38, "Ref 2"}, {39, "Ref 3 "}, {40, "Ref 4 "}, {41, "Ref Dt1"},
-    {42, "Ref Dt2"}, {43, "Ref Dt3"}, {62, "Tax Type"}, {kTaxCode, "Tax Code"}, {64, "Taxable Amt"}, {65, "Tax %"},
-    {66, "Party Appl"}, {67, "Deal ID"}, {kUpdateFlag, "Update Flag"}};
 
 // The party masters a header party is read from, by party type letter.
 const struct { const char* type; const char* table; const char* key; const char* name; } kPartyMasters[] = {
@@ -139,6 +122,7 @@ frmViewBankTrans::frmViewBankTrans() {
 
     VSFTran = Named(new VSFlexGrid(this), "VSFTran");
     outer->addWidget(VSFTran, 1);
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
 
     // the three panels shown on request
     frm_who = Named(new QGroupBox(this), "frm_who");
@@ -211,11 +195,8 @@ frmViewBankTrans::frmViewBankTrans() {
     });
     On(Cmd_story_close, &QPushButton::clicked, this, [this] { Frame1->hide(); });
     On(cmdReferences, &QPushButton::clicked, this, [this] {
-        if (Form* refs = Form_By_Name(QStringLiteral("Ent_Referances")))
-            QMetaObject::invokeMethod(refs, "Populate", Q_ARG(QObject*, VSFTran), Q_ARG(int, VSFTran->Row()),
-                                      Q_ARG(QDate, dtpVoucherDate->Value()),
-                                      Q_ARG(QString, QString::number(dtpVoucherDate->Value().year())),
-                                      Q_ARG(QString, mPartyName));
+        Ent_Referances::Populate(*VSFTran, VSFTran->Row(), dtpVoucherDate->Value(),
+                                 QString::number(dtpVoucherDate->Value().year()), mPartyName, QString(), 0);
     });
     On(Cmd_GST, &QPushButton::clicked, this, [this] {
         if (Form* gst = Form_By_Name(QStringLiteral("Ent_GST_Details")))
@@ -250,21 +231,13 @@ void frmViewBankTrans::resizeEvent(QResizeEvent* e) {
 }
 
 void frmViewBankTrans::Lay_Out_Lines() {
-    VSFTran->SetCols(kLineCols);
-    VSFTran->SetFixedRows(1);
-    VSFTran->SetFixedCols(0);
-    VSFTran->SetRows(1);
-    VSFTran->SetEditable(0);
-    VSFTran->SetSelectionMode(1);
-    for (const auto& h : kHeadings) VSFTran->SetTextMatrix(0, h.col, QString::fromLatin1(h.heading));
-    const bool shortList = ViewType == 8;  // a miscellaneous cash receipt has no form or deal
-    for (int c = 0; c < kLineCols; ++c) {
-        bool shown = c == kSrNo || c == kGlCode || c == kParticulars || c == kEmployee || c == kTeam ||
-                     c == kLocation || c == kAmountDr || c == kAmountCr || c == kExpType || c == kTaxCode;
-        if (c == kSecurity || c == kIssueSeries) shown = true;
-        if (c == kForm || c == kDealNo) shown = !shortList;
-        VSFTran->SetColHidden(c, !shown);
-    }
+    lines_->Init_Entry_Grid();
+    // Party Type, Party, Security, Issue/Series, Form, Deal No, Equity Type,
+    // Margin Type, Purchase/Sell, Contract Date, No.Of Shares, Rate,
+    // Stk.Exch, Vallan No: a miscellaneous cash receipt has no form or deal.
+    const bool shortList = ViewType == 8;
+    lines_->Set_Grid_Columns({true, true, false, false, shortList, shortList, true, true, true, true, true, true, true,
+                              true});
 }
 
 void frmViewBankTrans::Load_Voucher() {
@@ -351,39 +324,8 @@ void frmViewBankTrans::Load_Voucher() {
     Txt_Story->setPlainText(rs["TM_STORY"].Str());
 
     // the lines, without the header row
-    bool posted = false;
-    for (rs.MoveNext(); !rs.Eof(); rs.MoveNext()) {
-        const int r = VSFTran->Rows();
-        VSFTran->SetRows(r + 1);
-        auto set = [&](int col, const QString& v) { VSFTran->SetTextMatrix(r, col, v); };
-        const qint64 paise = rs["TM_AMOUNT_CONVERTED"].Paise();
-        const QString amount = QString::number(paise / 100.0, 'f', 2);
-        const bool debit = rs["TM_DRCR_FLG"].Str() == QLatin1String("D");
-        set(kSrNo, rs["TM_SRNO"].Str());
-        set(kGlCode, rs["TM_GLCODE"].Str());
-        set(kParticulars, rs["TM_PARTICULARS"].Str());
-        set(kPartyTypeCol, rs["TM_PARTYTYPE"].Str());
-        set(kPartyCol, rs["TM_PARTYCODE"].Str());
-        set(kEmployee, rs["TM_EMP_NO"].Str());
-        set(kTeam, rs["TM_CHARGE_TEAM"].Str());
-        set(kLocation, rs["TM_CHARGE_LOC"].Str());
-        set(kSecurity, rs["TM_SECURITY_ID"].Str());
-        set(kIssueSeries, rs["TM_ISSUE_SERIES_ID"].Str());
-        set(kDealNo, rs["TM_DEAL_TRXID"].Str());
-        set(kAmount, amount);
-        set(kDrCr, rs["TM_DRCR_FLG"].Str());
-        set(debit ? kAmountDr : kAmountCr, amount);
-        set(kFromPeriod, Date_Cell_Text(rs["TM_IP_FROM"].Date()));
-        set(kToPeriod, Date_Cell_Text(rs["TM_IP_TO"].Date()));
-        set(kExpType, rs["TM_EXP_TYPE"].Str());
-        set(kRefGl, rs["TM_REF_GL"].Str());
-        set(kTel, rs["TM_TEL_MOBILE"].Str());
-        for (int i = 0; i < 4; ++i) set(kRef1 + i, rs[QStringLiteral("TM_REFNO%1").arg(i + 1)].Str());
-        for (int i = 0; i < 3; ++i) set(kRefDt1 + i, Date_Cell_Text(rs[QStringLiteral("TM_REFDATE%1").arg(i + 1)].Date()));
-        set(kUpdateFlag, QStringLiteral("U"));
-        posted = rs["TM_FINALISED_FLG"].Str() == QLatin1String("Y");
-    }
-    if (posted) cmdReferences->setEnabled(true);
+    rs.MoveNext();
+    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("frmViewBankTrans"));
 }
 
 void frmViewBankTrans::CmdPrint_Click() {
@@ -427,3 +369,5 @@ void frmViewBankTrans::cmd_reverse_ok_Click() {
     Frame4->hide();
     if (res.outcome == Bank_Reversal_Outcome::Reversed) Cmd_GST->setEnabled(false);
 }
+
+frmViewBankTrans::~frmViewBankTrans() = default;

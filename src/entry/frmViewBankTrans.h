@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+#include <memory>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -9,6 +11,7 @@ class QPushButton;
 class QRadioButton;
 class UserControl1;
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
+namespace orv::entry { class Line_Grid; }
 
 // One saved bank or cash voucher or receipt, read-only: header, lines,
 // authors, story, reversal reason; prints it and hosts its reversal.
@@ -24,6 +27,7 @@ class frmViewBankTrans : public orv::ui::Form {
     Q_PROPERTY(QString PartyType MEMBER PartyType)
 public:
     frmViewBankTrans();
+    ~frmViewBankTrans() override;
 
     int ViewType = -1;
     QString DOCCODE;
@@ -54,6 +58,7 @@ private:
     void cmd_reverse_Click();
     void cmd_reverse_ok_Click();
 
+    std::unique_ptr<orv::entry::Line_Grid> lines_;
     QString mPartyName;
     int mJvTrx = 0;
 };

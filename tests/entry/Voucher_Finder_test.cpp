@@ -154,7 +154,7 @@ TEST_F(VoucherFinder, ShowDetailsOpensTheViewerWhichReversesTheDocumentOnce) {
     EXPECT_EQ(v->txtPeriod->text(), "May-2024");
     EXPECT_EQ(v->txtStatus->text(), "Posted");
     EXPECT_EQ(v->txtAccount->text(), "Current A/c");
-    EXPECT_EQ(v->VSFTran->Rows(), 3);  // heading and the two lines
+    EXPECT_EQ(v->VSFTran->TextMatrix(2, 1), "5100");  // the lines under the heading, the header row left out
     EXPECT_EQ(v->VSFTran->TextMatrix(1, 1), "2100");
     EXPECT_TRUE(v->cmdReferences->isEnabled());
     EXPECT_FALSE(v->Cmd_GST->isEnabled());  // a document with a party

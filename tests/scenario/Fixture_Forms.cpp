@@ -143,7 +143,10 @@ Scn_Dialog::Scn_Dialog() {
     });
 }
 
+void Register_Voucher_Fixture();
+
 void Register_Fixture_Forms() {
+    Register_Voucher_Fixture();
     Register_Form_Class<Scn_Controls>();
     Register_Form_Class<Scn_Dialog>();
 }

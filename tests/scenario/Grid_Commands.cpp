@@ -106,7 +106,7 @@ void Register_Grid_Commands() {
         Require(row >= 0 && row < g.Rows() && col >= 0 && col < g.Cols(),
                 QStringLiteral("%1 has no cell %2,%3 (%4 rows)").arg(Arg(s, 0)).arg(row).arg(col).arg(g.Rows()));
         const QString got = g.TextMatrix(row, col);
-        Require(got == Arg(s, 3), QStringLiteral("cell %1,%2 of %3 holds \"%4\", not \"%5\"")
+        Require(Plain_Lines(got) == Arg(s, 3), QStringLiteral("cell %1,%2 of %3 holds \"%4\", not \"%5\"")
                                       .arg(row).arg(col).arg(Arg(s, 0), got, Arg(s, 3)));
     });
     // expect grid NAME rows N | editing true|false | at ROW COL

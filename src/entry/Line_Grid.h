@@ -1,0 +1,191 @@
+#pragma once
+#include <QDate>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <array>
+#include <functional>
+
+class QWidget;
+namespace orv::db { class Recordset; }
+namespace orv::ui { class DTPicker; class VSFlexGrid; }
+
+// The voucher line grid: the one grid of lines that every voucher entry form
+// shows (cash, bank, journal, expense purchase, equity, accrual, ...). The
+// form owns its grid control and one Line_Grid over it, which keeps the
+// grid's figures and header state for that form alone: two voucher forms
+// open at once never see each other's totals, header party or flags.
+//
+// A form lays the grid out on load and on Clear (Init_Entry_Grid, then
+// Set_Grid_Columns with its own 14 flags and its own column changes), tells
+// it its header party (Set_Header_Party) and date box (Set_Date_Control),
+// and wires the grid's events with Wire(): the grid then numbers and
+// defaults new lines, decides which cells may be edited, validates each edit
+// against the masters, offers pick lists on F9, copies on F4, deletes on
+// Delete, turns tax GL lines into tax lines, links lines to open bills and
+// keeps the totals, calling the form back to show them. Nothing here writes
+// to the database: the form's save reads the lines back (Line_Rows).
+//
+// Cells hold text; amounts are read as numbers and every total is added in
+// whole paise (NetPaise, TotalDrPaise, TotalCrPaise), never as doubles.
+namespace orv::entry {
+
+// Column numbers of the line grid (113 columns, row 0 the headings).
+namespace col {
+enum : int {
+    SrNo = 0, GLCode = 1, Particulars = 2, PartyType = 3, Party = 4, Employee = 5, Team = 6, Location = 7,
+    Security = 8, ForClient = 9, IssueSeries = 10, Form = 11, DealNo = 12, StkExch = 13, VallanNo = 14,
+    EquityGroup = 15, EquityType = 16, MarginType = 17, PurchaseSell = 18, ContractDate = 19, Equity = 20,
+    BalanceQty = 21, Shares = 22, Rate = 23, InventoryFlag = 24, LinkDocNo = 25, LinkTrxid = 26, LinkSrNo = 27,
+    Amount = 28, DrCr = 29, AmountDr = 30, AmountCr = 31, FromPeriod = 32, ToPeriod = 33, ExpenseType = 34,
+    RefGL = 35, TelMobile = 36, Ref1 = 37, Ref2 = 38, Ref3 = 39, Ref4 = 40, RefDt1 = 41, RefDt2 = 42, RefDt3 = 43,
+    DataGroup = 44, AssetCd = 45, CurrentKM = 46, CurrentQty = 47, PreviousKM = 48, PreviousQty = 49,
+    RepairMaintain = 50, RMQty = 51, RMExpType = 52, TankFull = 53, Average = 54, InsTaxPuc = 55, PolicyNo = 56,
+    PolicyDate = 57, TaxOnetimeYearly = 58, TaxFrom = 59, TaxTo = 60, PucDate = 61, TaxType = 62, TaxCode = 63,
+    TaxableAmt = 64, TaxPerc = 65, PartyAppl = 66, DealId = 67, SellAmount = 68, AssetDesc = 69, InServiceDt = 70,
+    Tangible = 71, Supplier = 72, Category = 73, AssetGrp = 74, DepRate = 75, Basis = 76, DepCode = 77,
+    AccDepCode = 78, TaxGroup = 79, Quantity = 80, AccType = 81, GLFormType = 82, FillGL = 83, Dummy = 84,
+    UpdateFlag = 85, PrLossFlag = 86, TeamFormType = 87, GLDesc = 88, LockTeam = 89, TdsAppl = 90,
+    ParentLease = 91, SubLoc1 = 92, SubLoc2 = 93, WarrantyYN = 94, WarrantySrNo = 95, WarrantySupl = 96,
+    WarrantyFrom = 97, WarrantyTo = 98, CompConfig = 99, CompAssetType = 111, CompId = 112,
+    Count = 113
+};
+}
+
+// What a voucher form's header hands to cell validation and the keys.
+struct Line_Args {
+    int company = 0;                // the document's company id; 0 when none is chosen
+    QString headerPartyType;        // party type letter of the header party, or empty
+    QString systemLine;             // "Y" on a line the form's own calculation made (equity forms)
+    QString docCode;                // the form's document code ("7", "17", "20", "21", "25", "27") or empty
+    QDate docDate;                  // the voucher date; invalid where the form has none
+    QString docYear;                // the financial year of the chosen period, or empty
+    QString headerPartyName;        // the header party's name (the supplier of an asset line)
+    int keepSecurities = 0;         // not 0: a Dr/Cr grid accepts the securities GL codes
+    QString employeeCode;           // the header party's code where it can be an employee
+    QString equityType;             // the equity broker bill's equity type
+    QString trxType;                // the document's transaction type (restricts the GL list)
+};
+
+// What Wire() needs of the form.
+struct Line_Form_Hooks {
+    std::function<Line_Args()> args;           // the header values, read at each event
+    std::function<void()> show_totals;         // writes the figures into the form's total boxes
+    std::function<QString()> header_side;      // the header adjustment's side; empty for none
+    std::function<double()> header_amount;     // ... and its amount; 0 for none
+    // The cell button of Link DocNo: the party type and code to link for the
+    // current row; empty when the line may not be linked.
+    std::function<std::pair<QString, QString>(int row)> link_party;
+    std::function<void(int row, int col, bool& cancel)> after_validate;  // the equity forms' own check
+};
+
+class Line_Grid {
+public:
+    Line_Grid(QWidget& form, orv::ui::VSFlexGrid& grid);
+
+    orv::ui::VSFlexGrid& Grid() const { return grid_; }
+
+    // ---- Layout
+    // 113 columns, 2 rows (headings and an empty entry row), headings,
+    // widths, formats and lists, every column hidden but 0, 1, 2, 6, 7, 13,
+    // 14, 28, 29 and 63; the figures and the header party reset.
+    void Init_Entry_Grid();
+    // Hides (true) or shows (false) columns 3, 4, 8, 10, 11, 12, 16, 17, 18,
+    // 19, 22, 23, 13 and 14, in this order of flags.
+    void Set_Grid_Columns(const std::array<bool, 14>& hidden);
+    // Journal-type forms: hides Amount and Dr/Cr, shows Amount (Dr) and (Cr).
+    void Use_DrCr_Layout();
+    bool Is_DrCr_Layout() const;   // columns 28 and 29 both hidden
+    bool Is_Equity_Layout() const; // column 13 or 14 shown
+
+    // ---- Header state
+    void Set_Header_Party(const QString& code = QString(), const QString& type = QString());
+    void Set_Date_Control(orv::ui::DTPicker* box);
+    QString Header_Party_Code() const { return headerPartyCode_; }
+    QString Header_Party_Type() const { return headerPartyType_; }
+    QString Party_Tds_Code() const { return partyTdsCode_; }
+    double Party_Tds_Rate() const { return partyTdsRate_; }
+
+    // ---- Figures
+    qint64 NetPaise() const { return netPaise_; }           // never negative
+    QString NetDrCr() const { return netDrCr_; }            // the side that balances the lines
+    qint64 TotalDrPaise() const { return totalDrPaise_; }
+    qint64 TotalCrPaise() const { return totalCrPaise_; }
+    QString NetText() const;        // "0.00" formats, as the forms show them
+    QString TotalDrText() const;
+    QString TotalCrText() const;
+
+    void Update_Grid_Totals(int row, int col, const QString& headerDrCr, double headerAmount);
+    void Calc_Net_Balance();
+    void Calc_DrCr_Totals();
+    void Clear_Grid_Row(int row);
+    void Mark_Rows_Saved();
+    // The rows that hold a line, from row 1 down to the last row with a GL
+    // code. A row below an empty GL code that holds data is one too: the
+    // totals count it and Check_Lines refuses the save.
+    int Last_Line_Row() const;
+    // Empty when every line may be saved, else the message naming the first
+    // line without a GL code that holds data.
+    QString Check_Lines() const;
+
+    // ---- Events (Wire connects them; tests may call them)
+    void Prepare_Grid_Cell();
+    void Validate_Grid_Cell(int row, int col, bool& cancel, const Line_Args& a);
+    void Handle_Grid_Key(int keyCode, int shift, const Line_Args& a);
+    void Complete_Grid_Edit(const QString& headerDrCr, double headerAmount);
+    void Link_Party_Item(int company, const QString& partyType, const QString& partyCode, const QString& glCode);
+    void Check_Equity_Balance(int row, int col, bool& cancel, int company);
+    // Fills a form's parcel grid with the open purchase parcels a sell line
+    // may draw on, net of what this session's other sell lines took.
+    void Load_Equity_Lots(orv::ui::VSFlexGrid& parcels, int company, qint64 equityId, const QDate& contractDate,
+                          int lineSerial, const QString& equityGroup);
+
+    // ---- Reload
+    // The document's ZB_FIN_TRXMAIN rows (ordered by TM_SRNO, positioned at
+    // the first to show) into the grid, each with its companion rows;
+    // formName decides which buttons a posted document enables.
+    void Load_Doc_Into_Grid(orv::db::Recordset& rs, const QString& formName);
+    void Load_Line_Companions(int row, qint64 trxid, int srno, const QString& assetAddition);
+
+    void Wire(Line_Form_Hooks hooks);
+
+private:
+    std::pair<QString, QVariantList> Gl_Query(const QString* code, const Line_Args& a) const;
+    void Write_Gl_Columns(int row, const QStringList& gl);
+    bool Ask_Details(int row, const Line_Args& a);
+    void Validate_Gl(int row, bool& cancel, const Line_Args& a);
+    void Validate_Party(int row, bool& cancel);
+    void Validate_Employee(int row, bool& cancel);
+    void Validate_Team(int row, bool& cancel);
+    void Validate_Deal(int row, bool& cancel, int company);
+    void Validate_Contract_Date(int row, bool& cancel, int company);
+    bool Pick_Gl(const Line_Args& a);
+    bool Pick_Column(int c, const Line_Args& a);
+    void Tax_Line(int row);
+    void Recalc();
+    bool Service_Tax_Refused(const QString& taxType);
+    QVariantList Security_Gl_Codes() const;
+
+    QWidget& form_;
+    orv::ui::VSFlexGrid& grid_;
+    Line_Form_Hooks hooks_;
+
+    qint64 netSigned_ = 0;  // paise
+    qint64 netPaise_ = 0;
+    QString netDrCr_;
+    qint64 totalDrPaise_ = 0, totalCrPaise_ = 0;
+    QString headerDrCr_;
+    qint64 headerPaise_ = 0;
+    QString headerPartyCode_, headerPartyType_;
+    QString partyTdsCode_;
+    double partyTdsRate_ = 0;
+    QPointer<orv::ui::DTPicker> docDateControl_;
+    bool inEvent_ = false;
+};
+
+// The name of a party type letter: "I" Issuer, "C" Client, "S" Supplier,
+// "E" Employee, "D" Depositor, "O" Other Parties; anything else empty.
+QString Party_Type_Name(const QString& letter);
+
+} // namespace orv::entry
