@@ -263,14 +263,7 @@ QString Bulk(bool bank, int company, const QString& trxType, const QString& docN
     const bool ok = Run_Print([&] {
         Report_File f(g_AppDataPath + name);
         Init_Printer_Codes();
-        orv::db::Sql_Filter w;
-        w.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {company});
-        w.And(QStringLiteral("t.TM_TRXTYPE = ?"), {trxType});
-        if (dateFrom.isValid() && dateTo.isValid())
-            w.And(QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?"),
-                  {QDateTime(dateFrom, QTime(0, 0)), QDateTime(dateTo.addDays(1), QTime(0, 0))});
-        if (!docNoFrom.isEmpty())
-            w.And(QStringLiteral("t.TM_DOCNO BETWEEN ? AND ?"), {docNoFrom.toDouble(), docNoTo.toDouble()});
+        const orv::db::Sql_Filter w = Bulk_Selection(company, trxType, docNoFrom, docNoTo, dateFrom, dateTo);
         Voucher_Run run(bank, docCode, f);
         run.Load(QStringLiteral("1 = 1") + w.text, w.values, true, 0);
         if (run.Empty()) {

@@ -195,13 +195,6 @@ QString Print_Bank_Transfer(qint32 trxId) {
 
 QString Print_Bank_Transfer_Bulk(int company, const QString& trxType, const QString& docNoFrom, const QString& docNoTo,
                                  const QDate& dateFrom, const QDate& dateTo) {
-    orv::db::Sql_Filter w;
-    w.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {company});
-    w.And(QStringLiteral("t.TM_TRXTYPE = ?"), {trxType});
-    if (dateFrom.isValid() && dateTo.isValid())
-        w.And(QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?"),
-              {QDateTime(dateFrom, QTime(0, 0)), QDateTime(dateTo.addDays(1), QTime(0, 0))});
-    if (!docNoFrom.isEmpty())
-        w.And(QStringLiteral("t.TM_DOCNO BETWEEN ? AND ?"), {docNoFrom.toDouble(), docNoTo.toDouble()});
+    const orv::db::Sql_Filter w = Bulk_Selection(company, trxType, docNoFrom, docNoTo, dateFrom, dateTo);
     return Run(QStringLiteral("\\btblk.txt"), w.text, w.values, false);
 }

@@ -325,7 +325,8 @@ void frmViewBankTrans::Load_Voucher() {
 
     // the lines, without the header row
     rs.MoveNext();
-    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("frmViewBankTrans"));
+    // a kind the viewer does not show has no grid laid out to fill
+    if (!rs.Eof() && VSFTran->Cols() > 0) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("frmViewBankTrans"));
 }
 
 void frmViewBankTrans::CmdPrint_Click() {
