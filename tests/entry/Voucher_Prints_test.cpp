@@ -134,6 +134,23 @@ TEST_F(VoucherPrints, CashReceiptsInBulkAndAnEmptySelection) {
     EXPECT_EQ(S(Lines("CASHR_BULK.txt")), "\x12\n\f");
 }
 
+TEST_F(VoucherPrints, AVoucherWithoutAPartyNamesItsVehicles) {
+    Doc d;
+    d.particulars = "  Fuel  ";
+    d.lines = {L(0, "1000", "C", 80), L(1, "5000", "D", 80)};
+    d.lines[1].particulars = "Diesel";
+    const qint32 id = Make(d);
+    conn().Execute("INSERT INTO ZB_FIN_VEHICLES (VH_CODE, VH_DESC) VALUES (3, 'MH01 AB 1234')");
+    for (int sr : {0, 1})
+        conn().Execute("INSERT INTO ZB_FIN_VM_DETAILS (VM_TM_TRXID, VM_TM_SRNO, VM_ASSET_CODE) VALUES (?, ?, '3')", {id, sr});
+    Print_Bank_Voucher(id, 10);
+    const QStringList lines = Lines("BV.txt");
+    ASSERT_GT(lines.size(), 12);
+    EXPECT_EQ(S(lines[5]), "   Fuel Vehicle No : MH01 AB 1234");
+    EXPECT_EQ(S(lines[11].trimmed()), "Diesel Vehicle No : MH01 AB 1234");
+    EXPECT_TRUE(lines.contains("   ( O/S Amount = 0.00 )"));
+}
+
 TEST_F(VoucherPrints, PagesBreakBeforeABlockThatNoLongerFits) {
     Doc d;
     d.particulars = "Petty expenses";
