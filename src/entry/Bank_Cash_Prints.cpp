@@ -167,7 +167,7 @@ private:
         Page_Break(1);
         f_.Print(Indent + Printable_Text(Get_GL_Desc(rs["TM_GLCODE"].Str())));
         Print_At(f_, 56, Printable_Text(rs["TM_GLCODE"].Str()));
-        Print_At(f_, 61, Amount_Field(rs["TM_AMOUNT_CONVERTED"].Paise()));
+        Print_At(f_, 61, Amount_Field(rs["TM_AMOUNT_CONVERTED"].Paise(), 13));
         f_.Print(QLatin1Char(' ') + rs["TM_DRCR_FLG"].Str());
         f_.Print_Line();
         if (!rs["TM_PARTICULARS"].Str().trimmed().isEmpty())
@@ -187,7 +187,7 @@ private:
         f_.Print_Line(Indent + Rule_Underscores);
         f_.Print_Line();
         f_.Print(Indent + QStringLiteral("Net Amount"));
-        Print_At(f_, 61, Amount_Field(netPaise_) + netSide_);
+        Print_At(f_, 61, Amount_Field(netPaise_, 13) + netSide_);
         f_.Print_Line();
         if (!last) {
             f_.Print_Line();
@@ -207,8 +207,8 @@ private:
                                        {"Brokerage Amount  : ", "Interest Amount  : "},
                                        {"Other Amount      : ", "Pvt. PLC Amount  : "}};
             for (int i = 0; i < 3; ++i) {
-                f_.Print(Indent + QLatin1String(labels[i][0]) + Amount_Field(breakdown_.value(i * 2)));
-                Print_At(f_, 42, QLatin1String(labels[i][1]) + Amount_Field(breakdown_.value(i * 2 + 1)));
+                f_.Print(Indent + QLatin1String(labels[i][0]) + Amount_Field(breakdown_.value(i * 2), 13));
+                Print_At(f_, 42, QLatin1String(labels[i][1]) + Amount_Field(breakdown_.value(i * 2 + 1), 13));
                 f_.Print_Line();
             }
         }

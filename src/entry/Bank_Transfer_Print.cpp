@@ -144,8 +144,8 @@ private:
                                        {"Brokerage Amount  : ", "Interest Amount  : "},
                                        {"Other Amount      : ", "Pvt. PLC Amount  : "}};
             for (int i = 0; i < 3; ++i) {
-                Print_At(f_, 4, QLatin1String(labels[i][0]) + Amount_Field(breakdown_.value(i * 2)));
-                Print_At(f_, 42, QLatin1String(labels[i][1]) + Amount_Field(breakdown_.value(i * 2 + 1)));
+                Print_At(f_, 4, QLatin1String(labels[i][0]) + Amount_Field(breakdown_.value(i * 2), 13));
+                Print_At(f_, 42, QLatin1String(labels[i][1]) + Amount_Field(breakdown_.value(i * 2 + 1), 13));
                 f_.Print_Line();
             }
         }

@@ -173,7 +173,7 @@ private:
             if (countOnly) continue;
             f_.Print(out[0]);
             Print_At(f_, 56, Printable_Text(rs["TM_GLCODE"].Str()));
-            Print_At(f_, 61, Amount_Field(rs["TM_AMOUNT_CONVERTED"].Paise()) + QLatin1Char(' ') + rs["TM_DRCR_FLG"].Str());
+            Print_At(f_, 61, Amount_Field(rs["TM_AMOUNT_CONVERTED"].Paise(), 13) + QLatin1Char(' ') + rs["TM_DRCR_FLG"].Str());
             f_.Print_Line();
             for (int i = 1; i < out.size(); ++i) f_.Print_Line(out[i]);
         }
@@ -183,7 +183,7 @@ private:
         f_.Print_Line(Indent + Rule);
         f_.Print_Line();
         f_.Print(Indent + QStringLiteral("Net Amount"));
-        Print_At(f_, 61, Amount_Field(amountPaise_) + drCr_);
+        Print_At(f_, 61, Amount_Field(amountPaise_, 13) + drCr_);
         f_.Print_Line();
         f_.Print_Line();
         f_.Print_Line(Outstanding_Line(outstanding_));

@@ -424,16 +424,11 @@ void Fnd_BCRV::Cmd_ShowDet_Click() {
         return;
     default: break;
     }
-    // A viewer already open shows another document: it reads its document
-    // while it loads, so it is opened afresh.
-    if (auto* open = Existing_Instance<frmViewBankTrans>()) open->Unload();
     auto& v = Instance<frmViewBankTrans>();
     v.ViewType = ViewType;
     v.DOCCODE = docCode;
-    v.mtrxid = trx;
     v.PartyType = vsfBR->TextMatrix(r, kPartyType);
-    v.AllowReverse = true;  // the finder's own program was granted to the user
-    v.Show();
+    v.Open_Document(trx, false);  // the finder's own program was granted to the user
 }
 
 void Fnd_BCRV::Cmd_New_Click() {

@@ -12,8 +12,7 @@
 #include <QDateTime>
 
 void Print_At(orv::shell::Report_File& f, int column, const QString& text) {
-    if (f.Column() > column) f.Print_Line();
-    f.Tab(column);
+    Go_To_Column(f, column);
     f.Print(text);
 }
 
@@ -21,7 +20,6 @@ QString Amount_Text(qint64 paise) {
     return orv::shell::Fixed_Decimal_Text(static_cast<double>(paise) / 100.0, 2);
 }
 
-QString Amount_Field(qint64 paise, int width) { return Amount_Text(paise).rightJustified(width, QLatin1Char(' ')); }
 
 QString Voucher_Date(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
 

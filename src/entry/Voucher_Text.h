@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Sql_Filter.h"
+#include "ledger_reports/Ledger_Report_Text.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QDate>
@@ -17,11 +18,9 @@
 // first and the text starts at that column of a new line.
 void Print_At(orv::shell::Report_File& f, int column, const QString& text);
 
-// "1234.50": two decimals, no grouping, a minus when negative.
+// "1234.50": two decimals, no grouping, a minus when negative. Amounts in a
+// field: Amount_Field of the ledger reports (never cut).
 QString Amount_Text(qint64 paise);
-// The same right-aligned in `width` characters; a longer amount is written
-// whole, never cut.
-QString Amount_Field(qint64 paise, int width = 13);
 
 // dd-MM-yyyy; empty for no date.
 QString Voucher_Date(const QDate& date);

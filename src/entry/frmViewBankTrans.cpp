@@ -209,8 +209,13 @@ frmViewBankTrans::frmViewBankTrans() {
 }
 
 void frmViewBankTrans::Form_Load() {
-    // Reverse is a right of the finder's program; a query opens the viewer
-    // without it, fixed for as long as the form is open.
+    Apply_Kind();
+    Load_Voucher();
+}
+
+// The kind's caption and grid, and Reverse as the opener allowed it (fixed
+// for the document shown).
+void frmViewBankTrans::Apply_Kind() {
     cmd_reverse->setEnabled(AllowReverse);
     const Voucher_View_Kind* k = Voucher_View_Kind_Of(ViewType);
     if (k && k->viewerCaption) {
@@ -219,10 +224,36 @@ void frmViewBankTrans::Form_Load() {
         Lay_Out_Lines();
     } else {
         Set_Caption(QStringLiteral("View "));
+        lblDocName->clear();
+        VSFTran->SetRows(0);
+        VSFTran->SetCols(0);
     }
     fraClient->setEnabled(false);
     fraHead->setEnabled(false);
-    Load_Voucher();
+}
+
+void frmViewBankTrans::Open_Document(int trxId, bool viewOnly) {
+    mtrxid = trxId;
+    AllowReverse = !viewOnly;
+    if (Is_Loaded()) {
+        Clear_Text_Boxes(*this);
+        for (QPlainTextEdit* t : {Txt_Rev_Reason, Txt_Story, Txt_Reason}) t->clear();
+        Lbl_User->clear();
+        optHigh->setAutoExclusive(false);
+        optOrdinary->setAutoExclusive(false);
+        optHigh->setChecked(false);
+        optOrdinary->setChecked(false);
+        optHigh->setAutoExclusive(true);
+        optOrdinary->setAutoExclusive(true);
+        cmdReferences->setEnabled(false);
+        for (QWidget* w : {static_cast<QWidget*>(frm_who), static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame4)})
+            w->hide();
+        Apply_Kind();
+        Load_Voucher();
+    } else {
+        Ensure_Loaded();
+    }
+    Show();
 }
 
 void frmViewBankTrans::resizeEvent(QResizeEvent* e) {

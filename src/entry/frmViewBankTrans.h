@@ -15,10 +15,10 @@ namespace orv::entry { class Line_Grid; }
 
 // One saved bank or cash voucher or receipt, read-only: header, lines,
 // authors, story, reversal reason; prints it and hosts its reversal.
-// Callers set the four members, then Show(); the document is read while
-// the form loads. Reverse is offered only when the caller sets
-// AllowReverse (the finder of the user's own menu program does); a viewer
-// opened from a query is view-only.
+// Callers set the four members, then call Open_Document (or Show(), the
+// document then being read while the form loads). Reverse is offered only
+// when the document is opened not view-only (the finder of the user's own
+// menu program does so); a viewer opened from a query is view-only.
 class frmViewBankTrans : public orv::ui::Form {
     Q_OBJECT
     Q_PROPERTY(int ViewType MEMBER ViewType)
@@ -28,6 +28,10 @@ class frmViewBankTrans : public orv::ui::Form {
 public:
     frmViewBankTrans();
     ~frmViewBankTrans() override;
+
+    // Clears the viewer, reads the document of the four members with that
+    // transaction id and shows it; viewOnly keeps Reverse disabled.
+    Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
 
     int ViewType = -1;
     QString DOCCODE;
@@ -52,6 +56,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void Apply_Kind();
     void Lay_Out_Lines();
     void Load_Voucher();
     void CmdPrint_Click();

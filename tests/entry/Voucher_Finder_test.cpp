@@ -175,14 +175,14 @@ TEST_F(VoucherFinder, ShowDetailsOpensTheViewerWhichReversesTheDocumentOnce) {
     EXPECT_EQ(Shown_Message_Texts().back(), "Voucher already reversed.");
     ExpectBooksClean();
 
-    // opened again it shows the reversal; from a query it offers no Reverse
-    v->Unload();
+    // opened again, as a query opens it, it shows the reversal and offers
+    // no Reverse; the journal's rows are not among its lines
     auto& q = Instance<frmViewBankTrans>();
-    q.ViewType = 0;
-    q.DOCCODE = "10";
-    q.mtrxid = pay;
-    q.PartyType = "S";
-    q.Show();
+    ASSERT_EQ(&q, v);
+    q.Txt_Reason->setPlainText("left over");
+    q.Open_Document(pay, true);
+    EXPECT_TRUE(q.Txt_Reason->toPlainText().isEmpty());
+    EXPECT_EQ(q.VSFTran->TextMatrix(1, 1), "2100");
     EXPECT_EQ(q.txtStatus->text(), "Reversed ");
     EXPECT_FALSE(q.cmd_reverse->isEnabled());
     EXPECT_TRUE(q.Lbl_User->text().contains("\n\nReverse   :  Tester        [ ")) << q.Lbl_User->text().toStdString();
