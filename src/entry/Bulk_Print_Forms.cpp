@@ -115,7 +115,7 @@ Print_BT::Print_BT() {
     On_Validate(txt_From_DocNo, [this](bool&) {
         if (txt_To_DocNo->text().isEmpty()) txt_To_DocNo->setText(txt_From_DocNo->text());
     });
-    On_Validate(dtpFrom, [this](bool&) { dtpTo->Set_Value(dtpFrom->Value()); });
+    On(dtpFrom, &DTPicker::LostFocus, this, [this] { dtpTo->Set_Value(dtpFrom->Value()); });
 }
 
 QString Print_BT::Create_File(int company, const QString& trxType, const QString& from, const QString& to,
