@@ -15,7 +15,7 @@ using orv::db::ParamDir;
 
 namespace {
 
-bool CallPostingRoutine(const QString& routine, qint32 trxId, bool withUser, QString* refusal = nullptr) {
+void RunPostingRoutine(const QString& routine, qint32 trxId, bool withUser) {
     // A deadlock or serialisation failure between two posting clients is
     // not the user's business: the routine's own work was undone to its
     // savepoint, so it is simply run again.
@@ -27,13 +27,21 @@ bool CallPostingRoutine(const QString& routine, qint32 trxId, bool withUser, QSt
             if (withUser)
                 cmd.Append(QString(), ParamDir::In, QMetaType::QString, g_UserShortName.left(10), 10);
             cmd.ExecuteProc();
-            return true;
+            return;
         } catch (const DbError& e) {
             if (orv::server::Is_Transient_Failure(e) && attempt < 8) continue;
-            if (refusal) *refusal = QStringLiteral("Error : ") + e.Description;
-            else orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
-            return false;
+            throw;
         }
+    }
+}
+
+bool CallPostingRoutine(const QString& routine, qint32 trxId, bool withUser) {
+    try {
+        RunPostingRoutine(routine, trxId, withUser);
+        return true;
+    } catch (const DbError& e) {
+        orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
+        return false;
     }
 }
 
@@ -43,8 +51,8 @@ bool Post_Doc(qint32& trxId) {
     return CallPostingRoutine(QStringLiteral("Pkg_Fin_Posting.Post_Document"), trxId, true);
 }
 
-bool Post_Doc_Unshown(qint32 trxId, QString& refusal) {
-    return CallPostingRoutine(QStringLiteral("Pkg_Fin_Posting.Post_Document"), trxId, true, &refusal);
+void Post_Doc_In_Save(qint32 trxId) {
+    RunPostingRoutine(QStringLiteral("Pkg_Fin_Posting.Post_Document"), trxId, true);
 }
 
 bool Cancel_Doc(qint32& trxId) {

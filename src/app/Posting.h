@@ -16,10 +16,10 @@ namespace orv::server { class Posting_Batch; }
 
 bool Post_Doc(qint32& trxId);
 bool Cancel_Doc(qint32& trxId);
-// Post_Doc for a caller that must roll back before it tells the user: a
-// refusal comes back in `refusal` ("Error : " and the description) instead
-// of a message box shown inside the open transaction.
-bool Post_Doc_Unshown(qint32 trxId, QString& refusal);
+
+// Post_Doc for a save that reports after its rollback: a refusal is thrown
+// as the DbError, never shown while the save's transaction is open.
+void Post_Doc_In_Save(qint32 trxId);
 
 // False, after "Payment/Receipt already made or Document already Linked,
 // Cannot reverse", when something has been paid against or linked to the

@@ -207,7 +207,12 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
 
                     // The number last, as every poster takes it: the barrel
                     // stays locked only from here to the commit.
-                    if (Post_Doc_Unshown(journal, postingError)) {
+                    try {
+                        Post_Doc_In_Save(journal);
+                    } catch (const orv::db::DbError& e) {
+                        postingError = QStringLiteral("Error : ") + e.Description;
+                    }
+                    if (postingError.isEmpty()) {
                         const double docNo = Get_Next_Doc_No(r.year, QString::number(company), trxType);
                         c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"),
                                   {docNo, journal});

@@ -10,6 +10,7 @@
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "vouchers/Ent_JV.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,29 +18,6 @@
 #include <QPushButton>
 
 using namespace orv::ui;
-
-// A stand-in for a journal form that the query opens a document in.
-class Ent_JV : public Form {
-    Q_OBJECT
-public:
-    Ent_JV() {
-        Label4 = new QLabel(QStringLiteral("General"), this);
-        Label4->setObjectName(QStringLiteral("Label4"));
-        Label15 = new QLabel(QStringLiteral("Journal Voucher"), this);
-        Label15->setObjectName(QStringLiteral("Label15"));
-        auto* reverse = new QPushButton(this);
-        reverse->setObjectName(QStringLiteral("CmdReverse"));
-    }
-    Q_INVOKABLE void Open_Document(int trxId, bool viewOnly) {
-        opened = trxId;
-        openedViewOnly = viewOnly;
-        Control<QPushButton>(QStringLiteral("CmdReverse"))->setEnabled(true);
-    }
-    QLabel* Label4;
-    QLabel* Label15;
-    int opened = 0;
-    bool openedViewOnly = false;
-};
 
 namespace {
 
@@ -282,18 +260,18 @@ TEST_F(TrialBalance, ADocumentOpensInItsFormViewOnlyUnlessTheUserHoldsItsProgram
     Register_Form_Class<Ent_JV>();
     Ledger_Line_Document doc{14, apr, QString(), QString()};
     ASSERT_TRUE(Open_Ledger_Document(doc));
-    EXPECT_EQ(Instance<Ent_JV>().opened, apr);
-    EXPECT_FALSE(Instance<Ent_JV>().openedViewOnly);
+    EXPECT_EQ(Instance<Ent_JV>().Trx_Id(), apr);
+    EXPECT_NE(Instance<Ent_JV>().Mode(), Jv_Mode::View);
 
     // A user without the journal programs sees the journal only.
     orv::test::CreateUser(conn(), QStringLiteral("CLERK"), QStringLiteral("pw"), QStringLiteral("U"));
     orv::test::LoginAs(QStringLiteral("CLERK"), QStringLiteral("U"));
     ASSERT_TRUE(Open_Ledger_Document(doc));
-    EXPECT_TRUE(Instance<Ent_JV>().openedViewOnly);
+    EXPECT_EQ(Instance<Ent_JV>().Mode(), Jv_Mode::View);
     conn().Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
                                   "SELECT 3, 'CLERK', MI_MENU_ID FROM ALL_MENU_ITEMS WHERE MI_FORM_NAME = 'JV-Post/Cancel'"));
     ASSERT_TRUE(Open_Ledger_Document(doc));
-    EXPECT_FALSE(Instance<Ent_JV>().openedViewOnly);
+    EXPECT_NE(Instance<Ent_JV>().Mode(), Jv_Mode::View);
 
     // A generated journal is headed by its kind, with Reverse off; a salary
     // journal is withheld from a user who may not see salary codes.
@@ -318,7 +296,7 @@ TEST_F(TrialBalance, DoubleClickOnADocumentLineOpensItsJournal) {
     Grid_Driver(*f.VSF_Per).Double_Click(1, 0);
     Grid_Driver(*f.VSF_Det).Double_Click(1, 0);
     EXPECT_EQ(f.VSF_Det->TextMatrix(1, 8), QStringLiteral("14"));
-    EXPECT_EQ(Instance<Ent_JV>().opened, apr);
+    EXPECT_EQ(Instance<Ent_JV>().Trx_Id(), apr);
 }
 
 TEST_F(TrialBalance, PrintWritesTheLevelWithItsTotalAndExportWritesAWorkbook) {
@@ -356,5 +334,3 @@ TEST_F(TrialBalance, PrintWritesTheLevelWithItsTotalAndExportWritesAWorkbook) {
 }
 
 } // namespace
-
-#include "Qry_TB_test.moc"

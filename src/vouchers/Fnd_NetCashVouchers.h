@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+namespace orv::ui { class PrintGrid; }
+
+// The location cash batches of a company that wait to become cash
+// vouchers: View lists them, Print and Excel give the list.
+class Fnd_NetCashVouchers : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Fnd_NetCashVouchers();
+
+    QLineEdit* txtCompanyCode = nullptr;
+    QLineEdit* txtCompanyDesc = nullptr;
+    QPushButton* cmdCompany = nullptr;
+    orv::ui::PrintGrid* PG = nullptr;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_Grid();
+    void cmd_View_Click();
+};
