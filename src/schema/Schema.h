@@ -62,5 +62,6 @@ void AddLedgerMigrations(std::vector<Migration>& out);
 void AddCalendarMigrations(std::vector<Migration>& out);
 void AddVoucherMigrations(std::vector<Migration>& out);
 void AddVoucherPrintMigrations(std::vector<Migration>& out);
+void AddDocMaintenanceMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

@@ -156,6 +156,13 @@ void OpenPeriod(Connection& c, std::vector<ProcParam>& p) {
     if (ReadYear(c, company, run.year).status != QLatin1String("O"))
         Refuse_Open_Close(QStringLiteral("Year %1 of company %2 is not open").arg(run.year).arg(company));
     Recordset rs(c);
+    // Once the year-end journal's run exists the year's balances are final.
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? AND GS_SUPPL_NO = '99'"),
+            {company, run.year});
+    if (rs[0].Int() > 0)
+        Refuse_Open_Close(QStringLiteral("Year %1 of company %2 has its profit and loss journal: no run of it opens")
+                              .arg(run.year)
+                              .arg(company));
     rs.Open(QStringLiteral("SELECT GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ? "
                            "AND GS_SUPPL_NO <> ? AND GS_PERIOD_STATUS = 'O' ORDER BY CAST(GS_SUPPL_NO AS INTEGER)"),
             {company, period, supl});

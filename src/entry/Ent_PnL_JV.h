@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+namespace orv::ui {
+class PrintGrid;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// The year-end profit-and-loss journal: the closing balances of a company's
+// year are reviewed with the journal that would clear its income and
+// expense GL codes into the profit-and-loss GL code; Create JV writes that
+// journal into run "99" of the year's last period, posts it, carries the
+// balances into the run and closes it.
+class Ent_PnL_JV : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ent_PnL_JV();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Show_Selection(bool selection);
+    void cmd_company_Click();
+    void Load_Open_Year();
+    void Init_Balance_Grid();
+    void cmd_show_bal_Click();
+    void cmd_print_Click();
+    void cmd_crt_jv_Click();
+    bool Allowed() const;
+
+    qint32 mJvTrxId = 0;
+    QWidget* frame_main = nullptr;
+    QWidget* frame_grid = nullptr;
+    QLineEdit* txt_company = nullptr;
+    QLineEdit* txt_year = nullptr;
+    QLineEdit* txt_max_prd = nullptr;
+    QLineEdit* txt_docdate = nullptr;
+    QLineEdit* Txt_Company_view = nullptr;
+    QLineEdit* txt_pl_glcode = nullptr;
+    QLineEdit* txt_plgl_desc = nullptr;
+    QLineEdit* txt_diff_pljv = nullptr;
+    QLineEdit* txt_jv_drcr = nullptr;
+    QLineEdit* txt_diff_clbal = nullptr;
+    QLineEdit* txt_clbal_drcr = nullptr;
+    QPushButton* cmd_company = nullptr;
+    QPushButton* cmd_crt_jv = nullptr;
+    QPushButton* cmd_print_pnljv = nullptr;
+    orv::ui::PrintGrid* PG = nullptr;
+};
