@@ -55,6 +55,12 @@ TEST_F(VoucherPrints, BankVoucherOfASupplierWithItsOutstanding) {
                    "WHERE TM_TRXID = ? AND TM_SRNO = 2",
                    {pay});
     conn().Execute("INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXCODE) VALUES (?, 2, 'TDS1')", {pay});
+    for (int id : {1, 2})
+        conn().Execute("INSERT INTO ZB_SUPLMST_SUPPORTING (SP_SUPL_CODE, SP_SUPPORTING_ID, SP_SUPPORTING_NAME) "
+                       "VALUES ('SUP1', ?, ?)",
+                       {id, id == 1 ? "Invoice" : "Delivery challan"});
+    conn().Execute("INSERT INTO ZB_TRX_SUPPORTING (TSP_TRXID, TSP_SUPPORTING_ID, TSP_SUPL_CODE) VALUES (?, 2, 'SUP1')",
+                   {pay});
     Print_Bank_Voucher(pay, 10);
     EXPECT_EQ(orv::ui::Shown_Message_Texts().back(), "File Printed.");
     ASSERT_EQ(printed.size(), 1);
@@ -80,6 +86,7 @@ TEST_F(VoucherPrints, BankVoucherOfASupplierWithItsOutstanding) {
         Cols({{4, "Net Amount"}, {61, "      1000.00C"}}),
         "",
         "   ( O/S Amount = 400.00  Cr )",
+        "   " + QString("Supportings : Delivery challan").leftJustified(70, ' '),
         "\f",
     };
     EXPECT_EQ(S(Lines("BV.txt")), S(want));
