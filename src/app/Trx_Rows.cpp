@@ -59,16 +59,15 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
         "TM_ENTERED_BY, TM_ENTRYDATE");
     static const QString kPostedColumns = QStringLiteral(
         ", TM_FINALISED_FLG, TM_FINALISED_BY, TM_FINALISED_DATE, TM_GLBAL_POSTED, TM_BALAMT, TM_BALDRCR_FLG");
-    // The entry (and posting) stamp is the server's clock, read by the
-    // statement itself.
-    const QString now = pg ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now','localtime')");
+    // The entry (and posting) stamp is the server's clock, read once.
+    const QDateTime now = c.ServerNow();
     for (size_t start = 0; start < all.size(); start += 16) {
         const size_t n = std::min<size_t>(16, all.size() - start);
         const bool draw = drawInStatement && start == 0;
         const QString docNoValue = draw ? QStringLiteral("(SELECT DOC_NO FROM n)") : QStringLiteral("?");
-        QString row = QStringLiteral("(?, ?, ?, ?, ?, ?, %2, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1")
-                          .arg(now, docNoValue);
-        if (posted) row += QStringLiteral(", 'Y', ?, %1, 'Y', ?, ?").arg(now);
+        QString row = QStringLiteral("(?, ?, ?, ?, ?, ?, %1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?")
+                          .arg(docNoValue);
+        if (posted) row += QStringLiteral(", 'Y', ?, ?, 'Y', ?, ?");
         row += QLatin1Char(')');
         QStringList rows;
         QVariantList params;
@@ -97,11 +96,12 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
                 params << (number == Number::Later && h.autoNumber ? QVariant()
                                                                     : QVariant(docs.size() == 1 ? docNo : h.docNo));
             params << h.period << h.suplNo << h.docDate << l.glCode << l.partyType << l.partyCode << amount << amount
-                   << l.drCr << linkTrx << linkSr << l.particulars << l.chargeLoc << l.chargeTeam << h.jvTrx << user;
+                   << l.drCr << linkTrx << linkSr << l.particulars << l.chargeLoc << l.chargeTeam << h.jvTrx << user
+                   << now;
             if (posted) {
                 const Posted_Marks& marks = all[i].first->marks;
                 const bool bill = marks.bills.count(l.srNo) > 0;
-                params << marks.user.left(10) << (bill ? QVariant(amount) : QVariant())
+                params << marks.user.left(10) << now << (bill ? QVariant(amount) : QVariant())
                        << (bill ? QVariant(l.drCr) : QVariant());
             }
         }

@@ -826,6 +826,8 @@ void Cash_Bank_Form::Wire_Lines() {
         a.docYear = ctlPeriod->year;
         a.headerPartyName = kind_.party ? txtClientDesc->text() : txtParticulars->text();
         if (kind_.party && kind_.receipt) a.employeeCode = txtClientCode->text();
+        // The type's allowed GL codes, when it has any, are what its GL list offers.
+        a.trxType = txtTrxType->text();
         return a;
     };
     hooks.show_totals = [this] { Show_Net(); };
