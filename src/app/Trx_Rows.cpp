@@ -60,15 +60,16 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
     static const QString kPostedColumns = QStringLiteral(
         ", TM_FINALISED_FLG, TM_FINALISED_BY, TM_FINALISED_DATE, TM_GLBAL_POSTED, TM_BALAMT, TM_BALDRCR_FLG");
     // The entry (and posting) stamp is the server's clock, read by the
-    // statement itself.
-    const QString now = pg ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now','localtime')");
+    // statement itself (bound only while tests pin the clock).
+    const QString nowSql = c.ClockSql();
+    const bool pinned = c.ClockPinned();
     for (size_t start = 0; start < all.size(); start += 16) {
         const size_t n = std::min<size_t>(16, all.size() - start);
         const bool draw = drawInStatement && start == 0;
         const QString docNoValue = draw ? QStringLiteral("(SELECT DOC_NO FROM n)") : QStringLiteral("?");
         QString row = QStringLiteral("(?, ?, ?, ?, ?, ?, %2, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1")
-                          .arg(now, docNoValue);
-        if (posted) row += QStringLiteral(", 'Y', ?, %1, 'Y', ?, ?").arg(now);
+                          .arg(nowSql, docNoValue);
+        if (posted) row += QStringLiteral(", 'Y', ?, %1, 'Y', ?, ?").arg(nowSql);
         row += QLatin1Char(')');
         QStringList rows;
         QVariantList params;
@@ -98,10 +99,13 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
                                                                     : QVariant(docs.size() == 1 ? docNo : h.docNo));
             params << h.period << h.suplNo << h.docDate << l.glCode << l.partyType << l.partyCode << amount << amount
                    << l.drCr << linkTrx << linkSr << l.particulars << l.chargeLoc << l.chargeTeam << h.jvTrx << user;
+            if (pinned) params << c.ClockValue();
             if (posted) {
                 const Posted_Marks& marks = all[i].first->marks;
                 const bool bill = marks.bills.count(l.srNo) > 0;
-                params << marks.user.left(10) << (bill ? QVariant(amount) : QVariant())
+                params << marks.user.left(10);
+                if (pinned) params << c.ClockValue();
+                params << (bill ? QVariant(amount) : QVariant())
                        << (bill ? QVariant(l.drCr) : QVariant());
             }
         }

@@ -209,6 +209,9 @@ void Mst_TrxType::Write_Barrel_Rows(bool insertAll) {
         e.company = Company();
         e.trxType = Trx_Type();
         e.autoGenerate = b.TextMatrix(r, B_Auto);
+        // A year typed without visiting its flag cell takes the flag that
+        // cell would have shown: the entry forms number only from a Y or N.
+        if (e.autoGenerate.isEmpty()) e.autoGenerate = QStringLiteral("N");
         grid::Parse_Number(Cell(b, r, B_Start), &e.start);
         grid::Parse_Number(Cell(b, r, B_End), &e.end);
         grid::Parse_Number(Cell(b, r, B_Next), &e.next);

@@ -33,6 +33,7 @@ const std::vector<Migration>& AllMigrations() {
         AddLedgerMigrations(m);
         AddCalendarMigrations(m);
         AddVoucherMigrations(m);
+        AddVoucherPrintMigrations(m);
         AddDocMaintenanceMigrations(m);
         std::sort(m.begin(), m.end(), [](const Migration& a, const Migration& b) { return a.id < b.id; });
         for (size_t i = 1; i < m.size(); ++i)

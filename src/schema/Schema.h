@@ -61,6 +61,7 @@ void AddTelephoneMigrations(std::vector<Migration>& out);
 void AddLedgerMigrations(std::vector<Migration>& out);
 void AddCalendarMigrations(std::vector<Migration>& out);
 void AddVoucherMigrations(std::vector<Migration>& out);
+void AddVoucherPrintMigrations(std::vector<Migration>& out);
 void AddDocMaintenanceMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

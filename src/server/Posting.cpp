@@ -266,17 +266,21 @@ void RoundStoredAmounts(Connection& c, qint64 trxId, const std::vector<Line>& li
 // a party opens with its whole amount; every other line carries no balance
 // of its own.
 orv::ledger::Companion_Statement MarkPosted(Connection& c, qint64 trxId, const QString& user) {
-    const QString now = c.isPostgres() ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now','localtime')");
     const QString bill = QStringLiteral(
         "TM_LINK_TRXID = TM_TRXID AND TM_LINK_SRNO = TM_SRNO AND EXISTS (SELECT 1 FROM ZB_GLMST g "
         "WHERE g.GM_GLCODE = ZB_FIN_TRXMAIN.TM_GLCODE AND g.GM_PARTY_APPL <> 'N')");
+    // the posting stamp is the server's clock, read by the statement itself
+    // (bound only while tests pin the clock)
+    QVariantList params{user};
+    if (c.ClockPinned()) params << c.ClockValue();
+    params << trxId;
     return {QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'Y', TM_FINALISED_BY = ?, "
-                           "TM_FINALISED_DATE = %1, TM_GLBAL_POSTED = 'Y', "
-                           "TM_BALAMT = CASE WHEN %2 THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE NULL END, "
-                           "TM_BALDRCR_FLG = CASE WHEN %2 THEN TM_DRCR_FLG ELSE NULL END "
+                           "TM_FINALISED_DATE = %2, TM_GLBAL_POSTED = 'Y', "
+                           "TM_BALAMT = CASE WHEN %1 THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE NULL END, "
+                           "TM_BALDRCR_FLG = CASE WHEN %1 THEN TM_DRCR_FLG ELSE NULL END "
                            "WHERE TM_TRXID = CAST(? AS INTEGER)")
-                .arg(now, bill),
-            {user, trxId}};
+                .arg(bill, c.ClockSql()),
+            params};
 }
 
 void MoveBills(Connection& c, qint64 trxId, const std::vector<Line>& lines) {

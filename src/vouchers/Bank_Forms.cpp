@@ -10,6 +10,8 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "app/UserControl1.h"
+#include "entry/Cheque_Batch_Print.h"
+#include "entry/Voucher_Prints.h"
 #include "entry/Line_Grid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -41,12 +43,7 @@ using namespace orv::ui;
 using orv::ui::grid::Leading_Number;
 using orv::ui::grid::Number_Text;
 
-bool Is_Batch_Cheque_Bank(int bankCode) {
-    static const int kBatch[] = {10, 26, 96, 275, 289, 331, 380, 381, 399, 406, 411, 416};
-    for (int b : kBatch)
-        if (b == bankCode) return true;
-    return false;
-}
+bool Is_Batch_Cheque_Bank(int bankCode) { return ::Is_Batch_Cheque_Bank(bankCode); }
 
 namespace {
 
@@ -406,9 +403,9 @@ void Cash_Bank_Form::CmdClear_Click() {
 }
 
 void Cash_Bank_Form::CmdPrint_Click() {
-    // Printing one voucher belongs to the voucher printing programs, which
-    // are not part of the program yet: until they are, Print does nothing.
-    if (mTrxId == 0) return;
+    if (mTrxId == 0) return;  // nothing saved yet
+    if (kind_.cash) Print_Cash_Voucher(mTrxId, kind_.receipt ? 13 : 12);
+    else Print_Bank_Voucher(mTrxId, kind_.receipt ? 11 : 10);
 }
 
 void Cash_Bank_Form::Cmd_story_Click() {
@@ -841,6 +838,8 @@ void Cash_Bank_Form::Wire_Lines() {
         a.docYear = ctlPeriod->year;
         a.headerPartyName = kind_.party ? txtClientDesc->text() : txtParticulars->text();
         if (kind_.party && kind_.receipt) a.employeeCode = txtClientCode->text();
+        // The type's allowed GL codes, when it has any, are what its GL list offers.
+        a.trxType = txtTrxType->text();
         return a;
     };
     hooks.show_totals = [this] { Show_Net(); };

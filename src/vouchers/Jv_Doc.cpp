@@ -176,9 +176,6 @@ void Write_Vehicle_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l) {
     }
 }
 
-QString Now_Sql(orv::db::Connection& c) {
-    return c.isPostgres() ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now','localtime')");
-}
 
 QString Doc_No_Text(double docNo) { return QString::number(docNo, 'f', 0); }
 
@@ -292,7 +289,8 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
         docDate = rs["TM_DOCDATE"].Value;
     }
 
-    const QString now = Now_Sql(c);
+    // The stamps are the server's clock, read once for the whole document.
+    const QDateTime now = c.ServerNow();
     for (const auto& l : lines) {
         const Line_Values v = Derive(h, l);
         QStringList cols;
@@ -300,22 +298,22 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
         Line_Columns(h, l, v, l.Saved(), &cols, &vals);
         const int sr = l.At(jcol::SrNo).toInt();
         if (l.Saved()) {
-            vals << g_UserShortName << h.trxId << sr;
+            vals << g_UserShortName << now << h.trxId << sr;
             const long touched = c.Execute(
-                QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET %1 = ?, TM_UPDATED_BY = ?, TM_UPDATED_DATE = %2 "
+                QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET %1 = ?, TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? "
                                "WHERE TM_TRXID = ? AND TM_SRNO = ?")
-                    .arg(cols.join(QStringLiteral(" = ?, ")), now),
+                    .arg(cols.join(QStringLiteral(" = ?, "))),
                 vals);
             if (touched == 0)
                 throw DbError(orv::db::ErrGeneric, QStringLiteral("Line %1 of the document is no longer there").arg(sr));
         } else {
             QVariantList head = {h.trxId, sr, year, company, trxType, docNo, period, suplNo, docDate, company,
-                                 g_UserShortName};
+                                 g_UserShortName, now};
             head += vals;
             c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, "
                                      "TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_CHARGE_COMPANY, "
-                                     "TM_ENTERED_BY, TM_ENTRYDATE, %1) VALUES (%2, %3, %4)")
-                          .arg(cols.join(QStringLiteral(", ")), Placeholders(11), now, Placeholders(vals.size())),
+                                     "TM_ENTERED_BY, TM_ENTRYDATE, %1) VALUES (%2, %3)")
+                          .arg(cols.join(QStringLiteral(", ")), Placeholders(12), Placeholders(vals.size())),
                       head);
         }
         if (!l.At(jcol::TaxType).isEmpty()) Write_Tax_Row(c, h.trxId, l, v);
@@ -374,7 +372,7 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
         }
     }
     const double docNo = Get_Next_Doc_No(run.year, company, revType);
-    const QString now = Now_Sql(c);
+    const QDateTime now = c.ServerNow();
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
         const QString appl = rows["GM_PARTY_APPL"].Str();
         const bool party = !appl.isEmpty() && appl != QLatin1String("N");
@@ -397,7 +395,7 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
             party ? QVariant(rows["TM_TEL_MOBILE"].Str().trimmed()) : rows["TM_TEL_MOBILE"].Value,
             rows["TM_REFNO1"].Str().trimmed(), rows["TM_REFNO2"].Str().trimmed(), rows["TM_REFNO3"].Str().trimmed(),
             rows["TM_REFNO4"].Str().trimmed(), rows["TM_REFDATE1"].Value, rows["TM_REFDATE2"].Value,
-            rows["TM_REFDATE3"].Value, rows["TM_ISSUE_SERIES_ID"].Value, trxId, reason, 12};
+            rows["TM_REFDATE3"].Value, rows["TM_ISSUE_SERIES_ID"].Value, trxId, reason, 12, now};
         c.Execute(QStringLiteral(
                       "INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO, "
                       "TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_CHARGE_COMPANY, TM_CHARGE_LOC, TM_CHARGE_TEAM, TM_GLCODE, "
@@ -405,9 +403,9 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
                       "TM_CHEQUE_DATE, TM_LINK_TRXID, TM_LINK_SRNO, TM_PARTYCODE, TM_PARTYTYPE, TM_CHEQUE_TYPE, "
                       "TM_ENTERED_BY, TM_DEAL_TYPE, TM_DEAL_TRXID, TM_SECURITY_ID, TM_IP_FROM, TM_IP_TO, TM_EMP_NO, "
                       "TM_EXP_TYPE, TM_EQUITY_ID, TM_REF_GL, TM_TEL_MOBILE, TM_REFNO1, TM_REFNO2, TM_REFNO3, TM_REFNO4, "
-                      "TM_REFDATE1, TM_REFDATE2, TM_REFDATE3, TM_ISSUE_SERIES_ID, TM_REV_TRXID, TM_REV_REASON, TM_JVTRX, "
-                      "TM_FINALISED_FLG, TM_TRANSMIT_FLG, TM_ENTRYDATE) VALUES (%1, 'N', 'N', %2)")
-                      .arg(Placeholders(vals.size()), now),
+                      "TM_REFDATE1, TM_REFDATE2, TM_REFDATE3, TM_ISSUE_SERIES_ID, TM_REV_TRXID, TM_REV_REASON, "
+                      "TM_JVTRX, TM_ENTRYDATE, TM_FINALISED_FLG, TM_TRANSMIT_FLG) VALUES (%1, 'N', 'N')")
+                      .arg(Placeholders(vals.size())),
                   vals);
     }
     c.Execute(QStringLiteral(
@@ -424,10 +422,9 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
                   "ORDER BY TX_SRNO"),
               {revId, trxId});
     c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R', TM_REV_TRXID = ?, TM_REV_REASON = ?, "
-                             "TM_REVERSED_BY = ?, TM_REVERSED_DATE = %1, TM_UPDATED_BY = ?, TM_UPDATED_DATE = %1 "
-                             "WHERE TM_TRXID = ?")
-                  .arg(now),
-              {revId, reason, g_UserShortName, g_UserShortName, trxId});
+                             "TM_REVERSED_BY = ?, TM_REVERSED_DATE = ?, TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? "
+                             "WHERE TM_TRXID = ?"),
+              {revId, reason, g_UserShortName, now, g_UserShortName, now, trxId});
     qint32 id = revId;
     if (!Post_Doc(id)) return {};  // shown by Post_Doc; the transaction rolls back on the way out
     trx.Commit();

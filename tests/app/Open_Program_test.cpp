@@ -13,7 +13,7 @@
 
 // Stand-ins for three of the program's forms: each notes the modes it
 // found when it loaded, as the real ones read them.
-// (In a namespace of its own: the program has a real Mst_Supl.)
+// (In a namespace of its own: the program has a real Mst_Supl and Fnd_BCRV.)
 namespace stand_in {
 class Mst_Supl : public orv::ui::Form {
     Q_OBJECT
@@ -25,8 +25,6 @@ protected:
         approveAtLoad = static_cast<int>(g_ApproveMode);
     }
 };
-} // namespace stand_in
-using stand_in::Mst_Supl;
 
 class Fnd_BCRV : public orv::ui::Form {
     Q_OBJECT
@@ -34,6 +32,9 @@ class Fnd_BCRV : public orv::ui::Form {
 public:
     int ViewType = -1;
 };
+} // namespace stand_in
+using stand_in::Mst_Supl;
+using stand_in::Fnd_BCRV;
 
 class OPB_Bankbal : public orv::ui::Form {
     Q_OBJECT

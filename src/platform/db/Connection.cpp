@@ -362,6 +362,11 @@ qint64 Connection::NextVal(const QString& sequence) {
     return value;
 }
 
+QString Connection::ClockSql() const {
+    if (ClockPinned()) return QStringLiteral("?");
+    return isPostgres() ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now','localtime')");
+}
+
 QDateTime Connection::ServerNow() {
     if (serverNowOverride_ && serverNowOverride_->isValid()) return *serverNowOverride_;
     QStringList cols;

@@ -71,6 +71,12 @@ public:
     QDateTime ServerNow();
     // Tests pin the server's clock with this; an invalid value releases it.
     void SetServerNowOverride(const QDateTime& now) { serverNowOverride_ = now; }
+    // The server's clock inside a statement, so that a stamp costs no round
+    // trip of its own: the server's expression (to the second), or "?" while
+    // tests pin the clock, where the statement binds ClockValue().
+    QString ClockSql() const;
+    bool ClockPinned() const { return serverNowOverride_ && serverNowOverride_->isValid(); }
+    QDateTime ClockValue() const { return ClockPinned() ? *serverNowOverride_ : QDateTime(); }
 
     // Calls a server routine by name ("Package.Procedure" or "Procedure"),
     // inside the caller's transaction when one is open (undoing only its own

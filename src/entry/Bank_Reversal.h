@@ -1,0 +1,71 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+// Reversal of a saved bank or cash document (payment or receipt, with or
+// without a party, conveyance and expense-claim vouchers too) by a
+// computer-generated journal: one routine for every form that offers
+// Reverse on such a document.
+//
+//     Bank_Reversal_Request r;
+//     r.trxId = mtrxid;  r.reason = Txt_Reason->toPlainText();
+//     r.period = rev_period->Period;  r.periodStart = rev_period->st_date;
+//     r.periodEnd = rev_period->End_date;  r.suplNo = rev_period->supl_no;
+//     r.year = rev_period->year;  r.docDate = DTP_RevDate->Value();
+//     switch (Reverse_Bank_Document(r).outcome) ...
+//
+// The routine shows every message itself, after its transaction has ended.
+// In order:
+//  1. g_JvTrx becomes 11 (Bank Reversal). The request is checked: a reason
+//     (blanks count), a chosen period not earlier than the document's, the
+//     reversal date inside the chosen run. A refusal here is Input_Refused
+//     (the caller keeps its reversal panel open).
+//  2. In one transaction: the document's rows are read under lock; it is
+//     refused when already reversed (TM_STATUS "R"), not posted, cleared by
+//     the bank (the first line's TM_CHQCLEAR_DATE), its cheque printed in a
+//     cheque batch, a line's asset capitalised (TM_ASSET_ID without
+//     TM_LEASED_ASSET), or a party line's open item settled or linked
+//     (TM_BALAMT other than TM_AMOUNT_CONVERTED). The company's active type
+//     of document code 15 and its barrel of the chosen year give the
+//     journal's type and number.
+//  3. The journal repeats every line with the side swapped (amounts as they
+//     are), TM_JVTRX 11, TM_REV_TRXID the document's id. A party line keeps
+//     the document line's link, so that posting settles the bill the line
+//     opened or reopens the bill it settled; every other line links to the
+//     journal's own line of the same TM_SRNO (a reference, no open item).
+//     Tax rows are copied with their tax side swapped.
+//  4. The document's rows get TM_STATUS "R", TM_REV_TRXID, TM_REV_REASON,
+//     TM_REVERSED_BY/TM_UPDATED_BY (the session user) and
+//     TM_REVERSED_DATE/TM_UPDATED_DATE (the server's clock); the lease
+//     instalment a line paid is unpaid again, a conveyance voucher's
+//     (TM_JVTRX 19) claims are approved again, its staged asset lines and
+//     GST item rows are deleted. A companion table the database does not
+//     have yet is passed over.
+//  5. The journal is posted; only then is the transaction committed and
+//     "Document Reversed & Posted" shown. Any refusal or error rolls back
+//     everything (the drawn transaction id alone is spent).
+
+struct Bank_Reversal_Request {
+    qint32 trxId = 0;      // the document (TM_TRXID)
+    QString reason;        // as typed; stored trimmed in TM_REV_REASON
+    QDate period;          // the chosen period's first day
+    QDate periodStart;     // first and last day of its open run
+    QDate periodEnd;
+    QString suplNo;        // the run ("00")
+    QString year;          // the chosen period's financial year
+    QDate docDate;         // the journal's document date
+};
+
+enum class Bank_Reversal_Outcome {
+    Input_Refused,  // reason, period or date refused; nothing looked at
+    Refused,        // the document may not be reversed (or has no rows)
+    Failed,         // an error or a posting refusal; everything rolled back
+    Reversed,       // journal saved and posted, document marked
+};
+
+struct Bank_Reversal_Result {
+    Bank_Reversal_Outcome outcome = Bank_Reversal_Outcome::Refused;
+    qint32 journalTrxId = 0;  // the posted journal, when Reversed
+};
+
+Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& request);

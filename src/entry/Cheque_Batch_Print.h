@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+class QLineEdit;
+
+// Cheque batches: the voucher-plus-cheque print of a batch and the two
+// checks the bank voucher forms and the batch forms ask.
+
+// Writes "BankChq.txt": for every voucher of the batch on the bank account
+// (or only the voucher trxId when it is not 0) the voucher on top and its
+// cheque below, one form each, and sends it to the printer. A whole-batch
+// run then marks the batch printed (BH_PRINT_YN "Y"); a single voucher's
+// run leaves the batch as it was. False when there was nothing to print or
+// the run failed (its message shown); a failed amount in words stops the
+// run before anything is printed.
+bool Print_Cheque_Batch(qint32 batchNo, int bankCode, qint32 trxId);
+
+// True when the bank account's cheques are written in cheque batches (the
+// list ZB_FIN_BATCH_CHEQUE_BANKS).
+bool Is_Batch_Cheque_Bank(qint32 bankCode);
+
+// True when the number in the box lies in one of the account's cheque
+// books (both ends included). Otherwise "Invalid Cheque No.", the box is
+// emptied and false comes back. The caller refuses text that is no number
+// before asking.
+bool Check_Cheque_Series(QLineEdit* chequeNoBox, int bankCode);

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+// The kinds of bank and cash documents the voucher finder searches for and
+// the voucher viewer shows (the forms' ViewType). One row per value 0..13;
+// value 3 is set by no menu program and finds nothing.
+struct Voucher_View_Kind {
+    int viewType;
+    const char* finderCaption;   // "" leaves the design caption
+    const char* partyLabel;      // "Party", "Broker", or nullptr: party criterion hidden
+    const char* numberLabel;     // "Voucher No." or "Receipt No."
+    int docCode;                 // 0: none
+    char partyRule;              // 'A' chosen type else any, 'N' no party, 'Q' equity broker, '-' none
+    int jvTrx;                   // 0: TM_JVTRX not looked at
+    char accountClass;           // 'B' bank, 'C' cash, 0 none
+    const char* newForm;         // the entry form New shows; "" none
+    const char* viewerCaption;   // the viewer's document name; nullptr: not shown by the viewer
+};
+
+// The row of a value; nullptr outside 0..13.
+const Voucher_View_Kind* Voucher_View_Kind_Of(int viewType);
+
+// The viewer's ViewType for a document of a code (10..13) with or without a
+// party on its header row; -1 for any other code.
+int Viewer_Type_For(int docCode, bool hasParty);
