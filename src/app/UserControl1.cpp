@@ -28,6 +28,9 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent) {
     cmb_period->setObjectName(QStringLiteral("cmb_period"));
     cmb_period->setEditable(false);  // chosen from, never typed into
     cmb_period->setGeometry(0, 0, kListWidth, kListHeight);
+    // The list has no layout around it: a form's grid must not squeeze it.
+    setMinimumSize(kListWidth, kListHeight);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     cmb_period->installEventFilter(this);
     setFocusProxy(cmb_period);
     // A pick by the user runs the choice inside the guard; the programmatic

@@ -104,8 +104,11 @@ struct Ent_Referances::Flags {
 Ent_Referances::Ent_Referances() {
     setObjectName(QStringLiteral("Ent_Referances"));
     Set_Caption(QStringLiteral("Additonal Information for Gl "));
-    auto* outer = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
+    // Four columns: the references with the vehicle details under them, the
+    // computer's, the asset's, then OK and Cancel. Stacked in two rows the
+    // window is taller than a laptop's screen.
+    auto* outer = new QHBoxLayout(this);
+    auto* top = new QVBoxLayout;
     outer->addLayout(top);
 
     auto box = [this](QWidget* parent, const char* name, int max, bool readOnly = false) {
@@ -118,6 +121,7 @@ Ent_Referances::Ent_Referances() {
     auto button = [](QWidget* parent, const char* name, const QString& caption = QStringLiteral("...")) {
         auto* b = new QPushButton(caption, parent);
         b->setObjectName(QLatin1String(name));
+        if (caption == QStringLiteral("...")) b->setFixedWidth(28);
         return b;
     };
     auto date = [](QWidget* parent, const char* name, bool checkBox = false) {
@@ -184,7 +188,7 @@ Ent_Referances::Ent_Referances() {
         g8->addWidget(lblDate[i], r, 0);
         g8->addWidget(DTP_Ref[i], r++, 1);
     }
-    top->addWidget(Frame8, 1);
+    top->addWidget(Frame8);
 
     auto* Frame1 = frame(this, "Frame1", QString());
     auto* v1 = new QVBoxLayout(Frame1);
@@ -196,10 +200,8 @@ Ent_Referances::Ent_Referances() {
     v1->addWidget(label(Frame1, nullptr, QStringLiteral("OK")));
     v1->addWidget(cmdCancel);
     v1->addWidget(label(Frame1, nullptr, QStringLiteral("Cancel")));
-    top->addWidget(Frame1);
-
-    auto* bottom = new QHBoxLayout;
-    outer->addLayout(bottom);
+    v1->addStretch(1);  // each caption stays under its button
+    auto* bottom = outer;
 
     // Vehicle details.
     Fra_Vehicle_Dtl = frame(this, "Fra_Vehicle_Dtl", QStringLiteral("Vehicle Details"));
@@ -321,7 +323,8 @@ Ent_Referances::Ent_Referances() {
                        static_cast<QWidget*>(fra_Grp3), static_cast<QWidget*>(FraInsurance),
                        static_cast<QWidget*>(fraTax), static_cast<QWidget*>(FraPUC)})
         w->setVisible(false);
-    bottom->addWidget(Fra_Vehicle_Dtl);
+    top->addWidget(Fra_Vehicle_Dtl);
+    top->addStretch(1);
 
     // Computer specifications.
     fra_CompDtls = frame(this, "fra_CompDtls", QStringLiteral("Computer Sepcifications"));
@@ -356,6 +359,7 @@ Ent_Referances::Ent_Referances() {
         Set_Required(Txt_VavorID, true);
         g->addWidget(label(fra_CompDtls, nullptr, QStringLiteral("Vavor ID")), cr, 0);
         g->addWidget(Txt_VavorID, cr++, 1);
+        g->setRowStretch(cr, 1);  // rows packed at the top when the column is taller
     }
     bottom->addWidget(fra_CompDtls);
 
@@ -415,6 +419,11 @@ Ent_Referances::Ent_Referances() {
         Txt_Leased_Asset = box(Frame_Asset_Details, "Txt_Leased_Asset", 0, true);
         Cmd_Asset = button(Frame_Asset_Details, "Cmd_Asset");
         add(QStringLiteral("Residual Payment against Terminated Leased Asset"), Txt_Leased_Asset, Cmd_Asset);
+        // The one long caption takes two lines rather than widen the window.
+        if (auto* l = qobject_cast<QLabel*>(g->itemAtPosition(ar - 1, 0)->widget())) {
+            l->setWordWrap(true);
+            l->setMinimumWidth(l->fontMetrics().horizontalAdvance(l->text()) / 2 + 20);
+        }
         Txt_Subloc1 = box(Frame_Asset_Details, "Txt_Subloc1", 0, true);
         Cmd_Subloc1 = button(Frame_Asset_Details, "Cmd_Subloc1");
         add(QStringLiteral("Sub Location"), Txt_Subloc1, Cmd_Subloc1);
@@ -438,6 +447,7 @@ Ent_Referances::Ent_Referances() {
         Cmd_Build_ID->setVisible(false);
     }
     bottom->addWidget(Frame_Asset_Details);
+    outer->addWidget(Frame1);
 
     // Events.
     On(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

@@ -164,6 +164,7 @@ void Line_Grid::Init_Entry_Grid() {
         g.SetTextMatrix(0, c.col, QString::fromLatin1(c.heading));
         if (c.width > 0) g.SetColWidth(c.col, c.width);
     }
+    g.Fit_Headings();  // the widths above were made for a narrower font
     for (int c : {28, 30, 31, 64, 68}) g.SetColFormat(c, QStringLiteral("0.00"));
     for (int c : {21, 22}) g.SetColFormat(c, QStringLiteral("0.000"));
     g.SetColFormat(23, QStringLiteral("0.0000"));

@@ -188,10 +188,10 @@ void Link_Docs::Init_Grid(Side& side) {
     g.SetEditable(2);
     static const struct { const char* heading; int width; bool hidden; } cols[C_Count] = {
         {"", 300, false},         {"Trx ID", 600, true},    {"SrNo", 600, true},
-        {"Link TrxID", 600, true}, {"Link SrNo", 600, true}, {"Trx Type", 750, false},
-        {"Doc No", 700, false},   {"Doc Date", 1000, false}, {"GL Code", 750, false},
-        {"Original Amount", 1300, false}, {"Dr/Cr", 500, true}, {"Balance Amount", 1300, false},
-        {"Adjusted Amount", 1300, false}, {"", -1, true},   {"Tel No", -1, false},
+        {"Link TrxID", 600, true}, {"Link SrNo", 600, true}, {"Trx Type", 900, false},
+        {"Doc No", 800, false},   {"Doc Date", 1000, false}, {"GL Code", 900, false},
+        {"Original Amount", 1600, false}, {"Dr/Cr", 500, true}, {"Balance Amount", 1600, false},
+        {"Adjusted Amount", 1600, false}, {"", -1, true},   {"Tel No", -1, false},
         {"Particulars", -1, true}};
     for (int c = 0; c < C_Count; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));

@@ -55,10 +55,12 @@ Mst_Dealer::Mst_Dealer() {
     auto* right = new QVBoxLayout;
     right->addWidget(Frame3);
     right->addWidget(Frame2, 1);
+    // The cards' grids and the buttons beside the person's rows, not under
+    // them: there the window is taller than a laptop's screen.
+    right->addWidget(Frame_Credit, 1);
+    right->addWidget(Frame_Buttons);
     top->addLayout(right, 2);
     outer->addLayout(top, 1);
-    outer->addWidget(Frame_Credit);
-    outer->addWidget(Frame_Buttons);
     outer->addWidget(Frame_Grid, 1);
     resize(757, 475);  // 11355 by 7125 twips
 
@@ -151,7 +153,7 @@ void Mst_Dealer::Build_Entry_Frames() {
     fc->addWidget(VSF, 1, 0);
     fc->addWidget(VSF_FF, 1, 1);
     fc->addWidget(vsf_property, 1, 2);
-    for (VSFlexGrid* grid : {VSF, VSF_FF, vsf_property}) grid->setMinimumHeight(110);
+    for (VSFlexGrid* grid : {VSF, VSF_FF, vsf_property}) grid->setMinimumSize(180, 110);
 
     // Entry, update and approval stamps.
     Frame3 = Named(new QGroupBox(this), "Frame3");

@@ -13,6 +13,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,7 +23,8 @@ using namespace orv::ui;
 Mst_Depositors::Mst_Depositors() {
     setWindowTitle(QStringLiteral("Loan Depositor"));
     auto* outer = new QVBoxLayout(this);
-    stamps_ = new Stamp_Box(*this, *outer);
+    auto* stampsBox = new QVBoxLayout;
+    stamps_ = new Stamp_Box(*this, *stampsBox);
 
     Form_Rows rows(this);
     const Pick_Row name = rows.Pick("Txt_Name", "Cmd_Code", QStringLiteral(" Name"), {.max = 75});
@@ -35,6 +37,9 @@ Mst_Depositors::Mst_Depositors() {
     txt_parent = parent.box;
     party_.Add_Rows(this, rows, QStringLiteral("Select State"));
     Txt_Pan = rows.Text("Txt_Pan", QStringLiteral("IT PAN"), {.max = 40});
+    // The stamps beside the first rows rather than above them: the window
+    // then fits a laptop's screen.
+    rows.Layout()->addLayout(stampsBox, 0, 3, 3, 1, Qt::AlignTop | Qt::AlignRight);
     outer->addLayout(rows.Layout());
     party_.Add_Tax_Frame(this, *outer);
 

@@ -19,6 +19,8 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,14 +131,22 @@ const List_Column List_Columns[38] = {
 Mst_GL::Mst_GL() {
     setWindowTitle(QStringLiteral("Define GL Codes"));
     auto* outer = new QVBoxLayout(this);
-    stamps_ = new Stamp_Box(*this, *outer);
+    auto* left = new QVBoxLayout;
+    stamps_ = new Stamp_Box(*this, *left);
     Build_Entry_Face();
     Build_Info_Frame();
     Build_Fbt_Frame();
     Build_List_Face();
-    for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame5), static_cast<QWidget*>(fra_Info),
-                       static_cast<QWidget*>(Frm_FBT_Valuation), static_cast<QWidget*>(Frame2),
-                       static_cast<QWidget*>(frame_grid)})
+    // The code's own fields (under the stamps) and its flags side by side:
+    // one above the other the window is taller than a laptop's screen.
+    auto* faces = new QHBoxLayout;
+    left->addWidget(Frame1);
+    left->addStretch(1);
+    faces->addLayout(left, 1);
+    faces->addWidget(Frame5, 1, Qt::AlignTop);
+    outer->addLayout(faces);
+    for (QWidget* w : {static_cast<QWidget*>(fra_Info), static_cast<QWidget*>(Frm_FBT_Valuation),
+                       static_cast<QWidget*>(Frame2), static_cast<QWidget*>(frame_grid)})
         outer->addWidget(w);
     fra_Info->hide();
     Frm_FBT_Valuation->hide();
@@ -364,6 +374,10 @@ void Mst_GL::Build_List_Face() {
 void Mst_GL::Set_Button_Pictures() {
     Set_Button_Picture(Cmd_Code, QStringLiteral("ELLIPSIS"));
     if (Cmd_Code->icon().isNull()) Cmd_Code->setText(QStringLiteral("..."));
+    // Room for the picture and the dots both (the style's least button width
+    // is far wider).
+    const int picture = Cmd_Code->icon().isNull() ? 0 : Cmd_Code->iconSize().width() + 4;
+    Cmd_Code->setFixedWidth(std::max(28, picture + Cmd_Code->fontMetrics().horizontalAdvance(Cmd_Code->text()) + 14));
 }
 
 void Mst_GL::Form_Load() {

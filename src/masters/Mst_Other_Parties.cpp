@@ -12,6 +12,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,7 +22,8 @@ using namespace orv::ui;
 Mst_Other_Parties::Mst_Other_Parties() {
     setWindowTitle(QStringLiteral("Enter Other Parties"));
     auto* outer = new QVBoxLayout(this);
-    stamps_ = new Stamp_Box(*this, *outer);
+    auto* stampsBox = new QVBoxLayout;
+    stamps_ = new Stamp_Box(*this, *stampsBox);
 
     Form_Rows rows(this);
     const Pick_Row name = rows.Pick("Txt_Name", "Cmd_Code", QStringLiteral(" Name"), {.max = 60});
@@ -32,6 +34,9 @@ Mst_Other_Parties::Mst_Other_Parties() {
     txt_type = type.box;
     txt_pan_gir_no = rows.Text("txt_pan_gir_no", QStringLiteral("PAN GIR No"), {.max = 40});
     party_.Add_Rows(this, rows, QStringLiteral("Select IT State"));
+    // The stamps beside the first rows rather than above them: the window
+    // then fits a laptop's screen.
+    rows.Layout()->addLayout(stampsBox, 0, 3, 3, 1, Qt::AlignTop | Qt::AlignRight);
     outer->addLayout(rows.Layout());
     party_.Add_Tax_Frame(this, *outer);
 

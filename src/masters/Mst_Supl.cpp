@@ -54,8 +54,11 @@ Mst_Supl::Mst_Supl() {
     setWindowTitle(Title);
     auto* outer = new QVBoxLayout(this);
 
-    // The stamps, the approval's beneath them.
-    stamps_ = new Stamp_Box(*this, *outer);
+    // The stamps, the approval's beneath them, at the top of the right-hand
+    // column: above the supplier's rows they make the window too tall for a
+    // laptop's screen.
+    auto* right = new QVBoxLayout;
+    stamps_ = new Stamp_Box(*this, *right);
     auto* approvedRow = new QHBoxLayout;
     approvedRow->addStretch(1);
     approvedRow->addWidget(new QLabel(QStringLiteral("Approved : "), this));
@@ -63,7 +66,7 @@ Mst_Supl::Mst_Supl() {
     Lbl_Approved_Date = Named(new QLabel(this), "Lbl_Approved_Date");
     approvedRow->addWidget(Lbl_Approved_By);
     approvedRow->addWidget(Lbl_Approved_Date);
-    outer->addLayout(approvedRow);
+    right->addLayout(approvedRow);
 
     // The upper part: the supplier's identity and address, then the tax
     // status, team and location beside them.
@@ -75,6 +78,14 @@ Mst_Supl::Mst_Supl() {
     chk_active = main.Check("chk_active", QStringLiteral("Active"));
     Lbl_Approved = Named(new QLabel(QStringLiteral("Not Approved"), this), "Lbl_Approved");
     main.Add(Lbl_Approved);
+    // The active box and the approval beside the code rather than on rows of
+    // their own: the window then fits a laptop's screen.
+    auto* activeRow = new QHBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(chk_active), static_cast<QWidget*>(Lbl_Approved)}) {
+        main.Layout()->removeWidget(w);
+        activeRow->addWidget(w);
+    }
+    main.Layout()->addLayout(activeRow, 0, 3);
     txt_sup_name = main.Text("txt_sup_name", QStringLiteral("Supplier Name"), {.max = 100});
     txt_sup_name->setMinimumWidth(320);
     main.Add(orv::parties::Address_Frame(this, Txt_Add));
@@ -94,7 +105,9 @@ Mst_Supl::Mst_Supl() {
     const Pick_Row loc = side.Pick("txt_loc", "cmd_loc", QStringLiteral("Location"), shown);
     txt_loc = loc.box;
     cmd_loc = loc.button;
-    upper->addLayout(side.Layout());
+    right->addLayout(side.Layout());
+    right->addStretch(1);
+    upper->addLayout(right);
     outer->addLayout(upper);
 
     // The tabs.

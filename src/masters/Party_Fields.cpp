@@ -105,6 +105,9 @@ QGroupBox* Address_Frame(QWidget* parent, QLineEdit* boxes[5]) {
         boxes[i]->setMaxLength(25);
         grid->addWidget(boxes[i], i, 1, 1, 2);
     }
+    // The boxes take the frame's width, not the captions (a box spanning two
+    // columns alone does not claim it).
+    grid->setColumnStretch(1, 1);
     return frame;
 }
 

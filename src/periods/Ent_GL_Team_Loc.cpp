@@ -62,6 +62,10 @@ Ent_GL_Team_Loc::Ent_GL_Team_Loc() : Last_Year_Form(QStringLiteral("Enter Gl Cod
     Cmd_GL = gl.button;
     Cmd_GL->setText(QStringLiteral("...."));
     para_->addLayout(rows.Layout());
+    // Tab reaches the GL code (made after the grid below it) before the grid.
+    QWidget::setTabOrder(VSF_GL->previousInFocusChain(), Txt_GLCode);
+    QWidget::setTabOrder(Txt_GLCode, Cmd_GL);
+    QWidget::setTabOrder(Cmd_GL, VSF_GL);
 
     Button_Strip strip(this, *outer_);
     cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });

@@ -24,6 +24,7 @@ Rep_Calender::Rep_Calender() {
     Form_Rows rows(this);
     Txt_Year = rows.Text("Txt_Year", QStringLiteral("Year"), {.width = 60});
     Txt_Year->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Txt_Year));
+    rows.Layout()->setColumnStretch(3, 1);  // the year box stays beside its caption
     outer->addLayout(rows.Layout());
     PG = new PrintGrid(this);
     outer->addWidget(PG, 1);

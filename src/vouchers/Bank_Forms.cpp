@@ -96,8 +96,18 @@ Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : kind_(kind) {
     }
     outer->addLayout(titles);
 
-    Build_Header(*outer);
-    Build_Party(*outer);
+    // The header and the party side by side: stacked, with the grids under
+    // them, the window is taller than a laptop's screen.
+    auto* heads = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    heads->addLayout(left, 1);
+    heads->addLayout(right, 1);
+    outer->addLayout(heads);
+    Build_Header(*left);
+    Build_Party(*right);
+    left->addStretch(1);
+    right->addStretch(1);
     Build_Grids(*outer);
 
     Button_Strip strip(this, *outer);
@@ -274,6 +284,7 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
     if (kind_.party) {
         auto* h = new QHBoxLayout;
         vsfDetails = Named(new VSFlexGrid(this), "vsfDetails");
+        vsfDetails->setMinimumHeight(90);  // the titles and a few bills
         h->addWidget(vsfDetails, 3);
         auto* side = new QVBoxLayout;
         side->addWidget(new QLabel(QStringLiteral("Particulars"), this));
@@ -300,6 +311,7 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
     }
 
     VSFTran = Named(new VSFlexGrid(this), "VSFTran");
+    VSFTran->setMinimumHeight(100);  // the titles and a few lines
     outer.addWidget(VSFTran, 2);
     Label1 = Named(new QLabel(this), "Label1");
     outer.addWidget(Label1);

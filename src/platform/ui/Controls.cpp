@@ -6,6 +6,8 @@
 #include "platform/ui/SSTab.h"
 #include "platform/ui/TreeView.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -174,6 +177,17 @@ QWidget* Picture_Button_Panel(QAbstractButton* button, const QString& picture, c
     if (labelName) label->setObjectName(QLatin1String(labelName));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setBuddy(button);
+    // A run of blanks in a caption is where it was meant to break onto a
+    // second line under the button ("Create Menu         Items"): shown on
+    // one line it reads as two buttons' captions.
+    static const QRegularExpression kBreak(QStringLiteral(" {2,}"));
+    if (caption.contains(kBreak)) {
+        int widest = 0;
+        for (const QString& part : caption.split(kBreak, Qt::SkipEmptyParts))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(part));
+        label->setWordWrap(true);
+        label->setFixedWidth(widest + 4);
+    }
     layout->addWidget(button, 0, Qt::AlignHCenter);
     layout->addWidget(label, 0, Qt::AlignHCenter);
     return panel;

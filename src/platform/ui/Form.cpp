@@ -255,6 +255,12 @@ void Register_Form_Class(const QString& name, Form_Factory factory) { g_factorie
 
 bool Is_Form_Class(const QString& name) { return g_factories.contains(name); }
 
+QStringList Form_Class_Names() {
+    QStringList names = g_factories.keys();
+    names.sort();
+    return names;
+}
+
 Form* Form_By_Name(const QString& name, bool create) {
     for (const auto& e : g_instances)
         if (Short_Name(e.className) == name) return e.form;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <type_traits>
@@ -134,6 +135,8 @@ void Register_Form_Class() {
     Register_Form_Class(name, [] { return static_cast<Form*>(&Instance<F>()); });
 }
 bool Is_Form_Class(const QString& name);
+// The names of every registered form class, sorted.
+QStringList Form_Class_Names();
 // The instance of the named form class: the existing one, else (when create
 // is set and the class is registered) a new one; nullptr otherwise.
 Form* Form_By_Name(const QString& name, bool create = true);

@@ -22,7 +22,10 @@ Form_Rows::Form_Rows(QWidget* parent, bool ownLayout)
 
 QLabel* Form_Rows::Caption(const QString& caption) {
     auto* l = new QLabel(caption, parent_);
-    grid_->addWidget(l, row_, 0);
+    // The captions' column is as wide as its longest caption and no wider:
+    // a wider window widens the controls, never the gap after a caption.
+    l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    grid_->addWidget(l, row_, 0, Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
 
@@ -39,7 +42,8 @@ QLineEdit* Form_Rows::Make_Box(const char* name, const Box& box) {
 QLineEdit* Form_Rows::Text(const char* name, const QString& caption, Box box) {
     Caption(caption);
     QLineEdit* e = Make_Box(name, box);
-    grid_->addWidget(e, row_++, 1);
+    // A box of fixed width stays beside its caption.
+    grid_->addWidget(e, row_++, 1, box.width > 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());
     return e;
 }
 
@@ -102,7 +106,7 @@ QLineEdit* Form_Rows::Money(const char* name, const QString& caption, Box box) {
     if (box.width > 0) e->setFixedWidth(box.width);
     if (box.max > 0) e->setMaxLength(box.max);
     e->setReadOnly(box.readOnly);
-    grid_->addWidget(e, row_++, 1);
+    grid_->addWidget(e, row_++, 1, box.width > 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment());
     return e;
 }
 
@@ -123,6 +127,8 @@ std::optional<qint64> Box_Paise(const QLineEdit* box) {
 }
 
 Button_Strip::Button_Strip(QWidget* form, QBoxLayout& outer) : form_(form), row_(new QHBoxLayout) {
+    // Room between the captions, or two of them read as one.
+    row_->setSpacing(12);
     row_->addStretch(1);
     row_->addStretch(1);
     outer.addLayout(row_);

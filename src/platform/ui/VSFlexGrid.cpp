@@ -7,6 +7,8 @@
 #include "platform/ui/Grid_Model.h"
 #include "platform/ui/Modal.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
@@ -1000,8 +1002,32 @@ void VSFlexGrid::syncRow(int row) {
     }
 }
 
+void VSFlexGrid::Fit_Headings() {
+    const QFontMetrics fm(font());
+    constexpr int kMarginPx = 10;  // the cell's padding on both sides
+    for (int c = 0; c < Cols(); ++c) {
+        if (ColHidden(c)) continue;
+        int widest = 0;
+        for (int r = 0; r < FixedRows() && r < Rows(); ++r) widest = std::max(widest, fm.horizontalAdvance(TextMatrix(r, c)));
+        if (widest == 0) continue;
+        const int need = twips(widest + kMarginPx);
+        if (ColWidth(c) < need) SetColWidth(c, need);
+    }
+}
+
+QSize VSFlexGrid::sizeHint() const {
+    QSize hint = QTableView::sizeHint();
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 2;
+    for (int c = 0; c < Cols(); ++c)
+        if (!ColHidden(c)) width += colWidthPx(c);
+    constexpr int kWidest = 760;
+    hint.setWidth(std::clamp(width, hint.width(), std::max(kWidest, hint.width())));
+    return hint;
+}
+
 void VSFlexGrid::syncColumn(int col) {
     if (!model_->Valid_Col(col)) return;
+    updateGeometry();  // the size hint follows the columns
     if (col < model_->First_Model_Col()) {
         updateGeometries();
         left_->viewport()->update();

@@ -97,6 +97,10 @@ public:
     // ---- Shape
     int Rows() const;
     void SetRows(int rows);                  // grows with empty rows or cuts
+    // Wide enough for the shown columns (up to a limit), so that a window laid
+    // out around the grid opens with its columns in view.
+    QSize sizeHint() const override;
+
     int Cols() const;
     void SetCols(int cols);
     int FixedRows() const;
@@ -256,6 +260,10 @@ public:
     // Fits the widths of columns col1..col2 to their texts, or (AutoSizeMode
     // 1) the rows' heights to the texts of those columns, wrapped.
     void AutoSize(int col1, int col2 = -1, bool equal = false, int extraTwips = 0);
+    // Widens each shown column that is narrower than its heading (the texts
+    // of the fixed rows) to show it whole; wider columns keep their width.
+    // Not for grids whose headings are merged across columns.
+    void Fit_Headings();
     int MergeCells() const { return mergeCells_; }  // 0 never; 5 fixed cells only; 1..4 everywhere
     void SetMergeCells(int mode);
     bool WordWrap() const { return wordWrap_; }

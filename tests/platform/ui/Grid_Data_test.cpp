@@ -212,6 +212,24 @@ TEST(GridRows, TheUserResizesColumnsOnlyWhenAllowed) {
     EXPECT_EQ(grid.ColWidth(1), before + 30 * 15);
 }
 
+TEST(GridRows, FitHeadingsWidensOnlyColumnsTooNarrowForTheirHeading) {
+    VSFlexGrid grid;
+    grid.SetCols(3);
+    grid.SetRows(2);
+    grid.SetFixedRows(1);
+    const QString heading = QStringLiteral("Original Amount");
+    for (int c = 0; c < 3; ++c) {
+        grid.SetTextMatrix(0, c, heading);
+        grid.SetColWidth(c, 300);
+    }
+    grid.SetColWidth(1, 6000);
+    grid.SetColHidden(2, true);
+    grid.Fit_Headings();
+    EXPECT_GE(grid.ColWidth(0) / 15, grid.fontMetrics().horizontalAdvance(heading));
+    EXPECT_EQ(grid.ColWidth(1), 6000);
+    EXPECT_EQ(grid.ColWidth(2), 300);
+}
+
 TEST(GridRows, SortsByHeadingClicksAndBySetSort) {
     VSFlexGrid grid;
     fill(grid, 2, {"9\tnine", "10\tten", "b\tB", "A\ta"});

@@ -1,0 +1,187 @@
+// Pictures of every registered form, for a person to look at, with a list of
+// what looks wrong on each: captions cut off, controls on top of each other
+// or past their frame's edge, grids too small for a row, windows too large for
+// a 1366x768 screen. Writes only when ORVELLE_FORM_SHOTS names a folder:
+//
+//     ORVELLE_FORM_SHOTS=/tmp/shots build/tests/orvelle_tests --gtest_filter='FormShots.*'
+//
+// (QT_QPA_PLATFORM=xcb with DISPLAY set shows the forms on a real screen.)
+#include "app/Form_Registry.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Test_Hooks.h"
+#include "support/Ledger_Books.h"
+#include "support/TestDatabase.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTextStream>
+
+namespace {
+
+using namespace orv::ui;
+
+bool Shown(const QWidget* w, const QWidget* top) { return w->isVisibleTo(top) && w->width() > 0; }
+
+// A control the user sees and reads as one thing (its inner parts are not
+// looked at on their own).
+bool Is_Control(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QGroupBox*>(w);
+}
+
+bool Inside_Compound(const QWidget* w, const QWidget* top) {
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QTabBar*>(p) || qobject_cast<const QAbstractItemView*>(p))
+            return true;
+        if (p->metaObject()->className() == QByteArray("orv::ui::DTPicker")) return true;
+    }
+    return false;
+}
+
+QString Name_Of(const QWidget* w) {
+    const QString n = w->objectName();
+    return n.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : n;
+}
+
+QStringList Look_For_Faults(QWidget* top) {
+    QStringList out;
+    const auto all = top->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        if (!Shown(w, top) || Inside_Compound(w, top) || w->isWindow()) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && !l->wordWrap() && l->pixmap().isNull()) {
+            if (l->width() + 1 < l->sizeHint().width())
+                out << QStringLiteral("caption cut: %1 \"%2\" %3 < %4")
+                           .arg(Name_Of(w), l->text())
+                           .arg(l->width())
+                           .arg(l->sizeHint().width());
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            // A push button's size hint has the style's minimum width; what
+            // matters is whether its caption fits.
+            const int need = qobject_cast<QPushButton*>(b) ? b->fontMetrics().horizontalAdvance(b->text()) + 6
+                                                           : b->sizeHint().width();
+            if (b->width() + 1 < need || b->height() + 1 < b->minimumSizeHint().height())
+                out << QStringLiteral("button cut: %1 \"%2\" %3x%4 < %5x%6")
+                           .arg(Name_Of(w), b->text())
+                           .arg(b->width())
+                           .arg(b->height())
+                           .arg(need)
+                           .arg(b->minimumSizeHint().height());
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(w); g && g->width() + 1 < g->minimumSizeHint().width())
+            out << QStringLiteral("frame squeezed: %1 \"%2\" %3 < %4")
+                       .arg(Name_Of(w), g->title())
+                       .arg(g->width())
+                       .arg(g->minimumSizeHint().width());
+        if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            int need = 2 * v->frameWidth() + 18;
+            if (auto* t = v->findChild<QHeaderView*>(); t && t->orientation() == Qt::Horizontal && t->isVisible())
+                need += t->height();
+            if (v->height() < need) out << QStringLiteral("list too small for a row: %1 %2px").arg(Name_Of(w)).arg(v->height());
+        }
+        if (Is_Control(w)) {
+            QWidget* p = w->parentWidget();
+            const QRect inParent = p->rect();
+            if (!inParent.contains(w->geometry()) && !qobject_cast<QAbstractScrollArea*>(p->parentWidget()))
+                out << QStringLiteral("past its frame's edge: %1 at (%2,%3 %4x%5) in %6 %7x%8")
+                           .arg(Name_Of(w))
+                           .arg(w->x())
+                           .arg(w->y())
+                           .arg(w->width())
+                           .arg(w->height())
+                           .arg(Name_Of(p))
+                           .arg(p->width())
+                           .arg(p->height());
+        }
+    }
+    // Controls of one parent on top of each other.
+    for (QWidget* p : QList<QWidget*>{top} + all) {
+        if (!Shown(p, top) || Inside_Compound(p, top)) continue;
+        QList<QWidget*> kids;
+        for (QObject* o : p->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && Shown(w, top) && Is_Control(w)) kids << w;
+        for (int i = 0; i < kids.size(); ++i)
+            for (int j = i + 1; j < kids.size(); ++j) {
+                const QRect a = kids[i]->geometry().adjusted(1, 1, -1, -1), b = kids[j]->geometry().adjusted(1, 1, -1, -1);
+                if (a.intersects(b))
+                    out << QStringLiteral("overlap: %1 and %2").arg(Name_Of(kids[i]), Name_Of(kids[j]));
+            }
+    }
+    // The Tab key should walk down the form, a column at a time: a jump back
+    // up within the same column is worth a look.
+    QWidget* prev = nullptr;
+    QPoint prevAt;
+    QWidget* w = top;
+    for (int guard = 0; guard < 500; ++guard) {
+        w = w->nextInFocusChain();
+        if (w == top) break;
+        if (!top->isAncestorOf(w) || !Shown(w, top) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (Inside_Compound(w, top) && !qobject_cast<QAbstractScrollArea*>(w)) continue;
+        const QPoint at = w->mapTo(top, QPoint(0, 0));
+        if (prev && at.y() + 30 < prevAt.y() && std::abs(at.x() - prevAt.x()) < 80)
+            out << QStringLiteral("tab goes back up: %1 -> %2").arg(Name_Of(prev), Name_Of(w));
+        prev = w;
+        prevAt = at;
+    }
+    return out;
+}
+
+class FormShots : public orv::test::DbTest {};
+
+TEST_F(FormShots, EveryRegisteredForm) {
+    const QString dir = qEnvironmentVariable("ORVELLE_FORM_SHOTS");
+    if (dir.isEmpty()) GTEST_SKIP() << "ORVELLE_FORM_SHOTS names the folder for the pictures";
+    QDir().mkpath(dir);
+    orv::test::Define_Standard_Books(conn());
+    Register_All_Forms();
+    Set_Ui_Test_Mode(true);
+    QFile file(dir + QStringLiteral("/report.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QTextStream report(&file);
+    const QStringList only = qEnvironmentVariable("ORVELLE_FORM_SHOTS_ONLY").split(u',', Qt::SkipEmptyParts);
+    for (const QString& name : Form_Class_Names()) {
+        if (!only.isEmpty() && !only.contains(name)) continue;
+        QPointer<Form> f = Form_By_Name(name);
+        ASSERT_NE(f, nullptr) << name.toStdString();
+        Guard([&f] { f->Show(); });
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        if (!f || f->Is_Released() || !f->isVisible()) {
+            report << name << ": not shown\n";
+            Release_All_Forms();
+            Reset_Ui_Test_State();
+            continue;
+        }
+        QWidget* frame = f->Frame_Window();
+        frame->grab().save(dir + u'/' + name + QStringLiteral(".png"));
+        const QSize s = frame->frameGeometry().size();
+        report << name << ": " << s.width() << 'x' << s.height() << " (min " << f->minimumSizeHint().width() << 'x'
+               << f->minimumSizeHint().height() << ")";
+        if (s.width() > 1366 || s.height() > 728) report << "  TOO LARGE for 1366x768";
+        if (s.width() < 150 || s.height() < 80) report << "  COLLAPSED";
+        report << '\n';
+        for (const QString& fault : Look_For_Faults(f)) report << "    " << fault << '\n';
+        report.flush();
+        Release_All_Forms();
+        Reset_Ui_Test_State();
+    }
+}
+
+} // namespace
