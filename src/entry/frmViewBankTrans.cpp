@@ -83,7 +83,12 @@ frmViewBankTrans::frmViewBankTrans() {
     txtVoucherNo = box(fraHead, "txtVoucherNo");
     head.Add(txtVoucherNo, QStringLiteral("Voucher No"));
     dtpVoucherDate = head.Date("dtpVoucherDate", QStringLiteral("Date"));
-    outer->addWidget(fraHead);
+    // the document's frame and the bank's side by side, so the lines below
+    // get the height
+    head.Layout()->setRowStretch(head.Row(), 1);
+    auto* frames = new QHBoxLayout();
+    frames->addWidget(fraHead, 1);
+    outer->addLayout(frames);
 
     fraClient = Named(new QGroupBox(this), "fraClient");
     Form_Rows acc(fraClient, true);
@@ -108,7 +113,8 @@ frmViewBankTrans::frmViewBankTrans() {
     txtNetDrCr = box(fraClient, "txtNetDrCr");
     acc.Add(txtNetAmount, QStringLiteral("Net Amount"));
     acc.Add(txtNetDrCr);
-    outer->addWidget(fraClient);
+    acc.Layout()->setRowStretch(acc.Row(), 1);
+    frames->addWidget(fraClient, 1);
 
     auto* statusRow = new QHBoxLayout();
     statusRow->addWidget(new QLabel(QStringLiteral("Status"), this));
@@ -121,6 +127,7 @@ frmViewBankTrans::frmViewBankTrans() {
     outer->addLayout(statusRow);
 
     VSFTran = Named(new VSFlexGrid(this), "VSFTran");
+    VSFTran->setMinimumHeight(160);
     outer->addWidget(VSFTran, 1);
     lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
 
