@@ -2,6 +2,7 @@
 
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -127,6 +128,14 @@ void Clear_Text_Boxes(QWidget& form) {
 
 QString Date_Cell_Text(const QDate& date) {
     return date.isValid() ? QLocale(QLocale::English).toString(date, QStringLiteral("dd-MMM-yyyy")) : QString();
+}
+
+QString Month_Text(const QDate& period) {
+    return period.isValid() ? QLocale(QLocale::English).toString(period, QStringLiteral("MMM-yyyy")) : QString();
+}
+
+qint64 Cell_Paise(const orv::ui::VSFlexGrid& grid, int row, int col) {
+    return orv::money::ParsePaise(grid.TextMatrix(row, col).trimmed()).value_or(0);
 }
 
 QVariant Date_Cell_Value(const QString& text) {

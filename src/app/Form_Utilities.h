@@ -41,6 +41,11 @@ void Reset_Form(QWidget& form);
 
 // A date as the grids' date cells show it ("05-Apr-2019"); empty for no date.
 QString Date_Cell_Text(const QDate& date);
+// A period as the forms show it ("Apr-2019"); empty for no date.
+QString Month_Text(const QDate& period);
+// The amount a grid cell holds, in paise: 0 for an empty cell or a text
+// that is no amount.
+qint64 Cell_Paise(const orv::ui::VSFlexGrid& grid, int row, int col);
 // A date cell's text as a value to bind: a null date for an empty cell or a
 // text that is no date.
 QVariant Date_Cell_Value(const QString& text);

@@ -61,17 +61,6 @@ constexpr std::array<const char*, 43> kSalaryGlCodes{
     "2611", "1661", "2609", "2607", "3078", "1663", "1664", "1667", "3718", "3719", "3721",
     "3056", "3909", "3167", "1668", "3914", "3915", "3916", "3917", "3918", "3919"};
 
-// An amount as a plain number: no grouping, no trailing zeros ("6000",
-// "6000.5").
-QString Plain_Amount(double amount) {
-    QString text = orv::money::PaiseText(orv::money::ToPaise(amount));
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    }
-    return text;
-}
-
 void Refuse_Cheque_No(QLineEdit* chequeBox) {
     chequeBox->clear();
     chequeBox->setFocus();
@@ -187,7 +176,7 @@ bool Check_Minimum_Balance(int company, const QString& bankGlCode, double vouche
     const double balance = Get_GL_Balance_Upto(company, bankGlCode, QDate::currentDate(), QStringLiteral("00"));
     using orv::money::ToPaise;
     if (ToPaise(balance) - ToPaise(voucherAmount) >= ToPaise(minimumBalance)) return false;
-    MsgBox(QStringLiteral("Condition of minimum balance of Rs. ") + Plain_Amount(minimumBalance) +
+    MsgBox(QStringLiteral("Condition of minimum balance of Rs. ") + orv::money::PlainPaiseText(orv::money::ToPaise(minimumBalance)) +
                QStringLiteral(" is violated,Cannot Proceed"),
            orv::ui::vbCritical);
     return true;

@@ -55,11 +55,7 @@ QString Date_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiter
 
 bool Ticked(const VSFlexGrid& g, int row) { return g.Cell(Grid_Cell::Checked, row, C_Tick).toInt() == 1; }
 
-qint64 Cell_Paise(const VSFlexGrid& g, int row, int col) {
-    return orv::money::ParsePaise(g.TextMatrix(row, col)).value_or(0);
-}
 
-QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
 
 } // namespace
 
@@ -220,7 +216,7 @@ void Link_Docs::Freeze_Header(bool frozen) {
         w->setEnabled(!frozen);
 }
 
-void Link_Docs::Show_Total(Side& side) { side.total->setText(Paise_Text(side.adjusted)); }
+void Link_Docs::Show_Total(Side& side) { side.total->setText(orv::money::PaiseText(side.adjusted)); }
 
 void Link_Docs::Cmd_Company_Click() {
     orv::periods::Pick_Company(Txt_Company);
@@ -329,9 +325,9 @@ void Link_Docs::Cmd_View_Click() {
         g.SetTextMatrix(r, C_DocNo, QString::number(rs[QStringLiteral("TM_DOCNO")].Lng()));
         g.SetTextMatrix(r, C_DocDate, Date_Text(rs[QStringLiteral("TM_DOCDATE")].Date()));
         g.SetTextMatrix(r, C_GlCode, rs[QStringLiteral("TM_GLCODE")].Str());
-        g.SetTextMatrix(r, C_Amount, Paise_Text(rs[QStringLiteral("TM_AMOUNT_CONVERTED")].Paise()));
+        g.SetTextMatrix(r, C_Amount, orv::money::PaiseText(rs[QStringLiteral("TM_AMOUNT_CONVERTED")].Paise()));
         g.SetTextMatrix(r, C_DrCr, rs[QStringLiteral("TM_DRCR_FLG")].Str());
-        g.SetTextMatrix(r, C_Balance, Paise_Text(rs[QStringLiteral("TM_BALAMT")].Paise()));
+        g.SetTextMatrix(r, C_Balance, orv::money::PaiseText(rs[QStringLiteral("TM_BALAMT")].Paise()));
         g.SetTextMatrix(r, C_Period, Date_Text(rs[QStringLiteral("TM_PERIOD")].Date()));
         g.SetTextMatrix(r, C_Tel, rs[QStringLiteral("TM_TEL_MOBILE")].Str());
         g.SetTextMatrix(r, C_Particulars, rs[QStringLiteral("TM_PARTICULARS")].Str());
@@ -343,7 +339,7 @@ void Link_Docs::Cmd_View_Click() {
             for (int r = 1; r < g.Rows(); ++r) sum += Cell_Paise(g, r, C_Balance);
             const int t = g.Rows();
             g.SetRows(t + 1);
-            g.SetTextMatrix(t, C_Balance, Paise_Text(sum));
+            g.SetTextMatrix(t, C_Balance, orv::money::PaiseText(sum));
             g.SetCell(Grid_Cell::Font_Bold, t, C_Balance, true);
             g.SetCell(Grid_Cell::Fore_Color, t, C_Balance, Blue);
         }
@@ -530,7 +526,7 @@ void Link_Docs::Cmd_Link_Click() {
                 throw orv::db::DbError(orv::db::ErrGeneric,
                                        QStringLiteral("The open balance of document %1 line %2 is now %3, below %4")
                                            .arg(it.trxId).arg(it.srNo)
-                                           .arg(Paise_Text(balance), Paise_Text(it.paise)));
+                                           .arg(orv::money::PaiseText(balance), orv::money::PaiseText(it.paise)));
         }
         Insert_Trx_Lines(h, lines);
         qint32 id = h.trxId;

@@ -91,7 +91,6 @@ QVariant Stored(const QString& text, Kind kind) {
 
 const int Journal_Codes[] = {14, 15, 17, 19, 25};
 
-QString Amount_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
 
 } // namespace
 
@@ -321,7 +320,7 @@ void Update_Doc::Populate_Doc(qint32 trxId) {
     Lbl_User->setText(f("TM_ENTERED_BY").Str().toUpper() + QStringLiteral("  [ ") +
                       f("TM_ENTRYDATE").Date().toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" ]"));
     if (f("TM_SRNO").Int() == 0) {
-        txtNetAmount->setText(Amount_Text(f("TM_AMOUNT_CONVERTED").Paise()));
+        txtNetAmount->setText(orv::money::PaiseText(f("TM_AMOUNT_CONVERTED").Paise()));
         txtNetDrCr->setText(f("TM_DRCR_FLG").Str());
         rs.MoveNext();
     }

@@ -41,7 +41,6 @@ const QColor kTotalBlue(0, 0, 255);
 const QString kNoRecords = QStringLiteral("There are no records matching this query criteria.");
 const QString kNoRecordsCaps = QStringLiteral("There Are No Records Matching This Query Criteria.");
 
-QString Period_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("MMM-yyyy")) : QString(); }
 QDate Period_Of(const QString& text) {
     QDate d = QDate::fromString(text.trimmed(), QStringLiteral("MMM-yyyy"));
     if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
@@ -50,9 +49,6 @@ QDate Period_Of(const QString& text) {
 // An amount cell: empty for 0 unless the zero is to be shown.
 QString Amount_Cell(qint64 paise, bool showZero = false) {
     return paise == 0 && !showZero ? QString() : PaiseText(paise);
-}
-qint64 Cell_Paise(const VSFlexGrid& g, int row, int col) {
-    return orv::money::ParsePaise(g.TextMatrix(row, col)).value_or(0);
 }
 // The net of a debit and a credit into an amount and a side ("D", "C" or
 // empty for nothing left).
@@ -356,7 +352,7 @@ void Qry_TB::cmd_View_Click() {
     frame_det->hide();
     if (!Load_GL_Grid()) return;
     Label4->setText(QStringLiteral("Company : ") + txt_company->text() + QStringLiteral("   For Period : ") +
-                    Period_Text(dtp_prd->Value()) +
+                    Month_Text(dtp_prd->Value()) +
                     (chk_memjv->isChecked() ? QStringLiteral("  (Memo JV Included)") : QString()));
     frame_main->hide();
     frame_GL->show();
@@ -553,7 +549,7 @@ bool Qry_TB::Load_Period_Breakup(const QString& gl, const QDate& upto, const QDa
         const qint64 dr = rs[4].Paise() + (withMemo ? rs[6].Paise() : 0);
         const qint64 cr = rs[5].Paise() + (withMemo ? rs[7].Paise() : 0);
         const qint64 closing = opDr + dr - opCr - cr;
-        VSF_Per->SetTextMatrix(row, 0, Period_Text(period));
+        VSF_Per->SetTextMatrix(row, 0, Month_Text(period));
         VSF_Per->SetTextMatrix(row, 1, rs[1].Str());
         VSF_Per->SetTextMatrix(row, 2, Amount_Cell(opDr));
         VSF_Per->SetTextMatrix(row, 3, Amount_Cell(opCr));
@@ -677,7 +673,7 @@ bool Qry_TB::Load_Team_Grid() {
     }
     Grow_Grid_Rows(*vsf_team, rs.RecordCount(), 0);
     lbl_team->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc() +
-                      QStringLiteral("  For Period : ") + Period_Text(period));
+                      QStringLiteral("  For Period : ") + Month_Text(period));
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         const qint64 dr = rs[2].Paise(), cr = rs[3].Paise();
         vsf_team->SetTextMatrix(row, 0, rs[0].Str());

@@ -37,7 +37,6 @@ using namespace orv::ui;
 namespace {
 
 QString Amount(qint64 paise) { return Amount_Field(paise, 18); }
-QString Period_Text(const QDate& d) { return d.toString(QStringLiteral("MMM-yyyy")); }
 // A label of `width` characters.
 QString Padded(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' ')); }
 // Centres a text over the 88 columns of the rules.
@@ -293,8 +292,8 @@ void Rep_GL::Go_To(int column) { Go_To_Column(*file_, column); }
 void Rep_GL::Print_Page_Heading() {
     auto& f = *file_;
     const QString company = Txt_Comp->text();
-    const QString title = QStringLiteral("General Ledger for the period ") + Period_Text(DTP_From->Value()) +
-                          QStringLiteral(" To ") + Period_Text(DTP_To->Value());
+    const QString title = QStringLiteral("General Ledger for the period ") + Month_Text(DTP_From->Value()) +
+                          QStringLiteral(" To ") + Month_Text(DTP_To->Value());
     const QString range = !txt_glcode_from->text().trimmed().isEmpty() && !txt_glcode_to->text().trimmed().isEmpty()
                               ? QStringLiteral("GL Code    From ") + txt_glcode_from->text().trimmed() + QStringLiteral(" To ") +
                                     txt_glcode_to->text().trimmed()
@@ -411,7 +410,7 @@ void Rep_GL::Print_Period_Opening(const QDate& period, qint64 dr, qint64 cr) {
     else mOpeningCr += -net;
     f.Print(g_PrnBoldOn + QStringLiteral("  "));
     Go_To(29);
-    f.Print(g_PrnCondensedOn + Padded(QStringLiteral("Opening Balance ") + Period_Text(period), 40) + g_PrnCondensedOff);
+    f.Print(g_PrnCondensedOn + Padded(QStringLiteral("Opening Balance ") + Month_Text(period), 40) + g_PrnCondensedOff);
     // Both amounts stay on this line, following directly where the label
     // already reaches their columns.
     if (f.Column() < 70) Go_To(70);
@@ -422,7 +421,7 @@ void Rep_GL::Print_Period_Opening(const QDate& period, qint64 dr, qint64 cr) {
 
 void Rep_GL::Print_Period_Closing(const QDate& period) {
     Page_Check(62, 4);
-    Print_Total_And_Closing(QStringLiteral("Closing Balance ") + Period_Text(period));
+    Print_Total_And_Closing(QStringLiteral("Closing Balance ") + Month_Text(period));
     file_->Print_Line(g_PrnBoldOff);
     file_->Print_Line();
     mPeriodDr = mPeriodCr = mOpeningDr = mOpeningCr = 0;

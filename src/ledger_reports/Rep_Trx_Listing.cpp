@@ -30,13 +30,6 @@ using namespace orv::ui;
 
 namespace {
 
-// An amount as a plain number: no trailing zeros after the point.
-QString Plain_Amount(qint64 paise) {
-    QString t = orv::money::PaiseText(paise);
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return t;
-}
 
 // "05-Apr-2024 02:30" for 14:30: the hour on the twelve-hour clock.
 QString Entry_Stamp(const QDateTime& when) {
@@ -162,7 +155,7 @@ void Rep_Trx_Listing::Cmd_View_Click() {
         g.SetTextMatrix(row, 4, rs[4].Str());
         g.SetTextMatrix(row, 5, rs[5].Str());
         g.SetTextMatrix(row, 6, rs[6].Str());
-        g.SetTextMatrix(row, 7, Plain_Amount(rs[7].Paise()));
+        g.SetTextMatrix(row, 7, orv::money::PlainPaiseText(rs[7].Paise()));
         g.SetTextMatrix(row, 8, rs[8].Str());
         g.SetTextMatrix(row, 9, rs[9].Str());
         g.SetTextMatrix(row, 10, Entry_Stamp(rs[10].DateTime()));

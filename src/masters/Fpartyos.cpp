@@ -39,17 +39,7 @@ enum Col {
 const int Checked = 1, Unchecked = 2;
 
 // A cell's amount in paise (the cells hold two decimals).
-qint64 Cell_Paise(const VSFlexGrid& g, int row, int col) {
-    return ParsePaise(g.TextMatrix(row, col).trimmed()).value_or(0);
-}
 
-// The amount as a plain number: no fixed decimals ("150", "150.5").
-QString Plain_Amount(qint64 paise) {
-    QString t = PaiseText(paise);
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return t;
-}
 
 } // namespace
 
@@ -227,7 +217,7 @@ qint64 Fpartyos::Signed_Total() const {
 
 void Fpartyos::Show_Total() {
     const qint64 total = Signed_Total();
-    Txt_Adjusted->setText(Plain_Amount(total < 0 ? -total : total));
+    Txt_Adjusted->setText(orv::money::PlainPaiseText(total < 0 ? -total : total));
     Txt_Adjusted_DrCr->setText(total < 0 ? QStringLiteral("C") : QStringLiteral("D"));
 }
 

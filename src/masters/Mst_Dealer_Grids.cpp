@@ -27,10 +27,6 @@ const QString Date_Mask = QStringLiteral("00-LLL-0000");
 // A From Date cell as typed: empty or the untouched mask stands for none.
 bool No_Date_Typed(const QString& text) { return text.isEmpty() || text == grid::Bare_Mask_Text(Date_Mask); }
 
-QDate Cell_Date(const QString& text) {
-    QDateTime when;
-    return grid::Parse_Date(text, &when) ? when.date() : QDate();
-}
 
 void Empty_Below_Heading(VSFlexGrid& g) {
     if (g.Rows() > 1) g.SetCell(Grid_Cell::Text, 1, 0, g.Rows() - 1, g.Cols() - 1, QString());
@@ -271,18 +267,18 @@ void Mst_Dealer::Team_Loc_Validate(int row, int col, bool& cancel) {
     VSFlexGrid& g = *vsf_team_loc;
     const QString typed = g.EditText();
     if (No_Date_Typed(typed)) return;
-    const QDate date = Cell_Date(typed);
+    const QDate date = Date_Cell_Value(typed).toDate();
     QString refusal;
     if (!date.isValid()) {
         refusal = QStringLiteral("Invalid Date");
     } else {
         for (int r = 1; r < g.Rows() && !g.TextMatrix(r, 0).isEmpty(); ++r)
-            if (r != row && Cell_Date(g.TextMatrix(r, 0)) == date) {
+            if (r != row && Date_Cell_Value(g.TextMatrix(r, 0)).toDate() == date) {
                 refusal = QStringLiteral("From Date Already Exists");
                 break;
             }
         // A row above whose date was cleared sets no bound.
-        const QDate above = row > 1 ? Cell_Date(g.TextMatrix(row - 1, 0)) : QDate();
+        const QDate above = row > 1 ? Date_Cell_Value(g.TextMatrix(row - 1, 0)).toDate() : QDate();
         if (refusal.isEmpty() && above.isValid() && above > date)
             refusal = QStringLiteral("Current Date Should Be Greater Than Previous From Date");
     }
@@ -296,6 +292,6 @@ void Mst_Dealer::Team_Loc_After_Edit(int row, int col) {
     VSFlexGrid& g = *vsf_team_loc;
     const QString typed = g.TextMatrix(row, 0);
     if (No_Date_Typed(typed)) return;
-    const QDate date = Cell_Date(typed);
+    const QDate date = Date_Cell_Value(typed).toDate();
     if (date.isValid()) g.SetTextMatrix(row - 1, 1, Date_Cell_Text(date.addDays(-1)));
 }

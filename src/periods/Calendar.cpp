@@ -35,10 +35,6 @@ constexpr int kFirstRow = 2;
 
 bool Is_Date_Col(int col) { return col == cStart || col == cEnd || col == cQStart || col == cQEnd; }
 
-QDate Cell_Date(const QString& text) {
-    QDateTime dt;
-    return orv::ui::grid::Parse_Date(text.trimmed(), &dt) ? dt.date() : QDate();
-}
 
 QString Short_Date(const QDate& d) { return d.toString(DTPicker::Short_Date_Format()); }
 
@@ -333,14 +329,15 @@ void Calendar::Insert_Period_Rows(int fromRow) {
     const QDate start = DTP_Start->Value(), end = DTP_End->Value();
     for (int r = fromRow; r < VSF->Rows(); ++r) {
         if (VSF->TextMatrix(r, cNo).isEmpty() || VSF->TextMatrix(r, cPeriod).isEmpty()) break;
-        const QDate ps = Cell_Date(VSF->TextMatrix(r, cStart)), pe = Cell_Date(VSF->TextMatrix(r, cEnd));
+        const QDate ps = Date_Cell_Value(VSF->TextMatrix(r, cStart)).toDate();
+        const QDate pe = Date_Cell_Value(VSF->TextMatrix(r, cEnd)).toDate();
         c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CALENDER (GC_YEAR, GC_COMPANY, GC_YEAR_START_DATE, GC_YEAR_END_DATE, "
                                  "GC_YEAR_STATUS, GC_PERIOD_NO, GC_PERIOD, GC_PERIOD_START_DATE, GC_PERIOD_END_DATE, "
                                  "GC_QUARTER_NO, GC_QUARTER_START_DATE, GC_QUARTER_END_DATE, GC_YEAR_NO_OF_DAYS, "
                                  "GC_PERIOD_NO_OF_DAYS) VALUES (?, ?, ?, ?, 'C', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {Year_Text(), Tag(txt_CompFrom).toInt(), start, end, VSF->TextMatrix(r, cNo).toInt(),
                    Period_From_Text(VSF->TextMatrix(r, cPeriod)), ps, pe, VSF->TextMatrix(r, cQNo).toInt(),
-                   Cell_Date(VSF->TextMatrix(r, cQStart)), Cell_Date(VSF->TextMatrix(r, cQEnd)),
+                   Date_Cell_Value(VSF->TextMatrix(r, cQStart)).toDate(), Date_Cell_Value(VSF->TextMatrix(r, cQEnd)).toDate(),
                    static_cast<int>(start.daysTo(end) + 1), static_cast<int>(ps.daysTo(pe) + 1)});
     }
 }
@@ -350,7 +347,8 @@ void Calendar::Update_Period_Rows() {
     const QDate start = DTP_Start->Value(), end = DTP_End->Value();
     for (int r = kFirstRow; r < kFirstRow + loadedRows_ && r < VSF->Rows(); ++r) {
         if (VSF->TextMatrix(r, cNo).isEmpty() || VSF->TextMatrix(r, cPeriod).isEmpty()) break;
-        const QDate ps = Cell_Date(VSF->TextMatrix(r, cStart)), pe = Cell_Date(VSF->TextMatrix(r, cEnd));
+        const QDate ps = Date_Cell_Value(VSF->TextMatrix(r, cStart)).toDate();
+        const QDate pe = Date_Cell_Value(VSF->TextMatrix(r, cEnd)).toDate();
         const int no = VSF->TextMatrix(r, cNo).toInt();
         const long touched = c.Execute(
             QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_YEAR_START_DATE = ?, GC_YEAR_END_DATE = ?, GC_YEAR_NO_OF_DAYS = ?, "
@@ -358,8 +356,8 @@ void Calendar::Update_Period_Rows() {
                            "GC_PERIOD_END_DATE = ?, GC_PERIOD_NO_OF_DAYS = ?, GC_QUARTER_NO = ?, GC_QUARTER_START_DATE = ?, "
                            "GC_QUARTER_END_DATE = ? WHERE GC_COMPANY = ? AND GC_YEAR = ? AND GC_PERIOD_NO = ?"),
             {start, end, static_cast<int>(start.daysTo(end) + 1), no, Period_From_Text(VSF->TextMatrix(r, cPeriod)), ps, pe,
-             static_cast<int>(ps.daysTo(pe) + 1), VSF->TextMatrix(r, cQNo).toInt(), Cell_Date(VSF->TextMatrix(r, cQStart)),
-             Cell_Date(VSF->TextMatrix(r, cQEnd)), Tag(txt_CompFrom).toInt(), Year_Text(), no});
+             static_cast<int>(ps.daysTo(pe) + 1), VSF->TextMatrix(r, cQNo).toInt(), Date_Cell_Value(VSF->TextMatrix(r, cQStart)).toDate(),
+             Date_Cell_Value(VSF->TextMatrix(r, cQEnd)).toDate(), Tag(txt_CompFrom).toInt(), Year_Text(), no});
         if (touched == 0)
             throw orv::db::DbError(orv::db::ErrGeneric,
                                    QStringLiteral("Period %1 of year %2 is no longer there").arg(no).arg(Year_Text()));
@@ -470,7 +468,7 @@ void Calendar::VSF_AfterEdit(int row, int col) {
         }
         return;
     }
-    if (Is_Date_Col(col) && !Cell_Date(VSF->TextMatrix(row, col)).isValid()) {
+    if (Is_Date_Col(col) && !Date_Cell_Value(VSF->TextMatrix(row, col)).toDate().isValid()) {
         MsgBox(QStringLiteral("Not a valid date."), vbCritical);
         VSF->SetTextMatrix(row, col, QString());
         VSF->SetFocus();

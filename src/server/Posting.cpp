@@ -41,13 +41,6 @@ constexpr int kMemoJournalDocCode = 21;
 
 [[noreturn]] void Refuse(const QString& text) { throw DbError(ErrPostingRefused, text, QStringLiteral("Pkg_Fin_Posting")); }
 
-QString PeriodText(const QDate& period) {
-    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    if (!period.isValid()) return QStringLiteral("(none)");
-    return QStringLiteral("%1-%2").arg(QLatin1String(kMonths[period.month() - 1])).arg(period.year());
-}
-
 struct Line {
     int srNo = 0;
     QString status;  // empty reads as "N"
@@ -240,7 +233,7 @@ std::map<int, orv::ledger::Run> OpenRuns(const std::vector<Line>& lines) {
     const Line& first = lines.front();
     auto refuse = [&](int company) {
         Refuse(QStringLiteral("Period %1 run %2 is not open for company %3")
-                   .arg(PeriodText(first.period), first.suplNo.isEmpty() ? QStringLiteral("(none)") : first.suplNo)
+                   .arg(orv::ledger::Period_Text(first.period), first.suplNo.isEmpty() ? QStringLiteral("(none)") : first.suplNo)
                    .arg(company));
     };
     if (first.srcRunStatus != QLatin1String("O")) refuse(first.srcCompany.toInt());

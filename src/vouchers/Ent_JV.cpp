@@ -66,7 +66,6 @@ private:
     std::function<void(int)> handler_;
 };
 
-QString Period_Text(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("MMM-yyyy")) : QString(); }
 
 QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
 
@@ -428,7 +427,7 @@ void Jv_Entry_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
     ctlPeriod->Period = rs["TM_PERIOD"].Date();
     ctlPeriod->year = rs["TM_YEAR"].Str();
     ctlPeriod->setVisible(false);
-    Txt_Period->setText(Period_Text(rs["TM_PERIOD"].Date()));
+    Txt_Period->setText(Month_Text(rs["TM_PERIOD"].Date()));
     txtTrxType->setText(rs["TM_TRXTYPE"].Str());
     txtVoucherNo->setText(Doc_No_Text(rs["TM_DOCNO"].Dbl()));
     dtpVoucherDate->Set_Value(rs["TM_DOCDATE"].Date());

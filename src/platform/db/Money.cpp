@@ -70,6 +70,13 @@ qint64 ParsePaise(const QString& text, bool* ok) {
 
 double FromPaise(qint64 paise) { return static_cast<double>(paise) / 100.0; }
 
+QString PlainPaiseText(qint64 paise) {
+    QString t = PaiseText(paise);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t;
+}
+
 QString PaiseText(qint64 paise) {
     const bool neg = paise < 0;
     const qint64 a = neg ? -paise : paise;

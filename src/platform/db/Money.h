@@ -21,6 +21,9 @@ qint64 ParsePaise(const QString& text, bool* ok);
 double FromPaise(qint64 paise);
 // Two decimals, no grouping: 1234.5 -> "1234.50".
 QString PaiseText(qint64 paise);
+// As a plain number: no grouping, no trailing zeros (150 -> "150",
+// 150.5 -> "150.5").
+QString PlainPaiseText(qint64 paise);
 inline bool Equal(double a, double b) { return ToPaise(a) == ToPaise(b); }
 inline bool IsZero(double a) { return ToPaise(a) == 0; }
 // Rounds a double to two decimals through paise.
