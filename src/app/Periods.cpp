@@ -97,3 +97,5 @@ double Get_GL_Balance_Upto(int company, const QString& glCode, const QDate& date
 double Get_GL_Balance_Before(int company, const QString& glCode, const QDate& date, const QString& suplNo) {
     return orv::money::FromPaise(BalanceAt(company, glCode, date, suplNo, false));
 }
+
+QDate First_Of_Month(const QDate& date) { return date.isValid() ? QDate(date.year(), date.month(), 1) : date; }

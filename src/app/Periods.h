@@ -18,6 +18,8 @@ int Count_Days_30(const QDate& fromDate, const QDate& toDate);
 
 // "2019" for any date from 1 April 2018 to 31 March 2019.
 QString Get_Fin_Year(const QDate& date);
+// The first day of the date's month; an invalid date stays invalid.
+QDate First_Of_Month(const QDate& date);
 
 // First day of the calendar year (any company's) that holds the date; the
 // date itself when none does.

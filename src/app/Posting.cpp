@@ -174,3 +174,9 @@ std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<qint32>& trxIds, i
     for (size_t i = 0; i < trxIds.size(); ++i) outcomes[i].trxId = trxIds[i];
     return outcomes;
 }
+
+QString Doc_Status_Text(const QString& finalisedFlag) {
+    if (finalisedFlag == QLatin1String("N")) return QStringLiteral("Not Posted");
+    if (finalisedFlag == QLatin1String("Y")) return QStringLiteral("Posted");
+    return QStringLiteral("Cancelled");
+}

@@ -26,6 +26,10 @@ void Post_Doc_In_Save(qint32 trxId);
 // document's own bills (compared in whole paise over its totals).
 bool Check_Doc_Reversible(qint32& trxId);
 
+// The text of a document's status (TM_FINALISED_FLG): "Not Posted",
+// "Posted", "Cancelled".
+QString Doc_Status_Text(const QString& finalisedFlag);
+
 // The name of a Jv_Trx_Code (a number, its text, or empty); empty for codes
 // without a name.
 QString Get_Jv_Trx_Desc(const QVariant& code);

@@ -1,4 +1,5 @@
 #include "entry/Fnd_Doc.h"
+#include "app/Posting.h"
 
 #include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
@@ -42,11 +43,6 @@ QString Stamp(const orv::db::Field& f) {
     return when.isValid() ? when.toString(QStringLiteral("dd-MM-yyyy ddd HH:mm:ss")) : QString();
 }
 
-QString Status_Text(const QString& flag) {
-    if (flag == QLatin1String("N")) return QStringLiteral("Not Posted");
-    if (flag == QLatin1String("Y")) return QStringLiteral("Posted");
-    return QStringLiteral("Cancelled");
-}
 
 } // namespace
 
@@ -264,7 +260,7 @@ void Fnd_Doc::CmdFind_Click() {
         Vsf1->SetTextMatrix(r, C_Amount,
                             QString::number(orv::money::FromPaise(rs[QStringLiteral("TM_AMOUNT_CONVERTED")].Paise()), 'f', 2));
         Vsf1->SetTextMatrix(r, C_DrCr, rs[QStringLiteral("TM_DRCR_FLG")].Str());
-        Vsf1->SetTextMatrix(r, C_Status, Status_Text(rs[QStringLiteral("TM_FINALISED_FLG")].Str()));
+        Vsf1->SetTextMatrix(r, C_Status, Doc_Status_Text(rs[QStringLiteral("TM_FINALISED_FLG")].Str()));
         Vsf1->SetTextMatrix(r, C_EnteredBy, rs[QStringLiteral("TM_ENTERED_BY")].Str());
         Vsf1->SetTextMatrix(r, C_EnterDate, Stamp(rs[QStringLiteral("TM_ENTRYDATE")]));
         Vsf1->SetTextMatrix(r, C_UpdatedBy, rs[QStringLiteral("TM_UPDATED_BY")].Str());

@@ -1,4 +1,5 @@
 #include "entry/Post_Docs.h"
+#include "app/Periods.h"
 
 #include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
@@ -40,7 +41,6 @@ enum Col { C_Tick, C_Year, C_TrxId, C_TrxType, C_DocNo, C_Party, C_Particulars, 
 // progress bar moves after each.
 constexpr int Batch = 50;
 
-QDate First_Of_Month(const QDate& d) { return d.isValid() ? QDate(d.year(), d.month(), 1) : d; }
 
 // A period column as "Mon-yyyy", the same text on both databases.
 QString Month_Text_Sql(const QString& column) {

@@ -1,4 +1,5 @@
 #include "entry/Unposted_Doc_Summary.h"
+#include "app/Periods.h"
 
 #include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
@@ -25,7 +26,6 @@
 using namespace orv::ui;
 
 namespace {
-QDate First_Of_Month(const QDate& d) { return d.isValid() ? QDate(d.year(), d.month(), 1) : d; }
 } // namespace
 
 Unposted_Doc_Summary::Unposted_Doc_Summary() {

@@ -43,8 +43,6 @@ using namespace orv::ui;
 using orv::ui::grid::Leading_Number;
 using orv::ui::grid::Number_Text;
 
-bool Is_Batch_Cheque_Bank(int bankCode) { return ::Is_Batch_Cheque_Bank(bankCode); }
-
 namespace {
 
 // The open-item grid's columns (the last ones differ between payments and
@@ -488,7 +486,7 @@ void Cash_Bank_Form::cmdBank_Click() {
     txtVoucherNo->clear();
     Select_Trxtype(QString::number(kind_.docCode), mBankGLCode);
     if (Fr_Breakup) Fr_Breakup->setVisible(Is_Settlement_Bank(Bank_Code()));
-    if (kind_.Payment() && !kind_.cash) Fra_Chq_Details->setEnabled(!Is_Batch_Cheque_Bank(Bank_Code()));
+    if (kind_.Payment() && !kind_.cash) Fra_Chq_Details->setEnabled(!::Is_Batch_Cheque_Bank(Bank_Code()));
 }
 
 void Cash_Bank_Form::Select_Trxtype(const QString& docCode, const QString& bankGl) {
@@ -914,7 +912,7 @@ bool Cash_Bank_Form::Validate_Voucher() {
         if (VSFTran->Rows() < 2 || VSFTran->TextMatrix(1, lc::GLCode).isEmpty())
             return refuse("Nothing to save", vbInformation, QStringLiteral("Warning"));
     }
-    if (bank && kind_.Payment() && txtChequeNo->text().trimmed().isEmpty() && !Is_Batch_Cheque_Bank(Bank_Code())) {
+    if (bank && kind_.Payment() && txtChequeNo->text().trimmed().isEmpty() && !::Is_Batch_Cheque_Bank(Bank_Code())) {
         MsgBox(QStringLiteral("Enter Cheque No"), vbInformation);
         Try_Set_Focus(txtChequeNo);
         return false;
@@ -993,7 +991,7 @@ Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
         d.chequeType = optHigh->isChecked() ? QStringLiteral("H") : QStringLiteral("O");
         d.chequeNo = txtChequeNo->text();
         d.chequeDate = dtpChequeDate->Value();
-        d.batchCheque = Is_Batch_Cheque_Bank(d.bankCode);
+        d.batchCheque = ::Is_Batch_Cheque_Bank(d.bankCode);
         d.ddNo = txtDDNo->text();
     }
     if (kind_.party) {

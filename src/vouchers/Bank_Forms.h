@@ -144,10 +144,6 @@ class frmCashReceipt : public Cash_Bank_Form { Q_OBJECT public: frmCashReceipt()
 class CVMisc : public Cash_Bank_Form { Q_OBJECT public: CVMisc() : Cash_Bank_Form(kCashVoucherMisc) {} };
 class CRMisc : public Cash_Bank_Form { Q_OBJECT public: CRMisc() : Cash_Bank_Form(kCashReceiptMisc) {} };
 
-// The bank accounts whose cheques are printed later in cheque batches: they
-// take no cheque number or date on a payment.
-bool Is_Batch_Cheque_Bank(int bankCode);
-
 } // namespace orv::vouchers
 
 // Scenario and dispatcher names are the bare class names.

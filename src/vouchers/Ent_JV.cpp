@@ -419,7 +419,7 @@ void Jv_Entry_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
                                                 QLocale::c().toString(rs["TM_REVERSED_DATE"].Date(), QStringLiteral("dd-MMM-yyyy"))
                                           : QStringLiteral("Reversed"));
     } else {
-        txtStatus->setText(Status_Text(flag));
+        txtStatus->setText(Doc_Status_Text(flag));
     }
     Lbl_User->setText(Who_Text(rs));
     txtCompanyCode->setText(rs["TM_SRC_COMPANY"].Str());

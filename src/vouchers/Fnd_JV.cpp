@@ -175,7 +175,7 @@ void Jv_Finder_Form::Find_Click() {
             rs["TM_TRXID"].Str(),
             orv::money::PaiseText(rs["AMT"].Paise()),
             rs["SIDE"].Str(),
-            orv::jv::Status_Text(rs["TM_FINALISED_FLG"].Str()),
+            Doc_Status_Text(rs["TM_FINALISED_FLG"].Str()),
             rs["TM_ENTERED_BY"].Str(),
             Finder_Stamp(rs["TM_ENTRYDATE"].DateTime(), false),
             rs["TM_UPDATED_BY"].Str(),

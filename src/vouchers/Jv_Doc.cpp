@@ -448,12 +448,6 @@ void Inverse_Lines(VSFlexGrid& grid) {
     }
 }
 
-QString Status_Text(const QString& flag) {
-    if (flag == QLatin1String("N")) return QStringLiteral("Not Posted");
-    if (flag == QLatin1String("Y")) return QStringLiteral("Posted");
-    return QStringLiteral("Cancelled");
-}
-
 orv::db::Sql_Filter Hidden_Salary_Journals(const QString& alias) {
     const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("TM"));
     if (salary.text.isEmpty()) return {};

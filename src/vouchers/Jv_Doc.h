@@ -111,9 +111,6 @@ Jv_Refusal Check_Reversal_Entries(const QString& reason, const QDate& voucherPer
 // loaded voucher.
 void Inverse_Lines(orv::ui::VSFlexGrid& grid);
 
-// The text of a status: "Not Posted", "Posted", "Cancelled".
-QString Status_Text(const QString& finalisedFlag);
-
 // The condition that keeps salary journals (documents with a line on a
 // salary GL code) out of a query on ledger rows named `alias`, for a user not
 // cleared for them; no condition otherwise.

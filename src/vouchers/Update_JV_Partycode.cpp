@@ -1,4 +1,5 @@
 #include "vouchers/Update_JV_Partycode.h"
+#include "app/Posting.h"
 
 #include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
@@ -109,7 +110,7 @@ void Update_JV_Partycode::Find_Click() {
             rs["TM_SRNO"].Str(),
             orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()),
             rs["TM_DRCR_FLG"].Str(),
-            orv::jv::Status_Text(rs["TM_FINALISED_FLG"].Str()),
+            Doc_Status_Text(rs["TM_FINALISED_FLG"].Str()),
         };
         return cells;
     });

@@ -11,7 +11,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Test_Hooks.h"
-#include "support/Ledger_Books.h"
+#include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Test_Hooks.h"
-#include "support/Ledger_Books.h"
+#include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
 
 #include <QLineEdit>

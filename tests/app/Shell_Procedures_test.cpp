@@ -4,7 +4,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "support/Ledger_Books.h"
+#include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "app/UserControl1.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Test_Hooks.h"
-#include "support/Ledger_Books.h"
+#include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
 
 #include <QComboBox>

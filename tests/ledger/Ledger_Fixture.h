@@ -4,7 +4,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "server/Books_Check.h"
-#include "support/Ledger_Books.h"
+#include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
 
 #include <QStringList>

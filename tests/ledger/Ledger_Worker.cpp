@@ -12,7 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "support/Ledger_Books.h"
+#include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Message_Box.h"
 #include "server/Books_Check.h"
-#include "support/Ledger_Books.h"
+#include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
