@@ -1,4 +1,5 @@
 #include "vouchers/Jv_Criteria.h"
+#include "platform/ui/Grid_Format.h"
 
 #include "app/Lov_Access.h"
 #include "app/Periods.h"
@@ -19,18 +20,7 @@
 
 using namespace orv::ui;
 
-namespace {
-
-// The number a text begins with (0 when it begins with none), as the
-// number boxes are read.
-double Leading_Number(const QString& text) {
-    const QString t = text.trimmed();
-    int n = 0;
-    while (n < t.size() && (t[n].isDigit() || (t[n] == QLatin1Char('.') && !t.left(n).contains(QLatin1Char('.'))))) ++n;
-    return t.left(n).toDouble();
-}
-
-} // namespace
+using orv::ui::grid::Leading_Number;
 
 Jv_Criteria::Jv_Criteria(QObject* form, Form_Rows& rows, QStringList docCodes, bool typeTyped) {
     const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
