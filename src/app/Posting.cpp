@@ -163,15 +163,29 @@ void Walk_In_Bulk(size_t count, int perCommit, const std::function<void(size_t, 
 }
 
 std::vector<Bulk_Outcome> Post_Docs_In_Bulk(const std::vector<qint32>& trxIds, int perCommit) {
-    std::vector<Bulk_Outcome> outcomes;
+    // Each commit takes its documents in id order, whatever order they were
+    // given in: two clients posting the same documents then lock them in
+    // one order and wait for each other instead of deadlocking. The
+    // outcomes come back in the order given.
+    const size_t step = static_cast<size_t>(std::max(1, perCommit));
+    std::vector<size_t> order(trxIds.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (size_t first = 0; first < order.size(); first += step)
+        std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(first),
+                         order.begin() + static_cast<std::ptrdiff_t>(std::min(order.size(), first + step)),
+                         [&](size_t a, size_t b) { return trxIds[a] < trxIds[b]; });
+    std::vector<Bulk_Outcome> walked;
     Walk_In_Bulk(
         trxIds.size(), perCommit, [](size_t, size_t, orv::server::Posting_Batch&) {},
         [&](size_t i, orv::server::Posting_Batch& batch, bool) {
-            outcomes[i].trxId = trxIds[i];
-            orv::server::Post_Saved_Document(orv::db::Shared(), trxIds[i], g_UserShortName, &batch);
+            orv::server::Post_Saved_Document(orv::db::Shared(), trxIds[order[i]], g_UserShortName, &batch);
         },
-        [](size_t, size_t) {}, outcomes);
-    for (size_t i = 0; i < trxIds.size(); ++i) outcomes[i].trxId = trxIds[i];
+        [](size_t, size_t) {}, walked);
+    std::vector<Bulk_Outcome> outcomes(trxIds.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        outcomes[order[i]] = walked[i];
+        outcomes[order[i]].trxId = trxIds[order[i]];
+    }
     return outcomes;
 }
 

@@ -23,7 +23,7 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 #include "server/Year_Balances.h"
-#include "vouchers/Rep_JV_Print.h"
+#include "app/Journal_Print.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,8 +42,8 @@ const QString Particulars = QStringLiteral("Balance Trf to P & L");
 
 QString Amount(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
 
-// A plain number: no fixed decimals.
-QString Plain(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'g', 17); }
+// A plain number rounded to two decimals, no trailing zeros.
+QString Plain(qint64 paise) { return orv::money::PlainPaiseText(paise); }
 
 qint64 Cell(const VSFlexGrid& g, int row, int col) { return orv::money::ParsePaise(g.TextMatrix(row, col)).value_or(0); }
 
@@ -68,6 +68,17 @@ std::vector<Closing> Read_Closings(orv::db::Connection& c, int company, const QD
 }
 
 bool Income_Or_Expense(const QString& accType) { return accType == QLatin1String("E") || accType == QLatin1String("I"); }
+
+// What the journal clears: the income and expense GL codes with a balance.
+std::map<QString, qint64> Cleared_Balances(const std::vector<Closing>& closings) {
+    std::map<QString, qint64> out;
+    for (const Closing& k : closings)
+        if (Income_Or_Expense(k.accType) && k.balance != 0) out.emplace(k.gl, k.balance);
+    return out;
+}
+
+const QString kBalancesChanged =
+    QStringLiteral("The balances have changed since they were shown. Show the balances again before creating the P & L JV.");
 
 } // namespace
 
@@ -229,7 +240,17 @@ void Ent_PnL_JV::cmd_show_bal_Click() {
         MsgBox(QStringLiteral("All Periods not closed"), vbInformation);
         return;
     }
+    // The openings are carried first, so the review shows the figures the
+    // journal will clear, not openings left stale by a late posting.
+    {
+        orv::db::Transaction trx(c);
+        orv::ledger::Lock_Year(c, company, txt_year->text());
+        orv::ledger::Carry_Through_Year(c, company, txt_year->text());
+        orv::ledger::Carry_Into_Later_Years(c, company, txt_year->text());
+        trx.Commit();
+    }
     const auto closings = Read_Closings(c, company, last, Tag(txt_max_prd));
+    mReviewed = Cleared_Balances(closings);
     if (closings.empty()) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
         return;
@@ -366,9 +387,14 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
         g_JvTrx = 20;
         // The journal clears the balances as they stand now, read under the
         // year's lock, not as they stood when they were shown.
+        const std::vector<Closing> closings = Read_Closings(c, company, last, highest);
+        if (Cleared_Balances(closings) != mReviewed) {
+            refusal = kBalancesChanged;
+            throw orv::db::DbError(orv::db::ErrGeneric, refusal);
+        }
         std::vector<Trx_Line> lines;
         qint64 net = 0;  // debit positive
-        for (const Closing& k : Read_Closings(c, company, last, highest)) {
+        for (const Closing& k : closings) {
             if (!Income_Or_Expense(k.accType) || k.balance == 0) continue;
             Trx_Line l;
             l.srNo = static_cast<int>(lines.size()) + 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -33,6 +34,9 @@ private:
     bool Allowed() const;
 
     qint32 mJvTrxId = 0;
+    // The income and expense balances the review showed, by GL code, in
+    // paise: Create JV books these figures or none.
+    std::map<QString, qint64> mReviewed;
     QWidget* frame_main = nullptr;
     QWidget* frame_grid = nullptr;
     QLineEdit* txt_company = nullptr;

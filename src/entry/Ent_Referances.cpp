@@ -1116,7 +1116,7 @@ void Ent_Referances::Transfer_To_grid(orv::ui::VSFlexGrid& g, int row) {
         Recordset rs;
         Init_Recordset(rs);
         rs.Open(QStringLiteral("SELECT SM_CODE, SM_DESC, SM_REF FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10"
-                               " AND UPPER(SM_CODE) = ?"),
+                               " AND SM_CODE <> '00' AND UPPER(SM_CODE) = ?"),
                 {mTeam.toUpper()});
         if (rs.RecordCount() > 0 && g.TextMatrix(row, col::GLFormType).isEmpty()) {
             const QString ref = rs[2].Str();

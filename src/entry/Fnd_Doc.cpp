@@ -117,6 +117,8 @@ Fnd_Doc::Fnd_Doc() {
 }
 
 void Fnd_Doc::Form_Load() {
+    // Unposted documents are listed until the user narrows the search.
+    Opt_All->setChecked(true);
     Init_Result_Grid();
     Center_Form(*this);
     Reset_Dates();

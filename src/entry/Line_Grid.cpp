@@ -636,7 +636,8 @@ void Line_Grid::Validate_Team(int row, bool& cancel) {
     if (text.isEmpty()) return;
     Recordset rs;
     Init_Recordset(rs);
-    rs.Open(QStringLiteral("SELECT SM_CODE, SM_REF FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10"
+    // Code 00 is the row that names the lookup type: never a team.
+    rs.Open(QStringLiteral("SELECT SM_CODE, SM_REF FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE <> '00'"
                            " AND (SM_CODE = ? OR SM_CODE = ?)"),
             {text, text.toUpper()});
     if (rs.RecordCount() == 0) {
@@ -782,7 +783,8 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
         if (text.isEmpty()) break;
         Recordset rs;
         Init_Recordset(rs);
-        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND (SM_CODE = ? OR SM_CODE = ?)"),
+        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE <> '00'"
+                               " AND (SM_CODE = ? OR SM_CODE = ?)"),
                 {text, text.toUpper()});
         if (rs.RecordCount() == 0) {
             MsgBox(QStringLiteral("Invalid Location"));
@@ -1596,6 +1598,8 @@ void Line_Grid::Wire(Line_Form_Hooks hooks) {
     // laid out or its line stored: its rules are applied again here.
     On(&grid_, &VSFlexGrid::BeforeEdit, &form_, [this](int row, int c, bool& cancel) {
         if (row < grid_.FixedRows()) return;
+        // The particulars hold no more than TM_PARTICULARS does.
+        grid_.SetEditMaxLength(c == col::Particulars ? 2000 : 0);
         if (grid_.TextMatrix(row, col::SrNo).isEmpty()) Prepare_Grid_Cell();
         if (!Cell_Editable(grid_, row, c)) cancel = true;
     });

@@ -236,7 +236,7 @@ void Link_Docs::Cmd_Party_Click() {
     int columns = 2;
     if (type == QLatin1String("C")) {
         sql = QStringLiteral("SELECT CM_CLIENT_NO Code, CM_NAME Client FROM ZB_CLIENTMST WHERE UPPER(CM_NAME) LIKE ? "
-                             "ORDER BY CM_NAME");
+                             "ESCAPE '!' ORDER BY CM_NAME");
         values = {Like_Contains(Txt_Party_Name->text().toUpper())};
         title = QStringLiteral("Select Client");
     } else if (type == QLatin1String("S")) {

@@ -72,7 +72,8 @@ Rep_GL::Rep_GL() {
     Opt_Income = types[2];
     Opt_Expenses = types[3];
     Opt_All = types[4];
-    Frame_Opt = findChild<QFrame*>(QStringLiteral("Frame_Opt"));
+    // The kit lays options out in a group box: find the frame as a widget of any kind.
+    Frame_Opt = findChild<QWidget*>(QStringLiteral("Frame_Opt"));
     Chk_Period = rows.Check("Chk_Period", QStringLiteral("Periodwise Break-up Required   "));
     Chk_Memo = rows.Check("Chk_Memo", QStringLiteral("Include Memo JV "));
     Chk_Reversal = rows.Check("Chk_Reversal", QStringLiteral("Include Reversal"));
@@ -91,7 +92,9 @@ Rep_GL::Rep_GL() {
     const std::pair<QRadioButton*, const char*> typeTags[] = {
         {Opt_Asset, "A"}, {Opt_Liabilities, "L"}, {Opt_Income, "I"}, {Opt_Expenses, "E"}, {Opt_All, ""}};
     for (const auto& [button, tag] : typeTags)
-        On(button, &QRadioButton::clicked, this, [this, tag = QString::fromLatin1(tag)] { Set_Tag(Frame_Opt, tag); });
+        On(button, &QRadioButton::toggled, this, [this, tag = QString::fromLatin1(tag)](bool on) {
+            if (on) Set_Tag(Frame_Opt, tag);
+        });
 }
 
 Rep_GL::~Rep_GL() = default;

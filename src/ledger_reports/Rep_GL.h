@@ -31,7 +31,7 @@ public:
     QPushButton* Cmd_GLCode_To = nullptr;
     orv::ui::DTPicker* DTP_From = nullptr;
     orv::ui::DTPicker* DTP_To = nullptr;
-    QFrame* Frame_Opt = nullptr;
+    QWidget* Frame_Opt = nullptr;
     QRadioButton* Opt_Asset = nullptr;
     QRadioButton* Opt_Liabilities = nullptr;
     QRadioButton* Opt_Income = nullptr;

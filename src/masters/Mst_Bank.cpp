@@ -65,6 +65,7 @@ void Mst_Bank::Build_Bank_Frame() {
     Form_Rows rows(Fra_Bank);
     const Pick_Row bank = rows.Pick("txtBankId", "cmdBankId", QStringLiteral("Bank"));
     txtBankId = bank.box;
+    txtBankId->setMaxLength(100);  // BM_BANKNAME
     cmdBankId = bank.button;
     cmdBankId->setText(QStringLiteral("...."));
     txtBranchName = rows.Text("txtBranchName", QStringLiteral("Branch Name"), {.max = 60});

@@ -248,6 +248,9 @@ void Mst_Sundry::Load_Record_Type() {
 // ------------------------------------------------------------ code grid
 
 void Mst_Sundry::Code_BeforeEdit(int row, int col, bool& cancel) {
+    // A cell holds no more than its column does (the code has its own check,
+    // made after its blanks are trimmed).
+    vsfCode->SetEditMaxLength(col == C_Desc ? 100 : col == C_Short ? 40 : 0);
     const VSFlexGrid& g = *vsfCode;
     if (col == C_Active && g.TextMatrix(row, C_Code).isEmpty()) cancel = true;
     if (col == C_Code && g.TextMatrix(row, C_Status) == QLatin1String("U")) cancel = true;

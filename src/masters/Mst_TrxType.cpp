@@ -106,6 +106,7 @@ Mst_TrxType::Mst_TrxType() {
 
     caption("Description", 2, 0);
     txtDescription = Named(new QLineEdit(this), "txtDescription");
+    txtDescription->setMaxLength(100);  // TRX_DESCRIPTION
     head->addWidget(txtDescription, 2, 1, 1, 2);
     caption("Net GLCode", 2, 3);
     // The net GL code's row is the first of the GL rows below.

@@ -193,6 +193,12 @@ void Sys_Para::Cmd_Save_Click() {
         Return_Focus(txt_contra_gl);
         return;
     }
+    const std::optional<qint64> limit = Dep_Cost_Limit_Paise();
+    if (!limit) {
+        MsgBox(QStringLiteral("Invalid Depreciation Cost"), vbInformation);
+        Return_Focus(Txt_Dep_Cost_Limit);
+        return;
+    }
     QStringList columns;
     QVariantList values;
     for (const Gl_Row& row : rows_) {
@@ -201,7 +207,7 @@ void Sys_Para::Cmd_Save_Click() {
         values << row.code->text();
     }
     columns << QStringLiteral("SP_DEPRECOST_LIMIT") << QStringLiteral("SP_TAX_REFDATE");
-    values << orv::money::FromPaise(Dep_Cost_Limit_Paise()) << DTP_Tax_Ref->Value();
+    values << orv::money::DbAmount(*limit) << DTP_Tax_Ref->Value();
 
     auto& c = App_Conn();
     bool inserted = false;
@@ -249,16 +255,6 @@ void Sys_Para::Cmd_Save_Click() {
     Unload();
 }
 
-// What a typed limit stores: its leading number ("12abc" was refused when
-// the box was left but keeps 12), rounded to paise as it always was; 0 for
-// none.
-qint64 Sys_Para::Dep_Cost_Limit_Paise() const {
-    const QString text = Txt_Dep_Cost_Limit->text().trimmed();
-    qsizetype end = 0;
-    while (end < text.size() && (text[end].isDigit() || text[end] == QLatin1Char('.') || text[end] == QLatin1Char(',') ||
-                                 (end == 0 && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+')))))
-        ++end;
-    bool ok = false;
-    const qint64 paise = orv::money::ParsePaise(text.left(end), &ok);
-    return ok ? paise : 0;
-}
+// What a typed limit stores: the amount in paise, 0 for none; nothing for
+// a text that is not an amount, which the save refuses.
+std::optional<qint64> Sys_Para::Dep_Cost_Limit_Paise() const { return orv::ui::Box_Paise(Txt_Dep_Cost_Limit); }

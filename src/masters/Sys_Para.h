@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
 
@@ -42,7 +43,7 @@ private:
     void Check_Typed_GL(const Gl_Row& row, bool& cancel);
     void Check_Dep_Cost_Limit();
     void Cmd_Save_Click();
-    qint64 Dep_Cost_Limit_Paise() const;
+    std::optional<qint64> Dep_Cost_Limit_Paise() const;
 
     std::vector<Gl_Row> rows_;
     orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::Edit;  // fixed when the form opens

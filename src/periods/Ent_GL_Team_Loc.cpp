@@ -291,7 +291,8 @@ void Ent_GL_Team_Loc::Validate_Edit(int row, int col, bool& cancel) {
     if (col == cTeam || col == cLoc) {
         if (text.trimmed().isEmpty()) return;
         orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND (SM_CODE = ? OR SM_CODE = ?)"),
+        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00'"
+                               " AND (SM_CODE = ? OR SM_CODE = ?)"),
                 {col == cTeam ? 10 : 6, text, text.toUpper()});
         if (rs.RecordCount() == 0) {
             MsgBox(col == cTeam ? QStringLiteral("Invalid Team") : QStringLiteral("Invalid Location"), vbOKOnly);

@@ -160,12 +160,15 @@ void OpCl_OpPeriod::Row_Clicked(int row) {
 
 void OpCl_OpPeriod::Confirm() {
     if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
+    // A run the routine refuses keeps its closed look, and the closing
+    // message comes only when every marked run opened.
+    bool all = true;
     for (int r = 1; r < VSF->Rows(); ++r)
-        if (Marked(r) && VSF->TextMatrix(r, 7) == QLatin1String("C")) Open_Run(r);
-    MsgBox(QStringLiteral("Period Opened"), vbOKOnly);
+        if (Marked(r) && VSF->TextMatrix(r, 7) == QLatin1String("C") && !Open_Run(r)) all = false;
+    if (all) MsgBox(QStringLiteral("Period Opened"), vbOKOnly);
 }
 
-void OpCl_OpPeriod::Open_Run(int row) {
+bool OpCl_OpPeriod::Open_Run(int row) {
     const int before = row > 1 ? row - 1 : row;
     try {
         Wait_Cursor wait;
@@ -174,9 +177,11 @@ void OpCl_OpPeriod::Open_Run(int row) {
                       Date_Param(Row_Period(before)), Text_Param(VSF->TextMatrix(before, 2), 2)});
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error : ") + e.Description, vbOKOnly);
+        return false;
     }
     // The row reads as open now; picking the company again shows the truth.
     VSF->SetCell(Grid_Cell::Fore_Color, row, 0, row, 7, kBlack);
+    return true;
 }
 
 void OpCl_OpPeriod::Show_Supplementary() {
@@ -252,7 +257,7 @@ void OpCl_ClPeriod::Confirm() {
 bool OpCl_ClPeriod::Check_Unposted_Lines(int row) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_PERIOD = ? AND TM_SUPL_NO = ? "
-                           "AND (TM_FINALISED_FLG = 'N' OR TM_FINALISED_FLG IS NULL) AND TM_SRC_COMPANY = ?"),
+                           "AND COALESCE(NULLIF(TM_FINALISED_FLG, ''), 'N') = 'N' AND TM_SRC_COMPANY = ?"),
             {Row_Period(row), VSF->TextMatrix(row, 2), Tag(txt_CompFrom).toInt()});
     if (rs[0].Int() == 0) return true;
     MsgBox(QStringLiteral("Unposted Transactions Exists for Period %1 , Cannot Close Period").arg(VSF->TextMatrix(row, 1)),

@@ -61,7 +61,7 @@ protected:
 
 private:
     void Confirm();
-    void Open_Run(int row);
+    bool Open_Run(int row);
     void Show_Supplementary();
     void Confirm_Supplementary();
 

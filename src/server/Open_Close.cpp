@@ -155,14 +155,9 @@ void OpenPeriod(Connection& c, std::vector<ProcParam>& p) {
     const Run_Row run = LockRun(c, company, period, supl);
     if (ReadYear(c, company, run.year).status != QLatin1String("O"))
         Refuse_Open_Close(QStringLiteral("Year %1 of company %2 is not open").arg(run.year).arg(company));
-    Recordset rs(c);
     // Once the year-end journal's run exists the year's balances are final.
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? AND GS_SUPPL_NO = '99'"),
-            {company, run.year});
-    if (rs[0].Int() > 0)
-        Refuse_Open_Close(QStringLiteral("Year %1 of company %2 has its profit and loss journal: no run of it opens")
-                              .arg(run.year)
-                              .arg(company));
+    orv::ledger::Refuse_Open_After_Year_End(c, company, run.year);
+    Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ? "
                            "AND GS_SUPPL_NO <> ? AND GS_PERIOD_STATUS = 'O' ORDER BY CAST(GS_SUPPL_NO AS INTEGER)"),
             {company, period, supl});
@@ -185,7 +180,7 @@ void ClosePeriod(Connection& c, std::vector<ProcParam>& p) {
     LockRun(c, company, period, supl);
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE (TM_SRC_COMPANY = ? OR TM_CHARGE_COMPANY = ?) "
-                           "AND TM_PERIOD = ? AND TM_SUPL_NO = ? AND (TM_FINALISED_FLG = 'N' OR TM_FINALISED_FLG IS NULL)"),
+                           "AND TM_PERIOD = ? AND TM_SUPL_NO = ? AND COALESCE(NULLIF(TM_FINALISED_FLG, ''), 'N') = 'N'"),
             {company, company, period, supl});
     if (rs[0].Int() > 0)
         Refuse_Open_Close(QStringLiteral("Unposted documents exist in %1: it cannot be closed").arg(RunText(period, supl, company)));
@@ -338,6 +333,7 @@ QString Open_Supplementary_Run(Connection& c, int company, const QDate& period) 
         Lock_Year(c, company, year);
         if (ReadYear(c, company, year).status != QLatin1String("O"))
             Refuse_Open_Close(QStringLiteral("Year %1 of company %2 is not open").arg(year).arg(company));
+        orv::ledger::Refuse_Open_After_Year_End(c, company, year);
         rs.Open(QStringLiteral("SELECT GS_SUPPL_NO, GS_PERIOD_STATUS FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
                                "AND GS_PERIOD = ? ORDER BY CAST(GS_SUPPL_NO AS INTEGER)"),
                 {company, period});

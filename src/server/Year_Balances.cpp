@@ -300,6 +300,16 @@ void Carry_Into_Later_Years(Connection& c, int company, const QString& year) {
     }
 }
 
+void Refuse_Open_After_Year_End(Connection& c, int company, const QString& year) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? AND GS_SUPPL_NO = '99'"),
+            {company, year});
+    if (rs[0].Int() > 0)
+        Refuse_Open_Close(QStringLiteral("Year %1 of company %2 has its profit and loss journal: no run of it opens")
+                              .arg(year)
+                              .arg(company));
+}
+
 void Add_Run(Connection& c, int company, const QDate& period, const QString& suplNo, const QString& status) {
     Atomically(c, [&] {
         Recordset rs(c);
@@ -309,6 +319,10 @@ void Add_Run(Connection& c, int company, const QDate& period, const QString& sup
             Refuse_Open_Close(QStringLiteral("Period %1 is not defined for company %2").arg(Period_Text(period)).arg(company));
         const QString year = rs["GC_YEAR"].Str();
         Lock_Year(c, company, year);
+        // An open run after the year-end journal would take postings the
+        // journal never cleared; the journal's own run "99" is the one
+        // opened then.
+        if (status == QLatin1String("O") && suplNo != QLatin1String("99")) Refuse_Open_After_Year_End(c, company, year);
         c.Execute(QStringLiteral("INSERT INTO ZB_FIN_PERIOD_STATUS (GS_COMPANY, GS_YEAR, GS_PERIOD_NO, GS_PERIOD, GS_SUPPL_NO, "
                                  "GS_PERIOD_STATUS, GS_PERIOD_START_DATE, GS_PERIOD_END_DATE) "
                                  "SELECT GC_COMPANY, GC_YEAR, GC_PERIOD_NO, GC_PERIOD, ?, ?, GC_PERIOD_START_DATE, "

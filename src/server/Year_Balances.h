@@ -77,8 +77,13 @@ void Carry_Through_Year(orv::db::Connection& c, int company, const QString& year
 // The same for every later year of the company that has runs, in order.
 void Carry_Into_Later_Years(orv::db::Connection& c, int company, const QString& year);
 
+// Refuses (ErrOpenCloseRefused) to open a run of a year that has its
+// year-end run "99": the year's balances are final. Call it under the
+// year's lock.
+void Refuse_Open_After_Year_End(orv::db::Connection& c, int company, const QString& year);
 // Adds a run to a period of a year that is open, with its carry: the status
-// row never stands without its openings. Takes the year's lock.
+// row never stands without its openings. Takes the year's lock; an open run
+// other than "99" is refused once the year has run "99".
 void Add_Run(orv::db::Connection& c, int company, const QDate& period, const QString& suplNo, const QString& status);
 
 } // namespace orv::ledger

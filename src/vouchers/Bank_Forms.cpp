@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -517,7 +518,9 @@ void Cash_Bank_Form::cmdTrxType_Click() {
 
 void Cash_Bank_Form::Cheque_No_Left() {
     if (!kind_.Payment() || kind_.cash) return;
-    if (!orv::ui::grid::Parse_Number(txtChequeNo->text())) return;
+    // A number that is no whole number lies in no cheque book: the check
+    // refuses it too.
+    if (txtChequeNo->text().trimmed().isEmpty()) return;
     Check_Cheque_No(txtChequeNo, Bank_Code());
 }
 
@@ -917,18 +920,23 @@ bool Cash_Bank_Form::Validate_Voucher() {
         Try_Set_Focus(txtChequeNo);
         return false;
     }
+    // Typed and never left (a paste): a number that is no whole number lies
+    // in no cheque book and is refused before anything is written.
+    if (bank && kind_.Payment() && !txtChequeNo->text().trimmed().isEmpty() &&
+        !QRegularExpression(QStringLiteral("^[0-9]+$")).match(txtChequeNo->text().trimmed()).hasMatch()) {
+        MsgBox(QStringLiteral("Invalid Cheque No."), vbInformation);
+        txtChequeNo->clear();
+        Try_Set_Focus(txtChequeNo);
+        return false;
+    }
     if (bank && kind_.receipt && txtDDNo->text().isEmpty()) {
         MsgBox(QStringLiteral("Enter Pay Slip No"), vbInformation);
         Try_Set_Focus(txtDDNo);
         return false;
     }
     if (Fr_Breakup && Fr_Breakup->isVisible()) {
-        // Each amount to two decimals first, as the breakup was agreed.
-        qint64 sum = 0;
-        for (QLineEdit* b : {Txt_SetAmt, Txt_Brkamt, Txt_OthAmt, Txt_Margin, Txt_Intamt, Txt_Pvtplcamt})
-            sum += orv::money::ToPaise(Leading_Number(b->text()));
-        if (orv::money::ToPaise(orv::money::FromPaise(sum)) != (net < 0 ? -net : net))
-            return refuse("Settlment Amt+Brokerage+Other Amt <> Net Amt");
+        const std::optional<Breakup> b = Read_Breakup();
+        if (!b || b->Sum() != (net < 0 ? -net : net)) return refuse("Settlment Amt+Brokerage+Other Amt <> Net Amt");
     }
     if (bank && kind_.Payment() && mMinBalance > 0 &&
         Check_Minimum_Balance(Company(), mBankGLCode, orv::money::FromPaise(net < 0 ? -net : net), mMinBalance))
@@ -974,6 +982,22 @@ bool Cash_Bank_Form::Validate_Voucher() {
     return true;
 }
 
+// The six breakup boxes, each by its leading number, while the frame is
+// shown; nothing otherwise, or when a figure is wider than the columns.
+std::optional<Breakup> Cash_Bank_Form::Read_Breakup() const {
+    if (!Fr_Breakup || !Fr_Breakup->isVisible()) return std::nullopt;
+    Breakup b;
+    const std::pair<QLineEdit*, qint64*> boxes[] = {
+        {Txt_SetAmt, &b.settlement}, {Txt_Brkamt, &b.brokerage}, {Txt_OthAmt, &b.other},
+        {Txt_Margin, &b.margin},     {Txt_Intamt, &b.interest},  {Txt_Pvtplcamt, &b.privatePlacement}};
+    for (const auto& [box, paise] : boxes) {
+        const std::optional<qint64> p = Box_Leading_Paise(box->text());
+        if (!p) return std::nullopt;
+        *paise = *p;
+    }
+    return b;
+}
+
 Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
     Voucher_Doc d;
     d.kind = kind_;
@@ -1006,17 +1030,9 @@ Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
     if (chkCashLine) {
         d.cashLine = chkCashLine->isChecked();
         d.destination = txtDestination->text();
-        d.charges = txtCharges->text();
+        d.chargesPercent = Box_Leading_Number(txtCharges->text());
     }
-    if (Fr_Breakup && Fr_Breakup->isVisible()) {
-        d.breakupShown = true;
-        d.setAmt = Txt_SetAmt->text();
-        d.brkAmt = Txt_Brkamt->text();
-        d.othAmt = Txt_OthAmt->text();
-        d.marginAmt = Txt_Margin->text();
-        d.intAmt = Txt_Intamt->text();
-        d.pvtPlcAmt = Txt_Pvtplcamt->text();
-    }
+    d.breakup = Read_Breakup();
     d.lines = Read_Lines(*VSFTran);
     if (vsfDetails) {
         const VSFlexGrid& g = *vsfDetails;
@@ -1027,7 +1043,7 @@ Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
             k.billTrxId = g.TextMatrix(r, dc::TrxId).toInt();
             k.billSrNo = g.TextMatrix(r, dc::SrNo).toInt();
             k.billSide = g.TextMatrix(r, dc::DrCr);
-            k.amount = g.TextMatrix(r, dc::Adjusted);
+            k.amount = orv::money::ParsePaise(g.TextMatrix(r, dc::Adjusted));
             k.particulars = g.TextMatrix(r, dc::Particulars);
             k.glCode = g.TextMatrix(r, dc::GlCode);
             k.location = g.TextMatrix(r, dc::Loc);

@@ -128,6 +128,7 @@ private:
     bool Check_Team_Location();
     void cmdSave_Click();
     Voucher_Doc Collect_Doc() const;
+    std::optional<Breakup> Read_Breakup() const;
 
     const Voucher_Kind& kind_;
     bool settingUp_ = false;

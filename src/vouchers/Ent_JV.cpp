@@ -24,7 +24,7 @@
 #include "platform/ui/VSFlexGrid.h"
 #include "vouchers/Jv_Doc.h"
 #include "vouchers/Jv_Who.h"
-#include "vouchers/Rep_JV_Print.h"
+#include "app/Journal_Print.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -336,6 +336,10 @@ void Jv_Entry_Form::Reset_Voucher(bool readBarrel) {
 void Jv_Entry_Form::Clear_Click(bool readBarrel) {
     Reset_Voucher(readBarrel);
     Layout_Grid();
+    // A cleared form shows no totals: the lines' totals come with the first
+    // amount typed or the document loaded.
+    Txt_Dr->clear();
+    Txt_Cr->clear();
     cmdReferences->setEnabled(false);
     VSFTran->SetRowHeight(VSFTran->Rows() - 1, 350);
 }

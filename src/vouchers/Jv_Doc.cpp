@@ -85,7 +85,7 @@ QString Kept(const Jv_Header& h, const QString& text) { return h.docCode == 14 ?
 // The columns a line writes, both on insert and on update, with their values.
 void Line_Columns(const Jv_Header& h, const Jv_Line& l, const Line_Values& v, bool update, QStringList* cols,
                   QVariantList* vals) {
-    const double amount = orv::money::FromPaise(v.paise);
+    const QVariant amount = orv::money::DbAmount(v.paise);
     auto add = [&](const char* col, const QVariant& value) {
         *cols << QString::fromLatin1(col);
         *vals << value;
@@ -131,7 +131,7 @@ QString Placeholders(int n) {
 
 void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l, const Line_Values& v) {
     const int sr = l.At(jcol::SrNo).toInt();
-    const double amount = orv::money::FromPaise(v.paise);
+    const QVariant amount = orv::money::DbAmount(v.paise);
     if (!l.Saved()) {
         c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "
                                  "TX_TAXABLE_DRCR_FLG, TX_PERCENTAGE, TX_TAX_AMOUNT, TX_TAX_DRCR_FLG) "

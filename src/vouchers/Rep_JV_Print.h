@@ -1,12 +1,3 @@
 #pragma once
-#include <QtGlobal>
-
-// The journal print: one journal document of any kind as "jv.txt" in the
-// user's folder, then offered for viewing or printing. Reports its own
-// failures.
-void Print_JV(qint32 trxId);
-
-// Writes the file only and returns its path (empty after a failure, which
-// has been shown).
-class QString;
-QString Write_JV_Print(qint32 trxId);
+// The journal print is declared with the shared procedures.
+#include "app/Journal_Print.h"

@@ -21,23 +21,12 @@ namespace orv::vouchers {
 using orv::db::DbError;
 using orv::ui::grid::Leading_Number;
 
-const Voucher_Kind kBankVoucher{"frmBankVoucher", "Enter Bank Voucher", 10, false, true, false};
-const Voucher_Kind kBankReceipt{"frmBankReceipt", "Enter Bank Receipt", 11, true, true, false};
-const Voucher_Kind kBankVoucherMisc{"BVMisc", "Bank Voucher-Misc", 10, false, false, false};
-const Voucher_Kind kBankReceiptMisc{"BRMisc", "Bank Receipt-Misc", 11, true, false, false};
-const Voucher_Kind kCashVoucher{"frmCashVoucher", "Enter Cash Voucher", 12, false, true, true};
-const Voucher_Kind kCashReceipt{"frmCashReceipt", "Enter Cash Receipt", 13, true, true, true};
-const Voucher_Kind kCashVoucherMisc{"CVMisc", "Cash Voucher-Misc", 12, false, false, true};
-const Voucher_Kind kCashReceiptMisc{"CRMisc", "Cash Receipt-Misc", 13, true, false, true};
-
 namespace {
 
 // The side that settles a bill: the other one.
 QString Settling_Side(const QString& billSide) {
     return billSide == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
 }
-
-std::optional<qint64> Knock_Off_Paise(const Knock_Off& k) { return orv::money::ParsePaise(k.amount.trimmed()); }
 
 // A number cell or box: NULL when empty, else its leading number.
 QVariant Num_Or_Null(const QString& text) {
@@ -76,7 +65,7 @@ void Insert(orv::db::Connection& c, const char* table, const Row& row) {
 qint64 Doc_Net_Paise(const Voucher_Doc& doc) {
     qint64 net = Lines_Signed_Paise(doc.lines);
     for (const auto& k : doc.knockOffs) {
-        const qint64 p = Knock_Off_Paise(k).value_or(0);
+        const qint64 p = k.amount.value_or(0);
         net += Settling_Side(k.billSide) == QLatin1String("D") ? p : -p;
     }
     return net;
@@ -91,7 +80,7 @@ void Check_Doc_Figures(const Voucher_Doc& doc) {
         if (!refusal.isEmpty()) throw Voucher_Refusal(refusal, vbInformation);
     }
     for (const auto& k : doc.knockOffs) {
-        const auto p = Knock_Off_Paise(k);
+        const auto p = k.amount;
         if (!p || *p < 0) throw Voucher_Refusal(QStringLiteral("Amount can not be negative"), vbInformation);
     }
     // The cash or bank line balances the rest: a payment must credit it and
@@ -132,7 +121,7 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         rs.Open(QStringLiteral("SELECT TM_BALAMT, TM_BALDRCR_FLG, TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN "
                                "WHERE TM_TRXID = ? AND TM_SRNO = ?") + c.ForUpdate(),
                 {ko->billTrxId, ko->billSrNo});
-        const qint64 wanted = Knock_Off_Paise(*ko).value_or(0);
+        const qint64 wanted = ko->amount.value_or(0);
         if (rs.RecordCount() == 0 || rs["TM_FINALISED_FLG"].Str() != QLatin1String("Y") ||
             rs["TM_BALAMT"].Paise() < wanted || rs["TM_BALDRCR_FLG"].Str() != ko->billSide)
             throw Voucher_Refusal(QStringLiteral("Amount can not be more than the Balance Amount"), orv::ui::vbExclamation,
@@ -140,17 +129,23 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     }
 
     const qint64 net = Doc_Net_Paise(d);
-    const double netAmount = orv::money::FromPaise(net < 0 ? -net : net);
+    const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
     const QDateTime now = c.ServerNow();
     const QDateTime docDate(d.docDate, QTime(0, 0));
     const bool bank = !k.cash;
     const QVariant chequeDate = (!bank || (k.Payment() && d.batchCheque)) ? QVariant(QDate()) : QVariant(d.chequeDate);
     const QString cashLine = d.cashLine ? QStringLiteral("Y") : QStringLiteral("N");
     const bool carriesCashLine = bank && k.receipt;
-    const bool carriesBreakup = bank && k.Misc() && d.breakupShown;
+    const bool carriesBreakup = bank && k.Misc() && d.breakup;
     const QString payTo = k.receipt ? QString() : (k.party ? d.payTo.trimmed() : d.payee.trimmed());
 
+    // The misc bank receipt's lines repeat the pay-in slip number and the
+    // destination as typed; the bank line stores them trimmed.
+    const bool linesKeepTyped = bank && k.receipt && k.Misc();
     auto header = [&](Row& r, int srNo) {
+        const bool asTyped = linesKeepTyped && srNo != 0;
+        const QString ddNo = asTyped ? d.ddNo : d.ddNo.trimmed();
+        const QString destination = asTyped ? d.destination : d.destination.trimmed();
         r.insert(r.end(), {{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year},
                            {"TM_SRC_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType},
                            {"TM_PERIOD", d.period}, {"TM_SUPL_NO", d.suplNo}, {"TM_DOCDATE", docDate},
@@ -158,10 +153,10 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
                            {"TM_ENTRYDATE", now}, {"TM_PAYTO", Null_If_Empty(payTo)}});
         if (bank)
             r.insert(r.end(), {{"TM_CHEQUE_TYPE", d.chequeType}, {"TM_CHEQUE_NO", d.chequeNo.trimmed()},
-                               {"TM_CHEQUE_DATE", chequeDate}, {"TM_PAYSLIP_DDNO", d.ddNo.trimmed()}});
+                               {"TM_CHEQUE_DATE", chequeDate}, {"TM_PAYSLIP_DDNO", ddNo}});
         if (carriesCashLine)
-            r.insert(r.end(), {{"TM_CASHLINE_YN", cashLine}, {"TM_DESTINATION", d.destination.trimmed()},
-                               {"TM_CHARGES", Num_Or_Null(d.charges)}});
+            r.insert(r.end(), {{"TM_CASHLINE_YN", cashLine}, {"TM_DESTINATION", destination},
+                               {"TM_CHARGES", d.chargesPercent}});
         if (k.party) r.insert(r.end(), {{"TM_PARTYTYPE", d.partyType}, {"TM_PARTYCODE", d.partyCode}});
     };
 
@@ -176,10 +171,11 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
                            {"TM_PARTICULARS", (k.party ? d.partyName : d.payee).trimmed()},
                            {"TM_STORY", d.story.trimmed()}});
         if (carriesBreakup) {
-            auto amount = [](const QString& t) { return QVariant(Leading_Number(t)); };
-            r.insert(r.end(), {{"TM_SETAMT", amount(d.setAmt)}, {"TM_BRKAMT", amount(d.brkAmt)},
-                               {"TM_OTHERAMT", amount(d.othAmt)}, {"TM_MARGINAMT", amount(d.marginAmt)},
-                               {"TM_INTAMT", amount(d.intAmt)}, {"TM_PVTPLCAMT", amount(d.pvtPlcAmt)}});
+            using orv::money::DbAmount;
+            const Breakup& b = *d.breakup;
+            r.insert(r.end(), {{"TM_SETAMT", DbAmount(b.settlement)}, {"TM_BRKAMT", DbAmount(b.brokerage)},
+                               {"TM_OTHERAMT", DbAmount(b.other)}, {"TM_MARGINAMT", DbAmount(b.margin)},
+                               {"TM_INTAMT", DbAmount(b.interest)}, {"TM_PVTPLCAMT", DbAmount(b.privatePlacement)}});
         }
         Insert(c, "ZB_FIN_TRXMAIN", r);
     }
@@ -187,7 +183,7 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     int lastSrNo = 1;  // the knock-offs start at 2 when no line is written
     for (const Line& l : d.lines) {
         const int srNo = l[lc::SrNo].toInt();
-        const double amount = orv::money::FromPaise(*Line_Paise(l));
+        const QVariant amount = orv::money::DbAmount(*Line_Paise(l));
         const QString form = l[lc::Form];
         Row r;
         header(r, srNo);
@@ -251,7 +247,7 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     int srNo = lastSrNo;
     for (const Knock_Off& ko : d.knockOffs) {
         ++srNo;
-        const double amount = orv::money::FromPaise(Knock_Off_Paise(ko).value_or(0));
+        const QVariant amount = orv::money::DbAmount(ko.amount.value_or(0));
         QString particulars = ko.particulars.trimmed();
         if (bank) {
             particulars += QStringLiteral("\r\nCHQ:") + d.chequeNo + QStringLiteral("/");

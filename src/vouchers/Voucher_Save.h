@@ -1,5 +1,5 @@
 #pragma once
-#include "vouchers/Voucher_Lines.h"
+#include "vouchers/Voucher_Doc.h"
 
 #include <QDate>
 #include <QString>
@@ -11,61 +11,6 @@
 // one knock-off row for each open bill settled, written in one transaction
 // and posted inside it.
 namespace orv::vouchers {
-
-// The eight entry forms: a payment or a receipt, with a header party or
-// without (misc), through a bank account or a cash account.
-struct Voucher_Kind {
-    const char* form;
-    const char* caption;
-    int docCode;
-    bool receipt;
-    bool party;
-    bool cash;
-    bool Misc() const { return !party; }
-    bool Payment() const { return !receipt; }
-    // The side of the cash or bank line: a payment credits it.
-    QString Bank_Side() const { return receipt ? QStringLiteral("D") : QStringLiteral("C"); }
-};
-
-extern const Voucher_Kind kBankVoucher, kBankReceipt, kBankVoucherMisc, kBankReceiptMisc;
-extern const Voucher_Kind kCashVoucher, kCashReceipt, kCashVoucherMisc, kCashReceiptMisc;
-
-// One ticked open bill: the bill's key and what the knock-off row copies of it.
-struct Knock_Off {
-    qint32 billTrxId = 0;
-    int billSrNo = 0;
-    QString billSide;        // the bill's balance side; the knock-off takes the other
-    QString amount;          // the amount settled, as typed or filled
-    QString particulars;     // the bill's particulars
-    QString glCode, location, team, dealType, dealTrxId, securityId, glCodeAcc, issueSeries;
-};
-
-struct Voucher_Doc {
-    Voucher_Kind kind = {};
-    int company = 0;
-    QString year, trxType, suplNo = QStringLiteral("00");
-    QDate period, docDate;
-    bool autoNumber = true;
-    QString typedDocNo;                 // a manual barrel's number as typed
-    int bankCode = 0;
-    QString bankGl;
-    // cheque (bank accounts only)
-    QString chequeType = QStringLiteral("H"), chequeNo, ddNo;
-    QDate chequeDate;
-    bool batchCheque = false;
-    // party forms: the header party; misc forms: the payee or payer typed
-    QString partyType, partyCode, partyName, payTo, payee;
-    QString story;
-    // bank receipts: the cash line
-    bool cashLine = false;
-    QString destination, charges;
-    // misc bank forms of a settlement bank: the breakup of the net amount
-    bool breakupShown = false;
-    QString setAmt, brkAmt, othAmt, marginAmt, intAmt, pvtPlcAmt;
-
-    std::vector<Line> lines;
-    std::vector<Knock_Off> knockOffs;
-};
 
 // A save refused by a rule, with nothing left in the database: the form
 // shows the message (after the rollback).

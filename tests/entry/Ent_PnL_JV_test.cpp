@@ -125,6 +125,44 @@ TEST_F(Year_End, ReviewThenCreateClearsIncomeAndExpenseIntoProfitAndLossAndClose
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'PL'").toInt(), 4);
 }
 
+// The differences are shown to the paisa, never with a double's tail.
+TEST_F(Year_End, DifferencesAreShownRoundedToTheDecimals) {
+    ASSERT_TRUE(Post(QDate(2025, 3, 12), {L(1, "1000", "D", 1700.42), L(2, "4000", "C", 1700.42)}));
+    auto& f = Review();
+    EXPECT_EQ(Value_Of(&f, "txt_diff_pljv"), "2000.42");
+    EXPECT_EQ(Value_Of(&f, "txt_diff_clbal"), "2000.42");
+}
+
+// Create JV books what the review showed: openings left stale are carried
+// before the review reads them, and balances that moved after the review
+// refuse the journal until they are shown again.
+TEST_F(Year_End, CreateJvBooksOnlyTheFiguresReviewed) {
+    // March's opening of the income code lost its carry.
+    conn().Execute("UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_CR = 0, GB_OP_BAL_DR = 0 WHERE GB_GLCODE = '4000' "
+                   "AND GB_PERIOD = ?", {QDate(2025, 3, 1)});
+    auto& f = Review();
+    const VSFlexGrid& g = *f.Control<PrintGrid>("PG")->Inner_Grid;
+    EXPECT_EQ(g.TextMatrix(3, 0), "4000");
+    EXPECT_EQ(g.TextMatrix(3, 5), "1000.00");
+    EXPECT_EQ(Value_Of(&f, "txt_diff_pljv"), "300");
+
+    // A late income posted after the review: refused, nothing written.
+    ASSERT_TRUE(Post(QDate(2025, 3, 12), {L(1, "1000", "D", 50), L(2, "4000", "C", 50)}));
+    Click(&f, "cmd_crt_jv");
+    EXPECT_EQ(Shown_Message_Texts().last(),
+              "The balances have changed since they were shown. Show the balances again before creating the P & L JV.");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'PL'").toInt(), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_SUPPL_NO = '99'").toInt(), 0);
+
+    Click(&f, "cmd_Back");
+    Click(&f, "cmd_show_bal");
+    EXPECT_EQ(Value_Of(&f, "txt_diff_pljv"), "350");
+    Click(&f, "cmd_crt_jv");
+    EXPECT_EQ(Shown_Message_Texts().last(), "JV PL/41 Created & Posted");
+    EXPECT_EQ(Closing("3000", "99"), -35000);
+    EXPECT_TRUE(orv::ledger::Check_Books(conn()).isEmpty()) << orv::ledger::Check_Books(conn()).join("\n").toStdString();
+}
+
 TEST_F(Year_End, AnEarlierOpenPeriodStopsTheReview) {
     orv::test::Set_Run_Status(conn(), 1, QDate(2024, 6, 1), "00", "O");
     auto& f = Review();

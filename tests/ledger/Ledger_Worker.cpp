@@ -5,6 +5,11 @@
 //   once a document is committed, "refused TEXT" for a document the posting
 //   routine turned down, each line flushed at once. TYPE is the journal's
 //   transaction type, JV when not given.
+// orvelle-ledgerworker DATABASE-ARGS bulk asc|desc PERCOMMIT
+//   Posts every saved, unposted document of the books with the bulk posting,
+//   taken in rising or falling id order. Prints "posted TRXID" or
+//   "unposted TRXID TEXT" for each.
+#include "app/Posting.h"
 #include "app/Session_State.h"
 #include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
@@ -23,6 +28,28 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (const int bulk = args.indexOf(QStringLiteral("bulk")); bulk >= 0 && bulk + 2 < args.size()) {
+        try {
+            orv::db::Connection c(orv::test::OptionsFromArguments(args));
+            orv::db::SetShared(&c);
+            g_UserShortName = QStringLiteral("B%1").arg(args.at(bulk + 1));
+            orv::ui::Set_Message_Test_Mode(true);
+            orv::db::Recordset rs(c);
+            rs.Open(QStringLiteral("SELECT DISTINCT TM_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_FINALISED_FLG = 'N' ORDER BY TM_TRXID ") +
+                    (args.at(bulk + 1) == QLatin1String("desc") ? QStringLiteral("DESC") : QStringLiteral("ASC")));
+            std::vector<qint32> ids;
+            for (; !rs.Eof(); rs.MoveNext()) ids.push_back(rs[0].Int());
+            for (const Bulk_Outcome& o : Post_Docs_In_Bulk(ids, args.at(bulk + 2).toInt())) {
+                if (o.posted) std::printf("posted %d\n", o.trxId);
+                else std::printf("unposted %d %s\n", o.trxId, qPrintable(o.message));
+            }
+            std::fflush(stdout);
+        } catch (const orv::db::DbError& e) {
+            std::fprintf(stderr, "Error : %s\n", qPrintable(e.Description));
+            return 1;
+        }
+        return 0;
+    }
     const int cmd = args.indexOf(QStringLiteral("post"));
     if (cmd < 0 || cmd + 2 >= args.size()) return 2;
     const int count = args.at(cmd + 1).toInt();

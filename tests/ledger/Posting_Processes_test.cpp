@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
+#include <map>
 #include <set>
 #include <signal.h>
 
@@ -69,6 +70,46 @@ TEST_F(PostingProcesses, ClientsPostingAtOnceNeitherRepeatANumberNorLoseAMovemen
     }
     EXPECT_EQ(Scalar("SELECT count(*) FROM ZB_FIN_TRXMAIN WHERE TM_FINALISED_FLG <> 'Y'").toInt(), 0);
     ExpectBooksClean();
+}
+
+// Two clients bulk-posting the same saved documents in opposite orders wait
+// for each other instead of deadlocking: each document is posted once, and
+// the one the other client took is reported as already posted, never as a
+// database error.
+TEST_F(PostingProcesses, ClientsBulkPostingTheSameDocumentsInOppositeOrdersPostEachOnce) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<qint32> saved;
+        for (int i = 0; i < 24; ++i) {
+            const double amount = 10 + i + round;
+            saved.push_back(Save(QDate(2024, 4 + i % 3, 5),
+                                 {L(1, i % 2 ? "5000" : "5100", "D", amount), L(2, "1000", "C", amount)}));
+            ASSERT_GT(saved.back(), 0);
+        }
+        std::vector<std::unique_ptr<QProcess>> procs;
+        for (const char* order : {"asc", "desc"}) {
+            auto p = std::make_unique<QProcess>();
+            p->start(orv::test::BuildDir() + QStringLiteral("/orvelle-ledgerworker"),
+                     orv::test::DatabaseArguments(options) + QStringList{"bulk", order, round == 1 ? "5" : "100"});
+            ASSERT_TRUE(p->waitForStarted(10000));
+            procs.push_back(std::move(p));
+        }
+        std::map<qint32, int> postedBy;
+        for (auto& p : procs) {
+            ASSERT_TRUE(p->waitForFinished(120000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+            for (const QByteArray& line : p->readAllStandardOutput().split('\n')) {
+                if (line.startsWith("posted ")) ++postedBy[line.split(' ').at(1).toInt()];
+                else if (line.startsWith("unposted "))
+                    EXPECT_TRUE(line.contains("is already posted")) << line.toStdString();
+            }
+        }
+        for (qint32 id : saved) {
+            EXPECT_EQ(postedBy[id], 1) << id;
+            EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'Y'", {id}).toInt(), 2);
+        }
+        ExpectBooksClean();
+    }
 }
 
 TEST_F(PostingProcesses, AClientKilledAnywhereLeavesEachDocumentWholeOrAbsent) {

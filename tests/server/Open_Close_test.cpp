@@ -1,5 +1,6 @@
 #include "app/Posting.h"
 #include "server/Open_Close.h"
+#include "server/Year_Balances.h"
 #include "server/Year_Fixture.h"
 
 #include <QThread>
@@ -10,7 +11,7 @@ using orv::test::YearTest;
 
 namespace {
 
-const QDate kApr(2024, 4, 1), kMay(2024, 5, 1), kJun(2024, 6, 1), kMar(2025, 3, 1), kApr25(2025, 4, 1), kMay25(2025, 5, 1);
+const QDate kApr(2024, 4, 1), kMay(2024, 5, 1), kFeb(2025, 2, 1), kJun(2024, 6, 1), kMar(2025, 3, 1), kApr25(2025, 4, 1), kMay25(2025, 5, 1);
 
 class OpenClose : public YearTest {
 public:
@@ -125,6 +126,28 @@ TEST_F(OpenClose, RoutinesRefuseWhatTheYearDoesNotAllow) {
     } catch (const orv::db::DbError& e) {
         EXPECT_EQ(e.Description, "Cannot Open supplimentary for this period as Period Apr-2024(01) is open");
     }
+}
+
+// Once the year has its year-end run "99" no run of it opens, whichever
+// routine is asked: a late expense would stay in the income and expense
+// codes the journal cleared.
+TEST_F(OpenClose, NoRunOfAYearOpensAfterItsYearEndRun) {
+    ASSERT_EQ(OpenYear("2025"), QString());
+    ASSERT_EQ(OpenRun(kApr), QString());
+    ASSERT_EQ(CloseRun(kApr), QString());
+    orv::ledger::Add_Run(conn(), 1, kMar, "99", "C");
+    const QString refused = "Year 2025 of company 1 has its profit and loss journal: no run of it opens";
+    const QStringList before = Snapshot();
+    try {
+        orv::server::Open_Supplementary_Run(conn(), 1, kApr);
+        ADD_FAILURE() << "a supplementary run opened after run 99";
+    } catch (const orv::db::DbError& e) {
+        EXPECT_EQ(e.Description, refused);
+    }
+    EXPECT_EQ(OpenRun(kMay), refused);
+    EXPECT_THROW(orv::ledger::Add_Run(conn(), 1, kFeb, "01", "O"), orv::db::DbError);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(Journal(QDate(2024, 4, 25), {L(1, "5000", "D", 50), L(2, "1000", "C", 50)}, true, "01"), 0);
 }
 
 TEST_F(OpenClose, ACarryMendsOpeningsARunWasGivenWithoutOne) {

@@ -6,7 +6,7 @@
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Test_Hooks.h"
 #include "vouchers/Rep_JVReg.h"
-#include "vouchers/Rep_JV_Print.h"
+#include "app/Journal_Print.h"
 
 #include <QFile>
 #include <QTemporaryDir>

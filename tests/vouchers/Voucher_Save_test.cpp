@@ -6,6 +6,7 @@
 #include "app/Trx_Rows.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Message_Box.h"
 #include "server/Books_Check.h"
@@ -31,7 +32,7 @@ Knock_Off Bill(qint32 trxId, const QString& side, const QString& amount) {
     k.billTrxId = trxId;
     k.billSrNo = 2;
     k.billSide = side;
-    k.amount = amount;
+    k.amount = orv::money::ParsePaise(amount);
     k.glCode = QStringLiteral("2100");
     return k;
 }

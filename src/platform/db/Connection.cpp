@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/db/Text_Widths.h"
 
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
@@ -141,6 +142,7 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
 Connection::~Connection() {
     if (g_shared == this) g_shared = nullptr;
     cache_.reset();
+    Forget_Text_Widths(*this);
     if (db_.isOpen()) {
         if (inTransaction_) {
             QSqlQuery q(db_);
@@ -194,6 +196,7 @@ long Connection::Execute(const QString& sql, const QVariantList& params) {
         if (!q.exec(sql)) fail(q.lastError(), sql);
         return q.numRowsAffected();
     }
+    Check_Text_Widths(*this, sql, params);
     QSqlQuery& q = prepare(sql);
     bindAll(q, params);
     if (!q.exec()) {
@@ -208,6 +211,7 @@ long Connection::Execute(const QString& sql, const QVariantList& params) {
 
 void Connection::ExecuteDdl(const QString& sql) {
     cache_->clear();
+    Forget_Text_Widths(*this);
     execRaw(ExpandDdl(sql));
 }
 

@@ -55,9 +55,41 @@ std::optional<qint64> ParsePaise(const QString& text) {
     const qsizetype dot = t.indexOf(QLatin1Char('.'));
     if (dot >= 0 && t.size() - dot - 1 > 2) return std::nullopt;
     qint64 p = 0;
-    if (t.isEmpty() || !DecimalToPaise(t.toLatin1().constData(), &p)) return std::nullopt;
+    if (t.isEmpty() || !DecimalToPaise(t.toLatin1().constData(), &p) || !FitsColumns(p)) return std::nullopt;
     return p;
 }
+
+std::optional<qint64> LeadingPaise(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace()) ++i;
+    QString n;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) n += text[i++];
+    bool digits = false, dot = false;
+    for (; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+            digits = true;
+            n += ch;
+        } else if (ch == QLatin1Char('.') && !dot) {
+            dot = true;
+            n += ch;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return qint64{0};
+    // Digits beyond what 64 bits hold are wider than any column anyway.
+    const qsizetype intDigits = (dot ? n.indexOf(QLatin1Char('.')) : n.size()) - ((n[0] == QLatin1Char('-') || n[0] == QLatin1Char('+')) ? 1 : 0);
+    if (intDigits > 15) return std::nullopt;
+    if (dot && n.size() - n.indexOf(QLatin1Char('.')) - 1 > 3) n.truncate(n.indexOf(QLatin1Char('.')) + 4);
+    if (n.endsWith(QLatin1Char('.'))) n.chop(1);
+    qint64 p = 0;
+    if (!DecimalToPaise(n.toLatin1().constData(), &p)) return qint64{0};
+    if (!FitsColumns(p)) return std::nullopt;
+    return p;
+}
+
+QVariant DbAmount(qint64 paise) { return QVariant(PaiseText(paise)); }
 
 qint64 ParsePaise(const QString& text, bool* ok) {
     QString t = text.trimmed();

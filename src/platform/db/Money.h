@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <optional>
@@ -11,10 +12,25 @@
 namespace orv::money {
 
 qint64 ToPaise(double amount);
+// The widest amount both databases keep to the paisa: fifteen significant
+// digits (SQLite's numbers hold no more, and a double gives back no more),
+// so 9,999,999,999,999.99. A typed figure beyond it is refused, never
+// rounded on its way to the database.
+inline constexpr qint64 kMaxPaise = 999999999999999LL;
+inline bool FitsColumns(qint64 paise) { return paise <= kMaxPaise && paise >= -kMaxPaise; }
 // Reads an amount a user typed ("1,000.50", "-12", " 7 ") into whole paise
-// exactly, never through a double; nothing for an empty text, junk, or more
-// than two decimals. The one way a form reads a typed amount.
+// exactly, never through a double; nothing for an empty text, junk, more
+// than two decimals, or a figure wider than kMaxPaise. The one way a form
+// reads a typed amount.
 std::optional<qint64> ParsePaise(const QString& text);
+// The leading number of a text as paise: the number written at its start (a
+// thousands separator or any other character ends it), 0 when the text does
+// not start with one (an empty box gives 0); a third decimal rounds half
+// away from zero. Nothing when the figure is wider than kMaxPaise.
+std::optional<qint64> LeadingPaise(const QString& text);
+// An amount bound for a NUMERIC column, written from the paise themselves
+// (its decimal text), never through a double.
+QVariant DbAmount(qint64 paise);
 // Reads an amount as the database hands it back as text ("7.125" rounds
 // half away from zero to 713); not a number gives 0 and *ok false.
 qint64 ParsePaise(const QString& text, bool* ok);

@@ -1,6 +1,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
 #include "support/TestDatabase.h"
@@ -57,6 +58,32 @@ TEST_F(DbLayer, EmptyTextIsStoredAsNullAndReadBackEmpty) {
     EXPECT_EQ(rs["txt"].Str(), QString());
     EXPECT_EQ(rs["amt"].Dbl(), 0.0);
     EXPECT_FALSE(rs["d"].Date().isValid());
+}
+
+// A text longer than its column is refused alike on both databases, before
+// the statement runs, naming the column; what fits is written.
+TEST_F(DbLayer, TextLongerThanItsColumnIsRefusedNamingTheColumn) {
+    const QString fits(100, QLatin1Char('x')), longer(101, QLatin1Char('x'));
+    struct Case { const char* sql; QVariantList params; };
+    const Case cases[] = {
+        {"INSERT INTO orv_test_t (id, txt) VALUES (?, ?)", {1, longer}},
+        {"UPDATE orv_test_t SET txt = ? WHERE id = ?", {longer, 7}},
+    };
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {7, fits});
+    for (const Case& c : cases) {
+        try {
+            orv::db::Transaction trx(conn());
+            conn().Execute(QString::fromLatin1(c.sql), c.params);
+            trx.Commit();
+            ADD_FAILURE() << c.sql;
+        } catch (const orv::db::DbError& e) {
+            EXPECT_EQ(e.Description, "The text for TXT is longer than the 100 characters it may hold") << c.sql;
+        }
+    }
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT COUNT(*), MAX(LENGTH(txt)) FROM orv_test_t"));
+    EXPECT_EQ(rs[0].Int(), 1);
+    EXPECT_EQ(rs[1].Int(), 100);
 }
 
 TEST_F(DbLayer, HostileTextIsStoredAsTyped) {

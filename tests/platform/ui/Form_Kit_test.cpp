@@ -55,8 +55,19 @@ TEST(Money, TypedAmountsAreReadExactlyOrRefused) {
         {"1,000.50", 100050}, {" -12 ", -1200}, {"0.1", 10}, {".05", 5}, {"99999999999.99", 9999999999999LL},
         {"7.125", std::nullopt}, {"12abc", std::nullopt}, {"", std::nullopt}, {"1.2.3", std::nullopt},
         {"-", std::nullopt}, {"1e3", std::nullopt}, {"\u0967\u0968", std::nullopt},
+        // The widest figure both databases keep to the paisa, and one digit more.
+        {"9999999999999.99", 999999999999999LL}, {"-9999999999999.99", -999999999999999LL},
+        {"99999999999999.99", std::nullopt}, {"9999999999999999", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(orv::money::ParsePaise(QString::fromUtf8(c.text)), c.paise) << c.text;
+}
+
+TEST(Money, ABoxReadByItsLeadingNumberGivesPaise) {
+    struct Case { const char* text; std::optional<qint64> paise; } cases[] = {
+        {"", 0}, {"  ", 0}, {"abc", 0}, {"5000abc", 500000}, {" 12.5 %", 1250}, {"1,000", 100},
+        {"0.125", 13}, {"-3.", -300}, {"99999999999999.99", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(orv::money::LeadingPaise(QString::fromUtf8(c.text)), c.paise) << c.text;
 }
 
 TEST_F(FormKit, FiltersBindTheirValuesAndCompose) {
