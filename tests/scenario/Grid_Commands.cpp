@@ -62,16 +62,24 @@ void Drive(F&& action) {
     }
 }
 
-// A right click on a cell, as the mouse gives it: pressed and released
-// there (forms open their pop-up menus on the release).
-void Right_Click(orv::ui::VSFlexGrid& g, int row, int col) {
+// The part of the grid under the middle of a cell (scrolled into sight),
+// and that point in it.
+QWidget* Under_Cell(orv::ui::VSFlexGrid& g, int row, int col, QPoint& at) {
     if (!g.isVisible()) g.window()->show();
     g.ShowCell(row, col);
     const QRect cell = g.Cell_Rect(row, col);
     if (cell.isEmpty()) throw Step_Failed(QStringLiteral("the cell %1,%2 cannot be seen").arg(row).arg(col));
     QWidget* target = g.childAt(cell.center());
     if (!target) target = &g;
-    const QPoint at = target->mapFrom(&g, cell.center());
+    at = target->mapFrom(&g, cell.center());
+    return target;
+}
+
+// A right click on a cell, as the mouse gives it: pressed and released
+// there (forms open their pop-up menus on the release).
+void Right_Click(orv::ui::VSFlexGrid& g, int row, int col) {
+    QPoint at;
+    QWidget* target = Under_Cell(g, row, col, at);
     QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, at);
 }
 
@@ -80,24 +88,19 @@ void Right_Click(orv::ui::VSFlexGrid& g, int row, int col) {
 // of the window system gives them. The drag carries the dragged control's
 // object name as text and as application/x-orvelle-control.
 void Drag_To(QWidget* source, orv::ui::VSFlexGrid& g, int row, int col) {
-    if (!g.isVisible()) g.window()->show();
-    g.ShowCell(row, col);
-    const QRect cell = g.Cell_Rect(row, col);
-    if (cell.isEmpty()) throw Step_Failed(QStringLiteral("the cell %1,%2 cannot be seen").arg(row).arg(col));
-    QWidget* target = g.childAt(cell.center());
-    if (!target) target = &g;
-    const QPointF at = target->mapFrom(&g, cell.center());
+    QPoint at;
+    QWidget* target = Under_Cell(g, row, col, at);
     QMimeData mime;
     mime.setText(source->objectName());
     mime.setData(QStringLiteral("application/x-orvelle-control"), source->objectName().toUtf8());
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(at.toPoint(), actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     Require(enter.isAccepted(), QStringLiteral("%1 takes no drop of %2").arg(g.objectName(), source->objectName()));
-    QDragMoveEvent move(at.toPoint(), actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &move);
     Require(move.isAccepted(), QStringLiteral("%1 takes no drop of %2 on cell %3,%4").arg(g.objectName(), source->objectName()).arg(row).arg(col));
-    QDropEvent drop(at, move.dropAction(), &mime, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(at), move.dropAction(), &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
 }
 
