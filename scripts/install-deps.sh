@@ -3,7 +3,7 @@
 set -euo pipefail
 PACKAGES=(cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
-  libsodium-dev libxlsxwriter-dev libgtest-dev
+  libsodium-dev libxlsxwriter-dev libquazip1-qt6-dev libgtest-dev
   postgresql cups-client unzip xauth)
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -16,7 +16,7 @@ public:
 
     // Appends one row per record of the listing to the grid, which holds
     // its heading row alone.
-    void Populate_Grid();
+    Q_INVOKABLE void Populate_Grid();
 
 protected:
     void Form_Load() override;

@@ -87,6 +87,7 @@ void Register_Program_Commands();
 void Register_Item_Commands();
 void Register_Modal_Commands();
 void Register_Other_Commands();
+void Register_File_Commands();
 void Reset_Form_Command_State();
 // The second connection when the calling thread is its worker, else nullptr.
 orv::db::Connection* Other_Connection_Of_This_Thread();

@@ -157,7 +157,22 @@ void Register_Database_Commands() {
                     QStringLiteral("%1 has no line containing \"%2\"").arg(Arg(s, 0), want));
             return;
         }
-        Require(Arg(s, 1) == QLatin1String("line"), QStringLiteral("expect file: 'contains', 'lacks' or 'line' expected"));
+        if (Arg(s, 1) == QLatin1String("order")) {
+            // Each text on a line after the one that held the text before it.
+            int at = 0;
+            for (int k = 2; k < s.words.size(); ++k) {
+                const QString want = s.words.at(k);
+                while (at < lines.size() && !lines.at(at).contains(want)) ++at;
+                Require(at < lines.size(), k == 2 ? QStringLiteral("%1 has no line containing \"%2\"").arg(Arg(s, 0), want)
+                                                  : QStringLiteral("%1 has no line containing \"%2\" after \"%3\"")
+                                                        .arg(Arg(s, 0), want, s.words.at(k - 1)));
+                ++at;
+            }
+            Require(s.words.size() > 2, QStringLiteral("expect file NAME order: the texts expected"));
+            return;
+        }
+        Require(Arg(s, 1) == QLatin1String("line"),
+                QStringLiteral("expect file: 'contains', 'lacks', 'line' or 'order' expected"));
         const int n = Arg(s, 2).toInt();
         const QString got = lines.value(n - 1);
         QString trimmedGot = got;

@@ -7,12 +7,16 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/File_Lists.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/TreeView.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +120,45 @@ Scn_Controls::Scn_Controls() {
     On(commit, &QPushButton::clicked, this, [] { App_Conn().CommitTrans(); });
     int col = 0;
     for (auto* b : {dialog, report, message, begin, commit}) g->addWidget(b, 4, col++ % 3);
+
+    // An import form's folder and file lists: the file list follows the folder.
+    Dir_Data = Named(new DirListBox(this), "Dir_Data");
+    File_Data = Named(new FileListBox(this), "File_Data");
+    File_Data->Set_Pattern(QStringLiteral("*.csv"));
+    g->addWidget(Dir_Data, 5, 0);
+    g->addWidget(File_Data, 5, 1);
+    On(Dir_Data, &DirListBox::Change, this, [this] {
+        File_Data->Set_Path(Dir_Data->Path());
+        Tell(QStringLiteral("folder ") + QFileInfo(Dir_Data->Path()).fileName());
+    });
+    On(File_Data, &FileListBox::Click, this, [this] { Tell(QStringLiteral("file ") + File_Data->File_Name()); });
+
+    // A picture the user drags onto the grid's cells (a calendar marks days so).
+    auto* picture = Named(new QLabel(this), "Pic_Holiday");
+    picture->setPixmap(Button_Picture(QStringLiteral("SAVE")).pixmap(16, 16));
+    g->addWidget(picture, 5, 2);
+    VSF->setAcceptDrops(true);
+    VSF->viewport()->setAcceptDrops(true);
+    VSF->viewport()->installEventFilter(this);
+}
+
+bool Scn_Controls::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != VSF->viewport()) return Form::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        if (e->mimeData()->hasFormat(QStringLiteral("application/x-orvelle-control"))) e->acceptProposedAction();
+        else e->ignore();
+        return true;
+    }
+    if (event->type() != QEvent::Drop) return false;
+    auto* e = static_cast<QDropEvent*>(event);
+    const QPoint at = VSF->viewport()->mapTo(VSF, e->position().toPoint());
+    for (int r = 0; r < VSF->Rows(); ++r)
+        for (int c = 0; c < VSF->Cols(); ++c)
+            if (VSF->Cell_Rect(r, c).contains(at))
+                Tell(QStringLiteral("drop %1 on row %2 col %3").arg(e->mimeData()->text()).arg(r).arg(c));
+    e->acceptProposedAction();
+    return true;
 }
 
 void Scn_Controls::Tell(const QString& what) { Lbl_Event->setText(what); }

@@ -5,7 +5,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class UserControl1;
-namespace orv::ui { class DTPicker; class TreeView; class VSFlexGrid; }
+namespace orv::ui { class DTPicker; class DirListBox; class FileListBox; class TreeView; class VSFlexGrid; }
 
 // Forms of the runner's own scenarios: one control of each kind that no
 // form of the program holds yet, each telling in Lbl_Event what the user
@@ -17,6 +17,9 @@ class Scn_Controls : public orv::ui::Form {
 public:
     Scn_Controls();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Tell(const QString& what);
 
@@ -26,6 +29,8 @@ private:
     orv::ui::VSFlexGrid* VSF = nullptr;
     orv::ui::DTPicker* DTP_Date = nullptr;
     UserControl1* ctlPeriod = nullptr;
+    orv::ui::DirListBox* Dir_Data = nullptr;
+    orv::ui::FileListBox* File_Data = nullptr;
 };
 
 // A modal window with a box and its own OK and Cancel buttons.

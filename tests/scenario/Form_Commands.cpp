@@ -7,6 +7,9 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/StatusBar.h"
 
+#include <QDate>
+#include <QMetaMethod>
+
 namespace orv::scenario {
 
 namespace {
@@ -52,6 +55,53 @@ void Register_Form_Commands() {
         Require(f, QStringLiteral("no form class %1").arg(Arg(s, 0)));
         f->Show();
     });
+    // call FORM.METHOD ARGS...: calls an entry point the form offers other
+    // forms (a Q_INVOKABLE method or public slot), each word converted to
+    // its parameter's type
+    Register_Command(QStringLiteral("call"), [](Context&, const Step& s) {
+        const QString target = Arg(s, 0);
+        const int dot = target.indexOf(QLatin1Char('.'));
+        Require(dot > 0, QStringLiteral("call: FORM.METHOD expected, not %1").arg(target));
+        orv::ui::Form* f = orv::ui::Form_By_Name(target.left(dot));
+        Require(f, QStringLiteral("no form class %1").arg(target.left(dot)));
+        const QStringList args = s.words.mid(1);
+        Require(args.size() <= 10, QStringLiteral("call: at most ten arguments"));
+        const QByteArray name = target.mid(dot + 1).toLatin1();
+        const QMetaObject* mo = f->metaObject();
+        QMetaMethod method;
+        QStringList offered;
+        for (int i = 0; i < mo->methodCount(); ++i) {
+            const QMetaMethod m = mo->method(i);
+            if (m.access() != QMetaMethod::Public || m.methodType() == QMetaMethod::Signal) continue;
+            if (m.name() == name) offered << QString::fromLatin1(m.methodSignature());
+            if (m.name() == name && m.parameterCount() == args.size()) method = m;
+        }
+        Require(method.isValid(), offered.isEmpty()
+                                      ? QStringLiteral("%1 offers no entry point %2 (a Q_INVOKABLE method)").arg(target.left(dot), QString::fromLatin1(name))
+                                      : QStringLiteral("%1 takes other arguments: %2").arg(target, offered.join(QStringLiteral(", "))));
+        std::vector<QVariant> values;
+        for (int i = 0; i < args.size(); ++i) {
+            const QMetaType type = method.parameterMetaType(i);
+            QVariant v;
+            const QString word = args.at(i);
+            if (type.id() == QMetaType::Bool) {
+                if (word == QLatin1String("true") || word == QLatin1String("-1") || word == QLatin1String("1")) v = true;
+                else if (word == QLatin1String("false") || word == QLatin1String("0")) v = false;
+            } else if (type.id() == QMetaType::QDate) {
+                const QDate d = QDate::fromString(word, Qt::ISODate);
+                if (d.isValid()) v = d;
+            } else {
+                v = word;
+                if (!v.convert(type)) v = QVariant();
+            }
+            Require(v.isValid(), QStringLiteral("argument %1 of %2: \"%3\" is no %4").arg(i + 1).arg(target, word, QString::fromLatin1(type.name())));
+            values.push_back(v);
+        }
+        QGenericArgument a[10];
+        for (size_t i = 0; i < values.size(); ++i) a[i] = QGenericArgument(values[i].metaType().name(), values[i].constData());
+        Require(method.invoke(f, Qt::DirectConnection, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]),
+                QStringLiteral("%1 could not be called").arg(target));
+    });
     Register_Command(QStringLiteral("close form"), [](Context&, const Step& s) {
         orv::ui::Form* f = orv::ui::Form_By_Name(Arg(s, 0), false);
         Require(f, QStringLiteral("%1 is not open").arg(Arg(s, 0)));
@@ -94,6 +144,8 @@ void Register_Form_Commands() {
         const QString got = Plain_Lines(shown[Messages_Checked()].prompt);
         if (Arg(s, 0) == QLatin1String("starting") && s.words.size() > 1)
             Require(got.startsWith(Plain_Lines(Arg(s, 1))), QStringLiteral("message \"%1\" was shown, not one starting \"%2\"").arg(got, Arg(s, 1)));
+        else if (Arg(s, 0) == QLatin1String("containing") && s.words.size() > 1)
+            Require(got.contains(Plain_Lines(Arg(s, 1))), QStringLiteral("message \"%1\" was shown, not one containing \"%2\"").arg(got, Arg(s, 1)));
         else
             Require(got == Plain_Lines(Arg(s, 0)), QStringLiteral("message \"%1\" was shown, not \"%2\"").arg(got, Arg(s, 0)));
         ++Messages_Checked();

@@ -6,6 +6,9 @@
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
 
@@ -59,22 +62,57 @@ void Drive(F&& action) {
     }
 }
 
-// A right click on a cell, as the mouse gives it: pressed and released
-// there (forms open their pop-up menus on the release).
-void Right_Click(orv::ui::VSFlexGrid& g, int row, int col) {
+// The part of the grid under the middle of a cell (scrolled into sight),
+// and that point in it.
+QWidget* Under_Cell(orv::ui::VSFlexGrid& g, int row, int col, QPoint& at) {
     if (!g.isVisible()) g.window()->show();
     g.ShowCell(row, col);
     const QRect cell = g.Cell_Rect(row, col);
     if (cell.isEmpty()) throw Step_Failed(QStringLiteral("the cell %1,%2 cannot be seen").arg(row).arg(col));
     QWidget* target = g.childAt(cell.center());
     if (!target) target = &g;
-    const QPoint at = target->mapFrom(&g, cell.center());
+    at = target->mapFrom(&g, cell.center());
+    return target;
+}
+
+// A right click on a cell, as the mouse gives it: pressed and released
+// there (forms open their pop-up menus on the release).
+void Right_Click(orv::ui::VSFlexGrid& g, int row, int col) {
+    QPoint at;
+    QWidget* target = Under_Cell(g, row, col, at);
     QTest::mouseClick(target, Qt::RightButton, Qt::NoModifier, at);
+}
+
+// A control dragged with the mouse and dropped on a cell: the grid's part
+// under the cell gets the drag's entry, move and drop, as a drag and drop
+// of the window system gives them. The drag carries the dragged control's
+// object name as text and as application/x-orvelle-control.
+void Drag_To(QWidget* source, orv::ui::VSFlexGrid& g, int row, int col) {
+    QPoint at;
+    QWidget* target = Under_Cell(g, row, col, at);
+    QMimeData mime;
+    mime.setText(source->objectName());
+    mime.setData(QStringLiteral("application/x-orvelle-control"), source->objectName().toUtf8());
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    Require(enter.isAccepted(), QStringLiteral("%1 takes no drop of %2").arg(g.objectName(), source->objectName()));
+    QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    Require(move.isAccepted(), QStringLiteral("%1 takes no drop of %2 on cell %3,%4").arg(g.objectName(), source->objectName()).arg(row).arg(col));
+    QDropEvent drop(QPointF(at), move.dropAction(), &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
 }
 
 } // namespace
 
 void Register_Grid_Commands() {
+    // drag CONTROL to GRID ROW COL: the control dropped on the cell
+    Register_Command(QStringLiteral("drag"), [](Context&, const Step& s) {
+        QWidget* source = Find_Widget(Arg(s, 0));
+        Require(Arg(s, 1) == QLatin1String("to"), QStringLiteral("drag CONTROL to GRID ROW COL expected"));
+        Drag_To(source, Grid(Arg(s, 2)), Number(s, 3), Number(s, 4));
+    });
     // grid NAME go|click|tick ROW COL, type "TEXT", key KEY [shift|ctrl|alt],
     // choose "ITEM", enter ROW COL "TEXT"
     Register_Command(QStringLiteral("grid"), [](Context&, const Step& s) {
@@ -106,8 +144,32 @@ void Register_Grid_Commands() {
         Require(row >= 0 && row < g.Rows() && col >= 0 && col < g.Cols(),
                 QStringLiteral("%1 has no cell %2,%3 (%4 rows)").arg(Arg(s, 0)).arg(row).arg(col).arg(g.Rows()));
         const QString got = g.TextMatrix(row, col);
-        Require(Plain_Lines(got) == Arg(s, 3), QStringLiteral("cell %1,%2 of %3 holds \"%4\", not \"%5\"")
-                                      .arg(row).arg(col).arg(Arg(s, 0), got, Arg(s, 3)));
+        const QString want = Arg(s, 3);
+        const QString where = QStringLiteral("cell %1,%2 of %3").arg(row).arg(col).arg(Arg(s, 0));
+        // colour|backcolour "NAME": the colour the cell is painted in
+        if (s.words.size() == 5 && (want == QLatin1String("colour") || want == QLatin1String("backcolour"))) {
+            const bool back = want == QLatin1String("backcolour");
+            QColor shown = g.Cell(back ? orv::ui::Grid_Cell::Back_Color : orv::ui::Grid_Cell::Fore_Color, row, col).value<QColor>();
+            if (!shown.isValid()) shown = g.palette().color(back ? QPalette::Base : QPalette::Text);
+            const QColor expected = QColor::fromString(Arg(s, 4));
+            Require(expected.isValid(), QStringLiteral("not a colour: %1").arg(Arg(s, 4)));
+            Require(shown.rgb() == expected.rgb(), QStringLiteral("%1 is %2 in %3, not %4 (%5)")
+                                                       .arg(where, want, shown.name(), expected.name(), Arg(s, 4)));
+            return;
+        }
+        // checked|unchecked: a check-box cell's box
+        const int box = g.Cell(orv::ui::Grid_Cell::Checked, row, col).toInt();
+        if (s.words.size() == 4 && box != 0 && (want == QLatin1String("checked") || want == QLatin1String("unchecked"))) {
+            const bool ticked = box == 1;
+            Require(ticked == (want == QLatin1String("checked")),
+                    QStringLiteral("%1 is %2").arg(where, ticked ? "checked" : "unchecked"));
+            return;
+        }
+        Require(Plain_Lines(got) == want, QStringLiteral("%1 holds \"%2\", not \"%3\"%4")
+                                              .arg(where, got, want,
+                                                   want == QLatin1String("checked") || want == QLatin1String("unchecked")
+                                                       ? QStringLiteral(" (it has no check box)")
+                                                       : QString()));
     });
     // expect grid NAME rows N | editing true|false | at ROW COL
     Register_Command(QStringLiteral("expect grid"), [](Context&, const Step& s) {

@@ -5,9 +5,14 @@
 
 #include "app/UserControl1.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/TreeView.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTreeView>
@@ -95,6 +100,31 @@ void Mouse(QAbstractItemView& v, const QPoint& at, Qt::MouseButton button, bool 
     send(QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
+// A node's label edited in place: the node is clicked, the label editor
+// opened as the form lets the user open it (its menu's "Rename", else the
+// tree's own in-place editing), the text typed over and Enter pressed, so
+// that the form's checks of the new label run. When the form opens no
+// editor (it refused, with a message), nothing is typed.
+void Rename(QAbstractItemView& v, const QPoint& at, const QString& text) {
+    auto* tree = qobject_cast<orv::ui::TreeView*>(&v);
+    Require(tree, QStringLiteral("%1 is not a tree whose labels can be edited").arg(v.objectName()));
+    Mouse(v, at, Qt::LeftButton, false);
+    QAction* rename = nullptr;
+    for (QMenu* menu : v.window()->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (!rename && a->isEnabled() && a->text().remove(QLatin1Char('&')) == QLatin1String("Rename")) rename = a;
+    if (rename) rename->trigger();
+    else tree->Start_Label_Edit();
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(tree->Label_Editor());
+    if (!editor) return;
+    editor->setFocus(Qt::OtherFocusReason);
+    editor->selectAll();
+    orv::ui::Send_Text(editor, text);
+    orv::ui::Send_Key(editor, orv::ui::vbKeyReturn);
+    QApplication::processEvents();
+}
+
 QString Selected_Text(const QAbstractItemView& v) {
     const QModelIndex i = v.currentIndex();
     if (!i.isValid() || !v.selectionModel() || !v.selectionModel()->isSelected(i)) return QString();
@@ -123,10 +153,14 @@ void Register_Item_Commands() {
         }
         const QPoint at = Place_Of(v, i);
         v.setFocus(Qt::MouseFocusReason);
+        if (action == QLatin1String("rename")) {
+            Rename(v, at, Arg(s, 3));
+            return;
+        }
         if (action == QLatin1String("click")) Mouse(v, at, Qt::LeftButton, false);
         else if (action == QLatin1String("double-click")) Mouse(v, at, Qt::LeftButton, true);
         else if (action == QLatin1String("right-click")) Mouse(v, at, Qt::RightButton, false);
-        else throw Step_Failed(QStringLiteral("item: click, double-click, right-click, tick, expand or collapse expected"));
+        else throw Step_Failed(QStringLiteral("item: click, double-click, right-click, rename, tick, expand or collapse expected"));
     });
     // expect item NAME "TEXT" shown|absent|selected|checked|unchecked|expanded|collapsed
     // expect item NAME "TEXT" children N | column N "VALUE"
@@ -173,6 +207,23 @@ void Register_Item_Commands() {
     Register_Command(QStringLiteral("expect items"), [](Context&, const Step& s) {
         const int n = static_cast<int>(All_Items(View(Arg(s, 0))).size());
         Require(n == Number(s, 1), QStringLiteral("%1 holds %2 items").arg(Arg(s, 0)).arg(n));
+    });
+    // calendar NAME "YYYY-MM-DD": opens the date box's drop-down and clicks
+    // that day in it; the box takes it, its Change and CloseUp follow
+    Register_Command(QStringLiteral("calendar"), [](Context&, const Step& s) {
+        auto* d = qobject_cast<orv::ui::DTPicker*>(Find_Widget(Arg(s, 0)));
+        Require(d, QStringLiteral("%1 is not a date box").arg(Arg(s, 0)));
+        Require(d->isEnabled() && d->isVisible(), QStringLiteral("%1 is disabled or hidden").arg(Arg(s, 0)));
+        const QDate day = QDate::fromString(Arg(s, 1), Qt::ISODate);
+        Require(day.isValid(), QStringLiteral("calendar: a date YYYY-MM-DD expected, not %1").arg(Arg(s, 1)));
+        d->Drop_Down();
+        Require(d->Is_Dropped_Down(), QStringLiteral("%1 did not open its calendar").arg(Arg(s, 0)));
+        const QCalendarWidget* cal = d->Calendar();
+        if (day < cal->minimumDate() || day > cal->maximumDate()) {
+            d->Close_Calendar();
+            throw Step_Failed(QStringLiteral("the calendar of %1 offers no %2").arg(Arg(s, 0), Arg(s, 1)));
+        }
+        d->Choose_From_Calendar(day);
     });
     // expect date NAME "YYYY-MM-DD": the date a date box holds ("" for none)
     Register_Command(QStringLiteral("expect date"), [](Context&, const Step& s) {

@@ -27,6 +27,12 @@ std::vector<Started>& Started_Programs() {
     return started;
 }
 
+// How many of the programs started were seen by the last `expect printed`.
+size_t& Printing_Checked() {
+    static size_t checked = 0;
+    return checked;
+}
+
 } // namespace
 
 orv::ui::Modal_Handler Play_Modal(Context& ctx, const QString& window, int line, std::function<void()> steps,
@@ -62,6 +68,7 @@ QAbstractButton* Button(QDialog& d, const QString& name) {
 
 void Start_Recording_Outside_Programs() {
     Started_Programs().clear();
+    Printing_Checked() = 0;
     orv::shell::Set_Printer_Queue(QString());
     orv::shell::Set_Process_Starter([](const QString& program, const QStringList& arguments) {
         Started_Programs().push_back({program, arguments});
@@ -117,11 +124,13 @@ void Register_Modal_Commands() {
     Register_Command(QStringLiteral("expect printed"), [](Context&, const Step& s) {
         const QString file = Arg(s, 0);
         QStringList seen;
-        for (const Started& p : Started_Programs()) {
+        for (size_t i = 0; i < Started_Programs().size(); ++i) {
+            const Started& p = Started_Programs()[i];
             if (p.program == QLatin1String("desktop")) continue;
             seen << (p.program + QLatin1Char(' ') + p.arguments.join(QLatin1Char(' ')));
             if (p.arguments.isEmpty() || !(p.arguments.last() == file || p.arguments.last().endsWith(QLatin1Char('/') + file)))
                 continue;
+            Printing_Checked() = Started_Programs().size();
             if (s.words.size() < 3) return;
             Require(Arg(s, 1) == QLatin1String("on"), QStringLiteral("expect printed: 'on' expected"));
             const int d = p.arguments.indexOf(QStringLiteral("-d"));
@@ -131,6 +140,16 @@ void Register_Modal_Commands() {
         }
         throw Step_Failed(QStringLiteral("%1 was not printed (started: %2)")
                               .arg(file, seen.isEmpty() ? QStringLiteral("nothing") : seen.join(QStringLiteral("; "))));
+    });
+    // expect nothing printed: nothing was sent to the printer since the
+    // start or the last `expect printed`
+    Register_Command(QStringLiteral("expect nothing printed"), [](Context&, const Step&) {
+        QStringList sent;
+        for (size_t i = Printing_Checked(); i < Started_Programs().size(); ++i) {
+            const Started& p = Started_Programs()[i];
+            if (p.program != QLatin1String("desktop")) sent << (p.program + QLatin1Char(' ') + p.arguments.join(QLatin1Char(' ')));
+        }
+        Require(sent.isEmpty(), QStringLiteral("printed: %1").arg(sent.join(QStringLiteral("; "))));
     });
     // expect viewer "FILE": the report viewer shows that file
     Register_Command(QStringLiteral("expect viewer"), [](Context&, const Step& s) {

@@ -13,7 +13,16 @@ QStringList Split_Words(const QString& line, QString* error) {
         if (inQuote) {
             if (ch == QLatin1Char('\\') && i + 1 < line.size()) {
                 const QChar n = line.at(++i);
-                cur += n == QLatin1Char('n') ? QLatin1Char('\n') : n == QLatin1Char('t') ? QLatin1Char('\t') : n;
+                bool hex = false;
+                // \xNN: the character of that code, so that a printer's control
+                // codes can stand in an expected line.
+                const int code = n == QLatin1Char('x') ? line.mid(i + 1, 2).toInt(&hex, 16) : 0;
+                if (hex && line.mid(i + 1, 2).size() == 2) {
+                    cur += QChar(code);
+                    i += 2;
+                } else {
+                    cur += n == QLatin1Char('n') ? QLatin1Char('\n') : n == QLatin1Char('t') ? QLatin1Char('\t') : n;
+                }
             } else if (ch == QLatin1Char('"')) {
                 inQuote = false;
             } else {

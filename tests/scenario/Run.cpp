@@ -38,6 +38,7 @@ void Register_All() {
         Register_Item_Commands();
         Register_Modal_Commands();
         Register_Other_Commands();
+        Register_File_Commands();
         orv::test::Register_Skeleton_Forms();
         Register_Fixture_Forms();
         Register_All_Forms();

@@ -3,15 +3,23 @@
 
 #include "app/UserControl1.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/File_Lists.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Test_Hooks.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -45,6 +53,21 @@ void Focus(QWidget* w) {
     QApplication::processEvents();
 }
 
+// Types key by key: ASCII as the keyboard's keys, any other character (an
+// accent, an emoji) as the character it types, as an input method gives it.
+void Type_Text(QWidget* w, const QString& text) {
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(w, ch.toLatin1());
+            continue;
+        }
+        const int n = ch.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        orv::ui::Send_Text(w, text.mid(i, n));
+        i += n - 1;
+    }
+}
+
 QString Text_Of(QWidget* w) {
     if (auto* d = qobject_cast<orv::ui::DTPicker*>(w)) return d->Text();
     if (auto* p = qobject_cast<UserControl1*>(w)) return p->Text();
@@ -62,6 +85,44 @@ QString Text_Of(QWidget* w) {
     throw Step_Failed(QStringLiteral("%1 has no text").arg(w->objectName()));
 }
 
+// The window of the control in front, as the user's hand on it makes it.
+void Activate_Window_Of(QWidget* w) {
+    QWidget* top = w->window();
+    if (!top->isVisible()) top->show();
+    if (QApplication::activeWindow() != top) {
+        QApplication::setActiveWindow(top);
+        QApplication::processEvents();
+    }
+}
+
+// A left click on a button as the mouse gives it. The press moves the focus
+// to the button first (when it takes the focus on a click), so the control
+// that had it runs its LostFocus and Validate; a Validate that keeps the
+// focus swallows the press, and the click does not happen. Nothing runs
+// between the focus change and the press, as nothing does for the user.
+void Mouse_Click(QAbstractButton* b) {
+    Activate_Window_Of(b);
+    QPoint at = b->rect().center();
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+        // On the box itself: a stretched check box's middle may be empty.
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+        const QRect box = b->style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, b);
+        if (!box.isEmpty()) at = box.center();
+    }
+    if ((b->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) b->setFocus(Qt::MouseFocusReason);
+    QPointer<QAbstractButton> alive(b);
+    auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+        if (!alive) return;
+        QMouseEvent e(type, QPointF(at), QPointF(alive->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(alive, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
 } // namespace
 
 // Sets a control's value as a user would: the control takes the focus, text
@@ -74,7 +135,7 @@ void Set_Control(QWidget* w, const QString& value) {
         Focus(e);
         e->selectAll();
         if (value.isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
-        else QTest::keyClicks(e, value);
+        else Type_Text(e, value);
         e->clearFocus();
     } else if (auto* period = qobject_cast<UserControl1*>(w)) {
         // The period picker: its month as the list shows it ("Apr-2019").
@@ -82,6 +143,12 @@ void Set_Control(QWidget* w, const QString& value) {
         period->Set_Text(value);
         Require(period->Text() == value, QStringLiteral("%1 offers no period \"%2\"").arg(w->objectName(), value));
         period->clearFocus();
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+        // The user's click: its Click handler runs. An option button is
+        // clicked whatever its state; a check box only when it changes.
+        const QString v = value.trimmed().toUpper();
+        const bool tick = v == QLatin1String("1") || v == QLatin1String("Y") || v == QLatin1String("TRUE");
+        if (qobject_cast<QRadioButton*>(w) || b->isChecked() != tick) Mouse_Click(b);
     } else {
         QWidget* focusTarget = w;
         if (auto* d = qobject_cast<orv::ui::DTPicker*>(w)) focusTarget = d->Editor();
@@ -95,12 +162,31 @@ void Set_Control(QWidget* w, const QString& value) {
 }
 
 void Register_Widget_Commands() {
-    Register_Command(QStringLiteral("set"), [](Context&, const Step& s) { Set_Control(Find_Widget(Arg(s, 0)), Arg(s, 1)); });
+    Register_Command(QStringLiteral("set"), [](Context& ctx, const Step& s) {
+        QWidget* w = Find_Widget(Arg(s, 0));
+        // The folder and file lists: a path in the data folder ("" for the
+        // folder itself), as the user's click there would choose it.
+        const QString path = Arg(s, 1).startsWith(QLatin1Char('/')) ? Arg(s, 1)
+                                                                    : QDir(ctx.data_folder()).filePath(Arg(s, 1));
+        if (auto* dir = qobject_cast<orv::ui::DirListBox*>(w)) {
+            Require(QFileInfo(path).isDir(), QStringLiteral("no folder %1 in the data folder").arg(Arg(s, 1)));
+            dir->Set_Path(QDir::cleanPath(path));
+        } else if (auto* files = qobject_cast<orv::ui::FileListBox*>(w)) {
+            const QFileInfo file(path);
+            Require(file.isFile(), QStringLiteral("no file %1 in the data folder").arg(Arg(s, 1)));
+            if (QDir(files->Path()) != file.absoluteDir()) files->Set_Path(file.absolutePath());
+            files->Set_File_Name(file.fileName());
+            Require(files->File_Name() == file.fileName(),
+                    QStringLiteral("%1 does not list %2 (pattern %3)").arg(Arg(s, 0), file.fileName(), files->Pattern()));
+        } else {
+            Set_Control(w, Arg(s, 1));
+        }
+    });
     Register_Command(QStringLiteral("click"), [](Context&, const Step& s) {
         auto* b = qobject_cast<QAbstractButton*>(Find_Widget(Arg(s, 0)));
         Require(b, QStringLiteral("%1 is not a button").arg(Arg(s, 0)));
         Require(b->isEnabled() && b->isVisible(), QStringLiteral("%1 cannot be clicked (disabled or hidden)").arg(Arg(s, 0)));
-        b->click();
+        Mouse_Click(b);
     });
     // key NAME KEY [shift|ctrl|alt]
     Register_Command(QStringLiteral("key"), [](Context&, const Step& s) {
@@ -112,6 +198,8 @@ void Register_Widget_Commands() {
             else if (m == QLatin1String("ctrl")) mods |= Qt::ControlModifier;
             else if (m == QLatin1String("alt")) mods |= Qt::AltModifier;
         }
+        // A date box's keys go to its editor, where the user's typing is.
+        if (auto* d = qobject_cast<orv::ui::DTPicker*>(w)) w = d->Editor();
         Focus(w);
         QTest::keyClick(w, static_cast<Qt::Key>(Key_Code(Arg(s, 1))), mods);
     });

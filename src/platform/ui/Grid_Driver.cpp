@@ -85,9 +85,12 @@ void Grid_Driver::Double_Click(int row, int col) {
 
 void Grid_Driver::Type(const QString& text) {
     show();
-    for (const QChar ch : text) {
+    // Key_Target follows the editor the first character opens.
+    for (int i = 0; i < text.size(); ++i) {
         if (!grid_) return;
-        Send_Char(grid_->Key_Target(), ch);
+        const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        Send_Text(grid_->Key_Target(), text.mid(i, n));
+        i += n - 1;
     }
 }
 

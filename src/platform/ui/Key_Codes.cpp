@@ -126,4 +126,21 @@ void Send_Char(QWidget* target, QChar ch) {
     QApplication::sendEvent(to, &release);
 }
 
+void Send_Text(QWidget* target, const QString& text) {
+    QPointer<QWidget> to(target);
+    for (int i = 0; i < text.size() && to; ++i) {
+        const QChar ch = text.at(i);
+        if (!ch.isHighSurrogate() || i + 1 >= text.size()) {
+            Send_Char(to, ch);
+            continue;
+        }
+        const QString pair = text.mid(i++, 2);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, pair);
+        QApplication::sendEvent(to, &press);
+        if (!to) return;
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, pair);
+        QApplication::sendEvent(to, &release);
+    }
+}
+
 } // namespace orv::ui

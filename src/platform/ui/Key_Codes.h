@@ -69,5 +69,8 @@ Qt::KeyboardModifiers Modifiers_Of_Shift(int shift);
 void Send_Key(QWidget* target, int keyCode, int shift = 0);
 // Sends one typed character (any character; ASCII ones with their key).
 void Send_Char(QWidget* target, QChar ch);
+// Types text character by character; a character outside the basic plane
+// (an emoji) comes as one key press holding both halves of its pair.
+void Send_Text(QWidget* target, const QString& text);
 
 } // namespace orv::ui

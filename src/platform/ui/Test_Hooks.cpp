@@ -120,7 +120,7 @@ bool Type_Into(QWidget* root, const QString& name, const QString& text) {
     QWidget* c = Find_Control(root, name);
     if (!c) return false;
     QWidget* target = Key_Target(c);
-    for (const QChar ch : text) Send_Char(target, ch);
+    Send_Text(target, text);
     return true;
 }
 
