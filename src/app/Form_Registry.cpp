@@ -1,7 +1,7 @@
 #include "app/Form_Registry.h"
 
 #include "app/Change_Password.h"
-#include "app/Frm_Story.h"
+#include "documents/forms/Frm_Story.h"
 #include "app/Menu.h"
 #include "platform/ui/Form.h"
 
