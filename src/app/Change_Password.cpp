@@ -1,7 +1,7 @@
 #include "app/Change_Password.h"
 
 #include "app/App_Conn.h"
-#include "app/Form_Utilities.h"
+#include "app/kit/Form_Utilities.h"
 #include "app/security/Credentials.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"

@@ -1,14 +1,14 @@
 #include "app/Form_Registry.h"
 
 #include "app/Change_Password.h"
-#include "app/Frm_Story.h"
 #include "app/Menu.h"
 #include "platform/ui/Form.h"
 
 #include <mutex>
 
-// Every folder with forms, each with its Register_<Folder>_Forms().
-#define ORV_FORM_FOLDERS(X) X(Shell) X(Security) X(Masters) X(Periods) X(Entry) X(Ledger_Reports) X(Journal) X(Vouchers) X(Doc_Maintenance) X(Entry_Print)
+// The shell's folders and every domain folder with forms, each with its
+// Register_<Folder>_Forms() (src/<domain>/<Domain>_Forms.cpp).
+#define ORV_FORM_FOLDERS(X) X(Shell) X(Security) X(Ledger) X(Parties) X(Tax) X(Documents) X(Banking) X(Expenses) X(Payroll)
 
 #define ORV_DECLARE_FOLDER(folder) void Register_##folder##_Forms();
 ORV_FORM_FOLDERS(ORV_DECLARE_FOLDER)
@@ -16,7 +16,6 @@ ORV_FORM_FOLDERS(ORV_DECLARE_FOLDER)
 
 void Register_Shell_Forms() {
     orv::ui::Register_Form_Class<Change_Password>();
-    orv::ui::Register_Form_Class<Frm_Story>();
     orv::ui::Register_Form_Class<Menu>();
 }
 

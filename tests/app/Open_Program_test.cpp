@@ -3,7 +3,7 @@
 #include "app/Program_End.h"
 #include "schema/Program_Table.h"
 #include "app/Session_State.h"
-#include "masters/Mst_Bank.h"
+#include "banking/forms/Mst_Bank.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Test_Hooks.h"
 

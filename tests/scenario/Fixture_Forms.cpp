@@ -2,8 +2,8 @@
 
 #include "app/App_Conn.h"
 #include "app/Session_State.h"
-#include "app/UserControl1.h"
-#include "app/View_Print.h"
+#include "app/kit/UserControl1.h"
+#include "app/kit/View_Print.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"

@@ -3,7 +3,7 @@
 // date box and the period picker hold.
 #include "Context.h"
 
-#include "app/UserControl1.h"
+#include "app/kit/UserControl1.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/TreeView.h"

@@ -3,8 +3,8 @@
 // grid fills and the buttons a saved document enables.
 #include "Fixture_Forms.h"
 
-#include "entry/Ent_Referances.h"
-#include "entry/Line_Grid.h"
+#include "documents/forms/Ent_Referances.h"
+#include "documents/forms/Line_Grid.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"

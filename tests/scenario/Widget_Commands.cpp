@@ -1,7 +1,7 @@
 // set, click, key, expect text / enabled / visible: controls found by name.
 #include "Context.h"
 
-#include "app/UserControl1.h"
+#include "app/kit/UserControl1.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/File_Lists.h"
 #include "platform/ui/Key_Codes.h"

@@ -3,8 +3,8 @@
 // written: copy it, rename it, change the table and the rows. The tests and
 // the scenarios drive it as a user would.
 #include "app/App_Conn.h"
-#include "app/Form_Utilities.h"
-#include "app/Lov_Access.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"

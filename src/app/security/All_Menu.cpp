@@ -1,7 +1,7 @@
 #include "app/security/All_Menu.h"
 
 #include "app/App_Conn.h"
-#include "app/Form_Utilities.h"
+#include "app/kit/Form_Utilities.h"
 #include "schema/Menu_Ids.h"
 #include "app/security/Menu_Tree_Nodes.h"
 #include "schema/Suite_Modules.h"

@@ -1,7 +1,7 @@
 #include "app/security/Create_Admin_Form.h"
 
 #include "app/App_Conn.h"
-#include "app/Form_Utilities.h"
+#include "app/kit/Form_Utilities.h"
 #include "app/Login.h"
 #include "app/security/Create_Admin.h"
 #include "platform/ui/Controls.h"

@@ -1,7 +1,7 @@
 #include "app/security/MenuUser.h"
 
 #include "app/App_Conn.h"
-#include "app/Lov_Access.h"
+#include "app/kit/Lov_Access.h"
 #include "app/security/Menu_Tree_Nodes.h"
 #include "app/security/Rep_Emp_Menu_Listing.h"
 #include "schema/Suite_Modules.h"

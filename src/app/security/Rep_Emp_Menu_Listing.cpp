@@ -1,8 +1,8 @@
 #include "app/security/Rep_Emp_Menu_Listing.h"
 
 #include "app/App_Conn.h"
-#include "app/Listing_Kit.h"
-#include "app/Lov_Access.h"
+#include "app/kit/Listing_Kit.h"
+#include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "schema/Suite_Modules.h"
 #include "platform/db/Recordset.h"

@@ -1,7 +1,7 @@
 #include "app/security/Rep_User_Listing.h"
 
-#include "app/Form_Utilities.h"
-#include "app/Listing_Kit.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Listing_Kit.h"
 #include "app/Session_State.h"
 #include "schema/Suite_Modules.h"
 #include "platform/db/Recordset.h"

@@ -1,8 +1,8 @@
 #include "app/security/usermst.h"
 
 #include "app/App_Conn.h"
-#include "app/Form_Utilities.h"
-#include "app/Lov_Access.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
 #include "app/Name_Lookups.h"
 #include "app/security/Credentials.h"
 #include "app/security/Password_Hash.h"

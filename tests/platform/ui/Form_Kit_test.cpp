@@ -1,6 +1,6 @@
 // The form kit's pieces that a form relies on to write and read correctly:
 // the transaction guard, typed amounts, bound filters and the pick into a box.
-#include "app/Lov_Access.h"
+#include "app/kit/Lov_Access.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"

@@ -1,6 +1,6 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
-#include "app/View_Print.h"
+#include "app/kit/View_Print.h"
 #include "platform/shell/External_Commands.h"
 #include "platform/shell/Help_Window.h"
 #include "platform/shell/Printer_Codes.h"

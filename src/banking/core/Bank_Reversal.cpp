@@ -1,0 +1,242 @@
+#include "banking/core/Bank_Reversal.h"
+
+#include "app/App_Conn.h"
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
+#include "schema/Schema.h"
+
+#include <optional>
+
+using orv::db::Recordset;
+using namespace orv::ui;
+
+namespace {
+
+const int Jv_Bank_Reversal = 11;
+const int Jv_Conveyance = 19;
+
+// A refusal found inside the transaction: shown once it has rolled back.
+struct Refusal {
+    QString text;
+    int icon = 0;
+};
+
+bool Is_Party_Gl(const QString& partyAppl) {
+    return !partyAppl.isEmpty() && partyAppl != QLatin1String("N");
+}
+
+// The first refusal the document's rows give, in the order of the checks.
+std::optional<Refusal> Check_Document(orv::db::Connection& c, Recordset& rows) {
+    rows.MoveFirst();
+    if (rows["TM_STATUS"].Str() == QLatin1String("R"))
+        return Refusal{QStringLiteral("Voucher already reversed."), vbInformation};
+    if (rows["TM_FINALISED_FLG"].Str() != QLatin1String("Y"))
+        return Refusal{QStringLiteral("Voucher not posted, cannot reverse."), vbInformation};
+    if (!rows["TM_CHQCLEAR_DATE"].Str().isEmpty())
+        return Refusal{QStringLiteral("Bank Reconcilliation is done, cannot reverse"), vbInformation};
+    // A cheque already printed on batch stationery is out of the office:
+    // the payment cannot be undone by a journal.
+    if (!rows["TM_CHQ_BATCH_NO"].Str().isEmpty() &&
+        orv::schema::TableExists(c, QStringLiteral("ZB_FIN_CHQBATCH_HEADER"))) {
+        Recordset batch(c);
+        batch.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_CHQBATCH_HEADER WHERE BH_BATCH_NO = ? AND BH_PRINT_YN = 'Y'"),
+                   {rows["TM_CHQ_BATCH_NO"].Lng()});
+        if (batch.RecordCount() > 0)
+            return Refusal{QStringLiteral("Cheque printed in a cheque batch, cannot reverse."), vbInformation};
+    }
+    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+        if (!rows["TM_ASSET_ID"].Str().isEmpty() && rows["TM_LEASED_ASSET"].Str().isEmpty())
+            return Refusal{QStringLiteral("Asset is capitalised, cannot reverse voucher."), vbInformation};
+        if (Is_Party_Gl(rows["GM_PARTY_APPL"].Str()) && !rows["TM_BALAMT"].IsNull() &&
+            rows["TM_BALAMT"].Paise() != rows["TM_AMOUNT_CONVERTED"].Paise())
+            return Refusal{QStringLiteral("Document Already link with another Document,Cannot Reverse"), vbInformation};
+    }
+    return std::nullopt;
+}
+
+QString Doc_No_Text(const orv::db::Field& f) {
+    return QString::number(f.Lng());
+}
+
+} // namespace
+
+Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
+    Bank_Reversal_Result result;
+    g_JvTrx = Jv_Bank_Reversal;
+    auto& c = App_Conn();
+
+    if (r.reason.isEmpty()) {
+        MsgBox(QStringLiteral("Enter reason for reversal"));
+        result.outcome = Bank_Reversal_Outcome::Input_Refused;
+        return result;
+    }
+    {
+        Recordset head(c);
+        head.Open(QStringLiteral("SELECT TM_PERIOD FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {r.trxId});
+        if (head.RecordCount() > 0 && head["TM_PERIOD"].Date().isValid() && r.period.isValid()) {
+            const QDate own = head["TM_PERIOD"].Date();
+            if (QDate(own.year(), own.month(), 1) > r.period) {
+                MsgBox(QStringLiteral(" Period cannot be earlier than that of Bank Voucher"));
+                result.outcome = Bank_Reversal_Outcome::Input_Refused;
+                return result;
+            }
+        }
+    }
+    if (!r.docDate.isValid() || !r.periodStart.isValid() || r.docDate < r.periodStart || r.docDate > r.periodEnd) {
+        MsgBox(QStringLiteral("Document date not valid for selected Period."), vbInformation);
+        result.outcome = Bank_Reversal_Outcome::Input_Refused;
+        return result;
+    }
+
+    std::optional<Refusal> refusal;
+    QString postingError;
+    qint32 journal = 0;
+    try {
+        orv::db::Transaction trx(c);
+        Recordset rows(c);
+        rows.Open(QStringLiteral("SELECT t.*, (SELECT g.GM_PARTY_APPL FROM ZB_GLMST g WHERE g.GM_GLCODE = t.TM_GLCODE) "
+                                 "AS GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO") +
+                      c.ForUpdate(),
+                  {r.trxId});
+        if (rows.RecordCount() == 0) return result;  // nothing to reverse; rolled back on the way out
+        refusal = Check_Document(c, rows);
+        if (!refusal) {
+            rows.MoveFirst();
+            const int company = rows["TM_SRC_COMPANY"].Int();
+            const QString particulars = QStringLiteral("Reversal of Bank Voucher ") + rows["TM_TRXTYPE"].Str() +
+                                        QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"]) +
+                                        QStringLiteral("\r\n") + r.reason;
+            const QString reason = r.reason.trimmed();
+            const qint32 docJvTrx = rows["TM_JVTRX"].Int();
+            journal = Get_Next_Trx_Id();
+
+            Recordset type(c);
+            type.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
+                                     "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+                      {company});
+            if (type.RecordCount() == 0) {
+                refusal = Refusal{QStringLiteral("Transaction type is not defined. Cannot Proceed"), 0};
+            } else {
+                const QString trxType = type["TRX_TYPE"].Str();
+                Recordset barrel(c);
+                barrel.Open(QStringLiteral("SELECT 1 FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_COMPANY = ? "
+                                           "AND TB_TRX_TYPE = ?"),
+                            {r.year, company, trxType});
+                if (barrel.RecordCount() == 0)
+                    refusal = Refusal{QStringLiteral(" Document barrels not defined. Cannot Proceed"), 0};
+                if (!refusal) {
+                    const QDateTime now = c.ServerNow();
+                    // The journal's lines: the document's, sides swapped.
+                    c.Execute(QStringLiteral(
+                                  "INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, "
+                                  "TM_DOCNO, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_FINALISED_FLG, TM_CHARGE_COMPANY, "
+                                  "TM_CHARGE_LOC, TM_CHARGE_TEAM, TM_GLCODE, TM_AMOUNT_ENTERED, TM_DRCR_FLG, "
+                                  "TM_AMOUNT_CONVERTED, TM_PARTICULARS, TM_BANK_CODE, TM_CHEQUE_NO, TM_CHEQUE_DATE, "
+                                  "TM_TRANSMIT_FLG, TM_LINK_TRXID, TM_LINK_SRNO, TM_PARTYCODE, TM_PARTYTYPE, "
+                                  "TM_ENTERED_BY, TM_ENTRYDATE, TM_CHEQUE_TYPE, TM_DEAL_TYPE, TM_DEAL_TRXID, "
+                                  "TM_SECURITY_ID, TM_IP_FROM, TM_IP_TO, TM_REV_TRXID, TM_REV_REASON, TM_JVTRX, "
+                                  "TM_SETAMT, TM_BRKAMT, TM_OTHERAMT, TM_MARGINAMT, TM_INTAMT, TM_PVTPLCAMT, "
+                                  "TM_LEASED_ASSET, TM_EXP_TYPE, TM_EMP_NO, TM_ISSUE_SERIES_ID) "
+                                  "SELECT ?, t.TM_SRNO, ?, t.TM_SRC_COMPANY, ?, ?, ?, ?, ?, 'N', t.TM_CHARGE_COMPANY, "
+                                  "t.TM_CHARGE_LOC, t.TM_CHARGE_TEAM, t.TM_GLCODE, t.TM_AMOUNT_ENTERED, "
+                                  "CASE WHEN t.TM_DRCR_FLG = 'D' THEN 'C' ELSE 'D' END, t.TM_AMOUNT_CONVERTED, ?, "
+                                  "t.TM_BANK_CODE, t.TM_CHEQUE_NO, t.TM_CHEQUE_DATE, 'N', "
+                                  "CASE WHEN g.GM_PARTY_APPL IS NOT NULL AND g.GM_PARTY_APPL <> 'N' "
+                                  "THEN t.TM_LINK_TRXID ELSE ? END, "
+                                  "CASE WHEN g.GM_PARTY_APPL IS NOT NULL AND g.GM_PARTY_APPL <> 'N' "
+                                  "THEN t.TM_LINK_SRNO ELSE t.TM_SRNO END, "
+                                  "t.TM_PARTYCODE, t.TM_PARTYTYPE, ?, ?, t.TM_CHEQUE_TYPE, t.TM_DEAL_TYPE, "
+                                  "t.TM_DEAL_TRXID, t.TM_SECURITY_ID, t.TM_IP_FROM, t.TM_IP_TO, t.TM_TRXID, ?, ?, "
+                                  "t.TM_SETAMT, t.TM_BRKAMT, t.TM_OTHERAMT, t.TM_MARGINAMT, t.TM_INTAMT, "
+                                  "t.TM_PVTPLCAMT, t.TM_LEASED_ASSET, t.TM_EXP_TYPE, t.TM_EMP_NO, t.TM_ISSUE_SERIES_ID "
+                                  "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+                                  "WHERE t.TM_TRXID = ?"),
+                              {journal, r.year, trxType, QVariant(), r.period, r.suplNo, QDateTime(r.docDate, QTime(0, 0)),
+                               particulars, journal, g_UserShortName.left(10), now, reason, static_cast<int>(g_JvTrx), r.trxId});
+
+                    if (orv::schema::TableExists(c, QStringLiteral("ZB_FIN_LEASING_SCHEDULE")))
+                        for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())
+                            if (!rows["TM_LEASED_ASSET"].Str().isEmpty())
+                                c.Execute(QStringLiteral(
+                                              "UPDATE ZB_FIN_LEASING_SCHEDULE SET LS_AMOUNT_PAID = NULL, "
+                                              "LS_PAYMENT_DATE = NULL, LS_CHQNO = NULL, LS_TRXTYPE = NULL, "
+                                              "LS_DOCNO = NULL, LS_TRXID = NULL, LS_SRNO = NULL "
+                                              "WHERE LS_ASSET_CODE = ? AND LS_MONTH = ? AND LS_TRXID = ?"),
+                                          {rows["TM_LEASED_ASSET"].Lng(), rows["TM_IP_FROM"].Value, r.trxId});
+
+                    c.Execute(QStringLiteral(
+                                  "INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "
+                                  "TX_TAXABLE_DRCR_FLG, TX_PERCENTAGE, TX_TAX_AMOUNT, TX_TAX_DRCR_FLG, "
+                                  "TX_TAXABLE_AMT_CONV, TX_TAX_AMOUNT_CONV, TX_FORM_NO, TX_FORM_DATE, TX_FORM_AMOUNT, "
+                                  "TX_TDS_CHALLAN_NO, TX_TDS_CHALLAN_DATE, TX_TDS_CHALLAN_BANK, TX_TDS_CHALLAN_BRANCH, "
+                                  "TX_TDS_CERT_PREFIX, TX_TDS_CERT_NO, TX_TDS_CERT_DATE, TX_TDS_CERT_PRINTED) "
+                                  "SELECT ?, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, TX_TAXABLE_DRCR_FLG, "
+                                  "TX_PERCENTAGE, TX_TAX_AMOUNT, CASE WHEN TX_TAX_DRCR_FLG = 'D' THEN 'C' ELSE 'D' END, "
+                                  "TX_TAXABLE_AMT_CONV, TX_TAX_AMOUNT_CONV, TX_FORM_NO, TX_FORM_DATE, TX_FORM_AMOUNT, "
+                                  "TX_TDS_CHALLAN_NO, TX_TDS_CHALLAN_DATE, TX_TDS_CHALLAN_BANK, TX_TDS_CHALLAN_BRANCH, "
+                                  "TX_TDS_CERT_PREFIX, TX_TDS_CERT_NO, TX_TDS_CERT_DATE, TX_TDS_CERT_PRINTED "
+                                  "FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ?"),
+                              {journal, r.trxId});
+
+                    c.Execute(QStringLiteral("DELETE FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ?"), {r.trxId});
+
+                    const long marked = c.Execute(
+                        QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R', TM_REV_TRXID = ?, TM_REV_REASON = ?, "
+                                       "TM_REVERSED_BY = ?, TM_UPDATED_BY = ?, TM_REVERSED_DATE = ?, TM_UPDATED_DATE = ? "
+                                       "WHERE TM_TRXID = ?"),
+                        {journal, reason, g_UserShortName.left(10), g_UserShortName.left(10), now, now, r.trxId});
+                    if (marked == 0)
+                        throw orv::db::DbError(-1, QStringLiteral("The document was not marked reversed"));
+
+                    if (docJvTrx == Jv_Conveyance &&
+                        orv::schema::TableExists(c, QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS")))
+                        c.Execute(QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS_DETAILS SET CD_STATUS = 'A', "
+                                                 "CD_TRXMAIN_ID = NULL, CD_TRXTYPE = NULL, CD_DOCNO = NULL, "
+                                                 "CD_CONFIRMED_BY = NULL, CD_CONFIRMED_DATE = NULL, CD_PAID_AMOUNT = NULL "
+                                                 "WHERE CD_TRXMAIN_ID = ?"),
+                                  {r.trxId});
+                    if (orv::schema::TableExists(c, QStringLiteral("HC_FIN_GST_BILL_SUMMARY")))
+                        c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {r.trxId});
+
+                    // The number last, as every poster takes it: the barrel
+                    // stays locked only from here to the commit.
+                    try {
+                        Post_Doc_In_Save(journal);
+                    } catch (const orv::db::DbError& e) {
+                        postingError = QStringLiteral("Error : ") + e.Description;
+                    }
+                    if (postingError.isEmpty()) {
+                        const double docNo = Get_Next_Doc_No(r.year, QString::number(company), trxType);
+                        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"),
+                                  {docNo, journal});
+                        trx.Commit();
+                    }
+                }
+            }
+        }
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        result.outcome = Bank_Reversal_Outcome::Failed;
+        return result;
+    }
+    if (refusal) {
+        MsgBox(refusal->text, refusal->icon);
+        return result;
+    }
+    if (!postingError.isEmpty()) {
+        MsgBox(postingError);
+        result.outcome = Bank_Reversal_Outcome::Failed;
+        return result;
+    }
+    MsgBox(QStringLiteral("Document Reversed & Posted"), vbInformation);
+    result.outcome = Bank_Reversal_Outcome::Reversed;
+    result.journalTrxId = journal;
+    return result;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "documents/forms/Line_Grid.h"
+#include <optional>
+#include <vector>
+
+namespace orv::ui { class VSFlexGrid; }
+
+// The lines of a cash or bank document as its save takes them from the line
+// grid VSFTran: one QStringList of cells a line, in the voucher line layout
+// (orv::entry::col), so that the save works on data.
+namespace orv::vouchers {
+
+namespace lc = orv::entry::col;
+
+using Line = QStringList;  // lc::Count cells
+
+// A line with every cell empty, then the cells given.
+Line Make_Line(std::initializer_list<std::pair<int, QString>> cells);
+
+// The lines as a save takes them: from row 1 down to the first row without
+// a GL code.
+std::vector<Line> Read_Lines(const orv::ui::VSFlexGrid& grid);
+
+// The amount of a line in paise; nothing for junk or more than two decimals.
+std::optional<qint64> Line_Paise(const Line& line);
+
+// What refuses a line at save, or empty: "Enter Amount" for an empty, zero
+// or unreadable amount, "Amount can not be negative" below zero, "Select
+// Dr/Cr" for a side other than "D" or "C".
+QString Check_Line(const Line& line);
+
+// Debits less credits over the lines, in paise (lines that Check_Line
+// refuses count as 0).
+qint64 Lines_Signed_Paise(const std::vector<Line>& lines);
+
+} // namespace orv::vouchers

@@ -1,0 +1,288 @@
+#include "banking/core/Voucher_Save.h"
+
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Segments.h"
+#include "app/Session_State.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+namespace orv::vouchers {
+
+using orv::db::DbError;
+using orv::ui::grid::Leading_Number;
+
+namespace {
+
+// The side that settles a bill: the other one.
+QString Settling_Side(const QString& billSide) {
+    return billSide == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
+}
+
+// A number cell or box: NULL when empty, else its leading number.
+QVariant Num_Or_Null(const QString& text) {
+    if (text.trimmed().isEmpty()) return QVariant();
+    return Leading_Number(text);
+}
+
+// A date cell: NULL when empty; a text that names no date fails the save.
+QVariant Date_Or_Null(const QString& text) {
+    if (text.trimmed().isEmpty()) return QDate();
+    QDateTime when;
+    if (!orv::ui::grid::Parse_Date(text, &when))
+        throw DbError(13, QStringLiteral("Type mismatch: \"%1\" is no date").arg(text));
+    return when.date();
+}
+
+QVariant Null_If_Empty(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+
+using Row = std::vector<std::pair<const char*, QVariant>>;
+
+void Insert(orv::db::Connection& c, const char* table, const Row& row) {
+    QStringList cols, marks;
+    QVariantList values;
+    for (const auto& [col, value] : row) {
+        cols << QLatin1String(col);
+        marks << QStringLiteral("?");
+        values << value;
+    }
+    c.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(QLatin1String(table), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+              values);
+}
+
+} // namespace
+
+qint64 Doc_Net_Paise(const Voucher_Doc& doc) {
+    qint64 net = Lines_Signed_Paise(doc.lines);
+    for (const auto& k : doc.knockOffs) {
+        const qint64 p = k.amount.value_or(0);
+        net += Settling_Side(k.billSide) == QLatin1String("D") ? p : -p;
+    }
+    return net;
+}
+
+void Check_Doc_Figures(const Voucher_Doc& doc) {
+    using namespace orv::ui;
+    if (doc.lines.empty() && doc.knockOffs.empty())
+        throw Voucher_Refusal(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
+    for (const auto& line : doc.lines) {
+        const QString refusal = Check_Line(line);
+        if (!refusal.isEmpty()) throw Voucher_Refusal(refusal, vbInformation);
+    }
+    for (const auto& k : doc.knockOffs) {
+        const auto p = k.amount;
+        if (!p || *p < 0) throw Voucher_Refusal(QStringLiteral("Amount can not be negative"), vbInformation);
+    }
+    // The cash or bank line balances the rest: a payment must credit it and
+    // a receipt debit it, by more than nothing.
+    const qint64 net = Doc_Net_Paise(doc);
+    if (net == 0) throw Voucher_Refusal(QStringLiteral("Net Amount can not be zero"), vbInformation, QStringLiteral("Warning"));
+    if (doc.kind.Payment() && net < 0)
+        throw Voucher_Refusal(QStringLiteral("Net Amount can not be debit"), vbInformation, QStringLiteral("Warning"));
+    if (doc.kind.receipt && net > 0)
+        throw Voucher_Refusal(QStringLiteral("Net Amount can not be Credit"), vbInformation, QStringLiteral("Warning"));
+}
+
+Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
+    Check_Doc_Figures(d);
+    const Voucher_Kind& k = d.kind;
+    auto& c = orv::db::Shared();
+    Saved_Voucher saved;
+    const QString company = QString::number(d.company);
+
+    double typed = 0;
+    if (!d.autoNumber && !orv::ui::grid::Parse_Number(d.typedDocNo, &typed))
+        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(d.typedDocNo));
+
+    orv::db::Transaction trx(c);
+    saved.trxId = Get_Next_Trx_Id();
+    if (trxIdTaken) *trxIdTaken = saved.trxId;
+
+    // The bills settled, read again under a lock in key order (the order
+    // every poster locks them in): a bill settled by someone else since the
+    // grid was filled refuses the save.
+    std::vector<const Knock_Off*> bills;
+    for (const auto& ko : d.knockOffs) bills.push_back(&ko);
+    std::sort(bills.begin(), bills.end(), [](const Knock_Off* a, const Knock_Off* b) {
+        return std::pair(a->billTrxId, a->billSrNo) < std::pair(b->billTrxId, b->billSrNo);
+    });
+    for (const Knock_Off* ko : bills) {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT TM_BALAMT, TM_BALDRCR_FLG, TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN "
+                               "WHERE TM_TRXID = ? AND TM_SRNO = ?") + c.ForUpdate(),
+                {ko->billTrxId, ko->billSrNo});
+        const qint64 wanted = ko->amount.value_or(0);
+        if (rs.RecordCount() == 0 || rs["TM_FINALISED_FLG"].Str() != QLatin1String("Y") ||
+            rs["TM_BALAMT"].Paise() < wanted || rs["TM_BALDRCR_FLG"].Str() != ko->billSide)
+            throw Voucher_Refusal(QStringLiteral("Amount can not be more than the Balance Amount"), orv::ui::vbExclamation,
+                                  QStringLiteral("Warning"));
+    }
+
+    const qint64 net = Doc_Net_Paise(d);
+    const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
+    const QDateTime now = c.ServerNow();
+    const QDateTime docDate(d.docDate, QTime(0, 0));
+    const bool bank = !k.cash;
+    const QVariant chequeDate = (!bank || (k.Payment() && d.batchCheque)) ? QVariant(QDate()) : QVariant(d.chequeDate);
+    const QString cashLine = d.cashLine ? QStringLiteral("Y") : QStringLiteral("N");
+    const bool carriesCashLine = bank && k.receipt;
+    const bool carriesBreakup = bank && k.Misc() && d.breakup;
+    const QString payTo = k.receipt ? QString() : (k.party ? d.payTo.trimmed() : d.payee.trimmed());
+
+    // The misc bank receipt's lines repeat the pay-in slip number and the
+    // destination as typed; the bank line stores them trimmed.
+    const bool linesKeepTyped = bank && k.receipt && k.Misc();
+    auto header = [&](Row& r, int srNo) {
+        const bool asTyped = linesKeepTyped && srNo != 0;
+        const QString ddNo = asTyped ? d.ddNo : d.ddNo.trimmed();
+        const QString destination = asTyped ? d.destination : d.destination.trimmed();
+        r.insert(r.end(), {{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year},
+                           {"TM_SRC_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType},
+                           {"TM_PERIOD", d.period}, {"TM_SUPL_NO", d.suplNo}, {"TM_DOCDATE", docDate},
+                           {"TM_CHARGE_COMPANY", d.company}, {"TM_BANK_CODE", d.bankCode},
+                           {"TM_ENTRYDATE", now}, {"TM_PAYTO", Null_If_Empty(payTo)}});
+        if (bank)
+            r.insert(r.end(), {{"TM_CHEQUE_TYPE", d.chequeType}, {"TM_CHEQUE_NO", d.chequeNo.trimmed()},
+                               {"TM_CHEQUE_DATE", chequeDate}, {"TM_PAYSLIP_DDNO", ddNo}});
+        if (carriesCashLine)
+            r.insert(r.end(), {{"TM_CASHLINE_YN", cashLine}, {"TM_DESTINATION", destination},
+                               {"TM_CHARGES", d.chargesPercent}});
+        if (k.party) r.insert(r.end(), {{"TM_PARTYTYPE", d.partyType}, {"TM_PARTYCODE", d.partyCode}});
+    };
+
+    // Row 0: the cash or bank line, for the net of the rest.
+    {
+        Row r;
+        header(r, 0);
+        r.insert(r.end(), {{"TM_GLCODE", d.bankGl}, {"TM_AMOUNT_ENTERED", netAmount},
+                           {"TM_AMOUNT_CONVERTED", netAmount}, {"TM_DRCR_FLG", k.Bank_Side()},
+                           {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", 0},
+                           {"TM_ENTERED_BY", g_UserShortName.trimmed()},
+                           {"TM_PARTICULARS", (k.party ? d.partyName : d.payee).trimmed()},
+                           {"TM_STORY", d.story.trimmed()}});
+        if (carriesBreakup) {
+            using orv::money::DbAmount;
+            const Breakup& b = *d.breakup;
+            r.insert(r.end(), {{"TM_SETAMT", DbAmount(b.settlement)}, {"TM_BRKAMT", DbAmount(b.brokerage)},
+                               {"TM_OTHERAMT", DbAmount(b.other)}, {"TM_MARGINAMT", DbAmount(b.margin)},
+                               {"TM_INTAMT", DbAmount(b.interest)}, {"TM_PVTPLCAMT", DbAmount(b.privatePlacement)}});
+        }
+        Insert(c, "ZB_FIN_TRXMAIN", r);
+    }
+
+    int lastSrNo = 1;  // the knock-offs start at 2 when no line is written
+    for (const Line& l : d.lines) {
+        const int srNo = l[lc::SrNo].toInt();
+        const QVariant amount = orv::money::DbAmount(*Line_Paise(l));
+        const QString form = l[lc::Form];
+        Row r;
+        header(r, srNo);
+        r.insert(r.end(), {
+            {"TM_CHARGE_LOC", l[lc::Location]}, {"TM_CHARGE_TEAM", l[lc::Team]}, {"TM_GLCODE", l[lc::GLCode]},
+            {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", l[lc::DrCr]},
+            {"TM_PARTICULARS", l[lc::Particulars].trimmed()}, {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", srNo},
+            {"TM_DEAL_TYPE", form.isEmpty() ? QString() : Get_Segment_Code(form)},
+            {"TM_DEAL_TRXID", (!form.isEmpty() && !l[lc::DealNo].isEmpty()) ? Num_Or_Null(l[lc::DealId]) : QVariant()},
+            {"TM_SECURITY_ID", Num_Or_Null(l[lc::Security])}, {"TM_EMP_NO", l[lc::Employee]},
+            {"TM_ENTERED_BY", g_UserShortName.trimmed()}, {"TM_IP_FROM", Date_Or_Null(l[lc::FromPeriod])},
+            {"TM_IP_TO", Date_Or_Null(l[lc::ToPeriod])}, {"TM_EXP_TYPE", l[lc::ExpenseType]},
+            {"TM_EQUITY_ID", Num_Or_Null(l[lc::Equity])}, {"TM_REF_GL", l[lc::RefGL]},
+            {"TM_TEL_MOBILE", l[lc::TelMobile].trimmed()}, {"TM_REFNO1", l[lc::Ref1].trimmed()},
+            {"TM_REFNO2", l[lc::Ref2].trimmed()}, {"TM_REFNO3", l[lc::Ref3].trimmed()},
+            {"TM_REFNO4", l[lc::Ref4].trimmed()}, {"TM_REFDATE1", Date_Or_Null(l[lc::RefDt1])},
+            {"TM_REFDATE2", Date_Or_Null(l[lc::RefDt2])}, {"TM_REFDATE3", Date_Or_Null(l[lc::RefDt3])},
+            {"TM_ISSUE_SERIES_ID", Num_Or_Null(l[lc::IssueSeries])}});
+        Insert(c, "ZB_FIN_TRXMAIN", r);
+        lastSrNo = srNo;
+
+        if (!l[lc::TaxType].isEmpty())
+            Insert(c, "ZB_FIN_TRXTAX",
+                   {{"TX_TRXID", saved.trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l[lc::TaxType]},
+                    {"TX_TAXCODE", l[lc::TaxCode]}, {"TX_TAXABLE_AMT", Leading_Number(l[lc::TaxableAmt])},
+                    {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")}, {"TX_PERCENTAGE", Leading_Number(l[lc::TaxPerc])},
+                    {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l[lc::DrCr]}});
+        if (!l[lc::AssetCd].isEmpty())
+            Insert(c, "ZB_FIN_VM_DETAILS",
+                   {{"VM_TM_TRXID", saved.trxId}, {"VM_TM_SRNO", srNo}, {"VM_TM_DATAGRP", Num_Or_Null(l[lc::DataGroup])},
+                    {"VM_ASSET_CODE", l[lc::AssetCd]}, {"VM_CURRENT_KM", Num_Or_Null(l[lc::CurrentKM])},
+                    {"VM_CURRENT_FQTY", Num_Or_Null(l[lc::CurrentQty])}, {"VM_PREV_KM", Num_Or_Null(l[lc::PreviousKM])},
+                    {"VM_PREV_FQTY", Num_Or_Null(l[lc::PreviousQty])}, {"VM_RM_QTY", Num_Or_Null(l[lc::RMQty])},
+                    {"VM_FULL_TANK_YN", l[lc::TankFull]}, {"VM_FAVG", Num_Or_Null(l[lc::Average])},
+                    {"VM_ITP_FLG", l[lc::InsTaxPuc]}, {"VM_INSU_POLICY_NO", l[lc::PolicyNo]},
+                    {"VM_POLICY_DATE", Date_Or_Null(l[lc::PolicyDate])}, {"VM_TAX_FLG", l[lc::TaxOnetimeYearly]},
+                    {"VM_TAX_FROM_DATE", Date_Or_Null(l[lc::TaxFrom])}, {"VM_TAX_TO_DATE", Date_Or_Null(l[lc::TaxTo])},
+                    {"VM_PUC_DATE", Date_Or_Null(l[lc::PucDate])}, {"VM_RM_TYPE", l[lc::RepairMaintain]},
+                    {"VM_RM_EXPTYPE", l[lc::RMExpType]}});
+        if (!l[lc::AssetDesc].isEmpty()) {
+            if (l[lc::InServiceDt].trimmed().isEmpty()) throw DbError(13, QStringLiteral("Type mismatch: the asset has no in-service date"));
+            QString supplier;
+            if (k.Misc()) supplier = d.payee.trimmed();
+            else if (d.partyType == QLatin1String("S")) supplier = d.partyName.trimmed();
+            Insert(c, "ZB_FA_ASSETS_HEADER_TEMP",
+                   {{"AH_ASSET_GRP", l[lc::AssetGrp]}, {"AH_ASSET_CAT_ID", Num_Or_Null(l[lc::Category])},
+                    {"AH_SHORT_DESC", l[lc::AssetDesc]}, {"AH_TANGIBLE_FLG", l[lc::Tangible]},
+                    {"AH_QUANTITY", Num_Or_Null(l[lc::Quantity])}, {"AH_TAXBLOCK", l[lc::TaxGroup]},
+                    {"AH_IN_SERVICE_DATE", Date_Or_Null(l[lc::InServiceDt])}, {"AH_COMPANY", d.company}, {"AH_YEAR", d.year},
+                    {"AH_SUPPLIER_NAME", supplier}, {"AH_DEPRE_RATE", Num_Or_Null(l[lc::DepRate])},
+                    {"AH_ASSET_COST", amount}, {"AH_BASIS_FLG", l[lc::Basis]}, {"AH_ADDITION_ACC", l[lc::GLCode]},
+                    {"AH_DEPRE_ACC", l[lc::DepCode]}, {"AH_ACCDEPRE_ACC", l[lc::AccDepCode]}, {"AH_WDV", amount},
+                    {"AH_ACCUM_DEPRE", 0}, {"AH_CHG_LOCATION", l[lc::Location]}, {"AH_CHG_TEAM", l[lc::Team]},
+                    {"AH_TRXID", saved.trxId}, {"AH_SRNO", srNo}, {"AH_ENTERED_BY", g_UserShortName},
+                    {"AH_ENTRY_DATE", now}, {"AH_PARENT_LEASEID", Num_Or_Null(l[lc::ParentLease])},
+                    {"AH_EMPLOYEE", l[lc::Employee]}});
+        }
+    }
+
+    // Knock-offs: each settles its bill, on the side opposite the bill's.
+    int srNo = lastSrNo;
+    for (const Knock_Off& ko : d.knockOffs) {
+        ++srNo;
+        const QVariant amount = orv::money::DbAmount(ko.amount.value_or(0));
+        QString particulars = ko.particulars.trimmed();
+        if (bank) {
+            particulars += QStringLiteral("\r\nCHQ:") + d.chequeNo + QStringLiteral("/");
+            if (!(k.Payment() && d.batchCheque)) particulars += Format_Sql_Date(d.chequeDate);
+        }
+        Row r;
+        header(r, srNo);
+        r.insert(r.end(), {
+            {"TM_CHARGE_LOC", ko.location}, {"TM_CHARGE_TEAM", ko.team}, {"TM_GLCODE", ko.glCode},
+            {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", Settling_Side(ko.billSide)},
+            {"TM_PARTICULARS", particulars}, {"TM_LINK_TRXID", ko.billTrxId}, {"TM_LINK_SRNO", ko.billSrNo},
+            {"TM_DEAL_TYPE", ko.dealType}, {"TM_DEAL_TRXID", Num_Or_Null(ko.dealTrxId)},
+            {"TM_SECURITY_ID", Num_Or_Null(ko.securityId)}, {"TM_ENTERED_BY", g_UserShortName},
+            {"TM_GLCODE_ACC", ko.glCodeAcc}, {"TM_ISSUE_SERIES_ID", Num_Or_Null(ko.issueSeries)}});
+        if (bank && k.receipt) r.push_back({"TM_REFNO1", d.ddNo});
+        Insert(c, "ZB_FIN_TRXMAIN", r);
+    }
+
+    try {
+        Post_Doc_In_Save(saved.trxId);
+    } catch (const DbError& e) {
+        throw Posting_Refusal(e.Description);
+    }
+
+    // The number last: its barrel stays locked only from here to the commit.
+    if (d.autoNumber) {
+        saved.docNo = Get_Next_Doc_No(d.year, company, d.trxType);
+    } else {
+        saved.docNo = typed;
+        if (!Claim_Typed_Doc_No(saved.docNo, d.year, company, d.trxType))
+            throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
+    }
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {saved.docNo, saved.trxId});
+    trx.Commit();
+    return saved;
+}
+
+} // namespace orv::vouchers

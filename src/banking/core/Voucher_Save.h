@@ -1,0 +1,54 @@
+#pragma once
+#include "banking/core/Voucher_Doc.h"
+
+#include <QDate>
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+// Saving and posting one cash or bank payment or receipt: the cash or bank
+// line (row 0), the lines with their tax, vehicle and asset-staging rows, and
+// one knock-off row for each open bill settled, written in one transaction
+// and posted inside it.
+namespace orv::vouchers {
+
+// A save refused by a rule, with nothing left in the database: the form
+// shows the message (after the rollback).
+struct Voucher_Refusal : std::runtime_error {
+    Voucher_Refusal(QString message, int style, QString title = QString())
+        : std::runtime_error(message.toStdString()), Message(std::move(message)), Style(style), Title(std::move(title)) {}
+    QString Message;
+    int Style;
+    QString Title;
+};
+
+// The posting routine refused the document (rolled back): shown as
+// "Error : " and the description.
+struct Posting_Refusal : std::runtime_error {
+    explicit Posting_Refusal(QString description)
+        : std::runtime_error(description.toStdString()), Description(std::move(description)) {}
+    QString Description;
+};
+
+// The signed net of the document in paise, debits positive: the lines and
+// the knock-offs (each on the side opposite its bill). The cash or bank line
+// takes the other side of it.
+qint64 Doc_Net_Paise(const Voucher_Doc& doc);
+
+// The checks a document's figures must pass, in paise, before anything is
+// written; throws Voucher_Refusal.
+void Check_Doc_Figures(const Voucher_Doc& doc);
+
+struct Saved_Voucher {
+    qint32 trxId = 0;
+    double docNo = 0;
+};
+
+// Checks the figures, then in one transaction: id, row 0, lines with their
+// companions, knock-offs (bills re-read under a lock), posting, the number
+// (last, so that its barrel stays locked only until the commit), commit.
+// Throws Voucher_Refusal, Posting_Refusal or orv::db::DbError with
+// everything rolled back. trxIdTaken gets the id as soon as it is drawn.
+Saved_Voucher Save_Voucher(const Voucher_Doc& doc, qint32* trxIdTaken = nullptr);
+
+} // namespace orv::vouchers

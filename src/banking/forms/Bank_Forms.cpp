@@ -1,0 +1,1101 @@
+#include "banking/forms/Bank_Forms.h"
+
+#include "app/App_Conn.h"
+#include "app/Doc_Numbering.h"
+#include "app/kit/Form_Utilities.h"
+#include "documents/forms/Frm_Story.h"
+#include "app/Header_Checks.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "app/kit/UserControl1.h"
+#include "banking/reports/Cheque_Batch_Print.h"
+#include "banking/reports/Voucher_Prints.h"
+#include "documents/forms/Line_Grid.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace orv::vouchers {
+
+using namespace orv::ui;
+using orv::ui::grid::Leading_Number;
+using orv::ui::grid::Number_Text;
+
+namespace {
+
+// The open-item grid's columns (the last ones differ between payments and
+// receipts: a payment shows the telephone and the bill's pay-to name).
+namespace dc {
+enum : int {
+    Tick = 0, Trx = 1, DocNo = 2, DocDate = 3, Particulars = 4, Amount = 5, Balance = 6, Adjusted = 7, DrCr = 8,
+    TrxId = 9, SrNo = 10, DueDate = 11, DealType = 12, DealTrxId = 13, Security = 14, Loc = 15, Team = 16,
+    OldAdjusted = 17, GlCode = 18, GlDesc = 19, PayTo = 23
+};
+}
+const int Checked = 1, Unchecked = 2;
+
+struct Party_Type { const char* entry; const char* letter; const char* tdsWord; };
+const Party_Type kPartyTypes[] = {
+    {"Client", "C", "Client"}, {"Issuer", "I", nullptr}, {"Supplier", "S", "Supplier"},
+    {"Employee", "E", nullptr}, {"Depositor", "D", "Depositor"}, {"Other Parties", "O", "Other Party"},
+};
+
+QString Date_Text(const QDate& d, const QString& format) {
+    return d.isValid() ? QLocale(QLocale::English).toString(d, format) : QString();
+}
+
+QLineEdit* Read_Only(QLineEdit* box) {
+    box->setReadOnly(true);
+    return box;
+}
+
+} // namespace
+
+Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : kind_(kind) {
+    setWindowTitle(QString::fromLatin1(kind.caption));
+    auto* outer = new QVBoxLayout(this);
+
+    auto* titles = new QHBoxLayout;
+    const QString what = QString::fromLatin1(kind.cash ? "Cash " : "Bank ") +
+                         QString::fromLatin1(kind.receipt ? "Receipt" : "Voucher");
+    Label15 = Named(new QLabel(what, this), "Label15");
+    titles->addWidget(Label15);
+    if (kind.Misc()) {
+        Label4 = Named(new QLabel(QStringLiteral("Misc."), this), "Label4");
+        titles->addWidget(Label4);
+        titles->addStretch(1);
+        titles->addWidget(new QLabel(QStringLiteral("User"), this));
+        Lbl_User = Named(new QLabel(this), "Lbl_User");
+        titles->addWidget(Lbl_User);
+    } else {
+        titles->addStretch(1);
+    }
+    outer->addLayout(titles);
+
+    // The header and the party side by side: stacked, with the grids under
+    // them, the window is taller than a laptop's screen.
+    auto* heads = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    heads->addLayout(left, 1);
+    heads->addLayout(right, 1);
+    outer->addLayout(heads);
+    Build_Header(*left);
+    Build_Party(*right);
+    left->addStretch(1);
+    right->addStretch(1);
+    Build_Grids(*outer);
+
+    Button_Strip strip(this, *outer);
+    Cmd_story = strip.Add("Cmd_story", "STORY", QStringLiteral("Story"), [this] { Cmd_story_Click(); }, "Label2");
+    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); }, "Label43");
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); }, "Label48");
+    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); }, "Label47");
+    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); }, "Label46");
+    if (kind.cash && kind.Misc() && kind.Payment()) {
+        // The GST details of the expense lines belong to the GST subsystem:
+        // its window is opened by name once it is part of the program.
+        Cmd_GST = strip.Add("Cmd_GST", "PROPERTIES", QStringLiteral("GST Details"), [this] {
+            if (mTrxId == 0) return;
+            if (Form* f = Form_By_Name(QStringLiteral("Ent_GST_Details"))) f->Show();
+        });
+    }
+}
+
+void Cash_Bank_Form::Build_Header(QVBoxLayout& outer) {
+    auto* fraHead = Named(new QGroupBox(this), "fraHead");
+    Form_Rows rows(fraHead, true);
+    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"), {.max = 6, .readOnly = true},
+                                       "txtCompanyDesc");
+    txtCompanyCode = company.box;
+    cmdCompany = company.button;
+    txtCompanyDesc = company.desc;
+    ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
+    rows.Add(ctlPeriod, QStringLiteral("Period"));
+    const Pick_Row trx = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 6, .readOnly = true});
+    txtTrxType = trx.box;
+    cmdTrxType = trx.button;
+    dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
+    txtVoucherNo = rows.Text("txtVoucherNo", QString::fromLatin1(kind_.receipt ? "Receipt No" : "Voucher No"), {.max = 10});
+    const Pick_Row bank = rows.Pick("txtBankCode", "cmdBank", QString::fromLatin1(kind_.cash ? "Cash" : "Bank"),
+                                    {.max = 6, .readOnly = true}, "txtBankName");
+    txtBankCode = bank.box;
+    cmdBank = bank.button;
+    txtBankName = bank.desc;
+    txtAccount = rows.Text("txtAccount", QStringLiteral("A/C"), {.readOnly = true});
+    txt_RTGS = rows.Text("txt_RTGS", QStringLiteral("RTGS/IFSC"), {.readOnly = true});
+    outer.addWidget(fraHead);
+
+    On(cmdCompany, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
+    On(cmdBank, &QPushButton::clicked, this, [this] { cmdBank_Click(); });
+    On(cmdTrxType, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
+    On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
+        if (!txtTrxType->text().isEmpty()) Read_Barrel();
+    });
+    // The cheque date follows the document date, on every change and every
+    // leave of the date box.
+    On(dtpVoucherDate, &DTPicker::Change, this, [this] {
+        if (!settingUp_) dtpChequeDate->Set_Value(dtpVoucherDate->Value());
+    });
+    dtpVoucherDate->installEventFilter(this);
+}
+
+void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
+    auto* fraClient = Named(new QGroupBox(this), "fraClient");
+    Form_Rows rows(fraClient, true);
+    if (kind_.party) {
+        cmb_Party = Named(new QComboBox(fraClient), "cmb_Party");
+        for (const Party_Type& t : kPartyTypes) cmb_Party->addItem(QString::fromLatin1(t.entry));
+        rows.Add(cmb_Party, QStringLiteral("Party"));
+        const Pick_Row party = rows.Pick("txtClientCode", "cmdClient", QString(), {.max = 20, .readOnly = true},
+                                         "txtClientDesc");
+        txtClientCode = party.box;
+        cmdClient = party.button;
+        txtClientDesc = party.desc;
+        txtClientDesc->setReadOnly(false);  // part of a name narrows the party list
+        if (kind_.Payment()) {
+            const Pick_Row payTo = rows.Pick("Txt_PayTo", "Cmd_PayTo", QStringLiteral("Pay To"), {.max = 100, .readOnly = true});
+            Txt_PayTo = payTo.box;
+            Cmd_PayTo = payTo.button;
+            if (payTo.caption) payTo.caption->setObjectName(QStringLiteral("Label26"));
+            On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
+        }
+        On(cmb_Party, qOverload<int>(&QComboBox::activated), this, [this](int) { Party_Type_Changed(); });
+        On(cmdClient, &QPushButton::clicked, this, [this] { cmdClient_Click(); });
+    } else {
+        txtParticulars = rows.Text("txtParticulars", QString::fromLatin1(kind_.receipt ? "Received From" : "Paid To"),
+                                   {.max = 100});
+    }
+
+    // The cheque: number and date in a frame that batch-cheque banks disable.
+    Fra_Chq_Details = Named(new QWidget(fraClient), "Fra_Chq_Details");
+    {
+        auto* h = new QHBoxLayout(Fra_Chq_Details);
+        h->setContentsMargins(0, 0, 0, 0);
+        const char* caption = kind_.party ? (kind_.receipt ? "Cheque/ DD No" : "Chq No")
+                                          : (kind_.receipt ? "Cheque/DD No" : "Cheque No");
+        h->addWidget(new QLabel(QString::fromLatin1(caption), Fra_Chq_Details));
+        txtChequeNo = Named(new QLineEdit(Fra_Chq_Details), "txtChequeNo");
+        txtChequeNo->setMaxLength(20);
+        h->addWidget(txtChequeNo);
+        h->addWidget(new QLabel(QStringLiteral("Date"), Fra_Chq_Details));
+        dtpChequeDate = Named(new DTPicker(Fra_Chq_Details), "dtpChequeDate");
+        h->addWidget(dtpChequeDate);
+    }
+    rows.Add(Fra_Chq_Details);
+    // The draft or pay-in slip and the cheque type, which a cash account
+    // does not take.
+    auto* slip = new QWidget(fraClient);
+    {
+        Form_Rows r(slip, true);
+        r.Layout()->setContentsMargins(0, 0, 0, 0);
+        txtDDNo = r.Text("txtDDNo", QString::fromLatin1(kind_.receipt ? "Pay in Slip No" : "DD No"), {.max = 20});
+        const auto opts = r.Options(QStringLiteral("Cheque Type"), {{"optOrdinary", QStringLiteral("Ordinary")},
+                                                                     {"optHigh", QStringLiteral("High Value")}});
+        optOrdinary = opts[0];
+        optHigh = opts[1];
+    }
+    rows.Add(slip);
+    if (kind_.cash) {
+        Fra_Chq_Details->setVisible(false);
+        slip->setVisible(false);
+    }
+
+    auto* net = new QWidget(fraClient);
+    {
+        auto* h = new QHBoxLayout(net);
+        h->setContentsMargins(0, 0, 0, 0);
+        txtNetAmount = Read_Only(Named(new QLineEdit(net), "txtNetAmount"));
+        txtNetDrCr = Read_Only(Named(new QLineEdit(net), "txtNetDrCr"));
+        txtNetDrCr->setMaximumWidth(40);
+        h->addWidget(txtNetAmount);
+        h->addWidget(txtNetDrCr);
+    }
+    rows.Add(net, QStringLiteral("Net Amount"));
+    On(txtNetAmount, &QLineEdit::textChanged, this, [this] { Net_Amount_Changed(); });
+
+    if (kind_.receipt && !kind_.cash) {
+        chkCashLine = rows.Check("chkCashLine", QStringLiteral("Cash Line"));
+        const Pick_Row dest = rows.Pick("txtDestination", "cmdDestination", QStringLiteral("Destination"),
+                                        {.max = 50, .readOnly = true});
+        txtDestination = dest.box;
+        cmdDestination = dest.button;
+        txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .readOnly = true});
+        On(chkCashLine, &QCheckBox::toggled, this, [this] { chkCashLine_Click(); });
+        On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
+        if (kind_.party) {
+            auto* stax = new QWidget(fraClient);
+            auto* h = new QHBoxLayout(stax);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->addWidget(Named(new QLabel(QStringLiteral("Service Tax"), stax), "Label3"));
+            Cmd_Calc_STax = Named(new QPushButton(QStringLiteral("..."), stax), "Cmd_Calc_STax");
+            h->addWidget(Cmd_Calc_STax);
+            h->addStretch(1);
+            rows.Add(stax);
+            On(Cmd_Calc_STax, &QPushButton::clicked, this, [] {
+                if (Form* f = Form_By_Name(QStringLiteral("STax_Template"))) f->Show();
+            });
+        }
+    }
+    txtStatus = rows.Text("txtStatus", QStringLiteral("Status"), {.readOnly = true});
+    outer.addWidget(fraClient);
+
+    if (!kind_.cash) On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { Cheque_No_Left(); });
+
+    if (kind_.Misc() && !kind_.cash) {
+        Fr_Breakup = Named(new QGroupBox(this), "Fr_Breakup");
+        Form_Rows b(Fr_Breakup, true);
+        Txt_SetAmt = b.Text("Txt_SetAmt", QStringLiteral("Settlement Value"), {.max = 20});
+        Txt_Brkamt = b.Text("Txt_Brkamt", QStringLiteral("Brokerage"), {.max = 20});
+        Txt_OthAmt = b.Text("Txt_OthAmt", QStringLiteral("Other"), {.max = 20});
+        Txt_Margin = b.Text("Txt_Margin", QStringLiteral("Margin"), {.max = 20});
+        Txt_Intamt = b.Text("Txt_Intamt", QStringLiteral("Interest"), {.max = 20});
+        Txt_Pvtplcamt = b.Text("Txt_Pvtplcamt", QStringLiteral("Pvt.Plc."), {.max = 20});
+        Fr_Breakup->setVisible(false);
+        outer.addWidget(Fr_Breakup);
+    }
+}
+
+void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
+    if (kind_.party) {
+        auto* h = new QHBoxLayout;
+        vsfDetails = Named(new VSFlexGrid(this), "vsfDetails");
+        vsfDetails->setMinimumHeight(90);  // the titles and a few bills
+        h->addWidget(vsfDetails, 3);
+        auto* side = new QVBoxLayout;
+        side->addWidget(new QLabel(QStringLiteral("Particulars"), this));
+        txtParticulars = Read_Only(Named(new QLineEdit(this), "txtParticulars"));
+        side->addWidget(txtParticulars);
+        side->addWidget(new QLabel(QStringLiteral("Amount Adjusted"), this));
+        auto* adj = new QHBoxLayout;
+        txtAmountAdjust = Read_Only(Named(new QLineEdit(this), "txtAmountAdjust"));
+        txtAmtDrCr = Read_Only(Named(new QLineEdit(this), "txtAmtDrCr"));
+        txtAmtDrCr->setMaximumWidth(40);
+        adj->addWidget(txtAmountAdjust);
+        adj->addWidget(txtAmtDrCr);
+        side->addLayout(adj);
+        side->addStretch(1);
+        h->addLayout(side, 1);
+        outer.addLayout(h);
+        On(vsfDetails, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Details_Before_Edit(r, c, cancel); });
+        On(vsfDetails, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Details_Validate(r, c, cancel); });
+        On(vsfDetails, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Details_After_Edit(r, c); });
+        On(vsfDetails, &VSFlexGrid::AfterRowColChange, this, [this](int, int, int newRow, int) {
+            if (newRow >= 1 && newRow < vsfDetails->Rows())
+                txtParticulars->setText(vsfDetails->TextMatrix(newRow, dc::Particulars));
+        });
+    }
+
+    VSFTran = Named(new VSFlexGrid(this), "VSFTran");
+    VSFTran->setMinimumHeight(100);  // the titles and a few lines
+    outer.addWidget(VSFTran, 2);
+    Label1 = Named(new QLabel(this), "Label1");
+    outer.addWidget(Label1);
+
+    Frame1 = Named(new QGroupBox(QStringLiteral("Story"), this), "Frame1");
+    auto* s = new QHBoxLayout(Frame1);
+    Txt_Story = Named(new QLineEdit(Frame1), "Txt_Story");
+    Txt_Story->setMaxLength(500);
+    s->addWidget(Txt_Story);
+    Cmd_story_close = Named(new QPushButton(QStringLiteral("Close"), Frame1), "Cmd_story_close");
+    s->addWidget(Cmd_story_close);
+    Frame1->setVisible(false);
+    outer.addWidget(Frame1);
+    On(Cmd_story_close, &QPushButton::clicked, this, [this] { Frame1->setVisible(false); });
+    Wire_Lines();
+}
+
+// ---------------------------------------------------------------- opening
+
+void Cash_Bank_Form::Form_Load() {
+    // Fixed once: a form opened read-only never saves, whatever the global
+    // says later.
+    viewOnly_ = g_ViewOnly == -1;
+    Center_Form(*this);
+    // Today by the server's clock, the one every workstation shares.
+    const QDate today = Get_Server_Date().date();
+    settingUp_ = true;
+    dtpChequeDate->Set_Value(today);
+    dtpVoucherDate->Set_Value(today);
+    settingUp_ = false;
+    mBankGLCode.clear();
+    Reset_Voucher_Form();
+    if (kind_.party) {
+        Init_Details_Grid();
+        cmb_Party->setCurrentIndex(0);
+        Party_Type_Changed();
+    }
+    Lay_Out_Lines(false);
+}
+
+void Cash_Bank_Form::Form_Unload(bool&) {
+    if (Tells_Grid_Party()) lines_->Set_Header_Party();
+}
+
+bool Cash_Bank_Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dtpVoucherDate && event->type() == QEvent::FocusOut)
+        dtpChequeDate->Set_Value(dtpVoucherDate->Value());
+    return Form::eventFilter(watched, event);
+}
+
+bool Cash_Bank_Form::Tells_Grid_Party() const { return kind_.party && kind_.Payment(); }
+
+void Cash_Bank_Form::Reset_Voucher_Form() {
+    const QList<QLineEdit*> kept = {txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName,
+                                    txtAccount,     txtTrxType,     txt_RTGS};
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (kept.contains(box) || box->parent() == ctlPeriod || box->objectName().isEmpty()) continue;
+        if (qobject_cast<DTPicker*>(box->parentWidget())) continue;
+        box->clear();
+        Set_Tag(box, QString());
+    }
+    if (kind_.party) txtParticulars->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 255);"));
+    optHigh->setChecked(true);
+    if (vsfDetails) vsfDetails->SetRows(1);
+    txtStatus->setText(QStringLiteral("Not Posted"));
+    if (Lbl_User) Lbl_User->setText(g_UserShortName);
+    if (kind_.party) {
+        txtAmountAdjust->setText(QStringLiteral("0"));
+        txtAmtDrCr->setText(QStringLiteral("D"));
+    }
+    mBarrelNext = 0;
+    mAutoNumber = QStringLiteral("N");
+    cmdSave->setEnabled(!viewOnly_);
+    if (kind_.party) {
+        cmdClient->setEnabled(true);
+        cmdCompany->setEnabled(true);
+    }
+    if (Tells_Grid_Party()) lines_->Set_Header_Party();
+    if (!txtTrxType->text().isEmpty()) Read_Barrel();
+    if (chkCashLine) {
+        chkCashLine->setChecked(false);
+        chkCashLine_Click();
+    }
+}
+
+void Cash_Bank_Form::CmdClear_Click() {
+    Reset_Voucher_Form();
+    Lay_Out_Lines(kind_.receipt && kind_.Misc());
+}
+
+void Cash_Bank_Form::CmdPrint_Click() {
+    if (mTrxId == 0) return;  // nothing saved yet
+    if (kind_.cash) Print_Cash_Voucher(mTrxId, kind_.receipt ? 13 : 12);
+    else Print_Bank_Voucher(mTrxId, kind_.receipt ? 11 : 10);
+}
+
+void Cash_Bank_Form::Cmd_story_Click() {
+    if (mTrxId != 0 && !(kind_.party && kind_.Payment())) {
+        Instance<Frm_Story>().Show_Story(mTrxId);
+        return;
+    }
+    Frame1->setVisible(true);
+}
+
+void Cash_Bank_Form::Net_Amount_Changed() {
+    Label1->setText(Get_Amount_In_Words(Leading_Number(txtNetAmount->text())));
+    if (kind_.receipt && kind_.Misc() && Fr_Breakup && Fr_Breakup->isVisible()) {
+        Txt_OthAmt->setText(Number_Text(Leading_Number(txtNetAmount->text())));
+        Txt_SetAmt->setText(QStringLiteral("0"));
+        Txt_Brkamt->setText(QStringLiteral("0"));
+    }
+}
+
+// ---------------------------------------------------------------- header
+
+int Cash_Bank_Form::Company() const { return static_cast<int>(Leading_Number(txtCompanyCode->text())); }
+int Cash_Bank_Form::Bank_Code() const { return static_cast<int>(Leading_Number(txtBankCode->text())); }
+
+void Cash_Bank_Form::Read_Barrel() {
+    double start = 0, end = 0;
+    Check_Doc_Barrel(txtVoucherNo, start, end, mBarrelNext, mAutoNumber, ctlPeriod->year, txtCompanyCode->text(),
+                     txtTrxType->text());
+}
+
+void Cash_Bank_Form::cmdCompany_Click() {
+    const QString before = txtCompanyCode->text();
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                  {}, App_Conn(), 2, QStringLiteral("Select Company"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    txtCompanyCode->setText(pick.Get_Column_1());
+    txtCompanyDesc->setText(pick.Get_Column_2());
+    ctlPeriod->Init_Connection(Company());
+    // The account, the transaction type and the number belong to the
+    // company they were chosen for.
+    if (txtCompanyCode->text() != before) {
+        for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txt_RTGS, txtTrxType, txtVoucherNo}) box->clear();
+        mBankGLCode.clear();
+        mMinBalance = 0;
+        mAutoNumber = QStringLiteral("N");
+        mBarrelNext = 0;
+        txtVoucherNo->setEnabled(true);
+    }
+}
+
+void Cash_Bank_Form::cmdBank_Click() {
+    if (txtCompanyCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
+        return;
+    }
+    QString sql = QStringLiteral(
+        "SELECT A.BA_BANKCODE AS Code, B.BM_BANKNAME AS BankName, A.BA_ACCOUNT_NAME, A.BA_ACCOUNTNO, A.BA_GLCODE_BNK, "
+        "A.BA_MIN_BAL_REQD, A.BA_RTGS_IFSC_CODE FROM ZB_FIN_BANK_ACCOUNTS A "
+        "LEFT JOIN ZB_FIN_BANKMST B ON A.BA_BANKID = B.BM_BANKID WHERE A.BA_COMPANY = ? AND A.BA_BANK_CASH_FLG = ?");
+    if (kind_.party && !kind_.cash) sql += QStringLiteral(" AND A.BA_BANKCODE NOT IN (1, 19, 29)");
+    sql += QStringLiteral(" ORDER BY A.BA_BANKCODE");
+    Lov_Picker lov;
+    lov.Show_List(sql, {Company(), QString::fromLatin1(kind_.cash ? "C" : "B")}, App_Conn(), 3,
+                  QString::fromLatin1(kind_.cash ? "Select Cash" : "Select Bank"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txt_RTGS, txtTrxType, txtVoucherNo}) box->clear();
+        mBankGLCode.clear();
+        mMinBalance = 0;
+        return;
+    }
+    txtBankCode->setText(pick.Get_Column_1());
+    txtBankName->setText(pick.Get_Column_2());
+    txtAccount->setText(pick.Get_Column_4());
+    mBankGLCode = pick.Get_Column_5();
+    mMinBalance = kind_.Payment() && !kind_.cash ? Leading_Number(pick.Get_Column_6()) : 0;
+    txt_RTGS->setText(pick.Get_Column_7());
+    txtTrxType->clear();
+    txtVoucherNo->clear();
+    Select_Trxtype(QString::number(kind_.docCode), mBankGLCode);
+    if (Fr_Breakup) Fr_Breakup->setVisible(Is_Settlement_Bank(Bank_Code()));
+    if (kind_.Payment() && !kind_.cash) Fra_Chq_Details->setEnabled(!::Is_Batch_Cheque_Bank(Bank_Code()));
+}
+
+void Cash_Bank_Form::Select_Trxtype(const QString& docCode, const QString& bankGl) {
+    Ensure_Loaded();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
+                           "AND TRX_DOCCODE = ? AND TRX_ACTIVE_YN = 'Y' AND TRX_NET_GLCODE = ? ORDER BY TRX_TYPE"),
+            {Company(), docCode, bankGl});
+    if (rs.RecordCount() == 0) return;
+    txtTrxType->setText(rs[QStringLiteral("TRX_TYPE")].Str());
+    Read_Barrel();
+}
+
+void Cash_Bank_Form::cmdTrxType_Click() {
+    if (txtBankCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank"));
+        return;
+    }
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
+                                 "AND TRX_DOCCODE = ? AND TRX_ACTIVE_YN = 'Y' AND TRX_NET_GLCODE = ? ORDER BY TRX_TYPE"),
+                  {Company(), QString::number(kind_.docCode), mBankGLCode}, App_Conn(), 2,
+                  QStringLiteral("Select Trx Type"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    txtTrxType->setText(pick.Get_Column_1());
+    if (pick.Chosen()) Read_Barrel();
+}
+
+void Cash_Bank_Form::Cheque_No_Left() {
+    if (!kind_.Payment() || kind_.cash) return;
+    // A number that is no whole number lies in no cheque book: the check
+    // refuses it too.
+    if (txtChequeNo->text().trimmed().isEmpty()) return;
+    Check_Cheque_No(txtChequeNo, Bank_Code());
+}
+
+void Cash_Bank_Form::chkCashLine_Click() {
+    const bool on = chkCashLine->isChecked();
+    cmdDestination->setEnabled(on);
+    if (!on) {
+        txtDestination->clear();
+        txtCharges->clear();
+    }
+}
+
+void Cash_Bank_Form::cmdDestination_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT CL_DESTINATION, CL_CHARGES FROM ZB_CASHLINE_CHARGES WHERE CL_BANK_CODE = ? "
+                                 "ORDER BY CL_DESTINATION"),
+                  {Bank_Code()}, App_Conn(), 2, QStringLiteral("Select Destination"), 0, 0);
+    const auto pick = Get_Lov_Object();
+    txtDestination->setText(pick.Get_Column_1());
+    txtCharges->setText(pick.Get_Column_2());
+}
+
+// ---------------------------------------------------------------- party
+
+void Cash_Bank_Form::Party_Type_Changed() {
+    Reset_Voucher_Form();
+    if (Cmd_PayTo) Cmd_PayTo->setEnabled(cmb_Party->currentText() == QLatin1String("Supplier"));
+}
+
+void Cash_Bank_Form::cmdClient_Click() {
+    const bool payment = kind_.Payment();
+    if (payment) {
+        mTdsYN.clear();
+        mSTaxYN.clear();
+        if (Cmd_PayTo) Cmd_PayTo->setEnabled(false);
+    }
+    const int index = std::max(0, cmb_Party->currentIndex());
+    const Party_Type& type = kPartyTypes[index];
+    mPartyType = QString::fromLatin1(type.letter);
+    const QString filter = Like_Contains(txtClientDesc->text().toUpper());
+    QString sql, title;
+    QVariantList values;
+    switch (index) {
+    case 0:
+        sql = payment ? QStringLiteral("SELECT CM_CLIENT_NO AS Code, CM_NAME AS Client, CM_TAXCODE, CM_TDS_YN FROM ZB_CLIENTMST ")
+                      : QStringLiteral("SELECT CM_CLIENT_NO, CM_NAME AS Client FROM ZB_CLIENTMST ");
+        sql += QStringLiteral("WHERE CM_ACTIVE_FLG = 'Y' AND UPPER(CM_NAME) LIKE ? ESCAPE '!' ORDER BY CM_NAME");
+        values = {filter};
+        title = QStringLiteral("Select Client");
+        break;
+    case 1:
+        sql = QStringLiteral("SELECT SC_SECURITY_ID AS ID, SC_SHORTNAME AS Security, SC_SERIES AS Series FROM ZB_SECURITYMST "
+                             "WHERE SC_ACTIVE_YN = 'Y' AND UPPER(SC_SHORTNAME) LIKE ? ESCAPE '!' ORDER BY SC_SHORTNAME");
+        values = {filter};
+        title = QStringLiteral("Select Issuer");
+        break;
+    case 2:
+        sql = payment ? QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Supplier, SM_TAX_CODE, SM_TDS_YN, "
+                                       "SM_SERVICE_TAX_YN FROM ZB_SUPLMST ")
+                      : QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Supplier FROM ZB_SUPLMST ");
+        sql += QStringLiteral("WHERE SM_ACTIVE_YN = 'Y' AND UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_NAME");
+        values = {filter};
+        title = QStringLiteral("Select Supplier");
+        break;
+    case 3:
+        if (txtCompanyCode->text().isEmpty()) {
+            MsgBox(QStringLiteral("Select Company"), vbCritical);
+            return;
+        }
+        sql = QStringLiteral("SELECT E.EM_EMP_CODE AS Code, E.EM_NAME AS Employee, C.CP_NAME AS Company, "
+                             "E.EM_COMPANY AS Companyid, E.EM_LOCATION_CODE, E.EM_TEAM FROM ZB_EMPMST E "
+                             "JOIN ZB_COMPANYMST C ON E.EM_COMPANY = C.CP_COMPANYID WHERE E.EM_ACTIVE_FLG = 'Y' "
+                             "AND UPPER(E.EM_NAME) LIKE ? ESCAPE '!' AND E.EM_COMPANY = ? ORDER BY E.EM_EMP_CODE");
+        values = {filter, Company()};
+        title = QStringLiteral("Select Employee");
+        break;
+    case 4:
+        sql = payment ? QStringLiteral("SELECT DE_CODE, DE_NAME, DE_TAXCODE, DE_TDS_YN, DE_SHORTNAME FROM ZB_DEPOSITORS ORDER BY DE_NAME")
+                      : QStringLiteral("SELECT DE_CODE, DE_NAME FROM ZB_DEPOSITORS ORDER BY DE_NAME");
+        title = QStringLiteral("Select Depositor");
+        break;
+    default:
+        sql = payment ? QStringLiteral("SELECT OP_PARTY_CODE, OP_NAME, OP_TAXCODE, OP_TDS_YN FROM ZB_OTHER_PARTIES ORDER BY OP_NAME")
+                      : QStringLiteral("SELECT OP_PARTY_CODE, OP_NAME FROM ZB_OTHER_PARTIES ORDER BY OP_NAME");
+        title = QStringLiteral("Select Other Parties");
+        break;
+    }
+    {
+        Lov_Picker lov;
+        lov.Show_List(sql, values, App_Conn(), index == 1 || index == 3 ? 3 : 2, title, 500, 500);
+    }
+    if (payment && index == 2 && Cmd_PayTo) Cmd_PayTo->setEnabled(true);
+    const auto pick = Get_Lov_Object();
+    if (pick.Chosen()) {
+        txtClientCode->setText(pick.Get_Column_1());
+        txtClientDesc->setText(pick.Get_Column_2());
+        if (Txt_PayTo) Txt_PayTo->setText(index == 4 ? pick.Get_Column_5() : pick.Get_Column_2());
+        if (index == 3) {
+            mEmpLocation = pick.Get_Column_5();
+            mEmpTeam = pick.Get_Column_6();
+        }
+        if (payment && type.tdsWord) {
+            if (!pick.Get_Column_3().isEmpty())
+                MsgBox(QStringLiteral("This ") + QString::fromLatin1(type.tdsWord) +
+                       QStringLiteral(" is TDS applicable,TaxCode : ") + pick.Get_Column_3());
+            if (pick.Get_Column_4() == QLatin1String("Y")) mTdsYN = QStringLiteral("Y");
+            if (index == 2 && pick.Get_Column_5() == QLatin1String("Y")) mSTaxYN = QStringLiteral("Y");
+        }
+    } else {
+        txtClientCode->clear();
+        txtClientDesc->clear();
+        if (Txt_PayTo) Txt_PayTo->clear();
+        mEmpTeam.clear();
+        mEmpLocation.clear();
+    }
+    if (Tells_Grid_Party()) lines_->Set_Header_Party(txtClientCode->text(), mPartyType);
+    Load_Open_Items();
+}
+
+void Cash_Bank_Form::Cmd_PayTo_Click() {
+    if (txtClientCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Party"), vbCritical);
+        return;
+    }
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ? ORDER BY SP_PAYTO"),
+                  {txtClientCode->text()}, App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column_1() : txtClientDesc->text());
+}
+
+// ---------------------------------------------------------------- open bills
+
+void Cash_Bank_Form::Init_Details_Grid() {
+    VSFlexGrid& g = *vsfDetails;
+    const bool payment = kind_.Payment();
+    g.SetRows(0);
+    g.SetCols(payment ? 24 : 22);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetRows(2);
+    g.SetEditable(2);
+    const QStringList headings = {QStringLiteral("     "), QStringLiteral("Trx "), QStringLiteral("Doc.No"),
+                                  QStringLiteral("Doc.Date"), QStringLiteral("Particulars"), QStringLiteral("Amount"),
+                                  QStringLiteral("Balance Amount"), QStringLiteral("Amount Adjusted"), QStringLiteral("DrCr")};
+    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(0, c, c < headings.size() ? headings[c] : QString());
+    g.SetTextMatrix(0, dc::GlCode, QStringLiteral("GLCode"));
+    g.SetTextMatrix(0, dc::GlDesc, QStringLiteral("GL Description"));
+    const int widths[][2] = {{dc::Trx, payment ? 800 : 650}, {dc::DocNo, 800}, {dc::DocDate, 1020}, {dc::Particulars, 3000},
+                             {dc::Amount, 1300}, {dc::Balance, 1300}, {dc::Adjusted, 1300}, {dc::DrCr, 500},
+                             {dc::GlCode, 495}, {dc::GlDesc, 2415}};
+    for (const auto& w : widths) g.SetColWidth(w[0], w[1]);
+    for (int c : {int(dc::Particulars), int(dc::TrxId), int(dc::SrNo), int(dc::DueDate), int(dc::DealType),
+                  int(dc::DealTrxId), int(dc::Security), int(dc::Loc), int(dc::Team), int(dc::OldAdjusted)})
+        g.SetColHidden(c, true);
+    if (payment) {
+        g.SetTextMatrix(0, 20, QStringLiteral("Telephone"));
+        g.SetColWidth(20, 1500);
+        g.SetColHidden(21, true);
+        g.SetColHidden(22, true);
+        g.SetTextMatrix(0, dc::PayTo, QStringLiteral("Pay To"));
+        g.SetColWidth(dc::PayTo, 1500);
+    } else {
+        g.SetColHidden(20, true);
+        g.SetColHidden(21, true);
+    }
+}
+
+void Cash_Bank_Form::Load_Open_Items() {
+    if (txtCompanyCode->text().isEmpty()) return;
+    VSFlexGrid& g = *vsfDetails;
+    const bool payment = kind_.Payment();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral(
+                "SELECT T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_PARTICULARS, T.TM_AMOUNT_CONVERTED, T.TM_BALAMT, "
+                "T.TM_BALDRCR_FLG, T.TM_TRXID, T.TM_SRNO, T.TM_DUEDATE, T.TM_DEAL_TYPE, T.TM_DEAL_TRXID, "
+                "T.TM_SECURITY_ID, T.TM_CHARGE_LOC, T.TM_CHARGE_TEAM, T.TM_GLCODE, G.GM_GLDESC AS GLDESC, "
+                "T.TM_TEL_MOBILE, T.TM_GLCODE_ACC, T.TM_ISSUE_SERIES_ID, T.TM_PAYTO "
+                "FROM ZB_FIN_TRXMAIN T JOIN ZB_GLMST G ON T.TM_GLCODE = G.GM_GLCODE "
+                "WHERE T.TM_PARTYCODE = ? AND T.TM_PARTYTYPE = ? AND T.TM_CHARGE_COMPANY = ? "
+                "AND T.TM_FINALISED_FLG = 'Y' AND T.TM_LINK_TRXID = T.TM_TRXID AND T.TM_LINK_SRNO = T.TM_SRNO "
+                "AND T.TM_BALAMT > 0 AND G.GM_PARTY_APPL = ? AND T.TM_DOCDATE < ? "
+                "ORDER BY T.TM_DOCDATE, T.TM_TRXID, T.TM_SRNO"),
+            {txtClientCode->text(), mPartyType, Company(), mPartyType,
+             QDateTime(dtpVoucherDate->Value().addDays(1), QTime(0, 0))});
+    g.SetRows(1);
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("No transactions found!"), vbInformation, QStringLiteral("Message"));
+    } else {
+        txtParticulars->setText(rs[QStringLiteral("TM_PARTICULARS")].Str());
+        const QString dateFormat = payment ? QStringLiteral("dd/MMM/yyyy") : QStringLiteral("dd-MMM-yyyy");
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int r = g.Rows();
+            g.SetRows(r + 1);
+            g.SetCell(Grid_Cell::Checked, r, dc::Tick, Unchecked);
+            auto str = [&](const char* col) { return rs[QLatin1String(col)].Str(); };
+            g.SetTextMatrix(r, dc::Trx, str("TM_TRXTYPE"));
+            g.SetTextMatrix(r, dc::DocNo, str("TM_DOCNO"));
+            g.SetTextMatrix(r, dc::DocDate, Date_Text(rs[QStringLiteral("TM_DOCDATE")].DateTime().date(), dateFormat));
+            g.SetTextMatrix(r, dc::Particulars, str("TM_PARTICULARS"));
+            g.SetTextMatrix(r, dc::Amount, Number_Text(rs[QStringLiteral("TM_AMOUNT_CONVERTED")].Dbl()));
+            g.SetTextMatrix(r, dc::Balance, Number_Text(rs[QStringLiteral("TM_BALAMT")].Dbl()));
+            g.SetTextMatrix(r, dc::Adjusted, QStringLiteral("0"));
+            g.SetTextMatrix(r, dc::DrCr, str("TM_BALDRCR_FLG") == QLatin1String("D") ? QStringLiteral("D") : QStringLiteral("C"));
+            g.SetTextMatrix(r, dc::TrxId, str("TM_TRXID"));
+            g.SetTextMatrix(r, dc::SrNo, str("TM_SRNO"));
+            g.SetTextMatrix(r, dc::DueDate, Date_Text(rs[QStringLiteral("TM_DUEDATE")].Date(), QStringLiteral("dd/MMM/yyyy")));
+            g.SetTextMatrix(r, dc::DealType, str("TM_DEAL_TYPE"));
+            g.SetTextMatrix(r, dc::DealTrxId, str("TM_DEAL_TRXID"));
+            g.SetTextMatrix(r, dc::Security, str("TM_SECURITY_ID"));
+            g.SetTextMatrix(r, dc::Loc, str("TM_CHARGE_LOC"));
+            g.SetTextMatrix(r, dc::Team, str("TM_CHARGE_TEAM"));
+            g.SetTextMatrix(r, dc::GlCode, str("TM_GLCODE"));
+            g.SetTextMatrix(r, dc::GlDesc, str("GLDESC"));
+            if (payment) {
+                g.SetTextMatrix(r, 20, str("TM_TEL_MOBILE"));
+                g.SetTextMatrix(r, 21, str("TM_GLCODE_ACC"));
+                g.SetTextMatrix(r, 22, str("TM_ISSUE_SERIES_ID"));
+                QString payTo = str("TM_PAYTO");
+                if (payTo.isEmpty()) payTo = mPartyType == QLatin1String("D") ? Txt_PayTo->text() : txtClientDesc->text();
+                g.SetTextMatrix(r, dc::PayTo, payTo);
+            } else {
+                g.SetTextMatrix(r, 20, str("TM_GLCODE_ACC"));
+                g.SetTextMatrix(r, 21, str("TM_ISSUE_SERIES_ID"));
+            }
+        }
+    }
+    cmdClient->setEnabled(false);
+    cmdCompany->setEnabled(false);
+}
+
+void Cash_Bank_Form::Details_Before_Edit(int row, int col, bool& cancel) {
+    const bool ticked = vsfDetails->Cell(Grid_Cell::Checked, row, dc::Tick).toInt() == Checked;
+    if (row < 1 || !(col == dc::Tick || (col == dc::Adjusted && ticked))) {
+        cancel = true;
+        return;
+    }
+    if (col == dc::Adjusted) vsfDetails->SetTextMatrix(row, dc::OldAdjusted, vsfDetails->TextMatrix(row, dc::Adjusted));
+}
+
+void Cash_Bank_Form::Details_Validate(int row, int col, bool& cancel) {
+    if (col != dc::Adjusted) return;
+    // Text that is no number counts as 0; the amount settles in whole paise.
+    const qint64 paise = orv::money::ToPaise(Leading_Number(vsfDetails->EditText()));
+    const qint64 balance = orv::money::ToPaise(Leading_Number(vsfDetails->TextMatrix(row, dc::Balance)));
+    if (paise < 0) {
+        MsgBox(QStringLiteral("Amount can not be negative"), vbExclamation, QStringLiteral("Warning"));
+        cancel = true;
+    } else if (paise > balance) {
+        MsgBox(QStringLiteral("Amount can not be more than the Balance Amount"), vbExclamation, QStringLiteral("Warning"));
+        cancel = true;
+    }
+}
+
+void Cash_Bank_Form::Details_After_Edit(int row, int col) {
+    VSFlexGrid& g = *vsfDetails;
+    if (col == dc::Tick) {
+        if (g.Cell(Grid_Cell::Checked, row, dc::Tick).toInt() == Checked) {
+            g.SetTextMatrix(row, dc::Adjusted, g.TextMatrix(row, dc::Balance));
+            if (Txt_PayTo && mPartyType != QLatin1String("D") && g.TextMatrix(row, dc::PayTo) != Txt_PayTo->text())
+                Txt_PayTo->setText(g.TextMatrix(row, dc::PayTo));
+        } else {
+            g.SetTextMatrix(row, dc::Adjusted, QStringLiteral("0"));
+        }
+    } else if (col == dc::Adjusted) {
+        const qint64 paise = orv::money::ToPaise(Leading_Number(g.TextMatrix(row, dc::Adjusted)));
+        g.SetTextMatrix(row, dc::Adjusted, Number_Text(orv::money::FromPaise(paise)));
+    } else {
+        return;
+    }
+    Show_Adjusted();
+}
+
+// The amounts settled, debits positive: a bill with a credit balance is
+// settled by a debit.
+qint64 Cash_Bank_Form::Adjusted_Signed_Paise() const {
+    qint64 h = 0;
+    if (!vsfDetails) return 0;
+    for (int r = 1; r < vsfDetails->Rows(); ++r) {
+        if (vsfDetails->Cell(Grid_Cell::Checked, r, dc::Tick).toInt() != Checked) continue;
+        const qint64 p = orv::money::ParsePaise(vsfDetails->TextMatrix(r, dc::Adjusted)).value_or(0);
+        h += vsfDetails->TextMatrix(r, dc::DrCr) == QLatin1String("C") ? p : -p;
+    }
+    return h;
+}
+
+void Cash_Bank_Form::Show_Adjusted() {
+    const qint64 h = Adjusted_Signed_Paise();
+    txtAmountAdjust->setText(Number_Text(orv::money::FromPaise(h < 0 ? -h : h)));
+    txtAmtDrCr->setText(h < 0 ? QStringLiteral("C") : QStringLiteral("D"));
+    lines_->Update_Grid_Totals(1, orv::entry::col::Amount, txtAmtDrCr->text(), Leading_Number(txtAmountAdjust->text()));
+    Show_Net();
+}
+
+// ---------------------------------------------------------------- lines
+
+void Cash_Bank_Form::Show_Net() {
+    txtNetAmount->setText(lines_->NetText());
+    txtNetDrCr->setText(lines_->NetDrCr());
+}
+
+void Cash_Bank_Form::Wire_Lines() {
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
+    // An employee party's team and location stand in for the defaults
+    // before the line's own checks see the line.
+    if (kind_.party) {
+        On(VSFTran, &VSFlexGrid::ValidateEdit, this, [this](int row, int, bool&) { Employee_Substitution(row); });
+        On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int&, int) { Employee_Substitution(VSFTran->Row()); });
+    }
+    orv::entry::Line_Form_Hooks hooks;
+    hooks.args = [this] {
+        orv::entry::Line_Args a;
+        a.company = Company();
+        a.headerPartyType = kind_.party ? mPartyType : QString();
+        a.docDate = dtpVoucherDate->Value();
+        a.docYear = ctlPeriod->year;
+        a.headerPartyName = kind_.party ? txtClientDesc->text() : txtParticulars->text();
+        if (kind_.party && kind_.receipt) a.employeeCode = txtClientCode->text();
+        // The type's allowed GL codes, when it has any, are what its GL list offers.
+        a.trxType = txtTrxType->text();
+        return a;
+    };
+    hooks.show_totals = [this] { Show_Net(); };
+    if (kind_.party) {
+        hooks.header_side = [this] { return txtAmtDrCr->text(); };
+        hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
+    }
+    lines_->Wire(hooks);
+}
+
+void Cash_Bank_Form::Lay_Out_Lines(bool hideFormAndDeal) {
+    lines_->Init_Entry_Grid();
+    lines_->Set_Date_Control(dtpVoucherDate);
+    if (Tells_Grid_Party()) lines_->Set_Header_Party(txtClientCode->text(), mPartyType);
+    // Party and party type hidden; security, issue series, form and deal
+    // shown (form and deal hidden when asked); the equity columns hidden.
+    lines_->Set_Grid_Columns({true, true, false, false, hideFormAndDeal, hideFormAndDeal, true, true, true, true, true,
+                              true, true, true});
+}
+
+void Cash_Bank_Form::Employee_Substitution(int row) {
+    if (mPartyType != QLatin1String("E") || row < 1 || row >= VSFTran->Rows()) return;
+    if (VSFTran->TextMatrix(row, lc::Team) == QLatin1String("AI")) VSFTran->SetTextMatrix(row, lc::Team, mEmpTeam);
+    if (VSFTran->TextMatrix(row, lc::Location) == QLatin1String("ALL"))
+        VSFTran->SetTextMatrix(row, lc::Location, mEmpLocation);
+}
+
+// ---------------------------------------------------------------- save
+
+bool Cash_Bank_Form::Check_Team_Location() {
+    VSFlexGrid& g = *VSFTran;
+    for (int r = 1; r < g.Rows() && !g.TextMatrix(r, lc::GLCode).isEmpty(); ++r) {
+        if (g.TextMatrix(r, lc::AssetDesc).isEmpty() && g.TextMatrix(r, lc::AccType) != QLatin1String("E")) continue;
+        for (int col : {int(lc::Team), int(lc::Location)}) {
+            if (!g.TextMatrix(r, col).isEmpty()) continue;
+            MsgBox(col == lc::Team ? QStringLiteral("Select / Enter Team") : QStringLiteral("Select / Enter Location"), vbInformation);
+            Try_Set_Focus(VSFTran);
+            g.SetCol(col);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Cash_Bank_Form::Validate_Voucher() {
+    const bool bank = !kind_.cash;
+    auto refuse = [](const char* message, int style = vbInformation, const QString& title = QString()) {
+        MsgBox(QString::fromLatin1(message), style, title);
+        return false;
+    };
+    // The net's side, from the lines in paise.
+    const qint64 net = Lines_Signed_Paise(Read_Lines(*VSFTran)) + Adjusted_Signed_Paise();
+    if (kind_.Payment() && net < 0) return refuse("Net Amount can not be debit", vbInformation, QStringLiteral("Warning"));
+    if (kind_.receipt && net > 0) return refuse("Net Amount can not be Credit", vbInformation, QStringLiteral("Warning"));
+    const QDate date = dtpVoucherDate->Value();
+    if (!ctlPeriod->st_date.isValid() || date < ctlPeriod->st_date || date > ctlPeriod->End_date)
+        return refuse("Document date not valid for selected Period.");
+    if (txtCompanyCode->text().isEmpty()) return refuse("Select Company");
+    if (txtTrxType->text().isEmpty()) return refuse("Select Transaction Type");
+    auto cashLine = [&] {
+        if (!chkCashLine || !chkCashLine->isChecked()) return true;
+        if (txtDestination->text().isEmpty()) return refuse("Select Destination");
+        if (txtCharges->text().isEmpty()) return refuse("Select Charges");
+        return true;
+    };
+    if (kind_.party && !cashLine()) return false;
+    if (txtBankCode->text().isEmpty()) return refuse("Select Bank");
+    if (kind_.party && txtClientCode->text().isEmpty()) return refuse("Select Party");
+    if (kind_.Misc()) {
+        if (txtParticulars->text().isEmpty()) return refuse(kind_.receipt ? "Enter Received From " : "Enter Paid To");
+        if (!cashLine()) return false;
+        if (VSFTran->Rows() < 2 || VSFTran->TextMatrix(1, lc::GLCode).isEmpty())
+            return refuse("Nothing to save", vbInformation, QStringLiteral("Warning"));
+    }
+    if (bank && kind_.Payment() && txtChequeNo->text().trimmed().isEmpty() && !::Is_Batch_Cheque_Bank(Bank_Code())) {
+        MsgBox(QStringLiteral("Enter Cheque No"), vbInformation);
+        Try_Set_Focus(txtChequeNo);
+        return false;
+    }
+    // Typed and never left (a paste): a number that is no whole number lies
+    // in no cheque book and is refused before anything is written.
+    if (bank && kind_.Payment() && !txtChequeNo->text().trimmed().isEmpty() &&
+        !QRegularExpression(QStringLiteral("^[0-9]+$")).match(txtChequeNo->text().trimmed()).hasMatch()) {
+        MsgBox(QStringLiteral("Invalid Cheque No."), vbInformation);
+        txtChequeNo->clear();
+        Try_Set_Focus(txtChequeNo);
+        return false;
+    }
+    if (bank && kind_.receipt && txtDDNo->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Pay Slip No"), vbInformation);
+        Try_Set_Focus(txtDDNo);
+        return false;
+    }
+    if (Fr_Breakup && Fr_Breakup->isVisible()) {
+        const std::optional<Breakup> b = Read_Breakup();
+        if (!b || b->Sum() != (net < 0 ? -net : net)) return refuse("Settlment Amt+Brokerage+Other Amt <> Net Amt");
+    }
+    if (bank && kind_.Payment() && mMinBalance > 0 &&
+        Check_Minimum_Balance(Company(), mBankGLCode, orv::money::FromPaise(net < 0 ? -net : net), mMinBalance))
+        return false;
+    int ticked = 0;
+    if (kind_.party && kind_.Payment()) {
+        QString payTo;
+        for (int r = 1; r < vsfDetails->Rows(); ++r) {
+            if (vsfDetails->Cell(Grid_Cell::Checked, r, dc::Tick).toInt() != Checked) continue;
+            ++ticked;
+            const QString rowPayTo = vsfDetails->TextMatrix(r, dc::PayTo);
+            if (!payTo.isEmpty() && payTo != rowPayTo)
+                return refuse("Cannot Proceed .....\nAll Documents should have same PAY TO", vbCritical);
+            payTo = rowPayTo;
+        }
+        if (!payTo.isEmpty()) Txt_PayTo->setText(payTo);
+        if (Txt_PayTo->text().isEmpty()) return refuse("Select Pay To");
+    }
+    if (!Check_Team_Location()) return false;
+    int tdsLines = 0, staxLines = 0;
+    QString lastTdsGl;
+    for (const Line& l : Read_Lines(*VSFTran)) {
+        if (l[lc::TaxType] == QLatin1String("D")) {
+            ++tdsLines;
+            lastTdsGl = l[lc::GLCode];
+        }
+        if (l[lc::TaxType] == QLatin1String("S")) ++staxLines;
+    }
+    if (kind_.party && kind_.Payment()) {
+        if (mTdsYN == QLatin1String("Y") && tdsLines == 0 &&
+            MsgBox(QStringLiteral("TDS deduction is compulsory for this ") + cmb_Party->currentText() +
+                       QStringLiteral(" Do you want to proceed ? "),
+                   vbYesNo) != vbYes)
+            return false;
+        if (mSTaxYN == QLatin1String("Y") && ticked == 0 && staxLines == 0)
+            return refuse("Service tax is compulsory for this supplier", vbOKOnly);
+    } else if (kind_.Misc() && kind_.Payment() && tdsLines > 0 &&
+               MsgBox(QStringLiteral("TDS deduction is compulsory for this ") + lastTdsGl +
+                          QStringLiteral(" Do you want to proceed ? "),
+                      vbYesNo) != vbYes) {
+        return false;
+    }
+    return true;
+}
+
+// The six breakup boxes, each by its leading number, while the frame is
+// shown; nothing otherwise, or when a figure is wider than the columns.
+std::optional<Breakup> Cash_Bank_Form::Read_Breakup() const {
+    if (!Fr_Breakup || !Fr_Breakup->isVisible()) return std::nullopt;
+    Breakup b;
+    const std::pair<QLineEdit*, qint64*> boxes[] = {
+        {Txt_SetAmt, &b.settlement}, {Txt_Brkamt, &b.brokerage}, {Txt_OthAmt, &b.other},
+        {Txt_Margin, &b.margin},     {Txt_Intamt, &b.interest},  {Txt_Pvtplcamt, &b.privatePlacement}};
+    for (const auto& [box, paise] : boxes) {
+        const std::optional<qint64> p = Box_Leading_Paise(box->text());
+        if (!p) return std::nullopt;
+        *paise = *p;
+    }
+    return b;
+}
+
+Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
+    Voucher_Doc d;
+    d.kind = kind_;
+    d.company = Company();
+    d.year = ctlPeriod->year;
+    d.trxType = txtTrxType->text();
+    d.suplNo = ctlPeriod->supl_no;
+    d.period = ctlPeriod->Period;
+    d.docDate = dtpVoucherDate->Value();
+    d.autoNumber = mAutoNumber == QLatin1String("Y");
+    d.typedDocNo = txtVoucherNo->text();
+    d.bankCode = Bank_Code();
+    d.bankGl = mBankGLCode;
+    if (!kind_.cash) {
+        d.chequeType = optHigh->isChecked() ? QStringLiteral("H") : QStringLiteral("O");
+        d.chequeNo = txtChequeNo->text();
+        d.chequeDate = dtpChequeDate->Value();
+        d.batchCheque = ::Is_Batch_Cheque_Bank(d.bankCode);
+        d.ddNo = txtDDNo->text();
+    }
+    if (kind_.party) {
+        d.partyType = mPartyType;
+        d.partyCode = txtClientCode->text();
+        d.partyName = txtClientDesc->text();
+        if (Txt_PayTo) d.payTo = Txt_PayTo->text();
+    } else {
+        d.payee = txtParticulars->text();
+    }
+    d.story = Txt_Story->text();
+    if (chkCashLine) {
+        d.cashLine = chkCashLine->isChecked();
+        d.destination = txtDestination->text();
+        d.chargesPercent = Box_Leading_Number(txtCharges->text());
+    }
+    d.breakup = Read_Breakup();
+    d.lines = Read_Lines(*VSFTran);
+    if (vsfDetails) {
+        const VSFlexGrid& g = *vsfDetails;
+        const bool payment = kind_.Payment();
+        for (int r = 1; r < g.Rows(); ++r) {
+            if (g.Cell(Grid_Cell::Checked, r, dc::Tick).toInt() != Checked) continue;
+            Knock_Off k;
+            k.billTrxId = g.TextMatrix(r, dc::TrxId).toInt();
+            k.billSrNo = g.TextMatrix(r, dc::SrNo).toInt();
+            k.billSide = g.TextMatrix(r, dc::DrCr);
+            k.amount = orv::money::ParsePaise(g.TextMatrix(r, dc::Adjusted));
+            k.particulars = g.TextMatrix(r, dc::Particulars);
+            k.glCode = g.TextMatrix(r, dc::GlCode);
+            k.location = g.TextMatrix(r, dc::Loc);
+            k.team = g.TextMatrix(r, dc::Team);
+            k.dealType = g.TextMatrix(r, dc::DealType);
+            k.dealTrxId = g.TextMatrix(r, dc::DealTrxId);
+            k.securityId = g.TextMatrix(r, dc::Security);
+            k.glCodeAcc = g.TextMatrix(r, payment ? 21 : 20);
+            k.issueSeries = g.TextMatrix(r, payment ? 22 : 21);
+            d.knockOffs.push_back(k);
+        }
+    }
+    return d;
+}
+
+void Cash_Bank_Form::cmdSave_Click() {
+    if (viewOnly_) return;
+    if (MsgBox(QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
+                              "make changes of whatsoever nature.\nDo you want to Proceed?"),
+               vbYesNo + vbInformation) != vbYes)
+        return;
+    if (!Validate_Voucher()) return;
+    // A line below an empty GL code would be lost without a word: refused.
+    if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) {
+        MsgBox(gap, vbInformation);
+        return;
+    }
+    // A client's name follows each line's particulars, in the grid too.
+    if (kind_.party && mPartyType == QLatin1String("C"))
+        for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, lc::GLCode).isEmpty(); ++r)
+            VSFTran->SetTextMatrix(r, lc::Particulars, VSFTran->TextMatrix(r, lc::Particulars) + QStringLiteral("\r\n") +
+                                                           txtClientDesc->text());
+    Saved_Voucher saved;
+    try {
+        Wait_Cursor wait;
+        saved = Save_Voucher(Collect_Doc(), &mTrxId);
+    } catch (const Voucher_Refusal& r) {
+        MsgBox(r.Message, r.Style, r.Title);
+        return;
+    } catch (const Posting_Refusal& p) {
+        MsgBox(QStringLiteral("Error : ") + p.Description);
+        return;
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+               QStringLiteral("Error"));
+        return;
+    }
+    mBarrelNext = saved.docNo;
+    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
+    txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
+    txtStatus->setText(QStringLiteral("Posted"));
+    cmdSave->setEnabled(false);
+}
+
+} // namespace orv::vouchers

@@ -1,0 +1,158 @@
+#pragma once
+#include "banking/core/Voucher_Save.h"
+
+#include "documents/forms/Line_Grid.h"
+#include "platform/ui/Form.h"
+
+#include <memory>
+
+#include <QString>
+#include <QVariantList>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+class UserControl1;
+namespace orv::ui { class DTPicker; class VSFlexGrid; }
+
+namespace orv::vouchers {
+
+// The cash and bank payment and receipt forms, one code for the eight of
+// them: a header (company, period, transaction type, number, date, the cash
+// or bank account), the party with its open bills or a typed payee, the
+// cheque, the lines, and Save, which checks, saves and posts at once. The
+// forms enter new documents only.
+class Cash_Bank_Form : public orv::ui::Form {
+    Q_OBJECT
+public:
+    explicit Cash_Bank_Form(const Voucher_Kind& kind);
+
+    const Voucher_Kind& Kind() const { return kind_; }
+
+    // The transaction type of the chosen account for a document code, and
+    // its number barrel (a caller that fills the form sets the company,
+    // the account and mBankGLCode first).
+    void Select_Trxtype(const QString& docCode, const QString& bankGl);
+
+    // Members other programs and the tests read.
+    qint32 mTrxId = 0;
+    QString mBankGLCode;
+    double mMinBalance = 0;
+    double mBarrelNext = 0;
+    QString mAutoNumber = QStringLiteral("N");
+    QString mPartyType, mTdsYN, mSTaxYN, mEmpTeam, mEmpLocation;
+
+    QLineEdit *txtCompanyCode = nullptr, *txtCompanyDesc = nullptr, *txtTrxType = nullptr, *txtVoucherNo = nullptr;
+    QLineEdit *txtBankCode = nullptr, *txtBankName = nullptr, *txtAccount = nullptr, *txt_RTGS = nullptr;
+    QPushButton *cmdCompany = nullptr, *cmdTrxType = nullptr, *cmdBank = nullptr;
+    UserControl1* ctlPeriod = nullptr;
+    orv::ui::DTPicker *dtpVoucherDate = nullptr, *dtpChequeDate = nullptr;
+    QComboBox* cmb_Party = nullptr;
+    QLineEdit *txtClientCode = nullptr, *txtClientDesc = nullptr, *Txt_PayTo = nullptr;
+    QPushButton *cmdClient = nullptr, *Cmd_PayTo = nullptr;
+    QWidget* Fra_Chq_Details = nullptr;
+    QLineEdit *txtChequeNo = nullptr, *txtDDNo = nullptr;
+    QRadioButton *optOrdinary = nullptr, *optHigh = nullptr;
+    QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr, *txtParticulars = nullptr;
+    QCheckBox* chkCashLine = nullptr;
+    QLineEdit *txtDestination = nullptr, *txtCharges = nullptr;
+    QPushButton* cmdDestination = nullptr;
+    QLineEdit *txtStatus = nullptr, *txtAmountAdjust = nullptr, *txtAmtDrCr = nullptr;
+    orv::ui::VSFlexGrid *vsfDetails = nullptr, *VSFTran = nullptr;
+    QLabel *Label1 = nullptr, *Label15 = nullptr, *Label4 = nullptr, *Lbl_User = nullptr;
+    QPushButton* Cmd_Calc_STax = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* Txt_Story = nullptr;
+    QPushButton* Cmd_story_close = nullptr;
+    QGroupBox* Fr_Breakup = nullptr;
+    QLineEdit *Txt_SetAmt = nullptr, *Txt_Brkamt = nullptr, *Txt_OthAmt = nullptr, *Txt_Margin = nullptr,
+              *Txt_Intamt = nullptr, *Txt_Pvtplcamt = nullptr;
+    QPushButton *Cmd_story = nullptr, *CmdPrint = nullptr, *cmdSave = nullptr, *CmdClear = nullptr,
+                *CmdClose = nullptr, *Cmd_GST = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build_Header(QVBoxLayout& outer);
+    void Build_Party(QVBoxLayout& outer);
+    void Build_Grids(QVBoxLayout& outer);
+
+    void Reset_Voucher_Form();
+    void CmdClear_Click();
+    void CmdPrint_Click();
+    void Cmd_story_Click();
+    void Net_Amount_Changed();
+    void Read_Barrel();
+
+    // header
+    void cmdCompany_Click();
+    void cmdBank_Click();
+    void cmdTrxType_Click();
+    void chkCashLine_Click();
+    void cmdDestination_Click();
+    void Cheque_No_Left();
+    int Company() const;
+    int Bank_Code() const;
+
+    // party
+    void Party_Type_Changed();
+    void cmdClient_Click();
+    void Cmd_PayTo_Click();
+    bool Tells_Grid_Party() const;
+
+    // open bills
+    void Init_Details_Grid();
+    void Load_Open_Items();
+    void Details_Before_Edit(int row, int col, bool& cancel);
+    void Details_Validate(int row, int col, bool& cancel);
+    void Details_After_Edit(int row, int col);
+    qint64 Adjusted_Signed_Paise() const;
+    void Show_Adjusted();
+
+    // lines
+    void Wire_Lines();
+    void Lay_Out_Lines(bool hideFormAndDeal);
+    void Employee_Substitution(int row);
+    void Show_Net();
+
+    // save
+    bool Validate_Voucher();
+    bool Check_Team_Location();
+    void cmdSave_Click();
+    Voucher_Doc Collect_Doc() const;
+    std::optional<Breakup> Read_Breakup() const;
+
+    const Voucher_Kind& kind_;
+    bool settingUp_ = false;
+    bool viewOnly_ = false;
+    std::unique_ptr<orv::entry::Line_Grid> lines_;
+};
+
+class frmBankVoucher : public Cash_Bank_Form { Q_OBJECT public: frmBankVoucher() : Cash_Bank_Form(kBankVoucher) {} };
+class frmBankReceipt : public Cash_Bank_Form { Q_OBJECT public: frmBankReceipt() : Cash_Bank_Form(kBankReceipt) {} };
+class BVMisc : public Cash_Bank_Form { Q_OBJECT public: BVMisc() : Cash_Bank_Form(kBankVoucherMisc) {} };
+class BRMisc : public Cash_Bank_Form { Q_OBJECT public: BRMisc() : Cash_Bank_Form(kBankReceiptMisc) {} };
+class frmCashVoucher : public Cash_Bank_Form { Q_OBJECT public: frmCashVoucher() : Cash_Bank_Form(kCashVoucher) {} };
+class frmCashReceipt : public Cash_Bank_Form { Q_OBJECT public: frmCashReceipt() : Cash_Bank_Form(kCashReceipt) {} };
+class CVMisc : public Cash_Bank_Form { Q_OBJECT public: CVMisc() : Cash_Bank_Form(kCashVoucherMisc) {} };
+class CRMisc : public Cash_Bank_Form { Q_OBJECT public: CRMisc() : Cash_Bank_Form(kCashReceiptMisc) {} };
+
+} // namespace orv::vouchers
+
+// Scenario and dispatcher names are the bare class names.
+using orv::vouchers::BRMisc;
+using orv::vouchers::BVMisc;
+using orv::vouchers::CRMisc;
+using orv::vouchers::CVMisc;
+using orv::vouchers::frmBankReceipt;
+using orv::vouchers::frmBankVoucher;
+using orv::vouchers::frmCashReceipt;
+using orv::vouchers::frmCashVoucher;

@@ -1,0 +1,212 @@
+#include "banking/forms/Mst_Bank_Group.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Session_State.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+
+enum Group_Col { G_Tick = 0, G_Account = 1, G_Bank = 2, G_Cols = 3 };
+constexpr int Ticked = 1;
+constexpr int Unticked = 2;
+
+QVariant Id_Of(const QLineEdit* box) {
+    bool ok = false;
+    const int id = Tag(box).trimmed().toInt(&ok);
+    return ok ? QVariant(id) : QVariant();
+}
+
+} // namespace
+
+Mst_Bank_Group::Mst_Bank_Group() {
+    setWindowTitle(QStringLiteral("Define Bank Group"));
+    auto* outer = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(this);
+    Form_Rows rows(frame, true);
+    const Pick_Row company =
+        rows.Pick("txtCompanyName", "cmdCompanyName", QStringLiteral("Company Name"), {.readOnly = true});
+    txtCompanyName = company.box;
+    company.button->setText(QStringLiteral("...."));
+    const Pick_Row group = rows.Pick("txtGroupName", "cmdGroupName", QStringLiteral("Group Name"), {.max = 100});
+    txtGroupName = group.box;
+    group.button->setText(QStringLiteral("...."));
+    outer->addWidget(frame);
+
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    outer->addWidget(VSF, 1);
+
+    const Master_Buttons buttons = Add_Master_Buttons(
+        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { cmd_Save_Click(); }, [this] { Unload(); });
+    // The program names this form's Save "cmd_Save".
+    cmd_Save = buttons.Cmd_Save;
+    cmd_Save->setObjectName(QStringLiteral("cmd_Save"));
+    resize(420, 460);
+
+    On(company.button, &QPushButton::clicked, this, [this] { cmdCompanyName_Click(); });
+    On(group.button, &QPushButton::clicked, this, [this] { cmdGroupName_Click(); });
+    // Only the tick can change.
+    On(VSF, &VSFlexGrid::EnterCell, this, [this] { Set_Editable_For_Cell(); });
+    On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        if (col != G_Tick || VSF->Cell(Grid_Cell::Checked, row, G_Tick).toInt() == 0) cancel = true;
+    });
+}
+
+void Mst_Bank_Group::Form_Load() {
+    // Fixed once, when the form opens.
+    view_only_ = g_ViewOnly == -1;
+    Center_Form(*this);
+    init_grid();
+    cmd_Save->setEnabled(!view_only_);
+}
+
+void Mst_Bank_Group::init_grid() {
+    VSFlexGrid& g = *VSF;
+    g.Clear();
+    g.SetFixedCols(0);
+    g.SetCols(G_Cols);
+    g.SetRows(2);
+    g.SetFixedRows(1);
+    g.SetColHidden(G_Account, true);
+    g.SetTextMatrix(0, G_Bank, QStringLiteral("Bank Name"));
+    g.SetColWidth(G_Bank, 4000);
+    Set_Editable_For_Cell();
+}
+
+// Only the tick column takes a change; the cell the grid stands on counts as
+// entered.
+void Mst_Bank_Group::Set_Editable_For_Cell() { VSF->SetEditable(VSF->Col() == G_Tick ? 2 : 0); }
+
+void Mst_Bank_Group::cmdCompanyName_Click() {
+    txtGroupName->clear();
+    Set_Tag(txtGroupName, QString());
+    const bool chosen =
+        Pick_Into(txtCompanyName,
+                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
+                                 "ORDER BY CP_COMPANYID"),
+                  {}, QStringLiteral("Select Company"), 1, 2, 2)
+            .Chosen();
+    txtGroupName->clear();
+    Set_Tag(txtGroupName, QString());
+    if (chosen) Populate(0);
+}
+
+void Mst_Bank_Group::cmdGroupName_Click() {
+    if (txtCompanyName->text().isEmpty()) {
+        MsgBox(QStringLiteral("Please Select the company from the List."));
+        Try_Set_Focus(txtCompanyName);
+        return;
+    }
+    const bool chosen = Pick_Into(txtGroupName,
+                                  QStringLiteral("SELECT CF_GROUPID AS GroupID, CF_DESC AS GroupName "
+                                                 "FROM ZB_FIN_BANK_GROUP_MST WHERE CF_COMPANY = ? ORDER BY CF_GROUPID"),
+                                  {Id_Of(txtCompanyName)}, QStringLiteral("Select Group"), 1, 2, 2)
+                            .Chosen();
+    if (chosen) Populate(Tag(txtGroupName).toInt());
+}
+
+void Mst_Bank_Group::Populate(int groupId) {
+    Ensure_Loaded();
+    VSFlexGrid& g = *VSF;
+    g.SetRows(1);
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT BA_BANKCODE, BM_BANKNAME, "
+                           "(SELECT COUNT(*) FROM ZB_FIN_BANK_GROUP WHERE CG_GROUPID = ? "
+                           "AND CG_BANKCASH_CODE = BA_BANKCODE) AS MEMBER "
+                           "FROM ZB_FIN_BANK_ACCOUNTS JOIN ZB_FIN_BANKMST ON BM_BANKID = BA_BANKID "
+                           "WHERE BA_COMPANY = ? ORDER BY BM_BANKNAME, BA_BANKCODE"),
+            {groupId, Id_Of(txtCompanyName)});
+    g.SetRows(1 + rs.RecordCount() + 1);
+    int row = 1;
+    for (; !rs.Eof(); rs.MoveNext(), ++row) {
+        g.SetTextMatrix(row, G_Account, rs[0].Str());
+        g.SetTextMatrix(row, G_Bank, rs[1].Str());
+        g.SetCell(Grid_Cell::Checked, row, G_Tick, rs[2].Int() > 0 ? Ticked : Unticked);
+    }
+    // The empty last row, with no tick box.
+    g.SetCell(Grid_Cell::Checked, row, G_Tick, 0);
+    Set_Editable_For_Cell();
+}
+
+void Mst_Bank_Group::Cmd_Clear_Click() {
+    Clear_Text_Boxes(*this);
+    init_grid();
+    cmd_Save->setEnabled(!view_only_);
+}
+
+void Mst_Bank_Group::cmd_Save_Click() {
+    if (view_only_) return;
+    if (txtGroupName->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Group Name"), vbCritical);
+        return;
+    }
+    // A group belongs to one company: none is saved without it.
+    if (Tag(txtCompanyName).trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Please Select the company from the List."));
+        Try_Set_Focus(txtCompanyName);
+        return;
+    }
+    int groupId = 0;
+    try {
+        Wait_Cursor wait;
+        groupId = Save_Group();
+    } catch (const std::exception& e) {
+        // Rolled back; a new group stays new, since its id was never kept.
+        MsgBox(Error_Description(e), vbInformation);
+        return;
+    }
+    Set_Tag(txtGroupName, QString::number(groupId));
+    MsgBox(QStringLiteral("Record Saved"), vbInformation);
+}
+
+int Mst_Bank_Group::Save_Group() {
+    auto& c = App_Conn();
+    orv::db::Transaction trx(c);
+    const QVariant company = Id_Of(txtCompanyName);
+    const QDateTime now = c.ServerNow();
+    int groupId = 0;
+    if (!Tag(txtGroupName).trimmed().isEmpty()) {
+        groupId = Tag(txtGroupName).toInt();
+        // Only a group of this company is changed, and only its members go.
+        const long touched =
+            c.Execute(QStringLiteral("UPDATE ZB_FIN_BANK_GROUP_MST SET CF_DESC = ?, CF_UPDATED_BY = ?, CF_UPDATED_DATE = ? "
+                                     "WHERE CF_GROUPID = ? AND CF_COMPANY = ?"),
+                      {txtGroupName->text(), g_UserShortName, now, groupId, company});
+        if (touched != 1)
+            throw orv::db::DbError(orv::db::ErrGeneric,
+                                   QStringLiteral("Group %1 is not a group of this company").arg(groupId));
+        c.Execute(QStringLiteral("DELETE FROM ZB_FIN_BANK_GROUP WHERE CG_GROUPID = ?"), {groupId});
+    } else {
+        // The largest id plus one, read while no one else can add a group.
+        c.LockTableForWrite(QStringLiteral("ZB_FIN_BANK_GROUP_MST"));
+        orv::db::Recordset next(c);
+        next.Open(QStringLiteral("SELECT COALESCE(MAX(CF_GROUPID), 0) + 1 FROM ZB_FIN_BANK_GROUP_MST"));
+        groupId = next[0].Int();
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANK_GROUP_MST (CF_GROUPID, CF_COMPANY, CF_DESC, CF_ENTERED_BY, "
+                                 "CF_ENTERED_DATE) VALUES (?, ?, ?, ?, ?)"),
+                  {groupId, company, txtGroupName->text(), g_UserShortName, now});
+    }
+    const VSFlexGrid& g = *VSF;
+    for (int row = g.FixedRows(); row < g.Rows(); ++row) {
+        if (g.Cell(Grid_Cell::Checked, row, G_Tick).toInt() != Ticked) continue;
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANK_GROUP (CG_GROUPID, CG_BANKCASH_CODE) VALUES (?, ?)"),
+                  {groupId, g.TextMatrix(row, G_Account).toInt()});
+    }
+    trx.Commit();
+    return groupId;
+}

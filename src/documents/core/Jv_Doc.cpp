@@ -1,0 +1,472 @@
+#include "documents/core/Jv_Doc.h"
+
+#include "app/App_Conn.h"
+#include "app/Doc_Numbering.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/Header_Checks.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Segments.h"
+#include "app/Session_State.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+namespace orv::jv {
+
+using orv::db::DbError;
+using namespace orv::ui;
+
+namespace {
+
+// An amount cell: 0 for an empty cell, nothing for junk.
+std::optional<qint64> Cell_Paise(const QString& text) {
+    if (text.trimmed().isEmpty()) return 0;
+    return orv::money::ParsePaise(text.trimmed());
+}
+
+QVariant Number_Or_Null(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return QVariant();
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok) throw DbError(13, QStringLiteral("Type mismatch"));
+    return v;
+}
+
+QVariant Number_Or_Zero(const QString& text) {
+    const QVariant v = Number_Or_Null(text);
+    return v.isValid() ? v : QVariant(0.0);
+}
+
+// What a line stores, worked out once.
+struct Line_Values {
+    qint64 paise = 0;
+    QString side;
+    QString partyType;
+    QString segment;
+    QVariant dealId;
+    QVariant linkTrx, linkSr;
+};
+
+Line_Values Derive(const Jv_Header& h, const Jv_Line& l) {
+    Line_Values v;
+    const qint64 dr = Cell_Paise(l.At(jcol::AmountDr)).value_or(0);
+    if (dr != 0) {
+        v.paise = dr;
+        v.side = QStringLiteral("D");
+    } else {
+        v.paise = Cell_Paise(l.At(jcol::AmountCr)).value_or(0);
+        v.side = QStringLiteral("C");
+    }
+    const QString appl = l.At(jcol::PartyAppl);
+    v.partyType = appl == QLatin1String("N") ? QString() : appl;
+    if (!l.At(jcol::Form).isEmpty()) v.segment = Get_Segment_Code(l.At(jcol::Form));
+    if (!l.At(jcol::Form).isEmpty() && !l.At(jcol::DealNo).isEmpty()) v.dealId = Number_Or_Null(l.At(jcol::DealId));
+    // A general journal line may settle a bill of another document; a memo
+    // journal's lines always link to themselves.
+    if (h.docCode == 14 && !l.At(jcol::LinkDocNo).isEmpty()) {
+        v.linkTrx = static_cast<qint64>(l.At(jcol::LinkTrxid).toDouble());
+        v.linkSr = static_cast<qint64>(l.At(jcol::LinkSrNo).toDouble());
+    } else {
+        v.linkTrx = h.trxId;
+        v.linkSr = l.At(jcol::SrNo).toInt();
+    }
+    return v;
+}
+
+QString Kept(const Jv_Header& h, const QString& text) { return h.docCode == 14 ? text.trimmed() : text; }
+
+// The columns a line writes, both on insert and on update, with their values.
+void Line_Columns(const Jv_Header& h, const Jv_Line& l, const Line_Values& v, bool update, QStringList* cols,
+                  QVariantList* vals) {
+    const QVariant amount = orv::money::DbAmount(v.paise);
+    auto add = [&](const char* col, const QVariant& value) {
+        *cols << QString::fromLatin1(col);
+        *vals << value;
+    };
+    add("TM_CHARGE_LOC", l.At(jcol::Location));
+    add("TM_CHARGE_TEAM", l.At(jcol::Team));
+    add("TM_GLCODE", l.At(jcol::GLCode));
+    add("TM_PARTYTYPE", v.partyType);
+    add("TM_PARTYCODE", l.At(jcol::Party));
+    add("TM_AMOUNT_ENTERED", amount);
+    add("TM_DRCR_FLG", v.side);
+    add("TM_AMOUNT_CONVERTED", amount);
+    add("TM_PARTICULARS", Kept(h, l.At(jcol::Particulars)));
+    add("TM_LINK_TRXID", v.linkTrx);
+    add("TM_LINK_SRNO", v.linkSr);
+    add("TM_DEAL_TYPE", v.segment);
+    add("TM_DEAL_TRXID", v.dealId);
+    // An amended memo journal keeps the security of the document as loaded.
+    add("TM_SECURITY_ID", update && h.docCode == 21 ? h.securityTag : l.At(jcol::Security));
+    add("TM_EMP_NO", l.At(jcol::Employee));
+    add("TM_IP_FROM", Date_Cell_Value(l.At(jcol::FromPeriod)));
+    add("TM_IP_TO", Date_Cell_Value(l.At(jcol::ToPeriod)));
+    add("TM_EXP_TYPE", l.At(jcol::ExpenseType));
+    add("TM_EQUITY_ID", Number_Or_Null(l.At(jcol::Equity)));
+    add("TM_REF_GL", l.At(jcol::RefGL));
+    add("TM_TEL_MOBILE", update && h.docCode == 14 ? l.At(jcol::TelMobile).trimmed() : l.At(jcol::TelMobile));
+    for (int i = 0; i < 4; ++i) {
+        *cols << QStringLiteral("TM_REFNO%1").arg(i + 1);
+        *vals << Kept(h, l.At(jcol::Ref1 + i));
+    }
+    for (int i = 0; i < 3; ++i) {
+        *cols << QStringLiteral("TM_REFDATE%1").arg(i + 1);
+        *vals << Date_Cell_Value(l.At(jcol::RefDt1 + i));
+    }
+    add("TM_ISSUE_SERIES_ID", l.At(jcol::IssueSeries));
+}
+
+QString Placeholders(int n) {
+    QStringList q;
+    for (int i = 0; i < n; ++i) q << QStringLiteral("?");
+    return q.join(QStringLiteral(", "));
+}
+
+void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l, const Line_Values& v) {
+    const int sr = l.At(jcol::SrNo).toInt();
+    const QVariant amount = orv::money::DbAmount(v.paise);
+    if (!l.Saved()) {
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "
+                                 "TX_TAXABLE_DRCR_FLG, TX_PERCENTAGE, TX_TAX_AMOUNT, TX_TAX_DRCR_FLG) "
+                                 "VALUES (?, ?, ?, ?, ?, 'D', ?, ?, ?)"),
+                  {trxId, sr, l.At(jcol::TaxType), l.At(jcol::TaxCode), Number_Or_Zero(l.At(jcol::TaxableAmt)),
+                   Number_Or_Zero(l.At(jcol::TaxPerc)), amount, v.side});
+    } else {
+        // A saved line that gets a tax type only now has no row to update.
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXTAX SET TX_TAXCODE = ?, TX_TAXABLE_AMT = ?, TX_PERCENTAGE = ?, "
+                                 "TX_TAX_AMOUNT = ?, TX_TAX_DRCR_FLG = ? WHERE TX_TRXID = ? AND TX_SRNO = ?"),
+                  {l.At(jcol::TaxCode), Number_Or_Zero(l.At(jcol::TaxableAmt)), Number_Or_Zero(l.At(jcol::TaxPerc)),
+                   amount, v.side, trxId, sr});
+    }
+}
+
+void Write_Vehicle_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l) {
+    const int sr = l.At(jcol::SrNo).toInt();
+    const QStringList cols = {
+        "VM_TM_DATAGRP", "VM_ASSET_CODE", "VM_CURRENT_KM", "VM_CURRENT_FQTY", "VM_PREV_KM", "VM_PREV_FQTY",
+        "VM_RM_QTY", "VM_FULL_TANK_YN", "VM_FAVG", "VM_ITP_FLG", "VM_INSU_POLICY_NO", "VM_POLICY_DATE",
+        "VM_TAX_FLG", "VM_TAX_FROM_DATE", "VM_TAX_TO_DATE", "VM_PUC_DATE", "VM_RM_TYPE", "VM_RM_EXPTYPE"};
+    const QVariantList vals = {
+        Number_Or_Null(l.At(jcol::DataGroup)), l.At(jcol::AssetCd), Number_Or_Null(l.At(jcol::CurrentKM)),
+        Number_Or_Null(l.At(jcol::CurrentQty)), Number_Or_Null(l.At(jcol::PreviousKM)),
+        Number_Or_Null(l.At(jcol::PreviousQty)), Number_Or_Null(l.At(jcol::RMQty)), l.At(jcol::TankFull),
+        Number_Or_Null(l.At(jcol::Average)), l.At(jcol::InsTaxPuc), l.At(jcol::PolicyNo),
+        Date_Cell_Value(l.At(jcol::PolicyDate)), l.At(jcol::TaxOnetimeYearly), Date_Cell_Value(l.At(jcol::TaxFrom)),
+        Date_Cell_Value(l.At(jcol::TaxTo)), Date_Cell_Value(l.At(jcol::PucDate)), l.At(jcol::RepairMaintain),
+        l.At(jcol::RMExpType)};
+    QVariantList params = vals;
+    if (!l.Saved()) {
+        params.prepend(sr);
+        params.prepend(trxId);
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_VM_DETAILS (VM_TM_TRXID, VM_TM_SRNO, %1) VALUES (%2)")
+                      .arg(cols.join(QStringLiteral(", ")), Placeholders(cols.size() + 2)),
+                  params);
+    } else {
+        params << trxId << sr;
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_VM_DETAILS SET %1 = ? WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?")
+                      .arg(cols.join(QStringLiteral(" = ?, "))),
+                  params);
+    }
+}
+
+
+QString Doc_No_Text(double docNo) { return QString::number(docNo, 'f', 0); }
+
+} // namespace
+
+Jv_Lines Read_Lines(const VSFlexGrid& grid) {
+    Jv_Lines lines;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        if (grid.TextMatrix(r, jcol::GLCode).isEmpty()) break;
+        Jv_Line l;
+        for (int c = 0; c < jcol::Count && c < grid.Cols(); ++c) l.cells[c] = grid.TextMatrix(r, c);
+        lines.push_back(l);
+    }
+    return lines;
+}
+
+Jv_Totals Line_Totals(const Jv_Lines& lines) {
+    Jv_Totals t;
+    for (const auto& l : lines) {
+        // Lines on dummy GL codes balance nothing, as posting counts them.
+        if (l.At(jcol::Dummy) == QLatin1String("Y")) continue;
+        t.dr += Cell_Paise(l.At(jcol::AmountDr)).value_or(0);
+        t.cr += Cell_Paise(l.At(jcol::AmountCr)).value_or(0);
+    }
+    return t;
+}
+
+Jv_Refusal Validate_Jv(const Jv_Header& h, const Jv_Lines& lines) {
+    if (!h.amend) {
+        if (!h.docDate.isValid() || !h.periodStart.isValid() || h.docDate < h.periodStart || h.docDate > h.periodEnd)
+            return {QStringLiteral("Document date not valid for selected Period."), vbInformation, {}};
+        if (h.company.trimmed().isEmpty()) return {QStringLiteral("Select Company"), vbInformation, {}};
+        if (h.trxType.trimmed().isEmpty()) return {QStringLiteral("Select Transaction Type"), vbInformation, {}};
+        if (lines.empty()) return {QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning")};
+    }
+    const Jv_Totals t = Line_Totals(lines);
+    if (t.dr != t.cr) return {QStringLiteral("Debit Credit doesnot match"), vbOKOnly, {}};
+    if (t.dr == 0) return {QStringLiteral("Nothing to save"), vbOKOnly, {}};
+    for (const auto& l : lines) {
+        if (l.At(jcol::Party).isEmpty() && !l.At(jcol::PartyAppl).isEmpty() && l.At(jcol::PartyAppl) != QLatin1String("N"))
+            return {QStringLiteral("Enter Party code for Sr.No ") + l.At(jcol::SrNo), vbOKOnly, {}};
+        if (h.docCode == 14 && (l.At(jcol::GLCode) == QLatin1String("1505") || l.At(jcol::GLCode) == QLatin1String("4014")) &&
+            l.At(jcol::IssueSeries).isEmpty())
+            return {QStringLiteral("Issue Series is compulsory for Glcode 1505 and 4014, cannot proceed"), vbOKOnly, {}};
+    }
+    return {};
+}
+
+Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines) {
+    for (const auto& l : lines) {
+        const auto dr = Cell_Paise(l.At(jcol::AmountDr));
+        const auto cr = Cell_Paise(l.At(jcol::AmountCr));
+        if (!dr || !cr || *dr < 0 || *cr < 0 || (*dr == 0 && *cr == 0))
+            return {QStringLiteral("Enter Dr/Cr Amount"), vbInformation, {}};
+        // Stored as a debit alone, such a line would not be what the
+        // totals compared.
+        if (*dr != 0 && *cr != 0)
+            return {QStringLiteral("Enter either Dr or Cr Amount for Sr.No ") + l.At(jcol::SrNo), vbOKOnly, {}};
+    }
+    return {};
+}
+
+double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
+    if (const Jv_Refusal r = Check_Line_Amounts(lines); r.Refused()) throw DbError(orv::db::ErrGeneric, r.text);
+    auto& c = App_Conn();
+    orv::db::Transaction trx(c);
+    double docNo = 0;
+    QString year = h.year, company = h.company, trxType = h.trxType, suplNo = h.suplNo;
+    QVariant period = h.period, docDate = h.docDate;
+    if (!h.amend) {
+        // A typed number is read before anything is drawn: junk fails the
+        // save before the barrel moves.
+        double typed = 0;
+        if (h.autoGenerate != QLatin1String("Y")) {
+            bool ok = false;
+            typed = h.typedNo.trimmed().toDouble(&ok);
+            if (!ok) throw DbError(13, QStringLiteral("Type mismatch"));
+        }
+        h.trxId = Get_Next_Trx_Id();
+        if (h.autoGenerate == QLatin1String("Y")) {
+            docNo = Get_Next_Doc_No(year, company, trxType);
+        } else {
+            docNo = typed;
+            if (!Claim_Typed_Doc_No(docNo, year, company, trxType))
+                throw DbError(ErrDocNoUsed, QStringLiteral("The Given Voucher No. already used, Enter other"),
+                              QStringLiteral("Save Voucher"));
+        }
+    } else {
+        // The status is read again under a lock: a journal posted or
+        // cancelled since it was loaded is not saved over.
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, "
+                               "TM_SUPL_NO, TM_DOCDATE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO") +
+                    c.ForUpdate(),
+                {h.trxId});
+        if (rs.RecordCount() == 0)
+            throw DbError(orv::db::ErrGeneric, QStringLiteral("The document is no longer there"));
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QString flag = rs["TM_FINALISED_FLG"].Str();
+            if (!flag.isEmpty() && flag != QLatin1String("N"))
+                throw DbError(orv::db::ErrGeneric,
+                              QStringLiteral("The document has been posted or cancelled meanwhile. Cannot save"));
+        }
+        rs.MoveFirst();
+        docNo = rs["TM_DOCNO"].Dbl();
+        year = rs["TM_YEAR"].Str();
+        company = rs["TM_SRC_COMPANY"].Str();
+        trxType = rs["TM_TRXTYPE"].Str();
+        suplNo = rs["TM_SUPL_NO"].Str();
+        period = rs["TM_PERIOD"].Value;
+        docDate = rs["TM_DOCDATE"].Value;
+    }
+
+    // The stamps are the server's clock, read once for the whole document.
+    const QDateTime now = c.ServerNow();
+    for (const auto& l : lines) {
+        const Line_Values v = Derive(h, l);
+        QStringList cols;
+        QVariantList vals;
+        Line_Columns(h, l, v, l.Saved(), &cols, &vals);
+        const int sr = l.At(jcol::SrNo).toInt();
+        if (l.Saved()) {
+            vals << g_UserShortName << now << h.trxId << sr;
+            const long touched = c.Execute(
+                QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET %1 = ?, TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? "
+                               "WHERE TM_TRXID = ? AND TM_SRNO = ?")
+                    .arg(cols.join(QStringLiteral(" = ?, "))),
+                vals);
+            if (touched == 0)
+                throw DbError(orv::db::ErrGeneric, QStringLiteral("Line %1 of the document is no longer there").arg(sr));
+        } else {
+            QVariantList head = {h.trxId, sr, year, company, trxType, docNo, period, suplNo, docDate, company,
+                                 g_UserShortName, now};
+            head += vals;
+            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, "
+                                     "TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_CHARGE_COMPANY, "
+                                     "TM_ENTERED_BY, TM_ENTRYDATE, %1) VALUES (%2, %3)")
+                          .arg(cols.join(QStringLiteral(", ")), Placeholders(12), Placeholders(vals.size())),
+                      head);
+        }
+        if (!l.At(jcol::TaxType).isEmpty()) Write_Tax_Row(c, h.trxId, l, v);
+        if (!l.At(jcol::AssetCd).isEmpty()) Write_Vehicle_Row(c, h.trxId, l);
+    }
+    trx.Commit();
+    return docNo;
+}
+
+Jv_Refusal Check_Reversal_Entries(const QString& reason, const QDate& voucherPeriod, const Jv_Reversal_Run& run) {
+    if (reason.trimmed().isEmpty()) return {QStringLiteral("Enter reason for reversal"), vbOKOnly, {}};
+    if (!run.period.isValid() || (voucherPeriod.isValid() && voucherPeriod > run.period))
+        return {QStringLiteral(" Period cannot be earlier than that of Bank Voucher"), vbOKOnly, {}};
+    if (!run.docDate.isValid() || run.docDate < run.periodStart || run.docDate > run.periodEnd)
+        return {QStringLiteral("Document date not valid for selected Period."), vbInformation, {}};
+    return {};
+}
+
+Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversal_Run& run, qint32* reversalId) {
+    auto& c = App_Conn();
+    const QString reason = reasonTyped.trimmed();
+    orv::db::Recordset rows(c);
+    rows.Open(QStringLiteral("SELECT t.*, g.GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g "
+                             "ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
+              {trxId});
+    if (rows.RecordCount() == 0) return {};
+    if (rows["TM_STATUS"].Str() == QLatin1String("R"))
+        return {QStringLiteral("Voucher Already Reversed."), vbInformation, {}};
+    const qint32 revId = Get_Next_Trx_Id();
+    const QString company = rows["TM_SRC_COMPANY"].Str();
+    orv::db::Recordset type(c);
+    type.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
+                             "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+              {company});
+    if (type.RecordCount() == 0) return {QStringLiteral("Transaction type is not defined. Cannot Proceed"), vbOKOnly, {}};
+    const QString revType = type["TRX_TYPE"].Str();
+    orv::db::Recordset barrel(c);
+    barrel.Open(QStringLiteral("SELECT 1 FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_TRX_TYPE = ? AND TB_COMPANY = ?"),
+                {run.year, revType, company});
+    if (barrel.RecordCount() == 0) return {QStringLiteral(" Document barrels not defined. Cannot Proceed"), vbOKOnly, {}};
+
+    orv::db::Transaction trx(c);
+    // The voucher's status decides the reversal: read again under a lock.
+    orv::db::Recordset status(c);
+    status.Open(QStringLiteral("SELECT TM_FINALISED_FLG, TM_STATUS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO") +
+                    c.ForUpdate(),
+                {trxId});
+    for (; !status.Eof(); status.MoveNext()) {
+        if (status["TM_STATUS"].Str() == QLatin1String("R")) {
+            trx.Rollback();
+            return {QStringLiteral("Voucher Already Reversed."), vbInformation, {}};
+        }
+        if (status["TM_FINALISED_FLG"].Str() != QLatin1String("Y")) {
+            trx.Rollback();
+            return {QStringLiteral("Only a posted voucher can be reversed."), vbInformation, {}};
+        }
+    }
+    const double docNo = Get_Next_Doc_No(run.year, company, revType);
+    const QDateTime now = c.ServerNow();
+    for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+        const QString appl = rows["GM_PARTY_APPL"].Str();
+        const bool party = !appl.isEmpty() && appl != QLatin1String("N");
+        const int sr = rows["TM_SRNO"].Int();
+        const QString particulars = (QStringLiteral("Reversal of Journal Voucher ") + rows["TM_TRXTYPE"].Str() +
+                                     QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"].Dbl()) + QStringLiteral("\r\n") +
+                                     reasonTyped)
+                                        .trimmed();
+        const QVariantList vals = {
+            revId, sr, run.year, rows["TM_SRC_COMPANY"].Value, revType, docNo, run.period, run.suplNo, run.docDate,
+            rows["TM_CHARGE_COMPANY"].Value, rows["TM_CHARGE_LOC"].Value, rows["TM_CHARGE_TEAM"].Value,
+            rows["TM_GLCODE"].Value, rows["TM_AMOUNT_ENTERED"].Value, rows["TM_AMOUNT_CONVERTED"].Value,
+            rows["TM_DRCR_FLG"].Str() == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D"), particulars,
+            rows["TM_BANK_CODE"].Value, rows["TM_CHEQUE_NO"].Value, rows["TM_CHEQUE_DATE"].Value,
+            party ? rows["TM_LINK_TRXID"].Value : QVariant(revId), party ? rows["TM_LINK_SRNO"].Value : QVariant(sr),
+            rows["TM_PARTYCODE"].Value, rows["TM_PARTYTYPE"].Value, rows["TM_CHEQUE_TYPE"].Value, g_UserShortName,
+            rows["TM_DEAL_TYPE"].Str().trimmed(), rows["TM_DEAL_TRXID"].Value, rows["TM_SECURITY_ID"].Value,
+            rows["TM_IP_FROM"].Value, rows["TM_IP_TO"].Value, rows["TM_EMP_NO"].Value, rows["TM_EXP_TYPE"].Value,
+            rows["TM_EQUITY_ID"].Value, rows["TM_REF_GL"].Value,
+            party ? QVariant(rows["TM_TEL_MOBILE"].Str().trimmed()) : rows["TM_TEL_MOBILE"].Value,
+            rows["TM_REFNO1"].Str().trimmed(), rows["TM_REFNO2"].Str().trimmed(), rows["TM_REFNO3"].Str().trimmed(),
+            rows["TM_REFNO4"].Str().trimmed(), rows["TM_REFDATE1"].Value, rows["TM_REFDATE2"].Value,
+            rows["TM_REFDATE3"].Value, rows["TM_ISSUE_SERIES_ID"].Value, trxId, reason, 12, now};
+        c.Execute(QStringLiteral(
+                      "INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO, "
+                      "TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_CHARGE_COMPANY, TM_CHARGE_LOC, TM_CHARGE_TEAM, TM_GLCODE, "
+                      "TM_AMOUNT_ENTERED, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_PARTICULARS, TM_BANK_CODE, TM_CHEQUE_NO, "
+                      "TM_CHEQUE_DATE, TM_LINK_TRXID, TM_LINK_SRNO, TM_PARTYCODE, TM_PARTYTYPE, TM_CHEQUE_TYPE, "
+                      "TM_ENTERED_BY, TM_DEAL_TYPE, TM_DEAL_TRXID, TM_SECURITY_ID, TM_IP_FROM, TM_IP_TO, TM_EMP_NO, "
+                      "TM_EXP_TYPE, TM_EQUITY_ID, TM_REF_GL, TM_TEL_MOBILE, TM_REFNO1, TM_REFNO2, TM_REFNO3, TM_REFNO4, "
+                      "TM_REFDATE1, TM_REFDATE2, TM_REFDATE3, TM_ISSUE_SERIES_ID, TM_REV_TRXID, TM_REV_REASON, "
+                      "TM_JVTRX, TM_ENTRYDATE, TM_FINALISED_FLG, TM_TRANSMIT_FLG) VALUES (%1, 'N', 'N')")
+                      .arg(Placeholders(vals.size())),
+                  vals);
+    }
+    c.Execute(QStringLiteral(
+                  "INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "
+                  "TX_TAXABLE_DRCR_FLG, TX_PERCENTAGE, TX_TAX_AMOUNT, TX_TAXABLE_AMT_CONV, TX_TAX_AMOUNT_CONV, TX_FORM_NO, "
+                  "TX_FORM_DATE, TX_FORM_AMOUNT, TX_TDS_CHALLAN_NO, TX_TDS_CHALLAN_DATE, TX_TDS_CHALLAN_BANK, "
+                  "TX_TDS_CHALLAN_BRANCH, TX_TDS_CERT_PREFIX, TX_TDS_CERT_NO, TX_TDS_CERT_DATE, TX_TDS_CERT_PRINTED, "
+                  "TX_TAX_DRCR_FLG) "
+                  "SELECT ?, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, TX_TAXABLE_DRCR_FLG, TX_PERCENTAGE, "
+                  "TX_TAX_AMOUNT, TX_TAXABLE_AMT_CONV, TX_TAX_AMOUNT_CONV, TX_FORM_NO, TX_FORM_DATE, TX_FORM_AMOUNT, "
+                  "TX_TDS_CHALLAN_NO, TX_TDS_CHALLAN_DATE, TX_TDS_CHALLAN_BANK, TX_TDS_CHALLAN_BRANCH, "
+                  "TX_TDS_CERT_PREFIX, TX_TDS_CERT_NO, TX_TDS_CERT_DATE, TX_TDS_CERT_PRINTED, "
+                  "CASE WHEN TX_TAX_DRCR_FLG = 'D' THEN 'C' ELSE 'D' END FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? "
+                  "ORDER BY TX_SRNO"),
+              {revId, trxId});
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R', TM_REV_TRXID = ?, TM_REV_REASON = ?, "
+                             "TM_REVERSED_BY = ?, TM_REVERSED_DATE = ?, TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? "
+                             "WHERE TM_TRXID = ?"),
+              {revId, reason, g_UserShortName, now, g_UserShortName, now, trxId});
+    qint32 id = revId;
+    if (!Post_Doc(id)) return {};  // shown by Post_Doc; the transaction rolls back on the way out
+    trx.Commit();
+    if (reversalId) *reversalId = revId;
+    return {QStringLiteral("Document Reversed & Posted"), vbOKOnly, {}};
+}
+
+void Inverse_Lines(VSFlexGrid& grid) {
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+        const QString dr = grid.TextMatrix(r, jcol::AmountDr);
+        if (!dr.isEmpty()) {
+            grid.SetTextMatrix(r, jcol::DrCr, QStringLiteral("C"));
+            grid.SetTextMatrix(r, jcol::AmountCr, dr);
+            grid.SetTextMatrix(r, jcol::AmountDr, QString());
+        } else {
+            grid.SetTextMatrix(r, jcol::DrCr, QStringLiteral("D"));
+            grid.SetTextMatrix(r, jcol::AmountDr, grid.TextMatrix(r, jcol::AmountCr));
+            grid.SetTextMatrix(r, jcol::AmountCr, QString());
+        }
+        grid.SetTextMatrix(r, jcol::UpdateFlag, QString());
+    }
+}
+
+orv::db::Sql_Filter Hidden_Salary_Journals(const QString& alias) {
+    const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("TM"));
+    if (salary.text.isEmpty()) return {};
+    // The filter names the bare column: inside the sub-query it reads the
+    // sub-query's own row.
+    return {QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM ZB_FIN_TRXMAIN z WHERE z.TM_TRXID = %1.TM_TRXID AND NOT (1 = 1")
+                    .arg(alias) +
+                salary.text + QStringLiteral("))"),
+            salary.values};
+}
+
+bool May_See_Document(qint32 trxId) {
+    const orv::db::Sql_Filter hidden = Hidden_Salary_Journals(QStringLiteral("t"));
+    if (hidden.text.isEmpty()) return true;
+    orv::db::Recordset rs(App_Conn());
+    QVariantList values = {trxId};
+    values += hidden.values;
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS N FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ?") + hidden.text, values);
+    return rs["N"].Int() > 0;
+}
+
+} // namespace orv::jv

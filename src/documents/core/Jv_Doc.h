@@ -1,0 +1,123 @@
+#pragma once
+#include "documents/forms/Line_Grid.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace orv::ui { class VSFlexGrid; }
+namespace orv::db { struct Sql_Filter; }
+
+// Journal vouchers (general, document code 14, and memorandum, code 21) as
+// data: the lines as the voucher line grid holds them, the checks before a
+// save, the save itself (new or amended, in one transaction) and the
+// reversal of a posted journal by a posted generated journal. The forms
+// read their header and grid into these values and report what comes back;
+// nothing here shows a window.
+namespace orv::jv {
+
+// The columns of the voucher line grid, by number.
+namespace jcol = orv::entry::col;
+
+// One line: the texts of its grid cells.
+struct Jv_Line {
+    QStringList cells = QStringList(QList<QString>(jcol::Count));
+    QString At(int col) const { return cells.value(col); }
+    Jv_Line& Set(int col, const QString& text) {
+        cells[col] = text;
+        return *this;
+    }
+    bool Saved() const { return At(jcol::UpdateFlag) == QLatin1String("U"); }
+};
+using Jv_Lines = std::vector<Jv_Line>;
+
+// The lines of a grid: rows from 1 down to the row before the first one
+// without a GL code.
+Jv_Lines Read_Lines(const orv::ui::VSFlexGrid& grid);
+
+// What the header of the form holds at save.
+struct Jv_Header {
+    int docCode = 14;           // 14 general, 21 memorandum
+    bool amend = false;         // a loaded, unposted document saved again
+    qint32 trxId = 0;           // the loaded document's id when amending
+    QString company;            // txtCompanyCode
+    QString trxType;
+    QString typedNo;            // txtVoucherNo, read for a manual barrel
+    QString autoGenerate;       // "Y": numbered from the barrel
+    QString year;               // of the chosen period
+    QDate period;
+    QString suplNo;
+    QDate periodStart, periodEnd;
+    QDate docDate;
+    QString securityTag;        // the loaded memorandum journal's security id
+};
+
+// A refusal before anything is written: the message as the box shows it.
+struct Jv_Refusal {
+    QString text;
+    int buttons = 0;            // vbOKOnly plus an icon
+    QString title;
+    bool Refused() const { return !text.isEmpty(); }
+};
+
+// Totals of the lines, in paise.
+struct Jv_Totals {
+    qint64 dr = 0, cr = 0;
+};
+Jv_Totals Line_Totals(const Jv_Lines& lines);
+
+// The checks before the save is confirmed, in the order the user meets
+// them. Totals come from the lines in paise, never from the total boxes.
+Jv_Refusal Validate_Jv(const Jv_Header& header, const Jv_Lines& lines);
+
+// The check of each line's amounts once the save is confirmed: a line
+// without an amount (or with one that is no number), or with amounts on
+// both sides, is refused.
+Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines);
+
+// Writes the document in one transaction of its own: a new document gets
+// its id and number; an amendment re-reads the document's status under a
+// lock and refuses one that was posted or cancelled meanwhile, updates the
+// saved lines and inserts the new ones with the document's stored header.
+// Throws orv::db::DbError (rolled back) on any failure. Returns the
+// document's number; header.trxId is the document's id.
+double Save_Jv(Jv_Header& header, const Jv_Lines& lines);
+
+// The used-number error of a typed number.
+enum : long { ErrDocNoUsed = -2147221503 };
+
+// The period and date chosen for a reversal.
+struct Jv_Reversal_Run {
+    QString year;
+    QDate period;
+    QString suplNo;
+    QDate periodStart, periodEnd;
+    QDate docDate;
+};
+
+// Reverses a posted general journal by a posted generated journal with
+// every side swapped, numbered from the company's generated-journal barrel,
+// and marks the voucher reversed, all in one transaction. Returns the
+// message to show: "Document Reversed & Posted" on success, else the
+// refusal (the transaction already rolled back). Post_Doc shows its own
+// error and the result is then empty.
+Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reason, const Jv_Reversal_Run& run, qint32* reversalId = nullptr);
+
+// The checks of the reversal frame before anything is read.
+Jv_Refusal Check_Reversal_Entries(const QString& reason, const QDate& voucherPeriod, const Jv_Reversal_Run& run);
+
+// Swaps the sides of the lines and marks every line new: the inverse of a
+// loaded voucher.
+void Inverse_Lines(orv::ui::VSFlexGrid& grid);
+
+// The condition that keeps salary journals (documents with a line on a
+// salary GL code) out of a query on ledger rows named `alias`, for a user not
+// cleared for them; no condition otherwise.
+orv::db::Sql_Filter Hidden_Salary_Journals(const QString& alias);
+
+// Whether the user may see the document: salary journals stay hidden from a
+// user not cleared for salary GL codes.
+bool May_See_Document(qint32 trxId);
+
+} // namespace orv::jv

@@ -1,0 +1,616 @@
+#include "documents/forms/Ent_JV.h"
+
+#include "app/App_Conn.h"
+#include "documents/forms/Ent_Referances.h"
+#include "documents/forms/Line_Grid.h"
+#include "app/Doc_Numbering.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/Header_Checks.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Name_Lookups.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "app/kit/UserControl1.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+#include "documents/core/Jv_Doc.h"
+#include "documents/core/Jv_Who.h"
+#include "documents/reports/Rep_JV_Print.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::jv;
+
+namespace {
+
+// A box that offers a pick list on F9: the hint while it has the focus, and
+// F9 handed to the handler.
+class Key_Hook : public QObject {
+public:
+    Key_Hook(QWidget* box, std::function<void(int)> handler) : QObject(box), handler_(std::move(handler)) {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) Show_List_Hint();
+        if (e->type() == QEvent::FocusOut) Clear_Status_Hint();
+        if (e->type() == QEvent::KeyPress) {
+            const int code = Key_Code_Of(*static_cast<QKeyEvent*>(e));
+            if (code == vbKeyF9) {
+                Guard([&] { handler_(code); });
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void(int)> handler_;
+};
+
+
+QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
+
+// The party type a line's "Party Type" cell names: its code letter for
+// "Issuer", "Client", "Supplier", "Employee", "Depositor" and "Other
+// Parties" (or the list's own code before a ";"), "N" for anything else.
+QString Party_Appl_Of(const QString& cell) {
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"Issuer", "I"}, {"Client", "C"}, {"Supplier", "S"}, {"Employee", "E"}, {"Depositor", "D"}, {"Other Parties", "O"}};
+    for (const auto& [name, code] : kNames)
+        if (cell == QLatin1String(name)) return QString::fromLatin1(code);
+    const QString code = cell.section(QLatin1Char(';'), 0, 0).trimmed();
+    if (code.size() == 1 && QStringLiteral("ICSEDO").contains(code)) return code;
+    return QStringLiteral("N");
+}
+
+} // namespace
+
+Jv_Mode Mode_Of_Finder_Mode(long finderMode) {
+    switch (finderMode) {
+    case 0: return Jv_Mode::Enter;
+    case 1: return Jv_Mode::Post_Cancel;
+    case 2: return Jv_Mode::Reverse;
+    default: return Jv_Mode::View;
+    }
+}
+
+Jv_Entry_Form::Jv_Entry_Form(int docCode, const QString& caption, const QString& heading1, const QString& heading2)
+    : docCode_(docCode) {
+    setWindowTitle(caption);
+    Build(heading1, heading2);
+}
+
+Jv_Entry_Form::~Jv_Entry_Form() = default;
+
+Ent_JV::Ent_JV() : Jv_Entry_Form(14, QStringLiteral("Journal Voucher"), QStringLiteral("General"), QStringLiteral("Journal Voucher")) {}
+
+Ent_JV_Memo::Ent_JV_Memo()
+    : Jv_Entry_Form(21, QStringLiteral("Journal Voucher-Memo"), QStringLiteral("Memorandum"), QStringLiteral("Journal Voucher")) {}
+
+void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
+    auto* outer = new QVBoxLayout(this);
+    auto* headings = new QHBoxLayout;
+    Label4 = Named(new QLabel(heading1, this), "Label4");
+    Label15 = Named(new QLabel(heading2, this), "Label15");
+    headings->addWidget(Label4);
+    headings->addWidget(Label15);
+    headings->addStretch();
+    outer->addLayout(headings);
+
+    Frame1 = Named(new QGroupBox(this), "Frame1");
+    Form_Rows rows(Frame1, true);
+    ctlPeriod = Named(new UserControl1(Frame1), "ctlPeriod");
+    rows.Add(ctlPeriod, QStringLiteral("Period"));
+    Txt_Period = rows.Text("Txt_Period", QString(), {.max = 10, .readOnly = true, .noFocus = true});
+    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
+                                       {.max = 5, .readOnly = true}, "txtCompanyDesc");
+    txtCompanyCode = company.box;
+    txtCompanyDesc = company.desc;
+    cmdCompany = company.button;
+    const Pick_Row type = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 10, .readOnly = true});
+    txtTrxType = type.box;
+    cmdTrxType = type.button;
+    txtVoucherNo = rows.Text("txtVoucherNo", docCode_ == 21 ? QStringLiteral("JV No") : QStringLiteral("JV No"), {.max = 10});
+    dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
+    Txt_Sec = rows.Text("Txt_Sec", QStringLiteral("Narration"), {.max = 500});
+    outer->addWidget(Frame1);
+
+    Form_Rows status(this);
+    txtStatus = status.Text("txtStatus", QStringLiteral("Status"), {.max = 60, .readOnly = true, .noFocus = true});
+    outer->addLayout(status.Layout());
+
+    VSFTran = Named(new VSFlexGrid(this), "VSFTran");
+    outer->addWidget(VSFTran, 1);
+
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Total"), this));
+    totals->addWidget(new QLabel(QStringLiteral("Dr"), this));
+    Txt_Dr = Named(new QLineEdit(this), "Txt_Dr");
+    Txt_Dr->setReadOnly(true);
+    totals->addWidget(Txt_Dr);
+    totals->addWidget(new QLabel(QStringLiteral("Cr"), this));
+    Txt_Cr = Named(new QLineEdit(this), "Txt_Cr");
+    Txt_Cr->setReadOnly(true);
+    totals->addWidget(Txt_Cr);
+    outer->addLayout(totals);
+    Label8 = Named(new QLabel(this), "Label8");
+    outer->addWidget(Label8);
+
+    Button_Strip strip(this, *outer);
+    CmdReverse = strip.Add("CmdReverse", "RUN", QStringLiteral("Reverse"), [this] { Reverse_Click(); }, "Lbl_Reverse");
+    cmdReferences = strip.Add("cmdReferences", "RUN", QStringLiteral("References"), [this] {
+        Ent_Referances::Populate(*VSFTran, VSFTran->Row(), QDate(), QString(), QString(), QString(), 0, QString());
+    });
+    Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel"), [this] { Cancel_Click(); });
+    CmdPost = strip.Add("CmdPost", "TICK", QStringLiteral("Post"), [this] { Post_Click(); });
+    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
+    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    if (docCode_ == 14) {
+        auto* inverse = Named(new QGroupBox(this), "Fra_Inverse");
+        auto* il = new QVBoxLayout(inverse);
+        Button_Strip istrip(inverse, *il);
+        cmd_Inverse = istrip.Add("cmd_Inverse", "RUN", QStringLiteral("Inverse"), [this] { Inverse_Click(); });
+        cmd_Inverse->setEnabled(false);
+        outer->addWidget(inverse);
+    } else {
+        // Memorandum journals are never reversed from this form.
+        CmdReverse->setVisible(false);
+        if (auto* label = findChild<QLabel*>(QStringLiteral("Lbl_Reverse"))) label->setVisible(false);
+    }
+    CmdReverse->setEnabled(false);
+    cmdReferences->setEnabled(false);
+    CmdPost->setEnabled(false);
+    Cmd_Cancel->setEnabled(false);
+
+    auto* who = new QHBoxLayout;
+    auto* cmdWho = Named(new QPushButton(QStringLiteral("?"), this), "CmdWho");
+    who->addWidget(cmdWho);
+    who->addStretch();
+    outer->addLayout(who);
+    frm_who = Named(new QGroupBox(this), "frm_who");
+    auto* wl = new QVBoxLayout(frm_who);
+    Lbl_User = Named(new QLabel(frm_who), "Lbl_User");
+    wl->addWidget(Lbl_User);
+    auto* whoClose = Named(new QPushButton(QStringLiteral("X"), frm_who), "cmd_who_close");
+    wl->addWidget(whoClose);
+    frm_who->setVisible(false);
+    outer->addWidget(frm_who);
+    On(cmdWho, &QPushButton::clicked, this, [this] { frm_who->setVisible(true); });
+    On(whoClose, &QPushButton::clicked, this, [this] { frm_who->setVisible(false); });
+
+    if (docCode_ == 14) Build_Reverse_Frame(*outer);
+
+    On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
+    On(cmdTrxType, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
+    On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
+        if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
+    });
+    On(Txt_Dr, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Label8->setText(text.isEmpty() ? QString() : Get_Amount_In_Words(text.toDouble()));
+    });
+    new Key_Hook(Txt_Sec, [this](int code) { Narration_Key(code); });
+
+    // The grid: the shared line rules first, then the form's own: the
+    // narration copied into the particulars with F4 and shown from the line
+    // the user moves to, the party type of a line from its name.
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
+    orv::entry::Line_Form_Hooks hooks;
+    hooks.args = [this] {
+        orv::entry::Line_Args a;
+        a.company = txtCompanyCode->text().toInt();
+        if (docCode_ == 21) {
+            a.headerPartyType = QStringLiteral("N");
+            a.docCode = QStringLiteral("21");
+        } else {
+            a.trxType = txtTrxType->text();
+        }
+        return a;
+    };
+    hooks.show_totals = [this] { Show_Totals(); };
+    if (docCode_ == 14)
+        hooks.link_party = [this](int row) {
+            return std::pair{VSFTran->TextMatrix(row, jcol::PartyAppl), VSFTran->TextMatrix(row, jcol::Party)};
+        };
+    lines_->Wire(hooks);
+    On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
+        if (col == jcol::PartyType && docCode_ == 14) {
+            VSFTran->SetTextMatrix(row, jcol::PartyAppl, Party_Appl_Of(VSFTran->TextMatrix(row, jcol::PartyType)));
+            Show_Totals();
+        }
+    });
+    On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == vbKeyF4 && VSFTran->Col() == jcol::Particulars && VSFTran->Row() >= VSFTran->FixedRows())
+            VSFTran->SetTextMatrix(VSFTran->Row(), jcol::Particulars, Txt_Sec->text());
+        Show_Totals();
+    });
+    On(VSFTran, &VSFlexGrid::AfterRowColChange, this, [this](int, int, int newRow, int) {
+        if (newRow >= VSFTran->FixedRows() && newRow < VSFTran->Rows() &&
+            !VSFTran->TextMatrix(newRow, jcol::Particulars).isEmpty())
+            Txt_Sec->setText(VSFTran->TextMatrix(newRow, jcol::Particulars));
+    });
+}
+
+void Jv_Entry_Form::Build_Reverse_Frame(QVBoxLayout& outer) {
+    Frame_Reverse = Named(new QGroupBox(this), "Frame_Reverse");
+    Form_Rows rows(Frame_Reverse, true);
+    rows.Add(Named(new QLabel(QStringLiteral("Select Period for Reversed Bank Voucher"), Frame_Reverse), "Label17"));
+    rev_period = Named(new UserControl1(Frame_Reverse), "rev_period");
+    rows.Add(rev_period);
+    rev_suplno = rows.Text("rev_suplno", QString(), {.max = 2, .readOnly = true, .noFocus = true});
+    DTP_RevDate = rows.Date("DTP_RevDate", QStringLiteral("Doc. Date"));
+    DTP_RevDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
+    Txt_Reason = Named(new QPlainTextEdit(Frame_Reverse), "Txt_Reason");
+    rows.Add(Txt_Reason, QStringLiteral("Reason"));
+    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), Frame_Reverse), "cmd_reverse_ok");
+    auto* close = Named(new QPushButton(QStringLiteral("Close"), Frame_Reverse), "cmd_rev_close");
+    rows.Add(ok);
+    rows.Add(close);
+    Frame_Reverse->setVisible(false);
+    outer.addWidget(Frame_Reverse);
+    On(ok, &QPushButton::clicked, this, [this] { Reverse_Ok_Click(); });
+    On(close, &QPushButton::clicked, this, [this] { Frame_Reverse->setVisible(false); });
+}
+
+void Jv_Entry_Form::Form_Load() {
+    // Shown straight from the menu or by a calculation that fills it: the
+    // menu's mode, read once here.
+    if (!modeGiven_) {
+        mode_ = docCode_ == 21 ? Jv_Mode::Enter : Mode_Of_Finder_Mode(g_FinderMode);
+    }
+    Center_Form(*this);
+    dtpVoucherDate->Set_Value(QDate::currentDate());
+    Reset_Voucher();
+    Layout_Grid();
+    cmdReferences->setEnabled(false);
+}
+
+void Jv_Entry_Form::Open_New(Jv_Mode mode) {
+    mode_ = mode;
+    modeGiven_ = true;
+    Ensure_Loaded();
+    Clear_Click();
+    Show();
+}
+
+void Jv_Entry_Form::Layout_Grid() {
+    lines_->Init_Entry_Grid();
+    lines_->Set_Date_Control(dtpVoucherDate);
+    lines_->Set_Header_Party();
+    // Shown: party type and party, issue series, business segment and deal.
+    lines_->Set_Grid_Columns({false, false, true, false, false, false, true, true, true, true, true, true, true, true});
+    lines_->Use_DrCr_Layout();
+    if (docCode_ == 14) {
+        VSFTran->SetColHidden(jcol::LinkDocNo, false);
+        VSFTran->SetColComboList(jcol::PartyType,
+                                 QStringLiteral(" ; |S;Supplier|C;Client|E;Employee|D;Depositor|O;Other|I;Issuer"));
+    }
+    Show_Totals();
+}
+
+void Jv_Entry_Form::Reset_Voucher(bool readBarrel) {
+    // Every text box but the company and the type.
+    const QString company = txtCompanyCode->text(), name = txtCompanyDesc->text(), type = txtTrxType->text();
+    Clear_Text_Boxes(*this);
+    txtCompanyCode->setText(company);
+    txtCompanyDesc->setText(name);
+    txtTrxType->setText(type);
+    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    ctlPeriod->setVisible(true);
+    txtStatus->setText(QStringLiteral("Not Posted"));
+    Lbl_User->setText(g_UserShortName);
+    mStartNo = mEndNo = mDocNo = 0;
+    mAutoGenerate = QStringLiteral("N");
+    mTrxId = 0;
+    loaded_doc_ = false;
+    const bool mayEnter = mode_ == Jv_Mode::Enter;
+    cmdSave->setEnabled(mayEnter);
+    CmdPost->setEnabled(false);
+    Cmd_Cancel->setEnabled(false);
+    CmdReverse->setEnabled(false);
+    if (cmd_Inverse) cmd_Inverse->setEnabled(false);
+    Frame1->setEnabled(true);
+    if (readBarrel && !txtTrxType->text().isEmpty()) Barrel_Refresh();
+}
+
+void Jv_Entry_Form::Clear_Click(bool readBarrel) {
+    Reset_Voucher(readBarrel);
+    Layout_Grid();
+    // A cleared form shows no totals: the lines' totals come with the first
+    // amount typed or the document loaded.
+    Txt_Dr->clear();
+    Txt_Cr->clear();
+    cmdReferences->setEnabled(false);
+    VSFTran->SetRowHeight(VSFTran->Rows() - 1, 350);
+}
+
+void Jv_Entry_Form::Company_Click() {
+    const auto pick = Pick_Into(txtCompanyCode,
+                                QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
+                                               "ORDER BY CP_COMPANYID"),
+                                {}, QStringLiteral("Select Company"), 1, 1, 2);
+    txtCompanyDesc->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
+    ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+}
+
+void Jv_Entry_Form::Trx_Type_Click() {
+    const auto pick = Pick_Into(txtTrxType,
+                                QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
+                                               "AND TRX_DOCCODE = ? AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+                                {txtCompanyCode->text().toInt(), QString::number(docCode_)},
+                                QStringLiteral("Select Trx Type"), 1, 1, 2);
+    if (pick.Chosen()) Barrel_Refresh();
+}
+
+void Jv_Entry_Form::Barrel_Refresh() {
+    Check_Doc_Barrel(txtVoucherNo, mStartNo, mEndNo, mDocNo, mAutoGenerate, ctlPeriod->year, txtCompanyCode->text(),
+                     txtTrxType->text());
+}
+
+void Jv_Entry_Form::Narration_Key(int keyCode) {
+    if (keyCode != vbKeyF9) return;
+    const auto pick = Pick_Into(Txt_Sec,
+                                QStringLiteral("SELECT SN_TITLE AS Title, SN_NARRATION AS Narration FROM ZB_STD_NARRATIONS "
+                                               "ORDER BY SN_TITLE"),
+                                {}, QStringLiteral("Select Narration"), 2, 2, 2);
+    (void)pick;
+}
+
+void Jv_Entry_Form::Show_Totals() {
+    Txt_Dr->setText(lines_->TotalDrText());
+    Txt_Cr->setText(lines_->TotalCrText());
+}
+
+void Jv_Entry_Form::Populate_JV(qint32 trxId, Jv_Mode mode) { Load(trxId, mode, false); }
+
+void Jv_Entry_Form::Open_Document(int trxId, bool viewOnly) {
+    Jv_Mode mode = Jv_Mode::View;
+    if (!viewOnly) {
+        // What the document's status allows: an unposted one is saved,
+        // posted or cancelled, a posted one reversed or inverted.
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {trxId});
+        const bool unposted = rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("N");
+        mode = docCode_ == 21 ? Jv_Mode::Enter : unposted ? Jv_Mode::Post_Cancel : Jv_Mode::Reverse;
+    }
+    Load(trxId, mode, true);
+}
+
+void Jv_Entry_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
+    mode_ = mode;
+    modeGiven_ = true;
+    Ensure_Loaded();
+    Show();
+    // A load starts from a cleared form: nothing of the document shown
+    // before stays in the header or the grid. The loaded document brings
+    // its own number, so no barrel is read.
+    Clear_Click(false);
+    mTrxId = trxId;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG, g.GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g "
+                           "ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
+            {trxId});
+    if (rs.RecordCount() == 0 || !May_See_Document(trxId)) {
+        Frame1->setEnabled(false);
+        cmdSave->setEnabled(false);
+        if (!quiet) MsgBox(QStringLiteral("No Transaction Found"), vbInformation, QStringLiteral("Warning"));
+        return;
+    }
+    loaded_doc_ = true;
+    const QString flag = rs["TM_FINALISED_FLG"].Str();
+    if (rs["TM_STATUS"].Str() == QLatin1String("R")) {
+        txtStatus->setText(docCode_ == 14 ? QStringLiteral("Reversed ") + rs["TM_REVERSED_BY"].Str() + QLatin1Char(' ') +
+                                                QLocale::c().toString(rs["TM_REVERSED_DATE"].Date(), QStringLiteral("dd-MMM-yyyy"))
+                                          : QStringLiteral("Reversed"));
+    } else {
+        txtStatus->setText(Doc_Status_Text(flag));
+    }
+    Lbl_User->setText(Who_Text(rs));
+    txtCompanyCode->setText(rs["TM_SRC_COMPANY"].Str());
+    txtCompanyDesc->setText(Get_Company_Name(rs["TM_SRC_COMPANY"].Int()));
+    ctlPeriod->Period = rs["TM_PERIOD"].Date();
+    ctlPeriod->year = rs["TM_YEAR"].Str();
+    ctlPeriod->setVisible(false);
+    Txt_Period->setText(Month_Text(rs["TM_PERIOD"].Date()));
+    txtTrxType->setText(rs["TM_TRXTYPE"].Str());
+    txtVoucherNo->setText(Doc_No_Text(rs["TM_DOCNO"].Dbl()));
+    dtpVoucherDate->Set_Value(rs["TM_DOCDATE"].Date());
+    Txt_Sec->setText(rs["TM_PARTICULARS"].Str());
+    Set_Tag(Txt_Sec, rs["TM_SECURITY_ID"].Str());
+
+    const bool view = mode_ == Jv_Mode::View;
+    const bool unposted = flag == QLatin1String("N");
+    const bool posted = flag == QLatin1String("Y");
+    cmdSave->setEnabled(unposted && !view);
+    // The memorandum journal offers Post and Cancel whenever it is unposted;
+    // the general journal only to the post-or-cancel program.
+    const bool mayPost = docCode_ == 21 ? !view : mode_ == Jv_Mode::Post_Cancel;
+    CmdPost->setEnabled(unposted && mayPost);
+    Cmd_Cancel->setEnabled(unposted && mayPost);
+    if (cmd_Inverse) cmd_Inverse->setEnabled(!unposted && !view);
+    lines_->Load_Doc_Into_Grid(rs, QString::fromLatin1(metaObject()->className()));
+    if (posted) cmdReferences->setEnabled(true);
+    CmdReverse->setEnabled(docCode_ == 14 && mode_ == Jv_Mode::Reverse && posted);
+    Show_Totals();
+    Frame1->setEnabled(false);
+}
+
+bool Jv_Entry_Form::Ask_Save() { return MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) == vbYes; }
+
+void Jv_Entry_Form::Save_Click() {
+    if (mode_ == Jv_Mode::View) return;
+    Jv_Header h;
+    h.docCode = docCode_;
+    h.amend = loaded_doc_;
+    h.trxId = mTrxId;
+    h.company = txtCompanyCode->text();
+    h.trxType = txtTrxType->text();
+    h.typedNo = txtVoucherNo->text();
+    h.autoGenerate = mAutoGenerate;
+    h.year = ctlPeriod->year;
+    h.period = ctlPeriod->Period;
+    h.suplNo = ctlPeriod->supl_no;
+    h.periodStart = ctlPeriod->st_date;
+    h.periodEnd = ctlPeriod->End_date;
+    h.docDate = dtpVoucherDate->Value();
+    h.securityTag = Tag(Txt_Sec);
+    const Jv_Lines lines = Read_Lines(*VSFTran);
+    // A row below the lines that holds data would be left out unseen.
+    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
+        MsgBox(stray);
+        return;
+    }
+    // The memorandum journal asks first, the general journal checks first.
+    if (docCode_ == 21 && !Ask_Save()) return;
+    const Jv_Refusal refusal = Validate_Jv(h, lines);
+    if (refusal.Refused()) {
+        MsgBox(refusal.text, refusal.buttons, refusal.title);
+        return;
+    }
+    if (docCode_ == 14 && !Ask_Save()) return;
+    if (const Jv_Refusal amounts = Check_Line_Amounts(lines); amounts.Refused()) {
+        MsgBox(amounts.text, amounts.buttons, amounts.title);
+        return;
+    }
+    double docNo = 0;
+    try {
+        Wait_Cursor wait;
+        docNo = Save_Jv(h, lines);
+    } catch (const orv::db::DbError& e) {
+        // Rolled back before the box is shown.
+        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+               QStringLiteral("Error"));
+        return;
+    }
+    mTrxId = h.trxId;
+    mDocNo = docNo;
+    Mark_Lines_Saved();
+    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
+    txtVoucherNo->setText(Doc_No_Text(docNo));
+    txtStatus->setText(QStringLiteral("Not Posted"));
+    cmdSave->setEnabled(false);
+    CmdPost->setEnabled(true);
+    Cmd_Cancel->setEnabled(true);
+    if (docCode_ == 14) {
+        if (mode_ == Jv_Mode::Enter) {
+            CmdPost->setEnabled(false);
+            Cmd_Cancel->setEnabled(false);
+            CmdReverse->setEnabled(false);
+        } else if (mode_ == Jv_Mode::Post_Cancel) {
+            CmdReverse->setEnabled(false);
+        } else if (mode_ == Jv_Mode::Reverse) {
+            CmdPost->setEnabled(false);
+            Cmd_Cancel->setEnabled(false);
+        }
+    }
+}
+
+void Jv_Entry_Form::Mark_Lines_Saved() { lines_->Mark_Rows_Saved(); }
+
+void Jv_Entry_Form::Post_Click() {
+    if (MsgBox(QStringLiteral("You are about to Post this document.\r After posting you will not be able to\r"
+                              "make changes of whatsoever nature.\rDo you want to Proceed?"),
+               vbYesNo + vbInformation) != vbYes)
+        return;
+    qint32 id = mTrxId;
+    if (!Post_Doc(id)) return;
+    MsgBox(QStringLiteral("Document Posted"));
+    CmdPost->setEnabled(false);
+    Cmd_Cancel->setEnabled(false);
+    cmdSave->setEnabled(false);
+    txtStatus->setText(QStringLiteral("Posted"));
+}
+
+void Jv_Entry_Form::Cancel_Click() {
+    if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return;
+    qint32 id = mTrxId;
+    if (!Cancel_Doc(id)) return;
+    MsgBox(QStringLiteral("Document Cancelled"));
+    Cmd_Cancel->setEnabled(false);
+    CmdPost->setEnabled(false);
+    cmdSave->setEnabled(false);
+    txtStatus->setText(QStringLiteral("Cancelled"));
+}
+
+void Jv_Entry_Form::Print_Click() { Print_JV(mTrxId); }
+
+void Jv_Entry_Form::Reverse_Click() {
+    if (!Frame_Reverse || mode_ != Jv_Mode::Reverse) return;
+    rev_period->Init_Connection(txtCompanyCode->text().toInt());
+    qint32 id = mTrxId;
+    if (!Check_Doc_Reversible(id)) return;
+    rev_period->Set_Text(Txt_Period->text());
+    rev_suplno->setText(rev_period->supl_no);
+    DTP_RevDate->Set_Value(dtpVoucherDate->Value());
+    Frame_Reverse->setVisible(true);
+}
+
+void Jv_Entry_Form::Reverse_Ok_Click() {
+    if (mode_ != Jv_Mode::Reverse) return;
+    g_JvTrx = 12;
+    Jv_Reversal_Run run;
+    run.year = rev_period->year;
+    run.period = rev_period->Period;
+    run.suplNo = rev_period->supl_no;
+    run.periodStart = rev_period->st_date;
+    run.periodEnd = rev_period->End_date;
+    run.docDate = DTP_RevDate->Value();
+    const QDate voucherPeriod = QLocale::c().toDate(QStringLiteral("01-") + Txt_Period->text(), QStringLiteral("dd-MMM-yyyy"));
+    const Jv_Refusal check = Check_Reversal_Entries(Txt_Reason->toPlainText(), voucherPeriod, run);
+    if (check.Refused()) {
+        MsgBox(check.text, check.buttons, check.title);
+        if (check.text.startsWith(QStringLiteral("Enter reason"))) Try_Set_Focus(Txt_Reason);
+        else if (check.text.contains(QStringLiteral("Period cannot"))) Try_Set_Focus(rev_period);
+        return;
+    }
+    Frame_Reverse->setVisible(false);
+    Jv_Refusal done;
+    try {
+        done = Reverse_Jv(mTrxId, Txt_Reason->toPlainText(), run);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    }
+    if (done.Refused()) MsgBox(done.text, done.buttons, done.title);
+}
+
+void Jv_Entry_Form::Inverse_Click() {
+    if (mode_ == Jv_Mode::View) return;
+    Inverse_Lines(*VSFTran);
+    loaded_doc_ = false;
+    txtTrxType->clear();
+    Set_Tag(txtTrxType, QString());
+    txtVoucherNo->clear();
+    mTrxId = 0;
+    mStartNo = mEndNo = mDocNo = 0;
+    mAutoGenerate = QStringLiteral("N");
+    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    ctlPeriod->setVisible(true);
+    txtStatus->setText(QStringLiteral("Not Posted"));
+    Lbl_User->setText(g_UserShortName);
+    cmdSave->setEnabled(true);
+    CmdPost->setEnabled(false);
+    Cmd_Cancel->setEnabled(false);
+    cmd_Inverse->setEnabled(false);
+    Frame1->setEnabled(true);
+}

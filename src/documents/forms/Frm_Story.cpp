@@ -1,0 +1,63 @@
+#include "documents/forms/Frm_Story.h"
+
+#include "app/kit/Form_Utilities.h"
+#include "app/Mod_Common_Db.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+Frm_Story::Frm_Story() {
+    setWindowTitle(QStringLiteral("Story"));
+    auto* layout = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(this);
+    auto* fl = new QVBoxLayout(frame);
+    VSF = Named(new VSFlexGrid(frame), "VSF");
+    fl->addWidget(VSF);
+    layout->addWidget(frame);
+    cmd_Ok = Named(new QPushButton(QStringLiteral("OK"), this), "cmd_Ok");
+    layout->addWidget(cmd_Ok, 0, Qt::AlignRight);
+    resize(440, 300);
+    On(cmd_Ok, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void Frm_Story::Form_Load() { Init_Grid(); }
+
+void Frm_Story::Init_Grid() {
+    VSF->Clear();
+    VSF->SetCols(3);
+    VSF->SetRows(2);
+    VSF->SetFixedRows(1);
+    VSF->SetFixedCols(0);
+    const char* headings[] = {"SrNo.", "GL Code", "Story"};
+    const int widths[] = {500, 800, 4500};
+    for (int c = 0; c < 3; ++c) {
+        VSF->SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+        VSF->SetColWidth(c, widths[c]);
+    }
+    VSF->SetBackColorSel(QColor(0, 255, 255));
+    VSF->SetForeColorSel(QColor(255, 0, 0));
+    VSF->SetBackColorBkg(palette().color(QPalette::Window));
+    VSF->SetEditable(2);  // editing on screen changes nothing stored
+}
+
+void Frm_Story::Show_Story(long trx_id) {
+    orv::db::Recordset rs;
+    Init_Recordset(rs);
+    rs.Open(QStringLiteral("SELECT TM_SRNO, TM_GLCODE, TM_STORY FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+            {static_cast<qlonglong>(trx_id)});
+    Ensure_Loaded();
+    Init_Grid();
+    if (rs.RecordCount() > 0) {
+        Grow_Grid_Rows(*VSF, rs.RecordCount(), 0);
+        for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row)
+            for (int c = 0; c < 3; ++c) VSF->SetTextMatrix(row, c, rs[c].Str());
+    }
+    Show_Modal();
+}

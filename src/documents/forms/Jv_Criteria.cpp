@@ -1,0 +1,122 @@
+#include "documents/forms/Jv_Criteria.h"
+#include "platform/ui/Grid_Format.h"
+
+#include "app/kit/Lov_Access.h"
+#include "app/Periods.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+#include "platform/db/Recordset.h"
+
+#include <QDateTime>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+using namespace orv::ui;
+
+using orv::ui::grid::Leading_Number;
+
+Jv_Criteria::Jv_Criteria(QObject* form, Form_Rows& rows, QStringList docCodes, bool typeTyped) {
+    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
+                                       {.max = 60, .readOnly = true, .noFocus = true});
+    txtCompanyCode = company.box;
+    const Pick_Row type = rows.Pick("txtTrxtype", "cmdTrxtype", QStringLiteral("Trx Type"), {.max = 10, .upper = true});
+    txtTrxtype = type.box;
+    txtTrxtype->setReadOnly(!typeTyped);
+    txtDocNoFrom = rows.Text("txtDocNoFrom", QStringLiteral("Document No. From"), {.max = 10});
+    txtDocNoTo = rows.Text("txtDocNoTo", QStringLiteral("To"), {.max = 10});
+    DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Date  From"), true);
+    DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"), true);
+
+    On(company.button, &QPushButton::clicked, form, [this] {
+        Pick_Into(txtCompanyCode,
+                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                  {}, QStringLiteral("Select Company"));
+    });
+    On(type.button, &QPushButton::clicked, form, [this, docCodes] {
+        if (Tag(txtCompanyCode).isEmpty()) {
+            MsgBox(QStringLiteral("Select Company"));
+            return;
+        }
+        const orv::db::Sql_Filter codes = orv::db::In(QStringLiteral("TRX_DOCCODE"), QVariantList(docCodes.begin(), docCodes.end()));
+        QVariantList values = {Tag(txtCompanyCode).toInt()};
+        values += codes.values;
+        Pick_Into(txtTrxtype,
+                  QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ?") + codes.text +
+                      QStringLiteral(" ORDER BY TRX_TYPE"),
+                  values, QStringLiteral("Select Trx Type"), 1, 1, 2);
+    });
+    On_Validate(txtDocNoFrom, [this](bool&) {
+        if (txtDocNoTo->text().trimmed().isEmpty()) txtDocNoTo->setText(txtDocNoFrom->text());
+    });
+}
+
+void Jv_Criteria::Start_Dates() {
+    DTP_FromDt->Set_Value(Get_Year_Start(QDate::currentDate()));
+    DTP_ToDt->Set_Value(QDate::currentDate());
+    DTP_FromDt->Set_Value(QDate());
+    DTP_ToDt->Set_Value(QDate());
+}
+
+void Jv_Criteria::Clear() {
+    for (QLineEdit* box : {txtCompanyCode, txtTrxtype, txtDocNoFrom, txtDocNoTo}) {
+        box->clear();
+        Set_Tag(box, QString());
+    }
+}
+
+void Jv_Criteria::Add_Line_Conditions(orv::db::Sql_Filter& f) const {
+    const double upper = txtDocNoTo->text().trimmed().isEmpty() ? 999999 : Leading_Number(txtDocNoTo->text());
+    f.And(QStringLiteral("TM_DOCNO BETWEEN ? AND ?"), {Leading_Number(txtDocNoFrom->text()), upper});
+    if (!txtTrxtype->text().isEmpty()) f.And(QStringLiteral("TM_TRXTYPE LIKE ?"), {txtTrxtype->text()});
+    if (!Tag(txtCompanyCode).isEmpty()) f.And(QStringLiteral("TM_SRC_COMPANY = ?"), {Tag(txtCompanyCode).toInt()});
+}
+
+bool Jv_Criteria::Add_Date_Condition(orv::db::Sql_Filter& f, const QString& column) const {
+    const bool hasFrom = DTP_FromDt->Has_Value(), hasTo = DTP_ToDt->Has_Value();
+    if (hasFrom != hasTo) {
+        MsgBox(QStringLiteral("Specify From & To  dates"));
+        return false;
+    }
+    // The whole to-day counts, whatever the time of the document.
+    if (hasFrom)
+        f.And(column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?"),
+              {DTP_FromDt->Value(), DTP_ToDt->Value().addDays(1)});
+    return true;
+}
+
+QString Finder_Stamp(const QDateTime& when, bool twoBlanks) {
+    if (!when.isValid()) return QString();
+    return QLocale::c().toString(when, twoBlanks ? QStringLiteral("dd-MM-yyyy  ddd HH:mm:ss")
+                                                 : QStringLiteral("dd-MM-yyyy ddd HH:mm:ss"));
+}
+
+bool Fill_Finder_Grid(VSFlexGrid& grid, orv::db::Recordset& rs, const std::function<QStringList(orv::db::Recordset&)>& cells) {
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
+        return false;
+    }
+    for (int r = 1; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, QString());
+    int row = 1;
+    for (; !rs.Eof(); rs.MoveNext(), ++row) {
+        if (grid.Rows() <= row) grid.SetRows(row + 1);
+        const QStringList texts = cells(rs);
+        for (int c = 0; c < texts.size(); ++c) grid.SetTextMatrix(row, c, texts[c]);
+    }
+    grid.Select(1, 0);
+    grid.SetTopRow(1);
+    return true;
+}
+
+QStringList Doc_Key_Cells(orv::db::Recordset& rs) {
+    return {rs["TM_TRXTYPE"].Str(), QString::number(rs["TM_DOCNO"].Dbl(), 'f', 0),
+            QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd-MMM-yyyy")),
+            QLocale::c().toString(rs["TM_PERIOD"].Date(), QStringLiteral("MMM-yyyy")).toLower()};
+}

@@ -1,0 +1,1647 @@
+#include "documents/forms/Line_Grid.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/Header_Checks.h"
+#include "app/Header_State.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/Segments.h"
+#include "app/Session_State.h"
+#include "documents/forms/Ent_Referances.h"
+#include "documents/forms/Line_Tax.h"
+#include "parties/forms/Fpartyos.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace orv::entry {
+
+using namespace orv::ui;
+
+namespace {
+
+using orv::db::Recordset;
+
+struct Column_Def {
+    int col;
+    const char* heading;
+    int width;  // twips; 0: the grid's default
+};
+
+// Headings and widths of every column that has a heading.
+const Column_Def kColumns[] = {
+    {0, "Sr No", 500}, {1, "GL Code", 800}, {2, "Particulars", 3000}, {3, "Party Type", 950}, {4, "Party", 900},
+    {5, "Employee", 900}, {6, "Team", 600}, {7, "Location", 750}, {8, "Security", 700}, {9, "For Client", 1000},
+    {10, "Issue/Series", 1000}, {11, "Form", 1300}, {12, "Deal No", 800}, {13, "Stk.Exch", 800},
+    {14, "Vallan No", 800}, {15, "Equity Group", 800}, {16, "Equity Type", 700}, {17, "Margin Type", 700},
+    {18, "Purchase/Sell", 1100}, {19, "Contract Date", 1100}, {20, "Equity", 750}, {21, "Balance Qty.", 1100},
+    {22, "No.Of Shares", 1100}, {23, "Rate", 1000}, {24, "Inventory Flag", 500}, {25, "Link DocNo", 1000},
+    {26, "Link Trxid", 500}, {27, "Link SrNo", 500}, {28, "Amount", 1300}, {29, "Dr/Cr", 550},
+    {30, "Amount (Dr)", 1300}, {31, "Amount (Cr)", 1300}, {32, "From Period ", 1100}, {33, "To Period", 1100},
+    {34, "Expense Type", 1000}, {35, "Ref. GL Code", 900}, {36, "Tel./Mobile", 1000}, {37, "Ref 1", 900},
+    {38, "Ref 2", 900}, {39, "Ref 3 ", 900}, {40, "Ref 4 ", 900}, {41, "Ref Dt1", 1100}, {42, "Ref Dt2", 1100},
+    {43, "Ref Dt3", 1100}, {44, "Data Group", 800}, {45, "Asset Cd", 800}, {46, "Current KM", 800},
+    {47, "Current Qty", 800}, {48, "Previous KM", 800}, {49, "Previous Qty", 800}, {50, "Repair/Maintain", 800},
+    {51, "RM Qty", 800}, {52, "RM Exp. Type", 1000}, {53, "Tank Full", 800}, {54, "Average", 800},
+    {55, "Ins/Tax/PUC", 800}, {56, "Policy No", 800}, {57, "Policy Date", 800}, {58, "Tax(Onetime/Yearly)", 800},
+    {59, "Tax From", 800}, {60, "Tax To", 800}, {61, "PUC Date", 800}, {62, "Tax Type", 800},
+    {63, "Tax Code", 800}, {64, "Taxable Amt", 1000}, {65, "Tax %", 700}, {66, "Party Appl", 800},
+    {67, "Deal ID", 800}, {68, "Sell Amount", 800}, {69, "Asset Desc", 1000}, {70, "In Service Dt", 1100},
+    {71, "Tangible", 500}, {72, "Supplier", 1000}, {73, "Category", 1000}, {74, "Asset Grp", 1000},
+    {75, "Dep Rate", 1000}, {76, "Basis", 500}, {77, "Dep Code", 1000}, {78, "Acc Dep Code", 1000},
+    {79, "Tax Group", 1000}, {80, "Quantity", 1000}, {81, "Acc Type", 800}, {82, "GL FormType", 800},
+    {83, "Fill GL", 800}, {84, "Dummy", 800}, {85, "Update Flag", 800}, {86, "Pr Loss Flag", 800},
+    {87, "GL FormType", 800}, {91, "Parent_LeaseID", 0},
+};
+
+const int kShownAtSetUp[] = {0, 1, 2, 6, 7, 13, 14, 28, 29, 63};
+const int kFlagColumns[14] = {3, 4, 8, 10, 11, 12, 16, 17, 18, 19, 22, 23, 13, 14};
+
+// The real control reads a list that starts with "|" as one the user may
+// type into; the voucher grid means an exclusive list whose first item is
+// empty, which the grid's lists write with codes.
+QString Blank_First_List(const QString& list) {
+    if (!list.startsWith(QLatin1Char('|'))) return list;
+    QStringList items{QStringLiteral("#;")};
+    const QStringList pieces = list.mid(1).split(QLatin1Char('|'));
+    for (const QString& item : pieces) items << QStringLiteral("#%1;%1").arg(item);
+    return items.join(QLatin1Char('|'));
+}
+
+// The leading number of a text ("12.5abc" 12.5); 0 when it has none.
+double Leading_Number(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const auto m = re.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+}
+
+bool Is_Whole_Number(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^\\s*\\d{1,9}\\s*$"));
+    return re.match(text).hasMatch();
+}
+
+// Millionths, so that amounts of more than two decimals still add exactly
+// before the total is rounded to paise.
+qint64 Micros(double v) { return std::llround(v * 1e6); }
+qint64 Micros_To_Paise(qint64 micros) {
+    const qint64 q = micros / 10000, r = micros % 10000;
+    if (r >= 5000) return q + 1;
+    if (r <= -5000) return q - 1;
+    return q;
+}
+
+QString Number_Text(double v) {
+    // Plain decimal text, as a number is written into a cell.
+    QString s = QString::number(v, 'f', 6);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    return s;
+}
+
+QString Field_Text(const orv::db::Field& f) {
+    if (f.IsNull()) return QString();
+    const QVariant& v = f.Value;
+    if (v.typeId() == QMetaType::QDate) return Date_Cell_Text(v.toDate());
+    if (v.typeId() == QMetaType::QDateTime) return Date_Cell_Text(v.toDateTime().date());
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return Number_Text(v.toDouble());
+    QString s = f.Str();
+    // Dates come back as ISO text from both backends.
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
+    if (iso.match(s).hasMatch()) return Date_Cell_Text(f.Date());
+    static const QRegularExpression num(QStringLiteral("^-?\\d+\\.\\d+$"));
+    if (num.match(s).hasMatch()) return Number_Text(s.toDouble());
+    return s;
+}
+
+int Doc_Code_Number(const QString& docCode) { return static_cast<int>(Leading_Number(docCode)); }
+
+const char* const kGlListColumns =
+    "GM_GLCODE AS GLCode, GM_GLDESC AS Description, GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, "
+    "GM_ACC_TYPE, GM_LOCK_ACTIVITY, GM_STD_NARRATION, GM_LOCK_TEAM, GM_TDS_APPL_YN, GM_LOCK_EMPLOYEE";
+
+bool Null_Or_N(const QString& v) { return v.isEmpty() || v == QLatin1String("N"); }
+
+} // namespace
+
+QString Party_Type_Name(const QString& letter) {
+    if (letter == QLatin1String("I")) return QStringLiteral("Issuer");
+    if (letter == QLatin1String("C")) return QStringLiteral("Client");
+    if (letter == QLatin1String("S")) return QStringLiteral("Supplier");
+    if (letter == QLatin1String("E")) return QStringLiteral("Employee");
+    if (letter == QLatin1String("D")) return QStringLiteral("Depositor");
+    if (letter == QLatin1String("O")) return QStringLiteral("Other Parties");
+    return QString();
+}
+
+Line_Grid::Line_Grid(QWidget& form, orv::ui::VSFlexGrid& grid) : form_(form), grid_(grid) {}
+
+// ---------------------------------------------------------------- layout
+
+void Line_Grid::Init_Entry_Grid() {
+    auto& g = grid_;
+    g.SetCols(col::Count);
+    g.SetRows(2);
+    g.Clear(1, 1);
+    for (const auto& c : kColumns) {
+        g.SetTextMatrix(0, c.col, QString::fromLatin1(c.heading));
+        if (c.width > 0) g.SetColWidth(c.col, c.width);
+    }
+    g.Fit_Headings();  // the widths above were made for a narrower font
+    for (int c : {28, 30, 31, 64, 68}) g.SetColFormat(c, QStringLiteral("0.00"));
+    for (int c : {21, 22}) g.SetColFormat(c, QStringLiteral("0.000"));
+    g.SetColFormat(23, QStringLiteral("0.0000"));
+    g.SetColComboList(col::Form, Blank_First_List(g_SegmentDescList));
+    g.SetColComboList(col::PurchaseSell, QStringLiteral(" |Purchase|Sell"));
+    g.SetColComboList(col::LinkDocNo, QStringLiteral("..."));
+    g.SetColComboList(col::DrCr, QStringLiteral("D|C"));
+    for (int c : {19, 32, 33, 41, 42, 43, 70}) g.SetColEditMask(c, QStringLiteral("00-LLL-0000"));
+    for (int c : {19, 32, 33, 41, 42, 43, 57, 59, 60, 61}) g.SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
+    for (int c : {21, 22, 23, 28, 30, 31, 64}) g.SetColAlignment(c, 7);
+    g.SetColAlignment(col::DrCr, 4);
+    for (int c = 0; c < col::Count; ++c) g.SetColHidden(c, true);
+    for (int c : kShownAtSetUp) g.SetColHidden(c, false);
+    g.SetBackColorBkg(QApplication::palette().color(QPalette::Button));
+    g.SetTabBehavior(1);
+    g.SetHighLight(0);
+    g.SetAllowUserResizing(3);
+    g.SetAutoSizeMode(1);
+    g.SetEditable(2);
+
+    netSigned_ = netPaise_ = totalDrPaise_ = totalCrPaise_ = 0;
+    netDrCr_.clear();
+    headerPartyCode_.clear();
+    headerPartyType_.clear();
+    partyTdsCode_.clear();
+    partyTdsRate_ = 0;
+}
+
+void Line_Grid::Set_Grid_Columns(const std::array<bool, 14>& hidden) {
+    for (int i = 0; i < 14; ++i) grid_.SetColHidden(kFlagColumns[i], hidden[static_cast<size_t>(i)]);
+}
+
+void Line_Grid::Use_DrCr_Layout() {
+    grid_.SetColHidden(col::Amount, true);
+    grid_.SetColHidden(col::DrCr, true);
+    grid_.SetColHidden(col::AmountDr, false);
+    grid_.SetColHidden(col::AmountCr, false);
+}
+
+bool Line_Grid::Is_DrCr_Layout() const { return grid_.ColHidden(col::Amount) && grid_.ColHidden(col::DrCr); }
+bool Line_Grid::Is_Equity_Layout() const {
+    return !grid_.ColHidden(col::StkExch) || !grid_.ColHidden(col::VallanNo);
+}
+
+void Line_Grid::Set_Date_Control(orv::ui::DTPicker* box) { docDateControl_ = box; }
+
+void Line_Grid::Set_Header_Party(const QString& code, const QString& type) {
+    headerPartyCode_ = code;
+    headerPartyType_ = type;
+    partyTdsCode_.clear();
+    partyTdsRate_ = 0;
+}
+
+QVariantList Line_Grid::Security_Gl_Codes() const {
+    // The session keeps the codes as quoted literals; each is bound here. An
+    // empty item stands for an unset parameter and matches no GL code.
+    QVariantList out;
+    const QString& list = g_SecurityGLList;
+    int i = 0;
+    while (i < list.size()) {
+        if (list[i] != QLatin1Char('\'')) { ++i; continue; }
+        QString code;
+        ++i;
+        while (i < list.size()) {
+            if (list[i] == QLatin1Char('\'')) {
+                if (i + 1 < list.size() && list[i + 1] == QLatin1Char('\'')) { code += QLatin1Char('\''); i += 2; continue; }
+                ++i;
+                break;
+            }
+            code += list[i++];
+        }
+        if (!code.isEmpty()) out << code;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- figures
+
+QString Line_Grid::NetText() const { return orv::money::PaiseText(netPaise_); }
+QString Line_Grid::TotalDrText() const { return orv::money::PaiseText(totalDrPaise_); }
+QString Line_Grid::TotalCrText() const { return orv::money::PaiseText(totalCrPaise_); }
+
+int Line_Grid::Last_Line_Row() const {
+    // A row holds a line when it has a GL code, or any amount, party or
+    // particulars typed on it: such a row below a gap is still counted.
+    int last = 0;
+    for (int r = grid_.FixedRows(); r < grid_.Rows(); ++r) {
+        const bool data = !grid_.TextMatrix(r, col::GLCode).isEmpty() ||
+                          orv::money::ToPaise(grid_.ValueMatrix(r, col::Amount)) != 0 ||
+                          orv::money::ToPaise(grid_.ValueMatrix(r, col::AmountDr)) != 0 ||
+                          orv::money::ToPaise(grid_.ValueMatrix(r, col::AmountCr)) != 0 ||
+                          !grid_.TextMatrix(r, col::Party).isEmpty();
+        if (data) last = r;
+    }
+    return last;
+}
+
+QString Line_Grid::Check_Lines() const {
+    const int last = Last_Line_Row();
+    for (int r = grid_.FixedRows(); r <= last; ++r)
+        if (grid_.TextMatrix(r, col::GLCode).isEmpty()) {
+            const QString sr = grid_.TextMatrix(r, col::SrNo);
+            return QStringLiteral("Enter GL Code in line %1").arg(sr.isEmpty() ? QString::number(r) : sr);
+        }
+    return QString();
+}
+
+void Line_Grid::Update_Grid_Totals(int, int c, const QString& headerDrCr, double headerAmount) {
+    headerDrCr_ = headerDrCr;
+    headerPaise_ = orv::money::ToPaise(headerAmount);
+    if (c == col::Shares || c == col::Rate || c == col::Amount || c == col::DrCr || c == col::AmountDr ||
+        c == col::AmountCr)
+        Recalc();
+}
+
+void Line_Grid::Recalc() {
+    if (Is_DrCr_Layout()) Calc_DrCr_Totals();
+    else Calc_Net_Balance();
+}
+
+void Line_Grid::Calc_Net_Balance() {
+    qint64 sum = 0;
+    const int last = Last_Line_Row();
+    for (int r = 1; r <= last && r < grid_.Rows(); ++r) {
+        const QString side = grid_.TextMatrix(r, col::DrCr);
+        const qint64 amount = orv::money::ToPaise(grid_.ValueMatrix(r, col::Amount));
+        if (side == QLatin1String("D")) sum += amount;
+        else if (side == QLatin1String("C")) sum -= amount;
+    }
+    const qint64 header = headerDrCr_ == QLatin1String("C") ? -headerPaise_ : headerPaise_;
+    netSigned_ = header + sum;
+    if (netSigned_ < 0) {
+        netPaise_ = -netSigned_;
+        netDrCr_ = QStringLiteral("D");
+    } else {
+        netPaise_ = netSigned_;
+        netDrCr_ = QStringLiteral("C");
+    }
+    headerDrCr_.clear();
+    headerPaise_ = 0;
+}
+
+void Line_Grid::Calc_DrCr_Totals() {
+    qint64 dr = 0, cr = 0;
+    const int last = Last_Line_Row();
+    for (int r = 1; r <= last && r < grid_.Rows(); ++r) {
+        if (grid_.TextMatrix(r, col::Dummy) != QLatin1String("N")) continue;
+        dr += Micros(grid_.ValueMatrix(r, col::AmountDr));
+        cr += Micros(grid_.ValueMatrix(r, col::AmountCr));
+    }
+    totalDrPaise_ = Micros_To_Paise(dr);
+    totalCrPaise_ = Micros_To_Paise(cr);
+}
+
+void Line_Grid::Clear_Grid_Row(int row) {
+    for (int c = 3; c <= 83; ++c)
+        if (c != col::Team && c != col::Location) grid_.SetTextMatrix(row, c, QString());
+    Recalc();
+    Reset_Tax_Cancel();
+    Ent_Referances::Flg_Cancel.clear();
+}
+
+void Line_Grid::Mark_Rows_Saved() {
+    const int last = Last_Line_Row();
+    for (int r = grid_.FixedRows(); r <= last; ++r)
+        if (!grid_.TextMatrix(r, col::GLCode).isEmpty()) grid_.SetTextMatrix(r, col::UpdateFlag, QStringLiteral("U"));
+}
+
+// ---------------------------------------------------------------- entering a cell
+
+namespace {
+
+// Whether a cell of a line may be edited: the rules of entering a cell,
+// also asked by F9 and F4, which act only on a cell open to editing.
+bool Cell_Editable(const orv::ui::VSFlexGrid& g, int r, int c) {
+    auto T = [&](int cc) { return g.TextMatrix(r, cc); };
+    const bool tax = !T(col::TaxType).isEmpty();
+    const bool inventory = T(col::InventoryFlag) == QLatin1String("Y");
+    bool ok = true;
+    if (c == col::SrNo || c == col::BalanceQty) ok = false;
+    else if (c == col::Amount || c == col::DrCr) ok = !tax;
+    else if (c == col::AmountDr || c == col::AmountCr) ok = !tax && !inventory;
+    else if (c == col::DealNo && T(col::Form) == QLatin1String(" ")) ok = false;
+    else if (c == col::PartyType) ok = T(col::PartyAppl) == QLatin1String("N") && !T(col::GLCode).isEmpty();
+    else if (c >= col::TaxType && c <= col::TaxPerc) ok = false;
+    if (ok && c == col::AmountDr && g.ValueMatrix(r, col::AmountCr) != 0) ok = false;
+    if (ok && c == col::AmountCr && g.ValueMatrix(r, col::AmountDr) != 0) ok = false;
+    if (ok && c == col::LinkDocNo && Null_Or_N(T(col::PartyAppl))) ok = false;
+    if (ok && (c == col::Amount || c == col::DrCr || c == col::AmountDr || c == col::AmountCr) &&
+        !T(col::LinkDocNo).isEmpty())
+        ok = false;
+    if (ok && c == col::DealNo) {
+        const QString form = T(col::Form);
+        // A segment without a description names no form: an empty Form
+        // never opens the deal number.
+        ok = !form.isEmpty() &&
+             (form == Get_Segment_Desc(QStringLiteral("A")) || form == Get_Segment_Desc(QStringLiteral("B")) ||
+              form == Get_Segment_Desc(QStringLiteral("P")));
+    }
+    if (ok && c == col::Form && !T(col::GLFormType).isEmpty()) ok = false;
+    if (T(col::UpdateFlag) == QLatin1String("U")) {
+        ok = !inventory && c != col::SrNo;
+        if (c == col::GLCode || c == col::Shares || c == col::Rate || c == col::Amount || c == col::DrCr ||
+            c == col::AmountDr || c == col::AmountCr)
+            ok = false;
+    }
+    if (c == col::Team) ok = T(col::LockTeam).isEmpty();
+    return ok;
+}
+
+bool Is_List_Column(int c) {
+    switch (c) {
+    case 1: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 13: case 16: case 17: case 20:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void Line_Grid::Prepare_Grid_Cell() {
+    auto& g = grid_;
+    const int r = g.Row(), c = g.Col();
+    if (r < g.FixedRows() || c < 0) return;
+    g.SetEditable(Cell_Editable(g, r, c) ? 2 : 0);
+
+    const QString d = g.TextMatrix(r, col::GLDesc);
+    if (Is_List_Column(c)) {
+        Set_Status_Text(d + (c == col::GLCode || c == col::IssueSeries ? QStringLiteral(" <<List>> F9")
+                                                                        : QStringLiteral(" <<List>> F9 / <<Copy>> F4")));
+        g.SetAutoSizeMode(1);
+        g.AutoSize(col::Particulars);
+    } else if (c == 0 || c == 12 || c == 25 || c == 28 || c == 29 || c == 30 || c == 31) {
+        Set_Status_Text(d + QStringLiteral(" "));
+    } else {
+        Set_Status_Text(d + QStringLiteral(" <<Copy>> F4"));
+    }
+
+    if (g.TextMatrix(r, col::SrNo).isEmpty() && r >= 1 && !g.TextMatrix(r - 1, col::GLCode).isEmpty()) {
+        g.SetTextMatrix(r, col::SrNo, Number_Text(r - 1 < g.FixedRows() ? 1 : g.ValueMatrix(r - 1, col::SrNo) + 1));
+        g.SetTextMatrix(r, col::Team, QStringLiteral("AI"));
+        g.SetTextMatrix(r, col::Location, QStringLiteral("ALL"));
+        g.SetTextMatrix(r, col::Amount, QStringLiteral("0"));
+        g.SetTextMatrix(r, col::AmountDr, QStringLiteral("0"));
+        g.SetTextMatrix(r, col::AmountCr, QStringLiteral("0"));
+        g.SetTextMatrix(r, col::DrCr, QStringLiteral("D"));
+        if (r == g.Rows() - 1) g.SetRows(g.Rows() + 1);
+    }
+    if (g.TextMatrix(r, col::UpdateFlag) == QLatin1String("U") && c == col::Particulars) {
+        g.SetAutoSizeMode(1);
+        g.AutoSize(col::Particulars);
+    }
+}
+
+// ---------------------------------------------------------------- validation
+
+std::pair<QString, QVariantList> Line_Grid::Gl_Query(const QString* code, const Line_Args& a) const {
+    // The GL codes a line may take: for a typed code (code given) or for the
+    // F9 list (code null).
+    QString sql = QStringLiteral("SELECT %1 FROM ZB_GLMST WHERE GM_BANK_CODE IS NULL"
+                                 " AND (GM_COMPANY_LOCK IS NULL OR GM_COMPANY_LOCK = ?) AND GM_ACTIVE_YN = 'Y'")
+                      .arg(QLatin1String(kGlListColumns));
+    orv::db::Sql_Filter f;
+    QVariantList values{a.company};
+    if (code) f.And(QStringLiteral("GM_GLCODE = ?"), {*code});
+    if (a.systemLine == QLatin1String("Y")) f.And(QStringLiteral("(GM_TAXTYPE IS NULL OR GM_TAXTYPE = 'N')"));
+    const QString partyOk = QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N' OR GM_PARTY_APPL = ?)");
+    if (Is_DrCr_Layout()) {
+        if (!a.headerPartyType.isEmpty()) f.And(partyOk, {a.headerPartyType});
+        f.And(QStringLiteral("(GM_JV_LOCK IS NULL OR GM_JV_LOCK = 'N')"));
+        f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
+        f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
+        if (a.keepSecurities == 0) f.And(orv::db::Not_In(QStringLiteral("GM_GLCODE"), Security_Gl_Codes()));
+    } else {
+        f.And(orv::db::Not_In(QStringLiteral("GM_GLCODE"), Security_Gl_Codes()));
+        f.And(partyOk, {a.headerPartyType});
+        f.And(QStringLiteral("(GM_DUMMY_FLG IS NULL OR GM_DUMMY_FLG = 'N')"));
+        const int number = Doc_Code_Number(a.docCode);
+        if (!a.docCode.isEmpty() && number == 7) {
+            f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
+        } else {
+            f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
+            if (!a.docCode.isEmpty() && number == 20)
+                f.And(QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N')"));
+        }
+    }
+    // A user who may not see the salary GL codes neither lists nor types them.
+    f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
+    return {sql + f.text + QStringLiteral(" ORDER BY GM_GLCODE"), values + f.values};
+}
+
+void Line_Grid::Write_Gl_Columns(int row, const QStringList& gl) {
+    // gl: the twelve columns of the GL list, in its order.
+    auto& g = grid_;
+    g.SetTextMatrix(row, col::TaxType, gl[2]);
+    g.SetTextMatrix(row, col::PartyAppl, gl[3]);
+    g.SetTextMatrix(row, col::Dummy, gl[4]);
+    g.SetTextMatrix(row, col::InventoryFlag, gl[5]);
+    g.SetTextMatrix(row, col::AccType, gl[6]);
+    g.SetTextMatrix(row, col::GLFormType, gl[7]);
+    g.SetTextMatrix(row, col::Form, gl[7].isEmpty() ? QString() : Get_Segment_Desc(gl[7]));
+    g.SetTextMatrix(row, col::Particulars, gl[8]);
+    g.SetTextMatrix(row, col::Team, gl[9]);
+    g.SetTextMatrix(row, col::LockTeam, gl[9]);
+    g.SetTextMatrix(row, col::GLDesc, gl[1]);
+    g.SetTextMatrix(row, col::Employee, gl[11]);
+    g.SetTextMatrix(row, col::PartyType, Party_Type_Name(gl[3]));
+}
+
+bool Line_Grid::Service_Tax_Refused(const QString& taxType) {
+    if (headerPartyType_ != QLatin1String("S") || headerPartyCode_.isEmpty() || taxType != QLatin1String("S"))
+        return false;
+    Recordset rs;
+    Init_Recordset(rs);
+    rs.Open(QStringLiteral("SELECT SM_CATEGORY FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {headerPartyCode_});
+    if (rs.RecordCount() == 0 || !rs[0].Str().isEmpty()) return false;
+    MsgBox(QStringLiteral("Category is not attached to supplier, Service tax glcode cannot be used"));
+    return true;
+}
+
+bool Line_Grid::Ask_Details(int row, const Line_Args& a) {
+    // The line details dialog for the new GL code; false when the line must
+    // lose its GL code (cancelled, or the asset year closed).
+    if (Doc_Code_Number(a.docCode) == 21 && !a.docCode.isEmpty()) return true;
+    Ent_Referances::Populate(grid_, row, a.docDate, a.docYear, a.headerPartyName,
+                             a.headerPartyType == QLatin1String("E") ? a.employeeCode : QString(), a.company,
+                             QString());
+    return !(grid_.TextMatrix(row, col::FillGL) != QLatin1String("Y") &&
+             Ent_Referances::Flg_Cancel == QLatin1String("C"));
+}
+
+void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
+    auto& g = grid_;
+    if (a.docCode == QLatin1String("25") || a.docCode == QLatin1String("17")) {
+        MsgBox(QStringLiteral("Cannot change GL code"));
+        cancel = true;
+        return;
+    }
+    const QString text = g.EditText();
+    if (text.isEmpty()) return;
+    QStringList gl;
+    const bool system = a.systemLine == QLatin1String("Y");
+    {
+        const auto [sql, values] = Gl_Query(&text, a);
+        Recordset rs;
+        Init_Recordset(rs);
+        rs.Open(sql, values);
+        if (rs.RecordCount() > 0)
+            for (int i = 0; i < 12; ++i) gl << rs[i].Str();
+    }
+    if (gl.isEmpty()) {
+        MsgBox(QStringLiteral("Invalid GL code"));
+        g.SetEditText(QString());
+        for (int c : {24, 62, 66, 84, 82, 88, 2, 89, 5}) g.SetTextMatrix(row, c, QString());
+        if (!system) Clear_Grid_Row(row);
+        cancel = true;
+    } else {
+        if (!system && text != g.TextMatrix(row, col::GLCode)) Clear_Grid_Row(row);
+        if (Service_Tax_Refused(gl[2])) {
+            cancel = true;
+            return;
+        }
+        Write_Gl_Columns(row, gl);
+        g.SetTextMatrix(row, col::GLCode, text);
+        if (!Ask_Details(row, a)) {
+            g.SetTextMatrix(row, col::GLCode, QString());
+            g.SetEditText(QString());
+            cancel = true;
+        }
+        if (Tax_Cancelled()) {
+            g.SetTextMatrix(g.Row(), col::GLCode, QString());
+            g.SetEditText(QString());
+            Clear_Grid_Row(g.Row());
+            g.SetFocus();
+            g.SetCol(col::Particulars);
+            cancel = true;
+        }
+    }
+    if (g.TextMatrix(row, col::TaxType).isEmpty())
+        for (int c : {63, 64, 65}) g.SetTextMatrix(row, c, QString());
+}
+
+namespace {
+
+struct Party_Master {
+    const char* name;
+    const char* sql;   // one '?' or two (as typed, upper case)
+    int params;        // 1 typed, 2 typed and upper case, 3 upper case only, 0 a number
+    const char* message;
+};
+
+const Party_Master kPartyMasters[] = {
+    {"Client", "SELECT CM_CLIENT_NO FROM ZB_CLIENTMST WHERE CM_CLIENT_NO = ? OR CM_CLIENT_NO = ?", 2,
+     "Invalid Client"},
+    {"Issuer", "SELECT SC_SECURITY_ID FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?", 0, "Invalid Issuer"},
+    {"Supplier",
+     "SELECT SM_SUPPLIER_CODE FROM ZB_SUPLMST WHERE UPPER(SM_SUPPLIER_CODE) = ? AND SM_ACTIVE_YN = 'Y'", 3,
+     "Invalid Supplier"},
+    {"Employee",
+     "SELECT EM_EMP_CODE, EM_TEAM, EM_LOCATION_CODE FROM ZB_EMPMST WHERE EM_EMP_CODE = ? OR EM_EMP_CODE = ?", 2,
+     "Invalid Employee"},
+    {"Depositor", "SELECT DE_CODE FROM ZB_DEPOSITORS WHERE DE_CODE = ? OR DE_CODE = ?", 2, "Invalid Depositor"},
+    {"Other Parties", "SELECT OP_PARTY_CODE FROM ZB_OTHER_PARTIES WHERE OP_PARTY_CODE = ?", 0,
+     "Invalid Other Parties"},
+};
+
+// Looks the text up in a party master; false (nothing read) when it is not there.
+bool Find_Party(const Party_Master& m, const QString& text, Recordset& rs) {
+    QVariantList values;
+    switch (m.params) {
+    case 0:
+        // Numeric codes: a text that is no number names no party.
+        if (!Is_Whole_Number(text)) return false;
+        values << text.trimmed().toLongLong();
+        break;
+    case 2: values << text << text.toUpper(); break;
+    case 3: values << text.toUpper(); break;
+    default: values << text;
+    }
+    Init_Recordset(rs);
+    rs.Open(QString::fromLatin1(m.sql), values);
+    return rs.RecordCount() > 0;
+}
+
+// An employee taken on a line brings its location, and its team unless the
+// line's GL code locks the team.
+void Employee_Place(orv::ui::VSFlexGrid& g, int row, const QString& team, const QString& location) {
+    if (g.TextMatrix(g.Row(), col::LockTeam).isEmpty()) g.SetTextMatrix(row, col::Team, team);
+    g.SetTextMatrix(row, col::Location, location);
+}
+
+} // namespace
+
+void Line_Grid::Validate_Party(int row, bool& cancel) {
+    auto& g = grid_;
+    const QString text = g.EditText();
+    const QString type = Is_Equity_Layout() ? QStringLiteral("Supplier") : g.TextMatrix(row, col::PartyType);
+    const Party_Master* master = nullptr;
+    for (const auto& m : kPartyMasters)
+        if (type == QLatin1String(m.name)) master = &m;
+    if (!master) return;
+    Recordset rs;
+    if (!Find_Party(*master, text, rs)) {
+        MsgBox(QString::fromLatin1(master->message));
+        cancel = true;
+        return;
+    }
+    g.SetEditText(rs[0].Str());
+    if (type == QLatin1String("Employee")) Employee_Place(g, row, rs[1].Str(), rs[2].Str());
+}
+
+void Line_Grid::Validate_Employee(int row, bool& cancel) {
+    auto& g = grid_;
+    const QString text = g.EditText();
+    if (text.isEmpty()) return;
+    Recordset rs;
+    if (!Find_Party(kPartyMasters[3], text, rs)) {
+        MsgBox(QStringLiteral("Invalid Employee"));
+        cancel = true;
+        return;
+    }
+    Employee_Place(g, row, rs[1].Str(), rs[2].Str());
+}
+
+void Line_Grid::Validate_Team(int row, bool& cancel) {
+    auto& g = grid_;
+    const QString text = g.EditText();
+    if (text.isEmpty()) return;
+    Recordset rs;
+    Init_Recordset(rs);
+    // Code 00 is the row that names the lookup type: never a team.
+    rs.Open(QStringLiteral("SELECT SM_CODE, SM_REF FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE <> '00'"
+                           " AND (SM_CODE = ? OR SM_CODE = ?)"),
+            {text, text.toUpper()});
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("Invalid Team"));
+        cancel = true;
+        return;
+    }
+    g.SetEditText(rs[0].Str());
+    if (g.TextMatrix(g.Row(), col::GLFormType).isEmpty()) {
+        const QString ref = rs[1].Str();
+        g.SetTextMatrix(row, col::Form, ref.isEmpty() ? QString() : Get_Segment_Desc(ref));
+        g.SetTextMatrix(row, col::TeamFormType, ref);
+    }
+}
+
+void Line_Grid::Validate_Deal(int row, bool& cancel, int company) {
+    auto& g = grid_;
+    const QString text = g.EditText();
+    if (text.isEmpty()) return;
+    const QString form = g.TextMatrix(row, col::Form);
+    if (form.isEmpty()) {
+        MsgBox(QStringLiteral("Select Form type"));
+        cancel = true;
+        return;
+    }
+    QString segment;
+    for (const char* s : {"A", "B", "P"})
+        if (segment.isEmpty() && form == Get_Segment_Desc(QLatin1String(s))) segment = QLatin1String(s);
+    if (segment.isEmpty()) {
+        cancel = true;
+        return;
+    }
+    Recordset rs;
+    Init_Recordset(rs);
+    if (segment == QLatin1String("P"))
+        rs.Open(QStringLiteral("SELECT D.DL_TRXID, D.DL_DEAL_SLIP_NO, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_DATE,"
+                               " D.DL_ISSUE_SERIES_ID, I.IM_ISSUER, S.IS_SERIES"
+                               " FROM QV_DEALSLIP D, QV_ISSUE_SERIES S, QV_ISSUERMST I"
+                               " WHERE D.DL_ISSUE_SERIES_ID = S.IS_ISSUE_SERIES_ID AND S.IS_ID = I.IM_ID"
+                               " AND D.DL_DEAL_SLIP_NO = ?"),
+                {text});
+    else
+        rs.Open(QStringLiteral("SELECT D.DL_TRXID, D.DL_DEAL_SLIP_NO, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_DATE,"
+                               " D.DL_SECURITY_ID, S.SC_SHORTNAME, D.DL_FACE_VALUE%1"
+                               " FROM %2 D, ZB_SECURITYMST S WHERE D.DL_SECURITY_ID = S.SC_SECURITY_ID"
+                               " AND D.DL_DEAL_SLIP_NO = ?")
+                    .arg(segment == QLatin1String("B") ? QStringLiteral(", D.DL_CONTRACT_NO") : QString(),
+                         segment == QLatin1String("B") ? QStringLiteral("ZB_DEALSLIP_B")
+                                                       : QStringLiteral("ZB_DEALSLIP_A")),
+                {text});
+    QString message;
+    if (rs.RecordCount() == 0) message = QStringLiteral("No such deal exists");
+    else if (rs[2].Str() == QLatin1String("C")) message = QStringLiteral("Deal Cancelled");
+    else if (rs[2].Str() == QLatin1String("P")) message = QStringLiteral("Deal not confirmed");
+    else if (rs[3].Lng() != company) message = QStringLiteral("Company different");
+    if (!message.isEmpty()) {
+        MsgBox(message);
+        cancel = true;
+        return;
+    }
+    g.SetTextMatrix(row, col::DealId, rs[0].Str());
+    const QString crlf = QStringLiteral("\r\n");
+    const QString head = QStringLiteral("DealNo(") + form + QStringLiteral("):") + rs[1].Str() +
+                         QStringLiteral(" Date: ") + Format_Sql_Date(rs[4].Date());
+    const QString before = g.TextMatrix(row, col::Particulars);
+    if (segment == QLatin1String("P")) {
+        g.SetTextMatrix(row, col::IssueSeries, rs[5].Str());
+        g.SetTextMatrix(row, col::Particulars, head + crlf + rs[6].Str() + QStringLiteral("/") + rs[7].Str() +
+                                                   QStringLiteral(" ") + crlf + before);
+    } else {
+        g.SetTextMatrix(row, col::Security, rs[5].Str());
+        const QString contract =
+            segment == QLatin1String("B") ? QStringLiteral(" Contract:") + rs[8].Str() : QString();
+        g.SetTextMatrix(row, col::Particulars, head + contract + crlf + rs[6].Str() + QStringLiteral(" FV:") +
+                                                   QString::number(std::llround(rs[7].Dbl())) + crlf + before);
+    }
+}
+
+void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
+    (void)row;
+    const QDate date = Date_Cell_Value(grid_.EditText()).toDate();
+    if (!date.isValid()) {
+        MsgBox(QStringLiteral("Invalid Date"));
+        cancel = true;
+        return;
+    }
+    const QString group = grid_.Tag();
+    if (group.isEmpty()) {
+        MsgBox(QStringLiteral("Select Equity group"));
+        cancel = true;
+        return;
+    }
+    static const QStringList groups{"01", "02", "03", "04"};
+    // A group other than "01" to "04" has no year status of its own: the
+    // date is then only checked against the company's periods.
+    const QString status = groups.contains(group) ? QStringLiteral("GC_EQUITYYEAR_STATUS_") + group
+                                                  : QStringLiteral("NULL");
+    Recordset rs;
+    Init_Recordset(rs);
+    rs.Open(QStringLiteral("SELECT %1 FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
+                           " AND GC_PERIOD_START_DATE <= ? AND GC_PERIOD_END_DATE >= ?")
+                .arg(status),
+            {company, date, date});
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("Invalid contract date"));
+        cancel = true;
+        return;
+    }
+    if (rs[0].Str() == QLatin1String("C")) {
+        MsgBox(QStringLiteral("Equity Year is closed ,cannot enter transactions"));
+        cancel = true;
+    }
+}
+
+void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args& a) {
+    auto& g = grid_;
+    const QString text = g.EditText();
+    auto lookup = [&](const QString& sql, const QVariantList& values, const QString& message, int icon = 0) {
+        Recordset rs;
+        Init_Recordset(rs);
+        rs.Open(sql, values);
+        if (rs.RecordCount() == 0) {
+            MsgBox(message, vbOKOnly + icon);
+            cancel = true;
+            return false;
+        }
+        return true;
+    };
+    auto numeric_lookup = [&](const QString& sql, const QString& message) {
+        if (!Is_Whole_Number(text)) {
+            MsgBox(message);
+            cancel = true;
+            return;
+        }
+        lookup(sql, {text.trimmed().toLongLong()}, message);
+    };
+    switch (c) {
+    case col::GLCode: Validate_Gl(row, cancel, a); break;
+    case col::Party: Validate_Party(row, cancel); break;
+    case col::Employee: Validate_Employee(row, cancel); break;
+    case col::Team: Validate_Team(row, cancel); break;
+    case col::Location: {
+        if (text.isEmpty()) break;
+        Recordset rs;
+        Init_Recordset(rs);
+        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE <> '00'"
+                               " AND (SM_CODE = ? OR SM_CODE = ?)"),
+                {text, text.toUpper()});
+        if (rs.RecordCount() == 0) {
+            MsgBox(QStringLiteral("Invalid Location"));
+            cancel = true;
+        } else {
+            g.SetEditText(rs[0].Str());
+        }
+        break;
+    }
+    case col::Security:
+        if (!text.isEmpty())
+            numeric_lookup(QStringLiteral("SELECT 1 FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?"),
+                           QStringLiteral("Invalid Security"));
+        break;
+    case col::ForClient: {
+        if (text.isEmpty()) break;
+        Recordset rs;
+        if (!Find_Party(kPartyMasters[0], text, rs)) {
+            MsgBox(QStringLiteral("Invalid Client"));
+            cancel = true;
+        } else {
+            g.SetEditText(rs[0].Str());
+        }
+        break;
+    }
+    case col::IssueSeries:
+        if (!text.isEmpty())
+            numeric_lookup(QStringLiteral("SELECT 1 FROM QV_ISSUE_SERIES S, QV_ISSUERMST I"
+                                          " WHERE S.IS_ID = I.IM_ID AND S.IS_ISSUE_SERIES_ID = ?"),
+                           QStringLiteral("Invalid Issue / Series"));
+        break;
+    case col::StkExch:
+    case col::EquityGroup:
+    case col::MarginType: {
+        if (text.isEmpty()) break;
+        const int type = c == col::StkExch ? 18 : c == col::EquityGroup ? 24 : 25;
+        const QString message = c == col::StkExch      ? QStringLiteral("No such stock exchange exists")
+                                : c == col::EquityGroup ? QStringLiteral("No such equity group exists")
+                                                        : QStringLiteral("No such margin type exists");
+        lookup(QStringLiteral("SELECT 1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' AND SM_CODE = ?"),
+               {type, text}, message);
+        break;
+    }
+    case col::EquityType: {
+        if (text.isEmpty()) break;
+        const QString group = g.TextMatrix(row, col::EquityGroup);
+        if (group.isEmpty()) {
+            MsgBox(QStringLiteral("Select Equity Group"));
+            cancel = true;
+            break;
+        }
+        lookup(QStringLiteral("SELECT 1 FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? AND EQ_TYPE = ?"), {group, text},
+               QStringLiteral("No such equity type exists"));
+        break;
+    }
+    case col::Equity:
+        if (text.isEmpty()) break;
+        if (!Is_Whole_Number(text)) {
+            MsgBox(QStringLiteral("Invalid Equity"), vbOKOnly + vbInformation);
+            cancel = true;
+            break;
+        }
+        lookup(QStringLiteral("SELECT 1 FROM ZB_EQUITYMST WHERE EM_ID = ?"), {text.trimmed().toLongLong()},
+               QStringLiteral("No such equity exists"));
+        break;
+    case col::Form:
+        g.SetTextMatrix(row, col::DealNo, QString());
+        g.SetTextMatrix(row, col::DealId, QString());
+        break;
+    case col::DealNo: Validate_Deal(row, cancel, a.company); break;
+    case col::PurchaseSell:
+        if (text == QLatin1String("Purchase")) g.SetTextMatrix(row, col::DrCr, QStringLiteral("D"));
+        else if (text == QLatin1String("Sell")) g.SetTextMatrix(row, col::DrCr, QStringLiteral("C"));
+        break;
+    case col::ContractDate: Validate_Contract_Date(row, cancel, a.company); break;
+    case col::Rate:
+        if (g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase")) {
+            const double amount = Leading_Number(text) * g.ValueMatrix(row, col::Shares);
+            g.SetTextMatrix(row, Is_DrCr_Layout() ? col::AmountDr : col::Amount, Number_Text(amount));
+        }
+        break;
+    case col::Amount:
+    case col::AmountDr:
+        // With no shares there is no rate to derive; the amount stands.
+        if (g.TextMatrix(row, col::PurchaseSell) == QLatin1String("Purchase") && g.ValueMatrix(row, col::Shares) != 0)
+            g.SetTextMatrix(row, col::Rate, Number_Text(Leading_Number(text) / g.ValueMatrix(row, col::Shares)));
+        break;
+    default: break;
+    }
+}
+
+// ---------------------------------------------------------------- keys and lists
+
+bool Line_Grid::Pick_Gl(const Line_Args& a) {
+    auto& g = grid_;
+    if (a.docCode == QLatin1String("25") || a.docCode == QLatin1String("17") || a.company == 0) return false;
+    const int r = g.Row();
+    QString sql;
+    QVariantList values;
+    if (!a.trxType.isEmpty()) {
+        Recordset rs;
+        Init_Recordset(rs);
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_TRX_ALLOWED_GL WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?"),
+                {a.company, a.trxType});
+        if (rs[0].Lng() != 0) {
+            const auto salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
+            sql = QStringLiteral("SELECT %1 FROM ZB_GLMST WHERE GM_GLCODE IN (SELECT TG_GLCODE FROM ZB_TRX_ALLOWED_GL"
+                                 " WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?)%2 ORDER BY GM_GLCODE")
+                      .arg(QLatin1String(kGlListColumns), salary.text);
+            values = QVariantList{a.company, a.trxType} + salary.values;
+        }
+    }
+    if (sql.isEmpty()) std::tie(sql, values) = Gl_Query(nullptr, a);
+    orv::ui::Lov_Picker lov;
+    lov.Show_List(sql, values, App_Conn(), 2, QStringLiteral("Select GLCode"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    if (!pick.Get_Column_1().isEmpty()) {
+        QStringList gl;
+        for (int i = 1; i <= 12; ++i) gl << pick.Get_Column(i);
+        if (a.systemLine != QLatin1String("Y") && gl[0] != g.TextMatrix(r, col::GLCode)) Clear_Grid_Row(r);
+        if (Service_Tax_Refused(gl[2])) {
+            Clear_Grid_Row(r);
+            return false;
+        }
+        Write_Gl_Columns(r, gl);
+        g.SetTextMatrix(r, col::TdsAppl, gl[10]);
+        g.SetTextMatrix(r, col::GLCode, gl[0]);
+        if (!(Doc_Code_Number(a.docCode) == 21 && !a.docCode.isEmpty())) {
+            Ent_Referances::Populate(g, r, a.docDate, a.docYear, a.headerPartyName,
+                                     a.headerPartyType == QLatin1String("E") ? a.employeeCode : QString(), a.company,
+                                     QString());
+            if (g.TextMatrix(r, col::FillGL) != QLatin1String("Y")) {
+                if (Ent_Referances::Flg_Cancel == QLatin1String("C")) g.SetTextMatrix(r, col::GLCode, QString());
+                Ent_Referances::Release_Instance();
+            }
+        }
+        if (Tax_Cancelled()) {
+            g.SetTextMatrix(r, col::GLCode, QString());
+            Clear_Grid_Row(r);
+            g.SetFocus();
+            g.SetCol(col::GLCode);
+        }
+        Release_Tax_Dialog();
+    } else {
+        for (int c : {1, 62, 66, 84, 24, 81, 82, 88, 2, 6, 89, 90, 5}) g.SetTextMatrix(r, c, QString());
+    }
+    if (g.TextMatrix(r, col::TaxType).isEmpty())
+        for (int c : {63, 64, 65}) g.SetTextMatrix(r, c, QString());
+    return true;
+}
+
+bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
+    // F9 in the party and attribute columns. False when the key handling
+    // must end here (a message was shown).
+    auto& g = grid_;
+    const int r = g.Row();
+    auto T = [&](int cc) { return g.TextMatrix(r, cc); };
+    auto show = [&](const QString& sql, const QVariantList& values, int shown, const QString& title) {
+        orv::ui::Lov_Picker lov;
+        lov.Show_List(sql, values, App_Conn(), shown, title, 500, 500);
+        return Get_Lov_Object();
+    };
+    // A simple list: on a choice the cell takes one column, else it is emptied.
+    auto simple = [&](const QString& sql, const QVariantList& values, int shown, const QString& title, int test,
+                      int take) {
+        const auto pick = show(sql, values, shown, title);
+        g.SetTextMatrix(r, c, pick.Get_Column(test).isEmpty() ? QString() : pick.Get_Column(take));
+        return pick;
+    };
+    auto employee_pick = [&](int target) {
+        const auto pick = show(Get_Employee_List_Sql(a.company), {}, 3, QStringLiteral("Select Employee"));
+        if (pick.Get_Column(2).isEmpty() && target == col::Party) {
+            g.SetTextMatrix(r, col::Party, QString());
+            if (T(col::LockTeam).isEmpty()) g.SetTextMatrix(r, col::Team, QString());
+            g.SetTextMatrix(r, col::Location, QString());
+            return;
+        }
+        if (target == col::Party) {
+            g.SetTextMatrix(r, col::Party, pick.Get_Column(1));
+            Employee_Place(g, r, pick.Get_Column(6), pick.Get_Column(5));
+            return;
+        }
+        g.SetTextMatrix(r, col::Employee, pick.Get_Column(1).isEmpty() ? QString() : pick.Get_Column(1));
+        Recordset rs;
+        Init_Recordset(rs);
+        rs.Open(QStringLiteral("SELECT EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"),
+                {T(col::Employee)});
+        if (rs.RecordCount() > 0) Employee_Place(g, r, rs[1].Str(), rs[0].Str());
+    };
+    const QString sundry =
+        QStringLiteral("SELECT %1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND %2 AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC");
+    const QString notHeader = QStringLiteral("SM_CODE <> '00'");
+    // Codes whose numeric value is 0 are the types' own heading rows.
+    const QString notZero = QStringLiteral("SM_CODE NOT IN ('0', '00', '000')");
+    switch (c) {
+    case col::Party: {
+        const QString type = Is_Equity_Layout() ? QStringLiteral("Equity") : T(col::PartyType);
+        if (type == QLatin1String("Equity"))
+            simple(QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Supplier FROM ZB_SUPLMST"
+                                  " WHERE SM_ACTIVE_YN = 'Y' ORDER BY SM_NAME"),
+                   {}, 2, QStringLiteral("Select Supplier"), 2, 1);
+        else if (type == QLatin1String("Client"))
+            simple(QStringLiteral("SELECT CM_CLIENT_NO AS Client_No, CM_NAME AS Client FROM ZB_CLIENTMST"
+                                  " WHERE CM_ACTIVE_FLG = 'Y' ORDER BY CM_NAME"),
+                   {}, 2, QStringLiteral("Select Client"), 2, 1);
+        else if (type == QLatin1String("Issuer"))
+            simple(QStringLiteral("SELECT SC_SHORTNAME AS Security, SC_SERIES AS Series, SC_SECURITY_ID"
+                                  " FROM ZB_SECURITYMST ORDER BY SC_SHORTNAME"),
+                   {}, 2, QStringLiteral("Select Security"), 1, 3);
+        else if (type == QLatin1String("Supplier"))
+            simple(QStringLiteral("SELECT SM_SUPPLIER_CODE AS Supplier_Code, SM_NAME AS Supplier FROM ZB_SUPLMST"
+                                  " WHERE SM_ACTIVE_YN = 'Y' ORDER BY SM_NAME"),
+                   {}, 2, QStringLiteral("Select SubBroker"), 2, 1);
+        else if (type == QLatin1String("Employee"))
+            employee_pick(col::Party);
+        else if (type == QLatin1String("Depositor"))
+            simple(QStringLiteral("SELECT DE_NAME, DE_CODE FROM ZB_DEPOSITORS ORDER BY DE_NAME"), {}, 1,
+                   QStringLiteral("Select Depositor"), 2, 2);
+        else if (type == QLatin1String("Other Parties"))
+            simple(QStringLiteral("SELECT OP_NAME, OP_PARTY_CODE FROM ZB_OTHER_PARTIES ORDER BY OP_NAME"), {}, 1,
+                   QStringLiteral("Select Other Parties"), 2, 2);
+        break;
+    }
+    case col::Employee: employee_pick(col::Employee); break;
+    case col::Team: {
+        const auto pick = show(sundry.arg(QStringLiteral("SM_CODE AS Code, SM_DESC AS Description, SM_REF"), notHeader),
+                               {10}, 2, QStringLiteral("Select Team"));
+        if (pick.Get_Column_1().isEmpty()) {
+            g.SetTextMatrix(r, col::Team, QString());
+        } else {
+            g.SetTextMatrix(r, col::Team, pick.Get_Column_1());
+            if (T(col::GLFormType).isEmpty()) {
+                const QString ref = pick.Get_Column_3();
+                g.SetTextMatrix(r, col::Form, ref.isEmpty() ? QString() : Get_Segment_Desc(ref));
+                g.SetTextMatrix(r, col::TeamFormType, ref);
+            }
+        }
+        break;
+    }
+    case col::Location:
+        simple(sundry.arg(QStringLiteral("SM_CODE AS Code, SM_DESC AS Description"), notHeader), {6}, 2,
+               QStringLiteral("Select Location"), 1, 1);
+        break;
+    case col::Security:
+        simple(QStringLiteral("SELECT SC_SHORTNAME AS Security, SC_SECURITY_ID FROM ZB_SECURITYMST ORDER BY SC_SHORTNAME"),
+               {}, 1, QStringLiteral("Select Security"), 2, 2);
+        break;
+    case col::ForClient:
+        simple(QStringLiteral("SELECT CM_NAME AS Client, CM_CLIENT_NO FROM ZB_CLIENTMST WHERE CM_ACTIVE_FLG = 'Y'"
+                              " ORDER BY CM_NAME"),
+               {}, 1, QStringLiteral("Select Client"), 2, 2);
+        break;
+    case col::IssueSeries:
+        simple(QStringLiteral("SELECT I.IM_ISSUER AS Issuer, S.IS_SERIES AS Series, S.IS_OPEN_DATE AS OpenDate,"
+                              " S.IS_CLOSE_DATE AS CloseDate, S.IS_ISSUE_SERIES_ID FROM QV_ISSUERMST I, QV_ISSUE_SERIES S"
+                              " WHERE I.IM_ID = S.IS_ID ORDER BY I.IM_ISSUER, S.IS_SERIES"),
+               {}, 4, QStringLiteral("Select Issuer/Series"), 5, 5);
+        break;
+    case col::EquityGroup:
+        simple(sundry.arg(QStringLiteral("SM_DESC, SM_CODE"), notHeader), {24}, 1,
+               QStringLiteral("Select Equity Group"), 1, 2);
+        break;
+    case col::MarginType:
+        simple(sundry.arg(QStringLiteral("SM_DESC, SM_CODE"), notZero), {25}, 1, QStringLiteral("Select Margin Type"),
+               1, 2);
+        break;
+    case col::StkExch:
+        simple(sundry.arg(QStringLiteral("SM_DESC, SM_CODE AS Description"), notZero), {18}, 1,
+               QStringLiteral("Select Stock Exchange"), 1, 2);
+        break;
+    case col::EquityType:
+        if (T(col::EquityGroup).isEmpty()) {
+            MsgBox(QStringLiteral("Select Equity Group"));
+            return false;
+        }
+        simple(QStringLiteral("SELECT EQ_DESC, EQ_TYPE FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? ORDER BY EQ_DESC"),
+               {T(col::EquityGroup)}, 1, QStringLiteral("Select Equity Type"), 1, 2);
+        break;
+    case col::Equity: {
+        const auto pick = show(QStringLiteral("SELECT EM_ID, EM_SHORTNAME AS Equity_Name FROM ZB_EQUITYMST"
+                                              " ORDER BY EM_SHORTNAME"),
+                               {}, 2, QStringLiteral("Select Equity Name"));
+        if (pick.Get_Column_2().isEmpty()) {
+            g.SetTextMatrix(r, col::Equity, QString());
+            break;
+        }
+        g.SetTextMatrix(r, col::Equity, pick.Get_Column_1());
+        if (T(col::PurchaseSell) == QLatin1String("Sell") && T(col::InventoryFlag) == QLatin1String("Y")) {
+            if (T(col::ContractDate).isEmpty()) {
+                MsgBox(QStringLiteral("Enter Contract Date"));
+                g.SetTextMatrix(r, col::Equity, QString());
+                return false;
+            }
+            Recordset rs;
+            Init_Recordset(rs);
+            rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
+                                   " AND ET_EQUITYTYPE = ? AND ET_EQCONTRACT_DATE <= ? AND ET_EQUITY_ID = ?"),
+                    {a.company, a.equityType, Date_Cell_Value(T(col::ContractDate)).toDate(),
+                     static_cast<qint64>(Leading_Number(T(col::Equity)))});
+            g.SetTextMatrix(r, col::BalanceQty, Number_Text(rs.RecordCount() ? rs[0].Dbl() : 0.0));
+        }
+        break;
+    }
+    default: break;
+    }
+    return true;
+}
+
+void Line_Grid::Handle_Grid_Key(int keyCode, int, const Line_Args& a) {
+    auto& g = grid_;
+    const int r = g.Row();
+    if (r < g.FixedRows()) return;
+    // F9 and F4 act only on a cell the user may edit now: a stored line's
+    // GL code or a locked team is never replaced by a pick or a copy.
+    const bool editable = Cell_Editable(g, r, g.Col());
+    if (keyCode == vbKeyF9 && g.Col() == col::GLCode) {
+        if (editable && !Pick_Gl(a)) return;
+    } else if (keyCode == vbKeyF9 && (g.Col() == 4 || g.Col() == 5 ||
+                                      (g.Col() == 6 && g.TextMatrix(r, col::LockTeam).isEmpty()) || g.Col() == 7 ||
+                                      g.Col() == 8 || g.Col() == 9 || g.Col() == 10 || g.Col() == 15 ||
+                                      g.Col() == 16 || g.Col() == 17 || g.Col() == 20 || g.Col() == 13)) {
+        if (editable && !Pick_Column(g.Col(), a)) return;
+    } else if (keyCode == vbKeyF4 && g.Col() != 0 && g.Col() != 1 && g.Col() != 10 && g.Col() != 12 &&
+               g.Col() != 28 && g.Col() != 29 && g.Col() != 30 && g.Col() != 31) {
+        Set_Status_Text(g.TextMatrix(r, col::GLDesc) + QStringLiteral(" <<Copy>> F4"));
+        if (editable && r > g.FixedRows()) {
+            if (g.Col() == col::Party) g.SetTextMatrix(r, col::PartyType, g.TextMatrix(r - 1, col::PartyType));
+            g.SetTextMatrix(r, g.Col(), g.TextMatrix(r - 1, g.Col()));
+        }
+    }
+    if (keyCode == vbKeyDelete) {
+        if (MsgBox(QStringLiteral("Are you sure you want to delete the selected record ?"), vbYesNo + vbInformation) !=
+            vbYes)
+            return;
+        const int row = g.Row();
+        if (g.TextMatrix(row, col::UpdateFlag) != QLatin1String("U")) {
+            g.RemoveItem(row);
+            // The grid always ends with an empty entry row.
+            if (g.Rows() <= g.FixedRows() || !g.TextMatrix(g.Rows() - 1, col::GLCode).isEmpty())
+                g.SetRows(g.Rows() + 1);
+            g.Refresh();
+        }
+    }
+    if (g.Row() >= g.FixedRows() && g.Row() < g.Rows() &&
+        g.TextMatrix(g.Row(), col::UpdateFlag) == QLatin1String("U"))
+        Recalc();
+}
+
+// ---------------------------------------------------------------- leaving a cell: the tax line
+
+void Line_Grid::Complete_Grid_Edit(const QString& headerDrCr, double headerAmount) {
+    auto& g = grid_;
+    headerDrCr_ = headerDrCr;
+    headerPaise_ = orv::money::ToPaise(headerAmount);
+    const int r = g.Row(), c = g.Col();
+    if (r < g.FixedRows()) return;
+    if (Is_List_Column(c) || c == col::Particulars) Clear_Status_Hint();
+    if (c == col::Particulars) {
+        Set_Status_Text(QString());
+        g.SetAutoSizeMode(1);
+        g.AutoSize(col::Particulars);
+    }
+    if (c != col::GLCode || g.TextMatrix(r, col::TaxType).isEmpty() ||
+        g.TextMatrix(r, col::UpdateFlag) == QLatin1String("U"))
+        return;
+    Tax_Line(r);
+}
+
+void Line_Grid::Tax_Line(int r) {
+    auto& g = grid_;
+    const QString taxType = g.TextMatrix(r, col::TaxType);
+    static const QStringList tdsParties{"O", "D", "C", "S"};
+    if (taxType == QLatin1String("D") && tdsParties.contains(headerPartyType_)) {
+        const bool ok = Check_Party_TDS(headerPartyCode_, g.TextMatrix(r, col::GLCode), headerPartyType_);
+        // The check remembers the party's code in the shared header state;
+        // this form keeps its own copy.
+        partyTdsCode_ = g_HeaderTdsCode;
+        partyTdsRate_ = g_HeaderTdsRate;
+        if (!ok) {
+            g.SetTextMatrix(r, col::GLCode, QString());
+            g.SetTextMatrix(r, col::Amount, QString());
+            Recalc();
+            return;
+        }
+    }
+    Tax_Request req;
+    req.taxType = taxType;
+    req.glCode = g.TextMatrix(r, col::GLCode);
+    req.partyTdsCode = taxType == QLatin1String("D") ? partyTdsCode_ : QString();
+    req.partyTdsRate = partyTdsRate_;
+    const bool drcr = Is_DrCr_Layout();
+    if (g.TextMatrix(r, col::TaxCode).isEmpty()) {
+        auto* box = form_.findChild<QLineEdit*>(drcr ? QStringLiteral("Txt_Dr") : QStringLiteral("txtNetAmount"));
+        if (!box) return;  // a form without the amount box gets no tax dialog
+        req.existing = false;
+        req.taxable = Leading_Number(box->text().remove(QLatin1Char(',')));
+        req.docDate = docDateControl_ ? docDateControl_->Value() : QDate();
+    } else {
+        req.existing = true;
+        req.taxCode = g.TextMatrix(r, col::TaxCode);
+        req.taxableText = Number_Text(g.ValueMatrix(r, col::TaxableAmt));
+        req.percText = Number_Text(g.ValueMatrix(r, col::TaxPerc));
+        if (drcr) {
+            const bool dr = g.ValueMatrix(r, col::AmountDr) > 0;
+            req.taxDrCr = dr ? QStringLiteral("D") : QStringLiteral("C");
+            req.taxAmount = g.ValueMatrix(r, dr ? col::AmountDr : col::AmountCr);
+        } else {
+            req.taxAmount = g.ValueMatrix(r, col::Amount);
+            req.taxDrCr = g.TextMatrix(r, col::DrCr);
+        }
+    }
+    const Tax_Result res = Run_Tax_Dialog(req);
+    if (res.ok) {
+        g.SetTextMatrix(r, col::TaxCode, res.taxCode);
+        g.SetTextMatrix(r, col::TaxableAmt, res.taxable);
+        g.SetTextMatrix(r, col::TaxPerc, res.perc);
+        if (drcr) {
+            const bool dr = res.taxDrCr == QLatin1String("D");
+            g.SetTextMatrix(r, dr ? col::AmountDr : col::AmountCr, Number_Text(res.taxAmount));
+            g.SetTextMatrix(r, dr ? col::AmountCr : col::AmountDr, QString());
+        } else {
+            g.SetTextMatrix(r, col::Amount, Number_Text(res.taxAmount));
+            g.SetTextMatrix(r, col::DrCr, res.taxDrCr);
+        }
+    } else if (res.shown && g.TextMatrix(r, col::TaxCode).isEmpty()) {
+        g.SetTextMatrix(r, col::GLCode, QString());
+    }
+    Recalc();
+}
+
+// ---------------------------------------------------------------- open-bill link
+
+void Line_Grid::Link_Party_Item(int company, const QString& partyType, const QString& partyCode,
+                                const QString& glCode) {
+    auto& g = grid_;
+    auto& os = orv::ui::Instance<Fpartyos>();
+    if (!os.Show_Outstandings(company, partyType, partyCode, glCode)) return;
+    const int r = g.Row();
+    g.SetTextMatrix(r, col::LinkDocNo, os.link_docno);
+    g.SetTextMatrix(r, col::LinkTrxid, QString::number(os.link_trxid));
+    g.SetTextMatrix(r, col::LinkSrNo, Number_Text(os.link_srno));
+    g.SetTextMatrix(r, col::Particulars, QStringLiteral("LinkRef: ") + g.TextMatrix(r, col::LinkDocNo) +
+                                             QStringLiteral(" ") + g.TextMatrix(r, col::Particulars));
+    if (g.ColHidden(col::AmountDr) && g.ColHidden(col::AmountCr)) {
+        g.SetTextMatrix(r, col::Amount, Number_Text(os.Adj_amount));
+        g.SetTextMatrix(r, col::DrCr, os.Adj_DrCr);
+        Calc_Net_Balance();
+    } else {
+        const bool dr = os.Adj_DrCr == QLatin1String("D");
+        g.SetTextMatrix(r, dr ? col::AmountDr : col::AmountCr, Number_Text(os.Adj_amount));
+        g.SetTextMatrix(r, dr ? col::AmountCr : col::AmountDr, QString());
+        Calc_DrCr_Totals();
+    }
+    os.Unload();
+}
+
+// ---------------------------------------------------------------- equity lines
+
+namespace {
+
+// Shares of the equity that the sell lines above a row already sell.
+double Earlier_Sold(const orv::ui::VSFlexGrid& g, int row, const QString& equity) {
+    double sold = 0;
+    for (int r = g.FixedRows(); r < row; ++r)
+        if (g.TextMatrix(r, col::InventoryFlag) == QLatin1String("Y") &&
+            g.TextMatrix(r, col::PurchaseSell) == QLatin1String("Sell") &&
+            Leading_Number(g.TextMatrix(r, col::Equity)) == Leading_Number(equity) &&
+            g.TextMatrix(r, col::EquityGroup) == g.TextMatrix(row, col::EquityGroup))
+            sold += g.ValueMatrix(r, col::Shares);
+    return sold;
+}
+
+} // namespace
+
+void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) {
+    auto& g = grid_;
+    auto T = [&](int cc) { return g.TextMatrix(row, cc); };
+    const QString text = g.EditText();
+    const bool inventory = T(col::InventoryFlag) == QLatin1String("Y");
+    const bool sell = inventory && T(col::PurchaseSell) == QLatin1String("Sell");
+    switch (c) {
+    case col::Equity:
+        if (!sell) return;
+        if (T(col::ContractDate).isEmpty()) {
+            MsgBox(QStringLiteral("Enter Contract Date"));
+            cancel = true;
+            return;
+        }
+        if (!text.isEmpty()) {
+            Recordset rs;
+            Init_Recordset(rs);
+            rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
+                                   " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE <= ? AND ET_EQUITY_ID = ?"),
+                    {company, T(col::EquityGroup), Date_Cell_Value(T(col::ContractDate)).toDate(),
+                     static_cast<qint64>(Leading_Number(text))});
+            // What the document's earlier sell lines of the equity took is
+            // no longer open to this line.
+            const double open = (rs.RecordCount() ? rs[0].Dbl() : 0.0) - Earlier_Sold(g, row, text);
+            g.SetTextMatrix(row, col::BalanceQty, Number_Text(open));
+        }
+        return;
+    case col::PurchaseSell:
+        if (!inventory) return;
+        for (int cc : {19, 20, 21, 22, 23, 28}) g.SetTextMatrix(row, cc, QString());
+        if (text == QLatin1String("Sell")) g.SetTextMatrix(row, col::DrCr, QStringLiteral("C"));
+        return;
+    case col::Shares: {
+        if (!sell) return;
+        const double qty = Leading_Number(text);
+        if (qty > g.ValueMatrix(row, col::BalanceQty)) {
+            MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
+            cancel = true;
+            return;
+        }
+        if (T(col::ContractDate).isEmpty()) {
+            MsgBox(QStringLiteral("Enter Contract Date"));
+            cancel = true;
+            return;
+        }
+        // Priced first in, first out at the parcels' purchase rates; the
+        // document's earlier sell lines of the same equity draw first.
+        double earlier = Earlier_Sold(g, row, T(col::Equity));
+        Recordset rs;
+        Init_Recordset(rs);
+        rs.Open(QStringLiteral("SELECT ET_BALQTY, ET_RATE FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P'"
+                               " AND ET_BALQTY > 0 AND ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?"
+                               " AND ET_EQCONTRACT_DATE <= ? ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
+                {company, T(col::EquityGroup), static_cast<qint64>(g.ValueMatrix(row, col::Equity)),
+                 Date_Cell_Value(T(col::ContractDate)).toDate()});
+        double remaining = qty, cost = 0;
+        for (rs.MoveFirst(); !rs.Eof() && remaining > 0; rs.MoveNext()) {
+            double bal = rs[0].Dbl();
+            const double taken = std::min(bal, earlier);
+            bal -= taken;
+            earlier -= taken;
+            if (bal <= 0) continue;
+            const double part = std::min(bal, remaining);
+            cost += part * rs[1].Dbl();
+            remaining -= part;
+        }
+        g.SetTextMatrix(row, col::Amount, Number_Text(cost));
+        return;
+    }
+    case col::ContractDate:
+        if (!Date_Cell_Value(text).toDate().isValid()) {
+            MsgBox(QStringLiteral("Invalid Date"));
+            cancel = true;
+            return;
+        }
+        if (sell)
+            for (int cc : {20, 21, 22, 23, 28}) g.SetTextMatrix(row, cc, QString());
+        return;
+    default: return;
+    }
+}
+
+void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equityId, const QDate& contractDate,
+                                 int lineSerial, const QString& equityGroup) {
+    p.Clear(1, 0);
+    p.SetTabBehavior(1);
+    p.SetAllowBigSelection(false);
+    p.SetAutoSearch(2);
+    p.SetExplorerBar(5);
+    p.SetEditable(2);
+    p.SetCols(11);
+    p.SetRows(1);
+    p.SetColFormat(2, QStringLiteral("dd-MMM-yyyy"));
+    p.SetColFormat(3, QStringLiteral("dd-MMM-yyyy"));
+    p.SetColFormat(4, QStringLiteral("0.000"));
+    p.SetColFormat(5, QStringLiteral("0.0000"));
+    p.SetColFormat(6, QStringLiteral("0.000"));
+    p.SetColFormat(7, QStringLiteral("0.00"));
+    p.SetColFormat(8, QStringLiteral("0.000"));
+    p.SetColFormat(9, QStringLiteral("0.00"));
+    Recordset parcels, taken;
+    Init_Recordset(parcels);
+    parcels.Open(QStringLiteral("SELECT ET_TRXID, ET_EQCONTRACT_DATE, ET_ORGPUR_DATE, ET_QTY, ET_RATE, ET_BALQTY,"
+                                " ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ET_LINK_TRXID AND ET_COMPANY = ?"
+                                " AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND COALESCE(ET_BALQTY, 0) > 0"
+                                " AND ET_EQCONTRACT_DATE <= ? ORDER BY ET_EQCONTRACT_DATE, ET_BILLDATE"),
+                 {company, equityGroup, equityId, contractDate});
+    Init_Recordset(taken);
+    taken.Open(QStringLiteral("SELECT ET_LINK_TRXID, ET_QTY, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_SESSION_ID = ?"),
+               {static_cast<qint64>(g_SessionId)});
+    Grow_Grid_Rows(p, parcels.RecordCount(), 1);
+    for (int r = 1; r < p.Rows(); ++r) p.SetCell(orv::ui::Grid_Cell::Checked, r, 0, 0);
+    p.SetRow(1);
+    p.SetTopRow(1);
+    int r = 1;
+    for (parcels.MoveFirst(); !parcels.Eof(); parcels.MoveNext()) {
+        qint64 qtyMicros = Micros(parcels[5].Dbl());
+        qint64 amtMicros = Micros(parcels[6].Dbl());
+        if (taken.RecordCount() > 0) {
+            for (taken.MoveFirst(); !taken.Eof(); taken.MoveNext())
+                if (taken[0].Lng() == parcels[0].Lng()) {
+                    qtyMicros -= Micros(taken[1].Dbl());
+                    amtMicros -= Micros(taken[2].Dbl());
+                }
+            if (qtyMicros < 0) continue;
+        }
+        p.SetCell(orv::ui::Grid_Cell::Checked, r, 0, 2);
+        p.SetTextMatrix(r, 1, QString::number(lineSerial));
+        p.SetTextMatrix(r, 2, Field_Text(parcels[1]));
+        p.SetTextMatrix(r, 3, Field_Text(parcels[2]));
+        p.SetTextMatrix(r, 4, Field_Text(parcels[3]));
+        p.SetTextMatrix(r, 5, Field_Text(parcels[4]));
+        p.SetTextMatrix(r, 6, Number_Text(qtyMicros / 1e6));
+        p.SetTextMatrix(r, 7, Number_Text(amtMicros / 1e6));
+        p.SetTextMatrix(r, 9, Number_Text(amtMicros / 1e6));
+        p.SetTextMatrix(r, 10, Field_Text(parcels[0]));
+        ++r;
+    }
+}
+
+// ---------------------------------------------------------------- reload
+
+void Line_Grid::Load_Doc_Into_Grid(orv::db::Recordset& rs, const QString& formName) {
+    auto& g = grid_;
+    int r = g.FixedRows();
+    QString status;
+    const bool amountStyle = g.ColHidden(col::AmountDr) && g.ColHidden(col::AmountCr);
+    auto F = [&](const char* name) { return Field_Text(rs[QString::fromLatin1(name)]); };
+    while (!rs.Eof()) {
+        Grow_Grid_Rows(g, rs.RecordCount(), amountStyle ? 0 : 1);
+        if (amountStyle && rs[QStringLiteral("TM_SRNO")].Lng() == 0) {
+            rs.MoveNext();
+            if (rs.Eof()) break;
+        }
+        auto S = [&](int c, const QString& v) { g.SetTextMatrix(r, c, v); };
+        S(col::SrNo, F("TM_SRNO"));
+        S(col::Particulars, F("TM_PARTICULARS"));
+        S(col::GLCode, F("TM_GLCODE"));
+        S(col::PartyType, F("TM_PARTYTYPE"));
+        S(col::Party, F("TM_PARTYCODE"));
+        S(col::Employee, F("TM_EMP_NO"));
+        S(col::Team, F("TM_CHARGE_TEAM"));
+        S(col::Location, F("TM_CHARGE_LOC"));
+        S(col::Security, F("TM_SECURITY_ID"));
+        S(col::IssueSeries, F("TM_ISSUE_SERIES_ID"));
+        S(col::ContractDate, F("TM_EQCONTRACT_DATE"));
+        S(col::LinkTrxid, F("TM_LINK_TRXID"));
+        S(col::LinkSrNo, F("TM_LINK_SRNO"));
+        const QString trxid = F("TM_TRXID"), srno = F("TM_SRNO");
+        const QString linkTrxid = F("TM_LINK_TRXID"), linkSrno = F("TM_LINK_SRNO");
+        const bool differs = (!trxid.isEmpty() && !linkTrxid.isEmpty() && trxid != linkTrxid) ||
+                             (!srno.isEmpty() && !linkSrno.isEmpty() && srno != linkSrno);
+        if (differs) {
+            Recordset l;
+            Init_Recordset(l);
+            l.Open(QStringLiteral("SELECT DISTINCT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"),
+                   {static_cast<qint64>(g.ValueMatrix(r, col::LinkTrxid))});
+            if (l.RecordCount() > 0) S(col::LinkDocNo, l[0].Str() + QStringLiteral("/") + l[1].Str());
+        }
+        const QString dealType = F("TM_DEAL_TYPE").trimmed();
+        S(col::Form, dealType.isEmpty() ? QString() : Get_Segment_Desc(dealType));
+        S(col::DealId, F("TM_DEAL_TRXID"));
+        {
+            const QString form = g.TextMatrix(r, col::Form), dealId = g.TextMatrix(r, col::DealId);
+            QString table;
+            if (!dealId.isEmpty() && form == Get_Segment_Desc(QStringLiteral("A"))) table = QStringLiteral("ZB_DEALSLIP_A");
+            else if (!dealId.isEmpty() && form == Get_Segment_Desc(QStringLiteral("B"))) table = QStringLiteral("ZB_DEALSLIP_B");
+            else if (!dealId.isEmpty() && form == Get_Segment_Desc(QStringLiteral("P"))) table = QStringLiteral("QV_DEALSLIP");
+            if (table.isEmpty()) {
+                S(col::DealNo, QString());
+            } else {
+                Recordset d;
+                Init_Recordset(d);
+                d.Open(QStringLiteral("SELECT DL_DEAL_SLIP_NO FROM %1 WHERE DL_TRXID = ?").arg(table),
+                       {dealId.toLongLong()});
+                if (d.RecordCount() > 0) S(col::DealNo, d[0].Str());
+            }
+        }
+        const QString side = F("TM_DRCR_FLG");
+        S(col::DrCr, side);
+        S(col::Amount, F("TM_AMOUNT_CONVERTED"));
+        S(side == QLatin1String("D") ? col::AmountDr : col::AmountCr, F("TM_AMOUNT_CONVERTED"));
+        QString assetAddition;
+        {
+            Recordset gl;
+            Init_Recordset(gl);
+            gl.Open(QStringLiteral("SELECT GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, GM_ASSET_ADDITION,"
+                                   " GM_ACC_TYPE, GM_LOCK_ACTIVITY, GM_GLDESC, GM_LOCK_EMPLOYEE FROM ZB_GLMST"
+                                   " WHERE GM_GLCODE = ?"),
+                    {g.TextMatrix(r, col::GLCode)});
+            if (gl.RecordCount() > 0) {
+                S(col::TaxType, gl[0].Str());
+                S(col::PartyAppl, gl[1].Str());
+                S(col::Dummy, gl[2].Str());
+                S(col::InventoryFlag, gl[3].Str());
+                S(col::GLDesc, gl[7].Str());
+                if (g.TextMatrix(r, col::PartyAppl) == QLatin1String("N") && !g.TextMatrix(r, col::PartyType).isEmpty())
+                    S(col::PartyAppl, g.TextMatrix(r, col::PartyType));
+                S(col::PartyType, Party_Type_Name(g.TextMatrix(r, col::PartyAppl)));
+                assetAddition = gl[4].Str();
+                S(col::AccType, gl[5].Str());
+                S(col::GLFormType, gl[6].Str());
+                if (!gl[8].Str().isEmpty()) S(col::Employee, gl[8].Str());
+            }
+        }
+        S(col::FromPeriod, F("TM_IP_FROM"));
+        S(col::ToPeriod, F("TM_IP_TO"));
+        S(col::ExpenseType, F("TM_EXP_TYPE"));
+        S(col::Equity, F("TM_EQUITY_ID"));
+        S(col::RefGL, F("TM_REF_GL"));
+        S(col::TelMobile, F("TM_TEL_MOBILE"));
+        S(col::Ref1, F("TM_REFNO1"));
+        S(col::Ref2, F("TM_REFNO2"));
+        S(col::Ref3, F("TM_REFNO3"));
+        S(col::Ref4, F("TM_REFNO4"));
+        S(col::RefDt1, F("TM_REFDATE1"));
+        S(col::RefDt2, F("TM_REFDATE2"));
+        S(col::RefDt3, F("TM_REFDATE3"));
+        S(col::StkExch, F("TM_STKEXCH"));
+        S(col::VallanNo, F("TM_VALLANNO"));
+        S(col::EquityGroup, F("TM_EQUITYGRP"));
+        S(col::EquityType, F("TM_EQUITYTYPE"));
+        S(col::MarginType, F("TM_MARGINTYPE"));
+        const QString trx = F("TM_EQUITY_TRX");
+        S(col::PurchaseSell, trx == QLatin1String("P")   ? QStringLiteral("Purchase")
+                             : trx == QLatin1String("S") ? QStringLiteral("Sell")
+                                                         : QStringLiteral(" "));
+        S(col::Shares, F("TM_QTY"));
+        S(col::Rate, F("TM_RATE"));
+        Load_Line_Companions(r, rs[QStringLiteral("TM_TRXID")].Lng(), rs[QStringLiteral("TM_SRNO")].Int(),
+                             assetAddition);
+        S(col::FillGL, QStringLiteral("Y"));
+        S(col::UpdateFlag, QStringLiteral("U"));
+        status = F("TM_FINALISED_FLG");
+        rs.MoveNext();
+        ++r;
+    }
+    if (g.ColHidden(col::Amount) && g.ColHidden(col::DrCr)) Calc_DrCr_Totals();
+    if (status == QLatin1String("Y")) {
+        if (formName != QLatin1String("Upd_Debit_Note"))
+            if (auto* b = form_.findChild<QWidget*>(QStringLiteral("cmdReferences"))) b->setEnabled(true);
+        g.SetHighLight(1);
+        g.SetSelectionMode(1);
+        g.SetBackColorSel(QColor(0, 255, 255));
+        g.SetForeColorSel(QColor(255, 0, 0));
+        if (formName == QLatin1String("Ent_JV_IAcc") || formName == QLatin1String("Ent_JV"))
+            if (auto* b = form_.findChild<QWidget*>(QStringLiteral("CmdReverse"))) b->setEnabled(true);
+    }
+    g.SetAutoSizeMode(1);
+    g.AutoSize(col::Particulars);
+}
+
+void Line_Grid::Load_Line_Companions(int row, qint64 trxid, int srno, const QString& assetAddition) {
+    auto& g = grid_;
+    {
+        Recordset v;
+        Init_Recordset(v);
+        v.Open(QStringLiteral("SELECT VM_TM_DATAGRP, VM_ASSET_CODE, VM_CURRENT_KM, VM_CURRENT_FQTY, VM_PREV_KM,"
+                              " VM_PREV_FQTY, VM_RM_TYPE, VM_RM_QTY, VM_RM_EXPTYPE, VM_FULL_TANK_YN, VM_FAVG,"
+                              " VM_ITP_FLG, VM_INSU_POLICY_NO, VM_POLICY_DATE, VM_TAX_FLG, VM_TAX_FROM_DATE,"
+                              " VM_TAX_TO_DATE, VM_PUC_DATE FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?"),
+               {trxid, srno});
+        if (v.RecordCount() > 0) {
+            QString group = Field_Text(v[0]);
+            // The data group is stored as a number; the grid holds "01".."03".
+            if (group.size() == 1) group.prepend(QLatin1Char('0'));
+            g.SetTextMatrix(row, col::DataGroup, group);
+            for (int i = 1; i < 18; ++i) g.SetTextMatrix(row, col::DataGroup + i, Field_Text(v[i]));
+        }
+    }
+    {
+        Recordset t;
+        Init_Recordset(t);
+        t.Open(QStringLiteral("SELECT TX_TAXCODE, TX_TAXABLE_AMT, TX_PERCENTAGE, TX_TAX_DRCR_FLG, TX_TAX_AMOUNT"
+                              " FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? AND TX_SRNO = ?"),
+               {trxid, srno});
+        if (t.RecordCount() > 0) {
+            g.SetTextMatrix(row, col::TaxCode, t[0].Str());
+            g.SetTextMatrix(row, col::TaxableAmt, Field_Text(t[1]));
+            g.SetTextMatrix(row, col::TaxPerc, Field_Text(t[2]));
+            g.SetTextMatrix(row, col::DrCr, t[3].Str());
+            g.SetTextMatrix(row, col::Amount, Field_Text(t[4]));
+            g.SetTextMatrix(row, t[3].Str() == QLatin1String("D") ? col::AmountDr : col::AmountCr, Field_Text(t[4]));
+        }
+    }
+    if (assetAddition.trimmed() != QLatin1String("Y")) return;
+    const QString columns = QStringLiteral(
+        "AH_SHORT_DESC, AH_IN_SERVICE_DATE, AH_TANGIBLE_FLG, AH_SUPPLIER_NAME, AH_ASSET_CAT_ID, AH_ASSET_GRP,"
+        " AH_DEPRE_RATE, AH_BASIS_FLG, AH_DEPRE_ACC, AH_ACCDEPRE_ACC, AH_TAXBLOCK, AH_QUANTITY, AH_PARENT_LEASEID,"
+        " AH_SUBLOC1, AH_SUBLOC2, AH_WARRANTY_YN, AH_WARRANTY_SRNO, AH_WARRANTY_SUPL, AH_WARRANTY_FROMDATE,"
+        " AH_WARRANTY_TODATE");
+    Recordset a;
+    Init_Recordset(a);
+    a.Open(QStringLiteral("SELECT %1 FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ? AND AH_SRNO = ?").arg(columns),
+           {trxid, srno});
+    if (a.RecordCount() == 0)
+        a.Open(QStringLiteral("SELECT %1 FROM ZB_FA_ASSETS_HEADER WHERE AH_TRXID = ? AND AH_SRNO = ?").arg(columns),
+               {trxid, srno});
+    if (a.RecordCount() == 0) return;
+    const int targets[] = {69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 91, 92, 93, 94, 95, 96, 97, 98};
+    for (int i = 0; i < 20; ++i) g.SetTextMatrix(row, targets[i], Field_Text(a[i]));
+}
+
+// ---------------------------------------------------------------- wiring
+
+void Line_Grid::Wire(Line_Form_Hooks hooks) {
+    hooks_ = std::move(hooks);
+    using orv::ui::On;
+    using orv::ui::VSFlexGrid;
+    auto show = [this] {
+        if (hooks_.show_totals) hooks_.show_totals();
+    };
+    auto side = [this] { return hooks_.header_side ? hooks_.header_side() : QString(); };
+    auto amount = [this] { return hooks_.header_amount ? hooks_.header_amount() : 0.0; };
+    On(&grid_, &VSFlexGrid::EnterCell, &form_, [this] { Prepare_Grid_Cell(); });
+    // The cell being edited may not have been entered since the grid was
+    // laid out or its line stored: its rules are applied again here.
+    On(&grid_, &VSFlexGrid::BeforeEdit, &form_, [this](int row, int c, bool& cancel) {
+        if (row < grid_.FixedRows()) return;
+        // The particulars hold no more than TM_PARTICULARS does.
+        grid_.SetEditMaxLength(c == col::Particulars ? 2000 : 0);
+        if (grid_.TextMatrix(row, col::SrNo).isEmpty()) Prepare_Grid_Cell();
+        if (!Cell_Editable(grid_, row, c)) cancel = true;
+    });
+    On(&grid_, &VSFlexGrid::ValidateEdit, &form_, [this, show](int row, int c, bool& cancel) {
+        Validate_Grid_Cell(row, c, cancel, hooks_.args());
+        // An edit already refused is not checked again: the user would see
+        // the same refusal twice.
+        if (!cancel && hooks_.after_validate) hooks_.after_validate(row, c, cancel);
+        show();
+    });
+    On(&grid_, &VSFlexGrid::AfterEdit, &form_, [this, show, side, amount](int row, int c) {
+        Update_Grid_Totals(row, c, side(), amount());
+        show();
+    });
+    On(&grid_, &VSFlexGrid::KeyDown, &form_, [this, show](int& keyCode, int shift) {
+        Handle_Grid_Key(keyCode, shift, hooks_.args());
+        show();
+    });
+    On(&grid_, &VSFlexGrid::KeyDownEdit, &form_, [this, show](int, int c, int& keyCode, int shift) {
+        if (c == col::Particulars && keyCode == vbKeyReturn && shift == 0) {
+            // Enter in the particulars starts a new line of text.
+            keyCode = 0;
+            grid_.SendKey(vbKeyReturn, 2);
+            return;
+        }
+        Handle_Grid_Key(keyCode, shift, hooks_.args());
+        show();
+    });
+    On(&grid_, &VSFlexGrid::LeaveCell, &form_, [this, show, side, amount] {
+        Complete_Grid_Edit(side(), amount());
+        show();
+    });
+    On(&grid_, &VSFlexGrid::CellButtonClick, &form_, [this, show](int row, int c) {
+        if (c != col::LinkDocNo || !hooks_.link_party) return;
+        const auto [type, party] = hooks_.link_party(row);
+        const Line_Args a = hooks_.args();
+        if (grid_.TextMatrix(row, col::GLCode).isEmpty() || party.isEmpty() || type.isEmpty() || a.company == 0)
+            return;
+        Link_Party_Item(a.company, type, party, grid_.TextMatrix(row, col::GLCode));
+        show();
+    });
+    On(&grid_, &VSFlexGrid::LostFocus, &form_, [] { Set_Status_Text(QString()); });
+}
+
+} // namespace orv::entry

@@ -1,0 +1,186 @@
+#include "documents/forms/Mst_Std_Narration.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Session_State.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+constexpr int Max_Narration = 1000;
+
+// A stamp column as the pick list hands it over (ISO text).
+QString Stamp_Of(const QString& text) {
+    if (text.isEmpty()) return {};
+    QDateTime when = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!when.isValid()) when = QDateTime::fromString(text, Qt::ISODate);
+    return when.isValid() ? Stamp_Text(when) : text;
+}
+}
+
+Mst_Std_Narration::Mst_Std_Narration() {
+    setWindowTitle(QStringLiteral("Standard Narrations"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row title = rows.Pick("Txt_Title", "Cmd_Title", QStringLiteral("Title"), {.max = 40});
+    Txt_Title = title.box;
+    Cmd_Title = title.button;
+    Txt_Narration = new QPlainTextEdit(this);
+    Txt_Narration->setObjectName(QStringLiteral("Txt_Narration"));
+    rows.Add(Txt_Narration, QStringLiteral("Narration"));
+    outer->addLayout(rows.Layout());
+    stamps_ = new Stamp_Box(*this, *outer);
+
+    Button_Strip strip(this, *outer);
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(Cmd_Title, &QPushButton::clicked, this, [this] { Cmd_Title_Click(); });
+    // The narration holds at most 1000 characters, over several lines.
+    connect(Txt_Narration, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = Txt_Narration->toPlainText();
+        if (text.size() > Max_Narration) {
+            QSignalBlocker block(Txt_Narration);
+            Txt_Narration->setPlainText(text.left(Max_Narration));
+            Txt_Narration->moveCursor(QTextCursor::End);
+        }
+    });
+    Txt_Title->installEventFilter(this);
+    On_Validate(Txt_Title, [this](bool&) {
+        if (Txt_Title->text() != title_on_focus_ && !Txt_Title->text().isEmpty()) Load_Narration_By_Title();
+        title_on_focus_ = Txt_Title->text();
+    });
+}
+
+void Mst_Std_Narration::Form_Load() {
+    // Fixed here, once: the menu's later choices do not reach an open form.
+    view_only_ = g_ViewOnly == -1;
+    Center_Form(*this);
+    Cmd_Clear_Click();
+}
+
+bool Mst_Std_Narration::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Txt_Title && event->type() == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) title_on_focus_ = Txt_Title->text();
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Mst_Std_Narration::Load_Narration_By_Title() {
+    const QString typed = Txt_Title->text();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT SN_ID, SN_NARRATION FROM ZB_STD_NARRATIONS WHERE UPPER(SN_TITLE) = ? ORDER BY SN_ID"),
+            {typed.trimmed().toUpper()});
+    Clear_Text_Boxes(*this);
+    Txt_Title->setText(typed);
+    if (rs.RecordCount() == 0) {
+        Set_Tag(this, QString());
+        return;
+    }
+    Set_Tag(Txt_Title, rs[QStringLiteral("SN_ID")].Str());
+    Txt_Narration->setPlainText(rs[QStringLiteral("SN_NARRATION")].Str());
+    Set_Tag(this, QStringLiteral("U"));
+}
+
+void Mst_Std_Narration::Cmd_Title_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SN_TITLE, SN_ID, SN_NARRATION, SN_ENTERED_BY, SN_ENTERED_DATE, SN_UPDATED_BY, "
+                                 "SN_UPDATED_DATE FROM ZB_STD_NARRATIONS ORDER BY SN_TITLE"),
+                  {}, App_Conn(), 1, QStringLiteral("Select Title"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    if (pick.Get_Column_1().isEmpty()) {
+        Txt_Title->clear();
+        Set_Tag(Txt_Title, QString());
+        Txt_Narration->clear();
+        stamps_->Show_New();
+        Set_Tag(this, QString());
+    } else {
+        Txt_Title->setText(pick.Get_Column_1());
+        Set_Tag(Txt_Title, pick.Get_Column_2());
+        Txt_Narration->setPlainText(pick.Get_Column(3));
+        stamps_->Lbl_Enterby->setText(pick.Get_Column(4));
+        stamps_->Lbl_EnterDate->setText(Stamp_Of(pick.Get_Column(5)));
+        stamps_->Lbl_UpdBy->setText(pick.Get_Column(6));
+        stamps_->Lbl_UpdDate->setText(Stamp_Of(pick.Get_Column(7)));
+        Set_Tag(this, QStringLiteral("U"));
+    }
+    title_on_focus_ = Txt_Title->text();
+}
+
+void Mst_Std_Narration::Cmd_Clear_Click() {
+    Clear_Text_Boxes(*this);
+    Txt_Narration->clear();
+    cmd_Save->setEnabled(!view_only_);
+    Set_Tag(this, QString());
+    stamps_->Show_New();
+    title_on_focus_.clear();
+}
+
+void Mst_Std_Narration::Cmd_Save_Click() {
+    if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo + vbQuestion) != vbYes) return;
+    const QString title = Txt_Title->text().trimmed();
+    const QString narration = Txt_Narration->toPlainText().trimmed();
+    if (title.isEmpty()) {
+        MsgBox(QStringLiteral("Title cannot be blank"), vbInformation);
+        Try_Set_Focus(Txt_Title);
+        return;
+    }
+    if (narration.isEmpty()) {
+        MsgBox(QStringLiteral("Narration cannot be blank"), vbInformation);
+        Try_Set_Focus(Txt_Narration);
+        return;
+    }
+    auto& c = App_Conn();
+    const bool amend = Tag(this) == QLatin1String("U");
+    try {
+        orv::db::Transaction trx(c);
+        const QDateTime now = c.ServerNow();
+        if (amend) {
+            const long touched = c.Execute(
+                QStringLiteral("UPDATE ZB_STD_NARRATIONS SET SN_TITLE = ?, SN_NARRATION = ?, SN_UPDATED_BY = ?, "
+                               "SN_UPDATED_DATE = ? WHERE SN_ID = ?"),
+                {title, narration, g_UserShortName, now, Tag(Txt_Title).toLongLong()});
+            if (touched != 1)
+                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The narration is no longer there"));
+        } else {
+            // The new id is the highest plus one, read under the table's
+            // write lock so that two users saving at once cannot take the
+            // same one.
+            c.LockTableForWrite(QStringLiteral("ZB_STD_NARRATIONS"));
+            orv::db::Recordset rs(c);
+            rs.Open(QStringLiteral("SELECT MAX(SN_ID) FROM ZB_STD_NARRATIONS"));
+            const qint64 id = rs[0].Str().isEmpty() ? 1 : rs[0].Str().toLongLong() + 1;
+            c.Execute(QStringLiteral("INSERT INTO ZB_STD_NARRATIONS (SN_ID, SN_TITLE, SN_NARRATION, SN_ENTERED_BY, "
+                                     "SN_ENTERED_DATE) VALUES (?, ?, ?, ?, ?)"),
+                      {id, title, narration, g_UserShortName, now});
+            Set_Tag(Txt_Title, QString::number(id));
+        }
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        stamps_->Clear_Update();
+        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
+        return;
+    }
+    if (amend) stamps_->Show_Updated();
+    cmd_Save->setEnabled(false);
+    MsgBox(QStringLiteral("Narration Saved."), vbInformation);
+}

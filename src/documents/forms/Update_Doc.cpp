@@ -1,0 +1,510 @@
+#include "documents/forms/Update_Doc.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Name_Lookups.h"
+#include "app/Segments.h"
+#include "app/Session_State.h"
+#include "documents/forms/Ent_Referances.h"
+#include "documents/forms/Line_Grid.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+
+namespace col = orv::entry::col;
+
+// A line's fields this form writes back, each with its grid column and how
+// the cell's text is stored.
+enum class Kind { Text, Trimmed, Number, Date };
+struct Line_Field {
+    int col;
+    const char* column;
+    Kind kind;
+};
+const Line_Field Line_Fields[] = {
+    {col::Particulars, "TM_PARTICULARS", Kind::Trimmed}, {col::Team, "TM_CHARGE_TEAM", Kind::Text},
+    {col::Location, "TM_CHARGE_LOC", Kind::Text},        {col::Security, "TM_SECURITY_ID", Kind::Number},
+    {col::IssueSeries, "TM_ISSUE_SERIES_ID", Kind::Number}, {col::Employee, "TM_EMP_NO", Kind::Text},
+    {col::FromPeriod, "TM_IP_FROM", Kind::Date},         {col::ToPeriod, "TM_IP_TO", Kind::Date},
+    {col::ExpenseType, "TM_EXP_TYPE", Kind::Text},       {col::Equity, "TM_EQUITY_ID", Kind::Number},
+    {col::TelMobile, "TM_TEL_MOBILE", Kind::Trimmed},    {col::RefGL, "TM_REF_GL", Kind::Text},
+    {col::Ref1, "TM_REFNO1", Kind::Trimmed},             {col::Ref2, "TM_REFNO2", Kind::Trimmed},
+    {col::Ref3, "TM_REFNO3", Kind::Trimmed},             {col::Ref4, "TM_REFNO4", Kind::Trimmed},
+    {col::RefDt1, "TM_REFDATE1", Kind::Date},            {col::RefDt2, "TM_REFDATE2", Kind::Date},
+    {col::RefDt3, "TM_REFDATE3", Kind::Date}};
+// The vehicle details of a line (ZB_FIN_VM_DETAILS).
+const Line_Field Vehicle_Fields[] = {
+    {col::DataGroup, "VM_TM_DATAGRP", Kind::Number},     {col::AssetCd, "VM_ASSET_CODE", Kind::Text},
+    {col::CurrentKM, "VM_CURRENT_KM", Kind::Number},     {col::CurrentQty, "VM_CURRENT_FQTY", Kind::Number},
+    {col::PreviousKM, "VM_PREV_KM", Kind::Number},       {col::PreviousQty, "VM_PREV_FQTY", Kind::Number},
+    {col::RMQty, "VM_RM_QTY", Kind::Number},             {col::TankFull, "VM_FULL_TANK_YN", Kind::Text},
+    {col::Average, "VM_FAVG", Kind::Number},             {col::InsTaxPuc, "VM_ITP_FLG", Kind::Text},
+    {col::PolicyNo, "VM_INSU_POLICY_NO", Kind::Text},    {col::PolicyDate, "VM_POLICY_DATE", Kind::Date},
+    {col::TaxOnetimeYearly, "VM_TAX_FLG", Kind::Text},   {col::TaxFrom, "VM_TAX_FROM_DATE", Kind::Date},
+    {col::TaxTo, "VM_TAX_TO_DATE", Kind::Date},          {col::PucDate, "VM_PUC_DATE", Kind::Date},
+    {col::RepairMaintain, "VM_RM_TYPE", Kind::Text},     {col::RMExpType, "VM_RM_EXPTYPE", Kind::Text}};
+// The cells that carry the business segment and its deal.
+const int Deal_Cells[] = {col::Form, col::DealNo, col::DealId};
+
+// A cell's text as the value its column stores; a date cell naming no date
+// fails the save.
+QVariant Stored(const QString& text, Kind kind) {
+    const QString t = text.trimmed();
+    switch (kind) {
+    case Kind::Text: return text.isEmpty() ? QVariant() : QVariant(text);
+    case Kind::Trimmed: return t.isEmpty() ? QVariant() : QVariant(t);
+    case Kind::Number: return t.isEmpty() ? QVariant() : QVariant(orv::ui::grid::Leading_Number(t));
+    case Kind::Date: {
+        if (t.isEmpty()) return QVariant();
+        const QVariant d = Date_Cell_Value(t);
+        if (d.isNull()) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("%1 is no date").arg(t));
+        return d;
+    }
+    }
+    return QVariant();
+}
+
+const int Journal_Codes[] = {14, 15, 17, 19, 25};
+
+
+} // namespace
+
+Update_Doc::Update_Doc() {
+    setWindowTitle(QStringLiteral("Update Document"));
+    auto* outer = new QVBoxLayout(this);
+    auto* head = new QGroupBox(this);
+    head->setObjectName(QStringLiteral("Frame_Head"));
+    Form_Rows rows(head, true);
+    Txt_Company = rows.Text("Txt_Company", QStringLiteral("Company"), {.readOnly = true});
+    Txt_TrxType = rows.Text("Txt_TrxType", QStringLiteral("Trx Type"), {.readOnly = true});
+    Txt_DocNo = rows.Text("Txt_DocNo", QStringLiteral("Doc No"), {.readOnly = true});
+    Txt_DocDt = rows.Text("Txt_DocDt", QStringLiteral("Date"), {.readOnly = true});
+    Txt_Period = rows.Text("Txt_Period", QStringLiteral("Period"), {.readOnly = true});
+    Txt_Party = rows.Text("Txt_Party", QStringLiteral("Party Name"), {.readOnly = true});
+    outer->addWidget(head);
+
+    Frame_Bank = new QGroupBox(this);
+    Frame_Bank->setObjectName(QStringLiteral("Frame_Bank"));
+    auto* bank = new QVBoxLayout(Frame_Bank);
+    Form_Rows bankRows(this);
+    Txt_Bank_Code = bankRows.Text("Txt_Bank_Code", QStringLiteral("Bank"), {.readOnly = true});
+    Txt_Bank_Name = bankRows.Text("Txt_Bank_Name", QString(), {.readOnly = true});
+    Txt_ChqNo = bankRows.Text("Txt_ChqNo", QStringLiteral("Cheque No"), {.max = 25});
+    // A document without a cheque date keeps none: the box may hold no date.
+    DTP_Chq_Dt = bankRows.Date("DTP_Chq_Dt", QStringLiteral("Cheque Date"), true);
+    Txt_DD_No = bankRows.Text("Txt_DD_No", QStringLiteral("DD No"), {.max = 25});
+    Opt_Ordinary = new QRadioButton(QStringLiteral("Ordinary"), Frame_Bank);
+    Opt_Ordinary->setObjectName(QStringLiteral("Opt_Ordinary"));
+    Opt_High = new QRadioButton(QStringLiteral("High Value"), Frame_Bank);
+    Opt_High->setObjectName(QStringLiteral("Opt_High"));
+    auto* options = new QHBoxLayout;
+    options->addWidget(Opt_Ordinary);
+    options->addWidget(Opt_High);
+    auto* optionBox = new QWidget(Frame_Bank);
+    optionBox->setLayout(options);
+    bankRows.Add(optionBox);
+    txtNetAmount = bankRows.Text("txtNetAmount", QStringLiteral("Net Amount"), {.readOnly = true});
+    txtNetDrCr = bankRows.Text("txtNetDrCr", QString(), {.readOnly = true});
+    bank->addLayout(bankRows.Layout());
+    FraCashLine = new QGroupBox(Frame_Bank);
+    FraCashLine->setObjectName(QStringLiteral("FraCashLine"));
+    Form_Rows cashRows(FraCashLine, true);
+    chkCashLine = cashRows.Check("chkCashLine", QStringLiteral("Cash Line"));
+    const Pick_Row destination =
+        cashRows.Pick("txtDestination", "cmdDestination", QStringLiteral("Destination"), {.readOnly = true});
+    txtDestination = destination.box;
+    cmdDestination = destination.button;
+    txtCharges = cashRows.Text("txtCharges", QStringLiteral("Charges"), {.readOnly = true});
+    bank->addWidget(FraCashLine);
+    outer->addWidget(Frame_Bank);
+
+    VSFTran = new VSFlexGrid(this);
+    VSFTran->setObjectName(QStringLiteral("VSFTran"));
+    outer->addWidget(VSFTran, 1);
+    Lbl_User = new QLabel(this);
+    Lbl_User->setObjectName(QStringLiteral("Lbl_User"));
+    outer->addWidget(Lbl_User);
+
+    Button_Strip strip(this, *outer);
+    strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    // The line's additional information opens through the line grid's
+    // references dialog.
+    CmdReferences = strip.Add("CmdReferences", "SHOWDET", QStringLiteral("References"), [] {});
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] {
+        Set_Status_Text(QString());
+        Unload();
+    });
+
+    On(chkCashLine, &QCheckBox::clicked, this, [this] { chkCashLine_Click(); });
+    On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
+    On(CmdReferences, &QPushButton::clicked, this, [this] {
+        const int row = VSFTran->Row();
+        if (row < 1 || VSFTran->TextMatrix(row, col::GLCode).isEmpty()) return;
+        Ent_Referances::Populate(*VSFTran, row, QDate(), QString(), Txt_Party->text(), QString(), 0,
+                                 QStringLiteral("N"));
+    });
+
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
+    connect(VSFTran, &VSFlexGrid::EnterCell, this, [this] {
+        const int c = VSFTran->Col();
+        if (c == col::GLCode || c == col::Team || c == col::Location || c == col::Security || c == col::IssueSeries ||
+            c == 4 || c == 5 || c == 9 || c == 13 || c == 16 || c == 17 || c == 20)
+            Show_List_Hint();
+        else if (c == col::Particulars)
+            Set_Status_Text(QStringLiteral("<<List>> F9"));
+    });
+    connect(VSFTran, &VSFlexGrid::BeforeEdit, this,
+            [this](int row, int c, bool& cancel) { cancel = !Line_Cell_Editable(row, c); });
+    // F9 and F4 only on a cell that may be changed here; Delete asks, and
+    // takes no stored line away.
+    const auto key = [this](int& keyCode, int shift) {
+        const bool pickOrCopy = keyCode == vbKeyF9 || keyCode == vbKeyF4;
+        if (keyCode == vbKeyDelete || (pickOrCopy && Line_Cell_Editable(VSFTran->Row(), VSFTran->Col())))
+            Guard([&] { lines_->Handle_Grid_Key(keyCode, shift, Line_Header()); });
+    };
+    connect(VSFTran, &VSFlexGrid::KeyDown, this, key);
+    connect(VSFTran, &VSFlexGrid::KeyDownEdit, this, [this, key](int, int c, int& keyCode, int shift) {
+        // Enter in the particulars starts a new line inside the cell.
+        if (c == col::Particulars && keyCode == vbKeyReturn && shift == 0) {
+            keyCode = 0;
+            VSFTran->SendKey(vbKeyReturn, 2);
+            return;
+        }
+        key(keyCode, shift);
+    });
+    connect(VSFTran, &VSFlexGrid::ValidateEdit, this, [this](int row, int c, bool& cancel) {
+        Guard([&] { lines_->Validate_Grid_Cell(row, c, cancel, Line_Header()); });
+    });
+    connect(VSFTran, &VSFlexGrid::LeaveCell, this, [this] { Guard([&] { lines_->Complete_Grid_Edit(QString(), 0); }); });
+    connect(VSFTran, &VSFlexGrid::SelChange, this, [this] {
+        VSFTran->SetAutoSizeMode(1);
+        VSFTran->AutoSize(col::Particulars);
+    });
+}
+
+Update_Doc::~Update_Doc() = default;
+
+void Update_Doc::Form_Load() {
+    Center_Form(*this);
+    Clear_Form();
+}
+
+void Update_Doc::Init_Line_Grid() {
+    lines_->Init_Entry_Grid();
+    // Party type and party, the equity columns and the exchange hidden;
+    // security, issue, form and deal shown.
+    lines_->Set_Grid_Columns({true, true, false, false, false, false, true, true, true, true, true, true, true, true});
+    VSFTran->SetColWidth(col::Particulars, 3500);
+    VSFTran->SetColWidth(col::Form, 1000);
+}
+
+void Update_Doc::Set_Layout(bool journal, bool bankReceipt) {
+    VSFTran->SetColHidden(col::AmountDr, !journal);
+    VSFTran->SetColHidden(col::AmountCr, !journal);
+    VSFTran->SetColHidden(col::Amount, journal);
+    VSFTran->SetColHidden(col::DrCr, journal);
+    Frame_Bank->setVisible(!journal);
+    FraCashLine->setVisible(!journal && bankReceipt);
+}
+
+// Never the number, GL code, amounts or sides; the deal only under a form.
+bool Update_Doc::Line_Cell_Editable(int row, int c) const {
+    if (row < 1 || row >= VSFTran->Rows() || VSFTran->TextMatrix(row, col::GLCode).isEmpty()) return false;
+    if (c == col::SrNo || c == col::GLCode || c == col::Amount || c == col::DrCr || c == col::AmountDr ||
+        c == col::AmountCr)
+        return false;
+    if (c == col::DealNo && VSFTran->TextMatrix(row, col::Form) == QLatin1String(" ")) return false;
+    return !VSFTran->ColHidden(c);
+}
+
+orv::entry::Line_Args Update_Doc::Line_Header() const {
+    orv::entry::Line_Args a;
+    a.company = Tag(Txt_Company).toInt();
+    a.headerPartyType = header_party_type_;
+    return a;
+}
+
+QStringList Update_Doc::Line_Snapshot(int row) const {
+    QStringList cells;
+    for (const Line_Field& f : Line_Fields) cells << VSFTran->TextMatrix(row, f.col);
+    for (int c : Deal_Cells) cells << VSFTran->TextMatrix(row, c);
+    for (const Line_Field& f : Vehicle_Fields) cells << VSFTran->TextMatrix(row, f.col);
+    return cells;
+}
+
+void Update_Doc::Remember_Lines() {
+    loaded_lines_.clear();
+    for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r)
+        loaded_lines_[VSFTran->TextMatrix(r, col::SrNo).toInt()] = Line_Snapshot(r);
+}
+
+// Every load starts here, so nothing of an earlier document reaches the
+// database through a save.
+void Update_Doc::Clear_Form() {
+    trx_id_ = 0;
+    header_party_type_.clear();
+    loaded_ = {};
+    loaded_lines_.clear();
+    Clear_Text_Boxes(*this);
+    Init_Line_Grid();
+    for (QRadioButton* o : {Opt_Ordinary, Opt_High}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    DTP_Chq_Dt->Set_Value(QDate());
+    chkCashLine->setChecked(false);
+    cmdDestination->setEnabled(false);
+    FraCashLine->setVisible(false);
+    CmdReferences->setEnabled(false);
+    Lbl_User->clear();
+}
+
+void Update_Doc::Populate_Doc(qint32 trxId) {
+    Ensure_Loaded();
+    if (!isVisible()) Show();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT M.*, CP_NAME FROM ZB_FIN_TRXMAIN M LEFT JOIN ZB_COMPANYMST ON CP_COMPANYID = TM_SRC_COMPANY "
+                           "WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+            {trxId});
+    if (rs.RecordCount() == 0) return;
+    Clear_Form();
+    trx_id_ = trxId;
+    const auto f = [&rs](const char* name) { return rs[QString::fromLatin1(name)]; };
+    Txt_Company->setText(f("CP_NAME").Str());
+    Set_Tag(Txt_Company, f("TM_SRC_COMPANY").Str());
+    Txt_TrxType->setText(f("TM_TRXTYPE").Str());
+    Txt_Period->setText(f("TM_PERIOD").Date().toString(QStringLiteral("MMM-yyyy")));
+    Txt_DocNo->setText(QString::number(f("TM_DOCNO").Lng()));
+    Txt_DocDt->setText(f("TM_DOCDATE").Date().toString(QStringLiteral("dd-MMM-yyyy")));
+    Txt_Bank_Code->setText(f("TM_BANK_CODE").Str());
+    Txt_ChqNo->setText(f("TM_CHEQUE_NO").Str());
+    Txt_DD_No->setText(f("TM_PAYSLIP_DDNO").Str());
+    if (!Txt_Bank_Code->text().trimmed().isEmpty()) {
+        const QString name = Get_Bank_Name(Txt_Bank_Code->text().toInt());
+        Txt_Bank_Name->setText(name == QLatin1String("No Bank") ? QString() : name);
+    }
+    if (f("TM_CHEQUE_TYPE").Str() == QLatin1String("H")) Opt_High->setChecked(true);
+    else if (f("TM_CHEQUE_TYPE").Str() == QLatin1String("O")) Opt_Ordinary->setChecked(true);
+    if (!f("TM_CHEQUE_DATE").IsNull()) DTP_Chq_Dt->Set_Value(f("TM_CHEQUE_DATE").Date());
+    if (f("TM_PARTYTYPE").Str().trimmed().isEmpty()) Txt_Party->setText(f("TM_PARTICULARS").Str());
+    else {
+        Txt_Party->setText(Get_Party_Name(f("TM_PARTYTYPE").Str(), f("TM_PARTYCODE").Str()));
+        header_party_type_ = f("TM_PARTYTYPE").Str();
+    }
+    Lbl_User->setText(f("TM_ENTERED_BY").Str().toUpper() + QStringLiteral("  [ ") +
+                      f("TM_ENTRYDATE").Date().toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" ]"));
+    if (f("TM_SRNO").Int() == 0) {
+        txtNetAmount->setText(orv::money::PaiseText(f("TM_AMOUNT_CONVERTED").Paise()));
+        txtNetDrCr->setText(f("TM_DRCR_FLG").Str());
+        rs.MoveNext();
+    }
+    if (!rs.Eof() && f("TM_CASHLINE_YN").Str() == QLatin1String("Y")) {
+        chkCashLine->setChecked(true);
+        cmdDestination->setEnabled(true);
+        txtDestination->setText(f("TM_DESTINATION").Str());
+        txtCharges->setText(f("TM_CHARGES").Str());
+    }
+    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("Update_Doc"));
+    rs.MoveFirst();
+    if (!rs.Eof()) {
+        rs.MoveLast();
+        if (f("TM_FINALISED_FLG").Str() == QLatin1String("Y")) {
+            CmdReferences->setEnabled(true);
+            VSFTran->SetSelectionMode(1);
+            VSFTran->SetHighLight(1);
+            VSFTran->SetBackColorSel(QColor(0, 255, 255));
+            VSFTran->SetForeColorSel(QColor(255, 0, 0));
+        }
+    }
+    orv::db::Recordset code(App_Conn());
+    code.Open(QStringLiteral("SELECT DISTINCT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_TYPE = ? AND TRX_COMPANY = ?"),
+              {Txt_TrxType->text(), Tag(Txt_Company).toInt()});
+    if (code.RecordCount() > 0) {
+        const int docCode = code[0].Int();
+        bool journal = false;
+        for (int j : Journal_Codes) journal = journal || j == docCode;
+        Set_Layout(journal, docCode == 11);
+    }
+    // Rows without a number and a GL code go, the last row apart.
+    for (int r = 1; r < VSFTran->Rows() - 1;) {
+        if (VSFTran->TextMatrix(r, col::SrNo).isEmpty() && VSFTran->TextMatrix(r, col::GLCode).isEmpty())
+            VSFTran->RemoveItem(r);
+        else
+            ++r;
+    }
+    VSFTran->SetHighLight(1);
+    VSFTran->SetBackColorSel(QColor(0, 255, 255));
+    loaded_ = Header_Now();
+    Remember_Lines();
+}
+
+Update_Doc::Header_Values Update_Doc::Header_Now() const {
+    Header_Values h;
+    h.chequeType = Opt_High->isChecked() ? QStringLiteral("H") : Opt_Ordinary->isChecked() ? QStringLiteral("O") : QString();
+    h.chequeNo = Txt_ChqNo->text();
+    h.chequeDate = DTP_Chq_Dt->Value();
+    h.ddNo = Txt_DD_No->text();
+    h.cashLine = chkCashLine->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    h.destination = txtDestination->text();
+    h.charges = txtCharges->text();
+    return h;
+}
+
+void Update_Doc::chkCashLine_Click() {
+    cmdDestination->setEnabled(chkCashLine->isChecked());
+    if (!chkCashLine->isChecked()) {
+        txtDestination->clear();
+        txtCharges->clear();
+    }
+}
+
+void Update_Doc::cmdDestination_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT CL_DESTINATION, CL_CHARGES FROM ZB_CASHLINE_CHARGES WHERE CL_BANK_CODE = ?"),
+                  {Txt_Bank_Code->text()}, App_Conn(), 2, QStringLiteral("Select Destination"), 0, 0);
+    const Lov_Picker pick = Get_Lov_Object();
+    txtDestination->setText(pick.Get_Column_1());
+    txtCharges->setText(pick.Get_Column_1().isEmpty() ? QString() : pick.Get_Column_2());
+}
+
+void Update_Doc::Cmd_Save_Click() {
+    if (chkCashLine->isChecked() && txtDestination->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Destination"), vbInformation);
+        return;
+    }
+    if (chkCashLine->isChecked() && txtCharges->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Charges"), vbInformation);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo + vbQuestion) != vbYes) return;
+    // Every line shown carries an amount.
+    for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r) {
+        const qint64 dr = orv::money::ParsePaise(VSFTran->TextMatrix(r, col::AmountDr)).value_or(0);
+        const qint64 cr = orv::money::ParsePaise(VSFTran->TextMatrix(r, col::AmountCr)).value_or(0);
+        if (dr == 0 && cr == 0) {
+            MsgBox(QStringLiteral("Enter Dr/Cr Amount"), vbInformation);
+            return;
+        }
+    }
+    auto& c = App_Conn();
+    try {
+        orv::db::Transaction trx(c);
+        const QDateTime now = c.ServerNow();
+        // Only what the user changed is written, so that a field this form
+        // does not show as it is stored is never rewritten.
+        const Header_Values h = Header_Now();
+        QStringList sets;
+        QVariantList values;
+        const auto set = [&](bool changed, const char* column, const QVariant& value) {
+            if (!changed) return;
+            sets << QStringLiteral("%1 = ?").arg(QLatin1String(column));
+            values << value;
+        };
+        set(h.chequeType != loaded_.chequeType, "TM_CHEQUE_TYPE", h.chequeType);
+        set(h.chequeNo != loaded_.chequeNo, "TM_CHEQUE_NO", h.chequeNo);
+        set(h.chequeDate != loaded_.chequeDate, "TM_CHEQUE_DATE", h.chequeDate.isValid() ? QVariant(h.chequeDate) : QVariant());
+        set(h.ddNo != loaded_.ddNo, "TM_PAYSLIP_DDNO", h.ddNo);
+        set(h.cashLine != loaded_.cashLine, "TM_CASHLINE_YN", h.cashLine);
+        set(h.destination != loaded_.destination, "TM_DESTINATION", h.destination);
+        set(h.charges != loaded_.charges, "TM_CHARGES", orv::ui::grid::Leading_Number(h.charges));
+        if (!sets.isEmpty()) {
+            sets << QStringLiteral("TM_UPDATED_BY = ?") << QStringLiteral("TM_UPDATED_DATE = ?");
+            values << g_UserShortName.trimmed() << now << trx_id_;
+            if (c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET %1 WHERE TM_TRXID = ?").arg(sets.join(QStringLiteral(", "))),
+                          values) == 0)
+                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The document is no longer there"));
+        }
+        for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r) {
+            const int srNo = VSFTran->TextMatrix(r, col::SrNo).toInt();
+            const QStringList was = loaded_lines_[srNo];
+            const QStringList now_cells = Line_Snapshot(r);
+            sets.clear();
+            values.clear();
+            int i = 0;
+            for (const Line_Field& f : Line_Fields) {
+                if (now_cells[i] != was.value(i)) {
+                    sets << QStringLiteral("%1 = ?").arg(QLatin1String(f.column));
+                    values << Stored(now_cells[i], f.kind);
+                }
+                ++i;
+            }
+            bool dealChanged = false;
+            for (size_t d = 0; d < std::size(Deal_Cells); ++d, ++i) dealChanged = dealChanged || now_cells[i] != was.value(i);
+            if (dealChanged) {
+                const QString form = VSFTran->TextMatrix(r, col::Form);
+                const QString segment = form.isEmpty() ? QString() : Get_Segment_Code(form);
+                sets << QStringLiteral("TM_DEAL_TYPE = ?") << QStringLiteral("TM_DEAL_TRXID = ?");
+                values << (segment.isEmpty() ? QVariant() : QVariant(segment))
+                       << (!form.isEmpty() && !VSFTran->TextMatrix(r, col::DealNo).isEmpty()
+                               ? Stored(VSFTran->TextMatrix(r, col::DealId), Kind::Number)
+                               : QVariant());
+            }
+            if (!sets.isEmpty()) {
+                sets << QStringLiteral("TM_UPDATED_BY = ?") << QStringLiteral("TM_UPDATED_DATE = ?");
+                values << g_UserShortName.trimmed() << now << trx_id_ << srNo;
+                if (c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET %1 WHERE TM_TRXID = ? AND TM_SRNO = ?")
+                                  .arg(sets.join(QStringLiteral(", "))),
+                              values) == 0)
+                    throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Line %1 is no longer there").arg(srNo));
+            }
+            // The vehicle details, when the line has a vehicle and they changed.
+            bool vehicleChanged = false;
+            for (size_t v = 0; v < std::size(Vehicle_Fields); ++v, ++i) vehicleChanged = vehicleChanged || now_cells[i] != was.value(i);
+            if (!vehicleChanged || VSFTran->TextMatrix(r, col::AssetCd).isEmpty()) continue;
+            QStringList columns;
+            QVariantList vehicle;
+            for (const Line_Field& f : Vehicle_Fields) {
+                columns << QString::fromLatin1(f.column);
+                vehicle << Stored(VSFTran->TextMatrix(r, f.col), f.kind);
+            }
+            orv::db::Recordset rs(c);
+            rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?"),
+                    {trx_id_, srNo});
+            if (rs[0].Int() == 0) {
+                c.Execute(QStringLiteral("INSERT INTO ZB_FIN_VM_DETAILS (VM_TM_TRXID, VM_TM_SRNO, %1) VALUES (?, ?%2)")
+                              .arg(columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size())),
+                          QVariantList{trx_id_, srNo} + vehicle);
+            } else {
+                c.Execute(QStringLiteral("UPDATE ZB_FIN_VM_DETAILS SET %1 = ? WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?")
+                              .arg(columns.join(QStringLiteral(" = ?, "))),
+                          vehicle + QVariantList{trx_id_, srNo});
+            }
+        }
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error Occured while saving\n") + QString::number(e.Number) + QStringLiteral(" ") +
+                   e.Description,
+               vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    // What is on the form is now what is stored.
+    loaded_ = Header_Now();
+    Remember_Lines();
+    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
+}

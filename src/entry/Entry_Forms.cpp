@@ -1,7 +1,0 @@
-// The forms of entry/, reachable by their class names (one line a form).
-#include "entry/Ent_Referances.h"
-#include "platform/ui/Form.h"
-
-void Register_Entry_Forms() {
-    orv::ui::Register_Form_Class<Ent_Referances>();
-}

@@ -1,0 +1,7 @@
+// The expense forms: expense types. Reachable by their class names, one line a form.
+#include "expenses/forms/Mst_ExpTypes.h"
+#include "platform/ui/Form.h"
+
+void Register_Expenses_Forms() {
+    orv::ui::Register_Form_Class<Mst_ExpTypes>();
+}

@@ -1,0 +1,159 @@
+#include "ledger/core/GL_Codes.h"
+
+#include "app/Name_Lookups.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/shell/Report_Text.h"
+
+#include <QDate>
+#include <map>
+
+namespace orv::gl {
+
+long Code_Number(const QString& glCode) {
+    const QString t = glCode.trimmed();
+    long n = 0;
+    for (QChar ch : t) {
+        if (!ch.isDigit()) break;
+        n = n * 10 + ch.digitValue();
+        if (n > 100000000L) break;
+    }
+    return n;
+}
+
+bool Reserved_For_Family(const QString& glCode, const QString& companyLock) {
+    const long n = Code_Number(glCode);
+    const QString lock = companyLock.trimmed();
+    return n >= 6001 && n <= 7999 && (lock == QLatin1String("1") || lock == QLatin1String("2"));
+}
+
+std::vector<Company_Balance> NonZero_Balances(orv::db::Connection& c, const QString& glCode) {
+    std::vector<Company_Balance> out;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MAX(GB_PERIOD) FROM ZB_FIN_GLBALANCES"));
+    if (rs[0].IsNull()) return out;
+    const QDate latest = rs[0].Date();
+    rs.Open(QStringLiteral("SELECT MAX(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_PERIOD = ?"), {latest});
+    if (rs[0].IsNull()) return out;
+    const QString year = rs[0].Str();
+    rs.Open(QStringLiteral("SELECT MIN(GC_PERIOD), MAX(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_YEAR = ?"), {year});
+    const QDate first = rs[0].Date();
+    const QDate last = rs[1].Date();
+
+    std::map<int, qint64> balance;
+    // A period's opening is that of its first run: every later run carries
+    // the closing of the run before it, so adding them up would count twice.
+    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, GB_SUPL_NO, GB_OP_BAL_DR, GB_OP_BAL_CR FROM ZB_FIN_GLBALANCES "
+                           "WHERE GB_GLCODE = ? AND GB_PERIOD = ?"),
+            {glCode, first});
+    std::map<int, std::pair<int, qint64>> opening;  // company -> (run, opening)
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int company = rs[0].Int();
+        const int run = rs[1].Str().trimmed().toInt();
+        const qint64 op = rs[2].Paise() - rs[3].Paise();
+        auto it = opening.find(company);
+        if (it == opening.end() || run < it->second.first) opening[company] = {run, op};
+    }
+    for (const auto& [company, o] : opening) balance[company] += o.second;
+    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, SUM(GB_PERIOD_DR), SUM(GB_PERIOD_CR) FROM ZB_FIN_GLBALANCES "
+                           "WHERE GB_GLCODE = ? AND GB_PERIOD >= ? AND GB_PERIOD <= ? GROUP BY GB_CHG_COMPANY"),
+            {glCode, first, last});
+    for (; !rs.Eof(); rs.MoveNext()) balance[rs[0].Int()] += rs[1].Paise() - rs[2].Paise();
+    for (const auto& [company, paise] : balance)
+        if (paise != 0) out.push_back({company, paise});
+    return out;
+}
+
+QString Inactivation_Question(const std::vector<Company_Balance>& balances, const QString& glCode) {
+    QStringList names;
+    for (const auto& b : balances) names << Get_Company_Name(b.company);
+    return QStringLiteral("For ") + names.join(QStringLiteral(" , \n")) +
+           QStringLiteral("\nGL Balances Are NonZero. Do You Want To Inactivate GLCode '") + glCode + QStringLiteral("' ? ");
+}
+
+std::vector<Fbt_Range> Load_Fbt_Ranges(orv::db::Connection& c, const QString& glCode) {
+    std::vector<Fbt_Range> out;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT FV_FROM_YEAR, FV_TO_YEAR, FV_FBT_VALUATION_PER FROM ZB_FIN_GL_FBT_VALUATION "
+                           "WHERE FV_GLCODE = ? ORDER BY FV_FROM_YEAR, FV_TO_YEAR"),
+            {glCode});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Fbt_Range r;
+        r.fromYear = rs[0].Str();
+        r.toYear = rs[1].Str();
+        if (!rs[2].IsNull()) r.percent = orv::shell::Fixed_Decimal_Text(rs[2].Dbl(), 2);
+        out.push_back(r);
+    }
+    return out;
+}
+
+void Save_Fbt_Ranges(orv::db::Connection& c, const QString& glCode, const std::vector<Fbt_Range>& ranges) {
+    c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GL_FBT_VALUATION WHERE FV_GLCODE = ?"), {glCode});
+    for (const Fbt_Range& r : ranges) {
+        if (r.fromYear.trimmed().isEmpty()) break;
+        bool ok = false;
+        const double pct = r.percent.trimmed().toDouble(&ok);
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GL_FBT_VALUATION (FV_GLCODE, FV_FROM_YEAR, FV_TO_YEAR, FV_FBT_VALUATION_PER) "
+                                 "VALUES (?, ?, ?, ?)"),
+                  {glCode, r.fromYear.trimmed(), r.toYear.trimmed(), ok ? pct : 0.0});
+    }
+}
+
+double Fbt_Percent_For_Year(orv::db::Connection& c, const QString& glCode, int year) {
+    for (const Fbt_Range& r : Load_Fbt_Ranges(c, glCode)) {
+        const int from = r.fromYear.toInt();
+        const bool open = r.toYear.trimmed().isEmpty();
+        if (year >= from && (open || year <= r.toYear.toInt())) return r.percent.toDouble();
+    }
+    return -1;
+}
+
+QString Get_CFCode_Desc(orv::db::Connection& c, long cfCode) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT CD_DESC FROM ZB_FIN_CFCODES WHERE CD_CF_CODE = ?"), {qlonglong(cfCode)});
+    return rs.RecordCount() ? rs[0].Str() : QString();
+}
+
+bool Write_CFCode_Listing(orv::db::Connection& c, const QString& path) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT CD_CF_CODE, CD_DESC FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"));
+    if (rs.RecordCount() == 0) return false;
+    orv::shell::Report_File f(path);
+    f.Print_Line(orv::shell::Centred_Line(QStringLiteral("Cash Flow Groups"), 60, 5));
+    f.Print_Line();
+    f.Tab(5);
+    f.Print(QStringLiteral("Code"));
+    f.Tab(13);
+    f.Print_Line(QStringLiteral("Description"));
+    f.Tab(5);
+    f.Print_Line(QString(60, QLatin1Char('-')));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 code = rs[0].Lng();
+        // A number is written with room for its sign and one blank after it.
+        f.Tab(6);
+        f.Print((code < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(code)) + QStringLiteral(" "));
+        f.Tab(14);
+        f.Print_Line(orv::shell::Printable_Text(rs[1].Str()));
+    }
+    f.Close();
+    return true;
+}
+
+bool Parse_Whole(const QString& text, long& value) {
+    bool ok = false;
+    const long v = text.trimmed().toLong(&ok);
+    if (ok) value = v;
+    return ok;
+}
+
+} // namespace orv::gl
+
+namespace orv::gl {
+QString Error_With_Number(const std::exception& e) {
+    const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+    return QStringLiteral("ERROR : ") + QString::number(db ? db->Number : orv::db::ErrGeneric) + QStringLiteral("  ") +
+           (db ? db->Description : QString::fromLocal8Bit(e.what()));
+}
+} // namespace orv::gl

@@ -1,0 +1,185 @@
+#include "ledger/core/GL_Group_Tree.h"
+
+#include "app/Text_Reports.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/shell/Report_Text.h"
+
+#include <QDate>
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace orv::glgroups {
+
+QString Pad_Level_Key(const QString& level) {
+    if (level.isEmpty()) return level;
+    QStringList parts = level.split(QLatin1Char('.'));
+    for (QString& p : parts) {
+        bool ok = false;
+        const qlonglong n = p.toLongLong(&ok);
+        if (ok && !p.isEmpty() && p.at(0).isDigit()) p = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
+int Level_Depth(const QString& level) { return static_cast<int>(level.count(QLatin1Char('.'))); }
+
+QString Next_Child_Level(const QString& parentLevel, const QStringList& childLevels) {
+    long highest = 0;
+    for (const QString& child : childLevels) highest = std::max(highest, child.mid(child.lastIndexOf(QLatin1Char('.')) + 1).toLong());
+    if (highest + 1 > 999) return {};
+    return parentLevel + QStringLiteral(".%1").arg(highest + 1, 3, 10, QLatin1Char('0'));
+}
+
+QString Replace_Level_Prefix(const QString& level, const QString& from, const QString& to) {
+    if (level == from) return to;
+    if (level.startsWith(from + QLatin1Char('.'))) return to + level.mid(from.size());
+    return level;
+}
+
+std::vector<Group_Row> Tree_Order(std::vector<Group_Row> rows) {
+    QHash<QString, std::vector<int>> children;
+    std::vector<int> roots;
+    QHash<QString, int> byLevel;
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) byLevel.insert(rows[i].level, i);
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        if (rows[i].parentLevel.isEmpty()) roots.push_back(i);
+        else children[rows[i].parentLevel].push_back(i);
+    }
+    auto before = [&](int a, int b) {
+        const Group_Row& x = rows[a];
+        const Group_Row& y = rows[b];
+        const bool xl = !x.glCode.isEmpty(), yl = !y.glCode.isEmpty();
+        if (xl != yl) return xl;  // GL leaves first
+        if (xl && x.glCode != y.glCode) return x.glCode < y.glCode;
+        return x.level < y.level;
+    };
+    std::sort(roots.begin(), roots.end(), before);
+    std::vector<Group_Row> out;
+    std::function<void(int, int)> walk = [&](int i, int depth) {
+        Group_Row r = rows[i];
+        r.depth = depth;
+        out.push_back(r);
+        auto it = children.find(rows[i].level);
+        if (it == children.end()) return;
+        std::vector<int> kids = it.value();
+        std::sort(kids.begin(), kids.end(), before);
+        for (int k : kids)
+            if (k != i) walk(k, depth + 1);
+    };
+    for (int r : roots) walk(r, 0);
+    return out;
+}
+
+std::vector<Group_Row> Read_Group_Tree(orv::db::Connection& c, int groupId) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL, GG_GLCODE FROM ZB_FIN_GLGROUPS "
+                           "WHERE GG_GROUPID = ? ORDER BY GG_LEVEL"),
+            {groupId});
+    std::vector<Group_Row> rows;
+    for (; !rs.Eof(); rs.MoveNext())
+        rows.push_back({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str(), 0, 0});
+    return Tree_Order(std::move(rows));
+}
+
+void Pad_Group_Levels(orv::db::Connection& c, int groupId) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GG_LEVEL, GG_PARENT_LEVEL FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {groupId});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString level = rs[0].Str();
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_GLGROUPS SET GG_LEVEL = ?, GG_PARENT_LEVEL = ? WHERE GG_GROUPID = ? AND GG_LEVEL = ?"),
+                  {Pad_Level_Key(level), Pad_Level_Key(rs[1].Str()), groupId, level});
+    }
+}
+
+void Write_Grouping_Report(orv::db::Connection& c, const QString& path, const QString& companyName, int groupId) {
+    Init_Printer_Codes();
+    const QDateTime now = c.ServerNow();
+    orv::shell::Report_File f(path);
+    int page = 1;
+    int lines = 0;
+    auto heading = [&] {
+        const QString company = orv::shell::Printable_Text(companyName);
+        const int col = std::max(1, static_cast<int>(std::nearbyint((70 - company.size()) / 2.0)));
+        f.Tab(col);
+        f.Print_Line(g_PrnBoldOn + company + g_PrnBoldOff);
+        f.Tab(30);
+        f.Print_Line(g_PrnBoldOn + g_PrnUnderlineOn + QStringLiteral("GL Grouping") + g_PrnUnderlineOff + g_PrnBoldOff);
+        f.Print_Line();
+        const QString date = QStringLiteral("Print Date :") + now.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        const int right = 70 - static_cast<int>(date.size());
+        f.Tab(right);
+        f.Print_Line(date);
+        f.Tab(right);
+        f.Print_Line(QStringLiteral("Page       : ") + QString::number(page));
+        f.Print_Line(QString(70, QLatin1Char('-')));
+    };
+    // Returns false when a new page began: the line being counted is then
+    // written without being counted.
+    auto count = [&](int n) {
+        if (lines + n < 67) {
+            lines += n;
+            return;
+        }
+        f.Print_Line(g_PrnFormFeed);
+        lines = 0;
+        ++page;
+        lines += 5;
+        heading();
+    };
+    f.Print_Line();
+    count(5);
+    heading();
+    for (const Group_Row& r : Read_Group_Tree(c, groupId)) {
+        count(1);
+        const QString label = orv::shell::Printable_Text(r.desc);
+        const int depth = Level_Depth(r.level);
+        if (depth == 0) {
+            f.Print_Line(g_PrnBoldOn + label + g_PrnBoldOff);
+        } else {
+            f.Tab(4 * depth);
+            f.Print_Line(label);
+        }
+    }
+    f.Print_Line();
+    f.Close();
+}
+
+void Fill_Group_Amounts(orv::db::Connection& c, long sessionId, int groupId, int company, const QDate& period,
+                        const QString& suplNo) {
+    c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS_TEMP WHERE GG_SESSION_ID = ? AND GG_GROUPID = ?"),
+              {qlonglong(sessionId), groupId});
+    std::vector<Group_Row> rows = Read_Group_Tree(c, groupId);
+    std::map<QString, qint64> closing;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, GB_OP_BAL_DR, GB_OP_BAL_CR, GB_PERIOD_DR, GB_PERIOD_CR FROM ZB_FIN_GLBALANCES "
+                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?"),
+            {company, period, suplNo});
+    for (; !rs.Eof(); rs.MoveNext())
+        closing[rs[0].Str()] += rs[1].Paise() - rs[2].Paise() + rs[3].Paise() - rs[4].Paise();
+    // Leaves carry their balance; every node above them adds them up.
+    std::map<QString, qint64> sums;
+    for (const Group_Row& r : rows) {
+        if (r.glCode.isEmpty()) continue;
+        const auto it = closing.find(r.glCode);
+        const qint64 v = it == closing.end() ? 0 : it->second;
+        sums[r.level] += v;
+        QString up = r.parentLevel;
+        while (!up.isEmpty()) {
+            sums[up] += v;
+            const int dot = up.lastIndexOf(QLatin1Char('.'));
+            up = dot < 0 ? QString() : up.left(dot);
+        }
+    }
+    for (const Group_Row& r : rows)
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUPS_TEMP (GG_SESSION_ID, GG_GROUPID, GG_LEVEL, GG_LEVEL_DESC, "
+                                 "GG_PARENT_LEVEL, GG_GLCODE, GG_AMOUNT) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                  {qlonglong(sessionId), groupId, r.level, r.desc, r.parentLevel, r.glCode,
+                   static_cast<double>(sums[r.level]) / 100.0});
+}
+
+} // namespace orv::glgroups

@@ -1,0 +1,54 @@
+#include "ledger/core/Trx_Barrels.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+bool Same_Number(double a, double b) { return orv::money::Equal(a, b); }
+
+void Insert_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
+    c.Execute(QStringLiteral("INSERT INTO ZB_TRX_BARREL (TB_YEAR, TB_COMPANY, TB_TRX_TYPE, TB_AUTOGENERATE, "
+                             "TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+              {b.year, b.company, b.trxType, b.autoGenerate, b.start, b.end, b.next});
+}
+
+} // namespace
+
+bool Barrel_Used(double start, double next) { return !Same_Number(start, next); }
+
+void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
+    if (!b.stored) {
+        Insert_Barrel(c, b);
+        return;
+    }
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_COMPANY = ? "
+                           "AND TB_TRX_TYPE = ?") + c.ForUpdate(),
+            {b.year, b.company, b.trxType});
+    if (rs.RecordCount() == 0) {  // nothing removes barrels; should one be gone, it is written afresh
+        Insert_Barrel(c, b);
+        return;
+    }
+    const double currentNext = rs[0].Dbl();
+    const bool onlyEnd = Barrel_Used(b.loadedStart, b.loadedNext) ||
+                         (b.autoGenerate == b.loadedAutoGenerate && Same_Number(b.start, b.loadedStart) &&
+                          Same_Number(b.next, b.loadedNext));
+    const QString key = QStringLiteral(" WHERE TB_YEAR = ? AND TB_COMPANY = ? AND TB_TRX_TYPE = ?");
+    if (onlyEnd) {
+        c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_END_NUMBER = ?") + key,
+                  {b.end, b.year, b.company, b.trxType});
+        return;
+    }
+    if (!Same_Number(currentNext, b.loadedNext))
+        throw orv::db::DbError(orv::db::ErrGeneric,
+                               QStringLiteral("Documents of transaction type %1 have been numbered from the barrel "
+                                              "of %2 since it was read. Load it again.")
+                                   .arg(b.trxType, b.year),
+                               QStringLiteral("Write_Barrel"));
+    c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_AUTOGENERATE = ?, TB_START_NUMBER = ?, TB_END_NUMBER = ?, "
+                             "TB_NEXT_NUMBER = ?") + key,
+              {b.autoGenerate, b.start, b.end, b.next, b.year, b.company, b.trxType});
+}

@@ -1,0 +1,492 @@
+#include "ledger/forms/Calendar.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "ledger/core/Calendar_Rules.h"
+#include "ledger/forms/Period_Forms_Common.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::periods;
+
+namespace {
+
+enum Col { cNo, cPeriod, cStart, cEnd, cQNo, cQStart, cQEnd, cCount };
+constexpr int kFirstRow = 2;
+
+bool Is_Date_Col(int col) { return col == cStart || col == cEnd || col == cQStart || col == cQEnd; }
+
+
+QString Short_Date(const QDate& d) { return d.toString(DTPicker::Short_Date_Format()); }
+
+QString Status_Word(const QString& status) { return status == QLatin1String("O") ? QStringLiteral("Open") : QStringLiteral("Close"); }
+
+} // namespace
+
+Calendar::Calendar() {
+    setWindowTitle(QStringLiteral("Define Calendar Year"));
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    Form_Rows rows(this);
+    const Pick_Row company = rows.Pick("txt_CompFrom", "cmd_compFrom", QStringLiteral("Company"), {.readOnly = true});
+    txt_CompFrom = company.box;
+    cmd_compFrom = company.button;
+    const Pick_Row year = rows.Pick("Txt_Year", "Cmd_Year", QStringLiteral("Year"), {.max = 4, .width = 60});
+    Txt_Year = year.box;
+    Cmd_Year = year.button;
+    DTP_Start = rows.Date("DTP_Start", QStringLiteral("Start Date"));
+    DTP_End = rows.Date("DTP_End", QStringLiteral("End Date"));
+    top->addLayout(rows.Layout());
+
+    // The status panel.
+    auto* status = new QGridLayout;
+    const struct {
+        QLabel** label;
+        const char* name;
+        const char* caption;
+    } statuses[] = {{&lbl_Year, "lbl_Year", "Year Status -"},
+                    {&lbl_Equity_03, "lbl_Equity_03", "Equity Year Status (Inventory)-"},
+                    {&lbl_Equity_01, "lbl_Equity_01", "Investment -"},
+                    {&lbl_Equity_02, "lbl_Equity_02", "Speculation -"},
+                    {&lbl_Equity_04, "lbl_Equity_04", "Margin -"},
+                    {&lbl_Asset, "lbl_Asset", "Asset Year Status -"},
+                    {&lbl_Tax, "lbl_Tax", "Tax Year Status -"}};
+    int r = 0;
+    for (const auto& s : statuses) {
+        status->addWidget(new QLabel(QString::fromLatin1(s.caption), this), r, 0);
+        *s.label = Named(new QLabel(this), s.name);
+        status->addWidget(*s.label, r++, 1);
+    }
+    top->addLayout(status);
+    outer->addLayout(top);
+
+    VSF_Year = Named(new VSFlexGrid(this), "VSF_Year");
+    outer->addWidget(VSF_Year);
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    outer->addWidget(VSF, 1);
+    DTP = Named(new DTPicker(VSF->viewport()), "DTP");
+    DTP->hide();
+
+    Button_Strip strip(this, *outer);
+    Cmd_Def = strip.Add("Cmd_Def", "RUN", QStringLiteral("View Defaults"), [this] { Make_Default_Periods(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(cmd_compFrom, &QPushButton::clicked, this, [this] { Pick_Company(); });
+    On(Cmd_Year, &QPushButton::clicked, this, [this] { Show_Year_List(); });
+    On_Validate(Txt_Year, [this](bool&) {
+        if (!txt_CompFrom->text().isEmpty() && !Txt_Year->text().isEmpty()) Load_Year();
+    });
+    On(VSF_Year, &VSFlexGrid::Click, this, [this] {
+        if (VSF_Year->Row() >= 1) Choose_Year(VSF_Year->Row(), false);
+    });
+    connect(VSF_Year, &VSFlexGrid::KeyPress, this, [this](int& key) {
+        if (key == vbKeyReturn) Guard([&] { Choose_Year(VSF_Year->Row(), true); });
+        else if (key == vbKeyEscape) VSF_Year->hide();
+    });
+    connect(VSF_Year, &VSFlexGrid::LostFocus, this, [this] { VSF_Year->hide(); });
+
+    On(VSF, &VSFlexGrid::EnterCell, this, [this] { VSF_EnterCell(); });
+    connect(VSF, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
+        if (col == cNo) cancel = true;  // the number is never typed
+    });
+    connect(VSF, &VSFlexGrid::ValidateEdit, this,
+            [this](int row, int col, bool& cancel) { Guard([&] { VSF_ValidateEdit(row, col, cancel); }); });
+    connect(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Guard([&] { VSF_AfterEdit(row, col); }); });
+    connect(VSF, &VSFlexGrid::KeyPress, this, [this](int& key) {
+        if (key == vbKeyReturn && saveMode_ != QLatin1String("X")) DTP->show();
+    });
+    On(DTP, &DTPicker::CloseUp, this, [this] { DTP_CloseUp(); });
+    connect(DTP, &DTPicker::KeyDown, this, [this](int& key, int) {
+        if (key == vbKeyEscape || key == vbKeyReturn) DTP->hide();
+    });
+    connect(DTP, &DTPicker::KeyPress, this, [this](int& key) {
+        if (key != vbKeyReturn || !Is_Date_Col(VSF->Col())) return;
+        VSF->SetTextMatrix(VSF->Row(), VSF->Col(), Dd_Mon_Yyyy(DTP->Value()));
+        DTP->hide();
+        VSF->SetFocus();
+    });
+}
+
+void Calendar::Form_Load() {
+    if (QWidget* w = Frame_Window(); w && Main_Window()) {
+        const QWidget* m = Main_Window();
+        w->move(qMax(0, (m->width() - w->width()) / 2 - 300 / 15), qMax(0, (m->height() - w->height()) / 2 - 200 / 15));
+    }
+    Init_Period_Grid();
+    Init_Year_List();
+    VSF_Year->hide();
+    DTP->Set_Custom_Format(QStringLiteral("dd/MM/yyyy"));
+    const QDate today = App_Conn().ServerNow().date();
+    DTP->Set_Value(QDate(today.year(), today.month(), 1));
+    lastPeriodNo_ = 0;
+    firstPeriod_ = true;
+}
+
+void Calendar::Init_Period_Grid() {
+    VSF->SetRows(kFirstRow);
+    VSF->SetCols(cCount);
+    VSF->SetFixedCols(0);
+    VSF->SetFixedRows(2);
+    VSF->SetRows(kFirstRow + 1);
+    VSF->SetEditable(2);
+    const char* top[] = {"Period", "Period", "Period Start", "Period End", "Quarter", "Quarter", "Quarter"};
+    const char* bottom[] = {"No", "", "Date", "Date", "No.", "Start Date", "End Date"};
+    for (int c = 0; c < cCount; ++c) {
+        VSF->SetTextMatrix(0, c, QString::fromLatin1(top[c]));
+        VSF->SetTextMatrix(1, c, QString::fromLatin1(bottom[c]));
+        VSF->SetTextMatrix(kFirstRow, c, QString());
+        if (Is_Date_Col(c)) {
+            VSF->SetColDataType(c, 7);
+            VSF->SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
+        }
+    }
+    VSF->SetColFormat(cPeriod, QStringLiteral("MMM-yyyy"));
+    VSF->SetColEditMask(cPeriod, QStringLiteral("LLL-9999"));
+    VSF->SetMergeCells(5);
+    VSF->SetMergeRow(0, true);
+    VSF->SetMergeRow(1, true);
+    DTP->hide();
+}
+
+void Calendar::Init_Year_List() {
+    VSF_Year->SetCols(3);
+    VSF_Year->SetRows(1);
+    VSF_Year->SetFixedRows(1);
+    VSF_Year->SetFixedCols(0);
+    VSF_Year->SetEditable(0);
+    VSF_Year->SetTextMatrix(0, 0, QStringLiteral("Year"));
+    VSF_Year->SetTextMatrix(0, 1, QStringLiteral("Start Date"));
+    VSF_Year->SetTextMatrix(0, 2, QStringLiteral("End Date"));
+    VSF_Year->SetColWidth(0, 670);
+}
+
+QString Calendar::Year_Text() const { return Txt_Year->text().trimmed(); }
+
+void Calendar::Pick_Company() {
+    Cmd_Clear_Click();
+    orv::periods::Pick_Company(txt_CompFrom);
+}
+
+void Calendar::Show_Year_List() {
+    if (txt_CompFrom->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        return;
+    }
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER "
+                           "WHERE GC_COMPANY = ? ORDER BY GC_YEAR"),
+            {Tag(txt_CompFrom).toInt()});
+    VSF_Year->SetRows(1);
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("Year Not Defined for this Company"), vbInformation);
+        return;
+    }
+    VSF_Year->SetRows(rs.RecordCount() + 1);
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        VSF_Year->SetTextMatrix(r, 0, rs[0].Str());
+        VSF_Year->SetTextMatrix(r, 1, Dd_Mm_Yyyy(rs[1].Date()));
+        VSF_Year->SetTextMatrix(r, 2, Dd_Mm_Yyyy(rs[2].Date()));
+    }
+    VSF_Year->show();
+    VSF_Year->SetFocus();
+}
+
+void Calendar::Choose_Year(int row, bool evenEmpty) {
+    Txt_Year->setText(row >= 1 && row < VSF_Year->Rows() ? VSF_Year->TextMatrix(row, 0) : QString());
+    VSF_Year->hide();
+    if (evenEmpty || !Txt_Year->text().isEmpty()) Load_Year();
+}
+
+void Calendar::Load_Year() {
+    Init_Period_Grid();
+    Load_Calendar_Year();
+    Lock_Opened_Year();
+}
+
+void Calendar::Load_Calendar_Year() {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? ORDER BY GC_PERIOD_NO"),
+            {Tag(txt_CompFrom).toInt(), Year_Text()});
+    lastPeriodNo_ = 0;
+    firstPeriod_ = true;
+    if (rs.RecordCount() == 0) {
+        saveMode_ = QStringLiteral("I");
+        for (QLabel* l : {lbl_Year, lbl_Equity_01, lbl_Equity_02, lbl_Equity_03, lbl_Equity_04, lbl_Asset, lbl_Tax})
+            l->setText(QStringLiteral("Open"));
+        return;
+    }
+    Cmd_Save->setEnabled(rs["GC_YEAR_STATUS"].Str() != QLatin1String("O"));
+    lbl_Year->setText(Status_Word(rs["GC_YEAR_STATUS"].Str()));
+    lbl_Equity_01->setText(Status_Word(rs["GC_EQUITYYEAR_STATUS_01"].Str()));
+    lbl_Equity_02->setText(Status_Word(rs["GC_EQUITYYEAR_STATUS_02"].Str()));
+    lbl_Equity_03->setText(Status_Word(rs["GC_EQUITYYEAR_STATUS_03"].Str()));
+    lbl_Equity_04->setText(Status_Word(rs["GC_EQUITYYEAR_STATUS_04"].Str()));
+    lbl_Asset->setText(Status_Word(rs["GC_ASSETYEAR_STATUS"].Str()));
+    lbl_Tax->setText(Status_Word(rs["GC_TAX_STATUS"].Str()));
+    Fill_Period_Grid(rs);
+    saveMode_ = QStringLiteral("U");
+}
+
+void Calendar::Fill_Period_Grid(orv::db::Recordset& rs) {
+    loadedRows_ = 0;
+    DTP_Start->Set_Value(rs["GC_YEAR_START_DATE"].Date());
+    DTP_End->Set_Value(rs["GC_YEAR_END_DATE"].Date());
+    VSF->SetRows(rs.RecordCount() + 3);
+    for (int r = kFirstRow; !rs.Eof(); rs.MoveNext(), ++r) {
+        ++loadedRows_;
+        VSF->SetTextMatrix(r, cNo, rs["GC_PERIOD_NO"].Str());
+        VSF->SetTextMatrix(r, cPeriod, Period_Text(rs["GC_PERIOD"].Date()));
+        VSF->SetTextMatrix(r, cStart, Dd_Mon_Yyyy(rs["GC_PERIOD_START_DATE"].Date()));
+        VSF->SetTextMatrix(r, cEnd, Dd_Mon_Yyyy(rs["GC_PERIOD_END_DATE"].Date()));
+        VSF->SetTextMatrix(r, cQNo, rs["GC_QUARTER_NO"].Str());
+        VSF->SetTextMatrix(r, cQStart, Dd_Mon_Yyyy(rs["GC_QUARTER_START_DATE"].Date()));
+        VSF->SetTextMatrix(r, cQEnd, Dd_Mon_Yyyy(rs["GC_QUARTER_END_DATE"].Date()));
+    }
+}
+
+void Calendar::Lock_Opened_Year() {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ?"),
+            {Tag(txt_CompFrom).toInt(), Txt_Year->text()});
+    const bool opened = rs[0].Int() > 0;
+    VSF->SetEditable(opened ? 0 : 2);
+    DTP_Start->setEnabled(!opened);
+    DTP_End->setEnabled(!opened);
+    Cmd_Def->setEnabled(!opened);
+    if (opened) saveMode_ = QStringLiteral("X");
+}
+
+void Calendar::Make_Default_Periods() {
+    const auto rows = Default_Periods(DTP_Start->Value(), DTP_End->Value());
+    VSF->SetRows(static_cast<int>(rows.size()) + 3);
+    VSF->SetEditable(2);
+    int r = kFirstRow;
+    for (const auto& p : rows) {
+        const QString cells[] = {p.no, p.period, p.start, p.end, p.quarterNo, p.quarterStart, p.quarterEnd};
+        for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(r, c, cells[c]);
+        ++r;
+    }
+    for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(r, c, QString());
+}
+
+bool Calendar::Validate_Calendar() {
+    if (Txt_Year->text().isEmpty()) {
+        MsgBox(QStringLiteral("Year not entered.Cannot update."), vbCritical);
+        return false;
+    }
+    if (txt_CompFrom->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select From Company"), vbInformation);
+        return false;
+    }
+    const QDate start = DTP_Start->Value(), end = DTP_End->Value();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR <> ? AND "
+                           "((? BETWEEN GC_YEAR_START_DATE AND GC_YEAR_END_DATE) OR (? BETWEEN GC_YEAR_START_DATE AND "
+                           "GC_YEAR_END_DATE) OR (GC_YEAR_END_DATE BETWEEN ? AND ?))"),
+            {Tag(txt_CompFrom).toInt(), Year_Text(), start, end, start, end});
+    if (rs[0].Int() > 0) {
+        MsgBox(QStringLiteral("Period %1 - %2 overlaps with previously defined period.").arg(Short_Date(start), Short_Date(end)),
+               vbCritical);
+        return false;
+    }
+    std::vector<Period_Cells> rows;
+    for (int r = kFirstRow; r < VSF->Rows(); ++r) {
+        if (VSF->TextMatrix(r, cNo).isEmpty() && VSF->TextMatrix(r, cPeriod).isEmpty()) break;
+        rows.push_back({VSF->TextMatrix(r, cNo), VSF->TextMatrix(r, cPeriod), VSF->TextMatrix(r, cStart),
+                        VSF->TextMatrix(r, cEnd), VSF->TextMatrix(r, cQNo), VSF->TextMatrix(r, cQStart),
+                        VSF->TextMatrix(r, cQEnd)});
+    }
+    if (const auto problem = Check_Period_Rows(rows)) {
+        MsgBox(problem->message, problem->critical ? vbCritical : vbOKOnly);
+        return false;
+    }
+    return true;
+}
+
+void Calendar::Insert_Period_Rows(int fromRow) {
+    auto& c = App_Conn();
+    const QDate start = DTP_Start->Value(), end = DTP_End->Value();
+    for (int r = fromRow; r < VSF->Rows(); ++r) {
+        if (VSF->TextMatrix(r, cNo).isEmpty() || VSF->TextMatrix(r, cPeriod).isEmpty()) break;
+        const QDate ps = Date_Cell_Value(VSF->TextMatrix(r, cStart)).toDate();
+        const QDate pe = Date_Cell_Value(VSF->TextMatrix(r, cEnd)).toDate();
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CALENDER (GC_YEAR, GC_COMPANY, GC_YEAR_START_DATE, GC_YEAR_END_DATE, "
+                                 "GC_YEAR_STATUS, GC_PERIOD_NO, GC_PERIOD, GC_PERIOD_START_DATE, GC_PERIOD_END_DATE, "
+                                 "GC_QUARTER_NO, GC_QUARTER_START_DATE, GC_QUARTER_END_DATE, GC_YEAR_NO_OF_DAYS, "
+                                 "GC_PERIOD_NO_OF_DAYS) VALUES (?, ?, ?, ?, 'C', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {Year_Text(), Tag(txt_CompFrom).toInt(), start, end, VSF->TextMatrix(r, cNo).toInt(),
+                   Period_From_Text(VSF->TextMatrix(r, cPeriod)), ps, pe, VSF->TextMatrix(r, cQNo).toInt(),
+                   Date_Cell_Value(VSF->TextMatrix(r, cQStart)).toDate(), Date_Cell_Value(VSF->TextMatrix(r, cQEnd)).toDate(),
+                   static_cast<int>(start.daysTo(end) + 1), static_cast<int>(ps.daysTo(pe) + 1)});
+    }
+}
+
+void Calendar::Update_Period_Rows() {
+    auto& c = App_Conn();
+    const QDate start = DTP_Start->Value(), end = DTP_End->Value();
+    for (int r = kFirstRow; r < kFirstRow + loadedRows_ && r < VSF->Rows(); ++r) {
+        if (VSF->TextMatrix(r, cNo).isEmpty() || VSF->TextMatrix(r, cPeriod).isEmpty()) break;
+        const QDate ps = Date_Cell_Value(VSF->TextMatrix(r, cStart)).toDate();
+        const QDate pe = Date_Cell_Value(VSF->TextMatrix(r, cEnd)).toDate();
+        const int no = VSF->TextMatrix(r, cNo).toInt();
+        const long touched = c.Execute(
+            QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_YEAR_START_DATE = ?, GC_YEAR_END_DATE = ?, GC_YEAR_NO_OF_DAYS = ?, "
+                           "GC_YEAR_STATUS = 'C', GC_PERIOD_NO = ?, GC_PERIOD = ?, GC_PERIOD_START_DATE = ?, "
+                           "GC_PERIOD_END_DATE = ?, GC_PERIOD_NO_OF_DAYS = ?, GC_QUARTER_NO = ?, GC_QUARTER_START_DATE = ?, "
+                           "GC_QUARTER_END_DATE = ? WHERE GC_COMPANY = ? AND GC_YEAR = ? AND GC_PERIOD_NO = ?"),
+            {start, end, static_cast<int>(start.daysTo(end) + 1), no, Period_From_Text(VSF->TextMatrix(r, cPeriod)), ps, pe,
+             static_cast<int>(ps.daysTo(pe) + 1), VSF->TextMatrix(r, cQNo).toInt(), Date_Cell_Value(VSF->TextMatrix(r, cQStart)).toDate(),
+             Date_Cell_Value(VSF->TextMatrix(r, cQEnd)).toDate(), Tag(txt_CompFrom).toInt(), Year_Text(), no});
+        if (touched == 0)
+            throw orv::db::DbError(orv::db::ErrGeneric,
+                                   QStringLiteral("Period %1 of year %2 is no longer there").arg(no).arg(Year_Text()));
+    }
+}
+
+void Calendar::Cmd_Save_Click() {
+    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
+    if (!Validate_Calendar()) return;
+    auto& c = App_Conn();
+    {
+        Wait_Cursor wait;
+        orv::db::Transaction trx(c);
+        // An open year is never rewritten: its status is read again, locked.
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT GC_YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?") +
+                    c.ForUpdate(),
+                {Tag(txt_CompFrom).toInt(), Year_Text()});
+        for (; !rs.Eof(); rs.MoveNext())
+            if (rs[0].Str() == QLatin1String("O"))
+                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Year %1 is open: it cannot be changed").arg(Year_Text()));
+        if (saveMode_ == QLatin1String("I")) {
+            Insert_Period_Rows(kFirstRow);
+        } else {
+            Update_Period_Rows();
+            const int next = loadedRows_ + kFirstRow;
+            if (next < VSF->Rows() && !VSF->TextMatrix(next, cNo).isEmpty()) Insert_Period_Rows(next);
+        }
+        trx.Commit();
+    }
+    MsgBox(QStringLiteral("Saved"), vbExclamation);
+}
+
+void Calendar::Cmd_Clear_Click() {
+    Txt_Year->clear();
+    txt_CompFrom->clear();
+    Set_Tag(txt_CompFrom, QString());
+    Init_Period_Grid();
+    const QDate today = App_Conn().ServerNow().date();
+    const QDate s = DTP_Start->Shown_Date().isValid() ? DTP_Start->Shown_Date() : today;
+    const QDate e = DTP_End->Shown_Date().isValid() ? DTP_End->Shown_Date() : today;
+    DTP_Start->Set_Value(QDate(today.year() - 1, s.month(), qMin(s.day(), QDate(today.year() - 1, s.month(), 1).daysInMonth())));
+    DTP_End->Set_Value(QDate(today.year(), e.month(), qMin(e.day(), QDate(today.year(), e.month(), 1).daysInMonth())));
+    Cmd_Save->setEnabled(true);
+    lastPeriodNo_ = 0;
+    Try_Set_Focus(Cmd_Year);
+}
+
+bool Calendar::In_Year(const QDate& d) const { return d.isValid() && d >= DTP_Start->Value() && d <= DTP_End->Value(); }
+
+void Calendar::VSF_EnterCell() {
+    if (saveMode_ == QLatin1String("X")) return;
+    const int row = VSF->Row(), col = VSF->Col();
+    if (Is_Date_Col(col)) {
+        const QDate period = Period_From_Text(VSF->TextMatrix(row, cPeriod));
+        if (period.isValid()) {
+            DTP->Set_Value(period);
+            DTP->setGeometry(VSF->Cell_Rect(row, col));
+            DTP->show();
+            DTP->setFocus();
+            DTP->Drop_Down();
+        } else {
+            VSF->SetCol(col - 1);
+        }
+    }
+    if (VSF->Col() == cPeriod) Set_Status_Text(QStringLiteral("Enter period in the format mmm-yyyy.Eg : Apr-2000"));
+    else Clear_Status_Hint();
+}
+
+void Calendar::VSF_ValidateEdit(int, int col, bool& cancel) {
+    if (col != cPeriod) return;
+    const QString typed = VSF->EditText();
+    const QDate period = Period_From_Text(typed);
+    if (!period.isValid()) {
+        MsgBox(QStringLiteral("Period not properly defined."), vbCritical);
+        cancel = true;
+        return;
+    }
+    if (!In_Year(period)) {
+        MsgBox(QStringLiteral("Period %1 not within %2 - %3").arg(typed, Dd_Mm_Yyyy(DTP_Start->Value()), Dd_Mm_Yyyy(DTP_End->Value())),
+               vbOKOnly);
+        cancel = true;
+    }
+}
+
+void Calendar::VSF_AfterEdit(int row, int col) {
+    if (col == cPeriod) {
+        const QString text = VSF->TextMatrix(row, cPeriod);
+        if (text.isEmpty()) return;
+        if (firstPeriod_) {
+            orv::db::Recordset rs(App_Conn());
+            rs.Open(QStringLiteral("SELECT MAX(GC_PERIOD_NO) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+                    {Tag(txt_CompFrom).toInt(), Year_Text()});
+            if (rs.RecordCount() && !rs[0].IsNull()) lastPeriodNo_ = static_cast<qint16>(rs[0].Int());
+            firstPeriod_ = false;
+        }
+        if (!In_Year(Period_From_Text(text))) {
+            MsgBox(QStringLiteral("Period %1 not within %2 - %3").arg(text, Dd_Mm_Yyyy(DTP_Start->Value()), Dd_Mm_Yyyy(DTP_End->Value())),
+                   vbOKOnly);
+            VSF->SetTextMatrix(row, cPeriod, QString());
+            VSF->SetCol(cPeriod);
+            return;
+        }
+        if (VSF->TextMatrix(row, cNo).isEmpty()) {
+            ++lastPeriodNo_;
+            VSF->SetTextMatrix(row, cNo, QString::number(lastPeriodNo_));
+            VSF->AddItem(QString(), row + 1);
+        }
+        return;
+    }
+    if (Is_Date_Col(col) && !Date_Cell_Value(VSF->TextMatrix(row, col)).toDate().isValid()) {
+        MsgBox(QStringLiteral("Not a valid date."), vbCritical);
+        VSF->SetTextMatrix(row, col, QString());
+        VSF->SetFocus();
+        VSF->Select(row, col);
+    }
+}
+
+void Calendar::DTP_CloseUp() {
+    const int row = VSF->Row(), col = VSF->Col();
+    const QDate picked = DTP->Value();
+    VSF->SetTextMatrix(row, col, Dd_Mon_Yyyy(picked));
+    if (!Is_Date_Col(col)) return;
+    if (In_Year(picked)) {
+        DTP->hide();
+        VSF->SetFocus();
+        return;
+    }
+    MsgBox(QStringLiteral("Period should be between %1 and %2 .").arg(Short_Date(DTP_Start->Value()), Short_Date(DTP_End->Value())),
+           vbCritical);
+    VSF->SetTextMatrix(row, col, QString());
+}

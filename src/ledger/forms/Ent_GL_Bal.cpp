@@ -1,0 +1,399 @@
+#include "ledger/forms/Ent_GL_Bal.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "ledger/core/Calendar_Rules.h"
+#include "ledger/forms/Period_Forms_Common.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::money::FromPaise;
+using orv::money::ToPaise;
+using orv::periods::Amount_Text;
+using orv::periods::Cell_Paise;
+
+namespace {
+
+const QString kExpenseRule = QStringLiteral("[ Dr : + ve    Cr : - ve ]");
+const QString kIncomeRule = QStringLiteral("[ Cr : + ve    Dr : - ve ]");
+const QColor kBlue(0, 0, 255);
+
+
+} // namespace
+
+Last_Year_Form::Last_Year_Form(const QString& caption) {
+    setWindowTitle(caption);
+    outer_ = new QVBoxLayout(this);
+    Frame_Para = Named(new QFrame(this), "Frame_Para");
+    para_ = new QVBoxLayout(Frame_Para);
+    Form_Rows rows(Frame_Para);
+    const Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
+    Txt_Company = company.box;
+    Cmd_Company = company.button;
+    const Pick_Row year = rows.Pick("Txt_Year", "Cmd_Year", QStringLiteral("Year"), {.width = 60, .readOnly = true});
+    Txt_Year = year.box;
+    Cmd_Year = year.button;
+    Cmd_Company->setText(QStringLiteral("...."));
+    Cmd_Year->setText(QStringLiteral("...."));
+    const auto options = rows.Options(QString(), {{"Opt_Expenses", QStringLiteral("Expenses")}, {"Opt_Income", QStringLiteral("Income")}});
+    Opt_Expenses = options[0];
+    Opt_Income = options[1];
+    Lbl_Inc_Exp = Named(new QLabel(kExpenseRule, Frame_Para), "Lbl_Inc_Exp");
+    rows.Add(Lbl_Inc_Exp);
+    para_->addLayout(rows.Layout());
+    outer_->addWidget(Frame_Para);
+    Frame_GL = Named(new QFrame(this), "Frame_GL");
+    auto* gl = new QVBoxLayout(Frame_GL);
+    VSF_GL = Named(new VSFlexGrid(Frame_GL), "VSF_GL");
+    gl->addWidget(VSF_GL);
+    outer_->addWidget(Frame_GL, 1);
+
+    On(Cmd_Company, &QPushButton::clicked, this, [this] {
+        Pick_Into(Txt_Company, QStringLiteral("select CP_COMPANYID Code, CP_NAME Description  from ZB_COMPANYMST  order by CP_COMPANYID "),
+                  {}, QStringLiteral("Select Company"));
+    });
+    On(Opt_Expenses, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Set_Acc_Type(QStringLiteral("E"));
+    });
+    On(Opt_Income, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) Set_Acc_Type(QStringLiteral("I"));
+    });
+}
+
+void Last_Year_Form::Set_Acc_Type(const QString& type) {
+    mAccType = type;
+    Lbl_Inc_Exp->setText(type == QLatin1String("E") ? kExpenseRule : kIncomeRule);
+    (type == QLatin1String("E") ? Opt_Expenses : Opt_Income)->setChecked(true);
+}
+
+int Last_Year_Form::Company() const { return Tag(Txt_Company).toInt(); }
+
+bool Last_Year_Form::Pick_Year() {
+    if (Txt_Company->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        Try_Set_Focus(Cmd_Company);
+        return false;
+    }
+    return Pick_Into(Txt_Year,
+                     QStringLiteral("SELECT DISTINCT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
+                                    "AND (GC_YEAR_STATUS IS NULL OR GC_YEAR_STATUS <> 'O') ORDER BY GC_YEAR"),
+                     {Company()}, QStringLiteral("Select Year"), 1, 1, 1)
+        .Chosen();
+}
+
+std::vector<Last_Year_Form::Period_Column> Last_Year_Form::Year_Periods() const {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GC_PERIOD, GC_PERIOD_NO FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? "
+                           "ORDER BY GC_PERIOD_NO"),
+            {Company(), Txt_Year->text()});
+    std::vector<Period_Column> out;
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Date(), rs[1].Int()});
+    return out;
+}
+
+void Last_Year_Form::Add_Period_Columns_To_Grid(bool withNumbers) {
+    const auto periods = Year_Periods();
+    if (periods.empty()) return;
+    for (const auto& p : periods) {
+        const int c = VSF_GL->Cols();
+        VSF_GL->SetCols(c + 1);
+        const QString text = orv::periods::Period_Text(p.period);
+        VSF_GL->SetTextMatrix(0, c, text);
+        if (withNumbers) VSF_GL->SetTextMatrix(1, c, QString::number(p.no));
+        VSF_GL->SetFixedAlignment(c, 4);
+        VSF_GL->SetColKey(c, text);
+        VSF_GL->SetColAlignment(c, 7);
+        VSF_GL->SetColWidth(c, 1500);
+    }
+    const int flag = VSF_GL->Cols();
+    VSF_GL->SetCols(flag + 2);
+    VSF_GL->SetTextMatrix(0, flag, QStringLiteral("Update Flg"));
+    VSF_GL->SetColKey(flag, QStringLiteral("Update Flg"));
+    VSF_GL->SetColHidden(flag, true);
+    VSF_GL->SetTextMatrix(0, flag + 1, QStringLiteral("Total"));
+    VSF_GL->SetColKey(flag + 1, QStringLiteral("Total"));
+    VSF_GL->SetFixedAlignment(flag + 1, 7);
+    VSF_GL->SetColAlignment(flag + 1, 7);
+    VSF_GL->SetColWidth(flag + 1, 1500);
+    VSF_GL->SetColFormat(flag + 1, QStringLiteral("0.00"));
+}
+
+bool Last_Year_Form::Require_Company_And_Year() {
+    if (Txt_Company->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        Try_Set_Focus(Cmd_Company);
+        return false;
+    }
+    if (Txt_Year->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Year"), vbInformation);
+        Try_Set_Focus(Cmd_Year);
+        return false;
+    }
+    return true;
+}
+
+void Last_Year_Form::Split(qint64 amount, qint64* dr, qint64* cr) const {
+    const bool expense = mAccType == QLatin1String("E");
+    const bool ownSide = amount >= 0;
+    const qint64 a = amount >= 0 ? amount : -amount;
+    *dr = (expense == ownSide) ? a : 0;
+    *cr = (expense == ownSide) ? 0 : a;
+}
+
+// ---- Ent_GL_Bal
+
+Ent_GL_Bal::Ent_GL_Bal() : Last_Year_Form(QStringLiteral("Enter GL Balances")) {
+    Button_Strip strip(this, *outer_);
+    Cmd_View = strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { Cmd_View_Click(); });
+    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] {
+        Set_Acc_Type(QStringLiteral("E"));
+        Reset_Balance_Grid();
+        Txt_Year->clear();
+        cmd_Save->setEnabled(false);
+        Frame_Para->setEnabled(true);
+    });
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(Cmd_Year, &QPushButton::clicked, this, [this] {
+        if (Pick_Year()) Add_Period_Columns();
+    });
+    On(VSF_GL, &VSFlexGrid::EnterCell, this, [this] { Enter_Cell(); });
+    connect(VSF_GL, &VSFlexGrid::LeaveCell, this, [this] {
+        if (VSF_GL->Col() == 0) Clear_Status_Hint();
+    });
+    connect(VSF_GL, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        // a stored GL code stays; the period cells take amounts; nothing else is typed
+        if (col == 0) cancel = !VSF_GL->TextMatrix(row, 0).isEmpty();
+        else cancel = !Is_Period_Col(col);
+    });
+    connect(VSF_GL, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }); });
+    connect(VSF_GL, &VSFlexGrid::ValidateEdit, this,
+            [this](int row, int col, bool& cancel) { Guard([&] { Validate_Edit(row, col, cancel); }); });
+}
+
+void Ent_GL_Bal::Form_Load() {
+    Center_Form(*this);
+    Reset_Balance_Grid();
+    Set_Acc_Type(QStringLiteral("E"));
+    cmd_Save->setEnabled(false);
+}
+
+int Ent_GL_Bal::Flag_Col() const { return VSF_GL->ColIndex(QStringLiteral("Update Flg")); }
+int Ent_GL_Bal::Total_Col() const { return VSF_GL->ColIndex(QStringLiteral("Total")); }
+bool Ent_GL_Bal::Is_Period_Col(int col) const { return col >= 2 && Flag_Col() > 0 && col < Flag_Col(); }
+
+void Ent_GL_Bal::Reset_Balance_Grid() {
+    VSF_GL->SetRows(2);
+    VSF_GL->SetCols(2);
+    VSF_GL->SetFixedRows(2);
+    VSF_GL->SetFixedCols(0);
+    VSF_GL->SetEditable(2);
+    VSF_GL->Clear();
+    VSF_GL->SetTextMatrix(0, 0, QStringLiteral("GL Code"));
+    VSF_GL->SetColWidth(0, 800);
+    VSF_GL->SetTextMatrix(0, 1, QStringLiteral("Description"));
+    VSF_GL->SetColWidth(1, 2000);
+    VSF_GL->SetBackColorSel(QColor(0, 255, 255));
+    VSF_GL->SetForeColorSel(QColor(255, 0, 0));
+}
+
+void Ent_GL_Bal::Add_Period_Columns() {
+    Wait_Cursor wait;
+    Reset_Balance_Grid();
+    Add_Period_Columns_To_Grid(true);
+}
+
+void Ent_GL_Bal::Cmd_View_Click() {
+    if (!Require_Company_And_Year()) return;
+    Wait_Cursor wait;
+    Add_Period_Columns();
+    if (Flag_Col() < 0) return;
+    // The regular run only: the year-end journal's run "99" is not typed here.
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT b.GB_GLCODE, g.GM_GLDESC, b.GB_PERIOD, CASE WHEN g.GM_ACC_TYPE = 'E' "
+                           "THEN COALESCE(b.GB_PERIOD_DR, 0) - COALESCE(b.GB_PERIOD_CR, 0) "
+                           "ELSE COALESCE(b.GB_PERIOD_CR, 0) - COALESCE(b.GB_PERIOD_DR, 0) END AS AMT "
+                           "FROM ZB_FIN_GLBALANCES b JOIN ZB_FIN_CALENDER c ON b.GB_PERIOD = c.GC_PERIOD "
+                           "AND b.GB_CHG_COMPANY = c.GC_COMPANY JOIN ZB_GLMST g ON b.GB_GLCODE = g.GM_GLCODE "
+                           "WHERE b.GB_CHG_COMPANY = ? AND c.GC_YEAR = ? AND g.GM_ACC_TYPE = ? AND b.GB_SUPL_NO = '00' "
+                           "ORDER BY b.GB_GLCODE, b.GB_PERIOD"),
+            {Company(), Txt_Year->text(), mAccType});
+    const int flag = Flag_Col(), total = Total_Col();
+    auto closeLine = [&](int row, qint64 sum) {
+        VSF_GL->SetTextMatrix(row, flag, QStringLiteral("U"));
+        VSF_GL->SetTextMatrix(row, total, Amount_Text(sum));
+        VSF_GL->SetCell(Grid_Cell::Fore_Color, row, total, kBlue);
+    };
+    if (rs.RecordCount() == 0) {
+        orv::db::Recordset gls(App_Conn());
+        gls.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_ACC_TYPE = ? AND GM_DUMMY_FLG = 'N' "
+                                "ORDER BY GM_GLCODE"),
+                 {mAccType});
+        Grow_Grid_Rows(*VSF_GL, gls.RecordCount(), 1);
+        for (int r = 2; !gls.Eof(); gls.MoveNext(), ++r) {
+            VSF_GL->SetTextMatrix(r, 0, gls[0].Str());
+            VSF_GL->SetTextMatrix(r, 1, gls[1].Str());
+            VSF_GL->SetCell(Grid_Cell::Fore_Color, r, total, kBlue);
+        }
+    } else {
+        qint64 sum = 0;
+        int line = 1;
+        QString previous;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString code = rs[0].Str();
+            if (line == 1 || code != previous) {
+                VSF_GL->SetRows(VSF_GL->Rows() + 1);
+                if (line > 1) closeLine(line, sum);
+                sum = 0;
+                ++line;
+                VSF_GL->SetTextMatrix(line, 0, code);
+                VSF_GL->SetTextMatrix(line, 1, rs[1].Str());
+                previous = code;
+            }
+            const int col = VSF_GL->ColIndex(orv::periods::Period_Text(rs[2].Date()));
+            if (col >= 0 && !rs["AMT"].IsNull()) {
+                const qint64 amount = rs["AMT"].Paise();
+                VSF_GL->SetTextMatrix(line, col, Amount_Text(amount));
+                sum += amount;
+            }
+        }
+        closeLine(line, sum);
+        VSF_GL->SetRows(VSF_GL->Rows() + 1);
+    }
+    cmd_Save->setEnabled(true);
+    Frame_Para->setEnabled(false);
+}
+
+void Ent_GL_Bal::Enter_Cell() {
+    if (VSF_GL->Col() == 0) Show_List_Hint();
+}
+
+bool Ent_GL_Bal::Other_Line_Holds(const QString& code, int row) const {
+    for (int r = 2; r < VSF_GL->Rows(); ++r)
+        if (r != row && VSF_GL->TextMatrix(r, 0) == code) return true;
+    return false;
+}
+
+void Ent_GL_Bal::Key_Down(int& key) {
+    const int row = VSF_GL->Row(), col = VSF_GL->Col();
+    if (key != vbKeyF9 || col != 0 || row < 2 || !VSF_GL->TextMatrix(row, 0).isEmpty() || VSF_GL->Editable() == 0) return;
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_ACC_TYPE = ? AND GM_DUMMY_FLG = 'N' "
+                                 "AND GM_ACTIVE_YN = 'Y' ORDER BY GM_GLCODE"),
+                  {mAccType}, App_Conn(), 2, QStringLiteral("Select GL Code"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    const QString code = pick.Get_Column_1();
+    if (code.isEmpty()) {
+        VSF_GL->SetTextMatrix(row, 0, QString());
+        VSF_GL->SetTextMatrix(row, 1, QString());
+        return;
+    }
+    if (Other_Line_Holds(code, row)) {
+        MsgBox(QStringLiteral("Duplicate GL Code"), vbCritical);
+        return;
+    }
+    VSF_GL->SetRows(VSF_GL->Rows() + 1);
+    VSF_GL->SetTextMatrix(row, 0, code);
+    VSF_GL->SetTextMatrix(row, 1, pick.Get_Column_2());
+}
+
+void Ent_GL_Bal::Validate_Edit(int row, int col, bool& cancel) {
+    const QString text = VSF_GL->EditText().trimmed();
+    if (col == 0) {
+        if (text.isEmpty()) return;
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT GM_GLDESC FROM ZB_GLMST WHERE GM_ACC_TYPE = ? AND GM_DUMMY_FLG = 'N' AND GM_GLCODE = ? "
+                               "AND GM_ACTIVE_YN = 'Y'"),
+                {mAccType, text});
+        if (rs.RecordCount() == 0) {
+            MsgBox(QStringLiteral("Invalid GL Code"), vbOKOnly);
+            cancel = true;
+            return;
+        }
+        if (Other_Line_Holds(text, row)) {
+            MsgBox(QStringLiteral("Duplicate GL Code"), vbCritical);
+            cancel = true;
+            return;
+        }
+        VSF_GL->SetTextMatrix(row, 1, rs[0].Str());
+        return;
+    }
+    if (!Is_Period_Col(col) || text.isEmpty()) {
+        if (Is_Period_Col(col) && !VSF_GL->TextMatrix(row, 0).isEmpty()) {
+            const int total = Total_Col();
+            VSF_GL->SetTextMatrix(row, total,
+                                  Amount_Text(Cell_Paise(VSF_GL->TextMatrix(row, total)) - Cell_Paise(VSF_GL->TextMatrix(row, col))));
+        }
+        return;
+    }
+    if (!grid::Parse_Number(text)) {
+        MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
+        cancel = true;
+        return;
+    }
+    if (!VSF_GL->TextMatrix(row, 0).isEmpty()) {
+        const int total = Total_Col();
+        VSF_GL->SetTextMatrix(row, total,
+                              Amount_Text(Cell_Paise(VSF_GL->TextMatrix(row, total)) + Cell_Paise(text) -
+                                          Cell_Paise(VSF_GL->TextMatrix(row, col))));
+    }
+}
+
+void Ent_GL_Bal::Cmd_Save_Click() {
+    Wait_Cursor wait;
+    if (VSF_GL->Rows() <= 2 || VSF_GL->TextMatrix(2, 0).isEmpty() || Flag_Col() < 0) {
+        MsgBox(QStringLiteral("Nothing To Save"), vbInformation);
+        return;
+    }
+    const int flag = Flag_Col();
+    try {
+        auto& c = App_Conn();
+        orv::db::Transaction trx(c);
+        for (int r = 2; r < VSF_GL->Rows(); ++r) {
+            const QString code = VSF_GL->TextMatrix(r, 0);
+            if (code.isEmpty()) break;
+            for (int col = 2; col < flag; ++col) {
+                qint64 dr = 0, cr = 0;
+                Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &dr, &cr);
+                const QDate period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));
+                long touched = 0;
+                // A stored line keeps to the regular run's rows; a period it
+                // has no row for gets one.
+                if (VSF_GL->TextMatrix(r, flag) == QLatin1String("U"))
+                    touched = c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_PERIOD_DR = ?, GB_PERIOD_CR = ? "
+                                                       "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_GLCODE = ? "
+                                                       "AND GB_SUPL_NO = '00'"),
+                                        {FromPaise(dr), FromPaise(cr), Company(), period, code});
+                if (touched == 0)
+                    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE, "
+                                             "GB_PERIOD_NO, GB_OP_BAL_DR, GB_OP_BAL_CR, GB_PERIOD_DR, GB_PERIOD_CR) "
+                                             "VALUES (?, ?, '00', ?, ?, 0, 0, ?, ?)"),
+                              {Company(), period, code, VSF_GL->TextMatrix(1, col).toInt(), FromPaise(dr), FromPaise(cr)});
+            }
+        }
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error : \r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    MsgBox(QStringLiteral("Information Saved"), vbInformation);
+}

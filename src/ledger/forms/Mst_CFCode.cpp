@@ -1,0 +1,277 @@
+#include "ledger/forms/Mst_CFCode.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/Session_State.h"
+#include "app/kit/View_Print.h"
+#include "ledger/core/GL_Codes.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/TreeView.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+// Twips of a grid column n characters wide.
+int Chars(int n) { return n * 105; }
+} // namespace
+
+// ---- cash-flow codes -------------------------------------------------------
+
+Mst_CFCode::Mst_CFCode() {
+    setWindowTitle(QStringLiteral("Define Cash Flow Groups"));
+    auto* outer = new QVBoxLayout(this);
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    VSF->setMinimumSize(640, 300);
+    outer->addWidget(VSF);
+    Button_Strip strip(this, *outer);
+    Cmd_Save = strip.Add("Cmd_Save", "", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    cmdListing = strip.Add("cmdListing", "LISTING", QStringLiteral("Listing"), [this] { cmdListing_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(VSF, &VSFlexGrid::EnterCell, this, [this] {
+        const int r = VSF->Row();
+        if (r == VSF->Rows() - 1 && !VSF->TextMatrix(r, 0).isEmpty()) VSF->SetRows(VSF->Rows() + 1);
+    });
+    // A stored code is the key its description is updated by: it is not
+    // typed over.
+    On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        if (col == 0 && VSF->TextMatrix(row, 2) == QLatin1String("U")) cancel = true;
+    });
+}
+
+void Mst_CFCode::Form_Load() {
+    viewOnly_ = g_ViewOnly == -1;
+    Center_Form(*this);
+    init_grid();
+    load_graphics();
+    Populate();
+    Cmd_Save->setEnabled(!viewOnly_);
+}
+
+void Mst_CFCode::init_grid() {
+    VSF->Clear();
+    VSF->SetRows(2);
+    VSF->SetCols(3);
+    VSF->SetFixedRows(1);
+    VSF->SetFixedCols(0);
+    VSF->SetTextMatrix(0, 0, QStringLiteral("Code"));
+    VSF->SetTextMatrix(0, 1, QStringLiteral("Description").leftJustified(88));
+    VSF->SetTextMatrix(0, 2, QStringLiteral("Upd"));
+    VSF->SetColWidth(0, Chars(5));
+    VSF->SetColWidth(1, Chars(88));
+    VSF->SetColHidden(2, true);
+    VSF->SetEditable(2);
+}
+
+void Mst_CFCode::load_graphics() {
+    Set_Button_Picture(Cmd_Save, QStringLiteral("SAVE"));
+    Set_Button_Picture(Cmd_Close, QStringLiteral("CLOSE"));
+}
+
+void Mst_CFCode::Populate() {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT CD_CF_CODE, CD_DESC FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"));
+    for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
+        VSF->SetRows(VSF->Rows() + 1);
+        VSF->SetTextMatrix(n, 0, rs[0].Str());
+        VSF->SetTextMatrix(n, 1, rs[1].Str());
+        VSF->SetTextMatrix(n, 2, QStringLiteral("U"));
+    }
+}
+
+bool Mst_CFCode::Validate_Doc() {
+    for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, 0).isEmpty(); ++r) {
+        if (VSF->TextMatrix(r, 1).trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Enter Description"), vbInformation);
+            VSF->SetCol(1);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Mst_CFCode::Cmd_Save_Click() {
+    if (!Validate_Doc()) return;
+    auto& c = App_Conn();
+    int last = 1;
+    try {
+        Wait_Cursor wait;
+        orv::db::Transaction trx(c);
+        for (; last < VSF->Rows() && !VSF->TextMatrix(last, 0).isEmpty(); ++last) {
+            long code = 0;
+            if (!orv::gl::Parse_Whole(VSF->TextMatrix(last, 0), code) || code < -32768 || code > 32767)
+                throw orv::db::DbError(orv::db::ErrGeneric,
+                                       QStringLiteral("Code %1 is not a whole number").arg(VSF->TextMatrix(last, 0)));
+            const QString desc = VSF->TextMatrix(last, 1).trimmed();
+            if (VSF->TextMatrix(last, 2) != QLatin1String("U")) {
+                c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CFCODES (CD_CF_CODE, CD_DESC) VALUES (?, ?)"), {qlonglong(code), desc});
+            } else if (c.Execute(QStringLiteral("UPDATE ZB_FIN_CFCODES SET CD_DESC = ? WHERE CD_CF_CODE = ?"), {desc, qlonglong(code)}) != 1) {
+                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Cash flow code %1 was not found").arg(code));
+            }
+        }
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(Error_Description(e), vbOKOnly);
+        return;
+    }
+    for (int r = 1; r < last; ++r) VSF->SetTextMatrix(r, 2, QStringLiteral("U"));
+    MsgBox(QStringLiteral("Records Saved"), vbInformation);
+}
+
+void Mst_CFCode::cmdListing_Click() {
+    const QString path = g_AppDataPath + QStringLiteral("\\cfcode.txt");
+    if (orv::gl::Write_CFCode_Listing(App_Conn(), path)) View_Print::show_dialog(path);
+}
+
+// ---- the GL cash-flow relation ---------------------------------------------
+
+namespace {
+// Cash-flow code nodes and GL code nodes have keys of their own letter, so
+// that a GL code whose digits equal a cash-flow code never clashes with it.
+QString Cf_Key(const QString& code) { return QStringLiteral("P") + code; }
+QString Gl_Key(const QString& glCode) { return QStringLiteral("G") + glCode; }
+bool Is_Gl_Node(const Tree_Node& n) { return n && n.Parent(); }
+} // namespace
+
+Mst_GL_CashFlowCode::Mst_GL_CashFlowCode() {
+    setWindowTitle(QStringLiteral("GL Cash Flow Code Master"));
+    auto* outer = new QHBoxLayout(this);
+    TreeV = Named(new TreeView(this), "TreeV");
+    TreeV->setMinimumSize(320, 360);
+    TreeV->Set_Checkboxes(true);
+    outer->addWidget(TreeV, 1);
+    auto* buttons = new QVBoxLayout;
+    CmdSave = Named(new QPushButton(QStringLiteral("&Save"), this), "CmdSave");
+    cmdAdd = Named(new QPushButton(QStringLiteral("&Add"), this), "cmdAdd");
+    CmdClose = Named(new QPushButton(QStringLiteral("Clos&e"), this), "CmdClose");
+    buttons->addStretch(1);
+    buttons->addWidget(Picture_Button_Panel(CmdSave, QStringLiteral("SAVE"), QStringLiteral("Save")));
+    buttons->addWidget(Picture_Button_Panel(cmdAdd, QStringLiteral("NEW"), QStringLiteral("Add")));
+    buttons->addWidget(Picture_Button_Panel(CmdClose, QStringLiteral("CLOSE"), QStringLiteral("Close")));
+    buttons->addStretch(1);
+    outer->addLayout(buttons);
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    VSF->setMinimumSize(360, 360);
+    outer->addWidget(VSF, 1);
+
+    On(VSF, &VSFlexGrid::DblClick, this, [this] { Assign(); });
+    On(cmdAdd, &QPushButton::clicked, this, [this] { Assign(); });
+    On(TreeV, &TreeView::KeyDown, this, [this](int& keyCode, int) { TreeV_KeyDown(keyCode); });
+    On(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
+    On(CmdClose, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void Mst_GL_CashFlowCode::Form_Load() {
+    viewOnly_ = g_ViewOnly == -1;
+    Center_Form(*this);
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT CD_CF_CODE, CD_DESC FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"));
+    for (; !rs.Eof(); rs.MoveNext()) TreeV->Add(Cf_Key(rs[0].Str()), rs[1].Str());
+    Populate_GL_Grid();
+    Populate_GL_Nodes();
+    CmdSave->setEnabled(!viewOnly_);
+}
+
+void Mst_GL_CashFlowCode::Populate_GL_Grid() {
+    VSF->Clear();
+    VSF->SetCols(2);
+    VSF->SetFixedCols(0);
+    VSF->SetRows(1);
+    VSF->SetFixedRows(1);
+    VSF->SetEditable(0);
+    VSF->SetTextMatrix(0, 0, QStringLiteral("GL Code"));
+    VSF->SetTextMatrix(0, 1, QStringLiteral("GL Description"));
+    VSF->SetColWidth(0, 1000);
+    VSF->SetColWidth(1, 4000);
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_CF_CODE IS NULL AND GM_BANK_CODE IS NULL "
+                           "ORDER BY GM_GLCODE"));
+    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs[0].Str() + QLatin1Char('\t') + rs[1].Str());
+}
+
+void Mst_GL_CashFlowCode::Populate_GL_Nodes() {
+    orv::db::Recordset rs(App_Conn());
+    Tree_Node chosen;
+    for (const Tree_Node& cf : TreeV->All_Nodes()) {
+        if (cf.Parent()) continue;
+        chosen = cf;
+        TreeV->Set_Selected_Item(cf);
+        rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_NET_CASHFLOW FROM ZB_GLMST WHERE GM_CF_CODE = ? ORDER BY GM_GLCODE"),
+                {cf.Key().mid(1).toLongLong()});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            try {
+                Tree_Node n = TreeV->Add(cf, TreeView::tvwChild, Gl_Key(rs[0].Str()), rs[1].Str());
+                n.Set_Checked(rs[2].Str() == QLatin1String("Y"));
+            } catch (const std::exception&) {
+                // A GL code whose node cannot be added is left out.
+            }
+        }
+    }
+    if (chosen) TreeV->Set_Selected_Item(chosen);
+}
+
+void Mst_GL_CashFlowCode::Assign() {
+    const Tree_Node chosen = TreeV->Selected_Item();
+    if (!chosen) return;
+    if (Is_Gl_Node(chosen)) {
+        MsgBox(QStringLiteral("You cannot add this node under a sub node."), vbOKOnly);
+        return;
+    }
+    const int row = VSF->Row();
+    if (row < VSF->FixedRows() || row >= VSF->Rows()) return;
+    try {
+        chosen.Item()->setExpanded(true);
+        Tree_Node n = TreeV->Add(chosen, TreeView::tvwChild, Gl_Key(VSF->TextMatrix(row, 0)), VSF->TextMatrix(row, 1));
+        n.Set_Checked(true);
+        VSF->RemoveItem(row);
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error: ") + Error_Description(e), vbCritical);
+    }
+}
+
+void Mst_GL_CashFlowCode::TreeV_KeyDown(int& keyCode) {
+    if (keyCode != vbKeyDelete) return;
+    const Tree_Node node = TreeV->Selected_Item();
+    // Read-only, nothing is written: a removal would be stored at once.
+    if (!node || viewOnly_) return;
+    if (!Is_Gl_Node(node)) {
+        MsgBox(QStringLiteral("You can not delete Parent Nodes"), vbOKOnly);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure? You want to delete this record"), vbYesNo) != vbYes) return;
+    const QString glCode = node.Key().mid(1);
+    VSF->AddItem(glCode + QLatin1Char('\t') + node.Text());
+    App_Conn().Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_CF_CODE = NULL WHERE GM_GLCODE = ?"), {glCode});
+    TreeV->Remove(node);
+}
+
+void Mst_GL_CashFlowCode::CmdSave_Click() {
+    auto& c = App_Conn();
+    try {
+        Wait_Cursor wait;
+        orv::db::Transaction trx(c);
+        for (const Tree_Node& cf : TreeV->All_Nodes()) {
+            if (cf.Parent()) continue;
+            for (Tree_Node n = cf.Child(); n; n = n.Next())
+                c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_CF_CODE = ?, GM_NET_CASHFLOW = ? WHERE GM_GLCODE = ?"),
+                          {cf.Key().mid(1).toLongLong(), n.Checked() ? QStringLiteral("Y") : QStringLiteral("N"), n.Key().mid(1)});
+        }
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(orv::gl::Error_With_Number(e), vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Menu saved"), vbOKOnly);
+}

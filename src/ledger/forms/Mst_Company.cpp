@@ -1,0 +1,249 @@
+// The company master: the company's own boxes, the pick lists, Clear and
+// Save. The demat-account and signing grids are in Mst_Company_Grids.cpp.
+#include "ledger/forms/Mst_Company.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Session_State.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/SSTab.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+Mst_Company::Mst_Company() {
+    setWindowTitle(QStringLiteral("Enter Company  Details"));
+    auto* outer = new QVBoxLayout(this);
+
+    stamps_ = new Stamp_Box(*this, *outer, QStringLiteral("Update : "));
+
+    Form_Rows rows(this);
+    Txt_Id = rows.Text("Txt_Id", QStringLiteral("Company Id"), {.max = 4, .readOnly = true, .noFocus = true});
+    const Pick_Row name = rows.Pick("Txt_Name", "Cmd_Name", QStringLiteral("Company Name"), {.max = 40});
+    Txt_Name = name.box;
+    Cmd_Name = name.button;
+    const Pick_Row client = rows.Pick("Txt_Client", "Cmd_Client", QStringLiteral("Client Name"));
+    Txt_Client = client.box;
+    Cmd_Client = client.button;
+    Txt_Shortname = rows.Text("Txt_Shortname", QStringLiteral("Short Name"), {.max = 4, .upper = true});
+    Txt_Service_TaxNo = rows.Text("Txt_Service_TaxNo", QStringLiteral("Service Tax No."), {.max = 25});
+    Txt_PF_No = rows.Text("Txt_PF_No", QStringLiteral("PF. Number"), {.max = 50});
+    txt_Pan = rows.Text("txt_Pan", QStringLiteral("PAN"), {.max = 10});
+    const auto method = rows.Options(QStringLiteral("Equity PL Method"), {{"Opt_F", "FIFO"}, {"Opt_W", "Weighted Avg"}});
+    Opt_F = method[0];
+    Opt_W = method[1];
+    Chk_Inv_Valuation_Req = rows.Check("Chk_Inv_Valuation_Req", QStringLiteral("Inventory Valuation Required"));
+    outer->addLayout(rows.Layout());
+
+    // The two grids on the tabbed control.
+    SSTab1 = Named(new SSTab(this), "SSTab1");
+    vsfDemat = Named(new VSFlexGrid(SSTab1->Add_Tab(QStringLiteral("Demat  Accounts"))), "vsfDemat");
+    (new QVBoxLayout(SSTab1->Page(0)))->addWidget(vsfDemat);
+    vsf_Sign = Named(new VSFlexGrid(SSTab1->Add_Tab(QStringLiteral("&Signing Authorities"))), "vsf_Sign");
+    (new QVBoxLayout(SSTab1->Page(1)))->addWidget(vsf_Sign);
+    SSTab1->setMinimumHeight(220);
+    outer->addWidget(SSTab1, 1);
+
+    const Master_Buttons buttons = Add_Master_Buttons(
+        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { Cmd_Save_Click(); }, [this] { Unload(); });
+    Cmd_Save = buttons.Cmd_Save;
+    resize(760, 600);
+
+    On(Cmd_Name, &QPushButton::clicked, this, [this] { Cmd_Name_Click(); });
+    On(Cmd_Client, &QPushButton::clicked, this, [this] { Cmd_Client_Click(); });
+
+    On(vsfDemat, &VSFlexGrid::EnterCell, this, [this] { vsfDemat_EnterCell(); });
+    On(vsfDemat, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == vbKeyDelete) Delete_Current_Line(*vsfDemat);
+    });
+    On(vsf_Sign, &VSFlexGrid::EnterCell, this, [this] { vsf_Sign_EnterCell(); });
+    On(vsf_Sign, &VSFlexGrid::Click, this, [this] { vsf_Sign_EnterCell(); });
+    On(vsf_Sign, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) { vsf_Sign_KeyDown(keyCode, shift); });
+    On(vsf_Sign, &VSFlexGrid::ValidateEdit, this,
+       [this](int r, int c, bool& cancel) { vsf_Sign_ValidateEdit(r, c, cancel); });
+}
+
+void Mst_Company::Form_Load() {
+    stamps_->Show_New();
+    // The mode is the one the form was opened in, for as long as it is open.
+    if (g_ViewOnly == -1) mode_ = Record_Mode::View;
+    Cmd_Save->setEnabled(mode_ != Record_Mode::View);
+    Opt_F->setChecked(true);
+    SSTab1->Set_Tab(0);
+    Init_Company_Grids();
+    Set_Mode(Record_Mode::New);
+    Center_Form(*this);
+}
+
+void Mst_Company::Set_Mode(Record_Mode mode) {
+    // A form opened view-only stays so.
+    if (mode_ != Record_Mode::View) mode_ = mode;
+}
+
+bool Mst_Company::Is_Update_Mode() const { return mode_ == Record_Mode::Edit; }
+
+void Mst_Company::Cmd_Name_Click() {
+    if (Pick_Into(Txt_Name, QStringLiteral("select CP_COMPANYID Code,CP_NAME Description from ZB_COMPANYMST  order by cp_companyid"),
+                  {}, QStringLiteral("Select Company Name"))
+            .Chosen()) {
+        Init_Company_Grids();
+        Load_Company();
+    }
+    SSTab1->Set_Tab(0);
+}
+
+// The company is read by the id the list handed back, not by its name: two
+// companies may share a name, and the one chosen is the one to change.
+void Mst_Company::Load_Company() {
+    const QString id = Tag(Txt_Name).trimmed();
+    if (id.isEmpty()) return;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT CP_COMPANYID, CP_NAME, CP_CLIENT_NO, CM_NAME, CP_SERVICE_TAX_NO, CP_PF_NO, CP_PAN, "
+                           "CP_SHORTNAME, CP_EQUITY_PL_METHOD, CP_INV_VALUATION_REQD_YN, CP_ENTERED_BY, CP_ENTERED_DATE, "
+                           "CP_UPDATED_BY, CP_UPDATED_DATE "
+                           "FROM ZB_COMPANYMST LEFT OUTER JOIN ZB_CLIENTMST ON CP_CLIENT_NO = CM_CLIENT_NO "
+                           "WHERE CP_COMPANYID = ?"),
+            {id.toInt()});
+    const QString keptId = Txt_Id->text();
+    Clear_Text_Boxes(*this);
+    if (rs.RecordCount() == 0) {
+        Txt_Id->setText(keptId);
+        Set_Mode(Record_Mode::New);
+        stamps_->Show_New();
+        Chk_Inv_Valuation_Req->setChecked(false);
+        return;
+    }
+    Txt_Id->setText(rs[QStringLiteral("CP_COMPANYID")].Str());
+    Txt_Name->setText(rs[QStringLiteral("CP_NAME")].Str());
+    Set_Tag(Txt_Name, rs[QStringLiteral("CP_COMPANYID")].Str());
+    Txt_Client->setText(rs[QStringLiteral("CM_NAME")].Str());
+    Set_Tag(Txt_Client, rs[QStringLiteral("CP_CLIENT_NO")].Str());
+    Txt_Service_TaxNo->setText(rs[QStringLiteral("CP_SERVICE_TAX_NO")].Str());
+    Txt_PF_No->setText(rs[QStringLiteral("CP_PF_NO")].Str());
+    txt_Pan->setText(rs[QStringLiteral("CP_PAN")].Str());
+    Txt_Shortname->setText(rs[QStringLiteral("CP_SHORTNAME")].Str());
+    const QString method = rs[QStringLiteral("CP_EQUITY_PL_METHOD")].Str();
+    if (method == QLatin1String("F")) Opt_F->setChecked(true);
+    else if (method == QLatin1String("W")) Opt_W->setChecked(true);
+    stamps_->Show_Row(rs, QStringLiteral("CP_"));
+    Chk_Inv_Valuation_Req->setChecked(rs[QStringLiteral("CP_INV_VALUATION_REQD_YN")].Str() == QLatin1String("Y"));
+    Load_Demat_Accounts();
+    Load_Signing_Authorities();
+    Set_Mode(Record_Mode::Edit);
+}
+
+void Mst_Company::Cmd_Client_Click() {
+    // The list shows the names; the client number is its second column.
+    Pick_Into(Txt_Client,
+              QStringLiteral("SELECT CM_NAME, CM_CLIENT_NO FROM ZB_CLIENTMST WHERE UPPER(CM_NAME) LIKE ? ESCAPE '!' "
+                             "ORDER BY CM_NAME"),
+              {Like_Contains(Txt_Client->text().toUpper())}, QStringLiteral("Select Client Name"), 2, 1, 1);
+}
+
+void Mst_Company::Cmd_Clear_Click() {
+    Clear_Text_Boxes(*this);
+    Cmd_Save->setEnabled(mode_ != Record_Mode::View);
+    Opt_F->setChecked(true);
+    Chk_Inv_Valuation_Req->setChecked(false);
+    stamps_->Show_New();
+    SSTab1->Set_Tab(0);
+    Cut_To_One_Empty_Line(*vsfDemat);
+    Cut_To_One_Empty_Line(*vsf_Sign);
+    Set_Mode(Record_Mode::New);
+}
+
+int Mst_Company::Write_Company_Row() {
+    auto& c = App_Conn();
+    const QString methodLetter = Opt_W->isChecked() ? QStringLiteral("W") : QStringLiteral("F");
+    const QString name = Txt_Name->text().trimmed();
+    const QString clientNo = Tag(Txt_Client).trimmed();
+    const QString shortName = Txt_Shortname->text();
+    const QString pan = txt_Pan->text().toUpper();
+    const QString serviceTaxNo = Txt_Service_TaxNo->text().trimmed();
+    const QString pfNo = Txt_PF_No->text().trimmed();
+    const QString inventory = Chk_Inv_Valuation_Req->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    const QDateTime now = c.ServerNow();
+
+    if (Is_Update_Mode()) {
+        const int id = Txt_Id->text().trimmed().toInt();
+        // The row is locked for the whole save, so two saves of one company
+        // follow each other and the later one replaces the accounts whole.
+        orv::db::Recordset lock(c);
+        lock.Open(QStringLiteral("SELECT CP_COMPANYID FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") + c.ForUpdate(), {id});
+        const long touched =
+            lock.RecordCount() == 0
+                ? 0
+                : c.Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_NAME = ?, CP_CLIENT_NO = ?, CP_UPDATED_BY = ?, "
+                                           "CP_UPDATED_DATE = ?, CP_SHORTNAME = ?, CP_PAN = ?, CP_SERVICE_TAX_NO = ?, "
+                                           "CP_PF_NO = ?, CP_EQUITY_PL_METHOD = ?, CP_INV_VALUATION_REQD_YN = ? "
+                                           "WHERE CP_COMPANYID = ?"),
+                            {name, clientNo, g_UserShortName, now, shortName, pan, serviceTaxNo, pfNo, methodLetter,
+                             inventory, id});
+        if (touched != 1)
+            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Company %1 is not in the company master").arg(id));
+        return id;
+    }
+
+    const int id = Get_Next_Company_Id();
+    c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_CLIENT_NO, CP_ENTERED_BY, CP_ENTERED_DATE, "
+                             "CP_SHORTNAME, CP_SERVICE_TAX_NO, CP_PF_NO, CP_PAN, CP_EQUITY_PL_METHOD, "
+                             "CP_INV_VALUATION_REQD_YN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {id, name, clientNo, g_UserShortName, now, shortName, serviceTaxNo, pfNo, pan, methodLetter, inventory});
+    return id;
+}
+
+// A new id is the largest plus one, taken while no one else can add a
+// company (inside the save's transaction): counting rows would collide for
+// good after a gap.
+int Mst_Company::Get_Next_Company_Id() {
+    auto& c = App_Conn();
+    c.LockTableForWrite(QStringLiteral("ZB_COMPANYMST"));
+    orv::db::Recordset next(c);
+    next.Open(QStringLiteral("SELECT COALESCE(MAX(CP_COMPANYID), 0) + 1 FROM ZB_COMPANYMST"));
+    const int id = next[0].Int();
+    Txt_Id->setText(QString::number(id));
+    return id;
+}
+
+void Mst_Company::Cmd_Save_Click() {
+    if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo) != vbYes) return;
+    // The lines are checked before the transaction opens, so no transaction
+    // waits on a message box; a refused line stores nothing at all.
+    if (!Check_Demat_Lines() || !Check_Signing_Lines()) return;
+
+    auto& c = App_Conn();
+    const QString idBefore = Txt_Id->text();
+    const bool update = Is_Update_Mode();
+    try {
+        Wait_Cursor wait;
+        orv::db::Transaction trx(c);
+        const int companyId = Write_Company_Row();
+        Save_Demat_Accounts(companyId);
+        Save_Signing_Authorities(companyId);
+        trx.Commit();
+    } catch (const std::exception& e) {
+        // A new company's id was never stored: the box does not keep it.
+        if (!update) Txt_Id->setText(idBefore);
+        stamps_->Clear_Update();
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
+        return;
+    }
+    if (update) stamps_->Show_Updated();
+    Cmd_Save->setEnabled(false);
+    MsgBox(QStringLiteral("Company Details Saved."), vbInformation);
+}

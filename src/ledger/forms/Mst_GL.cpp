@@ -1,0 +1,884 @@
+#include "ledger/forms/Mst_GL.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Name_Lookups.h"
+#include "app/Segments.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "ledger/core/GL_Codes.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+using namespace orv::ui;
+
+namespace {
+
+
+const char* const Acc_Types = "ALEI";
+const char* const Party_Types = "CSIEDON";
+const char* const Tds_Forms = "ICPRBG";
+const char* const Variabilities = "FVS";
+
+QString Letter_Of(const QComboBox* combo, const char* letters) {
+    const int i = combo->currentIndex();
+    if (i < 0 || i >= static_cast<int>(qstrlen(letters))) return {};
+    return QString(QLatin1Char(letters[i]));
+}
+
+int Index_Of(const QString& letter, const char* letters) {
+    if (letter.size() != 1) return -1;
+    const char* p = std::strchr(letters, letter.at(0).toLatin1());
+    return p ? static_cast<int>(p - letters) : -1;
+}
+
+QString YN(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+// The active codes of one lookup type, "00" (the type's own row) left out.
+QString Sundry_List(int recType, const char* heading) {
+    return QStringLiteral("SELECT SM_CODE Code, SM_DESC %1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = %2 AND SM_CODE <> '00' "
+                          "AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE")
+        .arg(QLatin1String(heading))
+        .arg(recType);
+}
+
+QVariant Number_Or_Null(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return QVariant();
+    return QVariant(static_cast<qlonglong>(orv::gl::Code_Number(t)));
+}
+
+struct List_Column {
+    const char* head0;
+    const char* head1;
+    int width;
+    int printWidth;
+    const char* column;  // of ZB_GLMST; empty: worked out
+};
+
+const List_Column List_Columns[38] = {
+    {"GLCode", "", 1000, 6, "GM_GLCODE"},
+    {"Description", "", 2500, 40, "GM_GLDESC"},
+    {"Short", "Description", 2000, 12, "GM_SHORT_DESC"},
+    {"A/C Type", "", 1000, 8, "GM_ACC_TYPE"},
+    {"Lock TO", "Company", 1000, 7, "GM_COMPANY_LOCK"},
+    {"Lock", "For JV", 1000, 6, "GM_JV_LOCK"},
+    {"Bank Code", "", 1000, 9, "GM_BANK_CODE"},
+    {"TaxType", "", 1000, 7, "GM_TAXTYPE"},
+    {"Summary", "Posting", 1000, 7, "GM_DETAIL_SUMMARY_POST"},
+    {"Party", "Applicable", 1000, 10, "GM_PARTY_APPL"},
+    {"Dummy", "Flag", 1000, 5, "GM_DUMMY_FLG"},
+    {"CF Code", "", 1000, 7, ""},
+    {"Tax", "Audit", 1000, 5, "GM_TAXAUDIT_WINDOW"},
+    {"Variability", "", 1000, 11, "GM_VARIABILITY"},
+    {"Asset", "Addition", 1000, 8, "GM_ASSET_ADDITION"},
+    {"Old Code", "", 1000, 10, "GM_OLDCODE"},
+    {"Maintain", "Inventory", 1000, 9, "GM_MAINTAIN_INV"},
+    {"Period", "Required", 1000, 8, "GM_PERIOD_YN"},
+    {"Reference1", "", 1500, 25, "GM_REF1"},
+    {"Reference2", "", 1500, 25, "GM_REF2"},
+    {"Reference3", "", 1500, 25, "GM_REF3"},
+    {"Date1", "", 1500, 25, "GM_DATE1"},
+    {"Date2", "", 1500, 25, "GM_DATE2"},
+    {"Date3", "", 1500, 25, "GM_DATE3"},
+    {"Expense", "Group", 1000, 7, "GM_EXP_GROUP"},
+    {"Employee No", "", 1300, 11, "GM_EMPNO"},
+    {"Tel/Mobile", "", 1000, 10, "GM_TEL_MOBILE"},
+    {"Ref GLCode", "", 1000, 10, "GM_REF_GL"},
+    {"Vehicle", "Reference", 1500, 9, "GM_VM_REF"},
+    {"Equity", "", 550, 6, "GM_EQUITY_YN"},
+    {"Activity", "", 1700, 15, ""},
+    {"Standard", "Narration", 2000, 30, "GM_STD_NARRATION"},
+    {"Lock To", "Team", 1500, 15, ""},
+    {"Royalty", "Applicable", 1500, 10, ""},
+    {"FBT", "", 800, 3, "GM_FBT_YN"},
+    {"FBT", "Percent", 1000, 7, "GM_FBT_PERCENT"},
+    {"Lock To", "Employee", 1500, 0, ""},
+    {"Allow for", "Cash Voucher", 1500, 0, ""},
+};
+
+} // namespace
+
+Mst_GL::Mst_GL() {
+    setWindowTitle(QStringLiteral("Define GL Codes"));
+    auto* outer = new QVBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    stamps_ = new Stamp_Box(*this, *left);
+    Build_Entry_Face();
+    Build_Info_Frame();
+    Build_Fbt_Frame();
+    Build_List_Face();
+    // The code's own fields (under the stamps) and its flags side by side:
+    // one above the other the window is taller than a laptop's screen.
+    auto* faces = new QHBoxLayout;
+    left->addWidget(Frame1);
+    left->addStretch(1);
+    faces->addLayout(left, 1);
+    faces->addWidget(Frame5, 1, Qt::AlignTop);
+    outer->addLayout(faces);
+    for (QWidget* w : {static_cast<QWidget*>(fra_Info), static_cast<QWidget*>(Frm_FBT_Valuation),
+                       static_cast<QWidget*>(Frame2), static_cast<QWidget*>(frame_grid)})
+        outer->addWidget(w);
+    fra_Info->hide();
+    Frm_FBT_Valuation->hide();
+    frame_grid->hide();
+}
+
+void Mst_GL::Build_Entry_Face() {
+    Frame1 = Named(new QGroupBox(this), "Frame1");
+    Form_Rows main(Frame1, true);
+    const Pick_Row code = main.Pick("Txt_Code", "Cmd_Code", QStringLiteral("GL Code"), {.max = 5});
+    Txt_Code = code.box;
+    Cmd_Code = code.button;
+    Txt_Desc = main.Text("Txt_Desc", QStringLiteral("Description"), {.max = 40});
+    Txt_SDesc = main.Text("Txt_SDesc", QStringLiteral("Short Desc"), {.max = 20});
+    Cmb_AccType = Named(new QComboBox(Frame1), "Cmb_AccType");
+    Cmb_AccType->addItems({QStringLiteral("Asset"), QStringLiteral("Liability"), QStringLiteral("Expense"), QStringLiteral("Income")});
+    main.Add(Cmb_AccType, QStringLiteral("A/c Type"));
+    Cmb_Appl = Named(new QComboBox(Frame1), "Cmb_Appl");
+    Cmb_Appl->addItems({QStringLiteral("Client"), QStringLiteral("Supplier"), QStringLiteral("Issuer"), QStringLiteral("Employee"),
+                        QStringLiteral("Depositor"), QStringLiteral("Other Parties"), QStringLiteral("Not Applicable")});
+    main.Add(Cmb_Appl, QStringLiteral("Party Applicable"));
+    const Pick_Row comp = main.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Lock to Company"), {.readOnly = true});
+    Txt_Comp = comp.box;
+    Cmd_Comp = comp.button;
+    Txt_Bank = main.Text("Txt_Bank", QStringLiteral("Bank Code"), {.max = 3});
+    const Pick_Row tax = main.Pick("Txt_TaxAppl", "Cmd_TaxAppl", QStringLiteral("Tax Applicable"), {.readOnly = true});
+    Txt_TaxAppl = tax.box;
+    Cmd_TaxAppl = tax.button;
+    cbo_TaxGroup = Named(new QComboBox(Frame1), "cbo_TaxGroup");
+    cbo_TaxGroup->addItems({QStringLiteral("Interest"), QStringLiteral("Contract"), QStringLiteral("Proffessional"),
+                            QStringLiteral("Rent"), QStringLiteral("Brokarage"), QStringLiteral("Capital Gain")});
+    main.Add(cbo_TaxGroup);
+    const Pick_Row taxWin = main.Pick("Txt_Taxwin", "Cmd_TaxWin", QStringLiteral("Tax Window"), {.readOnly = true});
+    Txt_Taxwin = taxWin.box;
+    Cmd_TaxWin = taxWin.button;
+    const Pick_Row cf = main.Pick("Txt_CFCode", "Cmd_CFCode", QStringLiteral("CashFlow Code"), {.readOnly = true});
+    Txt_CFCode = cf.box;
+    Cmd_CFCode = cf.button;
+    Txt_Std_Narration = Named(new QPlainTextEdit(Frame1), "Txt_Std_Narration");
+    Txt_Std_Narration->setMaximumHeight(60);
+    main.Add(Txt_Std_Narration, QStringLiteral("Standard Narration"));
+    chk_Net_CF = main.Check("chk_Net_CF", QStringLiteral("Display Net Balance"));
+    chk_tds_appl = main.Check("chk_tds_appl", QStringLiteral("TDS Applicable"));
+    Chk_Royalty_Appl = main.Check("Chk_Royalty_Appl", QStringLiteral("Royalty Applicable"));
+    // Kept out of view: nothing on the window shows them.
+    chk_FBT_YN = main.Check("chk_FBT_YN", QStringLiteral("FBT Applicable"));
+    txt_FBT_Percent = main.Text("txt_FBT_Percent", QStringLiteral("FBT Valuation %"));
+    chk_FBT_YN->hide();
+    txt_FBT_Percent->hide();
+    if (auto* label = main.Layout()->itemAtPosition(main.Row() - 1, 0)) label->widget()->hide();
+
+    Frame5 = Named(new QGroupBox(this), "Frame5");
+    Form_Rows flags(Frame5, true);
+    Txt_OldCode = flags.Text("Txt_OldCode", QStringLiteral("Old Code"), {.max = 10});
+    Cmb_Variable = Named(new QComboBox(Frame5), "Cmb_Variable");
+    Cmb_Variable->addItems({QStringLiteral("Fixed"), QStringLiteral("Variable"), QStringLiteral("Semi Variable")});
+    flags.Add(Cmb_Variable, QStringLiteral("Variablity"));
+    Cmb_Activity = Named(new QComboBox(Frame5), "Cmb_Activity");
+    flags.Add(Cmb_Activity, QStringLiteral("Lock To Business Activity"));
+    auto pair = [&](Form_Rows& rows, const QString& title, const char* yes, const char* no, QRadioButton*& y, QRadioButton*& n) {
+        const auto o = rows.Options(title, {{yes, QStringLiteral("Yes")}, {no, QStringLiteral("No")}});
+        y = o[0];
+        n = o[1];
+    };
+    pair(flags, QStringLiteral("Dummy"), "Opt_Yes", "Opt_No", Opt_Yes, Opt_No);
+    pair(flags, QStringLiteral("Lock for JV"), "Opt_JVYes", "Opt_JVNo", Opt_JVYes, Opt_JVNo);
+    Frame_Ast_Addn = Named(new QGroupBox(Frame5), "Frame_Ast_Addn");
+    Form_Rows asset(Frame_Ast_Addn, true);
+    pair(asset, QStringLiteral("Asset Addition "), "Opt_AssetYes", "Opt_AssetNo", Opt_AssetYes, Opt_AssetNo);
+    Chk_Inventory = asset.Check("Chk_Inventory", QStringLiteral("Maintain Inventory"));
+    flags.Add(Frame_Ast_Addn);
+    Chk_SummPost = flags.Check("Chk_SummPost", QStringLiteral("Summary Posting"));
+    Chk_Active = flags.Check("Chk_Active", QStringLiteral("Active"));
+    const Pick_Row team = flags.Pick("txt_lock_team", "cmd_lock_team", QStringLiteral("Lock To Team"), {.readOnly = true});
+    txt_lock_team = team.box;
+    cmd_lock_team = team.button;
+    const Pick_Row employee = flags.Pick("txt_Lock_Employee", "cmd_Lock_Employee", QStringLiteral("Lock To Employee"), {.readOnly = true});
+    txt_Lock_Employee = employee.box;
+    cmd_Lock_Employee = employee.button;
+    pair(flags, QStringLiteral("Allow for Cash Expenses"), "opt_cv_yes", "opt_cv_no", opt_cv_yes, opt_cv_no);
+
+    Frame2 = Named(new QGroupBox(this), "Frame2");
+    auto* bar = new QVBoxLayout(Frame2);
+    Button_Strip strip(this, *bar);
+    Cmd_FBT_Valuation = strip.Add("Cmd_FBT_Valuation", "CERT", QStringLiteral("FBT Valuation"), [this] {
+        Frm_FBT_Valuation->show();
+        Frm_FBT_Valuation->raise();
+    });
+    cmd_list = strip.Add("cmd_list", "LISTING", QStringLiteral("List"), [this] { cmd_list_Click(); });
+    cmd_add_info = strip.Add("cmd_add_info", "CERT", QStringLiteral("Additional Information"), [this] { fra_Info->show(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    Txt_Code->installEventFilter(this);
+    Txt_Std_Narration->installEventFilter(this);
+    On(Cmd_Code, &QPushButton::clicked, this, [this] { Cmd_Code_Click(); });
+    On(Cmd_Comp, &QPushButton::clicked, this, [this] {
+        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Company FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {},
+                  QStringLiteral("Select Company"));
+    });
+    On(Cmd_TaxAppl, &QPushButton::clicked, this, [this] { Cmd_TaxAppl_Click(); });
+    On(Cmd_CFCode, &QPushButton::clicked, this, [this] {
+        Pick_Into(Txt_CFCode, QStringLiteral("SELECT CD_DESC Cash_Flow, CD_CF_CODE Code FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"), {},
+                  QStringLiteral("Select Cash Flow"), 2, 1, 1);
+    });
+    On(cmd_lock_team, &QPushButton::clicked, this,
+       [this] { Pick_Into(txt_lock_team, Sundry_List(10, "Team"), {}, QStringLiteral("Select Team")); });
+    On(cmd_Lock_Employee, &QPushButton::clicked, this, [this] {
+        Pick_Into(txt_Lock_Employee,
+                  QStringLiteral("SELECT EM_EMP_CODE Code, EM_NAME Name FROM ZB_EMPMST WHERE EM_ACTIVE_FLG = 'Y' ORDER BY EM_EMP_CODE"), {},
+                  QStringLiteral("Select Employee"));
+    });
+}
+
+void Mst_GL::Build_Info_Frame() {
+    fra_Info = Named(new QGroupBox(QStringLiteral("Additional Information"), this), "fra_Info");
+    Form_Rows info(fra_Info, true);
+    const char* refNames[4] = {"txt_Ref1", "txt_ref2", "txt_ref3", "txt_ref4"};
+    for (int i = 0; i < 4; ++i) txt_Ref[i] = info.Text(refNames[i], QStringLiteral("Reference %1").arg(i + 1), {.max = 25});
+    const char* dateNames[3] = {"txt_date1", "txt_date2", "txt_date3"};
+    for (int i = 0; i < 3; ++i) txt_date[i] = info.Text(dateNames[i], QStringLiteral("Date %1").arg(i + 1), {.max = 25});
+    const Pick_Row expense = info.Pick("txt_exp_grp", "cmd_exgrp", QStringLiteral("Expense Group"), {.readOnly = true});
+    txt_exp_grp = expense.box;
+    cmd_exgrp = expense.button;
+    const Pick_Row vehicle = info.Pick("txt_vehdata_grp", "cmd_vdgrp", QStringLiteral("Vehicle Data Group"), {.readOnly = true});
+    txt_vehdata_grp = vehicle.box;
+    cmd_vdgrp = vehicle.button;
+    chk_refGL = info.Check("chk_refGL", QStringLiteral("Ref GL Code"));
+    chk_tel = info.Check("chk_tel", QStringLiteral("Telephone/Mobile No."));
+    chk_employee = info.Check("chk_employee", QStringLiteral("Employee No."));
+    Chk_period = info.Check("Chk_period", QStringLiteral("Period Required"));
+    chk_equity = info.Check("chk_equity", QStringLiteral("Equity"));
+    cmd_OK = Named(new QPushButton(fra_Info), "cmd_OK");
+    info.Add(Picture_Button_Panel(cmd_OK, QStringLiteral("TICK"), QStringLiteral("OK")));
+
+    On(cmd_exgrp, &QPushButton::clicked, this,
+       [this] { Pick_Into(txt_exp_grp, Sundry_List(29, "Description"), {}, QStringLiteral("Select Expense Group")); });
+    On(cmd_vdgrp, &QPushButton::clicked, this,
+       [this] { Pick_Into(txt_vehdata_grp, Sundry_List(32, "Description"), {}, QStringLiteral("Select Vehicle Data Group")); });
+    On(cmd_OK, &QPushButton::clicked, this, [this] {
+        fra_Info->hide();
+        if (Cmd_Save->isEnabled()) Try_Set_Focus(Cmd_Save);
+    });
+}
+
+void Mst_GL::Build_Fbt_Frame() {
+    Frm_FBT_Valuation = Named(new QGroupBox(QStringLiteral("FBT Valuation %"), this), "Frm_FBT_Valuation");
+    auto* v = new QVBoxLayout(Frm_FBT_Valuation);
+    vsf_fbt_valuation = Named(new VSFlexGrid(Frm_FBT_Valuation), "vsf_fbt_valuation");
+    vsf_fbt_valuation->setMinimumHeight(120);
+    v->addWidget(vsf_fbt_valuation);
+    Cmd_FBT_Valuation_OK = Named(new QPushButton(Frm_FBT_Valuation), "Cmd_FBT_Valuation_OK");
+    v->addWidget(Picture_Button_Panel(Cmd_FBT_Valuation_OK, QStringLiteral("TICK"), QStringLiteral("OK")));
+
+    auto* grid = vsf_fbt_valuation;
+    On(grid, &VSFlexGrid::GotFocus, this, [this] {
+        if (vsf_fbt_valuation->TextMatrix(1, 0).isEmpty()) vsf_fbt_valuation->SetCol(0);
+    });
+    On(grid, &VSFlexGrid::EnterCell, this, [this] { Fbt_EnterCell(); });
+    On(grid, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool&) {
+        if (col > 1) return;
+        // A year is four digits or nothing: the bare mask, or a part of a
+        // year, leaves the cell empty.
+        QString t = vsf_fbt_valuation->EditText();
+        t.remove(QLatin1Char('_'));
+        t = t.trimmed();
+        bool digits = t.size() == 4;
+        for (QChar ch : t) digits = digits && ch.isDigit();
+        vsf_fbt_valuation->SetEditText(digits ? t : QString());
+    });
+    On(grid, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Fbt_AfterEdit(row, col); });
+    On(Cmd_FBT_Valuation_OK, &QPushButton::clicked, this, [this] {
+        if (Check_FBT_Valuation()) Frm_FBT_Valuation->hide();
+    });
+}
+
+void Mst_GL::Build_List_Face() {
+    frame_grid = Named(new QGroupBox(this), "frame_grid");
+    auto* v = new QVBoxLayout(frame_grid);
+    Form_Rows filters(frame_grid);
+    v->addLayout(filters.Layout());
+    const Pick_Row from = filters.Pick("Txt_GL_From", "cmd_gl_from", QStringLiteral("GL Code From"), {.readOnly = true});
+    Txt_GL_From = from.box;
+    cmd_gl_from = from.button;
+    const Pick_Row to = filters.Pick("txt_gl_to", "cmd_gl_to", QStringLiteral("To"), {.readOnly = true});
+    txt_gl_to = to.box;
+    cmd_gl_to = to.button;
+    cmb_actype = Named(new QComboBox(frame_grid), "cmb_actype");
+    cmb_actype->addItems({QString(), QStringLiteral("Asset"), QStringLiteral("Liability"), QStringLiteral("Expense"), QStringLiteral("Income")});
+    cmb_actype->setCurrentIndex(-1);
+    filters.Add(cmb_actype, QStringLiteral("A/c Type"));
+    cmb_party = Named(new QComboBox(frame_grid), "cmb_party");
+    cmb_party->addItems({QString(), QStringLiteral("Client"), QStringLiteral("Supplier"), QStringLiteral("Issuer"), QStringLiteral("Employee"),
+                         QStringLiteral("Depositor"), QStringLiteral("Other Parties"), QStringLiteral("Not Applicable")});
+    cmb_party->setCurrentIndex(-1);
+    filters.Add(cmb_party, QStringLiteral("Party Applicable"));
+    Chk_List_Royalty_Appl = filters.Check("Chk_List_Royalty_Appl", QStringLiteral("Royalty Applicable"));
+    const auto status = filters.Options(QString(), {{"opt_active", QStringLiteral("Active")},
+                                                    {"opt_inactive", QStringLiteral("Inactive")},
+                                                    {"opt_all", QStringLiteral("All")}});
+    opt_active = status[0];
+    opt_inactive = status[1];
+    opt_all = status[2];
+    opt_all->setChecked(true);
+    cmd_view = Named(new QPushButton(QStringLiteral("View"), frame_grid), "cmd_view");
+    filters.Add(cmd_view);
+    PG = Named(new PrintGrid(frame_grid), "PG");
+    PG->setMinimumHeight(240);
+    v->addWidget(PG);
+    Button_Strip strip(this, *v);
+    cmd_Print = strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] { cmd_Print_Click(); });
+    cmd_export = strip.Add("cmd_export", "EXCEL", QStringLiteral("Export To Excel"), [this] { PG->Export_To_Excel(); });
+    cmd_back = strip.Add("cmd_back", "", QStringLiteral("Back"), [this] { cmd_back_Click(); });
+
+    On(cmd_gl_from, &QPushButton::clicked, this, [this] { Pick_Range(Txt_GL_From); });
+    On(cmd_gl_to, &QPushButton::clicked, this, [this] { Pick_Range(txt_gl_to); });
+    for (QRadioButton* o : {opt_active, opt_inactive, opt_all})
+        On(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) Empty_List_Grid(true);
+        });
+    On(cmd_view, &QPushButton::clicked, this, [this] { cmd_view_Click(); });
+}
+
+void Mst_GL::Set_Button_Pictures() {
+    Set_Button_Picture(Cmd_Code, QStringLiteral("ELLIPSIS"));
+    if (Cmd_Code->icon().isNull()) Cmd_Code->setText(QStringLiteral("..."));
+    // Room for the picture and the dots both (the style's least button width
+    // is far wider).
+    const int picture = Cmd_Code->icon().isNull() ? 0 : Cmd_Code->iconSize().width() + 4;
+    Cmd_Code->setFixedWidth(std::max(28, picture + Cmd_Code->fontMetrics().horizontalAdvance(Cmd_Code->text()) + 14));
+}
+
+void Mst_GL::Form_Load() {
+    viewOnly_ = g_ViewOnly == -1;
+    chk_tds_appl->setChecked(false);
+    Center_Form(*this);
+    Cmb_AccType->setCurrentIndex(0);
+    Cmb_Appl->setCurrentIndex(6);
+    Set_Button_Pictures();
+    fra_Info->hide();
+    // Segments made after start-up are offered too.
+    if (g_SegmentDescList.isEmpty()) Load_Segment_Lists();
+    Fill_Segment_Combo(Cmb_Activity);
+    Cmb_Activity->setCurrentIndex(0);
+    Chk_Active->setChecked(true);
+    mWasActive = 1;
+    Show_New_Stamps();
+    Frame_Ast_Addn->setEnabled(true);
+    Cmd_Save->setEnabled(!viewOnly_);
+    Init_FBT_Grid();
+    // The other defaults of a new code.
+    Cmb_Variable->setCurrentIndex(-1);
+    cbo_TaxGroup->setCurrentIndex(-1);
+    cbo_TaxGroup->setEnabled(false);
+    chk_Net_CF->setChecked(true);
+    Opt_No->setChecked(true);
+    Opt_JVNo->setChecked(true);
+    Opt_AssetNo->setChecked(true);
+    opt_cv_no->setChecked(true);
+}
+
+QString Mst_GL::Get_CFCode_Desc(long cfCode) { return orv::gl::Get_CFCode_Desc(App_Conn(), cfCode); }
+
+bool Mst_GL::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (watched == Txt_Code && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // The window itself losing the focus (a message box, another
+        // program) is no leaving of the box.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (type == QEvent::FocusIn) {
+                mCodeOnFocus = Txt_Code->text();
+            } else if (!loadingCode_ && Txt_Code->text() != mCodeOnFocus && !Txt_Code->text().isEmpty()) {
+                mCodeOnFocus = Txt_Code->text();
+                Guard([this] { Populate_GL(); });
+            }
+        }
+    } else if (watched == Txt_Std_Narration) {
+        if (type == QEvent::FocusIn) Show_List_Hint();
+        else if (type == QEvent::FocusOut) Clear_Status_Hint();
+        else if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F9) {
+            Guard([this] { Txt_Std_Narration_F9(); });
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Mst_GL::Show_New_Stamps() {
+    stamps_->Show_New();
+}
+
+void Mst_GL::Reset_GL_Fields() {
+    Clear_Text_Boxes(*this);
+    for (QComboBox* c : findChildren<QComboBox*>()) c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+    chk_tds_appl->setChecked(false);
+    Cmb_Appl->setEnabled(true);
+    Cmb_Appl->setCurrentIndex(6);
+    Cmb_Activity->setCurrentIndex(0);
+    Chk_SummPost->setChecked(false);
+    Chk_Inventory->setChecked(false);
+    Opt_No->setChecked(true);
+    Opt_AssetNo->setChecked(true);
+    Opt_JVNo->setChecked(true);
+    fra_Info->hide();
+    Chk_Active->setChecked(true);
+    cbo_TaxGroup->setEnabled(false);
+    chk_Net_CF->setChecked(true);
+    // Every other flag takes its new-code value too, so that nothing of the
+    // code shown before carries into the next one.
+    Cmb_Variable->setCurrentIndex(-1);
+    cbo_TaxGroup->setCurrentIndex(-1);
+    for (QCheckBox* box : {Chk_Royalty_Appl, chk_refGL, chk_tel, chk_employee, Chk_period, chk_equity, chk_FBT_YN})
+        box->setChecked(false);
+    opt_cv_no->setChecked(true);
+}
+
+void Mst_GL::Cmd_Clear_Click() {
+    Reset_GL_Fields();
+    Show_New_Stamps();
+    Set_Tag(this, QString());
+    Frame_Ast_Addn->setEnabled(true);
+    Cmd_Save->setEnabled(!viewOnly_);
+    Reset_FBT_Grid();
+}
+
+void Mst_GL::Cmd_Code_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT GM_GLCODE GLCode, GM_GLDESC Description, GM_PARTY_APPL FROM ZB_GLMST ORDER BY GM_GLCODE"), App_Conn(),
+                  2, QStringLiteral("Select GL Code"), 0, 0);
+    const Lov_Picker pick = Get_Lov_Object();
+    loadingCode_ = true;
+    Txt_Code->setText(pick.Get_Column_1());
+    Txt_Desc->setText(pick.Get_Column_2());
+    loadingCode_ = false;
+    if (!Txt_Code->text().isEmpty()) {
+        mCodeOnFocus = Txt_Code->text();
+        Populate_GL();
+    }
+}
+
+void Mst_GL::Cmd_TaxAppl_Click() {
+    Pick_Into(Txt_TaxAppl,
+              QStringLiteral("SELECT SM_DESC Tax_Type, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 11 AND SM_CODE <> '00' "
+                             "AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
+              {}, QStringLiteral("Select Tax Types"), 2, 1, 1);
+    if (!Txt_TaxAppl->text().isEmpty()) cbo_TaxGroup->setEnabled(Tag(Txt_TaxAppl) == QLatin1String("D"));
+}
+
+void Mst_GL::Txt_Std_Narration_F9() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SN_TITLE Title, SN_NARRATION Narration FROM ZB_STD_NARRATIONS ORDER BY SN_TITLE"), App_Conn(), 2,
+                  QStringLiteral("Select Narration"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    Txt_Std_Narration->setPlainText(pick.Chosen() ? pick.Get_Column_2() : QString());
+}
+
+void Mst_GL::Populate_GL() {
+    const QString code = Txt_Code->text();
+    try {
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT * FROM ZB_GLMST WHERE GM_GLCODE = ?"), {code});
+        loadingCode_ = true;
+        Reset_GL_Fields();
+        Txt_Code->setText(code);
+        loadingCode_ = false;
+        if (rs.RecordCount() == 0) {
+            Set_Tag(this, QString());
+            Show_New_Stamps();
+            Frame_Ast_Addn->setEnabled(true);
+            Reset_FBT_Grid();
+            return;
+        }
+        Cmb_Appl->setEnabled(false);
+        Frame_Ast_Addn->setEnabled(false);
+        auto s = [&](const char* col) { return rs[QLatin1String(col)].Str(); };
+        auto yes = [&](const char* col) { return s(col) == QLatin1String("Y"); };
+        Txt_Code->setText(s("GM_GLCODE"));
+        Txt_Desc->setText(s("GM_GLDESC"));
+        Txt_SDesc->setText(s("GM_SHORT_DESC"));
+        if (int i = Index_Of(s("GM_ACC_TYPE"), Acc_Types); i >= 0) Cmb_AccType->setCurrentIndex(i);
+        if (int i = Index_Of(s("GM_PARTY_APPL"), Party_Types); i >= 0) Cmb_Appl->setCurrentIndex(i);
+        (yes("GM_DUMMY_FLG") ? Opt_Yes : Opt_No)->setChecked(true);
+        const QString company = s("GM_COMPANY_LOCK");
+        Set_Tag(Txt_Comp, company);
+        if (!company.isEmpty()) Txt_Comp->setText(Get_Company_Name(company.toInt()));
+        (yes("GM_JV_LOCK") ? Opt_JVYes : Opt_JVNo)->setChecked(true);
+        Txt_Bank->setText(s("GM_BANK_CODE"));
+        const QString tax = s("GM_TAXTYPE");
+        Set_Tag(Txt_TaxAppl, tax);
+        if (!tax.isEmpty()) Txt_TaxAppl->setText(Get_Sundry_Desc(11, tax));
+        if (tax == QLatin1String("D")) {
+            cbo_TaxGroup->setEnabled(true);
+            cbo_TaxGroup->setCurrentIndex(Index_Of(s("GM_TDS_FORM"), Tds_Forms));
+        } else {
+            cbo_TaxGroup->setEnabled(false);
+        }
+        Chk_SummPost->setChecked(s("GM_DETAIL_SUMMARY_POST") == QLatin1String("S"));
+        const QString cf = s("GM_CF_CODE");
+        Set_Tag(Txt_CFCode, cf);
+        Txt_CFCode->setText(Get_CFCode_Desc(orv::gl::Code_Number(cf)));
+        Txt_Taxwin->setText(s("GM_TAXAUDIT_WINDOW"));
+        // A code without a variability keeps none, so that saving it again
+        // does not make it "Fixed".
+        Cmb_Variable->setCurrentIndex(Index_Of(s("GM_VARIABILITY"), Variabilities));
+        (yes("GM_ASSET_ADDITION") ? Opt_AssetYes : Opt_AssetNo)->setChecked(true);
+        Txt_OldCode->setText(s("GM_OLDCODE"));
+        Chk_Inventory->setChecked(yes("GM_MAINTAIN_INV"));
+        Chk_period->setChecked(yes("GM_PERIOD_YN"));
+        const char* refs[4] = {"GM_REF1", "GM_REF2", "GM_REF3", "GM_REF4"};
+        for (int i = 0; i < 4; ++i) txt_Ref[i]->setText(s(refs[i]));
+        const char* dates[3] = {"GM_DATE1", "GM_DATE2", "GM_DATE3"};
+        for (int i = 0; i < 3; ++i) txt_date[i]->setText(s(dates[i]));
+        Set_Tag(txt_exp_grp, s("GM_EXP_GROUP"));
+        txt_exp_grp->setText(Get_Sundry_Desc(29, s("GM_EXP_GROUP")));
+        chk_employee->setChecked(yes("GM_EMPNO"));
+        chk_tel->setChecked(yes("GM_TEL_MOBILE"));
+        chk_refGL->setChecked(yes("GM_REF_GL"));
+        Set_Tag(txt_vehdata_grp, s("GM_VM_REF"));
+        txt_vehdata_grp->setText(Get_Sundry_Desc(32, s("GM_VM_REF")));
+        chk_equity->setChecked(yes("GM_EQUITY_YN"));
+        Chk_Active->setChecked(yes("GM_ACTIVE_YN"));
+        mWasActive = yes("GM_ACTIVE_YN") ? 1 : 0;
+        const QString activity = Get_Segment_Desc(s("GM_LOCK_ACTIVITY"));
+        if (activity.isEmpty()) Cmb_Activity->setCurrentIndex(0);
+        else Cmb_Activity->setCurrentIndex(Cmb_Activity->findText(activity));
+        Txt_Std_Narration->setPlainText(s("GM_STD_NARRATION"));
+        Set_Tag(txt_lock_team, s("GM_LOCK_TEAM"));
+        txt_lock_team->setText(Get_Sundry_Desc(10, s("GM_LOCK_TEAM")));
+        chk_Net_CF->setChecked(yes("GM_NET_CASHFLOW"));
+        Chk_Royalty_Appl->setChecked(yes("GM_ROYALTY_YN"));
+        chk_tds_appl->setChecked(yes("GM_TDS_APPL_YN"));
+        Set_Tag(txt_Lock_Employee, s("GM_LOCK_EMPLOYEE"));
+        txt_Lock_Employee->setText(Get_Employee_Name(s("GM_LOCK_EMPLOYEE")));
+        (yes("GM_CASH_VOUCHER_ALLOW") ? opt_cv_yes : opt_cv_no)->setChecked(true);
+        stamps_->Show_Row(rs, QStringLiteral("GM_"));
+        Populate_FBT_Valuation();
+        Set_Tag(this, QStringLiteral("U"));
+    } catch (const std::exception& e) {
+        loadingCode_ = false;
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
+    }
+}
+
+void Mst_GL::Cmd_Save_Click() {
+    auto& c = App_Conn();
+    const QString code = Txt_Code->text();
+    if (mWasActive == 1 && !Chk_Active->isChecked()) {
+        const auto balances = orv::gl::NonZero_Balances(c, code);
+        if (!balances.empty() && MsgBox(orv::gl::Inactivation_Question(balances, code), vbYesNo) != vbYes) return;
+    }
+    if (!Txt_Bank->text().trimmed().isEmpty() && Txt_Comp->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Company Code"), vbOKOnly);
+        return;
+    }
+    if (orv::gl::Reserved_For_Family(code, Tag(Txt_Comp))) {
+        MsgBox(QStringLiteral("Glcodes between 6001 and 7999 are locked to Family companies, not allowed for TQNB/Rvex"), vbOKOnly);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
+
+    const bool update = !Tag(this).isEmpty();
+    try {
+        orv::db::Transaction trx(c);
+        if (code.trimmed().isEmpty())
+            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("GL Code cannot be blank"));
+        const bool tdsForm = cbo_TaxGroup->isEnabled();
+        QStringList cols = {
+            QStringLiteral("GM_GLDESC"), QStringLiteral("GM_SHORT_DESC"), QStringLiteral("GM_ACC_TYPE"), QStringLiteral("GM_PARTY_APPL"),
+            QStringLiteral("GM_DUMMY_FLG"), QStringLiteral("GM_COMPANY_LOCK"), QStringLiteral("GM_JV_LOCK"), QStringLiteral("GM_BANK_CODE"),
+            QStringLiteral("GM_TAXTYPE"), QStringLiteral("GM_DETAIL_SUMMARY_POST"), QStringLiteral("GM_CF_CODE"),
+            QStringLiteral("GM_TAXAUDIT_WINDOW"), QStringLiteral("GM_VARIABILITY"), QStringLiteral("GM_ASSET_ADDITION"),
+            QStringLiteral("GM_OLDCODE"), QStringLiteral("GM_MAINTAIN_INV"), QStringLiteral("GM_PERIOD_YN"), QStringLiteral("GM_REF1"),
+            QStringLiteral("GM_REF2"), QStringLiteral("GM_REF3"), QStringLiteral("GM_REF4"), QStringLiteral("GM_DATE1"),
+            QStringLiteral("GM_DATE2"), QStringLiteral("GM_DATE3"), QStringLiteral("GM_EXP_GROUP"), QStringLiteral("GM_EMPNO"),
+            QStringLiteral("GM_TEL_MOBILE"), QStringLiteral("GM_REF_GL"), QStringLiteral("GM_VM_REF"), QStringLiteral("GM_EQUITY_YN"),
+            QStringLiteral("GM_ACTIVE_YN"), QStringLiteral("GM_TDS_FORM"), QStringLiteral("GM_LOCK_ACTIVITY"),
+            QStringLiteral("GM_STD_NARRATION"), QStringLiteral("GM_LOCK_TEAM"), QStringLiteral("GM_NET_CASHFLOW"),
+            QStringLiteral("GM_ROYALTY_YN"), QStringLiteral("GM_TDS_APPL_YN"), QStringLiteral("GM_LOCK_EMPLOYEE"),
+            QStringLiteral("GM_CASH_VOUCHER_ALLOW")};
+        QVariantList vals = {
+            Txt_Desc->text().trimmed(), Txt_SDesc->text().trimmed(), Letter_Of(Cmb_AccType, Acc_Types), Letter_Of(Cmb_Appl, Party_Types),
+            YN(Opt_Yes->isChecked()), Number_Or_Null(Tag(Txt_Comp)), YN(Opt_JVYes->isChecked()), Number_Or_Null(Txt_Bank->text()),
+            Tag(Txt_TaxAppl), Chk_SummPost->isChecked() ? QStringLiteral("S") : QStringLiteral("D"), Number_Or_Null(Tag(Txt_CFCode)),
+            update ? Txt_Taxwin->text() : QString(), Letter_Of(Cmb_Variable, Variabilities), YN(Opt_AssetYes->isChecked()),
+            Txt_OldCode->text().trimmed(), YN(Chk_Inventory->isChecked()), YN(Chk_period->isChecked()), txt_Ref[0]->text().trimmed(),
+            txt_Ref[1]->text().trimmed(), txt_Ref[2]->text().trimmed(), txt_Ref[3]->text().trimmed(), txt_date[0]->text().trimmed(),
+            txt_date[1]->text().trimmed(), txt_date[2]->text().trimmed(), Tag(txt_exp_grp), YN(chk_employee->isChecked()),
+            YN(chk_tel->isChecked()), YN(chk_refGL->isChecked()), Tag(txt_vehdata_grp), YN(chk_equity->isChecked()),
+            YN(Chk_Active->isChecked()), tdsForm ? Letter_Of(cbo_TaxGroup, Tds_Forms) : QString(),
+            Get_Segment_Code(Cmb_Activity->currentText()), Txt_Std_Narration->toPlainText().trimmed(), Tag(txt_lock_team),
+            YN(chk_Net_CF->isChecked()), YN(Chk_Royalty_Appl->isChecked()), YN(chk_tds_appl->isChecked()), Tag(txt_Lock_Employee),
+            YN(opt_cv_yes->isChecked())};
+        const QDateTime now = c.ServerNow();
+        QString sql;
+        if (!update) {
+            cols.prepend(QStringLiteral("GM_GLCODE"));
+            vals.prepend(code.trimmed());
+            cols << QStringLiteral("GM_FBT_YN") << QStringLiteral("GM_FBT_PERCENT") << QStringLiteral("GM_ENTERED_BY")
+                 << QStringLiteral("GM_ENTERED_DATE");
+            vals << QStringLiteral("N") << QVariant() << g_UserShortName << now;
+            QStringList marks;
+            for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO ZB_GLMST (%1) VALUES (%2)").arg(cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        } else {
+            // The FBT flag and percentage have no control on the window: an
+            // update leaves what another program stored there.
+            cols << QStringLiteral("GM_UPDATED_BY") << QStringLiteral("GM_UPDATED_DATE");
+            vals << g_UserShortName << now << code;
+            sql = QStringLiteral("UPDATE ZB_GLMST SET %1 = ? WHERE GM_GLCODE = ?").arg(cols.join(QStringLiteral(" = ?, ")));
+            stamps_->Show_Updated();
+        }
+        Save_FBT_Valuation();
+        if (c.Execute(sql, vals) != 1)
+            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("GL Code %1 was not found").arg(code));
+        trx.Commit();
+    } catch (const std::exception& e) {
+        stamps_->Clear_Update();
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
+        return;
+    }
+    Cmd_Save->setEnabled(false);
+    MsgBox(QStringLiteral("GL Details saved.\n Update GLgroups "), vbInformation);
+}
+
+// ---- FBT valuation ---------------------------------------------------------
+
+void Mst_GL::Init_FBT_Grid() {
+    auto* g = vsf_fbt_valuation;
+    g->Clear();
+    g->SetCols(3);
+    g->SetFixedCols(0);
+    g->SetRows(2);
+    g->SetFixedRows(1);
+    const char* heads[3] = {"From Year", "To Year", "Valuation %"};
+    const int widths[3] = {1300, 1500, 1800};
+    for (int c = 0; c < 3; ++c) {
+        g->SetTextMatrix(0, c, QString::fromLatin1(heads[c]));
+        g->SetColWidth(c, widths[c]);
+    }
+    g->SetColEditMask(0, QStringLiteral("0000"));
+    g->SetColEditMask(1, QStringLiteral("0000"));
+    g->SetEditable(2);
+}
+
+void Mst_GL::Reset_FBT_Grid() {
+    Init_FBT_Grid();
+    vsf_fbt_valuation->SetRows(2);
+    for (int c = 0; c < 3; ++c) vsf_fbt_valuation->SetTextMatrix(1, c, QString());
+}
+
+void Mst_GL::Populate_FBT_Valuation() {
+    auto* g = vsf_fbt_valuation;
+    g->SetRows(2);
+    for (int c = 0; c < 3; ++c) g->SetTextMatrix(1, c, QString());
+    const auto ranges = orv::gl::Load_Fbt_Ranges(App_Conn(), Txt_Code->text());
+    if (!ranges.empty()) Grow_Grid_Rows(*g, static_cast<long>(ranges.size()), 1);
+    int r = 1;
+    for (const auto& range : ranges) {
+        g->SetTextMatrix(r, 0, range.fromYear);
+        g->SetTextMatrix(r, 1, range.toYear);
+        g->SetTextMatrix(r, 2, range.percent);
+        ++r;
+    }
+}
+
+bool Mst_GL::Check_FBT_Valuation() {
+    auto* g = vsf_fbt_valuation;
+    for (int r = 1; r < g->Rows(); ++r) {
+        if (!g->TextMatrix(r, 0).isEmpty() && g->TextMatrix(r, 2).trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Please Enter Valuation%"), vbCritical);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Mst_GL::Save_FBT_Valuation() {
+    std::vector<orv::gl::Fbt_Range> ranges;
+    auto* g = vsf_fbt_valuation;
+    for (int r = 1; r < g->Rows(); ++r) ranges.push_back({g->TextMatrix(r, 0), g->TextMatrix(r, 1), g->TextMatrix(r, 2)});
+    orv::gl::Save_Fbt_Ranges(App_Conn(), Txt_Code->text().trimmed(), ranges);
+}
+
+void Mst_GL::Fbt_EnterCell() {
+    auto* g = vsf_fbt_valuation;
+    const int r = g->Row();
+    if (g->Col() != 0 || r <= 1) return;
+    const QString above = g->TextMatrix(r - 1, 1);
+    if (above.isEmpty() || !g->TextMatrix(r, 0).isEmpty()) return;
+    g->SetRows(g->Rows() + 1);
+    g->SetTextMatrix(r, 0, QStringLiteral("%1").arg(above.toInt() + 1, 4, 10, QLatin1Char('0')));
+}
+
+void Mst_GL::Fbt_AfterEdit(int row, int) {
+    auto* g = vsf_fbt_valuation;
+    if (row == g->Rows() - 1 && !g->TextMatrix(row, 0).isEmpty()) g->SetRows(g->Rows() + 1);
+    const QString from = g->TextMatrix(row, 0);
+    if (row != 1 && g->TextMatrix(row, 1).isEmpty() && !from.isEmpty())
+        g->SetTextMatrix(row - 1, 1, QStringLiteral("%1").arg(from.toInt() - 1, 4, 10, QLatin1Char('0')));
+}
+
+// ---- the listing face ------------------------------------------------------
+
+void Mst_GL::cmd_list_Click() {
+    Frame1->hide();
+    Frame5->hide();
+    Frame2->hide();
+    fra_Info->hide();
+    Frm_FBT_Valuation->hide();
+    frame_grid->show();
+    cmb_actype->setCurrentIndex(0);
+    cmb_party->setCurrentIndex(6);
+    Center_Form(*this);
+    Init_List_Grid();
+}
+
+void Mst_GL::cmd_back_Click() {
+    frame_grid->hide();
+    Frame1->show();
+    Frame5->show();
+    Frame2->show();
+    Center_Form(*this);
+}
+
+void Mst_GL::Init_List_Grid() {
+    listGrid_ = PG->Inner_Grid;
+    auto* g = listGrid_;
+    g->Clear();
+    g->SetCols(38);
+    g->SetFixedCols(0);
+    g->SetRows(2);
+    g->SetFixedRows(2);
+    g->SetTabBehavior(1);
+    g->SetBackColorBkg(palette().color(QPalette::Button));
+    g->SetHighLight(0);
+    g->SetAllowUserResizing(1);
+    g->SetSelectionMode(1);
+    g->SetExplorerBar(5);
+    g->SetAutoSearch(2);
+    g->SetEditable(0);
+    for (int c = 0; c < 38; ++c) {
+        const List_Column& col = List_Columns[c];
+        g->SetTextMatrix(0, c, QString::fromLatin1(col.head0));
+        g->SetTextMatrix(1, c, QString::fromLatin1(col.head1));
+        g->SetFixedAlignment(c, c == 30 || c == 35 ? 1 : 4);
+        g->SetColData(c, col.printWidth);
+        g->SetColWidth(c, col.width);
+    }
+}
+
+void Mst_GL::Empty_List_Grid(bool resetCombos) {
+    if (listGrid_) {
+        listGrid_->SetRows(2);
+    }
+    if (resetCombos) {
+        cmb_actype->setCurrentIndex(0);
+        cmb_party->setCurrentIndex(6);
+    }
+}
+
+void Mst_GL::Pick_Range(QLineEdit* box) {
+    Empty_List_Grid(true);
+    box->clear();
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT GM_GLCODE GLCode, GM_GLDESC Description FROM ZB_GLMST ORDER BY GM_GLCODE"), App_Conn(), 2,
+                  QStringLiteral("Select GL Code"), 500, 500);
+    box->setText(Get_Lov_Object().Get_Column_1());
+}
+
+void Mst_GL::cmd_view_Click() {
+    Empty_List_Grid(false);
+    if (!listGrid_) Init_List_Grid();
+    auto* g = listGrid_;
+    QString sql = QStringLiteral("SELECT * FROM ZB_GLMST WHERE 1 = 1");
+    QVariantList values;
+    const int party = cmb_party->currentIndex();
+    if (party > 0) {
+        sql += QStringLiteral(" AND GM_PARTY_APPL = ?");
+        values << QString(QLatin1Char(Party_Types[party - 1]));
+    }
+    const int type = cmb_actype->currentIndex();
+    if (type > 0) {
+        sql += QStringLiteral(" AND GM_ACC_TYPE = ?");
+        values << QString(QLatin1Char(Acc_Types[type - 1]));
+    }
+    if (!Txt_GL_From->text().isEmpty() && !txt_gl_to->text().isEmpty()) {
+        sql += QStringLiteral(" AND GM_GLCODE >= ? AND GM_GLCODE <= ?");
+        values << Txt_GL_From->text() << txt_gl_to->text();
+    }
+    if (Chk_List_Royalty_Appl->isChecked()) sql += QStringLiteral(" AND GM_ROYALTY_YN = 'Y'");
+    if (opt_active->isChecked()) sql += QStringLiteral(" AND GM_ACTIVE_YN = 'Y'");
+    else if (opt_inactive->isChecked()) sql += QStringLiteral(" AND GM_ACTIVE_YN = 'N'");
+    sql += QStringLiteral(" ORDER BY GM_GLCODE");
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(sql, values);
+    int row = 2;
+    for (; !rs.Eof(); rs.MoveNext(), ++row) {
+        if (row == g->Rows()) g->SetRows(row + 1);
+        for (int c = 0; c < 38; ++c) {
+            const char* column = List_Columns[c].column;
+            if (*column) g->SetTextMatrix(row, c, rs[QLatin1String(column)].Str());
+        }
+        g->SetTextMatrix(row, 11, Get_CFCode_Desc(orv::gl::Code_Number(rs[QStringLiteral("GM_CF_CODE")].Str())));
+        g->SetTextMatrix(row, 30, Get_Segment_Desc(rs[QStringLiteral("GM_LOCK_ACTIVITY")].Str()));
+        g->SetTextMatrix(row, 32, Get_Sundry_Desc(10, rs[QStringLiteral("GM_LOCK_TEAM")].Str()));
+        g->SetTextMatrix(row, 33, rs[QStringLiteral("GM_ROYALTY_YN")].Str() == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"));
+        g->SetTextMatrix(row, 36, Get_Employee_Name(rs[QStringLiteral("GM_LOCK_EMPLOYEE")].Str()));
+        g->SetTextMatrix(row, 37,
+                         rs[QStringLiteral("GM_CASH_VOUCHER_ALLOW")].Str() == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"));
+    }
+}
+
+void Mst_GL::cmd_Print_Click() {
+    try {
+        if (!listGrid_) Init_List_Grid();
+        std::vector<int> widths(static_cast<size_t>(listGrid_->Cols()) + 1, 0);
+        for (int c = 0; c < listGrid_->Cols(); ++c) widths[static_cast<size_t>(c)] = listGrid_->ColData(c).toInt();
+        const QString status = opt_active->isChecked()     ? QStringLiteral("Active GL Codes")
+                               : opt_inactive->isChecked() ? QStringLiteral("InActive GL Codes")
+                                                           : QStringLiteral("All GL Codes");
+        PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\glmst.txt"));
+        PG->SetReport_Title(QStringLiteral("General Ledger Codes"));
+        PG->SetHeading_Line(3, QStringLiteral("GL Codes from : ") + Txt_GL_From->text() + QStringLiteral(" To ") + txt_gl_to->text());
+        PG->SetHeading_Line(2, status);
+        PG->SetPrint_Option(0);
+        PG->Print_To_File(widths, true, 0);
+        Print_File(PG->Output_File());
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error :") + Error_Description(e), vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Report Printed"), vbOKOnly);
+}

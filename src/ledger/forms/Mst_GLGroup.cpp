@@ -1,0 +1,315 @@
+#include "ledger/forms/Mst_GLGroup.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Session_State.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+constexpr int Ticked = 1;
+constexpr int Unticked = 2;
+
+QString Stamp_Of(const QString& isoText) {
+    if (isoText.isEmpty()) return {};
+    QDateTime when = QDateTime::fromString(isoText, Qt::ISODate);
+    if (!when.isValid()) when = QDateTime::fromString(isoText, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return Stamp_Text(when);
+}
+} // namespace
+
+Mst_GLGroup::Mst_GLGroup() {
+    setWindowTitle(QStringLiteral("GL Group Entry"));
+    auto* outer = new QVBoxLayout(this);
+    stamps_ = new Stamp_Box(*this, *outer);
+    Form_Rows rows(this);
+    outer->addLayout(rows.Layout());
+    const Pick_Row group = rows.Pick("txt_group", "cmd_group", QStringLiteral("Group"), {.max = 40});
+    txt_group = group.box;
+    cmd_group = group.button;
+    const Pick_Row company = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
+    Txt_Comp = company.box;
+    Cmd_Comp = company.button;
+    txt_purpose = rows.Text("txt_purpose", QStringLiteral("Purpose"), {.max = 40});
+    Chk_Active = rows.Check("Chk_Active", QStringLiteral("Active"));
+    Cmd_User_Access = Named(new QPushButton(QStringLiteral("User Access"), this), "Cmd_User_Access");
+    rows.Add(Cmd_User_Access);
+    Button_Strip strip(this, *outer);
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmd_delete = strip.Add("cmd_delete", "DELETE", QStringLiteral("Delete"), [this] { cmd_delete_Click(); });
+    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
+    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Fra_User_Access = Named(new QGroupBox(this), "Fra_User_Access");
+    auto* u = new QVBoxLayout(Fra_User_Access);
+    Vsf = Named(new VSFlexGrid(Fra_User_Access), "Vsf");
+    Vsf->setMinimumHeight(200);
+    u->addWidget(Vsf);
+    auto* ub = new QHBoxLayout;
+    Cmd_Ok = Named(new QPushButton(QStringLiteral("&Ok"), Fra_User_Access), "Cmd_Ok");
+    Cmd_Cancel = Named(new QPushButton(QStringLiteral("&Cancel"), Fra_User_Access), "Cmd_Cancel");
+    ub->addWidget(Cmd_Ok);
+    ub->addWidget(Cmd_Cancel);
+    u->addLayout(ub);
+    outer->addWidget(Fra_User_Access);
+    Fra_User_Access->hide();
+
+    On(Cmd_Comp, &QPushButton::clicked, this, [this] {
+        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {}, QStringLiteral("Select Company"));
+    });
+    On(cmd_group, &QPushButton::clicked, this, [this] { cmd_group_Click(); });
+    On_Validate(txt_group, [this](bool& cancel) { Load_Group_By_Desc(cancel); });
+    On(Cmd_User_Access, &QPushButton::clicked, this, [this] { Cmd_User_Access_Click(); });
+    On(Cmd_Ok, &QPushButton::clicked, this, [this] { Cmd_Ok_Click(); });
+    On(Cmd_Cancel, &QPushButton::clicked, this, [this] { Fra_User_Access->hide(); });
+    On(Vsf, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
+        if (col != 0) cancel = true;
+    });
+}
+
+void Mst_GLGroup::Form_Load() {
+    viewOnly_ = ViewOnly == -1;
+    for (QPushButton* b : {cmdSave, cmd_delete, Cmd_Ok}) b->setEnabled(!viewOnly_);
+    Show_New_Stamps();
+    Chk_Active->setChecked(true);
+    Fra_User_Access->hide();
+    Set_Tag(this, QString());
+    Center_Form(*this);
+}
+
+void Mst_GLGroup::Show_New_Stamps() {
+    stamps_->Show_New();
+}
+
+bool Mst_GLGroup::Group_Loaded() { return !Tag(txt_group).isEmpty(); }
+
+void Mst_GLGroup::New_Group_State() {
+    txt_group->clear();
+    Set_Tag(txt_group, QString());
+    Txt_Comp->clear();
+    Set_Tag(Txt_Comp, QString());
+    txt_purpose->clear();
+    txt_group->setReadOnly(false);
+    Show_New_Stamps();
+    Chk_Active->setChecked(true);
+    Set_Tag(this, QString());
+}
+
+void Mst_GLGroup::cmd_group_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT GR_DESC, GR_PURPOSE, GR_GROUPID, GR_COMPANY, CP_NAME, GR_ENTERED_BY, GR_ENTERED_DATE, "
+                                 "GR_UPDATED_BY, GR_UPDATED_DATE, GR_ACTIVE_YN FROM ZB_FIN_GLGROUP_MST, ZB_COMPANYMST "
+                                 "WHERE GR_COMPANY = CP_COMPANYID AND GR_TYPE = 'U' ORDER BY GR_DESC"),
+                  App_Conn(), 1, QStringLiteral("Select Group"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        New_Group_State();
+        return;
+    }
+    txt_group->setText(pick.Get_Column_1());
+    Set_Tag(txt_group, pick.Get_Column_3());
+    txt_group->setReadOnly(true);
+    txt_purpose->setText(pick.Get_Column_2());
+    Txt_Comp->setText(pick.Get_Column_5());
+    Set_Tag(Txt_Comp, pick.Get_Column_4());
+    stamps_->Lbl_Enterby->setText(pick.Get_Column_6());
+    stamps_->Lbl_EnterDate->setText(Stamp_Of(pick.Get_Column_7()));
+    stamps_->Lbl_UpdBy->setText(pick.Get_Column_8());
+    stamps_->Lbl_UpdDate->setText(Stamp_Of(pick.Get_Column_9()));
+    Chk_Active->setChecked(pick.Get_Column_10() == QLatin1String("Y"));
+    Set_Tag(this, QStringLiteral("U"));
+}
+
+void Mst_GLGroup::Load_Group_By_Desc(bool&) {
+    if (txt_group->isReadOnly()) return;
+    try {
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT GR_DESC, GR_GROUPID, GR_COMPANY, CP_NAME, GR_PURPOSE, GR_ACTIVE_YN FROM ZB_FIN_GLGROUP_MST, "
+                               "ZB_COMPANYMST WHERE GR_COMPANY = CP_COMPANYID AND UPPER(GR_DESC) = UPPER(?) ORDER BY GR_GROUPID"),
+                {txt_group->text()});
+        if (rs.RecordCount() == 0) {
+            Set_Tag(this, QString());
+            Return_Focus(Cmd_Comp);
+            return;
+        }
+        Set_Tag(this, QStringLiteral("U"));
+        txt_group->setText(rs[0].Str());
+        Set_Tag(txt_group, rs[1].Str());
+        Txt_Comp->setText(rs[3].Str());
+        Set_Tag(Txt_Comp, rs[2].Str());
+        txt_purpose->setText(rs[4].Str());
+        Chk_Active->setChecked(rs[5].Str() == QLatin1String("Y"));
+        txt_group->setReadOnly(true);
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
+    }
+}
+
+void Mst_GLGroup::cmdSave_Click() {
+    struct Check {
+        QWidget* box;
+        QString text;
+        const char* message;
+        QWidget* focus;
+    };
+    const Check checks[] = {{txt_group, txt_group->text(), "Enter or Select Group", txt_group},
+                            {txt_purpose, txt_purpose->text(), "Enter purpose", txt_purpose},
+                            {Txt_Comp, Txt_Comp->text(), "Select Company", Cmd_Comp}};
+    for (const Check& c : checks) {
+        if (c.text.trimmed().isEmpty()) {
+            MsgBox(QString::fromLatin1(c.message), vbOKOnly);
+            Try_Set_Focus(c.focus);
+            return;
+        }
+    }
+    auto& c = App_Conn();
+    const bool update = Tag(this) == QLatin1String("U");
+    const QString active = Chk_Active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    try {
+        orv::db::Transaction trx(c);
+        const QDateTime now = c.ServerNow();
+        if (update) {
+            stamps_->Show_Updated();
+            const long touched = c.Execute(QStringLiteral("UPDATE ZB_FIN_GLGROUP_MST SET GR_PURPOSE = ?, GR_COMPANY = ?, GR_TYPE = 'U', "
+                                                          "GR_UPDATED_BY = ?, GR_UPDATED_DATE = ?, GR_ACTIVE_YN = ? WHERE GR_GROUPID = ?"),
+                                           {txt_purpose->text(), Tag(Txt_Comp).toInt(), g_UserShortName, now, active,
+                                            Tag(txt_group).toInt()});
+            if (touched != 1) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The group was not found"));
+        } else {
+            // The largest id plus one, with every other writer of groups kept
+            // out until this save ends.
+            c.LockTableForWrite(QStringLiteral("ZB_FIN_GLGROUP_MST"));
+            orv::db::Recordset rs(c);
+            rs.Open(QStringLiteral("SELECT MAX(GR_GROUPID) FROM ZB_FIN_GLGROUP_MST"));
+            const qint64 id = rs[0].IsNull() ? 1 : rs[0].Lng() + 1;
+            if (id > 32767) throw orv::db::DbError(orv::db::ErrOverflow, QStringLiteral("Overflow"));
+            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUP_MST (GR_GROUPID, GR_DESC, GR_PURPOSE, GR_COMPANY, GR_TYPE, GR_ENTERED_BY, "
+                                     "GR_ENTERED_DATE, GR_ACTIVE_YN) VALUES (?, ?, ?, ?, 'U', ?, ?, ?)"),
+                      {qlonglong(id), txt_group->text(), txt_purpose->text(), Tag(Txt_Comp).toInt(), g_UserShortName, now, active});
+        }
+        trx.Commit();
+    } catch (const std::exception& e) {
+        stamps_->Clear_Update();
+        MsgBox(QStringLiteral("Cannot proceed due to the following error : \n") + Error_Description(e), vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
+    cmdSave->setEnabled(false);
+}
+
+void Mst_GLGroup::cmd_delete_Click() {
+    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo) != vbYes) return;
+    if (!Group_Loaded()) {
+        MsgBox(QStringLiteral("Select Group"), vbCritical);
+        Try_Set_Focus(cmd_group);
+        return;
+    }
+    auto& c = App_Conn();
+    const int id = Tag(txt_group).toInt();
+    try {
+        orv::db::Transaction trx(c);
+        c.Execute(QStringLiteral("DELETE FROM ZB_GLGROUP_USERS WHERE GR_GROUPID = ?"), {id});
+        c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {id});
+        c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUP_MST WHERE GR_GROUPID = ?"), {id});
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
+        return;
+    }
+    // Told once it is done, never while the rows are held.
+    MsgBox(QStringLiteral("Group Deleted"), vbInformation);
+    cmd_delete->setEnabled(false);
+}
+
+void Mst_GLGroup::Init_Users_Grid() {
+    Vsf->Clear();
+    Vsf->SetRows(1);
+    Vsf->SetCols(3);
+    Vsf->SetFixedRows(1);
+    Vsf->SetFixedCols(0);
+    Vsf->SetEditable(2);
+    Vsf->SetBackColorFixed(palette().color(QPalette::Button));
+    const char* heads[3] = {"Select", "UserID", "Name"};
+    const int widths[3] = {800, 1000, 1500};
+    for (int c = 0; c < 3; ++c) {
+        Vsf->SetTextMatrix(0, c, QString::fromLatin1(heads[c]));
+        Vsf->SetColWidth(c, widths[c]);
+    }
+}
+
+void Mst_GLGroup::Cmd_User_Access_Click() {
+    if (!Group_Loaded()) {
+        MsgBox(QStringLiteral("Select Group"), vbCritical);
+        return;
+    }
+    Init_Users_Grid();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT US_USERID, US_NAME, GR_USER FROM APPL_USERS LEFT JOIN ZB_GLGROUP_USERS "
+                           "ON GR_GROUPID = ? AND GR_USER = US_USERID WHERE US_ACTIVE_FLG = 'Y' ORDER BY US_NAME, US_USERID"),
+            {Tag(txt_group).toInt()});
+    // One row per user id, however many modules hold it.
+    QSet<QString> seen;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (seen.contains(rs[0].Str())) continue;
+        seen.insert(rs[0].Str());
+        const int r = Vsf->Rows();
+        Vsf->SetRows(r + 1);
+        Vsf->SetCell(Grid_Cell::Checked, r, 0, rs[2].Str().isEmpty() ? Unticked : Ticked);
+        Vsf->SetTextMatrix(r, 1, rs[0].Str());
+        Vsf->SetTextMatrix(r, 2, rs[1].Str());
+    }
+    Fra_User_Access->show();
+    Fra_User_Access->raise();
+}
+
+void Mst_GLGroup::Cmd_Ok_Click() {
+    if (!Group_Loaded()) {
+        MsgBox(QStringLiteral("Select Group"), vbCritical);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes) return;
+    auto& c = App_Conn();
+    const int id = Tag(txt_group).toInt();
+    try {
+        Wait_Cursor wait;
+        orv::db::Transaction trx(c);
+        c.Execute(QStringLiteral("DELETE FROM ZB_GLGROUP_USERS WHERE GR_GROUPID = ?"), {id});
+        for (int r = 1; r < Vsf->Rows(); ++r)
+            if (Vsf->Cell(Grid_Cell::Checked, r, 0).toInt() == Ticked)
+                c.Execute(QStringLiteral("INSERT INTO ZB_GLGROUP_USERS (GR_GROUPID, GR_USER) VALUES (?, ?)"), {id, Vsf->TextMatrix(r, 1)});
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(Error_Description(e), vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Access given to users"), vbInformation);
+}
+
+void Mst_GLGroup::CmdClear_Click() {
+    Clear_Text_Boxes(*this);
+    Set_Tag(this, QString());
+    txt_group->setReadOnly(false);
+    cmdSave->setEnabled(!viewOnly_);
+    Try_Set_Focus(txt_group);
+    Show_New_Stamps();
+    Chk_Active->setChecked(true);
+}

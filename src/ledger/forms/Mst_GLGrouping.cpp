@@ -1,0 +1,473 @@
+#include "ledger/forms/Mst_GLGrouping.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "ledger/core/GL_Group_Tree.h"
+#include "ledger/forms/Mst_GLGroup.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/TreeView.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace orv::ui;
+using orv::glgroups::Replace_Level_Prefix;
+
+namespace {
+const QString Root_Key = QStringLiteral("N0");
+bool Is_Leaf(const Tree_Node& n) { return !n.Tag().isEmpty(); }
+bool Within(const QString& key, const QString& top) { return key == top || key.startsWith(top + QLatin1Char('.')); }
+
+} // namespace
+
+Mst_GLGrouping::Mst_GLGrouping() {
+    setWindowTitle(QStringLiteral("GL Grouping"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows head(this);
+    outer->addLayout(head.Layout());
+    const Pick_Row company = head.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
+    Txt_Comp = company.box;
+    Cmd_Comp = company.button;
+    const Pick_Row group = head.Pick("txt_glGroup", "Cmd_GLGroup", QStringLiteral("GL Group"), {.readOnly = true});
+    txt_glGroup = group.box;
+    Cmd_GLGroup = group.button;
+    const auto groups = head.Options(QStringLiteral("GL Groups"), {{"Opt_Gr_Active", QStringLiteral("Active")},
+                                                                    {"opt_gr_Inactive", QStringLiteral("Inactive")},
+                                                                    {"opt_gr_all", QStringLiteral("All")}});
+    Opt_Gr_Active = groups[0];
+    opt_gr_Inactive = groups[1];
+    opt_gr_all = groups[2];
+
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body);
+    tv = Named(new TreeView(this), "tv");
+    tv->setMinimumSize(380, 380);
+    QStyle* st = QApplication::style();
+    tv->Set_Image_List({st->standardIcon(QStyle::SP_DirClosedIcon), st->standardIcon(QStyle::SP_DirOpenIcon),
+                        st->standardIcon(QStyle::SP_FileIcon)});
+    body->addWidget(tv, 1);
+    auto* right = new QVBoxLayout;
+    body->addLayout(right, 1);
+    Form_Rows show(this);
+    right->addLayout(show.Layout());
+    const auto codes = show.Options(QStringLiteral("Show GL codes"), {{"Opt_Active", QStringLiteral("Active")},
+                                                                       {"Opt_Inactive", QStringLiteral("Inactive")},
+                                                                       {"Opt_All", QStringLiteral("All")}});
+    Opt_Active = codes[0];
+    Opt_Inactive = codes[1];
+    Opt_All = codes[2];
+    Lv = Named(new VSFlexGrid(this), "Lv");
+    Lv->setMinimumHeight(320);
+    right->addWidget(Lv);
+
+    // Two strips of picture buttons: the tree's, then the window's.
+    Button_Strip nodes(this, *outer);
+    cmdAdd = nodes.Add("cmdAdd", "NEW", QStringLiteral("Add Node"), [this] { Add_Group_Node(); });
+    cmdDelete = nodes.Add("cmdDelete", "DELETE", QStringLiteral("Delete Node"), [this] { Delete_Tree_Node(); });
+    cmdGL = nodes.Add("cmdGL", "", QStringLiteral("Transfer GL"), [this] { Add_GL_Leaf(); });
+    cmdUP = nodes.Add("cmdUP", "", QStringLiteral("Up"), [this] { cmdUP_Click(); });
+    cmdDown = nodes.Add("cmdDown", "", QStringLiteral("Down"), [this] { cmdDown_Click(); });
+    cmdCopyFrom = nodes.Add("cmdCopyFrom", "COPY", QStringLiteral("Copy From"), [this] { cmdCopyFrom_Click(); });
+    Button_Strip window(this, *outer);
+    cmdSave = window.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdUpdate = window.Add("cmdUpdate", "", QStringLiteral("Update"), [this] { cmdUpdate_Click(); });
+    cmdPrint = window.Add("cmdPrint", "PRINT", QStringLiteral("Print"), [this] { cmdPrint_Click(); });
+    cmd_New = window.Add("cmd_New", "", QStringLiteral("New"), [this] {
+        auto& f = Instance<Mst_GLGroup>();
+        f.ViewOnly = viewOnly_ ? -1 : 0;
+        f.Show_Modal();
+    });
+    cmdClear = window.Add("cmdClear", "CLEAR", QStringLiteral("Clear"), [this] { cmdClear_Click(); });
+    cmdClose = window.Add("cmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    // The tree's menu: Add and Delete as the buttons, and Rename.
+    auto* mnuNode = Named(new QMenu(QStringLiteral("Node"), this), "mnuNode");
+    auto* mnuAdd = Named(mnuNode->addAction(QStringLiteral("Add")), "mnuAdd");
+    auto* mnuDelete = Named(mnuNode->addAction(QStringLiteral("Delete")), "mnuDelete");
+    auto* mnuRename = Named(mnuNode->addAction(QStringLiteral("Rename")), "mnuRename");
+    On(mnuAdd, &QAction::triggered, this, [this] { Add_Group_Node(); });
+    On(mnuDelete, &QAction::triggered, this, [this] { Delete_Tree_Node(); });
+    On(mnuRename, &QAction::triggered, this, [this] { Rename_Node(); });
+    On(tv, &TreeView::MouseUp, this, [mnuNode](int button, int, int, int) {
+        if (button == 2) mnuNode->popup(QCursor::pos());
+    });
+    On(tv, &TreeView::NodeClick, this, [this](Tree_Node node) { Node_Click(node.Key()); });
+
+    On(Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
+    On(Cmd_GLGroup, &QPushButton::clicked, this, [this] { Cmd_GLGroup_Click(); });
+    for (QRadioButton* o : {Opt_Active, Opt_Inactive, Opt_All})
+        On(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && !txt_glGroup->text().isEmpty()) Fill_GL_List();
+        });
+    On(Lv, &VSFlexGrid::DblClick, this, [this] { Add_GL_Leaf(); });
+}
+
+void Mst_GLGrouping::Form_Load() {
+    viewOnly_ = g_ViewOnly == -1;
+    Center_Form(*this);
+    cmdSave->setEnabled(!viewOnly_);
+    cmdUpdate->setEnabled(!viewOnly_);
+    Opt_All->setChecked(true);
+    Opt_Gr_Active->setChecked(true);
+    Lv->Clear();
+    Lv->SetRows(1);
+    Lv->SetCols(2);
+    Lv->SetFixedRows(1);
+    Lv->SetFixedCols(0);
+    Lv->SetEditable(0);
+    Lv->SetSelectionMode(1);
+    Lv->SetExplorerBar(5);
+    Lv->SetTextMatrix(0, 0, QStringLiteral("Code"));
+    Lv->SetTextMatrix(0, 1, QStringLiteral("Description"));
+    Lv->SetColWidth(0, 1000);
+    Lv->SetColWidth(1, 3500);
+}
+
+void Mst_GLGrouping::Cmd_Comp_Click() {
+    Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {}, QStringLiteral("Select Company"));
+}
+
+void Mst_GLGrouping::Cmd_GLGroup_Click() {
+    if (Txt_Comp->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        Try_Set_Focus(Cmd_Comp);
+        return;
+    }
+    QString sql = QStringLiteral("SELECT GR_DESC, GR_GROUPID FROM ZB_FIN_GLGROUP_MST WHERE GR_COMPANY = ?");
+    QVariantList values{Tag(Txt_Comp).toInt()};
+    if (Opt_Gr_Active->isChecked()) sql += QStringLiteral(" AND GR_ACTIVE_YN = 'Y'");
+    else if (opt_gr_Inactive->isChecked()) sql += QStringLiteral(" AND GR_ACTIVE_YN = 'N'");
+    if (g_UserType != QLatin1String("A")) sql += QStringLiteral(" AND GR_TYPE = 'U'");
+    sql += QStringLiteral(" ORDER BY GR_GROUPID");
+    Lov_Picker lov;
+    lov.Show_List(sql, values, App_Conn(), 1, QStringLiteral("Select Group"), 5000, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        txt_glGroup->clear();
+        Set_Tag(txt_glGroup, QString());
+        return;
+    }
+    txt_glGroup->setText(pick.Get_Column_1());
+    Set_Tag(txt_glGroup, pick.Get_Column_2());
+    Fill_GL_List();
+    Load_Grouping_Tree(Tag(txt_glGroup).toLong());
+    if (Tree_Node root = tv->Node(Root_Key)) {
+        tv->Set_Selected_Item(root);
+        root.Set_Expanded(true);
+    }
+    currentKey_.clear();
+}
+
+void Mst_GLGrouping::Fill_GL_List() {
+    Lv->SetRows(1);
+    QString sql = QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_GLCODE NOT IN "
+                                 "(SELECT GG_GLCODE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ? AND GG_GLCODE IS NOT NULL) "
+                                 "AND (GM_DUMMY_FLG = 'N' OR (GM_GLCODE = '9999' AND GM_DUMMY_FLG = 'Y'))");
+    if (Opt_Active->isChecked()) sql += QStringLiteral(" AND GM_ACTIVE_YN = 'Y'");
+    else if (Opt_Inactive->isChecked()) sql += QStringLiteral(" AND GM_ACTIVE_YN = 'N'");
+    sql += QStringLiteral(" ORDER BY GM_GLCODE");
+    try {
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(sql, {Tag(txt_glGroup).toInt()});
+        for (; !rs.Eof(); rs.MoveNext()) Add_To_List(rs[0].Str(), rs[1].Str());
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Cannot proceed due to the following error : \n") + Error_Description(e), vbCritical);
+    }
+}
+
+void Mst_GLGrouping::Add_To_List(const QString& code, const QString& desc) {
+    for (int r = 1; r < Lv->Rows(); ++r)
+        if (Lv->TextMatrix(r, 0) == code) return;
+    const int r = Lv->Rows();
+    Lv->SetRows(r + 1);
+    Lv->SetTextMatrix(r, 0, code);
+    Lv->SetTextMatrix(r, 1, desc);
+}
+
+void Mst_GLGrouping::Load_Grouping_Tree(long groupId) {
+    auto add_root = [this] {
+        tv->Clear_Nodes();
+        tv->Add(Root_Key, txt_glGroup->text(), 1, 2);
+    };
+    add_root();
+    currentKey_.clear();
+    try {
+        const auto rows = orv::glgroups::Read_Group_Tree(App_Conn(), static_cast<int>(groupId));
+        if (rows.empty()) return;
+        add_root();
+        tv->Node(Root_Key).Set_Expanded(true);
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const auto& r = rows[i];
+            const bool leaf = !r.glCode.isEmpty();
+            Tree_Node n = tv->Add(r.parentLevel, TreeView::tvwChild, r.level, r.desc.isEmpty() ? r.glCode : r.desc, leaf ? 3 : 1,
+                                  leaf ? 3 : 2);
+            n.Set_Tag(r.glCode);
+            n.Set_Expanded(true);
+        }
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
+    }
+}
+
+void Mst_GLGrouping::Set_Current(const QString& key) {
+    if (Tree_Node old = tv->Node(currentKey_)) old.Set_Fore_Color(QColor(Qt::black));
+    currentKey_ = key;
+    if (Tree_Node now = tv->Node(key)) now.Set_Fore_Color(QColor(Qt::red));
+}
+
+void Mst_GLGrouping::Node_Click(const QString& key) {
+    Tree_Node n = tv->Node(key);
+    if (!n) return;
+    Set_Current(key);
+    tv->Set_Selected_Item(n);
+}
+
+bool Mst_GLGrouping::Add_Tree_Node(const QString& label, const QString& glCode) {
+    Tree_Node parent = tv->Node(currentKey_);
+    QStringList children;
+    for (Tree_Node c = parent.Child(); c; c = c.Next()) children << c.Key();
+    const QString level = orv::glgroups::Next_Child_Level(parent.Key(), children);
+    if (level.isEmpty()) {
+        MsgBox(QStringLiteral("You can not add this Node. Maximum Nodes allowed are 999"), vbExclamation, QStringLiteral("Warning"));
+        return false;
+    }
+    const bool leaf = !glCode.isEmpty();
+    const QString text = leaf ? QStringLiteral("[") + glCode + QStringLiteral("] ") + label : label;
+    Tree_Node n = tv->Add(parent, TreeView::tvwChild, level, text, leaf ? 3 : 1, leaf ? 3 : 2);
+    n.Set_Tag(glCode);
+    parent.Set_Expanded(true);
+    tv->Set_Selected_Item(parent);
+    return true;
+}
+
+void Mst_GLGrouping::Add_Group_Node() {
+    Tree_Node current = tv->Node(currentKey_);
+    if (!current) {
+        MsgBox(QStringLiteral("Select the Parent Node"), vbExclamation, QStringLiteral("Warning"));
+        return;
+    }
+    if (Is_Leaf(current)) {
+        MsgBox(QStringLiteral("Can not Add Under GL Code Node"), vbExclamation, QStringLiteral("Warning"));
+        return;
+    }
+    const QString label = InputBox(QStringLiteral("Enter Label for Node "), QStringLiteral("New Node"));
+    if (label.isEmpty()) return;
+    Add_Tree_Node(label, QString());
+}
+
+void Mst_GLGrouping::Add_GL_Leaf() {
+    Tree_Node current = tv->Node(currentKey_);
+    if (!current) {
+        MsgBox(QStringLiteral("Select the Parent Node"), vbExclamation, QStringLiteral("Warning"));
+        return;
+    }
+    if (Is_Leaf(current)) {
+        MsgBox(QStringLiteral("Can not Add GL Code under the selected Node"), vbExclamation, QStringLiteral("Warning"));
+        return;
+    }
+    const int r = Lv->Row();
+    if (Lv->Rows() <= 1 || r < 1 || r >= Lv->Rows()) return;
+    if (Add_Tree_Node(Lv->TextMatrix(r, 1), Lv->TextMatrix(r, 0))) Lv->RemoveItem(r);
+}
+
+void Mst_GLGrouping::Delete_Tree_Node() {
+    if (tv->Count() == 0) return;
+    const Tree_Node node = tv->Selected_Item();
+    if (!node) return;
+    if (MsgBox(QStringLiteral("Are you sure to Delete the selected Node : ") + node.Text(), vbYesNo + vbQuestion,
+               QStringLiteral("Confirmation")) != vbYes)
+        return;
+    if (Is_Leaf(node)) {
+        const QString label = node.Text();
+        const int at = label.indexOf(QStringLiteral("] "));
+        Add_To_List(node.Tag(), at >= 0 ? label.mid(at + 2) : label.mid(1));
+    }
+    if (Within(currentKey_, node.Key())) currentKey_.clear();
+    tv->Remove(node);
+}
+
+void Mst_GLGrouping::Rename_Node() {
+    Tree_Node current = tv->Node(currentKey_);
+    if (!current) return;
+    if (Is_Leaf(current)) {
+        MsgBox(QStringLiteral("Can not rename GL Description"), vbExclamation, QStringLiteral("Warning"));
+        return;
+    }
+    tv->Start_Label_Edit();
+}
+
+// The node and the sibling before it trade places and numbers: each subtree
+// takes the other's level prefix, and the shape of both stays.
+void Mst_GLGrouping::Move_Up(const Tree_Node& s) {
+    const Tree_Node p = s.Previous();
+    if (!p) return;
+    const QString pKey = p.Key();
+    const QString sKey = s.Key();
+    struct Copy {
+        QString key, parentKey, text, tag;
+        int image, selectedImage;
+    };
+    std::vector<Copy> copies;
+    std::function<void(const Tree_Node&)> take = [&](const Tree_Node& n) {
+        copies.push_back({Replace_Level_Prefix(n.Key(), pKey, sKey), Replace_Level_Prefix(n.Parent().Key(), pKey, sKey), n.Text(),
+                          n.Tag(), n.Image(), n.Selected_Image()});
+        for (Tree_Node c = n.Child(); c; c = c.Next()) take(c);
+    };
+    take(p);
+    if (Within(currentKey_, pKey)) currentKey_.clear();
+    tv->Remove(p);
+    std::function<void(Tree_Node)> rekey = [&](Tree_Node n) {
+        n.Set_Key(Replace_Level_Prefix(n.Key(), sKey, pKey));
+        for (Tree_Node c = n.Child(); c; c = c.Next()) rekey(c);
+    };
+    rekey(s);
+    if (Within(currentKey_, sKey)) currentKey_ = Replace_Level_Prefix(currentKey_, sKey, pKey);
+    Tree_Node top = tv->Add(s, TreeView::tvwNext, copies[0].key, copies[0].text, copies[0].image, copies[0].selectedImage);
+    top.Set_Tag(copies[0].tag);
+    for (size_t i = 1; i < copies.size(); ++i) {
+        Tree_Node n = tv->Add(copies[i].parentKey, TreeView::tvwChild, copies[i].key, copies[i].text, copies[i].image,
+                              copies[i].selectedImage);
+        n.Set_Tag(copies[i].tag);
+    }
+    Tree_Node moved = s;
+    moved.Set_Expanded(false);
+    tv->Set_Selected_Item(s);
+}
+
+void Mst_GLGrouping::cmdUP_Click() {
+    const Tree_Node s = tv->Selected_Item();
+    if (tv->Count() == 0 || !s || !s.Parent() || !s.Previous()) return;
+    Move_Up(s);
+}
+
+void Mst_GLGrouping::cmdDown_Click() {
+    const Tree_Node s = tv->Selected_Item();
+    if (tv->Count() == 0 || !s || !s.Parent() || !s.Next()) return;
+    const Tree_Node next = s.Next();
+    tv->Set_Selected_Item(next);
+    Move_Up(next);
+    tv->Set_Selected_Item(next.Next());
+}
+
+void Mst_GLGrouping::cmdCopyFrom_Click() {
+    if (Txt_Comp->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        Try_Set_Focus(Cmd_Comp);
+        return;
+    }
+    if (txt_glGroup->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Group"), vbInformation);
+        Try_Set_Focus(Cmd_GLGroup);
+        return;
+    }
+    QString sql = QStringLiteral("SELECT DISTINCT CP_NAME, GR_DESC, GR_PURPOSE, GG_GROUPID FROM ZB_FIN_GLGROUPS, ZB_FIN_GLGROUP_MST, "
+                                 "ZB_COMPANYMST WHERE GG_GROUPID = GR_GROUPID AND GR_COMPANY = CP_COMPANYID");
+    if (g_UserType != QLatin1String("A")) sql += QStringLiteral(" AND GR_TYPE = 'U'");
+    sql += QStringLiteral(" ORDER BY CP_NAME, GR_DESC");
+    Lov_Picker lov;
+    lov.Show_List(sql, App_Conn(), 3, QStringLiteral("Select Group"), 5000, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        txt_glGroup->clear();
+        Set_Tag(txt_glGroup, QString());
+        return;
+    }
+    Fill_GL_List();
+    Load_Grouping_Tree(pick.Get_Column_4().toLong());
+    Tree_Node root = tv->Node(Root_Key);
+    tv->Set_Selected_Item(root);
+    Set_Current(Root_Key);
+}
+
+void Mst_GLGrouping::cmdSave_Click() {
+    if (Tag(txt_glGroup).isEmpty()) {
+        MsgBox(QStringLiteral("Select Group"), vbExclamation, QStringLiteral("Warning"));
+        return;
+    }
+    const int id = Tag(txt_glGroup).toInt();
+    auto& c = App_Conn();
+    try {
+        orv::db::Transaction trx(c);
+        c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {id});
+        for (const Tree_Node& n : tv->All_Nodes())
+            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUPS (GG_GROUPID, GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL, GG_GLCODE) "
+                                     "VALUES (?, ?, ?, ?, ?)"),
+                      {id, n.Key(), n.Text().trimmed(), n.Parent() ? n.Parent().Key() : QString(), n.Tag()});
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error occured while saving\n") + Error_Description(e), vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    MsgBox(QStringLiteral("Record Saved"), vbInformation, QStringLiteral("Message"));
+    cmdSave->setEnabled(false);
+}
+
+void Mst_GLGrouping::cmdUpdate_Click() {
+    auto& c = App_Conn();
+    // All levels or none: a rewrite that stops half-way would leave children
+    // whose parent level names no row.
+    try {
+        orv::db::Transaction trx(c);
+        orv::glgroups::Pad_Group_Levels(c, Tag(txt_glGroup).toInt());
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
+    }
+}
+
+void Mst_GLGrouping::cmdPrint_Click() {
+    if (Tag(Txt_Comp).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company."), vbCritical);
+        Try_Set_Focus(Cmd_Comp);
+        return;
+    }
+    if (Tag(txt_glGroup).isEmpty()) {
+        MsgBox(QStringLiteral("Select GL Group."), vbCritical);
+        Try_Set_Focus(Cmd_GLGroup);
+        return;
+    }
+    const QString path = g_AppDataPath + QStringLiteral("\\GLGrouping.txt");
+    try {
+        Wait_Cursor wait;
+        orv::glgroups::Write_Grouping_Report(App_Conn(), path, Txt_Comp->text(), Tag(txt_glGroup).toInt());
+        Print_File(path);
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
+    }
+}
+
+void Mst_GLGrouping::cmdClear_Click() {
+    cmdSave->setEnabled(!viewOnly_);
+    tv->Clear_Nodes();
+    txt_glGroup->clear();
+    Set_Tag(txt_glGroup, QString());
+    Txt_Comp->clear();
+    Set_Tag(Txt_Comp, QString());
+    const QSignalBlocker quiet(Opt_All);
+    Opt_All->setChecked(true);
+    Lv->SetRows(1);
+    currentKey_.clear();
+}

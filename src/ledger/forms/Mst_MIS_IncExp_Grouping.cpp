@@ -1,0 +1,478 @@
+#include "ledger/forms/Mst_MIS_IncExp_Grouping.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/Session_State.h"
+#include "ledger/core/GL_Codes.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/TreeView.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <map>
+
+using namespace orv::ui;
+
+namespace {
+const QColor Inactive_Colour(Qt::red);
+
+// The editor's columns.
+enum { gShort, gDesc, gOrder, gType, gActive, gId, gBy, gDate, gState };
+constexpr int Checked = 1;
+constexpr int Unchecked = 2;
+} // namespace
+
+Mst_MIS_IncExp_Grouping::Mst_MIS_IncExp_Grouping() {
+    auto* outer = new QVBoxLayout(this);
+
+    Frm_ExpInc_Grouping = Named(new QGroupBox(this), "Frm_ExpInc_Grouping");
+    auto* g = new QGridLayout(Frm_ExpInc_Grouping);
+    auto* sides = new QHBoxLayout;
+    Opt_Expense = Named(new QRadioButton(QStringLiteral("Expense"), Frm_ExpInc_Grouping), "Opt_Expense");
+    Opt_Income = Named(new QRadioButton(QStringLiteral("Income"), Frm_ExpInc_Grouping), "Opt_Income");
+    sides->addWidget(Opt_Expense);
+    sides->addWidget(Opt_Income);
+    sides->addStretch(1);
+    auto* inactive = new QLabel(QStringLiteral("Inactive GL codes"), Frm_ExpInc_Grouping);
+    inactive->setStyleSheet(QStringLiteral("color: red"));
+    sides->addWidget(inactive);
+    g->addLayout(sides, 0, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Press Delete Key to delete GL Code"), Frm_ExpInc_Grouping), 1, 0);
+    g->addWidget(new QLabel(QStringLiteral("Double Click on grid to Transfer GL Code"), Frm_ExpInc_Grouping), 1, 1);
+    tv = Named(new TreeView(Frm_ExpInc_Grouping), "tv");
+    tv->setMinimumSize(360, 360);
+    g->addWidget(tv, 2, 0);
+    VSF_GL = Named(new VSFlexGrid(Frm_ExpInc_Grouping), "VSF_GL");
+    VSF_GL->setMinimumSize(360, 360);
+    g->addWidget(VSF_GL, 2, 1);
+    auto* strips = new QVBoxLayout;
+    g->addLayout(strips, 3, 0, 1, 2);
+    Button_Strip strip(this, *strips);
+    Cmd_GL = strip.Add("Cmd_GL", "", QStringLiteral("Transfer GL"), [this] { Transfer(); });
+    Cmd_NewGrp = strip.Add("Cmd_NewGrp", "NEW", QStringLiteral("New Group"), [this] {
+        Show_Frame(QStringLiteral("N"));
+        Load_Groups();
+    });
+    Cmd_RefreshGrp = strip.Add("Cmd_RefreshGrp", "FIND", QStringLiteral("Refresh Group"), [this] { Load_Group_Tree(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    cmd_UnallotedGL = strip.Add("cmd_UnallotedGL", "", QStringLiteral("Show Unallotted GLCode"), [this] { cmd_UnallotedGL_Click(); });
+    cmd_Excel = strip.Add("cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] { cmd_Excel_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    fra_GLCode = Named(new QGroupBox(Frm_ExpInc_Grouping), "fra_GLCode");
+    auto* f = new QVBoxLayout(fra_GLCode);
+    auto* top = new QHBoxLayout;
+    lbl_Caption = Named(new QLabel(fra_GLCode), "lbl_Caption");
+    cmd_GLClose = Named(new QPushButton(QStringLiteral("X"), fra_GLCode), "cmd_GLClose");
+    top->addWidget(lbl_Caption, 1);
+    top->addWidget(cmd_GLClose);
+    f->addLayout(top);
+    PG = Named(new PrintGrid(fra_GLCode), "PG");
+    PG->setMinimumHeight(240);
+    f->addWidget(PG);
+    auto* fb = new QHBoxLayout;
+    Cmd_Export_GL = Named(new QPushButton(QStringLiteral("Excel..."), fra_GLCode), "Cmd_Export_GL");
+    Cmd_Close_Frame = Named(new QPushButton(QStringLiteral("Close"), fra_GLCode), "Cmd_Close_Frame");
+    fb->addWidget(Cmd_Export_GL);
+    fb->addWidget(Cmd_Close_Frame);
+    f->addLayout(fb);
+    g->addWidget(fra_GLCode, 4, 0, 1, 2);
+    fra_GLCode->hide();
+    outer->addWidget(Frm_ExpInc_Grouping);
+
+    Frm_NewGrp = Named(new QGroupBox(this), "Frm_NewGrp");
+    auto* e = new QVBoxLayout(Frm_NewGrp);
+    Vsf_Grouping = Named(new VSFlexGrid(Frm_NewGrp), "Vsf_Grouping");
+    Vsf_Grouping->setMinimumSize(700, 360);
+    e->addWidget(Vsf_Grouping);
+    auto* frameButtons = Named(new QGroupBox(Frm_NewGrp), "Frame_Buttons");
+    auto* eb = new QHBoxLayout(frameButtons);
+    Cmd_SaveGrp = Named(new QPushButton(QStringLiteral("&s"), frameButtons), "Cmd_SaveGrp");
+    Cmd_CloseGrp = Named(new QPushButton(QStringLiteral("&e"), frameButtons), "Cmd_CloseGrp");
+    eb->addWidget(Picture_Button_Panel(Cmd_SaveGrp, QString(), QStringLiteral("Save")));
+    eb->addWidget(Picture_Button_Panel(Cmd_CloseGrp, QString(), QStringLiteral("Close")));
+    e->addWidget(frameButtons);
+    outer->addWidget(Frm_NewGrp);
+    Frm_NewGrp->hide();
+
+    for (QRadioButton* side : {Opt_Expense, Opt_Income})
+        On(side, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) Choose_Side();
+        });
+    On(VSF_GL, &VSFlexGrid::DblClick, this, [this] { Transfer(); });
+    On(tv, &TreeView::KeyDown, this, [this](int& keyCode, int) { tv_KeyDown(keyCode); });
+    On(Cmd_Export_GL, &QPushButton::clicked, this, [this] { PG->Export_To_Excel(); });
+    On(Cmd_Close_Frame, &QPushButton::clicked, this, [this] { fra_GLCode->hide(); });
+    On(cmd_GLClose, &QPushButton::clicked, this, [this] { fra_GLCode->hide(); });
+    On(Cmd_CloseGrp, &QPushButton::clicked, this, [this] { Show_Frame(QStringLiteral("G")); });
+    On(Cmd_SaveGrp, &QPushButton::clicked, this, [this] { Cmd_SaveGrp_Click(); });
+
+    On(Vsf_Grouping, &VSFlexGrid::BeforeEdit, this, [this](int, int col, bool& cancel) {
+        switch (col) {
+        case gShort: Vsf_Grouping->SetEditMaxLength(10); break;
+        case gDesc: Vsf_Grouping->SetEditMaxLength(40); break;
+        case gOrder: Vsf_Grouping->SetEditMaxLength(4); break;
+        case gType:
+        case gActive: Vsf_Grouping->SetEditMaxLength(0); break;
+        default: cancel = true;
+        }
+    });
+    On(Vsf_Grouping, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (col != gOrder) return;
+        const QString t = Vsf_Grouping->EditText().trimmed();
+        bool ok = true;
+        if (!t.isEmpty()) t.toDouble(&ok);
+        if (ok) return;
+        MsgBox(QStringLiteral("Enter Numeric Value"), vbCritical);
+        Vsf_Grouping->SetEditText(QString());
+        cancel = true;
+    });
+    On(Vsf_Grouping, &VSFlexGrid::AfterEdit, this, [this](int row, int) {
+        if (row == Vsf_Grouping->Rows() - 1 && !Vsf_Grouping->TextMatrix(row, gDesc).isEmpty()) Add_New_Group_Row();
+        if (Vsf_Grouping->TextMatrix(row, gState).isEmpty()) Vsf_Grouping->SetTextMatrix(row, gState, QStringLiteral("U"));
+    });
+}
+
+void Mst_MIS_IncExp_Grouping::Form_Load() {
+    viewOnly_ = g_ViewOnly == -1;
+    Show_Frame(QStringLiteral("G"));
+    Set_Button_Pictures();
+    Opt_Expense->setChecked(true);  // shows the expense side
+    Cmd_NewGrp->setEnabled(!viewOnly_);
+    Cmd_Save->setEnabled(!viewOnly_);
+}
+
+void Mst_MIS_IncExp_Grouping::Show_Frame(const QString& mode) {
+    const bool grouping = mode == QLatin1String("G");
+    Frm_ExpInc_Grouping->setVisible(grouping);
+    Frm_NewGrp->setVisible(!grouping);
+    setWindowTitle(grouping ? QStringLiteral("Income Expense Grouping") : QStringLiteral("Define New Group"));
+    Center_Form(*this);
+}
+
+void Mst_MIS_IncExp_Grouping::Set_Button_Pictures() {
+    Set_Button_Picture(Cmd_SaveGrp, QStringLiteral("SAVE"));
+    Set_Button_Picture(Cmd_CloseGrp, QStringLiteral("CLOSE"));
+}
+
+QString Mst_MIS_IncExp_Grouping::Side() const { return Opt_Income->isChecked() ? QStringLiteral("I") : QStringLiteral("E"); }
+
+void Mst_MIS_IncExp_Grouping::Choose_Side() {
+    Load_Group_Tree();
+    Load_Ungrouped_GLs();
+    fra_GLCode->hide();
+}
+
+void Mst_MIS_IncExp_Grouping::Init_GL_Grid() {
+    VSF_GL->Clear();
+    VSF_GL->SetRows(1);
+    VSF_GL->SetCols(2);
+    VSF_GL->SetFixedRows(1);
+    VSF_GL->SetFixedCols(0);
+    VSF_GL->SetEditable(0);
+    VSF_GL->SetFontSize(8);
+    VSF_GL->SetTextMatrix(0, 0, QStringLiteral("GL Code"));
+    VSF_GL->SetTextMatrix(0, 1, QStringLiteral("GL Description"));
+    VSF_GL->SetColWidth(0, 800);
+    VSF_GL->SetColWidth(1, 4100);
+}
+
+void Mst_MIS_IncExp_Grouping::Load_Ungrouped_GLs() {
+    Init_GL_Grid();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_ACTIVE_YN FROM ZB_GLMST WHERE GM_ACC_TYPE = ? AND GM_MIS_EXPINC_GRP IS NULL "
+                           "ORDER BY GM_GLCODE"),
+            {Side()});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int r = VSF_GL->Rows();
+        VSF_GL->SetRows(r + 1);
+        VSF_GL->SetTextMatrix(r, 0, rs[0].Str());
+        VSF_GL->SetTextMatrix(r, 1, rs[1].Str());
+        if (rs[2].Str() == QLatin1String("N")) VSF_GL->SetCell(Grid_Cell::Fore_Color, r, 0, r, 1, Inactive_Colour);
+    }
+}
+
+void Mst_MIS_IncExp_Grouping::Load_Group_Tree() {
+    tv->Clear_Nodes();
+    orv::db::Recordset groups(App_Conn());
+    groups.Open(QStringLiteral("SELECT MG_GROUP_ID, MG_GROUP_DESC FROM ZB_MIS_EXPINC_GROUPS WHERE MG_ACTIVE_YN = 'Y' AND MG_EXP_INC_TYPE = ? "
+                               "ORDER BY MG_GROUP_ID"),
+                {Side()});
+    orv::db::Recordset gls(App_Conn());
+    gls.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_MIS_EXPINC_GRP, GM_ACTIVE_YN FROM ZB_GLMST "
+                            "WHERE GM_MIS_EXPINC_GRP IS NOT NULL ORDER BY GM_GLCODE"));
+    std::multimap<qint64, int> byGroup;
+    for (int i = 0; !gls.Eof(); gls.MoveNext(), ++i) byGroup.emplace(gls[2].Lng(), i);
+    for (; !groups.Eof(); groups.MoveNext()) {
+        const qint64 id = groups[0].Lng();
+        Tree_Node g = tv->Add(QStringLiteral("P%1").arg(id), groups[1].Str());
+        g.Set_Tag(QString::number(id));
+        const auto range = byGroup.equal_range(id);
+        for (auto it = range.first; it != range.second; ++it) {
+            gls.SetAbsolutePosition(it->second);
+            Tree_Node n = tv->Add(g, TreeView::tvwChild, QStringLiteral("C") + gls[0].Str(),
+                                  QStringLiteral("(") + gls[0].Str() + QStringLiteral(") ") + gls[1].Str());
+            if (gls[3].Str() == QLatin1String("N")) n.Set_Fore_Color(Inactive_Colour);
+        }
+        g.Set_Expanded(true);
+    }
+}
+
+void Mst_MIS_IncExp_Grouping::Init_Export_Grid(const QString& mode) {
+    auto* g = PG->Inner_Grid;
+    g->Clear();
+    g->SetRows(1);
+    g->SetCols(4);
+    g->SetFixedRows(1);
+    g->SetFixedCols(0);
+    g->SetEditable(0);
+    g->SetFontSize(8);
+    g->SetAllowUserResizing(1);
+    g->SetSelectionMode(1);
+    g->SetAutoSearch(2);
+    g->SetExplorerBar(5);
+    g->SetTabBehavior(0);
+    const char* heads[4] = {"GL GroupId", "GL GroupDesc", "GL Code", "GL Desc"};
+    for (int c = 0; c < 4; ++c) g->SetTextMatrix(0, c, QString::fromLatin1(heads[c]));
+    g->SetColWidth(2, 1200);
+    g->SetColWidth(3, 3000);
+    g->SetColHidden(0, true);
+    g->SetColHidden(1, mode == QLatin1String("GLCodes"));
+}
+
+void Mst_MIS_IncExp_Grouping::Transfer() {
+    Try_Set_Focus(tv);
+    if (tv->Count() == 0) {
+        MsgBox(QStringLiteral("Cannot attach GL Code, Create Group first and then attach GL Code"), vbCritical);
+        return;
+    }
+    // A tree that takes the focus with nothing selected selects its first node.
+    if (!tv->Selected_Item()) tv->Set_Selected_Item(tv->Node(1));
+    const Tree_Node selected = tv->Selected_Item();
+    if (!selected) return;
+    if (selected.Parent()) {
+        MsgBox(QStringLiteral("You cannot attach GL Code under a sub node"), vbCritical);
+        return;
+    }
+    const int r = VSF_GL->Row();
+    if (r < 1 || r >= VSF_GL->Rows()) return;
+    try {
+        selected.Item()->setExpanded(true);
+        const QString code = VSF_GL->TextMatrix(r, 0);
+        Tree_Node n = tv->Add(selected, TreeView::tvwChild, QStringLiteral("C") + code,
+                              QStringLiteral("(") + code + QStringLiteral(") ") + VSF_GL->TextMatrix(r, 1));
+        n.Set_Tag(code);
+        VSF_GL->RemoveItem(r);
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
+    }
+}
+
+void Mst_MIS_IncExp_Grouping::tv_KeyDown(int& keyCode) {
+    if (keyCode != vbKeyDelete || tv->Count() == 0 || viewOnly_) return;
+    const Tree_Node node = tv->Selected_Item();
+    if (!node) return;
+    if (node.Key().startsWith(QLatin1Char('P'))) {
+        MsgBox(QStringLiteral("Select GL Code to Delete"), vbCritical);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure to Delete the selected GL Code : ") + node.Text(), vbYesNo + vbQuestion) != vbYes) return;
+    auto& c = App_Conn();
+    const QString code = node.Key().mid(1);
+    try {
+        Wait_Cursor wait;
+        orv::db::Transaction trx(c);
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT GM_MIS_EXPINC_GRP FROM ZB_GLMST WHERE GM_GLCODE = ?") + c.ForUpdate(), {code});
+        if (rs.RecordCount() > 0 && !rs[0].IsNull())
+            c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MIS_EXPINC_GRP = NULL WHERE GM_GLCODE = ?"), {code});
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(orv::gl::Error_With_Number(e), vbCritical);
+        return;
+    }
+    tv->Remove(node);
+    Load_Ungrouped_GLs();
+    MsgBox(QStringLiteral("GL Code Deleted"), vbInformation);
+}
+
+void Mst_MIS_IncExp_Grouping::Cmd_Save_Click() {
+    auto& c = App_Conn();
+    try {
+        Wait_Cursor wait;
+        orv::db::Transaction trx(c);
+        for (const Tree_Node& g : tv->All_Nodes()) {
+            if (g.Parent()) continue;
+            const qlonglong id = g.Key().mid(1).toLongLong();
+            for (Tree_Node n = g.Child(); n; n = n.Next())
+                c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MIS_EXPINC_GRP = ? WHERE GM_GLCODE = ?"), {id, n.Key().mid(1)});
+        }
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(orv::gl::Error_With_Number(e), vbOKOnly);
+        return;
+    }
+    MsgBox(QStringLiteral("Record Saved"), vbInformation);
+}
+
+void Mst_MIS_IncExp_Grouping::cmd_UnallotedGL_Click() {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_ACC_TYPE = ? AND GM_MIS_EXPINC_GRP IS NULL "
+                           "AND GM_ACTIVE_YN = 'Y' ORDER BY GM_GLCODE"),
+            {Side()});
+    Init_Export_Grid(QStringLiteral("GLCodes"));
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("Record not found."), vbInformation);
+        return;
+    }
+    auto* g = PG->Inner_Grid;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int r = g->Rows();
+        g->SetRows(r + 1);
+        g->SetTextMatrix(r, 2, rs[0].Str());
+        g->SetTextMatrix(r, 3, rs[1].Str());
+    }
+    lbl_Caption->setText(Opt_Income->isChecked() ? QStringLiteral("Unallotted GLCodes [ Income ]")
+                                                  : QStringLiteral("Unallotted GLCodes [ Expenses ]"));
+    fra_GLCode->show();
+    fra_GLCode->raise();
+}
+
+void Mst_MIS_IncExp_Grouping::cmd_Excel_Click() {
+    Wait_Cursor wait;
+    Init_Export_Grid(QStringLiteral("GLCode_Excel"));
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT MG_GROUP_ID, MG_GROUP_DESC, GM_GLCODE, GM_GLDESC FROM ZB_MIS_EXPINC_GROUPS, ZB_GLMST "
+                           "WHERE GM_MIS_EXPINC_GRP = MG_GROUP_ID AND MG_ACTIVE_YN = 'Y' AND MG_EXP_INC_TYPE = ? "
+                           "ORDER BY MG_GROUP_ID, GM_GLCODE"),
+            {Side()});
+    auto* g = PG->Inner_Grid;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int r = g->Rows();
+        g->SetRows(r + 1);
+        for (int c = 0; c < 4; ++c) g->SetTextMatrix(r, c, rs[c].Str());
+    }
+    PG->Export_To_Excel();
+}
+
+// ---- the group editor ------------------------------------------------------
+
+int Mst_MIS_IncExp_Grouping::Get_Next_Group_Id() {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT COALESCE(MAX(MG_GROUP_ID), 0) + 1 AS Next_Id FROM ZB_MIS_EXPINC_GROUPS"));
+    return rs[0].Int();
+}
+
+void Mst_MIS_IncExp_Grouping::Init_Group_Grid() {
+    auto* g = Vsf_Grouping;
+    g->Clear();
+    g->SetRows(1);
+    g->SetCols(9);
+    g->SetFixedRows(1);
+    g->SetFixedCols(0);
+    g->SetFontSize(8);
+    g->SetRowHeight(0, 500);
+    g->SetEditable(2);
+    const char* heads[9] = {"Short Desc", "Group Description", "Print Order", "Expense/Income Type", "Active", "", "Entered By",
+                            "Entered Date", ""};
+    const int widths[9] = {1200, 4000, 600, 1600, 700, 0, 1100, 1500, 0};
+    for (int c = 0; c < 9; ++c) {
+        g->SetTextMatrix(0, c, QString::fromLatin1(heads[c]));
+        if (widths[c]) g->SetColWidth(c, widths[c]);
+        if (c < 8) g->SetCell(Grid_Cell::Font_Bold, 0, c, true);
+    }
+    g->SetColHidden(gId, true);
+    g->SetColHidden(gState, true);
+    g->SetColComboList(gType, QStringLiteral("#E;Expense|#I;Income"));
+}
+
+void Mst_MIS_IncExp_Grouping::Add_New_Group_Row() {
+    auto* g = Vsf_Grouping;
+    const int r = g->Rows();
+    g->SetRows(r + 1);
+    g->SetCell(Grid_Cell::Checked, r, gActive, Checked);
+    g->SetTextMatrix(r, gType, QStringLiteral("E"));
+    g->SetTextMatrix(r, gState, QStringLiteral("I"));
+}
+
+void Mst_MIS_IncExp_Grouping::Load_Groups() {
+    Init_Group_Grid();
+    auto* g = Vsf_Grouping;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT MG_SHORT_DESC, MG_GROUP_DESC, MG_PRINT_ORDER, MG_EXP_INC_TYPE, MG_ACTIVE_YN, MG_GROUP_ID, "
+                           "MG_ENTERED_BY, MG_ENTERED_DATE FROM ZB_MIS_EXPINC_GROUPS ORDER BY MG_GROUP_ID"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int r = g->Rows();
+        g->SetRows(r + 1);
+        g->SetTextMatrix(r, gShort, rs[0].Str());
+        g->SetTextMatrix(r, gDesc, rs[1].Str());
+        g->SetTextMatrix(r, gOrder, rs[2].IsNull() ? QString() : QString::number(rs[2].Dbl()));
+        g->SetTextMatrix(r, gType, rs[3].Str());
+        g->SetCell(Grid_Cell::Checked, r, gActive, rs[4].Str() == QLatin1String("Y") ? Checked : Unchecked);
+        g->SetTextMatrix(r, gId, rs[5].Str());
+        g->SetTextMatrix(r, gBy, rs[6].Str());
+        g->SetTextMatrix(r, gDate, QLocale(QLocale::English).toString(rs[7].DateTime(), QStringLiteral("dd-MMM-yyyy HH:mm")));
+    }
+    Add_New_Group_Row();
+    g->SetRow(g->Rows() - 1);
+}
+
+void Mst_MIS_IncExp_Grouping::Cmd_SaveGrp_Click() {
+    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
+    auto* g = Vsf_Grouping;
+    auto& c = App_Conn();
+    std::vector<std::pair<int, int>> newIds;
+    std::vector<int> saved;
+    try {
+        Wait_Cursor wait;
+        orv::db::Transaction trx(c);
+        // The new ids are the largest plus one: other writers wait until this
+        // save ends.
+        c.LockTableForWrite(QStringLiteral("ZB_MIS_EXPINC_GROUPS"));
+        for (int r = 1; r < g->Rows(); ++r) {
+            const QString state = g->TextMatrix(r, gState);
+            const QString desc = g->TextMatrix(r, gDesc).trimmed();
+            if (state.isEmpty() || desc.isEmpty()) continue;
+            const QString active = g->Cell(Grid_Cell::Checked, r, gActive).toInt() == Checked ? QStringLiteral("Y") : QStringLiteral("N");
+            const QString order = g->TextMatrix(r, gOrder).trimmed();
+            const QVariant orderValue = order.isEmpty() ? QVariant() : QVariant(order.toDouble());
+            const QString shortDesc = g->TextMatrix(r, gShort).trimmed();
+            const QString type = g->TextMatrix(r, gType);
+            if (state == QLatin1String("U")) {
+                const long touched = c.Execute(QStringLiteral("UPDATE ZB_MIS_EXPINC_GROUPS SET MG_GROUP_DESC = ?, MG_SHORT_DESC = ?, "
+                                                              "MG_PRINT_ORDER = ?, MG_EXP_INC_TYPE = ?, MG_ACTIVE_YN = ? WHERE MG_GROUP_ID = ?"),
+                                               {desc, shortDesc, orderValue, type, active, g->TextMatrix(r, gId).toLongLong()});
+                if (touched != 1) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Group %1 was not found").arg(desc));
+            } else {
+                const int id = Get_Next_Group_Id();
+                c.Execute(QStringLiteral("INSERT INTO ZB_MIS_EXPINC_GROUPS (MG_GROUP_ID, MG_GROUP_DESC, MG_SHORT_DESC, MG_PRINT_ORDER, "
+                                         "MG_EXP_INC_TYPE, MG_ACTIVE_YN, MG_ENTERED_BY, MG_ENTERED_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {id, desc, shortDesc, orderValue, type, active, g_UserShortName, c.ServerNow()});
+                newIds.emplace_back(r, id);
+            }
+            saved.push_back(r);
+        }
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error:") + Error_Description(e), vbOKOnly);
+        return;
+    }
+    for (const auto& [r, id] : newIds) g->SetTextMatrix(r, gId, QString::number(id));
+    for (int r : saved) g->SetTextMatrix(r, gState, QString());
+    MsgBox(QStringLiteral("Record Saved"), vbInformation);
+}

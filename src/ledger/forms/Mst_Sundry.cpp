@@ -1,0 +1,440 @@
+#include "ledger/forms/Mst_Sundry.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Segments.h"
+#include "app/Session_State.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+
+enum Col { C_Code = 0, C_Desc = 1, C_Short = 2, C_Ref = 3, C_Status = 4, C_Active = 5 };
+enum { Checked = 1, Unchecked = 2 };
+
+// The record types whose reference is not free text.
+enum { Rec_Locations = 6, Rec_Teams = 10, Rec_State_Ref = 16, Rec_GL_Ref = 24, Rec_States = 2 };
+
+const QString Code_Layout = QStringLiteral(
+    "  Code  |                                            Description                   |Short Description|"
+    "Reference     |Status|Active     ");
+
+QString Location_Text(const QString& ref) {
+    if (ref == QLatin1String("H")) return QStringLiteral("H.O.");
+    if (ref == QLatin1String("B")) return QStringLiteral("Branch");
+    return QString();
+}
+
+QString Location_Ref(const QString& text) {
+    if (text == QLatin1String("H.O.")) return QStringLiteral("H");
+    if (text == QLatin1String("Branch")) return QStringLiteral("B");
+    return QString();
+}
+
+} // namespace
+
+Mst_Sundry::Mst_Sundry() {
+    setWindowTitle(QStringLiteral("Look up codes"));
+    auto* outer = new QVBoxLayout(this);
+    stamps_ = new Stamp_Box(*this, *outer, QStringLiteral("Update : "));
+
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(new QLabel(QStringLiteral("Record Type "), this));
+    txtRecordType = Named(new QLineEdit(this), "txtRecordType");
+    txtRecordType->setMaxLength(2);
+    txtRecordType->setFixedWidth(50);
+    cmdRecord = Named(new QPushButton(QStringLiteral("...."), this), "cmdRecord");
+    cmdRecord->setFixedWidth(36);
+    typeRow->addWidget(txtRecordType);
+    typeRow->addWidget(cmdRecord);
+    typeRow->addStretch(1);
+    outer->addLayout(typeRow);
+
+    vsfRecType = Named(new VSFlexGrid(this), "vsfRecType");
+    vsfRecType->setMinimumHeight(140);
+    vsfRecType->setVisible(false);
+    outer->addWidget(vsfRecType);
+
+    auto* descRow = new QHBoxLayout;
+    descRow->addWidget(new QLabel(QStringLiteral("Description"), this));
+    txtDescription = Named(new QLineEdit(this), "txtDescription");
+    txtDescription->setMaxLength(40);
+    descRow->addWidget(txtDescription, 1);
+    outer->addLayout(descRow);
+
+    vsfCode = Named(new VSFlexGrid(this), "vsfCode");
+    vsfCode->setMinimumSize(760, 320);
+    outer->addWidget(vsfCode, 1);
+
+    Button_Strip strip(this, *outer);
+    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    cmdDelete = strip.Add("cmdDelete", "DELETE", QStringLiteral("Delete"), [this] { cmdDelete_Click(); });
+
+    On(cmdRecord, &QPushButton::clicked, this, [this] { Show_Record_Types(); });
+    On_Validate(txtRecordType, [this](bool&) { Record_Type_Left(); });
+    On(vsfRecType, &VSFlexGrid::Click, this, [this] { Pick_Record_Type(); });
+    On(vsfRecType, &VSFlexGrid::KeyDown, this, [this](int& key, int) {
+        if (key == vbKeyReturn) Pick_Record_Type();
+        else if (key == vbKeyEscape) Try_Set_Focus(txtDescription);
+        else if (!txtRecordType->text().trimmed().isEmpty()) Set_Group_Caption();
+    });
+    On(vsfRecType, &VSFlexGrid::LostFocus, this, [this] { vsfRecType->setVisible(false); });
+
+    On(vsfCode, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Code_BeforeEdit(r, c, cancel); });
+    On(vsfCode, &VSFlexGrid::EnterCell, this, [this] { Code_EnterCell(); });
+    On(vsfCode, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Code_ValidateEdit(r, c, cancel); });
+    On(vsfCode, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Code_AfterEdit(r, c); });
+    On(vsfCode, &VSFlexGrid::KeyUp, this, [this](int& key, int) {
+        if (key == vbKeySpace && vsfCode->Col() == C_Active) Set_Active_Text(vsfCode->Row());
+    });
+    On(vsfCode, &VSFlexGrid::CellButtonClick, this, [this](int r, int c) { Code_CellButtonClick(r, c); });
+
+}
+
+void Mst_Sundry::Form_Load() {
+    viewOnly_ = g_ViewOnly == -1;
+    Init_Grids();
+    stamps_->Show_New();
+    Center_Form(*this);
+    cmdSave->setEnabled(!viewOnly_);
+    existingType_ = false;
+}
+
+void Mst_Sundry::Init_Grids() {
+    VSFlexGrid& g = *vsfCode;
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetRows(15);
+    g.SetFormatString(Code_Layout);
+    g.SetEditable(0);
+    g.SetColHidden(C_Status, true);
+    g.SetBackColorFixed(palette().color(QPalette::Button));
+
+    VSFlexGrid& l = *vsfRecType;
+    l.SetFixedRows(1);
+    l.SetFixedCols(0);
+    l.SetRows(2);
+    l.SetFormatString(QStringLiteral("Rec Type|Description                                       "));
+}
+
+int Mst_Sundry::Record_Type() const {
+    return static_cast<int>(grid::Leading_Number(txtRecordType->text()));
+}
+
+// ------------------------------------------------------------ record types
+
+void Mst_Sundry::Show_Record_Types() {
+    VSFlexGrid& l = *vsfRecType;
+    l.SetRows(1);
+    try {
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT SM_RECTYPE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_CODE = '00' ORDER BY SM_RECTYPE"));
+        for (; !rs.Eof(); rs.MoveNext()) l.AddItem(rs[0].Str() + QLatin1Char('\t') + rs[1].Str());
+    } catch (const std::exception&) {
+        l.SetVisible(false);  // the list is a convenience: a failed read shows nothing
+        return;
+    }
+    if (l.Rows() <= 1) return;
+    l.SetVisible(true);
+    l.Select(1, 0);
+    l.setFocus();
+}
+
+void Mst_Sundry::Pick_Record_Type() {
+    VSFlexGrid& l = *vsfRecType;
+    const int row = l.Row();
+    if (row < l.FixedRows()) return;
+    l.SetVisible(false);
+    txtRecordType->setText(l.TextMatrix(row, 0));
+    txtDescription->setText(l.TextMatrix(row, 1));
+    existingType_ = true;
+    Load_Record_Type();
+    Set_Group_Caption();
+}
+
+void Mst_Sundry::Record_Type_Left() {
+    if (txtRecordType->text().isEmpty()) return;
+    if (Record_Type() == 0) {
+        txtRecordType->clear();
+        return;
+    }
+    existingType_ = false;
+    Load_Record_Type();
+    Set_Group_Caption();
+}
+
+void Mst_Sundry::Set_Group_Caption() {
+    vsfCode->SetTextMatrix(0, C_Short, Record_Type() == Rec_Teams ? QStringLiteral("Groups")
+                                                                  : QStringLiteral("Short Description"));
+}
+
+void Mst_Sundry::Reset_Code_Grid() {
+    VSFlexGrid& g = *vsfCode;
+    g.SetRows(2);
+    g.Clear(1, 1);
+    g.SetCell(Grid_Cell::Checked, 1, C_Active, 0);
+}
+
+void Mst_Sundry::Load_Record_Type() {
+    VSFlexGrid& g = *vsfCode;
+    const int recType = Record_Type();
+    g.SetRows(1);
+    try {
+        orv::db::Recordset head(App_Conn());
+        head.Open(QStringLiteral("SELECT SM_DESC, SM_ENTERED_BY, SM_ENTERED_DATE, SM_UPDATED_BY, SM_UPDATED_DATE "
+                                 "FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE = '00'"),
+                  {recType});
+        if (head.RecordCount() == 0) {
+            Reset_Code_Grid();
+            g.SetEditable(2);
+            txtDescription->clear();
+            g.Select(1, C_Code);
+            cmdDelete->setEnabled(false);
+            existingType_ = false;
+            return;
+        }
+        existingType_ = true;
+        txtDescription->setText(head[0].Str());
+        stamps_->Show_Row(head, QStringLiteral("SM_"));
+
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT SM_CODE, SM_DESC, SM_SHORT_DESC, SM_REF, SM_ACTIVE_YN FROM ZB_SUNDRYMST "
+                               "WHERE SM_RECTYPE = ? AND SM_CODE <> '00' ORDER BY SM_CODE"),
+                {recType});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int row = g.Rows();
+            g.SetRows(row + 1);
+            const QString ref = rs[3].Str();
+            g.SetTextMatrix(row, C_Code, rs[0].Str());
+            g.SetTextMatrix(row, C_Desc, rs[1].Str());
+            g.SetTextMatrix(row, C_Short, rs[2].Str());
+            g.SetTextMatrix(row, C_Ref, recType == Rec_Locations ? Location_Text(ref)
+                                        : recType == Rec_Teams   ? Get_Segment_Desc(ref)
+                                                                 : ref);
+            g.SetTextMatrix(row, C_Status, QStringLiteral("U"));
+            const bool active = rs[4].Str() == QLatin1String("Y");
+            g.SetCell(Grid_Cell::Checked, row, C_Active, active ? Checked : Unchecked);
+            g.SetTextMatrix(row, C_Active, active ? QStringLiteral("Yes") : QStringLiteral("No"));
+        }
+    } catch (const std::exception& e) {
+        MsgBox(Error_Description(e));
+        return;
+    }
+    g.SetRows(g.Rows() + 1);
+    g.SetEditable(2);
+    cmdDelete->setEnabled(true);
+}
+
+// ------------------------------------------------------------ code grid
+
+void Mst_Sundry::Code_BeforeEdit(int row, int col, bool& cancel) {
+    // A cell holds no more than its column does (the code has its own check,
+    // made after its blanks are trimmed).
+    vsfCode->SetEditMaxLength(col == C_Desc ? 100 : col == C_Short ? 40 : 0);
+    const VSFlexGrid& g = *vsfCode;
+    if (col == C_Active && g.TextMatrix(row, C_Code).isEmpty()) cancel = true;
+    if (col == C_Code && g.TextMatrix(row, C_Status) == QLatin1String("U")) cancel = true;
+}
+
+void Mst_Sundry::Code_EnterCell() {
+    VSFlexGrid& g = *vsfCode;
+    const int row = g.Row();
+    const int col = g.Col();
+    if (row < g.FixedRows()) return;
+    QString list;
+    if (col == C_Ref && !g.TextMatrix(row, C_Desc).isEmpty() && !txtRecordType->text().trimmed().isEmpty()) {
+        switch (Record_Type()) {
+        case Rec_Locations: list = QStringLiteral("H.O.|Branch"); break;
+        case Rec_Teams: list = QStringLiteral(" ") + g_SegmentDescList; break;
+        case Rec_State_Ref:
+        case Rec_GL_Ref: list = QStringLiteral("..."); break;
+        default: break;
+        }
+    }
+    g.SetColComboList(C_Ref, list);
+    // A new code is active until the user unticks it.
+    if (!g.TextMatrix(row, C_Code).isEmpty() && g.TextMatrix(row, C_Active).isEmpty()) {
+        g.SetCell(Grid_Cell::Checked, row, C_Active, Checked);
+        g.SetTextMatrix(row, C_Active, QStringLiteral("Yes"));
+    }
+}
+
+void Mst_Sundry::Code_ValidateEdit(int row, int col, bool& cancel) {
+    if (col != C_Code) return;
+    VSFlexGrid& g = *vsfCode;
+    const QString typed = g.EditText();
+    if (typed.isEmpty()) return;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (r == row) continue;
+        if (g.TextMatrix(r, C_Code).compare(typed, Qt::CaseInsensitive) == 0) {
+            MsgBox(QStringLiteral("Code already exists."), vbInformation, QStringLiteral("Validation"));
+            cancel = true;
+            return;
+        }
+    }
+}
+
+void Mst_Sundry::Code_AfterEdit(int row, int col) {
+    VSFlexGrid& g = *vsfCode;
+    if (row == g.Rows() - 1) g.SetRows(g.Rows() + 1);
+    if (col == C_Active) Set_Active_Text(row);
+    // A code just typed is active until the user unticks it.
+    if (col == C_Code && !g.TextMatrix(row, C_Code).isEmpty() && g.TextMatrix(row, C_Active).isEmpty()) {
+        g.SetCell(Grid_Cell::Checked, row, C_Active, Checked);
+        g.SetTextMatrix(row, C_Active, QStringLiteral("Yes"));
+    }
+}
+
+void Mst_Sundry::Set_Active_Text(int row) {
+    VSFlexGrid& g = *vsfCode;
+    if (row < g.FixedRows() || g.TextMatrix(row, C_Code).isEmpty()) return;
+    g.SetTextMatrix(row, C_Active, g.Cell(Grid_Cell::Checked, row, C_Active).toInt() == Checked ? QStringLiteral("Yes")
+                                                                                              : QStringLiteral("No"));
+}
+
+void Mst_Sundry::Code_CellButtonClick(int row, int col) {
+    if (col != C_Ref) return;
+    VSFlexGrid& g = *vsfCode;
+    const int recType = Record_Type();
+    Lov_Picker lov;
+    if (recType == Rec_State_Ref)
+        lov.Show_List(QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' "
+                                     "ORDER BY SM_DESC"),
+                      {int(Rec_States)}, App_Conn(), 2, QStringLiteral("Select State"), 500, 500);
+    else if (recType == Rec_GL_Ref)
+        lov.Show_List(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_PARTY_APPL, GM_TAXTYPE FROM ZB_GLMST "
+                                     "WHERE GM_DUMMY_FLG IS NULL OR GM_DUMMY_FLG = 'N' ORDER BY GM_GLCODE"),
+                      {}, App_Conn(), 2, QStringLiteral("Select GL Code"), 500, 500);
+    else
+        return;
+    const Lov_Picker pick = Get_Lov_Object();
+    g.SetTextMatrix(row, C_Ref, pick.Get_Column_1());
+    if (pick.Chosen()) g.SetColComboList(C_Ref, QString());
+}
+
+// ------------------------------------------------------------ buttons
+
+void Mst_Sundry::cmdDelete_Click() {
+    VSFlexGrid& g = *vsfCode;
+    const int row = g.Row();
+    if (row < g.FixedRows() || g.TextMatrix(row, C_Code).isEmpty()) {
+        MsgBox(QStringLiteral("Click the record and delete"), vbInformation, QStringLiteral("Message"));
+        return;
+    }
+    const QString question = QStringLiteral("Do you want to delete this record? \n\nCode :") + g.TextMatrix(row, C_Code) +
+                             QStringLiteral("\nDesc :") + g.TextMatrix(row, C_Desc);
+    if (MsgBox(question, vbYesNo + vbQuestion, QStringLiteral("Confirmation")) != vbYes) return;
+    g.RemoveItem(row);
+    if (g.Rows() - g.FixedRows() <= 1) g.SetRows(g.FixedRows() + 2);
+    g.Select(1, g.Col() < 0 ? 0 : g.Col());
+}
+
+bool Mst_Sundry::Validate_Codes() {
+    if (txtRecordType->text().isEmpty()) {
+        MsgBox(QStringLiteral("Please Enter/Select Record Type."));
+        Try_Set_Focus(txtRecordType);
+        return false;
+    }
+    VSFlexGrid& g = *vsfCode;
+    auto refuse = [&](int row, const char* text, bool toCodeCell) {
+        MsgBox(QString::fromLatin1(text), vbInformation, QStringLiteral("Validation"));
+        g.Select(row, toCodeCell ? C_Code : (g.Col() < 0 ? 0 : g.Col()));
+        return false;
+    };
+    // Every row that holds anything counts, wherever it stands in the grid.
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const QString raw = g.TextMatrix(r, C_Code);
+        const QString code = raw.trimmed();
+        const bool otherText = !g.TextMatrix(r, C_Desc).trimmed().isEmpty() ||
+                               !g.TextMatrix(r, C_Short).trimmed().isEmpty() ||
+                               !g.TextMatrix(r, C_Ref).trimmed().isEmpty();
+        if (raw.isEmpty() && !otherText) continue;
+        if (code.size() > 5) return refuse(r, "Code must be less than 5 characters ", true);
+        if (code.isEmpty()) return refuse(r, "Enter Code ", true);
+        if (code == QLatin1String("00") || code == QLatin1String("0"))
+            return refuse(r, "Code value cannot be '00' or '0' ", false);
+    }
+    return true;
+}
+
+void Mst_Sundry::cmdSave_Click() {
+    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
+    if (!Validate_Codes()) return;
+    VSFlexGrid& g = *vsfCode;
+    const int recType = Record_Type();
+    auto& c = App_Conn();
+    int saved = 0;
+    try {
+        orv::db::Transaction trx(c);
+        const QDateTime now = c.ServerNow();
+        if (existingType_) {
+            const long n = c.Execute(QStringLiteral("UPDATE ZB_SUNDRYMST SET SM_DESC = ?, SM_UPDATED_BY = ?, "
+                                                    "SM_UPDATED_DATE = ? WHERE SM_RECTYPE = ? AND SM_CODE = '00'"),
+                                     {txtDescription->text(), g_UserShortName, now, recType});
+            if (n == 0)
+                throw orv::db::DbError(orv::db::ErrGeneric,
+                                       QStringLiteral("Record type %1 is no longer on file").arg(recType));
+        } else {
+            c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ENTERED_BY, "
+                                     "SM_ENTERED_DATE) VALUES (?, '00', ?, ?, ?)"),
+                      {recType, txtDescription->text(), g_UserShortName, now});
+        }
+        c.Execute(QStringLiteral("DELETE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00'"), {recType});
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            const QString code = g.TextMatrix(r, C_Code).trimmed();
+            if (code.isEmpty()) continue;
+            const QString shown = g.TextMatrix(r, C_Ref);
+            QString ref = shown;
+            if (recType == Rec_Locations) ref = Location_Ref(shown);
+            else if (recType == Rec_Teams) ref = shown.trimmed().isEmpty() ? QString() : Get_Segment_Code(shown);
+            c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_SHORT_DESC, SM_REF, "
+                                     "SM_ACTIVE_YN) VALUES (?, ?, ?, ?, ?, ?)"),
+                      {recType, code, g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_Short), ref,
+                       g.TextMatrix(r, C_Active) == QLatin1String("Yes") ? QStringLiteral("Y") : QStringLiteral("N")});
+            ++saved;
+        }
+        trx.Commit();
+        if (existingType_) stamps_->Show_Updated();
+    } catch (const std::exception& e) {  // rolled back by now
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
+        stamps_->Clear_Update();
+        return;
+    }
+    existingType_ = true;
+    Set_Status_Text(QStringLiteral("Record type %1: %2 code(s) saved.").arg(recType).arg(saved));
+    MsgBox(QStringLiteral("Record saved."), vbExclamation);
+    cmdDelete->setEnabled(true);
+}
+
+void Mst_Sundry::CmdClear_Click() {
+    txtRecordType->clear();
+    txtDescription->clear();
+    Reset_Code_Grid();
+    vsfCode->SetEditable(2);
+    stamps_->Show_New();
+    txtRecordType->setEnabled(true);
+    cmdRecord->setEnabled(true);
+    cmdSave->setEnabled(!viewOnly_);
+    Try_Set_Focus(txtRecordType);
+    existingType_ = false;
+}

@@ -1,0 +1,186 @@
+#include "ledger/forms/OpCl_TrxEntry.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/Mod_Common_Db.h"
+#include "ledger/forms/Period_Forms_Common.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::periods;
+
+OpCl_TrxEntry::OpCl_TrxEntry() {
+    setWindowTitle(QStringLiteral("Close Transaction Entry"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row company = rows.Pick("txt_CompFrom", "cmd_compFrom", QStringLiteral("Company"), {.readOnly = true});
+    txt_CompFrom = company.box;
+    cmd_compFrom = company.button;
+    txt_year = rows.Text("txt_year", QStringLiteral("Year"), {.readOnly = true});
+    txt_stdate = rows.Text("txt_stdate", QStringLiteral("Start Date"), {.readOnly = true});
+    txt_enddate = rows.Text("txt_enddate", QStringLiteral("End Date"), {.readOnly = true});
+    outer->addLayout(rows.Layout());
+    outer->addWidget(new QLabel(QStringLiteral("Before Closing Transaction Entry Check Following :"), this));
+    outer->addWidget(new QLabel(QStringLiteral("*"), this));
+
+    Button_Strip strip(this, *outer);
+    Cmd_Open = strip.Add("Cmd_Open", "RUN", QStringLiteral("CloseTransaction  Entry"), [this] { Cmd_Open_Click(); });
+    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Open->setEnabled(true); });
+    Cmd_Cancel = strip.Add("Cmd_Cancel", "CLOSE", QStringLiteral("Cancel"), [this] { Unload(); });
+    On(cmd_compFrom, &QPushButton::clicked, this, [this] {
+        if (Pick_Company(txt_CompFrom)) Offer_Year();
+    });
+}
+
+void OpCl_TrxEntry::Form_Load() { Center_Form(*this); }
+
+void OpCl_TrxEntry::Offer_Year() {
+    const int company = Tag(txt_CompFrom).toInt();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_STATUS = 'O' "
+                           "AND GC_CLOSE_TRXENTRY_YN = 'N'"),
+            {company});
+    txt_year->setText(rs.RecordCount() ? rs[0].Str() : QString());
+    rs.Open(QStringLiteral("SELECT GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
+                           "AND GC_YEAR = ? ORDER BY GC_PERIOD_NO"),
+            {company, txt_year->text()});
+    if (rs.RecordCount() == 0) return;
+    txt_stdate->setText(Format_Sql_Date(rs[0].Date()));
+    txt_enddate->setText(Format_Sql_Date(rs[1].Date()));
+}
+
+void OpCl_TrxEntry::Cmd_Open_Click() {
+    const QString companyTag = Tag(txt_CompFrom);
+    if (companyTag.isEmpty()) {
+        MsgBox(QStringLiteral("Select company"), vbOKOnly);
+        return;
+    }
+    const QString year = txt_year->text();
+    if (year.isEmpty()) return;
+    if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo + vbQuestion) != vbYes) return;
+    const int company = companyTag.toInt();
+    auto& c = App_Conn();
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT GC_ASSETYEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+            {company, year});
+    if (rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("O")) {
+        MsgBox(QStringLiteral("Asset Year is not closed, cannot close transaction entry"), vbOKOnly);
+        return;
+    }
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
+                           "AND GS_PERIOD_STATUS = 'O'"),
+            {company, year});
+    if (rs[0].Int() > 0) {
+        MsgBox(QStringLiteral("All periods not closed, cannot close transaction entry"), vbOKOnly);
+        return;
+    }
+    Wait_Cursor wait;
+    orv::db::Transaction trx(c);
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_CLOSE_TRXENTRY_YN = 'Y' WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+              {company, year});
+    orv::db::Recordset first(c);
+    first.Open(QStringLiteral("SELECT MIN(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+               {company, year});
+    if (first.RecordCount() > 0 && first[0].Date().isValid())
+        Call_Routine(QStringLiteral("Pkg_Fin_Open_close.Tranfer_Balances_Period"),
+                     {Company_Param(companyTag), Date_Param(first[0].Date()), Text_Param(QStringLiteral("00"), 2),
+                      Text_Param(year, 4)});
+    // The checks again, now that the transfer holds the year's lock: a run
+    // or the asset year opened since the checks above cannot slip through.
+    rs.Open(QStringLiteral("SELECT (SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
+                           "AND GS_PERIOD_STATUS = 'O'), (SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
+                           "AND GC_YEAR = ? AND GC_ASSETYEAR_STATUS = 'O')"),
+            {company, year, company, year});
+    if (rs[0].Int() > 0 || rs[1].Int() > 0)
+        throw orv::db::DbError(orv::db::ErrGeneric, rs[1].Int() > 0
+                                                        ? QStringLiteral("Asset Year is not closed, cannot close transaction entry")
+                                                        : QStringLiteral("All periods not closed, cannot close transaction entry"));
+    trx.Commit();
+}
+
+Post_Glbalances::Post_Glbalances() {
+    setWindowTitle(QStringLiteral("Update GLBalances"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row company = rows.Pick("txt_CompFrom", "cmd_compFrom", QStringLiteral("Company"), {.readOnly = true});
+    txt_CompFrom = company.box;
+    cmd_compFrom = company.button;
+    auto* period = new QHBoxLayout;
+    DTP_Period = Named(new DTPicker(this), "DTP_Period");
+    DTP_Period->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
+    txtSuplNo = Named(new QLineEdit(QStringLiteral("00"), this), "txtSuplNo");
+    txtSuplNo->setFixedWidth(40);
+    period->addWidget(DTP_Period);
+    period->addWidget(txtSuplNo);
+    auto* periodBox = new QWidget(this);
+    periodBox->setLayout(period);
+    period->setContentsMargins(0, 0, 0, 0);
+    rows.Add(periodBox, QStringLiteral("Period"));
+    outer->addLayout(rows.Layout());
+    Button_Strip strip(this, *outer);
+    Cmd_Run = strip.Add("Cmd_Run", "RUN", QStringLiteral("Update"), [this] { Cmd_Run_Click(); });
+    cmd_close = strip.Add("cmd_close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    On(cmd_compFrom, &QPushButton::clicked, this, [this] { Pick_Company(txt_CompFrom); });
+}
+
+void Post_Glbalances::load_graphics() {
+    Set_Button_Picture(cmd_close, QStringLiteral("CLOSE"));
+    Set_Button_Picture(Cmd_Run, QStringLiteral("RUN"));
+}
+
+void Post_Glbalances::Form_Load() {
+    Center_Form(*this);
+    load_graphics();
+    const QDate today = App_Conn().ServerNow().date();
+    DTP_Period->Set_Value(QDate(today.year(), today.month(), 1));
+}
+
+void Post_Glbalances::Cmd_Run_Click() {
+    const QString companyTag = Tag(txt_CompFrom);
+    if (companyTag.isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
+        return;
+    }
+    const QDate period = DTP_Period->Value();
+    const QString supl = txtSuplNo->text();
+    // This form reports a failure by the database's words alone.
+    try {
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
+                               "AND GC_PERIOD = ?"),
+                {companyTag.toInt(), period});
+        if (rs.RecordCount() == 0) {
+            MsgBox(QStringLiteral("Calender not defined"), vbOKOnly);
+            return;
+        }
+        if (rs[1].Str() == QLatin1String("C")) {
+            MsgBox(QStringLiteral("Year already closed"), vbOKOnly);
+            return;
+        }
+        const QString year = rs[0].Str();
+        {
+            Wait_Cursor wait;
+            Call_Routine(QStringLiteral("Post_GL"), {Company_Param(companyTag), Date_Param(period), Text_Param(supl, 2)});
+            orv::db::Transaction trx(App_Conn());
+            Call_Routine(QStringLiteral("Pkg_Fin_Open_close.Tranfer_Balances_Period"),
+                         {Company_Param(companyTag), Date_Param(period), Text_Param(supl, 2), Text_Param(year, 4)});
+            trx.Commit();
+        }
+        MsgBox(QStringLiteral("GL Balances Updated"), vbInformation);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description, vbOKOnly);
+    }
+}

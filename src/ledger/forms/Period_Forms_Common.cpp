@@ -1,0 +1,58 @@
+#include "ledger/forms/Period_Forms_Common.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Lov_Access.h"
+#include "platform/db/Money.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid_Format.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+namespace orv::periods {
+
+bool Pick_Company(QLineEdit* box) {
+    return Pick_Into(box, QStringLiteral("select CP_COMPANYID Code,CP_NAME Description from ZB_COMPANYMST order by CP_COMPANYID "),
+                     {}, QStringLiteral("Select Company"))
+        .Chosen();
+}
+
+orv::db::ProcParam Company_Param(const QString& companyTag) {
+    return {QStringLiteral("Company"), orv::db::ParamDir::In, QMetaType::Double,
+            companyTag.trimmed().isEmpty() ? QVariant() : QVariant(companyTag.trimmed()), 2};
+}
+
+orv::db::ProcParam Date_Param(const QDate& date) {
+    return {QStringLiteral("period"), orv::db::ParamDir::In, QMetaType::QDate, date, 0};
+}
+
+orv::db::ProcParam Text_Param(const QString& text, int size) {
+    return {QString(), orv::db::ParamDir::In, QMetaType::QString, text, size};
+}
+
+void Call_Routine(const QString& name, std::vector<orv::db::ProcParam> params) {
+    orv::db::Command cmd(App_Conn());
+    cmd.CommandText = name;
+    cmd.Parameters = std::move(params);
+    cmd.ExecuteProc();
+}
+
+QString Dd_Mon_Yyyy(const QDate& date) {
+    return date.isValid() ? QLocale::c().toString(date, QStringLiteral("dd-MMM-yyyy")) : QString();
+}
+
+QString Dd_Mm_Yyyy(const QDate& date) {
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+void Place_Top_Left(orv::ui::Form& form) {
+    if (QWidget* w = form.Frame_Window()) w->move(2000 / 15, 1500 / 15);
+}
+
+QString Amount_Text(qint64 paise) { return orv::ui::grid::Fixed_Text(orv::money::FromPaise(paise), 2); }
+
+qint64 Cell_Paise(const QString& text) {
+    return text.trimmed().isEmpty() ? 0 : orv::money::ToPaise(orv::ui::grid::Leading_Number(text));
+}
+
+} // namespace orv::periods

@@ -1,0 +1,893 @@
+#include "ledger/forms/Qry_TB.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/Header_Checks.h"
+#include "app/kit/Listing_Kit.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "ledger/reports/Document_Opener.h"
+#include "app/kit/Report_Dialog.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::money::PaiseText;
+
+namespace {
+
+const QColor kTotalBlue(0, 0, 255);
+const QString kNoRecords = QStringLiteral("There are no records matching this query criteria.");
+const QString kNoRecordsCaps = QStringLiteral("There Are No Records Matching This Query Criteria.");
+
+QDate Period_Of(const QString& text) {
+    QDate d = QDate::fromString(text.trimmed(), QStringLiteral("MMM-yyyy"));
+    if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
+    return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
+}
+// An amount cell: empty for 0 unless the zero is to be shown.
+QString Amount_Cell(qint64 paise, bool showZero = false) {
+    return paise == 0 && !showZero ? QString() : PaiseText(paise);
+}
+// The net of a debit and a credit into an amount and a side ("D", "C" or
+// empty for nothing left).
+void Put_Net(VSFlexGrid& g, int row, int amountCol, int sideCol, qint64 net) {
+    g.SetTextMatrix(row, amountCol, PaiseText(net < 0 ? -net : net));
+    g.SetTextMatrix(row, sideCol, net > 0 ? QStringLiteral("D") : net < 0 ? QStringLiteral("C") : QString());
+}
+// The grid's one grand-total row, "Total" in bold blue, over the columns;
+// the sums are the rows' own amounts added in paise.
+void Add_Total_Row(VSFlexGrid& g, std::initializer_list<int> cols, int captionCol = 0) {
+    g.Subtotal(1);
+    g.SetSubtotalPosition(0);
+    const int last = g.Rows();
+    for (int c : cols) g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), kTotalBlue, true, QStringLiteral("Total"));
+    if (g.Rows() == last) return;
+    const int t = g.Rows() - 1;
+    for (int c : cols) {
+        qint64 sum = 0;
+        for (int r = g.FixedRows(); r < t; ++r) sum += Cell_Paise(g, r, c);
+        g.SetTextMatrix(t, c, PaiseText(sum));
+    }
+    g.SetTextMatrix(t, captionCol, QStringLiteral("Total"));
+}
+bool Is_Total_Row(const VSFlexGrid& g, int row) { return row < g.FixedRows() || row >= g.Rows() || g.IsSubtotal(row); }
+
+QFrame* Option_Frame(QWidget* parent, const char* name, std::initializer_list<std::pair<const char*, const char*>> opts,
+                     std::vector<QRadioButton*>& out) {
+    auto* f = Named(new QFrame(parent), name);
+    auto* h = new QHBoxLayout(f);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [n, caption] : opts) {
+        auto* b = Named(new QRadioButton(QString::fromLatin1(caption), f), n);
+        h->addWidget(b);
+        out.push_back(b);
+    }
+    h->addStretch();
+    return f;
+}
+
+} // namespace
+
+QFrame* Qry_TB::Make_Level(const char* frameName, const char* smallClose, QLabel*& heading, const char* headingName, VSFlexGrid*& grid,
+                           const char* gridName, QPushButton*& small) {
+    auto* frame = Named(new QFrame(this), frameName);
+    frame->setFrameShape(QFrame::Box);
+    auto* v = new QVBoxLayout(frame);
+    auto* top = new QHBoxLayout();
+    heading = Named(new QLabel(frame), headingName);
+    top->addWidget(heading, 1);
+    small = Named(new QPushButton(QStringLiteral("X"), frame), smallClose);
+    small->setFixedWidth(24);
+    top->addWidget(small);
+    v->addLayout(top);
+    grid = Named(new VSFlexGrid(frame), gridName);
+    v->addWidget(grid, 1);
+    return frame;
+}
+
+Qry_TB::Qry_TB() {
+    setWindowTitle(QStringLiteral("Trial Balance"));
+    auto* outer = new QVBoxLayout(this);
+
+    // Selection
+    frame_main = Named(new QFrame(this), "frame_main");
+    auto* mainBox = new QVBoxLayout(frame_main);
+    auto* fields = Named(new QFrame(frame_main), "frame");
+    Form_Rows rows(fields, true);
+    const Pick_Row company = rows.Pick("txt_company", "cmd_company", QStringLiteral("Company"), {.readOnly = true});
+    txt_company = company.box;
+    cmd_company = company.button;
+    dtp_prd = rows.Date("dtp_prd", QStringLiteral("Upto Period"));
+    dtp_prd->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
+    Txt_Supl = rows.Text("Txt_Supl", QStringLiteral("Supl No"), {.max = 2, .width = 40});
+    const Pick_Row from = rows.Pick("txt_glcode_from", "Cmd_GLCode_From", QStringLiteral("GL Code  From"), {.max = 10});
+    txt_glcode_from = from.box;
+    Cmd_GLCode_From = from.button;
+    const Pick_Row to = rows.Pick("txt_glcode_to", "Cmd_GLCode_To", QStringLiteral("To"), {.max = 10});
+    txt_glcode_to = to.box;
+    Cmd_GLCode_To = to.button;
+    auto* types = Named(new QFrame(fields), "Frame_Opt");
+    auto* typesRow = new QHBoxLayout(types);
+    typesRow->setContentsMargins(0, 0, 0, 0);
+    Chk_Asset = Named(new QCheckBox(QStringLiteral("Asset"), types), "Chk_Asset");
+    Chk_Liab = Named(new QCheckBox(QStringLiteral("Liabilities"), types), "Chk_Liab");
+    Chk_Inc = Named(new QCheckBox(QStringLiteral("Income"), types), "Chk_Inc");
+    Chk_Exp = Named(new QCheckBox(QStringLiteral("Expenses"), types), "Chk_Exp");
+    for (QCheckBox* b : {Chk_Asset, Chk_Liab, Chk_Inc, Chk_Exp}) {
+        b->setChecked(true);
+        typesRow->addWidget(b);
+    }
+    rows.Add(types);
+    chk_memjv = rows.Check("chk_memjv", QStringLiteral("Include Memorandum JV"));
+    mainBox->addWidget(fields);
+    Button_Strip strip(frame_main, *mainBox);
+    cmd_View = strip.Add("cmd_View", "VIEW", QStringLiteral("View"), [this] { cmd_View_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    outer->addWidget(frame_main);
+
+    // GL level
+    frame_GL = Make_Level("frame_GL", "Cmd_GL", Label4, "Label4",
+                          VSF_GL, "VSF_GL", Cmd_GL);
+    {
+        std::vector<QRadioButton*> o;
+        auto* f = Option_Frame(frame_GL, "Frame_GLOpt",
+                               {{"Opt_Period", "Period"}, {"Opt_Team", "Team"}, {"Opt_Location", "Location"}}, o);
+        Opt_Period = o[0];
+        Opt_Team = o[1];
+        Opt_Location = o[2];
+        static_cast<QVBoxLayout*>(frame_GL->layout())->addWidget(f);
+        Button_Strip s(frame_GL, *static_cast<QVBoxLayout*>(frame_GL->layout()));
+        s.Add("cmd_print_gl", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("G")); });
+        s.Add("Cmd_Export_GL", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Level(QStringLiteral("G")); });
+        s.Add("cmd_close_gl", "CANCEL", QStringLiteral("Close"), [this] { Close_GL(); });
+    }
+    outer->addWidget(frame_GL, 1);
+
+    // Period level
+    frame_prd = Make_Level("frame_prd", "cmd_prd", Lbl_GL, "Lbl_GL",
+                           VSF_Per, "VSF_Per", cmd_prd);
+    {
+        auto* v = static_cast<QVBoxLayout*>(frame_prd->layout());
+        std::vector<QRadioButton*> o;
+        fr_opt = Option_Frame(frame_prd, "fr_opt",
+                              {{"opt_prd_doc", "Document"}, {"opt_prd_team", "Team"}, {"opt_prd_loc", "Location"}}, o);
+        opt_prd_doc = o[0];
+        opt_prd_team = o[1];
+        opt_prd_loc = o[2];
+        v->addWidget(fr_opt);
+        o.clear();
+        Fra_ShowDoc = Option_Frame(frame_prd, "Fra_ShowDoc",
+                                   {{"opt_All", "Show All Documents"}, {"Opt_prd", "Show Document of Period"}}, o);
+        opt_All = o[0];
+        Opt_prd = o[1];
+        Opt_prd->setChecked(true);
+        v->addWidget(Fra_ShowDoc);
+        Button_Strip s(frame_prd, *v);
+        s.Add("cmd_print_prd", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("P")); });
+        s.Add("cmd_export_per", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Level(QStringLiteral("P")); });
+        s.Add("cmd_close_prd", "CANCEL", QStringLiteral("Close"), [this] { Close_Period(); });
+    }
+    outer->addWidget(frame_prd, 1);
+
+    // Team or location totals of a period
+    frame_team = Make_Level("frame_team", "cmd_team_frame", lbl_team, "lbl_team", vsf_team, "vsf_team", cmd_team_frame);
+    {
+        Button_Strip s(frame_team, *static_cast<QVBoxLayout*>(frame_team->layout()));
+        s.Add("cmd_team_print", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("T")); });
+        s.Add("cmd_export_team", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Level(QStringLiteral("T")); });
+        s.Add("cmd_close_team", "CANCEL", QStringLiteral("Close"), [this] { Close_Team(); });
+    }
+    outer->addWidget(frame_team, 1);
+
+    // Documents
+    frame_det = Make_Level("frame_det", "cmd_det", Lbl_DetGl,
+                           "Lbl_DetGl", VSF_Det, "VSF_Det", cmd_det);
+    {
+        auto* v = static_cast<QVBoxLayout*>(frame_det->layout());
+        txtNarration = Named(new QTextEdit(frame_det), "txtNarration");
+        txtNarration->setReadOnly(true);
+        txtNarration->setMaximumHeight(60);
+        v->addWidget(txtNarration);
+        Button_Strip s(frame_det, *v);
+        s.Add("cmd_print_det", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("D")); });
+        s.Add("cmd_export_det", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Level(QStringLiteral("D")); });
+        s.Add("cmd_close_det", "CANCEL", QStringLiteral("Close"), [this] { Close_Document(); });
+    }
+    outer->addWidget(frame_det, 1);
+
+    PG = new PrintGrid(this);
+    outer->addWidget(PG);
+
+    On(cmd_company, &QPushButton::clicked, this, [this] { Company_Pick(); });
+    On(Cmd_GLCode_From, &QPushButton::clicked, this, [this] { GL_Pick(true); });
+    On(Cmd_GLCode_To, &QPushButton::clicked, this, [this] { GL_Pick(false); });
+    On(Cmd_GL, &QPushButton::clicked, this, [this] { Close_GL(); });
+    On(cmd_prd, &QPushButton::clicked, this, [this] { Close_Period(); });
+    On(cmd_team_frame, &QPushButton::clicked, this, [this] { Close_Team(); });
+    On(cmd_det, &QPushButton::clicked, this, [this] { Close_Document(); });
+    On(Opt_Period, &QRadioButton::toggled, this, [this](bool) { fr_opt->setVisible(Opt_Period->isChecked()); });
+    On(opt_prd_doc, &QRadioButton::toggled, this, [this](bool) { Fra_ShowDoc->setVisible(opt_prd_doc->isChecked()); });
+
+    // A double-click or Enter on a row drills into it.
+    const auto enterAsDblClick = [this](VSFlexGrid* g, std::function<void()> handler) {
+        On(g, &VSFlexGrid::DblClick, this, handler);
+        On(g, &VSFlexGrid::KeyDown, this, [handler](int& key, int) {
+            if (key == vbKeyReturn) handler();
+        });
+    };
+    enterAsDblClick(VSF_GL, [this] { VSF_GL_DblClick(); });
+    enterAsDblClick(VSF_Per, [this] { VSF_Per_DblClick(); });
+    enterAsDblClick(vsf_team, [this] { vsf_team_DblClick(); });
+    enterAsDblClick(VSF_Det, [this] { VSF_Det_DblClick(); });
+    On(VSF_Det, &VSFlexGrid::AfterRowColChange, this, [this](int oldRow, int, int newRow, int) {
+        if (newRow <= 0) txtNarration->clear();
+        else if (newRow != oldRow && newRow < VSF_Det->Rows()) txtNarration->setPlainText(VSF_Det->TextMatrix(newRow, 4));
+    });
+}
+
+void Qry_TB::Form_Load() {
+    resize(6675 / 15, 4005 / 15);
+    Center_Form(*this);
+    mGridLevel.clear();
+    fr_opt->hide();
+    chk_memjv->setChecked(false);
+    const QDate today = QDate::currentDate();
+    dtp_prd->Set_Value(QDate(today.year(), today.month(), 1));
+    Txt_Supl->setText(QStringLiteral("00"));
+    frame_GL->hide();
+    frame_prd->hide();
+    frame_team->hide();
+    frame_det->hide();
+    PG->hide();
+    Opt_Period->setChecked(true);
+    fr_opt->setVisible(true);
+    opt_prd_doc->setChecked(true);
+    Fra_ShowDoc->setVisible(true);
+    Control<QPushButton>(QStringLiteral("Cmd_Export_GL"))->setEnabled(true);
+}
+
+void Qry_TB::Form_Activate() {
+    QWidget* w = Frame_Window();
+    if (!w || w == this) return;
+    if (frame_main->isHidden()) w->showMaximized();
+    else w->showNormal();
+}
+
+// ---- Selection
+
+int Qry_TB::Company() const { return Tag(txt_company).toInt(); }
+
+QDate Qry_TB::Upto_Period() {
+    QDate d = dtp_prd->Value();
+    if (!d.isValid()) return d;
+    d = QDate(d.year(), d.month(), 1);
+    if (d != dtp_prd->Value()) dtp_prd->Set_Value(d);
+    return d;
+}
+
+void Qry_TB::Company_Pick() { Pick_Company(txt_company); }
+
+QStringList Qry_TB::Get_Acc_Type_List() const {
+    QStringList types;
+    if (Chk_Asset->isChecked()) types << QStringLiteral("A");
+    if (Chk_Liab->isChecked()) types << QStringLiteral("L");
+    if (Chk_Inc->isChecked()) types << QStringLiteral("I");
+    if (Chk_Exp->isChecked()) types << QStringLiteral("E");
+    return types;
+}
+
+namespace {
+QVariantList As_Values(const QStringList& list) {
+    QVariantList v;
+    for (const QString& s : list) v << s;
+    return v;
+}
+} // namespace
+
+void Qry_TB::GL_Pick(bool from) {
+    orv::db::Sql_Filter f;
+    f.And(orv::db::In(QStringLiteral("GM_ACC_TYPE"), As_Values(Get_Acc_Type_List())));
+    f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
+    const auto pick = Pick_Into(from ? txt_glcode_from : txt_glcode_to,
+                                QStringLiteral("SELECT GM_GLCODE AS \"GLCode\", GM_GLDESC AS \"Description\" FROM ZB_GLMST "
+                                               "WHERE (GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)") +
+                                    f.text + QStringLiteral(" ORDER BY GM_GLCODE"),
+                                f.values, QStringLiteral("Select GL Code"), 1, 1);
+    if (from) {
+        txt_glcode_to->setText(txt_glcode_from->text());
+        Set_Tag(txt_glcode_to, Tag(txt_glcode_from));
+    }
+    (void)pick;
+}
+
+QDate Qry_TB::Get_Company_Year_Start(int company, const QDate& date) {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GC_YEAR_START_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
+                           "AND GC_YEAR_START_DATE <= ? AND GC_YEAR_END_DATE >= ? ORDER BY GC_YEAR_START_DATE"),
+            {company, date, date});
+    return rs.RecordCount() ? rs[0].Date() : date;
+}
+
+// ---- GL level
+
+void Qry_TB::Init_GL_Grid() {
+    Init_Listing_Grid(*VSF_GL, {{"GLCode", 1000, 7},
+                                {"Description", 3000, 35},
+                                {"Opening Bal Dr.", 1500, 15},
+                                {"Opening Bal Cr.", 1500, 15},
+                                {"Period Dr.", 1500, 15},
+                                {"Period Cr.", 1500, 15},
+                                {"Closing Bal Dr.", 1500, 15},
+                                {"Closing Bal Cr.", 1500, 15}});
+    VSF_GL->SetExplorerBar(5);
+    for (int c = 2; c <= 7; ++c) VSF_GL->SetColFormat(c, QStringLiteral("0.00"));
+}
+
+void Qry_TB::cmd_View_Click() {
+    Init_GL_Grid();
+    frame_prd->hide();
+    frame_team->hide();
+    frame_det->hide();
+    if (!Load_GL_Grid()) return;
+    Label4->setText(QStringLiteral("Company : ") + txt_company->text() + QStringLiteral("   For Period : ") +
+                    Month_Text(dtp_prd->Value()) +
+                    (chk_memjv->isChecked() ? QStringLiteral("  (Memo JV Included)") : QString()));
+    frame_main->hide();
+    frame_GL->show();
+    VSF_GL->setEnabled(true);
+    Cmd_GL->setEnabled(true);
+    Form_Activate();
+}
+
+bool Qry_TB::Load_GL_Grid() {
+    const QString glFrom = txt_glcode_from->text().trimmed();
+    const QString glTo = txt_glcode_to->text().trimmed();
+    if (!glTo.isEmpty() && glFrom.isEmpty()) {
+        MsgBox(QStringLiteral("Select From GL Code."), vbCritical);
+        Try_Set_Focus(Cmd_GLCode_From);
+        return false;
+    }
+    if (!glFrom.isEmpty() && glTo.isEmpty()) {
+        MsgBox(QStringLiteral("Select To GL Code."), vbCritical);
+        Try_Set_Focus(Cmd_GLCode_To);
+        return false;
+    }
+    Wait_Cursor wait;
+    const QDate upto = Upto_Period();
+    if (Tag(txt_company).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbCritical);
+        Try_Set_Focus(cmd_company);
+        return false;
+    }
+    const int company = Company();
+    const QDate yearStart = Get_Company_Year_Start(company, upto);
+
+    // Opening from the year's first run only; movements of every run up to
+    // the one asked for; memorandum movements of the upto period apart.
+    orv::db::Sql_Filter f;
+    f.And(orv::db::In(QStringLiteral("GM_ACC_TYPE"), As_Values(Get_Acc_Type_List())));
+    f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
+    if (!glFrom.isEmpty() && !glTo.isEmpty()) f.And(QStringLiteral("GB_GLCODE BETWEEN ? AND ?"), {glFrom, glTo});
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral(
+                "SELECT GB_GLCODE, GM_GLDESC,"
+                " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = '00' THEN COALESCE(GB_OP_BAL_DR, 0) ELSE 0 END),"
+                " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = '00' THEN COALESCE(GB_OP_BAL_CR, 0) ELSE 0 END),"
+                " SUM(COALESCE(GB_PERIOD_DR, 0)), SUM(COALESCE(GB_PERIOD_CR, 0)),"
+                " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_DR, 0) ELSE 0 END),"
+                " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END),"
+                " SUM(COALESCE(GB_MEMO_PERIOD_DR, 0)), SUM(COALESCE(GB_MEMO_PERIOD_CR, 0)) "
+                "FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
+                "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD >= ? AND GB_PERIOD <= ? AND GB_SUPL_NO >= '00' "
+                "AND GB_SUPL_NO <= ? AND GB_AB_FLG = 'A' AND (GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)") +
+                f.text + QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC ORDER BY GB_GLCODE"),
+            QVariantList{yearStart, yearStart, upto, upto, company, yearStart, upto, Txt_Supl->text()} + f.values);
+    struct Gl_Row {
+        QString code, desc;
+        qint64 opDr, opCr, dr, cr, memoDr, memoCr;
+    };
+    std::vector<Gl_Row> found;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Gl_Row r{rs[0].Str(), rs[1].Str(), rs[2].Paise(), rs[3].Paise(), rs[4].Paise(),
+                 rs[5].Paise(), rs[6].Paise(), rs[7].Paise()};
+        if (r.opDr || r.opCr || r.dr || r.cr || rs[8].Paise() || rs[9].Paise()) found.push_back(r);
+    }
+    if (found.empty()) {
+        MsgBox(kNoRecords, vbInformation);
+        return false;
+    }
+    const bool memo = chk_memjv->isChecked();
+    Grow_Grid_Rows(*VSF_GL, static_cast<long>(found.size()), 0);
+    int row = 1;
+    for (const Gl_Row& r : found) {
+        const qint64 dr = r.dr + (memo ? r.memoDr : 0);
+        const qint64 cr = r.cr + (memo ? r.memoCr : 0);
+        const qint64 net = r.opDr + dr - r.opCr - cr;
+        VSF_GL->SetTextMatrix(row, 0, r.code);
+        VSF_GL->SetTextMatrix(row, 1, r.desc);
+        VSF_GL->SetTextMatrix(row, 2, Amount_Cell(r.opDr));
+        VSF_GL->SetTextMatrix(row, 3, Amount_Cell(r.opCr));
+        VSF_GL->SetTextMatrix(row, 4, Amount_Cell(dr));
+        VSF_GL->SetTextMatrix(row, 5, Amount_Cell(cr));
+        VSF_GL->SetTextMatrix(row, 6, net > 0 ? PaiseText(net) : QString());
+        VSF_GL->SetTextMatrix(row, 7, net < 0 ? PaiseText(-net) : QString());
+        ++row;
+    }
+    Add_Total_Row(*VSF_GL, {2, 3, 4, 5, 6, 7});
+    return true;
+}
+
+void Qry_TB::Show_Period_Frame() {
+    VSF_GL->setEnabled(false);
+    frame_prd->show();
+    VSF_Per->setEnabled(true);
+    Try_Set_Focus(VSF_Per);
+}
+
+QString Qry_TB::Gl_Code() const {
+    const int r = VSF_GL->Row();
+    return r >= 1 && r < VSF_GL->Rows() ? VSF_GL->TextMatrix(r, 0).trimmed() : QString();
+}
+QString Qry_TB::Gl_Desc() const {
+    const int r = VSF_GL->Row();
+    return r >= 1 && r < VSF_GL->Rows() ? VSF_GL->TextMatrix(r, 1) : QString();
+}
+bool Qry_TB::Year_Level_Groups() const { return Opt_Team->isChecked() || Opt_Location->isChecked(); }
+
+void Qry_TB::VSF_GL_DblClick() {
+    if (Is_Total_Row(*VSF_GL, VSF_GL->Row())) return;
+    VSF_GL->setEnabled(false);
+    Cmd_GL->setEnabled(false);
+    fr_opt->setVisible(Opt_Period->isChecked());
+    frame_team->hide();
+    frame_det->hide();
+    if (Load_Period_Grid()) {
+        Show_Period_Frame();
+    } else {
+        VSF_GL->setEnabled(true);
+        Cmd_GL->setEnabled(true);
+    }
+}
+
+// ---- Period level
+
+void Qry_TB::Init_Period_Grid() {
+    const bool groups = Year_Level_Groups();
+    const char* name = Opt_Location->isChecked() ? "Location" : "Team";
+    if (!groups) {
+        Init_Listing_Grid(*VSF_Per, {{"Period", 1000, 20},
+                                     {"Supl", 500, 0},
+                                     {"Opening Bal Dr.", 1500, 16},
+                                     {"Opening Bal Cr.", 1500, 16},
+                                     {"Period Dr.", 1500, 16},
+                                     {"Period Cr.", 1500, 16},
+                                     {"Closing Bal Dr.", 1500, 16},
+                                     {"Closing Bal Cr.", 1500, 16},
+                                     {"Net Amount", 2000, 16, true},
+                                     {"Dr/Cr", 800, 5, true},
+                                     {"", 0, 0, true}});
+    } else {
+        Init_Listing_Grid(*VSF_Per, {{name, 2500, 20},
+                                     {"", 500, 0, true},
+                                     {"Opening Bal Dr.", 1500, 16, true},
+                                     {"Opening Bal Cr.", 1500, 16, true},
+                                     {"Amount (Dr.)", 1500, 16},
+                                     {"Amount (Cr.)", 1500, 16},
+                                     {"Closing Bal Dr.", 1500, 16, true},
+                                     {"Closing Bal Cr.", 1500, 16, true},
+                                     {"Net Amount", 2000, 16},
+                                     {"Dr/Cr", 800, 5},
+                                     {"", 0, 0, true}});
+    }
+    VSF_Per->SetExplorerBar(5);
+    for (int c : {2, 3, 4, 5, 6, 7, 8}) VSF_Per->SetColFormat(c, QStringLiteral("0.00"));
+}
+
+bool Qry_TB::Load_Period_Grid() {
+    Wait_Cursor wait;
+    const QDate upto = Upto_Period();
+    Init_Period_Grid();
+    const QString gl = Gl_Code();
+    if (gl.isEmpty()) return false;
+    orv::db::Recordset cal(App_Conn());
+    cal.Open(QStringLiteral("SELECT GC_YEAR, MIN(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = "
+                            "(SELECT MAX(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD = ?) "
+                            "GROUP BY GC_YEAR"),
+             {Company(), Company(), upto});
+    if (cal.RecordCount() == 0) {
+        // Without a calendar row for the period there is no year to break up.
+        MsgBox(kNoRecords, vbInformation);
+        return false;
+    }
+    mYear = cal[0].Str();
+    const QDate yearStart = cal[1].Date();
+    return Year_Level_Groups() ? Load_Year_Groups(gl, upto) : Load_Period_Breakup(gl, upto, yearStart);
+}
+
+bool Qry_TB::Load_Period_Breakup(const QString& gl, const QDate& upto, const QDate& yearStart) {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GB_PERIOD, GB_SUPL_NO, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0),"
+                           " COALESCE(GB_PERIOD_DR, 0), COALESCE(GB_PERIOD_CR, 0), COALESCE(GB_MEMO_PERIOD_DR, 0),"
+                           " COALESCE(GB_MEMO_PERIOD_CR, 0) FROM ZB_FIN_GLBALANCES "
+                           "WHERE GB_GLCODE = ? AND GB_CHG_COMPANY = ? AND GB_AB_FLG = 'A' AND "
+                           "((GB_PERIOD >= ? AND GB_PERIOD < ?) OR (GB_PERIOD = ? AND GB_SUPL_NO <= ?)) "
+                           "ORDER BY GB_PERIOD, GB_SUPL_NO"),
+            {gl, Company(), yearStart, upto, upto, Txt_Supl->text()});
+    if (rs.RecordCount() == 0) {
+        MsgBox(kNoRecords, vbInformation);
+        return false;
+    }
+    Grow_Grid_Rows(*VSF_Per, rs.RecordCount(), 0);
+    Lbl_GL->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc());
+    const bool memo = chk_memjv->isChecked();
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+        const QDate period = rs[0].Date();
+        const bool withMemo = memo && period == upto;
+        const qint64 opDr = rs[2].Paise(), opCr = rs[3].Paise();
+        const qint64 dr = rs[4].Paise() + (withMemo ? rs[6].Paise() : 0);
+        const qint64 cr = rs[5].Paise() + (withMemo ? rs[7].Paise() : 0);
+        const qint64 closing = opDr + dr - opCr - cr;
+        VSF_Per->SetTextMatrix(row, 0, Month_Text(period));
+        VSF_Per->SetTextMatrix(row, 1, rs[1].Str());
+        VSF_Per->SetTextMatrix(row, 2, Amount_Cell(opDr));
+        VSF_Per->SetTextMatrix(row, 3, Amount_Cell(opCr));
+        VSF_Per->SetTextMatrix(row, 4, Amount_Cell(dr));
+        VSF_Per->SetTextMatrix(row, 5, Amount_Cell(cr));
+        VSF_Per->SetTextMatrix(row, 6, closing >= 0 ? PaiseText(closing) : QString());
+        VSF_Per->SetTextMatrix(row, 7, closing < 0 ? PaiseText(-closing) : QString());
+    }
+    Add_Total_Row(*VSF_Per, {4, 5});
+    return true;
+}
+
+namespace {
+
+// Sums of a GL's posted lines by team or location, the lines without a
+// known code under "0", "Not Defined"; memorandum journals only in the upto
+// period, and only when asked for.
+struct Group_Query {
+    QString sql;
+    QVariantList values;
+};
+Group_Query Team_Groups(const QString& lookupType, const QString& chargeColumn, const QString& gl, int company,
+                        const QString& year, const QDate& upto, bool memo) {
+    Group_Query q;
+    q.sql = QStringLiteral(
+                "SELECT COALESCE(SM_CODE, '0') AS GCODE, COALESCE(SM_DESC, 'Not Defined') AS GNAME,"
+                " SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END),"
+                " SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) "
+                "FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE "
+                "LEFT JOIN ZB_SUNDRYMST ON SM_RECTYPE = ? AND SM_CODE = %1 "
+                "WHERE TM_GLCODE = ? AND TM_SRC_COMPANY = ? AND TM_YEAR = ? AND TM_PERIOD <= ? "
+                "AND TM_FINALISED_FLG = 'Y' AND (COALESCE(TRX_DOCCODE, '') <> '21'%2)")
+                .arg(chargeColumn, memo ? QStringLiteral(" OR TM_PERIOD = ?") : QString());
+    q.values = {lookupType.toInt(), gl, company, year, upto};
+    if (memo) q.values << upto;
+    return q;
+}
+const char* kGroupTail = " GROUP BY COALESCE(SM_CODE, '0'), COALESCE(SM_DESC, 'Not Defined') "
+                         "ORDER BY COALESCE(SM_DESC, 'Not Defined')";
+
+} // namespace
+
+bool Qry_TB::Load_Year_Groups(const QString& gl, const QDate& upto) {
+    const bool team = Opt_Team->isChecked();
+    Group_Query q = Team_Groups(team ? QStringLiteral("10") : QStringLiteral("6"),
+                                team ? QStringLiteral("TM_CHARGE_TEAM") : QStringLiteral("TM_CHARGE_LOC"), gl, Company(),
+                                mYear, upto, chk_memjv->isChecked());
+    q.sql += QStringLiteral(" AND TM_SUPL_NO <= ?") + QString::fromLatin1(kGroupTail);
+    q.values << Txt_Supl->text();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(q.sql, q.values);
+    if (rs.RecordCount() == 0) {
+        MsgBox(kNoRecordsCaps, vbInformation);
+        return false;
+    }
+    Grow_Grid_Rows(*VSF_Per, rs.RecordCount(), 0);
+    Lbl_GL->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc());
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+        const qint64 dr = rs[2].Paise(), cr = rs[3].Paise();
+        VSF_Per->SetTextMatrix(row, 10, rs[0].Str());
+        VSF_Per->SetTextMatrix(row, 0, rs[1].Str());
+        VSF_Per->SetTextMatrix(row, 4, Amount_Cell(dr));
+        VSF_Per->SetTextMatrix(row, 5, Amount_Cell(cr));
+        Put_Net(*VSF_Per, row, 8, 9, dr - cr);
+    }
+    Add_Total_Row(*VSF_Per, {4, 5});
+    const int t = VSF_Per->Rows() - 1;
+    Put_Net(*VSF_Per, t, 8, 9, Cell_Paise(*VSF_Per, t, 4) - Cell_Paise(*VSF_Per, t, 5));
+    VSF_Per->SetTextMatrix(t, 0, QStringLiteral("Total"));
+    return true;
+}
+
+void Qry_TB::VSF_Per_DblClick() {
+    if (Is_Total_Row(*VSF_Per, VSF_Per->Row())) return;
+    if (Opt_Period->isChecked() && (opt_prd_team->isChecked() || opt_prd_loc->isChecked())) {
+        VSF_Per->setEnabled(false);
+        if (Load_Team_Grid()) Show_Team_Frame();
+        else VSF_Per->setEnabled(true);
+        return;
+    }
+    VSF_Per->setEnabled(false);
+    if (Load_Document_Grid()) Show_Document_Frame();
+    else VSF_Per->setEnabled(true);
+}
+
+// ---- Team or location totals of one period
+
+void Qry_TB::Init_Team_Grid() {
+    const char* name = opt_prd_loc->isChecked() ? "Location" : "Team";
+    Init_Listing_Grid(*vsf_team, {{"", 0, 0, true},
+                                  {name, 2000, 20},
+                                  {"Amount(Dr.)", 2000, 16},
+                                  {"Amount(Cr.)", 2000, 16},
+                                  {"Net Amount", 2000, 16},
+                                  {"Dr/Cr", 800, 5}});
+    vsf_team->SetExplorerBar(5);
+    for (int c : {2, 3, 4}) vsf_team->SetColFormat(c, QStringLiteral("0.00"));
+}
+
+bool Qry_TB::Load_Team_Grid() {
+    Wait_Cursor wait;
+    const QDate upto = Upto_Period();
+    Init_Team_Grid();
+    const int pr = VSF_Per->Row();
+    const QDate period = Period_Of(VSF_Per->TextMatrix(pr, 0));
+    if (!period.isValid()) return false;
+    const bool team = opt_prd_team->isChecked();
+    mLookupType = team ? QStringLiteral("10") : QStringLiteral("6");
+    mChargeColumn = team ? QStringLiteral("TM_CHARGE_TEAM") : QStringLiteral("TM_CHARGE_LOC");
+    const QString gl = Gl_Code();
+    Group_Query q = Team_Groups(mLookupType, mChargeColumn, gl, Company(), mYear, upto, chk_memjv->isChecked());
+    q.sql += QStringLiteral(" AND TM_PERIOD = ? AND TM_SUPL_NO = ?") + QString::fromLatin1(kGroupTail);
+    q.values << period << VSF_Per->TextMatrix(pr, 1);
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(q.sql, q.values);
+    if (rs.RecordCount() == 0) {
+        MsgBox(kNoRecordsCaps, vbInformation);
+        VSF_Per->setEnabled(true);
+        cmd_prd->setEnabled(true);
+        return false;
+    }
+    Grow_Grid_Rows(*vsf_team, rs.RecordCount(), 0);
+    lbl_team->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc() +
+                      QStringLiteral("  For Period : ") + Month_Text(period));
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+        const qint64 dr = rs[2].Paise(), cr = rs[3].Paise();
+        vsf_team->SetTextMatrix(row, 0, rs[0].Str());
+        vsf_team->SetTextMatrix(row, 1, rs[1].Str());
+        vsf_team->SetTextMatrix(row, 2, Amount_Cell(dr));
+        vsf_team->SetTextMatrix(row, 3, Amount_Cell(cr));
+        Put_Net(*vsf_team, row, 4, 5, dr - cr);
+    }
+    Add_Total_Row(*vsf_team, {2, 3}, 1);
+    const int t = vsf_team->Rows() - 1;
+    Put_Net(*vsf_team, t, 4, 5, Cell_Paise(*vsf_team, t, 2) - Cell_Paise(*vsf_team, t, 3));
+    vsf_team->SetTextMatrix(t, 1, QStringLiteral("Total"));
+    return true;
+}
+
+void Qry_TB::Show_Team_Frame() {
+    frame_det->hide();
+    VSF_Per->setEnabled(false);
+    cmd_prd->setEnabled(false);
+    VSF_GL->setEnabled(false);
+    Cmd_GL->setEnabled(false);
+    frame_team->show();
+    vsf_team->setEnabled(true);
+    Try_Set_Focus(vsf_team);
+    cmd_team_frame->setEnabled(true);
+}
+
+void Qry_TB::vsf_team_DblClick() {
+    vsf_team->setEnabled(false);
+    if (Load_Document_Grid()) Show_Document_Frame();
+    else vsf_team->setEnabled(true);
+}
+
+// ---- Documents
+
+void Qry_TB::Init_Document_Grid() {
+    Init_Listing_Grid(*VSF_Det, {{"TrxType", 800, 7},
+                                 {"DocNo", 800, 7},
+                                 {"Doc Date", 1200, 12},
+                                 {"Party Code", 1200, 12},
+                                 {"Particulars", 3500, 60},
+                                 {"Amount Dr.", 1400, 15},
+                                 {"Amount Cr.", 1400, 15},
+                                 {"", 0, 0, true},
+                                 {"", 0, 0, true},
+                                 {"", 0, 0, true},
+                                 {"", 0, 0, true},
+                                 {"Entered By", 1000, 12},
+                                 {"Entered Date", 1200, 12},
+                                 {"Story", 600, 0},
+                                 {"Status", 1000, 0}});
+    VSF_Det->SetExplorerBar(5);
+    VSF_Det->SetAutoSearch(1);
+    VSF_Det->SetColFormat(5, QStringLiteral("0.00"));
+    VSF_Det->SetColFormat(6, QStringLiteral("0.00"));
+}
+
+bool Qry_TB::Load_Document_Grid() {
+    const QDate upto = Upto_Period();
+    Init_Document_Grid();
+    const int pr = VSF_Per->Row();
+    if (pr < 1 || pr >= VSF_Per->Rows() || VSF_Per->TextMatrix(pr, 0).isEmpty()) return false;
+    Wait_Cursor wait;
+    const bool memo = chk_memjv->isChecked();
+    orv::db::Sql_Filter f;
+    f.And(QStringLiteral("TM_GLCODE = ?"), {Gl_Code()});
+    f.And(QStringLiteral("TM_CHARGE_COMPANY = ?"), {Company()});
+    if (memo) f.And(QStringLiteral("TM_YEAR = ? AND TM_PERIOD <= ?"), {mYear, upto});
+    f.And(QStringLiteral("TM_FINALISED_FLG = 'Y'"));
+    if (memo) f.And(QStringLiteral("(COALESCE(TRX_DOCCODE, '') <> '21' OR TM_PERIOD = ?)"), {upto});
+    else f.And(QStringLiteral("COALESCE(TRX_DOCCODE, '') <> '21'"));
+
+    // The lines of a team or location row; the "Not Defined" row ("0")
+    // stands for the lines without a code or with one the lookup lacks.
+    const auto groupLines = [&](bool team, const QString& code) {
+        const QString column = team ? QStringLiteral("TM_CHARGE_TEAM") : QStringLiteral("TM_CHARGE_LOC");
+        const int lookup = team ? 10 : 6;
+        if (code == QLatin1String("0"))
+            f.And(QStringLiteral("(%1 IS NULL OR %1 = '0' OR NOT EXISTS (SELECT 1 FROM ZB_SUNDRYMST "
+                                 "WHERE SM_RECTYPE = ? AND SM_CODE = %1))").arg(column),
+                  {lookup});
+        else
+            f.And(column + QStringLiteral(" = ?"), {code});
+    };
+    const QString perSupl = VSF_Per->TextMatrix(pr, 1);
+    if (Opt_Team->isChecked() || Opt_Location->isChecked()) {
+        groupLines(Opt_Team->isChecked(), VSF_Per->TextMatrix(pr, 10));
+        // The runs the totals of the row counted, so that the lines add up to it.
+        f.And(QStringLiteral("TM_SUPL_NO <= ?"), {Txt_Supl->text()});
+        if (!memo) f.And(QStringLiteral("TM_YEAR = ? AND TM_PERIOD <= ?"), {mYear, upto});
+    } else if (opt_prd_team->isChecked() || opt_prd_loc->isChecked()) {
+        const int tr = vsf_team->Row();
+        if (tr < 1 || tr >= vsf_team->Rows() || vsf_team->IsSubtotal(tr)) {
+            MsgBox(kNoRecords, vbInformation);
+            return false;
+        }
+        groupLines(opt_prd_team->isChecked(), vsf_team->TextMatrix(tr, 0));
+        f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Period_Of(VSF_Per->TextMatrix(pr, 0)), perSupl});
+    } else if (Opt_prd->isChecked()) {
+        f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Period_Of(VSF_Per->TextMatrix(pr, 0)), perSupl});
+    } else {
+        f.And(QStringLiteral("TM_PERIOD >= ? AND TM_PERIOD <= ? AND TM_SUPL_NO = ?"),
+              {Period_Of(VSF_Per->TextMatrix(1, 0)), upto, perSupl});
+    }
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, TM_PARTICULARS, "
+                           "TM_DRCR_FLG, COALESCE(TM_AMOUNT_CONVERTED, 0), TM_PARTYTYPE, TM_JVTRX, TM_ENTERED_BY, "
+                           "TM_ENTRYDATE, TM_STORY, TM_STATUS FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE "
+                           "ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE WHERE 1 = 1") +
+                f.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
+            f.values);
+    if (rs.RecordCount() == 0) {
+        MsgBox(kNoRecords, vbInformation);
+        return false;
+    }
+    Grow_Grid_Rows(*VSF_Det, rs.RecordCount(), 0);
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+        const QString side = rs[6].Str();
+        const qint64 amount = rs[7].Paise();
+        VSF_Det->SetTextMatrix(row, 0, rs[1].Str());
+        VSF_Det->SetTextMatrix(row, 1, rs[2].Str());
+        VSF_Det->SetTextMatrix(row, 2, Date_Cell_Text(rs[3].Date()));
+        VSF_Det->SetTextMatrix(row, 3, rs[4].Str());
+        VSF_Det->SetTextMatrix(row, 4, rs[5].Str());
+        VSF_Det->SetTextMatrix(row, 5, side == QLatin1String("D") ? PaiseText(amount) : QString());
+        VSF_Det->SetTextMatrix(row, 6, side == QLatin1String("C") ? PaiseText(amount) : QString());
+        VSF_Det->SetTextMatrix(row, 7, rs[0].Str());
+        VSF_Det->SetTextMatrix(row, 9, rs[8].Str());
+        VSF_Det->SetTextMatrix(row, 10, rs[9].Str());
+        VSF_Det->SetTextMatrix(row, 11, rs[10].Str());
+        VSF_Det->SetTextMatrix(row, 12, Date_Cell_Text(rs[11].Date()));
+        if (!rs[12].Str().isEmpty()) {
+            VSF_Det->SetTextMatrix(row, 13, QStringLiteral("*"));
+            VSF_Det->SetCell(Grid_Cell::Fore_Color, row, 13, QColor(255, 0, 0));
+            VSF_Det->SetCell(Grid_Cell::Font_Bold, row, 13, true);
+        }
+        VSF_Det->SetTextMatrix(row, 14, rs[13].Str() == QLatin1String("R") ? QStringLiteral("Reversed") : QString());
+    }
+    Add_Total_Row(*VSF_Det, {5, 6});
+    txtNarration->setPlainText(VSF_Det->TextMatrix(1, 4));
+    return true;
+}
+
+void Qry_TB::Show_Document_Frame() {
+    frame_det->show();
+    VSF_Per->setEnabled(false);
+    vsf_team->setEnabled(false);
+    VSF_Det->setEnabled(true);
+    Try_Set_Focus(VSF_Det);
+    cmd_prd->setEnabled(false);
+    QString caption = Lbl_GL->text();
+    const int pr = VSF_Per->Row();
+    if (Opt_Team->isChecked()) {
+        caption += QStringLiteral("  Team : ") + VSF_Per->TextMatrix(pr, 0);
+    } else if (Opt_Location->isChecked()) {
+        caption += QStringLiteral("  Location : ") + VSF_Per->TextMatrix(pr, 0);
+    } else if (opt_prd_team->isChecked() || opt_prd_loc->isChecked()) {
+        caption += QStringLiteral("  Period : ") + VSF_Per->TextMatrix(pr, 0) +
+                   (opt_prd_team->isChecked() ? QStringLiteral("  Team : ") : QStringLiteral("  Location : ")) +
+                   vsf_team->TextMatrix(vsf_team->Row(), 1);
+        cmd_team_frame->setEnabled(false);
+    } else {
+        caption += QStringLiteral("  Period : ") + VSF_Per->TextMatrix(pr, 0);
+    }
+    Lbl_DetGl->setText(caption);
+}
+
+void Qry_TB::VSF_Det_DblClick() {
+    const int r = VSF_Det->Row();
+    if (r < 1 || r >= VSF_Det->Rows() || VSF_Det->TextMatrix(r, 7).isEmpty()) return;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"),
+            {Company(), VSF_Det->TextMatrix(r, 0)});
+    if (rs.RecordCount()) VSF_Det->SetTextMatrix(r, 8, rs[0].Str().trimmed());
+    const QString code = VSF_Det->TextMatrix(r, 8);
+    if (code.isEmpty()) return;
+    Ledger_Line_Document doc;
+    doc.docCode = code.toInt();
+    doc.trxId = VSF_Det->TextMatrix(r, 7).toInt();
+    doc.partyType = VSF_Det->TextMatrix(r, 9);
+    doc.jvTrx = VSF_Det->TextMatrix(r, 10);
+    Open_Ledger_Document(doc);
+}
+
+// ---- Closing a level
+
+void Qry_TB::Close_GL() {
+    frame_GL->hide();
+    frame_prd->hide();
+    frame_team->hide();
+    frame_det->hide();
+    frame_main->show();
+    Form_Activate();
+}
+void Qry_TB::Close_Period() {
+    frame_prd->hide();
+    frame_team->hide();
+    frame_det->hide();
+    VSF_GL->setEnabled(true);
+    Cmd_GL->setEnabled(true);
+}
+void Qry_TB::Close_Team() {
+    frame_team->hide();
+    frame_det->hide();
+    VSF_Per->setEnabled(true);
+    cmd_prd->setEnabled(true);
+}
+void Qry_TB::Close_Document() {
+    frame_det->hide();
+    if (Opt_Period->isChecked() && (opt_prd_team->isChecked() || opt_prd_loc->isChecked()) && !frame_team->isHidden()) {
+        vsf_team->setEnabled(true);
+        cmd_team_frame->setEnabled(true);
+    } else {
+        VSF_Per->setEnabled(true);
+        cmd_prd->setEnabled(true);
+    }
+}

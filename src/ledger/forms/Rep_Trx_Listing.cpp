@@ -1,0 +1,180 @@
+#include "ledger/forms/Rep_Trx_Listing.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/Header_Checks.h"
+#include "app/kit/Listing_Kit.h"
+#include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+
+
+// "05-Apr-2024 02:30" for 14:30: the hour on the twelve-hour clock.
+QString Entry_Stamp(const QDateTime& when) {
+    if (!when.isValid()) return QString();
+    const int h = when.time().hour() % 12;
+    return when.toString(QStringLiteral("dd-MMM-yyyy ")) + QStringLiteral("%1:%2")
+                                                                 .arg(h == 0 ? 12 : h, 2, 10, QLatin1Char('0'))
+                                                                 .arg(when.time().minute(), 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+Rep_Trx_Listing::Rep_Trx_Listing() {
+    setWindowTitle(QStringLiteral("Transaction Listing"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
+    Txt_Comp = comp.box;
+    Cmd_Comp = comp.button;
+    DTP_From = rows.Date("DTP_From", QStringLiteral("Transaction 's Between"));
+    DTP_From->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
+    DTP_To = rows.Date("DTP_To", QStringLiteral("and"));
+    DTP_To->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
+    Dtp_Entrydt = rows.Date("Dtp_Entrydt", QStringLiteral("Entry Date >"));
+    Dtp_Entrydt->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
+    const Pick_Row gl = rows.Pick("txt_Glcode", "cmd_Glcode", QStringLiteral("Glcode"), {.readOnly = true});
+    txt_Glcode = gl.box;
+    cmd_Glcode = gl.button;
+    const Pick_Row user = rows.Pick("Txt_user", "Cmd_User", QStringLiteral("Entered By"));
+    Txt_user = user.box;
+    Cmd_User = user.button;
+    for (QPushButton* b : {Cmd_Comp, cmd_Glcode, Cmd_User}) b->setText(QStringLiteral("...."));
+    Chk_Reversal = rows.Check("Chk_Reversal", QStringLiteral("Include Reversal"));
+    outer->addLayout(rows.Layout());
+    PG = new PrintGrid(this);
+    outer->addWidget(PG, 1);
+    Listing_Button_Names names;
+    names.view = "Cmd_View";
+    names.print = "cmd_print";
+    names.excel = "cmd_excel";
+    names.close = "cmd_close";
+    Add_Listing_Buttons(this, *outer, names, [this] { Cmd_View_Click(); }, [this] { cmd_print_Click(); },
+                        [this] { PG->Export_To_Excel(); }, [this] { Unload(); });
+
+    On(Cmd_Comp, &QPushButton::clicked, this, [this] { Pick_Company(Txt_Comp, QStringLiteral("Name")); });
+    On(cmd_Glcode, &QPushButton::clicked, this, [this] {
+        const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
+        Pick_Into(txt_Glcode,
+                  QStringLiteral("SELECT GM_GLCODE AS \"GLCode\", GM_GLDESC AS \"Description\" FROM ZB_GLMST WHERE 1 = 1") +
+                      salary.text + QStringLiteral(" ORDER BY GM_GLCODE"),
+                  salary.values, QStringLiteral("Select Gl Code"));
+    });
+    On(Cmd_User, &QPushButton::clicked, this, [this] {
+        // The typed part of a name is a bound value of the pattern.
+        Pick_Into(Txt_user,
+                  QStringLiteral("SELECT US_USER_SHORTNAME AS \"User_Name\", US_USERID AS \"UserID\", US_NAME AS \"Name\" "
+                                 "FROM APPL_USERS WHERE UPPER(COALESCE(US_NAME, '')) LIKE ? ORDER BY US_NAME"),
+                  {QStringLiteral("%") + Txt_user->text().toUpper() + QStringLiteral("%")}, QStringLiteral("Select User"), 1,
+                  3, 3);
+    });
+}
+
+void Rep_Trx_Listing::Form_Load() {
+    Center_Form(*this);
+    init_grid();
+    const QDate today = App_Conn().ServerNow().date();
+    DTP_From->Set_Value(QDate(today.year(), today.month(), 1));
+    DTP_To->Set_Value(QDate(today.year(), today.month(), 1));
+    Dtp_Entrydt->Set_Value(today);
+}
+
+void Rep_Trx_Listing::init_grid() {
+    VSFlexGrid& g = *PG->Inner_Grid;
+    Init_Listing_Grid(g, {{"Trx Type", 800, 6},
+                          {"Doc No", 800, 6},
+                          {"Doc Date", 1200, 12},
+                          {"Particulars", 3000, 30},
+                          {"Glcode", 800, 6},
+                          {"Gl Description", 2000, 11},
+                          {"PartyCode", 1000, 6},
+                          {"Amount", 1400, 13},
+                          {"Dr/Cr", 600, 5},
+                          {"Entered By", 1000, 10},
+                          {"Entry Date", 1800, 12},
+                          {"Document Type", 1800, 0}});
+    g.SetSubtotalPosition(0);
+}
+
+void Rep_Trx_Listing::Cmd_View_Click() {
+    if (Tag(Txt_Comp).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbCritical);
+        Try_Set_Focus(Cmd_Comp);
+        return;
+    }
+    Wait_Cursor wait;
+    orv::db::Sql_Filter f;
+    f.And(QStringLiteral("TM_PERIOD >= ? AND TM_PERIOD <= ?"), {DTP_From->Value(), DTP_To->Value()});
+    f.And(QStringLiteral("TM_SRC_COMPANY = ?"), {Tag(Txt_Comp).toInt()});
+    // Entered after the day: from the next day's midnight on.
+    f.And(QStringLiteral("TM_ENTRYDATE >= ?"), {QDateTime(Dtp_Entrydt->Value().addDays(1), QTime(0, 0))});
+    f.And_Equal(QStringLiteral("TM_GLCODE"), Tag(txt_Glcode));
+    if (!Tag(Txt_user).isEmpty()) f.And(QStringLiteral("UPPER(TM_ENTERED_BY) = ?"), {Tag(Txt_user).toUpper()});
+    f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
+    if (!Chk_Reversal->isChecked()) f.And(QStringLiteral("TM_REV_TRXID IS NULL"));
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTICULARS, TM_GLCODE, GM_GLDESC, TM_PARTYCODE, "
+                           "COALESCE(TM_AMOUNT_CONVERTED, 0), TM_DRCR_FLG, TM_ENTERED_BY, TM_ENTRYDATE, TM_JVTRX "
+                           "FROM ZB_FIN_TRXMAIN JOIN ZB_GLMST ON TM_GLCODE = GM_GLCODE WHERE 1 = 1") +
+                f.text + QStringLiteral(" ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO"),
+            f.values);
+    init_grid();
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("No Record Found"), vbCritical);
+        return;
+    }
+    VSFlexGrid& g = *PG->Inner_Grid;
+    Grow_Grid_Rows(g, rs.RecordCount(), 0);
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+        g.SetTextMatrix(row, 0, rs[0].Str());
+        g.SetTextMatrix(row, 1, rs[1].Str());
+        g.SetTextMatrix(row, 2, Date_Cell_Text(rs[2].Date()));
+        g.SetTextMatrix(row, 3, rs[3].Str());
+        g.SetTextMatrix(row, 4, rs[4].Str());
+        g.SetTextMatrix(row, 5, rs[5].Str());
+        g.SetTextMatrix(row, 6, rs[6].Str());
+        g.SetTextMatrix(row, 7, orv::money::PlainPaiseText(rs[7].Paise()));
+        g.SetTextMatrix(row, 8, rs[8].Str());
+        g.SetTextMatrix(row, 9, rs[9].Str());
+        g.SetTextMatrix(row, 10, Entry_Stamp(rs[10].DateTime()));
+        g.SetTextMatrix(row, 11, Get_Jv_Trx_Desc(rs[11].Value));
+    }
+    g.AutoSize(0, g.Cols() - 1);
+}
+
+void Rep_Trx_Listing::cmd_print_Click() {
+    VSFlexGrid& g = *PG->Inner_Grid;
+    std::vector<int> widths;
+    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\TrxList.txt"));
+    PG->SetCompany_Heading(QStringLiteral("Velmont & Company "));
+    PG->SetHeading_Line(3, QStringLiteral("Entry Date > ") + Format_Sql_Date(Dtp_Entrydt->Value()));
+    PG->SetHeading_Line(2, QStringLiteral("Transaction s between ") + Format_Sql_Date(DTP_From->Value()) +
+                               QStringLiteral(" and ") + Format_Sql_Date(DTP_To->Value()));
+    PG->SetReport_Title(QStringLiteral("Trsaction Listing"));
+    PG->SetPrint_Option(5);
+    PG->Print_To_File(widths, true);
+    Print_File(PG->Output_File());
+}

@@ -1,0 +1,87 @@
+#include "ledger/reports/Document_Opener.h"
+
+#include "app/App_Conn.h"
+#include "app/Header_Checks.h"
+#include "app/Menu_Tree.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "platform/ui/Form.h"
+#include "schema/Program_Table.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMetaObject>
+
+namespace {
+
+constexpr const char* kOpenMethod = "Open_Document(int,bool)";
+
+bool Offers_Open(const orv::ui::Form& f) { return f.metaObject()->indexOfMethod(kOpenMethod) >= 0; }
+
+} // namespace
+
+Document_Target Target_Of(const Ledger_Line_Document& doc) {
+    const bool party = !doc.partyType.trimmed().isEmpty();
+    switch (doc.docCode) {
+    case 14:
+    case 15:
+    case 22: return {QStringLiteral("Ent_JV"), -1, QStringLiteral("FndJV")};
+    case 17: return {QStringLiteral("Ent_JV_IAcc"), -1, QStringLiteral("FndJV_IAcc")};
+    case 21: return {QStringLiteral("Ent_JV_Memo"), -1, QStringLiteral("FndJV_Memo")};
+    case 18: return {QStringLiteral("Ent_BT"), -1, QStringLiteral("frmFindBankTransfer")};
+    case 7: return {QStringLiteral("Ent_EPV"), -1, QStringLiteral("FndEPV_Equity")};
+    case 20: return {QStringLiteral("Ent_EPV_General"), -1, QStringLiteral("Fnd_EPV_General")};
+    case 27: return {QStringLiteral("Ent_RCM_Invoice"), -1, QStringLiteral("Fnd_RCM_Invoice")};
+    case 25: return {QStringLiteral("Ent_JV_IncAccr"), -1, QStringLiteral("FndJV_IncAccr")};
+    case 10: return {QStringLiteral("frmViewBankTrans"), party ? 0 : 1};
+    case 12: return {QStringLiteral("frmViewBankTrans"), party ? 10 : 7};
+    case 11: return {QStringLiteral("frmViewBankTrans"), party ? 2 : 4};
+    case 13: return {QStringLiteral("frmViewBankTrans"), party ? 11 : 8};
+    default: return {};
+    }
+}
+
+bool User_Holds_Form(const QStringList& formClasses) {
+    if (g_UserType == QLatin1String("A")) return true;
+    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
+    if (granted.isEmpty()) return false;
+    for (const Menu_Item& item : Read_Menu_Items(App_Conn())) {
+        if (item.program.isEmpty() || !granted.contains(QString::number(item.id))) continue;
+        for (const Program_Entry& e : Program_Table())
+            if (e.name == item.program.trimmed() && formClasses.contains(e.form) &&
+                !e.settings.contains(QLatin1String("g_ViewOnly=-1")))
+                return true;
+    }
+    return false;
+}
+
+bool Open_Ledger_Document(const Ledger_Line_Document& doc) {
+    const Document_Target target = Target_Of(doc);
+    if (target.form.isEmpty()) return false;
+    // A salary journal carries salary GL codes: shown only to who may see them.
+    if (doc.docCode == 22 && !Get_Salary_GL_Filter(QStringLiteral("GM")).Empty()) return false;
+    if (!orv::ui::Is_Form_Class(target.form)) return false;
+    orv::ui::Form* f = orv::ui::Form_By_Name(target.form);
+    if (!f) return false;
+    if (!Offers_Open(*f)) return false;
+    const bool viewOnly = target.viewType >= 0 || !User_Holds_Form({target.form, target.finder});
+
+    if (target.viewType >= 0) {
+        f->setProperty("ViewType", target.viewType);
+        f->setProperty("DOCCODE", QString::number(doc.docCode));
+        f->setProperty("mtrxid", doc.trxId);
+        f->setProperty("PartyType", doc.partyType);
+    }
+    const bool generated = doc.docCode == 15 || doc.docCode == 22;
+    if (generated) {
+        QLabel* kind = f->Control<QLabel>(QStringLiteral("Label4"));
+        QLabel* title = f->Control<QLabel>(QStringLiteral("Label15"));
+        if (kind) kind->setText(doc.docCode == 15 ? Get_Jv_Trx_Desc(doc.jvTrx) : QStringLiteral("Salary JV"));
+        if (title) title->setText(doc.docCode == 15 ? QStringLiteral("CJV") : QStringLiteral("SALJV"));
+        if (kind && title) kind->move(title->x(), kind->y());
+    }
+    QMetaObject::invokeMethod(f, "Open_Document", Qt::DirectConnection, Q_ARG(int, doc.trxId), Q_ARG(bool, viewOnly));
+    if (generated)
+        if (auto* reverse = f->Control<QAbstractButton>(QStringLiteral("CmdReverse"))) reverse->setEnabled(false);
+    return true;
+}

@@ -1,0 +1,248 @@
+#include "parties/core/Party_Rules.h"
+
+#include "app/Text_Reports.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/shell/Report_Text.h"
+
+#include <QLocale>
+
+namespace orv::parties {
+
+using orv::db::Connection;
+using orv::db::Recordset;
+
+// ---------------------------------------------------------------- codes
+
+QString Propose_Supplier_Code(Connection& c) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MAX(SM_SUPPLIER_CODE) FROM ZB_SUPLMST WHERE LENGTH(SM_SUPPLIER_CODE) = 6"));
+    const QString greatest = rs.RecordCount() ? rs[0].Str() : QString();
+    // A greatest code whose digits are no number counts as none.
+    const int last = greatest.mid(1).toInt();
+    const int next = last + 1;
+    if (next > 99999) return QString();
+    return QStringLiteral("S") + QStringLiteral("%1").arg(next, 5, 10, QLatin1Char('0'));
+}
+
+int Next_Depositor_Code(Connection& c) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COALESCE(MAX(CAST(DE_CODE AS INTEGER)), 0) + 1 FROM ZB_DEPOSITORS"));
+    return rs[0].Int();
+}
+
+int Next_Other_Party_Code(Connection& c) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COALESCE(MAX(OP_PARTY_CODE), 0) + 1 FROM ZB_OTHER_PARTIES"));
+    return rs[0].Int();
+}
+
+// ---------------------------------------------------------------- addresses
+
+std::optional<QStringList> Resplit_Address(const QString& line1, const QString& line2, const QString& line3,
+                                           int lines) {
+    const QString joined = line1 + QLatin1Char(' ') + line2 + QLatin1Char(' ') + line3;
+    QStringList pieces;
+    for (const QString& piece : Wrap_Text(joined, 25)) pieces << piece.trimmed();
+    while (!pieces.isEmpty() && pieces.size() > lines && pieces.back().isEmpty()) pieces.removeLast();
+    if (pieces.size() > lines) return std::nullopt;
+    while (pieces.size() < lines) pieces << QString();
+    return pieces;
+}
+
+namespace {
+
+struct Table_Layout {
+    const char* table;
+    const char* key;       // the ORDER BY of the visit
+    const char* where;     // the row's key in the update
+    const char* lines[5];  // the five address columns
+    const char* city;      // nullptr: the five lines come from the text alone
+};
+
+const Table_Layout& Layout_Of(Address_Table t) {
+    static const Table_Layout layouts[] = {
+        {"ZB_DEPOSITORS", "DE_CODE", "DE_CODE = ?", {"DE_ADD1", "DE_ADD2", "DE_ADD3", "DE_ADD4", "DE_ADD5"}, "DE_CITY"},
+        {"ZB_SUPLMST", "SM_SUPPLIER_CODE", "SM_SUPPLIER_CODE = ?",
+         {"SM_ADDL_1", "SM_ADDL_2", "SM_ADDL_3", "SM_ADDL_4", "SM_ADDL_5"}, nullptr},
+        {"ZB_OTHER_PARTIES", "OP_PARTY_CODE", "OP_PARTY_CODE = ?",
+         {"OP_ADDR1", "OP_ADDR2", "OP_ADDR3", "OP_ADDR4", "OP_ADDR5"}, "OP_CITY"},
+        {"ZB_FIN_TDS_ADDRESS", "TA_TRXID, TA_SRNO", "TA_TRXID = ? AND TA_SRNO = ?",
+         {"TA_ADD1", "TA_ADD2", "TA_ADD3", "TA_ADD4", "TA_ADD5"}, "TA_CITY"},
+    };
+    return layouts[static_cast<int>(t)];
+}
+
+} // namespace
+
+QStringList Resplit_Table(Connection& c, Address_Table table) {
+    const Table_Layout& l = Layout_Of(table);
+    const bool tds = table == Address_Table::Tds_Addresses;
+    const QString keys = QString::fromLatin1(l.key);
+    QString select = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6").arg(keys, QLatin1String(l.lines[0]),
+        QLatin1String(l.lines[1]), QLatin1String(l.lines[2]), QLatin1String(l.lines[3]), QLatin1String(l.lines[4]));
+    if (l.city) select += QStringLiteral(", ") + QLatin1String(l.city);
+    select += QStringLiteral(" FROM %1 ORDER BY %2").arg(QLatin1String(l.table), keys);
+    const QString update = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ?, %6 = ? WHERE %7")
+                               .arg(QLatin1String(l.table), QLatin1String(l.lines[0]), QLatin1String(l.lines[1]),
+                                    QLatin1String(l.lines[2]), QLatin1String(l.lines[3]), QLatin1String(l.lines[4]),
+                                    QLatin1String(l.where));
+    const int keyCount = tds ? 2 : 1;
+
+    Recordset rs(c);
+    rs.Open(select);
+    QStringList unfit;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString line4 = rs[keyCount + 3].Str(), line5 = rs[keyCount + 4].Str();
+        // Already in the five-line layout: its lines are the user's own.
+        if (!line4.trimmed().isEmpty() || !line5.trimmed().isEmpty()) continue;
+        const int count = l.city ? 4 : 5;
+        const auto pieces = Resplit_Address(rs[keyCount].Str(), rs[keyCount + 1].Str(), rs[keyCount + 2].Str(), count);
+        QVariantList values;
+        QString key = rs[0].Str();
+        if (tds) key += QLatin1Char('/') + rs[1].Str();
+        if (!pieces) {
+            unfit << key;
+            continue;
+        }
+        for (const QString& p : *pieces) values << p;
+        if (l.city) values << rs[keyCount + 5].Str().trimmed();
+        values << rs[0].Value;
+        if (tds) values << rs[1].Value;
+        c.Execute(update, values);
+    }
+    return unfit;
+}
+
+// ---------------------------------------------------------------- open bills
+
+std::vector<Open_Bill> Read_Open_Bills(Connection& c, int company, const QString& partyType,
+                                       const QString& partyCode, const QString& glCode) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_REFNO3, T.TM_AMOUNT_CONVERTED, T.TM_BALAMT, "
+                "T.TM_DRCR_FLG, T.TM_BALDRCR_FLG, T.TM_TRXID, T.TM_SRNO, T.TM_GLCODE "
+                "FROM ZB_FIN_TRXMAIN T JOIN ZB_GLMST G ON G.GM_GLCODE = T.TM_GLCODE "
+                "WHERE T.TM_PARTYTYPE = ? AND T.TM_PARTYCODE = ? AND T.TM_BALAMT > 0 "
+                "AND T.TM_FINALISED_FLG = 'Y' AND T.TM_BUDG_ACTUAL_FLG = 'A' "
+                "AND T.TM_LINK_TRXID = T.TM_TRXID AND T.TM_LINK_SRNO = T.TM_SRNO "
+                "AND T.TM_CHARGE_COMPANY = ? AND COALESCE(G.GM_PARTY_APPL, 'N') = ? AND T.TM_GLCODE = ? "
+                "ORDER BY T.TM_DOCDATE, T.TM_TRXID, T.TM_SRNO"),
+            {partyType, partyCode, company, partyType, glCode});
+    std::vector<Open_Bill> bills;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Open_Bill b;
+        b.trxType = rs[0].Str();
+        b.docNo = rs[1].Dbl();
+        b.docDate = rs[2].DateTime();
+        b.refDoc = rs[3].Str();
+        b.amountPaise = rs[4].Paise();
+        b.balancePaise = rs[5].Paise();
+        b.lineSide = rs[6].Str();
+        b.balanceSide = rs[7].Str();
+        b.trxId = rs[8].Int();
+        b.srNo = rs[9].Int();
+        b.glCode = rs[10].Str();
+        bills.push_back(b);
+    }
+    return bills;
+}
+
+QString Link_Doc_No(const QString& trxType, double docNo) {
+    return trxType + QLatin1Char('/') + QString::number(static_cast<qint64>(docNo));
+}
+
+// ---------------------------------------------------------------- supplier sheet
+
+namespace {
+
+const int Sheet_Width = 140;
+const QString Firm = QStringLiteral("Velmont & Company ");
+
+// Puts a field at its column; a line already past the column sends the
+// field to the next line at that column.
+void At(orv::shell::Report_File& f, int column, const QString& text) {
+    if (f.Column() > column) f.Print_Line();
+    f.Tab(column);
+    f.Print(text);
+}
+
+void Two(orv::shell::Report_File& f, const QString& left, const QString& right, int rightColumn = 92) {
+    if (!left.isNull()) At(f, 8, left);
+    if (!right.isNull()) At(f, rightColumn, right);
+    f.Print_Line();
+}
+
+QString P(const QString& s) { return orv::shell::Printable_Text(s); }
+
+} // namespace
+
+void Write_Supplier_Sheet(const Supplier_Sheet& s, orv::shell::Report_File& f) {
+    if (!s.code.isEmpty()) {
+        // (140 - L) / 2, a half to the even neighbour.
+        const double half = (Sheet_Width - Firm.size()) / 2.0;
+        const int firmColumn = static_cast<int>(std::nearbyint(half));
+        const QString rule40(40, QLatin1Char('='));
+        f.Print_Line();
+        f.Print_Line(g_PrnCondensedOn);
+        At(f, firmColumn, g_PrnBoldOn + Firm);
+        f.Print_Line();
+        At(f, firmColumn, QString(Firm.size(), QLatin1Char('-')) + g_PrnBoldOff);
+        f.Print_Line();
+        At(f, 66, QStringLiteral("Supplier"));
+        f.Print_Line();
+        const QString when = s.enteredDate.isValid()
+            ? QLocale(QLocale::English).toString(s.enteredDate, QStringLiteral("dd-MMM-yyyy hh:mm")) : QString();
+        Two(f, QStringLiteral("Entered By & Date : ") + P(s.enteredBy) + QLatin1Char('[') + when + QLatin1Char(']'), {});
+        Two(f, QString(Sheet_Width, QLatin1Char('-')), {});
+        Two(f, QStringLiteral("Supplier          : ") + P(s.code), QStringLiteral("CST No         : ") + P(s.cst), 93);
+        Two(f, QStringLiteral("Name              : ") + P(s.name), QStringLiteral("LST No         : ") + P(s.lst));
+        Two(f, QStringLiteral("Active            : ") + (s.active ? QStringLiteral("Yes") : QStringLiteral("No")),
+            QStringLiteral("Category       : ") + P(s.category));
+        Two(f, QStringLiteral("Status            : ") + s.approvalCaption,
+            QStringLiteral("Company Type   : ") + P(s.companyType));
+        Two(f, {}, QStringLiteral("Phone No       : ") + P(s.phone));
+        Two(f, QStringLiteral("Address           : "), QStringLiteral("Contact Person : ") + P(s.contactPerson));
+        Two(f, QStringLiteral("Flat/Door         : ") + P(s.address[0]),
+            QStringLiteral("Related Party  : ") + P(s.relatedParty));
+        Two(f, QStringLiteral("Premise/ Building : ") + P(s.address[1]),
+            QStringLiteral("Type           : ") + (s.companyStatus ? QStringLiteral("Company") : QStringLiteral("Other")));
+        Two(f, QStringLiteral("Road/Street       : ") + P(s.address[2]), QStringLiteral("Team           : ") + P(s.team));
+        Two(f, QStringLiteral("Area/Locality     : ") + P(s.address[3]),
+            QStringLiteral("Location       : ") + P(s.location));
+        Two(f, QStringLiteral("City/Town         : ") + P(s.address[4]), {});
+        Two(f, QStringLiteral("State             : ") + P(s.state), {});
+        Two(f, QStringLiteral("Pin               : ") + P(s.pin), {});
+        f.Print_Line();
+        Two(f, QStringLiteral("Service Tax       : ") + (s.serviceTax ? QStringLiteral("Required") : QStringLiteral("Not Required")),
+            QStringLiteral("Witholding Tax  : ") + (s.tds ? QStringLiteral("Required") : QStringLiteral("Not Required")));
+        Two(f, QStringLiteral("Registration No   : ") + P(s.serviceTaxNo), QStringLiteral("PAN GIR No      : ") + P(s.pan));
+        Two(f, {}, QStringLiteral("TaxCode         : ") + P(s.taxCode) + QLatin1Char('(') + P(s.taxDesc) + QLatin1Char(')'));
+
+        if (!s.sisters.empty() && !s.sisters.front().code.isEmpty()) {
+            f.Print_Line();
+            Two(f, g_PrnBoldOn + QStringLiteral("Sister Company(For Brokerage Payment) : ") + g_PrnBoldOff, {});
+            Two(f, rule40, {});
+            Two(f, QStringLiteral("Code"), QStringLiteral("Company Name"), 20);
+            Two(f, rule40, {});
+            for (const auto& sister : s.sisters) Two(f, P(sister.code), P(sister.name), 20);
+        }
+        f.Print_Line();
+        if (!s.papers.empty() && !s.papers.front().name.isEmpty()) {
+            Two(f, g_PrnBoldOn + QStringLiteral("Supportings Required : ") + g_PrnBoldOff, {});
+            Two(f, rule40, {});
+            Two(f, QStringLiteral("Description"), {});
+            Two(f, rule40, {});
+            for (size_t i = 0; i < s.papers.size(); ++i) {
+                const auto& paper = s.papers[i];
+                if (paper.name.isEmpty() || !paper.active) continue;
+                Two(f, QStringLiteral(" %1  ").arg(i + 1) + P(paper.name), {});
+            }
+        }
+    }
+    f.Print_Line(g_PrnCondensedOff);
+    f.Print_Line(g_PrnFormFeed);
+}
+
+} // namespace orv::parties

@@ -1,0 +1,10 @@
+// The payroll forms: employees and dealers, brokerage slabs. Reachable by their class names, one
+// line a form.
+#include "payroll/forms/Mst_Dealer.h"
+#include "payroll/forms/frmVevSlab.h"
+#include "platform/ui/Form.h"
+
+void Register_Payroll_Forms() {
+    orv::ui::Register_Form_Class<Mst_Dealer>();
+    orv::ui::Register_Form_Class<frmVevSlab>();
+}

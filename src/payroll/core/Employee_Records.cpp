@@ -1,0 +1,207 @@
+#include "payroll/core/Employee_Records.h"
+
+#include "app/security/Credentials.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Grid_Format.h"
+
+namespace orv::employees {
+
+namespace {
+
+QString Yn(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+QDate History_Date(const QString& text, int row, const char* what) {
+    QDateTime when;
+    if (!orv::ui::grid::Parse_Date(text, &when))
+        throw orv::db::DbError(orv::db::ErrGeneric,
+                               QStringLiteral("%1 \"%2\" of team-location row %3 is no date").arg(QLatin1String(what), text).arg(row));
+    return when.date();
+}
+
+void Write_Lists(orv::db::Connection& c, const Employee& e) {
+    c.Execute(QStringLiteral("DELETE FROM ZB_EMP_CREDITCARDS WHERE EC_EMP_CODE = ?"), {e.code});
+    int line = 0;
+    for (const Card_Row& card : e.cards)
+        c.Execute(QStringLiteral("INSERT INTO ZB_EMP_CREDITCARDS (EC_EMP_CODE, EC_CREDITCARD_NO, EC_SUPLCODE, EC_LINE_NO) "
+                                 "VALUES (?, ?, ?, ?)"),
+                  {e.code, card.number, card.supplier, ++line});
+
+    c.Execute(QStringLiteral("DELETE FROM ZB_EMP_FREQUENTFLIER WHERE EF_EMP_CODE = ?"), {e.code});
+    line = 0;
+    for (const Flyer_Row& flyer : e.flyers)
+        c.Execute(QStringLiteral("INSERT INTO ZB_EMP_FREQUENTFLIER (EF_EMP_CODE, EF_AIRLINE, EF_FF_NO, EF_LINE_NO) "
+                                 "VALUES (?, ?, ?, ?)"),
+                  {e.code, flyer.airline, flyer.number, ++line});
+
+    c.Execute(QStringLiteral("DELETE FROM ZB_EMP_COMPANY_PROPERTIES WHERE EP_EMP_CODE = ?"), {e.code});
+    line = 0;
+    for (const QString& property : e.properties)
+        c.Execute(QStringLiteral("INSERT INTO ZB_EMP_COMPANY_PROPERTIES (EP_EMP_CODE, EP_PROPERTY, EP_LINE_NO) VALUES (?, ?, ?)"),
+                  {e.code, property.trimmed(), ++line});
+
+    c.Execute(QStringLiteral("DELETE FROM ZB_EMP_TEAM_LOC WHERE TL_EMP_CODE = ?"), {e.code});
+    line = 0;
+    for (const Team_Loc_Row& h : e.history) {
+        ++line;
+        const QDate from = History_Date(h.from, line, "From Date");
+        const QDate to = h.to.trimmed().isEmpty() ? QDate() : History_Date(h.to, line, "To Date");
+        c.Execute(QStringLiteral("INSERT INTO ZB_EMP_TEAM_LOC (TL_EMP_CODE, TL_FROM_DATE, TL_TO_DATE, TL_TEAM, TL_LOC) "
+                                 "VALUES (?, ?, ?, ?, ?)"),
+                  {e.code, from, to, h.team, h.loc});
+    }
+}
+
+} // namespace
+
+void Save_Employee(orv::db::Connection& c, const Employee& e, bool update, const QString& user,
+                   const QString& password) {
+    const QDateTime now = c.ServerNow();
+    const QVariantList values = {e.name.trimmed(), e.location, e.category, Yn(e.active), e.team, e.company,
+                                 e.joined, e.left, e.born, Yn(e.overtime), e.grade, e.relatedParty,
+                                 Yn(e.credit), e.qualification.trimmed(), e.attendance, e.timeFrom, e.timeTo};
+    QDate passwordChanged;
+    if (update) {
+        orv::db::Recordset lock(c);
+        lock.Open(QStringLiteral("SELECT EM_PWDCHNG_DATE FROM ZB_EMPMST WHERE EM_EMP_CODE = ?") + c.ForUpdate(), {e.code});
+        if (lock.RecordCount() == 0)
+            throw orv::db::DbError(orv::db::ErrGeneric,
+                                   QStringLiteral("Employee %1 is not in the employee master").arg(e.code));
+        passwordChanged = lock[0].Date();
+        QVariantList set = values;
+        set << user << now << e.code;
+        c.Execute(QStringLiteral("UPDATE ZB_EMPMST SET EM_NAME = ?, EM_LOCATION_CODE = ?, EM_CATEGORY = ?, EM_ACTIVE_FLG = ?, "
+                                 "EM_TEAM = ?, EM_COMPANY = ?, EM_DOJ = ?, EM_DOL = ?, EM_DOB = ?, EM_OT_YN = ?, "
+                                 "EM_GRADE = ?, EM_RELATED_PARTY = ?, EM_CREDIT_YN = ?, EM_QUALIFICATION = ?, "
+                                 "EM_ATTN_TYPE = ?, EM_TIME_FROM = ?, EM_TIME_TO = ?, EM_UPDATED_BY = ?, "
+                                 "EM_UPDATED_DATE = ? WHERE EM_EMP_CODE = ?"),
+                  set);
+    } else {
+        QVariantList insert = {e.code};
+        insert += values;
+        insert << user << now;
+        c.Execute(QStringLiteral("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME, EM_LOCATION_CODE, EM_CATEGORY, EM_ACTIVE_FLG, "
+                                 "EM_TEAM, EM_COMPANY, EM_DOJ, EM_DOL, EM_DOB, EM_OT_YN, EM_GRADE, EM_RELATED_PARTY, "
+                                 "EM_CREDIT_YN, EM_QUALIFICATION, EM_ATTN_TYPE, EM_TIME_FROM, EM_TIME_TO, "
+                                 "EM_ENTERED_BY, EM_ENTERED_DATE, EM_APPROVED_YN) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N')"),
+                  insert);
+    }
+    // The one credential of the person: hashed, never stored as typed.
+    const QString typed = password.trimmed();
+    if (!typed.isEmpty()) orv::security::Set_Person_Password(c, e.code, typed, passwordChanged);
+    Write_Lists(c, e);
+}
+
+bool May_Set_Password(orv::db::Connection& c, const QString& userId, const QString& userType, const QString& empCode) {
+    if (userType == QLatin1String("A")) return true;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT US_EMP_CODE FROM APPL_USERS WHERE US_MODULE_CODE = 3 AND US_USERID = ?"), {userId});
+    return rs.RecordCount() > 0 && !empCode.isEmpty() && rs[0].Str() == empCode;
+}
+
+QDateTime Approve_Employee(orv::db::Connection& c, const QString& code, const QString& user) {
+    const QString key = code.trimmed().toUpper();
+    orv::db::Transaction trx(c);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EM_EMP_CODE, EM_APPROVED_YN, EM_APPROVED_BY FROM ZB_EMPMST WHERE UPPER(EM_EMP_CODE) = ?") +
+                c.ForUpdate(),
+            {key});
+    if (rs.RecordCount() == 0)
+        throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Employee %1 is not in the employee master").arg(key));
+    // Read under the lock: of two approvers the second is told, and the
+    // first one's stamp stays.
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs[QStringLiteral("EM_APPROVED_YN")].Str() == QLatin1String("Y"))
+            throw orv::db::DbError(orv::db::ErrGeneric,
+                                   QStringLiteral("Employee %1 is already approved by %2").arg(rs[0].Str(), rs[2].Str()));
+    const QDateTime now = c.ServerNow();
+    c.Execute(QStringLiteral("UPDATE ZB_EMPMST SET EM_APPROVED_YN = 'Y', EM_APPROVED_BY = ?, EM_ACTIVE_FLG = 'Y', "
+                             "EM_APPROVED_DATE = ? WHERE UPPER(EM_EMP_CODE) = ?"),
+              {user, now, key});
+    trx.Commit();
+    return now;
+}
+
+QString Check_Time_Text(const QString& text) {
+    if (text.isEmpty()) return {};
+    if (text.mid(2, 1) != QLatin1String(":")) return QStringLiteral("Enter time in HH:MM format");
+    bool hoursOk = false, minutesOk = false;
+    const int hours = text.left(2).toInt(&hoursOk);
+    const int minutes = text.mid(3, 2).toInt(&minutesOk);
+    if (!hoursOk || !minutesOk || hours < 0 || hours > 24 || minutes < 0 || minutes >= 60)
+        return QStringLiteral("Enter Time in 24 hrs format");
+    return {};
+}
+
+bool Code_Fits_Company(const QString& code, int companyId, QString* companyCode) {
+    QString prefix = code.left(2);
+    // Codes of companies 3 and 4 were issued the other way round.
+    if (prefix == QLatin1String("04")) prefix = QStringLiteral("03");
+    else if (prefix == QLatin1String("03")) prefix = QStringLiteral("04");
+    const QString company = QStringLiteral("%1").arg(companyId, 2, 10, QLatin1Char('0'));
+    if (companyCode) *companyCode = company;
+    return prefix == company;
+}
+
+QString Masked_Card_No(const QString& number) {
+    QString out = number;
+    int kept = 0;
+    for (int i = out.size() - 1; i >= 0; --i) {
+        if (kept < 4 && out.at(i).isDigit()) {
+            ++kept;
+            continue;
+        }
+        out[i] = QLatin1Char('X');
+    }
+    return out;
+}
+
+Query Listing_Query(const Listing_Filter& f) {
+    Query q;
+    q.sql = QStringLiteral(
+        "SELECT E.EM_EMP_CODE, E.EM_NAME, CAT.SM_DESC AS CATEGORY_DESC, E.EM_COMPANY, E.EM_LOCATION_CODE, E.EM_TEAM, "
+        "E.OLD_CODE, E.EM_DOJ, E.EM_DOL, E.EM_DOB, E.EM_ACTIVE_FLG, E.EM_OT_YN, E.EM_GRADE, E.EM_RELATED_PARTY, "
+        "C.EC_CREDITCARD_NO, S.SM_NAME AS SUPPLIER_NAME, E.EM_APPROVED_YN, E.EM_ATTN_TYPE, E.EM_TIME_FROM, E.EM_TIME_TO "
+        "FROM ZB_EMPMST E "
+        "LEFT OUTER JOIN ZB_EMP_CREDITCARDS C ON C.EC_EMP_CODE = E.EM_EMP_CODE "
+        "LEFT OUTER JOIN ZB_SUNDRYMST CAT ON CAT.SM_RECTYPE = 19 AND CAT.SM_CODE = E.EM_CATEGORY "
+        "LEFT OUTER JOIN ZB_SUPLMST S ON S.SM_SUPPLIER_CODE = C.EC_SUPLCODE WHERE ");
+    // A blank filter takes every value but none: an employee without a
+    // company, location or team is never listed.
+    auto filter = [&q](const char* column, const QString& code, QVariant value) {
+        if (code.isEmpty()) {
+            q.sql += QStringLiteral("E.%1 IS NOT NULL").arg(QLatin1String(column));
+        } else {
+            q.sql += QStringLiteral("E.%1 = ?").arg(QLatin1String(column));
+            q.values << value;
+        }
+    };
+    filter("EM_COMPANY", f.company, f.company.toInt());
+    q.sql += QStringLiteral(" AND ");
+    filter("EM_LOCATION_CODE", f.location, f.location);
+    q.sql += QStringLiteral(" AND ");
+    filter("EM_TEAM", f.team, f.team);
+    auto option = [&q](const char* column, const QString& letter) {
+        if (letter.isEmpty()) return;
+        q.sql += QStringLiteral(" AND E.%1 = ?").arg(QLatin1String(column));
+        q.values << letter;
+    };
+    option("EM_APPROVED_YN", f.approved);
+    option("EM_ACTIVE_FLG", f.active);
+    option("EM_ATTN_TYPE", f.attendance);
+    q.sql += QStringLiteral(" ORDER BY E.EM_EMP_CODE, COALESCE(C.EC_LINE_NO, 0), C.EC_CREDITCARD_NO");
+    return q;
+}
+
+QString Attendance_Word(const QString& letter) {
+    if (letter == QLatin1String("V")) return QStringLiteral("Flexi");
+    if (letter == QLatin1String("F")) return QStringLiteral("Fixed");
+    if (letter == QLatin1String("N")) return QStringLiteral("Not Applicable");
+    if (letter == QLatin1String("S")) return QStringLiteral("Special");
+    return {};
+}
+
+} // namespace orv::employees

@@ -1,0 +1,296 @@
+#include "tax/forms/Mst_Tax.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Session_State.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+
+enum Col { C_Code = 0, C_Desc, C_GL, C_Rate, C_From, C_To, C_Active, C_Flag, C_Cols };
+enum { Checked = 1, Unchecked = 2 };
+
+} // namespace
+
+Mst_Tax::Mst_Tax() {
+    setWindowTitle(QStringLiteral("Define Tax codes"));
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Tax Type"), this));
+    txtTaxType = Named(new QLineEdit(this), "txtTaxType");
+    txtTaxType->setReadOnly(true);
+    cmdTaxType = Named(new QPushButton(QStringLiteral("...."), this), "cmdTaxType");
+    cmdTaxType->setFixedWidth(36);
+    top->addWidget(txtTaxType, 1);
+    top->addWidget(cmdTaxType);
+    outer->addLayout(top);
+
+    Vsf1 = Named(new VSFlexGrid(this), "Vsf1");
+    Vsf1->setMinimumSize(780, 360);
+    outer->addWidget(Vsf1, 1);
+
+    Button_Strip strip(this, *outer);
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdClose = strip.Add("cmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(cmdTaxType, &QPushButton::clicked, this, [this] { cmdTaxType_Click(); });
+    On(Vsf1, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
+    On(Vsf1, &VSFlexGrid::LeaveCell, this, [] { Clear_Status_Hint(); });
+    On(Vsf1, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Grid_BeforeEdit(r, c, cancel); });
+    On(Vsf1, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Grid_ValidateEdit(r, c, cancel); });
+    On(Vsf1, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Grid_Key(key, false); });
+    On(Vsf1, &VSFlexGrid::KeyDownEdit, this, [this](int, int, int& key, int) { Grid_Key(key, true); });
+}
+
+void Mst_Tax::Form_Load() {
+    Center_Form(*this);
+    viewOnly_ = g_ViewOnly == -1;
+    Init_Tax_Grid();
+    cmdSave->setEnabled(!viewOnly_);
+}
+
+void Mst_Tax::Init_Tax_Grid() {
+    VSFlexGrid& g = *Vsf1;
+    g.SetRows(1);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetCols(C_Cols);
+    const char* headings[] = {"Tax Code", "Description", "GL Code", "Rate", "From Date", "To Date", "Active", ""};
+    const int widths[] = {1000, 3000, 1000, 800, 1300, 1300, 700, 0};
+    for (int c = 0; c < C_Cols; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+        if (widths[c] > 0) g.SetColWidth(c, widths[c]);
+    }
+    g.SetColHidden(C_Flag, true);
+    g.SetColAlignment(C_Rate, 7);
+    g.SetColEditMask(C_From, QStringLiteral("00/LLL/0000"));
+    g.SetColEditMask(C_To, QStringLiteral("00/LLL/0000"));
+    g.SetEditable(2);
+    g.SetRows(30);
+    for (int r = 1; r < g.Rows(); ++r) Blank_Line(r);
+}
+
+void Mst_Tax::Blank_Line(int row) { Vsf1->SetCell(Grid_Cell::Checked, row, C_Active, Unchecked); }
+
+void Mst_Tax::cmdTaxType_Click() {
+    Init_Tax_Grid();
+    // The description shows, the code is kept.
+    if (Pick_Into(txtTaxType,
+                  QStringLiteral("SELECT SM_DESC, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' "
+                                 "AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
+                  {11}, QStringLiteral("Select Tax Types"), 2, 1, 1)
+            .Chosen())
+        Load_Tax_Codes();
+}
+
+void Mst_Tax::Load_Tax_Codes() {
+    VSFlexGrid& g = *Vsf1;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT XM_TAXCODE, XM_TAXDESC, XM_GLCODE, XM_RATE, XM_FROM_DATE, XM_TO_DATE, XM_ACTIVE_YN "
+                           "FROM ZB_TAXMST WHERE XM_TAXTYPE = ?"),
+            {Tag(txtTaxType)});
+    g.SetRows(1);
+    Grow_Grid_Rows(g, rs.RecordCount(), 0);
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+        g.SetTextMatrix(row, C_Code, rs[0].Str());
+        g.SetTextMatrix(row, C_Desc, rs[1].Str());
+        g.SetTextMatrix(row, C_GL, rs[2].Str());
+        g.SetTextMatrix(row, C_Rate, rs[3].IsNull() ? QString() : grid::Number_Text(rs[3].Dbl()));
+        g.SetTextMatrix(row, C_Flag, QStringLiteral("U"));
+        g.SetTextMatrix(row, C_From, rs[4].IsNull() ? QString() : Date_Cell_Text(rs[4].Date()));
+        g.SetTextMatrix(row, C_To, rs[5].IsNull() ? QString() : Date_Cell_Text(rs[5].Date()));
+        g.SetCell(Grid_Cell::Checked, row, C_Active, rs[6].Str() == QLatin1String("Y") ? Checked : Unchecked);
+    }
+    g.SetRows(g.Rows() + 1);
+    Blank_Line(g.Rows() - 1);
+}
+
+void Mst_Tax::Grid_EnterCell() {
+    VSFlexGrid& g = *Vsf1;
+    const int row = g.Row();
+    const int col = g.Col();
+    if (row < g.FixedRows()) return;
+    if (col == C_Code && g.TextMatrix(row, C_Flag) != QLatin1String("U"))
+        g.SetCell(Grid_Cell::Checked, row, C_Active, Checked);
+    if (col == C_GL) Show_List_Hint();
+    if (row == g.Rows() - 1 && !g.TextMatrix(row - 1, C_Code).trimmed().isEmpty()) {
+        g.SetRows(g.Rows() + 1);
+        Blank_Line(g.Rows() - 1);
+    }
+}
+
+void Mst_Tax::Grid_BeforeEdit(int row, int col, bool& cancel) {
+    VSFlexGrid& g = *Vsf1;
+    // A line starts only under a coded one (the heading counts as coded).
+    if (row > g.FixedRows() && g.TextMatrix(row - 1, C_Code).trimmed().isEmpty()) cancel = true;
+    if (col == C_Code && g.TextMatrix(row, C_Flag) == QLatin1String("U")) cancel = true;
+    // Typing a new line's code is being in its code cell: the line is active.
+    if (!cancel && col == C_Code) g.SetCell(Grid_Cell::Checked, row, C_Active, Checked);
+}
+
+int Mst_Tax::Last_Coded_Line() const {
+    const VSFlexGrid& g = *Vsf1;
+    int last = g.FixedRows() - 1;
+    for (int r = g.FixedRows(); r < g.Rows() && !g.TextMatrix(r, C_Code).isEmpty(); ++r) last = r;
+    return last;
+}
+
+void Mst_Tax::Grid_ValidateEdit(int row, int col, bool& cancel) {
+    VSFlexGrid& g = *Vsf1;
+    const QString text = g.EditText();
+    switch (col) {
+    case C_Code:
+        for (int r = g.FixedRows(); r <= Last_Coded_Line(); ++r) {
+            if (r != row && g.TextMatrix(r, C_Code) == text) {
+                MsgBox(QStringLiteral("Duplicate Tax Code"));
+                cancel = true;
+                return;
+            }
+        }
+        break;
+    case C_GL: {
+        if (text.isEmpty()) return;
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_GLCODE = ? AND GM_ACTIVE_YN = 'Y'"), {text});
+        if (rs.RecordCount() == 0) {
+            MsgBox(QStringLiteral("No such GL Code exists"));
+            cancel = true;
+        }
+        break;
+    }
+    case C_Rate:
+        if (grid::Leading_Number(text) > 100) {
+            MsgBox(QStringLiteral("Rate should be less than or equal to 100"), vbInformation);
+            cancel = true;
+        }
+        break;
+    case C_From:
+    case C_To:
+        if (!grid::Parse_Date(text)) {
+            MsgBox(QStringLiteral("Enter Valid Date"), vbInformation);
+            cancel = true;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Mst_Tax::Grid_Key(int& keyCode, bool editing) {
+    VSFlexGrid& g = *Vsf1;
+    if (keyCode == vbKeyF9 && g.Col() == C_GL && g.Row() >= g.FixedRows()) {
+        keyCode = 0;
+        Pick_GL(g.Row());
+    } else if (keyCode == vbKeyDelete && !editing) {
+        keyCode = 0;
+        if (!viewOnly_) Delete_Line();
+    }
+}
+
+void Mst_Tax::Pick_GL(int row) {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_ACTIVE_YN = 'Y' ORDER BY GM_GLCODE"),
+                  {}, App_Conn(), 2, QStringLiteral("Select GLCode"), 500, 500);
+    Vsf1->SetTextMatrix(row, C_GL, Get_Lov_Object().Get_Column_1());
+}
+
+void Mst_Tax::Delete_Line() {
+    VSFlexGrid& g = *Vsf1;
+    const int row = g.Row();
+    if (row < g.FixedRows()) return;
+    if (MsgBox(QStringLiteral("Are you sure you want to delete the selected record ?"), vbYesNo + vbInformation) != vbYes)
+        return;
+    if (g.TextMatrix(row, C_Flag) == QLatin1String("U"))
+        App_Conn().Execute(QStringLiteral("DELETE FROM ZB_TAXMST WHERE XM_TAXTYPE = ? AND XM_TAXCODE = ?"),
+                       {Tag(txtTaxType), g.TextMatrix(row, C_Code)});
+    g.RemoveItem(row);
+    if (g.Rows() == g.FixedRows()) {
+        g.SetRows(g.FixedRows() + 1);
+        Blank_Line(g.FixedRows());
+    }
+}
+
+bool Mst_Tax::Validate_Tax_Codes() {
+    VSFlexGrid& g = *Vsf1;
+    if (g.Rows() <= g.FixedRows() || g.TextMatrix(g.FixedRows(), C_Code).isEmpty()) {
+        MsgBox(QStringLiteral("Nothing to save."));
+        return false;
+    }
+    for (int r = g.FixedRows(); r <= Last_Coded_Line(); ++r) {
+        if (g.TextMatrix(r, C_Desc).trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Enter Description."));
+            return false;
+        }
+        if (g.TextMatrix(r, C_Rate).trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Enter Rate."));
+            return false;
+        }
+    }
+    return true;
+}
+
+void Mst_Tax::cmdSave_Click() {
+    if (txtTaxType->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Tax Type."), vbInformation);
+        Try_Set_Focus(cmdTaxType);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
+    if (!Validate_Tax_Codes()) return;
+    VSFlexGrid& g = *Vsf1;
+    const QString type = Tag(txtTaxType);
+    const int last = Last_Coded_Line();
+    auto& c = App_Conn();
+    try {
+        orv::db::Transaction trx(c);
+        for (int r = g.FixedRows(); r <= last; ++r) {
+            const QString code = g.TextMatrix(r, C_Code);
+            const QVariantList values = {g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_GL),
+                                         grid::Leading_Number(g.TextMatrix(r, C_Rate)),
+                                         Date_Cell_Value(g.TextMatrix(r, C_From)), Date_Cell_Value(g.TextMatrix(r, C_To)),
+                                         g.Cell(Grid_Cell::Checked, r, C_Active).toInt() == Checked
+                                             ? QStringLiteral("Y") : QStringLiteral("N"),
+                                         type, code};
+            if (g.TextMatrix(r, C_Flag) == QLatin1String("U")) {
+                const long n = c.Execute(QStringLiteral("UPDATE ZB_TAXMST SET XM_TAXDESC = ?, XM_GLCODE = ?, XM_RATE = ?, "
+                                                        "XM_FROM_DATE = ?, XM_TO_DATE = ?, XM_ACTIVE_YN = ? "
+                                                        "WHERE XM_TAXTYPE = ? AND XM_TAXCODE = ?"),
+                                         values);
+                if (n == 0)
+                    throw orv::db::DbError(orv::db::ErrGeneric,
+                                           QStringLiteral("Tax code %1 is no longer on file").arg(code));
+            } else {
+                c.Execute(QStringLiteral("INSERT INTO ZB_TAXMST (XM_TAXDESC, XM_GLCODE, XM_RATE, XM_FROM_DATE, XM_TO_DATE, "
+                                         "XM_ACTIVE_YN, XM_TAXTYPE, XM_TAXCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                          values);
+            }
+        }
+        trx.Commit();
+    } catch (const std::exception& e) {  // rolled back by now
+        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+        MsgBox(QStringLiteral("Error Occured while saving\n%1 %2").arg(db ? db->Number : 0).arg(Error_Description(e)),
+               vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
+    for (int r = g.FixedRows(); r <= last; ++r) g.SetTextMatrix(r, C_Flag, QStringLiteral("U"));
+}

@@ -1,0 +1,97 @@
+// A barrel editor against documents numbered from the same barrel.
+#include "app/Doc_Numbering.h"
+#include "ledger/core/Trx_Barrels.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "support/TestDatabase.h"
+
+namespace {
+
+class BarrelWrites : public orv::test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        conn().Execute(QStringLiteral("INSERT INTO ZB_TRX_BARREL (TB_YEAR, TB_COMPANY, TB_TRX_TYPE, TB_AUTOGENERATE, "
+                                      "TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER) VALUES ('2025', 1, 'BPV', 'Y', 1, 999, 1)"));
+    }
+    // The barrel as the editor read it before any document.
+    Barrel_Edit Loaded() {
+        Barrel_Edit b;
+        b.year = QStringLiteral("2025");
+        b.company = 1;
+        b.trxType = QStringLiteral("BPV");
+        b.autoGenerate = b.loadedAutoGenerate = QStringLiteral("Y");
+        b.start = b.loadedStart = 1;
+        b.end = 999;
+        b.next = b.loadedNext = 1;
+        b.stored = true;
+        return b;
+    }
+    QString Stored() {
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT TB_AUTOGENERATE, TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER FROM ZB_TRX_BARREL "
+                               "WHERE TB_YEAR = '2025' AND TB_COMPANY = 1 AND TB_TRX_TYPE = 'BPV'"));
+        return QStringLiteral("%1 %2-%3 next %4").arg(rs[0].Str()).arg(rs[1].Dbl()).arg(rs[2].Dbl()).arg(rs[3].Dbl());
+    }
+    void Number_Two_Documents() {
+        conn().BeginTrans();
+        EXPECT_EQ(Get_Next_Doc_No(QStringLiteral("2025"), QStringLiteral("1"), QStringLiteral("BPV")), 1);
+        EXPECT_EQ(Get_Next_Doc_No(QStringLiteral("2025"), QStringLiteral("1"), QStringLiteral("BPV")), 2);
+        conn().CommitTrans();
+    }
+};
+
+TEST_F(BarrelWrites, AnUnusedBarrelTakesEveryChange) {
+    Barrel_Edit b = Loaded();
+    b.autoGenerate = QStringLiteral("N");
+    b.start = b.next = 100;
+    b.end = 500;
+    Write_Barrel(conn(), b);
+    EXPECT_EQ(Stored(), QStringLiteral("N 100-500 next 100"));
+}
+
+TEST_F(BarrelWrites, AnEditorThatReadTheBarrelBeforeDocumentsNeverWindsItsNumberBack) {
+    Number_Two_Documents();
+    // Nothing but the end number changed: that alone is written.
+    Barrel_Edit b = Loaded();
+    b.end = 2000;
+    Write_Barrel(conn(), b);
+    EXPECT_EQ(Stored(), QStringLiteral("Y 1-2000 next 3"));
+
+    // A changed start, next or flag is refused, and the barrel stays.
+    for (int field = 0; field < 3; ++field) {
+        Barrel_Edit changed = Loaded();
+        if (field == 0) changed.start = changed.next = 50;
+        if (field == 1) changed.next = 2;
+        if (field == 2) changed.autoGenerate = QStringLiteral("N");
+        conn().BeginTrans();
+        try {
+            Write_Barrel(conn(), changed);
+            ADD_FAILURE() << "field " << field << " was written over a used barrel";
+        } catch (const orv::db::DbError& e) {
+            EXPECT_TRUE(e.Description.contains(QStringLiteral("BPV"))) << e.Description.toStdString();
+        }
+        conn().RollbackTrans();
+        EXPECT_EQ(Stored(), QStringLiteral("Y 1-2000 next 3"));
+    }
+}
+
+TEST_F(BarrelWrites, ABarrelLoadedAfterUseKeepsItsNumbersWhateverTheEditorHolds) {
+    Number_Two_Documents();
+    Barrel_Edit b = Loaded();
+    b.loadedNext = 3;  // read used: only the end number is the editor's
+    b.start = 7;
+    b.next = 1;
+    b.end = 40;
+    Write_Barrel(conn(), b);
+    EXPECT_EQ(Stored(), QStringLiteral("Y 1-40 next 3"));
+}
+
+TEST_F(BarrelWrites, ANewBarrelOfAStoredYearIsRefusedByTheKey) {
+    Barrel_Edit b = Loaded();
+    b.stored = false;
+    EXPECT_THROW(Write_Barrel(conn(), b), orv::db::DbError);
+    EXPECT_EQ(Stored(), QStringLiteral("Y 1-999 next 1"));
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "tax/core/Tax_Amounts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Amount_Case {
+    const char* type;
+    const char* rate;
+    const char* taxable;
+    const char* shown;
+};
+
+// Whole units for G, W, D and I, two decimals otherwise; halves to even.
+TEST(TaxAmounts, AmountByTypeRoundsHalvesToTheEvenDigit) {
+    const Amount_Case cases[] = {
+        {"D", "10", "25", "2.00"},       {"D", "10", "35", "4.00"},      {"G", "10", "1234", "123.00"},
+        {"S", "12.24", "1234.56", "151.11"}, {"W", "10", "15", "2.00"},  {"I", "10", "45", "4.00"},
+        {"S", "10", "0.25", "0.02"},     {"S", "10", "0.35", "0.04"},    {"d", "10", "25", "2.50"},
+        {"D", "", "25", "0.00"},         {"D", "10", "abc", "0.00"},     {"S", "10 %", "100 Rs", "10.00"},
+        {"D", "10", "-25", "-2.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Tax_Figure_Text(Tax_Amount(QString::fromLatin1(c.type), QString::fromLatin1(c.rate),
+                                             QString::fromLatin1(c.taxable))),
+                  QString::fromLatin1(c.shown))
+            << c.type << " " << c.rate << " x " << c.taxable;
+}
+
+TEST(TaxAmounts, ATypedAmountGivesTheRateOnlyOverATaxableAmount) {
+    double rate = -1;
+    ASSERT_TRUE(Tax_Rate_For_Amount(QStringLiteral("250"), QStringLiteral("2000"), &rate));
+    EXPECT_EQ(Tax_Figure_Text(rate), QStringLiteral("12.50"));
+    ASSERT_TRUE(Tax_Rate_For_Amount(QStringLiteral("1"), QStringLiteral("3"), &rate));
+    EXPECT_EQ(Tax_Figure_Text(rate), QStringLiteral("33.33"));
+    rate = -1;
+    EXPECT_FALSE(Tax_Rate_For_Amount(QStringLiteral("250"), QStringLiteral("0"), &rate));
+    EXPECT_EQ(rate, -1);
+    EXPECT_TRUE(Tax_Amount_Typed(QStringLiteral("I")));
+    EXPECT_TRUE(Tax_Amount_Typed(QStringLiteral("S")));
+    EXPECT_FALSE(Tax_Amount_Typed(QStringLiteral("D")));
+}
+
+} // namespace
