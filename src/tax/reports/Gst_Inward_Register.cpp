@@ -6,6 +6,7 @@
 #include "schema/Schema.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace orv::tax {
 
@@ -28,7 +29,7 @@ const Register_Heading kHeadings[kRegisterColumns] = {
 
 // The columns of the read, in this order.
 enum Src {
-    S_DocName, S_HomeState, S_TrxType, S_DocNo, S_DocDate, S_PartyType, S_PartyCodeFound, S_PartyName, S_Gstin,
+    S_DocName, S_HomeState, S_TrxType, S_DocNo, S_DocDate, S_PartyType, S_PartyCode, S_Gstin,
     S_PartyState, S_BillNo, S_BillDate, S_Kind, S_InwardType, S_Code, S_Qty, S_Uqc, S_Rate, S_Total, S_Discount,
     S_Taxable, S_CgstRate, S_CgstAmt, S_SgstRate, S_SgstAmt, S_IgstRate, S_IgstAmt, S_CessRate, S_CessAmt, S_Net,
     S_SupplyType, S_DocCode, S_RcmType, S_InputCredit, S_InputType, S_CreditPerc, S_GlExp, S_GlIgst, S_GlCgst,
@@ -36,8 +37,8 @@ enum Src {
 };
 
 const char* kSelect =
-    "SELECT S.SM_DESC, G.TM_HOMESTATE, G.TM_TRXTYPE, G.TM_DOCNO, G.TM_DOCDATE, G.TM_PARTYTYPE, P.PARTYCODE, "
-    "P.PARTYNAME, G.TM_PARTY_GSTIN, G.TM_PARTYSTATE, G.TM_BILLNO, G.TM_BILLDATE, G.GC_SUPPLY_TYPE, "
+    "SELECT S.SM_DESC, G.TM_HOMESTATE, G.TM_TRXTYPE, G.TM_DOCNO, G.TM_DOCDATE, G.TM_PARTYTYPE, G.TM_PARTYCODE, "
+    "G.TM_PARTY_GSTIN, G.TM_PARTYSTATE, G.TM_BILLNO, G.TM_BILLDATE, G.GC_SUPPLY_TYPE, "
     "G.HS_INWARD_TYPE, G.GC_SAC_HSN_CODE, G.GC_QTY, G.GC_UQC, G.GC_RATE_AMT, G.GC_TOT, G.GC_DISCOUNT, "
     "G.GC_TAXABLE_AMT, G.GC_CGST_RATE_PERC, G.GC_CGST_AMT, G.GC_SGST_RATE_PERC, G.GC_SGST_AMT, "
     "G.GC_IGST_RATE_PERC, G.GC_IGST_AMT, G.GC_CESS_RATE_PERC, G.GC_CESS_AMT, G.GC_NET_AMT, "
@@ -46,21 +47,39 @@ const char* kSelect =
     "FROM HC_FIN_GST_BILL_SUMMARY G "
     "JOIN ZB_TRXTYPE X ON X.TRX_COMPANY = G.TM_SRC_COMPANY AND X.TRX_TYPE = G.TM_TRXTYPE "
     "JOIN ZB_SUNDRYMST S ON S.SM_RECTYPE = 12 AND S.SM_CODE = X.TRX_DOCCODE "
-    "LEFT JOIN %1 P ON P.PARTYTYPE = G.TM_PARTYTYPE AND P.PARTYCODE = G.TM_PARTYCODE "
     "WHERE G.TM_SRC_COMPANY = ? AND G.TM_DOCDATE >= ? AND G.TM_DOCDATE <= ? "
     "ORDER BY S.SM_DESC, G.TM_TRXTYPE, G.TM_DOCNO, G.GC_SRNO";
 
-// The parties: the database's party view when it has one, else the same
-// rows from the party masters.
-QString Party_Source(orv::db::Connection& c) {
-    if (orv::schema::TableExists(c, QStringLiteral("VIEW_PARTYMST"))) return QStringLiteral("VIEW_PARTYMST");
-    return QStringLiteral(
-        "(SELECT 'S' AS PARTYTYPE, SM_SUPPLIER_CODE AS PARTYCODE, SM_NAME AS PARTYNAME FROM ZB_SUPLMST "
-        "UNION ALL SELECT 'E', EM_EMP_CODE, EM_NAME FROM ZB_EMPMST "
-        "UNION ALL SELECT 'C', CM_CLIENT_NO, CM_NAME FROM ZB_CLIENTMST "
-        "UNION ALL SELECT 'D', DE_CODE, DE_NAME FROM ZB_DEPOSITORS "
-        "UNION ALL SELECT 'O', CAST(OP_PARTY_CODE AS VARCHAR(20)), OP_NAME FROM ZB_OTHER_PARTIES "
-        "UNION ALL SELECT 'I', CAST(SC_SECURITY_ID AS VARCHAR(20)), SC_SHORTNAME FROM ZB_SECURITYMST)");
+// The names of the parties of the types the register meets, read once per
+// type: from the database's party view when it has one, else from the
+// party masters. Keyed by type and code.
+QString Party_Key(const QString& type, const QString& code) { return type + QChar(0x1f) + code; }
+
+QHash<QString, QString> Party_Names(orv::db::Connection& c, const QSet<QString>& types) {
+    static const struct {
+        const char* type;
+        const char* sql;
+    } masters[] = {
+        {"S", "SELECT SM_SUPPLIER_CODE, SM_NAME FROM ZB_SUPLMST"},
+        {"E", "SELECT EM_EMP_CODE, EM_NAME FROM ZB_EMPMST"},
+        {"C", "SELECT CM_CLIENT_NO, CM_NAME FROM ZB_CLIENTMST"},
+        {"D", "SELECT DE_CODE, DE_NAME FROM ZB_DEPOSITORS"},
+        {"O", "SELECT OP_PARTY_CODE, OP_NAME FROM ZB_OTHER_PARTIES"},
+        {"I", "SELECT SC_SECURITY_ID, SC_SHORTNAME FROM ZB_SECURITYMST"},
+    };
+    const bool view = orv::schema::TableExists(c, QStringLiteral("VIEW_PARTYMST"));
+    QHash<QString, QString> names;
+    for (const auto& m : masters) {
+        const QString type = QString::fromLatin1(m.type);
+        if (!types.contains(type)) continue;
+        orv::db::Recordset rs(c);
+        if (view)
+            rs.Open(QStringLiteral("SELECT PARTYCODE, PARTYNAME FROM VIEW_PARTYMST WHERE PARTYTYPE = ?"), {type});
+        else
+            rs.Open(QString::fromLatin1(m.sql));
+        for (; !rs.Eof(); rs.MoveNext()) names.insert(Party_Key(type, rs[0].Str()), rs[1].Str());
+    }
+    return names;
 }
 
 QString Text(const orv::db::Field& f) { return f.Str(); }
@@ -87,12 +106,19 @@ std::vector<QStringList> Read_Inward_Register(orv::db::Connection& c, int compan
         for (; !rs.Eof(); rs.MoveNext()) states.insert(rs[0].Str(), rs[1].Str());
     }
     orv::db::Recordset rs(c);
-    rs.Open(QString::fromLatin1(kSelect).arg(Party_Source(c)), {company, from, to});
+    rs.Open(QString::fromLatin1(kSelect), {company, from, to});
+    QSet<QString> types;
+    for (; !rs.Eof(); rs.MoveNext()) types.insert(rs[static_cast<int>(S_PartyType)].Str().trimmed());
+    const QHash<QString, QString> parties = Party_Names(c, types);
+    rs.MoveFirst();
     std::vector<QStringList> out;
     out.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         auto f = [&rs](Src s) { return rs[static_cast<int>(s)]; };
         const QString gstin = Text(f(S_Gstin));
+        const QString partyKey = Party_Key(Text(f(S_PartyType)).trimmed(), Text(f(S_PartyCode)));
+        const auto party = parties.constFind(partyKey);
+        const bool partyFound = party != parties.constEnd();
         const bool registered = !gstin.trimmed().isEmpty();
         const QString supplyType = Text(f(S_SupplyType)).trimmed();
         const QString docCode = Text(f(S_DocCode)).trimmed();
@@ -122,7 +148,7 @@ std::vector<QStringList> Read_Inward_Register(orv::db::Connection& c, int compan
              << Text(f(S_TrxType)) << Number(f(S_DocNo)) << Date(f(S_DocDate))
              << Pick(Text(f(S_PartyType)), {{"S", "Supplier"}, {"E", "Employee"}, {"O", "Other Party"},
                                             {"D", "Depositor"}, {"C", "Client"}}, true)
-             << Text(f(S_PartyCodeFound)) << Text(f(S_PartyName)) << gstin << Text(f(S_PartyState))
+             << (partyFound ? Text(f(S_PartyCode)) : QString()) << (partyFound ? *party : QString()) << gstin << Text(f(S_PartyState))
              << states.value(Text(f(S_PartyState))) << Text(f(S_BillNo)) << Date(f(S_BillDate)) << Number(f(S_Net))
              << Pick(kind, {{"G", "Goods"}, {"S", "Service"}}, false)
              << (kind == QLatin1String("G")

@@ -8,8 +8,10 @@ namespace orv::db { class Connection; }
 
 // The GST inward register: every GST item row of a company's documents
 // dated within a range, one line per item, with its tax, registration and
-// input-credit columns spelt out. One plain read of the item rows (with the
-// document-code names and the parties); the state names are read once.
+// input-credit columns spelt out in C++ from one plain read of the item rows
+// and their document-code names; the state and party names are read once
+// (not per row, and not joined: a join to the party union costs seconds on
+// a year of items).
 namespace orv::tax {
 
 constexpr int kRegisterColumns = 47;
