@@ -213,8 +213,11 @@ void Mst_GSTSetup::Code_Grid_Key(VSFlexGrid& g, bool hsn, int& keyCode) {
     const QString question = hsn ? QStringLiteral("Are you sure you want to delete HSN code ")
                                  : QStringLiteral("Are you sure you want to delete SAC ");
     if (MsgBox(question + code + QStringLiteral(" ?"), vbYesNo) != vbYes) return;
-    // A refused delete (the code still in use) leaves the row in the grid.
-    orv::tax::Delete_Gst_Code(App_Conn(), hsn ? Gst_Code_Kind::Hsn : Gst_Code_Kind::Sac, code);
+    // Only a stored row is deleted from the table: a new row typed with the
+    // code of a stored one must not take that one with it. A refused delete
+    // (the code still in use) leaves the row in the grid.
+    if (Cell(g, row, K_Upd) == Stored)
+        orv::tax::Delete_Gst_Code(App_Conn(), hsn ? Gst_Code_Kind::Hsn : Gst_Code_Kind::Sac, code);
     g.RemoveItem(row);
     if (g.Rows() == g.FixedRows()) g.SetRows(g.FixedRows() + 1);
 }
