@@ -1,10 +1,16 @@
-// The tax forms: tax codes and the tax details of a voucher line. Reachable by their class
-// names, one line a form.
+// The forms of the tax domain: tax codes, the tax details of a voucher line, the GST
+// masters, GST details and inward register. Reachable by their class names, one line a form.
+#include "tax/forms/Ent_GST_Details.h"
+#include "tax/forms/Mst_GSTSetup.h"
 #include "tax/forms/Mst_Tax.h"
+#include "tax/forms/Qry_GST_InwardRegister.h"
 #include "tax/forms/ShowTax.h"
 #include "platform/ui/Form.h"
 
 void Register_Tax_Forms() {
+    orv::ui::Register_Form_Class<Ent_GST_Details>();
+    orv::ui::Register_Form_Class<Mst_GSTSetup>();
     orv::ui::Register_Form_Class<Mst_Tax>();
+    orv::ui::Register_Form_Class<Qry_GST_InwardRegister>();
     orv::ui::Register_Form_Class<ShowTax>();
 }

@@ -34,8 +34,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMetaObject>
 #include <QVBoxLayout>
 
 namespace orv::vouchers {
@@ -120,7 +122,8 @@ Cash_Bank_Form::Cash_Bank_Form(const Voucher_Kind& kind) : kind_(kind) {
         // its window is opened by name once it is part of the program.
         Cmd_GST = strip.Add("Cmd_GST", "PROPERTIES", QStringLiteral("GST Details"), [this] {
             if (mTrxId == 0) return;
-            if (Form* f = Form_By_Name(QStringLiteral("Ent_GST_Details"))) f->Show();
+            if (Form* f = Form_By_Name(QStringLiteral("Ent_GST_Details")))
+                QMetaObject::invokeMethod(f, "Populate", Q_ARG(qint32, mTrxId));
         });
     }
 }

@@ -8,7 +8,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Periods.h"
 #include "banking/core/Entry_Links.h"
-#include "banking/core/Voucher_View_Types.h"
+#include "ledger/core/Voucher_View_Types.h"
 #include "banking/forms/frmViewBankTrans.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"

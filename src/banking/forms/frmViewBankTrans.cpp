@@ -8,7 +8,7 @@
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Line_Grid.h"
 #include "banking/reports/Voucher_Prints.h"
-#include "banking/core/Voucher_View_Types.h"
+#include "ledger/core/Voucher_View_Types.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"

@@ -1,4 +1,4 @@
-#include "banking/core/Voucher_View_Types.h"
+#include "ledger/core/Voucher_View_Types.h"
 
 namespace {
 

@@ -1,0 +1,147 @@
+#include "tax/core/Gst_Items.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Grid_Format.h"
+
+
+namespace orv::tax {
+
+namespace {
+
+QVariant Opt(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant Date_Value(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+std::optional<double> Opt_Field(const orv::db::Field& f) {
+    return f.IsNull() ? std::nullopt : std::optional<double>(f.Dbl());
+}
+
+} // namespace
+
+Gst_Doc_State Read_Doc_State(orv::db::Connection& c, int trxId, bool lock) {
+    // Row 0 carries the status of a bank, cash or expense voucher; a document
+    // without one is judged by its first line.
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TM_STATUS, TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? "
+                           "AND TM_SRNO = (SELECT MIN(TM_SRNO) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?)") +
+                (lock ? c.ForUpdate() : QString()),
+            {trxId, trxId});
+    Gst_Doc_State s;
+    if (rs.Eof()) return s;
+    s.exists = true;
+    s.reversed = rs[QStringLiteral("TM_STATUS")].Str().trimmed() == QLatin1String("R");
+    s.cancelled = rs[QStringLiteral("TM_FINALISED_FLG")].Str().trimmed() == QLatin1String("C");
+    return s;
+}
+
+QString Not_Live_Message(const Gst_Doc_State& state) {
+    if (!state.exists) return QStringLiteral("No Transaction Found");
+    if (state.reversed) return QStringLiteral("Document is reversed, GST details cannot be updated.");
+    if (state.cancelled) return QStringLiteral("Document is cancelled, GST details cannot be updated.");
+    return QString();
+}
+
+void Replace_Gst_Items(orv::db::Connection& c, int trxId, const Gst_Doc_Header& h, const std::vector<Gst_Item>& items) {
+    const Gst_Doc_State state = Read_Doc_State(c, trxId, true);
+    if (!state.Live()) throw orv::db::DbError(kGstDocNotLive, Not_Live_Message(state));
+    Delete_Gst_Items(c, trxId);
+    const QString insert = QStringLiteral(
+        "INSERT INTO HC_FIN_GST_BILL_SUMMARY (GC_TRXID, GC_SRNO, TM_SRC_COMPANY, TM_YEAR, TM_TRXTYPE, TM_DOCNO, "
+        "TM_DOCDATE, TM_DOCCODE, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTY_GSTIN, TM_BILLNO, TM_BILLDATE, TM_HOMESTATE, "
+        "TM_PARTYSTATE, TM_GST_SUPPLY_TYPE, GC_SUPPLY_ID, GC_SUPPLY_TYPE, GC_SAC_HSN_CODE, GC_DESC, GC_QTY, "
+        "GC_RATE_AMT, GC_UQC, GC_TOT, GC_DISCOUNT, GC_TAXABLE_AMT, GC_CGST_RATE_PERC, GC_CGST_AMT, "
+        "GC_SGST_RATE_PERC, GC_SGST_AMT, GC_IGST_RATE_PERC, GC_IGST_AMT, GC_CESS_RATE_PERC, GC_CESS_AMT, "
+        "GC_NET_AMT, GC_INPUT_CR_AVBL, GC_INPUT_TYPE, GC_CREDIT_PERC, GC_IGST_CREDIT, GC_CGST_CREDIT, "
+        "GC_SGST_CREDIT, GC_CESS_CREDIT, GC_EXP_GLCODE, GC_CGST_GLCODE, GC_SGST_GLCODE, GC_IGST_GLCODE, "
+        "GC_CESS_GLCODE, GC_NARRATION, GC_RCM_TYPE, HS_INWARD_TYPE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?)");
+    for (const Gst_Item& i : items) {
+        if (i.code.trimmed().isEmpty()) continue;
+        const bool credit = i.Full_Credit();
+        const QVariant none;
+        c.Execute(insert,
+                  {trxId, i.srNo, h.company, h.year, h.trxType, h.docNo, Date_Value(h.docDate), h.docCode,
+                   i.partyType, i.partyCode, i.partyGstin, i.billNo, Date_Value(i.billDate), i.homeState,
+                   i.partyState, i.gstSupplyType, i.supplyId ? QVariant(*i.supplyId) : QVariant(), i.supplyKind,
+                   i.code.trimmed(), i.description, Opt(i.qty), Opt(i.rate), i.unit, Opt(i.total), Opt(i.discount),
+                   Opt(i.taxable), i.cgstRate, Opt(i.cgstAmt), i.sgstRate, Opt(i.sgstAmt), i.igstRate,
+                   Opt(i.igstAmt), i.cessRate, Opt(i.cessAmt), Opt(i.netAmt), i.inputCredit, i.inputType,
+                   i.creditPercent, credit ? Opt(i.igstAmt) : none, credit ? Opt(i.cgstAmt) : none,
+                   credit ? Opt(i.sgstAmt) : none, credit ? Opt(i.cessAmt) : none, i.expenseGl, i.cgstGl, i.sgstGl,
+                   i.igstGl, i.cessGl, i.narration, i.rcmType, i.inwardType});
+    }
+}
+
+void Delete_Gst_Items(orv::db::Connection& c, int trxId) {
+    c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {trxId});
+}
+
+std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, int trxId) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT * FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ? ORDER BY GC_SRNO"), {trxId});
+    std::vector<Gst_Item> out;
+    out.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        auto s = [&rs](const char* name) { return rs[QString::fromLatin1(name)].Str(); };
+        auto o = [&rs](const char* name) { return Opt_Field(rs[QString::fromLatin1(name)]); };
+        auto d = [&rs](const char* name) { return rs[QString::fromLatin1(name)].Dbl(); };
+        Gst_Item i;
+        i.srNo = rs[QStringLiteral("GC_SRNO")].Int();
+        i.gstSupplyType = s("TM_GST_SUPPLY_TYPE");
+        i.partyType = s("TM_PARTYTYPE");
+        i.partyCode = s("TM_PARTYCODE");
+        i.partyGstin = s("TM_PARTY_GSTIN");
+        i.billNo = s("TM_BILLNO");
+        i.billDate = rs[QStringLiteral("TM_BILLDATE")].Date();
+        i.homeState = s("TM_HOMESTATE");
+        i.partyState = s("TM_PARTYSTATE");
+        if (!rs[QStringLiteral("GC_SUPPLY_ID")].IsNull()) i.supplyId = rs[QStringLiteral("GC_SUPPLY_ID")].Int();
+        i.supplyKind = s("GC_SUPPLY_TYPE");
+        i.code = s("GC_SAC_HSN_CODE");
+        i.description = s("GC_DESC");
+        i.qty = o("GC_QTY");
+        i.rate = o("GC_RATE_AMT");
+        i.unit = s("GC_UQC");
+        i.total = o("GC_TOT");
+        i.discount = o("GC_DISCOUNT");
+        i.taxable = o("GC_TAXABLE_AMT");
+        i.cgstRate = d("GC_CGST_RATE_PERC");
+        i.sgstRate = d("GC_SGST_RATE_PERC");
+        i.igstRate = d("GC_IGST_RATE_PERC");
+        i.cessRate = d("GC_CESS_RATE_PERC");
+        i.cgstAmt = o("GC_CGST_AMT");
+        i.sgstAmt = o("GC_SGST_AMT");
+        i.igstAmt = o("GC_IGST_AMT");
+        i.cessAmt = o("GC_CESS_AMT");
+        i.netAmt = o("GC_NET_AMT");
+        i.inputCredit = s("GC_INPUT_CR_AVBL");
+        i.inputType = s("GC_INPUT_TYPE");
+        i.creditPercent = s("GC_CREDIT_PERC");
+        i.expenseGl = s("GC_EXP_GLCODE");
+        i.cgstGl = s("GC_CGST_GLCODE");
+        i.sgstGl = s("GC_SGST_GLCODE");
+        i.igstGl = s("GC_IGST_GLCODE");
+        i.cessGl = s("GC_CESS_GLCODE");
+        i.narration = s("GC_NARRATION");
+        i.rcmType = s("GC_RCM_TYPE");
+        i.inwardType = s("HS_INWARD_TYPE");
+        out.push_back(std::move(i));
+    }
+    return out;
+}
+
+bool Read_Amount_Cell(const QString& text, std::optional<double>& value) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        value.reset();
+        return true;
+    }
+    double v = 0;
+    if (!orv::ui::grid::Parse_Number(t, &v)) return false;
+    value = v;
+    return true;
+}
+
+} // namespace orv::tax

@@ -1,0 +1,100 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+// The GST item rows of a document (HC_FIN_GST_BILL_SUMMARY): one row per
+// item of the bills a voucher paid. Every writer (the GST details editor,
+// the expense purchase voucher) goes through Replace_Gst_Items, which keeps
+// the rows of a document only while the document is live.
+namespace orv::tax {
+
+// The document's header fields that every item row repeats.
+struct Gst_Doc_Header {
+    int company = 0;        // TM_SRC_COMPANY
+    QString year;           // TM_YEAR
+    QString trxType;        // TM_TRXTYPE
+    QVariant docNo;         // TM_DOCNO (a number; null while the document has none)
+    QDate docDate;          // TM_DOCDATE
+    int docCode = 0;        // TM_DOCCODE
+};
+
+// One item. Amounts and quantities are as the grid holds them, unrounded
+// (a tax amount is taxable value x rate / 100); nullopt stores an empty
+// value. Rates are numbers, a blank rate 0.
+struct Gst_Item {
+    int srNo = 0;                  // GC_SRNO
+    QString gstSupplyType;         // TM_GST_SUPPLY_TYPE: G C E N U B
+    QString partyType;             // TM_PARTYTYPE
+    QString partyCode;             // TM_PARTYCODE
+    QString partyGstin;            // TM_PARTY_GSTIN
+    QString billNo;                // TM_BILLNO
+    QDate billDate;                // TM_BILLDATE (invalid: none)
+    QString homeState;             // TM_HOMESTATE
+    QString partyState;            // TM_PARTYSTATE
+    std::optional<int> supplyId;   // GC_SUPPLY_ID
+    QString supplyKind;            // GC_SUPPLY_TYPE: G goods, S services
+    QString code;                  // GC_SAC_HSN_CODE
+    QString description;           // GC_DESC
+    std::optional<double> qty, rate;
+    QString unit;                  // GC_UQC
+    std::optional<double> total, discount, taxable;
+    double cgstRate = 0, sgstRate = 0, igstRate = 0, cessRate = 0;
+    std::optional<double> cgstAmt, sgstAmt, igstAmt, cessAmt, netAmt;
+    QString inputCredit;           // GC_INPUT_CR_AVBL: Y N I
+    QString inputType;             // GC_INPUT_TYPE: I S C
+    QString creditPercent;         // GC_CREDIT_PERC: F P
+    QString expenseGl, cgstGl, sgstGl, igstGl, cessGl;
+    QString narration;             // GC_NARRATION
+    QString rcmType;               // GC_RCM_TYPE
+    QString inwardType;            // HS_INWARD_TYPE
+
+    // Full input credit: each tax amount is creditable in its own column.
+    bool Full_Credit() const { return inputCredit == QLatin1String("Y") && creditPercent == QLatin1String("F"); }
+};
+
+// The live state of a document, from its first line (row 0 of a bank, cash
+// or expense voucher).
+struct Gst_Doc_State {
+    bool exists = false;
+    bool reversed = false;    // TM_STATUS "R"
+    bool cancelled = false;   // TM_FINALISED_FLG "C"
+    bool Live() const { return exists && !reversed && !cancelled; }
+};
+
+// Reads the state; with `lock` (inside a transaction) the line is read under
+// a row lock, so a reversal or cancel waits for the writer, or the writer
+// for it.
+Gst_Doc_State Read_Doc_State(orv::db::Connection& c, int trxId, bool lock);
+
+// The refusal of a writer whose document is not live (thrown as
+// orv::db::DbError with this number; the description is the user's message).
+constexpr int kGstDocNotLive = -20018;
+QString Not_Live_Message(const Gst_Doc_State& state);
+
+// Replaces the items of a document whole, inside the caller's transaction:
+// re-reads the document's state under lock and refuses (kGstDocNotLive) a
+// document that does not exist, is reversed or cancelled; deletes its rows;
+// inserts one row per item that has a SAC/HSN code, in the order given,
+// with the header copies and the credit columns by the credit rule. An
+// empty list leaves the document without items. Item numbers must be set and
+// unique (Check_Item_Numbers); a database error passes to the caller.
+void Replace_Gst_Items(orv::db::Connection& c, int trxId, const Gst_Doc_Header& header,
+                       const std::vector<Gst_Item>& items);
+
+// Deletes the items of a document (a cancel or a reversal, in its transaction).
+void Delete_Gst_Items(orv::db::Connection& c, int trxId);
+
+// The stored items of a document, by item number.
+std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, int trxId);
+
+// A cell of a GST grid read for the store: empty is nullopt in `value` and
+// true; a number is that number; anything else is false.
+bool Read_Amount_Cell(const QString& text, std::optional<double>& value);
+
+} // namespace orv::tax

@@ -1,0 +1,81 @@
+#include "tax/core/Gst_Masters.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Grid_Format.h"
+
+#include <QDateTime>
+#include <QVariant>
+
+namespace orv::tax {
+
+namespace {
+
+struct Code_Table {
+    const char* table;
+    const char* code;
+    const char* desc;
+};
+
+Code_Table Table_Of(Gst_Code_Kind kind) {
+    return kind == Gst_Code_Kind::Hsn ? Code_Table{"ZB_GST_HSN_MST", "HSN_CODE", "HSN_DESC"}
+                                      : Code_Table{"ZB_GST_SAC_MST", "SAC_CODE", "SAC_DESC"};
+}
+
+QVariant Opt(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
+
+} // namespace
+
+void Save_Gst_Codes(orv::db::Connection& c, Gst_Code_Kind kind, const std::vector<Gst_Code>& rows) {
+    const Code_Table t = Table_Of(kind);
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3, SUPPLY_TYPE) VALUES (?, ?, ?)")
+                               .arg(QLatin1String(t.table), QLatin1String(t.code), QLatin1String(t.desc));
+    const QString update = QStringLiteral("UPDATE %1 SET %3 = ?, SUPPLY_TYPE = ? WHERE %2 = ?")
+                               .arg(QLatin1String(t.table), QLatin1String(t.code), QLatin1String(t.desc));
+    for (const Gst_Code& r : rows) {
+        if (!r.stored) {
+            c.Execute(insert, {r.code, r.description, r.gstType});
+        } else if (c.Execute(update, {r.description.trimmed(), r.gstType, r.code}) == 0) {
+            // Deleted by someone else since the grid was filled.
+            throw orv::db::DbError(-1, QStringLiteral("Code ") + r.code + QStringLiteral(" is no longer in the table"));
+        }
+    }
+}
+
+void Delete_Gst_Code(orv::db::Connection& c, Gst_Code_Kind kind, const QString& code) {
+    const Code_Table t = Table_Of(kind);
+    c.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(t.table), QLatin1String(t.code)), {code});
+}
+
+void Save_Gst_Services(orv::db::Connection& c, const std::vector<Gst_Service>& rows, const QString& user) {
+    const QDateTime now = c.ServerNow();
+    for (const Gst_Service& r : rows) {
+        const QString active = r.active.trimmed().isEmpty() ? QStringLiteral("Y") : r.active;
+        if (!r.id) {
+            const qint64 id = c.NextVal(QStringLiteral("seq_GST_Services_id"));
+            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GST_SERVICES (RS_SUPPLY_ID, RS_SUPPLY_TYPE, RS_DESCRIPTION, "
+                                     "RS_HSN_SAC, RS_GST_PERC, RS_CESS_PERC, RS_SUPPLY_ACTIVE_YN, RS_ENTERED_BY, "
+                                     "RS_ENTERED_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {id, r.kind, r.description, r.hsnSac, Opt(r.gstRate), Opt(r.cessRate), active, user, now});
+        } else if (c.Execute(QStringLiteral("UPDATE ZB_FIN_GST_SERVICES SET RS_SUPPLY_TYPE = ?, RS_DESCRIPTION = ?, "
+                                            "RS_HSN_SAC = ?, RS_GST_PERC = ?, RS_CESS_PERC = ?, RS_SUPPLY_ACTIVE_YN = ?, "
+                                            "RS_LAST_UPDATE_BY = ?, RS_LAST_UPDATE_DATE = ? WHERE RS_SUPPLY_ID = ?"),
+                             {r.kind, r.description.trimmed(), r.hsnSac, Opt(r.gstRate), Opt(r.cessRate), active, user,
+                              now, *r.id}) == 0) {
+            throw orv::db::DbError(-1, QStringLiteral("Service ") + QString::number(*r.id) +
+                                           QStringLiteral(" is no longer in the table"));
+        }
+    }
+}
+
+bool Read_Rate_Cell(const QString& text, std::optional<double>& rate) {
+    const QString t = text.trimmed();
+    rate.reset();
+    if (t.isEmpty()) return true;
+    double v = 0;
+    if (!orv::ui::grid::Parse_Number(t, &v) || v < 0 || v > 100) return false;
+    rate = v;
+    return true;
+}
+
+} // namespace orv::tax

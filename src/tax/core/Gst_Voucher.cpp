@@ -1,0 +1,139 @@
+#include "tax/core/Gst_Voucher.h"
+
+#include "app/App_Conn.h"
+#include "app/Menu_Tree.h"
+#include "app/Session_State.h"
+#include "ledger/core/Voucher_View_Types.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Grid_Format.h"
+#include "schema/Program_Table.h"
+
+#include <QDateTime>
+
+namespace orv::tax {
+
+Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, int trxId) {
+    Gst_Voucher v;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT T.TM_SRC_COMPANY, C.CP_NAME, T.TM_YEAR, T.TM_PERIOD, T.TM_SUPL_NO, T.TM_TRXTYPE, "
+                           "X.TRX_DOCCODE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_BANK_CODE, T.TM_PARTICULARS, "
+                           "T.TM_AMOUNT_ENTERED, T.TM_DRCR_FLG, T.TM_PARTYCODE, T.TM_JVTRX "
+                           "FROM ZB_FIN_TRXMAIN T "
+                           "LEFT JOIN ZB_COMPANYMST C ON C.CP_COMPANYID = T.TM_SRC_COMPANY "
+                           "LEFT JOIN ZB_TRXTYPE X ON X.TRX_COMPANY = T.TM_SRC_COMPANY AND X.TRX_TYPE = T.TM_TRXTYPE "
+                           "WHERE T.TM_TRXID = ? ORDER BY T.TM_SRNO"),
+            {trxId});
+    if (rs.Eof()) return v;
+    v.found = true;
+    v.company = rs[QStringLiteral("TM_SRC_COMPANY")].Int();
+    v.companyName = rs[QStringLiteral("CP_NAME")].Str();
+    v.year = rs[QStringLiteral("TM_YEAR")].Str();
+    v.period = rs[QStringLiteral("TM_PERIOD")].Date();
+    v.suplNo = rs[QStringLiteral("TM_SUPL_NO")].Str();
+    v.trxType = rs[QStringLiteral("TM_TRXTYPE")].Str();
+    v.docCode = rs[QStringLiteral("TRX_DOCCODE")].Str().trimmed().toInt();
+    v.docNo = rs[QStringLiteral("TM_DOCNO")].IsNull() ? QString()
+                                                      : orv::ui::grid::Number_Text(rs[QStringLiteral("TM_DOCNO")].Dbl());
+    v.docDate = rs[QStringLiteral("TM_DOCDATE")].Date();
+    v.bankCode = rs[QStringLiteral("TM_BANK_CODE")].Str();
+    v.particulars = rs[QStringLiteral("TM_PARTICULARS")].Str();
+    v.amount = rs[QStringLiteral("TM_AMOUNT_ENTERED")].IsNull()
+                   ? QString()
+                   : orv::ui::grid::Fixed_Text(rs[QStringLiteral("TM_AMOUNT_ENTERED")].Dbl(), 2);
+    v.drCr = rs[QStringLiteral("TM_DRCR_FLG")].Str();
+    v.hasParty = !rs[QStringLiteral("TM_PARTYCODE")].Str().trimmed().isEmpty();
+    v.jvTrx = rs[QStringLiteral("TM_JVTRX")].Str().trimmed().toInt();
+    v.state = Read_Doc_State(c, trxId, false);
+    v.runClosed = Voucher_Run_Closed(c, trxId, false);
+    return v;
+}
+
+bool Voucher_Run_Closed(orv::db::Connection& c, int trxId, bool lock) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT S.GS_PERIOD_STATUS FROM ZB_FIN_PERIOD_STATUS S, ZB_FIN_TRXMAIN T "
+                           "WHERE T.TM_TRXID = ? AND T.TM_SRNO = (SELECT MIN(TM_SRNO) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?) "
+                           "AND S.GS_COMPANY = T.TM_SRC_COMPANY AND S.GS_PERIOD = T.TM_PERIOD "
+                           "AND S.GS_SUPPL_NO = T.TM_SUPL_NO") +
+                (lock && c.isPostgres() ? QStringLiteral(" FOR SHARE OF S") : QString()),
+            {trxId, trxId});
+    return !rs.Eof() && rs[0].Str().trimmed() == QLatin1String("C");
+}
+
+int Voucher_View_Type(int docCode, bool hasParty, int jvTrx) {
+    if (jvTrx == 19) return docCode == 10 ? 9 : 12;  // conveyance bank or cash voucher
+    if (jvTrx == 25) return 13;                      // expense-claim cash voucher
+    return Viewer_Type_For(docCode, hasParty);
+}
+
+bool User_Holds_Voucher_Program(const Gst_Voucher& v) {
+    if (g_UserType == QLatin1String("A")) return true;
+    const int viewType = Voucher_View_Type(v.docCode, v.hasParty, v.jvTrx);
+    const Voucher_View_Kind* kind = Voucher_View_Kind_Of(viewType);
+    if (!kind) return false;
+    const QString finderSetting = QStringLiteral("Fnd_BCRV.ViewType=") + QString::number(viewType);
+    const QString entryForm = QString::fromLatin1(kind->newForm);
+    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
+    if (granted.isEmpty()) return false;
+    for (const Menu_Item& item : Read_Menu_Items(App_Conn())) {
+        if (item.program.isEmpty() || !granted.contains(QString::number(item.id))) continue;
+        for (const Program_Entry& e : Program_Table()) {
+            if (e.name != item.program.trimmed()) continue;
+            const QStringList settings = e.settings.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            if (settings.contains(QStringLiteral("g_ViewOnly=-1"))) continue;
+            if ((e.form == QLatin1String("Fnd_BCRV") && settings.contains(finderSetting)) ||
+                (!entryForm.isEmpty() && e.form == entryForm))
+                return true;
+        }
+    }
+    return false;
+}
+
+Gst_Rate_Split Split_Gst_Rate(const QString& taxType, const QString& homeState, const QString& partyState, double rate) {
+    Gst_Rate_Split s;
+    if (taxType != QLatin1String("G") && taxType != QLatin1String("U") && taxType != QLatin1String("B")) return s;
+    if (homeState.trimmed() == partyState.trimmed()) s.cgst = s.sgst = rate / 2;
+    else s.igst = rate;
+    return s;
+}
+
+void Gst_Grid_Reader::Refuse(const QString& message) {
+    if (message_.isEmpty()) message_ = message;
+}
+
+void Gst_Grid_Reader::Item_Number(const QString& text, int& srNo) {
+    const QString t = text.trimmed();
+    bool ok = false;
+    srNo = t.toInt(&ok);
+    if (t.isEmpty()) Refuse(QStringLiteral("Enter SrNo of row ") + QString::number(row_));
+    else if (!ok) Refuse(QStringLiteral("SrNo of row ") + QString::number(row_) + QStringLiteral(" must be a whole number"));
+}
+
+void Gst_Grid_Reader::Item_Number_Unique(int srNo) {
+    if (seen_.contains(srNo))
+        Refuse(QStringLiteral("SrNo ") + QString::number(srNo) + QStringLiteral(" of row ") + QString::number(row_) +
+               QStringLiteral(" is already used in row ") + QString::number(seen_.value(srNo)));
+    else seen_.insert(srNo, row_);
+}
+
+void Gst_Grid_Reader::Amount(const QString& column, const QString& text, std::optional<double>& value) {
+    if (!Read_Amount_Cell(text, value))
+        Refuse(column + QStringLiteral(" of row ") + QString::number(row_) + QStringLiteral(" must be a number"));
+}
+
+void Gst_Grid_Reader::Rate(const QString& column, const QString& text, double& value) {
+    std::optional<double> v;
+    Amount(column, text, v);
+    value = v.value_or(0);
+}
+
+void Gst_Grid_Reader::Date(const QString& column, const QString& text, QDate& value) {
+    value = QDate();
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t == orv::ui::grid::Bare_Mask_Text(QStringLiteral("00-LLL-0000"))) return;
+    QDateTime d;
+    if (orv::ui::grid::Parse_Date(t, &d)) value = d.date();
+    else Refuse(column + QStringLiteral(" of row ") + QString::number(row_) + QStringLiteral(" is not a date"));
+}
+
+} // namespace orv::tax

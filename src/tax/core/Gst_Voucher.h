@@ -1,0 +1,83 @@
+#pragma once
+#include "tax/core/Gst_Items.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+namespace orv::db { class Connection; }
+
+// What the GST details editor needs of the voucher whose items it edits, and
+// the rules its GST grid shares with the other GST grids (the rate split of
+// a picked service, the reading of the grid's cells for the item store).
+namespace orv::tax {
+
+// The voucher as its first line (the bank or cash line, row 0) shows it.
+struct Gst_Voucher {
+    bool found = false;
+    Gst_Doc_State state;
+    bool runClosed = false;     // the status row of the voucher's own run is "C"
+    int company = 0;
+    QString companyName;
+    QString year;
+    QDate period;
+    QString suplNo;
+    QString trxType;
+    int docCode = 0;
+    QString docNo;
+    QDate docDate;
+    QString bankCode;
+    QString particulars;
+    QString amount;
+    QString drCr;
+    bool hasParty = false;
+    int jvTrx = 0;
+};
+Gst_Voucher Read_Gst_Voucher(orv::db::Connection& c, int trxId);
+
+// Whether the status row of the voucher's own run (company, period and
+// supplementary number) says closed; with `lock`, read under a shared lock
+// inside the caller's transaction so the run cannot close meanwhile. No
+// status row counts as open.
+bool Voucher_Run_Closed(orv::db::Connection& c, int trxId, bool lock);
+
+// Whether the logged-in user holds the voucher's own entry program: an
+// administrator does; a user when a granted menu item opens the finder of
+// the voucher's kind (or its entry form) other than view-only.
+bool User_Holds_Voucher_Program(const Gst_Voucher& v);
+// The finder kinds (Fnd_BCRV view types) of the programs that hold a
+// voucher of this code, party and generated kind.
+int Voucher_View_Type(int docCode, bool hasParty, int jvTrx);
+
+// The rates a picked service of GST rate `rate` gives an item: for a taxable
+// supply ("G", "U", "B") the whole rate as IGST when the party's state is not
+// the home state, half as CGST and half as SGST when it is; none for the
+// other kinds (exempted, non-GST, composition). The kind not used is 0.
+struct Gst_Rate_Split {
+    double cgst = 0, sgst = 0, igst = 0;
+};
+Gst_Rate_Split Split_Gst_Rate(const QString& taxType, const QString& homeState, const QString& partyState, double rate);
+
+// Reads a GST grid's cells into items before a save, row by row; the first
+// cell that is not what the store takes refuses the save with a message
+// that names the row (counted from 1 among the grid's item rows).
+class Gst_Grid_Reader {
+public:
+    void Start_Row(int rowNumber) { row_ = rowNumber; }
+    void Item_Number(const QString& text, int& srNo);
+    void Item_Number_Unique(int srNo);
+    void Amount(const QString& column, const QString& text, std::optional<double>& value);
+    void Rate(const QString& column, const QString& text, double& value);
+    void Date(const QString& column, const QString& text, QDate& value);
+    bool Refused() const { return !message_.isEmpty(); }
+    QString Message() const { return message_; }
+
+private:
+    void Refuse(const QString& message);
+    int row_ = 0;
+    QString message_;
+    QHash<int, int> seen_;  // item number -> row
+};
+
+} // namespace orv::tax

@@ -1,0 +1,351 @@
+#include "tax/forms/Mst_GSTSetup.h"
+
+#include "tax/core/Gst_Masters.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Session_State.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace orv::ui;
+using orv::tax::Gst_Code;
+using orv::tax::Gst_Code_Kind;
+using orv::tax::Gst_Service;
+
+namespace {
+
+// VSF_HSN and VSF_SAC
+enum Code_Col { K_Code = 0, K_Desc, K_Type, K_Upd, K_Cols };
+// VSF_Service
+enum Service_Col { V_Id = 0, V_Type, V_Desc, V_HsnSac, V_Gst, V_Cess, V_Active, V_Upd, V_Cols };
+
+const QString Stored = QStringLiteral("U");
+
+// A column as wide as its heading padded to `chars` characters.
+int Chars_To_Twips(int chars) { return chars * 110; }
+
+QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col); }
+
+// What a row held when the grid was filled or last saved, to write only the
+// rows the user changed since.
+QString Row_Snapshot(const VSFlexGrid& g, int row) {
+    QStringList cells;
+    for (int c = 0; c < g.Cols(); ++c) cells << g.TextMatrix(row, c);
+    return cells.join(QChar(0x1f));
+}
+void Keep_Snapshot(VSFlexGrid& g, int row) { g.SetRowData(row, Row_Snapshot(g, row)); }
+bool Changed_Since_Load(const VSFlexGrid& g, int row) { return g.RowData(row).toString() != Row_Snapshot(g, row); }
+
+// A code row is in use when its Code is filled; a service row when anything
+// the user types into it is filled (its Active alone does not count).
+bool Code_Row_In_Use(const VSFlexGrid& g, int row) { return !Cell(g, row, K_Code).trimmed().isEmpty(); }
+bool Service_Row_In_Use(const VSFlexGrid& g, int row) {
+    for (int c : {V_Type, V_Desc, V_HsnSac, V_Gst, V_Cess})
+        if (!Cell(g, row, c).trimmed().isEmpty()) return true;
+    return false;
+}
+
+QString Rate_Text(const orv::db::Field& f) { return f.IsNull() ? QString() : grid::Number_Text(f.Dbl()); }
+
+} // namespace
+
+Mst_GSTSetup::Mst_GSTSetup() {
+    setWindowTitle(QStringLiteral("GST Setup"));
+    auto* outer = new QGridLayout(this);
+    outer->addWidget(Named(new QLabel(QStringLiteral("HSN Codes >>"), this), "Label1"), 0, 0);
+    outer->addWidget(Named(new QLabel(QStringLiteral("SAC >>"), this), "Label2"), 0, 1);
+    VSF_HSN = Named(new VSFlexGrid(this), "VSF_HSN");
+    VSF_SAC = Named(new VSFlexGrid(this), "VSF_SAC");
+    outer->addWidget(VSF_HSN, 1, 0);
+    outer->addWidget(VSF_SAC, 1, 1);
+    Cmd_Save_HSN = Named(new QPushButton(QStringLiteral("Save HSN"), this), "Cmd_Save_HSN");
+    Cmd_Save_SAC = Named(new QPushButton(QStringLiteral("Save SAC"), this), "Cmd_Save_SAC");
+    outer->addWidget(Cmd_Save_HSN, 2, 0, Qt::AlignLeft);
+    outer->addWidget(Cmd_Save_SAC, 2, 1, Qt::AlignLeft);
+    outer->addWidget(Named(new QLabel(QStringLiteral("GST Services >>"), this), "Label3"), 3, 0, 1, 2);
+    VSF_Service = Named(new VSFlexGrid(this), "VSF_Service");
+    outer->addWidget(VSF_Service, 4, 0, 1, 2);
+    Cmd_Save_Services = Named(new QPushButton(QStringLiteral("Save GST Services"), this), "Cmd_Save_Services");
+    outer->addWidget(Cmd_Save_Services, 5, 0, Qt::AlignLeft);
+    outer->setRowStretch(1, 1);
+    outer->setRowStretch(4, 1);
+    for (VSFlexGrid* g : {VSF_HSN, VSF_SAC, VSF_Service}) g->setMinimumHeight(180);
+
+    On(Cmd_Save_HSN, &QPushButton::clicked, this, [this] { Save_Codes(*VSF_HSN, true); });
+    On(Cmd_Save_SAC, &QPushButton::clicked, this, [this] { Save_Codes(*VSF_SAC, false); });
+    On(Cmd_Save_Services, &QPushButton::clicked, this, [this] { Cmd_Save_Services_Click(); });
+    for (bool hsn : {true, false}) {
+        VSFlexGrid* g = hsn ? VSF_HSN : VSF_SAC;
+        On(g, &VSFlexGrid::EnterCell, this, [this, g] { Code_Grid_EnterCell(*g); });
+        On(g, &VSFlexGrid::KeyDown, this, [this, g, hsn](int& key, int) { Code_Grid_Key(*g, hsn, key); });
+        // The code of a stored row is its key: it is deleted, never renamed.
+        On(g, &VSFlexGrid::BeforeEdit, this, [g](int row, int col, bool& cancel) {
+            if (col == K_Code && Cell(*g, row, K_Upd) == Stored) cancel = true;
+        });
+    }
+    On(VSF_Service, &VSFlexGrid::EnterCell, this, [this] { Service_EnterCell(); });
+    On(VSF_Service, &VSFlexGrid::CellButtonClick, this, [this](int row, int col) { Service_CellButton(row, col); });
+    resize(1100, 720);
+}
+
+void Mst_GSTSetup::Form_Load() {
+    Center_Form(*this);
+    viewOnly_ = g_ViewOnly == -1;
+    init_grid();
+    Populate_HSN();
+    Populate_SAC();
+    Populate_Services();
+    for (QPushButton* b : {Cmd_Save_HSN, Cmd_Save_SAC, Cmd_Save_Services}) b->setEnabled(!viewOnly_);
+}
+
+void Mst_GSTSetup::Init_Code_Grid(VSFlexGrid& g, int codeWidth) {
+    g.SetFixedCols(0);
+    g.SetFixedRows(1);
+    g.SetCols(K_Cols);
+    g.SetRows(2);
+    const char* headings[] = {"Code", "Description", "GST Type", "Upd"};
+    const int widths[] = {codeWidth, 88, 16, 3};
+    for (int c = 0; c < K_Cols; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+        g.SetColWidth(c, Chars_To_Twips(widths[c]));
+    }
+    g.SetColComboList(K_Type, QStringLiteral("#G;GSTApplicable|#E;Exempted|#N;NonGST"));
+    g.SetColHidden(K_Upd, true);
+    g.SetEditable(2);
+}
+
+void Mst_GSTSetup::init_grid() {
+    Init_Code_Grid(*VSF_HSN, 27);
+    Init_Code_Grid(*VSF_SAC, 22);
+    VSFlexGrid& g = *VSF_Service;
+    g.SetFixedCols(0);
+    g.SetFixedRows(1);
+    g.SetCols(V_Cols);
+    g.SetRows(2);
+    const char* headings[] = {"Code", "Type", "Description", "HSN-SAC", "GST Rate", "Cess Rate", "Active", "Upd"};
+    const int widths[] = {5, 13, 87, 20, 16, 16, 14, 3};
+    for (int c = 0; c < V_Cols; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+        g.SetColWidth(c, Chars_To_Twips(widths[c]));
+    }
+    g.SetColComboList(V_Type, QStringLiteral("#;|#G;Goods|#S;Services"));
+    g.SetColComboList(V_Active, QStringLiteral("#Y;Active|#N;InActive"));
+    g.SetColComboList(V_HsnSac, QStringLiteral("..."));
+    g.SetColHidden(V_Id, true);
+    g.SetColHidden(V_Upd, true);
+    g.SetEditable(2);
+}
+
+void Mst_GSTSetup::Populate_Codes(VSFlexGrid& g, bool hsn) {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(hsn ? QStringLiteral("SELECT HSN_CODE, HSN_DESC, SUPPLY_TYPE FROM ZB_GST_HSN_MST ORDER BY HSN_CODE")
+                : QStringLiteral("SELECT SAC_CODE, SAC_DESC, SUPPLY_TYPE FROM ZB_GST_SAC_MST ORDER BY SAC_CODE"));
+    g.SetRows(g.FixedRows());
+    for (int row = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++row) {
+        g.SetRows(row + 1);
+        g.SetTextMatrix(row, K_Code, rs[0].Str());
+        g.SetTextMatrix(row, K_Desc, rs[1].Str());
+        g.SetTextMatrix(row, K_Type, rs[2].Str());
+        g.SetTextMatrix(row, K_Upd, Stored);
+        Keep_Snapshot(g, row);
+    }
+    g.SetRows(g.Rows() + 1);
+}
+
+void Mst_GSTSetup::Populate_HSN() { Populate_Codes(*VSF_HSN, true); }
+void Mst_GSTSetup::Populate_SAC() { Populate_Codes(*VSF_SAC, false); }
+
+void Mst_GSTSetup::Populate_Services() {
+    VSFlexGrid& g = *VSF_Service;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT RS_SUPPLY_ID, RS_SUPPLY_TYPE, RS_DESCRIPTION, RS_HSN_SAC, RS_GST_PERC, RS_CESS_PERC, "
+                           "RS_SUPPLY_ACTIVE_YN FROM ZB_FIN_GST_SERVICES ORDER BY RS_SUPPLY_ID"));
+    g.SetRows(g.FixedRows());
+    for (int row = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++row) {
+        g.SetRows(row + 1);
+        g.SetTextMatrix(row, V_Id, rs[0].Str());
+        g.SetTextMatrix(row, V_Type, rs[1].Str());
+        g.SetTextMatrix(row, V_Desc, rs[2].Str());
+        g.SetTextMatrix(row, V_HsnSac, rs[3].Str());
+        g.SetTextMatrix(row, V_Gst, Rate_Text(rs[4]));
+        g.SetTextMatrix(row, V_Cess, Rate_Text(rs[5]));
+        g.SetTextMatrix(row, V_Active, rs[6].Str());
+        g.SetTextMatrix(row, V_Upd, Stored);
+        Keep_Snapshot(g, row);
+    }
+    g.SetRows(g.Rows() + 1);
+}
+
+void Mst_GSTSetup::Code_Grid_EnterCell(VSFlexGrid& g) {
+    const int row = g.Row();
+    if (row == g.Rows() - 1 && row >= g.FixedRows() && Code_Row_In_Use(g, row)) g.SetRows(g.Rows() + 1);
+}
+
+void Mst_GSTSetup::Service_EnterCell() {
+    VSFlexGrid& g = *VSF_Service;
+    const int row = g.Row();
+    if (row == g.Rows() - 1 && row >= g.FixedRows() && !Cell(g, row, V_Type).trimmed().isEmpty()) {
+        g.SetRows(g.Rows() + 1);
+        g.SetTextMatrix(row, V_Active, QStringLiteral("Y"));
+    }
+}
+
+void Mst_GSTSetup::Code_Grid_Key(VSFlexGrid& g, bool hsn, int& keyCode) {
+    if (keyCode != vbKeyDelete || viewOnly_) return;
+    const int row = g.Row();
+    if (row < g.FixedRows()) return;
+    const QString code = Cell(g, row, K_Code);
+    if (code.trimmed().isEmpty()) return;
+    keyCode = 0;
+    const QString question = hsn ? QStringLiteral("Are you sure you want to delete HSN code ")
+                                 : QStringLiteral("Are you sure you want to delete SAC ");
+    if (MsgBox(question + code + QStringLiteral(" ?"), vbYesNo) != vbYes) return;
+    // Only a stored row is deleted from the table: a new row typed with the
+    // code of a stored one must not take that one with it. A refused delete
+    // (the code still in use) leaves the row in the grid.
+    if (Cell(g, row, K_Upd) == Stored)
+        orv::tax::Delete_Gst_Code(App_Conn(), hsn ? Gst_Code_Kind::Hsn : Gst_Code_Kind::Sac, code);
+    g.RemoveItem(row);
+    if (g.Rows() == g.FixedRows()) g.SetRows(g.FixedRows() + 1);
+}
+
+void Mst_GSTSetup::Service_CellButton(int row, int col) {
+    if (col != V_HsnSac) return;
+    VSFlexGrid& g = *VSF_Service;
+    const QString type = Cell(g, row, V_Type).trimmed();
+    if (type.isEmpty()) {
+        MsgBox(QStringLiteral("Select type Service/Goods"), vbOKOnly);
+        return;
+    }
+    QString sql, title;
+    if (type == QLatin1String("G")) {
+        sql = QStringLiteral("SELECT HSN_CODE, HSN_DESC FROM ZB_GST_HSN_MST ORDER BY HSN_CODE");
+        title = QStringLiteral("Select HSN code");
+    } else if (type == QLatin1String("S")) {
+        sql = QStringLiteral("SELECT SAC_CODE, SAC_DESC FROM ZB_GST_SAC_MST ORDER BY SAC_CODE");
+        title = QStringLiteral("Select SAC");
+    } else {
+        return;
+    }
+    Lov_Picker lov;
+    lov.Show_List(sql, {}, App_Conn(), 2, title, 500, 500);
+    g.SetTextMatrix(row, V_HsnSac, Get_Lov_Object().Get_Column_1());
+}
+
+bool Mst_GSTSetup::Validate_Codes(VSFlexGrid& g, bool hsn) {
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (!Code_Row_In_Use(g, r)) continue;
+        const QString code = Cell(g, r, K_Code);
+        if (Cell(g, r, K_Desc).trimmed().isEmpty()) {
+            MsgBox(hsn ? QStringLiteral("Enter Description") : QStringLiteral("Enter Description for SAC ") + code,
+                   vbInformation);
+            g.SetCol(K_Desc);
+            return false;
+        }
+        if (Cell(g, r, K_Type).trimmed().isEmpty()) {
+            MsgBox(hsn ? QStringLiteral("Enter GST type") : QStringLiteral("Enter GST type  for SAC ") + code,
+                   vbInformation);
+            g.SetCol(K_Type);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Mst_GSTSetup::Validate_HSN() { return Validate_Codes(*VSF_HSN, true); }
+bool Mst_GSTSetup::Validate_SAC() { return Validate_Codes(*VSF_SAC, false); }
+
+bool Mst_GSTSetup::Validate_Services() {
+    VSFlexGrid& g = *VSF_Service;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (!Service_Row_In_Use(g, r)) continue;
+        if (Cell(g, r, V_Type).trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Enter GST type"), vbInformation);
+            g.SetCol(V_Type);
+            return false;
+        }
+        if (Cell(g, r, V_Desc).trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Enter Description"), vbInformation);
+            g.SetCol(V_Desc);
+            return false;
+        }
+        for (const auto& [col, name] : {std::pair{V_Gst, "GST Rate"}, std::pair{V_Cess, "Cess Rate"}}) {
+            std::optional<double> rate;
+            if (!orv::tax::Read_Rate_Cell(Cell(g, r, col), rate)) {
+                MsgBox(QStringLiteral("Enter ") + QLatin1String(name) + QStringLiteral(" from 0 to 100"), vbInformation);
+                g.SetCol(col);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void Mst_GSTSetup::Save_Codes(VSFlexGrid& g, bool hsn) {
+    if (!Validate_Codes(g, hsn)) return;
+    std::vector<Gst_Code> rows;
+    std::vector<int> written;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (!Code_Row_In_Use(g, r)) continue;
+        const bool stored = Cell(g, r, K_Upd) == Stored;
+        if (stored && !Changed_Since_Load(g, r)) continue;
+        rows.push_back({Cell(g, r, K_Code), Cell(g, r, K_Desc), Cell(g, r, K_Type), stored});
+        written.push_back(r);
+    }
+    try {
+        orv::db::Transaction trx(App_Conn());
+        orv::tax::Save_Gst_Codes(App_Conn(), hsn ? Gst_Code_Kind::Hsn : Gst_Code_Kind::Sac, rows);
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    }
+    for (int r : written) {
+        g.SetTextMatrix(r, K_Upd, Stored);
+        Keep_Snapshot(g, r);
+    }
+    MsgBox(QStringLiteral("Records Saved"), vbInformation);
+}
+
+void Mst_GSTSetup::Cmd_Save_Services_Click() {
+    if (!Validate_Services()) return;
+    VSFlexGrid& g = *VSF_Service;
+    std::vector<Gst_Service> rows;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (!Service_Row_In_Use(g, r)) continue;
+        const bool stored = Cell(g, r, V_Upd) == Stored && !Cell(g, r, V_Id).trimmed().isEmpty();
+        if (stored && !Changed_Since_Load(g, r)) continue;
+        Gst_Service s;
+        if (stored) s.id = Cell(g, r, V_Id).trimmed().toInt();
+        s.kind = Cell(g, r, V_Type).trimmed();
+        s.description = Cell(g, r, V_Desc);
+        s.hsnSac = Cell(g, r, V_HsnSac).trimmed();
+        orv::tax::Read_Rate_Cell(Cell(g, r, V_Gst), s.gstRate);
+        orv::tax::Read_Rate_Cell(Cell(g, r, V_Cess), s.cessRate);
+        s.active = Cell(g, r, V_Active).trimmed();
+        rows.push_back(std::move(s));
+    }
+    try {
+        orv::db::Transaction trx(App_Conn());
+        orv::tax::Save_Gst_Services(App_Conn(), rows, g_UserShortName.left(10));
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    }
+    Populate_Services();
+    MsgBox(QStringLiteral("Records Saved"), vbInformation);
+}

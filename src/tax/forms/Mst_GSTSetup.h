@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QPushButton;
+namespace orv::ui { class VSFlexGrid; }
+
+// "GST Setup": the HSN codes, the SAC codes and the GST goods and services
+// with their rates, each in an editable grid with its own save. Every grid
+// ends in one empty row for a new entry; a save writes the rows added or
+// changed since the grid was filled.
+class Mst_GSTSetup : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_GSTSetup();
+
+    void init_grid();
+    void Populate_HSN();
+    void Populate_SAC();
+    void Populate_Services();
+    bool Validate_HSN();
+    bool Validate_SAC();
+    bool Validate_Services();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_Code_Grid(orv::ui::VSFlexGrid& g, int codeWidth);
+    void Populate_Codes(orv::ui::VSFlexGrid& g, bool hsn);
+    bool Validate_Codes(orv::ui::VSFlexGrid& g, bool hsn);
+    void Save_Codes(orv::ui::VSFlexGrid& g, bool hsn);
+    void Code_Grid_EnterCell(orv::ui::VSFlexGrid& g);
+    void Code_Grid_Key(orv::ui::VSFlexGrid& g, bool hsn, int& keyCode);
+    void Service_EnterCell();
+    void Service_CellButton(int row, int col);
+    void Cmd_Save_Services_Click();
+
+    bool viewOnly_ = false;
+
+    orv::ui::VSFlexGrid* VSF_HSN = nullptr;
+    orv::ui::VSFlexGrid* VSF_SAC = nullptr;
+    orv::ui::VSFlexGrid* VSF_Service = nullptr;
+    QPushButton* Cmd_Save_HSN = nullptr;
+    QPushButton* Cmd_Save_SAC = nullptr;
+    QPushButton* Cmd_Save_Services = nullptr;
+};

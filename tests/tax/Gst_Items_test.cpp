@@ -1,0 +1,184 @@
+// The GST item store: a document's items replaced whole, the credit rule,
+// and the refusal of a document that is no longer live.
+#include "tax/core/Gst_Items.h"
+#include "tax/core/Gst_Voucher.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Grid_Format.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using orv::tax::Gst_Item;
+
+namespace {
+
+class Gst_Items : public orv::test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        for (int srNo : {0, 1})
+            conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, "
+                                          "TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_GLCODE, "
+                                          "TM_AMOUNT_ENTERED, TM_DRCR_FLG, TM_FINALISED_FLG) "
+                                          "VALUES (700, ?, '2027', 1, 'CV', 5, ?, '00', ?, '5000', 100, ?, 'Y')"),
+                           {srNo, QDate(2026, 4, 1), QDate(2026, 4, 10), srNo == 0 ? "C" : "D"});
+        header.company = 1;
+        header.year = QStringLiteral("2027");
+        header.trxType = QStringLiteral("CV");
+        header.docNo = 5;
+        header.docDate = QDate(2026, 4, 10);
+        header.docCode = 12;
+    }
+
+    static Gst_Item Item(int srNo, const QString& code, const QString& credit, const QString& percent) {
+        Gst_Item i;
+        i.srNo = srNo;
+        i.code = code;
+        i.gstSupplyType = QStringLiteral("G");
+        i.taxable = 90;
+        i.cgstRate = 9;
+        i.cgstAmt = 8.1;
+        i.sgstRate = 9;
+        i.sgstAmt = 8.1;
+        i.igstAmt = 0;
+        i.netAmt = 106.2;
+        i.inputCredit = credit;
+        i.creditPercent = percent;
+        i.billDate = QDate(2019, 12, 5);
+        return i;
+    }
+
+    void Replace(const std::vector<Gst_Item>& items) {
+        orv::db::Transaction trx(conn());
+        orv::tax::Replace_Gst_Items(conn(), 700, header, items);
+        trx.Commit();
+    }
+
+    QString Stored(const QString& columns) {
+        orv::db::Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT ") + columns +
+                QStringLiteral(" FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = 700 ORDER BY GC_SRNO"));
+        QStringList rows;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList cells;
+            for (int c = 0; c < rs.FieldCount(); ++c) {
+                bool number = false;
+                rs[c].Str().toDouble(&number);
+                // Numbers as the grid shows them: PostgreSQL keeps the column's scale.
+                cells << (rs[c].IsNull() ? QStringLiteral("-")
+                                         : number ? orv::ui::grid::Number_Text(rs[c].Dbl()) : rs[c].Str());
+            }
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows.join(QLatin1Char(';'));
+    }
+
+    orv::tax::Gst_Doc_Header header;
+};
+
+TEST_F(Gst_Items, ReplacesTheItemsWholeKeepingOnlyCodedRowsAndTheCreditRule) {
+    Replace({Item(1, QStringLiteral("998311"), QStringLiteral("Y"), QStringLiteral("F")),
+             Item(2, QString(), QStringLiteral("Y"), QStringLiteral("F")),
+             Item(3, QStringLiteral("4802"), QStringLiteral("Y"), QStringLiteral("P"))});
+    // No code, not stored; full credit copies each tax into its own column;
+    // proportionate credit leaves them empty; an empty amount stays empty.
+    EXPECT_EQ(Stored(QStringLiteral("GC_SRNO, GC_CGST_CREDIT, GC_SGST_CREDIT, GC_IGST_CREDIT, GC_CESS_CREDIT, "
+                                    "GC_CESS_RATE_PERC, GC_CESS_AMT, TM_DOCCODE")),
+              QStringLiteral("1|8.1|8.1|0|-|0|-|12;3|-|-|-|-|0|-|12"));
+    const std::vector<Gst_Item> back = orv::tax::Read_Gst_Items(conn(), 700);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].billDate, QDate(2019, 12, 5));
+    EXPECT_DOUBLE_EQ(*back[0].netAmt, 106.2);
+
+    Replace({Item(7, QStringLiteral("4802"), QStringLiteral("N"), QString())});
+    EXPECT_EQ(Stored(QStringLiteral("GC_SRNO")), QStringLiteral("7"));
+    Replace({});
+    EXPECT_EQ(Stored(QStringLiteral("GC_SRNO")), QString());
+}
+
+TEST_F(Gst_Items, ADocumentThatIsNotLiveKeepsNoNewItems) {
+    Replace({Item(1, QStringLiteral("998311"), QStringLiteral("Y"), QStringLiteral("F"))});
+    struct Case {
+        const char* change;
+        const char* message;
+    } cases[] = {
+        {"UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = 700",
+         "Document is reversed, GST details cannot be updated."},
+        {"UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = NULL, TM_FINALISED_FLG = 'C' WHERE TM_TRXID = 700",
+         "Document is cancelled, GST details cannot be updated."},
+        {"DELETE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = 700", "No Transaction Found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        conn().Execute(QString::fromLatin1(c.change));
+        try {
+            Replace({Item(2, QStringLiteral("4802"), QStringLiteral("N"), QString())});
+            ADD_FAILURE() << "saved";
+        } catch (const orv::db::DbError& e) {
+            EXPECT_EQ(e.Number, orv::tax::kGstDocNotLive);
+            EXPECT_EQ(e.Description, QString::fromLatin1(c.message));
+        }
+        EXPECT_EQ(Stored(QStringLiteral("GC_SRNO")), QStringLiteral("1"));
+    }
+}
+
+TEST(Gst_Rate_Split, APickedServiceRateFollowsTheStatesAndTheTaxType) {
+    struct Case {
+        const char* taxType;
+        const char* home;
+        const char* party;
+        double cgst, sgst, igst;
+    } cases[] = {
+        {"G", "27", "27", 9, 9, 0},  {"G", "27", "29", 0, 0, 18}, {"U", "27", "27", 9, 9, 0},
+        {"B", "07", "27", 0, 0, 18}, {"E", "27", "27", 0, 0, 0},  {"N", "27", "29", 0, 0, 0},
+        {"C", "27", "27", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.taxType) + " " + c.home + "/" + c.party);
+        const auto s = orv::tax::Split_Gst_Rate(QString::fromLatin1(c.taxType), QString::fromLatin1(c.home),
+                                                QString::fromLatin1(c.party), 18);
+        EXPECT_DOUBLE_EQ(s.cgst, c.cgst);
+        EXPECT_DOUBLE_EQ(s.sgst, c.sgst);
+        EXPECT_DOUBLE_EQ(s.igst, c.igst);
+    }
+}
+
+TEST(Gst_Grid_Reader, RefusesCellsTheStoreCannotTakeNamingTheRow) {
+    struct Case {
+        const char* srNo;
+        const char* qty;
+        const char* rate;
+        const char* date;
+        const char* message;  // "" when the row is read
+    } cases[] = {
+        {"2", "2", "9", "05-Dec-2019", ""},
+        {"", "2", "9", "", "Enter SrNo of row 2"},
+        {"1.5", "2", "9", "", "SrNo of row 2 must be a whole number"},
+        {"3", "2 pcs", "9", "", "Qty of row 2 must be a number"},
+        {"3", "2", "nine", "", "CGST Rate of row 2 must be a number"},
+        {"3", "2", "9", "31-Feb-2019", "Bill Date of row 2 is not a date"},
+        {"1", "2", "9", "", "SrNo 1 of row 2 is already used in row 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        orv::tax::Gst_Grid_Reader r;
+        r.Start_Row(1);
+        r.Item_Number_Unique(1);
+        r.Start_Row(2);
+        int srNo = 0;
+        std::optional<double> qty;
+        double rate = 0;
+        QDate date;
+        r.Item_Number(QString::fromLatin1(c.srNo), srNo);
+        r.Amount(QStringLiteral("Qty"), QString::fromLatin1(c.qty), qty);
+        r.Rate(QStringLiteral("CGST Rate"), QString::fromLatin1(c.rate), rate);
+        r.Date(QStringLiteral("Bill Date"), QString::fromLatin1(c.date), date);
+        if (!r.Refused()) r.Item_Number_Unique(srNo);
+        EXPECT_EQ(r.Message(), QString::fromLatin1(c.message));
+    }
+}
+
+} // namespace
