@@ -26,6 +26,7 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -231,6 +232,7 @@ void Bank_Reco::Cmd_Show_Click() {
 
 void Bank_Reco::Empty_Listing() {
     Setup_Grid(50);
+    lines_.clear();
     shown_ = false;
     selectedPaise_ = 0;
     txt_total->clear();
@@ -254,7 +256,26 @@ void Bank_Reco::Show_Reco() {
         txt_gl_amt->setText(PaiseText(bookPaise_));
         clearedPaise_ = orv::banking::Cleared_Balance(shownGl_, day);
         selectedPaise_ = 0;
-            const auto lines = orv::banking::Uncleared_Lines(shownGl_, shownBank_, day);
+            lines_ = orv::banking::Uncleared_Lines(shownGl_, shownBank_, day);
+        const auto& lines = lines_;
+        // Dates repeat from line to line: each is formatted once.
+        QHash<qint64, QString> shortDates, longDates;
+        auto shortDate = [&](const QDate& d) {
+            auto it = shortDates.find(d.toJulianDay());
+            if (it == shortDates.end()) it = shortDates.insert(d.toJulianDay(), Short_Date(d));
+            return *it;
+        };
+        QHash<qint64, QString> periods;
+        auto periodText = [&](const QDate& d) {
+            auto it = periods.find(d.toJulianDay());
+            if (it == periods.end()) it = periods.insert(d.toJulianDay(), d.isValid() ? Format_Sql_Date(d) : QString());
+            return *it;
+        };
+        auto longDate = [&](const QDate& d) {
+            auto it = longDates.find(d.toJulianDay());
+            if (it == longDates.end()) it = longDates.insert(d.toJulianDay(), Long_Date(d));
+            return *it;
+        };
         filling_ = true;
         Setup_Grid(0);
         VSFlexGrid& g = *vsf1;
@@ -266,13 +287,11 @@ void Bank_Reco::Show_Reco() {
             g.SetTextMatrix(r, cSrNo, QString::number(l.srNo));
             g.SetTextMatrix(r, cTrxType, l.trxType);
             g.SetTextMatrix(r, cDocNo, l.docNo);
-            g.SetTextMatrix(r, cDocDate, Short_Date(l.docDate));
-            g.SetCell(Grid_Cell::Data, r, cDocDate, l.docDate);
+            g.SetTextMatrix(r, cDocDate, shortDate(l.docDate));
             g.SetTextMatrix(r, cClient, l.partyName);
             g.SetTextMatrix(r, cNarration, l.particulars);
             g.SetTextMatrix(r, cChqNo, l.chequeNo);
-            g.SetTextMatrix(r, cChqDt, Short_Date(l.chequeDate));
-            g.SetCell(Grid_Cell::Data, r, cChqDt, l.chequeDate);
+            g.SetTextMatrix(r, cChqDt, shortDate(l.chequeDate));
             g.SetTextMatrix(r, cSlipNo, l.slipNo);
             g.SetTextMatrix(r, cAmount, PaiseText(l.amount));
             g.SetTextMatrix(r, cDrCr, l.drCr);
@@ -281,11 +300,11 @@ void Bank_Reco::Show_Reco() {
             if (l.clearDate.isValid()) g.SetTextMatrix(r, cClearDate, Long_Date(l.clearDate));
             else g.SetCell(Grid_Cell::Checked, r, cClear, kUnchecked);
             g.SetTextMatrix(r, cYear, l.year);
-            g.SetTextMatrix(r, cPeriod, Format_Sql_Date(l.period));
+            g.SetTextMatrix(r, cPeriod, periodText(l.period));
             g.SetTextMatrix(r, cCompany, QString::number(l.chargeCompany));
             g.SetTextMatrix(r, cChqType, l.chequeType);
             g.SetTextMatrix(r, cEnteredBy, l.enteredBy);
-            g.SetTextMatrix(r, cEnteredDate, Long_Date(l.enteredDate.date()));
+            g.SetTextMatrix(r, cEnteredDate, longDate(l.enteredDate.date()));
             ++r;
         }
         g.SetRedraw(true);
@@ -309,6 +328,11 @@ void Bank_Reco::Show_Reco() {
 void Bank_Reco::Show_Balances() {
     txt_bal->setText(PlainPaiseText(clearedPaise_ + selectedPaise_));
     txt_Seltotal->setText(PlainPaiseText(selectedPaise_));
+}
+
+const orv::banking::Bank_Line& Bank_Reco::Row_Line(int row) const {
+    static const orv::banking::Bank_Line none;
+    return row >= 1 && row <= static_cast<int>(lines_.size()) ? lines_[static_cast<size_t>(row - 1)] : none;
 }
 
 bool Bank_Reco::Saved_Row(int row) const { return vsf1->RowData(row).toString() == QLatin1String("saved"); }
@@ -349,8 +373,8 @@ QString Bank_Reco::Clear_Date_Problem(int row, const QString& text) const {
     if (!t.isValid()) return QStringLiteral("Invalid date");
     if (t > shownDate_) return QStringLiteral("Clear date cannot be later than reconcilliation date");
     if (t > Get_Server_Date().date()) return QStringLiteral("Clear date cannot be the future date");
-    if (vsf1->Cell(Grid_Cell::Data, row, cDocDate).toDate() > t) return QStringLiteral("Clear date cannot be earlier than Document date");
-    const QDate chq = vsf1->Cell(Grid_Cell::Data, row, cChqDt).toDate();
+    if (Row_Line(row).docDate > t) return QStringLiteral("Clear date cannot be earlier than Document date");
+    const QDate chq = Row_Line(row).chequeDate;
     if (chq.isValid() && chq > t) return QStringLiteral("Clear date cannot be earlier than Cheque date");
     return QString();
 }
@@ -371,8 +395,8 @@ void Bank_Reco::F4_Fill(int& key) {
     const QDate p = Cell_Date(above);
     if (!p.isValid()) return;
     key = 0;
-    const QDate doc = vsf1->Cell(Grid_Cell::Data, row, cDocDate).toDate();
-    const QDate chq = vsf1->Cell(Grid_Cell::Data, row, cChqDt).toDate();
+    const QDate doc = Row_Line(row).docDate;
+    const QDate chq = Row_Line(row).chequeDate;
     QString fill = above;
     if (doc > p) fill = Long_Date(doc);
     else if (chq.isValid() && chq > p) fill = Long_Date(chq);

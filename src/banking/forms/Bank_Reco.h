@@ -3,6 +3,7 @@
 // balance as per book and as per bank statement, ticking the lines the
 // statement shows with their clear dates, saving them as clearances, and
 // the reconciliation statement (Run, View, Print).
+#include "banking/core/Bank_Reco.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -66,6 +67,7 @@ private:
     QString Clear_Date_Problem(int row, const QString& text) const;
     bool Ticked(int row) const;
     bool Saved_Row(int row) const;
+    const orv::banking::Bank_Line& Row_Line(int row) const;
     int Last_Row() const;
     void Cmd_Save_Click();
     void Cmd_Clear_Click();
@@ -83,5 +85,6 @@ private:
     qint64 clearedPaise_ = 0;   // the cleared balance on the date, as saved
     qint64 selectedPaise_ = 0;  // the lines ticked and not yet saved
     QString reportPath_;
+    std::vector<orv::banking::Bank_Line> lines_;  // the rows shown, in order
     bool filling_ = false;
 };
