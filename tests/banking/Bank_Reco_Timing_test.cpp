@@ -5,6 +5,7 @@
 //   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Bank_Reco_Timing*'
 #include "banking/forms/Bank_Reco.h"
 #include "banking/forms/Rep_Chq_Clear_Listing.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -54,6 +55,19 @@ TEST_F(DISABLED_Bank_Reco_Timing, ShowAndTheYearsClearingListing) {
     reco.DTPicker1->Set_Value(QDate(2025, 3, 31));
     QElapsedTimer t;
     t.start();
+    {
+        orv::db::Recordset raw(c);
+        QVariantList v{QStringLiteral("1000"), 7};
+        v << orv::banking::Uncleared_Values(QDate(2025, 3, 31));
+        raw.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_DOCDATE, "
+                                "TM_CHARGE_COMPANY, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTICULARS, TM_CHEQUE_NO, TM_CHEQUE_TYPE, "
+                                "TM_CHEQUE_DATE, TM_PAYSLIP_DDNO, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_RECO_STATUS, "
+                                "TM_CHQCLEAR_DATE, TM_ENTERED_BY, TM_ENTRYDATE FROM ZB_FIN_TRXMAIN "
+                                "WHERE TM_GLCODE = ? AND TM_BANK_CODE = ? AND ") + orv::banking::Uncleared_Condition() +
+                 QStringLiteral(" ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO"), v);
+        std::printf("raw query %lld ms\n", static_cast<long long>(t.elapsed()));
+        t.restart();
+    }
     const size_t n = orv::banking::Uncleared_Lines(QStringLiteral("1000"), 7, QDate(2025, 3, 31)).size();
     std::printf("reading %zu lines %lld ms\n", n, static_cast<long long>(t.elapsed()));
     t.restart();

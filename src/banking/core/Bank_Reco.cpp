@@ -128,33 +128,44 @@ std::vector<Bank_Line> Uncleared_Lines(const QString& glCode, int bankCode, cons
     std::vector<Bank_Line> out;
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     QHash<QString, QString> names;  // a party's name is read once per listing
+    QHash<QString, QDate> dates;    // so is a date's text: lines share their dates
+    auto dateOf = [&](const QVariant& v) {
+        if (v.isNull() || !v.isValid()) return QDate();
+        const QString text = v.toString().left(10);
+        auto it = dates.constFind(text);
+        if (it == dates.constEnd()) it = dates.insert(text, orv::db::Field(QString(), text).Date());
+        return *it;
+    };
+    auto str = [](const QVariant& v) { return orv::db::Field(QString(), v).Str(); };
     for (; !rs.Eof(); rs.MoveNext()) {
+        const QVariantList& row = rs.Row();
         Bank_Line l;
-        l.trxId = rs[0].Int();
-        l.srNo = rs[1].Int();
-        l.year = rs[2].Str();
-        l.trxType = rs[3].Str();
-        l.docNo = rs[4].Str();
-        l.period = rs[5].Date();
-        l.docDate = rs[6].Date();
-        l.chargeCompany = rs[7].Int();
-        const QString type = rs[8].Str(), code = rs[9].Str();
+        l.trxId = row[0].toInt();
+        l.srNo = row[1].toInt();
+        l.year = str(row[2]);
+        l.trxType = str(row[3]);
+        l.docNo = str(row[4]);
+        l.period = dateOf(row[5]);
+        l.docDate = dateOf(row[6]);
+        l.chargeCompany = row[7].toInt();
+        const QString type = str(row[8]);
         if (!type.isEmpty()) {
+            const QString code = str(row[9]);
             const QString key = type + QLatin1Char('\n') + code;
             auto it = names.find(key);
             if (it == names.end()) it = names.insert(key, Get_Party_Name(type, code));
             l.partyName = *it;
         }
-        l.particulars = rs[10].Str();
-        l.chequeNo = rs[11].Str();
-        l.chequeType = rs[12].Str();
-        l.chequeDate = rs[13].Date();
-        l.slipNo = rs[14].Str();
-        l.amount = rs[15].Paise();
-        l.drCr = rs[16].Str();
-        if (rs[17].Str() == QLatin1String("Y")) l.clearDate = rs[18].Date();
-        l.enteredBy = rs[19].Str();
-        l.enteredDate = rs[20].DateTime();
+        l.particulars = str(row[10]);
+        l.chequeNo = str(row[11]);
+        l.chequeType = str(row[12]);
+        l.chequeDate = dateOf(row[13]);
+        l.slipNo = str(row[14]);
+        l.amount = orv::db::Field(QString(), row[15]).Paise();
+        l.drCr = str(row[16]);
+        if (str(row[17]) == QLatin1String("Y")) l.clearDate = dateOf(row[18]);
+        l.enteredBy = str(row[19]);
+        l.enteredDate = dateOf(row[20]);
         out.push_back(std::move(l));
     }
     return out;

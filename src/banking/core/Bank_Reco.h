@@ -57,7 +57,7 @@ struct Bank_Line {
     QString drCr;
     QDate clearDate;      // set on a line cleared after the day
     QString enteredBy;
-    QDateTime enteredDate;
+    QDate enteredDate;
 };
 
 // The SQL condition (on ZB_FIN_TRXMAIN, no alias) of a line uncleared on a

@@ -304,7 +304,7 @@ void Bank_Reco::Show_Reco() {
             g.SetTextMatrix(r, cCompany, QString::number(l.chargeCompany));
             g.SetTextMatrix(r, cChqType, l.chequeType);
             g.SetTextMatrix(r, cEnteredBy, l.enteredBy);
-            g.SetTextMatrix(r, cEnteredDate, longDate(l.enteredDate.date()));
+            g.SetTextMatrix(r, cEnteredDate, longDate(l.enteredDate));
             ++r;
         }
         g.SetRedraw(true);
