@@ -1,32 +1,46 @@
 // The banking forms: banks and bank groups, cash and bank vouchers and receipts, the net cash
-// batches, the bank and cash voucher finder and viewer, and the bulk voucher prints. Reachable
-// by their class names, one line a form.
+// batches, the bank and cash voucher finder and viewer, the bulk voucher prints and the bank
+// reconciliation with its reports. Reachable by their class names, one line a form.
 #include "banking/forms/Bank_Forms.h"
+#include "banking/forms/Bank_Reco.h"
 #include "banking/forms/Bulk_Print_Forms.h"
+#include "banking/forms/Ent_Bank_Balances.h"
 #include "banking/forms/Fnd_BCRV.h"
 #include "banking/forms/Fnd_NetCashVouchers.h"
 #include "banking/forms/Frm_bank_list.h"
 #include "banking/forms/Mst_Bank.h"
 #include "banking/forms/Mst_Bank_Group.h"
+#include "banking/forms/OPB_Bank_Reco.h"
+#include "banking/forms/Rep_Bank_Bal.h"
+#include "banking/forms/Rep_Chq_Clear_Listing.h"
+#include "banking/forms/Rep_Unclear_Transactions.h"
+#include "banking/forms/Upd_Bank_Reco.h"
 #include "banking/forms/frmViewBankTrans.h"
 #include "platform/ui/Form.h"
 
 void Register_Banking_Forms() {
+    orv::ui::Register_Form_Class<BRMisc>();
+    orv::ui::Register_Form_Class<BVMisc>();
+    orv::ui::Register_Form_Class<Bank_Reco>();
+    orv::ui::Register_Form_Class<CRMisc>();
+    orv::ui::Register_Form_Class<CVMisc>();
+    orv::ui::Register_Form_Class<Ent_Bank_Balances>();
+    orv::ui::Register_Form_Class<Fnd_BCRV>();
+    orv::ui::Register_Form_Class<Fnd_NetCashVouchers>();
+    orv::ui::Register_Form_Class<Frm_bank_list>();
     orv::ui::Register_Form_Class<Mst_Bank>();
     orv::ui::Register_Form_Class<Mst_Bank_Group>();
-    orv::ui::Register_Form_Class<Frm_bank_list>();
-    orv::ui::Register_Form_Class<frmBankVoucher>();
-    orv::ui::Register_Form_Class<frmBankReceipt>();
-    orv::ui::Register_Form_Class<BVMisc>();
-    orv::ui::Register_Form_Class<BRMisc>();
-    orv::ui::Register_Form_Class<frmCashVoucher>();
-    orv::ui::Register_Form_Class<frmCashReceipt>();
-    orv::ui::Register_Form_Class<CVMisc>();
-    orv::ui::Register_Form_Class<CRMisc>();
-    orv::ui::Register_Form_Class<Fnd_NetCashVouchers>();
-    orv::ui::Register_Form_Class<Fnd_BCRV>();
-    orv::ui::Register_Form_Class<frmViewBankTrans>();
+    orv::ui::Register_Form_Class<OPB_Bank_Reco>();
+    orv::ui::Register_Form_Class<Print_BT>();
     orv::ui::Register_Form_Class<Print_BV>();
     orv::ui::Register_Form_Class<Print_CV>();
-    orv::ui::Register_Form_Class<Print_BT>();
+    orv::ui::Register_Form_Class<Rep_Bank_Bal>();
+    orv::ui::Register_Form_Class<Rep_Chq_Clear_Listing>();
+    orv::ui::Register_Form_Class<Rep_Unclear_Transactions>();
+    orv::ui::Register_Form_Class<Upd_Bank_Reco>();
+    orv::ui::Register_Form_Class<frmBankReceipt>();
+    orv::ui::Register_Form_Class<frmBankVoucher>();
+    orv::ui::Register_Form_Class<frmCashReceipt>();
+    orv::ui::Register_Form_Class<frmCashVoucher>();
+    orv::ui::Register_Form_Class<frmViewBankTrans>();
 }

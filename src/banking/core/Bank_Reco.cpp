@@ -1,0 +1,303 @@
+#include "banking/core/Bank_Reco.h"
+
+#include "app/App_Conn.h"
+#include "app/Name_Lookups.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+
+#include <QHash>
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::Recordset;
+
+namespace orv::banking {
+
+namespace {
+
+// The company's period holding the day and the first run of that period
+// (runs ordered by their number as a number).
+struct First_Run {
+    QDate period;
+    QString suplNo;
+};
+std::optional<First_Run> First_Run_Of(int company, const QDate& day) {
+    Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
+                           "AND GS_PERIOD_START_DATE <= ? AND GS_PERIOD_END_DATE >= ? ORDER BY GS_PERIOD"),
+            {company, day, day});
+    if (rs.RecordCount() == 0) return std::nullopt;
+    First_Run run{rs[0].Date(), rs[1].Str()};
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (rs[0].Date() != run.period) break;
+        if (rs[1].Str().toInt() < run.suplNo.toInt()) run.suplNo = rs[1].Str();
+    }
+    return run;
+}
+
+// Book balances of one GL code, or of all when glCode is empty.
+std::map<QString, qint64> Book_Figures(int company, const QString& glCode, const QDate& day) {
+    std::map<QString, qint64> out;
+    const auto run = First_Run_Of(company, day);
+    if (!run) return out;
+    const QString oneGl = glCode.isEmpty() ? QString() : QStringLiteral(" AND GB_GLCODE = ?");
+    QVariantList values{company, run->period, run->suplNo};
+    if (!glCode.isEmpty()) values << glCode;
+    Recordset op(App_Conn());
+    op.Open(QStringLiteral("SELECT GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) FROM ZB_FIN_GLBALANCES "
+                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?") + oneGl,
+            values);
+    for (; !op.Eof(); op.MoveNext()) out[op[0].Str()] += op[1].Paise();
+    QVariantList dayValues{company, run->period, day};
+    if (!glCode.isEmpty()) dayValues << glCode;
+    Recordset mv(App_Conn());
+    mv.Open(QStringLiteral("SELECT b.GB_GLCODE, SUM(COALESCE(d.GD_DR, 0) - COALESCE(d.GD_CR, 0)) FROM ZB_FIN_GLBALANCES b "
+                           "JOIN ZB_FIN_GLBALANCES_DAILY d ON d.GD_ID = b.GB_ID WHERE b.GB_CHG_COMPANY = ? "
+                           "AND b.GB_PERIOD = ? AND d.GD_DAY <= ?") + oneGl + QStringLiteral(" GROUP BY b.GB_GLCODE"),
+            dayValues);
+    for (; !mv.Eof(); mv.MoveNext()) out[mv[0].Str()] += mv[1].Paise();
+    return out;
+}
+
+qint64 Cleared_Sum(const QString& glCode, const QDate& day, const char* op) {
+    Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED "
+                           "WHEN TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END) FROM ZB_FIN_CLEARTRX "
+                           "WHERE TM_GLCODE = ? AND TM_CHQCLEAR_DATE %1 ?").arg(QLatin1String(op)),
+            {glCode, day});
+    return rs.RecordCount() ? rs[0].Paise() : 0;
+}
+
+void Refuse(const QString& text) { throw DbError(orv::db::ErrGeneric, text); }
+
+} // namespace
+
+qint64 Book_Balance(int company, const QString& glCode, const QDate& day) {
+    if (glCode.isEmpty()) return 0;
+    const auto figures = Book_Figures(company, glCode, day);
+    const auto it = figures.find(glCode);
+    return it == figures.end() ? 0 : it->second;
+}
+
+std::map<QString, qint64> Book_Balances(int company, const QDate& day) { return Book_Figures(company, QString(), day); }
+
+qint64 Cleared_Balance(const QString& glCode, const QDate& day) { return Cleared_Sum(glCode, day, "<="); }
+qint64 Cleared_Balance_Before(const QString& glCode, const QDate& day) { return Cleared_Sum(glCode, day, "<"); }
+
+std::map<QString, Cleared_Figure> Cleared_Balances(int company, const QDate& day) {
+    Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT TM_GLCODE, SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED "
+                           "WHEN TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END), MAX(TM_CHQCLEAR_DATE) "
+                           "FROM ZB_FIN_CLEARTRX WHERE TM_CHARGE_COMPANY = ? AND TM_CHQCLEAR_DATE <= ? GROUP BY TM_GLCODE"),
+            {company, day});
+    std::map<QString, Cleared_Figure> out;
+    for (; !rs.Eof(); rs.MoveNext()) out[rs[0].Str()] = {rs[1].Paise(), rs[2].Date()};
+    return out;
+}
+
+std::optional<qint64> Statement_Balance(int bankCode, const QDate& day) {
+    Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT BB_BANK_BAL FROM ZB_FIN_BANKBAL_ENTERED WHERE BB_BANKCODE = ? AND BB_PERIOD = ?"),
+            {bankCode, QDate(day.year(), day.month(), 1)});
+    if (rs.RecordCount() == 0 || rs[0].IsNull()) return std::nullopt;
+    return rs[0].Paise();
+}
+
+QString Uncleared_Condition() {
+    return QStringLiteral("TM_FINALISED_FLG = 'Y' AND TM_DOCDATE < ? "
+                          "AND (COALESCE(TM_RECO_STATUS, 'N') = 'N' OR TM_CHQCLEAR_DATE > ?)");
+}
+
+QVariantList Uncleared_Values(const QDate& day) { return {QDateTime(day.addDays(1), QTime(0, 0)), day}; }
+
+std::vector<Bank_Line> Uncleared_Lines(const QString& glCode, int bankCode, const QDate& day, bool creditsFirst) {
+    Recordset rs(App_Conn());
+    QVariantList values{glCode, bankCode};
+    values << Uncleared_Values(day);
+    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_DOCDATE, "
+                           "TM_CHARGE_COMPANY, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTICULARS, TM_CHEQUE_NO, TM_CHEQUE_TYPE, "
+                           "TM_CHEQUE_DATE, TM_PAYSLIP_DDNO, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_RECO_STATUS, "
+                           "TM_CHQCLEAR_DATE, TM_ENTERED_BY, TM_ENTRYDATE FROM ZB_FIN_TRXMAIN "
+                           "WHERE TM_GLCODE = ? AND TM_BANK_CODE = ? AND ") +
+                Uncleared_Condition() +
+                (creditsFirst ? QStringLiteral(" ORDER BY TM_DRCR_FLG, TM_DOCDATE, TM_TRXID, TM_SRNO")
+                              : QStringLiteral(" ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO")),
+            values);
+    std::vector<Bank_Line> out;
+    out.reserve(static_cast<size_t>(rs.RecordCount()));
+    QHash<QString, QString> names;  // a party's name is read once per listing
+    QHash<QString, QDate> dates;    // so is a date's text: lines share their dates
+    auto dateOf = [&](const QVariant& v) {
+        if (v.isNull() || !v.isValid()) return QDate();
+        const QString text = v.toString().left(10);
+        auto it = dates.constFind(text);
+        if (it == dates.constEnd()) it = dates.insert(text, orv::db::Field(QString(), text).Date());
+        return *it;
+    };
+    auto str = [](const QVariant& v) { return orv::db::Field(QString(), v).Str(); };
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QVariantList& row = rs.Row();
+        Bank_Line l;
+        l.trxId = row[0].toInt();
+        l.srNo = row[1].toInt();
+        l.year = str(row[2]);
+        l.trxType = str(row[3]);
+        l.docNo = str(row[4]);
+        l.period = dateOf(row[5]);
+        l.docDate = dateOf(row[6]);
+        l.chargeCompany = row[7].toInt();
+        const QString type = str(row[8]);
+        if (!type.isEmpty()) {
+            const QString code = str(row[9]);
+            const QString key = type + QLatin1Char('\n') + code;
+            auto it = names.find(key);
+            if (it == names.end()) it = names.insert(key, Get_Party_Name(type, code));
+            l.partyName = *it;
+        }
+        l.particulars = str(row[10]);
+        l.chequeNo = str(row[11]);
+        l.chequeType = str(row[12]);
+        l.chequeDate = dateOf(row[13]);
+        l.slipNo = str(row[14]);
+        l.amount = orv::db::Field(QString(), row[15]).Paise();
+        l.drCr = str(row[16]);
+        if (str(row[17]) == QLatin1String("Y")) l.clearDate = dateOf(row[18]);
+        l.enteredBy = str(row[19]);
+        l.enteredDate = dateOf(row[20]);
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+qint64 Net_Of(const std::vector<Bank_Line>& lines) {
+    qint64 net = 0;
+    for (const auto& l : lines) net += l.drCr.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ? -l.amount : l.amount;
+    return net;
+}
+
+QString Already_Cleared_Message() {
+    return QStringLiteral("The line has already been cleared by another user");
+}
+
+void Clear_Line(Connection& c, qint32 trxId, int srNo, const QDate& clearDate, const QString& glCode, int bankCode,
+                const QString& user, const QDateTime& now) {
+    const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_RECO_STATUS = 'Y', TM_CHQCLEAR_DATE = ?, "
+                                            "TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? WHERE TM_TRXID = ? AND TM_SRNO = ? "
+                                            "AND TM_GLCODE = ? AND TM_BANK_CODE = ? AND TM_FINALISED_FLG = 'Y' "
+                                            "AND COALESCE(TM_RECO_STATUS, 'N') = 'N'"),
+                             {clearDate, user, now, trxId, srNo, glCode, bankCode});
+    if (n != 1) Refuse(Already_Cleared_Message());
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_DOCDATE, TM_CHARGE_COMPANY, TM_PARTYTYPE, "
+                           "TM_PARTYCODE, TM_PARTICULARS, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_CHEQUE_TYPE, TM_CHEQUE_NO, "
+                           "TM_CHEQUE_DATE, TM_PAYSLIP_DDNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = ?"),
+            {trxId, srNo});
+    QString party;
+    if (!rs["TM_PARTYTYPE"].Str().isEmpty()) party = Get_Party_Name(rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str());
+    if (party.isEmpty()) party = rs["TM_PARTICULARS"].Str();
+    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CLEARTRX (TM_TRXID, TM_SRNO, TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, "
+                             "TM_DOCDATE, TM_CHARGE_COMPANY, TM_GLCODE, TM_PARTY, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, "
+                             "TM_BANK_CODE, TM_CHEQUE_TYPE, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_CHQCLEAR_DATE, "
+                             "TM_PAYSLIP_DDNO, TM_RECO_BY, TM_RECO_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                             "?, ?, ?, ?, ?, ?)"),
+              {trxId, srNo, rs["TM_YEAR"].Value, rs["TM_TRXTYPE"].Value, rs["TM_DOCNO"].Value, rs["TM_PERIOD"].Value,
+               rs["TM_DOCDATE"].Value, rs["TM_CHARGE_COMPANY"].Value, glCode, party.left(2000),
+               rs["TM_AMOUNT_CONVERTED"].Value, rs["TM_DRCR_FLG"].Value, bankCode, rs["TM_CHEQUE_TYPE"].Value,
+               rs["TM_CHEQUE_NO"].Value, rs["TM_CHEQUE_DATE"].Value, clearDate, rs["TM_PAYSLIP_DDNO"].Value, user, now});
+}
+
+void Correct_Clearance(Connection& c, qint32 trxId, int srNo, const QDate& clearDate, const QDate& chequeDate,
+                       const QString& chequeNo, const QString& user, const QDateTime& now) {
+    // An emptied cheque number keeps what the records hold.
+    const QString keepNo = QStringLiteral("COALESCE(?, TM_CHEQUE_NO)");
+    const QVariant no = chequeNo.trimmed().isEmpty() ? QVariant() : QVariant(chequeNo);
+    const long rows = c.Execute(QStringLiteral("UPDATE ZB_FIN_CLEARTRX SET TM_CHQCLEAR_DATE = ?, TM_CHEQUE_DATE = ?, "
+                                               "TM_CHEQUE_NO = %1 WHERE TM_TRXID = ? AND TM_SRNO = ?").arg(keepNo),
+                                {clearDate, chequeDate, no, trxId, srNo});
+    if (rows != 1) Refuse(QStringLiteral("The clearance of document %1 line %2 is no longer there").arg(trxId).arg(srNo));
+    if (trxId == 0) return;  // an opening row stands for no line
+    const long lines = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHQCLEAR_DATE = ?, TM_CHEQUE_DATE = ?, "
+                                                "TM_CHEQUE_NO = %1, TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? "
+                                                "WHERE TM_TRXID = ? AND TM_SRNO = ? AND TM_RECO_STATUS = 'Y'").arg(keepNo),
+                                 {clearDate, chequeDate, no, user, now, trxId, srNo});
+    if (lines != 1) Refuse(QStringLiteral("Document %1 line %2 is no longer cleared").arg(trxId).arg(srNo));
+}
+
+void Remove_Clearance(Connection& c, qint32 trxId, int srNo, const QString& user, const QDateTime& now) {
+    const long rows = c.Execute(QStringLiteral("DELETE FROM ZB_FIN_CLEARTRX WHERE TM_TRXID = ? AND TM_SRNO = ?"),
+                                {trxId, srNo});
+    if (rows != 1) Refuse(QStringLiteral("The clearance of document %1 line %2 is no longer there").arg(trxId).arg(srNo));
+    if (trxId == 0) return;
+    const long lines = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHQCLEAR_DATE = NULL, TM_RECO_STATUS = 'N', "
+                                                "TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? WHERE TM_TRXID = ? AND TM_SRNO = ? "
+                                                "AND TM_RECO_STATUS = 'Y'"),
+                                 {user, now, trxId, srNo});
+    if (lines != 1) Refuse(QStringLiteral("Document %1 line %2 is no longer cleared").arg(trxId).arg(srNo));
+}
+
+std::optional<Calendar_Period> Calendar_Period_Of(int company, const QDate& date) {
+    Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GC_YEAR, GC_PERIOD FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
+                           "AND GC_PERIOD_START_DATE <= ? AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
+            {company, date, date});
+    if (rs.RecordCount() == 0) return std::nullopt;
+    return Calendar_Period{rs[0].Str(), rs[1].Date()};
+}
+
+void Write_Opening_Row(Connection& c, int bankCode, const QDate& date, int company, qint64 amount, const QString& side) {
+    const auto cal = Calendar_Period_Of(company, date);
+    if (!cal) Refuse(QStringLiteral("Calendar not defined for given date"));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_CLEARTRX WHERE TM_TRXID = 0 AND TM_SRNO = ? AND TM_TRXTYPE = 'OPB'") +
+                c.ForUpdate(),
+            {bankCode});
+    const double value = orv::money::FromPaise(amount);
+    if (rs.RecordCount() > 0) {
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_CLEARTRX SET TM_AMOUNT_CONVERTED = ?, TM_DRCR_FLG = ? WHERE TM_TRXID = 0 "
+                                 "AND TM_SRNO = ? AND TM_TRXTYPE = 'OPB'"),
+                  {value, side, bankCode});
+        return;
+    }
+    Recordset acc(c);
+    acc.Open(QStringLiteral("SELECT BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_BANKCODE = ?"), {bankCode});
+    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CLEARTRX (TM_TRXID, TM_SRNO, TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, "
+                             "TM_DOCDATE, TM_CHARGE_COMPANY, TM_GLCODE, TM_PARTY, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, "
+                             "TM_BANK_CODE, TM_CHQCLEAR_DATE) VALUES (0, ?, ?, 'OPB', 999999, ?, ?, ?, ?, "
+                             "'Opening Balance', ?, ?, ?, ?)"),
+              {bankCode, cal->year, cal->period, QDateTime(date, QTime(0, 0)), company,
+               acc.RecordCount() ? acc[0].Value : QVariant(), value, side, bankCode, date});
+}
+
+} // namespace orv::banking
+
+namespace orv::banking {
+
+std::vector<Bank_Limit> Bank_Limits(int bankCode) {
+    Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT BL_FROM_DATE, BL_TO_DATE, BL_INT_RATE, BL_CR_LIMIT, BL_INT_RATE1 FROM ZB_FIN_BANK_LIMITS "
+                           "WHERE BL_BANKCODE = ? ORDER BY BL_FROM_DATE"),
+            {bankCode});
+    std::vector<Bank_Limit> out;
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Date(), rs[1].Date(), rs[2].Dbl(), rs[3].Dbl(), rs[4].Dbl()});
+    return out;
+}
+
+Bank_Limit Limit_On(const std::vector<Bank_Limit>& limits, const QDate& day) {
+    for (const auto& l : limits)
+        if (l.from <= day && (!l.to.isValid() || day <= l.to)) return l;
+    return {};
+}
+
+int Days_In_Year(const QDate& day) { return QDate::isLeapYear(day.year()) ? 366 : 365; }
+
+Day_Interest Interest_For_Day(double balance, double rate, double limit, double rate1, int daysInYear) {
+    Day_Interest out;
+    if (balance >= 0) return out;
+    out.interest = balance * rate / 100.0 / daysInYear;
+    if (-balance > limit) out.additional = rate1 * (balance + limit) / 100.0 / daysInYear;
+    return out;
+}
+
+} // namespace orv::banking

@@ -1,0 +1,507 @@
+#include "banking/forms/Bank_Reco.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "banking/core/Bank_Reco.h"
+#include "banking/reports/Reco_Statement.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/shell/Report_Text.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QDir>
+#include <QHash>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::money::PaiseText;
+using orv::money::PlainPaiseText;
+
+namespace {
+
+enum Col {
+    cTrxid, cSrNo, cTrxType, cDocNo, cDocDate, cClient, cNarration, cChqNo, cChqDt, cSlipNo, cAmount, cDrCr,
+    cClear, cClearDate, cYear, cPeriod, cCompany, cChqType, cEnteredBy, cEnteredDate, cCols
+};
+constexpr int kUnchecked = 2, kChecked = 1;
+const QLocale kEnglish(QLocale::English);
+
+QString Short_Date(const QDate& d) { return d.isValid() ? kEnglish.toString(d, QStringLiteral("dd-MMM-yy")) : QString(); }
+QString Long_Date(const QDate& d) { return Date_Cell_Text(d); }
+// A typed or filled date, or an invalid one.
+QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
+
+QLineEdit* Shown_Box(QWidget* parent, const char* name, int width = 0) {
+    auto* box = Named(new QLineEdit(parent), name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    if (width) box->setFixedWidth(width);
+    return box;
+}
+
+const char* kBankPickSql =
+    "SELECT a.BA_BANKCODE AS BankCode, b.BM_BANKNAME AS Bank, a.BA_ACCOUNT_NAME AS Account, a.BA_GLCODE_BNK, "
+    "a.BA_COMPANY, a.BA_ACC_HANDLE_BY FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
+    "ORDER BY a.BA_BANKCODE";
+
+} // namespace
+
+Bank_Reco::Bank_Reco() {
+    setWindowTitle(QStringLiteral("Bank  Reconciliation"));
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout();
+    Frame_Para = Named(new QFrame(this), "Frame_Para");
+    Form_Rows para(Frame_Para, true);
+    const Pick_Row bank = para.Pick("txt_bankcode", "cmd_bankcode", QStringLiteral("Bank Code"), {.max = 9, .width = 70},
+                                    "txt_bankname");
+    txt_bankcode = bank.box;
+    cmd_bankcode = bank.button;
+    txt_bankname = bank.desc;
+    txt_glcode = Named(new QLineEdit(Frame_Para), "txt_glcode");
+    txt_glcode->setVisible(false);
+    DTPicker1 = para.Date("DTPicker1", QStringLiteral("As on Date"));
+    txt_Acc_Handle = Shown_Box(Frame_Para, "txt_Acc_Handle");
+    para.Add(txt_Acc_Handle, QStringLiteral("A/c Handled By"));
+    cmd_show = Named(new QPushButton(QStringLiteral("&Show"), Frame_Para), "cmd_show");
+    para.Add(cmd_show);
+    top->addWidget(Frame_Para, 1);
+
+    Frame_Bal = Named(new QFrame(this), "Frame_Bal");
+    auto* bal = new QGridLayout(Frame_Bal);
+    bal->addWidget(new QLabel(QStringLiteral("Closing Balance As On"), Frame_Bal), 0, 0);
+    LBL_DATE = Named(new QLabel(Frame_Bal), "LBL_DATE");
+    bal->addWidget(LBL_DATE, 0, 1);
+    txt_gl_amt = Shown_Box(Frame_Bal, "txt_gl_amt", 130);
+    txt_gl_amt->setAlignment(Qt::AlignRight);
+    bal->addWidget(txt_gl_amt, 0, 2);
+    bal->addWidget(new QLabel(QStringLiteral("Balance as per Bank Statement"), Frame_Bal), 1, 0, 1, 2);
+    txt_bal = Shown_Box(Frame_Bal, "txt_bal", 130);
+    txt_bal->setAlignment(Qt::AlignRight);
+    bal->addWidget(txt_bal, 1, 2);
+    top->addWidget(Frame_Bal);
+    outer->addLayout(top);
+
+    vsf1 = Named(new VSFlexGrid(this), "vsf1");
+    outer->addWidget(vsf1, 1);
+
+    auto* totals = new QHBoxLayout();
+    totals->addStretch();
+    totals->addWidget(new QLabel(QStringLiteral("Transaction Total"), this));
+    txt_total = Shown_Box(this, "txt_total", 140);
+    txt_total->setAlignment(Qt::AlignRight);
+    totals->addWidget(txt_total);
+    totals->addWidget(new QLabel(QStringLiteral("Selected Transaction Total"), this));
+    txt_Seltotal = Shown_Box(this, "txt_Seltotal", 140);
+    txt_Seltotal->setAlignment(Qt::AlignRight);
+    totals->addWidget(txt_Seltotal);
+    outer->addLayout(totals);
+
+    Button_Strip strip(this, *outer);
+    cmd_run = strip.Add("cmd_run", "RUN", QStringLiteral("Run"), [this] { Cmd_Run_Click(); });
+    cmd_Display = strip.Add("cmd_Display", "VIEW", QStringLiteral("View"), [this] { Open_In_Write(reportPath_); });
+    cmd_print = strip.Add("cmd_print", "PRINT", QStringLiteral("Print"), [this] { Print_File(reportPath_); });
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(cmd_bankcode, &QPushButton::clicked, this, [this] { Pick_Bank(); });
+    On_Validate(txt_bankcode, [this](bool& cancel) { Validate_Bank_Code(cancel); });
+    On(cmd_show, &QPushButton::clicked, this, [this] { Cmd_Show_Click(); });
+    // A listing belongs to the date it was shown for.
+    On(DTPicker1, &DTPicker::Change, this, [this] {
+        if (shown_ && DTPicker1->Value() != shownDate_) Empty_Listing();
+    });
+    connect(vsf1, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Before_Edit(r, c, cancel); }); });
+    connect(vsf1, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Guard([&] { After_Edit(r, c); }); });
+    connect(vsf1, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Validate_Edit(r, c, cancel); }); });
+    connect(vsf1, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { F4_Fill(key); }); });
+    connect(vsf1, &VSFlexGrid::KeyDownEdit, this, [this](int, int, int& key, int) { Guard([&] { F4_Fill(key); }); });
+}
+
+void Bank_Reco::Form_Load() {
+    saveAllowed_ = readOnly != QLatin1String("Y");
+    cmd_Display->setEnabled(false);
+    cmd_print->setEnabled(false);
+    cmd_run->setEnabled(true);
+    Setup_Grid(50);
+    Cmd_Clear_Click();
+}
+
+void Bank_Reco::Setup_Grid(int rows) {
+    VSFlexGrid& g = *vsf1;
+    g.SetRedraw(false);
+    g.SetRows(1);
+    g.SetCols(cCols);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.Clear();
+    g.SetRows(rows + 1);
+    g.SetEditable(2);
+    g.SetTabBehavior(1);
+    struct C { int col; const char* heading; int width; bool hidden; };
+    const C cols[] = {{cTrxid, "Trxid", 480, true}, {cSrNo, "SrNo", 570, true}, {cTrxType, "TrxType", 675, false},
+                      {cDocNo, "DocNo", 690, false}, {cDocDate, "Doc Date", 840, false}, {cClient, "Client", 1680, false},
+                      {cNarration, "Narration", 1755, false}, {cChqNo, "ChqNo", 930, false}, {cChqDt, "Chq Dt", 825, false},
+                      {cSlipNo, "SlipNo", 630, false}, {cAmount, "Amount", 1275, false}, {cDrCr, "D/C", 375, false},
+                      {cClear, "Clear", 450, false}, {cClearDate, "Chq Clear Date", 1170, false}, {cYear, "", 960, true},
+                      {cPeriod, "", 960, true}, {cCompany, "", -1, true}, {cChqType, "", -1, true},
+                      {cEnteredBy, "Entered By", -1, false}, {cEnteredDate, "Entered Date", -1, false}};
+    for (const C& c : cols) {
+        g.SetTextMatrix(0, c.col, QLatin1String(c.heading));
+        g.SetColWidth(c.col, c.width);
+        g.SetColHidden(c.col, c.hidden);
+        g.SetColAlignment(c.col, c.col == cAmount ? 7 : 1);
+    }
+    g.SetColFormat(cAmount, QStringLiteral("0.00"));
+    g.SetColEditMask(cClearDate, QStringLiteral("00/LLL/0000"));
+    g.SetRedraw(true);
+}
+
+void Bank_Reco::Pick_Bank() {
+    Lov_Picker lov;
+    lov.Show_List(QLatin1String(kBankPickSql), {}, App_Conn(), 3, QStringLiteral("Select Bank"), 1500, 1400);
+    const Lov_Picker pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        txt_bankcode->clear();
+        txt_bankname->clear();
+        txt_glcode->clear();
+        Set_Tag(txt_glcode, QString());
+        txt_Acc_Handle->clear();
+        return;
+    }
+    txt_bankcode->setText(pick.Get_Column_1());
+    txt_bankname->setText(pick.Get_Column_2());
+    txt_glcode->setText(pick.Get_Column_4());
+    Set_Tag(txt_glcode, pick.Get_Column_5());
+    txt_Acc_Handle->setText(Get_Party_Name(QStringLiteral("E"), pick.Get_Column_6()));
+}
+
+void Bank_Reco::Validate_Bank_Code(bool& cancel) {
+    const QString code = txt_bankcode->text().trimmed();
+    if (code.isEmpty()) return;
+    bool ok = false;
+    const int bankCode = code.toInt(&ok);
+    orv::db::Recordset rs(App_Conn());
+    if (ok)
+        rs.Open(QStringLiteral("SELECT b.BM_BANKNAME, a.BA_GLCODE_BNK, a.BA_COMPANY, a.BA_ACC_HANDLE_BY FROM ZB_FIN_BANK_ACCOUNTS a "
+                               "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID WHERE a.BA_BANKCODE = ?"),
+                {bankCode});
+    if (!ok || rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("Invalid bank code"));
+        txt_bankcode->clear();
+        cancel = true;
+        return;
+    }
+    txt_bankname->setText(rs[0].Str());
+    txt_glcode->setText(rs[1].Str());
+    Set_Tag(txt_glcode, rs[2].Str());
+    txt_Acc_Handle->setText(Get_Party_Name(QStringLiteral("E"), rs[3].Str()));
+}
+
+void Bank_Reco::Cmd_Show_Click() {
+    if (txt_bankcode->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank Code"), vbInformation);
+        Try_Set_Focus(cmd_bankcode);
+        return;
+    }
+    Show_Reco();
+}
+
+void Bank_Reco::Empty_Listing() {
+    Setup_Grid(50);
+    lines_.clear();
+    shown_ = false;
+    selectedPaise_ = 0;
+    txt_total->clear();
+    txt_Seltotal->clear();
+    txt_bal->clear();
+    txt_gl_amt->clear();
+    LBL_DATE->clear();
+}
+
+void Bank_Reco::Show_Reco() {
+    Ensure_Loaded();
+    Wait_Cursor wait;
+    const QDate day = DTPicker1->Value();
+    shownBank_ = txt_bankcode->text().trimmed().toInt();
+    shownGl_ = txt_glcode->text();
+    shownCompany_ = Tag(txt_glcode).toInt();
+    shownDate_ = day;
+    LBL_DATE->setText(Long_Date(day));
+    try {
+        bookPaise_ = orv::banking::Book_Balance(shownCompany_, shownGl_, day);
+        txt_gl_amt->setText(PaiseText(bookPaise_));
+        clearedPaise_ = orv::banking::Cleared_Balance(shownGl_, day);
+        selectedPaise_ = 0;
+            lines_ = orv::banking::Uncleared_Lines(shownGl_, shownBank_, day);
+        const auto& lines = lines_;
+        // Dates repeat from line to line: each is formatted once.
+        QHash<qint64, QString> shortDates, longDates;
+        auto shortDate = [&](const QDate& d) {
+            auto it = shortDates.find(d.toJulianDay());
+            if (it == shortDates.end()) it = shortDates.insert(d.toJulianDay(), Short_Date(d));
+            return *it;
+        };
+        QHash<qint64, QString> periods;
+        auto periodText = [&](const QDate& d) {
+            auto it = periods.find(d.toJulianDay());
+            if (it == periods.end()) it = periods.insert(d.toJulianDay(), d.isValid() ? Format_Sql_Date(d) : QString());
+            return *it;
+        };
+        auto longDate = [&](const QDate& d) {
+            auto it = longDates.find(d.toJulianDay());
+            if (it == longDates.end()) it = longDates.insert(d.toJulianDay(), Long_Date(d));
+            return *it;
+        };
+        filling_ = true;
+        Setup_Grid(0);
+        VSFlexGrid& g = *vsf1;
+        g.SetRedraw(false);
+        Grow_Grid_Rows(g, static_cast<long>(lines.size()), 0);
+        int r = 1;
+        for (const auto& l : lines) {
+            g.SetTextMatrix(r, cTrxid, QString::number(l.trxId));
+            g.SetTextMatrix(r, cSrNo, QString::number(l.srNo));
+            g.SetTextMatrix(r, cTrxType, l.trxType);
+            g.SetTextMatrix(r, cDocNo, l.docNo);
+            g.SetTextMatrix(r, cDocDate, shortDate(l.docDate));
+            g.SetTextMatrix(r, cClient, l.partyName);
+            g.SetTextMatrix(r, cNarration, l.particulars);
+            g.SetTextMatrix(r, cChqNo, l.chequeNo);
+            g.SetTextMatrix(r, cChqDt, shortDate(l.chequeDate));
+            g.SetTextMatrix(r, cSlipNo, l.slipNo);
+            g.SetTextMatrix(r, cAmount, PaiseText(l.amount));
+            g.SetTextMatrix(r, cDrCr, l.drCr);
+            // A line the bank cleared after the date is outstanding on it,
+            // but cannot be cleared again: it shows its clear date, no box.
+            if (l.clearDate.isValid()) g.SetTextMatrix(r, cClearDate, Long_Date(l.clearDate));
+            else g.SetCell(Grid_Cell::Checked, r, cClear, kUnchecked);
+            g.SetTextMatrix(r, cYear, l.year);
+            g.SetTextMatrix(r, cPeriod, periodText(l.period));
+            g.SetTextMatrix(r, cCompany, QString::number(l.chargeCompany));
+            g.SetTextMatrix(r, cChqType, l.chequeType);
+            g.SetTextMatrix(r, cEnteredBy, l.enteredBy);
+            g.SetTextMatrix(r, cEnteredDate, longDate(l.enteredDate));
+            ++r;
+        }
+        g.SetRedraw(true);
+        filling_ = false;
+        const qint64 net = orv::banking::Net_Of(lines);
+        txt_total->setText(net >= 0 ? PaiseText(net) : PaiseText(-net) + QStringLiteral("   Cr"));
+        txt_Seltotal->setText(QStringLiteral("0"));
+        Show_Balances();
+        shown_ = true;
+        if (g.Rows() > 1) {
+            g.Select(1, cClear);
+            g.SetTopRow(1);
+        }
+    } catch (const orv::db::DbError& e) {
+        filling_ = false;
+        vsf1->SetRedraw(true);
+        MsgBox(QStringLiteral("Cannot proceed due to the following error : \n") + e.Description, vbCritical);
+    }
+}
+
+void Bank_Reco::Show_Balances() {
+    txt_bal->setText(PlainPaiseText(clearedPaise_ + selectedPaise_));
+    txt_Seltotal->setText(PlainPaiseText(selectedPaise_));
+}
+
+const orv::banking::Bank_Line& Bank_Reco::Row_Line(int row) const {
+    static const orv::banking::Bank_Line none;
+    return row >= 1 && row <= static_cast<int>(lines_.size()) ? lines_[static_cast<size_t>(row - 1)] : none;
+}
+
+bool Bank_Reco::Saved_Row(int row) const { return vsf1->RowData(row).toString() == QLatin1String("saved"); }
+
+bool Bank_Reco::Ticked(int row) const { return vsf1->Cell(Grid_Cell::Checked, row, cClear).toInt() == kChecked; }
+
+int Bank_Reco::Last_Row() const {
+    int r = 1;
+    while (r < vsf1->Rows() && !vsf1->TextMatrix(r, cTrxid).isEmpty()) ++r;
+    return r - 1;
+}
+
+void Bank_Reco::Before_Edit(int row, int col, bool& cancel) {
+    // Saved clearances stay ticked and are changed by the correction program.
+    const bool hasBox = vsf1->Cell(Grid_Cell::Checked, row, cClear).toInt() != 0 && !Saved_Row(row);
+    if (col == cClear) cancel = !hasBox;
+    else if (col == cClearDate) cancel = !hasBox || !Ticked(row);
+    else cancel = true;
+}
+
+void Bank_Reco::After_Edit(int row, int col) {
+    if (col != cClear || filling_) return;
+    const qint64 a = Cell_Paise(*vsf1, row, cAmount);
+    const QString side = vsf1->TextMatrix(row, cDrCr);
+    qint64 change = 0;
+    if (side == QLatin1String("D")) change = a;
+    else if (side == QLatin1String("C")) change = -a;
+    if (!Ticked(row)) {
+        change = -change;
+        vsf1->SetTextMatrix(row, cClearDate, QString());
+    }
+    selectedPaise_ += change;
+    Show_Balances();
+}
+
+QString Bank_Reco::Clear_Date_Problem(int row, const QString& text) const {
+    const QDate t = Cell_Date(text);
+    if (!t.isValid()) return QStringLiteral("Invalid date");
+    if (t > shownDate_) return QStringLiteral("Clear date cannot be later than reconcilliation date");
+    if (t > Get_Server_Date().date()) return QStringLiteral("Clear date cannot be the future date");
+    if (Row_Line(row).docDate > t) return QStringLiteral("Clear date cannot be earlier than Document date");
+    const QDate chq = Row_Line(row).chequeDate;
+    if (chq.isValid() && chq > t) return QStringLiteral("Clear date cannot be earlier than Cheque date");
+    return QString();
+}
+
+void Bank_Reco::Validate_Edit(int row, int col, bool& cancel) {
+    if (col != cClearDate) return;
+    const QString problem = Clear_Date_Problem(row, vsf1->EditText());
+    if (problem.isEmpty()) return;
+    MsgBox(problem, vbOKOnly);
+    cancel = true;
+}
+
+void Bank_Reco::F4_Fill(int& key) {
+    if (key != vbKeyF4) return;
+    const int row = vsf1->Row();
+    if (vsf1->Col() != cClearDate || row <= 1 || !Ticked(row)) return;
+    const QString above = vsf1->TextMatrix(row - 1, cClearDate);
+    const QDate p = Cell_Date(above);
+    if (!p.isValid()) return;
+    key = 0;
+    const QDate doc = Row_Line(row).docDate;
+    const QDate chq = Row_Line(row).chequeDate;
+    QString fill = above;
+    if (doc > p) fill = Long_Date(doc);
+    else if (chq.isValid() && chq > p) fill = Long_Date(chq);
+    // A filled date is held to the same bounds as a typed one.
+    const QString problem = Clear_Date_Problem(row, fill);
+    if (!problem.isEmpty()) {
+        MsgBox(problem, vbOKOnly);
+        return;
+    }
+    vsf1->SetTextMatrix(row, cClearDate, fill);
+}
+
+void Bank_Reco::Cmd_Save_Click() {
+    if (!saveAllowed_ || !cmd_Save->isEnabled()) return;
+    if (vsf1->Rows() < 2 || vsf1->TextMatrix(1, cSrNo).isEmpty()) {
+        MsgBox(QStringLiteral("Nothing to Save"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
+    const int last = Last_Row();
+    qint64 outstanding = 0;
+    for (int r = 1; r <= last; ++r) {
+        if (Ticked(r)) continue;
+        const qint64 a = Cell_Paise(*vsf1, r, cAmount);
+        outstanding += vsf1->TextMatrix(r, cDrCr).compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ? -a : a;
+    }
+    if (clearedPaise_ + selectedPaise_ + outstanding != bookPaise_ &&
+        MsgBox(QStringLiteral("mismatch amount !! do you want to proceed ?"), vbYesNo) != vbYes)
+        return;
+    // Every ticked line needs a clear date within its bounds before anything is written.
+    for (int r = 1; r <= last; ++r) {
+        if (!Ticked(r)) continue;
+        const QString text = vsf1->TextMatrix(r, cClearDate);
+        const QString problem = text.trimmed().isEmpty() ? QStringLiteral("Enter Cheque Clear date") : Clear_Date_Problem(r, text);
+        if (!problem.isEmpty()) {
+            MsgBox(problem);
+            vsf1->SetTopRow(r);
+            return;
+        }
+    }
+    try {
+        orv::db::Transaction trx(App_Conn());
+        const QDateTime now = App_Conn().ServerNow();
+        for (int r = 1; r <= last; ++r) {
+            if (!Ticked(r)) continue;
+            orv::banking::Clear_Line(App_Conn(), vsf1->TextMatrix(r, cTrxid).toInt(), vsf1->TextMatrix(r, cSrNo).toInt(),
+                                     Cell_Date(vsf1->TextMatrix(r, cClearDate)), shownGl_, shownBank_, g_UserShortName, now);
+        }
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Cannot proceed due to the following error : \n") + e.Description, vbCritical);
+        return;
+    }
+    clearedPaise_ += selectedPaise_;
+    selectedPaise_ = 0;
+    for (int r = 1; r <= last; ++r)
+        if (Ticked(r)) vsf1->SetRowData(r, QStringLiteral("saved"));
+    MsgBox(QStringLiteral("Saved records"));
+    cmd_Save->setEnabled(false);
+}
+
+void Bank_Reco::Cmd_Clear_Click() {
+    Empty_Listing();
+    txt_bankcode->clear();
+    txt_bankname->clear();
+    txt_glcode->clear();
+    cmd_Save->setEnabled(saveAllowed_);
+    cmd_run->setEnabled(true);
+    cmd_Display->setEnabled(false);
+    cmd_print->setEnabled(false);
+    DTPicker1->Set_Value(Get_Server_Date().date());
+    Frame_Bal->setEnabled(true);
+    Frame_Para->setEnabled(true);
+}
+
+void Bank_Reco::Cmd_Run_Click() {
+    if (!shown_) {
+        MsgBox(QStringLiteral("Show the reconciliation before running the statement"), vbInformation);
+        return;
+    }
+    // The statement lists what is outstanding in the books: ticked lines
+    // count as cleared only once they are saved.
+    bool unsaved = false;
+    for (int r = 1, last = Last_Row(); r <= last && !unsaved; ++r) unsaved = Ticked(r) && !Saved_Row(r);
+    if (unsaved) {
+        MsgBox(QStringLiteral("Save the ticked transactions before running the statement"), vbInformation);
+        return;
+    }
+    const QString folder = g_AppDataPath;
+    if (!folder.isEmpty() && !QDir(orv::shell::Report_Path(folder)).exists()) {
+        MsgBox(folder + QStringLiteral(" does not exist.\nCreate the folder."), vbCritical);
+        return;
+    }
+    Wait_Cursor wait;
+    reportPath_ = folder + QStringLiteral("\\bankreco.Txt");
+    try {
+        orv::banking::Write_Reco_Statement({orv::shell::Report_Path(reportPath_), shownBank_, txt_bankname->text(), shownGl_,
+                                            shownCompany_, shownDate_, bookPaise_, clearedPaise_});
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()));
+        return;
+    }
+    cmd_Display->setEnabled(true);
+    cmd_print->setEnabled(true);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The month-end balance of each bank account as per the bank's statement,
+// typed into a grid of the accounts and saved one row per account and month.
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
+
+class Ent_Bank_Balances : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ent_Bank_Balances();
+
+    QLineEdit* txtCompanyCode = nullptr;
+    QLineEdit* txtCompanyDesc = nullptr;
+    QPushButton* cmdCompany = nullptr;
+    orv::ui::DTPicker* DTP_Period = nullptr;
+    QLineEdit* txtEmployee = nullptr;  // its tag: the employee code
+    QPushButton* Cmd_employee = nullptr;
+    QLineEdit* txtToBankCode = nullptr;
+    QLineEdit* txtToBankName = nullptr;
+    QPushButton* cmdToBankCode = nullptr;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    orv::ui::PrintGrid* PG = nullptr;
+    QPushButton* Cmd_Show_Bal = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QPushButton* Cmd_Excel = nullptr;
+    QPushButton* CmdClear = nullptr;
+    QPushButton* CmdClose = nullptr;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Reset_Balance_Grid();
+    void Show_Balance();
+    void Save();
+    void Print();
+    void Excel();
+    void Clear();
+    QDate Month() const;
+};

@@ -1,0 +1,276 @@
+#include "banking/forms/OPB_Bank_Reco.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Session_State.h"
+#include "banking/core/Bank_Reco.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+
+enum Col { cTrxid, cSrNo, cTrxType, cDocNo, cDocDate, cParticulars, cChqNo, cChqDate, cAmount, cDrCr, cFlag, cCols };
+
+QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
+QString Loaded_Date(const QDate& d) {
+    return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd/MMM/yyyy")).toUpper() : QString();
+}
+
+} // namespace
+
+OPB_Bank_Reco::OPB_Bank_Reco() {
+    setWindowTitle(QStringLiteral("Bank  Reconciliation [Opening]"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row company = rows.Pick("txt_company", "cmd_company", QStringLiteral("Company"), {.readOnly = true});
+    txt_company = company.box;
+    cmd_company = company.button;
+    cmd_company->setText(QStringLiteral("...."));
+    const Pick_Row type = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.width = 70, .readOnly = true});
+    txtTrxType = type.box;
+    cmdTrxType = type.button;
+    cmdTrxType->setText(QStringLiteral("...."));
+    const Pick_Row bank = rows.Pick("txt_bankcode", "cmd_bankcode", QStringLiteral("Bank Code"), {.width = 70, .readOnly = true},
+                                    "txt_bankname");
+    txt_bankcode = bank.box;
+    cmd_bankcode = bank.button;
+    txt_bankname = bank.desc;
+    txt_glcode = Named(new QLineEdit(this), "txt_glcode");
+    txt_glcode->setReadOnly(true);
+    rows.Add(txt_glcode);
+    DTP = rows.Date("DTP", QStringLiteral("As  On  Date"));
+    outer->addLayout(rows.Layout());
+    vsf1 = Named(new VSFlexGrid(this), "vsf1");
+    outer->addWidget(vsf1, 1);
+    Button_Strip strip(this, *outer);
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(cmd_company, &QPushButton::clicked, this, [this] { Pick_Company(); });
+    On(cmdTrxType, &QPushButton::clicked, this, [this] { Pick_Trx_Type(); });
+    On(cmd_bankcode, &QPushButton::clicked, this, [this] { Pick_Bank(); });
+    connect(vsf1, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        cancel = col == cTrxid || col == cSrNo || col == cTrxType || vsf1->TextMatrix(row, cFlag) == QLatin1String("U");
+    });
+    connect(vsf1, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        Guard([&] {
+            if ((col == cDocDate || col == cChqDate) && !Cell_Date(vsf1->EditText()).isValid()) {
+                MsgBox(QStringLiteral("Invalid date"), vbOKOnly);
+                cancel = true;
+            }
+        });
+    });
+    // A line with a document number gets a blank line below it to go on with.
+    connect(vsf1, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
+        if (col == cDocNo && !vsf1->TextMatrix(row, cDocNo).trimmed().isEmpty() && row == vsf1->Rows() - 1)
+            vsf1->SetRows(vsf1->Rows() + 1);
+    });
+}
+
+void OPB_Bank_Reco::Form_Load() {
+    Init_Grid();
+    Clear();
+    DTP->Set_Value(QDate(2004, 3, 1));
+}
+
+void OPB_Bank_Reco::Init_Grid() {
+    VSFlexGrid& g = *vsf1;
+    g.SetRows(1);
+    g.SetCols(cCols);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.Clear();
+    g.SetRows(2);
+    const char* headings[] = {"Trxid", "SrNo", "TrxType", "DocNo", "Doc Dt", "Party Name / Particulars", "ChqNo", "Chq Dt",
+                              "Amount", "D/C", ""};
+    const int widths[] = {600, 400, 700, 900, 1200, 3500, 1100, 1200, 1400, 500, 300};
+    for (int c = 0; c < cCols; ++c) {
+        g.SetTextMatrix(0, c, QLatin1String(headings[c]));
+        g.SetColWidth(c, widths[c]);
+        g.SetColAlignment(c, c == cAmount ? 7 : 1);
+    }
+    for (int c : {cTrxid, cSrNo, cTrxType, cFlag}) g.SetColHidden(c, true);
+    g.SetColEditMask(cDocNo, QStringLiteral("######"));
+    g.SetColEditMask(cDocDate, QStringLiteral("00/LLL/0000"));
+    g.SetColEditMask(cChqDate, QStringLiteral("00/LLL/0000"));
+    g.SetColFormat(cAmount, QStringLiteral("0.00"));
+    g.SetColComboList(cDrCr, QStringLiteral("D|C"));
+    g.SetEditable(2);
+}
+
+void OPB_Bank_Reco::Empty_Grid() {
+    vsf1->SetRows(1);
+    vsf1->SetRows(2);
+}
+
+void OPB_Bank_Reco::Pick_Company() {
+    Pick_Into(txt_company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
+                                          "ORDER BY CP_COMPANYID"),
+              {}, QStringLiteral("Select Company"));
+    // Type, account and lines belong to the company chosen before.
+    txtTrxType->clear();
+    txt_bankcode->clear();
+    txt_bankname->clear();
+    txt_glcode->clear();
+    Empty_Grid();
+}
+
+void OPB_Bank_Reco::Pick_Trx_Type() {
+    Pick_Into(txtTrxType, QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
+                                         "AND TRX_DOCCODE = '16' ORDER BY TRX_TYPE"),
+              {Tag(txt_company).toInt()}, QStringLiteral("Select Transaction Type"), 1, 1, 2);
+    txt_bankcode->clear();
+    txt_bankname->clear();
+    txt_glcode->clear();
+    Empty_Grid();
+}
+
+void OPB_Bank_Reco::Pick_Bank() {
+    if (txt_company->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        return;
+    }
+    if (txtTrxType->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Transaction Type"), vbInformation);
+        return;
+    }
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT a.BA_BANKCODE AS BankCode, b.BM_BANKNAME AS Bank, a.BA_ACCOUNT_NAME AS Account, "
+                                 "a.BA_GLCODE_BNK FROM ZB_FIN_BANKMST b JOIN ZB_FIN_BANK_ACCOUNTS a ON a.BA_BANKID = b.BM_BANKID "
+                                 "WHERE a.BA_COMPANY = ? ORDER BY a.BA_BANKCODE"),
+                  {Tag(txt_company).toInt()}, App_Conn(), 3, QStringLiteral("Select Bank"), 1500, 1400);
+    const Lov_Picker pick = Get_Lov_Object();
+    txt_bankcode->setText(pick.Get_Column_1());
+    txt_bankname->setText(pick.Get_Column_2());
+    txt_glcode->setText(pick.Get_Column_4());
+    if (pick.Chosen()) Load_Saved_Items();
+}
+
+void OPB_Bank_Reco::Load_Saved_Items() {
+    Empty_Grid();
+    try {
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_CHEQUE_NO, TM_CHEQUE_DATE, "
+                               "TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE = ? "
+                               "AND TM_BANK_CODE = ? AND TM_SRC_COMPANY = ? AND TM_TRXTYPE = ? ORDER BY TM_TRXID"),
+                {txt_glcode->text(), txt_bankcode->text().toInt(), Tag(txt_company).toInt(), txtTrxType->text()});
+        Grow_Grid_Rows(*vsf1, rs.RecordCount(), 1);
+        for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+            vsf1->SetTextMatrix(r, cTrxid, rs[0].Str());
+            vsf1->SetTextMatrix(r, cSrNo, rs[1].Str());
+            vsf1->SetTextMatrix(r, cTrxType, rs[2].Str());
+            vsf1->SetTextMatrix(r, cDocNo, rs[3].Str());
+            vsf1->SetTextMatrix(r, cDocDate, Loaded_Date(rs[4].Date()));
+            vsf1->SetTextMatrix(r, cChqNo, rs[5].Str());
+            vsf1->SetTextMatrix(r, cChqDate, Loaded_Date(rs[6].Date()));
+            vsf1->SetTextMatrix(r, cAmount, orv::money::PaiseText(rs[7].Paise()));
+            vsf1->SetTextMatrix(r, cDrCr, rs[8].Str());
+            vsf1->SetTextMatrix(r, cParticulars, rs[9].Str());
+            vsf1->SetTextMatrix(r, cFlag, QStringLiteral("U"));
+        }
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Cannot proceed due to the following error : \n") + e.Description, vbCritical);
+    }
+}
+
+int OPB_Bank_Reco::Last_Line() const {
+    int r = 1;
+    while (r < vsf1->Rows() && !vsf1->TextMatrix(r, cDocNo).trimmed().isEmpty()) ++r;
+    return r - 1;
+}
+
+bool OPB_Bank_Reco::Refuse_Cell(int row, int col, const QString& message) {
+    MsgBox(message, vbCritical);
+    vsf1->Select(row, col);
+    vsf1->SetFocus();
+    return false;
+}
+
+void OPB_Bank_Reco::Save() {
+    if (txt_company->text().trimmed().isEmpty()) { MsgBox(QStringLiteral("Select Company"), vbCritical); return; }
+    if (txtTrxType->text().trimmed().isEmpty()) { MsgBox(QStringLiteral("Select Transaction Type."), vbCritical); return; }
+    if (txt_bankcode->text().trimmed().isEmpty()) { MsgBox(QStringLiteral("Select Bank Code."), vbCritical); return; }
+    const int last = Last_Line();
+    for (int r = 1; r <= last; ++r) {
+        auto empty = [&](int c) { return vsf1->TextMatrix(r, c).trimmed().isEmpty(); };
+        if (empty(cDocDate)) { Refuse_Cell(r, cDocDate, QStringLiteral("Enter Document Date.")); return; }
+        if (empty(cParticulars)) { Refuse_Cell(r, cParticulars, QStringLiteral("Enter Particulars.")); return; }
+        if (empty(cChqNo)) { Refuse_Cell(r, cChqNo, QStringLiteral("Enter Cheque No")); return; }
+        if (empty(cChqDate)) { Refuse_Cell(r, cChqDate, QStringLiteral("Enter Cheque Date")); return; }
+        if (empty(cAmount)) { Refuse_Cell(r, cAmount, QStringLiteral("Enter Amount")); return; }
+        const auto amount = orv::money::ParsePaise(vsf1->TextMatrix(r, cAmount).trimmed());
+        if (!amount || *amount <= 0) { Refuse_Cell(r, cAmount, QStringLiteral("Amount should be greater than 0")); return; }
+        if (empty(cDrCr)) { Refuse_Cell(r, cDrCr, QStringLiteral("Enter Debit Credit Flag")); return; }
+    }
+    const int company = Tag(txt_company).toInt();
+    // The items belong to the calendar year and period that hold the As On Date.
+    const auto cal = orv::banking::Calendar_Period_Of(company, DTP->Value());
+    if (!cal) {
+        MsgBox(QStringLiteral("Calendar not defined for given date"), vbCritical);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are You Sure,Once Saved you will not be able to make changes"),
+               vbYesNo + vbDefaultButton2 + vbInformation, QStringLiteral("Warning")) != vbYes)
+        return;
+    std::vector<std::pair<int, qint32>> written;
+    try {
+        orv::db::Transaction trx(App_Conn());
+        const QDateTime now = App_Conn().ServerNow();
+        for (int r = 1; r <= last; ++r) {
+            if (vsf1->TextMatrix(r, cFlag) == QLatin1String("U")) continue;
+            const qint32 id = Get_Next_Trx_Id();
+            const QDate docDate = Cell_Date(vsf1->TextMatrix(r, cDocDate));
+            const double amount = orv::money::FromPaise(*orv::money::ParsePaise(vsf1->TextMatrix(r, cAmount).trimmed()));
+            App_Conn().Execute(
+                QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO, "
+                               "TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_FINALISED_FLG, TM_FINALISED_DATE, TM_CHARGE_COMPANY, "
+                               "TM_GLCODE, TM_AMOUNT_ENTERED, TM_BANK_CODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_PARTICULARS, "
+                               "TM_LINK_TRXID, TM_LINK_SRNO, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_ENTERED_BY, TM_ENTRYDATE) "
+                               "VALUES (?, 1, ?, ?, ?, ?, ?, '00', ?, 'Y', ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?)"),
+                {id, cal->year, company, txtTrxType->text(), vsf1->TextMatrix(r, cDocNo).trimmed().toLongLong(), cal->period,
+                 QDateTime(docDate, QTime(0, 0)), QDateTime(docDate, QTime(0, 0)), company, txt_glcode->text(), amount,
+                 txt_bankcode->text().toInt(), vsf1->TextMatrix(r, cDrCr), amount, vsf1->TextMatrix(r, cParticulars), id,
+                 vsf1->TextMatrix(r, cChqNo).trimmed(), Cell_Date(vsf1->TextMatrix(r, cChqDate)), g_UserShortName, now});
+            written.push_back({r, id});
+        }
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    }
+    for (const auto& [row, id] : written) {
+        vsf1->SetTextMatrix(row, cTrxid, QString::number(id));
+        vsf1->SetTextMatrix(row, cSrNo, QStringLiteral("1"));
+    }
+    MsgBox(QStringLiteral("Record saved."), vbInformation);
+    cmd_Save->setEnabled(false);
+    vsf1->SetEditable(0);
+}
+
+void OPB_Bank_Reco::Clear() {
+    vsf1->SetEditable(2);
+    Empty_Grid();
+    for (QLineEdit* box : {txt_company, txtTrxType, txt_bankcode, txt_glcode, txt_bankname}) {
+        box->clear();
+        Set_Tag(box, QString());
+    }
+    cmd_Save->setEnabled(true);
+}

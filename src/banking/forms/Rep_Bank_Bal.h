@@ -1,0 +1,47 @@
+#pragma once
+// For the GL codes of a GL group, the balance as per book, the cleared
+// balance and the balance as per the bank's statement of a month side by
+// side; a row opens the reconciliation of its account.
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace orv::ui { class DTPicker; class PrintGrid; }
+
+class Rep_Bank_Bal : public orv::ui::Form {
+    Q_OBJECT
+    Q_PROPERTY(int Viewonly MEMBER Viewonly)
+public:
+    Rep_Bank_Bal();
+
+    // -1 view only; 0: the reconciliation opened from a row may save.
+    int Viewonly = -1;
+
+    QLineEdit* Txt_Company = nullptr;
+    QPushButton* Cmd_Company = nullptr;
+    QLineEdit* Txt_GL_Group = nullptr;
+    QPushButton* Cmd_GL_Group = nullptr;
+    QRadioButton* Opt_Gr_Active = nullptr;
+    QRadioButton* opt_gr_Inactive = nullptr;
+    QRadioButton* opt_gr_all = nullptr;
+    orv::ui::DTPicker* dtp_upto_prd = nullptr;
+    orv::ui::PrintGrid* PG = nullptr;
+    QPushButton* Cmd_View = nullptr;
+    QPushButton* Cmd_Print = nullptr;
+    QPushButton* Cmd_Export = nullptr;
+    QPushButton* Cmd_Clear = nullptr;
+    QPushButton* Cmd_Close = nullptr;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Reset_Report_Grid();
+    void Pick_Group();
+    void View();
+    void Print();
+    void Open_Row(int row);
+    QDate Month() const;
+};

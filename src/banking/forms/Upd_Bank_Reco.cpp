@@ -1,0 +1,238 @@
+#include "banking/forms/Upd_Bank_Reco.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Periods.h"
+#include "app/Session_State.h"
+#include "banking/core/Bank_Reco.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+
+enum Col { cTrx, cSr, cClearDate, cChqNo, cChqDate, cChqType, cTrxType, cDocNo, cDocDate, cAmount, cDrCr, cRecoBy, cRecoDate, cCols };
+
+QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
+
+QString Cheque_Type_Text(const QString& code) {
+    if (code == QLatin1String("H")) return QStringLiteral("High Value");
+    if (code == QLatin1String("O")) return QStringLiteral("Ordinary");
+    return QString();
+}
+
+} // namespace
+
+Upd_Bank_Reco::Upd_Bank_Reco() {
+    setWindowTitle(QStringLiteral("Update Bank Reco. Entries"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row bank = rows.Pick("txtBankCode", "cmdBank", QStringLiteral("Bank"), {.width = 70, .readOnly = true},
+                                    "txtBankName");
+    txtBankCode = bank.box;
+    cmdBank = bank.button;
+    txtBankName = bank.desc;
+    txt_Acc_Handle = rows.Text("txt_Acc_Handle", QStringLiteral("Acc Handled By"), {.readOnly = true, .noFocus = true});
+    dtpFrom = rows.Date("dtpFrom", QStringLiteral("From"));
+    dtpTo = rows.Date("dtpTo", QStringLiteral("To"));
+    outer->addLayout(rows.Layout());
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    outer->addWidget(VSF, 1);
+    Button_Strip strip(this, *outer);
+    cmdView = strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { View(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
+    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(cmdBank, &QPushButton::clicked, this, [this] { Pick_Bank(); });
+    connect(VSF, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Before_Edit(r, c, cancel); }); });
+    connect(VSF, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Validate_Edit(r, c, cancel); }); });
+    connect(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }); });
+}
+
+void Upd_Bank_Reco::Form_Load() {
+    Init_Grid();
+    const QDate today = Get_Server_Date().date();
+    dtpFrom->Set_Value(Get_Year_Start(today));
+    dtpTo->Set_Value(today);
+}
+
+void Upd_Bank_Reco::Init_Grid() {
+    VSFlexGrid& g = *VSF;
+    g.SetRows(1);
+    g.SetCols(cCols);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.Clear();
+    g.SetRows(2);
+    g.SetEditable(2);
+    const char* headings[] = {"Trx Id", "Sr No", "Chq. Clear Date", "Cheque No.", "Cheque Date", "Cheque Type", "Trx Type",
+                              "Doc No", "Doc Date", "Amount Converted", "Dr/Cr", "Reco By", "Date"};
+    for (int c = 0; c < cCols; ++c) {
+        g.SetTextMatrix(0, c, QLatin1String(headings[c]));
+        g.SetColWidth(c, c == cAmount ? 1400 : 1100);
+    }
+    g.SetColHidden(cTrx, true);
+    g.SetColHidden(cSr, true);
+    g.SetColAlignment(cAmount, 7);
+}
+
+void Upd_Bank_Reco::Pick_Bank() {
+    Init_Grid();  // rows of another account must not be saved under this one
+    const Lov_Picker pick = Pick_Into(txtBankCode,
+                                      QStringLiteral("SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS BankName, a.BA_GLCODE_BNK, "
+                                                     "a.BA_ACC_HANDLE_BY FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b "
+                                                     "ON a.BA_BANKID = b.BM_BANKID ORDER BY a.BA_BANKCODE"),
+                                      {}, QStringLiteral("Select Bank"), 3, 1, 2);
+    txtBankName->setText(pick.Get_Column_2());
+    txt_Acc_Handle->setText(pick.Get_Column_4());
+}
+
+void Upd_Bank_Reco::View() {
+    if (txtBankCode->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank Code"), vbInformation);
+        Try_Set_Focus(cmdBank);
+        return;
+    }
+    Init_Grid();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_CHQCLEAR_DATE, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_CHEQUE_TYPE, "
+                           "TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_RECO_BY, TM_RECO_DATE "
+                           "FROM ZB_FIN_CLEARTRX WHERE TM_GLCODE = ? AND TM_CHQCLEAR_DATE >= ? AND TM_CHQCLEAR_DATE <= ? "
+                           "ORDER BY TM_CHQCLEAR_DATE, TM_TRXID, TM_SRNO"),
+            {Tag(txtBankCode), dtpFrom->Value(), dtpTo->Value()});
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("Record Not Found"), vbExclamation, QStringLiteral("Warning"));
+        return;
+    }
+    VSFlexGrid& g = *VSF;
+    g.SetRows(rs.RecordCount() + 2);
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        g.SetTextMatrix(r, cTrx, rs[0].Str());
+        g.SetTextMatrix(r, cSr, rs[1].Str());
+        g.SetTextMatrix(r, cClearDate, Date_Cell_Text(rs[2].Date()));
+        g.SetTextMatrix(r, cChqNo, rs[3].Str());
+        g.SetTextMatrix(r, cChqDate, Date_Cell_Text(rs[4].Date()));
+        g.SetTextMatrix(r, cChqType, Cheque_Type_Text(rs[5].Str()));
+        g.SetTextMatrix(r, cTrxType, rs[6].Str());
+        g.SetTextMatrix(r, cDocNo, rs[7].Str());
+        g.SetTextMatrix(r, cDocDate, Date_Cell_Text(rs[8].Date()));
+        g.SetTextMatrix(r, cAmount, orv::money::PaiseText(rs[9].Paise()));
+        g.SetTextMatrix(r, cDrCr, rs[10].Str());
+        g.SetTextMatrix(r, cRecoBy, rs[11].Str());
+        g.SetTextMatrix(r, cRecoDate, Date_Cell_Text(rs[12].Date()));
+    }
+}
+
+int Upd_Bank_Reco::Last_Row() const {
+    int r = 1;
+    while (r < VSF->Rows() && !VSF->TextMatrix(r, cTrx).isEmpty()) ++r;
+    return r - 1;
+}
+
+void Upd_Bank_Reco::Before_Edit(int row, int col, bool& cancel) {
+    // The account's opening row carries the cleared balance brought forward:
+    // it is kept by the opening-balance program, not here.
+    const QString trx = VSF->TextMatrix(row, cTrx);
+    cancel = trx.isEmpty() || trx == QLatin1String("0") || (col != cClearDate && col != cChqNo && col != cChqDate);
+}
+
+QString Upd_Bank_Reco::Row_Problem(int row, const QString& clearText, const QString& chequeText) const {
+    const QDate clear = Cell_Date(clearText);
+    if (!clear.isValid()) return QStringLiteral("Invalid Date");
+    if (!chequeText.trimmed().isEmpty() && !Cell_Date(chequeText).isValid()) return QStringLiteral("Invalid Date");
+    if (clear < Cell_Date(VSF->TextMatrix(row, cDocDate)))
+        return QStringLiteral("Cheque Clear Date should be greater than or equal to Document Date.");
+    if (clear > Get_Server_Date().date()) return QStringLiteral("Clear date cannot be the future date");
+    const QDate cheque = Cell_Date(chequeText);
+    if (cheque.isValid() && cheque > clear) return QStringLiteral("Clear date cannot be earlier than Cheque date");
+    return QString();
+}
+
+void Upd_Bank_Reco::Validate_Edit(int row, int col, bool& cancel) {
+    QString problem;
+    if (col == cClearDate) problem = Row_Problem(row, VSF->EditText(), VSF->TextMatrix(row, cChqDate));
+    else if (col == cChqDate) {
+        // an emptied cheque date keeps none; a typed one must read as a date
+        if (!VSF->EditText().trimmed().isEmpty() && !Cell_Date(VSF->EditText()).isValid()) problem = QStringLiteral("Invalid Date");
+        else problem = Row_Problem(row, VSF->TextMatrix(row, cClearDate), VSF->EditText());
+    }
+    if (problem.isEmpty()) return;
+    MsgBox(problem, vbInformation);
+    cancel = true;
+}
+
+void Upd_Bank_Reco::Key_Down(int& key) {
+    if (key != vbKeyDelete) return;
+    const int row = VSF->Row();
+    const QString trx = VSF->TextMatrix(row, cTrx);
+    if (row < 1 || trx.isEmpty() || trx == QLatin1String("0")) return;
+    if (MsgBox(QStringLiteral("Are you sure want to delete bank reco. entry?"), vbYesNo) != vbYes) return;
+    try {
+        orv::db::Transaction trx_(App_Conn());
+        orv::banking::Remove_Clearance(App_Conn(), trx.toInt(), VSF->TextMatrix(row, cSr).toInt(), g_UserShortName,
+                                       App_Conn().ServerNow());
+        trx_.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
+        return;
+    }
+    VSF->RemoveItem(row);
+    VSF->Refresh();
+}
+
+void Upd_Bank_Reco::Save() {
+    const int last = Last_Row();
+    for (int r = 1; r <= last; ++r) {
+        if (VSF->TextMatrix(r, cTrx) == QLatin1String("0")) continue;
+        const QString problem = Row_Problem(r, VSF->TextMatrix(r, cClearDate), VSF->TextMatrix(r, cChqDate));
+        if (!problem.isEmpty()) {
+            MsgBox(problem, vbInformation);
+            VSF->Select(r, cClearDate);
+            return;
+        }
+    }
+    try {
+        orv::db::Transaction trx(App_Conn());
+        const QDateTime now = App_Conn().ServerNow();
+        for (int r = 1; r <= last; ++r) {
+            if (VSF->TextMatrix(r, cTrx) == QLatin1String("0")) continue;
+            orv::banking::Correct_Clearance(App_Conn(), VSF->TextMatrix(r, cTrx).toInt(), VSF->TextMatrix(r, cSr).toInt(),
+                                            Cell_Date(VSF->TextMatrix(r, cClearDate)), Cell_Date(VSF->TextMatrix(r, cChqDate)),
+                                            VSF->TextMatrix(r, cChqNo), g_UserShortName, now);
+        }
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error Occured while saving\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+               QStringLiteral("Error"));
+        return;
+    }
+    MsgBox(QStringLiteral("Record Updated. "), vbInformation, QStringLiteral("Message"));
+}
+
+void Upd_Bank_Reco::Clear() {
+    txtBankCode->clear();
+    Set_Tag(txtBankCode, QString());
+    txtBankName->clear();
+    txt_Acc_Handle->clear();
+    Init_Grid();
+    const QDate today = Get_Server_Date().date();
+    dtpFrom->Set_Value(today);
+    dtpTo->Set_Value(today);
+}

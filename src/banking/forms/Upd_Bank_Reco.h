@@ -1,0 +1,42 @@
+#pragma once
+// Saved clearances of a bank account listed by clear date: their clear
+// date, cheque number and cheque date corrected, or a clearance undone.
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace orv::ui { class DTPicker; class VSFlexGrid; }
+
+class Upd_Bank_Reco : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Upd_Bank_Reco();
+
+    QLineEdit* txtBankCode = nullptr;  // its tag: the account's bank GL code
+    QPushButton* cmdBank = nullptr;
+    QLineEdit* txtBankName = nullptr;
+    QLineEdit* txt_Acc_Handle = nullptr;
+    orv::ui::DTPicker* dtpFrom = nullptr;
+    orv::ui::DTPicker* dtpTo = nullptr;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    QPushButton* cmdView = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* CmdClear = nullptr;
+    QPushButton* CmdClose = nullptr;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_Grid();
+    void Pick_Bank();
+    void View();
+    void Before_Edit(int row, int col, bool& cancel);
+    void Validate_Edit(int row, int col, bool& cancel);
+    QString Row_Problem(int row, const QString& clearText, const QString& chequeText) const;
+    void Key_Down(int& key);
+    void Save();
+    void Clear();
+    int Last_Row() const;
+};

@@ -1,0 +1,49 @@
+// Bank reconciliation: the clearance copy of every cleared bank line (and
+// one opening row per bank account), and the month-end balances as per the
+// banks' statements.
+#include "schema/Schema.h"
+
+namespace orv::schema {
+
+void AddBankReconciliationMigrations(std::vector<Migration>& out) {
+    out.push_back({26001, "clearance rows of cleared bank lines, statement balances", [](orv::db::Connection& c) {
+        // A cleared line has one clearance row, keyed as the line itself; an
+        // account's opening row is (0, its bank code).
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_CLEARTRX ("
+            " TM_TRXID INTEGER NOT NULL,"
+            " TM_SRNO INTEGER NOT NULL,"
+            " TM_YEAR VARCHAR(4),"
+            " TM_TRXTYPE VARCHAR(6),"
+            " TM_DOCNO NUMERIC(10),"
+            " TM_PERIOD DATE,"
+            " TM_DOCDATE TIMESTAMP,"
+            " TM_CHARGE_COMPANY INTEGER,"
+            " TM_GLCODE VARCHAR(10),"
+            " TM_PARTY VARCHAR(2000),"
+            " TM_AMOUNT_CONVERTED NUMERIC(18,2),"
+            " TM_DRCR_FLG VARCHAR(1),"
+            " TM_BANK_CODE INTEGER,"
+            " TM_CHEQUE_TYPE VARCHAR(1),"
+            " TM_CHEQUE_NO VARCHAR(20),"
+            " TM_CHEQUE_DATE DATE,"
+            " TM_CHQCLEAR_DATE DATE,"
+            " TM_PAYSLIP_DDNO VARCHAR(20),"
+            " TM_RECO_BY VARCHAR(10),"
+            " TM_RECO_DATE TIMESTAMP,"
+            " PRIMARY KEY (TM_TRXID, TM_SRNO))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_CLEARTRX_GL ON ZB_FIN_CLEARTRX (TM_GLCODE, TM_CHQCLEAR_DATE)"));
+        // The reconciliation reads an account's lines by bank code and date.
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_TRXMAIN_BANK_DATE ON ZB_FIN_TRXMAIN (TM_BANK_CODE, TM_DOCDATE)"));
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_FIN_BANKBAL_ENTERED ("
+            " BB_BANKCODE INTEGER NOT NULL,"
+            " BB_PERIOD DATE NOT NULL,"
+            " BB_BANK_BAL NUMERIC(18,2),"
+            " BB_ENTERED_BY VARCHAR(10),"
+            " BB_ENTERED_DATE TIMESTAMP,"
+            " PRIMARY KEY (BB_BANKCODE, BB_PERIOD))"));
+    }});
+}
+
+} // namespace orv::schema
