@@ -34,6 +34,9 @@ Appl_MDI::Appl_MDI(const QString& settings_file_path) {
     Mdi = new QMdiArea(this);
     Mdi->setObjectName(QStringLiteral("Mdi"));
     setCentralWidget(Mdi);
+    // A form larger than the area can still be reached whole.
+    Mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StatusBar1 = new orv::ui::StatusBar(this, 1);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
