@@ -259,7 +259,7 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
             });
         }
     }
-    txtStatus = rows.Text("txtStatus", QStringLiteral("Status"), {.readOnly = true});
+    txtStatus = rows.Text("txtStatus", QStringLiteral("Status"), {.width = 90, .readOnly = true});
     outer.addWidget(fraClient);
 
     if (!kind_.cash) On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { Cheque_No_Left(); });
