@@ -82,6 +82,31 @@ private:
             const int need = grid::Pixels_To_Twips(widest + kMarginPx, g.logicalDpiX() > 0 ? g.logicalDpiX() : 96);
             if (g.ColWidth(c) < need) g.SetColWidth(c, need);
         }
+        // A merged heading: the columns it spans share what it lacks.
+        for (int r = 0; r < g.FixedRows() && r < g.Rows(); ++r) {
+            if (g.RowHidden(r)) continue;
+            for (int c = 0; c < g.Cols();) {
+                const QString text = g.TextMatrix(r, c);
+                int end = c + 1;
+                while (end < g.Cols() && g.TextMatrix(r, end) == text) ++end;
+                QList<int> shown;
+                for (int k = c; k < end; ++k)
+                    if (!g.ColHidden(k)) shown << k;
+                if (end - c > 1 && !text.trimmed().isEmpty() && !shown.isEmpty()) {
+                    int widest = 0;
+                    for (const QString& line : text.split(QLatin1Char('\n')))
+                        widest = std::max(widest, fm.horizontalAdvance(line.trimmed()));
+                    const int need = grid::Pixels_To_Twips(widest + kMarginPx, g.logicalDpiX() > 0 ? g.logicalDpiX() : 96);
+                    int room = 0;
+                    for (int k : shown) room += g.ColWidth(k);
+                    if (room < need) {
+                        const int more = (need - room + static_cast<int>(shown.size()) - 1) / static_cast<int>(shown.size());
+                        for (int k : shown) g.SetColWidth(k, g.ColWidth(k) + more);
+                    }
+                }
+                c = end;
+            }
+        }
     }
 };
 
