@@ -309,7 +309,7 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
     }
 
     VSFTran = Named(new VSFlexGrid(this), "VSFTran");
-    VSFTran->setMinimumHeight(100);  // the titles and a few lines
+    VSFTran->setMinimumHeight(90);  // the titles and a few lines
     outer.addWidget(VSFTran, 2);
     Label1 = Named(new QLabel(this), "Label1");
     outer.addWidget(Label1);
