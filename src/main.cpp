@@ -132,7 +132,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     Appl_MDI main(settingsPath);
-    main.resize(1024, 720);
     bool started = false;
     orv::ui::Guard([&] { started = Start_Program(main); });
     if (!started) return 0;

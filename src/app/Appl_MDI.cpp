@@ -19,6 +19,10 @@
 #include "platform/ui/StatusBar.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QScreen>
 #include <QLabel>
 #include <QMdiArea>
 
@@ -30,6 +34,9 @@ Appl_MDI::Appl_MDI(const QString& settings_file_path) {
     Mdi = new QMdiArea(this);
     Mdi->setObjectName(QStringLiteral("Mdi"));
     setCentralWidget(Mdi);
+    // A form larger than the area can still be reached whole.
+    Mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     StatusBar1 = new orv::ui::StatusBar(this, 1);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
@@ -108,12 +115,64 @@ bool Appl_MDI::Start() {
     return true;
 }
 
+namespace {
+// The settings file's line that keeps the main window's size: "window=W,H",
+// or "window=max" for a maximised window.
+const QString kWindowKey = QStringLiteral("window=");
+
+QStringList Settings_Lines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+}
+} // namespace
+
+void Appl_MDI::Show_Main_Window() {
+    const QRect avail = screen() ? screen()->availableGeometry() : QRect();
+    QSize kept;
+    for (const QString& line : Settings_Lines(Settings_File_Path)) {
+        if (!line.trimmed().startsWith(kWindowKey)) continue;
+        const QStringList wh = line.trimmed().mid(kWindowKey.size()).split(QLatin1Char(','));
+        if (wh.size() == 2) kept = QSize(wh[0].toInt(), wh[1].toInt());
+    }
+    if (kept.isValid() && !kept.isEmpty() && (avail.isEmpty() || (kept.width() <= avail.width() && kept.height() <= avail.height()))) {
+        resize(kept);
+        show();
+    } else {
+        if (!avail.isEmpty()) setGeometry(avail);
+        showMaximized();
+    }
+}
+
+void Appl_MDI::Keep_Window_Size() {
+    if (Settings_File_Path.isEmpty() || !QFileInfo::exists(Settings_File_Path)) return;
+    QStringList lines = Settings_Lines(Settings_File_Path);
+    const QString value = isMaximized() ? QStringLiteral("max")
+                                        : QStringLiteral("%1,%2").arg(width()).arg(height());
+    bool replaced = false;
+    for (QString& line : lines)
+        if (line.trimmed().startsWith(kWindowKey)) {
+            line = kWindowKey + value;
+            replaced = true;
+        }
+    if (!replaced) {
+        if (!lines.isEmpty() && lines.back().isEmpty()) lines.back() = kWindowKey + value;
+        else lines << kWindowKey + value;
+        lines << QString();
+    }
+    QSaveFile f(Settings_File_Path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+    f.write(lines.join(QLatin1Char('\n')).toUtf8());
+    f.commit();
+}
+
 void Appl_MDI::closeEvent(QCloseEvent* event) {
     Unload_All_Forms();
     if (!Loaded_Forms().isEmpty()) {
         event->ignore();  // a form refused to close
         return;
     }
+    if (isVisible()) Keep_Window_Size();
     if (g_SessionServer) g_SessionServer->Close_Connection();
     event->accept();
 }
@@ -121,7 +180,7 @@ void Appl_MDI::closeEvent(QCloseEvent* event) {
 bool Start_Program(Appl_MDI& main) {
     if (!main.Start()) return false;
     main.setWindowTitle(Main_Caption(QStringLiteral("Orvelle"), g_UserShortName));
-    main.show();
+    main.Show_Main_Window();
     if (Form* menu = Form_By_Name(QStringLiteral("Menu"))) menu->Show();
     return true;
 }

@@ -18,6 +18,10 @@ public:
     // The start-up: the steps up to and including the login. False when the
     // program is to end (the session is then left to end with the process).
     bool Start();
+    // Shows the main window: at the size the user last gave it (kept in the
+    // settings file) when that fits the screen, else maximised on the
+    // screen's available area.
+    void Show_Main_Window();
 
     orv::ui::StatusBar* StatusBar1 = nullptr;
     QLabel* Picture1 = nullptr;
@@ -28,6 +32,7 @@ protected:
 
 private:
     void Map_Printer_Port(const QString& path);
+    void Keep_Window_Size();
     void Load_Step();
 
     QString Settings_File_Path;

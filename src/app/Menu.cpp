@@ -9,6 +9,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
@@ -117,10 +118,17 @@ void Menu::Fill_Grid(const std::vector<Menu_Row>& rows) {
 }
 
 void Menu::VSF_Click() {
+    // Only a click on the current row's item opens it: a click on a folder's
+    // expand mark leaves the current row where it was (on the program last
+    // chosen), and a click outside the rows moves nothing.
     const int row = VSF->Row();
-    if (row < 1 || row >= VSF->Rows()) return;
-    lastProgram_ = VSF->TextMatrix(row, 1);
-    if (!lastProgram_.isEmpty()) Open_Program(lastProgram_);
+    if (row < 1 || row >= VSF->Rows() || VSF->MouseRow() != row) return;
+    const QString program = VSF->TextMatrix(row, 1);
+    if (program.isEmpty()) return;
+    lastProgram_ = program;
+    openedByClick_.start();
+    if (QWidget* frame = Frame_Window(); frame && frame != this) frame->installEventFilter(this);
+    Open_Program(lastProgram_);
 }
 
 void Menu::VSF_KeyPress(int& keyAscii) {
@@ -151,6 +159,14 @@ void Menu::Check1_Click() {
 }
 
 bool Menu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != VSF->viewport() && watched != Label1 && openedByClick_.isValid() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
+         event->type() == QEvent::MouseButtonRelease)) {
+        // The second half of the double click that opened a program lands
+        // on the menu's window: it must not bring the menu back to the front.
+        if (openedByClick_.elapsed() <= QApplication::doubleClickInterval()) return true;
+        openedByClick_.invalidate();
+    }
     if (watched == VSF->viewport() && event->type() == QEvent::Resize) {
         // The one visible column spans the grid.
         const int px = std::max(100, VSF->viewport()->width() - 2);

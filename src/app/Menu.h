@@ -2,6 +2,8 @@
 #include "app/Menu_Tree.h"
 #include "platform/ui/Form.h"
 
+#include <QElapsedTimer>
+
 class QCheckBox;
 class QLabel;
 namespace orv::ui { class VSFlexGrid; }
@@ -37,5 +39,8 @@ private:
 
     std::vector<Menu_Row> rows_;
     QString lastProgram_;
-    QPixmap wallPaper_;  // Image1: the picture kept while the wallpaper is off
+    QPixmap wallPaper_;
+    // When a click last opened a program: the rest of a double click must
+    // not bring the menu back over it.
+    QElapsedTimer openedByClick_;  // Image1: the picture kept while the wallpaper is off
 };

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The mode settings a form was opened with by the dispatcher.
+constexpr const char* kOpenedAs = "orv_opened_as";
+
 const Program_Entry* Find_Entry(const QString& name) {
     const QString trimmed = name.trimmed();
     for (const auto& e : Program_Table())
@@ -99,8 +102,19 @@ void Open_Program(const QString& program_name) {
         break;
     case Program_Action::Form: {
         const Program_Entry* e = Find_Entry(program_name);
+        // A form keeps the mode it opened in: open under another program's
+        // mode, it is closed as its Close would close it and opened afresh.
+        if (orv::ui::Form* open = orv::ui::Form_By_Name(e->form, false);
+            open && open->Is_Loaded() && !open->Is_Released() &&
+            open->property(kOpenedAs).toString() != e->settings) {
+            if (!open->Unload()) {  // the user kept it (unsaved work): it stays as it was
+                open->Show();
+                break;
+            }
+        }
         orv::ui::Form* form = orv::ui::Form_By_Name(e->form);
         Apply_Settings(*e, *form);
+        form->setProperty(kOpenedAs, e->settings);
         form->Show();
         break;
     }

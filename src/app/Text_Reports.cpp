@@ -6,6 +6,7 @@
 #include "platform/shell/Report_Printing.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Report_Viewer.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QFileInfo>
@@ -171,6 +172,14 @@ bool Check_File_Exists(const QString& path) {
     return !p.trimmed().isEmpty() && QFileInfo(p).isFile();
 }
 
-void Print_File(const QString& path) { orv::shell::Send_To_Printer(path); }
+bool Print_File(const QString& path) {
+    try {
+        orv::shell::Send_To_Printer(path);
+        return true;
+    } catch (const std::exception& e) {
+        orv::ui::MsgBox(QStringLiteral("Printing failed: ") + orv::ui::Error_Description(e), orv::ui::vbCritical);
+        return false;
+    }
+}
 
 void Open_In_Write(const QString& path) { orv::shell::Report_Viewer::Open_Report(path); }

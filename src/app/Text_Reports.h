@@ -61,9 +61,10 @@ QString Get_Amount_In_Words(double amount);
 bool Check_File_Exists(const QString& path);
 
 // Sends the report file to the printer (the site's print script when one is
-// installed beside the program) and returns at once. Throws
-// std::runtime_error when the command cannot be started.
-void Print_File(const QString& path);
+// installed beside the program). A print that fails (the command cannot
+// start, or it refuses the file) says so in a message box, "Printing
+// failed: " with the command's own error, and returns false.
+bool Print_File(const QString& path);
 
 // Shows the report file in the report viewer, maximised and in front, and
 // returns at once. Throws std::runtime_error when the file cannot be read.

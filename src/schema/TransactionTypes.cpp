@@ -2,7 +2,84 @@
 // expense types and tax codes.
 #include "schema/Schema.h"
 
+#include "platform/db/Recordset.h"
+
 namespace orv::schema {
+
+namespace {
+
+struct Seed_Row {
+    int rectype;
+    const char* code;
+    const char* name;
+};
+
+// What a new database needs before its first transaction type and voucher
+// line: the row naming each lookup record type, the document codes a
+// transaction type is filed under, and the team and location a fresh voucher
+// line fills in. A row already there (an existing database, or one a user
+// renamed) is left as it stands.
+const Seed_Row kSeedRows[] = {
+    {2, "00", "State"},
+    {6, "00", "Location"},
+    {9, "00", "Currency"},
+    {10, "00", "Team"},
+    {11, "00", "Tax Type"},
+    {12, "00", "Document Code"},
+    {18, "00", "Stock Exchange"},
+    {19, "00", "Employee Category"},
+    {21, "00", "Zero-Credit Reason"},
+    {23, "00", "Supplier Category"},
+    {24, "00", "Equity Group"},
+    {25, "00", "Margin Type"},
+    {29, "00", "Expense Group"},
+    {31, "00", "Asset Group"},
+    {32, "00", "Vehicle Data Group"},
+    {34, "00", "Other-Party Type"},
+    {35, "00", "Security Category"},
+    {36, "00", "Travel Mode"},
+    {39, "00", "Airline"},
+    {40, "00", "Company Type"},
+    {41, "00", "Grade"},
+    {47, "00", "Team Group"},
+    {51, "00", "Asset Type"},
+    {52, "00", "Telephone Deactivation Reason"},
+    {57, "00", "Market-Rate Source"},
+    {12, "7", "Equity Broker Bill"},
+    {12, "10", "Bank Voucher"},
+    {12, "11", "Bank Receipt"},
+    {12, "12", "Cash Voucher"},
+    {12, "13", "Cash Receipt"},
+    {12, "14", "Journal Voucher"},
+    {12, "15", "Computer-Generated Journal"},
+    {12, "16", "Opening Balance"},
+    {12, "17", "Interest-Accrual Journal"},
+    {12, "18", "Bank Transfer"},
+    {12, "19", "Equity Journal"},
+    {12, "20", "Expense Purchase Voucher"},
+    {12, "21", "Memo Journal"},
+    {12, "22", "Salary Journal"},
+    {12, "23", "Profit-and-Loss Journal"},
+    {12, "25", "Income-Accrual Journal"},
+    {12, "27", "Reverse-Charge Invoice"},
+    {10, "AI", "All Teams"},
+    {6, "ALL", "All Locations"},
+};
+
+void Seed_Lookup_Rows(orv::db::Connection& c) {
+    const QVariant now = c.ServerNow();
+    for (const auto& r : kSeedRows) {
+        const QString code = QString::fromLatin1(r.code);
+        orv::db::Recordset have(c);
+        have.Open(QStringLiteral("SELECT 1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE = ?"), {r.rectype, code});
+        if (have.RecordCount() > 0) continue;
+        c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ACTIVE_YN, "
+                                 "SM_ENTERED_BY, SM_ENTERED_DATE) VALUES (?, ?, ?, 'Y', 'SYSTEM', ?)"),
+                  {r.rectype, code, QString::fromLatin1(r.name), now});
+    }
+}
+
+} // namespace
 
 void AddTransactionTypeMigrations(std::vector<Migration>& out) {
     out.push_back({6001, "lookup codes, transaction types, allowed GL codes, number barrels", [](orv::db::Connection& c) {
@@ -88,6 +165,7 @@ void AddTransactionTypeMigrations(std::vector<Migration>& out) {
             " XM_ACTIVE_YN VARCHAR(1),"
             " PRIMARY KEY (XM_TAXTYPE, XM_TAXCODE))"));
     }});
+    out.push_back({6004, "the lookup rows a new company's first documents rely on", &Seed_Lookup_Rows});
 }
 
 } // namespace orv::schema

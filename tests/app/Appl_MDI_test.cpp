@@ -70,6 +70,28 @@ TEST_F(StartUp, ALoginSetsTheSessionAndTheCaption) {
     EXPECT_EQ(rs[0].Lng(), App_Revision());
 }
 
+TEST_F(StartUp, TheMainWindowOpensMaximisedThenAtTheSizeTheUserGaveIt) {
+    {
+        Appl_MDI main(Path());
+        Login_As(QStringLiteral("boss"), QStringLiteral("PASS12"));
+        ASSERT_TRUE(Start_Program(main));
+        EXPECT_TRUE(main.isMaximized()) << "a first start fills the screen's available area";
+        main.showNormal();
+        main.resize(700, 500);
+        main.close();
+    }
+    QFile f(Path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString kept = QString::fromUtf8(f.readAll());
+    f.close();
+    EXPECT_TRUE(kept.startsWith(QStringLiteral("[Orvelle]\noffice laser\n"))) << "the heading and printer stay";
+    EXPECT_TRUE(kept.contains(QStringLiteral("\nwindow=700,500"))) << kept.toStdString();
+    Appl_MDI again(Path());
+    again.Show_Main_Window();
+    EXPECT_FALSE(again.isMaximized());
+    EXPECT_EQ(again.size(), QSize(700, 500));
+}
+
 TEST_F(StartUp, AWrongPasswordIsRefusedAndTheWindowStays) {
     Appl_MDI main(Path());
     Queue_Modal_Handler([](QDialog& d) {

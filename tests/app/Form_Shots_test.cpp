@@ -1,16 +1,20 @@
-// Pictures of every registered form, for a person to look at, with a list of
-// what looks wrong on each: captions cut off, controls on top of each other
-// or past their frame's edge, grids too small for a row, windows too large for
-// a 1366x768 screen. Writes only when ORVELLE_FORM_SHOTS names a folder:
+// Pictures of every registered form, each page of a tabbed form on its own,
+// for a person to look at, with a list of what looks wrong on each: captions
+// and column headings cut off, text cut inside its box, picture buttons
+// without their picture, controls on top of each other or past their frame's
+// edge, grids showing fewer than two rows, windows larger than the MDI area
+// of a 1366x768 screen. Runs only when ORVELLE_FORM_SHOTS names a folder, and
+// fails when the list holds anything. Under a virtual display, as a person
+// sees it (the fonts and style of a desktop):
 //
-//     ORVELLE_FORM_SHOTS=/tmp/shots build/tests/orvelle_tests --gtest_filter='FormShots.*'
-//
-// (QT_QPA_PLATFORM=xcb with DISPLAY set shows the forms on a real screen.)
+//     ORVELLE_FORM_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -s '-screen 0 1366x768x24' \
+//         build/tests/orvelle_tests --gtest_filter='FormShots.*'
 #include "app/Form_Registry.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Test_Hooks.h"
+#include "platform/ui/VSFlexGrid.h"
 #include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
 
@@ -28,8 +32,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextStream>
 
 namespace {
@@ -61,11 +67,60 @@ QString Name_Of(const QWidget* w) {
     return n.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : n;
 }
 
+// The MDI area of the main window maximised on a 1366x768 screen (a panel,
+// the window's title and status bars taken off).
+constexpr int kMdiWidth = 1366, kMdiHeight = 680;
+
+int Widest_Line(const QFontMetrics& fm, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\\r?\\n"))))
+        widest = std::max(widest, fm.horizontalAdvance(line.trimmed()));
+    return widest;
+}
+
+// A grid's column headings that their columns cut, and a grid with no room
+// for two rows under its headings.
+void Look_At_Grid(VSFlexGrid* g, QStringList& out) {
+    const QFontMetrics fm = g->fontMetrics();
+    int headings = 0;
+    for (int r = 0; r < g->FixedRows(); ++r) {
+        if (g->RowHidden(r)) continue;
+        headings += g->Cell_Rect(r, 0).height();
+        for (int c = 0; c < g->Cols(); ++c) {
+            if (g->ColHidden(c)) continue;
+            const QString text = g->TextMatrix(r, c);
+            if (text.trimmed().isEmpty()) continue;
+            if (c > 0 && g->TextMatrix(r, c - 1) == text) continue;  // measured from the run's first column
+            // A heading spread over the next columns (merged) has their room too.
+            int room = g->Cell_Rect(r, c).width();
+            for (int n = c + 1; n < g->Cols() && g->TextMatrix(r, n) == text; ++n) room += g->Cell_Rect(r, n).width();
+            const int need = Widest_Line(fm, text) + 6;
+            if (room > 0 && need > room)
+                out << QStringLiteral("heading cut: %1 column %2 \"%3\" %4 < %5")
+                           .arg(Name_Of(g)).arg(c).arg(text.simplified()).arg(room).arg(need);
+        }
+    }
+    const int rowHeight = fm.height() + 4;
+    if (g->viewport()->height() - headings < 2 * rowHeight - 2)
+        out << QStringLiteral("grid shows fewer than two rows: %1 %2px").arg(Name_Of(g)).arg(g->viewport()->height() - headings);
+}
+
 QStringList Look_For_Faults(QWidget* top) {
     QStringList out;
     const auto all = top->findChildren<QWidget*>();
     for (QWidget* w : all) {
-        if (!Shown(w, top) || Inside_Compound(w, top) || w->isWindow()) continue;
+        if (!Shown(w, top) || w->isWindow()) continue;
+        if (auto* g = qobject_cast<VSFlexGrid*>(w)) Look_At_Grid(g, out);
+        if (Inside_Compound(w, top)) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty() && e->echoMode() == QLineEdit::Normal) {
+            const int room = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right() - 4;
+            const int need = e->fontMetrics().horizontalAdvance(e->text());
+            if (need > room)
+                out << QStringLiteral("text cut: %1 \"%2\" %3 < %4").arg(Name_Of(w), e->text()).arg(room).arg(need);
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w);
+            b && b->text().isEmpty() && !b->accessibleName().isEmpty() && b->icon().isNull())
+            out << QStringLiteral("button without its picture: %1 \"%2\"").arg(Name_Of(w), b->accessibleName());
         if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && !l->wordWrap() && l->pixmap().isNull()) {
             if (l->width() + 1 < l->sizeHint().width())
                 out << QStringLiteral("caption cut: %1 \"%2\" %3 < %4")
@@ -91,7 +146,7 @@ QStringList Look_For_Faults(QWidget* top) {
                        .arg(Name_Of(w), g->title())
                        .arg(g->width())
                        .arg(g->minimumSizeHint().width());
-        if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<VSFlexGrid*>(w)) {
             int need = 2 * v->frameWidth() + 18;
             if (auto* t = v->findChild<QHeaderView*>(); t && t->orientation() == Qt::Horizontal && t->isVisible())
                 need += t->height();
@@ -137,7 +192,7 @@ QStringList Look_For_Faults(QWidget* top) {
         if (Inside_Compound(w, top) && !qobject_cast<QAbstractScrollArea*>(w)) continue;
         const QPoint at = w->mapTo(top, QPoint(0, 0));
         if (prev && at.y() + 30 < prevAt.y() && std::abs(at.x() - prevAt.x()) < 80)
-            out << QStringLiteral("tab goes back up: %1 -> %2").arg(Name_Of(prev), Name_Of(w));
+            out << QStringLiteral("worth a look, tab goes back up: %1 -> %2").arg(Name_Of(prev), Name_Of(w));
         prev = w;
         prevAt = at;
     }
@@ -157,6 +212,7 @@ TEST_F(FormShots, EveryRegisteredForm) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QTextStream report(&file);
     const QStringList only = qEnvironmentVariable("ORVELLE_FORM_SHOTS_ONLY").split(u',', Qt::SkipEmptyParts);
+    QStringList faulty;
     for (const QString& name : Form_Class_Names()) {
         if (!only.isEmpty() && !only.contains(name)) continue;
         QPointer<Form> f = Form_By_Name(name);
@@ -170,18 +226,45 @@ TEST_F(FormShots, EveryRegisteredForm) {
             continue;
         }
         QWidget* frame = f->Frame_Window();
-        frame->grab().save(dir + u'/' + name + QStringLiteral(".png"));
         const QSize s = frame->frameGeometry().size();
         report << name << ": " << s.width() << 'x' << s.height() << " (min " << f->minimumSizeHint().width() << 'x'
-               << f->minimumSizeHint().height() << ")";
-        if (s.width() > 1366 || s.height() > 728) report << "  TOO LARGE for 1366x768";
-        if (s.width() < 150 || s.height() < 80) report << "  COLLAPSED";
-        report << '\n';
-        for (const QString& fault : Look_For_Faults(f)) report << "    " << fault << '\n';
+               << f->minimumSizeHint().height() << ")\n";
+        QStringList faults;
+        if (s.width() > kMdiWidth || s.height() > kMdiHeight)
+            faults << QStringLiteral("larger than the MDI area of a 1366x768 screen: %1x%2").arg(s.width()).arg(s.height());
+        if (s.width() < 150 || s.height() < 80) faults << QStringLiteral("collapsed");
+        frame->grab().save(dir + u'/' + name + QStringLiteral(".png"));
+        faults << Look_For_Faults(f);
+        // Every further page of every tabbed control, each in a picture of its own.
+        QList<QPair<QPointer<QTabWidget>, int>> pages;
+        for (QTabWidget* tabs : f->findChildren<QTabWidget*>())
+            if (tabs->isVisibleTo(f))
+                for (int i = 1; i < tabs->count(); ++i) pages << qMakePair(QPointer<QTabWidget>(tabs), i);
+        for (const auto& [tabs, i] : pages) {
+            if (!f || !tabs || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
+            QTabWidget* t = tabs;
+            const int page = i;
+            Guard([t, page] { t->setCurrentIndex(page); });
+            for (int k = 0; k < 3; ++k) QApplication::processEvents();
+            if (!f) break;
+            frame->grab().save(dir + u'/' + name + QStringLiteral("-%1-%2.png").arg(Name_Of(t)).arg(page));
+            for (const QString& fault : Look_For_Faults(f))
+                if (!faults.contains(fault)) faults << QStringLiteral("%1 (page %2)").arg(fault).arg(page);
+        }
+        for (const QString& fault : faults) report << "    " << fault << '\n';
+        // A hint is listed for a person to judge (the tab order may be the
+        // one the users know); the rest are faults.
+        for (const QString& fault : faults)
+            if (!fault.startsWith(QLatin1String("worth a look"))) {
+                faulty << name;
+                break;
+            }
         report.flush();
         Release_All_Forms();
         Reset_Ui_Test_State();
     }
+    EXPECT_TRUE(faulty.isEmpty()) << "forms with faults (see " << file.fileName().toStdString()
+                                  << "): " << faulty.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

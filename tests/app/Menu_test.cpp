@@ -11,6 +11,7 @@
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QTest>
 
 // A form of the dispatcher's table for the menu to open.
 namespace menu_stand_in {
@@ -94,6 +95,28 @@ TEST_F(MenuWindow, EnterOpensAndClosesAFolderAndOpensAProgram) {
     EXPECT_EQ(m.Last_Program(), QStringLiteral("View Banks"));
     EXPECT_FALSE(m.isEnabled());        // until the form is closed
     EXPECT_FALSE(m.VSF->isVisible());
+}
+
+TEST_F(MenuWindow, AClickOnAFoldersExpandMarkOpensOnlyTheFolder) {
+    Menu& m = Open();
+    Grid_Driver d(*m.VSF);
+    d.Go_To(Row_Of(*m.VSF, QStringLiteral("Masters")), 0);
+    d.Press_Key(vbKeyReturn);
+    d.Click_Cell(Row_Of(*m.VSF, QStringLiteral("Banks")), 0);
+    ASSERT_TRUE(Existing_Instance<Mst_Bank>());
+    ASSERT_TRUE(Existing_Instance<Mst_Bank>()->Unload());
+    m.setEnabled(true);
+    m.VSF->setVisible(true);
+    // The current row is still the program last chosen; the mark of another
+    // folder is clicked.
+    const int reports = Row_Of(*m.VSF, QStringLiteral("Reports"));
+    const QRect mark = m.VSF->Outline_Button_Rect(reports);
+    ASSERT_FALSE(mark.isEmpty());
+    QTest::mouseClick(m.VSF->viewport(), Qt::LeftButton, {}, m.VSF->viewport()->mapFrom(m.VSF, mark.center()));
+    const Mst_Bank* bank = Existing_Instance<Mst_Bank>();
+    EXPECT_FALSE(bank && !bank->Is_Released()) << "the program last chosen is not opened again";
+    EXPECT_TRUE(Visible_Rows(*m.VSF).contains(QStringLiteral("TB")));
+    EXPECT_TRUE(m.isEnabled());
 }
 
 TEST_F(MenuWindow, AUserSeesOnlyWhatWasGrantedEachRowOnItsOwn) {

@@ -33,6 +33,8 @@ protected:
                                           "GM_MAINTAIN_INV, GM_ASSET_ADDITION, GM_DUMMY_FLG, GM_BANK_CODE, "
                                           "GM_COMPANY_LOCK) VALUES ") + QString::fromLatin1(g));
         conn().Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME) VALUES (1, 'Velmont')"));
+        // Its own document codes in place of those a new database holds.
+        conn().Execute(QStringLiteral("DELETE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 12 AND SM_CODE <> '00'"));
         for (const char* code : {"7", "14", "17", "2"})
             conn().Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ACTIVE_YN) "
                                           "VALUES (12, ?, ?, 'Y')"),

@@ -108,4 +108,27 @@ TEST_F(FirstMenu, AProgramAddedToTheTableLaterReachesAnOlderDatabasesMenuInItsFo
     EXPECT_EQ(rs[0].Int(), 1);
 }
 
+class SeededLookups : public orv::test::DbTest {};
+
+TEST_F(SeededLookups, AnExistingDatabaseGetsTheRowsItLacksAndKeepsThoseItHas) {
+    // As a database that kept its books before the seed: it renamed the
+    // team "AI", never had the location "ALL" nor the naming row of teams.
+    conn().Execute(QStringLiteral("UPDATE ZB_SUNDRYMST SET SM_DESC = ?, SM_ACTIVE_YN = 'N' WHERE SM_RECTYPE = 10 AND SM_CODE = 'AI'"),
+                   {QStringLiteral("Head Office")});
+    conn().Execute(QStringLiteral("DELETE FROM ZB_SUNDRYMST WHERE (SM_RECTYPE = 6 AND SM_CODE = 'ALL') OR "
+                                  "(SM_RECTYPE = 10 AND SM_CODE = '00')"));
+    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {6004});
+    const int before = Count(conn(), QStringLiteral("SELECT count(*) FROM ZB_SUNDRYMST"));
+    std::vector<orv::schema::Migration> again;
+    for (const auto& m : orv::schema::AllMigrations())
+        if (m.id == 6004) again.push_back(m);
+    ASSERT_EQ(orv::schema::Upgrade(conn(), again), 1);
+    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ZB_SUNDRYMST")), before + 2);
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT SM_DESC, SM_ACTIVE_YN FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE = 'AI'"));
+    EXPECT_EQ(rs[0].Str(), QStringLiteral("Head Office"));
+    EXPECT_EQ(rs[1].Str(), QStringLiteral("N"));
+    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE = 'ALL'")), 1);
+}
+
 } // namespace

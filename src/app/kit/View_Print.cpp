@@ -102,4 +102,4 @@ void View_Print::done(int result) {
 
 void View_Print::View_Clicked() { Guarded(&Open_In_Write, filenm_); }
 
-void View_Print::Print_Clicked() { Guarded(&Print_File, filenm_); }
+void View_Print::Print_Clicked() { Print_File(filenm_); }

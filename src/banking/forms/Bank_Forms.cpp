@@ -263,7 +263,7 @@ void Cash_Bank_Form::Build_Party(QVBoxLayout& outer) {
             });
         }
     }
-    txtStatus = rows.Text("txtStatus", QStringLiteral("Status"), {.readOnly = true});
+    txtStatus = rows.Text("txtStatus", QStringLiteral("Status"), {.width = 90, .readOnly = true});
     outer.addWidget(fraClient);
 
     if (!kind_.cash) On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { Cheque_No_Left(); });
@@ -313,7 +313,7 @@ void Cash_Bank_Form::Build_Grids(QVBoxLayout& outer) {
     }
 
     VSFTran = Named(new VSFlexGrid(this), "VSFTran");
-    VSFTran->setMinimumHeight(100);  // the titles and a few lines
+    VSFTran->setMinimumHeight(90);  // the titles and a few lines
     outer.addWidget(VSFTran, 2);
     Label1 = Named(new QLabel(this), "Label1");
     outer.addWidget(Label1);

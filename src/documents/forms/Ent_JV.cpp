@@ -140,6 +140,8 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
 
     VSFTran = Named(new VSFlexGrid(this), "VSFTran");
     outer->addWidget(VSFTran, 1);
+    // The lines are what the window is for: room for a few of them at least.
+    VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 6 + 24);
 
     auto* totals = new QHBoxLayout;
     totals->addWidget(new QLabel(QStringLiteral("Total"), this));

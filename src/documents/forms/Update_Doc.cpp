@@ -146,6 +146,8 @@ Update_Doc::Update_Doc() {
     VSFTran = new VSFlexGrid(this);
     VSFTran->setObjectName(QStringLiteral("VSFTran"));
     outer->addWidget(VSFTran, 1);
+    // The lines are what the window is for: room for a few of them at least.
+    VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 6 + 24);
     Lbl_User = new QLabel(this);
     Lbl_User->setObjectName(QStringLiteral("Lbl_User"));
     outer->addWidget(Lbl_User);

@@ -87,15 +87,15 @@ Mst_GLGrouping::Mst_GLGrouping() {
     Button_Strip nodes(this, *outer);
     cmdAdd = nodes.Add("cmdAdd", "NEW", QStringLiteral("Add Node"), [this] { Add_Group_Node(); });
     cmdDelete = nodes.Add("cmdDelete", "DELETE", QStringLiteral("Delete Node"), [this] { Delete_Tree_Node(); });
-    cmdGL = nodes.Add("cmdGL", "", QStringLiteral("Transfer GL"), [this] { Add_GL_Leaf(); });
-    cmdUP = nodes.Add("cmdUP", "", QStringLiteral("Up"), [this] { cmdUP_Click(); });
-    cmdDown = nodes.Add("cmdDown", "", QStringLiteral("Down"), [this] { cmdDown_Click(); });
+    cmdGL = nodes.Add("cmdGL", "TRANSFER", QStringLiteral("Transfer GL"), [this] { Add_GL_Leaf(); });
+    cmdUP = nodes.Add("cmdUP", "UP", QStringLiteral("Up"), [this] { cmdUP_Click(); });
+    cmdDown = nodes.Add("cmdDown", "DOWN", QStringLiteral("Down"), [this] { cmdDown_Click(); });
     cmdCopyFrom = nodes.Add("cmdCopyFrom", "COPY", QStringLiteral("Copy From"), [this] { cmdCopyFrom_Click(); });
     Button_Strip window(this, *outer);
     cmdSave = window.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
-    cmdUpdate = window.Add("cmdUpdate", "", QStringLiteral("Update"), [this] { cmdUpdate_Click(); });
+    cmdUpdate = window.Add("cmdUpdate", "UPDATE", QStringLiteral("Update"), [this] { cmdUpdate_Click(); });
     cmdPrint = window.Add("cmdPrint", "PRINT", QStringLiteral("Print"), [this] { cmdPrint_Click(); });
-    cmd_New = window.Add("cmd_New", "", QStringLiteral("New"), [this] {
+    cmd_New = window.Add("cmd_New", "NEW", QStringLiteral("New"), [this] {
         auto& f = Instance<Mst_GLGroup>();
         f.ViewOnly = viewOnly_ ? -1 : 0;
         f.Show_Modal();

@@ -63,14 +63,14 @@ Mst_MIS_IncExp_Grouping::Mst_MIS_IncExp_Grouping() {
     auto* strips = new QVBoxLayout;
     g->addLayout(strips, 3, 0, 1, 2);
     Button_Strip strip(this, *strips);
-    Cmd_GL = strip.Add("Cmd_GL", "", QStringLiteral("Transfer GL"), [this] { Transfer(); });
+    Cmd_GL = strip.Add("Cmd_GL", "TRANSFER", QStringLiteral("Transfer GL"), [this] { Transfer(); });
     Cmd_NewGrp = strip.Add("Cmd_NewGrp", "NEW", QStringLiteral("New Group"), [this] {
         Show_Frame(QStringLiteral("N"));
         Load_Groups();
     });
     Cmd_RefreshGrp = strip.Add("Cmd_RefreshGrp", "FIND", QStringLiteral("Refresh Group"), [this] { Load_Group_Tree(); });
     Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
-    cmd_UnallotedGL = strip.Add("cmd_UnallotedGL", "", QStringLiteral("Show Unallotted GLCode"), [this] { cmd_UnallotedGL_Click(); });
+    cmd_UnallotedGL = strip.Add("cmd_UnallotedGL", "FIND", QStringLiteral("Show Unallotted GLCode"), [this] { cmd_UnallotedGL_Click(); });
     cmd_Excel = strip.Add("cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] { cmd_Excel_Click(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 

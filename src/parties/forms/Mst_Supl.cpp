@@ -191,8 +191,8 @@ Mst_Supl::Mst_Supl() {
     Button_Strip strip(this, *outer);
     cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { cmd_save_Click(); });
     cmd_print = strip.Add("cmd_print", "PRINT", QStringLiteral("Print"), [this] { cmd_print_Click(); });
-    cmdSlabA = strip.Add("cmdSlabA", "", QStringLiteral("Refund Slab A"), [this] { Show_Slabs(1); });
-    cmdSlabB = strip.Add("cmdSlabB", "", QStringLiteral("Refund Slab B"), [this] { Show_Slabs(2); });
+    cmdSlabA = strip.Add("cmdSlabA", "LISTING", QStringLiteral("Refund Slab A"), [this] { Show_Slabs(1); });
+    cmdSlabB = strip.Add("cmdSlabB", "LISTING", QStringLiteral("Refund Slab B"), [this] { Show_Slabs(2); });
     Cmd_Approve = strip.Add("Cmd_Approve", "TICK", QStringLiteral("Approve"), [this] { Cmd_Approve_Click(); });
     Cmd_Listing = strip.Add("Cmd_Listing", "LISTING", QStringLiteral("Listing"), [this] { Cmd_Listing_Click(); });
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });

@@ -16,6 +16,22 @@ void Set_Process_Starter(Process_Starter starter);
 // Starts the program without waiting for it; false when it could not start.
 bool Start_Detached(const QString& program, const QStringList& arguments);
 
+// A command run to its end: whether it started, its exit code and what it
+// wrote to its error output (else its standard output) when it failed.
+struct Command_Result {
+    bool started = false;
+    int exit_code = 0;
+    QString error_text;
+    bool Ok() const { return started && exit_code == 0; }
+};
+using Process_Runner = std::function<Command_Result(const QString& program, const QStringList& arguments)>;
+// An empty runner restores the real one.
+void Set_Process_Runner(Process_Runner runner);
+// Runs the program and waits for it (at most timeoutMs). With a starter set
+// and no runner, the starter stands in for it and a started program counts
+// as done.
+Command_Result Run_Command(const QString& program, const QStringList& arguments, int timeoutMs = 60000);
+
 using Desktop_Opener = std::function<bool(const QString& path)>;
 // An empty opener restores the real one.
 void Set_Desktop_Opener(Desktop_Opener opener);

@@ -48,8 +48,14 @@ void Send_To_Printer(const QString& reportPath) {
     if (!QFileInfo(path).isFile())
         throw std::runtime_error(QStringLiteral("The report file %1 does not exist").arg(path).toStdString());
     const Print_Command cmd = Build_Print_Command(path, Printer_Queue(), QCoreApplication::applicationDirPath());
-    if (!Start_Detached(cmd.program, cmd.arguments))
-        throw std::runtime_error(QStringLiteral("The print command %1 could not be started").arg(cmd.program).toStdString());
+    // lp only queues the file, so waiting for it is short; its own refusal
+    // (no such queue, no scheduler) is what the user must see.
+    const Command_Result r = Run_Command(cmd.program, cmd.arguments);
+    if (!r.started)
+        throw std::runtime_error(QStringLiteral("The print command %1 could not be started%2")
+                                     .arg(cmd.program, r.error_text.isEmpty() ? QString() : QStringLiteral(": ") + r.error_text)
+                                     .toStdString());
+    if (r.exit_code != 0) throw std::runtime_error(r.error_text.toStdString());
 }
 
 } // namespace orv::shell

@@ -13,6 +13,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -132,10 +136,48 @@ Wait_Cursor::~Wait_Cursor() {
 
 bool Wait_Cursor_Shown() { return g_waitDepth > 0; }
 
+namespace {
+// The picture as a disabled button shows it: grey and faded, so that a
+// button that cannot be pressed never looks as if it could.
+QPixmap Faded(const QPixmap& picture) {
+    QImage grey = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int g = 128 + qGray(line[x]) / 2;
+            line[x] = qRgba(g, g, g, qAlpha(line[x]) * 2 / 5);
+        }
+    }
+    return QPixmap::fromImage(grey);
+}
+
+// Keeps a button's caption label as enabled as its button.
+class Caption_Follows_Button : public QObject {
+public:
+    Caption_Follows_Button(QAbstractButton* button, QLabel* label) : QObject(button), label_(label) {
+        button->installEventFilter(this);
+        label->setEnabled(button->isEnabled());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange && label_)
+            label_->setEnabled(static_cast<QWidget*>(watched)->isEnabled());
+        return false;
+    }
+
+private:
+    QPointer<QLabel> label_;
+};
+} // namespace
+
 QIcon Button_Picture(const QString& name) {
     Ensure_Pictures();
     const QString path = Picture_Path(name);
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    if (!QFile::exists(path)) return QIcon();
+    const QPixmap picture(path);
+    QIcon icon;
+    icon.addPixmap(picture, QIcon::Normal);
+    icon.addPixmap(Faded(picture), QIcon::Disabled);
+    return icon;
 }
 
 QStringList Button_Picture_Names() {
@@ -177,6 +219,7 @@ QWidget* Picture_Button_Panel(QAbstractButton* button, const QString& picture, c
     if (labelName) label->setObjectName(QLatin1String(labelName));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setBuddy(button);
+    new Caption_Follows_Button(button, label);
     // A run of blanks in a caption is where it was meant to break onto a
     // second line under the button ("Create Menu         Items"): shown on
     // one line it reads as two buttons' captions.

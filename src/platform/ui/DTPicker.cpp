@@ -19,6 +19,22 @@ namespace {
 // Month and day names are English on every workstation: the program's dates
 // are read back from what the box shows ("05-Mar-2024").
 QLocale English() { return QLocale(QLocale::English, QLocale::UnitedKingdom); }
+
+// The box a date is typed into. Taking the focus from the keyboard (or from
+// the program) it selects its first part, so that digits typed at once fill
+// the day, the month and the year in turn; a click keeps the part clicked.
+class Date_Edit : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override {
+        QDateEdit::focusInEvent(event);
+        if (event->reason() == Qt::MouseFocusReason || sectionCount() == 0) return;
+        setCurrentSectionIndex(0);
+        setSelectedSection(sectionAt(0));
+    }
+};
 } // namespace
 
 DTPicker::DTPicker(QWidget* parent) : QWidget(parent) {
@@ -32,7 +48,7 @@ DTPicker::DTPicker(QWidget* parent) : QWidget(parent) {
     check_->hide();
     layout->addWidget(check_);
 
-    edit_ = new QDateEdit(this);
+    edit_ = new Date_Edit(this);
     edit_->setObjectName(QStringLiteral("Date"));
     edit_->setLocale(English());
     edit_->setCalendarPopup(false);  // our own drop-down, which raises DropDown and CloseUp

@@ -121,12 +121,25 @@ void Form::Show() {
         host_->raise();
         return;
     }
+    bool placed = false;
     if (g_area && !sub_) {
         sub_ = g_area->addSubWindow(this);
         sub_->setWindowTitle(windowTitle());
+        placed = true;
     }
     if (sub_) {
         QWidget::show();
+        if (placed) {
+            // Its natural size when that fits the MDI area; else the area's
+            // size (never below what the form needs, the area then scrolls),
+            // from the top left so its title bar and buttons stay in reach.
+            const QSize want = sub_->sizeHint().expandedTo(sub_->minimumSizeHint());
+            const QSize room = g_area->viewport()->size();
+            if (!room.isEmpty() && (want.width() > room.width() || want.height() > room.height())) {
+                sub_->move(0, 0);
+                sub_->resize(want.boundedTo(room).expandedTo(sub_->minimumSizeHint()));
+            }
+        }
         sub_->show();
         sub_->raise();
         if (g_area) g_area->setActiveSubWindow(sub_);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace orv::shell {
@@ -47,6 +49,29 @@ bool TakesParameter(QChar command) {
 
 bool IsOn(QChar parameter) { return parameter == QLatin1Char('1') || parameter.unicode() == 1; }
 
+// The printer's condensed pitch against its normal one (characters an inch).
+constexpr qreal kNormalPitch = 10.0;
+constexpr qreal kCondensedPitch = 17.0;
+
+// The font of a condensed run: each character takes 10/17 of a column, as
+// on paper, so what follows the run stands where the printer puts it. A
+// narrower face of the font keeps its height; where the font has none, a
+// smaller size stands in. Letter spacing then makes the advance exact.
+QFont Condensed_Font(const QFont& font) {
+    const qreal column = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    const qreal target = column * kNormalPitch / kCondensedPitch;
+    QFont f = font;
+    f.setStretch(qRound(100 * kNormalPitch / kCondensedPitch));
+    if (QFontMetricsF(f).horizontalAdvance(QLatin1Char('0')) > target * 1.1) {
+        f = font;
+        if (font.pointSizeF() > 0) f.setPointSizeF(font.pointSizeF() * kNormalPitch / kCondensedPitch);
+        else f.setPixelSize(std::max(1, qRound(font.pixelSize() * kNormalPitch / kCondensedPitch)));
+    }
+    const qreal advance = QFontMetricsF(f).horizontalAdvance(QLatin1Char('0'));
+    if (advance > 0) f.setLetterSpacing(QFont::PercentageSpacing, 100.0 * target / advance);
+    return f;
+}
+
 } // namespace
 
 int Render_Report_Text(const QString& raw, QTextDocument& doc, const QFont& font) {
@@ -56,7 +81,8 @@ int Render_Report_Text(const QString& raw, QTextDocument& doc, const QFont& font
     QTextCharFormat fmt;
     fmt.setFont(font);
     cursor.setCharFormat(fmt);
-    bool bold = false, underline = false, italic = false;
+    const QFont condensedFont = Condensed_Font(font);
+    bool bold = false, underline = false, italic = false, condensed = false;
     bool pageBreakPending = false;
     bool lineStarted = false;  // the current block has text or codes of its own
     int pages = 1;
@@ -65,6 +91,7 @@ int Render_Report_Text(const QString& raw, QTextDocument& doc, const QFont& font
     auto flush = [&] {
         if (run.isEmpty()) return;
         QTextCharFormat f = fmt;
+        if (condensed) f.setFont(condensedFont);
         f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
         f.setFontUnderline(underline);
         f.setFontItalic(italic);
@@ -114,14 +141,16 @@ int Render_Report_Text(const QString& raw, QTextDocument& doc, const QFont& font
             case '-': underline = IsOn(param); break;
             case '4': italic = true; break;
             case '5': italic = false; break;
-            case '@': bold = underline = italic = false; break;
+            case '@': bold = underline = italic = condensed = false; break;
             default: break;  // pitch, spacing and the rest: nothing on screen
             }
             continue;
         }
         if (u < 0x20 && u != '\t') {
             flush();
-            continue;  // condensed on/off, wide print and other single codes
+            if (u == 0x0F) condensed = true;
+            else if (u == 0x12) condensed = false;
+            continue;  // wide print and other single codes: nothing on screen
         }
         if (pageBreakPending) {
             startPage();

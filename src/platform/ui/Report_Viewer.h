@@ -11,14 +11,15 @@ class QTextEdit;
 
 // The program's own viewer of text reports: the report in a monospaced
 // font with its printer control codes interpreted or hidden, a search, and
-// printing through the desktop's print dialog.
+// printing the same pages through Qt's printing (any printer, or a PDF file).
 namespace orv::shell {
 
-// Lays report text into the document. Bold and underline codes become
-// styles; a form feed starts a new page (a ruled separator on screen, a
-// page break when printed); condensed print, pitch, reset and every other
-// control code are hidden; carriage returns are dropped. Returns the number
-// of pages.
+// Lays report text into the document as the printer lays it on paper. Bold
+// and underline codes become styles; text between condensed on and off is
+// drawn at the condensed pitch (17 characters an inch against 10), so what
+// follows it stands where the printer puts it; a form feed starts a new page
+// (a ruled separator on screen, a page break when printed); the other codes
+// are hidden; carriage returns are dropped. Returns the number of pages.
 int Render_Report_Text(const QString& raw, QTextDocument& doc, const QFont& font);
 
 // Reads a report file: UTF-8, or Latin-1 when it is not valid UTF-8.

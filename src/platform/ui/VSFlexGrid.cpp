@@ -50,11 +50,72 @@ qint8 flagFrom(const QVariant& v) {
     return v.toBool() ? 1 : 0;
 }
 
+// A heading is never cut by its column where a person sees it: the widths a
+// form sets were made for another font. Each time the grid is shown, a
+// column narrower than its heading widens to show it whole. A heading
+// spread over several columns (the same text repeated, merged) is left to
+// the columns it spans.
+class Heading_Fitter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show && !e->spontaneous()) Fit(*static_cast<orv::ui::VSFlexGrid*>(watched));
+        return false;
+    }
+
+private:
+    static void Fit(orv::ui::VSFlexGrid& g) {
+        const QFontMetrics fm(g.font());
+        constexpr int kMarginPx = 10;  // the cell's padding on both sides
+        for (int c = 0; c < g.Cols(); ++c) {
+            if (g.ColHidden(c)) continue;
+            int widest = 0;
+            for (int r = 0; r < g.FixedRows() && r < g.Rows(); ++r) {
+                if (g.RowHidden(r)) continue;
+                const QString text = g.TextMatrix(r, c);
+                if (text.trimmed().isEmpty()) continue;
+                if ((c > 0 && g.TextMatrix(r, c - 1) == text) || (c + 1 < g.Cols() && g.TextMatrix(r, c + 1) == text)) continue;
+                for (const QString& line : text.split(QLatin1Char('\n')))
+                    widest = std::max(widest, fm.horizontalAdvance(line.trimmed()));
+            }
+            if (widest == 0) continue;
+            const int need = grid::Pixels_To_Twips(widest + kMarginPx, g.logicalDpiX() > 0 ? g.logicalDpiX() : 96);
+            if (g.ColWidth(c) < need) g.SetColWidth(c, need);
+        }
+        // A merged heading: the columns it spans share what it lacks.
+        for (int r = 0; r < g.FixedRows() && r < g.Rows(); ++r) {
+            if (g.RowHidden(r)) continue;
+            for (int c = 0; c < g.Cols();) {
+                const QString text = g.TextMatrix(r, c);
+                int end = c + 1;
+                while (end < g.Cols() && g.TextMatrix(r, end) == text) ++end;
+                QList<int> shown;
+                for (int k = c; k < end; ++k)
+                    if (!g.ColHidden(k)) shown << k;
+                if (end - c > 1 && !text.trimmed().isEmpty() && !shown.isEmpty()) {
+                    int widest = 0;
+                    for (const QString& line : text.split(QLatin1Char('\n')))
+                        widest = std::max(widest, fm.horizontalAdvance(line.trimmed()));
+                    const int need = grid::Pixels_To_Twips(widest + kMarginPx, g.logicalDpiX() > 0 ? g.logicalDpiX() : 96);
+                    int room = 0;
+                    for (int k : shown) room += g.ColWidth(k);
+                    if (room < need) {
+                        const int more = (need - room + static_cast<int>(shown.size()) - 1) / static_cast<int>(shown.size());
+                        for (int k : shown) g.SetColWidth(k, g.ColWidth(k) + more);
+                    }
+                }
+                c = end;
+            }
+        }
+    }
+};
+
 } // namespace
 
 // =================================================================== set-up
 
 VSFlexGrid::VSFlexGrid(QWidget* parent) : QTableView(parent), model_(new Grid_Model(this)) {
+    installEventFilter(new Heading_Fitter(this));
     top_ = new Grid_Top_Header(this);
     left_ = new Grid_Left_Header(this);
     setHorizontalHeader(top_);
@@ -1008,7 +1069,12 @@ void VSFlexGrid::Fit_Headings() {
     for (int c = 0; c < Cols(); ++c) {
         if (ColHidden(c)) continue;
         int widest = 0;
-        for (int r = 0; r < FixedRows() && r < Rows(); ++r) widest = std::max(widest, fm.horizontalAdvance(TextMatrix(r, c)));
+        for (int r = 0; r < FixedRows() && r < Rows(); ++r) {
+            if (RowHidden(r)) continue;
+            // A heading of two lines needs the width of its longer line.
+            for (const QString& line : TextMatrix(r, c).split(QLatin1Char('\n')))
+                widest = std::max(widest, fm.horizontalAdvance(line.trimmed()));
+        }
         if (widest == 0) continue;
         const int need = twips(widest + kMarginPx);
         if (ColWidth(c) < need) SetColWidth(c, need);

@@ -3,6 +3,7 @@
 #include "platform/shell/External_Commands.h"
 #include "platform/shell/Report_Printing.h"
 #include "platform/shell/Report_Text.h"
+#include "platform/ui/Message_Box.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -86,12 +87,20 @@ TEST_F(PrintFileCall, SendsTheReportRawToTheSettingsPrinter) {
                                 QStringLiteral("-o"), QStringLiteral("raw"), dir.filePath(QStringLiteral("TB.txt"))}));
 }
 
-TEST_F(PrintFileCall, AMissingFileOrACommandThatCannotStartIsAnError) {
-    EXPECT_THROW(Print_File(dir.filePath(QStringLiteral("none.txt"))), std::runtime_error);
+TEST_F(PrintFileCall, AMissingFileOrACommandThatCannotStartSaysPrintingFailed) {
+    orv::ui::Set_Message_Test_Mode(true);
+    orv::ui::Reset_Message_Test_State();
+    EXPECT_FALSE(Print_File(dir.filePath(QStringLiteral("none.txt"))));
     EXPECT_TRUE(started.isEmpty());
     { orv::shell::Report_File f(QStringLiteral("TB.txt")); f.Print_Line(QStringLiteral("x")); }
     startWorks = false;
-    EXPECT_THROW(Print_File(dir.filePath(QStringLiteral("TB.txt"))), std::runtime_error);
+    EXPECT_FALSE(Print_File(dir.filePath(QStringLiteral("TB.txt"))));
+    const QStringList shown = orv::ui::Shown_Message_Texts();
+    orv::ui::Reset_Message_Test_State();
+    orv::ui::Set_Message_Test_Mode(false);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Printing failed: The report file"))) << shown[0].toStdString();
+    EXPECT_EQ(shown[1].toStdString(), "Printing failed: The print command lp could not be started");
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
+#include <QImage>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -73,6 +75,29 @@ TEST(Controls, ButtonPicturesComeFromTheProgramsResources) {
     QPushButton b;
     Set_Button_Picture(&b, QStringLiteral("SAVE"));
     EXPECT_FALSE(b.icon().isNull());
+}
+
+TEST(Controls, ADisabledPictureButtonLooksDisabledPictureAndCaption) {
+    QWidget form;
+    auto* post = new QPushButton(&form);
+    QWidget* panel = Picture_Button_Panel(post, QStringLiteral("POST"), QStringLiteral("Post"));
+    auto* caption = panel->findChild<QLabel*>();
+    ASSERT_NE(caption, nullptr);
+    const QImage enabled = post->icon().pixmap(24, 24, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage disabled = post->icon().pixmap(24, 24, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+    // The picture's strongest colour and its cover both fade.
+    auto saturation = [](const QImage& img) {
+        int most = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) most = std::max(most, QColor::fromRgba(img.pixel(x, y)).hsvSaturation() * qAlpha(img.pixel(x, y)) / 255);
+        return most;
+    };
+    EXPECT_GT(saturation(enabled), 100);
+    EXPECT_LT(saturation(disabled), 10);
+    post->setEnabled(false);
+    EXPECT_FALSE(caption->isEnabled()) << "the caption greys with its button";
+    post->setEnabled(true);
+    EXPECT_TRUE(caption->isEnabled());
 }
 
 TEST(Controls, TheWaitCursorGoesHoweverTheHandlerEnds) {

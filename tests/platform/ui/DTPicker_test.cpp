@@ -5,7 +5,9 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QApplication>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -117,6 +119,34 @@ TEST_F(DateBox, AKeyDownHandlerCanSwallowTheKey) {
     EXPECT_FALSE(box.Is_Dropped_Down());
     Press_Key(&box, vbKeyUp);
     EXPECT_EQ(box.Value(), QDate(2024, 1, 10));
+}
+
+TEST_F(DateBox, ADateTypedAsDigitsFillsDayMonthAndYearInTurn) {
+    struct Case {
+        const char* format;
+        const char* typed;
+        QDate date;
+    };
+    const Case cases[] = {
+        {"dd/MM/yyyy", "15032024", QDate(2024, 3, 15)},
+        {"dd-MM-yyyy", "01/12/2023", QDate(2023, 12, 1)},  // a separator moves on to the next part too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        QWidget window;
+        auto* before = new QLineEdit(&window);
+        auto* box = new DTPicker(&window);
+        box->Set_Custom_Format(QString::fromLatin1(c.format));
+        box->Set_Value(QDate(2020, 6, 30));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        before->setFocus();
+        box->setFocus(Qt::TabFocusReason);
+        auto* edit = box->findChild<QDateEdit*>(QStringLiteral("Date"));
+        ASSERT_TRUE(edit->hasFocus());
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box->Value(), c.date);
+    }
 }
 
 } // namespace

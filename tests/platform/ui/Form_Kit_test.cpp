@@ -18,6 +18,11 @@ namespace {
 
 class FormKit : public orv::test::DbTest {
 protected:
+    // The teams these cases count are their own, not those a new database holds.
+    void SetUp() override {
+        DbTest::SetUp();
+        conn().Execute(QStringLiteral("DELETE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10"));
+    }
     int Teams() {
         orv::db::Recordset rs(conn());
         rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10"));

@@ -17,7 +17,9 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QFontDatabase>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -168,8 +170,63 @@ TEST_F(ReportScreens, ViewPrintReportsAFailureAndStaysOpen) {
     EXPECT_EQ(clicks, 2);
     ASSERT_EQ(Messages().size(), 2);
     EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Error : Cannot open the report file")));
-    EXPECT_TRUE(Messages()[1].startsWith(QStringLiteral("Error : The report file")));
+    EXPECT_TRUE(Messages()[1].startsWith(QStringLiteral("Printing failed: The report file")));
     EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(ReportScreens, APrintTheQueueRefusesShowsTheCommandsOwnError) {
+    orv::shell::Set_Process_Runner([](const QString&, const QStringList&) {
+        orv::shell::Command_Result r;
+        r.started = true;
+        r.exit_code = 1;
+        r.error_text = QStringLiteral("lp: The printer or class does not exist.");
+        return r;
+    });
+    const QString path = WriteReport(QStringLiteral("TB.txt"));
+    EXPECT_FALSE(Print_File(path));
+    orv::shell::Set_Process_Runner({});
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Printing failed: lp: The printer or class does not exist.")});
+}
+
+TEST_F(ReportScreens, ACommandRunToItsEndGivesItsExitAndErrorOutput) {
+    orv::shell::Set_Process_Starter({});
+    const auto failed = orv::shell::Run_Command(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo no queue >&2; exit 3")});
+    EXPECT_TRUE(failed.started);
+    EXPECT_EQ(failed.exit_code, 3);
+    EXPECT_EQ(failed.error_text.toStdString(), "no queue");
+    EXPECT_TRUE(orv::shell::Run_Command(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")}).Ok());
+    const auto missing = orv::shell::Run_Command(dir.filePath(QStringLiteral("no-such-command")), {});
+    EXPECT_FALSE(missing.started);
+    EXPECT_FALSE(missing.error_text.isEmpty());
+}
+
+// The x of the character at a position of its block, in the laid-out document.
+qreal X_At(QTextDocument& doc, const QString& text, int offsetInText = 0) {
+    const QTextCursor found = doc.find(text);
+    const QTextBlock block = found.block();
+    const int pos = found.selectionStart() - block.position() + offsetInText;
+    return block.layout()->lineForTextPosition(pos).cursorToX(pos);
+}
+
+TEST_F(ReportScreens, ACondensedRunTakesItsPrintedWidthAndAmountsStandUnderTheirHeadings) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(10);
+    const QString narration = QStringLiteral("Paid to Acme Stationers for April paper");  // 39
+    const QString raw = QStringLiteral("Date        Narration               Amount\n") +
+                        QStringLiteral("01/04/2025  ") + prn::CondensedOn + narration + QLatin1Char('.') + prn::CondensedOff +
+                        QStringLiteral("1,250.00\n");
+    QTextDocument doc;
+    orv::shell::Render_Report_Text(raw, doc, font);
+    doc.setTextWidth(10000);
+    (void)doc.size();  // lays the document out
+    const qreal column = X_At(doc, QStringLiteral("Date"), 1) - X_At(doc, QStringLiteral("Date"));
+    ASSERT_GT(column, 0);
+    const qreal runWidth = X_At(doc, QStringLiteral("1,250.00")) - X_At(doc, narration);
+    EXPECT_NEAR(runWidth / column, 40 * 10.0 / 17, 0.25) << "40 condensed characters take 23.5 columns";
+    // The printer puts the amount at column 12 + 23.5: under "Amount" (column 36).
+    EXPECT_NEAR((X_At(doc, QStringLiteral("1,250.00")) - X_At(doc, QStringLiteral("Amount"))) / column, 0, 0.6);
+    EXPECT_EQ(doc.toPlainText().section(QLatin1Char('\n'), 1, 1).toStdString(),
+              "01/04/2025  " + (narration + QStringLiteral(".1,250.00")).toStdString());
 }
 
 TEST_F(ReportScreens, HelpShowsTheProgramsManual) {
