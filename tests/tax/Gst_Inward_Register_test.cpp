@@ -15,6 +15,8 @@ protected:
         for (const char* sql : {
                  "INSERT INTO ZB_TRXTYPE (TRX_COMPANY, TRX_TYPE, TRX_DOCCODE, TRX_DESCRIPTION) VALUES (1, 'CV', '12', 'Cash')",
                  "INSERT INTO ZB_TRXTYPE (TRX_COMPANY, TRX_TYPE, TRX_DOCCODE, TRX_DESCRIPTION) VALUES (1, 'RCM', '27', 'RCM')",
+                 // the names a new database seeds are replaced by the ones the register is checked for
+                 "DELETE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 12 AND SM_CODE IN ('12', '27')",
                  "INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC) VALUES (12, '12', 'Cash Voucher')",
                  "INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC) VALUES (12, '27', 'RCM Invoice')",
                  "INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME, SM_ACTIVE_YN) VALUES ('S001', 'Acme', 'Y')",

@@ -25,6 +25,7 @@ TEST_F(DISABLED_Gst_Register_Timing, AYearOf50000ItemRowsFillsTheGridInUnderTwoS
     c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME) VALUES (1, 'Velmont Securities')"));
     c.Execute(QStringLiteral("INSERT INTO ZB_TRXTYPE (TRX_COMPANY, TRX_TYPE, TRX_DOCCODE) VALUES (1, 'CV', '12')"));
     c.Execute(QStringLiteral("INSERT INTO ZB_TRXTYPE (TRX_COMPANY, TRX_TYPE, TRX_DOCCODE) VALUES (1, 'EPV', '20')"));
+    c.Execute(QStringLiteral("DELETE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 12 AND SM_CODE IN ('12', '20')"));
     c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC) VALUES (12, '12', 'Cash Voucher')"));
     c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC) VALUES (12, '20', 'Expense Voucher')"));
     for (int s = 1; s <= 300; ++s)
