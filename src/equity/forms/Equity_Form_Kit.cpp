@@ -1,0 +1,42 @@
+#include "equity/forms/Equity_Form_Kit.h"
+
+#include "app/App_Conn.h"
+#include "app/Lov_Access.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QDate>
+
+namespace orv::equity {
+
+using namespace orv::ui;
+
+QString Save_Error_Text(const std::exception& e) {
+    const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+    const long number = db ? db->Number : orv::db::ErrGeneric;
+    return QStringLiteral("Error Occured while saving\n%1 %2").arg(number).arg(Error_Description(e));
+}
+
+void Show_Save_Error(const std::exception& e) { MsgBox(Save_Error_Text(e), vbCritical, QStringLiteral("Error")); }
+
+Lov_Picker Pick_Into_Cell(VSFlexGrid& grid, int row, int col, const QString& sql, const QVariantList& values,
+                          int shownColumns, const QString& title, int codeColumn) {
+    Lov_Picker lov;
+    lov.Show_List(sql, values, App_Conn(), shownColumns, title, 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    grid.SetTextMatrix(row, col, pick.Chosen() ? pick.Get_Column(codeColumn) : QString());
+    return pick;
+}
+
+QDate Cell_Date(const VSFlexGrid& grid, int row, int col) {
+    QDateTime when;
+    const QString text = grid.TextMatrix(row, col).trimmed();
+    if (text.isEmpty() || !orv::ui::grid::Parse_Date(text, &when)) return {};
+    return when.date();
+}
+
+} // namespace orv::equity
