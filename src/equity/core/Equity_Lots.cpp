@@ -149,6 +149,14 @@ void Insert_Holding(Connection& c, qint64 lotId, const QString& account, const Q
 
 } // namespace
 
+QString Get_Demat_Acc_No(Connection& c, const QString& accountId, int company) {
+    if (accountId.isEmpty() && company == 0) return QString();
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DA_ACC_NO FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_ACC_ID = ? AND DA_COMPANY = ?"),
+            {accountId, company});
+    return rs.RecordCount() ? rs[0].Str() : QString();
+}
+
 std::optional<Demat_Holding> Current_Demat_Holding(Connection& c, qint64 lotId) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT * FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ? AND ED_TO_DATE IS NULL") +

@@ -71,6 +71,9 @@ bool Change_Lot_Type(orv::db::Connection& c, qint64 trxId, const QString& readTy
 
 // ---- demat history
 
+// DA_ACC_NO of the company's demat account of that id; empty when none.
+QString Get_Demat_Acc_No(orv::db::Connection& c, const QString& accountId, int company);
+
 struct Demat_Holding {
     qint64 lotId = 0;
     QString account;  // DA_ACC_ID of the lot's company
