@@ -75,12 +75,6 @@ OP_Equity_Trx::OP_Equity_Trx() {
     On(VSF, &VSFlexGrid::LeaveCell, this, [this] { Grid_LeaveCell(); });
     On(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Grid_KeyDown(key, shift); });
     On(VSF, &VSFlexGrid::KeyDownEdit, this, [this](int, int, int& key, int shift) { Grid_KeyDown(key, shift); });
-    On(VSF, &VSFlexGrid::KeyPressEdit, this, [this](int, int, int& key) {
-        if (key == vbKeyReturn) {  // Enter ends the edit as Ctrl+Enter
-            key = 0;
-            VSF->SendKey(vbKeyReturn, 2);
-        }
-    });
     On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int, bool& cancel) {
         if (Is_Total_Row(*VSF, row)) cancel = true;
     });
