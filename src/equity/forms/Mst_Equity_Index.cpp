@@ -48,7 +48,8 @@ Mst_Equity_Index::Mst_Equity_Index() {
         vsList->SetEditMaxLength(col == C_Year ? 4 : 6);
     });
     On(g, &VSFlexGrid::KeyPressEdit, this, [this](int, int col, int& key) {
-        key = Numeric_asc(key, vsList->EditText(), col != C_Year);  // years are whole
+        // Enter, Tab and Escape still end the edit.
+        if (key >= 32) key = Numeric_asc(key, vsList->EditText(), col != C_Year);  // years are whole
     });
     On(g, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
         if (col != C_Year) return;
