@@ -108,9 +108,10 @@ Ent_Transfer_DematAcc::Ent_Transfer_DematAcc() {
                                  " FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_COMPANY = ? ORDER BY DA_ACC_ID"),
                   {txtCompanyCode->text().toInt()}, QStringLiteral("Select Demat Account"), 4, 1, 3);
     });
-    auto enter = [this] { vsf->SetEditable(vsf->Col() == C_Select ? 2 : 0); };
-    On(vsf, &VSFlexGrid::EnterCell, this, enter);
-    On(vsf, &VSFlexGrid::Click, this, enter);
+    // Only the tick box takes the user's hand; a transferred row has none.
+    On(vsf, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        if (col != C_Select || vsf->Cell(Grid_Cell::Checked, row, C_Select).toInt() == 0) cancel = true;
+    });
 }
 
 void Ent_Transfer_DematAcc::Form_Load() {
@@ -136,7 +137,7 @@ void Ent_Transfer_DematAcc::Format_Grid() {
     }
     g.SetColHidden(C_Lot, true);
     g.SetColHidden(C_AccId, true);
-    g.SetEditable(0);
+    g.SetEditable(2);
 }
 
 void Ent_Transfer_DematAcc::Cmd_Show_Stk_Click() {
