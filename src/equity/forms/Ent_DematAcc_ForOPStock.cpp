@@ -60,19 +60,11 @@ Ent_DematAcc_ForOPStock::Ent_DematAcc_ForOPStock() {
 
     On(company.button, &QPushButton::clicked, this, [this] {
         Format_Grid();
-        Lov_Picker lov;
-        lov.Show_List(QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description, CP_EQUITY_PL_METHOD"
-                                     " FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                      {}, App_Conn(), 2, QStringLiteral("Select Company"), 500, 500);
-        const Lov_Picker pick = Get_Lov_Object();
-        txtCompanyCode->setText(pick.Get_Column_1());
-        txtCompanyDesc->setText(pick.Get_Column_2());
+        orv::equity::Pick_Company(txtCompanyCode, txtCompanyDesc);
     });
     On(equity.button, &QPushButton::clicked, this, [this] {
         Format_Grid();
-        Pick_Into(Txt_Equity,
-                  QStringLiteral("SELECT EM_ID, EM_SHORTNAME AS Equity_Name FROM ZB_EQUITYMST ORDER BY EM_SHORTNAME"), {},
-                  QStringLiteral("Select Equity Name"));
+        orv::equity::Pick_Equity(Txt_Equity);
     });
     auto enter = [this] {
         const bool account = vsf->Col() == C_AccNo;
@@ -93,22 +85,9 @@ void Ent_DematAcc_ForOPStock::Form_Load() {
 void Ent_DematAcc_ForOPStock::Form_Unload(bool&) { Set_Status_Text(QString()); }
 
 void Ent_DematAcc_ForOPStock::Format_Grid() {
-    VSFlexGrid& g = *vsf;
-    g.Clear();
-    g.SetRows(1);
-    g.SetCols(Col_Count);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    const char* headings[] = {"Equity", "Equity Group", "", "", "Demat A/c Number", "Contract Date", "Quantity",
-                              "Supplier"};
-    const int widths[] = {2500, 1500, 0, 0, 1800, 1200, 1000, 2500};
-    for (int c = 0; c < Col_Count; ++c) {
-        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
-        g.SetColWidth(c, widths[c]);
-    }
-    g.SetColHidden(C_Lot, true);
-    g.SetColHidden(C_AccId, true);
-    g.SetEditable(0);
+    orv::equity::Lay_Out_Grid(*vsf, 1, {{"Equity", 2500}, {"Equity Group", 1500}, {"", 0, true}, {"", 0, true},
+                                        {"Demat A/c Number", 1800}, {"Contract Date", 1200}, {"Quantity", 1000},
+                                        {"Supplier", 2500}});
 }
 
 void Ent_DematAcc_ForOPStock::Show_Lots() {

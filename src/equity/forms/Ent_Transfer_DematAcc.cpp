@@ -5,6 +5,7 @@
 #include "app/Lov_Access.h"
 #include "app/Session_State.h"
 #include "equity/core/Equity_Lots.h"
+#include "equity/forms/Equity_Form_Kit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -83,19 +84,11 @@ Ent_Transfer_DematAcc::Ent_Transfer_DematAcc() {
 
     On(company.button, &QPushButton::clicked, this, [this] {
         Format_Grid();
-        Lov_Picker lov;
-        lov.Show_List(QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description, CP_EQUITY_PL_METHOD"
-                                     " FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                      {}, App_Conn(), 2, QStringLiteral("Select Company"), 500, 500);
-        const Lov_Picker pick = Get_Lov_Object();
-        txtCompanyCode->setText(pick.Get_Column_1());
-        txtCompanyDesc->setText(pick.Get_Column_2());
+        orv::equity::Pick_Company(txtCompanyCode, txtCompanyDesc);
     });
     On(equity.button, &QPushButton::clicked, this, [this] {
         Format_Grid();
-        Pick_Into(Txt_Equity,
-                  QStringLiteral("SELECT EM_ID, EM_SHORTNAME AS Equity_Name FROM ZB_EQUITYMST ORDER BY EM_SHORTNAME"), {},
-                  QStringLiteral("Select Equity Name"));
+        orv::equity::Pick_Equity(Txt_Equity);
     });
     On(show, &QPushButton::clicked, this, [this] { Cmd_Show_Stk_Click(); });
     On(account.button, &QPushButton::clicked, this, [this] {
@@ -122,22 +115,10 @@ void Ent_Transfer_DematAcc::Form_Load() {
 }
 
 void Ent_Transfer_DematAcc::Format_Grid() {
-    VSFlexGrid& g = *vsf;
-    g.Clear();
-    g.SetRows(1);
-    g.SetCols(Col_Count);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    const char* headings[] = {"Select", "", "Contract Date", "Equity Group", "Quantity", "", "Demat A/c Number",
-                              "From Date"};
-    const int widths[] = {700, 0, 1300, 1800, 1100, 0, 1900, 1300};
-    for (int c = 0; c < Col_Count; ++c) {
-        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
-        g.SetColWidth(c, widths[c]);
-    }
-    g.SetColHidden(C_Lot, true);
-    g.SetColHidden(C_AccId, true);
-    g.SetEditable(2);
+    orv::equity::Lay_Out_Grid(*vsf, 1, {{"Select", 700}, {"", 0, true}, {"Contract Date", 1300}, {"Equity Group", 1800},
+                                        {"Quantity", 1100}, {"", 0, true}, {"Demat A/c Number", 1900},
+                                        {"From Date", 1300}});
+    vsf->SetEditable(2);
 }
 
 void Ent_Transfer_DematAcc::Cmd_Show_Stk_Click() {

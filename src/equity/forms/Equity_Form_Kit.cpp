@@ -10,6 +10,7 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QDate>
+#include <QLineEdit>
 
 namespace orv::equity {
 
@@ -37,6 +38,37 @@ QDate Cell_Date(const VSFlexGrid& grid, int row, int col) {
     const QString text = grid.TextMatrix(row, col).trimmed();
     if (text.isEmpty() || !orv::ui::grid::Parse_Date(text, &when)) return {};
     return when.date();
+}
+
+void Lay_Out_Grid(VSFlexGrid& g, int rows, std::initializer_list<Grid_Column> columns) {
+    g.Clear();
+    g.SetCols(static_cast<int>(columns.size()));
+    g.SetRows(rows);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    int c = 0;
+    for (const Grid_Column& col : columns) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(col.heading));
+        g.SetColWidth(c, col.width);
+        g.SetColHidden(c, col.hidden);
+        ++c;
+    }
+    g.SetEditable(0);
+}
+
+void Pick_Company(QLineEdit* code, QLineEdit* name) {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description, CP_EQUITY_PL_METHOD"
+                                 " FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                  {}, App_Conn(), 2, QStringLiteral("Select Company"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    code->setText(pick.Get_Column_1());
+    name->setText(pick.Get_Column_2());
+}
+
+void Pick_Equity(QLineEdit* box) {
+    Pick_Into(box, QStringLiteral("SELECT EM_ID, EM_SHORTNAME AS Equity_Name FROM ZB_EQUITYMST ORDER BY EM_SHORTNAME"),
+              {}, QStringLiteral("Select Equity Name"));
 }
 
 } // namespace orv::equity

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVariantList>
 #include <exception>
+#include <initializer_list>
+
+class QLineEdit;
 
 namespace orv::ui {
 class VSFlexGrid;
@@ -29,5 +32,22 @@ orv::ui::Lov_Picker Pick_Into_Cell(orv::ui::VSFlexGrid& grid, int row, int col, 
 
 // A grid cell's date, or an invalid date for an empty or untouched cell.
 QDate Cell_Date(const orv::ui::VSFlexGrid& grid, int row, int col);
+
+// One column of a grid laid out by Lay_Out_Grid.
+struct Grid_Column {
+    const char* heading;
+    int width;  // twips
+    bool hidden = false;
+};
+// Empties the grid to one heading row and `rows` in all, no fixed column,
+// the columns' headings, widths and hidden flags, nothing editable.
+void Lay_Out_Grid(orv::ui::VSFlexGrid& grid, int rows, std::initializer_list<Grid_Column> columns);
+
+// The company pick of the demat forms: the id into `code`, the name into
+// `name`; both emptied when nothing is chosen.
+void Pick_Company(QLineEdit* code, QLineEdit* name);
+// The equity pick of the demat forms: the short name into the box, the id
+// into its Tag; both emptied when nothing is chosen.
+void Pick_Equity(QLineEdit* box);
 
 } // namespace orv::equity

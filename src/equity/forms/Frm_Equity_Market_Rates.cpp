@@ -6,6 +6,7 @@
 #include "app/Name_Lookups.h"
 #include "app/View_Print.h"
 #include "equity/core/Market_Rates.h"
+#include "equity/forms/Equity_Form_Kit.h"
 #include "equity/forms/Import_Equity_rates.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Connection.h"
@@ -33,18 +34,7 @@ namespace {
 enum { C_Id = 0, C_Name, C_Rate, C_Upd, Col_Count };
 
 void Lay_Out(VSFlexGrid& g, int rows) {
-    g.Clear();
-    g.SetCols(Col_Count);
-    g.SetRows(rows);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    const char* headings[] = {"EquityId", "Equity", "Rate", "UPD"};
-    const int widths[] = {1000, 3500, 1400, 500};
-    for (int c = 0; c < Col_Count; ++c) {
-        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
-        g.SetColWidth(c, widths[c]);
-    }
-    g.SetColHidden(C_Upd, true);
+    orv::equity::Lay_Out_Grid(g, rows, {{"EquityId", 1000}, {"Equity", 3500}, {"Rate", 1400}, {"UPD", 500, true}});
     g.SetColAlignment(C_Rate, 7);
 }
 } // namespace

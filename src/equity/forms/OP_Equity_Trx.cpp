@@ -46,17 +46,11 @@ bool Is_Empty_Date(const QString& text) {
 OP_Equity_Trx::OP_Equity_Trx() {
     setWindowTitle(QStringLiteral("Equity Opening Balance "));
     auto* outer = new QVBoxLayout(this);
-    fraHead = Named(new QGroupBox(this), "fraHead");
-    Form_Rows rows(fraHead, true);
-    const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Comp = comp.box;
-    const Pick_Row equity = rows.Pick("Txt_EquityID", "Cmd_EquityID", QStringLiteral("Equity ID"), {.readOnly = true});
-    Txt_EquityID = equity.box;
-    dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
-    outer->addWidget(fraHead);
-    VSF = Named(new VSFlexGrid(this), "VSF");
-    VSF->setMinimumSize(900, 260);
-    outer->addWidget(VSF, 1);
+    const Lot_Form_Controls head = Add_Lot_Form_Controls(this, *outer);
+    Txt_Comp = head.Txt_Comp;
+    Txt_EquityID = head.Txt_EquityID;
+    dtpVoucherDate = head.dtpVoucherDate;
+    VSF = head.VSF;
     auto* frame9 = Named(new QGroupBox(this), "Frame9");
     auto* buttons = new QVBoxLayout(frame9);
     Button_Strip strip(frame9, *buttons);
@@ -66,8 +60,8 @@ OP_Equity_Trx::OP_Equity_Trx() {
     strip.Add("CmdRunReport", "LISTING", QStringLiteral("Listing"), [this] { CmdRunReport_Click(); });
     outer->addWidget(frame9);
 
-    On(comp.button, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
-    On(equity.button, &QPushButton::clicked, this, [this] { Cmd_EquityID_Click(); });
+    On(head.Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
+    On(head.Cmd_EquityID, &QPushButton::clicked, this, [this] { Cmd_EquityID_Click(); });
     On(dtpVoucherDate, &DTPicker::LostFocus, this, [this] {
         if (!Txt_EquityID->text().isEmpty()) Populate(Tag(Txt_EquityID).toLongLong());
     });

@@ -38,7 +38,6 @@ private:
     void CmdRunReport_Click();
 
     std::map<qint64, QStringList> loaded_;
-    QGroupBox* fraHead = nullptr;
     QLineEdit* Txt_Comp = nullptr;
     QLineEdit* Txt_EquityID = nullptr;
     orv::ui::DTPicker* dtpVoucherDate = nullptr;

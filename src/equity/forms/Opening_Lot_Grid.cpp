@@ -7,12 +7,39 @@
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+
+#include <QBoxLayout>
 #include <QColor>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace orv::equity::lot_grid {
 
 using orv::ui::VSFlexGrid;
 namespace grid = orv::ui::grid;
+
+Lot_Form_Controls Add_Lot_Form_Controls(QWidget* form, QBoxLayout& outer) {
+    Lot_Form_Controls out;
+    auto* fraHead = orv::ui::Named(new QGroupBox(form), "fraHead");
+    orv::ui::Form_Rows rows(fraHead, true);
+    const orv::ui::Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
+    out.Txt_Comp = comp.box;
+    out.Cmd_Comp = comp.button;
+    const orv::ui::Pick_Row equity =
+        rows.Pick("Txt_EquityID", "Cmd_EquityID", QStringLiteral("Equity ID"), {.readOnly = true});
+    out.Txt_EquityID = equity.box;
+    out.Cmd_EquityID = equity.button;
+    out.dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
+    outer.addWidget(fraHead);
+    out.VSF = orv::ui::Named(new VSFlexGrid(form), "VSF");
+    out.VSF->setMinimumSize(900, 260);
+    outer.addWidget(out.VSF, 1);
+    return out;
+}
 
 void Init_Lot_Grid(VSFlexGrid& g) {
     g.Subtotal(1);

@@ -6,7 +6,14 @@
 #include <QStringList>
 #include <map>
 
-namespace orv::ui { class VSFlexGrid; }
+class QBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+namespace orv::ui {
+class DTPicker;
+class VSFlexGrid;
+} // namespace orv::ui
 
 namespace orv::equity::lot_grid {
 
@@ -14,6 +21,18 @@ enum Col {
     C_Broker = 0, C_StkExch, C_Vallan, C_Group, C_Type, C_PurSell, C_Contract, C_BillNo, C_BillDate,
     C_Shares, C_Rate, C_OrgRate, C_Amount, C_TrxId, C_Flag, C_OrgAmount, Col_Count
 };
+
+// The two forms' header (company, equity, date in the frame fraHead) and
+// their grid VSF, added to the form's layout.
+struct Lot_Form_Controls {
+    QLineEdit* Txt_Comp = nullptr;
+    QPushButton* Cmd_Comp = nullptr;
+    QLineEdit* Txt_EquityID = nullptr;
+    QPushButton* Cmd_EquityID = nullptr;
+    orv::ui::DTPicker* dtpVoucherDate = nullptr;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+};
+Lot_Form_Controls Add_Lot_Form_Controls(QWidget* form, QBoxLayout& outer);
 
 // 16 columns, the heading and five empty rows.
 void Init_Lot_Grid(orv::ui::VSFlexGrid& g);

@@ -27,29 +27,23 @@ using namespace orv::equity::lot_grid;
 Upd_Eq_OrgPur_Val::Upd_Eq_OrgPur_Val() {
     setWindowTitle(QStringLiteral("Update Original Purchase Rate"));
     auto* outer = new QVBoxLayout(this);
-    auto* fraHead = Named(new QGroupBox(this), "fraHead");
-    Form_Rows rows(fraHead, true);
-    const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Comp = comp.box;
-    const Pick_Row equity = rows.Pick("Txt_EquityID", "Cmd_EquityID", QStringLiteral("Equity ID"), {.readOnly = true});
-    Txt_EquityID = equity.box;
-    dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
-    outer->addWidget(fraHead);
-    VSF = Named(new VSFlexGrid(this), "VSF");
-    VSF->setMinimumSize(900, 260);
-    outer->addWidget(VSF, 1);
+    const Lot_Form_Controls head = Add_Lot_Form_Controls(this, *outer);
+    Txt_Comp = head.Txt_Comp;
+    Txt_EquityID = head.Txt_EquityID;
+    dtpVoucherDate = head.dtpVoucherDate;
+    VSF = head.VSF;
     Button_Strip strip(this, *outer);
     cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
-    On(comp.button, &QPushButton::clicked, this, [this] {
+    On(head.Cmd_Comp, &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_Comp,
                   QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Name FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
                   {}, QStringLiteral("Select Company"));
         Init_Lot_Grid(*VSF);
     });
-    On(equity.button, &QPushButton::clicked, this, [this] {
+    On(head.Cmd_EquityID, &QPushButton::clicked, this, [this] {
         const Lov_Picker pick = Pick_Into(Txt_EquityID,
                                           QStringLiteral("SELECT EM_ID AS EquityCode, EM_SHORTNAME AS Equity_Name"
                                                          " FROM ZB_EQUITYMST ORDER BY EM_SHORTNAME"),
