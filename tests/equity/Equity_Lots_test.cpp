@@ -1,6 +1,7 @@
 #include "equity/core/Equity_Lots.h"
 #include "equity/core/Market_Rates.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "support/TestDatabase.h"
@@ -39,13 +40,14 @@ protected:
     }
 
     void Sell_From(qint64 lot, double qty, double cost) {
-        const qint64 id = Next_Lot_Id(conn());
-        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITY_ID,"
-                                      " ET_EQUITY_TRX, ET_QTY, ET_COST, ET_TRXID_MAIN) VALUES (?, ?, 3, 5, 'S', ?, ?, 900)"),
-                       {id, lot, qty, cost});
-        conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY - ?, ET_BALAMT = ET_BALAMT - ?"
-                                      " WHERE ET_TRXID = ?"),
-                       {qty, cost, lot});
+        Sale_Row sale;
+        sale.lotId = lot;
+        sale.trxIdMain = 900;
+        sale.srNoMain = 1;
+        sale.contractDate = QDate(2019, 3, 10);
+        sale.qty = qty;
+        sale.costPaise = orv::money::ToPaise(cost);
+        Write_Sale_Row(conn(), sale);
     }
 };
 
@@ -86,6 +88,40 @@ TEST_F(OpeningLotRules, AmendedLotKeepsItsSalesAndIsRefusedBelowThem) {
     EXPECT_THROW(Save_Opening_Lots(conn(), 3, 5, QDate(2019, 3, 31), lots), DbError);
     trx.Rollback();
     EXPECT_EQ(One("SELECT ET_QTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 120);
+}
+
+// Lots are offered oldest first; a sale never takes more than a lot has
+// open, and what is open always equals what the rows linked to it say.
+TEST_F(OpeningLotRules, SalesTakeFromOpenLotsOldestFirstAndNeverBeyondThem) {
+    Purchase_Lot later;
+    later.trxIdMain = 700;
+    later.srNoMain = 1;
+    later.company = 3;
+    later.equityId = 5;
+    later.group = QStringLiteral("01");
+    later.contractDate = QDate(2019, 2, 1);
+    later.orgPurDate = QDate(2015, 3, 10);
+    later.qty = 50;
+    later.amountPaise = 60000;
+    Write_Purchase_Lot(conn(), later);
+    const qint64 older = Opening_Lot_Of_100();
+    EXPECT_EQ(One("SELECT ET_EQYEAR FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {later.trxId}), "2015");
+
+    const auto lots = Open_Lots(conn(), 3, QStringLiteral("01"), 5, QDate(2019, 3, 31));
+    ASSERT_EQ(lots.size(), 2u);
+    EXPECT_EQ(lots[0].trxId, older);
+    EXPECT_EQ(Open_Quantity(conn(), 3, QStringLiteral("01"), 5, QDate(2019, 1, 31)), 100);
+
+    orv::db::Transaction trx(conn());
+    Sell_From(older, 100, 1000);
+    EXPECT_THROW(Sell_From(older, 1, 10), DbError);
+    Sell_From(later.trxId, 20, 240);
+    trx.Commit();
+    EXPECT_EQ(Open_Lots(conn(), 3, QStringLiteral("01"), 5, QDate(2019, 3, 31)).size(), 1u);
+    const Lot_Drawn drawn = Drawn_From_Lot(conn(), later.trxId);
+    EXPECT_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {later.trxId}).toDouble(), 50 - drawn.qty);
+    EXPECT_EQ(orv::money::ToPaise(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {later.trxId}).toDouble()),
+              60000 - drawn.costPaise);
 }
 
 TEST_F(OpeningLotRules, AnotherCompanysLotIsNotAmended) {

@@ -43,6 +43,81 @@ Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
     return {rs[QStringLiteral("QTY")].Dbl(), orv::money::ToPaise(rs[QStringLiteral("COST")].Dbl())};
 }
 
+void Write_Purchase_Lot(Connection& c, Purchase_Lot& lot) {
+    if (lot.trxId == 0) lot.trxId = Next_Lot_Id(c);
+    const double amount = orv::money::FromPaise(lot.amountPaise);
+    const QString year = Equity_Year(lot.orgPurDate.isValid() ? lot.orgPurDate : lot.contractDate);
+    c.Execute(QStringLiteral(
+                  "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY,"
+                  " ET_EQUITY_ID, ET_EQUITYGRP, ET_EQUITYTYPE, ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_BILLNO,"
+                  " ET_DEMAT_ACC_ID, ET_OFFMARKET_YN, ET_DOCDATE, ET_EQCONTRACT_DATE, ET_BILLDATE, ET_ORGPUR_DATE,"
+                  " ET_QTY, ET_RATE, ET_AMOUNT, ET_BALQTY, ET_BALAMT, ET_ORGPUR_RATE, ET_EQYEAR, ET_EQUITY_TRX)"
+                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P')"),
+              {lot.trxId, lot.trxId, lot.trxIdMain ? QVariant(lot.trxIdMain) : QVariant(),
+               lot.srNoMain >= 0 ? QVariant(lot.srNoMain) : QVariant(), lot.company, lot.equityId, lot.group, lot.type,
+               lot.broker, lot.stkExch, lot.vallanNo, lot.billNo, lot.dematAccId, lot.offMarket,
+               Date_Value(lot.docDate), Date_Value(lot.contractDate), Date_Value(lot.billDate),
+               Date_Value(lot.orgPurDate), lot.qty, lot.rate, amount, lot.qty, amount, Rate_Value(lot.orgPurRate), year});
+}
+
+namespace {
+const QString Open_Lot_Condition = QStringLiteral(
+    " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ET_LINK_TRXID AND ET_EQUITY_TRX = 'P' AND ET_COMPANY = ?"
+    " AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND COALESCE(ET_BALQTY, 0) > 0 AND ET_EQCONTRACT_DATE <= ?");
+}
+
+std::vector<Open_Lot> Open_Lots(Connection& c, int company, const QString& group, qint64 equityId,
+                                const QDate& upTo) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_EQCONTRACT_DATE, ET_BILLDATE, ET_BROKER, ET_BILLNO, ET_EQUITYTYPE,"
+                           " ET_BALQTY, ET_BALAMT, ET_RATE") +
+                Open_Lot_Condition + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_BILLDATE, ET_TRXID"),
+            {company, group, equityId, upTo});
+    std::vector<Open_Lot> out;
+    for (; !rs.Eof(); rs.MoveNext())
+        out.push_back({rs[0].Lng(), rs[1].Date(), rs[2].Date(), rs[3].Str(), rs[4].Str(), rs[5].Str(), rs[6].Dbl(),
+                       rs[7].Paise(), rs[8].Dbl()});
+    return out;
+}
+
+double Open_Quantity(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_BALQTY), 0)") + Open_Lot_Condition, {company, group, equityId, upTo});
+    return rs[0].Dbl();
+}
+
+void Write_Sale_Row(Connection& c, Sale_Row& sale) {
+    Recordset lot(c);
+    lot.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITYGRP, ET_EQUITYTYPE, ET_EQUITY_ID, ET_BALQTY, ET_EQCONTRACT_DATE"
+                            " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID AND ET_EQUITY_TRX = 'P'") +
+                 c.ForUpdate(),
+             {sale.lotId});
+    if (lot.RecordCount() == 0) Refuse(QStringLiteral("Lot %1 is no lot to sell from").arg(sale.lotId));
+    if (sale.qty <= 0 || Qty_Units(sale.qty) > Qty_Units(lot[4].Dbl()))
+        Refuse(QStringLiteral("Lot %1 has %2 shares open, a sale of %3 cannot be taken from it")
+                   .arg(sale.lotId)
+                   .arg(lot[4].Str())
+                   .arg(sale.qty));
+    // A sale draws only on lots bought by its own contract date.
+    if (sale.contractDate.isValid() && lot[5].Date().isValid() && lot[5].Date() > sale.contractDate)
+        Refuse(QStringLiteral("Lot %1 was bought after the sale's contract date").arg(sale.lotId));
+    if (sale.trxId == 0) sale.trxId = Next_Lot_Id(c);
+    c.Execute(QStringLiteral(
+                  "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY,"
+                  " ET_EQUITYGRP, ET_EQUITYTYPE, ET_EQUITY_ID, ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_BILLNO,"
+                  " ET_DOCDATE, ET_EQCONTRACT_DATE, ET_BILLDATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_COST, ET_EQYEAR,"
+                  " ET_EQUITY_TRX) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'S')"),
+              {sale.trxId, sale.lotId, sale.trxIdMain ? QVariant(sale.trxIdMain) : QVariant(),
+               sale.srNoMain >= 0 ? QVariant(sale.srNoMain) : QVariant(), lot[0].Int(), lot[1].Str(), lot[2].Str(),
+               lot[3].Lng(), sale.broker, sale.stkExch, sale.vallanNo, sale.billNo, Date_Value(sale.docDate),
+               Date_Value(sale.contractDate), Date_Value(sale.billDate), sale.qty, sale.rate,
+               orv::money::FromPaise(sale.amountPaise), orv::money::FromPaise(sale.costPaise),
+               Equity_Year(sale.contractDate)});
+    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY - ?, ET_BALAMT = ET_BALAMT - ?"
+                             " WHERE ET_TRXID = ?"),
+              {sale.qty, orv::money::FromPaise(sale.costPaise), sale.lotId});
+}
+
 void Save_Opening_Lots(Connection& c, int company, int equityId, const QDate& docDate,
                        std::vector<Opening_Lot>& lots) {
     for (Opening_Lot& lot : lots) {

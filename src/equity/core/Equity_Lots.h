@@ -34,6 +34,66 @@ struct Lot_Drawn {
 };
 Lot_Drawn Drawn_From_Lot(orv::db::Connection& c, qint64 lotId);
 
+// ---- lots and sales, as the documents that buy and sell write them
+
+// A purchase lot of a document (bill, equity voucher, journal, import) or
+// of the year-end carry-forward (no document): linked to itself, its whole
+// quantity and amount open.
+struct Purchase_Lot {
+    qint64 trxId = 0;      // 0: drawn from the sequence and written back
+    qint64 trxIdMain = 0;  // the document's TM_TRXID; 0 for none
+    int srNoMain = -1;     // its ledger line's TM_SRNO; -1 for none
+    int company = 0;
+    qint64 equityId = 0;
+    QString group, type, broker, stkExch, vallanNo, billNo, dematAccId, offMarket;
+    QDate docDate, contractDate, billDate, orgPurDate;
+    double qty = 0;
+    double rate = 0;
+    qint64 amountPaise = 0;
+    std::optional<double> orgPurRate;
+};
+// Inserts the lot (its equity year from the original purchase date when it
+// has one, else from the contract date). The caller gives a bill's lot its
+// first demat holding with Give_First_Demat_Account.
+void Write_Purchase_Lot(orv::db::Connection& c, Purchase_Lot& lot);
+
+// An open lot offered for a sale.
+struct Open_Lot {
+    qint64 trxId = 0;
+    QDate contractDate, billDate;
+    QString broker, billNo, type;
+    double openQty = 0;
+    qint64 openPaise = 0;
+    double rate = 0;
+};
+// The open lots of a company, group and equity with a contract date on or
+// before `upTo`, oldest first (contract date, then bill date): the order
+// sales are offered and allocated in.
+std::vector<Open_Lot> Open_Lots(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
+                                const QDate& upTo);
+// Their open quantity.
+double Open_Quantity(orv::db::Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo);
+
+// A sale row drawing on one lot.
+struct Sale_Row {
+    qint64 trxId = 0;      // 0: drawn from the sequence and written back
+    qint64 lotId = 0;      // the lot it consumes
+    qint64 trxIdMain = 0;  // the document's TM_TRXID; 0 for none (year-end rows)
+    int srNoMain = -1;
+    QDate docDate, contractDate, billDate;
+    QString broker, stkExch, vallanNo, billNo;
+    double qty = 0;          // shares taken
+    double rate = 0;         // the sale rate
+    qint64 amountPaise = 0;  // the sale value allocated to the lot
+    qint64 costPaise = 0;    // the cost taken out of the lot
+};
+// Writes the sale row and lowers the lot's open quantity and cost by it,
+// relatively and under the lot's row lock, in the caller's transaction.
+// Refuses a lot that is not a lot, that was bought after the sale's
+// contract date, or that has fewer shares open than the sale takes. The row takes its company, group,
+// type and equity from the lot.
+void Write_Sale_Row(orv::db::Connection& c, Sale_Row& sale);
+
 // An opening lot as the opening-stock form enters it: a purchase of the
 // company's equity without a document, linked to itself.
 struct Opening_Lot {
