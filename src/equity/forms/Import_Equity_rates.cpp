@@ -13,6 +13,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -34,6 +35,9 @@ Import_Equity_rates::Import_Equity_rates() {
     auto* frame = new QGroupBox(this);
     auto* inside = new QVBoxLayout(frame);
     Form_Rows rows(frame);
+    Drv_File = Named(new QComboBox(frame), "Drv_File");
+    for (const QFileInfo& drive : QDir::drives()) Drv_File->addItem(drive.absolutePath());
+    rows.Add(Drv_File, QStringLiteral("Drive"));
     Dir_File = Named(new DirListBox(frame), "Dir_File");
     Dir_File->setMinimumHeight(120);
     rows.Add(Dir_File, QStringLiteral("Folder"));
@@ -53,6 +57,14 @@ Import_Equity_rates::Import_Equity_rates() {
 
     On(show, &QPushButton::clicked, this, [this] { Cmd_Import_Click(); });
     On(save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
+    // A drive that cannot be read leaves the folder and the file as they were.
+    On(Drv_File, &QComboBox::currentTextChanged, this, [this](const QString& drive) {
+        if (!QDir(drive).isReadable()) {
+            MsgBox(QStringLiteral("Error : ") + drive + QStringLiteral(" cannot be read"));
+            return;
+        }
+        Dir_File->Set_Path(drive);
+    });
     On(Dir_File, &DirListBox::Change, this, [this] { Set_File_Name(QStringLiteral("EQ")); });
     On(DTP_As_On, &DTPicker::Change, this, [this] { Set_File_Name(QStringLiteral("QE")); });
 }

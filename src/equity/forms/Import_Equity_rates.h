@@ -3,6 +3,7 @@
 
 #include <QDate>
 
+class QComboBox;
 class QLineEdit;
 namespace orv::ui {
 class DTPicker;
@@ -30,6 +31,7 @@ private:
 
     QDate loadedFor_;  // the date the grid's file was shown for
     bool loaded_ = false;
+    QComboBox* Drv_File = nullptr;
     orv::ui::DirListBox* Dir_File = nullptr;
     QLineEdit* Txt_File = nullptr;
     orv::ui::DTPicker* DTP_As_On = nullptr;
