@@ -32,17 +32,11 @@ enum { C_Equity = 0, C_Group, C_Lot, C_AccId, C_AccNo, C_Contract, C_Qty, C_Supp
 Ent_DematAcc_ForOPStock::Ent_DematAcc_ForOPStock() {
     setWindowTitle(QStringLiteral("Demat Account  For Opening Stock"));
     auto* outer = new QVBoxLayout(this);
-    Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
-                                       {.width = 60, .readOnly = true, .noFocus = true}, "txtCompanyDesc");
-    txtCompanyCode = company.box;
-    txtCompanyDesc = company.desc;
-    txtCompanyDesc->setFocusPolicy(Qt::NoFocus);
-    const Pick_Row equity = rows.Pick("Txt_Equity", "Cmd_Equity", QStringLiteral("Equity"),
-                                      {.readOnly = true, .noFocus = true});
-    Txt_Equity = equity.box;
+    const orv::equity::Demat_Header head = orv::equity::Add_Demat_Header(this, *outer, [this] { Format_Grid(); });
+    txtCompanyCode = head.txtCompanyCode;
+    txtCompanyDesc = head.txtCompanyDesc;
+    Txt_Equity = head.Txt_Equity;
     Txt_Equity->setPlaceholderText(QStringLiteral("Blank For All"));
-    outer->addLayout(rows.Layout());
     auto* frame = Named(new QGroupBox(QStringLiteral("Current Status "), this), "Frame1");
     auto* inside = new QVBoxLayout(frame);
     vsf = Named(new VSFlexGrid(frame), "vsf");
@@ -58,14 +52,6 @@ Ent_DematAcc_ForOPStock::Ent_DematAcc_ForOPStock() {
     });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
-    On(company.button, &QPushButton::clicked, this, [this] {
-        Format_Grid();
-        orv::equity::Pick_Company(txtCompanyCode, txtCompanyDesc);
-    });
-    On(equity.button, &QPushButton::clicked, this, [this] {
-        Format_Grid();
-        orv::equity::Pick_Equity(Txt_Equity);
-    });
     auto enter = [this] {
         const bool account = vsf->Col() == C_AccNo;
         // The account comes from the list or the row above only.

@@ -33,16 +33,10 @@ enum { Checked = 1, Unchecked = 2 };
 Ent_Transfer_DematAcc::Ent_Transfer_DematAcc() {
     setWindowTitle(QStringLiteral("Demat Account Transfer"));
     auto* outer = new QVBoxLayout(this);
-    Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
-                                       {.width = 60, .readOnly = true, .noFocus = true}, "txtCompanyDesc");
-    txtCompanyCode = company.box;
-    txtCompanyDesc = company.desc;
-    txtCompanyDesc->setFocusPolicy(Qt::NoFocus);
-    const Pick_Row equity = rows.Pick("Txt_Equity", "Cmd_Equity", QStringLiteral("Equity"),
-                                      {.readOnly = true, .noFocus = true});
-    Txt_Equity = equity.box;
-    outer->addLayout(rows.Layout());
+    const orv::equity::Demat_Header head = orv::equity::Add_Demat_Header(this, *outer, [this] { Format_Grid(); });
+    txtCompanyCode = head.txtCompanyCode;
+    txtCompanyDesc = head.txtCompanyDesc;
+    Txt_Equity = head.Txt_Equity;
     auto* show = Named(new QPushButton(QStringLiteral("Show Stock"), this), "Cmd_Show_Stk");
     Set_Button_Picture(show, QStringLiteral("VIEW"));
     outer->addWidget(show);
@@ -82,14 +76,6 @@ Ent_Transfer_DematAcc::Ent_Transfer_DematAcc() {
     });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
-    On(company.button, &QPushButton::clicked, this, [this] {
-        Format_Grid();
-        orv::equity::Pick_Company(txtCompanyCode, txtCompanyDesc);
-    });
-    On(equity.button, &QPushButton::clicked, this, [this] {
-        Format_Grid();
-        orv::equity::Pick_Equity(Txt_Equity);
-    });
     On(show, &QPushButton::clicked, this, [this] { Cmd_Show_Stk_Click(); });
     On(account.button, &QPushButton::clicked, this, [this] {
         if (txtCompanyCode->text().isEmpty()) {

@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/Lov_Access.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Lov_Picker.h"
@@ -10,7 +11,9 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QDate>
+#include <QBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace orv::equity {
 
@@ -54,6 +57,29 @@ void Lay_Out_Grid(VSFlexGrid& g, int rows, std::initializer_list<Grid_Column> co
         ++c;
     }
     g.SetEditable(0);
+}
+
+Demat_Header Add_Demat_Header(QWidget* form, QBoxLayout& outer, const std::function<void()>& clear) {
+    Demat_Header out;
+    Form_Rows rows(form);
+    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
+                                       {.width = 60, .readOnly = true, .noFocus = true}, "txtCompanyDesc");
+    out.txtCompanyCode = company.box;
+    out.txtCompanyDesc = company.desc;
+    out.txtCompanyDesc->setFocusPolicy(Qt::NoFocus);
+    const Pick_Row equity =
+        rows.Pick("Txt_Equity", "Cmd_Equity", QStringLiteral("Equity"), {.readOnly = true, .noFocus = true});
+    out.Txt_Equity = equity.box;
+    outer.addLayout(rows.Layout());
+    On(company.button, &QPushButton::clicked, form, [out, clear] {
+        clear();
+        Pick_Company(out.txtCompanyCode, out.txtCompanyDesc);
+    });
+    On(equity.button, &QPushButton::clicked, form, [out, clear] {
+        clear();
+        Pick_Equity(out.Txt_Equity);
+    });
+    return out;
 }
 
 void Pick_Company(QLineEdit* code, QLineEdit* name) {

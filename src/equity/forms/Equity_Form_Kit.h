@@ -5,9 +5,12 @@
 #include <QString>
 #include <QVariantList>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 
+class QBoxLayout;
 class QLineEdit;
+class QWidget;
 
 namespace orv::ui {
 class VSFlexGrid;
@@ -42,6 +45,16 @@ struct Grid_Column {
 // Empties the grid to one heading row and `rows` in all, no fixed column,
 // the columns' headings, widths and hidden flags, nothing editable.
 void Lay_Out_Grid(orv::ui::VSFlexGrid& grid, int rows, std::initializer_list<Grid_Column> columns);
+
+// The demat forms' header: the company's code and name boxes and the equity
+// box (name shown, id in its Tag), each filled by its pick button only;
+// `clear` runs before each pick (the listed lots belong to the old choice).
+struct Demat_Header {
+    QLineEdit* txtCompanyCode = nullptr;
+    QLineEdit* txtCompanyDesc = nullptr;
+    QLineEdit* Txt_Equity = nullptr;
+};
+Demat_Header Add_Demat_Header(QWidget* form, QBoxLayout& outer, const std::function<void()>& clear);
 
 // The company pick of the demat forms: the id into `code`, the name into
 // `name`; both emptied when nothing is chosen.

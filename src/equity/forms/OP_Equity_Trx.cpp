@@ -46,7 +46,8 @@ bool Is_Empty_Date(const QString& text) {
 OP_Equity_Trx::OP_Equity_Trx() {
     setWindowTitle(QStringLiteral("Equity Opening Balance "));
     auto* outer = new QVBoxLayout(this);
-    const Lot_Form_Controls head = Add_Lot_Form_Controls(this, *outer);
+    head_ = Add_Lot_Form_Controls(this, *outer);
+    const Lot_Form_Controls& head = head_;
     Txt_Comp = head.Txt_Comp;
     Txt_EquityID = head.Txt_EquityID;
     dtpVoucherDate = head.dtpVoucherDate;
@@ -78,10 +79,7 @@ OP_Equity_Trx::OP_Equity_Trx() {
 
 void OP_Equity_Trx::Form_Load() {
     Center_Form(*this);
-    dtpVoucherDate->Set_Value(QDate(2003, 3, 31));
-    Txt_EquityID->clear();
-    Set_Tag(Txt_EquityID, QString());
-    Init_Lot_Grid(*VSF);
+    Start_Lot_Form(head_, QDate(2003, 3, 31));
 }
 
 void OP_Equity_Trx::Cmd_Comp_Click() {
@@ -266,10 +264,7 @@ void OP_Equity_Trx::cmdSave_Click() {
 
 void OP_Equity_Trx::CmdClear_Click() {
     cmdSave->setEnabled(true);
-    Txt_EquityID->clear();
-    Set_Tag(Txt_EquityID, QString());
-    dtpVoucherDate->Set_Value(QDate(2001, 3, 31));
-    Init_Lot_Grid(*VSF);
+    Start_Lot_Form(head_, QDate(2001, 3, 31));
     loaded_.clear();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "equity/forms/Opening_Lot_Grid.h"
 #include "platform/ui/Form.h"
 
 #include <QStringList>
@@ -38,6 +39,7 @@ private:
     void CmdRunReport_Click();
 
     std::map<qint64, QStringList> loaded_;
+    orv::equity::lot_grid::Lot_Form_Controls head_;
     QLineEdit* Txt_Comp = nullptr;
     QLineEdit* Txt_EquityID = nullptr;
     orv::ui::DTPicker* dtpVoucherDate = nullptr;

@@ -41,6 +41,13 @@ Lot_Form_Controls Add_Lot_Form_Controls(QWidget* form, QBoxLayout& outer) {
     return out;
 }
 
+void Start_Lot_Form(const Lot_Form_Controls& form, const QDate& date) {
+    form.dtpVoucherDate->Set_Value(date);
+    form.Txt_EquityID->clear();
+    orv::ui::Set_Tag(form.Txt_EquityID, QString());
+    Init_Lot_Grid(*form.VSF);
+}
+
 void Init_Lot_Grid(VSFlexGrid& g) {
     g.Subtotal(1);
     g.Clear();

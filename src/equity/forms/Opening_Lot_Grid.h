@@ -34,6 +34,9 @@ struct Lot_Form_Controls {
 };
 Lot_Form_Controls Add_Lot_Form_Controls(QWidget* form, QBoxLayout& outer);
 
+// The forms' start (load and Clear): no equity, the date, an empty grid.
+void Start_Lot_Form(const Lot_Form_Controls& form, const QDate& date);
+
 // 16 columns, the heading and five empty rows.
 void Init_Lot_Grid(orv::ui::VSFlexGrid& g);
 // Loads the opening lots of the equity and company dated on or before the

@@ -27,7 +27,8 @@ using namespace orv::equity::lot_grid;
 Upd_Eq_OrgPur_Val::Upd_Eq_OrgPur_Val() {
     setWindowTitle(QStringLiteral("Update Original Purchase Rate"));
     auto* outer = new QVBoxLayout(this);
-    const Lot_Form_Controls head = Add_Lot_Form_Controls(this, *outer);
+    head_ = Add_Lot_Form_Controls(this, *outer);
+    const Lot_Form_Controls& head = head_;
     Txt_Comp = head.Txt_Comp;
     Txt_EquityID = head.Txt_EquityID;
     dtpVoucherDate = head.dtpVoucherDate;
@@ -66,10 +67,7 @@ Upd_Eq_OrgPur_Val::Upd_Eq_OrgPur_Val() {
 
 void Upd_Eq_OrgPur_Val::Form_Load() {
     Center_Form(*this);
-    dtpVoucherDate->Set_Value(QDate(2001, 3, 31));
-    Txt_EquityID->clear();
-    Set_Tag(Txt_EquityID, QString());
-    Init_Lot_Grid(*VSF);
+    Start_Lot_Form(head_, QDate(2001, 3, 31));
 }
 
 void Upd_Eq_OrgPur_Val::Populate(qint64 equityId) {
@@ -110,8 +108,5 @@ void Upd_Eq_OrgPur_Val::cmdSave_Click() {
 
 void Upd_Eq_OrgPur_Val::CmdClear_Click() {
     cmdSave->setEnabled(true);
-    Txt_EquityID->clear();
-    Set_Tag(Txt_EquityID, QString());
-    dtpVoucherDate->Set_Value(QDate(2001, 3, 31));
-    Init_Lot_Grid(*VSF);
+    Start_Lot_Form(head_, QDate(2001, 3, 31));
 }

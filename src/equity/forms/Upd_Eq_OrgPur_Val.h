@@ -1,4 +1,5 @@
 #pragma once
+#include "equity/forms/Opening_Lot_Grid.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -23,6 +24,7 @@ private:
     void cmdSave_Click();
     void CmdClear_Click();
 
+    orv::equity::lot_grid::Lot_Form_Controls head_;
     QLineEdit* Txt_Comp = nullptr;
     QLineEdit* Txt_EquityID = nullptr;
     orv::ui::DTPicker* dtpVoucherDate = nullptr;

@@ -69,31 +69,24 @@ public:
         f_.Print_Line((QStringLiteral(" Page No : ") + QString::number(page_)).rightJustified(217));
         f_.Print_Line(indent + QString(215, QLatin1Char('-')));
         f_.Print_Line();
-        f_.Print(indent);
-        f_.Tab(4); f_.Print(QStringLiteral("Equity Name"));
-        f_.Tab(118); f_.Print(QStringLiteral("Pur/"));
-        f_.Tab(123); f_.Print(QStringLiteral("Contract"));
-        f_.Tab(175); f_.Print(QStringLiteral("No. Of"));
-        f_.Tab(195); f_.Print(QStringLiteral("Original"));
-        f_.Print_Line();
-        f_.Print(indent);
-        f_.Tab(4); f_.Print(QStringLiteral("Broker"));
-        f_.Tab(45); f_.Print(QStringLiteral("Stock Exchange"));
-        f_.Tab(61); f_.Print(QStringLiteral("Vallan No"));
-        f_.Tab(77); f_.Print(QStringLiteral("Equity Group"));
-        f_.Tab(118); f_.Print(QStringLiteral("Sell"));
-        f_.Tab(123); f_.Print(QStringLiteral("Date"));
-        f_.Tab(135); f_.Print(QStringLiteral("Bill No"));
-        f_.Tab(161); f_.Print(QStringLiteral("Bill Date"));
-        f_.Tab(175); f_.Print(QStringLiteral("Shares"));
-        f_.Tab(188); f_.Print(QStringLiteral("Rate"));
-        f_.Tab(195); f_.Print(QStringLiteral("Buy Rate"));
-        f_.Tab(207); f_.Print(QStringLiteral("Amount (Rs.)"));
-        f_.Print_Line();
+        Words({{4, "Equity Name"}, {118, "Pur/"}, {123, "Contract"}, {175, "No. Of"}, {195, "Original"}});
+        Words({{4, "Broker"}, {45, "Stock Exchange"}, {61, "Vallan No"}, {77, "Equity Group"}, {118, "Sell"},
+               {123, "Date"}, {135, "Bill No"}, {161, "Bill Date"}, {175, "Shares"}, {188, "Rate"},
+               {195, "Buy Rate"}, {207, "Amount (Rs.)"}});
         f_.Print_Line(indent + QString(215, QLatin1Char('-')));
         f_.Print_Line();
         lines_ = Heading_Lines;
         ++page_;
+    }
+
+    // One heading line: each word at its column.
+    void Words(std::initializer_list<std::pair<int, const char*>> words) {
+        f_.Print(QStringLiteral("   "));
+        for (const auto& [column, word] : words) {
+            f_.Tab(column);
+            f_.Print(QString::fromLatin1(word));
+        }
+        f_.Print_Line();
     }
 
     void Page_Break(int n) {
