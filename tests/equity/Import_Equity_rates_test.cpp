@@ -9,6 +9,7 @@
 #include "platform/ui/VSFlexGrid.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -82,6 +83,26 @@ TEST_F(ClosingPriceImport, ABlankCloseOrACodeTwiceRefusesTheFileNamingTheLine) {
         EXPECT_EQ(Rates(day), QStringLiteral("500099=1"));  // the date keeps its rates
         Reset_Ui_Test_State();
     }
+}
+
+TEST_F(ClosingPriceImport, AnExchangeFileOfFiveThousandLinesIsShownAndSavedWithinTheAim) {
+    QByteArray lines;
+    for (int i = 0; i < 5000; ++i)
+        lines += QStringLiteral("%1\tNAME %1\tA\tQ\t1\t2\t0.5\t%2.25\t1\t1\t10\t100\t1000\tX\tR\n")
+                     .arg(500000 + i)
+                     .arg(i)
+                     .toLatin1();
+    auto& form = Form_For(QDate(2019, 4, 1), lines);
+    QElapsedTimer timer;
+    timer.start();
+    Click(&form, QStringLiteral("Cmd_Import"));
+    Click(&form, QStringLiteral("Cmd_Save"));
+    // The aim is one second; twice that leaves room for a busy machine.
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(Shown_Message_Texts().join(QLatin1Char('|')), QStringLiteral("Data imported and saved successfully"));
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_MARKET_RATES"));
+    EXPECT_EQ(rs[0].Int(), 5000);
 }
 
 TEST_F(ClosingPriceImport, SaveBeforeAnyFileIsShownWritesNothing) {
