@@ -18,6 +18,70 @@ void AddEquityMigrations(std::vector<Migration>& out) {
             " EM_UPDATED_BY VARCHAR(10),"
             " EM_UPDATED_DATE TIMESTAMP)"));
     }});
+    // The equity types get their GL codes; the lot table (made earlier for
+    // the line grid's parcels) gets the rest of a lot's columns; the lots'
+    // demat history, the name history, the index, the market rates and the
+    // lot sequence are new.
+    out.push_back({22002, "equity types' GL codes, lot columns, demat history, name history, index, market rates",
+                   [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral("ALTER TABLE ZB_EQUITY_TYPES ADD EQ_GL_AP VARCHAR(10)"));
+        Ddl(c, QStringLiteral("ALTER TABLE ZB_EQUITY_TYPES ADD EQ_GL_PL VARCHAR(10)"));
+        // A type code names one type over every group.
+        Ddl(c, QStringLiteral("CREATE UNIQUE INDEX ZB_EQUITY_TYPES_TYPE ON ZB_EQUITY_TYPES (EQ_TYPE)"));
+
+        const char* lotColumns[] = {
+            "ET_TRXID_MAIN INTEGER",        "ET_SRNO_MAIN INTEGER",       "ET_DOCDATE DATE",
+            "ET_BROKER VARCHAR(6)",         "ET_STKEXCH VARCHAR(5)",      "ET_VALLANNO VARCHAR(20)",
+            "ET_BILLNO VARCHAR(20)",        "ET_AMOUNT NUMERIC(18,2)",    "ET_EQYEAR VARCHAR(4)",
+            "ET_COST NUMERIC(18,2)",        "ET_ORGPUR_RATE NUMERIC(18,4)", "ET_DEMAT_ACC_ID VARCHAR(10)",
+            "ET_OFFMARKET_YN VARCHAR(1)",   "ET_PLEDGED_LOC VARCHAR(30)", "ET_TRXID_PLJV INTEGER",
+            "ET_COST_WTAVG NUMERIC(18,2)",  "ET_RATE_WTAVG NUMERIC(18,4)", "ET_ORGPURDT_UPDBY VARCHAR(10)",
+            "ET_ORGPURDT_UPDDT TIMESTAMP",
+            // "Y" on the opening lots entered by the opening-stock form; the
+            // carried-forward lots are also lots without a document and are
+            // kept apart by it.
+            "ET_OPENING_YN VARCHAR(1)",
+        };
+        for (const char* column : lotColumns)
+            Ddl(c, QStringLiteral("ALTER TABLE ZB_EQUITY_TRX ADD ") + QLatin1String(column));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_TRX_LINK ON ZB_EQUITY_TRX (ET_LINK_TRXID)"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_TRX_MAIN ON ZB_EQUITY_TRX (ET_TRXID_MAIN, ET_SRNO_MAIN)"));
+        CreateSequence(c, QStringLiteral("SEQ_Equity_Trx_Trxid"), 1, 2147483647LL);
+
+        // Columns in this order: two writers insert by position.
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EQUITY_DMAT_TRF ("
+            " ED_TRXID INTEGER NOT NULL,"
+            " ED_DMAT_ACC_ID VARCHAR(10),"
+            " ED_FROM_DATE DATE NOT NULL,"
+            " ED_TO_DATE DATE,"
+            " ED_TRF_BY VARCHAR(10),"
+            " ED_TRF_DATE TIMESTAMP)"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_DMAT_TRF_LOT ON ZB_EQUITY_DMAT_TRF (ED_TRXID, ED_FROM_DATE)"));
+        // At most one current holding per lot.
+        Ddl(c, QStringLiteral("CREATE UNIQUE INDEX ZB_EQUITY_DMAT_TRF_CURRENT ON ZB_EQUITY_DMAT_TRF (ED_TRXID)"
+                              " WHERE ED_TO_DATE IS NULL"));
+
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EQUITY_NAME_CHANGE_HIST ("
+            " EH_ID INTEGER NOT NULL,"
+            " EH_FROM_DATE DATE NOT NULL,"
+            " EH_TO_DATE DATE,"
+            " EH_SHORTNAME VARCHAR(40),"
+            " PRIMARY KEY (EH_ID, EH_FROM_DATE))"));
+
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EQUITY_INDEX ("
+            " EI_FIN_YEAR VARCHAR(4) PRIMARY KEY,"
+            " ET_INDEX NUMERIC(12,4) NOT NULL)"));
+
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EQUITY_MARKET_RATES ("
+            " EM_AS_ON_DATE DATE NOT NULL,"
+            " EM_EQUITY_ID INTEGER NOT NULL,"
+            " EM_RATE NUMERIC(18,4),"
+            " PRIMARY KEY (EM_AS_ON_DATE, EM_EQUITY_ID))"));
+    }});
 }
 
 } // namespace orv::schema

@@ -1,0 +1,26 @@
+// The equity forms, reachable by name.
+#include "equity/forms/Close_Equity_Year.h"
+#include "equity/forms/Ent_DematAcc_ForOPStock.h"
+#include "equity/forms/Ent_Transfer_DematAcc.h"
+#include "equity/forms/Frm_Equity_Market_Rates.h"
+#include "equity/forms/Import_Equity_rates.h"
+#include "equity/forms/Mst_Equity.h"
+#include "equity/forms/Mst_Equity_Index.h"
+#include "equity/forms/Mst_Equity_Type.h"
+#include "equity/forms/OP_Equity_Trx.h"
+#include "equity/forms/Upd_Eq_OrgPur_Val.h"
+#include "equity/forms/Upd_Equity_Type.h"
+
+void Register_Equity_Forms() {
+    orv::ui::Register_Form_Class<Mst_Equity_Type>();
+    orv::ui::Register_Form_Class<Mst_Equity>();
+    orv::ui::Register_Form_Class<OP_Equity_Trx>();
+    orv::ui::Register_Form_Class<Upd_Eq_OrgPur_Val>();
+    orv::ui::Register_Form_Class<Mst_Equity_Index>();
+    orv::ui::Register_Form_Class<Frm_Equity_Market_Rates>();
+    orv::ui::Register_Form_Class<Import_Equity_rates>();
+    orv::ui::Register_Form_Class<Upd_Equity_Type>();
+    orv::ui::Register_Form_Class<Close_Equity_Year>();
+    orv::ui::Register_Form_Class<Ent_DematAcc_ForOPStock>();
+    orv::ui::Register_Form_Class<Ent_Transfer_DematAcc>();
+}

@@ -1,0 +1,281 @@
+#include "equity/core/Equity_Lots.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+
+#include <cmath>
+
+namespace orv::equity {
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::Recordset;
+
+namespace {
+
+QVariant Date_Value(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+QVariant Rate_Value(const std::optional<double>& rate) { return rate ? QVariant(*rate) : QVariant(); }
+
+[[noreturn]] void Refuse(const QString& why) { throw DbError(Lot_Refused, why); }
+
+// Quantities are kept to four decimals: compare them so.
+qint64 Qty_Units(double qty) { return std::llround(qty * 10000.0); }
+
+} // namespace
+
+qint64 Next_Lot_Id(Connection& c) { return c.NextVal(QStringLiteral("SEQ_Equity_Trx_Trxid")); }
+
+QString Equity_Year(const QDate& date) {
+    if (!date.isValid()) return QString();
+    return QString::number(date.month() >= 4 ? date.year() + 1 : date.year());
+}
+
+Lot_Drawn Drawn_From_Lot(Connection& c, qint64 lotId) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT COALESCE(SUM(CASE WHEN ET_EQUITY_TRX = 'S' THEN ET_QTY ELSE -ET_QTY END), 0) AS QTY,"
+                " COALESCE(SUM(CASE WHEN ET_EQUITY_TRX = 'S' THEN COALESCE(ET_COST, 0)"
+                " ELSE -COALESCE(ET_AMOUNT, 0) END), 0) AS COST"
+                " FROM ZB_EQUITY_TRX WHERE ET_LINK_TRXID = ? AND ET_TRXID <> ?"),
+            {lotId, lotId});
+    return {rs[QStringLiteral("QTY")].Dbl(), orv::money::ToPaise(rs[QStringLiteral("COST")].Dbl())};
+}
+
+void Write_Purchase_Lot(Connection& c, Purchase_Lot& lot) {
+    if (lot.trxId == 0) lot.trxId = Next_Lot_Id(c);
+    const double amount = orv::money::FromPaise(lot.amountPaise);
+    const QString year = Equity_Year(lot.orgPurDate.isValid() ? lot.orgPurDate : lot.contractDate);
+    c.Execute(QStringLiteral(
+                  "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY,"
+                  " ET_EQUITY_ID, ET_EQUITYGRP, ET_EQUITYTYPE, ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_BILLNO,"
+                  " ET_DEMAT_ACC_ID, ET_OFFMARKET_YN, ET_DOCDATE, ET_EQCONTRACT_DATE, ET_BILLDATE, ET_ORGPUR_DATE,"
+                  " ET_QTY, ET_RATE, ET_AMOUNT, ET_BALQTY, ET_BALAMT, ET_ORGPUR_RATE, ET_EQYEAR, ET_EQUITY_TRX)"
+                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P')"),
+              {lot.trxId, lot.trxId, lot.trxIdMain ? QVariant(lot.trxIdMain) : QVariant(),
+               lot.srNoMain >= 0 ? QVariant(lot.srNoMain) : QVariant(), lot.company, lot.equityId, lot.group, lot.type,
+               lot.broker, lot.stkExch, lot.vallanNo, lot.billNo, lot.dematAccId, lot.offMarket,
+               Date_Value(lot.docDate), Date_Value(lot.contractDate), Date_Value(lot.billDate),
+               Date_Value(lot.orgPurDate), lot.qty, lot.rate, amount, lot.qty, amount, Rate_Value(lot.orgPurRate), year});
+}
+
+namespace {
+const QString Open_Lot_Condition = QStringLiteral(
+    " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ET_LINK_TRXID AND ET_EQUITY_TRX = 'P' AND ET_COMPANY = ?"
+    " AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND COALESCE(ET_BALQTY, 0) > 0 AND ET_EQCONTRACT_DATE <= ?");
+}
+
+std::vector<Open_Lot> Open_Lots(Connection& c, int company, const QString& group, qint64 equityId,
+                                const QDate& upTo) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_EQCONTRACT_DATE, ET_BILLDATE, ET_BROKER, ET_BILLNO, ET_EQUITYTYPE,"
+                           " ET_BALQTY, ET_BALAMT, ET_RATE") +
+                Open_Lot_Condition + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_BILLDATE, ET_TRXID"),
+            {company, group, equityId, upTo});
+    std::vector<Open_Lot> out;
+    for (; !rs.Eof(); rs.MoveNext())
+        out.push_back({rs[0].Lng(), rs[1].Date(), rs[2].Date(), rs[3].Str(), rs[4].Str(), rs[5].Str(), rs[6].Dbl(),
+                       rs[7].Paise(), rs[8].Dbl()});
+    return out;
+}
+
+double Open_Quantity(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_BALQTY), 0)") + Open_Lot_Condition, {company, group, equityId, upTo});
+    return rs[0].Dbl();
+}
+
+void Write_Sale_Row(Connection& c, Sale_Row& sale) {
+    Recordset lot(c);
+    lot.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITYGRP, ET_EQUITYTYPE, ET_EQUITY_ID, ET_BALQTY, ET_EQCONTRACT_DATE"
+                            " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID AND ET_EQUITY_TRX = 'P'") +
+                 c.ForUpdate(),
+             {sale.lotId});
+    if (lot.RecordCount() == 0) Refuse(QStringLiteral("Lot %1 is no lot to sell from").arg(sale.lotId));
+    if (sale.qty <= 0 || Qty_Units(sale.qty) > Qty_Units(lot[4].Dbl()))
+        Refuse(QStringLiteral("Lot %1 has %2 shares open, a sale of %3 cannot be taken from it")
+                   .arg(sale.lotId)
+                   .arg(lot[4].Str())
+                   .arg(sale.qty));
+    // A sale draws only on lots bought by its own contract date.
+    if (sale.contractDate.isValid() && lot[5].Date().isValid() && lot[5].Date() > sale.contractDate)
+        Refuse(QStringLiteral("Lot %1 was bought after the sale's contract date").arg(sale.lotId));
+    if (sale.trxId == 0) sale.trxId = Next_Lot_Id(c);
+    c.Execute(QStringLiteral(
+                  "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY,"
+                  " ET_EQUITYGRP, ET_EQUITYTYPE, ET_EQUITY_ID, ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_BILLNO,"
+                  " ET_DOCDATE, ET_EQCONTRACT_DATE, ET_BILLDATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_COST, ET_EQYEAR,"
+                  " ET_EQUITY_TRX) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'S')"),
+              {sale.trxId, sale.lotId, sale.trxIdMain ? QVariant(sale.trxIdMain) : QVariant(),
+               sale.srNoMain >= 0 ? QVariant(sale.srNoMain) : QVariant(), lot[0].Int(), lot[1].Str(), lot[2].Str(),
+               lot[3].Lng(), sale.broker, sale.stkExch, sale.vallanNo, sale.billNo, Date_Value(sale.docDate),
+               Date_Value(sale.contractDate), Date_Value(sale.billDate), sale.qty, sale.rate,
+               orv::money::FromPaise(sale.amountPaise), orv::money::FromPaise(sale.costPaise),
+               Equity_Year(sale.contractDate)});
+    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY - ?, ET_BALAMT = ET_BALAMT - ?"
+                             " WHERE ET_TRXID = ?"),
+              {sale.qty, orv::money::FromPaise(sale.costPaise), sale.lotId});
+}
+
+void Save_Opening_Lots(Connection& c, int company, int equityId, const QDate& docDate,
+                       std::vector<Opening_Lot>& lots) {
+    for (Opening_Lot& lot : lots) {
+        const double amount = orv::money::FromPaise(lot.amountPaise);
+        const QVariantList fields{equityId,
+                                  Date_Value(docDate),
+                                  Date_Value(lot.contractDate),
+                                  lot.broker,
+                                  lot.stkExch,
+                                  lot.vallanNo,
+                                  lot.group,
+                                  lot.type,
+                                  lot.billNo,
+                                  Date_Value(lot.billDate),
+                                  lot.qty,
+                                  lot.rate,
+                                  amount,
+                                  Rate_Value(lot.orgPurRate),
+                                  Equity_Year(lot.contractDate)};
+        if (lot.trxId == 0) {
+            lot.trxId = Next_Lot_Id(c);
+            QVariantList values{lot.trxId, lot.trxId, company};
+            values += fields;
+            values << lot.qty << amount;
+            c.Execute(QStringLiteral(
+                          "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITY_ID, ET_DOCDATE,"
+                          " ET_EQCONTRACT_DATE, ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_EQUITYGRP, ET_EQUITYTYPE,"
+                          " ET_BILLNO, ET_BILLDATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_ORGPUR_RATE, ET_EQYEAR,"
+                          " ET_BALQTY, ET_BALAMT, ET_EQUITY_TRX, ET_OPENING_YN)"
+                          " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P', 'Y')"),
+                      values);
+            continue;
+        }
+        // The stored lot, read again under its lock: still an opening lot of
+        // this company, and what its sales took is what it is now.
+        Recordset held(c);
+        held.Open(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID"
+                                 " AND ET_COMPANY = ? AND ET_OPENING_YN = 'Y' AND ET_TRXID_MAIN IS NULL") +
+                      c.ForUpdate(),
+                  {lot.trxId, company});
+        if (held.RecordCount() == 0)
+            Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
+        const Lot_Drawn drawn = Drawn_From_Lot(c, lot.trxId);
+        const qint64 openUnits = Qty_Units(lot.qty) - Qty_Units(drawn.qty);
+        const qint64 openPaise = lot.amountPaise - drawn.costPaise;
+        if (openUnits < 0 || openPaise < 0)
+            Refuse(QStringLiteral("Opening lot %1: sales have taken %2 shares costing %3 from it, more than %4 shares "
+                                  "of %5")
+                       .arg(lot.trxId)
+                       .arg(orv::db::Field(QString(), drawn.qty).Str())
+                       .arg(orv::money::PlainPaiseText(drawn.costPaise))
+                       .arg(orv::db::Field(QString(), lot.qty).Str())
+                       .arg(orv::money::PlainPaiseText(lot.amountPaise)));
+        QVariantList values = fields;
+        values << openUnits / 10000.0 << orv::money::FromPaise(openPaise) << lot.trxId;
+        const long touched =
+            c.Execute(QStringLiteral(
+                          "UPDATE ZB_EQUITY_TRX SET ET_EQUITY_ID = ?, ET_DOCDATE = ?, ET_EQCONTRACT_DATE = ?,"
+                          " ET_BROKER = ?, ET_STKEXCH = ?, ET_VALLANNO = ?, ET_EQUITYGRP = ?, ET_EQUITYTYPE = ?,"
+                          " ET_BILLNO = ?, ET_BILLDATE = ?, ET_QTY = ?, ET_RATE = ?, ET_AMOUNT = ?,"
+                          " ET_ORGPUR_RATE = ?, ET_EQYEAR = ?, ET_BALQTY = ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
+                      values);
+        if (touched != 1) Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
+    }
+}
+
+void Set_Original_Rates(Connection& c, const std::vector<Original_Rate>& rates) {
+    for (const Original_Rate& r : rates) {
+        const long touched = c.Execute(
+            QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_ORGPUR_RATE = ? WHERE ET_TRXID = ? AND ET_OPENING_YN = 'Y'"),
+            {Rate_Value(r.rate), r.trxId});
+        if (touched != 1) Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(r.trxId));
+    }
+}
+
+bool Change_Lot_Type(Connection& c, qint64 trxId, const QString& readType, const QString& newType) {
+    // The row and its type as Show read them; an empty type is NULL.
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_EQUITYTYPE, ET_TRXID_MAIN, ET_SRNO_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?") +
+                c.ForUpdate(),
+            {trxId});
+    if (rs.RecordCount() == 0 || rs[0].Str() != readType) return false;
+    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_EQUITYTYPE = ? WHERE ET_TRXID = ?"), {newType, trxId});
+    if (!rs[1].IsNull())
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_EQUITYTYPE = ? WHERE TM_TRXID = ? AND TM_SRNO = ?"),
+                  {newType, rs[1].Lng(), rs[2].Lng()});
+    return true;
+}
+
+// ---------------------------------------------------------------- demat
+
+namespace {
+
+Demat_Holding Holding_Of(const Recordset& rs) {
+    return {rs[QStringLiteral("ED_TRXID")].Lng(), rs[QStringLiteral("ED_DMAT_ACC_ID")].Str(),
+            rs[QStringLiteral("ED_FROM_DATE")].Date(), rs[QStringLiteral("ED_TO_DATE")].Date()};
+}
+
+void Insert_Holding(Connection& c, qint64 lotId, const QString& account, const QDate& from, const QString& user) {
+    c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_DMAT_TRF (ED_TRXID, ED_DMAT_ACC_ID, ED_FROM_DATE, ED_TO_DATE,"
+                             " ED_TRF_BY, ED_TRF_DATE) VALUES (?, ?, ?, NULL, ?, ?)"),
+              {lotId, account, from, user, c.ServerNow()});
+}
+
+} // namespace
+
+QString Get_Demat_Acc_No(Connection& c, const QString& accountId, int company) {
+    if (accountId.isEmpty() && company == 0) return QString();
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DA_ACC_NO FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_ACC_ID = ? AND DA_COMPANY = ?"),
+            {accountId, company});
+    return rs.RecordCount() ? rs[0].Str() : QString();
+}
+
+std::optional<Demat_Holding> Current_Demat_Holding(Connection& c, qint64 lotId) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT * FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ? AND ED_TO_DATE IS NULL") +
+                c.ForUpdate(),
+            {lotId});
+    if (rs.RecordCount() == 0) return std::nullopt;
+    return Holding_Of(rs);
+}
+
+std::vector<Demat_Holding> Demat_History(Connection& c, qint64 lotId) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT * FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ? ORDER BY ED_FROM_DATE"), {lotId});
+    std::vector<Demat_Holding> out;
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back(Holding_Of(rs));
+    return out;
+}
+
+bool Give_First_Demat_Account(Connection& c, qint64 lotId, const QString& account, const QDate& from,
+                              const QString& user) {
+    if (account.isEmpty()) Refuse(QStringLiteral("No demat account for lot %1").arg(lotId));
+    if (!from.isValid()) Refuse(QStringLiteral("Lot %1 has no contract date to hold it from").arg(lotId));
+    // The lot row under lock keeps two users from both giving it a first row.
+    Recordset lot(c);
+    lot.Open(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?") + c.ForUpdate(), {lotId});
+    if (lot.RecordCount() == 0) Refuse(QStringLiteral("Lot %1 is no longer on file").arg(lotId));
+    Recordset any(c);
+    any.Open(QStringLiteral("SELECT 1 FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {lotId});
+    if (any.RecordCount() > 0) return false;
+    Insert_Holding(c, lotId, account, from, user);
+    return true;
+}
+
+void Transfer_Demat_Account(Connection& c, qint64 lotId, const QString& account, const QDate& date,
+                            const QString& user) {
+    if (account.isEmpty()) Refuse(QStringLiteral("No demat account to transfer lot %1 to").arg(lotId));
+    const auto current = Current_Demat_Holding(c, lotId);
+    if (!current) Refuse(QStringLiteral("Lot %1 has no current demat account").arg(lotId));
+    if (!date.isValid() || date <= current->from)
+        Refuse(QStringLiteral("Lot %1 is held from %2: the transfer date must be later")
+                   .arg(lotId)
+                   .arg(current->from.toString(QStringLiteral("dd-MMM-yyyy"))));
+    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_DMAT_TRF SET ED_TO_DATE = ? WHERE ED_TRXID = ? AND ED_TO_DATE IS NULL"),
+              {date.addDays(-1), lotId});
+    Insert_Holding(c, lotId, account, date, user);
+}
+
+} // namespace orv::equity

@@ -1,0 +1,160 @@
+#pragma once
+// The firm's equity lots and their demat history: the rules every writer of
+// ZB_EQUITY_TRX and ZB_EQUITY_DMAT_TRF keeps. Each function runs on the
+// caller's connection inside the caller's transaction, binds every value,
+// and refuses with an orv::db::DbError (nothing of its own left written
+// once the caller rolls back).
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::equity {
+
+// The refusals of these rules carry this number (a business refusal, as the
+// posting routine's).
+inline constexpr long Lot_Refused = -20001;
+
+// The next ET_TRXID (sequence SEQ_Equity_Trx_Trxid).
+qint64 Next_Lot_Id(orv::db::Connection& c);
+
+// The equity year of a date: the financial year it falls in, named by the
+// calendar year that year ends in ("2019" for 15-Jun-2018 and 15-Feb-2019);
+// empty for no date.
+QString Equity_Year(const QDate& date);
+
+// What the rows linked to a lot (other than the lot itself) have taken out
+// of it: sale rows count their quantity and cost, reversal copies give them
+// back. Quantities as the table keeps them, cost in paise.
+struct Lot_Drawn {
+    double qty = 0;
+    qint64 costPaise = 0;
+};
+Lot_Drawn Drawn_From_Lot(orv::db::Connection& c, qint64 lotId);
+
+// ---- lots and sales, as the documents that buy and sell write them
+
+// A purchase lot of a document (bill, equity voucher, journal, import) or
+// of the year-end carry-forward (no document): linked to itself, its whole
+// quantity and amount open.
+struct Purchase_Lot {
+    qint64 trxId = 0;      // 0: drawn from the sequence and written back
+    qint64 trxIdMain = 0;  // the document's TM_TRXID; 0 for none
+    int srNoMain = -1;     // its ledger line's TM_SRNO; -1 for none
+    int company = 0;
+    qint64 equityId = 0;
+    QString group, type, broker, stkExch, vallanNo, billNo, dematAccId, offMarket;
+    QDate docDate, contractDate, billDate, orgPurDate;
+    double qty = 0;
+    double rate = 0;
+    qint64 amountPaise = 0;
+    std::optional<double> orgPurRate;
+};
+// Inserts the lot (its equity year from the original purchase date when it
+// has one, else from the contract date). The caller gives a bill's lot its
+// first demat holding with Give_First_Demat_Account.
+void Write_Purchase_Lot(orv::db::Connection& c, Purchase_Lot& lot);
+
+// An open lot offered for a sale.
+struct Open_Lot {
+    qint64 trxId = 0;
+    QDate contractDate, billDate;
+    QString broker, billNo, type;
+    double openQty = 0;
+    qint64 openPaise = 0;
+    double rate = 0;
+};
+// The open lots of a company, group and equity with a contract date on or
+// before `upTo`, oldest first (contract date, then bill date): the order
+// sales are offered and allocated in.
+std::vector<Open_Lot> Open_Lots(orv::db::Connection& c, int company, const QString& group, qint64 equityId,
+                                const QDate& upTo);
+// Their open quantity.
+double Open_Quantity(orv::db::Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo);
+
+// A sale row drawing on one lot.
+struct Sale_Row {
+    qint64 trxId = 0;      // 0: drawn from the sequence and written back
+    qint64 lotId = 0;      // the lot it consumes
+    qint64 trxIdMain = 0;  // the document's TM_TRXID; 0 for none (year-end rows)
+    int srNoMain = -1;
+    QDate docDate, contractDate, billDate;
+    QString broker, stkExch, vallanNo, billNo;
+    double qty = 0;          // shares taken
+    double rate = 0;         // the sale rate
+    qint64 amountPaise = 0;  // the sale value allocated to the lot
+    qint64 costPaise = 0;    // the cost taken out of the lot
+};
+// Writes the sale row and lowers the lot's open quantity and cost by it,
+// relatively and under the lot's row lock, in the caller's transaction.
+// Refuses a lot that is not a lot, that was bought after the sale's
+// contract date, or that has fewer shares open than the sale takes. The row takes its company, group,
+// type and equity from the lot.
+void Write_Sale_Row(orv::db::Connection& c, Sale_Row& sale);
+
+// An opening lot as the opening-stock form enters it: a purchase of the
+// company's equity without a document, linked to itself.
+struct Opening_Lot {
+    qint64 trxId = 0;  // 0: a new lot (an id is drawn and written back)
+    QString broker, stkExch, vallanNo, group, type, billNo;
+    QDate contractDate, billDate;
+    double qty = 0;
+    double rate = 0;
+    std::optional<double> orgPurRate;  // none: readers take the lot's own rate
+    qint64 amountPaise = 0;
+};
+
+// Writes the given opening lots of one company and equity dated `docDate`:
+// a new lot is inserted with its whole quantity and amount open; a stored
+// one is rewritten under its row lock with its open balance being its
+// quantity and amount less what its sales took, refused below zero, and
+// refused when it is no longer an opening lot of that company. Amounts are
+// whole paise; the equity year follows the contract date.
+void Save_Opening_Lots(orv::db::Connection& c, int company, int equityId, const QDate& docDate,
+                       std::vector<Opening_Lot>& lots);
+
+// Sets the original purchase rate of stored opening lots (none stores
+// NULL); nothing else of the lots changes. Refuses a lot that is no longer
+// there.
+struct Original_Rate {
+    qint64 trxId = 0;
+    std::optional<double> rate;
+};
+void Set_Original_Rates(orv::db::Connection& c, const std::vector<Original_Rate>& rates);
+
+// Changes the equity type of a lot row and of the ledger line it was booked
+// from, only while the row still carries `readType` (the type the caller
+// showed). False when another user changed it meanwhile (nothing written).
+bool Change_Lot_Type(orv::db::Connection& c, qint64 trxId, const QString& readType, const QString& newType);
+
+// ---- demat history
+
+// DA_ACC_NO of the company's demat account of that id; empty when none.
+QString Get_Demat_Acc_No(orv::db::Connection& c, const QString& accountId, int company);
+
+struct Demat_Holding {
+    qint64 lotId = 0;
+    QString account;  // DA_ACC_ID of the lot's company
+    QDate from;
+    QDate to;  // invalid while current
+};
+
+// The lot's current holding (the row without an end date), read under lock.
+std::optional<Demat_Holding> Current_Demat_Holding(orv::db::Connection& c, qint64 lotId);
+// Every holding of the lot, oldest first.
+std::vector<Demat_Holding> Demat_History(orv::db::Connection& c, qint64 lotId);
+
+// Gives a lot its first holding, from `from` on, when it has none at all;
+// false (nothing written) when it has a row already.
+bool Give_First_Demat_Account(orv::db::Connection& c, qint64 lotId, const QString& account, const QDate& from,
+                              const QString& user);
+
+// Moves a lot to another account from `date` on: its current holding ends
+// the day before and a new current one starts on the date. Refused when the
+// lot has no current holding or the date is not after that holding's start.
+void Transfer_Demat_Account(orv::db::Connection& c, qint64 lotId, const QString& account, const QDate& date,
+                            const QString& user);
+
+} // namespace orv::equity

@@ -1,0 +1,85 @@
+#include "equity/core/Equity_Masters.h"
+
+#include "equity/core/Equity_Lots.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+namespace orv::equity {
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::Recordset;
+
+bool Equity_Type_In_Use(Connection& c, const QString& type) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT 1 FROM ZB_EQUITY_TRX WHERE ET_EQUITYTYPE = ?"
+                           " UNION ALL SELECT 1 FROM ZB_FIN_TRXMAIN WHERE TM_EQUITYTYPE = ?"),
+            {type, type});
+    return rs.RecordCount() > 0;
+}
+
+bool Delete_Equity_Type(Connection& c, const QString& type) {
+    orv::db::Transaction trx(c);
+    // Under the lock of the type's row: a lot written meanwhile waits on it
+    // or is seen here.
+    Recordset row(c);
+    row.Open(QStringLiteral("SELECT EQ_TYPE FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?") + c.ForUpdate(), {type});
+    if (row.RecordCount() == 0)
+        throw DbError(Lot_Refused, QStringLiteral("Equity type %1 is no longer on file").arg(type));
+    if (Equity_Type_In_Use(c, type)) return false;
+    c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {type});
+    trx.Commit();
+    return true;
+}
+
+std::vector<Index_Year> Cost_Inflation_Index(Connection& c) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EI_FIN_YEAR, ET_INDEX FROM ZB_EQUITY_INDEX ORDER BY EI_FIN_YEAR"));
+    std::vector<Index_Year> out;
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Str().toInt(), rs[1].Dbl()});
+    return out;
+}
+
+void Save_Cost_Inflation_Index(Connection& c, const std::vector<Index_Year>& years) {
+    c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_INDEX"));
+    for (const Index_Year& y : years)
+        c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_INDEX (EI_FIN_YEAR, ET_INDEX) VALUES (?, ?)"),
+                  {QString::number(y.year), y.index});
+}
+
+std::optional<double> Index_Of_Year(Connection& c, int year) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_INDEX FROM ZB_EQUITY_INDEX WHERE EI_FIN_YEAR = ?"), {QString::number(year)});
+    if (rs.RecordCount() == 0) return std::nullopt;
+    return rs[0].Dbl();
+}
+
+QString First_Open_Equity_Year(Connection& c, int company) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
+                           " AND GC_EQUITYYEAR_STATUS_03 = 'O'"),
+            {company});
+    return rs.RecordCount() ? rs[0].Str() : QString();
+}
+
+void Close_Equity_Year(Connection& c, int company, const QString& year) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GC_EQUITYYEAR_STATUS_03 FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?") +
+                c.ForUpdate(),
+            {company, year});
+    if (rs.RecordCount() == 0)
+        throw DbError(Lot_Refused, QStringLiteral("Company %1 has no year %2").arg(company).arg(year));
+    bool open = false;
+    for (; !rs.Eof(); rs.MoveNext()) open = open || rs[0].Str() == QLatin1String("O");
+    if (!open)
+        throw DbError(Lot_Refused,
+                      QStringLiteral("The equity year %1 of company %2 is closed already").arg(year).arg(company));
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_01 = 'C', GC_EQUITYYEAR_STATUS_02 = 'C',"
+                             " GC_EQUITYYEAR_STATUS_03 = 'C', GC_EQUITYYEAR_STATUS_04 = 'C'"
+                             " WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+              {company, year});
+}
+
+} // namespace orv::equity

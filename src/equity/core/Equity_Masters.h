@@ -1,0 +1,40 @@
+#pragma once
+// The equity masters' rules that are more than a form's typing: whether an
+// equity type may go, the cost inflation index, and the close of an equity
+// year. Each runs on the caller's connection; the writers run inside the
+// caller's transaction.
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::equity {
+
+// True while a lot or a ledger line carries the equity type.
+bool Equity_Type_In_Use(orv::db::Connection& c, const QString& type);
+
+// Deletes an equity type in a transaction of its own; false (nothing
+// deleted) while the type is in use. Throws when it is no longer there.
+bool Delete_Equity_Type(orv::db::Connection& c, const QString& type);
+
+// The cost inflation index of a financial year ("2019").
+struct Index_Year {
+    int year = 0;  // a four-digit year
+    double index = 0;
+};
+std::vector<Index_Year> Cost_Inflation_Index(orv::db::Connection& c);
+// Replaces the whole list with the given years.
+void Save_Cost_Inflation_Index(orv::db::Connection& c, const std::vector<Index_Year>& years);
+// The index of a year, when one is kept.
+std::optional<double> Index_Of_Year(orv::db::Connection& c, int year);
+
+// The earliest year of the company whose equity year of group "03" is open
+// (empty when none).
+QString First_Open_Equity_Year(orv::db::Connection& c, int company);
+// Closes the equity year of every group of the company's year: all four
+// statuses "C" on every period row of the year. Refuses (DbError) a year
+// that has no row for the company or whose group "03" is no longer open.
+void Close_Equity_Year(orv::db::Connection& c, int company, const QString& year);
+
+} // namespace orv::equity

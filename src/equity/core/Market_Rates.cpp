@@ -1,0 +1,117 @@
+#include "equity/core/Market_Rates.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <set>
+#include <stdexcept>
+
+namespace orv::equity {
+
+using orv::db::Connection;
+using orv::db::Recordset;
+
+std::vector<Market_Rate> Market_Rates_On(Connection& c, const QDate& asOn) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EM_EQUITY_ID, EM_RATE FROM ZB_EQUITY_MARKET_RATES WHERE EM_AS_ON_DATE = ?"
+                           " ORDER BY EM_EQUITY_ID"),
+            {asOn});
+    std::vector<Market_Rate> out;
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Lng(), rs[1].Dbl()});
+    return out;
+}
+
+void Save_Market_Rates(Connection& c, const QDate& asOn, const std::vector<Market_Rate>& rates) {
+    for (const Market_Rate& r : rates) {
+        const long touched = c.Execute(
+            QStringLiteral("UPDATE ZB_EQUITY_MARKET_RATES SET EM_RATE = ? WHERE EM_AS_ON_DATE = ? AND EM_EQUITY_ID = ?"),
+            {r.rate, asOn, r.equityId});
+        if (touched == 0)
+            c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_MARKET_RATES (EM_AS_ON_DATE, EM_EQUITY_ID, EM_RATE)"
+                                     " VALUES (?, ?, ?)"),
+                      {asOn, r.equityId, r.rate});
+    }
+}
+
+void Replace_Market_Rates(Connection& c, const QDate& asOn, const std::vector<Market_Rate>& rates) {
+    c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_MARKET_RATES WHERE EM_AS_ON_DATE = ?"), {asOn});
+    // Many rows a statement: an exchange file holds thousands of lines.
+    constexpr size_t Per_Statement = 250;
+    for (size_t start = 0; start < rates.size(); start += Per_Statement) {
+        const size_t end = std::min(rates.size(), start + Per_Statement);
+        QString sql = QStringLiteral("INSERT INTO ZB_EQUITY_MARKET_RATES (EM_AS_ON_DATE, EM_EQUITY_ID, EM_RATE) VALUES ");
+        QVariantList values;
+        for (size_t i = start; i < end; ++i) {
+            sql += i == start ? QStringLiteral("(?, ?, ?)") : QStringLiteral(", (?, ?, ?)");
+            values << asOn << rates[i].equityId << rates[i].rate;
+        }
+        c.Execute(sql, values);
+    }
+}
+
+std::optional<double> Parse_Rate(const QString& text) {
+    static const QRegularExpression plain(QStringLiteral("^\\s*(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
+    if (!plain.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+Closing_Price_File Read_Closing_Price_File(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error((path + QStringLiteral(": ") + f.errorString()).toStdString());
+    const QString text = QString::fromLatin1(f.readAll());
+    if (text.isEmpty()) throw std::runtime_error((path + QStringLiteral(": Input past end of file")).toStdString());
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the last line's ending
+    Closing_Price_File out;
+    for (int i = 1; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        out.records.push_back(line.split(QLatin1Char('\t')));
+    }
+    return out;
+}
+
+Closing_Prices Check_Closing_Prices(const Closing_Price_File& file) {
+    static const QRegularExpression wholeNumber(QStringLiteral("^\\d{1,9}$"));
+    Closing_Prices out;
+    std::set<qint64> seen;
+    out.rates.reserve(file.records.size());
+    for (size_t i = 0; i < file.records.size(); ++i) {
+        const QStringList& fields = file.records[i];
+        const QString line = QString::number(i + 2);
+        const QString code = fields.value(Price_Code_Field).trimmed();
+        if (code.isEmpty()) {
+            out.refusal = QStringLiteral("Equity ID is blank, cannot import (line %1)").arg(line);
+            break;
+        }
+        if (!wholeNumber.match(code).hasMatch()) {
+            out.refusal = QStringLiteral("Equity ID %1 is not a number, cannot import (line %2)").arg(code, line);
+            break;
+        }
+        const qint64 id = code.toLongLong();
+        if (!seen.insert(id).second) {
+            out.refusal = QStringLiteral("Equity ID %1 is given twice, cannot import (line %2)").arg(code, line);
+            break;
+        }
+        const QString closeText = fields.value(Price_Close_Field);
+        const auto close = Parse_Rate(closeText);
+        if (!close) {
+            out.refusal = closeText.trimmed().isEmpty()
+                              ? QStringLiteral("Close price of Equity ID %1 is blank, cannot import (line %2)").arg(code, line)
+                              : QStringLiteral("Close price of Equity ID %1 is not a number, cannot import (line %2)")
+                                    .arg(code, line);
+            break;
+        }
+        out.rates.push_back({id, *close});
+    }
+    if (!out.refusal.isEmpty()) out.rates.clear();
+    return out;
+}
+
+} // namespace orv::equity

@@ -1,0 +1,58 @@
+#pragma once
+// Market rates of equities per as-on date (ZB_EQUITY_MARKET_RATES), typed
+// or taken from an exchange's closing-price file.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::equity {
+
+struct Market_Rate {
+    qint64 equityId = 0;
+    double rate = 0;
+};
+
+// The rates stored for a date, in equity id order.
+std::vector<Market_Rate> Market_Rates_On(orv::db::Connection& c, const QDate& asOn);
+
+// Writes the rates of a date: each equity's row is updated when it exists
+// and inserted when not (one row per date and equity). In the caller's
+// transaction.
+void Save_Market_Rates(orv::db::Connection& c, const QDate& asOn, const std::vector<Market_Rate>& rates);
+
+// Replaces every rate of the date with the given ones. In the caller's
+// transaction.
+void Replace_Market_Rates(orv::db::Connection& c, const QDate& asOn, const std::vector<Market_Rate>& rates);
+
+// A rate as a user types it or a file gives it: a plain decimal of 0 or
+// more ("12", "12.5", ".75"); nothing for anything else.
+std::optional<double> Parse_Rate(const QString& text);
+
+// An exchange's closing-price file: tab-separated, a heading line first,
+// one record per further line (lines end in CR LF or LF; the last line's
+// ending makes no record of its own).
+struct Closing_Price_File {
+    std::vector<QStringList> records;  // the fields of each record, as read
+};
+// Reads the file; throws std::runtime_error ("...: No such file") when it
+// cannot be read or holds not even the heading line.
+Closing_Price_File Read_Closing_Price_File(const QString& path);
+
+// The field positions that matter.
+inline constexpr int Price_Code_Field = 0;
+inline constexpr int Price_Close_Field = 7;
+
+// The rates of the records, or the refusal naming the first bad record by
+// its line in the file (the heading is line 1): an empty or non-numeric
+// code, an empty or non-numeric close, a code given twice.
+struct Closing_Prices {
+    std::vector<Market_Rate> rates;
+    QString refusal;  // empty when every record is good
+};
+Closing_Prices Check_Closing_Prices(const Closing_Price_File& file);
+
+} // namespace orv::equity

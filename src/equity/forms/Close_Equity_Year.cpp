@@ -1,0 +1,73 @@
+#include "equity/forms/Close_Equity_Year.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "equity/core/Equity_Masters.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+Close_Equity_Year::Close_Equity_Year() {
+    setWindowTitle(QStringLiteral("Close Equity Year"));
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(new QLabel(
+        QStringLiteral("Applicable only for those companies where inventory valuation is not required"), this));
+    Form_Rows rows(this);
+    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    txtCompanyCode = company.box;
+    Txt_Year = rows.Text("Txt_Year", QStringLiteral("Year"), {.max = 4, .width = 80, .readOnly = true});
+    outer->addLayout(rows.Layout());
+    Button_Strip strip(this, *outer);
+    strip.Add("Cmd_Close_Year", "RUN", QStringLiteral("Close Year"), [this] { Cmd_Close_Year_Click(); });
+    strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] {
+        txtCompanyCode->clear();
+        Set_Tag(txtCompanyCode, QString());
+        Txt_Year->clear();
+    });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    On(company.button, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
+}
+
+void Close_Equity_Year::Form_Load() { Center_Form(*this); }
+
+void Close_Equity_Year::cmdCompany_Click() {
+    Pick_Into(txtCompanyCode,
+              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
+                             " WHERE CP_INV_VALUATION_REQD_YN = 'N' ORDER BY CP_COMPANYID"),
+              {}, QStringLiteral("Select Company"));
+    const QString company = Tag(txtCompanyCode);
+    Txt_Year->setText(company.isEmpty() ? QString()
+                                        : orv::equity::First_Open_Equity_Year(App_Conn(), company.toInt()));
+}
+
+void Close_Equity_Year::Cmd_Close_Year_Click() {
+    if (Tag(txtCompanyCode).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        return;
+    }
+    if (Txt_Year->text().isEmpty()) {
+        MsgBox(QStringLiteral("No open equity year to close"), vbInformation);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo) != vbYes) return;
+    try {
+        orv::db::Transaction trx(App_Conn());
+        orv::equity::Close_Equity_Year(App_Conn(), Tag(txtCompanyCode).toInt(), Txt_Year->text());
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Year closed"), vbInformation);
+}

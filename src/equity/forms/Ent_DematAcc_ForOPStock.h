@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+namespace orv::ui { class VSFlexGrid; }
+
+// "Demat Account  For Opening Stock": gives open lots that have no demat
+// history their first account.
+class Ent_DematAcc_ForOPStock : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ent_DematAcc_ForOPStock();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    void Format_Grid();
+    void Show_Lots();
+    void Grid_KeyDown(int& keyCode, int shift);
+    void Cmd_Save_Click();
+
+    QLineEdit* txtCompanyCode = nullptr;
+    QLineEdit* txtCompanyDesc = nullptr;
+    QLineEdit* Txt_Equity = nullptr;
+    orv::ui::VSFlexGrid* vsf = nullptr;
+};

@@ -1,0 +1,171 @@
+#include "equity/forms/Ent_Transfer_DematAcc.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Session_State.h"
+#include "equity/core/Equity_Lots.h"
+#include "equity/forms/Equity_Form_Kit.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+enum { C_Select = 0, C_Lot, C_Contract, C_Group, C_Qty, C_AccId, C_AccNo, C_From, Col_Count };
+enum { Checked = 1, Unchecked = 2 };
+}
+
+Ent_Transfer_DematAcc::Ent_Transfer_DematAcc() {
+    setWindowTitle(QStringLiteral("Demat Account Transfer"));
+    auto* outer = new QVBoxLayout(this);
+    const orv::equity::Demat_Header head = orv::equity::Add_Demat_Header(this, *outer, [this] { Format_Grid(); });
+    txtCompanyCode = head.txtCompanyCode;
+    txtCompanyDesc = head.txtCompanyDesc;
+    Txt_Equity = head.Txt_Equity;
+    auto* show = Named(new QPushButton(QStringLiteral("Show Stock"), this), "Cmd_Show_Stk");
+    Set_Button_Picture(show, QStringLiteral("VIEW"));
+    outer->addWidget(show);
+
+    auto* frame = Named(new QGroupBox(QStringLiteral("Current Status "), this), "Frame1");
+    auto* inside = new QVBoxLayout(frame);
+    vsf = Named(new VSFlexGrid(frame), "vsf");
+    vsf->setMinimumSize(700, 240);
+    inside->addWidget(vsf);
+    Frm_Transfer = Named(new QGroupBox(frame), "Frm_Transfer");
+    auto* panel = new QVBoxLayout(Frm_Transfer);
+    auto* title = new QLabel(QStringLiteral("Transfer To"), Frm_Transfer);
+    title->setAutoFillBackground(true);
+    title->setBackgroundRole(QPalette::Highlight);
+    title->setForegroundRole(QPalette::HighlightedText);
+    panel->addWidget(title);
+    Form_Rows transfer(Frm_Transfer);
+    const Pick_Row account = transfer.Pick("Txt_Demat_AC", "Cmd_Demat_AC", QStringLiteral("Demat A/C"), {.readOnly = true});
+    Txt_Demat_AC = account.box;
+    dtptrfDate = transfer.Date("dtptrfDate", QStringLiteral("Trf Date"));
+    panel->addLayout(transfer.Layout());
+    Button_Strip panelStrip(Frm_Transfer, *panel);
+    panelStrip.Add("Cmd_OK", "SAVE", QStringLiteral("Ok"), [this] { Cmd_OK_Click(); });
+    panelStrip.Add("Cmd_Close2", "CLOSE", QString(), [this] { Frm_Transfer->setVisible(false); });
+    inside->addWidget(Frm_Transfer);
+    outer->addWidget(frame, 1);
+
+    Button_Strip strip(this, *outer);
+    strip.Add("Cmd_Transfer", "RUN", QStringLiteral("Transfer"), [this] {
+        Frm_Transfer->setVisible(true);
+        Frm_Transfer->raise();
+    });
+    strip.Add("cmdClear", "CLEAR", QStringLiteral("Clear"), [this] {
+        Reset_Form(*this);
+        dtptrfDate->Set_Value(QDate::currentDate());
+        vsf->SetRows(1);
+    });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(show, &QPushButton::clicked, this, [this] { Cmd_Show_Stk_Click(); });
+    On(account.button, &QPushButton::clicked, this, [this] {
+        if (txtCompanyCode->text().isEmpty()) {
+            MsgBox(QStringLiteral("Select Company"), vbCritical);
+            return;
+        }
+        Pick_Into(Txt_Demat_AC,
+                  QStringLiteral("SELECT DA_ACC_NO AS Acc_No, DA_DP_ID AS Dp_ID, DA_DP_NAME AS Dp_Name, DA_ACC_ID"
+                                 " FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_COMPANY = ? ORDER BY DA_ACC_ID"),
+                  {txtCompanyCode->text().toInt()}, QStringLiteral("Select Demat Account"), 4, 1, 3);
+    });
+    // Only the tick box takes the user's hand; a transferred row has none.
+    On(vsf, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        if (col != C_Select || vsf->Cell(Grid_Cell::Checked, row, C_Select).toInt() == 0) cancel = true;
+    });
+}
+
+void Ent_Transfer_DematAcc::Form_Load() {
+    Format_Grid();
+    dtptrfDate->Set_Value(QDate::currentDate());
+    Frm_Transfer->setVisible(false);
+    Center_Form(*this);
+}
+
+void Ent_Transfer_DematAcc::Format_Grid() {
+    orv::equity::Lay_Out_Grid(*vsf, 1, {{"Select", 700}, {"", 0, true}, {"Contract Date", 1300}, {"Equity Group", 1800},
+                                        {"Quantity", 1100}, {"", 0, true}, {"Demat A/c Number", 1900},
+                                        {"From Date", 1300}});
+    vsf->SetEditable(2);
+}
+
+void Ent_Transfer_DematAcc::Cmd_Show_Stk_Click() {
+    if (txtCompanyCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbCritical);
+        return;
+    }
+    if (Txt_Equity->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Equity"), vbCritical);
+        return;
+    }
+    Format_Grid();
+    const int company = txtCompanyCode->text().toInt();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT ED_TRXID, ET_EQCONTRACT_DATE, SM_DESC, ET_QTY, ED_DMAT_ACC_ID, ED_FROM_DATE"
+                           " FROM ZB_EQUITY_TRX JOIN ZB_EQUITY_DMAT_TRF ON ED_TRXID = ET_TRXID"
+                           " JOIN ZB_SUNDRYMST ON SM_RECTYPE = 24 AND SM_CODE = ET_EQUITYGRP AND SM_CODE <> '00'"
+                           " WHERE ET_LINK_TRXID = ET_TRXID AND ET_COMPANY = ? AND ET_EQUITY_ID = ?"
+                           " AND COALESCE(ET_BALQTY, 0) > 0 AND ED_TO_DATE IS NULL"
+                           " ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
+            {company, Tag(Txt_Equity).toLongLong()});
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("No Records Found"), vbInformation);
+        return;
+    }
+    VSFlexGrid& g = *vsf;
+    g.SetRows(rs.RecordCount() + 1);
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+        g.SetCell(Grid_Cell::Checked, row, C_Select, Unchecked);
+        g.SetTextMatrix(row, C_Lot, rs[0].Str());
+        g.SetTextMatrix(row, C_Contract, Date_Cell_Text(rs[1].Date()));
+        g.SetTextMatrix(row, C_Group, rs[2].Str());
+        g.SetTextMatrix(row, C_Qty, rs[3].Str());
+        g.SetTextMatrix(row, C_AccId, rs[4].Str());
+        g.SetTextMatrix(row, C_AccNo, orv::equity::Get_Demat_Acc_No(App_Conn(), rs[4].Str(), company));
+        g.SetTextMatrix(row, C_From, Date_Cell_Text(rs[5].Date()));
+    }
+}
+
+void Ent_Transfer_DematAcc::Cmd_OK_Click() {
+    if (Txt_Demat_AC->text().isEmpty()) {
+        MsgBox(QStringLiteral("Please select Demat Accont"), vbInformation);
+        return;
+    }
+    VSFlexGrid& g = *vsf;
+    std::vector<int> moved;
+    try {
+        orv::db::Transaction trx(App_Conn());
+        for (int r = 1; r < g.Rows(); ++r) {
+            if (g.Cell(Grid_Cell::Checked, r, C_Select).toInt() != Checked) continue;
+            orv::equity::Transfer_Demat_Account(App_Conn(), g.TextMatrix(r, C_Lot).toLongLong(), Tag(Txt_Demat_AC),
+                                                dtptrfDate->Value(), g_UserShortName);
+            moved.push_back(r);
+        }
+        trx.Commit();
+    } catch (const std::exception& e) {  // rolled back: every row keeps its box
+        MsgBox(Error_Description(e), vbCritical);
+        return;
+    }
+    // A moved lot is not moved again by a second Ok before the next listing.
+    for (int r : moved) g.SetCell(Grid_Cell::Checked, r, C_Select, 0);
+    Frm_Transfer->setVisible(false);
+    MsgBox(QStringLiteral("Records Transferred"), vbInformation);
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QGroupBox;
+class QLineEdit;
+namespace orv::ui {
+class DTPicker;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "Demat Account Transfer": moves ticked open lots of an equity to another
+// of the company's demat accounts from a transfer date on.
+class Ent_Transfer_DematAcc : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ent_Transfer_DematAcc();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Format_Grid();
+    void Cmd_Show_Stk_Click();
+    void Cmd_OK_Click();
+
+    QLineEdit* txtCompanyCode = nullptr;
+    QLineEdit* txtCompanyDesc = nullptr;
+    QLineEdit* Txt_Equity = nullptr;
+    orv::ui::VSFlexGrid* vsf = nullptr;
+    QGroupBox* Frm_Transfer = nullptr;
+    QLineEdit* Txt_Demat_AC = nullptr;
+    orv::ui::DTPicker* dtptrfDate = nullptr;
+};

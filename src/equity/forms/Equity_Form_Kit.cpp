@@ -1,0 +1,100 @@
+#include "equity/forms/Equity_Form_Kit.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Lov_Access.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QDate>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orv::equity {
+
+using namespace orv::ui;
+
+QString Save_Error_Text(const std::exception& e) {
+    const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+    const long number = db ? db->Number : orv::db::ErrGeneric;
+    return QStringLiteral("Error Occured while saving\n%1 %2").arg(number).arg(Error_Description(e));
+}
+
+void Show_Save_Error(const std::exception& e) { MsgBox(Save_Error_Text(e), vbCritical, QStringLiteral("Error")); }
+
+Lov_Picker Pick_Into_Cell(VSFlexGrid& grid, int row, int col, const QString& sql, const QVariantList& values,
+                          int shownColumns, const QString& title, int codeColumn) {
+    Lov_Picker lov;
+    lov.Show_List(sql, values, App_Conn(), shownColumns, title, 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    grid.SetTextMatrix(row, col, pick.Chosen() ? pick.Get_Column(codeColumn) : QString());
+    return pick;
+}
+
+QDate Cell_Date(const VSFlexGrid& grid, int row, int col) {
+    QDateTime when;
+    const QString text = grid.TextMatrix(row, col).trimmed();
+    if (text.isEmpty() || !orv::ui::grid::Parse_Date(text, &when)) return {};
+    return when.date();
+}
+
+void Lay_Out_Grid(VSFlexGrid& g, int rows, std::initializer_list<Grid_Column> columns) {
+    g.Clear();
+    g.SetCols(static_cast<int>(columns.size()));
+    g.SetRows(rows);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    int c = 0;
+    for (const Grid_Column& col : columns) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(col.heading));
+        g.SetColWidth(c, col.width);
+        g.SetColHidden(c, col.hidden);
+        ++c;
+    }
+    g.SetEditable(0);
+}
+
+Demat_Header Add_Demat_Header(QWidget* form, QBoxLayout& outer, const std::function<void()>& clear) {
+    Demat_Header out;
+    Form_Rows rows(form);
+    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
+                                       {.width = 60, .readOnly = true, .noFocus = true}, "txtCompanyDesc");
+    out.txtCompanyCode = company.box;
+    out.txtCompanyDesc = company.desc;
+    out.txtCompanyDesc->setFocusPolicy(Qt::NoFocus);
+    const Pick_Row equity =
+        rows.Pick("Txt_Equity", "Cmd_Equity", QStringLiteral("Equity"), {.readOnly = true, .noFocus = true});
+    out.Txt_Equity = equity.box;
+    outer.addLayout(rows.Layout());
+    On(company.button, &QPushButton::clicked, form, [out, clear] {
+        clear();
+        Pick_Company(out.txtCompanyCode, out.txtCompanyDesc);
+    });
+    On(equity.button, &QPushButton::clicked, form, [out, clear] {
+        clear();
+        Pick_Equity(out.Txt_Equity);
+    });
+    return out;
+}
+
+void Pick_Company(QLineEdit* code, QLineEdit* name) {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description, CP_EQUITY_PL_METHOD"
+                                 " FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                  {}, App_Conn(), 2, QStringLiteral("Select Company"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    code->setText(pick.Get_Column_1());
+    name->setText(pick.Get_Column_2());
+}
+
+void Pick_Equity(QLineEdit* box) {
+    Pick_Into(box, QStringLiteral("SELECT EM_ID, EM_SHORTNAME AS Equity_Name FROM ZB_EQUITYMST ORDER BY EM_SHORTNAME"),
+              {}, QStringLiteral("Select Equity Name"));
+}
+
+} // namespace orv::equity

@@ -1,0 +1,232 @@
+#include "equity/forms/Frm_Equity_Market_Rates.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Name_Lookups.h"
+#include "app/kit/View_Print.h"
+#include "equity/core/Market_Rates.h"
+#include "equity/forms/Equity_Form_Kit.h"
+#include "equity/forms/Import_Equity_rates.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+enum { C_Id = 0, C_Name, C_Rate, C_Upd, Col_Count };
+
+void Lay_Out(VSFlexGrid& g, int rows) {
+    orv::equity::Lay_Out_Grid(g, rows, {{"EquityId", 1000}, {"Equity", 3500}, {"Rate", 1400}, {"UPD", 500, true}});
+    g.SetColAlignment(C_Rate, 7);
+}
+} // namespace
+
+Frm_Equity_Market_Rates::Frm_Equity_Market_Rates() {
+    setWindowTitle(QStringLiteral("Equity Market Rates"));
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QGroupBox(this);
+    Form_Rows rows(top, true);
+    Dtp_As_On_Date = rows.Date("Dtp_As_On_Date", QStringLiteral("As On Date"));
+    auto* show = Named(new QPushButton(QStringLiteral("Show Market Rates"), top), "Cmd_Show_Market_Rate");
+    rows.Add(show);
+    outer->addWidget(top);
+    Fra_Grid = Named(new QGroupBox(this), "Fra_Grid");
+    auto* frame = new QVBoxLayout(Fra_Grid);
+    Vsfg = Named(new VSFlexGrid(Fra_Grid), "Vsfg");
+    Vsfg->setMinimumSize(520, 280);
+    Vsfg->SetTabBehavior(1);
+    Vsfg->SetAllowUserResizing(1);
+    frame->addWidget(Vsfg);
+    outer->addWidget(Fra_Grid, 1);
+    PG = new PrintGrid(this);
+    PG->setVisible(false);
+    outer->addWidget(PG);
+    Button_Strip strip(this, *outer);
+    strip.Add("Cmd_Import", "RUN", QStringLiteral("Import"), [] { Instance<Import_Equity_rates>().Show(); });
+    strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { Cmd_View_Click(); });
+    strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
+    strip.Add("Cmd_List", "LISTING", QStringLiteral("List"), [this] { Cmd_List_Click(); });
+    strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(show, &QPushButton::clicked, this, [this] { Cmd_Show_Market_Rate_Click(); });
+    On(Dtp_As_On_Date, &DTPicker::Change, this, [this] { Date_Changed(); });
+    On(Vsfg, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
+    On(Vsfg, &VSFlexGrid::Click, this, [this] { Grid_EnterCell(); });
+    On(Vsfg, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        if (col != C_Rate || Vsfg->TextMatrix(row, C_Id).isEmpty()) cancel = true;
+        Vsfg->SetEditMaxLength(13);
+    });
+    On(Vsfg, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (col != C_Rate) return;
+        const QString text = Vsfg->EditText().trimmed();
+        if (text.isEmpty()) return;
+        if (!orv::equity::Parse_Rate(text)) {
+            MsgBox(QStringLiteral("Enter Numeric Value"), vbCritical);
+            Vsfg->SetEditText(QString());
+            cancel = true;
+        }
+    });
+    On(Vsfg, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Grid_KeyDown(key, shift); });
+}
+
+void Frm_Equity_Market_Rates::Form_Load() {
+    Init_Rates_Grid();
+    Center_Form(*this);
+    Dtp_As_On_Date->Set_Value(App_Conn().ServerNow().date());
+    Fra_Grid->setEnabled(false);
+}
+
+void Frm_Equity_Market_Rates::Init_Rates_Grid() { Lay_Out(*Vsfg, 2); }
+
+// Rates typed belong to the date they were viewed for: a new date drops them.
+void Frm_Equity_Market_Rates::Date_Changed() {
+    Init_Rates_Grid();
+    Fra_Grid->setEnabled(false);
+}
+
+void Frm_Equity_Market_Rates::Cmd_Show_Market_Rate_Click() {
+    // The date shown as dd-Mon-yyyy, by each database's own means.
+    QString shown = QStringLiteral(
+        "strftime('%d', EM_AS_ON_DATE) || '-' || substr('JanFebMarAprMayJunJulAugSepOctNovDec',"
+        " 3 * CAST(strftime('%m', EM_AS_ON_DATE) AS INTEGER) - 2, 3) || '-' || strftime('%Y', EM_AS_ON_DATE)");
+    if (App_Conn().isPostgres()) shown = QStringLiteral("to_char(EM_AS_ON_DATE, 'DD-Mon-YYYY')");
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT EM_EQUITY_ID AS Equity, %1 AS \"As On Date\", EM_AS_ON_DATE"
+                                 " FROM ZB_EQUITY_MARKET_RATES ORDER BY EM_AS_ON_DATE").arg(shown),
+                  {}, App_Conn(), 2, QStringLiteral("Select As On Date"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    QDateTime when;
+    if (pick.Chosen() && grid::Parse_Date(pick.Get_Column_3(), &when)) Dtp_As_On_Date->Set_Value(when.date());
+    else Dtp_As_On_Date->Set_Value(App_Conn().ServerNow().date());
+}
+
+void Frm_Equity_Market_Rates::Cmd_View_Click() {
+    Init_Rates_Grid();
+    Fra_Grid->setEnabled(true);
+    const auto rates = orv::equity::Market_Rates_On(App_Conn(), Dtp_As_On_Date->Value());
+    if (rates.empty()) return;
+    VSFlexGrid& g = *Vsfg;
+    Grow_Grid_Rows(g, static_cast<long>(rates.size()), 1);
+    for (size_t i = 0; i < rates.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        g.SetTextMatrix(row, C_Id, QString::number(rates[i].equityId));
+        g.SetTextMatrix(row, C_Name, Get_Equity_Name(static_cast<int>(rates[i].equityId)));
+        g.SetTextMatrix(row, C_Rate, grid::Number_Text(rates[i].rate));
+        g.SetTextMatrix(row, C_Upd, QStringLiteral("U"));
+    }
+}
+
+void Frm_Equity_Market_Rates::Grid_EnterCell() {
+    VSFlexGrid& g = *Vsfg;
+    const int row = g.Row();
+    if (row < 1) return;
+    if (g.Col() == C_Id) Show_List_Hint();
+    g.SetEditable(g.Col() == C_Rate ? 2 : 0);
+    if (row == g.Rows() - 1 && !g.TextMatrix(row, C_Id).isEmpty()) g.SetRows(g.Rows() + 1);
+}
+
+void Frm_Equity_Market_Rates::Grid_KeyDown(int& keyCode, int) {
+    VSFlexGrid& g = *Vsfg;
+    const int row = g.Row();
+    if (keyCode != vbKeyF9 || row < 1 || g.Col() != C_Id) return;
+    if (g.TextMatrix(row, C_Upd) == QLatin1String("U")) return;  // a saved rate keeps its equity
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT EM_ID AS Code, EM_SHORTNAME AS Equity FROM ZB_EQUITYMST ORDER BY EM_ID"), {},
+                  App_Conn(), 2, QStringLiteral("Select Equity"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        g.SetTextMatrix(row, C_Id, QString());
+        g.SetTextMatrix(row, C_Name, QString());
+        return;
+    }
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (r != row && g.TextMatrix(r, C_Id) == pick.Get_Column_1()) {
+            MsgBox(QStringLiteral("Equity already selected"), vbCritical);
+            return;
+        }
+    }
+    g.SetTextMatrix(row, C_Id, pick.Get_Column_1());
+    g.SetTextMatrix(row, C_Name, pick.Get_Column_2());
+    if (row == g.Rows() - 1) g.SetRows(g.Rows() + 1);
+}
+
+void Frm_Equity_Market_Rates::Cmd_Save_Click() {
+    VSFlexGrid& g = *Vsfg;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (!g.TextMatrix(r, C_Id).isEmpty() && g.TextMatrix(r, C_Rate).trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Enter Rate for Equity ") + g.TextMatrix(r, C_Id), vbCritical);
+            return;
+        }
+    }
+    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbDefaultButton2 + vbInformation) != vbYes) return;
+    std::vector<orv::equity::Market_Rate> rates;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, C_Name).isEmpty()) continue;
+        const auto rate = orv::equity::Parse_Rate(g.TextMatrix(r, C_Rate));
+        if (!rate) {
+            MsgBox(QStringLiteral("Enter Rate for Equity ") + g.TextMatrix(r, C_Id), vbCritical);
+            return;
+        }
+        rates.push_back({g.TextMatrix(r, C_Id).toLongLong(), *rate});
+    }
+    try {
+        orv::db::Transaction trx(App_Conn());
+        orv::equity::Save_Market_Rates(App_Conn(), Dtp_As_On_Date->Value(), rates);
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(Error_Description(e), vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Records Saved"), vbInformation);
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!g.TextMatrix(r, C_Name).isEmpty()) g.SetTextMatrix(r, C_Upd, QStringLiteral("U"));
+}
+
+void Frm_Equity_Market_Rates::Cmd_List_Click() {
+    VSFlexGrid& inner = *PG->Inner_Grid;
+    Lay_Out(inner, 2);
+    inner.SetColFormat(C_Rate, QStringLiteral("#.0000"));
+    const int widths[] = {10, 40, 13, 1};
+    for (int c = 0; c < Col_Count; ++c) inner.SetColData(c, widths[c]);
+    inner.SetEditable(0);
+    Copy_Grid(*Vsfg, inner, false, 0);
+    std::vector<int> printWidths;
+    for (int c = 0; c < inner.Cols(); ++c) printWidths.push_back(inner.ColData(c).toInt());
+    PG->SetReport_Title(QStringLiteral("Equity Market Rates"));
+    PG->SetHeading_Line(3, QStringLiteral("As on date : ") +
+                               QLocale(QLocale::English).toString(Dtp_As_On_Date->Value(), QStringLiteral("d-MMM-yyyy")));
+    PG->SetPrint_Option(5);
+    PG->SetCompany_Heading(QStringLiteral("Velmont & Company "));
+    inner.SetColFormat(C_Rate, QStringLiteral("0.0000"));
+    inner.SetColAlignment(C_Rate, 7);
+    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\eqtrate.txt"));
+    PG->Print_To_File(printWidths, true);
+    View_Print::show_dialog(PG->Output_File());
+}
+
+void Frm_Equity_Market_Rates::Cmd_Clear_Click() {
+    Reset_Form(*this);
+    Init_Rates_Grid();
+    Lay_Out(*PG->Inner_Grid, 2);
+    Fra_Grid->setEnabled(false);
+    Dtp_As_On_Date->Set_Value(App_Conn().ServerNow().date());
+}

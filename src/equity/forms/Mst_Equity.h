@@ -1,0 +1,65 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class Stamp_Box;
+namespace orv::ui {
+class PrintGrid;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "Equity Master": an equity under the id the user gives it, with its type,
+// ISIN, index and listing flags and the history of its names; a listing
+// face lists every name period.
+class Mst_Equity : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_Equity();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_History_Grid();
+    void Load_Name_History();
+    void Init_Listing_Grid();
+    void New_Equity(bool withDate);
+    void Load_Equity(qint64 id);
+    void txtEquity_Validate(bool& cancel);
+    void cmdEquity_Click();
+    void cmd_Eqt_Type_Click();
+    void Cmd_Save_Click();
+    void cmdClear_Click();
+    void Cmd_List_Click();
+    void Cmd_View_Click();
+    void Cmd_Print_Click();
+    void Cmd_Back_Click();
+    void Hist_EnterCell();
+    void Hist_BeforeEdit(int row, int col, bool& cancel);
+    void Hist_ValidateEdit(int row, int col, bool& cancel);
+    void Hist_AfterEdit(int row, int col);
+
+    bool viewOnly_ = false;
+    bool stored_ = false;     // the form's mode: a stored equity is shown
+    qint64 remembered_ = 0;   // the code last loaded
+    QGroupBox* Fra_Main = nullptr;
+    QGroupBox* Fra_List = nullptr;
+    QLineEdit* txtEquity = nullptr;
+    QPushButton* cmdEquity = nullptr;
+    QLineEdit* TXT_NAME = nullptr;
+    QLineEdit* txt_Eqt_Type = nullptr;
+    QPushButton* cmd_Eqt_Type = nullptr;
+    QLineEdit* Txt_ISIN = nullptr;
+    QCheckBox* Chk_BSE_500_Index = nullptr;
+    QRadioButton* Opt_Listed = nullptr;
+    QRadioButton* Opt_Unlisted = nullptr;
+    QPushButton* Cmd_Save = nullptr;
+    orv::ui::VSFlexGrid* vsf_equity_hist = nullptr;
+    Stamp_Box* stamps_ = nullptr;
+    QCheckBox* Chk_P_BSE_500_Index = nullptr;
+    orv::ui::PrintGrid* PG = nullptr;
+};

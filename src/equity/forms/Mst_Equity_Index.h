@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QPushButton;
+namespace orv::ui { class VSFlexGrid; }
+
+// "Cost Inflation Index": one index per financial year, kept as one list.
+class Mst_Equity_Index : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_Equity_Index();
+    // The key to keep of a key typed into a cell: backspace, a digit, or one
+    // "." while the text has none (when a decimal is allowed); 0 otherwise.
+    int Numeric_asc(int keyAscii, const QString& text, bool decimals = true) const;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_Index_Grid();
+    void Load_Index();
+    bool Validate_Index();
+    void cmdSave_Click();
+
+    bool viewOnly_ = false;
+    orv::ui::VSFlexGrid* vsList = nullptr;
+    QPushButton* cmdSave = nullptr;
+};

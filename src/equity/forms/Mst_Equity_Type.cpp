@@ -1,0 +1,301 @@
+#include "equity/forms/Mst_Equity_Type.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Name_Lookups.h"
+#include "app/Session_State.h"
+#include "equity/core/Equity_Masters.h"
+#include "equity/forms/Equity_Form_Kit.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::equity::Pick_Into_Cell;
+
+namespace {
+
+enum Col { C_Type = 0, C_Desc, C_GroupCode, C_Group, C_GlAp, C_GlPl, C_Flag, Col_Count };
+constexpr int Group_Rectype = 24;
+
+const QString Group_List = QStringLiteral(
+    "SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 24 AND SM_CODE <> '00'"
+    " AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE");
+const QString Payable_List = QStringLiteral(
+    "SELECT GM_GLCODE AS GLCode, GM_GLDESC AS Description FROM ZB_GLMST WHERE GM_PARTY_APPL = 'S'"
+    " AND GM_ACTIVE_YN = 'Y' ORDER BY GM_GLCODE");
+const QString PnL_List = QStringLiteral(
+    "SELECT GM_GLCODE AS GLCode, GM_GLDESC AS Description FROM ZB_GLMST WHERE (GM_PARTY_APPL IS NULL"
+    " OR GM_PARTY_APPL = 'N') AND GM_ACTIVE_YN = 'Y' ORDER BY GM_GLCODE");
+
+bool Exists(const QString& sql, const QVariantList& values) {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(sql, values);
+    return rs.RecordCount() > 0;
+}
+
+} // namespace
+
+Mst_Equity_Type::Mst_Equity_Type() {
+    setWindowTitle(QStringLiteral("Equity Types"));
+    auto* outer = new QVBoxLayout(this);
+    Frame1 = Named(new QGroupBox(this), "Frame1");
+    auto* frameLayout = new QVBoxLayout(Frame1);
+    VSF_EqType = Named(new VSFlexGrid(Frame1), "VSF_EqType");
+    VSF_EqType->setMinimumSize(640, 300);
+    frameLayout->addWidget(VSF_EqType);
+    outer->addWidget(Frame1, 1);
+
+    auto* buttons = Named(new QGroupBox(this), "FrameButtons");
+    auto* buttonLayout = new QVBoxLayout(buttons);
+    Button_Strip strip(buttons, *buttonLayout);
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdClose = strip.Add("cmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    outer->addWidget(buttons);
+
+    VSFlexGrid* g = VSF_EqType;
+    On(g, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
+    On(g, &VSFlexGrid::LeaveCell, this, [this] { Grid_LeaveCell(); });
+    On(g, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Grid_BeforeEdit(r, c, cancel); });
+    On(g, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Grid_ValidateEdit(r, c, cancel); });
+    On(g, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Grid_KeyDown(key, shift); });
+    On(g, &VSFlexGrid::KeyDownEdit, this, [this](int, int, int& key, int shift) { Grid_KeyDown(key, shift); });
+}
+
+void Mst_Equity_Type::Form_Load() {
+    Center_Form(*this);
+    viewOnly_ = g_ViewOnly == -1;  // read here only
+    Reset_Type_Grid();
+    Load_Equity_Types();
+    cmdSave->setEnabled(!viewOnly_);
+}
+
+void Mst_Equity_Type::Reset_Type_Grid() {
+    VSFlexGrid& g = *VSF_EqType;
+    g.SetRows(1);
+    g.SetCols(Col_Count);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetEditable(2);
+    const struct { const char* heading; int width; int align; bool hidden; } cols[] = {
+        {"Type", 465, 4, false},       {"Equity Type Description", 3255, 9, false}, {"Group Code", 960, 9, true},
+        {"Group", 2310, 9, false},     {"GL - Payable", 1035, 4, false},            {"GL - P & L", 870, 4, false},
+        {"Update Flg", 960, 9, true},
+    };
+    for (int c = 0; c < Col_Count; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
+        g.SetColWidth(c, cols[c].width);
+        g.SetColAlignment(c, cols[c].align);
+        g.SetColHidden(c, cols[c].hidden);
+    }
+    g.Fit_Headings();
+}
+
+void Mst_Equity_Type::Load_Equity_Types() {
+    Wait_Cursor wait;
+    Reset_Type_Grid();
+    VSFlexGrid& g = *VSF_EqType;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT EQ_TYPE, EQ_DESC, EQ_GROUP, EQ_GL_AP, EQ_GL_PL FROM ZB_EQUITY_TYPES ORDER BY EQ_TYPE"));
+    if (rs.RecordCount() == 0) {
+        g.SetRows(2);
+        return;
+    }
+    Grow_Grid_Rows(g, rs.RecordCount(), 0);
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+        g.SetTextMatrix(row, C_Type, rs[0].Str());
+        g.SetTextMatrix(row, C_Desc, rs[1].Str());
+        g.SetTextMatrix(row, C_GroupCode, rs[2].Str());
+        g.SetTextMatrix(row, C_Group, Get_Sundry_Desc(Group_Rectype, rs[2].Str()));
+        g.SetTextMatrix(row, C_GlAp, rs[3].Str());
+        g.SetTextMatrix(row, C_GlPl, rs[4].Str());
+        g.SetTextMatrix(row, C_Flag, QStringLiteral("U"));
+    }
+}
+
+// The data rows: from row 1 down to the row before the first empty Type.
+int Mst_Equity_Type::Last_Data_Row() const {
+    const VSFlexGrid& g = *VSF_EqType;
+    int row = 1;
+    while (row < g.Rows() && !g.TextMatrix(row, C_Type).isEmpty()) ++row;
+    return row - 1;
+}
+
+void Mst_Equity_Type::Grid_EnterCell() {
+    VSFlexGrid& g = *VSF_EqType;
+    const int row = g.Row();
+    const int col = g.Col();
+    if (row < 1) return;
+    if (col == C_Group || col == C_GlAp || col == C_GlPl) Show_List_Hint();
+    if (row == g.Rows() - 1) g.SetRows(g.Rows() + 1);
+}
+
+void Mst_Equity_Type::Grid_LeaveCell() {
+    const int col = VSF_EqType->Col();
+    if (col == C_Group || col == C_GlAp || col == C_GlPl) Clear_Status_Hint();
+}
+
+void Mst_Equity_Type::Grid_BeforeEdit(int row, int col, bool& cancel) {
+    const VSFlexGrid& g = *VSF_EqType;
+    // The code of a saved type stays; rows are filled one after another.
+    if (col == C_Type && g.TextMatrix(row, C_Flag) == QLatin1String("U")) cancel = true;
+    if (row > 1 && g.TextMatrix(row - 1, C_Type).trimmed().isEmpty()) cancel = true;
+}
+
+void Mst_Equity_Type::Grid_ValidateEdit(int row, int col, bool& cancel) {
+    VSFlexGrid& g = *VSF_EqType;
+    const QString text = g.EditText();
+    auto refuse = [&](const char* message) {
+        MsgBox(QString::fromLatin1(message));
+        cancel = true;
+    };
+    switch (col) {
+    case C_Type:
+        for (int r = 1; r < g.Rows() && !g.TextMatrix(r, C_Type).isEmpty(); ++r)
+            if (r != row && g.TextMatrix(r, C_Type) == text) return refuse("Duplicate Equity Type");
+        break;
+    case C_Group:
+        if (text.isEmpty()) {
+            g.SetTextMatrix(row, C_GroupCode, QString());
+            break;
+        }
+        if (text == QLatin1String("00") ||
+            !Exists(QStringLiteral("SELECT 1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE = ?"),
+                    {Group_Rectype, text}))
+            return refuse("No Such Equity Group Exists");
+        g.SetTextMatrix(row, C_GroupCode, text);
+        g.SetEditText(Get_Sundry_Desc(Group_Rectype, text));
+        break;
+    case C_GlAp:
+        if (!text.isEmpty() &&
+            !Exists(QStringLiteral("SELECT 1 FROM ZB_GLMST WHERE GM_GLCODE = ? AND GM_ACTIVE_YN = 'Y'"
+                                   " AND GM_PARTY_APPL = 'S'"),
+                    {text}))
+            return refuse("No Such Payable GL Code Exists");
+        break;
+    case C_GlPl:
+        if (!text.isEmpty() &&
+            !Exists(QStringLiteral("SELECT 1 FROM ZB_GLMST WHERE GM_GLCODE = ? AND GM_ACTIVE_YN = 'Y'"
+                                   " AND (GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N')"),
+                    {text}))
+            return refuse("No Such P & L GL Code Exists");
+        break;
+    default: break;
+    }
+}
+
+void Mst_Equity_Type::Grid_KeyDown(int& keyCode, int shift) {
+    VSFlexGrid& g = *VSF_EqType;
+    const int row = g.Row();
+    if (row < 1) return;
+    if (keyCode == vbKeyF9) {
+        Pick_List(row, g.Col());
+    } else if (keyCode == vbKeyDelete) {
+        keyCode = 0;
+        Delete_Row();
+    }
+}
+
+void Mst_Equity_Type::Pick_List(int row, int col) {
+    VSFlexGrid& g = *VSF_EqType;
+    if (col == C_Group) {
+        const Lov_Picker pick =
+            Pick_Into_Cell(g, row, C_GroupCode, Group_List, {}, 2, QStringLiteral("Select Equity Group"), 1);
+        g.SetTextMatrix(row, C_Group, pick.Get_Column_2());
+    } else if (col == C_GlAp) {
+        Pick_Into_Cell(g, row, C_GlAp, Payable_List, {}, 2, QStringLiteral("Select GLCode"), 1);
+    } else if (col == C_GlPl) {
+        Pick_Into_Cell(g, row, C_GlPl, PnL_List, {}, 2, QStringLiteral("Select GLCode"), 1);
+    }
+}
+
+void Mst_Equity_Type::Delete_Row() {
+    if (viewOnly_) return;
+    VSFlexGrid& g = *VSF_EqType;
+    const int row = g.Row();
+    if (MsgBox(QStringLiteral("Are You Sure You Want To Delete The Selected Record ?"), vbYesNo + vbInformation) !=
+        vbYes)
+        return;
+    if (g.TextMatrix(row, C_Flag) == QLatin1String("U")) {
+        const QString type = g.TextMatrix(row, C_Type);
+        bool deleted = false;
+        try {
+            deleted = orv::equity::Delete_Equity_Type(App_Conn(), type);
+        } catch (const std::exception& e) {
+            MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
+            return;
+        }
+        if (!deleted) {
+            MsgBox(QStringLiteral("Equity Type ") + type + QStringLiteral(" is in use, cannot delete"), vbInformation);
+            return;
+        }
+    }
+    g.RemoveItem(row);
+    if (g.Rows() < 2) g.SetRows(2);
+    g.Refresh();
+}
+
+bool Mst_Equity_Type::Check_Type_Rows() {
+    const VSFlexGrid& g = *VSF_EqType;
+    if (g.Rows() < 2 || g.TextMatrix(1, C_Type).isEmpty()) {
+        MsgBox(QStringLiteral("Nothing to save."));
+        return false;
+    }
+    for (int r = 1; r <= Last_Data_Row(); ++r) {
+        const char* message = nullptr;
+        if (g.TextMatrix(r, C_Desc).trimmed().isEmpty()) message = "Enter Description.";
+        else if (g.TextMatrix(r, C_Group).trimmed().isEmpty()) message = "Select  / Enter Group";
+        else if (g.TextMatrix(r, C_GlAp).trimmed().isEmpty()) message = "Select  / Enter GL Payable";
+        else if (g.TextMatrix(r, C_GlPl).trimmed().isEmpty()) message = "Select  / Enter GL P & L";
+        if (message) {
+            MsgBox(QString::fromLatin1(message));
+            return false;
+        }
+    }
+    return true;
+}
+
+void Mst_Equity_Type::cmdSave_Click() {
+    if (viewOnly_) return;
+    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
+    if (!Check_Type_Rows()) return;
+    VSFlexGrid& g = *VSF_EqType;
+    const int last = Last_Data_Row();
+    auto& c = App_Conn();
+    try {
+        Wait_Cursor wait;
+        orv::db::Transaction trx(c);
+        for (int r = 1; r <= last; ++r) {
+            const QVariantList fields{g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_GroupCode), g.TextMatrix(r, C_GlAp),
+                                      g.TextMatrix(r, C_GlPl)};
+            if (g.TextMatrix(r, C_Flag) != QLatin1String("U")) {
+                c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_TYPE, EQ_DESC, EQ_GROUP, EQ_GL_AP, EQ_GL_PL)"
+                                         " VALUES (?, ?, ?, ?, ?)"),
+                          QVariantList{g.TextMatrix(r, C_Type)} + fields);
+            } else if (c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TYPES SET EQ_DESC = ?, EQ_GROUP = ?, EQ_GL_AP = ?,"
+                                                " EQ_GL_PL = ? WHERE EQ_TYPE = ?"),
+                                 fields + QVariantList{g.TextMatrix(r, C_Type)}) != 1) {
+                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Equity Type %1 is no longer on file")
+                                                                .arg(g.TextMatrix(r, C_Type)));
+            }
+        }
+        trx.Commit();
+    } catch (const std::exception& e) {  // rolled back by now
+        orv::equity::Show_Save_Error(e);
+        return;
+    }
+    for (int r = 1; r <= last; ++r) g.SetTextMatrix(r, C_Flag, QStringLiteral("U"));
+    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
+}

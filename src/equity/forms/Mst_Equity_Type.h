@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QPushButton;
+class QGroupBox;
+namespace orv::ui { class VSFlexGrid; }
+
+// "Equity Types": every equity type in one grid, with its group and the two
+// GL codes its broker bills post to; Delete removes a type that nothing
+// carries, Save writes the grid's rows in one transaction.
+class Mst_Equity_Type : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_Equity_Type();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Reset_Type_Grid();
+    void Load_Equity_Types();
+    bool Check_Type_Rows();
+    int Last_Data_Row() const;
+
+    void Grid_EnterCell();
+    void Grid_LeaveCell();
+    void Grid_BeforeEdit(int row, int col, bool& cancel);
+    void Grid_ValidateEdit(int row, int col, bool& cancel);
+    void Grid_KeyDown(int& keyCode, int shift);
+    void Pick_List(int row, int col);
+    void Delete_Row();
+    void cmdSave_Click();
+
+    bool viewOnly_ = false;
+    QGroupBox* Frame1 = nullptr;
+    orv::ui::VSFlexGrid* VSF_EqType = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdClose = nullptr;
+};

@@ -1,0 +1,283 @@
+#include "equity/forms/OP_Equity_Trx.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/kit/View_Print.h"
+#include "equity/core/Equity_Lots.h"
+#include "equity/forms/Equity_Form_Kit.h"
+#include "equity/forms/Opening_Lot_Grid.h"
+#include "equity/reports/Opening_Lot_Listing.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::equity::lot_grid;
+
+namespace {
+
+bool Exists(const QString& sql, const QVariantList& values) {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(sql, values);
+    return rs.RecordCount() > 0;
+}
+
+bool Is_Empty_Date(const QString& text) {
+    const QString t = text.trimmed();
+    return t.isEmpty() || t == grid::Bare_Mask_Text(QStringLiteral("00-LLL-0000"));
+}
+
+} // namespace
+
+OP_Equity_Trx::OP_Equity_Trx() {
+    setWindowTitle(QStringLiteral("Equity Opening Balance "));
+    auto* outer = new QVBoxLayout(this);
+    head_ = Add_Lot_Form_Controls(this, *outer);
+    const Lot_Form_Controls& head = head_;
+    Txt_Comp = head.Txt_Comp;
+    Txt_EquityID = head.Txt_EquityID;
+    dtpVoucherDate = head.dtpVoucherDate;
+    VSF = head.VSF;
+    auto* frame9 = Named(new QGroupBox(this), "Frame9");
+    auto* buttons = new QVBoxLayout(frame9);
+    Button_Strip strip(frame9, *buttons);
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
+    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    strip.Add("CmdRunReport", "LISTING", QStringLiteral("Listing"), [this] { CmdRunReport_Click(); });
+    outer->addWidget(frame9);
+
+    On(head.Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
+    On(head.Cmd_EquityID, &QPushButton::clicked, this, [this] { Cmd_EquityID_Click(); });
+    On(dtpVoucherDate, &DTPicker::LostFocus, this, [this] {
+        if (!Txt_EquityID->text().isEmpty()) Populate(Tag(Txt_EquityID).toLongLong());
+    });
+    On(VSF, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
+    On(VSF, &VSFlexGrid::LeaveCell, this, [this] { Grid_LeaveCell(); });
+    On(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { Grid_KeyDown(key, shift); });
+    On(VSF, &VSFlexGrid::KeyDownEdit, this, [this](int, int, int& key, int shift) { Grid_KeyDown(key, shift); });
+    On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int, bool& cancel) {
+        if (Is_Total_Row(*VSF, row)) cancel = true;
+    });
+    On(VSF, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Grid_ValidateEdit(r, c, cancel); });
+    On(VSF, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { After_Edit(*VSF, r, c); });
+}
+
+void OP_Equity_Trx::Form_Load() {
+    Center_Form(*this);
+    Start_Lot_Form(head_, QDate(2003, 3, 31));
+}
+
+void OP_Equity_Trx::Cmd_Comp_Click() {
+    Pick_Into(Txt_Comp,
+              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
+                             " WHERE CP_COMPANYID NOT IN (1, 2) ORDER BY CP_COMPANYID"),
+              {}, QStringLiteral("Select Company"));
+    // The lots shown belonged to the company before.
+    Init_Lot_Grid(*VSF);
+    loaded_.clear();
+}
+
+void OP_Equity_Trx::Cmd_EquityID_Click() {
+    const Lov_Picker pick = Pick_Into(
+        Txt_EquityID,
+        QStringLiteral("SELECT EM_ID AS EquityCode, EM_SHORTNAME AS Equity_Name FROM ZB_EQUITYMST ORDER BY EM_SHORTNAME"),
+        {}, QStringLiteral("Select Equity "));
+    if (pick.Chosen()) Populate(pick.Get_Column_1().toLongLong());
+}
+
+void OP_Equity_Trx::Populate(qint64 equityId) {
+    Ensure_Loaded();
+    if (Tag(Txt_Comp).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        return;
+    }
+    loaded_ = orv::equity::lot_grid::Populate(*VSF, Tag(Txt_Comp).toInt(), equityId, dtpVoucherDate->Value());
+}
+
+void OP_Equity_Trx::Grid_EnterCell() {
+    const int col = VSF->Col();
+    if (col == C_Broker || col == C_StkExch || col == C_Group || col == C_Type) Show_List_Hint();
+    Grow_At_Bottom(*VSF);
+}
+
+void OP_Equity_Trx::Grid_LeaveCell() {
+    const int col = VSF->Col();
+    if (col == C_Broker || col == C_StkExch || col == C_Group || col == C_Type) Clear_Status_Hint();
+}
+
+void OP_Equity_Trx::Grid_KeyDown(int& keyCode, int) {
+    if (keyCode != vbKeyF9) return;
+    VSFlexGrid& g = *VSF;
+    const int row = g.Row();
+    if (row < 1 || Is_Total_Row(g, row)) return;
+    const QString lookups = QStringLiteral(
+        "SELECT SM_DESC, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE NOT IN ('0', '00', '000')"
+        " AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC");
+    using orv::equity::Pick_Into_Cell;
+    switch (g.Col()) {
+    case C_Broker:
+        Pick_Into_Cell(g, row, C_Broker,
+                       QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE FROM ZB_SUPLMST ORDER BY SM_NAME"), {}, 1,
+                       QStringLiteral("Select Supplier"), 2);
+        break;
+    case C_StkExch: Pick_Into_Cell(g, row, C_StkExch, lookups, {18}, 1, QStringLiteral("Select Stock Exchange"), 2); break;
+    case C_Group: Pick_Into_Cell(g, row, C_Group, lookups, {24}, 1, QStringLiteral("Select Equity Group"), 2); break;
+    case C_Type:
+        if (g.TextMatrix(row, C_Group).trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Select Equity Group"));
+            return;
+        }
+        Pick_Into_Cell(g, row, C_Type,
+                       QStringLiteral("SELECT EQ_DESC, EQ_TYPE FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? ORDER BY EQ_DESC"),
+                       {g.TextMatrix(row, C_Group).trimmed()}, 1, QStringLiteral("Select Equity Type"), 2);
+        break;
+    default: break;
+    }
+}
+
+void OP_Equity_Trx::Grid_ValidateEdit(int row, int col, bool& cancel) {
+    VSFlexGrid& g = *VSF;
+    const QString text = g.EditText();
+    auto refuse = [&](const QString& message) {
+        MsgBox(message);
+        cancel = true;
+    };
+    const QString lookup = QStringLiteral(
+        "SELECT 1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE = ? AND SM_CODE NOT IN ('0', '00', '000')");
+    switch (col) {
+    case C_Broker:
+        if (!text.isEmpty() && !Exists(QStringLiteral("SELECT 1 FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {text}))
+            refuse(QStringLiteral("No such broker exists"));
+        break;
+    case C_StkExch:
+        if (!text.isEmpty() && !Exists(lookup, {18, text})) refuse(QStringLiteral("No such stock exchange exists"));
+        break;
+    case C_Group:
+        if (!text.isEmpty() && !Exists(lookup, {24, text})) refuse(QStringLiteral("No such equity Group exists"));
+        break;
+    case C_Type:
+        if (g.TextMatrix(row, C_Group).trimmed().isEmpty()) refuse(QStringLiteral("Select Equity Group"));
+        else if (!Exists(QStringLiteral("SELECT 1 FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? AND EQ_TYPE = ?"),
+                         {g.TextMatrix(row, C_Group).trimmed(), text}))
+            refuse(QStringLiteral("No such equity Type exists"));
+        break;
+    case C_PurSell:
+        // Opening stock is bought stock: its sales come from bills.
+        if (text == QLatin1String("Sell")) refuse(QStringLiteral("An opening lot is a Purchase, Sell cannot be entered"));
+        break;
+    case C_Contract:
+    case C_BillDate:
+        if (!Is_Empty_Date(text) && !grid::Parse_Date(text)) refuse(QStringLiteral("Invalid Date"));
+        break;
+    default: break;
+    }
+}
+
+bool OP_Equity_Trx::Validate_Lots() {
+    auto fail = [](const char* message) {
+        MsgBox(QString::fromLatin1(message), vbInformation);
+        return false;
+    };
+    if (Txt_EquityID->text().isEmpty()) return fail("Select Equity ID");
+    if (Tag(Txt_Comp).isEmpty()) return fail("Select Company");
+    const VSFlexGrid& g = *VSF;
+    for (int r = 1; r <= Last_Lot_Row(g); ++r) {
+        if (g.TextMatrix(r, C_Group).trimmed().isEmpty()) return fail("Select Equity Group");
+        if (g.TextMatrix(r, C_Type).trimmed().isEmpty()) return fail("Select Equity Type");
+        if (Is_Empty_Date(g.TextMatrix(r, C_Contract))) return fail("Enter Contract Date");
+        const int type = static_cast<int>(grid::Leading_Number(g.TextMatrix(r, C_Type)));
+        if (type >= 1 && type <= 3) {
+            if (g.TextMatrix(r, C_Vallan).trimmed().isEmpty()) return fail("Enter Vallan No");
+            if (g.TextMatrix(r, C_PurSell).trimmed().isEmpty()) return fail("Select Purchase or Sell");
+        }
+        double shares = 0;
+        if (!grid::Parse_Number(g.TextMatrix(r, C_Shares), &shares) || shares <= 0) return fail("Enter No. of Shares");
+        double rate = 0;
+        if (!grid::Parse_Number(g.TextMatrix(r, C_Rate), &rate) || rate < 0) return fail("Enter Rate");
+        const QString org = g.TextMatrix(r, C_OrgRate).trimmed();
+        if (!org.isEmpty() && (!grid::Parse_Number(org, &rate) || rate < 0)) return fail("Enter Original Buy Rate");
+    }
+    return true;
+}
+
+void OP_Equity_Trx::cmdSave_Click() {
+    if (!Validate_Lots()) return;
+    VSFlexGrid& g = *VSF;
+    std::vector<orv::equity::Opening_Lot> lots;
+    std::vector<int> rowsOf;
+    for (int r = 1; r <= Last_Lot_Row(g); ++r) {
+        const qint64 id = g.TextMatrix(r, C_Flag) == QLatin1String("U") ? g.TextMatrix(r, C_TrxId).toLongLong() : 0;
+        if (id != 0) {
+            const auto was = loaded_.find(id);
+            if (was != loaded_.end() && was->second == Row_Values(g, r)) continue;  // unchanged: its date stays
+        }
+        orv::equity::Opening_Lot lot;
+        lot.trxId = id;
+        lot.broker = g.TextMatrix(r, C_Broker).trimmed();
+        lot.stkExch = g.TextMatrix(r, C_StkExch).trimmed();
+        lot.vallanNo = g.TextMatrix(r, C_Vallan);
+        lot.group = g.TextMatrix(r, C_Group).trimmed();
+        lot.type = g.TextMatrix(r, C_Type).trimmed();
+        lot.billNo = g.TextMatrix(r, C_BillNo);
+        lot.contractDate = orv::equity::Cell_Date(g, r, C_Contract);
+        lot.billDate = orv::equity::Cell_Date(g, r, C_BillDate);
+        lot.qty = g.ValueMatrix(r, C_Shares);
+        lot.rate = g.ValueMatrix(r, C_Rate);
+        if (!g.TextMatrix(r, C_OrgRate).trimmed().isEmpty()) lot.orgPurRate = g.ValueMatrix(r, C_OrgRate);
+        lot.amountPaise = orv::money::ToPaise(g.ValueMatrix(r, C_Amount));
+        lots.push_back(lot);
+        rowsOf.push_back(r);
+    }
+    try {
+        orv::db::Transaction trx(App_Conn());
+        orv::equity::Save_Opening_Lots(App_Conn(), Tag(Txt_Comp).toInt(), Tag(Txt_EquityID).toLongLong(),
+                                       dtpVoucherDate->Value(), lots);
+        trx.Commit();
+    } catch (const std::exception& e) {  // rolled back by now
+        orv::equity::Show_Save_Error(e);
+        return;
+    }
+    // The rows stand for stored lots now: a second save changes them.
+    for (size_t i = 0; i < lots.size(); ++i) {
+        g.SetTextMatrix(rowsOf[i], C_TrxId, QString::number(lots[i].trxId));
+        g.SetTextMatrix(rowsOf[i], C_Flag, QStringLiteral("U"));
+        loaded_[lots[i].trxId] = Row_Values(g, rowsOf[i]);
+    }
+    MsgBox(QStringLiteral("Records Saved. "), vbInformation, QStringLiteral("Message"));
+    cmdSave->setEnabled(false);
+}
+
+void OP_Equity_Trx::CmdClear_Click() {
+    cmdSave->setEnabled(true);
+    Start_Lot_Form(head_, QDate(2001, 3, 31));
+    loaded_.clear();
+}
+
+void OP_Equity_Trx::CmdRunReport_Click() {
+    if (Txt_Comp->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        Try_Set_Focus(Control<QPushButton>(QStringLiteral("Cmd_Comp")));
+        return;
+    }
+    bool written = false;
+    {
+        Wait_Cursor wait;
+        written = orv::equity::Write_Opening_Lot_Listing(Tag(Txt_Comp).toInt(), Txt_Comp->text());
+    }
+    if (written) View_Print::show_dialog(orv::equity::Opening_Lot_Listing_Path());
+}

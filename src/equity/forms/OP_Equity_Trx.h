@@ -1,0 +1,48 @@
+#pragma once
+#include "equity/forms/Opening_Lot_Grid.h"
+#include "platform/ui/Form.h"
+
+#include <QStringList>
+#include <map>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+namespace orv::ui {
+class DTPicker;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "Equity Opening Balance": the opening lots of one equity of a company up
+// to a date, entered and amended in one grid; the listing prints every
+// opening lot of the company.
+class OP_Equity_Trx : public orv::ui::Form {
+    Q_OBJECT
+public:
+    OP_Equity_Trx();
+    // Loads the opening lots of the equity for the chosen company and date.
+    void Populate(qint64 equityId);
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Cmd_Comp_Click();
+    void Cmd_EquityID_Click();
+    void Grid_EnterCell();
+    void Grid_LeaveCell();
+    void Grid_KeyDown(int& keyCode, int shift);
+    void Grid_ValidateEdit(int row, int col, bool& cancel);
+    bool Validate_Lots();
+    void cmdSave_Click();
+    void CmdClear_Click();
+    void CmdRunReport_Click();
+
+    std::map<qint64, QStringList> loaded_;
+    orv::equity::lot_grid::Lot_Form_Controls head_;
+    QLineEdit* Txt_Comp = nullptr;
+    QLineEdit* Txt_EquityID = nullptr;
+    orv::ui::DTPicker* dtpVoucherDate = nullptr;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    QPushButton* cmdSave = nullptr;
+};

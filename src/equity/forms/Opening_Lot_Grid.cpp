@@ -1,0 +1,171 @@
+#include "equity/forms/Opening_Lot_Grid.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "platform/db/Recordset.h"
+#include "platform/shell/Report_Text.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+
+#include <QBoxLayout>
+#include <QColor>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orv::equity::lot_grid {
+
+using orv::ui::VSFlexGrid;
+namespace grid = orv::ui::grid;
+
+Lot_Form_Controls Add_Lot_Form_Controls(QWidget* form, QBoxLayout& outer) {
+    Lot_Form_Controls out;
+    auto* fraHead = orv::ui::Named(new QGroupBox(form), "fraHead");
+    orv::ui::Form_Rows rows(fraHead, true);
+    const orv::ui::Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
+    out.Txt_Comp = comp.box;
+    out.Cmd_Comp = comp.button;
+    const orv::ui::Pick_Row equity =
+        rows.Pick("Txt_EquityID", "Cmd_EquityID", QStringLiteral("Equity ID"), {.readOnly = true});
+    out.Txt_EquityID = equity.box;
+    out.Cmd_EquityID = equity.button;
+    out.dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
+    outer.addWidget(fraHead);
+    out.VSF = orv::ui::Named(new VSFlexGrid(form), "VSF");
+    out.VSF->setMinimumSize(900, 260);
+    outer.addWidget(out.VSF, 1);
+    return out;
+}
+
+void Start_Lot_Form(const Lot_Form_Controls& form, const QDate& date) {
+    form.dtpVoucherDate->Set_Value(date);
+    form.Txt_EquityID->clear();
+    orv::ui::Set_Tag(form.Txt_EquityID, QString());
+    Init_Lot_Grid(*form.VSF);
+}
+
+void Init_Lot_Grid(VSFlexGrid& g) {
+    g.Subtotal(1);
+    g.Clear();
+    g.SetCols(Col_Count);
+    g.SetRows(6);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetEditable(2);
+    const struct { const char* heading; int width; } cols[] = {
+        {"Broker", 810},      {"Stk Exch", 765},  {"Vallan No", 840},      {"Equity Group", 600},
+        {"Equity Type", 585}, {"Purchase/ Sell", 840}, {"Contract Date", 1050}, {"Bill No", 960},
+        {"Bill Date", 1050},  {"No. of Shares", 780}, {"Rate", 855},       {"Original Buy Rate", 825},
+        {"Amount", 1305},     {"", 960},          {"", 960},               {"Org. Amount", 960},
+    };
+    for (int c = 0; c < Col_Count; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
+        g.SetColWidth(c, cols[c].width);
+    }
+    g.SetColHidden(C_TrxId, true);
+    g.SetColHidden(C_Flag, true);
+    g.SetColEditMask(C_Contract, QStringLiteral("00-LLL-0000"));
+    g.SetColEditMask(C_BillDate, QStringLiteral("00-LLL-0000"));
+    g.SetColComboList(C_PurSell, QStringLiteral("Purchase|Sell"));
+    g.SetColFormat(C_Amount, QStringLiteral("0.00"));
+    g.SetSubtotalPosition(0);
+    g.Fit_Headings();
+}
+
+std::map<qint64, QStringList> Populate(VSFlexGrid& g, int company, qint64 equityId, const QDate& upto) {
+    Init_Lot_Grid(g);
+    std::map<qint64, QStringList> loaded;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_EQUITYGRP, ET_EQUITYTYPE, ET_EQUITY_TRX,"
+                           " ET_EQCONTRACT_DATE, ET_BILLNO, ET_BILLDATE, ET_QTY, ET_RATE, ET_ORGPUR_RATE, ET_AMOUNT,"
+                           " ET_TRXID FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON ET_EQUITY_ID = EM_ID"
+                           " WHERE ET_EQUITY_ID = ? AND ET_TRXID_MAIN IS NULL AND ET_SRNO_MAIN IS NULL"
+                           " AND ET_DOCDATE <= ? AND ET_COMPANY = ? AND ET_TRXID = ET_LINK_TRXID"
+                           " AND ET_OPENING_YN = 'Y' ORDER BY ET_TRXID"),
+            {equityId, upto, company});
+    if (rs.RecordCount() == 0) return loaded;
+    Grow_Grid_Rows(g, rs.RecordCount(), 0);
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+        g.SetTextMatrix(row, C_Broker, rs[0].Str());
+        g.SetTextMatrix(row, C_StkExch, rs[1].Str());
+        g.SetTextMatrix(row, C_Vallan, rs[2].Str());
+        g.SetTextMatrix(row, C_Group, rs[3].Str());
+        g.SetTextMatrix(row, C_Type, rs[4].Str());
+        g.SetTextMatrix(row, C_PurSell, rs[5].Str() == QLatin1String("P") ? QStringLiteral("Purchase")
+                                                                          : QStringLiteral("Sell"));
+        g.SetTextMatrix(row, C_Contract, Date_Cell_Text(rs[6].Date()));
+        g.SetTextMatrix(row, C_BillNo, rs[7].Str());
+        g.SetTextMatrix(row, C_BillDate, Date_Cell_Text(rs[8].Date()));
+        g.SetTextMatrix(row, C_Shares, rs[9].Str());
+        g.SetTextMatrix(row, C_Rate, rs[10].Str());
+        g.SetTextMatrix(row, C_OrgRate, rs[11].Str());
+        g.SetTextMatrix(row, C_Amount, rs[12].Str());
+        g.SetTextMatrix(row, C_TrxId, rs[13].Str());
+        g.SetTextMatrix(row, C_Flag, QStringLiteral("U"));
+        g.SetTextMatrix(row, C_OrgAmount,
+                        rs[11].IsNull() ? QString() : grid::Number_Text(rs[9].Dbl() * rs[11].Dbl()));
+        loaded[rs[13].Lng()] = Row_Values(g, row);
+    }
+    Refresh_Totals(g);
+    return loaded;
+}
+
+QStringList Row_Values(const VSFlexGrid& g, int row) {
+    QStringList out;
+    for (int c = C_Broker; c <= C_Amount; ++c) out << g.TextMatrix(row, c).trimmed();
+    return out;
+}
+
+bool Is_Total_Row(const VSFlexGrid& g, int row) { return g.IsSubtotal(row); }
+
+int Last_Lot_Row(const VSFlexGrid& g) {
+    int row = 1;
+    while (row < g.Rows() && !Is_Total_Row(g, row) && !g.TextMatrix(row, C_Broker).isEmpty()) ++row;
+    return row - 1;
+}
+
+void Refresh_Totals(VSFlexGrid& g) {
+    g.Subtotal(1);
+    const QColor blue(Qt::blue);
+    g.Subtotal(2, -1, C_Amount, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral(" "));
+    g.Subtotal(2, -1, C_OrgAmount, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral(" "));
+}
+
+void Grow_At_Bottom(VSFlexGrid& g) {
+    if (g.Row() != g.Rows() - 1) return;
+    const int row = g.Row();
+    g.Subtotal(1);
+    g.SetRows(g.Rows() + 1);
+    Refresh_Totals(g);
+    if (row < g.Rows()) g.SetRow(row);
+}
+
+void After_Edit(VSFlexGrid& g, int row, int col) {
+    const double shares = g.ValueMatrix(row, C_Shares);
+    switch (col) {
+    case C_Shares:
+    case C_Rate:
+        g.SetTextMatrix(row, C_Amount, grid::Number_Text(shares * g.ValueMatrix(row, C_Rate)));
+        g.SetTextMatrix(row, C_OrgAmount, grid::Number_Text(shares * g.ValueMatrix(row, C_OrgRate)));
+        break;
+    case C_OrgRate:
+        g.SetTextMatrix(row, C_OrgAmount, g.TextMatrix(row, C_OrgRate).trimmed().isEmpty()
+                                              ? QString()
+                                              : grid::Number_Text(shares * g.ValueMatrix(row, C_OrgRate)));
+        break;
+    case C_OrgAmount:
+        g.SetTextMatrix(row, C_OrgRate,
+                        shares == 0 ? QStringLiteral("0")
+                                    : orv::shell::Fixed_Decimal_Text(g.ValueMatrix(row, C_OrgAmount) / shares, 4));
+        break;
+    case C_Amount: break;
+    default: return;
+    }
+    Refresh_Totals(g);
+}
+
+} // namespace orv::equity::lot_grid

@@ -1,0 +1,112 @@
+#include "equity/forms/Upd_Eq_OrgPur_Val.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "equity/core/Equity_Lots.h"
+#include "equity/forms/Equity_Form_Kit.h"
+#include "equity/forms/Opening_Lot_Grid.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::equity::lot_grid;
+
+Upd_Eq_OrgPur_Val::Upd_Eq_OrgPur_Val() {
+    setWindowTitle(QStringLiteral("Update Original Purchase Rate"));
+    auto* outer = new QVBoxLayout(this);
+    head_ = Add_Lot_Form_Controls(this, *outer);
+    const Lot_Form_Controls& head = head_;
+    Txt_Comp = head.Txt_Comp;
+    Txt_EquityID = head.Txt_EquityID;
+    dtpVoucherDate = head.dtpVoucherDate;
+    VSF = head.VSF;
+    Button_Strip strip(this, *outer);
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
+    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(head.Cmd_Comp, &QPushButton::clicked, this, [this] {
+        Pick_Into(Txt_Comp,
+                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Name FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                  {}, QStringLiteral("Select Company"));
+        Init_Lot_Grid(*VSF);
+    });
+    On(head.Cmd_EquityID, &QPushButton::clicked, this, [this] {
+        const Lov_Picker pick = Pick_Into(Txt_EquityID,
+                                          QStringLiteral("SELECT EM_ID AS EquityCode, EM_SHORTNAME AS Equity_Name"
+                                                         " FROM ZB_EQUITYMST ORDER BY EM_SHORTNAME"),
+                                          {}, QStringLiteral("Select Equity "));
+        if (pick.Chosen()) Populate(pick.Get_Column_1().toLongLong());
+    });
+    On(dtpVoucherDate, &DTPicker::LostFocus, this, [this] {
+        if (!Txt_EquityID->text().isEmpty()) Populate(Tag(Txt_EquityID).toLongLong());
+    });
+    // Only the original rate and the amount it makes take typing.
+    On(VSF, &VSFlexGrid::EnterCell, this, [this] {
+        VSF->SetEditable(VSF->Col() == C_OrgRate || VSF->Col() == C_OrgAmount ? 2 : 0);
+    });
+    On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        if (Is_Total_Row(*VSF, row) || row > Last_Lot_Row(*VSF) || (col != C_OrgRate && col != C_OrgAmount))
+            cancel = true;
+    });
+    On(VSF, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { After_Edit(*VSF, r, c); });
+}
+
+void Upd_Eq_OrgPur_Val::Form_Load() {
+    Center_Form(*this);
+    Start_Lot_Form(head_, QDate(2001, 3, 31));
+}
+
+void Upd_Eq_OrgPur_Val::Populate(qint64 equityId) {
+    Ensure_Loaded();
+    if (Tag(Txt_Comp).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        return;
+    }
+    orv::equity::lot_grid::Populate(*VSF, Tag(Txt_Comp).toInt(), equityId, dtpVoucherDate->Value());
+    VSF->SetEditable(0);
+}
+
+void Upd_Eq_OrgPur_Val::cmdSave_Click() {
+    if (Txt_EquityID->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Equity ID"), vbInformation);
+        return;
+    }
+    const VSFlexGrid& g = *VSF;
+    std::vector<orv::equity::Original_Rate> rates;
+    for (int r = 1; r <= Last_Lot_Row(g); ++r) {
+        if (g.TextMatrix(r, C_Flag) != QLatin1String("U")) continue;
+        orv::equity::Original_Rate rate{g.TextMatrix(r, C_TrxId).toLongLong(), std::nullopt};
+        double value = 0;
+        // An empty rate is no rate: the lot's own rate stands for it.
+        if (grid::Parse_Number(g.TextMatrix(r, C_OrgRate), &value)) rate.rate = value;
+        rates.push_back(rate);
+    }
+    try {
+        orv::db::Transaction trx(App_Conn());
+        orv::equity::Set_Original_Rates(App_Conn(), rates);
+        trx.Commit();
+    } catch (const std::exception& e) {
+        orv::equity::Show_Save_Error(e);
+        return;
+    }
+    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
+}
+
+void Upd_Eq_OrgPur_Val::CmdClear_Click() {
+    cmdSave->setEnabled(true);
+    Start_Lot_Form(head_, QDate(2001, 3, 31));
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "equity/forms/Opening_Lot_Grid.h"
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+namespace orv::ui {
+class DTPicker;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "Update Original Purchase Rate": the opening lots of an equity, of which
+// only the original purchase rate (or the amount it gives) can be changed.
+class Upd_Eq_OrgPur_Val : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Upd_Eq_OrgPur_Val();
+    void Populate(qint64 equityId);
+
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdSave_Click();
+    void CmdClear_Click();
+
+    orv::equity::lot_grid::Lot_Form_Controls head_;
+    QLineEdit* Txt_Comp = nullptr;
+    QLineEdit* Txt_EquityID = nullptr;
+    orv::ui::DTPicker* dtpVoucherDate = nullptr;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    QPushButton* cmdSave = nullptr;
+};

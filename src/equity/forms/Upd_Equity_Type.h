@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+namespace orv::ui {
+class DTPicker;
+class PrintGrid;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "Change Equity Type": lists a company's lot rows of an equity group up to
+// a contract date and gives rows another type of the group, on the lot row
+// and on the ledger line it was booked from.
+class Upd_Equity_Type : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Upd_Equity_Type();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Format_Grid();
+    void Cmd_Show_Click();
+    void cmd_Update_Click();
+    void Prepare_Print();
+    void Grid_Enter();
+
+    QString shownGroup_;  // the group the listed rows belong to
+    QLineEdit* txt_company = nullptr;
+    QLineEdit* txtGroup = nullptr;
+    QLineEdit* txtEquityCode = nullptr;
+    QLineEdit* txtEquity = nullptr;
+    orv::ui::DTPicker* DTP_To = nullptr;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    orv::ui::PrintGrid* pg = nullptr;
+    QPushButton* cmd_Update = nullptr;
+};
