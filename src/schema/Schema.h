@@ -68,5 +68,6 @@ void AddCalendarMigrations(std::vector<Migration>& out);
 void AddVoucherMigrations(std::vector<Migration>& out);
 void AddVoucherPrintMigrations(std::vector<Migration>& out);
 void AddDocMaintenanceMigrations(std::vector<Migration>& out);
+void AddPartyOutstandingMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema
