@@ -1,0 +1,113 @@
+#include "parties/reports/Item_Report.h"
+
+#include "app/App_Conn.h"
+#include "app/Form_Utilities.h"
+#include "app/Text_Reports.h"
+#include "ledger_reports/Ledger_Report_Text.h"
+#include "platform/db/Connection.h"
+#include "platform/shell/Report_Text.h"
+
+namespace orv::parties {
+
+namespace {
+QString Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
+const int kPiece = 40;
+} // namespace
+
+Item_Report::Item_Report(const QString& path, std::function<void(Item_Report&)> heading)
+    : file_(std::make_unique<orv::shell::Report_File>(path)), heading_(std::move(heading)) {}
+
+Item_Report::~Item_Report() = default;
+
+void Item_Report::Page_Check(int k) {
+    if (lines + k > kPageLines) Page_Break();
+}
+
+void Item_Report::Page_Break() {
+    file_->Print_Line(g_PrnFormFeed);
+    lines = 1;
+    heading_(*this);
+}
+
+void Item_Report::Go_To(int column) { Go_To_Column(*file_, column); }
+
+QStringList Item_Report::Item_Start(const QString& marker, const Item_Line& line, const QString& particulars,
+                                    bool settlement) {
+    QStringList pieces = Wrap_Text(particulars, kPiece);
+    if (pieces.isEmpty()) pieces << QString();
+    for (QString& p : pieces) p = orv::shell::Printable_Text(p).leftJustified(kPiece, QLatin1Char(' '));
+    // Once a long narration has been written, every later line of its kind
+    // stands one column further right.
+    bool& gap = settlement ? settlementGap_ : billGap_;
+    if (particulars.size() > 19) gap = true;
+    const QString date = line.docDate.isValid() ? line.docDate.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    const QString type = orv::shell::Printable_Text(line.trxType);
+    file_->Print(Margin() + marker + type + Blanks(7 - type.size()) + line.docNo + Blanks(7 - line.docNo.size()) + date +
+                 g_PrnCondensedOn + Blanks(11 - date.size() + 2) + pieces.first() + g_PrnCondensedOff +
+                 (gap ? QStringLiteral(" ") : QString()));
+    pieces.removeFirst();
+    return pieces;
+}
+
+void Item_Report::Continuations(const Item_Line& line, const QStringList& pieces) {
+    for (const QString& piece : pieces) {
+        Page_Check(4);
+        ++lines;
+        file_->Print_Line(Margin() + QLatin1Char(' ') + Blanks(15 - line.trxType.size()) + Blanks(18 - line.docNo.size()) +
+                          g_PrnCondensedOn + Blanks(3) + piece + g_PrnCondensedOff);
+    }
+}
+
+void Item_Report::Total_Line(int blanks, const QString& label, qint64 paise) {
+    file_->Print_Line(Margin() + Blanks(blanks) + g_PrnBoldOn + label + Amount_Text(std::abs(paise), 14) +
+                      (paise < 0 ? QStringLiteral("CR") : QString()) + g_PrnBoldOff);
+}
+
+void Item_Report::Party_Header(const QString& name, const QString& code, const QString& glDesc, const QString& gl) {
+    file_->Print_Line(Margin() + g_PrnBoldOn + QStringLiteral("Party : ") + orv::shell::Printable_Text(name) +
+                      QStringLiteral(" (") + code + QLatin1Char(')'));
+    file_->Print_Line(Margin() + QStringLiteral("GL Code  : ") + orv::shell::Printable_Text(glDesc) + QStringLiteral(" (") +
+                      gl + QLatin1Char(')') + g_PrnBoldOff);
+}
+
+void Item_Report::Gl_Header(const QString& glDesc, const QString& gl) {
+    file_->Print_Line(Margin() + g_PrnBoldOn + QStringLiteral("GL Code  : ") + orv::shell::Printable_Text(glDesc) +
+                      QStringLiteral(" (") + gl + QLatin1Char(')') + g_PrnBoldOff);
+}
+
+void Item_Report::Close() { file_->Close(); }
+
+QString Balance_Part(bool debitBill, qint64 balance, int age, const QString& mark) {
+    const QString digits = QString::number(age);
+    const int d = static_cast<int>(digits.size());
+    const QString amount = Amount_Text(std::abs(balance), debitBill ? 14 : 12);
+    const QString& side = mark;
+    if (balance >= 0) return side + amount + Blanks(6 - d) + QLatin1Char(' ') + digits + QLatin1Char(' ');
+    return side + amount + QStringLiteral("CR") + Blanks(4 - d) + QLatin1Char(' ') + digits + QLatin1Char(' ');
+}
+
+QString Cheque_Text(const Item_Line& line, bool dateAlone) {
+    QString text;
+    if (!line.chequeNo.isEmpty() && line.chequeNo != QLatin1String("0")) text = line.chequeNo + QLatin1Char(' ');
+    if (line.chequeDate.isValid() && (dateAlone || !text.isEmpty())) text += line.chequeDate.toString(QStringLiteral("dd/MM/yyyy"));
+    return text;
+}
+
+QString Amount_Text(qint64 paise, int width) { return Amount_Field(paise, width); }
+
+void Column_Titles(orv::shell::Report_File& f) {
+    f.Print_Line(QStringLiteral(" ") + QString(91, QLatin1Char('_')));
+    f.Print_Line();
+    f.Print_Line(QStringLiteral("  Type    Doc No  Date        Particulars              Amount          Balance      Age"));
+    f.Print_Line(QStringLiteral(" ") + QString(91, QLatin1Char('_')));
+}
+
+QString Run_Date_Text() { return QStringLiteral("Run Date : ") + Stamp_Text(App_Conn().ServerNow()); }
+
+QString Quoted_Gl_List(const QStringList& codes) {
+    QStringList quoted;
+    for (const QString& code : codes) quoted << QLatin1Char('\'') + code + QLatin1Char('\'');
+    return quoted.join(QLatin1Char(','));
+}
+
+} // namespace orv::parties

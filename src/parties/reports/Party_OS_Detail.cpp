@@ -1,0 +1,200 @@
+// The bill-wise party outstanding report (AR.txt).
+#include "parties/reports/Party_OS_Reports.h"
+#include "parties/reports/Item_Report.h"
+
+#include "app/App_Conn.h"
+#include "app/Name_Lookups.h"
+#include "app/Text_Reports.h"
+#include "platform/db/Connection.h"
+#include "platform/shell/Report_Text.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+
+namespace orv::parties {
+
+using orv::ui::MsgBox;
+using orv::ui::vbInformation;
+
+namespace {
+
+const QString kNoRecords = QStringLiteral("There are no records satisfying the given criteria");
+
+// One run of the report: the criteria, the current party and GL, the totals.
+class Detail_Run {
+public:
+    Detail_Run(const Outstanding_Criteria& k, bool includeZero, bool fullNarration)
+        : k_(k), includeZero_(includeZero), fullNarration_(fullNarration), twoDates_(k.periodBound != k.asOn) {
+        const QDate today = App_Conn().ServerNow().date();
+        reference_ = Age_Reference_Date(k.periodBound, today);
+        referenceText_ = Age_Reference_Text(k.periodBound, today);
+        laterFrom_ = k.periodBound.addMonths(1);
+        companyName_ = Get_Company_Name(k.company);
+    }
+
+    void Write(const QString& path, const std::vector<Item_Line>& bills, const Settlements& settlements);
+
+private:
+    void Heading(Item_Report& r);
+    void Print_Bill(Item_Report& r, const Item_Line& bill, const std::vector<Item_Line>& lines, qint64 asOn, qint64 periodEnd);
+    bool Listed(const Item_Line& settlement) const { return !twoDates_ || settlement.docDate.date() >= laterFrom_; }
+    QString Particulars(const Item_Line& l) const { return l.particulars.isEmpty() ? Cheque_Text(l) : l.particulars; }
+
+    const Outstanding_Criteria& k_;
+    const bool includeZero_, fullNarration_, twoDates_;
+    QDate reference_, laterFrom_;
+    QString referenceText_, companyName_;
+    int index_ = 0;
+    QString partyName_, partyCode_, gl_, glDesc_;
+};
+
+void Detail_Run::Heading(Item_Report& r) {
+    auto& f = r.File();
+    if (index_ == 0) f.Print_Line();
+    f.Print_Line(QString(30, QLatin1Char(' ')) + QStringLiteral("Party OutStanding As On : ") + referenceText_);
+    if (includeZero_) f.Print(r.Margin() + QStringLiteral("Include Zero Balances"));
+    r.Go_To(65);
+    f.Print_Line(Run_Date_Text());
+    f.Print(r.Margin() + QStringLiteral("Party Code : ") + k_.party);
+    r.Go_To(65);
+    f.Print_Line(QStringLiteral("GL Code  : ") + Quoted_Gl_List(k_.glCodes));
+    f.Print(r.Margin() + QStringLiteral("Company : ") + companyName_);
+    r.Go_To(65);
+    f.Print_Line(QStringLiteral("Page     : ") + QString::number(r.page));
+    if (twoDates_)
+        f.Print_Line(g_PrnBoldOn + r.Margin() + QStringLiteral("The Value in Amount column represent Oustanding as on ") +
+                     referenceText_ + g_PrnBoldOff);
+    else f.Print_Line();
+    Column_Titles(f);
+    ++r.page;
+    if (index_ != 0) {
+        f.Print_Line();
+        r.Party_Header(partyName_, partyCode_, glDesc_, gl_);
+        f.Print_Line();
+        r.lines += 15;
+    } else {
+        r.lines += 11;
+    }
+}
+
+void Detail_Run::Write(const QString& path, const std::vector<Item_Line>& bills, const Settlements& settlements) {
+    Item_Report r(path, [this](Item_Report& rep) { Heading(rep); });
+    auto& f = r.File();
+    Heading(r);
+    qint64 glTotal = 0, partyTotal = 0, grandTotal = 0;
+    int partyBills = 0;
+    QString rememberedParty;
+    for (index_ = 0; index_ < static_cast<int>(bills.size()); ++index_) {
+        const Item_Line& bill = bills[index_];
+        if (index_ == 0 || bill.partyCode != rememberedParty) {
+            if (index_ != 0) {
+                grandTotal += partyTotal;
+                if (partyBills > 0) {
+                    r.Page_Check(2);
+                    f.Print_Line();
+                    r.Total_Line(51, QStringLiteral("GL Total "), glTotal);
+                    r.lines += 2;
+                    r.Page_Check(3);
+                    f.Print_Line();
+                    r.Total_Line(48, QStringLiteral("Party Total "), partyTotal);
+                    f.Print_Line();
+                    r.lines += 3;
+                    partyTotal = glTotal = 0;
+                }
+            }
+            partyName_ = bill.partyName;
+            partyCode_ = rememberedParty = bill.partyCode;
+            gl_ = bill.gl;
+            glDesc_ = bill.glDesc;
+            // A page that breaks here heads the new page with the party, so
+            // its first bill does not repeat it (unless none was printed yet).
+            if (r.lines + 3 > Item_Report::kPageLines) r.Page_Break();
+            else partyBills = 0;
+        } else if (bill.gl != gl_) {
+            r.Page_Check(4);
+            f.Print_Line();
+            r.Total_Line(51, QStringLiteral("GL Total "), glTotal);
+            f.Print_Line();
+            r.Gl_Header(bill.glDesc, bill.gl);
+            glTotal = 0;
+            r.lines += 4;
+            gl_ = bill.gl;
+            glDesc_ = bill.glDesc;
+        }
+
+        const std::vector<Item_Line>& lines = settlements.Of({bill.trxId, bill.srNo});
+        qint64 asOn = bill.Signed(), periodEnd = bill.Signed();
+        for (const Item_Line& s : lines) {
+            asOn += s.Signed();
+            if (!twoDates_ || s.docDate.date() < laterFrom_) periodEnd += s.Signed();
+        }
+        const bool printed = twoDates_ ? periodEnd != 0 : (asOn != 0 || includeZero_);
+        if (!printed) continue;
+
+        if (partyBills++ == 0) {
+            f.Print_Line();
+            r.Party_Header(partyName_, partyCode_, glDesc_, gl_);
+            r.lines += 3;
+        }
+        f.Print_Line();
+        r.lines += 1;
+        partyTotal += asOn;
+        glTotal += asOn;
+        Print_Bill(r, bill, lines, asOn, periodEnd);
+    }
+    grandTotal += partyTotal;
+    if (includeZero_ || partyBills > 0) {
+        r.Page_Check(7);
+        f.Print_Line();
+        r.Total_Line(51, QStringLiteral("GL Total "), glTotal);
+        f.Print_Line();
+        r.Total_Line(48, QStringLiteral("Party Total "), partyTotal);
+    }
+    f.Print_Line(QStringLiteral(" ") + QString(88, QLatin1Char('_')));
+    f.Print_Line();
+    r.Total_Line(48, QStringLiteral("Grand Total "), grandTotal);
+    f.Print_Line(g_PrnFormFeed);
+    r.Close();
+}
+
+void Detail_Run::Print_Bill(Item_Report& r, const Item_Line& bill, const std::vector<Item_Line>& lines, qint64 asOn,
+                            qint64 periodEnd) {
+    auto& f = r.File();
+    const bool debitBill = bill.drCr == QLatin1String("D");
+    const int age = asOn > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate.startOfDay(), reference_)) : 0;
+    QString mark;
+    if (twoDates_) mark = periodEnd < 0 ? QStringLiteral("CR") : QString();
+    else if (!debitBill) mark = QStringLiteral("CR");
+    r.Page_Check(1);
+    QStringList more = r.Item_Start(QStringLiteral(" "), bill, Particulars(bill), false);
+    f.Print_Line(Amount_Text(twoDates_ ? std::abs(periodEnd) : bill.amount, 12) + Balance_Part(debitBill, asOn, age, mark));
+    if (fullNarration_) r.Continuations(bill, more);
+    r.lines += 1;
+    for (const Item_Line& s : lines) {
+        if (!Listed(s)) continue;
+        r.Page_Check(1);
+        more = r.Item_Start(QStringLiteral(" "), s, Particulars(s), true);
+        f.Print_Line(Amount_Text(s.amount, 12) + (s.drCr == QLatin1String("C") ? QStringLiteral("CR") : QString()));
+        if (fullNarration_) r.Continuations(s, more);
+        r.lines += 1;
+    }
+}
+
+} // namespace
+
+bool Print_Party_OS_Detail(const Outstanding_Criteria& k, bool includeZero, bool fullNarration, const QString& reportFile) {
+    bool written = false;
+    orv::ui::Guard([&] {
+        Detail_Run run(k, includeZero, fullNarration);
+        const std::vector<Item_Line> bills = Read_Party_Bills(App_Conn(), k, Item_Source::Ledger);
+        if (bills.empty()) {
+            MsgBox(kNoRecords, vbInformation);
+            return;
+        }
+        const Settlements settlements = Read_Party_Settlements(App_Conn(), k, Item_Source::Ledger);
+        run.Write(reportFile, bills, settlements);
+        written = true;
+    });
+    return written;
+}
+
+} // namespace orv::parties

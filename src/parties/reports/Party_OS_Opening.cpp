@@ -1,0 +1,177 @@
+// The opening outstanding report (AR.txt): the opening items still staged
+// for transfer into the ledger.
+#include "parties/reports/Party_OS_Reports.h"
+#include "parties/reports/Item_Report.h"
+
+#include "app/App_Conn.h"
+#include "app/Name_Lookups.h"
+#include "app/Text_Reports.h"
+#include "platform/db/Connection.h"
+#include "platform/shell/Report_Text.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+
+namespace orv::parties {
+
+using orv::ui::MsgBox;
+using orv::ui::vbInformation;
+
+namespace {
+
+class Opening_Run {
+public:
+    Opening_Run(const Outstanding_Criteria& k, bool includeZero) : k_(k), includeZero_(includeZero) {
+        const QDate today = App_Conn().ServerNow().date();
+        reference_ = Age_Reference_Date(k.periodBound, today);
+        referenceText_ = Age_Reference_Text(k.periodBound, today);
+        companyName_ = Get_Company_Name(k.company);
+    }
+    void Write(const QString& path, const std::vector<Item_Line>& bills, const Settlements& settlements);
+
+private:
+    void Heading(Item_Report& r);
+    void Print_Item(Item_Report& r, const Item_Line& line, const QString& marker, bool settlement, const QString& tail);
+    static QString Particulars(const Item_Line& l) { return l.particulars.isEmpty() ? Cheque_Text(l, false) : l.particulars; }
+
+    const Outstanding_Criteria& k_;
+    const bool includeZero_;
+    QDate reference_;
+    QString referenceText_, companyName_;
+    int index_ = 0;
+    QString partyName_, partyCode_, gl_, glDesc_;
+};
+
+void Opening_Run::Heading(Item_Report& r) {
+    auto& f = r.File();
+    if (index_ == 0) f.Print_Line();
+    f.Print_Line(QString(30, QLatin1Char(' ')) + QStringLiteral("Party OutStanding As On : ") + referenceText_);
+    if (includeZero_) f.Print(r.Margin() + QStringLiteral("Include Zero Balances"));
+    r.Go_To(65);
+    f.Print_Line(Run_Date_Text());
+    f.Print(r.Margin() + QStringLiteral("Party Code : ") + k_.party.trimmed());
+    r.Go_To(65);
+    f.Print_Line(QStringLiteral("GL Code  : ") + Quoted_Gl_List(k_.glCodes));
+    f.Print(r.Margin() + QStringLiteral("Company : ") + companyName_);
+    r.Go_To(65);
+    f.Print_Line(QStringLiteral("Page     : ") + QString::number(r.page));
+    Column_Titles(f);
+    ++r.page;
+    if (index_ > 0) {
+        f.Print_Line();
+        r.Party_Header(partyName_, partyCode_, glDesc_, gl_);
+        f.Print_Line();
+        r.lines += 14;
+    } else {
+        r.lines += 10;
+    }
+}
+
+void Opening_Run::Print_Item(Item_Report& r, const Item_Line& line, const QString& marker, bool settlement,
+                             const QString& tail) {
+    r.Page_Check(1);
+    const QStringList more = r.Item_Start(marker, line, Particulars(line), settlement);
+    r.File().Print_Line(Amount_Text(line.amount, 12) + tail);
+    r.Continuations(line, more);
+    r.lines += 1;
+}
+
+void Opening_Run::Write(const QString& path, const std::vector<Item_Line>& bills, const Settlements& settlements) {
+    Item_Report r(path, [this](Item_Report& rep) { Heading(rep); });
+    auto& f = r.File();
+    Heading(r);
+    qint64 glTotal = 0, partyTotal = 0, grandTotal = 0;
+    QString previousParty;
+    auto closeParty = [&] {
+        r.Page_Check(2);
+        f.Print_Line();
+        r.Total_Line(51, QStringLiteral("GL Total "), glTotal);
+        r.lines += 2;
+        r.Page_Check(3);
+        f.Print_Line();
+        r.Total_Line(48, QStringLiteral("Party Total "), partyTotal);
+        f.Print_Line();
+        r.lines += 3;
+    };
+    for (index_ = 0; index_ < static_cast<int>(bills.size()); ++index_) {
+        const Item_Line& bill = bills[index_];
+        if (index_ == 0 || bill.partyCode != previousParty) {
+            // Every party of the rows gets its header and totals, even when
+            // all its bills are left out.
+            if (index_ > 0) {
+                grandTotal += partyTotal;
+                closeParty();
+                partyTotal = glTotal = 0;
+            }
+            previousParty = partyCode_ = bill.partyCode;
+            partyName_ = bill.partyName;
+            gl_ = bill.gl;
+            glDesc_ = bill.glDesc;
+            if (r.lines + 3 <= Item_Report::kPageLines) {
+                f.Print_Line();
+                r.Party_Header(partyName_, partyCode_, glDesc_, gl_);
+                r.lines += 3;
+            } else {
+                r.Page_Break();
+            }
+        } else if (bill.gl != gl_) {
+            r.Page_Check(4);
+            f.Print_Line();
+            r.Total_Line(51, QStringLiteral("GL Total "), glTotal);
+            f.Print_Line();
+            glDesc_ = bill.glDesc;
+            gl_ = bill.gl;
+            r.Gl_Header(glDesc_, gl_);
+            glTotal = 0;
+            r.lines += 4;
+        }
+
+        const std::vector<Item_Line>& lines = settlements.Of({bill.trxId, bill.srNo});
+        // A bill of any side but "D" is a credit; a settlement of any side
+        // but "C" a debit.
+        qint64 balance = bill.drCr == QLatin1String("D") ? bill.amount : -bill.amount;
+        for (const Item_Line& s : lines) balance += s.drCr == QLatin1String("C") ? -s.amount : s.amount;
+        if (balance == 0 && !includeZero_) continue;
+
+        f.Print_Line();
+        r.lines += 1;
+        partyTotal += balance;
+        glTotal += balance;
+        const bool debitBill = bill.drCr == QLatin1String("D");
+        const int age = balance > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate.startOfDay(), reference_)) : 0;
+        Print_Item(r, bill, QStringLiteral(" "), false,
+                   Balance_Part(debitBill, balance, age, debitBill ? QString() : QStringLiteral("CR")));
+        for (const Item_Line& s : lines)
+            Print_Item(r, s, QStringLiteral("*"), true, s.drCr == QLatin1String("C") ? QStringLiteral("CR") : QString());
+    }
+    grandTotal += partyTotal;
+    r.Page_Check(7);
+    f.Print_Line();
+    r.Total_Line(51, QStringLiteral("GL Total "), glTotal);
+    f.Print_Line();
+    r.Total_Line(48, QStringLiteral("Party Total "), partyTotal);
+    f.Print_Line(QStringLiteral(" ") + QString(88, QLatin1Char('_')));
+    f.Print_Line();
+    r.Total_Line(48, QStringLiteral("Grand Total "), grandTotal);
+    f.Print_Line(g_PrnFormFeed);
+    r.Close();
+}
+
+} // namespace
+
+bool Print_Party_OS_Opening(const Outstanding_Criteria& k, bool includeZero, const QString& reportFile) {
+    bool written = false;
+    orv::ui::Guard([&] {
+        Opening_Run run(k, includeZero);
+        const std::vector<Item_Line> bills = Read_Party_Bills(App_Conn(), k, Item_Source::Staging);
+        if (bills.empty()) {
+            MsgBox(QStringLiteral("There are no records satisfying the given criteria"), vbInformation);
+            return;
+        }
+        const Settlements settlements = Read_Party_Settlements(App_Conn(), k, Item_Source::Staging);
+        run.Write(reportFile, bills, settlements);
+        written = true;
+    });
+    return written;
+}
+
+} // namespace orv::parties
