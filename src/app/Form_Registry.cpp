@@ -8,7 +8,7 @@
 #include <mutex>
 
 // Every folder with forms, each with its Register_<Folder>_Forms().
-#define ORV_FORM_FOLDERS(X) X(Shell) X(Security) X(Masters) X(Periods) X(Entry) X(Ledger_Reports) X(Journal) X(Vouchers) X(Doc_Maintenance) X(Entry_Print)
+#define ORV_FORM_FOLDERS(X) X(Shell) X(Security) X(Masters) X(Periods) X(Entry) X(Ledger_Reports) X(Journal) X(Vouchers) X(Doc_Maintenance) X(Entry_Print) X(Parties)
 
 #define ORV_DECLARE_FOLDER(folder) void Register_##folder##_Forms();
 ORV_FORM_FOLDERS(ORV_DECLARE_FOLDER)
