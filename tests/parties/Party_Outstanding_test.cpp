@@ -103,6 +103,24 @@ TEST_F(PartyOsTest, BillWiseInOneDateModeListsOpenBillsWithSettlementsBalanceAnd
     EXPECT_TRUE(raw.startsWith(QStringLiteral("   JV     100    10/04/2024\x0f   Brokerage for April")));
     EXPECT_TRUE(raw.endsWith(QStringLiteral("\x12     1000.00        500.00     60 "))) << raw.toStdString();
 
+    // A receipt reversed by a journal that reopens the bill: both print with
+    // reversed documents shown, neither without, and the balance stands.
+    Ledger(130, 2, 100, 1, QStringLiteral("2000"), QStringLiteral("P1"), "C", 70, {2024, 6, 11}, {},
+           QStringLiteral("Reversed receipt"));
+    Ledger(140, 2, 100, 1, QStringLiteral("2000"), QStringLiteral("P1"), "D", 70, {2024, 6, 12}, {},
+           QStringLiteral("Its reversal"));
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_REV_TRXID = 270 - TM_TRXID WHERE TM_TRXID IN (130, 140)"));
+    Outstanding_Criteria k = Clients({2024, 6, 1}, {2024, 6, 1});
+    ASSERT_TRUE(orv::parties::Print_Party_OS_Detail(k, false, true, Path()));
+    EXPECT_EQ(Lines_With(QStringLiteral("evers")),
+              QStringList({QStringLiteral("JV 130 11/06/2024 Reversed receipt 70.00CR"),
+                           QStringLiteral("JV 140 12/06/2024 Its reversal 70.00")}));
+    EXPECT_EQ(Lines_With(QStringLiteral("Brokerage")).value(0), QStringLiteral("JV 100 10/04/2024 Brokerage for April 1000.00 500.00 60"));
+    k.showReversed = false;
+    ASSERT_TRUE(orv::parties::Print_Party_OS_Detail(k, false, true, Path()));
+    EXPECT_TRUE(Lines_With(QStringLiteral("evers")).isEmpty());
+    EXPECT_EQ(Lines_With(QStringLiteral("Grand Total")), QStringList({QStringLiteral("Grand Total 580.00")}));
+
     // With zero balances the settled bill prints at 0.00 and age 0.
     ASSERT_TRUE(orv::parties::Print_Party_OS_Detail(Clients({2024, 6, 1}, {2024, 6, 1}), true, true, Path()));
     EXPECT_EQ(Lines_With(QStringLiteral("20/04/2024")), QStringList({QStringLiteral("JV 200 20/04/2024 250.00 0.00 0")}));

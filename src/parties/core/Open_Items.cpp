@@ -34,9 +34,9 @@ QString Age_Reference_Text(const QDate& periodBound, const QDate& today) {
     return today.toString(QStringLiteral("d/MM/yyyy"));
 }
 
-std::optional<double> Age_Days(const QDateTime& from, const QDate& reference) {
-    if (!from.isValid() || !reference.isValid()) return std::nullopt;
-    return from.date().daysTo(reference) - from.time().msecsSinceStartOfDay() / 86400000.0;
+std::optional<double> Age_Days(const QDate& day, const QTime& time, const QDate& reference) {
+    if (!day.isValid() || !reference.isValid()) return std::nullopt;
+    return day.daysTo(reference) - (time.isValid() ? time.msecsSinceStartOfDay() / 86400000.0 : 0.0);
 }
 
 int Printed_Age(std::optional<double> age) {
@@ -103,10 +103,20 @@ Sql_Filter Reversed_Filter(const Outstanding_Criteria& k) {
 
 QString Doc_No(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(f.Dbl(), 'f', 0); }
 
+// A document date read as the text of the timestamp ("2024-04-10 10:30:00"
+// or with a "T"): taken apart as written, with no time zone to consult for
+// every row.
+const char* kDocDateText = "CAST(t.TM_DOCDATE AS VARCHAR(30))";
+void Split_Doc_Date(const orv::db::Field& f, QDate* day, QTime* time) {
+    const QString text = f.Str();
+    *day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    *time = text.size() >= 19 ? QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss")) : QTime(0, 0);
+}
+
 // The columns of Item_Line, in the order Read_Line takes them.
 const char* kLineColumns =
     "t.TM_TRXID, t.TM_SRNO, t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_PARTYTYPE, t.TM_PARTYCODE, t.TM_GLCODE, "
-    "t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_DUEDATE, t.TM_PARTICULARS, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, "
+    "t.TM_TRXTYPE, t.TM_DOCNO, CAST(t.TM_DOCDATE AS VARCHAR(30)), t.TM_DUEDATE, t.TM_PARTICULARS, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, "
     "t.TM_CHEQUE_NO, t.TM_CHEQUE_DATE, t.TM_SECURITY_ID";
 
 Item_Line Read_Line(const Recordset& rs) {
@@ -119,7 +129,7 @@ Item_Line Read_Line(const Recordset& rs) {
     l.gl = rs[6].Str();
     l.trxType = rs[7].Str();
     l.docNo = Doc_No(rs[8]);
-    l.docDate = rs[9].DateTime();
+    Split_Doc_Date(rs[9], &l.docDate, &l.docTime);
     l.dueDate = rs[10].Date();
     l.particulars = rs[11].Str();
     l.amount = rs[12].Paise();
@@ -309,9 +319,10 @@ QHash<Bill_Key, Bill_Age> Read_Bill_Ages(orv::db::Connection& c, const Outstandi
     f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), k.party);
     f.And(Reversed_Filter(k));
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_DUEDATE, t.TM_DOCDATE FROM ZB_FIN_TRXMAIN t "
+    rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_DUEDATE, %1 FROM ZB_FIN_TRXMAIN t "
                            "WHERE t.TM_TRXID = t.TM_LINK_TRXID AND t.TM_SRNO = t.TM_LINK_SRNO AND t.TM_BALAMT >= 0 "
-                           "AND t.TM_PERIOD <= ? AND t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'") +
+                           "AND t.TM_PERIOD <= ? AND t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'")
+                    .arg(QLatin1String(kDocDateText)) +
                 f.text,
             QVariantList{k.periodBound} + f.values);
     QHash<Bill_Key, Bill_Age> ages;
@@ -320,7 +331,14 @@ QHash<Bill_Key, Bill_Age> Read_Bill_Ages(orv::db::Connection& c, const Outstandi
         const QDate due = rs[3].Date();
         Bill_Age a;
         a.gl = rs[2].Str();
-        a.age = due.isValid() ? Age_Days(due.startOfDay(), reference) : Age_Days(rs[4].DateTime(), reference);
+        if (due.isValid()) {
+            a.age = Age_Days(due, QTime(), reference);
+        } else {
+            QDate day;
+            QTime time;
+            Split_Doc_Date(rs[4], &day, &time);
+            a.age = Age_Days(day, time, reference);
+        }
         ages.insert({static_cast<qint32>(rs[0].Lng()), rs[1].Int()}, a);
     }
     return ages;

@@ -45,7 +45,8 @@ struct Item_Line {
     QString partyType, partyCode, partyName;  // code "000" when the line has none
     QString gl, glDesc;
     QString trxType, docNo;
-    QDateTime docDate;
+    QDate docDate;
+    QTime docTime;              // the time of day the document date carries
     QDate dueDate;
     QString particulars;
     qint64 amount = 0;          // TM_AMOUNT_CONVERTED in paise, unsigned
@@ -78,9 +79,9 @@ QDate Age_Reference_Date(const QDate& periodBound, const QDate& today);
 // Its text in the page headings: "31/3/2024" for a month's end, "5/04/2024"
 // for today.
 QString Age_Reference_Text(const QDate& periodBound, const QDate& today);
-// Days from a moment to the reference date (its start), with the fraction a
-// time of day leaves; nothing for no moment.
-std::optional<double> Age_Days(const QDateTime& from, const QDate& reference);
+// Days from a day and time to the reference date (its start), with the
+// fraction the time of day leaves; nothing for no day.
+std::optional<double> Age_Days(const QDate& day, const QTime& time, const QDate& reference);
 // A whole number of days as printed: halves to the even neighbour, 0 for no
 // age or a negative one.
 int Printed_Age(std::optional<double> age);

@@ -15,7 +15,7 @@ const int kPiece = 40;
 } // namespace
 
 Item_Report::Item_Report(const QString& path, std::function<void(Item_Report&)> heading)
-    : file_(std::make_unique<orv::shell::Report_File>(path)), heading_(std::move(heading)) {}
+    : runDate(Run_Date_Text()), file_(std::make_unique<orv::shell::Report_File>(path)), heading_(std::move(heading)) {}
 
 Item_Report::~Item_Report() = default;
 

@@ -23,6 +23,7 @@ public:
     ~Item_Report();
 
     orv::shell::Report_File& File() { return *file_; }
+    const QString runDate;  // "Run Date : " and the run's start, for the headings
     int lines = 1;   // the line counter of the page
     int page = 1;    // the number the next page heading prints
 

@@ -34,7 +34,9 @@ QString Number_Text(int n) { return (n < 0 ? QStringLiteral("-") : QStringLitera
 class Age_Report {
 public:
     Age_Report(const Outstanding_Criteria& k, int width) : k_(k), width_(width), rule_(width, QLatin1Char('_')) {
-        reference_ = Age_Reference_Date(k.periodBound, App_Conn().ServerNow().date());
+        const QDateTime now = App_Conn().ServerNow();
+        reference_ = Age_Reference_Date(k.periodBound, now.date());
+        runDate_ = QStringLiteral("Run Date : ") + Stamp_Text(now);
         companyName_ = Get_Company_Name(k.company);
     }
     virtual ~Age_Report() = default;
@@ -85,7 +87,7 @@ protected:
         for (const QString& code : k_.glCodes) quoted << QLatin1Char('\'') + code + QLatin1Char('\'');
         return quoted.join(QLatin1Char(','));
     }
-    QString Run_Date() const { return QStringLiteral("Run Date : ") + Stamp_Text(App_Conn().ServerNow()); }
+    const QString& Run_Date() const { return runDate_; }
     QString Party_Text() const {
         return QStringLiteral("Party : ") + (k_.party.trimmed().isEmpty() ? QStringLiteral(" - ") : k_.party);
     }
@@ -126,7 +128,7 @@ protected:
     const int width_;
     const QString rule_;
     QDate reference_;
-    QString companyName_;
+    QString companyName_, runDate_;
     int lines_ = 0;
 
 private:

@@ -36,7 +36,7 @@ public:
 private:
     void Heading(Item_Report& r);
     void Print_Bill(Item_Report& r, const Item_Line& bill, const std::vector<Item_Line>& lines, qint64 asOn, qint64 periodEnd);
-    bool Listed(const Item_Line& settlement) const { return !twoDates_ || settlement.docDate.date() >= laterFrom_; }
+    bool Listed(const Item_Line& settlement) const { return !twoDates_ || settlement.docDate >= laterFrom_; }
     QString Particulars(const Item_Line& l) const { return l.particulars.isEmpty() ? Cheque_Text(l) : l.particulars; }
 
     const Outstanding_Criteria& k_;
@@ -53,7 +53,7 @@ void Detail_Run::Heading(Item_Report& r) {
     f.Print_Line(QString(30, QLatin1Char(' ')) + QStringLiteral("Party OutStanding As On : ") + referenceText_);
     if (includeZero_) f.Print(r.Margin() + QStringLiteral("Include Zero Balances"));
     r.Go_To(65);
-    f.Print_Line(Run_Date_Text());
+    f.Print_Line(r.runDate);
     f.Print(r.Margin() + QStringLiteral("Party Code : ") + k_.party);
     r.Go_To(65);
     f.Print_Line(QStringLiteral("GL Code  : ") + Quoted_Gl_List(k_.glCodes));
@@ -125,7 +125,7 @@ void Detail_Run::Write(const QString& path, const std::vector<Item_Line>& bills,
         qint64 asOn = bill.Signed(), periodEnd = bill.Signed();
         for (const Item_Line& s : lines) {
             asOn += s.Signed();
-            if (!twoDates_ || s.docDate.date() < laterFrom_) periodEnd += s.Signed();
+            if (!twoDates_ || s.docDate < laterFrom_) periodEnd += s.Signed();
         }
         const bool printed = twoDates_ ? periodEnd != 0 : (asOn != 0 || includeZero_);
         if (!printed) continue;
@@ -160,7 +160,7 @@ void Detail_Run::Print_Bill(Item_Report& r, const Item_Line& bill, const std::ve
                             qint64 periodEnd) {
     auto& f = r.File();
     const bool debitBill = bill.drCr == QLatin1String("D");
-    const int age = asOn > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate.startOfDay(), reference_)) : 0;
+    const int age = asOn > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate, QTime(), reference_)) : 0;
     QString mark;
     if (twoDates_) mark = periodEnd < 0 ? QStringLiteral("CR") : QString();
     else if (!debitBill) mark = QStringLiteral("CR");

@@ -47,7 +47,7 @@ void Opening_Run::Heading(Item_Report& r) {
     f.Print_Line(QString(30, QLatin1Char(' ')) + QStringLiteral("Party OutStanding As On : ") + referenceText_);
     if (includeZero_) f.Print(r.Margin() + QStringLiteral("Include Zero Balances"));
     r.Go_To(65);
-    f.Print_Line(Run_Date_Text());
+    f.Print_Line(r.runDate);
     f.Print(r.Margin() + QStringLiteral("Party Code : ") + k_.party.trimmed());
     r.Go_To(65);
     f.Print_Line(QStringLiteral("GL Code  : ") + Quoted_Gl_List(k_.glCodes));
@@ -137,7 +137,7 @@ void Opening_Run::Write(const QString& path, const std::vector<Item_Line>& bills
         partyTotal += balance;
         glTotal += balance;
         const bool debitBill = bill.drCr == QLatin1String("D");
-        const int age = balance > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate.startOfDay(), reference_)) : 0;
+        const int age = balance > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate, QTime(), reference_)) : 0;
         Print_Item(r, bill, QStringLiteral(" "), false,
                    Balance_Part(debitBill, balance, age, debitBill ? QString() : QStringLiteral("CR")));
         for (const Item_Line& s : lines)

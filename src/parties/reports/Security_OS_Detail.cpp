@@ -58,7 +58,7 @@ void Security_Run::Heading(Item_Report& r) {
     f.Print_Line(QString(30, QLatin1Char(' ')) + QStringLiteral("Party OutStanding As On : ") + referenceText_);
     if (includeZero_) f.Print(r.Margin() + QStringLiteral("Include Zero Balances"));
     r.Go_To(65);
-    f.Print_Line(Run_Date_Text());
+    f.Print_Line(r.runDate);
     f.Print_Line(r.Margin() + QStringLiteral("Party Code : ") + k_.party.trimmed());
     f.Print(r.Margin() + QStringLiteral("Company : ") + companyName_);
     r.Go_To(65);
@@ -163,7 +163,7 @@ void Security_Run::Write(const QString& path, const std::vector<Item_Line>& bill
         glTotal += balance;
         r.lines += 1;
         const bool debitBill = bill.drCr == QLatin1String("D");
-        const int age = balance > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate.startOfDay(), reference_)) : 0;
+        const int age = balance > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate, QTime(), reference_)) : 0;
         r.Page_Check(1);
         QStringList more = r.Item_Start(QStringLiteral(" "), bill, Bill_Particulars(bill), false);
         f.Print_Line(Amount_Text(bill.amount, 12) + Balance_Part(debitBill, balance, age, debitBill ? QString() : QStringLiteral("CR")));
