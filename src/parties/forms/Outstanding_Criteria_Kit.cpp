@@ -2,15 +2,19 @@
 
 #include "app/App_Conn.h"
 #include "app/Lov_Access.h"
+#include "ledger_reports/Report_Dialog.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -25,14 +29,32 @@ const char* const kLetters[] = {"C", "I", "S", "E", "D", "O"};
 enum { cSelect = 0, cGlCode = 1, cGlDesc = 2 };
 } // namespace
 
-QComboBox* Add_Party_Types(Form_Rows& rows, QWidget* parent, const QString& otherCaption) {
-    auto* types = Named(new QComboBox(parent), "cmb_Party");
-    types->setEditable(false);
-    types->addItems({QStringLiteral("Client"), QStringLiteral("Issuer"), QStringLiteral("Supplier"),
-                     QStringLiteral("Employee"), QStringLiteral("Depositor"), otherCaption});
-    types->setCurrentIndex(-1);
-    rows.Add(types, QStringLiteral("PartyType"));
-    return types;
+Company_And_Party Add_Company_And_Party(Form_Rows& rows, QWidget* form, const QString& otherCaption) {
+    Company_And_Party c;
+    const Pick_Row comp = rows.Pick("txtCompFrom", "cmdcompfrom", QStringLiteral("Company"), {.readOnly = true});
+    c.company = comp.box;
+    c.companyButton = comp.button;
+    c.companyButton->setText(QStringLiteral("...."));
+    c.types = Named(new QComboBox(form), "cmb_Party");
+    c.types->setEditable(false);
+    c.types->addItems({QStringLiteral("Client"), QStringLiteral("Issuer"), QStringLiteral("Supplier"),
+                       QStringLiteral("Employee"), QStringLiteral("Depositor"), otherCaption});
+    c.types->setCurrentIndex(-1);
+    rows.Add(c.types, QStringLiteral("PartyType"));
+    const Pick_Row party = rows.Pick("txtCustcode", "cmdCustcode", QStringLiteral("Party"));
+    c.party = party.box;
+    c.partyButton = party.button;
+    c.partyButton->setText(QStringLiteral("...."));
+    rows.Layout()->addWidget(Named(new QLabel(QStringLiteral("Blank for All"), form), "Label5"), rows.Row() - 1, 3);
+    QLineEdit* box = c.company;
+    On(c.companyButton, &QPushButton::clicked, form, [box] { Pick_Company(box); });
+    return c;
+}
+
+void Show_Run_Result(bool written, QPushButton* view, QPushButton* print) {
+    view->setEnabled(written);
+    print->setEnabled(written);
+    if (written) MsgBox(QStringLiteral("Report Created."), vbInformation);
 }
 
 QString Party_Type_Letter(const QComboBox* types) {

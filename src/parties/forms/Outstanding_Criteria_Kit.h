@@ -15,9 +15,21 @@ namespace orv::ui { class Form_Rows; class VSFlexGrid; }
 // party pick list of each type, and the GL selection frame.
 namespace orv::parties {
 
-// The six party types ("Other Parties", or "Other Paries" on the opening
-// form), none chosen; `cmb_Party`.
-QComboBox* Add_Party_Types(orv::ui::Form_Rows& rows, QWidget* parent, const QString& otherCaption);
+// The rows every form starts with: the company (`txtCompFrom`, its pick
+// list behind `cmdcompfrom`), the six party types (`cmb_Party`, none chosen;
+// the last "Other Parties", or "Other Paries" on the opening form) and the
+// party (`txtCustcode`, `cmdCustcode`, "Blank for All").
+struct Company_And_Party {
+    QLineEdit* company = nullptr;
+    QPushButton* companyButton = nullptr;
+    QComboBox* types = nullptr;
+    QLineEdit* party = nullptr;
+    QPushButton* partyButton = nullptr;
+};
+Company_And_Party Add_Company_And_Party(orv::ui::Form_Rows& rows, QWidget* form, const QString& otherCaption);
+// After a run: View and Print follow whether the report was written, and
+// "Report Created." tells it.
+void Show_Run_Result(bool written, QPushButton* view, QPushButton* print);
 // The type letter of the entry chosen: C, I, S, E, D, O; empty for none.
 QString Party_Type_Letter(const QComboBox* types);
 

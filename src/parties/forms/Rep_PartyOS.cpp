@@ -48,17 +48,13 @@ Rep_PartyOS::Rep_PartyOS() {
     setWindowTitle(QStringLiteral("Party OutStanding Report"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row comp = rows.Pick("txtCompFrom", "cmdcompfrom", QStringLiteral("Company"), {.readOnly = true});
-    txtCompFrom = comp.box;
-    cmdcompfrom = comp.button;
-    cmdcompfrom->setText(QStringLiteral("...."));
-    cmb_Party = orv::parties::Add_Party_Types(rows, this, QStringLiteral("Other Parties"));
-    const Pick_Row party = rows.Pick("txtCustcode", "cmdCustcode", QStringLiteral("Party"));
-    txtCustcode = party.box;
-    cmdCustcode = party.button;
-    cmdCustcode->setText(QStringLiteral("...."));
-    Label5 = Named(new QLabel(QStringLiteral("Blank for All"), this), "Label5");
-    rows.Layout()->addWidget(Label5, rows.Row() - 1, 3);
+    const auto head = orv::parties::Add_Company_And_Party(rows, this, QStringLiteral("Other Parties"));
+    txtCompFrom = head.company;
+    cmdcompfrom = head.companyButton;
+    cmb_Party = head.types;
+    txtCustcode = head.party;
+    cmdCustcode = head.partyButton;
+    Label5 = findChild<QLabel*>(QStringLiteral("Label5"));
 
     fraGroup = Named(new QFrame(this), "fraGroup");
     Form_Rows group(fraGroup, true);
@@ -109,7 +105,6 @@ Rep_PartyOS::Rep_PartyOS() {
 
     Month_Only(DTP_Period);
     Month_Only(DTP_OutStanding);
-    On(cmdcompfrom, &QPushButton::clicked, this, [this] { Pick_Company(txtCompFrom); });
     On(cmb_Party, qOverload<int>(&QComboBox::activated), this, [this] { cmb_Party_Click(); });
     On(cmdCustcode, &QPushButton::clicked, this, [this] { cmdCustcode_Click(); });
     On(cmdGroup, &QPushButton::clicked, this, [this] { cmdGroup_Click(); });
@@ -206,7 +201,5 @@ void Rep_PartyOS::cmd_Run_Click() {
         written = orv::parties::Print_OS_Summary(k, n, includeZero, mReportFile);
     else
         written = orv::parties::Print_Age_Analysis(k, n, includeZero, mReportFile);
-    cmd_View->setEnabled(written);
-    cmd_Print->setEnabled(written);
-    if (written) MsgBox(QStringLiteral("Report Created."), vbInformation);
+    orv::parties::Show_Run_Result(written, cmd_View, cmd_Print);
 }

@@ -30,16 +30,12 @@ Rep_PartyOS_Op::Rep_PartyOS_Op() {
     setWindowTitle(QStringLiteral("Party OutStanding (Opening) Report"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row comp = rows.Pick("txtCompFrom", "cmdcompfrom", QStringLiteral("Company"), {.readOnly = true});
-    txtCompFrom = comp.box;
-    cmdcompfrom = comp.button;
-    cmdcompfrom->setText(QStringLiteral("...."));
-    cmb_Party = orv::parties::Add_Party_Types(rows, this, QStringLiteral("Other Paries"));
-    const Pick_Row party = rows.Pick("txtCustcode", "cmdCustcode", QStringLiteral("Party"));
-    txtCustcode = party.box;
-    cmdCustcode = party.button;
-    cmdCustcode->setText(QStringLiteral("...."));
-    rows.Layout()->addWidget(Named(new QLabel(QStringLiteral("Blank for All"), this), "Label5"), rows.Row() - 1, 3);
+    const auto head = orv::parties::Add_Company_And_Party(rows, this, QStringLiteral("Other Paries"));
+    txtCompFrom = head.company;
+    cmdcompfrom = head.companyButton;
+    cmb_Party = head.types;
+    txtCustcode = head.party;
+    cmdCustcode = head.partyButton;
     const Pick_Row gl = rows.Pick("txtGLFrom1", "cmdGLFrom", QStringLiteral("GL Code From"), {.readOnly = true});
     txtGLFrom1 = gl.box;
     cmdGLFrom = gl.button;
@@ -64,7 +60,6 @@ Rep_PartyOS_Op::Rep_PartyOS_Op() {
     cmd_Print = b.print;
     Cmd_Close = b.close;
 
-    On(cmdcompfrom, &QPushButton::clicked, this, [this] { Pick_Company(txtCompFrom); });
     On(cmb_Party, qOverload<int>(&QComboBox::activated), this, [this] {
         txtCustcode->clear();
         Set_Tag(txtCustcode, QString());
@@ -107,7 +102,5 @@ void Rep_PartyOS_Op::cmd_Run_Click() {
     k.periodBound = DTP_Period->Value();
     k.partyType = orv::parties::Party_Type_Letter(cmb_Party);
     const bool written = orv::parties::Print_Party_OS_Opening(k, includeZero, mReportFile);
-    cmd_View->setEnabled(written);
-    cmd_Print->setEnabled(written);
-    if (written) MsgBox(QStringLiteral("Report Created."), vbInformation);
+    orv::parties::Show_Run_Result(written, cmd_View, cmd_Print);
 }

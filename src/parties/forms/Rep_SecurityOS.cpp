@@ -29,16 +29,12 @@ Rep_SecurityOS::Rep_SecurityOS() {
     setWindowTitle(QStringLiteral("Security wise OutStanding Report"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row comp = rows.Pick("txtCompFrom", "cmdcompfrom", QStringLiteral("Company"), {.readOnly = true});
-    txtCompFrom = comp.box;
-    cmdcompfrom = comp.button;
-    cmdcompfrom->setText(QStringLiteral("...."));
-    cmb_Party = orv::parties::Add_Party_Types(rows, this, QStringLiteral("Other Parties"));
-    const Pick_Row party = rows.Pick("txtCustcode", "cmdCustcode", QStringLiteral("Party"));
-    txtCustcode = party.box;
-    cmdCustcode = party.button;
-    cmdCustcode->setText(QStringLiteral("...."));
-    rows.Layout()->addWidget(Named(new QLabel(QStringLiteral("Blank for All"), this), "Label5"), rows.Row() - 1, 3);
+    const auto head = orv::parties::Add_Company_And_Party(rows, this, QStringLiteral("Other Parties"));
+    txtCompFrom = head.company;
+    cmdcompfrom = head.companyButton;
+    cmb_Party = head.types;
+    txtCustcode = head.party;
+    cmdCustcode = head.partyButton;
     const Pick_Row sec = rows.Pick("Txt_Sec", "Cmd_Sec", QStringLiteral("Security"), {.readOnly = true});
     Txt_Sec = sec.box;
     Cmd_Sec = sec.button;
@@ -55,7 +51,6 @@ Rep_SecurityOS::Rep_SecurityOS() {
     cmd_Print = b.print;
     Cmd_Close = b.close;
 
-    On(cmdcompfrom, &QPushButton::clicked, this, [this] { Pick_Company(txtCompFrom); });
     On(cmb_Party, qOverload<int>(&QComboBox::activated), this, [this] {
         txtCustcode->clear();
         Set_Tag(txtCustcode, QString());
@@ -92,7 +87,5 @@ void Rep_SecurityOS::cmd_Run_Click() {
     k.partyType = orv::parties::Party_Type_Letter(cmb_Party);
     k.party = Tag(txtCustcode);
     const bool written = orv::parties::Print_Security_OS_Detail(k, includeZero, mReportFile);
-    cmd_View->setEnabled(written);
-    cmd_Print->setEnabled(written);
-    if (written) MsgBox(QStringLiteral("Report Created."), vbInformation);
+    orv::parties::Show_Run_Result(written, cmd_View, cmd_Print);
 }

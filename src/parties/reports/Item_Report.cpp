@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/Form_Utilities.h"
+#include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
 #include "ledger_reports/Ledger_Report_Text.h"
 #include "platform/db/Connection.h"
@@ -13,6 +14,13 @@ namespace {
 QString Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
 const int kPiece = 40;
 } // namespace
+
+Run_Setting::Run_Setting(const Outstanding_Criteria& k) {
+    const QDate today = App_Conn().ServerNow().date();
+    reference = Age_Reference_Date(k.periodBound, today);
+    referenceText = Age_Reference_Text(k.periodBound, today);
+    companyName = Get_Company_Name(k.company);
+}
 
 Item_Report::Item_Report(const QString& path, std::function<void(Item_Report&)> heading)
     : runDate(Run_Date_Text()), file_(std::make_unique<orv::shell::Report_File>(path)), heading_(std::move(heading)) {}
@@ -75,7 +83,46 @@ void Item_Report::Gl_Header(const QString& glDesc, const QString& gl) {
                       QStringLiteral(" (") + gl + QLatin1Char(')') + g_PrnBoldOff);
 }
 
-void Item_Report::Close() { file_->Close(); }
+void Item_Report::Heading_Top(bool firstPage, const Run_Setting& run, bool includeZero, const QString& party,
+                              const QStringList* glCodes) {
+    auto& f = *file_;
+    if (firstPage) f.Print_Line();
+    f.Print_Line(QString(30, QLatin1Char(' ')) + QStringLiteral("Party OutStanding As On : ") + run.referenceText);
+    if (includeZero) f.Print(Margin() + QStringLiteral("Include Zero Balances"));
+    Go_To(65);
+    f.Print_Line(runDate);
+    f.Print(Margin() + QStringLiteral("Party Code : ") + party.trimmed());
+    if (glCodes) {
+        Go_To(65);
+        f.Print(QStringLiteral("GL Code  : ") + Quoted_Gl_List(*glCodes));
+    }
+    f.Print_Line();
+    f.Print(Margin() + QStringLiteral("Company : ") + run.companyName);
+    Go_To(65);
+    f.Print_Line(QStringLiteral("Page     : ") + QString::number(page));
+}
+
+void Item_Report::Close_Group(bool withGlTotal, qint64 glTotal, int blanks, const QString& label, qint64 total) {
+    if (withGlTotal) {
+        Page_Check(2);
+        file_->Print_Line();
+        Total_Line(51, QStringLiteral("GL Total "), glTotal);
+        lines += 2;
+    }
+    Page_Check(3);
+    file_->Print_Line();
+    Total_Line(blanks, label, total);
+    file_->Print_Line();
+    lines += 3;
+}
+
+void Item_Report::Finish(qint64 grandTotal) {
+    file_->Print_Line(QStringLiteral(" ") + QString(88, QLatin1Char('_')));
+    file_->Print_Line();
+    Total_Line(48, QStringLiteral("Grand Total "), grandTotal);
+    file_->Print_Line(g_PrnFormFeed);
+    file_->Close();
+}
 
 QString Balance_Part(bool debitBill, qint64 balance, int age, const QString& mark) {
     const QString digits = QString::number(age);

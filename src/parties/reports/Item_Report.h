@@ -12,6 +12,14 @@ namespace orv::shell { class Report_File; }
 // settlement lines with their wrapped particulars, and the total lines.
 namespace orv::parties {
 
+// What a run knows before it writes: the date ages count to, its text in
+// the headings, and the company's name (read once a run).
+struct Run_Setting {
+    explicit Run_Setting(const Outstanding_Criteria& k);
+    QDate reference;
+    QString referenceText, companyName;
+};
+
 class Item_Report {
 public:
     static constexpr int kMargin = 2;
@@ -44,6 +52,16 @@ public:
     // "L" + the amount in `width` + "CR" when below 0, bold: a total line.
     void Total_Line(int blanks, const QString& label, qint64 paise);
     void Party_Header(const QString& name, const QString& code, const QString& glDesc, const QString& gl);
+    // The first lines of a page heading: a blank line on the first page,
+    // the as-on date, zero balances and the run date, the party code (and
+    // the GL codes when given), the company and the page number.
+    void Heading_Top(bool firstPage, const Run_Setting& run, bool includeZero, const QString& party,
+                     const QStringList* glCodes);
+    // The totals that close a group (a party, a security): the GL total when
+    // asked for, then the group's own total, each after a page check.
+    void Close_Group(bool withGlTotal, qint64 glTotal, int blanks, const QString& label, qint64 total);
+    // The closing rule, the grand total and the form feed; the file is written.
+    void Finish(qint64 grandTotal);
     void Gl_Header(const QString& glDesc, const QString& gl);
     void Close();
 

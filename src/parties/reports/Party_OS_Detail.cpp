@@ -23,13 +23,8 @@ const QString kNoRecords = QStringLiteral("There are no records satisfying the g
 class Detail_Run {
 public:
     Detail_Run(const Outstanding_Criteria& k, bool includeZero, bool fullNarration)
-        : k_(k), includeZero_(includeZero), fullNarration_(fullNarration), twoDates_(k.periodBound != k.asOn) {
-        const QDate today = App_Conn().ServerNow().date();
-        reference_ = Age_Reference_Date(k.periodBound, today);
-        referenceText_ = Age_Reference_Text(k.periodBound, today);
-        laterFrom_ = k.periodBound.addMonths(1);
-        companyName_ = Get_Company_Name(k.company);
-    }
+        : k_(k), run_(k), includeZero_(includeZero), fullNarration_(fullNarration), twoDates_(k.periodBound != k.asOn),
+          laterFrom_(k.periodBound.addMonths(1)) {}
 
     void Write(const QString& path, const std::vector<Item_Line>& bills, const Settlements& settlements);
 
@@ -40,29 +35,19 @@ private:
     QString Particulars(const Item_Line& l) const { return l.particulars.isEmpty() ? Cheque_Text(l) : l.particulars; }
 
     const Outstanding_Criteria& k_;
+    const Run_Setting run_;
     const bool includeZero_, fullNarration_, twoDates_;
-    QDate reference_, laterFrom_;
-    QString referenceText_, companyName_;
+    const QDate laterFrom_;
     int index_ = 0;
     QString partyName_, partyCode_, gl_, glDesc_;
 };
 
 void Detail_Run::Heading(Item_Report& r) {
     auto& f = r.File();
-    if (index_ == 0) f.Print_Line();
-    f.Print_Line(QString(30, QLatin1Char(' ')) + QStringLiteral("Party OutStanding As On : ") + referenceText_);
-    if (includeZero_) f.Print(r.Margin() + QStringLiteral("Include Zero Balances"));
-    r.Go_To(65);
-    f.Print_Line(r.runDate);
-    f.Print(r.Margin() + QStringLiteral("Party Code : ") + k_.party);
-    r.Go_To(65);
-    f.Print_Line(QStringLiteral("GL Code  : ") + Quoted_Gl_List(k_.glCodes));
-    f.Print(r.Margin() + QStringLiteral("Company : ") + companyName_);
-    r.Go_To(65);
-    f.Print_Line(QStringLiteral("Page     : ") + QString::number(r.page));
+    r.Heading_Top(index_ == 0, run_, includeZero_, k_.party, &k_.glCodes);
     if (twoDates_)
         f.Print_Line(g_PrnBoldOn + r.Margin() + QStringLiteral("The Value in Amount column represent Oustanding as on ") +
-                     referenceText_ + g_PrnBoldOff);
+                     run_.referenceText + g_PrnBoldOff);
     else f.Print_Line();
     Column_Titles(f);
     ++r.page;
@@ -89,15 +74,7 @@ void Detail_Run::Write(const QString& path, const std::vector<Item_Line>& bills,
             if (index_ != 0) {
                 grandTotal += partyTotal;
                 if (partyBills > 0) {
-                    r.Page_Check(2);
-                    f.Print_Line();
-                    r.Total_Line(51, QStringLiteral("GL Total "), glTotal);
-                    r.lines += 2;
-                    r.Page_Check(3);
-                    f.Print_Line();
-                    r.Total_Line(48, QStringLiteral("Party Total "), partyTotal);
-                    f.Print_Line();
-                    r.lines += 3;
+                    r.Close_Group(true, glTotal, 48, QStringLiteral("Party Total "), partyTotal);
                     partyTotal = glTotal = 0;
                 }
             }
@@ -149,18 +126,14 @@ void Detail_Run::Write(const QString& path, const std::vector<Item_Line>& bills,
         f.Print_Line();
         r.Total_Line(48, QStringLiteral("Party Total "), partyTotal);
     }
-    f.Print_Line(QStringLiteral(" ") + QString(88, QLatin1Char('_')));
-    f.Print_Line();
-    r.Total_Line(48, QStringLiteral("Grand Total "), grandTotal);
-    f.Print_Line(g_PrnFormFeed);
-    r.Close();
+    r.Finish(grandTotal);
 }
 
 void Detail_Run::Print_Bill(Item_Report& r, const Item_Line& bill, const std::vector<Item_Line>& lines, qint64 asOn,
                             qint64 periodEnd) {
     auto& f = r.File();
     const bool debitBill = bill.drCr == QLatin1String("D");
-    const int age = asOn > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate, QTime(), reference_)) : 0;
+    const int age = asOn > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate, QTime(), run_.reference)) : 0;
     QString mark;
     if (twoDates_) mark = periodEnd < 0 ? QStringLiteral("CR") : QString();
     else if (!debitBill) mark = QStringLiteral("CR");

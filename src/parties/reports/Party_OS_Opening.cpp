@@ -20,12 +20,7 @@ namespace {
 
 class Opening_Run {
 public:
-    Opening_Run(const Outstanding_Criteria& k, bool includeZero) : k_(k), includeZero_(includeZero) {
-        const QDate today = App_Conn().ServerNow().date();
-        reference_ = Age_Reference_Date(k.periodBound, today);
-        referenceText_ = Age_Reference_Text(k.periodBound, today);
-        companyName_ = Get_Company_Name(k.company);
-    }
+    Opening_Run(const Outstanding_Criteria& k, bool includeZero) : k_(k), run_(k), includeZero_(includeZero) {}
     void Write(const QString& path, const std::vector<Item_Line>& bills, const Settlements& settlements);
 
 private:
@@ -34,26 +29,15 @@ private:
     static QString Particulars(const Item_Line& l) { return l.particulars.isEmpty() ? Cheque_Text(l, false) : l.particulars; }
 
     const Outstanding_Criteria& k_;
+    const Run_Setting run_;
     const bool includeZero_;
-    QDate reference_;
-    QString referenceText_, companyName_;
     int index_ = 0;
     QString partyName_, partyCode_, gl_, glDesc_;
 };
 
 void Opening_Run::Heading(Item_Report& r) {
     auto& f = r.File();
-    if (index_ == 0) f.Print_Line();
-    f.Print_Line(QString(30, QLatin1Char(' ')) + QStringLiteral("Party OutStanding As On : ") + referenceText_);
-    if (includeZero_) f.Print(r.Margin() + QStringLiteral("Include Zero Balances"));
-    r.Go_To(65);
-    f.Print_Line(r.runDate);
-    f.Print(r.Margin() + QStringLiteral("Party Code : ") + k_.party.trimmed());
-    r.Go_To(65);
-    f.Print_Line(QStringLiteral("GL Code  : ") + Quoted_Gl_List(k_.glCodes));
-    f.Print(r.Margin() + QStringLiteral("Company : ") + companyName_);
-    r.Go_To(65);
-    f.Print_Line(QStringLiteral("Page     : ") + QString::number(r.page));
+    r.Heading_Top(index_ == 0, run_, includeZero_, k_.party, &k_.glCodes);
     Column_Titles(f);
     ++r.page;
     if (index_ > 0) {
@@ -81,17 +65,6 @@ void Opening_Run::Write(const QString& path, const std::vector<Item_Line>& bills
     Heading(r);
     qint64 glTotal = 0, partyTotal = 0, grandTotal = 0;
     QString previousParty;
-    auto closeParty = [&] {
-        r.Page_Check(2);
-        f.Print_Line();
-        r.Total_Line(51, QStringLiteral("GL Total "), glTotal);
-        r.lines += 2;
-        r.Page_Check(3);
-        f.Print_Line();
-        r.Total_Line(48, QStringLiteral("Party Total "), partyTotal);
-        f.Print_Line();
-        r.lines += 3;
-    };
     for (index_ = 0; index_ < static_cast<int>(bills.size()); ++index_) {
         const Item_Line& bill = bills[index_];
         if (index_ == 0 || bill.partyCode != previousParty) {
@@ -99,7 +72,7 @@ void Opening_Run::Write(const QString& path, const std::vector<Item_Line>& bills
             // all its bills are left out.
             if (index_ > 0) {
                 grandTotal += partyTotal;
-                closeParty();
+                r.Close_Group(true, glTotal, 48, QStringLiteral("Party Total "), partyTotal);
                 partyTotal = glTotal = 0;
             }
             previousParty = partyCode_ = bill.partyCode;
@@ -137,7 +110,7 @@ void Opening_Run::Write(const QString& path, const std::vector<Item_Line>& bills
         partyTotal += balance;
         glTotal += balance;
         const bool debitBill = bill.drCr == QLatin1String("D");
-        const int age = balance > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate, QTime(), reference_)) : 0;
+        const int age = balance > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate, QTime(), run_.reference)) : 0;
         Print_Item(r, bill, QStringLiteral(" "), false,
                    Balance_Part(debitBill, balance, age, debitBill ? QString() : QStringLiteral("CR")));
         for (const Item_Line& s : lines)
@@ -149,11 +122,7 @@ void Opening_Run::Write(const QString& path, const std::vector<Item_Line>& bills
     r.Total_Line(51, QStringLiteral("GL Total "), glTotal);
     f.Print_Line();
     r.Total_Line(48, QStringLiteral("Party Total "), partyTotal);
-    f.Print_Line(QStringLiteral(" ") + QString(88, QLatin1Char('_')));
-    f.Print_Line();
-    r.Total_Line(48, QStringLiteral("Grand Total "), grandTotal);
-    f.Print_Line(g_PrnFormFeed);
-    r.Close();
+    r.Finish(grandTotal);
 }
 
 } // namespace

@@ -21,12 +21,7 @@ namespace {
 
 class Security_Run {
 public:
-    Security_Run(const Outstanding_Criteria& k, bool includeZero) : k_(k), includeZero_(includeZero) {
-        const QDate today = App_Conn().ServerNow().date();
-        reference_ = Age_Reference_Date(k.periodBound, today);
-        referenceText_ = Age_Reference_Text(k.periodBound, today);
-        companyName_ = Get_Company_Name(k.company);
-    }
+    Security_Run(const Outstanding_Criteria& k, bool includeZero) : k_(k), run_(k), includeZero_(includeZero) {}
     void Write(const QString& path, const std::vector<Item_Line>& bills, const Settlements& settlements);
 
 private:
@@ -35,9 +30,8 @@ private:
     QString Bill_Particulars(const Item_Line& bill);
 
     const Outstanding_Criteria& k_;
+    const Run_Setting run_;
     const bool includeZero_;
-    QDate reference_;
-    QString referenceText_, companyName_;
     int index_ = 0;
     QString security_, gl_, glDesc_;
     bool glPrinted_ = false;    // a bill printed under the current GL
@@ -54,15 +48,7 @@ void Security_Run::Header_Pair(Item_Report& r, const QString& security, const QS
 
 void Security_Run::Heading(Item_Report& r) {
     auto& f = r.File();
-    if (index_ == 0) f.Print_Line();
-    f.Print_Line(QString(30, QLatin1Char(' ')) + QStringLiteral("Party OutStanding As On : ") + referenceText_);
-    if (includeZero_) f.Print(r.Margin() + QStringLiteral("Include Zero Balances"));
-    r.Go_To(65);
-    f.Print_Line(r.runDate);
-    f.Print_Line(r.Margin() + QStringLiteral("Party Code : ") + k_.party.trimmed());
-    f.Print(r.Margin() + QStringLiteral("Company : ") + companyName_);
-    r.Go_To(65);
-    f.Print_Line(QStringLiteral("Page     : ") + QString::number(r.page));
+    r.Heading_Top(index_ == 0, run_, includeZero_, k_.party, nullptr);
     Column_Titles(f);
     ++r.page;
     if (index_ != 0) {
@@ -105,17 +91,7 @@ void Security_Run::Write(const QString& path, const std::vector<Item_Line>& bill
             if (index_ != 0) {
                 grandTotal += securityTotal;
                 if (printedBills > 0) {
-                    if (glPrinted_) {
-                        r.Page_Check(2);
-                        f.Print_Line();
-                        r.Total_Line(51, QStringLiteral("GL Total "), glTotal);
-                        r.lines += 2;
-                    }
-                    r.Page_Check(3);
-                    f.Print_Line();
-                    r.Total_Line(45, QStringLiteral("Security Total "), securityTotal);
-                    f.Print_Line();
-                    r.lines += 3;
+                    r.Close_Group(glPrinted_, glTotal, 45, QStringLiteral("Security Total "), securityTotal);
                     securityTotal = glTotal = 0;
                 }
             }
@@ -163,7 +139,7 @@ void Security_Run::Write(const QString& path, const std::vector<Item_Line>& bill
         glTotal += balance;
         r.lines += 1;
         const bool debitBill = bill.drCr == QLatin1String("D");
-        const int age = balance > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate, QTime(), reference_)) : 0;
+        const int age = balance > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate, QTime(), run_.reference)) : 0;
         r.Page_Check(1);
         QStringList more = r.Item_Start(QStringLiteral(" "), bill, Bill_Particulars(bill), false);
         f.Print_Line(Amount_Text(bill.amount, 12) + Balance_Part(debitBill, balance, age, debitBill ? QString() : QStringLiteral("CR")));
@@ -188,11 +164,7 @@ void Security_Run::Write(const QString& path, const std::vector<Item_Line>& bill
         f.Print_Line();
         r.Total_Line(45, QStringLiteral("Security Total "), securityTotal);
     }
-    f.Print_Line(QStringLiteral(" ") + QString(88, QLatin1Char('_')));
-    f.Print_Line();
-    r.Total_Line(48, QStringLiteral("Grand Total "), grandTotal);
-    f.Print_Line(g_PrnFormFeed);
-    r.Close();
+    r.Finish(grandTotal);
 }
 
 } // namespace
