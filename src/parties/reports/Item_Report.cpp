@@ -7,6 +7,8 @@
 #include "ledger_reports/Ledger_Report_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/shell/Report_Text.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
 
 namespace orv::parties {
 
@@ -122,6 +124,21 @@ void Item_Report::Finish(qint64 grandTotal) {
     Total_Line(48, QStringLiteral("Grand Total "), grandTotal);
     file_->Print_Line(g_PrnFormFeed);
     file_->Close();
+}
+
+bool Run_Item_Report(const std::function<std::vector<Item_Line>()>& bills, const std::function<Settlements()>& settlements,
+                     const std::function<void(const std::vector<Item_Line>&, const Settlements&)>& write) {
+    bool written = false;
+    orv::ui::Guard([&] {
+        const std::vector<Item_Line> found = bills();
+        if (found.empty()) {
+            orv::ui::MsgBox(QStringLiteral("There are no records satisfying the given criteria"), orv::ui::vbInformation);
+            return;
+        }
+        write(found, settlements());
+        written = true;
+    });
+    return written;
 }
 
 QString Balance_Part(bool debitBill, qint64 balance, int age, const QString& mark) {

@@ -71,6 +71,13 @@ private:
     bool billGap_ = false, settlementGap_ = false;
 };
 
+// A run of a detail report: reads the bills and, when there are any, their
+// settlements, and hands both to `write`; with no bill it says "There are
+// no records satisfying the given criteria". An error is shown as "Error : "
+// and its description. True when the report was written.
+bool Run_Item_Report(const std::function<std::vector<Item_Line>()>& bills, const std::function<Settlements()>& settlements,
+                     const std::function<void(const std::vector<Item_Line>&, const Settlements&)>& write);
+
 // The balance, side and age after a bill's amount: the balance in 14 (a
 // debit bill's) or 12, "CR" after it when below 0, then the age; `mark` goes
 // before the balance ("CR" for a credit bill as a rule).

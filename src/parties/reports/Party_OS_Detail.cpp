@@ -7,17 +7,11 @@
 #include "app/Text_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/shell/Report_Text.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/Message_Box.h"
 
 namespace orv::parties {
 
-using orv::ui::MsgBox;
-using orv::ui::vbInformation;
 
 namespace {
-
-const QString kNoRecords = QStringLiteral("There are no records satisfying the given criteria");
 
 // One run of the report: the criteria, the current party and GL, the totals.
 class Detail_Run {
@@ -155,19 +149,11 @@ void Detail_Run::Print_Bill(Item_Report& r, const Item_Line& bill, const std::ve
 } // namespace
 
 bool Print_Party_OS_Detail(const Outstanding_Criteria& k, bool includeZero, bool fullNarration, const QString& reportFile) {
-    bool written = false;
-    orv::ui::Guard([&] {
-        Detail_Run run(k, includeZero, fullNarration);
-        const std::vector<Item_Line> bills = Read_Party_Bills(App_Conn(), k, Item_Source::Ledger);
-        if (bills.empty()) {
-            MsgBox(kNoRecords, vbInformation);
-            return;
-        }
-        const Settlements settlements = Read_Party_Settlements(App_Conn(), k, Item_Source::Ledger);
-        run.Write(reportFile, bills, settlements);
-        written = true;
-    });
-    return written;
+    return Run_Item_Report([&] { return Read_Party_Bills(App_Conn(), k, Item_Source::Ledger); },
+                           [&] { return Read_Party_Settlements(App_Conn(), k, Item_Source::Ledger); },
+                           [&](const std::vector<Item_Line>& bills, const Settlements& settlements) {
+                               Detail_Run(k, includeZero, fullNarration).Write(reportFile, bills, settlements);
+                           });
 }
 
 } // namespace orv::parties

@@ -8,13 +8,9 @@
 #include "app/Text_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/shell/Report_Text.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/Message_Box.h"
 
 namespace orv::parties {
 
-using orv::ui::MsgBox;
-using orv::ui::vbInformation;
 
 namespace {
 
@@ -128,19 +124,11 @@ void Opening_Run::Write(const QString& path, const std::vector<Item_Line>& bills
 } // namespace
 
 bool Print_Party_OS_Opening(const Outstanding_Criteria& k, bool includeZero, const QString& reportFile) {
-    bool written = false;
-    orv::ui::Guard([&] {
-        Opening_Run run(k, includeZero);
-        const std::vector<Item_Line> bills = Read_Party_Bills(App_Conn(), k, Item_Source::Staging);
-        if (bills.empty()) {
-            MsgBox(QStringLiteral("There are no records satisfying the given criteria"), vbInformation);
-            return;
-        }
-        const Settlements settlements = Read_Party_Settlements(App_Conn(), k, Item_Source::Staging);
-        run.Write(reportFile, bills, settlements);
-        written = true;
-    });
-    return written;
+    return Run_Item_Report([&] { return Read_Party_Bills(App_Conn(), k, Item_Source::Staging); },
+                           [&] { return Read_Party_Settlements(App_Conn(), k, Item_Source::Staging); },
+                           [&](const std::vector<Item_Line>& bills, const Settlements& settlements) {
+                               Opening_Run(k, includeZero).Write(reportFile, bills, settlements);
+                           });
 }
 
 } // namespace orv::parties

@@ -7,15 +7,11 @@
 #include "app/Text_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/shell/Report_Text.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/Message_Box.h"
 
 #include <QFile>
 
 namespace orv::parties {
 
-using orv::ui::MsgBox;
-using orv::ui::vbInformation;
 
 namespace {
 
@@ -170,22 +166,17 @@ void Security_Run::Write(const QString& path, const std::vector<Item_Line>& bill
 } // namespace
 
 bool Print_Security_OS_Detail(const Outstanding_Criteria& k, bool includeZero, const QString& reportFile) {
-    bool written = false;
-    orv::ui::Guard([&] {
-        Security_Run run(k, includeZero);
-        // The report is always written anew: a run that finds nothing leaves
-        // no report behind.
-        QFile::remove(orv::shell::Report_Path(reportFile));
-        const std::vector<Item_Line> bills = Read_Security_Bills(App_Conn(), k);
-        if (bills.empty()) {
-            MsgBox(QStringLiteral("There are no records satisfying the given criteria"), vbInformation);
-            return;
-        }
-        const Settlements settlements = Read_Security_Settlements(App_Conn(), k);
-        run.Write(reportFile, bills, settlements);
-        written = true;
-    });
-    return written;
+    return Run_Item_Report(
+        [&] {
+            // The report is always written anew: a run that finds nothing
+            // leaves no report behind.
+            QFile::remove(orv::shell::Report_Path(reportFile));
+            return Read_Security_Bills(App_Conn(), k);
+        },
+        [&] { return Read_Security_Settlements(App_Conn(), k); },
+        [&](const std::vector<Item_Line>& bills, const Settlements& settlements) {
+            Security_Run(k, includeZero).Write(reportFile, bills, settlements);
+        });
 }
 
 } // namespace orv::parties
