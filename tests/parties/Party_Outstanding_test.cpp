@@ -270,5 +270,42 @@ TEST_F(PartyOsTest, OpeningReportListsTheStagedItemsOnly) {
     EXPECT_TRUE(Report("AR.txt").contains(QStringLiteral("Party OutStanding As On : 30/4/2024")));
 }
 
+// Books posted as the entry forms post them: a bill part-settled by a
+// receipt and by the journal that links it to the client's credit bill.
+TEST_F(PartyOsTest, PostedKnockOffAndLinkingJournalPrintUnderTheBillInBothDetailReports) {
+    const qint32 bill = Post({2024, 4, 10}, {Bill(1, QStringLiteral("2000"), QStringLiteral("D"), 1000),
+                                             L(2, QStringLiteral("4000"), QStringLiteral("C"), 1000)});
+    const qint32 credit = Post({2024, 4, 12}, {Bill(1, QStringLiteral("2000"), QStringLiteral("C"), 300),
+                                               L(2, QStringLiteral("1000"), QStringLiteral("D"), 300)});
+    ASSERT_TRUE(bill && credit);
+    ASSERT_TRUE(Post({2024, 4, 20}, {L(1, QStringLiteral("1000"), QStringLiteral("D"), 200),
+                                     Settle(2, QStringLiteral("2000"), QStringLiteral("C"), 200, bill, 1)}));
+    ASSERT_TRUE(Post({2024, 4, 25}, {Settle(1, QStringLiteral("2000"), QStringLiteral("C"), 300, bill, 1),
+                                     Settle(2, QStringLiteral("2000"), QStringLiteral("D"), 300, credit, 1)}));
+    ExpectBooksClean();
+    // The bills carry the security; the receipt and the journal do not.
+    conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_SECURITY_ID = 11 WHERE TM_TRXID IN (?, ?) AND TM_SRNO = 1"),
+                   {bill, credit});
+
+    ASSERT_TRUE(orv::parties::Print_Party_OS_Detail(Clients({2024, 4, 1}, {2024, 4, 1}), false, true, Path()));
+    const QStringList detail = Lines_With(QStringLiteral("/04/2024"));
+    ASSERT_EQ(detail.size(), 3);
+    EXPECT_TRUE(detail[0].endsWith(QStringLiteral("10/04/2024 1000.00 500.00 0")));
+    EXPECT_TRUE(detail[1].endsWith(QStringLiteral("20/04/2024 200.00CR")));
+    EXPECT_TRUE(detail[2].endsWith(QStringLiteral("25/04/2024 300.00CR")));
+    EXPECT_EQ(Lines_With(QStringLiteral("Grand Total")), QStringList({QStringLiteral("Grand Total 500.00")}));
+
+    Outstanding_Criteria k;
+    k.company = 1;
+    k.periodBound = {2024, 4, 1};
+    ASSERT_TRUE(orv::parties::Print_Security_OS_Detail(k, false, Path()));
+    const QStringList security = Lines_With(QStringLiteral("/04/2024"));
+    ASSERT_EQ(security.size(), 3);
+    EXPECT_TRUE(security[0].endsWith(QStringLiteral("10/04/2024 Alpha Traders 1000.00 500.00 0")));
+    EXPECT_TRUE(security[1].startsWith(QStringLiteral("*")) && security[1].endsWith(QStringLiteral("20/04/2024 200.00CR")));
+    EXPECT_TRUE(security[2].startsWith(QStringLiteral("*")) && security[2].endsWith(QStringLiteral("25/04/2024 300.00CR")));
+    EXPECT_EQ(Lines_With(QStringLiteral("Grand Total")), QStringList({QStringLiteral("Grand Total 500.00")}));
+}
+
 } // namespace
 } // namespace orv::test
