@@ -141,6 +141,26 @@ TEST_F(PartyOsTest, BillWiseInTwoDateModeShowsTheMonthEndBalanceAndLaterSettleme
     EXPECT_EQ(Lines_With(QStringLiteral("Grand Total")), QStringList({QStringLiteral("Grand Total 580.00")}));
 }
 
+TEST_F(PartyOsTest, BillWisePageBreaksRepeatTheHeadingWithTheCurrentParty) {
+    // 40 open bills of one party: two counted lines each, 68 to a page.
+    for (int i = 0; i < 40; ++i)
+        Ledger(1000 + i, 1, 1000 + i, 1, QStringLiteral("2000"), QStringLiteral("P1"), "D", 10 + i, {2024, 4, 1 + i % 28});
+    ASSERT_TRUE(orv::parties::Print_Party_OS_Detail(Clients({2024, 6, 1}, {2024, 6, 1}), false, true, Path()));
+    const QStringList raw = Raw("AR.txt");
+    EXPECT_EQ(raw.count(QStringLiteral("\x0c")), 2);  // the page break and the end
+    const int pageBreak = static_cast<int>(raw.indexOf(QStringLiteral("\x0c")));
+    ASSERT_GT(pageBreak, 0);
+    // The counter starts at 1: the heading (11), the party header (3) and
+    // 26 bills (52) reach 67; the 27th bill's blank line is the 68th, and
+    // the bill itself goes to the next page.
+    EXPECT_EQ(raw.mid(0, pageBreak).filter(QStringLiteral("JV     1")).size(), 26);
+    EXPECT_EQ(Lines_With(QStringLiteral("Page :")), QStringList({QStringLiteral("Company : Company 1 Page : 1"),
+                                                                  QStringLiteral("Company : Company 1 Page : 2")}));
+    // The second page's heading names the party again.
+    EXPECT_EQ(Lines_With(QStringLiteral("Party : Alpha")).size(), 2);
+    EXPECT_EQ(Lines_With(QStringLiteral("Grand Total")), QStringList({QStringLiteral("Grand Total 1180.00")}));
+}
+
 TEST_F(PartyOsTest, BillWiseFindingNothingKeepsTheEarlierReport) {
     Client_Books();
     ASSERT_TRUE(orv::parties::Print_Party_OS_Detail(Clients({2024, 6, 1}, {2024, 6, 1}), false, true, Path()));
