@@ -1,18 +1,24 @@
 // The parties' forms: suppliers, depositors, other and related parties, the outstanding-bill
-// picker. Reachable by their class names, one line a form.
+// picker and the party outstanding reports. Reachable by their class names, one line a form.
 #include "parties/forms/Fpartyos.h"
 #include "parties/forms/Mst_Depositors.h"
 #include "parties/forms/Mst_Other_Parties.h"
 #include "parties/forms/Mst_Related_Party.h"
 #include "parties/forms/Mst_Supl.h"
+#include "parties/forms/Rep_PartyOS.h"
+#include "parties/forms/Rep_PartyOS_Op.h"
+#include "parties/forms/Rep_SecurityOS.h"
 #include "parties/forms/Upd_Address.h"
 #include "platform/ui/Form.h"
 
 void Register_Parties_Forms() {
-    orv::ui::Register_Form_Class<Mst_Related_Party>();
-    orv::ui::Register_Form_Class<Mst_Supl>();
+    orv::ui::Register_Form_Class<Fpartyos>();
     orv::ui::Register_Form_Class<Mst_Depositors>();
     orv::ui::Register_Form_Class<Mst_Other_Parties>();
-    orv::ui::Register_Form_Class<Fpartyos>();
+    orv::ui::Register_Form_Class<Mst_Related_Party>();
+    orv::ui::Register_Form_Class<Mst_Supl>();
+    orv::ui::Register_Form_Class<Rep_PartyOS>();
+    orv::ui::Register_Form_Class<Rep_PartyOS_Op>();
+    orv::ui::Register_Form_Class<Rep_SecurityOS>();
     orv::ui::Register_Form_Class<Upd_Address>();
 }

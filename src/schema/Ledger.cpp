@@ -17,9 +17,7 @@
 
 namespace orv::schema {
 
-namespace {
-
-const char* kTrxMainColumns =
+const char* const kTrxMainColumns =
     // keys and numbering
     " TM_TRXID INTEGER NOT NULL,"
     " TM_SRNO INTEGER NOT NULL,"
@@ -154,8 +152,6 @@ const char* kTrxMainColumns =
     " TM_ENTRYDATE TIMESTAMP,"
     " TM_UPDATED_BY VARCHAR(10),"
     " TM_UPDATED_DATE TIMESTAMP,";
-
-} // namespace
 
 void AddLedgerMigrations(std::vector<Migration>& out) {
     out.push_back({11001, "ledger lines, tax rows, vehicle rows, staged asset lines, document ids", [](orv::db::Connection& c) {

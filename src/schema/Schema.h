@@ -41,6 +41,11 @@ void CreateSequence(orv::db::Connection& c, const QString& name, qint64 start = 
 void CreateOrReplaceView(orv::db::Connection& c, const QString& name, const QString& select);
 bool TableExists(orv::db::Connection& c, const QString& table);
 
+// The columns of a ledger row (ZB_FIN_TRXMAIN) as its table was made, each
+// definition followed by a comma: tables that hold rows to be copied into the
+// ledger column by column are made with the same columns.
+extern const char* const kTrxMainColumns;
+
 // The lists each owner adds its migrations to (one function per file).
 void AddFoundationMigrations(std::vector<Migration>& out);
 void AddSecurityMigrations(std::vector<Migration>& out);
@@ -64,5 +69,6 @@ void AddVoucherMigrations(std::vector<Migration>& out);
 void AddVoucherPrintMigrations(std::vector<Migration>& out);
 void AddDocMaintenanceMigrations(std::vector<Migration>& out);
 void AddBankReconciliationMigrations(std::vector<Migration>& out);
+void AddPartyOutstandingMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

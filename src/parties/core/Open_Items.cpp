@@ -1,0 +1,354 @@
+#include "parties/core/Open_Items.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+
+#include <cmath>
+
+namespace orv::parties {
+
+using orv::db::Recordset;
+using orv::db::Sql_Filter;
+
+void Settlements::Add(Item_Line line) {
+    const Bill_Key key = line.link;
+    byBill_[key].push_back(std::move(line));
+    ++count_;
+}
+
+const std::vector<Item_Line>& Settlements::Of(const Bill_Key& bill) const {
+    static const std::vector<Item_Line> none;
+    const auto it = byBill_.constFind(bill);
+    return it == byBill_.cend() ? none : *it;
+}
+
+QDate Age_Reference_Date(const QDate& periodBound, const QDate& today) {
+    const QDate monthEnd(periodBound.year(), periodBound.month(), periodBound.daysInMonth());
+    return today > monthEnd ? monthEnd : today;
+}
+
+QString Age_Reference_Text(const QDate& periodBound, const QDate& today) {
+    const QDate monthEnd(periodBound.year(), periodBound.month(), periodBound.daysInMonth());
+    if (today > monthEnd) return monthEnd.toString(QStringLiteral("d/M/yyyy"));
+    return today.toString(QStringLiteral("d/MM/yyyy"));
+}
+
+std::optional<double> Age_Days(const QDate& day, const QTime& time, const QDate& reference) {
+    if (!day.isValid() || !reference.isValid()) return std::nullopt;
+    return day.daysTo(reference) - (time.isValid() ? time.msecsSinceStartOfDay() / 86400000.0 : 0.0);
+}
+
+int Printed_Age(std::optional<double> age) {
+    if (!age || *age < 0) return 0;
+    return static_cast<int>(std::nearbyint(*age));
+}
+
+QString Party_Name_Of(const QString& partyType, const QString& name, const QString& taxCode) {
+    if (name.isEmpty()) return QStringLiteral("No Party");
+    if (partyType == QLatin1String("S") && !taxCode.isEmpty()) return name + QStringLiteral("(Taxcode:") + taxCode + QLatin1Char(')');
+    return name;
+}
+
+namespace {
+
+// The master of a party type as the ledger's party code meets it.
+struct Party_Master {
+    const char* type;
+    const char* table;
+    const char* join;    // the condition on m (the master) and t (the line)
+    const char* name;
+    const char* tax;     // a column beside the name, or NULL
+};
+
+// Integer keys are compared as text, as the ledger keeps every party code.
+const Party_Master kMasters[] = {
+    {"C", "ZB_CLIENTMST", "m.CM_CLIENT_NO = t.TM_PARTYCODE", "m.CM_NAME", "NULL"},
+    {"I", "ZB_SECURITYMST", "CAST(m.SC_SECURITY_ID AS VARCHAR(20)) = t.TM_PARTYCODE", "m.SC_SHORTNAME", "NULL"},
+    {"S", "ZB_SUPLMST", "m.SM_SUPPLIER_CODE = t.TM_PARTYCODE", "m.SM_NAME", "m.SM_TAX_CODE"},
+    {"E", "ZB_EMPMST", "m.EM_EMP_CODE = t.TM_PARTYCODE", "m.EM_NAME", "NULL"},
+    {"D", "ZB_DEPOSITORS", "m.DE_CODE = t.TM_PARTYCODE", "m.DE_NAME", "NULL"},
+    {"O", "ZB_OTHER_PARTIES", "CAST(m.OP_PARTY_CODE AS VARCHAR(20)) = t.TM_PARTYCODE", "m.OP_NAME", "NULL"},
+};
+
+const Party_Master* Master_Of(const QString& type) {
+    for (const auto& m : kMasters)
+        if (type == QLatin1String(m.type)) return &m;
+    return nullptr;
+}
+
+QString Table_Of(Item_Source from) {
+    return from == Item_Source::Ledger ? QStringLiteral("ZB_FIN_TRXMAIN") : QStringLiteral("ZB_FIN_TRXMAIN_TEMP");
+}
+
+QVariantList Gl_Values(const QStringList& codes) {
+    QVariantList v;
+    for (const QString& code : codes) v << code;
+    return v;
+}
+
+// The conditions every selection shares: the company charged and the GL codes.
+Sql_Filter Common_Filter(const Outstanding_Criteria& k) {
+    Sql_Filter f;
+    if (k.company) f.And(QStringLiteral("t.TM_CHARGE_COMPANY = ?"), {k.company});
+    f.And(orv::db::In(QStringLiteral("t.TM_GLCODE"), Gl_Values(k.glCodes)));
+    return f;
+}
+
+Sql_Filter Reversed_Filter(const Outstanding_Criteria& k) {
+    Sql_Filter f;
+    if (!k.showReversed) f.And(QStringLiteral("t.TM_REV_TRXID IS NULL"));
+    return f;
+}
+
+QString Doc_No(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(f.Dbl(), 'f', 0); }
+
+// A document date read as the text of the timestamp ("2024-04-10 10:30:00"
+// or with a "T"): taken apart as written, with no time zone to consult for
+// every row.
+const char* kDocDateText = "CAST(t.TM_DOCDATE AS VARCHAR(30))";
+void Split_Doc_Date(const orv::db::Field& f, QDate* day, QTime* time) {
+    const QString text = f.Str();
+    *day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    *time = text.size() >= 19 ? QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss")) : QTime(0, 0);
+}
+
+// The columns of Item_Line, in the order Read_Line takes them.
+const char* kLineColumns =
+    "t.TM_TRXID, t.TM_SRNO, t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_PARTYTYPE, t.TM_PARTYCODE, t.TM_GLCODE, "
+    "t.TM_TRXTYPE, t.TM_DOCNO, CAST(t.TM_DOCDATE AS VARCHAR(30)), t.TM_DUEDATE, t.TM_PARTICULARS, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, "
+    "t.TM_CHEQUE_NO, t.TM_CHEQUE_DATE, t.TM_SECURITY_ID";
+
+Item_Line Read_Line(const Recordset& rs) {
+    Item_Line l;
+    l.trxId = static_cast<qint32>(rs[0].Lng());
+    l.srNo = rs[1].Int();
+    l.link = {static_cast<qint32>(rs[2].Lng()), rs[3].Int()};
+    l.partyType = rs[4].Str();
+    l.partyCode = rs[5].Str().isEmpty() ? QStringLiteral("000") : rs[5].Str();
+    l.gl = rs[6].Str();
+    l.trxType = rs[7].Str();
+    l.docNo = Doc_No(rs[8]);
+    Split_Doc_Date(rs[9], &l.docDate, &l.docTime);
+    l.dueDate = rs[10].Date();
+    l.particulars = rs[11].Str();
+    l.amount = rs[12].Paise();
+    l.drCr = rs[13].Str();
+    l.chequeNo = rs[14].Str();
+    l.chequeDate = rs[15].Date();
+    l.securityId = rs[16].Lng();
+    return l;
+}
+
+constexpr int kExtra = 17;  // the first column after kLineColumns
+
+} // namespace
+
+std::vector<Item_Line> Read_Party_Bills(orv::db::Connection& c, const Outstanding_Criteria& k, Item_Source from) {
+    std::vector<Item_Line> bills;
+    const Party_Master* m = Master_Of(k.partyType);
+    if (!m) return bills;
+    const bool ledger = from == Item_Source::Ledger;
+    Sql_Filter f = Common_Filter(k);
+    f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), k.party);
+    if (ledger) {
+        f.And(Reversed_Filter(k));
+        if (k.partyType == QLatin1String("C") && !k.group.isEmpty())
+            f.And(QStringLiteral("m.CM_GROUPID = ?"), {k.group.toLongLong()});
+        if (k.partyType == QLatin1String("D")) {
+            // Depositors are reported under their parents: one parent, or any.
+            if (k.group.isEmpty()) f.And(QStringLiteral("m.DE_PARENT_CODE IS NOT NULL"));
+            else f.And(QStringLiteral("m.DE_PARENT_CODE = ?"), {k.group});
+        }
+    }
+    const bool byDeal = k.partyType == QLatin1String("C") || k.partyType == QLatin1String("I") ||
+                        (ledger && k.partyType == QLatin1String("S"));
+    const QString sql =
+        QStringLiteral("SELECT %1, %2, %3, g.GM_GLDESC FROM %4 t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+                       "LEFT JOIN %5 m ON %6 "
+                       "WHERE t.TM_PERIOD <= ? AND t.TM_TRXID = t.TM_LINK_TRXID AND t.TM_SRNO = t.TM_LINK_SRNO "
+                       "AND t.TM_BALAMT >= 0 AND t.TM_FINALISED_FLG = 'Y' AND g.GM_PARTY_APPL = ?")
+            .arg(QLatin1String(kLineColumns), QLatin1String(m->name), QLatin1String(m->tax), Table_Of(from),
+                 QLatin1String(m->table), QLatin1String(m->join)) +
+        f.text +
+        QStringLiteral(" ORDER BY COALESCE(%1, 'No Party'), COALESCE(t.TM_PARTYCODE, '000'), t.TM_GLCODE, %2, "
+                       "t.TM_TRXID, t.TM_SRNO")
+            .arg(QLatin1String(m->name),
+                 byDeal ? QStringLiteral("t.TM_DEAL_TYPE, t.TM_DEAL_TRXID") : QStringLiteral("t.TM_DOCDATE"));
+    Recordset rs(c);
+    rs.Open(sql, QVariantList{k.periodBound, k.partyType} + f.values);
+    bills.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Item_Line l = Read_Line(rs);
+        l.partyName = Party_Name_Of(k.partyType, rs[kExtra].Str(), rs[kExtra + 1].Str());
+        l.glDesc = rs[kExtra + 2].Str();
+        bills.push_back(std::move(l));
+    }
+    return bills;
+}
+
+Settlements Read_Party_Settlements(orv::db::Connection& c, const Outstanding_Criteria& k, Item_Source from) {
+    const bool ledger = from == Item_Source::Ledger;
+    Sql_Filter f = Common_Filter(k);
+    if (k.party.isEmpty()) f.And(QStringLiteral("t.TM_PARTYCODE IS NOT NULL"));
+    else f.And(QStringLiteral("t.TM_PARTYCODE = ?"), {k.party});
+    if (ledger) f.And(Reversed_Filter(k));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT %1 FROM %2 t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+                           "WHERE t.TM_PERIOD <= ? AND (t.TM_TRXID <> t.TM_LINK_TRXID OR t.TM_SRNO <> t.TM_LINK_SRNO) "
+                           "AND t.TM_FINALISED_FLG = 'Y' AND g.GM_PARTY_APPL = ?")
+                    .arg(QLatin1String(kLineColumns), Table_Of(from)) +
+                f.text + QStringLiteral(" ORDER BY t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
+            QVariantList{ledger ? k.asOn : k.periodBound, k.partyType} + f.values);
+    Settlements s;
+    for (; !rs.Eof(); rs.MoveNext()) s.Add(Read_Line(rs));
+    return s;
+}
+
+namespace {
+
+// The security-wise conditions on a bill line b.
+Sql_Filter Security_Bill_Filter(const Outstanding_Criteria& k) {
+    Sql_Filter f;
+    if (k.company) f.And(QStringLiteral("b.TM_CHARGE_COMPANY = ?"), {k.company});
+    else f.And(QStringLiteral("b.TM_CHARGE_COMPANY IS NOT NULL"));
+    f.And(QStringLiteral("g.GM_PARTY_APPL IS NOT NULL AND g.GM_PARTY_APPL <> 'N' AND b.TM_SECURITY_ID IS NOT NULL"));
+    if (k.securityId) f.And(QStringLiteral("b.TM_SECURITY_ID = ?"), {k.securityId});
+    f.And_Equal(QStringLiteral("b.TM_PARTYTYPE"), k.partyType);
+    f.And_Equal(QStringLiteral("b.TM_PARTYCODE"), k.party);
+    f.And(QStringLiteral("b.TM_PERIOD <= ? AND b.TM_TRXID = b.TM_LINK_TRXID AND b.TM_SRNO = b.TM_LINK_SRNO "
+                         "AND b.TM_BALAMT >= 0 AND b.TM_FINALISED_FLG = 'Y'"),
+          {k.periodBound});
+    return f;
+}
+
+} // namespace
+
+std::vector<Item_Line> Read_Security_Bills(orv::db::Connection& c, const Outstanding_Criteria& k) {
+    const Sql_Filter f = Security_Bill_Filter(k);
+    Recordset rs(c);
+    QString columns = QLatin1String(kLineColumns);
+    columns.replace(QStringLiteral("t."), QStringLiteral("b."));
+    rs.Open(QStringLiteral("SELECT %1, s.SC_SHORTNAME, g.GM_GLDESC FROM ZB_FIN_TRXMAIN b "
+                           "JOIN ZB_GLMST g ON g.GM_GLCODE = b.TM_GLCODE "
+                           "JOIN ZB_SECURITYMST s ON s.SC_SECURITY_ID = b.TM_SECURITY_ID WHERE 1 = 1")
+                    .arg(columns) +
+                f.text +
+                QStringLiteral(" ORDER BY b.TM_SECURITY_ID, COALESCE(b.TM_PARTYCODE, '000'), b.TM_GLCODE, "
+                               "b.TM_DEAL_TYPE, b.TM_DEAL_TRXID, b.TM_TRXID, b.TM_SRNO"),
+            f.values);
+    std::vector<Item_Line> bills;
+    bills.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Item_Line l = Read_Line(rs);
+        l.securityName = rs[kExtra].Str();
+        l.glDesc = rs[kExtra + 1].Str();
+        bills.push_back(std::move(l));
+    }
+    return bills;
+}
+
+Settlements Read_Security_Settlements(orv::db::Connection& c, const Outstanding_Criteria& k) {
+    const Sql_Filter f = Security_Bill_Filter(k);
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT %1 FROM ZB_FIN_TRXMAIN t "
+                           "JOIN ZB_FIN_TRXMAIN b ON b.TM_TRXID = t.TM_LINK_TRXID AND b.TM_SRNO = t.TM_LINK_SRNO "
+                           "JOIN ZB_GLMST g ON g.GM_GLCODE = b.TM_GLCODE "
+                           "JOIN ZB_SECURITYMST s ON s.SC_SECURITY_ID = b.TM_SECURITY_ID "
+                           "WHERE (t.TM_TRXID <> t.TM_LINK_TRXID OR t.TM_SRNO <> t.TM_LINK_SRNO) "
+                           "AND t.TM_FINALISED_FLG = 'Y' AND t.TM_PERIOD <= ?")
+                    .arg(QLatin1String(kLineColumns)) +
+                f.text + QStringLiteral(" ORDER BY t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
+            QVariantList{k.periodBound} + f.values);
+    Settlements s;
+    for (; !rs.Eof(); rs.MoveNext()) s.Add(Read_Line(rs));
+    return s;
+}
+
+std::vector<Balance_Group> Read_Balance_Groups(orv::db::Connection& c, const Outstanding_Criteria& k, bool includeZero) {
+    std::vector<Balance_Group> groups;
+    const Party_Master* m = Master_Of(k.partyType);
+    if (!m) return groups;
+    Sql_Filter f = Common_Filter(k);
+    // Clients and issuers take the lines of every party type on their GL codes.
+    if (k.partyType != QLatin1String("C") && k.partyType != QLatin1String("I"))
+        f.And(QStringLiteral("t.TM_PARTYTYPE = ?"), {k.partyType});
+    f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), k.party);
+    if (!k.group.isEmpty()) {
+        if (k.partyType == QLatin1String("C")) f.And(QStringLiteral("m.CM_GROUPID = ?"), {k.group.toLongLong()});
+        else if (k.partyType == QLatin1String("D")) f.And(QStringLiteral("m.DE_PARENT_CODE = ?"), {k.group});
+    }
+    f.And(Reversed_Filter(k));
+    // Sums of whole paise, so that a settled bill nets to exactly 0.
+    const QString diff = QStringLiteral(
+        "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN ROUND(t.TM_AMOUNT_CONVERTED * 100) ELSE 0 END) - "
+        "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN ROUND(t.TM_AMOUNT_CONVERTED * 100) ELSE 0 END)");
+    // Issuers without a master row come after every named one; other
+    // parties' unnamed codes stand in their alphabetical place.
+    const QString nameOrder =
+        k.partyType == QLatin1String("I")
+            ? QStringLiteral("CASE WHEN %1 IS NULL THEN 1 ELSE 0 END, %1").arg(QLatin1String(m->name))
+            : QStringLiteral("COALESCE(%1, 'Unknown Party')").arg(QLatin1String(m->name));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT t.TM_PARTYCODE, %1, t.TM_GLCODE, t.TM_LINK_TRXID, t.TM_LINK_SRNO, %2 AS DIFF "
+                           "FROM ZB_FIN_TRXMAIN t LEFT JOIN %3 m ON %4 "
+                           "WHERE t.TM_PERIOD <= ? AND t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'")
+                    .arg(QLatin1String(m->name), diff, QLatin1String(m->table), QLatin1String(m->join)) +
+                f.text +
+                QStringLiteral(" GROUP BY t.TM_PARTYCODE, %1, t.TM_GLCODE, t.TM_LINK_TRXID, t.TM_LINK_SRNO")
+                    .arg(QLatin1String(m->name)) +
+                (includeZero ? QString() : QStringLiteral(" HAVING %1 <> 0").arg(diff)) +
+                QStringLiteral(" ORDER BY %1, COALESCE(t.TM_PARTYCODE, '000'), t.TM_GLCODE, t.TM_LINK_TRXID, t.TM_LINK_SRNO")
+                    .arg(nameOrder),
+            QVariantList{k.asOn} + f.values);
+    groups.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Balance_Group g;
+        g.partyCode = rs[0].Str().isEmpty() ? QStringLiteral("000") : rs[0].Str();
+        g.partyName = rs[1].Str().isEmpty() ? QStringLiteral("Unknown Party") : rs[1].Str();
+        g.gl = rs[2].Str();
+        g.link = {static_cast<qint32>(rs[3].Lng()), rs[4].Int()};
+        g.diff = rs[5].Lng();
+        groups.push_back(std::move(g));
+    }
+    return groups;
+}
+
+QHash<Bill_Key, Bill_Age> Read_Bill_Ages(orv::db::Connection& c, const Outstanding_Criteria& k, const QDate& reference) {
+    Sql_Filter f = Common_Filter(k);
+    f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), k.party);
+    f.And(Reversed_Filter(k));
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_DUEDATE, %1 FROM ZB_FIN_TRXMAIN t "
+                           "WHERE t.TM_TRXID = t.TM_LINK_TRXID AND t.TM_SRNO = t.TM_LINK_SRNO AND t.TM_BALAMT >= 0 "
+                           "AND t.TM_PERIOD <= ? AND t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'")
+                    .arg(QLatin1String(kDocDateText)) +
+                f.text,
+            QVariantList{k.periodBound} + f.values);
+    QHash<Bill_Key, Bill_Age> ages;
+    ages.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QDate due = rs[3].Date();
+        Bill_Age a;
+        a.gl = rs[2].Str();
+        if (due.isValid()) {
+            a.age = Age_Days(due, QTime(), reference);
+        } else {
+            QDate day;
+            QTime time;
+            Split_Doc_Date(rs[4], &day, &time);
+            a.age = Age_Days(day, time, reference);
+        }
+        ages.insert({static_cast<qint32>(rs[0].Lng()), rs[1].Int()}, a);
+    }
+    return ages;
+}
+
+int Age_Bucket(std::optional<double> age) {
+    if (!age) return -1;
+    for (int b = 0; b < 6; ++b)
+        if (*age <= 30.0 * (b + 1)) return b;
+    return 6;
+}
+
+} // namespace orv::parties
