@@ -1,7 +1,8 @@
-// The payroll forms: employees and dealers, brokerage slabs, the HR calendar.
-// Reachable by their class names, one line a form.
+// The payroll forms: employees and dealers, brokerage slabs, the HR calendar
+// and holidays. Reachable by their class names, one line a form.
 #include "payroll/forms/Mst_Dealer.h"
 #include "payroll/forms/Set_Calendar.h"
+#include "payroll/forms/Set_Holidays.h"
 #include "payroll/forms/frmVevSlab.h"
 #include "platform/ui/Form.h"
 
@@ -9,4 +10,5 @@ void Register_Payroll_Forms() {
     orv::ui::Register_Form_Class<Mst_Dealer>();
     orv::ui::Register_Form_Class<frmVevSlab>();
     orv::ui::Register_Form_Class<Set_Calendar>();
+    orv::ui::Register_Form_Class<Set_Holidays>();
 }
