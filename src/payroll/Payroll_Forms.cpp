@@ -1,8 +1,9 @@
-// The payroll forms: employees and dealers, brokerage slabs, the HR calendar
-// and holidays. Reachable by their class names, one line a form.
+// The payroll forms: employees and dealers, brokerage slabs, the HR calendar,
+// holidays and parameters. Reachable by their class names, one line a form.
 #include "payroll/forms/Mst_Dealer.h"
 #include "payroll/forms/Set_Calendar.h"
 #include "payroll/forms/Set_Holidays.h"
+#include "payroll/forms/Set_SysPara.h"
 #include "payroll/forms/frmVevSlab.h"
 #include "platform/ui/Form.h"
 
@@ -11,4 +12,5 @@ void Register_Payroll_Forms() {
     orv::ui::Register_Form_Class<frmVevSlab>();
     orv::ui::Register_Form_Class<Set_Calendar>();
     orv::ui::Register_Form_Class<Set_Holidays>();
+    orv::ui::Register_Form_Class<Set_SysPara>();
 }
