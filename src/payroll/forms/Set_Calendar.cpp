@@ -187,6 +187,11 @@ void Set_Calendar::Pick_Year() {
 
 void Set_Calendar::Load_Year() {
     Init_Grid();
+    // A year is a company's: without one nothing is read.
+    if (Company() == 0) {
+        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
+        return;
+    }
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT * FROM AS_HR_CALENDER WHERE AS_HR_CALENDER.GC_YEAR = ? AND AS_HR_CALENDER.GC_COMPANY = ? "
                            "ORDER BY AS_HR_CALENDER.GC_PERIOD_START_DATE, AS_HR_CALENDER.GC_PERIOD_NO"),
@@ -309,7 +314,11 @@ void Set_Calendar::VSF_AfterEdit(int row, int col) {
         const QString text = VSF->TextMatrix(row, cPeriod);
         const QDate period = orv::periods::Period_From_Text(text);
         if (!period.isValid()) return;
-        if (periodEdits_++ == 0 && Company() != 0) {
+        if (Company() == 0) {
+            MsgBox(QStringLiteral("Select Company"), vbOKOnly);
+            return;
+        }
+        if (periodEdits_++ == 0) {
             if (const auto last = orv::payroll::Last_Hr_Period_No(App_Conn(), Company(), Year())) lastPeriodNo_ = *last;
         }
         if (!In_Year(period)) {
