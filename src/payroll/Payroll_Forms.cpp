@@ -1,10 +1,16 @@
-// The payroll forms: employees and dealers, brokerage slabs. Reachable by their class names, one
-// line a form.
+// The payroll forms: employees and dealers, brokerage slabs, the HR calendar,
+// holidays and parameters. Reachable by their class names, one line a form.
 #include "payroll/forms/Mst_Dealer.h"
+#include "payroll/forms/Set_Calendar.h"
+#include "payroll/forms/Set_Holidays.h"
+#include "payroll/forms/Set_SysPara.h"
 #include "payroll/forms/frmVevSlab.h"
 #include "platform/ui/Form.h"
 
 void Register_Payroll_Forms() {
     orv::ui::Register_Form_Class<Mst_Dealer>();
     orv::ui::Register_Form_Class<frmVevSlab>();
+    orv::ui::Register_Form_Class<Set_Calendar>();
+    orv::ui::Register_Form_Class<Set_Holidays>();
+    orv::ui::Register_Form_Class<Set_SysPara>();
 }

@@ -65,6 +65,7 @@ void AddEquityMigrations(std::vector<Migration>& out);
 void AddTelephoneMigrations(std::vector<Migration>& out);
 void AddLedgerMigrations(std::vector<Migration>& out);
 void AddCalendarMigrations(std::vector<Migration>& out);
+void AddHrCalendarMigrations(std::vector<Migration>& out);
 void AddVoucherMigrations(std::vector<Migration>& out);
 void AddVoucherPrintMigrations(std::vector<Migration>& out);
 void AddDocMaintenanceMigrations(std::vector<Migration>& out);

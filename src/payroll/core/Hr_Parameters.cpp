@@ -1,0 +1,68 @@
+#include "payroll/core/Hr_Parameters.h"
+
+#include "payroll/core/Hr_Calendar.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+namespace orv::payroll {
+
+namespace {
+
+QString Number_Text(const orv::db::Field& f) {
+    if (f.IsNull()) return {};
+    const qint64 paise = f.Paise();
+    if (paise % 100 == 0) return QString::number(paise / 100);
+    return QString::number(orv::money::FromPaise(paise), 'f', 2);
+}
+
+// The boxes take digits only (the salary one point too); anything else,
+// should it get there, is refused rather than stored as part of a number.
+qint64 Minutes_Of(const QString& text, const char* what) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const int v = t.toInt(&ok);
+    if (!ok || v < 0) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("%1 must be whole minutes").arg(QLatin1String(what)));
+    return v;
+}
+
+} // namespace
+
+std::optional<Hr_Parameters> Load_Hr_Parameters(orv::db::Connection& c) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT SP_PATH_FOR_SCANNEDPHOTO, SP_START_TIME, SP_END_TIME, SP_LATE_ALLOWED, SP_HALFDAY, "
+                           "SP_SALARY_LIMIT FROM AS_HR_SYSTEM_PARA"));
+    if (rs.Eof()) return std::nullopt;
+    return Hr_Parameters{rs[0].Str(),          Hr_Time_Text(rs[1].DateTime()), Hr_Time_Text(rs[2].DateTime()),
+                         Number_Text(rs[3]), Number_Text(rs[4]),             Number_Text(rs[5])};
+}
+
+std::optional<QString> Check_Hr_Parameters(const Hr_Parameters& p) {
+    if (!Parse_Hr_Time(p.startTime)) return QStringLiteral("Enter Start Time");
+    if (!Parse_Hr_Time(p.endTime)) return QStringLiteral("Enter End Time");
+    return std::nullopt;
+}
+
+void Save_Hr_Parameters(orv::db::Connection& c, const Hr_Parameters& p) {
+    const auto start = Parse_Hr_Time(p.startTime), end = Parse_Hr_Time(p.endTime);
+    if (!start || !end) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The office hours are not times of day"));
+    const qint64 late = Minutes_Of(p.lateAllowed, "Late Allowed"), half = Minutes_Of(p.halfDay, "Late/Half Day");
+    qint64 salary = 0;
+    if (!p.salaryLimit.trimmed().isEmpty()) {
+        const auto parsed = orv::money::ParsePaise(p.salaryLimit.trimmed());
+        if (!parsed || p.salaryLimit.contains(QLatin1Char(',')))
+            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The salary limit is not a number"));
+        salary = *parsed;
+    }
+    orv::db::Transaction trx(c);
+    c.Execute(QStringLiteral("DELETE FROM AS_HR_SYSTEM_PARA"));
+    c.Execute(QStringLiteral("INSERT INTO AS_HR_SYSTEM_PARA (SP_PATH_FOR_SCANNEDPHOTO, SP_START_TIME, SP_END_TIME, "
+                             "SP_LATE_ALLOWED, SP_HALFDAY, SP_SALARY_LIMIT) VALUES (?, ?, ?, ?, ?, ?)"),
+              {p.path, Hr_Time_Value(*start), Hr_Time_Value(*end), late, half, orv::money::FromPaise(salary)});
+    trx.Commit();
+}
+
+} // namespace orv::payroll

@@ -1,0 +1,82 @@
+#include "payroll/forms/Set_SysPara.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "payroll/core/Hr_Parameters.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+
+void Accept_Only(QLineEdit* box, const char* pattern) {
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), box));
+}
+
+} // namespace
+
+Set_SysPara::Set_SysPara() {
+    setWindowTitle(QStringLiteral("Enter System Parameters"));
+    auto* outer = new QVBoxLayout(this);
+    Frame_Para = Named(new QGroupBox(this), "Frame_Para");
+    Form_Rows rows(Frame_Para, true);
+    txtPath = rows.Text("txtPath", QStringLiteral("Path "), {.max = 60});
+    dtp_StartTime = rows.Text("dtp_StartTime", QStringLiteral("Start Time"), {.max = 5, .width = 60});
+    dtp_EndTime = rows.Text("dtp_EndTime", QStringLiteral("End Time"), {.max = 5, .width = 60});
+    Txt_LateAllowed = rows.Text("Txt_LateAllowed", QStringLiteral("Late Allowed"), {.max = 2, .width = 40});
+    Txt_LateHalfDay = rows.Text("Txt_LateHalfDay", QStringLiteral("Late/Half Day"), {.max = 2, .width = 40});
+    txt_salLimit = rows.Text("txt_salLimit", QStringLiteral("      Min. Salary Limit  (For Loan Deduction)"));
+    Accept_Only(dtp_StartTime, "\\d{0,2}:?\\d{0,2}");
+    Accept_Only(dtp_EndTime, "\\d{0,2}:?\\d{0,2}");
+    Accept_Only(Txt_LateAllowed, "\\d{0,2}");
+    Accept_Only(Txt_LateHalfDay, "\\d{0,2}");
+    Accept_Only(txt_salLimit, "\\d{0,13}(\\.\\d{0,2})?");
+    outer->addWidget(Frame_Para);
+
+    Frame_Buttons = Named(new QGroupBox(this), "Frame_Buttons");
+    auto* buttons = new QVBoxLayout(Frame_Buttons);
+    Button_Strip strip(Frame_Buttons, *buttons);
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { cmd_Save_Click(); });
+    cmd_Clear = strip.Add("cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { cmd_Clear_Click(); });
+    cmdClose = strip.Add("cmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    outer->addWidget(Frame_Buttons);
+}
+
+void Set_SysPara::Form_Load() {
+    Center_Form(*this);
+    dtp_StartTime->setText(QStringLiteral("00:00"));
+    dtp_EndTime->setText(QStringLiteral("00:00"));
+    const auto stored = orv::payroll::Load_Hr_Parameters(App_Conn());
+    if (!stored) return;
+    cmd_Clear_Click();
+    txtPath->setText(stored->path);
+    dtp_StartTime->setText(stored->startTime);
+    dtp_EndTime->setText(stored->endTime);
+    Txt_LateAllowed->setText(stored->lateAllowed);
+    Txt_LateHalfDay->setText(stored->halfDay);
+    txt_salLimit->setText(stored->salaryLimit);
+}
+
+void Set_SysPara::cmd_Clear_Click() {
+    for (QLineEdit* box : {txtPath, dtp_StartTime, dtp_EndTime, Txt_LateAllowed, Txt_LateHalfDay, txt_salLimit}) box->clear();
+    Try_Set_Focus(txtPath);
+}
+
+void Set_SysPara::cmd_Save_Click() {
+    const orv::payroll::Hr_Parameters p{txtPath->text(),         dtp_StartTime->text(), dtp_EndTime->text(),
+                                        Txt_LateAllowed->text(), Txt_LateHalfDay->text(), txt_salLimit->text()};
+    if (const auto problem = orv::payroll::Check_Hr_Parameters(p)) {
+        MsgBox(*problem, vbCritical);
+        return;
+    }
+    orv::payroll::Save_Hr_Parameters(App_Conn(), p);
+    MsgBox(QStringLiteral("Saved"), vbExclamation);
+}
