@@ -6,7 +6,14 @@
 #include "ledger/Ledger_Fixture.h"
 #include "books/Sample_Book.h"
 #include "ledger/core/Ledger_Read.h"
+#include "ledger/reports/Ledger_Report_Text.h"
+#include "ledger/reports/TB_Report.h"
+#include "app/Text_Reports.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/shell/Report_Text.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -194,6 +201,40 @@ TEST_F(LedgerRead, SelectionsHideCodesAndNarrowToAPartyOrADocument) {
     ASSERT_EQ(doc.size(), 2u);
     EXPECT_EQ(doc[0].dr + doc[1].dr, doc[0].cr + doc[1].cr);
     for (const Ledger_Line& l : doc) EXPECT_EQ(l.trxId, billLine->trxId);
+}
+
+TEST_F(LedgerRead, PrintedTrialBalanceIsTheReadRowsWrittenPageByPage) {
+    Init_Printer_Codes();
+    TB_Report report = Query_TB_Report(conn(), 1, {{kJun, "01"}, {kMar, "00"}}, true, {});
+    report.companyName = QStringLiteral("Company 1");
+    report.runAt = QDateTime(QDate(2025, 4, 2), QTime(9, 30));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TB.txt"));
+    {
+        orv::shell::Report_File file(path);
+        Write_TB_Report(file, report);
+        file.Close();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    EXPECT_TRUE(text.contains(QLatin1String("Trial Balance for the period Jun-2024(01) - Mar-2025(00)")));
+    EXPECT_TRUE(text.contains(QLatin1String("Memo JV Included")));
+    // a line for every GL code, over as many pages as they take
+    int glLines = 0;
+    for (const Gl_Balance& b : report.rows) glLines += text.contains(QStringLiteral("\r\n   ") + b.glCode + QStringLiteral("    ")) ? 1 : 0;
+    EXPECT_EQ(glLines, static_cast<int>(report.rows.size()));
+    EXPECT_GT(text.count(QLatin1String("Page No : ")), 3);
+    // the totals: movements in paise, and closings that net to nothing
+    qint64 dr = 0, cr = 0, closing = 0;
+    for (const Gl_Balance& b : report.rows) {
+        dr += b.Debits(true);
+        cr += b.Credits(true);
+        closing += b.Closing(true);
+    }
+    EXPECT_EQ(closing, 0);
+    const QString totals = text.section(QStringLiteral("\r\n"), -5, -5);
+    EXPECT_TRUE(totals.contains(Amount_Field(dr, 16) + QStringLiteral("  ") + Amount_Field(cr, 16))) << totals.toStdString();
 }
 
 } // namespace
