@@ -15,7 +15,7 @@ orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_S
     orv::db::Sql_Filter f;
     f.And(QStringLiteral("GB_CHG_COMPANY = ? AND GB_AB_FLG = 'A' AND GB_PERIOD >= ? AND GB_PERIOD <= ?"),
           {company, range.first.period, range.last.period});
-    if (range.first.period == range.last.period)
+    if (range.first.period == range.last.period || range.numbersInEveryPeriod)
         f.And(QStringLiteral("GB_SUPL_NO >= ? AND GB_SUPL_NO <= ?"), {range.first.suplNo, range.last.suplNo});
     else
         f.And(QStringLiteral("((GB_PERIOD = ? AND GB_SUPL_NO >= ?) OR (GB_PERIOD > ? AND GB_PERIOD < ?) "

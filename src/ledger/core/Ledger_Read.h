@@ -25,9 +25,13 @@ struct Run_Key {
 // The runs from `first` to `last` in the chain's order: by period, then by
 // supplementary number. Every run of the periods between the two counts;
 // in the first period the runs from first's number on, in the last period
-// those up to last's.
+// those up to last's. With `numbersInEveryPeriod` the range holds instead
+// the runs numbered first's to last's in every period between the two (the
+// trial balance query's "Supl No": run "00" of every period leaves out the
+// supplementary runs of earlier periods).
 struct Run_Range {
     Run_Key first, last;
+    bool numbersInEveryPeriod = false;
 };
 
 // The GL codes a read covers. Dummy GL codes never appear in balances.
