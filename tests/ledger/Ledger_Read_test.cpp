@@ -7,12 +7,15 @@
 #include "books/Sample_Book.h"
 #include "ledger/core/Ledger_Read.h"
 #include "ledger/reports/Ledger_Report_Text.h"
+#include "ledger/reports/GL_Report.h"
 #include "ledger/reports/TB_Report.h"
 #include "app/Text_Reports.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <functional>
 #include <QTemporaryDir>
 
 #include <map>
@@ -53,6 +56,21 @@ protected:
         }
         Memo(kMar, marMemo);
         Memo(kSep, sepMemo);
+    }
+    QString Written(const std::function<void(orv::shell::Report_File&)>& write) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.txt"));
+        {
+            orv::shell::Report_File file(path);
+            write(file);
+            file.Close();
+        }
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+    // The text without its printer codes.
+    static QString Plain(QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("\x1b[EF]|[\x0f\x12\x0c]")));
     }
     void Memo(const QDate& period, qint64 paise) {
         Trx_Header h;
@@ -208,16 +226,7 @@ TEST_F(LedgerRead, PrintedTrialBalanceIsTheReadRowsWrittenPageByPage) {
     TB_Report report = Query_TB_Report(conn(), 1, {{kJun, "01"}, {kMar, "00"}}, true, {});
     report.companyName = QStringLiteral("Company 1");
     report.runAt = QDateTime(QDate(2025, 4, 2), QTime(9, 30));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("TB.txt"));
-    {
-        orv::shell::Report_File file(path);
-        Write_TB_Report(file, report);
-        file.Close();
-    }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromLatin1(file.readAll());
+    const QString text = Written([&](orv::shell::Report_File& f) { Write_TB_Report(f, report); });
     EXPECT_TRUE(text.contains(QLatin1String("Trial Balance for the period Jun-2024(01) - Mar-2025(00)")));
     EXPECT_TRUE(text.contains(QLatin1String("Memo JV Included")));
     // a line for every GL code, over as many pages as they take
@@ -235,6 +244,48 @@ TEST_F(LedgerRead, PrintedTrialBalanceIsTheReadRowsWrittenPageByPage) {
     EXPECT_EQ(closing, 0);
     const QString totals = text.section(QStringLiteral("\r\n"), -5, -5);
     EXPECT_TRUE(totals.contains(Amount_Field(dr, 16) + QStringLiteral("  ") + Amount_Field(cr, 16))) << totals.toStdString();
+}
+
+TEST_F(LedgerRead, PrintedGeneralLedgerClosesEachBlockAtTheBalancesClosing) {
+    // The lines the ledger prints, added to the opening, must reach the
+    // closing the stored balances give: over the whole range and period by
+    // period, supplementary runs included.
+    Init_Printer_Codes();
+    const auto closingText = [](qint64 net) {
+        return Amount_Field(net >= 0 ? net : 0, 18) + Amount_Field(net < 0 ? -net : 0, 18);
+    };
+    for (const char* gl : {"1005", "2000"}) {
+        SCOPED_TRACE(gl);
+        GL_Report_Request q;
+        q.company = 1;
+        q.from = kApr;
+        q.to = kMar;
+        q.gls.from = q.gls.to = QString::fromLatin1(gl);
+        q.reversals = true;
+        GL_Report whole = Query_GL_Report(conn(), q);
+        ASSERT_EQ(whole.gls.size(), 1u);
+        whole.companyName = QStringLiteral("Company 1");
+        QString text = Plain(Written([&](orv::shell::Report_File& f) { Write_GL_Report(f, whole); }));
+        EXPECT_TRUE(text.simplified().contains(QStringLiteral("Closing Balance ") + closingText(whole.gls[0].Closing(false)).simplified()))
+            << whole.gls[0].Closing(false);
+
+        q.periodwise = true;
+        GL_Report byPeriod = Query_GL_Report(conn(), q);
+        byPeriod.companyName = QStringLiteral("Company 1");
+        text = Plain(Written([&](orv::shell::Report_File& f) { Write_GL_Report(f, byPeriod); }));
+        EXPECT_EQ(byPeriod.openings.size(), 12u);
+        for (int m = 0; m < 12; ++m) {
+            const QDate period = kApr.addMonths(m);
+            const std::vector<Gl_Balance> upTo =
+                Gl_Balances(conn(), 1, {{kApr, "00"}, {period, "99"}}, q.gls);
+            const QString label = QStringLiteral("Closing Balance ") + period.toString(QStringLiteral("MMM-yyyy"));
+            const int at = text.indexOf(label);
+            ASSERT_GE(at, 0) << label.toStdString();
+            EXPECT_EQ(text.mid(at + label.size()).section(QStringLiteral("\r\n"), 0, 0).simplified(),
+                      closingText(upTo[0].Closing(false)).simplified())
+                << label.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -35,7 +35,7 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
     const orv::db::Sql_Filter f = Balance_Rows(company, range, gls);
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral(
-                "SELECT GB_GLCODE, GM_GLDESC, GM_DETAIL_SUMMARY_POST,"
+                "SELECT GB_GLCODE, GM_GLDESC, COALESCE(GM_DETAIL_SUMMARY_POST, 'D'),"
                 " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_DR, 0) ELSE 0 END),"
                 " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_CR, 0) ELSE 0 END),"
                 " SUM(COALESCE(GB_PERIOD_DR, 0)), SUM(COALESCE(GB_PERIOD_CR, 0)),"
@@ -53,7 +53,7 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
         Gl_Balance b;
         b.glCode = rs[0].Str();
         b.glDesc = rs[1].Str();
-        b.postStyle = rs[2].Str().isEmpty() ? QStringLiteral("D") : rs[2].Str();
+        b.postStyle = rs[2].Str();
         b.openingDr = rs[3].Paise();
         b.openingCr = rs[4].Paise();
         b.dr = rs[5].Paise();

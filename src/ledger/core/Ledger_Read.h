@@ -45,7 +45,7 @@ struct Gl_Selection {
 // A GL code's balance over a run range.
 struct Gl_Balance {
     QString glCode, glDesc;
-    QString postStyle;  // "D" lines printed in detail, "S" summed by type
+    QString postStyle;  // "D" (also when not set) lines printed in detail, "S" summed by type
     // The opening of the range's first run as stored (one side, or both).
     qint64 openingDr = 0, openingCr = 0;
     // The movements of every run in the range, memo journals left out.
