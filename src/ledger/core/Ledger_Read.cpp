@@ -22,7 +22,10 @@ orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_S
                              "OR (GB_PERIOD = ? AND GB_SUPL_NO <= ?))"),
               {range.first.period, range.first.suplNo, range.first.period, range.last.period, range.last.period,
                range.last.suplNo});
-    f.And(QStringLiteral("COALESCE(GM_DUMMY_FLG, 'N') = 'N'"));
+    // Written as a plain comparison (not COALESCE) so that the planner
+    // estimates the GL master's rows from its statistics: a guess of two
+    // rows makes it loop over the master for every balance row.
+    f.And(QStringLiteral("(GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)"));
     if (!gls.from.isEmpty() && !gls.to.isEmpty()) f.And(QStringLiteral("GM_GLCODE BETWEEN ? AND ?"), {gls.from, gls.to});
     f.And(gls.master);
     return f;
