@@ -39,6 +39,7 @@
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
 #include "books/Ledger_Books.h"
+#include "books/Sample_Book.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,6 +54,12 @@
 
 using orv::db::Connection;
 using orv::db::ConnectionOptions;
+
+using orv::test::BookGls;
+using orv::test::Gls;
+using orv::test::OpenBill;
+using orv::test::DefineBooks;
+using orv::test::MakeDocument;
 
 namespace {
 
@@ -72,99 +79,6 @@ long CurrentRssKb() {
 QString Arg(const QStringList& args, const QString& name, const QString& fallback = QString()) {
     const int i = args.indexOf(name);
     return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : fallback;
-}
-
-struct Gls {
-    QStringList banks, income, expense, assets;
-};
-
-// GL codes of each kind: hundreds in all.
-Gls BookGls() {
-    Gls g;
-    for (int i = 0; i < 20; ++i) g.banks << QStringLiteral("1%1").arg(i, 3, 10, QLatin1Char('0'));
-    for (int i = 0; i < 80; ++i) g.assets << QStringLiteral("3%1").arg(i, 3, 10, QLatin1Char('0'));
-    for (int i = 0; i < 100; ++i) g.income << QStringLiteral("4%1").arg(i, 3, 10, QLatin1Char('0'));
-    for (int i = 0; i < 200; ++i) g.expense << QStringLiteral("5%1").arg(i, 3, 10, QLatin1Char('0'));
-    return g;
-}
-
-// The company, its year, the GL codes and the transaction types.
-Gls DefineBooks(Connection& c) {
-    orv::test::Define_Company(c, 1);
-    orv::test::Define_Year(c, 1, QStringLiteral("2025"), QDate(2024, 4, 1));
-    const Gls g = BookGls();
-    c.BeginTrans();
-    for (const auto& gl : g.banks) orv::test::Define_Gl(c, gl, QStringLiteral("A"));
-    for (const auto& gl : g.assets) orv::test::Define_Gl(c, gl, QStringLiteral("A"));
-    for (const auto& gl : g.income) orv::test::Define_Gl(c, gl, QStringLiteral("I"));
-    for (const auto& gl : g.expense) orv::test::Define_Gl(c, gl, QStringLiteral("E"));
-    orv::test::Define_Gl(c, QStringLiteral("2000"), QStringLiteral("A"), QStringLiteral("C"));
-    orv::test::Define_Trx_Type(c, 1, QStringLiteral("JV"), 14, QStringLiteral("2025"));
-    for (int k = 1; k <= 16; ++k)  // a barrel of its own for each client
-        orv::test::Define_Trx_Type(c, 1, QStringLiteral("JV%1").arg(k), 14, QStringLiteral("2025"));
-    c.CommitTrans();
-    return g;
-}
-
-
-struct OpenBill {
-    qint32 trxId;
-    QString party;
-    qint64 balance;
-};
-
-// The next document of the book: a client bill, a receipt settling part of
-// an open bill, or two to four lines over the expense, asset and bank codes.
-// *kind is 0 for a bill.
-Trx_Document MakeDocument(QRandomGenerator& rnd, const Gls& gls, std::vector<OpenBill>& bills, const QString& trxType,
-                          int* kind) {
-    const QDate date = QDate(2024, 4, 1 + static_cast<int>(rnd.bounded(28))).addMonths(static_cast<int>(rnd.bounded(12)));
-    Trx_Document d;
-    Trx_Header& h = d.header;
-    h.year = QStringLiteral("2025");
-    h.srcCompany = 1;
-    h.trxType = trxType;
-    h.period = QDate(date.year(), date.month(), 1);
-    h.docDate = QDateTime(date, QTime(11, 0));
-    std::vector<Trx_Line>& lines = d.lines;
-    auto line = [](int sr, const QString& gl, const char* side, qint64 paise) {
-        return orv::test::Line_Of(sr, gl, QString::fromLatin1(side), orv::money::FromPaise(paise));
-    };
-    *kind = static_cast<int>(rnd.bounded(10));
-    if (*kind == 0) {
-        const qint64 amount = 100 + rnd.bounded(5000000);
-        Trx_Line b = line(1, QStringLiteral("2000"), "D", amount);
-        b.partyType = QStringLiteral("C");
-        b.partyCode = QStringLiteral("CL%1").arg(rnd.bounded(500));
-        b.ownBill = true;
-        lines = {b, line(2, gls.income.at(rnd.bounded(gls.income.size())), "C", amount)};
-    } else if (*kind == 1 && !bills.empty()) {
-        const size_t k = rnd.bounded(static_cast<quint32>(bills.size()));
-        OpenBill& b = bills[k];
-        const qint64 part = 1 + rnd.bounded(b.balance);
-        Trx_Line s = line(2, QStringLiteral("2000"), "C", part);
-        s.partyType = QStringLiteral("C");
-        s.partyCode = b.party;
-        s.linkTrxId = b.trxId;
-        s.linkSrNo = 1;
-        lines = {line(1, gls.banks.at(rnd.bounded(gls.banks.size())), "D", part), s};
-        b.balance -= part;
-        if (b.balance == 0) {
-            bills[k] = bills.back();
-            bills.pop_back();
-        }
-    } else {
-        const int debits = 1 + static_cast<int>(rnd.bounded(3));
-        qint64 sum = 0;
-        for (int i = 0; i < debits; ++i) {
-            const qint64 p = 100 + rnd.bounded(2000000);
-            sum += p;
-            const QStringList& from = rnd.bounded(3) ? gls.expense : gls.assets;
-            lines.push_back(line(i + 1, from.at(rnd.bounded(from.size())), "D", p));
-        }
-        lines.push_back(line(debits + 1, gls.banks.at(rnd.bounded(gls.banks.size())), "C", sum));
-    }
-    return d;
 }
 
 // Posts docs documents one to a transaction (the forms' path); the number

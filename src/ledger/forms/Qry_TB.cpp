@@ -7,6 +7,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "ledger/core/Ledger_Read.h"
 #include "ledger/reports/Document_Opener.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
@@ -384,36 +385,17 @@ bool Qry_TB::Load_GL_Grid() {
     const int company = Company();
     const QDate yearStart = Get_Company_Year_Start(company, upto);
 
-    // Opening from the year's first run only; movements of every run up to
-    // the one asked for; memorandum movements of the upto period apart.
-    orv::db::Sql_Filter f;
-    f.And(orv::db::In(QStringLiteral("GM_ACC_TYPE"), As_Values(Get_Acc_Type_List())));
-    f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
-    if (!glFrom.isEmpty() && !glTo.isEmpty()) f.And(QStringLiteral("GB_GLCODE BETWEEN ? AND ?"), {glFrom, glTo});
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral(
-                "SELECT GB_GLCODE, GM_GLDESC,"
-                " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = '00' THEN COALESCE(GB_OP_BAL_DR, 0) ELSE 0 END),"
-                " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = '00' THEN COALESCE(GB_OP_BAL_CR, 0) ELSE 0 END),"
-                " SUM(COALESCE(GB_PERIOD_DR, 0)), SUM(COALESCE(GB_PERIOD_CR, 0)),"
-                " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_DR, 0) ELSE 0 END),"
-                " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END),"
-                " SUM(COALESCE(GB_MEMO_PERIOD_DR, 0)), SUM(COALESCE(GB_MEMO_PERIOD_CR, 0)) "
-                "FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
-                "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD >= ? AND GB_PERIOD <= ? AND GB_SUPL_NO >= '00' "
-                "AND GB_SUPL_NO <= ? AND GB_AB_FLG = 'A' AND (GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)") +
-                f.text + QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC ORDER BY GB_GLCODE"),
-            QVariantList{yearStart, yearStart, upto, upto, company, yearStart, upto, Txt_Supl->text()} + f.values);
-    struct Gl_Row {
-        QString code, desc;
-        qint64 opDr, opCr, dr, cr, memoDr, memoCr;
-    };
-    std::vector<Gl_Row> found;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        Gl_Row r{rs[0].Str(), rs[1].Str(), rs[2].Paise(), rs[3].Paise(), rs[4].Paise(),
-                 rs[5].Paise(), rs[6].Paise(), rs[7].Paise()};
-        if (r.opDr || r.opCr || r.dr || r.cr || rs[8].Paise() || rs[9].Paise()) found.push_back(r);
-    }
+    // Opening from the year's first run only; movements of the runs up to
+    // the number asked for in every period; memorandum movements of the
+    // upto period apart.
+    orv::ledger::Gl_Selection gls;
+    gls.from = glFrom;
+    gls.to = glTo;
+    gls.master.And(orv::db::In(QStringLiteral("GM_ACC_TYPE"), As_Values(Get_Acc_Type_List())));
+    gls.master.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
+    std::vector<orv::ledger::Gl_Balance> found = orv::ledger::Gl_Balances(
+        App_Conn(), company, {{yearStart, QStringLiteral("00")}, {upto, Txt_Supl->text()}, true}, gls);
+    std::erase_if(found, [](const orv::ledger::Gl_Balance& b) { return b.Empty(); });
     if (found.empty()) {
         MsgBox(kNoRecords, vbInformation);
         return false;
@@ -421,16 +403,14 @@ bool Qry_TB::Load_GL_Grid() {
     const bool memo = chk_memjv->isChecked();
     Grow_Grid_Rows(*VSF_GL, static_cast<long>(found.size()), 0);
     int row = 1;
-    for (const Gl_Row& r : found) {
-        const qint64 dr = r.dr + (memo ? r.memoDr : 0);
-        const qint64 cr = r.cr + (memo ? r.memoCr : 0);
-        const qint64 net = r.opDr + dr - r.opCr - cr;
-        VSF_GL->SetTextMatrix(row, 0, r.code);
-        VSF_GL->SetTextMatrix(row, 1, r.desc);
-        VSF_GL->SetTextMatrix(row, 2, Amount_Cell(r.opDr));
-        VSF_GL->SetTextMatrix(row, 3, Amount_Cell(r.opCr));
-        VSF_GL->SetTextMatrix(row, 4, Amount_Cell(dr));
-        VSF_GL->SetTextMatrix(row, 5, Amount_Cell(cr));
+    for (const orv::ledger::Gl_Balance& b : found) {
+        const qint64 net = b.Closing(memo);
+        VSF_GL->SetTextMatrix(row, 0, b.glCode);
+        VSF_GL->SetTextMatrix(row, 1, b.glDesc);
+        VSF_GL->SetTextMatrix(row, 2, Amount_Cell(b.openingDr));
+        VSF_GL->SetTextMatrix(row, 3, Amount_Cell(b.openingCr));
+        VSF_GL->SetTextMatrix(row, 4, Amount_Cell(b.Debits(memo)));
+        VSF_GL->SetTextMatrix(row, 5, Amount_Cell(b.Credits(memo)));
         VSF_GL->SetTextMatrix(row, 6, net > 0 ? PaiseText(net) : QString());
         VSF_GL->SetTextMatrix(row, 7, net < 0 ? PaiseText(-net) : QString());
         ++row;
@@ -527,36 +507,33 @@ bool Qry_TB::Load_Period_Grid() {
 }
 
 bool Qry_TB::Load_Period_Breakup(const QString& gl, const QDate& upto, const QDate& yearStart) {
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GB_PERIOD, GB_SUPL_NO, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0),"
-                           " COALESCE(GB_PERIOD_DR, 0), COALESCE(GB_PERIOD_CR, 0), COALESCE(GB_MEMO_PERIOD_DR, 0),"
-                           " COALESCE(GB_MEMO_PERIOD_CR, 0) FROM ZB_FIN_GLBALANCES "
-                           "WHERE GB_GLCODE = ? AND GB_CHG_COMPANY = ? AND GB_AB_FLG = 'A' AND "
-                           "((GB_PERIOD >= ? AND GB_PERIOD < ?) OR (GB_PERIOD = ? AND GB_SUPL_NO <= ?)) "
-                           "ORDER BY GB_PERIOD, GB_SUPL_NO"),
-            {gl, Company(), yearStart, upto, upto, Txt_Supl->text()});
-    if (rs.RecordCount() == 0) {
+    // Every run of the earlier periods, the upto period's runs asked for.
+    orv::ledger::Gl_Selection one;
+    one.from = one.to = gl;
+    const std::vector<orv::ledger::Run_Balance> runs = orv::ledger::Run_Balances(
+        App_Conn(), Company(), {{yearStart, QStringLiteral("00")}, {upto, Txt_Supl->text()}}, one);
+    if (runs.empty()) {
         MsgBox(kNoRecords, vbInformation);
         return false;
     }
-    Grow_Grid_Rows(*VSF_Per, rs.RecordCount(), 0);
+    Grow_Grid_Rows(*VSF_Per, static_cast<long>(runs.size()), 0);
     Lbl_GL->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc());
     const bool memo = chk_memjv->isChecked();
-    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        const QDate period = rs[0].Date();
-        const bool withMemo = memo && period == upto;
-        const qint64 opDr = rs[2].Paise(), opCr = rs[3].Paise();
-        const qint64 dr = rs[4].Paise() + (withMemo ? rs[6].Paise() : 0);
-        const qint64 cr = rs[5].Paise() + (withMemo ? rs[7].Paise() : 0);
-        const qint64 closing = opDr + dr - opCr - cr;
-        VSF_Per->SetTextMatrix(row, 0, Month_Text(period));
-        VSF_Per->SetTextMatrix(row, 1, rs[1].Str());
-        VSF_Per->SetTextMatrix(row, 2, Amount_Cell(opDr));
-        VSF_Per->SetTextMatrix(row, 3, Amount_Cell(opCr));
+    int row = 1;
+    for (const orv::ledger::Run_Balance& r : runs) {
+        const bool withMemo = memo && r.period == upto;
+        const qint64 dr = r.dr + (withMemo ? r.memoDr : 0);
+        const qint64 cr = r.cr + (withMemo ? r.memoCr : 0);
+        const qint64 closing = r.Opening() + dr - cr;
+        VSF_Per->SetTextMatrix(row, 0, Month_Text(r.period));
+        VSF_Per->SetTextMatrix(row, 1, r.suplNo);
+        VSF_Per->SetTextMatrix(row, 2, Amount_Cell(r.openingDr));
+        VSF_Per->SetTextMatrix(row, 3, Amount_Cell(r.openingCr));
         VSF_Per->SetTextMatrix(row, 4, Amount_Cell(dr));
         VSF_Per->SetTextMatrix(row, 5, Amount_Cell(cr));
         VSF_Per->SetTextMatrix(row, 6, closing >= 0 ? PaiseText(closing) : QString());
         VSF_Per->SetTextMatrix(row, 7, closing < 0 ? PaiseText(-closing) : QString());
+        ++row;
     }
     Add_Total_Row(*VSF_Per, {4, 5});
     return true;

@@ -2,12 +2,10 @@
 #include "platform/ui/Form.h"
 
 #include <QString>
-#include <memory>
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-namespace orv::shell { class Report_File; }
 namespace orv::ui { class DTPicker; }
 
 // "Trial Balance" printed: a company's GL balances over a range of periods
@@ -16,8 +14,7 @@ class Rep_TB : public orv::ui::Form {
     Q_OBJECT
 public:
     Rep_TB();
-    ~Rep_TB() override;
-
+    
     QLineEdit* Txt_CompFrom = nullptr;
     QPushButton* Cmd_CompFrom = nullptr;
     orv::ui::DTPicker* DTP_From = nullptr;
@@ -36,13 +33,6 @@ protected:
 
 private:
     void cmd_Run_Click();
-    void Print_TB_Heading();
-    void Print_TB_Body();
-    void Check_TB_Page(int lines);
-    void Print_Amounts(qint64 opening, qint64 dr, qint64 cr, qint64 closing);
 
     QString mReportFile;
-    int mPageNo = 1;
-    int mLineCount = 0;
-    std::unique_ptr<orv::shell::Report_File> file_;
 };

@@ -1,0 +1,192 @@
+#include "ledger/core/Ledger_Read.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <cmath>
+
+namespace orv::ledger {
+
+namespace {
+
+// The balance rows of a company in a run range, of the selected GL codes.
+// The plain period bounds come first so that the period index serves.
+orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_Selection& gls) {
+    orv::db::Sql_Filter f;
+    f.And(QStringLiteral("GB_CHG_COMPANY = ? AND GB_AB_FLG = 'A' AND GB_PERIOD >= ? AND GB_PERIOD <= ?"),
+          {company, range.first.period, range.last.period});
+    if (range.first.period == range.last.period || range.numbersInEveryPeriod)
+        f.And(QStringLiteral("GB_SUPL_NO >= ? AND GB_SUPL_NO <= ?"), {range.first.suplNo, range.last.suplNo});
+    else
+        f.And(QStringLiteral("((GB_PERIOD = ? AND GB_SUPL_NO >= ?) OR (GB_PERIOD > ? AND GB_PERIOD < ?) "
+                             "OR (GB_PERIOD = ? AND GB_SUPL_NO <= ?))"),
+              {range.first.period, range.first.suplNo, range.first.period, range.last.period, range.last.period,
+               range.last.suplNo});
+    // Written as a plain comparison (not COALESCE) so that the planner
+    // estimates the GL master's rows from its statistics: a guess of two
+    // rows makes it loop over the master for every balance row.
+    f.And(QStringLiteral("(GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)"));
+    if (!gls.from.isEmpty() && !gls.to.isEmpty()) f.And(QStringLiteral("GM_GLCODE BETWEEN ? AND ?"), {gls.from, gls.to});
+    f.And(gls.master);
+    return f;
+}
+
+} // namespace
+
+std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const Run_Range& range,
+                                    const Gl_Selection& gls) {
+    const orv::db::Sql_Filter f = Balance_Rows(company, range, gls);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT GB_GLCODE, GM_GLDESC, COALESCE(GM_DETAIL_SUMMARY_POST, 'D'),"
+                " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_DR, 0) ELSE 0 END),"
+                " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_CR, 0) ELSE 0 END),"
+                " SUM(COALESCE(GB_PERIOD_DR, 0)), SUM(COALESCE(GB_PERIOD_CR, 0)),"
+                " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_DR, 0) ELSE 0 END),"
+                " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END),"
+                " SUM(COALESCE(GB_MEMO_PERIOD_DR, 0)), SUM(COALESCE(GB_MEMO_PERIOD_CR, 0)) "
+                "FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE WHERE 1 = 1") +
+                f.text + QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GM_DETAIL_SUMMARY_POST ORDER BY GB_GLCODE"),
+            QVariantList{range.first.period, range.first.suplNo, range.first.period, range.first.suplNo,
+                         range.last.period, range.last.period} +
+                f.values);
+    std::vector<Gl_Balance> out;
+    out.reserve(static_cast<size_t>(rs.RecordCount()));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Gl_Balance b;
+        b.glCode = rs[0].Str();
+        b.glDesc = rs[1].Str();
+        b.postStyle = rs[2].Str();
+        b.openingDr = rs[3].Paise();
+        b.openingCr = rs[4].Paise();
+        b.dr = rs[5].Paise();
+        b.cr = rs[6].Paise();
+        b.memoDr = rs[7].Paise();
+        b.memoCr = rs[8].Paise();
+        b.rangeMemoDr = rs[9].Paise();
+        b.rangeMemoCr = rs[10].Paise();
+        out.push_back(b);
+    }
+    return out;
+}
+
+std::vector<Run_Balance> Run_Balances(orv::db::Connection& c, int company, const Run_Range& range,
+                                      const Gl_Selection& gls) {
+    const orv::db::Sql_Filter f = Balance_Rows(company, range, gls);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, GB_PERIOD, GB_SUPL_NO, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0),"
+                           " COALESCE(GB_PERIOD_DR, 0), COALESCE(GB_PERIOD_CR, 0), COALESCE(GB_MEMO_PERIOD_DR, 0),"
+                           " COALESCE(GB_MEMO_PERIOD_CR, 0) FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
+                           "WHERE 1 = 1") +
+                f.text + QStringLiteral(" ORDER BY GB_GLCODE, GB_PERIOD, GB_SUPL_NO"),
+            f.values);
+    std::vector<Run_Balance> out;
+    out.reserve(static_cast<size_t>(rs.RecordCount()));
+    for (; !rs.Eof(); rs.MoveNext())
+        out.push_back({rs[0].Str(), rs[1].Date(), rs[2].Str(), rs[3].Paise(), rs[4].Paise(), rs[5].Paise(),
+                       rs[6].Paise(), rs[7].Paise(), rs[8].Paise()});
+    return out;
+}
+
+std::vector<Run_Balance> Period_Openings(orv::db::Connection& c, int company, const Run_Range& range,
+                                         const Gl_Selection& gls) {
+    std::vector<Run_Balance> out;
+    for (Run_Balance& r : Run_Balances(c, company, range, gls)) {
+        if (!out.empty() && out.back().glCode == r.glCode && out.back().period == r.period) continue;
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+namespace {
+
+// The posted lines of a line query; the joins name the transaction type
+// (TRX_) and the GL master (GM_).
+orv::db::Sql_Filter Line_Rows(const Line_Query& q) {
+    orv::db::Sql_Filter f;
+    f.And(QStringLiteral("TM_PERIOD >= ? AND TM_PERIOD <= ? AND TM_CHARGE_COMPANY = ?"),
+          {q.fromPeriod, q.toPeriod, q.company});
+    f.And(QStringLiteral("TM_FINALISED_FLG = 'Y' AND COALESCE(TM_BUDG_ACTUAL_FLG, 'A') = 'A'"));
+    // Opening documents (code 16) are openings, not movements.
+    f.And(QStringLiteral("COALESCE(TRX_DOCCODE, '') <> '16'"));
+    if (q.memo) f.And(QStringLiteral("(TM_PERIOD = ? OR COALESCE(TRX_DOCCODE, '') <> '21')"), {q.toPeriod});
+    else f.And(QStringLiteral("COALESCE(TRX_DOCCODE, '') <> '21'"));
+    if (!q.gls.from.isEmpty() && !q.gls.to.isEmpty())
+        f.And(QStringLiteral("TM_GLCODE BETWEEN ? AND ?"), {q.gls.from, q.gls.to});
+    f.And(q.gls.master);
+    if (!q.partyCode.isEmpty()) {
+        f.And_Equal(QStringLiteral("TM_PARTYTYPE"), q.partyType);
+        f.And(QStringLiteral("TM_PARTYCODE = ?"), {q.partyCode});
+    }
+    if (q.trxId) f.And(QStringLiteral("TM_TRXID = ?"), {q.trxId});
+    if (!q.reversals) f.And(QStringLiteral("TM_REV_TRXID IS NULL"));
+    return f;
+}
+
+const char* kLineJoins = " FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE ON TM_TRXTYPE = TRX_TYPE AND TM_SRC_COMPANY = TRX_COMPANY "
+                         "JOIN ZB_GLMST ON TM_GLCODE = GM_GLCODE WHERE 1 = 1";
+
+} // namespace
+
+std::vector<Ledger_Line> Ledger_Lines(orv::db::Connection& c, const Line_Query& q) {
+    const orv::db::Sql_Filter f = Line_Rows(q);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_GLCODE, TM_PERIOD, TM_SUPL_NO, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE,"
+                           " TM_PARTICULARS, TM_PARTYTYPE, TM_PARTYCODE, TM_DRCR_FLG, COALESCE(TM_AMOUNT_CONVERTED, 0)") +
+                QString::fromLatin1(kLineJoins) + f.text +
+                QStringLiteral(" ORDER BY TM_GLCODE, TM_PERIOD, TM_DOCDATE, TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
+            f.values);
+    std::vector<Ledger_Line> out;
+    out.reserve(static_cast<size_t>(rs.RecordCount()));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Ledger_Line l;
+        l.trxId = static_cast<qint32>(rs[0].Lng());
+        l.srNo = static_cast<int>(rs[1].Lng());
+        l.glCode = rs[2].Str();
+        l.period = rs[3].Date();
+        l.suplNo = rs[4].Str();
+        l.trxType = rs[5].Str();
+        l.docNo = static_cast<qint64>(std::llround(rs[6].Dbl()));
+        l.docDate = rs[7].Date();
+        l.particulars = rs[8].Str();
+        l.partyType = rs[9].Str();
+        l.partyCode = rs[10].Str();
+        const QString side = rs[11].Str();
+        if (side == QLatin1String("D")) l.dr = rs[12].Paise();
+        else if (side == QLatin1String("C")) l.cr = rs[12].Paise();
+        out.push_back(l);
+    }
+    return out;
+}
+
+std::vector<Ledger_Line> Party_Lines(orv::db::Connection& c, Line_Query q, const QString& partyType,
+                                     const QString& partyCode) {
+    q.partyType = partyType;
+    q.partyCode = partyCode;
+    return Ledger_Lines(c, q);
+}
+
+std::vector<Ledger_Line> Document_Lines(orv::db::Connection& c, Line_Query q, qint32 trxId) {
+    q.trxId = trxId;
+    return Ledger_Lines(c, q);
+}
+
+std::vector<Type_Total> Totals_By_Type(orv::db::Connection& c, const Line_Query& q, bool byPeriod) {
+    const orv::db::Sql_Filter f = Line_Rows(q);
+    const QString period = byPeriod ? QStringLiteral(", TM_PERIOD") : QString();
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TM_GLCODE, %1 TM_TRXTYPE, TRX_DESCRIPTION,"
+                           " SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END),"
+                           " SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END)")
+                    .arg(byPeriod ? QStringLiteral("TM_PERIOD,") : QStringLiteral("NULL,")) +
+                QString::fromLatin1(kLineJoins) + f.text +
+                QStringLiteral(" GROUP BY TM_GLCODE%1, TM_TRXTYPE, TRX_DESCRIPTION ORDER BY TM_GLCODE%1, TM_TRXTYPE")
+                    .arg(period),
+            f.values);
+    std::vector<Type_Total> out;
+    for (; !rs.Eof(); rs.MoveNext())
+        out.push_back({rs[0].Str(), rs[1].Date(), rs[2].Str(), rs[3].Str(), rs[4].Paise(), rs[5].Paise()});
+    return out;
+}
+
+} // namespace orv::ledger
