@@ -18,6 +18,7 @@
 #include "ledger/forms/OpCl_Years.h"
 #include "ledger/forms/Qry_TB.h"
 #include "ledger/forms/Qry_TB_Daily.h"
+#include "ledger/forms/Rep_Cash_Flow.h"
 #include "ledger/forms/Rep_Calender.h"
 #include "ledger/forms/Rep_GL.h"
 #include "ledger/forms/Rep_GLGroups.h"
@@ -55,6 +56,7 @@ void Register_Ledger_Forms() {
     orv::ui::Register_Form_Class<Ent_GL_Team_Loc>();
     orv::ui::Register_Form_Class<Qry_TB>();
     orv::ui::Register_Form_Class<Qry_TB_Daily>();
+    orv::ui::Register_Form_Class<Rep_Cash_Flow>();
     orv::ui::Register_Form_Class<Rep_GL>();
     orv::ui::Register_Form_Class<Rep_TB>();
     orv::ui::Register_Form_Class<Rep_Trx_Listing>();
