@@ -4,10 +4,13 @@
 #include "ledger/forms/Rep_Cash_Flow.h"
 #include "Report_Books.h"
 #include "app/Session_State.h"
+#include "platform/shell/External_Commands.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/PrintGrid.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QFile>
 #include <QLineEdit>
 
 using namespace orv::ui;
@@ -124,6 +127,22 @@ TEST_F(CashFlow, FlowsByCodeAndGlBetweenOpeningAndClosingBesideTheBankGl) {
     EXPECT_EQ(g.ColData(5).toString(), QStringLiteral("1200"));
     EXPECT_TRUE(f.Fra_para->isHidden());
     EXPECT_EQ(Messages(), QStringList{});
+
+    // Excel and the print take the statement with its subtotal rows.
+    QStringList started;
+    orv::shell::Set_Process_Starter([&](const QString& program, const QStringList& args) {
+        started << program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+        return true;
+    });
+    Click(&f, QStringLiteral("cmd_excel"));
+    EXPECT_EQ(Text(Rows(*f.PG->Inner_Grid, 4)), Text(Rows(g, 4)));
+    EXPECT_TRUE(QFile::exists(f.PG->Settings().Export_Path()));
+    Click(&f, QStringLiteral("cmd_print"));
+    const QStringList printed = Report("CashFlow.txt");
+    EXPECT_TRUE(printed.contains(QStringLiteral("Total InFlow 300.00 50.00 40.00 390.00"))) << Text(printed);
+    EXPECT_TRUE(printed.contains(QStringLiteral("Total OutFlow 150.00 0.00 0.00 150.00"))) << Text(printed);
+    EXPECT_EQ(started.size(), 1);
+    orv::shell::Set_Process_Starter({});
 
     // A range without flows: no title or section rows, closing = opening;
     // the inactive account without flows there has no column.
