@@ -151,8 +151,14 @@ TEST_F(DailyTB, SelectionIsCheckedInOrderAndRefusalsLeaveTheCriteria) {
         EXPECT_EQ(f.VSF_GL->Rows(), 1);
         f.Unload();
     }
-    // A one-digit run reads the regular run; one From pick bounds both ends.
+    // A one-digit run reads the regular run; one From pick bounds both ends;
+    // with no account type ticked the picker offers nothing.
     auto& f = Open(d, QStringLiteral("0"));
+    for (QCheckBox* b : {f.Chk_Asset, f.Chk_Liab, f.Chk_Inc, f.Chk_Exp}) b->setChecked(false);
+    Queue_Lov_Nothing();
+    Click(&f, QStringLiteral("Cmd_GLCode_From"));
+    EXPECT_TRUE(Shown_Lists().back().rows.empty());
+    for (QCheckBox* b : {f.Chk_Asset, f.Chk_Liab, f.Chk_Inc, f.Chk_Exp}) b->setChecked(true);
     Queue_Lov_Choice(1, QStringLiteral("4000"));
     Click(&f, QStringLiteral("Cmd_GLCode_From"));
     EXPECT_EQ(f.txt_glcode_to->text(), QStringLiteral("4000"));

@@ -158,10 +158,7 @@ QStringList Qry_TB_Daily::Get_Acc_Type_List() const {
 void Qry_TB_Daily::GL_Pick(bool from) {
     QVariantList types;
     for (const QString& t : Get_Acc_Type_List()) types << t;
-    orv::db::Sql_Filter f;
-    // No type ticked: a list that matches nothing.
-    f.And(types.isEmpty() ? orv::db::Sql_Filter{QStringLiteral(" AND 1 = 0"), {}}
-                          : orv::db::In(QStringLiteral("GM_ACC_TYPE"), types));
+    orv::db::Sql_Filter f = orv::db::In(QStringLiteral("GM_ACC_TYPE"), types);  // none ticked: nothing offered
     f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
     QLineEdit* box = from ? txt_glcode_from : txt_glcode_to;
     Pick_Into(box,
