@@ -17,6 +17,8 @@
 #include "ledger/forms/OpCl_TrxEntry.h"
 #include "ledger/forms/OpCl_Years.h"
 #include "ledger/forms/Qry_TB.h"
+#include "ledger/forms/Qry_TB_Daily.h"
+#include "ledger/forms/Rep_Cash_Flow.h"
 #include "ledger/forms/Rep_Calender.h"
 #include "ledger/forms/Rep_GL.h"
 #include "ledger/forms/Rep_GLGroups.h"
@@ -53,6 +55,8 @@ void Register_Ledger_Forms() {
     orv::ui::Register_Form_Class<Ent_GL_Bal>();
     orv::ui::Register_Form_Class<Ent_GL_Team_Loc>();
     orv::ui::Register_Form_Class<Qry_TB>();
+    orv::ui::Register_Form_Class<Qry_TB_Daily>();
+    orv::ui::Register_Form_Class<Rep_Cash_Flow>();
     orv::ui::Register_Form_Class<Rep_GL>();
     orv::ui::Register_Form_Class<Rep_TB>();
     orv::ui::Register_Form_Class<Rep_Trx_Listing>();

@@ -36,6 +36,9 @@ void PrintGrid::Print_To_File(const std::vector<int>& widths, bool flag, int opt
     print_.Print_To_File(Inner_Grid->Table(), widths, flag, option);
 }
 
+int PrintGrid::Col_Count() const { return Inner_Grid->Cols(); }
+void PrintGrid::SetCol_Count(int count) { Inner_Grid->SetCols(count); }
+
 QString PrintGrid::Export_To_Excel(bool open) { return print_.Export_To_Excel(Inner_Grid->Table(), open); }
 
 } // namespace orv::ui

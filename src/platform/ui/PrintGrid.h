@@ -38,6 +38,9 @@ public:
     void SetPrint_Option(int value) { print_.Print_Option = value; }
     void SetPrint_Setting(int value) { print_.Print_Setting = value; }
     void SetPrint_Mode(int value) { print_.Print_Mode = value; }
+    // The inner grid's number of columns (a form may set it before filling).
+    int Col_Count() const;
+    void SetCol_Count(int count);
     // Leaves a column out of both outputs (the screen still shows it).
     void Hide_Column(int col, bool hide = true) { print_.Hide_Column(col, hide); }
 

@@ -17,7 +17,9 @@ TEST(PrintGridControl, WritesItsInnerGridAsReportAndWorkbookAndReportsAChosenRow
     g_AppDataPath = dir.path();
     PrintGrid pg;
     VSFlexGrid& g = *pg.Inner_Grid;
-    g.SetCols(2);
+    pg.SetCol_Count(2);
+    EXPECT_EQ(g.Cols(), 2);
+    EXPECT_EQ(pg.Col_Count(), 2);
     g.SetRows(3);
     g.SetTextMatrix(0, 0, QStringLiteral("Code"));
     g.SetTextMatrix(0, 1, QStringLiteral("Amount"));

@@ -1,0 +1,138 @@
+#include "ledger/core/Daily_Balances.h"
+
+#include "platform/db/Recordset.h"
+
+#include <map>
+#include <set>
+
+namespace orv::ledger {
+
+using orv::db::Recordset;
+
+std::optional<QString> Run_Number(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.size() > 2) return std::nullopt;
+    for (QChar ch : t)
+        if (!ch.isDigit() || ch.unicode() > '9') return std::nullopt;
+    return t.rightJustified(2, QLatin1Char('0'));
+}
+
+QDate Period_Holding(orv::db::Connection& c, int company, const QDate& day) {
+    if (!day.isValid()) return {};
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GC_PERIOD FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
+                           "AND GC_PERIOD_START_DATE <= ? AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
+            {company, day, day});
+    return rs.RecordCount() ? rs[0].Date() : QDate();
+}
+
+std::vector<Daily_TB_Row> Daily_Trial_Balance(orv::db::Connection& c, const Daily_TB_Criteria& k) {
+    std::vector<Daily_TB_Row> out;
+    const QDate period = Period_Holding(c, k.company, k.day);
+    if (!period.isValid() || k.accTypes.isEmpty() || k.suplNo.isEmpty()) return out;
+    QVariantList types;
+    for (const QString& t : k.accTypes) types << t;
+    orv::db::Sql_Filter f;
+    f.And(orv::db::In(QStringLiteral("GM_ACC_TYPE"), types));
+    if (!k.glFrom.isEmpty() && !k.glTo.isEmpty()) f.And(QStringLiteral("GB_GLCODE BETWEEN ? AND ?"), {k.glFrom, k.glTo});
+    f.And(k.glFilter);
+    // The day rows join inside the ON clause, so a GL without movement up to
+    // the day keeps its opening row.
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, GM_GLDESC, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0), "
+                           "SUM(COALESCE(GD_DR, 0)), SUM(COALESCE(GD_CR, 0)) "
+                           "FROM ZB_FIN_GLBALANCES "
+                           "LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY <= ? "
+                           "JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
+                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_AB_FLG = 'A' "
+                           "AND (GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)") +
+                f.text +
+                QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GB_OP_BAL_DR, GB_OP_BAL_CR ORDER BY GB_GLCODE"),
+            QVariantList{k.day, k.company, period, k.suplNo} + f.values);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Daily_TB_Row r{rs[0].Str(), rs[1].Str(), rs[2].Paise(), rs[3].Paise(), rs[4].Paise(), rs[5].Paise()};
+        if (r.opDr || r.opCr || r.dr || r.cr) out.push_back(std::move(r));
+    }
+    return out;
+}
+
+qint64 GL_Balance_On(orv::db::Connection& c, int company, const QString& glCode, const QDate& day, bool inclusive) {
+    const QDate period = Period_Holding(c, company, day);
+    if (!period.isValid()) return 0;
+    // A period's opening is its first run's; a missing row stands for zero.
+    Recordset op(c);
+    op.Open(QStringLiteral("SELECT COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) FROM ZB_FIN_GLBALANCES "
+                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_GLCODE = ? AND GB_SUPL_NO = "
+                           "(SELECT MIN(GS_SUPPL_NO) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ?)"),
+            {company, period, glCode, company, period});
+    qint64 balance = op.RecordCount() ? op[0].Paise() : 0;
+    Recordset mv(c);
+    mv.Open(QStringLiteral("SELECT SUM(COALESCE(GD_DR, 0)) - SUM(COALESCE(GD_CR, 0)) FROM ZB_FIN_GLBALANCES_DAILY "
+                           "WHERE GD_CHG_COMPANY = ? AND GD_PERIOD = ? AND GD_GLCODE = ? AND GD_DAY ") +
+                (inclusive ? QStringLiteral("<= ?") : QStringLiteral("< ?")),
+            {company, period, glCode, day});
+    if (mv.RecordCount()) balance += mv[0].Paise();
+    return balance;
+}
+
+namespace {
+
+// The flow lines' conditions, with `a` the group's account codes.
+const QString kFlowWhere = QStringLiteral(
+    "t.TM_CHARGE_COMPANY = ? AND t.TM_DOCDATE >= ? AND t.TM_DOCDATE <= ? "
+    "AND t.TM_FINALISED_FLG = 'Y' AND t.TM_GLBAL_POSTED = 'Y' AND t.TM_REV_TRXID IS NULL "
+    "AND t.TM_BANK_CODE IN (SELECT CG_BANKCASH_CODE FROM ZB_FIN_BANK_GROUP WHERE CG_GROUPID = ?) "
+    "AND g.GM_BANK_CODE IS NULL AND g.GM_ACC_TYPE IN ('I', 'L', 'E', 'A') "
+    "AND t.TM_GLCODE NOT IN (SELECT ba.BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS ba "
+    "JOIN ZB_FIN_BANK_GROUP bg ON bg.CG_BANKCASH_CODE = ba.BA_BANKCODE "
+    "WHERE bg.CG_GROUPID = ? AND ba.BA_GLCODE_BNK IS NOT NULL)");
+
+} // namespace
+
+std::vector<Cash_Flow_Account> Cash_Flow_Accounts(orv::db::Connection& c, int company, int group, const QDate& from,
+                                                  const QDate& to) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ba.BA_BANKCODE, ba.BA_GLCODE_BNK, bm.BM_BANKNAME FROM ZB_FIN_BANK_GROUP cg "
+                           "JOIN ZB_FIN_BANK_ACCOUNTS ba ON ba.BA_BANKCODE = cg.CG_BANKCASH_CODE "
+                           "LEFT JOIN ZB_FIN_BANKMST bm ON bm.BM_BANKID = ba.BA_BANKID "
+                           "WHERE cg.CG_GROUPID = ? AND ba.BA_COMPANY = ? AND (ba.BA_ACTIVE_FLG = 'Y' OR EXISTS ("
+                           "SELECT 1 FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE ") +
+                kFlowWhere +
+                QStringLiteral(" AND t.TM_BANK_CODE = ba.BA_BANKCODE)) "
+                               "ORDER BY bm.BM_BANKNAME, ba.BA_BANKCODE"),
+            {group, company, company, from, to, group, group});
+    std::vector<Cash_Flow_Account> out;
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Int(), rs[1].Str(), rs[2].Str()});
+    return out;
+}
+
+std::vector<Cash_Flow_Record> Cash_Flow_Records(orv::db::Connection& c, int company, int group, const QDate& from,
+                                                const QDate& to) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT t.TM_BANK_CODE, COALESCE(cd.CD_CF_CODE, 0) AS CFCODE, cd.CD_DESC, g.GM_NET_CASHFLOW, "
+                           "g.GM_GLCODE, g.GM_GLDESC, "
+                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END), "
+                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) "
+                           "FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+                           "LEFT JOIN ZB_FIN_CFCODES cd ON cd.CD_CF_CODE = g.GM_CF_CODE WHERE ") +
+                kFlowWhere +
+                QStringLiteral(" GROUP BY t.TM_BANK_CODE, cd.CD_CF_CODE, cd.CD_DESC, g.GM_NET_CASHFLOW, g.GM_GLCODE, "
+                               "g.GM_GLDESC ORDER BY 2, g.GM_GLCODE, t.TM_BANK_CODE"),
+            {company, from, to, group, group});
+    std::vector<Cash_Flow_Record> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Cash_Flow_Record r;
+        r.bankCode = rs[0].Int();
+        r.cfCode = rs[1].Int();
+        r.cfDesc = rs[2].Str().isEmpty() ? QStringLiteral("Not Defined") : rs[2].Str();
+        r.net = rs[3].Str() == QLatin1String("Y");
+        r.glCode = rs[4].Str();
+        r.glDesc = rs[5].Str();
+        r.inflow = rs[6].Paise();
+        r.outflow = rs[7].Paise();
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+} // namespace orv::ledger

@@ -1,0 +1,72 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace orv::ui {
+class DTPicker;
+class PrintGrid;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "Trial Balance Daily": a company's GL balances of one run up to and
+// including a day: the opening of the day's period, the day movements up to
+// the day and the closing, with a total row; printed as "Tbal.txt" or
+// exported through PG.
+class Qry_TB_Daily : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Qry_TB_Daily();
+
+    QFrame* frame_main = nullptr;
+    QLineEdit* txt_company = nullptr;
+    QPushButton* cmd_company = nullptr;
+    QCheckBox* Chk_Asset = nullptr;
+    QCheckBox* Chk_Liab = nullptr;
+    QCheckBox* Chk_Inc = nullptr;
+    QCheckBox* Chk_Exp = nullptr;
+    QLineEdit* txt_glcode_from = nullptr;
+    QLineEdit* txt_glcode_to = nullptr;
+    QPushButton* Cmd_GLCode_From = nullptr;
+    QPushButton* Cmd_GLCode_To = nullptr;
+    orv::ui::DTPicker* dtp_prd = nullptr;
+    QLineEdit* Txt_Supl = nullptr;
+    QPushButton* cmd_view = nullptr;
+    QPushButton* cmd_close = nullptr;
+
+    QFrame* frame_GL = nullptr;
+    QLabel* Label4 = nullptr;
+    orv::ui::VSFlexGrid* VSF_GL = nullptr;
+    QPushButton* cmd_GL = nullptr;
+    QPushButton* cmd_print_gl = nullptr;
+    QPushButton* cmd_Export_gl = nullptr;
+    QPushButton* cmd_close_gl = nullptr;
+
+    orv::ui::PrintGrid* PG = nullptr;
+
+    QString mGridKind;
+
+    QStringList Get_Acc_Type_List() const;
+    void Init_GL_Grid();
+    bool Populate_TB();
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+
+private:
+    void GL_Pick(bool from);
+    void cmd_view_Click();
+    void Back_To_Criteria();
+
+    // Print and export
+    void Prepare_Print_Grid();
+    void Copy_And_Total();
+    void cmd_print_gl_Click();
+    void cmd_Export_gl_Click();
+};
