@@ -6,6 +6,7 @@
 #include "tax/forms/Qry_GST_InwardRegister.h"
 #include "tax/forms/Rep_ShadowTDSListing.h"
 #include "tax/forms/ShowTax.h"
+#include "tax/forms/Upd_TDS_Forms.h"
 #include "tax/forms/frmRepShadowList.h"
 #include "platform/ui/Form.h"
 
@@ -16,5 +17,6 @@ void Register_Tax_Forms() {
     orv::ui::Register_Form_Class<Qry_GST_InwardRegister>();
     orv::ui::Register_Form_Class<Rep_ShadowTDSListing>();
     orv::ui::Register_Form_Class<ShowTax>();
+    orv::ui::Register_Form_Class<Upd_TDS_Forms>();
     orv::ui::Register_Form_Class<frmRepShadowList>();
 }
