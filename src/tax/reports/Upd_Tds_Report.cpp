@@ -19,20 +19,31 @@ public:
     explicit Report_Writer(const QString& path) : file_(path) {}
     void At(int column, const QString& text) {
         if (column < 1) column = 1;
-        if (file_.Column() - 1 >= column) file_.Print_Line();
+        column += shift_;
+        if (file_.Column() - 1 >= column) End(), column -= shift_;
         if (file_.Column() < column) file_.Print(QString(column - file_.Column(), QLatin1Char(' ')));
         file_.Print(text);
     }
-    void End() { file_.Print_Line(); }
+    // An amount wider than its field is written whole: the rest of the line
+    // moves right by what it overran.
+    void Amount_At(int column, const QString& text, int width) {
+        At(column, text);
+        if (text.size() > width) shift_ += static_cast<int>(text.size()) - width;
+    }
+    void End() {
+        file_.Print_Line();
+        shift_ = 0;
+    }
     bool Open_Line() const { return file_.Column() > 1; }
     void Line(const QString& text) {
-        if (Open_Line()) file_.Print_Line();
+        if (Open_Line()) End();
         file_.Print_Line(text);
     }
     void Close() { file_.Close(); }
 
 private:
     orv::shell::Report_File file_;
+    int shift_ = 0;
 };
 
 QString Amount(const QString& text, int width) {
@@ -107,13 +118,13 @@ private:
         w_.At(72, r[kCFrom]);
         w_.At(86, r[kCTo]);
         w_.At(99, First_Line(party, 0));
-        w_.At(140, Amount(r[kCTaxable], 11));
-        w_.At(155, Amount(r[kCPercent], 5));
-        w_.At(162, Amount(r[kCTaxAmt], 11));
+        w_.Amount_At(140, Amount(r[kCTaxable], 11), 11);
+        w_.Amount_At(155, Amount(r[kCPercent], 5), 5);
+        w_.Amount_At(162, Amount(r[kCTaxAmt], 11), 11);
         w_.At(175, r[kCDrCr]);
         w_.At(182, r[kCCertNo]);
         w_.At(204, r[kCCertDate]);
-        w_.At(217, Amount(r[kCAmount], 11));
+        w_.Amount_At(217, Amount(r[kCAmount], 11), 11);
         w_.End();
         if (gl.size() > 1 && !gl[1].trimmed().isEmpty()) {
             Check_Page_Break(1);
@@ -162,8 +173,8 @@ private:
             Check_Page_Break(1);
             w_.At(12, r.taxCode);
             w_.At(22, r.taxDesc);
-            w_.At(64, Paise_Field(r.taxable, 11));
-            w_.At(79, Amount(r.percent, 5));
+            w_.Amount_At(64, Paise_Field(r.taxable, 11), 11);
+            w_.Amount_At(79, Amount(r.percent, 5), 5);
             w_.At(86, Paise_Field(r.taxAmount, 11) + QLatin1Char(' ') + r.side);
             w_.End();
             const int sign = r.side == QLatin1String("D") ? 1 : r.side == QLatin1String("C") ? -1 : 0;
@@ -189,7 +200,7 @@ private:
         if (w_.Open_Line()) w_.End();
         w_.At(1, g_PrnBoldOn);
         w_.At(column, label);
-        w_.At(65, Paise_Field(taxable, 11));
+        w_.Amount_At(65, Paise_Field(taxable, 11), 11);
         w_.At(87, Paise_Field(tax, 11) + g_PrnBoldOff);
         w_.End();
     }
