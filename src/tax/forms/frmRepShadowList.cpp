@@ -110,6 +110,11 @@ void frmRepShadowList::cmdRun_Click() {
         return;
     }
     VSFlexGrid& g = *pg->Inner_Grid;
+    // The bar goes away however the run ends.
+    struct Hide_Bar {
+        QWidget* bar;
+        ~Hide_Bar() { bar->setVisible(false); }
+    } hide{Pbar};
     Pbar->Set_Min(0);
     Pbar->Set_Value(0);
     Pbar->Set_Max(100);
@@ -154,7 +159,6 @@ void frmRepShadowList::cmdRun_Click() {
     pg->SetHeading_Line(2, QStringLiteral("From Date : ") + Format_Sql_Date(dtpFrom->Value()) + QStringLiteral(" To : ") +
                                Format_Sql_Date(dtpTo->Value()));
     pg->Print_To_File(widths, true);
-    Pbar->setVisible(false);
 }
 
 void frmRepShadowList::cmdView_Click() { Open_In_Write(pg->Output_File()); }
