@@ -4,7 +4,10 @@
 #include "tax/forms/Mst_GSTSetup.h"
 #include "tax/forms/Mst_Tax.h"
 #include "tax/forms/Qry_GST_InwardRegister.h"
+#include "tax/forms/Rep_ShadowTDSListing.h"
 #include "tax/forms/ShowTax.h"
+#include "tax/forms/Upd_TDS_Forms.h"
+#include "tax/forms/frmRepShadowList.h"
 #include "platform/ui/Form.h"
 
 void Register_Tax_Forms() {
@@ -12,5 +15,8 @@ void Register_Tax_Forms() {
     orv::ui::Register_Form_Class<Mst_GSTSetup>();
     orv::ui::Register_Form_Class<Mst_Tax>();
     orv::ui::Register_Form_Class<Qry_GST_InwardRegister>();
+    orv::ui::Register_Form_Class<Rep_ShadowTDSListing>();
     orv::ui::Register_Form_Class<ShowTax>();
+    orv::ui::Register_Form_Class<Upd_TDS_Forms>();
+    orv::ui::Register_Form_Class<frmRepShadowList>();
 }
