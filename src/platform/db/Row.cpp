@@ -94,7 +94,7 @@ long Row::Insert_All(Connection& c, const std::vector<Row>& rows) {
 
 long Row::Insert(Connection& c) const { return Insert_All(c, {*this}); }
 
-void Row::Update(Connection& c, const QString& where, const QVariantList& whereValues) const {
+void Row::Update(Connection& c, const QString& where, const QVariantList& whereValues, const QString& notFound) const {
     if (cells_.empty()) throw DbError(ErrGeneric, QStringLiteral("Nothing to update in %1").arg(table_), QStringLiteral("Row"));
     QStringList sets;
     QVariantList values;
@@ -107,7 +107,9 @@ void Row::Update(Connection& c, const QString& where, const QVariantList& whereV
     if (!c.InTransaction()) own.emplace(c);
     const long n = c.Execute(sql, values);
     if (n == 0)
-        throw DbError(ErrGeneric, QStringLiteral("The row of %1 to update is not there (%2)").arg(table_, where), QStringLiteral("Row"));
+        throw DbError(ErrGeneric,
+                      notFound.isEmpty() ? QStringLiteral("The row of %1 to update is not there (%2)").arg(table_, where) : notFound,
+                      QStringLiteral("Row"));
     if (n != 1)
         throw DbError(ErrGeneric, QStringLiteral("%1 rows of %2 matched %3 where one was meant").arg(n).arg(table_, where),
                       QStringLiteral("Row"));

@@ -50,8 +50,11 @@ public:
     // after the row's own values). Throws DbError unless exactly one row
     // changed: none means the row is not there (or no longer), more means
     // the condition was wrong. Outside a transaction it runs in one of its
-    // own, so a wrong condition changes nothing.
-    void Update(Connection& c, const QString& where, const QVariantList& whereValues) const;
+    // own, so a wrong condition changes nothing. `notFound`, when given, is
+    // the description of the error for a row that is not there (the form's
+    // own words: "GL Code 1001 was not found").
+    void Update(Connection& c, const QString& where, const QVariantList& whereValues,
+                const QString& notFound = QString()) const;
 
     // The text and values of one INSERT of many rows of the same table and
     // columns, in that order ("INSERT INTO t (a, b) VALUES (?, ?), (?, ?)"):
