@@ -31,6 +31,11 @@ Row& Row::Set(const QString& column, const QVariant& value) {
     return *this;
 }
 
+Row& Row::Set(std::initializer_list<std::pair<const char*, QVariant>> cells) {
+    for (const auto& [column, value] : cells) Set(QLatin1String(column), value);
+    return *this;
+}
+
 Row& Row::Set_Paise(const QString& column, qint64 paise) { return Set(column, money::DbAmount(paise)); }
 
 Row& Row::Set_Sql(const QString& column, const QString& expression, const QVariantList& values) {

@@ -5,6 +5,8 @@
 #include <QVariantList>
 #include <QtGlobal>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace orv::db {
@@ -31,6 +33,9 @@ public:
     // Sets a column's value; a column set again keeps its place and takes the
     // new value.
     Row& Set(const QString& column, const QVariant& value);
+    // Several columns at once, each beside its value:
+    // r.Set({{"TM_TRXID", id}, {"TM_SRNO", srNo}}).
+    Row& Set(std::initializer_list<std::pair<const char*, QVariant>> cells);
     // An amount in whole paise, for a NUMERIC(p,2) column.
     Row& Set_Paise(const QString& column, qint64 paise);
     // An expression of the program's own for the column (the server's clock
