@@ -9,6 +9,7 @@
 #include "parties/core/Party_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -481,27 +482,22 @@ bool Mst_Supl::Validate_Supplier() {
 void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
     auto& c = App_Conn();
     const QString code = txt_sup_code->text();
-    QStringList columns = {
-        QStringLiteral("SM_NAME"), QStringLiteral("SM_ADDL_1"), QStringLiteral("SM_ADDL_2"), QStringLiteral("SM_ADDL_3"),
-        QStringLiteral("SM_ADDL_4"), QStringLiteral("SM_ADDL_5"), QStringLiteral("SM_STATE"), QStringLiteral("SM_PIN"),
-        QStringLiteral("SM_CST_NO"), QStringLiteral("SM_LST_NO"), QStringLiteral("SM_CATEGORY"), QStringLiteral("SM_IT_PAN"),
-        QStringLiteral("SM_COMPANY_TYPE"), QStringLiteral("SM_TAX_STATUS"), QStringLiteral("SM_RELATED_PARTY"),
-        QStringLiteral("SM_TAX_CODE"), QStringLiteral("SM_ACTIVE_YN"), QStringLiteral("SM_TEAM"),
-        QStringLiteral("SM_LOCATION"), QStringLiteral("SM_PHONE"), QStringLiteral("SM_CONTACT_PERSON"),
-        QStringLiteral("SM_EMAILID"), QStringLiteral("SM_SERVICE_TAX_YN"), QStringLiteral("SM_SERVICE_TAX_NO"),
-        QStringLiteral("SM_TDS_YN"), QStringLiteral("SM_GST_STATE"), QStringLiteral("SM_GSTIN"),
-        QStringLiteral("SM_COMPOSITION_DEALER_YN"), QStringLiteral("SM_FORCE_RCM_YN")};
-    QVariantList values = {
-        txt_sup_name->text().trimmed(),
-        Txt_Add[0]->text().trimmed(), Txt_Add[1]->text().trimmed(), Txt_Add[2]->text().trimmed(),
-        Txt_Add[3]->text().trimmed(), Txt_Add[4]->text().trimmed(),
-        Tag(Txt_State), Txt_Pin->text().trimmed(), txt_cst->text().trimmed(), txt_Local->text().trimmed(),
-        Tag(Txt_Cat), txt_pan_girno->text().trimmed(), Tag(txtCompType),
-        OptCompany->isChecked() ? QStringLiteral("C") : QStringLiteral("O"),
-        txt_related_party->text(), txt_TaxCode->text(), Yn(chk_active), Tag(txt_team), Tag(txt_loc),
-        Txt_Phone->text().trimmed(), Txt_Contact_Person->text().trimmed(), txt_Email->text().trimmed(),
-        Yn(Chk_Service_Tax_Mand), Txt_Serv_Tax_No->text().trimmed(), Yn(Chk_tds_Reqd), Txt_GstStatecode->text(),
-        Txt_GSTIN->text(), Yn(Chk_Comp), Yn(Chk_ForceRCM)};
+    orv::db::Row r(QStringLiteral("ZB_SUPLMST"));
+    r.Set({{"SM_NAME", txt_sup_name->text().trimmed()},
+           {"SM_ADDL_1", Txt_Add[0]->text().trimmed()}, {"SM_ADDL_2", Txt_Add[1]->text().trimmed()},
+           {"SM_ADDL_3", Txt_Add[2]->text().trimmed()}, {"SM_ADDL_4", Txt_Add[3]->text().trimmed()},
+           {"SM_ADDL_5", Txt_Add[4]->text().trimmed()}, {"SM_STATE", Tag(Txt_State)},
+           {"SM_PIN", Txt_Pin->text().trimmed()}, {"SM_CST_NO", txt_cst->text().trimmed()},
+           {"SM_LST_NO", txt_Local->text().trimmed()}, {"SM_CATEGORY", Tag(Txt_Cat)},
+           {"SM_IT_PAN", txt_pan_girno->text().trimmed()}, {"SM_COMPANY_TYPE", Tag(txtCompType)},
+           {"SM_TAX_STATUS", OptCompany->isChecked() ? QStringLiteral("C") : QStringLiteral("O")},
+           {"SM_RELATED_PARTY", txt_related_party->text()}, {"SM_TAX_CODE", txt_TaxCode->text()},
+           {"SM_ACTIVE_YN", Yn(chk_active)}, {"SM_TEAM", Tag(txt_team)}, {"SM_LOCATION", Tag(txt_loc)},
+           {"SM_PHONE", Txt_Phone->text().trimmed()}, {"SM_CONTACT_PERSON", Txt_Contact_Person->text().trimmed()},
+           {"SM_EMAILID", txt_Email->text().trimmed()}, {"SM_SERVICE_TAX_YN", Yn(Chk_Service_Tax_Mand)},
+           {"SM_SERVICE_TAX_NO", Txt_Serv_Tax_No->text().trimmed()}, {"SM_TDS_YN", Yn(Chk_tds_Reqd)},
+           {"SM_GST_STATE", Txt_GstStatecode->text()}, {"SM_GSTIN", Txt_GSTIN->text()},
+           {"SM_COMPOSITION_DEALER_YN", Yn(Chk_Comp)}, {"SM_FORCE_RCM_YN", Yn(Chk_ForceRCM)}});
     if (existing_) {
         // Define mode may change only a supplier still waiting for approval;
         // one approved since it was loaded is read again here, under a lock.
@@ -516,18 +512,14 @@ void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
                                            .arg(code.trimmed()));
         }
         // The approval and the entry stamps stay as they are.
-        columns << QStringLiteral("SM_UPDATED_BY") << QStringLiteral("SM_UPDATED_DATE");
-        values << g_UserShortName << now << code.trimmed();
-        if (c.Execute(orv::parties::Update_Sql(QStringLiteral("ZB_SUPLMST"), columns,
-                                               QStringLiteral("UPPER(SM_SUPPLIER_CODE) = UPPER(?)")),
-                      values) != 1)
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Supplier %1 is no longer on file").arg(code.trimmed()));
+        r.Set({{"SM_UPDATED_BY", g_UserShortName}, {"SM_UPDATED_DATE", now}});
+        r.Update(c, QStringLiteral("UPPER(SM_SUPPLIER_CODE) = UPPER(?)"), {code.trimmed()},
+                 QStringLiteral("Supplier %1 is no longer on file").arg(code.trimmed()));
         return;
     }
-    columns << QStringLiteral("SM_APPROVED_YN") << QStringLiteral("SM_ENTERED_BY") << QStringLiteral("SM_ENTERED_DATE")
-            << QStringLiteral("SM_SUPPLIER_CODE");
-    values << QStringLiteral("N") << g_UserShortName << now << code;
-    c.Execute(orv::parties::Insert_Sql(QStringLiteral("ZB_SUPLMST"), columns), values);
+    r.Set({{"SM_APPROVED_YN", QStringLiteral("N")}, {"SM_ENTERED_BY", g_UserShortName}, {"SM_ENTERED_DATE", now},
+           {"SM_SUPPLIER_CODE", code}})
+        .Insert(c);
 }
 
 void Mst_Supl::cmd_save_Click() {
