@@ -19,9 +19,9 @@ Field_Set& Field_Set::Add(Field field) {
     return *this;
 }
 
-Field_Set& Field_Set::Text(QLineEdit* box, const QString& column) {
+Field_Set& Field_Set::Text(QLineEdit* box, const QString& column, bool trim) {
     return Add({column, [box](const orv::db::Field& f) { box->setText(f.Str()); },
-                [box] { return QVariant(box->text().trimmed()); }, [box] { box->clear(); }});
+                [box, trim] { return QVariant(trim ? box->text().trimmed() : box->text()); }, [box] { box->clear(); }});
 }
 
 Field_Set& Field_Set::Text(QPlainTextEdit* box, const QString& column) {

@@ -43,8 +43,9 @@ public:
 
     Field_Set& Add(Field field);
 
-    // A text box: loads the text, writes it trimmed (an empty box is NULL).
-    Field_Set& Text(QLineEdit* box, const QString& column);
+    // A text box: loads the text, writes it trimmed (an empty box is NULL),
+    // or as typed when `trim` is false.
+    Field_Set& Text(QLineEdit* box, const QString& column, bool trim = true);
     Field_Set& Text(QPlainTextEdit* box, const QString& column);
     // An amount box: loads the stored amount in two decimals, writes the
     // typed paise exactly (an empty box, or junk, is NULL).
