@@ -99,14 +99,24 @@ long Row::Insert_All(Connection& c, const std::vector<Row>& rows) {
 
 long Row::Insert(Connection& c) const { return Insert_All(c, {*this}); }
 
-void Row::Update(Connection& c, const QString& where, const QVariantList& whereValues, const QString& notFound) const {
+QString Row::Update_Sql(const QString& where, QVariantList& values, const QVariantList& whereValues) const {
     if (cells_.empty()) throw DbError(ErrGeneric, QStringLiteral("Nothing to update in %1").arg(table_), QStringLiteral("Row"));
     QStringList sets;
-    QVariantList values;
     for (const Cell& cell : cells_) sets << cell.column + QStringLiteral(" = ") + cell.expression;
     Append_Values(values);
     values << whereValues;
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_, sets.join(QStringLiteral(", ")), where);
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table_, sets.join(QStringLiteral(", ")), where);
+}
+
+long Row::Update_Any(Connection& c, const QString& where, const QVariantList& whereValues) const {
+    QVariantList values;
+    const QString sql = Update_Sql(where, values, whereValues);
+    return c.Execute(sql, values);
+}
+
+void Row::Update(Connection& c, const QString& where, const QVariantList& whereValues, const QString& notFound) const {
+    QVariantList values;
+    const QString sql = Update_Sql(where, values, whereValues);
     // A condition that finds more than one row must change none of them.
     std::optional<Transaction> own;
     if (!c.InTransaction()) own.emplace(c);

@@ -61,6 +61,10 @@ public:
     void Update(Connection& c, const QString& where, const QVariantList& whereValues,
                 const QString& notFound = QString()) const;
 
+    // UPDATE of every row the condition finds, none included (a detail row
+    // that may not have been written); returns how many changed.
+    long Update_Any(Connection& c, const QString& where, const QVariantList& whereValues) const;
+
     // The text and values of one INSERT of many rows of the same table and
     // columns, in that order ("INSERT INTO t (a, b) VALUES (?, ?), (?, ?)"):
     // for a caller that adds to the statement (a WITH before it, RETURNING
@@ -82,6 +86,7 @@ private:
     int Index(const QString& column) const;
     Cell& Take(const QString& column);
     QString Values_Text() const;
+    QString Update_Sql(const QString& where, QVariantList& values, const QVariantList& whereValues) const;
     void Append_Values(QVariantList& out) const;
 
     QString table_;
