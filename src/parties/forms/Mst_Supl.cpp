@@ -37,8 +37,6 @@ namespace {
 
 const QString Title = QStringLiteral("Define Supplier");
 
-QString Yn(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); }
-
 QString Sundry_By_Desc_Sql() {
     return QStringLiteral("SELECT SM_DESC Description, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
                           "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC");
@@ -253,6 +251,54 @@ Mst_Supl::Mst_Supl() {
     On(VSF_Sister, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
         if (keyCode == vbKeyF9) Pick_Sister_Company();
     });
+    Declare_Fields();
+}
+
+// The supplier's columns of ZB_SUPLMST, each once, in the order they are
+// shown (the service tax tick before its number: a change of the tick
+// empties the number).
+void Mst_Supl::Declare_Fields() {
+    using orv::db::Field;
+    auto sundry = [](int recType) { return [recType](const QString& code) { return Get_Sundry_Desc(recType, code); }; };
+    fields_.Text(txt_sup_name, QStringLiteral("SM_NAME"));
+    for (int i = 0; i < 5; ++i) fields_.Text(Txt_Add[i], QStringLiteral("SM_ADDL_%1").arg(i + 1));
+    fields_.Coded(Txt_State, QStringLiteral("SM_STATE"), [](const QString& code) { return orv::parties::It_State_Desc(code); })
+        .Text(Txt_Pin, QStringLiteral("SM_PIN"))
+        .Text(txt_cst, QStringLiteral("SM_CST_NO"))
+        .Text(txt_Local, QStringLiteral("SM_LST_NO"))
+        .Coded(Txt_Cat, QStringLiteral("SM_CATEGORY"), sundry(23))
+        .Text(txt_pan_girno, QStringLiteral("SM_IT_PAN"))
+        .Coded(txtCompType, QStringLiteral("SM_COMPANY_TYPE"), sundry(40))
+        .Add({QStringLiteral("SM_TAX_STATUS"),
+              [this](const Field& f) { (f.Str() == QLatin1String("C") ? OptCompany : optOther)->setChecked(true); },
+              [this] { return QVariant(OptCompany->isChecked() ? QStringLiteral("C") : QStringLiteral("O")); }, {}})
+        .Add({QStringLiteral("SM_RELATED_PARTY"),
+              [this](const Field& f) {
+                  txt_related_party->setText(f.Str());
+                  txt_related_pname->setText(Get_Related_Party_Name(f.Str()));
+              },
+              [this] { return QVariant(txt_related_party->text()); }, {}})
+        .Text(txt_TaxCode, QStringLiteral("SM_TAX_CODE"), false)
+        // Shown only: the tax code's description, read with the supplier.
+        .Add({QStringLiteral("XM_TAXDESC"), [this](const Field& f) { txt_TaxDesc->setText(f.Str()); }, {}, {}})
+        .Check(chk_active, QStringLiteral("SM_ACTIVE_YN"))
+        .Coded(txt_team, QStringLiteral("SM_TEAM"), sundry(10))
+        .Coded(txt_loc, QStringLiteral("SM_LOCATION"), sundry(6))
+        .Text(Txt_Phone, QStringLiteral("SM_PHONE"))
+        .Text(Txt_Contact_Person, QStringLiteral("SM_CONTACT_PERSON"))
+        .Text(txt_Email, QStringLiteral("SM_EMAILID"))
+        .Check(Chk_Service_Tax_Mand, QStringLiteral("SM_SERVICE_TAX_YN"))
+        .Text(Txt_Serv_Tax_No, QStringLiteral("SM_SERVICE_TAX_NO"))
+        .Check(Chk_tds_Reqd, QStringLiteral("SM_TDS_YN"))
+        .Add({QStringLiteral("SM_GST_STATE"),
+              [this](const Field& f) {
+                  Txt_GstStatecode->setText(f.Str());
+                  Txt_GstStateName->setText(Get_State_Name(f.Str()));
+              },
+              [this] { return QVariant(Txt_GstStatecode->text()); }, {}})
+        .Text(Txt_GSTIN, QStringLiteral("SM_GSTIN"), false)
+        .Check(Chk_Comp, QStringLiteral("SM_COMPOSITION_DEALER_YN"))
+        .Check(Chk_ForceRCM, QStringLiteral("SM_FORCE_RCM_YN"));
 }
 
 void Mst_Supl::Form_Load() {
@@ -359,47 +405,13 @@ void Mst_Supl::Populate() {
     }
     auto str = [&rs](const char* column) { return rs[QLatin1String(column)].Str(); };
     txt_sup_code->setText(str("SM_SUPPLIER_CODE"));
-    txt_sup_name->setText(str("SM_NAME"));
-    txt_cst->setText(str("SM_CST_NO"));
-    txt_Local->setText(str("SM_LST_NO"));
-    const char* lines[5] = {"SM_ADDL_1", "SM_ADDL_2", "SM_ADDL_3", "SM_ADDL_4", "SM_ADDL_5"};
-    for (int i = 0; i < 5; ++i) Txt_Add[i]->setText(str(lines[i]));
-    Set_Tag(Txt_State, str("SM_STATE"));
-    txt_Email->setText(str("SM_EMAILID"));
-    Txt_State->setText(orv::parties::It_State_Desc(str("SM_STATE")));
-    Txt_Pin->setText(str("SM_PIN"));
-    const QString category = str("SM_CATEGORY");
-    Set_Tag(Txt_Cat, category);
-    Txt_Cat->setText(Get_Sundry_Desc(23, category));
+    fields_.Load(rs);
     existing_ = true;
     Set_Code_Locked(true);
-    Set_Tag(txtCompType, str("SM_COMPANY_TYPE"));
-    txtCompType->setText(Get_Sundry_Desc(40, str("SM_COMPANY_TYPE")));
-    (str("SM_TAX_STATUS") == QLatin1String("C") ? OptCompany : optOther)->setChecked(true);
-    txt_related_party->setText(str("SM_RELATED_PARTY"));
-    txt_related_pname->setText(Get_Related_Party_Name(str("SM_RELATED_PARTY")));
-    txt_TaxDesc->setText(str("XM_TAXDESC"));
-    chk_active->setChecked(str("SM_ACTIVE_YN") == QLatin1String("Y"));
-    Set_Tag(txt_team, str("SM_TEAM"));
-    txt_team->setText(Get_Sundry_Desc(10, str("SM_TEAM")));
-    Set_Tag(txt_loc, str("SM_LOCATION"));
-    txt_loc->setText(Get_Sundry_Desc(6, str("SM_LOCATION")));
-    Txt_Phone->setText(str("SM_PHONE"));
-    Txt_Contact_Person->setText(str("SM_CONTACT_PERSON"));
-    Chk_Service_Tax_Mand->setChecked(str("SM_SERVICE_TAX_YN") == QLatin1String("Y"));
-    Txt_Serv_Tax_No->setText(str("SM_SERVICE_TAX_NO"));
-    Chk_tds_Reqd->setChecked(str("SM_TDS_YN") == QLatin1String("Y"));
-    txt_TaxCode->setText(str("SM_TAX_CODE"));
-    txt_pan_girno->setText(str("SM_IT_PAN"));
-    Txt_GstStatecode->setText(str("SM_GST_STATE"));
-    Txt_GstStateName->setText(Get_State_Name(str("SM_GST_STATE")));
-    Txt_GSTIN->setText(str("SM_GSTIN"));
-    Chk_Comp->setChecked(str("SM_COMPOSITION_DEALER_YN") == QLatin1String("Y"));
-    Chk_ForceRCM->setChecked(str("SM_FORCE_RCM_YN") == QLatin1String("Y"));
     Populate_Sister_Company();
     Populate_PayTo();
     Populate_Supporting();
-    Show_Sister_Frame(category);
+    Show_Sister_Frame(str("SM_CATEGORY"));
     stamps_->Show_Row(rs, QStringLiteral("SM_"));
     Show_Approved_Stamp(str("SM_APPROVED_BY"), rs[QStringLiteral("SM_APPROVED_DATE")].DateTime());
     const QString approved = str("SM_APPROVED_YN");
@@ -483,21 +495,7 @@ void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
     auto& c = App_Conn();
     const QString code = txt_sup_code->text();
     orv::db::Row r(QStringLiteral("ZB_SUPLMST"));
-    r.Set({{"SM_NAME", txt_sup_name->text().trimmed()},
-           {"SM_ADDL_1", Txt_Add[0]->text().trimmed()}, {"SM_ADDL_2", Txt_Add[1]->text().trimmed()},
-           {"SM_ADDL_3", Txt_Add[2]->text().trimmed()}, {"SM_ADDL_4", Txt_Add[3]->text().trimmed()},
-           {"SM_ADDL_5", Txt_Add[4]->text().trimmed()}, {"SM_STATE", Tag(Txt_State)},
-           {"SM_PIN", Txt_Pin->text().trimmed()}, {"SM_CST_NO", txt_cst->text().trimmed()},
-           {"SM_LST_NO", txt_Local->text().trimmed()}, {"SM_CATEGORY", Tag(Txt_Cat)},
-           {"SM_IT_PAN", txt_pan_girno->text().trimmed()}, {"SM_COMPANY_TYPE", Tag(txtCompType)},
-           {"SM_TAX_STATUS", OptCompany->isChecked() ? QStringLiteral("C") : QStringLiteral("O")},
-           {"SM_RELATED_PARTY", txt_related_party->text()}, {"SM_TAX_CODE", txt_TaxCode->text()},
-           {"SM_ACTIVE_YN", Yn(chk_active)}, {"SM_TEAM", Tag(txt_team)}, {"SM_LOCATION", Tag(txt_loc)},
-           {"SM_PHONE", Txt_Phone->text().trimmed()}, {"SM_CONTACT_PERSON", Txt_Contact_Person->text().trimmed()},
-           {"SM_EMAILID", txt_Email->text().trimmed()}, {"SM_SERVICE_TAX_YN", Yn(Chk_Service_Tax_Mand)},
-           {"SM_SERVICE_TAX_NO", Txt_Serv_Tax_No->text().trimmed()}, {"SM_TDS_YN", Yn(Chk_tds_Reqd)},
-           {"SM_GST_STATE", Txt_GstStatecode->text()}, {"SM_GSTIN", Txt_GSTIN->text()},
-           {"SM_COMPOSITION_DEALER_YN", Yn(Chk_Comp)}, {"SM_FORCE_RCM_YN", Yn(Chk_ForceRCM)}});
+    fields_.Fill(r);
     if (existing_) {
         // Define mode may change only a supplier still waiting for approval;
         // one approved since it was loaded is read again here, under a lock.
