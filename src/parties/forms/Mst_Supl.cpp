@@ -272,12 +272,7 @@ void Mst_Supl::Declare_Fields() {
         .Add({QStringLiteral("SM_TAX_STATUS"),
               [this](const Field& f) { (f.Str() == QLatin1String("C") ? OptCompany : optOther)->setChecked(true); },
               [this] { return QVariant(OptCompany->isChecked() ? QStringLiteral("C") : QStringLiteral("O")); }, {}})
-        .Add({QStringLiteral("SM_RELATED_PARTY"),
-              [this](const Field& f) {
-                  txt_related_party->setText(f.Str());
-                  txt_related_pname->setText(Get_Related_Party_Name(f.Str()));
-              },
-              [this] { return QVariant(txt_related_party->text()); }, {}})
+        .Code_And_Name(txt_related_party, txt_related_pname, QStringLiteral("SM_RELATED_PARTY"), Get_Related_Party_Name)
         .Text(txt_TaxCode, QStringLiteral("SM_TAX_CODE"), false)
         // Shown only: the tax code's description, read with the supplier.
         .Add({QStringLiteral("XM_TAXDESC"), [this](const Field& f) { txt_TaxDesc->setText(f.Str()); }, {}, {}})
@@ -290,12 +285,7 @@ void Mst_Supl::Declare_Fields() {
         .Check(Chk_Service_Tax_Mand, QStringLiteral("SM_SERVICE_TAX_YN"))
         .Text(Txt_Serv_Tax_No, QStringLiteral("SM_SERVICE_TAX_NO"))
         .Check(Chk_tds_Reqd, QStringLiteral("SM_TDS_YN"))
-        .Add({QStringLiteral("SM_GST_STATE"),
-              [this](const Field& f) {
-                  Txt_GstStatecode->setText(f.Str());
-                  Txt_GstStateName->setText(Get_State_Name(f.Str()));
-              },
-              [this] { return QVariant(Txt_GstStatecode->text()); }, {}})
+        .Code_And_Name(Txt_GstStatecode, Txt_GstStateName, QStringLiteral("SM_GST_STATE"), Get_State_Name)
         .Text(Txt_GSTIN, QStringLiteral("SM_GSTIN"), false)
         .Check(Chk_Comp, QStringLiteral("SM_COMPOSITION_DEALER_YN"))
         .Check(Chk_ForceRCM, QStringLiteral("SM_FORCE_RCM_YN"));

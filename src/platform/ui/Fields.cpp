@@ -80,6 +80,20 @@ Field_Set& Field_Set::Coded(QLineEdit* box, const QString& column, std::function
                 }});
 }
 
+Field_Set& Field_Set::Code_And_Name(QLineEdit* codeBox, QLineEdit* nameBox, const QString& column,
+                                    std::function<QString(const QString&)> describe) {
+    return Add({column,
+                [codeBox, nameBox, describe](const orv::db::Field& f) {
+                    codeBox->setText(f.Str());
+                    nameBox->setText(describe(f.Str()));
+                },
+                [codeBox] { return QVariant(codeBox->text()); },
+                [codeBox, nameBox] {
+                    codeBox->clear();
+                    nameBox->clear();
+                }});
+}
+
 void Field_Set::Load(const orv::db::Recordset& rs) const {
     for (const Field& f : fields_)
         if (f.load) f.load(rs.FieldIndex(f.column) >= 0 ? rs[f.column] : orv::db::Field(f.column, QVariant()));

@@ -66,6 +66,11 @@ public:
     Field_Set& Coded(QLineEdit* box, const QString& column, std::function<QString(const QString&)> describe,
                      std::function<QVariant(const QString&)> toValue = {});
 
+    // A code typed in its own box, written as typed, with its name shown in
+    // another box (`describe(code)`, asked for every record).
+    Field_Set& Code_And_Name(QLineEdit* codeBox, QLineEdit* nameBox, const QString& column,
+                             std::function<QString(const QString&)> describe);
+
     // Shows the record's columns in the controls (a column the record lacks
     // shows as empty).
     void Load(const orv::db::Recordset& rs) const;
