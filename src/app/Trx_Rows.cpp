@@ -8,6 +8,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 #include "server/Posting.h"
 
@@ -52,35 +54,17 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
         const Trx_Header& h = *docs.front().header;
         docNo = Get_Next_Doc_No(h.year, QString::number(h.srcCompany), h.trxType);
     }
-    static const QString kColumns = QStringLiteral(
-        "TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_CHARGE_COMPANY, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, "
-        "TM_SUPL_NO, TM_DOCDATE, TM_GLCODE, TM_PARTYTYPE, TM_PARTYCODE, TM_AMOUNT_ENTERED, TM_AMOUNT_CONVERTED, "
-        "TM_DRCR_FLG, TM_LINK_TRXID, TM_LINK_SRNO, TM_PARTICULARS, TM_CHARGE_LOC, TM_CHARGE_TEAM, TM_JVTRX, "
-        "TM_ENTERED_BY, TM_ENTRYDATE");
-    static const QString kPostedColumns = QStringLiteral(
-        ", TM_FINALISED_FLG, TM_FINALISED_BY, TM_FINALISED_DATE, TM_GLBAL_POSTED, TM_BALAMT, TM_BALDRCR_FLG");
     // The entry (and posting) stamp is the server's clock, read by the
     // statement itself (bound only while tests pin the clock).
     const QString nowSql = c.ClockSql();
-    const bool pinned = c.ClockPinned();
+    const QVariantList nowValues = c.ClockPinned() ? QVariantList{c.ClockValue()} : QVariantList{};
     for (size_t start = 0; start < all.size(); start += 16) {
         const size_t n = std::min<size_t>(16, all.size() - start);
         const bool draw = drawInStatement && start == 0;
-        const QString docNoValue = draw ? QStringLiteral("(SELECT DOC_NO FROM n)") : QStringLiteral("?");
-        QString row = QStringLiteral("(?, ?, ?, ?, ?, ?, %2, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, %1")
-                          .arg(nowSql, docNoValue);
-        if (posted) row += QStringLiteral(", 'Y', ?, %1, 'Y', ?, ?").arg(nowSql);
-        row += QLatin1Char(')');
-        QStringList rows;
-        QVariantList params;
-        if (draw) {
-            const Trx_Header& h = *docs.front().header;
-            params = Doc_No_Draw_Params(h.year, QString::number(h.srcCompany), h.trxType, 1);
-        }
+        std::vector<orv::db::Row> rows;
         for (size_t i = start; i < start + n; ++i) {
             const Trx_Header& h = *all[i].first->header;
             const Trx_Line& l = *all[i].second;
-            rows << row;
             QVariant linkTrx, linkSr;
             if (l.ownBill) {
                 linkTrx = h.trxId;
@@ -92,31 +76,40 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
             // whole paise on both databases (SQLite would keep a fraction)
             const double amount = orv::money::Round2(l.amount);
             const QString user = h.enteredBy.isEmpty() ? g_UserShortName : h.enteredBy;
-            params << h.trxId << l.srNo << h.year << h.srcCompany << (l.chargeCompany ? l.chargeCompany : h.srcCompany)
-                   << h.trxType;
-            if (!draw)
-                params << (number == Number::Later && h.autoNumber ? QVariant()
-                                                                    : QVariant(docs.size() == 1 ? docNo : h.docNo));
-            params << h.period << h.suplNo << h.docDate << l.glCode << l.partyType << l.partyCode << amount << amount
-                   << l.drCr << linkTrx << linkSr << l.particulars << l.chargeLoc << l.chargeTeam << h.jvTrx << user;
-            if (pinned) params << c.ClockValue();
+            orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+            r.Set({{"TM_TRXID", h.trxId}, {"TM_SRNO", l.srNo}, {"TM_YEAR", h.year}, {"TM_SRC_COMPANY", h.srcCompany},
+                   {"TM_CHARGE_COMPANY", l.chargeCompany ? l.chargeCompany : h.srcCompany}, {"TM_TRXTYPE", h.trxType}});
+            if (draw)
+                r.Set_Sql(QStringLiteral("TM_DOCNO"), QStringLiteral("(SELECT DOC_NO FROM n)"));
+            else
+                r.Set(QStringLiteral("TM_DOCNO"), number == Number::Later && h.autoNumber
+                                                      ? QVariant()
+                                                      : QVariant(docs.size() == 1 ? docNo : h.docNo));
+            r.Set({{"TM_PERIOD", h.period}, {"TM_SUPL_NO", h.suplNo}, {"TM_DOCDATE", h.docDate}, {"TM_GLCODE", l.glCode},
+                   {"TM_PARTYTYPE", l.partyType}, {"TM_PARTYCODE", l.partyCode}, {"TM_AMOUNT_ENTERED", amount},
+                   {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", l.drCr}, {"TM_LINK_TRXID", linkTrx},
+                   {"TM_LINK_SRNO", linkSr}, {"TM_PARTICULARS", l.particulars}, {"TM_CHARGE_LOC", l.chargeLoc},
+                   {"TM_CHARGE_TEAM", l.chargeTeam}, {"TM_JVTRX", h.jvTrx}, {"TM_ENTERED_BY", user}});
+            r.Set_Sql(QStringLiteral("TM_ENTRYDATE"), nowSql, nowValues);
             if (posted) {
                 const Posted_Marks& marks = all[i].first->marks;
                 const bool bill = marks.bills.count(l.srNo) > 0;
-                params << marks.user.left(10);
-                if (pinned) params << c.ClockValue();
-                params << (bill ? QVariant(amount) : QVariant())
-                       << (bill ? QVariant(l.drCr) : QVariant());
+                r.Set({{"TM_FINALISED_FLG", QStringLiteral("Y")}, {"TM_FINALISED_BY", marks.user.left(10)}});
+                r.Set_Sql(QStringLiteral("TM_FINALISED_DATE"), nowSql, nowValues);
+                r.Set({{"TM_GLBAL_POSTED", QStringLiteral("Y")}, {"TM_BALAMT", bill ? QVariant(amount) : QVariant()},
+                       {"TM_BALDRCR_FLG", bill ? QVariant(l.drCr) : QVariant()}});
             }
+            rows.push_back(std::move(r));
         }
-        const QString insert = QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (%1%2) VALUES %3")
-                                   .arg(kColumns, posted ? kPostedColumns : QString(), rows.join(QStringLiteral(", ")));
+        const orv::db::Row::Statement insert = orv::db::Row::Insert_Statement(rows);
         if (!draw) {
-            c.Execute(insert, params);
+            c.Execute(insert.sql, insert.values);
             continue;
         }
+        const Trx_Header& h = *docs.front().header;
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("WITH n AS (%1) %2 RETURNING TM_DOCNO").arg(Doc_No_Draw_Sql(), insert), params);
+        rs.Open(QStringLiteral("WITH n AS (%1) %2 RETURNING TM_DOCNO").arg(Doc_No_Draw_Sql(), insert.sql),
+                Doc_No_Draw_Params(h.year, QString::number(h.srcCompany), h.trxType, 1) + insert.values);
         if (rs.RecordCount() == 0 || rs[0].IsNull())
             throw orv::db::DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
         docNo = rs[0].Dbl();
@@ -304,18 +297,17 @@ std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& docs
             waitingIds.clear();
             for (size_t k = 0; k < unnumbered.size(); k += 32) {
                 const size_t n = std::min<size_t>(32, unnumbered.size() - k);
-                QString cases, ids;
+                QString cases;
                 QVariantList params, idParams;
                 for (size_t j = k; j < k + n; ++j) {
                     const Trx_Header& h = docs[unnumbered[j]].header;
                     cases += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC(10))");
                     params << h.trxId << h.docNo;
-                    ids += ids.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
                     idParams << h.trxId;
                 }
-                c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = CASE TM_TRXID%1 END WHERE TM_TRXID IN (%2)")
-                              .arg(cases, ids),
-                          params + idParams);
+                const orv::db::Sql_Filter ids = orv::db::In(QStringLiteral("TM_TRXID"), idParams);
+                c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = CASE TM_TRXID%1 END WHERE 1 = 1").arg(cases) + ids.text,
+                          params + ids.values);
             }
             for (size_t i = first; i < end; ++i)
                 if (outcomes[i].posted) outcomes[i].docNo = docs[i].header.docNo;

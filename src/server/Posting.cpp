@@ -16,6 +16,7 @@
 
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
 #include "server/Ledger_Balances.h"
 #include "server/Routines.h"
 #include "server/Year_Balances.h"
@@ -673,15 +674,10 @@ void Posting_Batch::Prepare(Connection& c, const std::vector<New_Document>& docs
     for (size_t start = 0; start < codes.size(); start += kGroup) {
         QVariantList params;
         for (size_t i = start; i < start + kGroup; ++i) params << codes[std::min(i, codes.size() - 1)];
-        static const QString sql = [] {
-            QStringList marks;
-            for (int i = 0; i < kGroup; ++i) marks << QStringLiteral("?");
-            return QStringLiteral("SELECT GM_GLCODE, GM_DUMMY_FLG, GM_PARTY_APPL FROM ZB_GLMST WHERE GM_GLCODE IN (%1)")
-                .arg(marks.join(QStringLiteral(", ")));
-        }();
         for (size_t i = start; i < std::min(codes.size(), start + kGroup); ++i) k.gls.insert(codes[i], Known_Gl{});
+        const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("GM_GLCODE"), params);
         Recordset rs(c);
-        rs.Open(sql, params);
+        rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_DUMMY_FLG, GM_PARTY_APPL FROM ZB_GLMST WHERE 1 = 1") + in.text, in.values);
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString appl = rs[2].Str();
             k.gls.insert(rs[0].Str(), Known_Gl{true, rs[1].Str() == QLatin1String("Y"),

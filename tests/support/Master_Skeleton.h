@@ -7,10 +7,11 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -44,6 +45,14 @@ public:
         Txt_Short = rows.Text("Txt_Short", QStringLiteral("Short Name"), {.max = 40});
         Chk_Active = rows.Check("Chk_Active", QStringLiteral("Active"));
         outer->addLayout(rows.Layout());
+        // Each column once: Load, Clear and the save's row come from here.
+        fields_.Text(Txt_Desc, QStringLiteral("SM_DESC"))
+            .Text(Txt_Short, QStringLiteral("SM_SHORT_DESC"))
+            // A team stored without the flag counts as active.
+            .Add({QStringLiteral("SM_ACTIVE_YN"),
+                  [this](const orv::db::Field& f) { Chk_Active->setChecked(f.Str() != QLatin1String("N")); },
+                  [this] { return QVariant(Chk_Active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")); },
+                  [this] { Chk_Active->setChecked(true); }});
 
         buttons_ = Add_Master_Buttons(
             this, *outer, [this] { Clear_Fields(); }, [this] { Cmd_Save_Click(); }, [this] { Unload(); });
@@ -61,7 +70,7 @@ protected:
 private:
     void Clear_Fields() {
         Clear_Text_Boxes(*this);
-        Chk_Active->setChecked(true);
+        fields_.Clear();
         stamps_->Show_New();
         mode_ = view_only_ ? Record_Mode::View : Record_Mode::New;
         Txt_Code->setReadOnly(false);
@@ -89,9 +98,7 @@ private:
         if (rs.RecordCount() == 0) return;
         Txt_Code->setText(rs[QStringLiteral("SM_CODE")].Str());
         Set_Tag(Txt_Code, Txt_Code->text());
-        Txt_Desc->setText(rs[QStringLiteral("SM_DESC")].Str());
-        Txt_Short->setText(rs[QStringLiteral("SM_SHORT_DESC")].Str());
-        Chk_Active->setChecked(rs[QStringLiteral("SM_ACTIVE_YN")].Str() != QLatin1String("N"));
+        fields_.Load(rs);
         stamps_->Show_Row(rs, QStringLiteral("SM_"));
         Txt_Code->setReadOnly(true);  // the key of a stored team stays
         if (!view_only_) mode_ = Record_Mode::Edit;
@@ -113,26 +120,22 @@ private:
         // Asked before the transaction opens: none waits on the user.
         if (MsgBox(QStringLiteral("Save this team?"), vbYesNo + vbQuestion) != vbYes) return;
 
-        const QString active = Chk_Active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
         auto& c = App_Conn();
         {
             Wait_Cursor wait;
             orv::db::Transaction trx(c);
             const QDateTime now = c.ServerNow();
+            orv::db::Row r(QStringLiteral("ZB_SUNDRYMST"));
+            fields_.Fill(r);
             if (mode_ == Record_Mode::Edit) {
-                const long touched = c.Execute(
-                    QStringLiteral("UPDATE ZB_SUNDRYMST SET SM_DESC = ?, SM_SHORT_DESC = ?, SM_ACTIVE_YN = ?, "
-                                   "SM_UPDATED_BY = ?, SM_UPDATED_DATE = ? WHERE SM_RECTYPE = ? AND SM_CODE = ?"),
-                    {Txt_Desc->text().trimmed(), Txt_Short->text().trimmed(), active, g_UserShortName, now, Team_Type,
-                     code});
+                r.Set({{"SM_UPDATED_BY", g_UserShortName}, {"SM_UPDATED_DATE", now}});
                 // A team deleted meanwhile is not reported as saved.
-                if (touched != 1)
-                    throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Team %1 is no longer there").arg(code));
+                r.Update(c, QStringLiteral("SM_RECTYPE = ? AND SM_CODE = ?"), {Team_Type, code},
+                         QStringLiteral("Team %1 is no longer there").arg(code));
             } else {
-                c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_SHORT_DESC, "
-                                         "SM_ACTIVE_YN, SM_ENTERED_BY, SM_ENTERED_DATE) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                          {Team_Type, code, Txt_Desc->text().trimmed(), Txt_Short->text().trimmed(), active,
-                           g_UserShortName, now});
+                r.Set({{"SM_RECTYPE", Team_Type}, {"SM_CODE", code}, {"SM_ENTERED_BY", g_UserShortName},
+                       {"SM_ENTERED_DATE", now}})
+                    .Insert(c);
             }
             trx.Commit();
         }  // a failure has rolled back before the guard shows "Error : ..."
@@ -143,6 +146,7 @@ private:
     bool view_only_ = false;
     Record_Mode mode_ = Record_Mode::New;
     Stamp_Box* stamps_ = nullptr;
+    Field_Set fields_;
     Master_Buttons buttons_;
     QLineEdit* Txt_Code = nullptr;
     QLineEdit* Txt_Desc = nullptr;

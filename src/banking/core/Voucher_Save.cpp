@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
@@ -44,21 +45,6 @@ QVariant Date_Or_Null(const QString& text) {
 }
 
 QVariant Null_If_Empty(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
-
-using Row = std::vector<std::pair<const char*, QVariant>>;
-
-void Insert(orv::db::Connection& c, const char* table, const Row& row) {
-    QStringList cols, marks;
-    QVariantList values;
-    for (const auto& [col, value] : row) {
-        cols << QLatin1String(col);
-        marks << QStringLiteral("?");
-        values << value;
-    }
-    c.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(QLatin1String(table), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-              values);
-}
 
 } // namespace
 
@@ -142,29 +128,29 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     // The misc bank receipt's lines repeat the pay-in slip number and the
     // destination as typed; the bank line stores them trimmed.
     const bool linesKeepTyped = bank && k.receipt && k.Misc();
-    auto header = [&](Row& r, int srNo) {
+    auto header = [&](orv::db::Row& r, int srNo) {
         const bool asTyped = linesKeepTyped && srNo != 0;
         const QString ddNo = asTyped ? d.ddNo : d.ddNo.trimmed();
         const QString destination = asTyped ? d.destination : d.destination.trimmed();
-        r.insert(r.end(), {{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year},
+        r.Set({{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year},
                            {"TM_SRC_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType},
                            {"TM_PERIOD", d.period}, {"TM_SUPL_NO", d.suplNo}, {"TM_DOCDATE", docDate},
                            {"TM_CHARGE_COMPANY", d.company}, {"TM_BANK_CODE", d.bankCode},
                            {"TM_ENTRYDATE", now}, {"TM_PAYTO", Null_If_Empty(payTo)}});
         if (bank)
-            r.insert(r.end(), {{"TM_CHEQUE_TYPE", d.chequeType}, {"TM_CHEQUE_NO", d.chequeNo.trimmed()},
+            r.Set({{"TM_CHEQUE_TYPE", d.chequeType}, {"TM_CHEQUE_NO", d.chequeNo.trimmed()},
                                {"TM_CHEQUE_DATE", chequeDate}, {"TM_PAYSLIP_DDNO", ddNo}});
         if (carriesCashLine)
-            r.insert(r.end(), {{"TM_CASHLINE_YN", cashLine}, {"TM_DESTINATION", destination},
+            r.Set({{"TM_CASHLINE_YN", cashLine}, {"TM_DESTINATION", destination},
                                {"TM_CHARGES", d.chargesPercent}});
-        if (k.party) r.insert(r.end(), {{"TM_PARTYTYPE", d.partyType}, {"TM_PARTYCODE", d.partyCode}});
+        if (k.party) r.Set({{"TM_PARTYTYPE", d.partyType}, {"TM_PARTYCODE", d.partyCode}});
     };
 
     // Row 0: the cash or bank line, for the net of the rest.
     {
-        Row r;
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         header(r, 0);
-        r.insert(r.end(), {{"TM_GLCODE", d.bankGl}, {"TM_AMOUNT_ENTERED", netAmount},
+        r.Set({{"TM_GLCODE", d.bankGl}, {"TM_AMOUNT_ENTERED", netAmount},
                            {"TM_AMOUNT_CONVERTED", netAmount}, {"TM_DRCR_FLG", k.Bank_Side()},
                            {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", 0},
                            {"TM_ENTERED_BY", g_UserShortName.trimmed()},
@@ -173,11 +159,11 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         if (carriesBreakup) {
             using orv::money::DbAmount;
             const Breakup& b = *d.breakup;
-            r.insert(r.end(), {{"TM_SETAMT", DbAmount(b.settlement)}, {"TM_BRKAMT", DbAmount(b.brokerage)},
+            r.Set({{"TM_SETAMT", DbAmount(b.settlement)}, {"TM_BRKAMT", DbAmount(b.brokerage)},
                                {"TM_OTHERAMT", DbAmount(b.other)}, {"TM_MARGINAMT", DbAmount(b.margin)},
                                {"TM_INTAMT", DbAmount(b.interest)}, {"TM_PVTPLCAMT", DbAmount(b.privatePlacement)}});
         }
-        Insert(c, "ZB_FIN_TRXMAIN", r);
+        r.Insert(c);
     }
 
     int lastSrNo = 1;  // the knock-offs start at 2 when no line is written
@@ -185,9 +171,9 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         const int srNo = l[lc::SrNo].toInt();
         const QVariant amount = orv::money::DbAmount(*Line_Paise(l));
         const QString form = l[lc::Form];
-        Row r;
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         header(r, srNo);
-        r.insert(r.end(), {
+        r.Set({
             {"TM_CHARGE_LOC", l[lc::Location]}, {"TM_CHARGE_TEAM", l[lc::Team]}, {"TM_GLCODE", l[lc::GLCode]},
             {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", l[lc::DrCr]},
             {"TM_PARTICULARS", l[lc::Particulars].trimmed()}, {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", srNo},
@@ -202,18 +188,18 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
             {"TM_REFNO4", l[lc::Ref4].trimmed()}, {"TM_REFDATE1", Date_Or_Null(l[lc::RefDt1])},
             {"TM_REFDATE2", Date_Or_Null(l[lc::RefDt2])}, {"TM_REFDATE3", Date_Or_Null(l[lc::RefDt3])},
             {"TM_ISSUE_SERIES_ID", Num_Or_Null(l[lc::IssueSeries])}});
-        Insert(c, "ZB_FIN_TRXMAIN", r);
+        r.Insert(c);
         lastSrNo = srNo;
 
         if (!l[lc::TaxType].isEmpty())
-            Insert(c, "ZB_FIN_TRXTAX",
-                   {{"TX_TRXID", saved.trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l[lc::TaxType]},
+            orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
+                .Set({{"TX_TRXID", saved.trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l[lc::TaxType]},
                     {"TX_TAXCODE", l[lc::TaxCode]}, {"TX_TAXABLE_AMT", Leading_Number(l[lc::TaxableAmt])},
                     {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")}, {"TX_PERCENTAGE", Leading_Number(l[lc::TaxPerc])},
-                    {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l[lc::DrCr]}});
+                    {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l[lc::DrCr]}}).Insert(c);
         if (!l[lc::AssetCd].isEmpty())
-            Insert(c, "ZB_FIN_VM_DETAILS",
-                   {{"VM_TM_TRXID", saved.trxId}, {"VM_TM_SRNO", srNo}, {"VM_TM_DATAGRP", Num_Or_Null(l[lc::DataGroup])},
+            orv::db::Row(QStringLiteral("ZB_FIN_VM_DETAILS"))
+                .Set({{"VM_TM_TRXID", saved.trxId}, {"VM_TM_SRNO", srNo}, {"VM_TM_DATAGRP", Num_Or_Null(l[lc::DataGroup])},
                     {"VM_ASSET_CODE", l[lc::AssetCd]}, {"VM_CURRENT_KM", Num_Or_Null(l[lc::CurrentKM])},
                     {"VM_CURRENT_FQTY", Num_Or_Null(l[lc::CurrentQty])}, {"VM_PREV_KM", Num_Or_Null(l[lc::PreviousKM])},
                     {"VM_PREV_FQTY", Num_Or_Null(l[lc::PreviousQty])}, {"VM_RM_QTY", Num_Or_Null(l[lc::RMQty])},
@@ -222,14 +208,14 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
                     {"VM_POLICY_DATE", Date_Or_Null(l[lc::PolicyDate])}, {"VM_TAX_FLG", l[lc::TaxOnetimeYearly]},
                     {"VM_TAX_FROM_DATE", Date_Or_Null(l[lc::TaxFrom])}, {"VM_TAX_TO_DATE", Date_Or_Null(l[lc::TaxTo])},
                     {"VM_PUC_DATE", Date_Or_Null(l[lc::PucDate])}, {"VM_RM_TYPE", l[lc::RepairMaintain]},
-                    {"VM_RM_EXPTYPE", l[lc::RMExpType]}});
+                    {"VM_RM_EXPTYPE", l[lc::RMExpType]}}).Insert(c);
         if (!l[lc::AssetDesc].isEmpty()) {
             if (l[lc::InServiceDt].trimmed().isEmpty()) throw DbError(13, QStringLiteral("Type mismatch: the asset has no in-service date"));
             QString supplier;
             if (k.Misc()) supplier = d.payee.trimmed();
             else if (d.partyType == QLatin1String("S")) supplier = d.partyName.trimmed();
-            Insert(c, "ZB_FA_ASSETS_HEADER_TEMP",
-                   {{"AH_ASSET_GRP", l[lc::AssetGrp]}, {"AH_ASSET_CAT_ID", Num_Or_Null(l[lc::Category])},
+            orv::db::Row(QStringLiteral("ZB_FA_ASSETS_HEADER_TEMP"))
+                .Set({{"AH_ASSET_GRP", l[lc::AssetGrp]}, {"AH_ASSET_CAT_ID", Num_Or_Null(l[lc::Category])},
                     {"AH_SHORT_DESC", l[lc::AssetDesc]}, {"AH_TANGIBLE_FLG", l[lc::Tangible]},
                     {"AH_QUANTITY", Num_Or_Null(l[lc::Quantity])}, {"AH_TAXBLOCK", l[lc::TaxGroup]},
                     {"AH_IN_SERVICE_DATE", Date_Or_Null(l[lc::InServiceDt])}, {"AH_COMPANY", d.company}, {"AH_YEAR", d.year},
@@ -239,7 +225,7 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
                     {"AH_ACCUM_DEPRE", 0}, {"AH_CHG_LOCATION", l[lc::Location]}, {"AH_CHG_TEAM", l[lc::Team]},
                     {"AH_TRXID", saved.trxId}, {"AH_SRNO", srNo}, {"AH_ENTERED_BY", g_UserShortName},
                     {"AH_ENTRY_DATE", now}, {"AH_PARENT_LEASEID", Num_Or_Null(l[lc::ParentLease])},
-                    {"AH_EMPLOYEE", l[lc::Employee]}});
+                    {"AH_EMPLOYEE", l[lc::Employee]}}).Insert(c);
         }
     }
 
@@ -253,17 +239,17 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
             particulars += QStringLiteral("\r\nCHQ:") + d.chequeNo + QStringLiteral("/");
             if (!(k.Payment() && d.batchCheque)) particulars += Format_Sql_Date(d.chequeDate);
         }
-        Row r;
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         header(r, srNo);
-        r.insert(r.end(), {
+        r.Set({
             {"TM_CHARGE_LOC", ko.location}, {"TM_CHARGE_TEAM", ko.team}, {"TM_GLCODE", ko.glCode},
             {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", Settling_Side(ko.billSide)},
             {"TM_PARTICULARS", particulars}, {"TM_LINK_TRXID", ko.billTrxId}, {"TM_LINK_SRNO", ko.billSrNo},
             {"TM_DEAL_TYPE", ko.dealType}, {"TM_DEAL_TRXID", Num_Or_Null(ko.dealTrxId)},
             {"TM_SECURITY_ID", Num_Or_Null(ko.securityId)}, {"TM_ENTERED_BY", g_UserShortName},
             {"TM_GLCODE_ACC", ko.glCodeAcc}, {"TM_ISSUE_SERIES_ID", Num_Or_Null(ko.issueSeries)}});
-        if (bank && k.receipt) r.push_back({"TM_REFNO1", d.ddNo});
-        Insert(c, "ZB_FIN_TRXMAIN", r);
+        if (bank && k.receipt) r.Set(QStringLiteral("TM_REFNO1"), d.ddNo);
+        r.Insert(c);
     }
 
     try {

@@ -11,6 +11,7 @@
 #include "app/Text_Reports.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
@@ -95,6 +96,13 @@ void Mst_Bank::Build_Bank_Frame() {
     txtCPerson = contactRows.Text("txtCPerson", QStringLiteral("Contact Person"), {.max = 60});
     txtDesignation = contactRows.Text("txtDesignation", QStringLiteral("Designation"), {.max = 40});
     layout->addWidget(contact);
+    const std::pair<QLineEdit*, const char*> bankFields[] = {
+        {txtBankId, "BM_BANKNAME"}, {txtBranchName, "BM_BRANCH"}, {txtBrnAdd1, "BM_ADDRESS1"},
+        {txtBrnAdd2, "BM_ADDRESS2"}, {txtBrnAdd3, "BM_ADDRESS3"}, {txtOffAdd1, "BM_HO_ADDRESS1"},
+        {txtOffAdd2, "BM_HO_ADDRESS2"}, {txtOffAdd3, "BM_HO_ADDRESS3"}, {txtType, "BM_TYPE"},
+        {txtCPerson, "BM_CONTACT_PERSON"}, {txtDesignation, "BM_DESIGNATION"}, {txtPhone, "BM_PHONE"},
+        {txtFax, "BM_FAX"}, {txtEmail, "BM_EMAIL"}};
+    for (const auto& [box, column] : bankFields) bank_fields_.Text(box, QLatin1String(column), false);
 
     Button_Strip strip(Fra_Bank, *layout);
     CmdSave = strip.Add("CmdSave", "SAVE", QStringLiteral("Save"), [this] { CmdSave_Click(); });
@@ -162,20 +170,7 @@ void Mst_Bank::Load_Bank() {
         return;
     }
     const auto text = [&rs](const char* column) { return rs[QString::fromLatin1(column)].Str(); };
-    txtBankId->setText(text("BM_BANKNAME"));
-    txtBranchName->setText(text("BM_BRANCH"));
-    txtBrnAdd1->setText(text("BM_ADDRESS1"));
-    txtBrnAdd2->setText(text("BM_ADDRESS2"));
-    txtBrnAdd3->setText(text("BM_ADDRESS3"));
-    txtOffAdd1->setText(text("BM_HO_ADDRESS1"));
-    txtOffAdd2->setText(text("BM_HO_ADDRESS2"));
-    txtOffAdd3->setText(text("BM_HO_ADDRESS3"));
-    txtType->setText(text("BM_TYPE"));
-    txtCPerson->setText(text("BM_CONTACT_PERSON"));
-    txtDesignation->setText(text("BM_DESIGNATION"));
-    txtPhone->setText(text("BM_PHONE"));
-    txtFax->setText(text("BM_FAX"));
-    txtEmail->setText(text("BM_EMAIL"));
+    bank_fields_.Load(rs);
     // The entry stamp's column is spelled BM_ENTERD_BY in the suite's table.
     stamps_->Lbl_Enterby->setText(text("BM_ENTERD_BY"));
     stamps_->Lbl_EnterDate->setText(Stamp_Text(rs[QStringLiteral("BM_ENTERED_DATE")].DateTime()));
@@ -234,14 +229,10 @@ void Mst_Bank::Insert_Bank() {
         orv::db::Recordset next(c);
         next.Open(QStringLiteral("SELECT COALESCE(MAX(BM_BANKID), 0) + 1 FROM ZB_FIN_BANKMST"));
         id = next[0].Int();
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANKMST (BM_BANKID, BM_BANKNAME, BM_BRANCH, BM_ADDRESS1, BM_ADDRESS2, "
-                                 "BM_ADDRESS3, BM_HO_ADDRESS1, BM_HO_ADDRESS2, BM_HO_ADDRESS3, BM_TYPE, BM_CONTACT_PERSON, "
-                                 "BM_DESIGNATION, BM_PHONE, BM_FAX, BM_EMAIL, BM_ENTERD_BY, BM_ENTERED_DATE) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {id, txtBankId->text(), txtBranchName->text(), txtBrnAdd1->text(), txtBrnAdd2->text(),
-                   txtBrnAdd3->text(), txtOffAdd1->text(), txtOffAdd2->text(), txtOffAdd3->text(), txtType->text(),
-                   txtCPerson->text(), txtDesignation->text(), txtPhone->text(), txtFax->text(), txtEmail->text(),
-                   g_UserShortName, c.ServerNow()});
+        orv::db::Row r(QStringLiteral("ZB_FIN_BANKMST"));
+        r.Set(QStringLiteral("BM_BANKID"), id);
+        bank_fields_.Fill(r);
+        r.Set({{"BM_ENTERD_BY", g_UserShortName}, {"BM_ENTERED_DATE", c.ServerNow()}}).Insert(c);
         trx.Commit();
     }
     Set_Tag(txtBankId, QString::number(id));
@@ -255,19 +246,12 @@ void Mst_Bank::Update_Bank() {
     auto& c = App_Conn();
     {
         orv::db::Transaction trx(c);
-        const long touched = c.Execute(
-            QStringLiteral("UPDATE ZB_FIN_BANKMST SET BM_BANKNAME = ?, BM_BRANCH = ?, BM_ADDRESS1 = ?, BM_ADDRESS2 = ?, "
-                           "BM_ADDRESS3 = ?, BM_HO_ADDRESS1 = ?, BM_HO_ADDRESS2 = ?, BM_HO_ADDRESS3 = ?, BM_TYPE = ?, "
-                           "BM_CONTACT_PERSON = ?, BM_DESIGNATION = ?, BM_PHONE = ?, BM_FAX = ?, BM_EMAIL = ?, "
-                           "BM_UPDATED_BY = ?, BM_UPDATED_DATE = ? WHERE BM_BANKID = ?"),
-            {txtBankId->text(), txtBranchName->text(), txtBrnAdd1->text(), txtBrnAdd2->text(), txtBrnAdd3->text(),
-             txtOffAdd1->text(), txtOffAdd2->text(), txtOffAdd3->text(), txtType->text(), txtCPerson->text(),
-             txtDesignation->text(), txtPhone->text(), txtFax->text(), txtEmail->text(), g_UserShortName,
-             c.ServerNow(), Tag(txtBankId).toInt()});
+        orv::db::Row r(QStringLiteral("ZB_FIN_BANKMST"));
+        bank_fields_.Fill(r);
+        r.Set({{"BM_UPDATED_BY", g_UserShortName}, {"BM_UPDATED_DATE", c.ServerNow()}});
         // A bank removed meanwhile is not reported as saved.
-        if (touched != 1)
-            throw orv::db::DbError(orv::db::ErrGeneric,
-                                   QStringLiteral("Bank %1 is no longer in the bank master").arg(Tag(txtBankId)));
+        r.Update(c, QStringLiteral("BM_BANKID = ?"), {Tag(txtBankId).toInt()},
+                 QStringLiteral("Bank %1 is no longer in the bank master").arg(Tag(txtBankId)));
         trx.Commit();
     }
     stamps_->Show_Updated();

@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
+
+namespace orv::db { class Row; }
 
 class QCheckBox;
 class QComboBox;
@@ -65,6 +68,7 @@ private:
     void Populate_accnts();
     void Load_Account_Types();
     bool Validate_Account();
+    orv::db::Row Account_Row() const;
     void Insert_Account(int bankCode);
     void Update_Account(int bankCode);
     void Check_Bank_Code(bool& cancel);
@@ -117,6 +121,8 @@ private:
     // bank frame
     QGroupBox* Fra_Bank = nullptr;
     Stamp_Box* stamps_ = nullptr;
+    // The bank's columns of ZB_FIN_BANKMST, each once, saved as typed.
+    orv::ui::Field_Set bank_fields_;
     QLineEdit* txtBankId = nullptr;
     QPushButton* cmdBankId = nullptr;
     QLineEdit* txtBranchName = nullptr;

@@ -3,6 +3,8 @@
 // account row and its three grids in one transaction.
 #include "banking/forms/Mst_Bank.h"
 
+#include "platform/db/Row.h"
+
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -11,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
@@ -444,44 +447,37 @@ void Mst_Bank::cmdSave1_Click() {
     cmdBankCode->setEnabled(true);
 }
 
+// The account's columns as the frame shows them, for an insert or an update.
+orv::db::Row Mst_Bank::Account_Row() const {
+    const QString company = Tag(Txt_Comp).trimmed();
+    orv::db::Row r(QStringLiteral("ZB_FIN_BANK_ACCOUNTS"));
+    r.Set({{"BA_ACCOUNT_NAME", txtAccName->text()}, {"BA_ACCOUNTNO", txtAccNo->text()},
+           {"BA_CURRENCY", cmbCurrency->currentText()},
+           {"BA_ACTIVE_FLG", chkActive->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")},
+           {"BA_GLCODE_BNK", txtBankGL->text()}, {"BA_COMPANY", company.isEmpty() ? QVariant() : QVariant(company.toInt())},
+           {"BA_GLCODE_TRXCHGS", Txt_TrxExp_GL->text()}, {"BA_GLCODE_TRXCHGS_PAY", Txt_TrxPay_GL->text()},
+           {"BA_TRXCHGS", Charge_Value(Txt_TrxChgs)}, {"BA_TRXCHGS_PERC", Charge_Value(Txt_TrxPerc)},
+           {"BA_SUPLLIER_CODE", Tag(Txt_Supplier)}, {"BA_ACC_HANDLE_BY", Tag(txt_Acc_Handle)},
+           {"BA_RTGS_IFSC_CODE", Txt_Rtgs_Code->text()},
+           {"BA_BANK_CASH_FLG", opt_bank->isChecked() ? QStringLiteral("B") : QStringLiteral("C")},
+           {"BA_ACCOUNT_TYPE", cmb_ACType_Code->currentText()}, {"BA_RECO_FREQUENCY", cmbFrequency->currentText().left(1)}});
+    r.Set_Paise(QStringLiteral("BA_MIN_BAL_REQD"), Box_Paise(Txt_Min_Bal).value_or(0));
+    return r;
+}
+
 void Mst_Bank::Insert_Account(int bankCode) {
     auto& c = App_Conn();
-    const QString company = Tag(Txt_Comp).trimmed();
-    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANK_ACCOUNTS (BA_BANKID, BA_BANKCODE, BA_ACCOUNT_NAME, BA_ACCOUNTNO, "
-                             "BA_CURRENCY, BA_ACTIVE_FLG, BA_GLCODE_BNK, BA_COMPANY, BA_GLCODE_TRXCHGS, "
-                             "BA_GLCODE_TRXCHGS_PAY, BA_TRXCHGS, BA_TRXCHGS_PERC, BA_SUPLLIER_CODE, BA_BANK_CASH_FLG, "
-                             "BA_ENTERED_BY, BA_ENTERED_DATE, BA_MIN_BAL_REQD, BA_ACC_HANDLE_BY, BA_RTGS_IFSC_CODE, "
-                             "BA_RECO_FREQUENCY, BA_ACCOUNT_TYPE) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {current_bank_id_, bankCode, txtAccName->text(), txtAccNo->text(), cmbCurrency->currentText(),
-               chkActive->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"), txtBankGL->text(),
-               company.isEmpty() ? QVariant() : QVariant(company.toInt()), Txt_TrxExp_GL->text(), Txt_TrxPay_GL->text(),
-               Charge_Value(Txt_TrxChgs), Charge_Value(Txt_TrxPerc), Tag(Txt_Supplier),
-               opt_bank->isChecked() ? QStringLiteral("B") : QStringLiteral("C"), g_UserShortName, c.ServerNow(),
-               orv::money::FromPaise(Box_Paise(Txt_Min_Bal).value_or(0)), Tag(txt_Acc_Handle), Txt_Rtgs_Code->text(),
-               cmbFrequency->currentText().left(1), cmb_ACType_Code->currentText()});
+    orv::db::Row r = Account_Row();
+    r.Set({{"BA_BANKID", current_bank_id_}, {"BA_BANKCODE", bankCode}, {"BA_ENTERED_BY", g_UserShortName},
+           {"BA_ENTERED_DATE", c.ServerNow()}})
+        .Insert(c);
 }
 
 void Mst_Bank::Update_Account(int bankCode) {
     auto& c = App_Conn();
-    const QString company = Tag(Txt_Comp).trimmed();
-    const long touched = c.Execute(
-        QStringLiteral("UPDATE ZB_FIN_BANK_ACCOUNTS SET BA_ACCOUNT_NAME = ?, BA_ACCOUNTNO = ?, BA_CURRENCY = ?, "
-                       "BA_ACTIVE_FLG = ?, BA_GLCODE_BNK = ?, BA_COMPANY = ?, BA_GLCODE_TRXCHGS = ?, "
-                       "BA_GLCODE_TRXCHGS_PAY = ?, BA_TRXCHGS = ?, BA_TRXCHGS_PERC = ?, BA_SUPLLIER_CODE = ?, "
-                       "BA_ACC_HANDLE_BY = ?, BA_RTGS_IFSC_CODE = ?, BA_BANK_CASH_FLG = ?, BA_ACCOUNT_TYPE = ?, "
-                       "BA_UPDATED_BY = ?, BA_UPDATED_DATE = ?, BA_MIN_BAL_REQD = ?, BA_RECO_FREQUENCY = ? "
-                       "WHERE BA_BANKCODE = ?"),
-        {txtAccName->text(), txtAccNo->text(), cmbCurrency->currentText(),
-         chkActive->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"), txtBankGL->text(),
-         company.isEmpty() ? QVariant() : QVariant(company.toInt()), Txt_TrxExp_GL->text(), Txt_TrxPay_GL->text(),
-         Charge_Value(Txt_TrxChgs), Charge_Value(Txt_TrxPerc), Tag(Txt_Supplier), Tag(txt_Acc_Handle),
-         Txt_Rtgs_Code->text(), opt_bank->isChecked() ? QStringLiteral("B") : QStringLiteral("C"),
-         cmb_ACType_Code->currentText(), g_UserShortName, c.ServerNow(),
-         orv::money::FromPaise(Box_Paise(Txt_Min_Bal).value_or(0)), cmbFrequency->currentText().left(1),
-         bankCode});
+    orv::db::Row r = Account_Row();
+    r.Set({{"BA_UPDATED_BY", g_UserShortName}, {"BA_UPDATED_DATE", c.ServerNow()}});
     // An account removed meanwhile is not reported as saved.
-    if (touched != 1)
-        throw orv::db::DbError(orv::db::ErrGeneric,
-                               QStringLiteral("Bank code %1 is no longer in the bank accounts").arg(bankCode));
+    r.Update(c, QStringLiteral("BA_BANKCODE = ?"), {bankCode},
+             QStringLiteral("Bank code %1 is no longer in the bank accounts").arg(bankCode));
 }

@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
@@ -83,13 +84,9 @@ Line_Values Derive(const Jv_Header& h, const Jv_Line& l) {
 QString Kept(const Jv_Header& h, const QString& text) { return h.docCode == 14 ? text.trimmed() : text; }
 
 // The columns a line writes, both on insert and on update, with their values.
-void Line_Columns(const Jv_Header& h, const Jv_Line& l, const Line_Values& v, bool update, QStringList* cols,
-                  QVariantList* vals) {
+void Line_Columns(const Jv_Header& h, const Jv_Line& l, const Line_Values& v, bool update, orv::db::Row& r) {
     const QVariant amount = orv::money::DbAmount(v.paise);
-    auto add = [&](const char* col, const QVariant& value) {
-        *cols << QString::fromLatin1(col);
-        *vals << value;
-    };
+    auto add = [&](const char* col, const QVariant& value) { r.Set(QLatin1String(col), value); };
     add("TM_CHARGE_LOC", l.At(jcol::Location));
     add("TM_CHARGE_TEAM", l.At(jcol::Team));
     add("TM_GLCODE", l.At(jcol::GLCode));
@@ -113,20 +110,12 @@ void Line_Columns(const Jv_Header& h, const Jv_Line& l, const Line_Values& v, bo
     add("TM_REF_GL", l.At(jcol::RefGL));
     add("TM_TEL_MOBILE", update && h.docCode == 14 ? l.At(jcol::TelMobile).trimmed() : l.At(jcol::TelMobile));
     for (int i = 0; i < 4; ++i) {
-        *cols << QStringLiteral("TM_REFNO%1").arg(i + 1);
-        *vals << Kept(h, l.At(jcol::Ref1 + i));
+        r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), Kept(h, l.At(jcol::Ref1 + i)));
     }
     for (int i = 0; i < 3; ++i) {
-        *cols << QStringLiteral("TM_REFDATE%1").arg(i + 1);
-        *vals << Date_Cell_Value(l.At(jcol::RefDt1 + i));
+        r.Set(QStringLiteral("TM_REFDATE%1").arg(i + 1), Date_Cell_Value(l.At(jcol::RefDt1 + i)));
     }
     add("TM_ISSUE_SERIES_ID", l.At(jcol::IssueSeries));
-}
-
-QString Placeholders(int n) {
-    QStringList q;
-    for (int i = 0; i < n; ++i) q << QStringLiteral("?");
-    return q.join(QStringLiteral(", "));
 }
 
 void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l, const Line_Values& v) {
@@ -149,30 +138,20 @@ void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l, const
 
 void Write_Vehicle_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l) {
     const int sr = l.At(jcol::SrNo).toInt();
-    const QStringList cols = {
-        "VM_TM_DATAGRP", "VM_ASSET_CODE", "VM_CURRENT_KM", "VM_CURRENT_FQTY", "VM_PREV_KM", "VM_PREV_FQTY",
-        "VM_RM_QTY", "VM_FULL_TANK_YN", "VM_FAVG", "VM_ITP_FLG", "VM_INSU_POLICY_NO", "VM_POLICY_DATE",
-        "VM_TAX_FLG", "VM_TAX_FROM_DATE", "VM_TAX_TO_DATE", "VM_PUC_DATE", "VM_RM_TYPE", "VM_RM_EXPTYPE"};
-    const QVariantList vals = {
-        Number_Or_Null(l.At(jcol::DataGroup)), l.At(jcol::AssetCd), Number_Or_Null(l.At(jcol::CurrentKM)),
-        Number_Or_Null(l.At(jcol::CurrentQty)), Number_Or_Null(l.At(jcol::PreviousKM)),
-        Number_Or_Null(l.At(jcol::PreviousQty)), Number_Or_Null(l.At(jcol::RMQty)), l.At(jcol::TankFull),
-        Number_Or_Null(l.At(jcol::Average)), l.At(jcol::InsTaxPuc), l.At(jcol::PolicyNo),
-        Date_Cell_Value(l.At(jcol::PolicyDate)), l.At(jcol::TaxOnetimeYearly), Date_Cell_Value(l.At(jcol::TaxFrom)),
-        Date_Cell_Value(l.At(jcol::TaxTo)), Date_Cell_Value(l.At(jcol::PucDate)), l.At(jcol::RepairMaintain),
-        l.At(jcol::RMExpType)};
-    QVariantList params = vals;
+    orv::db::Row r(QStringLiteral("ZB_FIN_VM_DETAILS"));
+    r.Set({{"VM_TM_DATAGRP", Number_Or_Null(l.At(jcol::DataGroup))}, {"VM_ASSET_CODE", l.At(jcol::AssetCd)},
+           {"VM_CURRENT_KM", Number_Or_Null(l.At(jcol::CurrentKM))}, {"VM_CURRENT_FQTY", Number_Or_Null(l.At(jcol::CurrentQty))},
+           {"VM_PREV_KM", Number_Or_Null(l.At(jcol::PreviousKM))}, {"VM_PREV_FQTY", Number_Or_Null(l.At(jcol::PreviousQty))},
+           {"VM_RM_QTY", Number_Or_Null(l.At(jcol::RMQty))}, {"VM_FULL_TANK_YN", l.At(jcol::TankFull)},
+           {"VM_FAVG", Number_Or_Null(l.At(jcol::Average))}, {"VM_ITP_FLG", l.At(jcol::InsTaxPuc)},
+           {"VM_INSU_POLICY_NO", l.At(jcol::PolicyNo)}, {"VM_POLICY_DATE", Date_Cell_Value(l.At(jcol::PolicyDate))},
+           {"VM_TAX_FLG", l.At(jcol::TaxOnetimeYearly)}, {"VM_TAX_FROM_DATE", Date_Cell_Value(l.At(jcol::TaxFrom))},
+           {"VM_TAX_TO_DATE", Date_Cell_Value(l.At(jcol::TaxTo))}, {"VM_PUC_DATE", Date_Cell_Value(l.At(jcol::PucDate))},
+           {"VM_RM_TYPE", l.At(jcol::RepairMaintain)}, {"VM_RM_EXPTYPE", l.At(jcol::RMExpType)}});
     if (!l.Saved()) {
-        params.prepend(sr);
-        params.prepend(trxId);
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_VM_DETAILS (VM_TM_TRXID, VM_TM_SRNO, %1) VALUES (%2)")
-                      .arg(cols.join(QStringLiteral(", ")), Placeholders(cols.size() + 2)),
-                  params);
+        r.Set({{"VM_TM_TRXID", trxId}, {"VM_TM_SRNO", sr}}).Insert(c);
     } else {
-        params << trxId << sr;
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_VM_DETAILS SET %1 = ? WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?")
-                      .arg(cols.join(QStringLiteral(" = ?, "))),
-                  params);
+        r.Update_Any(c, QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), {trxId, sr});
     }
 }
 
@@ -293,28 +272,20 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
     const QDateTime now = c.ServerNow();
     for (const auto& l : lines) {
         const Line_Values v = Derive(h, l);
-        QStringList cols;
-        QVariantList vals;
-        Line_Columns(h, l, v, l.Saved(), &cols, &vals);
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         const int sr = l.At(jcol::SrNo).toInt();
+        if (!l.Saved())
+            r.Set({{"TM_TRXID", h.trxId}, {"TM_SRNO", sr}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
+                   {"TM_TRXTYPE", trxType}, {"TM_DOCNO", docNo}, {"TM_PERIOD", period}, {"TM_SUPL_NO", suplNo},
+                   {"TM_DOCDATE", docDate}, {"TM_CHARGE_COMPANY", company}, {"TM_ENTERED_BY", g_UserShortName},
+                   {"TM_ENTRYDATE", now}});
+        Line_Columns(h, l, v, l.Saved(), r);
         if (l.Saved()) {
-            vals << g_UserShortName << now << h.trxId << sr;
-            const long touched = c.Execute(
-                QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET %1 = ?, TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? "
-                               "WHERE TM_TRXID = ? AND TM_SRNO = ?")
-                    .arg(cols.join(QStringLiteral(" = ?, "))),
-                vals);
-            if (touched == 0)
-                throw DbError(orv::db::ErrGeneric, QStringLiteral("Line %1 of the document is no longer there").arg(sr));
+            r.Set({{"TM_UPDATED_BY", g_UserShortName}, {"TM_UPDATED_DATE", now}});
+            r.Update(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {h.trxId, sr},
+                     QStringLiteral("Line %1 of the document is no longer there").arg(sr));
         } else {
-            QVariantList head = {h.trxId, sr, year, company, trxType, docNo, period, suplNo, docDate, company,
-                                 g_UserShortName, now};
-            head += vals;
-            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, "
-                                     "TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_CHARGE_COMPANY, "
-                                     "TM_ENTERED_BY, TM_ENTRYDATE, %1) VALUES (%2, %3)")
-                          .arg(cols.join(QStringLiteral(", ")), Placeholders(12), Placeholders(vals.size())),
-                      head);
+            r.Insert(c);
         }
         if (!l.At(jcol::TaxType).isEmpty()) Write_Tax_Row(c, h.trxId, l, v);
         if (!l.At(jcol::AssetCd).isEmpty()) Write_Vehicle_Row(c, h.trxId, l);
@@ -381,32 +352,27 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
                                      QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"].Dbl()) + QStringLiteral("\r\n") +
                                      reasonTyped)
                                         .trimmed();
-        const QVariantList vals = {
-            revId, sr, run.year, rows["TM_SRC_COMPANY"].Value, revType, docNo, run.period, run.suplNo, run.docDate,
-            rows["TM_CHARGE_COMPANY"].Value, rows["TM_CHARGE_LOC"].Value, rows["TM_CHARGE_TEAM"].Value,
-            rows["TM_GLCODE"].Value, rows["TM_AMOUNT_ENTERED"].Value, rows["TM_AMOUNT_CONVERTED"].Value,
-            rows["TM_DRCR_FLG"].Str() == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D"), particulars,
-            rows["TM_BANK_CODE"].Value, rows["TM_CHEQUE_NO"].Value, rows["TM_CHEQUE_DATE"].Value,
-            party ? rows["TM_LINK_TRXID"].Value : QVariant(revId), party ? rows["TM_LINK_SRNO"].Value : QVariant(sr),
-            rows["TM_PARTYCODE"].Value, rows["TM_PARTYTYPE"].Value, rows["TM_CHEQUE_TYPE"].Value, g_UserShortName,
-            rows["TM_DEAL_TYPE"].Str().trimmed(), rows["TM_DEAL_TRXID"].Value, rows["TM_SECURITY_ID"].Value,
-            rows["TM_IP_FROM"].Value, rows["TM_IP_TO"].Value, rows["TM_EMP_NO"].Value, rows["TM_EXP_TYPE"].Value,
-            rows["TM_EQUITY_ID"].Value, rows["TM_REF_GL"].Value,
-            party ? QVariant(rows["TM_TEL_MOBILE"].Str().trimmed()) : rows["TM_TEL_MOBILE"].Value,
-            rows["TM_REFNO1"].Str().trimmed(), rows["TM_REFNO2"].Str().trimmed(), rows["TM_REFNO3"].Str().trimmed(),
-            rows["TM_REFNO4"].Str().trimmed(), rows["TM_REFDATE1"].Value, rows["TM_REFDATE2"].Value,
-            rows["TM_REFDATE3"].Value, rows["TM_ISSUE_SERIES_ID"].Value, trxId, reason, 12, now};
-        c.Execute(QStringLiteral(
-                      "INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO, "
-                      "TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_CHARGE_COMPANY, TM_CHARGE_LOC, TM_CHARGE_TEAM, TM_GLCODE, "
-                      "TM_AMOUNT_ENTERED, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_PARTICULARS, TM_BANK_CODE, TM_CHEQUE_NO, "
-                      "TM_CHEQUE_DATE, TM_LINK_TRXID, TM_LINK_SRNO, TM_PARTYCODE, TM_PARTYTYPE, TM_CHEQUE_TYPE, "
-                      "TM_ENTERED_BY, TM_DEAL_TYPE, TM_DEAL_TRXID, TM_SECURITY_ID, TM_IP_FROM, TM_IP_TO, TM_EMP_NO, "
-                      "TM_EXP_TYPE, TM_EQUITY_ID, TM_REF_GL, TM_TEL_MOBILE, TM_REFNO1, TM_REFNO2, TM_REFNO3, TM_REFNO4, "
-                      "TM_REFDATE1, TM_REFDATE2, TM_REFDATE3, TM_ISSUE_SERIES_ID, TM_REV_TRXID, TM_REV_REASON, "
-                      "TM_JVTRX, TM_ENTRYDATE, TM_FINALISED_FLG, TM_TRANSMIT_FLG) VALUES (%1, 'N', 'N')")
-                      .arg(Placeholders(vals.size())),
-                  vals);
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        r.Set({{"TM_TRXID", revId}, {"TM_SRNO", sr}, {"TM_YEAR", run.year}, {"TM_TRXTYPE", revType}, {"TM_DOCNO", docNo},
+               {"TM_PERIOD", run.period}, {"TM_SUPL_NO", run.suplNo}, {"TM_DOCDATE", run.docDate}});
+        // What the reversal repeats of the journal's line as it stands.
+        for (const char* column : {"TM_SRC_COMPANY", "TM_CHARGE_COMPANY", "TM_CHARGE_LOC", "TM_CHARGE_TEAM", "TM_GLCODE",
+                                   "TM_AMOUNT_ENTERED", "TM_AMOUNT_CONVERTED", "TM_BANK_CODE", "TM_CHEQUE_NO",
+                                   "TM_CHEQUE_DATE", "TM_PARTYCODE", "TM_PARTYTYPE", "TM_CHEQUE_TYPE", "TM_DEAL_TRXID",
+                                   "TM_SECURITY_ID", "TM_IP_FROM", "TM_IP_TO", "TM_EMP_NO", "TM_EXP_TYPE", "TM_EQUITY_ID",
+                                   "TM_REF_GL", "TM_REFDATE1", "TM_REFDATE2", "TM_REFDATE3", "TM_ISSUE_SERIES_ID"})
+            r.Set(QLatin1String(column), rows[QLatin1String(column)].Value);
+        r.Set({{"TM_DRCR_FLG", rows["TM_DRCR_FLG"].Str() == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D")},
+               {"TM_PARTICULARS", particulars},
+               {"TM_LINK_TRXID", party ? rows["TM_LINK_TRXID"].Value : QVariant(revId)},
+               {"TM_LINK_SRNO", party ? rows["TM_LINK_SRNO"].Value : QVariant(sr)},
+               {"TM_ENTERED_BY", g_UserShortName}, {"TM_DEAL_TYPE", rows["TM_DEAL_TYPE"].Str().trimmed()},
+               {"TM_TEL_MOBILE", party ? QVariant(rows["TM_TEL_MOBILE"].Str().trimmed()) : rows["TM_TEL_MOBILE"].Value},
+               {"TM_REFNO1", rows["TM_REFNO1"].Str().trimmed()}, {"TM_REFNO2", rows["TM_REFNO2"].Str().trimmed()},
+               {"TM_REFNO3", rows["TM_REFNO3"].Str().trimmed()}, {"TM_REFNO4", rows["TM_REFNO4"].Str().trimmed()},
+               {"TM_REV_TRXID", trxId}, {"TM_REV_REASON", reason}, {"TM_JVTRX", 12}, {"TM_ENTRYDATE", now},
+               {"TM_FINALISED_FLG", QStringLiteral("N")}, {"TM_TRANSMIT_FLG", QStringLiteral("N")}});
+        r.Insert(c);
     }
     c.Execute(QStringLiteral(
                   "INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "

@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -421,12 +422,9 @@ void Update_Doc::Cmd_Save_Click() {
         // Only what the user changed is written, so that a field this form
         // does not show as it is stored is never rewritten.
         const Header_Values h = Header_Now();
-        QStringList sets;
-        QVariantList values;
+        orv::db::Row header(QStringLiteral("ZB_FIN_TRXMAIN"));
         const auto set = [&](bool changed, const char* column, const QVariant& value) {
-            if (!changed) return;
-            sets << QStringLiteral("%1 = ?").arg(QLatin1String(column));
-            values << value;
+            if (changed) header.Set(QLatin1String(column), value);
         };
         set(h.chequeType != loaded_.chequeType, "TM_CHEQUE_TYPE", h.chequeType);
         set(h.chequeNo != loaded_.chequeNo, "TM_CHEQUE_NO", h.chequeNo);
@@ -435,25 +433,20 @@ void Update_Doc::Cmd_Save_Click() {
         set(h.cashLine != loaded_.cashLine, "TM_CASHLINE_YN", h.cashLine);
         set(h.destination != loaded_.destination, "TM_DESTINATION", h.destination);
         set(h.charges != loaded_.charges, "TM_CHARGES", orv::ui::grid::Leading_Number(h.charges));
-        if (!sets.isEmpty()) {
-            sets << QStringLiteral("TM_UPDATED_BY = ?") << QStringLiteral("TM_UPDATED_DATE = ?");
-            values << g_UserShortName.trimmed() << now << trx_id_;
-            if (c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET %1 WHERE TM_TRXID = ?").arg(sets.join(QStringLiteral(", "))),
-                          values) == 0)
+        if (header.Size() > 0) {
+            header.Set({{"TM_UPDATED_BY", g_UserShortName.trimmed()}, {"TM_UPDATED_DATE", now}});
+            // The header's fields stand on every row of the document.
+            if (header.Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trx_id_}) == 0)
                 throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The document is no longer there"));
         }
         for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r) {
             const int srNo = VSFTran->TextMatrix(r, col::SrNo).toInt();
             const QStringList was = loaded_lines_[srNo];
             const QStringList now_cells = Line_Snapshot(r);
-            sets.clear();
-            values.clear();
+            orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));
             int i = 0;
             for (const Line_Field& f : Line_Fields) {
-                if (now_cells[i] != was.value(i)) {
-                    sets << QStringLiteral("%1 = ?").arg(QLatin1String(f.column));
-                    values << Stored(now_cells[i], f.kind);
-                }
+                if (now_cells[i] != was.value(i)) line.Set(QLatin1String(f.column), Stored(now_cells[i], f.kind));
                 ++i;
             }
             bool dealChanged = false;
@@ -461,42 +454,30 @@ void Update_Doc::Cmd_Save_Click() {
             if (dealChanged) {
                 const QString form = VSFTran->TextMatrix(r, col::Form);
                 const QString segment = form.isEmpty() ? QString() : Get_Segment_Code(form);
-                sets << QStringLiteral("TM_DEAL_TYPE = ?") << QStringLiteral("TM_DEAL_TRXID = ?");
-                values << (segment.isEmpty() ? QVariant() : QVariant(segment))
-                       << (!form.isEmpty() && !VSFTran->TextMatrix(r, col::DealNo).isEmpty()
-                               ? Stored(VSFTran->TextMatrix(r, col::DealId), Kind::Number)
-                               : QVariant());
+                line.Set({{"TM_DEAL_TYPE", segment.isEmpty() ? QVariant() : QVariant(segment)},
+                          {"TM_DEAL_TRXID", !form.isEmpty() && !VSFTran->TextMatrix(r, col::DealNo).isEmpty()
+                                                ? Stored(VSFTran->TextMatrix(r, col::DealId), Kind::Number)
+                                                : QVariant()}});
             }
-            if (!sets.isEmpty()) {
-                sets << QStringLiteral("TM_UPDATED_BY = ?") << QStringLiteral("TM_UPDATED_DATE = ?");
-                values << g_UserShortName.trimmed() << now << trx_id_ << srNo;
-                if (c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET %1 WHERE TM_TRXID = ? AND TM_SRNO = ?")
-                                  .arg(sets.join(QStringLiteral(", "))),
-                              values) == 0)
-                    throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Line %1 is no longer there").arg(srNo));
+            if (line.Size() > 0) {
+                line.Set({{"TM_UPDATED_BY", g_UserShortName.trimmed()}, {"TM_UPDATED_DATE", now}});
+                line.Update(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {trx_id_, srNo},
+                            QStringLiteral("Line %1 is no longer there").arg(srNo));
             }
             // The vehicle details, when the line has a vehicle and they changed.
             bool vehicleChanged = false;
             for (size_t v = 0; v < std::size(Vehicle_Fields); ++v, ++i) vehicleChanged = vehicleChanged || now_cells[i] != was.value(i);
             if (!vehicleChanged || VSFTran->TextMatrix(r, col::AssetCd).isEmpty()) continue;
-            QStringList columns;
-            QVariantList vehicle;
-            for (const Line_Field& f : Vehicle_Fields) {
-                columns << QString::fromLatin1(f.column);
-                vehicle << Stored(VSFTran->TextMatrix(r, f.col), f.kind);
-            }
+            orv::db::Row vehicle(QStringLiteral("ZB_FIN_VM_DETAILS"));
+            for (const Line_Field& f : Vehicle_Fields)
+                vehicle.Set(QLatin1String(f.column), Stored(VSFTran->TextMatrix(r, f.col), f.kind));
             orv::db::Recordset rs(c);
             rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?"),
                     {trx_id_, srNo});
-            if (rs[0].Int() == 0) {
-                c.Execute(QStringLiteral("INSERT INTO ZB_FIN_VM_DETAILS (VM_TM_TRXID, VM_TM_SRNO, %1) VALUES (?, ?%2)")
-                              .arg(columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size())),
-                          QVariantList{trx_id_, srNo} + vehicle);
-            } else {
-                c.Execute(QStringLiteral("UPDATE ZB_FIN_VM_DETAILS SET %1 = ? WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?")
-                              .arg(columns.join(QStringLiteral(" = ?, "))),
-                          vehicle + QVariantList{trx_id_, srNo});
-            }
+            if (rs[0].Int() == 0)
+                vehicle.Set({{"VM_TM_TRXID", trx_id_}, {"VM_TM_SRNO", srNo}}).Insert(c);
+            else
+                vehicle.Update_Any(c, QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), {trx_id_, srNo});
         }
         trx.Commit();
     } catch (const orv::db::DbError& e) {

@@ -10,6 +10,7 @@
 #include "ledger/core/GL_Codes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -46,22 +47,6 @@ namespace {
 
 const char* const Acc_Types = "ALEI";
 const char* const Party_Types = "CSIEDON";
-const char* const Tds_Forms = "ICPRBG";
-const char* const Variabilities = "FVS";
-
-QString Letter_Of(const QComboBox* combo, const char* letters) {
-    const int i = combo->currentIndex();
-    if (i < 0 || i >= static_cast<int>(qstrlen(letters))) return {};
-    return QString(QLatin1Char(letters[i]));
-}
-
-int Index_Of(const QString& letter, const char* letters) {
-    if (letter.size() != 1) return -1;
-    const char* p = std::strchr(letters, letter.at(0).toLatin1());
-    return p ? static_cast<int>(p - letters) : -1;
-}
-
-QString YN(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
 
 // The active codes of one lookup type, "00" (the type's own row) left out.
 QString Sundry_List(int recType, const char* heading) {
@@ -137,6 +122,7 @@ Mst_GL::Mst_GL() {
     Build_Info_Frame();
     Build_Fbt_Frame();
     Build_List_Face();
+    Declare_Fields();
     // The code's own fields (under the stamps) and its flags side by side:
     // one above the other the window is taller than a laptop's screen.
     auto* faces = new QHBoxLayout;
@@ -371,6 +357,69 @@ void Mst_GL::Build_List_Face() {
     On(cmd_view, &QPushButton::clicked, this, [this] { cmd_view_Click(); });
 }
 
+void Mst_GL::Declare_Fields() {
+    using orv::db::Field;
+    auto describe = [](int recType) { return [recType](const QString& code) { return Get_Sundry_Desc(recType, code); }; };
+    fields_.Text(Txt_Desc, QStringLiteral("GM_GLDESC"))
+        .Text(Txt_SDesc, QStringLiteral("GM_SHORT_DESC"))
+        .Letter(Cmb_AccType, QStringLiteral("GM_ACC_TYPE"), QLatin1String(Acc_Types), 0)
+        .Letter(Cmb_Appl, QStringLiteral("GM_PARTY_APPL"), QLatin1String(Party_Types), 6)
+        .Yes_No(Opt_Yes, Opt_No, QStringLiteral("GM_DUMMY_FLG"))
+        .Coded(Txt_Comp, QStringLiteral("GM_COMPANY_LOCK"), [](const QString& code) { return Get_Company_Name(code.toInt()); },
+               Number_Or_Null)
+        .Yes_No(Opt_JVYes, Opt_JVNo, QStringLiteral("GM_JV_LOCK"))
+        .Add({QStringLiteral("GM_BANK_CODE"), [this](const Field& f) { Txt_Bank->setText(f.Str()); },
+              [this] { return Number_Or_Null(Txt_Bank->text()); }, [this] { Txt_Bank->clear(); }})
+        .Coded(Txt_TaxAppl, QStringLiteral("GM_TAXTYPE"), describe(11))
+        .Check(Chk_SummPost, QStringLiteral("GM_DETAIL_SUMMARY_POST"), false, QStringLiteral("S"), QStringLiteral("D"))
+        .Coded(Txt_CFCode, QStringLiteral("GM_CF_CODE"),
+               [this](const QString& code) { return Get_CFCode_Desc(orv::gl::Code_Number(code)); }, Number_Or_Null)
+        // Written as shown, and only over a stored code (a new code has none).
+        .Add({QStringLiteral("GM_TAXAUDIT_WINDOW"), [this](const Field& f) { Txt_Taxwin->setText(f.Str()); },
+              [this] { return Tag(this).isEmpty() ? QVariant() : QVariant(Txt_Taxwin->text()); }, [this] { Txt_Taxwin->clear(); }})
+        // A code without a variability keeps none, so that saving it again
+        // does not make it "Fixed".
+        .Letter(Cmb_Variable, QStringLiteral("GM_VARIABILITY"), QStringLiteral("FVS"), -1)
+        .Yes_No(Opt_AssetYes, Opt_AssetNo, QStringLiteral("GM_ASSET_ADDITION"))
+        .Text(Txt_OldCode, QStringLiteral("GM_OLDCODE"))
+        .Check(Chk_Inventory, QStringLiteral("GM_MAINTAIN_INV"))
+        .Check(Chk_period, QStringLiteral("GM_PERIOD_YN"));
+    for (int i = 0; i < 4; ++i) fields_.Text(txt_Ref[i], QStringLiteral("GM_REF%1").arg(i + 1));
+    for (int i = 0; i < 3; ++i) fields_.Text(txt_date[i], QStringLiteral("GM_DATE%1").arg(i + 1));
+    fields_.Coded(txt_exp_grp, QStringLiteral("GM_EXP_GROUP"), describe(29))
+        .Check(chk_employee, QStringLiteral("GM_EMPNO"))
+        .Check(chk_tel, QStringLiteral("GM_TEL_MOBILE"))
+        .Check(chk_refGL, QStringLiteral("GM_REF_GL"))
+        .Coded(txt_vehdata_grp, QStringLiteral("GM_VM_REF"), describe(32))
+        .Check(chk_equity, QStringLiteral("GM_EQUITY_YN"))
+        .Check(Chk_Active, QStringLiteral("GM_ACTIVE_YN"), true)
+        // The TDS form belongs to the deducted tax type alone.
+        .Add({QStringLiteral("GM_TDS_FORM"),
+              [this](const Field& f) {
+                  const int i = f.Str().size() == 1 ? static_cast<int>(QStringLiteral("ICPRBG").indexOf(f.Str())) : -1;
+                  cbo_TaxGroup->setCurrentIndex(Tag(Txt_TaxAppl) == QLatin1String("D") ? i : -1);
+              },
+              [this] {
+                  const int i = cbo_TaxGroup->currentIndex();
+                  return cbo_TaxGroup->isEnabled() && i >= 0 && i < 6 ? QVariant(QString(QStringLiteral("ICPRBG").at(i))) : QVariant();
+              },
+              [this] { cbo_TaxGroup->setCurrentIndex(-1); }})
+        .Add({QStringLiteral("GM_LOCK_ACTIVITY"),
+              [this](const Field& f) {
+                  const QString activity = Get_Segment_Desc(f.Str());
+                  Cmb_Activity->setCurrentIndex(activity.isEmpty() ? 0 : Cmb_Activity->findText(activity));
+              },
+              [this] { return QVariant(Get_Segment_Code(Cmb_Activity->currentText())); },
+              [this] { Cmb_Activity->setCurrentIndex(0); }})
+        .Text(Txt_Std_Narration, QStringLiteral("GM_STD_NARRATION"))
+        .Coded(txt_lock_team, QStringLiteral("GM_LOCK_TEAM"), describe(10))
+        .Check(chk_Net_CF, QStringLiteral("GM_NET_CASHFLOW"), true)
+        .Check(Chk_Royalty_Appl, QStringLiteral("GM_ROYALTY_YN"))
+        .Check(chk_tds_appl, QStringLiteral("GM_TDS_APPL_YN"))
+        .Coded(txt_Lock_Employee, QStringLiteral("GM_LOCK_EMPLOYEE"), [](const QString& code) { return Get_Employee_Name(code); })
+        .Yes_No(opt_cv_yes, opt_cv_no, QStringLiteral("GM_CASH_VOUCHER_ALLOW"));
+}
+
 void Mst_GL::Set_Button_Pictures() {
     Set_Button_Picture(Cmd_Code, QStringLiteral("ELLIPSIS"));
     if (Cmd_Code->icon().isNull()) Cmd_Code->setText(QStringLiteral("..."));
@@ -443,26 +492,13 @@ void Mst_GL::Show_New_Stamps() {
 void Mst_GL::Reset_GL_Fields() {
     Clear_Text_Boxes(*this);
     for (QComboBox* c : findChildren<QComboBox*>()) c->setCurrentIndex(c->count() > 0 ? 0 : -1);
-    chk_tds_appl->setChecked(false);
+    // Every field takes its new-code value, so that nothing of the code
+    // shown before carries into the next one.
+    fields_.Clear();
+    chk_FBT_YN->setChecked(false);
     Cmb_Appl->setEnabled(true);
-    Cmb_Appl->setCurrentIndex(6);
-    Cmb_Activity->setCurrentIndex(0);
-    Chk_SummPost->setChecked(false);
-    Chk_Inventory->setChecked(false);
-    Opt_No->setChecked(true);
-    Opt_AssetNo->setChecked(true);
-    Opt_JVNo->setChecked(true);
     fra_Info->hide();
-    Chk_Active->setChecked(true);
     cbo_TaxGroup->setEnabled(false);
-    chk_Net_CF->setChecked(true);
-    // Every other flag takes its new-code value too, so that nothing of the
-    // code shown before carries into the next one.
-    Cmb_Variable->setCurrentIndex(-1);
-    cbo_TaxGroup->setCurrentIndex(-1);
-    for (QCheckBox* box : {Chk_Royalty_Appl, chk_refGL, chk_tel, chk_employee, Chk_period, chk_equity, chk_FBT_YN})
-        box->setChecked(false);
-    opt_cv_no->setChecked(true);
 }
 
 void Mst_GL::Cmd_Clear_Click() {
@@ -523,66 +559,10 @@ void Mst_GL::Populate_GL() {
         }
         Cmb_Appl->setEnabled(false);
         Frame_Ast_Addn->setEnabled(false);
-        auto s = [&](const char* col) { return rs[QLatin1String(col)].Str(); };
-        auto yes = [&](const char* col) { return s(col) == QLatin1String("Y"); };
-        Txt_Code->setText(s("GM_GLCODE"));
-        Txt_Desc->setText(s("GM_GLDESC"));
-        Txt_SDesc->setText(s("GM_SHORT_DESC"));
-        if (int i = Index_Of(s("GM_ACC_TYPE"), Acc_Types); i >= 0) Cmb_AccType->setCurrentIndex(i);
-        if (int i = Index_Of(s("GM_PARTY_APPL"), Party_Types); i >= 0) Cmb_Appl->setCurrentIndex(i);
-        (yes("GM_DUMMY_FLG") ? Opt_Yes : Opt_No)->setChecked(true);
-        const QString company = s("GM_COMPANY_LOCK");
-        Set_Tag(Txt_Comp, company);
-        if (!company.isEmpty()) Txt_Comp->setText(Get_Company_Name(company.toInt()));
-        (yes("GM_JV_LOCK") ? Opt_JVYes : Opt_JVNo)->setChecked(true);
-        Txt_Bank->setText(s("GM_BANK_CODE"));
-        const QString tax = s("GM_TAXTYPE");
-        Set_Tag(Txt_TaxAppl, tax);
-        if (!tax.isEmpty()) Txt_TaxAppl->setText(Get_Sundry_Desc(11, tax));
-        if (tax == QLatin1String("D")) {
-            cbo_TaxGroup->setEnabled(true);
-            cbo_TaxGroup->setCurrentIndex(Index_Of(s("GM_TDS_FORM"), Tds_Forms));
-        } else {
-            cbo_TaxGroup->setEnabled(false);
-        }
-        Chk_SummPost->setChecked(s("GM_DETAIL_SUMMARY_POST") == QLatin1String("S"));
-        const QString cf = s("GM_CF_CODE");
-        Set_Tag(Txt_CFCode, cf);
-        Txt_CFCode->setText(Get_CFCode_Desc(orv::gl::Code_Number(cf)));
-        Txt_Taxwin->setText(s("GM_TAXAUDIT_WINDOW"));
-        // A code without a variability keeps none, so that saving it again
-        // does not make it "Fixed".
-        Cmb_Variable->setCurrentIndex(Index_Of(s("GM_VARIABILITY"), Variabilities));
-        (yes("GM_ASSET_ADDITION") ? Opt_AssetYes : Opt_AssetNo)->setChecked(true);
-        Txt_OldCode->setText(s("GM_OLDCODE"));
-        Chk_Inventory->setChecked(yes("GM_MAINTAIN_INV"));
-        Chk_period->setChecked(yes("GM_PERIOD_YN"));
-        const char* refs[4] = {"GM_REF1", "GM_REF2", "GM_REF3", "GM_REF4"};
-        for (int i = 0; i < 4; ++i) txt_Ref[i]->setText(s(refs[i]));
-        const char* dates[3] = {"GM_DATE1", "GM_DATE2", "GM_DATE3"};
-        for (int i = 0; i < 3; ++i) txt_date[i]->setText(s(dates[i]));
-        Set_Tag(txt_exp_grp, s("GM_EXP_GROUP"));
-        txt_exp_grp->setText(Get_Sundry_Desc(29, s("GM_EXP_GROUP")));
-        chk_employee->setChecked(yes("GM_EMPNO"));
-        chk_tel->setChecked(yes("GM_TEL_MOBILE"));
-        chk_refGL->setChecked(yes("GM_REF_GL"));
-        Set_Tag(txt_vehdata_grp, s("GM_VM_REF"));
-        txt_vehdata_grp->setText(Get_Sundry_Desc(32, s("GM_VM_REF")));
-        chk_equity->setChecked(yes("GM_EQUITY_YN"));
-        Chk_Active->setChecked(yes("GM_ACTIVE_YN"));
-        mWasActive = yes("GM_ACTIVE_YN") ? 1 : 0;
-        const QString activity = Get_Segment_Desc(s("GM_LOCK_ACTIVITY"));
-        if (activity.isEmpty()) Cmb_Activity->setCurrentIndex(0);
-        else Cmb_Activity->setCurrentIndex(Cmb_Activity->findText(activity));
-        Txt_Std_Narration->setPlainText(s("GM_STD_NARRATION"));
-        Set_Tag(txt_lock_team, s("GM_LOCK_TEAM"));
-        txt_lock_team->setText(Get_Sundry_Desc(10, s("GM_LOCK_TEAM")));
-        chk_Net_CF->setChecked(yes("GM_NET_CASHFLOW"));
-        Chk_Royalty_Appl->setChecked(yes("GM_ROYALTY_YN"));
-        chk_tds_appl->setChecked(yes("GM_TDS_APPL_YN"));
-        Set_Tag(txt_Lock_Employee, s("GM_LOCK_EMPLOYEE"));
-        txt_Lock_Employee->setText(Get_Employee_Name(s("GM_LOCK_EMPLOYEE")));
-        (yes("GM_CASH_VOUCHER_ALLOW") ? opt_cv_yes : opt_cv_no)->setChecked(true);
+        Txt_Code->setText(rs["GM_GLCODE"].Str());
+        fields_.Load(rs);
+        cbo_TaxGroup->setEnabled(Tag(Txt_TaxAppl) == QLatin1String("D"));
+        mWasActive = Chk_Active->isChecked() ? 1 : 0;
         stamps_->Show_Row(rs, QStringLiteral("GM_"));
         Populate_FBT_Valuation();
         Set_Tag(this, QStringLiteral("U"));
@@ -614,55 +594,24 @@ void Mst_GL::Cmd_Save_Click() {
         orv::db::Transaction trx(c);
         if (code.trimmed().isEmpty())
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("GL Code cannot be blank"));
-        const bool tdsForm = cbo_TaxGroup->isEnabled();
-        QStringList cols = {
-            QStringLiteral("GM_GLDESC"), QStringLiteral("GM_SHORT_DESC"), QStringLiteral("GM_ACC_TYPE"), QStringLiteral("GM_PARTY_APPL"),
-            QStringLiteral("GM_DUMMY_FLG"), QStringLiteral("GM_COMPANY_LOCK"), QStringLiteral("GM_JV_LOCK"), QStringLiteral("GM_BANK_CODE"),
-            QStringLiteral("GM_TAXTYPE"), QStringLiteral("GM_DETAIL_SUMMARY_POST"), QStringLiteral("GM_CF_CODE"),
-            QStringLiteral("GM_TAXAUDIT_WINDOW"), QStringLiteral("GM_VARIABILITY"), QStringLiteral("GM_ASSET_ADDITION"),
-            QStringLiteral("GM_OLDCODE"), QStringLiteral("GM_MAINTAIN_INV"), QStringLiteral("GM_PERIOD_YN"), QStringLiteral("GM_REF1"),
-            QStringLiteral("GM_REF2"), QStringLiteral("GM_REF3"), QStringLiteral("GM_REF4"), QStringLiteral("GM_DATE1"),
-            QStringLiteral("GM_DATE2"), QStringLiteral("GM_DATE3"), QStringLiteral("GM_EXP_GROUP"), QStringLiteral("GM_EMPNO"),
-            QStringLiteral("GM_TEL_MOBILE"), QStringLiteral("GM_REF_GL"), QStringLiteral("GM_VM_REF"), QStringLiteral("GM_EQUITY_YN"),
-            QStringLiteral("GM_ACTIVE_YN"), QStringLiteral("GM_TDS_FORM"), QStringLiteral("GM_LOCK_ACTIVITY"),
-            QStringLiteral("GM_STD_NARRATION"), QStringLiteral("GM_LOCK_TEAM"), QStringLiteral("GM_NET_CASHFLOW"),
-            QStringLiteral("GM_ROYALTY_YN"), QStringLiteral("GM_TDS_APPL_YN"), QStringLiteral("GM_LOCK_EMPLOYEE"),
-            QStringLiteral("GM_CASH_VOUCHER_ALLOW")};
-        QVariantList vals = {
-            Txt_Desc->text().trimmed(), Txt_SDesc->text().trimmed(), Letter_Of(Cmb_AccType, Acc_Types), Letter_Of(Cmb_Appl, Party_Types),
-            YN(Opt_Yes->isChecked()), Number_Or_Null(Tag(Txt_Comp)), YN(Opt_JVYes->isChecked()), Number_Or_Null(Txt_Bank->text()),
-            Tag(Txt_TaxAppl), Chk_SummPost->isChecked() ? QStringLiteral("S") : QStringLiteral("D"), Number_Or_Null(Tag(Txt_CFCode)),
-            update ? Txt_Taxwin->text() : QString(), Letter_Of(Cmb_Variable, Variabilities), YN(Opt_AssetYes->isChecked()),
-            Txt_OldCode->text().trimmed(), YN(Chk_Inventory->isChecked()), YN(Chk_period->isChecked()), txt_Ref[0]->text().trimmed(),
-            txt_Ref[1]->text().trimmed(), txt_Ref[2]->text().trimmed(), txt_Ref[3]->text().trimmed(), txt_date[0]->text().trimmed(),
-            txt_date[1]->text().trimmed(), txt_date[2]->text().trimmed(), Tag(txt_exp_grp), YN(chk_employee->isChecked()),
-            YN(chk_tel->isChecked()), YN(chk_refGL->isChecked()), Tag(txt_vehdata_grp), YN(chk_equity->isChecked()),
-            YN(Chk_Active->isChecked()), tdsForm ? Letter_Of(cbo_TaxGroup, Tds_Forms) : QString(),
-            Get_Segment_Code(Cmb_Activity->currentText()), Txt_Std_Narration->toPlainText().trimmed(), Tag(txt_lock_team),
-            YN(chk_Net_CF->isChecked()), YN(Chk_Royalty_Appl->isChecked()), YN(chk_tds_appl->isChecked()), Tag(txt_Lock_Employee),
-            YN(opt_cv_yes->isChecked())};
+        orv::db::Row r(QStringLiteral("ZB_GLMST"));
         const QDateTime now = c.ServerNow();
-        QString sql;
+        if (!update) r.Set(QStringLiteral("GM_GLCODE"), code.trimmed());
+        fields_.Fill(r);
         if (!update) {
-            cols.prepend(QStringLiteral("GM_GLCODE"));
-            vals.prepend(code.trimmed());
-            cols << QStringLiteral("GM_FBT_YN") << QStringLiteral("GM_FBT_PERCENT") << QStringLiteral("GM_ENTERED_BY")
-                 << QStringLiteral("GM_ENTERED_DATE");
-            vals << QStringLiteral("N") << QVariant() << g_UserShortName << now;
-            QStringList marks;
-            for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
-            sql = QStringLiteral("INSERT INTO ZB_GLMST (%1) VALUES (%2)").arg(cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+            r.Set(QStringLiteral("GM_FBT_YN"), QStringLiteral("N"))
+                .Set(QStringLiteral("GM_FBT_PERCENT"), QVariant())
+                .Set(QStringLiteral("GM_ENTERED_BY"), g_UserShortName)
+                .Set(QStringLiteral("GM_ENTERED_DATE"), now);
         } else {
             // The FBT flag and percentage have no control on the window: an
             // update leaves what another program stored there.
-            cols << QStringLiteral("GM_UPDATED_BY") << QStringLiteral("GM_UPDATED_DATE");
-            vals << g_UserShortName << now << code;
-            sql = QStringLiteral("UPDATE ZB_GLMST SET %1 = ? WHERE GM_GLCODE = ?").arg(cols.join(QStringLiteral(" = ?, ")));
+            r.Set(QStringLiteral("GM_UPDATED_BY"), g_UserShortName).Set(QStringLiteral("GM_UPDATED_DATE"), now);
             stamps_->Show_Updated();
         }
         Save_FBT_Valuation();
-        if (c.Execute(sql, vals) != 1)
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("GL Code %1 was not found").arg(code));
+        if (update) r.Update(c, QStringLiteral("GM_GLCODE = ?"), {code}, QStringLiteral("GL Code %1 was not found").arg(code));
+        else r.Insert(c);
         trx.Commit();
     } catch (const std::exception& e) {
         stamps_->Clear_Update();

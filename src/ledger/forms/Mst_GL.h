@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 
 class QButtonGroup;
@@ -41,6 +42,7 @@ private:
     void Build_Info_Frame();
     void Build_Fbt_Frame();
     void Build_List_Face();
+    void Declare_Fields();
     void Set_Button_Pictures();
 
     // Entry face.
@@ -103,6 +105,8 @@ private:
     QCheckBox* chk_FBT_YN = nullptr;
     QLineEdit* txt_FBT_Percent = nullptr;
     Stamp_Box* stamps_ = nullptr;
+    // The code's columns of ZB_GLMST, each once: shown, saved and cleared.
+    orv::ui::Field_Set fields_;
     QLineEdit* Txt_OldCode = nullptr;
     QComboBox* Cmb_Variable = nullptr;
     QComboBox* Cmb_Activity = nullptr;

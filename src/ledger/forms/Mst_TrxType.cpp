@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
@@ -379,52 +380,35 @@ bool Mst_TrxType::Validate_Trx_Type() {
     return true;
 }
 
-// TRX_DOCCODE, TRX_DESCRIPTION, TRX_VALIDATETAX, TRX_NET_GLCODE, TRX_ACTIVE_YN,
-// the nineteen GL columns, TRX_SAC and TRX_GST_RATE, in that order.
-QVariantList Mst_TrxType::Header_Values() const {
-    QVariantList v = {Doc_Code(), txtDescription->text(),
-                      chkRequireTax->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"), Txt_GLCode->text(),
-                      Chk_Active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")};
+// The type's columns as the form shows them, for an insert or an update.
+orv::db::Row Mst_TrxType::Header_Row() const {
+    orv::db::Row r(QStringLiteral("ZB_TRXTYPE"));
+    r.Set({{"TRX_DOCCODE", Doc_Code()}, {"TRX_DESCRIPTION", txtDescription->text()},
+           {"TRX_VALIDATETAX", chkRequireTax->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")},
+           {"TRX_NET_GLCODE", Txt_GLCode->text()},
+           {"TRX_ACTIVE_YN", Chk_Active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")}});
     for (size_t i = 1; i < gls_.size(); ++i)
-        v << (gls_[i].trimmed ? gls_[i].box->text().trimmed() : gls_[i].box->text());
-    v << txt_SAC->text() << txt_GST_Rate->text();
-    return v;
+        r.Set(gls_[i].column, gls_[i].trimmed ? gls_[i].box->text().trimmed() : gls_[i].box->text());
+    r.Set({{"TRX_SAC", txt_SAC->text()}, {"TRX_GST_RATE", txt_GST_Rate->text()}});
+    return r;
 }
 
 void Mst_TrxType::Insert_Trx_Type() {
     auto& c = App_Conn();
-    QStringList cols = {QStringLiteral("TRX_DOCCODE"), QStringLiteral("TRX_DESCRIPTION"), QStringLiteral("TRX_VALIDATETAX"),
-                        QStringLiteral("TRX_NET_GLCODE"), QStringLiteral("TRX_ACTIVE_YN")};
-    for (size_t i = 1; i < gls_.size(); ++i) cols << gls_[i].column;
-    cols << QStringLiteral("TRX_SAC") << QStringLiteral("TRX_GST_RATE") << QStringLiteral("TRX_TYPE")
-         << QStringLiteral("TRX_COMPANY") << QStringLiteral("TRX_ENTERED_BY") << QStringLiteral("TRX_ENTERED_DATE");
-    QVariantList values = Header_Values();
-    values << Trx_Type() << Company() << g_UserShortName << c.ServerNow();
-    QStringList marks;
-    for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
-    c.Execute(QStringLiteral("INSERT INTO ZB_TRXTYPE (%1) VALUES (%2)").arg(cols.join(QLatin1Char(',')),
-                                                                           marks.join(QLatin1Char(','))),
-              values);
+    Header_Row()
+        .Set({{"TRX_TYPE", Trx_Type()}, {"TRX_COMPANY", Company()}, {"TRX_ENTERED_BY", g_UserShortName},
+              {"TRX_ENTERED_DATE", c.ServerNow()}})
+        .Insert(c);
     Write_Barrel_Rows(true);
     Save_Allowed_GLs();
 }
 
 void Mst_TrxType::Update_Trx_Type() {
     auto& c = App_Conn();
-    QStringList sets = {QStringLiteral("TRX_DOCCODE = ?"), QStringLiteral("TRX_DESCRIPTION = ?"),
-                        QStringLiteral("TRX_VALIDATETAX = ?"), QStringLiteral("TRX_NET_GLCODE = ?"),
-                        QStringLiteral("TRX_ACTIVE_YN = ?")};
-    for (size_t i = 1; i < gls_.size(); ++i) sets << gls_[i].column + QStringLiteral(" = ?");
-    sets << QStringLiteral("TRX_SAC = ?") << QStringLiteral("TRX_GST_RATE = ?") << QStringLiteral("TRX_UPDATED_BY = ?")
-         << QStringLiteral("TRX_UPDATED_DATE = ?");
-    QVariantList values = Header_Values();
-    values << g_UserShortName << c.ServerNow() << Company() << Trx_Type();
-    const long n = c.Execute(QStringLiteral("UPDATE ZB_TRXTYPE SET %1 WHERE TRX_COMPANY = ? AND TRX_TYPE = ?")
-                                 .arg(sets.join(QStringLiteral(", "))),
-                             values);
-    if (n == 0)
-        throw orv::db::DbError(orv::db::ErrGeneric,
-                               QStringLiteral("Transaction type %1 is no longer on file").arg(Trx_Type()));
+    Header_Row()
+        .Set({{"TRX_UPDATED_BY", g_UserShortName}, {"TRX_UPDATED_DATE", c.ServerNow()}})
+        .Update(c, QStringLiteral("TRX_COMPANY = ? AND TRX_TYPE = ?"), {Company(), Trx_Type()},
+                QStringLiteral("Transaction type %1 is no longer on file").arg(Trx_Type()));
     Write_Barrel_Rows(false);
     Save_Allowed_GLs();
 }

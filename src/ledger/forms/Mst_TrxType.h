@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
+
+namespace orv::db { class Row; }
 #include "platform/ui/Form_Kit.h"
 
 #include <vector>
@@ -44,7 +46,7 @@ private:
     bool Validate_Trx_Type();
     void Insert_Trx_Type();
     void Update_Trx_Type();
-    QVariantList Header_Values() const;
+    orv::db::Row Header_Row() const;
     void CmdSave_Click();
     void Reset_Trx_Type_Form();
     int Company() const;

@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -199,15 +200,11 @@ void Sys_Para::Cmd_Save_Click() {
         Return_Focus(Txt_Dep_Cost_Limit);
         return;
     }
-    QStringList columns;
-    QVariantList values;
-    for (const Gl_Row& row : rows_) {
-        if (!row.shown) continue;
-        columns << row.column;
-        values << row.code->text();
-    }
-    columns << QStringLiteral("SP_DEPRECOST_LIMIT") << QStringLiteral("SP_TAX_REFDATE");
-    values << orv::money::DbAmount(*limit) << DTP_Tax_Ref->Value();
+    // Only the columns the form shows: an update leaves the others as they are.
+    orv::db::Row para(QStringLiteral("ZB_FIN_SYSTEM_PARA"));
+    for (const Gl_Row& row : rows_)
+        if (row.shown) para.Set(row.column, row.code->text());
+    para.Set_Paise(QStringLiteral("SP_DEPRECOST_LIMIT"), *limit).Set(QStringLiteral("SP_TAX_REFDATE"), DTP_Tax_Ref->Value());
 
     auto& c = App_Conn();
     bool inserted = false;
@@ -221,23 +218,13 @@ void Sys_Para::Cmd_Save_Click() {
         existing.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_SYSTEM_PARA"));
         inserted = existing[0].Int() == 0;
         const QDateTime now = c.ServerNow();
-        long touched = 0;
         if (inserted) {
-            QStringList marks;
-            for (int i = 0; i < columns.size() + 2; ++i) marks << QStringLiteral("?");
-            touched = c.Execute(QStringLiteral("INSERT INTO ZB_FIN_SYSTEM_PARA (%1, SP_ENTERED_BY, SP_ENTERED_DATE) VALUES (%2)")
-                                    .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                                values + QVariantList{g_UserShortName, now});
+            para.Set({{"SP_ENTERED_BY", g_UserShortName}, {"SP_ENTERED_DATE", now}}).Insert(c);
         } else {
-            // Only the columns the form shows: the others keep their values.
-            QStringList sets;
-            for (const QString& column : columns) sets << column + QStringLiteral(" = ?");
-            touched = c.Execute(QStringLiteral("UPDATE ZB_FIN_SYSTEM_PARA SET %1, SP_UPDATED_BY = ?, SP_UPDATED_DATE = ?")
-                                    .arg(sets.join(QStringLiteral(", "))),
-                                values + QVariantList{g_UserShortName, now});
+            para.Set({{"SP_UPDATED_BY", g_UserShortName}, {"SP_UPDATED_DATE", now}});
+            // The table holds its one row (counted above under the lock).
+            para.Update(c, QStringLiteral("1 = 1"), {}, QStringLiteral("The system parameters were not written"));
         }
-        if (touched != 1)
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The system parameters were not written"));
         trx.Commit();
     } catch (const std::exception& e) {
         MsgBox(Cannot_Proceed(e), vbCritical);

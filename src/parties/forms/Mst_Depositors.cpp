@@ -8,6 +8,7 @@
 #include "parties/core/Party_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -118,20 +119,16 @@ void Mst_Depositors::cmd_save_Click() {
         }
         const QString shortName = Txt_Name->text().trimmed();
         const QString source = Txt_Source->text().trimmed();
-        QStringList columns = {QStringLiteral("DE_SHORTNAME"), QStringLiteral("DE_SOURCE"), QStringLiteral("DE_NAME"),
-                               QStringLiteral("DE_IT_PAN"), QStringLiteral("DE_PARENT_CODE")};
-        columns << orv::parties::Party_Controls::Columns(QStringLiteral("DE_"), QStringLiteral("ADD"));
-        QVariantList values = {shortName, source, shortName + QLatin1Char('(') + source + QLatin1Char(')'),
-                               Txt_Pan->text().trimmed(), Tag(txt_parent).isEmpty() ? code : Tag(txt_parent)};
-        values << party_.Values() << g_UserShortName << now << code;
+        orv::db::Row r(QStringLiteral("ZB_DEPOSITORS"));
+        r.Set({{"DE_SHORTNAME", shortName}, {"DE_SOURCE", source},
+               {"DE_NAME", shortName + QLatin1Char('(') + source + QLatin1Char(')')}, {"DE_IT_PAN", Txt_Pan->text().trimmed()},
+               {"DE_PARENT_CODE", Tag(txt_parent).isEmpty() ? code : Tag(txt_parent)}});
+        party_.Fill(r, QStringLiteral("DE_"), QStringLiteral("ADD"));
         if (existing_) {
-            columns << QStringLiteral("DE_UPDATED_BY") << QStringLiteral("DE_UPDATED_DATE");
-            if (c.Execute(orv::parties::Update_Sql(QStringLiteral("ZB_DEPOSITORS"), columns, QStringLiteral("DE_CODE = ?")),
-                          values) != 1)
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Depositor %1 is no longer on file").arg(code));
+            r.Set({{"DE_UPDATED_BY", g_UserShortName}, {"DE_UPDATED_DATE", now}});
+            r.Update(c, QStringLiteral("DE_CODE = ?"), {code}, QStringLiteral("Depositor %1 is no longer on file").arg(code));
         } else {
-            columns << QStringLiteral("DE_ENTERED_BY") << QStringLiteral("DE_ENTERED_DATE") << QStringLiteral("DE_CODE");
-            c.Execute(orv::parties::Insert_Sql(QStringLiteral("ZB_DEPOSITORS"), columns), values);
+            r.Set({{"DE_ENTERED_BY", g_UserShortName}, {"DE_ENTERED_DATE", now}, {"DE_CODE", code}}).Insert(c);
         }
     });
     if (failure) {

@@ -7,6 +7,7 @@
 #include "parties/core/Party_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -120,19 +121,14 @@ void Mst_Other_Parties::cmd_save_Click() {
             c.LockTableForWrite(QStringLiteral("ZB_OTHER_PARTIES"));
             code = get_new_party_code();
         }
-        QStringList columns = {QStringLiteral("OP_NAME"), QStringLiteral("OP_TYPE"), QStringLiteral("OP_IT_PAN")};
-        columns << orv::parties::Party_Controls::Columns(QStringLiteral("OP_"), QStringLiteral("ADDR"));
-        QVariantList values = {Txt_Name->text().trimmed(), Tag(txt_type), txt_pan_gir_no->text().trimmed()};
-        values << party_.Values() << g_UserShortName << now << code;
+        orv::db::Row r(QStringLiteral("ZB_OTHER_PARTIES"));
+        r.Set({{"OP_NAME", Txt_Name->text().trimmed()}, {"OP_TYPE", Tag(txt_type)}, {"OP_IT_PAN", txt_pan_gir_no->text().trimmed()}});
+        party_.Fill(r, QStringLiteral("OP_"), QStringLiteral("ADDR"));
         if (existing_) {
-            columns << QStringLiteral("OP_UPDATED_BY") << QStringLiteral("OP_UPDATED_DATE");
-            if (c.Execute(orv::parties::Update_Sql(QStringLiteral("ZB_OTHER_PARTIES"), columns,
-                                                   QStringLiteral("OP_PARTY_CODE = ?")),
-                          values) != 1)
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Party %1 is no longer on file").arg(code));
+            r.Set({{"OP_UPDATED_BY", g_UserShortName}, {"OP_UPDATED_DATE", now}});
+            r.Update(c, QStringLiteral("OP_PARTY_CODE = ?"), {code}, QStringLiteral("Party %1 is no longer on file").arg(code));
         } else {
-            columns << QStringLiteral("OP_ENTERED_BY") << QStringLiteral("OP_ENTERED_DATE") << QStringLiteral("OP_PARTY_CODE");
-            c.Execute(orv::parties::Insert_Sql(QStringLiteral("ZB_OTHER_PARTIES"), columns), values);
+            r.Set({{"OP_ENTERED_BY", g_UserShortName}, {"OP_ENTERED_DATE", now}, {"OP_PARTY_CODE", code}}).Insert(c);
         }
     });
     if (failure) {

@@ -9,6 +9,7 @@
 #include "parties/core/Party_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -35,8 +36,6 @@ using namespace orv::ui;
 namespace {
 
 const QString Title = QStringLiteral("Define Supplier");
-
-QString Yn(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"); }
 
 QString Sundry_By_Desc_Sql() {
     return QStringLiteral("SELECT SM_DESC Description, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
@@ -252,6 +251,44 @@ Mst_Supl::Mst_Supl() {
     On(VSF_Sister, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
         if (keyCode == vbKeyF9) Pick_Sister_Company();
     });
+    Declare_Fields();
+}
+
+// The supplier's columns of ZB_SUPLMST, each once, in the order they are
+// shown (the service tax tick before its number: a change of the tick
+// empties the number).
+void Mst_Supl::Declare_Fields() {
+    using orv::db::Field;
+    auto sundry = [](int recType) { return [recType](const QString& code) { return Get_Sundry_Desc(recType, code); }; };
+    fields_.Text(txt_sup_name, QStringLiteral("SM_NAME"));
+    for (int i = 0; i < 5; ++i) fields_.Text(Txt_Add[i], QStringLiteral("SM_ADDL_%1").arg(i + 1));
+    fields_.Coded(Txt_State, QStringLiteral("SM_STATE"), [](const QString& code) { return orv::parties::It_State_Desc(code); })
+        .Text(Txt_Pin, QStringLiteral("SM_PIN"))
+        .Text(txt_cst, QStringLiteral("SM_CST_NO"))
+        .Text(txt_Local, QStringLiteral("SM_LST_NO"))
+        .Coded(Txt_Cat, QStringLiteral("SM_CATEGORY"), sundry(23))
+        .Text(txt_pan_girno, QStringLiteral("SM_IT_PAN"))
+        .Coded(txtCompType, QStringLiteral("SM_COMPANY_TYPE"), sundry(40))
+        .Add({QStringLiteral("SM_TAX_STATUS"),
+              [this](const Field& f) { (f.Str() == QLatin1String("C") ? OptCompany : optOther)->setChecked(true); },
+              [this] { return QVariant(OptCompany->isChecked() ? QStringLiteral("C") : QStringLiteral("O")); }, {}})
+        .Code_And_Name(txt_related_party, txt_related_pname, QStringLiteral("SM_RELATED_PARTY"), Get_Related_Party_Name)
+        .Text(txt_TaxCode, QStringLiteral("SM_TAX_CODE"), false)
+        // Shown only: the tax code's description, read with the supplier.
+        .Add({QStringLiteral("XM_TAXDESC"), [this](const Field& f) { txt_TaxDesc->setText(f.Str()); }, {}, {}})
+        .Check(chk_active, QStringLiteral("SM_ACTIVE_YN"))
+        .Coded(txt_team, QStringLiteral("SM_TEAM"), sundry(10))
+        .Coded(txt_loc, QStringLiteral("SM_LOCATION"), sundry(6))
+        .Text(Txt_Phone, QStringLiteral("SM_PHONE"))
+        .Text(Txt_Contact_Person, QStringLiteral("SM_CONTACT_PERSON"))
+        .Text(txt_Email, QStringLiteral("SM_EMAILID"))
+        .Check(Chk_Service_Tax_Mand, QStringLiteral("SM_SERVICE_TAX_YN"))
+        .Text(Txt_Serv_Tax_No, QStringLiteral("SM_SERVICE_TAX_NO"))
+        .Check(Chk_tds_Reqd, QStringLiteral("SM_TDS_YN"))
+        .Code_And_Name(Txt_GstStatecode, Txt_GstStateName, QStringLiteral("SM_GST_STATE"), Get_State_Name)
+        .Text(Txt_GSTIN, QStringLiteral("SM_GSTIN"), false)
+        .Check(Chk_Comp, QStringLiteral("SM_COMPOSITION_DEALER_YN"))
+        .Check(Chk_ForceRCM, QStringLiteral("SM_FORCE_RCM_YN"));
 }
 
 void Mst_Supl::Form_Load() {
@@ -358,47 +395,13 @@ void Mst_Supl::Populate() {
     }
     auto str = [&rs](const char* column) { return rs[QLatin1String(column)].Str(); };
     txt_sup_code->setText(str("SM_SUPPLIER_CODE"));
-    txt_sup_name->setText(str("SM_NAME"));
-    txt_cst->setText(str("SM_CST_NO"));
-    txt_Local->setText(str("SM_LST_NO"));
-    const char* lines[5] = {"SM_ADDL_1", "SM_ADDL_2", "SM_ADDL_3", "SM_ADDL_4", "SM_ADDL_5"};
-    for (int i = 0; i < 5; ++i) Txt_Add[i]->setText(str(lines[i]));
-    Set_Tag(Txt_State, str("SM_STATE"));
-    txt_Email->setText(str("SM_EMAILID"));
-    Txt_State->setText(orv::parties::It_State_Desc(str("SM_STATE")));
-    Txt_Pin->setText(str("SM_PIN"));
-    const QString category = str("SM_CATEGORY");
-    Set_Tag(Txt_Cat, category);
-    Txt_Cat->setText(Get_Sundry_Desc(23, category));
+    fields_.Load(rs);
     existing_ = true;
     Set_Code_Locked(true);
-    Set_Tag(txtCompType, str("SM_COMPANY_TYPE"));
-    txtCompType->setText(Get_Sundry_Desc(40, str("SM_COMPANY_TYPE")));
-    (str("SM_TAX_STATUS") == QLatin1String("C") ? OptCompany : optOther)->setChecked(true);
-    txt_related_party->setText(str("SM_RELATED_PARTY"));
-    txt_related_pname->setText(Get_Related_Party_Name(str("SM_RELATED_PARTY")));
-    txt_TaxDesc->setText(str("XM_TAXDESC"));
-    chk_active->setChecked(str("SM_ACTIVE_YN") == QLatin1String("Y"));
-    Set_Tag(txt_team, str("SM_TEAM"));
-    txt_team->setText(Get_Sundry_Desc(10, str("SM_TEAM")));
-    Set_Tag(txt_loc, str("SM_LOCATION"));
-    txt_loc->setText(Get_Sundry_Desc(6, str("SM_LOCATION")));
-    Txt_Phone->setText(str("SM_PHONE"));
-    Txt_Contact_Person->setText(str("SM_CONTACT_PERSON"));
-    Chk_Service_Tax_Mand->setChecked(str("SM_SERVICE_TAX_YN") == QLatin1String("Y"));
-    Txt_Serv_Tax_No->setText(str("SM_SERVICE_TAX_NO"));
-    Chk_tds_Reqd->setChecked(str("SM_TDS_YN") == QLatin1String("Y"));
-    txt_TaxCode->setText(str("SM_TAX_CODE"));
-    txt_pan_girno->setText(str("SM_IT_PAN"));
-    Txt_GstStatecode->setText(str("SM_GST_STATE"));
-    Txt_GstStateName->setText(Get_State_Name(str("SM_GST_STATE")));
-    Txt_GSTIN->setText(str("SM_GSTIN"));
-    Chk_Comp->setChecked(str("SM_COMPOSITION_DEALER_YN") == QLatin1String("Y"));
-    Chk_ForceRCM->setChecked(str("SM_FORCE_RCM_YN") == QLatin1String("Y"));
     Populate_Sister_Company();
     Populate_PayTo();
     Populate_Supporting();
-    Show_Sister_Frame(category);
+    Show_Sister_Frame(str("SM_CATEGORY"));
     stamps_->Show_Row(rs, QStringLiteral("SM_"));
     Show_Approved_Stamp(str("SM_APPROVED_BY"), rs[QStringLiteral("SM_APPROVED_DATE")].DateTime());
     const QString approved = str("SM_APPROVED_YN");
@@ -481,27 +484,8 @@ bool Mst_Supl::Validate_Supplier() {
 void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
     auto& c = App_Conn();
     const QString code = txt_sup_code->text();
-    QStringList columns = {
-        QStringLiteral("SM_NAME"), QStringLiteral("SM_ADDL_1"), QStringLiteral("SM_ADDL_2"), QStringLiteral("SM_ADDL_3"),
-        QStringLiteral("SM_ADDL_4"), QStringLiteral("SM_ADDL_5"), QStringLiteral("SM_STATE"), QStringLiteral("SM_PIN"),
-        QStringLiteral("SM_CST_NO"), QStringLiteral("SM_LST_NO"), QStringLiteral("SM_CATEGORY"), QStringLiteral("SM_IT_PAN"),
-        QStringLiteral("SM_COMPANY_TYPE"), QStringLiteral("SM_TAX_STATUS"), QStringLiteral("SM_RELATED_PARTY"),
-        QStringLiteral("SM_TAX_CODE"), QStringLiteral("SM_ACTIVE_YN"), QStringLiteral("SM_TEAM"),
-        QStringLiteral("SM_LOCATION"), QStringLiteral("SM_PHONE"), QStringLiteral("SM_CONTACT_PERSON"),
-        QStringLiteral("SM_EMAILID"), QStringLiteral("SM_SERVICE_TAX_YN"), QStringLiteral("SM_SERVICE_TAX_NO"),
-        QStringLiteral("SM_TDS_YN"), QStringLiteral("SM_GST_STATE"), QStringLiteral("SM_GSTIN"),
-        QStringLiteral("SM_COMPOSITION_DEALER_YN"), QStringLiteral("SM_FORCE_RCM_YN")};
-    QVariantList values = {
-        txt_sup_name->text().trimmed(),
-        Txt_Add[0]->text().trimmed(), Txt_Add[1]->text().trimmed(), Txt_Add[2]->text().trimmed(),
-        Txt_Add[3]->text().trimmed(), Txt_Add[4]->text().trimmed(),
-        Tag(Txt_State), Txt_Pin->text().trimmed(), txt_cst->text().trimmed(), txt_Local->text().trimmed(),
-        Tag(Txt_Cat), txt_pan_girno->text().trimmed(), Tag(txtCompType),
-        OptCompany->isChecked() ? QStringLiteral("C") : QStringLiteral("O"),
-        txt_related_party->text(), txt_TaxCode->text(), Yn(chk_active), Tag(txt_team), Tag(txt_loc),
-        Txt_Phone->text().trimmed(), Txt_Contact_Person->text().trimmed(), txt_Email->text().trimmed(),
-        Yn(Chk_Service_Tax_Mand), Txt_Serv_Tax_No->text().trimmed(), Yn(Chk_tds_Reqd), Txt_GstStatecode->text(),
-        Txt_GSTIN->text(), Yn(Chk_Comp), Yn(Chk_ForceRCM)};
+    orv::db::Row r(QStringLiteral("ZB_SUPLMST"));
+    fields_.Fill(r);
     if (existing_) {
         // Define mode may change only a supplier still waiting for approval;
         // one approved since it was loaded is read again here, under a lock.
@@ -516,18 +500,14 @@ void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
                                            .arg(code.trimmed()));
         }
         // The approval and the entry stamps stay as they are.
-        columns << QStringLiteral("SM_UPDATED_BY") << QStringLiteral("SM_UPDATED_DATE");
-        values << g_UserShortName << now << code.trimmed();
-        if (c.Execute(orv::parties::Update_Sql(QStringLiteral("ZB_SUPLMST"), columns,
-                                               QStringLiteral("UPPER(SM_SUPPLIER_CODE) = UPPER(?)")),
-                      values) != 1)
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Supplier %1 is no longer on file").arg(code.trimmed()));
+        r.Set({{"SM_UPDATED_BY", g_UserShortName}, {"SM_UPDATED_DATE", now}});
+        r.Update(c, QStringLiteral("UPPER(SM_SUPPLIER_CODE) = UPPER(?)"), {code.trimmed()},
+                 QStringLiteral("Supplier %1 is no longer on file").arg(code.trimmed()));
         return;
     }
-    columns << QStringLiteral("SM_APPROVED_YN") << QStringLiteral("SM_ENTERED_BY") << QStringLiteral("SM_ENTERED_DATE")
-            << QStringLiteral("SM_SUPPLIER_CODE");
-    values << QStringLiteral("N") << g_UserShortName << now << code;
-    c.Execute(orv::parties::Insert_Sql(QStringLiteral("ZB_SUPLMST"), columns), values);
+    r.Set({{"SM_APPROVED_YN", QStringLiteral("N")}, {"SM_ENTERED_BY", g_UserShortName}, {"SM_ENTERED_DATE", now},
+           {"SM_SUPPLIER_CODE", code}})
+        .Insert(c);
 }
 
 void Mst_Supl::cmd_save_Click() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -28,6 +29,7 @@ public:
     Mst_Supl();
 
     // Loads the supplier whose code stands in the code box.
+    void Declare_Fields();
     void Populate();
     // Replace the supplier's rows of each list with the grid's rows, inside
     // the supplier save's transaction.
@@ -96,6 +98,7 @@ private:
     QLineEdit* txt_loc = nullptr;
     QPushButton* cmd_loc = nullptr;
     Stamp_Box* stamps_ = nullptr;
+    orv::ui::Field_Set fields_;
     QLabel* Lbl_Approved_By = nullptr;
     QLabel* Lbl_Approved_Date = nullptr;
     orv::ui::SSTab* SSTab1 = nullptr;

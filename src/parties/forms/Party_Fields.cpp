@@ -1,5 +1,7 @@
 #include "parties/forms/Party_Fields.h"
 
+#include "platform/db/Row.h"
+
 #include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Name_Lookups.h"
@@ -74,17 +76,6 @@ std::optional<QString> Save_In_Transaction(const std::function<void(orv::db::Con
         return orv::ui::Error_Description(e);
     }
     return std::nullopt;
-}
-
-QString Insert_Sql(const QString& table, const QStringList& columns) {
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-}
-
-QString Update_Sql(const QString& table, const QStringList& columns, const QString& where) {
-    return QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, columns.join(QStringLiteral(" = ?, ")), where);
 }
 
 QString It_State_Desc(const QString& code) {
@@ -187,23 +178,18 @@ void Party_Controls::Show_Row(const orv::db::Recordset& rs, const QString& prefi
     txt_TaxDesc->setText(rs[QStringLiteral("XM_TAXDESC")].Str());
 }
 
-QStringList Party_Controls::Columns(const QString& prefix, const QString& addressStem) {
-    QStringList columns;
-    for (int i = 1; i <= 5; ++i) columns << prefix + addressStem + QString::number(i);
-    for (const char* c : {"STATE", "PIN", "TAX_STATUS", "RELATED_PARTY", "TEAM", "LOCATION", "COMPANY_TYPE", "TDS_YN",
-                          "TAXCODE"})
-        columns << prefix + QLatin1String(c);
-    return columns;
-}
-
-QVariantList Party_Controls::Values() const {
-    QVariantList values;
-    for (QLineEdit* line : Txt_Add) values << line->text().trimmed();
-    values << orv::ui::Tag(Txt_State) << Txt_Pin->text().trimmed()
-           << (OptCompany->isChecked() ? QStringLiteral("C") : QStringLiteral("O")) << txt_related_party->text()
-           << orv::ui::Tag(txt_team) << orv::ui::Tag(txt_loc) << orv::ui::Tag(txtCompType)
-           << (Chk_tds_Reqd->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")) << txt_TaxCode->text();
-    return values;
+void Party_Controls::Fill(orv::db::Row& row, const QString& prefix, const QString& addressStem) const {
+    for (int i = 0; i < 5; ++i) row.Set(prefix + addressStem + QString::number(i + 1), Txt_Add[i]->text().trimmed());
+    auto set = [&](const char* column, const QVariant& value) { row.Set(prefix + QLatin1String(column), value); };
+    set("STATE", orv::ui::Tag(Txt_State));
+    set("PIN", Txt_Pin->text().trimmed());
+    set("TAX_STATUS", OptCompany->isChecked() ? QStringLiteral("C") : QStringLiteral("O"));
+    set("RELATED_PARTY", txt_related_party->text());
+    set("TEAM", orv::ui::Tag(txt_team));
+    set("LOCATION", orv::ui::Tag(txt_loc));
+    set("COMPANY_TYPE", orv::ui::Tag(txtCompType));
+    set("TDS_YN", Chk_tds_Reqd->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
+    set("TAXCODE", txt_TaxCode->text());
 }
 
 } // namespace orv::parties

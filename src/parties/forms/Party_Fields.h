@@ -14,7 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-namespace orv::db { class Connection; class Recordset; }
+namespace orv::db { class Connection; class Recordset; class Row; }
 namespace orv::ui { class Form_Rows; }
 
 // The fields the supplier, depositor and other-party masters share: the
@@ -44,11 +44,6 @@ bool Pick_It_State(QLineEdit* box, const QString& title = QStringLiteral("Select
 // failure's description comes back, for the form to report once no
 // transaction is open.
 std::optional<QString> Save_In_Transaction(const std::function<void(orv::db::Connection&, const QDateTime&)>& write);
-
-// Statements over a list of columns, every value a placeholder:
-// "INSERT INTO t (a, b) VALUES (?, ?)" and "UPDATE t SET a = ?, b = ? WHERE ...".
-QString Insert_Sql(const QString& table, const QStringList& columns);
-QString Update_Sql(const QString& table, const QStringList& columns, const QString& where);
 
 // The name of an income-tax state; empty for an empty or unknown code.
 QString It_State_Desc(const QString& code);
@@ -90,10 +85,9 @@ struct Party_Controls {
     // each description looked up; a code no longer on file shows an empty
     // description and keeps the code.
     void Show_Row(const orv::db::Recordset& rs, const QString& prefix, const QString& addressStem);
-    // Those columns, and the values a save writes into them in that order
-    // (typed texts without surrounding blanks, codes as held).
-    static QStringList Columns(const QString& prefix, const QString& addressStem);
-    QVariantList Values() const;
+    // Sets those columns on the row a save writes (typed texts without
+    // surrounding blanks, codes as held).
+    void Fill(orv::db::Row& row, const QString& prefix, const QString& addressStem) const;
 };
 
 } // namespace orv::parties

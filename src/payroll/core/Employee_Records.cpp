@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Grid_Format.h"
 
@@ -59,9 +60,14 @@ void Write_Lists(orv::db::Connection& c, const Employee& e) {
 void Save_Employee(orv::db::Connection& c, const Employee& e, bool update, const QString& user,
                    const QString& password) {
     const QDateTime now = c.ServerNow();
-    const QVariantList values = {e.name.trimmed(), e.location, e.category, Yn(e.active), e.team, e.company,
-                                 e.joined, e.left, e.born, Yn(e.overtime), e.grade, e.relatedParty,
-                                 Yn(e.credit), e.qualification.trimmed(), e.attendance, e.timeFrom, e.timeTo};
+    orv::db::Row r(QStringLiteral("ZB_EMPMST"));
+    if (!update) r.Set(QStringLiteral("EM_EMP_CODE"), e.code);
+    r.Set({{"EM_NAME", e.name.trimmed()}, {"EM_LOCATION_CODE", e.location}, {"EM_CATEGORY", e.category},
+           {"EM_ACTIVE_FLG", Yn(e.active)}, {"EM_TEAM", e.team}, {"EM_COMPANY", e.company}, {"EM_DOJ", e.joined},
+           {"EM_DOL", e.left}, {"EM_DOB", e.born}, {"EM_OT_YN", Yn(e.overtime)}, {"EM_GRADE", e.grade},
+           {"EM_RELATED_PARTY", e.relatedParty}, {"EM_CREDIT_YN", Yn(e.credit)},
+           {"EM_QUALIFICATION", e.qualification.trimmed()}, {"EM_ATTN_TYPE", e.attendance},
+           {"EM_TIME_FROM", e.timeFrom}, {"EM_TIME_TO", e.timeTo}});
     QDate passwordChanged;
     if (update) {
         orv::db::Recordset lock(c);
@@ -70,24 +76,10 @@ void Save_Employee(orv::db::Connection& c, const Employee& e, bool update, const
             throw orv::db::DbError(orv::db::ErrGeneric,
                                    QStringLiteral("Employee %1 is not in the employee master").arg(e.code));
         passwordChanged = lock[0].Date();
-        QVariantList set = values;
-        set << user << now << e.code;
-        c.Execute(QStringLiteral("UPDATE ZB_EMPMST SET EM_NAME = ?, EM_LOCATION_CODE = ?, EM_CATEGORY = ?, EM_ACTIVE_FLG = ?, "
-                                 "EM_TEAM = ?, EM_COMPANY = ?, EM_DOJ = ?, EM_DOL = ?, EM_DOB = ?, EM_OT_YN = ?, "
-                                 "EM_GRADE = ?, EM_RELATED_PARTY = ?, EM_CREDIT_YN = ?, EM_QUALIFICATION = ?, "
-                                 "EM_ATTN_TYPE = ?, EM_TIME_FROM = ?, EM_TIME_TO = ?, EM_UPDATED_BY = ?, "
-                                 "EM_UPDATED_DATE = ? WHERE EM_EMP_CODE = ?"),
-                  set);
+        r.Set({{"EM_UPDATED_BY", user}, {"EM_UPDATED_DATE", now}});
+        r.Update(c, QStringLiteral("EM_EMP_CODE = ?"), {e.code});
     } else {
-        QVariantList insert = {e.code};
-        insert += values;
-        insert << user << now;
-        c.Execute(QStringLiteral("INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME, EM_LOCATION_CODE, EM_CATEGORY, EM_ACTIVE_FLG, "
-                                 "EM_TEAM, EM_COMPANY, EM_DOJ, EM_DOL, EM_DOB, EM_OT_YN, EM_GRADE, EM_RELATED_PARTY, "
-                                 "EM_CREDIT_YN, EM_QUALIFICATION, EM_ATTN_TYPE, EM_TIME_FROM, EM_TIME_TO, "
-                                 "EM_ENTERED_BY, EM_ENTERED_DATE, EM_APPROVED_YN) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'N')"),
-                  insert);
+        r.Set({{"EM_ENTERED_BY", user}, {"EM_ENTERED_DATE", now}, {"EM_APPROVED_YN", QStringLiteral("N")}}).Insert(c);
     }
     // The one credential of the person: hashed, never stored as typed.
     const QString typed = password.trimmed();

@@ -1,0 +1,96 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QtGlobal>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace orv::db {
+
+class Connection;
+
+// One row to write into a table, each column named once beside its value,
+// so a value can never land one place off in the wrong column:
+//
+//     orv::db::Row r("ZB_GLMST");
+//     r.Set("GM_GLDESC", desc).Set("GM_ACTIVE_YN", "Y").Set_Paise("GM_LIMIT", paise);
+//     r.Insert(c);                                  // or
+//     r.Update(c, "GM_GLCODE = ?", {code});         // exactly one row, or DbError
+//
+// Values are bound as every value is (an empty text is NULL); an amount is
+// written from its paise as decimal text, never through a double. The table,
+// the column names and the expressions of Set_Sql are the program's own
+// texts, never a user's.
+class Row {
+public:
+    explicit Row(QString table);
+
+    const QString& Table() const { return table_; }
+    // Sets a column's value; a column set again keeps its place and takes the
+    // new value.
+    Row& Set(const QString& column, const QVariant& value);
+    // Several columns at once, each beside its value:
+    // r.Set({{"TM_TRXID", id}, {"TM_SRNO", srNo}}).
+    Row& Set(std::initializer_list<std::pair<const char*, QVariant>> cells);
+    // An amount in whole paise, for a NUMERIC(p,2) column.
+    Row& Set_Paise(const QString& column, qint64 paise);
+    // An expression of the program's own for the column (the server's clock
+    // `Connection::ClockSql()`, a sub-select), with the values its '?' bind.
+    Row& Set_Sql(const QString& column, const QString& expression, const QVariantList& values = {});
+    // Leaves the column out of the statement.
+    Row& Drop(const QString& column);
+
+    bool Has(const QString& column) const { return Index(column) >= 0; }
+    QVariant Value(const QString& column) const;
+    QStringList Columns() const;
+    int Size() const { return static_cast<int>(cells_.size()); }
+
+    // INSERT of this row; returns the rows written (1).
+    long Insert(Connection& c) const;
+    // UPDATE of the row the condition finds (its '?' bound to whereValues,
+    // after the row's own values). Throws DbError unless exactly one row
+    // changed: none means the row is not there (or no longer), more means
+    // the condition was wrong. Outside a transaction it runs in one of its
+    // own, so a wrong condition changes nothing. `notFound`, when given, is
+    // the description of the error for a row that is not there (the form's
+    // own words: "GL Code 1001 was not found").
+    void Update(Connection& c, const QString& where, const QVariantList& whereValues,
+                const QString& notFound = QString()) const;
+
+    // UPDATE of every row the condition finds, none included (a detail row
+    // that may not have been written); returns how many changed.
+    long Update_Any(Connection& c, const QString& where, const QVariantList& whereValues) const;
+
+    // The text and values of one INSERT of many rows of the same table and
+    // columns, in that order ("INSERT INTO t (a, b) VALUES (?, ?), (?, ?)"):
+    // for a caller that adds to the statement (a WITH before it, RETURNING
+    // after it). Throws DbError when the rows differ in table or columns.
+    struct Statement {
+        QString sql;
+        QVariantList values;
+    };
+    static Statement Insert_Statement(const std::vector<Row>& rows);
+    // Runs Insert_Statement; returns the rows written.
+    static long Insert_All(Connection& c, const std::vector<Row>& rows);
+
+private:
+    struct Cell {
+        QString column;
+        QString expression;  // "?" for a bound value
+        QVariantList values;
+    };
+    int Index(const QString& column) const;
+    Cell& Take(const QString& column);
+    QString Values_Text() const;
+    QString Update_Sql(const QString& where, QVariantList& values, const QVariantList& whereValues) const;
+    void Append_Values(QVariantList& out) const;
+
+    QString table_;
+    std::vector<Cell> cells_;
+};
+
+} // namespace orv::db
