@@ -5,6 +5,8 @@
 #include "tax/forms/Mst_Tax.h"
 #include "tax/forms/Qry_GST_InwardRegister.h"
 #include "tax/forms/ShowTax.h"
+#include "tax/forms/TDSListing.h"
+#include "tax/forms/TDSLstPrm.h"
 #include "platform/ui/Form.h"
 
 void Register_Tax_Forms() {
@@ -13,4 +15,6 @@ void Register_Tax_Forms() {
     orv::ui::Register_Form_Class<Mst_Tax>();
     orv::ui::Register_Form_Class<Qry_GST_InwardRegister>();
     orv::ui::Register_Form_Class<ShowTax>();
+    orv::ui::Register_Form_Class<TDSListing>();
+    orv::ui::Register_Form_Class<TDSLstPrm>();
 }
