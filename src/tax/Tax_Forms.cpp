@@ -1,11 +1,15 @@
 // The forms of the tax domain: tax codes, the tax details of a voucher line, the GST
-// masters, GST details and inward register. Reachable by their class names, one line a form.
+// masters, GST details and inward register, the TDS listing and reports. Reachable by their class names, one line a form.
 #include "tax/forms/Ent_GST_Details.h"
 #include "tax/forms/Mst_GSTSetup.h"
 #include "tax/forms/Mst_Tax.h"
 #include "tax/forms/Qry_GST_InwardRegister.h"
 #include "tax/forms/ShowTax.h"
 #include "tax/forms/TDSListing.h"
+#include "tax/forms/TDS_Rep_DelayedPayments.h"
+#include "tax/forms/TDS_Rep_PartiesWithout_PAN.h"
+#include "tax/forms/TDS_Rep_Summary.h"
+#include "tax/forms/TDS_Upd_PartyDetails.h"
 #include "tax/forms/TDSLstPrm.h"
 #include "platform/ui/Form.h"
 
@@ -17,4 +21,8 @@ void Register_Tax_Forms() {
     orv::ui::Register_Form_Class<ShowTax>();
     orv::ui::Register_Form_Class<TDSListing>();
     orv::ui::Register_Form_Class<TDSLstPrm>();
+    orv::ui::Register_Form_Class<TDS_Rep_DelayedPayments>();
+    orv::ui::Register_Form_Class<TDS_Rep_PartiesWithout_PAN>();
+    orv::ui::Register_Form_Class<TDS_Rep_Summary>();
+    orv::ui::Register_Form_Class<TDS_Upd_PartyDetails>();
 }
