@@ -456,14 +456,7 @@ void TDSListing::Open_Payee_Panel() {
     payeeRow_ = row;
     payeeTrxId_ = g.TextMatrix(row, cTrxid).toLongLong();
     payeeSrNo_ = g.TextMatrix(row, cSrno).toInt();
-    txtPartyName->clear();
-    for (QLineEdit* b : Txt_Addr) b->clear();
-    Txt_State->clear();
-    Set_Tag(Txt_State, QString());
-    Txt_Pin->clear();
-    txt_IT_Pan->clear();
-    txtUpdateflg->clear();
-    optOther->setChecked(true);
+    Clear_Payee_Boxes();
     if (const auto payee = Read_Tds_Payee(App_Conn(), {payeeTrxId_, payeeSrNo_})) {
         txtPartyName->setText(payee->address.name);
         for (int i = 0; i < 5; ++i) Txt_Addr[i]->setText(payee->address.add[i]);
@@ -548,7 +541,7 @@ void TDSListing::cmdUpdateAdd_Click() {
     Close_Payee_Panel();
 }
 
-void TDSListing::Close_Payee_Panel() {
+void TDSListing::Clear_Payee_Boxes() {
     txtPartyName->clear();
     for (QLineEdit* b : Txt_Addr) b->clear();
     Txt_State->clear();
@@ -557,6 +550,10 @@ void TDSListing::Close_Payee_Panel() {
     txt_IT_Pan->clear();
     txtUpdateflg->clear();
     optOther->setChecked(true);
+}
+
+void TDSListing::Close_Payee_Panel() {
+    Clear_Payee_Boxes();
     addressPanel_->hide();
     Show_Panel(payeePanel_, false);
 }

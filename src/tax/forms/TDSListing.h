@@ -60,6 +60,7 @@ private:
     void cmd_add_Click();
     void vsf_add_Click();
     void cmdUpdateAdd_Click();
+    void Clear_Payee_Boxes();
     void Close_Payee_Panel();
     void Print_Listing(bool all);
     void Show_Panel(QGroupBox* panel, bool show);
