@@ -381,7 +381,7 @@ void TDSListing::cmd_Voucher_Click() {
                       "SELECT TM_BANK_CODE AS Bank, TM_TRXTYPE AS TrxType, TM_DOCNO AS DocNo, TM_DOCDATE AS DocDate,"
                       " TM_AMOUNT_CONVERTED AS Amount, TM_TRXID FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE"
                       " ON TRX_TYPE = TM_TRXTYPE AND TRX_COMPANY = TM_SRC_COMPANY"
-                      " WHERE TM_GLCODE = ? AND TRX_DOCCODE IN (10, 12) AND TM_FINALISED_FLG = 'Y'"
+                      " WHERE TM_GLCODE = ? AND TRX_DOCCODE IN ('10', '12') AND TM_FINALISED_FLG = 'Y'"
                       " AND COALESCE(TM_STATUS, ' ') <> 'R' AND TM_DRCR_FLG = 'D' AND TM_SRC_COMPANY = ?"
                       " AND TM_PERIOD BETWEEN ? AND ?"),
                   {txtGLCd->text(), txtCompCd->text().toInt(), Month_Of(lblFromPeriod->text()),
