@@ -1,5 +1,5 @@
 // The forms of the tax domain: tax codes, the tax details of a voucher line, the GST
-// masters, GST details and inward register. Reachable by their class names, one line a form.
+// masters, GST details and inward register, the TDS listing and reports. Reachable by their class names, one line a form.
 #include "tax/forms/Ent_GST_Details.h"
 #include "tax/forms/Mst_GSTSetup.h"
 #include "tax/forms/Mst_Tax.h"
@@ -8,6 +8,12 @@
 #include "tax/forms/ShowTax.h"
 #include "tax/forms/Upd_TDS_Forms.h"
 #include "tax/forms/frmRepShadowList.h"
+#include "tax/forms/TDSListing.h"
+#include "tax/forms/TDS_Rep_DelayedPayments.h"
+#include "tax/forms/TDS_Rep_PartiesWithout_PAN.h"
+#include "tax/forms/TDS_Rep_Summary.h"
+#include "tax/forms/TDS_Upd_PartyDetails.h"
+#include "tax/forms/TDSLstPrm.h"
 #include "platform/ui/Form.h"
 
 void Register_Tax_Forms() {
@@ -19,4 +25,10 @@ void Register_Tax_Forms() {
     orv::ui::Register_Form_Class<ShowTax>();
     orv::ui::Register_Form_Class<Upd_TDS_Forms>();
     orv::ui::Register_Form_Class<frmRepShadowList>();
+    orv::ui::Register_Form_Class<TDSListing>();
+    orv::ui::Register_Form_Class<TDSLstPrm>();
+    orv::ui::Register_Form_Class<TDS_Rep_DelayedPayments>();
+    orv::ui::Register_Form_Class<TDS_Rep_PartiesWithout_PAN>();
+    orv::ui::Register_Form_Class<TDS_Rep_Summary>();
+    orv::ui::Register_Form_Class<TDS_Upd_PartyDetails>();
 }
