@@ -28,6 +28,8 @@ QString Settling_Side(const QString& billSide) {
     return billSide == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
 }
 
+} // namespace
+
 // A number cell or box: NULL when empty, else its leading number.
 QVariant Num_Or_Null(const QString& text) {
     if (text.trimmed().isEmpty()) return QVariant();
@@ -45,9 +47,7 @@ QVariant Date_Or_Null(const QString& text) {
 
 QVariant Null_If_Empty(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
-using Row = std::vector<std::pair<const char*, QVariant>>;
-
-void Insert(orv::db::Connection& c, const char* table, const Row& row) {
+void Insert_Row(orv::db::Connection& c, const char* table, const Row& row) {
     QStringList cols, marks;
     QVariantList values;
     for (const auto& [col, value] : row) {
@@ -60,7 +60,26 @@ void Insert(orv::db::Connection& c, const char* table, const Row& row) {
               values);
 }
 
-} // namespace
+void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, const Line& l, const QVariant& amount) {
+    if (!l[lc::TaxType].isEmpty())
+        Insert_Row(c, "ZB_FIN_TRXTAX",
+                   {{"TX_TRXID", trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l[lc::TaxType]},
+                    {"TX_TAXCODE", l[lc::TaxCode]}, {"TX_TAXABLE_AMT", Leading_Number(l[lc::TaxableAmt])},
+                    {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")}, {"TX_PERCENTAGE", Leading_Number(l[lc::TaxPerc])},
+                    {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l[lc::DrCr]}});
+    if (!l[lc::AssetCd].isEmpty())
+        Insert_Row(c, "ZB_FIN_VM_DETAILS",
+                   {{"VM_TM_TRXID", trxId}, {"VM_TM_SRNO", srNo}, {"VM_TM_DATAGRP", Num_Or_Null(l[lc::DataGroup])},
+                    {"VM_ASSET_CODE", l[lc::AssetCd]}, {"VM_CURRENT_KM", Num_Or_Null(l[lc::CurrentKM])},
+                    {"VM_CURRENT_FQTY", Num_Or_Null(l[lc::CurrentQty])}, {"VM_PREV_KM", Num_Or_Null(l[lc::PreviousKM])},
+                    {"VM_PREV_FQTY", Num_Or_Null(l[lc::PreviousQty])}, {"VM_RM_QTY", Num_Or_Null(l[lc::RMQty])},
+                    {"VM_FULL_TANK_YN", l[lc::TankFull]}, {"VM_FAVG", Num_Or_Null(l[lc::Average])},
+                    {"VM_ITP_FLG", l[lc::InsTaxPuc]}, {"VM_INSU_POLICY_NO", l[lc::PolicyNo]},
+                    {"VM_POLICY_DATE", Date_Or_Null(l[lc::PolicyDate])}, {"VM_TAX_FLG", l[lc::TaxOnetimeYearly]},
+                    {"VM_TAX_FROM_DATE", Date_Or_Null(l[lc::TaxFrom])}, {"VM_TAX_TO_DATE", Date_Or_Null(l[lc::TaxTo])},
+                    {"VM_PUC_DATE", Date_Or_Null(l[lc::PucDate])}, {"VM_RM_TYPE", l[lc::RepairMaintain]},
+                    {"VM_RM_EXPTYPE", l[lc::RMExpType]}});
+}
 
 qint64 Doc_Net_Paise(const Voucher_Doc& doc) {
     qint64 net = Lines_Signed_Paise(doc.lines);
@@ -177,7 +196,7 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
                                {"TM_OTHERAMT", DbAmount(b.other)}, {"TM_MARGINAMT", DbAmount(b.margin)},
                                {"TM_INTAMT", DbAmount(b.interest)}, {"TM_PVTPLCAMT", DbAmount(b.privatePlacement)}});
         }
-        Insert(c, "ZB_FIN_TRXMAIN", r);
+        Insert_Row(c, "ZB_FIN_TRXMAIN", r);
     }
 
     int lastSrNo = 1;  // the knock-offs start at 2 when no line is written
@@ -202,33 +221,16 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
             {"TM_REFNO4", l[lc::Ref4].trimmed()}, {"TM_REFDATE1", Date_Or_Null(l[lc::RefDt1])},
             {"TM_REFDATE2", Date_Or_Null(l[lc::RefDt2])}, {"TM_REFDATE3", Date_Or_Null(l[lc::RefDt3])},
             {"TM_ISSUE_SERIES_ID", Num_Or_Null(l[lc::IssueSeries])}});
-        Insert(c, "ZB_FIN_TRXMAIN", r);
+        Insert_Row(c, "ZB_FIN_TRXMAIN", r);
         lastSrNo = srNo;
 
-        if (!l[lc::TaxType].isEmpty())
-            Insert(c, "ZB_FIN_TRXTAX",
-                   {{"TX_TRXID", saved.trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l[lc::TaxType]},
-                    {"TX_TAXCODE", l[lc::TaxCode]}, {"TX_TAXABLE_AMT", Leading_Number(l[lc::TaxableAmt])},
-                    {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")}, {"TX_PERCENTAGE", Leading_Number(l[lc::TaxPerc])},
-                    {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l[lc::DrCr]}});
-        if (!l[lc::AssetCd].isEmpty())
-            Insert(c, "ZB_FIN_VM_DETAILS",
-                   {{"VM_TM_TRXID", saved.trxId}, {"VM_TM_SRNO", srNo}, {"VM_TM_DATAGRP", Num_Or_Null(l[lc::DataGroup])},
-                    {"VM_ASSET_CODE", l[lc::AssetCd]}, {"VM_CURRENT_KM", Num_Or_Null(l[lc::CurrentKM])},
-                    {"VM_CURRENT_FQTY", Num_Or_Null(l[lc::CurrentQty])}, {"VM_PREV_KM", Num_Or_Null(l[lc::PreviousKM])},
-                    {"VM_PREV_FQTY", Num_Or_Null(l[lc::PreviousQty])}, {"VM_RM_QTY", Num_Or_Null(l[lc::RMQty])},
-                    {"VM_FULL_TANK_YN", l[lc::TankFull]}, {"VM_FAVG", Num_Or_Null(l[lc::Average])},
-                    {"VM_ITP_FLG", l[lc::InsTaxPuc]}, {"VM_INSU_POLICY_NO", l[lc::PolicyNo]},
-                    {"VM_POLICY_DATE", Date_Or_Null(l[lc::PolicyDate])}, {"VM_TAX_FLG", l[lc::TaxOnetimeYearly]},
-                    {"VM_TAX_FROM_DATE", Date_Or_Null(l[lc::TaxFrom])}, {"VM_TAX_TO_DATE", Date_Or_Null(l[lc::TaxTo])},
-                    {"VM_PUC_DATE", Date_Or_Null(l[lc::PucDate])}, {"VM_RM_TYPE", l[lc::RepairMaintain]},
-                    {"VM_RM_EXPTYPE", l[lc::RMExpType]}});
+        Insert_Line_Companions(c, saved.trxId, srNo, l, amount);
         if (!l[lc::AssetDesc].isEmpty()) {
             if (l[lc::InServiceDt].trimmed().isEmpty()) throw DbError(13, QStringLiteral("Type mismatch: the asset has no in-service date"));
             QString supplier;
             if (k.Misc()) supplier = d.payee.trimmed();
             else if (d.partyType == QLatin1String("S")) supplier = d.partyName.trimmed();
-            Insert(c, "ZB_FA_ASSETS_HEADER_TEMP",
+            Insert_Row(c, "ZB_FA_ASSETS_HEADER_TEMP",
                    {{"AH_ASSET_GRP", l[lc::AssetGrp]}, {"AH_ASSET_CAT_ID", Num_Or_Null(l[lc::Category])},
                     {"AH_SHORT_DESC", l[lc::AssetDesc]}, {"AH_TANGIBLE_FLG", l[lc::Tangible]},
                     {"AH_QUANTITY", Num_Or_Null(l[lc::Quantity])}, {"AH_TAXBLOCK", l[lc::TaxGroup]},
@@ -263,7 +265,7 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
             {"TM_SECURITY_ID", Num_Or_Null(ko.securityId)}, {"TM_ENTERED_BY", g_UserShortName},
             {"TM_GLCODE_ACC", ko.glCodeAcc}, {"TM_ISSUE_SERIES_ID", Num_Or_Null(ko.issueSeries)}});
         if (bank && k.receipt) r.push_back({"TM_REFNO1", d.ddNo});
-        Insert(c, "ZB_FIN_TRXMAIN", r);
+        Insert_Row(c, "ZB_FIN_TRXMAIN", r);
     }
 
     try {
