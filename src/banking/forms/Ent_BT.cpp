@@ -223,7 +223,7 @@ Ent_BT::Ent_BT() {
     cmdReferences = strip.Add("cmdReferences", "SHOWDET", QStringLiteral("References"), [this] { cmdReferences_Click(); });
     CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); });
     cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
-    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
+    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(true); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     cmdReferences->setEnabled(false);
 
@@ -485,7 +485,7 @@ void Ent_BT::cmdReferences_Click() {
     Ent_Referances::Populate(*VSFTran, VSFTran->Row(), QDate(), QString(), QString(), QString(), 0, QString());
 }
 
-void Ent_BT::CmdClear_Click() {
+void Ent_BT::CmdClear_Click(bool readBarrel) {
     Set_Tag(this, QString());
     barrelStart_ = barrelEnd_ = barrelNext_ = 0;
     i_trx_id = 0;
@@ -506,7 +506,7 @@ void Ent_BT::CmdClear_Click() {
     txtPeriod->setVisible(false);
     cmb_period->setVisible(true);
     CmdPrint->setEnabled(false);
-    Read_Barrel();
+    if (readBarrel) Read_Barrel();
     lblPost->setText(QStringLiteral("Not Posted"));
     Lay_Out_Lines();
     Show_Net();
@@ -649,7 +649,8 @@ void Ent_BT::cmdSave_Click() {
 
 void Ent_BT::Open_Document(int trxId, bool) {
     Show();
-    CmdClear_Click();
+    // A document loaded starts from a cleared form; its barrel is not asked.
+    CmdClear_Click(false);
     Populate(trxId);
 }
 

@@ -71,7 +71,7 @@ private:
     void cmdFromBankCode_Click();
     void cmdToBankCode_Click();
     void cmdCurr_Click();
-    void CmdClear_Click();
+    void CmdClear_Click(bool readBarrel);
     void CmdPrint_Click();
     void cmdReferences_Click();
     void Doc_Date_Left();
