@@ -31,7 +31,9 @@
 #include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -269,6 +271,14 @@ Ent_BT::Ent_BT() {
     hooks.header_amount = [this] { return Leading_Number(txtFromTrAmt->text()); };
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int&, int) { Show_Net(); });
+    // Enter in a line's particulars starts a new line of text instead of
+    // ending the edit.
+    On(VSFTran, &VSFlexGrid::KeyPressEdit, this, [](int, int col, int& key) {
+        if (col != lc::Particulars || key != 13) return;
+        key = 0;
+        if (QWidget* editor = QApplication::focusWidget())
+            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier));
+    });
 }
 
 Ent_BT::~Ent_BT() = default;
@@ -648,20 +658,17 @@ void Ent_BT::cmdSave_Click() {
 // ---------------------------------------------------------------- view
 
 void Ent_BT::Open_Document(int trxId, bool) {
-    Show();
-    // A document loaded starts from a cleared form; its barrel is not asked.
-    CmdClear_Click(false);
     Populate(trxId);
 }
 
 void Ent_BT::Populate(int trxId) {
     Ensure_Loaded();
     Show();
+    // A document loaded starts from a cleared form; its barrel is not asked.
+    CmdClear_Click(false);
     Set_Tag(this, QStringLiteral("U"));
     cmdSave->setEnabled(false);
     CmdPrint->setEnabled(true);
-    // A transfer shown before leaves no line behind.
-    Lay_Out_Lines();
 
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT T.*, C.CP_NAME, B.BM_BANKNAME, A.BA_ACCOUNT_NAME, A.BA_RTGS_IFSC_CODE "

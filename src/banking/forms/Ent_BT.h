@@ -23,11 +23,10 @@ public:
     Ent_BT();
     ~Ent_BT() override;
 
-    // Shows the saved transfer of that id, read-only.
+    // Shows the saved transfer of that id, read-only, on a cleared form.
     Q_INVOKABLE void Populate(int trxId);
-    // The document opener's entry: clears the form, then Populate. The
-    // transfer is shown read-only whatever viewOnly says: a saved transfer
-    // is never changed here.
+    // The document opener's entry: Populate. The transfer is shown
+    // read-only whatever viewOnly says: a saved transfer is never changed here.
     Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
     Q_INVOKABLE void load_graphics();
 
