@@ -2,11 +2,11 @@
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
-#include "app/Periods.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
 #include "banking/forms/Ent_BT.h"
+#include "banking/forms/Finder_Faces.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
@@ -88,11 +88,7 @@ frmFindBankTransfer::frmFindBankTransfer() {
     cmd_Back = result.Add("cmd_Back", "BACK", QStringLiteral("Back"), [this] { Show_Face(false); });
     outer->addWidget(fraShow);
 
-    On(cmdCompany, &QPushButton::clicked, this, [this] {
-        Pick_Into(txtCompanyDesc, QStringLiteral("SELECT CP_COMPANYID, CP_NAME FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {},
-                  QStringLiteral("Select Company"));
-        txtCompanyCode->setText(Tag(txtCompanyDesc));
-    });
+    On(cmdCompany, &QPushButton::clicked, this, [this] { orv::banking::Pick_Finder_Company(*txtCompanyCode, *txtCompanyDesc); });
     On(cmdBank, &QPushButton::clicked, this, [this] {
         if (txtCompanyCode->text().isEmpty()) {
             MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
@@ -112,12 +108,7 @@ frmFindBankTransfer::frmFindBankTransfer() {
                   {Like_Contains(txtClientDesc->text().toUpper())}, QStringLiteral("Select Client"));
         txtClientCode->setText(Tag(txtClientDesc));
     });
-    On(cmd_EnterBy, &QPushButton::clicked, this, [this] {
-        Pick_Into(txt_EnterBy_Name,
-                  QStringLiteral("SELECT COALESCE(US_USER_SHORTNAME, US_USERID), US_NAME FROM APPL_USERS ORDER BY 1"), {},
-                  QStringLiteral("Select Enter By"));
-        txt_EnterBy->setText(Tag(txt_EnterBy_Name));
-    });
+    On(cmd_EnterBy, &QPushButton::clicked, this, [this] { orv::banking::Pick_Finder_User(*txt_EnterBy, *txt_EnterBy_Name); });
     On(vsfBT, &VSFlexGrid::DblClick, this, [this] { Cmd_ShowDet_Click(); });
     resize(Search_Width, 420);
 }
@@ -148,22 +139,13 @@ void frmFindBankTransfer::resizeEvent(QResizeEvent* e) {
 
 void frmFindBankTransfer::Clear_Search() {
     Clear_Text_Boxes(*this);
-    const QDate today = QDate::currentDate();
-    dtpFrom->Set_Value(Get_Year_Start(today));
-    dtpFrom->Set_Value(QDate());
-    dtpTO->Set_Value(today);
-    dtpTO->Set_Value(QDate());
+    orv::banking::Reset_Finder_Dates(*dtpFrom, *dtpTO);
     resize(Search_Width, height());
     Center_Form(*this);
 }
 
 void frmFindBankTransfer::Show_Face(bool results) {
-    fraFind->setVisible(!results);
-    fraFindButton->setVisible(!results);
-    fraGrid->setVisible(results);
-    fraShow->setVisible(results);
-    resize(results ? Result_Width : Search_Width, height());
-    Center_Form(*this);
+    orv::banking::Finder_Faces{fraFind, fraFindButton, fraGrid, fraShow, Search_Width, Result_Width}.Show(*this, results);
 }
 
 void frmFindBankTransfer::Cmd_Find_Click() {
