@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QKeyEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,19 +64,20 @@ struct Breakup_Boxes {
     std::array<QLineEdit*, 6> All() const { return {set, brk, oth, margin, interest, pvt}; }
 };
 
+// Three amounts a row, so that the frame stays low.
 Breakup_Boxes Build_Breakup(QGroupBox* frame, const char* suffix) {
-    Form_Rows rows(frame, true);
-    auto name = [&](const char* base) { return QByteArray(base) + suffix; };
-    Breakup_Boxes b;
-    const QByteArray n1 = name("Txt_SetAmt_"), n2 = name("Txt_Brkamt_"), n3 = name("Txt_OthAmt_"), n4 = name("Txt_Margin_"),
-                     n5 = name("Txt_Int_"), n6 = name("Txt_PvtPlc_");
-    b.set = rows.Money(n1.constData(), QStringLiteral("Setl. Value"));
-    b.brk = rows.Money(n2.constData(), QStringLiteral("Brokerage"));
-    b.oth = rows.Money(n3.constData(), QStringLiteral("Other"));
-    b.margin = rows.Money(n4.constData(), QStringLiteral("Margin"));
-    b.interest = rows.Money(n5.constData(), QStringLiteral("Interest"));
-    b.pvt = rows.Money(n6.constData(), QStringLiteral("Pvt.Plc"));
-    return b;
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(4, 2, 4, 2);
+    const char* bases[] = {"Txt_SetAmt_", "Txt_Brkamt_", "Txt_OthAmt_", "Txt_Margin_", "Txt_Int_", "Txt_PvtPlc_"};
+    const char* captions[] = {"Setl. Value", "Brokerage", "Other", "Margin", "Interest", "Pvt.Plc"};
+    QLineEdit* boxes[6];
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = QByteArray(bases[i]) + suffix;
+        boxes[i] = Make_Money_Box(frame, name.constData());
+        grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), frame), i / 3, (i % 3) * 2);
+        grid->addWidget(boxes[i], i / 3, (i % 3) * 2 + 1);
+    }
+    return {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5]};
 }
 
 qint64 Breakup_Sum(const std::array<QLineEdit*, 6>& boxes) {
@@ -101,7 +103,11 @@ Ent_BT::Ent_BT() {
 
     // Header
     auto* fraHead = Named(new QGroupBox(this), "fraHead");
-    Form_Rows head(fraHead, true);
+    auto* headCols = new QHBoxLayout(fraHead);
+    Form_Rows head(fraHead);
+    Form_Rows head2(fraHead);
+    headCols->addLayout(head.Layout(), 3);
+    headCols->addLayout(head2.Layout(), 2);
     const Pick_Row company = head.Pick("txtCompany", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
     txtCompany = company.box;
     cmdCompany = company.button;
@@ -110,13 +116,17 @@ Ent_BT::Ent_BT() {
     const Pick_Row type = head.Pick("txtTrxtype", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 6, .readOnly = true});
     txtTrxtype = type.box;
     cmdTrxType = type.button;
-    txtDocNo = head.Text("txtDocNo", QStringLiteral("Voucher No."), {.max = 10});
+    txtDocNo = head2.Text("txtDocNo", QStringLiteral("Voucher No."), {.max = 10});
     txtDocNo->setEnabled(false);
-    DTP_DocDt = head.Date("DTP_DocDt", QStringLiteral("Date"));
-    lblPost = Named(new QLabel(QStringLiteral("Not Posted"), fraHead), "lblPost");
-    head.Add(lblPost, QStringLiteral("Status"));
-    CmdWho = Named(new QPushButton(QStringLiteral("?"), fraHead), "CmdWho");
-    head.Add(CmdWho);
+    DTP_DocDt = head2.Date("DTP_DocDt", QStringLiteral("Date"));
+    auto* status = new QWidget(fraHead);
+    auto* statusRow = new QHBoxLayout(status);
+    statusRow->setContentsMargins(0, 0, 0, 0);
+    lblPost = Named(new QLabel(QStringLiteral("Not Posted"), status), "lblPost");
+    CmdWho = Named(new QPushButton(QStringLiteral("?"), status), "CmdWho");
+    statusRow->addWidget(lblPost, 1);
+    statusRow->addWidget(CmdWho);
+    head2.Add(status, QStringLiteral("Status"));
     txtCurr = Hidden_Box(this, "txtCurr");
     cmdCurr = Named(new QPushButton(QStringLiteral("...."), this), "cmdCurr");
     cmdCurr->setVisible(false);
@@ -140,23 +150,40 @@ Ent_BT::Ent_BT() {
         txtFromBankName = bank.desc;
         txtFromAccount = rows.Text("txtFromAccount", QStringLiteral("Account"), {.readOnly = true});
         txtFromTrAmt = rows.Money("txtFromTrAmt", QStringLiteral("Trf. Amount"));
-        txtNetAmount = rows.Text("txtNetAmount", QStringLiteral("Net Amount"), {.readOnly = true});
-        txtNetDrCr = rows.Text("txtNetDrCr", QString(), {.width = 40, .readOnly = true});
-        lbl_amt_in_words = Named(new QLabel(fraFrom), "lbl_amt_in_words");
+        auto* net = new QWidget(fraFrom);
+        auto* netRow = new QHBoxLayout(net);
+        netRow->setContentsMargins(0, 0, 0, 0);
+        txtNetAmount = Named(new QLineEdit(net), "txtNetAmount");
+        txtNetDrCr = Named(new QLineEdit(net), "txtNetDrCr");
+        for (QLineEdit* box : {txtNetAmount, txtNetDrCr}) box->setReadOnly(true);
+        txtNetDrCr->setMaximumWidth(40);
+        lbl_amt_in_words = Named(new QLabel(net), "lbl_amt_in_words");
         lbl_amt_in_words->setWordWrap(true);
-        rows.Add(lbl_amt_in_words);
+        netRow->addWidget(txtNetAmount);
+        netRow->addWidget(txtNetDrCr);
+        netRow->addWidget(lbl_amt_in_words, 1);
+        rows.Add(net, QStringLiteral("Net Amount"));
         Txt_Parti_To = Named(new QPlainTextEdit(fraFrom), "Txt_Parti_To");
-        Txt_Parti_To->setMaximumHeight(50);
+        Txt_Parti_To->setMaximumHeight(40);
         rows.Add(Txt_Parti_To, QStringLiteral("Particulars"));
         txt_RTGS_From = rows.Text("txt_RTGS_From", QStringLiteral("RTGS /IFSC"), {.readOnly = true});
         Fra_Chq_Details = Named(new QGroupBox(fraFrom), "Fra_Chq_Details");
-        Form_Rows chq(Fra_Chq_Details, true);
-        txtChequeNo = chq.Text("txtChequeNo", QStringLiteral("Cheque No"), {.max = 10});
-        dtpChequeDate = chq.Date("dtpChequeDate", QStringLiteral("Date"), true);
-        const auto opts = chq.Options(QStringLiteral("Cheque Type"), {{"optOrdinary", QStringLiteral("Ordinary")},
-                                                                       {"optHigh", QStringLiteral("High Value")}});
-        optOrdinary = opts[0];
-        optHigh = opts[1];
+        auto* chq = new QHBoxLayout(Fra_Chq_Details);
+        chq->setContentsMargins(4, 2, 4, 2);
+        chq->addWidget(new QLabel(QStringLiteral("Cheque No"), Fra_Chq_Details));
+        txtChequeNo = Named(new QLineEdit(Fra_Chq_Details), "txtChequeNo");
+        txtChequeNo->setMaxLength(10);
+        txtChequeNo->setMinimumWidth(90);
+        chq->addWidget(txtChequeNo);
+        chq->addWidget(new QLabel(QStringLiteral("Date"), Fra_Chq_Details));
+        dtpChequeDate = Named(new DTPicker(Fra_Chq_Details), "dtpChequeDate");
+        dtpChequeDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
+        dtpChequeDate->Set_Check_Box(true);
+        chq->addWidget(dtpChequeDate);
+        optOrdinary = Named(new QRadioButton(QStringLiteral("Ordinary"), Fra_Chq_Details), "optOrdinary");
+        optHigh = Named(new QRadioButton(QStringLiteral("High Value"), Fra_Chq_Details), "optHigh");
+        chq->addWidget(optOrdinary);
+        chq->addWidget(optHigh);
         rows.Add(Fra_Chq_Details);
     }
     fromCol->addWidget(fraFrom);
@@ -181,10 +208,11 @@ Ent_BT::Ent_BT() {
         txtToAccount = rows.Text("txtToAccount", QStringLiteral("Account"), {.readOnly = true});
         txtToTrAmt = rows.Text("txtToTrAmt", QStringLiteral("Trf. Amount"), {.readOnly = true});
         Txt_Parti_From = Named(new QPlainTextEdit(fraTo), "Txt_Parti_From");
-        Txt_Parti_From->setMaximumHeight(50);
+        Txt_Parti_From->setMaximumHeight(40);
         rows.Add(Txt_Parti_From, QStringLiteral("Particulars"));
         txtPayDDNo = rows.Text("txtPayDDNo", QStringLiteral("Pay in Slip No"), {.max = 25});
         txt_RTGS_To = rows.Text("txt_RTGS_To", QStringLiteral("RTGS /IFSC"), {.readOnly = true});
+        for (QLineEdit* box : {txtToBankCode, txtToAccount, txtToTrAmt, txtPayDDNo, txt_RTGS_To}) box->setMinimumWidth(120);
     }
     toCol->addWidget(fraTo);
     Fr_Breakup_To = Named(new QGroupBox(this), "Fr_Breakup_To");
