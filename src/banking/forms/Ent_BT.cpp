@@ -447,13 +447,17 @@ void Ent_BT::Apply_From_Rules() {
 
 void Ent_BT::cmdFromBankCode_Click() {
     // The To account is left out: money moves between two accounts.
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT A.BA_BANKCODE, B.BM_BANKNAME, B.BM_BRANCH, A.BA_ACCOUNT_NAME, A.BA_GLCODE_BNK, "
+    QString sql = QStringLiteral("SELECT A.BA_BANKCODE, B.BM_BANKNAME, B.BM_BRANCH, A.BA_ACCOUNT_NAME, A.BA_GLCODE_BNK, "
                                  "A.BA_BANKID, A.BA_GLCODE_ONACCOUNT, A.BA_MIN_BAL_REQD, A.BA_RTGS_IFSC_CODE ") +
-                      QLatin1String(kAccounts) +
-                      QStringLiteral(" AND (? = '' OR CAST(A.BA_BANKCODE AS VARCHAR(20)) <> ?) ORDER BY A.BA_BANKCODE"),
-                  {Company(), txtToBankCode->text().trimmed(), txtToBankCode->text().trimmed()}, App_Conn(), 2,
-                  QStringLiteral("Select Bank Code"), 500, 500);
+                  QLatin1String(kAccounts);
+    QVariantList values{Company()};
+    if (!txtToBankCode->text().trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND A.BA_BANKCODE <> ?");
+        values << static_cast<int>(Leading_Number(txtToBankCode->text()));
+    }
+    Lov_Picker lov;
+    lov.Show_List(sql + QStringLiteral(" ORDER BY A.BA_BANKCODE"), values, App_Conn(), 2, QStringLiteral("Select Bank Code"),
+                  500, 500);
     const auto pick = Get_Lov_Object();
     if (!pick.Chosen()) return;
     if (pick.Get_Column_5() != fromBankGl_) {
@@ -469,9 +473,12 @@ void Ent_BT::cmdToBankCode_Click() {
     lov.Show_List(QStringLiteral("SELECT A.BA_BANKCODE, B.BM_BANKNAME, B.BM_BRANCH, A.BA_ACCOUNT_NAME, A.BA_GLCODE_BNK, "
                                  "A.BA_BANKID, A.BA_GLCODE_ONACCOUNT, A.BA_RTGS_IFSC_CODE ") +
                       QLatin1String(kAccounts) +
-                      QStringLiteral(" AND CAST(A.BA_BANKCODE AS VARCHAR(20)) <> ? ORDER BY A.BA_BANKCODE"),
-                  {Company(), txtFromBankCode->text().trimmed()}, App_Conn(), 2, QStringLiteral("Select Bank Code"), 500,
-                  500);
+                      QStringLiteral(" AND A.BA_BANKCODE <> ? ORDER BY A.BA_BANKCODE"),
+                  // Before a From account is chosen the list offers nothing.
+                  {Company(), txtFromBankCode->text().trimmed().isEmpty()
+                                  ? QVariant()
+                                  : QVariant(static_cast<int>(Leading_Number(txtFromBankCode->text())))},
+                  App_Conn(), 2, QStringLiteral("Select Bank Code"), 500, 500);
     const auto pick = Get_Lov_Object();
     if (!pick.Chosen()) return;
     txtToBankCode->setText(pick.Get_Column_1());
