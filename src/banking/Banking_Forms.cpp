@@ -4,6 +4,7 @@
 #include "banking/forms/Bank_Forms.h"
 #include "banking/forms/Bank_Reco.h"
 #include "banking/forms/Bulk_Print_Forms.h"
+#include "banking/forms/Ent_BT.h"
 #include "banking/forms/Ent_Bank_Balances.h"
 #include "banking/forms/Fnd_BCRV.h"
 #include "banking/forms/Fnd_NetCashVouchers.h"
@@ -15,6 +16,7 @@
 #include "banking/forms/Rep_Chq_Clear_Listing.h"
 #include "banking/forms/Rep_Unclear_Transactions.h"
 #include "banking/forms/Upd_Bank_Reco.h"
+#include "banking/forms/frmFindBankTransfer.h"
 #include "banking/forms/frmViewBankTrans.h"
 #include "platform/ui/Form.h"
 
@@ -24,6 +26,7 @@ void Register_Banking_Forms() {
     orv::ui::Register_Form_Class<Bank_Reco>();
     orv::ui::Register_Form_Class<CRMisc>();
     orv::ui::Register_Form_Class<CVMisc>();
+    orv::ui::Register_Form_Class<Ent_BT>();
     orv::ui::Register_Form_Class<Ent_Bank_Balances>();
     orv::ui::Register_Form_Class<Fnd_BCRV>();
     orv::ui::Register_Form_Class<Fnd_NetCashVouchers>();
@@ -42,5 +45,6 @@ void Register_Banking_Forms() {
     orv::ui::Register_Form_Class<frmBankVoucher>();
     orv::ui::Register_Form_Class<frmCashReceipt>();
     orv::ui::Register_Form_Class<frmCashVoucher>();
+    orv::ui::Register_Form_Class<frmFindBankTransfer>();
     orv::ui::Register_Form_Class<frmViewBankTrans>();
 }

@@ -29,6 +29,8 @@ QString Settling_Side(const QString& billSide) {
     return billSide == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
 }
 
+} // namespace
+
 // A number cell or box: NULL when empty, else its leading number.
 QVariant Num_Or_Null(const QString& text) {
     if (text.trimmed().isEmpty()) return QVariant();
@@ -46,7 +48,26 @@ QVariant Date_Or_Null(const QString& text) {
 
 QVariant Null_If_Empty(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
-} // namespace
+void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, const Line& l, const QVariant& amount) {
+    if (!l[lc::TaxType].isEmpty())
+        orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
+            .Set({{"TX_TRXID", trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l[lc::TaxType]},
+                {"TX_TAXCODE", l[lc::TaxCode]}, {"TX_TAXABLE_AMT", Leading_Number(l[lc::TaxableAmt])},
+                {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")}, {"TX_PERCENTAGE", Leading_Number(l[lc::TaxPerc])},
+                {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l[lc::DrCr]}}).Insert(c);
+    if (!l[lc::AssetCd].isEmpty())
+        orv::db::Row(QStringLiteral("ZB_FIN_VM_DETAILS"))
+            .Set({{"VM_TM_TRXID", trxId}, {"VM_TM_SRNO", srNo}, {"VM_TM_DATAGRP", Num_Or_Null(l[lc::DataGroup])},
+                {"VM_ASSET_CODE", l[lc::AssetCd]}, {"VM_CURRENT_KM", Num_Or_Null(l[lc::CurrentKM])},
+                {"VM_CURRENT_FQTY", Num_Or_Null(l[lc::CurrentQty])}, {"VM_PREV_KM", Num_Or_Null(l[lc::PreviousKM])},
+                {"VM_PREV_FQTY", Num_Or_Null(l[lc::PreviousQty])}, {"VM_RM_QTY", Num_Or_Null(l[lc::RMQty])},
+                {"VM_FULL_TANK_YN", l[lc::TankFull]}, {"VM_FAVG", Num_Or_Null(l[lc::Average])},
+                {"VM_ITP_FLG", l[lc::InsTaxPuc]}, {"VM_INSU_POLICY_NO", l[lc::PolicyNo]},
+                {"VM_POLICY_DATE", Date_Or_Null(l[lc::PolicyDate])}, {"VM_TAX_FLG", l[lc::TaxOnetimeYearly]},
+                {"VM_TAX_FROM_DATE", Date_Or_Null(l[lc::TaxFrom])}, {"VM_TAX_TO_DATE", Date_Or_Null(l[lc::TaxTo])},
+                {"VM_PUC_DATE", Date_Or_Null(l[lc::PucDate])}, {"VM_RM_TYPE", l[lc::RepairMaintain]},
+                {"VM_RM_EXPTYPE", l[lc::RMExpType]}}).Insert(c);
+}
 
 qint64 Doc_Net_Paise(const Voucher_Doc& doc) {
     qint64 net = Lines_Signed_Paise(doc.lines);
@@ -191,24 +212,7 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         r.Insert(c);
         lastSrNo = srNo;
 
-        if (!l[lc::TaxType].isEmpty())
-            orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
-                .Set({{"TX_TRXID", saved.trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l[lc::TaxType]},
-                    {"TX_TAXCODE", l[lc::TaxCode]}, {"TX_TAXABLE_AMT", Leading_Number(l[lc::TaxableAmt])},
-                    {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")}, {"TX_PERCENTAGE", Leading_Number(l[lc::TaxPerc])},
-                    {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l[lc::DrCr]}}).Insert(c);
-        if (!l[lc::AssetCd].isEmpty())
-            orv::db::Row(QStringLiteral("ZB_FIN_VM_DETAILS"))
-                .Set({{"VM_TM_TRXID", saved.trxId}, {"VM_TM_SRNO", srNo}, {"VM_TM_DATAGRP", Num_Or_Null(l[lc::DataGroup])},
-                    {"VM_ASSET_CODE", l[lc::AssetCd]}, {"VM_CURRENT_KM", Num_Or_Null(l[lc::CurrentKM])},
-                    {"VM_CURRENT_FQTY", Num_Or_Null(l[lc::CurrentQty])}, {"VM_PREV_KM", Num_Or_Null(l[lc::PreviousKM])},
-                    {"VM_PREV_FQTY", Num_Or_Null(l[lc::PreviousQty])}, {"VM_RM_QTY", Num_Or_Null(l[lc::RMQty])},
-                    {"VM_FULL_TANK_YN", l[lc::TankFull]}, {"VM_FAVG", Num_Or_Null(l[lc::Average])},
-                    {"VM_ITP_FLG", l[lc::InsTaxPuc]}, {"VM_INSU_POLICY_NO", l[lc::PolicyNo]},
-                    {"VM_POLICY_DATE", Date_Or_Null(l[lc::PolicyDate])}, {"VM_TAX_FLG", l[lc::TaxOnetimeYearly]},
-                    {"VM_TAX_FROM_DATE", Date_Or_Null(l[lc::TaxFrom])}, {"VM_TAX_TO_DATE", Date_Or_Null(l[lc::TaxTo])},
-                    {"VM_PUC_DATE", Date_Or_Null(l[lc::PucDate])}, {"VM_RM_TYPE", l[lc::RepairMaintain]},
-                    {"VM_RM_EXPTYPE", l[lc::RMExpType]}}).Insert(c);
+        Insert_Line_Companions(c, saved.trxId, srNo, l, amount);
         if (!l[lc::AssetDesc].isEmpty()) {
             if (l[lc::InServiceDt].trimmed().isEmpty()) throw DbError(13, QStringLiteral("Type mismatch: the asset has no in-service date"));
             QString supplier;

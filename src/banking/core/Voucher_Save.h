@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +11,8 @@
 // line (row 0), the lines with their tax, vehicle and asset-staging rows, and
 // one knock-off row for each open bill settled, written in one transaction
 // and posted inside it.
+namespace orv::db { class Connection; }
+
 namespace orv::vouchers {
 
 // A save refused by a rule, with nothing left in the database: the form
@@ -50,5 +53,15 @@ struct Saved_Voucher {
 // Throws Voucher_Refusal, Posting_Refusal or orv::db::DbError with
 // everything rolled back. trxIdTaken gets the id as soon as it is drawn.
 Saved_Voucher Save_Voucher(const Voucher_Doc& doc, qint32* trxIdTaken = nullptr);
+
+// ---- Shared by the bank documents' saves
+// A number cell or box: NULL when empty, else its leading number.
+QVariant Num_Or_Null(const QString& text);
+// A date cell: NULL when empty; a text that names no date fails the save.
+QVariant Date_Or_Null(const QString& text);
+QVariant Null_If_Empty(const QString& text);
+// The tax row (when the line has a tax type) and the vehicle row (when it
+// names a vehicle) of a line written as TM_SRNO srNo.
+void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, const Line& l, const QVariant& amount);
 
 } // namespace orv::vouchers

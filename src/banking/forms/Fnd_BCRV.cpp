@@ -9,6 +9,7 @@
 #include "app/Periods.h"
 #include "banking/core/Entry_Links.h"
 #include "ledger/core/Voucher_View_Types.h"
+#include "banking/forms/Finder_Faces.h"
 #include "banking/forms/frmViewBankTrans.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -230,29 +231,18 @@ void Fnd_BCRV::Set_Result_Grid() {
 
 void Fnd_BCRV::Clear_Criteria() {
     Clear_Text_Boxes(*this);
-    dtpFrom->Set_Value(Get_Year_Start(QDate::currentDate()));
-    dtpFrom->Set_Value(QDate());
-    dtpTO->Set_Value(QDate::currentDate());
-    dtpTO->Set_Value(QDate());
+    orv::banking::Reset_Finder_Dates(*dtpFrom, *dtpTO);
     resize(Search_Width, height());
     Center_Form(*this);
     cmb_Party->setCurrentIndex(0);
 }
 
 void Fnd_BCRV::Show_Face(bool results) {
-    fraFind->setVisible(!results);
-    fraFindButton->setVisible(!results);
-    fraGrid->setVisible(results);
-    fraShow->setVisible(results);
-    resize(results ? Result_Width : Search_Width, height());
-    Center_Form(*this);
+    orv::banking::Finder_Faces{fraFind, fraFindButton, fraGrid, fraShow, Search_Width, Result_Width}.Show(*this, results);
 }
 
 void Fnd_BCRV::cmdCompany_Click() {
-    Pick_Into(txtCompanyDesc,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
-    txtCompanyCode->setText(Tag(txtCompanyDesc));
+    orv::banking::Pick_Finder_Company(*txtCompanyCode, *txtCompanyDesc);
 }
 
 void Fnd_BCRV::cmdBank_Click() {
@@ -323,11 +313,7 @@ void Fnd_BCRV::cmdClient_Click() {
 }
 
 void Fnd_BCRV::cmd_EnterBy_Click() {
-    Pick_Into(txt_EnterBy_Name,
-              QStringLiteral("SELECT COALESCE(US_USER_SHORTNAME, US_USERID) AS ShortName, US_NAME AS Name "
-                             "FROM APPL_USERS ORDER BY 1"),
-              {}, QStringLiteral("Select Enter By"));
-    txt_EnterBy->setText(Tag(txt_EnterBy_Name));
+    orv::banking::Pick_Finder_User(*txt_EnterBy, *txt_EnterBy_Name);
 }
 
 void Fnd_BCRV::Find_Vouchers() {
