@@ -11,6 +11,7 @@
 #include "banking/forms/Mst_Bank.h"
 #include "banking/forms/Mst_Bank_Group.h"
 #include "banking/forms/OPB_Bank_Reco.h"
+#include "banking/forms/Qry_Bank_Transactions.h"
 #include "banking/forms/RepBankBook.h"
 #include "banking/forms/Rep_Bank_Bal.h"
 #include "banking/forms/Rep_Chq_Clear_Listing.h"
@@ -35,6 +36,7 @@ void Register_Banking_Forms() {
     orv::ui::Register_Form_Class<Print_BT>();
     orv::ui::Register_Form_Class<Print_BV>();
     orv::ui::Register_Form_Class<Print_CV>();
+    orv::ui::Register_Form_Class<Qry_Bank_Transactions>();
     orv::ui::Register_Form_Class<RepBankBook>();
     orv::ui::Register_Form_Class<RepCashBook>();
     orv::ui::Register_Form_Class<Rep_Bank_Bal>();
