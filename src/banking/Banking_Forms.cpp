@@ -14,6 +14,7 @@
 #include "banking/forms/Qry_Bank_Transactions.h"
 #include "banking/forms/RepBankBook.h"
 #include "banking/forms/Rep_Bank_Bal.h"
+#include "banking/forms/Rep_Daily_BankBook.h"
 #include "banking/forms/Rep_Chq_Clear_Listing.h"
 #include "banking/forms/Rep_Unclear_Transactions.h"
 #include "banking/forms/Upd_Bank_Reco.h"
@@ -41,6 +42,7 @@ void Register_Banking_Forms() {
     orv::ui::Register_Form_Class<RepCashBook>();
     orv::ui::Register_Form_Class<Rep_Bank_Bal>();
     orv::ui::Register_Form_Class<Rep_Chq_Clear_Listing>();
+    orv::ui::Register_Form_Class<Rep_Daily_BankBook>();
     orv::ui::Register_Form_Class<Rep_Unclear_Transactions>();
     orv::ui::Register_Form_Class<Upd_Bank_Reco>();
     orv::ui::Register_Form_Class<frmBankReceipt>();

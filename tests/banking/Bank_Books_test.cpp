@@ -4,6 +4,7 @@
 // cash account's own lines, and a company change emptying the account.
 #include "banking/Bank_Docs.h"
 #include "banking/forms/RepBankBook.h"
+#include "banking/forms/Rep_Daily_BankBook.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "platform/shell/Report_Text.h"
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QLabel>
 
 namespace orv::test {
 namespace {
@@ -151,6 +153,42 @@ TEST_F(BankBooksTest, ACompanyChangeEmptiesTheAccountAndNoLinesSaysSo) {
     const QString none = Run(f, QStringLiteral("7"), QDate(2024, 9, 1), QDate(2024, 9, 1));
     EXPECT_EQ(Shown_Message_Texts().back(), "There are no records matching this query criteria.");
     EXPECT_FALSE(f.cmdView->isEnabled());
+}
+
+TEST_F(BankBooksTest, DailyBookListsCancelledLinesButCountsThemNot) {
+    auto& f = Instance<Rep_Daily_BankBook>();
+    f.Book_Type = QStringLiteral("B");
+    f.Show();
+    Queue_Lov_Choice(1, "1");
+    Click(&f, "Cmd_Comp");
+    Queue_Lov_Choice(1, "7");
+    Click(&f, "cmdBankCode");
+    f.DTP_From->Set_Value(QDate(2024, 5, 1));
+    f.DTP_To->Set_Value(QDate(2024, 5, 31));
+    Click(&f, "cmdRun");
+    EXPECT_EQ(Shown_Message_Texts().back(), "Report Created.");
+    QFile file(orv::shell::Report_Path(g_AppDataPath + "\\DayBBook.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    // The same opening as the bank book's; each day's close opens the next.
+    EXPECT_TRUE(Line_With(text, "Opening Balance as on 10-05-2024").endsWith(" : 1000.00")) << text.toStdString();
+    EXPECT_TRUE(Line_With(text, "Closing Balance as on 10-05-2024").endsWith(" : 700.00"));
+    EXPECT_TRUE(Line_With(text, "Opening Balance as on 12-05-2024").endsWith(" : 700.00"));
+    EXPECT_TRUE(Line_With(text, "Closing Balance as on 12-05-2024").endsWith(" : 950.00"));
+    EXPECT_TRUE(Line_With(text, "99.00").endsWith("Cancelled"));
+    EXPECT_TRUE(Line_With(text, "Closing Balance as on 14-05-2024").endsWith(" : 950.00"));
+    // The summary leaves the cancelled document out.
+    EXPECT_TRUE(Line_With(text, "Bank Book For The Period From 01-May-2024").contains("Page No : 1"));
+    EXPECT_FALSE(Line_With(text, "   Total   ").isEmpty());
+
+    // Opened again as the daily cash book: caption, label and no account.
+    f.setProperty("Book_Type", QStringLiteral("C"));  // as the dispatcher sets it
+    f.Show();
+    EXPECT_EQ(f.windowTitle(), "Daily Cash Book");
+    EXPECT_EQ(f.Label1->text(), "Cash Code");
+    EXPECT_TRUE(f.txt_BnkCode->text().isEmpty());
+    Click(&f, "cmdRun");
+    EXPECT_EQ(Shown_Message_Texts().back(), "Select Code ");
 }
 
 } // namespace

@@ -11,9 +11,16 @@ namespace {
 
 // The conditions both queries share, and their values.
 QString Common_Conditions(const Book_Selection& s, QVariantList& values) {
-    QString sql = QStringLiteral(" AND t.TM_BANK_CODE = ? AND t.TM_PERIOD >= ? AND t.TM_PERIOD <= ? "
-                                 "AND t.TM_BUDG_ACTUAL_FLG = 'A'");
-    values << s.bankCode << s.fromMonth << s.toMonth;
+    QString sql;
+    if (s.fromDay.isValid()) {
+        sql = QStringLiteral(" AND t.TM_BANK_CODE = ? AND t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ? "
+                             "AND t.TM_BUDG_ACTUAL_FLG = 'A'");
+        values << s.bankCode << s.fromDay << s.toDay.addDays(1);
+    } else {
+        sql = QStringLiteral(" AND t.TM_BANK_CODE = ? AND t.TM_PERIOD >= ? AND t.TM_PERIOD <= ? "
+                             "AND t.TM_BUDG_ACTUAL_FLG = 'A'");
+        values << s.bankCode << s.fromMonth << s.toMonth;
+    }
     if (!s.docCode.isEmpty()) {
         sql += QStringLiteral(" AND x.TRX_DOCCODE = ?");
         values << s.docCode;
@@ -27,13 +34,28 @@ const char* kJoins = " FROM ZB_FIN_TRXMAIN t JOIN ZB_TRXTYPE x ON x.TRX_TYPE = t
 
 } // namespace
 
+namespace {
+
+const char* kLineColumns = "SELECT t.TM_TRXTYPE, x.TRX_DESCRIPTION, t.TM_TRXID, t.TM_SRNO, t.TM_DOCNO, t.TM_DOCDATE, "
+                           "t.TM_PARTICULARS, t.TM_PARTYTYPE, t.TM_PARTYCODE, t.TM_STATUS, t.TM_CHEQUE_NO, "
+                           "t.TM_CHEQUE_DATE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_GLCODE, g.GM_GLDESC, "
+                           "t.TM_CHARGE_TEAM, t.TM_CHARGE_LOC, t.TM_CHARGE_COMPANY, t.TM_FINALISED_FLG, x.TRX_DOCCODE";
+
+std::vector<Book_Line> Read_Lines(const QString& sql, const QVariantList& values);
+
+} // namespace
+
+std::vector<Book_Line> Daily_Book_Lines(const Book_Selection& s) {
+    QVariantList values;
+    QString sql = QLatin1String(kLineColumns) + QLatin1String(kJoins) + Common_Conditions(s, values);
+    if (s.postedOnly) sql += QStringLiteral(" AND t.TM_FINALISED_FLG IN ('Y', 'C')");
+    sql += QStringLiteral(" ORDER BY t.TM_DOCDATE, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_TRXID, t.TM_SRNO");
+    return Read_Lines(sql, values);
+}
+
 std::vector<Book_Line> Bank_Book_Lines(const Book_Selection& s) {
     QVariantList values;
-    QString sql = QStringLiteral("SELECT t.TM_TRXTYPE, x.TRX_DESCRIPTION, t.TM_TRXID, t.TM_SRNO, t.TM_DOCNO, t.TM_DOCDATE, "
-                                 "t.TM_PARTICULARS, t.TM_PARTYTYPE, t.TM_PARTYCODE, t.TM_STATUS, t.TM_CHEQUE_NO, "
-                                 "t.TM_CHEQUE_DATE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_GLCODE, g.GM_GLDESC, "
-                                 "t.TM_CHARGE_TEAM, t.TM_CHARGE_LOC, t.TM_CHARGE_COMPANY, t.TM_FINALISED_FLG") +
-                  QLatin1String(kJoins) + Common_Conditions(s, values);
+    QString sql = QLatin1String(kLineColumns) + QLatin1String(kJoins) + Common_Conditions(s, values);
     if (!s.cash) {
         sql += QStringLiteral(" AND t.TM_GLCODE <> ?");
         values << s.bankGl;
@@ -45,6 +67,12 @@ std::vector<Book_Line> Bank_Book_Lines(const Book_Selection& s) {
     values << s.company;
     if (s.postedOnly) sql += QStringLiteral(" AND t.TM_FINALISED_FLG IN ('Y', 'C')");
     sql += QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_DOCNO, t.TM_TRXID, t.TM_SRNO");
+    return Read_Lines(sql, values);
+}
+
+namespace {
+
+std::vector<Book_Line> Read_Lines(const QString& sql, const QVariantList& values) {
     Recordset rs(App_Conn());
     rs.Open(sql, values);
     std::vector<Book_Line> out;
@@ -71,10 +99,13 @@ std::vector<Book_Line> Bank_Book_Lines(const Book_Selection& s) {
         l.loc = rs[17].Str();
         l.chargeCompany = rs[18].Int();
         l.status = rs[19].Str();
+        l.docCode = rs[20].Str();
         out.push_back(std::move(l));
     }
     return out;
 }
+
+} // namespace
 
 std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
     QVariantList values;
@@ -85,7 +116,7 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
                   QLatin1String(kJoins) + Common_Conditions(s, values);
     sql += QStringLiteral(" AND t.TM_SRC_COMPANY = ?");
     values << s.company;
-    if (s.cash && !s.contraGl.isEmpty()) {
+    if ((s.cash || s.fromDay.isValid()) && !s.contraGl.isEmpty()) {
         sql += QStringLiteral(" AND t.TM_GLCODE <> ?");
         values << s.contraGl;
     }

@@ -20,6 +20,9 @@ struct Book_Selection {
     // GL code's (none when it is empty); the bank book leaves out its own.
     bool cash = false;
     QString contraGl;
+    // The daily book selects by document date (both included) in place of
+    // the months.
+    QDate fromDay, toDay;
 };
 
 struct Book_Line {
@@ -37,11 +40,16 @@ struct Book_Line {
     QString glCode, glDesc, team, loc;
     int chargeCompany = 0;
     QString status;            // TM_FINALISED_FLG
+    QString docCode;           // TRX_DOCCODE
 };
 
 // The other side of the account's entries: its lines on every GL code but
 // its own, by type, source company, document and line.
 std::vector<Book_Line> Bank_Book_Lines(const Book_Selection& s);
+
+// The daily book's lines: every line of the account's code in the days,
+// by day, type, document and line.
+std::vector<Book_Line> Daily_Book_Lines(const Book_Selection& s);
 
 struct Book_Group {
     QString trxType, typeDesc;
@@ -53,6 +61,8 @@ struct Book_Group {
 
 // Per type, source company, GL code (the account's own included) and
 // charge company, the debit and credit sums of the company's own lines.
+// With days (the daily book) or for the cash book, the contra GL code's
+// lines are left out.
 std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s);
 
 // The first day of the From month's period and the last of the To month's,
