@@ -41,6 +41,7 @@ void Register_Banking_Forms() {
     orv::ui::Register_Form_Class<RepBankBook>();
     orv::ui::Register_Form_Class<RepCashBook>();
     orv::ui::Register_Form_Class<Rep_Bank_Bal>();
+    orv::ui::Register_Form_Class<Rep_Bank_Listing>();
     orv::ui::Register_Form_Class<Rep_Chq_Clear_Listing>();
     orv::ui::Register_Form_Class<Rep_Daily_BankBook>();
     orv::ui::Register_Form_Class<Rep_Unclear_Transactions>();

@@ -191,5 +191,31 @@ TEST_F(BankBooksTest, DailyBookListsCancelledLinesButCountsThemNot) {
     EXPECT_EQ(Shown_Message_Texts().back(), "Select Code ");
 }
 
+TEST_F(BankBooksTest, ListingKeepsTheAccountsOwnLinesDayByDay) {
+    auto& f = Instance<Rep_Bank_Listing>();
+    f.setProperty("Bankcash_Flg", QStringLiteral("B"));
+    f.Show();
+    Queue_Lov_Choice(1, "1");
+    Click(&f, "Cmd_Comp");
+    Queue_Lov_Choice(1, "7");
+    Click(&f, "cmdBankCode");
+    f.DTP_From->Set_Value(QDate(2024, 5, 1));
+    f.DTP_To->Set_Value(QDate(2024, 5, 31));
+    Click(&f, "cmdRun");
+    EXPECT_EQ(Shown_Message_Texts().back(), "Report Created.");
+    QFile file(orv::shell::Report_Path(g_AppDataPath + "\\bnklist.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(file.readAll());
+    // The bank book's opening, in the debit column; the other side's lines
+    // (expense, income) are not listed.
+    const QString opening = Line_With(text, "Opening Balance as on 10-05-2024 : ");
+    EXPECT_EQ(opening.indexOf("1000.00") + 7, 110) << text.toStdString();
+    EXPECT_TRUE(Line_With(text, "Rent for May").contains("300.00"));
+    EXPECT_TRUE(Line_With(text, "5100").isEmpty());
+    EXPECT_TRUE(Line_With(text, "99.00").endsWith("Cancelled"));
+    EXPECT_TRUE(Line_With(text, "Closing Balance as on 14-05-2024 : ").endsWith("950.00"));
+    EXPECT_TRUE(text.endsWith(g_PrnCondensedOff + "\r\n" + g_PrnFormFeed + "\r\n"));
+}
+
 } // namespace
 } // namespace orv::test

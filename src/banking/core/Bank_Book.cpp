@@ -26,6 +26,14 @@ QString Common_Conditions(const Book_Selection& s, QVariantList& values) {
         values << s.docCode;
     }
     if (!s.includeReversal) sql += QStringLiteral(" AND (t.TM_REV_TRXID IS NULL OR t.TM_REV_TRXID = 0)");
+    if (s.ownGlOnly) {
+        sql += QStringLiteral(" AND t.TM_GLCODE = ?");
+        values << s.bankGl;
+        if (!s.contraGl.isEmpty()) {
+            sql += QStringLiteral(" AND t.TM_GLCODE <> ?");
+            values << s.contraGl;
+        }
+    }
     return sql;
 }
 

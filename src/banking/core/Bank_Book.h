@@ -23,6 +23,8 @@ struct Book_Selection {
     // The daily book selects by document date (both included) in place of
     // the months.
     QDate fromDay, toDay;
+    // The listing keeps the account's own GL lines alone.
+    bool ownGlOnly = false;
 };
 
 struct Book_Line {

@@ -7,7 +7,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
-#include "banking/reports/Daily_Book_Report.h"
+#include "banking/reports/Bank_Listing_Report.h"
 #include "platform/db/DbError.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
@@ -26,8 +26,8 @@
 
 using namespace orv::ui;
 
-Rep_Daily_BankBook::Rep_Daily_BankBook() {
-    setWindowTitle(QStringLiteral("Daily Bank Book"));
+Rep_Daily_BankBook::Rep_Daily_BankBook(bool listing) : listing_(listing) {
+    setWindowTitle(listing ? QStringLiteral("Bank/Cash Book Listing") : QStringLiteral("Daily Bank Book"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
     const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
@@ -54,7 +54,7 @@ Rep_Daily_BankBook::Rep_Daily_BankBook() {
     Opt_BV = kind[2];
     Opt_BT = kind[3];
     Chk_Reversal = rows.Check("Chk_Reversal", QStringLiteral("Include Reversal"));
-    chk_Summary = rows.Check("chk_Summary", QStringLiteral("Print Summary Only"));
+    if (!listing) chk_Summary = rows.Check("chk_Summary", QStringLiteral("Print Summary Only"));
     outer->addLayout(rows.Layout());
     Button_Strip strip(this, *outer);
     cmdRun = strip.Add("cmdRun", "RUN", QStringLiteral(" Run"), [this] { Run(); });
@@ -62,7 +62,7 @@ Rep_Daily_BankBook::Rep_Daily_BankBook() {
         Open_In_Write(reportPath_);
         cmdPrint->setEnabled(true);
     });
-    cmdPrint = strip.Add("cmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_File(reportPath_); });
+    cmdPrint = strip.Add(listing ? "CmdPrint" : "cmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_File(reportPath_); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] {
@@ -78,7 +78,7 @@ Rep_Daily_BankBook::Rep_Daily_BankBook() {
 
 void Rep_Daily_BankBook::Form_Load() {
     Init_Printer_Codes();
-    reportPath_ = g_AppDataPath + QStringLiteral("\\DayBBook.txt");
+    reportPath_ = g_AppDataPath + (listing_ ? QStringLiteral("\\bnklist.txt") : QStringLiteral("\\DayBBook.txt"));
     Center_Form(*this);
     const QDate today = Get_Server_Date().date();
     DTP_From->Set_Value(Get_Year_Start(today));
@@ -88,15 +88,16 @@ void Rep_Daily_BankBook::Form_Load() {
 
 void Rep_Daily_BankBook::Set_Book_Type(const QString& type) {
     Book_Type = type;
-    if (!appliedType_.isEmpty() && Book_Type != appliedType_) Apply_Book_Type();
+    if (!listing_ && !appliedType_.isEmpty() && Book_Type != appliedType_) Apply_Book_Type();
 }
 
 void Rep_Daily_BankBook::Apply_Book_Type() {
+    appliedType_ = Book_Type;
+    if (listing_) return;  // the listing's captions are the same for both
     const bool cash = Book_Type == QLatin1String("C");
     setWindowTitle(cash ? QStringLiteral("Daily Cash Book") : QStringLiteral("Daily Bank Book"));
     if (Label1) Label1->setText(cash ? QStringLiteral("Cash Code") : QStringLiteral("Bank Code"));
     Empty_Account();
-    appliedType_ = Book_Type;
 }
 
 void Rep_Daily_BankBook::Empty_Account() {
@@ -115,7 +116,8 @@ void Rep_Daily_BankBook::Pick_Account() {
                                  "a.BA_GLCODE_BNK, b.BM_BANKID, a.BA_COMPANY FROM ZB_FIN_BANK_ACCOUNTS a "
                                  "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
                                  "WHERE a.BA_COMPANY = ? AND a.BA_BANK_CASH_FLG = ? ORDER BY a.BA_BANKCODE"),
-                  {Tag(Txt_Comp).toInt(), Book_Type == QLatin1String("B") ? QStringLiteral("B") : QStringLiteral("C")},
+                  {Tag(Txt_Comp).toInt(), listing_ ? Book_Type
+                                                    : Book_Type == QLatin1String("B") ? QStringLiteral("B") : QStringLiteral("C")},
                   App_Conn(), 3, QStringLiteral("Select Bank"), 1500, 1400);
     if (!lov.Chosen()) {
         Empty_Account();
@@ -132,10 +134,13 @@ void Rep_Daily_BankBook::Run() {
         return;
     }
     if (txt_BnkCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Code "), vbExclamation);
+        MsgBox(listing_ ? QStringLiteral("Select Bank Code first.") : QStringLiteral("Select Code "), vbExclamation);
         return;
     }
     const bool cash = Book_Type != QLatin1String("B");
+    // The listing's Receipts and Payments stand for any code under a flag
+    // that is neither "B" nor "C".
+    const bool anyCode = listing_ && Book_Type != QLatin1String("B") && Book_Type != QLatin1String("C");
     cmdView->setEnabled(false);
     cmdPrint->setEnabled(false);
     Wait_Cursor wait;
@@ -145,10 +150,11 @@ void Rep_Daily_BankBook::Run() {
     p.sel.bankGl = bankGl_;
     p.sel.fromDay = DTP_From->Value();
     p.sel.toDay = DTP_To->Value();
-    p.sel.docCode = Opt_BR->isChecked()   ? QString::fromLatin1(cash ? "13" : "11")
-                    : Opt_BV->isChecked() ? QString::fromLatin1(cash ? "12" : "10")
-                    : Opt_BT->isChecked() ? QStringLiteral("18")
-                                          : QString();
+    p.sel.docCode = Opt_BT->isChecked()               ? QStringLiteral("18")
+                    : anyCode                         ? QString()
+                    : Opt_BR->isChecked()             ? QString::fromLatin1(cash ? "13" : "11")
+                    : Opt_BV->isChecked()             ? QString::fromLatin1(cash ? "12" : "10")
+                                                      : QString();
     p.sel.postedOnly = Posted->isChecked();
     p.sel.includeReversal = Chk_Reversal->isChecked();
     p.sel.cash = cash;
@@ -160,7 +166,9 @@ void Rep_Daily_BankBook::Run() {
     bool done = false;
     try {
         orv::shell::Report_File f(reportPath_);
-        if (chk_Summary->isChecked() || orv::banking::Write_Daily_Book(f, p)) {
+        if (listing_) {
+            done = orv::banking::Write_Bank_Listing(f, p);
+        } else if (chk_Summary->isChecked() || orv::banking::Write_Daily_Book(f, p)) {
             orv::banking::Write_Daily_Summary(f, p);
             done = true;
         }
