@@ -1,6 +1,7 @@
 #include "banking/core/Bank_Book.h"
 
 #include "app/App_Conn.h"
+#include "banking/core/Date_Cache.h"
 #include "platform/db/Recordset.h"
 
 using orv::db::Recordset;
@@ -8,6 +9,7 @@ using orv::db::Recordset;
 namespace orv::banking {
 
 namespace {
+
 
 // The conditions both queries share, and their values.
 QString Common_Conditions(const Book_Selection& s, QVariantList& values) {
@@ -85,6 +87,7 @@ std::vector<Book_Line> Read_Lines(const QString& sql, const QVariantList& values
     rs.Open(sql, values);
     std::vector<Book_Line> out;
     out.reserve(static_cast<size_t>(rs.RecordCount()));
+    Date_Cache date;
     for (; !rs.Eof(); rs.MoveNext()) {
         Book_Line l;
         l.trxType = rs[0].Str();
@@ -92,13 +95,13 @@ std::vector<Book_Line> Read_Lines(const QString& sql, const QVariantList& values
         l.trxId = rs[2].Int();
         l.srNo = rs[3].Int();
         l.docNo = rs[4].IsNull() ? QString() : QString::number(rs[4].Lng());
-        l.docDate = rs[5].Date();
+        l.docDate = date(rs[5]);
         l.particulars = rs[6].Str();
         l.partyType = rs[7].Str();
         l.partyCode = rs[8].Str();
         l.reversed = rs[9].Str() == QLatin1String("R");
         l.chequeNo = rs[10].Str();
-        l.chequeDate = rs[11].Date();
+        l.chequeDate = date(rs[11]);
         l.amount = rs[12].Paise();
         l.drCr = rs[13].Str();
         l.glCode = rs[14].Str();

@@ -2,11 +2,13 @@
 
 #include "app/App_Conn.h"
 #include "platform/db/Money.h"
+#include "banking/core/Date_Cache.h"
 #include "platform/db/Recordset.h"
 
 namespace orv::banking {
 
 namespace {
+
 
 struct Party_Master {
     const char* code;
@@ -87,15 +89,16 @@ std::vector<Bank_Trx_Row> Bank_Transactions(const Bank_Trx_Criteria& c) {
     rs.Open(sql, values);
     std::vector<Bank_Trx_Row> out;
     out.reserve(static_cast<size_t>(rs.RecordCount()));
+    Date_Cache date;
     for (; !rs.Eof(); rs.MoveNext()) {
         Bank_Trx_Row r;
         r.bankCode = rs[0].Int();
         r.bankName = rs[1].Str();
         r.trxType = rs[2].Str();
         r.docNo = rs[3].IsNull() ? QString() : QString::number(rs[3].Lng());
-        r.docDate = rs[4].Date();
+        r.docDate = date(rs[4]);
         r.chequeNo = rs[5].Str();
-        r.chequeDate = rs[6].Date();
+        r.chequeDate = date(rs[6]);
         r.drCr = rs[7].Str();
         r.amount = rs[8].Paise();
         r.partyType = rs[9].Str();
