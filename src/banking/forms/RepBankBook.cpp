@@ -8,6 +8,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "banking/core/Bank_Book.h"
+#include "banking/forms/Book_Run.h"
 #include "banking/reports/Bank_Book_Report.h"
 #include "platform/db/DbError.h"
 #include "platform/session/Session_Globals.h"
@@ -104,20 +105,10 @@ void Book_Form::Pick_Bank() {
         MsgBox(QStringLiteral("Select Company"), vbOKOnly);
         return;
     }
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT a.BA_BANKCODE AS BankCode, b.BM_BANKNAME AS Bank, a.BA_ACCOUNT_NAME AS Account, "
-                                 "a.BA_GLCODE_BNK, b.BM_BANKID, a.BA_COMPANY FROM ZB_FIN_BANK_ACCOUNTS a "
-                                 "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
-                                 "WHERE a.BA_COMPANY = ? AND a.BA_BANK_CASH_FLG = ? ORDER BY a.BA_BANKCODE"),
-                  {Tag(Txt_Comp).toInt(), cash_ ? QStringLiteral("C") : QStringLiteral("B")}, App_Conn(), 3,
-                  QStringLiteral("Select Bank"), 1500, 1400);
-    if (lov.Get_Column_1().isEmpty()) {
-        Empty_Bank();
-        return;
-    }
-    txt_BnkCode->setText(lov.Get_Column_1());
-    txt_BnkName->setText(lov.Get_Column_2());
-    bankGl_ = lov.Get_Column_4();
+    const auto account = orv::banking::Pick_Book_Account(Tag(Txt_Comp).toInt(), cash_ ? QStringLiteral("C") : QStringLiteral("B"));
+    txt_BnkCode->setText(account.code);
+    txt_BnkName->setText(account.bankName);
+    bankGl_ = account.glCode;
 }
 
 void Book_Form::Run() {
@@ -131,7 +122,6 @@ void Book_Form::Run() {
     }
     cmdView->setEnabled(false);
     CmdPrint->setEnabled(false);
-    Wait_Cursor wait;
     orv::banking::Bank_Book_Print p;
     p.sel.company = Tag(Txt_Comp).toInt();
     p.sel.bankCode = txt_BnkCode->text().toInt();
@@ -150,27 +140,11 @@ void Book_Form::Run() {
     p.bankName = txt_BnkName->text();
     p.range = orv::banking::Period_Range(p.sel.company, p.sel.fromMonth, p.sel.toMonth);
     p.runAt = Get_Server_Date();
-    Init_Printer_Codes();
-    bool done = false;
-    try {
-        orv::shell::Report_File f(reportPath_);
-        if (Chk_Summ->isChecked() || orv::banking::Write_Bank_Book_Detail(f, p)) {
-            orv::banking::Write_Bank_Book_Summary(f, p);
-            done = true;
-        }
-        f.Close();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("ERROR : ") + e.Description, vbOKOnly);
-        return;
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("ERROR : ") + QString::fromUtf8(e.what()), vbOKOnly);
-        return;
-    }
-    if (!done) {
-        MsgBox(QStringLiteral("There are no records matching this query criteria."), vbInformation);
-        return;
-    }
-    MsgBox(QStringLiteral("Report Created."), vbInformation);
-    cmdView->setEnabled(true);
-    CmdPrint->setEnabled(true);
+    const bool created = orv::banking::Write_Book_File(reportPath_, [&](orv::shell::Report_File& f) {
+        if (!Chk_Summ->isChecked() && !orv::banking::Write_Bank_Book_Detail(f, p)) return false;
+        orv::banking::Write_Bank_Book_Summary(f, p);
+        return true;
+    });
+    cmdView->setEnabled(created);
+    CmdPrint->setEnabled(created);
 }

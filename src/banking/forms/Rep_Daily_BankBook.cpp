@@ -7,6 +7,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "banking/forms/Book_Run.h"
 #include "banking/reports/Bank_Listing_Report.h"
 #include "platform/db/DbError.h"
 #include "platform/session/Session_Globals.h"
@@ -111,21 +112,11 @@ void Rep_Daily_BankBook::Pick_Account() {
         MsgBox(QStringLiteral("Select Company"), vbOKOnly);
         return;
     }
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT a.BA_BANKCODE AS BankCode, b.BM_BANKNAME AS Bank, a.BA_ACCOUNT_NAME AS Account, "
-                                 "a.BA_GLCODE_BNK, b.BM_BANKID, a.BA_COMPANY FROM ZB_FIN_BANK_ACCOUNTS a "
-                                 "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
-                                 "WHERE a.BA_COMPANY = ? AND a.BA_BANK_CASH_FLG = ? ORDER BY a.BA_BANKCODE"),
-                  {Tag(Txt_Comp).toInt(), listing_ ? Book_Type
-                                                    : Book_Type == QLatin1String("B") ? QStringLiteral("B") : QStringLiteral("C")},
-                  App_Conn(), 3, QStringLiteral("Select Bank"), 1500, 1400);
-    if (!lov.Chosen()) {
-        Empty_Account();
-        return;
-    }
-    txt_BnkCode->setText(lov.Get_Column_1());
-    txt_BnkName->setText(lov.Get_Column_2());
-    bankGl_ = lov.Get_Column_4();
+    const auto account = orv::banking::Pick_Book_Account(
+        Tag(Txt_Comp).toInt(), listing_ || Book_Type == QLatin1String("B") ? Book_Type : QStringLiteral("C"));
+    txt_BnkCode->setText(account.code);
+    txt_BnkName->setText(account.bankName);
+    bankGl_ = account.glCode;
 }
 
 void Rep_Daily_BankBook::Run() {
@@ -143,7 +134,6 @@ void Rep_Daily_BankBook::Run() {
     const bool anyCode = listing_ && Book_Type != QLatin1String("B") && Book_Type != QLatin1String("C");
     cmdView->setEnabled(false);
     cmdPrint->setEnabled(false);
-    Wait_Cursor wait;
     orv::banking::Daily_Book_Print p;
     p.sel.company = Tag(Txt_Comp).toInt();
     p.sel.bankCode = txt_BnkCode->text().toInt();
@@ -162,29 +152,12 @@ void Rep_Daily_BankBook::Run() {
     p.companyName = Txt_Comp->text();
     p.bankName = txt_BnkName->text();
     p.runAt = Get_Server_Date();
-    Init_Printer_Codes();
-    bool done = false;
-    try {
-        orv::shell::Report_File f(reportPath_);
-        if (listing_) {
-            done = orv::banking::Write_Bank_Listing(f, p);
-        } else if (chk_Summary->isChecked() || orv::banking::Write_Daily_Book(f, p)) {
-            orv::banking::Write_Daily_Summary(f, p);
-            done = true;
-        }
-        f.Close();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("ERROR : ") + e.Description, vbOKOnly);
-        return;
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("ERROR : ") + QString::fromUtf8(e.what()), vbOKOnly);
-        return;
-    }
-    if (!done) {
-        MsgBox(QStringLiteral("There are no records matching this query criteria."), vbInformation);
-        return;
-    }
-    MsgBox(QStringLiteral("Report Created."), vbInformation);
-    cmdView->setEnabled(true);
-    cmdPrint->setEnabled(true);
+    const bool created = orv::banking::Write_Book_File(reportPath_, [&](orv::shell::Report_File& f) {
+        if (listing_) return orv::banking::Write_Bank_Listing(f, p);
+        if (!chk_Summary->isChecked() && !orv::banking::Write_Daily_Book(f, p)) return false;
+        orv::banking::Write_Daily_Summary(f, p);
+        return true;
+    });
+    cmdView->setEnabled(created);
+    cmdPrint->setEnabled(created);
 }

@@ -4,6 +4,7 @@
 #include "app/Text_Reports.h"
 #include "banking/core/Bank_Reco.h"
 #include "platform/db/Money.h"
+#include "banking/reports/Book_Text.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QHash>
@@ -15,19 +16,14 @@ using orv::shell::Report_File;
 
 namespace orv::banking {
 
+using namespace book_text;
+
 namespace {
 
-const QLocale kEnglish(QLocale::English);
 
-QString Blanks(int n) { return QString(n > 0 ? n : 0, QLatin1Char(' ')); }
-QString Left(const QString& s, int w) { return s.size() >= w ? s : s + Blanks(w - static_cast<int>(s.size())); }
-QString Right(const QString& s, int w) { return s.size() >= w ? s : Blanks(w - static_cast<int>(s.size())) + s; }
-QString Dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-QString Month(const QDate& d) { return kEnglish.toString(d, QStringLiteral("MMM-yyyy")); }
-QString Centring(const QString& text, int width) {
-    const int n = static_cast<int>(std::lrint((width - static_cast<int>(text.size())) / 2.0));
-    return Blanks(n);
-}
+QString Dmy(const QDate& d) { return English(d, "dd/MM/yyyy"); }
+QString Month(const QDate& d) { return English(d, "MMM-yyyy"); }
+QString Centring(const QString& text, int width) { return Half(width - static_cast<int>(text.size())); }
 QString Page_Number(int n) { return QStringLiteral(" %1 ").arg(n); }
 
 // The page state of one book: page number and the lines counted on it.
@@ -338,7 +334,7 @@ void Summary_Heading(Pages& pg, const Bank_Book_Print& p) {
     f.Print_Line(Blanks(5) + pad + g_PrnBoldOn + name);
     f.Print_Line(Blanks(5) + pad + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
     f.Print_Line(Blanks(5) + Centring(title, 107) + title);
-    f.Print_Line(Blanks(5) + QStringLiteral("Run Date : ") + kEnglish.toString(p.runAt, QStringLiteral("dd-MMM-yyyy HH:mm")) +
+    f.Print_Line(Blanks(5) + QStringLiteral("Run Date : ") + English(p.runAt, "dd-MMM-yyyy HH:mm") +
                  Blanks(73) + QStringLiteral("Page No : ") + Page_Number(pg.page));
     f.Print_Line(Blanks(5) + QString(107, QLatin1Char('_')));
     f.Print_Line();
@@ -350,13 +346,6 @@ void Summary_Heading(Pages& pg, const Bank_Book_Print& p) {
     f.Print_Line();
     ++pg.page;
     pg.lines = 13;
-}
-
-// A field at a column: a line already at or past it is ended first.
-void At(Report_File& f, int column, const QString& text) {
-    if (f.Column() > column) f.Print_Line();
-    f.Tab(column);
-    f.Print(text);
 }
 
 QString Amount14(qint64 paise) { return Right(PaiseText(paise), 14); }

@@ -4,6 +4,7 @@
 #include "app/Text_Reports.h"
 #include "banking/core/Bank_Reco.h"
 #include "platform/db/Money.h"
+#include "banking/reports/Book_Text.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QHash>
@@ -17,24 +18,15 @@ using orv::shell::Report_File;
 
 namespace orv::banking {
 
+using namespace book_text;
+
 namespace {
 
-const QLocale kEnglish(QLocale::English);
 const QString kOpeningItems = QStringLiteral("16");
 
-QString Blanks(int n) { return QString(n > 0 ? n : 0, QLatin1Char(' ')); }
-QString Right(const QString& s, int w) { return s.size() >= w ? s : Blanks(w - static_cast<int>(s.size())) + s; }
-QString Dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
-QString Long_Date(const QDate& d) { return kEnglish.toString(d, QStringLiteral("dd-MMM-yyyy")); }
-QString Half(int n) { return Blanks(static_cast<int>(std::lrint(n / 2.0))); }
+QString Dmy(const QDate& d) { return English(d, "dd-MM-yyyy"); }
+QString Long_Date(const QDate& d) { return English(d, "dd-MMM-yyyy"); }
 QString Balance(qint64 paise) { return paise < 0 ? PaiseText(-paise) + QStringLiteral(" Cr") : PaiseText(paise); }
-
-// A field at a column: a line already at or past it is ended first.
-void At(Report_File& f, int column, const QString& text) {
-    if (f.Column() > column) f.Print_Line();
-    f.Tab(column);
-    f.Print(text);
-}
 
 struct Pages {
     Report_File& f;
@@ -64,7 +56,7 @@ struct Pages {
         f.Print_Line(Blanks(3) + Half(w - static_cast<int>(title.size())) + title);
         f.Print(Blanks(3) + (p.sel.cash ? QStringLiteral("Cash     : ") : QStringLiteral("Bank     : ")) +
                 QString::number(p.sel.bankCode) + QLatin1Char('/') + Printable_Text(p.bankName));
-        const QString run = QStringLiteral("Run Date : ") + kEnglish.toString(p.runAt, QStringLiteral("dd-MMM-yyyy HH:mm"));
+        const QString run = QStringLiteral("Run Date : ") + English(p.runAt, "dd-MMM-yyyy HH:mm");
         At(f, right - static_cast<int>(run.size()), run);
         f.Print_Line();
         const QString range = summary ? (p.sel.cash ? QStringLiteral("Cash Book For The Period From ")
