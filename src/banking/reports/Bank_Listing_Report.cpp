@@ -174,38 +174,7 @@ bool Write_Bank_Listing(Report_File& f, const Daily_Book_Print& p) {
     pg.summary = true;
     pg.page = 1;
     pg.Heading();
-    qint64 dr = 0, cr = 0;
-    QString prevType;
-    bool first = true;
-    for (const Book_Group& g : Bank_Book_Groups(sel)) {
-        if (pg.lines < 66) ++pg.lines;
-        else {
-            f.Print_Line(g_PrnFormFeed);
-            pg.Heading();
-        }
-        if (first || g.trxType != prevType) {
-            At(f, 4, g.trxType.trimmed());
-            At(f, 11, Printable_Text(g.typeDesc).left(25).trimmed());
-        }
-        At(f, 37, g.glCode.trimmed());
-        At(f, 44, Printable_Text(g.glDesc).left(25).trimmed());
-        At(f, 71, Right(PaiseText(g.debit), 14));
-        At(f, 87, Right(PaiseText(g.credit), 14));
-        f.Print_Line();
-        dr += g.debit;
-        cr += g.credit;
-        prevType = g.trxType;
-        first = false;
-    }
-    if (pg.lines >= 63) {
-        f.Print_Line(g_PrnFormFeed);
-        pg.Heading();
-    }
-    f.Print_Line(Blanks(3) + QString(97, QLatin1Char('-')));
-    At(f, 44, QStringLiteral("Total"));
-    At(f, 71, Right(PaiseText(dr), 14));
-    At(f, 87, Right(PaiseText(cr), 14));
-    f.Print_Line();
+    Write_Type_Gl_Summary(f, Bank_Book_Groups(sel), pg.lines, [&pg] { pg.Heading(); });
     f.Print_Line(g_PrnCondensedOff);
     f.Print_Line(g_PrnFormFeed);
     return true;

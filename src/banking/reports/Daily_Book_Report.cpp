@@ -195,14 +195,19 @@ void Write_Daily_Summary(Report_File& f, const Daily_Book_Print& p) {
     pg.summary = true;
     if (f.Column() > 1) f.Print_Line();
     pg.Heading();
+    Write_Type_Gl_Summary(f, Bank_Book_Groups(p.sel), pg.lines, [&pg] { pg.Heading(); });
+}
+
+void Write_Type_Gl_Summary(Report_File& f, const std::vector<Book_Group>& groups, int& lines,
+                           const std::function<void()>& heading) {
     QString prevType;
     bool first = true;
     qint64 dr = 0, cr = 0;
-    for (const Book_Group& g : Bank_Book_Groups(p.sel)) {
-        if (pg.lines < 66) ++pg.lines;
+    for (const Book_Group& g : groups) {
+        if (lines < 66) ++lines;
         else {
             f.Print_Line(g_PrnFormFeed);
-            pg.Heading();
+            heading();
         }
         if (first || g.trxType != prevType) {
             At(f, 4, g.trxType.trimmed());
@@ -218,9 +223,9 @@ void Write_Daily_Summary(Report_File& f, const Daily_Book_Print& p) {
         prevType = g.trxType;
         first = false;
     }
-    if (pg.lines > 62) {
+    if (lines > 62) {
         f.Print_Line(g_PrnFormFeed);
-        pg.Heading();
+        heading();
     }
     f.Print_Line(Blanks(3) + QString(97, QLatin1Char('-')));
     At(f, 44, QStringLiteral("Total"));

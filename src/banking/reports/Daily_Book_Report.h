@@ -6,6 +6,9 @@
 
 #include <QDateTime>
 
+#include <functional>
+#include <vector>
+
 namespace orv::shell { class Report_File; }
 
 namespace orv::banking {
@@ -21,5 +24,11 @@ struct Daily_Book_Print {
 bool Write_Daily_Book(orv::shell::Report_File& f, const Daily_Book_Print& p);
 // Writes the summary with its own headings, pages numbered from 1.
 void Write_Daily_Summary(orv::shell::Report_File& f, const Daily_Book_Print& p);
+
+// The 97-column summary body both daily books end with: one line per type
+// and GL code, a new page (through `heading`) past 66 counted lines, and
+// the total line.
+void Write_Type_Gl_Summary(orv::shell::Report_File& f, const std::vector<Book_Group>& groups, int& lines,
+                           const std::function<void()>& heading);
 
 } // namespace orv::banking
