@@ -12,7 +12,10 @@
 #include "banking/forms/Mst_Bank.h"
 #include "banking/forms/Mst_Bank_Group.h"
 #include "banking/forms/OPB_Bank_Reco.h"
+#include "banking/forms/Qry_Bank_Transactions.h"
+#include "banking/forms/RepBankBook.h"
 #include "banking/forms/Rep_Bank_Bal.h"
+#include "banking/forms/Rep_Daily_BankBook.h"
 #include "banking/forms/Rep_Chq_Clear_Listing.h"
 #include "banking/forms/Rep_Unclear_Transactions.h"
 #include "banking/forms/Upd_Bank_Reco.h"
@@ -37,8 +40,13 @@ void Register_Banking_Forms() {
     orv::ui::Register_Form_Class<Print_BT>();
     orv::ui::Register_Form_Class<Print_BV>();
     orv::ui::Register_Form_Class<Print_CV>();
+    orv::ui::Register_Form_Class<Qry_Bank_Transactions>();
+    orv::ui::Register_Form_Class<RepBankBook>();
+    orv::ui::Register_Form_Class<RepCashBook>();
     orv::ui::Register_Form_Class<Rep_Bank_Bal>();
+    orv::ui::Register_Form_Class<Rep_Bank_Listing>();
     orv::ui::Register_Form_Class<Rep_Chq_Clear_Listing>();
+    orv::ui::Register_Form_Class<Rep_Daily_BankBook>();
     orv::ui::Register_Form_Class<Rep_Unclear_Transactions>();
     orv::ui::Register_Form_Class<Upd_Bank_Reco>();
     orv::ui::Register_Form_Class<frmBankReceipt>();

@@ -38,7 +38,9 @@ std::optional<First_Run> First_Run_Of(int company, const QDate& day) {
 }
 
 // Book balances of one GL code, or of all when glCode is empty.
-std::map<QString, qint64> Book_Figures(int company, const QString& glCode, const QDate& day) {
+// With `before`, the days of the period before the day only: the opening of
+// the day.
+std::map<QString, qint64> Book_Figures(int company, const QString& glCode, const QDate& day, bool before = false) {
     std::map<QString, qint64> out;
     const auto run = First_Run_Of(company, day);
     if (!run) return out;
@@ -55,7 +57,7 @@ std::map<QString, qint64> Book_Figures(int company, const QString& glCode, const
     Recordset mv(App_Conn());
     mv.Open(QStringLiteral("SELECT b.GB_GLCODE, SUM(COALESCE(d.GD_DR, 0) - COALESCE(d.GD_CR, 0)) FROM ZB_FIN_GLBALANCES b "
                            "JOIN ZB_FIN_GLBALANCES_DAILY d ON d.GD_ID = b.GB_ID WHERE b.GB_CHG_COMPANY = ? "
-                           "AND b.GB_PERIOD = ? AND d.GD_DAY <= ?") + oneGl + QStringLiteral(" GROUP BY b.GB_GLCODE"),
+                           "AND b.GB_PERIOD = ? AND d.GD_DAY ") + QLatin1String(before ? "<" : "<=") + QStringLiteral(" ?") + oneGl + QStringLiteral(" GROUP BY b.GB_GLCODE"),
             dayValues);
     for (; !mv.Eof(); mv.MoveNext()) out[mv[0].Str()] += mv[1].Paise();
     return out;
@@ -77,6 +79,13 @@ void Refuse(const QString& text) { throw DbError(orv::db::ErrGeneric, text); }
 qint64 Book_Balance(int company, const QString& glCode, const QDate& day) {
     if (glCode.isEmpty()) return 0;
     const auto figures = Book_Figures(company, glCode, day);
+    const auto it = figures.find(glCode);
+    return it == figures.end() ? 0 : it->second;
+}
+
+qint64 Book_Opening(int company, const QString& glCode, const QDate& day) {
+    if (glCode.isEmpty()) return 0;
+    const auto figures = Book_Figures(company, glCode, day, true);
     const auto it = figures.find(glCode);
     return it == figures.end() ? 0 : it->second;
 }

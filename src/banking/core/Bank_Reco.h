@@ -24,6 +24,9 @@ namespace orv::banking {
 // Opening items and memo journals never move the stored balances, so they
 // are left out. 0 when no period of the company holds the day.
 qint64 Book_Balance(int company, const QString& glCode, const QDate& day);
+// The balance at the start of the day (the opening the bank and cash books
+// print): the same, with the period's days before the day only.
+qint64 Book_Opening(int company, const QString& glCode, const QDate& day);
 // The same for every GL code of the company that has a figure.
 std::map<QString, qint64> Book_Balances(int company, const QDate& day);
 

@@ -1,0 +1,24 @@
+#pragma once
+// What the bank and cash book forms share: the account pick list and the
+// writing of the report file with its messages.
+#include <QString>
+
+#include <functional>
+
+namespace orv::shell { class Report_File; }
+
+namespace orv::banking {
+
+// The company's accounts of the flag ("B" bank, "C" cash) in the pick
+// list; nothing chosen gives empty values.
+struct Book_Account {
+    QString code, bankName, glCode;
+};
+Book_Account Pick_Book_Account(int company, const QString& flag);
+
+// Writes the report file through `write` (false: no line matched) and
+// says how it went: "Report Created.", the no-lines message, or "ERROR : "
+// and the error. True when the report was created.
+bool Write_Book_File(const QString& path, const std::function<bool(orv::shell::Report_File&)>& write);
+
+} // namespace orv::banking

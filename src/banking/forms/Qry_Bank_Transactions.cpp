@@ -1,0 +1,282 @@
+#include "banking/forms/Qry_Bank_Transactions.h"
+
+#include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Text_Reports.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Listing_Kit.h"
+#include "app/kit/Lov_Access.h"
+#include "banking/core/Bank_Transactions.h"
+#include "platform/db/Money.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::money::PaiseText;
+
+namespace {
+
+const char* const kPartyItems[] = {"All", "Miscellaneous", "Client", "Issuer", "Supplier", "Employee", "Depositor",
+                                   "Other Parties"};
+const char* const kPartyCodes[] = {"", "M", "C", "I", "S", "E", "D", "O"};
+
+// A typed amount: blank is no condition; junk is refused.
+bool Amount_Ok(const QString& text) {
+    return text.trimmed().isEmpty() || orv::money::ParsePaise(text.trimmed()).has_value();
+}
+
+} // namespace
+
+Qry_Bank_Transactions::Qry_Bank_Transactions() {
+    setWindowTitle(QStringLiteral("Bank Transactions Query"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row comp = rows.Pick("Txt_Company_Code", "Cmd_Company", QStringLiteral("Company"), {.width = 60, .readOnly = true},
+                                    "Txt_Company_Desc");
+    Txt_Company_Code = comp.box;
+    Cmd_Company = comp.button;
+    Txt_Company_Desc = comp.desc;
+    const Pick_Row bank = rows.Pick("Txt_Bank_Code", "Cmd_Bank", QStringLiteral("Bank"), {.width = 60, .readOnly = true},
+                                    "Txt_Bank_Name");
+    Txt_Bank_Code = bank.box;
+    Cmd_Bank = bank.button;
+    Txt_Bank_Name = bank.desc;
+    rows.Add(new QLabel(QStringLiteral("[  Blank For All  ]"), this));
+    Cmb_Party = Named(new QComboBox(this), "Cmb_Party");
+    for (const char* item : kPartyItems) Cmb_Party->addItem(QLatin1String(item));
+    rows.Add(Cmb_Party, QStringLiteral("Party"));
+    const Pick_Row party = rows.Pick("Txt_Party", "Cmd_Party", QString());
+    Txt_Party = party.box;
+    Cmd_Party = party.button;
+    Chk_Reversal = rows.Check("Chk_Reversal", QStringLiteral("Include Reversal"));
+    Txt_Amount = rows.Money("Txt_Amount", QStringLiteral("Amount"));
+    Txt_ChqNo = rows.Text("Txt_ChqNo", QStringLiteral("Cheque No"), {.max = 25});
+    DTP_From = rows.Date("DTP_From", QStringLiteral("From Date"), true);
+    DTP_To = rows.Date("DTP_To", QStringLiteral("To"), true);
+    outer->addLayout(rows.Layout());
+    PG = new PrintGrid(this);
+    outer->addWidget(PG, 1);
+    Button_Strip strip(this, *outer);
+    Cmd_View = strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
+    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
+    Cmd_Export = strip.Add("Cmd_Export", "EXCEL", QStringLiteral("Export"), [this] {
+        PG->SetExport_Folder(g_AppDataPath);
+        PG->Export_To_Excel();
+    });
+    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] {
+        Clear_Query_Fields();
+        Init_Query_Grid();
+    });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(Cmd_Company, &QPushButton::clicked, this, [this] {
+        const Lov_Picker pick = Pick_Into(Txt_Company_Desc, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description "
+                                                                           "FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                                          {}, QStringLiteral("Select Company"));
+        Txt_Company_Code->setText(pick.Get_Column_1());
+    });
+    On(Cmd_Bank, &QPushButton::clicked, this, [this] {
+        if (Txt_Company_Code->text().trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Select the company"), vbInformation);
+            Cmd_Company->setFocus();
+            return;
+        }
+        const Lov_Picker pick = Pick_Into(
+            Txt_Bank_Name,
+            QStringLiteral("SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS BankName FROM ZB_FIN_BANK_ACCOUNTS a "
+                           "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID WHERE a.BA_COMPANY = ? "
+                           "AND a.BA_BANK_CASH_FLG = 'B' ORDER BY a.BA_BANKCODE"),
+            {Txt_Company_Code->text().toInt()}, QStringLiteral("Select Bank"));
+        Txt_Bank_Code->setText(pick.Get_Column_1());
+    });
+    On(Cmb_Party, &QComboBox::activated, this, [this](int) {
+        Txt_Party->clear();
+        Set_Tag(Txt_Party, QString());
+    });
+    On(Cmd_Party, &QPushButton::clicked, this, [this] { Pick_Party(); });
+    On_Validate(Txt_Amount, [this](bool& cancel) {
+        if (!Amount_Ok(Txt_Amount->text())) {
+            MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
+            cancel = true;
+        }
+    });
+    // Sorting moves lines between banks: the totals follow.
+    connect(PG->Inner_Grid, &VSFlexGrid::AfterSort, this, [this](int, int) { Guard([this] { Totals(); }); });
+}
+
+void Qry_Bank_Transactions::Form_Load() {
+    Clear_Query_Fields();
+    Init_Query_Grid();
+}
+
+void Qry_Bank_Transactions::Clear_Query_Fields() {
+    for (QLineEdit* box : {Txt_Company_Code, Txt_Company_Desc, Txt_Bank_Code, Txt_Bank_Name, Txt_Party, Txt_Amount, Txt_ChqNo}) {
+        box->clear();
+        Set_Tag(box, QString());
+    }
+    Cmb_Party->setCurrentIndex(0);
+    DTP_From->Set_Value(QDate());
+    DTP_To->Set_Value(QDate());
+    PG->Inner_Grid->SetRows(PG->Inner_Grid->FixedRows());
+    Cmd_Print->setEnabled(false);
+    Cmd_Export->setEnabled(false);
+}
+
+void Qry_Bank_Transactions::Init_Query_Grid() {
+    VSFlexGrid& g = *PG->Inner_Grid;
+    g.Subtotal(1);
+    Init_Listing_Grid(g, {{"Bank Code", 500, 1, true}, {"Bank Name", 2000, 20}, {"Trx Type", 750, 6}, {"Doc No", 700, 6},
+                          {"Doc Date", 1100, 11}, {"Chq No", 700, 10}, {"Chq Date", 1100, 11}, {"Party Type", 500, 6},
+                          {"Party", 2000, 35}, {"Amount (Dr.)", 1400, 13}, {"Amount (Cr.)", 1400, 13}});
+    g.SetSubtotalPosition(0);
+    for (int c : {9, 10}) {
+        g.SetColFormat(c, QStringLiteral("0.00"));
+        g.SetColAlignment(c, 7);
+    }
+    g.SetColHidden(7, false);
+    g.SetColHidden(8, false);
+}
+
+void Qry_Bank_Transactions::Pick_Party() {
+    const QString item = Cmb_Party->currentText();
+    const QString typed = QLatin1Char('%') + Txt_Party->text().toUpper() + QLatin1Char('%');
+    QString sql, title;
+    QVariantList values;
+    if (item == QLatin1String("Client")) {
+        sql = QStringLiteral("SELECT CM_CLIENT_NO AS Code, CM_NAME AS Client FROM ZB_CLIENTMST WHERE UPPER(CM_NAME) LIKE ? ORDER BY CM_NAME");
+        values << typed;
+    } else if (item == QLatin1String("Issuer")) {
+        sql = QStringLiteral("SELECT SC_SECURITY_ID AS ID, SC_SHORTNAME AS Security, SC_SERIES AS Series FROM ZB_SECURITYMST "
+                             "WHERE UPPER(SC_SHORTNAME) LIKE ? ORDER BY SC_SHORTNAME");
+        values << typed;
+    } else if (item == QLatin1String("Supplier")) {
+        sql = QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Name FROM ZB_SUPLMST WHERE UPPER(SM_NAME) LIKE ? "
+                             "ORDER BY SM_SUPPLIER_CODE");
+        values << typed;
+    } else if (item == QLatin1String("Employee")) {
+        if (Txt_Company_Code->text().trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Select Company"), vbCritical);
+            return;
+        }
+        sql = QStringLiteral("SELECT e.EM_EMP_CODE AS Code, e.EM_NAME AS Employee, c.CP_NAME AS Company FROM ZB_EMPMST e "
+                             "JOIN ZB_COMPANYMST c ON e.EM_COMPANY = c.CP_COMPANYID WHERE e.EM_ACTIVE_FLG = 'Y' "
+                             "AND e.EM_COMPANY = ? AND UPPER(e.EM_NAME) LIKE ? ORDER BY e.EM_EMP_CODE");
+        values << Txt_Company_Code->text().toInt() << typed;
+    } else if (item == QLatin1String("Depositor")) {
+        sql = QStringLiteral("SELECT DE_CODE, DE_NAME FROM ZB_DEPOSITORS ORDER BY DE_NAME");
+    } else if (item == QLatin1String("Other Parties")) {
+        sql = QStringLiteral("SELECT OP_PARTY_CODE, OP_NAME FROM ZB_OTHER_PARTIES ORDER BY OP_NAME");
+    } else {
+        return;
+    }
+    title = QStringLiteral("Select ") + item;
+    Pick_Into(Txt_Party, sql, values, title);
+}
+
+void Qry_Bank_Transactions::View() {
+    if (Txt_Company_Code->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        Cmd_Company->setFocus();
+        return;
+    }
+    if (!Amount_Ok(Txt_Amount->text())) {
+        MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
+        Txt_Amount->setFocus();
+        return;
+    }
+    Wait_Cursor wait;
+    Init_Query_Grid();
+    orv::banking::Bank_Trx_Criteria c;
+    c.company = Txt_Company_Code->text().toInt();
+    if (!Txt_Bank_Code->text().isEmpty()) c.bankCode = Txt_Bank_Code->text().toInt();
+    c.partyType = QLatin1String(kPartyCodes[std::max(0, Cmb_Party->currentIndex())]);
+    c.partyCode = Tag(Txt_Party);
+    c.chequePattern = Txt_ChqNo->text().trimmed();
+    if (!Txt_Amount->text().trimmed().isEmpty()) c.amount = orv::money::ParsePaise(Txt_Amount->text().trimmed());
+    if (DTP_From->Has_Value() && DTP_To->Has_Value()) {
+        c.chequeFrom = DTP_From->Value();
+        c.chequeTo = DTP_To->Value();
+    }
+    c.includeReversal = Chk_Reversal->isChecked();
+    const auto rows = orv::banking::Bank_Transactions(c);
+    if (rows.empty()) {
+        MsgBox(QStringLiteral("There Are No Records Matching With Your Query Criteria."), vbInformation);
+        Clear_Query_Fields();
+        return;
+    }
+    VSFlexGrid& g = *PG->Inner_Grid;
+    g.SetRedraw(false);
+    g.SetRows(static_cast<int>(rows.size()) + 1);
+    int r = 1;
+    for (const auto& x : rows) {
+        g.SetTextMatrix(r, 0, QString::number(x.bankCode));
+        g.SetTextMatrix(r, 1, x.bankName);
+        g.SetTextMatrix(r, 2, x.trxType);
+        g.SetTextMatrix(r, 3, x.docNo);
+        g.SetTextMatrix(r, 4, Format_Sql_Date(x.docDate));
+        g.SetTextMatrix(r, 5, x.chequeNo);
+        g.SetTextMatrix(r, 6, Format_Sql_Date(x.chequeDate));
+        g.SetTextMatrix(r, 7, orv::banking::Party_Type_Word(x.partyType));
+        g.SetTextMatrix(r, 8, x.party);
+        g.SetTextMatrix(r, x.drCr == QLatin1String("D") ? 9 : 10, PaiseText(x.amount));
+        ++r;
+    }
+    Totals();
+    g.SetRedraw(true);
+    Cmd_Print->setEnabled(true);
+    Cmd_Export->setEnabled(true);
+    const bool hideParty = Cmb_Party->currentText() == QLatin1String("Miscellaneous") || !Txt_Party->text().isEmpty();
+    g.SetColHidden(7, hideParty);
+    g.SetColHidden(8, hideParty);
+}
+
+// The bank name on the first line of each bank's run, a total per bank
+// and a grand total, made afresh from the detail lines.
+void Qry_Bank_Transactions::Totals() {
+    VSFlexGrid& g = *PG->Inner_Grid;
+    g.Subtotal(1);
+    QString names;
+    QHash<QString, QString> bankNames;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        if (!g.TextMatrix(r, 1).isEmpty()) bankNames.insert(g.TextMatrix(r, 0), g.TextMatrix(r, 1));
+    QString prev;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const QString code = g.TextMatrix(r, 0);
+        g.SetTextMatrix(r, 1, code != prev ? bankNames.value(code) : QString());
+        prev = code;
+    }
+    const QColor blue(0, 0, 255);
+    for (int col : {9, 10}) g.Subtotal(2, 0, col, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral("Total"));
+    for (int col : {9, 10}) g.Subtotal(2, -1, col, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral("Total"));
+}
+
+void Qry_Bank_Transactions::Print() {
+    VSFlexGrid& g = *PG->Inner_Grid;
+    std::vector<int> widths;
+    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    widths.push_back(0);
+    PG->SetReport_Title(QStringLiteral("Bank Transactions Query"));
+    PG->SetPrint_Option(3);
+    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\BTranQry.txt"));
+    PG->SetCompany_Heading(Txt_Company_Desc->text());
+    PG->SetHeading_Line(3, Txt_Bank_Code->text().isEmpty() ? QString() : QStringLiteral("Bank  : ") + Txt_Bank_Name->text().trimmed());
+    PG->SetHeading_Line(2, Txt_Party->text().isEmpty() ? QString() : QStringLiteral("Party  : ") + Txt_Party->text().trimmed());
+    PG->SetHeading_Line(1, Txt_ChqNo->text().isEmpty() ? QString() : QStringLiteral("Cheque No  : ") + Txt_ChqNo->text().trimmed());
+    PG->Print_To_File(widths, true);
+    Print_File(PG->Output_File());
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The bank lines of a company by bank, party, cheque, amount and cheque
+// dates, totalled by bank, printed or exported.
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace orv::ui { class DTPicker; class PrintGrid; }
+
+class Qry_Bank_Transactions : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Qry_Bank_Transactions();
+
+    QLineEdit* Txt_Company_Code = nullptr;
+    QPushButton* Cmd_Company = nullptr;
+    QLineEdit* Txt_Company_Desc = nullptr;
+    QLineEdit* Txt_Bank_Code = nullptr;
+    QPushButton* Cmd_Bank = nullptr;
+    QLineEdit* Txt_Bank_Name = nullptr;
+    QComboBox* Cmb_Party = nullptr;
+    QLineEdit* Txt_Party = nullptr;
+    QPushButton* Cmd_Party = nullptr;
+    QCheckBox* Chk_Reversal = nullptr;
+    QLineEdit* Txt_Amount = nullptr;
+    QLineEdit* Txt_ChqNo = nullptr;
+    orv::ui::DTPicker* DTP_From = nullptr;
+    orv::ui::DTPicker* DTP_To = nullptr;
+    orv::ui::PrintGrid* PG = nullptr;
+    QPushButton* Cmd_View = nullptr;
+    QPushButton* Cmd_Print = nullptr;
+    QPushButton* Cmd_Export = nullptr;
+    QPushButton* Cmd_Clear = nullptr;
+    QPushButton* Cmd_Close = nullptr;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Clear_Query_Fields();
+    void Init_Query_Grid();
+    void Pick_Party();
+    void View();
+    void Totals();
+    void Print();
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The layout pieces the bank and cash books share: blanks, fields left or
+// right in a width, centring blanks, English month names, and a field
+// placed at a column.
+#include "platform/shell/Report_Text.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include <cmath>
+
+namespace orv::banking::book_text {
+
+inline QString Blanks(int n) { return QString(n > 0 ? n : 0, QLatin1Char(' ')); }
+// A value longer than the width is written whole.
+inline QString Left(const QString& s, int w) { return s.size() >= w ? s : s + Blanks(w - static_cast<int>(s.size())); }
+inline QString Right(const QString& s, int w) { return s.size() >= w ? s : Blanks(w - static_cast<int>(s.size())) + s; }
+// Half of n blanks, halves to the even number: what centres a text.
+inline QString Half(int n) { return Blanks(static_cast<int>(std::lrint(n / 2.0))); }
+inline QString English(const QDate& d, const char* format) {
+    return d.isValid() ? QLocale(QLocale::English).toString(d, QLatin1String(format)) : QString();
+}
+inline QString English(const QDateTime& d, const char* format) {
+    return QLocale(QLocale::English).toString(d, QLatin1String(format));
+}
+// A field at a column: a line already at or past it is ended first.
+inline void At(orv::shell::Report_File& f, int column, const QString& text) {
+    if (f.Column() > column) f.Print_Line();
+    f.Tab(column);
+    f.Print(text);
+}
+
+} // namespace orv::banking::book_text

@@ -1,0 +1,238 @@
+#include "banking/reports/Daily_Book_Report.h"
+
+#include "app/Name_Lookups.h"
+#include "app/Text_Reports.h"
+#include "banking/core/Bank_Reco.h"
+#include "platform/db/Money.h"
+#include "banking/reports/Book_Text.h"
+#include "platform/shell/Report_Text.h"
+
+#include <QHash>
+#include <QLocale>
+
+#include <cmath>
+
+using orv::money::PaiseText;
+using orv::shell::Printable_Text;
+using orv::shell::Report_File;
+
+namespace orv::banking {
+
+using namespace book_text;
+
+namespace {
+
+const QString kOpeningItems = QStringLiteral("16");
+
+QString Dmy(const QDate& d) { return English(d, "dd-MM-yyyy"); }
+QString Long_Date(const QDate& d) { return English(d, "dd-MMM-yyyy"); }
+QString Balance(qint64 paise) { return paise < 0 ? PaiseText(-paise) + QStringLiteral(" Cr") : PaiseText(paise); }
+
+struct Pages {
+    Report_File& f;
+    const Daily_Book_Print& p;
+    int page = 1;
+    int lines = 0;
+    bool summary = false;
+
+    QString Title() const {
+        const QString from = Long_Date(p.sel.fromDay), to = Long_Date(p.sel.toDay);
+        if (!p.sel.postedOnly)
+            return QStringLiteral("Check List For %1 Transactions For The Period From %2 To %3")
+                .arg(p.sel.cash ? QStringLiteral("Cash") : QStringLiteral("Bank"), from, to);
+        return p.sel.cash ? QStringLiteral("Cash Book") : QStringLiteral("Bank Book");
+    }
+
+    void Heading() {
+        const int w = summary ? 97 : 130;
+        const int right = summary ? 100 : 133;
+        const QString name = Printable_Text(p.companyName);
+        const QString title = Title();
+        const QString from = Long_Date(p.sel.fromDay), to = Long_Date(p.sel.toDay);
+        f.Print_Line();
+        f.Print_Line(g_PrnCondensedOn);
+        f.Print_Line(Blanks(3) + Half(w - static_cast<int>(name.size())) + g_PrnBoldOn + name);
+        f.Print_Line(Blanks(3) + Half(w - static_cast<int>(name.size())) + QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
+        f.Print_Line(Blanks(3) + Half(w - static_cast<int>(title.size())) + title);
+        f.Print(Blanks(3) + (p.sel.cash ? QStringLiteral("Cash     : ") : QStringLiteral("Bank     : ")) +
+                QString::number(p.sel.bankCode) + QLatin1Char('/') + Printable_Text(p.bankName));
+        const QString run = QStringLiteral("Run Date : ") + English(p.runAt, "dd-MMM-yyyy HH:mm");
+        At(f, right - static_cast<int>(run.size()), run);
+        f.Print_Line();
+        const QString range = summary ? (p.sel.cash ? QStringLiteral("Cash Book For The Period From ")
+                                                    : QStringLiteral("Bank Book For The Period From ")) +
+                                            from + QStringLiteral(" To ") + to
+                                      : QStringLiteral("From ") + from + QStringLiteral(" To ") + to;
+        f.Print(Blanks(3) + range);
+        const QString pageNo = QStringLiteral(" Page No : ") + QString::number(page);
+        At(f, right - static_cast<int>(pageNo.size()), pageNo);
+        f.Print_Line();
+        f.Print_Line(Blanks(3) + QString(w, QLatin1Char('-')));
+        if (summary) {
+            f.Print_Line(Blanks(3) + QStringLiteral("Trx    Trx                       GLCode GL Description                      Debit          Credit"));
+            f.Print_Line(Blanks(3) + QStringLiteral("Type   Description                                                          (Rs.)           (Rs.)"));
+        } else {
+            f.Print_Line(Blanks(3) + (p.sel.cash
+                                          ? QStringLiteral("Trx    Doc No Particulars                                                    Team Loc           Amount          Amount Status")
+                                          : QStringLiteral("Trx    Doc No Cheque No. Chq Date   Particulars                              Team Loc           Amount          Amount Status")));
+            f.Print_Line(Blanks(3) + QStringLiteral("Type                                                                                            Dr(Rs.)         Cr(Rs.)      "));
+        }
+        f.Print_Line(Blanks(3) + QString(w, QLatin1Char('-')));
+        f.Print_Line();
+        ++page;
+        lines = 12;
+    }
+
+    void Check(int n) {
+        if (lines + n > 65) {
+            f.Print_Line(g_PrnFormFeed);
+            Heading();
+        }
+        lines += n;
+    }
+};
+
+} // namespace
+
+bool Write_Daily_Book(Report_File& f, const Daily_Book_Print& p) {
+    Pages pg{f, p};
+    pg.Heading();
+    const auto lines = Daily_Book_Lines(p.sel);
+    if (lines.empty()) return false;
+    const bool cash = p.sel.cash;
+    const int descColumn = cash ? 18 : 40;
+    const int wrap = cash ? 60 : 40;
+    qint64 opening = Book_Opening(p.sel.company, p.sel.bankGl, p.sel.fromDay);
+    qint64 dayDr = 0, dayCr = 0;
+    QHash<QString, QString> names;
+    auto partyName = [&](const QString& type, const QString& code) {
+        const QString key = type + QLatin1Char('|') + code;
+        auto it = names.constFind(key);
+        if (it == names.constEnd()) it = names.insert(key, Printable_Text(Get_Party_Name(type, code)).trimmed());
+        return *it;
+    };
+    auto openDay = [&](const QDate& day) {
+        At(f, 4, g_PrnBoldOn + Dmy(day) + g_PrnBoldOff);
+        At(f, 4, g_PrnBoldOn + QString(14, QLatin1Char('-')) + g_PrnBoldOff);
+        At(f, 81, QStringLiteral("Opening Balance as on ") + Dmy(day) + QStringLiteral(" : ") + Balance(opening));
+        f.Print_Line();
+    };
+    auto closeDay = [&](const QDate& day) {
+        At(f, 81, QString(49, QLatin1Char('-')));
+        At(f, 81, QStringLiteral("Total : "));
+        At(f, 92, Right(PaiseText(dayDr), 15));
+        At(f, 108, Right(PaiseText(dayCr), 15));
+        At(f, 81, QString(49, QLatin1Char('-')));
+        const qint64 closing = opening + dayDr - dayCr;
+        At(f, 81, QStringLiteral("Closing Balance as on ") + Dmy(day) + QStringLiteral(" : ") + Balance(closing));
+        f.Print_Line();
+        opening = closing;
+        dayDr = dayCr = 0;
+    };
+    QDate prevDay = lines.front().docDate;
+    qint32 prevTrx = 0;
+    pg.Check(3);
+    openDay(prevDay);
+    for (const Book_Line& l : lines) {
+        if (l.docDate != prevDay) {  // calendar days: the time of day never splits one
+            pg.Check(4);
+            closeDay(prevDay);
+            pg.Check(4);
+            openDay(l.docDate);
+        }
+        if (l.trxId != prevTrx) {
+            pg.Check(1);
+            At(f, 4, l.trxType);
+            At(f, 11, l.docNo);
+        }
+        if (!cash) {
+            At(f, 18, Printable_Text(l.chequeNo));
+            if (l.chequeDate.isValid()) At(f, 29, Dmy(l.chequeDate));
+        }
+        const bool own = l.glCode == p.sel.bankGl;
+        const QString glLine = l.glCode + QLatin1Char(' ') + Printable_Text(l.glDesc);
+        QString text = Printable_Text(l.particulars);
+        if (text.trimmed().isEmpty() && !l.partyCode.isEmpty()) text = partyName(l.partyType, l.partyCode);
+        const bool cancelled = l.status == QLatin1String("C");
+        auto fields = [&] {
+            At(f, 81, l.team);
+            At(f, 86, l.loc);
+            // A cancelled document and an opening item are listed but move
+            // nothing on the day.
+            const bool counts = own && !cancelled && l.docCode.trimmed() != kOpeningItems;
+            if (l.drCr == QLatin1String("D")) {
+                At(f, 96, PaiseText(l.amount));
+                if (counts) dayDr += l.amount;
+            } else if (l.drCr == QLatin1String("C")) {
+                At(f, 112, PaiseText(l.amount));
+                if (counts) dayCr += l.amount;
+            }
+            const QString status = cancelled ? QStringLiteral("Cancelled") : l.reversed ? QStringLiteral("Reversed") : QString();
+            At(f, 124, status);
+        };
+        if (!text.trimmed().isEmpty()) {
+            const QStringList parts = Wrap_Text(own ? text : glLine + QLatin1Char('\n') + text, wrap);
+            for (int i = 0; i < parts.size(); ++i) {
+                pg.Check(1);
+                At(f, descColumn, parts[i]);
+                if (i == 0) fields();
+                else f.Print_Line();
+            }
+        } else {
+            if (!own) At(f, descColumn, glLine);
+            fields();
+        }
+        prevDay = l.docDate;
+        prevTrx = l.trxId;
+    }
+    pg.Check(4);
+    closeDay(prevDay);
+    return true;
+}
+
+void Write_Daily_Summary(Report_File& f, const Daily_Book_Print& p) {
+    Pages pg{f, p};
+    pg.summary = true;
+    if (f.Column() > 1) f.Print_Line();
+    pg.Heading();
+    Write_Type_Gl_Summary(f, Bank_Book_Groups(p.sel), pg.lines, [&pg] { pg.Heading(); });
+}
+
+void Write_Type_Gl_Summary(Report_File& f, const std::vector<Book_Group>& groups, int& lines,
+                           const std::function<void()>& heading) {
+    QString prevType;
+    bool first = true;
+    qint64 dr = 0, cr = 0;
+    for (const Book_Group& g : groups) {
+        if (lines < 66) ++lines;
+        else {
+            f.Print_Line(g_PrnFormFeed);
+            heading();
+        }
+        if (first || g.trxType != prevType) {
+            At(f, 4, g.trxType.trimmed());
+            At(f, 11, Printable_Text(g.typeDesc).trimmed().left(25));
+        }
+        At(f, 37, g.glCode.trimmed());
+        At(f, 44, Printable_Text(g.glDesc).trimmed().left(25));
+        At(f, 71, Right(PaiseText(g.debit), 14));
+        At(f, 87, Right(PaiseText(g.credit), 14));
+        f.Print_Line();
+        dr += g.debit;
+        cr += g.credit;
+        prevType = g.trxType;
+        first = false;
+    }
+    if (lines > 62) {
+        f.Print_Line(g_PrnFormFeed);
+        heading();
+    }
+    f.Print_Line(Blanks(3) + QString(97, QLatin1Char('-')));
+    At(f, 44, QStringLiteral("Total"));
+    f.Print(Blanks(3));
+    At(f, 71, Right(PaiseText(dr), 14));
+    At(f, 87, Right(PaiseText(cr), 14));
+    f.Print_Line();
+}
+
+} // namespace orv::banking
