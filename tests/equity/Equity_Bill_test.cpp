@@ -1,0 +1,225 @@
+// Saving broker bills: purchases open lots with their demat holding, sales
+// consume the lots the form staged, and a bill that cannot take its shares
+// leaves nothing behind.
+#include "equity/core/Equity_Bill.h"
+
+#include "books/Ledger_Books.h"
+#include "equity/core/Equity_Lots.h"
+#include "platform/db/Recordset.h"
+#include "server/Books_Check.h"
+#include "support/TestDatabase.h"
+
+using namespace orv::equity;
+using orv::test::DbTest;
+
+namespace {
+
+class Equity_Bill_Save : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        orv::test::Define_Standard_Books(conn());
+        orv::test::Define_Gl(conn(), QStringLiteral("1500"), QStringLiteral("A"));  // shares held
+        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("EB"), 40, QStringLiteral("2025"), 11);
+        token_ = New_Allocation_Token(conn());
+    }
+
+    QString One(const QString& sql, const QVariantList& values = {}) {
+        orv::db::Recordset rs(conn());
+        rs.Open(sql, values);
+        return rs.RecordCount() ? rs[0].Str() : QString();
+    }
+
+    Bill_Doc Bill(const QString& billNo) const {
+        Bill_Doc b;
+        b.company = 1;
+        b.year = QStringLiteral("2025");
+        b.trxType = QStringLiteral("EB");
+        b.period = QDate(2024, 6, 1);
+        b.docDate = QDate(2024, 6, 20);
+        b.broker = QStringLiteral("B01");
+        b.netGl = QStringLiteral("2100");
+        b.stkExch = QStringLiteral("NSE");
+        b.vallanNo = QStringLiteral("V1");
+        b.billNo = billNo;
+        b.billDate = QDate(2024, 6, 20);
+        b.equityType = QStringLiteral("T1");
+        b.equityGroup = QStringLiteral("02");
+        b.dematAccId = QStringLiteral("D1");
+        b.token = token_;
+        return b;
+    }
+
+    static Bill_Line Shares(int srNo, const QString& side, double qty, double rate, qint64 paise, const QDate& contract) {
+        Bill_Line l;
+        l.srNo = srNo;
+        l.glCode = QStringLiteral("1500");
+        l.drCr = side == QLatin1String("P") ? QStringLiteral("D") : QStringLiteral("C");
+        l.side = side;
+        l.inventory = true;
+        l.amountPaise = paise;
+        l.equityId = 7;
+        l.qty = qty;
+        l.rate = rate;
+        l.contractDate = contract;
+        return l;
+    }
+
+    qint64 Buy(double qty, qint64 paise, const QDate& contract, const QString& billNo) {
+        Bill_Doc b = Bill(billNo);
+        b.lines = {Shares(1, QStringLiteral("P"), qty, paise / 100.0 / qty, paise, contract)};
+        const Saved_Bill s = Save_Bill(b);
+        return One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {s.trxId}).toLongLong();
+    }
+
+    Sale_Allocation Sale(int srNo, std::vector<Lot_Take> lots, qint64 proceeds) const {
+        Sale_Allocation a;
+        a.token = token_;
+        a.srNo = srNo;
+        a.company = 1;
+        a.group = QStringLiteral("02");
+        a.type = QStringLiteral("T1");
+        a.broker = QStringLiteral("B01");
+        a.contractDate = QDate(2024, 7, 1);
+        a.equityId = 7;
+        a.rate = 25;
+        a.proceedsPaise = proceeds;
+        a.lots = std::move(lots);
+        return a;
+    }
+
+    qint64 token_ = 0;
+};
+
+TEST_F(Equity_Bill_Save, PurchaseOpensALotHeldInTheDematAccountAndPostsTheBill) {
+    Bill_Doc b = Bill(QStringLiteral("P-1"));
+    Bill_Line charge;
+    charge.srNo = 2;
+    charge.glCode = QStringLiteral("5000");
+    charge.drCr = QStringLiteral("D");
+    charge.side = QStringLiteral("P");  // a purchase line without shares: no lot
+    charge.amountPaise = 1500;
+    b.lines = {Shares(1, QStringLiteral("P"), 100, 25, 250000, QDate(2024, 6, 18)), charge};
+    const Saved_Bill s = Save_Bill(b);
+    EXPECT_EQ(s.docNo, 11);
+
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {s.trxId}), "1");
+    const QString lot = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {s.trxId});
+    EXPECT_EQ(One("SELECT ET_LINK_TRXID || ' ' || ET_SRNO_MAIN || ' ' || ET_EQUITY_TRX || ' ' || ET_DEMAT_ACC_ID || ' '"
+                  " || ET_EQYEAR FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}),
+              lot + QStringLiteral(" 1 P D1 2025"));
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 2500);
+    const auto history = Demat_History(conn(), lot.toLongLong());
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].account, QStringLiteral("D1"));
+    EXPECT_EQ(history[0].from, QDate(2024, 6, 18));
+
+    // The broker line credits the net and names the bill; every row is posted.
+    EXPECT_EQ(One("SELECT TM_GLCODE || ' ' || TM_DRCR_FLG || ' ' || TM_PARTICULARS FROM ZB_FIN_TRXMAIN"
+                  " WHERE TM_TRXID = ? AND TM_SRNO = 0", {s.trxId}),
+              QStringLiteral("2100 C Bill : P-1 , Vallan : V1"));
+    EXPECT_DOUBLE_EQ(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0",
+                         {s.trxId}).toDouble(), 2515);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'Y'", {s.trxId}), "3");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+TEST_F(Equity_Bill_Save, SaleConsumesTheStagedLotsAndEmptiesTheStaging) {
+    const qint64 older = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    const qint64 newer = Buy(50, 150000, QDate(2024, 6, 10), QStringLiteral("P-2"));
+    // 30 of the older lot (its whole cost) and 10 of the newer one's 50.
+    Stage_Sale(conn(), Sale(1, {{older, 30, 60000}, {newer, 10, 30000}}, 100000));
+    EXPECT_DOUBLE_EQ(Staged_Quantity(conn(), token_, 1), 40);
+
+    Bill_Doc b = Bill(QStringLiteral("S-1"));
+    b.lines = {Shares(1, QStringLiteral("S"), 40, 25, 90000, QDate(2024, 7, 1))};
+    const Saved_Bill s = Save_Bill(b);
+
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT ET_LINK_TRXID, ET_QTY, ET_AMOUNT, ET_COST, ET_SRNO_MAIN FROM ZB_EQUITY_TRX"
+                           " WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S' ORDER BY ET_LINK_TRXID"),
+            {s.trxId});
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs[0].Lng(), older);
+    EXPECT_EQ(rs[2].Paise(), 75000) << "the proceeds are shared by the shares taken";
+    EXPECT_EQ(rs[3].Paise(), 60000);
+    rs.MoveNext();
+    EXPECT_EQ(rs[0].Lng(), newer);
+    EXPECT_EQ(rs[2].Paise(), 25000);
+    EXPECT_EQ(rs[4].Int(), 1);
+
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {older}).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {newer}).toDouble(), 40);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {newer}).toDouble(), 1200);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_TEMP"), "0");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// Whatever refuses a sale bill leaves the ledger, the lots and the form's
+// staged allocation as they were.
+TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
+    const qint64 lot = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    struct Case {
+        const char* what;
+        double lineQty;
+        double soldElsewhere;  // shares another bill took from the lot meanwhile
+        const char* message;
+    };
+    const Case cases[] = {
+        {"staged shares differ from the line's", 25, 0,
+         "Sold lots of line 1 do not match its No.Of Shares: select the lots again"},
+        {"another bill sold the lot meanwhile", 20, 15,
+         "A lot sold on line 1 no longer holds the shares: select the lots again"},
+    };
+    for (const Case& k : cases) {
+        Stage_Sale(conn(), Sale(1, {{lot, 20, 40000}}, 50000));
+        if (k.soldElsewhere > 0) {
+            Sale_Row other;
+            other.lotId = lot;
+            other.trxIdMain = 999;
+            other.srNoMain = 1;
+            other.qty = k.soldElsewhere;
+            other.costPaise = 30000;
+            Write_Sale_Row(conn(), other);
+        }
+        const QString rows = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+        Bill_Doc b = Bill(QStringLiteral("S-1"));
+        b.lines = {Shares(1, QStringLiteral("S"), k.lineQty, 25, 50000, QDate(2024, 7, 1))};
+        try {
+            Save_Bill(b);
+            ADD_FAILURE() << k.what << ": saved";
+        } catch (const Bill_Refusal& r) {
+            EXPECT_EQ(r.Message, QString::fromLatin1(k.message)) << k.what;
+        }
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), rows) << k.what;
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN IS NOT NULL AND ET_EQUITY_TRX = 'S'"
+                      " AND ET_TRXID_MAIN <> 999"), "0") << k.what;
+        EXPECT_DOUBLE_EQ(Staged_Quantity(conn(), token_, 1), 20) << k.what;
+    }
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 15);
+}
+
+// Two bill forms of one login keep their allocations apart; restaging a
+// line replaces what it had staged.
+TEST_F(Equity_Bill_Save, StagingBelongsToTheFormAndItsLine) {
+    const qint64 lot = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    const qint64 mine = token_;
+    token_ = New_Allocation_Token(conn());
+    const qint64 other = token_;
+    Stage_Sale(conn(), Sale(1, {{lot, 10, 20000}}, 30000));
+    token_ = mine;
+    Stage_Sale(conn(), Sale(1, {{lot, 5, 10000}}, 15000));
+    Stage_Sale(conn(), Sale(1, {{lot, 8, 16000}}, 24000));
+    Stage_Sale(conn(), Sale(2, {{lot, 2, 4000}}, 6000));
+    EXPECT_DOUBLE_EQ(Staged_Quantity(conn(), mine, 1), 8);
+    EXPECT_EQ(Staged_From_Lot(conn(), mine, lot).costPaise, 20000);
+    Drop_Staged(conn(), mine, 2);
+    EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), mine, lot).qty, 8);
+    Drop_Staged(conn(), mine);
+    EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), mine, lot).qty, 0);
+    EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), other, lot).qty, 10);
+    EXPECT_THROW(Stage_Sale(conn(), Sale(3, {{lot, 0, 0}}, 100)), Bill_Refusal);
+}
+
+} // namespace
