@@ -6,6 +6,8 @@
 #include "books/Ledger_Books.h"
 #include "equity/core/Equity_Lots.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Test_Hooks.h"
 #include "server/Books_Check.h"
 #include "support/TestDatabase.h"
 
@@ -21,7 +23,26 @@ protected:
         orv::test::Define_Standard_Books(conn());
         orv::test::Define_Gl(conn(), QStringLiteral("1500"), QStringLiteral("A"));  // shares held
         orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("EB"), 40, QStringLiteral("2025"), 11);
+        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("ERV"), 15, QStringLiteral("2025"), 301);
         token_ = New_Allocation_Token(conn());
+    }
+
+    Bank_Reversal_Result Reverse(qint32 bill) {
+        Bank_Reversal_Request r;
+        r.kind = Bill_Reversal_Kind();
+        r.trxId = bill;
+        r.reason = QStringLiteral("wrong bill");
+        r.period = QDate(2024, 8, 1);
+        r.periodStart = r.period;
+        r.periodEnd = QDate(2024, 8, 31);
+        r.suplNo = QStringLiteral("00");
+        r.year = QStringLiteral("2025");
+        r.docDate = QDate(2024, 8, 5);
+        return Reverse_Bank_Document(r);
+    }
+    QString Last_Message() const {
+        const QStringList m = orv::ui::Shown_Message_Texts();
+        return m.isEmpty() ? QString() : m.back();
     }
 
     QString One(const QString& sql, const QVariantList& values = {}) {
@@ -88,6 +109,7 @@ protected:
         return a;
     }
 
+    orv::ui::Ui_Test_Scope ui_;
     qint64 token_ = 0;
 };
 
@@ -220,6 +242,57 @@ TEST_F(Equity_Bill_Save, StagingBelongsToTheFormAndItsLine) {
     EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), mine, lot).qty, 0);
     EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), other, lot).qty, 10);
     EXPECT_THROW(Stage_Sale(conn(), Sale(3, {{lot, 0, 0}}, 100)), Bill_Refusal);
+}
+
+// Reversing a sale gives its lots back; a purchase bill goes only while
+// nothing has been sold from its lots, and then takes its lots and their
+// demat history with it.
+TEST_F(Equity_Bill_Save, ReversalUndoesTheBillsLots) {
+    const qint64 lot = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    const qint32 purchase = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toInt();
+    Stage_Sale(conn(), Sale(1, {{lot, 20, 40000}}, 50000));
+    Bill_Doc b = Bill(QStringLiteral("S-1"));
+    b.lines = {Shares(1, QStringLiteral("S"), 20, 25, 50000, QDate(2024, 7, 1))};
+    const qint32 sale = Save_Bill(b).trxId;
+
+    EXPECT_EQ(Reverse(purchase).outcome, Bank_Reversal_Outcome::Refused);
+    EXPECT_EQ(Last_Message(), QStringLiteral("Cannot reverse bill"));
+
+    const Bank_Reversal_Result undone = Reverse(sale);
+    ASSERT_EQ(undone.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 600);
+    EXPECT_EQ(One("SELECT ET_LINK_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {undone.journalTrxId}).toLongLong(),
+              lot);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_QTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {undone.journalTrxId}).toDouble(), -20);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_COST FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {undone.journalTrxId}).toDouble(),
+                     -400);
+    EXPECT_EQ(One("SELECT TM_JVTRX || ' ' || TM_QTY FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1",
+                  {undone.journalTrxId}).left(6),
+              QStringLiteral("21 -20"));
+    EXPECT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Refused);
+    EXPECT_EQ(Last_Message(), QStringLiteral("Voucher Already Reversed."));
+
+    // Nothing sold from it any more: the purchase goes, its lot emptied;
+    // the copy keeps what the capital-gains totals read of the lot.
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_ORGPUR_DATE = ? WHERE ET_TRXID = ?"),
+                   {QDate(2015, 3, 10), lot});
+    const Bank_Reversal_Result gone = Reverse(purchase);
+    ASSERT_EQ(gone.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    orv::db::Recordset copy(conn());
+    copy.Open(QStringLiteral("SELECT ET_QTY, ET_AMOUNT, ET_OFFMARKET_YN, ET_ORGPUR_DATE, ET_LINK_TRXID FROM ZB_EQUITY_TRX"
+                             " WHERE ET_TRXID_MAIN = ?"),
+              {gone.journalTrxId});
+    ASSERT_EQ(copy.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(copy[0].Dbl(), -30);
+    EXPECT_EQ(copy[1].Paise(), -60000);
+    EXPECT_EQ(copy[2].Str(), QStringLiteral("N"));
+    EXPECT_EQ(copy[3].Date(), QDate(2015, 3, 10));
+    EXPECT_EQ(copy[4].Lng(), lot);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 0);
+    EXPECT_TRUE(Demat_History(conn(), lot).empty());
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
 } // namespace

@@ -288,3 +288,85 @@ bool Post_Stored_Bill(qint32 trxId) {
 }
 
 } // namespace orv::equity
+
+namespace orv::equity {
+
+std::optional<QString> Check_Bill_Lots(Connection& c, qint32 billTrxId) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
+                           " ORDER BY ET_TRXID") +
+                c.ForUpdate(),
+            {billTrxId});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString kind = rs[0].Str();
+        if (kind == QLatin1String("S")) continue;
+        if (kind == QLatin1String("P") && !rs[1].IsNull() && !rs[2].IsNull() &&
+            Qty_Units(rs[1].Dbl()) == Qty_Units(rs[2].Dbl()))
+            continue;
+        return QStringLiteral("Cannot reverse bill");
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+void Undo_Bill_Lots(Connection& c, qint32 bill, qint32 journal) {
+    // The journal repeats the bill lines' trade fields, its shares negated.
+    c.Execute(QStringLiteral(
+                  "UPDATE ZB_FIN_TRXMAIN SET (TM_STKEXCH, TM_VALLANNO, TM_EQUITYGRP, TM_EQUITYTYPE, TM_MARGINTYPE,"
+                  " TM_EQUITY_TRX, TM_EQCONTRACT_DATE, TM_EQUITY_ID, TM_QTY, TM_RATE, Tm_Borrow_id) ="
+                  " (SELECT b.TM_STKEXCH, b.TM_VALLANNO, b.TM_EQUITYGRP, b.TM_EQUITYTYPE, b.TM_MARGINTYPE,"
+                  " b.TM_EQUITY_TRX, b.TM_EQCONTRACT_DATE, b.TM_EQUITY_ID, -b.TM_QTY, b.TM_RATE, b.Tm_Borrow_id"
+                  " FROM ZB_FIN_TRXMAIN b WHERE b.TM_TRXID = ? AND b.TM_SRNO = ZB_FIN_TRXMAIN.TM_SRNO)"
+                  " WHERE TM_TRXID = ?"),
+              {bill, journal});
+
+    Recordset rows(c);
+    rows.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST"
+                             " FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_LINK_TRXID, ET_TRXID"),
+              {bill});
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const qint64 row = rows[0].Lng();
+        const qint64 lot = rows[1].Lng();
+        // A reversal copy keeps what the capital-gains totals read of the
+        // row it cancels (off-market flag, original purchase date).
+        c.Execute(QStringLiteral(
+                      "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY, ET_EQCONTRACT_DATE,"
+                      " ET_DOCDATE, ET_BROKER, ET_STKEXCH, ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID,"
+                      " ET_BILLNO, ET_BILLDATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_EQYEAR, ET_COST, ET_LINK_TRXID,"
+                      " ET_EQUITYGRP, ET_ORGPUR_RATE, ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE)"
+                      " SELECT ?, ?, ET_SRNO_MAIN, ET_COMPANY, ET_EQCONTRACT_DATE, ET_DOCDATE, ET_BROKER, ET_STKEXCH,"
+                      " ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID, ET_BILLNO, ET_BILLDATE, -ET_QTY,"
+                      " ET_RATE, -ET_AMOUNT, ET_EQYEAR, -ET_COST, ET_LINK_TRXID, ET_EQUITYGRP, ET_ORGPUR_RATE,"
+                      " ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"),
+                  {Next_Lot_Id(c), journal, row});
+        long changed = 0;
+        if (rows[2].Str() == QLatin1String("P")) {
+            changed = c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY - ?, ET_BALAMT ="
+                                               " ET_BALAMT - ? WHERE ET_TRXID = ?"),
+                                {rows[3].Dbl(), rows[4].Dbl(), lot});
+            c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});
+        } else {
+            changed = c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY + ?, ET_BALAMT ="
+                                               " ET_BALAMT + ? WHERE ET_TRXID = ?"),
+                                {rows[3].Dbl(), rows[5].Dbl(), lot});
+        }
+        if (changed != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
+    }
+}
+
+} // namespace
+
+Reversal_Kind Bill_Reversal_Kind() {
+    Reversal_Kind k;
+    k.jvTrx = 21;
+    k.narration = QStringLiteral("Reversal of Expense Purchase Voucher ");
+    k.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Expense Voucher");
+    k.alreadyReversed = QStringLiteral("Voucher Already Reversed.");
+    k.linked = QStringLiteral("Payment/Receipt already made or Document already Linked, Cannot reverse");
+    k.check = Check_Bill_Lots;
+    k.companions = Undo_Bill_Lots;
+    return k;
+}
+
+} // namespace orv::equity

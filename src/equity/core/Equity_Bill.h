@@ -128,3 +128,19 @@ Saved_Bill Save_Bill(const Bill_Doc& bill);
 bool Post_Stored_Bill(qint32 trxId);
 
 } // namespace orv::equity
+
+#include "banking/core/Bank_Reversal.h"
+
+namespace orv::equity {
+
+// The broker bill's kind of reversal for Reverse_Bank_Document: journal code
+// 21, its texts, the lot check (a purchase lot of the bill something was
+// sold from refuses it) under lock, and the lots undone with the journal:
+// a negative copy of each lot row, the bill's purchase lots emptied and
+// their demat history deleted, the lots its sales took from given back.
+Reversal_Kind Bill_Reversal_Kind();
+
+// The lot check alone: the refusal text, or nothing when the bill may go.
+std::optional<QString> Check_Bill_Lots(orv::db::Connection& c, qint32 billTrxId);
+
+} // namespace orv::equity
