@@ -5,11 +5,15 @@
 
 #include "books/Ledger_Books.h"
 #include "equity/core/Equity_Lots.h"
+#include "equity/reports/Bill_Print.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "server/Books_Check.h"
 #include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace orv::equity;
 using orv::test::DbTest;
@@ -176,6 +180,12 @@ TEST_F(Equity_Bill_Save, SaleConsumesTheStagedLotsAndEmptiesTheStaging) {
     EXPECT_DOUBLE_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {newer}).toDouble(), 1200);
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_TEMP"), "0");
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+
+    // The books checker holds every lot's balance to its rows.
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = 41 WHERE ET_TRXID = ?"), {newer});
+    const QStringList problems = orv::ledger::Check_Books(conn());
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("Lot %1 stands at 41 shares").arg(newer))) << problems[0].toStdString();
 }
 
 // Whatever refuses a sale bill leaves the ledger, the lots and the form's
@@ -293,6 +303,50 @@ TEST_F(Equity_Bill_Save, ReversalUndoesTheBillsLots) {
     EXPECT_DOUBLE_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 0);
     EXPECT_TRUE(Demat_History(conn(), lot).empty());
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// The reprint: one bill of a broker with its header, a detail line with the
+// shares under "Purchase" or "Sale", and the net from the broker line.
+TEST_F(Equity_Bill_Save, PrintWritesEachBillWithItsNet) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME) VALUES ('B01', 'Bull Brokers')"));
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME, EM_ISIN_NO) VALUES (7, 'ACME', 'INE1')"));
+    Bill_Doc b = Bill(QStringLiteral(" ab12 "));
+    Bill_Line charge;
+    charge.srNo = 2;
+    charge.glCode = QStringLiteral("5000");
+    charge.drCr = QStringLiteral("C");
+    charge.amountPaise = 49950;
+    b.lines = {Shares(1, QStringLiteral("P"), 100, 20.01, 200100, QDate(2024, 6, 18)), charge};
+    Save_Bill(b);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("EqtyBill.txt"));
+    Bill_Print_Run run;
+    run.broker = QStringLiteral("B01");
+    run.billNo = QStringLiteral("  AB12 ");
+    run.from = QDate(2024, 6, 1);  // one date only: no date condition
+    EXPECT_TRUE(Write_Bill_File(run, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[1], QStringLiteral("   Company Name   : Company 1"));
+    EXPECT_EQ(lines[4].left(32), QStringLiteral("   Broker         : Bull Brokers"));
+    const QString detail = lines[10];
+    EXPECT_EQ(detail.left(29), QStringLiteral("  EB/11").leftJustified(18) + QStringLiteral("20-Jun-2024"));
+    EXPECT_EQ(detail.mid(45, 30).trimmed(), QStringLiteral("ACME(ID=7)(ISIN No=INE1)."));
+    EXPECT_EQ(detail.mid(90, 4), QStringLiteral("1500"));
+    EXPECT_EQ(detail.mid(98, 7), QStringLiteral("    100"));
+    EXPECT_EQ(detail.mid(107, 13), QStringLiteral("      20.0100"));
+    EXPECT_EQ(detail.mid(145), QStringLiteral("      2001.00D"));
+    EXPECT_EQ(lines[11].mid(45, 2), QStringLiteral(". ")) << "a charge line shows no equity";
+    EXPECT_EQ(lines[11].mid(98, 7), QStringLiteral("      0"));
+    EXPECT_EQ(lines[13], QStringLiteral("  Net Amount") + QString(133, QLatin1Char(' ')) + QStringLiteral("      1501.50C"));
+    EXPECT_EQ(lines[15], QStringLiteral("   "));
+
+    run.billNo = QStringLiteral("other");
+    QFile::remove(path);
+    EXPECT_FALSE(Write_Bill_File(run, path));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 } // namespace
