@@ -305,6 +305,26 @@ TEST_F(Equity_Bill_Save, ReversalUndoesTheBillsLots) {
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 
+// An imported bill stands unposted: Save posts that document once, never
+// writing it again.
+TEST_F(Equity_Bill_Save, StoredBillIsPostedOnce) {
+    Trx_Header h;
+    h.year = QStringLiteral("2025");
+    h.srcCompany = 1;
+    h.trxType = QStringLiteral("EB");
+    h.period = QDate(2024, 6, 1);
+    h.docDate = QDateTime(QDate(2024, 6, 20), QTime(0, 0));
+    const qint32 bill = Save_Document(h, {orv::test::Line_Of(1, QStringLiteral("1500"), QStringLiteral("D"), 100),
+                                          orv::test::Line_Of(2, QStringLiteral("1000"), QStringLiteral("C"), 100)},
+                                      false);
+    const QString rows = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+    EXPECT_TRUE(Post_Stored_Bill(bill));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'Y'", {bill}), "2");
+    EXPECT_FALSE(Post_Stored_Bill(bill)) << "posted already";
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), rows);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
 // The reprint: one bill of a broker with its header, a detail line with the
 // shares under "Purchase" or "Sale", and the net from the broker line.
 TEST_F(Equity_Bill_Save, PrintWritesEachBillWithItsNet) {

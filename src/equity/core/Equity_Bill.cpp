@@ -274,7 +274,7 @@ bool Post_Stored_Bill(qint32 trxId) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0") +
+    rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO") +
                 c.ForUpdate(),
             {trxId});
     if (rs.RecordCount() == 0 || rs[0].Str() == QLatin1String("Y")) return false;
