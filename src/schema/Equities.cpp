@@ -102,6 +102,20 @@ void AddEquityMigrations(std::vector<Migration>& out) {
             Ddl(c, QStringLiteral("ALTER TABLE ZB_EQUITY_TRX_TEMP ADD ") + QLatin1String(column));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_TRX_TEMP_TOKEN ON ZB_EQUITY_TRX_TEMP (ET_FORM_TOKEN, ET_SRNO_MAIN)"));
     }});
+    // The weighted-average method's opening stock, per company, group,
+    // equity and year label; its rows come from outside the program.
+    out.push_back({23002, "weighted-average opening rates", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EQUITY_OPENING_RATES ("
+            " OR_COMPANY INTEGER NOT NULL,"
+            " OR_EQUITYGRP VARCHAR(5),"
+            " OR_EQUITY_ID INTEGER NOT NULL,"
+            " OR_OP_STOCK NUMERIC(18,4),"
+            " OR_OP_RATE NUMERIC(18,4),"
+            " OR_YEAR VARCHAR(4))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_OPENING_RATES_EQUITY ON ZB_EQUITY_OPENING_RATES"
+                              " (OR_COMPANY, OR_EQUITY_ID)"));
+    }});
 }
 
 } // namespace orv::schema

@@ -5,6 +5,7 @@
 
 #include "books/Ledger_Books.h"
 #include "equity/core/Equity_Lots.h"
+#include "equity/core/Equity_Wtavg.h"
 #include "equity/reports/Bill_Print.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Message_Box.h"
@@ -302,6 +303,60 @@ TEST_F(Equity_Bill_Save, ReversalUndoesTheBillsLots) {
     EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 0);
     EXPECT_DOUBLE_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 0);
     EXPECT_TRUE(Demat_History(conn(), lot).empty());
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// A weighted-average company: the sale is costed at the average of what is
+// held, the journal moves the difference between the proceeds booked on the
+// line and that cost to the type's P&L code, and the reversal undoes both.
+TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
+    auto buy = [&](double qty, qint64 paise, const QDate& day) {
+        Bill_Doc b = Bill(QStringLiteral("P"));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("P"), qty, paise / 100.0 / qty, paise, day)};
+        Save_Bill(b);
+        return One("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX").toLongLong();
+    };
+    const qint64 older = buy(30, 60000, QDate(2024, 6, 1));
+    buy(10, 40000, QDate(2024, 6, 10));
+    const QString group = QStringLiteral("01");
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 5)), 20);
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 30)), 25);
+
+    Sale_Allocation a = Sale(1, {{older, 20, 40000}}, 70000);
+    a.group = group;
+    Stage_Sale(conn(), a);
+    Bill_Doc b = Bill(QStringLiteral("S"));
+    b.equityGroup = group;
+    b.lines = {Shares(1, QStringLiteral("S"), 20, 35, 70000, QDate(2024, 7, 1))};  // the line books the proceeds
+    const qint32 sale = Save_Bill(b).trxId;
+
+    EXPECT_DOUBLE_EQ(One("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toDouble(), 500);
+    const qint32 jv = One("SELECT ET_TRXID_PLJV FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toInt();
+    ASSERT_GT(jv, 0);
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_JVTRX, TM_FINALISED_FLG"
+                           " FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+            {jv});
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs[0].Str() + rs[1].Str(), QStringLiteral("1500D"));
+    EXPECT_EQ(rs[2].Paise(), 20000);
+    EXPECT_EQ(rs[3].Int(), Jv_Equity_PnL);
+    EXPECT_EQ(rs[4].Str(), QStringLiteral("Y"));
+    rs.MoveNext();
+    EXPECT_EQ(rs[0].Str() + rs[1].Str(), QStringLiteral("4000C"));
+    // The sale took 20 at 25: what is left still stands at 25.
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 7, 31)), 25);
+
+    const Bank_Reversal_Result undone = Reverse(sale);
+    ASSERT_EQ(undone.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    EXPECT_DOUBLE_EQ(One("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {undone.journalTrxId}).toDouble(),
+                     -500);
+    EXPECT_EQ(One("SELECT TM_STATUS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {jv}), "R");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ? AND TM_JVTRX = ?", {jv, Jv_Equity_PnL}), "2");
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 8, 31)), 25);
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 

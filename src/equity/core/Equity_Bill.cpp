@@ -5,6 +5,7 @@
 #include "app/Posting.h"
 #include "app/Session_State.h"
 #include "equity/core/Equity_Lots.h"
+#include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -252,6 +253,7 @@ Saved_Bill Save_Bill(const Bill_Doc& b) {
     Drop_Staged(c, b.token);
 
     try {
+        if (Uses_Weighted_Average(c, b.company, b.equityGroup)) Create_PnL_JV(c, saved.trxId);
         Post_Doc_In_Save(saved.trxId);
     } catch (const DbError& e) {
         throw Posting_Refusal(e.Description);
@@ -334,11 +336,13 @@ void Undo_Bill_Lots(Connection& c, qint32 bill, qint32 journal) {
                       "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY, ET_EQCONTRACT_DATE,"
                       " ET_DOCDATE, ET_BROKER, ET_STKEXCH, ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID,"
                       " ET_BILLNO, ET_BILLDATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_EQYEAR, ET_COST, ET_LINK_TRXID,"
-                      " ET_EQUITYGRP, ET_ORGPUR_RATE, ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE)"
+                      " ET_EQUITYGRP, ET_ORGPUR_RATE, ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE,"
+                      " ET_RATE_WTAVG, ET_COST_WTAVG, ET_TRXID_PLJV)"
                       " SELECT ?, ?, ET_SRNO_MAIN, ET_COMPANY, ET_EQCONTRACT_DATE, ET_DOCDATE, ET_BROKER, ET_STKEXCH,"
                       " ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID, ET_BILLNO, ET_BILLDATE, -ET_QTY,"
                       " ET_RATE, -ET_AMOUNT, ET_EQYEAR, -ET_COST, ET_LINK_TRXID, ET_EQUITYGRP, ET_ORGPUR_RATE,"
-                      " ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"),
+                      " ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE, ET_RATE_WTAVG, -ET_COST_WTAVG, ET_TRXID_PLJV"
+                      " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"),
                   {Next_Lot_Id(c), journal, row});
         long changed = 0;
         if (rows[2].Str() == QLatin1String("P")) {
@@ -353,6 +357,11 @@ void Undo_Bill_Lots(Connection& c, qint32 bill, qint32 journal) {
         }
         if (changed != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
     }
+
+    Recordset head(c);
+    head.Open(QStringLiteral("SELECT TM_SRC_COMPANY, TM_EQUITYGRP FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+              {bill});
+    if (head.RecordCount() > 0 && Uses_Weighted_Average(c, head[0].Int(), head[1].Str())) Reverse_PnL_JV(c, bill, journal);
 }
 
 } // namespace
