@@ -98,14 +98,14 @@ TEST_F(Messages, TheRealBoxShowsTheTextIconAndButtonsAndReturnsTheClickedOne) {
     QString text, title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
-    QAbstractButton* defaultButton = nullptr;
+    QString defaultButton;  // its text, read while the box still stands
     Queue_Modal_Handler([&](QDialog& d) {
         auto& box = static_cast<QMessageBox&>(d);
         text = box.text();
         title = box.windowTitle();
         icon = box.icon();
         buttons = box.buttons().size();
-        defaultButton = box.defaultButton();
+        if (QAbstractButton* b = box.defaultButton()) defaultButton = b->text().remove(QLatin1Char('&'));
         box.button(QMessageBox::No)->click();
         return d.result();
     });
@@ -114,8 +114,7 @@ TEST_F(Messages, TheRealBoxShowsTheTextIconAndButtonsAndReturnsTheClickedOne) {
     EXPECT_EQ(title, Program_Title());
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(buttons, 2);
-    EXPECT_NE(defaultButton, nullptr);
-    EXPECT_EQ(defaultButton ? defaultButton->text().remove(QLatin1Char('&')) : QString(), QStringLiteral("No"));
+    EXPECT_EQ(defaultButton, QStringLiteral("No"));
 }
 
 TEST(Guard, ReportsTheFailureAndKeepsItFromTheEventLoop) {
