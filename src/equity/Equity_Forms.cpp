@@ -8,6 +8,7 @@
 #include "equity/forms/Mst_Equity_Index.h"
 #include "equity/forms/Mst_Equity_Type.h"
 #include "equity/forms/OP_Equity_Trx.h"
+#include "equity/forms/Print_Bill.h"
 #include "equity/forms/Upd_Eq_OrgPur_Val.h"
 #include "equity/forms/Upd_Equity_Type.h"
 
@@ -23,4 +24,5 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<Close_Equity_Year>();
     orv::ui::Register_Form_Class<Ent_DematAcc_ForOPStock>();
     orv::ui::Register_Form_Class<Ent_Transfer_DematAcc>();
+    orv::ui::Register_Form_Class<Print_Bill>();
 }

@@ -82,6 +82,40 @@ void AddEquityMigrations(std::vector<Migration>& out) {
             " EM_RATE NUMERIC(18,4),"
             " PRIMARY KEY (EM_AS_ON_DATE, EM_EQUITY_ID))"));
     }});
+    // Broker bills stage their sale allocations per form (a token drawn when
+    // the form opens), not per login: two forms of one login keep theirs
+    // apart. The staging table gets the columns of a lot row as well, for the
+    // staged sale rows and the year-end carry-forward's scratch.
+    out.push_back({23001, "staged equity movements: form token and the lot columns", [](orv::db::Connection& c) {
+        const char* stagedColumns[] = {
+            "ET_FORM_TOKEN INTEGER",        "ET_TRXID INTEGER",             "ET_COMPANY INTEGER",
+            "ET_TRXID_MAIN INTEGER",        "ET_SRNO_MAIN INTEGER",         "ET_EQCONTRACT_DATE DATE",
+            "ET_DOCDATE DATE",              "ET_BROKER VARCHAR(6)",         "ET_STKEXCH VARCHAR(5)",
+            "ET_EQUITYTYPE VARCHAR(10)",    "ET_VALLANNO VARCHAR(20)",      "ET_EQUITY_TRX VARCHAR(1)",
+            "ET_EQUITY_ID INTEGER",         "ET_BILLNO VARCHAR(20)",        "ET_BILLDATE DATE",
+            "ET_RATE NUMERIC(18,4)",        "ET_AMOUNT NUMERIC(18,2)",      "ET_EQYEAR VARCHAR(4)",
+            "ET_BALQTY NUMERIC(18,4)",      "ET_BALAMT NUMERIC(18,2)",      "ET_EQUITYGRP VARCHAR(5)",
+            "ET_ORGPUR_DATE DATE",          "ET_ORGPUR_RATE NUMERIC(18,4)", "ET_DEMAT_ACC_ID VARCHAR(10)",
+            "ET_OFFMARKET_YN VARCHAR(1)",   "ET_PLEDGED_LOC VARCHAR(30)",
+        };
+        for (const char* column : stagedColumns)
+            Ddl(c, QStringLiteral("ALTER TABLE ZB_EQUITY_TRX_TEMP ADD ") + QLatin1String(column));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_TRX_TEMP_TOKEN ON ZB_EQUITY_TRX_TEMP (ET_FORM_TOKEN, ET_SRNO_MAIN)"));
+    }});
+    // The weighted-average method's opening stock, per company, group,
+    // equity and year label; its rows come from outside the program.
+    out.push_back({23002, "weighted-average opening rates", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_EQUITY_OPENING_RATES ("
+            " OR_COMPANY INTEGER NOT NULL,"
+            " OR_EQUITYGRP VARCHAR(5),"
+            " OR_EQUITY_ID INTEGER NOT NULL,"
+            " OR_OP_STOCK NUMERIC(18,4),"
+            " OR_OP_RATE NUMERIC(18,4),"
+            " OR_YEAR VARCHAR(4))"));
+        Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_OPENING_RATES_EQUITY ON ZB_EQUITY_OPENING_RATES"
+                              " (OR_COMPANY, OR_EQUITY_ID)"));
+    }});
 }
 
 } // namespace orv::schema

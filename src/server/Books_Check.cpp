@@ -3,6 +3,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -331,6 +332,33 @@ void Leave_Out_Entered_Years(Connection& c, const Filter& f, std::map<RowKey, Fi
 
 } // namespace
 
+namespace {
+
+// Every lot's stored open balance is what its rows leave: its purchase rows'
+// shares and amounts less its sale rows' shares and costs (reversal copies
+// count with their negative figures).
+void CheckLots(Connection& c, const Filter& f, QStringList& out) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT l.ET_TRXID, COALESCE(l.ET_BALQTY, 0), COALESCE(l.ET_BALAMT, 0),"
+                " COALESCE(SUM(CASE WHEN r.ET_EQUITY_TRX = 'S' THEN -r.ET_QTY ELSE r.ET_QTY END), 0),"
+                " COALESCE(SUM(CASE WHEN r.ET_EQUITY_TRX = 'S' THEN -COALESCE(r.ET_COST, 0)"
+                " ELSE COALESCE(r.ET_AMOUNT, 0) END), 0)"
+                " FROM ZB_EQUITY_TRX l JOIN ZB_EQUITY_TRX r ON r.ET_LINK_TRXID = l.ET_TRXID"
+                " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'%1"
+                " GROUP BY l.ET_TRXID, l.ET_BALQTY, l.ET_BALAMT ORDER BY l.ET_TRXID")
+                .arg(f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString()),
+            f.company ? QVariantList{f.company} : QVariantList{});
+    for (; !rs.Eof(); rs.MoveNext())
+        if (std::llround(rs[1].Dbl() * 1000) != std::llround(rs[3].Dbl() * 1000) || rs[2].Paise() != rs[4].Paise())
+            out << QStringLiteral("Lot %1 stands at %2 shares and %3; its rows leave %4 shares and %5")
+                       .arg(rs[0].Lng())
+                       .arg(rs[1].Dbl())
+                       .arg(PaiseText(rs[2].Paise()), QString::number(rs[3].Dbl()), PaiseText(rs[4].Paise()));
+}
+
+} // namespace
+
 QStringList Check_Books(Connection& c, int company, const QString& year) {
     const Filter f{company, year};
     QStringList out;
@@ -342,6 +370,7 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     CheckChain(c, f, stored, out);
     CheckDays(c, f, stored, out);
     CheckBills(c, f, out);
+    CheckLots(c, f, out);
     return out;
 }
 

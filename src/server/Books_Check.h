@@ -17,6 +17,7 @@
 // - open balances of bills that differ from their amount less what posted
 //   lines settled (plus what they reopened), and settlement lines that carry
 //   a balance of their own.
+// - equity lots whose open balance differs from what their rows leave.
 // Lines written as already posted by the opening entries count as openings,
 // never as movements.
 namespace orv::ledger {

@@ -33,10 +33,10 @@ bool Is_Party_Gl(const QString& partyAppl) {
 }
 
 // The first refusal the document's rows give, in the order of the checks.
-std::optional<Refusal> Check_Document(orv::db::Connection& c, Recordset& rows) {
+std::optional<Refusal> Check_Document(orv::db::Connection& c, Recordset& rows, const Reversal_Kind& kind) {
     rows.MoveFirst();
     if (rows["TM_STATUS"].Str() == QLatin1String("R"))
-        return Refusal{QStringLiteral("Voucher already reversed."), vbInformation};
+        return Refusal{kind.alreadyReversed, vbInformation};
     if (rows["TM_FINALISED_FLG"].Str() != QLatin1String("Y"))
         return Refusal{QStringLiteral("Voucher not posted, cannot reverse."), vbInformation};
     if (!rows["TM_CHQCLEAR_DATE"].Str().isEmpty())
@@ -56,7 +56,7 @@ std::optional<Refusal> Check_Document(orv::db::Connection& c, Recordset& rows) {
             return Refusal{QStringLiteral("Asset is capitalised, cannot reverse voucher."), vbInformation};
         if (Is_Party_Gl(rows["GM_PARTY_APPL"].Str()) && !rows["TM_BALAMT"].IsNull() &&
             rows["TM_BALAMT"].Paise() != rows["TM_AMOUNT_CONVERTED"].Paise())
-            return Refusal{QStringLiteral("Document Already link with another Document,Cannot Reverse"), vbInformation};
+            return Refusal{kind.linked, vbInformation};
     }
     return std::nullopt;
 }
@@ -69,7 +69,8 @@ QString Doc_No_Text(const orv::db::Field& f) {
 
 Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
     Bank_Reversal_Result result;
-    g_JvTrx = Jv_Bank_Reversal;
+    // The bank and cash forms read the journal code back from the global.
+    if (r.kind.jvTrx == Jv_Bank_Reversal) g_JvTrx = Jv_Bank_Reversal;
     auto& c = App_Conn();
 
     if (r.reason.isEmpty()) {
@@ -83,7 +84,7 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
         if (head.RecordCount() > 0 && head["TM_PERIOD"].Date().isValid() && r.period.isValid()) {
             const QDate own = head["TM_PERIOD"].Date();
             if (QDate(own.year(), own.month(), 1) > r.period) {
-                MsgBox(QStringLiteral(" Period cannot be earlier than that of Bank Voucher"));
+                MsgBox(r.kind.periodRefusal);
                 result.outcome = Bank_Reversal_Outcome::Input_Refused;
                 return result;
             }
@@ -106,11 +107,13 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
                       c.ForUpdate(),
                   {r.trxId});
         if (rows.RecordCount() == 0) return result;  // nothing to reverse; rolled back on the way out
-        refusal = Check_Document(c, rows);
+        refusal = Check_Document(c, rows, r.kind);
+        if (!refusal && r.kind.check)
+            if (auto text = r.kind.check(c, r.trxId)) refusal = Refusal{*text, vbInformation};
         if (!refusal) {
             rows.MoveFirst();
             const int company = rows["TM_SRC_COMPANY"].Int();
-            const QString particulars = QStringLiteral("Reversal of Bank Voucher ") + rows["TM_TRXTYPE"].Str() +
+            const QString particulars = r.kind.narration + rows["TM_TRXTYPE"].Str() +
                                         QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"]) +
                                         QStringLiteral("\r\n") + r.reason;
             const QString reason = r.reason.trimmed();
@@ -159,7 +162,7 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
                                   "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                                   "WHERE t.TM_TRXID = ?"),
                               {journal, r.year, trxType, QVariant(), r.period, r.suplNo, QDateTime(r.docDate, QTime(0, 0)),
-                               particulars, journal, g_UserShortName.left(10), now, reason, static_cast<int>(g_JvTrx), r.trxId});
+                               particulars, journal, g_UserShortName.left(10), now, reason, r.kind.jvTrx, r.trxId});
 
                     if (orv::schema::TableExists(c, QStringLiteral("ZB_FIN_LEASING_SCHEDULE")))
                         for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())
@@ -204,6 +207,8 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
                                   {r.trxId});
                     if (orv::schema::TableExists(c, QStringLiteral("HC_FIN_GST_BILL_SUMMARY")))
                         c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {r.trxId});
+
+                    if (r.kind.companions) r.kind.companions(c, r.trxId, journal);
 
                     // The number last, as every poster takes it: the barrel
                     // stays locked only from here to the commit.

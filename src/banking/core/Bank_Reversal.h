@@ -1,6 +1,10 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <functional>
+#include <optional>
+
+namespace orv::db { class Connection; }
 
 // Reversal of a saved bank or cash document (payment or receipt, with or
 // without a party, conveyance and expense-claim vouchers too) by a
@@ -45,7 +49,24 @@
 //     "Document Reversed & Posted" shown. Any refusal or error rolls back
 //     everything (the drawn transaction id alone is spent).
 
+// What differs between the kinds of document this routine reverses: the
+// journal's code, its texts, and the kind's own rows. `check` runs on the
+// document's rows read under lock and returns a refusal (shown with the
+// information icon); `companions` runs inside the transaction after the
+// document is marked and before the journal is posted. Both run on the
+// routine's connection; an error they throw rolls everything back.
+struct Reversal_Kind {
+    int jvTrx = 11;  // TM_JVTRX of the journal
+    QString narration = QStringLiteral("Reversal of Bank Voucher ");
+    QString periodRefusal = QStringLiteral(" Period cannot be earlier than that of Bank Voucher");
+    QString alreadyReversed = QStringLiteral("Voucher already reversed.");
+    QString linked = QStringLiteral("Document Already link with another Document,Cannot Reverse");
+    std::function<std::optional<QString>(orv::db::Connection&, qint32 docTrxId)> check;
+    std::function<void(orv::db::Connection&, qint32 docTrxId, qint32 journalTrxId)> companions;
+};
+
 struct Bank_Reversal_Request {
+    Reversal_Kind kind;    // a bank or cash document's unless set
     qint32 trxId = 0;      // the document (TM_TRXID)
     QString reason;        // as typed; stored trimmed in TM_REV_REASON
     QDate period;          // the chosen period's first day

@@ -1,0 +1,381 @@
+#include "equity/core/Equity_Bill.h"
+
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "equity/core/Equity_Lots.h"
+#include "equity/core/Equity_Wtavg.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace orv::equity {
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::Recordset;
+
+namespace {
+
+QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QDate()); }
+QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+template <class T> QVariant Opt(const std::optional<T>& v) { return v ? QVariant::fromValue(*v) : QVariant(); }
+
+// Shares compared in thousandths, the precision they are kept in.
+qint64 Qty_Units(double qty) { return std::llround(qty * 1000); }
+
+} // namespace
+
+// ---------------------------------------------------------------- staging
+
+qint64 New_Allocation_Token(Connection& c) { return Next_Lot_Id(c); }
+
+std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_Take>& lots) {
+    double total = 0;
+    for (const auto& l : lots) total += l.qty;
+    std::vector<qint64> out;
+    for (const auto& l : lots)
+        out.push_back(total > 0 ? std::llround(static_cast<double>(proceedsPaise) * l.qty / total) : 0);
+    return out;
+}
+
+void Stage_Sale(Connection& c, const Sale_Allocation& s) {
+    for (const auto& l : s.lots)
+        if (Qty_Units(l.qty) <= 0) throw Bill_Refusal(QStringLiteral("Sold Qty. must be above 0"), orv::ui::vbInformation);
+    const std::vector<qint64> shares = Proceeds_Shares(s.proceedsPaise, s.lots);
+    orv::db::Transaction trx(c);
+    Drop_Staged(c, s.token, s.srNo);
+    for (size_t i = 0; i < s.lots.size(); ++i) {
+        const Lot_Take& l = s.lots[i];
+        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX_TEMP"))
+            .Set({{"ET_SESSION_ID", static_cast<qint64>(g_SessionId)}, {"ET_FORM_TOKEN", s.token},
+                  {"ET_TRXID", Next_Lot_Id(c)}, {"ET_SRNO_MAIN", s.srNo}, {"ET_COMPANY", s.company},
+                  {"ET_EQCONTRACT_DATE", Date_Or_Null(s.contractDate)}, {"ET_DOCDATE", Date_Or_Null(s.docDate)},
+                  {"ET_BROKER", s.broker}, {"ET_STKEXCH", s.stkExch}, {"ET_EQUITYTYPE", s.type},
+                  {"ET_VALLANNO", s.vallanNo}, {"ET_EQUITY_TRX", QStringLiteral("S")}, {"ET_EQUITY_ID", s.equityId},
+                  {"ET_BILLNO", s.billNo}, {"ET_BILLDATE", Date_Or_Null(s.billDate)}, {"ET_QTY", l.qty},
+                  {"ET_RATE", s.rate}, {"ET_AMOUNT", orv::money::DbAmount(shares[i])},
+                  {"ET_EQYEAR", Text_Or_Null(Equity_Year(s.contractDate))},
+                  {"ET_COST", orv::money::DbAmount(l.costPaise)}, {"ET_LINK_TRXID", l.lotId},
+                  {"ET_EQUITYGRP", s.group}})
+            .Insert(c);
+    }
+    trx.Commit();
+}
+
+void Drop_Staged(Connection& c, qint64 token, int srNo) {
+    if (srNo < 0)
+        c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {token});
+    else
+        c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ? AND ET_SRNO_MAIN = ?"),
+                  {token, srNo});
+}
+
+double Staged_Quantity(Connection& c, qint64 token, int srNo) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_QTY), 0) FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"
+                           " AND ET_SRNO_MAIN = ?"),
+            {token, srNo});
+    return rs[0].Dbl();
+}
+
+Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_QTY), 0), COALESCE(SUM(ET_COST), 0) FROM ZB_EQUITY_TRX_TEMP"
+                           " WHERE ET_FORM_TOKEN = ? AND ET_LINK_TRXID = ?"),
+            {token, lotId});
+    return {rs[0].Dbl(), rs[1].Paise()};
+}
+
+// ---------------------------------------------------------------- the bill
+
+qint64 Bill_Net_Paise(const Bill_Doc& bill) {
+    qint64 net = 0;
+    for (const auto& l : bill.lines) net += l.drCr == QLatin1String("D") ? l.amountPaise : -l.amountPaise;
+    return net;
+}
+
+void Check_Bill(Connection& c, const Bill_Doc& b) {
+    using orv::ui::vbInformation;
+    if (b.lines.empty() || b.lines.front().glCode.isEmpty())
+        throw Bill_Refusal(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
+    for (const auto& l : b.lines) {
+        if (l.amountPaise <= 0) throw Bill_Refusal(QStringLiteral("Enter Amount"), vbInformation);
+        if (l.drCr != QLatin1String("D") && l.drCr != QLatin1String("C"))
+            throw Bill_Refusal(QStringLiteral("Select Dr/Cr"), vbInformation);
+        if (l.side == QLatin1String("P") && b.dematAccId.isEmpty())
+            throw Bill_Refusal(QStringLiteral("Select Demat account No"), vbInformation);
+        // A sale of shares must consume lots for exactly its shares: else
+        // its cost would be booked with no lot lowered.
+        if (l.side == QLatin1String("S") && l.inventory &&
+            Qty_Units(Staged_Quantity(c, b.token, l.srNo)) != Qty_Units(l.qty.value_or(0)))
+            throw Bill_Refusal(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again")
+                                   .arg(l.srNo),
+                               vbInformation);
+    }
+    if (Bill_Net_Paise(b) == 0)
+        throw Bill_Refusal(QStringLiteral("Net Amount can not be zero"), vbInformation, QStringLiteral("Warning"));
+}
+
+Saved_Bill Save_Bill(const Bill_Doc& b) {
+    auto& c = orv::db::Shared();
+    Check_Bill(c, b);
+    Saved_Bill saved;
+    const QString company = QString::number(b.company);
+    const qint64 net = Bill_Net_Paise(b);
+    const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
+    const QString brokerSide = net > 0 ? QStringLiteral("C") : QStringLiteral("D");
+    const QString particulars = b.particulars.trimmed().isEmpty()
+                                    ? QStringLiteral("Bill : %1 , Vallan : %2").arg(b.billNo, b.vallanNo)
+                                    : b.particulars.trimmed();
+    const QString offMarket = b.offMarket ? QStringLiteral("Y") : QStringLiteral("N");
+
+    orv::db::Transaction trx(c);
+    saved.trxId = Get_Next_Trx_Id();
+    const QDateTime now = c.ServerNow();
+    const QDateTime docDate(b.docDate, QTime(0, 0));
+
+    auto header = [&](orv::db::Row& r, int srNo) {
+        r.Set({{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", b.year}, {"TM_SRC_COMPANY", b.company},
+               {"TM_CHARGE_COMPANY", b.company}, {"TM_TRXTYPE", b.trxType}, {"TM_PERIOD", b.period},
+               {"TM_SUPL_NO", b.suplNo}, {"TM_DOCDATE", docDate}, {"TM_PARTYTYPE", QStringLiteral("S")},
+               {"TM_PARTYCODE", b.broker}, {"TM_ENTERED_BY", g_UserShortName.trimmed()}, {"TM_ENTRYDATE", now},
+               {"TM_OFFMARKET_YN", offMarket}, {"TM_STKEXCH", b.stkExch}, {"TM_VALLANNO", b.vallanNo.trimmed()},
+               {"TM_BILLNO", b.billNo}, {"TM_BILLDATE", Date_Or_Null(b.billDate)}, {"TM_EQUITYTYPE", b.equityType},
+               {"TM_EQUITYGRP", b.equityGroup}, {"Tm_Borrow_id", Text_Or_Null(b.borrowId)},
+               {"TM_PAYTO", b.payTo.trimmed()}});
+    };
+
+    {
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        header(r, 0);
+        r.Set({{"TM_GLCODE", b.netGl}, {"TM_AMOUNT_ENTERED", netAmount}, {"TM_AMOUNT_CONVERTED", netAmount},
+               {"TM_DRCR_FLG", brokerSide}, {"TM_PARTICULARS", particulars}, {"TM_LINK_TRXID", saved.trxId},
+               {"TM_LINK_SRNO", 0}, {"TM_DEAL_TYPE", QStringLiteral("Q")}, {"TM_STORY", b.story.trimmed()}});
+        r.Insert(c);
+    }
+
+    for (const Bill_Line& l : b.lines) {
+        const QVariant amount = orv::money::DbAmount(l.amountPaise);
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        header(r, l.srNo);
+        r.Set({{"TM_CHARGE_LOC", l.location}, {"TM_CHARGE_TEAM", l.team}, {"TM_GLCODE", l.glCode},
+               {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", l.drCr},
+               {"TM_PARTICULARS", l.particulars.trimmed()}, {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", l.srNo},
+               {"TM_DEAL_TYPE", l.dealType}, {"TM_SECURITY_ID", Text_Or_Null(l.securityId)},
+               {"TM_EMP_NO", l.employee}, {"TM_MARGINTYPE", l.marginType}, {"TM_EQUITY_TRX", l.side},
+               {"TM_QTY", Opt(l.qty)}, {"TM_RATE", Opt(l.rate)}, {"TM_EQUITY_ID", Opt(l.equityId)},
+               {"TM_EQCONTRACT_DATE", Date_Or_Null(l.contractDate)},
+               {"TM_EQYEAR", Text_Or_Null(Equity_Year(l.contractDate))}, {"TM_EXP_TYPE", l.expenseType},
+               {"TM_REF_GL", l.refGl},
+               {"TM_DEMAT_ACC_ID", l.side == QLatin1String("P") ? QVariant(b.dematAccId) : QVariant()}});
+        r.Insert(c);
+
+        if (l.side == QLatin1String("P") && l.inventory) {
+            Purchase_Lot lot;
+            lot.trxIdMain = saved.trxId;
+            lot.srNoMain = l.srNo;
+            lot.company = b.company;
+            lot.equityId = l.equityId.value_or(0);
+            lot.group = b.equityGroup;
+            lot.type = b.equityType;
+            lot.broker = b.broker;
+            lot.stkExch = b.stkExch;
+            lot.vallanNo = b.vallanNo.trimmed();
+            lot.billNo = b.billNo.trimmed();
+            lot.dematAccId = b.dematAccId;
+            lot.offMarket = offMarket;
+            lot.docDate = b.docDate;
+            lot.contractDate = l.contractDate;
+            lot.billDate = b.billDate;
+            lot.orgPurDate = b.orgPurDate;
+            lot.qty = l.qty.value_or(0);
+            lot.rate = l.rate.value_or(0);
+            lot.amountPaise = l.amountPaise;
+            Write_Purchase_Lot(c, lot);
+            Give_First_Demat_Account(c, lot.trxId, b.dematAccId, l.contractDate, g_UserShortName.trimmed());
+        }
+        if (!l.taxType.isEmpty())
+            orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
+                .Set({{"TX_TRXID", saved.trxId}, {"TX_SRNO", l.srNo}, {"TX_TAXTYPE", l.taxType},
+                      {"TX_TAXCODE", l.taxCode}, {"TX_TAXABLE_AMT", l.taxableAmt},
+                      {"TX_TAXABLE_DRCR_FLG", brokerSide == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D")},
+                      {"TX_PERCENTAGE", l.taxPercent}, {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l.drCr}})
+                .Insert(c);
+    }
+
+    // The form's staged sales become sale rows, each lowering its lot under
+    // the lot's lock; a lot that no longer holds the shares (another bill
+    // sold them since) refuses the whole bill.
+    {
+        Recordset staged(c);
+        staged.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_SRNO_MAIN, ET_DOCDATE, ET_EQCONTRACT_DATE,"
+                                   " ET_BILLDATE, ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_BILLNO, ET_QTY, ET_RATE,"
+                                   " ET_AMOUNT, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"
+                                   " ORDER BY ET_LINK_TRXID, ET_TRXID"),
+                    {b.token});
+        for (; !staged.Eof(); staged.MoveNext()) {
+            Sale_Row s;
+            s.trxId = staged[0].Lng();
+            s.lotId = staged[1].Lng();
+            s.trxIdMain = saved.trxId;
+            s.srNoMain = staged[2].Int();
+            s.docDate = staged[3].Date();
+            s.contractDate = staged[4].Date();
+            s.billDate = staged[5].Date();
+            s.broker = staged[6].Str();
+            s.stkExch = staged[7].Str();
+            s.vallanNo = staged[8].Str();
+            s.billNo = staged[9].Str();
+            s.qty = staged[10].Dbl();
+            s.rate = staged[11].Dbl();
+            s.amountPaise = staged[12].Paise();
+            s.costPaise = staged[13].Paise();
+            try {
+                Write_Sale_Row(c, s);
+            } catch (const DbError& e) {
+                if (e.Number != Lot_Refused) throw;
+                throw Bill_Refusal(QStringLiteral("A lot sold on line %1 no longer holds the shares: select the lots "
+                                                  "again")
+                                       .arg(s.srNoMain),
+                                   orv::ui::vbExclamation, QStringLiteral("Warning"));
+            }
+        }
+    }
+    Drop_Staged(c, b.token);
+
+    try {
+        if (Uses_Weighted_Average(c, b.company, b.equityGroup)) Create_PnL_JV(c, saved.trxId);
+        Post_Doc_In_Save(saved.trxId);
+    } catch (const DbError& e) {
+        throw Posting_Refusal(e.Description);
+    }
+
+    // The number last: its barrel stays locked only from here to the commit.
+    if (b.autoNumber) {
+        saved.docNo = Get_Next_Doc_No(b.year, company, b.trxType);
+    } else {
+        saved.docNo = b.typedDocNo;
+        if (!Claim_Typed_Doc_No(saved.docNo, b.year, company, b.trxType))
+            throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
+    }
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {saved.docNo, saved.trxId});
+    trx.Commit();
+    return saved;
+}
+
+bool Post_Stored_Bill(qint32 trxId) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO") +
+                c.ForUpdate(),
+            {trxId});
+    if (rs.RecordCount() == 0 || rs[0].Str() == QLatin1String("Y")) return false;
+    try {
+        Post_Doc_In_Save(trxId);
+    } catch (const DbError& e) {
+        throw Posting_Refusal(e.Description);
+    }
+    trx.Commit();
+    return true;
+}
+
+} // namespace orv::equity
+
+namespace orv::equity {
+
+std::optional<QString> Check_Bill_Lots(Connection& c, qint32 billTrxId) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
+                           " ORDER BY ET_TRXID") +
+                c.ForUpdate(),
+            {billTrxId});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString kind = rs[0].Str();
+        if (kind == QLatin1String("S")) continue;
+        if (kind == QLatin1String("P") && !rs[1].IsNull() && !rs[2].IsNull() &&
+            Qty_Units(rs[1].Dbl()) == Qty_Units(rs[2].Dbl()))
+            continue;
+        return QStringLiteral("Cannot reverse bill");
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+void Undo_Bill_Lots(Connection& c, qint32 bill, qint32 journal) {
+    // The journal repeats the bill lines' trade fields, its shares negated.
+    c.Execute(QStringLiteral(
+                  "UPDATE ZB_FIN_TRXMAIN SET (TM_STKEXCH, TM_VALLANNO, TM_EQUITYGRP, TM_EQUITYTYPE, TM_MARGINTYPE,"
+                  " TM_EQUITY_TRX, TM_EQCONTRACT_DATE, TM_EQUITY_ID, TM_QTY, TM_RATE, Tm_Borrow_id) ="
+                  " (SELECT b.TM_STKEXCH, b.TM_VALLANNO, b.TM_EQUITYGRP, b.TM_EQUITYTYPE, b.TM_MARGINTYPE,"
+                  " b.TM_EQUITY_TRX, b.TM_EQCONTRACT_DATE, b.TM_EQUITY_ID, -b.TM_QTY, b.TM_RATE, b.Tm_Borrow_id"
+                  " FROM ZB_FIN_TRXMAIN b WHERE b.TM_TRXID = ? AND b.TM_SRNO = ZB_FIN_TRXMAIN.TM_SRNO)"
+                  " WHERE TM_TRXID = ?"),
+              {bill, journal});
+
+    Recordset rows(c);
+    rows.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST"
+                             " FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ? ORDER BY ET_LINK_TRXID, ET_TRXID"),
+              {bill});
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const qint64 row = rows[0].Lng();
+        const qint64 lot = rows[1].Lng();
+        // A reversal copy keeps what the capital-gains totals read of the
+        // row it cancels (off-market flag, original purchase date).
+        c.Execute(QStringLiteral(
+                      "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY, ET_EQCONTRACT_DATE,"
+                      " ET_DOCDATE, ET_BROKER, ET_STKEXCH, ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID,"
+                      " ET_BILLNO, ET_BILLDATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_EQYEAR, ET_COST, ET_LINK_TRXID,"
+                      " ET_EQUITYGRP, ET_ORGPUR_RATE, ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE,"
+                      " ET_RATE_WTAVG, ET_COST_WTAVG, ET_TRXID_PLJV)"
+                      " SELECT ?, ?, ET_SRNO_MAIN, ET_COMPANY, ET_EQCONTRACT_DATE, ET_DOCDATE, ET_BROKER, ET_STKEXCH,"
+                      " ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID, ET_BILLNO, ET_BILLDATE, -ET_QTY,"
+                      " ET_RATE, -ET_AMOUNT, ET_EQYEAR, -ET_COST, ET_LINK_TRXID, ET_EQUITYGRP, ET_ORGPUR_RATE,"
+                      " ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE, ET_RATE_WTAVG, -ET_COST_WTAVG, ET_TRXID_PLJV"
+                      " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"),
+                  {Next_Lot_Id(c), journal, row});
+        long changed = 0;
+        if (rows[2].Str() == QLatin1String("P")) {
+            changed = c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY - ?, ET_BALAMT ="
+                                               " ET_BALAMT - ? WHERE ET_TRXID = ?"),
+                                {rows[3].Dbl(), rows[4].Dbl(), lot});
+            c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});
+        } else {
+            changed = c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY + ?, ET_BALAMT ="
+                                               " ET_BALAMT + ? WHERE ET_TRXID = ?"),
+                                {rows[3].Dbl(), rows[5].Dbl(), lot});
+        }
+        if (changed != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
+    }
+
+    Recordset head(c);
+    head.Open(QStringLiteral("SELECT TM_SRC_COMPANY, TM_EQUITYGRP FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+              {bill});
+    if (head.RecordCount() > 0 && Uses_Weighted_Average(c, head[0].Int(), head[1].Str())) Reverse_PnL_JV(c, bill, journal);
+}
+
+} // namespace
+
+Reversal_Kind Bill_Reversal_Kind() {
+    Reversal_Kind k;
+    k.jvTrx = 21;
+    k.narration = QStringLiteral("Reversal of Expense Purchase Voucher ");
+    k.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Expense Voucher");
+    k.alreadyReversed = QStringLiteral("Voucher Already Reversed.");
+    k.linked = QStringLiteral("Payment/Receipt already made or Document already Linked, Cannot reverse");
+    k.check = Check_Bill_Lots;
+    k.companions = Undo_Bill_Lots;
+    return k;
+}
+
+} // namespace orv::equity

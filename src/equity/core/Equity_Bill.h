@@ -1,0 +1,146 @@
+#pragma once
+// The equity broker bill: its sale allocations staged per form, and its save,
+// which writes the ledger lines, the purchase lots with their first demat
+// holding and the staged sale rows, and posts the bill, all in one
+// transaction.
+#include "banking/core/Voucher_Save.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::equity {
+
+// The refusals of a bill's save reuse the cash and bank documents' kinds:
+// a rule's message (nothing written) and the posting routine's refusal.
+using Bill_Refusal = orv::vouchers::Voucher_Refusal;
+using orv::vouchers::Posting_Refusal;
+
+// ---- sale allocations
+
+// A token naming one open bill form: its staged allocations carry it, so that
+// two forms of one login never see, consume or drop each other's.
+qint64 New_Allocation_Token(orv::db::Connection& c);
+
+// One lot ticked in the lot panel: the shares taken and their cost.
+struct Lot_Take {
+    qint64 lotId = 0;
+    double qty = 0;
+    qint64 costPaise = 0;
+};
+
+// A sale line's allocation as the lot panel's OK stages it.
+struct Sale_Allocation {
+    qint64 token = 0;
+    int srNo = 0;  // the bill line
+    int company = 0;
+    QString group, type, broker, stkExch, vallanNo, billNo;
+    QDate docDate, contractDate, billDate;
+    qint64 equityId = 0;
+    double rate = 0;
+    qint64 proceedsPaise = 0;
+    std::vector<Lot_Take> lots;
+};
+
+// Each lot's share of the proceeds: proceeds / total shares x its shares,
+// rounded on its own to the paisa (the shares need not add up exactly).
+std::vector<qint64> Proceeds_Shares(qint64 proceedsPaise, const std::vector<Lot_Take>& lots);
+
+// Stages one row per lot taken (a new id each), all in one transaction of
+// its own, replacing whatever the line had staged before. Refuses a take of
+// no shares.
+void Stage_Sale(orv::db::Connection& c, const Sale_Allocation& sale);
+
+// Drops the form's staged rows: of one line, or (srNo < 0) all of them.
+void Drop_Staged(orv::db::Connection& c, qint64 token, int srNo = -1);
+
+// The shares the form has staged for a line.
+double Staged_Quantity(orv::db::Connection& c, qint64 token, int srNo);
+
+// What the form's staged rows take out of one lot: shares and cost.
+struct Staged_Take {
+    double qty = 0;
+    qint64 costPaise = 0;
+};
+Staged_Take Staged_From_Lot(orv::db::Connection& c, qint64 token, qint64 lotId);
+
+// ---- the bill
+
+struct Bill_Line {
+    int srNo = 0;
+    QString glCode, location, team, drCr, particulars;
+    QString side;            // "P" purchase, "S" sale, empty for a charge
+    bool inventory = false;  // the GL code carries the shares
+    qint64 amountPaise = 0;
+    QString dealType, marginType, securityId, employee, expenseType, refGl;
+    std::optional<qint64> equityId;
+    std::optional<double> qty, rate;
+    QDate contractDate;
+    // the tax row of a tax line
+    QString taxType, taxCode;
+    double taxableAmt = 0, taxPercent = 0;
+};
+
+struct Bill_Doc {
+    int company = 0;
+    QString year, trxType, suplNo = QStringLiteral("00");
+    QDate period, docDate;
+    bool autoNumber = true;
+    double typedDocNo = 0;
+    QString broker, netGl;
+    QString stkExch, vallanNo, billNo, equityType, equityGroup;
+    QDate billDate, orgPurDate;
+    QString dematAccId;  // the account purchases are bought into
+    bool offMarket = false;
+    QString borrowId, payTo, particulars, story;
+    qint64 token = 0;  // the form's staged allocations
+    std::vector<Bill_Line> lines;
+};
+
+// The broker line's amount and side: the net of the lines in paise (debits
+// positive); the broker line takes the other side.
+qint64 Bill_Net_Paise(const Bill_Doc& bill);
+
+// The checks the bill's lines pass before anything is written; throws
+// Bill_Refusal. Every inventory sale line must have exactly its shares
+// staged by the form.
+void Check_Bill(orv::db::Connection& c, const Bill_Doc& bill);
+
+struct Saved_Bill {
+    qint32 trxId = 0;
+    double docNo = 0;
+};
+
+// In one transaction: the bill's id, the broker line (row 0), the lines with
+// their tax rows, a lot and its first demat holding per inventory purchase,
+// the form's staged sale rows (each lowering its lot, refused when the lot
+// no longer holds the shares), the staging dropped, the posting and the
+// number. Throws Bill_Refusal, Posting_Refusal or orv::db::DbError with
+// everything rolled back.
+Saved_Bill Save_Bill(const Bill_Doc& bill);
+
+// Posts a stored bill that is not posted yet (an imported one), its status
+// read again under a lock; false when it was posted meanwhile (nothing
+// done). Throws Posting_Refusal with everything rolled back.
+bool Post_Stored_Bill(qint32 trxId);
+
+} // namespace orv::equity
+
+#include "banking/core/Bank_Reversal.h"
+
+namespace orv::equity {
+
+// The broker bill's kind of reversal for Reverse_Bank_Document: journal code
+// 21, its texts, the lot check (a purchase lot of the bill something was
+// sold from refuses it) under lock, and the lots undone with the journal:
+// a negative copy of each lot row, the bill's purchase lots emptied and
+// their demat history deleted, the lots its sales took from given back.
+Reversal_Kind Bill_Reversal_Kind();
+
+// The lot check alone: the refusal text, or nothing when the bill may go.
+std::optional<QString> Check_Bill_Lots(orv::db::Connection& c, qint32 billTrxId);
+
+} // namespace orv::equity

@@ -1,0 +1,215 @@
+#include "equity/core/Equity_Wtavg.h"
+
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Trx_Rows.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <map>
+
+namespace orv::equity {
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::Recordset;
+
+namespace {
+
+struct Holding {
+    double qty = 0;
+    qint64 costPaise = 0;
+    double Rate() const { return qty > 0 ? orv::money::FromPaise(costPaise) / qty : 0; }
+};
+
+// Walks the equity's opening stock and rows up to `upTo` (every row when
+// invalid); with `costing`, a sale row without a weighted cost gets one at
+// the rate it meets.
+Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo, bool costing) {
+    Holding h;
+    Recordset op(c);
+    op.Open(QStringLiteral("SELECT COALESCE(SUM(OR_OP_STOCK), 0), COALESCE(SUM(OR_OP_STOCK * OR_OP_RATE), 0)"
+                           " FROM ZB_EQUITY_OPENING_RATES WHERE OR_COMPANY = ? AND OR_EQUITY_ID = ?"
+                           " AND COALESCE(OR_EQUITYGRP, ' ') = ?"),
+            {company, equityId, group});
+    h.qty = op[0].Dbl();
+    h.costPaise = std::llround(op[1].Dbl() * 100);
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG FROM ZB_EQUITY_TRX"
+                           " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?") +
+                (upTo.isValid() ? QStringLiteral(" AND ET_EQCONTRACT_DATE <= ?") : QString()) +
+                QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
+            upTo.isValid() ? QVariantList{company, group, equityId, upTo} : QVariantList{company, group, equityId});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double qty = rs[2].Dbl();
+        if (rs[1].Str() != QLatin1String("S")) {
+            h.qty += qty;
+            h.costPaise += rs[3].Paise();
+            continue;
+        }
+        qint64 cost = 0;
+        if (!rs[4].IsNull()) {
+            cost = rs[4].Paise();
+        } else {
+            const double rate = h.Rate();
+            cost = std::llround(qty * rate * 100);
+            if (costing)
+                c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE_WTAVG = ?, ET_COST_WTAVG = ? WHERE ET_TRXID = ?"),
+                          {rate, orv::money::DbAmount(cost), rs[0].Lng()});
+        }
+        h.qty -= qty;
+        h.costPaise -= cost;
+    }
+    return h;
+}
+
+QString Journal_Type(Connection& c, int company) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '14' AND TRX_COMPANY = ?"
+                           " AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+            {company});
+    if (rs.RecordCount() == 0) throw DbError(-20001, QStringLiteral("Transaction type is not defined. Cannot Proceed"));
+    return rs[0].Str();
+}
+
+// Saves and posts a computer-generated journal in the caller's transaction.
+qint32 Post_Journal(Connection& c, Trx_Header h, const std::vector<Trx_Line>& lines) {
+    h.trxId = Get_Next_Trx_Id();
+    h.jvTrx = Jv_Equity_PnL;
+    Insert_Trx_Lines(h, lines);
+    Post_Doc_In_Save(h.trxId);
+    const double docNo = Get_Next_Doc_No(h.year, QString::number(h.srcCompany), h.trxType);
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {docNo, h.trxId});
+    return h.trxId;
+}
+
+} // namespace
+
+bool Uses_Weighted_Average(Connection& c, int company, const QString& group) {
+    if (group != QLatin1String("01")) return false;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT CP_EQUITY_PL_METHOD FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?"), {company});
+    return rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("W");
+}
+
+double Find_Equity_Rate(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
+    return Walk(c, company, group, equityId, upTo, false).Rate();
+}
+
+qint32 Create_PnL_JV(Connection& c, qint32 bill) {
+    Recordset head(c);
+    head.Open(QStringLiteral("SELECT TM_YEAR, TM_SRC_COMPANY, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_EQUITYGRP,"
+                             " TM_EQUITYTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+              {bill});
+    if (head.RecordCount() == 0) return 0;
+    const int company = head[1].Int();
+    const QString group = head[5].Str();
+
+    Recordset equities(c);
+    equities.Open(QStringLiteral("SELECT DISTINCT ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
+                                 " AND ET_EQUITY_TRX = 'S'"),
+                  {bill});
+    if (equities.RecordCount() == 0) return 0;
+    for (; !equities.Eof(); equities.MoveNext()) Walk(c, company, group, equities[0].Lng(), QDate(), true);
+
+    Recordset pl(c);
+    pl.Open(QStringLiteral("SELECT EQ_GL_PL FROM ZB_EQUITY_TYPES WHERE EQ_TYPE = ?"), {head[6].Str()});
+    const QString plGl = pl.RecordCount() ? pl[0].Str().trimmed() : QString();
+    if (plGl.isEmpty())
+        throw DbError(-20001, QStringLiteral("No P&L GL code for equity type %1").arg(head[6].Str()));
+
+    // Each sale line: its amount against the weighted cost of its rows.
+    Recordset lines(c);
+    lines.Open(QStringLiteral("SELECT t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG,"
+                              " SUM(e.ET_COST_WTAVG) FROM ZB_FIN_TRXMAIN t JOIN ZB_EQUITY_TRX e"
+                              " ON e.ET_TRXID_MAIN = t.TM_TRXID AND e.ET_SRNO_MAIN = t.TM_SRNO AND e.ET_EQUITY_TRX = 'S'"
+                              " WHERE t.TM_TRXID = ? GROUP BY t.TM_SRNO, t.TM_GLCODE, t.TM_AMOUNT_CONVERTED,"
+                              " t.TM_DRCR_FLG ORDER BY t.TM_SRNO"),
+               {bill});
+    std::vector<Trx_Line> jv;
+    for (; !lines.Eof(); lines.MoveNext()) {
+        // The sale line took its amount off the stock; the stock should
+        // have lost the weighted cost: the difference is the profit.
+        const qint64 amount = lines[2].Paise() * (lines[3].Str() == QLatin1String("C") ? 1 : -1);
+        const qint64 diff = amount - lines[4].Paise();
+        if (diff == 0) continue;
+        const QString stockSide = diff > 0 ? QStringLiteral("D") : QStringLiteral("C");
+        const QString plSide = diff > 0 ? QStringLiteral("C") : QStringLiteral("D");
+        const double value = orv::money::FromPaise(diff > 0 ? diff : -diff);
+        Trx_Line a;
+        a.srNo = static_cast<int>(jv.size()) + 1;
+        a.glCode = lines[1].Str();
+        a.drCr = stockSide;
+        a.amount = value;
+        a.particulars = QStringLiteral("Weighted average P&L of bill line %1").arg(lines[0].Int());
+        Trx_Line b = a;
+        b.srNo = a.srNo + 1;
+        b.glCode = plGl;
+        b.drCr = plSide;
+        jv.push_back(a);
+        jv.push_back(b);
+    }
+    if (jv.empty()) return 0;
+    Trx_Header h;
+    h.year = head[0].Str();
+    h.srcCompany = company;
+    h.trxType = Journal_Type(c, company);
+    h.period = head[2].Date();
+    h.suplNo = head[3].Str();
+    h.docDate = head[4].DateTime();
+    const qint32 journal = Post_Journal(c, h, jv);
+    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = ? WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'"),
+              {journal, bill});
+    return journal;
+}
+
+std::vector<qint32> Reverse_PnL_JV(Connection& c, qint32 bill, qint32 reversal) {
+    std::vector<qint32> out;
+    Recordset journals(c);
+    journals.Open(QStringLiteral("SELECT DISTINCT ET_TRXID_PLJV FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"
+                                 " AND ET_TRXID_PLJV IS NOT NULL"),
+                  {bill});
+    for (; !journals.Eof(); journals.MoveNext()) {
+        const qint32 jv = journals[0].Int();
+        Recordset rows(c);
+        rows.Open(QStringLiteral("SELECT r.TM_SRNO, r.TM_GLCODE, r.TM_DRCR_FLG, r.TM_AMOUNT_CONVERTED, r.TM_PARTICULARS,"
+                                 " r.TM_YEAR, r.TM_SRC_COMPANY, r.TM_TRXTYPE, v.TM_PERIOD, v.TM_SUPL_NO, v.TM_DOCDATE,"
+                                 " v.TM_YEAR FROM ZB_FIN_TRXMAIN r, ZB_FIN_TRXMAIN v WHERE r.TM_TRXID = ?"
+                                 " AND v.TM_TRXID = ? AND v.TM_SRNO = (SELECT MIN(TM_SRNO) FROM ZB_FIN_TRXMAIN"
+                                 " WHERE TM_TRXID = ?) ORDER BY r.TM_SRNO"),
+                  {jv, reversal, reversal});
+        if (rows.RecordCount() == 0) continue;
+        std::vector<Trx_Line> lines;
+        Trx_Header h;
+        h.srcCompany = rows[6].Int();
+        h.trxType = rows[7].Str();
+        h.period = rows[8].Date();
+        h.suplNo = rows[9].Str();
+        h.docDate = rows[10].DateTime();
+        h.year = rows[11].Str();
+        for (; !rows.Eof(); rows.MoveNext()) {
+            Trx_Line l;
+            l.srNo = rows[0].Int();
+            l.glCode = rows[1].Str();
+            l.drCr = rows[2].Str() == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
+            l.amount = orv::money::FromPaise(rows[3].Paise());
+            l.particulars = QStringLiteral("Reversal of ") + rows[4].Str();
+            lines.push_back(l);
+        }
+        const qint32 back = Post_Journal(c, h, lines);
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_REV_TRXID = ? WHERE TM_TRXID = ?"), {jv, back});
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R', TM_REV_TRXID = ? WHERE TM_TRXID = ?"),
+                  {back, jv});
+        c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = ? WHERE ET_TRXID_MAIN = ? AND ET_TRXID_PLJV = ?"),
+                  {back, reversal, jv});
+        out.push_back(back);
+    }
+    return out;
+}
+
+} // namespace orv::equity

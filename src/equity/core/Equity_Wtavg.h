@@ -1,0 +1,39 @@
+#pragma once
+// The weighted-average cost of equity sales (companies whose profit-and-loss
+// method is "W", equity group "01"): one engine per company, group and
+// equity walks the opening stock, then the lot and sale rows in contract
+// date and id order. A sale's weighted cost is fixed when it is first
+// costed and never recomputed.
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::equity {
+
+// TM_JVTRX of the profit-and-loss journals.
+inline constexpr int Jv_Equity_PnL = 23;
+
+// True when the company values group `group`'s sales at weighted average.
+bool Uses_Weighted_Average(orv::db::Connection& c, int company, const QString& group);
+
+// The weighted-average rate of the equity after every row up to `upTo`
+// (contract dates, inclusive); 0 with no shares held.
+double Find_Equity_Rate(orv::db::Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo);
+
+// Costs the bill's sale rows (ET_RATE_WTAVG, ET_COST_WTAVG; and any earlier
+// uncosted sale row of the same equities) and writes, posted, one journal
+// moving the difference between each sale line's amount and its weighted
+// cost between the line's GL code and the equity type's P&L GL code; the
+// rows name it in ET_TRXID_PLJV. Runs in the caller's transaction; throws
+// orv::db::DbError (a P&L GL missing, the journal type or barrel missing, a
+// posting refusal). Returns the journal's id, 0 when there was nothing.
+qint32 Create_PnL_JV(orv::db::Connection& c, qint32 billTrxId);
+
+// Reverses the P&L journals of the bill (posted reversals) and negates the
+// weighted costs of the bill's reversal copies (written under
+// `reversalTrxId`). Returns the journals written.
+std::vector<qint32> Reverse_PnL_JV(orv::db::Connection& c, qint32 billTrxId, qint32 reversalTrxId);
+
+} // namespace orv::equity

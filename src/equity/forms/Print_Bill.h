@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+class QCheckBox;
+class QLineEdit;
+namespace orv::ui { class DTPicker; }
+
+// "Print Bill": reprints a broker's posted equity bills into "EqtyBill.txt"
+// for the dot-matrix printer, then shows or prints it.
+class Print_Bill : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Print_Bill();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void CmdSupplier_Click();
+    void cmd_Create_Click();
+
+    QLineEdit* TxtSupplier = nullptr;
+    QLineEdit* Txt_BillNo = nullptr;
+    orv::ui::DTPicker* DTP_FromDt = nullptr;
+    orv::ui::DTPicker* DTP_ToDt = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QString mPrintFile;  // what the last Create wrote
+};

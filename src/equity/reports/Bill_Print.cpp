@@ -1,0 +1,155 @@
+#include "equity/reports/Bill_Print.h"
+
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/Text_Reports.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/shell/Report_Text.h"
+
+#include <QDateTime>
+
+namespace orv::equity {
+
+using orv::db::Recordset;
+using orv::shell::Printable_Text;
+
+namespace {
+
+const QString Rule = QString(156, QLatin1Char('-'));
+const QString Heads1 = QStringLiteral(
+    "TrxType/Doc No      DocDate  Equity Group  Equity                             Contract  GLCode          Purchase "
+    "                Sale                 Amount");
+const QString Heads2 = QStringLiteral(
+    "                                           Id/ Name                               Date              Qty          "
+    " Rate     Qty           Rate");
+
+// A value at a column: the line is filled with blanks up to it; a line
+// already past it goes on on a new line at that column.
+void At(orv::shell::Report_File& f, int column, const QString& text) {
+    if (f.Column() > column) f.Print_Line();
+    f.Tab(column);
+    f.Print(text);
+}
+
+QString Stamp(const QDateTime& t) { return t.toString(QStringLiteral("dd-MMM-yyyy HH:mm")); }
+QString Day(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
+
+void Write_Bill_Header(orv::shell::Report_File& f, Recordset& rs, int& printLine) {
+    At(f, 4, QStringLiteral("Company Name   : ") + Printable_Text(rs[QStringLiteral("CP_NAME")].Str()));
+    f.Print_Line();
+    At(f, 4, QStringLiteral("Bill No        : ") + Printable_Text(rs[QStringLiteral("TM_BILLNO")].Str()));
+    At(f, 125, QStringLiteral("Entered By  : ") + Printable_Text(rs[QStringLiteral("TM_ENTERED_BY")].Str()));
+    f.Print_Line();
+    At(f, 4, QStringLiteral("Bill Date      : ") + Format_Sql_Date(rs[QStringLiteral("TM_BILLDATE")].Date()));
+    At(f, 125, QStringLiteral("Entry On    : ") + Stamp(rs[QStringLiteral("TM_ENTRYDATE")].DateTime()));
+    f.Print_Line();
+    At(f, 4, QStringLiteral("Broker         : ") + Printable_Text(rs[QStringLiteral("Broker")].Str()));
+    At(f, 125, QStringLiteral("Run Date    : ") + Stamp(QDateTime::currentDateTime()));
+    f.Print_Line();
+    printLine = 9;
+}
+
+void Write_Column_Heads(orv::shell::Report_File& f) {
+    At(f, 3, Rule);
+    f.Print_Line();
+    At(f, 3, Heads1);
+    f.Print_Line();
+    At(f, 3, Heads2);
+    f.Print_Line();
+    At(f, 3, Rule);
+    f.Print_Line();
+    f.Print_Line();
+}
+
+} // namespace
+
+QString Get_Equity_Desc(qint64 equityId) {
+    if (equityId == 0) return QString();
+    Recordset rs(orv::db::Shared());
+    rs.Open(QStringLiteral("SELECT EM_SHORTNAME, EM_ISIN_NO FROM ZB_EQUITYMST WHERE EM_ID = ?"), {equityId});
+    if (rs.RecordCount() == 0) return QString();
+    return rs[0].Str() + QStringLiteral("(ID=") + QString::number(equityId) + QStringLiteral(")(ISIN No=") +
+           rs[1].Str() + QStringLiteral(")");
+}
+
+bool Write_Bill_File(const Bill_Print_Run& run, const QString& path) {
+    Init_Printer_Codes();
+    auto& c = orv::db::Shared();
+    const QString typed = run.billNo.trimmed().toUpper();
+    QString sql = QStringLiteral(
+        "SELECT t.*, p.CP_NAME, s.SM_NAME AS Broker, UPPER(TRIM(t.TM_BILLNO)) AS Billno FROM ZB_FIN_TRXMAIN t"
+        " JOIN ZB_COMPANYMST p ON p.CP_COMPANYID = t.TM_SRC_COMPANY"
+        " JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = t.TM_PARTYCODE"
+        " WHERE t.TM_PARTYTYPE = 'S' AND t.TM_PARTYCODE = ? AND UPPER(TRIM(t.TM_BILLNO)) LIKE ?"
+        " AND t.TM_REV_TRXID IS NULL AND t.TM_FINALISED_FLG = 'Y'");
+    QVariantList values{run.broker, typed.isEmpty() ? QStringLiteral("%") : typed};
+    if (run.from.isValid() && run.to.isValid()) {
+        sql += QStringLiteral(" AND t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?");
+        values << QDateTime(run.from, QTime(0, 0)) << QDateTime(run.to.addDays(1), QTime(0, 0));
+    }
+    sql += QStringLiteral(" ORDER BY t.TM_BILLDATE, UPPER(TRIM(t.TM_BILLNO)),"
+                          " CASE WHEN t.TM_EQUITY_ID IS NULL THEN 1 ELSE 0 END, t.TM_EQUITY_ID, t.TM_SRNO");
+    Recordset rs(c);
+    rs.Open(sql, values);
+    if (rs.Eof()) return false;
+
+    Init_Printer_Codes();
+    orv::shell::Report_File f(path);
+    f.Print_Line(QStringLiteral("   ") + g_PrnCondensedOn);
+    int printLine = 0;
+    while (!rs.Eof()) {
+        const QString key = rs[QStringLiteral("Billno")].Str();
+        qint64 netPaise = 0;  // kept exactly, never as a double
+        Write_Bill_Header(f, rs, printLine);
+        Write_Column_Heads(f);
+        for (; !rs.Eof() && rs[QStringLiteral("Billno")].Str() == key; rs.MoveNext()) {
+            if (printLine > 65) {
+                Write_Bill_Header(f, rs, printLine);
+                Write_Column_Heads(f);
+            }
+            const qint64 amount = rs[QStringLiteral("TM_AMOUNT_CONVERTED")].Paise();
+            const bool debit = rs[QStringLiteral("TM_DRCR_FLG")].Str() == QLatin1String("D");
+            if (rs[QStringLiteral("TM_SRNO")].Int() == 0) {
+                netPaise += debit ? amount : -amount;
+                continue;
+            }
+            At(f, 3, rs[QStringLiteral("TM_TRXTYPE")].Str() + QStringLiteral("/") +
+                         QString::number(rs[QStringLiteral("TM_DOCNO")].Lng()));
+            At(f, 19, Day(rs[QStringLiteral("TM_DOCDATE")].Date()).leftJustified(11));
+            At(f, 32, Printable_Text(Get_Sundry_Desc(24, rs[QStringLiteral("TM_EQUITYGRP")].Str())));
+            const QStringList pieces =
+                Wrap_Text(Printable_Text(Get_Equity_Desc(rs[QStringLiteral("TM_EQUITY_ID")].Lng())) + QStringLiteral("."), 30);
+            At(f, 46, pieces.value(0));
+            At(f, 78, Day(rs[QStringLiteral("TM_EQCONTRACT_DATE")].Date()).leftJustified(11));
+            At(f, 91, rs[QStringLiteral("TM_GLCODE")].Str());
+            const bool sale = rs[QStringLiteral("TM_EQUITY_TRX")].Str() == QLatin1String("S");
+            At(f, sale ? 123 : 99, Format_Amount_Neg(rs[QStringLiteral("TM_QTY")].Dbl(), 7, QStringLiteral("0")));
+            At(f, sale ? 131 : 108, Format_Amount_Neg(rs[QStringLiteral("TM_RATE")].Dbl(), 13, QStringLiteral("4")));
+            At(f, 146, Format_Amount_Neg(amount / 100.0, 13, QStringLiteral("2")) +
+                           rs[QStringLiteral("TM_DRCR_FLG")].Str());
+            f.Print_Line();
+            ++printLine;
+            for (int i = 1; i < pieces.size(); ++i) {
+                At(f, 46, pieces[i]);
+                f.Print_Line();
+                ++printLine;
+            }
+        }
+        At(f, 3, Rule);
+        f.Print_Line();
+        At(f, 3, QStringLiteral("Net Amount"));
+        const qint64 absNet = netPaise < 0 ? -netPaise : netPaise;
+        const QString netText = QStringLiteral("%1.%2").arg(absNet / 100).arg(absNet % 100, 2, 10, QLatin1Char('0'));
+        At(f, 146, netText.rightJustified(13) + (netPaise < 0 ? QStringLiteral("C") : QStringLiteral("D")));
+        f.Print_Line();
+        At(f, 3, Rule);
+        f.Print_Line();
+        f.Print_Line(QStringLiteral("   ") + (run.pageBreak ? g_PrnFormFeed : QString()));
+    }
+    f.Print_Line(g_PrnCondensedOff + (run.pageBreak ? QString() : g_PrnFormFeed));
+    f.Close();
+    return true;
+}
+
+} // namespace orv::equity

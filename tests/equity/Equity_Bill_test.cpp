@@ -1,0 +1,427 @@
+// Saving broker bills: purchases open lots with their demat holding, sales
+// consume the lots the form staged, and a bill that cannot take its shares
+// leaves nothing behind.
+#include "equity/core/Equity_Bill.h"
+
+#include "books/Ledger_Books.h"
+#include "equity/core/Equity_Lots.h"
+#include "equity/core/Equity_Wtavg.h"
+#include "equity/reports/Bill_Print.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Test_Hooks.h"
+#include "server/Books_Check.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace orv::equity;
+using orv::test::DbTest;
+
+namespace {
+
+class Equity_Bill_Save : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        orv::test::Define_Standard_Books(conn());
+        orv::test::Define_Gl(conn(), QStringLiteral("1500"), QStringLiteral("A"));  // shares held
+        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("EB"), 40, QStringLiteral("2025"), 11);
+        orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("ERV"), 15, QStringLiteral("2025"), 301);
+        token_ = New_Allocation_Token(conn());
+    }
+
+    Bank_Reversal_Result Reverse(qint32 bill) {
+        Bank_Reversal_Request r;
+        r.kind = Bill_Reversal_Kind();
+        r.trxId = bill;
+        r.reason = QStringLiteral("wrong bill");
+        r.period = QDate(2024, 8, 1);
+        r.periodStart = r.period;
+        r.periodEnd = QDate(2024, 8, 31);
+        r.suplNo = QStringLiteral("00");
+        r.year = QStringLiteral("2025");
+        r.docDate = QDate(2024, 8, 5);
+        return Reverse_Bank_Document(r);
+    }
+    QString Last_Message() const {
+        const QStringList m = orv::ui::Shown_Message_Texts();
+        return m.isEmpty() ? QString() : m.back();
+    }
+
+    QString One(const QString& sql, const QVariantList& values = {}) {
+        orv::db::Recordset rs(conn());
+        rs.Open(sql, values);
+        return rs.RecordCount() ? rs[0].Str() : QString();
+    }
+
+    Bill_Doc Bill(const QString& billNo) const {
+        Bill_Doc b;
+        b.company = 1;
+        b.year = QStringLiteral("2025");
+        b.trxType = QStringLiteral("EB");
+        b.period = QDate(2024, 6, 1);
+        b.docDate = QDate(2024, 6, 20);
+        b.broker = QStringLiteral("B01");
+        b.netGl = QStringLiteral("2100");
+        b.stkExch = QStringLiteral("NSE");
+        b.vallanNo = QStringLiteral("V1");
+        b.billNo = billNo;
+        b.billDate = QDate(2024, 6, 20);
+        b.equityType = QStringLiteral("T1");
+        b.equityGroup = QStringLiteral("02");
+        b.dematAccId = QStringLiteral("D1");
+        b.token = token_;
+        return b;
+    }
+
+    static Bill_Line Shares(int srNo, const QString& side, double qty, double rate, qint64 paise, const QDate& contract) {
+        Bill_Line l;
+        l.srNo = srNo;
+        l.glCode = QStringLiteral("1500");
+        l.drCr = side == QLatin1String("P") ? QStringLiteral("D") : QStringLiteral("C");
+        l.side = side;
+        l.inventory = true;
+        l.amountPaise = paise;
+        l.equityId = 7;
+        l.qty = qty;
+        l.rate = rate;
+        l.contractDate = contract;
+        return l;
+    }
+
+    qint64 Buy(double qty, qint64 paise, const QDate& contract, const QString& billNo) {
+        Bill_Doc b = Bill(billNo);
+        b.lines = {Shares(1, QStringLiteral("P"), qty, paise / 100.0 / qty, paise, contract)};
+        const Saved_Bill s = Save_Bill(b);
+        return One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {s.trxId}).toLongLong();
+    }
+
+    Sale_Allocation Sale(int srNo, std::vector<Lot_Take> lots, qint64 proceeds) const {
+        Sale_Allocation a;
+        a.token = token_;
+        a.srNo = srNo;
+        a.company = 1;
+        a.group = QStringLiteral("02");
+        a.type = QStringLiteral("T1");
+        a.broker = QStringLiteral("B01");
+        a.contractDate = QDate(2024, 7, 1);
+        a.equityId = 7;
+        a.rate = 25;
+        a.proceedsPaise = proceeds;
+        a.lots = std::move(lots);
+        return a;
+    }
+
+    orv::ui::Ui_Test_Scope ui_;
+    qint64 token_ = 0;
+};
+
+TEST_F(Equity_Bill_Save, PurchaseOpensALotHeldInTheDematAccountAndPostsTheBill) {
+    Bill_Doc b = Bill(QStringLiteral("P-1"));
+    Bill_Line charge;
+    charge.srNo = 2;
+    charge.glCode = QStringLiteral("5000");
+    charge.drCr = QStringLiteral("D");
+    charge.side = QStringLiteral("P");  // a purchase line without shares: no lot
+    charge.amountPaise = 1500;
+    b.lines = {Shares(1, QStringLiteral("P"), 100, 25, 250000, QDate(2024, 6, 18)), charge};
+    const Saved_Bill s = Save_Bill(b);
+    EXPECT_EQ(s.docNo, 11);
+
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {s.trxId}), "1");
+    const QString lot = One("SELECT ET_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {s.trxId});
+    EXPECT_EQ(One("SELECT ET_LINK_TRXID || ' ' || ET_SRNO_MAIN || ' ' || ET_EQUITY_TRX || ' ' || ET_DEMAT_ACC_ID || ' '"
+                  " || ET_EQYEAR FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}),
+              lot + QStringLiteral(" 1 P D1 2025"));
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 2500);
+    const auto history = Demat_History(conn(), lot.toLongLong());
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].account, QStringLiteral("D1"));
+    EXPECT_EQ(history[0].from, QDate(2024, 6, 18));
+
+    // The broker line credits the net and names the bill; every row is posted.
+    EXPECT_EQ(One("SELECT TM_GLCODE || ' ' || TM_DRCR_FLG || ' ' || TM_PARTICULARS FROM ZB_FIN_TRXMAIN"
+                  " WHERE TM_TRXID = ? AND TM_SRNO = 0", {s.trxId}),
+              QStringLiteral("2100 C Bill : P-1 , Vallan : V1"));
+    EXPECT_DOUBLE_EQ(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0",
+                         {s.trxId}).toDouble(), 2515);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'Y'", {s.trxId}), "3");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+TEST_F(Equity_Bill_Save, SaleConsumesTheStagedLotsAndEmptiesTheStaging) {
+    const qint64 older = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    const qint64 newer = Buy(50, 150000, QDate(2024, 6, 10), QStringLiteral("P-2"));
+    // 30 of the older lot (its whole cost) and 10 of the newer one's 50.
+    Stage_Sale(conn(), Sale(1, {{older, 30, 60000}, {newer, 10, 30000}}, 100000));
+    EXPECT_DOUBLE_EQ(Staged_Quantity(conn(), token_, 1), 40);
+
+    Bill_Doc b = Bill(QStringLiteral("S-1"));
+    b.lines = {Shares(1, QStringLiteral("S"), 40, 25, 90000, QDate(2024, 7, 1))};
+    const Saved_Bill s = Save_Bill(b);
+
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT ET_LINK_TRXID, ET_QTY, ET_AMOUNT, ET_COST, ET_SRNO_MAIN FROM ZB_EQUITY_TRX"
+                           " WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S' ORDER BY ET_LINK_TRXID"),
+            {s.trxId});
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs[0].Lng(), older);
+    EXPECT_EQ(rs[2].Paise(), 75000) << "the proceeds are shared by the shares taken";
+    EXPECT_EQ(rs[3].Paise(), 60000);
+    rs.MoveNext();
+    EXPECT_EQ(rs[0].Lng(), newer);
+    EXPECT_EQ(rs[2].Paise(), 25000);
+    EXPECT_EQ(rs[4].Int(), 1);
+
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {older}).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {newer}).toDouble(), 40);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {newer}).toDouble(), 1200);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_TEMP"), "0");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+
+    // The books checker holds every lot's balance to its rows.
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = 41 WHERE ET_TRXID = ?"), {newer});
+    const QStringList problems = orv::ledger::Check_Books(conn());
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("Lot %1 stands at 41 shares").arg(newer))) << problems[0].toStdString();
+}
+
+// Whatever refuses a sale bill leaves the ledger, the lots and the form's
+// staged allocation as they were.
+TEST_F(Equity_Bill_Save, RefusedSaleWritesNothingAndKeepsTheStaging) {
+    const qint64 lot = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    struct Case {
+        const char* what;
+        double lineQty;
+        double soldElsewhere;  // shares another bill took from the lot meanwhile
+        const char* message;
+    };
+    const Case cases[] = {
+        {"staged shares differ from the line's", 25, 0,
+         "Sold lots of line 1 do not match its No.Of Shares: select the lots again"},
+        {"another bill sold the lot meanwhile", 20, 15,
+         "A lot sold on line 1 no longer holds the shares: select the lots again"},
+    };
+    for (const Case& k : cases) {
+        Stage_Sale(conn(), Sale(1, {{lot, 20, 40000}}, 50000));
+        if (k.soldElsewhere > 0) {
+            Sale_Row other;
+            other.lotId = lot;
+            other.trxIdMain = 999;
+            other.srNoMain = 1;
+            other.qty = k.soldElsewhere;
+            other.costPaise = 30000;
+            Write_Sale_Row(conn(), other);
+        }
+        const QString rows = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+        Bill_Doc b = Bill(QStringLiteral("S-1"));
+        b.lines = {Shares(1, QStringLiteral("S"), k.lineQty, 25, 50000, QDate(2024, 7, 1))};
+        try {
+            Save_Bill(b);
+            ADD_FAILURE() << k.what << ": saved";
+        } catch (const Bill_Refusal& r) {
+            EXPECT_EQ(r.Message, QString::fromLatin1(k.message)) << k.what;
+        }
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), rows) << k.what;
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN IS NOT NULL AND ET_EQUITY_TRX = 'S'"
+                      " AND ET_TRXID_MAIN <> 999"), "0") << k.what;
+        EXPECT_DOUBLE_EQ(Staged_Quantity(conn(), token_, 1), 20) << k.what;
+    }
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 15);
+}
+
+// Two bill forms of one login keep their allocations apart; restaging a
+// line replaces what it had staged.
+TEST_F(Equity_Bill_Save, StagingBelongsToTheFormAndItsLine) {
+    const qint64 lot = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    const qint64 mine = token_;
+    token_ = New_Allocation_Token(conn());
+    const qint64 other = token_;
+    Stage_Sale(conn(), Sale(1, {{lot, 10, 20000}}, 30000));
+    token_ = mine;
+    Stage_Sale(conn(), Sale(1, {{lot, 5, 10000}}, 15000));
+    Stage_Sale(conn(), Sale(1, {{lot, 8, 16000}}, 24000));
+    Stage_Sale(conn(), Sale(2, {{lot, 2, 4000}}, 6000));
+    EXPECT_DOUBLE_EQ(Staged_Quantity(conn(), mine, 1), 8);
+    EXPECT_EQ(Staged_From_Lot(conn(), mine, lot).costPaise, 20000);
+    Drop_Staged(conn(), mine, 2);
+    EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), mine, lot).qty, 8);
+    Drop_Staged(conn(), mine);
+    EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), mine, lot).qty, 0);
+    EXPECT_DOUBLE_EQ(Staged_From_Lot(conn(), other, lot).qty, 10);
+    EXPECT_THROW(Stage_Sale(conn(), Sale(3, {{lot, 0, 0}}, 100)), Bill_Refusal);
+}
+
+// Reversing a sale gives its lots back; a purchase bill goes only while
+// nothing has been sold from its lots, and then takes its lots and their
+// demat history with it.
+TEST_F(Equity_Bill_Save, ReversalUndoesTheBillsLots) {
+    const qint64 lot = Buy(30, 60000, QDate(2024, 6, 1), QStringLiteral("P-1"));
+    const qint32 purchase = One("SELECT ET_TRXID_MAIN FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toInt();
+    Stage_Sale(conn(), Sale(1, {{lot, 20, 40000}}, 50000));
+    Bill_Doc b = Bill(QStringLiteral("S-1"));
+    b.lines = {Shares(1, QStringLiteral("S"), 20, 25, 50000, QDate(2024, 7, 1))};
+    const qint32 sale = Save_Bill(b).trxId;
+
+    EXPECT_EQ(Reverse(purchase).outcome, Bank_Reversal_Outcome::Refused);
+    EXPECT_EQ(Last_Message(), QStringLiteral("Cannot reverse bill"));
+
+    const Bank_Reversal_Result undone = Reverse(sale);
+    ASSERT_EQ(undone.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 30);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 600);
+    EXPECT_EQ(One("SELECT ET_LINK_TRXID FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {undone.journalTrxId}).toLongLong(),
+              lot);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_QTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {undone.journalTrxId}).toDouble(), -20);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_COST FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {undone.journalTrxId}).toDouble(),
+                     -400);
+    EXPECT_EQ(One("SELECT TM_JVTRX || ' ' || TM_QTY FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1",
+                  {undone.journalTrxId}).left(6),
+              QStringLiteral("21 -20"));
+    EXPECT_EQ(Reverse(sale).outcome, Bank_Reversal_Outcome::Refused);
+    EXPECT_EQ(Last_Message(), QStringLiteral("Voucher Already Reversed."));
+
+    // Nothing sold from it any more: the purchase goes, its lot emptied;
+    // the copy keeps what the capital-gains totals read of the lot.
+    conn().Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_ORGPUR_DATE = ? WHERE ET_TRXID = ?"),
+                   {QDate(2015, 3, 10), lot});
+    const Bank_Reversal_Result gone = Reverse(purchase);
+    ASSERT_EQ(gone.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    orv::db::Recordset copy(conn());
+    copy.Open(QStringLiteral("SELECT ET_QTY, ET_AMOUNT, ET_OFFMARKET_YN, ET_ORGPUR_DATE, ET_LINK_TRXID FROM ZB_EQUITY_TRX"
+                             " WHERE ET_TRXID_MAIN = ?"),
+              {gone.journalTrxId});
+    ASSERT_EQ(copy.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(copy[0].Dbl(), -30);
+    EXPECT_EQ(copy[1].Paise(), -60000);
+    EXPECT_EQ(copy[2].Str(), QStringLiteral("N"));
+    EXPECT_EQ(copy[3].Date(), QDate(2015, 3, 10));
+    EXPECT_EQ(copy[4].Lng(), lot);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}).toDouble(), 0);
+    EXPECT_TRUE(Demat_History(conn(), lot).empty());
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// A weighted-average company: the sale is costed at the average of what is
+// held, the journal moves the difference between the proceeds booked on the
+// line and that cost to the type's P&L code, and the reversal undoes both.
+TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
+    auto buy = [&](double qty, qint64 paise, const QDate& day) {
+        Bill_Doc b = Bill(QStringLiteral("P"));
+        b.equityGroup = QStringLiteral("01");
+        b.lines = {Shares(1, QStringLiteral("P"), qty, paise / 100.0 / qty, paise, day)};
+        Save_Bill(b);
+        return One("SELECT MAX(ET_TRXID) FROM ZB_EQUITY_TRX").toLongLong();
+    };
+    const qint64 older = buy(30, 60000, QDate(2024, 6, 1));
+    buy(10, 40000, QDate(2024, 6, 10));
+    const QString group = QStringLiteral("01");
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 5)), 20);
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 6, 30)), 25);
+
+    Sale_Allocation a = Sale(1, {{older, 20, 40000}}, 70000);
+    a.group = group;
+    Stage_Sale(conn(), a);
+    Bill_Doc b = Bill(QStringLiteral("S"));
+    b.equityGroup = group;
+    b.lines = {Shares(1, QStringLiteral("S"), 20, 35, 70000, QDate(2024, 7, 1))};  // the line books the proceeds
+    const qint32 sale = Save_Bill(b).trxId;
+
+    EXPECT_DOUBLE_EQ(One("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toDouble(), 500);
+    const qint32 jv = One("SELECT ET_TRXID_PLJV FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toInt();
+    ASSERT_GT(jv, 0);
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_JVTRX, TM_FINALISED_FLG"
+                           " FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+            {jv});
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs[0].Str() + rs[1].Str(), QStringLiteral("1500D"));
+    EXPECT_EQ(rs[2].Paise(), 20000);
+    EXPECT_EQ(rs[3].Int(), Jv_Equity_PnL);
+    EXPECT_EQ(rs[4].Str(), QStringLiteral("Y"));
+    rs.MoveNext();
+    EXPECT_EQ(rs[0].Str() + rs[1].Str(), QStringLiteral("4000C"));
+    // The sale took 20 at 25: what is left still stands at 25.
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 7, 31)), 25);
+
+    const Bank_Reversal_Result undone = Reverse(sale);
+    ASSERT_EQ(undone.outcome, Bank_Reversal_Outcome::Reversed) << Last_Message().toStdString();
+    EXPECT_DOUBLE_EQ(One("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {undone.journalTrxId}).toDouble(),
+                     -500);
+    EXPECT_EQ(One("SELECT TM_STATUS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {jv}), "R");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_REV_TRXID = ? AND TM_JVTRX = ?", {jv, Jv_Equity_PnL}), "2");
+    EXPECT_DOUBLE_EQ(Find_Equity_Rate(conn(), 1, group, 7, QDate(2024, 8, 31)), 25);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// An imported bill stands unposted: Save posts that document once, never
+// writing it again.
+TEST_F(Equity_Bill_Save, StoredBillIsPostedOnce) {
+    Trx_Header h;
+    h.year = QStringLiteral("2025");
+    h.srcCompany = 1;
+    h.trxType = QStringLiteral("EB");
+    h.period = QDate(2024, 6, 1);
+    h.docDate = QDateTime(QDate(2024, 6, 20), QTime(0, 0));
+    const qint32 bill = Save_Document(h, {orv::test::Line_Of(1, QStringLiteral("1500"), QStringLiteral("D"), 100),
+                                          orv::test::Line_Of(2, QStringLiteral("1000"), QStringLiteral("C"), 100)},
+                                      false);
+    const QString rows = One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+    EXPECT_TRUE(Post_Stored_Bill(bill));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'Y'", {bill}), "2");
+    EXPECT_FALSE(Post_Stored_Bill(bill)) << "posted already";
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), rows);
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+// The reprint: one bill of a broker with its header, a detail line with the
+// shares under "Purchase" or "Sale", and the net from the broker line.
+TEST_F(Equity_Bill_Save, PrintWritesEachBillWithItsNet) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME) VALUES ('B01', 'Bull Brokers')"));
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME, EM_ISIN_NO) VALUES (7, 'ACME', 'INE1')"));
+    Bill_Doc b = Bill(QStringLiteral(" ab12 "));
+    Bill_Line charge;
+    charge.srNo = 2;
+    charge.glCode = QStringLiteral("5000");
+    charge.drCr = QStringLiteral("C");
+    charge.amountPaise = 49950;
+    b.lines = {Shares(1, QStringLiteral("P"), 100, 20.01, 200100, QDate(2024, 6, 18)), charge};
+    Save_Bill(b);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("EqtyBill.txt"));
+    Bill_Print_Run run;
+    run.broker = QStringLiteral("B01");
+    run.billNo = QStringLiteral("  AB12 ");
+    run.from = QDate(2024, 6, 1);  // one date only: no date condition
+    EXPECT_TRUE(Write_Bill_File(run, path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[1], QStringLiteral("   Company Name   : Company 1"));
+    EXPECT_EQ(lines[4].left(32), QStringLiteral("   Broker         : Bull Brokers"));
+    const QString detail = lines[10];
+    EXPECT_EQ(detail.left(29), QStringLiteral("  EB/11").leftJustified(18) + QStringLiteral("20-Jun-2024"));
+    EXPECT_EQ(detail.mid(45, 30).trimmed(), QStringLiteral("ACME(ID=7)(ISIN No=INE1)."));
+    EXPECT_EQ(detail.mid(90, 4), QStringLiteral("1500"));
+    EXPECT_EQ(detail.mid(98, 7), QStringLiteral("    100"));
+    EXPECT_EQ(detail.mid(107, 13), QStringLiteral("      20.0100"));
+    EXPECT_EQ(detail.mid(145), QStringLiteral("      2001.00D"));
+    EXPECT_EQ(lines[11].mid(45, 2), QStringLiteral(". ")) << "a charge line shows no equity";
+    EXPECT_EQ(lines[11].mid(98, 7), QStringLiteral("      0"));
+    EXPECT_EQ(lines[13], QStringLiteral("  Net Amount") + QString(133, QLatin1Char(' ')) + QStringLiteral("      1501.50C"));
+    EXPECT_EQ(lines[15], QStringLiteral("   "));
+
+    run.billNo = QStringLiteral("other");
+    QFile::remove(path);
+    EXPECT_FALSE(Write_Bill_File(run, path));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace
