@@ -71,5 +71,6 @@ void AddVoucherPrintMigrations(std::vector<Migration>& out);
 void AddDocMaintenanceMigrations(std::vector<Migration>& out);
 void AddBankReconciliationMigrations(std::vector<Migration>& out);
 void AddPartyOutstandingMigrations(std::vector<Migration>& out);
+void AddExpenseVoucherMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema
