@@ -19,7 +19,6 @@ using namespace orv::ui;
 
 namespace {
 
-const int Jv_Bank_Reversal = 11;
 const int Jv_Conveyance = 19;
 
 // A refusal found inside the transaction: shown once it has rolled back.
@@ -33,10 +32,10 @@ bool Is_Party_Gl(const QString& partyAppl) {
 }
 
 // The first refusal the document's rows give, in the order of the checks.
-std::optional<Refusal> Check_Document(orv::db::Connection& c, Recordset& rows) {
+std::optional<Refusal> Check_Document(orv::db::Connection& c, Recordset& rows, const QString& alreadyReversed) {
     rows.MoveFirst();
     if (rows["TM_STATUS"].Str() == QLatin1String("R"))
-        return Refusal{QStringLiteral("Voucher already reversed."), vbInformation};
+        return Refusal{alreadyReversed, vbInformation};
     if (rows["TM_FINALISED_FLG"].Str() != QLatin1String("Y"))
         return Refusal{QStringLiteral("Voucher not posted, cannot reverse."), vbInformation};
     if (!rows["TM_CHQCLEAR_DATE"].Str().isEmpty())
@@ -69,7 +68,7 @@ QString Doc_No_Text(const orv::db::Field& f) {
 
 Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
     Bank_Reversal_Result result;
-    g_JvTrx = Jv_Bank_Reversal;
+    g_JvTrx = r.jvTrx;
     auto& c = App_Conn();
 
     if (r.reason.isEmpty()) {
@@ -83,7 +82,7 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
         if (head.RecordCount() > 0 && head["TM_PERIOD"].Date().isValid() && r.period.isValid()) {
             const QDate own = head["TM_PERIOD"].Date();
             if (QDate(own.year(), own.month(), 1) > r.period) {
-                MsgBox(QStringLiteral(" Period cannot be earlier than that of Bank Voucher"));
+                MsgBox(QStringLiteral(" Period cannot be earlier than that of ") + r.docName);
                 result.outcome = Bank_Reversal_Outcome::Input_Refused;
                 return result;
             }
@@ -106,13 +105,14 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
                       c.ForUpdate(),
                   {r.trxId});
         if (rows.RecordCount() == 0) return result;  // nothing to reverse; rolled back on the way out
-        refusal = Check_Document(c, rows);
+        refusal = Check_Document(c, rows, r.alreadyReversed);
         if (!refusal) {
             rows.MoveFirst();
             const int company = rows["TM_SRC_COMPANY"].Int();
-            const QString particulars = QStringLiteral("Reversal of Bank Voucher ") + rows["TM_TRXTYPE"].Str() +
-                                        QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"]) +
-                                        QStringLiteral("\r\n") + r.reason;
+            QString particulars = QStringLiteral("Reversal of ") + r.docName + QLatin1Char(' ') +
+                                  rows["TM_TRXTYPE"].Str() + QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"]) +
+                                  QStringLiteral("\r\n") + r.reason;
+            if (r.trimNarration) particulars = particulars.trimmed();
             const QString reason = r.reason.trimmed();
             const qint32 docJvTrx = rows["TM_JVTRX"].Int();
             journal = Get_Next_Trx_Id();
@@ -202,6 +202,7 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
                                                  "CD_CONFIRMED_BY = NULL, CD_CONFIRMED_DATE = NULL, CD_PAID_AMOUNT = NULL "
                                                  "WHERE CD_TRXMAIN_ID = ?"),
                                   {r.trxId});
+                    if (r.ownSteps) r.ownSteps(c);
                     if (orv::schema::TableExists(c, QStringLiteral("HC_FIN_GST_BILL_SUMMARY")))
                         c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {r.trxId});
 

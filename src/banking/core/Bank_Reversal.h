@@ -1,6 +1,9 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <functional>
+
+namespace orv::db { class Connection; }
 
 // Reversal of a saved bank or cash document (payment or receipt, with or
 // without a party, conveyance and expense-claim vouchers too) by a
@@ -54,6 +57,18 @@ struct Bank_Reversal_Request {
     QString suplNo;        // the run ("00")
     QString year;          // the chosen period's financial year
     QDate docDate;         // the journal's document date
+
+    // The kind of document, for the documents of other modules that reverse
+    // the same way (the expense purchase voucher): the journal's TM_JVTRX,
+    // the name in the period refusal and the narration, the refusal of a
+    // document already reversed, whether the narration loses its outer
+    // blanks, and the document's own steps, run inside the transaction after
+    // the checks and before the posting.
+    int jvTrx = 11;
+    QString docName = QStringLiteral("Bank Voucher");
+    QString alreadyReversed = QStringLiteral("Voucher already reversed.");
+    bool trimNarration = false;
+    std::function<void(orv::db::Connection&)> ownSteps;
 };
 
 enum class Bank_Reversal_Outcome {
