@@ -4,6 +4,7 @@
 #include "expenses/core/Epv_Save.h"
 
 #include "app/Posting.h"
+#include "expenses/core/Epv_Reversal.h"
 #include "ledger/Ledger_Fixture.h"
 
 namespace orv::expenses {
@@ -237,6 +238,76 @@ TEST_F(Epv_Save, PostedVoucherIsNotResaved) {
     EXPECT_EQ(Paise("SELECT TM_AMOUNT_ENTERED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {s.trxId}),
               100000);
     ExpectBooksClean();
+}
+
+TEST_F(Epv_Save, ReversalJournalsStampsAndFreesWhatTheVoucherHeld) {
+    orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("REV"), 15, QStringLiteral("2025"), 40);
+    Epv_Doc d = Voucher();
+    d.lines[2][lc::AssetDesc].clear();  // an asset line would wait for capitalisation, not block
+    const Saved_Voucher s = Save_Epv(d);
+    qint32 id = s.trxId;
+    ASSERT_TRUE(Post_Doc(id));
+
+    Bank_Reversal_Request r;
+    r.trxId = s.trxId;
+    r.reason = QStringLiteral("  wrong bill  ");
+    r.period = QDate(2024, 4, 1);  // earlier than the voucher's
+    r.periodStart = QDate(2024, 4, 1);
+    r.periodEnd = QDate(2024, 4, 30);
+    r.suplNo = QStringLiteral("00");
+    r.year = QStringLiteral("2025");
+    r.docDate = QDate(2024, 4, 30);
+    EXPECT_EQ(Reverse_Epv(r).outcome, Bank_Reversal_Outcome::Input_Refused);
+    EXPECT_EQ(Messages().value(0), " Period cannot be earlier than that of Expense Voucher");
+
+    r.period = QDate(2024, 6, 1);
+    r.periodStart = QDate(2024, 6, 1);
+    r.periodEnd = QDate(2024, 6, 30);
+    r.docDate = QDate(2024, 6, 30);
+    const auto done = Reverse_Epv(r);
+    ASSERT_EQ(done.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join(QLatin1Char('|')).toStdString();
+
+    orv::db::Recordset j(conn());
+    j.Open("SELECT TM_JVTRX, TM_REV_TRXID, TM_DOCNO, TM_PARTICULARS, TM_DRCR_FLG, TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN "
+           "WHERE TM_TRXID = ? AND TM_SRNO = 0",
+           {done.journalTrxId});
+    ASSERT_EQ(j.RecordCount(), 1);
+    EXPECT_EQ(j[0].Int(), 13);
+    EXPECT_EQ(j[1].Int(), s.trxId);
+    EXPECT_EQ(j[2].Int(), 40);
+    EXPECT_EQ(j[3].Str(), "Reversal of Expense Voucher EPV 125\r\n  wrong bill");
+    EXPECT_EQ(j[4].Str(), "D");
+    EXPECT_EQ(j[5].Str(), "Y");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_STATUS = 'R' AND TM_REV_REASON = "
+                    "'wrong bill' AND TM_REVERSED_BY = 'TESTER' AND TM_REVERSED_DATE IS NOT NULL",
+                    s.trxId),
+              4);
+    EXPECT_TRUE(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 1").isNull());
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?", s.trxId), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? AND TX_TAX_DRCR_FLG = 'C'", done.journalTrxId),
+              1);
+    ExpectBooksClean();
+
+    EXPECT_EQ(Reverse_Epv(r).outcome, Bank_Reversal_Outcome::Refused);
+    EXPECT_EQ(Messages().last(), "Voucher Already Reversed.");
+}
+
+TEST_F(Epv_Save, CapitalisedAssetLineBlocksTheReversal) {
+    orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("REV"), 15, QStringLiteral("2025"), 40);
+    const Saved_Voucher s = Save_Epv(Voucher());
+    qint32 id = s.trxId;
+    ASSERT_TRUE(Post_Doc(id));
+    conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_ASSET_ID = 7 WHERE TM_TRXID = ? AND TM_SRNO = 3", {s.trxId});
+    Bank_Reversal_Request r;
+    r.trxId = s.trxId;
+    r.reason = QStringLiteral("x");
+    r.period = r.periodStart = QDate(2024, 5, 1);
+    r.periodEnd = r.docDate = QDate(2024, 5, 31);
+    r.suplNo = QStringLiteral("00");
+    r.year = QStringLiteral("2025");
+    EXPECT_EQ(Reverse_Epv(r).outcome, Bank_Reversal_Outcome::Refused);
+    EXPECT_EQ(Messages().last(), "Asset is capitalised, cannot reverse voucher.");
+    EXPECT_EQ(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 1").toInt(), s.trxId);
 }
 
 } // namespace
