@@ -45,7 +45,9 @@ const std::pair<const char*, const char*> kPartyTypes[] = {
 
 QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
 
-Ent_EPV_General::Mode Mode_Of(long finderMode) {
+} // namespace
+
+Ent_EPV_General::Mode Ent_EPV_General::Mode_Of_Finder_Mode(long finderMode) {
     switch (finderMode) {
     case 0: return Ent_EPV_General::Mode::Enter;
     case 1: return Ent_EPV_General::Mode::Post_Cancel;
@@ -53,8 +55,6 @@ Ent_EPV_General::Mode Mode_Of(long finderMode) {
     default: return Ent_EPV_General::Mode::View;
     }
 }
-
-} // namespace
 
 Ent_EPV_General::Ent_EPV_General() {
     setWindowTitle(QStringLiteral("General EPV"));
@@ -200,7 +200,7 @@ void Ent_EPV_General::Build() {
 }
 
 void Ent_EPV_General::Form_Load() {
-    if (!modeGiven_) mode_ = Mode_Of(g_FinderMode);
+    if (!modeGiven_) mode_ = Mode_Of_Finder_Mode(g_FinderMode);
     Center_Form(*this);
     dtpVoucherDate->Set_Value(QDate::currentDate());
     mglcode.clear();
@@ -385,7 +385,7 @@ void Ent_EPV_General::Show_Totals() {
     txtNetDrCr->setText(lines_->NetDrCr());
 }
 
-void Ent_EPV_General::Populate(qint32 trxId) { Load(trxId, Mode_Of(g_FinderMode)); }
+void Ent_EPV_General::Populate(qint32 trxId) { Load(trxId, Mode_Of_Finder_Mode(g_FinderMode)); }
 
 void Ent_EPV_General::Open_Document(int trxId, bool viewOnly) {
     Mode mode = Mode::View;

@@ -35,6 +35,9 @@ public:
     Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
     // Shows the form empty for a new voucher in the given mode.
     void Open_New(Mode mode);
+    // The finder's Show Details: the voucher in the finder's mode.
+    void Open_Voucher(qint32 trxId, Mode mode) { Load(trxId, mode); }
+    static Mode Mode_Of_Finder_Mode(long finderMode);
 
     qint32 Trx_Id() const { return mTrxId; }
     QString mglcode;
