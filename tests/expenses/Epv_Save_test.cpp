@@ -25,7 +25,7 @@ protected:
         LedgerTest::SetUp();
         auto& c = conn();
         orv::test::Define_Trx_Type(c, 1, QStringLiteral("EPV"), 20, QStringLiteral("2025"), 125);
-        c.Execute("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME) VALUES ('SUP1', 'Acme Supplies')");
+        c.Execute("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME, SM_GSTIN) VALUES ('SUP1', 'Acme Supplies', '29ABCDE1234F1Z5')");
         Bill(1, 1, "SUP1");
         Bill(2, 2, "SUP1");  // of another company
         Bill(3, 1, "SUP1", "Y");  // rejected
@@ -198,6 +198,42 @@ TEST_F(Epv_Save, RefusalsWriteNothing) {
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN").toInt(), 0) << c.what;
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_TRXTAX").toInt(), 0) << c.what;
         EXPECT_EQ(Next_Number(), 125) << c.what;
+    }
+}
+
+TEST_F(Epv_Save, SupplierRulesOnSupplyType) {
+    struct Case {
+        const char* gstin;
+        const char* composition;
+        const char* forceRcm;
+        const char* supplyType;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"27ABCDE1234F1Z5", "N", "N", "G", true},
+        {"27ABCDE1234F1Z5", "N", "Y", "G", false},   // reverse charge only
+        {"", "N", "N", "G", false},                  // no GSTIN: no GST
+        {"", "N", "N", "C", false},
+        {"", "N", "N", "E", true},
+        {"", "N", "N", "N", true},
+        {"27ABCDE1234F1Z5", "Y", "N", "G", false},   // a composition dealer
+        {"27ABCDE1234F1Z5", "Y", "N", "C", true},
+    };
+    for (const Case& k : cases) {
+        conn().Execute("UPDATE ZB_SUPLMST SET SM_GSTIN = ?, SM_COMPOSITION_DEALER_YN = ?, SM_FORCE_RCM_YN = ? "
+                       "WHERE SM_SUPPLIER_CODE = 'SUP1'",
+                       {QString::fromLatin1(k.gstin), QString::fromLatin1(k.composition), QString::fromLatin1(k.forceRcm)});
+        Epv_Doc d = Voucher();
+        d.supplyType = QString::fromLatin1(k.supplyType);
+        bool saved = true;
+        try {
+            const Saved_Voucher s = Save_Epv(d);
+            ASSERT_TRUE(Cancel_Epv(s.trxId));  // frees the bill for the next case
+        } catch (const Voucher_Refusal& r) {
+            saved = false;
+            if (*k.forceRcm == 'Y') EXPECT_EQ(r.Message, Forced_Rcm_Message());
+        }
+        EXPECT_EQ(saved, k.saved) << k.gstin << "/" << k.composition << "/" << k.forceRcm << "/" << k.supplyType;
     }
 }
 

@@ -263,6 +263,30 @@ void Check_Epv_Figures(const Epv_Doc& doc) {
         throw Voucher_Refusal(QStringLiteral("Net Amount can not be debit"), vbInformation, QStringLiteral("Warning"));
 }
 
+QString Forced_Rcm_Message() {
+    return QStringLiteral("The selected supplier is marked to create RCM Invoice, Bill cannot be booked thro' this option");
+}
+
+void Check_Supplier_Supply(orv::db::Connection& c, const QString& partyType, const QString& partyCode,
+                           const QString& supplyType) {
+    if (partyType != QLatin1String("S")) return;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT SM_GSTIN, SM_COMPOSITION_DEALER_YN, SM_FORCE_RCM_YN FROM ZB_SUPLMST "
+                           "WHERE SM_SUPPLIER_CODE = ?"),
+            {partyCode});
+    if (rs.RecordCount() == 0) return;
+    using orv::ui::vbInformation;
+    if (rs["SM_FORCE_RCM_YN"].Str() == QLatin1String("Y")) throw Voucher_Refusal(Forced_Rcm_Message(), vbInformation);
+    if (rs["SM_GSTIN"].Str().trimmed().isEmpty()) {
+        if (supplyType == QLatin1String("G") || supplyType == QLatin1String("C"))
+            throw Voucher_Refusal(QStringLiteral("The supplier has no GSTIN: the supply type can only be Exempted or Non-GST"),
+                                  vbInformation);
+    } else if (rs["SM_COMPOSITION_DEALER_YN"].Str() == QLatin1String("Y") && supplyType != QLatin1String("C")) {
+        throw Voucher_Refusal(QStringLiteral("The supplier is a composition dealer: the supply type must be Composition"),
+                              vbInformation);
+    }
+}
+
 QString Inward_Not_Free_Message() {
     return QStringLiteral("The inward bill is already booked, rejected or not of this company and party. Select another.");
 }
@@ -300,6 +324,7 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
     Header h;
     std::set<int> storedLines;
     if (isNew) {
+        Check_Supplier_Supply(c, d.partyType, d.partyCode, d.supplyType);
         saved.trxId = Get_Next_Trx_Id();
         h = From_Doc(d);
     } else {

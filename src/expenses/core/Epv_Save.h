@@ -60,6 +60,14 @@ void Check_Epv_Figures(const Epv_Doc& doc);
 // everything rolled back.
 Saved_Voucher Save_Epv(const Epv_Doc& doc);
 
+// The supply types a supplier allows, read from its master row: refuses
+// (Voucher_Refusal) a supplier marked for reverse charge, "G" or "C" for a
+// supplier without GSTIN, and anything but "C" for a composition dealer.
+// Other party types and suppliers without a master row pass.
+void Check_Supplier_Supply(orv::db::Connection& c, const QString& partyType, const QString& partyCode,
+                           const QString& supplyType);
+QString Forced_Rcm_Message();
+
 // The message of a booking that finds its bill taken, rejected or of
 // another company or party.
 QString Inward_Not_Free_Message();

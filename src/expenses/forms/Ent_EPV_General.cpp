@@ -338,6 +338,9 @@ void Ent_EPV_General::Inward_Click() {
         MsgBox(QStringLiteral("Select Company"), vbInformation);
         return;
     }
+    Fra_SupplyType->setEnabled(true);
+    Opt_SuplType_COMP->setEnabled(true);
+    Opt_SuplType_GST->setEnabled(true);
     orv::ui::Lov_Picker lov;
     lov.Show_List(QStringLiteral(
                       "SELECT b.IB_INWARD_NO, b.IB_BILL_NO, b.IB_BILL_DATE, b.IB_PARTY_TYPE, b.IB_PARTY_CODE, "
@@ -366,8 +369,26 @@ void Ent_EPV_General::Inward_Click() {
     Lbl_HomeState->setText(pick.Get_Column(8).isEmpty() ? QStringLiteral("Home State") : pick.Get_Column(8));
     txt_Partystate->setText(pick.Get_Column(9));
     Set_Tag(txt_Partystate, pick.Get_Column(9));
-    Fra_SupplyType->setEnabled(true);
     Set_Party_Marks(type, code);
+    if (type != QLatin1String("S")) return;
+    // The supply types the supplier allows (the save checks them again).
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT SM_GSTIN, SM_COMPOSITION_DEALER_YN, SM_FORCE_RCM_YN FROM ZB_SUPLMST "
+                           "WHERE SM_SUPPLIER_CODE = ?"),
+            {code});
+    if (rs.RecordCount() == 0) return;
+    if (rs[2].Str() == QLatin1String("Y")) {
+        MsgBox(Forced_Rcm_Message());
+        Clear_Supply_Type();
+        Fra_SupplyType->setEnabled(false);
+    } else if (rs[0].Str().trimmed().isEmpty()) {
+        Clear_Supply_Type();
+        Opt_SuplType_COMP->setEnabled(false);
+        Opt_SuplType_GST->setEnabled(false);
+    } else if (rs[1].Str() == QLatin1String("Y")) {
+        Opt_SuplType_COMP->setChecked(true);
+        Fra_SupplyType->setEnabled(false);
+    }
 }
 
 void Ent_EPV_General::GL_Click() {
