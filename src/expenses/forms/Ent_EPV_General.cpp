@@ -122,10 +122,14 @@ void Ent_EPV_General::Build() {
     Opt_SuplType_NGST = options[3];
     Fra_SupplyType = findChild<QGroupBox*>(QStringLiteral("Fra_SupplyType"));
     Clear_Supply_Type();
-    txt_location = party.Text("txt_location", QStringLiteral("Location"), {.max = 40, .readOnly = true});
+    const Pick_Row location = party.Pick("txt_location", "cmd_location", QStringLiteral("Location"),
+                                         {.max = 40, .readOnly = true});
+    txt_location = location.box;
     Lbl_HomeState = Named(new QLabel(QStringLiteral("Home State"), fraClient), "Lbl_HomeState");
     party.Add(Lbl_HomeState);
-    txt_Partystate = party.Text("txt_Partystate", QStringLiteral("SupplyState"), {.max = 40, .readOnly = true});
+    const Pick_Row state = party.Pick("txt_Partystate", "Cmd_PartyState", QStringLiteral("SupplyState"),
+                                      {.max = 40, .readOnly = true});
+    txt_Partystate = state.box;
     lbl_GSTN = Named(new QLabel(QStringLiteral("GSTN"), fraClient), "lbl_GSTN");
     party.Add(lbl_GSTN);
     outer->addWidget(fraClient);
@@ -173,6 +177,19 @@ void Ent_EPV_General::Build() {
     On(cmdTrxType, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
     On(Cmd_Inward, &QPushButton::clicked, this, [this] { Inward_Click(); });
     On(Cmd_GLCode, &QPushButton::clicked, this, [this] { GL_Click(); });
+    On(cmd_party, &QPushButton::clicked, this, [this] { Party_Click(); });
+    On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Pay_To_Click(); });
+    On(location.button, &QPushButton::clicked, this, [this] { Location_Click(); });
+    On(state.button, &QPushButton::clicked, this, [this] {
+        Pick_Into(txt_Partystate,
+                  QStringLiteral("SELECT GS_STATE_CODE, GS_STATE_NAME FROM ZB_GST_STATE_MST ORDER BY GS_STATE_CODE"), {},
+                  QStringLiteral("Select Supply State"), 1, 2, 2);
+    });
+    On(cmb_Party, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+        if (i < 0) return;
+        Set_Tag(cmb_Party, cmb_Party->itemData(i).toString());
+        Cmd_PayTo->setEnabled(i == 0);
+    });
     On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
         if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
     });
@@ -268,6 +285,11 @@ void Ent_EPV_General::Clear_Click() {
     Set_Tag(lbl_GSTN, QString());
     Clear_Supply_Type();
     Fra_SupplyType->setEnabled(true);
+    // After Clear a party may be picked directly, as well as from a bill.
+    cmb_Party->setEnabled(true);
+    cmd_party->setEnabled(true);
+    Txt_BillNo->setEnabled(true);
+    DTP_BillDate->setEnabled(true);
     Layout_Grid();
 }
 
@@ -391,11 +413,103 @@ void Ent_EPV_General::Inward_Click() {
     }
 }
 
+void Ent_EPV_General::Party_Click() {
+    mTdsFlag.clear();
+    mServiceTaxFlag.clear();
+    const QString type = Tag(cmb_Party);
+    if (cmb_Party->currentIndex() < 0 || type.isEmpty()) {
+        MsgBox(QStringLiteral("Select Party Type"), vbInformation);
+        return;
+    }
+    const QString like = QLatin1Char('%') + txt_party->text().toUpper() + QLatin1Char('%');
+    QString sql, word;
+    QVariantList values{like};
+    if (type == QLatin1String("S")) {
+        sql = QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE, SM_TAX_CODE, SM_TDS_YN, SM_SERVICE_TAX_YN FROM ZB_SUPLMST "
+                             "WHERE SM_ACTIVE_YN = 'Y' AND UPPER(SM_NAME) LIKE ? ORDER BY SM_SUPPLIER_CODE");
+        word = QStringLiteral("Supplier");
+    } else if (type == QLatin1String("E")) {
+        if (txtCompanyCode->text().isEmpty()) {
+            MsgBox(QStringLiteral("Select Company"), vbCritical);
+            return;
+        }
+        sql = QStringLiteral("SELECT EM_NAME AS Name, EM_EMP_CODE AS Code FROM ZB_EMPMST WHERE UPPER(EM_NAME) LIKE ? "
+                             "AND EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? ORDER BY EM_EMP_CODE");
+        values << txtCompanyCode->text().toInt();
+    } else if (type == QLatin1String("C")) {
+        sql = QStringLiteral("SELECT CM_NAME AS Client, CM_CLIENT_NO AS Code, CM_TAXCODE, CM_TDS_YN FROM ZB_CLIENTMST "
+                             "WHERE UPPER(CM_NAME) LIKE ? AND CM_ACTIVE_FLG = 'Y' ORDER BY CM_NAME");
+        word = QStringLiteral("Client");
+    } else if (type == QLatin1String("I")) {
+        sql = QStringLiteral("SELECT SC_SHORTNAME AS Security, SC_SECURITY_ID AS ID FROM ZB_SECURITYMST "
+                             "WHERE SC_ACTIVE_YN = 'Y' AND UPPER(SC_SHORTNAME) LIKE ? ORDER BY SC_SHORTNAME");
+    } else if (type == QLatin1String("D")) {
+        sql = QStringLiteral("SELECT DE_NAME AS Depositor, DE_CODE, DE_TAXCODE, DE_TDS_YN, DE_SHORTNAME FROM ZB_DEPOSITORS "
+                             "ORDER BY DE_NAME");
+        values.clear();
+        word = QStringLiteral("Depositor");
+    } else {
+        sql = QStringLiteral("SELECT OP_NAME AS Name, OP_PARTY_CODE, OP_TAXCODE, OP_TDS_YN FROM ZB_OTHER_PARTIES "
+                             "ORDER BY OP_NAME");
+        values.clear();
+        word = QStringLiteral("Other Party");
+    }
+    Cmd_PayTo->setEnabled(type == QLatin1String("S"));
+    orv::ui::Lov_Picker lov;
+    lov.Show_List(sql, values, App_Conn(), 1, QStringLiteral("Select Party"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        txt_party->clear();
+        Set_Tag(txt_party, QString());
+        Txt_PayTo->clear();
+        Set_Party_Marks(type, QString());
+        return;
+    }
+    txt_party->setText(pick.Get_Column(1));
+    Set_Tag(txt_party, pick.Get_Column(2));
+    Txt_PayTo->setText(type == QLatin1String("D") ? pick.Get_Column(5) : pick.Get_Column(1));
+    Set_Party_Marks(type, pick.Get_Column(2));
+    if (!word.isEmpty()) {
+        if (!pick.Get_Column(3).isEmpty())
+            MsgBox(QStringLiteral("This ") + word + QStringLiteral(" is TDS applicable,TaxCode : ") + pick.Get_Column(3));
+        if (pick.Get_Column(4) == QLatin1String("Y")) mTdsFlag = QStringLiteral("Y");
+        if (type == QLatin1String("S") && pick.Get_Column(5) == QLatin1String("Y")) mServiceTaxFlag = QStringLiteral("Y");
+    }
+}
+
+void Ent_EPV_General::Pay_To_Click() {
+    if (Tag(cmb_Party) != QLatin1String("S")) return;
+    if (Tag(txt_party).isEmpty()) {
+        MsgBox(QStringLiteral("Select Party"), vbCritical);
+        return;
+    }
+    Pick_Into(Txt_PayTo, QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"),
+              {Tag(txt_party)}, QStringLiteral("Select PayTo"), 1, 1, 1);
+}
+
+void Ent_EPV_General::Location_Click() {
+    if (txtCompanyCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbCritical);
+        Try_Set_Focus(cmdCompany);
+        return;
+    }
+    const auto pick = Pick_Into(txt_location,
+                                QStringLiteral("SELECT SM_DESC, SM_CODE, SM_SHORT_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 "
+                                               "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE"),
+                                {}, QStringLiteral("Select Location"), 2, 1, 1);
+    if (!pick.Chosen() || pick.Get_Column(3).isEmpty()) return;
+    Set_Tag(Lbl_HomeState, pick.Get_Column(3));
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GS_STATE_NAME FROM ZB_GST_STATE_MST WHERE GS_STATE_CODE = ?"), {pick.Get_Column(3)});
+    if (rs.RecordCount()) Lbl_HomeState->setText(rs[0].Str());
+}
+
 void Ent_EPV_General::GL_Click() {
     const auto pick = Pick_Into(Txt_GLCode,
                                 QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_PARTY_APPL = ? "
-                                               "ORDER BY GM_GLCODE"),
-                                {Tag(cmb_Party)}, QStringLiteral("Select GL Code"), 1, 1, 2);
+                                               "AND GM_ACTIVE_YN = 'Y' AND GM_GLCODE LIKE ? ORDER BY GM_GLCODE"),
+                                {Tag(cmb_Party), Tag(txtTrxType).isEmpty() ? QStringLiteral("%") : Tag(txtTrxType)},
+                                QStringLiteral("Select Gl Code"), 1, 1, 2);
     Txt_GLCode->setText(pick.Chosen() ? pick.Get_Column(1) : QString());
     Txt_GLDesc->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
     mglcode = Txt_GLCode->text();

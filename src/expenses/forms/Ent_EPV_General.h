@@ -56,6 +56,9 @@ private:
     void Trx_Type_Click();
     void Inward_Click();
     void GL_Click();
+    void Party_Click();
+    void Pay_To_Click();
+    void Location_Click();
     void Barrel_Refresh();
     void Show_Totals();
     void Set_Party_Marks(const QString& type, const QString& code);
