@@ -27,19 +27,8 @@ namespace {
 
 const QString kTrxMain = QStringLiteral("ZB_FIN_TRXMAIN");
 
-QVariant Num_Or_Null(const QString& text) {
-    if (text.trimmed().isEmpty()) return QVariant();
-    return Leading_Number(text);
-}
-
-// A date cell: NULL when empty; a text that names no date fails the save.
-QVariant Date_Or_Null(const QString& text) {
-    if (text.trimmed().isEmpty()) return QDate();
-    QDateTime when;
-    if (!orv::ui::grid::Parse_Date(text, &when))
-        throw DbError(13, QStringLiteral("Type mismatch: \"%1\" is no date").arg(text));
-    return when.date();
-}
+QVariant Num_Or_Null(const QString& text) { return orv::vouchers::Cell_Number_Or_Null(text); }
+QVariant Date_Or_Null(const QString& text) { return orv::vouchers::Cell_Date_Or_Null(text); }
 
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QDate()); }
 
@@ -184,21 +173,9 @@ void Write_Line(orv::db::Connection& c, const Epv_Doc& d, const Header& h, qint3
                     !l[lc::TaxType].isEmpty(), QStringLiteral("TX_TRXID = ? AND TX_SRNO = ?"), key,
                     {QStringLiteral("TX_TRXID"), QStringLiteral("TX_SRNO"), QStringLiteral("TX_TAXABLE_DRCR_FLG")});
 
-    Write_Companion(
-        c,
-        Row(QStringLiteral("ZB_FIN_VM_DETAILS"))
-            .Set({{"VM_TM_TRXID", trxId}, {"VM_TM_SRNO", srNo}, {"VM_TM_DATAGRP", Num_Or_Null(l[lc::DataGroup])},
-                  {"VM_ASSET_CODE", l[lc::AssetCd]}, {"VM_CURRENT_KM", Num_Or_Null(l[lc::CurrentKM])},
-                  {"VM_CURRENT_FQTY", Num_Or_Null(l[lc::CurrentQty])}, {"VM_PREV_KM", Num_Or_Null(l[lc::PreviousKM])},
-                  {"VM_PREV_FQTY", Num_Or_Null(l[lc::PreviousQty])}, {"VM_RM_QTY", Num_Or_Null(l[lc::RMQty])},
-                  {"VM_FULL_TANK_YN", l[lc::TankFull]}, {"VM_FAVG", Num_Or_Null(l[lc::Average])},
-                  {"VM_ITP_FLG", l[lc::InsTaxPuc]}, {"VM_INSU_POLICY_NO", l[lc::PolicyNo]},
-                  {"VM_POLICY_DATE", Date_Or_Null(l[lc::PolicyDate])}, {"VM_TAX_FLG", l[lc::TaxOnetimeYearly]},
-                  {"VM_TAX_FROM_DATE", Date_Or_Null(l[lc::TaxFrom])}, {"VM_TAX_TO_DATE", Date_Or_Null(l[lc::TaxTo])},
-                  {"VM_PUC_DATE", Date_Or_Null(l[lc::PucDate])}, {"VM_RM_TYPE", l[lc::RepairMaintain]},
-                  {"VM_RM_EXPTYPE", l[lc::RMExpType]}}),
-        !l[lc::AssetCd].isEmpty(), QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), key,
-        {QStringLiteral("VM_TM_TRXID"), QStringLiteral("VM_TM_SRNO")});
+    Write_Companion(c, orv::vouchers::Vehicle_Row(trxId, srNo, l), !l[lc::AssetCd].isEmpty(),
+                    QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), key,
+                    {QStringLiteral("VM_TM_TRXID"), QStringLiteral("VM_TM_SRNO")});
 
     const bool asset = !l[lc::AssetDesc].isEmpty();
     Row ah(QStringLiteral("ZB_FA_ASSETS_HEADER_TEMP"));
