@@ -276,6 +276,37 @@ TEST_F(Epv_Save, PostedVoucherIsNotResaved) {
     ExpectBooksClean();
 }
 
+TEST_F(Epv_Save, GstItemsAloneOnlyForAPostedLiveVoucher) {
+    orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("REV"), 15, QStringLiteral("2025"), 40);
+    Epv_Doc d = Voucher();
+    d.lines[2][lc::AssetDesc].clear();
+    const Saved_Voucher s = Save_Epv(d);
+    orv::tax::Gst_Item it = d.gstItems[0];
+    it.srNo = 0;
+    it.code = QStringLiteral("998312");
+    it.igstAmt = 90;
+    EXPECT_THROW(Save_Posted_Gst_Items(s.trxId, {it}), Voucher_Refusal);  // not posted yet
+
+    qint32 id = s.trxId;
+    ASSERT_TRUE(Post_Doc(id));
+    Save_Posted_Gst_Items(s.trxId, {it, it});
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ? AND GC_SAC_HSN_CODE = '998312' "
+                    "AND TM_DOCNO = 125 AND TM_PARTYCODE = 'SUP1' AND TM_BILLNO = 'B-77' AND TM_GST_SUPPLY_TYPE = 'G'",
+                    s.trxId),
+              2);
+
+    Bank_Reversal_Request r;
+    r.trxId = s.trxId;
+    r.reason = QStringLiteral("x");
+    r.period = r.periodStart = QDate(2024, 5, 1);
+    r.periodEnd = r.docDate = QDate(2024, 5, 31);
+    r.suplNo = QStringLiteral("00");
+    r.year = QStringLiteral("2025");
+    ASSERT_EQ(Reverse_Epv(r).outcome, Bank_Reversal_Outcome::Reversed);
+    EXPECT_THROW(Save_Posted_Gst_Items(s.trxId, {it}), Voucher_Refusal);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?", s.trxId), 0);
+}
+
 TEST_F(Epv_Save, ReversalJournalsStampsAndFreesWhatTheVoucherHeld) {
     orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("REV"), 15, QStringLiteral("2025"), 40);
     Epv_Doc d = Voucher();

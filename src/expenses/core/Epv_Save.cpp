@@ -218,6 +218,33 @@ void Write_Line(orv::db::Connection& c, const Epv_Doc& d, const Header& h, qint3
     Write_Companion(c, ah, asset, QStringLiteral("AH_TRXID = ? AND AH_SRNO = ?"), key, keepFirst);
 }
 
+// The voucher's GST items, each repeating the voucher's header and party.
+void Replace_Items(orv::db::Connection& c, qint32 trxId, const Header& h, const QString& partyType,
+                   const QString& partyCode, const QString& billNo, const QDate& billDate,
+                   std::vector<orv::tax::Gst_Item> items) {
+    orv::tax::Gst_Doc_Header gh;
+    gh.company = h.company;
+    gh.year = h.year;
+    gh.trxType = h.trxType;
+    gh.docNo = h.docNo;
+    gh.docDate = h.docDate.date();
+    gh.docCode = kEpvDocCode;
+    int next = 0;
+    for (auto& it : items) {
+        it.srNo = it.srNo > 0 ? it.srNo : ++next;
+        next = std::max(next, it.srNo);
+        it.gstSupplyType = h.supplyType;
+        it.partyType = partyType;
+        it.partyCode = partyCode;
+        it.partyGstin = h.partyGstin;
+        it.billNo = billNo;
+        it.billDate = billDate;
+        it.homeState = h.homeState;
+        it.partyState = h.partyState;
+    }
+    orv::tax::Replace_Gst_Items(c, trxId, gh, items);
+}
+
 QString Format_Doc_No(const QVariant& docNo) { return QString::number(docNo.toDouble(), 'f', 0); }
 
 } // namespace
@@ -350,32 +377,38 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
                          h.trxType + QLatin1Char('/') + Format_Doc_No(h.docNo), d.docDate);
     }
 
-    // The GST items repeat the voucher's stored header.
-    orv::tax::Gst_Doc_Header gh;
-    gh.company = h.company;
-    gh.year = h.year;
-    gh.trxType = h.trxType;
-    gh.docNo = h.docNo;
-    gh.docDate = h.docDate.date();
-    gh.docCode = kEpvDocCode;
-    std::vector<orv::tax::Gst_Item> items = d.gstItems;
-    int next = 0;
-    for (auto& it : items) {
-        it.srNo = it.srNo > 0 ? it.srNo : ++next;
-        next = std::max(next, it.srNo);
-        it.gstSupplyType = h.supplyType;
-        it.partyType = d.partyType;
-        it.partyCode = d.partyCode;
-        it.partyGstin = h.partyGstin;
-        it.billNo = d.billNo.trimmed();
-        it.billDate = d.billDate;
-        it.homeState = h.homeState;
-        it.partyState = h.partyState;
-    }
-    orv::tax::Replace_Gst_Items(c, saved.trxId, gh, items);
+    Replace_Items(c, saved.trxId, h, d.partyType, d.partyCode, d.billNo.trimmed(), d.billDate, d.gstItems);
 
     trx.Commit();
     return saved;
+}
+
+void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG, TM_STATUS, TM_SRC_COMPANY, TM_YEAR, TM_TRXTYPE, TM_DOCNO, "
+                           "TM_DOCDATE, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTY_GSTIN, TM_BILLNO, TM_BILLDATE, "
+                           "TM_HOME_STATE, TM_PARTY_STATE, TM_GST_SUPPLY_TYPE FROM ZB_FIN_TRXMAIN "
+                           "WHERE TM_TRXID = ? AND TM_SRNO = 0") + c.ForUpdate(),
+            {trxId});
+    if (rs.RecordCount() == 0 || rs["TM_FINALISED_FLG"].Str() != QLatin1String("Y") ||
+        rs["TM_STATUS"].Str() == QLatin1String("R"))
+        throw Voucher_Refusal(QStringLiteral("GST details can be saved only for a posted voucher that is not reversed"),
+                              orv::ui::vbInformation);
+    Header h;
+    h.company = rs["TM_SRC_COMPANY"].Int();
+    h.year = rs["TM_YEAR"].Str();
+    h.trxType = rs["TM_TRXTYPE"].Str();
+    h.docNo = rs["TM_DOCNO"].Value;
+    h.docDate = rs["TM_DOCDATE"].Value.toDateTime();
+    h.partyGstin = rs["TM_PARTY_GSTIN"].Str();
+    h.homeState = rs["TM_HOME_STATE"].Str();
+    h.partyState = rs["TM_PARTY_STATE"].Str();
+    h.supplyType = rs["TM_GST_SUPPLY_TYPE"].Str();
+    Replace_Items(c, trxId, h, rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str(), rs["TM_BILLNO"].Str(),
+                  rs["TM_BILLDATE"].Value.toDate(), std::move(items));
+    trx.Commit();
 }
 
 bool Cancel_Epv(qint32 trxId) {

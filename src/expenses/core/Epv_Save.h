@@ -60,6 +60,12 @@ void Check_Epv_Figures(const Epv_Doc& doc);
 // everything rolled back.
 Saved_Voucher Save_Epv(const Epv_Doc& doc);
 
+// The GST items alone of a posted voucher (the GST frame's own Save), in one
+// transaction: row 0 read again under a lock; a voucher that is not posted,
+// or is reversed, is refused (Voucher_Refusal) and keeps its items. The
+// items repeat the stored row 0's header and party.
+void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items);
+
 // The supply types a supplier allows, read from its master row: refuses
 // (Voucher_Refusal) a supplier marked for reverse charge, "G" or "C" for a
 // supplier without GSTIN, and anything but "C" for a composition dealer.
