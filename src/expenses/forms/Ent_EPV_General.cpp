@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
+#include "app/Menu_Tree.h"
 #include "app/Name_Lookups.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
@@ -44,6 +45,16 @@ const std::pair<const char*, const char*> kPartyTypes[] = {
     {"Supplier", "S"}, {"Employee", "E"}, {"Client", "C"}, {"Issuer", "I"}, {"Depositor", "D"}, {"Other Parties", "O"}};
 
 QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
+
+// Whether the logged-in user was granted the menu program (an administrator
+// holds every one).
+bool User_Holds_Program(const QString& program) {
+    if (g_UserType == QLatin1String("A")) return true;
+    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
+    for (const Menu_Item& item : Read_Menu_Items(App_Conn()))
+        if (item.program.trimmed() == program && granted.contains(QString::number(item.id))) return true;
+    return false;
+}
 
 } // namespace
 
@@ -523,11 +534,15 @@ void Ent_EPV_General::Show_Totals() {
 void Ent_EPV_General::Populate(qint32 trxId) { Load(trxId, Mode_Of_Finder_Mode(g_FinderMode)); }
 
 void Ent_EPV_General::Open_Document(int trxId, bool viewOnly) {
+    // What the voucher's status allows, and only what the user was granted:
+    // posting and cancelling, or reversing, are programs of their own.
     Mode mode = Mode::View;
     if (!viewOnly) {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0"), {trxId});
-        mode = rs.RecordCount() && rs[0].Str() == QLatin1String("N") ? Mode::Post_Cancel : Mode::Reverse;
+        const QString flag = rs.RecordCount() ? rs[0].Str() : QString();
+        if (flag == QLatin1String("N") && User_Holds_Program(QStringLiteral("EPV-Post/Cancel"))) mode = Mode::Post_Cancel;
+        else if (flag == QLatin1String("Y") && User_Holds_Program(QStringLiteral("EPV-Reverse"))) mode = Mode::Reverse;
     }
     Load(trxId, mode);
 }
