@@ -46,6 +46,14 @@ const std::pair<const char*, const char*> kPartyTypes[] = {
 
 QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
 
+// A GST state's name; empty for a code the state table does not hold.
+QString State_Name(const QString& code) {
+    if (code.isEmpty()) return QString();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GS_STATE_NAME FROM ZB_GST_STATE_MST WHERE GS_STATE_CODE = ?"), {code});
+    return rs.RecordCount() ? rs[0].Str() : QString();
+}
+
 // Whether the logged-in user was granted the menu program (an administrator
 // holds every one).
 bool User_Holds_Program(const QString& program) {
@@ -399,8 +407,8 @@ void Ent_EPV_General::Inward_Click() {
     txt_location->setText(pick.Get_Column(7));
     Set_Tag(txt_location, pick.Get_Column(7));
     Set_Tag(Lbl_HomeState, pick.Get_Column(8));
-    Lbl_HomeState->setText(pick.Get_Column(8).isEmpty() ? QStringLiteral("Home State") : pick.Get_Column(8));
-    txt_Partystate->setText(pick.Get_Column(9));
+    Lbl_HomeState->setText(pick.Get_Column(8).isEmpty() ? QStringLiteral("Home State") : State_Name(pick.Get_Column(8)));
+    txt_Partystate->setText(State_Name(pick.Get_Column(9)));
     Set_Tag(txt_Partystate, pick.Get_Column(9));
     Set_Party_Marks(type, code);
     if (type != QLatin1String("S")) return;
@@ -510,9 +518,7 @@ void Ent_EPV_General::Location_Click() {
                                 {}, QStringLiteral("Select Location"), 2, 1, 1);
     if (!pick.Chosen() || pick.Get_Column(3).isEmpty()) return;
     Set_Tag(Lbl_HomeState, pick.Get_Column(3));
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GS_STATE_NAME FROM ZB_GST_STATE_MST WHERE GS_STATE_CODE = ?"), {pick.Get_Column(3)});
-    if (rs.RecordCount()) Lbl_HomeState->setText(rs[0].Str());
+    if (const QString name = State_Name(pick.Get_Column(3)); !name.isEmpty()) Lbl_HomeState->setText(name);
 }
 
 void Ent_EPV_General::GL_Click() {
@@ -588,9 +594,10 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     Txt_BillNo->setText(rs["TM_BILLNO"].Str());
     DTP_BillDate->Set_Value(rs["TM_BILLDATE"].Date());
     Set_Tag(Lbl_HomeState, rs["TM_HOME_STATE"].Str());
-    Lbl_HomeState->setText(rs["TM_HOME_STATE"].Str());
+    Lbl_HomeState->setText(rs["TM_HOME_STATE"].Str().isEmpty() ? QStringLiteral("Home State")
+                                                               : State_Name(rs["TM_HOME_STATE"].Str()));
     Set_Tag(txt_Partystate, rs["TM_PARTY_STATE"].Str());
-    txt_Partystate->setText(rs["TM_PARTY_STATE"].Str());
+    txt_Partystate->setText(State_Name(rs["TM_PARTY_STATE"].Str()));
     Set_Tag(txt_location, rs["TM_HOME_LOCATION"].Str());
     txt_location->setText(rs["TM_HOME_LOCATION"].Str());
     Set_Tag(lbl_GSTN, rs["TM_PARTY_GSTIN"].Str());
