@@ -1,7 +1,11 @@
-// The expense forms: expense types. Reachable by their class names, one line a form.
+// The expense forms: expense types, the general expense purchase voucher and its finder. Reachable by their class names, one line a form.
+#include "expenses/forms/Ent_EPV_General.h"
+#include "expenses/forms/Fnd_EPV_General.h"
 #include "expenses/forms/Mst_ExpTypes.h"
 #include "platform/ui/Form.h"
 
 void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Mst_ExpTypes>();
+    orv::ui::Register_Form_Class<Ent_EPV_General>();
+    orv::ui::Register_Form_Class<Fnd_EPV_General>();
 }

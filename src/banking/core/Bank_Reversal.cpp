@@ -113,9 +113,10 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
         if (!refusal) {
             rows.MoveFirst();
             const int company = rows["TM_SRC_COMPANY"].Int();
-            const QString particulars = r.kind.narration + rows["TM_TRXTYPE"].Str() +
-                                        QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"]) +
-                                        QStringLiteral("\r\n") + r.reason;
+            QString particulars = r.kind.narration + rows["TM_TRXTYPE"].Str() +
+                                  QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"]) +
+                                  QStringLiteral("\r\n") + r.reason;
+            if (r.kind.trimNarration) particulars = particulars.trimmed();
             const QString reason = r.reason.trimmed();
             const qint32 docJvTrx = rows["TM_JVTRX"].Int();
             journal = Get_Next_Trx_Id();

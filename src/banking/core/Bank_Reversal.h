@@ -61,6 +61,7 @@ struct Reversal_Kind {
     QString periodRefusal = QStringLiteral(" Period cannot be earlier than that of Bank Voucher");
     QString alreadyReversed = QStringLiteral("Voucher already reversed.");
     QString linked = QStringLiteral("Document Already link with another Document,Cannot Reverse");
+    bool trimNarration = false;  // the journal's narration loses its outer blanks
     std::function<std::optional<QString>(orv::db::Connection&, qint32 docTrxId)> check;
     std::function<void(orv::db::Connection&, qint32 docTrxId, qint32 journalTrxId)> companions;
 };

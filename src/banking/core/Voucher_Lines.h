@@ -1,12 +1,14 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "documents/forms/Line_Grid.h"
 #include <optional>
 #include <vector>
 
 namespace orv::ui { class VSFlexGrid; }
+namespace orv::db { class Row; }
 
 // The lines of a cash or bank document as its save takes them from the line
 // grid VSFTran: one QStringList of cells a line, in the voucher line layout
@@ -35,5 +37,14 @@ QString Check_Line(const Line& line);
 // Debits less credits over the lines, in paise (lines that Check_Line
 // refuses count as 0).
 qint64 Lines_Signed_Paise(const std::vector<Line>& lines);
+
+// A number cell as a save stores it: NULL when empty, else its leading number.
+QVariant Cell_Number_Or_Null(const QString& text);
+// A date cell as a save stores it: NULL when empty; a text that names no date
+// fails the save (orv::db::DbError 13, "Type mismatch").
+QVariant Cell_Date_Or_Null(const QString& text);
+
+// The vehicle row (ZB_FIN_VM_DETAILS) of a line that names a vehicle.
+orv::db::Row Vehicle_Row(qint32 trxId, int srNo, const Line& line);
 
 } // namespace orv::vouchers

@@ -32,19 +32,9 @@ QString Settling_Side(const QString& billSide) {
 } // namespace
 
 // A number cell or box: NULL when empty, else its leading number.
-QVariant Num_Or_Null(const QString& text) {
-    if (text.trimmed().isEmpty()) return QVariant();
-    return Leading_Number(text);
-}
-
+QVariant Num_Or_Null(const QString& text) { return Cell_Number_Or_Null(text); }
 // A date cell: NULL when empty; a text that names no date fails the save.
-QVariant Date_Or_Null(const QString& text) {
-    if (text.trimmed().isEmpty()) return QDate();
-    QDateTime when;
-    if (!orv::ui::grid::Parse_Date(text, &when))
-        throw DbError(13, QStringLiteral("Type mismatch: \"%1\" is no date").arg(text));
-    return when.date();
-}
+QVariant Date_Or_Null(const QString& text) { return Cell_Date_Or_Null(text); }
 
 QVariant Null_If_Empty(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
@@ -55,18 +45,7 @@ void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, cons
                 {"TX_TAXCODE", l[lc::TaxCode]}, {"TX_TAXABLE_AMT", Leading_Number(l[lc::TaxableAmt])},
                 {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")}, {"TX_PERCENTAGE", Leading_Number(l[lc::TaxPerc])},
                 {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l[lc::DrCr]}}).Insert(c);
-    if (!l[lc::AssetCd].isEmpty())
-        orv::db::Row(QStringLiteral("ZB_FIN_VM_DETAILS"))
-            .Set({{"VM_TM_TRXID", trxId}, {"VM_TM_SRNO", srNo}, {"VM_TM_DATAGRP", Num_Or_Null(l[lc::DataGroup])},
-                {"VM_ASSET_CODE", l[lc::AssetCd]}, {"VM_CURRENT_KM", Num_Or_Null(l[lc::CurrentKM])},
-                {"VM_CURRENT_FQTY", Num_Or_Null(l[lc::CurrentQty])}, {"VM_PREV_KM", Num_Or_Null(l[lc::PreviousKM])},
-                {"VM_PREV_FQTY", Num_Or_Null(l[lc::PreviousQty])}, {"VM_RM_QTY", Num_Or_Null(l[lc::RMQty])},
-                {"VM_FULL_TANK_YN", l[lc::TankFull]}, {"VM_FAVG", Num_Or_Null(l[lc::Average])},
-                {"VM_ITP_FLG", l[lc::InsTaxPuc]}, {"VM_INSU_POLICY_NO", l[lc::PolicyNo]},
-                {"VM_POLICY_DATE", Date_Or_Null(l[lc::PolicyDate])}, {"VM_TAX_FLG", l[lc::TaxOnetimeYearly]},
-                {"VM_TAX_FROM_DATE", Date_Or_Null(l[lc::TaxFrom])}, {"VM_TAX_TO_DATE", Date_Or_Null(l[lc::TaxTo])},
-                {"VM_PUC_DATE", Date_Or_Null(l[lc::PucDate])}, {"VM_RM_TYPE", l[lc::RepairMaintain]},
-                {"VM_RM_EXPTYPE", l[lc::RMExpType]}}).Insert(c);
+    if (!l[lc::AssetCd].isEmpty()) Vehicle_Row(trxId, srNo, l).Insert(c);
 }
 
 qint64 Doc_Net_Paise(const Voucher_Doc& doc) {

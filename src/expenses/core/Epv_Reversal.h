@@ -1,0 +1,14 @@
+#pragma once
+#include "banking/core/Bank_Reversal.h"
+
+// Reversal of a posted expense purchase voucher: the bank and cash
+// documents' reversal with the voucher's own journal code (13), texts, and
+// steps: the inward bill it holds is freed in the same transaction (its
+// asset-staging and GST item rows go as every reversal's do).
+namespace orv::expenses {
+
+constexpr int kJvEpvReversal = 13;
+
+Bank_Reversal_Result Reverse_Epv(Bank_Reversal_Request request);
+
+} // namespace orv::expenses

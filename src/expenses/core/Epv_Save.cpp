@@ -1,0 +1,427 @@
+#include "expenses/core/Epv_Save.h"
+
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Segments.h"
+#include "app/Session_State.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QDateTime>
+#include <set>
+
+namespace orv::expenses {
+
+using orv::db::DbError;
+using orv::db::Row;
+using orv::ui::grid::Leading_Number;
+
+namespace {
+
+const QString kTrxMain = QStringLiteral("ZB_FIN_TRXMAIN");
+
+QVariant Num_Or_Null(const QString& text) { return orv::vouchers::Cell_Number_Or_Null(text); }
+QVariant Date_Or_Null(const QString& text) { return orv::vouchers::Cell_Date_Or_Null(text); }
+
+QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QDate()); }
+
+// The voucher values every row repeats. For a re-save they come from the
+// stored row 0, so that a line added later matches the lines before it.
+struct Header {
+    int company = 0;
+    QString year, trxType, suplNo;
+    QDate period;
+    QDateTime docDate;
+    QVariant docNo;
+    QVariant inwardNo;
+    QString homeState, partyState, location, partyGstin, supplyType;
+};
+
+Header From_Doc(const Epv_Doc& d) {
+    Header h;
+    h.company = d.company;
+    h.year = d.year;
+    h.trxType = d.trxType;
+    h.suplNo = d.suplNo;
+    h.period = d.period;
+    h.docDate = QDateTime(d.docDate, QTime(0, 0));
+    h.inwardNo = d.inwardNo ? QVariant(*d.inwardNo) : QVariant();
+    h.homeState = d.homeState;
+    h.partyState = d.partyState;
+    h.location = d.location;
+    h.partyGstin = d.partyGstin;
+    h.supplyType = d.supplyType;
+    return h;
+}
+
+// Row 0 of a stored voucher, read under a lock; refuses a voucher that is
+// gone, posted, cancelled or reversed.
+Header Lock_Stored(orv::db::Connection& c, qint32 trxId) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG, TM_STATUS, TM_SRC_COMPANY, TM_YEAR, TM_TRXTYPE, TM_SUPL_NO, "
+                           "TM_PERIOD, TM_DOCDATE, TM_DOCNO, TM_INWARD_NO, TM_HOME_STATE, TM_PARTY_STATE, "
+                           "TM_HOME_LOCATION, TM_PARTY_GSTIN, TM_GST_SUPPLY_TYPE FROM ZB_FIN_TRXMAIN "
+                           "WHERE TM_TRXID = ? AND TM_SRNO = 0") + c.ForUpdate(),
+            {trxId});
+    if (rs.RecordCount() == 0)
+        throw Voucher_Refusal(QStringLiteral("Record not found"), orv::ui::vbInformation);
+    const QString flag = rs["TM_FINALISED_FLG"].Str();
+    if (flag != QLatin1String("N") || !rs["TM_STATUS"].Str().isEmpty())
+        throw Voucher_Refusal(QStringLiteral("The voucher is %1: it can not be changed.")
+                                  .arg(rs["TM_STATUS"].Str() == QLatin1String("R") ? QStringLiteral("Reversed")
+                                                                                   : Doc_Status_Text(flag)),
+                              orv::ui::vbInformation);
+    Header h;
+    h.company = rs["TM_SRC_COMPANY"].Int();
+    h.year = rs["TM_YEAR"].Str();
+    h.trxType = rs["TM_TRXTYPE"].Str();
+    h.suplNo = rs["TM_SUPL_NO"].Str();
+    h.period = rs["TM_PERIOD"].Value.toDate();
+    h.docDate = rs["TM_DOCDATE"].Value.toDateTime();
+    h.docNo = rs["TM_DOCNO"].Value;
+    h.inwardNo = rs["TM_INWARD_NO"].Value;
+    h.homeState = rs["TM_HOME_STATE"].Str();
+    h.partyState = rs["TM_PARTY_STATE"].Str();
+    h.location = rs["TM_HOME_LOCATION"].Str();
+    h.partyGstin = rs["TM_PARTY_GSTIN"].Str();
+    h.supplyType = rs["TM_GST_SUPPLY_TYPE"].Str();
+    return h;
+}
+
+// The columns of a ZB_FIN_TRXMAIN row that every row of the voucher shares.
+void Set_Common(Row& r, const Header& h, const Epv_Doc& d) {
+    r.Set({{"TM_YEAR", h.year}, {"TM_SRC_COMPANY", h.company}, {"TM_TRXTYPE", h.trxType}, {"TM_DOCNO", h.docNo},
+           {"TM_PERIOD", h.period}, {"TM_SUPL_NO", h.suplNo}, {"TM_DOCDATE", h.docDate},
+           {"TM_CHARGE_COMPANY", h.company}, {"TM_PARTYTYPE", d.partyType}, {"TM_PARTYCODE", d.partyCode},
+           {"TM_BILLNO", d.billNo.trimmed()}, {"TM_BILLDATE", Date_Or_Null(d.billDate)}, {"TM_PAYTO", d.payTo.trimmed()},
+           {"TM_INWARD_NO", h.inwardNo}, {"TM_HOME_STATE", h.homeState}, {"TM_PARTY_STATE", h.partyState},
+           {"TM_BILLTO_STATE", h.partyState}, {"TM_HOME_LOCATION", h.location}, {"TM_SUPPLY_ADDRESS", QVariant()},
+           {"TM_PARTY_GSTIN", h.partyGstin}, {"TM_GST_SUPPLY_TYPE", h.supplyType}});
+}
+
+// Inserts the row, or, when the voucher already holds it, updates every
+// column the insert writes but the entry stamps.
+void Write(orv::db::Connection& c, Row r, bool stored, const QString& where, const QVariantList& key,
+           const QStringList& insertOnly, const QDateTime& now) {
+    if (!stored) {
+        r.Insert(c);
+        return;
+    }
+    for (const QString& col : insertOnly) r.Drop(col);
+    r.Set(QStringLiteral("TM_UPDATED_BY"), g_UserShortName.trimmed()).Set(QStringLiteral("TM_UPDATED_DATE"), now);
+    r.Update(c, where, key);
+}
+
+// A companion row of a line: inserted or updated while its cell is filled,
+// deleted once the cell is emptied.
+void Write_Companion(orv::db::Connection& c, const Row& r, bool wanted, const QString& where,
+                     const QVariantList& key, const QStringList& keepFirst) {
+    if (!wanted) {
+        c.Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(r.Table(), where), key);
+        return;
+    }
+    Row update = r;
+    for (const QString& col : keepFirst) update.Drop(col);
+    if (update.Update_Any(c, where, key) == 0) r.Insert(c);
+}
+
+void Write_Line(orv::db::Connection& c, const Epv_Doc& d, const Header& h, qint32 trxId, const Line& l, bool stored,
+                const QDateTime& now) {
+    const int srNo = l[lc::SrNo].toInt();
+    const QVariant amount = orv::money::DbAmount(*orv::vouchers::Line_Paise(l));
+    const QString form = l[lc::Form];
+    const bool linked = !l[lc::LinkDocNo].isEmpty();
+    const QVariantList key{trxId, srNo};
+
+    Row r(kTrxMain);
+    r.Set({{"TM_TRXID", trxId}, {"TM_SRNO", srNo}});
+    Set_Common(r, h, d);
+    r.Set({{"TM_CHARGE_LOC", l[lc::Location]}, {"TM_CHARGE_TEAM", l[lc::Team]}, {"TM_GLCODE", l[lc::GLCode]},
+           {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", l[lc::DrCr]},
+           {"TM_PARTICULARS", l[lc::Particulars]},
+           {"TM_LINK_TRXID", linked ? Num_Or_Null(l[lc::LinkTrxid]) : QVariant(trxId)},
+           {"TM_LINK_SRNO", linked ? Num_Or_Null(l[lc::LinkSrNo]) : QVariant(srNo)},
+           {"TM_DEAL_TYPE", form.isEmpty() ? QString() : Get_Segment_Code(form)},
+           {"TM_DEAL_TRXID", (!form.isEmpty() && !l[lc::DealNo].isEmpty()) ? Num_Or_Null(l[lc::DealId]) : QVariant()},
+           {"TM_SECURITY_ID", Num_Or_Null(l[lc::Security])}, {"TM_EMP_NO", l[lc::Employee]},
+           {"TM_ENTERED_BY", g_UserShortName.trimmed()}, {"TM_ENTRYDATE", now},
+           {"TM_IP_FROM", Date_Or_Null(l[lc::FromPeriod])}, {"TM_IP_TO", Date_Or_Null(l[lc::ToPeriod])},
+           {"TM_EXP_TYPE", l[lc::ExpenseType]}, {"TM_EQUITY_ID", Num_Or_Null(l[lc::Equity])},
+           {"TM_REF_GL", l[lc::RefGL]}, {"TM_TEL_MOBILE", l[lc::TelMobile]}, {"TM_REFNO1", l[lc::Ref1]},
+           {"TM_REFNO2", l[lc::Ref2]}, {"TM_REFNO3", l[lc::Ref3]}, {"TM_REFNO4", l[lc::Ref4]},
+           {"TM_REFDATE1", Date_Or_Null(l[lc::RefDt1])}, {"TM_REFDATE2", Date_Or_Null(l[lc::RefDt2])},
+           {"TM_REFDATE3", Date_Or_Null(l[lc::RefDt3])}, {"TM_ISSUE_SERIES_ID", Num_Or_Null(l[lc::IssueSeries])}});
+    Write(c, r, stored, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), key,
+          {QStringLiteral("TM_TRXID"), QStringLiteral("TM_SRNO"), QStringLiteral("TM_ENTERED_BY"),
+           QStringLiteral("TM_ENTRYDATE")},
+          now);
+
+    Write_Companion(c,
+                    Row(QStringLiteral("ZB_FIN_TRXTAX"))
+                        .Set({{"TX_TRXID", trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l[lc::TaxType]},
+                              {"TX_TAXCODE", l[lc::TaxCode]}, {"TX_TAXABLE_AMT", Leading_Number(l[lc::TaxableAmt])},
+                              {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")},
+                              {"TX_PERCENTAGE", Leading_Number(l[lc::TaxPerc])}, {"TX_TAX_AMOUNT", amount},
+                              {"TX_TAX_DRCR_FLG", l[lc::DrCr]}}),
+                    !l[lc::TaxType].isEmpty(), QStringLiteral("TX_TRXID = ? AND TX_SRNO = ?"), key,
+                    {QStringLiteral("TX_TRXID"), QStringLiteral("TX_SRNO"), QStringLiteral("TX_TAXABLE_DRCR_FLG")});
+
+    Write_Companion(c, orv::vouchers::Vehicle_Row(trxId, srNo, l), !l[lc::AssetCd].isEmpty(),
+                    QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), key,
+                    {QStringLiteral("VM_TM_TRXID"), QStringLiteral("VM_TM_SRNO")});
+
+    const bool asset = !l[lc::AssetDesc].isEmpty();
+    Row ah(QStringLiteral("ZB_FA_ASSETS_HEADER_TEMP"));
+    if (asset) {
+        // The line-details dialog always fills the in-service date of an
+        // asset line; one without it is refused rather than staged undated.
+        if (l[lc::InServiceDt].trimmed().isEmpty())
+            throw DbError(13, QStringLiteral("Type mismatch: the asset has no in-service date"));
+        ah.Set({{"AH_ASSET_GRP", l[lc::AssetGrp]}, {"AH_ASSET_CAT_ID", Num_Or_Null(l[lc::Category])},
+                {"AH_SHORT_DESC", l[lc::AssetDesc]}, {"AH_TANGIBLE_FLG", l[lc::Tangible]},
+                {"AH_QUANTITY", Num_Or_Null(l[lc::Quantity])}, {"AH_TAXBLOCK", l[lc::TaxGroup]},
+                {"AH_IN_SERVICE_DATE", Date_Or_Null(l[lc::InServiceDt])}, {"AH_COMPANY", h.company},
+                {"AH_YEAR", h.year}, {"AH_SUPPLIER_NAME", d.partyName.trimmed()},
+                {"AH_DEPRE_RATE", Num_Or_Null(l[lc::DepRate])}, {"AH_ASSET_COST", amount},
+                {"AH_BASIS_FLG", l[lc::Basis]}, {"AH_ADDITION_ACC", l[lc::GLCode]}, {"AH_DEPRE_ACC", l[lc::DepCode]},
+                {"AH_ACCDEPRE_ACC", l[lc::AccDepCode]}, {"AH_WDV", amount}, {"AH_ACCUM_DEPRE", 0},
+                {"AH_CHG_LOCATION", l[lc::Location]}, {"AH_CHG_TEAM", l[lc::Team]}, {"AH_TRXID", trxId},
+                {"AH_SRNO", srNo}, {"AH_ENTERED_BY", g_UserShortName}, {"AH_ENTRY_DATE", now},
+                {"AH_PARENT_LEASEID", Num_Or_Null(l[lc::ParentLease])}, {"AH_EMPLOYEE", l[lc::Employee]},
+                {"AH_LA_ID", l[lc::Ref1]}, {"AH_SUBLOC1", l[lc::SubLoc1]}, {"AH_SUBLOC2", l[lc::SubLoc2]},
+                {"AH_WARRANTY_YN", l[lc::WarrantyYN]}, {"AH_WARRANTY_SRNO", l[lc::WarrantySrNo]},
+                {"AH_WARRANTY_SUPL", l[lc::WarrantySupl]}, {"AH_WARRANTY_FROMDATE", Date_Or_Null(l[lc::WarrantyFrom])},
+                {"AH_WARRANTY_TODATE", Date_Or_Null(l[lc::WarrantyTo])}});
+        static const char* const comp[] = {"AH_COMP_CONFIG", "AH_COMP_CPU", "AH_COMP_MOTHERBOARD", "AH_COMP_HDD",
+                                           "AH_COMP_RAM", "AH_COMP_SMPS", "AH_COMP_MONITOR", "AH_COMP_SRNO"};
+        for (int i = 0; i < 8; ++i) ah.Set(QString::fromLatin1(comp[i]), l[lc::CompConfig + i]);
+        static const char* const compDates[] = {"AH_COMP_INSTALLDT", "AH_COMP_PODT", "AH_COMP_WARRENTYDT",
+                                                "AH_COMP_AMCSTARTDT"};
+        for (int i = 0; i < 4; ++i) ah.Set(QString::fromLatin1(compDates[i]), Date_Or_Null(l[lc::CompConfig + 8 + i]));
+        ah.Set({{"AH_COMP_ASSETTYPE", l[lc::CompAssetType]}, {"AH_COMP_DYTELID", l[lc::CompId]}});
+    } else {
+        ah.Set({{"AH_TRXID", trxId}, {"AH_SRNO", srNo}});
+    }
+    QStringList keepFirst{QStringLiteral("AH_TRXID"), QStringLiteral("AH_SRNO"), QStringLiteral("AH_COMPANY"),
+                          QStringLiteral("AH_YEAR"), QStringLiteral("AH_ENTERED_BY"), QStringLiteral("AH_ENTRY_DATE")};
+    for (const char* col : {"AH_COMP_CONFIG", "AH_COMP_CPU", "AH_COMP_MOTHERBOARD", "AH_COMP_HDD", "AH_COMP_RAM",
+                            "AH_COMP_SMPS", "AH_COMP_MONITOR", "AH_COMP_SRNO", "AH_COMP_INSTALLDT", "AH_COMP_PODT",
+                            "AH_COMP_WARRENTYDT", "AH_COMP_AMCSTARTDT", "AH_COMP_ASSETTYPE", "AH_COMP_DYTELID"})
+        keepFirst << QString::fromLatin1(col);
+    Write_Companion(c, ah, asset, QStringLiteral("AH_TRXID = ? AND AH_SRNO = ?"), key, keepFirst);
+}
+
+// The voucher's GST items, each repeating the voucher's header and party.
+void Replace_Items(orv::db::Connection& c, qint32 trxId, const Header& h, const QString& partyType,
+                   const QString& partyCode, const QString& billNo, const QDate& billDate,
+                   std::vector<orv::tax::Gst_Item> items) {
+    orv::tax::Gst_Doc_Header gh;
+    gh.company = h.company;
+    gh.year = h.year;
+    gh.trxType = h.trxType;
+    gh.docNo = h.docNo;
+    gh.docDate = h.docDate.date();
+    gh.docCode = kEpvDocCode;
+    int next = 0;
+    for (auto& it : items) {
+        it.srNo = it.srNo > 0 ? it.srNo : ++next;
+        next = std::max(next, it.srNo);
+        it.gstSupplyType = h.supplyType;
+        it.partyType = partyType;
+        it.partyCode = partyCode;
+        it.partyGstin = h.partyGstin;
+        it.billNo = billNo;
+        it.billDate = billDate;
+        it.homeState = h.homeState;
+        it.partyState = h.partyState;
+    }
+    orv::tax::Replace_Gst_Items(c, trxId, gh, items);
+}
+
+QString Format_Doc_No(const QVariant& docNo) { return QString::number(docNo.toDouble(), 'f', 0); }
+
+} // namespace
+
+qint64 Epv_Net_Paise(const Epv_Doc& doc) { return orv::vouchers::Lines_Signed_Paise(doc.lines); }
+
+void Check_Epv_Figures(const Epv_Doc& doc) {
+    using namespace orv::ui;
+    if (doc.lines.empty()) throw Voucher_Refusal(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
+    for (const auto& line : doc.lines) {
+        const QString refusal = orv::vouchers::Check_Line(line);
+        if (!refusal.isEmpty()) throw Voucher_Refusal(refusal, vbInformation);
+    }
+    std::set<int> numbers;
+    for (const auto& line : doc.lines)
+        if (!numbers.insert(line[lc::SrNo].toInt()).second || line[lc::SrNo].toInt() <= 0)
+            throw DbError(-1, QStringLiteral("Line number %1 is not unique").arg(line[lc::SrNo]));
+    // The party is credited with the net: the lines must debit more than they credit.
+    if (Epv_Net_Paise(doc) <= 0)
+        throw Voucher_Refusal(QStringLiteral("Net Amount can not be debit"), vbInformation, QStringLiteral("Warning"));
+}
+
+QString Forced_Rcm_Message() {
+    return QStringLiteral("The selected supplier is marked to create RCM Invoice, Bill cannot be booked thro' this option");
+}
+
+void Check_Supplier_Supply(orv::db::Connection& c, const QString& partyType, const QString& partyCode,
+                           const QString& supplyType) {
+    if (partyType != QLatin1String("S")) return;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT SM_GSTIN, SM_COMPOSITION_DEALER_YN, SM_FORCE_RCM_YN FROM ZB_SUPLMST "
+                           "WHERE SM_SUPPLIER_CODE = ?"),
+            {partyCode});
+    if (rs.RecordCount() == 0) return;
+    using orv::ui::vbInformation;
+    if (rs["SM_FORCE_RCM_YN"].Str() == QLatin1String("Y")) throw Voucher_Refusal(Forced_Rcm_Message(), vbInformation);
+    if (rs["SM_GSTIN"].Str().trimmed().isEmpty()) {
+        if (supplyType == QLatin1String("G") || supplyType == QLatin1String("C"))
+            throw Voucher_Refusal(QStringLiteral("The supplier has no GSTIN: the supply type can only be Exempted or Non-GST"),
+                                  vbInformation);
+    } else if (rs["SM_COMPOSITION_DEALER_YN"].Str() == QLatin1String("Y") && supplyType != QLatin1String("C")) {
+        throw Voucher_Refusal(QStringLiteral("The supplier is a composition dealer: the supply type must be Composition"),
+                              vbInformation);
+    }
+}
+
+QString Inward_Not_Free_Message() {
+    return QStringLiteral("The inward bill is already booked, rejected or not of this company and party. Select another.");
+}
+
+void Book_Inward_Bill(orv::db::Connection& c, qint64 inwardNo, qint32 trxId, int company, const QString& partyType,
+                      const QString& partyCode, const QString& reference, const QDate& docDate) {
+    const long changed =
+        Row(QStringLiteral("ZB_INWARD_BILLS"))
+            .Set({{"IB_TRXMAIN_ID", trxId}, {"IB_EPV_REF", reference}, {"IB_EPV_DATE", docDate}})
+            .Update_Any(c,
+                        QStringLiteral("IB_INWARD_NO = ? AND IB_TRXMAIN_ID IS NULL AND COALESCE(IB_REJECT_YN, 'N') <> 'Y' "
+                                       "AND IB_COMPANY = ? AND IB_PARTY_TYPE = ? AND IB_PARTY_CODE = ?"),
+                        {inwardNo, company, partyType, partyCode});
+    if (changed != 1) throw Voucher_Refusal(Inward_Not_Free_Message(), orv::ui::vbExclamation);
+}
+
+void Release_Inward_Bill(orv::db::Connection& c, qint32 trxId) {
+    c.Execute(QStringLiteral("UPDATE ZB_INWARD_BILLS SET IB_TRXMAIN_ID = NULL, IB_EPV_REF = NULL, IB_EPV_DATE = NULL "
+                             "WHERE IB_TRXMAIN_ID = ?"),
+              {trxId});
+}
+
+Saved_Voucher Save_Epv(const Epv_Doc& d) {
+    Check_Epv_Figures(d);
+    const bool isNew = d.trxId == 0;
+    if (isNew && !d.inwardNo) throw Voucher_Refusal(QStringLiteral("Select inward"), orv::ui::vbInformation);
+    double typed = 0;
+    if (isNew && !d.autoNumber && !orv::ui::grid::Parse_Number(d.typedDocNo, &typed))
+        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(d.typedDocNo));
+
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    const QDateTime now = c.ServerNow();
+    Saved_Voucher saved;
+    Header h;
+    std::set<int> storedLines;
+    if (isNew) {
+        Check_Supplier_Supply(c, d.partyType, d.partyCode, d.supplyType);
+        saved.trxId = Get_Next_Trx_Id();
+        h = From_Doc(d);
+    } else {
+        saved.trxId = d.trxId;
+        h = Lock_Stored(c, d.trxId);
+        saved.docNo = h.docNo.toDouble();
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT TM_SRNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO > 0"), {d.trxId});
+        for (; !rs.Eof(); rs.MoveNext()) storedLines.insert(rs[0].Int());
+    }
+
+    // Row 0: the party line, credited with the net of the lines written.
+    const QVariant net = orv::money::DbAmount(Epv_Net_Paise(d));
+    {
+        Row r(kTrxMain);
+        r.Set({{"TM_TRXID", saved.trxId}, {"TM_SRNO", 0}});
+        Set_Common(r, h, d);
+        r.Set({{"TM_GLCODE", d.glCode}, {"TM_PARTICULARS", d.particulars.trimmed()}, {"TM_AMOUNT_ENTERED", net},
+               {"TM_AMOUNT_CONVERTED", net}, {"TM_DRCR_FLG", QStringLiteral("C")}, {"TM_LINK_TRXID", saved.trxId},
+               {"TM_LINK_SRNO", 0}, {"TM_ENTERED_BY", g_UserShortName.trimmed()}, {"TM_ENTRYDATE", now}});
+        if (isNew) r.Set({{"TM_UPDATED_BY", g_UserShortName.trimmed()}, {"TM_UPDATED_DATE", now}});
+        // A re-save keeps what the voucher was first stored with: its
+        // particulars, dates, states and inward bill.
+        Write(c, r, !isNew, QStringLiteral("TM_TRXID = ? AND TM_SRNO = 0"), {saved.trxId},
+              {QStringLiteral("TM_TRXID"), QStringLiteral("TM_SRNO"), QStringLiteral("TM_ENTERED_BY"),
+               QStringLiteral("TM_ENTRYDATE"), QStringLiteral("TM_PARTICULARS")},
+              now);
+    }
+
+    for (const Line& l : d.lines)
+        Write_Line(c, d, h, saved.trxId, l, storedLines.count(l[lc::SrNo].toInt()) > 0, now);
+
+    if (isNew) {
+        // The number last: its barrel stays locked only from here to the commit.
+        const QString company = QString::number(h.company);
+        if (d.autoNumber) {
+            saved.docNo = Get_Next_Doc_No(h.year, company, h.trxType);
+        } else {
+            saved.docNo = typed;
+            if (!Claim_Typed_Doc_No(saved.docNo, h.year, company, h.trxType))
+                throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
+        }
+        h.docNo = saved.docNo;
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {saved.docNo, saved.trxId});
+        Book_Inward_Bill(c, *d.inwardNo, saved.trxId, h.company, d.partyType, d.partyCode,
+                         h.trxType + QLatin1Char('/') + Format_Doc_No(h.docNo), d.docDate);
+    }
+
+    Replace_Items(c, saved.trxId, h, d.partyType, d.partyCode, d.billNo.trimmed(), d.billDate, d.gstItems);
+
+    trx.Commit();
+    return saved;
+}
+
+void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG, TM_STATUS, TM_SRC_COMPANY, TM_YEAR, TM_TRXTYPE, TM_DOCNO, "
+                           "TM_DOCDATE, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTY_GSTIN, TM_BILLNO, TM_BILLDATE, "
+                           "TM_HOME_STATE, TM_PARTY_STATE, TM_GST_SUPPLY_TYPE FROM ZB_FIN_TRXMAIN "
+                           "WHERE TM_TRXID = ? AND TM_SRNO = 0") + c.ForUpdate(),
+            {trxId});
+    if (rs.RecordCount() == 0 || rs["TM_FINALISED_FLG"].Str() != QLatin1String("Y") ||
+        rs["TM_STATUS"].Str() == QLatin1String("R"))
+        throw Voucher_Refusal(QStringLiteral("GST details can be saved only for a posted voucher that is not reversed"),
+                              orv::ui::vbInformation);
+    Header h;
+    h.company = rs["TM_SRC_COMPANY"].Int();
+    h.year = rs["TM_YEAR"].Str();
+    h.trxType = rs["TM_TRXTYPE"].Str();
+    h.docNo = rs["TM_DOCNO"].Value;
+    h.docDate = rs["TM_DOCDATE"].Value.toDateTime();
+    h.partyGstin = rs["TM_PARTY_GSTIN"].Str();
+    h.homeState = rs["TM_HOME_STATE"].Str();
+    h.partyState = rs["TM_PARTY_STATE"].Str();
+    h.supplyType = rs["TM_GST_SUPPLY_TYPE"].Str();
+    Replace_Items(c, trxId, h, rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str(), rs["TM_BILLNO"].Str(),
+                  rs["TM_BILLDATE"].Value.toDate(), std::move(items));
+    trx.Commit();
+}
+
+bool Cancel_Epv(qint32 trxId) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    Lock_Stored(c, trxId);
+    Release_Inward_Bill(c, trxId);
+    c.Execute(QStringLiteral("DELETE FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ?"), {trxId});
+    orv::tax::Delete_Gst_Items(c, trxId);
+    qint32 id = trxId;
+    if (!Cancel_Doc(id)) return false;  // rolled back as the transaction ends
+    trx.Commit();
+    return true;
+}
+
+} // namespace orv::expenses

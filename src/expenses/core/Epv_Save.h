@@ -1,0 +1,97 @@
+#pragma once
+#include "banking/core/Voucher_Lines.h"
+#include "banking/core/Voucher_Save.h"
+#include "tax/core/Gst_Items.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+// Saving, cancelling and the inward-bill booking of a general expense
+// purchase voucher (document code 20): a party's bill booked against expense
+// lines. Row 0 is the party line, credited with the net of the lines; the
+// lines carry their tax, vehicle and asset-staging rows; the GST items go
+// with it. Everything of one save, cancel or booking runs in one transaction.
+namespace orv::expenses {
+
+using orv::vouchers::Line;
+namespace lc = orv::entry::col;
+using orv::vouchers::Saved_Voucher;
+using orv::vouchers::Voucher_Refusal;
+
+constexpr int kEpvDocCode = 20;
+
+// The voucher as its save takes it, read from the form once.
+struct Epv_Doc {
+    qint32 trxId = 0;                   // 0 for a new voucher; the stored id for a re-save
+    int company = 0;
+    QString year, trxType, suplNo = QStringLiteral("00");
+    QDate period, docDate;
+    bool autoNumber = true;
+    QString typedDocNo;                 // a manual barrel's number as typed
+    QString glCode, particulars;        // row 0
+    QString partyType, partyCode, partyName, payTo;
+    QString billNo;
+    QDate billDate;                     // invalid: none
+    std::optional<qint64> inwardNo;     // the inward bill the voucher books
+    QString homeState, partyState, location, partyGstin;
+    QString supplyType = QStringLiteral("G");  // G C E N
+    std::vector<Line> lines;            // down to the first line without a GL code
+    std::vector<orv::tax::Gst_Item> gstItems;
+};
+
+// Debits less credits over the lines, in paise.
+qint64 Epv_Net_Paise(const Epv_Doc& doc);
+
+// The figures that refuse a voucher before anything is written (throws
+// Voucher_Refusal): no line, a line without a sound amount or side, a net
+// that is not a credit of the party.
+void Check_Epv_Figures(const Epv_Doc& doc);
+
+// Saves the voucher: a new one takes an id and a number, books its inward
+// bill and inserts its rows; a re-save (doc.trxId set) re-reads row 0 under a
+// lock, refuses a voucher that is no longer unposted, and updates what is
+// stored (lines given again are updated, new ones inserted; companion rows
+// added, updated, or deleted when their cell was emptied). The GST items are
+// replaced whole. Throws Voucher_Refusal, Posting_Refusal or DbError, with
+// everything rolled back.
+Saved_Voucher Save_Epv(const Epv_Doc& doc);
+
+// The GST items alone of a posted voucher (the GST frame's own Save), in one
+// transaction: row 0 read again under a lock; a voucher that is not posted,
+// or is reversed, is refused (Voucher_Refusal) and keeps its items. The
+// items repeat the stored row 0's header and party.
+void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items);
+
+// The supply types a supplier allows, read from its master row: refuses
+// (Voucher_Refusal) a supplier marked for reverse charge, "G" or "C" for a
+// supplier without GSTIN, and anything but "C" for a composition dealer.
+// Other party types and suppliers without a master row pass.
+void Check_Supplier_Supply(orv::db::Connection& c, const QString& partyType, const QString& partyCode,
+                           const QString& supplyType);
+QString Forced_Rcm_Message();
+
+// The message of a booking that finds its bill taken, rejected or of
+// another company or party.
+QString Inward_Not_Free_Message();
+
+// Books the inward bill for a document inside the caller's transaction: only
+// a bill that is free, not rejected and of the document's company and party
+// is taken; anything else throws Voucher_Refusal (the bill is left as it
+// was). `reference` is the document's type, "/" and number.
+void Book_Inward_Bill(orv::db::Connection& c, qint64 inwardNo, qint32 trxId, int company, const QString& partyType,
+                      const QString& partyCode, const QString& reference, const QDate& docDate);
+
+// Frees the bill the document holds (none: nothing happens).
+void Release_Inward_Bill(orv::db::Connection& c, qint32 trxId);
+
+// Cancels an unposted voucher in one transaction: its status read again under
+// a lock, its inward bill freed, its asset-staging and GST item rows deleted,
+// then the posting routine's cancel. False (rolled back) when the routine
+// refuses; Voucher_Refusal when the voucher is no longer unposted.
+bool Cancel_Epv(qint32 trxId);
+
+} // namespace orv::expenses

@@ -1,0 +1,800 @@
+#include "expenses/forms/Ent_EPV_General.h"
+
+#include "app/App_Conn.h"
+#include "app/Doc_Numbering.h"
+#include "app/Menu_Tree.h"
+#include "app/Name_Lookups.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/kit/UserControl1.h"
+#include "documents/forms/Line_Grid.h"
+#include "expenses/core/Epv_Checks.h"
+#include "expenses/core/Epv_Reversal.h"
+#include "expenses/core/Epv_Save.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::expenses;
+
+namespace {
+
+// The party-type box, in its order: text and code.
+const std::pair<const char*, const char*> kPartyTypes[] = {
+    {"Supplier", "S"}, {"Employee", "E"}, {"Client", "C"}, {"Issuer", "I"}, {"Depositor", "D"}, {"Other Parties", "O"}};
+
+QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
+
+// A GST state's name; empty for a code the state table does not hold.
+QString State_Name(const QString& code) {
+    if (code.isEmpty()) return QString();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GS_STATE_NAME FROM ZB_GST_STATE_MST WHERE GS_STATE_CODE = ?"), {code});
+    return rs.RecordCount() ? rs[0].Str() : QString();
+}
+
+// Whether the logged-in user was granted the menu program (an administrator
+// holds every one).
+bool User_Holds_Program(const QString& program) {
+    if (g_UserType == QLatin1String("A")) return true;
+    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
+    for (const Menu_Item& item : Read_Menu_Items(App_Conn()))
+        if (item.program.trimmed() == program && granted.contains(QString::number(item.id))) return true;
+    return false;
+}
+
+} // namespace
+
+Ent_EPV_General::Mode Ent_EPV_General::Mode_Of_Finder_Mode(long finderMode) {
+    switch (finderMode) {
+    case 0: return Ent_EPV_General::Mode::Enter;
+    case 1: return Ent_EPV_General::Mode::Post_Cancel;
+    case 2: return Ent_EPV_General::Mode::Reverse;
+    default: return Ent_EPV_General::Mode::View;
+    }
+}
+
+Ent_EPV_General::Ent_EPV_General() {
+    setWindowTitle(QStringLiteral("General EPV"));
+    Build();
+}
+
+Ent_EPV_General::~Ent_EPV_General() = default;
+
+void Ent_EPV_General::Build() {
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(Named(new QLabel(QStringLiteral("EPV - General"), this), "Label15"));
+
+    fraHead = Named(new QGroupBox(this), "fraHead");
+    Form_Rows head(fraHead, true);
+    const Pick_Row company = head.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
+                                      {.max = 5, .readOnly = true}, "txtCompanyDesc");
+    txtCompanyCode = company.box;
+    txtCompanyDesc = company.desc;
+    cmdCompany = company.button;
+    const Pick_Row type = head.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 10, .readOnly = true});
+    txtTrxType = type.box;
+    cmdTrxType = type.button;
+    txtVoucherNo = head.Text("txtVoucherNo", QStringLiteral("Voucher No"), {.max = 10});
+    dtpVoucherDate = head.Date("dtpVoucherDate", QStringLiteral("Date"));
+    ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
+    head.Add(ctlPeriod, QStringLiteral("Period"));
+    Txt_Period = head.Text("Txt_Period", QString(), {.max = 10, .readOnly = true, .noFocus = true});
+    outer->addWidget(fraHead);
+
+    Form_Rows status(this);
+    txtStatus = status.Text("txtStatus", QStringLiteral("Status"), {.max = 60, .readOnly = true, .noFocus = true});
+    outer->addLayout(status.Layout());
+
+    fraClient = Named(new QGroupBox(this), "fraClient");
+    Form_Rows party(fraClient, true);
+    const Pick_Row inward = party.Pick("Txt_inward", "Cmd_Inward", QStringLiteral("Inward No"), {.max = 10, .readOnly = true});
+    Txt_inward = inward.box;
+    Cmd_Inward = inward.button;
+    cmb_Party = Named(new QComboBox(fraClient), "cmb_Party");
+    for (const auto& [text, code] : kPartyTypes) cmb_Party->addItem(QString::fromLatin1(text), QString::fromLatin1(code));
+    party.Add(cmb_Party, QStringLiteral("Party Type"));
+    const Pick_Row partyName = party.Pick("txt_party", "cmd_party", QStringLiteral("Party Name"), {.max = 60});
+    txt_party = partyName.box;
+    cmd_party = partyName.button;
+    const Pick_Row payTo = party.Pick("Txt_PayTo", "Cmd_PayTo", QStringLiteral("Pay To"), {.max = 60, .readOnly = true});
+    Txt_PayTo = payTo.box;
+    Cmd_PayTo = payTo.button;
+    const Pick_Row gl = party.Pick("Txt_GLCode", "Cmd_GLCode", QStringLiteral("GL Code"), {.max = 10, .readOnly = true},
+                                   "Txt_GLDesc");
+    Txt_GLCode = gl.box;
+    Txt_GLDesc = gl.desc;
+    Cmd_GLCode = gl.button;
+    Txt_Particulars = party.Text("Txt_Particulars", QStringLiteral("Particulars"), {.max = 500});
+    Txt_BillNo = party.Text("Txt_BillNo", QStringLiteral("Bill No"), {.max = 25});
+    DTP_BillDate = party.Date("DTP_BillDate", QStringLiteral("Date"), true);
+    const auto options = party.Options(QStringLiteral("Supply Type"),
+                                       {{"Opt_SuplType_GST", QStringLiteral("GST")},
+                                        {"Opt_SuplType_Ex", QStringLiteral("Exempted")},
+                                        {"Opt_SuplType_COMP", QStringLiteral("Composition")},
+                                        {"Opt_SuplType_NGST", QStringLiteral("Non-GST")}},
+                                       "Fra_SupplyType");
+    Opt_SuplType_GST = options[0];
+    Opt_SuplType_Ex = options[1];
+    Opt_SuplType_COMP = options[2];
+    Opt_SuplType_NGST = options[3];
+    Fra_SupplyType = findChild<QGroupBox*>(QStringLiteral("Fra_SupplyType"));
+    Clear_Supply_Type();
+    const Pick_Row location = party.Pick("txt_location", "cmd_location", QStringLiteral("Location"),
+                                         {.max = 40, .readOnly = true});
+    txt_location = location.box;
+    Lbl_HomeState = Named(new QLabel(QStringLiteral("Home State"), fraClient), "Lbl_HomeState");
+    party.Add(Lbl_HomeState);
+    const Pick_Row state = party.Pick("txt_Partystate", "Cmd_PartyState", QStringLiteral("SupplyState"),
+                                      {.max = 40, .readOnly = true});
+    txt_Partystate = state.box;
+    lbl_GSTN = Named(new QLabel(QStringLiteral("GSTN"), fraClient), "lbl_GSTN");
+    party.Add(lbl_GSTN);
+    outer->addWidget(fraClient);
+
+    VSFTran = Named(new VSFlexGrid(this), "VSFTran");
+    outer->addWidget(VSFTran, 1);
+    VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 6 + 24);
+
+    Form_Rows net(this);
+    txtNetAmount = net.Text("txtNetAmount", QStringLiteral("Net Amount"), {.max = 20, .readOnly = true});
+    txtNetDrCr = net.Text("txtNetDrCr", QString(), {.max = 1, .readOnly = true});
+    outer->addLayout(net.Layout());
+    Label1 = Named(new QLabel(this), "Label1");
+    outer->addWidget(Label1);
+
+    Button_Strip strip(this, *outer);
+    CmdReverse = strip.Add("CmdReverse", "RUN", QStringLiteral("Reverse"), [this] { Reverse_Click(); });
+    cmdReferences = strip.Add("cmdReferences", "RUN", QStringLiteral("References"), [] {});
+    Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel"), [this] { Cancel_Click(); });
+    CmdPost = strip.Add("CmdPost", "TICK", QStringLiteral("Post"), [this] { Post_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
+    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Lbl_User = Named(new QLabel(this), "Lbl_User");
+    outer->addWidget(Lbl_User);
+
+    Frame_Reverse = Named(new QGroupBox(this), "Frame_Reverse");
+    Form_Rows rev(Frame_Reverse, true);
+    rev_period = Named(new UserControl1(Frame_Reverse), "rev_period");
+    rev.Add(rev_period, QStringLiteral("Period"));
+    rev_suplno = rev.Text("rev_suplno", QString(), {.max = 2, .readOnly = true, .noFocus = true});
+    DTP_RevDate = rev.Date("DTP_RevDate", QStringLiteral("Doc. Date"));
+    Txt_Reason = Named(new QPlainTextEdit(Frame_Reverse), "Txt_Reason");
+    rev.Add(Txt_Reason, QStringLiteral("Reason"));
+    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), Frame_Reverse), "cmd_reverse_ok");
+    auto* close = Named(new QPushButton(QStringLiteral("Close"), Frame_Reverse), "cmd_rev_close");
+    rev.Add(ok);
+    rev.Add(close);
+    Frame_Reverse->setVisible(false);
+    outer->addWidget(Frame_Reverse);
+    On(ok, &QPushButton::clicked, this, [this] { Reverse_Ok_Click(); });
+    On(close, &QPushButton::clicked, this, [this] { Frame_Reverse->setVisible(false); });
+
+    On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
+    On(cmdTrxType, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
+    On(Cmd_Inward, &QPushButton::clicked, this, [this] { Inward_Click(); });
+    On(Cmd_GLCode, &QPushButton::clicked, this, [this] { GL_Click(); });
+    On(cmd_party, &QPushButton::clicked, this, [this] { Party_Click(); });
+    On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Pay_To_Click(); });
+    On(location.button, &QPushButton::clicked, this, [this] { Location_Click(); });
+    On(state.button, &QPushButton::clicked, this, [this] {
+        Pick_Into(txt_Partystate,
+                  QStringLiteral("SELECT GS_STATE_CODE, GS_STATE_NAME FROM ZB_GST_STATE_MST ORDER BY GS_STATE_CODE"), {},
+                  QStringLiteral("Select Supply State"), 1, 2, 2);
+    });
+    On(cmb_Party, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
+        if (i < 0) return;
+        Set_Tag(cmb_Party, cmb_Party->itemData(i).toString());
+        Cmd_PayTo->setEnabled(i == 0);
+    });
+    On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
+        if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
+    });
+    On(txtNetAmount, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Label1->setText(Get_Amount_In_Words(orv::ui::grid::Leading_Number(text)));
+    });
+
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
+    orv::entry::Line_Form_Hooks hooks;
+    hooks.args = [this] {
+        orv::entry::Line_Args a;
+        a.company = txtCompanyCode->text().toInt();
+        a.headerPartyType = Tag(cmb_Party);
+        a.docCode = QStringLiteral("20");
+        a.docDate = dtpVoucherDate->Value();
+        a.docYear = ctlPeriod->year;
+        a.headerPartyName = txt_party->text();
+        a.trxType = txtTrxType->text();
+        return a;
+    };
+    hooks.show_totals = [this] { Show_Totals(); };
+    hooks.link_party = [this](int) { return std::pair{Tag(cmb_Party), Tag(txt_party)}; };
+    lines_->Wire(hooks);
+    On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int, int) { dirty_ = true; });
+}
+
+void Ent_EPV_General::Form_Load() {
+    if (!modeGiven_) mode_ = Mode_Of_Finder_Mode(g_FinderMode);
+    Center_Form(*this);
+    dtpVoucherDate->Set_Value(QDate::currentDate());
+    mglcode.clear();
+    Reset_Voucher();
+    Layout_Grid();
+}
+
+void Ent_EPV_General::Open_New(Mode mode) {
+    mode_ = mode;
+    modeGiven_ = true;
+    Ensure_Loaded();
+    Clear_Click();
+    Show();
+}
+
+void Ent_EPV_General::Layout_Grid() {
+    lines_->Init_Entry_Grid();
+    lines_->Set_Date_Control(dtpVoucherDate);
+    lines_->Set_Header_Party(Tag(txt_party), QStringLiteral("S"));
+    // Hidden: party type, party, stock exchange, vallan, equity type, margin
+    // type, purchase/sell, contract date, shares and rate.
+    lines_->Set_Grid_Columns({true, true, false, false, false, true, true, true, true, true, true, true, true, true});
+    VSFTran->SetColHidden(orv::entry::col::LinkDocNo, false);
+    cmdReferences->setEnabled(false);
+    Show_Totals();
+}
+
+void Ent_EPV_General::Reset_Voucher() {
+    const QString company = txtCompanyCode->text(), name = txtCompanyDesc->text(), type = txtTrxType->text();
+    Clear_Text_Boxes(*this);
+    txtCompanyCode->setText(company);
+    txtCompanyDesc->setText(name);
+    txtTrxType->setText(type);
+    txtStatus->setText(QStringLiteral("Not Posted"));
+    Lbl_User->setText(g_UserShortName);
+    mBarrelStart = mBarrelEnd = mNextDocNo = 0;
+    mAutoNumber = QStringLiteral("N");
+    loaded_ = false;
+    cmdSave->setEnabled(mode_ == Mode::Enter);
+    CmdPost->setEnabled(false);
+    Cmd_Cancel->setEnabled(false);
+    CmdReverse->setEnabled(false);
+    ctlPeriod->setVisible(true);
+    Txt_Period->setVisible(false);
+    fraHead->setEnabled(true);
+    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
+    cmb_Party->setEnabled(false);
+    cmd_party->setEnabled(false);
+    Txt_BillNo->setEnabled(false);
+    DTP_BillDate->setEnabled(false);
+    Cmd_Inward->setEnabled(true);
+}
+
+void Ent_EPV_General::Clear_Click() {
+    Reset_Voucher();
+    // A cleared form is a new voucher: nothing of the last party, bill or
+    // state stays behind to be saved with it.
+    mTrxId = 0;
+    mTdsFlag.clear();
+    mServiceTaxFlag.clear();
+    Lbl_HomeState->setText(QStringLiteral("Home State"));
+    Set_Tag(Lbl_HomeState, QString());
+    lbl_GSTN->setText(QStringLiteral("GSTN"));
+    Set_Tag(lbl_GSTN, QString());
+    Clear_Supply_Type();
+    Fra_SupplyType->setEnabled(true);
+    // After Clear a party may be picked directly, as well as from a bill.
+    cmb_Party->setEnabled(true);
+    cmd_party->setEnabled(true);
+    Txt_BillNo->setEnabled(true);
+    DTP_BillDate->setEnabled(true);
+    Layout_Grid();
+}
+
+void Ent_EPV_General::Clear_Supply_Type() {
+    // No supply type until the user chooses one: the save asks for it.
+    for (QRadioButton* o : {Opt_SuplType_GST, Opt_SuplType_Ex, Opt_SuplType_COMP, Opt_SuplType_NGST}) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void Ent_EPV_General::Company_Click() {
+    const auto pick = Pick_Into(txtCompanyCode,
+                                QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
+                                               "ORDER BY CP_COMPANYID"),
+                                {}, QStringLiteral("Select Company"), 1, 1, 2);
+    txtCompanyDesc->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
+    ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    // Type, bill and party belong to the company chosen before.
+    for (QLineEdit* box : {txtTrxType, Txt_inward, txt_party, Txt_PayTo, Txt_BillNo}) {
+        box->clear();
+        Set_Tag(box, QString());
+    }
+    lbl_GSTN->setText(QStringLiteral("GSTN"));
+    Set_Tag(lbl_GSTN, QString());
+}
+
+void Ent_EPV_General::Trx_Type_Click() {
+    const auto pick = Pick_Into(txtTrxType,
+                                QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE "
+                                               "WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '20' AND TRX_ACTIVE_YN = 'Y'"),
+                                {txtCompanyCode->text().toInt()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
+    if (pick.Chosen()) {
+        Set_Tag(txtTrxType, pick.Get_Column(3));
+        Barrel_Refresh();
+    }
+}
+
+void Ent_EPV_General::Barrel_Refresh() {
+    Check_Doc_Barrel(txtVoucherNo, mBarrelStart, mBarrelEnd, mNextDocNo, mAutoNumber, ctlPeriod->year,
+                     txtCompanyCode->text(), txtTrxType->text());
+}
+
+void Ent_EPV_General::Set_Party_Marks(const QString& type, const QString& code) {
+    mTdsFlag.clear();
+    mServiceTaxFlag.clear();
+    QString gstin;
+    if (type == QLatin1String("S")) {
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT SM_TDS_YN, SM_SERVICE_TAX_YN, SM_GSTIN FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"),
+                {code});
+        if (rs.RecordCount()) {
+            if (rs[0].Str() == QLatin1String("Y")) mTdsFlag = QStringLiteral("Y");
+            if (rs[1].Str() == QLatin1String("Y")) mServiceTaxFlag = QStringLiteral("Y");
+            gstin = rs[2].Str();
+        }
+    }
+    // Every party pick sets the GSTIN or clears it: an employee after a
+    // supplier carries none.
+    Set_Tag(lbl_GSTN, gstin);
+    lbl_GSTN->setText(gstin.isEmpty() ? QStringLiteral("GSTN") : QStringLiteral("GSTN : ") + gstin);
+    lines_->Set_Header_Party(code, type);
+}
+
+void Ent_EPV_General::Inward_Click() {
+    if (txtCompanyCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        return;
+    }
+    Fra_SupplyType->setEnabled(true);
+    Opt_SuplType_COMP->setEnabled(true);
+    Opt_SuplType_GST->setEnabled(true);
+    orv::ui::Lov_Picker lov;
+    lov.Show_List(QStringLiteral(
+                      "SELECT b.IB_INWARD_NO, b.IB_BILL_NO, b.IB_BILL_DATE, b.IB_PARTY_TYPE, b.IB_PARTY_CODE, "
+                      "COALESCE(s.SM_NAME, e.EM_NAME) AS PARTY_NAME, b.IB_LOCATION, b.IB_HOME_STATE, b.IB_PARTY_STATE "
+                      "FROM ZB_INWARD_BILLS b LEFT JOIN ZB_SUPLMST s ON b.IB_PARTY_TYPE = 'S' AND s.SM_SUPPLIER_CODE = "
+                      "b.IB_PARTY_CODE LEFT JOIN ZB_EMPMST e ON b.IB_PARTY_TYPE = 'E' AND e.EM_EMP_CODE = b.IB_PARTY_CODE "
+                      "WHERE b.IB_COMPANY = ? AND b.IB_TRXMAIN_ID IS NULL AND COALESCE(b.IB_REJECT_YN, 'N') = 'N' "
+                      "ORDER BY b.IB_INWARD_NO"),
+                  {txtCompanyCode->text().toInt()}, App_Conn(), 6, QStringLiteral("Select Inward"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    if (!pick.Chosen()) return;
+    Txt_inward->setText(pick.Get_Column(1));
+    Txt_BillNo->setText(pick.Get_Column(2));
+    QDateTime billDate;
+    DTP_BillDate->Set_Value(orv::ui::grid::Parse_Date(pick.Get_Column(3), &billDate) ? billDate.date() : QDate());
+    const QString type = pick.Get_Column(4), code = pick.Get_Column(5);
+    for (int i = 0; i < cmb_Party->count(); ++i)
+        if (cmb_Party->itemData(i).toString() == type) cmb_Party->setCurrentIndex(i);
+    Set_Tag(cmb_Party, type);
+    txt_party->setText(pick.Get_Column(6));
+    Set_Tag(txt_party, code);
+    Txt_PayTo->setText(pick.Get_Column(6));
+    txt_location->setText(pick.Get_Column(7));
+    Set_Tag(txt_location, pick.Get_Column(7));
+    Set_Tag(Lbl_HomeState, pick.Get_Column(8));
+    Lbl_HomeState->setText(pick.Get_Column(8).isEmpty() ? QStringLiteral("Home State") : State_Name(pick.Get_Column(8)));
+    txt_Partystate->setText(State_Name(pick.Get_Column(9)));
+    Set_Tag(txt_Partystate, pick.Get_Column(9));
+    Set_Party_Marks(type, code);
+    if (type != QLatin1String("S")) return;
+    // The supply types the supplier allows (the save checks them again).
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT SM_GSTIN, SM_COMPOSITION_DEALER_YN, SM_FORCE_RCM_YN FROM ZB_SUPLMST "
+                           "WHERE SM_SUPPLIER_CODE = ?"),
+            {code});
+    if (rs.RecordCount() == 0) return;
+    if (rs[2].Str() == QLatin1String("Y")) {
+        MsgBox(Forced_Rcm_Message());
+        Clear_Supply_Type();
+        Fra_SupplyType->setEnabled(false);
+    } else if (rs[0].Str().trimmed().isEmpty()) {
+        Clear_Supply_Type();
+        Opt_SuplType_COMP->setEnabled(false);
+        Opt_SuplType_GST->setEnabled(false);
+    } else if (rs[1].Str() == QLatin1String("Y")) {
+        Opt_SuplType_COMP->setChecked(true);
+        Fra_SupplyType->setEnabled(false);
+    }
+}
+
+void Ent_EPV_General::Party_Click() {
+    mTdsFlag.clear();
+    mServiceTaxFlag.clear();
+    const QString type = Tag(cmb_Party);
+    if (cmb_Party->currentIndex() < 0 || type.isEmpty()) {
+        MsgBox(QStringLiteral("Select Party Type"), vbInformation);
+        return;
+    }
+    const QString like = QLatin1Char('%') + txt_party->text().toUpper() + QLatin1Char('%');
+    QString sql, word;
+    QVariantList values{like};
+    if (type == QLatin1String("S")) {
+        sql = QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE, SM_TAX_CODE, SM_TDS_YN, SM_SERVICE_TAX_YN FROM ZB_SUPLMST "
+                             "WHERE SM_ACTIVE_YN = 'Y' AND UPPER(SM_NAME) LIKE ? ORDER BY SM_SUPPLIER_CODE");
+        word = QStringLiteral("Supplier");
+    } else if (type == QLatin1String("E")) {
+        if (txtCompanyCode->text().isEmpty()) {
+            MsgBox(QStringLiteral("Select Company"), vbCritical);
+            return;
+        }
+        sql = QStringLiteral("SELECT EM_NAME AS Name, EM_EMP_CODE AS Code FROM ZB_EMPMST WHERE UPPER(EM_NAME) LIKE ? "
+                             "AND EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? ORDER BY EM_EMP_CODE");
+        values << txtCompanyCode->text().toInt();
+    } else if (type == QLatin1String("C")) {
+        sql = QStringLiteral("SELECT CM_NAME AS Client, CM_CLIENT_NO AS Code, CM_TAXCODE, CM_TDS_YN FROM ZB_CLIENTMST "
+                             "WHERE UPPER(CM_NAME) LIKE ? AND CM_ACTIVE_FLG = 'Y' ORDER BY CM_NAME");
+        word = QStringLiteral("Client");
+    } else if (type == QLatin1String("I")) {
+        sql = QStringLiteral("SELECT SC_SHORTNAME AS Security, SC_SECURITY_ID AS ID FROM ZB_SECURITYMST "
+                             "WHERE SC_ACTIVE_YN = 'Y' AND UPPER(SC_SHORTNAME) LIKE ? ORDER BY SC_SHORTNAME");
+    } else if (type == QLatin1String("D")) {
+        sql = QStringLiteral("SELECT DE_NAME AS Depositor, DE_CODE, DE_TAXCODE, DE_TDS_YN, DE_SHORTNAME FROM ZB_DEPOSITORS "
+                             "ORDER BY DE_NAME");
+        values.clear();
+        word = QStringLiteral("Depositor");
+    } else {
+        sql = QStringLiteral("SELECT OP_NAME AS Name, OP_PARTY_CODE, OP_TAXCODE, OP_TDS_YN FROM ZB_OTHER_PARTIES "
+                             "ORDER BY OP_NAME");
+        values.clear();
+        word = QStringLiteral("Other Party");
+    }
+    Cmd_PayTo->setEnabled(type == QLatin1String("S"));
+    orv::ui::Lov_Picker lov;
+    lov.Show_List(sql, values, App_Conn(), 1, QStringLiteral("Select Party"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        txt_party->clear();
+        Set_Tag(txt_party, QString());
+        Txt_PayTo->clear();
+        Set_Party_Marks(type, QString());
+        return;
+    }
+    txt_party->setText(pick.Get_Column(1));
+    Set_Tag(txt_party, pick.Get_Column(2));
+    Txt_PayTo->setText(type == QLatin1String("D") ? pick.Get_Column(5) : pick.Get_Column(1));
+    Set_Party_Marks(type, pick.Get_Column(2));
+    if (!word.isEmpty()) {
+        if (!pick.Get_Column(3).isEmpty())
+            MsgBox(QStringLiteral("This ") + word + QStringLiteral(" is TDS applicable,TaxCode : ") + pick.Get_Column(3));
+        if (pick.Get_Column(4) == QLatin1String("Y")) mTdsFlag = QStringLiteral("Y");
+        if (type == QLatin1String("S") && pick.Get_Column(5) == QLatin1String("Y")) mServiceTaxFlag = QStringLiteral("Y");
+    }
+}
+
+void Ent_EPV_General::Pay_To_Click() {
+    if (Tag(cmb_Party) != QLatin1String("S")) return;
+    if (Tag(txt_party).isEmpty()) {
+        MsgBox(QStringLiteral("Select Party"), vbCritical);
+        return;
+    }
+    Pick_Into(Txt_PayTo, QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"),
+              {Tag(txt_party)}, QStringLiteral("Select PayTo"), 1, 1, 1);
+}
+
+void Ent_EPV_General::Location_Click() {
+    if (txtCompanyCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbCritical);
+        Try_Set_Focus(cmdCompany);
+        return;
+    }
+    const auto pick = Pick_Into(txt_location,
+                                QStringLiteral("SELECT SM_DESC, SM_CODE, SM_SHORT_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 "
+                                               "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE"),
+                                {}, QStringLiteral("Select Location"), 2, 1, 1);
+    if (!pick.Chosen() || pick.Get_Column(3).isEmpty()) return;
+    Set_Tag(Lbl_HomeState, pick.Get_Column(3));
+    if (const QString name = State_Name(pick.Get_Column(3)); !name.isEmpty()) Lbl_HomeState->setText(name);
+}
+
+void Ent_EPV_General::GL_Click() {
+    const auto pick = Pick_Into(Txt_GLCode,
+                                QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_PARTY_APPL = ? "
+                                               "AND GM_ACTIVE_YN = 'Y' AND GM_GLCODE LIKE ? ORDER BY GM_GLCODE"),
+                                {Tag(cmb_Party), Tag(txtTrxType).isEmpty() ? QStringLiteral("%") : Tag(txtTrxType)},
+                                QStringLiteral("Select Gl Code"), 1, 1, 2);
+    Txt_GLCode->setText(pick.Chosen() ? pick.Get_Column(1) : QString());
+    Txt_GLDesc->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
+    mglcode = Txt_GLCode->text();
+}
+
+void Ent_EPV_General::Show_Totals() {
+    txtNetAmount->setText(lines_->NetText());
+    txtNetDrCr->setText(lines_->NetDrCr());
+}
+
+void Ent_EPV_General::Populate(qint32 trxId) { Load(trxId, Mode_Of_Finder_Mode(g_FinderMode)); }
+
+void Ent_EPV_General::Open_Document(int trxId, bool viewOnly) {
+    // What the voucher's status allows, and only what the user was granted:
+    // posting and cancelling, or reversing, are programs of their own.
+    Mode mode = Mode::View;
+    if (!viewOnly) {
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0"), {trxId});
+        const QString flag = rs.RecordCount() ? rs[0].Str() : QString();
+        if (flag == QLatin1String("N") && User_Holds_Program(QStringLiteral("EPV-Post/Cancel"))) mode = Mode::Post_Cancel;
+        else if (flag == QLatin1String("Y") && User_Holds_Program(QStringLiteral("EPV-Reverse"))) mode = Mode::Reverse;
+    }
+    Load(trxId, mode);
+}
+
+void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG, g.GM_PARTY_APPL, g.GM_GLDESC FROM ZB_FIN_TRXMAIN t "
+                           "LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE JOIN ZB_TRXTYPE y "
+                           "ON y.TRX_COMPANY = t.TM_SRC_COMPANY AND y.TRX_TYPE = t.TM_TRXTYPE AND y.TRX_DOCCODE = '20' "
+                           "WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
+            {trxId});
+    if (rs.RecordCount() == 0) return;  // not an expense purchase voucher: nothing touched
+    mode_ = mode;
+    modeGiven_ = true;
+    Ensure_Loaded();
+    Show();
+    Clear_Click();
+    loaded_ = true;
+    mTrxId = trxId;
+    mNextDocNo = rs["TM_DOCNO"].Dbl();
+    mglcode = rs["TM_GLCODE"].Str();
+    txtCompanyCode->setText(rs["TM_SRC_COMPANY"].Str());
+    txtCompanyDesc->setText(Get_Company_Name(rs["TM_SRC_COMPANY"].Int()));
+    ctlPeriod->Period = rs["TM_PERIOD"].Date();
+    ctlPeriod->year = rs["TM_YEAR"].Str();
+    ctlPeriod->setVisible(false);
+    Txt_Period->setVisible(true);
+    Txt_Period->setText(Month_Text(rs["TM_PERIOD"].Date()));
+    txtTrxType->setText(rs["TM_TRXTYPE"].Str());
+    Txt_inward->setText(rs["TM_INWARD_NO"].IsNull() ? QString() : QString::number(rs["TM_INWARD_NO"].Lng()));
+    Txt_GLCode->setText(mglcode);
+    Txt_GLDesc->setText(rs["GM_GLDESC"].Str());
+    txtVoucherNo->setText(Doc_No_Text(mNextDocNo));
+    dtpVoucherDate->Set_Value(rs["TM_DOCDATE"].Date());
+    const QString type = rs["TM_PARTYTYPE"].Str();
+    for (int i = 0; i < cmb_Party->count(); ++i)
+        if (cmb_Party->itemData(i).toString() == type) cmb_Party->setCurrentIndex(i);
+    Set_Tag(cmb_Party, type);
+    Set_Tag(txt_party, rs["TM_PARTYCODE"].Str());
+    txt_party->setText(Get_Party_Name(type, rs["TM_PARTYCODE"].Str()));
+    Txt_PayTo->setText(rs["TM_PAYTO"].Str());
+    Txt_Particulars->setText(rs["TM_PARTICULARS"].Str());
+    Txt_BillNo->setText(rs["TM_BILLNO"].Str());
+    DTP_BillDate->Set_Value(rs["TM_BILLDATE"].Date());
+    Set_Tag(Lbl_HomeState, rs["TM_HOME_STATE"].Str());
+    Lbl_HomeState->setText(rs["TM_HOME_STATE"].Str().isEmpty() ? QStringLiteral("Home State")
+                                                               : State_Name(rs["TM_HOME_STATE"].Str()));
+    Set_Tag(txt_Partystate, rs["TM_PARTY_STATE"].Str());
+    txt_Partystate->setText(State_Name(rs["TM_PARTY_STATE"].Str()));
+    Set_Tag(txt_location, rs["TM_HOME_LOCATION"].Str());
+    txt_location->setText(rs["TM_HOME_LOCATION"].Str());
+    Set_Tag(lbl_GSTN, rs["TM_PARTY_GSTIN"].Str());
+    lbl_GSTN->setText(rs["TM_PARTY_GSTIN"].Str().isEmpty() ? QStringLiteral("GSTN")
+                                                          : QStringLiteral("GSTN : ") + rs["TM_PARTY_GSTIN"].Str());
+    const QString supply = rs["TM_GST_SUPPLY_TYPE"].Str();
+    Opt_SuplType_COMP->setChecked(supply == QLatin1String("C"));
+    Opt_SuplType_Ex->setChecked(supply == QLatin1String("E"));
+    Opt_SuplType_NGST->setChecked(supply == QLatin1String("N"));
+    Opt_SuplType_GST->setChecked(supply == QLatin1String("G"));
+    const QString flag = rs["TM_FINALISED_FLG"].Str();
+    const bool reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
+    txtStatus->setText(reversed ? QStringLiteral("Reversed") : Doc_Status_Text(flag));
+    lines_->Set_Header_Party(rs["TM_PARTYCODE"].Str(), type);
+    rs.MoveNext();
+    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("Ent_EPV_General"));
+    Show_Totals();
+    dirty_ = false;
+    fraHead->setEnabled(false);
+    cmd_party->setEnabled(false);
+    cmb_Party->setEnabled(false);
+    Cmd_PayTo->setEnabled(false);
+    Cmd_Inward->setEnabled(false);
+    Fra_SupplyType->setEnabled(false);
+    const bool posted = flag == QLatin1String("Y");
+    const bool unposted = flag == QLatin1String("N");
+    cmdSave->setEnabled(unposted && mode_ != Mode::View);
+    CmdPost->setEnabled(unposted && mode_ == Mode::Post_Cancel);
+    Cmd_Cancel->setEnabled(unposted && mode_ == Mode::Post_Cancel);
+    CmdReverse->setEnabled(posted && !reversed && mode_ == Mode::Reverse);
+}
+
+void Ent_EPV_General::Set_Buttons_For_Mode() {
+    CmdPost->setEnabled(mode_ == Mode::Post_Cancel);
+    Cmd_Cancel->setEnabled(mode_ == Mode::Post_Cancel);
+    if (mode_ != Mode::Reverse) CmdReverse->setEnabled(false);
+}
+
+void Ent_EPV_General::Save_Click() {
+    if (mode_ == Mode::View || !cmdSave->isEnabled()) return;
+    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
+        MsgBox(stray);
+        return;
+    }
+    const std::vector<Line> lines = orv::vouchers::Read_Lines(*VSFTran);
+    Epv_Form_Values v;
+    v.supplyTypeChosen = Opt_SuplType_GST->isChecked() || Opt_SuplType_Ex->isChecked() ||
+                         Opt_SuplType_COMP->isChecked() || Opt_SuplType_NGST->isChecked();
+    v.netDrCr = txtNetDrCr->text();
+    v.loaded = loaded_;
+    v.docDate = dtpVoucherDate->Value();
+    v.periodStart = ctlPeriod->st_date;
+    v.periodEnd = ctlPeriod->End_date;
+    v.inwardNo = Txt_inward->text();
+    v.company = txtCompanyCode->text();
+    v.trxType = txtTrxType->text();
+    v.partyName = txt_party->text();
+    v.payTo = Txt_PayTo->text();
+    v.glCode = Txt_GLCode->text();
+    v.partyTypeText = cmb_Party->currentText();
+    v.tdsFlag = mTdsFlag;
+    v.serviceTaxFlag = mServiceTaxFlag;
+    v.lines = lines;
+    Epv_Check check = Check_Epv_Form(v);
+    if (check.kind == Epv_Check::Ask_Tds) {
+        if (MsgBox(check.message, vbYesNo) != vbYes) return;
+        check = Check_Epv_After_Tds(v);
+    }
+    if (check.kind == Epv_Check::Refuse) {
+        MsgBox(check.message, check.style, check.title);
+        if (check.line >= 0) {
+            VSFTran->SetCol(check.column);
+            Try_Set_Focus(VSFTran);
+        } else if (!check.focus.isEmpty()) {
+            Try_Set_Focus(findChild<QWidget*>(check.focus));
+        }
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
+
+    Epv_Doc d;
+    d.trxId = loaded_ ? mTrxId : 0;
+    d.company = txtCompanyCode->text().toInt();
+    d.year = ctlPeriod->year;
+    d.trxType = txtTrxType->text();
+    d.suplNo = ctlPeriod->supl_no;
+    d.period = ctlPeriod->Period;
+    d.docDate = dtpVoucherDate->Value();
+    d.autoNumber = mAutoNumber == QLatin1String("Y");
+    d.typedDocNo = txtVoucherNo->text();
+    d.glCode = mglcode.isEmpty() ? Txt_GLCode->text() : mglcode;
+    d.particulars = Txt_Particulars->text();
+    d.partyType = Tag(cmb_Party);
+    d.partyCode = Tag(txt_party);
+    d.partyName = txt_party->text();
+    d.payTo = Txt_PayTo->text();
+    d.billNo = Txt_BillNo->text();
+    d.billDate = DTP_BillDate->Value();
+    if (!Txt_inward->text().isEmpty()) d.inwardNo = Txt_inward->text().toLongLong();
+    d.homeState = Tag(Lbl_HomeState);
+    d.partyState = Tag(txt_Partystate);
+    d.location = Tag(txt_location);
+    d.partyGstin = Tag(lbl_GSTN);
+    d.supplyType = Opt_SuplType_COMP->isChecked() ? QStringLiteral("C")
+                   : Opt_SuplType_Ex->isChecked() ? QStringLiteral("E")
+                   : Opt_SuplType_NGST->isChecked() ? QStringLiteral("N")
+                                                     : QStringLiteral("G");
+    d.lines = lines;
+    Saved_Voucher saved;
+    try {
+        Wait_Cursor wait;
+        saved = Save_Epv(d);
+    } catch (const Voucher_Refusal& r) {
+        MsgBox(r.Message, r.Style, r.Title);
+        return;
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+               QStringLiteral("Error"));
+        return;
+    }
+    // Only after the commit: a failed save leaves the lines as they were.
+    lines_->Mark_Rows_Saved();
+    dirty_ = false;
+    mTrxId = saved.trxId;
+    mNextDocNo = saved.docNo;
+    txtVoucherNo->setText(Doc_No_Text(saved.docNo));
+    MsgBox(loaded_ ? QStringLiteral("Record Updated. ") : QStringLiteral("Record Saved. "), vbInformation,
+           QStringLiteral("Message"));
+    txtStatus->setText(QStringLiteral("Not Posted"));
+    cmdSave->setEnabled(false);
+    Set_Buttons_For_Mode();
+}
+
+void Ent_EPV_General::Post_Click() {
+    if (mode_ != Mode::Post_Cancel || mTrxId == 0) return;
+    // What is posted is what is stored: edits not saved first are refused.
+    if (dirty_) {
+        MsgBox(QStringLiteral("Save the changes before posting"), vbInformation);
+        return;
+    }
+    if (MsgBox(QStringLiteral("You are about to Post this document.\r After posting you will not be able to\r"
+                              "make changes of whatsoever nature.\rDo you want to Proceed?"),
+               vbYesNo + vbInformation) != vbYes)
+        return;
+    qint32 id = mTrxId;
+    if (!Post_Doc(id)) return;
+    MsgBox(QStringLiteral("Document Posted"));
+    CmdPost->setEnabled(false);
+    Cmd_Cancel->setEnabled(false);
+    cmdSave->setEnabled(false);
+    txtStatus->setText(QStringLiteral("Posted"));
+}
+
+void Ent_EPV_General::Cancel_Click() {
+    if (mode_ != Mode::Post_Cancel || mTrxId == 0) return;
+    if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return;
+    try {
+        if (!Cancel_Epv(mTrxId)) return;
+    } catch (const Voucher_Refusal& r) {
+        MsgBox(r.Message, r.Style, r.Title);
+        return;
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error : ") + e.Description);
+        return;
+    }
+    MsgBox(QStringLiteral("Document Cancelled"));
+    Cmd_Cancel->setEnabled(false);
+    CmdPost->setEnabled(false);
+    cmdSave->setEnabled(false);
+    txtStatus->setText(QStringLiteral("Cancelled"));
+}
+
+void Ent_EPV_General::Reverse_Click() {
+    if (mode_ != Mode::Reverse || mTrxId == 0) return;
+    rev_period->Init_Connection(txtCompanyCode->text().toInt());
+    rev_period->Set_Text(Txt_Period->text());
+    rev_suplno->setText(rev_period->supl_no);
+    DTP_RevDate->Set_Value(dtpVoucherDate->Value());
+    Frame_Reverse->setVisible(true);
+}
+
+void Ent_EPV_General::Reverse_Ok_Click() {
+    if (mode_ != Mode::Reverse || mTrxId == 0) return;
+    Bank_Reversal_Request r;
+    r.trxId = mTrxId;
+    r.reason = Txt_Reason->toPlainText().trimmed().isEmpty() ? QString() : Txt_Reason->toPlainText();
+    r.period = rev_period->Period;
+    r.periodStart = rev_period->st_date;
+    r.periodEnd = rev_period->End_date;
+    r.suplNo = rev_period->supl_no;
+    r.year = rev_period->year;
+    r.docDate = DTP_RevDate->Value();
+    const auto result = Reverse_Epv(r);
+    if (result.outcome == Bank_Reversal_Outcome::Input_Refused) {
+        if (r.reason.isEmpty()) Try_Set_Focus(Txt_Reason);
+        return;
+    }
+    Frame_Reverse->setVisible(false);
+    if (result.outcome == Bank_Reversal_Outcome::Reversed) txtStatus->setText(QStringLiteral("Reversed"));
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "expenses/forms/Ent_EPV_General.h"
+#include "platform/ui/Form.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+namespace orv::ui {
+class DTPicker;
+class PrintGrid;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// The way in to the general expense purchase vouchers: finds them by
+// company, type, party, number, date, status and who entered them, opens
+// the chosen one in the entry form in the menu's mode, or a new one.
+class Fnd_EPV_General : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Fnd_EPV_General();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_Find_Grid();
+    void Show_Filters(bool filters);
+    void Party_Click();
+    void Trx_Type_Click();
+    void Enter_By_Click();
+    void Find_Click();
+    void Clear_Click();
+    void Show_Click();
+
+    Ent_EPV_General::Mode mode_ = Ent_EPV_General::Mode::View;  // the menu's, read once at load
+
+    QWidget* Frame_Header = nullptr;
+    QWidget* Frame_Grid = nullptr;
+    QLineEdit* txtCompanyCode = nullptr;
+    QLineEdit* txtTrxtype = nullptr;
+    QComboBox* cmb_Party = nullptr;
+    QLineEdit* TxtSupplier = nullptr;
+    QLineEdit* txtDocNoFrom = nullptr;
+    QLineEdit* txtDocNoTo = nullptr;
+    orv::ui::DTPicker* DTP_FromDt = nullptr;
+    orv::ui::DTPicker* DTP_ToDt = nullptr;
+    QRadioButton* Opt_All = nullptr;
+    QRadioButton* Opt_NotPosted = nullptr;
+    QRadioButton* Opt_Posted = nullptr;
+    QRadioButton* Opt_Cancel = nullptr;
+    QLineEdit* txt_EnterBy = nullptr;
+    QLineEdit* txt_EnterBy_Name = nullptr;
+    QPushButton* CmdNew = nullptr;
+    orv::ui::VSFlexGrid* VSF_EPV = nullptr;
+    orv::ui::PrintGrid* PG = nullptr;
+};
