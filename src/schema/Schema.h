@@ -72,5 +72,6 @@ void AddDocMaintenanceMigrations(std::vector<Migration>& out);
 void AddBankReconciliationMigrations(std::vector<Migration>& out);
 void AddPartyOutstandingMigrations(std::vector<Migration>& out);
 void AddTdsMigrations(std::vector<Migration>& out);
+void AddBankBooksMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema
