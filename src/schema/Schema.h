@@ -73,5 +73,6 @@ void AddBankReconciliationMigrations(std::vector<Migration>& out);
 void AddPartyOutstandingMigrations(std::vector<Migration>& out);
 void AddTdsMigrations(std::vector<Migration>& out);
 void AddExpenseVoucherMigrations(std::vector<Migration>& out);
+void AddBankBooksMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

@@ -4,12 +4,45 @@
 #include "banking/core/Date_Cache.h"
 #include "platform/db/Recordset.h"
 
+#include <QHash>
+
 using orv::db::Recordset;
 
 namespace orv::banking {
 
 namespace {
 
+// Type descriptions and document codes, and GL descriptions, read once a
+// run: joining them on every line cost more than the lines themselves.
+struct Type_Info {
+    QString desc, docCode;
+};
+struct Book_Names {
+    QHash<QString, Type_Info> types;  // "company|type"
+    QHash<QString, QString> gls;
+
+    static QString Key(int company, const QString& type) { return QString::number(company) + QLatin1Char('|') + type; }
+
+    explicit Book_Names(const Book_Selection& s) {
+        Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT TRX_COMPANY, TRX_TYPE, TRX_DESCRIPTION, TRX_DOCCODE FROM ZB_TRXTYPE"));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            // A document code other than the one chosen drops the type's lines.
+            if (!s.docCode.isEmpty() && rs[3].Str() != s.docCode) continue;
+            types.insert(Key(rs[0].Int(), rs[1].Str()), {rs[2].Str(), rs[3].Str()});
+        }
+        Recordset g(App_Conn());
+        g.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST"));
+        for (; !g.Eof(); g.MoveNext()) gls.insert(g[0].Str(), g[1].Str());
+    }
+    // Null when the line's type is not one of its company's (or not of the
+    // chosen document code): such a line is not in the book.
+    const Type_Info* Type(int company, const QString& type) const {
+        auto it = types.constFind(Key(company, type));
+        return it == types.constEnd() ? nullptr : &*it;
+    }
+    QString Gl(const QString& code) const { return gls.value(code); }
+};
 
 // The conditions both queries share, and their values.
 QString Common_Conditions(const Book_Selection& s, QVariantList& values) {
@@ -23,10 +56,6 @@ QString Common_Conditions(const Book_Selection& s, QVariantList& values) {
                              "AND t.TM_BUDG_ACTUAL_FLG = 'A'");
         values << s.bankCode << s.fromMonth << s.toMonth;
     }
-    if (!s.docCode.isEmpty()) {
-        sql += QStringLiteral(" AND x.TRX_DOCCODE = ?");
-        values << s.docCode;
-    }
     if (!s.includeReversal) sql += QStringLiteral(" AND (t.TM_REV_TRXID IS NULL OR t.TM_REV_TRXID = 0)");
     if (s.ownGlOnly) {
         sql += QStringLiteral(" AND t.TM_GLCODE = ?");
@@ -39,33 +68,32 @@ QString Common_Conditions(const Book_Selection& s, QVariantList& values) {
     return sql;
 }
 
-const char* kJoins = " FROM ZB_FIN_TRXMAIN t JOIN ZB_TRXTYPE x ON x.TRX_TYPE = t.TM_TRXTYPE "
-                     "AND x.TRX_COMPANY = t.TM_SRC_COMPANY LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE 1 = 1";
+const char* kFrom = " FROM ZB_FIN_TRXMAIN t WHERE 1 = 1";
 
 } // namespace
 
 namespace {
 
-const char* kLineColumns = "SELECT t.TM_TRXTYPE, x.TRX_DESCRIPTION, t.TM_TRXID, t.TM_SRNO, t.TM_DOCNO, t.TM_DOCDATE, "
+const char* kLineColumns = "SELECT t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_TRXID, t.TM_SRNO, t.TM_DOCNO, t.TM_DOCDATE, "
                            "t.TM_PARTICULARS, t.TM_PARTYTYPE, t.TM_PARTYCODE, t.TM_STATUS, t.TM_CHEQUE_NO, "
-                           "t.TM_CHEQUE_DATE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_GLCODE, g.GM_GLDESC, "
-                           "t.TM_CHARGE_TEAM, t.TM_CHARGE_LOC, t.TM_CHARGE_COMPANY, t.TM_FINALISED_FLG, x.TRX_DOCCODE";
+                           "t.TM_CHEQUE_DATE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_GLCODE, "
+                           "t.TM_CHARGE_TEAM, t.TM_CHARGE_LOC, t.TM_CHARGE_COMPANY, t.TM_FINALISED_FLG";
 
-std::vector<Book_Line> Read_Lines(const QString& sql, const QVariantList& values);
+std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, const QVariantList& values);
 
 } // namespace
 
 std::vector<Book_Line> Daily_Book_Lines(const Book_Selection& s) {
     QVariantList values;
-    QString sql = QLatin1String(kLineColumns) + QLatin1String(kJoins) + Common_Conditions(s, values);
+    QString sql = QLatin1String(kLineColumns) + QLatin1String(kFrom) + Common_Conditions(s, values);
     if (s.postedOnly) sql += QStringLiteral(" AND t.TM_FINALISED_FLG IN ('Y', 'C')");
     sql += QStringLiteral(" ORDER BY t.TM_DOCDATE, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_TRXID, t.TM_SRNO");
-    return Read_Lines(sql, values);
+    return Read_Lines(s, sql, values);
 }
 
 std::vector<Book_Line> Bank_Book_Lines(const Book_Selection& s) {
     QVariantList values;
-    QString sql = QLatin1String(kLineColumns) + QLatin1String(kJoins) + Common_Conditions(s, values);
+    QString sql = QLatin1String(kLineColumns) + QLatin1String(kFrom) + Common_Conditions(s, values);
     if (!s.cash) {
         sql += QStringLiteral(" AND t.TM_GLCODE <> ?");
         values << s.bankGl;
@@ -77,12 +105,13 @@ std::vector<Book_Line> Bank_Book_Lines(const Book_Selection& s) {
     values << s.company;
     if (s.postedOnly) sql += QStringLiteral(" AND t.TM_FINALISED_FLG IN ('Y', 'C')");
     sql += QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_DOCNO, t.TM_TRXID, t.TM_SRNO");
-    return Read_Lines(sql, values);
+    return Read_Lines(s, sql, values);
 }
 
 namespace {
 
-std::vector<Book_Line> Read_Lines(const QString& sql, const QVariantList& values) {
+std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, const QVariantList& values) {
+    const Book_Names names(s);
     Recordset rs(App_Conn());
     rs.Open(sql, values);
     std::vector<Book_Line> out;
@@ -91,7 +120,10 @@ std::vector<Book_Line> Read_Lines(const QString& sql, const QVariantList& values
     for (; !rs.Eof(); rs.MoveNext()) {
         Book_Line l;
         l.trxType = rs[0].Str();
-        l.typeDesc = rs[1].Str();
+        const Type_Info* type = names.Type(rs[1].Int(), l.trxType);
+        if (!type) continue;
+        l.typeDesc = type->desc;
+        l.docCode = type->docCode;
         l.trxId = rs[2].Int();
         l.srNo = rs[3].Int();
         l.docNo = rs[4].IsNull() ? QString() : QString::number(rs[4].Lng());
@@ -105,12 +137,11 @@ std::vector<Book_Line> Read_Lines(const QString& sql, const QVariantList& values
         l.amount = rs[12].Paise();
         l.drCr = rs[13].Str();
         l.glCode = rs[14].Str();
-        l.glDesc = rs[15].Str();
-        l.team = rs[16].Str();
-        l.loc = rs[17].Str();
-        l.chargeCompany = rs[18].Int();
-        l.status = rs[19].Str();
-        l.docCode = rs[20].Str();
+        l.glDesc = names.Gl(l.glCode);
+        l.team = rs[15].Str();
+        l.loc = rs[16].Str();
+        l.chargeCompany = rs[17].Int();
+        l.status = rs[18].Str();
         out.push_back(std::move(l));
     }
     return out;
@@ -120,11 +151,10 @@ std::vector<Book_Line> Read_Lines(const QString& sql, const QVariantList& values
 
 std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
     QVariantList values;
-    QString sql = QStringLiteral("SELECT t.TM_TRXTYPE, x.TRX_DESCRIPTION, t.TM_SRC_COMPANY, t.TM_GLCODE, g.GM_GLDESC, "
-                                 "t.TM_CHARGE_COMPANY, "
+    QString sql = QStringLiteral("SELECT t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY, "
                                  "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END), "
                                  "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END)") +
-                  QLatin1String(kJoins) + Common_Conditions(s, values);
+                  QLatin1String(kFrom) + Common_Conditions(s, values);
     sql += QStringLiteral(" AND t.TM_SRC_COMPANY = ?");
     values << s.company;
     if ((s.cash || s.fromDay.isValid()) && !s.contraGl.isEmpty()) {
@@ -132,14 +162,20 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
         values << s.contraGl;
     }
     if (s.postedOnly) sql += QStringLiteral(" AND t.TM_FINALISED_FLG = 'Y'");
-    sql += QStringLiteral(" GROUP BY t.TM_TRXTYPE, x.TRX_DESCRIPTION, t.TM_SRC_COMPANY, t.TM_GLCODE, g.GM_GLDESC, "
+    sql += QStringLiteral(" GROUP BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, "
                           "t.TM_CHARGE_COMPANY ORDER BY t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY");
+    const Book_Names names(s);
     Recordset rs(App_Conn());
     rs.Open(sql, values);
     std::vector<Book_Group> out;
-    for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs[0].Str(), rs[1].Str(), rs[2].Int(), rs[3].Str(), rs[4].Str(), rs[5].Int(), rs[6].Paise(),
-                       rs[7].Paise()});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString type = rs[0].Str();
+        const int company = rs[1].Int();
+        const Type_Info* info = names.Type(company, type);
+        if (!info) continue;
+        const QString gl = rs[2].Str();
+        out.push_back({type, info->desc, company, gl, names.Gl(gl), rs[3].Int(), rs[4].Paise(), rs[5].Paise()});
+    }
     return out;
 }
 

@@ -21,7 +21,7 @@ using namespace book_text;
 namespace {
 
 
-QString Dmy(const QDate& d) { return English(d, "dd/MM/yyyy"); }
+QString Dmy(const QDate& d) { return Day_Text(d, '/'); }
 QString Month(const QDate& d) { return English(d, "MMM-yyyy"); }
 QString Centring(const QString& text, int width) { return Half(width - static_cast<int>(text.size())); }
 QString Page_Number(int n) { return QStringLiteral(" %1 ").arg(n); }

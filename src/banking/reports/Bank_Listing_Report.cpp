@@ -23,7 +23,7 @@ using namespace book_text;
 namespace {
 
 
-QString Dmy(const QDate& d) { return English(d, "dd-MM-yyyy"); }
+QString Dmy(const QDate& d) { return Day_Text(d, '-'); }
 QString Long_Date(const QDate& d) { return English(d, "dd-MMM-yyyy"); }
 
 struct Listing_Pages {

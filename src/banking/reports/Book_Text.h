@@ -24,6 +24,16 @@ inline QString English(const QDate& d, const char* format) {
 inline QString English(const QDateTime& d, const char* format) {
     return QLocale(QLocale::English).toString(d, QLatin1String(format));
 }
+// "dd/MM/yyyy" (or with another separator) without a locale: the books
+// print one or two on every line.
+inline QString Day_Text(const QDate& d, char sep) {
+    if (!d.isValid()) return QString();
+    int y = d.year(), m = d.month(), day = d.day();
+    if (y < 1000 || y > 9999) return English(d, sep == '/' ? "dd/MM/yyyy" : "dd-MM-yyyy");
+    const char text[10] = {char('0' + day / 10), char('0' + day % 10), sep, char('0' + m / 10), char('0' + m % 10), sep,
+                           char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10)};
+    return QString::fromLatin1(text, 10);
+}
 // A field at a column: a line already at or past it is ended first.
 inline void At(orv::shell::Report_File& f, int column, const QString& text) {
     if (f.Column() > column) f.Print_Line();

@@ -24,7 +24,7 @@ namespace {
 
 const QString kOpeningItems = QStringLiteral("16");
 
-QString Dmy(const QDate& d) { return English(d, "dd-MM-yyyy"); }
+QString Dmy(const QDate& d) { return Day_Text(d, '-'); }
 QString Long_Date(const QDate& d) { return English(d, "dd-MMM-yyyy"); }
 QString Balance(qint64 paise) { return paise < 0 ? PaiseText(-paise) + QStringLiteral(" Cr") : PaiseText(paise); }
 
