@@ -1,4 +1,5 @@
 #include "ledger/forms/Qry_TB.h"
+#include "ledger/forms/Account_Type_Checks.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -129,18 +130,11 @@ Qry_TB::Qry_TB() {
     const Pick_Row to = rows.Pick("txt_glcode_to", "Cmd_GLCode_To", QStringLiteral("To"), {.max = 10});
     txt_glcode_to = to.box;
     Cmd_GLCode_To = to.button;
-    auto* types = Named(new QFrame(fields), "Frame_Opt");
-    auto* typesRow = new QHBoxLayout(types);
-    typesRow->setContentsMargins(0, 0, 0, 0);
-    Chk_Asset = Named(new QCheckBox(QStringLiteral("Asset"), types), "Chk_Asset");
-    Chk_Liab = Named(new QCheckBox(QStringLiteral("Liabilities"), types), "Chk_Liab");
-    Chk_Inc = Named(new QCheckBox(QStringLiteral("Income"), types), "Chk_Inc");
-    Chk_Exp = Named(new QCheckBox(QStringLiteral("Expenses"), types), "Chk_Exp");
-    for (QCheckBox* b : {Chk_Asset, Chk_Liab, Chk_Inc, Chk_Exp}) {
-        b->setChecked(true);
-        typesRow->addWidget(b);
-    }
-    rows.Add(types);
+    accTypes_ = Account_Type_Checks::Add(rows, fields);
+    Chk_Asset = accTypes_.asset;
+    Chk_Liab = accTypes_.liabilities;
+    Chk_Inc = accTypes_.income;
+    Chk_Exp = accTypes_.expenses;
     chk_memjv = rows.Check("chk_memjv", QStringLiteral("Include Memorandum JV"));
     mainBox->addWidget(fields);
     Button_Strip strip(frame_main, *mainBox);
@@ -290,14 +284,7 @@ QDate Qry_TB::Upto_Period() {
 
 void Qry_TB::Company_Pick() { Pick_Company(txt_company); }
 
-QStringList Qry_TB::Get_Acc_Type_List() const {
-    QStringList types;
-    if (Chk_Asset->isChecked()) types << QStringLiteral("A");
-    if (Chk_Liab->isChecked()) types << QStringLiteral("L");
-    if (Chk_Inc->isChecked()) types << QStringLiteral("I");
-    if (Chk_Exp->isChecked()) types << QStringLiteral("E");
-    return types;
-}
+QStringList Qry_TB::Get_Acc_Type_List() const { return accTypes_.Types(); }
 
 namespace {
 QVariantList As_Values(const QStringList& list) {
@@ -308,19 +295,7 @@ QVariantList As_Values(const QStringList& list) {
 } // namespace
 
 void Qry_TB::GL_Pick(bool from) {
-    orv::db::Sql_Filter f;
-    f.And(orv::db::In(QStringLiteral("GM_ACC_TYPE"), As_Values(Get_Acc_Type_List())));
-    f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
-    const auto pick = Pick_Into(from ? txt_glcode_from : txt_glcode_to,
-                                QStringLiteral("SELECT GM_GLCODE AS \"GLCode\", GM_GLDESC AS \"Description\" FROM ZB_GLMST "
-                                               "WHERE (GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)") +
-                                    f.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-                                f.values, QStringLiteral("Select GL Code"), 1, 1);
-    if (from) {
-        txt_glcode_to->setText(txt_glcode_from->text());
-        Set_Tag(txt_glcode_to, Tag(txt_glcode_from));
-    }
-    (void)pick;
+    Pick_GL_Of_Types(Get_Acc_Type_List(), from ? txt_glcode_from : txt_glcode_to, from ? txt_glcode_to : nullptr);
 }
 
 QDate Qry_TB::Get_Company_Year_Start(int company, const QDate& date) {

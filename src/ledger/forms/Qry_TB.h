@@ -1,4 +1,5 @@
 #pragma once
+#include "ledger/forms/Account_Type_Checks.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -91,6 +92,7 @@ private:
     void Company_Pick();
     void GL_Pick(bool from);
     QStringList Get_Acc_Type_List() const;
+    Account_Type_Checks accTypes_;
     int Company() const;
     QDate Upto_Period();
 

@@ -1,4 +1,5 @@
 #include "ledger/forms/Qry_TB_Daily.h"
+#include "ledger/forms/Account_Type_Checks.h"
 
 #include "app/App_Conn.h"
 #include "app/Session_State.h"
@@ -65,18 +66,11 @@ Qry_TB_Daily::Qry_TB_Daily() {
     const Pick_Row company = rows.Pick("txt_company", "cmd_company", QStringLiteral("Company"), {.readOnly = true});
     txt_company = company.box;
     cmd_company = company.button;
-    auto* types = Named(new QFrame(fields), "Frame_Opt");
-    auto* typesRow = new QHBoxLayout(types);
-    typesRow->setContentsMargins(0, 0, 0, 0);
-    Chk_Asset = Named(new QCheckBox(QStringLiteral("Asset"), types), "Chk_Asset");
-    Chk_Liab = Named(new QCheckBox(QStringLiteral("Liabilities"), types), "Chk_Liab");
-    Chk_Inc = Named(new QCheckBox(QStringLiteral("Income"), types), "Chk_Inc");
-    Chk_Exp = Named(new QCheckBox(QStringLiteral("Expenses"), types), "Chk_Exp");
-    for (QCheckBox* b : {Chk_Asset, Chk_Liab, Chk_Inc, Chk_Exp}) {
-        b->setChecked(true);
-        typesRow->addWidget(b);
-    }
-    rows.Add(types);
+    accTypes_ = Account_Type_Checks::Add(rows, fields);
+    Chk_Asset = accTypes_.asset;
+    Chk_Liab = accTypes_.liabilities;
+    Chk_Inc = accTypes_.income;
+    Chk_Exp = accTypes_.expenses;
     const Pick_Row from = rows.Pick("txt_glcode_from", "Cmd_GLCode_From", QStringLiteral("GL Code  From"), {.max = 10, .readOnly = true});
     txt_glcode_from = from.box;
     Cmd_GLCode_From = from.button;
@@ -146,30 +140,10 @@ void Qry_TB_Daily::Form_Activate() {
     else w->showNormal();
 }
 
-QStringList Qry_TB_Daily::Get_Acc_Type_List() const {
-    QStringList types;
-    if (Chk_Asset->isChecked()) types << QStringLiteral("A");
-    if (Chk_Liab->isChecked()) types << QStringLiteral("L");
-    if (Chk_Inc->isChecked()) types << QStringLiteral("I");
-    if (Chk_Exp->isChecked()) types << QStringLiteral("E");
-    return types;
-}
+QStringList Qry_TB_Daily::Get_Acc_Type_List() const { return accTypes_.Types(); }
 
 void Qry_TB_Daily::GL_Pick(bool from) {
-    QVariantList types;
-    for (const QString& t : Get_Acc_Type_List()) types << t;
-    orv::db::Sql_Filter f = orv::db::In(QStringLiteral("GM_ACC_TYPE"), types);  // none ticked: nothing offered
-    f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
-    QLineEdit* box = from ? txt_glcode_from : txt_glcode_to;
-    Pick_Into(box,
-              QStringLiteral("SELECT GM_GLCODE AS \"GLCode\", GM_GLDESC AS \"Description\" FROM ZB_GLMST "
-                             "WHERE (GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)") +
-                  f.text + QStringLiteral(" ORDER BY GM_GLCODE"),
-              f.values, QStringLiteral("Select GL Code"), 1, 1);
-    if (from) {
-        txt_glcode_to->setText(txt_glcode_from->text());
-        Set_Tag(txt_glcode_to, Tag(txt_glcode_from));
-    }
+    Pick_GL_Of_Types(Get_Acc_Type_List(), from ? txt_glcode_from : txt_glcode_to, from ? txt_glcode_to : nullptr);
 }
 
 void Qry_TB_Daily::Init_GL_Grid() {

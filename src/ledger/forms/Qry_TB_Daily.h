@@ -1,4 +1,5 @@
 #pragma once
+#include "ledger/forms/Account_Type_Checks.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -52,6 +53,7 @@ public:
     QString mGridKind;
 
     QStringList Get_Acc_Type_List() const;
+    Account_Type_Checks accTypes_;
     void Init_GL_Grid();
     bool Populate_TB();
 
