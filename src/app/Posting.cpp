@@ -194,3 +194,14 @@ QString Doc_Status_Text(const QString& finalisedFlag) {
     if (finalisedFlag == QLatin1String("Y")) return QStringLiteral("Posted");
     return QStringLiteral("Cancelled");
 }
+
+bool Confirm_And_Post(qint32 trxId) {
+    using namespace orv::ui;
+    if (MsgBox(QStringLiteral("You are about to Post this document.\r After posting you will not be able to\r"
+                              "make changes of whatsoever nature.\rDo you want to Proceed?"),
+               vbYesNo + vbInformation) != vbYes)
+        return false;
+    if (!Post_Doc(trxId)) return false;
+    MsgBox(QStringLiteral("Document Posted"));
+    return true;
+}

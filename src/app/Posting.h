@@ -17,6 +17,11 @@ namespace orv::server { class Posting_Batch; }
 bool Post_Doc(qint32& trxId);
 bool Cancel_Doc(qint32& trxId);
 
+// Post of a document form: asks the user's confirmation, posts the saved
+// document and says "Document Posted"; false when the user declined or the
+// posting was refused (already shown).
+bool Confirm_And_Post(qint32 trxId);
+
 // Post_Doc for a save that reports after its rollback: a refusal is thrown
 // as the DbError, never shown while the save's transaction is open.
 void Post_Doc_In_Save(qint32 trxId);

@@ -530,13 +530,7 @@ void Jv_Entry_Form::Save_Click() {
 void Jv_Entry_Form::Mark_Lines_Saved() { lines_->Mark_Rows_Saved(); }
 
 void Jv_Entry_Form::Post_Click() {
-    if (MsgBox(QStringLiteral("You are about to Post this document.\r After posting you will not be able to\r"
-                              "make changes of whatsoever nature.\rDo you want to Proceed?"),
-               vbYesNo + vbInformation) != vbYes)
-        return;
-    qint32 id = mTrxId;
-    if (!Post_Doc(id)) return;
-    MsgBox(QStringLiteral("Document Posted"));
+    if (!Confirm_And_Post(mTrxId)) return;
     CmdPost->setEnabled(false);
     Cmd_Cancel->setEnabled(false);
     cmdSave->setEnabled(false);

@@ -738,13 +738,7 @@ void Ent_EPV_General::Post_Click() {
         MsgBox(QStringLiteral("Save the changes before posting"), vbInformation);
         return;
     }
-    if (MsgBox(QStringLiteral("You are about to Post this document.\r After posting you will not be able to\r"
-                              "make changes of whatsoever nature.\rDo you want to Proceed?"),
-               vbYesNo + vbInformation) != vbYes)
-        return;
-    qint32 id = mTrxId;
-    if (!Post_Doc(id)) return;
-    MsgBox(QStringLiteral("Document Posted"));
+    if (!Confirm_And_Post(mTrxId)) return;
     CmdPost->setEnabled(false);
     Cmd_Cancel->setEnabled(false);
     cmdSave->setEnabled(false);
