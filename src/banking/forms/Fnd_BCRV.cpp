@@ -1,5 +1,6 @@
 #include "banking/forms/Fnd_BCRV.h"
 
+#include "documents/forms/Jv_Criteria.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
@@ -46,10 +47,7 @@ enum Col {
 };
 
 // "05-04-2018 Thu 14:03:09"; empty for no date.
-QString Stamp_Cell(const QDateTime& when) {
-    if (!when.isValid()) return QString();
-    return QLocale(QLocale::English).toString(when, QStringLiteral("dd-MM-yyyy ddd HH:mm:ss"));
-}
+QString Stamp_Cell(const QDateTime& when) { return Finder_Stamp(when); }
 
 const char* const kPartyTypes[][2] = {{"Client", "C"},   {"Issuer", "I"},    {"Supplier", "S"},
                                       {"Employee", "E"}, {"Depositor", "D"}, {"Other Parties", "O"}};

@@ -1,4 +1,5 @@
 #include "documents/forms/Fnd_Doc.h"
+#include "documents/forms/Jv_Criteria.h"
 #include "app/Posting.h"
 
 #include "app/App_Conn.h"
@@ -38,10 +39,7 @@ namespace {
 enum Col { C_TrxType, C_DocNo, C_DocDate, C_Period, C_Particulars, C_TrxId, C_Amount, C_DrCr, C_Status, C_EnteredBy,
            C_EnterDate, C_UpdatedBy, C_UpdatedDate, C_ReversedBy, C_ReversedDate, C_PostedDate, C_Count };
 
-QString Stamp(const orv::db::Field& f) {
-    const QDateTime when = f.DateTime();
-    return when.isValid() ? when.toString(QStringLiteral("dd-MM-yyyy ddd HH:mm:ss")) : QString();
-}
+QString Stamp(const orv::db::Field& f) { return Finder_Stamp(f.DateTime()); }
 
 
 } // namespace

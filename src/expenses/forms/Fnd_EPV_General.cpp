@@ -1,5 +1,6 @@
 #include "expenses/forms/Fnd_EPV_General.h"
 
+#include "documents/forms/Jv_Criteria.h"
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
@@ -38,10 +39,7 @@ enum Col { C_TrxType, C_DocNo, C_DocDate, C_Period, C_Broker, C_Particulars, C_T
 const std::pair<const char*, const char*> kPartyTypes[] = {
     {"Supplier", "S"}, {"Employee", "E"}, {"Client", "C"}, {"Issuer", "I"}, {"Depositor", "D"}, {"Other Parties", "O"}};
 
-QString Stamp(const orv::db::Field& f) {
-    const QDateTime when = f.DateTime();
-    return when.isValid() ? when.toString(QStringLiteral("dd-MM-yyyy ddd HH:mm:ss")) : QString();
-}
+QString Stamp(const orv::db::Field& f) { return Finder_Stamp(f.DateTime()); }
 
 } // namespace
 
