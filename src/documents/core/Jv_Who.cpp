@@ -28,16 +28,17 @@ QString Padded(const QString& name) { return name.size() >= 8 ? name : name + QS
 
 } // namespace
 
+QString Who_Entry(const QString& label, const QString& name, const QDateTime& when) {
+    return label + QStringLiteral("  ") + Padded(Proper(name)) + QStringLiteral("  [ ") + Stamp(when) + QStringLiteral(" ]");
+}
+
 QString Who_Text(orv::db::Recordset& rs) {
     const QString sep = QStringLiteral("\r\n\r\n");
-    QString who = QStringLiteral("Entry        :  ") + Padded(Proper(rs["TM_ENTERED_BY"].Str())) + QStringLiteral("  [ ") +
-                  Stamp(rs["TM_ENTRYDATE"].DateTime()) + QStringLiteral(" ]");
-    who += sep + QStringLiteral("Posted     :  ") + Padded(Proper(rs["TM_FINALISED_BY"].Str())) + QStringLiteral("  [ ") +
-           Stamp(rs["TM_FINALISED_DATE"].DateTime()) + QStringLiteral(" ]");
+    QString who = Who_Entry(QStringLiteral("Entry        :"), rs["TM_ENTERED_BY"].Str(), rs["TM_ENTRYDATE"].DateTime());
+    who += sep + Who_Entry(QStringLiteral("Posted     :"), rs["TM_FINALISED_BY"].Str(), rs["TM_FINALISED_DATE"].DateTime());
     const QString upd = rs["TM_UPDATED_BY"].Str();
     who += sep + (upd.isEmpty() ? QStringLiteral("Updated  :")
-                                : QStringLiteral("Updated  :  ") + Padded(Proper(upd)) + QStringLiteral("  [ ") +
-                                      Stamp(rs["TM_UPDATED_DATE"].DateTime()) + QStringLiteral(" ]"));
+                                : Who_Entry(QStringLiteral("Updated  :"), upd, rs["TM_UPDATED_DATE"].DateTime()));
     const QString rev = rs["TM_REVERSED_BY"].Str();
     who += sep + (rev.isEmpty() ? QStringLiteral("Reverse   :")
                                 : QStringLiteral("Reverse   :  ") + Proper(rev) + QString(rev.size(), QLatin1Char(' ')) +
