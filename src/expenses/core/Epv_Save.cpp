@@ -13,6 +13,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
+#include "tax/core/Gst_Voucher.h"
 
 #include <QDateTime>
 #include <set>
@@ -233,7 +234,7 @@ void Replace_Items(orv::db::Connection& c, qint32 trxId, const Header& h, const 
     for (auto& it : items) {
         it.srNo = it.srNo > 0 ? it.srNo : ++next;
         next = std::max(next, it.srNo);
-        it.gstSupplyType = h.supplyType;
+        if (it.gstSupplyType.isEmpty()) it.gstSupplyType = h.supplyType;
         it.partyType = partyType;
         it.partyCode = partyCode;
         it.partyGstin = h.partyGstin;
@@ -396,6 +397,9 @@ void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items) 
         rs["TM_STATUS"].Str() == QLatin1String("R"))
         throw Voucher_Refusal(QStringLiteral("GST details can be saved only for a posted voucher that is not reversed"),
                               orv::ui::vbInformation);
+    if (orv::tax::Voucher_Run_Closed(c, trxId, true))
+        throw Voucher_Refusal(QStringLiteral("Month is closed for entry, GST details cannot be updated."),
+                              orv::ui::vbExclamation, QStringLiteral("Warning"));
     Header h;
     h.company = rs["TM_SRC_COMPANY"].Int();
     h.year = rs["TM_YEAR"].Str();

@@ -10,10 +10,16 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/UserControl1.h"
+#include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Line_Grid.h"
+#include "expenses/reports/Epv_Print.h"
+#include "platform/db/Money.h"
 #include "expenses/core/Epv_Checks.h"
 #include "expenses/core/Epv_Reversal.h"
 #include "expenses/core/Epv_Save.h"
+#include "expenses/core/Epv_Who.h"
+#include "tax/core/Gst_Items.h"
+#include "tax/core/Gst_Voucher.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
@@ -21,12 +27,14 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -63,6 +71,29 @@ bool User_Holds_Program(const QString& program) {
         if (item.program.trimmed() == program && granted.contains(QString::number(item.id))) return true;
     return false;
 }
+
+// The narration box: the list hint while it has the focus, F9 its pick.
+class Narration_Keys : public QObject {
+public:
+    Narration_Keys(QWidget* box, std::function<void(int)> handler) : QObject(box), handler_(std::move(handler)) {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) Show_List_Hint();
+        if (e->type() == QEvent::FocusOut) Clear_Status_Hint();
+        if (e->type() == QEvent::KeyPress) {
+            const int code = Key_Code_Of(*static_cast<QKeyEvent*>(e));
+            if (code == vbKeyF9) {
+                Guard([&] { handler_(code); });
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void(int)> handler_;
+};
 
 } // namespace
 
@@ -157,23 +188,54 @@ void Ent_EPV_General::Build() {
     outer->addWidget(VSFTran, 1);
     VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 6 + 24);
 
-    Form_Rows net(this);
+    auto* amounts = new QHBoxLayout;
+    Form_Rows net(this), gstLeft(this), gstRight(this);
     txtNetAmount = net.Text("txtNetAmount", QStringLiteral("Net Amount"), {.max = 20, .readOnly = true});
     txtNetDrCr = net.Text("txtNetDrCr", QString(), {.max = 1, .readOnly = true});
-    outer->addLayout(net.Layout());
+    const Box gstBox{.max = 25, .readOnly = true};
+    Txt_BillAmt = gstLeft.Text("Txt_BillAmt", QStringLiteral("Bill Amount"), gstBox);
+    Txt_CGST = gstLeft.Text("Txt_CGST", QStringLiteral("CGST"), gstBox);
+    Txt_SGST = gstLeft.Text("Txt_SGST", QStringLiteral("SGST"), gstBox);
+    Txt_IGST = gstRight.Text("Txt_IGST", QStringLiteral("IGST"), gstBox);
+    txt_Cess = gstRight.Text("txt_Cess", QStringLiteral("CESS"), gstBox);
+    amounts->addLayout(net.Layout());
+    amounts->addLayout(gstLeft.Layout());
+    amounts->addLayout(gstRight.Layout());
+    outer->addLayout(amounts);
     Label1 = Named(new QLabel(this), "Label1");
-    outer->addWidget(Label1);
+    CmdWho = Named(new QPushButton(QStringLiteral("?"), this), "CmdWho");
+    auto* words = new QHBoxLayout;
+    words->addWidget(Label1, 1);
+    words->addWidget(CmdWho);
+    outer->addLayout(words);
+    On(CmdWho, &QPushButton::clicked, this, [this] { frm_who->setVisible(true); });
+
+    Build_Gst_Frame(*outer);
 
     Button_Strip strip(this, *outer);
     CmdReverse = strip.Add("CmdReverse", "RUN", QStringLiteral("Reverse"), [this] { Reverse_Click(); });
-    cmdReferences = strip.Add("cmdReferences", "RUN", QStringLiteral("References"), [] {});
+    cmdReferences = strip.Add("cmdReferences", "RUN", QStringLiteral("References"), [this] { References_Click(); });
+    Cmd_GST = strip.Add("Cmd_GST", "RUN", QStringLiteral("GST Details"), [this] {
+        FraGST->setVisible(true);
+        FraGST->raise();
+    });
+    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); });
     Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel"), [this] { Cancel_Click(); });
     CmdPost = strip.Add("CmdPost", "TICK", QStringLiteral("Post"), [this] { Post_Click(); });
     cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    Lbl_User = Named(new QLabel(this), "Lbl_User");
-    outer->addWidget(Lbl_User);
+
+    // Who entered, posted, updated and reversed the voucher.
+    frm_who = Named(new QGroupBox(this), "frm_who");
+    auto* who = new QHBoxLayout(frm_who);
+    Lbl_User = Named(new QLabel(frm_who), "Lbl_User");
+    auto* whoClose = Named(new QPushButton(QStringLiteral("X"), frm_who), "cmd_who_close");
+    who->addWidget(Lbl_User, 1);
+    who->addWidget(whoClose, 0, Qt::AlignTop);
+    frm_who->setVisible(false);
+    outer->addWidget(frm_who);
+    On(whoClose, &QPushButton::clicked, this, [this] { frm_who->setVisible(false); });
 
     Frame_Reverse = Named(new QGroupBox(this), "Frame_Reverse");
     Form_Rows rev(Frame_Reverse, true);
@@ -194,16 +256,27 @@ void Ent_EPV_General::Build() {
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(cmdTrxType, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
-    On(Cmd_Inward, &QPushButton::clicked, this, [this] { Inward_Click(); });
+    // The bill, the location and the supply state may change the states and
+    // the supply type that the GST items' rates follow.
+    On(Cmd_Inward, &QPushButton::clicked, this, [this] {
+        Inward_Click();
+        Reapply_Gst_Rates();
+    });
     On(Cmd_GLCode, &QPushButton::clicked, this, [this] { GL_Click(); });
     On(cmd_party, &QPushButton::clicked, this, [this] { Party_Click(); });
     On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Pay_To_Click(); });
-    On(location.button, &QPushButton::clicked, this, [this] { Location_Click(); });
+    On(location.button, &QPushButton::clicked, this, [this] {
+        Location_Click();
+        Reapply_Gst_Rates();
+    });
     On(state.button, &QPushButton::clicked, this, [this] {
         Pick_Into(txt_Partystate,
-                  QStringLiteral("SELECT GS_STATE_CODE, GS_STATE_NAME FROM ZB_GST_STATE_MST ORDER BY GS_STATE_CODE"), {},
+                  QStringLiteral("SELECT GS_STATE_CODE, GS_STATE_NAME FROM ZB_GST_STATE_MST ORDER BY CAST(GS_STATE_CODE AS INTEGER)"), {},
                   QStringLiteral("Select Supply State"), 1, 2, 2);
+        Reapply_Gst_Rates();
     });
+    for (QRadioButton* o : {Opt_SuplType_GST, Opt_SuplType_Ex, Opt_SuplType_COMP, Opt_SuplType_NGST})
+        On(o, &QRadioButton::clicked, this, [this] { Reapply_Gst_Rates(); });
     On(cmb_Party, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (i < 0) return;
         Set_Tag(cmb_Party, cmb_Party->itemData(i).toString());
@@ -233,6 +306,18 @@ void Ent_EPV_General::Build() {
     hooks.link_party = [this](int) { return std::pair{Tag(cmb_Party), Tag(txt_party)}; };
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int, int) { dirty_ = true; });
+    // F4 in a line's particulars takes the voucher's narration.
+    On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == vbKeyF4 && VSFTran->Col() == orv::entry::col::Particulars && VSFTran->Row() >= 1)
+            VSFTran->SetTextMatrix(VSFTran->Row(), orv::entry::col::Particulars, Txt_Particulars->text());
+    });
+    // A line's rows grow to show its whole particulars.
+    On(VSFTran, &VSFlexGrid::SelChange, this, [this] {
+        if (VSFTran->Row() < 1 || VSFTran->TextMatrix(VSFTran->Row(), orv::entry::col::Particulars).isEmpty()) return;
+        VSFTran->SetAutoSizeMode(1);
+        VSFTran->AutoSize(orv::entry::col::Particulars);
+    });
+    new Narration_Keys(Txt_Particulars, [this](int code) { Narration_Key(code); });
 }
 
 void Ent_EPV_General::Form_Load() {
@@ -248,18 +333,20 @@ void Ent_EPV_General::Open_New(Mode mode) {
     mode_ = mode;
     modeGiven_ = true;
     Ensure_Loaded();
-    Clear_Click();
+    Clear_Click(true);
     Show();
 }
 
-void Ent_EPV_General::Layout_Grid() {
+void Ent_EPV_General::Layout_Grid(bool linkColumn) {
     lines_->Init_Entry_Grid();
     lines_->Set_Date_Control(dtpVoucherDate);
     lines_->Set_Header_Party(Tag(txt_party), QStringLiteral("S"));
     // Hidden: party type, party, stock exchange, vallan, equity type, margin
     // type, purchase/sell, contract date, shares and rate.
     lines_->Set_Grid_Columns({true, true, false, false, false, true, true, true, true, true, true, true, true, true});
-    VSFTran->SetColHidden(orv::entry::col::LinkDocNo, false);
+    // The link column is the opening layout's (and a loaded voucher's); the
+    // Clear button lays the grid out without it.
+    VSFTran->SetColHidden(orv::entry::col::LinkDocNo, !linkColumn);
     cmdReferences->setEnabled(false);
     Show_Totals();
 }
@@ -289,9 +376,16 @@ void Ent_EPV_General::Reset_Voucher() {
     Txt_BillNo->setEnabled(false);
     DTP_BillDate->setEnabled(false);
     Cmd_Inward->setEnabled(true);
+    Init_GST_Grid();
+    FraGST->setVisible(true);
+    FraGST->raise();
+    Cmd_GST->setEnabled(true);
+    Cmd_Save_GST->setVisible(false);
+    lbl_saveGST->setVisible(false);
 }
 
-void Ent_EPV_General::Clear_Click() {
+void Ent_EPV_General::Clear_Click(bool linkColumn) {
+    Clear_Supply_Type();
     Reset_Voucher();
     // A cleared form is a new voucher: nothing of the last party, bill or
     // state stays behind to be saved with it.
@@ -302,14 +396,13 @@ void Ent_EPV_General::Clear_Click() {
     Set_Tag(Lbl_HomeState, QString());
     lbl_GSTN->setText(QStringLiteral("GSTN"));
     Set_Tag(lbl_GSTN, QString());
-    Clear_Supply_Type();
     Fra_SupplyType->setEnabled(true);
     // After Clear a party may be picked directly, as well as from a bill.
     cmb_Party->setEnabled(true);
     cmd_party->setEnabled(true);
     Txt_BillNo->setEnabled(true);
     DTP_BillDate->setEnabled(true);
-    Layout_Grid();
+    Layout_Grid(linkColumn);
 }
 
 void Ent_EPV_General::Clear_Supply_Type() {
@@ -321,12 +414,24 @@ void Ent_EPV_General::Clear_Supply_Type() {
     }
 }
 
+// Where a pick list opens beside its button: the button's corner within the
+// main window, in twips.
+void Ent_EPV_General::Place_List_At(QWidget* button, int& left, int& top) const {
+    const QPoint at = button->mapTo(button->window(), QPoint(0, 0));
+    left = orv::ui::grid::Pixels_To_Twips(at.x(), logicalDpiX());
+    top = orv::ui::grid::Pixels_To_Twips(at.y(), logicalDpiY());
+}
+
 void Ent_EPV_General::Company_Click() {
-    const auto pick = Pick_Into(txtCompanyCode,
-                                QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                               "ORDER BY CP_COMPANYID"),
-                                {}, QStringLiteral("Select Company"), 1, 1, 2);
-    txtCompanyDesc->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
+    int left = 0, top = 0;
+    Place_List_At(cmdCompany, left, top);
+    orv::ui::Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
+                                 "ORDER BY CP_COMPANYID"),
+                  {}, App_Conn(), 2, QStringLiteral("Select Company"), left, top);
+    const auto pick = Get_Lov_Object();
+    txtCompanyCode->setText(pick.Get_Column(1));
+    txtCompanyDesc->setText(pick.Get_Column(2));
     ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
     // Type, bill and party belong to the company chosen before.
     for (QLineEdit* box : {txtTrxType, Txt_inward, txt_party, Txt_PayTo, Txt_BillNo}) {
@@ -376,40 +481,56 @@ void Ent_EPV_General::Set_Party_Marks(const QString& type, const QString& code) 
 
 void Ent_EPV_General::Inward_Click() {
     if (txtCompanyCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        MsgBox(QStringLiteral("Select Company"), vbCritical);
         return;
     }
     Fra_SupplyType->setEnabled(true);
     Opt_SuplType_COMP->setEnabled(true);
     Opt_SuplType_GST->setEnabled(true);
+    // The register holds supplier and employee bills; a bill whose party is
+    // in neither master is not offered.
     orv::ui::Lov_Picker lov;
     lov.Show_List(QStringLiteral(
-                      "SELECT b.IB_INWARD_NO, b.IB_BILL_NO, b.IB_BILL_DATE, b.IB_PARTY_TYPE, b.IB_PARTY_CODE, "
-                      "COALESCE(s.SM_NAME, e.EM_NAME) AS PARTY_NAME, b.IB_LOCATION, b.IB_HOME_STATE, b.IB_PARTY_STATE "
+                      "SELECT b.IB_INWARD_NO AS InwardNo, b.IB_INWARD_DATE AS InwardDate, "
+                      "COALESCE(s.SM_NAME, e.EM_NAME) AS PARTYNAME, b.IB_BILL_NO AS BillNo, b.IB_BILL_DATE AS BillDate, "
+                      "b.IB_PARTY_CODE, b.IB_PARTY_TYPE, b.IB_HOME_STATE, b.IB_PARTY_STATE, b.IB_LOCATION "
                       "FROM ZB_INWARD_BILLS b LEFT JOIN ZB_SUPLMST s ON b.IB_PARTY_TYPE = 'S' AND s.SM_SUPPLIER_CODE = "
                       "b.IB_PARTY_CODE LEFT JOIN ZB_EMPMST e ON b.IB_PARTY_TYPE = 'E' AND e.EM_EMP_CODE = b.IB_PARTY_CODE "
                       "WHERE b.IB_COMPANY = ? AND b.IB_TRXMAIN_ID IS NULL AND COALESCE(b.IB_REJECT_YN, 'N') = 'N' "
-                      "ORDER BY b.IB_INWARD_NO"),
-                  {txtCompanyCode->text().toInt()}, App_Conn(), 6, QStringLiteral("Select Inward"), 500, 500);
+                      "AND COALESCE(s.SM_NAME, e.EM_NAME) IS NOT NULL ORDER BY b.IB_INWARD_NO"),
+                  {txtCompanyCode->text().toInt()}, App_Conn(), 4, QStringLiteral("Select Inward"), 500, 500);
     const auto pick = Get_Lov_Object();
-    if (!pick.Chosen()) return;
+    if (!pick.Chosen()) {
+        Txt_PayTo->clear();
+        return;
+    }
     Txt_inward->setText(pick.Get_Column(1));
-    Txt_BillNo->setText(pick.Get_Column(2));
+    Txt_BillNo->setText(pick.Get_Column(4));
     QDateTime billDate;
-    DTP_BillDate->Set_Value(orv::ui::grid::Parse_Date(pick.Get_Column(3), &billDate) ? billDate.date() : QDate());
-    const QString type = pick.Get_Column(4), code = pick.Get_Column(5);
+    DTP_BillDate->Set_Value(orv::ui::grid::Parse_Date(pick.Get_Column(5), &billDate) ? billDate.date() : QDate());
+    const QString type = pick.Get_Column(7), code = pick.Get_Column(6);
     for (int i = 0; i < cmb_Party->count(); ++i)
         if (cmb_Party->itemData(i).toString() == type) cmb_Party->setCurrentIndex(i);
     Set_Tag(cmb_Party, type);
-    txt_party->setText(pick.Get_Column(6));
+    txt_party->setText(pick.Get_Column(3));
     Set_Tag(txt_party, code);
-    Txt_PayTo->setText(pick.Get_Column(6));
-    txt_location->setText(pick.Get_Column(7));
-    Set_Tag(txt_location, pick.Get_Column(7));
+    Txt_PayTo->setText(pick.Get_Column(3));
+    // The home state: the bill's, unless its location names a state.
     Set_Tag(Lbl_HomeState, pick.Get_Column(8));
-    Lbl_HomeState->setText(pick.Get_Column(8).isEmpty() ? QStringLiteral("Home State") : State_Name(pick.Get_Column(8)));
+    Lbl_HomeState->setText(QStringLiteral("HomeState: ") + State_Name(pick.Get_Column(8)));
     txt_Partystate->setText(State_Name(pick.Get_Column(9)));
     Set_Tag(txt_Partystate, pick.Get_Column(9));
+    Set_Tag(txt_location, pick.Get_Column(10));
+    if (!pick.Get_Column(10).isEmpty()) {
+        orv::db::Recordset loc(App_Conn());
+        loc.Open(QStringLiteral("SELECT SM_DESC, SM_SHORT_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE = ?"),
+                 {pick.Get_Column(10)});
+        if (loc.RecordCount()) {
+            txt_location->setText(loc[0].Str());
+            Set_Tag(Lbl_HomeState, loc[1].Str());
+        }
+    }
+    if (const QString name = State_Name(Tag(Lbl_HomeState)); !name.isEmpty()) Lbl_HomeState->setText(name);
     Set_Party_Marks(type, code);
     if (type != QLatin1String("S")) return;
     // The supply types the supplier allows (the save checks them again).
@@ -565,7 +686,7 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     modeGiven_ = true;
     Ensure_Loaded();
     Show();
-    Clear_Click();
+    Clear_Click(true);
     loaded_ = true;
     mTrxId = trxId;
     mNextDocNo = rs["TM_DOCNO"].Dbl();
@@ -599,7 +720,7 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     Set_Tag(txt_Partystate, rs["TM_PARTY_STATE"].Str());
     txt_Partystate->setText(State_Name(rs["TM_PARTY_STATE"].Str()));
     Set_Tag(txt_location, rs["TM_HOME_LOCATION"].Str());
-    txt_location->setText(rs["TM_HOME_LOCATION"].Str());
+    txt_location->setText(Get_Sundry_Desc(6, rs["TM_HOME_LOCATION"].Str()));
     Set_Tag(lbl_GSTN, rs["TM_PARTY_GSTIN"].Str());
     lbl_GSTN->setText(rs["TM_PARTY_GSTIN"].Str().isEmpty() ? QStringLiteral("GSTN")
                                                           : QStringLiteral("GSTN : ") + rs["TM_PARTY_GSTIN"].Str());
@@ -611,6 +732,7 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     const QString flag = rs["TM_FINALISED_FLG"].Str();
     const bool reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
     txtStatus->setText(reversed ? QStringLiteral("Reversed") : Doc_Status_Text(flag));
+    Lbl_User->setText(Epv_Who_Text(rs));
     lines_->Set_Header_Party(rs["TM_PARTYCODE"].Str(), type);
     rs.MoveNext();
     if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("Ent_EPV_General"));
@@ -628,6 +750,12 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     CmdPost->setEnabled(unposted && mode_ == Mode::Post_Cancel);
     Cmd_Cancel->setEnabled(unposted && mode_ == Mode::Post_Cancel);
     CmdReverse->setEnabled(posted && !reversed && mode_ == Mode::Reverse);
+    // The items of a posted voucher may be corrected while its month is open.
+    const bool gstSave = posted && !reversed && mode_ != Mode::View &&
+                         !orv::tax::Voucher_Run_Closed(App_Conn(), trxId, false);
+    Cmd_Save_GST->setVisible(gstSave);
+    lbl_saveGST->setVisible(gstSave);
+    Load_GST_Rows(trxId);
 }
 
 void Ent_EPV_General::Set_Buttons_For_Mode() {
@@ -676,6 +804,8 @@ void Ent_EPV_General::Save_Click() {
         }
         return;
     }
+    std::vector<orv::tax::Gst_Item> gstItems;
+    if (!Read_Gst_Items(gstItems)) return;
     if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
 
     Epv_Doc d;
@@ -706,6 +836,7 @@ void Ent_EPV_General::Save_Click() {
                    : Opt_SuplType_NGST->isChecked() ? QStringLiteral("N")
                                                      : QStringLiteral("G");
     d.lines = lines;
+    d.gstItems = std::move(gstItems);
     Saved_Voucher saved;
     try {
         Wait_Cursor wait;
@@ -791,4 +922,76 @@ void Ent_EPV_General::Reverse_Ok_Click() {
     }
     Frame_Reverse->setVisible(false);
     if (result.outcome == Bank_Reversal_Outcome::Reversed) txtStatus->setText(QStringLiteral("Reversed"));
+}
+
+void Ent_EPV_General::Print_Click() {
+    if (mTrxId == 0) return;
+    const int i = cmb_Party->currentIndex();
+    Print_EPV(mTrxId, i >= 0 ? cmb_Party->itemData(i).toString() : QString());
+}
+
+void Ent_EPV_General::References_Click() {
+    // The asset part shows the header party's name as the supplier.
+    Ent_Referances::Populate(*VSFTran, VSFTran->Row(), QDate(), QString(), txt_party->text(), QString(), 0, QString());
+}
+
+void Ent_EPV_General::Narration_Key(int keyCode) {
+    if (keyCode != vbKeyF9) return;
+    orv::ui::Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SN_TITLE AS Title, SN_NARRATION AS Narration FROM ZB_STD_NARRATIONS "
+                                 "ORDER BY SN_TITLE"),
+                  {}, App_Conn(), 2, QStringLiteral("Select Narration"), 500, 500);
+    Txt_Particulars->setText(Get_Lov_Object().Get_Column(2));
+}
+
+bool Ent_EPV_General::Prefill_Voucher(int company, const QString& supplierCode, const QString& glCode,
+                                      const QVariantList& lines) {
+    if (!User_Holds_Program(QStringLiteral("Expense Voucher"))) {
+        MsgBox(QStringLiteral("You are not authorised to enter expense vouchers"), vbExclamation);
+        return false;
+    }
+    // A voucher on the form, loaded or typed, is not thrown away unasked.
+    if (Is_Loaded() && (loaded_ || dirty_ || !Txt_inward->text().isEmpty() || !txt_party->text().isEmpty()) &&
+        MsgBox(QStringLiteral("The voucher on the form will be cleared. Do you want to continue?"), vbYesNo + vbQuestion) !=
+            vbYes)
+        return false;
+    Open_New(Mode::Enter);
+    ctlPeriod->Init_Connection(company);
+    txtCompanyCode->setText(QString::number(company));
+    txtCompanyDesc->setText(Get_Company_Name(company));
+    cmb_Party->setCurrentIndex(0);
+    Set_Tag(cmb_Party, QStringLiteral("S"));
+    Set_Tag(txt_party, supplierCode);
+    txt_party->setText(Get_Party_Name(QStringLiteral("S"), supplierCode));
+    Txt_PayTo->setText(txt_party->text());
+    Set_Party_Marks(QStringLiteral("S"), supplierCode);
+    mglcode = glCode;
+    Txt_GLCode->setText(glCode);
+    Txt_GLDesc->setText(Get_GL_Desc(glCode));
+    namespace lc = orv::entry::col;
+    int row = 1;
+    for (const QVariant& v : lines) {
+        const QVariantMap m = v.toMap();
+        if (VSFTran->Rows() <= row) VSFTran->SetRows(row + 1);
+        const QString gl = m.value(QStringLiteral("GLCode")).toString();
+        VSFTran->SetTextMatrix(row, lc::SrNo, QString::number(row));
+        VSFTran->SetTextMatrix(row, lc::GLCode, gl);
+        VSFTran->SetTextMatrix(row, lc::GLDesc, Get_GL_Desc(gl));
+        VSFTran->SetTextMatrix(row, lc::Particulars, m.value(QStringLiteral("Particulars")).toString());
+        VSFTran->SetTextMatrix(row, lc::Team, m.value(QStringLiteral("Team")).toString());
+        VSFTran->SetTextMatrix(row, lc::Location, m.value(QStringLiteral("Location")).toString());
+        VSFTran->SetTextMatrix(row, lc::Amount,
+                               orv::money::PaiseText(orv::money::ParsePaise(m.value(QStringLiteral("Amount")).toString())
+                                                         .value_or(0)));
+        VSFTran->SetTextMatrix(row, lc::DrCr, m.value(QStringLiteral("DrCr")).toString());
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT GM_ACC_TYPE FROM ZB_GLMST WHERE GM_GLCODE = ?"), {gl});
+        if (rs.RecordCount()) VSFTran->SetTextMatrix(row, lc::AccType, rs[0].Str());
+        ++row;
+    }
+    if (VSFTran->Rows() <= row) VSFTran->SetRows(row + 1);
+    lines_->Calc_Net_Balance();
+    Show_Totals();
+    dirty_ = true;
+    return true;
 }

@@ -2,8 +2,11 @@
 #include "platform/ui/Form.h"
 
 #include <QString>
+#include <QVariantList>
 #include <memory>
+#include <vector>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -14,6 +17,7 @@ class QComboBox;
 class UserControl1;
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
 namespace orv::entry { class Line_Grid; }
+namespace orv::tax { struct Gst_Item; }
 
 // The general expense purchase voucher (document code 20): a party's bill,
 // taken from the inward register, booked against expense lines; saved
@@ -39,6 +43,16 @@ public:
     void Open_Voucher(qint32 trxId, Mode mode) { Load(trxId, mode); }
     static Mode Mode_Of_Finder_Mode(long finderMode);
 
+    // The hand-over of another program (service tax, bank charges): the form
+    // cleared and opened for a new voucher of the company, with the supplier,
+    // the party GL code and the lines filled in; the user completes the
+    // type, the inward bill and the supply type. Asks before it discards a
+    // voucher on the form; needs the user's grant of "Expense Voucher".
+    // Each line is a map of "GLCode", "Particulars", "Team", "Location",
+    // "Amount" (a number) and "DrCr". False when nothing was filled.
+    Q_INVOKABLE bool Prefill_Voucher(int company, const QString& supplierCode, const QString& glCode,
+                                     const QVariantList& lines);
+
     qint32 Trx_Id() const { return mTrxId; }
     QString mglcode;
 
@@ -49,8 +63,8 @@ private:
     void Build();
     void Load(qint32 trxId, Mode mode);
     void Reset_Voucher();
-    void Layout_Grid();
-    void Clear_Click();
+    void Layout_Grid(bool linkColumn = true);
+    void Clear_Click(bool linkColumn = false);
     void Clear_Supply_Type();
     void Company_Click();
     void Trx_Type_Click();
@@ -68,6 +82,32 @@ private:
     void Reverse_Click();
     void Reverse_Ok_Click();
     void Set_Buttons_For_Mode();
+    void Print_Click();
+    void References_Click();
+    void Narration_Key(int keyCode);
+    void Place_List_At(QWidget* button, int& left, int& top) const;
+
+    // The GST calculation grid (Ent_EPV_General_Gst.cpp).
+    void Build_Gst_Frame(QBoxLayout& outer);
+    void Init_GST_Grid();
+    void Load_GST_Rows(qint32 trxId);
+    void Gst_Before_Edit(int row, int col, bool& cancel);
+    void Compute_GST_Row(int row, int col);
+    void Apply_GST_Rate(int row, int col);
+    void Gst_Tax_Step(int row);
+    void Gst_Totals_Refresh();
+    bool Gst_Keep_Entry_Row(int row);
+    void Gst_Clear_Item(int row);
+    void Gst_Split_Rates(int row, double gstRate);
+    void Reapply_Gst_Rates();
+    void Gst_Ok_Click();
+    void Save_Gst_Click();
+    int Gst_Last_Item_Row() const;
+    QString Supply_Letter() const;
+    // The rows with a SAC/HSN code as items; false (with the message shown)
+    // when a cell is not what the store takes.
+    bool Read_Gst_Items(std::vector<orv::tax::Gst_Item>& items);
+    void Show_Gst_Totals();
 
     Mode mode_ = Mode::View;
     bool modeGiven_ = false;
@@ -77,6 +117,7 @@ private:
     double mNextDocNo = 0, mBarrelStart = 0, mBarrelEnd = 0;
     QString mAutoNumber = QStringLiteral("N");
     QString mTdsFlag, mServiceTaxFlag;
+    bool gstTotals_ = false;  // the GST grid's last row is its totals row
 
     QGroupBox* fraHead = nullptr;
     UserControl1* ctlPeriod = nullptr;
@@ -125,7 +166,23 @@ private:
     QPushButton* Cmd_Cancel = nullptr;
     QPushButton* CmdReverse = nullptr;
     QPushButton* cmdReferences = nullptr;
+    QPushButton* CmdPrint = nullptr;
+    QPushButton* Cmd_GST = nullptr;
+    QPushButton* CmdWho = nullptr;
+    QGroupBox* frm_who = nullptr;
     QLabel* Lbl_User = nullptr;
+
+    QLineEdit* Txt_BillAmt = nullptr;
+    QLineEdit* Txt_CGST = nullptr;
+    QLineEdit* Txt_SGST = nullptr;
+    QLineEdit* Txt_IGST = nullptr;
+    QLineEdit* txt_Cess = nullptr;
+    QGroupBox* FraGST = nullptr;
+    orv::ui::VSFlexGrid* VSFGST = nullptr;
+    QPushButton* cmd_GSTOK = nullptr;
+    QPushButton* cmd_GSTClose = nullptr;
+    QPushButton* Cmd_Save_GST = nullptr;
+    QLabel* lbl_saveGST = nullptr;
 
     QGroupBox* Frame_Reverse = nullptr;
     UserControl1* rev_period = nullptr;

@@ -1,0 +1,408 @@
+// The GST calculation frame of the expense purchase voucher: the supplier's
+// bill broken into GST items, their totals, and the items of a posted voucher
+// saved on their own.
+#include "expenses/forms/Ent_EPV_General.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Lov_Access.h"
+#include "expenses/core/Epv_Save.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+#include "tax/core/Gst_Items.h"
+#include "tax/core/Gst_Voucher.h"
+
+#include <QBoxLayout>
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace orv::ui;
+using orv::tax::Gst_Item;
+
+namespace {
+
+enum Col {
+    G_SrNo = 0, G_TaxType, G_Kind, G_Code, G_ServiceId, G_Desc, G_Qty, G_Rate, G_Unit, G_Total, G_Discount, G_Taxable,
+    G_CgstRate, G_CgstAmt, G_SgstRate, G_SgstAmt, G_IgstRate, G_IgstAmt, G_CessRate, G_CessAmt, G_Net, G_InputCredit,
+    G_CreditType, G_CreditPerc, G_GlExpense, G_GlCgst, G_GlSgst, G_GlIgst, G_GlCess, G_Cols
+};
+constexpr int kFirstItemRow = 2;
+const int kTotalled[] = {G_Taxable, G_CgstAmt, G_SgstAmt, G_IgstAmt, G_CessAmt, G_Net};
+
+QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col).trimmed(); }
+// The GST grids' arithmetic: a blank or unreadable cell counts as 0.
+double Num(const VSFlexGrid& g, int row, int col) {
+    double v = 0;
+    return grid::Parse_Number(Cell(g, row, col), &v) ? v : 0;
+}
+// A computed figure without the binary noise of its sum; nothing rounded.
+double Clean(double v) { return QString::number(v, 'g', 15).toDouble(); }
+QString Opt_Text(const std::optional<double>& v) { return v ? grid::Number_Text(*v) : QString(); }
+
+bool User_Editable(int col) {
+    switch (col) {
+    case G_SrNo: case G_TaxType: case G_Kind: case G_Code: case G_Qty: case G_Rate: case G_Unit: case G_Discount:
+    case G_Taxable:
+        return true;
+    default:
+        return col >= G_InputCredit && col <= G_GlCess;
+    }
+}
+
+} // namespace
+
+void Ent_EPV_General::Build_Gst_Frame(QBoxLayout& outer) {
+    FraGST = Named(new QGroupBox(QStringLiteral("GST Calculations"), this), "FraGST");
+    auto* box = new QVBoxLayout(FraGST);
+    VSFGST = Named(new VSFlexGrid(FraGST), "VSFGST");
+    VSFGST->setMinimumHeight(VSFGST->fontMetrics().height() * 6 + 24);
+    box->addWidget(VSFGST, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmd_GSTOK = Named(new QPushButton(FraGST), "cmd_GSTOK");
+    cmd_GSTClose = Named(new QPushButton(FraGST), "cmd_GSTClose");
+    Cmd_Save_GST = Named(new QPushButton(FraGST), "Cmd_Save_GST");
+    buttons->addWidget(Picture_Button_Panel(Cmd_Save_GST, QStringLiteral("SAVE"), QStringLiteral("Save"), "lbl_saveGST"));
+    buttons->addWidget(Picture_Button_Panel(cmd_GSTOK, QStringLiteral("TICK"), QStringLiteral("&Ok"), "lbl_GSTOK"));
+    buttons->addWidget(Picture_Button_Panel(cmd_GSTClose, QStringLiteral("CLOSE"), QStringLiteral("Clos&e"), "lbl_GSTClose"));
+    box->addLayout(buttons);
+    lbl_saveGST = FraGST->findChild<QLabel*>(QStringLiteral("lbl_saveGST"));
+    outer.addWidget(FraGST, 1);
+
+    On(cmd_GSTOK, &QPushButton::clicked, this, [this] { Gst_Ok_Click(); });
+    On(cmd_GSTClose, &QPushButton::clicked, this, [this] { FraGST->setVisible(false); });
+    On(Cmd_Save_GST, &QPushButton::clicked, this, [this] { Save_Gst_Click(); });
+    On(VSFGST, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Gst_Before_Edit(r, c, cancel); });
+    On(VSFGST, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Compute_GST_Row(r, c); });
+    On(VSFGST, &VSFlexGrid::CellButtonClick, this, [this](int r, int c) { Apply_GST_Rate(r, c); });
+    On(VSFGST, &VSFlexGrid::LostFocus, this, [] { Clear_Status_Hint(); });
+}
+
+QString Ent_EPV_General::Supply_Letter() const {
+    if (Opt_SuplType_COMP->isChecked()) return QStringLiteral("C");
+    if (Opt_SuplType_Ex->isChecked()) return QStringLiteral("E");
+    if (Opt_SuplType_NGST->isChecked()) return QStringLiteral("N");
+    return QStringLiteral("G");
+}
+
+void Ent_EPV_General::Init_GST_Grid() {
+    VSFlexGrid& g = *VSFGST;
+    g.Clear();
+    g.SetFixedCols(0);
+    g.SetCols(G_Cols);
+    g.SetRows(3);
+    g.SetFixedRows(2);
+    g.SetFontSize(8);
+    g.SetEditable(2);
+    struct Heading {
+        const char* top;
+        const char* bottom;
+        int width;
+    };
+    static const Heading headings[G_Cols] = {
+        {"SrNo", "SrNo", 500}, {"Tax Type", "Tax Type", 0}, {"Type", "Type", 0}, {"SAC/HSN Code", "SAC/HSN Code", 1500},
+        {"", "", 0}, {"Description of Goods/Services", "Description of Goods/Services", 1500}, {"Qty", "Qty", 1000},
+        {"Rate", "Rate", 0}, {"Unit", "Unit", 0}, {"Total", "Total", 1000}, {"Discount", "Discount", 0},
+        {"Taxable Value", "Taxable Value", 0}, {"CGST", "Rate", 0}, {"CGST", "Amt", 0}, {"SGST", "Rate", 0},
+        {"SGST", "Amt", 0}, {"IGST", "Rate", 0}, {"IGST", "Amt", 0}, {"CESS", "Rate", 0}, {"CESS", "Amt", 0},
+        {"NetTotal", "", 0}, {"Input Credit", "", 0}, {"Credit Type", "", 0}, {"Credit %", "", 0},
+        {"GL Codes", "Expense", 0}, {"GL Codes", "CGST", 0}, {"GL Codes", "SGST", 0}, {"GL Codes", "IGST", 0},
+        {"GL Codes", "CESS", 0},
+    };
+    for (int c = 0; c < G_Cols; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c].top));
+        g.SetTextMatrix(1, c, QString::fromLatin1(headings[c].bottom));
+        if (headings[c].width > 0) g.SetColWidth(c, headings[c].width);
+        g.SetMergeCol(c, true);
+        g.SetFixedAlignment(c, 4);
+    }
+    g.SetMergeCells(5);
+    g.SetMergeRow(0, true);
+    g.SetMergeRow(1, true);
+    g.SetBackColorFixed(palette().color(QPalette::Button));
+    g.SetColComboList(G_TaxType, QStringLiteral("#G;GST|#E;Exempted|#N;Non-GST|#C;Composition"));
+    g.SetColComboList(G_Kind, QStringLiteral("#S;Service|#G;Goods"));
+    g.SetColComboList(G_InputCredit, QStringLiteral("#Y;Yes|#N;No|#I;Ineligible"));
+    g.SetColComboList(G_CreditType, QStringLiteral("#I;INPUT|#S;INPUT SERVICES|#C;CAPITAL GOODS"));
+    g.SetColComboList(G_CreditPerc, QStringLiteral("#;|#F;100%|#P;Praportionate"));
+    for (int c : {G_Code, G_GlExpense, G_GlCgst, G_GlSgst, G_GlIgst, G_GlCess}) g.SetColComboList(c, QStringLiteral("..."));
+    for (int c : {G_Total, G_Taxable, G_CgstAmt, G_SgstAmt, G_IgstAmt, G_CessAmt, G_Net})
+        g.SetColFormat(c, QStringLiteral("####.00"));
+    g.SetColHidden(G_Kind, true);
+    g.SetColHidden(G_ServiceId, true);
+    g.SetTextMatrix(kFirstItemRow, G_SrNo, QStringLiteral("1"));
+    g.SetTextMatrix(kFirstItemRow, G_TaxType, Supply_Letter());
+    gstTotals_ = false;
+}
+
+int Ent_EPV_General::Gst_Last_Item_Row() const { return VSFGST->Rows() - 1 - (gstTotals_ ? 1 : 0); }
+
+void Ent_EPV_General::Load_GST_Rows(qint32 trxId) {
+    Init_GST_Grid();
+    VSFlexGrid& g = *VSFGST;
+    int row = kFirstItemRow;
+    for (const Gst_Item& i : orv::tax::Read_Gst_Items(App_Conn(), trxId)) {
+        g.SetRows(g.Rows() + 1);
+        const QString cells[G_Cols] = {
+            QString::number(i.srNo), i.gstSupplyType, i.supplyKind, i.code,
+            i.supplyId ? QString::number(*i.supplyId) : QString(), i.description, Opt_Text(i.qty), Opt_Text(i.rate),
+            i.unit, Opt_Text(i.total), Opt_Text(i.discount), Opt_Text(i.taxable), grid::Number_Text(i.cgstRate),
+            Opt_Text(i.cgstAmt), grid::Number_Text(i.sgstRate), Opt_Text(i.sgstAmt), grid::Number_Text(i.igstRate),
+            Opt_Text(i.igstAmt), grid::Number_Text(i.cessRate), Opt_Text(i.cessAmt), Opt_Text(i.netAmt), i.inputCredit,
+            i.inputType, i.creditPercent, i.expenseGl, i.cgstGl, i.sgstGl, i.igstGl, i.cessGl};
+        for (int c = 0; c < G_Cols; ++c) g.SetTextMatrix(row, c, cells[c]);
+        ++row;
+    }
+    // Loaded rows are followed by an empty row, without number or tax type.
+    Gst_Totals_Refresh();
+    Show_Gst_Totals();
+}
+
+void Ent_EPV_General::Gst_Before_Edit(int row, int col, bool& cancel) {
+    const VSFlexGrid& g = *VSFGST;
+    if ((gstTotals_ && row == g.Rows() - 1) || !User_Editable(col)) {
+        cancel = true;
+        return;
+    }
+    if ((col == G_CreditType || col == G_CreditPerc) && Cell(g, row, G_InputCredit) != QLatin1String("Y")) cancel = true;
+}
+
+void Ent_EPV_General::Compute_GST_Row(int row, int col) {
+    VSFlexGrid& g = *VSFGST;
+    switch (col) {
+    case G_Code:
+        // A typed code is no service of the master: the row is emptied, so
+        // that the totals count nothing the save leaves out.
+        Gst_Clear_Item(row);
+        Gst_Keep_Entry_Row(row);
+        break;
+    case G_Qty:
+    case G_Rate:
+    case G_Discount: {
+        const double total = Clean(Num(g, row, G_Qty) * Num(g, row, G_Rate));
+        g.SetTextMatrix(row, G_Total, total);
+        g.SetTextMatrix(row, G_Taxable, Clean(total - Num(g, row, G_Discount)));
+        Gst_Tax_Step(row);
+        break;
+    }
+    case G_Taxable:
+        Gst_Tax_Step(row);
+        break;
+    case G_GlExpense:
+    case G_GlCgst:
+    case G_GlSgst:
+    case G_GlIgst:
+    case G_GlCess:
+        // GL codes come from their pick list only.
+        g.SetTextMatrix(row, col, QString());
+        break;
+    default:
+        break;
+    }
+    Gst_Totals_Refresh();
+}
+
+// Each tax amount is the taxable value times its rate / 100, unrounded; the
+// cells show two decimals.
+void Ent_EPV_General::Gst_Tax_Step(int row) {
+    VSFlexGrid& g = *VSFGST;
+    const double taxable = Num(g, row, G_Taxable);
+    double net = taxable;
+    for (const auto& [rate, amount] : {std::pair{G_CgstRate, G_CgstAmt}, std::pair{G_SgstRate, G_SgstAmt},
+                                       std::pair{G_IgstRate, G_IgstAmt}, std::pair{G_CessRate, G_CessAmt}}) {
+        const double tax = Clean(taxable * (Num(g, row, rate) / 100));
+        g.SetTextMatrix(row, amount, tax);
+        net += tax;
+    }
+    g.SetTextMatrix(row, G_Net, Clean(net));
+}
+
+void Ent_EPV_General::Gst_Totals_Refresh() {
+    VSFlexGrid& g = *VSFGST;
+    if (!gstTotals_) {
+        g.SetRows(g.Rows() + 1);
+        gstTotals_ = true;
+        for (int c : kTotalled) {
+            g.SetCell(Grid_Cell::Font_Bold, g.Rows() - 1, c, true);
+            g.SetCell(Grid_Cell::Fore_Color, g.Rows() - 1, c, QColor(Qt::blue));
+        }
+    }
+    const int totals = g.Rows() - 1;
+    for (int c : kTotalled) {
+        double sum = 0;
+        for (int r = kFirstItemRow; r < totals; ++r) sum += Num(g, r, c);
+        g.SetTextMatrix(totals, c, Clean(sum));
+    }
+}
+
+// The row that became an item from the last row gets an empty row below it.
+bool Ent_EPV_General::Gst_Keep_Entry_Row(int row) {
+    if (row < Gst_Last_Item_Row()) return false;
+    VSFGST->AddItem(QString(), row + 1);
+    return true;
+}
+
+void Ent_EPV_General::Gst_Clear_Item(int row) {
+    for (int c = G_Kind; c <= G_Net; ++c) VSFGST->SetTextMatrix(row, c, QString());
+}
+
+// The state rule of a picked service's rate: CGST and SGST halves within the
+// home state, IGST across states, none unless the supply is GST.
+void Ent_EPV_General::Gst_Split_Rates(int row, double gstRate) {
+    const orv::tax::Gst_Rate_Split split =
+        orv::tax::Split_Gst_Rate(Opt_SuplType_GST->isChecked() ? QStringLiteral("G") : QString(), Tag(Lbl_HomeState),
+                                 Tag(txt_Partystate), gstRate);
+    VSFGST->SetTextMatrix(row, G_CgstRate, split.cgst);
+    VSFGST->SetTextMatrix(row, G_SgstRate, split.sgst);
+    VSFGST->SetTextMatrix(row, G_IgstRate, split.igst);
+    Gst_Tax_Step(row);
+}
+
+void Ent_EPV_General::Apply_GST_Rate(int row, int col) {
+    VSFlexGrid& g = *VSFGST;
+    if (col >= G_GlExpense && col <= G_GlCess) {
+        Lov_Picker lov;
+        lov.Show_List(QStringLiteral("SELECT GM_GLCODE AS GLCode, GM_GLDESC AS Description FROM ZB_GLMST "
+                                     "WHERE GM_BANK_CODE IS NULL AND COALESCE(GM_PARTY_APPL, 'N') = 'N' "
+                                     "AND (GM_COMPANY_LOCK IS NULL OR GM_COMPANY_LOCK = ?) AND GM_ACTIVE_YN = 'Y' "
+                                     "AND COALESCE(GM_DUMMY_FLG, 'N') = 'N' AND COALESCE(GM_MAINTAIN_INV, 'N') = 'N' "
+                                     "ORDER BY GM_GLCODE"),
+                      {txtCompanyCode->text().toInt()}, App_Conn(), 2, QStringLiteral("select GL code "), 500, 500);
+        g.SetTextMatrix(row, col, Get_Lov_Object().Get_Column_1());
+        return;
+    }
+    if (col != G_Code) return;
+    if (Cell(g, row, G_TaxType).isEmpty()) {
+        MsgBox(QStringLiteral("Select supply type"), vbOKOnly);
+        return;
+    }
+    if (Tag(Lbl_HomeState).isEmpty() || Tag(txt_Partystate).isEmpty()) {
+        MsgBox(QStringLiteral("Either Home  is not selected or Supply state is not selected"), vbOKOnly);
+        return;
+    }
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT RS_DESCRIPTION AS ServiceName, RS_HSN_SAC AS HSN_SAC, RS_GST_PERC AS GST_Perc, "
+                                 "RS_SUPPLY_ID, RS_SUPPLY_TYPE, RS_CESS_PERC FROM ZB_FIN_GST_SERVICES "
+                                 "WHERE RS_SUPPLY_ACTIVE_YN = 'Y' ORDER BY RS_SUPPLY_ID"),
+                  {}, App_Conn(), 3, QStringLiteral(" "), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        Gst_Clear_Item(row);
+    } else {
+        g.SetTextMatrix(row, G_Code, pick.Get_Column(2));
+        g.SetTextMatrix(row, G_Desc, pick.Get_Column(1));
+        g.SetTextMatrix(row, G_ServiceId, pick.Get_Column(4));
+        g.SetTextMatrix(row, G_Unit, QString());
+        g.SetTextMatrix(row, G_Kind, pick.Get_Column(5));
+        g.SetTextMatrix(row, G_CessRate, grid::Leading_Number(pick.Get_Column(6)));
+        Gst_Split_Rates(row, grid::Leading_Number(pick.Get_Column(3)));
+    }
+    if (Gst_Keep_Entry_Row(row)) g.SetTextMatrix(row + 1, G_TaxType, Supply_Letter());
+    Gst_Totals_Refresh();
+}
+
+// A change of the home state, the supply state or the supply type: every
+// row priced from a service takes that service's rate by the rule again.
+void Ent_EPV_General::Reapply_Gst_Rates() {
+    VSFlexGrid& g = *VSFGST;
+    bool changed = false;
+    for (int r = kFirstItemRow; r <= Gst_Last_Item_Row(); ++r) {
+        const QString id = Cell(g, r, G_ServiceId);
+        if (id.isEmpty()) continue;
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT RS_GST_PERC FROM ZB_FIN_GST_SERVICES WHERE RS_SUPPLY_ID = ?"), {id.toLongLong()});
+        if (rs.RecordCount() == 0) continue;
+        Gst_Split_Rates(r, rs[0].Dbl());
+        changed = true;
+    }
+    if (changed) Gst_Totals_Refresh();
+}
+
+void Ent_EPV_General::Show_Gst_Totals() {
+    const VSFlexGrid& g = *VSFGST;
+    const int last = g.Rows() - 1;
+    Txt_BillAmt->setText(g.TextMatrix(last, G_Net));
+    Txt_CGST->setText(g.TextMatrix(last, G_CgstAmt));
+    Txt_SGST->setText(g.TextMatrix(last, G_SgstAmt));
+    Txt_IGST->setText(g.TextMatrix(last, G_IgstAmt));
+    txt_Cess->setText(g.TextMatrix(last, G_CessAmt));
+}
+
+void Ent_EPV_General::Gst_Ok_Click() {
+    Gst_Totals_Refresh();
+    Show_Gst_Totals();
+    FraGST->setVisible(false);
+}
+
+bool Ent_EPV_General::Read_Gst_Items(std::vector<Gst_Item>& items) {
+    const VSFlexGrid& g = *VSFGST;
+    orv::tax::Gst_Grid_Reader reader;
+    items.clear();
+    for (int r = kFirstItemRow; r <= Gst_Last_Item_Row(); ++r) {
+        if (Cell(g, r, G_Code).isEmpty()) continue;
+        reader.Start_Row(r - kFirstItemRow + 1);
+        Gst_Item i;
+        reader.Item_Number(Cell(g, r, G_SrNo), i.srNo);
+        i.gstSupplyType = Cell(g, r, G_TaxType);
+        i.supplyKind = Cell(g, r, G_Kind);
+        i.code = Cell(g, r, G_Code);
+        if (!Cell(g, r, G_ServiceId).isEmpty()) i.supplyId = Cell(g, r, G_ServiceId).toInt();
+        i.description = g.TextMatrix(r, G_Desc);
+        reader.Amount(QStringLiteral("Qty"), Cell(g, r, G_Qty), i.qty);
+        reader.Amount(QStringLiteral("Rate"), Cell(g, r, G_Rate), i.rate);
+        i.unit = Cell(g, r, G_Unit);
+        reader.Amount(QStringLiteral("Total"), Cell(g, r, G_Total), i.total);
+        reader.Amount(QStringLiteral("Discount"), Cell(g, r, G_Discount), i.discount);
+        reader.Amount(QStringLiteral("Taxable Value"), Cell(g, r, G_Taxable), i.taxable);
+        reader.Rate(QStringLiteral("CGST Rate"), Cell(g, r, G_CgstRate), i.cgstRate);
+        reader.Amount(QStringLiteral("CGST Amt"), Cell(g, r, G_CgstAmt), i.cgstAmt);
+        reader.Rate(QStringLiteral("SGST Rate"), Cell(g, r, G_SgstRate), i.sgstRate);
+        reader.Amount(QStringLiteral("SGST Amt"), Cell(g, r, G_SgstAmt), i.sgstAmt);
+        reader.Rate(QStringLiteral("IGST Rate"), Cell(g, r, G_IgstRate), i.igstRate);
+        reader.Amount(QStringLiteral("IGST Amt"), Cell(g, r, G_IgstAmt), i.igstAmt);
+        reader.Rate(QStringLiteral("CESS Rate"), Cell(g, r, G_CessRate), i.cessRate);
+        reader.Amount(QStringLiteral("CESS Amt"), Cell(g, r, G_CessAmt), i.cessAmt);
+        reader.Amount(QStringLiteral("NetTotal"), Cell(g, r, G_Net), i.netAmt);
+        i.inputCredit = Cell(g, r, G_InputCredit);
+        i.inputType = Cell(g, r, G_CreditType);
+        i.creditPercent = Cell(g, r, G_CreditPerc);
+        i.expenseGl = Cell(g, r, G_GlExpense);
+        i.cgstGl = Cell(g, r, G_GlCgst);
+        i.sgstGl = Cell(g, r, G_GlSgst);
+        i.igstGl = Cell(g, r, G_GlIgst);
+        i.cessGl = Cell(g, r, G_GlCess);
+        if (!reader.Refused()) reader.Item_Number_Unique(i.srNo);
+        if (reader.Refused()) break;
+        items.push_back(std::move(i));
+    }
+    if (!reader.Refused()) return true;
+    MsgBox(reader.Message(), vbInformation);
+    return false;
+}
+
+void Ent_EPV_General::Save_Gst_Click() {
+    if (mTrxId == 0 || !Cmd_Save_GST->isVisible()) return;
+    std::vector<Gst_Item> items;
+    if (!Read_Gst_Items(items)) return;
+    try {
+        orv::expenses::Save_Posted_Gst_Items(mTrxId, std::move(items));
+    } catch (const orv::vouchers::Voucher_Refusal& r) {
+        MsgBox(r.Message, r.Style, r.Title);
+        return;
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error Occured while saving\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+               QStringLiteral("Error"));
+        return;
+    }
+    MsgBox(QStringLiteral("GST details saved"), vbOKOnly);
+}
