@@ -637,7 +637,7 @@ void Ent_EPV_General::Location_Click() {
                                 QStringLiteral("SELECT SM_DESC, SM_CODE, SM_SHORT_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 "
                                                "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE"),
                                 {}, QStringLiteral("Select Location"), 2, 1, 1);
-    if (!pick.Chosen() || pick.Get_Column(3).isEmpty()) return;
+    if (!pick.Chosen()) return;
     Set_Tag(Lbl_HomeState, pick.Get_Column(3));
     if (const QString name = State_Name(pick.Get_Column(3)); !name.isEmpty()) Lbl_HomeState->setText(name);
 }
@@ -728,7 +728,8 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     Opt_SuplType_COMP->setChecked(supply == QLatin1String("C"));
     Opt_SuplType_Ex->setChecked(supply == QLatin1String("E"));
     Opt_SuplType_NGST->setChecked(supply == QLatin1String("N"));
-    Opt_SuplType_GST->setChecked(supply == QLatin1String("G"));
+    Opt_SuplType_GST->setChecked(supply != QLatin1String("C") && supply != QLatin1String("E") &&
+                                 supply != QLatin1String("N"));
     const QString flag = rs["TM_FINALISED_FLG"].Str();
     const bool reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
     txtStatus->setText(reversed ? QStringLiteral("Reversed") : Doc_Status_Text(flag));
