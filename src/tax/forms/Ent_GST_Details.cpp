@@ -2,6 +2,7 @@
 
 #include "tax/core/Gst_Items.h"
 #include "tax/core/Gst_Voucher.h"
+#include "tax/forms/Gst_Grid.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -37,9 +38,11 @@ enum Col {
     C_SgstAmt, C_IgstRate, C_IgstAmt, C_CessRate, C_CessAmt, C_Net, C_InputCredit, C_CreditType, C_CreditPerc,
     C_GlExpense, C_GlCgst, C_GlSgst, C_GlIgst, C_GlCess, C_PartyCode, C_Gstin, C_Cols
 };
-constexpr int kFirstItemRow = 2;
-
-const int kTotalled[] = {C_Taxable, C_CgstAmt, C_SgstAmt, C_IgstAmt, C_CessAmt, C_Net};
+constexpr int kFirstItemRow = orv::tax::kGstFirstItemRow;
+const orv::tax::Gst_Grid_Columns kCols{C_SrNo, C_TaxType, C_Kind, C_Code, C_ServiceId, C_Desc, C_Qty, C_Rate, C_Unit,
+                                       C_Total, C_Discount, C_Taxable, C_CgstRate, C_CgstAmt, C_SgstRate, C_SgstAmt,
+                                       C_IgstRate, C_IgstAmt, C_CessRate, C_CessAmt, C_Net, C_InputCredit,
+                                       C_CreditType, C_CreditPerc, C_GlExpense, C_GlCgst, C_GlSgst, C_GlIgst, C_GlCess};
 // Cells the row computes; the user does not type them.
 bool Is_Computed(int col) {
     return col == C_Total || col == C_CgstAmt || col == C_SgstAmt || col == C_IgstAmt || col == C_CessAmt ||
@@ -47,16 +50,6 @@ bool Is_Computed(int col) {
 }
 
 QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col).trimmed(); }
-// A blank or unreadable cell counts as 0 in the row's arithmetic.
-double Num(const VSFlexGrid& g, int row, int col) {
-    double v = 0;
-    return grid::Parse_Number(Cell(g, row, col), &v) ? v : 0;
-}
-QString Opt_Text(const std::optional<double>& v) { return v ? grid::Number_Text(*v) : QString(); }
-
-// A computed amount without the binary noise of its sum (90 + 8.1 + 8.1 is
-// 106.2, not 106.19999999999999); nothing is rounded to the paisa.
-double Clean(double v) { return QString::number(v, 'g', 15).toDouble(); }
 
 QString Date_Text(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
 
@@ -156,19 +149,7 @@ void Ent_GST_Details::Populate(qint32 mtrxid, const QString& Travel_no) {
 
 void Ent_GST_Details::Init_GST_Details_Grid() {
     VSFlexGrid& g = *VSFGST;
-    g.Clear();
-    g.SetFixedCols(0);
-    g.SetCols(C_Cols);
-    g.SetRows(3);
-    g.SetFixedRows(2);
-    g.SetFontSize(8);
-    g.SetEditable(2);
-    struct Heading {
-        const char* top;
-        const char* bottom;
-        int width;
-    };
-    static const Heading headings[C_Cols] = {
+    static const orv::tax::Gst_Heading headings[C_Cols] = {
         {"SrNo", "SrNo", 500}, {"Tax Type", "Tax Type", 0}, {"Bill No", "Bill No", 0}, {"Bill Date", "Bill Date", 0},
         {"Home State", "Home State", 1200}, {"Party Type", "Party Type", 1200}, {"Party", "Party", 2000},
         {"Party State", "Party State", 1200}, {"Type", "Type", 0}, {"SAC/HSN Code", "SAC/HSN Code", 1000}, {"", "", 0},
@@ -180,34 +161,17 @@ void Ent_GST_Details::Init_GST_Details_Grid() {
         {"Credit %", "Credit %", 0}, {"GL Codes", "Expense", 0}, {"GL Codes", "CGST", 0}, {"GL Codes", "SGST", 0},
         {"GL Codes", "IGST", 0}, {"GL Codes", "CESS", 0}, {"", "", 0}, {"", "", 0},
     };
-    for (int c = 0; c < C_Cols; ++c) {
-        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c].top));
-        g.SetTextMatrix(1, c, QString::fromLatin1(headings[c].bottom));
-        if (headings[c].width > 0) g.SetColWidth(c, headings[c].width);
-        g.SetMergeCol(c, true);
-        g.SetFixedAlignment(c, 4);
-    }
-    g.SetMergeCells(5);
-    g.SetMergeRow(0, true);
-    g.SetMergeRow(1, true);
-    g.SetBackColorFixed(palette().color(QPalette::Button));
+    orv::tax::Init_Gst_Grid(g, headings, C_Cols, kCols, palette().color(QPalette::Button));
     g.SetColComboList(C_TaxType, QStringLiteral("#B;BToC|#E;Exempted|#N;Non-GST|#C;Composition|#G;GST|#U;Unregistered"));
     g.SetColComboList(C_PartyType, QStringLiteral("#;|#S;Supplier"));
-    g.SetColComboList(C_Kind, QStringLiteral("#S;Service|#G;Goods"));
-    g.SetColComboList(C_InputCredit, QStringLiteral("#Y;Yes|#N;No|#I;Ineligible"));
     g.SetColComboList(C_CreditType, QStringLiteral("#;|#I;INPUT|#S;INPUT SERVICES|#C;CAPITAL GOODS"));
-    g.SetColComboList(C_CreditPerc, QStringLiteral("#;|#F;100%|#P;Praportionate"));
     const QString states = Get_State_Combo_List();
     g.SetColComboList(C_HomeState, states);
     g.SetColComboList(C_PartyState, states);
-    for (int c : {C_Party, C_Code, C_GlExpense, C_GlCgst, C_GlSgst, C_GlIgst, C_GlCess})
-        g.SetColComboList(c, QStringLiteral("..."));
+    g.SetColComboList(C_Party, QStringLiteral("..."));
     g.SetColEditMask(C_BillDate, QStringLiteral("00-LLL-0000"));
     g.SetColFormat(C_BillDate, QStringLiteral("dd/MMM/yyyy"));
-    for (int c : {C_Total, C_Taxable, C_CgstAmt, C_SgstAmt, C_IgstAmt, C_CessAmt, C_Net})
-        g.SetColFormat(c, QStringLiteral("####.00"));
-    for (int c : {C_Kind, C_ServiceId, C_PartyCode, C_Gstin}) g.SetColHidden(c, true);
-    g.SetTextMatrix(kFirstItemRow, C_SrNo, QStringLiteral("1"));
+    for (int c : {C_PartyCode, C_Gstin}) g.SetColHidden(c, true);
 }
 
 void Ent_GST_Details::Load_Items() {
@@ -216,8 +180,7 @@ void Ent_GST_Details::Load_Items() {
     int row = kFirstItemRow;
     for (const Gst_Item& i : items) {
         g.SetRows(g.Rows() + 1);
-        g.SetTextMatrix(row, C_SrNo, QString::number(i.srNo));
-        g.SetTextMatrix(row, C_TaxType, i.gstSupplyType);
+        orv::tax::Load_Gst_Row(g, row, kCols, i);
         g.SetTextMatrix(row, C_BillNo, i.billNo);
         g.SetTextMatrix(row, C_BillDate, Date_Text(i.billDate));
         g.SetTextMatrix(row, C_HomeState, i.homeState);
@@ -225,43 +188,13 @@ void Ent_GST_Details::Load_Items() {
         if (!i.partyType.isEmpty() && !i.partyCode.isEmpty())
             g.SetTextMatrix(row, C_Party, Get_Party_Name(i.partyType, i.partyCode));
         g.SetTextMatrix(row, C_PartyState, i.partyState);
-        g.SetTextMatrix(row, C_Kind, i.supplyKind);
-        g.SetTextMatrix(row, C_Code, i.code);
-        g.SetTextMatrix(row, C_ServiceId, i.supplyId ? QString::number(*i.supplyId) : QString());
-        g.SetTextMatrix(row, C_Desc, i.description);
-        g.SetTextMatrix(row, C_Qty, Opt_Text(i.qty));
-        g.SetTextMatrix(row, C_Rate, Opt_Text(i.rate));
-        g.SetTextMatrix(row, C_Unit, i.unit);
-        g.SetTextMatrix(row, C_Total, Opt_Text(i.total));
-        g.SetTextMatrix(row, C_Discount, Opt_Text(i.discount));
-        g.SetTextMatrix(row, C_Taxable, Opt_Text(i.taxable));
-        g.SetTextMatrix(row, C_CgstRate, grid::Number_Text(i.cgstRate));
-        g.SetTextMatrix(row, C_CgstAmt, Opt_Text(i.cgstAmt));
-        g.SetTextMatrix(row, C_SgstRate, grid::Number_Text(i.sgstRate));
-        g.SetTextMatrix(row, C_SgstAmt, Opt_Text(i.sgstAmt));
-        g.SetTextMatrix(row, C_IgstRate, grid::Number_Text(i.igstRate));
-        g.SetTextMatrix(row, C_IgstAmt, Opt_Text(i.igstAmt));
-        g.SetTextMatrix(row, C_CessRate, grid::Number_Text(i.cessRate));
-        g.SetTextMatrix(row, C_CessAmt, Opt_Text(i.cessAmt));
-        g.SetTextMatrix(row, C_Net, Opt_Text(i.netAmt));
-        g.SetTextMatrix(row, C_InputCredit, i.inputCredit);
-        g.SetTextMatrix(row, C_CreditType, i.inputType);
-        g.SetTextMatrix(row, C_CreditPerc, i.creditPercent);
-        g.SetTextMatrix(row, C_GlExpense, i.expenseGl);
-        g.SetTextMatrix(row, C_GlCgst, i.cgstGl);
-        g.SetTextMatrix(row, C_GlSgst, i.sgstGl);
-        g.SetTextMatrix(row, C_GlIgst, i.igstGl);
-        g.SetTextMatrix(row, C_GlCess, i.cessGl);
         g.SetTextMatrix(row, C_PartyCode, i.partyCode);
         g.SetTextMatrix(row, C_Gstin, i.partyGstin);
         ++row;
     }
     // The totals row, always last.
     g.SetRows(g.Rows() + 1);
-    for (int c : kTotalled) {
-        g.SetCell(Grid_Cell::Font_Bold, g.Rows() - 1, c, true);
-        g.SetCell(Grid_Cell::Fore_Color, g.Rows() - 1, c, QColor(Qt::blue));
-    }
+    orv::tax::Mark_Gst_Totals_Row(g, g.Rows() - 1, kCols);
     Update_Totals();
 }
 
@@ -290,13 +223,9 @@ void Ent_GST_Details::Grid_AfterEdit(int row, int col) {
         break;
     case C_Qty:
     case C_Rate:
-    case C_Discount: {
-        const double total = Num(g, row, C_Qty) * Num(g, row, C_Rate);
-        g.SetTextMatrix(row, C_Total, Clean(total));
-        g.SetTextMatrix(row, C_Taxable, Clean(total - Num(g, row, C_Discount)));
-        Recalculate_Row(row);
+    case C_Discount:
+        orv::tax::Gst_Price_Row(g, row, kCols);
         break;
-    }
     case C_Taxable:
     case C_CgstRate:
     case C_SgstRate:
@@ -314,30 +243,11 @@ void Ent_GST_Details::Grid_AfterEdit(int row, int col) {
     Update_Totals();
 }
 
-// Each tax amount is the taxable value times its rate / 100, unrounded; the
-// cells show two decimals.
-void Ent_GST_Details::Recalculate_Row(int row) {
-    VSFlexGrid& g = *VSFGST;
-    const double taxable = Num(g, row, C_Taxable);
-    double net = taxable;
-    for (const auto& [rate, amount] : {std::pair{C_CgstRate, C_CgstAmt}, std::pair{C_SgstRate, C_SgstAmt},
-                                       std::pair{C_IgstRate, C_IgstAmt}, std::pair{C_CessRate, C_CessAmt}}) {
-        const double tax = taxable * Num(g, row, rate) / 100;
-        g.SetTextMatrix(row, amount, Clean(tax));
-        net += tax;
-    }
-    g.SetTextMatrix(row, C_Net, Clean(net));
-}
+void Ent_GST_Details::Recalculate_Row(int row) { orv::tax::Gst_Tax_Step(*VSFGST, row, kCols); }
 
 void Ent_GST_Details::Update_Totals() {
-    VSFlexGrid& g = *VSFGST;
-    const int totals = g.Rows() - 1;
-    if (totals <= kFirstItemRow) return;
-    for (int c : kTotalled) {
-        double sum = 0;
-        for (int r = kFirstItemRow; r < totals; ++r) sum += Num(g, r, c);
-        g.SetTextMatrix(totals, c, Clean(sum));
-    }
+    const int totals = VSFGST->Rows() - 1;
+    if (totals > kFirstItemRow) orv::tax::Gst_Totals(*VSFGST, totals, kCols);
 }
 
 // A row that became an item from the entry row gets a new entry row below.
@@ -438,40 +348,12 @@ void Ent_GST_Details::Cmd_Save_GST_Click() {
         if (Cell(g, r, C_Code).isEmpty()) continue;
         reader.Start_Row(r - kFirstItemRow + 1);
         Gst_Item i;
-        reader.Item_Number(Cell(g, r, C_SrNo), i.srNo);
-        i.gstSupplyType = Cell(g, r, C_TaxType);
+        orv::tax::Read_Gst_Row(g, r, kCols, reader, i);
         i.billNo = Cell(g, r, C_BillNo);
         reader.Date(QStringLiteral("Bill Date"), Cell(g, r, C_BillDate), i.billDate);
         i.homeState = Cell(g, r, C_HomeState);
         i.partyType = Cell(g, r, C_PartyType);
         i.partyState = Cell(g, r, C_PartyState);
-        i.supplyKind = Cell(g, r, C_Kind);
-        i.code = Cell(g, r, C_Code);
-        if (!Cell(g, r, C_ServiceId).isEmpty()) i.supplyId = Cell(g, r, C_ServiceId).toInt();
-        i.description = g.TextMatrix(r, C_Desc);
-        reader.Amount(QStringLiteral("Qty"), Cell(g, r, C_Qty), i.qty);
-        reader.Amount(QStringLiteral("Rate"), Cell(g, r, C_Rate), i.rate);
-        i.unit = Cell(g, r, C_Unit);
-        reader.Amount(QStringLiteral("Total"), Cell(g, r, C_Total), i.total);
-        reader.Amount(QStringLiteral("Discount"), Cell(g, r, C_Discount), i.discount);
-        reader.Amount(QStringLiteral("Taxable Value"), Cell(g, r, C_Taxable), i.taxable);
-        reader.Rate(QStringLiteral("CGST Rate"), Cell(g, r, C_CgstRate), i.cgstRate);
-        reader.Amount(QStringLiteral("CGST Amt"), Cell(g, r, C_CgstAmt), i.cgstAmt);
-        reader.Rate(QStringLiteral("SGST Rate"), Cell(g, r, C_SgstRate), i.sgstRate);
-        reader.Amount(QStringLiteral("SGST Amt"), Cell(g, r, C_SgstAmt), i.sgstAmt);
-        reader.Rate(QStringLiteral("IGST Rate"), Cell(g, r, C_IgstRate), i.igstRate);
-        reader.Amount(QStringLiteral("IGST Amt"), Cell(g, r, C_IgstAmt), i.igstAmt);
-        reader.Rate(QStringLiteral("CESS Rate"), Cell(g, r, C_CessRate), i.cessRate);
-        reader.Amount(QStringLiteral("CESS Amt"), Cell(g, r, C_CessAmt), i.cessAmt);
-        reader.Amount(QStringLiteral("NetTotal"), Cell(g, r, C_Net), i.netAmt);
-        i.inputCredit = Cell(g, r, C_InputCredit);
-        i.inputType = Cell(g, r, C_CreditType);
-        i.creditPercent = Cell(g, r, C_CreditPerc);
-        i.expenseGl = Cell(g, r, C_GlExpense);
-        i.cgstGl = Cell(g, r, C_GlCgst);
-        i.sgstGl = Cell(g, r, C_GlSgst);
-        i.igstGl = Cell(g, r, C_GlIgst);
-        i.cessGl = Cell(g, r, C_GlCess);
         i.partyCode = Cell(g, r, C_PartyCode);
         i.partyGstin = Cell(g, r, C_Gstin);
         i.narration = travelNo_.trimmed();

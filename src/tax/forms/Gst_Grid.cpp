@@ -1,0 +1,146 @@
+#include "tax/forms/Gst_Grid.h"
+
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <array>
+
+namespace orv::tax {
+
+using orv::ui::Grid_Cell;
+using orv::ui::VSFlexGrid;
+namespace grid = orv::ui::grid;
+
+namespace {
+
+QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col).trimmed(); }
+QString Opt_Text(const std::optional<double>& v) { return v ? grid::Number_Text(*v) : QString(); }
+// The columns the totals row sums.
+std::array<int, 6> Totalled(const Gst_Grid_Columns& c) {
+    return {c.taxable, c.cgstAmt, c.sgstAmt, c.igstAmt, c.cessAmt, c.net};
+}
+
+} // namespace
+
+void Init_Gst_Grid(VSFlexGrid& g, const Gst_Heading* headings, int cols, const Gst_Grid_Columns& c,
+                   const QColor& fixedBack) {
+    g.Clear();
+    g.SetFixedCols(0);
+    g.SetCols(cols);
+    g.SetRows(3);
+    g.SetFixedRows(2);
+    g.SetFontSize(8);
+    g.SetEditable(2);
+    for (int col = 0; col < cols; ++col) {
+        g.SetTextMatrix(0, col, QString::fromLatin1(headings[col].top));
+        g.SetTextMatrix(1, col, QString::fromLatin1(headings[col].bottom));
+        if (headings[col].width > 0) g.SetColWidth(col, headings[col].width);
+        g.SetMergeCol(col, true);
+        g.SetFixedAlignment(col, 4);
+    }
+    g.SetMergeCells(5);
+    g.SetMergeRow(0, true);
+    g.SetMergeRow(1, true);
+    g.SetBackColorFixed(fixedBack);
+    g.SetColComboList(c.kind, QStringLiteral("#S;Service|#G;Goods"));
+    g.SetColComboList(c.inputCredit, QStringLiteral("#Y;Yes|#N;No|#I;Ineligible"));
+    g.SetColComboList(c.creditPerc, QStringLiteral("#;|#F;100%|#P;Praportionate"));
+    for (int col : {c.code, c.glExpense, c.glCgst, c.glSgst, c.glIgst, c.glCess})
+        g.SetColComboList(col, QStringLiteral("..."));
+    for (int col : {c.total, c.taxable, c.cgstAmt, c.sgstAmt, c.igstAmt, c.cessAmt, c.net})
+        g.SetColFormat(col, QStringLiteral("####.00"));
+    g.SetColHidden(c.kind, true);
+    g.SetColHidden(c.serviceId, true);
+    g.SetTextMatrix(kGstFirstItemRow, c.srNo, QStringLiteral("1"));
+}
+
+double Gst_Cell_Number(const VSFlexGrid& g, int row, int col) {
+    double v = 0;
+    return grid::Parse_Number(Cell(g, row, col), &v) ? v : 0;
+}
+
+double Gst_Clean(double value) { return QString::number(value, 'g', 15).toDouble(); }
+
+void Gst_Price_Row(VSFlexGrid& g, int row, const Gst_Grid_Columns& c) {
+    const double total = Gst_Clean(Gst_Cell_Number(g, row, c.qty) * Gst_Cell_Number(g, row, c.rate));
+    g.SetTextMatrix(row, c.total, total);
+    g.SetTextMatrix(row, c.taxable, Gst_Clean(total - Gst_Cell_Number(g, row, c.discount)));
+    Gst_Tax_Step(g, row, c);
+}
+
+void Gst_Tax_Step(VSFlexGrid& g, int row, const Gst_Grid_Columns& c) {
+    const double taxable = Gst_Cell_Number(g, row, c.taxable);
+    double net = taxable;
+    for (const auto& [rate, amount] : {std::pair{c.cgstRate, c.cgstAmt}, std::pair{c.sgstRate, c.sgstAmt},
+                                       std::pair{c.igstRate, c.igstAmt}, std::pair{c.cessRate, c.cessAmt}}) {
+        const double tax = Gst_Clean(taxable * (Gst_Cell_Number(g, row, rate) / 100));
+        g.SetTextMatrix(row, amount, tax);
+        net += tax;
+    }
+    g.SetTextMatrix(row, c.net, Gst_Clean(net));
+}
+
+void Gst_Totals(VSFlexGrid& g, int totalsRow, const Gst_Grid_Columns& c) {
+    for (int col : Totalled(c)) {
+        double sum = 0;
+        for (int r = kGstFirstItemRow; r < totalsRow; ++r) sum += Gst_Cell_Number(g, r, col);
+        g.SetTextMatrix(totalsRow, col, Gst_Clean(sum));
+    }
+}
+
+void Mark_Gst_Totals_Row(VSFlexGrid& g, int totalsRow, const Gst_Grid_Columns& c) {
+    for (int col : Totalled(c)) {
+        g.SetCell(Grid_Cell::Font_Bold, totalsRow, col, true);
+        g.SetCell(Grid_Cell::Fore_Color, totalsRow, col, QColor(Qt::blue));
+    }
+}
+
+void Load_Gst_Row(VSFlexGrid& g, int row, const Gst_Grid_Columns& c, const Gst_Item& i) {
+    const std::pair<int, QString> cells[] = {
+        {c.srNo, QString::number(i.srNo)}, {c.taxType, i.gstSupplyType}, {c.kind, i.supplyKind}, {c.code, i.code},
+        {c.serviceId, i.supplyId ? QString::number(*i.supplyId) : QString()}, {c.desc, i.description},
+        {c.qty, Opt_Text(i.qty)}, {c.rate, Opt_Text(i.rate)}, {c.unit, i.unit}, {c.total, Opt_Text(i.total)},
+        {c.discount, Opt_Text(i.discount)}, {c.taxable, Opt_Text(i.taxable)},
+        {c.cgstRate, grid::Number_Text(i.cgstRate)}, {c.cgstAmt, Opt_Text(i.cgstAmt)},
+        {c.sgstRate, grid::Number_Text(i.sgstRate)}, {c.sgstAmt, Opt_Text(i.sgstAmt)},
+        {c.igstRate, grid::Number_Text(i.igstRate)}, {c.igstAmt, Opt_Text(i.igstAmt)},
+        {c.cessRate, grid::Number_Text(i.cessRate)}, {c.cessAmt, Opt_Text(i.cessAmt)}, {c.net, Opt_Text(i.netAmt)},
+        {c.inputCredit, i.inputCredit}, {c.creditType, i.inputType}, {c.creditPerc, i.creditPercent},
+        {c.glExpense, i.expenseGl}, {c.glCgst, i.cgstGl}, {c.glSgst, i.sgstGl}, {c.glIgst, i.igstGl},
+        {c.glCess, i.cessGl}};
+    for (const auto& [col, text] : cells) g.SetTextMatrix(row, col, text);
+}
+
+void Read_Gst_Row(const VSFlexGrid& g, int r, const Gst_Grid_Columns& c, Gst_Grid_Reader& reader, Gst_Item& i) {
+    reader.Item_Number(Cell(g, r, c.srNo), i.srNo);
+    i.gstSupplyType = Cell(g, r, c.taxType);
+    i.supplyKind = Cell(g, r, c.kind);
+    i.code = Cell(g, r, c.code);
+    if (!Cell(g, r, c.serviceId).isEmpty()) i.supplyId = Cell(g, r, c.serviceId).toInt();
+    i.description = g.TextMatrix(r, c.desc);
+    reader.Amount(QStringLiteral("Qty"), Cell(g, r, c.qty), i.qty);
+    reader.Amount(QStringLiteral("Rate"), Cell(g, r, c.rate), i.rate);
+    i.unit = Cell(g, r, c.unit);
+    reader.Amount(QStringLiteral("Total"), Cell(g, r, c.total), i.total);
+    reader.Amount(QStringLiteral("Discount"), Cell(g, r, c.discount), i.discount);
+    reader.Amount(QStringLiteral("Taxable Value"), Cell(g, r, c.taxable), i.taxable);
+    reader.Rate(QStringLiteral("CGST Rate"), Cell(g, r, c.cgstRate), i.cgstRate);
+    reader.Amount(QStringLiteral("CGST Amt"), Cell(g, r, c.cgstAmt), i.cgstAmt);
+    reader.Rate(QStringLiteral("SGST Rate"), Cell(g, r, c.sgstRate), i.sgstRate);
+    reader.Amount(QStringLiteral("SGST Amt"), Cell(g, r, c.sgstAmt), i.sgstAmt);
+    reader.Rate(QStringLiteral("IGST Rate"), Cell(g, r, c.igstRate), i.igstRate);
+    reader.Amount(QStringLiteral("IGST Amt"), Cell(g, r, c.igstAmt), i.igstAmt);
+    reader.Rate(QStringLiteral("CESS Rate"), Cell(g, r, c.cessRate), i.cessRate);
+    reader.Amount(QStringLiteral("CESS Amt"), Cell(g, r, c.cessAmt), i.cessAmt);
+    reader.Amount(QStringLiteral("NetTotal"), Cell(g, r, c.net), i.netAmt);
+    i.inputCredit = Cell(g, r, c.inputCredit);
+    i.inputType = Cell(g, r, c.creditType);
+    i.creditPercent = Cell(g, r, c.creditPerc);
+    i.expenseGl = Cell(g, r, c.glExpense);
+    i.cgstGl = Cell(g, r, c.glCgst);
+    i.sgstGl = Cell(g, r, c.glSgst);
+    i.igstGl = Cell(g, r, c.glIgst);
+    i.cessGl = Cell(g, r, c.glCess);
+}
+
+} // namespace orv::tax
