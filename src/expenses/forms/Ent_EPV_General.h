@@ -94,7 +94,6 @@ private:
     void Gst_Before_Edit(int row, int col, bool& cancel);
     void Compute_GST_Row(int row, int col);
     void Apply_GST_Rate(int row, int col);
-    void Gst_Tax_Step(int row);
     void Gst_Totals_Refresh();
     bool Gst_Keep_Entry_Row(int row);
     void Gst_Clear_Item(int row);

@@ -16,6 +16,7 @@
 #include "platform/ui/VSFlexGrid.h"
 #include "tax/core/Gst_Items.h"
 #include "tax/core/Gst_Voucher.h"
+#include "tax/forms/Gst_Grid.h"
 
 #include <QBoxLayout>
 #include <QColor>
@@ -36,18 +37,13 @@ enum Col {
     G_CgstRate, G_CgstAmt, G_SgstRate, G_SgstAmt, G_IgstRate, G_IgstAmt, G_CessRate, G_CessAmt, G_Net, G_InputCredit,
     G_CreditType, G_CreditPerc, G_GlExpense, G_GlCgst, G_GlSgst, G_GlIgst, G_GlCess, G_Cols
 };
-constexpr int kFirstItemRow = 2;
-const int kTotalled[] = {G_Taxable, G_CgstAmt, G_SgstAmt, G_IgstAmt, G_CessAmt, G_Net};
+constexpr int kFirstItemRow = orv::tax::kGstFirstItemRow;
+const orv::tax::Gst_Grid_Columns kCols{G_SrNo, G_TaxType, G_Kind, G_Code, G_ServiceId, G_Desc, G_Qty, G_Rate, G_Unit,
+                                       G_Total, G_Discount, G_Taxable, G_CgstRate, G_CgstAmt, G_SgstRate, G_SgstAmt,
+                                       G_IgstRate, G_IgstAmt, G_CessRate, G_CessAmt, G_Net, G_InputCredit,
+                                       G_CreditType, G_CreditPerc, G_GlExpense, G_GlCgst, G_GlSgst, G_GlIgst, G_GlCess};
 
 QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col).trimmed(); }
-// The GST grids' arithmetic: a blank or unreadable cell counts as 0.
-double Num(const VSFlexGrid& g, int row, int col) {
-    double v = 0;
-    return grid::Parse_Number(Cell(g, row, col), &v) ? v : 0;
-}
-// A computed figure without the binary noise of its sum; nothing rounded.
-double Clean(double v) { return QString::number(v, 'g', 15).toDouble(); }
-QString Opt_Text(const std::optional<double>& v) { return v ? grid::Number_Text(*v) : QString(); }
 
 bool User_Editable(int col) {
     switch (col) {
@@ -97,19 +93,7 @@ QString Ent_EPV_General::Supply_Letter() const {
 
 void Ent_EPV_General::Init_GST_Grid() {
     VSFlexGrid& g = *VSFGST;
-    g.Clear();
-    g.SetFixedCols(0);
-    g.SetCols(G_Cols);
-    g.SetRows(3);
-    g.SetFixedRows(2);
-    g.SetFontSize(8);
-    g.SetEditable(2);
-    struct Heading {
-        const char* top;
-        const char* bottom;
-        int width;
-    };
-    static const Heading headings[G_Cols] = {
+    static const orv::tax::Gst_Heading headings[G_Cols] = {
         {"SrNo", "SrNo", 500}, {"Tax Type", "Tax Type", 0}, {"Type", "Type", 0}, {"SAC/HSN Code", "SAC/HSN Code", 1500},
         {"", "", 0}, {"Description of Goods/Services", "Description of Goods/Services", 1500}, {"Qty", "Qty", 1000},
         {"Rate", "Rate", 0}, {"Unit", "Unit", 0}, {"Total", "Total", 1000}, {"Discount", "Discount", 0},
@@ -119,28 +103,9 @@ void Ent_EPV_General::Init_GST_Grid() {
         {"GL Codes", "Expense", 0}, {"GL Codes", "CGST", 0}, {"GL Codes", "SGST", 0}, {"GL Codes", "IGST", 0},
         {"GL Codes", "CESS", 0},
     };
-    for (int c = 0; c < G_Cols; ++c) {
-        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c].top));
-        g.SetTextMatrix(1, c, QString::fromLatin1(headings[c].bottom));
-        if (headings[c].width > 0) g.SetColWidth(c, headings[c].width);
-        g.SetMergeCol(c, true);
-        g.SetFixedAlignment(c, 4);
-    }
-    g.SetMergeCells(5);
-    g.SetMergeRow(0, true);
-    g.SetMergeRow(1, true);
-    g.SetBackColorFixed(palette().color(QPalette::Button));
+    orv::tax::Init_Gst_Grid(g, headings, G_Cols, kCols, palette().color(QPalette::Button));
     g.SetColComboList(G_TaxType, QStringLiteral("#G;GST|#E;Exempted|#N;Non-GST|#C;Composition"));
-    g.SetColComboList(G_Kind, QStringLiteral("#S;Service|#G;Goods"));
-    g.SetColComboList(G_InputCredit, QStringLiteral("#Y;Yes|#N;No|#I;Ineligible"));
     g.SetColComboList(G_CreditType, QStringLiteral("#I;INPUT|#S;INPUT SERVICES|#C;CAPITAL GOODS"));
-    g.SetColComboList(G_CreditPerc, QStringLiteral("#;|#F;100%|#P;Praportionate"));
-    for (int c : {G_Code, G_GlExpense, G_GlCgst, G_GlSgst, G_GlIgst, G_GlCess}) g.SetColComboList(c, QStringLiteral("..."));
-    for (int c : {G_Total, G_Taxable, G_CgstAmt, G_SgstAmt, G_IgstAmt, G_CessAmt, G_Net})
-        g.SetColFormat(c, QStringLiteral("####.00"));
-    g.SetColHidden(G_Kind, true);
-    g.SetColHidden(G_ServiceId, true);
-    g.SetTextMatrix(kFirstItemRow, G_SrNo, QStringLiteral("1"));
     g.SetTextMatrix(kFirstItemRow, G_TaxType, Supply_Letter());
     gstTotals_ = false;
 }
@@ -153,14 +118,7 @@ void Ent_EPV_General::Load_GST_Rows(qint32 trxId) {
     int row = kFirstItemRow;
     for (const Gst_Item& i : orv::tax::Read_Gst_Items(App_Conn(), trxId)) {
         g.SetRows(g.Rows() + 1);
-        const QString cells[G_Cols] = {
-            QString::number(i.srNo), i.gstSupplyType, i.supplyKind, i.code,
-            i.supplyId ? QString::number(*i.supplyId) : QString(), i.description, Opt_Text(i.qty), Opt_Text(i.rate),
-            i.unit, Opt_Text(i.total), Opt_Text(i.discount), Opt_Text(i.taxable), grid::Number_Text(i.cgstRate),
-            Opt_Text(i.cgstAmt), grid::Number_Text(i.sgstRate), Opt_Text(i.sgstAmt), grid::Number_Text(i.igstRate),
-            Opt_Text(i.igstAmt), grid::Number_Text(i.cessRate), Opt_Text(i.cessAmt), Opt_Text(i.netAmt), i.inputCredit,
-            i.inputType, i.creditPercent, i.expenseGl, i.cgstGl, i.sgstGl, i.igstGl, i.cessGl};
-        for (int c = 0; c < G_Cols; ++c) g.SetTextMatrix(row, c, cells[c]);
+        orv::tax::Load_Gst_Row(g, row, kCols, i);
         ++row;
     }
     // Loaded rows are followed by an empty row, without number or tax type.
@@ -188,15 +146,11 @@ void Ent_EPV_General::Compute_GST_Row(int row, int col) {
         break;
     case G_Qty:
     case G_Rate:
-    case G_Discount: {
-        const double total = Clean(Num(g, row, G_Qty) * Num(g, row, G_Rate));
-        g.SetTextMatrix(row, G_Total, total);
-        g.SetTextMatrix(row, G_Taxable, Clean(total - Num(g, row, G_Discount)));
-        Gst_Tax_Step(row);
+    case G_Discount:
+        orv::tax::Gst_Price_Row(g, row, kCols);
         break;
-    }
     case G_Taxable:
-        Gst_Tax_Step(row);
+        orv::tax::Gst_Tax_Step(g, row, kCols);
         break;
     case G_GlExpense:
     case G_GlCgst:
@@ -212,37 +166,14 @@ void Ent_EPV_General::Compute_GST_Row(int row, int col) {
     Gst_Totals_Refresh();
 }
 
-// Each tax amount is the taxable value times its rate / 100, unrounded; the
-// cells show two decimals.
-void Ent_EPV_General::Gst_Tax_Step(int row) {
-    VSFlexGrid& g = *VSFGST;
-    const double taxable = Num(g, row, G_Taxable);
-    double net = taxable;
-    for (const auto& [rate, amount] : {std::pair{G_CgstRate, G_CgstAmt}, std::pair{G_SgstRate, G_SgstAmt},
-                                       std::pair{G_IgstRate, G_IgstAmt}, std::pair{G_CessRate, G_CessAmt}}) {
-        const double tax = Clean(taxable * (Num(g, row, rate) / 100));
-        g.SetTextMatrix(row, amount, tax);
-        net += tax;
-    }
-    g.SetTextMatrix(row, G_Net, Clean(net));
-}
-
 void Ent_EPV_General::Gst_Totals_Refresh() {
     VSFlexGrid& g = *VSFGST;
     if (!gstTotals_) {
         g.SetRows(g.Rows() + 1);
         gstTotals_ = true;
-        for (int c : kTotalled) {
-            g.SetCell(Grid_Cell::Font_Bold, g.Rows() - 1, c, true);
-            g.SetCell(Grid_Cell::Fore_Color, g.Rows() - 1, c, QColor(Qt::blue));
-        }
+        orv::tax::Mark_Gst_Totals_Row(g, g.Rows() - 1, kCols);
     }
-    const int totals = g.Rows() - 1;
-    for (int c : kTotalled) {
-        double sum = 0;
-        for (int r = kFirstItemRow; r < totals; ++r) sum += Num(g, r, c);
-        g.SetTextMatrix(totals, c, Clean(sum));
-    }
+    orv::tax::Gst_Totals(g, g.Rows() - 1, kCols);
 }
 
 // The row that became an item from the last row gets an empty row below it.
@@ -265,7 +196,7 @@ void Ent_EPV_General::Gst_Split_Rates(int row, double gstRate) {
     VSFGST->SetTextMatrix(row, G_CgstRate, split.cgst);
     VSFGST->SetTextMatrix(row, G_SgstRate, split.sgst);
     VSFGST->SetTextMatrix(row, G_IgstRate, split.igst);
-    Gst_Tax_Step(row);
+    orv::tax::Gst_Tax_Step(*VSFGST, row, kCols);
 }
 
 void Ent_EPV_General::Apply_GST_Rate(int row, int col) {
@@ -352,35 +283,7 @@ bool Ent_EPV_General::Read_Gst_Items(std::vector<Gst_Item>& items) {
         if (Cell(g, r, G_Code).isEmpty()) continue;
         reader.Start_Row(r - kFirstItemRow + 1);
         Gst_Item i;
-        reader.Item_Number(Cell(g, r, G_SrNo), i.srNo);
-        i.gstSupplyType = Cell(g, r, G_TaxType);
-        i.supplyKind = Cell(g, r, G_Kind);
-        i.code = Cell(g, r, G_Code);
-        if (!Cell(g, r, G_ServiceId).isEmpty()) i.supplyId = Cell(g, r, G_ServiceId).toInt();
-        i.description = g.TextMatrix(r, G_Desc);
-        reader.Amount(QStringLiteral("Qty"), Cell(g, r, G_Qty), i.qty);
-        reader.Amount(QStringLiteral("Rate"), Cell(g, r, G_Rate), i.rate);
-        i.unit = Cell(g, r, G_Unit);
-        reader.Amount(QStringLiteral("Total"), Cell(g, r, G_Total), i.total);
-        reader.Amount(QStringLiteral("Discount"), Cell(g, r, G_Discount), i.discount);
-        reader.Amount(QStringLiteral("Taxable Value"), Cell(g, r, G_Taxable), i.taxable);
-        reader.Rate(QStringLiteral("CGST Rate"), Cell(g, r, G_CgstRate), i.cgstRate);
-        reader.Amount(QStringLiteral("CGST Amt"), Cell(g, r, G_CgstAmt), i.cgstAmt);
-        reader.Rate(QStringLiteral("SGST Rate"), Cell(g, r, G_SgstRate), i.sgstRate);
-        reader.Amount(QStringLiteral("SGST Amt"), Cell(g, r, G_SgstAmt), i.sgstAmt);
-        reader.Rate(QStringLiteral("IGST Rate"), Cell(g, r, G_IgstRate), i.igstRate);
-        reader.Amount(QStringLiteral("IGST Amt"), Cell(g, r, G_IgstAmt), i.igstAmt);
-        reader.Rate(QStringLiteral("CESS Rate"), Cell(g, r, G_CessRate), i.cessRate);
-        reader.Amount(QStringLiteral("CESS Amt"), Cell(g, r, G_CessAmt), i.cessAmt);
-        reader.Amount(QStringLiteral("NetTotal"), Cell(g, r, G_Net), i.netAmt);
-        i.inputCredit = Cell(g, r, G_InputCredit);
-        i.inputType = Cell(g, r, G_CreditType);
-        i.creditPercent = Cell(g, r, G_CreditPerc);
-        i.expenseGl = Cell(g, r, G_GlExpense);
-        i.cgstGl = Cell(g, r, G_GlCgst);
-        i.sgstGl = Cell(g, r, G_GlSgst);
-        i.igstGl = Cell(g, r, G_GlIgst);
-        i.cessGl = Cell(g, r, G_GlCess);
+        orv::tax::Read_Gst_Row(g, r, kCols, reader, i);
         if (!reader.Refused()) reader.Item_Number_Unique(i.srNo);
         if (reader.Refused()) break;
         items.push_back(std::move(i));
