@@ -2,8 +2,12 @@
 
 #include "app/App_Conn.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/StatusBar.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -15,6 +19,31 @@ void Show_List_Hint() { orv::ui::Show_Hint(QStringLiteral("<<List>> F9")); }
 void Clear_Status_Hint() { orv::ui::Show_Hint(QString()); }
 
 void Set_Status_Text(const QString& text) { orv::ui::Show_Hint(text); }
+
+namespace {
+
+class Pick_Key_Hook : public QObject {
+public:
+    Pick_Key_Hook(QWidget* box, std::function<void()> pick) : QObject(box), pick_(std::move(pick)) {
+        box->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) Show_List_Hint();
+        if (e->type() == QEvent::FocusOut) Clear_Status_Hint();
+        if (e->type() == QEvent::KeyPress && orv::ui::Key_Code_Of(*static_cast<QKeyEvent*>(e)) == orv::ui::vbKeyF9) {
+            orv::ui::Guard([&] { pick_(); });
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> pick_;
+};
+
+} // namespace
+
+void On_Pick_Key(QWidget* box, std::function<void()> pick) { new Pick_Key_Hook(box, std::move(pick)); }
 
 orv::ui::Lov_Picker Pick_Into(QLineEdit* box, const QString& sql, const QVariantList& values, const QString& title,
                               int codeColumn, int textColumn, int shownColumns) {

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 class QLineEdit;
+class QWidget;
 
 // The program's side of the pick list and the status-bar hints.
 //
@@ -41,3 +44,8 @@ void Show_List_Hint();
 void Clear_Status_Hint();
 // Writes any hint ("<<Copy>> F4", "Enter date in dd-Mon-yyyy format") there.
 void Set_Status_Text(const QString& text);
+
+// A box that offers a pick list on F9: the list hint in the status bar while
+// it has the focus, and F9 runs `pick` (inside Guard) instead of reaching
+// the box.
+void On_Pick_Key(QWidget* box, std::function<void()> pick);

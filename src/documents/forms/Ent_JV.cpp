@@ -42,31 +42,6 @@ using namespace orv::jv;
 
 namespace {
 
-// A box that offers a pick list on F9: the hint while it has the focus, and
-// F9 handed to the handler.
-class Key_Hook : public QObject {
-public:
-    Key_Hook(QWidget* box, std::function<void(int)> handler) : QObject(box), handler_(std::move(handler)) {
-        box->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) Show_List_Hint();
-        if (e->type() == QEvent::FocusOut) Clear_Status_Hint();
-        if (e->type() == QEvent::KeyPress) {
-            const int code = Key_Code_Of(*static_cast<QKeyEvent*>(e));
-            if (code == vbKeyF9) {
-                Guard([&] { handler_(code); });
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void(int)> handler_;
-};
-
-
 QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
 
 // The party type a line's "Party Type" cell names: its code letter for
@@ -211,7 +186,7 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
     On(Txt_Dr, &QLineEdit::textChanged, this, [this](const QString& text) {
         Label8->setText(text.isEmpty() ? QString() : Get_Amount_In_Words(text.toDouble()));
     });
-    new Key_Hook(Txt_Sec, [this](int code) { Narration_Key(code); });
+    On_Pick_Key(Txt_Sec, [this] { Narration_Key(vbKeyF9); });
 
     // The grid: the shared line rules first, then the form's own: the
     // narration copied into the particulars with F4 and shown from the line
