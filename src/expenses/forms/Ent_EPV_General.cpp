@@ -34,7 +34,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -71,29 +70,6 @@ bool User_Holds_Program(const QString& program) {
         if (item.program.trimmed() == program && granted.contains(QString::number(item.id))) return true;
     return false;
 }
-
-// The narration box: the list hint while it has the focus, F9 its pick.
-class Narration_Keys : public QObject {
-public:
-    Narration_Keys(QWidget* box, std::function<void(int)> handler) : QObject(box), handler_(std::move(handler)) {
-        box->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) Show_List_Hint();
-        if (e->type() == QEvent::FocusOut) Clear_Status_Hint();
-        if (e->type() == QEvent::KeyPress) {
-            const int code = Key_Code_Of(*static_cast<QKeyEvent*>(e));
-            if (code == vbKeyF9) {
-                Guard([&] { handler_(code); });
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void(int)> handler_;
-};
 
 } // namespace
 
@@ -317,7 +293,7 @@ void Ent_EPV_General::Build() {
         VSFTran->SetAutoSizeMode(1);
         VSFTran->AutoSize(orv::entry::col::Particulars);
     });
-    new Narration_Keys(Txt_Particulars, [this](int code) { Narration_Key(code); });
+    On_Pick_Key(Txt_Particulars, [this] { Narration_Key(vbKeyF9); });
 }
 
 void Ent_EPV_General::Form_Load() {

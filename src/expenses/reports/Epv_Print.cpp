@@ -6,13 +6,11 @@
 #include "app/Text_Reports.h"
 #include "app/kit/View_Print.h"
 #include "documents/reports/Voucher_Text.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
-#include "platform/ui/Message_Box.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -404,7 +402,8 @@ private:
 } // namespace
 
 QString Write_EPV_Print(qint32 trxId) {
-    try {
+    QString path;
+    Run_Print([&] {
         orv::ui::Wait_Cursor wait;
         orv::shell::Report_File f(g_AppDataPath + QStringLiteral("\\EPV.txt"));
         Init_Printer_Codes();
@@ -415,13 +414,9 @@ QString Write_EPV_Print(qint32 trxId) {
         f.Print_Line(g_PrnCondensedOff);
         f.Print_Line(g_PrnFormFeed);
         f.Close();
-        return f.Path();
-    } catch (const orv::db::DbError& e) {
-        orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
-    } catch (const std::exception& e) {
-        orv::ui::MsgBox(QStringLiteral("Error : ") + QString::fromLocal8Bit(e.what()));
-    }
-    return QString();
+        path = f.Path();
+    });
+    return path;
 }
 
 void Print_EPV(qint32 trxId, const QString& /*partyType*/) {
