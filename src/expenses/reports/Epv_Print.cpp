@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
+#include "app/Posting.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "app/kit/View_Print.h"
@@ -170,10 +171,7 @@ private:
 
     void Doc_Header(orv::db::Recordset& rs) {
         const QString flag = rs["TM_FINALISED_FLG"].Str();
-        const QString status = flag == QLatin1String("N")   ? QStringLiteral("Not Posted")
-                               : flag == QLatin1String("Y") ? QStringLiteral("Posted")
-                               : flag == QLatin1String("C") ? QStringLiteral("Cancelled")
-                                                            : QString();
+        const QString status = QStringLiteral("NYC").contains(flag) && flag.size() == 1 ? Doc_Status_Text(flag) : QString();
         f_.Print_Line();
         At(1, QStringLiteral("TrxType     : ") + rs["TM_TRXTYPE"].Str());
         At(63, QStringLiteral("Entered By   : ") + rs["TM_ENTERED_BY"].Str());
