@@ -42,6 +42,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 using namespace orv::ui;
 using namespace orv::expenses;
 
@@ -108,11 +110,19 @@ void Ent_EPV_General::Build() {
     ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
     head.Add(ctlPeriod, QStringLiteral("Period"));
     Txt_Period = head.Text("Txt_Period", QString(), {.max = 10, .readOnly = true, .noFocus = true});
-    outer->addWidget(fraHead);
 
+    // The header, the party and its bill, and the supply's states side by
+    // side; the line grid and the GST frame below them.
+    auto* top = new QHBoxLayout;
+    auto* headColumn = new QVBoxLayout;
+    headColumn->addWidget(fraHead);
     Form_Rows status(this);
     txtStatus = status.Text("txtStatus", QStringLiteral("Status"), {.max = 60, .readOnly = true, .noFocus = true});
-    outer->addLayout(status.Layout());
+    headColumn->addLayout(status.Layout());
+    Form_Rows supply(this);
+    headColumn->addLayout(supply.Layout());
+    headColumn->addStretch(1);
+    top->addLayout(headColumn, 1);
 
     fraClient = Named(new QGroupBox(this), "fraClient");
     Form_Rows party(fraClient, true);
@@ -148,45 +158,51 @@ void Ent_EPV_General::Build() {
     Opt_SuplType_NGST = options[3];
     Fra_SupplyType = findChild<QGroupBox*>(QStringLiteral("Fra_SupplyType"));
     Clear_Supply_Type();
-    const Pick_Row location = party.Pick("txt_location", "cmd_location", QStringLiteral("Location"),
+    const Pick_Row location = supply.Pick("txt_location", "cmd_location", QStringLiteral("Location"),
                                          {.max = 40, .readOnly = true});
     txt_location = location.box;
-    Lbl_HomeState = Named(new QLabel(QStringLiteral("Home State"), fraClient), "Lbl_HomeState");
-    party.Add(Lbl_HomeState);
-    const Pick_Row state = party.Pick("txt_Partystate", "Cmd_PartyState", QStringLiteral("SupplyState"),
+    Lbl_HomeState = Named(new QLabel(QStringLiteral("Home State"), this), "Lbl_HomeState");
+    supply.Add(Lbl_HomeState);
+    const Pick_Row state = supply.Pick("txt_Partystate", "Cmd_PartyState", QStringLiteral("SupplyState"),
                                       {.max = 40, .readOnly = true});
     txt_Partystate = state.box;
-    lbl_GSTN = Named(new QLabel(QStringLiteral("GSTN"), fraClient), "lbl_GSTN");
-    party.Add(lbl_GSTN);
-    outer->addWidget(fraClient);
+    lbl_GSTN = Named(new QLabel(QStringLiteral("GSTN"), this), "lbl_GSTN");
+    supply.Add(lbl_GSTN);
+    top->addWidget(fraClient, 1);
+    outer->addLayout(top);
 
+    auto* grids = new QHBoxLayout;
     VSFTran = Named(new VSFlexGrid(this), "VSFTran");
-    outer->addWidget(VSFTran, 1);
     VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 6 + 24);
+    grids->addWidget(VSFTran, 1);
+    Build_Gst_Frame(*grids);
+    outer->addLayout(grids, 1);
 
+    // The net of the lines with its words, and the GST totals, a row each.
     auto* amounts = new QHBoxLayout;
-    Form_Rows net(this), gstLeft(this), gstRight(this);
-    txtNetAmount = net.Text("txtNetAmount", QStringLiteral("Net Amount"), {.max = 20, .readOnly = true});
-    txtNetDrCr = net.Text("txtNetDrCr", QString(), {.max = 1, .readOnly = true});
-    const Box gstBox{.max = 25, .readOnly = true};
-    Txt_BillAmt = gstLeft.Text("Txt_BillAmt", QStringLiteral("Bill Amount"), gstBox);
-    Txt_CGST = gstLeft.Text("Txt_CGST", QStringLiteral("CGST"), gstBox);
-    Txt_SGST = gstLeft.Text("Txt_SGST", QStringLiteral("SGST"), gstBox);
-    Txt_IGST = gstRight.Text("Txt_IGST", QStringLiteral("IGST"), gstBox);
-    txt_Cess = gstRight.Text("txt_Cess", QStringLiteral("CESS"), gstBox);
-    amounts->addLayout(net.Layout());
-    amounts->addLayout(gstLeft.Layout());
-    amounts->addLayout(gstRight.Layout());
-    outer->addLayout(amounts);
+    Form_Rows net(this), side(this);
+    txtNetAmount = net.Text("txtNetAmount", QStringLiteral("Net Amount"), {.max = 20, .width = 140, .readOnly = true});
+    txtNetDrCr = side.Text("txtNetDrCr", QString(), {.max = 1, .width = 30, .readOnly = true});
     Label1 = Named(new QLabel(this), "Label1");
     CmdWho = Named(new QPushButton(QStringLiteral("?"), this), "CmdWho");
-    auto* words = new QHBoxLayout;
-    words->addWidget(Label1, 1);
-    words->addWidget(CmdWho);
-    outer->addLayout(words);
+    amounts->addLayout(net.Layout());
+    amounts->addLayout(side.Layout());
+    amounts->addWidget(Label1, 1);
+    amounts->addWidget(CmdWho);
+    outer->addLayout(amounts);
+    auto* gstAmounts = new QHBoxLayout;
+    const Box gstBox{.max = 25, .width = 120, .readOnly = true};
+    for (auto [box, name, caption] : {std::tuple{&Txt_BillAmt, "Txt_BillAmt", "Bill Amount"},
+                                      std::tuple{&Txt_CGST, "Txt_CGST", "CGST"}, std::tuple{&Txt_SGST, "Txt_SGST", "SGST"},
+                                      std::tuple{&Txt_IGST, "Txt_IGST", "IGST"}, std::tuple{&txt_Cess, "txt_Cess", "CESS"}}) {
+        Form_Rows one(this);
+        *box = one.Text(name, QString::fromLatin1(caption), gstBox);
+        gstAmounts->addLayout(one.Layout());
+    }
+    gstAmounts->addStretch(1);
+    outer->addLayout(gstAmounts);
     On(CmdWho, &QPushButton::clicked, this, [this] { frm_who->setVisible(true); });
 
-    Build_Gst_Frame(*outer);
 
     Button_Strip strip(this, *outer);
     CmdReverse = strip.Add("CmdReverse", "RUN", QStringLiteral("Reverse"), [this] { Reverse_Click(); });

@@ -59,18 +59,18 @@ bool User_Editable(int col) {
 
 void Ent_EPV_General::Build_Gst_Frame(QBoxLayout& outer) {
     FraGST = Named(new QGroupBox(QStringLiteral("GST Calculations"), this), "FraGST");
-    auto* box = new QVBoxLayout(FraGST);
+    auto* box = new QHBoxLayout(FraGST);
     VSFGST = Named(new VSFlexGrid(FraGST), "VSFGST");
-    VSFGST->setMinimumHeight(VSFGST->fontMetrics().height() * 6 + 24);
+    VSFGST->setMinimumHeight(VSFGST->fontMetrics().height() * 9 + 24);
     box->addWidget(VSFGST, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    auto* buttons = new QVBoxLayout;
     cmd_GSTOK = Named(new QPushButton(FraGST), "cmd_GSTOK");
     cmd_GSTClose = Named(new QPushButton(FraGST), "cmd_GSTClose");
     Cmd_Save_GST = Named(new QPushButton(FraGST), "Cmd_Save_GST");
     buttons->addWidget(Picture_Button_Panel(Cmd_Save_GST, QStringLiteral("SAVE"), QStringLiteral("Save"), "lbl_saveGST"));
     buttons->addWidget(Picture_Button_Panel(cmd_GSTOK, QStringLiteral("TICK"), QStringLiteral("&Ok"), "lbl_GSTOK"));
     buttons->addWidget(Picture_Button_Panel(cmd_GSTClose, QStringLiteral("CLOSE"), QStringLiteral("Clos&e"), "lbl_GSTClose"));
+    buttons->addStretch(1);
     box->addLayout(buttons);
     lbl_saveGST = FraGST->findChild<QLabel*>(QStringLiteral("lbl_saveGST"));
     outer.addWidget(FraGST, 1);
