@@ -79,8 +79,16 @@ void Ent_EPV_General::Build_Gst_Frame(QBoxLayout& outer) {
     On(cmd_GSTClose, &QPushButton::clicked, this, [this] { FraGST->setVisible(false); });
     On(Cmd_Save_GST, &QPushButton::clicked, this, [this] { Save_Gst_Click(); });
     On(VSFGST, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Gst_Before_Edit(r, c, cancel); });
-    On(VSFGST, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Compute_GST_Row(r, c); });
-    On(VSFGST, &VSFlexGrid::CellButtonClick, this, [this](int r, int c) { Apply_GST_Rate(r, c); });
+    // The items go with the voucher's save: an edit of them is an unsaved
+    // change of the voucher, as an edit of its lines is.
+    On(VSFGST, &VSFlexGrid::AfterEdit, this, [this](int r, int c) {
+        dirty_ = true;
+        Compute_GST_Row(r, c);
+    });
+    On(VSFGST, &VSFlexGrid::CellButtonClick, this, [this](int r, int c) {
+        dirty_ = true;
+        Apply_GST_Rate(r, c);
+    });
     On(VSFGST, &VSFlexGrid::LostFocus, this, [] { Clear_Status_Hint(); });
 }
 
