@@ -137,9 +137,10 @@ public:
     void Link_Party_Item(int company, const QString& partyType, const QString& partyCode, const QString& glCode);
     void Check_Equity_Balance(int row, int col, bool& cancel, int company);
     // Fills a form's parcel grid with the open purchase parcels a sell line
-    // may draw on, net of what this session's other sell lines took.
+    // may draw on, net of what the form's other sell lines took: the rows
+    // staged under the form's token, or (token 0) under this session.
     void Load_Equity_Lots(orv::ui::VSFlexGrid& parcels, int company, qint64 equityId, const QDate& contractDate,
-                          int lineSerial, const QString& equityGroup);
+                          int lineSerial, const QString& equityGroup, qint64 formToken = 0);
 
     // ---- Reload
     // The document's ZB_FIN_TRXMAIN rows (ordered by TM_SRNO, positioned at
