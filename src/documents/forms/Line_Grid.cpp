@@ -1608,6 +1608,10 @@ void Line_Grid::Wire(Line_Form_Hooks hooks) {
         if (!Cell_Editable(grid_, row, c)) cancel = true;
     });
     On(&grid_, &VSFlexGrid::ValidateEdit, &form_, [this, show](int row, int c, bool& cancel) {
+        if (hooks_.before_validate && !hooks_.before_validate(row, c)) {
+            cancel = true;
+            return;
+        }
         Validate_Grid_Cell(row, c, cancel, hooks_.args());
         // An edit already refused is not checked again: the user would see
         // the same refusal twice.

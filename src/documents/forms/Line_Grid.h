@@ -78,6 +78,9 @@ struct Line_Form_Hooks {
     // current row; empty when the line may not be linked.
     std::function<std::pair<QString, QString>(int row)> link_party;
     std::function<void(int row, int col, bool& cancel)> after_validate;  // the equity forms' own check
+    // A check of the form's own that runs before any other: false refuses
+    // the edit and nothing else checks it (the broker bill's equity year).
+    std::function<bool(int row, int col)> before_validate;
 };
 
 class Line_Grid {
