@@ -523,7 +523,8 @@ void Ent_EPV::Equity_Type_Click() {
         mPnlGLCode.clear();
         return;
     }
-    Barrel_Refresh();
+    // Without a transaction type there is no barrel to look up yet.
+    if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
 }
 
 void Ent_EPV::Demat_Click() {
