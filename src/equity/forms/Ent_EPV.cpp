@@ -42,6 +42,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 using namespace orv::ui;
 using namespace orv::equity;
@@ -104,6 +105,29 @@ Bill_Line Bill_Line_Of(const orv::vouchers::Line& l) {
     b.taxableAmt = Leading_Number(T(col::TaxableAmt));
     b.taxPercent = Leading_Number(T(col::TaxPerc));
     return b;
+}
+
+// "You are about to save this document." and its warning: true on Yes.
+bool Confirm_Save() {
+    return MsgBox(QStringLiteral("You are about to save this document.\rThis will post the document and you will not be "
+                                 "able to\rmake changes of whatsoever nature.\rDo you want to Proceed?"),
+                  vbYesNo) == vbYes;
+}
+
+// Runs a save or a posting and shows what refused it, after its rollback:
+// false when something did.
+bool Report_Refusals(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const Bill_Refusal& r) {
+        MsgBox(r.Message, r.Style, r.Title);
+    } catch (const Posting_Refusal& r) {
+        MsgBox(QStringLiteral("Error : ") + r.Description);
+    } catch (const orv::db::DbError& e) {
+        Show_Save_Error(e);
+    }
+    return false;
 }
 
 } // namespace
@@ -973,10 +997,7 @@ void Ent_EPV::Save_Click() {
         MsgBox(QStringLiteral("Bill is more than 30 days old, enter story"));
         return;
     }
-    if (MsgBox(QStringLiteral("You are about to save this document.\rThis will post the document and you will not be "
-                              "able to\rmake changes of whatsoever nature.\rDo you want to Proceed?"),
-               vbYesNo) != vbYes)
-        return;
+    if (!Confirm_Save()) return;
     if (txtParticulars->text().isEmpty())
         txtParticulars->setText(QStringLiteral("Bill : ") + TxtBillNo->text() + QStringLiteral(" , Vallan : ") +
                                 TxtVallanNo->text());
@@ -1008,19 +1029,11 @@ void Ent_EPV::Save_Click() {
     b.token = mToken;
     for (const auto& l : orv::vouchers::Read_Lines(*VSFEquity)) b.lines.push_back(Bill_Line_Of(l));
     Saved_Bill saved;
-    try {
-        Wait_Cursor wait;
-        saved = Save_Bill(b);
-    } catch (const Bill_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
+    if (!Report_Refusals([&] {
+            Wait_Cursor wait;
+            saved = Save_Bill(b);
+        }))
         return;
-    } catch (const Posting_Refusal& r) {
-        MsgBox(QStringLiteral("Error : ") + r.Description);
-        return;
-    } catch (const orv::db::DbError& e) {
-        Show_Save_Error(e);
-        return;
-    }
     mTrxId = saved.trxId;
     mNextDocNo = saved.docNo;
     lines_->Mark_Rows_Saved();
@@ -1033,21 +1046,12 @@ void Ent_EPV::Save_Click() {
 void Ent_EPV::Post_Loaded_Bill() {
     // A stored bill not posted yet (an imported one) is posted as it stands:
     // it is never written a second time.
-    if (MsgBox(QStringLiteral("You are about to save this document.\rThis will post the document and you will not be "
-                              "able to\rmake changes of whatsoever nature.\rDo you want to Proceed?"),
-               vbYesNo) != vbYes)
-        return;
-    try {
-        if (!Post_Stored_Bill(mTrxId)) {
-            MsgBox(QStringLiteral("Document already posted"), vbInformation);
-            cmdSave->setEnabled(false);
-            return;
-        }
-    } catch (const Posting_Refusal& r) {
-        MsgBox(QStringLiteral("Error : ") + r.Description);
-        return;
-    } catch (const orv::db::DbError& e) {
-        Show_Save_Error(e);
+    if (!Confirm_Save()) return;
+    bool posted = false;
+    if (!Report_Refusals([&] { posted = Post_Stored_Bill(mTrxId); })) return;
+    if (!posted) {
+        MsgBox(QStringLiteral("Document already posted"), vbInformation);
+        cmdSave->setEnabled(false);
         return;
     }
     MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));

@@ -47,15 +47,7 @@ FndEPV_Equity::FndEPV_Equity() {
     auto* header = new QVBoxLayout(Frame_Header);
     header->setContentsMargins(0, 0, 0, 0);
     Form_Rows rows(Frame_Header);
-    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
-    txtCompanyCode = company.box;
-    const Pick_Row type = rows.Pick("txtTrxtype", "cmdTrxtype", QStringLiteral("Trx Type"), {.max = 10});
-    txtTrxtype = type.box;
-    type.button->setText(QStringLiteral("...."));
-    txtDocNoFrom = rows.Text("txtDocNoFrom", QStringLiteral("Document No. From"));
-    txtDocNoTo = rows.Text("txtDocNoTo", QStringLiteral("To"));
-    DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Date  From"), true);
-    DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"), true);
+    criteria_ = std::make_unique<Jv_Criteria>(this, rows, QStringList{QStringLiteral("7")}, true);
     const Pick_Row broker = rows.Pick("TxtSupplier", "CmdSupplier", QStringLiteral("Broker"), {.readOnly = true});
     TxtSupplier = broker.box;
     const Pick_Row enterBy = rows.Pick("txt_EnterBy", "cmd_EnterBy", QStringLiteral("Entered By"), {.readOnly = true},
@@ -95,28 +87,20 @@ FndEPV_Equity::FndEPV_Equity() {
     resultButtons.Add("cmdShow", "SHOWDET", QStringLiteral("Show Details"), [this] { Show_Click(); });
     outer->addWidget(Frame_Grid, 1);
 
-    On(company.button, &QPushButton::clicked, this, [this] { Pick_Company(txtCompanyCode); });
-    On(type.button, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
     On(broker.button, &QPushButton::clicked, this, [this] {
         Pick_Into(TxtSupplier, QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE FROM ZB_SUPLMST ORDER BY SM_NAME"), {},
                   QStringLiteral("Select Supplier"), 2, 1, 1);
     });
     On(enterBy.button, &QPushButton::clicked, this, [this] { Enter_By_Click(); });
-    // One number typed finds that number alone.
-    On_Validate(txtDocNoFrom, [this](bool&) {
-        if (txtDocNoTo->text().trimmed().isEmpty()) txtDocNoTo->setText(txtDocNoFrom->text());
-    });
 }
+
+FndEPV_Equity::~FndEPV_Equity() = default;
 
 void FndEPV_Equity::Form_Load() {
     mode_ = Ent_EPV::Mode_Of_Finder_Mode(g_FinderMode);
     Init_Find_Grid();
     Center_Form(*this);
-    const QDate today = Get_Server_Date().date();
-    DTP_FromDt->Set_Value(Get_Year_Start(today));
-    DTP_ToDt->Set_Value(today);
-    DTP_FromDt->Set_Value(QDate());
-    DTP_ToDt->Set_Value(QDate());
+    criteria_->Start_Dates();
     Opt_All->setChecked(true);
     Show_Filters(true);
 }
@@ -143,16 +127,6 @@ void FndEPV_Equity::Show_Filters(bool filters) {
     Frame_Grid->setVisible(!filters);
 }
 
-void FndEPV_Equity::Trx_Type_Click() {
-    if (Tag(txtCompanyCode).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    Pick_Into(txtTrxtype,
-              QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '7'"),
-              {Tag(txtCompanyCode).toInt()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
-}
-
 void FndEPV_Equity::Enter_By_Click() {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT COALESCE(US_USER_SHORTNAME, US_USERID) AS ShortName, US_NAME AS Name "
@@ -164,29 +138,16 @@ void FndEPV_Equity::Enter_By_Click() {
 }
 
 void FndEPV_Equity::Find_Click() {
-    const double lower = grid::Leading_Number(txtDocNoFrom->text());
-    const double upper = txtDocNoTo->text().trimmed().isEmpty() ? 999999 : grid::Leading_Number(txtDocNoTo->text());
-    if (DTP_FromDt->Has_Value() != DTP_ToDt->Has_Value()) {
-        MsgBox(QStringLiteral("Specify From & To  dates"));
-        return;
-    }
-    Wait_Cursor wait;
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("TM_DOCNO >= ?"), {lower});
-    f.And(QStringLiteral("TM_DOCNO <= ?"), {upper});
-    // The type box is a pattern, as its users know it; bound, never spliced.
-    if (!txtTrxtype->text().isEmpty()) f.And(QStringLiteral("TM_TRXTYPE LIKE ?"), {txtTrxtype->text()});
+    criteria_->Add_Line_Conditions(f);
+    if (!criteria_->Add_Date_Condition(f, QStringLiteral("TM_DOCDATE"))) return;
+    Wait_Cursor wait;
     if (!Tag(TxtSupplier).isEmpty()) f.And_Equal(QStringLiteral("TM_PARTYCODE"), Tag(TxtSupplier));
-    if (!Tag(txtCompanyCode).isEmpty()) f.And_Equal(QStringLiteral("TM_SRC_COMPANY"), Tag(txtCompanyCode).toInt());
     if (Opt_NotPosted->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("N"));
     else if (Opt_Posted->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("Y"));
     else if (Opt_Cancel->isChecked()) f.And_Equal(QStringLiteral("TM_FINALISED_FLG"), QStringLiteral("C"));
     if (!txt_EnterBy->text().isEmpty())
         f.And(QStringLiteral("UPPER(TM_ENTERED_BY) = ?"), {txt_EnterBy->text().toUpper()});
-    if (DTP_FromDt->Has_Value()) {
-        f.And(QStringLiteral("TM_DOCDATE >= ?"), {DTP_FromDt->Value()});
-        f.And(QStringLiteral("TM_DOCDATE < ?"), {DTP_ToDt->Value().addDays(1)});
-    }
     const QString sql = QStringLiteral("SELECT M.*, S.SM_NAME FROM ZB_FIN_TRXMAIN M JOIN ZB_TRXTYPE T"
                                        " ON T.TRX_TYPE = M.TM_TRXTYPE AND T.TRX_COMPANY = M.TM_SRC_COMPANY"
                                        " JOIN ZB_SUPLMST S ON S.SM_SUPPLIER_CODE = M.TM_PARTYCODE"
@@ -199,42 +160,26 @@ void FndEPV_Equity::Find_Click() {
         MsgBox(e.Description);
         return;
     }
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
-        return;
-    }
-    for (int r = 1; r < Vsf1->Rows(); ++r)
-        for (int c = 0; c < Vsf1->Cols(); ++c) Vsf1->SetTextMatrix(r, c, QString());
-    Grow_Grid_Rows(*Vsf1, rs.RecordCount(), 1);
-    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        const QStringList key = Doc_Key_Cells(rs);
-        for (int c = 0; c < key.size(); ++c) Vsf1->SetTextMatrix(r, c, key[c]);
-        Vsf1->SetTextMatrix(r, C_Supplier, rs["SM_NAME"].Str());
-        Vsf1->SetTextMatrix(r, C_Particulars, rs["TM_PARTICULARS"].Str());
-        Vsf1->SetTextMatrix(r, C_TrxId, rs["TM_TRXID"].Str());
-        const QString flag = rs["TM_FINALISED_FLG"].Str();
-        Vsf1->SetTextMatrix(r, C_Status, flag == QLatin1String("N")   ? QStringLiteral("Not Posted")
-                                         : flag == QLatin1String("Y") ? QStringLiteral("Posted")
-                                                                      : QStringLiteral("Cancelled"));
-        Vsf1->SetTextMatrix(r, C_EnteredBy, rs["TM_ENTERED_BY"].Str());
-        Vsf1->SetTextMatrix(r, C_EnterDate, Stamp(rs["TM_ENTRYDATE"]));
-        Vsf1->SetTextMatrix(r, C_UpdatedBy, rs["TM_UPDATED_BY"].Str());
-        Vsf1->SetTextMatrix(r, C_UpdatedDate, Stamp(rs["TM_UPDATED_DATE"]));
-        Vsf1->SetTextMatrix(r, C_ReversedBy, rs["TM_REVERSED_BY"].Str());
-        Vsf1->SetTextMatrix(r, C_ReversedDate, Stamp(rs["TM_REVERSED_DATE"]));
-        Vsf1->SetTextMatrix(r, C_PostedDate, Stamp(rs["TM_FINALISED_DATE"]));
-    }
-    Vsf1->Select(1, 0);
-    Vsf1->SetTopRow(1);
+    const bool found = Fill_Finder_Grid(*Vsf1, rs, [](orv::db::Recordset& row) {
+        const QString flag = row["TM_FINALISED_FLG"].Str();
+        return Doc_Key_Cells(row) +
+               QStringList{row["SM_NAME"].Str(), row["TM_PARTICULARS"].Str(), row["TM_TRXID"].Str(),
+                           flag == QLatin1String("N")   ? QStringLiteral("Not Posted")
+                           : flag == QLatin1String("Y") ? QStringLiteral("Posted")
+                                                        : QStringLiteral("Cancelled"),
+                           row["TM_ENTERED_BY"].Str(), Stamp(row["TM_ENTRYDATE"]), row["TM_UPDATED_BY"].Str(),
+                           Stamp(row["TM_UPDATED_DATE"]), row["TM_REVERSED_BY"].Str(), Stamp(row["TM_REVERSED_DATE"]),
+                           Stamp(row["TM_FINALISED_DATE"])};
+    });
+    if (!found) return;
     Show_Filters(false);
     Center_Form(*this);
 }
 
 void FndEPV_Equity::Clear_Click() {
-    for (QLineEdit* box : {txtCompanyCode, txtTrxtype, txtDocNoFrom, txtDocNoTo, TxtSupplier}) {
-        box->clear();
-        Set_Tag(box, QString());
-    }
+    criteria_->Clear();
+    TxtSupplier->clear();
+    Set_Tag(TxtSupplier, QString());
 }
 
 void FndEPV_Equity::New_Click() {

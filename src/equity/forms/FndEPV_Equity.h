@@ -2,12 +2,14 @@
 #include "equity/forms/Ent_EPV.h"
 #include "platform/ui/Form.h"
 
+#include <memory>
+
+class Jv_Criteria;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
 namespace orv::ui {
-class DTPicker;
 class PrintGrid;
 class VSFlexGrid;
 } // namespace orv::ui
@@ -19,6 +21,7 @@ class FndEPV_Equity : public orv::ui::Form {
     Q_OBJECT
 public:
     FndEPV_Equity();
+    ~FndEPV_Equity() override;
 
 protected:
     void Form_Load() override;
@@ -26,7 +29,6 @@ protected:
 private:
     void Init_Find_Grid();
     void Show_Filters(bool filters);
-    void Trx_Type_Click();
     void Enter_By_Click();
     void Find_Click();
     void Clear_Click();
@@ -37,12 +39,7 @@ private:
 
     QWidget* Frame_Header = nullptr;
     QWidget* Frame_Grid = nullptr;
-    QLineEdit* txtCompanyCode = nullptr;
-    QLineEdit* txtTrxtype = nullptr;
-    QLineEdit* txtDocNoFrom = nullptr;
-    QLineEdit* txtDocNoTo = nullptr;
-    orv::ui::DTPicker* DTP_FromDt = nullptr;
-    orv::ui::DTPicker* DTP_ToDt = nullptr;
+    std::unique_ptr<Jv_Criteria> criteria_;  // company, type, numbers, dates
     QLineEdit* TxtSupplier = nullptr;
     QLineEdit* txt_EnterBy = nullptr;
     QLineEdit* txt_EnterBy_Name = nullptr;
