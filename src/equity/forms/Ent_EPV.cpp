@@ -61,16 +61,6 @@ QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(
 qint64 Qty_Units(double qty) { return std::llround(qty * 1000); }
 QString Qty_Text(double qty) { return orv::ui::grid::Number_Text(Qty_Units(qty) / 1000.0); }
 
-// Whether the logged-in user was granted the menu program (an administrator
-// holds every one).
-bool User_Holds_Program(const QString& program) {
-    if (g_UserType == QLatin1String("A")) return true;
-    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
-    for (const Menu_Item& item : Read_Menu_Items(App_Conn()))
-        if (item.program.trimmed() == program && granted.contains(QString::number(item.id))) return true;
-    return false;
-}
-
 // A line of the grid as the save takes it.
 Bill_Line Bill_Line_Of(const orv::vouchers::Line& l) {
     Bill_Line b;

@@ -54,16 +54,6 @@ QString State_Name(const QString& code) {
     return rs.RecordCount() ? rs[0].Str() : QString();
 }
 
-// Whether the logged-in user was granted the menu program (an administrator
-// holds every one).
-bool User_Holds_Program(const QString& program) {
-    if (g_UserType == QLatin1String("A")) return true;
-    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
-    for (const Menu_Item& item : Read_Menu_Items(App_Conn()))
-        if (item.program.trimmed() == program && granted.contains(QString::number(item.id))) return true;
-    return false;
-}
-
 } // namespace
 
 Ent_EPV_General::Mode Ent_EPV_General::Mode_Of_Finder_Mode(long finderMode) {
