@@ -1,14 +1,10 @@
 #include "equity/forms/FndEPV_Equity.h"
 
 #include "app/App_Conn.h"
-#include "app/Menu_Tree.h"
-#include "app/Mod_Common_Db.h"
-#include "app/Periods.h"
-#include "app/Posting.h"
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
-#include "app/kit/Report_Dialog.h"
+#include "banking/forms/Finder_Faces.h"
 #include "documents/forms/Jv_Criteria.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -16,12 +12,10 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
-#include "platform/ui/Validate.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,7 +85,8 @@ FndEPV_Equity::FndEPV_Equity() {
         Pick_Into(TxtSupplier, QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE FROM ZB_SUPLMST ORDER BY SM_NAME"), {},
                   QStringLiteral("Select Supplier"), 2, 1, 1);
     });
-    On(enterBy.button, &QPushButton::clicked, this, [this] { Enter_By_Click(); });
+    On(enterBy.button, &QPushButton::clicked, this,
+       [this] { orv::banking::Pick_Finder_User(*txt_EnterBy, *txt_EnterBy_Name); });
 }
 
 FndEPV_Equity::~FndEPV_Equity() = default;
@@ -125,16 +120,6 @@ void FndEPV_Equity::Init_Find_Grid() {
 void FndEPV_Equity::Show_Filters(bool filters) {
     Frame_Header->setVisible(filters);
     Frame_Grid->setVisible(!filters);
-}
-
-void FndEPV_Equity::Enter_By_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT COALESCE(US_USER_SHORTNAME, US_USERID) AS ShortName, US_NAME AS Name "
-                                 "FROM APPL_USERS"),
-                  {}, App_Conn(), 2, QStringLiteral("Select Enter By"), 500, 500);
-    const Lov_Picker pick = Get_Lov_Object();
-    txt_EnterBy->setText(pick.Get_Column_1());
-    txt_EnterBy_Name->setText(pick.Get_Column_1().isEmpty() ? QString() : pick.Get_Column_2());
 }
 
 void FndEPV_Equity::Find_Click() {

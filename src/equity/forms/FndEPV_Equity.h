@@ -29,7 +29,6 @@ protected:
 private:
     void Init_Find_Grid();
     void Show_Filters(bool filters);
-    void Enter_By_Click();
     void Find_Click();
     void Clear_Click();
     void New_Click();
