@@ -15,6 +15,8 @@
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Frm_Story.h"
 #include "documents/forms/Line_Grid.h"
+#include "documents/forms/Reversal_Panel.h"
+#include "banking/forms/Reversal_Request.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/forms/Equity_Form_Kit.h"
@@ -245,7 +247,8 @@ void Ent_EPV::Build() {
     outer->addWidget(frm_who);
 
     Build_Sell_Panel(*outer);
-    Build_Reverse_Panel(*outer);
+    rev_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); },
+                              QStringLiteral("Select Period for Reversed Exp. Pur.Voucher"), "Label22");
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(type.button, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
@@ -312,6 +315,11 @@ void Ent_EPV::Build() {
             Show_Totals();
         }
     });
+    // The particulars may hold several lines: the rows grow to show them.
+    On(VSFEquity, &VSFlexGrid::SelChange, this, [this] {
+        VSFEquity->SetAutoSizeMode(1);
+        VSFEquity->AutoSize(col::Particulars);
+    });
     On(VSFEquity, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
         if (keyCode == vbKeyDelete) Drop_Deleted_Lines();
         const int r = VSFEquity->Row();
@@ -369,26 +377,6 @@ void Ent_EPV::Build_Sell_Panel(QVBoxLayout& outer) {
     On_Validate(Txt_Sell_Rate, [this](bool&) { Sell_Rate_Left(); });
 }
 
-void Ent_EPV::Build_Reverse_Panel(QVBoxLayout& outer) {
-    Frame_Reverse = Named(new QGroupBox(this), "Frame_Reverse");
-    Form_Rows rev(Frame_Reverse, true);
-    rev.Add(Named(new QLabel(QStringLiteral("Select Period for Reversed Exp. Pur.Voucher"), Frame_Reverse), "Label22"));
-    rev_period = Named(new UserControl1(Frame_Reverse), "rev_period");
-    rev.Add(rev_period, QStringLiteral("Period"));
-    rev_suplno = rev.Text("rev_suplno", QString(), {.max = 2, .readOnly = true, .noFocus = true});
-    DTP_RevDate = rev.Date("DTP_RevDate", QStringLiteral("Doc. Date"));
-    Txt_Reason = Named(new QPlainTextEdit(Frame_Reverse), "Txt_Reason");
-    rev.Add(Txt_Reason, QStringLiteral("Reason"));
-    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), Frame_Reverse), "cmd_reverse_ok");
-    auto* close = Named(new QPushButton(QStringLiteral("Close"), Frame_Reverse), "cmd_rev_close");
-    rev.Add(ok);
-    rev.Add(close);
-    Frame_Reverse->setVisible(false);
-    outer.addWidget(Frame_Reverse);
-    On(ok, &QPushButton::clicked, this, [this] { Reverse_Ok_Click(); });
-    On(close, &QPushButton::clicked, this, [this] { Frame_Reverse->setVisible(false); });
-}
-
 // ---------------------------------------------------------------- opening, reset, clear
 
 void Ent_EPV::Form_Load() {
@@ -443,7 +431,7 @@ void Ent_EPV::Reset_Bill_Entry() {
         Set_Tag(kept[i], keep[i].second);
     }
     Txt_Story->clear();
-    Txt_Reason->clear();
+    rev_.Txt_Reason->clear();
     Txt_Sell_Amt->clear();
     Txt_Sell_Rate->clear();
     Chk_Borrow->setChecked(false);
@@ -453,6 +441,7 @@ void Ent_EPV::Reset_Bill_Entry() {
     Txt_Period->setVisible(false);
     if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
     loaded_ = false;
+    Set_Tag(this, QString());
     CmdCalc->setEnabled(mode_ == Mode::Enter);
     txtStatus->setText(QStringLiteral("Not Posted"));
     txtStatus->setToolTip(QString());
@@ -471,7 +460,7 @@ void Ent_EPV::Clear_Click() {
     VSFEquity->SetTag(Tag(txtEquityGroup));
     Drop_Staged(App_Conn(), mToken);
     Frame_Eqt_Sell->setVisible(false);
-    Frame_Reverse->setVisible(false);
+    rev_.Frame_Reverse->setVisible(false);
     VSFEquity->setEnabled(true);
     cmdReferences->setEnabled(false);
     cmdSave->setEnabled(false);
@@ -1129,6 +1118,7 @@ void Ent_EPV::Load(qint32 trxId, Mode mode) {
     Txt_PayTo->setText(rs["TM_PAYTO"].Str());
     Txt_Story->setPlainText(rs["TM_STORY"].Str());
     loaded_ = true;
+    Set_Tag(this, QStringLiteral("U"));
     const QString net = txtNetAmount->text(), side = txtNetDrCr->text();
     rs.MoveNext();
     if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("Ent_EPV"));
@@ -1150,37 +1140,24 @@ void Ent_EPV::Reverse_Click() {
             MsgBox(*refusal, vbInformation);
             return;
         }
-        rev_period->Init_Connection(txtCompanyCode->text().toInt());
         qint32 id = mTrxId;
         if (!Check_Doc_Reversible(id)) return;
     } catch (const orv::db::DbError& e) {
         MsgBox(e.Description);
         return;
     }
-    rev_period->Set_Text(Txt_Period->text());
-    rev_suplno->setText(rev_period->supl_no);
-    DTP_RevDate->Set_Value(dtpVoucherDate->Value());
-    Frame_Reverse->setVisible(true);
-    Frame_Reverse->raise();
+    rev_.Open(txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Ent_EPV::Reverse_Ok_Click() {
     if (mode_ != Mode::Reverse || mTrxId == 0) return;
-    Bank_Reversal_Request r;
+    Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
     r.kind = Bill_Reversal_Kind();
-    r.trxId = mTrxId;
-    r.reason = Txt_Reason->toPlainText();
-    r.period = rev_period->Period;
-    r.periodStart = rev_period->st_date;
-    r.periodEnd = rev_period->End_date;
-    r.suplNo = rev_period->supl_no;
-    r.year = rev_period->year;
-    r.docDate = DTP_RevDate->Value();
     const auto result = Reverse_Bank_Document(r);
     if (result.outcome == Bank_Reversal_Outcome::Input_Refused) {
-        if (r.reason.trimmed().isEmpty()) Try_Set_Focus(Txt_Reason);
+        if (r.reason.trimmed().isEmpty()) Try_Set_Focus(rev_.Txt_Reason);
         return;
     }
-    Frame_Reverse->setVisible(false);
+    rev_.Frame_Reverse->setVisible(false);
     if (result.outcome == Bank_Reversal_Outcome::Reversed) txtStatus->setText(QStringLiteral("Reversed"));
 }

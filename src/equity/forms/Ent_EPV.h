@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/forms/Reversal_Panel.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -50,7 +51,6 @@ protected:
 private:
     void Build();
     void Build_Sell_Panel(class QVBoxLayout& outer);
-    void Build_Reverse_Panel(class QVBoxLayout& outer);
     void Load(qint32 trxId, Mode mode);
     void Reset_Bill_Entry();
     void Layout_Grid();
@@ -149,9 +149,5 @@ private:
     QLineEdit* Txt_Sell_Amt = nullptr;
     QLineEdit* Txt_Sell_Rate = nullptr;
 
-    QGroupBox* Frame_Reverse = nullptr;
-    UserControl1* rev_period = nullptr;
-    QLineEdit* rev_suplno = nullptr;
-    orv::ui::DTPicker* DTP_RevDate = nullptr;
-    QPlainTextEdit* Txt_Reason = nullptr;
+    Reversal_Panel rev_;  // Frame_Reverse
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/forms/Reversal_Panel.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -127,9 +128,5 @@ private:
     QPushButton* cmdReferences = nullptr;
     QLabel* Lbl_User = nullptr;
 
-    QGroupBox* Frame_Reverse = nullptr;
-    UserControl1* rev_period = nullptr;
-    QLineEdit* rev_suplno = nullptr;
-    orv::ui::DTPicker* DTP_RevDate = nullptr;
-    QPlainTextEdit* Txt_Reason = nullptr;
+    Reversal_Panel rev_;  // Frame_Reverse
 };
