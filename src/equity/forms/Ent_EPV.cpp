@@ -81,7 +81,8 @@ Bill_Line Bill_Line_Of(const orv::vouchers::Line& l) {
              : T(col::PurchaseSell) == QLatin1String("Sell")   ? QStringLiteral("S")
                                                                 : QString();
     b.inventory = T(col::InventoryFlag) == QLatin1String("Y");
-    b.amountPaise = orv::vouchers::Line_Paise(l).value_or(0);
+    // Rate times shares may run past the paisa: the line books it rounded.
+    b.amountPaise = orv::money::ToPaise(Leading_Number(T(col::Amount)));
     b.dealType = T(col::GLFormType);
     b.marginType = T(col::MarginType);
     b.securityId = T(col::Security);
@@ -473,6 +474,7 @@ void Ent_EPV::Clear_Click() {
 // ---------------------------------------------------------------- header picks
 
 void Ent_EPV::Company_Click() {
+    const QString before = txtCompanyCode->text();
     Clear_Click();
     const auto pick = Pick_Into(txtCompanyCode,
                                 QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description, CP_EQUITY_PL_METHOD"
@@ -482,10 +484,14 @@ void Ent_EPV::Company_Click() {
     mPnlMethod = pick.Chosen() ? pick.Get_Column(3) : QString();
     ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
     // The demat account and the transaction type are the company's own.
+    if (txtCompanyCode->text() == before) return;
     for (QLineEdit* box : {Txt_Demat_AC, txtTrxType}) {
         box->clear();
         Set_Tag(box, QString());
     }
+    mNextDocNo = 0;
+    mAutoNumber = QStringLiteral("N");
+    txtVoucherNo->clear();
 }
 
 void Ent_EPV::Trx_Type_Click() {
