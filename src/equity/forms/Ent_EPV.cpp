@@ -188,7 +188,6 @@ void Ent_EPV::Build() {
     org.Add(Named(new QLabel(QStringLiteral("Specify in case of Split/Conversion"), fraOrg), "Label20"));
     right->addWidget(fraOrg);
     top->addLayout(right);
-    outer->addLayout(top);
 
     auto* fraClient = Named(new QGroupBox(this), "fraClient");
     Form_Rows client(fraClient, true);
@@ -204,7 +203,8 @@ void Ent_EPV::Build() {
     txtNetAmount = client.Text("txtNetAmount", QStringLiteral("Net Amount"), {.max = 20, .readOnly = true});
     txtNetDrCr = client.Text("txtNetDrCr", QString(), {.max = 1, .readOnly = true});
     txtStatus = client.Text("txtStatus", QStringLiteral("Status"), {.max = 60, .readOnly = true, .noFocus = true});
-    outer->addWidget(fraClient);
+    top->addWidget(fraClient);
+    outer->addLayout(top);
 
     VSFEquity = Named(new VSFlexGrid(this), "VSFEquity");
     VSFEquity->setMinimumHeight(VSFEquity->fontMetrics().height() * 6 + 24);
@@ -224,7 +224,8 @@ void Ent_EPV::Build() {
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     auto* who = Named(new QPushButton(QStringLiteral("?"), this), "CmdWho");
-    outer->addWidget(who);
+    who->setFixedWidth(who->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 16);
+    titles->addWidget(who);
 
     Frame3 = Named(new QGroupBox(QStringLiteral("Story"), this), "Frame3");
     auto* story = new QVBoxLayout(Frame3);
