@@ -97,6 +97,7 @@ Bill_Line Bill_Line_Of(const orv::vouchers::Line& l) {
     b.taxCode = T(col::TaxCode);
     b.taxableAmt = Leading_Number(T(col::TaxableAmt));
     b.taxPercent = Leading_Number(T(col::TaxPerc));
+    b.cells = l;
     return b;
 }
 
