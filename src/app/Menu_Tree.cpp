@@ -1,6 +1,8 @@
 #include "app/Menu_Tree.h"
 
+#include "app/App_Conn.h"
 #include "app/Login.h"
+#include "app/Session_State.h"
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
 
@@ -78,6 +80,14 @@ QSet<QString> Granted_Menu_Ids(orv::db::Connection& c, const QString& user_id) {
     for (; !rs.Eof(); rs.MoveNext())
         if (Same_User_Id(rs[0].Str(), user_id)) ids.insert(QString::number(rs[1].Lng()));
     return ids;
+}
+
+bool User_Holds_Program(const QString& program) {
+    if (g_UserType == QLatin1String("A")) return true;
+    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
+    for (const Menu_Item& item : Read_Menu_Items(App_Conn()))
+        if (item.program.trimmed() == program && granted.contains(QString::number(item.id))) return true;
+    return false;
 }
 
 std::vector<Menu_Row> Apply_Grants(const std::vector<Menu_Row>& rows, const QSet<QString>& granted) {

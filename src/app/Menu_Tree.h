@@ -38,6 +38,10 @@ std::vector<Menu_Row> Build_Menu_Rows(orv::db::Connection& c);
 // The menu ids granted to a user in this module (user id without regard to case).
 QSet<QString> Granted_Menu_Ids(orv::db::Connection& c, const QString& user_id);
 
+// Whether the logged-in user was granted the menu program of that name (an
+// administrator holds every one).
+bool User_Holds_Program(const QString& program);
+
 // Keeps the root, the "Exit" row and the granted rows; each row is judged on
 // its own, folders included.
 std::vector<Menu_Row> Apply_Grants(const std::vector<Menu_Row>& rows, const QSet<QString>& granted);

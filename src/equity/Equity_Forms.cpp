@@ -1,7 +1,9 @@
 // The equity forms, reachable by name.
 #include "equity/forms/Close_Equity_Year.h"
 #include "equity/forms/Ent_DematAcc_ForOPStock.h"
+#include "equity/forms/Ent_EPV.h"
 #include "equity/forms/Ent_Transfer_DematAcc.h"
+#include "equity/forms/FndEPV_Equity.h"
 #include "equity/forms/Frm_Equity_Market_Rates.h"
 #include "equity/forms/Import_Equity_rates.h"
 #include "equity/forms/Mst_Equity.h"
@@ -25,4 +27,6 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<Ent_DematAcc_ForOPStock>();
     orv::ui::Register_Form_Class<Ent_Transfer_DematAcc>();
     orv::ui::Register_Form_Class<Print_Bill>();
+    orv::ui::Register_Form_Class<Ent_EPV>();
+    orv::ui::Register_Form_Class<FndEPV_Equity>();
 }

@@ -189,4 +189,16 @@ TEST_F(EquityLots, OffersOpenParcelsOldestFirstNetOfThisSessionsAllocations) {
     g_SessionId = 0;
 }
 
+TEST_F(EquityLots, AFormsTokenDeductsOnlyWhatThatFormStaged) {
+    Parcel(11, "2026-04-02", 100, 10, 100, 1000);
+    g_SessionId = 77;
+    // Two forms of one session: the other form's 60 shares do not count.
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX_TEMP (ET_SESSION_ID, ET_FORM_TOKEN, ET_LINK_TRXID, ET_QTY,"
+                                  " ET_COST) VALUES (77, 501, 11, 30, 300), (77, 502, 11, 60, 600)"));
+    lines.Load_Equity_Lots(*parcels, 1, 5, QDate(2026, 4, 10), 3, QStringLiteral("01"), 501);
+    EXPECT_EQ(parcels->TextMatrix(1, 6), QStringLiteral("70"));
+    EXPECT_EQ(parcels->TextMatrix(1, 7), QStringLiteral("700"));
+    g_SessionId = 0;
+}
+
 } // namespace

@@ -126,6 +126,9 @@ TEST_F(Equity_Bill_Save, PurchaseOpensALotHeldInTheDematAccountAndPostsTheBill) 
     charge.drCr = QStringLiteral("D");
     charge.side = QStringLiteral("P");  // a purchase line without shares: no lot
     charge.amountPaise = 1500;
+    // ... that names a vehicle: its vehicle row goes with it.
+    charge.cells = orv::vouchers::Make_Line({{orv::entry::col::AssetCd, QStringLiteral("V-7")},
+                                             {orv::entry::col::CurrentKM, QStringLiteral("1200")}});
     b.lines = {Shares(1, QStringLiteral("P"), 100, 25, 250000, QDate(2024, 6, 18)), charge};
     const Saved_Bill s = Save_Bill(b);
     EXPECT_EQ(s.docNo, 11);
@@ -149,6 +152,8 @@ TEST_F(Equity_Bill_Save, PurchaseOpensALotHeldInTheDematAccountAndPostsTheBill) 
     EXPECT_DOUBLE_EQ(One("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0",
                          {s.trxId}).toDouble(), 2515);
     EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'Y'", {s.trxId}), "3");
+    EXPECT_EQ(One("SELECT VM_ASSET_CODE FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = 2", {s.trxId}),
+              QStringLiteral("V-7"));
     EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
 }
 

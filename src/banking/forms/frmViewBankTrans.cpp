@@ -5,6 +5,7 @@
 #include "documents/forms/Frm_Story.h"
 #include "app/kit/UserControl1.h"
 #include "banking/core/Bank_Reversal.h"
+#include "banking/forms/Reversal_Request.h"
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Line_Grid.h"
 #include "banking/reports/Voucher_Prints.h"
@@ -394,16 +395,8 @@ void frmViewBankTrans::cmd_reverse_Click() {
 }
 
 void frmViewBankTrans::cmd_reverse_ok_Click() {
-    Bank_Reversal_Request r;
-    r.trxId = mtrxid;
-    r.reason = Txt_Reason->toPlainText();
-    r.period = rev_period->Period;
-    r.periodStart = rev_period->st_date;
-    r.periodEnd = rev_period->End_date;
-    r.suplNo = rev_period->supl_no;
-    r.year = rev_period->year;
-    r.docDate = DTP_RevDate->Value();
-    const Bank_Reversal_Result res = Reverse_Bank_Document(r);
+    const Bank_Reversal_Result res =
+        Reverse_Bank_Document(Reversal_Request(mtrxid, *rev_period, *DTP_RevDate, *Txt_Reason));
     if (res.outcome == Bank_Reversal_Outcome::Input_Refused) return;
     Frame4->hide();
     if (res.outcome == Bank_Reversal_Outcome::Reversed) Cmd_GST->setEnabled(false);

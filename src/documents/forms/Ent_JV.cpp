@@ -1,4 +1,5 @@
 #include "documents/forms/Ent_JV.h"
+#include "documents/forms/Reversal_Panel.h"
 
 #include "app/App_Conn.h"
 #include "documents/forms/Ent_Referances.h"
@@ -176,7 +177,9 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
     On(cmdWho, &QPushButton::clicked, this, [this] { frm_who->setVisible(true); });
     On(whoClose, &QPushButton::clicked, this, [this] { frm_who->setVisible(false); });
 
-    if (docCode_ == 14) Build_Reverse_Frame(*outer);
+    if (docCode_ == 14)
+        rev_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); },
+                                  QStringLiteral("Select Period for Reversed Bank Voucher"), "Label17");
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(cmdTrxType, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
@@ -226,27 +229,6 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
             !VSFTran->TextMatrix(newRow, jcol::Particulars).isEmpty())
             Txt_Sec->setText(VSFTran->TextMatrix(newRow, jcol::Particulars));
     });
-}
-
-void Jv_Entry_Form::Build_Reverse_Frame(QVBoxLayout& outer) {
-    Frame_Reverse = Named(new QGroupBox(this), "Frame_Reverse");
-    Form_Rows rows(Frame_Reverse, true);
-    rows.Add(Named(new QLabel(QStringLiteral("Select Period for Reversed Bank Voucher"), Frame_Reverse), "Label17"));
-    rev_period = Named(new UserControl1(Frame_Reverse), "rev_period");
-    rows.Add(rev_period);
-    rev_suplno = rows.Text("rev_suplno", QString(), {.max = 2, .readOnly = true, .noFocus = true});
-    DTP_RevDate = rows.Date("DTP_RevDate", QStringLiteral("Doc. Date"));
-    DTP_RevDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
-    Txt_Reason = Named(new QPlainTextEdit(Frame_Reverse), "Txt_Reason");
-    rows.Add(Txt_Reason, QStringLiteral("Reason"));
-    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), Frame_Reverse), "cmd_reverse_ok");
-    auto* close = Named(new QPushButton(QStringLiteral("Close"), Frame_Reverse), "cmd_rev_close");
-    rows.Add(ok);
-    rows.Add(close);
-    Frame_Reverse->setVisible(false);
-    outer.addWidget(Frame_Reverse);
-    On(ok, &QPushButton::clicked, this, [this] { Reverse_Ok_Click(); });
-    On(close, &QPushButton::clicked, this, [this] { Frame_Reverse->setVisible(false); });
 }
 
 void Jv_Entry_Form::Form_Load() {
@@ -526,38 +508,34 @@ void Jv_Entry_Form::Cancel_Click() {
 void Jv_Entry_Form::Print_Click() { Print_JV(mTrxId); }
 
 void Jv_Entry_Form::Reverse_Click() {
-    if (!Frame_Reverse || mode_ != Jv_Mode::Reverse) return;
-    rev_period->Init_Connection(txtCompanyCode->text().toInt());
+    if (!rev_.Frame_Reverse || mode_ != Jv_Mode::Reverse) return;
     qint32 id = mTrxId;
     if (!Check_Doc_Reversible(id)) return;
-    rev_period->Set_Text(Txt_Period->text());
-    rev_suplno->setText(rev_period->supl_no);
-    DTP_RevDate->Set_Value(dtpVoucherDate->Value());
-    Frame_Reverse->setVisible(true);
+    rev_.Open(txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Jv_Entry_Form::Reverse_Ok_Click() {
     if (mode_ != Jv_Mode::Reverse) return;
     g_JvTrx = 12;
     Jv_Reversal_Run run;
-    run.year = rev_period->year;
-    run.period = rev_period->Period;
-    run.suplNo = rev_period->supl_no;
-    run.periodStart = rev_period->st_date;
-    run.periodEnd = rev_period->End_date;
-    run.docDate = DTP_RevDate->Value();
+    run.year = rev_.rev_period->year;
+    run.period = rev_.rev_period->Period;
+    run.suplNo = rev_.rev_period->supl_no;
+    run.periodStart = rev_.rev_period->st_date;
+    run.periodEnd = rev_.rev_period->End_date;
+    run.docDate = rev_.DTP_RevDate->Value();
     const QDate voucherPeriod = QLocale::c().toDate(QStringLiteral("01-") + Txt_Period->text(), QStringLiteral("dd-MMM-yyyy"));
-    const Jv_Refusal check = Check_Reversal_Entries(Txt_Reason->toPlainText(), voucherPeriod, run);
+    const Jv_Refusal check = Check_Reversal_Entries(rev_.Txt_Reason->toPlainText(), voucherPeriod, run);
     if (check.Refused()) {
         MsgBox(check.text, check.buttons, check.title);
-        if (check.text.startsWith(QStringLiteral("Enter reason"))) Try_Set_Focus(Txt_Reason);
-        else if (check.text.contains(QStringLiteral("Period cannot"))) Try_Set_Focus(rev_period);
+        if (check.text.startsWith(QStringLiteral("Enter reason"))) Try_Set_Focus(rev_.Txt_Reason);
+        else if (check.text.contains(QStringLiteral("Period cannot"))) Try_Set_Focus(rev_.rev_period);
         return;
     }
-    Frame_Reverse->setVisible(false);
+    rev_.Frame_Reverse->setVisible(false);
     Jv_Refusal done;
     try {
-        done = Reverse_Jv(mTrxId, Txt_Reason->toPlainText(), run);
+        done = Reverse_Jv(mTrxId, rev_.Txt_Reason->toPlainText(), run);
     } catch (const orv::db::DbError& e) {
         MsgBox(e.Description);
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/forms/Reversal_Panel.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -56,7 +57,6 @@ protected:
 private:
     void Build(const QString& heading1, const QString& heading2);
     void Load(qint32 trxId, Jv_Mode mode, bool quiet);
-    void Build_Reverse_Frame(class QVBoxLayout& outer);
     void Reset_Voucher(bool readBarrel = true);
     void Layout_Grid();
     void Clear_Click(bool readBarrel = true);
@@ -107,11 +107,7 @@ private:
     QPushButton* cmd_Inverse = nullptr;
     QGroupBox* frm_who = nullptr;
     QLabel* Lbl_User = nullptr;
-    QGroupBox* Frame_Reverse = nullptr;
-    UserControl1* rev_period = nullptr;
-    QLineEdit* rev_suplno = nullptr;
-    orv::ui::DTPicker* DTP_RevDate = nullptr;
-    QPlainTextEdit* Txt_Reason = nullptr;
+    Reversal_Panel rev_;  // Frame_Reverse
 };
 
 class Ent_JV : public Jv_Entry_Form {

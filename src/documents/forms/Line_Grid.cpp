@@ -1342,7 +1342,7 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
 }
 
 void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equityId, const QDate& contractDate,
-                                 int lineSerial, const QString& equityGroup) {
+                                 int lineSerial, const QString& equityGroup, qint64 formToken) {
     p.Clear(1, 0);
     p.SetTabBehavior(1);
     p.SetAllowBigSelection(false);
@@ -1367,8 +1367,12 @@ void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equ
                                 " AND ET_EQCONTRACT_DATE <= ? ORDER BY ET_EQCONTRACT_DATE, ET_BILLDATE"),
                  {company, equityGroup, equityId, contractDate});
     Init_Recordset(taken);
-    taken.Open(QStringLiteral("SELECT ET_LINK_TRXID, ET_QTY, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_SESSION_ID = ?"),
-               {static_cast<qint64>(g_SessionId)});
+    if (formToken != 0)
+        taken.Open(QStringLiteral("SELECT ET_LINK_TRXID, ET_QTY, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"),
+                   {formToken});
+    else
+        taken.Open(QStringLiteral("SELECT ET_LINK_TRXID, ET_QTY, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_SESSION_ID = ?"),
+                   {static_cast<qint64>(g_SessionId)});
     Grow_Grid_Rows(p, parcels.RecordCount(), 1);
     for (int r = 1; r < p.Rows(); ++r) p.SetCell(orv::ui::Grid_Cell::Checked, r, 0, 0);
     p.SetRow(1);
@@ -1604,6 +1608,10 @@ void Line_Grid::Wire(Line_Form_Hooks hooks) {
         if (!Cell_Editable(grid_, row, c)) cancel = true;
     });
     On(&grid_, &VSFlexGrid::ValidateEdit, &form_, [this, show](int row, int c, bool& cancel) {
+        if (hooks_.before_validate && !hooks_.before_validate(row, c)) {
+            cancel = true;
+            return;
+        }
         Validate_Grid_Cell(row, c, cancel, hooks_.args());
         // An edit already refused is not checked again: the user would see
         // the same refusal twice.

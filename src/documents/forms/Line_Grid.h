@@ -78,6 +78,9 @@ struct Line_Form_Hooks {
     // current row; empty when the line may not be linked.
     std::function<std::pair<QString, QString>(int row)> link_party;
     std::function<void(int row, int col, bool& cancel)> after_validate;  // the equity forms' own check
+    // A check of the form's own that runs before any other: false refuses
+    // the edit and nothing else checks it (the broker bill's equity year).
+    std::function<bool(int row, int col)> before_validate;
 };
 
 class Line_Grid {
@@ -137,9 +140,10 @@ public:
     void Link_Party_Item(int company, const QString& partyType, const QString& partyCode, const QString& glCode);
     void Check_Equity_Balance(int row, int col, bool& cancel, int company);
     // Fills a form's parcel grid with the open purchase parcels a sell line
-    // may draw on, net of what this session's other sell lines took.
+    // may draw on, net of what the form's other sell lines took: the rows
+    // staged under the form's token, or (token 0) under this session.
     void Load_Equity_Lots(orv::ui::VSFlexGrid& parcels, int company, qint64 equityId, const QDate& contractDate,
-                          int lineSerial, const QString& equityGroup);
+                          int lineSerial, const QString& equityGroup, qint64 formToken = 0);
 
     // ---- Reload
     // The document's ZB_FIN_TRXMAIN rows (ordered by TM_SRNO, positioned at

@@ -3,6 +3,7 @@
 // which writes the ledger lines, the purchase lots with their first demat
 // holding and the staged sale rows, and posts the bill, all in one
 // transaction.
+#include "banking/core/Voucher_Lines.h"
 #include "banking/core/Voucher_Save.h"
 
 #include <QDate>
@@ -82,6 +83,9 @@ struct Bill_Line {
     // the tax row of a tax line
     QString taxType, taxCode;
     double taxableAmt = 0, taxPercent = 0;
+    // the line's cells as the grid holds them (orv::entry::col); a line
+    // naming a vehicle (Asset Cd) writes its vehicle row from them
+    orv::vouchers::Line cells;
 };
 
 struct Bill_Doc {

@@ -12,6 +12,8 @@
 #include "app/kit/UserControl1.h"
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Line_Grid.h"
+#include "documents/forms/Reversal_Panel.h"
+#include "banking/forms/Reversal_Request.h"
 #include "expenses/reports/Epv_Print.h"
 #include "platform/db/Money.h"
 #include "expenses/core/Epv_Checks.h"
@@ -61,16 +63,6 @@ QString State_Name(const QString& code) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GS_STATE_NAME FROM ZB_GST_STATE_MST WHERE GS_STATE_CODE = ?"), {code});
     return rs.RecordCount() ? rs[0].Str() : QString();
-}
-
-// Whether the logged-in user was granted the menu program (an administrator
-// holds every one).
-bool User_Holds_Program(const QString& program) {
-    if (g_UserType == QLatin1String("A")) return true;
-    const QSet<QString> granted = Granted_Menu_Ids(App_Conn(), g_UserId);
-    for (const Menu_Item& item : Read_Menu_Items(App_Conn()))
-        if (item.program.trimmed() == program && granted.contains(QString::number(item.id))) return true;
-    return false;
 }
 
 } // namespace
@@ -229,22 +221,7 @@ void Ent_EPV_General::Build() {
     outer->addWidget(frm_who);
     On(whoClose, &QPushButton::clicked, this, [this] { frm_who->setVisible(false); });
 
-    Frame_Reverse = Named(new QGroupBox(this), "Frame_Reverse");
-    Form_Rows rev(Frame_Reverse, true);
-    rev_period = Named(new UserControl1(Frame_Reverse), "rev_period");
-    rev.Add(rev_period, QStringLiteral("Period"));
-    rev_suplno = rev.Text("rev_suplno", QString(), {.max = 2, .readOnly = true, .noFocus = true});
-    DTP_RevDate = rev.Date("DTP_RevDate", QStringLiteral("Doc. Date"));
-    Txt_Reason = Named(new QPlainTextEdit(Frame_Reverse), "Txt_Reason");
-    rev.Add(Txt_Reason, QStringLiteral("Reason"));
-    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), Frame_Reverse), "cmd_reverse_ok");
-    auto* close = Named(new QPushButton(QStringLiteral("Close"), Frame_Reverse), "cmd_rev_close");
-    rev.Add(ok);
-    rev.Add(close);
-    Frame_Reverse->setVisible(false);
-    outer->addWidget(Frame_Reverse);
-    On(ok, &QPushButton::clicked, this, [this] { Reverse_Ok_Click(); });
-    On(close, &QPushButton::clicked, this, [this] { Frame_Reverse->setVisible(false); });
+    rev_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); });
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(cmdTrxType, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
@@ -890,30 +867,19 @@ void Ent_EPV_General::Cancel_Click() {
 
 void Ent_EPV_General::Reverse_Click() {
     if (mode_ != Mode::Reverse || mTrxId == 0) return;
-    rev_period->Init_Connection(txtCompanyCode->text().toInt());
-    rev_period->Set_Text(Txt_Period->text());
-    rev_suplno->setText(rev_period->supl_no);
-    DTP_RevDate->Set_Value(dtpVoucherDate->Value());
-    Frame_Reverse->setVisible(true);
+    rev_.Open(txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Ent_EPV_General::Reverse_Ok_Click() {
     if (mode_ != Mode::Reverse || mTrxId == 0) return;
-    Bank_Reversal_Request r;
-    r.trxId = mTrxId;
-    r.reason = Txt_Reason->toPlainText().trimmed().isEmpty() ? QString() : Txt_Reason->toPlainText();
-    r.period = rev_period->Period;
-    r.periodStart = rev_period->st_date;
-    r.periodEnd = rev_period->End_date;
-    r.suplNo = rev_period->supl_no;
-    r.year = rev_period->year;
-    r.docDate = DTP_RevDate->Value();
+    Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
+    if (r.reason.trimmed().isEmpty()) r.reason.clear();
     const auto result = Reverse_Epv(r);
     if (result.outcome == Bank_Reversal_Outcome::Input_Refused) {
-        if (r.reason.isEmpty()) Try_Set_Focus(Txt_Reason);
+        if (r.reason.isEmpty()) Try_Set_Focus(rev_.Txt_Reason);
         return;
     }
-    Frame_Reverse->setVisible(false);
+    rev_.Frame_Reverse->setVisible(false);
     if (result.outcome == Bank_Reversal_Outcome::Reversed) txtStatus->setText(QStringLiteral("Reversed"));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/forms/Reversal_Panel.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -183,9 +184,5 @@ private:
     QPushButton* Cmd_Save_GST = nullptr;
     QLabel* lbl_saveGST = nullptr;
 
-    QGroupBox* Frame_Reverse = nullptr;
-    UserControl1* rev_period = nullptr;
-    QLineEdit* rev_suplno = nullptr;
-    orv::ui::DTPicker* DTP_RevDate = nullptr;
-    QPlainTextEdit* Txt_Reason = nullptr;
+    Reversal_Panel rev_;  // Frame_Reverse
 };

@@ -1,0 +1,1171 @@
+#include "equity/forms/Ent_EPV.h"
+
+#include "app/App_Conn.h"
+#include "app/Doc_Numbering.h"
+#include "app/Menu_Tree.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/kit/UserControl1.h"
+#include "banking/core/Voucher_Lines.h"
+#include "documents/core/Jv_Who.h"
+#include "documents/forms/Ent_Referances.h"
+#include "documents/forms/Frm_Story.h"
+#include "documents/forms/Line_Grid.h"
+#include "documents/forms/Reversal_Panel.h"
+#include "banking/forms/Reversal_Request.h"
+#include "equity/core/Equity_Bill.h"
+#include "equity/core/Equity_Lots.h"
+#include "equity/forms/Equity_Form_Kit.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QLocale>
+#include <QVBoxLayout>
+#include <cmath>
+#include <functional>
+
+using namespace orv::ui;
+using namespace orv::equity;
+namespace col = orv::entry::col;
+using orv::ui::grid::Leading_Number;
+
+namespace {
+
+// The lot panel's columns.
+enum Lot_Col { L_Tick, L_SrNo, L_Contract, L_OrgPur, L_Qty, L_Rate, L_BalQty, L_BalAmt, L_Sold, L_Cost, L_TrxId };
+
+QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
+QString Two(double v) { return QString::number(v, 'f', 2); }
+QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
+// Shares compared in thousandths, the precision they are kept in.
+qint64 Qty_Units(double qty) { return std::llround(qty * 1000); }
+QString Qty_Text(double qty) { return orv::ui::grid::Number_Text(Qty_Units(qty) / 1000.0); }
+
+// A line of the grid as the save takes it.
+Bill_Line Bill_Line_Of(const orv::vouchers::Line& l) {
+    Bill_Line b;
+    auto T = [&](int c) { return l.value(c); };
+    auto number = [&](int c) -> std::optional<double> {
+        if (T(c).trimmed().isEmpty()) return std::nullopt;
+        return Leading_Number(T(c));
+    };
+    b.srNo = static_cast<int>(Leading_Number(T(col::SrNo)));
+    b.glCode = T(col::GLCode);
+    b.location = T(col::Location);
+    b.team = T(col::Team);
+    b.drCr = T(col::DrCr);
+    b.particulars = T(col::Particulars);
+    b.side = T(col::PurchaseSell) == QLatin1String("Purchase") ? QStringLiteral("P")
+             : T(col::PurchaseSell) == QLatin1String("Sell")   ? QStringLiteral("S")
+                                                                : QString();
+    b.inventory = T(col::InventoryFlag) == QLatin1String("Y");
+    // Rate times shares may run past the paisa: the line books it rounded.
+    b.amountPaise = orv::money::ToPaise(Leading_Number(T(col::Amount)));
+    b.dealType = T(col::GLFormType);
+    b.marginType = T(col::MarginType);
+    b.securityId = T(col::Security);
+    b.employee = T(col::Employee);
+    b.expenseType = T(col::ExpenseType);
+    b.refGl = T(col::RefGL);
+    if (auto e = number(col::Equity)) b.equityId = static_cast<qint64>(*e);
+    b.qty = number(col::Shares);
+    b.rate = number(col::Rate);
+    b.contractDate = orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate();
+    b.taxType = T(col::TaxType);
+    b.taxCode = T(col::TaxCode);
+    b.taxableAmt = Leading_Number(T(col::TaxableAmt));
+    b.taxPercent = Leading_Number(T(col::TaxPerc));
+    b.cells = l;
+    return b;
+}
+
+// "You are about to save this document." and its warning: true on Yes.
+bool Confirm_Save() {
+    return MsgBox(QStringLiteral("You are about to save this document.\rThis will post the document and you will not be "
+                                 "able to\rmake changes of whatsoever nature.\rDo you want to Proceed?"),
+                  vbYesNo) == vbYes;
+}
+
+// Runs a save or a posting and shows what refused it, after its rollback:
+// false when something did.
+bool Report_Refusals(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const Bill_Refusal& r) {
+        MsgBox(r.Message, r.Style, r.Title);
+    } catch (const Posting_Refusal& r) {
+        MsgBox(QStringLiteral("Error : ") + r.Description);
+    } catch (const orv::db::DbError& e) {
+        Show_Save_Error(e);
+    }
+    return false;
+}
+
+} // namespace
+
+Ent_EPV::Mode Ent_EPV::Mode_Of_Finder_Mode(long finderMode) {
+    switch (finderMode) {
+    case 0: return Mode::Enter;
+    case 2: return Mode::Reverse;
+    default: return Mode::View;
+    }
+}
+
+Ent_EPV::Ent_EPV() {
+    setWindowTitle(QStringLiteral("Enter Bill - Equity"));
+    Build();
+}
+
+Ent_EPV::~Ent_EPV() = default;
+
+void Ent_EPV::Build() {
+    auto* outer = new QVBoxLayout(this);
+    auto* titles = new QHBoxLayout;
+    titles->addWidget(Named(new QLabel(QStringLiteral("Equity"), this), "Label15"));
+    titles->addWidget(Named(new QLabel(QStringLiteral("Bill - Equity"), this), "Label4"));
+    outer->addLayout(titles);
+
+    auto* top = new QHBoxLayout;
+    fraHead = Named(new QGroupBox(this), "fraHead");
+    Form_Rows head(fraHead, true);
+    const Pick_Row company = head.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
+                                      {.max = 5, .readOnly = true}, "txtCompanyDesc");
+    txtCompanyCode = company.box;
+    txtCompanyDesc = company.desc;
+    cmdCompany = company.button;
+    ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
+    head.Add(ctlPeriod, QStringLiteral("Period"));
+    Txt_Period = head.Text("Txt_Period", QString(), {.max = 10, .readOnly = true, .noFocus = true});
+    const Pick_Row type = head.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 10, .readOnly = true});
+    txtTrxType = type.box;
+    txtVoucherNo = head.Text("txtVoucherNo", QStringLiteral("Voucher No"), {.max = 10});
+    dtpVoucherDate = head.Date("dtpVoucherDate", QStringLiteral("Date"));
+    const Pick_Row group = head.Pick("txtEquityGroup", "cmdEquityGroup", QStringLiteral("Equity Group"), {.readOnly = true});
+    txtEquityGroup = group.box;
+    cmdEquityGroup = group.button;
+    const Pick_Row eqType = head.Pick("txtEquityType", "cmdEquityType", QStringLiteral("Type"), {.readOnly = true});
+    txtEquityType = eqType.box;
+    cmdEquityType = eqType.button;
+    const Pick_Row demat = head.Pick("Txt_Demat_AC", "Cmd_Demat_AC", QStringLiteral("Demat A/C"), {.readOnly = true});
+    Txt_Demat_AC = demat.box;
+    top->addWidget(fraHead);
+
+    auto* right = new QVBoxLayout;
+    auto* fraBill = Named(new QGroupBox(this), "Frame1");
+    Form_Rows bill(fraBill, true);
+    const Pick_Row exch = bill.Pick("TxtStockExchange", "CmdStockExchange", QStringLiteral("Stock Exch"), {.readOnly = true});
+    TxtStockExchange = exch.box;
+    TxtBillNo = bill.Text("TxtBillNo", QStringLiteral("Bill No"), {.max = 25});
+    TxtVallanNo = bill.Text("TxtVallanNo", QStringLiteral("Vallan No"), {.max = 15});
+    dtpBillDate = bill.Date("dtpBillDate", QStringLiteral("Bill Date"));
+    Chk_Offmarket_YN = bill.Check("Chk_Offmarket_YN", QStringLiteral("OffMarket"));
+    right->addWidget(fraBill);
+    auto* fraOrg = Named(new QGroupBox(this), "Frame2");
+    Form_Rows org(fraOrg, true);
+    DTP_orgpur_date = org.Date("DTP_orgpur_date", QStringLiteral("Org.Purchase Date"), true);
+    org.Add(Named(new QLabel(QStringLiteral("Specify in case of Split/Conversion"), fraOrg), "Label20"));
+    right->addWidget(fraOrg);
+    top->addLayout(right);
+
+    auto* fraClient = Named(new QGroupBox(this), "fraClient");
+    Form_Rows client(fraClient, true);
+    const Pick_Row broker = client.Pick("TxtSupplier", "CmdSupplier", QStringLiteral("Broker"), {.readOnly = true});
+    TxtSupplier = broker.box;
+    const Pick_Row payTo = client.Pick("Txt_PayTo", "Cmd_PayTo", QStringLiteral("Pay To"), {.max = 60, .readOnly = true});
+    Txt_PayTo = payTo.box;
+    Chk_Borrow = client.Check("Chk_Borrow", QStringLiteral("Borrowing Trx"));
+    const Pick_Row borrow = client.Pick("Txt_BTrxid", "Cmd_BTrxid", QStringLiteral("Borrowing DealNo"), {.readOnly = true});
+    Txt_BTrxid = borrow.box;
+    Cmd_BTrxid = borrow.button;
+    txtParticulars = client.Text("txtParticulars", QStringLiteral("Particulars"), {.max = 500});
+    txtNetAmount = client.Text("txtNetAmount", QStringLiteral("Net Amount"), {.max = 20, .readOnly = true});
+    txtNetDrCr = client.Text("txtNetDrCr", QString(), {.max = 1, .readOnly = true});
+    txtStatus = client.Text("txtStatus", QStringLiteral("Status"), {.max = 60, .readOnly = true, .noFocus = true});
+    top->addWidget(fraClient);
+    outer->addLayout(top);
+
+    VSFEquity = Named(new VSFlexGrid(this), "VSFEquity");
+    VSFEquity->setMinimumHeight(VSFEquity->fontMetrics().height() * 6 + 24);
+    outer->addWidget(VSFEquity, 1);
+
+    Button_Strip strip(this, *outer);
+    strip.Add("Cmd_story", "STORY", QStringLiteral("Story"), [this] {
+        if (mTrxId != 0) Instance<Frm_Story>().Show_Story(mTrxId);
+        else Frame3->setVisible(true);
+    });
+    cmdReferences = strip.Add("cmdReferences", "SHOWDET", QStringLiteral("References"), [this] {
+        Ent_Referances::Populate(*VSFEquity, VSFEquity->Row(), QDate(), QString(), QString(), QString(), 0, QString());
+    });
+    CmdCalc = strip.Add("CmdCalc", "RUN", QStringLiteral("Calc P && L"), [this] { Calc_Click(); });
+    CmdReverse = strip.Add("CmdReverse", "RUN", QStringLiteral("Reverse"), [this] { Reverse_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
+    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    auto* who = Named(new QPushButton(QStringLiteral("?"), this), "CmdWho");
+    who->setFixedWidth(who->fontMetrics().horizontalAdvance(QStringLiteral("??")) + 16);
+    titles->addWidget(who);
+
+    Frame3 = Named(new QGroupBox(QStringLiteral("Story"), this), "Frame3");
+    auto* story = new QVBoxLayout(Frame3);
+    Txt_Story = Named(new QPlainTextEdit(Frame3), "Txt_Story");
+    story->addWidget(Txt_Story);
+    auto* storyClose = Named(new QPushButton(QStringLiteral("Close"), Frame3), "Cmd_story_close");
+    story->addWidget(storyClose);
+    Frame3->setVisible(false);
+    outer->addWidget(Frame3);
+    On(Txt_Story, &QPlainTextEdit::textChanged, this, [this] {
+        if (Txt_Story->toPlainText().size() > 500) Txt_Story->setPlainText(Txt_Story->toPlainText().left(500));
+    });
+
+    frm_who = Named(new QGroupBox(this), "frm_who");
+    auto* whoBox = new QHBoxLayout(frm_who);
+    Lbl_User = Named(new QLabel(frm_who), "Lbl_User");
+    whoBox->addWidget(Lbl_User, 1);
+    auto* whoClose = Named(new QPushButton(QStringLiteral("X"), frm_who), "cmd_who_close");
+    whoBox->addWidget(whoClose);
+    frm_who->setVisible(false);
+    outer->addWidget(frm_who);
+
+    Build_Sell_Panel(*outer);
+    rev_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); },
+                              QStringLiteral("Select Period for Reversed Exp. Pur.Voucher"), "Label22");
+
+    On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
+    On(type.button, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
+    On(cmdEquityGroup, &QPushButton::clicked, this, [this] { Equity_Group_Click(); });
+    On(cmdEquityType, &QPushButton::clicked, this, [this] { Equity_Type_Click(); });
+    On(demat.button, &QPushButton::clicked, this, [this] { Demat_Click(); });
+    On(exch.button, &QPushButton::clicked, this, [this] {
+        Pick_Into(TxtStockExchange,
+                  QStringLiteral("SELECT SM_DESC, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 18 AND SM_CODE <> '00'"
+                                 " AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
+                  {}, QStringLiteral("Select Stock Exchange"), 2, 1, 1);
+    });
+    On(broker.button, &QPushButton::clicked, this, [this] { Supplier_Click(); });
+    On(payTo.button, &QPushButton::clicked, this, [this] { Pay_To_Click(); });
+    On(Cmd_BTrxid, &QPushButton::clicked, this, [this] { Borrow_Click(); });
+    On(Chk_Borrow, &QCheckBox::clicked, this, [this] {
+        Cmd_BTrxid->setEnabled(Chk_Borrow->isChecked());
+        if (!Chk_Borrow->isChecked()) Txt_BTrxid->clear();
+    });
+    On(TxtSupplier, &QLineEdit::textChanged, this,
+       [this](const QString&) { lines_->Set_Header_Party(Tag(TxtSupplier), QStringLiteral("S")); });
+    On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
+        if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
+    });
+    On(storyClose, &QPushButton::clicked, this, [this] { Frame3->setVisible(false); });
+    On(who, &QPushButton::clicked, this, [this] { frm_who->setVisible(true); });
+    On(whoClose, &QPushButton::clicked, this, [this] { frm_who->setVisible(false); });
+
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFEquity);
+    orv::entry::Line_Form_Hooks hooks;
+    hooks.args = [this] {
+        orv::entry::Line_Args a;
+        a.company = txtCompanyCode->text().toInt();
+        a.headerPartyType = QStringLiteral("S");
+        a.docCode = QStringLiteral("7");
+        const int r = VSFEquity->Row();
+        if (r >= VSFEquity->FixedRows() && r < VSFEquity->Rows())
+            a.systemLine = VSFEquity->TextMatrix(r, col::PrLossFlag);
+        a.equityType = Tag(txtEquityType);
+        return a;
+    };
+    hooks.show_totals = [this] { Show_Totals(); };
+    hooks.before_validate = [this](int row, int) { return row != VSFEquity->FixedRows() || Check_Equity_Year_Closed(); };
+    hooks.after_validate = [this](int row, int c, bool& cancel) {
+        // The balance of a sale is the bill's group's: the header holds it.
+        VSFEquity->SetTextMatrix(row, col::EquityGroup, VSFEquity->Tag());
+        lines_->Check_Equity_Balance(row, c, cancel, txtCompanyCode->text().toInt());
+        if (c == col::PurchaseSell && VSFEquity->EditText() == QLatin1String("Sell"))
+            VSFEquity->SetTextMatrix(row, col::DrCr, QStringLiteral("C"));
+    };
+    lines_->Wire(hooks);
+    // After the grid's own handlers: the form's sale-line rules.
+    On(VSFEquity, &VSFlexGrid::EnterCell, this, [this] { Enter_Line_Cell(); });
+    On(VSFEquity, &VSFlexGrid::BeforeEdit, this, [this](int row, int c, bool& cancel) {
+        if (row >= VSFEquity->FixedRows() && Line_Cell_Locked(row, c)) cancel = true;
+    });
+    On(VSFEquity, &VSFlexGrid::AfterEdit, this, [this](int row, int c) {
+        if ((c == col::Shares || c == col::Rate) && VSFEquity->TextMatrix(row, col::TaxType).isEmpty() &&
+            VSFEquity->TextMatrix(row, col::PurchaseSell) != QLatin1String("Sell")) {
+            VSFEquity->SetTextMatrix(row, col::Amount,
+                                     orv::ui::grid::Number_Text(VSFEquity->ValueMatrix(row, col::Rate) *
+                                                                VSFEquity->ValueMatrix(row, col::Shares)));
+            lines_->Update_Grid_Totals(row, col::Amount, QString(), 0);
+            Show_Totals();
+        }
+    });
+    // The particulars may hold several lines: the rows grow to show them.
+    On(VSFEquity, &VSFlexGrid::SelChange, this, [this] {
+        VSFEquity->SetAutoSizeMode(1);
+        VSFEquity->AutoSize(col::Particulars);
+    });
+    On(VSFEquity, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == vbKeyDelete) Drop_Deleted_Lines();
+        const int r = VSFEquity->Row();
+        if (r >= VSFEquity->FixedRows() && r < VSFEquity->Rows() && VSFEquity->TextMatrix(r, col::DrCr).isEmpty() &&
+            VSFEquity->TextMatrix(r, col::PurchaseSell) == QLatin1String("Sell"))
+            VSFEquity->SetTextMatrix(r, col::DrCr, QStringLiteral("C"));
+    });
+}
+
+void Ent_EPV::Build_Sell_Panel(QVBoxLayout& outer) {
+    Frame_Eqt_Sell = Named(new QGroupBox(this), "Frame_Eqt_Sell");
+    auto* box = new QVBoxLayout(Frame_Eqt_Sell);
+    lbl_head = Named(new QLabel(Frame_Eqt_Sell), "lbl_head");
+    box->addWidget(lbl_head);
+    VSF_Eqt_Sell = Named(new VSFlexGrid(Frame_Eqt_Sell), "VSF_Eqt_Sell");
+    VSF_Eqt_Sell->setMinimumHeight(VSF_Eqt_Sell->fontMetrics().height() * 5 + 24);
+    VSF_Eqt_Sell->SetCols(11);
+    VSF_Eqt_Sell->SetFixedCols(0);
+    VSF_Eqt_Sell->SetFormatString(QStringLiteral("|Sr No|Contract Date|Org.Pur.Dt|>Eqt. Quantity|>Eqt. Rate|>Balance Qty."
+                                                 "|>Balance Amt.|>Sold Qty.|>Cost|Trx Id"));
+    VSF_Eqt_Sell->SetColHidden(L_SrNo, true);
+    VSF_Eqt_Sell->SetColHidden(L_TrxId, true);
+    box->addWidget(VSF_Eqt_Sell, 1);
+    Form_Rows sums(Frame_Eqt_Sell);
+    Txt_Sell_Amt = sums.Text("Txt_Sell_Amt", QStringLiteral("Sell Amount"), {.max = 20});
+    Txt_Sell_Rate = sums.Text("Txt_Sell_Rate", QStringLiteral("Sell Rate"), {.max = 20});
+    box->addLayout(sums.Layout());
+    auto* ok = Named(new QPushButton(QStringLiteral("OK"), Frame_Eqt_Sell), "Cmd_OK");
+    box->addWidget(ok);
+    Frame_Eqt_Sell->setVisible(false);
+    outer.addWidget(Frame_Eqt_Sell, 1);
+
+    On(ok, &QPushButton::clicked, this, [this] { Sell_Ok_Click(); });
+    On(VSF_Eqt_Sell, &VSFlexGrid::BeforeEdit, this, [this](int row, int c, bool& cancel) {
+        if (row < VSF_Eqt_Sell->FixedRows() || row >= Sell_Total_Row() || (c != L_Tick && c != L_Sold)) cancel = true;
+    });
+    On(VSF_Eqt_Sell, &VSFlexGrid::ValidateEdit, this, [this](int row, int c, bool& cancel) {
+        if (c != L_Sold) return;
+        const QString text = VSF_Eqt_Sell->EditText().trimmed();
+        if (text.isEmpty()) return;
+        const double qty = Leading_Number(text);
+        if (Qty_Units(qty) > Qty_Units(VSF_Eqt_Sell->ValueMatrix(row, L_BalQty))) {
+            MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
+            cancel = true;
+        } else if (qty < 0) {
+            MsgBox(QStringLiteral("Sold Qty. must be above 0"));
+            cancel = true;
+        }
+    });
+    On(VSF_Eqt_Sell, &VSFlexGrid::AfterEdit, this, [this](int row, int c) { Sell_After_Edit(row, c); });
+    On(VSF_Eqt_Sell, &VSFlexGrid::AfterSort, this, [this](int, int) { Keep_Total_Row_Last(); });
+    // The box typed last decides: the proceeds give the rate, the rate the
+    // proceeds; a box left unchanged recomputes nothing.
+    On_Validate(Txt_Sell_Amt, [this](bool&) { Sell_Amount_Left(); });
+    On_Validate(Txt_Sell_Rate, [this](bool&) { Sell_Rate_Left(); });
+}
+
+// ---------------------------------------------------------------- opening, reset, clear
+
+void Ent_EPV::Form_Load() {
+    if (!modeGiven_) mode_ = Mode_Of_Finder_Mode(g_FinderMode);
+    Center_Form(*this);
+    mToken = New_Allocation_Token(App_Conn());
+    const QDate today = Get_Server_Date().date();
+    dtpVoucherDate->Set_Value(today);
+    dtpBillDate->Set_Value(today);
+    Reset_Bill_Entry();
+    Layout_Grid();
+    cmdSave->setEnabled(false);
+    cmdReferences->setEnabled(false);
+}
+
+void Ent_EPV::Form_Unload(bool&) {
+    // A closed form's allocations are no one's: they go with it.
+    try {
+        Drop_Staged(App_Conn(), mToken);
+    } catch (const orv::db::DbError&) {
+    }
+    if (lines_) lines_->Set_Header_Party();
+}
+
+void Ent_EPV::Open_New(Mode mode) {
+    const bool fresh = !Is_Loaded();
+    mode_ = mode;
+    modeGiven_ = true;
+    Ensure_Loaded();
+    // A form already open comes forward as it is.
+    if (fresh) Clear_Click();
+    Show();
+}
+
+void Ent_EPV::Layout_Grid() {
+    lines_->Init_Entry_Grid();
+    lines_->Set_Date_Control(dtpVoucherDate);
+    lines_->Set_Header_Party(Tag(TxtSupplier), QStringLiteral("S"));
+    // Shown: Form, Margin Type, Purchase/Sell, Contract Date, shares and rate.
+    lines_->Set_Grid_Columns({true, true, true, true, false, true, true, false, false, false, false, false, true, true});
+    VSFEquity->SetColHidden(col::Equity, false);
+    Show_Totals();
+}
+
+void Ent_EPV::Reset_Bill_Entry() {
+    const QList<QLineEdit*> kept = {txtCompanyCode, txtCompanyDesc, txtTrxType, txtEquityType, txtEquityGroup, Txt_Demat_AC};
+    QList<QPair<QString, QString>> keep;
+    for (QLineEdit* b : kept) keep.append({b->text(), Tag(b)});
+    Clear_Text_Boxes(*this);
+    for (int i = 0; i < kept.size(); ++i) {
+        kept[i]->setText(keep[i].first);
+        Set_Tag(kept[i], keep[i].second);
+    }
+    Txt_Story->clear();
+    rev_.Txt_Reason->clear();
+    Txt_Sell_Amt->clear();
+    Txt_Sell_Rate->clear();
+    Chk_Borrow->setChecked(false);
+    Cmd_BTrxid->setEnabled(false);
+    fraHead->setEnabled(true);
+    ctlPeriod->setVisible(true);
+    Txt_Period->setVisible(false);
+    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    loaded_ = false;
+    Set_Tag(this, QString());
+    CmdCalc->setEnabled(mode_ == Mode::Enter);
+    txtStatus->setText(QStringLiteral("Not Posted"));
+    txtStatus->setToolTip(QString());
+    Lbl_User->setText(g_UserShortName);
+    mTrxId = 0;
+    mAutoNumber = QStringLiteral("N");
+    mNextDocNo = 0;
+    if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
+    CmdReverse->setEnabled(false);
+    DTP_orgpur_date->Set_Value(QDate());
+}
+
+void Ent_EPV::Clear_Click() {
+    Reset_Bill_Entry();
+    Layout_Grid();
+    VSFEquity->SetTag(Tag(txtEquityGroup));
+    Drop_Staged(App_Conn(), mToken);
+    Frame_Eqt_Sell->setVisible(false);
+    rev_.Frame_Reverse->setVisible(false);
+    VSFEquity->setEnabled(true);
+    cmdReferences->setEnabled(false);
+    cmdSave->setEnabled(false);
+    CmdCalc->setEnabled(mode_ == Mode::Enter);
+    Chk_Offmarket_YN->setChecked(false);
+    cmdEquityGroup->setEnabled(true);
+    cmdEquityType->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- header picks
+
+void Ent_EPV::Company_Click() {
+    const QString before = txtCompanyCode->text();
+    Clear_Click();
+    const auto pick = Pick_Into(txtCompanyCode,
+                                QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description, CP_EQUITY_PL_METHOD"
+                                               " FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                                {}, QStringLiteral("Select Company"), 1, 1, 2);
+    txtCompanyDesc->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
+    mPnlMethod = pick.Chosen() ? pick.Get_Column(3) : QString();
+    ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    // The demat account and the transaction type are the company's own.
+    if (txtCompanyCode->text() == before) return;
+    for (QLineEdit* box : {Txt_Demat_AC, txtTrxType}) {
+        box->clear();
+        Set_Tag(box, QString());
+    }
+    mNextDocNo = 0;
+    mAutoNumber = QStringLiteral("N");
+    txtVoucherNo->clear();
+}
+
+void Ent_EPV::Trx_Type_Click() {
+    const auto pick = Pick_Into(txtTrxType,
+                                QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ?"
+                                               " AND TRX_DOCCODE = '7' AND TRX_ACTIVE_YN = 'Y'"),
+                                {txtCompanyCode->text().toInt()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
+    if (pick.Chosen()) Barrel_Refresh();
+}
+
+void Ent_EPV::Equity_Group_Click() {
+    txtEquityType->clear();
+    Set_Tag(txtEquityType, QString());
+    Pick_Into(txtEquityGroup,
+              QStringLiteral("SELECT SM_DESC, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 24 AND SM_CODE <> '00'"
+                             " AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
+              {}, QStringLiteral("Select Equity Group"), 2, 1, 2);
+    VSFEquity->SetTag(Tag(txtEquityGroup));
+}
+
+void Ent_EPV::Equity_Type_Click() {
+    if (txtEquityGroup->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Equity Group"), vbInformation);
+        Try_Set_Focus(cmdEquityGroup);
+        return;
+    }
+    const auto pick = Pick_Into(txtEquityType,
+                                QStringLiteral("SELECT EQ_DESC, EQ_TYPE, EQ_GL_AP, EQ_GL_PL FROM ZB_EQUITY_TYPES"
+                                               " WHERE EQ_GROUP = ? ORDER BY EQ_DESC"),
+                                {Tag(txtEquityGroup)}, QStringLiteral("Select Equity Type"), 2, 1, 2);
+    mNetGLCode = pick.Chosen() ? pick.Get_Column(3) : QString();
+    mPnlGLCode = pick.Chosen() ? pick.Get_Column(4) : QString();
+    if (!pick.Chosen()) return;
+    if (mNetGLCode.isEmpty()) {
+        MsgBox(QStringLiteral("Net GL Code for the selected Equity Type not define, Cannot proceed"));
+        txtEquityType->clear();
+        Set_Tag(txtEquityType, QString());
+        mPnlGLCode.clear();
+        return;
+    }
+    // Without a transaction type there is no barrel to look up yet.
+    if (!txtTrxType->text().isEmpty()) Barrel_Refresh();
+}
+
+void Ent_EPV::Demat_Click() {
+    if (txtCompanyCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbCritical);
+        return;
+    }
+    Pick_Into(Txt_Demat_AC,
+              QStringLiteral("SELECT DA_ACC_NO AS Acc_No, DA_DP_ID AS Dp_ID, DA_DP_NAME AS Dp_Name, DA_ACC_ID"
+                             " FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_COMPANY = ?"),
+              {txtCompanyCode->text().toInt()}, QStringLiteral("Select Demat Account"), 4, 1, 3);
+}
+
+void Ent_EPV::Supplier_Click() {
+    const auto pick = Pick_Into(TxtSupplier,
+                                QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE FROM ZB_SUPLMST WHERE SM_ACTIVE_YN = 'Y'"
+                                               " ORDER BY SM_NAME"),
+                                {}, QStringLiteral("Select Supplier"), 2, 1, 2);
+    Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column(1) : QString());
+    lines_->Set_Header_Party(Tag(TxtSupplier), QStringLiteral("S"));
+}
+
+void Ent_EPV::Pay_To_Click() {
+    if (Tag(TxtSupplier).isEmpty()) {
+        MsgBox(QStringLiteral("Select Broker"), vbCritical);
+        return;
+    }
+    Pick_Into(Txt_PayTo, QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"),
+              {Tag(TxtSupplier)}, QStringLiteral("Select PayTo"), 1, 1, 1);
+}
+
+void Ent_EPV::Borrow_Click() {
+    Pick_Into(Txt_BTrxid,
+              QStringLiteral("SELECT b.EB_TRXID, e.EM_SHORTNAME AS Equity, s.SM_NAME AS Lendor FROM ZB_EQUITY_BORROWING b"
+                             " JOIN ZB_EQUITYMST e ON e.EM_ID = b.EB_EQUITY_ID"
+                             " JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = b.EB_SUPPLIER_CODE"
+                             " WHERE b.EB_COMPANY = ? AND b.EB_CLOSE_YN = 'N'"),
+              {txtCompanyCode->text().toInt()}, QStringLiteral("Select Borrowing Transaction"), 1, 1, 3);
+}
+
+void Ent_EPV::Barrel_Refresh() {
+    Check_Doc_Barrel(txtVoucherNo, mBarrelStart, mBarrelEnd, mNextDocNo, mAutoNumber, ctlPeriod->year,
+                     txtCompanyCode->text(), txtTrxType->text());
+}
+
+void Ent_EPV::Show_Totals() {
+    txtNetAmount->setText(lines_->NetText());
+    txtNetDrCr->setText(lines_->NetDrCr());
+}
+
+// ---------------------------------------------------------------- the lines
+
+bool Ent_EPV::Check_Equity_Year_Closed() {
+    if (txtCompanyCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("select Company"));
+        return false;
+    }
+    const QString group = Tag(txtEquityGroup);
+    if (group.isEmpty()) {
+        MsgBox(QStringLiteral("Select equity Group"));
+        return false;
+    }
+    static const QStringList groups{"01", "02", "03", "04"};
+    // A group without a year status of its own has no year to close.
+    if (!groups.contains(group)) return true;
+    orv::db::Recordset years(App_Conn());
+    years.Open(QStringLiteral("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"),
+               {txtCompanyCode->text().toInt()});
+    const int current = ctlPeriod->year.toInt();
+    int earlier = 0;
+    for (; !years.Eof(); years.MoveNext()) {
+        const int y = years[0].Str().trimmed().toInt();
+        if (y < current && y > earlier) earlier = y;
+    }
+    if (earlier == 0) return true;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GC_EQUITYYEAR_STATUS_%1 FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"
+                           " ORDER BY GC_PERIOD_NO")
+                .arg(group),
+            {txtCompanyCode->text().toInt(), QString::number(earlier)});
+    if (rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("C")) return true;
+    MsgBox(QStringLiteral("Earlier year not closed for equity, cannot proceed"));
+    return false;
+}
+
+bool Ent_EPV::Line_Cell_Locked(int row, int c) const {
+    auto T = [&](int cc) { return VSFEquity->TextMatrix(row, cc); };
+    if (T(col::UpdateFlag) == QLatin1String("U")) return true;
+    if (T(col::PrLossFlag) == QLatin1String("Y")) return c != col::GLCode;
+    const bool sale = T(col::InventoryFlag) == QLatin1String("Y") && T(col::PurchaseSell) == QLatin1String("Sell");
+    if (!sale) return false;
+    // A sale's shares, rate and amounts come from its allocation; once
+    // allocated the line stands as it is.
+    if (VSFEquity->ValueMatrix(row, col::Shares) != 0) return true;
+    return c == col::BalanceQty || c == col::Shares || c == col::Rate || c == col::Amount || c == col::DrCr;
+}
+
+void Ent_EPV::Enter_Line_Cell() {
+    const int r = VSFEquity->Row(), c = VSFEquity->Col();
+    if (r < VSFEquity->FixedRows() || r >= VSFEquity->Rows() || c < 0) return;
+    auto T = [&](int cc) { return VSFEquity->TextMatrix(r, cc); };
+    if (Line_Cell_Locked(r, c)) VSFEquity->SetEditable(0);
+    const bool openSale = !T(col::ContractDate).isEmpty() && !T(col::Equity).isEmpty() &&
+                          T(col::UpdateFlag) != QLatin1String("U") && T(col::InventoryFlag) == QLatin1String("Y") &&
+                          T(col::PurchaseSell) == QLatin1String("Sell");
+    if (openSale && c == col::Shares && VSFEquity->ValueMatrix(r, col::Shares) == 0 &&
+        T(col::PrLossFlag) != QLatin1String("Y") && mode_ == Mode::Enter && !loaded_)
+        Open_Sell_Panel(r);
+}
+
+void Ent_EPV::Drop_Deleted_Lines() {
+    // A deleted sale line takes its allocation with it.
+    QSet<int> lines;
+    for (int r = VSFEquity->FixedRows(); r < VSFEquity->Rows(); ++r)
+        if (!VSFEquity->TextMatrix(r, col::SrNo).isEmpty())
+            lines.insert(static_cast<int>(VSFEquity->ValueMatrix(r, col::SrNo)));
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT DISTINCT ET_SRNO_MAIN FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {mToken});
+    for (; !rs.Eof(); rs.MoveNext())
+        if (!lines.contains(rs[0].Int())) Drop_Staged(App_Conn(), mToken, rs[0].Int());
+}
+
+void Ent_EPV::Calc_Click() {
+    if (MsgBox(QStringLiteral("Have you entered all entries in this bill"), vbYesNo) != vbYes) return;
+    auto& g = *VSFEquity;
+    int first = g.FixedRows();
+    while (first < g.Rows() && !g.TextMatrix(first, col::GLCode).isEmpty()) ++first;
+    // Every sale must have its shares allocated, and a difference needs the
+    // type's profit-and-loss GL code: else the bill would not balance its
+    // lots or would lose its P&L line.
+    for (int r = g.FixedRows(); r < first; ++r) {
+        auto T = [&](int cc) { return g.TextMatrix(r, cc); };
+        if (T(col::UpdateFlag) == QLatin1String("U") || T(col::InventoryFlag) != QLatin1String("Y") ||
+            T(col::PurchaseSell) != QLatin1String("Sell"))
+            continue;
+        const int srNo = static_cast<int>(g.ValueMatrix(r, col::SrNo));
+        if (Qty_Units(Staged_Quantity(App_Conn(), mToken, srNo)) != Qty_Units(g.ValueMatrix(r, col::Shares))) {
+            MsgBox(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again").arg(srNo),
+                   vbInformation);
+            return;
+        }
+        const qint64 diff = orv::money::ToPaise(g.ValueMatrix(r, col::SellAmount)) - orv::money::ToPaise(g.ValueMatrix(r, col::Amount));
+        if (diff != 0 && mPnlGLCode.isEmpty()) {
+            MsgBox(QStringLiteral("Profit & Loss GL Code for the selected Equity Type not define, Cannot proceed"));
+            return;
+        }
+    }
+    int next = first;
+    for (int r = g.FixedRows(); r < first; ++r) {
+        auto T = [&](int cc) { return g.TextMatrix(r, cc); };
+        if (T(col::UpdateFlag) == QLatin1String("U") || T(col::InventoryFlag) != QLatin1String("Y") ||
+            T(col::PurchaseSell) != QLatin1String("Sell"))
+            continue;
+        const qint64 diff = orv::money::ToPaise(g.ValueMatrix(r, col::SellAmount)) - orv::money::ToPaise(g.ValueMatrix(r, col::Amount));
+        if (diff == 0) continue;
+        if (next >= g.Rows()) g.SetRows(next + 1);
+        const double previous = next > g.FixedRows() ? g.ValueMatrix(next - 1, col::SrNo) : 0;
+        for (int cc = 0; cc < g.Cols(); ++cc) g.SetTextMatrix(next, cc, QString());
+        g.SetTextMatrix(next, col::SrNo, orv::ui::grid::Number_Text(previous + 1));
+        g.SetTextMatrix(next, col::GLCode, mPnlGLCode);
+        for (int cc : {col::Particulars, col::MarginType, col::PurchaseSell, col::ContractDate, col::Equity, col::BalanceQty})
+            g.SetTextMatrix(next, cc, T(cc));
+        g.SetTextMatrix(next, col::DrCr, diff > 0 ? QStringLiteral("C") : QStringLiteral("D"));
+        g.SetTextMatrix(next, col::Amount, Paise_Text(diff > 0 ? diff : -diff));
+        g.SetTextMatrix(next, col::InventoryFlag, QStringLiteral("N"));
+        g.SetTextMatrix(next, col::PrLossFlag, QStringLiteral("Y"));
+        ++next;
+    }
+    // The grid keeps one empty entry row below its lines.
+    if (next >= g.Rows() || !g.TextMatrix(g.Rows() - 1, col::GLCode).isEmpty()) g.SetRows(g.Rows() + 1);
+    cmdSave->setEnabled(true);
+    CmdCalc->setEnabled(false);
+    cmdEquityGroup->setEnabled(false);
+    cmdEquityType->setEnabled(false);
+    lines_->Update_Grid_Totals(g.Row(), col::Amount, QString(), 0);
+    Show_Totals();
+}
+
+// ---------------------------------------------------------------- the lot panel
+
+int Ent_EPV::Sell_Total_Row() const { return VSF_Eqt_Sell->Rows() - 1; }
+
+void Ent_EPV::Open_Sell_Panel(int line) {
+    auto& p = *VSF_Eqt_Sell;
+    auto T = [&](int cc) { return VSFEquity->TextMatrix(line, cc); };
+    sellLine_ = line;
+    lines_->Load_Equity_Lots(p, txtCompanyCode->text().toInt(), static_cast<qint64>(Leading_Number(T(col::Equity))),
+                             orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate(),
+                             static_cast<int>(VSFEquity->ValueMatrix(line, col::SrNo)), Tag(txtEquityGroup), mToken);
+    // Lots left out and lots this form has already taken whole are not
+    // offered; the totals take the last row.
+    for (int r = p.Rows() - 1; r >= p.FixedRows(); --r)
+        if (p.TextMatrix(r, L_TrxId).isEmpty() || Qty_Units(p.ValueMatrix(r, L_BalQty)) <= 0) p.RemoveItem(r);
+    p.SetRows(p.Rows() + 1);
+    const int total = Sell_Total_Row();
+    p.SetCell(Grid_Cell::Checked, total, L_Tick, 0);
+    p.SetTextMatrix(total, L_Contract, QStringLiteral("Total"));
+    for (int r = p.FixedRows(); r < total; ++r) {
+        p.SetTextMatrix(r, L_BalAmt, Two(p.ValueMatrix(r, L_BalAmt)));
+        p.SetTextMatrix(r, L_Cost, Two(p.ValueMatrix(r, L_Cost)));
+    }
+    Sell_Totals();
+    for (int c : {L_Contract, L_Sold, L_Cost}) {
+        p.SetCell(Grid_Cell::Fore_Color, total, c, QColor(Qt::blue));
+        p.SetCell(Grid_Cell::Font_Bold, total, c, true);
+    }
+    lbl_head->setText(QStringLiteral("Sell Details For : ") + txtEquityType->text() + QStringLiteral(" ( ") +
+                      Tag(txtEquityType) + QStringLiteral(" )"));
+    Txt_Sell_Amt->clear();
+    Txt_Sell_Rate->clear();
+    mSellAmount = 0;
+    mSellRate = 0;
+    Frame_Eqt_Sell->setVisible(true);
+    Frame_Eqt_Sell->raise();
+    VSFEquity->setEnabled(false);
+    if (total > p.FixedRows()) p.Select(1, 0);
+    Try_Set_Focus(&p);
+}
+
+void Ent_EPV::Sell_After_Edit(int row, int c) {
+    auto& p = *VSF_Eqt_Sell;
+    if (row < p.FixedRows() || row >= Sell_Total_Row()) return;
+    const bool ticked = p.Cell(Grid_Cell::Checked, row, L_Tick).toInt() == 1;
+    if (c == L_Tick) {
+        if (ticked) {
+            p.SetTextMatrix(row, L_Sold, Qty_Text(p.ValueMatrix(row, L_BalQty)));
+            p.SetTextMatrix(row, L_Cost, Two(p.ValueMatrix(row, L_BalAmt)));
+        } else {
+            p.SetTextMatrix(row, L_Sold, QString());
+        }
+    } else if (c == L_Sold) {
+        const double bal = p.ValueMatrix(row, L_BalQty);
+        const double sold = p.ValueMatrix(row, L_Sold);
+        // The whole balance takes the whole open cost, to the paisa.
+        p.SetTextMatrix(row, L_Cost, Qty_Units(sold) == Qty_Units(bal)
+                                         ? Two(p.ValueMatrix(row, L_BalAmt))
+                                         : Two(bal != 0 ? sold * p.ValueMatrix(row, L_BalAmt) / bal : 0));
+    } else {
+        return;
+    }
+    if (Qty_Units(p.ValueMatrix(row, L_Sold)) == 0) {
+        p.SetTextMatrix(row, L_Cost, QStringLiteral("0.00"));
+        p.SetCell(Grid_Cell::Checked, row, L_Tick, 2);
+    }
+    Sell_Totals();
+}
+
+void Ent_EPV::Sell_Totals() {
+    auto& p = *VSF_Eqt_Sell;
+    qint64 units = 0, cost = 0;
+    const int total = Sell_Total_Row();
+    for (int r = p.FixedRows(); r < total; ++r) {
+        if (p.Cell(Grid_Cell::Checked, r, L_Tick).toInt() != 1) continue;
+        units += Qty_Units(p.ValueMatrix(r, L_Sold));
+        cost += orv::money::ToPaise(p.ValueMatrix(r, L_Cost));
+    }
+    p.SetTextMatrix(total, L_Sold, Qty_Text(units / 1000.0));
+    p.SetTextMatrix(total, L_Cost, Paise_Text(cost));
+}
+
+void Ent_EPV::Keep_Total_Row_Last() {
+    auto& p = *VSF_Eqt_Sell;
+    for (int r = p.FixedRows(); r < p.Rows(); ++r) {
+        if (p.TextMatrix(r, L_Contract) != QLatin1String("Total") || r == p.Rows() - 1) continue;
+        p.RemoveItem(r);
+        p.SetRows(p.Rows() + 1);
+        const int total = Sell_Total_Row();
+        p.SetCell(Grid_Cell::Checked, total, L_Tick, 0);
+        p.SetTextMatrix(total, L_Contract, QStringLiteral("Total"));
+        for (int c : {L_Contract, L_Sold, L_Cost}) {
+            p.SetCell(Grid_Cell::Fore_Color, total, c, QColor(Qt::blue));
+            p.SetCell(Grid_Cell::Font_Bold, total, c, true);
+        }
+        Sell_Totals();
+        return;
+    }
+}
+
+void Ent_EPV::Sell_Amount_Left() {
+    const qint64 amount = orv::money::ToPaise(Leading_Number(Txt_Sell_Amt->text()));
+    const double qty = VSF_Eqt_Sell->ValueMatrix(Sell_Total_Row(), L_Sold);
+    if (amount != mSellAmount && Qty_Units(qty) != 0) {
+        Txt_Sell_Rate->setText(QString::number(orv::money::FromPaise(amount) / qty, 'f', 4));
+        mSellRate = Txt_Sell_Rate->text().toDouble();
+    }
+    mSellAmount = amount;
+}
+
+void Ent_EPV::Sell_Rate_Left() {
+    const double rate = std::round(Leading_Number(Txt_Sell_Rate->text()) * 10000) / 10000;
+    if (rate != mSellRate) {
+        const double qty = VSF_Eqt_Sell->ValueMatrix(Sell_Total_Row(), L_Sold);
+        Txt_Sell_Amt->setText(Two(qty * rate));
+        mSellAmount = orv::money::ToPaise(qty * rate);
+    }
+    mSellRate = rate;
+}
+
+void Ent_EPV::Sell_Ok_Click() {
+    auto& p = *VSF_Eqt_Sell;
+    const int total = Sell_Total_Row();
+    std::vector<Lot_Take> lots;
+    for (int r = p.FixedRows(); r < total; ++r)
+        if (p.Cell(Grid_Cell::Checked, r, L_Tick).toInt() == 1)
+            lots.push_back({static_cast<qint64>(p.ValueMatrix(r, L_TrxId)), p.ValueMatrix(r, L_Sold),
+                            orv::money::ToPaise(p.ValueMatrix(r, L_Cost))});
+    const QString rateText = Txt_Sell_Rate->text().trimmed(), amountText = Txt_Sell_Amt->text().trimmed();
+    bool rateOk = false;
+    const double rate = rateText.toDouble(&rateOk);
+    const std::optional<qint64> proceeds = orv::money::ParsePaise(amountText);
+    if (!lots.empty()) {
+        if (!rateOk || rate == 0) {
+            MsgBox(QStringLiteral("Enter Sell Rate"), vbInformation);
+            Try_Set_Focus(Txt_Sell_Rate);
+            return;
+        }
+        if (!proceeds || *proceeds == 0) {
+            MsgBox(QStringLiteral("Enter Sell Amount"), vbInformation);
+            Try_Set_Focus(Txt_Sell_Amt);
+            return;
+        }
+    }
+    if (!rateText.isEmpty() && !rateOk) {
+        MsgBox(QStringLiteral("Invalid Sell Rate"), vbInformation);
+        Txt_Sell_Rate->clear();
+        Try_Set_Focus(Txt_Sell_Rate);
+        return;
+    }
+    if (!amountText.isEmpty() && !proceeds) {
+        MsgBox(QStringLiteral("Invalid Sell Amount"), vbInformation);
+        Txt_Sell_Amt->clear();
+        Try_Set_Focus(Txt_Sell_Amt);
+        return;
+    }
+    const int line = sellLine_;
+    if (!lots.empty() && line >= VSFEquity->FixedRows()) {
+        auto T = [&](int cc) { return VSFEquity->TextMatrix(line, cc); };
+        Sale_Allocation s;
+        s.token = mToken;
+        s.srNo = static_cast<int>(VSFEquity->ValueMatrix(line, col::SrNo));
+        s.company = txtCompanyCode->text().toInt();
+        s.group = Tag(txtEquityGroup);
+        s.type = Tag(txtEquityType);
+        s.broker = Tag(TxtSupplier);
+        s.stkExch = Tag(TxtStockExchange);
+        s.vallanNo = TxtVallanNo->text();
+        s.billNo = TxtBillNo->text();
+        s.docDate = dtpVoucherDate->Value();
+        s.contractDate = orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate();
+        s.billDate = dtpBillDate->Value();
+        s.equityId = static_cast<qint64>(Leading_Number(T(col::Equity)));
+        s.rate = rate;
+        s.proceedsPaise = *proceeds;
+        s.lots = lots;
+        // Staged first, all lots or none: the line is filled only then.
+        try {
+            Stage_Sale(App_Conn(), s);
+        } catch (const Bill_Refusal& r) {
+            MsgBox(r.Message, r.Style, r.Title);
+            return;
+        }
+        qint64 units = 0, cost = 0;
+        for (const auto& l : lots) {
+            units += Qty_Units(l.qty);
+            cost += l.costPaise;
+        }
+        const bool wtavg = mPnlMethod == QLatin1String("W") && Tag(txtEquityGroup) == QLatin1String("01");
+        VSFEquity->SetTextMatrix(line, col::Shares, Qty_Text(units / 1000.0));
+        VSFEquity->SetTextMatrix(line, col::Rate, rateText);
+        VSFEquity->SetTextMatrix(line, col::SellAmount, Paise_Text(*proceeds));
+        VSFEquity->SetTextMatrix(line, col::Amount, Paise_Text(wtavg ? *proceeds : cost));
+    }
+    Frame_Eqt_Sell->setVisible(false);
+    VSFEquity->setEnabled(true);
+    lines_->Update_Grid_Totals(VSFEquity->Row(), col::Amount, QString(), 0);
+    Show_Totals();
+    Txt_Sell_Amt->clear();
+    Txt_Sell_Rate->clear();
+    sellLine_ = -1;
+}
+
+// ---------------------------------------------------------------- save
+
+bool Ent_EPV::Validate_Bill() {
+    auto refuse = [](const QString& text, int style = vbInformation, const QString& title = QString()) {
+        MsgBox(text, style, title);
+        return false;
+    };
+    if (txtNetDrCr->text().isEmpty()) return refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
+    if (!loaded_ && (!ctlPeriod->st_date.isValid() || dtpVoucherDate->Value() < ctlPeriod->st_date ||
+                     dtpVoucherDate->Value() > ctlPeriod->End_date))
+        return refuse(QStringLiteral("Document date not valid for selected Period."));
+    if (txtCompanyCode->text().isEmpty()) {
+        Try_Set_Focus(cmdCompany);
+        return refuse(QStringLiteral("Select Company"));
+    }
+    if (txtTrxType->text().isEmpty()) return refuse(QStringLiteral("Select Transaction Type"));
+    if (Tag(txtEquityGroup).isEmpty()) return refuse(QStringLiteral("Select Equity Group"));
+    if (Tag(txtEquityType).isEmpty()) return refuse(QStringLiteral("Select Equity Type"));
+    if (Tag(TxtSupplier).isEmpty()) {
+        Try_Set_Focus(findChild<QWidget*>(QStringLiteral("CmdSupplier")));
+        return refuse(QStringLiteral("Select Supplier"));
+    }
+    if (Txt_PayTo->text().trimmed().isEmpty()) return refuse(QStringLiteral("Enter PayTO"));
+    if (Tag(TxtStockExchange).isEmpty()) {
+        Try_Set_Focus(findChild<QWidget*>(QStringLiteral("CmdStockExchange")));
+        return refuse(QStringLiteral("Select Stock Exchange"));
+    }
+    auto& g = *VSFEquity;
+    if (g.Rows() <= g.FixedRows() || g.TextMatrix(g.FixedRows(), col::GLCode).isEmpty())
+        return refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
+    if (Chk_Borrow->isChecked() && Txt_BTrxid->text().isEmpty()) return refuse(QStringLiteral("Select Borrowing transaction"), 0);
+    for (int r = g.FixedRows(); r <= lines_->Last_Line_Row(); ++r) {
+        auto T = [&](int cc) { return g.TextMatrix(r, cc).trimmed(); };
+        if (T(col::InventoryFlag) != QLatin1String("Y")) continue;
+        if (TxtVallanNo->text().trimmed().isEmpty()) {
+            Try_Set_Focus(TxtVallanNo);
+            return refuse(QStringLiteral("Enter Vallan No."));
+        }
+        if (TxtBillNo->text().trimmed().isEmpty()) {
+            Try_Set_Focus(TxtBillNo);
+            return refuse(QStringLiteral("Enter Bill No."));
+        }
+        if (T(col::ContractDate).isEmpty()) return refuse(QStringLiteral("Enter Contract Date"));
+        if (T(col::PurchaseSell).isEmpty()) return refuse(QStringLiteral("Select Purchase / Sell"));
+        if (T(col::Equity).isEmpty()) return refuse(QStringLiteral("Select Equity"));
+        if (T(col::Shares).isEmpty()) return refuse(QStringLiteral("Enter No. of Shares"));
+        if (T(col::Rate).isEmpty()) return refuse(QStringLiteral("Enter Rate"));
+        if (T(col::Amount).isEmpty()) return refuse(QStringLiteral("Enter Amount"));
+    }
+    return true;
+}
+
+void Ent_EPV::Save_Click() {
+    if (mode_ == Mode::View || !cmdSave->isEnabled()) return;
+    if (!Validate_Bill()) return;
+    if (loaded_) {
+        Post_Loaded_Bill();
+        return;
+    }
+    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
+        MsgBox(stray);
+        return;
+    }
+    if (dtpBillDate->Value().daysTo(Get_Server_Date().date()) > 30 && Txt_Story->toPlainText().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Bill is more than 30 days old, enter story"));
+        return;
+    }
+    if (!Confirm_Save()) return;
+    if (txtParticulars->text().isEmpty())
+        txtParticulars->setText(QStringLiteral("Bill : ") + TxtBillNo->text() + QStringLiteral(" , Vallan : ") +
+                                TxtVallanNo->text());
+
+    Bill_Doc b;
+    b.company = txtCompanyCode->text().toInt();
+    b.year = ctlPeriod->year;
+    b.trxType = txtTrxType->text();
+    b.suplNo = ctlPeriod->supl_no;
+    b.period = ctlPeriod->Period;
+    b.docDate = dtpVoucherDate->Value();
+    b.autoNumber = mAutoNumber == QLatin1String("Y");
+    b.typedDocNo = Leading_Number(txtVoucherNo->text());
+    b.broker = Tag(TxtSupplier);
+    b.netGl = mNetGLCode;
+    b.stkExch = Tag(TxtStockExchange);
+    b.vallanNo = TxtVallanNo->text();
+    b.billNo = TxtBillNo->text();
+    b.equityType = Tag(txtEquityType);
+    b.equityGroup = Tag(txtEquityGroup);
+    b.billDate = dtpBillDate->Value();
+    b.orgPurDate = DTP_orgpur_date->Value();
+    b.dematAccId = Tag(Txt_Demat_AC);
+    b.offMarket = Chk_Offmarket_YN->isChecked();
+    b.borrowId = Txt_BTrxid->text();
+    b.payTo = Txt_PayTo->text();
+    b.particulars = txtParticulars->text();
+    b.story = Txt_Story->toPlainText();
+    b.token = mToken;
+    for (const auto& l : orv::vouchers::Read_Lines(*VSFEquity)) b.lines.push_back(Bill_Line_Of(l));
+    Saved_Bill saved;
+    if (!Report_Refusals([&] {
+            Wait_Cursor wait;
+            saved = Save_Bill(b);
+        }))
+        return;
+    mTrxId = saved.trxId;
+    mNextDocNo = saved.docNo;
+    lines_->Mark_Rows_Saved();
+    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
+    txtVoucherNo->setText(Doc_No_Text(saved.docNo));
+    cmdSave->setEnabled(false);
+    txtStatus->setText(QStringLiteral("Posted"));
+}
+
+void Ent_EPV::Post_Loaded_Bill() {
+    // A stored bill not posted yet (an imported one) is posted as it stands:
+    // it is never written a second time.
+    if (!Confirm_Save()) return;
+    bool posted = false;
+    if (!Report_Refusals([&] { posted = Post_Stored_Bill(mTrxId); })) return;
+    if (!posted) {
+        MsgBox(QStringLiteral("Document already posted"), vbInformation);
+        cmdSave->setEnabled(false);
+        return;
+    }
+    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
+    cmdSave->setEnabled(false);
+    txtStatus->setText(QStringLiteral("Posted"));
+    cmdReferences->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- loading a saved bill
+
+void Ent_EPV::Populate(int trxId) { Load(trxId, mode_); }
+
+void Ent_EPV::Open_Bill(qint32 trxId, Mode mode) { Load(trxId, mode); }
+
+void Ent_EPV::Open_Document(int trxId, bool viewOnly) {
+    Mode mode = Mode::View;
+    if (!viewOnly) mode = User_Holds_Program(QStringLiteral("Bill-Equity-Reverse")) ? Mode::Reverse : Mode::Enter;
+    Load(trxId, mode);
+}
+
+void Ent_EPV::Load(qint32 trxId, Mode mode) {
+    orv::db::Recordset rs(App_Conn());
+    // The masters are joined outside: a line whose type or group is gone
+    // still shows.
+    rs.Open(QStringLiteral("SELECT t.*, c.CP_NAME, c.CP_EQUITY_PL_METHOD, s.SM_NAME AS BROKER_NAME,"
+                           " g.SM_DESC AS GROUP_DESC, e.EQ_DESC FROM ZB_FIN_TRXMAIN t"
+                           " LEFT JOIN ZB_COMPANYMST c ON c.CP_COMPANYID = t.TM_SRC_COMPANY"
+                           " LEFT JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = t.TM_PARTYCODE"
+                           " LEFT JOIN ZB_SUNDRYMST g ON g.SM_RECTYPE = 24 AND g.SM_CODE = t.TM_EQUITYGRP"
+                           " LEFT JOIN ZB_EQUITY_TYPES e ON e.EQ_TYPE = t.TM_EQUITYTYPE"
+                           " WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
+            {trxId});
+    if (rs.RecordCount() == 0) return;
+    mode_ = mode;
+    modeGiven_ = true;
+    Ensure_Loaded();
+    Show();
+    Clear_Click();
+    ctlPeriod->setVisible(false);
+    Txt_Period->setVisible(true);
+    fraHead->setEnabled(false);
+    mTrxId = trxId;
+    const int company = rs["TM_SRC_COMPANY"].Int();
+    txtCompanyCode->setText(rs["TM_SRC_COMPANY"].Str());
+    txtCompanyDesc->setText(rs["CP_NAME"].Str());
+    mPnlMethod = rs["CP_EQUITY_PL_METHOD"].Str();
+    ctlPeriod->year = rs["TM_YEAR"].Str();
+    ctlPeriod->Period = rs["TM_PERIOD"].Date();
+    Txt_Period->setText(Month_Text(rs["TM_PERIOD"].Date()));
+    txtTrxType->setText(rs["TM_TRXTYPE"].Str());
+    txtEquityGroup->setText(rs["GROUP_DESC"].Str());
+    Set_Tag(txtEquityGroup, rs["TM_EQUITYGRP"].Str());
+    VSFEquity->SetTag(rs["TM_EQUITYGRP"].Str());
+    txtEquityType->setText(rs["EQ_DESC"].Str());
+    Set_Tag(txtEquityType, rs["TM_EQUITYTYPE"].Str());
+    Set_Tag(Txt_Demat_AC, rs["TM_DEMAT_ACC_ID"].Str());
+    Txt_Demat_AC->setText(rs["TM_DEMAT_ACC_ID"].Str().isEmpty()
+                              ? QString()
+                              : Get_Demat_Acc_No(App_Conn(), rs["TM_DEMAT_ACC_ID"].Str(), company));
+    mNetGLCode = rs["TM_GLCODE"].Str();
+    txtVoucherNo->setText(Doc_No_Text(rs["TM_DOCNO"].Dbl()));
+    dtpVoucherDate->Set_Value(rs["TM_DOCDATE"].Date());
+    Set_Tag(TxtSupplier, rs["TM_PARTYCODE"].Str());
+    TxtSupplier->setText(rs["BROKER_NAME"].Str());
+    txtParticulars->setText(rs["TM_PARTICULARS"].Str());
+    txtNetAmount->setText(Two(rs["TM_AMOUNT_CONVERTED"].Dbl()));
+    TxtBillNo->setText(rs["TM_BILLNO"].Str());
+    dtpBillDate->Set_Value(rs["TM_BILLDATE"].Date());
+    TxtVallanNo->setText(rs["TM_VALLANNO"].Str());
+    txtNetDrCr->setText(rs["TM_DRCR_FLG"].Str());
+    const QString flag = rs["TM_FINALISED_FLG"].Str();
+    const bool posted = flag == QLatin1String("Y");
+    const bool unposted = flag == QLatin1String("N") || flag.isEmpty();
+    txtStatus->setText(posted ? QStringLiteral("Posted") : unposted ? QStringLiteral("Not Posted") : QStringLiteral("Cancelled"));
+    if (rs["TM_STATUS"].Str() == QLatin1String("R")) {
+        const QString text = QStringLiteral("Reversed ") + rs["TM_REVERSED_BY"].Str() + QLatin1Char(' ') +
+                             QLocale::c().toString(rs["TM_REVERSED_DATE"].Date(), QStringLiteral("dd-MMM-yyyy"));
+        txtStatus->setText(text);
+        txtStatus->setToolTip(text);
+    }
+    Lbl_User->setText(orv::jv::Who_Text(rs));
+    Set_Tag(TxtStockExchange, rs["TM_STKEXCH"].Str());
+    TxtStockExchange->setText(Get_Sundry_Desc(18, rs["TM_STKEXCH"].Str()));
+    Chk_Offmarket_YN->setChecked(rs["TM_OFFMARKET_YN"].Str() == QLatin1String("Y"));
+    Txt_PayTo->setText(rs["TM_PAYTO"].Str());
+    Txt_Story->setPlainText(rs["TM_STORY"].Str());
+    loaded_ = true;
+    Set_Tag(this, QStringLiteral("U"));
+    const QString net = txtNetAmount->text(), side = txtNetDrCr->text();
+    rs.MoveNext();
+    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("Ent_EPV"));
+    // The stored broker line's net stands, whatever the reload recomputed.
+    txtNetAmount->setText(net);
+    txtNetDrCr->setText(side);
+    cmdSave->setEnabled(unposted && mode_ != Mode::View);
+    CmdCalc->setEnabled(false);
+    cmdReferences->setEnabled(posted);
+    CmdReverse->setEnabled(mode_ == Mode::Reverse);
+}
+
+// ---------------------------------------------------------------- reversal
+
+void Ent_EPV::Reverse_Click() {
+    if (mode_ != Mode::Reverse || mTrxId == 0) return;
+    try {
+        if (const auto refusal = Check_Bill_Lots(App_Conn(), mTrxId)) {
+            MsgBox(*refusal, vbInformation);
+            return;
+        }
+        qint32 id = mTrxId;
+        if (!Check_Doc_Reversible(id)) return;
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    }
+    rev_.Open(txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
+}
+
+void Ent_EPV::Reverse_Ok_Click() {
+    if (mode_ != Mode::Reverse || mTrxId == 0) return;
+    Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
+    r.kind = Bill_Reversal_Kind();
+    const auto result = Reverse_Bank_Document(r);
+    if (result.outcome == Bank_Reversal_Outcome::Input_Refused) {
+        if (r.reason.trimmed().isEmpty()) Try_Set_Focus(rev_.Txt_Reason);
+        return;
+    }
+    rev_.Frame_Reverse->setVisible(false);
+    if (result.outcome == Bank_Reversal_Outcome::Reversed) txtStatus->setText(QStringLiteral("Reversed"));
+}

@@ -1,0 +1,153 @@
+#pragma once
+#include "documents/forms/Reversal_Panel.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class UserControl1;
+namespace orv::ui { class DTPicker; class VSFlexGrid; }
+namespace orv::entry { class Line_Grid; }
+
+// The equity broker bill (document code 7): the firm's own purchases and
+// sales of shares through a broker. Purchases open lots; each sale line is
+// allocated to open lots in the lot panel, whose choices are staged under
+// the form's own token; Calc P&L adds the profit-and-loss lines; Save
+// writes and posts the bill in one transaction. A saved bill is shown again
+// by Populate and, in the reversal mode, reversed with its lots restored.
+class Ent_EPV : public orv::ui::Form {
+    Q_OBJECT
+public:
+    // What the opener allows; fixed when the form opens.
+    enum class Mode { View = -1, Enter = 0, Reverse = 2 };
+
+    Ent_EPV();
+    ~Ent_EPV() override;
+
+    // Loads a saved bill in the mode the form was opened with (an id with no
+    // rows leaves the form as it was).
+    Q_INVOKABLE void Populate(int trxId);
+    // A drill-down from a query or report: view-only, or what the user's
+    // programs allow.
+    Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
+    // The finder's New and Show Details, in the finder's mode.
+    void Open_New(Mode mode);
+    void Open_Bill(qint32 trxId, Mode mode);
+    static Mode Mode_Of_Finder_Mode(long finderMode);
+
+    qint32 Trx_Id() const { return mTrxId; }
+    qint64 Allocation_Token() const { return mToken; }
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    void Build();
+    void Build_Sell_Panel(class QVBoxLayout& outer);
+    void Load(qint32 trxId, Mode mode);
+    void Reset_Bill_Entry();
+    void Layout_Grid();
+    void Clear_Click();
+    void Company_Click();
+    void Trx_Type_Click();
+    void Equity_Group_Click();
+    void Equity_Type_Click();
+    void Demat_Click();
+    void Supplier_Click();
+    void Pay_To_Click();
+    void Borrow_Click();
+    void Barrel_Refresh();
+    void Show_Totals();
+    bool Check_Equity_Year_Closed();
+    void Enter_Line_Cell();
+    bool Line_Cell_Locked(int row, int col) const;
+    void Calc_Click();
+    bool Validate_Bill();
+    void Save_Click();
+    void Post_Loaded_Bill();
+    void Reverse_Click();
+    void Reverse_Ok_Click();
+    void Drop_Deleted_Lines();
+
+    // the lot panel
+    void Open_Sell_Panel(int line);
+    void Sell_After_Edit(int row, int col);
+    void Sell_Totals();
+    void Keep_Total_Row_Last();
+    void Sell_Amount_Left();
+    void Sell_Rate_Left();
+    void Sell_Ok_Click();
+    int Sell_Total_Row() const;
+
+    Mode mode_ = Mode::View;
+    bool modeGiven_ = false;
+    bool loaded_ = false;  // the form's tag "U"
+    qint32 mTrxId = 0;
+    qint64 mToken = 0;     // the staged allocations of this form
+    double mNextDocNo = 0, mBarrelStart = 0, mBarrelEnd = 0;
+    QString mAutoNumber = QStringLiteral("N");
+    QString mNetGLCode, mPnlGLCode, mPnlMethod;
+    qint64 mSellAmount = 0;  // paise, the proceeds box as last left
+    double mSellRate = 0;    // the rate box as last left
+    int sellLine_ = -1;      // the bill line the lot panel allocates
+
+    QGroupBox* fraHead = nullptr;
+    QLineEdit* txtCompanyCode = nullptr;
+    QLineEdit* txtCompanyDesc = nullptr;
+    QPushButton* cmdCompany = nullptr;
+    UserControl1* ctlPeriod = nullptr;
+    QLineEdit* Txt_Period = nullptr;
+    QLineEdit* txtTrxType = nullptr;
+    QLineEdit* txtVoucherNo = nullptr;
+    orv::ui::DTPicker* dtpVoucherDate = nullptr;
+    QLineEdit* txtEquityGroup = nullptr;
+    QPushButton* cmdEquityGroup = nullptr;
+    QLineEdit* txtEquityType = nullptr;
+    QPushButton* cmdEquityType = nullptr;
+    QLineEdit* Txt_Demat_AC = nullptr;
+
+    QLineEdit* TxtStockExchange = nullptr;
+    QLineEdit* TxtBillNo = nullptr;
+    QLineEdit* TxtVallanNo = nullptr;
+    orv::ui::DTPicker* dtpBillDate = nullptr;
+    QCheckBox* Chk_Offmarket_YN = nullptr;
+
+    QLineEdit* TxtSupplier = nullptr;
+    QLineEdit* Txt_PayTo = nullptr;
+    QCheckBox* Chk_Borrow = nullptr;
+    QLineEdit* Txt_BTrxid = nullptr;
+    QPushButton* Cmd_BTrxid = nullptr;
+    QLineEdit* txtParticulars = nullptr;
+    QLineEdit* txtNetAmount = nullptr;
+    QLineEdit* txtNetDrCr = nullptr;
+    orv::ui::DTPicker* DTP_orgpur_date = nullptr;
+    QLineEdit* txtStatus = nullptr;
+
+    orv::ui::VSFlexGrid* VSFEquity = nullptr;
+    std::unique_ptr<orv::entry::Line_Grid> lines_;
+
+    QPushButton* cmdReferences = nullptr;
+    QPushButton* CmdCalc = nullptr;
+    QPushButton* CmdReverse = nullptr;
+    QPushButton* cmdSave = nullptr;
+
+    QGroupBox* Frame3 = nullptr;
+    QPlainTextEdit* Txt_Story = nullptr;
+    QGroupBox* frm_who = nullptr;
+    QLabel* Lbl_User = nullptr;
+
+    QGroupBox* Frame_Eqt_Sell = nullptr;
+    QLabel* lbl_head = nullptr;
+    orv::ui::VSFlexGrid* VSF_Eqt_Sell = nullptr;
+    QLineEdit* Txt_Sell_Amt = nullptr;
+    QLineEdit* Txt_Sell_Rate = nullptr;
+
+    Reversal_Panel rev_;  // Frame_Reverse
+};
