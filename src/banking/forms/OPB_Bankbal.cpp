@@ -5,6 +5,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "banking/core/Bank_Reco.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -49,7 +50,7 @@ OPB_Bankbal::OPB_Bankbal() {
 
 void OPB_Bankbal::Form_Load() {
     Center_Form(*this);
-    DTP_Ason->Set_Value(Get_Year_Start(QDate::currentDate()));
+    DTP_Ason->Set_Value(Get_Year_Start(App_Conn().ServerNow().date()));
 }
 
 void OPB_Bankbal::Pick_Bank() {
@@ -143,6 +144,6 @@ void OPB_Bankbal::Clear() {
     cmb_DrCr->setCurrentIndex(-1);
     cmb_DrCr->setEditText(QString());
     DTP_Ason->setEnabled(true);
-    DTP_Ason->Set_Value(Get_Year_Start(QDate::currentDate()));
+    DTP_Ason->Set_Value(Get_Year_Start(App_Conn().ServerNow().date()));
     stored_ = false;
 }
