@@ -66,6 +66,7 @@ QString Upd_Org_ConDate::Parcel_Query(QVariantList& values) const {
                "SELECT p.ET_TRXID, p.ET_EQCONTRACT_DATE, p.ET_VALLANNO, p.ET_EQUITY_ID, e.EM_SHORTNAME, p.ET_BILLNO, "
                "p.ET_BILLDATE, p.ET_QTY, p.ET_RATE, p.ET_AMOUNT, p.ET_EQYEAR, p.ET_ORGPUR_DATE, p.ET_ORGPURDT_UPDBY, "
                "p.ET_ORGPURDT_UPDDT FROM ZB_EQUITY_TRX p JOIN ZB_EQUITYMST e ON e.EM_ID = p.ET_EQUITY_ID "
-               "WHERE p.ET_COMPANY = ? AND p.ET_EQUITY_TRX = 'P' AND p.ET_EQCONTRACT_DATE >= ? AND p.ET_EQCONTRACT_DATE < ?%1")
+               "WHERE p.ET_COMPANY = ? AND p.ET_EQUITY_TRX = 'P' AND p.ET_EQCONTRACT_DATE >= ? AND p.ET_EQCONTRACT_DATE < ?%1 "
+               "ORDER BY p.ET_EQCONTRACT_DATE, p.ET_TRXID")
         .arg(equity);
 }
