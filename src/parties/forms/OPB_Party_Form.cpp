@@ -85,6 +85,9 @@ OPB_Party_Form::OPB_Party_Form(Opening_Member member, const char* partyButtonNam
     });
     Cmd_Trf = strip.Add("Cmd_Trf", "", QStringLiteral("Transfer"), [this] { Transfer(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    // a button without a picture shows its caption on its face
+    if (!m_.listingPicture) Cmd_Report->setText(QStringLiteral("Report"));
+    Cmd_Trf->setText(QStringLiteral("Transfer"));
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Pick_Company(); });
     On(Cmd_GL, &QPushButton::clicked, this, [this] { Pick_GL(); });
