@@ -83,11 +83,10 @@ OPB_Party_Form::OPB_Party_Form(Opening_Member member, const char* partyButtonNam
     Cmd_Report = strip.Add("Cmd_Report", m_.listingPicture ? "LISTING" : "", QStringLiteral("Report"), [] {
         if (auto* report = Form_By_Name(QStringLiteral("Rep_PartyOS_Op"))) report->Show();
     });
-    Cmd_Trf = strip.Add("Cmd_Trf", "", QStringLiteral("Transfer"), [this] { Transfer(); });
+    Cmd_Trf = strip.Add("Cmd_Trf", "RUN", QStringLiteral("Transfer"), [this] { Transfer(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     // a button without a picture shows its caption on its face
     if (!m_.listingPicture) Cmd_Report->setText(QStringLiteral("Report"));
-    Cmd_Trf->setText(QStringLiteral("Transfer"));
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Pick_Company(); });
     On(Cmd_GL, &QPushButton::clicked, this, [this] { Pick_GL(); });
