@@ -82,7 +82,7 @@ void OPB_Bankbal::Load_Opening_Row() {
     stored_ = rs.RecordCount() > 0;
     if (stored_) {
         DTP_Ason->Set_Value(rs[0].Date());
-        txt_amount->setText(orv::money::PaiseText(rs[1].Paise()));
+        txt_amount->setText(orv::money::PlainPaiseText(rs[1].Paise()));
         cmb_DrCr->setCurrentText(rs[2].Str());
     } else {
         txt_amount->clear();
