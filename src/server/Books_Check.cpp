@@ -379,47 +379,54 @@ QStringList Opening_Differences(Connection& c, int company) {
                        .arg(PaiseText(rs["NET"].Paise()));
 
     // Each party or bank GL: its typed opening against what stands behind it.
-    std::map<std::pair<int, QString>, qint64> typed, items;
-    std::map<std::pair<int, QString>, QString> kind;
+    using Key = std::pair<int, QString>;
+    std::map<Key, qint64> typed, items;
+    std::set<Key> keys;
     rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS NET "
                            "FROM ZB_FIN_GLBALANCES WHERE GB_OPENING_YN = 'Y'%1")
                 .arg(byCompany),
             companyParam);
-    for (; !rs.Eof(); rs.MoveNext()) typed[{rs[0].Int(), rs[1].Str()}] = rs["NET"].Paise();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        typed[{rs[0].Int(), rs[1].Str()}] = rs["NET"].Paise();
+        keys.insert({rs[0].Int(), rs[1].Str()});
+    }
     const QString signedAmount = QStringLiteral(
         "SUM(CASE WHEN %1TM_DRCR_FLG = 'D' THEN COALESCE(%1TM_AMOUNT_CONVERTED, 0) "
         "WHEN %1TM_DRCR_FLG = 'C' THEN 0 - COALESCE(%1TM_AMOUNT_CONVERTED, 0) ELSE 0 END)");
-    // opening items (document code 16) on party and bank GL codes
-    rs.Open(QStringLiteral("SELECT t.TM_CHARGE_COMPANY, t.TM_GLCODE, g.GM_PARTY_APPL, %1 AS NET FROM ZB_FIN_TRXMAIN t "
+    // opening items (document code 16): party bills, uncleared bank items
+    rs.Open(QStringLiteral("SELECT t.TM_CHARGE_COMPANY, t.TM_GLCODE, %1 AS NET FROM ZB_FIN_TRXMAIN t "
                            "JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "
-                           "JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                            "WHERE TRIM(x.TRX_DOCCODE) = '16' AND t.TM_FINALISED_FLG = 'Y'%2 "
-                           "GROUP BY t.TM_CHARGE_COMPANY, t.TM_GLCODE, g.GM_PARTY_APPL")
+                           "GROUP BY t.TM_CHARGE_COMPANY, t.TM_GLCODE")
                 .arg(signedAmount.arg(QStringLiteral("t.")),
                      company ? QStringLiteral(" AND t.TM_CHARGE_COMPANY = ?") : QString()),
             companyParam);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const std::pair<int, QString> key{rs[0].Int(), rs[1].Str()};
-        items[key] += rs["NET"].Paise();
-        const QString appl = rs[2].Str();
-        if (!appl.isEmpty() && appl != QLatin1String("N")) kind[key] = QStringLiteral("its open items");
+        items[{rs[0].Int(), rs[1].Str()}] += rs["NET"].Paise();
+        keys.insert({rs[0].Int(), rs[1].Str()});
     }
-    // bank accounts' cleared openings
+    // the bank accounts' cleared openings
+    std::set<Key> banks;
     rs.Open(QStringLiteral("SELECT TM_CHARGE_COMPANY, TM_GLCODE, %1 AS NET FROM ZB_FIN_CLEARTRX "
                            "WHERE TM_TRXID = 0 AND TM_TRXTYPE = 'OPB'%2 GROUP BY TM_CHARGE_COMPANY, TM_GLCODE")
                 .arg(signedAmount.arg(QString()), company ? QStringLiteral(" AND TM_CHARGE_COMPANY = ?") : QString()),
             companyParam);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const std::pair<int, QString> key{rs[0].Int(), rs[1].Str()};
-        items[key] += rs["NET"].Paise();
-        kind[key] = QStringLiteral("its cleared opening and uncleared items");
+        items[{rs[0].Int(), rs[1].Str()}] += rs["NET"].Paise();
+        keys.insert({rs[0].Int(), rs[1].Str()});
+        banks.insert({rs[0].Int(), rs[1].Str()});
     }
     rs.Open(QStringLiteral("SELECT DISTINCT BA_COMPANY, BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_GLCODE_BNK IS NOT NULL"));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const std::pair<int, QString> key{rs[0].Int(), rs[1].Str()};
-        if (kind.count(key)) kind[key] = QStringLiteral("its cleared opening and uncleared items");
-    }
-    for (const auto& [key, what] : kind) {
+    for (; !rs.Eof(); rs.MoveNext()) banks.insert({rs[0].Int(), rs[1].Str()});
+    std::set<QString> partyGls;
+    rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_PARTY_APPL IS NOT NULL AND GM_PARTY_APPL <> 'N'"));
+    for (; !rs.Eof(); rs.MoveNext()) partyGls.insert(rs[0].Str());
+
+    for (const Key& key : keys) {
+        QString what;
+        if (banks.count(key)) what = QStringLiteral("its cleared opening and uncleared items");
+        else if (partyGls.count(key.second)) what = QStringLiteral("its open items");
+        else continue;
         const auto t = typed.find(key);
         const qint64 opening = t == typed.end() ? 0 : t->second;
         const qint64 behind = items[key];

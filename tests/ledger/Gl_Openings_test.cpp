@@ -117,11 +117,16 @@ TEST_F(GlOpenings, BankAndPartyCodesAreCheckedAgainstWhatStandsBehindThem) {
     conn().Execute("INSERT INTO ZB_FIN_CLEARTRX (TM_TRXID, TM_SRNO, TM_TRXTYPE, TM_CHARGE_COMPANY, TM_GLCODE, "
                    "TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_CHQCLEAR_DATE) VALUES (0, 7, 'OPB', 1, '1000', 250, 'D', ?)",
                    {kApr});
-    Type({{"1000", 20000, 0}, {"2000", 9000, 0}, {"2100", 0, 29000}});
+    Define_Gl(conn(), QStringLiteral("3100"), QStringLiteral("L"));
+    Type({{"1000", 20000, 0}, {"2000", 9000, 0}, {"3100", 0, 29000}, {"2100", 0, 0}});
     const QStringList warnings = orv::ledger::Opening_Differences(conn());
     EXPECT_EQ(warnings, QStringList{QStringLiteral(
                             "Opening of GL 1000 of company 1 is 200.00; its cleared opening and uncleared items make 250.00")});
-    Type({{"1000", 25000, 0}, {"2100", 0, 34000}});
+    Type({{"1000", 25000, 0}, {"3100", 0, 33500}, {"2100", 0, 500}});
+    // a party GL with no open items behind its opening
+    EXPECT_EQ(orv::ledger::Opening_Differences(conn()),
+              QStringList{QStringLiteral("Opening of GL 2100 of company 1 is -5.00; its open items make 0.00")});
+    Type({{"2100", 0, 0}, {"3100", 0, 34000}});
     EXPECT_TRUE(orv::ledger::Opening_Differences(conn()).isEmpty());
     ExpectBooksClean();
 }
