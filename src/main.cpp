@@ -59,6 +59,7 @@ int InitDb(orv::db::Connection& c) {
 int CheckBooks(orv::db::Connection& c) {
     const QStringList problems = orv::ledger::Check_Books(c);
     for (const auto& p : problems) std::printf("%s\n", qPrintable(p));
+    for (const auto& w : orv::ledger::Opening_Differences(c)) std::printf("Warning: %s\n", qPrintable(w));
     std::printf("%s\n", problems.isEmpty() ? "books clean" : qPrintable(QStringLiteral("%1 problem(s)").arg(problems.size())));
     return problems.isEmpty() ? 0 : 1;
 }

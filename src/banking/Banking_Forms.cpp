@@ -12,6 +12,7 @@
 #include "banking/forms/Mst_Bank.h"
 #include "banking/forms/Mst_Bank_Group.h"
 #include "banking/forms/OPB_Bank_Reco.h"
+#include "banking/forms/OPB_Bankbal.h"
 #include "banking/forms/Qry_Bank_Transactions.h"
 #include "banking/forms/RepBankBook.h"
 #include "banking/forms/Rep_Bank_Bal.h"
@@ -37,6 +38,7 @@ void Register_Banking_Forms() {
     orv::ui::Register_Form_Class<Mst_Bank>();
     orv::ui::Register_Form_Class<Mst_Bank_Group>();
     orv::ui::Register_Form_Class<OPB_Bank_Reco>();
+    orv::ui::Register_Form_Class<OPB_Bankbal>();
     orv::ui::Register_Form_Class<Print_BT>();
     orv::ui::Register_Form_Class<Print_BV>();
     orv::ui::Register_Form_Class<Print_CV>();

@@ -1,4 +1,6 @@
 // The equity forms, reachable by name.
+#include "equity/forms/Upd_Org_ConDate.h"
+#include "equity/forms/Upd_Org_ConDate_OPB.h"
 #include "equity/forms/Close_Equity_Year.h"
 #include "equity/forms/Ent_DematAcc_ForOPStock.h"
 #include "equity/forms/Ent_EPV.h"
@@ -15,6 +17,8 @@
 #include "equity/forms/Upd_Equity_Type.h"
 
 void Register_Equity_Forms() {
+    orv::ui::Register_Form_Class<Upd_Org_ConDate>();
+    orv::ui::Register_Form_Class<Upd_Org_ConDate_OPB>();
     orv::ui::Register_Form_Class<Mst_Equity_Type>();
     orv::ui::Register_Form_Class<Mst_Equity>();
     orv::ui::Register_Form_Class<OP_Equity_Trx>();

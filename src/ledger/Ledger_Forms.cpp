@@ -14,6 +14,7 @@
 #include "ledger/forms/Mst_TrxType.h"
 #include "ledger/forms/Mst_TrxType_Barrel.h"
 #include "ledger/forms/OpCl_Periods.h"
+#include "ledger/forms/Op_GLBal.h"
 #include "ledger/forms/OpCl_TrxEntry.h"
 #include "ledger/forms/OpCl_Years.h"
 #include "ledger/forms/Qry_TB.h"
@@ -61,4 +62,5 @@ void Register_Ledger_Forms() {
     orv::ui::Register_Form_Class<Rep_TB>();
     orv::ui::Register_Form_Class<Rep_Trx_Listing>();
     orv::ui::Register_Form_Class<Rep_Rev_Register>();
+    orv::ui::Register_Form_Class<Op_GLBal>();
 }

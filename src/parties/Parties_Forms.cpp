@@ -5,6 +5,11 @@
 #include "parties/forms/Mst_Other_Parties.h"
 #include "parties/forms/Mst_Related_Party.h"
 #include "parties/forms/Mst_Supl.h"
+#include "parties/forms/OPB_Depositors_others.h"
+#include "parties/forms/OPB_Issuer.h"
+#include "parties/forms/OPB_Supl.h"
+#include "parties/forms/OPB_Employees.h"
+#include "parties/forms/OPB_Clients.h"
 #include "parties/forms/Rep_PartyOS.h"
 #include "parties/forms/Rep_PartyOS_Op.h"
 #include "parties/forms/Rep_SecurityOS.h"
@@ -21,4 +26,9 @@ void Register_Parties_Forms() {
     orv::ui::Register_Form_Class<Rep_PartyOS_Op>();
     orv::ui::Register_Form_Class<Rep_SecurityOS>();
     orv::ui::Register_Form_Class<Upd_Address>();
+    orv::ui::Register_Form_Class<OPB_Depositors_others>();
+    orv::ui::Register_Form_Class<OPB_Issuer>();
+    orv::ui::Register_Form_Class<OPB_Supl>();
+    orv::ui::Register_Form_Class<OPB_Employees>();
+    orv::ui::Register_Form_Class<OPB_Clients>();
 }

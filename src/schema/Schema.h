@@ -70,6 +70,7 @@ void AddVoucherMigrations(std::vector<Migration>& out);
 void AddVoucherPrintMigrations(std::vector<Migration>& out);
 void AddDocMaintenanceMigrations(std::vector<Migration>& out);
 void AddBankReconciliationMigrations(std::vector<Migration>& out);
+void AddOpeningBalanceMigrations(std::vector<Migration>& out);
 void AddPartyOutstandingMigrations(std::vector<Migration>& out);
 void AddTdsMigrations(std::vector<Migration>& out);
 void AddExpenseVoucherMigrations(std::vector<Migration>& out);

@@ -25,6 +25,7 @@ struct Figures {
     qint64 opening = 0, dr = 0, cr = 0, memoDr = 0, memoCr = 0;
     qint64 id = 0;
     bool stored = false;
+    bool typed = false;  // an opening typed at the head of the chain
     QString abFlag;
 };
 
@@ -99,7 +100,7 @@ void CheckFractions(Connection& c, const Filter& f, QStringList& out) {
 std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
     std::map<RowKey, Figures> rows;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_ID, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE, GB_AB_FLG, "
+    rs.Open(QStringLiteral("SELECT GB_ID, GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE, GB_AB_FLG, GB_OPENING_YN, "
                            "COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS OP, "
                            "COALESCE(GB_PERIOD_DR, 0) AS DR, COALESCE(GB_PERIOD_CR, 0) AS CR, "
                            "COALESCE(GB_MEMO_PERIOD_DR, 0) AS MDR, COALESCE(GB_MEMO_PERIOD_CR, 0) AS MCR "
@@ -115,6 +116,7 @@ std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
         x.memoDr = rs["MDR"].Paise();
         x.memoCr = rs["MCR"].Paise();
         x.abFlag = rs["GB_AB_FLG"].Str();
+        x.typed = rs["GB_OPENING_YN"].Str() == QLatin1String("Y");
         x.stored = true;
     }
     return rows;
@@ -200,7 +202,7 @@ void CheckChain(Connection& c, const Filter& f, const std::map<RowKey, Figures>&
                                        .arg(KeyText(key), PaiseText(closing));
                         continue;  // the chain goes on with the same closing
                     }
-                    if (it->second.opening != closing)
+                    if (it->second.opening != closing && !it->second.typed)
                         out << QStringLiteral("Opening of %1 is %2; the run before closes at %3")
                                    .arg(KeyText(key), PaiseText(it->second.opening), PaiseText(closing));
                 }
@@ -358,6 +360,84 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
 }
 
 } // namespace
+
+QStringList Opening_Differences(Connection& c, int company) {
+    QStringList out;
+    const QString byCompany = company ? QStringLiteral(" AND GB_CHG_COMPANY = ?") : QString();
+    const QVariantList companyParam = company ? QVariantList{company} : QVariantList{};
+    // The typed openings of each company, debits less credits.
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, SUM(COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0)) AS NET "
+                           "FROM ZB_FIN_GLBALANCES WHERE GB_OPENING_YN = 'Y'%1 GROUP BY GB_CHG_COMPANY "
+                           "ORDER BY GB_CHG_COMPANY")
+                .arg(byCompany),
+            companyParam);
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs["NET"].Paise() != 0)
+            out << QStringLiteral("Typed openings of company %1 differ by %2 (debits less credits)")
+                       .arg(rs[0].Int())
+                       .arg(PaiseText(rs["NET"].Paise()));
+
+    // Each party or bank GL: its typed opening against what stands behind it.
+    using Key = std::pair<int, QString>;
+    std::map<Key, qint64> typed, items;
+    std::set<Key> keys;
+    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS NET "
+                           "FROM ZB_FIN_GLBALANCES WHERE GB_OPENING_YN = 'Y'%1")
+                .arg(byCompany),
+            companyParam);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        typed[{rs[0].Int(), rs[1].Str()}] = rs["NET"].Paise();
+        keys.insert({rs[0].Int(), rs[1].Str()});
+    }
+    const QString signedAmount = QStringLiteral(
+        "SUM(CASE WHEN %1TM_DRCR_FLG = 'D' THEN COALESCE(%1TM_AMOUNT_CONVERTED, 0) "
+        "WHEN %1TM_DRCR_FLG = 'C' THEN 0 - COALESCE(%1TM_AMOUNT_CONVERTED, 0) ELSE 0 END)");
+    // opening items (document code 16): party bills, uncleared bank items
+    rs.Open(QStringLiteral("SELECT t.TM_CHARGE_COMPANY, t.TM_GLCODE, %1 AS NET FROM ZB_FIN_TRXMAIN t "
+                           "JOIN ZB_TRXTYPE x ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE "
+                           "WHERE TRIM(x.TRX_DOCCODE) = '16' AND t.TM_FINALISED_FLG = 'Y'%2 "
+                           "GROUP BY t.TM_CHARGE_COMPANY, t.TM_GLCODE")
+                .arg(signedAmount.arg(QStringLiteral("t.")),
+                     company ? QStringLiteral(" AND t.TM_CHARGE_COMPANY = ?") : QString()),
+            companyParam);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        items[{rs[0].Int(), rs[1].Str()}] += rs["NET"].Paise();
+        keys.insert({rs[0].Int(), rs[1].Str()});
+    }
+    // the bank accounts' cleared openings
+    std::set<Key> banks;
+    rs.Open(QStringLiteral("SELECT TM_CHARGE_COMPANY, TM_GLCODE, %1 AS NET FROM ZB_FIN_CLEARTRX "
+                           "WHERE TM_TRXID = 0 AND TM_TRXTYPE = 'OPB'%2 GROUP BY TM_CHARGE_COMPANY, TM_GLCODE")
+                .arg(signedAmount.arg(QString()), company ? QStringLiteral(" AND TM_CHARGE_COMPANY = ?") : QString()),
+            companyParam);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        items[{rs[0].Int(), rs[1].Str()}] += rs["NET"].Paise();
+        keys.insert({rs[0].Int(), rs[1].Str()});
+        banks.insert({rs[0].Int(), rs[1].Str()});
+    }
+    rs.Open(QStringLiteral("SELECT DISTINCT BA_COMPANY, BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_GLCODE_BNK IS NOT NULL"));
+    for (; !rs.Eof(); rs.MoveNext()) banks.insert({rs[0].Int(), rs[1].Str()});
+    std::set<QString> partyGls;
+    rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_PARTY_APPL IS NOT NULL AND GM_PARTY_APPL <> 'N'"));
+    for (; !rs.Eof(); rs.MoveNext()) partyGls.insert(rs[0].Str());
+
+    for (const Key& key : keys) {
+        QString what;
+        if (banks.count(key)) what = QStringLiteral("its cleared opening and uncleared items");
+        else if (partyGls.count(key.second)) what = QStringLiteral("its open items");
+        else continue;
+        const auto t = typed.find(key);
+        const qint64 opening = t == typed.end() ? 0 : t->second;
+        const qint64 behind = items[key];
+        if (opening != behind)
+            out << QStringLiteral("Opening of GL %1 of company %2 is %3; %4 make %5")
+                       .arg(key.second)
+                       .arg(key.first)
+                       .arg(PaiseText(opening), what, PaiseText(behind));
+    }
+    return out;
+}
 
 QStringList Check_Books(Connection& c, int company, const QString& year) {
     const Filter f{company, year};

@@ -18,6 +18,8 @@
 //   lines settled (plus what they reopened), and settlement lines that carry
 //   a balance of their own.
 // - equity lots whose open balance differs from what their rows leave.
+// A typed opening (GB_OPENING_YN "Y") starts the chain: it is not tested
+// against a run before.
 // Lines written as already posted by the opening entries count as openings,
 // never as movements.
 namespace orv::ledger {
@@ -25,5 +27,12 @@ namespace orv::ledger {
 // Problems found, one text each; empty when the books hold. company 0 and
 // an empty year check every company and year.
 QStringList Check_Books(orv::db::Connection& c, int company = 0, const QString& year = QString());
+
+// Warnings, not errors, about the openings typed when the books started:
+// typed debits that differ from typed credits; a party GL whose typed
+// opening differs from its opening items; a bank GL whose typed opening
+// differs from its cleared opening and its uncleared opening items. Openings
+// are typed as the old books are closed, so these may stand for a while.
+QStringList Opening_Differences(orv::db::Connection& c, int company = 0);
 
 } // namespace orv::ledger

@@ -485,6 +485,7 @@ void Carry_Into_New_Run(Connection& c, const Run& run) {
 }
 
 void Carry_Into_Run(Connection& c, const Run& run) {
+    // A typed opening (GB_OPENING_YN "Y") is where the chain starts: kept.
     QDate prevPeriod;
     QString prevSupl;
     if (!Run_Before(c, run, &prevPeriod, &prevSupl)) return;
@@ -501,7 +502,8 @@ void Carry_Into_Run(Connection& c, const Run& run) {
     c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_OP_BAL_DR = CASE WHEN %1 > 0 THEN %1 ELSE 0 END, "
                              "GB_OP_BAL_CR = CASE WHEN %1 < 0 THEN 0 - %1 ELSE 0 END "
                              "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = %2 AND GB_SUPL_NO = ? "
-                             "AND ROUND(COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0), 2) <> %1")
+                             "AND ROUND(COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0), 2) <> %1 "
+                             "AND COALESCE(GB_OPENING_YN, 'N') <> 'Y'")
                   .arg(before, DateParam(c)),
               params);
     Carry_Into_New_Run(c, run);

@@ -100,16 +100,21 @@ void Carry_Year_Opening(Connection& c, const std::vector<Run>& runs) {
     const Gl_Amounts target = Across_Boundary(c, Closings(c, previous.back()), first.company, before);
 
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS OP "
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS OP, GB_OPENING_YN "
                            "FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?"),
             {first.company, first.period, first.suplNo});
     Gl_Amounts stored;
-    for (; !rs.Eof(); rs.MoveNext()) stored[rs[0].Str()] = rs["OP"].Paise();
+    std::set<QString> typed;  // typed openings stay as typed
+    for (; !rs.Eof(); rs.MoveNext()) {
+        stored[rs[0].Str()] = rs["OP"].Paise();
+        if (rs["GB_OPENING_YN"].Str() == QLatin1String("Y")) typed.insert(rs[0].Str());
+    }
 
     std::set<QString> gls;
     for (const auto& [gl, v] : target) gls.insert(gl);
     for (const auto& [gl, v] : stored) gls.insert(gl);
     for (const QString& gl : gls) {
+        if (typed.count(gl)) continue;
         const auto t = target.find(gl);
         const qint64 want = t == target.end() ? 0 : t->second;
         const auto s = stored.find(gl);

@@ -32,18 +32,19 @@ class Fnd_BCRV : public orv::ui::Form {
 public:
     int ViewType = -1;
 };
-} // namespace stand_in
-using stand_in::Mst_Supl;
-using stand_in::Fnd_BCRV;
-
+// the real one reads the calendar when it loads; this test has no database
 class OPB_Bankbal : public orv::ui::Form {
     Q_OBJECT
 public:
     OPB_Bankbal() {
         auto* b = new QPushButton(this);
-        b->setObjectName(QStringLiteral("Cmd_Save"));
+        b->setObjectName(QStringLiteral("cmd_Save"));
     }
 };
+} // namespace stand_in
+using stand_in::OPB_Bankbal;
+using stand_in::Mst_Supl;
+using stand_in::Fnd_BCRV;
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST_F(Dispatcher, PublicMembersAndControlsAreSetBeforeTheFormShows) {
     Open_Program(QStringLiteral("View Op.Bank Balance"));
     auto* opb = orv::ui::Existing_Instance<OPB_Bankbal>();
     ASSERT_TRUE(opb);
-    EXPECT_FALSE(opb->Control(QStringLiteral("Cmd_Save"))->isEnabled());
+    EXPECT_FALSE(opb->Control(QStringLiteral("cmd_Save"))->isEnabled());
 }
 
 TEST_F(Dispatcher, ExitEndsTheProgramAndUpdateAssetOpensNothing) {

@@ -138,11 +138,12 @@ OpCl_OpPeriod::OpCl_OpPeriod() : Run_Grid_Form(QStringLiteral("Open  Period"), Q
 }
 
 void OpCl_OpPeriod::After_Fill() {
-    // Runs up to the first period that holds an opening balance stay as
-    // they are: the openings were entered there.
+    // Runs up to the first period that holds a typed opening balance stay
+    // as they are: the openings were entered there (carried openings of
+    // later runs do not count).
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT MIN(GB_PERIOD) FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? "
-                           "AND (GB_OP_BAL_DR <> 0 OR GB_OP_BAL_CR <> 0)"),
+                           "AND GB_OPENING_YN = 'Y' AND (GB_OP_BAL_DR <> 0 OR GB_OP_BAL_CR <> 0)"),
             {Tag(txt_CompFrom).toInt()});
     firstBalancePeriod_.reset();
     if (rs.RecordCount() && rs[0].Date().isValid()) firstBalancePeriod_ = rs[0].Date();

@@ -1,0 +1,209 @@
+#include "equity/forms/Upd_Org_ConDate_Form.h"
+
+#include "app/App_Conn.h"
+#include "app/Session_State.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+
+enum Col { cId, cContract, cVallan, cEquityId, cEquity, cBillNo, cBillDate, cQty, cRate, cAmount, cYear, cPurchase, cMark,
+           cUpdBy, cUpdDate };
+
+const QString kMask = QStringLiteral("__-___-____");
+
+QString Shown_Date(const QDate& d) {
+    return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd/MMM/yyyy")) : QString();
+}
+
+bool Untouched(const QString& text) { return text.trimmed().isEmpty() || text == kMask; }
+
+QDate Typed_Date(const QString& text) {
+    for (const QString& f : {QStringLiteral("dd-MMM-yyyy"), QStringLiteral("dd/MMM/yyyy"), QStringLiteral("d-MMM-yyyy")}) {
+        const QDate d = QLocale(QLocale::English).toDate(text.trimmed(), f);
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+} // namespace
+
+Upd_Org_ConDate_Form::Upd_Org_ConDate_Form(const QString& caption, bool allParcels) : all_(allParcels) {
+    setWindowTitle(caption);
+    outer_ = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row company = rows.Pick("txtComp", "cmdComp", QStringLiteral("&Company"), {.readOnly = true});
+    txtComp = company.box;
+    cmdComp = company.button;
+    outer_->addLayout(rows.Layout());
+    On(cmdComp, &QPushButton::clicked, this, [this] { Pick_Company(); });
+}
+
+// After the member's own fields: the grid and the buttons.
+void Upd_Org_ConDate_Form::Build_Buttons() {
+    vsList = Named(new VSFlexGrid(this), "vsList");
+    outer_->addWidget(vsList, 1);
+    Button_Strip strip(this, *outer_);
+    cmdView = strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { List_Parcels(); });
+    cmdUpdate = strip.Add("cmdUpdate", "SAVE", QStringLiteral("Update"), [this] { Update(); });
+    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_List(); });
+    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    connect(vsList, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) { cancel = col != cYear && col != cPurchase; });
+    connect(vsList, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (col != cPurchase) return;
+        const QString text = vsList->EditText();
+        if (Untouched(text) || Typed_Date(text).isValid()) return;
+        Guard([&] { MsgBox(QStringLiteral("Enter Correct Date"), vbInformation, QStringLiteral("Correct Date")); });
+        cancel = true;
+    });
+    connect(vsList, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Guard([&] { After_Edit(row, col); }); });
+}
+
+void Upd_Org_ConDate_Form::Form_Load() {
+    Init_List_Grid();
+    Clear_List();
+    Center_Form(*this);
+}
+
+void Upd_Org_ConDate_Form::Init_List_Grid() {
+    VSFlexGrid& g = *vsList;
+    const int cols = all_ ? 15 : 13;
+    g.SetRows(1);
+    g.SetCols(cols);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.Clear();
+    g.SetRows(2);
+    const char* headings[] = {"", "Contract Date", "Vallan No", "Equity Id", "Equity", "Bill No", "Bill Date", "Qty", "Rate",
+                              "Amount", "Year", "Purchase Date", "", "Upd By", "Upd Date"};
+    for (int c = 0; c < cols; ++c) g.SetTextMatrix(0, c, QLatin1String(headings[c]));
+    g.SetColHidden(cId, true);
+    g.SetColHidden(cMark, true);
+    g.SetColFormat(cRate, QStringLiteral("#,###.#0"));
+    g.SetColFormat(cAmount, QStringLiteral("#,###.#0"));
+    g.SetColEditMask(cPurchase, QStringLiteral("00-LLL-0000"));
+    g.SetEditable(2);
+}
+
+void Upd_Org_ConDate_Form::Clear_List() {
+    Init_List_Grid();
+    txtComp->clear();
+    Set_Tag(txtComp, QString());
+}
+
+void Upd_Org_ConDate_Form::Pick_Company() {
+    const Lov_Picker pick = Pick_Into(txtComp, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Company FROM ZB_COMPANYMST "
+                                                              "ORDER BY CP_COMPANYID"),
+                                      {}, QStringLiteral("Select Company"));
+    // any pick, or none, starts from an empty grid
+    const QString name = txtComp->text(), id = Tag(txtComp);
+    Clear_List();
+    txtComp->setText(name);
+    Set_Tag(txtComp, id);
+    Q_UNUSED(pick);
+}
+
+void Upd_Org_ConDate_Form::List_Parcels() {
+    Init_List_Grid();
+    Wait_Cursor wait;
+    QVariantList values;
+    const QString sql = Parcel_Query(values);
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(sql, values);
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("Record Not Found"), vbInformation, QStringLiteral("Record Not Found"));
+        return;
+    }
+    VSFlexGrid& g = *vsList;
+    g.SetRows(1 + rs.RecordCount());
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        g.SetTextMatrix(r, cId, rs["ET_TRXID"].Str());
+        g.SetTextMatrix(r, cContract, Shown_Date(rs["ET_EQCONTRACT_DATE"].Date()));
+        g.SetTextMatrix(r, cVallan, rs["ET_VALLANNO"].Str());
+        g.SetTextMatrix(r, cEquityId, rs["ET_EQUITY_ID"].Str());
+        g.SetTextMatrix(r, cEquity, rs["EM_SHORTNAME"].Str());
+        g.SetTextMatrix(r, cBillNo, rs["ET_BILLNO"].Str());
+        g.SetTextMatrix(r, cBillDate, Shown_Date(rs["ET_BILLDATE"].Date()));
+        g.SetTextMatrix(r, cQty, rs["ET_QTY"].Str());
+        g.SetTextMatrix(r, cRate, rs["ET_RATE"].Str());
+        g.SetTextMatrix(r, cAmount, rs["ET_AMOUNT"].Str());
+        g.SetTextMatrix(r, cYear, rs["ET_EQYEAR"].Str());
+        g.SetTextMatrix(r, cPurchase, Shown_Date(rs["ET_ORGPUR_DATE"].Date()));
+        if (all_) {
+            g.SetTextMatrix(r, cUpdBy, rs["ET_ORGPURDT_UPDBY"].Str());
+            const QDateTime when = rs["ET_ORGPURDT_UPDDT"].DateTime();
+            g.SetTextMatrix(r, cUpdDate, when.isValid() ? QLocale(QLocale::English).toString(when.date(), QStringLiteral("dd-MMM-yyyy"))
+                                                        : QString());
+        }
+    }
+    g.AutoSize(0, g.Cols() - 1);
+}
+
+int Upd_Org_ConDate_Form::Get_Equity_Year(const QDate& date) const {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD_START_DATE <= ? "
+                           "AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
+            {Tag(txtComp).toInt(), date, date});
+    return rs.RecordCount() ? rs[0].Str().trimmed().toInt() : 0;
+}
+
+void Upd_Org_ConDate_Form::After_Edit(int row, int col) {
+    if (col == cYear && !all_) {
+        // a year typed by hand is written with the rest of the row
+        vsList->SetTextMatrix(row, cMark, QStringLiteral("Y"));
+        return;
+    }
+    if (col != cPurchase) return;
+    const QString text = vsList->TextMatrix(row, cPurchase);
+    if (Untouched(text)) return;
+    const QDate d = Typed_Date(text);
+    if (!d.isValid()) return;
+    vsList->SetTextMatrix(row, cPurchase, Shown_Date(d));
+    vsList->SetTextMatrix(row, cYear, QString::number(Get_Equity_Year(d)));
+    vsList->SetTextMatrix(row, cMark, QStringLiteral("Y"));
+}
+
+void Upd_Org_ConDate_Form::Update() {
+    try {
+        auto& c = App_Conn();
+        orv::db::Transaction trx(c);
+        for (int r = 1; r < vsList->Rows(); ++r) {
+            if (vsList->TextMatrix(r, cId).isEmpty() || vsList->TextMatrix(r, cMark).isEmpty()) continue;
+            const QString text = vsList->TextMatrix(r, cPurchase);
+            const QDate d = Untouched(text) ? QDate() : Typed_Date(text);
+            orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
+            row.Set(QStringLiteral("ET_ORGPUR_DATE"), d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)))
+                .Set(QStringLiteral("ET_EQYEAR"), vsList->TextMatrix(r, cYear).trimmed());
+            if (all_)
+                row.Set(QStringLiteral("ET_ORGPURDT_UPDBY"), g_UserShortName)
+                    .Set_Sql(QStringLiteral("ET_ORGPURDT_UPDDT"), c.ClockSql(), c.ClockSql() == QLatin1String("?")
+                                                                                     ? QVariantList{c.ClockValue()}
+                                                                                     : QVariantList{});
+            row.Update(c, QStringLiteral("ET_TRXID = ?"), {vsList->TextMatrix(r, cId).toLongLong()},
+                       QStringLiteral("Parcel %1 is no longer there").arg(vsList->TextMatrix(r, cId)));
+        }
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("%1\n%2").arg(e.Number).arg(e.Description), vbCritical, e.Source);
+        return;
+    }
+    for (int r = 1; r < vsList->Rows(); ++r) vsList->SetTextMatrix(r, cMark, QString());
+    MsgBox(QStringLiteral("Records Updated"), vbInformation, QStringLiteral("Record Updated"));
+}

@@ -1,0 +1,116 @@
+#include "ledger/core/Gl_Openings.h"
+
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/db/Transaction.h"
+#include "server/Year_Balances.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace orv::ledger {
+
+using orv::db::Connection;
+using orv::db::Recordset;
+
+std::optional<Opening_Run> Head_Run(Connection& c, int company) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GS_YEAR, GS_PERIOD, GS_PERIOD_NO, GS_SUPPL_NO, GS_PERIOD_STATUS FROM ZB_FIN_PERIOD_STATUS "
+                           "WHERE GS_COMPANY = ? ORDER BY GS_YEAR, GS_PERIOD, CAST(GS_SUPPL_NO AS INTEGER) LIMIT 1"),
+            {company});
+    if (rs.RecordCount() == 0) return std::nullopt;
+    Opening_Run run;
+    run.company = company;
+    run.year = rs["GS_YEAR"].Str();
+    run.period = rs["GS_PERIOD"].Date();
+    run.periodNo = rs["GS_PERIOD_NO"].Int();
+    run.suplNo = rs["GS_SUPPL_NO"].Str();
+    run.status = rs["GS_PERIOD_STATUS"].Str();
+    return run;
+}
+
+namespace {
+
+const QString kNotHead = QStringLiteral("Opening balances are entered only in the first open period of the company's books.");
+const QString kNotAssetOrLiability = QStringLiteral("Expense/Income GL Codes cannot have Opening Balances.");
+
+void Refuse_Wrong_Codes(Connection& c, const std::vector<Gl_Opening>& rows) {
+    QVariantList codes;
+    std::set<QString> wanted;
+    for (const auto& r : rows)
+        if (wanted.insert(r.glCode).second) codes << r.glCode;
+    std::set<QString> fit;
+    // in slices, so a long chart stays within any bound-value limit
+    for (qsizetype from = 0; from < codes.size(); from += 500) {
+        const QVariantList slice = codes.mid(from, 500);
+        const orv::db::Sql_Filter in = orv::db::In(QStringLiteral("GM_GLCODE"), slice);
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_ACC_TYPE IN ('A', 'L') AND GM_DUMMY_FLG = 'N'") + in.text,
+                in.values);
+        for (; !rs.Eof(); rs.MoveNext()) fit.insert(rs[0].Str());
+    }
+    for (const QString& code : wanted)
+        if (!fit.count(code)) throw Opening_Refused(kNotAssetOrLiability);
+}
+
+} // namespace
+
+void Save_Gl_Openings(Connection& c, int company, const QDate& period, const QString& suplNo,
+                      const std::vector<Gl_Opening>& rows) {
+    orv::db::Transaction trx(c);
+    const auto head = Head_Run(c, company);
+    if (!head || head->period != period || head->suplNo != suplNo) throw Opening_Refused(kNotHead);
+    Lock_Year(c, company, head->year);
+    Recordset status(c);
+    status.Open(QStringLiteral("SELECT GS_PERIOD_STATUS FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ? "
+                               "AND GS_SUPPL_NO = ?") + c.ForUpdate(),
+                {company, period, suplNo});
+    if (status.RecordCount() == 0 || status[0].Str() != QLatin1String("O")) throw Opening_Refused(kNotHead);
+    Refuse_Wrong_Codes(c, rows);
+
+    std::set<QString> stored;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GB_GLCODE FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?"),
+            {company, period, suplNo});
+    for (; !rs.Eof(); rs.MoveNext()) stored.insert(rs[0].Str());
+
+    std::vector<orv::db::Row> fresh;
+    for (const auto& r : rows) {
+        const qint64 net = r.dr - r.cr;
+        const qint64 dr = net > 0 ? net : 0, cr = net < 0 ? -net : 0;
+        orv::db::Row row(QStringLiteral("ZB_FIN_GLBALANCES"));
+        row.Set_Paise(QStringLiteral("GB_OP_BAL_DR"), dr)
+            .Set_Paise(QStringLiteral("GB_OP_BAL_CR"), cr)
+            .Set_Paise(QStringLiteral("GB_OP_QTR_DR"), dr)
+            .Set_Paise(QStringLiteral("GB_OP_QTR_CR"), cr)
+            .Set(QStringLiteral("GB_OPENING_YN"), QStringLiteral("Y"));
+        if (stored.count(r.glCode)) {
+            row.Update(c, QStringLiteral("GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_GLCODE = ?"),
+                       {company, period, suplNo, r.glCode});
+            continue;
+        }
+        stored.insert(r.glCode);
+        row.Set(QStringLiteral("GB_ID"), c.NextVal(QStringLiteral("SEQ_GLBAL_ID")))
+            .Set(QStringLiteral("GB_CHG_COMPANY"), company)
+            .Set(QStringLiteral("GB_PERIOD_NO"), head->periodNo)
+            .Set(QStringLiteral("GB_PERIOD"), period)
+            .Set(QStringLiteral("GB_SUPL_NO"), suplNo)
+            .Set(QStringLiteral("GB_GLCODE"), r.glCode)
+            .Set({{"GB_PERIOD_DR", 0}, {"GB_PERIOD_CR", 0}, {"GB_MEMO_PERIOD_DR", 0}, {"GB_MEMO_PERIOD_CR", 0},
+                  {"GB_AB_FLG", QStringLiteral("A")}});
+        fresh.push_back(std::move(row));
+    }
+    for (size_t from = 0; from < fresh.size(); from += 200) {
+        const auto end = fresh.begin() + static_cast<std::ptrdiff_t>(std::min(fresh.size(), from + 200));
+        orv::db::Row::Insert_All(c, std::vector<orv::db::Row>(fresh.begin() + static_cast<std::ptrdiff_t>(from), end));
+    }
+    // every later run opens from the chain again
+    Carry_Through_Year(c, company, head->year);
+    Carry_Into_Later_Years(c, company, head->year);
+    trx.Commit();
+}
+
+} // namespace orv::ledger

@@ -1,0 +1,94 @@
+#pragma once
+// The open bills with which the parties of one kind enter the books: typed
+// per company, GL code, party and transaction type, staged one bill a
+// document in ZB_FIN_TRXMAIN_TEMP, and moved into the ledger by Transfer.
+// The five party kinds differ only in the member description each passes.
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orv::ui { class DTPicker; class VSFlexGrid; }
+
+struct Opening_Member {
+    QString partyLabel;       // "Client"
+    QString partyType;        // its letter; empty where the user chooses D or O
+    QString year;             // the opening year the form keeps
+    bool securityColumns = true;  // the 13-column grid (Security, Security id)
+    bool securityHidden = false;
+    bool fromPeriodHidden = false;
+    enum class Security { Cell, Party, None } security = Security::Cell;
+    bool storesInterestPeriod = true;
+    bool hints = false;       // status-bar hints in the grid
+    bool listingPicture = false;
+    bool typedFilter = false;  // the party box takes a search text
+    QString partySql;         // the party list; a '?' binds the search text
+    QString partyTitle;
+    int partyCodeColumn = 2, partyTextColumn = 1, partyShown = 1;
+    QString amountHeading = QStringLiteral("Balance Amt");
+};
+
+class OPB_Party_Form : public orv::ui::Form {
+    Q_OBJECT
+public:
+    // Reloads the grid from staging for the header as it stands.
+    Q_INVOKABLE void Populate();
+
+    QLineEdit* Txt_Comp = nullptr;  // its tag: the company id
+    QPushButton* Cmd_Comp = nullptr;
+    QLineEdit* Txt_GL = nullptr;
+    QPushButton* Cmd_GL = nullptr;
+    QLineEdit* Txt_Client = nullptr;  // its tag: the party code
+    QPushButton* Cmd_Client = nullptr;
+    QLineEdit* txtTrxType = nullptr;
+    QPushButton* cmdTrxType = nullptr;
+    QLineEdit* Txt_Year = nullptr;
+    orv::ui::DTPicker* DTP_period = nullptr;
+    QComboBox* cbo_ptype = nullptr;   // depositors and other parties
+    QLineEdit* Txt_IPDates = nullptr;  // issuers
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    orv::ui::DTPicker* DTP = nullptr;
+    QPushButton* Cmd_Save = nullptr;
+    QPushButton* Cmd_Clear = nullptr;
+    QPushButton* Cmd_Close = nullptr;
+    QPushButton* Cmd_Report = nullptr;
+    QPushButton* Cmd_Trf = nullptr;
+
+protected:
+    explicit OPB_Party_Form(Opening_Member member, const char* partyButtonName = "Cmd_Client");
+    void Form_Load() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    struct Columns {
+        int particulars = 2, docDate = 3, branch = 4, amount = 5, drCr = 6, flag = 7, loc = 8;
+        int security = -1, securityId = -1, from = 9, to = 10, count = 11;
+    };
+    void Init_Grid();
+    void Empty_Grid();
+    void After_Header_Pick();
+    void Pick_Company();
+    void Pick_GL();
+    void Pick_Party();
+    void Pick_Trx_Type();
+    void Show_IP_Dates();
+    void Party_Type_Left();
+    bool Party_Type_Chosen();
+    QString Party_Type() const;
+    void Enter_Cell();
+    void Date_Editor_Left();
+    void Key_Down(int& key);
+    void Save();
+    void Transfer();
+    void Clear();
+    int Last_Row() const;
+
+    Opening_Member m_;
+    Columns col_;
+    QString chosenType_;  // D or O on the depositors' form
+};
