@@ -69,19 +69,6 @@ private:
 
 QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
 
-// The party type a line's "Party Type" cell names: its code letter for
-// "Issuer", "Client", "Supplier", "Employee", "Depositor" and "Other
-// Parties" (or the list's own code before a ";"), "N" for anything else.
-QString Party_Appl_Of(const QString& cell) {
-    static const std::pair<const char*, const char*> kNames[] = {
-        {"Issuer", "I"}, {"Client", "C"}, {"Supplier", "S"}, {"Employee", "E"}, {"Depositor", "D"}, {"Other Parties", "O"}};
-    for (const auto& [name, code] : kNames)
-        if (cell == QLatin1String(name)) return QString::fromLatin1(code);
-    const QString code = cell.section(QLatin1Char(';'), 0, 0).trimmed();
-    if (code.size() == 1 && QStringLiteral("ICSEDO").contains(code)) return code;
-    return QStringLiteral("N");
-}
-
 } // namespace
 
 Jv_Mode Mode_Of_Finder_Mode(long finderMode) {
@@ -237,7 +224,7 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
         if (col == jcol::PartyType && docCode_ == 14) {
-            VSFTran->SetTextMatrix(row, jcol::PartyAppl, Party_Appl_Of(VSFTran->TextMatrix(row, jcol::PartyType)));
+            VSFTran->SetTextMatrix(row, jcol::PartyAppl, orv::entry::Party_Appl_Of(VSFTran->TextMatrix(row, jcol::PartyType)));
             Show_Totals();
         }
     });
