@@ -253,7 +253,7 @@ void Accrual_Entry_Form::Build_Header(QVBoxLayout& outer) {
     });
     On(dtpVoucherDate, &DTPicker::Change, this, [this] { Voucher_Date_Change(); });
     On(DTP, &DTPicker::Change, this, [this] { Calc_Date_Change(); });
-    On_Validate(txt_Income_accr, [this](bool&) { Income_Lost_Focus(); });
+    On_Validate(txt_Income_accr, [this](bool& cancel) { cancel = !Income_Lost_Focus(); });
     On_Validate(txt_DN_No, [this](bool&) { Build_DN_Ref(); });
     new Narration_Keys(Txt_Sec, [this] { Narration_Key(); });
 }
@@ -613,23 +613,28 @@ void Accrual_Entry_Form::Calc_Date_Change() {
     Calc_Accrual_Tax();
 }
 
-void Accrual_Entry_Form::Income_Lost_Focus() {
+bool Accrual_Entry_Form::Income_Lost_Focus() {
     if (!gst_) {
         Calc_Accrual_Tax();
-        return;
+        return true;
     }
     const char* refusal = txtTrxType->text().isEmpty()      ? "Select transaction type"
                           : txt_Location->text().isEmpty()  ? "Select Location"
                           : txtClientDesc->text().isEmpty() ? "Select client"
-                          : !txt_Income_accr->text().trimmed().isEmpty() && !Income_Paise(txt_Income_accr->text())
-                              ? kInvalidIncome
-                              : nullptr;
+                                                            : nullptr;
     if (refusal) {
         MsgBox(QString::fromLatin1(refusal));
         txt_Income_accr->clear();
-        return;
+        return true;
+    }
+    // An income that is no amount is typed again before anything else.
+    if (!txt_Income_accr->text().trimmed().isEmpty() && !Income_Paise(txt_Income_accr->text())) {
+        MsgBox(QString::fromLatin1(kInvalidIncome));
+        txt_Income_accr->clear();
+        return false;
     }
     Calc_Accrual_Tax();
+    return true;
 }
 
 // ---------------------------------------------------------------- the tax and the lines
@@ -681,7 +686,9 @@ bool Accrual_Entry_Form::Calc_Accrual_Tax() {
 }
 
 void Accrual_Entry_Form::Create_JV_Click() {
-    if (txtTrxType->text().isEmpty() || (gst_ && Lbl_HomeState->text().isEmpty())) return;
+    if (txtTrxType->text().isEmpty() || (gst_ && Lbl_HomeState->text().isEmpty()) ||
+        txt_Income_accr->text().trimmed().isEmpty())
+        return;
     if (!Income_Paise(txt_Income_accr->text())) {
         MsgBox(QString::fromLatin1(kInvalidIncome));
         return;

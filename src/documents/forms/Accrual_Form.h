@@ -84,7 +84,8 @@ private:
     void Build_DN_Ref();
     void Voucher_Date_Change();
     void Calc_Date_Change();
-    void Income_Lost_Focus();
+    // False keeps the focus in the box (an income that is no amount).
+    bool Income_Lost_Focus();
     // Works out the tax into the boxes; false when it stopped (a message was
     // shown, or nothing could be worked out).
     bool Calc_Accrual_Tax();
