@@ -71,15 +71,6 @@ QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
 
 } // namespace
 
-Jv_Mode Mode_Of_Finder_Mode(long finderMode) {
-    switch (finderMode) {
-    case 0: return Jv_Mode::Enter;
-    case 1: return Jv_Mode::Post_Cancel;
-    case 2: return Jv_Mode::Reverse;
-    default: return Jv_Mode::View;
-    }
-}
-
 Jv_Entry_Form::Jv_Entry_Form(int docCode, const QString& caption, const QString& heading1, const QString& heading2)
     : docCode_(docCode) {
     setWindowTitle(caption);
@@ -172,23 +163,9 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
     CmdPost->setEnabled(false);
     Cmd_Cancel->setEnabled(false);
 
-    auto* who = new QHBoxLayout;
-    auto* cmdWho = Named(new QPushButton(QStringLiteral("?"), this), "CmdWho");
-    who->addWidget(cmdWho);
-    who->addStretch();
-    outer->addLayout(who);
-    frm_who = Named(new QGroupBox(this), "frm_who");
-    auto* wl = new QVBoxLayout(frm_who);
-    Lbl_User = Named(new QLabel(frm_who), "Lbl_User");
-    wl->addWidget(Lbl_User);
-    auto* whoClose = Named(new QPushButton(QStringLiteral("X"), frm_who), "cmd_who_close");
-    wl->addWidget(whoClose);
-    frm_who->setVisible(false);
-    outer->addWidget(frm_who);
-    On(cmdWho, &QPushButton::clicked, this, [this] { frm_who->setVisible(true); });
-    On(whoClose, &QPushButton::clicked, this, [this] { frm_who->setVisible(false); });
+    Lbl_User = Build_Who_Panel(*this, *outer).user;
 
-    if (docCode_ == 14) Build_Reverse_Frame(*outer);
+    if (docCode_ == 14) reverse_ = Build_Reverse_Frame(*this, *outer, [this] { Reverse_Ok_Click(); });
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(cmdTrxType, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
@@ -228,37 +205,7 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
             Show_Totals();
         }
     });
-    On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == vbKeyF4 && VSFTran->Col() == jcol::Particulars && VSFTran->Row() >= VSFTran->FixedRows())
-            VSFTran->SetTextMatrix(VSFTran->Row(), jcol::Particulars, Txt_Sec->text());
-        Show_Totals();
-    });
-    On(VSFTran, &VSFlexGrid::AfterRowColChange, this, [this](int, int, int newRow, int) {
-        if (newRow >= VSFTran->FixedRows() && newRow < VSFTran->Rows() &&
-            !VSFTran->TextMatrix(newRow, jcol::Particulars).isEmpty())
-            Txt_Sec->setText(VSFTran->TextMatrix(newRow, jcol::Particulars));
-    });
-}
-
-void Jv_Entry_Form::Build_Reverse_Frame(QVBoxLayout& outer) {
-    Frame_Reverse = Named(new QGroupBox(this), "Frame_Reverse");
-    Form_Rows rows(Frame_Reverse, true);
-    rows.Add(Named(new QLabel(QStringLiteral("Select Period for Reversed Bank Voucher"), Frame_Reverse), "Label17"));
-    rev_period = Named(new UserControl1(Frame_Reverse), "rev_period");
-    rows.Add(rev_period);
-    rev_suplno = rows.Text("rev_suplno", QString(), {.max = 2, .readOnly = true, .noFocus = true});
-    DTP_RevDate = rows.Date("DTP_RevDate", QStringLiteral("Doc. Date"));
-    DTP_RevDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
-    Txt_Reason = Named(new QPlainTextEdit(Frame_Reverse), "Txt_Reason");
-    rows.Add(Txt_Reason, QStringLiteral("Reason"));
-    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), Frame_Reverse), "cmd_reverse_ok");
-    auto* close = Named(new QPushButton(QStringLiteral("Close"), Frame_Reverse), "cmd_rev_close");
-    rows.Add(ok);
-    rows.Add(close);
-    Frame_Reverse->setVisible(false);
-    outer.addWidget(Frame_Reverse);
-    On(ok, &QPushButton::clicked, this, [this] { Reverse_Ok_Click(); });
-    On(close, &QPushButton::clicked, this, [this] { Frame_Reverse->setVisible(false); });
+    Wire_Narration(*this, *VSFTran, Txt_Sec, [this] { Show_Totals(); });
 }
 
 void Jv_Entry_Form::Form_Load() {
@@ -283,12 +230,7 @@ void Jv_Entry_Form::Open_New(Jv_Mode mode) {
 }
 
 void Jv_Entry_Form::Layout_Grid() {
-    lines_->Init_Entry_Grid();
-    lines_->Set_Date_Control(dtpVoucherDate);
-    lines_->Set_Header_Party();
-    // Shown: party type and party, issue series, business segment and deal.
-    lines_->Set_Grid_Columns({false, false, true, false, false, false, true, true, true, true, true, true, true, true});
-    lines_->Use_DrCr_Layout();
+    Layout_Journal_Grid(*lines_, dtpVoucherDate);
     if (docCode_ == 14) {
         VSFTran->SetColHidden(jcol::LinkDocNo, false);
         VSFTran->SetColComboList(jcol::PartyType,
@@ -373,15 +315,9 @@ void Jv_Entry_Form::Show_Totals() {
 void Jv_Entry_Form::Populate_JV(qint32 trxId, Jv_Mode mode) { Load(trxId, mode, false); }
 
 void Jv_Entry_Form::Open_Document(int trxId, bool viewOnly) {
-    Jv_Mode mode = Jv_Mode::View;
-    if (!viewOnly) {
-        // What the document's status allows: an unposted one is saved,
-        // posted or cancelled, a posted one reversed or inverted.
-        orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {trxId});
-        const bool unposted = rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("N");
-        mode = docCode_ == 21 ? Jv_Mode::Enter : unposted ? Jv_Mode::Post_Cancel : Jv_Mode::Reverse;
-    }
+    // A memorandum journal is saved, posted or cancelled as its status allows.
+    Jv_Mode mode = Document_Open_Mode(trxId, viewOnly);
+    if (docCode_ == 21 && mode != Jv_Mode::View) mode = Jv_Mode::Enter;
     Load(trxId, mode, true);
 }
 
@@ -448,21 +384,8 @@ bool Jv_Entry_Form::Ask_Save() { return MsgBox(QStringLiteral("Are you sure ?"),
 
 void Jv_Entry_Form::Save_Click() {
     if (mode_ == Jv_Mode::View) return;
-    Jv_Header h;
-    h.docCode = docCode_;
-    h.amend = loaded_doc_;
-    h.trxId = mTrxId;
-    h.company = txtCompanyCode->text();
-    h.trxType = txtTrxType->text();
-    h.typedNo = txtVoucherNo->text();
-    h.autoGenerate = mAutoGenerate;
-    h.year = ctlPeriod->year;
-    h.period = ctlPeriod->Period;
-    h.suplNo = ctlPeriod->supl_no;
-    h.periodStart = ctlPeriod->st_date;
-    h.periodEnd = ctlPeriod->End_date;
-    h.docDate = dtpVoucherDate->Value();
-    h.securityTag = Tag(Txt_Sec);
+    Jv_Header h = Journal_Header(docCode_, loaded_doc_, mTrxId, mAutoGenerate,
+                                 {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
     const Jv_Lines lines = Read_Lines(*VSFTran);
     // A row below the lines that holds data would be left out unseen.
     if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
@@ -525,10 +448,7 @@ void Jv_Entry_Form::Post_Click() {
 }
 
 void Jv_Entry_Form::Cancel_Click() {
-    if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return;
-    qint32 id = mTrxId;
-    if (!Cancel_Doc(id)) return;
-    MsgBox(QStringLiteral("Document Cancelled"));
+    if (!Ask_And_Cancel(mTrxId)) return;
     Cmd_Cancel->setEnabled(false);
     CmdPost->setEnabled(false);
     cmdSave->setEnabled(false);
@@ -538,43 +458,14 @@ void Jv_Entry_Form::Cancel_Click() {
 void Jv_Entry_Form::Print_Click() { Print_JV(mTrxId); }
 
 void Jv_Entry_Form::Reverse_Click() {
-    if (!Frame_Reverse || mode_ != Jv_Mode::Reverse) return;
-    rev_period->Init_Connection(txtCompanyCode->text().toInt());
-    qint32 id = mTrxId;
-    if (!Check_Doc_Reversible(id)) return;
-    rev_period->Set_Text(Txt_Period->text());
-    rev_suplno->setText(rev_period->supl_no);
-    DTP_RevDate->Set_Value(dtpVoucherDate->Value());
-    Frame_Reverse->setVisible(true);
+    if (!reverse_.frame || mode_ != Jv_Mode::Reverse) return;
+    Open_Reverse_Frame(reverse_, txtCompanyCode->text().toInt(), mTrxId, Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Jv_Entry_Form::Reverse_Ok_Click() {
     if (mode_ != Jv_Mode::Reverse) return;
     g_JvTrx = 12;
-    Jv_Reversal_Run run;
-    run.year = rev_period->year;
-    run.period = rev_period->Period;
-    run.suplNo = rev_period->supl_no;
-    run.periodStart = rev_period->st_date;
-    run.periodEnd = rev_period->End_date;
-    run.docDate = DTP_RevDate->Value();
-    const QDate voucherPeriod = QLocale::c().toDate(QStringLiteral("01-") + Txt_Period->text(), QStringLiteral("dd-MMM-yyyy"));
-    const Jv_Refusal check = Check_Reversal_Entries(Txt_Reason->toPlainText(), voucherPeriod, run);
-    if (check.Refused()) {
-        MsgBox(check.text, check.buttons, check.title);
-        if (check.text.startsWith(QStringLiteral("Enter reason"))) Try_Set_Focus(Txt_Reason);
-        else if (check.text.contains(QStringLiteral("Period cannot"))) Try_Set_Focus(rev_period);
-        return;
-    }
-    Frame_Reverse->setVisible(false);
-    Jv_Refusal done;
-    try {
-        done = Reverse_Jv(mTrxId, Txt_Reason->toPlainText(), run);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    if (done.Refused()) MsgBox(done.text, done.buttons, done.title);
+    Reverse_From_Frame(reverse_, mTrxId, Txt_Period->text());
 }
 
 void Jv_Entry_Form::Inverse_Click() {

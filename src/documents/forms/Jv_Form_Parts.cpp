@@ -1,0 +1,183 @@
+#include "documents/forms/Jv_Form_Parts.h"
+
+#include "app/App_Conn.h"
+#include "app/Posting.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/UserControl1.h"
+#include "documents/core/Jv_Doc.h"
+#include "documents/forms/Line_Grid.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::jv;
+
+Jv_Mode Mode_Of_Finder_Mode(long finderMode) {
+    switch (finderMode) {
+    case 0: return Jv_Mode::Enter;
+    case 1: return Jv_Mode::Post_Cancel;
+    case 2: return Jv_Mode::Reverse;
+    default: return Jv_Mode::View;
+    }
+}
+
+Who_Panel Build_Who_Panel(Form& form, QVBoxLayout& outer) {
+    auto* row = new QHBoxLayout;
+    auto* cmdWho = Named(new QPushButton(QStringLiteral("?"), &form), "CmdWho");
+    row->addWidget(cmdWho);
+    row->addStretch();
+    outer.addLayout(row);
+    Who_Panel p;
+    p.frame = Named(new QGroupBox(&form), "frm_who");
+    auto* wl = new QVBoxLayout(p.frame);
+    p.user = Named(new QLabel(p.frame), "Lbl_User");
+    wl->addWidget(p.user);
+    auto* whoClose = Named(new QPushButton(QStringLiteral("X"), p.frame), "cmd_who_close");
+    wl->addWidget(whoClose);
+    p.frame->setVisible(false);
+    outer.addWidget(p.frame);
+    QGroupBox* frame = p.frame;
+    On(cmdWho, &QPushButton::clicked, &form, [frame] { frame->setVisible(true); });
+    On(whoClose, &QPushButton::clicked, &form, [frame] { frame->setVisible(false); });
+    return p;
+}
+
+Reverse_Frame Build_Reverse_Frame(Form& form, QVBoxLayout& outer, std::function<void()> onOk) {
+    Reverse_Frame f;
+    f.frame = Named(new QGroupBox(&form), "Frame_Reverse");
+    Form_Rows rows(f.frame, true);
+    rows.Add(Named(new QLabel(QStringLiteral("Select Period for Reversed Bank Voucher"), f.frame), "Label17"));
+    f.period = Named(new UserControl1(f.frame), "rev_period");
+    rows.Add(f.period);
+    f.suplNo = rows.Text("rev_suplno", QString(), {.max = 2, .readOnly = true, .noFocus = true});
+    f.date = rows.Date("DTP_RevDate", QStringLiteral("Doc. Date"));
+    f.date->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
+    f.reason = Named(new QPlainTextEdit(f.frame), "Txt_Reason");
+    rows.Add(f.reason, QStringLiteral("Reason"));
+    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), f.frame), "cmd_reverse_ok");
+    auto* close = Named(new QPushButton(QStringLiteral("Close"), f.frame), "cmd_rev_close");
+    rows.Add(ok);
+    rows.Add(close);
+    f.frame->setVisible(false);
+    outer.addWidget(f.frame);
+    QGroupBox* frame = f.frame;
+    On(ok, &QPushButton::clicked, &form, std::move(onOk));
+    On(close, &QPushButton::clicked, &form, [frame] { frame->setVisible(false); });
+    return f;
+}
+
+void Open_Reverse_Frame(const Reverse_Frame& f, int company, qint32 trxId, const QString& periodText, const QDate& docDate) {
+    f.period->Init_Connection(company);
+    qint32 id = trxId;
+    if (!Check_Doc_Reversible(id)) return;
+    f.period->Set_Text(periodText);
+    f.suplNo->setText(f.period->supl_no);
+    f.date->Set_Value(docDate);
+    f.frame->setVisible(true);
+}
+
+qint32 Reverse_From_Frame(const Reverse_Frame& f, qint32 trxId, const QString& periodText) {
+    Jv_Reversal_Run run;
+    run.year = f.period->year;
+    run.period = f.period->Period;
+    run.suplNo = f.period->supl_no;
+    run.periodStart = f.period->st_date;
+    run.periodEnd = f.period->End_date;
+    run.docDate = f.date->Value();
+    const QDate docPeriod = QLocale::c().toDate(QStringLiteral("01-") + periodText, QStringLiteral("dd-MMM-yyyy"));
+    if (const Jv_Refusal check = Check_Reversal_Entries(f.reason->toPlainText(), docPeriod, run); check.Refused()) {
+        MsgBox(check.text, check.buttons, check.title);
+        if (check.text.startsWith(QStringLiteral("Enter reason"))) Try_Set_Focus(f.reason);
+        else if (check.text.contains(QStringLiteral("Period cannot"))) Try_Set_Focus(f.period);
+        else Try_Set_Focus(f.date);
+        return 0;
+    }
+    f.frame->setVisible(false);
+    qint32 journal = 0;
+    Jv_Refusal done;
+    try {
+        done = Reverse_Jv(trxId, f.reason->toPlainText(), run, &journal);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return 0;
+    }
+    if (done.Refused()) MsgBox(done.text, done.buttons, done.title);
+    return journal;
+}
+
+bool Ask_And_Cancel(qint32 trxId) {
+    if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return false;
+    qint32 id = trxId;
+    if (!Cancel_Doc(id)) return false;
+    MsgBox(QStringLiteral("Document Cancelled"));
+    return true;
+}
+
+void Layout_Journal_Grid(orv::entry::Line_Grid& lines, DTPicker* dateBox) {
+    lines.Init_Entry_Grid();
+    lines.Set_Date_Control(dateBox);
+    lines.Set_Header_Party();
+    lines.Set_Grid_Columns({false, false, true, false, false, false, true, true, true, true, true, true, true, true});
+    lines.Use_DrCr_Layout();
+}
+
+void Wire_Narration(Form& form, VSFlexGrid& grid, QLineEdit* narration, std::function<void()> showTotals) {
+    namespace col = orv::entry::col;
+    VSFlexGrid* g = &grid;
+    On(g, &VSFlexGrid::KeyDown, &form, [g, narration, showTotals](int& keyCode, int) {
+        if (keyCode == vbKeyF4 && g->Col() == col::Particulars && g->Row() >= g->FixedRows())
+            g->SetTextMatrix(g->Row(), col::Particulars, narration->text());
+        showTotals();
+    });
+    On(g, &VSFlexGrid::AfterRowColChange, &form, [g, narration](int, int, int newRow, int) {
+        if (newRow < g->FixedRows() || newRow >= g->Rows() || g->TextMatrix(newRow, col::Particulars).isEmpty()) return;
+        narration->setText(g->TextMatrix(newRow, col::Particulars));
+        g->SetAutoSizeMode(1);
+        g->AutoSize(col::Particulars);
+    });
+}
+
+Jv_Mode Document_Open_Mode(qint32 trxId, bool viewOnly) {
+    if (viewOnly) return Jv_Mode::View;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {trxId});
+    const bool unposted = rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("N");
+    return unposted ? Jv_Mode::Post_Cancel : Jv_Mode::Reverse;
+}
+
+orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const QString& autoGenerate,
+                                  const Journal_Header_Boxes& b) {
+    Jv_Header h;
+    h.docCode = docCode;
+    h.amend = amend;
+    h.trxId = trxId;
+    h.company = b.company->text();
+    h.trxType = b.trxType->text();
+    h.typedNo = b.number->text();
+    h.autoGenerate = autoGenerate;
+    h.year = b.period->year;
+    h.period = b.period->Period;
+    h.suplNo = b.period->supl_no;
+    h.periodStart = b.period->st_date;
+    h.periodEnd = b.period->End_date;
+    h.docDate = b.date->Value();
+    h.securityTag = Tag(b.narration);
+    return h;
+}
