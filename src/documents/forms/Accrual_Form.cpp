@@ -14,6 +14,7 @@
 #include "documents/core/Jv_Doc.h"
 #include "documents/core/Jv_Who.h"
 #include "documents/forms/Ent_Referances.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "documents/forms/Line_Grid.h"
 #include "documents/reports/Rep_JV_Print.h"
 #include "platform/db/Connection.h"
@@ -138,7 +139,7 @@ void Accrual_Entry_Form::Build() {
     });
 
     Build_Buttons(*outer);
-    Build_Reverse_Frame(*outer);
+    reverse_ = Build_Reverse_Frame(*this, *outer, [this] { Reverse_Ok_Click(); });
     Wire_Grid();
 }
 
@@ -279,42 +280,7 @@ void Accrual_Entry_Form::Build_Buttons(QVBoxLayout& outer) {
     cmd_Inverse->setEnabled(false);
     outer.addWidget(inverse);
 
-    auto* who = new QHBoxLayout;
-    auto* cmdWho = Named(new QPushButton(QStringLiteral("?"), this), "CmdWho");
-    who->addWidget(cmdWho);
-    who->addStretch();
-    outer.addLayout(who);
-    frm_who = Named(new QGroupBox(this), "frm_who");
-    auto* wl = new QVBoxLayout(frm_who);
-    Lbl_User = Named(new QLabel(frm_who), "Lbl_User");
-    wl->addWidget(Lbl_User);
-    auto* whoClose = Named(new QPushButton(QStringLiteral("X"), frm_who), "cmd_who_close");
-    wl->addWidget(whoClose);
-    frm_who->setVisible(false);
-    outer.addWidget(frm_who);
-    On(cmdWho, &QPushButton::clicked, this, [this] { frm_who->setVisible(true); });
-    On(whoClose, &QPushButton::clicked, this, [this] { frm_who->setVisible(false); });
-}
-
-void Accrual_Entry_Form::Build_Reverse_Frame(QVBoxLayout& outer) {
-    Frame_Reverse = Named(new QGroupBox(this), "Frame_Reverse");
-    Form_Rows rows(Frame_Reverse, true);
-    rows.Add(Named(new QLabel(QStringLiteral("Select Period for Reversed Bank Voucher"), Frame_Reverse), "Label17"));
-    rev_period = Named(new UserControl1(Frame_Reverse), "rev_period");
-    rows.Add(rev_period);
-    rev_suplno = rows.Text("rev_suplno", QString(), {.max = 2, .readOnly = true, .noFocus = true});
-    DTP_RevDate = rows.Date("DTP_RevDate", QStringLiteral("Doc. Date"));
-    DTP_RevDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
-    Txt_Reason = Named(new QPlainTextEdit(Frame_Reverse), "Txt_Reason");
-    rows.Add(Txt_Reason, QStringLiteral("Reason"));
-    auto* ok = Named(new QPushButton(QStringLiteral("Ok"), Frame_Reverse), "cmd_reverse_ok");
-    auto* close = Named(new QPushButton(QStringLiteral("Close"), Frame_Reverse), "cmd_rev_close");
-    rows.Add(ok);
-    rows.Add(close);
-    Frame_Reverse->setVisible(false);
-    outer.addWidget(Frame_Reverse);
-    On(ok, &QPushButton::clicked, this, [this] { Reverse_Ok_Click(); });
-    On(close, &QPushButton::clicked, this, [this] { Frame_Reverse->setVisible(false); });
+    Lbl_User = Build_Who_Panel(*this, outer).user;
 }
 
 void Accrual_Entry_Form::Wire_Grid() {
@@ -356,19 +322,7 @@ void Accrual_Entry_Form::Wire_Grid() {
         if (c == jcol::PartyType)
             VSFTran->SetTextMatrix(row, jcol::PartyAppl, orv::entry::Party_Appl_Of(VSFTran->TextMatrix(row, jcol::PartyType)));
     });
-    On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == vbKeyF4 && VSFTran->Col() == jcol::Particulars && VSFTran->Row() >= VSFTran->FixedRows())
-            VSFTran->SetTextMatrix(VSFTran->Row(), jcol::Particulars, Txt_Sec->text());
-        Show_Totals();
-    });
-    On(VSFTran, &VSFlexGrid::AfterRowColChange, this, [this](int, int, int newRow, int) {
-        if (newRow >= VSFTran->FixedRows() && newRow < VSFTran->Rows() &&
-            !VSFTran->TextMatrix(newRow, jcol::Particulars).isEmpty()) {
-            Txt_Sec->setText(VSFTran->TextMatrix(newRow, jcol::Particulars));
-            VSFTran->SetAutoSizeMode(1);
-            VSFTran->AutoSize(jcol::Particulars);
-        }
-    });
+    Wire_Narration(*this, *VSFTran, Txt_Sec, [this] { Show_Totals(); });
 }
 
 std::optional<double> Accrual_Entry_Form::Tax_Taxable(int row) const {
@@ -401,12 +355,7 @@ void Accrual_Entry_Form::Open_New(Jv_Mode mode) {
 }
 
 void Accrual_Entry_Form::Layout_Grid(bool linkShown) {
-    lines_->Init_Entry_Grid();
-    lines_->Set_Date_Control(dtpVoucherDate);
-    lines_->Set_Header_Party();
-    // Shown: party type and party, issue series, business segment and deal.
-    lines_->Set_Grid_Columns({false, false, true, false, false, false, true, true, true, true, true, true, true, true});
-    lines_->Use_DrCr_Layout();
+    Layout_Journal_Grid(*lines_, dtpVoucherDate);
     VSFTran->SetColHidden(jcol::LinkDocNo, !linkShown);
     VSFTran->SetColComboList(jcol::PartyType, QStringLiteral(" ; |S;Supplier|C;Client|E;Employee|D;Depositor|O;Other|I;Issuer"));
 }
@@ -424,20 +373,10 @@ void Accrual_Entry_Form::Reset_Accrual_Form(bool readBarrel) {
     }
     if (gst_)
         for (QLabel* l : {Lbl_HomeState, Lbl_GSTIN, lbl_Supplystate, Lbl_ClientAddress}) l->clear();
-    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
-    ctlPeriod->setVisible(true);
-    txtStatus->setText(QStringLiteral("Not Posted"));
-    Lbl_User->setText(g_UserShortName);
-    mBarrelStart = mBarrelEnd = mBarrelNext = 0;
-    mBarrelAuto = QStringLiteral("N");
-    mTrxId = 0;
-    loaded_ = false;
+    Start_New_Document();
     docKind_ = 28;
     inverseOf_ = 0;
-    reversible_ = false;
     basePaise_ = 0;
-    cmdSave->setEnabled(mode_ == Jv_Mode::Enter);
-    for (QPushButton* b : {CmdPost, Cmd_Cancel, cmd_Inverse, CmdReverse}) b->setEnabled(false);
     Frame1->setEnabled(true);
     for (QWidget* w : headerInputs_) w->setEnabled(true);
     if (readBarrel && !txtTrxType->text().isEmpty()) Barrel_Refresh();
@@ -452,6 +391,20 @@ void Accrual_Entry_Form::Reset_Accrual_Form(bool readBarrel) {
     }
 }
 
+void Accrual_Entry_Form::Start_New_Document() {
+    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    ctlPeriod->setVisible(true);
+    txtStatus->setText(QStringLiteral("Not Posted"));
+    Lbl_User->setText(g_UserShortName);
+    mBarrelStart = mBarrelEnd = mBarrelNext = 0;
+    mBarrelAuto = QStringLiteral("N");
+    mTrxId = 0;
+    loaded_ = false;
+    reversible_ = false;
+    cmdSave->setEnabled(mode_ == Jv_Mode::Enter);
+    for (QPushButton* b : {CmdPost, Cmd_Cancel, cmd_Inverse, CmdReverse}) b->setEnabled(false);
+}
+
 void Accrual_Entry_Form::Clear_Click(bool readBarrel) {
     Reset_Accrual_Form(readBarrel);
     Layout_Grid(true);
@@ -459,7 +412,7 @@ void Accrual_Entry_Form::Clear_Click(bool readBarrel) {
     Txt_Cr->clear();
     Frame1->setEnabled(true);
     cmdReferences->setEnabled(false);
-    Frame_Reverse->setVisible(false);
+    reverse_.frame->setVisible(false);
     VSFTran->SetRowHeight(VSFTran->Rows() - 1, 350);
 }
 
@@ -812,16 +765,7 @@ void Accrual_Entry_Form::Populate_JV(qint32 trxId, Jv_Mode mode) { Load(trxId, m
 
 void Accrual_Entry_Form::Populate_JV(int trxId, int finderMode) { Load(trxId, Mode_Of_Finder_Mode(finderMode)); }
 
-void Accrual_Entry_Form::Open_Document(int trxId, bool viewOnly) {
-    Jv_Mode mode = Jv_Mode::View;
-    if (!viewOnly) {
-        orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {trxId});
-        const bool unposted = rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("N");
-        mode = unposted ? Jv_Mode::Post_Cancel : Jv_Mode::Reverse;
-    }
-    Load(trxId, mode);
-}
+void Accrual_Entry_Form::Open_Document(int trxId, bool viewOnly) { Load(trxId, Document_Open_Mode(trxId, viewOnly)); }
 
 void Accrual_Entry_Form::Load(qint32 trxId, Jv_Mode mode) {
     mode_ = mode;
@@ -947,21 +891,8 @@ void Accrual_Entry_Form::Save_Click() {
     }
     if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
 
-    Jv_Header h;
-    h.docCode = 25;
-    h.amend = loaded_;
-    h.trxId = mTrxId;
-    h.company = txtCompanyCode->text();
-    h.trxType = txtTrxType->text();
-    h.typedNo = txtVoucherNo->text();
-    h.autoGenerate = mBarrelAuto;
-    h.year = ctlPeriod->year;
-    h.period = ctlPeriod->Period;
-    h.suplNo = ctlPeriod->supl_no;
-    h.periodStart = ctlPeriod->st_date;
-    h.periodEnd = ctlPeriod->End_date;
-    h.docDate = dtpVoucherDate->Value();
-    h.securityTag = Tag(Txt_Sec);
+    Jv_Header h = Journal_Header(25, loaded_, mTrxId, mBarrelAuto,
+                                 {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
     h.jvTrx = docKind_;
     h.billNo = Txt_DN_Ref->text();
     if (gst_) {
@@ -1034,10 +965,7 @@ void Accrual_Entry_Form::Post_Click() {
 }
 
 void Accrual_Entry_Form::Cancel_Click() {
-    if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return;
-    qint32 id = mTrxId;
-    if (!Cancel_Doc(id)) return;
-    MsgBox(QStringLiteral("Document Cancelled"));
+    if (!Ask_And_Cancel(mTrxId)) return;
     for (QPushButton* b : {Cmd_Cancel, CmdPost, cmdSave}) b->setEnabled(false);
     txtStatus->setText(QStringLiteral("Cancelled"));
 }
@@ -1046,48 +974,16 @@ void Accrual_Entry_Form::Cancel_Click() {
 
 void Accrual_Entry_Form::Reverse_Click() {
     if (mode_ != Jv_Mode::Reverse || !reversible_ || mTrxId == 0) return;
-    rev_period->Init_Connection(txtCompanyCode->text().toInt());
-    qint32 id = mTrxId;
-    if (!Check_Doc_Reversible(id)) return;
-    rev_period->Set_Text(Txt_Period->text());
-    rev_suplno->setText(rev_period->supl_no);
-    DTP_RevDate->Set_Value(dtpVoucherDate->Value());
-    Frame_Reverse->setVisible(true);
+    Open_Reverse_Frame(reverse_, txtCompanyCode->text().toInt(), mTrxId, Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Accrual_Entry_Form::Reverse_Ok_Click() {
     if (mode_ != Jv_Mode::Reverse || !reversible_ || mTrxId == 0) return;
-    Jv_Reversal_Run run;
-    run.year = rev_period->year;
-    run.period = rev_period->Period;
-    run.suplNo = rev_period->supl_no;
-    run.periodStart = rev_period->st_date;
-    run.periodEnd = rev_period->End_date;
-    run.docDate = DTP_RevDate->Value();
-    const QDate docPeriod = QLocale::c().toDate(QStringLiteral("01-") + Txt_Period->text(), QStringLiteral("dd-MMM-yyyy"));
-    if (const Jv_Refusal check = Check_Reversal_Entries(Txt_Reason->toPlainText(), docPeriod, run); check.Refused()) {
-        MsgBox(check.text, check.buttons, check.title);
-        if (check.text.startsWith(QStringLiteral("Enter reason"))) Try_Set_Focus(Txt_Reason);
-        else if (check.text.contains(QStringLiteral("Period cannot"))) Try_Set_Focus(rev_period);
-        else Try_Set_Focus(DTP_RevDate);
-        return;
-    }
-    Frame_Reverse->setVisible(false);
-    Jv_Refusal done;
-    qint32 journal = 0;
-    try {
-        done = Reverse_Jv(mTrxId, Txt_Reason->toPlainText(), run, &journal);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    if (done.Refused()) MsgBox(done.text, done.buttons, done.title);
-    if (journal != 0) {
-        // Reversed: neither reversed again nor inverted.
-        reversible_ = false;
-        CmdReverse->setEnabled(false);
-        cmd_Inverse->setEnabled(false);
-    }
+    if (Reverse_From_Frame(reverse_, mTrxId, Txt_Period->text()) == 0) return;
+    // Reversed: neither reversed again nor inverted.
+    reversible_ = false;
+    CmdReverse->setEnabled(false);
+    cmd_Inverse->setEnabled(false);
 }
 
 void Accrual_Entry_Form::Inverse_Click() {
@@ -1103,20 +999,10 @@ void Accrual_Entry_Form::Inverse_Click() {
     for (int r = VSFTran->FixedRows(); r < VSFTran->Rows(); ++r) VSFTran->SetTextMatrix(r, jcol::LinkDocNo, link);
     inverseOf_ = mTrxId;
     docKind_ = 29;
-    loaded_ = false;
-    reversible_ = false;
     txtTrxType->clear();
     Set_Tag(txtTrxType, QString());
     txtVoucherNo->clear();
-    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
-    ctlPeriod->setVisible(true);
-    txtStatus->setText(QStringLiteral("Not Posted"));
-    Lbl_User->setText(g_UserShortName);
-    mBarrelStart = mBarrelEnd = mBarrelNext = 0;
-    mBarrelAuto = QStringLiteral("N");
-    mTrxId = 0;
-    cmdSave->setEnabled(mode_ == Jv_Mode::Enter);
-    for (QPushButton* b : {CmdPost, Cmd_Cancel, cmd_Inverse, CmdReverse}) b->setEnabled(false);
+    Start_New_Document();
     // The inverse keeps the accrual's figures: only its type, period and
     // date are chosen again.
     Frame1->setEnabled(true);

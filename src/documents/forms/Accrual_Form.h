@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/forms/Ent_JV.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -65,10 +65,12 @@ private:
     void Build();
     void Build_Header(class QVBoxLayout& outer);
     void Build_Buttons(class QVBoxLayout& outer);
-    void Build_Reverse_Frame(class QVBoxLayout& outer);
     void Wire_Grid();
 
     void Reset_Accrual_Form(bool readBarrel = true);
+    // What a new document starts from: the company's latest period, no
+    // id or number, and only Save (in enter mode) among the actions.
+    void Start_New_Document();
     void Layout_Grid(bool linkShown);
     void Clear_Click(bool readBarrel = true);
     void Load(qint32 trxId, Jv_Mode mode);
@@ -174,11 +176,6 @@ private:
     QPushButton* cmdReferences = nullptr;
     QPushButton* CmdReverse = nullptr;
     QPushButton* cmd_Inverse = nullptr;
-    QGroupBox* frm_who = nullptr;
     QLabel* Lbl_User = nullptr;
-    QGroupBox* Frame_Reverse = nullptr;
-    UserControl1* rev_period = nullptr;
-    QLineEdit* rev_suplno = nullptr;
-    orv::ui::DTPicker* DTP_RevDate = nullptr;
-    QPlainTextEdit* Txt_Reason = nullptr;
+    Reverse_Frame reverse_;
 };
