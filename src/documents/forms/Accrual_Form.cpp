@@ -120,7 +120,7 @@ void Accrual_Entry_Form::Build() {
     outer->addLayout(status.Layout());
 
     VSFTran = Named(new VSFlexGrid(this), "VSFTran");
-    VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 6 + 24);
+    VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 4 + 24);
     outer->addWidget(VSFTran, 1);
     auto* totals = new QHBoxLayout;
     totals->addWidget(new QLabel(QStringLiteral("Total"), this));
@@ -145,7 +145,16 @@ void Accrual_Entry_Form::Build() {
 
 void Accrual_Entry_Form::Build_Header(QVBoxLayout& outer) {
     Frame1 = Named(new QGroupBox(this), "Frame1");
-    Form_Rows rows(Frame1, true);
+    // Three columns: the document, the client and its note, the tax.
+    auto* columns = new QHBoxLayout(Frame1);
+    QWidget* col[3];
+    for (auto*& c : col) {
+        c = new QWidget(Frame1);
+        columns->addWidget(c, 0, Qt::AlignTop);
+    }
+    Form_Rows rows(col[0], true);
+    Form_Rows side(col[1], true);
+    Form_Rows tax(col[2], true);
     const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
                                        {.max = 5, .readOnly = true}, "txtCompanyDesc");
     txtCompanyCode = company.box;
@@ -164,32 +173,37 @@ void Accrual_Entry_Form::Build_Header(QVBoxLayout& outer) {
     QPushButton* sacButton = nullptr;
     QPushButton* clientButton = nullptr;
     if (gst_) {
-        const auto opts = rows.Options(QStringLiteral("SaleType"), {{"OPT_Saletype_GST", QStringLiteral("GST")},
+        const auto opts = side.Options(QStringLiteral("SaleType"), {{"OPT_Saletype_GST", QStringLiteral("GST")},
                                                                     {"OPT_Saletype_RCM", QStringLiteral("RCM")},
                                                                     {"OPT_Saletype_Export", QStringLiteral("Export")}});
         OPT_Saletype_GST = opts[0];
         OPT_Saletype_RCM = opts[1];
         OPT_Saletype_Export = opts[2];
-        const Pick_Row sac = rows.Pick("txt_SAC", "Cmd_SAC", QStringLiteral("SAC"), {.max = 500, .readOnly = true});
+        const Pick_Row sac = side.Pick("txt_SAC", "Cmd_SAC", QStringLiteral("SAC"), {.max = 500, .readOnly = true});
         txt_SAC = sac.box;
         sacButton = sac.button;
-        const Pick_Row client = rows.Pick("txtClientDesc", "cmdClient", QStringLiteral("Client"), {.max = 100});
+        const Pick_Row client = side.Pick("txtClientDesc", "cmdClient", QStringLiteral("Client"), {.max = 100});
         txtClientDesc = client.box;
         clientButton = client.button;
-        Lbl_GSTIN = Named(new QLabel(Frame1), "Lbl_GSTIN");
-        rows.Add(Lbl_GSTIN, QStringLiteral("GSTIN : "));
-        lbl_Supplystate = Named(new QLabel(Frame1), "lbl_Supplystate");
-        rows.Add(lbl_Supplystate, QStringLiteral("State : "));
+        auto* ids = new QWidget(Frame1);
+        auto* idl = new QHBoxLayout(ids);
+        idl->setContentsMargins(0, 0, 0, 0);
+        Lbl_GSTIN = Named(new QLabel(ids), "Lbl_GSTIN");
+        lbl_Supplystate = Named(new QLabel(ids), "lbl_Supplystate");
+        idl->addWidget(Lbl_GSTIN, 1);
+        idl->addWidget(new QLabel(QStringLiteral("State : "), ids));
+        idl->addWidget(lbl_Supplystate);
+        side.Add(ids, QStringLiteral("GSTIN : "));
         Lbl_ClientAddress = Named(new QLabel(Frame1), "Lbl_ClientAddress");
         Lbl_ClientAddress->setWordWrap(true);
-        rows.Add(Lbl_ClientAddress);
+        side.Add(Lbl_ClientAddress);
         for (QWidget* w : std::initializer_list<QWidget*>{OPT_Saletype_GST, OPT_Saletype_RCM, OPT_Saletype_Export,
                                                           sacButton, txtClientDesc, clientButton})
             headerInputs_.push_back(w);
     }
-    txt_Income_accr = rows.Text("txt_Income_accr", QStringLiteral("Income tobe accrued"), {.max = 18, .width = 140});
-    Chk_Incl = rows.Check("Chk_Incl", QStringLiteral("Inclusive"));
-    Txt_Inc_Amt = rows.Text("Txt_Inc_Amt", QStringLiteral("Income"), {.max = 18, .width = 140, .readOnly = true});
+    txt_Income_accr = tax.Text("txt_Income_accr", QStringLiteral("Income tobe accrued"), {.max = 18, .width = 140});
+    Chk_Incl = tax.Check("Chk_Incl", QStringLiteral("Inclusive"));
+    Txt_Inc_Amt = tax.Text("Txt_Inc_Amt", QStringLiteral("Income"), {.max = 18, .width = 140, .readOnly = true});
     // A tax's rate and amount side by side.
     auto pair = [&](const QString& caption, QLineEdit*& rate, const char* rateName, QLineEdit*& amount,
                     const char* amountName) {
@@ -202,7 +216,7 @@ void Accrual_Entry_Form::Build_Header(QVBoxLayout& outer) {
         amount = Tax_Box(w, amountName, true, 120);
         l->addWidget(amount);
         l->addStretch();
-        rows.Add(w, caption);
+        tax.Add(w, caption);
     };
     if (gst_) {
         pair(QStringLiteral("GST"), Txt_GST_Perc, "Txt_GST_Perc", Txt_TOT_GST, "Txt_TOT_GST");
@@ -218,8 +232,8 @@ void Accrual_Entry_Form::Build_Header(QVBoxLayout& outer) {
     }
     Cmd_Create_JV = Named(new QPushButton(Frame1), "Cmd_Create_JV");
     Set_Button_Picture(Cmd_Create_JV, "RUN");
-    rows.Add(Cmd_Create_JV, QString());
-    rows.Add(Named(new QLabel(QStringLiteral("Create JV"), Frame1), "Lbl_Create_JV"));
+    tax.Add(Cmd_Create_JV, QString());
+    tax.Add(Named(new QLabel(QStringLiteral("Create JV"), Frame1), "Lbl_Create_JV"));
 
     auto* frame2 = Named(new QGroupBox(QStringLiteral("Debit note Ref."), Frame1), "Frame2");
     Form_Rows dn(frame2, true);
@@ -233,7 +247,7 @@ void Accrual_Entry_Form::Build_Header(QVBoxLayout& outer) {
         Lbl_HomeState = Named(new QLabel(frame2), "Lbl_HomeState");
         dn.Add(Lbl_HomeState, QStringLiteral("Home State : "));
     }
-    rows.Add(frame2);
+    side.Add(frame2);
     outer.addWidget(Frame1);
     for (QWidget* w : std::initializer_list<QWidget*>{txt_Income_accr, Chk_Incl, Cmd_Create_JV, txt_DN_No, loc.button})
         headerInputs_.push_back(w);
@@ -260,7 +274,9 @@ void Accrual_Entry_Form::Build_Header(QVBoxLayout& outer) {
 }
 
 void Accrual_Entry_Form::Build_Buttons(QVBoxLayout& outer) {
-    Button_Strip strip(this, outer);
+    auto* bar = new QHBoxLayout;
+    outer.addLayout(bar);
+    Button_Strip strip(this, *bar);
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
     cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
@@ -278,7 +294,7 @@ void Accrual_Entry_Form::Build_Buttons(QVBoxLayout& outer) {
     Button_Strip istrip(inverse, *il);
     cmd_Inverse = istrip.Add("cmd_Inverse", "RUN", QStringLiteral("Inverse"), [this] { Inverse_Click(); }, "Label3");
     cmd_Inverse->setEnabled(false);
-    outer.addWidget(inverse);
+    bar->addWidget(inverse);
 
     Lbl_User = Build_Who_Panel(*this, outer).user;
 }
