@@ -404,16 +404,9 @@ void Jv_Entry_Form::Save_Click() {
         MsgBox(amounts.text, amounts.buttons, amounts.title);
         return;
     }
-    double docNo = 0;
-    try {
-        Wait_Cursor wait;
-        docNo = Save_Jv(h, lines);
-    } catch (const orv::db::DbError& e) {
-        // Rolled back before the box is shown.
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
+    const std::optional<double> saved = Save_Journal(h, lines);
+    if (!saved) return;
+    const double docNo = *saved;
     mTrxId = h.trxId;
     mDocNo = docNo;
     Mark_Lines_Saved();

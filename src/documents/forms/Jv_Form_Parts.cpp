@@ -181,3 +181,15 @@ orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const Q
     h.securityTag = Tag(b.narration);
     return h;
 }
+
+std::optional<double> Save_Journal(Jv_Header& h, const Jv_Lines& lines) {
+    try {
+        Wait_Cursor wait;
+        return Save_Jv(h, lines);
+    } catch (const orv::db::DbError& e) {
+        // Rolled back before the box is shown.
+        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+               QStringLiteral("Error"));
+        return std::nullopt;
+    }
+}

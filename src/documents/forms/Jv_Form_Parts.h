@@ -3,7 +3,10 @@
 #include <QString>
 #include <functional>
 
-namespace orv::jv { struct Jv_Header; }
+#include <optional>
+#include <vector>
+
+namespace orv::jv { struct Jv_Header; struct Jv_Line; }
 
 class QGroupBox;
 class QLabel;
@@ -84,3 +87,8 @@ struct Journal_Header_Boxes {
 };
 orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const QString& autoGenerate,
                                   const Journal_Header_Boxes& boxes);
+
+// Saves the journal (Save_Jv); a failure, rolled back, is shown as "Error
+// Occured while saving" with its number and description. The document's
+// number, or nothing after a failure.
+std::optional<double> Save_Journal(orv::jv::Jv_Header& header, const std::vector<orv::jv::Jv_Line>& lines);
