@@ -952,15 +952,9 @@ void Accrual_Entry_Form::Save_Click() {
         };
     }
     const Jv_Lines lines = Read_Lines(*VSFTran);
-    double docNo = 0;
-    try {
-        Wait_Cursor wait;
-        docNo = Save_Jv(h, lines);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
+    const std::optional<double> saved = Save_Journal(h, lines);
+    if (!saved) return;
+    const double docNo = *saved;
     mTrxId = h.trxId;
     mBarrelNext = docNo;
     inverseOf_ = 0;
