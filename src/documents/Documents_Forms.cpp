@@ -1,7 +1,9 @@
 // The documents' forms: the line details, standard narrations, journal vouchers and their
-// finders, the year-end journal, finding, amending, linking and posting documents of any kind,
+// finders, the income accruals, the year-end journal, finding, amending, linking and posting documents of any kind,
 // and the stories of a document's lines. Reachable by their class names, one line a form.
 #include "documents/forms/Ent_JV.h"
+#include "documents/forms/Ent_JV_IncAccr.h"
+#include "documents/forms/Ent_JV_IncAccr_GST.h"
 #include "documents/forms/Ent_PnL_JV.h"
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Fnd_Doc.h"
@@ -35,4 +37,6 @@ void Register_Documents_Forms() {
     orv::ui::Register_Form_Class<Fnd_Doc>();
     orv::ui::Register_Form_Class<Update_Doc>();
     orv::ui::Register_Form_Class<Update_Supporting>();
+    orv::ui::Register_Form_Class<Ent_JV_IncAccr_GST>();
+    orv::ui::Register_Form_Class<Ent_JV_IncAccr>();
 }

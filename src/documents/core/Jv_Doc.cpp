@@ -71,7 +71,7 @@ Line_Values Derive(const Jv_Header& h, const Jv_Line& l) {
     if (!l.At(jcol::Form).isEmpty() && !l.At(jcol::DealNo).isEmpty()) v.dealId = Number_Or_Null(l.At(jcol::DealId));
     // A general journal line may settle a bill of another document; a memo
     // journal's lines always link to themselves.
-    if (h.docCode == 14 && !l.At(jcol::LinkDocNo).isEmpty()) {
+    if ((h.docCode == 14 || h.docCode == 25) && !l.At(jcol::LinkDocNo).isEmpty()) {
         v.linkTrx = static_cast<qint64>(l.At(jcol::LinkTrxid).toDouble());
         v.linkSr = static_cast<qint64>(l.At(jcol::LinkSrNo).toDouble());
     } else {
@@ -81,7 +81,8 @@ Line_Values Derive(const Jv_Header& h, const Jv_Line& l) {
     return v;
 }
 
-QString Kept(const Jv_Header& h, const QString& text) { return h.docCode == 14 ? text.trimmed() : text; }
+bool Trims(const Jv_Header& h) { return h.docCode == 14 || h.docCode == 25; }
+QString Kept(const Jv_Header& h, const QString& text) { return Trims(h) ? text.trimmed() : text; }
 
 // The columns a line writes, both on insert and on update, with their values.
 void Line_Columns(const Jv_Header& h, const Jv_Line& l, const Line_Values& v, bool update, orv::db::Row& r) {
@@ -101,14 +102,14 @@ void Line_Columns(const Jv_Header& h, const Jv_Line& l, const Line_Values& v, bo
     add("TM_DEAL_TYPE", v.segment);
     add("TM_DEAL_TRXID", v.dealId);
     // An amended memo journal keeps the security of the document as loaded.
-    add("TM_SECURITY_ID", update && h.docCode == 21 ? h.securityTag : l.At(jcol::Security));
+    add("TM_SECURITY_ID", update && (h.docCode == 21 || h.docCode == 25) ? h.securityTag : l.At(jcol::Security));
     add("TM_EMP_NO", l.At(jcol::Employee));
     add("TM_IP_FROM", Date_Cell_Value(l.At(jcol::FromPeriod)));
     add("TM_IP_TO", Date_Cell_Value(l.At(jcol::ToPeriod)));
     add("TM_EXP_TYPE", l.At(jcol::ExpenseType));
     add("TM_EQUITY_ID", Number_Or_Null(l.At(jcol::Equity)));
     add("TM_REF_GL", l.At(jcol::RefGL));
-    add("TM_TEL_MOBILE", update && h.docCode == 14 ? l.At(jcol::TelMobile).trimmed() : l.At(jcol::TelMobile));
+    add("TM_TEL_MOBILE", update && Trims(h) ? l.At(jcol::TelMobile).trimmed() : l.At(jcol::TelMobile));
     for (int i = 0; i < 4; ++i) {
         r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), Kept(h, l.At(jcol::Ref1 + i)));
     }
@@ -116,6 +117,8 @@ void Line_Columns(const Jv_Header& h, const Jv_Line& l, const Line_Values& v, bo
         r.Set(QStringLiteral("TM_REFDATE%1").arg(i + 1), Date_Cell_Value(l.At(jcol::RefDt1 + i)));
     }
     add("TM_ISSUE_SERIES_ID", l.At(jcol::IssueSeries));
+    if (h.docCode == 25) add("TM_BILLNO", h.billNo);
+    for (const auto& [column, value] : h.lineColumns) r.Set(column, value);
 }
 
 void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l, const Line_Values& v) {
@@ -203,10 +206,11 @@ Jv_Refusal Validate_Jv(const Jv_Header& h, const Jv_Lines& lines) {
     return {};
 }
 
-Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines) {
+Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines, bool zeroLinesSkipped) {
     for (const auto& l : lines) {
         const auto dr = Cell_Paise(l.At(jcol::AmountDr));
         const auto cr = Cell_Paise(l.At(jcol::AmountCr));
+        if (zeroLinesSkipped && dr == 0 && cr == 0) continue;
         if (!dr || !cr || *dr < 0 || *cr < 0 || (*dr == 0 && *cr == 0))
             return {QStringLiteral("Enter Dr/Cr Amount"), vbInformation, {}};
         // Stored as a debit alone, such a line would not be what the
@@ -218,12 +222,15 @@ Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines) {
 }
 
 double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
-    if (const Jv_Refusal r = Check_Line_Amounts(lines); r.Refused()) throw DbError(orv::db::ErrGeneric, r.text);
+    const bool accrual = h.docCode == 25;
+    if (const Jv_Refusal r = Check_Line_Amounts(lines, accrual); r.Refused()) throw DbError(orv::db::ErrGeneric, r.text);
     auto& c = App_Conn();
     orv::db::Transaction trx(c);
+    if (h.check) h.check(c);
     double docNo = 0;
     QString year = h.year, company = h.company, trxType = h.trxType, suplNo = h.suplNo;
     QVariant period = h.period, docDate = h.docDate;
+    QVariant jvTrx = h.jvTrx != 0 ? QVariant(h.jvTrx) : QVariant();
     if (!h.amend) {
         // A typed number is read before anything is drawn: junk fails the
         // save before the barrel moves.
@@ -247,7 +254,7 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
         // cancelled since it was loaded is not saved over.
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, "
-                               "TM_SUPL_NO, TM_DOCDATE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO") +
+                               "TM_SUPL_NO, TM_DOCDATE, TM_JVTRX FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO") +
                     c.ForUpdate(),
                 {h.trxId});
         if (rs.RecordCount() == 0)
@@ -266,19 +273,27 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
         suplNo = rs["TM_SUPL_NO"].Str();
         period = rs["TM_PERIOD"].Value;
         docDate = rs["TM_DOCDATE"].Value;
+        // Lines added to a saved document are of its own kind.
+        jvTrx = rs["TM_JVTRX"].Value;
     }
 
     // The stamps are the server's clock, read once for the whole document.
     const QDateTime now = c.ServerNow();
     for (const auto& l : lines) {
         const Line_Values v = Derive(h, l);
+        // An accrual's line of amount 0 is stored nowhere: no ledger row,
+        // so no tax or vehicle row that would stand without it.
+        if (accrual && v.paise == 0) continue;
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         const int sr = l.At(jcol::SrNo).toInt();
-        if (!l.Saved())
+        if (!l.Saved()) {
             r.Set({{"TM_TRXID", h.trxId}, {"TM_SRNO", sr}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
                    {"TM_TRXTYPE", trxType}, {"TM_DOCNO", docNo}, {"TM_PERIOD", period}, {"TM_SUPL_NO", suplNo},
                    {"TM_DOCDATE", docDate}, {"TM_CHARGE_COMPANY", company}, {"TM_ENTERED_BY", g_UserShortName},
                    {"TM_ENTRYDATE", now}});
+            if (jvTrx.isValid() && !jvTrx.isNull()) r.Set(QStringLiteral("TM_JVTRX"), jvTrx);
+            for (const auto& [column, value] : h.newLineColumns) r.Set(column, value);
+        }
         Line_Columns(h, l, v, l.Saved(), r);
         if (l.Saved()) {
             r.Set({{"TM_UPDATED_BY", g_UserShortName}, {"TM_UPDATED_DATE", now}});

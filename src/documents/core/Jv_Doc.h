@@ -4,10 +4,13 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace orv::ui { class VSFlexGrid; }
-namespace orv::db { struct Sql_Filter; }
+namespace orv::db { struct Sql_Filter; class Connection; }
 
 // Journal vouchers (general, document code 14, and memorandum, code 21) as
 // data: the lines as the voucher line grid holds them, the checks before a
@@ -50,7 +53,16 @@ struct Jv_Header {
     QString suplNo;
     QDate periodStart, periodEnd;
     QDate docDate;
-    QString securityTag;        // the loaded memorandum journal's security id
+    QString securityTag;        // the loaded memorandum journal's or accrual's security id
+    // Income accruals (document code 25):
+    int jvTrx = 0;              // TM_JVTRX of a new document's rows (0: none); an amendment keeps the stored kind
+    QString billNo;             // TM_BILLNO of every line (the debit-note reference)
+    // Columns every line carries, on insert and on update, and those only a
+    // new line takes (the GST header of a GST accrual).
+    std::vector<std::pair<QString, QVariant>> lineColumns, newLineColumns;
+    // Runs inside the save's transaction before anything is written; throws
+    // orv::db::DbError to refuse (a status the save depends on, read under lock).
+    std::function<void(orv::db::Connection&)> check;
 };
 
 // A refusal before anything is written: the message as the box shows it.
@@ -73,8 +85,9 @@ Jv_Refusal Validate_Jv(const Jv_Header& header, const Jv_Lines& lines);
 
 // The check of each line's amounts once the save is confirmed: a line
 // without an amount (or with one that is no number), or with amounts on
-// both sides, is refused.
-Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines);
+// both sides, is refused. An accrual stores no line of amount 0 (its built
+// "9999" line) instead of refusing it.
+Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines, bool zeroLinesSkipped = false);
 
 // Writes the document in one transaction of its own: a new document gets
 // its id and number; an amendment re-reads the document's status under a

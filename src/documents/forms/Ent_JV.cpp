@@ -45,29 +45,7 @@ namespace {
 
 QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
 
-// The party type a line's "Party Type" cell names: its code letter for
-// "Issuer", "Client", "Supplier", "Employee", "Depositor" and "Other
-// Parties" (or the list's own code before a ";"), "N" for anything else.
-QString Party_Appl_Of(const QString& cell) {
-    static const std::pair<const char*, const char*> kNames[] = {
-        {"Issuer", "I"}, {"Client", "C"}, {"Supplier", "S"}, {"Employee", "E"}, {"Depositor", "D"}, {"Other Parties", "O"}};
-    for (const auto& [name, code] : kNames)
-        if (cell == QLatin1String(name)) return QString::fromLatin1(code);
-    const QString code = cell.section(QLatin1Char(';'), 0, 0).trimmed();
-    if (code.size() == 1 && QStringLiteral("ICSEDO").contains(code)) return code;
-    return QStringLiteral("N");
-}
-
 } // namespace
-
-Jv_Mode Mode_Of_Finder_Mode(long finderMode) {
-    switch (finderMode) {
-    case 0: return Jv_Mode::Enter;
-    case 1: return Jv_Mode::Post_Cancel;
-    case 2: return Jv_Mode::Reverse;
-    default: return Jv_Mode::View;
-    }
-}
 
 Jv_Entry_Form::Jv_Entry_Form(int docCode, const QString& caption, const QString& heading1, const QString& heading2)
     : docCode_(docCode) {
@@ -161,24 +139,9 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
     CmdPost->setEnabled(false);
     Cmd_Cancel->setEnabled(false);
 
-    auto* who = new QHBoxLayout;
-    auto* cmdWho = Named(new QPushButton(QStringLiteral("?"), this), "CmdWho");
-    who->addWidget(cmdWho);
-    who->addStretch();
-    outer->addLayout(who);
-    frm_who = Named(new QGroupBox(this), "frm_who");
-    auto* wl = new QVBoxLayout(frm_who);
-    Lbl_User = Named(new QLabel(frm_who), "Lbl_User");
-    wl->addWidget(Lbl_User);
-    auto* whoClose = Named(new QPushButton(QStringLiteral("X"), frm_who), "cmd_who_close");
-    wl->addWidget(whoClose);
-    frm_who->setVisible(false);
-    outer->addWidget(frm_who);
-    On(cmdWho, &QPushButton::clicked, this, [this] { frm_who->setVisible(true); });
-    On(whoClose, &QPushButton::clicked, this, [this] { frm_who->setVisible(false); });
+    Lbl_User = Build_Who_Panel(*this, *outer).user;
 
-    if (docCode_ == 14)
-        rev_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); },
+    if (docCode_ == 14) reverse_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); },
                                   QStringLiteral("Select Period for Reversed Bank Voucher"), "Label17");
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
@@ -215,20 +178,11 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
         if (col == jcol::PartyType && docCode_ == 14) {
-            VSFTran->SetTextMatrix(row, jcol::PartyAppl, Party_Appl_Of(VSFTran->TextMatrix(row, jcol::PartyType)));
+            VSFTran->SetTextMatrix(row, jcol::PartyAppl, orv::entry::Party_Appl_Of(VSFTran->TextMatrix(row, jcol::PartyType)));
             Show_Totals();
         }
     });
-    On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == vbKeyF4 && VSFTran->Col() == jcol::Particulars && VSFTran->Row() >= VSFTran->FixedRows())
-            VSFTran->SetTextMatrix(VSFTran->Row(), jcol::Particulars, Txt_Sec->text());
-        Show_Totals();
-    });
-    On(VSFTran, &VSFlexGrid::AfterRowColChange, this, [this](int, int, int newRow, int) {
-        if (newRow >= VSFTran->FixedRows() && newRow < VSFTran->Rows() &&
-            !VSFTran->TextMatrix(newRow, jcol::Particulars).isEmpty())
-            Txt_Sec->setText(VSFTran->TextMatrix(newRow, jcol::Particulars));
-    });
+    Wire_Narration(*this, *VSFTran, Txt_Sec, [this] { Show_Totals(); });
 }
 
 void Jv_Entry_Form::Form_Load() {
@@ -253,12 +207,7 @@ void Jv_Entry_Form::Open_New(Jv_Mode mode) {
 }
 
 void Jv_Entry_Form::Layout_Grid() {
-    lines_->Init_Entry_Grid();
-    lines_->Set_Date_Control(dtpVoucherDate);
-    lines_->Set_Header_Party();
-    // Shown: party type and party, issue series, business segment and deal.
-    lines_->Set_Grid_Columns({false, false, true, false, false, false, true, true, true, true, true, true, true, true});
-    lines_->Use_DrCr_Layout();
+    Layout_Journal_Grid(*lines_, dtpVoucherDate);
     if (docCode_ == 14) {
         VSFTran->SetColHidden(jcol::LinkDocNo, false);
         VSFTran->SetColComboList(jcol::PartyType,
@@ -343,15 +292,9 @@ void Jv_Entry_Form::Show_Totals() {
 void Jv_Entry_Form::Populate_JV(qint32 trxId, Jv_Mode mode) { Load(trxId, mode, false); }
 
 void Jv_Entry_Form::Open_Document(int trxId, bool viewOnly) {
-    Jv_Mode mode = Jv_Mode::View;
-    if (!viewOnly) {
-        // What the document's status allows: an unposted one is saved,
-        // posted or cancelled, a posted one reversed or inverted.
-        orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {trxId});
-        const bool unposted = rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("N");
-        mode = docCode_ == 21 ? Jv_Mode::Enter : unposted ? Jv_Mode::Post_Cancel : Jv_Mode::Reverse;
-    }
+    // A memorandum journal is saved, posted or cancelled as its status allows.
+    Jv_Mode mode = Document_Open_Mode(trxId, viewOnly);
+    if (docCode_ == 21 && mode != Jv_Mode::View) mode = Jv_Mode::Enter;
     Load(trxId, mode, true);
 }
 
@@ -418,21 +361,8 @@ bool Jv_Entry_Form::Ask_Save() { return MsgBox(QStringLiteral("Are you sure ?"),
 
 void Jv_Entry_Form::Save_Click() {
     if (mode_ == Jv_Mode::View) return;
-    Jv_Header h;
-    h.docCode = docCode_;
-    h.amend = loaded_doc_;
-    h.trxId = mTrxId;
-    h.company = txtCompanyCode->text();
-    h.trxType = txtTrxType->text();
-    h.typedNo = txtVoucherNo->text();
-    h.autoGenerate = mAutoGenerate;
-    h.year = ctlPeriod->year;
-    h.period = ctlPeriod->Period;
-    h.suplNo = ctlPeriod->supl_no;
-    h.periodStart = ctlPeriod->st_date;
-    h.periodEnd = ctlPeriod->End_date;
-    h.docDate = dtpVoucherDate->Value();
-    h.securityTag = Tag(Txt_Sec);
+    Jv_Header h = Journal_Header(docCode_, loaded_doc_, mTrxId, mAutoGenerate,
+                                 {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
     const Jv_Lines lines = Read_Lines(*VSFTran);
     // A row below the lines that holds data would be left out unseen.
     if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
@@ -451,16 +381,9 @@ void Jv_Entry_Form::Save_Click() {
         MsgBox(amounts.text, amounts.buttons, amounts.title);
         return;
     }
-    double docNo = 0;
-    try {
-        Wait_Cursor wait;
-        docNo = Save_Jv(h, lines);
-    } catch (const orv::db::DbError& e) {
-        // Rolled back before the box is shown.
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
+    const std::optional<double> saved = Save_Journal(h, lines);
+    if (!saved) return;
+    const double docNo = *saved;
     mTrxId = h.trxId;
     mDocNo = docNo;
     Mark_Lines_Saved();
@@ -495,10 +418,7 @@ void Jv_Entry_Form::Post_Click() {
 }
 
 void Jv_Entry_Form::Cancel_Click() {
-    if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return;
-    qint32 id = mTrxId;
-    if (!Cancel_Doc(id)) return;
-    MsgBox(QStringLiteral("Document Cancelled"));
+    if (!Ask_And_Cancel(mTrxId)) return;
     Cmd_Cancel->setEnabled(false);
     CmdPost->setEnabled(false);
     cmdSave->setEnabled(false);
@@ -508,39 +428,14 @@ void Jv_Entry_Form::Cancel_Click() {
 void Jv_Entry_Form::Print_Click() { Print_JV(mTrxId); }
 
 void Jv_Entry_Form::Reverse_Click() {
-    if (!rev_.Frame_Reverse || mode_ != Jv_Mode::Reverse) return;
-    qint32 id = mTrxId;
-    if (!Check_Doc_Reversible(id)) return;
-    rev_.Open(txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
+    if (!reverse_.Frame_Reverse || mode_ != Jv_Mode::Reverse) return;
+    Open_Reverse_Frame(reverse_, txtCompanyCode->text().toInt(), mTrxId, Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Jv_Entry_Form::Reverse_Ok_Click() {
     if (mode_ != Jv_Mode::Reverse) return;
     g_JvTrx = 12;
-    Jv_Reversal_Run run;
-    run.year = rev_.rev_period->year;
-    run.period = rev_.rev_period->Period;
-    run.suplNo = rev_.rev_period->supl_no;
-    run.periodStart = rev_.rev_period->st_date;
-    run.periodEnd = rev_.rev_period->End_date;
-    run.docDate = rev_.DTP_RevDate->Value();
-    const QDate voucherPeriod = QLocale::c().toDate(QStringLiteral("01-") + Txt_Period->text(), QStringLiteral("dd-MMM-yyyy"));
-    const Jv_Refusal check = Check_Reversal_Entries(rev_.Txt_Reason->toPlainText(), voucherPeriod, run);
-    if (check.Refused()) {
-        MsgBox(check.text, check.buttons, check.title);
-        if (check.text.startsWith(QStringLiteral("Enter reason"))) Try_Set_Focus(rev_.Txt_Reason);
-        else if (check.text.contains(QStringLiteral("Period cannot"))) Try_Set_Focus(rev_.rev_period);
-        return;
-    }
-    rev_.Frame_Reverse->setVisible(false);
-    Jv_Refusal done;
-    try {
-        done = Reverse_Jv(mTrxId, rev_.Txt_Reason->toPlainText(), run);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    if (done.Refused()) MsgBox(done.text, done.buttons, done.title);
+    Reverse_From_Frame(reverse_, mTrxId, Txt_Period->text());
 }
 
 void Jv_Entry_Form::Inverse_Click() {

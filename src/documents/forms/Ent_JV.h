@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/forms/Reversal_Panel.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -13,15 +13,6 @@ class QPushButton;
 class UserControl1;
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
 namespace orv::entry { class Line_Grid; }
-
-// How a journal form was opened; fixed by whoever opens it, never read later
-// from a global. View: from a query or a finder of generated journals, for
-// looking only.
-enum class Jv_Mode { View = -1, Enter = 0, Post_Cancel = 1, Reverse = 2 };
-
-// The mode a menu program's finder mode stands for (0 enter, 1 post or
-// cancel, 2 reverse; anything else view).
-Jv_Mode Mode_Of_Finder_Mode(long finderMode);
 
 // The journal voucher entry forms: a header (company, type, period, date,
 // number), the lines, their totals, Save, Post, Cancel, Print and the who
@@ -105,9 +96,8 @@ private:
     QPushButton* CmdPrint = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmd_Inverse = nullptr;
-    QGroupBox* frm_who = nullptr;
     QLabel* Lbl_User = nullptr;
-    Reversal_Panel rev_;  // Frame_Reverse
+    Reversal_Panel reverse_;   // general journals only
 };
 
 class Ent_JV : public Jv_Entry_Form {

@@ -151,6 +151,16 @@ QString Party_Type_Name(const QString& letter) {
     return QString();
 }
 
+QString Party_Appl_Of(const QString& cell) {
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"Issuer", "I"}, {"Client", "C"}, {"Supplier", "S"}, {"Employee", "E"}, {"Depositor", "D"}, {"Other Parties", "O"}};
+    for (const auto& [name, code] : kNames)
+        if (cell == QLatin1String(name)) return QString::fromLatin1(code);
+    const QString code = cell.section(QLatin1Char(';'), 0, 0).trimmed();
+    if (code.size() == 1 && QStringLiteral("ICSEDO").contains(code)) return code;
+    return QStringLiteral("N");
+}
+
 Line_Grid::Line_Grid(QWidget& form, orv::ui::VSFlexGrid& grid) : form_(form), grid_(grid) {}
 
 // ---------------------------------------------------------------- layout
@@ -1150,10 +1160,16 @@ void Line_Grid::Complete_Grid_Edit(const QString& headerDrCr, double headerAmoun
     if (c != col::GLCode || g.TextMatrix(r, col::TaxType).isEmpty() ||
         g.TextMatrix(r, col::UpdateFlag) == QLatin1String("U"))
         return;
+    if (hooks_.tax_taxable) {
+        const std::optional<double> taxable = hooks_.tax_taxable(r);
+        if (!taxable) return;
+        Tax_Line(r, *taxable);
+        return;
+    }
     Tax_Line(r);
 }
 
-void Line_Grid::Tax_Line(int r) {
+void Line_Grid::Tax_Line(int r, std::optional<double> offered) {
     auto& g = grid_;
     const QString taxType = g.TextMatrix(r, col::TaxType);
     static const QStringList tdsParties{"O", "D", "C", "S"};
@@ -1178,9 +1194,9 @@ void Line_Grid::Tax_Line(int r) {
     const bool drcr = Is_DrCr_Layout();
     if (g.TextMatrix(r, col::TaxCode).isEmpty()) {
         auto* box = form_.findChild<QLineEdit*>(drcr ? QStringLiteral("Txt_Dr") : QStringLiteral("txtNetAmount"));
-        if (!box) return;  // a form without the amount box gets no tax dialog
+        if (!box && !offered) return;  // a form without the amount box gets no tax dialog
         req.existing = false;
-        req.taxable = Leading_Number(box->text().remove(QLatin1Char(',')));
+        req.taxable = offered ? *offered : Leading_Number(box->text().remove(QLatin1Char(',')));
         req.docDate = docDateControl_ ? docDateControl_->Value() : QDate();
     } else {
         req.existing = true;
@@ -1209,7 +1225,7 @@ void Line_Grid::Tax_Line(int r) {
             g.SetTextMatrix(r, col::Amount, Number_Text(res.taxAmount));
             g.SetTextMatrix(r, col::DrCr, res.taxDrCr);
         }
-    } else if (res.shown && g.TextMatrix(r, col::TaxCode).isEmpty()) {
+    } else if (res.shown && g.TextMatrix(r, col::TaxCode).isEmpty() && !offered) {
         g.SetTextMatrix(r, col::GLCode, QString());
     }
     Recalc();

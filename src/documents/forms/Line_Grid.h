@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QWidget;
 namespace orv::db { class Recordset; }
@@ -81,6 +82,11 @@ struct Line_Form_Hooks {
     // A check of the form's own that runs before any other: false refuses
     // the edit and nothing else checks it (the broker bill's equity year).
     std::function<bool(int row, int col)> before_validate;
+    // A form that builds its lines itself decides which tax lines get the
+    // tax dialog when their GL cell is left: nullopt for none, else the
+    // taxable amount to offer a line without a tax code. Cancelling the
+    // dialog then leaves the line's GL code alone.
+    std::function<std::optional<double>(int row)> tax_taxable;
 };
 
 class Line_Grid {
@@ -166,7 +172,7 @@ private:
     void Validate_Contract_Date(int row, bool& cancel, int company);
     bool Pick_Gl(const Line_Args& a);
     bool Pick_Column(int c, const Line_Args& a);
-    void Tax_Line(int row);
+    void Tax_Line(int row, std::optional<double> offered = std::nullopt);
     void Recalc();
     bool Service_Tax_Refused(const QString& taxType);
     QVariantList Security_Gl_Codes() const;
@@ -191,5 +197,8 @@ private:
 // The name of a party type letter: "I" Issuer, "C" Client, "S" Supplier,
 // "E" Employee, "D" Depositor, "O" Other Parties; anything else empty.
 QString Party_Type_Name(const QString& letter);
+// The letter of a line's "Party Type" cell: the names above (or the party
+// type list's own code before a ";"), "N" for anything else.
+QString Party_Appl_Of(const QString& cell);
 
 } // namespace orv::entry

@@ -5,6 +5,7 @@
 #include "app/Menu_Tree.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "schema/Program_Table.h"
 
@@ -32,7 +33,15 @@ Document_Target Target_Of(const Ledger_Line_Document& doc) {
     case 7: return {QStringLiteral("Ent_EPV"), -1, QStringLiteral("FndEPV_Equity")};
     case 20: return {QStringLiteral("Ent_EPV_General"), -1, QStringLiteral("Fnd_EPV_General")};
     case 27: return {QStringLiteral("Ent_RCM_Invoice"), -1, QStringLiteral("Fnd_RCM_Invoice")};
-    case 25: return {QStringLiteral("Ent_JV_IncAccr"), -1, QStringLiteral("FndJV_IncAccr")};
+    case 25: {
+        // An accrual made under GST names its home state; older service-tax
+        // accruals open on their own form.
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT TM_HOME_STATE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {doc.trxId});
+        const bool gst = rs.RecordCount() > 0 && !rs[0].Str().trimmed().isEmpty();
+        return {gst ? QStringLiteral("Ent_JV_IncAccr_GST") : QStringLiteral("Ent_JV_IncAccr"), -1,
+                QStringLiteral("FndJV_IncAccr")};
+    }
     case 10: return {QStringLiteral("frmViewBankTrans"), party ? 0 : 1};
     case 12: return {QStringLiteral("frmViewBankTrans"), party ? 10 : 7};
     case 11: return {QStringLiteral("frmViewBankTrans"), party ? 2 : 4};

@@ -19,7 +19,9 @@ struct Ledger_Line_Document {
 
 // The form class that shows documents of the code, and for the viewer its
 // view type; an empty form for a code that no form opens (openings, equity
-// and profit-and-loss journals, ...).
+// and profit-and-loss journals, ...). An income accrual (25) opens on the GST
+// accrual form when its first line names a home state, else on the
+// service-tax accrual form.
 struct Document_Target {
     QString form;
     int viewType = -1;    // the voucher viewer's kind; -1 for an entry form

@@ -1,0 +1,167 @@
+#include "documents/forms/Jv_Form_Parts.h"
+
+#include "app/App_Conn.h"
+#include "app/Posting.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/UserControl1.h"
+#include "documents/core/Jv_Doc.h"
+#include "documents/forms/Line_Grid.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::jv;
+
+Jv_Mode Mode_Of_Finder_Mode(long finderMode) {
+    switch (finderMode) {
+    case 0: return Jv_Mode::Enter;
+    case 1: return Jv_Mode::Post_Cancel;
+    case 2: return Jv_Mode::Reverse;
+    default: return Jv_Mode::View;
+    }
+}
+
+Who_Panel Build_Who_Panel(Form& form, QVBoxLayout& outer) {
+    auto* row = new QHBoxLayout;
+    auto* cmdWho = Named(new QPushButton(QStringLiteral("?"), &form), "CmdWho");
+    row->addWidget(cmdWho);
+    row->addStretch();
+    outer.addLayout(row);
+    Who_Panel p;
+    p.frame = Named(new QGroupBox(&form), "frm_who");
+    auto* wl = new QVBoxLayout(p.frame);
+    p.user = Named(new QLabel(p.frame), "Lbl_User");
+    wl->addWidget(p.user);
+    auto* whoClose = Named(new QPushButton(QStringLiteral("X"), p.frame), "cmd_who_close");
+    wl->addWidget(whoClose);
+    p.frame->setVisible(false);
+    outer.addWidget(p.frame);
+    QGroupBox* frame = p.frame;
+    On(cmdWho, &QPushButton::clicked, &form, [frame] { frame->setVisible(true); });
+    On(whoClose, &QPushButton::clicked, &form, [frame] { frame->setVisible(false); });
+    return p;
+}
+
+void Open_Reverse_Frame(const Reversal_Panel& f, int company, qint32 trxId, const QString& periodText, const QDate& docDate) {
+    qint32 id = trxId;
+    if (!Check_Doc_Reversible(id)) return;
+    f.Open(company, periodText, docDate);
+}
+
+qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& periodText) {
+    Jv_Reversal_Run run;
+    run.year = f.rev_period->year;
+    run.period = f.rev_period->Period;
+    run.suplNo = f.rev_period->supl_no;
+    run.periodStart = f.rev_period->st_date;
+    run.periodEnd = f.rev_period->End_date;
+    run.docDate = f.DTP_RevDate->Value();
+    const QDate docPeriod = QLocale::c().toDate(QStringLiteral("01-") + periodText, QStringLiteral("dd-MMM-yyyy"));
+    if (const Jv_Refusal check = Check_Reversal_Entries(f.Txt_Reason->toPlainText(), docPeriod, run); check.Refused()) {
+        MsgBox(check.text, check.buttons, check.title);
+        if (check.text.startsWith(QStringLiteral("Enter reason"))) Try_Set_Focus(f.Txt_Reason);
+        else if (check.text.contains(QStringLiteral("Period cannot"))) Try_Set_Focus(f.rev_period);
+        else Try_Set_Focus(f.DTP_RevDate);
+        return 0;
+    }
+    f.Frame_Reverse->setVisible(false);
+    qint32 journal = 0;
+    Jv_Refusal done;
+    try {
+        done = Reverse_Jv(trxId, f.Txt_Reason->toPlainText(), run, &journal);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return 0;
+    }
+    if (done.Refused()) MsgBox(done.text, done.buttons, done.title);
+    return journal;
+}
+
+bool Ask_And_Cancel(qint32 trxId) {
+    if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return false;
+    qint32 id = trxId;
+    if (!Cancel_Doc(id)) return false;
+    MsgBox(QStringLiteral("Document Cancelled"));
+    return true;
+}
+
+void Layout_Journal_Grid(orv::entry::Line_Grid& lines, DTPicker* dateBox) {
+    lines.Init_Entry_Grid();
+    lines.Set_Date_Control(dateBox);
+    lines.Set_Header_Party();
+    lines.Set_Grid_Columns({false, false, true, false, false, false, true, true, true, true, true, true, true, true});
+    lines.Use_DrCr_Layout();
+}
+
+void Wire_Narration(Form& form, VSFlexGrid& grid, QLineEdit* narration, std::function<void()> showTotals) {
+    namespace col = orv::entry::col;
+    VSFlexGrid* g = &grid;
+    On(g, &VSFlexGrid::KeyDown, &form, [g, narration, showTotals](int& keyCode, int) {
+        if (keyCode == vbKeyF4 && g->Col() == col::Particulars && g->Row() >= g->FixedRows())
+            g->SetTextMatrix(g->Row(), col::Particulars, narration->text());
+        showTotals();
+    });
+    On(g, &VSFlexGrid::AfterRowColChange, &form, [g, narration](int, int, int newRow, int) {
+        if (newRow < g->FixedRows() || newRow >= g->Rows() || g->TextMatrix(newRow, col::Particulars).isEmpty()) return;
+        narration->setText(g->TextMatrix(newRow, col::Particulars));
+        g->SetAutoSizeMode(1);
+        g->AutoSize(col::Particulars);
+    });
+}
+
+Jv_Mode Document_Open_Mode(qint32 trxId, bool viewOnly) {
+    if (viewOnly) return Jv_Mode::View;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {trxId});
+    const bool unposted = rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("N");
+    return unposted ? Jv_Mode::Post_Cancel : Jv_Mode::Reverse;
+}
+
+orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const QString& autoGenerate,
+                                  const Journal_Header_Boxes& b) {
+    Jv_Header h;
+    h.docCode = docCode;
+    h.amend = amend;
+    h.trxId = trxId;
+    h.company = b.company->text();
+    h.trxType = b.trxType->text();
+    h.typedNo = b.number->text();
+    h.autoGenerate = autoGenerate;
+    h.year = b.period->year;
+    h.period = b.period->Period;
+    h.suplNo = b.period->supl_no;
+    h.periodStart = b.period->st_date;
+    h.periodEnd = b.period->End_date;
+    h.docDate = b.date->Value();
+    h.securityTag = Tag(b.narration);
+    return h;
+}
+
+std::optional<double> Save_Journal(Jv_Header& h, const Jv_Lines& lines) {
+    try {
+        Wait_Cursor wait;
+        return Save_Jv(h, lines);
+    } catch (const orv::db::DbError& e) {
+        // Rolled back before the box is shown.
+        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+               QStringLiteral("Error"));
+        return std::nullopt;
+    }
+}

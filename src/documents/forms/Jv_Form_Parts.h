@@ -1,0 +1,86 @@
+#pragma once
+#include "documents/forms/Reversal_Panel.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+#include <optional>
+#include <vector>
+
+namespace orv::jv { struct Jv_Header; struct Jv_Line; }
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QVBoxLayout;
+class QWidget;
+class UserControl1;
+namespace orv::ui { class DTPicker; class Form; class VSFlexGrid; }
+namespace orv::entry { class Line_Grid; }
+
+// How a journal form was opened; fixed by whoever opens it, never read later
+// from a global. View: from a query or a finder of generated journals, for
+// looking only.
+enum class Jv_Mode { View = -1, Enter = 0, Post_Cancel = 1, Reverse = 2 };
+
+// The mode a menu program's finder mode stands for (0 enter, 1 post or
+// cancel, 2 reverse; anything else view).
+Jv_Mode Mode_Of_Finder_Mode(long finderMode);
+
+// What the journal entry forms (general, memorandum, income accrual) share
+// beyond the line grid: the who panel, the reversal frame and its two steps,
+// the cancel of a saved document, the grid's layout and the narration box
+// beside it, and the mode a report opens a document in.
+
+// The who panel: the "?" button, and the frame (hidden) with Lbl_User and
+// its close button "X".
+struct Who_Panel {
+    QGroupBox* frame = nullptr;
+    QLabel* user = nullptr;
+};
+Who_Panel Build_Who_Panel(orv::ui::Form& form, QVBoxLayout& outer);
+
+// Opens the frame on the document's own period and date, unless something
+// has been paid against or linked to its bills (refused, with its message).
+void Open_Reverse_Frame(const Reversal_Panel& f, int company, qint32 trxId, const QString& periodText, const QDate& docDate);
+// Checks the frame's entries (the focus to the one refused), then reverses
+// the document by a posted generated journal, showing every message.
+// Returns the journal's id; 0 when nothing was reversed.
+qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& periodText);
+
+// Cancel of a saved document: asks, cancels, says "Document Cancelled".
+bool Ask_And_Cancel(qint32 trxId);
+
+// The journal layout of the line grid: shown are the party type and party,
+// issue series, business segment and deal, and the debit and credit amounts.
+void Layout_Journal_Grid(orv::entry::Line_Grid& lines, orv::ui::DTPicker* dateBox);
+
+// The narration box and the lines: F4 in the particulars copies the
+// narration; moving to a line shows its particulars in the box.
+void Wire_Narration(orv::ui::Form& form, orv::ui::VSFlexGrid& grid, QLineEdit* narration, std::function<void()> showTotals);
+
+// The mode a report's drill-down opens a saved document in: view only, or
+// what its status allows (an unposted one posted or cancelled, a posted one
+// reversed or inverted).
+Jv_Mode Document_Open_Mode(qint32 trxId, bool viewOnly);
+
+// The header a journal form saves: its company, type, number (typed, or
+// drawn when autoGenerate is "Y"), the run and date chosen, and the security
+// id its narration box keeps for a loaded document.
+struct Journal_Header_Boxes {
+    const QLineEdit* company;
+    const QLineEdit* trxType;
+    const QLineEdit* number;
+    const UserControl1* period;
+    const orv::ui::DTPicker* date;
+    const QLineEdit* narration;
+};
+orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const QString& autoGenerate,
+                                  const Journal_Header_Boxes& boxes);
+
+// Saves the journal (Save_Jv); a failure, rolled back, is shown as "Error
+// Occured while saving" with its number and description. The document's
+// number, or nothing after a failure.
+std::optional<double> Save_Journal(orv::jv::Jv_Header& header, const std::vector<orv::jv::Jv_Line>& lines);

@@ -1,0 +1,16 @@
+// Income accrual journal vouchers.
+#include "schema/Schema.h"
+
+namespace orv::schema {
+
+void AddIncomeAccrualMigrations(std::vector<Migration>& out) {
+    // An accrual's debit-note reference (company, type, location and the
+    // note's number joined by "/") is stored on each of its lines: more than
+    // the bill numbers the column was made for. (SQLite keeps any length.)
+    out.push_back({32001, "debit-note references up to 50 characters", [](orv::db::Connection& c) {
+        if (!c.isPostgres()) return;
+        Ddl(c, QStringLiteral("ALTER TABLE ZB_FIN_TRXMAIN ALTER COLUMN TM_BILLNO TYPE VARCHAR(50)"));
+    }});
+}
+
+} // namespace orv::schema
