@@ -14,6 +14,7 @@
 #include "documents/forms/Unposted_Doc_Summary.h"
 #include "documents/forms/Update_Doc.h"
 #include "documents/forms/Update_JV_Partycode.h"
+#include "documents/forms/Update_References.h"
 #include "documents/forms/Update_Supporting.h"
 #include "platform/ui/Form.h"
 
@@ -35,4 +36,5 @@ void Register_Documents_Forms() {
     orv::ui::Register_Form_Class<Fnd_Doc>();
     orv::ui::Register_Form_Class<Update_Doc>();
     orv::ui::Register_Form_Class<Update_Supporting>();
+    orv::ui::Register_Form_Class<Update_References>();
 }
