@@ -86,6 +86,7 @@ Mst_Vehicles::Mst_Vehicles() {
 
     buttons_ = Add_Master_Buttons(
         this, *outer, [this] { Cmd_Clear_Click(); }, [this] { cmd_Save_Click(); }, [this] { Unload(); });
+    buttons_.Cmd_Save->setObjectName(QStringLiteral("cmd_Save"));
     On(Cmd_Code, &QPushButton::clicked, this, [this] { Cmd_Code_Click(); });
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
     On(cmd_emp, &QPushButton::clicked, this, [this] { cmd_emp_Click(); });
