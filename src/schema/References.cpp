@@ -23,7 +23,7 @@ void AddReferenceMigrations(std::vector<Migration>& out) {
             " VH_ENTERED_DATE TIMESTAMP,"
             " VH_UPDATED_BY VARCHAR(30),"
             " VH_UPDATED_DATE TIMESTAMP)"));
-        Ddl(c, QStringLiteral("INSERT INTO ZB_FIN_VEHICLES_NEW (VH_CODE, VH_DESC, VH_ACTIVE_YN) "
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_VEHICLES_NEW (VH_CODE, VH_DESC, VH_ACTIVE_YN) "
                               "SELECT CAST(VH_CODE AS VARCHAR(10)), VH_DESC, 'Y' FROM ZB_FIN_VEHICLES"));
         Ddl(c, QStringLiteral("DROP TABLE ZB_FIN_VEHICLES"));
         Ddl(c, QStringLiteral("ALTER TABLE ZB_FIN_VEHICLES_NEW RENAME TO ZB_FIN_VEHICLES"));

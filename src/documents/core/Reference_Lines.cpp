@@ -67,14 +67,8 @@ constexpr Word Words[] = {
     {rc::TaxFlag, "Yearly", "Y"},   {rc::TaxFlag, "Onetime", "O"},
 };
 
-// Numbers as the user reads them, the same on both databases: no trailing
-// zeros ("12000", "10.5").
 QString Number_Text(const orv::db::Field& f) {
-    if (f.IsNull() || f.Str().trimmed().isEmpty()) return QString();
-    QString t = QString::number(f.Dbl(), 'f', 4);
-    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
-    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    return t;
+    return f.IsNull() ? QString() : Number_Cell(f.Value);
 }
 
 QString Cell_Text(const orv::db::Field& f, Kind kind, int col) {
@@ -146,6 +140,14 @@ QString Line_Name(const QStringList& cells) {
 }
 
 } // namespace
+
+QString Number_Cell(const QVariant& value) {
+    if (!value.isValid() || value.isNull() || value.toString().trimmed().isEmpty()) return QString();
+    QString t = QString::number(value.toDouble(), 'f', 4);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t;
+}
 
 QString Word_Of(int col, const QString& code) {
     for (const Word& w : Words)

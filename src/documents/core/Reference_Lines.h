@@ -50,6 +50,10 @@ const std::vector<Stored_Cell>& Vehicle_Cells();
 QString Word_Of(int col, const QString& code);
 QString Code_Of(int col, const QString& word);
 
+// A stored number as the grids show it, the same on both databases: no
+// trailing zeros ("12000", "10.5"); empty for none.
+QString Number_Cell(const QVariant& value);
+
 // The vehicle data group a code names: 1, 2 or 3 for "01"/"1", "02"/"2",
 // "03"/"3"; 0 for any other text.
 int Vehicle_Group(const QString& code);
