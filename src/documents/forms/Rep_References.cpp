@@ -391,10 +391,9 @@ void Rep_References::cmdView_Click() {
             if (!cells[col].isEmpty()) g.SetTextMatrix(row, col, cells[col]);
         ++row;
     }
-    if (!lines.empty()) {
-        Clear_Report_Subtotals();
-        Add_Report_Subtotals(true);
-    }
+    // The query hands the lines over in period order, as the sort on the
+    // period would leave them: a year of a busy GL code is not sorted again.
+    if (!lines.empty()) Add_Report_Subtotals(true);
     g.SetRedraw(true);
     g.SetCol(0);
     g.SetColSel(0);

@@ -82,7 +82,7 @@ std::vector<QStringList> Query_Ref_Report(orv::db::Connection& c, const Report_S
                 QStringLiteral(" WHERE t.TM_GLCODE = ? AND t.TM_SRC_COMPANY = ? AND t.TM_FINALISED_FLG = 'Y' "
                                "AND t.TM_DOCDATE BETWEEN ? AND ?") +
                 (s.includeReversal ? QString() : QStringLiteral(" AND t.TM_REV_TRXID IS NULL")) + salary.text +
-                QStringLiteral(" ORDER BY t.TM_TRXID, t.TM_DOCNO, t.TM_SRNO"),
+                QStringLiteral(" ORDER BY t.TM_PERIOD, t.TM_TRXID, t.TM_DOCNO, t.TM_SRNO"),
             values);
     std::vector<QStringList> lines;
     lines.reserve(rs.RecordCount());

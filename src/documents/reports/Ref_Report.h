@@ -28,7 +28,7 @@ struct Report_Selection {
     bool withEmployee = false;     // read the employee's name (column 30)
 };
 
-// The lines, in document order; `salary` the caller's salary filter on TM_.
+// The lines, by period and then in document order; `salary` the caller's salary filter on TM_.
 std::vector<QStringList> Query_Ref_Report(orv::db::Connection& c, const Report_Selection& s,
                                           const orv::db::Sql_Filter& salary);
 
