@@ -1,4 +1,5 @@
 #include "documents/forms/Rep_References.h"
+#include "documents/forms/Reference_Columns.h"
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
@@ -66,6 +67,10 @@ const Band Bands[] = {
     {"Reference", 22, 28}, {"Current", 33, 34}, {"Previous", 35, 36}, {"Repairs & Maintenance", 37, 41},
     {"Insurance ( Ins )   /   Tax ( Tax )   /   PUC ", 42, 48}, {"Equity Details", 9, 19},
 };
+
+const orv::refs::Reference_Columns Report_Columns = {
+    rep::FromPeriod, rep::ExpType, rep::EmpCode, rep::Equity, rep::RefGL, rep::TelMobile, rep::Ref1, rep::DataGroup,
+    {{33, 35, 37, 38, 39}, {33, 34, 35, 36, 40, 41}, {42, 43, 44, 45, 46, 47, 48}}};
 
 const int Right_Keys[] = {33, 34, 35, 36, 38, 18, 19, 49, 50, 51};
 const int Date_Keys[] = {6, 7, 26, 27, 28, 46, 47, 44, 48, 11, 17};
@@ -136,15 +141,12 @@ void Rep_References::Form_Load() {
 void Rep_References::Set_Cols_Hidden(int from, int to, bool hidden) {
     for (int c = from; c <= to; ++c) Grid().SetColHidden(c, hidden);
 }
-void Rep_References::Set_Cols_Hidden(std::initializer_list<int> cols, bool hidden) {
-    for (int c : cols) Grid().SetColHidden(c, hidden);
-}
-void Rep_References::Hide_Rep_VM_Group1_Cols() { Set_Cols_Hidden({33, 35, 37, 38, 39}, true); }
-void Rep_References::Show_Rep_VM_Group1_Cols() { Set_Cols_Hidden({33, 35, 37, 38, 39}, false); }
-void Rep_References::Hide_Rep_VM_Group2_Cols() { Set_Cols_Hidden({33, 34, 35, 36, 40, 41}, true); }
-void Rep_References::Show_Rep_VM_Group2_Cols() { Set_Cols_Hidden({33, 34, 35, 36, 40, 41}, false); }
-void Rep_References::Hide_Rep_VM_Group3_Cols() { Set_Cols_Hidden(42, 48, true); }
-void Rep_References::Show_Rep_VM_Group3_Cols() { Set_Cols_Hidden(42, 48, false); }
+void Rep_References::Hide_Rep_VM_Group1_Cols() { orv::refs::Set_Columns_Hidden(Grid(), Report_Columns.group[0], true); }
+void Rep_References::Show_Rep_VM_Group1_Cols() { orv::refs::Set_Columns_Hidden(Grid(), Report_Columns.group[0], false); }
+void Rep_References::Hide_Rep_VM_Group2_Cols() { orv::refs::Set_Columns_Hidden(Grid(), Report_Columns.group[1], true); }
+void Rep_References::Show_Rep_VM_Group2_Cols() { orv::refs::Set_Columns_Hidden(Grid(), Report_Columns.group[1], false); }
+void Rep_References::Hide_Rep_VM_Group3_Cols() { orv::refs::Set_Columns_Hidden(Grid(), Report_Columns.group[2], true); }
+void Rep_References::Show_Rep_VM_Group3_Cols() { orv::refs::Set_Columns_Hidden(Grid(), Report_Columns.group[2], false); }
 void Rep_References::Hide_Rep_Equity_Cols() { Set_Cols_Hidden(9, 19, true); }
 
 void Rep_References::Set_Report_Headings() {
@@ -340,40 +342,7 @@ void Rep_References::cmdView_Click() {
     Restore_Column_Order();
     Set_Report_Headings();
     Setup_Report_Grid();
-    const auto f = [&gl](const char* name) { return gl[QLatin1String(name)].Str(); };
-    const auto yes = [&f](const char* name) { return f(name) == QLatin1String("Y"); };
-    Set_Cols_Hidden({rep::FromPeriod, rep::ToPeriod}, !yes("GM_PERIOD_YN"));
-    g.SetColHidden(rep::ExpType, f("GM_EXP_GROUP").isEmpty());
-    Set_Cols_Hidden({rep::EmpCode, rep::EmpName}, !yes("GM_EMPNO"));
-    g.SetColHidden(rep::Equity, !yes("GM_EQUITY_YN"));
-    g.SetColHidden(rep::RefGL, !yes("GM_REF_GL"));
-    g.SetColHidden(rep::TelMobile, !yes("GM_TEL_MOBILE"));
-    const char* labels[] = {"GM_REF1", "GM_REF2", "GM_REF3", "GM_REF4", "GM_DATE1", "GM_DATE2", "GM_DATE3"};
-    for (int i = 0; i < 7; ++i) {
-        const QString label = f(labels[i]);
-        g.SetColHidden(rep::Ref1 + i, label.isEmpty());
-        if (!label.isEmpty()) g.SetTextMatrix(0, rep::Ref1 + i, label);
-    }
-    const QString vmRef = f("GM_VM_REF");
-    const int group = orv::refs::Vehicle_Group(vmRef);
-    Set_Cols_Hidden({rep::DataGroup, rep::AssetCode}, vmRef.isEmpty());
-    if (vmRef.isEmpty()) {
-        Hide_Rep_VM_Group1_Cols();
-        Hide_Rep_VM_Group2_Cols();
-        Hide_Rep_VM_Group3_Cols();
-    } else if (group == 1) {
-        Hide_Rep_VM_Group2_Cols();
-        Hide_Rep_VM_Group3_Cols();
-        Show_Rep_VM_Group1_Cols();
-    } else if (group == 2) {
-        Hide_Rep_VM_Group1_Cols();
-        Hide_Rep_VM_Group3_Cols();
-        Show_Rep_VM_Group2_Cols();
-    } else if (group == 3) {
-        Hide_Rep_VM_Group1_Cols();
-        Hide_Rep_VM_Group2_Cols();
-        Show_Rep_VM_Group3_Cols();
-    }
+    orv::refs::Apply_Gl_Flags(g, gl, Report_Columns);
 
     orv::refs::Report_Selection s;
     s.company = Tag(Txt_Company).toInt();

@@ -31,7 +31,6 @@ private:
     void Show_Rep_VM_Group3_Cols();
     void Hide_Rep_Equity_Cols();
     void Set_Cols_Hidden(int from, int to, bool hidden);
-    void Set_Cols_Hidden(std::initializer_list<int> cols, bool hidden);
     void Apply_Column_Kinds();
     void Restore_Column_Order();
 

@@ -8,6 +8,7 @@
 #include "app/Periods.h"
 #include "app/Session_State.h"
 #include "documents/core/Reference_Lines.h"
+#include "documents/forms/Reference_Columns.h"
 #include "documents/forms/Update_Doc.h"
 #include "ledger/reports/Document_Opener.h"
 #include "platform/db/DbError.h"
@@ -78,6 +79,10 @@ const Band Bands[] = {
     {"Equity Details", 16, 26}, {"Reference", 29, 35}, {"Current", 40, 41}, {"Previous", 42, 43},
     {"Repairs & Maintenance", 44, 48}, {"Insurance ( Ins )   /   Tax ( Tax )   /   PUC ", 49, 55},
 };
+
+const orv::refs::Reference_Columns Amendment_Columns = {
+    rc::FromPeriod, -1, rc::EmpCode, rc::Equity, rc::RefGL, rc::TelMobile, rc::Ref1, rc::DataGroup,
+    {{40, 42, 44, 45, 46}, {40, 41, 42, 43, 47, 48}, {49, 50, 51, 52, 53, 54, 55}}};
 
 // The columns whose entry shows the pick-list hint.
 bool Hinted(int c) {
@@ -196,15 +201,12 @@ void Update_References::Form_Load() {
 
 // ---- Layout
 
-void Update_References::Set_Cols_Hidden(std::initializer_list<int> cols, bool hidden) {
-    for (int c : cols) VSF_References->SetColHidden(c, hidden);
-}
-void Update_References::Hide_VM_Group1_Cols() { Set_Cols_Hidden({40, 42, 44, 45, 46}, true); }
-void Update_References::Show_VM_Group1_Cols() { Set_Cols_Hidden({40, 42, 44, 45, 46}, false); }
-void Update_References::Hide_VM_Group2_Cols() { Set_Cols_Hidden({40, 41, 42, 43, 47, 48}, true); }
-void Update_References::Show_VM_Group2_Cols() { Set_Cols_Hidden({40, 41, 42, 43, 47, 48}, false); }
-void Update_References::Hide_VM_Group3_Cols() { Set_Cols_Hidden({49, 50, 51, 52, 53, 54, 55}, true); }
-void Update_References::Show_VM_Group3_Cols() { Set_Cols_Hidden({49, 50, 51, 52, 53, 54, 55}, false); }
+void Update_References::Hide_VM_Group1_Cols() { orv::refs::Set_Columns_Hidden(*VSF_References, Amendment_Columns.group[0], true); }
+void Update_References::Show_VM_Group1_Cols() { orv::refs::Set_Columns_Hidden(*VSF_References, Amendment_Columns.group[0], false); }
+void Update_References::Hide_VM_Group2_Cols() { orv::refs::Set_Columns_Hidden(*VSF_References, Amendment_Columns.group[1], true); }
+void Update_References::Show_VM_Group2_Cols() { orv::refs::Set_Columns_Hidden(*VSF_References, Amendment_Columns.group[1], false); }
+void Update_References::Hide_VM_Group3_Cols() { orv::refs::Set_Columns_Hidden(*VSF_References, Amendment_Columns.group[2], true); }
+void Update_References::Show_VM_Group3_Cols() { orv::refs::Set_Columns_Hidden(*VSF_References, Amendment_Columns.group[2], false); }
 void Update_References::Hide_Equity_Cols() {
     for (int c = 16; c <= 26; ++c) VSF_References->SetColHidden(c, true);
 }
@@ -421,40 +423,8 @@ void Update_References::cmdView_Click() {
     Set_Tag(Txt_GLCode, gl[QStringLiteral("GM_MAINTAIN_INV")].Str());
     Setup_Reference_Grid();
     VSFlexGrid& g = *VSF_References;
-    const auto f = [&gl](const char* name) { return gl[QLatin1String(name)].Str(); };
-    const auto yes = [&f](const char* name) { return f(name) == QLatin1String("Y"); };
-    Set_Cols_Hidden({rc::FromPeriod, rc::ToPeriod}, !yes("GM_PERIOD_YN"));
-    Set_Cols_Hidden({rc::EmpCode, rc::EmpName}, !yes("GM_EMPNO"));
-    g.SetColHidden(rc::Equity, !yes("GM_EQUITY_YN"));
-    g.SetColHidden(rc::RefGL, !yes("GM_REF_GL"));
-    g.SetColHidden(rc::TelMobile, !yes("GM_TEL_MOBILE"));
-    const char* labels[] = {"GM_REF1", "GM_REF2", "GM_REF3", "GM_REF4", "GM_DATE1", "GM_DATE2", "GM_DATE3"};
-    for (int i = 0; i < 7; ++i) {
-        const QString label = f(labels[i]);
-        g.SetColHidden(rc::Ref1 + i, label.isEmpty());
-        if (!label.isEmpty()) g.SetTextMatrix(0, rc::Ref1 + i, label);
-    }
-    const QString vmRef = f("GM_VM_REF");
-    const int group = orv::refs::Vehicle_Group(vmRef);
-    Set_Cols_Hidden({rc::DataGroup, rc::AssetCode}, vmRef.isEmpty());
-    if (vmRef.isEmpty()) {
-        Hide_VM_Group1_Cols();
-        Hide_VM_Group2_Cols();
-        Hide_VM_Group3_Cols();
-    } else if (group == 1) {
-        Hide_VM_Group2_Cols();
-        Hide_VM_Group3_Cols();
-        Show_VM_Group1_Cols();
-    } else if (group == 2) {
-        Hide_VM_Group1_Cols();
-        Hide_VM_Group3_Cols();
-        Show_VM_Group2_Cols();
-    } else if (group == 3) {
-        Hide_VM_Group1_Cols();
-        Hide_VM_Group2_Cols();
-        Show_VM_Group3_Cols();
-    }
-    if (yes("GM_MAINTAIN_INV")) Hide_Equity_Cols();
+    const QString vmRef = orv::refs::Apply_Gl_Flags(g, gl, Amendment_Columns);
+    if (gl[QStringLiteral("GM_MAINTAIN_INV")].Str() == QLatin1String("Y")) Hide_Equity_Cols();
 
     orv::refs::Line_Selection s;
     s.company = Tag(Txt_Company).toInt();

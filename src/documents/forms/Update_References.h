@@ -50,7 +50,6 @@ private:
     void Show_VM_Group3_Cols();
     void Hide_Equity_Cols();
     void Show_Equity_Cols();
-    void Set_Cols_Hidden(std::initializer_list<int> cols, bool hidden);
 
     void Cmd_Company_Click();
     void Cmd_GLCode_Click();
