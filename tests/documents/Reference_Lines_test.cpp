@@ -122,7 +122,7 @@ TEST_F(Reference_Db, ReportListsPostedLinesOfTheSelectionWithTheirVehicleRowAndS
                                  "TM_REV_TRXID, TM_EQUITY_TRX) VALUES ") +
                   QLatin1String(l));
     c.Execute(QStringLiteral("INSERT INTO ZB_FIN_VM_DETAILS (VM_TM_TRXID, VM_TM_SRNO, VM_TM_DATAGRP, VM_ASSET_CODE, "
-                             "VM_CURRENT_KM, VM_ITP_FLG) VALUES (1, 1, 2, 'V1', 12000.00, ' I ')"));
+                             "VM_CURRENT_KM, VM_ITP_FLG) VALUES (1, 1, 2, 'V1', 12000.00, 'I')"));
     orv::refs::Report_Selection s;
     s.company = 1;
     s.glCode = QStringLiteral("8002");

@@ -102,7 +102,12 @@ Rep_References::Rep_References() {
     Button_Strip strip(this, *outer);
     cmdView = strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { cmdView_Click(); });
     cmdPrint = strip.Add("cmdPrint", "PRINT", QStringLiteral("Print"), [this] { cmdPrint_Click(); });
-    CmdExport = strip.Add("CmdExport", "EXCEL", QStringLiteral("Export"), [this] { PG->Export_To_Excel(); });
+    CmdExport = strip.Add("CmdExport", "EXCEL", QStringLiteral("Export"), [this] {
+        // The workbook carries the report's headings; its folder is the print grid's own.
+        PG->SetReport_Title(QStringLiteral("Reference Details"));
+        PG->SetCompany_Heading(Txt_Company->text().trimmed());
+        PG->Export_To_Excel();
+    });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 

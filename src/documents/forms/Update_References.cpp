@@ -146,9 +146,8 @@ Update_References::Update_References() {
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     // The form prints nothing.
-    cmdPrint->setVisible(false);
     cmdPrint->setEnabled(false);
-    if (auto* label = findChild<QLabel*>(QStringLiteral("lblcmdPrint"))) label->setVisible(false);
+    cmdPrint->parentWidget()->setVisible(false);  // the button with its caption
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] { Cmd_Company_Click(); });
     On(Cmd_GLCode, &QPushButton::clicked, this, [this] { Cmd_GLCode_Click(); });
