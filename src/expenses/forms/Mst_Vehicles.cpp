@@ -19,7 +19,9 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace orv::ui;
@@ -37,7 +39,18 @@ Mst_Vehicles::Mst_Vehicles() {
     const Pick_Row code = rows.Pick("Txt_Code", "Cmd_Code", QStringLiteral("Vehicle Code"), {.max = 10});
     Txt_Code = code.box;
     Cmd_Code = code.button;
-    Txt_Desc = rows.Text("Txt_Desc", QStringLiteral("Description"), {.max = 60});
+    Txt_Desc = Named(new QPlainTextEdit(this), "Txt_Desc");
+    Txt_Desc->setMaximumHeight(60);
+    Txt_Desc->setTabChangesFocus(true);
+    rows.Add(Txt_Desc, QStringLiteral("Description"));
+    // The description holds no more than its column.
+    connect(Txt_Desc, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = Txt_Desc->toPlainText();
+        if (text.size() <= 60) return;
+        QSignalBlocker block(Txt_Desc);
+        Txt_Desc->setPlainText(text.left(60));
+        Txt_Desc->moveCursor(QTextCursor::End);
+    });
     txt_colour = rows.Text("txt_colour", QStringLiteral("Colour"), {.max = 50});
     dtp_mfg_date = rows.Date("dtp_mfg_date", QStringLiteral("Date of Manufacturing"), true);
     const Pick_Row emp = rows.Pick("txt_emp", "cmd_emp", QStringLiteral("Employee"));
@@ -138,7 +151,7 @@ void Mst_Vehicles::Cmd_Code_Click() {
         lastCode_.clear();
         return;
     }
-    Txt_Desc->setText(pick.Get_Column(2));
+    Txt_Desc->setPlainText(pick.Get_Column(2));
     Load_Vehicle();
 }
 
@@ -178,7 +191,7 @@ void Mst_Vehicles::cmd_Save_Click() {
         Try_Set_Focus(Txt_Code);
         return;
     }
-    if (Txt_Desc->text().trimmed().isEmpty()) {
+    if (Txt_Desc->toPlainText().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Description cannot be blank"), vbOKOnly);
         Try_Set_Focus(Txt_Desc);
         return;

@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class Stamp_Box;
 namespace orv::ui { class DTPicker; }
@@ -39,7 +40,7 @@ private:
 
     QLineEdit* Txt_Code = nullptr;
     QPushButton* Cmd_Code = nullptr;
-    QLineEdit* Txt_Desc = nullptr;
+    QPlainTextEdit* Txt_Desc = nullptr;
     QLineEdit* txt_colour = nullptr;
     orv::ui::DTPicker* dtp_mfg_date = nullptr;
     QLineEdit* txt_emp = nullptr;
