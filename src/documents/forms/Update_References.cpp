@@ -561,7 +561,7 @@ bool Update_References::Pick_Cell(int c) {
     case rc::StkExch:
         if (editable)
             put(show(QStringLiteral("SELECT SM_DESC, SM_CODE AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 18 "
-                                    "AND SM_ACTIVE_YN = 'Y' AND SM_CODE <> '00' ORDER BY SM_DESC"),
+                                    "AND SM_ACTIVE_YN = 'Y' AND LTRIM(SM_CODE, '0') <> '' ORDER BY SM_DESC"),
                      {}, 2, QStringLiteral("Select Stock Exchange")),
                 {{rc::StkExch, 2}}, {rc::StkExch});
         return true;
@@ -719,9 +719,10 @@ void Update_References::Validate_Reference_Cell(int row, int col, bool& cancel) 
             refuse(QStringLiteral("Invalid Equity Group"), 0);
         return;
     case rc::StkExch:
-        if (!Exists(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 18 AND SM_CODE = ?"), {text},
-                    &found) ||
-            found.toDouble() == 0)
+        // A code whose value is 0 ("0", "00") names the record type, never an exchange.
+        if (!Exists(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 18 AND SM_CODE = ? "
+                                   "AND LTRIM(SM_CODE, '0') <> ''"),
+                    {text}))
             refuse(QStringLiteral("Invalid Stock Exchange"), 0);
         return;
     case rc::EqtType:
