@@ -59,11 +59,7 @@ const Column Columns[rep::Count] = {
     {"", 0, 1},               {"Form Type", 0, 1},
 };
 
-struct Band {
-    const char* text;
-    int from, to;
-};
-const Band Bands[] = {
+const std::vector<orv::refs::Band> Bands = {
     {"Reference", 22, 28}, {"Current", 33, 34}, {"Previous", 35, 36}, {"Repairs & Maintenance", 37, 41},
     {"Insurance ( Ins )   /   Tax ( Tax )   /   PUC ", 42, 48}, {"Equity Details", 9, 19},
 };
@@ -81,13 +77,11 @@ Rep_References::Rep_References() {
     setWindowTitle(QStringLiteral("Additional Information"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Company = company.box;
-    Cmd_Company = company.button;
-    const Pick_Row gl = rows.Pick("Txt_GLCode", "Cmd_GLCode", QStringLiteral("GL Code"), {.max = 5, .width = 80});
-    Txt_GLCode = gl.box;
-    Cmd_GLCode = gl.button;
-    Cmd_GLCode->setText(QStringLiteral(".."));
+    const orv::refs::Selection_Boxes selection = orv::refs::Add_Selection_Rows(rows);
+    Txt_Company = selection.company;
+    Cmd_Company = selection.companyButton;
+    Txt_GLCode = selection.glCode;
+    Cmd_GLCode = selection.glButton;
     DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Document Date From"));
     DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"));
     Chk_Reversal = rows.Check("Chk_Reversal", QStringLiteral("Include Reversal"));
@@ -117,11 +111,8 @@ Rep_References::Rep_References() {
     On_Validate(Txt_GLCode, [this](bool& cancel) {
         const QString code = Txt_GLCode->text().trimmed();
         if (code.isEmpty()) return;
-        const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
         orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_GLCODE = ?") + salary.text,
-                QVariantList{code} + salary.values);
-        if (rs.RecordCount() == 0) {
+        if (!orv::refs::Read_Gl_Row(rs, code)) {
             MsgBox(QStringLiteral("Invalid GL Code"), vbInformation);
             cancel = true;
         }
@@ -161,10 +152,7 @@ void Rep_References::Set_Report_Headings() {
     g.SetRows(2);
     g.SetFixedRows(2);
     for (int c = 0; c < rep::Count; ++c) g.SetTextMatrix(0, c, QString());
-    for (const Band& b : Bands) {
-        for (int c = b.from; c <= b.to; ++c) g.SetTextMatrix(0, c, QLatin1String(b.text));
-        g.SetCell(Grid_Cell::Alignment, 0, b.from, 0, b.to, 4);
-    }
+    orv::refs::Write_Bands(g, Bands);
     for (int c = 0; c < rep::Count; ++c) {
         g.SetTextMatrix(1, c, QLatin1String(Columns[c].heading));
         g.SetColKey(c, QString::number(c));
@@ -318,23 +306,11 @@ void Rep_References::CmdClear_Click() {
 }
 
 void Rep_References::cmdView_Click() {
-    if (Txt_Company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (!orv::refs::Selection_Given(Txt_Company, Cmd_Company, Txt_GLCode)) return;
     const QString glCode = Txt_GLCode->text().trimmed();
-    if (glCode.isEmpty()) {
-        MsgBox(QStringLiteral("Enter GL Code"), vbInformation);
-        Try_Set_Focus(Txt_GLCode);
-        return;
-    }
     auto& c = App_Conn();
-    const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
     orv::db::Recordset gl(c);
-    gl.Open(QStringLiteral("SELECT * FROM ZB_GLMST WHERE GM_GLCODE = ?") + salary.text,
-            QVariantList{glCode} + salary.values);
-    if (gl.RecordCount() == 0) {
+    if (!orv::refs::Read_Gl_Row(gl, glCode)) {
         MsgBox(QStringLiteral("Invalid GL Code"), vbInformation);
         Try_Set_Focus(Txt_GLCode);
         return;

@@ -71,11 +71,7 @@ const Column Columns[rc::Count] = {
     {"", 1200, false, 1},        {"", 1500, false, 1},           {"", 1200, false, 1},
 };
 
-struct Band {
-    const char* text;
-    int from, to;
-};
-const Band Bands[] = {
+const std::vector<orv::refs::Band> Bands = {
     {"Equity Details", 16, 26}, {"Reference", 29, 35}, {"Current", 40, 41}, {"Previous", 42, 43},
     {"Repairs & Maintenance", 44, 48}, {"Insurance ( Ins )   /   Tax ( Tax )   /   PUC ", 49, 55},
 };
@@ -120,13 +116,11 @@ Update_References::Update_References() {
     setWindowTitle(QStringLiteral("Update References"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
-    Txt_Company = company.box;
-    Cmd_Company = company.button;
-    const Pick_Row gl = rows.Pick("Txt_GLCode", "Cmd_GLCode", QStringLiteral("GL Code"), {.max = 5, .width = 80});
-    Txt_GLCode = gl.box;
-    Cmd_GLCode = gl.button;
-    Cmd_GLCode->setText(QStringLiteral(".."));
+    const orv::refs::Selection_Boxes selection = orv::refs::Add_Selection_Rows(rows);
+    Txt_Company = selection.company;
+    Cmd_Company = selection.companyButton;
+    Txt_GLCode = selection.glCode;
+    Cmd_GLCode = selection.glButton;
     Lbl_GlDesc = Named(new QLabel(this), "Lbl_GlDesc");
     rows.Layout()->addWidget(Lbl_GlDesc, rows.Row() - 1, 3);
     DTP_FromDt = rows.Date("DTP_FromDt", QStringLiteral("Doc Date From"));
@@ -232,10 +226,7 @@ void Update_References::Setup_Reference_Grid() {
     g.SetMergeCells(5);
     g.SetMergeRow(0, true);
     for (int c = 0; c < rc::Count; ++c) g.SetTextMatrix(0, c, QString());
-    for (const Band& b : Bands) {
-        for (int c = b.from; c <= b.to; ++c) g.SetTextMatrix(0, c, QLatin1String(b.text));
-        g.SetCell(Grid_Cell::Alignment, 0, b.from, 0, b.to, 4);
-    }
+    orv::refs::Write_Bands(g, Bands);
     g.SetTextMatrix(0, rc::DealNo, QStringLiteral("DealSlip"));
     g.SetTextMatrix(0, rc::RevBy, QStringLiteral("Reversed By"));
     g.SetTextMatrix(0, rc::RevDate, QStringLiteral("Reversed Date"));
@@ -353,11 +344,8 @@ void Update_References::Cmd_GLCode_Click() {
 void Update_References::Check_GL_Code(bool& cancel) {
     const QString code = Txt_GLCode->text().trimmed();
     if (code.isEmpty()) return;
-    const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
     Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GM_GLDESC, GM_MAINTAIN_INV FROM ZB_GLMST WHERE GM_GLCODE = ?") + salary.text,
-            QVariantList{code} + salary.values);
-    if (rs.RecordCount() == 0) {
+    if (!orv::refs::Read_Gl_Row(rs, code)) {
         MsgBox(QStringLiteral("Invalid GL Code"), vbInformation);
         Lbl_GlDesc->clear();
         cancel = true;
@@ -367,8 +355,8 @@ void Update_References::Check_GL_Code(bool& cancel) {
         Txt_GLCode->setText(viewed_.glCode);
         return;
     }
-    Lbl_GlDesc->setText(rs[0].Str());
-    Set_Tag(Txt_GLCode, rs[1].Str());
+    Lbl_GlDesc->setText(rs[QStringLiteral("GM_GLDESC")].Str());
+    Set_Tag(Txt_GLCode, rs[QStringLiteral("GM_MAINTAIN_INV")].Str());
 }
 
 void Update_References::CmdClear_Click() {
@@ -394,26 +382,14 @@ void Update_References::CmdClear_Click() {
 // ---- View
 
 void Update_References::cmdView_Click() {
-    if (Txt_Company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (!orv::refs::Selection_Given(Txt_Company, Cmd_Company, Txt_GLCode)) return;
     const QString glCode = Txt_GLCode->text().trimmed();
-    if (glCode.isEmpty()) {
-        MsgBox(QStringLiteral("Enter GL Code"), vbInformation);
-        Try_Set_Focus(Txt_GLCode);
-        return;
-    }
     if (!Drop_Lines_Ok()) return;
     auto& c = App_Conn();
     // The GL code is checked again as the user may see it: a salary code
     // hidden from the user lists nothing.
-    const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
-    Recordset gl(c);
-    gl.Open(QStringLiteral("SELECT * FROM ZB_GLMST WHERE GM_GLCODE = ?") + salary.text,
-            QVariantList{glCode} + salary.values);
-    if (gl.RecordCount() == 0) {
+    orv::db::Recordset gl(c);
+    if (!orv::refs::Read_Gl_Row(gl, glCode)) {
         MsgBox(QStringLiteral("Invalid GL Code"), vbInformation);
         Try_Set_Focus(Txt_GLCode);
         return;
