@@ -13,9 +13,11 @@
 #include "documents/forms/Mst_Std_Narration.h"
 #include "documents/forms/Post_Docs.h"
 #include "documents/forms/Rep_JVReg.h"
+#include "documents/forms/Rep_References.h"
 #include "documents/forms/Unposted_Doc_Summary.h"
 #include "documents/forms/Update_Doc.h"
 #include "documents/forms/Update_JV_Partycode.h"
+#include "documents/forms/Update_References.h"
 #include "documents/forms/Update_Supporting.h"
 #include "platform/ui/Form.h"
 
@@ -39,4 +41,6 @@ void Register_Documents_Forms() {
     orv::ui::Register_Form_Class<Update_Supporting>();
     orv::ui::Register_Form_Class<Ent_JV_IncAccr_GST>();
     orv::ui::Register_Form_Class<Ent_JV_IncAccr>();
+    orv::ui::Register_Form_Class<Update_References>();
+    orv::ui::Register_Form_Class<Rep_References>();
 }

@@ -2,10 +2,12 @@
 #include "expenses/forms/Ent_EPV_General.h"
 #include "expenses/forms/Fnd_EPV_General.h"
 #include "expenses/forms/Mst_ExpTypes.h"
+#include "expenses/forms/Mst_Vehicles.h"
 #include "platform/ui/Form.h"
 
 void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Mst_ExpTypes>();
     orv::ui::Register_Form_Class<Ent_EPV_General>();
     orv::ui::Register_Form_Class<Fnd_EPV_General>();
+    orv::ui::Register_Form_Class<Mst_Vehicles>();
 }

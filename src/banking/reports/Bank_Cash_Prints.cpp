@@ -50,7 +50,7 @@ public:
         if (bank_ && orv::schema::TableExists(c, QStringLiteral("ZB_FIN_VEHICLES"))) {
             Recordset v(c);
             v.Open(QStringLiteral("SELECT VM_TM_TRXID, VM_TM_SRNO, VH_DESC FROM ZB_FIN_VM_DETAILS, ZB_FIN_VEHICLES "
-                                  "WHERE VM_ASSET_CODE = CAST(VH_CODE AS VARCHAR(10))") +
+                                  "WHERE VM_ASSET_CODE = VH_CODE") +
                        (vehiclesOfAll ? QString() : QStringLiteral(" AND VM_TM_TRXID = ?")),
                    vehiclesOfAll ? QVariantList{} : QVariantList{trxId});
             for (; !v.Eof(); v.MoveNext()) {

@@ -92,7 +92,7 @@ private:
     QString Vehicle_Text(qint64 trx, qint64 srNo) {
         if (!vehicles_) return QString();
         Recordset v(App_Conn());
-        v.Open(QStringLiteral("SELECT VH_DESC FROM ZB_FIN_VM_DETAILS, ZB_FIN_VEHICLES WHERE VM_ASSET_CODE = CAST(VH_CODE AS VARCHAR(10)) "
+        v.Open(QStringLiteral("SELECT VH_DESC FROM ZB_FIN_VM_DETAILS, ZB_FIN_VEHICLES WHERE VM_ASSET_CODE = VH_CODE "
                               "AND VM_TM_TRXID = ? AND VM_TM_SRNO = ?"),
                {trx, srNo});
         return v.RecordCount() ? QStringLiteral(" Vehicle No : ") + v[0].Str() : QString();

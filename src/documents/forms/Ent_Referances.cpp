@@ -523,7 +523,7 @@ Ent_Referances::Ent_Referances() {
     On(cmd_VMCode, &QPushButton::clicked, this, [this] {
         Pick(txtVMCode, QStringLiteral("SELECT VH_CODE, VH_DESC AS Description FROM ZB_FIN_VEHICLES ORDER BY VH_DESC"), {},
              2, QStringLiteral("Select Vehicles"), 1, 2);
-        if (!Code_Of(txtVMCode).isEmpty()) calculate_prev_grp2(Code_Of(txtVMCode).toLongLong(), txtVMGrp->text());
+        if (!Code_Of(txtVMCode).isEmpty()) calculate_prev_grp2(Code_Of(txtVMCode), txtVMGrp->text());
     });
     On(cmd_ExpType_Repairs, &QPushButton::clicked, this, [this] {
         Pick(txtExpenseType_Repairs, QStringLiteral("SELECT EP_EXPCODE, EP_DESC FROM ZB_FIN_EXPTYPES WHERE EP_GROUP = '2'"),
@@ -646,14 +646,14 @@ void Ent_Referances::Pick_Leased_Asset() {
     Txt_Quantity->setText(chosen ? QStringLiteral("0") : QString());
 }
 
-void Ent_Referances::calculate_prev_grp2(qint64 vehicle, const QString& group) {
+void Ent_Referances::calculate_prev_grp2(const QString& vehicle, const QString& group) {
     Recordset rs;
     Init_Recordset(rs);
     const int grp = group.toInt();
     rs.Open(QStringLiteral("SELECT VM_CURRENT_KM, VM_CURRENT_FQTY FROM ZB_FIN_VM_DETAILS WHERE VM_ASSET_CODE = ?"
                            " AND VM_TM_DATAGRP = ? AND VM_TM_TRXID = (SELECT MAX(VM_TM_TRXID) FROM ZB_FIN_VM_DETAILS"
                            " WHERE VM_ASSET_CODE = ? AND VM_TM_DATAGRP = ?)"),
-            {QString::number(vehicle), grp, QString::number(vehicle), grp});
+            {vehicle, grp, vehicle, grp});
     if (rs.RecordCount() == 0) {
         txtPreviosQty2->setText(QStringLiteral("0"));
         txtPrevouskm2->setText(QStringLiteral("0"));
@@ -855,7 +855,7 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
         orv::ui::Set_Tag(txtVMCode, code);
         txtVMCode->setText(code.isEmpty() ? QString()
                                           : First_Value(QStringLiteral("SELECT VH_DESC FROM ZB_FIN_VEHICLES WHERE VH_CODE = ?"),
-                                                        {code.toLongLong()}));
+                                                        {code}));
     }
     Txt_Asset_Desc->setText(Cell(col::AssetDesc));
     const QDate inService = Date_Cell_Value(Cell(col::InServiceDt)).toDate();

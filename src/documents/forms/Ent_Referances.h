@@ -67,7 +67,7 @@ private:
     void Transfer_grp3();
     void cmdOK_Click();
     void cmdCancel_Click();
-    void calculate_prev_grp2(qint64 vehicle, const QString& group);
+    void calculate_prev_grp2(const QString& vehicle, const QString& group);
     bool Reject_Non_Numeric(QLineEdit* box);
     void InService_Left();
     void Pick(QLineEdit* box, const QString& sql, const QVariantList& values, int shown, const QString& title,
