@@ -164,6 +164,7 @@ double TimeQuery(Connection& c, const QString& sql, const QVariantList& params, 
 } // namespace
 
 int main(int argc, char** argv) {
+    orv::db::Pin_Local_Time_Zone();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int docs = Arg(args, QStringLiteral("--docs"), QStringLiteral("10000")).toInt();

@@ -1,4 +1,5 @@
 // orvelle [--settings FILE] [--init-db] [--create-admin] [--check-books]
+#include "platform/db/Connection.h"
 #include "app/Appl_MDI.h"
 #include "app/Login.h"
 #include "app/Session_State.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    orv::db::Pin_Local_Time_Zone();
     QApplication app(argc, argv);
     // A first run gets a settings file of its own: the embedded database and
     // no printer named yet.

@@ -14,9 +14,16 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ctime>
 
 namespace orv::test {
 namespace {
+
+long long Cpu_Ms() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
+}
 
 class DISABLED_Bank_Books_Timing : public DbTest {};
 
@@ -53,6 +60,7 @@ TEST_F(DISABLED_Bank_Books_Timing, BooksAndQueryOfAYear) {
     sel.toMonth = QDate(2025, 3, 1);
     QElapsedTimer t;
     t.start();
+    long long cpu0 = Cpu_Ms();
     {
         orv::banking::Bank_Book_Print p{sel, QStringLiteral("Company 1"), QStringLiteral("First Bank"), {}, QDateTime::currentDateTime()};
         orv::shell::Report_File f(dir.filePath(QStringLiteral("BBook.txt")));
@@ -61,21 +69,28 @@ TEST_F(DISABLED_Bank_Books_Timing, BooksAndQueryOfAYear) {
         f.Close();
     }
     const qint64 book = t.restart();
+    const long long bookCpu = Cpu_Ms() - cpu0;
+    cpu0 = Cpu_Ms();
     {
         orv::banking::Daily_Book_Print p{sel, QStringLiteral("Company 1"), QStringLiteral("First Bank"), QDateTime::currentDateTime()};
         p.sel.fromDay = QDate(2024, 4, 1);
         p.sel.toDay = QDate(2025, 3, 31);
         orv::shell::Report_File f(dir.filePath(QStringLiteral("DayBBook.txt")));
-        ASSERT_TRUE(orv::banking::Write_Daily_Book(f, p));
-        orv::banking::Write_Daily_Summary(f, p);
+        std::vector<orv::banking::Book_Group> groups;
+        ASSERT_TRUE(orv::banking::Write_Daily_Book(f, p, &groups));
+        orv::banking::Write_Daily_Summary(f, p, &groups);
         f.Close();
     }
     const qint64 daily = t.restart();
+    const long long dailyCpu = Cpu_Ms() - cpu0;
+    cpu0 = Cpu_Ms();
     orv::banking::Bank_Trx_Criteria q;
     q.company = 1;
     EXPECT_EQ(orv::banking::Bank_Transactions(q).size(), 100000u);
     const qint64 query = t.elapsed();
-    std::printf("bank book %lld ms, daily bank book %lld ms, query %lld ms\n", book, daily, query);
+    const long long queryCpu = Cpu_Ms() - cpu0;
+    std::printf("bank book %lld ms, daily bank book %lld ms, query %lld ms (processor: %lld, %lld, %lld ms)\n", book, daily,
+                query, bookCpu, dailyCpu, queryCpu);
     EXPECT_LT(book, 2000);
     EXPECT_LT(daily, 2000);
     EXPECT_LT(query, 2000);

@@ -4,6 +4,7 @@
 // cash account's own lines, and a company change emptying the account.
 #include "banking/Bank_Docs.h"
 #include "banking/forms/RepBankBook.h"
+#include "banking/core/Bank_Book.h"
 #include "banking/forms/Rep_Daily_BankBook.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
@@ -215,6 +216,48 @@ TEST_F(BankBooksTest, ListingKeepsTheAccountsOwnLinesDayByDay) {
     EXPECT_TRUE(Line_With(text, "99.00").endsWith("Cancelled"));
     EXPECT_TRUE(Line_With(text, "Closing Balance as on 14-05-2024 : ").endsWith("950.00"));
     EXPECT_TRUE(text.endsWith(g_PrnCondensedOff + "\r\n" + g_PrnFormFeed + "\r\n"));
+}
+
+// The daily summary is summed from the book's lines instead of a second
+// query: the two must agree whatever the selection leaves in or out.
+TEST_F(BankBooksTest, DailyGroupsFromTheLinesAgreeWithTheQuery) {
+    // A line of another company's document on the account, and an
+    // unposted one, so that each condition has something to drop.
+    conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_SRC_COMPANY = 2 WHERE TM_GLCODE = '4000' AND TM_AMOUNT_CONVERTED = 250");
+    conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'N' WHERE TM_GLCODE = '5100' AND TM_AMOUNT_CONVERTED = 300");
+    struct Case {
+        bool posted;
+        const char* contra;
+        bool ownGlOnly;
+    };
+    for (const Case& c : {Case{true, "", false}, Case{false, "", false}, Case{true, "5100", false},
+                          Case{false, "4000", false}, Case{true, "", true}}) {
+        orv::banking::Book_Selection sel;
+        sel.company = 1;
+        sel.bankCode = 7;
+        sel.bankGl = QStringLiteral("1000");
+        sel.fromDay = QDate(2024, 4, 1);
+        sel.toDay = QDate(2024, 5, 31);
+        sel.postedOnly = c.posted;
+        sel.contraGl = QString::fromLatin1(c.contra);
+        sel.ownGlOnly = c.ownGlOnly;
+        const auto queried = orv::banking::Bank_Book_Groups(sel);
+        const auto summed = orv::banking::Daily_Book_Groups(sel, orv::banking::Daily_Book_Lines(sel));
+        auto text = [](const std::vector<orv::banking::Book_Group>& gs) {
+            QStringList out;
+            for (const auto& g : gs)
+                out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+                           .arg(g.trxType, g.typeDesc)
+                           .arg(g.srcCompany)
+                           .arg(g.glCode, g.glDesc)
+                           .arg(g.chargeCompany)
+                           .arg(g.debit)
+                           .arg(g.credit);
+            return out.join(QLatin1Char('\n')).toStdString();
+        };
+        EXPECT_FALSE(queried.empty());
+        EXPECT_EQ(text(summed), text(queried)) << c.posted << " " << c.contra << " " << c.ownGlOnly;
+    }
 }
 
 } // namespace

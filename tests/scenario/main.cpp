@@ -1,4 +1,5 @@
 // orvelle-scenario [--backend sqlite|postgres] FILE...
+#include "platform/db/Connection.h"
 #include "Scenario.h"
 
 #include "app/security/Password_Hash.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
             files << a;
         }
     }
+    orv::db::Pin_Local_Time_Zone();
     QApplication app(argc, argv);
     orv::security::Use_Fast_Password_Hashing(true);
     orv::ui::Set_Ui_Test_Mode(true);

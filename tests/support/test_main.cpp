@@ -1,3 +1,4 @@
+#include "platform/db/Connection.h"
 #include "app/security/Password_Hash.h"
 #include "platform/ui/Test_Hooks.h"
 
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    orv::db::Pin_Local_Time_Zone();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     orv::security::Use_Fast_Password_Hashing(true);

@@ -6,6 +6,9 @@
 
 #include <QHash>
 
+#include <map>
+#include <tuple>
+
 using orv::db::Recordset;
 
 namespace orv::banking {
@@ -112,16 +115,16 @@ namespace {
 
 std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, const QVariantList& values) {
     const Book_Names names(s);
-    Recordset rs(App_Conn());
-    rs.Open(sql, values);
     std::vector<Book_Line> out;
-    out.reserve(static_cast<size_t>(rs.RecordCount()));
     Date_Cache date;
-    for (; !rs.Eof(); rs.MoveNext()) {
+    // A year's book runs to hundreds of thousands of lines: walk them rather
+    // than hold the result twice.
+    orv::db::For_Each_Row(App_Conn(), sql, values, [&](const orv::db::Row_Values& rs) {
         Book_Line l;
         l.trxType = rs[0].Str();
-        const Type_Info* type = names.Type(rs[1].Int(), l.trxType);
-        if (!type) continue;
+        l.srcCompany = rs[1].Int();
+        const Type_Info* type = names.Type(l.srcCompany, l.trxType);
+        if (!type) return;
         l.typeDesc = type->desc;
         l.docCode = type->docCode;
         l.trxId = rs[2].Int();
@@ -143,7 +146,7 @@ std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, c
         l.chargeCompany = rs[17].Int();
         l.status = rs[18].Str();
         out.push_back(std::move(l));
-    }
+    });
     return out;
 }
 
@@ -176,6 +179,27 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
         const QString gl = rs[2].Str();
         out.push_back({type, info->desc, company, gl, names.Gl(gl), rs[3].Int(), rs[4].Paise(), rs[5].Paise()});
     }
+    return out;
+}
+
+std::vector<Book_Group> Daily_Book_Groups(const Book_Selection& s, const std::vector<Book_Line>& lines) {
+    // Bank_Book_Groups' conditions over the daily lines: the company's own
+    // lines, the contra GL code left out, and posted means finalised alone.
+    using Key = std::tuple<QString, int, QString, int>;
+    std::map<Key, Book_Group> groups;
+    for (const Book_Line& l : lines) {
+        if (l.srcCompany != s.company) continue;
+        if (!s.contraGl.isEmpty() && l.glCode == s.contraGl) continue;
+        if (s.postedOnly && l.status != QLatin1String("Y")) continue;
+        auto [it, added] = groups.try_emplace(Key{l.trxType, l.srcCompany, l.glCode, l.chargeCompany});
+        Book_Group& g = it->second;
+        if (added) g = {l.trxType, l.typeDesc, l.srcCompany, l.glCode, l.glDesc, l.chargeCompany, 0, 0};
+        if (l.drCr == QLatin1String("D")) g.debit += l.amount;
+        else if (l.drCr == QLatin1String("C")) g.credit += l.amount;
+    }
+    std::vector<Book_Group> out;
+    out.reserve(groups.size());
+    for (auto& [key, g] : groups) out.push_back(std::move(g));
     return out;
 }
 

@@ -29,6 +29,7 @@ struct Book_Selection {
 
 struct Book_Line {
     QString trxType, typeDesc;
+    int srcCompany = 0;
     qint32 trxId = 0;
     int srNo = 0;
     QString docNo;
@@ -66,6 +67,10 @@ struct Book_Group {
 // With days (the daily book) or for the cash book, the contra GL code's
 // lines are left out.
 std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s);
+// The same groups for a daily selection (fromDay set), summed from its
+// lines already read (Daily_Book_Lines of the same selection) in place of a
+// second pass over the ledger.
+std::vector<Book_Group> Daily_Book_Groups(const Book_Selection& s, const std::vector<Book_Line>& lines);
 
 // The first day of the From month's period and the last of the To month's,
 // from the company's period rows; nothing found leaves them invalid.

@@ -83,8 +83,13 @@ void Rep_Daily_BankBook::Run() {
     p.runAt = Get_Server_Date();
     const bool created = orv::banking::Write_Book_File(reportPath_, [&](orv::shell::Report_File& f) {
         if (listing_) return orv::banking::Write_Bank_Listing(f, p);
-        if (!chk_Summary->isChecked() && !orv::banking::Write_Daily_Book(f, p)) return false;
-        orv::banking::Write_Daily_Summary(f, p);
+        if (chk_Summary->isChecked()) {
+            orv::banking::Write_Daily_Summary(f, p);
+            return true;
+        }
+        std::vector<orv::banking::Book_Group> groups;
+        if (!orv::banking::Write_Daily_Book(f, p, &groups)) return false;
+        orv::banking::Write_Daily_Summary(f, p, &groups);
         return true;
     });
     Run_Finished(created);

@@ -174,7 +174,7 @@ bool Write_Bank_Listing(Report_File& f, const Daily_Book_Print& p) {
     pg.summary = true;
     pg.page = 1;
     pg.Heading();
-    Write_Type_Gl_Summary(f, Bank_Book_Groups(sel), pg.lines, [&pg] { pg.Heading(); });
+    Write_Type_Gl_Summary(f, Daily_Book_Groups(sel, lines), pg.lines, [&pg] { pg.Heading(); });
     f.Print_Line(g_PrnCondensedOff);
     f.Print_Line(g_PrnFormFeed);
     return true;

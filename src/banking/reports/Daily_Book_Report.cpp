@@ -94,10 +94,11 @@ struct Pages {
 
 } // namespace
 
-bool Write_Daily_Book(Report_File& f, const Daily_Book_Print& p) {
+bool Write_Daily_Book(Report_File& f, const Daily_Book_Print& p, std::vector<Book_Group>* groups) {
     Pages pg{f, p};
     pg.Heading();
     const auto lines = Daily_Book_Lines(p.sel);
+    if (groups) *groups = Daily_Book_Groups(p.sel, lines);
     if (lines.empty()) return false;
     const bool cash = p.sel.cash;
     const int descColumn = cash ? 18 : 40;
@@ -190,12 +191,12 @@ bool Write_Daily_Book(Report_File& f, const Daily_Book_Print& p) {
     return true;
 }
 
-void Write_Daily_Summary(Report_File& f, const Daily_Book_Print& p) {
+void Write_Daily_Summary(Report_File& f, const Daily_Book_Print& p, const std::vector<Book_Group>* groups) {
     Pages pg{f, p};
     pg.summary = true;
     if (f.Column() > 1) f.Print_Line();
     pg.Heading();
-    Write_Type_Gl_Summary(f, Bank_Book_Groups(p.sel), pg.lines, [&pg] { pg.Heading(); });
+    Write_Type_Gl_Summary(f, groups ? *groups : Bank_Book_Groups(p.sel), pg.lines, [&pg] { pg.Heading(); });
 }
 
 void Write_Type_Gl_Summary(Report_File& f, const std::vector<Book_Group>& groups, int& lines,

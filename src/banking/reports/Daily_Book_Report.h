@@ -20,10 +20,14 @@ struct Daily_Book_Print {
 };
 
 // Writes the first heading and the book; false (the heading alone written)
-// when no line matches.
-bool Write_Daily_Book(orv::shell::Report_File& f, const Daily_Book_Print& p);
-// Writes the summary with its own headings, pages numbered from 1.
-void Write_Daily_Summary(orv::shell::Report_File& f, const Daily_Book_Print& p);
+// when no line matches. With `groups`, also hands back the summary's groups
+// summed from the book's lines.
+bool Write_Daily_Book(orv::shell::Report_File& f, const Daily_Book_Print& p,
+                      std::vector<Book_Group>* groups = nullptr);
+// Writes the summary with its own headings, pages numbered from 1: of the
+// groups given, or read afresh when there are none.
+void Write_Daily_Summary(orv::shell::Report_File& f, const Daily_Book_Print& p,
+                         const std::vector<Book_Group>* groups = nullptr);
 
 // The 97-column summary body both daily books end with: one line per type
 // and GL code, a new page (through `heading`) past 66 counted lines, and

@@ -64,6 +64,11 @@ private:
     QHash<QString, QSqlQuery*> queries_;
 };
 
+void Pin_Local_Time_Zone() {
+    if (qEnvironmentVariableIsSet("TZ")) return;
+    qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+}
+
 QVariant ToBindValue(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::QString:
@@ -217,6 +222,17 @@ void Connection::ExecuteDdl(const QString& sql) {
 
 void Connection::Query(const QString& sql, const QVariantList& params, QStringList* columns,
                        std::vector<QVariantList>* rows) {
+    rows->clear();
+    run(sql, params, columns, [rows](const QVariantList& row) { rows->push_back(row); });
+}
+
+void Connection::Stream(const QString& sql, const QVariantList& params,
+                        const std::function<void(const QVariantList& row)>& onRow) {
+    run(sql, params, nullptr, onRow);
+}
+
+void Connection::run(const QString& sql, const QVariantList& params, QStringList* columns,
+                     const std::function<void(const QVariantList& row)>& onRow) {
     std::optional<QSqlQuery> direct;
     QSqlQuery* qp = nullptr;
     if (params.isEmpty()) {
@@ -234,24 +250,31 @@ void Connection::Query(const QString& sql, const QVariantList& params, QStringLi
         }
     }
     QSqlQuery& q = *qp;
+    // A prepared statement is shared by its text: leave it finished whatever
+    // the caller's row handler throws.
+    struct Finish {
+        QSqlQuery& q;
+        ~Finish() { q.finish(); }
+    } finish{q};
     const QSqlRecord rec = q.record();
     const int n = rec.count();
-    auto it = cache_->columns.constFind(sql);
-    if (it == cache_->columns.constEnd() || it->size() != n) {
-        QStringList names;
-        for (int i = 0; i < n; ++i)
-            names << (isPostgres() ? RestoreCase(sql, rec.fieldName(i)) : rec.fieldName(i));
-        it = cache_->columns.insert(sql, names);
+    if (columns) {
+        auto it = cache_->columns.constFind(sql);
+        if (it == cache_->columns.constEnd() || it->size() != n) {
+            QStringList names;
+            for (int i = 0; i < n; ++i)
+                names << (isPostgres() ? RestoreCase(sql, rec.fieldName(i)) : rec.fieldName(i));
+            it = cache_->columns.insert(sql, names);
+        }
+        *columns = *it;
     }
-    *columns = *it;
-    rows->clear();
+    QVariantList row;
+    row.resize(n);
     while (q.next()) {
-        QVariantList row;
-        row.reserve(n);
         for (int i = 0; i < n; ++i) {
             QVariant v = q.value(i);
             if (v.isNull()) {
-                row.append(QVariant());
+                row[i] = QVariant();
                 continue;
             }
             // Both backends hand dates back as the same ISO text.
@@ -271,11 +294,10 @@ void Connection::Query(const QString& sql, const QVariantList& params, QStringLi
             default:
                 break;
             }
-            row.append(v);
+            row[i] = std::move(v);
         }
-        rows->push_back(std::move(row));
+        onRow(row);
     }
-    q.finish();
 }
 
 void Connection::BeginTrans() {

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,6 +24,12 @@ struct ConnectionOptions {
 };
 
 struct ProcParam;
+
+// Called first thing in main, before any thread starts. With TZ unset the C
+// library looks at the zone file again at every local-time conversion, and
+// the PostgreSQL driver makes one for every date-time it reads: name the
+// zone the system already uses so that the file is read once.
+void Pin_Local_Time_Zone();
 
 // One database session. The program keeps exactly one (the session
 // component hands it out); tests and tools may open more.
@@ -87,6 +94,12 @@ public:
     // and every row. Used by Recordset.
     void Query(const QString& sql, const QVariantList& params,
                QStringList* columns, std::vector<QVariantList>* rows);
+    // Runs a query and hands each row, as Query would keep it, to `onRow`
+    // without keeping any: for listings too long to hold twice. The row is
+    // valid only inside the call; no other statement of the same text may
+    // run on this connection until the walk ends.
+    void Stream(const QString& sql, const QVariantList& params,
+                const std::function<void(const QVariantList& row)>& onRow);
 
     // Row lock for a locking read: appended to a select of the rows to lock.
     // On SQLite the transaction already holds the write lock.
@@ -105,6 +118,8 @@ private:
     class QueryCache;
     QSqlQuery& prepare(const QString& sql);
     void bindAll(QSqlQuery& q, const QVariantList& params);
+    void run(const QString& sql, const QVariantList& params, QStringList* columns,
+             const std::function<void(const QVariantList& row)>& onRow);
     [[noreturn]] void fail(const QSqlError& err, const QString& sql);
     void execRaw(const QString& sql);
 

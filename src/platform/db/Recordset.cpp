@@ -124,4 +124,9 @@ bool Recordset::Find(const QString& field, const QVariant& value) {
     return false;
 }
 
+void For_Each_Row(Connection& connection, const QString& sql, const QVariantList& params,
+                  const std::function<void(const Row_Values& row)>& onRow) {
+    connection.Stream(sql, params, [&onRow](const QVariantList& row) { onRow(Row_Values(row)); });
+}
+
 } // namespace orv::db

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace orv::db {
@@ -78,5 +79,22 @@ private:
     std::vector<QVariantList> rows_;
     int pos_ = 0;
 };
+
+// One row of a walk over a result, its values by position; valid only
+// inside the call that hands it over.
+class Row_Values {
+public:
+    explicit Row_Values(const QVariantList& row) : row_(row) {}
+    Field operator[](int index) const { return Field(QString(), row_.at(index)); }
+    int Count() const { return static_cast<int>(row_.size()); }
+
+private:
+    const QVariantList& row_;
+};
+
+// Walks a query's rows in order keeping none of them: for listings too long
+// to hold twice (a Recordset keeps the whole result).
+void For_Each_Row(Connection& connection, const QString& sql, const QVariantList& params,
+                  const std::function<void(const Row_Values& row)>& onRow);
 
 } // namespace orv::db
