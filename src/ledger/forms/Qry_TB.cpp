@@ -1,5 +1,6 @@
 #include "ledger/forms/Qry_TB.h"
 #include "ledger/forms/Account_Type_Checks.h"
+#include "ledger/forms/TB_Grid_Kit.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -36,59 +37,12 @@
 
 using namespace orv::ui;
 using orv::money::PaiseText;
+using namespace orv::ledger::tb;
 
 namespace {
 
-const QColor kTotalBlue(0, 0, 255);
 const QString kNoRecords = QStringLiteral("There are no records matching this query criteria.");
 const QString kNoRecordsCaps = QStringLiteral("There Are No Records Matching This Query Criteria.");
-
-QDate Period_Of(const QString& text) {
-    QDate d = QDate::fromString(text.trimmed(), QStringLiteral("MMM-yyyy"));
-    if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
-    return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
-}
-// An amount cell: empty for 0 unless the zero is to be shown.
-QString Amount_Cell(qint64 paise, bool showZero = false) {
-    return paise == 0 && !showZero ? QString() : PaiseText(paise);
-}
-// The net of a debit and a credit into an amount and a side ("D", "C" or
-// empty for nothing left).
-void Put_Net(VSFlexGrid& g, int row, int amountCol, int sideCol, qint64 net) {
-    g.SetTextMatrix(row, amountCol, PaiseText(net < 0 ? -net : net));
-    g.SetTextMatrix(row, sideCol, net > 0 ? QStringLiteral("D") : net < 0 ? QStringLiteral("C") : QString());
-}
-// The grid's one grand-total row, "Total" in bold blue, over the columns;
-// the sums are the rows' own amounts added in paise.
-void Add_Total_Row(VSFlexGrid& g, std::initializer_list<int> cols, int captionCol = 0) {
-    g.Subtotal(1);
-    g.SetSubtotalPosition(0);
-    const int last = g.Rows();
-    for (int c : cols) g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), kTotalBlue, true, QStringLiteral("Total"));
-    if (g.Rows() == last) return;
-    const int t = g.Rows() - 1;
-    for (int c : cols) {
-        qint64 sum = 0;
-        for (int r = g.FixedRows(); r < t; ++r) sum += Cell_Paise(g, r, c);
-        g.SetTextMatrix(t, c, PaiseText(sum));
-    }
-    g.SetTextMatrix(t, captionCol, QStringLiteral("Total"));
-}
-bool Is_Total_Row(const VSFlexGrid& g, int row) { return row < g.FixedRows() || row >= g.Rows() || g.IsSubtotal(row); }
-
-QFrame* Option_Frame(QWidget* parent, const char* name, std::initializer_list<std::pair<const char*, const char*>> opts,
-                     std::vector<QRadioButton*>& out) {
-    auto* f = Named(new QFrame(parent), name);
-    auto* h = new QHBoxLayout(f);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [n, caption] : opts) {
-        auto* b = Named(new QRadioButton(QString::fromLatin1(caption), f), n);
-        h->addWidget(b);
-        out.push_back(b);
-    }
-    h->addStretch();
-    return f;
-}
 
 } // namespace
 

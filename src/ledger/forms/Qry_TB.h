@@ -122,8 +122,6 @@ private:
     void Close_Team();
     void Close_Document();
 
-    void Fill_Print_Grid();
-    void Copy_To_Print_Grid(orv::ui::VSFlexGrid& source);
     void Print_Level(const QString& level);
     void Export_Level(const QString& level);
 
