@@ -91,6 +91,15 @@ private:
         Go_To_Column(f_, column);
         f_.Print(text);
     }
+    // An amount of statement column k: a wider amount before it pushes it
+    // along the line, never onto the next.
+    void Amount_At(int k, const QString& text) {
+        if (k == 0) At(Column_At(0), text);
+        else {
+            f_.Tab(Column_At(k));
+            f_.Print(text);
+        }
+    }
     QString Date_Line() const {
         return h_.daily ? QStringLiteral("Date     : ") + h_.date.toString(QStringLiteral("dd-MMM-yyyy"))
                         : QStringLiteral("Period   : ") + h_.date.toString(QStringLiteral("MMM-yyyy"));
@@ -233,7 +242,7 @@ private:
                 QString text;
                 if (!has[k]) text = QStringLiteral("0").rightJustified(17, QLatin1Char(' '));
                 else text = Statement_Amount(paise) + (isGl ? (paise < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr")) : QString());
-                At(Column_At(k), text);
+                Amount_At(k, text);
                 row << text;
                 totals[k] += amounts[k];
             }
@@ -247,7 +256,7 @@ private:
             QStringList row{QString(), QString(), QString()};
             for (int k = 0; k < ncols; ++k) {
                 const QString text = Statement_Amount(totals[k] / 100);
-                At(Column_At(k), text);
+                Amount_At(k, text);
                 row << text;
             }
             f_.Print_Line();
