@@ -374,7 +374,7 @@ TEST_F(GroupStatements, NodeAmountsAreTheTreeReportsForTheSameGroup) {
         for (const auto& [period, supl] : {std::pair{kApr, "01"}, std::pair{kJun, "00"}}) {
             orv::glgroups::Fill_Group_Amounts(conn(), 77, group, 1, period, QString::fromLatin1(supl));
             const cGroups col = orv::ledger::Build_Column(
-                orv::ledger::Read_Statement_Rows(conn(), group),
+                orv::glgroups::Read_Group_Rows(conn(), group),
                 orv::glgroups::Group_Closings(conn(), group, 1, period, QString::fromLatin1(supl), false, {}));
             ASSERT_EQ(col.Count(), static_cast<long>(t.nodes.size()));
             for (const auto& n : col)

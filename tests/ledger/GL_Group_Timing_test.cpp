@@ -6,42 +6,28 @@
 //
 //   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
 //       --gtest_also_run_disabled_tests --gtest_filter='*GL_Group_Timing*'
-#include "app/Session_State.h"
+#include "Benchmark_Book.h"
 #include "ledger/forms/Qry_GLGroup.h"
 #include "ledger/forms/Rep_GLGroup_Param.h"
 #include "platform/db/Recordset.h"
-#include "platform/session/Session_Server.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Driver.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
-#include "support/TestDatabase.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace orv::ui;
 
 TEST(DISABLED_GL_Group_Timing, GroupTrialBalanceStatementAndTeamsOnTheBenchmarkBook) {
-    const QString book = qEnvironmentVariable("ORVELLE_REPORTS_BOOK");
-    if (book.isEmpty()) GTEST_SKIP() << "ORVELLE_REPORTS_BOOK names no book";
-    orv::session::Session_Server session;
-    session.Open_Connection(orv::test::OptionsFromArguments(book.split(QLatin1Char(' '))));
-    g_SessionServer = &session;
-    orv::test::LoginAs(QStringLiteral("BENCH"));
-    Ui_Test_Scope ui;
-    QTemporaryDir dir;
-    g_AppDataPath = dir.path();
-    auto& c = session.Get_Connection();
-
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, MAX(GB_PERIOD) FROM ZB_FIN_GLBALANCES GROUP BY GB_CHG_COMPANY"));
-    ASSERT_GT(rs.RecordCount(), 0);
-    const QString company = rs[0].Str();
-    const QDate last = rs[1].Date();
+    orv::test::Benchmark_Book bench;
+    if (!bench.Open()) GTEST_SKIP() << "ORVELLE_REPORTS_BOOK names no book";
+    auto& c = bench.conn();
+    const QString company = QString::number(bench.company);
+    const QDate last = bench.last;
     orv::db::Recordset busiest(c);
     busiest.Open(QStringLiteral("SELECT TM_GLCODE, COUNT(*) FROM ZB_FIN_TRXMAIN GROUP BY TM_GLCODE ORDER BY COUNT(*) DESC"));
     const QString gl = busiest[0].Str();
@@ -102,6 +88,4 @@ TEST(DISABLED_GL_Group_Timing, GroupTrialBalanceStatementAndTeamsOnTheBenchmarkB
                 static_cast<long long>(busiest[1].Lng()), static_cast<long long>(teamMs));
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {kGroup});
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUP_MST WHERE GR_GROUPID = ?"), {kGroup});
-    Release_All_Forms();
-    g_SessionServer = nullptr;
 }

@@ -75,16 +75,18 @@ std::vector<Group_Row> Tree_Order(std::vector<Group_Row> rows) {
     return out;
 }
 
-std::vector<Group_Row> Read_Group_Tree(orv::db::Connection& c, int groupId) {
+std::vector<Group_Row> Read_Group_Rows(orv::db::Connection& c, int groupId) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL, GG_GLCODE FROM ZB_FIN_GLGROUPS "
-                           "WHERE GG_GROUPID = ? ORDER BY GG_LEVEL"),
+                           "WHERE GG_GROUPID = ? ORDER BY GG_LEVEL, GG_GLCODE"),
             {groupId});
     std::vector<Group_Row> rows;
     for (; !rs.Eof(); rs.MoveNext())
-        rows.push_back({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str(), 0, 0});
-    return Tree_Order(std::move(rows));
+        rows.push_back({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str().trimmed(), Level_Depth(rs[0].Str()), 0});
+    return rows;
 }
+
+std::vector<Group_Row> Read_Group_Tree(orv::db::Connection& c, int groupId) { return Tree_Order(Read_Group_Rows(c, groupId)); }
 
 void Pad_Group_Levels(orv::db::Connection& c, int groupId) {
     orv::db::Recordset rs(c);

@@ -43,6 +43,9 @@ struct Group_Row {
 // whose parent is not in the group are left out, as is everything without
 // a root.
 std::vector<Group_Row> Read_Group_Tree(orv::db::Connection& c, int groupId);
+// The group's rows as stored, by level as text (the tree's pre-order: "."
+// sorts before the digits), then GL code; each with its depth.
+std::vector<Group_Row> Read_Group_Rows(orv::db::Connection& c, int groupId);
 // The same ordering over rows already read.
 std::vector<Group_Row> Tree_Order(std::vector<Group_Row> rows);
 

@@ -45,23 +45,6 @@ void Put_Closing(VSFlexGrid& g, int row, int drCol, int crCol, qint64 net, bool 
 
 } // namespace
 
-QFrame* Qry_GLGroup::Make_Level(const char* frameName, const char* smallClose, QLabel*& heading, const char* headingName,
-                                VSFlexGrid*& grid, const char* gridName, QPushButton*& small) {
-    auto* frame = Named(new QFrame(this), frameName);
-    frame->setFrameShape(QFrame::Box);
-    auto* v = new QVBoxLayout(frame);
-    auto* top = new QHBoxLayout();
-    heading = Named(new QLabel(QStringLiteral(" GL Code :"), frame), headingName);
-    top->addWidget(heading, 1);
-    small = Named(new QPushButton(QStringLiteral("X"), frame), smallClose);
-    small->setFixedWidth(24);
-    top->addWidget(small);
-    v->addLayout(top);
-    grid = Named(new VSFlexGrid(frame), gridName);
-    v->addWidget(grid, 1);
-    return frame;
-}
-
 Qry_GLGroup::Qry_GLGroup() {
     setWindowTitle(QStringLiteral("Trial Balance (GLGroup)"));
     auto* outer = new QVBoxLayout(this);
@@ -103,8 +86,7 @@ Qry_GLGroup::Qry_GLGroup() {
     cmd_close = strip.Add("cmd_close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     outer->addWidget(frame_main);
 
-    frame_GL = Make_Level("frame_GL", "cmd_GL", Label4, "Label4", VSF_GL, "VSF_GL", cmd_GL);
-    Label4->clear();
+    frame_GL = Make_Level(this, "frame_GL", "cmd_GL", Label4, "Label4", VSF_GL, "VSF_GL", cmd_GL);
     {
         auto* v = static_cast<QVBoxLayout*>(frame_GL->layout());
         std::vector<QRadioButton*> o;
@@ -119,7 +101,7 @@ Qry_GLGroup::Qry_GLGroup() {
     }
     outer->addWidget(frame_GL, 1);
 
-    frame_prd = Make_Level("frame_prd", "cmd_prd", Lbl_GL, "Lbl_GL", VSF_Per, "VSF_Per", cmd_prd);
+    frame_prd = Make_Level(this, "frame_prd", "cmd_prd", Lbl_GL, "Lbl_GL", VSF_Per, "VSF_Per", cmd_prd);
     {
         auto* v = static_cast<QVBoxLayout*>(frame_prd->layout());
         std::vector<QRadioButton*> o;
@@ -135,7 +117,7 @@ Qry_GLGroup::Qry_GLGroup() {
     }
     outer->addWidget(frame_prd, 1);
 
-    frame_team = Make_Level("frame_team", "cmd_team_frame", lbl_team, "lbl_team", vsf_team, "vsf_team", cmd_team_frame);
+    frame_team = Make_Level(this, "frame_team", "cmd_team_frame", lbl_team, "lbl_team", vsf_team, "vsf_team", cmd_team_frame);
     {
         Button_Strip s(frame_team, *static_cast<QVBoxLayout*>(frame_team->layout()));
         s.Add("cmd_team_print", "PRINT", QStringLiteral("Print"), [this] { Print_Kind(QStringLiteral("T")); });
@@ -144,7 +126,7 @@ Qry_GLGroup::Qry_GLGroup() {
     }
     outer->addWidget(frame_team, 1);
 
-    frame_det = Make_Level("frame_det", "cmd_det", Lbl_DetGl, "Lbl_DetGl", VSF_Det, "VSF_Det", cmd_det);
+    frame_det = Make_Level(this, "frame_det", "cmd_det", Lbl_DetGl, "Lbl_DetGl", VSF_Det, "VSF_Det", cmd_det);
     {
         Button_Strip s(frame_det, *static_cast<QVBoxLayout*>(frame_det->layout()));
         s.Add("cmd_print_det", "PRINT", QStringLiteral("Print"), [this] { Print_Kind(QStringLiteral("D")); });
@@ -164,17 +146,11 @@ Qry_GLGroup::Qry_GLGroup() {
     On(cmd_det, &QPushButton::clicked, this, [this] { Close_Document(); });
     On(Opt_Period, &QRadioButton::clicked, this, [this] { fr_opt->setVisible(true); });
 
-    // A double-click or Enter on a row drills into it.
-    const auto drill = [this](VSFlexGrid* g, std::function<void()> handler) {
-        On(g, &VSFlexGrid::DblClick, this, handler);
-        On(g, &VSFlexGrid::KeyDown, this, [handler](int& key, int) {
-            if (key == vbKeyReturn) handler();
-        });
-    };
-    drill(VSF_GL, [this] { VSF_GL_DblClick(); });
-    drill(VSF_Per, [this] { VSF_Per_DblClick(); });
-    drill(vsf_team, [this] { vsf_team_DblClick(); });
-    drill(VSF_Det, [this] { VSF_Det_DblClick(); });
+    On_Drill(this, VSF_GL, [this] { VSF_GL_DblClick(); });
+    On_Drill(this, VSF_Per, [this] { VSF_Per_DblClick(); });
+    On_Drill(this, vsf_team, [this] { vsf_team_DblClick(); });
+    On_Drill(this, VSF_Det, [this] { VSF_Det_DblClick(); });
+    for (QLabel* l : {Lbl_GL, lbl_team, Lbl_DetGl}) l->setText(QStringLiteral(" GL Code :"));
 }
 
 void Qry_GLGroup::Form_Load() {
@@ -208,13 +184,7 @@ void Qry_GLGroup::Form_Activate() {
 
 int Qry_GLGroup::Company() const { return Tag(txt_company).toInt(); }
 
-QDate Qry_GLGroup::Upto_Period() {
-    QDate d = dtp_prd->Value();
-    if (!d.isValid()) return d;
-    d = QDate(d.year(), d.month(), 1);
-    if (d != dtp_prd->Value()) dtp_prd->Set_Value(d);
-    return d;
-}
+QDate Qry_GLGroup::Upto_Period() { return Month_Of(*dtp_prd); }
 
 void Qry_GLGroup::Company_Pick() {
     Pick_Company(txt_company);
@@ -232,18 +202,7 @@ void Qry_GLGroup::Group_Pick() {
 
 // ---- Trial balance
 
-void Qry_GLGroup::Setup_GL_Grid() {
-    Init_Listing_Grid(*VSF_GL, {{"GLCode", 1000, 7},
-                                {"Description", 3000, 35},
-                                {"Opening Bal Dr.", 1500, 15},
-                                {"Opening Bal Cr.", 1500, 15},
-                                {"Period Dr.", 1500, 15},
-                                {"Period Cr.", 1500, 15},
-                                {"Closing Bal Dr.", 1500, 15},
-                                {"Closing Bal Cr.", 1500, 15}});
-    VSF_GL->SetExplorerBar(5);
-    for (int c = 2; c <= 7; ++c) VSF_GL->SetColFormat(c, QStringLiteral("0.00"));
-}
+void Qry_GLGroup::Setup_GL_Grid() { orv::ledger::tb::Setup_GL_Grid(*VSF_GL); }
 
 void Qry_GLGroup::cmd_view_Click() {
     Setup_GL_Grid();
@@ -319,47 +278,10 @@ orv::ledger::Breakdown_Scope Qry_GLGroup::Scope() {
 // ---- Breakdown of a GL
 
 void Qry_GLGroup::Setup_Period_Grid() {
-    if (Opt_Period->isChecked()) {
-        Init_Listing_Grid(*VSF_Per, {{"Period", 1000, 20},
-                                     {"Supl", 500, 0},
-                                     {"Opening Bal Dr.", 1500, 16},
-                                     {"Opening Bal Cr.", 1500, 16},
-                                     {"Period Dr.", 1500, 16},
-                                     {"Period Cr.", 1500, 16},
-                                     {"Closing Bal Dr.", 1500, 16},
-                                     {"Closing Bal Cr.", 1500, 16},
-                                     {"Net Amount", 2000, 16, true},
-                                     {"Dr/Cr", 800, 5, true},
-                                     {"", 0, 0, true}});
-    } else {
-        const char* name = Opt_Location->isChecked() ? "Location" : "Team";
-        Init_Listing_Grid(*VSF_Per, {{name, 2500, 20},
-                                     {"", 500, 0},
-                                     {"Opening Bal Dr.", 1500, 16, true},
-                                     {"Opening Bal Cr.", 1500, 16, true},
-                                     {"Amount (Dr.)", 1500, 16},
-                                     {"Amount (Cr.)", 1500, 16},
-                                     {"Closing Bal Dr.", 1500, 16, true},
-                                     {"Closing Bal Cr.", 1500, 16, true},
-                                     {"Net Amount", 2000, 16},
-                                     {"Dr/Cr", 800, 5},
-                                     {"", 0, 0, true}});
-    }
-    VSF_Per->SetExplorerBar(5);
-    for (int c : {2, 3, 4, 5, 6, 7, 8}) VSF_Per->SetColFormat(c, QStringLiteral("0.00"));
+    orv::ledger::tb::Setup_Period_Grid(*VSF_Per, Opt_Period->isChecked(), Opt_Location->isChecked());
 }
 
-void Qry_GLGroup::Setup_Team_Grid() {
-    const char* name = opt_prd_loc->isChecked() ? "Location" : "Team";
-    Init_Listing_Grid(*vsf_team, {{"", 0, 0, true},
-                                  {name, 2000, 20},
-                                  {"Amount(Dr.)", 2000, 16},
-                                  {"Amount(Cr.)", 2000, 16},
-                                  {"Net Amount", 2000, 16},
-                                  {"Dr/Cr", 800, 5}});
-    vsf_team->SetExplorerBar(5);
-    for (int c : {2, 3, 4}) vsf_team->SetColFormat(c, QStringLiteral("0.00"));
-}
+void Qry_GLGroup::Setup_Team_Grid() { orv::ledger::tb::Setup_Team_Grid(*vsf_team, opt_prd_loc->isChecked()); }
 
 void Qry_GLGroup::Setup_Document_Grid() {
     Init_Listing_Grid(*VSF_Det, {{"TrxType", 800, 7},

@@ -85,8 +85,6 @@ protected:
     void Form_Activate() override;
 
 private:
-    QFrame* Make_Level(const char* frameName, const char* smallClose, QLabel*& heading, const char* headingName,
-                       orv::ui::VSFlexGrid*& grid, const char* gridName, QPushButton*& small);
     void Company_Pick();
     void Group_Pick();
     int Company() const;

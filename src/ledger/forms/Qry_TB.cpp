@@ -46,23 +46,6 @@ const QString kNoRecordsCaps = QStringLiteral("There Are No Records Matching Thi
 
 } // namespace
 
-QFrame* Qry_TB::Make_Level(const char* frameName, const char* smallClose, QLabel*& heading, const char* headingName, VSFlexGrid*& grid,
-                           const char* gridName, QPushButton*& small) {
-    auto* frame = Named(new QFrame(this), frameName);
-    frame->setFrameShape(QFrame::Box);
-    auto* v = new QVBoxLayout(frame);
-    auto* top = new QHBoxLayout();
-    heading = Named(new QLabel(frame), headingName);
-    top->addWidget(heading, 1);
-    small = Named(new QPushButton(QStringLiteral("X"), frame), smallClose);
-    small->setFixedWidth(24);
-    top->addWidget(small);
-    v->addLayout(top);
-    grid = Named(new VSFlexGrid(frame), gridName);
-    v->addWidget(grid, 1);
-    return frame;
-}
-
 Qry_TB::Qry_TB() {
     setWindowTitle(QStringLiteral("Trial Balance"));
     auto* outer = new QVBoxLayout(this);
@@ -97,7 +80,7 @@ Qry_TB::Qry_TB() {
     outer->addWidget(frame_main);
 
     // GL level
-    frame_GL = Make_Level("frame_GL", "Cmd_GL", Label4, "Label4",
+    frame_GL = Make_Level(this, "frame_GL", "Cmd_GL", Label4, "Label4",
                           VSF_GL, "VSF_GL", Cmd_GL);
     {
         std::vector<QRadioButton*> o;
@@ -115,7 +98,7 @@ Qry_TB::Qry_TB() {
     outer->addWidget(frame_GL, 1);
 
     // Period level
-    frame_prd = Make_Level("frame_prd", "cmd_prd", Lbl_GL, "Lbl_GL",
+    frame_prd = Make_Level(this, "frame_prd", "cmd_prd", Lbl_GL, "Lbl_GL",
                            VSF_Per, "VSF_Per", cmd_prd);
     {
         auto* v = static_cast<QVBoxLayout*>(frame_prd->layout());
@@ -141,7 +124,7 @@ Qry_TB::Qry_TB() {
     outer->addWidget(frame_prd, 1);
 
     // Team or location totals of a period
-    frame_team = Make_Level("frame_team", "cmd_team_frame", lbl_team, "lbl_team", vsf_team, "vsf_team", cmd_team_frame);
+    frame_team = Make_Level(this, "frame_team", "cmd_team_frame", lbl_team, "lbl_team", vsf_team, "vsf_team", cmd_team_frame);
     {
         Button_Strip s(frame_team, *static_cast<QVBoxLayout*>(frame_team->layout()));
         s.Add("cmd_team_print", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("T")); });
@@ -151,7 +134,7 @@ Qry_TB::Qry_TB() {
     outer->addWidget(frame_team, 1);
 
     // Documents
-    frame_det = Make_Level("frame_det", "cmd_det", Lbl_DetGl,
+    frame_det = Make_Level(this, "frame_det", "cmd_det", Lbl_DetGl,
                            "Lbl_DetGl", VSF_Det, "VSF_Det", cmd_det);
     {
         auto* v = static_cast<QVBoxLayout*>(frame_det->layout());
@@ -179,17 +162,10 @@ Qry_TB::Qry_TB() {
     On(Opt_Period, &QRadioButton::toggled, this, [this](bool) { fr_opt->setVisible(Opt_Period->isChecked()); });
     On(opt_prd_doc, &QRadioButton::toggled, this, [this](bool) { Fra_ShowDoc->setVisible(opt_prd_doc->isChecked()); });
 
-    // A double-click or Enter on a row drills into it.
-    const auto enterAsDblClick = [this](VSFlexGrid* g, std::function<void()> handler) {
-        On(g, &VSFlexGrid::DblClick, this, handler);
-        On(g, &VSFlexGrid::KeyDown, this, [handler](int& key, int) {
-            if (key == vbKeyReturn) handler();
-        });
-    };
-    enterAsDblClick(VSF_GL, [this] { VSF_GL_DblClick(); });
-    enterAsDblClick(VSF_Per, [this] { VSF_Per_DblClick(); });
-    enterAsDblClick(vsf_team, [this] { vsf_team_DblClick(); });
-    enterAsDblClick(VSF_Det, [this] { VSF_Det_DblClick(); });
+    On_Drill(this, VSF_GL, [this] { VSF_GL_DblClick(); });
+    On_Drill(this, VSF_Per, [this] { VSF_Per_DblClick(); });
+    On_Drill(this, vsf_team, [this] { vsf_team_DblClick(); });
+    On_Drill(this, VSF_Det, [this] { VSF_Det_DblClick(); });
     On(VSF_Det, &VSFlexGrid::AfterRowColChange, this, [this](int oldRow, int, int newRow, int) {
         if (newRow <= 0) txtNarration->clear();
         else if (newRow != oldRow && newRow < VSF_Det->Rows()) txtNarration->setPlainText(VSF_Det->TextMatrix(newRow, 4));
@@ -228,13 +204,7 @@ void Qry_TB::Form_Activate() {
 
 int Qry_TB::Company() const { return Tag(txt_company).toInt(); }
 
-QDate Qry_TB::Upto_Period() {
-    QDate d = dtp_prd->Value();
-    if (!d.isValid()) return d;
-    d = QDate(d.year(), d.month(), 1);
-    if (d != dtp_prd->Value()) dtp_prd->Set_Value(d);
-    return d;
-}
+QDate Qry_TB::Upto_Period() { return Month_Of(*dtp_prd); }
 
 void Qry_TB::Company_Pick() { Pick_Company(txt_company); }
 
@@ -262,18 +232,7 @@ QDate Qry_TB::Get_Company_Year_Start(int company, const QDate& date) {
 
 // ---- GL level
 
-void Qry_TB::Init_GL_Grid() {
-    Init_Listing_Grid(*VSF_GL, {{"GLCode", 1000, 7},
-                                {"Description", 3000, 35},
-                                {"Opening Bal Dr.", 1500, 15},
-                                {"Opening Bal Cr.", 1500, 15},
-                                {"Period Dr.", 1500, 15},
-                                {"Period Cr.", 1500, 15},
-                                {"Closing Bal Dr.", 1500, 15},
-                                {"Closing Bal Cr.", 1500, 15}});
-    VSF_GL->SetExplorerBar(5);
-    for (int c = 2; c <= 7; ++c) VSF_GL->SetColFormat(c, QStringLiteral("0.00"));
-}
+void Qry_TB::Init_GL_Grid() { Setup_GL_Grid(*VSF_GL); }
 
 void Qry_TB::cmd_View_Click() {
     Init_GL_Grid();
@@ -382,37 +341,7 @@ void Qry_TB::VSF_GL_DblClick() {
 
 // ---- Period level
 
-void Qry_TB::Init_Period_Grid() {
-    const bool groups = Year_Level_Groups();
-    const char* name = Opt_Location->isChecked() ? "Location" : "Team";
-    if (!groups) {
-        Init_Listing_Grid(*VSF_Per, {{"Period", 1000, 20},
-                                     {"Supl", 500, 0},
-                                     {"Opening Bal Dr.", 1500, 16},
-                                     {"Opening Bal Cr.", 1500, 16},
-                                     {"Period Dr.", 1500, 16},
-                                     {"Period Cr.", 1500, 16},
-                                     {"Closing Bal Dr.", 1500, 16},
-                                     {"Closing Bal Cr.", 1500, 16},
-                                     {"Net Amount", 2000, 16, true},
-                                     {"Dr/Cr", 800, 5, true},
-                                     {"", 0, 0, true}});
-    } else {
-        Init_Listing_Grid(*VSF_Per, {{name, 2500, 20},
-                                     {"", 500, 0, true},
-                                     {"Opening Bal Dr.", 1500, 16, true},
-                                     {"Opening Bal Cr.", 1500, 16, true},
-                                     {"Amount (Dr.)", 1500, 16},
-                                     {"Amount (Cr.)", 1500, 16},
-                                     {"Closing Bal Dr.", 1500, 16, true},
-                                     {"Closing Bal Cr.", 1500, 16, true},
-                                     {"Net Amount", 2000, 16},
-                                     {"Dr/Cr", 800, 5},
-                                     {"", 0, 0, true}});
-    }
-    VSF_Per->SetExplorerBar(5);
-    for (int c : {2, 3, 4, 5, 6, 7, 8}) VSF_Per->SetColFormat(c, QStringLiteral("0.00"));
-}
+void Qry_TB::Init_Period_Grid() { Setup_Period_Grid(*VSF_Per, !Year_Level_Groups(), Opt_Location->isChecked()); }
 
 bool Qry_TB::Load_Period_Grid() {
     Wait_Cursor wait;
@@ -543,17 +472,7 @@ void Qry_TB::VSF_Per_DblClick() {
 
 // ---- Team or location totals of one period
 
-void Qry_TB::Init_Team_Grid() {
-    const char* name = opt_prd_loc->isChecked() ? "Location" : "Team";
-    Init_Listing_Grid(*vsf_team, {{"", 0, 0, true},
-                                  {name, 2000, 20},
-                                  {"Amount(Dr.)", 2000, 16},
-                                  {"Amount(Cr.)", 2000, 16},
-                                  {"Net Amount", 2000, 16},
-                                  {"Dr/Cr", 800, 5}});
-    vsf_team->SetExplorerBar(5);
-    for (int c : {2, 3, 4}) vsf_team->SetColFormat(c, QStringLiteral("0.00"));
-}
+void Qry_TB::Init_Team_Grid() { Setup_Team_Grid(*vsf_team, opt_prd_loc->isChecked()); }
 
 bool Qry_TB::Load_Team_Grid() {
     Wait_Cursor wait;

@@ -86,8 +86,6 @@ protected:
     void Form_Activate() override;
 
 private:
-    QFrame* Make_Level(const char* frameName, const char* smallClose, QLabel*& heading, const char* headingName,
-                       orv::ui::VSFlexGrid*& grid, const char* gridName, QPushButton*& small);
 
     void Company_Pick();
     void GL_Pick(bool from);

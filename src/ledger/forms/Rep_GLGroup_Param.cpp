@@ -209,7 +209,7 @@ void Rep_GLGroup_Param::Run_Group_Statement() {
     grid.SetRows(0);
     const int company = Tag(Txt_Comp).toInt();
     const int groupId = Tag(txt_glgroup).toInt();
-    const std::vector<orv::glgroups::Group_Row> rows = orv::ledger::Read_Statement_Rows(c, groupId);
+    const std::vector<orv::glgroups::Group_Row> rows = orv::glgroups::Read_Group_Rows(c, groupId);
     if (rows.empty()) {
         MsgBox(QStringLiteral("Glgroups not Defined"), vbCritical);
         return;

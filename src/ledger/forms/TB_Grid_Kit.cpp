@@ -10,9 +10,17 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 using namespace orv::ui;
 using orv::money::PaiseText;
@@ -76,6 +84,92 @@ QString Reformat_Date(const QString& text, const QString& format) {
         if (d.isValid()) return d.toString(format);
     }
     return text;
+}
+
+QFrame* Make_Level(QWidget* parent, const char* frameName, const char* smallClose, QLabel*& heading,
+                   const char* headingName, VSFlexGrid*& grid, const char* gridName, QPushButton*& small) {
+    auto* frame = Named(new QFrame(parent), frameName);
+    frame->setFrameShape(QFrame::Box);
+    auto* v = new QVBoxLayout(frame);
+    auto* top = new QHBoxLayout();
+    heading = Named(new QLabel(frame), headingName);
+    top->addWidget(heading, 1);
+    small = Named(new QPushButton(QStringLiteral("X"), frame), smallClose);
+    small->setFixedWidth(24);
+    top->addWidget(small);
+    v->addLayout(top);
+    grid = Named(new VSFlexGrid(frame), gridName);
+    v->addWidget(grid, 1);
+    return frame;
+}
+
+void On_Drill(Form* form, VSFlexGrid* grid, std::function<void()> handler) {
+    On(grid, &VSFlexGrid::DblClick, form, handler);
+    On(grid, &VSFlexGrid::KeyDown, form, [handler](int& key, int) {
+        if (key == vbKeyReturn) handler();
+    });
+}
+
+QDate Month_Of(DTPicker& picker) {
+    QDate d = picker.Value();
+    if (!d.isValid()) return d;
+    d = QDate(d.year(), d.month(), 1);
+    if (d != picker.Value()) picker.Set_Value(d);
+    return d;
+}
+
+void Setup_GL_Grid(VSFlexGrid& g) {
+    Init_Listing_Grid(g, {{"GLCode", 1000, 7},
+                          {"Description", 3000, 35},
+                          {"Opening Bal Dr.", 1500, 15},
+                          {"Opening Bal Cr.", 1500, 15},
+                          {"Period Dr.", 1500, 15},
+                          {"Period Cr.", 1500, 15},
+                          {"Closing Bal Dr.", 1500, 15},
+                          {"Closing Bal Cr.", 1500, 15}});
+    g.SetExplorerBar(5);
+    for (int c = 2; c <= 7; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
+}
+
+void Setup_Period_Grid(VSFlexGrid& g, bool periods, bool location) {
+    if (periods) {
+        Init_Listing_Grid(g, {{"Period", 1000, 20},
+                              {"Supl", 500, 0},
+                              {"Opening Bal Dr.", 1500, 16},
+                              {"Opening Bal Cr.", 1500, 16},
+                              {"Period Dr.", 1500, 16},
+                              {"Period Cr.", 1500, 16},
+                              {"Closing Bal Dr.", 1500, 16},
+                              {"Closing Bal Cr.", 1500, 16},
+                              {"Net Amount", 2000, 16, true},
+                              {"Dr/Cr", 800, 5, true},
+                              {"", 0, 0, true}});
+    } else {
+        Init_Listing_Grid(g, {{location ? "Location" : "Team", 2500, 20},
+                              {"", 500, 0, true},
+                              {"Opening Bal Dr.", 1500, 16, true},
+                              {"Opening Bal Cr.", 1500, 16, true},
+                              {"Amount (Dr.)", 1500, 16},
+                              {"Amount (Cr.)", 1500, 16},
+                              {"Closing Bal Dr.", 1500, 16, true},
+                              {"Closing Bal Cr.", 1500, 16, true},
+                              {"Net Amount", 2000, 16},
+                              {"Dr/Cr", 800, 5},
+                              {"", 0, 0, true}});
+    }
+    g.SetExplorerBar(5);
+    for (int c : {2, 3, 4, 5, 6, 7, 8}) g.SetColFormat(c, QStringLiteral("0.00"));
+}
+
+void Setup_Team_Grid(VSFlexGrid& g, bool location) {
+    Init_Listing_Grid(g, {{"", 0, 0, true},
+                          {location ? "Location" : "Team", 2000, 20},
+                          {"Amount(Dr.)", 2000, 16},
+                          {"Amount(Cr.)", 2000, 16},
+                          {"Net Amount", 2000, 16},
+                          {"Dr/Cr", 800, 5}});
+    g.SetExplorerBar(5);
+    for (int c : {2, 3, 4}) g.SetColFormat(c, QStringLiteral("0.00"));
 }
 
 Print_Layout Layout_Of(const QString& level, bool yearGroups, int cols, const std::vector<Print_Column>& docExtras) {

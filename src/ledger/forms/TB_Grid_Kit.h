@@ -6,10 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include <functional>
+
 class QFrame;
+class QLabel;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 namespace orv::ui {
+class DTPicker;
+class Form;
 class PrintGrid;
 class VSFlexGrid;
 } // namespace orv::ui
@@ -36,6 +42,24 @@ QFrame* Option_Frame(QWidget* parent, const char* name, std::initializer_list<st
 QDate Period_Of(const QString& text);
 // A cell that reads as a date in the format; any other text unchanged.
 QString Reformat_Date(const QString& text, const QString& format);
+
+// ---- The levels of the drill-down
+
+// A level's frame: its heading label and small close button above its
+// grid; the caller adds the rest (options, the button strip).
+QFrame* Make_Level(QWidget* parent, const char* frameName, const char* smallClose, QLabel*& heading,
+                   const char* headingName, orv::ui::VSFlexGrid*& grid, const char* gridName, QPushButton*& small);
+// A double-click or Enter on a row of the grid runs the handler.
+void On_Drill(orv::ui::Form* form, orv::ui::VSFlexGrid* grid, std::function<void()> handler);
+// The picker's month as its first day, which the picker is set to.
+QDate Month_Of(orv::ui::DTPicker& picker);
+// The grid of the GL codes: code, description, opening, period and closing
+// debits and credits.
+void Setup_GL_Grid(orv::ui::VSFlexGrid& g);
+// A GL code's runs (periods) or its teams or locations (column 10 the code).
+void Setup_Period_Grid(orv::ui::VSFlexGrid& g, bool periods, bool location);
+// A period's teams or locations (column 0 the code).
+void Setup_Team_Grid(orv::ui::VSFlexGrid& g, bool location);
 
 // ---- Print and export of a level ("G" the GL codes, "P" a GL's periods or
 // teams or locations, "T" a period's teams or locations, "D" the lines).

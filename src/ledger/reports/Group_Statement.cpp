@@ -14,18 +14,6 @@ namespace orv::ledger {
 
 using orv::glgroups::Group_Row;
 
-std::vector<Group_Row> Read_Statement_Rows(orv::db::Connection& c, int groupId) {
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL, GG_GLCODE FROM ZB_FIN_GLGROUPS "
-                           "WHERE GG_GROUPID = ? ORDER BY GG_LEVEL, GG_GLCODE"),
-            {groupId});
-    std::vector<Group_Row> rows;
-    for (; !rs.Eof(); rs.MoveNext())
-        rows.push_back({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str().trimmed(),
-                        orv::glgroups::Level_Depth(rs[0].Str()), 0});
-    return rows;
-}
-
 cGroups Build_Column(const std::vector<Group_Row>& rows, const std::map<QString, qint64>& closings) {
     const std::vector<qint64> amounts = orv::glgroups::Node_Amounts(rows, closings);
     cGroups col;

@@ -18,11 +18,8 @@ namespace orv::shell { class Report_File; }
 // for the dot-matrix printer and as the rows of a workbook.
 namespace orv::ledger {
 
-// The group's rows as the statement walks them: by level as text (the
-// tree's pre-order), then GL code.
-std::vector<orv::glgroups::Group_Row> Read_Statement_Rows(orv::db::Connection& c, int groupId);
-
-// One column's node collection: each row a node under its level, its
+// One column's node collection from the group's rows (Read_Group_Rows):
+// each row a node under its level, its
 // amount (ten-thousandths) from Node_Amounts over the closings.
 cGroups Build_Column(const std::vector<orv::glgroups::Group_Row>& rows, const std::map<QString, qint64>& closings);
 
