@@ -4,7 +4,7 @@
 // part of the suite: run it by hand with the book named in
 // ORVELLE_REPORTS_BOOK ("--sqlite FILE" or "--pg DATABASE"):
 //
-//   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
+//   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests
 //       --gtest_also_run_disabled_tests --gtest_filter='*GL_Group_Timing*'
 #include "Benchmark_Book.h"
 #include "ledger/forms/Qry_GLGroup.h"

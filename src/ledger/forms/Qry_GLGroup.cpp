@@ -86,71 +86,12 @@ Qry_GLGroup::Qry_GLGroup() {
     cmd_close = strip.Add("cmd_close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     outer->addWidget(frame_main);
 
-    frame_GL = Make_Level(this, "frame_GL", "cmd_GL", Label4, "Label4", VSF_GL, "VSF_GL", cmd_GL);
-    {
-        auto* v = static_cast<QVBoxLayout*>(frame_GL->layout());
-        std::vector<QRadioButton*> o;
-        v->addWidget(Option_Frame(frame_GL, "Frame_GLOpt", {{"Opt_Period", "Period"}, {"Opt_Team", "Team"}, {"Opt_Location", "Location"}}, o));
-        Opt_Period = o[0];
-        Opt_Team = o[1];
-        Opt_Location = o[2];
-        Button_Strip s(frame_GL, *v);
-        s.Add("cmd_print_gl", "PRINT", QStringLiteral("Print"), [this] { Print_Kind(QStringLiteral("G")); });
-        s.Add("cmd_Export_gl", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Kind(QStringLiteral("G")); });
-        s.Add("cmd_close_gl", "CANCEL", QStringLiteral("Close"), [this] { Close_GL(); });
-    }
-    outer->addWidget(frame_GL, 1);
-
-    frame_prd = Make_Level(this, "frame_prd", "cmd_prd", Lbl_GL, "Lbl_GL", VSF_Per, "VSF_Per", cmd_prd);
-    {
-        auto* v = static_cast<QVBoxLayout*>(frame_prd->layout());
-        std::vector<QRadioButton*> o;
-        fr_opt = Option_Frame(frame_prd, "fr_opt", {{"opt_prd_doc", "Document"}, {"opt_prd_team", "Team"}, {"opt_prd_loc", "Location"}}, o);
-        opt_prd_doc = o[0];
-        opt_prd_team = o[1];
-        opt_prd_loc = o[2];
-        v->addWidget(fr_opt);
-        Button_Strip s(frame_prd, *v);
-        s.Add("cmd_print_prd", "PRINT", QStringLiteral("Print"), [this] { Print_Kind(QStringLiteral("P")); });
-        s.Add("cmd_export_per", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Kind(QStringLiteral("P")); });
-        s.Add("cmd_close_prd", "CANCEL", QStringLiteral("Close"), [this] { Close_Period(); });
-    }
-    outer->addWidget(frame_prd, 1);
-
-    frame_team = Make_Level(this, "frame_team", "cmd_team_frame", lbl_team, "lbl_team", vsf_team, "vsf_team", cmd_team_frame);
-    {
-        Button_Strip s(frame_team, *static_cast<QVBoxLayout*>(frame_team->layout()));
-        s.Add("cmd_team_print", "PRINT", QStringLiteral("Print"), [this] { Print_Kind(QStringLiteral("T")); });
-        s.Add("cmd_export_team", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Kind(QStringLiteral("T")); });
-        s.Add("cmd_close_team", "CANCEL", QStringLiteral("Close"), [this] { Close_Team(); });
-    }
-    outer->addWidget(frame_team, 1);
-
-    frame_det = Make_Level(this, "frame_det", "cmd_det", Lbl_DetGl, "Lbl_DetGl", VSF_Det, "VSF_Det", cmd_det);
-    {
-        Button_Strip s(frame_det, *static_cast<QVBoxLayout*>(frame_det->layout()));
-        s.Add("cmd_print_det", "PRINT", QStringLiteral("Print"), [this] { Print_Kind(QStringLiteral("D")); });
-        s.Add("cmd_export_det", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Kind(QStringLiteral("D")); });
-        s.Add("cmd_close_det", "CANCEL", QStringLiteral("Close"), [this] { Close_Document(); });
-    }
-    outer->addWidget(frame_det, 1);
-
-    PG = Named(new PrintGrid(this), "PG");
-    outer->addWidget(PG);
+    Build_Levels(*outer, {"cmd_GL", "cmd_Export_gl"});
+    for (QLabel* l : {Lbl_GL, lbl_team, Lbl_DetGl}) l->setText(QStringLiteral(" GL Code :"));
 
     On(cmd_company, &QPushButton::clicked, this, [this] { Company_Pick(); });
     On(Cmd_GLGroup, &QPushButton::clicked, this, [this] { Group_Pick(); });
-    On(cmd_GL, &QPushButton::clicked, this, [this] { Close_GL(); });
-    On(cmd_prd, &QPushButton::clicked, this, [this] { Close_Period(); });
-    On(cmd_team_frame, &QPushButton::clicked, this, [this] { Close_Team(); });
-    On(cmd_det, &QPushButton::clicked, this, [this] { Close_Document(); });
     On(Opt_Period, &QRadioButton::clicked, this, [this] { fr_opt->setVisible(true); });
-
-    On_Drill(this, VSF_GL, [this] { VSF_GL_DblClick(); });
-    On_Drill(this, VSF_Per, [this] { VSF_Per_DblClick(); });
-    On_Drill(this, vsf_team, [this] { vsf_team_DblClick(); });
-    On_Drill(this, VSF_Det, [this] { VSF_Det_DblClick(); });
-    for (QLabel* l : {Lbl_GL, lbl_team, Lbl_DetGl}) l->setText(QStringLiteral(" GL Code :"));
 }
 
 void Qry_GLGroup::Form_Load() {
@@ -171,13 +112,6 @@ void Qry_GLGroup::Form_Load() {
     Opt_Period->setChecked(true);
     opt_prd_doc->setChecked(true);
     Control<QPushButton>(QStringLiteral("cmd_Export_gl"))->setEnabled(true);
-}
-
-void Qry_GLGroup::Form_Activate() {
-    QWidget* w = Frame_Window();
-    if (!w || w == this) return;
-    if (frame_main->isHidden()) w->showMaximized();
-    else w->showNormal();
 }
 
 // ---- Parameters
@@ -253,15 +187,6 @@ bool Qry_GLGroup::Load_Group_Trial_Balance() {
     }
     Add_Total_Row(*VSF_GL, {2, 3, 4, 5, 6, 7});
     return true;
-}
-
-QString Qry_GLGroup::Gl_Code() const {
-    const int r = VSF_GL->Row();
-    return r >= 1 && r < VSF_GL->Rows() && !VSF_GL->IsSubtotal(r) ? VSF_GL->TextMatrix(r, 0).trimmed() : QString();
-}
-QString Qry_GLGroup::Gl_Desc() const {
-    const int r = VSF_GL->Row();
-    return r >= 1 && r < VSF_GL->Rows() ? VSF_GL->TextMatrix(r, 1) : QString();
 }
 
 orv::ledger::Breakdown_Scope Qry_GLGroup::Scope() {
@@ -386,15 +311,6 @@ bool Qry_GLGroup::Load_GL_Breakdown() {
     return true;
 }
 
-void Qry_GLGroup::Show_Period_Frame() {
-    VSF_GL->setEnabled(false);
-    cmd_GL->setEnabled(false);
-    frame_prd->show();
-    frame_prd->raise();
-    VSF_Per->setEnabled(true);
-    Try_Set_Focus(VSF_Per);
-}
-
 void Qry_GLGroup::VSF_Per_DblClick() {
     const int r = VSF_Per->Row();
     if (Is_Total_Row(*VSF_Per, r) || VSF_Per->TextMatrix(r, 0).isEmpty()) return;
@@ -448,19 +364,6 @@ bool Qry_GLGroup::Load_Period_Breakdown() {
     lbl_team->setText(QStringLiteral("GL Code : ") + Gl_Code() + QStringLiteral(" ") + Gl_Desc() +
                       QStringLiteral("  For Period : ") + period.toString(QStringLiteral("MMM-yyyy")));
     return true;
-}
-
-void Qry_GLGroup::Show_Team_Frame() {
-    frame_det->hide();
-    VSF_Per->setEnabled(false);
-    cmd_prd->setEnabled(false);
-    VSF_GL->setEnabled(false);
-    cmd_GL->setEnabled(false);
-    frame_team->show();
-    frame_team->raise();
-    vsf_team->setEnabled(true);
-    Try_Set_Focus(vsf_team);
-    cmd_team_frame->setEnabled(true);
 }
 
 void Qry_GLGroup::vsf_team_DblClick() {
@@ -560,31 +463,6 @@ void Qry_GLGroup::VSF_Det_DblClick() {
 
 // ---- Closing a frame
 
-void Qry_GLGroup::Close_GL() {
-    // Every drill frame goes with the results, so that the next View shows
-    // none of them.
-    frame_GL->hide();
-    frame_prd->hide();
-    frame_team->hide();
-    frame_det->hide();
-    VSF_GL->setEnabled(true);
-    cmd_GL->setEnabled(true);
-    frame_main->show();
-    Form_Activate();
-}
-void Qry_GLGroup::Close_Period() {
-    frame_prd->hide();
-    frame_team->hide();
-    frame_det->hide();
-    VSF_GL->setEnabled(true);
-    cmd_GL->setEnabled(true);
-}
-void Qry_GLGroup::Close_Team() {
-    frame_team->hide();
-    frame_det->hide();
-    VSF_Per->setEnabled(true);
-    cmd_prd->setEnabled(true);
-}
 void Qry_GLGroup::Close_Document() {
     frame_det->hide();
     if (mDetFromTeam) {
@@ -607,7 +485,7 @@ VSFlexGrid* Grid_Of(Qry_GLGroup& f, const QString& kind) {
 }
 } // namespace
 
-void Qry_GLGroup::Print_Kind(const QString& kind) {
+void Qry_GLGroup::Print_Level(const QString& kind) {
     orv::ledger::tb::Print_Context ctx;
     ctx.companyName = txt_company->text();
     ctx.upto = Upto_Period();
@@ -620,10 +498,10 @@ void Qry_GLGroup::Print_Kind(const QString& kind) {
     ctx.prdLocation = mDetFromTeam || kind == QLatin1String("T") ? mTeamGroup == Breakdown_Row::Group::Location : false;
     ctx.periodOfGroups = true;
     mPrintKind = kind;
-    Print_Level(*PG, Layout_Of(kind, mPerGroup != Breakdown_Row::Group::None), *Grid_Of(*this, kind), ctx);
+    orv::ledger::tb::Print_Level(*PG, Layout_Of(kind, mPerGroup != Breakdown_Row::Group::None), *Grid_Of(*this, kind), ctx);
 }
 
-void Qry_GLGroup::Export_Kind(const QString& kind) {
+void Qry_GLGroup::Export_Level(const QString& kind) {
     mPrintKind = kind;
-    Export_Level(*PG, Layout_Of(kind, mPerGroup != Breakdown_Row::Group::None), *Grid_Of(*this, kind));
+    orv::ledger::tb::Export_Level(*PG, Layout_Of(kind, mPerGroup != Breakdown_Row::Group::None), *Grid_Of(*this, kind));
 }

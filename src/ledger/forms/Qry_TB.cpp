@@ -79,93 +79,30 @@ Qry_TB::Qry_TB() {
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     outer->addWidget(frame_main);
 
-    // GL level
-    frame_GL = Make_Level(this, "frame_GL", "Cmd_GL", Label4, "Label4",
-                          VSF_GL, "VSF_GL", Cmd_GL);
-    {
-        std::vector<QRadioButton*> o;
-        auto* f = Option_Frame(frame_GL, "Frame_GLOpt",
-                               {{"Opt_Period", "Period"}, {"Opt_Team", "Team"}, {"Opt_Location", "Location"}}, o);
-        Opt_Period = o[0];
-        Opt_Team = o[1];
-        Opt_Location = o[2];
-        static_cast<QVBoxLayout*>(frame_GL->layout())->addWidget(f);
-        Button_Strip s(frame_GL, *static_cast<QVBoxLayout*>(frame_GL->layout()));
-        s.Add("cmd_print_gl", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("G")); });
-        s.Add("Cmd_Export_GL", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Level(QStringLiteral("G")); });
-        s.Add("cmd_close_gl", "CANCEL", QStringLiteral("Close"), [this] { Close_GL(); });
-    }
-    outer->addWidget(frame_GL, 1);
-
-    // Period level
-    frame_prd = Make_Level(this, "frame_prd", "cmd_prd", Lbl_GL, "Lbl_GL",
-                           VSF_Per, "VSF_Per", cmd_prd);
-    {
-        auto* v = static_cast<QVBoxLayout*>(frame_prd->layout());
-        std::vector<QRadioButton*> o;
-        fr_opt = Option_Frame(frame_prd, "fr_opt",
-                              {{"opt_prd_doc", "Document"}, {"opt_prd_team", "Team"}, {"opt_prd_loc", "Location"}}, o);
-        opt_prd_doc = o[0];
-        opt_prd_team = o[1];
-        opt_prd_loc = o[2];
-        v->addWidget(fr_opt);
-        o.clear();
-        Fra_ShowDoc = Option_Frame(frame_prd, "Fra_ShowDoc",
-                                   {{"opt_All", "Show All Documents"}, {"Opt_prd", "Show Document of Period"}}, o);
-        opt_All = o[0];
-        Opt_prd = o[1];
-        Opt_prd->setChecked(true);
-        v->addWidget(Fra_ShowDoc);
-        Button_Strip s(frame_prd, *v);
-        s.Add("cmd_print_prd", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("P")); });
-        s.Add("cmd_export_per", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Level(QStringLiteral("P")); });
-        s.Add("cmd_close_prd", "CANCEL", QStringLiteral("Close"), [this] { Close_Period(); });
-    }
-    outer->addWidget(frame_prd, 1);
-
-    // Team or location totals of a period
-    frame_team = Make_Level(this, "frame_team", "cmd_team_frame", lbl_team, "lbl_team", vsf_team, "vsf_team", cmd_team_frame);
-    {
-        Button_Strip s(frame_team, *static_cast<QVBoxLayout*>(frame_team->layout()));
-        s.Add("cmd_team_print", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("T")); });
-        s.Add("cmd_export_team", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Level(QStringLiteral("T")); });
-        s.Add("cmd_close_team", "CANCEL", QStringLiteral("Close"), [this] { Close_Team(); });
-    }
-    outer->addWidget(frame_team, 1);
-
-    // Documents
-    frame_det = Make_Level(this, "frame_det", "cmd_det", Lbl_DetGl,
-                           "Lbl_DetGl", VSF_Det, "VSF_Det", cmd_det);
-    {
-        auto* v = static_cast<QVBoxLayout*>(frame_det->layout());
-        txtNarration = Named(new QTextEdit(frame_det), "txtNarration");
-        txtNarration->setReadOnly(true);
-        txtNarration->setMaximumHeight(60);
-        v->addWidget(txtNarration);
-        Button_Strip s(frame_det, *v);
-        s.Add("cmd_print_det", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("D")); });
-        s.Add("cmd_export_det", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Level(QStringLiteral("D")); });
-        s.Add("cmd_close_det", "CANCEL", QStringLiteral("Close"), [this] { Close_Document(); });
-    }
-    outer->addWidget(frame_det, 1);
-
-    PG = new PrintGrid(this);
-    outer->addWidget(PG);
+    Build_Levels(
+        *outer, {"Cmd_GL", "Cmd_Export_GL"},
+        [this](QVBoxLayout& v) {
+            std::vector<QRadioButton*> o;
+            Fra_ShowDoc = Option_Frame(frame_prd, "Fra_ShowDoc",
+                                       {{"opt_All", "Show All Documents"}, {"Opt_prd", "Show Document of Period"}}, o);
+            opt_All = o[0];
+            Opt_prd = o[1];
+            Opt_prd->setChecked(true);
+            v.addWidget(Fra_ShowDoc);
+        },
+        [this](QVBoxLayout& v) {
+            txtNarration = Named(new QTextEdit(frame_det), "txtNarration");
+            txtNarration->setReadOnly(true);
+            txtNarration->setMaximumHeight(60);
+            v.addWidget(txtNarration);
+        });
 
     On(cmd_company, &QPushButton::clicked, this, [this] { Company_Pick(); });
     On(Cmd_GLCode_From, &QPushButton::clicked, this, [this] { GL_Pick(true); });
     On(Cmd_GLCode_To, &QPushButton::clicked, this, [this] { GL_Pick(false); });
-    On(Cmd_GL, &QPushButton::clicked, this, [this] { Close_GL(); });
-    On(cmd_prd, &QPushButton::clicked, this, [this] { Close_Period(); });
-    On(cmd_team_frame, &QPushButton::clicked, this, [this] { Close_Team(); });
-    On(cmd_det, &QPushButton::clicked, this, [this] { Close_Document(); });
     On(Opt_Period, &QRadioButton::toggled, this, [this](bool) { fr_opt->setVisible(Opt_Period->isChecked()); });
     On(opt_prd_doc, &QRadioButton::toggled, this, [this](bool) { Fra_ShowDoc->setVisible(opt_prd_doc->isChecked()); });
 
-    On_Drill(this, VSF_GL, [this] { VSF_GL_DblClick(); });
-    On_Drill(this, VSF_Per, [this] { VSF_Per_DblClick(); });
-    On_Drill(this, vsf_team, [this] { vsf_team_DblClick(); });
-    On_Drill(this, VSF_Det, [this] { VSF_Det_DblClick(); });
     On(VSF_Det, &VSFlexGrid::AfterRowColChange, this, [this](int oldRow, int, int newRow, int) {
         if (newRow <= 0) txtNarration->clear();
         else if (newRow != oldRow && newRow < VSF_Det->Rows()) txtNarration->setPlainText(VSF_Det->TextMatrix(newRow, 4));
@@ -191,13 +128,6 @@ void Qry_TB::Form_Load() {
     opt_prd_doc->setChecked(true);
     Fra_ShowDoc->setVisible(true);
     Control<QPushButton>(QStringLiteral("Cmd_Export_GL"))->setEnabled(true);
-}
-
-void Qry_TB::Form_Activate() {
-    QWidget* w = Frame_Window();
-    if (!w || w == this) return;
-    if (frame_main->isHidden()) w->showMaximized();
-    else w->showNormal();
 }
 
 // ---- Selection
@@ -246,7 +176,7 @@ void Qry_TB::cmd_View_Click() {
     frame_main->hide();
     frame_GL->show();
     VSF_GL->setEnabled(true);
-    Cmd_GL->setEnabled(true);
+    cmd_GL->setEnabled(true);
     Form_Activate();
 }
 
@@ -307,27 +237,12 @@ bool Qry_TB::Load_GL_Grid() {
     return true;
 }
 
-void Qry_TB::Show_Period_Frame() {
-    VSF_GL->setEnabled(false);
-    frame_prd->show();
-    VSF_Per->setEnabled(true);
-    Try_Set_Focus(VSF_Per);
-}
-
-QString Qry_TB::Gl_Code() const {
-    const int r = VSF_GL->Row();
-    return r >= 1 && r < VSF_GL->Rows() ? VSF_GL->TextMatrix(r, 0).trimmed() : QString();
-}
-QString Qry_TB::Gl_Desc() const {
-    const int r = VSF_GL->Row();
-    return r >= 1 && r < VSF_GL->Rows() ? VSF_GL->TextMatrix(r, 1) : QString();
-}
 bool Qry_TB::Year_Level_Groups() const { return Opt_Team->isChecked() || Opt_Location->isChecked(); }
 
 void Qry_TB::VSF_GL_DblClick() {
     if (Is_Total_Row(*VSF_GL, VSF_GL->Row())) return;
     VSF_GL->setEnabled(false);
-    Cmd_GL->setEnabled(false);
+    cmd_GL->setEnabled(false);
     fr_opt->setVisible(Opt_Period->isChecked());
     frame_team->hide();
     frame_det->hide();
@@ -335,7 +250,7 @@ void Qry_TB::VSF_GL_DblClick() {
         Show_Period_Frame();
     } else {
         VSF_GL->setEnabled(true);
-        Cmd_GL->setEnabled(true);
+        cmd_GL->setEnabled(true);
     }
 }
 
@@ -514,18 +429,6 @@ bool Qry_TB::Load_Team_Grid() {
     return true;
 }
 
-void Qry_TB::Show_Team_Frame() {
-    frame_det->hide();
-    VSF_Per->setEnabled(false);
-    cmd_prd->setEnabled(false);
-    VSF_GL->setEnabled(false);
-    Cmd_GL->setEnabled(false);
-    frame_team->show();
-    vsf_team->setEnabled(true);
-    Try_Set_Focus(vsf_team);
-    cmd_team_frame->setEnabled(true);
-}
-
 void Qry_TB::vsf_team_DblClick() {
     vsf_team->setEnabled(false);
     if (Load_Document_Grid()) Show_Document_Frame();
@@ -685,27 +588,6 @@ void Qry_TB::VSF_Det_DblClick() {
 
 // ---- Closing a level
 
-void Qry_TB::Close_GL() {
-    frame_GL->hide();
-    frame_prd->hide();
-    frame_team->hide();
-    frame_det->hide();
-    frame_main->show();
-    Form_Activate();
-}
-void Qry_TB::Close_Period() {
-    frame_prd->hide();
-    frame_team->hide();
-    frame_det->hide();
-    VSF_GL->setEnabled(true);
-    Cmd_GL->setEnabled(true);
-}
-void Qry_TB::Close_Team() {
-    frame_team->hide();
-    frame_det->hide();
-    VSF_Per->setEnabled(true);
-    cmd_prd->setEnabled(true);
-}
 void Qry_TB::Close_Document() {
     frame_det->hide();
     if (Opt_Period->isChecked() && (opt_prd_team->isChecked() || opt_prd_loc->isChecked()) && !frame_team->isHidden()) {
