@@ -106,24 +106,14 @@ protected:
         Set_Value(&f, QStringLiteral("chk_memjv"), memo ? QStringLiteral("1") : QStringLiteral("0"));
         return f;
     }
-    static QStringList Row_Of(VSFlexGrid& g, int row, int cols) {
-        QStringList cells;
-        for (int c = 0; c < cols; ++c) cells << g.TextMatrix(row, c);
-        return cells;
-    }
-    static int Find_Row(VSFlexGrid& g, const QString& first, int col = 0) {
-        for (int r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, col) == first) return r;
-        return -1;
-    }
     static qint64 Cell(VSFlexGrid& g, int row, int col) {
         return orv::money::ParsePaise(g.TextMatrix(row, col)).value_or(0);
     }
-    Rep_GLGroup_Param& Open_Statement(Rep_GLGroup_Param& f) {
+    Rep_GLGroup_Param& Open_Statement(Rep_GLGroup_Param& f, int group = kGroup) {
         f.Show();
         Queue_Lov_Choice(1, QStringLiteral("1"));
         Click(&f, QStringLiteral("Cmd_Company"));
-        Queue_Lov_Choice(3, QString::number(kGroup));
+        Queue_Lov_Choice(3, QString::number(group));
         Click(&f, QStringLiteral("cmd_glgroup"));
         return f;
     }
@@ -516,12 +506,7 @@ TEST_F(GroupStatements, LongBlocksBreakThePageAndWideAmountsStayWhole) {
     conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUP_MST (GR_GROUPID, GR_DESC, GR_COMPANY, GR_ACTIVE_YN) "
                                   "VALUES (?, 'Long', 1, 'Y')"),
                    {kLong});
-    auto& s = Instance<Rep_GLGroup_Param>();
-    s.Show();
-    Queue_Lov_Choice(1, QStringLiteral("1"));
-    Click(&s, QStringLiteral("Cmd_Company"));
-    Queue_Lov_Choice(3, QString::number(kLong));
-    Click(&s, QStringLiteral("cmd_glgroup"));
+    auto& s = Open_Statement(Instance<Rep_GLGroup_Param>(), kLong);
     Set_Value(&s, QStringLiteral("txtReportTitle"), QStringLiteral("T"));
     for (int k = 1; k <= 4; ++k) {
         if (k > 1) Click(&s, QStringLiteral("chkCol%1").arg(k));

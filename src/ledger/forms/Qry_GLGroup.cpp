@@ -451,14 +451,7 @@ void Qry_GLGroup::Show_Document_Frame() {
 void Qry_GLGroup::VSF_Det_DblClick() {
     const int r = VSF_Det->Row();
     if (Is_Total_Row(*VSF_Det, r) || VSF_Det->TextMatrix(r, 7).isEmpty()) return;
-    const QString code = VSF_Det->TextMatrix(r, 8);
-    if (code.isEmpty()) return;
-    Ledger_Line_Document doc;
-    doc.docCode = code.toInt();
-    doc.trxId = VSF_Det->TextMatrix(r, 7).toInt();
-    doc.partyType = VSF_Det->TextMatrix(r, 9);
-    doc.jvTrx = VSF_Det->TextMatrix(r, 10);
-    Open_Ledger_Document(doc);
+    Open_Line_Document(r);
 }
 
 // ---- Closing a frame

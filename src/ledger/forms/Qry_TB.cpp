@@ -576,14 +576,7 @@ void Qry_TB::VSF_Det_DblClick() {
     rs.Open(QStringLiteral("SELECT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"),
             {Company(), VSF_Det->TextMatrix(r, 0)});
     if (rs.RecordCount()) VSF_Det->SetTextMatrix(r, 8, rs[0].Str().trimmed());
-    const QString code = VSF_Det->TextMatrix(r, 8);
-    if (code.isEmpty()) return;
-    Ledger_Line_Document doc;
-    doc.docCode = code.toInt();
-    doc.trxId = VSF_Det->TextMatrix(r, 7).toInt();
-    doc.partyType = VSF_Det->TextMatrix(r, 9);
-    doc.jvTrx = VSF_Det->TextMatrix(r, 10);
-    Open_Ledger_Document(doc);
+    Open_Line_Document(r);
 }
 
 // ---- Closing a level

@@ -2,6 +2,7 @@
 
 #include "app/kit/Form_Utilities.h"
 #include "ledger/forms/TB_Grid_Kit.h"
+#include "ledger/reports/Document_Opener.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -134,4 +135,15 @@ QString TB_Drill_Form::Gl_Code() const {
 QString TB_Drill_Form::Gl_Desc() const {
     const int r = VSF_GL->Row();
     return Is_Total_Row(*VSF_GL, r) ? QString() : VSF_GL->TextMatrix(r, 1);
+}
+
+void TB_Drill_Form::Open_Line_Document(int row) {
+    const QString code = VSF_Det->TextMatrix(row, 8);
+    if (code.isEmpty()) return;
+    Ledger_Line_Document doc;
+    doc.docCode = code.toInt();
+    doc.trxId = VSF_Det->TextMatrix(row, 7).toInt();
+    doc.partyType = VSF_Det->TextMatrix(row, 9);
+    doc.jvTrx = VSF_Det->TextMatrix(row, 10);
+    Open_Ledger_Document(doc);
 }
