@@ -17,11 +17,13 @@
 #include "ledger/forms/Op_GLBal.h"
 #include "ledger/forms/OpCl_TrxEntry.h"
 #include "ledger/forms/OpCl_Years.h"
+#include "ledger/forms/Qry_GLGroup.h"
 #include "ledger/forms/Qry_TB.h"
 #include "ledger/forms/Qry_TB_Daily.h"
 #include "ledger/forms/Rep_Cash_Flow.h"
 #include "ledger/forms/Rep_Calender.h"
 #include "ledger/forms/Rep_GL.h"
+#include "ledger/forms/Rep_GLGroup_Param.h"
 #include "ledger/forms/Rep_GLGroups.h"
 #include "ledger/forms/Rep_Rev_Register.h"
 #include "ledger/forms/Rep_TB.h"
@@ -63,4 +65,7 @@ void Register_Ledger_Forms() {
     orv::ui::Register_Form_Class<Rep_Trx_Listing>();
     orv::ui::Register_Form_Class<Rep_Rev_Register>();
     orv::ui::Register_Form_Class<Op_GLBal>();
+    orv::ui::Register_Form_Class<Qry_GLGroup>();
+    orv::ui::Register_Form_Class<Rep_GLGroup_Param>();
+    orv::ui::Register_Form_Class<Rep_GLGroup_Param_Daily>();
 }

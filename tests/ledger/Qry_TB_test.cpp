@@ -62,16 +62,6 @@ protected:
         Set_Value(&f, QStringLiteral("chk_memjv"), memo ? QStringLiteral("1") : QStringLiteral("0"));
         return f;
     }
-    static QStringList Row_Of(VSFlexGrid& g, int row, int cols) {
-        QStringList cells;
-        for (int c = 0; c < cols; ++c) cells << g.TextMatrix(row, c);
-        return cells;
-    }
-    static int Find_Row(VSFlexGrid& g, const QString& first, int col = 0) {
-        for (int r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, col) == first) return r;
-        return -1;
-    }
     qint32 apr = 0;
 };
 

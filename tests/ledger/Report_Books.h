@@ -5,6 +5,7 @@
 #include "app/Session_State.h"
 #include "ledger/Ledger_Fixture.h"
 #include "platform/ui/Test_Hooks.h"
+#include "platform/ui/VSFlexGrid.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -37,6 +38,18 @@ protected:
         QFile file(dir.filePath(QString::fromLatin1(name)));
         if (!file.open(QIODevice::ReadOnly)) return {};
         return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    }
+    // The first cells of a grid row; the first row whose cell holds the text
+    // (-1 when none).
+    static QStringList Row_Of(orv::ui::VSFlexGrid& g, int row, int cols) {
+        QStringList cells;
+        for (int c = 0; c < cols; ++c) cells << g.TextMatrix(row, c);
+        return cells;
+    }
+    static int Find_Row(orv::ui::VSFlexGrid& g, const QString& text, int col = 0) {
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, col) == text) return r;
+        return -1;
     }
     QStringList Report(const char* name) {
         QStringList lines = Raw(name);

@@ -75,16 +75,18 @@ std::vector<Group_Row> Tree_Order(std::vector<Group_Row> rows) {
     return out;
 }
 
-std::vector<Group_Row> Read_Group_Tree(orv::db::Connection& c, int groupId) {
+std::vector<Group_Row> Read_Group_Rows(orv::db::Connection& c, int groupId) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL, GG_GLCODE FROM ZB_FIN_GLGROUPS "
-                           "WHERE GG_GROUPID = ? ORDER BY GG_LEVEL"),
+                           "WHERE GG_GROUPID = ? ORDER BY GG_LEVEL, GG_GLCODE"),
             {groupId});
     std::vector<Group_Row> rows;
     for (; !rs.Eof(); rs.MoveNext())
-        rows.push_back({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str(), 0, 0});
-    return Tree_Order(std::move(rows));
+        rows.push_back({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str().trimmed(), Level_Depth(rs[0].Str()), 0});
+    return rows;
 }
+
+std::vector<Group_Row> Read_Group_Tree(orv::db::Connection& c, int groupId) { return Tree_Order(Read_Group_Rows(c, groupId)); }
 
 void Pad_Group_Levels(orv::db::Connection& c, int groupId) {
     orv::db::Recordset rs(c);
@@ -149,37 +151,83 @@ void Write_Grouping_Report(orv::db::Connection& c, const QString& path, const QS
     f.Close();
 }
 
-void Fill_Group_Amounts(orv::db::Connection& c, long sessionId, int groupId, int company, const QDate& period,
-                        const QString& suplNo) {
-    c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS_TEMP WHERE GG_SESSION_ID = ? AND GG_GROUPID = ?"),
-              {qlonglong(sessionId), groupId});
-    std::vector<Group_Row> rows = Read_Group_Tree(c, groupId);
-    std::map<QString, qint64> closing;
+namespace {
+
+const char* kInGroup = " AND GB_GLCODE IN (SELECT GG_GLCODE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?)";
+
+} // namespace
+
+std::map<QString, qint64> Group_Closings(orv::db::Connection& c, int groupId, int company, const QDate& period,
+                                         const QString& suplNo, bool memo, const orv::db::Sql_Filter& glFilter) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, GB_OP_BAL_DR, GB_OP_BAL_CR, GB_PERIOD_DR, GB_PERIOD_CR FROM ZB_FIN_GLBALANCES "
-                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?"),
-            {company, period, suplNo});
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, SUM(COALESCE(GB_OP_BAL_DR, 0)), SUM(COALESCE(GB_OP_BAL_CR, 0)), "
+                           "SUM(COALESCE(GB_PERIOD_DR, 0)), SUM(COALESCE(GB_PERIOD_CR, 0)), "
+                           "SUM(COALESCE(GB_MEMO_PERIOD_DR, 0)), SUM(COALESCE(GB_MEMO_PERIOD_CR, 0)) "
+                           "FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?") +
+                QString::fromLatin1(kInGroup) + glFilter.text + QStringLiteral(" GROUP BY GB_GLCODE"),
+            QVariantList{company, period, suplNo, groupId} + glFilter.values);
+    std::map<QString, qint64> out;
     for (; !rs.Eof(); rs.MoveNext())
-        closing[rs[0].Str()] += rs[1].Paise() - rs[2].Paise() + rs[3].Paise() - rs[4].Paise();
-    // Leaves carry their balance; every node above them adds them up.
-    std::map<QString, qint64> sums;
-    for (const Group_Row& r : rows) {
-        if (r.glCode.isEmpty()) continue;
-        const auto it = closing.find(r.glCode);
-        const qint64 v = it == closing.end() ? 0 : it->second;
-        sums[r.level] += v;
-        QString up = r.parentLevel;
-        while (!up.isEmpty()) {
-            sums[up] += v;
-            const int dot = up.lastIndexOf(QLatin1Char('.'));
-            up = dot < 0 ? QString() : up.left(dot);
+        out[rs[0].Str()] = rs[1].Paise() - rs[2].Paise() + rs[3].Paise() - rs[4].Paise() +
+                           (memo ? rs[5].Paise() - rs[6].Paise() : 0);
+    return out;
+}
+
+std::map<QString, qint64> Group_Closings_On(orv::db::Connection& c, int groupId, int company, const QDate& period,
+                                            const QDate& day, const QString& suplNo, bool memo,
+                                            const orv::db::Sql_Filter& glFilter) {
+    std::map<QString, qint64> out;
+    if (!period.isValid()) return out;
+    // The day rows join inside the ON clause, so a GL without movement up to
+    // the day keeps its opening.
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0), "
+                           "SUM(COALESCE(GD_DR, 0)), SUM(COALESCE(GD_CR, 0)), "
+                           "SUM(COALESCE(GD_MEMO_DR, 0)), SUM(COALESCE(GD_MEMO_CR, 0)) "
+                           "FROM ZB_FIN_GLBALANCES LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY <= ? "
+                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?") +
+                QString::fromLatin1(kInGroup) + glFilter.text +
+                QStringLiteral(" GROUP BY GB_ID, GB_GLCODE, GB_OP_BAL_DR, GB_OP_BAL_CR"),
+            QVariantList{day, company, period, suplNo, groupId} + glFilter.values);
+    for (; !rs.Eof(); rs.MoveNext())
+        out[rs[0].Str()] += rs[1].Paise() - rs[2].Paise() + rs[3].Paise() - rs[4].Paise() +
+                            (memo ? rs[5].Paise() - rs[6].Paise() : 0);
+    return out;
+}
+
+std::vector<qint64> Node_Amounts(const std::vector<Group_Row>& rows, const std::map<QString, qint64>& closings) {
+    std::vector<qint64> own(rows.size(), 0);
+    QHash<QString, qint64> below;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].glCode.isEmpty()) continue;
+        const auto it = closings.find(rows[i].glCode);
+        own[i] = it == closings.end() ? 0 : it->second;
+        if (!own[i]) continue;
+        QString up = rows[i].level;
+        for (int dot = up.lastIndexOf(QLatin1Char('.')); dot > 0; dot = up.lastIndexOf(QLatin1Char('.'))) {
+            up.truncate(dot);
+            below[up] += own[i];
         }
     }
-    for (const Group_Row& r : rows)
+    std::vector<qint64> out(rows.size(), 0);
+    for (size_t i = 0; i < rows.size(); ++i) out[i] = own[i] ? own[i] : below.value(rows[i].level, 0);
+    return out;
+}
+
+void Fill_Group_Amounts(orv::db::Connection& c, long sessionId, int groupId, int company, const QDate& period,
+                        const QString& suplNo, const orv::db::Sql_Filter& glFilter) {
+    c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS_TEMP WHERE GG_SESSION_ID = ? AND GG_GROUPID = ?"),
+              {qlonglong(sessionId), groupId});
+    const std::vector<Group_Row> rows = Read_Group_Tree(c, groupId);
+    const std::vector<qint64> amounts =
+        Node_Amounts(rows, Group_Closings(c, groupId, company, period, suplNo, false, glFilter));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Group_Row& r = rows[i];
         c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUPS_TEMP (GG_SESSION_ID, GG_GROUPID, GG_LEVEL, GG_LEVEL_DESC, "
                                  "GG_PARENT_LEVEL, GG_GLCODE, GG_AMOUNT) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {qlonglong(sessionId), groupId, r.level, r.desc, r.parentLevel, r.glCode,
-                   static_cast<double>(sums[r.level]) / 100.0});
+                   orv::money::DbAmount(amounts[i])});
+    }
 }
 
 } // namespace orv::glgroups

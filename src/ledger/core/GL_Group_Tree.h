@@ -1,7 +1,10 @@
 #pragma once
+#include "platform/db/Sql_Filter.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -40,6 +43,9 @@ struct Group_Row {
 // whose parent is not in the group are left out, as is everything without
 // a root.
 std::vector<Group_Row> Read_Group_Tree(orv::db::Connection& c, int groupId);
+// The group's rows as stored, by level as text (the tree's pre-order: "."
+// sorts before the digits), then GL code; each with its depth.
+std::vector<Group_Row> Read_Group_Rows(orv::db::Connection& c, int groupId);
 // The same ordering over rows already read.
 std::vector<Group_Row> Tree_Order(std::vector<Group_Row> rows);
 
@@ -51,12 +57,31 @@ void Pad_Group_Levels(orv::db::Connection& c, int groupId);
 // depth; 67 lines a page.
 void Write_Grouping_Report(orv::db::Connection& c, const QString& path, const QString& companyName, int groupId);
 
+// The closing balance in paise (debit positive: opening plus the run's
+// movements, null amounts read as 0) of each GL code of the group that has a
+// balance row of the company in the run; with `memo` the run's memo
+// journals count too. `glFilter` holds further conditions on GB_GLCODE (the
+// salary GL codes a user may not see).
+std::map<QString, qint64> Group_Closings(orv::db::Connection& c, int groupId, int company, const QDate& period,
+                                         const QString& suplNo, bool memo, const orv::db::Sql_Filter& glFilter);
+// The same at the end of a day of the period: each balance row's opening
+// plus its day movements up to and including the day (with `memo` the memo
+// movements of those days too).
+std::map<QString, qint64> Group_Closings_On(orv::db::Connection& c, int groupId, int company, const QDate& period,
+                                            const QDate& day, const QString& suplNo, bool memo,
+                                            const orv::db::Sql_Filter& glFilter);
+
+// The amount of every node, in the rows' order: a GL node its closing when
+// that is not zero, every other node (a heading, a GL node without a
+// balance) the sum of the closings of the GL nodes below it at any depth
+// (the levels that begin with its level and "."). A GL code placed twice
+// counts in both places.
+std::vector<qint64> Node_Amounts(const std::vector<Group_Row>& rows, const std::map<QString, qint64>& closings);
+
 // The scratch rows of the tree report for this session: the group's tree
-// with each node's amount for the company, period and run; a GL leaf
-// carries its GL code's closing balance (debit less credit), every other
-// node the sum of the leaves below it. Replaces the session's earlier rows
-// of the group.
+// with each node's amount (Node_Amounts) for the company, period and run.
+// Replaces the session's earlier rows of the group.
 void Fill_Group_Amounts(orv::db::Connection& c, long sessionId, int groupId, int company, const QDate& period,
-                        const QString& suplNo);
+                        const QString& suplNo, const orv::db::Sql_Filter& glFilter = {});
 
 } // namespace orv::glgroups

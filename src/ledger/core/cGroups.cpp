@@ -13,15 +13,13 @@ cGroups::Node cGroups::Add(const QString& description, const QString& glcode, qi
     node->SetParent(parent);
     nodes_.push_back(node);
     keys_.push_back(key.toCaseFolded());
+    if (!key.isEmpty()) index_.insert(keys_.back(), static_cast<int>(nodes_.size()) - 1);
     return node;
 }
 
 int cGroups::Position_Of(const QString& key) const {
     if (key.isEmpty()) return -1;
-    const QString folded = key.toCaseFolded();
-    for (size_t i = 0; i < keys_.size(); ++i)
-        if (keys_[i] == folded) return static_cast<int>(i);
-    return -1;
+    return index_.value(key.toCaseFolded(), -1);
 }
 
 cGroups::Node cGroups::Item(int position) const {
@@ -39,6 +37,9 @@ void cGroups::Remove(int position) {
     if (position < 1 || position > Count()) throw std::out_of_range("Invalid procedure call or argument");
     nodes_.erase(nodes_.begin() + (position - 1));
     keys_.erase(keys_.begin() + (position - 1));
+    index_.clear();
+    for (size_t i = 0; i < keys_.size(); ++i)
+        if (!keys_[i].isEmpty()) index_.insert(keys_[i], static_cast<int>(i));
 }
 
 void cGroups::Remove(const QString& key) {

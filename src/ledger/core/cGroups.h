@@ -58,4 +58,5 @@ private:
     int Position_Of(const QString& key) const;
     std::vector<Node> nodes_;
     std::vector<QString> keys_;  // folded key of each node; empty: none
+    QHash<QString, int> index_;  // position (from 0) of each folded key
 };

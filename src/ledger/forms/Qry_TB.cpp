@@ -1,5 +1,6 @@
 #include "ledger/forms/Qry_TB.h"
 #include "ledger/forms/Account_Type_Checks.h"
+#include "ledger/forms/TB_Grid_Kit.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -36,78 +37,14 @@
 
 using namespace orv::ui;
 using orv::money::PaiseText;
+using namespace orv::ledger::tb;
 
 namespace {
 
-const QColor kTotalBlue(0, 0, 255);
 const QString kNoRecords = QStringLiteral("There are no records matching this query criteria.");
 const QString kNoRecordsCaps = QStringLiteral("There Are No Records Matching This Query Criteria.");
 
-QDate Period_Of(const QString& text) {
-    QDate d = QDate::fromString(text.trimmed(), QStringLiteral("MMM-yyyy"));
-    if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
-    return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
-}
-// An amount cell: empty for 0 unless the zero is to be shown.
-QString Amount_Cell(qint64 paise, bool showZero = false) {
-    return paise == 0 && !showZero ? QString() : PaiseText(paise);
-}
-// The net of a debit and a credit into an amount and a side ("D", "C" or
-// empty for nothing left).
-void Put_Net(VSFlexGrid& g, int row, int amountCol, int sideCol, qint64 net) {
-    g.SetTextMatrix(row, amountCol, PaiseText(net < 0 ? -net : net));
-    g.SetTextMatrix(row, sideCol, net > 0 ? QStringLiteral("D") : net < 0 ? QStringLiteral("C") : QString());
-}
-// The grid's one grand-total row, "Total" in bold blue, over the columns;
-// the sums are the rows' own amounts added in paise.
-void Add_Total_Row(VSFlexGrid& g, std::initializer_list<int> cols, int captionCol = 0) {
-    g.Subtotal(1);
-    g.SetSubtotalPosition(0);
-    const int last = g.Rows();
-    for (int c : cols) g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), kTotalBlue, true, QStringLiteral("Total"));
-    if (g.Rows() == last) return;
-    const int t = g.Rows() - 1;
-    for (int c : cols) {
-        qint64 sum = 0;
-        for (int r = g.FixedRows(); r < t; ++r) sum += Cell_Paise(g, r, c);
-        g.SetTextMatrix(t, c, PaiseText(sum));
-    }
-    g.SetTextMatrix(t, captionCol, QStringLiteral("Total"));
-}
-bool Is_Total_Row(const VSFlexGrid& g, int row) { return row < g.FixedRows() || row >= g.Rows() || g.IsSubtotal(row); }
-
-QFrame* Option_Frame(QWidget* parent, const char* name, std::initializer_list<std::pair<const char*, const char*>> opts,
-                     std::vector<QRadioButton*>& out) {
-    auto* f = Named(new QFrame(parent), name);
-    auto* h = new QHBoxLayout(f);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [n, caption] : opts) {
-        auto* b = Named(new QRadioButton(QString::fromLatin1(caption), f), n);
-        h->addWidget(b);
-        out.push_back(b);
-    }
-    h->addStretch();
-    return f;
-}
-
 } // namespace
-
-QFrame* Qry_TB::Make_Level(const char* frameName, const char* smallClose, QLabel*& heading, const char* headingName, VSFlexGrid*& grid,
-                           const char* gridName, QPushButton*& small) {
-    auto* frame = Named(new QFrame(this), frameName);
-    frame->setFrameShape(QFrame::Box);
-    auto* v = new QVBoxLayout(frame);
-    auto* top = new QHBoxLayout();
-    heading = Named(new QLabel(frame), headingName);
-    top->addWidget(heading, 1);
-    small = Named(new QPushButton(QStringLiteral("X"), frame), smallClose);
-    small->setFixedWidth(24);
-    top->addWidget(small);
-    v->addLayout(top);
-    grid = Named(new VSFlexGrid(frame), gridName);
-    v->addWidget(grid, 1);
-    return frame;
-}
 
 Qry_TB::Qry_TB() {
     setWindowTitle(QStringLiteral("Trial Balance"));
@@ -142,100 +79,30 @@ Qry_TB::Qry_TB() {
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     outer->addWidget(frame_main);
 
-    // GL level
-    frame_GL = Make_Level("frame_GL", "Cmd_GL", Label4, "Label4",
-                          VSF_GL, "VSF_GL", Cmd_GL);
-    {
-        std::vector<QRadioButton*> o;
-        auto* f = Option_Frame(frame_GL, "Frame_GLOpt",
-                               {{"Opt_Period", "Period"}, {"Opt_Team", "Team"}, {"Opt_Location", "Location"}}, o);
-        Opt_Period = o[0];
-        Opt_Team = o[1];
-        Opt_Location = o[2];
-        static_cast<QVBoxLayout*>(frame_GL->layout())->addWidget(f);
-        Button_Strip s(frame_GL, *static_cast<QVBoxLayout*>(frame_GL->layout()));
-        s.Add("cmd_print_gl", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("G")); });
-        s.Add("Cmd_Export_GL", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Level(QStringLiteral("G")); });
-        s.Add("cmd_close_gl", "CANCEL", QStringLiteral("Close"), [this] { Close_GL(); });
-    }
-    outer->addWidget(frame_GL, 1);
-
-    // Period level
-    frame_prd = Make_Level("frame_prd", "cmd_prd", Lbl_GL, "Lbl_GL",
-                           VSF_Per, "VSF_Per", cmd_prd);
-    {
-        auto* v = static_cast<QVBoxLayout*>(frame_prd->layout());
-        std::vector<QRadioButton*> o;
-        fr_opt = Option_Frame(frame_prd, "fr_opt",
-                              {{"opt_prd_doc", "Document"}, {"opt_prd_team", "Team"}, {"opt_prd_loc", "Location"}}, o);
-        opt_prd_doc = o[0];
-        opt_prd_team = o[1];
-        opt_prd_loc = o[2];
-        v->addWidget(fr_opt);
-        o.clear();
-        Fra_ShowDoc = Option_Frame(frame_prd, "Fra_ShowDoc",
-                                   {{"opt_All", "Show All Documents"}, {"Opt_prd", "Show Document of Period"}}, o);
-        opt_All = o[0];
-        Opt_prd = o[1];
-        Opt_prd->setChecked(true);
-        v->addWidget(Fra_ShowDoc);
-        Button_Strip s(frame_prd, *v);
-        s.Add("cmd_print_prd", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("P")); });
-        s.Add("cmd_export_per", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Level(QStringLiteral("P")); });
-        s.Add("cmd_close_prd", "CANCEL", QStringLiteral("Close"), [this] { Close_Period(); });
-    }
-    outer->addWidget(frame_prd, 1);
-
-    // Team or location totals of a period
-    frame_team = Make_Level("frame_team", "cmd_team_frame", lbl_team, "lbl_team", vsf_team, "vsf_team", cmd_team_frame);
-    {
-        Button_Strip s(frame_team, *static_cast<QVBoxLayout*>(frame_team->layout()));
-        s.Add("cmd_team_print", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("T")); });
-        s.Add("cmd_export_team", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Level(QStringLiteral("T")); });
-        s.Add("cmd_close_team", "CANCEL", QStringLiteral("Close"), [this] { Close_Team(); });
-    }
-    outer->addWidget(frame_team, 1);
-
-    // Documents
-    frame_det = Make_Level("frame_det", "cmd_det", Lbl_DetGl,
-                           "Lbl_DetGl", VSF_Det, "VSF_Det", cmd_det);
-    {
-        auto* v = static_cast<QVBoxLayout*>(frame_det->layout());
-        txtNarration = Named(new QTextEdit(frame_det), "txtNarration");
-        txtNarration->setReadOnly(true);
-        txtNarration->setMaximumHeight(60);
-        v->addWidget(txtNarration);
-        Button_Strip s(frame_det, *v);
-        s.Add("cmd_print_det", "PRINT", QStringLiteral("Print"), [this] { Print_Level(QStringLiteral("D")); });
-        s.Add("cmd_export_det", "EXCEL", QStringLiteral("Export To Excel"), [this] { Export_Level(QStringLiteral("D")); });
-        s.Add("cmd_close_det", "CANCEL", QStringLiteral("Close"), [this] { Close_Document(); });
-    }
-    outer->addWidget(frame_det, 1);
-
-    PG = new PrintGrid(this);
-    outer->addWidget(PG);
+    Build_Levels(
+        *outer, {"Cmd_GL", "Cmd_Export_GL"},
+        [this](QVBoxLayout& v) {
+            std::vector<QRadioButton*> o;
+            Fra_ShowDoc = Option_Frame(frame_prd, "Fra_ShowDoc",
+                                       {{"opt_All", "Show All Documents"}, {"Opt_prd", "Show Document of Period"}}, o);
+            opt_All = o[0];
+            Opt_prd = o[1];
+            Opt_prd->setChecked(true);
+            v.addWidget(Fra_ShowDoc);
+        },
+        [this](QVBoxLayout& v) {
+            txtNarration = Named(new QTextEdit(frame_det), "txtNarration");
+            txtNarration->setReadOnly(true);
+            txtNarration->setMaximumHeight(60);
+            v.addWidget(txtNarration);
+        });
 
     On(cmd_company, &QPushButton::clicked, this, [this] { Company_Pick(); });
     On(Cmd_GLCode_From, &QPushButton::clicked, this, [this] { GL_Pick(true); });
     On(Cmd_GLCode_To, &QPushButton::clicked, this, [this] { GL_Pick(false); });
-    On(Cmd_GL, &QPushButton::clicked, this, [this] { Close_GL(); });
-    On(cmd_prd, &QPushButton::clicked, this, [this] { Close_Period(); });
-    On(cmd_team_frame, &QPushButton::clicked, this, [this] { Close_Team(); });
-    On(cmd_det, &QPushButton::clicked, this, [this] { Close_Document(); });
     On(Opt_Period, &QRadioButton::toggled, this, [this](bool) { fr_opt->setVisible(Opt_Period->isChecked()); });
     On(opt_prd_doc, &QRadioButton::toggled, this, [this](bool) { Fra_ShowDoc->setVisible(opt_prd_doc->isChecked()); });
 
-    // A double-click or Enter on a row drills into it.
-    const auto enterAsDblClick = [this](VSFlexGrid* g, std::function<void()> handler) {
-        On(g, &VSFlexGrid::DblClick, this, handler);
-        On(g, &VSFlexGrid::KeyDown, this, [handler](int& key, int) {
-            if (key == vbKeyReturn) handler();
-        });
-    };
-    enterAsDblClick(VSF_GL, [this] { VSF_GL_DblClick(); });
-    enterAsDblClick(VSF_Per, [this] { VSF_Per_DblClick(); });
-    enterAsDblClick(vsf_team, [this] { vsf_team_DblClick(); });
-    enterAsDblClick(VSF_Det, [this] { VSF_Det_DblClick(); });
     On(VSF_Det, &VSFlexGrid::AfterRowColChange, this, [this](int oldRow, int, int newRow, int) {
         if (newRow <= 0) txtNarration->clear();
         else if (newRow != oldRow && newRow < VSF_Det->Rows()) txtNarration->setPlainText(VSF_Det->TextMatrix(newRow, 4));
@@ -263,24 +130,11 @@ void Qry_TB::Form_Load() {
     Control<QPushButton>(QStringLiteral("Cmd_Export_GL"))->setEnabled(true);
 }
 
-void Qry_TB::Form_Activate() {
-    QWidget* w = Frame_Window();
-    if (!w || w == this) return;
-    if (frame_main->isHidden()) w->showMaximized();
-    else w->showNormal();
-}
-
 // ---- Selection
 
 int Qry_TB::Company() const { return Tag(txt_company).toInt(); }
 
-QDate Qry_TB::Upto_Period() {
-    QDate d = dtp_prd->Value();
-    if (!d.isValid()) return d;
-    d = QDate(d.year(), d.month(), 1);
-    if (d != dtp_prd->Value()) dtp_prd->Set_Value(d);
-    return d;
-}
+QDate Qry_TB::Upto_Period() { return Month_Of(*dtp_prd); }
 
 void Qry_TB::Company_Pick() { Pick_Company(txt_company); }
 
@@ -308,18 +162,7 @@ QDate Qry_TB::Get_Company_Year_Start(int company, const QDate& date) {
 
 // ---- GL level
 
-void Qry_TB::Init_GL_Grid() {
-    Init_Listing_Grid(*VSF_GL, {{"GLCode", 1000, 7},
-                                {"Description", 3000, 35},
-                                {"Opening Bal Dr.", 1500, 15},
-                                {"Opening Bal Cr.", 1500, 15},
-                                {"Period Dr.", 1500, 15},
-                                {"Period Cr.", 1500, 15},
-                                {"Closing Bal Dr.", 1500, 15},
-                                {"Closing Bal Cr.", 1500, 15}});
-    VSF_GL->SetExplorerBar(5);
-    for (int c = 2; c <= 7; ++c) VSF_GL->SetColFormat(c, QStringLiteral("0.00"));
-}
+void Qry_TB::Init_GL_Grid() { Setup_GL_Grid(*VSF_GL); }
 
 void Qry_TB::cmd_View_Click() {
     Init_GL_Grid();
@@ -333,7 +176,7 @@ void Qry_TB::cmd_View_Click() {
     frame_main->hide();
     frame_GL->show();
     VSF_GL->setEnabled(true);
-    Cmd_GL->setEnabled(true);
+    cmd_GL->setEnabled(true);
     Form_Activate();
 }
 
@@ -394,27 +237,12 @@ bool Qry_TB::Load_GL_Grid() {
     return true;
 }
 
-void Qry_TB::Show_Period_Frame() {
-    VSF_GL->setEnabled(false);
-    frame_prd->show();
-    VSF_Per->setEnabled(true);
-    Try_Set_Focus(VSF_Per);
-}
-
-QString Qry_TB::Gl_Code() const {
-    const int r = VSF_GL->Row();
-    return r >= 1 && r < VSF_GL->Rows() ? VSF_GL->TextMatrix(r, 0).trimmed() : QString();
-}
-QString Qry_TB::Gl_Desc() const {
-    const int r = VSF_GL->Row();
-    return r >= 1 && r < VSF_GL->Rows() ? VSF_GL->TextMatrix(r, 1) : QString();
-}
 bool Qry_TB::Year_Level_Groups() const { return Opt_Team->isChecked() || Opt_Location->isChecked(); }
 
 void Qry_TB::VSF_GL_DblClick() {
     if (Is_Total_Row(*VSF_GL, VSF_GL->Row())) return;
     VSF_GL->setEnabled(false);
-    Cmd_GL->setEnabled(false);
+    cmd_GL->setEnabled(false);
     fr_opt->setVisible(Opt_Period->isChecked());
     frame_team->hide();
     frame_det->hide();
@@ -422,43 +250,13 @@ void Qry_TB::VSF_GL_DblClick() {
         Show_Period_Frame();
     } else {
         VSF_GL->setEnabled(true);
-        Cmd_GL->setEnabled(true);
+        cmd_GL->setEnabled(true);
     }
 }
 
 // ---- Period level
 
-void Qry_TB::Init_Period_Grid() {
-    const bool groups = Year_Level_Groups();
-    const char* name = Opt_Location->isChecked() ? "Location" : "Team";
-    if (!groups) {
-        Init_Listing_Grid(*VSF_Per, {{"Period", 1000, 20},
-                                     {"Supl", 500, 0},
-                                     {"Opening Bal Dr.", 1500, 16},
-                                     {"Opening Bal Cr.", 1500, 16},
-                                     {"Period Dr.", 1500, 16},
-                                     {"Period Cr.", 1500, 16},
-                                     {"Closing Bal Dr.", 1500, 16},
-                                     {"Closing Bal Cr.", 1500, 16},
-                                     {"Net Amount", 2000, 16, true},
-                                     {"Dr/Cr", 800, 5, true},
-                                     {"", 0, 0, true}});
-    } else {
-        Init_Listing_Grid(*VSF_Per, {{name, 2500, 20},
-                                     {"", 500, 0, true},
-                                     {"Opening Bal Dr.", 1500, 16, true},
-                                     {"Opening Bal Cr.", 1500, 16, true},
-                                     {"Amount (Dr.)", 1500, 16},
-                                     {"Amount (Cr.)", 1500, 16},
-                                     {"Closing Bal Dr.", 1500, 16, true},
-                                     {"Closing Bal Cr.", 1500, 16, true},
-                                     {"Net Amount", 2000, 16},
-                                     {"Dr/Cr", 800, 5},
-                                     {"", 0, 0, true}});
-    }
-    VSF_Per->SetExplorerBar(5);
-    for (int c : {2, 3, 4, 5, 6, 7, 8}) VSF_Per->SetColFormat(c, QStringLiteral("0.00"));
-}
+void Qry_TB::Init_Period_Grid() { Setup_Period_Grid(*VSF_Per, !Year_Level_Groups(), Opt_Location->isChecked()); }
 
 bool Qry_TB::Load_Period_Grid() {
     Wait_Cursor wait;
@@ -589,17 +387,7 @@ void Qry_TB::VSF_Per_DblClick() {
 
 // ---- Team or location totals of one period
 
-void Qry_TB::Init_Team_Grid() {
-    const char* name = opt_prd_loc->isChecked() ? "Location" : "Team";
-    Init_Listing_Grid(*vsf_team, {{"", 0, 0, true},
-                                  {name, 2000, 20},
-                                  {"Amount(Dr.)", 2000, 16},
-                                  {"Amount(Cr.)", 2000, 16},
-                                  {"Net Amount", 2000, 16},
-                                  {"Dr/Cr", 800, 5}});
-    vsf_team->SetExplorerBar(5);
-    for (int c : {2, 3, 4}) vsf_team->SetColFormat(c, QStringLiteral("0.00"));
-}
+void Qry_TB::Init_Team_Grid() { Setup_Team_Grid(*vsf_team, opt_prd_loc->isChecked()); }
 
 bool Qry_TB::Load_Team_Grid() {
     Wait_Cursor wait;
@@ -639,18 +427,6 @@ bool Qry_TB::Load_Team_Grid() {
     Put_Net(*vsf_team, t, 4, 5, Cell_Paise(*vsf_team, t, 2) - Cell_Paise(*vsf_team, t, 3));
     vsf_team->SetTextMatrix(t, 1, QStringLiteral("Total"));
     return true;
-}
-
-void Qry_TB::Show_Team_Frame() {
-    frame_det->hide();
-    VSF_Per->setEnabled(false);
-    cmd_prd->setEnabled(false);
-    VSF_GL->setEnabled(false);
-    Cmd_GL->setEnabled(false);
-    frame_team->show();
-    vsf_team->setEnabled(true);
-    Try_Set_Focus(vsf_team);
-    cmd_team_frame->setEnabled(true);
 }
 
 void Qry_TB::vsf_team_DblClick() {
@@ -800,39 +576,11 @@ void Qry_TB::VSF_Det_DblClick() {
     rs.Open(QStringLiteral("SELECT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"),
             {Company(), VSF_Det->TextMatrix(r, 0)});
     if (rs.RecordCount()) VSF_Det->SetTextMatrix(r, 8, rs[0].Str().trimmed());
-    const QString code = VSF_Det->TextMatrix(r, 8);
-    if (code.isEmpty()) return;
-    Ledger_Line_Document doc;
-    doc.docCode = code.toInt();
-    doc.trxId = VSF_Det->TextMatrix(r, 7).toInt();
-    doc.partyType = VSF_Det->TextMatrix(r, 9);
-    doc.jvTrx = VSF_Det->TextMatrix(r, 10);
-    Open_Ledger_Document(doc);
+    Open_Line_Document(r);
 }
 
 // ---- Closing a level
 
-void Qry_TB::Close_GL() {
-    frame_GL->hide();
-    frame_prd->hide();
-    frame_team->hide();
-    frame_det->hide();
-    frame_main->show();
-    Form_Activate();
-}
-void Qry_TB::Close_Period() {
-    frame_prd->hide();
-    frame_team->hide();
-    frame_det->hide();
-    VSF_GL->setEnabled(true);
-    Cmd_GL->setEnabled(true);
-}
-void Qry_TB::Close_Team() {
-    frame_team->hide();
-    frame_det->hide();
-    VSF_Per->setEnabled(true);
-    cmd_prd->setEnabled(true);
-}
 void Qry_TB::Close_Document() {
     frame_det->hide();
     if (Opt_Period->isChecked() && (opt_prd_team->isChecked() || opt_prd_loc->isChecked()) && !frame_team->isHidden()) {

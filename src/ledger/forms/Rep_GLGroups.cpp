@@ -1,6 +1,7 @@
 #include "ledger/forms/Rep_GLGroups.h"
 
 #include "app/App_Conn.h"
+#include "app/Header_Checks.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
@@ -81,7 +82,8 @@ bool Rep_GLGroups::Fill_Temp_Groups(int groupId, int company, const QDate& perio
     auto& c = App_Conn();
     try {
         orv::db::Transaction trx(c);
-        orv::glgroups::Fill_Group_Amounts(c, g_SessionId, groupId, company, period, suplNo);
+        orv::glgroups::Fill_Group_Amounts(c, g_SessionId, groupId, company, period, suplNo,
+                                          Get_Salary_GL_Filter(QStringLiteral("GB")));
         trx.Commit();
         return true;
     } catch (const std::exception& e) {

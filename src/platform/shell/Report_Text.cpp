@@ -147,9 +147,16 @@ void Report_File::Print_Line(const QString& text) {
     line_.clear();
 }
 
-void Report_File::Close() {
+void Report_File::Close(bool endLine) {
     if (!file_) return;
-    if (!line_.isEmpty()) Print_Line();
+    if (!line_.isEmpty()) {
+        if (endLine) {
+            Print_Line();
+        } else {
+            file_->write(line_.toUtf8());
+            line_.clear();
+        }
+    }
     std::unique_ptr<QSaveFile> f = std::move(file_);
     if (!f->commit())
         throw std::runtime_error(

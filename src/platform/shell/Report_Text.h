@@ -63,8 +63,10 @@ public:
     void Print_Line(const QString& text = QString());
     // The column where the next character goes.
     int Column() const { return static_cast<int>(line_.size()) + 1; }
-    // Ends an unfinished line and writes the file; throws std::runtime_error.
-    void Close();
+    // Ends an unfinished line (left as it is with `endLine` false, for a
+    // report that ends on a printer code) and writes the file; throws
+    // std::runtime_error.
+    void Close(bool endLine = true);
     // Drops everything written; the previous file stays.
     void Cancel();
 

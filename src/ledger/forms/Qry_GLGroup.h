@@ -1,0 +1,76 @@
+#pragma once
+#include "ledger/reports/GL_Group_TB.h"
+#include "ledger/forms/TB_Drill_Form.h"
+
+#include <QDate>
+#include <QString>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace orv::ui { class DTPicker; }
+
+// "Trial Balance (GLGroup)": the GL codes of one GL group with their
+// opening, period and closing balances for a company's run, drilled down to
+// a GL code's periods, teams or locations, a period's teams or locations,
+// the posted lines behind a figure and the document of a line. Every level
+// prints and exports its grid.
+class Qry_GLGroup : public TB_Drill_Form {
+    Q_OBJECT
+public:
+    Qry_GLGroup();
+
+    // Parameters
+    QLineEdit* txt_company = nullptr;
+    QPushButton* cmd_company = nullptr;
+    QLineEdit* txt_glGroup = nullptr;
+    QPushButton* Cmd_GLGroup = nullptr;
+    QRadioButton* Opt_Gr_Active = nullptr;
+    QRadioButton* opt_gr_Inactive = nullptr;
+    QRadioButton* opt_gr_all = nullptr;
+    orv::ui::DTPicker* dtp_prd = nullptr;
+    QLineEdit* Txt_Supl = nullptr;
+    QCheckBox* chk_memjv = nullptr;
+    QPushButton* cmd_view = nullptr;
+    QPushButton* cmd_close = nullptr;
+
+    bool Load_Group_Trial_Balance();
+    bool Load_GL_Breakdown();
+    bool Load_Period_Breakdown();
+    bool Load_Document_List();
+
+protected:
+    void Form_Load() override;
+    void VSF_GL_DblClick() override;
+    void VSF_Per_DblClick() override;
+    void vsf_team_DblClick() override;
+    void VSF_Det_DblClick() override;
+    void Print_Level(const QString& kind) override;
+    void Export_Level(const QString& kind) override;
+    void Close_Document() override;
+
+private:
+    void Company_Pick();
+    void Group_Pick();
+    int Company() const;
+    QDate Upto_Period();
+
+    void cmd_view_Click();
+    void Setup_GL_Grid();
+    void Setup_Period_Grid();
+    void Setup_Team_Grid();
+    void Setup_Document_Grid();
+    void Show_Document_Frame();
+    orv::ledger::Breakdown_Scope Scope();
+
+    QString mPrintKind;
+    QString mYear;
+    // What the breakdown grids hold, fixed when they were filled: the GL
+    // level's rows are runs or teams or locations, the period level's teams
+    // or locations.
+    orv::ledger::Breakdown_Row::Group mPerGroup = orv::ledger::Breakdown_Row::Group::None;
+    orv::ledger::Breakdown_Row::Group mTeamGroup = orv::ledger::Breakdown_Row::Group::Team;
+    // Where the lines were opened from: the team grid or the period grid.
+    bool mDetFromTeam = false;
+};

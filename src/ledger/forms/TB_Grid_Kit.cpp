@@ -1,0 +1,317 @@
+#include "ledger/forms/TB_Grid_Kit.h"
+
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Listing_Kit.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "platform/db/Money.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::money::PaiseText;
+
+namespace orv::ledger::tb {
+
+namespace {
+const QColor kTotalBlue(0, 0, 255);
+qint64 Paise_Of(const VSFlexGrid& g, int row, int col) {
+    return orv::money::ParsePaise(g.TextMatrix(row, col)).value_or(0);
+}
+} // namespace
+
+QString Amount_Cell(qint64 paise, bool showZero) { return paise == 0 && !showZero ? QString() : PaiseText(paise); }
+
+void Put_Net(VSFlexGrid& g, int row, int amountCol, int sideCol, qint64 net) {
+    g.SetTextMatrix(row, amountCol, PaiseText(net < 0 ? -net : net));
+    g.SetTextMatrix(row, sideCol, net > 0 ? QStringLiteral("D") : net < 0 ? QStringLiteral("C") : QString());
+}
+
+void Add_Total_Row(VSFlexGrid& g, std::initializer_list<int> cols, int captionCol) {
+    g.Subtotal(1);
+    g.SetSubtotalPosition(0);
+    const int last = g.Rows();
+    for (int c : cols) g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), kTotalBlue, true, QStringLiteral("Total"));
+    if (g.Rows() == last) return;
+    const int t = g.Rows() - 1;
+    for (int c : cols) {
+        qint64 sum = 0;
+        for (int r = g.FixedRows(); r < t; ++r) sum += Cell_Paise(g, r, c);
+        g.SetTextMatrix(t, c, PaiseText(sum));
+    }
+    g.SetTextMatrix(t, captionCol, QStringLiteral("Total"));
+}
+
+bool Is_Total_Row(const VSFlexGrid& g, int row) { return row < g.FixedRows() || row >= g.Rows() || g.IsSubtotal(row); }
+
+QFrame* Option_Frame(QWidget* parent, const char* name, std::initializer_list<std::pair<const char*, const char*>> opts,
+                     std::vector<QRadioButton*>& out) {
+    auto* f = Named(new QFrame(parent), name);
+    auto* h = new QHBoxLayout(f);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [n, caption] : opts) {
+        auto* b = Named(new QRadioButton(QString::fromLatin1(caption), f), n);
+        h->addWidget(b);
+        out.push_back(b);
+    }
+    h->addStretch();
+    return f;
+}
+
+QDate Period_Of(const QString& text) {
+    QDate d = QDate::fromString(text.trimmed(), QStringLiteral("MMM-yyyy"));
+    if (!d.isValid()) d = QDate::fromString(text.trimmed(), Qt::ISODate);
+    return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
+}
+
+QString Reformat_Date(const QString& text, const QString& format) {
+    for (const QString& in : {QStringLiteral("MMM-yyyy"), QStringLiteral("dd-MMM-yyyy"), QStringLiteral("yyyy-MM-dd")}) {
+        const QDate d = QDate::fromString(text.trimmed(), in);
+        if (d.isValid()) return d.toString(format);
+    }
+    return text;
+}
+
+QFrame* Make_Level(QWidget* parent, const char* frameName, const char* smallClose, QLabel*& heading,
+                   const char* headingName, VSFlexGrid*& grid, const char* gridName, QPushButton*& small) {
+    auto* frame = Named(new QFrame(parent), frameName);
+    frame->setFrameShape(QFrame::Box);
+    auto* v = new QVBoxLayout(frame);
+    auto* top = new QHBoxLayout();
+    heading = Named(new QLabel(frame), headingName);
+    top->addWidget(heading, 1);
+    small = Named(new QPushButton(QStringLiteral("X"), frame), smallClose);
+    small->setFixedWidth(24);
+    top->addWidget(small);
+    v->addLayout(top);
+    grid = Named(new VSFlexGrid(frame), gridName);
+    v->addWidget(grid, 1);
+    return frame;
+}
+
+void On_Drill(Form* form, VSFlexGrid* grid, std::function<void()> handler) {
+    On(grid, &VSFlexGrid::DblClick, form, handler);
+    On(grid, &VSFlexGrid::KeyDown, form, [handler](int& key, int) {
+        if (key == vbKeyReturn) handler();
+    });
+}
+
+QDate Month_Of(DTPicker& picker) {
+    QDate d = picker.Value();
+    if (!d.isValid()) return d;
+    d = QDate(d.year(), d.month(), 1);
+    if (d != picker.Value()) picker.Set_Value(d);
+    return d;
+}
+
+void Setup_GL_Grid(VSFlexGrid& g) {
+    Init_Listing_Grid(g, {{"GLCode", 1000, 7},
+                          {"Description", 3000, 35},
+                          {"Opening Bal Dr.", 1500, 15},
+                          {"Opening Bal Cr.", 1500, 15},
+                          {"Period Dr.", 1500, 15},
+                          {"Period Cr.", 1500, 15},
+                          {"Closing Bal Dr.", 1500, 15},
+                          {"Closing Bal Cr.", 1500, 15}});
+    g.SetExplorerBar(5);
+    for (int c = 2; c <= 7; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
+}
+
+void Setup_Period_Grid(VSFlexGrid& g, bool periods, bool location) {
+    if (periods) {
+        Init_Listing_Grid(g, {{"Period", 1000, 20},
+                              {"Supl", 500, 0},
+                              {"Opening Bal Dr.", 1500, 16},
+                              {"Opening Bal Cr.", 1500, 16},
+                              {"Period Dr.", 1500, 16},
+                              {"Period Cr.", 1500, 16},
+                              {"Closing Bal Dr.", 1500, 16},
+                              {"Closing Bal Cr.", 1500, 16},
+                              {"Net Amount", 2000, 16, true},
+                              {"Dr/Cr", 800, 5, true},
+                              {"", 0, 0, true}});
+    } else {
+        Init_Listing_Grid(g, {{location ? "Location" : "Team", 2500, 20},
+                              {"", 500, 0, true},
+                              {"Opening Bal Dr.", 1500, 16, true},
+                              {"Opening Bal Cr.", 1500, 16, true},
+                              {"Amount (Dr.)", 1500, 16},
+                              {"Amount (Cr.)", 1500, 16},
+                              {"Closing Bal Dr.", 1500, 16, true},
+                              {"Closing Bal Cr.", 1500, 16, true},
+                              {"Net Amount", 2000, 16},
+                              {"Dr/Cr", 800, 5},
+                              {"", 0, 0, true}});
+    }
+    g.SetExplorerBar(5);
+    for (int c : {2, 3, 4, 5, 6, 7, 8}) g.SetColFormat(c, QStringLiteral("0.00"));
+}
+
+void Setup_Team_Grid(VSFlexGrid& g, bool location) {
+    Init_Listing_Grid(g, {{"", 0, 0, true},
+                          {location ? "Location" : "Team", 2000, 20},
+                          {"Amount(Dr.)", 2000, 16},
+                          {"Amount(Cr.)", 2000, 16},
+                          {"Net Amount", 2000, 16},
+                          {"Dr/Cr", 800, 5}});
+    g.SetExplorerBar(5);
+    for (int c : {2, 3, 4}) g.SetColFormat(c, QStringLiteral("0.00"));
+}
+
+Print_Layout Layout_Of(const QString& level, bool yearGroups, int cols, const std::vector<Print_Column>& docExtras) {
+    Print_Layout l;
+    l.cols = cols;
+    l.level = level;
+    l.yearGroups = yearGroups;
+    if (level == QLatin1String("G"))
+        l.columns = {{0, 0, 7}, {1, 1, 35}, {4, 2, 15}, {5, 3, 15}, {6, 4, 15}, {7, 5, 15}, {8, 6, 15}, {9, 7, 15}};
+    else if (level == QLatin1String("P"))
+        l.columns = {{2, 0, 20}, {4, 2, 16}, {5, 3, 16}, {6, 4, 16}, {7, 5, 16}, {8, 6, 16}, {9, 7, 16}, {17, 8, 16}, {18, 9, 5}};
+    else if (level == QLatin1String("T"))
+        l.columns = {{2, 1, 20}, {6, 2, 16}, {7, 3, 16}, {17, 4, 16}, {18, 5, 5}};
+    else {
+        l.columns = {{10, 0, 7}, {11, 1, 7}, {12, 2, 12}, {13, 3, 12}, {14, 4, 60}, {15, 5, 15}, {16, 6, 15}};
+        l.columns.insert(l.columns.end(), docExtras.begin(), docExtras.end());
+    }
+    return l;
+}
+
+void Fill_Print_Grid(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& source, const std::vector<int>& extraVisible) {
+    VSFlexGrid& g = *pg.Inner_Grid;
+    const QString& level = layout.level;
+    Init_Listing_Grid(g, {});
+    g.SetCols(layout.cols);
+    g.SetExplorerBar(5);
+    g.SetAutoSearch(1);
+    g.SetSubtotalPosition(0);
+    for (int c = 0; c < layout.cols; ++c) {
+        g.SetColFormat(c, QString());
+        g.SetColData(c, 0);
+        g.SetColHidden(c, true);
+    }
+    for (int c : {4, 5, 6, 7, 8, 9, 15, 16, 17}) g.SetColFormat(c, QStringLiteral("0.00"));
+    std::vector<int> visible;
+    if (level == QLatin1String("G")) visible = {0, 1, 4, 5, 6, 7, 8, 9};
+    else if (level == QLatin1String("P"))
+        visible = layout.yearGroups ? std::vector<int>{2, 6, 7, 17, 18} : std::vector<int>{2, 4, 5, 6, 7, 8, 9};
+    else if (level == QLatin1String("T")) visible = {2, 6, 7, 17, 18};
+    else {
+        visible = {10, 11, 12, 13, 14, 15, 16};
+        visible.insert(visible.end(), extraVisible.begin(), extraVisible.end());
+        g.SetColFormat(12, QStringLiteral("dd-MMM-yyyy"));
+    }
+    for (const Print_Column& pc : layout.columns) g.SetColData(pc.target, pc.width);
+    for (int c : visible) g.SetColHidden(c, false);
+
+    for (int r = 0; r < source.Rows(); ++r) {
+        if (source.IsSubtotal(r)) break;
+        if (g.Rows() == r) g.AddItem(QString());
+        for (const Print_Column& pc : layout.columns) {
+            QString text = source.TextMatrix(r, pc.source);
+            if (level == QLatin1String("P") && pc.target == 2) text = Reformat_Date(text, QStringLiteral("MMM-yyyy"));
+            if (level == QLatin1String("D") && pc.target == 12) text = Reformat_Date(text, QStringLiteral("dd-MMM-yyyy"));
+            g.SetTextMatrix(r, pc.target, text);
+        }
+    }
+    // One grand-total row over the summed columns, in paise.
+    std::vector<int> summed;
+    if (level == QLatin1String("G")) summed = {4, 5, 6, 7, 8, 9};
+    else if (level == QLatin1String("D")) summed = {15, 16};
+    else summed = {6, 7};
+    g.Subtotal(1);
+    const int before = g.Rows();
+    for (int c : summed)
+        g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), kTotalBlue, true, QStringLiteral("Total"), -1, true);
+    if (g.Rows() == before) return;
+    const int t = g.Rows() - 1;
+    for (int c : summed) {
+        qint64 sum = 0;
+        for (int r = 1; r < t; ++r) sum += Paise_Of(g, r, c);
+        g.SetTextMatrix(t, c, PaiseText(sum));
+    }
+    if (level == QLatin1String("P") || level == QLatin1String("T")) {
+        const qint64 net = Paise_Of(g, t, 6) - Paise_Of(g, t, 7);
+        g.SetTextMatrix(t, 17, PaiseText(net < 0 ? -net : net));
+        g.SetTextMatrix(t, 18, net > 0 ? QStringLiteral("D") : net < 0 ? QStringLiteral("C") : QString());
+        g.SetTextMatrix(t, 2, QStringLiteral("Total"));
+    }
+}
+
+void Print_Level(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& source, const Print_Context& ctx,
+                 const std::vector<int>& extraVisible) {
+    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbQuestion) != vbYes) return;
+    try {
+        Fill_Print_Grid(pg, layout, source, extraVisible);
+        VSFlexGrid& g = *pg.Inner_Grid;
+        std::vector<int> widths;
+        for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+
+        const QString& level = layout.level;
+        QString title, sub1, sub2, sub3;
+        int option = 7;
+        if (level == QLatin1String("G")) {
+            title = QStringLiteral("Trial Balance");
+            option = 1;
+            sub3 = QStringLiteral("For Period : ") + ctx.upto.toString(QStringLiteral("MMM-yyyy"));
+        } else if (level == QLatin1String("P")) {
+            title = QStringLiteral("Trial Balance (With Period Details)");
+            sub3 = QStringLiteral("GL Code : ") + ctx.glLine;
+        } else {
+            sub2 = QStringLiteral("GL Code    : ") + ctx.glLine;
+            if (level == QLatin1String("T")) {
+                if (ctx.prdTeam) title = QStringLiteral("Trial Balance (With Period Details Teamwise)");
+                else if (ctx.prdLocation) title = QStringLiteral("Trial Balance (With Period Details Locationwise)");
+                sub3 = QStringLiteral("For Period : ") + Reformat_Date(ctx.periodCell, QStringLiteral("dd-MMM-yyyy"));
+            } else {
+                title = QStringLiteral("Trial Balance (Document Details)");
+                option = 5;
+                if (ctx.glTeam) sub1 = QStringLiteral("Team : ") + ctx.periodCell;
+                else if (ctx.glLocation) sub1 = QStringLiteral("Location : ") + ctx.periodCell;
+                else if (ctx.prdTeam) sub1 = QStringLiteral("Team : ") + ctx.teamCell;
+                else if (ctx.prdLocation) sub1 = QStringLiteral("Location : ") + ctx.teamCell;
+                // With teams or locations over the year the first cell is no period.
+                sub3 = ctx.periodOfGroups && (ctx.glTeam || ctx.glLocation)
+                           ? QString()
+                           : QStringLiteral("For Period : ") + Reformat_Date(ctx.periodCell, QStringLiteral("MMM-yyyy"));
+            }
+        }
+        pg.SetOutput_File(g_AppDataPath + QStringLiteral("\\Tbal.txt"));
+        pg.SetCompany_Heading(ctx.companyName);
+        pg.SetReport_Title(title);
+        pg.SetPrint_Option(option);
+        pg.SetHeading_Line(1, sub1);
+        pg.SetHeading_Line(2, sub2);
+        pg.SetHeading_Line(3, sub3);
+        pg.Print_To_File(widths, true, 0);
+        Print_File(pg.Output_File());
+        MsgBox(QStringLiteral("Report Printed"), vbOKOnly);
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
+    }
+}
+
+void Export_Level(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& source, const std::vector<int>& extraVisible) {
+    try {
+        Fill_Print_Grid(pg, layout, source, extraVisible);
+        if (layout.level == QLatin1String("G")) pg.SetExport_Folder(g_AppDataPath);
+        pg.Export_To_Excel();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
+    }
+}
+
+} // namespace orv::ledger::tb

@@ -1,0 +1,116 @@
+#include "ledger/reports/GL_Group_TB.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace orv::ledger {
+
+std::vector<Group_TB_Row> Group_Trial_Balance(orv::db::Connection& c, int company, int groupId, const QDate& period,
+                                              const QString& suplNo, const orv::db::Sql_Filter& glFilter) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, GM_GLDESC, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0), "
+                           "COALESCE(GB_PERIOD_DR, 0), COALESCE(GB_PERIOD_CR, 0), COALESCE(GB_MEMO_PERIOD_DR, 0), "
+                           "COALESCE(GB_MEMO_PERIOD_CR, 0) FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
+                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_AB_FLG = 'A' "
+                           "AND GM_DUMMY_FLG = 'N' "
+                           "AND GB_GLCODE IN (SELECT GG_GLCODE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?)") +
+                glFilter.text + QStringLiteral(" ORDER BY GB_GLCODE"),
+            QVariantList{company, period, suplNo, groupId} + glFilter.values);
+    std::vector<Group_TB_Row> out;
+    out.reserve(static_cast<size_t>(rs.RecordCount()));
+    for (; !rs.Eof(); rs.MoveNext())
+        out.push_back({rs[0].Str(), rs[1].Str(), rs[2].Paise(), rs[3].Paise(), rs[4].Paise(), rs[5].Paise(),
+                       rs[6].Paise(), rs[7].Paise()});
+    return out;
+}
+
+Calendar_Year Year_Of_Period(orv::db::Connection& c, int company, const QDate& period) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GC_YEAR, MIN(GC_PERIOD), MAX(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
+                           "AND GC_YEAR = (SELECT MAX(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD = ?) "
+                           "GROUP BY GC_YEAR"),
+            {company, company, period});
+    if (rs.RecordCount() == 0) return {};
+    return {rs[0].Str(), rs[1].Date(), rs[2].Date()};
+}
+
+orv::db::Sql_Filter Breakdown_Line_Filter(const Breakdown_Scope& s, const Breakdown_Row& row) {
+    orv::db::Sql_Filter f;
+    // The GL's own lines first, so that the GL code index serves.
+    f.And(QStringLiteral("TM_GLCODE = ? AND TM_CHARGE_COMPANY = ? AND TM_YEAR = ?"), {s.glCode, s.company, s.year});
+    f.And(QStringLiteral("(TM_PERIOD < ? OR (TM_PERIOD = ? AND TM_SUPL_NO <= ?))"), {s.upto, s.upto, s.suplNo});
+    if (row.period.isValid()) f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {row.period, row.suplNo});
+    f.And(QStringLiteral("TM_FINALISED_FLG = 'Y'"));
+    // Opening documents are openings, never movements.
+    f.And(QStringLiteral("COALESCE(TRX_DOCCODE, '') <> '16'"));
+    if (!s.memo) f.And(QStringLiteral("COALESCE(TRX_DOCCODE, '') <> '21'"));
+    if (row.group != Breakdown_Row::Group::None) {
+        const bool team = row.group == Breakdown_Row::Group::Team;
+        const QString column = team ? QStringLiteral("TM_CHARGE_TEAM") : QStringLiteral("TM_CHARGE_LOC");
+        if (row.code == QLatin1String("0"))
+            f.And(QStringLiteral("(%1 IS NULL OR NOT EXISTS (SELECT 1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
+                                 "AND SM_CODE = %1))")
+                      .arg(column),
+                  {team ? 10 : 6});
+        else
+            f.And(column + QStringLiteral(" = ?"), {row.code});
+    }
+    return f;
+}
+
+namespace {
+const char* kLineTables = " FROM ZB_FIN_TRXMAIN LEFT JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE";
+} // namespace
+
+std::vector<Code_Total> Code_Totals(orv::db::Connection& c, const Breakdown_Scope& s, const Breakdown_Row& row) {
+    const bool team = row.group == Breakdown_Row::Group::Team;
+    Breakdown_Row all = row;
+    all.code.clear();
+    all.group = Breakdown_Row::Group::None;
+    const orv::db::Sql_Filter f = Breakdown_Line_Filter(s, all);
+    const QString column = team ? QStringLiteral("TM_CHARGE_TEAM") : QStringLiteral("TM_CHARGE_LOC");
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COALESCE(SM_CODE, '0'), COALESCE(SM_DESC, 'Not Defined'),"
+                           " SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END),"
+                           " SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END)") +
+                QString::fromLatin1(kLineTables) +
+                QStringLiteral(" LEFT JOIN ZB_SUNDRYMST ON SM_RECTYPE = ? AND SM_CODE = %1 WHERE 1 = 1").arg(column) +
+                f.text +
+                QStringLiteral(" GROUP BY COALESCE(SM_CODE, '0'), COALESCE(SM_DESC, 'Not Defined') "
+                               "ORDER BY COALESCE(SM_DESC, 'Not Defined'), COALESCE(SM_CODE, '0')"),
+            QVariantList{team ? 10 : 6} + f.values);
+    std::vector<Code_Total> out;
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Str(), rs[1].Str(), rs[2].Paise(), rs[3].Paise()});
+    return out;
+}
+
+std::vector<Breakdown_Line> Breakdown_Lines(orv::db::Connection& c, const Breakdown_Scope& s, const Breakdown_Row& row) {
+    const orv::db::Sql_Filter f = Breakdown_Line_Filter(s, row);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, TM_PARTICULARS, TM_DRCR_FLG,"
+                           " COALESCE(TM_AMOUNT_CONVERTED, 0), TM_PARTYTYPE, TM_JVTRX, TM_ENTERED_BY, TRX_DOCCODE") +
+                QString::fromLatin1(kLineTables) + QStringLiteral(" WHERE 1 = 1") + f.text +
+                QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
+            f.values);
+    std::vector<Breakdown_Line> out;
+    out.reserve(static_cast<size_t>(rs.RecordCount()));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Breakdown_Line l;
+        l.trxId = rs[0].Value.toInt();
+        l.trxType = rs[1].Str();
+        l.docNo = rs[2].Str();
+        l.docDate = rs[3].Date();
+        l.partyCode = rs[4].Str();
+        l.particulars = rs[5].Str();
+        l.drCr = rs[6].Str();
+        l.amount = rs[7].Paise();
+        l.partyType = rs[8].Str();
+        l.jvTrx = rs[9].Str();
+        l.enteredBy = rs[10].Str();
+        l.docCode = rs[11].Str().trimmed();
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+} // namespace orv::ledger
