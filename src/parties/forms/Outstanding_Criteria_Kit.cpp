@@ -132,8 +132,9 @@ void Gl_Selection::Load_Party_GL_Codes(const QString& partyType) {
     VSFg->SetRows(2);
     VSFg->SetCell(Grid_Cell::Checked, 1, cSelect, 2);
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_PARTY_APPL = ? ORDER BY GM_GLCODE"),
-            {partyType});
+    rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_PARTY_APPL = ?") + hidden.text +
+                QStringLiteral(" ORDER BY GM_GLCODE"),
+            QVariantList{partyType} + hidden.values);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         if (VSFg->Rows() <= r) VSFg->SetRows(r + 1);
         VSFg->SetTextMatrix(r, cGlCode, rs[0].Str());
@@ -166,9 +167,10 @@ void Gl_Selection::Ok() {
     for (int r = VSFg->FixedRows(); r < VSFg->Rows(); ++r) {
         if (VSFg->Cell(Grid_Cell::Checked, r, cSelect).toInt() != 1) continue;
         const QString code = VSFg->TextMatrix(r, cGlCode);
-        shown += code + QLatin1Char(',');
         codes_ << code;
+        if (!quoted) shown += code + QLatin1Char(',');
     }
+    if (quoted && !codes_.isEmpty()) shown = QLatin1Char('\'') + codes_.join(QStringLiteral("','")) + QLatin1Char('\'');
     glBox_->setText(shown);
 }
 

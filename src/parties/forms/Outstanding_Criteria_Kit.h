@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Sql_Filter.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -51,6 +53,11 @@ public:
     orv::ui::VSFlexGrid* VSFg = nullptr;
     QCheckBox* Chk_select = nullptr;
     QPushButton* cmd_ok = nullptr;
+
+    // The GL box shows each code in single quotes, "'A','B'", instead of "A,B,".
+    bool quoted = false;
+    // GL codes left out of the list (Get_Salary_GL_Filter("GM")).
+    orv::db::Sql_Filter hidden;
 
     // Lays out the empty grid: the heading row and one empty data row.
     void init_grid();
