@@ -1,5 +1,4 @@
 #include "parties/core/Party_Ledger.h"
-#include "parties/core/Open_Items.h"
 
 #include "platform/db/Recordset.h"
 
@@ -94,7 +93,13 @@ std::vector<Party_Summary_Row> Read_Party_Summary(orv::db::Connection& c, const 
         Party_Summary_Row r;
         r.code = rs[QStringLiteral("PCODE")].Str();
         const QString name = rs[QStringLiteral("PNAME")].Str();
-        r.name = q.partyType == QLatin1String("S") ? Party_Name_Of(q.partyType, name, rs[QStringLiteral("PTAX")].Str()) : name;
+        r.name = name;
+        // A supplier without a name is "No Party", its tax code still shown.
+        if (q.partyType == QLatin1String("S")) {
+            const QString tax = rs[QStringLiteral("PTAX")].Str();
+            if (name.isEmpty()) r.name = QStringLiteral("No Party");
+            if (!tax.isEmpty()) r.name += QStringLiteral("(Taxcode:") + tax + QLatin1Char(')');
+        }
         r.opening = rs[QStringLiteral("OPBAL")].Paise();
         r.dr = rs[QStringLiteral("DRAMT")].Paise();
         r.cr = rs[QStringLiteral("CRAMT")].Paise();

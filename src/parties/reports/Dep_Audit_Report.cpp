@@ -31,11 +31,23 @@ public:
     }
     void End_Line() { file_.Print_Line(); }
 
-    // An amount right-aligned in 13 characters; a longer one written whole.
-    static QString Amount(qint64 paise) { return orv::money::PaiseText(paise).rightJustified(13); }
+    // An amount right-aligned in its 13 characters. A longer one is written
+    // whole: it reaches left into the blanks before its field, one blank
+    // kept after whatever stands there, so that no digit is lost and no two
+    // figures run together.
+    void Amount_At(int column, qint64 paise) {
+        const QString text = orv::money::PaiseText(paise);
+        if (text.size() <= 13 || file_.Column() > column) {
+            At(column, text.rightJustified(13));
+            return;
+        }
+        At(std::max(file_.Column() + 1, column + 13 - static_cast<int>(text.size())), text);
+    }
     void Balance(qint64 balance) {
-        At(134, Amount(balance < 0 ? -balance : balance));
-        At(148, balance > 0 ? QStringLiteral("D") : QStringLiteral("C"));
+        Amount_At(134, balance < 0 ? -balance : balance);
+        const QString side = balance > 0 ? QStringLiteral("D") : QStringLiteral("C");
+        if (file_.Column() >= 148) file_.Print(QLatin1Char(' ') + side);
+        else At(148, side);
         End_Line();
     }
 
@@ -102,8 +114,8 @@ public:
                     Check_Page_Break(1);
                     At(20, h_.from.toString(QStringLiteral("dd-MMM-yyyy")));
                     At(32, QStringLiteral("Opening Balance"));
-                    if (*opening > 0) At(106, Amount(*opening));
-                    else At(120, Amount(-*opening));
+                    if (*opening > 0) Amount_At(106, *opening);
+                    else Amount_At(120, -*opening);
                     End_Line();
                     running = *opening;
                 }
@@ -134,10 +146,10 @@ public:
         if (!l.chequeNo.isEmpty()) At(84, orv::shell::Printable_Text(l.chequeNo));
         if (l.chequeDate.isValid()) At(95, l.chequeDate.toString(QStringLiteral("dd-MMM-yyyy")));
         if (l.drCr == QLatin1String("D")) {
-            At(106, Amount(l.amount));
+            Amount_At(106, l.amount);
             running += l.amount;
         } else {
-            At(120, Amount(l.amount));
+            Amount_At(120, l.amount);
             running -= l.amount;
         }
     }
