@@ -84,12 +84,13 @@ Qry_Party::Qry_Party() {
     // ---- Criteria
     frame_main = Named(new QFrame(this), "frame_main");
     auto* mainBox = new QVBoxLayout(frame_main);
-    Form_Rows rows(frame_main, true);
+    auto* fields = Named(new QFrame(frame_main), "frame_criteria");
+    Form_Rows rows(fields, true);
     const Pick_Row comp = rows.Pick("txtComp", "cmdcomp", QStringLiteral("Company"), {.readOnly = true});
     txtComp = comp.box;
     cmdcomp = comp.button;
     cmdcomp->setText(QStringLiteral("...."));
-    cmb_Party = Named(new QComboBox(frame_main), "cmb_Party");
+    cmb_Party = Named(new QComboBox(fields), "cmb_Party");
     cmb_Party->addItems({QStringLiteral("Client"), QStringLiteral("Issuer"), QStringLiteral("Supplier"),
                          QStringLiteral("Employee"), QStringLiteral("Depositor"), QStringLiteral("Other Party")});
     cmb_Party->setCurrentIndex(-1);
@@ -102,11 +103,11 @@ Qry_Party::Qry_Party() {
     txt_partycd = party.box;
     cmd_partycd = party.button;
     cmd_partycd->setText(QStringLiteral("...."));
-    rows.Layout()->addWidget(Named(new QLabel(QStringLiteral("Blank for All"), frame_main), "Label5"), rows.Row() - 1, 3);
+    rows.Layout()->addWidget(Named(new QLabel(QStringLiteral("Blank for All"), fields), "Label5"), rows.Row() - 1, 3);
     dtp_fromdt = rows.Date("dtp_fromdt", QStringLiteral("From Date"));
     dtp_todt = rows.Date("dtp_todt", QStringLiteral("To"));
     {
-        auto* f = Named(new QFrame(frame_main), "Frame_Bal");
+        auto* f = Named(new QFrame(fields), "Frame_Bal");
         auto* h = new QHBoxLayout(f);
         h->setContentsMargins(0, 0, 0, 0);
         Opt_Bal = Named(new QRadioButton(QStringLiteral("Balance >0"), f), "Opt_Bal");
@@ -117,7 +118,7 @@ Qry_Party::Qry_Party() {
         rows.Add(f);
     }
     Chk_Reversal = rows.Check("Chk_Reversal", QStringLiteral("Include Reversal"));
-    mainBox->addLayout(rows.Layout());
+    mainBox->addWidget(fields);
     {
         auto* inner = Named(new QFrame(frame_main), "Frame_Buttons");
         auto* v = new QVBoxLayout(inner);
@@ -216,7 +217,7 @@ Qry_Party::Qry_Party() {
 void Qry_Party::Form_Load() {
     resize(5790 / 15, 4800 / 15);
     Center_Form(*this);
-    const QDate today = QDate::currentDate();
+    const QDate today = Get_Server_Date().date();
     dtp_fromdt->Set_Value(Get_Year_Start(today));
     dtp_todt->Set_Value(today);
     Opt_All->setChecked(true);

@@ -102,7 +102,7 @@ void Rep_Deposits_For_TaxAudit::Set_Default_Criteria() {
     Init_Printer_Codes();
     Cmd_View->setEnabled(false);
     Cmd_Print->setEnabled(false);
-    const QDate today = QDate::currentDate();
+    const QDate today = Get_Server_Date().date();
     const QDate start = Get_Year_Start(today);
     DTP_From->Set_Value(QDate(start.year(), start.month(), 1));
     DTP_To->Set_Value(QDate(today.year(), today.month(), 1));

@@ -3,6 +3,7 @@
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
+#include "app/Mod_Common_Db.h"
 #include "app/Periods.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
@@ -83,7 +84,7 @@ void Rep_Related_Party_Trx::Form_Load() {
     Center_Form(*this);
     opt_details->setChecked(true);
     Setup_Related_Party_Grid();
-    const QDate today = QDate::currentDate();
+    const QDate today = Get_Server_Date().date();
     DTP_From->Set_Value(First_Of_Month(Get_Year_Start(today)));
     DTP_To->Set_Value(First_Of_Month(today));
     chk_exp->setChecked(true);
