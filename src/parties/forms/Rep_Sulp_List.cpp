@@ -210,12 +210,12 @@ void Rep_Sulp_List::Cmd_View_Click() {
                 f.text + QStringLiteral(" ORDER BY s.SM_NAME, s.SM_SUPPLIER_CODE"),
             f.values);
     const Names_By_Supplier payTo =
-        Read_Names(QStringLiteral("SELECT SP_SUPL_CODE, SP_PAYTO FROM ZB_SUPLMST_PAYTO ORDER BY SP_SUPL_CODE"));
+        Read_Names(QStringLiteral("SELECT SP_SUPL_CODE, SP_PAYTO FROM ZB_SUPLMST_PAYTO ORDER BY SP_SUPL_CODE, SP_PAYTO"));
 
     if (Chk_Supp->isChecked()) {
         Pg_Supporting->show();
         const Names_By_Supplier papers = Read_Names(QStringLiteral(
-            "SELECT SP_SUPL_CODE, SP_SUPPORTING_NAME FROM ZB_SUPLMST_SUPPORTING ORDER BY SP_SUPL_CODE"));
+            "SELECT SP_SUPL_CODE, SP_SUPPORTING_NAME FROM ZB_SUPLMST_SUPPORTING ORDER BY SP_SUPL_CODE, SP_SUPPORTING_ID"));
         VSFlexGrid& g = *Pg_Supporting->Inner_Grid;
         int r = g.FixedRows();
         for (; !rs.Eof(); rs.MoveNext()) {
