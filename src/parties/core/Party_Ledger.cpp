@@ -1,4 +1,5 @@
 #include "parties/core/Party_Ledger.h"
+#include "parties/core/Party_Masters.h"
 
 #include "platform/db/Recordset.h"
 
@@ -9,29 +10,6 @@ namespace orv::parties {
 using orv::db::Sql_Filter;
 
 namespace {
-
-// The master of a party type as a line's party code meets it; numeric keys
-// are compared as text, as the ledger keeps every party code.
-struct Master {
-    const char* type;
-    const char* table;
-    const char* join;
-    const char* name;
-    const char* tax;
-};
-const Master kMasters[] = {
-    {"C", "ZB_CLIENTMST", "m.CM_CLIENT_NO = t.TM_PARTYCODE", "m.CM_NAME", "NULL"},
-    {"I", "ZB_SECURITYMST", "CAST(m.SC_SECURITY_ID AS VARCHAR(20)) = t.TM_PARTYCODE", "m.SC_NAME", "NULL"},
-    {"S", "ZB_SUPLMST", "m.SM_SUPPLIER_CODE = t.TM_PARTYCODE", "m.SM_NAME", "m.SM_TAX_CODE"},
-    {"E", "ZB_EMPMST", "m.EM_EMP_CODE = t.TM_PARTYCODE", "m.EM_NAME", "NULL"},
-    {"D", "ZB_DEPOSITORS", "m.DE_CODE = t.TM_PARTYCODE", "m.DE_NAME", "NULL"},
-    {"O", "ZB_OTHER_PARTIES", "CAST(m.OP_PARTY_CODE AS VARCHAR(20)) = t.TM_PARTYCODE", "m.OP_NAME", "NULL"},
-};
-const Master* Master_Of(const QString& type) {
-    for (const auto& m : kMasters)
-        if (type == QLatin1String(m.type)) return &m;
-    return nullptr;
-}
 
 QVariantList As_Values(const QStringList& list) {
     QVariantList v;
@@ -68,7 +46,7 @@ QDate Read_Until(const Party_Query& q) { return std::max(q.from, q.to.addDays(1)
 
 std::vector<Party_Summary_Row> Read_Party_Summary(orv::db::Connection& c, const Party_Query& q) {
     std::vector<Party_Summary_Row> out;
-    const Master* m = Master_Of(q.partyType);
+    const Party_Master* m = Party_Master_Of(q.partyType);
     if (!m) return out;
     Sql_Filter f = Common(q, true);
     f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), q.partyCode);
