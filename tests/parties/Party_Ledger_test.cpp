@@ -116,6 +116,18 @@ TEST_F(PartyLedgerTest, SummaryGivesOpeningMovementsAndClosingPerPartyInCodeOrde
     EXPECT_EQ(orv::parties::Read_Party_Summary(conn(), Suppliers(true))[0].Closing(), -60000);
     EXPECT_EQ(orv::parties::Read_Party_Summary(conn(), Suppliers(false))[0].Closing(), -60000);
 
+    // Types whose master has no tax code: the other party's numeric code
+    // meets the line's as text.
+    conn().Execute(QStringLiteral("INSERT INTO ZB_OTHER_PARTIES (OP_PARTY_CODE, OP_NAME) VALUES (42, 'Forty Two')"));
+    Put({30, 1, QStringLiteral("2100"), QStringLiteral("42"), "D", 12.5, At(2024, 5, 2), "Y", "A", {}, {}, {},
+         QStringLiteral("O")});
+    Party_Query others = Suppliers();
+    others.partyType = QStringLiteral("O");
+    const auto o = orv::parties::Read_Party_Summary(conn(), others);
+    ASSERT_EQ(o.size(), 1u);
+    EXPECT_EQ(o[0].name, QStringLiteral("Forty Two"));
+    EXPECT_EQ(o[0].dr, 1250);
+
     // A user who may not see the GL code sees nothing of it.
     Party_Query hidden = Suppliers();
     hidden.hidden.And(QStringLiteral("t.TM_GLCODE <> ?"), {QStringLiteral("2100")});

@@ -60,8 +60,9 @@ std::vector<Party_Summary_Row> Read_Party_Summary(orv::db::Connection& c, const 
                        "FROM ZB_FIN_TRXMAIN t JOIN %5 m ON %6 WHERE 1 = 1")
             .arg(QLatin1String(m->name), QLatin1String(m->tax), QLatin1String(kSigned), inRange,
                  QLatin1String(m->table), QLatin1String(m->join)) +
-        f.text + QStringLiteral(" GROUP BY t.TM_PARTYCODE, %1, %2 ORDER BY t.TM_PARTYCODE")
-                     .arg(QLatin1String(m->name), QLatin1String(m->tax));
+        f.text + QStringLiteral(" GROUP BY t.TM_PARTYCODE, %1%2 ORDER BY t.TM_PARTYCODE")
+                     .arg(QLatin1String(m->name), qstrcmp(m->tax, "NULL") == 0 ? QString()
+                                                                                : QStringLiteral(", ") + QLatin1String(m->tax));
     const QDate end = q.to.addDays(1);
     QVariantList values{q.from, q.from, end, q.from, end};
     values += f.values;
