@@ -92,16 +92,17 @@ void Pick_Party(QLineEdit* box, const QString& partyType) {
                   {}, title);
 }
 
-Gl_Selection::Gl_Selection(QWidget* form, QLineEdit* glBox) : QObject(form), glBox_(glBox) {
-    fra_to = Named(new QFrame(form), "fra_to");
+Gl_Selection::Gl_Selection(QWidget* form, QLineEdit* glBox, const Gl_Selection_Names& names)
+    : QObject(form), glBox_(glBox), names_(names) {
+    fra_to = Named(new QFrame(form), names.frame);
     fra_to->setFrameShape(QFrame::StyledPanel);
     auto* v = new QVBoxLayout(fra_to);
-    VSFg = Named(new VSFlexGrid(fra_to), "VSFg");
+    VSFg = Named(new VSFlexGrid(fra_to), names.grid);
     VSFg->setMinimumHeight(160);
     v->addWidget(VSFg, 1);
-    Chk_select = Named(new QCheckBox(QStringLiteral("Select All"), fra_to), "Chk_select");
+    Chk_select = Named(new QCheckBox(QStringLiteral("Select All"), fra_to), names.selectAll);
     v->addWidget(Chk_select);
-    cmd_ok = Named(new QPushButton(QStringLiteral("OK"), fra_to), "cmd_ok");
+    cmd_ok = Named(new QPushButton(QStringLiteral("OK"), fra_to), names.ok);
     v->addWidget(cmd_ok);
     fra_to->hide();
     // Ticking a row is the only edit.
@@ -120,9 +121,8 @@ void Gl_Selection::init_grid() {
     VSFg->SetFixedCols(0);
     VSFg->SetEditable(2);
     VSFg->SetCell(Grid_Cell::Checked, 1, cSelect, 2);
-    const char* headings[] = {"Select", "GLCODE", "GL Desc"};
     for (int c = 0; c < 3; ++c) {
-        VSFg->SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+        VSFg->SetTextMatrix(0, c, QString::fromLatin1(names_.headings[c]));
         VSFg->SetFixedAlignment(c, 4);
     }
 }

@@ -44,10 +44,19 @@ void Pick_Party(QLineEdit* box, const QString& partyType);
 // The GL selection frame `fra_to`: the grid `VSFg` of the GL codes that take
 // the party type ("Select", "GLCODE", "GL Desc"), "Select All" and "OK". Its
 // "OK" hides it and writes the ticked codes into the GL box ("A,B,").
+// The names its controls go by on a form, and the grid's headings.
+struct Gl_Selection_Names {
+    const char* frame = "fra_to";
+    const char* grid = "VSFg";
+    const char* selectAll = "Chk_select";
+    const char* ok = "cmd_ok";
+    const char* headings[3] = {"Select", "GLCODE", "GL Desc"};
+};
+
 class Gl_Selection : public QObject {
     Q_OBJECT
 public:
-    Gl_Selection(QWidget* form, QLineEdit* glBox);
+    Gl_Selection(QWidget* form, QLineEdit* glBox, const Gl_Selection_Names& names = {});
 
     QFrame* fra_to = nullptr;
     orv::ui::VSFlexGrid* VSFg = nullptr;
@@ -74,6 +83,7 @@ private:
     void Ok();
 
     QLineEdit* glBox_;
+    Gl_Selection_Names names_;
     QStringList codes_;
 };
 

@@ -1,5 +1,6 @@
 #include "parties/forms/Rep_Deposits_For_TaxAudit.h"
 #include "parties/core/Party_Ledger.h"
+#include "parties/forms/Outstanding_Criteria_Kit.h"
 #include "parties/reports/Dep_Audit_Report.h"
 
 #include "app/App_Conn.h"
@@ -32,20 +33,15 @@ Rep_Deposits_For_TaxAudit::Rep_Deposits_For_TaxAudit() {
     setWindowTitle(QStringLiteral("Depositors ledger  For Tax Audit"));
     auto* outer = new QVBoxLayout(this);
 
-    Frame_Grid = Named(new QFrame(this), "Frame_Grid");
-    Frame_Grid->setFrameShape(QFrame::StyledPanel);
-    {
-        auto* v = new QVBoxLayout(Frame_Grid);
-        VSF_GL = Named(new VSFlexGrid(Frame_Grid), "VSF_GL");
-        VSF_GL->setMinimumHeight(160);
-        v->addWidget(VSF_GL, 1);
-        Chk_Select_All = Named(new QCheckBox(QStringLiteral("Select All"), Frame_Grid), "Chk_Select_All");
-        v->addWidget(Chk_Select_All);
-        Cmd_Ok = Named(new QPushButton(QStringLiteral("OK"), Frame_Grid), "Cmd_Ok");
-        v->addWidget(Cmd_Ok);
-    }
-    outer->addWidget(Frame_Grid);
-
+    // The deposit GL codes, picked afresh at each press of the GL button.
+    orv::parties::Gl_Selection_Names glNames;
+    glNames.frame = "Frame_Grid";
+    glNames.grid = "VSF_GL";
+    glNames.selectAll = "Chk_Select_All";
+    glNames.ok = "Cmd_Ok";
+    glNames.headings[0] = "";
+    glNames.headings[1] = "GL Code";
+    glNames.headings[2] = "GL Description";
     auto* criteria = Named(new QFrame(this), "Frame_Criteria");
     Form_Rows rows(criteria, true);
     const Pick_Row comp = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
@@ -64,6 +60,13 @@ Rep_Deposits_For_TaxAudit::Rep_Deposits_For_TaxAudit() {
     DTP_From->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
     DTP_To->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
     Chk_Reversal = rows.Check("Chk_Reversal", QStringLiteral("Include Reversal"));
+    gls_ = new orv::parties::Gl_Selection(this, Txt_GLCode, glNames);
+    gls_->quoted = true;
+    Frame_Grid = gls_->fra_to;
+    VSF_GL = gls_->VSFg;
+    Chk_Select_All = gls_->Chk_select;
+    Cmd_Ok = gls_->cmd_ok;
+    outer->addWidget(Frame_Grid);
     outer->addWidget(criteria);
 
     const char* names[4] = {"Cmd_Run", "Cmd_View", "Cmd_Print", "Cmd_Close"};
@@ -81,21 +84,12 @@ Rep_Deposits_For_TaxAudit::Rep_Deposits_For_TaxAudit() {
                   {}, QStringLiteral("Select Depositor"));
     });
     On(Cmd_GLCode, &QPushButton::clicked, this, [this] { Cmd_GLCode_Click(); });
-    On(Cmd_Ok, &QPushButton::clicked, this, [this] { Cmd_Ok_Click(); });
-    On(Chk_Select_All, &QCheckBox::toggled, this, [this](bool on) {
-        for (int r = VSF_GL->FixedRows(); r < VSF_GL->Rows(); ++r) VSF_GL->SetCell(Grid_Cell::Checked, r, 0, on ? 1 : 2);
-    });
-    // Only the tick boxes change.
-    connect(VSF_GL, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
-        if (col != 0) cancel = true;
-    });
 }
 
 void Rep_Deposits_For_TaxAudit::Form_Load() {
     Center_Form(*this);
     Set_Default_Criteria();
-    Frame_Grid->hide();
-    Init_GL_Grid();
+    gls_->init_grid();
 }
 
 void Rep_Deposits_For_TaxAudit::Set_Default_Criteria() {
@@ -109,58 +103,14 @@ void Rep_Deposits_For_TaxAudit::Set_Default_Criteria() {
     Chk_Reversal->setChecked(false);
 }
 
-void Rep_Deposits_For_TaxAudit::Init_GL_Grid() {
-    VSFlexGrid& g = *VSF_GL;
-    g.Clear();
-    g.SetCols(3);
-    g.SetRows(1);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    g.SetEditable(2);
-    g.SetBackColorSel(QColor(0, 255, 255));
-    g.SetForeColorSel(QColor(255, 0, 0));
-    const char* headings[] = {"", "GL Code", "GL Description"};
-    const int widths[] = {345, 795, 4005};
-    for (int c = 0; c < 3; ++c) {
-        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
-        g.SetColWidth(c, widths[c]);
-    }
-}
-
-void Rep_Deposits_For_TaxAudit::Fill_GL_Selection() {
-    const orv::db::Sql_Filter hidden = Get_Salary_GL_Filter(QStringLiteral("GM"));
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_PARTY_APPL = 'D'") + hidden.text +
-                QStringLiteral(" ORDER BY GM_GLCODE"),
-            hidden.values);
-    if (rs.RecordCount() == 0) return;
-    Grow_Grid_Rows(*VSF_GL, rs.RecordCount(), 0);
-    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        VSF_GL->SetCell(Grid_Cell::Checked, r, 0, 2);
-        VSF_GL->SetTextMatrix(r, 1, rs[0].Str());
-        VSF_GL->SetTextMatrix(r, 2, rs[1].Str());
-    }
-}
-
 void Rep_Deposits_For_TaxAudit::Cmd_GLCode_Click() {
-    Init_GL_Grid();
-    Fill_GL_Selection();
-    {
-        const QSignalBlocker quiet(Chk_Select_All);
-        Chk_Select_All->setChecked(false);
-    }
-    Frame_Grid->show();
-    Frame_Grid->raise();
-    Center_Form(*this);
-}
-
-void Rep_Deposits_For_TaxAudit::Cmd_Ok_Click() {
-    Txt_GLCode->clear();
-    mGlCodes.clear();
-    for (int r = VSF_GL->FixedRows(); r < VSF_GL->Rows(); ++r)
-        if (VSF_GL->Cell(Grid_Cell::Checked, r, 0).toInt() == 1) mGlCodes << VSF_GL->TextMatrix(r, 1);
-    if (!mGlCodes.isEmpty()) Txt_GLCode->setText(QLatin1Char('\'') + mGlCodes.join(QStringLiteral("','")) + QLatin1Char('\''));
-    Frame_Grid->hide();
+    gls_->init_grid();
+    gls_->hidden = Get_Salary_GL_Filter(QStringLiteral("GM"));
+    gls_->Load_Party_GL_Codes(QStringLiteral("D"));
+    VSF_GL->SetColWidth(0, 345);
+    VSF_GL->SetColWidth(1, 795);
+    VSF_GL->SetColWidth(2, 4005);
+    gls_->Show();
     Center_Form(*this);
 }
 
@@ -170,7 +120,7 @@ void Rep_Deposits_For_TaxAudit::Cmd_Run_Click() {
         Try_Set_Focus(Cmd_Company);
         return;
     }
-    if (Txt_GLCode->text().isEmpty() || mGlCodes.isEmpty()) {
+    if (Txt_GLCode->text().isEmpty() || gls_->Codes().isEmpty()) {
         MsgBox(QStringLiteral("Select GL Code"), vbInformation);
         Try_Set_Focus(Cmd_GLCode);
         return;
@@ -181,7 +131,7 @@ void Rep_Deposits_For_TaxAudit::Cmd_Run_Click() {
         mReportFile = g_AppDataPath + QStringLiteral("\\DepAudit.txt");
         orv::parties::Party_Query q;
         q.company = Tag(Txt_Company).toInt();
-        q.glCodes = mGlCodes;
+        q.glCodes = gls_->Codes();
         q.partyCode = Tag(Txt_Depositor);
         q.from = DTP_From->Value();
         q.to = DTP_To->Value();

@@ -7,6 +7,7 @@ class QCheckBox;
 class QFrame;
 class QLineEdit;
 class QPushButton;
+namespace orv::parties { class Gl_Selection; }
 namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;
@@ -45,11 +46,8 @@ protected:
 private:
     void Set_Default_Criteria();
     void Cmd_GLCode_Click();
-    void Init_GL_Grid();
-    void Fill_GL_Selection();
-    void Cmd_Ok_Click();
     void Cmd_Run_Click();
 
-    QStringList mGlCodes;
+    orv::parties::Gl_Selection* gls_ = nullptr;
     QString mReportFile;
 };
