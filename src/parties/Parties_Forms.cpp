@@ -10,9 +10,13 @@
 #include "parties/forms/OPB_Supl.h"
 #include "parties/forms/OPB_Employees.h"
 #include "parties/forms/OPB_Clients.h"
+#include "parties/forms/Qry_Party.h"
+#include "parties/forms/Rep_Deposits_For_TaxAudit.h"
 #include "parties/forms/Rep_PartyOS.h"
 #include "parties/forms/Rep_PartyOS_Op.h"
+#include "parties/forms/Rep_Related_Party_Trx.h"
 #include "parties/forms/Rep_SecurityOS.h"
+#include "parties/forms/Rep_Sulp_List.h"
 #include "parties/forms/Upd_Address.h"
 #include "platform/ui/Form.h"
 
@@ -22,9 +26,13 @@ void Register_Parties_Forms() {
     orv::ui::Register_Form_Class<Mst_Other_Parties>();
     orv::ui::Register_Form_Class<Mst_Related_Party>();
     orv::ui::Register_Form_Class<Mst_Supl>();
+    orv::ui::Register_Form_Class<Qry_Party>();
+    orv::ui::Register_Form_Class<Rep_Deposits_For_TaxAudit>();
     orv::ui::Register_Form_Class<Rep_PartyOS>();
     orv::ui::Register_Form_Class<Rep_PartyOS_Op>();
+    orv::ui::Register_Form_Class<Rep_Related_Party_Trx>();
     orv::ui::Register_Form_Class<Rep_SecurityOS>();
+    orv::ui::Register_Form_Class<Rep_Sulp_List>();
     orv::ui::Register_Form_Class<Upd_Address>();
     orv::ui::Register_Form_Class<OPB_Depositors_others>();
     orv::ui::Register_Form_Class<OPB_Issuer>();

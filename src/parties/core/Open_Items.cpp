@@ -1,4 +1,5 @@
 #include "parties/core/Open_Items.h"
+#include "parties/core/Party_Masters.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -52,30 +53,7 @@ QString Party_Name_Of(const QString& partyType, const QString& name, const QStri
 
 namespace {
 
-// The master of a party type as the ledger's party code meets it.
-struct Party_Master {
-    const char* type;
-    const char* table;
-    const char* join;    // the condition on m (the master) and t (the line)
-    const char* name;
-    const char* tax;     // a column beside the name, or NULL
-};
-
-// Integer keys are compared as text, as the ledger keeps every party code.
-const Party_Master kMasters[] = {
-    {"C", "ZB_CLIENTMST", "m.CM_CLIENT_NO = t.TM_PARTYCODE", "m.CM_NAME", "NULL"},
-    {"I", "ZB_SECURITYMST", "CAST(m.SC_SECURITY_ID AS VARCHAR(20)) = t.TM_PARTYCODE", "m.SC_SHORTNAME", "NULL"},
-    {"S", "ZB_SUPLMST", "m.SM_SUPPLIER_CODE = t.TM_PARTYCODE", "m.SM_NAME", "m.SM_TAX_CODE"},
-    {"E", "ZB_EMPMST", "m.EM_EMP_CODE = t.TM_PARTYCODE", "m.EM_NAME", "NULL"},
-    {"D", "ZB_DEPOSITORS", "m.DE_CODE = t.TM_PARTYCODE", "m.DE_NAME", "NULL"},
-    {"O", "ZB_OTHER_PARTIES", "CAST(m.OP_PARTY_CODE AS VARCHAR(20)) = t.TM_PARTYCODE", "m.OP_NAME", "NULL"},
-};
-
-const Party_Master* Master_Of(const QString& type) {
-    for (const auto& m : kMasters)
-        if (type == QLatin1String(m.type)) return &m;
-    return nullptr;
-}
+const Party_Master* Master_Of(const QString& type) { return Party_Master_Of(type); }
 
 QString Table_Of(Item_Source from) {
     return from == Item_Source::Ledger ? QStringLiteral("ZB_FIN_TRXMAIN") : QStringLiteral("ZB_FIN_TRXMAIN_TEMP");
@@ -168,12 +146,12 @@ std::vector<Item_Line> Read_Party_Bills(orv::db::Connection& c, const Outstandin
                        "LEFT JOIN %5 m ON %6 "
                        "WHERE t.TM_PERIOD <= ? AND t.TM_TRXID = t.TM_LINK_TRXID AND t.TM_SRNO = t.TM_LINK_SRNO "
                        "AND t.TM_BALAMT >= 0 AND t.TM_FINALISED_FLG = 'Y' AND g.GM_PARTY_APPL = ?")
-            .arg(QLatin1String(kLineColumns), QLatin1String(m->name), QLatin1String(m->tax), Table_Of(from),
+            .arg(QLatin1String(kLineColumns), QLatin1String(m->shortName), QLatin1String(m->tax), Table_Of(from),
                  QLatin1String(m->table), QLatin1String(m->join)) +
         f.text +
         QStringLiteral(" ORDER BY COALESCE(%1, 'No Party'), COALESCE(t.TM_PARTYCODE, '000'), t.TM_GLCODE, %2, "
                        "t.TM_TRXID, t.TM_SRNO")
-            .arg(QLatin1String(m->name),
+            .arg(QLatin1String(m->shortName),
                  byDeal ? QStringLiteral("t.TM_DEAL_TYPE, t.TM_DEAL_TRXID") : QStringLiteral("t.TM_DOCDATE"));
     Recordset rs(c);
     rs.Open(sql, QVariantList{k.periodBound, k.partyType} + f.values);
@@ -287,16 +265,16 @@ std::vector<Balance_Group> Read_Balance_Groups(orv::db::Connection& c, const Out
     // parties' unnamed codes stand in their alphabetical place.
     const QString nameOrder =
         k.partyType == QLatin1String("I")
-            ? QStringLiteral("CASE WHEN %1 IS NULL THEN 1 ELSE 0 END, %1").arg(QLatin1String(m->name))
-            : QStringLiteral("COALESCE(%1, 'Unknown Party')").arg(QLatin1String(m->name));
+            ? QStringLiteral("CASE WHEN %1 IS NULL THEN 1 ELSE 0 END, %1").arg(QLatin1String(m->shortName))
+            : QStringLiteral("COALESCE(%1, 'Unknown Party')").arg(QLatin1String(m->shortName));
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT t.TM_PARTYCODE, %1, t.TM_GLCODE, t.TM_LINK_TRXID, t.TM_LINK_SRNO, %2 AS DIFF "
                            "FROM ZB_FIN_TRXMAIN t LEFT JOIN %3 m ON %4 "
                            "WHERE t.TM_PERIOD <= ? AND t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'")
-                    .arg(QLatin1String(m->name), diff, QLatin1String(m->table), QLatin1String(m->join)) +
+                    .arg(QLatin1String(m->shortName), diff, QLatin1String(m->table), QLatin1String(m->join)) +
                 f.text +
                 QStringLiteral(" GROUP BY t.TM_PARTYCODE, %1, t.TM_GLCODE, t.TM_LINK_TRXID, t.TM_LINK_SRNO")
-                    .arg(QLatin1String(m->name)) +
+                    .arg(QLatin1String(m->shortName)) +
                 (includeZero ? QString() : QStringLiteral(" HAVING %1 <> 0").arg(diff)) +
                 QStringLiteral(" ORDER BY %1, COALESCE(t.TM_PARTYCODE, '000'), t.TM_GLCODE, t.TM_LINK_TRXID, t.TM_LINK_SRNO")
                     .arg(nameOrder),

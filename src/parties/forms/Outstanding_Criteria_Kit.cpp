@@ -92,16 +92,17 @@ void Pick_Party(QLineEdit* box, const QString& partyType) {
                   {}, title);
 }
 
-Gl_Selection::Gl_Selection(QWidget* form, QLineEdit* glBox) : QObject(form), glBox_(glBox) {
-    fra_to = Named(new QFrame(form), "fra_to");
+Gl_Selection::Gl_Selection(QWidget* form, QLineEdit* glBox, const Gl_Selection_Names& names)
+    : QObject(form), glBox_(glBox), names_(names) {
+    fra_to = Named(new QFrame(form), names.frame);
     fra_to->setFrameShape(QFrame::StyledPanel);
     auto* v = new QVBoxLayout(fra_to);
-    VSFg = Named(new VSFlexGrid(fra_to), "VSFg");
+    VSFg = Named(new VSFlexGrid(fra_to), names.grid);
     VSFg->setMinimumHeight(160);
     v->addWidget(VSFg, 1);
-    Chk_select = Named(new QCheckBox(QStringLiteral("Select All"), fra_to), "Chk_select");
+    Chk_select = Named(new QCheckBox(QStringLiteral("Select All"), fra_to), names.selectAll);
     v->addWidget(Chk_select);
-    cmd_ok = Named(new QPushButton(QStringLiteral("OK"), fra_to), "cmd_ok");
+    cmd_ok = Named(new QPushButton(QStringLiteral("OK"), fra_to), names.ok);
     v->addWidget(cmd_ok);
     fra_to->hide();
     // Ticking a row is the only edit.
@@ -120,9 +121,8 @@ void Gl_Selection::init_grid() {
     VSFg->SetFixedCols(0);
     VSFg->SetEditable(2);
     VSFg->SetCell(Grid_Cell::Checked, 1, cSelect, 2);
-    const char* headings[] = {"Select", "GLCODE", "GL Desc"};
     for (int c = 0; c < 3; ++c) {
-        VSFg->SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+        VSFg->SetTextMatrix(0, c, QString::fromLatin1(names_.headings[c]));
         VSFg->SetFixedAlignment(c, 4);
     }
 }
@@ -132,8 +132,9 @@ void Gl_Selection::Load_Party_GL_Codes(const QString& partyType) {
     VSFg->SetRows(2);
     VSFg->SetCell(Grid_Cell::Checked, 1, cSelect, 2);
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_PARTY_APPL = ? ORDER BY GM_GLCODE"),
-            {partyType});
+    rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_PARTY_APPL = ?") + hidden.text +
+                QStringLiteral(" ORDER BY GM_GLCODE"),
+            QVariantList{partyType} + hidden.values);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         if (VSFg->Rows() <= r) VSFg->SetRows(r + 1);
         VSFg->SetTextMatrix(r, cGlCode, rs[0].Str());
@@ -166,9 +167,10 @@ void Gl_Selection::Ok() {
     for (int r = VSFg->FixedRows(); r < VSFg->Rows(); ++r) {
         if (VSFg->Cell(Grid_Cell::Checked, r, cSelect).toInt() != 1) continue;
         const QString code = VSFg->TextMatrix(r, cGlCode);
-        shown += code + QLatin1Char(',');
         codes_ << code;
+        if (!quoted) shown += code + QLatin1Char(',');
     }
+    if (quoted && !codes_.isEmpty()) shown = QLatin1Char('\'') + codes_.join(QStringLiteral("','")) + QLatin1Char('\'');
     glBox_->setText(shown);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Sql_Filter.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -42,15 +44,29 @@ void Pick_Party(QLineEdit* box, const QString& partyType);
 // The GL selection frame `fra_to`: the grid `VSFg` of the GL codes that take
 // the party type ("Select", "GLCODE", "GL Desc"), "Select All" and "OK". Its
 // "OK" hides it and writes the ticked codes into the GL box ("A,B,").
+// The names its controls go by on a form, and the grid's headings.
+struct Gl_Selection_Names {
+    const char* frame = "fra_to";
+    const char* grid = "VSFg";
+    const char* selectAll = "Chk_select";
+    const char* ok = "cmd_ok";
+    const char* headings[3] = {"Select", "GLCODE", "GL Desc"};
+};
+
 class Gl_Selection : public QObject {
     Q_OBJECT
 public:
-    Gl_Selection(QWidget* form, QLineEdit* glBox);
+    Gl_Selection(QWidget* form, QLineEdit* glBox, const Gl_Selection_Names& names = {});
 
     QFrame* fra_to = nullptr;
     orv::ui::VSFlexGrid* VSFg = nullptr;
     QCheckBox* Chk_select = nullptr;
     QPushButton* cmd_ok = nullptr;
+
+    // The GL box shows each code in single quotes, "'A','B'", instead of "A,B,".
+    bool quoted = false;
+    // GL codes left out of the list (Get_Salary_GL_Filter("GM")).
+    orv::db::Sql_Filter hidden;
 
     // Lays out the empty grid: the heading row and one empty data row.
     void init_grid();
@@ -67,6 +83,7 @@ private:
     void Ok();
 
     QLineEdit* glBox_;
+    Gl_Selection_Names names_;
     QStringList codes_;
 };
 

@@ -1,0 +1,31 @@
+#include "parties/reports/Line_Document_Drill.h"
+
+#include "app/App_Conn.h"
+#include "ledger/reports/Document_Opener.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+
+namespace orv::parties {
+
+QString Open_Grid_Line_Document(const Grid_Line_Document& line) {
+    const orv::ui::Wait_Cursor wait;
+    const QString id = line.trxId.trimmed();
+    if (id.isEmpty()) return line.knownCode;
+    QString code = line.knownCode;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"),
+            {line.company, line.trxType});
+    if (rs.RecordCount()) code = rs[0].Str().trimmed();
+    bool ok = false;
+    const int trxId = id.toInt(&ok);
+    if (code.isEmpty() || !ok || trxId == 0) return code;
+    Ledger_Line_Document doc;
+    doc.docCode = code.toInt();
+    doc.trxId = trxId;
+    doc.partyType = line.partyType;
+    doc.jvTrx = line.jvTrx;
+    Open_Ledger_Document(doc);
+    return code;
+}
+
+} // namespace orv::parties
