@@ -74,5 +74,6 @@ void AddPartyOutstandingMigrations(std::vector<Migration>& out);
 void AddTdsMigrations(std::vector<Migration>& out);
 void AddExpenseVoucherMigrations(std::vector<Migration>& out);
 void AddBankBooksMigrations(std::vector<Migration>& out);
+void AddChequeBatchMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema
