@@ -21,9 +21,21 @@
 #include "banking/forms/Upd_Bank_Reco.h"
 #include "banking/forms/frmFindBankTransfer.h"
 #include "banking/forms/frmViewBankTrans.h"
+#include "banking/forms/Fnd_Pay_Batch.h"
+#include "banking/forms/Frm_Build_Pay_Batch.h"
+#include "banking/forms/Frm_Confirm_Batch.h"
+#include "banking/forms/Frm_Print_Batch.h"
+#include "banking/forms/Frm_Reprint_Batch.h"
+#include "banking/forms/Frm_Update_Batch.h"
 #include "platform/ui/Form.h"
 
 void Register_Banking_Forms() {
+    orv::ui::Register_Form_Class<Fnd_Pay_Batch>();
+    orv::ui::Register_Form_Class<Frm_Build_Pay_Batch>();
+    orv::ui::Register_Form_Class<Frm_Confirm_Batch>();
+    orv::ui::Register_Form_Class<Frm_Print_Batch>();
+    orv::ui::Register_Form_Class<Frm_Reprint_Batch>();
+    orv::ui::Register_Form_Class<Frm_Update_Batch>();
     orv::ui::Register_Form_Class<BRMisc>();
     orv::ui::Register_Form_Class<BVMisc>();
     orv::ui::Register_Form_Class<Bank_Reco>();

@@ -1,0 +1,102 @@
+#include "banking/forms/Batch_Form_Kit.h"
+
+#include "app/App_Conn.h"
+#include "app/Name_Lookups.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+
+using namespace orv::ui;
+
+namespace orv::banking {
+
+void Set_Default_Company(QLineEdit* company) {
+    company->setText(Get_Company_Name(1));
+    Set_Tag(company, QStringLiteral("1"));
+}
+
+bool Pick_Company(QLineEdit* company) {
+    return Pick_Into(company,
+                     QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                     {}, QStringLiteral("Select Company"))
+        .Chosen();
+}
+
+QString Get_Batch_Bank_Sql(QLineEdit* bank, int company, QLineEdit* bankGl) {
+    const QString sql = QStringLiteral(
+        "SELECT a.BA_BANKCODE, b.BM_BANKNAME, a.BA_ACCOUNT_NAME, a.BA_ACCOUNTNO, a.BA_GLCODE_BNK, a.BA_MIN_BAL_REQD "
+        "FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
+        "JOIN ZB_FIN_BATCH_CHEQUE_BANKS k ON k.BB_BANKCODE = a.BA_BANKCODE "
+        "WHERE a.BA_COMPANY = ? AND a.BA_BANK_CASH_FLG = 'B' ORDER BY a.BA_BANKCODE");
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(sql, {company});
+    if (rs.RecordCount() == 1) {
+        bank->setText(rs[1].Str());
+        Set_Tag(bank, rs[0].Str());
+        if (bankGl) bankGl->setText(rs[4].Str());
+    }
+    return sql;
+}
+
+bool Pick_Batch_Bank(QLineEdit* bank, int company, QLineEdit* bankGl) {
+    const QString sql = Get_Batch_Bank_Sql(bank, company, bankGl);
+    const Lov_Picker pick = Pick_Into(bank, sql, {company}, QStringLiteral("Select Bank"), 1, 2, 3);
+    if (bankGl) bankGl->setText(pick.Get_Column_5());
+    return pick.Chosen();
+}
+
+QString Day_Text_Sql(const QString& column) {
+    QString sql = QStringLiteral("SUBSTR(CAST(%1 AS VARCHAR(10)), 9, 2) || '-' || CASE SUBSTR(CAST(%1 AS VARCHAR(10)), 6, 2)")
+                      .arg(column);
+    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int m = 0; m < 12; ++m)
+        sql += QStringLiteral(" WHEN '%1' THEN '%2'").arg(m + 1, 2, 10, QLatin1Char('0')).arg(QLatin1String(months[m]));
+    return sql + QStringLiteral(" END || '-' || SUBSTR(CAST(%1 AS VARCHAR(10)), 1, 4)").arg(column);
+}
+
+Lov_Picker Pick_Batch(int bankCode, const QString& state, bool ordered) {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT BH_BATCH_NO AS BatchNo, ") + Day_Text_Sql(QStringLiteral("BH_BATCH_DATE")) +
+                      QStringLiteral(" AS BatchDate, BH_BATCH_AMOUNT AS Amount, BH_BATCH_DATE FROM ZB_FIN_CHQBATCH_HEADER "
+                                     "WHERE BH_BANK_CODE = ? AND ") +
+                      state + (ordered ? QStringLiteral(" ORDER BY BH_BATCH_NO") : QString()),
+                  {bankCode}, App_Conn(), 3, QStringLiteral("Select Batch"), 500, 500);
+    return Get_Lov_Object();
+}
+
+int Tag_Number(const QLineEdit* box) { return Tag(box).trimmed().toInt(); }
+
+void Init_Batch_Columns(VSFlexGrid& g, std::initializer_list<Grid_Column> columns) {
+    g.Clear();
+    g.SetFixedCols(0);
+    g.SetCols(static_cast<int>(columns.size()));
+    g.SetRows(1);
+    g.SetFixedRows(1);
+    g.SetBackColorBkg(QApplication::palette().color(QPalette::Button));
+    g.SetExplorerBar(5);
+    g.SetTabBehavior(1);
+    g.SetAllowUserResizing(1);
+    g.SetEditable(0);
+    int c = 0;
+    for (const Grid_Column& col : columns) {
+        g.SetTextMatrix(0, c, QLatin1String(col.heading));
+        g.SetColWidth(c, col.width);
+        g.SetColHidden(c, col.hidden);
+        if (col.kind == Cell_Kind::Date) {
+            g.SetColDataType(c, 7);
+            g.SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
+        } else if (col.kind == Cell_Kind::Amount) {
+            g.SetColFormat(c, QStringLiteral("0.00"));
+            g.SetColAlignment(c, 7);
+        }
+        ++c;
+    }
+}
+
+} // namespace orv::banking
