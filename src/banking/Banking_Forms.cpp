@@ -1,6 +1,7 @@
 // The banking forms: banks and bank groups, cash and bank vouchers and receipts, the net cash
 // batches, the bank and cash voucher finder and viewer, the bulk voucher prints and the bank
 // reconciliation with its reports. Reachable by their class names, one line a form.
+#include "banking/forms/Approve_Cheques.h"
 #include "banking/forms/Bank_Forms.h"
 #include "banking/forms/Bank_Reco.h"
 #include "banking/forms/Bulk_Print_Forms.h"
@@ -27,9 +28,12 @@
 #include "banking/forms/Frm_Print_Batch.h"
 #include "banking/forms/Frm_Reprint_Batch.h"
 #include "banking/forms/Frm_Update_Batch.h"
+#include "banking/forms/Update_Chq_Signed_By.h"
 #include "platform/ui/Form.h"
 
 void Register_Banking_Forms() {
+    orv::ui::Register_Form_Class<Update_Chq_Signed_By>();
+    orv::ui::Register_Form_Class<Approve_Cheques>();
     orv::ui::Register_Form_Class<Fnd_Pay_Batch>();
     orv::ui::Register_Form_Class<Frm_Build_Pay_Batch>();
     orv::ui::Register_Form_Class<Frm_Confirm_Batch>();

@@ -6,6 +6,7 @@
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
+#include "banking/forms/frmViewBankTrans.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -97,6 +98,16 @@ void Init_Batch_Columns(VSFlexGrid& g, std::initializer_list<Grid_Column> column
         }
         ++c;
     }
+}
+
+void Open_Bank_Voucher_View(const QString& trxId, const QString& docCode, const QString& partyType) {
+    if (trxId.isEmpty() || docCode.isEmpty()) return;
+    auto& view = Instance<frmViewBankTrans>();
+    view.ViewType = partyType.isEmpty() ? 1 : 0;
+    view.DOCCODE = docCode;
+    view.mtrxid = trxId.toInt();
+    view.PartyType = partyType;
+    view.Open_Document(trxId.toInt(), true);
 }
 
 } // namespace orv::banking

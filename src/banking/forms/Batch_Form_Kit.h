@@ -52,4 +52,8 @@ struct Grid_Column {
 // headings, Tab from cell to cell, widths the user may change.
 void Init_Batch_Columns(orv::ui::VSFlexGrid& grid, std::initializer_list<Grid_Column> columns);
 
+// Opens a bank voucher in the viewer, read only, as the approval and the
+// signatory lists do on a double click.
+void Open_Bank_Voucher_View(const QString& trxId, const QString& docCode, const QString& partyType);
+
 } // namespace orv::banking
