@@ -29,9 +29,15 @@
 #include "banking/forms/Frm_Reprint_Batch.h"
 #include "banking/forms/Frm_Update_Batch.h"
 #include "banking/forms/Update_Chq_Signed_By.h"
+#include "banking/forms/Rep_ChqNo_Monitoring.h"
+#include "banking/forms/Rep_Missing_Chq.h"
+#include "banking/forms/Rep_Bank_Signing_Authorities.h"
 #include "platform/ui/Form.h"
 
 void Register_Banking_Forms() {
+    orv::ui::Register_Form_Class<Rep_Bank_Signing_Authorities>();
+    orv::ui::Register_Form_Class<Rep_ChqNo_Monitoring>();
+    orv::ui::Register_Form_Class<Rep_Missing_Chq>();
     orv::ui::Register_Form_Class<Update_Chq_Signed_By>();
     orv::ui::Register_Form_Class<Approve_Cheques>();
     orv::ui::Register_Form_Class<Fnd_Pay_Batch>();

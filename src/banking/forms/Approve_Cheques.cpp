@@ -94,7 +94,7 @@ Approve_Cheques::Approve_Cheques() {
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
     Cmd_Update = strip.Add("Cmd_Update", "SAVE", QStringLiteral("Save"), [this] { Save(); });
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
-    strip.Add("Cmd_Excel", "excel", QStringLiteral("Excel"), [this] { Excel(); });
+    strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] { Excel(); });
     strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     auto* supporting = Named(new QPushButton(QStringLiteral("Supporting"), this), "Cmd_Supporting");

@@ -61,7 +61,7 @@ Fnd_Pay_Batch::Fnd_Pay_Batch() {
     show->addWidget(Vsf, 1);
     Button_Strip showStrip(Fra_Show, *show);
     showStrip.Add("cmdShow", "VIEW", QStringLiteral("Show Details"), [this] { Show_Details(); });
-    showStrip.Add("cmdBack", "BACK", QStringLiteral("Back"), [this] { Show_Panel(false); });
+    showStrip.Add("cmdBack", "PREVIOUS", QStringLiteral("Back"), [this] { Show_Panel(false); });
     showStrip.Add("CmdClose1", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     outer->addWidget(Fra_Show, 1);
 

@@ -94,7 +94,7 @@ Update_Chq_Signed_By::Update_Chq_Signed_By() {
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
     strip.Add("Cmd_Update", "SAVE", QStringLiteral("Update"), [this] { Update_Click(); });
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
-    strip.Add("Cmd_Excel", "excel", QStringLiteral("Excel"), [this] { Excel(); });
+    strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] { Excel(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(comp.button, &QPushButton::clicked, this, [this] { Company_Click(); });
