@@ -93,13 +93,13 @@ TEST_F(ChequeBatches, ABatchsLifeOnTheLedger) {
     const qint32 batch = Build(conn(), {Line(101), Line(102, 1), Line(103)});
     EXPECT_EQ(batch, 1);
     EXPECT_EQ(Scalar_Text("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_CHQ_BATCH_NO = 1"), "6");
-    EXPECT_EQ(Scalar_Text("SELECT BH_BATCH_AMOUNT FROM ZB_FIN_CHQBATCH_HEADER"), "390");
+    EXPECT_EQ(Scalar_Text("SELECT COUNT(*) FROM ZB_FIN_CHQBATCH_HEADER WHERE BH_BATCH_AMOUNT = 390"), "1");
     EXPECT_EQ(Scalar_Text("SELECT BD_PAYTO FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_TRXID = 101"), "Payee");
 
     // the transfer taken out: every line of it that carried the batch
     EXPECT_EQ(Refusal([&] { Remove_Batch_Lines(conn(), 1, 10, {{102, 1}}, QStringLiteral("UPD")); }), "");
     EXPECT_EQ(Scalar_Text("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_CHQ_BATCH_NO IS NOT NULL"), "4");
-    EXPECT_EQ(Scalar_Text("SELECT BH_BATCH_AMOUNT || BH_UPDATED_BY FROM ZB_FIN_CHQBATCH_HEADER"), "140UPD");
+    EXPECT_EQ(Scalar_Text("SELECT BH_UPDATED_BY FROM ZB_FIN_CHQBATCH_HEADER WHERE BH_BATCH_AMOUNT = 140"), "UPD");
 
     // confirmed with numbers; then it is no longer amended, deleted or confirmed again
     EXPECT_EQ(Refusal([&] { Confirm_Batch(conn(), 1, 10, QDate(2026, 4, 12), {{101, "0999"}, {103, "1000"}}, "CNF"); }), "");
