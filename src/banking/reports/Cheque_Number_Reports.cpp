@@ -15,18 +15,24 @@ using orv::db::Recordset;
 
 std::vector<Monitored_Line> Monitored_Cheques(orv::db::Connection& c, const QDate& from, const QDate& to, bool evenCount,
                                               bool includeReversal) {
-    QString base = QStringLiteral("%1TM_SRNO = 0 AND %1TM_BANK_CODE IS NOT NULL AND %1TM_PERIOD >= ? AND %1TM_PERIOD <= ?");
-    if (!includeReversal) base += QStringLiteral(" AND %1TM_REV_TRXID IS NULL");
-    const QString flag = evenCount ? QStringLiteral("COUNT(*) % 2 = 0") : QStringLiteral("COUNT(DISTINCT TM_PARTYCODE) > 1");
+    // One pass over the period's bank lines: each line carries its cheque
+    // number's count and its lowest and highest party code (more than one
+    // party exactly when the two differ; lines without a party add none).
+    QString base = QStringLiteral("TM_SRNO = 0 AND TM_BANK_CODE IS NOT NULL AND TM_CHEQUE_NO IS NOT NULL "
+                                  "AND TM_PERIOD >= ? AND TM_PERIOD <= ?");
+    if (!includeReversal) base += QStringLiteral(" AND TM_REV_TRXID IS NULL");
+    const QString flag = evenCount ? QStringLiteral("x.N % 2 = 0") : QStringLiteral("x.P1 <> x.P2");
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT t.TM_SRC_COMPANY, t.TM_BANK_CODE, t.TM_CHQCLEAR_DATE, t.TM_CHEQUE_NO, t.TM_CHEQUE_DATE, "
-                           "t.TM_CHEQUE_TYPE, t.TM_PAYSLIP_DDNO, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_PARTYTYPE, t.TM_PARTYCODE, "
-                           "t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_ENTERED_BY, t.TM_STATUS, t.TM_TRXID "
-                           "FROM ZB_FIN_TRXMAIN t JOIN (SELECT TM_CHEQUE_NO AS CHQ FROM ZB_FIN_TRXMAIN WHERE ") +
-                base.arg(QString()) + QStringLiteral(" GROUP BY TM_CHEQUE_NO HAVING ") + flag +
-                QStringLiteral(") f ON t.TM_CHEQUE_NO = f.CHQ WHERE ") + base.arg(QStringLiteral("t.")) +
-                QStringLiteral(" ORDER BY t.TM_CHEQUE_NO, t.TM_CHEQUE_DATE, t.TM_TRXID"),
-            {from, to, from, to});
+    rs.Open(QStringLiteral("SELECT x.TM_SRC_COMPANY, x.TM_BANK_CODE, x.TM_CHQCLEAR_DATE, x.TM_CHEQUE_NO, x.TM_CHEQUE_DATE, "
+                           "x.TM_CHEQUE_TYPE, x.TM_PAYSLIP_DDNO, x.TM_TRXTYPE, x.TM_DOCNO, x.TM_PARTYTYPE, x.TM_PARTYCODE, "
+                           "x.TM_AMOUNT_CONVERTED, x.TM_DRCR_FLG, x.TM_ENTERED_BY, x.TM_STATUS, x.TM_TRXID FROM ("
+                           "SELECT TM_SRC_COMPANY, TM_BANK_CODE, TM_CHQCLEAR_DATE, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_CHEQUE_TYPE, "
+                           "TM_PAYSLIP_DDNO, TM_TRXTYPE, TM_DOCNO, TM_PARTYTYPE, TM_PARTYCODE, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, "
+                           "TM_ENTERED_BY, TM_STATUS, TM_TRXID, COUNT(*) OVER w AS N, MIN(TM_PARTYCODE) OVER w AS P1, "
+                           "MAX(TM_PARTYCODE) OVER w AS P2 FROM ZB_FIN_TRXMAIN WHERE ") +
+                base + QStringLiteral(" WINDOW w AS (PARTITION BY TM_CHEQUE_NO)) x WHERE ") + flag +
+                QStringLiteral(" ORDER BY x.TM_CHEQUE_NO, CASE WHEN x.TM_CHEQUE_DATE IS NULL THEN 1 ELSE 0 END, x.TM_CHEQUE_DATE, x.TM_TRXID"),
+            {from, to});
     std::vector<Monitored_Line> out;
     out.reserve(rs.RecordCount());
     QHash<QString, QString> names;  // one look-up per party
