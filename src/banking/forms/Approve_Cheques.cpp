@@ -42,13 +42,6 @@ namespace {
 enum Col { cApprove, cTrx, cSr, cType, cPartyCode, cDocNo, cDocDate, cDocCode, cBank, cParty, cPartyType, cPayTo, cChqNo,
            cChqDate, cAmount, cDrCr, cMark, cCols };
 
-// The range's other end takes the date of the end just left, when empty.
-void Complete_Range(DTPicker* left, DTPicker* other) {
-    QObject::connect(left, &DTPicker::LostFocus, left, [left, other] {
-        if (left->Has_Value() && !other->Has_Value()) other->Set_Value(left->Value());
-    });
-}
-
 } // namespace
 
 Approve_Cheques::Approve_Cheques() {
@@ -154,10 +147,7 @@ void Approve_Cheques::Init_Grid_Det() {
                            {"", 0, true}});
     const int widths[cCols] = {3, 1, 1, 10, 1, 15, 12, 1, 20, 20, 1, 12, 12, 13, 14, 15, 1};
     for (int c = 0; c < cCols; ++c) g.SetColData(c, widths[c]);
-    g.SetFontSize(8);
-    g.SetAutoSearch(2);
-    g.SetFocusRect(1);
-    g.SetHighLight(0);
+    Use_Cheque_List_Look(g);
     g.SetEditable(2);
 }
 
@@ -181,12 +171,7 @@ void Approve_Cheques::Bank_Click() {
         return;
     }
     Init_Grid_Det();
-    const Lov_Picker pick = Pick_Into(txt_BnkCode,
-                                      QStringLiteral("SELECT a.BA_BANKCODE AS BankCode, b.BM_BANKNAME AS Bank FROM ZB_FIN_BANK_ACCOUNTS a "
-                                                     "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID WHERE a.BA_COMPANY = ? "
-                                                     "ORDER BY a.BA_BANKCODE"),
-                                      {Tag_Number(Txt_Comp)}, QStringLiteral("Select Bank"), 1, 1, 2);
-    txt_BnkName->setText(pick.Get_Column_2());
+    Pick_Company_Account(txt_BnkCode, txt_BnkName, Tag_Number(Txt_Comp), false);
 }
 
 void Approve_Cheques::Signed_By_Click() {
@@ -338,11 +323,11 @@ void Approve_Cheques::Print() {
         pg->Print_To_File(widths, true);
         Open_In_Write(pg->Output_File());
         Print_File(pg->Output_File());
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + QString::fromUtf8(e.what()));
-        return;
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error : ") + e.Description);
+        return;
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Error : ") + QString::fromUtf8(e.what()));
         return;
     }
     MsgBox(QStringLiteral("Report Printed"), vbInformation);

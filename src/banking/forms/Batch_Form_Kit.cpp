@@ -1,12 +1,16 @@
 #include "banking/forms/Batch_Form_Kit.h"
 
 #include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "banking/forms/frmViewBankTrans.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QApplication>
@@ -50,6 +54,43 @@ bool Pick_Batch_Bank(QLineEdit* bank, int company, QLineEdit* bankGl) {
     const Lov_Picker pick = Pick_Into(bank, sql, {company}, QStringLiteral("Select Bank"), 1, 2, 3);
     if (bankGl) bankGl->setText(pick.Get_Column_5());
     return pick.Chosen();
+}
+
+void Repick_Batch_Company(QLineEdit* company, QLineEdit* bank, QLineEdit* bankGl) {
+    bank->clear();
+    Set_Tag(bank, QString());
+    if (bankGl) bankGl->clear();
+    if (Pick_Company(company)) Get_Batch_Bank_Sql(bank, Tag_Number(company), bankGl);
+}
+
+void Pick_Bank_Of_Company(QLineEdit* company, QLineEdit* bank, QLineEdit* bankGl, const std::function<void()>& before) {
+    if (Tag(company).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"));
+        return;
+    }
+    before();
+    Pick_Batch_Bank(bank, Tag_Number(company), bankGl);
+}
+
+void Pick_Company_Account(QLineEdit* codeBox, QLineEdit* nameBox, int company, bool withAccount) {
+    const Lov_Picker pick = Pick_Into(
+        codeBox,
+        QStringLiteral("SELECT a.BA_BANKCODE AS BankCode, b.BM_BANKNAME AS Bank") +
+            (withAccount ? QStringLiteral(", a.BA_ACCOUNT_NAME AS Account") : QString()) +
+            QStringLiteral(" FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
+                           "WHERE a.BA_COMPANY = ? ORDER BY a.BA_BANKCODE"),
+        {company}, QStringLiteral("Select Bank"), 1, 1, withAccount ? 3 : 2);
+    nameBox->setText(pick.Get_Column_2());
+}
+
+int Pick_Batch_Into(int bankCode, const QString& state, bool ordered, QLineEdit* batchNo, DTPicker* batchDate,
+                    QLineEdit* builtSum) {
+    const Lov_Picker pick = Pick_Batch(bankCode, state, ordered);
+    batchNo->setText(pick.Get_Column_1());
+    batchDate->Set_Value(pick.Chosen() ? QDate::fromString(pick.Get_Column_4().left(10), Qt::ISODate)
+                                       : Get_Server_Date().date());
+    builtSum->setText(pick.Get_Column_3());
+    return pick.Get_Column_1().toInt();
 }
 
 QString Day_Text_Sql(const QString& column) {
@@ -98,6 +139,29 @@ void Init_Batch_Columns(VSFlexGrid& g, std::initializer_list<Grid_Column> column
         }
         ++c;
     }
+}
+
+void Use_Cheque_List_Look(VSFlexGrid& g) {
+    g.SetFontSize(8);
+    g.SetAutoSearch(2);
+    g.SetFocusRect(1);
+    g.SetHighLight(0);
+}
+
+void Fill_Batch_Line(VSFlexGrid& g, int row, int first, int payToCol, int amountCol, const orv::db::Recordset& rs) {
+    const char* columns[] = {"BD_TRXID", "BD_SRNO", "BD_TRXTYPE", "BD_DOCNO", "BD_DOCDATE", "BD_PARTYTYPE", "BD_PARTYCODE"};
+    for (int i = 0; i < 7; ++i)
+        g.SetTextMatrix(row, first + i,
+                        i == 4 ? Date_Cell_Text(rs[QLatin1String(columns[i])].Date()) : rs[QLatin1String(columns[i])].Str());
+    g.SetTextMatrix(row, payToCol, rs[QStringLiteral("BD_PAYTO")].Str());
+    const auto& amount = rs[QStringLiteral("BD_AMOUNT_CONVERTED")];
+    g.SetTextMatrix(row, amountCol, amount.IsNull() ? QString() : orv::money::PaiseText(amount.Paise()));
+}
+
+void Complete_Range(DTPicker* left, DTPicker* other) {
+    QObject::connect(left, &DTPicker::LostFocus, left, [left, other] {
+        if (left->Has_Value() && !other->Has_Value()) other->Set_Value(left->Value());
+    });
 }
 
 void Open_Bank_Voucher_View(const QString& trxId, const QString& docCode, const QString& partyType) {

@@ -6,8 +6,11 @@
 
 #include <initializer_list>
 
+#include <functional>
+
 class QLineEdit;
-namespace orv::ui { class VSFlexGrid; class Lov_Picker; }
+namespace orv::db { class Recordset; }
+namespace orv::ui { class DTPicker; class VSFlexGrid; class Lov_Picker; }
 
 namespace orv::banking {
 
@@ -28,10 +31,30 @@ QString Get_Batch_Bank_Sql(QLineEdit* bank, int company, QLineEdit* bankGl = nul
 // its Tag (the GL box column 5), or all are emptied.
 bool Pick_Batch_Bank(QLineEdit* bank, int company, QLineEdit* bankGl = nullptr);
 
+// The company pick of a batch form after its defaults are back: the bank
+// (and GL) boxes emptied, then filled when the picked company has one
+// batch-cheque account.
+void Repick_Batch_Company(QLineEdit* company, QLineEdit* bank, QLineEdit* bankGl = nullptr);
+
+// The bank pick of a batch form: "Select Company" without one; otherwise
+// `before` runs (the form empties its list) and the bank list is shown.
+void Pick_Bank_Of_Company(QLineEdit* company, QLineEdit* bank, QLineEdit* bankGl, const std::function<void()>& before);
+
+// Any bank account of the company ("Select Bank", BankCode and Bank, and the
+// account's name when `withAccount`): the code into `codeBox`, the bank's
+// name into `nameBox`, or both emptied.
+void Pick_Company_Account(QLineEdit* codeBox, QLineEdit* nameBox, int company, bool withAccount);
+
 // "Select Batch": the account's batches whose header matches `state` (an
 // SQL condition of the program's own), columns BatchNo, BatchDate (text),
 // Amount and the batch date.
 orv::ui::Lov_Picker Pick_Batch(int bankCode, const QString& state, bool ordered);
+
+// The batch pick of the print and amendment forms: the batch number, its
+// date (today when none is picked) and its amount into their boxes; the
+// picked batch number, 0 for none.
+int Pick_Batch_Into(int bankCode, const QString& state, bool ordered, QLineEdit* batchNo, orv::ui::DTPicker* batchDate,
+                    QLineEdit* builtSum);
 
 // A date column as "dd-Mon-yyyy" text, the same on both databases.
 QString Day_Text_Sql(const QString& column);
@@ -51,6 +74,20 @@ struct Grid_Column {
 // the empty area in the button-face colour, sorting and moving by the
 // headings, Tab from cell to cell, widths the user may change.
 void Init_Batch_Columns(orv::ui::VSFlexGrid& grid, std::initializer_list<Grid_Column> columns);
+
+// The look of the approval and signatory lists: small type, search as one
+// types, a light focus frame and no selection highlight.
+void Use_Cheque_List_Look(orv::ui::VSFlexGrid& grid);
+
+// Fills a batch line's cells from a detail row (BD_TRXID, BD_SRNO,
+// BD_TRXTYPE, BD_DOCNO, BD_DOCDATE, BD_PARTYTYPE, BD_PARTYCODE in the seven
+// columns from `first`, BD_PAYTO and BD_AMOUNT_CONVERTED in theirs).
+void Fill_Batch_Line(orv::ui::VSFlexGrid& grid, int row, int first, int payToCol, int amountCol,
+                     const orv::db::Recordset& rs);
+
+// When the box is left holding a date while the other end of its range is
+// empty, the other end takes it.
+void Complete_Range(orv::ui::DTPicker* left, orv::ui::DTPicker* other);
 
 // Opens a bank voucher in the viewer, read only, as the approval and the
 // signatory lists do on a double click.

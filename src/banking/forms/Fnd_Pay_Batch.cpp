@@ -110,17 +110,11 @@ void Fnd_Pay_Batch::Show_Panel(bool results) {
 void Fnd_Pay_Batch::Company_Click() {
     Reset_Form(*this);
     Set_Finder_Defaults();
-    txt_Bank->clear();
-    Set_Tag(txt_Bank, QString());
-    if (Pick_Company(Txt_Company)) Get_Batch_Bank_Sql(txt_Bank, Tag_Number(Txt_Company));
+    Repick_Batch_Company(Txt_Company, txt_Bank);
 }
 
 void Fnd_Pay_Batch::Bank_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    Pick_Batch_Bank(txt_Bank, Tag_Number(Txt_Company));
+    Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [] {});
 }
 
 void Fnd_Pay_Batch::Enter_By_Click() {

@@ -165,19 +165,11 @@ void Frm_Build_Pay_Batch::Company_Click() {
     Reset_Form(*this);
     Set_Build_Defaults();
     partyType_.clear();
-    txt_Bank->clear();
-    Set_Tag(txt_Bank, QString());
-    Txt_BnkGL->clear();
-    if (Pick_Company(Txt_Company)) Get_Batch_Bank_Sql(txt_Bank, Tag_Number(Txt_Company), Txt_BnkGL);
+    Repick_Batch_Company(Txt_Company, txt_Bank, Txt_BnkGL);
 }
 
 void Frm_Build_Pay_Batch::Bank_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    Empty_Result();
-    Pick_Batch_Bank(txt_Bank, Tag_Number(Txt_Company), Txt_BnkGL);
+    Pick_Bank_Of_Company(Txt_Company, txt_Bank, Txt_BnkGL, [this] { Empty_Result(); });
 }
 
 void Frm_Build_Pay_Batch::Party_Click() {

@@ -148,15 +148,7 @@ void Frm_Confirm_Batch::Populate(int batchNo) {
     VSFlexGrid& g = *VSFG;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, cTrx, rs[0].Str());
-        g.SetTextMatrix(r, cSr, rs[1].Str());
-        g.SetTextMatrix(r, cType, rs[2].Str());
-        g.SetTextMatrix(r, cDocNo, rs[3].Str());
-        g.SetTextMatrix(r, cDocDate, Date_Cell_Text(rs[4].Date()));
-        g.SetTextMatrix(r, cPartyType, rs[5].Str());
-        g.SetTextMatrix(r, cPartyCode, rs[6].Str());
-        g.SetTextMatrix(r, cPayTo, rs[8].Str());
-        g.SetTextMatrix(r, cAmount, rs[7].IsNull() ? QString() : orv::money::PaiseText(rs[7].Paise()));
+        Fill_Batch_Line(g, r, cTrx, cPayTo, cAmount, rs);
     }
     Cmd_Confirm->setEnabled(true);
     Txt_Chq_Req->setText(QString::number(rs.RecordCount()));

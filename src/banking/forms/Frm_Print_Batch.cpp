@@ -93,18 +93,11 @@ void Frm_Print_Batch::Init_Batch_Grid() {
 void Frm_Print_Batch::Company_Click() {
     Reset_Form(*this);
     Set_Print_Defaults();
-    txt_Bank->clear();
-    Set_Tag(txt_Bank, QString());
-    if (Pick_Company(Txt_Company)) Get_Batch_Bank_Sql(txt_Bank, Tag_Number(Txt_Company));
+    Repick_Batch_Company(Txt_Company, txt_Bank);
 }
 
 void Frm_Print_Batch::Bank_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    Init_Batch_Grid();
-    Pick_Batch_Bank(txt_Bank, Tag_Number(Txt_Company));
+    Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [this] { Init_Batch_Grid(); });
 }
 
 void Frm_Print_Batch::Batch_Click() {
@@ -114,12 +107,8 @@ void Frm_Print_Batch::Batch_Click() {
     }
     Init_Batch_Grid();
     Cmd_Print->setEnabled(false);
-    const Lov_Picker pick =
-        Pick_Batch(Tag_Number(txt_Bank), QStringLiteral("BH_CONFIRM_YN = 'Y' AND BH_PRINT_YN = 'N'"), false);
-    Txt_Batch_No->setText(pick.Get_Column_1());
-    Dtp_BatchDt->Set_Value(pick.Chosen() ? QDate::fromString(pick.Get_Column_4().left(10), Qt::ISODate)
-                                         : Get_Server_Date().date());
-    Txt_Built_Sum->setText(pick.Get_Column_3());
+    Pick_Batch_Into(Tag_Number(txt_Bank), QStringLiteral("BH_CONFIRM_YN = 'Y' AND BH_PRINT_YN = 'N'"), false, Txt_Batch_No,
+                    Dtp_BatchDt, Txt_Built_Sum);
 }
 
 bool Frm_Print_Batch::Check_Bank_And_Batch() {
@@ -158,17 +147,9 @@ void Frm_Print_Batch::View() {
     VSFlexGrid& g = *VSFG;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, cTrx, rs[0].Str());
-        g.SetTextMatrix(r, cSr, rs[1].Str());
-        g.SetTextMatrix(r, cType, rs[2].Str());
-        g.SetTextMatrix(r, cDocNo, rs[3].Str());
-        g.SetTextMatrix(r, cDocDate, Date_Cell_Text(rs[4].Date()));
-        g.SetTextMatrix(r, cPartyType, rs[5].Str());
-        g.SetTextMatrix(r, cPartyCode, rs[6].Str());
-        g.SetTextMatrix(r, cPayTo, rs[8].Str());
-        g.SetTextMatrix(r, cChqNo, rs[9].Str());
-        g.SetTextMatrix(r, cChqDate, Date_Cell_Text(rs[10].Date()));
-        g.SetTextMatrix(r, cAmount, rs[7].IsNull() ? QString() : orv::money::PaiseText(rs[7].Paise()));
+        Fill_Batch_Line(g, r, cTrx, cPayTo, cAmount, rs);
+        g.SetTextMatrix(r, cChqNo, rs["BD_CHEQUE_NO"].Str());
+        g.SetTextMatrix(r, cChqDate, Date_Cell_Text(rs["BD_CHEQUE_DATE"].Date()));
     }
     listedBatch_ = batchNo;
     listedBank_ = Tag_Number(txt_Bank);

@@ -119,18 +119,12 @@ void Frm_Reprint_Batch::Init_Batch_Grid() {
 void Frm_Reprint_Batch::Company_Click() {
     Reset_Form(*this);
     Set_Reprint_Defaults();
-    txt_Bank->clear();
-    Set_Tag(txt_Bank, QString());
-    if (Pick_Company(Txt_Company)) Get_Batch_Bank_Sql(txt_Bank, Tag_Number(Txt_Company));
+    Repick_Batch_Company(Txt_Company, txt_Bank);
 }
 
 void Frm_Reprint_Batch::Bank_Click() {
     Init_Batch_Grid();
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    Pick_Batch_Bank(txt_Bank, Tag_Number(Txt_Company));
+    Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [] {});
 }
 
 void Frm_Reprint_Batch::Batch_Click() {
@@ -180,17 +174,9 @@ void Frm_Reprint_Batch::View() {
         g.SetCell(Grid_Cell::Checked, r, cTick, 2);
         g.SetTextMatrix(r, cBatch, rs[0].Str());
         g.SetTextMatrix(r, cBatchDate, Date_Cell_Text(rs[1].Date()));
-        g.SetTextMatrix(r, cTrx, rs[2].Str());
-        g.SetTextMatrix(r, cSr, rs[3].Str());
-        g.SetTextMatrix(r, cType, rs[4].Str());
-        g.SetTextMatrix(r, cDocNo, rs[5].Str());
-        g.SetTextMatrix(r, cDocDate, Date_Cell_Text(rs[6].Date()));
-        g.SetTextMatrix(r, cPartyType, rs[7].Str());
-        g.SetTextMatrix(r, cPartyCode, rs[8].Str());
-        g.SetTextMatrix(r, cPayTo, rs[9].Str());
-        g.SetTextMatrix(r, cChqNo, rs[10].Str());
-        g.SetTextMatrix(r, cChqDate, Date_Cell_Text(rs[11].Date()));
-        g.SetTextMatrix(r, cAmount, rs[12].IsNull() ? QString() : orv::money::PaiseText(rs[12].Paise()));
+        Fill_Batch_Line(g, r, cTrx, cPayTo, cAmount, rs);
+        g.SetTextMatrix(r, cChqNo, rs["BD_CHEQUE_NO"].Str());
+        g.SetTextMatrix(r, cChqDate, Date_Cell_Text(rs["BD_CHEQUE_DATE"].Date()));
     }
     g.SetCell(Grid_Cell::Back_Color, 1, cNewNo, g.Rows() - 1, cReason,
               QApplication::palette().color(QPalette::ToolTipBase));

@@ -111,18 +111,11 @@ void Frm_Update_Batch::Hold(qint32 batch, int bank) {
 void Frm_Update_Batch::Company_Click() {
     Reset_Form(*this);
     Set_Update_Defaults();
-    txt_Bank->clear();
-    Set_Tag(txt_Bank, QString());
-    if (Pick_Company(Txt_Company)) Get_Batch_Bank_Sql(txt_Bank, Tag_Number(Txt_Company));
+    Repick_Batch_Company(Txt_Company, txt_Bank);
 }
 
 void Frm_Update_Batch::Bank_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    Init_Batch_Grid();
-    Pick_Batch_Bank(txt_Bank, Tag_Number(Txt_Company));
+    Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [this] { Init_Batch_Grid(); });
 }
 
 void Frm_Update_Batch::Batch_Click() {
@@ -132,14 +125,13 @@ void Frm_Update_Batch::Batch_Click() {
     }
     Init_Batch_Grid();
     Cmd_Update->setEnabled(false);
-    const Lov_Picker pick = Pick_Batch(Tag_Number(txt_Bank),
-                                       QStringLiteral("COALESCE(BH_CONFIRM_YN, 'N') = 'N' AND COALESCE(BH_PRINT_YN, 'N') = 'N'"), true);
-    Hold(pick.Get_Column_1().toInt(), Tag_Number(txt_Bank));
-    Txt_Batch_No->setText(pick.Get_Column_1());
-    Dtp_BatchDt->Set_Value(pick.Chosen() ? QDate::fromString(pick.Get_Column_4().left(10), Qt::ISODate)
-                                         : Get_Server_Date().date());
-    Txt_Built_Sum->setText(pick.Get_Column_3());
-    Cmd_Delete->setEnabled(pick.Chosen());
+    const int bank = Tag_Number(txt_Bank);
+    // held before the box changes, so that the change keeps Delete for it
+    Hold(0, bank);
+    const int batch = Pick_Batch_Into(bank, QStringLiteral("COALESCE(BH_CONFIRM_YN, 'N') = 'N' AND COALESCE(BH_PRINT_YN, 'N') = 'N'"),
+                                      true, Txt_Batch_No, Dtp_BatchDt, Txt_Built_Sum);
+    Hold(batch, bank);
+    Cmd_Delete->setEnabled(batch != 0);
 }
 
 bool Frm_Update_Batch::Check_Bank_And_Batch() {
@@ -189,15 +181,7 @@ void Frm_Update_Batch::View() {
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         g.SetCell(Grid_Cell::Checked, r, cTick, 1);
-        g.SetTextMatrix(r, cTrx, rs[0].Str());
-        g.SetTextMatrix(r, cSr, rs[1].Str());
-        g.SetTextMatrix(r, cType, rs[2].Str());
-        g.SetTextMatrix(r, cDocNo, rs[3].Str());
-        g.SetTextMatrix(r, cDocDate, Date_Cell_Text(rs[4].Date()));
-        g.SetTextMatrix(r, cPartyType, rs[5].Str());
-        g.SetTextMatrix(r, cPartyCode, rs[6].Str());
-        g.SetTextMatrix(r, cPayTo, rs[8].Str());
-        g.SetTextMatrix(r, cAmount, rs[7].IsNull() ? QString() : orv::money::PaiseText(rs[7].Paise()));
+        Fill_Batch_Line(g, r, cTrx, cPayTo, cAmount, rs);
     }
     Hold(batchNo, bank);
     Cmd_Update->setEnabled(true);

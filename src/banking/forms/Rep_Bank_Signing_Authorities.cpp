@@ -102,15 +102,12 @@ void Rep_Bank_Signing_Authorities::Init_Authority_Grid() {
     g.SetFixedCols(0);
     g.SetRows(2);
     g.SetFixedRows(2);
-    g.SetFontSize(8);
+    Use_Cheque_List_Look(g);
     g.SetEditable(0);
     g.SetBackColorBkg(QApplication::palette().color(QPalette::Button));
     g.SetTabBehavior(1);
     g.SetAllowUserResizing(1);
     g.SetExplorerBar(5);
-    g.SetAutoSearch(2);
-    g.SetFocusRect(1);
-    g.SetHighLight(0);
     g.SetMergeCells(5);
     g.SetMergeRow(0, true);
     for (int c = 0; c < Column_Count; ++c) {
@@ -127,12 +124,7 @@ void Rep_Bank_Signing_Authorities::Bank_Click() {
         MsgBox(QStringLiteral("Select Company"));
         return;
     }
-    const Lov_Picker pick = Pick_Into(txt_BnkCode,
-                                      QStringLiteral("SELECT a.BA_BANKCODE AS BankCode, b.BM_BANKNAME AS Bank, a.BA_ACCOUNT_NAME AS Account "
-                                                     "FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
-                                                     "WHERE a.BA_COMPANY = ? ORDER BY a.BA_BANKCODE"),
-                                      {Tag_Number(Txt_Comp)}, QStringLiteral("Select Bank"), 1, 1, 3);
-    txt_BnkName->setText(pick.Get_Column_2());
+    Pick_Company_Account(txt_BnkCode, txt_BnkName, Tag_Number(Txt_Comp), true);
 }
 
 void Rep_Bank_Signing_Authorities::View() {

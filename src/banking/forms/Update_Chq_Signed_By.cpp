@@ -39,12 +39,6 @@ enum Col { cSelect, cTrx, cSr, cType, cDocNo, cDocDate, cDocCode, cParty, cParty
 
 bool Ticked(const VSFlexGrid& g, int r) { return g.Cell(Grid_Cell::Checked, r, cSelect).toInt() == 1; }
 
-void Complete_Range(DTPicker* left, DTPicker* other) {
-    QObject::connect(left, &DTPicker::LostFocus, left, [left, other] {
-        if (left->Has_Value() && !other->Has_Value()) other->Set_Value(left->Value());
-    });
-}
-
 } // namespace
 
 Update_Chq_Signed_By::Update_Chq_Signed_By() {
@@ -153,10 +147,7 @@ void Update_Chq_Signed_By::Init_Grid_Det() {
                                   {"Dr/Cr", 600},
                                   {"Signed By", 1500},
                                   {"Signed Date", 1200}});
-    VSF_det->SetFontSize(8);
-    VSF_det->SetAutoSearch(2);
-    VSF_det->SetFocusRect(1);
-    VSF_det->SetHighLight(0);
+    Use_Cheque_List_Look(*VSF_det);
     VSF_det->SetEditable(2);
 }
 
@@ -173,12 +164,7 @@ void Update_Chq_Signed_By::Bank_Click() {
         return;
     }
     Init_Grid_Det();
-    const Lov_Picker pick = Pick_Into(txt_BnkCode,
-                                      QStringLiteral("SELECT a.BA_BANKCODE AS BankCode, b.BM_BANKNAME AS Bank FROM ZB_FIN_BANK_ACCOUNTS a "
-                                                     "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID WHERE a.BA_COMPANY = ? "
-                                                     "ORDER BY a.BA_BANKCODE"),
-                                      {Tag_Number(Txt_Comp)}, QStringLiteral("Select Bank"), 1, 1, 2);
-    txt_BnkName->setText(pick.Get_Column_2());
+    Pick_Company_Account(txt_BnkCode, txt_BnkName, Tag_Number(Txt_Comp), false);
 }
 
 void Update_Chq_Signed_By::View() {
