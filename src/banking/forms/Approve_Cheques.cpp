@@ -50,11 +50,9 @@ Approve_Cheques::Approve_Cheques() {
     Form_Rows rows(this);
     const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
     Txt_Comp = comp.box;
-    const Pick_Row bank = rows.Pick("txt_BnkCode", "cmdBankCode", QStringLiteral("Bank"), {.width = 60, .readOnly = true},
-                                    "txt_BnkName");
+    const Pick_Row bank = Add_Account_Pick(rows);
     txt_BnkCode = bank.box;
     txt_BnkName = bank.desc;
-    bank.button->setText(QStringLiteral("...."));
     DTP_Chq_From = rows.Date("DTP_Chq_From", QStringLiteral("Chq Date"), true);
     DTP_Chq_To = rows.Date("DTP_Chq_To", QStringLiteral("To"), true);
     Dtp_Doc_From = rows.Date("Dtp_Doc_From", QStringLiteral("Doc. Date"), true);

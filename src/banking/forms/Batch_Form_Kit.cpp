@@ -14,12 +14,50 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPalette>
 
 using namespace orv::ui;
 
 namespace orv::banking {
+
+Batch_Picks Add_Batch_Picks(Form_Rows& rows, bool batchTyped) {
+    Batch_Picks p;
+    p.company = rows.Pick("Txt_Company", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    p.bank = rows.Pick("txt_Bank", "Cmd_Bank", QStringLiteral("Bank"), {.readOnly = true});
+    p.batch = rows.Pick("Txt_Batch_No", "Cmd_BatchNo", QStringLiteral("Batch No"), {.readOnly = !batchTyped});
+    return p;
+}
+
+DTPicker* Add_Batch_Date(QWidget* parent, Form_Rows& rows) {
+    auto* frame = Named(new QGroupBox(parent), "Fra_Date");
+    Form_Rows dateRows(frame, true);
+    DTPicker* date = dateRows.Date("Dtp_BatchDt", QStringLiteral("Batch Date"));
+    frame->setEnabled(false);
+    rows.Add(frame);
+    return date;
+}
+
+Pick_Row Add_Account_Pick(Form_Rows& rows) {
+    const Pick_Row bank = rows.Pick("txt_BnkCode", "cmdBankCode", QStringLiteral("Bank"), {.width = 60, .readOnly = true},
+                                    "txt_BnkName");
+    bank.button->setText(QStringLiteral("...."));
+    return bank;
+}
+
+bool Check_Bank_And_Batch(const QLineEdit* bank, const QLineEdit* batchNo) {
+    if (bank->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank"));
+        return false;
+    }
+    if (batchNo->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Batch"));
+        return false;
+    }
+    return true;
+}
 
 void Set_Default_Company(QLineEdit* company) {
     company->setText(Get_Company_Name(1));

@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+#include "platform/ui/Form_Kit.h"
+
 #include <functional>
 
 class QLineEdit;
@@ -13,6 +15,25 @@ namespace orv::db { class Recordset; }
 namespace orv::ui { class DTPicker; class VSFlexGrid; class Lov_Picker; }
 
 namespace orv::banking {
+
+// The company, bank and batch rows of the print, amendment and reprint
+// forms (Txt_Company, txt_Bank, Txt_Batch_No with their "..." buttons);
+// the batch box takes typing when `batchTyped`.
+struct Batch_Picks {
+    orv::ui::Pick_Row company, bank, batch;
+};
+Batch_Picks Add_Batch_Picks(orv::ui::Form_Rows& rows, bool batchTyped);
+
+// The batch date shown in its disabled frame Fra_Date.
+orv::ui::DTPicker* Add_Batch_Date(QWidget* parent, orv::ui::Form_Rows& rows);
+
+// Any bank account's row of the cheque lists: txt_BnkCode, its "...."
+// button cmdBankCode and the name txt_BnkName.
+orv::ui::Pick_Row Add_Account_Pick(orv::ui::Form_Rows& rows);
+
+// View's check of the print and amendment forms: "Select Bank", else
+// "Select Batch"; true when both are there.
+bool Check_Bank_And_Batch(const QLineEdit* bank, const QLineEdit* batchNo);
 
 // Company 1 in the box (its name, Tag "1"): the batch forms open on it.
 void Set_Default_Company(QLineEdit* company);

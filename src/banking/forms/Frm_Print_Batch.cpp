@@ -32,17 +32,11 @@ Frm_Print_Batch::Frm_Print_Batch() {
     auto* outer = new QVBoxLayout(this);
     auto* det = Named(new QGroupBox(this), "Fra_BatchDet");
     Form_Rows rows(det, true);
-    const Pick_Row company = rows.Pick("Txt_Company", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    const auto [company, bank, batch] = Add_Batch_Picks(rows, true);
     Txt_Company = company.box;
-    const Pick_Row bank = rows.Pick("txt_Bank", "Cmd_Bank", QStringLiteral("Bank"), {.readOnly = true});
     txt_Bank = bank.box;
-    const Pick_Row batch = rows.Pick("Txt_Batch_No", "Cmd_BatchNo", QStringLiteral("Batch No"));
     Txt_Batch_No = batch.box;
-    auto* dateFrame = Named(new QGroupBox(det), "Fra_Date");
-    Form_Rows dateRows(dateFrame, true);
-    Dtp_BatchDt = dateRows.Date("Dtp_BatchDt", QStringLiteral("Batch Date"));
-    dateFrame->setEnabled(false);
-    rows.Add(dateFrame);
+    Dtp_BatchDt = Add_Batch_Date(det, rows);
     Txt_Built_Sum = rows.Text("Txt_Built_Sum", QStringLiteral("Built Sum"), {.readOnly = true});
     outer->addWidget(det);
     VSFG = Named(new VSFlexGrid(this), "VSFG");
@@ -111,20 +105,8 @@ void Frm_Print_Batch::Batch_Click() {
                     Dtp_BatchDt, Txt_Built_Sum);
 }
 
-bool Frm_Print_Batch::Check_Bank_And_Batch() {
-    if (txt_Bank->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"));
-        return false;
-    }
-    if (Txt_Batch_No->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Batch"));
-        return false;
-    }
-    return true;
-}
-
 void Frm_Print_Batch::View() {
-    if (!Check_Bank_And_Batch()) return;
+    if (!Check_Bank_And_Batch(txt_Bank, Txt_Batch_No)) return;
     Wait_Cursor hourglass;
     Init_Batch_Grid();
     listedBatch_ = 0;

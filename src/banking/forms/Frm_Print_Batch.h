@@ -28,7 +28,6 @@ private:
     void Company_Click();
     void Bank_Click();
     void Batch_Click();
-    bool Check_Bank_And_Batch();
     void View();
     void Print();
     void Clear();

@@ -50,11 +50,9 @@ Frm_Reprint_Batch::Frm_Reprint_Batch() {
     auto* outer = new QVBoxLayout(this);
     auto* det = Named(new QGroupBox(this), "Fra_BatchDet");
     Form_Rows rows(det, true);
-    const Pick_Row company = rows.Pick("Txt_Company", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    const auto [company, bank, batch] = Add_Batch_Picks(rows, true);
     Txt_Company = company.box;
-    const Pick_Row bank = rows.Pick("txt_Bank", "Cmd_Bank", QStringLiteral("Bank"), {.readOnly = true});
     txt_Bank = bank.box;
-    const Pick_Row batch = rows.Pick("Txt_Batch_No", "Cmd_BatchNo", QStringLiteral("Batch No"));
     Txt_Batch_No = batch.box;
     Dtp_FromDt = rows.Date("Dtp_FromDt", QStringLiteral("Batch Date"), true);
     Txt_ChequeNo = rows.Text("Txt_ChequeNo", QStringLiteral("Cheque No"), {.max = 25});

@@ -36,17 +36,11 @@ Frm_Update_Batch::Frm_Update_Batch() {
     auto* outer = new QVBoxLayout(this);
     auto* det = Named(new QGroupBox(this), "Fra_BatchDet");
     Form_Rows rows(det, true);
-    const Pick_Row company = rows.Pick("Txt_Company", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    const auto [company, bank, batch] = Add_Batch_Picks(rows, false);
     Txt_Company = company.box;
-    const Pick_Row bank = rows.Pick("txt_Bank", "Cmd_Bank", QStringLiteral("Bank"), {.readOnly = true});
     txt_Bank = bank.box;
-    const Pick_Row batch = rows.Pick("Txt_Batch_No", "Cmd_BatchNo", QStringLiteral("Batch No"), {.readOnly = true});
     Txt_Batch_No = batch.box;
-    auto* dateFrame = Named(new QGroupBox(det), "Fra_Date");
-    Form_Rows dateRows(dateFrame, true);
-    Dtp_BatchDt = dateRows.Date("Dtp_BatchDt", QStringLiteral("Batch Date"));
-    dateFrame->setEnabled(false);
-    rows.Add(dateFrame);
+    Dtp_BatchDt = Add_Batch_Date(det, rows);
     Txt_Built_Sum = rows.Text("Txt_Built_Sum", QStringLiteral("Built Sum"), {.readOnly = true});
     outer->addWidget(det);
     VSFG = Named(new VSFlexGrid(this), "VSFG");
@@ -134,18 +128,6 @@ void Frm_Update_Batch::Batch_Click() {
     Cmd_Delete->setEnabled(batch != 0);
 }
 
-bool Frm_Update_Batch::Check_Bank_And_Batch() {
-    if (txt_Bank->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"));
-        return false;
-    }
-    if (Txt_Batch_No->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Batch"));
-        return false;
-    }
-    return true;
-}
-
 bool Frm_Update_Batch::Check_Update_Inputs() {
     if (txt_Bank->text().isEmpty()) {
         MsgBox(QStringLiteral("Select Bank"), vbCritical);
@@ -159,7 +141,7 @@ bool Frm_Update_Batch::Check_Update_Inputs() {
 }
 
 void Frm_Update_Batch::View() {
-    if (!Check_Bank_And_Batch()) return;
+    if (!Check_Bank_And_Batch(txt_Bank, Txt_Batch_No)) return;
     Wait_Cursor hourglass;
     Init_Batch_Grid();
     const qint32 batchNo = Txt_Batch_No->text().trimmed().toInt();

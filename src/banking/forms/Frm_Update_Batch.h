@@ -30,7 +30,6 @@ private:
     void Company_Click();
     void Bank_Click();
     void Batch_Click();
-    bool Check_Bank_And_Batch();
     bool Check_Update_Inputs();
     void View();
     void Update_Built_Sum();

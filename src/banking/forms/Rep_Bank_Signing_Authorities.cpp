@@ -64,11 +64,9 @@ Rep_Bank_Signing_Authorities::Rep_Bank_Signing_Authorities() {
     Form_Rows rows(this);
     const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
     Txt_Comp = comp.box;
-    const Pick_Row bank = rows.Pick("txt_BnkCode", "cmdBankCode", QStringLiteral("Bank"), {.width = 60, .readOnly = true},
-                                    "txt_BnkName");
+    const Pick_Row bank = Add_Account_Pick(rows);
     txt_BnkCode = bank.box;
     txt_BnkName = bank.desc;
-    bank.button->setText(QStringLiteral("...."));
     rows.Add(new QLabel(QStringLiteral("Blank For All"), this));
     const auto opts = rows.Options(QString(), {{"Opt_All", QStringLiteral("All")}, {"Opt_Valid", QStringLiteral("Valid")}});
     Opt_All = opts[0];
