@@ -1,6 +1,7 @@
 // The banking forms: banks and bank groups, cash and bank vouchers and receipts, the net cash
 // batches, the bank and cash voucher finder and viewer, the bulk voucher prints and the bank
 // reconciliation with its reports. Reachable by their class names, one line a form.
+#include "banking/forms/Approve_Cheques.h"
 #include "banking/forms/Bank_Forms.h"
 #include "banking/forms/Bank_Reco.h"
 #include "banking/forms/Bulk_Print_Forms.h"
@@ -22,9 +23,30 @@
 #include "banking/forms/Upd_Bank_Reco.h"
 #include "banking/forms/frmFindBankTransfer.h"
 #include "banking/forms/frmViewBankTrans.h"
+#include "banking/forms/Fnd_Pay_Batch.h"
+#include "banking/forms/Frm_Build_Pay_Batch.h"
+#include "banking/forms/Frm_Confirm_Batch.h"
+#include "banking/forms/Frm_Print_Batch.h"
+#include "banking/forms/Frm_Reprint_Batch.h"
+#include "banking/forms/Frm_Update_Batch.h"
+#include "banking/forms/Update_Chq_Signed_By.h"
+#include "banking/forms/Rep_ChqNo_Monitoring.h"
+#include "banking/forms/Rep_Missing_Chq.h"
+#include "banking/forms/Rep_Bank_Signing_Authorities.h"
 #include "platform/ui/Form.h"
 
 void Register_Banking_Forms() {
+    orv::ui::Register_Form_Class<Rep_Bank_Signing_Authorities>();
+    orv::ui::Register_Form_Class<Rep_ChqNo_Monitoring>();
+    orv::ui::Register_Form_Class<Rep_Missing_Chq>();
+    orv::ui::Register_Form_Class<Update_Chq_Signed_By>();
+    orv::ui::Register_Form_Class<Approve_Cheques>();
+    orv::ui::Register_Form_Class<Fnd_Pay_Batch>();
+    orv::ui::Register_Form_Class<Frm_Build_Pay_Batch>();
+    orv::ui::Register_Form_Class<Frm_Confirm_Batch>();
+    orv::ui::Register_Form_Class<Frm_Print_Batch>();
+    orv::ui::Register_Form_Class<Frm_Reprint_Batch>();
+    orv::ui::Register_Form_Class<Frm_Update_Batch>();
     orv::ui::Register_Form_Class<BRMisc>();
     orv::ui::Register_Form_Class<BVMisc>();
     orv::ui::Register_Form_Class<Bank_Reco>();

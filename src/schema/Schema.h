@@ -78,5 +78,6 @@ void AddBankBooksMigrations(std::vector<Migration>& out);
 void AddIncomeAccrualMigrations(std::vector<Migration>& out);
 void AddReferenceMigrations(std::vector<Migration>& out);
 void AddPartyQueryMigrations(std::vector<Migration>& out);
+void AddChequeBatchMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

@@ -113,6 +113,8 @@ TEST_F(BankReversal, RefusalsWriteNothing) {
          Bank_Reversal_Outcome::Refused, "Voucher not posted, cannot reverse."},
         {"bank reconciled", sql("UPDATE ZB_FIN_TRXMAIN SET TM_CHQCLEAR_DATE = '2024-05-20' WHERE TM_TRXID = ? AND TM_SRNO = 0"),
          keep, Bank_Reversal_Outcome::Refused, "Bank Reconcilliation is done, cannot reverse"},
+        {"in a cheque batch, not yet printed", sql("UPDATE ZB_FIN_TRXMAIN SET TM_CHQ_BATCH_NO = 3 WHERE TM_TRXID = ?"), keep,
+         Bank_Reversal_Outcome::Refused, "Payment is in cheque batch 3, cannot reverse."},
         {"asset capitalised", sql("UPDATE ZB_FIN_TRXMAIN SET TM_ASSET_ID = 4 WHERE TM_TRXID = ? AND TM_SRNO = 2"), keep,
          Bank_Reversal_Outcome::Refused, "Asset is capitalised, cannot reverse voucher."},
         {"no journal type", [this](qint32) { conn().Execute("UPDATE ZB_TRXTYPE SET TRX_ACTIVE_YN = 'N' WHERE TRX_TYPE = 'BRV'"); },

@@ -40,7 +40,7 @@ TEST_F(ChequeBatch, OneFormPerVoucherWithItsChequeAndTheBatchMarkedPrinted) {
     d.lines = {L(0, "1000", "C", 1500), L(1, "5000", "D", 1500)};
     const qint32 pay = Make(d);
     conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_CHQ_BATCH_NO = 5 WHERE TM_TRXID = ?", {pay});
-    conn().Execute("INSERT INTO ZB_FIN_CHQBATCH_HEADER (BH_BATCH_NO, BH_BANK_CODE) VALUES (5, 10)");
+    conn().Execute("INSERT INTO ZB_FIN_CHQBATCH_HEADER (BH_BATCH_NO, BH_BANK_CODE, BH_CONFIRM_YN) VALUES (5, 10, 'Y')");
     conn().Execute("INSERT INTO ZB_FIN_CHQBATCH_DETAILS (BD_BATCH_NO, BD_TRXID, BD_SRNO, BD_AMOUNT_CONVERTED, "
                    "BD_CHEQUE_DATE) VALUES (5, ?, 0, 1500, ?)",
                    {pay, QDate(2026, 3, 5)});
@@ -73,6 +73,11 @@ TEST_F(ChequeBatch, OneFormPerVoucherWithItsChequeAndTheBatchMarkedPrinted) {
     conn().Execute("UPDATE ZB_FIN_CHQBATCH_HEADER SET BH_PRINT_YN = 'N'");
     ASSERT_TRUE(Print_Cheque_Batch(5, 10, pay));
     EXPECT_EQ(Printed_Flag(), "N");
+    // the whole batch is printed once only, and only once confirmed
+    ASSERT_TRUE(Print_Cheque_Batch(5, 10, whole));
+    EXPECT_FALSE(Print_Cheque_Batch(5, 10, whole));
+    EXPECT_EQ(orv::ui::Shown_Message_Texts().back(), "Batch has been changed by another user");
+    EXPECT_EQ(printed.size(), 3);
     qint32 none = 0;
     EXPECT_FALSE(Print_Cheque_Batch(6, 10, none));
     EXPECT_EQ(orv::ui::Shown_Message_Texts().back(), "No Records Available");
@@ -85,7 +90,8 @@ TEST_F(ChequeBatch, BatchBanksAndChequeBooks) {
     conn().Execute("INSERT INTO ZB_FIN_CHEQUE_SERIES (BC_BANKCODE, BC_BOOK_NO, BC_FROM_NO, BC_TO_NO) VALUES (8, 1, 200, 299)");
     QLineEdit box;
     const struct { const char* number; int bank; bool valid; } cases[] = {
-        {"000100", 7, true}, {"199", 7, true}, {"200", 7, false}, {"250", 8, true}, {"150", 8, false}};
+        {"000100", 7, true}, {"199", 7, true}, {"200", 7, false}, {"250", 8, true}, {"150", 8, false},
+        {"12A", 7, false}, {"-150", 7, false}, {"1 50", 7, false}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.number);
         box.setText(k.number);

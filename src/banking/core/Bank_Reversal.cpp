@@ -33,7 +33,7 @@ bool Is_Party_Gl(const QString& partyAppl) {
 }
 
 // The first refusal the document's rows give, in the order of the checks.
-std::optional<Refusal> Check_Document(orv::db::Connection& c, Recordset& rows, const Reversal_Kind& kind) {
+std::optional<Refusal> Check_Document(orv::db::Connection&, Recordset& rows, const Reversal_Kind& kind) {
     rows.MoveFirst();
     if (rows["TM_STATUS"].Str() == QLatin1String("R"))
         return Refusal{kind.alreadyReversed, vbInformation};
@@ -41,16 +41,12 @@ std::optional<Refusal> Check_Document(orv::db::Connection& c, Recordset& rows, c
         return Refusal{QStringLiteral("Voucher not posted, cannot reverse."), vbInformation};
     if (!rows["TM_CHQCLEAR_DATE"].Str().isEmpty())
         return Refusal{QStringLiteral("Bank Reconcilliation is done, cannot reverse"), vbInformation};
-    // A cheque already printed on batch stationery is out of the office:
-    // the payment cannot be undone by a journal.
-    if (!rows["TM_CHQ_BATCH_NO"].Str().isEmpty() &&
-        orv::schema::TableExists(c, QStringLiteral("ZB_FIN_CHQBATCH_HEADER"))) {
-        Recordset batch(c);
-        batch.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_CHQBATCH_HEADER WHERE BH_BATCH_NO = ? AND BH_PRINT_YN = 'Y'"),
-                   {rows["TM_CHQ_BATCH_NO"].Lng()});
-        if (batch.RecordCount() > 0)
-            return Refusal{QStringLiteral("Cheque printed in a cheque batch, cannot reverse."), vbInformation};
-    }
+    // A payment in a cheque batch, built, confirmed or printed, is taken out
+    // of the batch first: a journal cannot undo a cheque the batch holds.
+    if (!rows["TM_CHQ_BATCH_NO"].Str().isEmpty())
+        return Refusal{QStringLiteral("Payment is in cheque batch %1, cannot reverse. Take it out with Update Batch first.")
+                           .arg(rows["TM_CHQ_BATCH_NO"].Str()),
+                       vbInformation};
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
         if (!rows["TM_ASSET_ID"].Str().isEmpty() && rows["TM_LEASED_ASSET"].Str().isEmpty())
             return Refusal{QStringLiteral("Asset is capitalised, cannot reverse voucher."), vbInformation};

@@ -5,6 +5,7 @@
 #include "app/Text_Reports.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "documents/reports/Voucher_Text.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -267,15 +268,19 @@ bool Print_Cheque_Batch(qint32 batchNo, int bankCode, qint32 trxId) {
             }
             run.Write();
             f.Close();
-            Print_File(f.Path());
-            printed = true;
             if (trxId == 0) {
-                // Marked only once the file is with the printer.
+                // A batch is printed whole once, after its confirmation: the
+                // mark is committed before the file goes to the printer, and
+                // a batch that is not (or no longer) in that state is refused.
                 orv::db::Transaction trx(App_Conn());
-                App_Conn().Execute(QStringLiteral("UPDATE ZB_FIN_CHQBATCH_HEADER SET BH_PRINT_YN = 'Y' WHERE BH_BATCH_NO = ?"),
-                                   {batchNo});
+                if (App_Conn().Execute(QStringLiteral("UPDATE ZB_FIN_CHQBATCH_HEADER SET BH_PRINT_YN = 'Y' WHERE BH_BATCH_NO = ? "
+                                                      "AND BH_BANK_CODE = ? AND BH_CONFIRM_YN = 'Y' AND BH_PRINT_YN = 'N'"),
+                                       {batchNo, bankCode}) != 1)
+                    throw orv::db::DbError(-20001, QStringLiteral("Batch has been changed by another user"));
                 trx.Commit();
             }
+            Print_File(f.Path());
+            printed = true;
             MsgBox(QStringLiteral("File Printed."), vbInformation);
         });
         return ok && printed;
@@ -291,10 +296,16 @@ bool Is_Batch_Cheque_Bank(qint32 bankCode) {
 }
 
 bool Check_Cheque_Series(QLineEdit* box, int bankCode) {
-    Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_CHEQUE_SERIES WHERE BC_BANKCODE = ? AND BC_FROM_NO <= ? AND BC_TO_NO >= ?"),
-            {bankCode, box->text().trimmed().toLongLong(), box->text().trimmed().toLongLong()});
-    if (rs.RecordCount() > 0) return true;
+    // Only a text of digits is a number of a cheque book.
+    const QString typed = box->text().trimmed();
+    bool digits = !typed.isEmpty() && typed.size() <= 18;
+    for (QChar ch : typed) digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    if (digits) {
+        Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_CHEQUE_SERIES WHERE BC_BANKCODE = ? AND BC_FROM_NO <= ? AND BC_TO_NO >= ?"),
+                {bankCode, typed.toLongLong(), typed.toLongLong()});
+        if (rs.RecordCount() > 0) return true;
+    }
     MsgBox(QStringLiteral("Invalid Cheque No."), vbInformation);
     box->clear();
     return false;

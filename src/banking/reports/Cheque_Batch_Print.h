@@ -9,8 +9,9 @@ class QLineEdit;
 // Writes "BankChq.txt": for every voucher of the batch on the bank account
 // (or only the voucher trxId when it is not 0) the voucher on top and its
 // cheque below, one form each, and sends it to the printer. A whole-batch
-// run then marks the batch printed (BH_PRINT_YN "Y"); a single voucher's
-// run leaves the batch as it was. False when there was nothing to print or
+// run first marks the batch printed (BH_PRINT_YN "Y"), only a confirmed
+// batch not yet printed ("Batch has been changed by another user"
+// otherwise); a single voucher's run leaves the batch as it was. False when there was nothing to print or
 // the run failed (its message shown); a failed amount in words stops the
 // run before anything is printed.
 bool Print_Cheque_Batch(qint32 batchNo, int bankCode, qint32 trxId);
@@ -21,6 +22,6 @@ bool Is_Batch_Cheque_Bank(qint32 bankCode);
 
 // True when the number in the box lies in one of the account's cheque
 // books (both ends included). Otherwise "Invalid Cheque No.", the box is
-// emptied and false comes back. The caller refuses text that is no number
-// before asking.
+// emptied and false comes back; a text that is not all digits lies in no
+// book and gets the same answer.
 bool Check_Cheque_Series(QLineEdit* chequeNoBox, int bankCode);

@@ -1,0 +1,215 @@
+#include "banking/forms/Batch_Form_Kit.h"
+
+#include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "banking/forms/frmViewBankTrans.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QPalette>
+
+using namespace orv::ui;
+
+namespace orv::banking {
+
+Batch_Picks Add_Batch_Picks(Form_Rows& rows, bool batchTyped) {
+    Batch_Picks p;
+    p.company = rows.Pick("Txt_Company", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    p.bank = rows.Pick("txt_Bank", "Cmd_Bank", QStringLiteral("Bank"), {.readOnly = true});
+    p.batch = rows.Pick("Txt_Batch_No", "Cmd_BatchNo", QStringLiteral("Batch No"), {.readOnly = !batchTyped});
+    return p;
+}
+
+DTPicker* Add_Batch_Date(QWidget* parent, Form_Rows& rows) {
+    auto* frame = Named(new QGroupBox(parent), "Fra_Date");
+    Form_Rows dateRows(frame, true);
+    DTPicker* date = dateRows.Date("Dtp_BatchDt", QStringLiteral("Batch Date"));
+    frame->setEnabled(false);
+    rows.Add(frame);
+    return date;
+}
+
+Pick_Row Add_Account_Pick(Form_Rows& rows) {
+    const Pick_Row bank = rows.Pick("txt_BnkCode", "cmdBankCode", QStringLiteral("Bank"), {.width = 60, .readOnly = true},
+                                    "txt_BnkName");
+    bank.button->setText(QStringLiteral("...."));
+    return bank;
+}
+
+bool Check_Bank_And_Batch(const QLineEdit* bank, const QLineEdit* batchNo) {
+    if (bank->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank"));
+        return false;
+    }
+    if (batchNo->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Batch"));
+        return false;
+    }
+    return true;
+}
+
+void Set_Default_Company(QLineEdit* company) {
+    company->setText(Get_Company_Name(1));
+    Set_Tag(company, QStringLiteral("1"));
+}
+
+bool Pick_Company(QLineEdit* company) {
+    return Pick_Into(company,
+                     QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                     {}, QStringLiteral("Select Company"))
+        .Chosen();
+}
+
+QString Get_Batch_Bank_Sql(QLineEdit* bank, int company, QLineEdit* bankGl) {
+    const QString sql = QStringLiteral(
+        "SELECT a.BA_BANKCODE, b.BM_BANKNAME, a.BA_ACCOUNT_NAME, a.BA_ACCOUNTNO, a.BA_GLCODE_BNK, a.BA_MIN_BAL_REQD "
+        "FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
+        "JOIN ZB_FIN_BATCH_CHEQUE_BANKS k ON k.BB_BANKCODE = a.BA_BANKCODE "
+        "WHERE a.BA_COMPANY = ? AND a.BA_BANK_CASH_FLG = 'B' ORDER BY a.BA_BANKCODE");
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(sql, {company});
+    if (rs.RecordCount() == 1) {
+        bank->setText(rs[1].Str());
+        Set_Tag(bank, rs[0].Str());
+        if (bankGl) bankGl->setText(rs[4].Str());
+    }
+    return sql;
+}
+
+bool Pick_Batch_Bank(QLineEdit* bank, int company, QLineEdit* bankGl) {
+    const QString sql = Get_Batch_Bank_Sql(bank, company, bankGl);
+    const Lov_Picker pick = Pick_Into(bank, sql, {company}, QStringLiteral("Select Bank"), 1, 2, 3);
+    if (bankGl) bankGl->setText(pick.Get_Column_5());
+    return pick.Chosen();
+}
+
+void Repick_Batch_Company(QLineEdit* company, QLineEdit* bank, QLineEdit* bankGl) {
+    bank->clear();
+    Set_Tag(bank, QString());
+    if (bankGl) bankGl->clear();
+    if (Pick_Company(company)) Get_Batch_Bank_Sql(bank, Tag_Number(company), bankGl);
+}
+
+void Pick_Bank_Of_Company(QLineEdit* company, QLineEdit* bank, QLineEdit* bankGl, const std::function<void()>& before) {
+    if (Tag(company).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"));
+        return;
+    }
+    before();
+    Pick_Batch_Bank(bank, Tag_Number(company), bankGl);
+}
+
+void Pick_Company_Account(QLineEdit* codeBox, QLineEdit* nameBox, int company, bool withAccount) {
+    const Lov_Picker pick = Pick_Into(
+        codeBox,
+        QStringLiteral("SELECT a.BA_BANKCODE AS BankCode, b.BM_BANKNAME AS Bank") +
+            (withAccount ? QStringLiteral(", a.BA_ACCOUNT_NAME AS Account") : QString()) +
+            QStringLiteral(" FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
+                           "WHERE a.BA_COMPANY = ? ORDER BY a.BA_BANKCODE"),
+        {company}, QStringLiteral("Select Bank"), 1, 1, withAccount ? 3 : 2);
+    nameBox->setText(pick.Get_Column_2());
+}
+
+int Pick_Batch_Into(int bankCode, const QString& state, bool ordered, QLineEdit* batchNo, DTPicker* batchDate,
+                    QLineEdit* builtSum) {
+    const Lov_Picker pick = Pick_Batch(bankCode, state, ordered);
+    batchNo->setText(pick.Get_Column_1());
+    batchDate->Set_Value(pick.Chosen() ? QDate::fromString(pick.Get_Column_4().left(10), Qt::ISODate)
+                                       : Get_Server_Date().date());
+    builtSum->setText(pick.Get_Column_3());
+    return pick.Get_Column_1().toInt();
+}
+
+QString Day_Text_Sql(const QString& column) {
+    QString sql = QStringLiteral("SUBSTR(CAST(%1 AS VARCHAR(10)), 9, 2) || '-' || CASE SUBSTR(CAST(%1 AS VARCHAR(10)), 6, 2)")
+                      .arg(column);
+    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int m = 0; m < 12; ++m)
+        sql += QStringLiteral(" WHEN '%1' THEN '%2'").arg(m + 1, 2, 10, QLatin1Char('0')).arg(QLatin1String(months[m]));
+    return sql + QStringLiteral(" END || '-' || SUBSTR(CAST(%1 AS VARCHAR(10)), 1, 4)").arg(column);
+}
+
+Lov_Picker Pick_Batch(int bankCode, const QString& state, bool ordered) {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT BH_BATCH_NO AS BatchNo, ") + Day_Text_Sql(QStringLiteral("BH_BATCH_DATE")) +
+                      QStringLiteral(" AS BatchDate, BH_BATCH_AMOUNT AS Amount, BH_BATCH_DATE FROM ZB_FIN_CHQBATCH_HEADER "
+                                     "WHERE BH_BANK_CODE = ? AND ") +
+                      state + (ordered ? QStringLiteral(" ORDER BY BH_BATCH_NO") : QString()),
+                  {bankCode}, App_Conn(), 3, QStringLiteral("Select Batch"), 500, 500);
+    return Get_Lov_Object();
+}
+
+int Tag_Number(const QLineEdit* box) { return Tag(box).trimmed().toInt(); }
+
+void Init_Batch_Columns(VSFlexGrid& g, std::initializer_list<Grid_Column> columns) {
+    g.Clear();
+    g.SetFixedCols(0);
+    g.SetCols(static_cast<int>(columns.size()));
+    g.SetRows(1);
+    g.SetFixedRows(1);
+    g.SetBackColorBkg(QApplication::palette().color(QPalette::Button));
+    g.SetExplorerBar(5);
+    g.SetTabBehavior(1);
+    g.SetAllowUserResizing(1);
+    g.SetEditable(0);
+    int c = 0;
+    for (const Grid_Column& col : columns) {
+        g.SetTextMatrix(0, c, QLatin1String(col.heading));
+        g.SetColWidth(c, col.width);
+        g.SetColHidden(c, col.hidden);
+        if (col.kind == Cell_Kind::Date) {
+            g.SetColDataType(c, 7);
+            g.SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
+        } else if (col.kind == Cell_Kind::Amount) {
+            g.SetColFormat(c, QStringLiteral("0.00"));
+            g.SetColAlignment(c, 7);
+        }
+        ++c;
+    }
+}
+
+void Use_Cheque_List_Look(VSFlexGrid& g) {
+    g.SetFontSize(8);
+    g.SetAutoSearch(2);
+    g.SetFocusRect(1);
+    g.SetHighLight(0);
+}
+
+void Fill_Batch_Line(VSFlexGrid& g, int row, int first, int payToCol, int amountCol, const orv::db::Recordset& rs) {
+    const char* columns[] = {"BD_TRXID", "BD_SRNO", "BD_TRXTYPE", "BD_DOCNO", "BD_DOCDATE", "BD_PARTYTYPE", "BD_PARTYCODE"};
+    for (int i = 0; i < 7; ++i)
+        g.SetTextMatrix(row, first + i,
+                        i == 4 ? Date_Cell_Text(rs[QLatin1String(columns[i])].Date()) : rs[QLatin1String(columns[i])].Str());
+    g.SetTextMatrix(row, payToCol, rs[QStringLiteral("BD_PAYTO")].Str());
+    const auto& amount = rs[QStringLiteral("BD_AMOUNT_CONVERTED")];
+    g.SetTextMatrix(row, amountCol, amount.IsNull() ? QString() : orv::money::PaiseText(amount.Paise()));
+}
+
+void Complete_Range(DTPicker* left, DTPicker* other) {
+    QObject::connect(left, &DTPicker::LostFocus, left, [left, other] {
+        if (left->Has_Value() && !other->Has_Value()) other->Set_Value(left->Value());
+    });
+}
+
+void Open_Bank_Voucher_View(const QString& trxId, const QString& docCode, const QString& partyType) {
+    if (trxId.isEmpty() || docCode.isEmpty()) return;
+    auto& view = Instance<frmViewBankTrans>();
+    view.ViewType = partyType.isEmpty() ? 1 : 0;
+    view.DOCCODE = docCode;
+    view.mtrxid = trxId.toInt();
+    view.PartyType = partyType;
+    view.Open_Document(trxId.toInt(), true);
+}
+
+} // namespace orv::banking

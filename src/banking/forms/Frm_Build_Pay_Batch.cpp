@@ -1,0 +1,369 @@
+#include "banking/forms/Frm_Build_Pay_Batch.h"
+
+#include "app/App_Conn.h"
+#include "app/Name_Lookups.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Session_State.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "banking/core/Cheque_Batches.h"
+#include "banking/forms/Batch_Form_Kit.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::banking;
+
+namespace {
+
+enum Col { cTick, cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPartyName, cPayTo, cAmount, cCols };
+
+struct Party_List {
+    const char* item;
+    const char* letter;
+    const char* title;
+    const char* sql;
+    int shown;
+};
+const Party_List Party_Lists[] = {
+    {"Client", "C", "Select Client",
+     "SELECT CM_CLIENT_NO, CM_NAME AS Client FROM ZB_CLIENTMST WHERE CM_ACTIVE_FLG = 'Y' AND UPPER(CM_NAME) LIKE ? "
+     "ORDER BY CM_NAME", 2},
+    {"Issuer", "I", "Select Issuer",
+     "SELECT SC_SECURITY_ID AS ID, SC_SHORTNAME AS Security, SC_SERIES AS Series FROM ZB_SECURITYMST "
+     "WHERE SC_ACTIVE_YN = 'Y' AND UPPER(SC_SHORTNAME) LIKE ? ORDER BY SC_SHORTNAME", 3},
+    {"Supplier", "S", "Select Supplier",
+     "SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Supplier FROM ZB_SUPLMST WHERE SM_ACTIVE_YN = 'Y' "
+     "AND UPPER(SM_NAME) LIKE ? ORDER BY SM_NAME", 2},
+    {"Employee", "E", "Select Employee",
+     "SELECT e.EM_EMP_CODE AS Code, e.EM_NAME AS Employee, c.CP_NAME AS Company, e.EM_COMPANY AS Companyid, "
+     "e.EM_LOCATION_CODE, e.EM_TEAM FROM ZB_EMPMST e JOIN ZB_COMPANYMST c ON e.EM_COMPANY = c.CP_COMPANYID "
+     "WHERE e.EM_ACTIVE_FLG = 'Y' AND UPPER(e.EM_NAME) LIKE ? AND e.EM_COMPANY = ? ORDER BY e.EM_EMP_CODE", 3},
+    {"Depositor", "D", "Select Depositor", "SELECT DE_CODE, DE_NAME FROM ZB_DEPOSITORS ORDER BY DE_NAME", 2},
+    {"Other Parties", "O", "Select Other Parties", "SELECT OP_PARTY_CODE, OP_NAME FROM ZB_OTHER_PARTIES ORDER BY OP_NAME", 2},
+};
+
+bool Ticked(const VSFlexGrid& g, int r) { return g.Cell(Grid_Cell::Checked, r, cTick).toInt() == 1; }
+
+// The typed text with LIKE's wildcards taken as themselves.
+QString Contains_Pattern(const QString& text) {
+    QString t = text.toUpper();
+    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + t + QLatin1Char('%');
+}
+
+} // namespace
+
+Frm_Build_Pay_Batch::Frm_Build_Pay_Batch() {
+    setWindowTitle(QStringLiteral("Build Payment Batch"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row company = rows.Pick("Txt_Company", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    Txt_Company = company.box;
+    const Pick_Row bank = rows.Pick("txt_Bank", "Cmd_Bank", QStringLiteral("Bank"), {.readOnly = true});
+    txt_Bank = bank.box;
+    Txt_BnkGL = Named(new QLineEdit(this), "Txt_BnkGL");
+    Txt_BnkGL->setVisible(false);
+    Txt_Batch_No = rows.Text("Txt_Batch_No", QStringLiteral("Batch No"), {.readOnly = true});
+    Dtp_BatchDt = rows.Date("Dtp_BatchDt", QStringLiteral("Batch Date"));
+    Txt_Built_Sum = rows.Text("Txt_Built_Sum", QStringLiteral("Built Sum"), {.readOnly = true});
+    Txt_Payment_Sum = rows.Text("Txt_Payment_Sum", QStringLiteral("Payment Sum"), {.readOnly = true});
+    Dtp_BV_From = rows.Date("Dtp_BV_From", QStringLiteral("Bank Voucher between"));
+    Dtp_BV_To = rows.Date("Dtp_BV_To", QStringLiteral("and"));
+    Txt_Payable_From = rows.Text("Txt_Payable_From", QStringLiteral("Payable Amount <"));
+    Txt_Payable_To = rows.Text("Txt_Payable_To", QStringLiteral("or >"));
+    cmb_Party = Named(new QComboBox(this), "cmb_Party");
+    for (const Party_List& p : Party_Lists) cmb_Party->addItem(QLatin1String(p.item));
+    rows.Add(cmb_Party, QStringLiteral("Party"));
+    const Pick_Row party = rows.Pick("Txt_Party", "Cmd_Party", QString());
+    Txt_Party = party.box;
+    outer->addLayout(rows.Layout());
+    VSFG = Named(new VSFlexGrid(this), "VSFG");
+    outer->addWidget(VSFG, 1);
+    Button_Strip strip(this, *outer);
+    Cmd_Build = strip.Add("Cmd_Build", "SAVE", QStringLiteral("Build Batch"), [this] { Build(); });
+    strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
+    strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
+    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
+    On(party.button, &QPushButton::clicked, this, [this] { Party_Click(); });
+    On(cmb_Party, &QComboBox::activated, this, [this] {
+        Txt_Party->clear();
+        Set_Tag(Txt_Party, QString());
+        partyType_.clear();
+        Empty_Result();
+    });
+    for (QLineEdit* box : {Txt_Payable_From, Txt_Payable_To})
+        On_Validate(box, [box](bool& cancel) {
+            const QString t = box->text().trimmed();
+            if (t.isEmpty() || orv::money::ParsePaise(t)) return;
+            MsgBox(QStringLiteral("Enter Numeric Value"));
+            cancel = true;
+        });
+    connect(VSFG, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        cancel = col != cTick || row < 1 || VSFG->TextMatrix(row, cTrx).isEmpty();
+    });
+    connect(VSFG, &VSFlexGrid::AfterEdit, this, [this](int, int) { Guard([this] { Update_Built_Sum(); }); });
+}
+
+void Frm_Build_Pay_Batch::Form_Load() { Set_Build_Defaults(); }
+
+void Frm_Build_Pay_Batch::Set_Build_Defaults() {
+    Set_Default_Company(Txt_Company);
+    Get_Batch_Bank_Sql(txt_Bank, 1, Txt_BnkGL);
+    cmb_Party->setCurrentIndex(-1);
+    partyType_.clear();
+    Cmd_Build->setEnabled(false);
+    const QDate today = Get_Server_Date().date();
+    Dtp_BV_From->Set_Value(today);
+    Dtp_BV_To->Set_Value(today);
+    Dtp_BatchDt->Set_Value(today);
+    Init_Batch_Grid();
+}
+
+void Frm_Build_Pay_Batch::Init_Batch_Grid() {
+    Init_Batch_Columns(*VSFG, {{"", 315, false, Cell_Kind::Check},
+                               {"Trx Id", 10, true},
+                               {"SrNo", 10, true},
+                               {"Trxtype", 1000},
+                               {"DocNo", 850},
+                               {"DocDate", 1100, false, Cell_Kind::Date},
+                               {"Part Type", 1000, true},
+                               {"Party Code", 1000, true},
+                               {"Partyname", 3000},
+                               {"Payable Name", 2500},
+                               {"Amount", 1500, false, Cell_Kind::Amount}});
+    VSFG->SetEditable(2);
+}
+
+void Frm_Build_Pay_Batch::Empty_Result() {
+    Init_Batch_Grid();
+    Txt_Built_Sum->clear();
+    Txt_Payment_Sum->clear();
+    Cmd_Build->setEnabled(false);
+}
+
+void Frm_Build_Pay_Batch::Company_Click() {
+    Reset_Form(*this);
+    Set_Build_Defaults();
+    partyType_.clear();
+    Repick_Batch_Company(Txt_Company, txt_Bank, Txt_BnkGL);
+}
+
+void Frm_Build_Pay_Batch::Bank_Click() {
+    Pick_Bank_Of_Company(Txt_Company, txt_Bank, Txt_BnkGL, [this] { Empty_Result(); });
+}
+
+void Frm_Build_Pay_Batch::Party_Click() {
+    Empty_Result();
+    const int i = cmb_Party->currentIndex();
+    if (i < 0) {
+        Txt_Party->clear();
+        Set_Tag(Txt_Party, QString());
+        return;
+    }
+    const Party_List& p = Party_Lists[i];
+    QVariantList values;
+    if (QString::fromLatin1(p.sql).contains(QLatin1Char('?'))) values << Contains_Pattern(Txt_Party->text().trimmed());
+    if (QLatin1String(p.letter) == QLatin1String("E")) {
+        if (Tag(Txt_Company).isEmpty()) {
+            MsgBox(QStringLiteral("Select Company"), vbCritical);
+            return;
+        }
+        values << Tag_Number(Txt_Company);
+    }
+    partyType_ = QLatin1String(p.letter);
+    Pick_Into(Txt_Party, QString::fromLatin1(p.sql), values, QLatin1String(p.title), 1, 2, p.shown);
+}
+
+bool Frm_Build_Pay_Batch::Check_View_Inputs() {
+    if (Txt_Company->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"));
+        return false;
+    }
+    if (txt_Bank->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank"));
+        return false;
+    }
+    if (Txt_Payable_From->text().trimmed().isEmpty() != Txt_Payable_To->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Payable Amount"), vbCritical);
+        return false;
+    }
+    return true;
+}
+
+void Frm_Build_Pay_Batch::View() {
+    if (!Check_View_Inputs()) return;
+    Wait_Cursor hourglass;
+    Empty_Result();
+    // Conditions both parts share: the account's own bank line of a posted,
+    // unreversed payment that has no cheque and is in no batch.
+    QString common = QStringLiteral(
+        " FROM ZB_FIN_TRXMAIN t JOIN ZB_TRXTYPE y ON t.TM_TRXTYPE = y.TRX_TYPE AND t.TM_SRC_COMPANY = y.TRX_COMPANY "
+        "WHERE t.TM_GLCODE = ? AND t.TM_BANK_CODE = ? AND t.TM_SRC_COMPANY = ? AND t.TM_DOCDATE >= ? AND t.TM_DOCDATE <= ? "
+        "AND t.TM_FINALISED_FLG = 'Y' AND t.TM_REV_TRXID IS NULL AND t.TM_CHEQUE_NO IS NULL AND t.TM_DRCR_FLG = 'C' "
+        "AND t.TM_CHQ_BATCH_NO IS NULL");
+    QVariantList commonValues{Txt_BnkGL->text().trimmed(), Tag_Number(txt_Bank), Tag_Number(Txt_Company),
+                              Dtp_BV_From->Value(), Dtp_BV_To->Value()};
+    orv::db::Sql_Filter party;
+    party.And_Equal(QStringLiteral("t.TM_PARTYCODE"), Tag(Txt_Party).trimmed());
+    party.And_Equal(QStringLiteral("t.TM_PARTYTYPE"), partyType_);
+    common += party.text;
+    commonValues += party.values;
+
+    orv::db::Sql_Filter amount;
+    if (!Txt_Payable_From->text().trimmed().isEmpty()) {
+        const qint64 from = orv::money::ParsePaise(Txt_Payable_From->text().trimmed()).value_or(0);
+        const qint64 to = orv::money::ParsePaise(Txt_Payable_To->text().trimmed()).value_or(0);
+        amount.And(QStringLiteral("t.TM_AMOUNT_CONVERTED >= ? AND t.TM_AMOUNT_CONVERTED <= ?"),
+                   {orv::money::FromPaise(from), orv::money::FromPaise(to)});
+    }
+    const QString columns = QStringLiteral("t.TM_TRXID, t.TM_SRC_COMPANY, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, "
+                                           "t.TM_AMOUNT_CONVERTED, ");
+    QVariantList values = commonValues;
+    values += amount.values;
+    values += commonValues;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT 'BV' AS KIND, ") + columns +
+                QStringLiteral("t.TM_PARTYCODE, t.TM_PARTYTYPE, t.TM_PARTICULARS, t.TM_SRNO, t.TM_PAYTO") + common +
+                QStringLiteral(" AND y.TRX_DOCCODE = '10' AND COALESCE(t.TM_CHEQUE_APPROVED_YN, 'N') = 'Y'") + amount.text +
+                QStringLiteral(" UNION ALL SELECT 'BT' AS KIND, ") + columns +
+                QStringLiteral("NULL, NULL, t.TM_PARTICULARS, t.TM_SRNO, 'Self'") + common +
+                QStringLiteral(" AND y.TRX_DOCCODE = '18' AND t.TM_SRNO = 1 ORDER BY 5, 2"),
+            values);
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("No Records Found"), vbCritical);
+        return;
+    }
+    VSFlexGrid& g = *VSFG;
+    Grow_Grid_Rows(g, rs.RecordCount(), 0);
+    qint64 total = 0;
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        g.SetCell(Grid_Cell::Checked, r, cTick, 2);
+        g.SetTextMatrix(r, cTrx, rs["TM_TRXID"].Str());
+        g.SetTextMatrix(r, cSr, rs["TM_SRNO"].Str());
+        g.SetTextMatrix(r, cType, rs["TM_TRXTYPE"].Str());
+        g.SetTextMatrix(r, cDocNo, rs["TM_DOCNO"].Str());
+        g.SetTextMatrix(r, cDocDate, Date_Cell_Text(rs["TM_DOCDATE"].Date()));
+        const QString partyCode = rs["TM_PARTYCODE"].Str();
+        const QString partyType = rs["TM_PARTYTYPE"].Str();
+        g.SetTextMatrix(r, cPartyType, partyType);
+        g.SetTextMatrix(r, cPartyCode, partyCode);
+        QString name, payTo;
+        if (rs["KIND"].Str() == QLatin1String("BT")) {
+            name = payTo = QStringLiteral("Self");
+        } else if (partyCode.isEmpty()) {
+            name = payTo = rs["TM_PARTICULARS"].Str();
+        } else {
+            name = Get_Party_Name(partyType, partyCode);
+            payTo = rs["TM_PAYTO"].IsNull() ? name : rs["TM_PAYTO"].Str();
+        }
+        g.SetTextMatrix(r, cPartyName, name);
+        g.SetTextMatrix(r, cPayTo, payTo);
+        const qint64 paise = rs["TM_AMOUNT_CONVERTED"].Paise();
+        g.SetTextMatrix(r, cAmount, orv::money::PaiseText(paise));
+        total += paise;
+    }
+    Txt_Payment_Sum->setText(orv::money::PaiseText(total));
+    Cmd_Build->setEnabled(true);
+}
+
+void Frm_Build_Pay_Batch::Update_Built_Sum() {
+    VSFlexGrid& g = *VSFG;
+    qint64 total = 0;
+    bool any = false;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (Ticked(g, r)) {
+            total += Cell_Paise(g, r, cAmount);
+            any = true;
+        } else {
+            g.SetCell(Grid_Cell::Back_Color, r, 0, r, cCols - 1, QColor(Qt::white));
+        }
+    }
+    Txt_Built_Sum->setText(any ? orv::money::PaiseText(total) : QString());
+}
+
+bool Frm_Build_Pay_Batch::Check_Batch_Dates() {
+    if (Txt_Company->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbCritical);
+        return false;
+    }
+    if (txt_Bank->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank"), vbCritical);
+        return false;
+    }
+    VSFlexGrid& g = *VSFG;
+    int late = 0;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (!Ticked(g, r)) continue;
+        const bool after = Date_Cell_Value(g.TextMatrix(r, cDocDate)).toDate() > Dtp_BatchDt->Value();
+        g.SetCell(Grid_Cell::Back_Color, r, 0, r, cCols - 1, after ? QColor(0, 255, 255) : QColor(Qt::white));
+        if (after) ++late;
+    }
+    if (late == 0) return true;
+    MsgBox(QStringLiteral("Some of the documents are having docdate greater than batch date\nCannot create batch"));
+    return false;
+}
+
+void Frm_Build_Pay_Batch::Build() {
+    if (!Check_Batch_Dates()) return;
+    VSFlexGrid& g = *VSFG;
+    std::vector<Batch_Line> lines;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (!Ticked(g, r) || g.TextMatrix(r, cTrx).isEmpty()) continue;
+        Batch_Line l;
+        l.trxId = g.TextMatrix(r, cTrx).toLongLong();
+        l.srNo = g.TextMatrix(r, cSr).toInt();
+        l.trxType = g.TextMatrix(r, cType);
+        l.docNo = g.TextMatrix(r, cDocNo).toLongLong();
+        l.docDate = Date_Cell_Value(g.TextMatrix(r, cDocDate)).toDate();
+        l.partyType = g.TextMatrix(r, cPartyType);
+        l.partyCode = g.TextMatrix(r, cPartyCode);
+        l.payTo = g.TextMatrix(r, cPayTo);
+        lines.push_back(l);
+    }
+    // An empty batch pays nothing: none is made.
+    if (lines.empty()) {
+        MsgBox(QStringLiteral("Select the documents for the batch"), vbCritical);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes) return;
+    Wait_Cursor hourglass;
+    try {
+        orv::db::Transaction trx(App_Conn());
+        const qint32 batchNo = Build_Batch(App_Conn(), Dtp_BatchDt->Value(), Tag_Number(txt_Bank), lines, g_UserShortName);
+        Txt_Batch_No->setText(QString::number(batchNo));
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    }
+    MsgBox(QStringLiteral("Batch Created"), vbInformation);
+    Cmd_Build->setEnabled(false);
+}
+
+void Frm_Build_Pay_Batch::Clear() {
+    Reset_Form(*this);
+    Set_Build_Defaults();
+    partyType_.clear();
+    Txt_Built_Sum->clear();
+    Txt_Payment_Sum->clear();
+}

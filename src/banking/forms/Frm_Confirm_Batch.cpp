@@ -1,0 +1,238 @@
+#include "banking/forms/Frm_Confirm_Batch.h"
+
+#include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Session_State.h"
+#include "app/kit/Form_Utilities.h"
+#include "banking/core/Cheque_Batches.h"
+#include "banking/forms/Batch_Form_Kit.h"
+#include "banking/reports/Cheque_Batch_Print.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::banking;
+
+namespace {
+
+enum Col { cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPayTo, cChqNo, cAmount, cCols };
+
+bool Is_Number(const QString& t) {
+    bool ok = false;
+    t.toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
+Frm_Confirm_Batch::Frm_Confirm_Batch() {
+    setWindowTitle(QStringLiteral("Payment Batch Printing"));
+    auto* outer = new QVBoxLayout(this);
+    Fra_BatchDet = Named(new QGroupBox(this), "Fra_BatchDet");
+    Form_Rows det(Fra_BatchDet, true);
+    Txt_Batch_No = det.Text("Txt_Batch_No", QStringLiteral("Batch No"));
+    txt_Bank = det.Text("txt_Bank", QStringLiteral("Bank"), {.readOnly = true});
+    Txt_Built_Sum = det.Text("Txt_Built_Sum", QStringLiteral("Built Sum"), {.readOnly = true});
+    Dtp_BatchDt = det.Date("Dtp_BatchDt", QStringLiteral("Batch Date"));
+    Txt_Chq_Req = det.Text("Txt_Chq_Req", QStringLiteral("No of Chq Req"), {.readOnly = true});
+    Fra_BatchDet->setEnabled(false);
+    outer->addWidget(Fra_BatchDet);
+    Form_Rows rows(this);
+    Txt_ChqFrom = rows.Text("Txt_ChqFrom", QStringLiteral("Start Cheque No"), {.max = 25});
+    Txt_ChqTo = rows.Text("Txt_ChqTo", QStringLiteral("End Cheque No"), {.readOnly = true, .noFocus = true});
+    Dtp_ChqDt = rows.Date("Dtp_ChqDt", QStringLiteral("Cheque Date"));
+    outer->addLayout(rows.Layout());
+    Txt_ChqNo = Named(new QLineEdit(this), "Txt_ChqNo");
+    Txt_ChqNo->setVisible(false);
+    VSFG = Named(new VSFlexGrid(this), "VSFG");
+    outer->addWidget(VSFG, 1);
+    Button_Strip strip(this, *outer);
+    Cmd_Confirm = strip.Add("Cmd_Confirm", "SAVE", QStringLiteral("Confirm"), [this] { Confirm(); });
+    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
+    strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On_Validate(Txt_ChqFrom, [this](bool& cancel) {
+        Txt_ChqFrom->setText(Txt_ChqFrom->text().trimmed());
+        const QString t = Txt_ChqFrom->text();
+        if (!t.isEmpty() && !Is_Number(t)) {
+            MsgBox(QStringLiteral("Enter Numeric value"), vbCritical);
+            cancel = true;
+            return;
+        }
+        // No batch loaded: nothing to check the number against yet.
+        if (!t.isEmpty() && !Tag(txt_Bank).isEmpty() && !Check_Cheque_Series(Txt_ChqFrom, Tag_Number(txt_Bank))) {
+            Txt_ChqFrom->clear();
+            Empty_Numbers();
+            cancel = true;
+            return;
+        }
+        Number_Lines();
+    });
+}
+
+void Frm_Confirm_Batch::Form_Load() { Init_Confirm_Form(); }
+
+void Frm_Confirm_Batch::Init_Confirm_Form() {
+    Init_Cheque_Grid();
+    const QDate today = Get_Server_Date().date();
+    Dtp_BatchDt->Set_Value(today);
+    Dtp_ChqDt->Set_Value(today);
+    Cmd_Print->setEnabled(false);
+    Cmd_Confirm->setEnabled(false);
+}
+
+void Frm_Confirm_Batch::Init_Cheque_Grid() {
+    Init_Batch_Columns(*VSFG, {{"Trx Id", 10, true},
+                               {"SrNo", 10, true},
+                               {"Trxtype", 1000},
+                               {"DocNo", 850},
+                               {"DocDate", 1100, false, Cell_Kind::Date},
+                               {"Part Type", 1000, true},
+                               {"Party Code", 1000, true},
+                               {"Payable Name", 4500},
+                               {"Cheque Number", 1500},
+                               {"Amount", 1500, false, Cell_Kind::Amount}});
+}
+
+void Frm_Confirm_Batch::Populate(int batchNo) {
+    Ensure_Loaded();
+    Show();
+    Wait_Cursor hourglass;
+    orv::db::Recordset h(App_Conn());
+    h.Open(QStringLiteral("SELECT h.BH_BATCH_NO, h.BH_BATCH_DATE, h.BH_BANK_CODE, h.BH_BATCH_AMOUNT, b.BM_BANKNAME "
+                          "FROM ZB_FIN_CHQBATCH_HEADER h JOIN ZB_FIN_BANK_ACCOUNTS a ON h.BH_BANK_CODE = a.BA_BANKCODE "
+                          "JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
+                          "WHERE h.BH_BATCH_NO = ? AND COALESCE(h.BH_CONFIRM_YN, 'N') = 'N'"),
+           {batchNo});
+    if (h.RecordCount() == 0) {
+        MsgBox(QStringLiteral("No Records Found"), vbInformation);
+        return;
+    }
+    // A new batch starts from an empty form: no number of the last one stays.
+    Txt_ChqFrom->clear();
+    Txt_ChqTo->clear();
+    Txt_Batch_No->setText(h[0].Str());
+    Dtp_BatchDt->Set_Value(h[1].Date());
+    Dtp_ChqDt->Set_Value(h[1].Date());
+    Set_Tag(txt_Bank, h[2].Str());
+    txt_Bank->setText(h[4].Str());
+    Txt_Built_Sum->setText(h[3].Str());
+    h.Close();
+
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT BD_TRXID, BD_SRNO, BD_TRXTYPE, BD_DOCNO, BD_DOCDATE, BD_PARTYTYPE, BD_PARTYCODE, "
+                           "BD_AMOUNT_CONVERTED, BD_PAYTO FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_BATCH_NO = ? "
+                           "ORDER BY BD_TRXID, BD_SRNO"),
+            {batchNo});
+    Init_Cheque_Grid();
+    Cmd_Print->setEnabled(false);
+    if (rs.RecordCount() == 0) {
+        Cmd_Confirm->setEnabled(false);
+        Txt_Chq_Req->setText(QStringLiteral("0"));
+        return;
+    }
+    VSFlexGrid& g = *VSFG;
+    Grow_Grid_Rows(g, rs.RecordCount(), 0);
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        Fill_Batch_Line(g, r, cTrx, cPayTo, cAmount, rs);
+    }
+    Cmd_Confirm->setEnabled(true);
+    Txt_Chq_Req->setText(QString::number(rs.RecordCount()));
+}
+
+void Frm_Confirm_Batch::Empty_Numbers() {
+    Txt_ChqTo->clear();
+    for (int r = 1; r < VSFG->Rows(); ++r) VSFG->SetTextMatrix(r, cChqNo, QString());
+}
+
+bool Frm_Confirm_Batch::Number_Lines() {
+    const QString start = Txt_ChqFrom->text().trimmed();
+    if (start.isEmpty()) {
+        Empty_Numbers();
+        return false;
+    }
+    const qint64 n = start.toLongLong();
+    const int w = static_cast<int>(start.size());
+    const int c = Txt_Chq_Req->text().toInt();
+    // The padding is a minimum width: 999 is followed by 1000.
+    Txt_ChqTo->setText(Cheque_Number_Text(n + c - 1, w));
+    for (int k = 1; k <= c && k < VSFG->Rows(); ++k) {
+        const QString number = Cheque_Number_Text(n + k - 1, w);
+        VSFG->SetTextMatrix(k, cChqNo, number);
+        Txt_ChqNo->setText(number);
+        if (!Check_Cheque_Series(Txt_ChqNo, Tag_Number(txt_Bank))) {
+            Txt_ChqFrom->clear();
+            Empty_Numbers();
+            Return_Focus(Txt_ChqFrom);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Frm_Confirm_Batch::Validate_Confirm_Entry() {
+    if (Dtp_ChqDt->Value() < Dtp_BatchDt->Value()) {
+        MsgBox(QStringLiteral("Cheque date should be greater than Batch date"), vbCritical);
+        return false;
+    }
+    if (Txt_ChqFrom->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Cheque Number"), vbCritical);
+        return false;
+    }
+    return true;
+}
+
+void Frm_Confirm_Batch::Confirm() {
+    if (!Validate_Confirm_Entry()) return;
+    if (MsgBox(QStringLiteral("Once Confirmed Batch cannot be changed"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes)
+        return;
+    // The numbers written are those of the start number now in the box.
+    if (!Number_Lines()) return;
+    std::vector<Confirm_Line> lines;
+    for (int r = 1; r < VSFG->Rows(); ++r) {
+        if (VSFG->TextMatrix(r, cTrx).isEmpty()) continue;
+        if (VSFG->TextMatrix(r, cChqNo).trimmed().isEmpty()) {
+            MsgBox(QStringLiteral("Enter Cheque Number"), vbCritical);
+            return;
+        }
+        lines.push_back({VSFG->TextMatrix(r, cTrx).toLongLong(), VSFG->TextMatrix(r, cChqNo)});
+    }
+    Wait_Cursor hourglass;
+    try {
+        orv::db::Transaction trx(App_Conn());
+        Confirm_Batch(App_Conn(), Txt_Batch_No->text().toInt(), Tag_Number(txt_Bank), Dtp_ChqDt->Value(), lines,
+                      g_UserShortName);
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    }
+    MsgBox(QStringLiteral("Batch Confirmed"), vbInformation);
+    Cmd_Confirm->setEnabled(false);
+    Cmd_Print->setEnabled(true);
+}
+
+void Frm_Confirm_Batch::Print() {
+    if (Txt_Batch_No->text().trimmed().isEmpty() || Tag(txt_Bank).trimmed().isEmpty()) return;
+    Wait_Cursor hourglass;
+    if (Print_Cheque_Batch(Txt_Batch_No->text().toInt(), Tag_Number(txt_Bank), 0)) Cmd_Print->setEnabled(false);
+}
+
+void Frm_Confirm_Batch::Clear() {
+    Reset_Form(*this);
+    Init_Confirm_Form();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Confirms a built payment batch: its cheques numbered from a start number
+// in the account's cheque books, one cheque date, then printed once.
+#include "platform/ui/Form.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+namespace orv::ui { class DTPicker; class VSFlexGrid; }
+
+class Frm_Confirm_Batch : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Frm_Confirm_Batch();
+
+    // Loads an unconfirmed batch and shows the window.
+    Q_INVOKABLE void Populate(int batchNo);
+
+    QGroupBox* Fra_BatchDet = nullptr;
+    QLineEdit* Txt_Batch_No = nullptr;
+    QLineEdit* txt_Bank = nullptr;
+    QLineEdit* Txt_Built_Sum = nullptr;
+    orv::ui::DTPicker* Dtp_BatchDt = nullptr;
+    QLineEdit* Txt_Chq_Req = nullptr;
+    QLineEdit* Txt_ChqNo = nullptr;
+    QLineEdit* Txt_ChqFrom = nullptr;
+    QLineEdit* Txt_ChqTo = nullptr;
+    orv::ui::DTPicker* Dtp_ChqDt = nullptr;
+    QPushButton* Cmd_Confirm = nullptr;
+    QPushButton* Cmd_Print = nullptr;
+    orv::ui::VSFlexGrid* VSFG = nullptr;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_Confirm_Form();
+    void Init_Cheque_Grid();
+    void Empty_Numbers();
+    bool Number_Lines();
+    bool Validate_Confirm_Entry();
+    void Confirm();
+    void Print();
+    void Clear();
+};

@@ -1,0 +1,150 @@
+#include "banking/forms/Frm_Print_Batch.h"
+
+#include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "banking/forms/Batch_Form_Kit.h"
+#include "banking/reports/Cheque_Batch_Print.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::banking;
+
+namespace {
+enum Col { cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPayTo, cChqNo, cChqDate, cAmount };
+}
+
+Frm_Print_Batch::Frm_Print_Batch() {
+    setWindowTitle(QStringLiteral("Print Batch"));
+    auto* outer = new QVBoxLayout(this);
+    auto* det = Named(new QGroupBox(this), "Fra_BatchDet");
+    Form_Rows rows(det, true);
+    const auto [company, bank, batch] = Add_Batch_Picks(rows, true);
+    Txt_Company = company.box;
+    txt_Bank = bank.box;
+    Txt_Batch_No = batch.box;
+    Dtp_BatchDt = Add_Batch_Date(det, rows);
+    Txt_Built_Sum = rows.Text("Txt_Built_Sum", QStringLiteral("Built Sum"), {.readOnly = true});
+    outer->addWidget(det);
+    VSFG = Named(new VSFlexGrid(this), "VSFG");
+    outer->addWidget(VSFG, 1);
+    Button_Strip strip(this, *outer);
+    strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
+    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
+    strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
+    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
+    On(batch.button, &QPushButton::clicked, this, [this] { Batch_Click(); });
+    // A batch or bank other than the one listed is printed only after View.
+    for (QLineEdit* box : {txt_Bank, Txt_Batch_No})
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (Txt_Batch_No->text().trimmed() != QString::number(listedBatch_) || Tag_Number(txt_Bank) != listedBank_)
+                Cmd_Print->setEnabled(false);
+        });
+}
+
+void Frm_Print_Batch::Form_Load() {
+    Set_Print_Defaults();
+    Cmd_Print->setEnabled(false);
+}
+
+void Frm_Print_Batch::Set_Print_Defaults() {
+    Set_Default_Company(Txt_Company);
+    Get_Batch_Bank_Sql(txt_Bank, 1);
+    Init_Batch_Grid();
+    Dtp_BatchDt->Set_Value(Get_Server_Date().date());
+}
+
+void Frm_Print_Batch::Init_Batch_Grid() {
+    Init_Batch_Columns(*VSFG, {{"Trx Id", 10, true},
+                               {"SrNo", 10, true},
+                               {"Trxtype", 1000},
+                               {"DocNo", 850},
+                               {"DocDate", 1100, false, Cell_Kind::Date},
+                               {"Part Type", 1000, true},
+                               {"Party Code", 1000, true},
+                               {"Payable Name", 3400},
+                               {"Cheque Number", 1500},
+                               {"Cheque Date", 1100, false, Cell_Kind::Date},
+                               {"Amount", 1500, false, Cell_Kind::Amount}});
+}
+
+void Frm_Print_Batch::Company_Click() {
+    Reset_Form(*this);
+    Set_Print_Defaults();
+    Repick_Batch_Company(Txt_Company, txt_Bank);
+}
+
+void Frm_Print_Batch::Bank_Click() {
+    Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [this] { Init_Batch_Grid(); });
+}
+
+void Frm_Print_Batch::Batch_Click() {
+    if (txt_Bank->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank"), vbCritical);
+        return;
+    }
+    Init_Batch_Grid();
+    Cmd_Print->setEnabled(false);
+    Pick_Batch_Into(Tag_Number(txt_Bank), QStringLiteral("BH_CONFIRM_YN = 'Y' AND BH_PRINT_YN = 'N'"), false, Txt_Batch_No,
+                    Dtp_BatchDt, Txt_Built_Sum);
+}
+
+void Frm_Print_Batch::View() {
+    if (!Check_Bank_And_Batch(txt_Bank, Txt_Batch_No)) return;
+    Wait_Cursor hourglass;
+    Init_Batch_Grid();
+    listedBatch_ = 0;
+    listedBank_ = 0;
+    bool ok = false;
+    const qint32 batchNo = Txt_Batch_No->text().trimmed().toInt(&ok);
+    orv::db::Recordset rs(App_Conn());
+    if (ok)
+        rs.Open(QStringLiteral("SELECT d.BD_TRXID, d.BD_SRNO, d.BD_TRXTYPE, d.BD_DOCNO, d.BD_DOCDATE, d.BD_PARTYTYPE, "
+                               "d.BD_PARTYCODE, d.BD_AMOUNT_CONVERTED, d.BD_PAYTO, d.BD_CHEQUE_NO, d.BD_CHEQUE_DATE "
+                               "FROM ZB_FIN_CHQBATCH_DETAILS d JOIN ZB_FIN_CHQBATCH_HEADER h ON h.BH_BATCH_NO = d.BD_BATCH_NO "
+                               "WHERE h.BH_BANK_CODE = ? AND h.BH_BATCH_NO = ? AND h.BH_CONFIRM_YN = 'Y' AND h.BH_PRINT_YN = 'N' "
+                               "ORDER BY d.BD_TRXID, d.BD_SRNO"),
+                {Tag_Number(txt_Bank), batchNo});
+    if (!ok || rs.RecordCount() == 0) {
+        Cmd_Print->setEnabled(false);
+        MsgBox(QStringLiteral("No Records Found"), vbCritical);
+        return;
+    }
+    VSFlexGrid& g = *VSFG;
+    Grow_Grid_Rows(g, rs.RecordCount(), 0);
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        Fill_Batch_Line(g, r, cTrx, cPayTo, cAmount, rs);
+        g.SetTextMatrix(r, cChqNo, rs["BD_CHEQUE_NO"].Str());
+        g.SetTextMatrix(r, cChqDate, Date_Cell_Text(rs["BD_CHEQUE_DATE"].Date()));
+    }
+    listedBatch_ = batchNo;
+    listedBank_ = Tag_Number(txt_Bank);
+    Cmd_Print->setEnabled(true);
+}
+
+void Frm_Print_Batch::Print() {
+    if (listedBatch_ == 0 || listedBank_ == 0) return;
+    Wait_Cursor hourglass;
+    if (Print_Cheque_Batch(listedBatch_, listedBank_, 0)) Cmd_Print->setEnabled(false);
+}
+
+void Frm_Print_Batch::Clear() {
+    Reset_Form(*this);
+    Set_Print_Defaults();
+}

@@ -1,0 +1,294 @@
+#include "banking/forms/Frm_Reprint_Batch.h"
+
+#include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Session_State.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "banking/core/Cheque_Batches.h"
+#include "banking/forms/Batch_Form_Kit.h"
+#include "banking/reports/Cheque_Batch_Print.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::banking;
+
+namespace {
+
+enum Col { cTick, cBatch, cBatchDate, cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPayTo, cChqNo,
+           cChqDate, cAmount, cNewNo, cNewDate, cReason, cCols };
+
+const QString Empty_Mask = QStringLiteral("__-___-____");
+
+bool Ticked(const VSFlexGrid& g, int r) { return g.Cell(Grid_Cell::Checked, r, cTick).toInt() == 1; }
+
+QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
+
+bool Blank_Date(const QString& text) { return text.trimmed().isEmpty() || text.trimmed() == Empty_Mask; }
+
+} // namespace
+
+Frm_Reprint_Batch::Frm_Reprint_Batch() {
+    setWindowTitle(QStringLiteral("Reprint Cheque"));
+    auto* outer = new QVBoxLayout(this);
+    auto* det = Named(new QGroupBox(this), "Fra_BatchDet");
+    Form_Rows rows(det, true);
+    const auto [company, bank, batch] = Add_Batch_Picks(rows, true);
+    Txt_Company = company.box;
+    txt_Bank = bank.box;
+    Txt_Batch_No = batch.box;
+    Dtp_FromDt = rows.Date("Dtp_FromDt", QStringLiteral("Batch Date"), true);
+    Txt_ChequeNo = rows.Text("Txt_ChequeNo", QStringLiteral("Cheque No"), {.max = 25});
+    outer->addWidget(det);
+    Txt_ChqNo = Named(new QLineEdit(this), "Txt_ChqNo");
+    Txt_ChqNo->setVisible(false);
+    VSFG = Named(new VSFlexGrid(this), "VSFG");
+    outer->addWidget(VSFG, 1);
+    auto* buttons = Named(new QWidget(this), "Fra_Button");
+    auto* buttonRow = new QVBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    Button_Strip strip(buttons, *buttonRow);
+    strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
+    Cmd_Confirm = strip.Add("Cmd_Confirm", "SAVE", QStringLiteral("Confirm"), [this] { Confirm(); });
+    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
+    strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    outer->addWidget(buttons);
+
+    On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
+    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
+    On(batch.button, &QPushButton::clicked, this, [this] { Batch_Click(); });
+    connect(VSFG, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Before_Edit(r, c, cancel); });
+    connect(VSFG, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Guard([&] { After_Edit(r, c); }); });
+    connect(VSFG, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Guard([&] { Validate_Edit(r, c, cancel); }); });
+}
+
+void Frm_Reprint_Batch::Form_Load() { Set_Reprint_Defaults(); }
+
+void Frm_Reprint_Batch::Set_Reprint_Defaults() {
+    Set_Default_Company(Txt_Company);
+    Get_Batch_Bank_Sql(txt_Bank, 1);
+    Dtp_FromDt->Set_Value(Get_Server_Date().date());
+    Dtp_FromDt->Set_Value(QDate());
+    Cmd_Print->setEnabled(false);
+    Cmd_Confirm->setEnabled(false);
+    Init_Batch_Grid();
+}
+
+void Frm_Reprint_Batch::Init_Batch_Grid() {
+    Init_Batch_Columns(*VSFG, {{"", 345, false, Cell_Kind::Check},
+                               {"BatchNo", 750},
+                               {"BtahcDate", 1100, false, Cell_Kind::Date},
+                               {"Trx Id", 10, true},
+                               {"SrNo", 10, true},
+                               {"Trxtype", 735},
+                               {"DocNo", 750},
+                               {"DocDate", 1100, false, Cell_Kind::Date},
+                               {"Part Type", 1000, true},
+                               {"Party Code", 1000, true},
+                               {"Payable Name", 3000},
+                               {"Chq Number", 1000},
+                               {"Chq Date", 1100, false, Cell_Kind::Date},
+                               {"Amount", 1260, false, Cell_Kind::Amount},
+                               {"New Chq No", 1000},
+                               {"New ChqDate", 1200},
+                               {"Reason", 2000}});
+    VSFG->SetColEditMask(cNewDate, QStringLiteral("00-LLL-0000"));
+    VSFG->SetEditable(2);
+}
+
+void Frm_Reprint_Batch::Company_Click() {
+    Reset_Form(*this);
+    Set_Reprint_Defaults();
+    Repick_Batch_Company(Txt_Company, txt_Bank);
+}
+
+void Frm_Reprint_Batch::Bank_Click() {
+    Init_Batch_Grid();
+    Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [] {});
+}
+
+void Frm_Reprint_Batch::Batch_Click() {
+    if (txt_Bank->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank"), vbCritical);
+        return;
+    }
+    Init_Batch_Grid();
+    Cmd_Confirm->setEnabled(false);
+    Cmd_Print->setEnabled(false);
+    Txt_Batch_No->setText(
+        Pick_Batch(Tag_Number(txt_Bank), QStringLiteral("BH_CONFIRM_YN = 'Y' AND BH_PRINT_YN = 'Y'"), false).Get_Column_1());
+}
+
+bool Frm_Reprint_Batch::Check_Reprint_Bank() {
+    if (!txt_Bank->text().trimmed().isEmpty()) return true;
+    MsgBox(QStringLiteral("Select Bank"), vbCritical);
+    return false;
+}
+
+void Frm_Reprint_Batch::View() {
+    if (!Check_Reprint_Bank()) return;
+    Wait_Cursor hourglass;
+    Init_Batch_Grid();
+    orv::db::Sql_Filter f;
+    if (Dtp_FromDt->Has_Value()) f.And(QStringLiteral("h.BH_BATCH_DATE = ?"), {Dtp_FromDt->Value()});
+    const QString batch = Txt_Batch_No->text().trimmed();
+    const QString cheque = Txt_ChequeNo->text().trimmed();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT d.BD_BATCH_NO, h.BH_BATCH_DATE, d.BD_TRXID, d.BD_SRNO, d.BD_TRXTYPE, d.BD_DOCNO, d.BD_DOCDATE, "
+                           "d.BD_PARTYTYPE, d.BD_PARTYCODE, d.BD_PAYTO, d.BD_CHEQUE_NO, d.BD_CHEQUE_DATE, d.BD_AMOUNT_CONVERTED "
+                           "FROM ZB_FIN_CHQBATCH_DETAILS d JOIN ZB_FIN_CHQBATCH_HEADER h ON h.BH_BATCH_NO = d.BD_BATCH_NO "
+                           "WHERE h.BH_BANK_CODE = ? AND CAST(h.BH_BATCH_NO AS VARCHAR(12)) LIKE ? AND h.BH_CONFIRM_YN = 'Y' "
+                           "AND h.BH_PRINT_YN = 'Y' AND d.BD_CHEQUE_NO LIKE ?") +
+                f.text + QStringLiteral(" ORDER BY d.BD_BATCH_NO, d.BD_TRXID"),
+            QVariantList{Tag_Number(txt_Bank), batch.isEmpty() ? QStringLiteral("%") : batch,
+                         cheque.isEmpty() ? QStringLiteral("%") : cheque} +
+                f.values);
+    if (rs.RecordCount() == 0) {
+        Cmd_Confirm->setEnabled(false);
+        MsgBox(QStringLiteral("No Records Found"), vbCritical);
+        return;
+    }
+    VSFlexGrid& g = *VSFG;
+    Grow_Grid_Rows(g, rs.RecordCount(), 0);
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        g.SetCell(Grid_Cell::Checked, r, cTick, 2);
+        g.SetTextMatrix(r, cBatch, rs[0].Str());
+        g.SetTextMatrix(r, cBatchDate, Date_Cell_Text(rs[1].Date()));
+        Fill_Batch_Line(g, r, cTrx, cPayTo, cAmount, rs);
+        g.SetTextMatrix(r, cChqNo, rs["BD_CHEQUE_NO"].Str());
+        g.SetTextMatrix(r, cChqDate, Date_Cell_Text(rs["BD_CHEQUE_DATE"].Date()));
+    }
+    g.SetCell(Grid_Cell::Back_Color, 1, cNewNo, g.Rows() - 1, cReason,
+              QApplication::palette().color(QPalette::ToolTipBase));
+    Cmd_Confirm->setEnabled(true);
+}
+
+void Frm_Reprint_Batch::Before_Edit(int row, int col, bool& cancel) {
+    cancel = true;
+    if (row < 1 || VSFG->TextMatrix(row, cTrx).isEmpty()) return;
+    if (col == cTick) cancel = false;
+    else if (col >= cNewNo && col <= cReason && Ticked(*VSFG, row)) cancel = false;
+    VSFG->SetEditMaxLength(col == cNewNo ? 25 : col == cReason ? 100 : 0);
+}
+
+void Frm_Reprint_Batch::After_Edit(int row, int col) {
+    if (col != cTick) return;
+    VSFlexGrid& g = *VSFG;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (r == row && Ticked(g, r)) continue;
+        if (r != row) g.SetCell(Grid_Cell::Checked, r, cTick, 2);
+        for (int c = cNewNo; c <= cReason; ++c) g.SetTextMatrix(r, c, QString());
+    }
+}
+
+void Frm_Reprint_Batch::Validate_Edit(int row, int col, bool& cancel) {
+    VSFlexGrid& g = *VSFG;
+    const QString text = g.EditText().trimmed();
+    g.SetEditText(text);
+    if (col == cNewDate) {
+        if (Blank_Date(text)) {
+            g.SetEditText(QString());
+            return;
+        }
+        const QDate d = Cell_Date(text);
+        if (!d.isValid()) {
+            MsgBox(QStringLiteral("Enter date in 'dd-MMM-yyyy' format "), vbCritical);
+            cancel = true;
+        } else if (d < Cell_Date(g.TextMatrix(row, cBatchDate))) {
+            MsgBox(QStringLiteral("Cheque Date must be greater than Batch Date"), vbCritical);
+            cancel = true;
+        }
+    } else if (col == cNewNo) {
+        bool numeric = false;
+        text.toDouble(&numeric);
+        if (!numeric) return;
+        Txt_ChqNo->setText(text);
+        if (!Check_Cheque_Series(Txt_ChqNo, Tag_Number(txt_Bank))) {
+            g.SetEditText(QString());
+            cancel = true;
+        }
+    }
+}
+
+int Frm_Reprint_Batch::Ticked_Row() const {
+    for (int r = 1; r < VSFG->Rows(); ++r)
+        if (!VSFG->TextMatrix(r, cTrx).isEmpty() && Ticked(*VSFG, r)) return r;
+    return 0;
+}
+
+bool Frm_Reprint_Batch::Validate_Reprint_Rows() {
+    VSFlexGrid& g = *VSFG;
+    const int r = Ticked_Row();
+    auto refuse = [](const char* text) {
+        MsgBox(QLatin1String(text), vbCritical);
+        return false;
+    };
+    if (r == 0) return refuse("Nothing to Confirm");
+    if (g.TextMatrix(r, cNewNo).trimmed().isEmpty()) return refuse("Enter New Cheque Number");
+    Txt_ChqNo->setText(g.TextMatrix(r, cNewNo).trimmed());
+    if (!Check_Cheque_Series(Txt_ChqNo, Tag_Number(txt_Bank))) {
+        g.SetTextMatrix(r, cNewNo, QString());
+        return false;
+    }
+    if (Blank_Date(g.TextMatrix(r, cNewDate))) return refuse("Enter New Cheque Date");
+    if (Cell_Date(g.TextMatrix(r, cBatchDate)) > Cell_Date(g.TextMatrix(r, cNewDate)))
+        return refuse("Cheque date should be greater than Batch date");
+    if (g.TextMatrix(r, cReason).trimmed().isEmpty()) return refuse("Enter Reason for Reprinting");
+    return true;
+}
+
+void Frm_Reprint_Batch::Confirm() {
+    if (!Validate_Reprint_Rows()) return;
+    if (MsgBox(QStringLiteral("Once Confirmed Batch cannot be changed"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes)
+        return;
+    VSFlexGrid& g = *VSFG;
+    const int r = Ticked_Row();
+    const qint32 batch = g.TextMatrix(r, cBatch).toInt();
+    const qint64 trx = g.TextMatrix(r, cTrx).toLongLong();
+    const int bank = Tag_Number(txt_Bank);
+    Wait_Cursor hourglass;
+    try {
+        orv::db::Transaction t(App_Conn());
+        Reprint_Cheque(App_Conn(), batch, bank, trx, g.TextMatrix(r, cNewNo), Cell_Date(g.TextMatrix(r, cNewDate)),
+                       g.TextMatrix(r, cReason), g_UserShortName);
+        t.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    }
+    reprintedBatch_ = batch;
+    reprintedTrx_ = trx;
+    reprintedBank_ = bank;
+    MsgBox(QStringLiteral("Batch Confirmed\nPrint the Cheque Immediately"), vbInformation);
+    Cmd_Confirm->setEnabled(false);
+    Cmd_Print->setEnabled(true);
+}
+
+void Frm_Reprint_Batch::Print() {
+    if (reprintedTrx_ == 0) return;
+    Wait_Cursor hourglass;
+    if (Print_Cheque_Batch(reprintedBatch_, reprintedBank_, static_cast<qint32>(reprintedTrx_))) Cmd_Print->setEnabled(false);
+}
+
+void Frm_Reprint_Batch::Clear() {
+    Reset_Form(*this);
+    Set_Reprint_Defaults();
+}

@@ -1,0 +1,226 @@
+#include "banking/forms/Frm_Update_Batch.h"
+
+#include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Session_State.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "banking/core/Cheque_Batches.h"
+#include "banking/forms/Batch_Form_Kit.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::banking;
+
+namespace {
+enum Col { cTick, cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPayTo, cAmount };
+bool Ticked(const VSFlexGrid& g, int r) { return g.Cell(Grid_Cell::Checked, r, cTick).toInt() == 1; }
+} // namespace
+
+Frm_Update_Batch::Frm_Update_Batch() {
+    setWindowTitle(QStringLiteral("Update Batch"));
+    auto* outer = new QVBoxLayout(this);
+    auto* det = Named(new QGroupBox(this), "Fra_BatchDet");
+    Form_Rows rows(det, true);
+    const auto [company, bank, batch] = Add_Batch_Picks(rows, false);
+    Txt_Company = company.box;
+    txt_Bank = bank.box;
+    Txt_Batch_No = batch.box;
+    Dtp_BatchDt = Add_Batch_Date(det, rows);
+    Txt_Built_Sum = rows.Text("Txt_Built_Sum", QStringLiteral("Built Sum"), {.readOnly = true});
+    outer->addWidget(det);
+    VSFG = Named(new VSFlexGrid(this), "VSFG");
+    outer->addWidget(VSFG, 1);
+    Button_Strip strip(this, *outer);
+    strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
+    Cmd_Update = strip.Add("Cmd_Update", "SAVE", QStringLiteral("Update"), [this] { Update(); });
+    Cmd_Update->setToolTip(QStringLiteral("Update Batch"));
+    Cmd_Delete = strip.Add("Cmd_Delete", "DELETE", QStringLiteral("Delete Batch"), [this] { Delete(); });
+    Cmd_Delete->setToolTip(QStringLiteral("Delete Entire Batch"));
+    strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
+    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
+    On(batch.button, &QPushButton::clicked, this, [this] { Batch_Click(); });
+    connect(VSFG, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        cancel = col != cTick || row < 1 || VSFG->TextMatrix(row, cTrx).isEmpty();
+    });
+    connect(VSFG, &VSFlexGrid::AfterEdit, this, [this](int, int) { Guard([this] { Update_Built_Sum(); }); });
+    // Another batch or bank than the one held: its actions wait for a pick or View.
+    for (QLineEdit* box : {txt_Bank, Txt_Batch_No})
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (Txt_Batch_No->text().trimmed() != QString::number(heldBatch_) || Tag_Number(txt_Bank) != heldBank_) {
+                Cmd_Update->setEnabled(false);
+                Cmd_Delete->setEnabled(false);
+            }
+        });
+}
+
+void Frm_Update_Batch::Form_Load() { Set_Update_Defaults(); }
+
+void Frm_Update_Batch::Set_Update_Defaults() {
+    Set_Default_Company(Txt_Company);
+    Get_Batch_Bank_Sql(txt_Bank, 1);
+    Init_Batch_Grid();
+    Cmd_Delete->setEnabled(false);
+    Cmd_Update->setEnabled(false);
+}
+
+void Frm_Update_Batch::Init_Batch_Grid() {
+    Init_Batch_Columns(*VSFG, {{"", 270, false, Cell_Kind::Check},
+                               {"Trx Id", 10, true},
+                               {"SrNo", 10, true},
+                               {"Trxtype", 1000},
+                               {"DocNo", 1000},
+                               {"DocDate", 1270, false, Cell_Kind::Date},
+                               {"Part Type", 1000, true},
+                               {"Party Code", 1000, true},
+                               {"Payable Name", 5210},
+                               {"Amount", 1500, false, Cell_Kind::Amount}});
+    VSFG->SetFixedAlignment(cDocNo, 1);
+    VSFG->SetFixedAlignment(cAmount, 7);
+    VSFG->SetEditable(2);
+}
+
+void Frm_Update_Batch::Hold(qint32 batch, int bank) {
+    heldBatch_ = batch;
+    heldBank_ = bank;
+}
+
+void Frm_Update_Batch::Company_Click() {
+    Reset_Form(*this);
+    Set_Update_Defaults();
+    Repick_Batch_Company(Txt_Company, txt_Bank);
+}
+
+void Frm_Update_Batch::Bank_Click() {
+    Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [this] { Init_Batch_Grid(); });
+}
+
+void Frm_Update_Batch::Batch_Click() {
+    if (txt_Bank->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank"), vbCritical);
+        return;
+    }
+    Init_Batch_Grid();
+    Cmd_Update->setEnabled(false);
+    const int bank = Tag_Number(txt_Bank);
+    // held before the box changes, so that the change keeps Delete for it
+    Hold(0, bank);
+    const int batch = Pick_Batch_Into(bank, QStringLiteral("COALESCE(BH_CONFIRM_YN, 'N') = 'N' AND COALESCE(BH_PRINT_YN, 'N') = 'N'"),
+                                      true, Txt_Batch_No, Dtp_BatchDt, Txt_Built_Sum);
+    Hold(batch, bank);
+    Cmd_Delete->setEnabled(batch != 0);
+}
+
+bool Frm_Update_Batch::Check_Update_Inputs() {
+    if (txt_Bank->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank"), vbCritical);
+        return false;
+    }
+    if (Txt_Batch_No->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Batch Number"), vbCritical);
+        return false;
+    }
+    return true;
+}
+
+void Frm_Update_Batch::View() {
+    if (!Check_Bank_And_Batch(txt_Bank, Txt_Batch_No)) return;
+    Wait_Cursor hourglass;
+    Init_Batch_Grid();
+    const qint32 batchNo = Txt_Batch_No->text().trimmed().toInt();
+    const int bank = Tag_Number(txt_Bank);
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT d.BD_TRXID, d.BD_SRNO, d.BD_TRXTYPE, d.BD_DOCNO, d.BD_DOCDATE, d.BD_PARTYTYPE, "
+                           "d.BD_PARTYCODE, d.BD_AMOUNT_CONVERTED, d.BD_PAYTO FROM ZB_FIN_CHQBATCH_DETAILS d "
+                           "JOIN ZB_FIN_CHQBATCH_HEADER h ON h.BH_BATCH_NO = d.BD_BATCH_NO WHERE h.BH_BANK_CODE = ? "
+                           "AND h.BH_BATCH_NO = ? AND COALESCE(h.BH_CONFIRM_YN, 'N') = 'N' AND COALESCE(h.BH_PRINT_YN, 'N') = 'N' "
+                           "ORDER BY d.BD_TRXID, d.BD_SRNO"),
+            {bank, batchNo});
+    if (rs.RecordCount() == 0) {
+        Cmd_Update->setEnabled(false);
+        Cmd_Delete->setEnabled(false);
+        MsgBox(QStringLiteral("No Records Found"), vbCritical);
+        return;
+    }
+    VSFlexGrid& g = *VSFG;
+    Grow_Grid_Rows(g, rs.RecordCount(), 0);
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        g.SetCell(Grid_Cell::Checked, r, cTick, 1);
+        Fill_Batch_Line(g, r, cTrx, cPayTo, cAmount, rs);
+    }
+    Hold(batchNo, bank);
+    Cmd_Update->setEnabled(true);
+    Cmd_Delete->setEnabled(true);
+}
+
+void Frm_Update_Batch::Update_Built_Sum() {
+    qint64 total = 0;
+    bool any = false;
+    for (int r = 1; r < VSFG->Rows(); ++r)
+        if (Ticked(*VSFG, r)) {
+            total += Cell_Paise(*VSFG, r, cAmount);
+            any = true;
+        }
+    Txt_Built_Sum->setText(any ? orv::money::PlainPaiseText(total) : QString());
+}
+
+void Frm_Update_Batch::Update() {
+    if (!Check_Update_Inputs()) return;
+    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes) return;
+    std::vector<std::pair<qint64, int>> out;
+    for (int r = 1; r < VSFG->Rows(); ++r)
+        if (!VSFG->TextMatrix(r, cTrx).isEmpty() && !Ticked(*VSFG, r))
+            out.emplace_back(VSFG->TextMatrix(r, cTrx).toLongLong(), VSFG->TextMatrix(r, cSr).toInt());
+    Wait_Cursor hourglass;
+    try {
+        orv::db::Transaction trx(App_Conn());
+        Remove_Batch_Lines(App_Conn(), heldBatch_, heldBank_, out, g_UserShortName);
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    }
+    MsgBox(QStringLiteral("Batch Updated"), vbInformation);
+    Cmd_Update->setEnabled(false);
+}
+
+void Frm_Update_Batch::Delete() {
+    if (!Check_Update_Inputs()) return;
+    if (MsgBox(QStringLiteral("Are You Sure?\n Entire Batch will be deleted"), vbYesNo + vbInformation + vbDefaultButton2) !=
+        vbYes)
+        return;
+    Wait_Cursor hourglass;
+    try {
+        orv::db::Transaction trx(App_Conn());
+        Delete_Batch(App_Conn(), heldBatch_, heldBank_, g_UserShortName);
+        trx.Commit();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description, vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Batch Deleted"), vbInformation);
+    Cmd_Delete->setEnabled(false);
+    Cmd_Update->setEnabled(false);
+}
+
+void Frm_Update_Batch::Clear() {
+    Reset_Form(*this);
+    Set_Update_Defaults();
+}

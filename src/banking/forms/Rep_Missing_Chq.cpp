@@ -1,0 +1,112 @@
+#include "banking/forms/Rep_Missing_Chq.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "banking/forms/Batch_Form_Kit.h"
+#include "banking/reports/Cheque_Number_Reports.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::banking;
+
+Rep_Missing_Chq::Rep_Missing_Chq() {
+    setWindowTitle(QStringLiteral("Missing Cheques"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row company = rows.Pick("Txt_Company", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    Txt_Company = company.box;
+    const Pick_Row bank = rows.Pick("txt_Bank", "Cmd_Bank", QStringLiteral("Bank"), {.readOnly = true});
+    txt_Bank = bank.box;
+    outer->addLayout(rows.Layout());
+    auto* view = Named(new QPushButton(QStringLiteral("&View"), this), "Cmd_View");
+    outer->addWidget(view);
+    pg = Named(new PrintGrid(this), "pg");
+    outer->addWidget(pg, 1);
+
+    On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
+    On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
+    On(view, &QPushButton::clicked, this, [this] { View(); });
+}
+
+void Rep_Missing_Chq::Form_Load() {
+    Center_Form(*this);
+    Init_Missing_Grid();
+}
+
+void Rep_Missing_Chq::Init_Missing_Grid() {
+    VSFlexGrid& g = *pg->Inner_Grid;
+    g.Clear();
+    g.SetCols(1);
+    g.SetFixedCols(0);
+    g.SetFixedRows(1);
+    g.SetRows(1);
+    g.SetTextMatrix(0, 0, QStringLiteral("Cheque Number"));
+    g.SetColWidth(0, 3500);
+    g.SetColData(0, 25);
+    g.SetExplorerBar(3);
+    g.SetTabBehavior(1);
+    g.SetAllowUserResizing(1);
+    g.SetBackColorBkg(QApplication::palette().color(QPalette::Button));
+}
+
+QString Rep_Missing_Chq::Get_Company_Bank_Sql(int company) {
+    const QString sql = QStringLiteral(
+        "SELECT a.BA_BANKCODE, b.BM_BANKNAME, a.BA_ACCOUNT_NAME, a.BA_ACCOUNTNO, a.BA_GLCODE_BNK, a.BA_MIN_BAL_REQD "
+        "FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
+        "WHERE a.BA_COMPANY = ? AND a.BA_BANK_CASH_FLG = 'B' ORDER BY a.BA_BANKCODE");
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(sql, {company});
+    if (rs.RecordCount() == 1) {
+        Set_Tag(txt_Bank, rs[0].Str());
+        txt_Bank->setText(rs[1].Str());
+    }
+    return sql;
+}
+
+void Rep_Missing_Chq::Company_Click() {
+    Reset_Form(*this);
+    Pick_Company(Txt_Company);
+}
+
+void Rep_Missing_Chq::Bank_Click() {
+    if (Tag(Txt_Company).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        return;
+    }
+    Init_Missing_Grid();
+    const int company = Tag_Number(Txt_Company);
+    Pick_Into(txt_Bank, Get_Company_Bank_Sql(company), {company}, QStringLiteral("Select Bank"));
+}
+
+void Rep_Missing_Chq::View() {
+    Init_Missing_Grid();
+    if (Tag(txt_Bank).trimmed().isEmpty()) return;
+    Wait_Cursor hourglass;
+    const auto rows = Missing_Cheques(App_Conn(), Tag_Number(txt_Bank));
+    VSFlexGrid& g = *pg->Inner_Grid;
+    g.SetRedraw(false);
+    g.SetRows(static_cast<int>(rows.size()) + 1);
+    int r = 1;
+    for (const Missing_Row& row : rows) {
+        g.SetTextMatrix(r, 0, row.text);
+        if (row.heading) {
+            g.SetCell(Grid_Cell::Font_Bold, r, 0, true);
+            g.SetCell(Grid_Cell::Fore_Color, r, 0, QColor(Qt::blue));
+        }
+        ++r;
+    }
+    g.SetRedraw(true);
+}
