@@ -77,5 +77,6 @@ void AddExpenseVoucherMigrations(std::vector<Migration>& out);
 void AddBankBooksMigrations(std::vector<Migration>& out);
 void AddIncomeAccrualMigrations(std::vector<Migration>& out);
 void AddReferenceMigrations(std::vector<Migration>& out);
+void AddExpenseClaimMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema
