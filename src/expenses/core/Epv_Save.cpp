@@ -308,7 +308,7 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
     Header h;
     std::set<int> storedLines;
     if (isNew) {
-        Check_Supplier_Supply(c, d.partyType, d.partyCode, d.supplyType);
+        if (d.withGst) Check_Supplier_Supply(c, d.partyType, d.partyCode, d.supplyType);
         saved.trxId = Get_Next_Trx_Id();
         h = From_Doc(d);
     } else {

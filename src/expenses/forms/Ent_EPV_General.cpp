@@ -529,6 +529,14 @@ void Ent_EPV_General::Inward_Click() {
     if (const QString name = State_Name(Tag(Lbl_HomeState)); !name.isEmpty()) Lbl_HomeState->setText(name);
     Set_Party_Marks(type, code);
     if (type != QLatin1String("S")) return;
+    if (refund_) {
+        // A refund has no supply type: only the supplier's TDS code is told.
+        orv::db::Recordset tax(App_Conn());
+        tax.Open(QStringLiteral("SELECT SM_TAX_CODE FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {code});
+        if (tax.RecordCount() && !tax[0].Str().isEmpty())
+            MsgBox(QStringLiteral("This supplier is TDS applicable,TaxCode : ") + tax[0].Str());
+        return;
+    }
     // The supply types the supplier allows (the save checks them again).
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SM_GSTIN, SM_COMPOSITION_DEALER_YN, SM_FORCE_RCM_YN FROM ZB_SUPLMST "
