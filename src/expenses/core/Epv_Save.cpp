@@ -251,6 +251,14 @@ QString Format_Doc_No(const QVariant& docNo) { return QString::number(docNo.toDo
 
 } // namespace
 
+double Take_Doc_No(bool autoNumber, double typed, const QString& year, int company, const QString& trxType) {
+    const QString companyText = QString::number(company);
+    if (autoNumber) return Get_Next_Doc_No(year, companyText, trxType);
+    if (!Claim_Typed_Doc_No(typed, year, companyText, trxType))
+        throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
+    return typed;
+}
+
 qint64 Epv_Net_Paise(const Epv_Doc& doc) { return orv::vouchers::Lines_Signed_Paise(doc.lines); }
 
 void Check_Epv_Figures(const Epv_Doc& doc) {
@@ -342,15 +350,7 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
         Write_Line(c, d, h, saved.trxId, l, storedLines.count(l[lc::SrNo].toInt()) > 0, now);
 
     if (isNew) {
-        // The number last: its barrel stays locked only from here to the commit.
-        const QString company = QString::number(h.company);
-        if (d.autoNumber) {
-            saved.docNo = Get_Next_Doc_No(h.year, company, h.trxType);
-        } else {
-            saved.docNo = typed;
-            if (!Claim_Typed_Doc_No(saved.docNo, h.year, company, h.trxType))
-                throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
-        }
+        saved.docNo = Take_Doc_No(d.autoNumber, typed, h.year, h.company, h.trxType);
         h.docNo = saved.docNo;
         c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {saved.docNo, saved.trxId});
         if (d.inwardNo)

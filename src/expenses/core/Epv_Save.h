@@ -51,6 +51,11 @@ struct Epv_Doc {
     bool inwardRequired = true;
 };
 
+// A new document's number inside the caller's transaction, taken last so
+// that the barrel stays locked only until the commit: the barrel's next
+// number, or the typed one claimed (DbError -2147221503 when it is used).
+double Take_Doc_No(bool autoNumber, double typed, const QString& year, int company, const QString& trxType);
+
 // Debits less credits over the lines, in paise.
 qint64 Epv_Net_Paise(const Epv_Doc& doc);
 

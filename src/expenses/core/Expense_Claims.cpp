@@ -1,5 +1,7 @@
 #include "expenses/core/Expense_Claims.h"
 
+#include "expenses/core/Epv_Save.h"
+
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
@@ -90,15 +92,7 @@ Paid_Claims Pay_Expense_Claims(const Claim_Voucher& v) {
               {"TM_PARTICULARS", v.paidTo.trimmed()}});
     cash.Insert(c);
 
-    // The number last: the barrel stays locked only from here to the commit.
-    const QString company = QString::number(v.company);
-    if (v.autoNumber) {
-        paid.docNo = Get_Next_Doc_No(v.year, company, v.trxType);
-    } else {
-        paid.docNo = typed;
-        if (!Claim_Typed_Doc_No(paid.docNo, v.year, company, v.trxType))
-            throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
-    }
+    paid.docNo = Take_Doc_No(v.autoNumber, typed, v.year, v.company, v.trxType);
     c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {paid.docNo, paid.trxId});
     for (const Listed_Claim& claim : v.claims) {
         const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_EXPENSES_TEMP SET EX_TRXMAIN_ID = ?, EX_TRXTYPE = ?, "

@@ -28,6 +28,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace orv::ui;
 using namespace orv::expenses;
 
@@ -51,6 +53,21 @@ QString Location_Desc(const QString& code) {
     rs.Open(QStringLiteral("SELECT SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE = ? AND SM_CODE <> '00'"),
             {code});
     return rs.RecordCount() ? rs[0].Str() : QString();
+}
+
+// Runs a write of the register; a refusal (the bill booked or rejected
+// meanwhile) or a database error is shown and false returned, with what was
+// typed left on the form.
+bool Write_Register(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const orv::vouchers::Voucher_Refusal& r) {
+        MsgBox(r.Message, r.Style, r.Title);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
+    }
+    return false;
 }
 
 } // namespace
@@ -188,18 +205,7 @@ Enter_Bill_Inwards::Enter_Bill_Inwards() {
             cmd_view->setEnabled(true);
             Init_Inward_Grid();
         });
-    On(vsf_inward, &VSFlexGrid::DblClick, this, [this] {
-        const int r = vsf_inward->Row();
-        if (r < 1 || vsf_inward->TextMatrix(r, C_InwardNo).isEmpty()) return;
-        const qint64 no = vsf_inward->TextMatrix(r, C_InwardNo).toLongLong();
-        if (auto refusal = Inward_Edit_Refusal(App_Conn(), no)) {
-            MsgBox(*refusal, vbCritical);
-            cmd_New->setEnabled(false);
-            cmd_delete->setEnabled(false);
-            return;
-        }
-        Load_For_Correction(no);
-    });
+    On(vsf_inward, &VSFlexGrid::DblClick, this, [this] { Edit_Click(); });
 }
 
 void Enter_Bill_Inwards::Form_Load() {
@@ -323,15 +329,7 @@ void Enter_Bill_Inwards::Delete_Click() {
     if (MsgBox(QStringLiteral("Are you sure you want to delete Inward ") + txt_inward_no->text(),
                vbYesNo + vbDefaultButton2 + vbInformation) != vbYes)
         return;
-    try {
-        Delete_Inward_Bill(no);
-    } catch (const orv::vouchers::Voucher_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
-        return;
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
-        return;
-    }
+    if (!Write_Register([no] { Delete_Inward_Bill(no); })) return;
     MsgBox(QStringLiteral("record Deleted"), vbInformation);
     Reset_Inward_Form();
     cmd_delete->setEnabled(false);
@@ -374,37 +372,27 @@ void Enter_Bill_Inwards::Save_Click() {
     if (!txt_location->text().isEmpty()) b.location = Tag(txt_location);
     b.homeState = Tag(Lbl_HomeState);
     b.partyState = Tag(txt_Partystate);
-    try {
-        if (!correction_) {
-            if (auto dup = Find_Duplicate_Bill(App_Conn(), b.partyCode, b.billNo, b.billDate)) {
-                MsgBox(Duplicate_Bill_Message(*dup), vbCritical);
-                return;
-            }
-            const qint64 no = Insert_Inward_Bill(b);
-            txt_inward_no->setText(QString::number(no));
-            MsgBox(QStringLiteral("Record Saved"), vbInformation);
-        } else {
-            b.reject = chk_reason->isChecked();
-            b.rejectReason = txt_reason->text();
-            b.revisedBillDate = DTP_revised_bill_date->Value();
-            if (b.reject && b.rejectReason.isEmpty() && !b.revisedBillDate.isValid()) {
-                MsgBox(QStringLiteral("Enter Reason"), vbCritical);
-                return;
-            }
-            if (b.reject && !b.revisedBillDate.isValid()) {
-                MsgBox(QStringLiteral("Enter Revised Bill Date"), vbCritical);
-                return;
-            }
-            Update_Inward_Bill(b);
-            MsgBox(QStringLiteral("Record Update"), vbInformation);
+    if (!correction_) {
+        if (auto dup = Find_Duplicate_Bill(App_Conn(), b.partyCode, b.billNo, b.billDate)) {
+            MsgBox(Duplicate_Bill_Message(*dup), vbCritical);
+            return;
         }
-    } catch (const orv::vouchers::Voucher_Refusal& r) {
-        // Booked or rejected meanwhile: what was typed stays on the form.
-        MsgBox(r.Message, r.Style, r.Title);
-        return;
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
-        return;
+        if (!Write_Register([&] { txt_inward_no->setText(QString::number(Insert_Inward_Bill(b))); })) return;
+        MsgBox(QStringLiteral("Record Saved"), vbInformation);
+    } else {
+        b.reject = chk_reason->isChecked();
+        b.rejectReason = txt_reason->text();
+        b.revisedBillDate = DTP_revised_bill_date->Value();
+        if (b.reject && b.rejectReason.isEmpty() && !b.revisedBillDate.isValid()) {
+            MsgBox(QStringLiteral("Enter Reason"), vbCritical);
+            return;
+        }
+        if (b.reject && !b.revisedBillDate.isValid()) {
+            MsgBox(QStringLiteral("Enter Revised Bill Date"), vbCritical);
+            return;
+        }
+        if (!Write_Register([&] { Update_Inward_Bill(b); })) return;
+        MsgBox(QStringLiteral("Record Update"), vbInformation);
     }
     Reset_Inward_Form();
     Load_Inward_List();
