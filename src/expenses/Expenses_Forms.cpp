@@ -1,8 +1,12 @@
 // The expense forms: expense types, the general expense purchase voucher and its finder. Reachable by their class names, one line a form.
 #include "expenses/forms/Ent_EPV_General.h"
+#include "expenses/forms/Ent_EPV_Refund.h"
+#include "expenses/forms/Enter_Bill_Inwards.h"
 #include "expenses/forms/Fnd_EPV_General.h"
+#include "expenses/forms/Fnd_EPV_Refund.h"
 #include "expenses/forms/Mst_ExpTypes.h"
 #include "expenses/forms/Mst_Vehicles.h"
+#include "expenses/forms/Post_Expenses.h"
 #include "platform/ui/Form.h"
 
 void Register_Expenses_Forms() {
@@ -10,4 +14,8 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Ent_EPV_General>();
     orv::ui::Register_Form_Class<Fnd_EPV_General>();
     orv::ui::Register_Form_Class<Mst_Vehicles>();
+    orv::ui::Register_Form_Class<Ent_EPV_Refund>();
+    orv::ui::Register_Form_Class<Fnd_EPV_Refund>();
+    orv::ui::Register_Form_Class<Enter_Bill_Inwards>();
+    orv::ui::Register_Form_Class<Post_Expenses>();
 }

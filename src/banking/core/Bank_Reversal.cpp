@@ -21,6 +21,7 @@ namespace {
 
 const int Jv_Bank_Reversal = 11;
 const int Jv_Conveyance = 19;
+const int Jv_Expense_Claims = 25;
 
 // A refusal found inside the transaction: shown once it has rolled back.
 struct Refusal {
@@ -201,6 +202,13 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
                                                  "CD_TRXMAIN_ID = NULL, CD_TRXTYPE = NULL, CD_DOCNO = NULL, "
                                                  "CD_CONFIRMED_BY = NULL, CD_CONFIRMED_DATE = NULL, CD_PAID_AMOUNT = NULL "
                                                  "WHERE CD_TRXMAIN_ID = ?"),
+                                  {r.trxId});
+                    // An expense-claim cash voucher's claims are cancelled,
+                    // from whichever form the voucher is reversed.
+                    if (docJvTrx == Jv_Expense_Claims &&
+                        orv::schema::TableExists(c, QStringLiteral("ZB_FIN_EXPENSES_TEMP")))
+                        c.Execute(QStringLiteral("UPDATE ZB_FIN_EXPENSES_TEMP SET EX_STATUS = 'C' "
+                                                 "WHERE EX_TRXMAIN_ID = ?"),
                                   {r.trxId});
                     if (orv::schema::TableExists(c, QStringLiteral("HC_FIN_GST_BILL_SUMMARY")))
                         c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {r.trxId});

@@ -42,7 +42,8 @@ namespace orv::db { class Connection; }
 //     TM_REVERSED_BY/TM_UPDATED_BY (the session user) and
 //     TM_REVERSED_DATE/TM_UPDATED_DATE (the server's clock); the lease
 //     instalment a line paid is unpaid again, a conveyance voucher's
-//     (TM_JVTRX 19) claims are approved again, its staged asset lines and
+//     (TM_JVTRX 19) claims are approved again, an expense-claim voucher's
+//     (TM_JVTRX 25) claims are cancelled ("C"), its staged asset lines and
 //     GST item rows are deleted. A companion table the database does not
 //     have yet is passed over.
 //  5. The journal is posted; only then is the transaction committed and

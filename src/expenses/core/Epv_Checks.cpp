@@ -43,7 +43,7 @@ Epv_Check Check_Epv_Form(const Epv_Form_Values& v) {
     if (!v.loaded) {
         if (!v.docDate.isValid() || !v.periodStart.isValid() || v.docDate < v.periodStart || v.docDate > v.periodEnd)
             return Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
-        if (v.inwardNo.isEmpty()) return Refusal(QStringLiteral("Select inward"), vbOKOnly);
+        if (v.inwardRequired && v.inwardNo.isEmpty()) return Refusal(QStringLiteral("Select inward"), vbOKOnly);
     }
     if (v.company.isEmpty()) return Refusal(QStringLiteral("Select Company"), vbInformation, QStringLiteral("cmdCompany"));
     if (v.trxType.isEmpty())

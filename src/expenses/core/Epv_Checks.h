@@ -14,6 +14,7 @@ struct Epv_Form_Values {
     bool supplyTypeChosen = false;
     QString netDrCr;
     bool loaded = false;            // a stored voucher (the form's tag "U")
+    bool inwardRequired = true;     // a refund may book no inward bill
     QDate docDate, periodStart, periodEnd;
     QString inwardNo, company, trxType, partyName, payTo, glCode;
     QString partyTypeText;          // the party-type box's text ("Supplier")

@@ -14,4 +14,8 @@ Bank_Reversal_Result Reverse_Epv(Bank_Reversal_Request r) {
     return Reverse_Bank_Document(r);
 }
 
+QString No_Open_Period_Message() {
+    return QStringLiteral("The company has no open period: the voucher cannot be reversed");
+}
+
 } // namespace orv::expenses

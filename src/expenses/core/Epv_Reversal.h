@@ -11,4 +11,8 @@ constexpr int kJvEpvReversal = 13;
 
 Bank_Reversal_Result Reverse_Epv(Bank_Reversal_Request request);
 
+// The refusal of a reversal whose company has no open period to book the
+// journal in.
+QString No_Open_Period_Message();
+
 } // namespace orv::expenses

@@ -105,6 +105,7 @@ void Set_Common(Row& r, const Header& h, const Epv_Doc& d) {
            {"TM_INWARD_NO", h.inwardNo}, {"TM_HOME_STATE", h.homeState}, {"TM_PARTY_STATE", h.partyState},
            {"TM_BILLTO_STATE", h.partyState}, {"TM_HOME_LOCATION", h.location}, {"TM_SUPPLY_ADDRESS", QVariant()},
            {"TM_PARTY_GSTIN", h.partyGstin}, {"TM_GST_SUPPLY_TYPE", h.supplyType}});
+    if (d.jvTrx > 0) r.Set(QStringLiteral("TM_JVTRX"), d.jvTrx);
 }
 
 // Inserts the row, or, when the voucher already holds it, updates every
@@ -250,6 +251,14 @@ QString Format_Doc_No(const QVariant& docNo) { return QString::number(docNo.toDo
 
 } // namespace
 
+double Take_Doc_No(bool autoNumber, double typed, const QString& year, int company, const QString& trxType) {
+    const QString companyText = QString::number(company);
+    if (autoNumber) return Get_Next_Doc_No(year, companyText, trxType);
+    if (!Claim_Typed_Doc_No(typed, year, companyText, trxType))
+        throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
+    return typed;
+}
+
 qint64 Epv_Net_Paise(const Epv_Doc& doc) { return orv::vouchers::Lines_Signed_Paise(doc.lines); }
 
 void Check_Epv_Figures(const Epv_Doc& doc) {
@@ -292,32 +301,10 @@ void Check_Supplier_Supply(orv::db::Connection& c, const QString& partyType, con
     }
 }
 
-QString Inward_Not_Free_Message() {
-    return QStringLiteral("The inward bill is already booked, rejected or not of this company and party. Select another.");
-}
-
-void Book_Inward_Bill(orv::db::Connection& c, qint64 inwardNo, qint32 trxId, int company, const QString& partyType,
-                      const QString& partyCode, const QString& reference, const QDate& docDate) {
-    const long changed =
-        Row(QStringLiteral("ZB_INWARD_BILLS"))
-            .Set({{"IB_TRXMAIN_ID", trxId}, {"IB_EPV_REF", reference}, {"IB_EPV_DATE", docDate}})
-            .Update_Any(c,
-                        QStringLiteral("IB_INWARD_NO = ? AND IB_TRXMAIN_ID IS NULL AND COALESCE(IB_REJECT_YN, 'N') <> 'Y' "
-                                       "AND IB_COMPANY = ? AND IB_PARTY_TYPE = ? AND IB_PARTY_CODE = ?"),
-                        {inwardNo, company, partyType, partyCode});
-    if (changed != 1) throw Voucher_Refusal(Inward_Not_Free_Message(), orv::ui::vbExclamation);
-}
-
-void Release_Inward_Bill(orv::db::Connection& c, qint32 trxId) {
-    c.Execute(QStringLiteral("UPDATE ZB_INWARD_BILLS SET IB_TRXMAIN_ID = NULL, IB_EPV_REF = NULL, IB_EPV_DATE = NULL "
-                             "WHERE IB_TRXMAIN_ID = ?"),
-              {trxId});
-}
-
 Saved_Voucher Save_Epv(const Epv_Doc& d) {
     Check_Epv_Figures(d);
     const bool isNew = d.trxId == 0;
-    if (isNew && !d.inwardNo) throw Voucher_Refusal(QStringLiteral("Select inward"), orv::ui::vbInformation);
+    if (isNew && !d.inwardNo && d.inwardRequired) throw Voucher_Refusal(QStringLiteral("Select inward"), orv::ui::vbInformation);
     double typed = 0;
     if (isNew && !d.autoNumber && !orv::ui::grid::Parse_Number(d.typedDocNo, &typed))
         throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(d.typedDocNo));
@@ -329,7 +316,7 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
     Header h;
     std::set<int> storedLines;
     if (isNew) {
-        Check_Supplier_Supply(c, d.partyType, d.partyCode, d.supplyType);
+        if (d.withGst) Check_Supplier_Supply(c, d.partyType, d.partyCode, d.supplyType);
         saved.trxId = Get_Next_Trx_Id();
         h = From_Doc(d);
     } else {
@@ -363,22 +350,16 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
         Write_Line(c, d, h, saved.trxId, l, storedLines.count(l[lc::SrNo].toInt()) > 0, now);
 
     if (isNew) {
-        // The number last: its barrel stays locked only from here to the commit.
-        const QString company = QString::number(h.company);
-        if (d.autoNumber) {
-            saved.docNo = Get_Next_Doc_No(h.year, company, h.trxType);
-        } else {
-            saved.docNo = typed;
-            if (!Claim_Typed_Doc_No(saved.docNo, h.year, company, h.trxType))
-                throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
-        }
+        saved.docNo = Take_Doc_No(d.autoNumber, typed, h.year, h.company, h.trxType);
         h.docNo = saved.docNo;
         c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {saved.docNo, saved.trxId});
-        Book_Inward_Bill(c, *d.inwardNo, saved.trxId, h.company, d.partyType, d.partyCode,
+        if (d.inwardNo)
+            Book_Inward_Bill(c, *d.inwardNo, saved.trxId, h.company, d.partyType, d.partyCode,
                          h.trxType + QLatin1Char('/') + Format_Doc_No(h.docNo), d.docDate);
     }
 
-    Replace_Items(c, saved.trxId, h, d.partyType, d.partyCode, d.billNo.trimmed(), d.billDate, d.gstItems);
+    if (d.withGst)
+        Replace_Items(c, saved.trxId, h, d.partyType, d.partyCode, d.billNo.trimmed(), d.billDate, d.gstItems);
 
     trx.Commit();
     return saved;

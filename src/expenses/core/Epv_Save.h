@@ -1,6 +1,7 @@
 #pragma once
 #include "banking/core/Voucher_Lines.h"
 #include "banking/core/Voucher_Save.h"
+#include "expenses/core/Inward_Bills.h"
 #include "tax/core/Gst_Items.h"
 
 #include <QDate>
@@ -23,6 +24,8 @@ using orv::vouchers::Saved_Voucher;
 using orv::vouchers::Voucher_Refusal;
 
 constexpr int kEpvDocCode = 20;
+// TM_JVTRX of a refund against expense vouchers.
+constexpr int kJvEpvRefund = 27;
 
 // The voucher as its save takes it, read from the form once.
 struct Epv_Doc {
@@ -41,7 +44,17 @@ struct Epv_Doc {
     QString supplyType = QStringLiteral("G");  // G C E N
     std::vector<Line> lines;            // down to the first line without a GL code
     std::vector<orv::tax::Gst_Item> gstItems;
+    // The refund (document code 20 with TM_JVTRX 27) has no GST items and
+    // may book no inward bill; the general voucher writes no TM_JVTRX.
+    int jvTrx = 0;
+    bool withGst = true;
+    bool inwardRequired = true;
 };
+
+// A new document's number inside the caller's transaction, taken last so
+// that the barrel stays locked only until the commit: the barrel's next
+// number, or the typed one claimed (DbError -2147221503 when it is used).
+double Take_Doc_No(bool autoNumber, double typed, const QString& year, int company, const QString& trxType);
 
 // Debits less credits over the lines, in paise.
 qint64 Epv_Net_Paise(const Epv_Doc& doc);
@@ -73,20 +86,6 @@ void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items);
 void Check_Supplier_Supply(orv::db::Connection& c, const QString& partyType, const QString& partyCode,
                            const QString& supplyType);
 QString Forced_Rcm_Message();
-
-// The message of a booking that finds its bill taken, rejected or of
-// another company or party.
-QString Inward_Not_Free_Message();
-
-// Books the inward bill for a document inside the caller's transaction: only
-// a bill that is free, not rejected and of the document's company and party
-// is taken; anything else throws Voucher_Refusal (the bill is left as it
-// was). `reference` is the document's type, "/" and number.
-void Book_Inward_Bill(orv::db::Connection& c, qint64 inwardNo, qint32 trxId, int company, const QString& partyType,
-                      const QString& partyCode, const QString& reference, const QDate& docDate);
-
-// Frees the bill the document holds (none: nothing happens).
-void Release_Inward_Bill(orv::db::Connection& c, qint32 trxId);
 
 // Cancels an unposted voucher in one transaction: its status read again under
 // a lock, its inward bill freed, its asset-staging and GST item rows deleted,

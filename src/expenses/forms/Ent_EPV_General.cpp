@@ -76,16 +76,29 @@ Ent_EPV_General::Mode Ent_EPV_General::Mode_Of_Finder_Mode(long finderMode) {
     }
 }
 
-Ent_EPV_General::Ent_EPV_General() {
-    setWindowTitle(QStringLiteral("General EPV"));
+Ent_EPV_General::Ent_EPV_General() : Ent_EPV_General(false) {}
+
+Ent_EPV_General::Ent_EPV_General(bool refund) : refund_(refund) {
+    setWindowTitle(refund_ ? QStringLiteral("EPV-Refund") : QStringLiteral("General EPV"));
     Build();
+    if (!refund_) return;
+    // A refund carries no GST items, supply type, location or states.
+    for (QWidget* w : std::initializer_list<QWidget*>{Fra_SupplyType, txt_location, Lbl_HomeState, txt_Partystate, lbl_GSTN,
+                                                      FraGST, Cmd_GST, Txt_BillAmt, Txt_CGST, Txt_SGST, Txt_IGST, txt_Cess})
+        w->setVisible(false);
+    for (const char* name : {"cmd_location", "Cmd_PartyState"})
+        if (auto* b = findChild<QWidget*>(QString::fromLatin1(name))) b->setVisible(false);
+    for (QLabel* l : findChildren<QLabel*>())
+        for (const char* caption : {"Location", "SupplyState", "Supply Type", "Bill Amount", "CGST", "SGST", "IGST", "CESS"})
+            if (l->text() == QLatin1String(caption)) l->setVisible(false);
 }
 
 Ent_EPV_General::~Ent_EPV_General() = default;
 
 void Ent_EPV_General::Build() {
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(Named(new QLabel(QStringLiteral("EPV - General"), this), "Label15"));
+    outer->addWidget(Named(new QLabel(refund_ ? QStringLiteral("EPV - Refund") : QStringLiteral("EPV - General"), this),
+                           "Label15"));
 
     fraHead = Named(new QGroupBox(this), "fraHead");
     Form_Rows head(fraHead, true);
@@ -299,11 +312,25 @@ void Ent_EPV_General::Form_Load() {
 }
 
 void Ent_EPV_General::Open_New(Mode mode) {
+    // A refund typed and not saved is not thrown away unasked.
+    if (refund_ && Is_Loaded() && Holds_Unsaved_Input() &&
+        MsgBox(QStringLiteral("The refund on the form is not saved. Clear it?"), vbYesNo + vbQuestion) != vbYes) {
+        Show();
+        return;
+    }
     mode_ = mode;
     modeGiven_ = true;
     Ensure_Loaded();
     Clear_Click(true);
     Show();
+}
+
+bool Ent_EPV_General::Holds_Unsaved_Input() const {
+    if (loaded_) return dirty_;
+    if (dirty_) return true;
+    for (const QLineEdit* box : {Txt_inward, txt_party, Txt_GLCode, Txt_Particulars})
+        if (!box->text().isEmpty()) return true;
+    return false;
 }
 
 void Ent_EPV_General::Layout_Grid(bool linkColumn) {
@@ -346,9 +373,9 @@ void Ent_EPV_General::Reset_Voucher() {
     DTP_BillDate->setEnabled(false);
     Cmd_Inward->setEnabled(true);
     Init_GST_Grid();
-    FraGST->setVisible(true);
+    FraGST->setVisible(!refund_);
     FraGST->raise();
-    Cmd_GST->setEnabled(true);
+    Cmd_GST->setEnabled(!refund_);
     Cmd_Save_GST->setVisible(false);
     lbl_saveGST->setVisible(false);
 }
@@ -502,6 +529,14 @@ void Ent_EPV_General::Inward_Click() {
     if (const QString name = State_Name(Tag(Lbl_HomeState)); !name.isEmpty()) Lbl_HomeState->setText(name);
     Set_Party_Marks(type, code);
     if (type != QLatin1String("S")) return;
+    if (refund_) {
+        // A refund has no supply type: only the supplier's TDS code is told.
+        orv::db::Recordset tax(App_Conn());
+        tax.Open(QStringLiteral("SELECT SM_TAX_CODE FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {code});
+        if (tax.RecordCount() && !tax[0].Str().isEmpty())
+            MsgBox(QStringLiteral("This supplier is TDS applicable,TaxCode : ") + tax[0].Str());
+        return;
+    }
     // The supply types the supplier allows (the save checks them again).
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SM_GSTIN, SM_COMPOSITION_DEALER_YN, SM_FORCE_RCM_YN FROM ZB_SUPLMST "
@@ -648,7 +683,8 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG, g.GM_PARTY_APPL, g.GM_GLDESC FROM ZB_FIN_TRXMAIN t "
                            "LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE JOIN ZB_TRXTYPE y "
                            "ON y.TRX_COMPANY = t.TM_SRC_COMPANY AND y.TRX_TYPE = t.TM_TRXTYPE AND y.TRX_DOCCODE = '20' "
-                           "WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
+                           "WHERE t.TM_TRXID = ?") +
+                (refund_ ? QStringLiteral(" AND t.TM_JVTRX = 27") : QString()) + QStringLiteral(" ORDER BY t.TM_SRNO"),
             {trxId});
     if (rs.RecordCount() == 0) return;  // not an expense purchase voucher: nothing touched
     mode_ = mode;
@@ -701,7 +737,8 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
                                  supply != QLatin1String("N"));
     const QString flag = rs["TM_FINALISED_FLG"].Str();
     const bool reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
-    txtStatus->setText(reversed ? QStringLiteral("Reversed") : Doc_Status_Text(flag));
+    // A refund shows its posting status; its reversal refuses a second one.
+    txtStatus->setText(reversed && !refund_ ? QStringLiteral("Reversed") : Doc_Status_Text(flag));
     Lbl_User->setText(Epv_Who_Text(rs));
     lines_->Set_Header_Party(rs["TM_PARTYCODE"].Str(), type);
     rs.MoveNext();
@@ -719,7 +756,8 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     cmdSave->setEnabled(unposted && mode_ != Mode::View);
     CmdPost->setEnabled(unposted && mode_ == Mode::Post_Cancel);
     Cmd_Cancel->setEnabled(unposted && mode_ == Mode::Post_Cancel);
-    CmdReverse->setEnabled(posted && !reversed && mode_ == Mode::Reverse);
+    CmdReverse->setEnabled(posted && (!reversed || refund_) && mode_ == Mode::Reverse);
+    if (refund_) return;
     // The items of a posted voucher may be corrected while its month is open.
     const bool gstSave = posted && !reversed && mode_ != Mode::View &&
                          !orv::tax::Voucher_Run_Closed(App_Conn(), trxId, false);
@@ -736,16 +774,21 @@ void Ent_EPV_General::Set_Buttons_For_Mode() {
 
 void Ent_EPV_General::Save_Click() {
     if (mode_ == Mode::View || !cmdSave->isEnabled()) return;
+    if (refund_) {
+        g_JvTrx = kJvEpvRefund;
+        if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
+    }
     if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
         MsgBox(stray);
         return;
     }
     const std::vector<Line> lines = orv::vouchers::Read_Lines(*VSFTran);
     Epv_Form_Values v;
-    v.supplyTypeChosen = Opt_SuplType_GST->isChecked() || Opt_SuplType_Ex->isChecked() ||
+    v.supplyTypeChosen = refund_ || Opt_SuplType_GST->isChecked() || Opt_SuplType_Ex->isChecked() ||
                          Opt_SuplType_COMP->isChecked() || Opt_SuplType_NGST->isChecked();
     v.netDrCr = txtNetDrCr->text();
     v.loaded = loaded_;
+    v.inwardRequired = !refund_;
     v.docDate = dtpVoucherDate->Value();
     v.periodStart = ctlPeriod->st_date;
     v.periodEnd = ctlPeriod->End_date;
@@ -775,8 +818,10 @@ void Ent_EPV_General::Save_Click() {
         return;
     }
     std::vector<orv::tax::Gst_Item> gstItems;
-    if (!Read_Gst_Items(gstItems)) return;
-    if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
+    if (!refund_) {
+        if (!Read_Gst_Items(gstItems)) return;
+        if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
+    }
 
     Epv_Doc d;
     d.trxId = loaded_ ? mTrxId : 0;
@@ -807,6 +852,15 @@ void Ent_EPV_General::Save_Click() {
                                                      : QStringLiteral("G");
     d.lines = lines;
     d.gstItems = std::move(gstItems);
+    if (refund_) {
+        d.jvTrx = kJvEpvRefund;
+        d.withGst = false;
+        d.inwardRequired = false;
+        d.supplyType.clear();
+        d.homeState.clear();
+        d.partyState.clear();
+        d.location.clear();
+    }
     Saved_Voucher saved;
     try {
         Wait_Cursor wait;
@@ -872,6 +926,10 @@ void Ent_EPV_General::Reverse_Click() {
 
 void Ent_EPV_General::Reverse_Ok_Click() {
     if (mode_ != Mode::Reverse || mTrxId == 0) return;
+    if (!rev_.rev_period->Period.isValid()) {
+        MsgBox(No_Open_Period_Message(), vbInformation);
+        return;
+    }
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
     if (r.reason.trimmed().isEmpty()) r.reason.clear();
     const auto result = Reverse_Epv(r);

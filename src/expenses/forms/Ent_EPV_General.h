@@ -58,10 +58,15 @@ public:
     QString mglcode;
 
 protected:
+    // The refund against expense vouchers (TM_JVTRX 27) is this form without
+    // GST items, supply type and states, its inward bill optional.
+    explicit Ent_EPV_General(bool refund);
     void Form_Load() override;
 
 private:
     void Build();
+    // A blank form with what the user typed on it: New asks before Clear.
+    bool Holds_Unsaved_Input() const;
     void Load(qint32 trxId, Mode mode);
     void Reset_Voucher();
     void Layout_Grid(bool linkColumn = true);
@@ -109,6 +114,7 @@ private:
     bool Read_Gst_Items(std::vector<orv::tax::Gst_Item>& items);
     void Show_Gst_Totals();
 
+    const bool refund_ = false;
     Mode mode_ = Mode::View;
     bool modeGiven_ = false;
     bool loaded_ = false;  // the form's tag "U"

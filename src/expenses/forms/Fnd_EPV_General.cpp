@@ -1,5 +1,7 @@
 #include "expenses/forms/Fnd_EPV_General.h"
 
+#include "expenses/forms/Ent_EPV_Refund.h"
+
 #include "documents/forms/Jv_Criteria.h"
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
@@ -43,8 +45,10 @@ QString Stamp(const orv::db::Field& f) { return Finder_Stamp(f.DateTime()); }
 
 } // namespace
 
-Fnd_EPV_General::Fnd_EPV_General() {
-    setWindowTitle(QStringLiteral("Find - General EPV "));
+Fnd_EPV_General::Fnd_EPV_General() : Fnd_EPV_General(false) {}
+
+Fnd_EPV_General::Fnd_EPV_General(bool refund) : refund_(refund) {
+    setWindowTitle(refund_ ? QStringLiteral("FindEPV") : QStringLiteral("Find - General EPV "));
     auto* outer = new QVBoxLayout(this);
 
     Frame_Header = Named(new QWidget(this), "Frame_Header");
@@ -83,7 +87,7 @@ Fnd_EPV_General::Fnd_EPV_General() {
     Button_Strip filterButtons(Frame_Header, *header);
     filterButtons.Add("CmdFind", "VIEW", QStringLiteral("Find"), [this] { Find_Click(); });
     CmdNew = filterButtons.Add("CmdNew", "NEW", QStringLiteral("New"), [this] {
-        Instance<Ent_EPV_General>().Open_New(mode_);
+        Entry_Form().Open_New(mode_);
     });
     filterButtons.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     filterButtons.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
@@ -133,8 +137,21 @@ void Fnd_EPV_General::Form_Load() {
     Show_Filters(true);
 }
 
+Ent_EPV_General& Fnd_EPV_General::Entry_Form() const {
+    if (refund_) return Instance<Ent_EPV_Refund>();
+    return Instance<Ent_EPV_General>();
+}
+
 void Fnd_EPV_General::Init_Find_Grid() {
     VSF_EPV->Clear();
+    // The refund's list has no poster and no reverse-charge reminder.
+    if (refund_)
+        VSF_EPV->SetFormatString(QStringLiteral(
+            "TrxType   |Doc No.   |Doc Date      |Period        |Broker                                                   "
+            "|Particulars                                   |TrxID| Status        |Entered By |Enter Date           "
+            "|Updated By       |Updated Date            |Reversed By     |Reversed Dated            "
+            "|Posted Date             "));
+    else
     VSF_EPV->SetFormatString(QStringLiteral(
         "TrxType   |Doc No.   |Doc Date      |Period        |Broker                                                   "
         "|Particulars                                   |TrxID| Status        |Entered By |Enter Date                  "
@@ -242,7 +259,7 @@ void Fnd_EPV_General::Find_Click() {
     }
     const QString sql = QStringLiteral("SELECT M.* FROM ZB_FIN_TRXMAIN M JOIN ZB_TRXTYPE ON TRX_TYPE = TM_TRXTYPE "
                                        "AND TRX_COMPANY = TM_SRC_COMPANY WHERE TM_SRNO = 0 AND TRX_DOCCODE = '20' "
-                                       "AND TM_JVTRX IS NULL") +
+                                       "AND ") + (refund_ ? QStringLiteral("TM_JVTRX = 27") : QStringLiteral("TM_JVTRX IS NULL")) +
                         f.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO");
     orv::db::Recordset rs(App_Conn());
     try {
@@ -273,6 +290,10 @@ void Fnd_EPV_General::Find_Click() {
         VSF_EPV->SetTextMatrix(r, C_UpdatedDate, Stamp(rs["TM_UPDATED_DATE"]));
         VSF_EPV->SetTextMatrix(r, C_ReversedBy, rs["TM_REVERSED_BY"].Str());
         VSF_EPV->SetTextMatrix(r, C_ReversedDate, Stamp(rs["TM_REVERSED_DATE"]));
+        if (refund_) {
+            VSF_EPV->SetTextMatrix(r, C_PostedBy, Stamp(rs["TM_FINALISED_DATE"]));  // the refund's Posted Date
+            continue;
+        }
         VSF_EPV->SetTextMatrix(r, C_PostedBy, rs["TM_FINALISED_BY"].Str());
         VSF_EPV->SetTextMatrix(r, C_PostedDate, Stamp(rs["TM_FINALISED_DATE"]));
         VSF_EPV->SetTextMatrix(r, C_Rcm, rs["TM_REMIND_FOR_RCM_YN"].Str());
@@ -295,5 +316,5 @@ void Fnd_EPV_General::Show_Click() {
     if (row < 1) return;
     const qint32 trxId = VSF_EPV->TextMatrix(row, C_TrxId).toInt();
     if (trxId == 0) return;
-    Instance<Ent_EPV_General>().Open_Voucher(trxId, mode_);
+    Entry_Form().Open_Voucher(trxId, mode_);
 }

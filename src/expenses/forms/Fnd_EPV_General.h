@@ -22,9 +22,14 @@ public:
     Fnd_EPV_General();
 
 protected:
+    // The finder of refunds against expense vouchers (TM_JVTRX 27), which
+    // opens them in Ent_EPV_Refund.
+    explicit Fnd_EPV_General(bool refund);
     void Form_Load() override;
 
 private:
+    Ent_EPV_General& Entry_Form() const;
+
     void Init_Find_Grid();
     void Show_Filters(bool filters);
     void Party_Click();
@@ -34,6 +39,7 @@ private:
     void Clear_Click();
     void Show_Click();
 
+    const bool refund_ = false;
     Ent_EPV_General::Mode mode_ = Ent_EPV_General::Mode::View;  // the menu's, read once at load
 
     QWidget* Frame_Header = nullptr;

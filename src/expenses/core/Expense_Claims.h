@@ -1,0 +1,65 @@
+#pragma once
+#include "banking/core/Bank_Reversal.h"
+#include "banking/core/Voucher_Save.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+// Employees' approved expense claims (ZB_FIN_EXPENSES_TEMP, status "A")
+// paid by one cash voucher (document code 12, TM_JVTRX 25) saved and posted
+// in one transaction: a cash line (row 0) credited with the total and one
+// debit line per claim on the expense type's GL code. A paid claim is "F"
+// and names its voucher; the voucher's reversal makes it "C".
+namespace orv::expenses {
+
+constexpr int kJvExpenseClaims = 25;
+
+// The two expense types: the claims' letter, the expense lines' GL code and
+// the first words of their particulars.
+struct Expense_Type {
+    const char* letter;
+    const char* glCode;
+    const char* text;
+};
+const Expense_Type& Expense_Type_At(int index);  // 0 business promotion, 1 entertainment
+
+// A claim as the list showed it; its amount is read again when it is paid.
+struct Listed_Claim {
+    qint64 id = 0;
+    int srNo = 0;          // its row in the list: the voucher line's TM_SRNO
+    QString employeeName, employeeCode, team, location, billNo, billDateText, purpose;
+};
+
+struct Claim_Voucher {
+    int company = 0;
+    QString year, trxType, suplNo = QStringLiteral("00");
+    QDate period, docDate;
+    bool autoNumber = true;
+    QString typedDocNo;
+    QString bankCode, cashGlCode, paidTo;
+    int expenseType = 0;
+    std::vector<Listed_Claim> claims;  // the ticked ones
+};
+
+struct Paid_Claims {
+    qint32 trxId = 0;
+    double docNo = 0;
+    qint64 totalPaise = 0;
+};
+
+// The particulars of a claim's expense line.
+QString Claim_Particulars(int expenseType, const Listed_Claim& claim);
+
+// Pays the claims: each must still be "A" (read again under a lock, its
+// amount taken there), else orv::vouchers::Voucher_Refusal "Claim n is no
+// longer approved"; the voucher is numbered, written, and posted before the
+// commit. A posting refusal or any error is thrown as orv::db::DbError with
+// everything rolled back.
+Paid_Claims Pay_Expense_Claims(const Claim_Voucher& voucher);
+
+// The reversal of such a voucher (with the bank and cash documents'
+// routine, which also sets its claims "C"), with the cash voucher's texts.
+Bank_Reversal_Result Reverse_Claim_Voucher(Bank_Reversal_Request request);
+
+} // namespace orv::expenses
