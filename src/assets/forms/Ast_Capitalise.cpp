@@ -527,6 +527,6 @@ void Ast_Capitalise::Cmd_Print_Click() {
 }
 
 void Ast_Capitalise::Cmd_Export_Click() {
-    Copy_Grid(*VSF_Asset, *PG->Inner_Grid, true, -1);
+    Copy_Grid(*VSF_Asset, *PG->Inner_Grid, false, 0);
     PG->Export_To_Excel();
 }
