@@ -38,6 +38,12 @@ QString Amount_Text(double value, bool separators) {
 
 double Box_Number(const QLineEdit* box) { return grid::Leading_Number(box->text()); }
 
+// A box filled from a pick list: the description shown, the code in its Tag.
+void coded(QLineEdit* box, const QString& text, const QString& code) {
+    box->setText(text);
+    Set_Tag(box, code);
+}
+
 } // namespace
 
 Ast_Opening::Ast_Opening() {
@@ -272,10 +278,6 @@ void Ast_Opening::Load_Opening_Asset(qint32 id) {
     Clear_Opening_Form();
     if (rs.RecordCount() == 0) return;
     const auto f = [&](const char* col) { return rs[QString::fromLatin1(col)]; };
-    const auto coded = [](QLineEdit* box, const QString& text, const QString& code) {
-        box->setText(text);
-        Set_Tag(box, code);
-    };
     entryMode_ = QStringLiteral("R");
     dtpCaptDate->Set_Value(f("AH_IN_SERVICE_DATE").Date());
     Compute_Asset_Year();
@@ -337,10 +339,6 @@ void Ast_Opening::Apply_Parent(const QString& code) {
                 " JOIN ZB_FA_TAXGROUP X ON X.TG_TAXGROUP = A.AH_TAXBLOCK WHERE A.AH_ASSET_CODE = ?"
                 " ORDER BY CASE WHEN A.AH_COMPANY = ? THEN 0 ELSE 1 END, A.AH_ID"),
             {qint64(grid::Leading_Number(code)), Tag(txtCompany).toInt()});
-    const auto coded = [](QLineEdit* box, const QString& text, const QString& c) {
-        box->setText(text);
-        Set_Tag(box, c);
-    };
     if (rs.RecordCount() == 0) {
         for (QLineEdit* box : {txtCategory, txtAssetGroup, txtTaxBlock}) coded(box, {}, {});
         for (QLineEdit* box : {txtAstCostCode, txtDeprnExpCode, txtAccumDeprnCode}) box->clear();
