@@ -85,9 +85,8 @@ void AddAssetMigrations(std::vector<Migration>& out) {
             " DP_OP_DEPRE NUMERIC(18,2),"
             " DP_COMPANY INTEGER)"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_FA_DEPRE_HISTORY_ID ON ZB_FA_DEPRE_HISTORY (DP_ID, DP_YEAR)"));
-        // Tables of the asset enquiry, depreciation and retirement that the
-        // capitalisation writes or the opening-asset delete consults; their
-        // own subsystems extend them.
+        // The dated allocations of an asset, whose first row the
+        // capitalisation writes; the asset enquiry extends the table.
         if (!TableExists(c, QStringLiteral("ZB_FA_ASSETS_LOCATIONS"))) {
             Ddl(c, QStringLiteral(
                 "CREATE TABLE ZB_FA_ASSETS_LOCATIONS ("
@@ -101,22 +100,6 @@ void AddAssetMigrations(std::vector<Migration>& out) {
                 " AL_EMPLOYEE VARCHAR(10))"));
             Ddl(c, QStringLiteral("CREATE INDEX ZB_FA_ASSETS_LOCATIONS_ID ON ZB_FA_ASSETS_LOCATIONS (AL_ASSET_ID)"));
         }
-        if (!TableExists(c, QStringLiteral("ZB_FA_DEPRE"))) {
-            Ddl(c, QStringLiteral(
-                "CREATE TABLE ZB_FA_DEPRE ("
-                " DP_ID INTEGER NOT NULL,"
-                " DP_COMPANY INTEGER,"
-                " DP_YEAR VARCHAR(4),"
-                " DP_PERIOD DATE,"
-                " DP_AMOUNT NUMERIC(18,2))"));
-            Ddl(c, QStringLiteral("CREATE INDEX ZB_FA_DEPRE_ID ON ZB_FA_DEPRE (DP_ID)"));
-        }
-        if (!TableExists(c, QStringLiteral("ZB_FA_RETIREMENT")))
-            Ddl(c, QStringLiteral(
-                "CREATE TABLE ZB_FA_RETIREMENT ("
-                " FT_ID INTEGER NOT NULL,"
-                " FT_COMPANY INTEGER,"
-                " FT_RETIRE_DATE DATE)"));
     }});
 
     // The leased-asset register is keyed by its number, LA_ASSET_CODE, which

@@ -5,6 +5,7 @@
 
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/DbError.h"
+#include "schema/Schema.h"
 
 namespace orv::assets {
 namespace {
@@ -117,6 +118,10 @@ TEST_F(AssetMasters, OpeningAssetRefusals) {
 }
 
 TEST_F(AssetMasters, OpeningAssetDeletedOnlyWhenNothingRefersToIt) {
+    // The depreciation rows' table belongs to the depreciation run; a
+    // database without it yet is given the columns the refusal reads.
+    if (!orv::schema::TableExists(conn(), QStringLiteral("ZB_FA_DEPRE")))
+        conn().ExecuteDdl(QStringLiteral("CREATE TABLE ZB_FA_DEPRE (DP_ID INTEGER, DP_YEAR VARCHAR(4), DP_AMOUNT NUMERIC(18,2))"));
     Opening_Asset a = Opening(1);
     Save_Opening_Asset(conn(), a, QStringLiteral("ACCT"));
     const QString depreciation = QStringLiteral("INSERT INTO ZB_FA_DEPRE (DP_ID, DP_YEAR, DP_AMOUNT) VALUES (1, '2025', 10)");
