@@ -2,6 +2,7 @@
 // source file of src/server/. The data layer calls this list at its first
 // look-up of a routine; the server library is linked whole, so this file's
 // initialiser that hands the list over is never dropped.
+#include "server/Asset_Depreciation.h"
 #include "server/Open_Close.h"
 #include "server/Posting.h"
 #include "server/Routines.h"
@@ -13,6 +14,7 @@ void RegisterAllRoutines() {
     RegisterToWords();
     Register_Posting_Routines();
     Register_Open_Close_Routines();
+    Register_Asset_Depreciation_Routines();
 }
 
 namespace {

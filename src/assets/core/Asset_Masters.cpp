@@ -1,0 +1,201 @@
+#include "assets/core/Asset_Masters.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+
+#include <cmath>
+#include <set>
+
+namespace orv::assets {
+
+namespace {
+
+using orv::db::DbError;
+using orv::db::Recordset;
+using orv::db::Row;
+
+[[noreturn]] void Refuse(const QString& text, const QString& source) { throw DbError(-20001, text, source); }
+
+bool Whole_Number(const QString& text, int low, int high, int* value) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        *value = 0;
+        return true;
+    }
+    bool ok = false;
+    *value = t.toInt(&ok);
+    return ok && *value >= low && *value <= high;
+}
+
+QVariant Int_Or_Null(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? QVariant(v) : QVariant();
+}
+
+bool Active_Gl(orv::db::Connection& c, const QString& code) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT 1 FROM ZB_GLMST WHERE GM_GLCODE = ? AND GM_ACTIVE_YN = 'Y'"), {code.trimmed()});
+    return rs.RecordCount() > 0;
+}
+
+bool Rate_Ok(const QString& text, double* rate) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) {
+        *rate = 0;
+        return true;
+    }
+    bool ok = false;
+    *rate = t.toDouble(&ok);
+    return ok && *rate >= 0 && *rate <= 100;
+}
+
+} // namespace
+
+QString Check_Category(orv::db::Connection& c, const Asset_Category& cat) {
+    if (cat.name.trimmed().isEmpty()) return QStringLiteral("Enter Name");
+    if (cat.assetGroup.trimmed().isEmpty()) return QStringLiteral("Select Asset Group");
+    const std::pair<QString, QString> gls[] = {{cat.additionAcc, QStringLiteral("Asset Cost")},
+                                               {cat.depreAcc, QStringLiteral("Depreciation")},
+                                               {cat.accDepreAcc, QStringLiteral("Accum. Deprn.")}};
+    for (const auto& [code, caption] : gls)
+        if (code.trimmed().isEmpty() || !Active_Gl(c, code)) return QStringLiteral("Select the GL Code for ") + caption;
+    int v = 0;
+    if (!Whole_Number(cat.lifeYears, 0, 999, &v)) return QStringLiteral("Life in Years must be a whole number");
+    if (!Whole_Number(cat.lifeMonths, 0, 11, &v)) return QStringLiteral("Life in Months must be from 0 to 11");
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT FC_CATEGORY_ID FROM ZB_FA_CATEGORIES WHERE UPPER(FC_CAT_NAME) = ? AND FC_CATEGORY_ID <> ?"),
+            {cat.name.trimmed().toUpper(), cat.id});
+    if (rs.RecordCount() > 0) return QStringLiteral("Category %1 already has this name").arg(rs[0].Lng());
+    return {};
+}
+
+void Save_Category(orv::db::Connection& c, Asset_Category& cat, const QString& user) {
+    orv::db::Transaction trx(c);
+    c.LockTableForWrite(QStringLiteral("ZB_FA_CATEGORIES"));
+    // Checked again under the lock: two users cannot both take a name.
+    const QString refusal = Check_Category(c, cat);
+    if (!refusal.isEmpty()) Refuse(refusal, QStringLiteral("Define Category"));
+    const QDateTime now = c.ServerNow();
+    Row r(QStringLiteral("ZB_FA_CATEGORIES"));
+    r.Set({{"FC_CAT_NAME", cat.name.trimmed()}, {"FC_BASIS_FLG", cat.costBasis ? QStringLiteral("C") : QStringLiteral("R")},
+           {"FC_DEPRE_RATE", std::round(cat.rate * 100.0) / 100.0}, {"FC_ASSET_GRP", cat.assetGroup},
+           {"FC_ADDITION_ACC", cat.additionAcc.trimmed()}, {"FC_DEPRE_ACC", cat.depreAcc.trimmed()},
+           {"FC_ACCDEPRE_ACC", cat.accDepreAcc.trimmed()}, {"FC_ACTIVE_YN", cat.active ? QStringLiteral("Y") : QStringLiteral("N")},
+           {"FC_ASSET_LIFE_YY", Int_Or_Null(cat.lifeYears)}, {"FC_ASSET_LIFE_MM", Int_Or_Null(cat.lifeMonths)}});
+    if (cat.id == 0) {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT MAX(FC_CATEGORY_ID) FROM ZB_FA_CATEGORIES"));
+        const qint32 id = static_cast<qint32>((rs.RecordCount() ? rs[0].Lng() : 0) + 1);
+        r.Set({{"FC_CATEGORY_ID", id}, {"FC_ENTERED_BY", user}, {"FC_ENTERED_DATE", now}});
+        r.Insert(c);
+        trx.Commit();
+        cat.id = id;
+        return;
+    }
+    r.Set({{"FC_UPDATED_BY", user}, {"FC_UPDATED_DATE", now}});
+    r.Update(c, QStringLiteral("FC_CATEGORY_ID = ?"), {cat.id}, QStringLiteral("Category %1 is no longer there").arg(cat.id));
+    trx.Commit();
+}
+
+QString Check_Tax_Group(const QString& code, const QString& desc, const std::vector<Tax_Rate_Row>& rates) {
+    if (code.trimmed().isEmpty()) return QStringLiteral("Enter Tax Group");
+    if (desc.trimmed().isEmpty()) return QStringLiteral("Enter Tax Group Description");
+    std::set<QString> years;
+    for (const auto& row : rates) {
+        if (row.year.trimmed().isEmpty()) continue;
+        double rate = 0;
+        if (!Rate_Ok(row.rate, &rate))
+            return QStringLiteral("The rate of the year %1 must be a number from 0 to 100").arg(row.year.trimmed());
+        if (!years.insert(row.year.trimmed()).second) return QStringLiteral("Duplicate Year");
+    }
+    return {};
+}
+
+void Save_Tax_Group(orv::db::Connection& c, const QString& code, const QString& desc, bool writeOff, bool writeBlock,
+                    const std::vector<Tax_Rate_Row>& rates) {
+    const QString refusal = Check_Tax_Group(code, desc, rates);
+    if (!refusal.isEmpty()) Refuse(refusal, QStringLiteral("Define TaxGroups & Rates"));
+    const QString key = code.trimmed();
+    orv::db::Transaction trx(c);
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT 1 FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?") + c.ForUpdate(), {key});
+    const bool stored = rs.RecordCount() > 0;
+    if (!stored || writeBlock) {
+        Row b(QStringLiteral("ZB_FA_TAXGROUP"));
+        b.Set({{"TG_DESC", desc.trimmed()}, {"TG_WRITEOFF_YN", writeOff ? QStringLiteral("Y") : QStringLiteral("N")}});
+        if (stored)
+            b.Update(c, QStringLiteral("TG_TAXGROUP = ?"), {key});
+        else
+            b.Set("TG_TAXGROUP", key).Insert(c);
+    }
+    for (const auto& row : rates) {
+        const QString year = row.year.trimmed();
+        if (year.isEmpty()) continue;
+        double rate = 0;
+        Rate_Ok(row.rate, &rate);
+        Row r(QStringLiteral("ZB_FA_TAXGROUP_RATES"));
+        r.Set("TR_RATE", std::round(rate * 100.0) / 100.0);
+        if (r.Update_Any(c, QStringLiteral("TR_TAXGROUP = ? AND TR_PYEAR = ?"), {key, year}) == 0)
+            r.Set({{"TR_TAXGROUP", key}, {"TR_PYEAR", year}}).Insert(c);
+    }
+    trx.Commit();
+}
+
+void Save_SubLocations(orv::db::Connection& c, std::vector<SubLoc_Row>& rows, const QString& user) {
+    orv::db::Transaction trx(c);
+    const QDateTime now = c.ServerNow();
+    std::vector<QString> codes = rows.empty() ? std::vector<QString>() : std::vector<QString>(rows.size());
+    QString loc, sub1;
+    bool locked1 = false, locked2 = false;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SubLoc_Row& row = rows[i];
+        codes[i] = row.code;
+        if (row.level <= 1) {
+            loc = row.locCode;
+            continue;
+        }
+        const bool first = row.level == 2;
+        const QString table = first ? QStringLiteral("ZB_ASSET_SUBLOC1") : QStringLiteral("ZB_ASSET_SUBLOC2");
+        const QString parentCol = first ? QStringLiteral("SL_LOC_CODE") : QStringLiteral("SL_SUBLOC1_CODE");
+        const QString parent = first ? loc : sub1;
+        if (row.name.trimmed().isEmpty()) Refuse(QStringLiteral("Enter the Location Name"), QStringLiteral("Define Sub-Locations"));
+        Row r(table);
+        r.Set({{"SL_DESC", row.name.trimmed()}, {"SL_SHORTDESC", row.shortName.trimmed()},
+               {"SL_ACTIVE_YN", row.active == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("Y")}});
+        if (!row.stored) {
+            bool& locked = first ? locked1 : locked2;
+            if (!locked) {
+                c.LockTableForWrite(table);
+                locked = true;
+            }
+            Recordset rs(c);
+            rs.Open(QStringLiteral("SELECT SL_CODE FROM %1").arg(table));
+            qint64 high = 0;
+            for (; !rs.Eof(); rs.MoveNext()) high = std::max(high, rs[0].Str().trimmed().toLongLong());
+            codes[i] = QString::number(high + 1);
+            r.Set({{"SL_CODE", codes[i]}, {"SL_ENTERED_BY", user}, {"SL_ENTERED_DATE", now}});
+            r.Set(parentCol, parent);
+            r.Insert(c);
+        } else if (row.changed) {
+            r.Set({{"SL_UPDATED_BY", user}, {"SL_UPDATED_DATE", now}});
+            r.Update(c, QStringLiteral("SL_CODE = ? AND %1 = ?").arg(parentCol), {row.code, parent},
+                     QStringLiteral("Sub-location %1 is no longer there").arg(row.name.trimmed()));
+        }
+        if (first) sub1 = codes[i];
+    }
+    trx.Commit();
+    // Only a committed save gives the rows their codes.
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].code = codes[i];
+        if (rows[i].level > 1) {
+            rows[i].stored = true;
+            rows[i].changed = false;
+        }
+    }
+}
+
+} // namespace orv::assets

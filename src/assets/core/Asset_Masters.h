@@ -1,0 +1,62 @@
+#pragma once
+// The fixed-asset masters: categories, income-tax blocks with their yearly
+// rates, and the two levels of sub-locations under the locations.
+#include <QString>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::assets {
+
+struct Asset_Category {
+    qint32 id = 0;          // 0 for a new category
+    QString name;
+    bool costBasis = true;  // "C", else "R" (written-down value)
+    double rate = 0;
+    QString assetGroup;
+    QString additionAcc, depreAcc, accDepreAcc;
+    QString lifeYears, lifeMonths;  // as typed
+    bool active = true;
+};
+
+// Why the category may not be saved, or empty text: a name, a group, the
+// three GL codes (active ones), a life of whole years and of 0 to 11 months,
+// and a name no other category has (letter case aside).
+QString Check_Category(orv::db::Connection& c, const Asset_Category& cat);
+
+// Inserts (id 0: the highest id plus one, taken under the table's write
+// lock and written back) or updates the category, stamping the user.
+void Save_Category(orv::db::Connection& c, Asset_Category& cat, const QString& user);
+
+struct Tax_Rate_Row {
+    QString year;
+    QString rate;   // as typed; empty is 0
+};
+
+// Why the tax block may not be saved, or empty text.
+QString Check_Tax_Group(const QString& code, const QString& desc, const std::vector<Tax_Rate_Row>& rates);
+
+// Writes the block (a new one inserted, a stored one's description and flag
+// updated when `writeBlock`) and the given rate rows (inserted when the year
+// is new for the block, else updated), in one transaction.
+void Save_Tax_Group(orv::db::Connection& c, const QString& code, const QString& desc, bool writeOff, bool writeBlock,
+                    const std::vector<Tax_Rate_Row>& rates);
+
+// One sub-location row of the outline, in outline order: level 2 under the
+// location of the level-1 row above it, level 3 under the level-2 row above.
+struct SubLoc_Row {
+    int level = 1;          // 1 a location (never written), 2 or 3
+    QString locCode;        // on level-1 rows
+    QString code;           // empty until saved
+    QString name, shortName;
+    QString active = QStringLiteral("Y");
+    bool stored = false;
+    bool changed = false;   // a stored row edited since it was loaded
+};
+
+// Saves the new and changed rows in one transaction; a new row takes its
+// table's highest code (as a number) plus one, under the table's write lock,
+// and the code is written back into the row.
+void Save_SubLocations(orv::db::Connection& c, std::vector<SubLoc_Row>& rows, const QString& user);
+
+} // namespace orv::assets

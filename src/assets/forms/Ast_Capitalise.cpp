@@ -1,0 +1,532 @@
+#include "assets/forms/Ast_Capitalise.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "assets/core/Capitalisation.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+
+// The worklist's columns; other code relies on these indexes.
+enum Col {
+    C_Tick = 0, C_AssetId = 1, C_AssetCode = 2, C_Desc = 3, C_TrxType = 4, C_DocNo = 5, C_DocDate = 6,
+    C_InService = 7, C_Category = 8, C_Loc = 9, C_SubLoc1 = 10, C_SubLoc2 = 11, C_Basis = 12, C_Tangible = 13,
+    C_AssetGroup = 14, C_Rate = 15, C_TaxGroup = 16, C_Cost = 17, C_DrCr = 18, C_Parent = 19, C_ParentLease = 20,
+    C_Year = 21, C_TrxId = 22, C_SrNo = 23, C_DepCode = 24, C_AccDepCode = 25, C_CategoryId = 26, C_GrpCd = 27,
+    C_TaxGrpCd = 28, C_ParentCd = 29, C_IdNo = 30, C_Sub1Code = 31, C_Sub2Code = 32, C_Warranty = 33,
+    C_LifeYY = 52, C_LifeMM = 53, C_Cols = 54
+};
+
+struct Column { const char* heading; int width; int print; };
+
+const Column kColumns[C_Cols] = {
+    {"", 270, 0}, {"Asset ID", 915, 0}, {"Asset Code", 915, 0}, {"Asset Description", 1995, 30},
+    {"Trx Type", 720, 8}, {"Doc No", 720, 6}, {"Doc Date", 1020, 11}, {"In Service Dt", 1020, 11},
+    {"Category", 1995, 30}, {"Loc", 630, 4}, {"SubLoc-1", 960, 10}, {"SubLoc-2", 960, 10}, {"Basis", 540, 5},
+    {"Tangible", 705, 8}, {"Asset Group", 1995, 24}, {"Rate", 960, 6}, {"Tax Group", 1500, 19}, {"Cost", 1110, 12},
+    {"Dr/Cr", 495, 3}, {"Parent Asset", 1800, 19}, {"Parent Lease ID", 1260, 19}, {"Year", 615, 0},
+    {"Trx Id", 795, 0}, {"Sr No", 705, 0}, {"Dep Code", 810, 0}, {"Acc Dep Code", 1170, 0}, {"Category ID", 960, 0},
+    {"Asset Grp Cd", 1035, 0}, {"Tax Grp Cd", 960, 0}, {"Parent AstCd", 1050, 0}, {"Identification  No", 1395, 25},
+    {"SubLoc1-Code", 960, 0}, {"SubLoc2-Co", 960, 0}, {"Warranty", 960, 0}, {"Warranty SrNo", 1140, 0},
+    {"Supplier", 960, 0}, {"Warranty From", 1200, 0}, {"Warranty upto", 1200, 0}, {"Computer Configuration", 1920, 0},
+    {"CPU", 960, 0}, {"Mother Board", 1125, 0}, {"Hard Disk", 960, 0}, {"RAM", 960, 0}, {"Cabinet with SMPS", 1560, 0},
+    {"Monitor", 960, 0}, {"Computer Srno", 1140, 0}, {"Installation Date", 1350, 0}, {"Po Date", 960, 0},
+    {"Warranty Valid Upto", 1515, 0}, {"AMC Date ", 960, 0}, {"Asset Type", 960, 0}, {"Tavix ID", 960, 0},
+    {"", 0, 0}, {"", 0, 0}};
+
+// Staged columns shown as they are, from "Warranty SrNo" on.
+const char* const kStagedTexts[] = {"AH_WARRANTY_SRNO", "AH_WARRANTY_SUPL", "AH_WARRANTY_FROMDATE", "AH_WARRANTY_TODATE",
+                                    "AH_COMP_CONFIG", "AH_COMP_CPU", "AH_COMP_MOTHERBOARD", "AH_COMP_HDD", "AH_COMP_RAM",
+                                    "AH_COMP_SMPS", "AH_COMP_MONITOR", "AH_COMP_SRNO", "AH_COMP_INSTALLDT", "AH_COMP_PODT",
+                                    "AH_COMP_WARRENTYDT", "AH_COMP_AMCSTARTDT", "AH_COMP_ASSETTYPE", "AH_COMP_DYTELID"};
+
+constexpr int kChecked = 1;
+constexpr int kUnchecked = 2;
+
+} // namespace
+
+Ast_Capitalise::Ast_Capitalise() {
+    setWindowTitle(QStringLiteral("Capitalise Asset"));
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("Company :"), this));
+    Txt_Company = Named(new QLineEdit(this), "Txt_Company");
+    Txt_Company->setReadOnly(true);
+    top->addWidget(Txt_Company, 1);
+    Cmd_Company = Named(new QPushButton(QStringLiteral(".."), this), "Cmd_Company");
+    Cmd_Company->setFixedWidth(28);
+    top->addWidget(Cmd_Company);
+    Chk_Select_All = Named(new QCheckBox(QStringLiteral("Select All  [ Assets ]"), this), "Chk_Select_All");
+    top->addWidget(Chk_Select_All);
+    outer->addLayout(top);
+    VSF_Asset = Named(new VSFlexGrid(this), "VSF_Asset");
+    VSF_Asset->setMinimumSize(900, 360);
+    outer->addWidget(VSF_Asset, 1);
+    PG = Named(new PrintGrid(this), "PG");
+    PG->hide();
+
+    Button_Strip strip(this, *outer);
+    Cmd_View = strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { Cmd_View_Click(); });
+    Cmd_Capitalize = strip.Add("Cmd_Capitalize", "TICK", QStringLiteral("Capitalize"), [this] { Cmd_Capitalize_Click(); });
+    strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
+    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Cmd_Print_Click(); });
+    Cmd_Export = strip.Add("Cmd_Export", "EXCEL", QStringLiteral("Export"), [this] { Cmd_Export_Click(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(Cmd_Company, &QPushButton::clicked, this, [this] { Cmd_Company_Click(); });
+    On(Chk_Select_All, &QCheckBox::clicked, this, [this] { Chk_Select_All_Click(); });
+    On(VSF_Asset, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
+    On(VSF_Asset, &VSFlexGrid::LeaveCell, this, [this] {
+        const int c = VSF_Asset->Col();
+        if (c == C_Category || c == C_TaxGroup || c == C_Parent) Clear_Status_Hint();
+    });
+    On(VSF_Asset, &VSFlexGrid::LostFocus, this, [] { Set_Status_Text(QString()); });
+    On(VSF_Asset, &VSFlexGrid::SelChange, this, [this] {
+        const int c = VSF_Asset->Col();
+        if (c == C_Desc || c == C_Category || c == C_AssetGroup || c == C_TaxGroup || c == C_Parent) {
+            VSF_Asset->SetAutoSizeMode(1);
+            VSF_Asset->AutoSize(c);
+        }
+    });
+    connect(VSF_Asset, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        // Blank lines (staged rows whose voucher is not posted) take nothing.
+        if (VSF_Asset->TextMatrix(row, C_TrxId).isEmpty()) cancel = true;
+        VSF_Asset->SetEditMaxLength(col == C_IdNo ? 30 : 0);
+    });
+    connect(VSF_Asset, &VSFlexGrid::ValidateEdit, this,
+            [this](int row, int col, bool& cancel) { Guard([&] { Grid_ValidateEdit(row, col, cancel); }); });
+    connect(VSF_Asset, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Grid_AfterEdit(row, col); });
+    connect(VSF_Asset, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) { Guard([&] { Grid_KeyDown(keyCode); }); });
+}
+
+void Ast_Capitalise::Form_Load() {
+    Center_Form(*this);
+    Init_Asset_Grid();
+    Cmd_Capitalize->setEnabled(false);
+    Cmd_Print->setEnabled(false);
+    Cmd_Export->setEnabled(false);
+}
+
+void Ast_Capitalise::Init_Asset_Grid() {
+    auto& g = *VSF_Asset;
+    g.SetRows(1);
+    g.SetCols(C_Cols);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.Clear();
+    g.SetEditable(2);
+    for (int c = 0; c < C_Cols; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(kColumns[c].heading));
+        if (kColumns[c].width) g.SetColWidth(c, kColumns[c].width);
+        g.SetColData(c, kColumns[c].print ? QVariant(kColumns[c].print) : QVariant());
+        g.SetColHidden(c, (c >= C_Year && c <= C_ParentCd) || c == C_Sub1Code || c == C_Sub2Code || c >= C_LifeYY);
+    }
+    for (int c : {C_DocDate, C_InService}) {
+        g.SetColDataType(c, 7);
+        g.SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
+    }
+    g.SetColEditMask(C_InService, QStringLiteral("00-LLL-0000"));
+    g.SetColFormat(C_Rate, QStringLiteral("0.00"));
+    g.SetColFormat(C_Cost, QStringLiteral("0.00"));
+    for (int c : {C_Tick, C_Basis, C_Tangible, C_DrCr}) g.SetColAlignment(c, 4);
+    g.SetFixedAlignment(C_Rate, 7);
+    g.SetFixedAlignment(C_Cost, 7);
+}
+
+QString Ast_Capitalise::Get_Description(const QString& value, const QString& kind) {
+    if (value.isEmpty()) return {};
+    orv::db::Recordset rs(App_Conn());
+    if (kind == QLatin1String("C"))
+        rs.Open(QStringLiteral("SELECT FC_CAT_NAME FROM ZB_FA_CATEGORIES WHERE FC_CATEGORY_ID = ?"),
+                {qint64(grid::Leading_Number(value))});
+    else if (kind == QLatin1String("A"))
+        rs.Open(QStringLiteral("SELECT AH_SHORT_DESC FROM ZB_FA_ASSETS_HEADER WHERE AH_ASSET_CODE = ? ORDER BY AH_ID"),
+                {qint64(grid::Leading_Number(value))});
+    else if (kind == QLatin1String("T"))
+        rs.Open(QStringLiteral("SELECT TG_DESC FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?"), {value});
+    else
+        return {};
+    return rs.RecordCount() ? rs[0].Str() : QString();
+}
+
+void Ast_Capitalise::Cmd_Company_Click() {
+    Pick_Into(Txt_Company,
+              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+              {}, QStringLiteral("Select Company"));
+}
+
+void Ast_Capitalise::Cmd_View_Click() {
+    if (Txt_Company->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        Try_Set_Focus(Cmd_Company);
+        return;
+    }
+    Wait_Cursor wait;
+    Init_Asset_Grid();
+    auto& c = App_Conn();
+    orv::db::Recordset st(c);
+    st.Open(QStringLiteral("SELECT * FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_COMPANY = ? ORDER BY AH_TRXID, AH_SRNO"),
+            {Tag(Txt_Company).toInt()});
+    if (st.RecordCount() == 0) return;
+    auto& g = *VSF_Asset;
+    Grow_Grid_Rows(g, st.RecordCount(), 0);
+    g.SetRows(st.RecordCount() + 1);
+    int row = 0;
+    for (; !st.Eof(); st.MoveNext()) {
+        const auto s = [&](const char* col) { return st[QString::fromLatin1(col)]; };
+        orv::db::Recordset tm(c);
+        tm.Open(QStringLiteral("SELECT TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_DRCR_FLG, TM_FINALISED_FLG"
+                               " FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = ?"),
+                {s("AH_TRXID").Lng(), s("AH_SRNO").Lng()});
+        if (tm.RecordCount() == 0 || tm[5].Str() != QLatin1String("Y")) continue;
+        ++row;
+        g.SetCell(Grid_Cell::Checked, row, C_Tick, kUnchecked);
+        const QString leased = s("AH_LEASED_ID").Str();
+        g.SetTextMatrix(row, C_Desc, (leased.isEmpty() ? QString() : QStringLiteral("(") + leased + QStringLiteral(")")) +
+                                          s("AH_SHORT_DESC").Str());
+        g.SetTextMatrix(row, C_TrxType, tm[1].Str());
+        g.SetTextMatrix(row, C_DocNo, tm[2].Str());
+        g.SetTextMatrix(row, C_DocDate, Date_Cell_Text(tm[3].Date()));
+        g.SetTextMatrix(row, C_InService, Date_Cell_Text(s("AH_IN_SERVICE_DATE").Date()));
+        g.SetTextMatrix(row, C_Category, Get_Description(s("AH_ASSET_CAT_ID").Str(), QStringLiteral("C")));
+        g.SetTextMatrix(row, C_Loc, s("AH_CHG_LOCATION").Str());
+        g.SetTextMatrix(row, C_SubLoc1, Get_SubLoc1_Desc(s("AH_SUBLOC1").Str()));
+        g.SetTextMatrix(row, C_SubLoc2, Get_SubLoc2_Desc(s("AH_SUBLOC2").Str()));
+        const QString basis = s("AH_BASIS_FLG").Str();
+        g.SetTextMatrix(row, C_Basis, basis == QLatin1String("R") ? QStringLiteral("WDV")
+                                      : basis == QLatin1String("C") ? QStringLiteral("Cost") : QString());
+        const QString tangible = s("AH_TANGIBLE_FLG").Str();
+        g.SetTextMatrix(row, C_Tangible, tangible == QLatin1String("T") ? QStringLiteral("Yes")
+                                         : tangible == QLatin1String("I") ? QStringLiteral("No") : QString());
+        g.SetTextMatrix(row, C_AssetGroup, Get_Sundry_Desc(31, s("AH_ASSET_GRP").Str()));
+        g.SetTextMatrix(row, C_Rate, QString::number(s("AH_DEPRE_RATE").Dbl(), 'f', 2));
+        g.SetTextMatrix(row, C_TaxGroup, Get_Description(s("AH_TAXBLOCK").Str(), QStringLiteral("T")));
+        g.SetTextMatrix(row, C_Cost, s("AH_ASSET_COST").Str());
+        g.SetTextMatrix(row, C_DrCr, tm[4].Str());
+        g.SetTextMatrix(row, C_ParentLease, s("AH_PARENT_LEASEID").Str());
+        g.SetTextMatrix(row, C_Year, tm[0].Str());
+        g.SetTextMatrix(row, C_TrxId, s("AH_TRXID").Str());
+        g.SetTextMatrix(row, C_SrNo, s("AH_SRNO").Str());
+        g.SetTextMatrix(row, C_DepCode, s("AH_DEPRE_ACC").Str());
+        g.SetTextMatrix(row, C_AccDepCode, s("AH_ACCDEPRE_ACC").Str());
+        g.SetTextMatrix(row, C_CategoryId, s("AH_ASSET_CAT_ID").Str());
+        g.SetTextMatrix(row, C_GrpCd, s("AH_ASSET_GRP").Str());
+        g.SetTextMatrix(row, C_TaxGrpCd, s("AH_TAXBLOCK").Str());
+        g.SetTextMatrix(row, C_IdNo, s("AH_LA_ID").Str());
+        g.SetTextMatrix(row, C_Sub1Code, s("AH_SUBLOC1").Str());
+        g.SetTextMatrix(row, C_Sub2Code, s("AH_SUBLOC2").Str());
+        g.SetTextMatrix(row, C_Warranty, s("AH_WARRANTY_YN").Str() == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"));
+        for (int i = 0; i < 18; ++i) {
+            const auto f = s(kStagedTexts[i]);
+            const bool date = (i >= 2 && i <= 3) || (i >= 12 && i <= 15);
+            g.SetTextMatrix(row, C_Warranty + 1 + i, date ? Date_Cell_Text(f.Date()) : f.Str());
+        }
+        // The line's cost GL code: its category must add assets on it.
+        g.SetCell(Grid_Cell::Data, row, C_Category, s("AH_ADDITION_ACC").Str());
+        if (!s("AH_PARENT_LEASEID").Str().isEmpty()) {
+            orv::db::Recordset la(c);
+            la.Open(QStringLiteral("SELECT LA_FIXEDASSET_ID, LA_DESCRIPTION FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?"),
+                    {s("AH_PARENT_LEASEID").Lng()});
+            if (la.RecordCount() && !la[0].Str().isEmpty()) {
+                g.SetTextMatrix(row, C_ParentCd, la[0].Str());
+                g.SetTextMatrix(row, C_Parent, la[1].Str());
+            }
+        }
+    }
+    for (int r = 1; r < g.Rows(); ++r)
+        for (int col : {C_InService, C_Category, C_Loc, C_SubLoc1, C_SubLoc2, C_TaxGroup, C_Parent, C_IdNo})
+            g.SetCell(Grid_Cell::Back_Color, r, col, QColor(255, 255, 192));
+    Cmd_Capitalize->setEnabled(true);
+    Cmd_Print->setEnabled(true);
+    Cmd_Export->setEnabled(true);
+    Cmd_View->setEnabled(false);
+}
+
+// A debit line that has its in-service date may be ticked.
+bool Ast_Capitalise::Can_Tick(int row) const {
+    return VSF_Asset->TextMatrix(row, C_DrCr) == QLatin1String("D") &&
+           !VSF_Asset->TextMatrix(row, C_InService).trimmed().isEmpty();
+}
+
+void Ast_Capitalise::Chk_Select_All_Click() {
+    auto& g = *VSF_Asset;
+    if (g.Rows() == g.FixedRows()) {
+        Chk_Select_All->setChecked(false);
+        return;
+    }
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (Chk_Select_All->isChecked()) {
+            if (Can_Tick(r)) g.SetCell(Grid_Cell::Checked, r, C_Tick, kChecked);
+        } else {
+            g.SetCell(Grid_Cell::Checked, r, C_Tick, kUnchecked);
+        }
+    }
+}
+
+void Ast_Capitalise::Cmd_Clear_Click() {
+    Init_Asset_Grid();
+    Cmd_Capitalize->setEnabled(false);
+    Cmd_View->setEnabled(true);
+    Chk_Select_All->setChecked(false);
+    Cmd_Print->setEnabled(false);
+    Cmd_Export->setEnabled(false);
+    PG->Inner_Grid->Clear();
+}
+
+void Ast_Capitalise::Grid_EnterCell() {
+    auto& g = *VSF_Asset;
+    const int c = g.Col();
+    g.SetEditable(c == C_Tick || c == C_InService || c == C_IdNo ? 2 : 0);
+    if (c == C_Category || c == C_Loc || c == C_SubLoc1 || c == C_SubLoc2 || c == C_TaxGroup || c == C_Parent)
+        Show_List_Hint();
+}
+
+void Ast_Capitalise::Grid_ValidateEdit(int row, int col, bool& cancel) {
+    if (col != C_InService) return;
+    auto& g = *VSF_Asset;
+    const QString text = g.EditText();
+    if (text == QLatin1String("__-___-____") || text.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("InService Date Cannot Be Blank"), vbInformation);
+        cancel = true;
+        return;
+    }
+    QDateTime when;
+    if (!grid::Parse_Date(text, &when)) {
+        MsgBox(QStringLiteral("Invalid InService Date"), vbInformation);
+        cancel = true;
+        return;
+    }
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER WHERE GC_YEAR = ?"
+                           " AND GC_YEAR_START_DATE <= ? AND GC_YEAR_END_DATE >= ?"),
+            {g.TextMatrix(row, C_Year), when.date(), when.date()});
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("Invalid InService Date"), vbInformation);
+        cancel = true;
+    }
+}
+
+void Ast_Capitalise::Grid_AfterEdit(int row, int col) {
+    if (col != C_Tick || row < 1) return;
+    if (VSF_Asset->Cell(Grid_Cell::Checked, row, C_Tick).toInt() == kChecked && !Can_Tick(row))
+        VSF_Asset->SetCell(Grid_Cell::Checked, row, C_Tick, kUnchecked);
+}
+
+void Ast_Capitalise::Grid_KeyDown(int& keyCode) {
+    if (keyCode != vbKeyF9) return;
+    auto& g = *VSF_Asset;
+    const int row = g.Row();
+    if (row < 1 || g.TextMatrix(row, C_TrxId).isEmpty()) return;
+    if (!g.TextMatrix(row, C_ParentLease).isEmpty()) {
+        MsgBox(QStringLiteral("This is Residual asset against terminated lease. You cannot change the details"));
+        return;
+    }
+    Lov_Picker lov;
+    auto& c = App_Conn();
+    switch (g.Col()) {
+    case C_Category: {
+        lov.Show_List(QStringLiteral("SELECT C.FC_CAT_NAME AS Category, C.FC_CATEGORY_ID, C.FC_BASIS_FLG, C.FC_DEPRE_RATE,"
+                                     " C.FC_DEPRE_ACC, C.FC_ACCDEPRE_ACC, C.FC_ASSET_GRP, S.SM_DESC FROM ZB_FA_CATEGORIES C"
+                                     " JOIN ZB_SUNDRYMST S ON S.SM_RECTYPE = 31 AND S.SM_CODE = C.FC_ASSET_GRP"
+                                     " WHERE C.FC_ACTIVE_YN = 'Y' AND C.FC_ADDITION_ACC = ? ORDER BY C.FC_CATEGORY_ID"),
+                      {g.Cell(Grid_Cell::Data, row, C_Category).toString()}, c, 2, QStringLiteral("Select Category"),
+                      500, 500);
+        const auto p = Get_Lov_Object();
+        if (p.Get_Column_1().isEmpty()) return;
+        g.SetTextMatrix(row, C_Category, p.Get_Column(1));
+        g.SetTextMatrix(row, C_CategoryId, p.Get_Column(2));
+        if (p.Get_Column(3) == QLatin1String("C")) g.SetTextMatrix(row, C_Basis, QStringLiteral("Cost"));
+        if (p.Get_Column(3) == QLatin1String("R")) g.SetTextMatrix(row, C_Basis, QStringLiteral("WDV"));
+        g.SetTextMatrix(row, C_Rate, QString::number(grid::Leading_Number(p.Get_Column(4)), 'f', 2));
+        g.SetTextMatrix(row, C_DepCode, p.Get_Column(5));
+        g.SetTextMatrix(row, C_AccDepCode, p.Get_Column(6));
+        g.SetTextMatrix(row, C_GrpCd, p.Get_Column(7));
+        g.SetTextMatrix(row, C_AssetGroup, p.Get_Column(8));
+        break;
+    }
+    case C_TaxGroup: {
+        lov.Show_List(QStringLiteral("SELECT TG_TAXGROUP AS Code, TG_DESC AS Description FROM ZB_FA_TAXGROUP ORDER BY TG_DESC"),
+                      {}, c, 2, QStringLiteral("Select Tax Group"), 500, 500);
+        const auto p = Get_Lov_Object();
+        if (p.Get_Column_1().isEmpty()) return;
+        g.SetTextMatrix(row, C_TaxGrpCd, p.Get_Column_1());
+        g.SetTextMatrix(row, C_TaxGroup, p.Get_Column_2());
+        break;
+    }
+    case C_Parent: {
+        lov.Show_List(QStringLiteral("SELECT AH_ASSET_CODE AS Code, AH_SHORT_DESC AS Description FROM ZB_FA_ASSETS_HEADER"
+                                     " WHERE AH_COMPANY = ? AND AH_RETIRE_FLG = 'N' ORDER BY AH_SHORT_DESC"),
+                      {Tag(Txt_Company).toInt()}, c, 2, QStringLiteral("Select Parent Asset"), 500, 500);
+        const auto p = Get_Lov_Object();
+        if (p.Get_Column_1().isEmpty()) return;
+        g.SetTextMatrix(row, C_ParentCd, p.Get_Column_1());
+        g.SetTextMatrix(row, C_Parent, p.Get_Column_2());
+        break;
+    }
+    case C_Loc: {
+        lov.Show_List(QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6"
+                                     " AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
+                      {}, c, 2, QStringLiteral("Select Location"), 500, 500);
+        const auto p = Get_Lov_Object();
+        if (p.Get_Column_1().isEmpty()) return;
+        if (p.Get_Column_1() != g.TextMatrix(row, C_Loc))
+            for (int col : {C_SubLoc1, C_SubLoc2, C_Sub1Code, C_Sub2Code}) g.SetTextMatrix(row, col, QString());
+        g.SetTextMatrix(row, C_Loc, p.Get_Column_1());
+        break;
+    }
+    case C_SubLoc1: {
+        if (g.TextMatrix(row, C_Loc).isEmpty()) {
+            MsgBox(QStringLiteral("Select Location"));
+            return;
+        }
+        lov.Show_List(QStringLiteral("SELECT SL_DESC, SL_CODE FROM ZB_ASSET_SUBLOC1 WHERE SL_ACTIVE_YN = 'Y'"
+                                     " AND SL_LOC_CODE = ? ORDER BY SL_DESC"),
+                      {g.TextMatrix(row, C_Loc)}, c, 1, QStringLiteral("Select Sub Location"), 500, 500);
+        const auto p = Get_Lov_Object();
+        if (p.Get_Column_1().isEmpty()) return;
+        if (p.Get_Column_2() != g.TextMatrix(row, C_Sub1Code)) {
+            g.SetTextMatrix(row, C_SubLoc2, QString());
+            g.SetTextMatrix(row, C_Sub2Code, QString());
+        }
+        g.SetTextMatrix(row, C_SubLoc1, p.Get_Column_1());
+        g.SetTextMatrix(row, C_Sub1Code, p.Get_Column_2());
+        break;
+    }
+    case C_SubLoc2: {
+        if (g.TextMatrix(row, C_SubLoc1).isEmpty()) {
+            MsgBox(QStringLiteral("Select Sub-Location1"));
+            return;
+        }
+        lov.Show_List(QStringLiteral("SELECT SL_DESC, SL_CODE FROM ZB_ASSET_SUBLOC2 WHERE SL_ACTIVE_YN = 'Y'"
+                                     " AND SL_SUBLOC1_CODE = ? ORDER BY SL_DESC"),
+                      {g.TextMatrix(row, C_Sub1Code)}, c, 1, QStringLiteral("Select Sub Location"), 500, 500);
+        const auto p = Get_Lov_Object();
+        if (p.Get_Column_1().isEmpty()) return;
+        g.SetTextMatrix(row, C_SubLoc2, p.Get_Column_1());
+        g.SetTextMatrix(row, C_Sub2Code, p.Get_Column_2());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Ast_Capitalise::Cmd_Capitalize_Click() {
+    auto& g = *VSF_Asset;
+    auto& c = App_Conn();
+    std::vector<orv::assets::Cap_Line> lines;
+    std::vector<int> rows;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.Cell(Grid_Cell::Checked, r, C_Tick).toInt() != kChecked) continue;
+        orv::assets::Cap_Line l;
+        l.trxId = g.TextMatrix(r, C_TrxId).toInt();
+        l.srNo = g.TextMatrix(r, C_SrNo).toInt();
+        l.description = g.TextMatrix(r, C_Desc);
+        l.trxType = g.TextMatrix(r, C_TrxType);
+        l.docNo = g.TextMatrix(r, C_DocNo);
+        QDateTime d;
+        if (grid::Parse_Date(g.TextMatrix(r, C_DocDate), &d)) l.docDate = d.date();
+        if (grid::Parse_Date(g.TextMatrix(r, C_InService), &d)) l.inService = d.date();
+        l.year = g.TextMatrix(r, C_Year);
+        l.location = g.TextMatrix(r, C_Loc);
+        l.subLoc1 = g.TextMatrix(r, C_Sub1Code);
+        l.subLoc2 = g.TextMatrix(r, C_Sub2Code);
+        l.subLoc1Text = g.TextMatrix(r, C_SubLoc1);
+        l.subLoc2Text = g.TextMatrix(r, C_SubLoc2);
+        l.basis = g.TextMatrix(r, C_Basis);
+        l.rate = grid::Leading_Number(g.TextMatrix(r, C_Rate));
+        l.depAcc = g.TextMatrix(r, C_DepCode);
+        l.accDepAcc = g.TextMatrix(r, C_AccDepCode);
+        l.categoryId = g.TextMatrix(r, C_CategoryId);
+        l.assetGroup = g.TextMatrix(r, C_GrpCd);
+        l.taxGroup = g.TextMatrix(r, C_TaxGrpCd);
+        l.parentCode = g.TextMatrix(r, C_ParentCd);
+        l.identification = g.TextMatrix(r, C_IdNo);
+        const QString refusal = orv::assets::Check_Cap_Line(c, l);
+        if (!refusal.isEmpty()) {
+            MsgBox(refusal);
+            return;
+        }
+        g.SetTextMatrix(r, C_LifeYY, l.lifeYears);
+        g.SetTextMatrix(r, C_LifeMM, l.lifeMonths);
+        lines.push_back(l);
+        rows.push_back(r);
+    }
+    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
+    if (lines.empty()) return;
+    std::vector<qint32> ids;
+    {
+        Wait_Cursor wait;
+        try {
+            ids = orv::assets::Capitalise_Lines(c, lines, g_UserShortName);
+        } catch (const orv::db::DbError& e) {
+            MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
+            return;
+        }
+    }
+    for (size_t i = 0; i < ids.size(); ++i) {
+        g.SetTextMatrix(rows[i], C_AssetId, QString::number(ids[i]));
+        g.SetTextMatrix(rows[i], C_AssetCode, QString::number(ids[i]));
+    }
+    MsgBox(QStringLiteral("Asset Codes From %1 To %2 Created.\nand depreciation for current year calculated")
+               .arg(ids.front())
+               .arg(ids.back()),
+           vbInformation);
+    Cmd_Capitalize->setEnabled(false);
+}
+
+void Ast_Capitalise::Cmd_Print_Click() {
+    auto& src = *VSF_Asset;
+    auto& g = *PG->Inner_Grid;
+    g.Subtotal(1);
+    g.Clear();
+    g.SetTabBehavior(1);
+    g.SetCols(16);
+    g.SetRows(src.Rows());
+    g.SetFixedRows(src.FixedRows());
+    for (int c = 0; c < 13; ++c) {
+        const int from = c + C_Desc;
+        g.SetColWidth(c, src.ColWidth(from));
+        g.SetColData(c, src.ColData(from));
+        g.SetColDataType(c, src.ColDataType(from));
+        g.SetColFormat(c, src.ColFormat(from));
+        for (int r = 0; r < src.Rows(); ++r) g.SetTextMatrix(r, c, src.TextMatrix(r, from));
+    }
+    std::vector<int> widths;
+    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    PG->SetReport_Title(QStringLiteral("Capitalised Assets"));
+    PG->SetPrint_Option(3);
+    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\AstCapt.txt"));
+    PG->Print_To_File(widths, true);
+    Print_File(PG->Output_File());
+}
+
+void Ast_Capitalise::Cmd_Export_Click() {
+    Copy_Grid(*VSF_Asset, *PG->Inner_Grid, false, 0);
+    PG->Export_To_Excel();
+}

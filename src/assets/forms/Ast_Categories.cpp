@@ -1,0 +1,204 @@
+#include "assets/forms/Ast_Categories.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Session_State.h"
+#include "assets/core/Asset_Masters.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "server/Asset_Depreciation.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace orv::ui;
+
+Ast_Categories::Ast_Categories() {
+    setWindowTitle(QStringLiteral("Define Asset Categories"));
+    auto* outer = new QVBoxLayout(this);
+    stamps_ = new Stamp_Box(*this, *outer);
+    Form_Rows rows(this);
+    const Pick_Row id = rows.Pick("txtCatID", "cmdCat", QStringLiteral("Cat. ID"), {.max = 10, .width = 80});
+    txtCatID = id.box;
+    cmdCat = id.button;
+    cmdCat->setText(QStringLiteral("...."));
+    txtCatName = rows.Text("txtCatName", QStringLiteral("Cat. Name"), {.max = 30});
+    const auto basis = rows.Options(QStringLiteral("Basis "), {{"optCost", QStringLiteral("Cost")}, {"optWDV", QStringLiteral("WDV")}});
+    optCost = basis[0];
+    optWDV = basis[1];
+    txtDepRate = rows.Text("txtDepRate", QStringLiteral("Deprn. Rate"), {.width = 90, .readOnly = true});
+    txtDepRate->setAlignment(Qt::AlignRight);
+    const Pick_Row grp = rows.Pick("txtAssetGroup", "cmdAssetGroup", QStringLiteral("Asset Group"), {.readOnly = true});
+    txtAssetGroup = grp.box;
+    cmdAssetGroup = grp.button;
+    txt_Life_YY = rows.Text("txt_Life_YY", QStringLiteral("Life of Asset: Years"), {.max = 3, .width = 60});
+    txt_Life_MM = rows.Text("txt_Life_MM", QStringLiteral("Months"), {.max = 2, .width = 60});
+    txt_Life_YY->setAlignment(Qt::AlignRight);
+    txt_Life_MM->setAlignment(Qt::AlignRight);
+    chk_active = rows.Check("chk_active", QStringLiteral("Active"));
+    outer->addLayout(rows.Layout());
+
+    auto* glFrame = Named(new QGroupBox(QStringLiteral("GL Codes"), this), "Frame_GL");
+    Form_Rows gl(glFrame, true);
+    const Pick_Row add = gl.Pick("txtAddition", "cmdAddition", QStringLiteral("Asset Cost"), {.max = 10, .readOnly = true});
+    const Pick_Row dep = gl.Pick("txtDepre", "cmdDeprn", QStringLiteral("Depreciation"), {.max = 10, .readOnly = true});
+    const Pick_Row acc = gl.Pick("txtAccumDeprn", "cmdAccumDeprn", QStringLiteral("Accum. Deprn."), {.max = 10, .readOnly = true});
+    txtAddition = add.box;
+    txtDepre = dep.box;
+    txtAccumDeprn = acc.box;
+    for (const auto* p : {&add, &dep, &acc}) p->button->setText(QStringLiteral("...."));
+    outer->addWidget(glFrame);
+
+    Button_Strip strip(this, *outer);
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Form(); });
+    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(cmdCat, &QPushButton::clicked, this, [this] { cmdCat_Click(); });
+    On(cmdAssetGroup, &QPushButton::clicked, this, [this] {
+        Pick_Into(txtAssetGroup,
+                  QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 31"
+                                 " AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE"),
+                  {}, QStringLiteral("Select Asset Group"));
+    });
+    On(add.button, &QPushButton::clicked, this, [this] { Pick_Gl(txtAddition); });
+    On(dep.button, &QPushButton::clicked, this, [this] { Pick_Gl(txtDepre); });
+    On(acc.button, &QPushButton::clicked, this, [this] { Pick_Gl(txtAccumDeprn); });
+    On(optCost, &QRadioButton::clicked, this, [this] { Look_Up_Rate(); });
+    On(optWDV, &QRadioButton::clicked, this, [this] { Look_Up_Rate(); });
+    On(txt_Life_YY, &QLineEdit::textChanged, this, [this] { Look_Up_Rate(); });
+    On(txt_Life_MM, &QLineEdit::textChanged, this, [this] { Look_Up_Rate(); });
+}
+
+void Ast_Categories::Form_Load() {
+    viewOnly_ = g_ViewOnly == -1;
+    Clear_Form();
+    Center_Form(*this);
+}
+
+void Ast_Categories::Clear_Form() {
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        QSignalBlocker block(box);
+        box->clear();
+        Set_Tag(box, QString());
+    }
+    optCost->setChecked(true);
+    txtDepRate->setText(QStringLiteral("0"));
+    mode_ = QStringLiteral("A");
+    stamps_->Show_New();
+    cmdSave->setEnabled(!viewOnly_);
+    chk_active->setChecked(true);
+}
+
+void Ast_Categories::Look_Up_Rate() {
+    const double rate = orv::server::Asset_Depreciation_Rate(
+        optCost->isChecked() ? QStringLiteral("C") : QStringLiteral("R"), grid::Leading_Number(txt_Life_YY->text()),
+        grid::Leading_Number(txt_Life_MM->text()));
+    txtDepRate->setText(grid::Number_Text(std::nearbyint(rate * 100.0) / 100.0));
+}
+
+void Ast_Categories::Pick_Gl(QLineEdit* box) {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT GM_GLCODE AS Code, GM_GLDESC AS Name FROM ZB_GLMST WHERE GM_ACTIVE_YN = 'Y'"
+                                 " ORDER BY GM_GLCODE"),
+                  {}, App_Conn(), 2, QStringLiteral("Select GL Code"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    if (!pick.Get_Column_1().isEmpty()) box->setText(pick.Get_Column_1());
+}
+
+void Ast_Categories::cmdCat_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT FC_CATEGORY_ID AS ID, FC_CAT_NAME AS Name FROM ZB_FA_CATEGORIES ORDER BY FC_CATEGORY_ID"),
+                  {}, App_Conn(), 2, QStringLiteral("Select Category"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    if (pick.Get_Column_1().isEmpty()) {
+        Clear_Form();
+        Try_Set_Focus(cmdCat);
+        return;
+    }
+    const QString id = pick.Get_Column_1();
+    Clear_Form();
+    txtCatID->setText(id);
+    txtCatName->setText(pick.Get_Column_2());
+    Load_Category();
+}
+
+void Ast_Categories::Load_Category() {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT C.*, S.SM_DESC FROM ZB_FA_CATEGORIES C JOIN ZB_SUNDRYMST S ON S.SM_RECTYPE = 31"
+                           " AND S.SM_CODE = C.FC_ASSET_GRP WHERE C.FC_CATEGORY_ID = ?"),
+            {qint64(grid::Leading_Number(txtCatID->text()))});
+    if (rs.RecordCount() == 0) {
+        Clear_Form();
+        return;
+    }
+    QSignalBlocker b1(txt_Life_YY), b2(txt_Life_MM);
+    mode_ = QStringLiteral("R");
+    txtAddition->setText(rs[QStringLiteral("FC_ADDITION_ACC")].Str());
+    txtDepre->setText(rs[QStringLiteral("FC_DEPRE_ACC")].Str());
+    txtAccumDeprn->setText(rs[QStringLiteral("FC_ACCDEPRE_ACC")].Str());
+    txtCatName->setText(rs[QStringLiteral("FC_CAT_NAME")].Str());
+    txtAssetGroup->setText(rs[QStringLiteral("SM_DESC")].Str());
+    Set_Tag(txtAssetGroup, rs[QStringLiteral("FC_ASSET_GRP")].Str());
+    if (rs[QStringLiteral("FC_BASIS_FLG")].Str() == QLatin1String("R"))
+        optWDV->setChecked(true);
+    else
+        optCost->setChecked(true);
+    txt_Life_YY->setText(rs[QStringLiteral("FC_ASSET_LIFE_YY")].Str());
+    txt_Life_MM->setText(rs[QStringLiteral("FC_ASSET_LIFE_MM")].Str());
+    chk_active->setChecked(rs[QStringLiteral("FC_ACTIVE_YN")].Str() == QLatin1String("Y"));
+    stamps_->Show_Row(rs, QStringLiteral("FC_"));
+    // The stored rate is what shows: ".50" for a half.
+    QString rate = QStringLiteral("0.00");
+    if (!rs[QStringLiteral("FC_DEPRE_RATE")].IsNull()) {
+        rate = QString::number(rs[QStringLiteral("FC_DEPRE_RATE")].Dbl(), 'f', 2);
+        if (rate.startsWith(QLatin1String("0."))) rate = rate.mid(1);
+    }
+    txtDepRate->setText(rate);
+}
+
+void Ast_Categories::cmdSave_Click() {
+    if (viewOnly_) return;
+    if (txtCatName->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Name"), vbCritical, QStringLiteral("Define Category"));
+        Try_Set_Focus(txtCatName);
+        return;
+    }
+    orv::assets::Asset_Category cat;
+    cat.id = mode_ == QLatin1String("R") ? txtCatID->text().trimmed().toInt() : 0;
+    cat.name = txtCatName->text();
+    cat.costBasis = optCost->isChecked();
+    cat.rate = grid::Leading_Number(txtDepRate->text());
+    cat.assetGroup = Tag(txtAssetGroup);
+    cat.additionAcc = txtAddition->text();
+    cat.depreAcc = txtDepre->text();
+    cat.accDepreAcc = txtAccumDeprn->text();
+    cat.lifeYears = txt_Life_YY->text();
+    cat.lifeMonths = txt_Life_MM->text();
+    cat.active = chk_active->isChecked();
+    const QString refusal = orv::assets::Check_Category(App_Conn(), cat);
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal, vbCritical, QStringLiteral("Define Category"));
+        return;
+    }
+    const bool isNew = cat.id == 0;
+    orv::assets::Save_Category(App_Conn(), cat, g_UserShortName);
+    txtCatID->setText(QString::number(cat.id));
+    mode_ = QStringLiteral("R");
+    if (!isNew) stamps_->Show_Updated();
+    MsgBox(QStringLiteral("Records Saved "), vbInformation, QStringLiteral("Define Categories"));
+}

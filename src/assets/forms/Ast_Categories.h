@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class Stamp_Box;
+
+// "Define Asset Categories": the group, basis, rate (worked out from the
+// basis and the life), GL codes and life of each asset category.
+class Ast_Categories : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ast_Categories();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Clear_Form();
+    void Look_Up_Rate();
+    void cmdCat_Click();
+    void Load_Category();
+    void Pick_Gl(QLineEdit* box);
+    void cmdSave_Click();
+
+    bool viewOnly_ = false;
+    QString mode_ = QStringLiteral("A");
+    Stamp_Box* stamps_ = nullptr;
+
+    QLineEdit* txtCatID = nullptr;
+    QPushButton* cmdCat = nullptr;
+    QLineEdit* txtCatName = nullptr;
+    QRadioButton* optCost = nullptr;
+    QRadioButton* optWDV = nullptr;
+    QLineEdit* txtDepRate = nullptr;
+    QLineEdit* txtAssetGroup = nullptr;
+    QPushButton* cmdAssetGroup = nullptr;
+    QLineEdit* txt_Life_YY = nullptr;
+    QLineEdit* txt_Life_MM = nullptr;
+    QCheckBox* chk_active = nullptr;
+    QLineEdit* txtAddition = nullptr;
+    QLineEdit* txtDepre = nullptr;
+    QLineEdit* txtAccumDeprn = nullptr;
+    QPushButton* cmdSave = nullptr;
+};

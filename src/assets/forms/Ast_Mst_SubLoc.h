@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+namespace orv::ui { class VSFlexGrid; }
+
+// "Define Sub-Locations": the locations with their first- and second-level
+// sub-locations, kept in one outline.
+class Ast_Mst_SubLoc : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ast_Mst_SubLoc();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_SubLoc_Grid();
+    int Add_SubLoc_Row(int row, const QString& name, const QString& shortName, const QString& active, int level,
+                       const QString& loc, const QString& sub1, const QString& sub2, bool stored);
+    void Load_SubLoc_Tree();
+    void cmdAdd_Click();
+    bool Validate_SubLoc_Grid();
+    void Cmd_Save_Click();
+
+    QLineEdit* txtLocation = nullptr;
+    QLineEdit* Txt_ShortName = nullptr;
+    orv::ui::VSFlexGrid* vsLoc = nullptr;
+};

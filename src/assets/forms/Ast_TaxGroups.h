@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+namespace orv::ui { class VSFlexGrid; }
+
+// "Define TaxGroups & Rates": the income-tax blocks of assets and each
+// block's depreciation rate per previous year.
+class Ast_TaxGroups : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ast_TaxGroups();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_Rate_Grid();
+    void Load_Tax_Rates();
+    void cmdTaxGroup_Click();
+    void Code_Check();
+    void Grid_EnterCell();
+    void Grid_KeyDown(int& keyCode);
+    void Pick_Rate_Year(int row, int keyCode);
+    void Ask_Delete_Row(int row);
+    void Clear_Form();
+    void cmdSave_Click();
+
+    bool viewOnly_ = false;
+    QString mode_;   // "" nothing to write for the block, "A" new, "R" stored
+
+    QLineEdit* txtTaxGroup = nullptr;
+    QPushButton* cmdTaxGroup = nullptr;
+    QLineEdit* txtDescription = nullptr;
+    QCheckBox* chkWriteOff = nullptr;
+    orv::ui::VSFlexGrid* vsfTaxRate = nullptr;
+    QPushButton* cmdSave = nullptr;
+};
