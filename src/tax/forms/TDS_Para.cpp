@@ -36,7 +36,7 @@ TDS_Para::TDS_Para() {
     outer->addWidget(Tab_Tds, 1);
     QWidget* para = Tab_Tds->Add_Tab(QStringLiteral("Parameters"));
     auto* cols = new QHBoxLayout(para);
-    Form_Rows left(para, true), right(para, true);
+    Form_Rows left(para), right(para);
     const Pick_Row company = left.Pick("Txt_Name", "cmdCompany", QStringLiteral("Company Name"), {.readOnly = true, .noFocus = true});
     Txt_Name = company.box;
     cmdCompany = company.button;

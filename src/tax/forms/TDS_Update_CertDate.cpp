@@ -72,9 +72,13 @@ TDS_Update_CertDate::TDS_Update_CertDate() {
         if (!d) {
             MsgBox(QStringLiteral("Enter Valid Date"), vbInformation);
             cancel = true;
-            return;
         }
-        VSF->SetEditText(d->toString(QStringLiteral("dd-MMM-yyyy")));
+    });
+    // The date as the grid shows every date.
+    connect(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
+        if (col != kDateCol) return;
+        if (const auto d = Typed_Date(VSF->TextMatrix(row, col)))
+            VSF->SetTextMatrix(row, col, d->toString(QStringLiteral("dd-MMM-yyyy")));
     });
     connect(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int) {
         const int row = VSF->Row();
@@ -95,11 +99,11 @@ void TDS_Update_CertDate::Form_Load() {
 }
 
 void TDS_Update_CertDate::init_grid() {
-    VSF->SetRows(1);
+    VSF->SetFormatString(QStringLiteral("Party Code |Party Name |Prefix |Cert. No | Cert Date "));
     VSF->SetCols(7);
+    VSF->SetRows(1);
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
-    VSF->SetFormatString(QStringLiteral("Party Code |Party Name |Prefix |Cert. No | Cert Date "));
     VSF->SetColHidden(5, true);
     VSF->SetColHidden(6, true);
     VSF->SetEditable(2);
