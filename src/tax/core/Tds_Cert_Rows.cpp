@@ -287,16 +287,31 @@ Cert_Run_Result Generate_Certificates(orv::db::Connection& c, const Cert_Run_Arg
             throw DbError(-1, QStringLiteral("Certificate number ") + series->prefix + used[0].Str() +
                                   QStringLiteral(" has already been issued."));
     }
+    // The numbers go out in statements of many rows each: a year's
+    // certificates are thousands of rows.
+    std::vector<std::pair<Tax_Row_Key, qint64>> numbered;
     qint64 no = first;
     for (const auto& cert : certs) {
-        for (const auto& k : cert.rows) {
-            const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXTAX SET TX_TDS_CERT_PREFIX = ?, TX_TDS_CERT_NO = ?,"
-                                                    " TX_TDS_CERT_DATE = ? WHERE TX_TRXID = ? AND TX_SRNO = ?"
-                                                    " AND TX_TDS_CERT_NO IS NULL"),
-                                     {series->prefix, no, a.certDate, k.trxId, k.srNo});
-            if (n != 1) throw DbError(-1, QStringLiteral("A tax row was numbered by another user; nothing was generated."));
-        }
+        for (const auto& k : cert.rows) numbered.push_back({k, no});
         ++no;
+    }
+    constexpr size_t kChunk = 300;
+    for (size_t at = 0; at < numbered.size(); at += kChunk) {
+        const size_t n = std::min(kChunk, numbered.size() - at);
+        QStringList tuples;
+        QVariantList values{series->prefix, a.certDate};
+        for (size_t i = at; i < at + n; ++i) {
+            tuples << QStringLiteral("(CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS INTEGER))");
+            values << numbered[i].first.trxId << numbered[i].first.srNo << numbered[i].second;
+        }
+        const long done = c.Execute(
+            QStringLiteral("UPDATE ZB_FIN_TRXTAX SET TX_TDS_CERT_PREFIX = ?, TX_TDS_CERT_DATE = ?, TX_TDS_CERT_NO = v.column3"
+                           " FROM (VALUES %1) AS v WHERE ZB_FIN_TRXTAX.TX_TRXID = v.column1"
+                           " AND ZB_FIN_TRXTAX.TX_SRNO = v.column2 AND ZB_FIN_TRXTAX.TX_TDS_CERT_NO IS NULL")
+                .arg(tuples.join(QStringLiteral(", "))),
+            values);
+        if (done != static_cast<long>(n))
+            throw DbError(-1, QStringLiteral("A tax row was numbered by another user; nothing was generated."));
     }
     c.Execute(QStringLiteral("UPDATE ZB_FIN_TDSCERT_BARREL SET TB_NextNo = ? WHERE TB_Company = ? AND TB_Year = ?"
                              " AND COALESCE(TB_GLCode, ' ') = COALESCE(?, ' ')"),

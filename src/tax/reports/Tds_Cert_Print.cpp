@@ -452,7 +452,12 @@ public:
             f_.Print_Line(lines[1]);
         }
     }
-    void End() {
+    // A listing without certificates is its heading alone.
+    void End(bool any) {
+        if (!any) {
+            f_.Close();
+            return;
+        }
         f_.Print_Line(Blanks(3) + QStringLiteral("****End of Report****"));
         f_.Print_Line(g_PrnCondensedOff);
         f_.Print_Line(g_PrnFormFeed);
@@ -472,6 +477,7 @@ void Write_Cert_Listing(const QString& path, const Cert_Listing_Heading& h, cons
     Listing_Writer w(path, h);
     w.Heading();
     QString last;
+    bool any = false;
     for (const auto& r : rows) {
         if (!r.found || !r.certNo) continue;
         const QString key = r.prefix + QLatin1Char('|') + QString::number(*r.certNo) + QLatin1Char('|') + r.partyCode +
@@ -479,8 +485,9 @@ void Write_Cert_Listing(const QString& path, const Cert_Listing_Heading& h, cons
         if (key == last && !r.Own_Certificate()) continue;
         last = key;
         w.Line(r);
+        any = true;
     }
-    w.End();
+    w.End(any);
 }
 
 } // namespace orv::tax
