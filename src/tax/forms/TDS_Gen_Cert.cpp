@@ -30,14 +30,11 @@ TDS_Gen_Cert::TDS_Gen_Cert() {
     setWindowTitle(QStringLiteral("Generate Certificate"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("txtCompany", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
-    txtCompany = company.box;
-    cmdCompany = company.button;
-    cmdCompany->setText(QStringLiteral("...."));
-    const Pick_Row gl = rows.Pick("Txt_GL", "Cmd_GL", QStringLiteral("GL Code"), {.readOnly = true});
-    Txt_GL = gl.box;
-    Cmd_GL = gl.button;
-    Cmd_GL->setText(QStringLiteral("...."));
+    const auto picks = orv::tax::Add_Company_Gl_Rows(*this, rows, false);
+    txtCompany = picks.company;
+    cmdCompany = picks.companyButton;
+    Txt_GL = picks.gl;
+    Cmd_GL = picks.glButton;
     DTP_From = rows.Date("DTP_From", QStringLiteral("Document Date From"));
     DTP_To = rows.Date("DTP_To", QStringLiteral("To"));
     DTP_Cert = rows.Date("DTP_Cert", QStringLiteral("Certificate Date"));
@@ -65,8 +62,6 @@ TDS_Gen_Cert::TDS_Gen_Cert() {
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Cmd_Cert->setEnabled(false);
 
-    On(cmdCompany, &QPushButton::clicked, this, [this] { orv::tax::Pick_Tds_Company(txtCompany); });
-    On(Cmd_GL, &QPushButton::clicked, this, [this] { orv::tax::Pick_Tds_Gl(Txt_GL, nullptr); });
     On(cmb_Party, &QComboBox::activated, this, [this](int) {
         txtPartyName->clear();
         Set_Tag(txtPartyName, QString());

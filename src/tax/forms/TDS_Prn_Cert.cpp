@@ -28,17 +28,16 @@ Tds_Cert_Print_Form::Tds_Cert_Print_Form(bool reprint) : reprint_(reprint) {
     setWindowTitle(reprint ? QStringLiteral("Reprint TDS Certificate") : QStringLiteral("Print TDS Certificate"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("txtCompany", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
-    txtCompany = company.box;
-    cmdCompany = company.button;
+    const auto picks = orv::tax::Add_Company_Gl_Rows(*this, rows, true);
+    txtCompany = picks.company;
+    cmdCompany = picks.companyButton;
+    Txt_GL = picks.gl;
+    Cmd_GL = picks.glButton;
+    TxtGL_Desc = picks.glDesc;
     const Pick_Row year = rows.Pick("txt_year", "cmd_year", QStringLiteral("Year"), {.readOnly = true});
     txt_year = year.box;
     cmd_year = year.button;
-    const Pick_Row gl = rows.Pick("Txt_GL", "Cmd_GL", QStringLiteral("GL Code"), {.readOnly = true}, "TxtGL_Desc");
-    Txt_GL = gl.box;
-    Cmd_GL = gl.button;
-    TxtGL_Desc = gl.desc;
-    for (QPushButton* b : {cmdCompany, cmd_year, Cmd_GL}) b->setText(QStringLiteral("...."));
+    cmd_year->setText(QStringLiteral("...."));
     Txt_From = rows.Text("Txt_From", QStringLiteral("Certificate No"), {.max = 10});
     Txt_To = rows.Text("Txt_To", QStringLiteral("To"), {.max = 10});
     DTP_From = rows.Date("DTP_From", QStringLiteral("Period From"));
@@ -57,9 +56,7 @@ Tds_Cert_Print_Form::Tds_Cert_Print_Form(bool reprint) : reprint_(reprint) {
         Cmd_Listing = strip.Add("Cmd_Listing", "VIEW", QStringLiteral("List Certificate"), [this] { Cmd_Listing_Click(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
-    On(cmdCompany, &QPushButton::clicked, this, [this] { orv::tax::Pick_Tds_Company(txtCompany); });
     On(cmd_year, &QPushButton::clicked, this, [this] { orv::tax::Pick_Tds_Year(txtCompany, txt_year, DTP_From, DTP_To); });
-    On(Cmd_GL, &QPushButton::clicked, this, [this] { orv::tax::Pick_Tds_Gl(Txt_GL, TxtGL_Desc); });
 }
 
 void Tds_Cert_Print_Form::Form_Load() {

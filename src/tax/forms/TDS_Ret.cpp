@@ -25,15 +25,12 @@ TDS_Ret::TDS_Ret() {
     setWindowTitle(QStringLiteral("Generate TDS Returns"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("txtCompany", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
-    txtCompany = company.box;
-    cmdCompany = company.button;
-    cmdCompany->setText(QStringLiteral("...."));
+    const auto picks = orv::tax::Add_Company_Gl_Rows(*this, rows, false, false);
+    txtCompany = picks.company;
+    cmdCompany = picks.companyButton;
+    Txt_GL = picks.gl;
+    Cmd_GL = picks.glButton;
     Txt_Year = rows.Text("Txt_Year", QStringLiteral("Year"), {.max = 4});
-    const Pick_Row gl = rows.Pick("Txt_GL", "Cmd_GL", QStringLiteral("GL Code"), {.readOnly = true});
-    Txt_GL = gl.box;
-    Cmd_GL = gl.button;
-    Cmd_GL->setText(QStringLiteral("...."));
     txtReturnType = rows.Text("txtReturnType", QString(), {.max = 1, .readOnly = true, .noFocus = true});
     outer->addLayout(rows.Layout());
     Button_Strip strip(this, *outer);
@@ -44,7 +41,6 @@ TDS_Ret::TDS_Ret() {
     Cmd_View->setEnabled(false);
     Cmd_Print->setEnabled(false);
 
-    On(cmdCompany, &QPushButton::clicked, this, [this] { orv::tax::Pick_Tds_Company(txtCompany); });
     On(Cmd_GL, &QPushButton::clicked, this, [this] {
         const auto pick = Pick_Into(Txt_GL,
                                     QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_TDS_FORM FROM ZB_GLMST WHERE GM_TAXTYPE = 'D'"

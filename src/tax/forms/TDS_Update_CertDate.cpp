@@ -36,14 +36,12 @@ TDS_Update_CertDate::TDS_Update_CertDate() {
     setWindowTitle(QStringLiteral("Update Certificate Date"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
-    const Pick_Row company = rows.Pick("txtCompany", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
-    txtCompany = company.box;
-    cmdCompany = company.button;
-    const Pick_Row gl = rows.Pick("Txt_GL", "Cmd_GL", QStringLiteral("GL Code"), {.readOnly = true}, "TxtGL_Desc");
-    Txt_GL = gl.box;
-    Cmd_GL = gl.button;
-    TxtGL_Desc = gl.desc;
-    for (QPushButton* b : {cmdCompany, Cmd_GL}) b->setText(QStringLiteral("...."));
+    const auto picks = orv::tax::Add_Company_Gl_Rows(*this, rows, true);
+    txtCompany = picks.company;
+    cmdCompany = picks.companyButton;
+    Txt_GL = picks.gl;
+    Cmd_GL = picks.glButton;
+    TxtGL_Desc = picks.glDesc;
     Txt_From = rows.Text("Txt_From", QStringLiteral("Certificate No From"), {.max = 10});
     Txt_To = rows.Text("Txt_To", QStringLiteral("To"), {.max = 10});
     outer->addLayout(rows.Layout());
@@ -55,8 +53,6 @@ TDS_Update_CertDate::TDS_Update_CertDate() {
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
-    On(cmdCompany, &QPushButton::clicked, this, [this] { orv::tax::Pick_Tds_Company(txtCompany); });
-    On(Cmd_GL, &QPushButton::clicked, this, [this] { orv::tax::Pick_Tds_Gl(Txt_GL, TxtGL_Desc); });
     for (QLineEdit* box : {Txt_From, Txt_To})
         On_Validate(box, [box](bool&) {
             if (orv::tax::Cert_No_Ok(box->text())) return;

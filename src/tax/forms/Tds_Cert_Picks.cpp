@@ -3,9 +3,13 @@
 #include "app/kit/Lov_Access.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace orv::tax {
 
@@ -35,6 +39,19 @@ void Pick_Tds_Year(QLineEdit* company, QLineEdit* year, orv::ui::DTPicker* from,
     const QDate end = QDate::fromString(pick.Get_Column_3().left(10), Qt::ISODate);
     if (start.isValid()) from->Set_Value(QDate(start.year(), start.month(), 1));
     if (end.isValid()) to->Set_Value(QDate(end.year(), end.month(), 1));
+}
+
+Company_Gl_Rows Add_Company_Gl_Rows(orv::ui::Form& form, orv::ui::Form_Rows& rows, bool withDesc, bool pickGl) {
+    Company_Gl_Rows r;
+    const auto company = rows.Pick("txtCompany", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    const auto gl = rows.Pick("Txt_GL", "Cmd_GL", QStringLiteral("GL Code"), {.readOnly = true}, withDesc ? "TxtGL_Desc" : nullptr);
+    r = {company.box, company.button, gl.box, gl.button, gl.desc};
+    r.companyButton->setText(QStringLiteral("...."));
+    r.glButton->setText(QStringLiteral("...."));
+    orv::ui::On(r.companyButton, &QPushButton::clicked, &form, [box = r.company] { Pick_Tds_Company(box); });
+    if (pickGl)
+        orv::ui::On(r.glButton, &QPushButton::clicked, &form, [box = r.gl, desc = r.glDesc] { Pick_Tds_Gl(box, desc); });
+    return r;
 }
 
 bool Cert_No_Ok(const QString& text) {

@@ -263,38 +263,25 @@ private:
             At(24, QString());
         }
         At(layout_->bars[3], i <= 3 ? add_[i - 1] : QString());
-        if (a) {
-            At(109, taxable);
-            At(126, QString());
-            Go_To_Column(f_, 132);
-            f_.Print(line_.docDate);
-            At(144, tax);
-            At(158, QString());
-            Go_To_Column(f_, 160);
-            f_.Print(line_.docDate);
-            At(170, QString());
-            Go_To_Column(f_, 175);
-            f_.Print(line_.challanDate);
-            At(186, line_.cert);
-            At(201, QString());
-            Go_To_Column(f_, 206);
-            f_.Print(line_.certDate);
-        } else {
-            At(97, i == 1 ? line_.companyType : QString());
-            At(107, taxable);
-            At(122, taxable);
-            At(137, QString());
-            Go_To_Column(f_, 139);
-            f_.Print(line_.docDate);
-            At(149, tax);
-            At(160, QString());
-            Go_To_Column(f_, 161);
-            f_.Print(line_.docDate);
-            At(172, QString());
-            Go_To_Column(f_, 175);
-            f_.Print(line_.challanDate);
-            At(185, line_.cert);
-            At(197, line_.certDate);
+        // Each remaining column: its bar, its text, and the column the text
+        // starts at when it does not follow the bar.
+        struct Cell {
+            int bar;
+            QString text;
+            int at = 0;
+        };
+        const std::vector<Cell> cells =
+            a ? std::vector<Cell>{{109, taxable}, {126, line_.docDate, 132}, {144, tax}, {158, line_.docDate, 160},
+                                  {170, line_.challanDate, 175}, {186, line_.cert}, {201, line_.certDate, 206}}
+              : std::vector<Cell>{{97, i == 1 ? line_.companyType : QString()}, {107, taxable}, {122, taxable},
+                                  {137, line_.docDate, 139}, {149, tax}, {160, line_.docDate, 161},
+                                  {172, line_.challanDate, 175}, {185, line_.cert}, {197, line_.certDate}};
+        for (const Cell& c : cells) {
+            At(c.bar, c.at ? QString() : c.text);
+            if (c.at) {
+                Go_To_Column(f_, c.at);
+                f_.Print(c.text);
+            }
         }
         Go_To_Column(f_, layout_->closing);
         f_.Print_Line(QStringLiteral("|"));
