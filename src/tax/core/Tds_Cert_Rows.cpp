@@ -110,6 +110,29 @@ Tds_Payee_Row Read_Row(const Recordset& rs) {
     return r;
 }
 
+// Updates tax rows named by (id, line, value) triples in statements of many
+// rows each; `set` may use v.column3 for the row's value. Throws when a
+// statement changed fewer rows than it named (`refusal`).
+void Update_Tax_Rows(orv::db::Connection& c, const QString& set, const QVariantList& setValues, const QString& where,
+                     const std::vector<std::pair<Tax_Row_Key, qint64>>& rows, const QString& refusal) {
+    constexpr size_t kChunk = 300;
+    for (size_t at = 0; at < rows.size(); at += kChunk) {
+        const size_t n = std::min(kChunk, rows.size() - at);
+        QStringList tuples;
+        QVariantList values = setValues;
+        for (size_t i = at; i < at + n; ++i) {
+            tuples << QStringLiteral("(CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS INTEGER))");
+            values << rows[i].first.trxId << rows[i].first.srNo << rows[i].second;
+        }
+        const long done = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXTAX SET %1 FROM (VALUES %2) AS v"
+                                                   " WHERE ZB_FIN_TRXTAX.TX_TRXID = v.column1"
+                                                   " AND ZB_FIN_TRXTAX.TX_SRNO = v.column2 AND %3")
+                                        .arg(set, tuples.join(QStringLiteral(", ")), where),
+                                    values);
+        if (done != static_cast<long>(n)) throw DbError(-1, refusal);
+    }
+}
+
 Sql_Filter Row_Filter(const Tds_Row_Filter& f) {
     Sql_Filter w;
     w.And(QString::fromLatin1(kLiveLines).mid(5));
@@ -295,24 +318,9 @@ Cert_Run_Result Generate_Certificates(orv::db::Connection& c, const Cert_Run_Arg
         for (const auto& k : cert.rows) numbered.push_back({k, no});
         ++no;
     }
-    constexpr size_t kChunk = 300;
-    for (size_t at = 0; at < numbered.size(); at += kChunk) {
-        const size_t n = std::min(kChunk, numbered.size() - at);
-        QStringList tuples;
-        QVariantList values{series->prefix, a.certDate};
-        for (size_t i = at; i < at + n; ++i) {
-            tuples << QStringLiteral("(CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS INTEGER))");
-            values << numbered[i].first.trxId << numbered[i].first.srNo << numbered[i].second;
-        }
-        const long done = c.Execute(
-            QStringLiteral("UPDATE ZB_FIN_TRXTAX SET TX_TDS_CERT_PREFIX = ?, TX_TDS_CERT_DATE = ?, TX_TDS_CERT_NO = v.column3"
-                           " FROM (VALUES %1) AS v WHERE ZB_FIN_TRXTAX.TX_TRXID = v.column1"
-                           " AND ZB_FIN_TRXTAX.TX_SRNO = v.column2 AND ZB_FIN_TRXTAX.TX_TDS_CERT_NO IS NULL")
-                .arg(tuples.join(QStringLiteral(", "))),
-            values);
-        if (done != static_cast<long>(n))
-            throw DbError(-1, QStringLiteral("A tax row was numbered by another user; nothing was generated."));
-    }
+    Update_Tax_Rows(c, QStringLiteral("TX_TDS_CERT_PREFIX = ?, TX_TDS_CERT_DATE = ?, TX_TDS_CERT_NO = v.column3"),
+                    {series->prefix, a.certDate}, QStringLiteral("ZB_FIN_TRXTAX.TX_TDS_CERT_NO IS NULL"), numbered,
+                    QStringLiteral("A tax row was numbered by another user; nothing was generated."));
     c.Execute(QStringLiteral("UPDATE ZB_FIN_TDSCERT_BARREL SET TB_NextNo = ? WHERE TB_Company = ? AND TB_Year = ?"
                              " AND COALESCE(TB_GLCode, ' ') = COALESCE(?, ' ')"),
               {last + 1, a.company, a.year, series->glCode.isEmpty() ? QString(QLatin1String("")) : series->glCode});
@@ -373,13 +381,13 @@ int DeGenerate_Certificates(orv::db::Connection& c, const Cert_Run_Args& a) {
 }
 
 void Mark_Certs_Printed(orv::db::Connection& c, const std::vector<Tax_Row_Key>& rows) {
-    for (const auto& k : rows) {
-        const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXTAX SET TX_TDS_CERT_PRINTED = 'Y' WHERE TX_TRXID = ?"
-                                                " AND TX_SRNO = ? AND TX_TDS_CERT_NO IS NOT NULL"
-                                                " AND COALESCE(TX_TDS_CERT_PRINTED, 'N') <> 'Y'"),
-                                 {k.trxId, k.srNo});
-        if (n != 1) throw DbError(-1, QStringLiteral("A certificate was printed or changed by another user meanwhile."));
-    }
+    std::vector<std::pair<Tax_Row_Key, qint64>> keyed;
+    keyed.reserve(rows.size());
+    for (const auto& k : rows) keyed.push_back({k, 0});
+    Update_Tax_Rows(c, QStringLiteral("TX_TDS_CERT_PRINTED = 'Y'"), {},
+                    QStringLiteral("ZB_FIN_TRXTAX.TX_TDS_CERT_NO IS NOT NULL"
+                                   " AND COALESCE(ZB_FIN_TRXTAX.TX_TDS_CERT_PRINTED, 'N') <> 'Y'"),
+                    keyed, QStringLiteral("A certificate was printed or changed by another user meanwhile."));
 }
 
 void Save_Cert_Dates(orv::db::Connection& c, const std::vector<Cert_Date_Change>& changes) {
