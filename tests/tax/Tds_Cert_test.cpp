@@ -241,6 +241,7 @@ TEST_F(Tds_Cert, SeriesGuards) {
         {"next lowered", {"2026", "2301", "VS/", "1", "50", "2", true, "1", "4"}, false, "may only rise"},
         {"start raised over issued", {"2026", "2301", "VS/", "2", "50", "4", true, "1", "4"}, false, "may only rise"},
         {"stored row saved as loaded", stored, false, ""},
+        {"stored row kept when the single series is ticked", stored, true, ""},
         {"next raised", {"2026", "2301", "VS/", "1", "50", "9", true, "1", "4"}, false, ""},
     };
     for (const auto& c : cases) {

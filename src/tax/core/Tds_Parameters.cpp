@@ -96,7 +96,8 @@ void Save_Tds_Parameters(orv::db::Connection& c, const Tds_Deductor& d, const st
             ended = true;
             continue;
         }
-        const QString gl = d.single ? QString() : s.gl;
+        // A stored row keeps its GL code; a new one of a single series has none.
+        const QString gl = d.single && !s.stored ? QString() : s.gl;
         if (ended || s.year.isEmpty() || (!d.single && gl.isEmpty()))
             Refuse(Row_Name(s) + QStringLiteral(" stands below an empty row or has no ") +
                    (s.year.isEmpty() ? QStringLiteral("year") : QStringLiteral("GL Code")) +
