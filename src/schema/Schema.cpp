@@ -39,6 +39,7 @@ const std::vector<Migration>& AllMigrations() {
         AddPartyOutstandingMigrations(m);
         AddHrCalendarMigrations(m);
         AddTdsMigrations(m);
+        AddTdsSetupMigrations(m);
         AddExpenseVoucherMigrations(m);
         AddBankBooksMigrations(m);
         AddOpeningBalanceMigrations(m);

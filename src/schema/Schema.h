@@ -73,6 +73,7 @@ void AddBankReconciliationMigrations(std::vector<Migration>& out);
 void AddOpeningBalanceMigrations(std::vector<Migration>& out);
 void AddPartyOutstandingMigrations(std::vector<Migration>& out);
 void AddTdsMigrations(std::vector<Migration>& out);
+void AddTdsSetupMigrations(std::vector<Migration>& out);
 void AddExpenseVoucherMigrations(std::vector<Migration>& out);
 void AddBankBooksMigrations(std::vector<Migration>& out);
 void AddIncomeAccrualMigrations(std::vector<Migration>& out);

@@ -1,5 +1,5 @@
 // The forms of the tax domain: tax codes, the tax details of a voucher line, the GST
-// masters, GST details and inward register, the TDS listing and reports. Reachable by their class names, one line a form.
+// masters, GST details and inward register, the TDS listing and reports, the TDS parameters and certificates. Reachable by their class names, one line a form.
 #include "tax/forms/Ent_GST_Details.h"
 #include "tax/forms/Mst_GSTSetup.h"
 #include "tax/forms/Mst_Tax.h"
@@ -14,6 +14,11 @@
 #include "tax/forms/TDS_Rep_Summary.h"
 #include "tax/forms/TDS_Upd_PartyDetails.h"
 #include "tax/forms/TDSLstPrm.h"
+#include "tax/forms/TDS_Gen_Cert.h"
+#include "tax/forms/TDS_Para.h"
+#include "tax/forms/TDS_Prn_Cert.h"
+#include "tax/forms/TDS_Ret.h"
+#include "tax/forms/TDS_Update_CertDate.h"
 #include "platform/ui/Form.h"
 
 void Register_Tax_Forms() {
@@ -31,4 +36,10 @@ void Register_Tax_Forms() {
     orv::ui::Register_Form_Class<TDS_Rep_PartiesWithout_PAN>();
     orv::ui::Register_Form_Class<TDS_Rep_Summary>();
     orv::ui::Register_Form_Class<TDS_Upd_PartyDetails>();
+    orv::ui::Register_Form_Class<TDS_Para>();
+    orv::ui::Register_Form_Class<TDS_Gen_Cert>();
+    orv::ui::Register_Form_Class<TDS_Prn_Cert>();
+    orv::ui::Register_Form_Class<TDS_RePrn_Cert>();
+    orv::ui::Register_Form_Class<TDS_Update_CertDate>();
+    orv::ui::Register_Form_Class<TDS_Ret>();
 }

@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+namespace orv::ui { class DTPicker; }
+
+// The Form 16A certificates of a company, TDS GL code and year: the first
+// print of numbered certificates (which marks them printed) and their
+// listing, and the reprint of printed ones. Both write "TDS.txt" with the
+// one certificate writer.
+class Tds_Cert_Print_Form : public orv::ui::Form {
+    Q_OBJECT
+public:
+    explicit Tds_Cert_Print_Form(bool reprint);
+
+protected:
+    void Form_Load() override;
+
+    bool Check_Print_Selection();
+    // Writes the certificates; false when nothing was written.
+    bool Print_Certificates();
+    void Cmd_Listing_Click();
+
+    const bool reprint_;
+    QLineEdit* txtCompany = nullptr;
+    QPushButton* cmdCompany = nullptr;
+    QLineEdit* txt_year = nullptr;
+    QPushButton* cmd_year = nullptr;
+    QLineEdit* Txt_GL = nullptr;
+    QPushButton* Cmd_GL = nullptr;
+    QLineEdit* TxtGL_Desc = nullptr;
+    QLineEdit* Txt_From = nullptr;
+    QLineEdit* Txt_To = nullptr;
+    orv::ui::DTPicker* DTP_From = nullptr;
+    orv::ui::DTPicker* DTP_To = nullptr;
+    QPushButton* Cmd_Print = nullptr;
+    QPushButton* Cmd_Listing = nullptr;
+};
+
+// "Print TDS Certificate".
+class TDS_Prn_Cert : public Tds_Cert_Print_Form {
+    Q_OBJECT
+public:
+    TDS_Prn_Cert() : Tds_Cert_Print_Form(false) {}
+};
+
+// "Reprint TDS Certificate": prints printed certificates again, changing nothing.
+class TDS_RePrn_Cert : public Tds_Cert_Print_Form {
+    Q_OBJECT
+public:
+    TDS_RePrn_Cert() : Tds_Cert_Print_Form(true) {}
+};

@@ -1,0 +1,188 @@
+#include "tax/forms/TDS_Update_CertDate.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Validate.h"
+#include "tax/core/Tds_Certificates.h"
+#include "tax/forms/Tds_Cert_Picks.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+constexpr int kDateCol = 4;
+
+std::optional<QDate> Typed_Date(QString text) {
+    text.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const auto d = orv::tax::Parse_Cert_Date(text);
+    if (!d || !d->isValid()) return std::nullopt;  // a date cannot be emptied
+    return d;
+}
+} // namespace
+
+TDS_Update_CertDate::TDS_Update_CertDate() {
+    setWindowTitle(QStringLiteral("Update Certificate Date"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const auto picks = orv::tax::Add_Company_Gl_Rows(*this, rows, true);
+    txtCompany = picks.company;
+    cmdCompany = picks.companyButton;
+    Txt_GL = picks.gl;
+    Cmd_GL = picks.glButton;
+    TxtGL_Desc = picks.glDesc;
+    Txt_From = rows.Text("Txt_From", QStringLiteral("Certificate No From"), {.max = 10});
+    Txt_To = rows.Text("Txt_To", QStringLiteral("To"), {.max = 10});
+    outer->addLayout(rows.Layout());
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    outer->addWidget(VSF, 1);
+    Button_Strip strip(this, *outer);
+    strip.Add("cmd_show", "VIEW", QStringLiteral("View"), [this] { cmd_show_Click(); });
+    strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { cmd_Save_Click(); });
+    strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    for (QLineEdit* box : {Txt_From, Txt_To})
+        On_Validate(box, [box](bool&) {
+            if (orv::tax::Cert_No_Ok(box->text())) return;
+            MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
+            box->clear();
+        });
+    connect(VSF, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
+        if (col != kDateCol) cancel = true;
+    });
+    connect(VSF, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (col != kDateCol) return;
+        const auto d = Typed_Date(VSF->EditText());
+        if (!d) {
+            MsgBox(QStringLiteral("Enter Valid Date"), vbInformation);
+            cancel = true;
+        }
+    });
+    // The date as the grid shows every date.
+    connect(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
+        if (col != kDateCol) return;
+        if (const auto d = Typed_Date(VSF->TextMatrix(row, col)))
+            VSF->SetTextMatrix(row, col, d->toString(QStringLiteral("dd-MMM-yyyy")));
+    });
+    connect(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int) {
+        const int row = VSF->Row();
+        if (key != vbKeyF4 || row <= 1) return;
+        const QString above = VSF->TextMatrix(row - 1, kDateCol);
+        if (!above.isEmpty()) VSF->SetTextMatrix(row, kDateCol, above);
+    });
+    connect(VSF, &VSFlexGrid::AfterRowColChange, this, [this](int, int, int, int col) {
+        if (col == kDateCol) Set_Status_Text(QStringLiteral("<<F4>> Copy"));
+        else Clear_Status_Hint();
+    });
+    connect(VSF, &VSFlexGrid::LostFocus, this, [] { Clear_Status_Hint(); });
+}
+
+void TDS_Update_CertDate::Form_Load() {
+    init_grid();
+    Center_Form(*this);
+}
+
+void TDS_Update_CertDate::init_grid() {
+    VSF->SetFormatString(QStringLiteral("Party Code |Party Name |Prefix |Cert. No | Cert Date "));
+    VSF->SetCols(7);
+    VSF->SetRows(1);
+    VSF->SetFixedRows(1);
+    VSF->SetFixedCols(0);
+    VSF->SetColHidden(5, true);
+    VSF->SetColHidden(6, true);
+    VSF->SetEditable(2);
+    VSF->SetColEditMask(kDateCol, QStringLiteral("00/LLL/0000"));
+    certs_.clear();
+    loaded_.clear();
+}
+
+void TDS_Update_CertDate::cmd_show_Click() {
+    if (txtCompany->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        return;
+    }
+    if (Txt_GL->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select GL Code"), vbInformation);
+        return;
+    }
+    orv::tax::Tds_Row_Filter f;
+    f.company = Tag(txtCompany).toInt();
+    f.gl = Txt_GL->text();
+    f.state = orv::tax::Cert_State::Numbered;
+    if (!Txt_From->text().trimmed().isEmpty() && !Txt_To->text().trimmed().isEmpty()) {
+        f.certFrom = Txt_From->text().trimmed().toLongLong();
+        f.certTo = Txt_To->text().trimmed().toLongLong();
+    }
+    init_grid();
+    const auto rows = orv::tax::Read_Tds_Payee_Rows(App_Conn(), f);
+    QString lastKey;
+    for (const auto& r : rows) {
+        if (!r.found) continue;
+        const QString key = r.prefix + QLatin1Char('|') + QString::number(*r.certNo) + QLatin1Char('|') + r.partyCode;
+        if (certs_.empty() || r.Own_Certificate() || key != lastKey) {
+            certs_.push_back({r.prefix, *r.certNo, r.partyCode, {}, r.certDate});
+            loaded_.push_back(r.certDate);
+            const int row = VSF->Rows();
+            VSF->SetRows(row + 1);
+            VSF->SetTextMatrix(row, 0, r.partyCode);
+            VSF->SetTextMatrix(row, 1, r.name);
+            VSF->SetTextMatrix(row, 2, r.prefix);
+            VSF->SetTextMatrix(row, 3, QString::number(*r.certNo));
+            VSF->SetTextMatrix(row, kDateCol, r.certDate.isValid() ? r.certDate.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
+            VSF->SetTextMatrix(row, 5, QString::number(r.trxId));
+            VSF->SetTextMatrix(row, 6, QString::number(r.srNo));
+        }
+        lastKey = r.Own_Certificate() ? QString() : key;
+        certs_.back().rows.push_back({r.trxId, r.srNo});
+    }
+    if (certs_.empty()) {
+        MsgBox(QStringLiteral("No Record Found"), vbInformation);
+        return;
+    }
+    VSF->AutoSize(0, 4);
+}
+
+void TDS_Update_CertDate::cmd_Save_Click() {
+    if (certs_.empty() || VSF->Rows() <= 1) {
+        MsgBox(QStringLiteral("No Records to Update"), vbInformation);
+        return;
+    }
+    std::vector<orv::tax::Cert_Date_Change> changed;
+    std::vector<size_t> which;
+    for (size_t i = 0; i < certs_.size(); ++i) {
+        const QString text = VSF->TextMatrix(static_cast<int>(i) + 1, kDateCol);
+        const QDate d = text.isEmpty() ? QDate() : Typed_Date(text).value_or(QDate());
+        if (d == loaded_[i]) continue;
+        auto c = certs_[i];
+        c.date = d;
+        changed.push_back(c);
+        which.push_back(i);
+    }
+    {
+        orv::db::Transaction trx(App_Conn());
+        orv::tax::Save_Cert_Dates(App_Conn(), changed);
+        trx.Commit();
+    }
+    for (size_t k = 0; k < which.size(); ++k) loaded_[which[k]] = changed[k].date;
+    MsgBox(QStringLiteral("Records Updated"), vbInformation);
+}
+
+void TDS_Update_CertDate::Cmd_Clear_Click() {
+    for (QLineEdit* box : {txtCompany, Txt_GL, TxtGL_Desc, Txt_From, Txt_To}) {
+        box->clear();
+        Set_Tag(box, QString());
+    }
+    init_grid();
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/ui/Form.h"
+#include "tax/core/Tds_Cert_Rows.h"
+
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+namespace orv::ui { class VSFlexGrid; }
+
+// "Update Certificate Date": the issued certificates of a company and TDS
+// GL code, one grid row per certificate, whose dates the user corrects.
+class TDS_Update_CertDate : public orv::ui::Form {
+    Q_OBJECT
+public:
+    TDS_Update_CertDate();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void init_grid();
+    void cmd_show_Click();
+    void cmd_Save_Click();
+    void Cmd_Clear_Click();
+
+    QLineEdit* txtCompany = nullptr;
+    QPushButton* cmdCompany = nullptr;
+    QLineEdit* Txt_GL = nullptr;
+    QPushButton* Cmd_GL = nullptr;
+    QLineEdit* TxtGL_Desc = nullptr;
+    QLineEdit* Txt_From = nullptr;
+    QLineEdit* Txt_To = nullptr;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    // Per grid row from 1: the certificate as listed.
+    std::vector<orv::tax::Cert_Date_Change> certs_;
+    std::vector<QDate> loaded_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+namespace orv::ui { class DTPicker; class Form; class Form_Rows; }
+
+// The pick lists the TDS certificate forms share: the company (name in the
+// box, id in its Tag), a TDS GL code, and a year of the chosen company.
+namespace orv::tax {
+
+void Pick_Tds_Company(QLineEdit* company);
+// Fills the code box, and the description box when there is one.
+void Pick_Tds_Gl(QLineEdit* code, QLineEdit* desc);
+// With no company chosen shows "Select Company" and opens no list.
+void Pick_Tds_Year(QLineEdit* company, QLineEdit* year, orv::ui::DTPicker* from, orv::ui::DTPicker* to);
+// The company row ("txtCompany", "cmdCompany") and the TDS GL code row
+// ("Txt_GL", "Cmd_GL", and "TxtGL_Desc" when asked for) of a form, their
+// buttons opening the two lists (the GL code's unless the form has its own).
+struct Company_Gl_Rows {
+    QLineEdit* company = nullptr;
+    QPushButton* companyButton = nullptr;
+    QLineEdit* gl = nullptr;
+    QPushButton* glButton = nullptr;
+    QLineEdit* glDesc = nullptr;
+};
+Company_Gl_Rows Add_Company_Gl_Rows(orv::ui::Form& form, orv::ui::Form_Rows& rows, bool withDesc, bool pickGl = true);
+
+// A certificate number box: empty, or a whole number.
+bool Cert_No_Ok(const QString& text);
+
+} // namespace orv::tax
