@@ -4,6 +4,7 @@
 #include "equity/forms/Close_Equity_Year.h"
 #include "equity/forms/Ent_DematAcc_ForOPStock.h"
 #include "equity/forms/Ent_EPV.h"
+#include "equity/forms/EquityStock_Valuation.h"
 #include "equity/forms/Ent_Transfer_DematAcc.h"
 #include "equity/forms/FndEPV_Equity.h"
 #include "equity/forms/Frm_Equity_Market_Rates.h"
@@ -33,4 +34,5 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<Print_Bill>();
     orv::ui::Register_Form_Class<Ent_EPV>();
     orv::ui::Register_Form_Class<FndEPV_Equity>();
+    orv::ui::Register_Form_Class<EquityStock_Valuation>();
 }
