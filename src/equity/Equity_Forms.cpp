@@ -5,6 +5,8 @@
 #include "equity/forms/Ent_DematAcc_ForOPStock.h"
 #include "equity/forms/Ent_EPV.h"
 #include "equity/forms/EquityStock_Valuation.h"
+#include "equity/forms/Rep_Equity_Stock.h"
+#include "equity/forms/Rep_Equity_Stock_Crisil.h"
 #include "equity/forms/Ent_Transfer_DematAcc.h"
 #include "equity/forms/FndEPV_Equity.h"
 #include "equity/forms/Frm_Equity_Market_Rates.h"
@@ -35,4 +37,6 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<Ent_EPV>();
     orv::ui::Register_Form_Class<FndEPV_Equity>();
     orv::ui::Register_Form_Class<EquityStock_Valuation>();
+    orv::ui::Register_Form_Class<Rep_Equity_Stock>();
+    orv::ui::Register_Form_Class<Rep_Equity_Stock_Crisil>();
 }
