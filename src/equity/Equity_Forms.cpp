@@ -7,6 +7,8 @@
 #include "equity/forms/EquityStock_Valuation.h"
 #include "equity/forms/Rep_Equity_Stock.h"
 #include "equity/forms/Rep_Equity_Stock_Crisil.h"
+#include "equity/forms/Rep_Equity_Stock_Companywise.h"
+#include "equity/forms/Rep_Stock_Valuation_Statement.h"
 #include "equity/forms/Ent_Transfer_DematAcc.h"
 #include "equity/forms/FndEPV_Equity.h"
 #include "equity/forms/Frm_Equity_Market_Rates.h"
@@ -39,4 +41,6 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<EquityStock_Valuation>();
     orv::ui::Register_Form_Class<Rep_Equity_Stock>();
     orv::ui::Register_Form_Class<Rep_Equity_Stock_Crisil>();
+    orv::ui::Register_Form_Class<Rep_Equity_Stock_Companywise>();
+    orv::ui::Register_Form_Class<Rep_Stock_Valuation_Statement>();
 }
