@@ -55,9 +55,10 @@ const Column Columns[V::C_Count] = {
 
 QString Date_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
 
-QString Amount_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
+// Cells hold plain numbers; the columns' formats show them.
+QString Amount_Text(qint64 paise) { return grid::Number_Text(orv::money::FromPaise(paise)); }
 
-QString Rate_Text(double r) { return QString::number(r, 'f', 4); }
+QString Rate_Text(double r) { return grid::Number_Text(r); }
 
 // The date as dd-Mon-yyyy, by each database's own means.
 QString Date_Text_Sql(const QString& column) {
@@ -277,7 +278,7 @@ void EquityStock_Valuation::Fill_Row(int row, const Valuation_Row& r) {
     g.SetTextMatrix(row, C_OrgDate, Date_Text(r.orgPurDate));
     g.SetTextMatrix(row, C_BillNo, r.billNo);
     g.SetTextMatrix(row, C_BillDt, Date_Text(r.billDate));
-    g.SetTextMatrix(row, C_Qty, QString::number(r.qty, 'f', 4));
+    g.SetTextMatrix(row, C_Qty, grid::Number_Text(r.qty));
     g.SetTextMatrix(row, C_BookRate, Rate_Text(r.bookRate));
     g.SetTextMatrix(row, C_StockVal, Amount_Text(r.stockPaise));
     g.SetTextMatrix(row, C_OrgRate, Rate_Text(r.orgRate));
@@ -286,7 +287,7 @@ void EquityStock_Valuation::Fill_Row(int row, const Valuation_Row& r) {
     g.SetTextMatrix(row, C_Final, Amount_Text(r.finalPaise));
     g.SetTextMatrix(row, C_Remarks, r.remarks);
     g.SetTextMatrix(row, C_FromTable, r.fromTable);
-    g.SetTextMatrix(row, C_Diminution, r.diminutionPaise ? Amount_Text(*r.diminutionPaise) : QString());
+    g.SetTextMatrix(row, C_Diminution, r.diminutionPaise ? QString::number(orv::money::FromPaise(*r.diminutionPaise), 'f', 2) : QString());
     g.SetTextMatrix(row, C_Term, r.term);
     g.SetTextMatrix(row, C_Portfolio, r.portfolioPaise ? Amount_Text(*r.portfolioPaise) : QString());
 }
