@@ -319,16 +319,21 @@ std::vector<Valuation_Row> EquityStock_Valuation::Sheet_Rows() const {
     return rows;
 }
 
-void EquityStock_Valuation::cmdView_Click() {
+bool EquityStock_Valuation::Header_Chosen() {
     if (Txt_Comp->text().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Select Company"), vbInformation);
         Cmd_Comp->setFocus();
-        return;
+        return false;
     }
     if (txt_Eqt_Group->text().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Select Equity Group"), vbInformation);
-        return;
+        return false;
     }
+    return true;
+}
+
+void EquityStock_Valuation::cmdView_Click() {
+    if (!Header_Chosen()) return;
     if (Txt_As_Ondate->text().trimmed().isEmpty() || !asOn_.isValid()) {
         MsgBox(QStringLiteral("Select Market Rate As On Date"), vbInformation);
         Cmd_As_Ondate->setFocus();
@@ -416,15 +421,7 @@ void EquityStock_Valuation::cmdSave_Click() {
         Txt_Name->setFocus();
         return;
     }
-    if (Txt_Comp->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Cmd_Comp->setFocus();
-        return;
-    }
-    if (txt_Eqt_Group->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Equity Group"), vbInformation);
-        return;
-    }
+    if (!Header_Chosen()) return;
     if (VSF_Stock_Val->Rows() < 2) {
         MsgBox(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
         cmdView->setFocus();

@@ -58,6 +58,7 @@ private:
     void Check_Equity_Year();
     bool Lots_Without_Rate_Accepted(const std::vector<orv::equity::Valuation_Row>& rows);
     void Set_Group_Default();
+    bool Header_Chosen();
 
     QLineEdit* Txt_Comp = nullptr;
     QPushButton* Cmd_Comp = nullptr;

@@ -124,12 +124,15 @@ void Rep_Equity_Stock::Cmd_Company_Click() {
               {}, QStringLiteral("Select Company"), 1, 2, 2);
 }
 
+bool Rep_Equity_Stock::Company_Chosen() {
+    if (!Tag(Txt_Company).isEmpty()) return true;
+    MsgBox(QStringLiteral("Select Company"), vbCritical);
+    Cmd_Company->setFocus();
+    return false;
+}
+
 void Rep_Equity_Stock::cmdView_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Cmd_Company->setFocus();
-        return;
-    }
+    if (!Company_Chosen()) return;
     Wait_Cursor wait;
     Clear_Rows();
     const auto rows =

@@ -29,6 +29,7 @@ protected:
     QString Group_Filter() const;
     QString Group_Text() const;
     void Clear_Rows();
+    bool Company_Chosen();
     void Print_Grid(const QString& title);
 
     QLineEdit* Txt_Company = nullptr;

@@ -53,12 +53,7 @@ Rep_Equity_Stock_Companywise::Rep_Equity_Stock_Companywise() {
     DTP_UPTODT = rows.Date("DTP_UPTODT", QStringLiteral("Stock As On"));
     top->addLayout(rows.Layout());
     Form_Rows opts(this);
-    auto g = opts.Options(QStringLiteral("Equity Group"), {{"opt_All", QStringLiteral("All")},
-                                                           {"opt_Inventory", QStringLiteral("Inventory")},
-                                                           {"opt_Investment", QStringLiteral("Investments")}});
-    opt_All = g[0];
-    opt_Inventory = g[1];
-    opt_Investment = g[2];
+    groups_ = orv::equity::Add_Group_Options(opts);
     auto t = opts.Options(QStringLiteral("Term"), {{"Opt_STLT_all", QStringLiteral("All")},
                                                    {"Opt_ST", QStringLiteral("Short Term")},
                                                    {"Opt_LT", QStringLiteral("Long Term")}});
@@ -78,12 +73,7 @@ Rep_Equity_Stock_Companywise::Rep_Equity_Stock_Companywise() {
     outer->addWidget(list_.fra_to);
     PG = new PrintGrid(this);
     outer->addWidget(PG, 1);
-    Listing_Button_Names names;
-    names.view = "Cmd_View";
-    names.print = "cmd_print";
-    names.excel = "cmd_excel";
-    names.close = "cmd_close";
-    Add_Listing_Buttons(this, *outer, names, [this] { Cmd_View_Click(); }, [this] { cmd_print_Click(); },
+    orv::equity::Add_Statement_Buttons(this, *outer, [this] { Cmd_View_Click(); }, [this] { cmd_print_Click(); },
                         [this] { PG->Export_To_Excel(); }, [this] { Unload(); });
     On(Cmd_Comp, &QPushButton::clicked, this, [this] {
         init_grid();
@@ -93,14 +83,14 @@ Rep_Equity_Stock_Companywise::Rep_Equity_Stock_Companywise() {
         list_.vsfg->setFocus();
     });
     On(static_cast<QPushButton*>(list_.cmd_ok), &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
-    for (QRadioButton* o : {opt_All, opt_Inventory, opt_Investment})
+    for (QRadioButton* o : {groups_.opt_All, groups_.opt_Inventory, groups_.opt_Investment})
         On(o, &QRadioButton::clicked, this, [this] { PG->Inner_Grid->SetRows(2); });
 }
 
 void Rep_Equity_Stock_Companywise::Form_Load() {
     Center_Form(*this);
     Txt_Comp->clear();
-    Clear_Options({opt_All, opt_Inventory, opt_Investment, Opt_STLT_all, Opt_ST, Opt_LT, Opt_FreePledge_all, Opt_Free,
+    Clear_Options({groups_.opt_All, groups_.opt_Inventory, groups_.opt_Investment, Opt_STLT_all, Opt_ST, Opt_LT, Opt_FreePledge_all, Opt_Free,
                    Opt_Pledge});
     set_default_value();
     init_grid();
@@ -110,7 +100,7 @@ void Rep_Equity_Stock_Companywise::set_default_value() {
     DTP_UPTODT->Set_Value(App_Conn().ServerNow().date());
     list_.Init_Company_List();
     list_.Load_Company_List();
-    opt_All->setChecked(true);
+    groups_.opt_All->setChecked(true);
 }
 
 void Rep_Equity_Stock_Companywise::init_grid() {
@@ -159,9 +149,7 @@ void Rep_Equity_Stock_Companywise::Cmd_View_Click() {
         return;
     }
     Wait_Cursor wait;
-    const QString group = opt_Investment->isChecked() ? QStringLiteral("01")
-                          : opt_Inventory->isChecked() ? QStringLiteral("03")
-                                                       : QString();
+    const QString group = groups_.Filter();
     const QString term = Opt_ST->isChecked() ? QStringLiteral("ST") : Opt_LT->isChecked() ? QStringLiteral("LT") : QString();
     const auto rows =
         orv::equity::Query_Companywise_Stock(App_Conn(), companies_, DTP_UPTODT->Value(), group, term);
@@ -221,8 +209,8 @@ void Rep_Equity_Stock_Companywise::Apply_Free_Pledge_Choice() {
 void Rep_Equity_Stock_Companywise::cmd_print_Click() {
     PG->SetCompany_Heading(QString());
     PG->SetHeading_Line(3, QStringLiteral("Stock as on  : ") + Format_Sql_Date(DTP_UPTODT->Value()));
-    PG->SetHeading_Line(2, opt_Inventory->isChecked()    ? QStringLiteral("Equity Group : Inventory")
-                           : opt_Investment->isChecked() ? QStringLiteral("Equity Group : Investmen")
+    PG->SetHeading_Line(2, groups_.opt_Inventory->isChecked()    ? QStringLiteral("Equity Group : Inventory")
+                           : groups_.opt_Investment->isChecked() ? QStringLiteral("Equity Group : Investmen")
                                                          : QStringLiteral("Equity Group : All"));
     Print_Listing(*PG, QStringLiteral("StockMat.txt"), QStringLiteral("Stock Statement Matrix"));
 }

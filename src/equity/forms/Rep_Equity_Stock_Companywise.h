@@ -34,9 +34,7 @@ private:
     QLineEdit* Txt_Comp = nullptr;
     QPushButton* Cmd_Comp = nullptr;
     orv::ui::DTPicker* DTP_UPTODT = nullptr;
-    QRadioButton* opt_All = nullptr;
-    QRadioButton* opt_Inventory = nullptr;
-    QRadioButton* opt_Investment = nullptr;
+    orv::equity::Group_Options groups_;
     QRadioButton* Opt_STLT_all = nullptr;
     QRadioButton* Opt_ST = nullptr;
     QRadioButton* Opt_LT = nullptr;

@@ -75,12 +75,7 @@ Rep_Stock_Valuation_Statement::Rep_Stock_Valuation_Statement() {
     rows.Add(show);
     top->addLayout(rows.Layout());
     Form_Rows opts(this);
-    auto g = opts.Options(QStringLiteral("Equity Group"), {{"opt_All", QStringLiteral("All")},
-                                                           {"opt_Inventory", QStringLiteral("Inventory")},
-                                                           {"opt_Investment", QStringLiteral("Investments")}});
-    opt_All = g[0];
-    opt_Inventory = g[1];
-    opt_Investment = g[2];
+    groups_ = orv::equity::Add_Group_Options(opts);
     top->addLayout(opts.Layout());
     top->addStretch();
     outer->addLayout(top);
@@ -91,12 +86,7 @@ Rep_Stock_Valuation_Statement::Rep_Stock_Valuation_Statement() {
     PG = new PrintGrid(this);
     PG->hide();
     outer->addWidget(PG);
-    Listing_Button_Names names;
-    names.view = "Cmd_View";
-    names.print = "cmd_print";
-    names.excel = "cmd_excel";
-    names.close = "cmd_close";
-    Add_Listing_Buttons(this, *outer, names, [this] { Cmd_View_Click(); }, [this] { cmd_print_Click(); },
+    orv::equity::Add_Statement_Buttons(this, *outer, [this] { Cmd_View_Click(); }, [this] { cmd_print_Click(); },
                         [this] { cmd_excel_Click(); }, [this] { Unload(); });
     On(Cmd_Comp, &QPushButton::clicked, this, [this] {
         list_.fra_to->show();
@@ -138,7 +128,7 @@ void Rep_Stock_Valuation_Statement::set_default_value() {
     DTP_UPTODT->Set_Value(App_Conn().ServerNow().date());
     list_.Init_Company_List();
     list_.Load_Company_List();
-    opt_All->setChecked(true);
+    groups_.opt_All->setChecked(true);
 }
 
 void Rep_Stock_Valuation_Statement::init_grid() {
@@ -226,9 +216,7 @@ void Rep_Stock_Valuation_Statement::Cmd_View_Click() {
     }
     Wait_Cursor wait;
     init_grid();
-    const QString group = opt_Investment->isChecked() ? QStringLiteral("01")
-                          : opt_Inventory->isChecked() ? QStringLiteral("03")
-                                                       : QString();
+    const QString group = groups_.Filter();
     const auto rows = orv::equity::Query_Stock_Valuation(App_Conn(), companies_, txtEquityCode->text(), group,
                                                          DTP_UPTODT->Value());
     if (rows.empty()) {

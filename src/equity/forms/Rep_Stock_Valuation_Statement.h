@@ -41,9 +41,7 @@ private:
     QLineEdit* txtEquity = nullptr;
     QPushButton* cmdEquity = nullptr;
     orv::ui::DTPicker* DTP_UPTODT = nullptr;
-    QRadioButton* opt_All = nullptr;
-    QRadioButton* opt_Inventory = nullptr;
-    QRadioButton* opt_Investment = nullptr;
+    orv::equity::Group_Options groups_;
     orv::ui::VSFlexGrid* vsf = nullptr;
     orv::ui::PrintGrid* PG = nullptr;
     orv::equity::Company_Check_List list_;

@@ -1,9 +1,11 @@
 #include "equity/forms/Stock_Grid_Kit.h"
 
 #include "app/App_Conn.h"
+#include "app/kit/Listing_Kit.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -12,6 +14,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace orv::equity {
@@ -60,6 +63,29 @@ void Add_Grand_Total(VSFlexGrid& g, std::initializer_list<int> columns, int capt
     const int total = g.Rows() - 1;
     if (captionCol != g.FixedCols()) g.SetTextMatrix(total, g.FixedCols(), QString());
     g.SetTextMatrix(total, captionCol, QStringLiteral("Total"));
+}
+
+QString Group_Options::Filter() const {
+    if (opt_Investment->isChecked()) return QStringLiteral("01");
+    if (opt_Inventory->isChecked()) return QStringLiteral("03");
+    return QString();
+}
+
+Group_Options Add_Group_Options(orv::ui::Form_Rows& rows) {
+    const auto g = rows.Options(QStringLiteral("Equity Group"), {{"opt_All", QStringLiteral("All")},
+                                                                 {"opt_Inventory", QStringLiteral("Inventory")},
+                                                                 {"opt_Investment", QStringLiteral("Investments")}});
+    return {g[0], g[1], g[2]};
+}
+
+void Add_Statement_Buttons(QWidget* form, QBoxLayout& outer, std::function<void()> view, std::function<void()> print,
+                           std::function<void()> excel, std::function<void()> close) {
+    Listing_Button_Names names;
+    names.view = "Cmd_View";
+    names.print = "cmd_print";
+    names.excel = "cmd_excel";
+    names.close = "cmd_close";
+    Add_Listing_Buttons(form, outer, names, std::move(view), std::move(print), std::move(excel), std::move(close));
 }
 
 void Company_Check_List::Build(QWidget* form, bool withShortNames) {

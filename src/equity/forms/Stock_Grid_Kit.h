@@ -4,13 +4,19 @@
 #include <QString>
 #include <QVariantList>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 
+class QBoxLayout;
 class QCheckBox;
 class QFrame;
+class QRadioButton;
 class QLineEdit;
 class QWidget;
-namespace orv::ui { class VSFlexGrid; }
+namespace orv::ui {
+class Form_Rows;
+class VSFlexGrid;
+} // namespace orv::ui
 
 namespace orv::equity {
 
@@ -32,6 +38,21 @@ QString Paise_Text(qint64 paise);
 // Removes the grid's total rows and adds one below the data: the sums of
 // `columns`, "0.00", bold blue, captioned "Total" in `captionCol`.
 void Add_Grand_Total(orv::ui::VSFlexGrid& g, std::initializer_list<int> columns, int captionCol);
+
+// The equity-group choice of the company statements: "All" (every group),
+// "Inventory" ("03") or "Investments" ("01").
+struct Group_Options {
+    QRadioButton* opt_All = nullptr;
+    QRadioButton* opt_Inventory = nullptr;
+    QRadioButton* opt_Investment = nullptr;
+    QString Filter() const;
+};
+Group_Options Add_Group_Options(orv::ui::Form_Rows& rows);
+
+// The statements' View, Print, Excel and Close strip (Cmd_View, cmd_print,
+// cmd_excel, cmd_close).
+void Add_Statement_Buttons(QWidget* form, QBoxLayout& outer, std::function<void()> view, std::function<void()> print,
+                           std::function<void()> excel, std::function<void()> close);
 
 // The company check list of a statement: a frame `fra_to` with the grid
 // `vsfg` ("Select", "CODE", "NAME" and, with short names, "Short Name"),
