@@ -4,6 +4,11 @@
 #include "equity/forms/Close_Equity_Year.h"
 #include "equity/forms/Ent_DematAcc_ForOPStock.h"
 #include "equity/forms/Ent_EPV.h"
+#include "equity/forms/EquityStock_Valuation.h"
+#include "equity/forms/Rep_Equity_Stock.h"
+#include "equity/forms/Rep_Equity_Stock_Crisil.h"
+#include "equity/forms/Rep_Equity_Stock_Companywise.h"
+#include "equity/forms/Rep_Stock_Valuation_Statement.h"
 #include "equity/forms/Ent_Transfer_DematAcc.h"
 #include "equity/forms/FndEPV_Equity.h"
 #include "equity/forms/Frm_Equity_Market_Rates.h"
@@ -33,4 +38,9 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<Print_Bill>();
     orv::ui::Register_Form_Class<Ent_EPV>();
     orv::ui::Register_Form_Class<FndEPV_Equity>();
+    orv::ui::Register_Form_Class<EquityStock_Valuation>();
+    orv::ui::Register_Form_Class<Rep_Equity_Stock>();
+    orv::ui::Register_Form_Class<Rep_Equity_Stock_Crisil>();
+    orv::ui::Register_Form_Class<Rep_Equity_Stock_Companywise>();
+    orv::ui::Register_Form_Class<Rep_Stock_Valuation_Statement>();
 }

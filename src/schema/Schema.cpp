@@ -29,6 +29,7 @@ const std::vector<Migration>& AllMigrations() {
         AddGstMigrations(m);
         AddAssetMigrations(m);
         AddEquityMigrations(m);
+        AddEquityValuationMigrations(m);
         AddTelephoneMigrations(m);
         AddLedgerMigrations(m);
         AddCalendarMigrations(m);

@@ -62,6 +62,7 @@ void AddBankMigrations(std::vector<Migration>& out);
 void AddGstMigrations(std::vector<Migration>& out);
 void AddAssetMigrations(std::vector<Migration>& out);
 void AddEquityMigrations(std::vector<Migration>& out);
+void AddEquityValuationMigrations(std::vector<Migration>& out);
 void AddTelephoneMigrations(std::vector<Migration>& out);
 void AddLedgerMigrations(std::vector<Migration>& out);
 void AddCalendarMigrations(std::vector<Migration>& out);

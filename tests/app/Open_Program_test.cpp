@@ -103,7 +103,7 @@ TEST_F(Dispatcher, NamesMatchExactlyAfterTrimming) {
     EXPECT_EQ(g_ViewOnly, -1);
     orv::ui::Release_All_Forms();
     const QStringList nothing = {QStringLiteral("VIEW BANKS"), QStringLiteral("View  Banks"), QString(), QStringLiteral("No Such Program"),
-                                 QStringLiteral("Valuation of Equity")};  // a form the program does not have
+                                 QStringLiteral("Equity Stock Ledger")};  // a form the program does not have
     for (const QString& name : nothing) {
         EXPECT_EQ(Program_Action_Of(name), Program_Action::None) << qPrintable(name);
         Open_Program(name);

@@ -1,0 +1,196 @@
+#include "equity/core/Equity_Carry_Forward.h"
+
+#include "app/Mod_Common_Db.h"
+#include "app/Session_State.h"
+#include "equity/core/Equity_Bill.h"
+#include "equity/core/Equity_Lots.h"
+#include "equity/core/Equity_Valuation.h"
+#include "equity/core/Equity_Wtavg.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+
+#include <QHash>
+
+namespace orv::equity {
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::Recordset;
+
+namespace {
+
+const char* const Lot_Columns =
+    "ET_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_EQCONTRACT_DATE, ET_DOCDATE, ET_BROKER, ET_STKEXCH,"
+    " ET_EQUITYTYPE, ET_VALLANNO, ET_EQUITY_TRX, ET_EQUITY_ID, ET_BILLNO, ET_BILLDATE, ET_QTY, ET_RATE,"
+    " ET_AMOUNT, ET_EQYEAR, ET_BALQTY, ET_COST, ET_LINK_TRXID, ET_ORGPUR_RATE, ET_ORGPUR_DATE,"
+    " ET_PLEDGED_LOC, ET_COMPANY, ET_BALAMT, ET_EQUITYGRP";
+
+QVariant Day(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+bool Already_Carried(Connection& c, int company, const QString& group, const QDate& to) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ?"
+                           " AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE = ? AND ET_TRXID_MAIN IS NULL"),
+            {company, group, to});
+    return rs[0].Lng() > 0;
+}
+
+struct Open_Balance {
+    qint64 lot = 0;
+    double qty = 0;
+    qint64 paise = 0;
+};
+
+const QString Open_Balances_Sql = QStringLiteral(
+    "SELECT ET_LINK_TRXID,"
+    " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END),"
+    " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE -COALESCE(ET_COST, 0) END)"
+    " FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE <= ?"
+    " GROUP BY ET_LINK_TRXID HAVING SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) <> 0");
+
+} // namespace
+
+long Publish_Scratch(Connection& c, qint64 token) {
+    const QString cols = QLatin1String(Lot_Columns);
+    return c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (%1) SELECT %1 FROM ZB_EQUITY_TRX_TEMP"
+                                    " WHERE ET_FORM_TOKEN = ? ORDER BY ET_TRXID")
+                         .arg(cols),
+                     {token});
+}
+
+std::optional<QString> Carry_Refusal(Connection& c, const Carry_Request& r) {
+    Recordset years(c);
+    years.Open(QStringLiteral("SELECT DISTINCT GC_YEAR FROM ZB_FIN_CALENDER"
+                              " WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?"),
+               {r.company, r.from, r.to});
+    if (years.RecordCount() != 1) return QStringLiteral("Wrong Date range is selected, cannot update values");
+    Recordset later(c);
+    later.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE > ?"
+                              " AND ET_EQUITYGRP = ? AND ET_EQUITY_TRX = 'S'"),
+               {r.company, r.to, r.group});
+    if (later[0].Lng() > 0)
+        return QStringLiteral("Transactions with contract date > ") + Format_Sql_Date(r.to) +
+               QStringLiteral(" already entered., cannot proceed.");
+    if (!Equity_Year_Open(c, r.company, r.group, r.from, r.to))
+        return QStringLiteral("Equity year is closed for the selected group, cannot update values");
+    if (Already_Carried(c, r.company, r.group, r.to))
+        return QStringLiteral("Stock is already updated with new values for this year, cannot proceed.");
+    return std::nullopt;
+}
+
+QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& group, const QDate& to) {
+    QStringList left;
+    for (const char* g : {"01", "02", "03", "04"}) {
+        const QString other = QLatin1String(g);
+        if (other == group || Already_Carried(c, company, other, to)) continue;
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM (") + Open_Balances_Sql + QStringLiteral(") x"),
+                {company, other, to});
+        if (rs[0].Lng() > 0) left << other;
+    }
+    return left;
+}
+
+int Carry_Forward(Connection& c, const Carry_Request& r) {
+    orv::db::Transaction trx(c);
+    c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX"));
+    if (const auto refusal = Carry_Refusal(c, r)) throw DbError(-20001, *refusal);
+
+    QHash<qint64, double> sheet;
+    for (const Carry_Value& v : r.sheet) sheet.insert(v.linkId, v.lowerRate);
+
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT b.*, p.ET_BROKER, p.ET_STKEXCH, p.ET_EQUITYTYPE, p.ET_VALLANNO, p.ET_EQUITY_ID,"
+                           " p.ET_BILLNO, p.ET_BILLDATE, p.ET_RATE, p.ET_EQYEAR, p.ET_ORGPUR_RATE, p.ET_ORGPUR_DATE,"
+                           " p.ET_EQCONTRACT_DATE, p.ET_PLEDGED_LOC, p.ET_COMPANY, p.ET_EQUITYGRP"
+                           " FROM (") +
+                Open_Balances_Sql +
+                QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID ORDER BY p.ET_TRXID"),
+            {r.company, r.group, r.to});
+
+    const bool wtavg = Uses_Weighted_Average(c, r.company, r.group);
+    QHash<qint64, double> wtRates;  // the weighted rate of each equity before the carry
+    const qint64 token = New_Allocation_Token(c);
+    std::vector<orv::db::Row> staged;
+    struct Sale_Cost {
+        qint64 saleId;
+        double rate;
+        qint64 paise;
+    };
+    std::vector<Sale_Cost> wtCosts;
+    int lots = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++lots) {
+        const qint64 lot = rs[0].Lng();
+        const double qty = rs[1].Dbl();
+        const qint64 balPaise = rs[2].Paise();
+        const qint64 equity = rs["ET_EQUITY_ID"].Lng();
+        const double rate = rs["ET_RATE"].Dbl();
+        const QVariant orgRate = rs["ET_ORGPUR_RATE"].IsNull() ? QVariant() : QVariant(rs["ET_ORGPUR_RATE"].Dbl());
+        auto common = [&](orv::db::Row& row) {
+            row.Set({{"ET_SESSION_ID", static_cast<qint64>(g_SessionId)}, {"ET_FORM_TOKEN", token},
+                     {"ET_COMPANY", r.company}, {"ET_EQCONTRACT_DATE", r.to}, {"ET_DOCDATE", r.to},
+                     {"ET_BROKER", rs["ET_BROKER"].Str()}, {"ET_STKEXCH", rs["ET_STKEXCH"].Str()},
+                     {"ET_EQUITYTYPE", rs["ET_EQUITYTYPE"].Str()}, {"ET_VALLANNO", rs["ET_VALLANNO"].Str()},
+                     {"ET_EQUITY_ID", equity}, {"ET_BILLNO", rs["ET_BILLNO"].Str()},
+                     {"ET_BILLDATE", Day(rs["ET_BILLDATE"].Date())}, {"ET_QTY", qty},
+                     {"ET_EQYEAR", rs["ET_EQYEAR"].Str()}, {"ET_PLEDGED_LOC", rs["ET_PLEDGED_LOC"].Str()},
+                     {"ET_EQUITYGRP", rs["ET_EQUITYGRP"].Str()}});
+        };
+        const qint64 saleId = Next_Lot_Id(c);
+        orv::db::Row sale(QStringLiteral("ZB_EQUITY_TRX_TEMP"));
+        sale.Set("ET_TRXID", saleId);
+        common(sale);
+        sale.Set({{"ET_EQUITY_TRX", QStringLiteral("S")}, {"ET_RATE", rate}, {"ET_LINK_TRXID", lot},
+                  {"ET_ORGPUR_RATE", orgRate}, {"ET_BALQTY", QVariant()}, {"ET_ORGPUR_DATE", QVariant()}});
+        sale.Set_Paise("ET_AMOUNT", balPaise).Set_Paise("ET_COST", balPaise).Set("ET_BALAMT", QVariant());
+        staged.push_back(std::move(sale));
+
+        const auto value = sheet.constFind(lot);
+        const double newRate = value != sheet.constEnd() ? *value : rate;
+        const qint64 newPaise = value != sheet.constEnd() ? Value_Paise(qty, *value) : balPaise;
+        const qint64 newId = Next_Lot_Id(c);
+        const QDate orgDate = rs["ET_ORGPUR_DATE"].IsNull() ? rs["ET_EQCONTRACT_DATE"].Date()
+                                                            : rs["ET_ORGPUR_DATE"].Date();
+        orv::db::Row purchase(QStringLiteral("ZB_EQUITY_TRX_TEMP"));
+        purchase.Set("ET_TRXID", newId);
+        common(purchase);
+        purchase.Set({{"ET_EQUITY_TRX", QStringLiteral("P")}, {"ET_RATE", newRate}, {"ET_LINK_TRXID", newId},
+                      {"ET_ORGPUR_RATE", orgRate.isValid() ? orgRate : QVariant(rate)},
+                      {"ET_BALQTY", qty}, {"ET_ORGPUR_DATE", Day(orgDate)}});
+        purchase.Set_Paise("ET_AMOUNT", newPaise).Set("ET_COST", QVariant()).Set_Paise("ET_BALAMT", newPaise);
+        staged.push_back(std::move(purchase));
+
+        if (wtavg) {
+            if (!wtRates.contains(equity)) wtRates.insert(equity, Find_Equity_Rate(c, r.company, r.group, equity, r.to));
+            const double wr = wtRates.value(equity);
+            wtCosts.push_back({saleId, wr, orv::money::ToPaise(qty * wr)});
+        }
+    }
+    for (size_t i = 0; i < staged.size(); i += 100) {
+        std::vector<orv::db::Row> part(staged.begin() + i, staged.begin() + std::min(staged.size(), i + 100));
+        orv::db::Row::Insert_All(c, part);
+    }
+    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = 0, ET_BALAMT = 0 WHERE ET_TRXID = ET_LINK_TRXID"
+                             " AND ET_COMPANY = ? AND ET_EQCONTRACT_DATE <= ? AND ET_EQUITYGRP = ?"),
+              {r.company, r.to, r.group});
+    Publish_Scratch(c, token);
+    Drop_Staged(c, token);
+    for (const Sale_Cost& w : wtCosts)
+        c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE_WTAVG = ?, ET_COST_WTAVG = ? WHERE ET_TRXID = ?"),
+                  {w.rate, orv::money::DbAmount(w.paise), w.saleId});
+    if (r.group == QLatin1String("03")) {
+        for (const char* g : {"03", "01", "02", "04"})
+            c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_%1 = 'C' WHERE GC_COMPANY = ?"
+                                     " AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?")
+                          .arg(QLatin1String(g)),
+                      {r.company, r.from, r.to});
+    }
+    trx.Commit();
+    return lots;
+}
+
+} // namespace orv::equity

@@ -1,0 +1,65 @@
+#pragma once
+// The year-end carry-forward of a company's open equity lots of one group at
+// the values of a saved valuation, and the lot scratch table
+// ZB_EQUITY_TRX_TEMP through which it (and any other writer of many lot rows
+// at once) stages new rows before they become lots.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::equity {
+
+// ---- lot scratch
+
+// Scratch rows are staged under a token (New_Allocation_Token of
+// Equity_Bill.h), one per form or run, so that no two users, nor two forms
+// of one login, see, copy or drop each other's rows. Drop_Staged(c, token)
+// empties a token's rows.
+
+// Copies every scratch row of the token into ZB_EQUITY_TRX (the lot columns:
+// ids, document line, dates, broker, exchange, type, settlement, kind,
+// equity, bill, quantity, rate, amount, equity year, balances, cost, lot,
+// original rate and date, pledge location, company, group). In the caller's
+// transaction; returns the rows copied. The rows stay staged.
+long Publish_Scratch(orv::db::Connection& c, qint64 token);
+
+// ---- carry-forward
+
+// The sheet's value of one lot: its "Whichever Is Lower" rate.
+struct Carry_Value {
+    qint64 linkId = 0;
+    double lowerRate = 0;
+};
+
+struct Carry_Request {
+    int company = 0;
+    QString group;
+    QDate from, to;
+    std::vector<Carry_Value> sheet;
+};
+
+// Why the carry cannot run, or nothing when it can: the period is not
+// exactly one financial year of the company; a sale of the group is dated
+// after it; the group's equity year is closed; the group was carried for
+// that year already.
+std::optional<QString> Carry_Refusal(orv::db::Connection& c, const Carry_Request& r);
+
+// The other groups of the company that still hold lots on `to` that were
+// not carried (closing the year with group "03" closes them too).
+QStringList Groups_Left_To_Carry(orv::db::Connection& c, int company, const QString& group, const QDate& to);
+
+// Carries the lots open on Date To, in one transaction of its own: the
+// refusals above are read again inside it (a DbError -20001 with the
+// message); each open lot gets a sale row taking its whole balance at cost
+// and a new lot dated Date To of the same quantity, at the sheet's rate
+// (its own rate and value when the sheet has no row for it), keeping the
+// old lot's original purchase date and rate; the old lots' balance columns
+// become 0; for a weighted-average company the sale rows get their weighted
+// cost; group "03" closes the company's equity year. Returns the lots carried.
+int Carry_Forward(orv::db::Connection& c, const Carry_Request& r);
+
+} // namespace orv::equity

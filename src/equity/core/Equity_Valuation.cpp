@@ -1,0 +1,280 @@
+#include "equity/core/Equity_Valuation.h"
+
+#include "equity/core/Market_Rates.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/db/Transaction.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace orv::equity {
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::Recordset;
+
+namespace {
+
+QVariant Day(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+// Rates are kept to four decimals.
+double Rate4(double r) { return std::round(r * 10000.0) / 10000.0; }
+
+} // namespace
+
+double Lower_Rate(double orgRate, std::optional<double> marketRate) {
+    if (!marketRate) return orgRate;
+    return *marketRate > orgRate ? orgRate : *marketRate;
+}
+
+qint64 Value_Paise(double qty, double rate) { return orv::money::ToPaise(qty * rate); }
+
+void Revalue(Valuation_Row& row) {
+    row.lowerRate = Lower_Rate(row.orgRate, row.marketRate);
+    row.finalPaise = Value_Paise(row.qty, row.lowerRate);
+}
+
+QString Holding_Term(const QDate& purchase, const QDate& asOn) {
+    if (!purchase.isValid() || !asOn.isValid()) return QString();
+    return purchase.daysTo(asOn) + 1 <= 365 ? QStringLiteral("ST") : QStringLiteral("LT");
+}
+
+std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Selection& s) {
+    QHash<qint64, double> rates;
+    if (s.asOn.isValid())
+        for (const Market_Rate& r : Market_Rates_On(c, s.asOn)) rates.insert(r.equityId, Rate4(r.rate));
+
+    orv::db::Sql_Filter cat;
+    if (!s.categories.isEmpty()) {
+        QVariantList codes;
+        for (const QString& code : s.categories) codes << code;
+        cat.And(orv::db::In(QStringLiteral("EM_TYPE"), codes));
+    }
+    QVariantList values{s.company, s.group, s.to};
+    values += cat.values;
+    Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT p.ET_LINK_TRXID, p.ET_EQCONTRACT_DATE, p.ET_EQUITY_ID, p.ET_BILLNO, p.ET_BILLDATE,"
+                " b.BALQTY, p.ET_RATE, b.BALAMT, COALESCE(p.ET_ORGPUR_RATE, p.ET_RATE) AS ORGRATE, EM_SHORTNAME,"
+                " p.ET_ORGPUR_DATE, COALESCE(p.ET_ORGPUR_DATE, p.ET_EQCONTRACT_DATE) AS PUR_DATE"
+                " FROM (SELECT ET_LINK_TRXID,"
+                "   SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) AS BALQTY,"
+                "   SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE -COALESCE(ET_COST, 0) END) AS BALAMT"
+                "   FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE <= ?"
+                "   GROUP BY ET_LINK_TRXID"
+                "   HAVING SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) <> 0) b"
+                " JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID AND p.ET_LINK_TRXID = p.ET_TRXID"
+                " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID"
+                " WHERE 1 = 1") +
+                cat.text + QStringLiteral(" ORDER BY EM_SHORTNAME, p.ET_EQCONTRACT_DATE, p.ET_LINK_TRXID"),
+            values);
+    std::vector<Valuation_Row> out;
+    out.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Valuation_Row r;
+        r.linkId = rs[0].Lng();
+        r.contractDate = rs[1].Date();
+        r.equityId = rs[2].Lng();
+        r.billNo = rs[3].Str();
+        r.billDate = rs[4].Date();
+        r.qty = rs[5].Dbl();
+        r.bookRate = rs[6].Dbl();
+        r.stockPaise = rs[7].Paise();
+        // A lot bought before the period is compared at its original rate.
+        r.orgRate = r.contractDate < s.from ? rs[8].Dbl() : r.bookRate;
+        r.shortName = rs[9].Str();
+        r.orgPurDate = rs[10].Date();
+        const auto rate = rates.constFind(r.equityId);
+        if (rate != rates.constEnd()) r.marketRate = *rate;
+        r.remarks = r.marketRate ? QStringLiteral("Default") : No_Rate_Remark;
+        Revalue(r);
+        const double market = r.marketRate.value_or(r.orgRate);
+        r.diminutionPaise = Value_Paise(r.qty, market - r.bookRate);
+        r.portfolioPaise = Value_Paise(r.qty, market);
+        r.term = Holding_Term(rs[11].Date(), s.to);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
+qint32 Save_Valuation(Connection& c, Valuation_Header& h, const std::vector<Valuation_Row>& rows) {
+    h.name = h.name.trimmed();
+    orv::db::Transaction trx(c);
+    c.LockTableForWrite(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
+    if (h.id == 0) {
+        Recordset used(c);
+        used.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_EQUITY_VALUATION_DET WHERE UPPER(ED_NAME) = ?"),
+                  {h.name.toUpper()});
+        Recordset usedRun(c);
+        usedRun.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_EQUITY_VALUATION WHERE UPPER(EV_NAME) = ?"),
+                     {h.name.toUpper()});
+        if (used[0].Lng() > 0 || usedRun[0].Lng() > 0)
+            throw DbError(-20001, QStringLiteral("A valuation named %1 exists already").arg(h.name));
+        Recordset next(c);
+        next.Open(QStringLiteral("SELECT COALESCE(MAX(EV_ID), 0) + 1 FROM ZB_FIN_EQUITY_VALUATION"));
+        const qint64 id = next[0].Lng();
+        if (id > 2147483647LL) throw DbError(-20001, QStringLiteral("No valuation id is left"));
+        h.id = static_cast<qint32>(id);
+        std::vector<orv::db::Row> det;
+        det.reserve(rows.size());
+        for (const Valuation_Row& r : rows) {
+            orv::db::Row row(QStringLiteral("ZB_FIN_EQUITY_VALUATION_DET"));
+            row.Set({{"ED_ID", h.id}, {"ED_NAME", h.name}, {"ED_COMPANY", h.company}, {"ED_FROM_DATE", h.from},
+                     {"ED_TO_DATE", h.to}, {"ED_EQUITYGRP", h.group}, {"ED_LINKTRXID", r.linkId},
+                     {"ED_EQUITY_ID", r.equityId}, {"ED_CONTRACT_DATE", Day(r.contractDate)},
+                     {"ED_BILLNO", r.billNo.trimmed()}, {"ED_BILLDT", Day(r.billDate)}, {"ED_STKQTY", r.qty},
+                     {"ED_BOOKRATE", r.bookRate}, {"ED_ORGRATE", r.orgRate},
+                     {"ED_MKTRATE", r.marketRate ? QVariant(*r.marketRate) : QVariant()},
+                     {"ED_LOWERRATE", r.lowerRate}, {"ED_REMARK", r.remarks.trimmed()},
+                     {"ED_UPD_YN", r.fromTable.isEmpty() ? QStringLiteral("N") : r.fromTable}});
+            row.Set_Paise("ED_STKVAL", r.stockPaise).Set_Paise("ED_LOWERVAL", r.finalPaise);
+            det.push_back(std::move(row));
+        }
+        for (size_t i = 0; i < det.size(); i += 200) {
+            std::vector<orv::db::Row> part(det.begin() + i, det.begin() + std::min(det.size(), i + 200));
+            orv::db::Row::Insert_All(c, part);
+        }
+    } else {
+        for (const Valuation_Row& r : rows) {
+            orv::db::Row row(QStringLiteral("ZB_FIN_EQUITY_VALUATION_DET"));
+            row.Set({{"ED_ORGRATE", r.orgRate},
+                     {"ED_MKTRATE", r.marketRate ? QVariant(*r.marketRate) : QVariant()},
+                     {"ED_LOWERRATE", r.lowerRate}, {"ED_REMARK", r.remarks.trimmed()}});
+            row.Set_Paise("ED_LOWERVAL", r.finalPaise);
+            row.Update_Any(c, QStringLiteral("ED_ID = ? AND ED_LINKTRXID = ?"), {h.id, r.linkId});
+        }
+    }
+    Build_Movement_Summary(c, h);
+    trx.Commit();
+    return h.id;
+}
+
+std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& name) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT d.*, CP_NAME, EM_SHORTNAME FROM ZB_FIN_EQUITY_VALUATION_DET d"
+                           " JOIN ZB_COMPANYMST ON CP_COMPANYID = ED_COMPANY"
+                           " LEFT JOIN ZB_EQUITYMST ON EM_ID = ED_EQUITY_ID"
+                           " WHERE UPPER(ED_NAME) = ? ORDER BY EM_SHORTNAME, ED_CONTRACT_DATE, ED_LINKTRXID"),
+            {name.trimmed().toUpper()});
+    if (rs.RecordCount() == 0) return std::nullopt;
+    Loaded_Valuation v;
+    v.header.id = static_cast<qint32>(rs["ED_ID"].Lng());
+    v.header.name = rs["ED_NAME"].Str();
+    v.header.company = rs["ED_COMPANY"].Int();
+    v.header.companyName = rs["CP_NAME"].Str();
+    v.header.group = rs["ED_EQUITYGRP"].Str();
+    v.header.from = rs["ED_FROM_DATE"].Date();
+    v.header.to = rs["ED_TO_DATE"].Date();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Valuation_Row r;
+        r.linkId = rs["ED_LINKTRXID"].Lng();
+        r.equityId = rs["ED_EQUITY_ID"].Lng();
+        r.shortName = rs["EM_SHORTNAME"].Str();
+        r.contractDate = rs["ED_CONTRACT_DATE"].Date();
+        r.billNo = rs["ED_BILLNO"].Str();
+        r.billDate = rs["ED_BILLDT"].Date();
+        r.qty = rs["ED_STKQTY"].Dbl();
+        r.bookRate = rs["ED_BOOKRATE"].Dbl();
+        r.stockPaise = rs["ED_STKVAL"].Paise();
+        r.orgRate = rs["ED_ORGRATE"].Dbl();
+        if (!rs["ED_MKTRATE"].IsNull()) r.marketRate = rs["ED_MKTRATE"].Dbl();
+        r.lowerRate = rs["ED_LOWERRATE"].Dbl();
+        r.finalPaise = rs["ED_LOWERVAL"].Paise();
+        r.remarks = rs["ED_REMARK"].Str();
+        r.fromTable = rs["ED_UPD_YN"].Str();
+        v.rows.push_back(std::move(r));
+    }
+    return v;
+}
+
+void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
+    struct Summary {
+        qint64 equityId = 0;
+        QString type, group;
+        double opQty = 0, purQty = 0, saleQty = 0;
+        qint64 opPaise = 0, purPaise = 0, salePaise = 0, costPaise = 0;
+    };
+    Recordset rs(c);
+    // One pass over the group's movements up to the period's end, by equity.
+    rs.Open(QStringLiteral(
+                "SELECT ET_EQUITY_ID, EM_TYPE, ET_EQUITYGRP,"
+                " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
+                "          WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0) ELSE 0 END),"
+                " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
+                "          WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_COST, 0) ELSE 0 END),"
+                " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0) ELSE 0 END),"
+                " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END),"
+                " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQUITY_TRX = 'S' THEN COALESCE(ET_QTY, 0) ELSE 0 END),"
+                " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQUITY_TRX = 'S' THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END),"
+                " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? THEN COALESCE(ET_COST, 0) ELSE 0 END)"
+                " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
+                " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE <= ?"
+                " GROUP BY ET_EQUITY_ID, EM_TYPE, ET_EQUITYGRP ORDER BY EM_TYPE, ET_EQUITY_ID"),
+            {h.from, h.from, h.from, h.from, h.from, h.from, h.from, h.from, h.from, h.company, h.group, h.to});
+    std::vector<Summary> rows;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Summary s;
+        s.equityId = rs[0].Lng();
+        s.type = rs[1].Str();
+        s.group = rs[2].Str();
+        s.opQty = rs[3].Dbl();
+        s.opPaise = rs[4].Paise();
+        s.purQty = rs[5].Dbl();
+        s.purPaise = rs[6].Paise();
+        s.saleQty = rs[7].Dbl();
+        s.salePaise = rs[8].Paise();
+        s.costPaise = rs[9].Paise();
+        rows.push_back(s);
+    }
+    c.Execute(QStringLiteral("DELETE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ?"), {h.id});
+    for (const Summary& s : rows) {
+        const double clQty = s.opQty + s.purQty - s.saleQty;
+        const qint64 clPaise = orv::money::IsZero(clQty) ? 0 : s.opPaise + s.purPaise - s.costPaise;
+        orv::db::Row r(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
+        r.Set({{"EV_ID", h.id}, {"EV_NAME", h.name.trimmed()}, {"EV_EQUITY_ID", s.equityId},
+               {"EV_EQUITY_TYPE", s.type}, {"EV_OP_QTY", s.opQty}, {"EV_PUR_QTY", s.purQty},
+               {"EV_SALE_QTY", s.saleQty}, {"EV_CL_QTY", clQty}, {"EV_COMPANY", h.company},
+               {"EV_FROM_DATE", h.from}, {"EV_TO_DATE", h.to}, {"EV_EQ_TRXTYPE", s.group},
+               {"EV_UPD_YN", QStringLiteral("N")}});
+        r.Set_Paise("EV_OP_VALUE", s.opPaise)
+            .Set_Paise("EV_PUR_VALUE", s.purPaise)
+            .Set_Paise("EV_SALE_VALUE", s.salePaise)
+            .Set_Paise("EV_COST_SALE", s.costPaise)
+            .Set_Paise("EV_PROFIT", s.salePaise - s.costPaise)
+            .Set_Paise("EV_CL_VALUE", clPaise);
+        r.Insert(c);
+    }
+    // Market figures from the saved rows; an equity whose saved quantities
+    // add up to nothing has no market rate of its own.
+    Recordset m(c);
+    m.Open(QStringLiteral("SELECT ED_EQUITY_ID, SUM(ED_STKQTY), SUM(ED_STKQTY * COALESCE(ED_MKTRATE, ED_ORGRATE)),"
+                          " SUM(ED_LOWERVAL) FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = ? GROUP BY ED_EQUITY_ID"),
+           {h.id});
+    for (; !m.Eof(); m.MoveNext()) {
+        const double qty = m[1].Dbl();
+        const qint64 marketPaise = orv::money::ToPaise(m[2].Dbl());
+        orv::db::Row r(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
+        r.Set("EV_MARKET_RATE", orv::money::IsZero(qty) ? QVariant() : QVariant(Rate4(m[2].Dbl() / qty)));
+        r.Set_Paise("EV_MARKET_VALUE", marketPaise).Set_Paise("EV_STOCK_VALUE", m[3].Paise());
+        r.Update_Any(c, QStringLiteral("EV_ID = ? AND EV_EQUITY_ID = ?"), {h.id, m[0].Lng()});
+    }
+}
+
+bool Equity_Year_Open(Connection& c, int company, const QString& group, const QDate& from, const QDate& to) {
+    static const QStringList groups{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                    QStringLiteral("04")};
+    if (!groups.contains(group)) return false;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_EQUITYYEAR_STATUS_%1 FROM ZB_FIN_CALENDER"
+                           " WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?")
+                .arg(group),
+            {company, from, to});
+    return rs.RecordCount() == 1 && rs[1].Str() != QLatin1String("C");
+}
+
+} // namespace orv::equity

@@ -1,0 +1,93 @@
+#pragma once
+// The equity stock valuation: a company's open lots of one equity group
+// valued at the lower of cost or market on a date, saved under a name with
+// a per-equity movement summary of its period (ZB_FIN_EQUITY_VALUATION_DET
+// and ZB_FIN_EQUITY_VALUATION).
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::equity {
+
+// The remark that names a lot valued at cost for want of a market rate.
+inline const QString No_Rate_Remark = QStringLiteral("No market rate: valued at cost");
+
+// One open lot of the sheet.
+struct Valuation_Row {
+    qint64 linkId = 0;
+    qint64 equityId = 0;
+    QString shortName;
+    QDate contractDate, orgPurDate, billDate;
+    QString billNo;
+    double qty = 0;
+    double bookRate = 0;
+    qint64 stockPaise = 0;
+    double orgRate = 0;
+    std::optional<double> marketRate;  // none: no rate on the as-on date
+    double lowerRate = 0;
+    qint64 finalPaise = 0;
+    QString remarks;
+    QString fromTable;  // "Y" keeps the row's rates and remarks read-only
+    // Filled by a fresh valuation only (a saved one does not keep them).
+    std::optional<qint64> diminutionPaise, portfolioPaise;
+    QString term;
+};
+
+// The lower of the cost rate and the market rate; a lot without a market
+// rate is valued at its cost rate.
+double Lower_Rate(double orgRate, std::optional<double> marketRate);
+// Quantity times rate, in paise (half away from zero).
+qint64 Value_Paise(double qty, double rate);
+// Sets the row's lower rate and final value from its rates and quantity.
+void Revalue(Valuation_Row& row);
+// "ST" while the holding, counting its first and last day, is at most 365
+// days; "LT" after.
+QString Holding_Term(const QDate& purchase, const QDate& asOn);
+
+struct Sheet_Selection {
+    int company = 0;
+    QString group;
+    QDate from, to;
+    QDate asOn;              // invalid: no market rates
+    QStringList categories;  // EM_TYPE codes; empty: every equity
+};
+// The lots open on `to` (balances from the movements up to it), by equity
+// short name, valued as above. The day's rates are read once.
+std::vector<Valuation_Row> Query_Valuation_Sheet(orv::db::Connection& c, const Sheet_Selection& s);
+
+struct Valuation_Header {
+    qint32 id = 0;  // 0: a new valuation
+    QString name;
+    int company = 0;
+    QString companyName;
+    QString group;
+    QDate from, to;
+};
+
+// Saves the valuation in one transaction. A new one (id 0) takes the next id
+// of the shared run series under the table's write lock, is refused when its
+// name is used already (ignoring case), and inserts its rows; a saved one
+// updates the rates and remarks of its stored rows. Either way the movement
+// summary is rebuilt. Throws orv::db::DbError; returns the id.
+qint32 Save_Valuation(orv::db::Connection& c, Valuation_Header& h, const std::vector<Valuation_Row>& rows);
+
+struct Loaded_Valuation {
+    Valuation_Header header;
+    std::vector<Valuation_Row> rows;
+};
+// The valuation of that name (ignoring case and surrounding blanks).
+std::optional<Loaded_Valuation> Load_Valuation(orv::db::Connection& c, const QString& name);
+
+// The per-equity movement of the period written as the run of `h.id`,
+// with its market figures from the saved rows. In the caller's transaction.
+void Build_Movement_Summary(orv::db::Connection& c, const Valuation_Header& h);
+
+// True when the period is exactly one financial year of the company and
+// that year's equity year of the group is still open.
+bool Equity_Year_Open(orv::db::Connection& c, int company, const QString& group, const QDate& from, const QDate& to);
+
+} // namespace orv::equity

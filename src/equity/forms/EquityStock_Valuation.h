@@ -1,0 +1,90 @@
+#pragma once
+#include "equity/core/Equity_Valuation.h"
+#include "platform/ui/Form.h"
+
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+namespace orv::ui {
+class DTPicker;
+class PrintGrid;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "Valuation of Equity": a company's open lots of one equity group valued at
+// the lower of cost or market, saved and reloaded by name, and carried into
+// the next year at those values.
+class EquityStock_Valuation : public orv::ui::Form {
+    Q_OBJECT
+public:
+    EquityStock_Valuation();
+
+    // The sheet's columns.
+    enum Col {
+        C_Link, C_Equity, C_Name, C_Contract, C_OrgDate, C_BillNo, C_BillDt, C_Qty, C_BookRate, C_StockVal,
+        C_OrgRate, C_Market, C_Lower, C_Final, C_Remarks, C_FromTable, C_Diminution, C_Term, C_Portfolio,
+        C_Count
+    };
+
+    Q_INVOKABLE void Init_Valuation_Grids();
+    Q_INVOKABLE void Load_Valuation_By_Name();
+    void Add_Valuation_Totals(orv::ui::VSFlexGrid& grid);
+    // The lot rows of the sheet, read back from its cells.
+    std::vector<orv::equity::Valuation_Row> Sheet_Rows() const;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdView_Click();
+    void cmdSave_Click();
+    void CmdClear_Click();
+    void cmdPrint_Click();
+    void cmdExport_Click();
+    void Cmd_updValue_Click();
+    void Cmd_Comp_Click();
+    void cmd_Eqt_Group_Click();
+    void Cmd_As_Ondate_Click();
+    void Cmd_Name_Click();
+    void Cmd_Category_Click();
+    void cmd_ok_Click();
+    void Load_Category_List();
+    void Fill_Row(int row, const orv::equity::Valuation_Row& r);
+    void Copy_To_Print();
+    void Lock_Header(bool locked);
+    void Check_Equity_Year();
+    bool Lots_Without_Rate_Accepted(const std::vector<orv::equity::Valuation_Row>& rows);
+    void Set_Group_Default();
+    bool Header_Chosen();
+
+    QLineEdit* Txt_Comp = nullptr;
+    QPushButton* Cmd_Comp = nullptr;
+    QLineEdit* txt_Eqt_Group = nullptr;
+    QPushButton* cmd_Eqt_Group = nullptr;
+    QLineEdit* Txt_As_Ondate = nullptr;
+    QPushButton* Cmd_As_Ondate = nullptr;
+    QLineEdit* Txt_Category = nullptr;
+    QPushButton* Cmd_Category = nullptr;
+    orv::ui::DTPicker* DTP_From = nullptr;
+    orv::ui::DTPicker* DTP_To = nullptr;
+    QLineEdit* Txt_Name = nullptr;
+    QPushButton* Cmd_Name = nullptr;
+    QPushButton* cmdView = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* CmdClear = nullptr;
+    QPushButton* CmdClose = nullptr;
+    QPushButton* Cmd_updValue = nullptr;
+    orv::ui::VSFlexGrid* VSF_Stock_Val = nullptr;
+    orv::ui::VSFlexGrid* VSF_Stock_Val_summ = nullptr;
+    orv::ui::PrintGrid* PG = nullptr;
+    QFrame* Fra_Category = nullptr;
+    orv::ui::VSFlexGrid* VSFg = nullptr;
+    QCheckBox* Chk_select = nullptr;
+    QStringList categories_;  // the chosen category codes
+    QDate asOn_;              // the date of Txt_As_Ondate
+};

@@ -1,0 +1,182 @@
+#include "equity/reports/Equity_Stock_Reports.h"
+
+#include "equity/core/Market_Rates.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+
+#include <QHash>
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace orv::equity {
+
+using orv::db::Connection;
+using orv::db::Recordset;
+
+namespace {
+
+// A lot's open quantity (and value) over the rows the filter keeps.
+QString Open_Lots_Sql(const QString& where) {
+    return QStringLiteral(
+               "SELECT ET_LINK_TRXID,"
+               " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) AS STOCK"
+               " FROM ZB_EQUITY_TRX WHERE ET_EQCONTRACT_DATE <= ?") +
+           where +
+           QStringLiteral(" GROUP BY ET_LINK_TRXID HAVING SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) <> 0");
+}
+
+orv::db::Sql_Filter Company_Filter(const QVariantList& companies) {
+    orv::db::Sql_Filter f;
+    f.And(orv::db::In(QStringLiteral("ET_COMPANY"), companies));
+    return f;
+}
+
+} // namespace
+
+std::vector<Stock_Row> Query_Equity_Stock(Connection& c, int company, const QDate& asOn, const QString& group) {
+    orv::db::Sql_Filter f;
+    f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group.isEmpty() ? QVariant() : QVariant(group));
+    QVariantList values{company, asOn};
+    values += f.values;
+    Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT * FROM (SELECT ET_EQUITY_ID, EM_SHORTNAME,"
+                " SUM(CASE WHEN ET_EQUITYGRP = '03' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
+                "          WHEN ET_EQUITYGRP = '03' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0) ELSE 0 END) AS INV_QTY,"
+                " SUM(CASE WHEN ET_EQUITYGRP = '03' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
+                "          WHEN ET_EQUITYGRP = '03' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_COST, 0) ELSE 0 END) AS INV_AMT,"
+                " SUM(CASE WHEN ET_EQUITYGRP = '01' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
+                "          WHEN ET_EQUITYGRP = '01' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0) ELSE 0 END) AS INS_QTY,"
+                " SUM(CASE WHEN ET_EQUITYGRP = '01' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
+                "          WHEN ET_EQUITYGRP = '01' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_COST, 0) ELSE 0 END) AS INS_AMT"
+                " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
+                " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE <= ? AND ET_EQUITYGRP IN ('01', '03')") +
+                f.text +
+                QStringLiteral(" GROUP BY ET_EQUITY_ID, EM_SHORTNAME) s"
+                               " WHERE INV_QTY > 0 OR INV_AMT > 0 OR INS_QTY > 0 OR INS_AMT > 0"
+                               " ORDER BY EM_SHORTNAME, ET_EQUITY_ID"),
+            values);
+    std::vector<Stock_Row> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Stock_Row r;
+        r.equityId = rs[0].Lng();
+        r.shortName = rs[1].Str();
+        r.inventoryQty = rs[2].Dbl();
+        r.inventoryPaise = rs[3].Paise();
+        r.investmentQty = rs[4].Dbl();
+        r.investmentPaise = rs[5].Paise();
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<Day_Stock> Query_Stock_By_Day(Connection& c, int company, const QDate& from, const QDate& to,
+                                          const QString& group) {
+    std::vector<Day_Stock> out;
+    if (!from.isValid() || !to.isValid() || from > to) return out;
+    orv::db::Sql_Filter f;
+    f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group.isEmpty() ? QVariant() : QVariant(group));
+    QVariantList values{company, to};
+    values += f.values;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, ET_EQUITYGRP, ET_EQUITY_TRX, COALESCE(ET_QTY, 0),"
+                           " COALESCE(ET_AMOUNT, 0), COALESCE(ET_COST, 0), CASE WHEN EM_TYPE = '14' THEN 1 ELSE 0 END"
+                           " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
+                           " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE <= ? AND ET_EQUITYGRP IN ('01', '03')") +
+                f.text + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE"),
+            values);
+    Day_Stock running;
+    out.reserve(static_cast<size_t>(from.daysTo(to) + 1));
+    for (QDate day = from; day <= to; day = day.addDays(1)) {
+        for (; !rs.Eof() && rs[0].Date() <= day; rs.MoveNext()) {
+            const bool inventory = rs[1].Str() == QLatin1String("03");
+            const bool mf = rs[6].Int() == 1;
+            const int block = mf ? (inventory ? Inventory_Mf : Investment_Mf) : (inventory ? Inventory_Omf : Investment_Omf);
+            running.any = true;
+            const QString kind = rs[2].Str();
+            if (kind == QLatin1String("P")) {
+                running.qty[block] += rs[3].Dbl();
+                running.paise[block] += rs[4].Paise();
+            } else if (kind == QLatin1String("S")) {
+                running.qty[block] -= rs[3].Dbl();
+                running.paise[block] -= rs[5].Paise();
+            }
+        }
+        Day_Stock d = running;
+        d.day = day;
+        out.push_back(d);
+    }
+    return out;
+}
+
+std::vector<Company_Stock> Query_Companywise_Stock(Connection& c, const QVariantList& companies, const QDate& asOn,
+                                                   const QString& group, const QString& term) {
+    orv::db::Sql_Filter f = Company_Filter(companies);
+    f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group.isEmpty() ? QVariant() : QVariant(group));
+    QVariantList values{asOn};
+    values += f.values;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT p.ET_COMPANY, b.STOCK, EM_ID, EM_SHORTNAME, EM_ISIN_NO,"
+                           " COALESCE(p.ET_ORGPUR_DATE, p.ET_EQCONTRACT_DATE), p.ET_PLEDGED_LOC FROM (") +
+                Open_Lots_Sql(f.text) +
+                QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID"
+                               " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID"),
+            values);
+    using Key = std::tuple<QString, qint64, QString, int>;
+    std::map<Key, Company_Stock> sums;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QDate bought = rs[5].Date();
+        const QString lotTerm = bought.isValid() && bought.daysTo(asOn) > 365 ? QStringLiteral("LT") : QStringLiteral("ST");
+        if (!term.isEmpty() && term != lotTerm) continue;
+        const Key key{rs[3].Str(), rs[2].Lng(), lotTerm, rs[0].Int()};
+        Company_Stock& s = sums[key];
+        s.equityId = rs[2].Lng();
+        s.shortName = rs[3].Str();
+        s.isin = rs[4].Str();
+        s.term = lotTerm;
+        s.company = rs[0].Int();
+        (rs[6].Str().trimmed().isEmpty() ? s.freeQty : s.pledgedQty) += rs[1].Dbl();
+    }
+    std::vector<Company_Stock> out;
+    for (const auto& [key, s] : sums)
+        if (!orv::money::IsZero(s.freeQty) || !orv::money::IsZero(s.pledgedQty)) out.push_back(s);
+    return out;
+}
+
+std::vector<Valued_Stock> Query_Stock_Valuation(Connection& c, const QVariantList& companies, const QString& equity,
+                                                const QString& group, const QDate& asOn) {
+    orv::db::Sql_Filter f = Company_Filter(companies);
+    f.And(QStringLiteral("CAST(ET_EQUITY_ID AS VARCHAR(20)) LIKE ?"),
+          {equity.trimmed().isEmpty() ? QStringLiteral("%") : equity.trimmed()});
+    if (group.isEmpty()) f.And(QStringLiteral("ET_EQUITYGRP IS NOT NULL"));
+    else f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group);
+    QVariantList values{asOn};
+    values += f.values;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME, p.ET_COMPANY, SUM(b.STOCK), SUM(p.ET_RATE * b.STOCK) FROM (") +
+                Open_Lots_Sql(f.text) +
+                QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID"
+                               " JOIN ZB_EQUITYMST ON EM_ID = p.ET_EQUITY_ID"
+                               " GROUP BY EM_ID, EM_SHORTNAME, p.ET_COMPANY ORDER BY EM_ID, p.ET_COMPANY"),
+            values);
+    QHash<qint64, double> rates;
+    for (const Market_Rate& r : Market_Rates_On(c, asOn)) rates.insert(r.equityId, r.rate);
+    std::vector<Valued_Stock> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Valued_Stock v;
+        v.equityId = rs[0].Lng();
+        v.shortName = rs[1].Str();
+        v.company = rs[2].Int();
+        v.qty = rs[3].Dbl();
+        v.avgRate = v.qty != 0 ? rs[4].Dbl() / v.qty : 0;
+        const auto rate = rates.constFind(v.equityId);
+        if (rate != rates.constEnd()) v.marketRate = *rate;
+        out.push_back(v);
+    }
+    return out;
+}
+
+} // namespace orv::equity

@@ -1,0 +1,281 @@
+// The equity valuation sheet, saved valuations and the year-end
+// carry-forward, on a small book of lots of one company.
+#include "equity/core/Equity_Bill.h"
+#include "equity/core/Equity_Carry_Forward.h"
+#include "equity/core/Equity_Lots.h"
+#include "equity/core/Equity_Valuation.h"
+#include "equity/core/Market_Rates.h"
+
+#include "books/Ledger_Books.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "support/TestDatabase.h"
+
+using namespace orv::equity;
+using orv::test::DbTest;
+
+namespace {
+
+const QDate From(2024, 4, 1);
+const QDate To(2025, 3, 31);
+
+class Equity_Valuation : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        orv::test::Define_Company(conn(), 1);
+        orv::test::Define_Year(conn(), 1, QStringLiteral("2025"), From, false);
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME, EM_TYPE) VALUES (7, 'ACME', '1')"));
+        conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME, EM_TYPE) VALUES (8, 'BETA', '14')"));
+        // ACME: bought 100 at 10 before the period (originally at 8 in
+        // 2022), 40 sold in the period; a second lot bought and sold out.
+        lotA_ = Lot(7, "01", QDate(2023, 6, 15), 100, 10, QDate(2022, 1, 10), 8);
+        Sale(lotA_, 7, "01", QDate(2024, 7, 1), 40, 600, 400);
+        const qint64 lotD = Lot(7, "01", QDate(2024, 6, 1), 20, 15);
+        Sale(lotD, 7, "01", QDate(2024, 8, 1), 20, 320, 300);
+        // BETA: bought in the period, partly sold after it; no market rate.
+        lotB_ = Lot(8, "01", QDate(2024, 5, 1), 50, 20);
+        Sale(lotB_, 8, "01", QDate(2025, 4, 5), 10, 250, 200);
+        // bought after the period: not on the sheet
+        Lot(7, "01", QDate(2025, 4, 10), 10, 5);
+        Save_Market_Rates(conn(), To, {{7, 9}});
+    }
+
+    qint64 Lot(qint64 equity, const char* group, const QDate& date, double qty, double rate, const QDate& orgDate = {},
+               std::optional<double> orgRate = {}) {
+        const qint64 id = Next_Lot_Id(conn());
+        conn().Execute(QStringLiteral(
+                           "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
+                           " ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_BALQTY, ET_BALAMT,"
+                           " ET_ORGPUR_DATE, ET_ORGPUR_RATE, ET_BILLNO, ET_EQYEAR, ET_TRXID_MAIN)"
+                           " VALUES (?, ?, 1, ?, ?, 'P', ?, ?, ?, ?, ?, ?, ?, ?, 'B1', '2024', 1)"),
+                       {id, id, QLatin1String(group), equity, date, qty, rate, qty * rate, qty, qty * rate,
+                        orgDate.isValid() ? QVariant(orgDate) : QVariant(),
+                        orgRate ? QVariant(*orgRate) : QVariant()});
+        return id;
+    }
+    void Sale(qint64 lot, qint64 equity, const char* group, const QDate& date, double qty, double amount, double cost) {
+        conn().Execute(QStringLiteral(
+                           "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITYGRP, ET_EQUITY_ID,"
+                           " ET_EQUITY_TRX, ET_EQCONTRACT_DATE, ET_QTY, ET_AMOUNT, ET_COST, ET_TRXID_MAIN)"
+                           " VALUES (?, ?, 1, ?, ?, 'S', ?, ?, ?, ?, 2)"),
+                       {Next_Lot_Id(conn()), lot, QLatin1String(group), equity, date, qty, amount, cost});
+    }
+    void Drop_Later_Sales() {
+        conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE > ?"),
+                       {To});
+    }
+    QString One(const QString& sql, const QVariantList& values = {}) {
+        orv::db::Recordset rs(conn());
+        rs.Open(sql, values);
+        return rs.RecordCount() ? rs[0].Str() : QString();
+    }
+    std::vector<Valuation_Row> Sheet(const QDate& from = From, const QDate& to = To) {
+        Sheet_Selection s;
+        s.company = 1;
+        s.group = QStringLiteral("01");
+        s.from = from;
+        s.to = to;
+        s.asOn = To;
+        return Query_Valuation_Sheet(conn(), s);
+    }
+    Valuation_Header Header(const QString& name) const {
+        Valuation_Header h;
+        h.name = name;
+        h.company = 1;
+        h.group = QStringLiteral("01");
+        h.from = From;
+        h.to = To;
+        return h;
+    }
+    Carry_Request Carry(const std::vector<Valuation_Row>& rows, const QString& group = QStringLiteral("01")) const {
+        Carry_Request r;
+        r.company = 1;
+        r.group = group;
+        r.from = From;
+        r.to = To;
+        for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate});
+        return r;
+    }
+    QString Statuses() {
+        return One(QStringLiteral("SELECT MIN(GC_EQUITYYEAR_STATUS_01 || GC_EQUITYYEAR_STATUS_02 ||"
+                                  " GC_EQUITYYEAR_STATUS_03 || GC_EQUITYYEAR_STATUS_04) FROM ZB_FIN_CALENDER"
+                                  " WHERE GC_COMPANY = 1"));
+    }
+
+    qint64 lotA_ = 0, lotB_ = 0;
+};
+
+TEST_F(Equity_Valuation, SheetValuesOpenLotsAtTheLowerOfCostOrMarketAndLotsWithoutARateAtCost) {
+    const auto rows = Sheet();
+    ASSERT_EQ(rows.size(), 2u);
+    const Valuation_Row& a = rows[0];  // ACME
+    EXPECT_EQ(a.linkId, lotA_);
+    EXPECT_DOUBLE_EQ(a.qty, 60);
+    EXPECT_EQ(a.stockPaise, 60000);
+    EXPECT_DOUBLE_EQ(a.orgRate, 8);  // bought before the period: its original rate
+    ASSERT_TRUE(a.marketRate);
+    EXPECT_DOUBLE_EQ(*a.marketRate, 9);
+    EXPECT_DOUBLE_EQ(a.lowerRate, 8);
+    EXPECT_EQ(a.finalPaise, 48000);
+    EXPECT_EQ(a.term, "LT");  // from the original date in 2022
+    EXPECT_EQ(a.diminutionPaise, -6000);  // (9 - 10) x 60
+    EXPECT_EQ(a.remarks, "Default");
+
+    const Valuation_Row& b = rows[1];  // BETA: a sale after To does not count
+    EXPECT_DOUBLE_EQ(b.qty, 50);
+    EXPECT_DOUBLE_EQ(b.orgRate, 20);
+    EXPECT_FALSE(b.marketRate);
+    EXPECT_DOUBLE_EQ(b.lowerRate, 20);
+    EXPECT_EQ(b.finalPaise, 100000);
+    EXPECT_EQ(b.remarks, No_Rate_Remark);
+    EXPECT_EQ(b.term, "ST");
+
+    // a lot bought on Date From is compared at its book rate
+    const auto later = Sheet(QDate(2023, 6, 15));
+    EXPECT_DOUBLE_EQ(later[0].orgRate, 10);
+    EXPECT_DOUBLE_EQ(later[0].lowerRate, 9);
+}
+
+TEST_F(Equity_Valuation, HoldingTermCountsBothEnds) {
+    const struct {
+        QDate bought, asOn;
+        const char* term;
+    } cases[] = {
+        {QDate(2024, 4, 1), QDate(2025, 3, 31), "ST"},  // 365 days counting both ends
+        {QDate(2024, 3, 31), QDate(2025, 3, 31), "LT"},  // 366
+        {QDate(2025, 3, 31), QDate(2025, 3, 31), "ST"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Holding_Term(c.bought, c.asOn), c.term) << c.bought.toString().toStdString();
+}
+
+TEST_F(Equity_Valuation, SavedValuationReloadsByNameAndKeepsNamesAndIdsApartAcrossConnections) {
+    auto rows = Sheet();
+    Valuation_Header h = Header(QStringLiteral("Year End"));
+    EXPECT_EQ(Save_Valuation(conn(), h, rows), 1);
+
+    const auto loaded = Load_Valuation(conn(), QStringLiteral(" year END "));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->header.id, 1);
+    EXPECT_EQ(loaded->header.from, From);
+    ASSERT_EQ(loaded->rows.size(), 2u);
+    EXPECT_EQ(loaded->rows[0].finalPaise, 48000);
+    EXPECT_FALSE(loaded->rows[1].marketRate);
+    EXPECT_EQ(loaded->rows[1].fromTable, "N");
+
+    // the movement summary of the period, one row per equity
+    EXPECT_EQ(One("SELECT EV_OP_QTY || '/' || EV_PUR_QTY || '/' || EV_SALE_QTY || '/' || EV_CL_QTY FROM"
+                  " ZB_FIN_EQUITY_VALUATION WHERE EV_ID = 1 AND EV_EQUITY_ID = 7")
+                  .remove(QStringLiteral(".0000")),
+              "100/20/60/60");
+    EXPECT_EQ(One("SELECT EV_CL_VALUE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = 1 AND EV_EQUITY_ID = 7").toDouble(), 600);
+    EXPECT_EQ(One("SELECT EV_PROFIT FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = 1 AND EV_EQUITY_ID = 7").toDouble(), 220);
+    EXPECT_EQ(One("SELECT EV_STOCK_VALUE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = 1 AND EV_EQUITY_ID = 8").toDouble(),
+              1000);
+
+    // an edited rate updates the saved row
+    Valuation_Header again = loaded->header;
+    auto edited = loaded->rows;
+    edited[0].marketRate = 7;
+    Revalue(edited[0]);
+    Save_Valuation(conn(), again, edited);
+    EXPECT_EQ(One("SELECT ED_LOWERVAL FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = 1 AND ED_LINKTRXID = ?", {lotA_})
+                  .toDouble(),
+              420);
+
+    // another user's save takes the next id; a used name is refused there
+    orv::db::Connection other(options);
+    Valuation_Header second = Header(QStringLiteral("Second"));
+    EXPECT_EQ(Save_Valuation(other, second, rows), 2);
+    Valuation_Header clash = Header(QStringLiteral("YEAR end"));
+    EXPECT_THROW(Save_Valuation(other, clash, rows), orv::db::DbError);
+    EXPECT_EQ(One("SELECT COUNT(DISTINCT ED_ID) FROM ZB_FIN_EQUITY_VALUATION_DET"), "2");
+}
+
+TEST_F(Equity_Valuation, CarryForwardClosesEachLotIntoANewLotAtTheSheetsValueKeepingItsOriginalPurchase) {
+    conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
+    Drop_Later_Sales();
+    const auto rows = Sheet();
+    // another form's staged allocation
+    const qint64 otherToken = New_Allocation_Token(conn());
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX_TEMP (ET_SESSION_ID, ET_FORM_TOKEN, ET_LINK_TRXID, ET_QTY)"
+                                  " VALUES (1, ?, ?, 5)"),
+                   {otherToken, lotA_});
+
+    EXPECT_EQ(Carry_Forward(conn(), Carry(rows)), 2);
+
+    // the closing sale takes the whole balance at cost, weighted cost from the engine
+    orv::db::Recordset sale(conn());
+    sale.Open(QStringLiteral("SELECT ET_QTY, ET_COST, ET_COST_WTAVG, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX"
+                             " WHERE ET_LINK_TRXID = ? AND ET_EQUITY_TRX = 'S' AND ET_TRXID_MAIN IS NULL"),
+              {lotA_});
+    ASSERT_EQ(sale.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(sale[0].Dbl(), 60);
+    EXPECT_DOUBLE_EQ(sale[1].Dbl(), 600);
+    EXPECT_DOUBLE_EQ(sale[2].Dbl(), 650);  // 60 at the weighted 1300 / 120
+    EXPECT_EQ(sale[3].Date(), To);
+    // the new lot: the balance at the sheet's lower rate, dated To, with the original purchase
+    orv::db::Recordset lot(conn());
+    lot.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_QTY, ET_RATE, ET_AMOUNT, ET_BALQTY, ET_BALAMT,"
+                            " ET_ORGPUR_DATE, ET_ORGPUR_RATE, ET_EQUITY_ID FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P'"
+                            " AND ET_EQCONTRACT_DATE = ? ORDER BY ET_EQUITY_ID"),
+             {To});
+    ASSERT_EQ(lot.RecordCount(), 2);
+    EXPECT_EQ(lot[0].Lng(), lot[1].Lng());
+    EXPECT_DOUBLE_EQ(lot[2].Dbl(), 60);
+    EXPECT_DOUBLE_EQ(lot[3].Dbl(), 8);
+    EXPECT_DOUBLE_EQ(lot[4].Dbl(), 480);
+    EXPECT_DOUBLE_EQ(lot[5].Dbl(), 60);
+    EXPECT_DOUBLE_EQ(lot[6].Dbl(), 480);
+    EXPECT_EQ(lot[7].Date(), QDate(2022, 1, 10));
+    EXPECT_DOUBLE_EQ(lot[8].Dbl(), 8);
+    lot.MoveNext();  // BETA had no rate: valued at its cost, its own purchase kept
+    EXPECT_DOUBLE_EQ(lot[4].Dbl(), 1000);
+    EXPECT_EQ(lot[7].Date(), QDate(2024, 5, 1));
+    EXPECT_DOUBLE_EQ(lot[8].Dbl(), 20);
+
+    EXPECT_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lotA_}).toDouble(), 0);
+    EXPECT_EQ(Statuses(), "OOOO");  // group 01 closes nothing
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?", {otherToken}), "1");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN IS NULL OR ET_FORM_TOKEN <> ?",
+                  {otherToken}),
+              "0");
+    // the sheet of the same day shows the new lots at their new values
+    const auto after = Sheet();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].stockPaise, 48000);
+
+    // a second carry of the group is refused; group 03 closes the whole year
+    const auto again = Carry_Refusal(conn(), Carry(after));
+    ASSERT_TRUE(again);
+    EXPECT_THROW(Carry_Forward(conn(), Carry(after)), orv::db::DbError);
+    EXPECT_TRUE(Groups_Left_To_Carry(conn(), 1, QStringLiteral("03"), To).isEmpty());
+    Carry_Forward(conn(), Carry({}, QStringLiteral("03")));
+    EXPECT_EQ(Statuses(), "CCCC");
+    EXPECT_FALSE(Equity_Year_Open(conn(), 1, QStringLiteral("01"), From, To));
+}
+
+TEST_F(Equity_Valuation, CarryForwardGuardsAndAFailureLeaveEverythingAsItWas) {
+    const auto rows = Sheet();
+    Carry_Request wrong = Carry(rows);
+    wrong.from = QDate(2024, 5, 1);
+    EXPECT_EQ(Carry_Refusal(conn(), wrong), "Wrong Date range is selected, cannot update values");
+    EXPECT_EQ(Carry_Refusal(conn(), Carry(rows)),
+              "Transactions with contract date > 31-Mar-2025 already entered., cannot proceed.");
+    Drop_Later_Sales();
+    EXPECT_EQ(Groups_Left_To_Carry(conn(), 1, QStringLiteral("03"), To), QStringList{QStringLiteral("01")});
+
+    // a statement fails half way: the new purchase row's id is taken
+    const QString before = One("SELECT COUNT(*) || '/' || SUM(ET_BALQTY) FROM ZB_EQUITY_TRX");
+    const qint64 next = Next_Lot_Id(conn());
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY) VALUES (?, ?, 99)"),
+                   {next + 3, next + 3});
+    EXPECT_THROW(Carry_Forward(conn(), Carry(rows)), orv::db::DbError);
+    conn().Execute(QStringLiteral("DELETE FROM ZB_EQUITY_TRX WHERE ET_COMPANY = 99"));
+    EXPECT_EQ(One("SELECT COUNT(*) || '/' || SUM(ET_BALQTY) FROM ZB_EQUITY_TRX"), before);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_TEMP"), "0");
+    EXPECT_EQ(Statuses(), "OOOO");
+}
+
+} // namespace
