@@ -5,6 +5,7 @@
 #include "server/Open_Close.h"
 #include "server/Posting.h"
 #include "server/Routines.h"
+#include "server/Salary.h"
 #include "server/To_Words.h"
 
 namespace orv::server {
@@ -13,6 +14,7 @@ void RegisterAllRoutines() {
     RegisterToWords();
     Register_Posting_Routines();
     Register_Open_Close_Routines();
+    Register_Salary_Routines();
 }
 
 namespace {
