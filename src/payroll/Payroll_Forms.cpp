@@ -1,5 +1,6 @@
 // The payroll forms: employees and dealers, brokerage slabs, the HR calendar,
 // holidays and parameters. Reachable by their class names, one line a form.
+#include "payroll/forms/Ent_ExtAtten.h"
 #include "payroll/forms/Import_SalaryData.h"
 #include "payroll/forms/Mst_Dealer.h"
 #include "payroll/forms/Mst_FBT_Calendar.h"
@@ -21,6 +22,7 @@ void Register_Payroll_Forms() {
     orv::ui::Register_Form_Class<Import_SalaryData>();
     orv::ui::Register_Form_Class<frmRepSalJV>();
     orv::ui::Register_Form_Class<Mst_FBT_Calendar>();
+    orv::ui::Register_Form_Class<Ent_ExtAtten>();
     orv::ui::Register_Form_Class<Rep_FBT_Valuation>();
     orv::ui::Register_Form_Class<Rep_FBT_Valuation_Summary>();
 }
