@@ -68,14 +68,15 @@ void AddSalaryFbtMigrations(std::vector<Migration>& out) {
             " FV_ENTERED_BY VARCHAR(10),"
             " FV_ENTRY_DATE TIMESTAMP,"
             " PRIMARY KEY (FV_COMPANY, FV_YEAR, FV_QUARTER, FV_GLCODE))"));
-        // The name of a party of any type, as a ledger line names it.
+        // The name of a party of any type, as a ledger line names it (the
+        // numeric codes as text).
         CreateOrReplaceView(c, QStringLiteral("VIEW_PARTYMST"),
             QStringLiteral(
                 "SELECT 'C' AS PARTYTYPE, CM_CLIENT_NO AS PARTYCODE, CM_NAME AS PARTYNAME FROM ZB_CLIENTMST"
-                " UNION ALL SELECT 'I', CAST(SC_SECURITY_ID AS VARCHAR(20)), SC_NAME FROM ZB_SECURITYMST"
+                " UNION ALL SELECT 'I', '' || SC_SECURITY_ID, SC_NAME FROM ZB_SECURITYMST"
                 " UNION ALL SELECT 'S', SM_SUPPLIER_CODE, SM_NAME FROM ZB_SUPLMST"
                 " UNION ALL SELECT 'D', DE_CODE, DE_NAME FROM ZB_DEPOSITORS"
-                " UNION ALL SELECT 'O', CAST(OP_PARTY_CODE AS VARCHAR(20)), OP_NAME FROM ZB_OTHER_PARTIES"
+                " UNION ALL SELECT 'O', '' || OP_PARTY_CODE, OP_NAME FROM ZB_OTHER_PARTIES"
                 " UNION ALL SELECT 'E', EM_EMP_CODE, EM_NAME FROM ZB_EMPMST"));
     }});
 }

@@ -124,8 +124,9 @@ TEST_F(Salary, ColumnsByNumberOrDeclarationAndLaterRowsKeepTheirOwnCompany) {
     conn().Execute(QStringLiteral("INSERT INTO AS_HR_PAYROLL_SUMMARY (PS_EMPCODE, PS_PERIOD, PS_COMPANY, PS_EARNDED_FLAG, "
                                   "PS_EARNDED_CODE) VALUES ('KEEP', '2019-05-01', 2, 'E', 'X')"));
     Import_Salary_Rows(conn(), 1, kApril, QStringLiteral("2020"), rows);
-    EXPECT_EQ(One(QStringLiteral("SELECT PS_EMPCODE || ' ' || PS_AMOUNT FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 1")),
-              QStringLiteral("E1 1000.5"));
+    EXPECT_EQ(One(QStringLiteral("SELECT PS_EMPCODE FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 1 AND PS_AMOUNT = 1000.5")),
+              QStringLiteral("E1"));
+    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 1")), QStringLiteral("1"));
     // The later row is written with its own company and month; the delete
     // covered only the chosen ones.
     EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 2 AND PS_PERIOD = '2019-05-01'")),

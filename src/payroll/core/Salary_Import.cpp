@@ -133,7 +133,7 @@ QStringList Undefined_Salary_Codes(orv::db::Connection& c, int company, const QD
                 "WHERE s.PS_COMPANY = ? AND s.PS_PERIOD = ? "
                 "AND NOT (s.PS_EARNDED_FLAG = 'E' AND EXISTS (SELECT 1 FROM ZB_HR_EARNINGS_TYPES e WHERE e.ET_EARNING_CODE = s.PS_EARNDED_CODE)) "
                 "AND NOT (s.PS_EARNDED_FLAG = 'D' AND EXISTS (SELECT 1 FROM ZB_HR_DEDUCTIONS_TYPES d WHERE d.ET_DEDUCTION_CODE = s.PS_EARNDED_CODE)) "
-                "ORDER BY s.PS_EARNDED_FLAG, s.PS_EARNDED_CODE"),
+                "ORDER BY s.PS_EARNDED_CODE, s.PS_EARNDED_FLAG"),
             {company, month});
     QStringList codes;
     for (; !rs.Eof(); rs.MoveNext()) codes << rs[1].Str();
@@ -149,7 +149,7 @@ QStringList Salary_Codes_Without_Gl(orv::db::Connection& c, int company, const Q
                 "WHERE s.PS_COMPANY = ? AND s.PS_PERIOD = ? "
                 "AND ((e.ET_EARNING_CODE IS NOT NULL AND e.ET_GLCODE IS NULL) "
                 "OR (d.ET_DEDUCTION_CODE IS NOT NULL AND d.ET_GLCODE IS NULL)) "
-                "ORDER BY s.PS_EARNDED_FLAG, s.PS_EARNDED_CODE"),
+                "ORDER BY s.PS_EARNDED_CODE, s.PS_EARNDED_FLAG"),
             {company, month});
     QStringList codes;
     for (; !rs.Eof(); rs.MoveNext()) codes << rs[1].Str();
