@@ -27,6 +27,16 @@ qint64 Mul_Div(qint64 a, qint64 b, qint64 d) {
 
 } // namespace
 
+QString Company_List_Sql() {
+    return QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID");
+}
+
+QString Fin_Year_List_Sql() {
+    return QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE) AS Start_Date, MAX(GC_YEAR_END_DATE) AS End_Date, "
+                          "MAX(GC_YEAR_STATUS) AS Status, MIN(GC_YEAR_START_DATE) AS Start FROM ZB_FIN_CALENDER "
+                          "WHERE GC_COMPANY = ? GROUP BY GC_YEAR ORDER BY GC_YEAR");
+}
+
 QDate Parse_Fbt_Month(const QString& text) {
     return Month_Of(QLocale::c().toDate(text.trimmed(), QStringLiteral("MMM-yyyy")));
 }

@@ -18,6 +18,12 @@ struct Fbt_Quarter {
     bool stored = false;
 };
 
+// The pick lists of the FBT forms: every company (Code, Description), and
+// the financial years of a company (bound: the company) with their first and
+// last day, status and first day again (columns 1 to 5).
+QString Company_List_Sql();
+QString Fin_Year_List_Sql();
+
 // The four quarters of the company's year, stored or not.
 std::vector<Fbt_Quarter> Load_Fbt_Quarters(orv::db::Connection& c, int company, const QString& year);
 

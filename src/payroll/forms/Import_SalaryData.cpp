@@ -1,6 +1,7 @@
 #include "payroll/forms/Import_SalaryData.h"
 
 #include "app/App_Conn.h"
+#include "payroll/core/Fbt.h"
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -23,7 +24,6 @@
 using namespace orv::ui;
 
 namespace {
-const QString kCompanies = QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID");
 QDate First_Of(const QDate& d) { return QDate(d.year(), d.month(), 1); }
 } // namespace
 
@@ -86,7 +86,7 @@ void Import_SalaryData::Set_Steps(bool import, bool validate, bool finalize) {
 void Import_SalaryData::Company_Or_Month_Changed() { Set_Steps(true, false, false); }
 
 void Import_SalaryData::Pick_Company() {
-    Pick_Into(Txt_Company, kCompanies, {}, QStringLiteral("Select Company"));
+    Pick_Into(Txt_Company, orv::payroll::Company_List_Sql(), {}, QStringLiteral("Select Company"));
     Company_Or_Month_Changed();
 }
 

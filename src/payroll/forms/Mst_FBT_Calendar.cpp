@@ -113,7 +113,7 @@ void Mst_FBT_Calendar::Load_Quarters() {
 }
 
 void Mst_FBT_Calendar::Pick_Company() {
-    Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+    Pick_Into(Txt_Company, orv::payroll::Company_List_Sql(),
               {}, QStringLiteral("Select Company"));
     // The year belongs to the company: a new company starts without one.
     txtYear->clear();
@@ -127,8 +127,7 @@ void Mst_FBT_Calendar::Pick_Year() {
         return;
     }
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE) AS Start_Date, MAX(GC_YEAR_END_DATE) AS End_Date, "
-                                 "MAX(GC_YEAR_STATUS) AS Status FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? GROUP BY GC_YEAR ORDER BY GC_YEAR"),
+    lov.Show_List(orv::payroll::Fin_Year_List_Sql(),
                   {Tag(Txt_Company).toInt()}, App_Conn(), 3, QStringLiteral("Select Year"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     if (pick.Get_Column_1().isEmpty()) {

@@ -82,7 +82,7 @@ void Rep_FBT_Valuation_Summary::Init_Summary_Grid() {
 }
 
 void Rep_FBT_Valuation_Summary::Pick_Company() {
-    Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+    Pick_Into(Txt_Company, orv::payroll::Company_List_Sql(),
               {}, QStringLiteral("Select Company"));
     txtYear->clear();
     Txt_Quarter->clear();
@@ -95,9 +95,7 @@ void Rep_FBT_Valuation_Summary::Pick_Year() {
         return;
     }
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE) AS Start_Date, MAX(GC_YEAR_END_DATE) AS End_Date, "
-                                 "MAX(GC_YEAR_STATUS) AS Status, MIN(GC_YEAR_START_DATE) AS Start FROM ZB_FIN_CALENDER "
-                                 "WHERE GC_COMPANY = ? GROUP BY GC_YEAR ORDER BY GC_YEAR"),
+    lov.Show_List(orv::payroll::Fin_Year_List_Sql(),
                   {Tag(Txt_Company).toInt()}, App_Conn(), 3, QStringLiteral("Select Year"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     if (pick.Get_Column_1().isEmpty()) {

@@ -1,6 +1,7 @@
 #include "payroll/forms/frmRepSalJV.h"
 
 #include "app/App_Conn.h"
+#include "payroll/core/Fbt.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
@@ -64,13 +65,14 @@ frmRepSalJV::frmRepSalJV() {
     CmdPost = strip.Add("CmdPost", "TICK", QStringLiteral("Post"), [this] { Post(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     cmd_View = strip.Add("cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
-    strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_File(pg->Output_File()); });
+    strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] {
+        if (!pg->Output_File().isEmpty()) Print_File(pg->Output_File());
+    });
     strip.Add("cmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     strip.Add("cmdExportExcel", "EXCEL", QStringLiteral("Export to Excel"), [this] { pg->Export_To_Excel(); });
 
     On(cmd_company, &QPushButton::clicked, this, [this] {
-        Pick_Into(txt_company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                              "ORDER BY CP_COMPANYID"),
+        Pick_Into(txt_company, orv::payroll::Company_List_Sql(),
                   {}, QStringLiteral("Select Company"));
     });
     On(cmdLocation, &QPushButton::clicked, this, [this] { Pick_Location(); });
