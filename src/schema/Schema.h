@@ -82,5 +82,6 @@ void AddReferenceMigrations(std::vector<Migration>& out);
 void AddPartyQueryMigrations(std::vector<Migration>& out);
 void AddChequeBatchMigrations(std::vector<Migration>& out);
 void AddExpenseClaimMigrations(std::vector<Migration>& out);
+void AddSalaryFbtMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

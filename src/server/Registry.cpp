@@ -6,6 +6,7 @@
 #include "server/Open_Close.h"
 #include "server/Posting.h"
 #include "server/Routines.h"
+#include "server/Salary.h"
 #include "server/To_Words.h"
 
 namespace orv::server {
@@ -15,6 +16,7 @@ void RegisterAllRoutines() {
     Register_Posting_Routines();
     Register_Open_Close_Routines();
     Register_Asset_Depreciation_Routines();
+    Register_Salary_Routines();
 }
 
 namespace {

@@ -132,8 +132,9 @@ TEST_F(NameLookups, EachMemberFindsItsRowAndGivesItsNotFoundResultOtherwise) {
 
 TEST_F(NameLookups, AnEmptyOrZeroCodeSkipsTheReadWhereTheMemberSaysSo) {
     // With the masters gone, a member that reads fails and one that skips
-    // the read still answers. The view over the party masters goes first.
+    // the read still answers. The views over the party masters go first.
     conn().ExecuteDdl(QStringLiteral("DROP VIEW view_related_party"));
+    conn().ExecuteDdl(QStringLiteral("DROP VIEW VIEW_PARTYMST"));
     for (const char* table : {"ZB_SUNDRYMST", "ZB_COMPANYMST", "ZB_EQUITYMST", "ZB_FIN_EXPTYPES", "ZB_TEL_CHARGE_TYPES",
                               "ZB_RELATED_PARTY", "ZB_SECURITYMST", "ZB_EMPMST", "ZB_DEPOSITORS", "ZB_OTHER_PARTIES",
                               "ZB_CLIENTMST", "ZB_SUPLMST", "ZB_GLMST"})

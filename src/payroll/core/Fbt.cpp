@@ -1,0 +1,198 @@
+#include "payroll/core/Fbt.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace orv::payroll {
+
+namespace {
+
+QDate Month_Of(const QDate& d) { return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate(); }
+
+// a × b / d, rounded half away from zero.
+qint64 Mul_Div(qint64 a, qint64 b, qint64 d) {
+    const __int128 p = static_cast<__int128>(a) * b;
+    const __int128 q = (p < 0 ? p - d / 2 : p + d / 2) / d;
+    return static_cast<qint64>(q);
+}
+
+[[noreturn]] void Refuse(const QString& why) { throw orv::db::DbError(orv::db::ErrGeneric, why, QStringLiteral("FBT")); }
+
+} // namespace
+
+QString Company_List_Sql() {
+    return QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID");
+}
+
+QString Fin_Year_List_Sql() {
+    return QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE) AS Start_Date, MAX(GC_YEAR_END_DATE) AS End_Date, "
+                          "MAX(GC_YEAR_STATUS) AS Status, MIN(GC_YEAR_START_DATE) AS Start FROM ZB_FIN_CALENDER "
+                          "WHERE GC_COMPANY = ? GROUP BY GC_YEAR ORDER BY GC_YEAR");
+}
+
+QDate Parse_Fbt_Month(const QString& text) {
+    return Month_Of(QLocale::c().toDate(text.trimmed(), QStringLiteral("MMM-yyyy")));
+}
+
+QString Fbt_Month_Text(const QDate& month) {
+    return month.isValid() ? QLocale::c().toString(month, QStringLiteral("MMM-yyyy")) : QString();
+}
+
+std::vector<Fbt_Quarter> Load_Fbt_Quarters(orv::db::Connection& c, int company, const QString& year) {
+    std::vector<Fbt_Quarter> out;
+    for (int q = 1; q <= 4; ++q) out.push_back({q, {}, false, false});
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT FC_QUARTER, FC_UPTO_PERIOD, FC_FREEZE_YN FROM ZB_FIN_FBT_CALENDAR "
+                           "WHERE FC_COMPANY = ? AND FC_YEAR = ? ORDER BY FC_QUARTER"),
+            {company, year});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int q = rs[0].Int();
+        if (q < 1 || q > 4) continue;
+        out[q - 1] = {q, Month_Of(rs[1].Date()), rs[2].Str() == QLatin1String("Y"), true};
+    }
+    return out;
+}
+
+std::optional<Upto_Refusal> Check_Upto_Month(const QString& typed, const QDate& above, const QDate& below,
+                                             const QDate& yearStart, const QDate& yearEnd) {
+    const QDate m = Parse_Fbt_Month(typed);
+    if (!m.isValid()) return Upto_Refusal{QStringLiteral(" Enter Valid Date."), true};
+    if (above.isValid() && m < Month_Of(above))
+        return Upto_Refusal{QStringLiteral("Upto Date cannot be less than previous quarter's upto date. "), false};
+    if (below.isValid() && m > Month_Of(below))
+        return Upto_Refusal{QStringLiteral("Upto Date cannot be more than next quarter's upto date."), false};
+    if (m < Month_Of(yearStart) || m > Month_Of(yearEnd))
+        return Upto_Refusal{QStringLiteral("Date does not fall in selected year."), false};
+    return std::nullopt;
+}
+
+void Save_Fbt_Calendar(orv::db::Connection& c, int company, const QString& year, const std::vector<Fbt_Quarter>& quarters) {
+    orv::db::Transaction trx(c);
+    c.LockTableForWrite(QStringLiteral("ZB_FIN_FBT_CALENDAR"));
+    const auto stored = Load_Fbt_Quarters(c, company, year);
+    for (const auto& q : quarters) {
+        if (!q.upto.isValid() || q.quarter < 1 || q.quarter > 4) continue;
+        const auto& now = stored[q.quarter - 1];
+        if (now.frozen) continue;  // a frozen quarter's month stays as it was frozen
+        orv::db::Row r(QStringLiteral("ZB_FIN_FBT_CALENDAR"));
+        r.Set(QStringLiteral("FC_UPTO_PERIOD"), Month_Of(q.upto));
+        if (now.stored) {
+            r.Update(c, QStringLiteral("FC_COMPANY = ? AND FC_YEAR = ? AND FC_QUARTER = ?"), {company, year, q.quarter});
+        } else {
+            r.Set({{"FC_COMPANY", company}, {"FC_YEAR", year}, {"FC_QUARTER", q.quarter}, {"FC_FREEZE_YN", "N"}});
+            r.Insert(c);
+        }
+    }
+    trx.Commit();
+}
+
+void Freeze_Fbt_Quarter(orv::db::Connection& c, int company, const QString& year, int quarter, const QString& user) {
+    if (company == 0) Refuse(QStringLiteral("Select Company"));
+    if (year.isEmpty()) Refuse(QStringLiteral("Select Year"));
+    if (quarter == 0) Refuse(QStringLiteral("Select Quarter"));
+    orv::db::Transaction trx(c);
+    const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_FBT_CALENDAR SET FC_FREEZE_YN = 'Y', FC_FREEZE_BY = ?, "
+                                            "FC_FREEZE_DATE = ? WHERE FC_COMPANY = ? AND FC_YEAR = ? AND FC_QUARTER = ? "
+                                            "AND FC_FREEZE_YN = 'N'"),
+                             {user, c.ServerNow(), company, year, quarter});
+    if (n != 1) Refuse(QStringLiteral("Quarter %1 is already frozen or not defined").arg(quarter));
+    trx.Commit();
+}
+
+Fbt_Figures Fbt_Value(qint64 debits, qint64 credits, double percent) {
+    Fbt_Figures f;
+    f.net = debits - credits;
+    // The percent to four decimals, as ten-thousandths.
+    const qint64 pct = std::llround(percent * 10000.0);
+    f.valuation = Mul_Div(f.net, pct, 1000000);
+    f.tax = Mul_Div(f.valuation, kFbtTaxRateBp, 10000);
+    return f;
+}
+
+std::vector<Fbt_Line> Query_Fbt_Lines(orv::db::Connection& c, int company, const QString& year, const QDate& from,
+                                      const QDate& to, const QString& glCode) {
+    QString sql = QStringLiteral(
+        "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_PARTYCODE, p.PARTYNAME, "
+        "t.TM_DRCR_FLG, t.TM_AMOUNT_CONVERTED, t.TM_PARTICULARS, t.TM_ENTERED_BY, t.TM_ENTRYDATE, t.TM_FBT_LINK, "
+        "t.TM_REV_TRXID FROM ZB_FIN_TRXMAIN t "
+        "LEFT JOIN VIEW_PARTYMST p ON p.PARTYTYPE = t.TM_PARTYTYPE AND p.PARTYCODE = t.TM_PARTYCODE "
+        "WHERE t.TM_GLCODE = ? AND t.TM_FINALISED_FLG = 'Y' AND t.TM_SRC_COMPANY = ? AND t.TM_YEAR = ? "
+        "AND t.TM_PERIOD >= ? AND t.TM_PERIOD <= ? AND t.TM_TRXTYPE <> 'MJV' "
+        "AND (t.TM_REV_TRXID IS NULL OR t.TM_FBT_LINK = 'Y')");
+    QVariantList values{glCode, company, year, Month_Of(from), Month_Of(to)};
+    // Asset purchases count only for assets that carry the tax.
+    if (glCode == QLatin1String("3893") || glCode == QLatin1String("3052"))
+        sql += QStringLiteral(" AND t.TM_ASSET_ID IN (SELECT AH_ID FROM ZB_FA_ASSETS_HEADER WHERE AH_FBT_APPLICABLE = 'Y')");
+    sql += QStringLiteral(" ORDER BY t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO");
+    orv::db::Recordset rs(c);
+    rs.Open(sql, values);
+    std::vector<Fbt_Line> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Fbt_Line l;
+        l.trxId = rs[0].Lng();
+        l.srNo = rs[1].Int();
+        l.trxType = rs[2].Str();
+        l.docNo = rs[3].Str();
+        l.docDate = rs[4].DateTime().date();
+        l.partyCode = rs[5].Str();
+        l.partyName = rs[6].Str();
+        (rs[7].Str() == QLatin1String("D") ? l.debit : l.credit) = rs[8].Paise();
+        l.particulars = rs[9].Str();
+        l.enteredBy = rs[10].Str();
+        l.entryDate = rs[11].DateTime().date();
+        l.ticked = rs[12].Str() == QLatin1String("Y");
+        l.reversed = !rs[13].IsNull();
+        out.push_back(l);
+    }
+    return out;
+}
+
+std::optional<Fbt_Saved> Load_Fbt_Valuation(orv::db::Connection& c, int company, const QString& year, int quarter,
+                                            const QString& glCode) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT FV_NET_EXP, FV_VALUATION, FV_TAX_AMOUNT FROM ZB_FIN_FBT_VALUATION WHERE FV_COMPANY = ? "
+                           "AND FV_YEAR = ? AND FV_QUARTER = ? AND FV_GLCODE = ?"),
+            {company, year, quarter, glCode});
+    if (rs.Eof()) return std::nullopt;
+    auto get = [&](int i) { return rs[i].IsNull() ? std::optional<qint64>() : rs[i].Paise(); };
+    return Fbt_Saved{get(0), get(1), get(2)};
+}
+
+Fbt_Figures Save_Fbt_Valuation(orv::db::Connection& c, const Fbt_Valuation_Save& s) {
+    qint64 dr = 0, cr = 0;
+    for (const auto& [line, ticked] : s.lines)
+        if (ticked) {
+            dr += line.debit;
+            cr += line.credit;
+        }
+    const Fbt_Figures f = Fbt_Value(dr, cr, s.percent);
+    orv::db::Transaction trx(c);
+    orv::db::Recordset q(c);
+    q.Open(QStringLiteral("SELECT FC_FREEZE_YN FROM ZB_FIN_FBT_CALENDAR WHERE FC_COMPANY = ? AND FC_YEAR = ? AND FC_QUARTER = ?") +
+               c.ForUpdate(),
+           {s.company, s.year, s.quarter});
+    if (!q.Eof() && q[0].Str() == QLatin1String("Y")) Refuse(QStringLiteral("Quarter already frozen"));
+    c.Execute(QStringLiteral("DELETE FROM ZB_FIN_FBT_VALUATION WHERE FV_COMPANY = ? AND FV_YEAR = ? AND FV_QUARTER = ? "
+                             "AND FV_GLCODE = ?"),
+              {s.company, s.year, s.quarter, s.glCode});
+    orv::db::Row r(QStringLiteral("ZB_FIN_FBT_VALUATION"));
+    r.Set({{"FV_COMPANY", s.company}, {"FV_YEAR", s.year}, {"FV_QUARTER", s.quarter}, {"FV_FROM_PERIOD", Month_Of(s.from)},
+           {"FV_TO_PERIOD", Month_Of(s.to)}, {"FV_GLCODE", s.glCode}, {"FV_ENTERED_BY", s.user},
+           {"FV_ENTRY_DATE", c.ServerNow()}});
+    r.Set_Paise("FV_NET_EXP", f.net).Set_Paise("FV_VALUATION", f.valuation).Set_Paise("FV_TAX_AMOUNT", f.tax);
+    r.Insert(c);
+    for (const auto& [line, ticked] : s.lines)
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_FBT_LINK = ? WHERE TM_TRXID = ? AND TM_SRNO = ?"),
+                  {ticked ? QStringLiteral("Y") : QStringLiteral("N"), line.trxId, line.srNo});
+    trx.Commit();
+    return f;
+}
+
+} // namespace orv::payroll

@@ -1,0 +1,181 @@
+#include "payroll/core/Salary_Import.h"
+
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "server/Salary.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QXmlStreamReader>
+#include <map>
+
+namespace orv::payroll {
+
+namespace {
+
+// Positions of a file row.
+enum { kCompany = 0, kEmp, kMonth, kFlag, kCode, kAmount, kEps, kPf, kFields };
+
+std::optional<qint64> Amount(const QString& text, bool required) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return required ? std::nullopt : std::optional<qint64>(0);
+    if (const auto p = orv::money::ParsePaise(t)) return p;
+    bool ok = false;
+    const double d = t.toDouble(&ok);  // "1.5E3" or more decimals than paise
+    if (!ok) return std::nullopt;
+    return orv::money::ToPaise(d);
+}
+
+QVariant Db_Amount(const QString& text) {
+    return text.trimmed().isEmpty() ? QVariant() : orv::money::DbAmount(*Amount(text, false));
+}
+
+} // namespace
+
+QString Salary_Month_Text(const QDate& month) { return QLocale::c().toString(month, QStringLiteral("MMM-yyyy")); }
+
+QDate Parse_Salary_Month(const QString& text) {
+    const QDate d = QLocale::c().toDate(text.trimmed(), QStringLiteral("MMM-yyyy"));
+    return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate();
+}
+
+std::optional<QString> Read_Salary_File(const QString& path, std::vector<Salary_File_Row>& rows) {
+    rows.clear();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("Cannot read the file %1").arg(path);
+    QXmlStreamReader x(&f);
+    // Columns: (rs:number or declaration order, name).
+    std::vector<std::pair<int, QString>> columns;
+    std::vector<QXmlStreamAttributes> data;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isDTD()) return QStringLiteral("The file is not a saved recordset (it declares a document type)");
+        if (!x.isStartElement()) continue;
+        const auto name = x.name();
+        if (name == QLatin1String("AttributeType")) {
+            bool ok = false;
+            const int n = x.attributes().value(QStringLiteral("urn:schemas-microsoft-com:rowset"), QStringLiteral("number")).toInt(&ok);
+            columns.push_back({ok ? n : static_cast<int>(columns.size()) + 1, x.attributes().value(QStringLiteral("name")).toString()});
+        } else if (name == QLatin1String("row")) {
+            data.push_back(x.attributes());
+        }
+    }
+    if (x.hasError())
+        return QStringLiteral("The file is not a saved recordset: %1 (line %2)").arg(x.errorString()).arg(x.lineNumber());
+    if (data.empty()) return std::nullopt;
+    if (columns.size() < kFields)
+        return QStringLiteral("The file is not a saved recordset of salary data: it has %1 columns, 8 are needed").arg(columns.size());
+    std::stable_sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& attrs : data) {
+        Salary_File_Row row;
+        for (int i = 0; i < kFields; ++i) {
+            QString v;
+            for (const auto& a : attrs)
+                if (a.name() == columns[i].second) v = a.value().toString();
+            row << v;
+        }
+        rows.push_back(row);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Check_Salary_Rows(const std::vector<Salary_File_Row>& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        const QString at = QStringLiteral("Row %1 of the file: ").arg(i + 1);
+        bool ok = false;
+        r[kCompany].trimmed().toInt(&ok);
+        if (!ok) return at + QStringLiteral("the company \"%1\" is not a number").arg(r[kCompany]);
+        if (r[kEmp].trimmed().isEmpty()) return at + QStringLiteral("no employee code");
+        if (!Parse_Salary_Month(r[kMonth]).isValid()) return at + QStringLiteral("the month \"%1\" is not a month").arg(r[kMonth]);
+        if (r[kCode].trimmed().isEmpty()) return at + QStringLiteral("no earning or deduction code");
+        if (!Amount(r[kAmount], true)) return at + QStringLiteral("the amount \"%1\" is not a number").arg(r[kAmount]);
+        if (!Amount(r[kEps], false)) return at + QStringLiteral("the company EPS \"%1\" is not a number").arg(r[kEps]);
+        if (!Amount(r[kPf], false)) return at + QStringLiteral("the company PF \"%1\" is not a number").arg(r[kPf]);
+    }
+    return std::nullopt;
+}
+
+bool Salary_Posted(orv::db::Connection& c, int company, const QDate& month) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_PERIOD = ? AND TM_CHARGE_COMPANY = ? "
+                           "AND TM_DOCNO = ? AND TM_TRXTYPE = 'SALJV'"),
+            {month, company, orv::server::Salary_Doc_No(company, month)});
+    return rs[0].Int() > 0;
+}
+
+void Import_Salary_Rows(orv::db::Connection& c, int company, const QDate& month, const QString& year,
+                        const std::vector<Salary_File_Row>& rows) {
+    if (const auto bad = Check_Salary_Rows(rows)) throw orv::db::DbError(orv::db::ErrGeneric, *bad, QStringLiteral("Import"));
+    orv::db::Transaction trx(c);
+    c.Execute(QStringLiteral("DELETE FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = ? AND PS_PERIOD = ?"), {company, month});
+    std::vector<orv::db::Row> out;
+    for (const auto& r : rows) {
+        orv::db::Row row(QStringLiteral("AS_HR_PAYROLL_SUMMARY"));
+        row.Set({{"PS_EMPCODE", r[kEmp].trimmed()}, {"PS_PERIOD", Parse_Salary_Month(r[kMonth])}, {"PS_YEAR", year},
+                 {"PS_COMPANY", r[kCompany].trimmed().toInt()}, {"PS_EARNDED_FLAG", r[kFlag]},
+                 {"PS_EARNDED_CODE", r[kCode]}, {"PS_GLCODE", QVariant()}, {"PS_AMOUNT", Db_Amount(r[kAmount])},
+                 {"PS_COMPANY_EPS", Db_Amount(r[kEps])}, {"PS_COMPANY_PF", Db_Amount(r[kPf])}});
+        row.Insert(c);
+    }
+    trx.Commit();
+}
+
+QStringList Undefined_Salary_Codes(orv::db::Connection& c, int company, const QDate& month) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT DISTINCT s.PS_EARNDED_FLAG, s.PS_EARNDED_CODE FROM AS_HR_PAYROLL_SUMMARY s "
+                "WHERE s.PS_COMPANY = ? AND s.PS_PERIOD = ? "
+                "AND NOT (s.PS_EARNDED_FLAG = 'E' AND EXISTS (SELECT 1 FROM ZB_HR_EARNINGS_TYPES e WHERE e.ET_EARNING_CODE = s.PS_EARNDED_CODE)) "
+                "AND NOT (s.PS_EARNDED_FLAG = 'D' AND EXISTS (SELECT 1 FROM ZB_HR_DEDUCTIONS_TYPES d WHERE d.ET_DEDUCTION_CODE = s.PS_EARNDED_CODE)) "
+                "ORDER BY s.PS_EARNDED_CODE, s.PS_EARNDED_FLAG"),
+            {company, month});
+    QStringList codes;
+    for (; !rs.Eof(); rs.MoveNext()) codes << rs[1].Str();
+    return codes;
+}
+
+QStringList Salary_Codes_Without_Gl(orv::db::Connection& c, int company, const QDate& month) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT DISTINCT s.PS_EARNDED_FLAG, s.PS_EARNDED_CODE FROM AS_HR_PAYROLL_SUMMARY s "
+                "LEFT JOIN ZB_HR_EARNINGS_TYPES e ON s.PS_EARNDED_FLAG = 'E' AND e.ET_EARNING_CODE = s.PS_EARNDED_CODE "
+                "LEFT JOIN ZB_HR_DEDUCTIONS_TYPES d ON s.PS_EARNDED_FLAG = 'D' AND d.ET_DEDUCTION_CODE = s.PS_EARNDED_CODE "
+                "WHERE s.PS_COMPANY = ? AND s.PS_PERIOD = ? "
+                "AND ((e.ET_EARNING_CODE IS NOT NULL AND e.ET_GLCODE IS NULL) "
+                "OR (d.ET_DEDUCTION_CODE IS NOT NULL AND d.ET_GLCODE IS NULL)) "
+                "ORDER BY s.PS_EARNDED_CODE, s.PS_EARNDED_FLAG"),
+            {company, month});
+    QStringList codes;
+    for (; !rs.Eof(); rs.MoveNext()) codes << rs[1].Str();
+    return codes;
+}
+
+void Finalize_Salary(orv::db::Connection& c, int company, const QDate& month, const QDate& monthEnd,
+                     const QString& year, const QString& user) {
+    orv::db::Transaction trx(c);
+    for (const char* routine : {"Create_Salary_JV", "Create_PF_JV"}) {
+        orv::db::Command cmd(c);
+        cmd.CommandText = QLatin1String(routine);
+        cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::Int, company);
+        cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::QDate, month);
+        cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::QDate, monthEnd);
+        cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::QString, year, 4);
+        cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::QString, user, 10);
+        cmd.ExecuteProc();
+    }
+    orv::db::Command trf(c);
+    trf.CommandText = QStringLiteral("Trf_Salary");
+    trf.Append(QString(), orv::db::ParamDir::In, QMetaType::Int, company, 2);
+    trf.Append(QString(), orv::db::ParamDir::In, QMetaType::QDate, month);
+    trf.Append(QString(), orv::db::ParamDir::In, QMetaType::QString, user, 10);
+    trf.ExecuteProc();
+    trx.Commit();
+}
+
+} // namespace orv::payroll

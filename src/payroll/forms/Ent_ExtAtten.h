@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+#include <QTime>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace orv::ui { class DTPicker; }
+
+// One employee's attendance of a day recorded from outside the punching
+// system: on duty elsewhere, sick, or not punched.
+class Ent_ExtAtten : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ent_ExtAtten();
+
+    orv::ui::DTPicker* DTP_Date = nullptr;
+    QLineEdit* Txt_Empcode = nullptr;
+    QPushButton* Cmd_No = nullptr;
+    QLabel* Lab_EmpName = nullptr;
+    QRadioButton* Opt_OD = nullptr;
+    QRadioButton* Opt_Medical = nullptr;
+    QRadioButton* Opt_Other = nullptr;
+    QGroupBox* Frm_Time = nullptr;
+    QLineEdit* DTP_Time_In = nullptr;   // "hh:mm"; empty for no value
+    QLineEdit* DTP_Time_Out = nullptr;
+    QLabel* Lab_Remark = nullptr;
+    QLineEdit* Txt_Remark = nullptr;
+    QPushButton* Cmd_Ok = nullptr;
+    QPushButton* Cmd_Clear = nullptr;
+    QPushButton* cmd_Close = nullptr;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Pick_Employee();
+    void Look_Up();
+    void Clear();
+    void Save();
+    void Refuse(const QString& message, QWidget* focus, int icon = 0);
+
+    std::optional<QTime> officeStart_, officeEnd_;
+};

@@ -1,0 +1,166 @@
+#include "payroll/forms/Mst_FBT_Calendar.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "payroll/core/Fbt.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+enum { cQuarter, cUpto, cFreeze, cStored, cCount };
+QDate From_Lov_Date(const QString& text) { return QLocale::c().toDate(text, QStringLiteral("dd-MMM-yyyy")); }
+} // namespace
+
+Mst_FBT_Calendar::Mst_FBT_Calendar() {
+    setWindowTitle(QStringLiteral("FBT Calendar"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
+    Txt_Company = company.box;
+    Cmd_Company = company.button;
+    const Pick_Row year = rows.Pick("txtYear", "cmdYear", QStringLiteral("Year"), {.max = 4, .width = 70, .readOnly = true});
+    txtYear = year.box;
+    cmdYear = year.button;
+    outer->addLayout(rows.Layout());
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    outer->addWidget(VSF, 1);
+    Button_Strip strip(this, *outer);
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(Cmd_Company, &QPushButton::clicked, this, [this] { Pick_Company(); });
+    On(cmdYear, &QPushButton::clicked, this, [this] { Pick_Year(); });
+    On(VSF, &VSFlexGrid::EnterCell, this, [this] { Editable_Cell(VSF->Row(), VSF->Col(), true); });
+    On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        if (!Editable_Cell(row, col, false)) cancel = true;
+    });
+    On(VSF, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
+        if (col != cUpto) return;
+        const QDate above = row > 1 ? orv::payroll::Parse_Fbt_Month(VSF->TextMatrix(row - 1, cUpto)) : QDate();
+        const QDate below = row < 4 ? orv::payroll::Parse_Fbt_Month(VSF->TextMatrix(row + 1, cUpto)) : QDate();
+        if (const auto bad = orv::payroll::Check_Upto_Month(VSF->EditText(), above, below, yearStart_, yearEnd_)) {
+            MsgBox(bad->message, bad->critical ? vbCritical : vbInformation);
+            cancel = true;
+            return;
+        }
+        VSF->SetEditText(orv::payroll::Fbt_Month_Text(orv::payroll::Parse_Fbt_Month(VSF->EditText())));
+    });
+}
+
+void Mst_FBT_Calendar::Form_Load() {
+    Center_Form(*this);
+    Init_Quarter_Grid();
+}
+
+// Only an Upto Date of a quarter not frozen, once a year is chosen.
+bool Mst_FBT_Calendar::Editable_Cell(int row, int col, bool tell) {
+    if (col != cUpto || row < 1) return false;
+    if (txtYear->text().isEmpty()) {
+        if (tell) MsgBox(QStringLiteral(" Select Year."), vbCritical);
+        return false;
+    }
+    return VSF->TextMatrix(row, cFreeze) != QLatin1String("Yes");
+}
+
+void Mst_FBT_Calendar::Init_Quarter_Grid() {
+    VSF->SetRows(5);
+    VSF->SetCols(cCount);
+    VSF->SetFixedRows(1);
+    VSF->SetFixedCols(0);
+    const char* heads[] = {"Quarter No", "Upto Date", "Freeze", ""};
+    const int widths[] = {1000, 1500, 1000, 0};
+    for (int c = 0; c < cCount; ++c) {
+        VSF->SetTextMatrix(0, c, QLatin1String(heads[c]));
+        if (widths[c]) VSF->SetColWidth(c, widths[c]);
+    }
+    VSF->SetColHidden(cStored, true);
+    VSF->SetColAlignment(cQuarter, 4);
+    VSF->SetColAlignment(cFreeze, 1);
+    VSF->SetColEditMask(cUpto, QStringLiteral("LLL-0000"));
+    for (int r = 1; r <= 4; ++r) {
+        VSF->SetTextMatrix(r, cQuarter, QString::number(r));
+        VSF->SetTextMatrix(r, cUpto, QString());
+        VSF->SetTextMatrix(r, cFreeze, QStringLiteral("No"));
+        VSF->SetTextMatrix(r, cStored, QString());
+    }
+    VSF->SetSelectionMode(1);
+    VSF->SetAllowUserResizing(1);
+    VSF->SetBackColorSel(Qt::cyan);
+    VSF->SetEditable(2);
+}
+
+void Mst_FBT_Calendar::Load_Quarters() {
+    Init_Quarter_Grid();
+    const auto quarters = orv::payroll::Load_Fbt_Quarters(App_Conn(), Tag(Txt_Company).toInt(), txtYear->text());
+    for (const auto& q : quarters) {
+        if (!q.stored) continue;
+        VSF->SetTextMatrix(q.quarter, cUpto, orv::payroll::Fbt_Month_Text(q.upto));
+        VSF->SetTextMatrix(q.quarter, cFreeze, q.frozen ? QStringLiteral("Yes") : QStringLiteral("No"));
+        VSF->SetTextMatrix(q.quarter, cStored, QStringLiteral("U"));
+    }
+}
+
+void Mst_FBT_Calendar::Pick_Company() {
+    Pick_Into(Txt_Company, orv::payroll::Company_List_Sql(),
+              {}, QStringLiteral("Select Company"));
+    // The year belongs to the company: a new company starts without one.
+    txtYear->clear();
+    yearStart_ = yearEnd_ = QDate();
+    Init_Quarter_Grid();
+}
+
+void Mst_FBT_Calendar::Pick_Year() {
+    if (Txt_Company->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"));
+        return;
+    }
+    Lov_Picker lov;
+    lov.Show_List(orv::payroll::Fin_Year_List_Sql(),
+                  {Tag(Txt_Company).toInt()}, App_Conn(), 3, QStringLiteral("Select Year"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    if (pick.Get_Column_1().isEmpty()) {
+        txtYear->clear();
+        yearStart_ = yearEnd_ = QDate();
+        Init_Quarter_Grid();
+        return;
+    }
+    txtYear->setText(pick.Get_Column_1());
+    yearStart_ = QDate::fromString(pick.Get_Column_2().left(10), Qt::ISODate);
+    if (!yearStart_.isValid()) yearStart_ = From_Lov_Date(pick.Get_Column_2());
+    yearEnd_ = QDate::fromString(pick.Get_Column_3().left(10), Qt::ISODate);
+    if (!yearEnd_.isValid()) yearEnd_ = From_Lov_Date(pick.Get_Column_3());
+    Load_Quarters();
+}
+
+void Mst_FBT_Calendar::Save() {
+    if (Txt_Company->text().isEmpty() || txtYear->text().isEmpty()) {
+        MsgBox(QStringLiteral(" ERROR  : Select Company and Year"));
+        return;
+    }
+    std::vector<orv::payroll::Fbt_Quarter> quarters;
+    for (int r = 1; r <= 4; ++r)
+        quarters.push_back({r, orv::payroll::Parse_Fbt_Month(VSF->TextMatrix(r, cUpto)), false,
+                            VSF->TextMatrix(r, cStored) == QLatin1String("U")});
+    try {
+        Wait_Cursor wait;
+        orv::payroll::Save_Fbt_Calendar(App_Conn(), Tag(Txt_Company).toInt(), txtYear->text(), quarters);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral(" ERROR  : ") + e.Description);
+        return;
+    }
+    for (int r = 1; r <= 4; ++r)
+        if (!VSF->TextMatrix(r, cUpto).isEmpty()) VSF->SetTextMatrix(r, cStored, QStringLiteral("U"));
+    MsgBox(QStringLiteral(" Record Saved."));
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+#include <QDate>
+
+class QLineEdit;
+class QPushButton;
+namespace orv::ui { class VSFlexGrid; }
+
+// The FBT quarters of a company's financial year: up to which month each
+// quarter reaches. Frozen quarters are shown, not edited.
+class Mst_FBT_Calendar : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_FBT_Calendar();
+
+    QLineEdit* Txt_Company = nullptr;
+    QPushButton* Cmd_Company = nullptr;
+    QLineEdit* txtYear = nullptr;
+    QPushButton* cmdYear = nullptr;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    QPushButton* Cmd_Save = nullptr;
+    QPushButton* CmdClose = nullptr;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_Quarter_Grid();
+    void Load_Quarters();
+    void Pick_Company();
+    void Pick_Year();
+    void Save();
+    bool Editable_Cell(int row, int col, bool tell);
+
+    QDate yearStart_, yearEnd_;
+};

@@ -1,0 +1,59 @@
+#include "payroll/reports/Salary_Jv.h"
+
+#include "app/Header_Checks.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "server/Salary.h"
+
+namespace orv::payroll {
+
+Salary_Jv Query_Salary_Jv(orv::db::Connection& c, int company, const QDate& month, const QString& location) {
+    Salary_Jv jv;
+    const QVariantList keys{company, month, orv::server::Salary_Doc_No(company, month)};
+    const QString where = QStringLiteral(" WHERE TM_CHARGE_COMPANY = ? AND TM_PERIOD = ? AND TM_DOCNO = ? AND TM_TRXTYPE = 'SALJV'");
+    {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN_SAL") + where, keys);
+        jv.waiting = rs[0].Int() > 0;
+    }
+    const QString table = jv.waiting ? QStringLiteral("ZB_FIN_TRXMAIN_SAL") : QStringLiteral("ZB_FIN_TRXMAIN");
+    orv::db::Sql_Filter filter;
+    if (!location.isEmpty()) filter.And(QStringLiteral("t.TM_CHARGE_LOC = ?"), {location});
+    filter.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
+    QVariantList values = keys;
+    values += filter.values;
+    {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT DISTINCT t.TM_CHARGE_LOC FROM %1 t JOIN ZB_GLMST GM ON GM.GM_GLCODE = t.TM_GLCODE")
+                        .arg(table) +
+                    QString(where).replace(QStringLiteral("TM_"), QStringLiteral("t.TM_")) +
+                    QStringLiteral(" AND t.TM_CHARGE_LOC IS NOT NULL") + filter.text + QStringLiteral(" ORDER BY t.TM_CHARGE_LOC"),
+                values);
+        for (; !rs.Eof(); rs.MoveNext()) jv.locations << rs[0].Str();
+    }
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT CASE WHEN GM.GM_ACC_TYPE = 'A' THEN 'L' ELSE GM.GM_ACC_TYPE END AS ACC, t.TM_GLCODE, "
+                           "GM.GM_GLDESC, t.TM_CHARGE_LOC, t.TM_FINALISED_DATE, t.TM_DRCR_FLG, t.TM_AMOUNT_CONVERTED "
+                           "FROM %1 t JOIN ZB_GLMST GM ON GM.GM_GLCODE = t.TM_GLCODE")
+                    .arg(table) +
+                QString(where).replace(QStringLiteral("TM_"), QStringLiteral("t.TM_")) + filter.text +
+                QStringLiteral(" ORDER BY 1, t.TM_GLCODE, t.TM_CHARGE_LOC"),
+            values);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QDateTime posted = rs[4].DateTime();
+        const QString date = posted.isValid() ? QLocale::c().toString(posted.date(), QStringLiteral("dd-MMM-yyyy")) : QString();
+        const qint64 paise = rs[5].Str() == QLatin1String("C") ? -rs[6].Paise() : rs[6].Paise();
+        if (!jv.groups.empty()) {
+            auto& last = jv.groups.back();
+            if (last.accType == rs[0].Str() && last.glCode == rs[1].Str() && last.location == rs[3].Str() &&
+                last.postingDate == date) {
+                last.paise += paise;
+                continue;
+            }
+        }
+        jv.groups.push_back({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str(), date, paise});
+    }
+    return jv;
+}
+
+} // namespace orv::payroll

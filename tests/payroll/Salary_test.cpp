@@ -1,0 +1,210 @@
+// The salary data file, the payroll summary and the salary routines
+// without their window: bad files refused whole, unbalanced or repeated
+// months refused, and two clients finalising one month make one journal.
+#include "payroll/core/Fbt.h"
+#include "payroll/core/Salary_Import.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+
+using namespace orv::payroll;
+
+namespace {
+
+const QDate kApril(2019, 4, 1);
+
+QString Xml(const QString& columns, const QString& rows, const QString& prolog = {}) {
+    return prolog +
+           QStringLiteral("<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' xmlns:rs='urn:schemas-microsoft-com:rowset' "
+                          "xmlns:z='#RowsetSchema'><s:Schema id='RowsetSchema'><s:ElementType name='row'>") +
+           columns + QStringLiteral("</s:ElementType></s:Schema><rs:data>") + rows + QStringLiteral("</rs:data></xml>");
+}
+
+const QString kColumns = QStringLiteral(
+    "<s:AttributeType name='C' rs:number='1'/><s:AttributeType name='E' rs:number='2'/><s:AttributeType name='M' rs:number='3'/>"
+    "<s:AttributeType name='F' rs:number='4'/><s:AttributeType name='K' rs:number='5'/><s:AttributeType name='A' rs:number='6'/>"
+    "<s:AttributeType name='S' rs:number='7'/><s:AttributeType name='P' rs:number='8'/>");
+
+QString Row(const char* company, const char* emp, const char* code, const char* amount, const char* flag = "E",
+            const char* month = "Apr-2019", const char* eps = "", const char* pf = "") {
+    return QStringLiteral("<z:row C='%1' E='%2' M='%3' F='%4' K='%5' A='%6' S='%7' P='%8'/>")
+        .arg(QLatin1String(company), QLatin1String(emp), QLatin1String(month), QLatin1String(flag), QLatin1String(code),
+             QLatin1String(amount), QLatin1String(eps), QLatin1String(pf));
+}
+
+class Salary : public orv::test::DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        for (const char* sql : {
+                 "INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME) VALUES (1, 'Alpha')",
+                 "INSERT INTO ZB_FIN_CALENDER (GC_COMPANY, GC_YEAR, GC_PERIOD_NO, GC_PERIOD, GC_PERIOD_START_DATE, GC_PERIOD_END_DATE) "
+                 "VALUES (1, '2020', 1, '2019-04-01', '2019-04-01', '2019-04-30')",
+                 "INSERT INTO ZB_FIN_PERIOD_STATUS (GS_COMPANY, GS_YEAR, GS_PERIOD_NO, GS_PERIOD, GS_SUPPL_NO, GS_PERIOD_STATUS, "
+                 "GS_PERIOD_START_DATE, GS_PERIOD_END_DATE) VALUES (1, '2020', 1, '2019-04-01', '00', 'O', '2019-04-01', '2019-04-30')",
+                 "INSERT INTO ZB_GLMST (GM_GLCODE, GM_GLDESC, GM_ACC_TYPE, GM_PARTY_APPL) VALUES ('6100', 'Salaries', 'E', 'N')",
+                 "INSERT INTO ZB_GLMST (GM_GLCODE, GM_GLDESC, GM_ACC_TYPE, GM_PARTY_APPL) VALUES ('2300', 'Payable', 'L', 'N')",
+                 "INSERT INTO ZB_HR_EARNINGS_TYPES (ET_EARNING_CODE, ET_GLCODE) VALUES ('BASIC', '6100')",
+                 "INSERT INTO ZB_HR_DEDUCTIONS_TYPES (ET_DEDUCTION_CODE, ET_GLCODE) VALUES ('NET', '2300')",
+             })
+            conn().Execute(QString::fromLatin1(sql));
+    }
+    QString One(const QString& sql) {
+        orv::db::Recordset rs(conn());
+        rs.Open(sql);
+        return rs.Eof() ? QString() : rs[0].Str();
+    }
+    std::vector<Salary_File_Row> Read(const QString& xml, std::optional<QString>* error = nullptr) {
+        const QString path = dir.filePath(QStringLiteral("s.xml"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(xml.toUtf8());
+        f.close();
+        std::vector<Salary_File_Row> rows;
+        const auto e = Read_Salary_File(path, rows);
+        if (error) *error = e;
+        return rows;
+    }
+    void Finalize() { Finalize_Salary(conn(), 1, kApril, QDate(2019, 4, 30), QStringLiteral("2020"), QStringLiteral("TESTER")); }
+    QTemporaryDir dir;
+};
+
+TEST_F(Salary, BadFilesAreRefusedNamingTheRowAndWriteNothing) {
+    struct Case {
+        QString xml;
+        QString error;  // the start of the refusal
+    };
+    const QString good = Row("01", "E1", "BASIC", "100");
+    const std::vector<Case> cases = {
+        {Xml(kColumns, good + Row("01", " ", "BASIC", "100")), "Row 2 of the file: no employee code"},
+        {Xml(kColumns, good + Row("01", "E2", "", "100")), "Row 2 of the file: no earning or deduction code"},
+        {Xml(kColumns, Row("01", "E1", "BASIC", "abc")), "Row 1 of the file: the amount \"abc\""},
+        {Xml(kColumns, Row("01", "E1", "BASIC", "")), "Row 1 of the file: the amount \"\""},
+        {Xml(kColumns, Row("01", "E1", "BASIC", "5", "E", "Apr-2019", "x")), "Row 1 of the file: the company EPS"},
+        {Xml(kColumns, Row("01", "E1", "BASIC", "5", "E", "Apr-2019", "", "12abc")), "Row 1 of the file: the company PF"},
+        {Xml(kColumns, good + Row("01", "E2", "BASIC", "5", "E", "April")), "Row 2 of the file: the month"},
+        {Xml(kColumns, good + Row("xx", "E2", "BASIC", "5")), "Row 2 of the file: the company"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.error.toStdString());
+        const auto rows = Read(k.xml);
+        const auto bad = Check_Salary_Rows(rows);
+        ASSERT_TRUE(bad);
+        EXPECT_TRUE(bad->startsWith(k.error)) << bad->toStdString();
+        EXPECT_THROW(Import_Salary_Rows(conn(), 1, kApril, QStringLiteral("2020"), rows), orv::db::DbError);
+        EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY")), QStringLiteral("0"));
+    }
+    std::optional<QString> error;
+    Read(Xml(kColumns, good, QStringLiteral("<!DOCTYPE x [<!ENTITY a 'b'>]>")), &error);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QStringLiteral("document type")));
+    Read(QStringLiteral("<xml><rs:data>"), &error);
+    ASSERT_TRUE(error);
+    // Too few columns for a salary file.
+    Read(Xml(QStringLiteral("<s:AttributeType name='C'/>"), QStringLiteral("<z:row C='01'/>")), &error);
+    ASSERT_TRUE(error);
+}
+
+TEST_F(Salary, ColumnsByNumberOrDeclarationAndLaterRowsKeepTheirOwnCompany) {
+    // Without rs:number the order of declaration counts.
+    const QString plain = QStringLiteral(
+        "<s:AttributeType name='C'/><s:AttributeType name='E'/><s:AttributeType name='M'/><s:AttributeType name='F'/>"
+        "<s:AttributeType name='K'/><s:AttributeType name='A'/><s:AttributeType name='S'/><s:AttributeType name='P'/>");
+    const auto rows = Read(Xml(plain, Row("01", " E1 ", "BASIC", "1000.50") + Row("02", "E9", "BASIC", "70", "E", "May-2019")));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][5], QStringLiteral("1000.50"));
+    conn().Execute(QStringLiteral("INSERT INTO AS_HR_PAYROLL_SUMMARY (PS_EMPCODE, PS_PERIOD, PS_COMPANY, PS_EARNDED_FLAG, "
+                                  "PS_EARNDED_CODE) VALUES ('OLD', '2019-04-01', 1, 'E', 'X')"));
+    conn().Execute(QStringLiteral("INSERT INTO AS_HR_PAYROLL_SUMMARY (PS_EMPCODE, PS_PERIOD, PS_COMPANY, PS_EARNDED_FLAG, "
+                                  "PS_EARNDED_CODE) VALUES ('KEEP', '2019-05-01', 2, 'E', 'X')"));
+    Import_Salary_Rows(conn(), 1, kApril, QStringLiteral("2020"), rows);
+    EXPECT_EQ(One(QStringLiteral("SELECT PS_EMPCODE FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 1 AND PS_AMOUNT = 1000.5")),
+              QStringLiteral("E1"));
+    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 1")), QStringLiteral("1"));
+    // The later row is written with its own company and month; the delete
+    // covered only the chosen ones.
+    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 2 AND PS_PERIOD = '2019-05-01'")),
+              QStringLiteral("2"));
+}
+
+TEST_F(Salary, UnbalancedMonthsMissingContributionTypesAndRepeatsAreRefused) {
+    auto import = [&](const QString& rows) {
+        Import_Salary_Rows(conn(), 1, kApril, QStringLiteral("2020"), Read(Xml(kColumns, rows)));
+    };
+    import(Row("01", "E1", "BASIC", "1000") + Row("01", "E1", "NET", "999.99", "D"));
+    try {
+        Finalize();
+        FAIL() << "an unbalanced month was finalised";
+    } catch (const orv::db::DbError& e) {
+        EXPECT_TRUE(e.Description.contains(QStringLiteral("differ"))) << e.Description.toStdString();
+    }
+    import(Row("01", "E1", "BASIC", "1000", "E", "Apr-2019", "0", "120") + Row("01", "E1", "NET", "1000", "D"));
+    try {
+        Finalize();
+        FAIL() << "a contribution without its types was finalised";
+    } catch (const orv::db::DbError& e) {
+        EXPECT_EQ(e.Description, QStringLiteral("PF type or its GL code not defined"));
+    }
+    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN_SAL")), QStringLiteral("0"));
+    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN")), QStringLiteral("0"));
+    import(Row("01", "E1", "BASIC", "1000") + Row("01", "E1", "NET", "1000", "D"));
+    Finalize();
+    EXPECT_TRUE(Salary_Posted(conn(), 1, kApril));
+    try {
+        Finalize();
+        FAIL() << "a month was finalised twice";
+    } catch (const orv::db::DbError& e) {
+        EXPECT_EQ(e.Description, QStringLiteral("Salary already posted"));
+    }
+    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(DISTINCT TM_TRXID) || ' ' || COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_DOCNO = 10419")),
+              QStringLiteral("1 2"));
+}
+
+TEST_F(Salary, TwoClientsFinalisingAMonthMakeOneJournal) {
+    Import_Salary_Rows(conn(), 1, kApril, QStringLiteral("2020"),
+                       Read(Xml(kColumns, Row("01", "E1", "BASIC", "1000") + Row("01", "E1", "NET", "1000", "D"))));
+    std::atomic<int> done{0}, refused{0};
+    auto finalize = [&] {
+        orv::db::Connection other(options);
+        try {
+            Finalize_Salary(other, 1, kApril, QDate(2019, 4, 30), QStringLiteral("2020"), QStringLiteral("TESTER"));
+            ++done;
+        } catch (const orv::db::DbError& e) {
+            if (e.Description == QLatin1String("Salary already posted")) ++refused;
+        }
+    };
+    std::thread a(finalize), b(finalize);
+    a.join();
+    b.join();
+    EXPECT_EQ(done.load(), 1);
+    EXPECT_EQ(refused.load(), 1);
+    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'SALJV'")), QStringLiteral("1"));
+}
+
+TEST(FbtFigures, ValuationAndTaxRoundToThePaisaFromTheFiguresShown) {
+    struct Case {
+        qint64 dr, cr;
+        double percent;
+        qint64 net, valuation, tax;
+    };
+    const Case cases[] = {
+        {150000, 0, 50, 150000, 75000, 25245},   // 1,500.00 at 50 %: 750.00 and 252.45
+        {10001, 0, 33, 10001, 3300, 1111},       // 100.01 at 33 %: 33.00 (33.0033) and 11.11 (11.1078)
+        {0, 10001, 33, -10001, -3300, -1111},    // more credit than debit: negative, rounded alike
+        {12345, 0, 12.5, 12345, 1543, 519},      // 15.43125 -> 15.43; 5.1937... -> 5.19
+    };
+    for (const auto& k : cases) {
+        const auto f = Fbt_Value(k.dr, k.cr, k.percent);
+        EXPECT_EQ(f.net, k.net);
+        EXPECT_EQ(f.valuation, k.valuation);
+        EXPECT_EQ(f.tax, k.tax);
+    }
+}
+
+} // namespace
