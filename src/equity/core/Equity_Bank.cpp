@@ -156,39 +156,13 @@ Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& d) {
                       {"TX_TAX_DRCR_FLG", l[lc::DrCr]}})
                 .Insert(c);
         if (!l[lc::AssetCd].isEmpty()) orv::vouchers::Vehicle_Row(saved.trxId, srNo, l).Insert(c);
-        if (!l[lc::AssetDesc].isEmpty()) {
-            if (l[lc::InServiceDt].trimmed().isEmpty())
-                throw DbError(13, QStringLiteral("Type mismatch: the asset has no in-service date"));
-            orv::db::Row(QStringLiteral("ZB_FA_ASSETS_HEADER_TEMP"))
-                .Set({{"AH_ASSET_GRP", l[lc::AssetGrp]}, {"AH_ASSET_CAT_ID", Num_Or_Null(l[lc::Category])},
-                      {"AH_SHORT_DESC", l[lc::AssetDesc]}, {"AH_TANGIBLE_FLG", l[lc::Tangible]},
-                      {"AH_QUANTITY", Num_Or_Null(l[lc::Quantity])}, {"AH_TAXBLOCK", l[lc::TaxGroup]},
-                      {"AH_IN_SERVICE_DATE", Date_Or_Null(l[lc::InServiceDt])}, {"AH_COMPANY", d.company},
-                      {"AH_YEAR", d.year}, {"AH_SUPPLIER_NAME", d.brokerName.trimmed()},
-                      {"AH_DEPRE_RATE", Num_Or_Null(l[lc::DepRate])}, {"AH_ASSET_COST", amount},
-                      {"AH_BASIS_FLG", l[lc::Basis]}, {"AH_ADDITION_ACC", l[lc::GLCode]},
-                      {"AH_DEPRE_ACC", l[lc::DepCode]}, {"AH_ACCDEPRE_ACC", l[lc::AccDepCode]}, {"AH_WDV", amount},
-                      {"AH_ACCUM_DEPRE", 0}, {"AH_CHG_LOCATION", l[lc::Location]}, {"AH_CHG_TEAM", l[lc::Team]},
-                      {"AH_TRXID", saved.trxId}, {"AH_SRNO", srNo},
-                      {"AH_ENTERED_BY", d.receipt ? user.trimmed() : user}, {"AH_ENTRY_DATE", now}})
-                .Insert(c);
-        }
+        if (!l[lc::AssetDesc].isEmpty())
+            orv::vouchers::Insert_Asset_Staging(
+                c, {saved.trxId, srNo, d.company, d.year, d.brokerName.trimmed(), d.receipt ? user.trimmed() : user, now},
+                l, amount);
     }
 
-    try {
-        Post_Doc_In_Save(saved.trxId);
-    } catch (const DbError& e) {
-        throw Posting_Refusal(e.Description);
-    }
-    // The number last: its barrel stays locked only from here to the commit.
-    if (d.autoNumber) {
-        saved.docNo = Get_Next_Doc_No(d.year, company, d.trxType);
-    } else {
-        saved.docNo = typed;
-        if (!Claim_Typed_Doc_No(saved.docNo, d.year, company, d.trxType))
-            throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
-    }
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {saved.docNo, saved.trxId});
+    saved.docNo = orv::vouchers::Post_And_Number(c, saved.trxId, d.year, company, d.trxType, d.autoNumber, typed);
     trx.Commit();
     return saved;
 }

@@ -12,7 +12,9 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/UserControl1.h"
 #include "banking/core/Voucher_Lines.h"
+#include "banking/forms/Bank_Header.h"
 #include "banking/forms/Reversal_Request.h"
+#include "equity/forms/Equity_Form_Kit.h"
 #include "banking/reports/Cheque_Batch_Print.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "documents/forms/Ent_Referances.h"
@@ -45,8 +47,6 @@ namespace orv::equity {
 using namespace orv::ui;
 namespace col = orv::entry::col;
 using orv::ui::grid::Leading_Number;
-using orv::vouchers::Posting_Refusal;
-using orv::vouchers::Voucher_Refusal;
 
 Equity_Bank_Form::Equity_Bank_Form(bool receipt) : receipt_(receipt) {
     setWindowTitle(receipt ? QStringLiteral("Bank Receipt - Equity") : QStringLiteral("Bank Voucher - Equity"));
@@ -298,13 +298,7 @@ void Equity_Bank_Form::Read_Barrel() {
 
 void Equity_Bank_Form::cmdCompany_Click() {
     const QString before = txtCompanyCode->text();
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                 "ORDER BY CP_COMPANYID"),
-                  {}, App_Conn(), 2, QStringLiteral("Select Company"), 500, 500);
-    const auto pick = Get_Lov_Object();
-    txtCompanyCode->setText(pick.Get_Column_1());
-    txtCompanyDesc->setText(pick.Get_Column_2());
+    Pick_Company(txtCompanyCode, txtCompanyDesc);
     ctlPeriod->Init_Connection(Company());
     // The account, its type and number, and the borrowing deal belong to
     // the company they were chosen for.
@@ -327,30 +321,23 @@ void Equity_Bank_Form::cmdBank_Click() {
         MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
         return;
     }
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT A.BA_BANKCODE AS Code, B.BM_BANKNAME AS BankName, A.BA_ACCOUNT_NAME, "
-                                 "A.BA_ACCOUNTNO, A.BA_GLCODE_BNK, A.BA_MIN_BAL_REQD FROM ZB_FIN_BANK_ACCOUNTS A "
-                                 "JOIN ZB_FIN_BANKMST B ON A.BA_BANKID = B.BM_BANKID WHERE A.BA_COMPANY = ? "
-                                 "AND A.BA_BANK_CASH_FLG = 'B' AND A.BA_BANKCODE NOT IN (1, 19, 29) "
-                                 "ORDER BY A.BA_BANKCODE"),
-                  {Company()}, App_Conn(), 3, QStringLiteral("Select Bank"), 500, 500);
-    const auto pick = Get_Lov_Object();
+    const orv::vouchers::Bank_Account pick = orv::vouchers::Pick_Bank_Account(Company(), false, true);
     // The receipt's cash-line destinations are the account's own.
-    if (txtDestination && pick.Get_Column_1() != txtBankCode->text()) {
+    if (txtDestination && pick.code != txtBankCode->text()) {
         txtDestination->clear();
         txtCharges->clear();
     }
-    if (!pick.Chosen()) {
+    if (!pick.chosen) {
         for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txtTrxType, txtVoucherNo}) box->clear();
         mBankGL.clear();
         mMinBalance = 0;
         return;
     }
-    txtBankCode->setText(pick.Get_Column_1());
-    txtBankName->setText(pick.Get_Column_2());
-    txtAccount->setText(pick.Get_Column_4());
-    mBankGL = pick.Get_Column_5();
-    mMinBalance = receipt_ ? 0 : Leading_Number(pick.Get_Column_6());
+    txtBankCode->setText(pick.code);
+    txtBankName->setText(pick.bankName);
+    txtAccount->setText(pick.accountNo);
+    mBankGL = pick.glCode;
+    mMinBalance = receipt_ ? 0 : pick.minBalance;
     txtTrxType->clear();
     txtVoucherNo->clear();
     Select_Trxtype(QString::number(Doc_Code()), mBankGL);
@@ -366,12 +353,9 @@ void Equity_Bank_Form::Set_Cheque_Frame() {
 }
 
 void Equity_Bank_Form::Select_Trxtype(const QString& docCode, const QString& bankGl) {
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
-                           "AND TRX_DOCCODE = ? AND TRX_ACTIVE_YN = 'Y' AND TRX_NET_GLCODE = ? ORDER BY TRX_TYPE"),
-            {Company(), docCode, bankGl});
-    if (rs.RecordCount() == 0) return;
-    txtTrxType->setText(rs[0].Str());
+    const QString type = orv::vouchers::First_Bank_Trx_Type(Company(), docCode, bankGl);
+    if (type.isEmpty()) return;
+    txtTrxType->setText(type);
     Read_Barrel();
 }
 
@@ -380,12 +364,7 @@ void Equity_Bank_Form::cmdTrxType_Click() {
         MsgBox(QStringLiteral("Select Bank"));
         return;
     }
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
-                                 "AND TRX_DOCCODE = ? AND TRX_ACTIVE_YN = 'Y' AND TRX_NET_GLCODE = ? ORDER BY TRX_TYPE"),
-                  {Company(), QString::number(Doc_Code()), mBankGL}, App_Conn(), 2, QStringLiteral("Select Trx Type"),
-                  500, 500);
-    const auto pick = Get_Lov_Object();
+    const auto pick = orv::vouchers::Pick_Bank_Trx_Type(Company(), QString::number(Doc_Code()), mBankGL);
     txtTrxType->setText(pick.Get_Column_1());
     if (pick.Chosen()) Read_Barrel();
 }
@@ -449,10 +428,7 @@ void Equity_Bank_Form::chkCashLine_Click() {
 }
 
 void Equity_Bank_Form::cmdDestination_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT CL_DESTINATION, CL_CHARGES FROM ZB_CASHLINE_CHARGES WHERE CL_BANK_CODE = ?"),
-                  {Bank_Code()}, App_Conn(), 2, QStringLiteral("Select Destination"), 0, 0);
-    const auto pick = Get_Lov_Object();
+    const auto pick = orv::vouchers::Pick_Cashline_Destination(Bank_Code());
     txtDestination->setText(pick.Get_Column_1());
     txtCharges->setText(pick.Chosen() ? orv::ui::grid::Number_Text(Leading_Number(pick.Get_Column_2())) : QString());
 }
@@ -553,18 +529,7 @@ bool Equity_Bank_Form::Check_Before_Save() {
     if (!receipt_ && mMinBalance > 0 &&
         Check_Minimum_Balance(Company(), mBankGL, Leading_Number(txtNetAmount->text()), mMinBalance))
         return false;
-    VSFlexGrid& g = *VSFTran;
-    for (int r = 1; r < g.Rows() && !g.TextMatrix(r, col::GLCode).isEmpty(); ++r) {
-        if (g.TextMatrix(r, col::AssetDesc).isEmpty() && g.TextMatrix(r, col::AccType) != QLatin1String("E")) continue;
-        for (int c : {int(col::Team), int(col::Location)}) {
-            if (!g.TextMatrix(r, c).isEmpty()) continue;
-            MsgBox(c == col::Team ? QStringLiteral("Select / Enter Team") : QStringLiteral("Select / Enter Location"),
-                   vbInformation);
-            Try_Set_Focus(VSFTran);
-            g.SetCol(c);
-            return false;
-        }
-    }
+    if (!orv::vouchers::Check_Team_Location(*VSFTran)) return false;
     // A line typed below an empty GL code would be dropped without a word.
     if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) return refuse(gap);
     return true;
@@ -612,20 +577,7 @@ void Equity_Bank_Form::cmdSave_Click() {
         return;
     if (!Check_Before_Save()) return;
     Saved_Equity_Bank saved;
-    try {
-        Wait_Cursor wait;
-        saved = Save_Equity_Bank(Collect_Doc());
-    } catch (const Voucher_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
-        return;
-    } catch (const Posting_Refusal& p) {
-        MsgBox(QStringLiteral("Error : ") + p.Description);
-        return;
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
+    if (!orv::vouchers::Run_Voucher_Save([&] { saved = Save_Equity_Bank(Collect_Doc()); })) return;
     mTrxId = saved.trxId;
     mDocNo = saved.docNo;
     MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
