@@ -9,8 +9,12 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace orv::vouchers {
 
@@ -83,6 +87,15 @@ bool Check_Team_Location(VSFlexGrid& g) {
         }
     }
     return true;
+}
+
+void Particulars_Take_Enter(VSFlexGrid& grid) {
+    On(&grid, &VSFlexGrid::KeyPressEdit, &grid, [](int, int col, int& key) {
+        if (col != lc::Particulars || key != 13) return;
+        key = 0;
+        if (QWidget* editor = QApplication::focusWidget())
+            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier));
+    });
 }
 
 bool Run_Voucher_Save(const std::function<void()>& save) {

@@ -34,6 +34,10 @@ orv::ui::Lov_Picker Pick_Cashline_Destination(int bankCode);
 // Enter Team" (or Location) with the grid's column on the empty cell.
 bool Check_Team_Location(orv::ui::VSFlexGrid& grid);
 
+// Enter pressed while a line's particulars are edited starts a new line of
+// text (Ctrl+Enter) instead of ending the edit.
+void Particulars_Take_Enter(orv::ui::VSFlexGrid& grid);
+
 // Runs a save and shows what refused it, once it has rolled back: a rule's
 // message, the posting's "Error : ", or "Error Occured while saving". False
 // when something did.
