@@ -455,6 +455,7 @@ void Equity_Bank_Form::Wire_Lines() {
         return true;
     };
     lines_->Wire(hooks);
+    orv::vouchers::Particulars_Take_Enter(*VSFTran);
     On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int c) { Amount_From_Shares(row, c); });
 }
 
