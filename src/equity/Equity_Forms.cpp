@@ -1,6 +1,8 @@
 // The equity forms, reachable by name.
 #include "equity/forms/Upd_Org_ConDate.h"
 #include "equity/forms/Upd_Org_ConDate_OPB.h"
+#include "equity/forms/BR_Equity.h"
+#include "equity/forms/BV_Equity.h"
 #include "equity/forms/Close_Equity_Year.h"
 #include "equity/forms/Ent_DematAcc_ForOPStock.h"
 #include "equity/forms/Ent_EPV.h"
@@ -43,4 +45,6 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<Rep_Equity_Stock_Crisil>();
     orv::ui::Register_Form_Class<Rep_Equity_Stock_Companywise>();
     orv::ui::Register_Form_Class<Rep_Stock_Valuation_Statement>();
+    orv::ui::Register_Form_Class<BV_Equity>();
+    orv::ui::Register_Form_Class<BR_Equity>();
 }

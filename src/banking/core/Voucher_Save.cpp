@@ -48,6 +48,40 @@ void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, cons
     if (!l[lc::AssetCd].isEmpty()) Vehicle_Row(trxId, srNo, l).Insert(c);
 }
 
+void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& o, const Line& l, const QVariant& amount) {
+    if (l[lc::InServiceDt].trimmed().isEmpty()) throw DbError(13, QStringLiteral("Type mismatch: the asset has no in-service date"));
+    orv::db::Row(QStringLiteral("ZB_FA_ASSETS_HEADER_TEMP"))
+        .Set({{"AH_ASSET_GRP", l[lc::AssetGrp]}, {"AH_ASSET_CAT_ID", Num_Or_Null(l[lc::Category])},
+              {"AH_SHORT_DESC", l[lc::AssetDesc]}, {"AH_TANGIBLE_FLG", l[lc::Tangible]},
+              {"AH_QUANTITY", Num_Or_Null(l[lc::Quantity])}, {"AH_TAXBLOCK", l[lc::TaxGroup]},
+              {"AH_IN_SERVICE_DATE", Date_Or_Null(l[lc::InServiceDt])}, {"AH_COMPANY", o.company}, {"AH_YEAR", o.year},
+              {"AH_SUPPLIER_NAME", o.supplier}, {"AH_DEPRE_RATE", Num_Or_Null(l[lc::DepRate])},
+              {"AH_ASSET_COST", amount}, {"AH_BASIS_FLG", l[lc::Basis]}, {"AH_ADDITION_ACC", l[lc::GLCode]},
+              {"AH_DEPRE_ACC", l[lc::DepCode]}, {"AH_ACCDEPRE_ACC", l[lc::AccDepCode]}, {"AH_WDV", amount},
+              {"AH_ACCUM_DEPRE", 0}, {"AH_CHG_LOCATION", l[lc::Location]}, {"AH_CHG_TEAM", l[lc::Team]},
+              {"AH_TRXID", o.trxId}, {"AH_SRNO", o.srNo}, {"AH_ENTERED_BY", o.enteredBy},
+              {"AH_ENTRY_DATE", o.now}, {"AH_PARENT_LEASEID", Num_Or_Null(l[lc::ParentLease])},
+              {"AH_EMPLOYEE", l[lc::Employee]}}).Insert(c);
+}
+
+double Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year, const QString& company,
+                       const QString& trxType, bool autoNumber, double typedDocNo) {
+    try {
+        Post_Doc_In_Save(trxId);
+    } catch (const DbError& e) {
+        throw Posting_Refusal(e.Description);
+    }
+    // The number last: its barrel stays locked only from here to the commit.
+    double docNo = typedDocNo;
+    if (autoNumber) {
+        docNo = Get_Next_Doc_No(year, company, trxType);
+    } else if (!Claim_Typed_Doc_No(docNo, year, company, trxType)) {
+        throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
+    }
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {docNo, trxId});
+    return docNo;
+}
+
 qint64 Doc_Net_Paise(const Voucher_Doc& doc) {
     qint64 net = Lines_Signed_Paise(doc.lines);
     for (const auto& k : doc.knockOffs) {
@@ -193,22 +227,10 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
 
         Insert_Line_Companions(c, saved.trxId, srNo, l, amount);
         if (!l[lc::AssetDesc].isEmpty()) {
-            if (l[lc::InServiceDt].trimmed().isEmpty()) throw DbError(13, QStringLiteral("Type mismatch: the asset has no in-service date"));
             QString supplier;
             if (k.Misc()) supplier = d.payee.trimmed();
             else if (d.partyType == QLatin1String("S")) supplier = d.partyName.trimmed();
-            orv::db::Row(QStringLiteral("ZB_FA_ASSETS_HEADER_TEMP"))
-                .Set({{"AH_ASSET_GRP", l[lc::AssetGrp]}, {"AH_ASSET_CAT_ID", Num_Or_Null(l[lc::Category])},
-                    {"AH_SHORT_DESC", l[lc::AssetDesc]}, {"AH_TANGIBLE_FLG", l[lc::Tangible]},
-                    {"AH_QUANTITY", Num_Or_Null(l[lc::Quantity])}, {"AH_TAXBLOCK", l[lc::TaxGroup]},
-                    {"AH_IN_SERVICE_DATE", Date_Or_Null(l[lc::InServiceDt])}, {"AH_COMPANY", d.company}, {"AH_YEAR", d.year},
-                    {"AH_SUPPLIER_NAME", supplier}, {"AH_DEPRE_RATE", Num_Or_Null(l[lc::DepRate])},
-                    {"AH_ASSET_COST", amount}, {"AH_BASIS_FLG", l[lc::Basis]}, {"AH_ADDITION_ACC", l[lc::GLCode]},
-                    {"AH_DEPRE_ACC", l[lc::DepCode]}, {"AH_ACCDEPRE_ACC", l[lc::AccDepCode]}, {"AH_WDV", amount},
-                    {"AH_ACCUM_DEPRE", 0}, {"AH_CHG_LOCATION", l[lc::Location]}, {"AH_CHG_TEAM", l[lc::Team]},
-                    {"AH_TRXID", saved.trxId}, {"AH_SRNO", srNo}, {"AH_ENTERED_BY", g_UserShortName},
-                    {"AH_ENTRY_DATE", now}, {"AH_PARENT_LEASEID", Num_Or_Null(l[lc::ParentLease])},
-                    {"AH_EMPLOYEE", l[lc::Employee]}}).Insert(c);
+            Insert_Asset_Staging(c, {saved.trxId, srNo, d.company, d.year, supplier, g_UserShortName, now}, l, amount);
         }
     }
 
@@ -235,21 +257,7 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         r.Insert(c);
     }
 
-    try {
-        Post_Doc_In_Save(saved.trxId);
-    } catch (const DbError& e) {
-        throw Posting_Refusal(e.Description);
-    }
-
-    // The number last: its barrel stays locked only from here to the commit.
-    if (d.autoNumber) {
-        saved.docNo = Get_Next_Doc_No(d.year, company, d.trxType);
-    } else {
-        saved.docNo = typed;
-        if (!Claim_Typed_Doc_No(saved.docNo, d.year, company, d.trxType))
-            throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
-    }
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {saved.docNo, saved.trxId});
+    saved.docNo = Post_And_Number(c, saved.trxId, d.year, company, d.trxType, d.autoNumber, typed);
     trx.Commit();
     return saved;
 }

@@ -2,6 +2,7 @@
 #include "banking/core/Voucher_Doc.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <stdexcept>
@@ -63,5 +64,21 @@ QVariant Null_If_Empty(const QString& text);
 // The tax row (when the line has a tax type) and the vehicle row (when it
 // names a vehicle) of a line written as TM_SRNO srNo.
 void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, const Line& l, const QVariant& amount);
+// The end of every save: posts the document (a refusal becomes
+// Posting_Refusal), then takes its number (the barrel's next, or the typed
+// one when no document has it: DbError -2147221503 otherwise) and writes it
+// on the rows. The caller commits.
+double Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year, const QString& company,
+                       const QString& trxType, bool autoNumber, double typedDocNo);
+// The asset waiting for capitalisation that a line with an asset description
+// stages; a line without an in-service date fails the save.
+struct Staging_Of {
+    qint32 trxId = 0;
+    int srNo = 0;
+    int company = 0;
+    QString year, supplier, enteredBy;
+    QDateTime now;
+};
+void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& of, const Line& l, const QVariant& amount);
 
 } // namespace orv::vouchers

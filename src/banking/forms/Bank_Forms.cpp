@@ -10,6 +10,7 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "app/kit/UserControl1.h"
+#include "banking/forms/Bank_Header.h"
 #include "banking/reports/Cheque_Batch_Print.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "documents/forms/Line_Grid.h"
@@ -464,28 +465,19 @@ void Cash_Bank_Form::cmdBank_Click() {
         MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
         return;
     }
-    QString sql = QStringLiteral(
-        "SELECT A.BA_BANKCODE AS Code, B.BM_BANKNAME AS BankName, A.BA_ACCOUNT_NAME, A.BA_ACCOUNTNO, A.BA_GLCODE_BNK, "
-        "A.BA_MIN_BAL_REQD, A.BA_RTGS_IFSC_CODE FROM ZB_FIN_BANK_ACCOUNTS A "
-        "LEFT JOIN ZB_FIN_BANKMST B ON A.BA_BANKID = B.BM_BANKID WHERE A.BA_COMPANY = ? AND A.BA_BANK_CASH_FLG = ?");
-    if (kind_.party && !kind_.cash) sql += QStringLiteral(" AND A.BA_BANKCODE NOT IN (1, 19, 29)");
-    sql += QStringLiteral(" ORDER BY A.BA_BANKCODE");
-    Lov_Picker lov;
-    lov.Show_List(sql, {Company(), QString::fromLatin1(kind_.cash ? "C" : "B")}, App_Conn(), 3,
-                  QString::fromLatin1(kind_.cash ? "Select Cash" : "Select Bank"), 500, 500);
-    const auto pick = Get_Lov_Object();
-    if (!pick.Chosen()) {
+    const Bank_Account pick = Pick_Bank_Account(Company(), kind_.cash, kind_.party && !kind_.cash);
+    if (!pick.chosen) {
         for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txt_RTGS, txtTrxType, txtVoucherNo}) box->clear();
         mBankGLCode.clear();
         mMinBalance = 0;
         return;
     }
-    txtBankCode->setText(pick.Get_Column_1());
-    txtBankName->setText(pick.Get_Column_2());
-    txtAccount->setText(pick.Get_Column_4());
-    mBankGLCode = pick.Get_Column_5();
-    mMinBalance = kind_.Payment() && !kind_.cash ? Leading_Number(pick.Get_Column_6()) : 0;
-    txt_RTGS->setText(pick.Get_Column_7());
+    txtBankCode->setText(pick.code);
+    txtBankName->setText(pick.bankName);
+    txtAccount->setText(pick.accountNo);
+    mBankGLCode = pick.glCode;
+    mMinBalance = kind_.Payment() && !kind_.cash ? pick.minBalance : 0;
+    txt_RTGS->setText(pick.rtgs);
     txtTrxType->clear();
     txtVoucherNo->clear();
     Select_Trxtype(QString::number(kind_.docCode), mBankGLCode);
@@ -495,12 +487,9 @@ void Cash_Bank_Form::cmdBank_Click() {
 
 void Cash_Bank_Form::Select_Trxtype(const QString& docCode, const QString& bankGl) {
     Ensure_Loaded();
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
-                           "AND TRX_DOCCODE = ? AND TRX_ACTIVE_YN = 'Y' AND TRX_NET_GLCODE = ? ORDER BY TRX_TYPE"),
-            {Company(), docCode, bankGl});
-    if (rs.RecordCount() == 0) return;
-    txtTrxType->setText(rs[QStringLiteral("TRX_TYPE")].Str());
+    const QString type = First_Bank_Trx_Type(Company(), docCode, bankGl);
+    if (type.isEmpty()) return;
+    txtTrxType->setText(type);
     Read_Barrel();
 }
 
@@ -509,12 +498,7 @@ void Cash_Bank_Form::cmdTrxType_Click() {
         MsgBox(QStringLiteral("Select Bank"));
         return;
     }
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
-                                 "AND TRX_DOCCODE = ? AND TRX_ACTIVE_YN = 'Y' AND TRX_NET_GLCODE = ? ORDER BY TRX_TYPE"),
-                  {Company(), QString::number(kind_.docCode), mBankGLCode}, App_Conn(), 2,
-                  QStringLiteral("Select Trx Type"), 500, 500);
-    const auto pick = Get_Lov_Object();
+    const auto pick = Pick_Bank_Trx_Type(Company(), QString::number(kind_.docCode), mBankGLCode);
     txtTrxType->setText(pick.Get_Column_1());
     if (pick.Chosen()) Read_Barrel();
 }
@@ -537,11 +521,7 @@ void Cash_Bank_Form::chkCashLine_Click() {
 }
 
 void Cash_Bank_Form::cmdDestination_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT CL_DESTINATION, CL_CHARGES FROM ZB_CASHLINE_CHARGES WHERE CL_BANK_CODE = ? "
-                                 "ORDER BY CL_DESTINATION"),
-                  {Bank_Code()}, App_Conn(), 2, QStringLiteral("Select Destination"), 0, 0);
-    const auto pick = Get_Lov_Object();
+    const auto pick = Pick_Cashline_Destination(Bank_Code());
     txtDestination->setText(pick.Get_Column_1());
     txtCharges->setText(pick.Get_Column_2());
 }
@@ -873,21 +853,6 @@ void Cash_Bank_Form::Employee_Substitution(int row) {
 
 // ---------------------------------------------------------------- save
 
-bool Cash_Bank_Form::Check_Team_Location() {
-    VSFlexGrid& g = *VSFTran;
-    for (int r = 1; r < g.Rows() && !g.TextMatrix(r, lc::GLCode).isEmpty(); ++r) {
-        if (g.TextMatrix(r, lc::AssetDesc).isEmpty() && g.TextMatrix(r, lc::AccType) != QLatin1String("E")) continue;
-        for (int col : {int(lc::Team), int(lc::Location)}) {
-            if (!g.TextMatrix(r, col).isEmpty()) continue;
-            MsgBox(col == lc::Team ? QStringLiteral("Select / Enter Team") : QStringLiteral("Select / Enter Location"), vbInformation);
-            Try_Set_Focus(VSFTran);
-            g.SetCol(col);
-            return false;
-        }
-    }
-    return true;
-}
-
 bool Cash_Bank_Form::Validate_Voucher() {
     const bool bank = !kind_.cash;
     auto refuse = [](const char* message, int style = vbInformation, const QString& title = QString()) {
@@ -958,7 +923,7 @@ bool Cash_Bank_Form::Validate_Voucher() {
         if (!payTo.isEmpty()) Txt_PayTo->setText(payTo);
         if (Txt_PayTo->text().isEmpty()) return refuse("Select Pay To");
     }
-    if (!Check_Team_Location()) return false;
+    if (!Check_Team_Location(*VSFTran)) return false;
     int tdsLines = 0, staxLines = 0;
     QString lastTdsGl;
     for (const Line& l : Read_Lines(*VSFTran)) {
@@ -1080,20 +1045,7 @@ void Cash_Bank_Form::cmdSave_Click() {
             VSFTran->SetTextMatrix(r, lc::Particulars, VSFTran->TextMatrix(r, lc::Particulars) + QStringLiteral("\r\n") +
                                                            txtClientDesc->text());
     Saved_Voucher saved;
-    try {
-        Wait_Cursor wait;
-        saved = Save_Voucher(Collect_Doc(), &mTrxId);
-    } catch (const Voucher_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
-        return;
-    } catch (const Posting_Refusal& p) {
-        MsgBox(QStringLiteral("Error : ") + p.Description);
-        return;
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
+    if (!Run_Voucher_Save([&] { saved = Save_Voucher(Collect_Doc(), &mTrxId); })) return;
     mBarrelNext = saved.docNo;
     MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
     txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));

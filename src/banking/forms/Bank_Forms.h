@@ -125,7 +125,6 @@ private:
 
     // save
     bool Validate_Voucher();
-    bool Check_Team_Location();
     void cmdSave_Click();
     Voucher_Doc Collect_Doc() const;
     std::optional<Breakup> Read_Breakup() const;

@@ -1,4 +1,5 @@
 #include "banking/forms/Ent_BT.h"
+#include "banking/forms/Bank_Header.h"
 
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
@@ -299,14 +300,7 @@ Ent_BT::Ent_BT() {
     hooks.header_amount = [this] { return Leading_Number(txtFromTrAmt->text()); };
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int&, int) { Show_Net(); });
-    // Enter in a line's particulars starts a new line of text instead of
-    // ending the edit.
-    On(VSFTran, &VSFlexGrid::KeyPressEdit, this, [](int, int col, int& key) {
-        if (col != lc::Particulars || key != 13) return;
-        key = 0;
-        if (QWidget* editor = QApplication::focusWidget())
-            QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier));
-    });
+    orv::vouchers::Particulars_Take_Enter(*VSFTran);
 }
 
 Ent_BT::~Ent_BT() = default;

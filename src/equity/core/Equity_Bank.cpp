@@ -1,0 +1,215 @@
+#include "equity/core/Equity_Bank.h"
+
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "banking/reports/Cheque_Batch_Print.h"
+#include "equity/core/Equity_Lots.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace orv::equity {
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::Recordset;
+using orv::vouchers::Line;
+using orv::vouchers::Posting_Refusal;
+using orv::vouchers::Voucher_Refusal;
+namespace lc = orv::entry::col;
+
+namespace {
+
+QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+
+// The trade letter of a line: only "Purchase" and "Sell" give one; a charge
+// line carries none (it is no trade).
+QVariant Trade_Letter(const Line& l) {
+    if (l[lc::PurchaseSell] == QLatin1String("Purchase")) return QStringLiteral("P");
+    if (l[lc::PurchaseSell] == QLatin1String("Sell")) return QStringLiteral("S");
+    return QVariant();
+}
+
+} // namespace
+
+qint64 Equity_Bank_Net_Paise(const Equity_Bank_Doc& doc) { return orv::vouchers::Lines_Signed_Paise(doc.lines); }
+
+void Check_Equity_Bank_Figures(const Equity_Bank_Doc& doc) {
+    using namespace orv::ui;
+    if (doc.lines.empty()) throw Voucher_Refusal(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
+    for (const Line& l : doc.lines) {
+        const QString refusal = orv::vouchers::Check_Line(l);
+        if (!refusal.isEmpty()) throw Voucher_Refusal(refusal, vbInformation);
+    }
+    const qint64 net = Equity_Bank_Net_Paise(doc);
+    if (net == 0) throw Voucher_Refusal(QStringLiteral("Net Amount can not be zero"), vbInformation, QStringLiteral("Warning"));
+    if (!doc.receipt && net < 0)
+        throw Voucher_Refusal(QStringLiteral("Net Amount can not be debit"), vbInformation, QStringLiteral("Warning"));
+    if (doc.receipt && net > 0)
+        throw Voucher_Refusal(QStringLiteral("Net Amount can not be credit"), vbInformation, QStringLiteral("Warning"));
+}
+
+Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& d) {
+    using orv::vouchers::Date_Or_Null;
+    using orv::vouchers::Num_Or_Null;
+    Check_Equity_Bank_Figures(d);
+    auto& c = orv::db::Shared();
+    Saved_Equity_Bank saved;
+    const QString company = QString::number(d.company);
+    double typed = 0;
+    if (!d.autoNumber && !orv::ui::grid::Parse_Number(d.typedDocNo, &typed))
+        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(d.typedDocNo));
+
+    const qint64 net = Equity_Bank_Net_Paise(d);
+    const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
+    const QString bankSide = d.receipt ? QStringLiteral("D") : QStringLiteral("C");
+    const QString taxableSide = d.receipt ? QStringLiteral("C") : QStringLiteral("D");
+    // A payment from a batch-cheque account gets its cheque in a batch
+    // later: no number and no date now, or the batch build passes it over.
+    const bool batch = !d.receipt && Is_Batch_Cheque_Bank(d.bankCode);
+
+    orv::db::Transaction trx(c);
+    QString bankGl;
+    {
+        Recordset acc(c);
+        acc.Open(QStringLiteral("SELECT BA_GLCODE_BNK, BA_COMPANY FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_BANKCODE = ? "
+                                "AND BA_BANK_CASH_FLG = 'B'"),
+                 {d.bankCode});
+        if (acc.RecordCount() > 0 && acc[1].Int() == d.company) bankGl = acc[0].Str().trimmed();
+        if (bankGl.isEmpty()) throw Voucher_Refusal(QStringLiteral("Select Bank"), orv::ui::vbInformation);
+    }
+    saved.trxId = Get_Next_Trx_Id();
+    const QDateTime now = c.ServerNow();
+    const QDateTime docDate(d.docDate, QTime(0, 0));
+    const QString user = g_UserShortName;
+
+    auto header = [&](orv::db::Row& r, int srNo) {
+        r.Set({{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year}, {"TM_SRC_COMPANY", d.company},
+               {"TM_CHARGE_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType}, {"TM_PERIOD", d.period},
+               {"TM_SUPL_NO", d.suplNo}, {"TM_DOCDATE", docDate}, {"TM_PARTYTYPE", QStringLiteral("S")},
+               {"TM_PARTYCODE", d.broker}, {"TM_BANK_CODE", d.bankCode}, {"TM_CHEQUE_TYPE", d.chequeType},
+               {"TM_CHEQUE_NO", batch ? QVariant() : Text_Or_Null(d.chequeNo)},
+               {"TM_CHEQUE_DATE", batch || !d.chequeDate.isValid() ? QVariant() : QVariant(QDateTime(d.chequeDate, QTime(0, 0)))},
+               {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", srNo}, {"TM_DEAL_TYPE", QStringLiteral("Q")},
+               {"TM_PAYSLIP_DDNO", Text_Or_Null(d.ddNo)}, {"TM_ENTRYDATE", now}, {"TM_STKEXCH", d.stkExch},
+               {"TM_BILLDATE", d.billDate.isValid() ? QVariant(QDateTime(d.billDate, QTime(0, 0))) : QVariant()},
+               {"TM_BORROW_ID", Num_Or_Null(d.borrowId)}});
+        if (d.receipt)
+            r.Set({{"TM_CASHLINE_YN", d.cashLine ? QStringLiteral("Y") : QStringLiteral("N")},
+                   {"TM_DESTINATION", Text_Or_Null(d.destination.trimmed())}, {"TM_CHARGES", d.chargesPercent}});
+        else
+            r.Set({{"TM_PAYTO", d.payTo.trimmed()}});
+    };
+
+    {
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        header(r, 0);
+        r.Set({{"TM_GLCODE", bankGl}, {"TM_AMOUNT_ENTERED", netAmount}, {"TM_AMOUNT_CONVERTED", netAmount},
+               {"TM_DRCR_FLG", bankSide}, {"TM_PARTICULARS", d.particulars.trimmed()},
+               {"TM_ENTERED_BY", d.receipt ? user : user.trimmed()}, {"TM_VALLANNO", d.vallanNo.trimmed()},
+               {"TM_BILLNO", d.billNo.trimmed()}});
+        r.Insert(c);
+    }
+
+    for (const Line& l : d.lines) {
+        const int srNo = l[lc::SrNo].toInt();
+        const QVariant amount = orv::money::DbAmount(*orv::vouchers::Line_Paise(l));
+        const QVariant contract = Date_Or_Null(l[lc::ContractDate]);
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        header(r, srNo);
+        r.Set({{"TM_GLCODE", l[lc::GLCode]}, {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount},
+               {"TM_DRCR_FLG", l[lc::DrCr]},
+               {"TM_PARTICULARS", d.receipt ? l[lc::Particulars].trimmed() : l[lc::Particulars]},
+               {"TM_ENTERED_BY", user}, {"TM_VALLANNO", d.vallanNo}, {"TM_BILLNO", d.billNo},
+               {"TM_DEAL_TRXID", QVariant()}, {"TM_SECURITY_ID", Num_Or_Null(l[lc::Security])},
+               {"TM_EMP_NO", l[lc::Employee]}, {"TM_EQUITYTYPE", l[lc::EquityType]},
+               {"TM_MARGINTYPE", l[lc::MarginType]}, {"TM_EQUITY_TRX", Trade_Letter(l)},
+               {"TM_QTY", Num_Or_Null(l[lc::Shares])}, {"TM_RATE", Num_Or_Null(l[lc::Rate])},
+               {"TM_EQCONTRACT_DATE", contract},
+               {"TM_EQYEAR", Text_Or_Null(Equity_Year(contract.toDate()))},
+               {"TM_IP_FROM", Date_Or_Null(l[lc::FromPeriod])}, {"TM_IP_TO", Date_Or_Null(l[lc::ToPeriod])},
+               {"TM_EXP_TYPE", l[lc::ExpenseType]}, {"TM_EQUITY_ID", Num_Or_Null(l[lc::Equity])},
+               {"TM_REF_GL", l[lc::RefGL]}, {"TM_TEL_MOBILE", l[lc::TelMobile]},
+               {"TM_REFNO1", l[lc::Ref1].trimmed()}, {"TM_REFNO2", l[lc::Ref2].trimmed()},
+               {"TM_REFNO3", l[lc::Ref3].trimmed()}, {"TM_REFNO4", l[lc::Ref4].trimmed()},
+               {"TM_REFDATE1", Date_Or_Null(l[lc::RefDt1])}, {"TM_REFDATE2", Date_Or_Null(l[lc::RefDt2])},
+               {"TM_REFDATE3", Date_Or_Null(l[lc::RefDt3])}, {"TM_CHARGE_TEAM", l[lc::Team]},
+               {"TM_CHARGE_LOC", l[lc::Location]}, {"TM_EQUITYGRP", l[lc::EquityGroup]}});
+        r.Insert(c);
+
+        if (!l[lc::TaxType].isEmpty())
+            orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
+                .Set({{"TX_TRXID", saved.trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l[lc::TaxType]},
+                      {"TX_TAXCODE", l[lc::TaxCode]}, {"TX_TAXABLE_AMT", orv::ui::grid::Leading_Number(l[lc::TaxableAmt])},
+                      {"TX_TAXABLE_DRCR_FLG", taxableSide},
+                      {"TX_PERCENTAGE", orv::ui::grid::Leading_Number(l[lc::TaxPerc])}, {"TX_TAX_AMOUNT", amount},
+                      {"TX_TAX_DRCR_FLG", l[lc::DrCr]}})
+                .Insert(c);
+        if (!l[lc::AssetCd].isEmpty()) orv::vouchers::Vehicle_Row(saved.trxId, srNo, l).Insert(c);
+        if (!l[lc::AssetDesc].isEmpty())
+            orv::vouchers::Insert_Asset_Staging(
+                c, {saved.trxId, srNo, d.company, d.year, d.brokerName.trimmed(), d.receipt ? user.trimmed() : user, now},
+                l, amount);
+    }
+
+    saved.docNo = orv::vouchers::Post_And_Number(c, saved.trxId, d.year, company, d.trxType, d.autoNumber, typed);
+    trx.Commit();
+    return saved;
+}
+
+std::optional<QString> Check_Equity_Bank_Lots(Connection& c, qint32 trxId) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_EQUITY_TRX, ET_QTY, ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?"), {trxId});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString kind = rs[0].Str();
+        if (kind == QLatin1String("S")) continue;
+        const bool whole = kind == QLatin1String("P") && !rs[1].IsNull() && !rs[2].IsNull() &&
+                           std::llround(rs[1].Dbl() * 1000) == std::llround(rs[2].Dbl() * 1000);
+        if (!whole) return QStringLiteral("Cannot reverse bill");
+    }
+    return std::nullopt;
+}
+
+Reversal_Kind Equity_Bank_Reversal_Kind() {
+    Reversal_Kind k;
+    k.jvTrx = 0;
+    k.narration = QStringLiteral("Reversal of Bank Receipt(Equity) ");
+    k.trimNarration = true;
+    k.check = Check_Equity_Bank_Lots;
+    // The journal repeats each line's trade; it carries no journal code, and
+    // of the receipt's pay-in slip and cash line nothing. A line that takes
+    // no party keeps its bill number trimmed.
+    k.companions = [](Connection& c, qint32 doc, qint32 journal) {
+        const QString from = QStringLiteral("(SELECT t.%1 FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ? "
+                                            "AND t.TM_SRNO = ZB_FIN_TRXMAIN.TM_SRNO)");
+        QStringList sets;
+        QVariantList values;
+        for (const char* column : {"TM_STKEXCH", "TM_EQUITYTYPE", "TM_MARGINTYPE", "TM_VALLANNO", "TM_EQUITY_TRX",
+                                   "TM_QTY", "TM_RATE", "TM_BILLDATE", "TM_EQCONTRACT_DATE", "TM_EQYEAR",
+                                   "TM_EQUITY_ID", "TM_EQUITYGRP", "TM_BORROW_ID"}) {
+            sets << QString::fromLatin1(column) + QStringLiteral(" = ") + from.arg(QLatin1String(column));
+            values << doc;
+        }
+        sets << QStringLiteral("TM_BILLNO = (SELECT CASE WHEN g.GM_PARTY_APPL IS NULL OR g.GM_PARTY_APPL = 'N' "
+                               "THEN TRIM(t.TM_BILLNO) ELSE t.TM_BILLNO END FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g "
+                               "ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_TRXID = ? AND t.TM_SRNO = ZB_FIN_TRXMAIN.TM_SRNO)");
+        values << doc;
+        values << journal;
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET ") + sets.join(QStringLiteral(", ")) +
+                      QStringLiteral(", TM_JVTRX = NULL, TM_EMP_NO = NULL, TM_EXP_TYPE = NULL WHERE TM_TRXID = ?"),
+                  values);
+    };
+    return k;
+}
+
+} // namespace orv::equity

@@ -1,0 +1,727 @@
+#include "equity/forms/Equity_Bank_Form.h"
+
+#include "app/App_Conn.h"
+#include "app/Doc_Numbering.h"
+#include "app/Header_Checks.h"
+#include "app/Menu_Tree.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/kit/UserControl1.h"
+#include "banking/core/Voucher_Lines.h"
+#include "banking/forms/Bank_Header.h"
+#include "banking/forms/Reversal_Request.h"
+#include "equity/forms/Equity_Form_Kit.h"
+#include "banking/reports/Cheque_Batch_Print.h"
+#include "banking/reports/Voucher_Prints.h"
+#include "documents/forms/Ent_Referances.h"
+#include "documents/forms/Line_Grid.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace orv::equity {
+
+using namespace orv::ui;
+namespace col = orv::entry::col;
+using orv::ui::grid::Leading_Number;
+
+Equity_Bank_Form::Equity_Bank_Form(bool receipt) : receipt_(receipt) {
+    setWindowTitle(receipt ? QStringLiteral("Bank Receipt - Equity") : QStringLiteral("Bank Voucher - Equity"));
+    Build();
+}
+
+Equity_Bank_Form::~Equity_Bank_Form() = default;
+
+void Equity_Bank_Form::Build() {
+    auto* outer = new QVBoxLayout(this);
+    auto* titles = new QHBoxLayout;
+    Label15 = Named(new QLabel(receipt_ ? QStringLiteral("Bank Receipt") : QStringLiteral("Bank Voucher"), this), "Label15");
+    Label4 = Named(new QLabel(QStringLiteral("Equity"), this), "Label4");
+    titles->addWidget(Label15);
+    titles->addWidget(Label4);
+    titles->addStretch(1);
+    titles->addWidget(new QLabel(QStringLiteral("User"), this));
+    Lbl_User = Named(new QLabel(this), "Lbl_User");
+    titles->addWidget(Lbl_User);
+    outer->addLayout(titles);
+
+    auto* heads = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    heads->addLayout(left, 1);
+    heads->addLayout(right, 1);
+    outer->addLayout(heads);
+    Build_Header(*left);
+    Build_Broker(*right);
+    left->addStretch(1);
+    right->addStretch(1);
+
+    VSFTran = Named(new VSFlexGrid(this), "VSFTran");
+    VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 6 + 24);
+    outer->addWidget(VSFTran, 2);
+    Label1 = Named(new QLabel(this), "Label1");
+    outer->addWidget(Label1);
+
+    Button_Strip strip(this, *outer);
+    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); });
+    cmdReferences = strip.Add("cmdReferences", "", QStringLiteral("References"), [this] { cmdReferences_Click(); });
+    CmdReverse = strip.Add("CmdReverse", "", QStringLiteral("Reverse"), [this] { CmdReverse_Click(); });
+
+    rev_ = Add_Reversal_Panel(*this, *outer, [this] { cmd_reverse_ok_Click(); },
+                              QStringLiteral("Select Period for Reversed Bank Receipt (Equity)"), "Label17");
+    Wire_Lines();
+}
+
+void Equity_Bank_Form::Build_Header(QVBoxLayout& outer) {
+    fraHead = Named(new QGroupBox(this), "fraHead");
+    Form_Rows rows(fraHead, true);
+    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"),
+                                       {.max = 6, .readOnly = true}, "txtCompanyDesc");
+    txtCompanyCode = company.box;
+    cmdCompany = company.button;
+    txtCompanyDesc = company.desc;
+    txtCompanyDesc->setReadOnly(true);
+    ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
+    rows.Add(ctlPeriod, QStringLiteral("Period"));
+    Txt_Period = rows.Text("Txt_Period", QStringLiteral("Period"), {.max = 10, .readOnly = true, .noFocus = true});
+    const Pick_Row trx = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 6, .readOnly = true});
+    txtTrxType = trx.box;
+    cmdTrxType = trx.button;
+    txtVoucherNo = rows.Text("txtVoucherNo", QStringLiteral("Voucher No"), {.max = 10});
+    dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
+    const Pick_Row bank = rows.Pick("txtBankCode", "cmdBank", QStringLiteral("Bank"), {.max = 6, .readOnly = true},
+                                    "txtBankName");
+    txtBankCode = bank.box;
+    cmdBank = bank.button;
+    txtBankName = bank.desc;
+    txtBankName->setReadOnly(true);
+    txtAccount = rows.Text("txtAccount", QStringLiteral("A/C"), {.readOnly = true});
+    if (receipt_) {
+        chkCashLine = rows.Check("chkCashLine", QStringLiteral("Cash Line"));
+        const Pick_Row dest = rows.Pick("txtDestination", "cmdDestination", QStringLiteral("Destination"),
+                                        {.max = 50, .readOnly = true});
+        txtDestination = dest.box;
+        cmdDestination = dest.button;
+        txtCharges = rows.Text("txtCharges", QStringLiteral("Charges"), {.max = 10, .width = 70, .readOnly = true});
+        rows.Add(new QLabel(QStringLiteral("%"), fraHead));
+        On(chkCashLine, &QCheckBox::toggled, this, [this] { chkCashLine_Click(); });
+        On(cmdDestination, &QPushButton::clicked, this, [this] { cmdDestination_Click(); });
+    }
+    outer.addWidget(fraHead);
+
+    On(cmdCompany, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
+    On(cmdBank, &QPushButton::clicked, this, [this] { cmdBank_Click(); });
+    On(cmdTrxType, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
+    On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
+        if (!txtTrxType->text().isEmpty()) Read_Barrel();
+    });
+    dtpVoucherDate->installEventFilter(this);
+}
+
+void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer) {
+    auto* fraClient = Named(new QGroupBox(this), "fraClient");
+    Form_Rows rows(fraClient, true);
+    const Pick_Row broker = rows.Pick("TxtSupplier", "CmdSupplier", QStringLiteral("Broker"), {.readOnly = true});
+    TxtSupplier = broker.box;
+    CmdSupplier = broker.button;
+    if (!receipt_) {
+        const Pick_Row payTo = rows.Pick("Txt_PayTo", "Cmd_PayTo", QStringLiteral("Pay To"), {.max = 100, .readOnly = true});
+        Txt_PayTo = payTo.box;
+        Cmd_PayTo = payTo.button;
+        On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
+    }
+    // The cheque: on a payment in a frame that batch-cheque accounts disable.
+    Fra_Chq_Details = Named(new QWidget(fraClient), "Fra_Chq_Details");
+    {
+        auto* h = new QHBoxLayout(Fra_Chq_Details);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(receipt_ ? QStringLiteral("Cheque/DD No") : QStringLiteral("Cheque No"), Fra_Chq_Details));
+        txtChequeNo = Named(new QLineEdit(Fra_Chq_Details), "txtChequeNo");
+        txtChequeNo->setMaxLength(20);
+        h->addWidget(txtChequeNo);
+        h->addWidget(new QLabel(QStringLiteral("Date"), Fra_Chq_Details));
+        dtpChequeDate = Named(new DTPicker(Fra_Chq_Details), "dtpChequeDate");
+        h->addWidget(dtpChequeDate);
+    }
+    rows.Add(Fra_Chq_Details);
+    txtDDNo = rows.Text("txtDDNo", receipt_ ? QStringLiteral("Pay in Slip No") : QStringLiteral("DD No"), {.max = 20});
+    auto* net = new QWidget(fraClient);
+    {
+        auto* h = new QHBoxLayout(net);
+        h->setContentsMargins(0, 0, 0, 0);
+        txtNetAmount = Named(new QLineEdit(net), "txtNetAmount");
+        txtNetAmount->setReadOnly(true);
+        txtNetDrCr = Named(new QLineEdit(net), "txtNetDrCr");
+        txtNetDrCr->setReadOnly(true);
+        txtNetDrCr->setMaximumWidth(40);
+        h->addWidget(txtNetAmount);
+        h->addWidget(txtNetDrCr);
+    }
+    rows.Add(net, QStringLiteral("Net Amount"));
+    const auto opts = rows.Options(QStringLiteral("Cheque Type"), {{"optHigh", QStringLiteral("High Value")},
+                                                                   {"optOrdinary", QStringLiteral("Ordinary")}});
+    optHigh = opts[0];
+    optOrdinary = opts[1];
+    txtParticulars = rows.Text("txtParticulars", QStringLiteral("Particulars"), {.max = 500});
+    txtStatus = rows.Text("txtStatus", QStringLiteral("Status"), {.width = 110, .readOnly = true, .noFocus = true});
+    txtStatus->setAlignment(Qt::AlignCenter);
+    outer.addWidget(fraClient);
+
+    auto* fraBill = Named(new QGroupBox(this), "fraBill");
+    Form_Rows bill(fraBill, true);
+    Chk_Borrow = bill.Check("Chk_Borrow", QStringLiteral("Borrowing Trx"));
+    const Pick_Row borrow = bill.Pick("Txt_BTrxid", "Cmd_BTrxid", QStringLiteral("Borrowing DealNo"), {.readOnly = true});
+    Txt_BTrxid = borrow.box;
+    Cmd_BTrxid = borrow.button;
+    const Pick_Row exch = bill.Pick("TxtStockExchange", "CmdStockExchange", QStringLiteral("Stock Exchange"),
+                                    {.readOnly = true});
+    TxtStockExchange = exch.box;
+    CmdStockExchange = exch.button;
+    TxtBillNo = bill.Text("TxtBillNo", QStringLiteral("Bill No"), {.max = 25});
+    TxtVallanNo = bill.Text("TxtVallanNo", QStringLiteral("Vallan No"), {.max = 15});
+    dtpBillDate = bill.Date("dtpBillDate", QStringLiteral("Bill Date"));
+    outer.addWidget(fraBill);
+
+    On(CmdSupplier, &QPushButton::clicked, this, [this] { CmdSupplier_Click(); });
+    On(Cmd_BTrxid, &QPushButton::clicked, this, [this] { Cmd_BTrxid_Click(); });
+    On(Chk_Borrow, &QCheckBox::toggled, this, [this] { Chk_Borrow_Click(); });
+    On(CmdStockExchange, &QPushButton::clicked, this, [this] {
+        Pick_Into(TxtStockExchange,
+                  QStringLiteral("SELECT SM_DESC, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 18 AND SM_CODE <> '00'"
+                                 " AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
+                  {}, QStringLiteral("Select Stock Exchange"), 2, 1, 1);
+    });
+    On(txtNetAmount, &QLineEdit::textChanged, this,
+       [this] { Label1->setText(Get_Amount_In_Words(Leading_Number(txtNetAmount->text()))); });
+    if (!receipt_) On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { Cheque_No_Left(); });
+}
+
+// ---------------------------------------------------------------- opening, reset, clear
+
+void Equity_Bank_Form::Form_Load() {
+    // Fixed once: a form opened read-only never saves or reverses, whatever
+    // the global says later.
+    if (!viewGiven_) viewOnly_ = g_ViewOnly == -1;
+    Center_Form(*this);
+    const QDate today = Get_Server_Date().date();
+    dtpChequeDate->Set_Value(today);
+    dtpVoucherDate->Set_Value(today);
+    dtpBillDate->Set_Value(today);
+    Reset_Header();
+    Lay_Out_Lines();
+    cmdReferences->setEnabled(false);
+}
+
+void Equity_Bank_Form::Form_Unload(bool&) {
+    if (lines_) lines_->Set_Header_Party();
+}
+
+bool Equity_Bank_Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dtpVoucherDate && event->type() == QEvent::FocusOut)
+        dtpChequeDate->Set_Value(dtpVoucherDate->Value());
+    return Form::eventFilter(watched, event);
+}
+
+void Equity_Bank_Form::Reset_Header() {
+    const QList<QLineEdit*> kept = {txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType};
+    QList<QPair<QString, QString>> keep;
+    for (QLineEdit* b : kept) keep.append({b->text(), Tag(b)});
+    Clear_Text_Boxes(*this);
+    for (int i = 0; i < kept.size(); ++i) {
+        kept[i]->setText(keep[i].first);
+        Set_Tag(kept[i], keep[i].second);
+    }
+    rev_.Txt_Reason->clear();
+    rev_.Frame_Reverse->setVisible(false);
+    ctlPeriod->setVisible(true);
+    Txt_Period->setVisible(false);
+    fraHead->setEnabled(true);
+    cmdSave->setEnabled(!viewOnly_);
+    Chk_Borrow->setChecked(false);
+    Chk_Borrow_Click();
+    optHigh->setChecked(true);
+    txtStatus->setText(QStringLiteral("Not Posted"));
+    Lbl_User->setText(g_UserShortName);
+    if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(Company());
+    mDocNo = 0;
+    mBarrelAuto = QStringLiteral("N");
+    if (!txtTrxType->text().isEmpty()) Read_Barrel();
+    CmdReverse->setEnabled(false);
+    if (chkCashLine) {
+        chkCashLine->setChecked(false);
+        chkCashLine_Click();
+    }
+    if (!receipt_) Set_Cheque_Frame();
+}
+
+void Equity_Bank_Form::CmdClear_Click() {
+    Reset_Header();
+    Lay_Out_Lines();
+    cmdReferences->setEnabled(false);
+}
+
+// ---------------------------------------------------------------- header
+
+int Equity_Bank_Form::Company() const { return static_cast<int>(Leading_Number(txtCompanyCode->text())); }
+int Equity_Bank_Form::Bank_Code() const { return static_cast<int>(Leading_Number(txtBankCode->text())); }
+
+void Equity_Bank_Form::Read_Barrel() {
+    Check_Doc_Barrel(txtVoucherNo, mBarrelStart, mBarrelEnd, mDocNo, mBarrelAuto, ctlPeriod->year,
+                     txtCompanyCode->text(), txtTrxType->text());
+}
+
+void Equity_Bank_Form::cmdCompany_Click() {
+    const QString before = txtCompanyCode->text();
+    Pick_Company(txtCompanyCode, txtCompanyDesc);
+    ctlPeriod->Init_Connection(Company());
+    // The account, its type and number, and the borrowing deal belong to
+    // the company they were chosen for.
+    if (txtCompanyCode->text() != before) {
+        for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txtTrxType, txtVoucherNo, Txt_BTrxid}) box->clear();
+        mBankGL.clear();
+        mMinBalance = 0;
+        mBarrelAuto = QStringLiteral("N");
+        mDocNo = 0;
+        txtVoucherNo->setEnabled(true);
+        if (txtDestination) {
+            txtDestination->clear();
+            txtCharges->clear();
+        }
+    }
+}
+
+void Equity_Bank_Form::cmdBank_Click() {
+    if (txtCompanyCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
+        return;
+    }
+    const orv::vouchers::Bank_Account pick = orv::vouchers::Pick_Bank_Account(Company(), false, true);
+    // The receipt's cash-line destinations are the account's own.
+    if (txtDestination && pick.code != txtBankCode->text()) {
+        txtDestination->clear();
+        txtCharges->clear();
+    }
+    if (!pick.chosen) {
+        for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txtTrxType, txtVoucherNo}) box->clear();
+        mBankGL.clear();
+        mMinBalance = 0;
+        return;
+    }
+    txtBankCode->setText(pick.code);
+    txtBankName->setText(pick.bankName);
+    txtAccount->setText(pick.accountNo);
+    mBankGL = pick.glCode;
+    mMinBalance = receipt_ ? 0 : pick.minBalance;
+    txtTrxType->clear();
+    txtVoucherNo->clear();
+    Select_Trxtype(QString::number(Doc_Code()), mBankGL);
+    if (!receipt_) Set_Cheque_Frame();
+}
+
+void Equity_Bank_Form::Set_Cheque_Frame() {
+    // A batch-cheque account's cheques are printed later in a batch: the
+    // payment takes no number or date now.
+    const bool batch = !txtBankCode->text().isEmpty() && Is_Batch_Cheque_Bank(Bank_Code());
+    Fra_Chq_Details->setEnabled(!batch);
+    if (batch) txtChequeNo->clear();
+}
+
+void Equity_Bank_Form::Select_Trxtype(const QString& docCode, const QString& bankGl) {
+    const QString type = orv::vouchers::First_Bank_Trx_Type(Company(), docCode, bankGl);
+    if (type.isEmpty()) return;
+    txtTrxType->setText(type);
+    Read_Barrel();
+}
+
+void Equity_Bank_Form::cmdTrxType_Click() {
+    if (txtBankCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank"));
+        return;
+    }
+    const auto pick = orv::vouchers::Pick_Bank_Trx_Type(Company(), QString::number(Doc_Code()), mBankGL);
+    txtTrxType->setText(pick.Get_Column_1());
+    if (pick.Chosen()) Read_Barrel();
+}
+
+void Equity_Bank_Form::Cheque_No_Left() {
+    bool numeric = false;
+    txtChequeNo->text().trimmed().toDouble(&numeric);
+    if (numeric) Check_Cheque_No(txtChequeNo, Bank_Code());
+}
+
+// ---------------------------------------------------------------- broker and bill
+
+void Equity_Bank_Form::CmdSupplier_Click() {
+    // A receipt may come from a broker no longer active; a payment goes
+    // only to an active one.
+    const QString sql = receipt_ ? QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE FROM ZB_SUPLMST ORDER BY SM_NAME")
+                                 : QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE FROM ZB_SUPLMST WHERE SM_ACTIVE_YN = 'Y'"
+                                                  " ORDER BY SM_NAME");
+    const auto pick = Pick_Into(TxtSupplier, sql, {}, QStringLiteral("Select Supplier"), 2, 1, 1);
+    if (!receipt_) {
+        Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column_1() : QString());
+        lines_->Set_Header_Party(Tag(TxtSupplier), QStringLiteral("S"));
+    }
+}
+
+void Equity_Bank_Form::Cmd_PayTo_Click() {
+    if (Tag(TxtSupplier).isEmpty()) {
+        MsgBox(QStringLiteral("Select Supplier"), vbCritical);
+        return;
+    }
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"),
+                  {Tag(TxtSupplier)}, App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column_1() : TxtSupplier->text());
+}
+
+void Equity_Bank_Form::Cmd_BTrxid_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT b.EB_TRXID, e.EM_SHORTNAME AS Equity, s.SM_NAME AS Lendor FROM ZB_EQUITY_BORROWING b"
+                                 " JOIN ZB_EQUITYMST e ON e.EM_ID = b.EB_EQUITY_ID"
+                                 " JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = b.EB_SUPPLIER_CODE"
+                                 " WHERE b.EB_COMPANY = ? AND b.EB_CLOSE_YN = 'N'"),
+                  {Company()}, App_Conn(), 3, QStringLiteral("Select Borrowing Transaction"), 500, 500);
+    Txt_BTrxid->setText(Get_Lov_Object().Get_Column_1());
+}
+
+void Equity_Bank_Form::Chk_Borrow_Click() {
+    const bool on = Chk_Borrow->isChecked();
+    Cmd_BTrxid->setEnabled(on);
+    if (!on) Txt_BTrxid->clear();
+}
+
+void Equity_Bank_Form::chkCashLine_Click() {
+    const bool on = chkCashLine->isChecked();
+    cmdDestination->setEnabled(on);
+    if (!on) {
+        txtDestination->clear();
+        txtCharges->clear();
+    }
+}
+
+void Equity_Bank_Form::cmdDestination_Click() {
+    const auto pick = orv::vouchers::Pick_Cashline_Destination(Bank_Code());
+    txtDestination->setText(pick.Get_Column_1());
+    txtCharges->setText(pick.Chosen() ? orv::ui::grid::Number_Text(Leading_Number(pick.Get_Column_2())) : QString());
+}
+
+// ---------------------------------------------------------------- lines
+
+void Equity_Bank_Form::Wire_Lines() {
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
+    orv::entry::Line_Form_Hooks hooks;
+    hooks.args = [this] {
+        orv::entry::Line_Args a;
+        a.company = Company();
+        a.headerPartyType = QStringLiteral("S");
+        a.docDate = dtpVoucherDate->Value();
+        a.docYear = ctlPeriod->year;
+        a.headerPartyName = TxtSupplier->text();
+        return a;
+    };
+    hooks.show_totals = [this] { Show_Net(); };
+    // The contract date is checked against the equity year of the line's
+    // own group.
+    hooks.before_validate = [this](int row, int c) {
+        if (c == col::ContractDate) VSFTran->SetTag(VSFTran->TextMatrix(row, col::EquityGroup));
+        return true;
+    };
+    lines_->Wire(hooks);
+    orv::vouchers::Particulars_Take_Enter(*VSFTran);
+    On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int c) { Amount_From_Shares(row, c); });
+}
+
+void Equity_Bank_Form::Lay_Out_Lines() {
+    lines_->Init_Entry_Grid();
+    lines_->Set_Date_Control(dtpVoucherDate);
+    if (!receipt_) lines_->Set_Header_Party(Tag(TxtSupplier), QStringLiteral("S"));
+    // Party type, party, security, issue series, form and deal hidden; the
+    // trade columns shown; the exchange and vallan are the header's.
+    lines_->Set_Grid_Columns({true, true, true, true, true, true, false, false, false, false, false, false, true, true});
+    VSFTran->SetColHidden(col::Employee, true);
+    VSFTran->SetColHidden(col::Equity, false);
+    VSFTran->SetColHidden(col::EquityGroup, false);
+    Show_Net();
+}
+
+void Equity_Bank_Form::Show_Net() {
+    txtNetAmount->setText(lines_->NetText());
+    txtNetDrCr->setText(lines_->NetDrCr());
+}
+
+void Equity_Bank_Form::Amount_From_Shares(int row, int c) {
+    if (row < 1 || row >= VSFTran->Rows()) return;
+    if (c != col::Shares && c != col::Rate && c != col::Amount) return;
+    if (!VSFTran->TextMatrix(row, col::TaxType).isEmpty()) return;
+    // Shares times rate, booked to the paisa (the rate keeps its four
+    // decimals on the line).
+    const double amount = c == col::Amount ? VSFTran->ValueMatrix(row, col::Amount)
+                                           : VSFTran->ValueMatrix(row, col::Rate) * VSFTran->ValueMatrix(row, col::Shares);
+    if (c == col::Amount && VSFTran->TextMatrix(row, col::Amount).trimmed().isEmpty()) return;
+    VSFTran->SetTextMatrix(row, col::Amount,
+                           orv::ui::grid::Number_Text(orv::money::FromPaise(orv::money::ToPaise(amount))));
+    lines_->Update_Grid_Totals(row, col::Amount, QString(), 0);
+    Show_Net();
+}
+
+// ---------------------------------------------------------------- save
+
+bool Equity_Bank_Form::Check_Before_Save() {
+    auto refuse = [](const QString& message, int style = vbInformation, const QString& title = QString(),
+                     QWidget* focus = nullptr) {
+        MsgBox(message, style, title);
+        if (focus) Try_Set_Focus(focus);
+        return false;
+    };
+    const QString side = txtNetDrCr->text();
+    if (!receipt_ && side == QLatin1String("D"))
+        return refuse(QStringLiteral("Net Amount can not be debit"), vbInformation, QStringLiteral("Warning"));
+    if (receipt_ && side == QLatin1String("C"))
+        return refuse(QStringLiteral("Net Amount can not be credit"), vbInformation, QStringLiteral("Warning"));
+    if (side.isEmpty()) return refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
+    const QDate date = dtpVoucherDate->Value();
+    if (!ctlPeriod->st_date.isValid() || date < ctlPeriod->st_date || date > ctlPeriod->End_date)
+        return refuse(QStringLiteral("Document date not valid for selected Period."));
+    if (txtCompanyCode->text().isEmpty()) return refuse(QStringLiteral("Select Company"), vbInformation, {}, cmdCompany);
+    if (txtTrxType->text().isEmpty()) return refuse(QStringLiteral("Select Transaction Type"));
+    if (txtBankCode->text().isEmpty()) return refuse(QStringLiteral("Select Bank"), vbInformation, {}, cmdBank);
+    if (TxtSupplier->text().isEmpty()) return refuse(QStringLiteral("Select Supplier"), vbInformation, {}, CmdSupplier);
+    if (!receipt_ && Txt_PayTo->text().isEmpty()) return refuse(QStringLiteral("Select Pay To"));
+    if (receipt_ && chkCashLine->isChecked() && txtDestination->text().isEmpty())
+        return refuse(QStringLiteral("Select Destination"));
+    if (receipt_ && chkCashLine->isChecked() && txtCharges->text().isEmpty()) return refuse(QStringLiteral("Select Charges"));
+    if (TxtStockExchange->text().isEmpty())
+        return refuse(QStringLiteral("Select Stock Exchange"), vbInformation, {}, CmdStockExchange);
+    if (!receipt_ && !Is_Batch_Cheque_Bank(Bank_Code()) && txtChequeNo->text().isEmpty())
+        return refuse(QStringLiteral("Enter Cheque No"), vbInformation, {}, txtChequeNo);
+    if (receipt_ && txtDDNo->text().isEmpty()) return refuse(QStringLiteral("Enter Pay Slip No"), vbInformation, {}, txtDDNo);
+    if (VSFTran->Rows() < 2 || VSFTran->TextMatrix(1, col::GLCode).isEmpty())
+        return refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
+    if (Chk_Borrow->isChecked() && Txt_BTrxid->text().isEmpty())
+        return refuse(QStringLiteral("Select Borrowing transaction"), 0);
+    if (!receipt_ && mMinBalance > 0 &&
+        Check_Minimum_Balance(Company(), mBankGL, Leading_Number(txtNetAmount->text()), mMinBalance))
+        return false;
+    if (!orv::vouchers::Check_Team_Location(*VSFTran)) return false;
+    // A line typed below an empty GL code would be dropped without a word.
+    if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) return refuse(gap);
+    return true;
+}
+
+Equity_Bank_Doc Equity_Bank_Form::Collect_Doc() const {
+    Equity_Bank_Doc d;
+    d.receipt = receipt_;
+    d.company = Company();
+    d.year = ctlPeriod->year;
+    d.trxType = txtTrxType->text();
+    d.suplNo = ctlPeriod->supl_no.isEmpty() ? QStringLiteral("00") : ctlPeriod->supl_no;
+    d.period = ctlPeriod->Period;
+    d.docDate = dtpVoucherDate->Value();
+    d.autoNumber = mBarrelAuto == QLatin1String("Y");
+    d.typedDocNo = txtVoucherNo->text();
+    d.bankCode = Bank_Code();
+    d.chequeType = optHigh->isChecked() ? QStringLiteral("H") : QStringLiteral("O");
+    d.chequeNo = txtChequeNo->text();
+    d.chequeDate = dtpChequeDate->Value();
+    d.ddNo = txtDDNo->text();
+    d.broker = Tag(TxtSupplier);
+    d.brokerName = TxtSupplier->text();
+    if (Txt_PayTo) d.payTo = Txt_PayTo->text();
+    d.particulars = txtParticulars->text();
+    d.stkExch = Tag(TxtStockExchange);
+    d.vallanNo = TxtVallanNo->text();
+    d.billNo = TxtBillNo->text();
+    d.billDate = dtpBillDate->Value();
+    d.borrowId = Txt_BTrxid->text();
+    if (receipt_) {
+        d.cashLine = chkCashLine->isChecked();
+        d.destination = txtDestination->text();
+        d.chargesPercent = Leading_Number(txtCharges->text());
+    }
+    d.lines = orv::vouchers::Read_Lines(*VSFTran);
+    return d;
+}
+
+void Equity_Bank_Form::cmdSave_Click() {
+    if (viewOnly_) return;
+    if (MsgBox(QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
+                              "make changes of whatsoever nature.\nDo you want to Proceed?"),
+               vbYesNo + vbInformation) != vbYes)
+        return;
+    if (!Check_Before_Save()) return;
+    Saved_Equity_Bank saved;
+    if (!orv::vouchers::Run_Voucher_Save([&] { saved = Save_Equity_Bank(Collect_Doc()); })) return;
+    mTrxId = saved.trxId;
+    mDocNo = saved.docNo;
+    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
+    txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
+    txtStatus->setText(QStringLiteral("Posted"));
+    cmdSave->setEnabled(false);
+}
+
+void Equity_Bank_Form::CmdPrint_Click() {
+    if (mTrxId != 0) Print_Bank_Voucher(mTrxId, Doc_Code());
+}
+
+void Equity_Bank_Form::cmdReferences_Click() {
+    const int r = VSFTran->Row();
+    if (r < 1 || r >= VSFTran->Rows()) return;
+    const QDate date = dtpVoucherDate->Value();
+    Ent_Referances::Populate(*VSFTran, r, date, QString::number(date.year()), VSFTran->TextMatrix(r, col::Supplier),
+                             QString(), 0, QString());
+}
+
+// ---------------------------------------------------------------- loading
+
+void Equity_Bank_Form::Populate(qint32 trxId) { Load(trxId, viewGiven_ ? viewOnly_ : g_ViewOnly == -1); }
+
+void Equity_Bank_Form::Open_Document(qint32 trxId, bool viewOnly) {
+    // Only the programs of these forms (the finder's) allow more than a view.
+    const QString program = receipt_ ? QStringLiteral("BR-Equity") : QStringLiteral("BV-Equity");
+    Load(trxId, viewOnly || !User_Holds_Program(program));
+}
+
+void Equity_Bank_Form::Load(qint32 trxId, bool viewOnly) {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT t.*, c.CP_NAME, b.BM_BANKNAME, a.BA_ACCOUNTNO, a.BA_GLCODE_BNK, a.BA_MIN_BAL_REQD,"
+                           " s.SM_NAME AS BROKER_NAME FROM ZB_FIN_TRXMAIN t"
+                           " JOIN ZB_COMPANYMST c ON c.CP_COMPANYID = t.TM_SRC_COMPANY"
+                           " JOIN ZB_TRXTYPE x ON x.TRX_TYPE = t.TM_TRXTYPE AND x.TRX_COMPANY = t.TM_SRC_COMPANY"
+                           " JOIN ZB_FIN_BANK_ACCOUNTS a ON a.BA_BANKCODE = t.TM_BANK_CODE"
+                           " JOIN ZB_FIN_BANKMST b ON b.BM_BANKID = a.BA_BANKID"
+                           " LEFT JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = t.TM_PARTYCODE"
+                           " WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
+            {trxId});
+    if (rs.RecordCount() == 0) return;
+    viewOnly_ = viewOnly;
+    viewGiven_ = true;
+    Ensure_Loaded();
+    Show();
+    // A document loads into a clean form: nothing of the one before stays.
+    CmdClear_Click();
+    mTrxId = trxId;
+    ctlPeriod->setVisible(false);
+    Txt_Period->setVisible(true);
+    txtCompanyCode->setText(rs["TM_SRC_COMPANY"].Str());
+    txtCompanyDesc->setText(rs["CP_NAME"].Str());
+    txtBankCode->setText(rs["TM_BANK_CODE"].Str());
+    txtBankName->setText(rs["BM_BANKNAME"].Str());
+    txtAccount->setText(rs["BA_ACCOUNTNO"].Str());
+    // The account's GL and minimum balance come with it, as a bank pick
+    // would give them.
+    mBankGL = rs["BA_GLCODE_BNK"].Str();
+    mMinBalance = receipt_ ? 0 : rs["BA_MIN_BAL_REQD"].Dbl();
+    const QDate period = rs["TM_PERIOD"].Date();
+    ctlPeriod->Period = period.isValid() ? QDate(period.year(), period.month(), 1) : QDate();
+    ctlPeriod->year = rs["TM_YEAR"].Str();
+    Txt_Period->setText(Month_Text(period));
+    txtTrxType->setText(rs["TM_TRXTYPE"].Str());
+    txtVoucherNo->setText(QString::number(rs["TM_DOCNO"].Lng()));
+    dtpVoucherDate->Set_Value(rs["TM_DOCDATE"].Date());
+    TxtSupplier->setText(rs["BROKER_NAME"].Str());
+    Set_Tag(TxtSupplier, rs["TM_PARTYCODE"].Str());
+    if (Txt_PayTo) Txt_PayTo->setText(rs["TM_PAYTO"].Str());
+    txtParticulars->setText(rs["TM_PARTICULARS"].Str());
+    txtChequeNo->setText(rs["TM_CHEQUE_NO"].Str());
+    if (rs["TM_CHEQUE_DATE"].Date().isValid()) dtpChequeDate->Set_Value(rs["TM_CHEQUE_DATE"].Date());
+    (rs["TM_CHEQUE_TYPE"].Str() == QLatin1String("H") ? optHigh : optOrdinary)->setChecked(true);
+    txtDDNo->setText(rs["TM_PAYSLIP_DDNO"].Str());
+    txtNetAmount->setText(QString::number(orv::money::FromPaise(rs["TM_AMOUNT_CONVERTED"].Paise()), 'f', 2));
+    txtNetDrCr->setText(rs["TM_DRCR_FLG"].Str());
+    TxtBillNo->setText(rs["TM_BILLNO"].Str());
+    if (rs["TM_BILLDATE"].Date().isValid()) dtpBillDate->Set_Value(rs["TM_BILLDATE"].Date());
+    TxtVallanNo->setText(rs["TM_VALLANNO"].Str());
+    const QString flag = rs["TM_FINALISED_FLG"].Str();
+    txtStatus->setText(flag == QLatin1String("Y")   ? QStringLiteral("Posted")
+                       : flag == QLatin1String("N") ? QStringLiteral("Not Posted")
+                                                    : QStringLiteral("Cancelled"));
+    if (rs["TM_STATUS"].Str() == QLatin1String("R")) txtStatus->setText(QStringLiteral("Reversed"));
+    Lbl_User->setText(rs["TM_ENTERED_BY"].Str());
+    Set_Tag(TxtStockExchange, rs["TM_STKEXCH"].Str());
+    TxtStockExchange->setText(Get_Sundry_Desc(18, rs["TM_STKEXCH"].Str()));
+    Txt_BTrxid->setText(rs["TM_BORROW_ID"].Str());
+    if (!Txt_BTrxid->text().isEmpty()) {
+        const QString deal = Txt_BTrxid->text();
+        Chk_Borrow->setChecked(true);
+        Txt_BTrxid->setText(deal);
+    }
+    if (receipt_) {
+        chkCashLine->setChecked(rs["TM_CASHLINE_YN"].Str() == QLatin1String("Y"));
+        txtDestination->setText(rs["TM_DESTINATION"].Str());
+        txtCharges->setText(rs["TM_CASHLINE_YN"].Str() == QLatin1String("Y")
+                                ? orv::ui::grid::Number_Text(rs["TM_CHARGES"].Dbl())
+                                : QString());
+    } else {
+        Set_Cheque_Frame();
+        if (!Fra_Chq_Details->isEnabled()) txtChequeNo->setText(rs["TM_CHEQUE_NO"].Str());
+        lines_->Set_Header_Party(Tag(TxtSupplier), QStringLiteral("S"));
+    }
+    const QString net = txtNetAmount->text(), side = txtNetDrCr->text();
+    rs.MoveNext();
+    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, objectName());
+    // The stored bank line's net stands, whatever the reload recomputed.
+    txtNetAmount->setText(net);
+    txtNetDrCr->setText(side);
+    cmdSave->setEnabled(false);
+    CmdReverse->setEnabled(!viewOnly_);
+}
+
+// ---------------------------------------------------------------- reversal
+
+void Equity_Bank_Form::CmdReverse_Click() {
+    if (viewOnly_ || mTrxId == 0) return;
+    try {
+        if (const auto refusal = Check_Equity_Bank_Lots(App_Conn(), mTrxId)) {
+            MsgBox(*refusal, vbInformation);
+            return;
+        }
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    }
+    rev_.Open(Company(), Txt_Period->text(), dtpVoucherDate->Value());
+    if (rev_.rev_period->Text() != Txt_Period->text()) {
+        rev_.Frame_Reverse->setVisible(false);
+        MsgBox(QStringLiteral("Period ") + Txt_Period->text() + QStringLiteral(" not open"), vbInformation);
+    }
+}
+
+void Equity_Bank_Form::cmd_reverse_ok_Click() {
+    if (viewOnly_ || mTrxId == 0) return;
+    Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
+    r.kind = Equity_Bank_Reversal_Kind();
+    const auto result = Reverse_Bank_Document(r);
+    if (result.outcome == Bank_Reversal_Outcome::Input_Refused) return;
+    rev_.Frame_Reverse->setVisible(false);
+    if (result.outcome == Bank_Reversal_Outcome::Reversed) Load(mTrxId, viewOnly_);
+}
+
+} // namespace orv::equity

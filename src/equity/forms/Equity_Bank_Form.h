@@ -1,0 +1,132 @@
+#pragma once
+#include "documents/forms/Reversal_Panel.h"
+#include "equity/core/Equity_Bank.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+class UserControl1;
+namespace orv::ui { class DTPicker; class VSFlexGrid; }
+namespace orv::entry { class Line_Grid; }
+
+namespace orv::equity {
+
+// The equity bank payment to a broker (BV_Equity) and receipt from a broker
+// (BR_Equity), one code for the two: a bank header, the broker with the
+// bill it settles (stock exchange, bill, vallan, borrowing deal), the lines
+// with their trades, and Save, which checks, saves and posts at once. A
+// saved document comes back through Populate for viewing, printing and
+// reversal by a posted journal.
+class Equity_Bank_Form : public orv::ui::Form {
+    Q_OBJECT
+public:
+    explicit Equity_Bank_Form(bool receipt);
+    ~Equity_Bank_Form() override;
+
+    bool Is_Receipt() const { return receipt_; }
+    int Doc_Code() const { return receipt_ ? 11 : 10; }
+
+    // Loads a saved document with the actions of the opener's program (the
+    // finder's); an id with no rows changes nothing.
+    Q_INVOKABLE void Populate(qint32 trxId);
+    // A drill-down from a query or another form: view-only, or what the
+    // user's programs allow.
+    Q_INVOKABLE void Open_Document(qint32 trxId, bool viewOnly);
+
+    // Members other programs and the tests read.
+    qint32 mTrxId = 0;
+    QString mBankGL;
+    double mMinBalance = 0;
+    double mDocNo = 0;
+    double mBarrelStart = 0, mBarrelEnd = 0;
+    QString mBarrelAuto = QStringLiteral("N");
+
+    QGroupBox* fraHead = nullptr;
+    QLineEdit *txtCompanyCode = nullptr, *txtCompanyDesc = nullptr, *txtTrxType = nullptr, *txtVoucherNo = nullptr;
+    QLineEdit *txtBankCode = nullptr, *txtBankName = nullptr, *txtAccount = nullptr, *Txt_Period = nullptr;
+    QPushButton *cmdCompany = nullptr, *cmdTrxType = nullptr, *cmdBank = nullptr;
+    UserControl1* ctlPeriod = nullptr;
+    orv::ui::DTPicker *dtpVoucherDate = nullptr, *dtpChequeDate = nullptr, *dtpBillDate = nullptr;
+    QLineEdit *TxtSupplier = nullptr, *Txt_PayTo = nullptr;
+    QPushButton *CmdSupplier = nullptr, *Cmd_PayTo = nullptr;
+    QWidget* Fra_Chq_Details = nullptr;
+    QLineEdit *txtChequeNo = nullptr, *txtDDNo = nullptr;
+    QRadioButton *optOrdinary = nullptr, *optHigh = nullptr;
+    QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr, *txtParticulars = nullptr;
+    QCheckBox* chkCashLine = nullptr;
+    QLineEdit *txtDestination = nullptr, *txtCharges = nullptr;
+    QPushButton* cmdDestination = nullptr;
+    QCheckBox* Chk_Borrow = nullptr;
+    QLineEdit* Txt_BTrxid = nullptr;
+    QPushButton* Cmd_BTrxid = nullptr;
+    QLineEdit *TxtStockExchange = nullptr, *TxtBillNo = nullptr, *TxtVallanNo = nullptr;
+    QPushButton* CmdStockExchange = nullptr;
+    QLineEdit* txtStatus = nullptr;
+    QLabel *Lbl_User = nullptr, *Label1 = nullptr, *Label15 = nullptr, *Label4 = nullptr;
+    orv::ui::VSFlexGrid* VSFTran = nullptr;
+    QPushButton *CmdClose = nullptr, *CmdClear = nullptr, *cmdSave = nullptr, *CmdPrint = nullptr,
+                *cmdReferences = nullptr, *CmdReverse = nullptr;
+    Reversal_Panel rev_;  // Frame_Reverse
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build();
+    void Build_Header(QVBoxLayout& outer);
+    void Build_Broker(QVBoxLayout& outer);
+    void Wire_Lines();
+    void Lay_Out_Lines();
+    void Reset_Header();
+    void CmdClear_Click();
+    void Load(qint32 trxId, bool viewOnly);
+
+    // header
+    int Company() const;
+    int Bank_Code() const;
+    void Read_Barrel();
+    void Select_Trxtype(const QString& docCode, const QString& bankGl);
+    void cmdCompany_Click();
+    void cmdBank_Click();
+    void cmdTrxType_Click();
+    void Set_Cheque_Frame();
+    void Cheque_No_Left();
+
+    // broker and bill
+    void CmdSupplier_Click();
+    void Cmd_PayTo_Click();
+    void Cmd_BTrxid_Click();
+    void Chk_Borrow_Click();
+    void chkCashLine_Click();
+    void cmdDestination_Click();
+
+    // lines and save
+    void Show_Net();
+    void Amount_From_Shares(int row, int col);
+    bool Check_Before_Save();
+    Equity_Bank_Doc Collect_Doc() const;
+    void cmdSave_Click();
+    void CmdPrint_Click();
+    void cmdReferences_Click();
+
+    // reversal
+    void CmdReverse_Click();
+    void cmd_reverse_ok_Click();
+
+    const bool receipt_;
+    bool viewOnly_ = false;      // fixed when the form opens or a document is loaded into it
+    bool viewGiven_ = false;     // Open_Document decided it
+    std::unique_ptr<orv::entry::Line_Grid> lines_;
+};
+
+} // namespace orv::equity

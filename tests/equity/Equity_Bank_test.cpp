@@ -1,0 +1,286 @@
+#include "equity/core/Equity_Bank.h"
+#include "banking/Bank_Docs.h"
+
+#include "app/Session_State.h"
+#include "platform/db/DbError.h"
+
+using namespace orv::equity;
+using orv::test::BankDocsTest;
+using orv::vouchers::Make_Line;
+using orv::vouchers::Voucher_Refusal;
+namespace lc = orv::entry::col;
+
+namespace {
+
+class EquityBank : public BankDocsTest {
+protected:
+    void SetUp() override {
+        BankDocsTest::SetUp();
+        // 10 is one of the accounts whose payment cheques go out in batches.
+        conn().Execute("INSERT INTO ZB_FIN_BANK_ACCOUNTS (BA_BANKCODE, BA_BANKID, BA_COMPANY, BA_ACCOUNT_NAME, "
+                       "BA_ACCOUNTNO, BA_GLCODE_BNK, BA_BANK_CASH_FLG) VALUES (10, 1, 1, 'Batch A/c', '0010', '1000', 'B')");
+        g_UserShortName = QStringLiteral("EQUSR");
+    }
+
+    // A purchase of 100 at 12.3456 (a contract of 31 March) and a charge
+    // line, paid; or a sale of 1000 less a charge of 10, received.
+    Equity_Bank_Doc Doc(bool receipt) {
+        Equity_Bank_Doc d;
+        d.receipt = receipt;
+        d.company = 1;
+        d.year = QStringLiteral("2025");
+        d.trxType = receipt ? QStringLiteral("BR") : QStringLiteral("BP");
+        d.period = QDate(2024, 5, 1);
+        d.docDate = QDate(2024, 5, 10);
+        d.bankCode = 7;
+        d.chequeNo = QStringLiteral("000124");
+        d.chequeDate = QDate(2024, 5, 11);
+        d.ddNo = receipt ? QStringLiteral("PS-9") : QString();
+        d.broker = QStringLiteral("SUP1");
+        d.brokerName = QStringLiteral("Acme Supplies");
+        d.payTo = receipt ? QString() : QStringLiteral(" Acme Supplies ");
+        d.stkExch = QStringLiteral("NSE");
+        d.billNo = QStringLiteral(" B-1 ");
+        d.vallanNo = QStringLiteral("V1");
+        d.billDate = QDate(2024, 5, 9);
+        if (receipt) {
+            d.lines = {Make_Line({{lc::SrNo, "1"}, {lc::GLCode, "2100"}, {lc::PurchaseSell, "Sell"}, {lc::Shares, "50"},
+                                  {lc::Rate, "20"}, {lc::Amount, "1000"}, {lc::DrCr, "C"}, {lc::Particulars, "  sale  "},
+                                  {lc::ContractDate, "01-Apr-2024"}, {lc::Equity, "5"}, {lc::EquityGroup, "02"}}),
+                       Make_Line({{lc::SrNo, "2"}, {lc::GLCode, "5100"}, {lc::PurchaseSell, " "}, {lc::Amount, "10"},
+                                  {lc::DrCr, "D"}, {lc::TaxType, "S"}, {lc::TaxCode, "ST1"}, {lc::TaxableAmt, "1000"},
+                                  {lc::TaxPerc, "1"}})};
+        } else {
+            d.lines = {Make_Line({{lc::SrNo, "1"}, {lc::GLCode, "2100"}, {lc::PurchaseSell, "Purchase"},
+                                  {lc::Shares, "100"}, {lc::Rate, "12.3456"}, {lc::Amount, "1234.56"}, {lc::DrCr, "D"},
+                                  {lc::ContractDate, "31-Mar-2024"}, {lc::Equity, "5"}, {lc::EquityGroup, "02"}}),
+                       Make_Line({{lc::SrNo, "2"}, {lc::GLCode, "5100"}, {lc::Amount, "10"}, {lc::DrCr, "D"}})};
+        }
+        return d;
+    }
+
+    Bank_Reversal_Request Request(qint32 trx) {
+        Bank_Reversal_Request r;
+        r.kind = Equity_Bank_Reversal_Kind();
+        r.trxId = trx;
+        r.reason = QStringLiteral(" wrong bill ");
+        r.period = r.periodStart = QDate(2024, 6, 1);
+        r.periodEnd = QDate(2024, 6, 30);
+        r.suplNo = QStringLiteral("00");
+        r.year = QStringLiteral("2025");
+        r.docDate = QDate(2024, 6, 3);
+        return r;
+    }
+    qint64 Rows(const QString& sql, const QVariantList& p = {}) { return Scalar(sql, p).toLongLong(); }
+    QString Text(const QString& sql, const QVariantList& p = {}) { return Scalar(sql, p).toString(); }
+};
+
+TEST_F(EquityBank, PaymentWritesItsTradesOnTheLedgerLinesAndNoLot) {
+    const Saved_Equity_Bank s = Save_Equity_Bank(Doc(false));
+    EXPECT_EQ(s.docNo, 1);
+    EXPECT_EQ(Text("SELECT TM_DRCR_FLG || TM_GLCODE || TM_PAYTO || '|' || TM_BILLNO || '|' || TM_CHEQUE_NO || "
+                   "TM_ENTERED_BY || TM_DEAL_TYPE || TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? "
+                   "AND TM_SRNO = 0",
+                   {s.trxId}),
+              "C1000Acme Supplies|B-1|000124EQUSRQY");
+    EXPECT_EQ(Paise("SELECT TM_AMOUNT_CONVERTED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {s.trxId}),
+              124456);
+    // the trade: letter, shares, the full rate, the year of a 31 March contract
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1 AND TM_EQUITY_TRX = 'P' "
+                   "AND TM_QTY = 100 AND TM_RATE = 12.3456 AND TM_EQYEAR = '2024' AND TM_EQUITY_ID = 5 "
+                   "AND TM_EQUITYGRP = '02' AND TM_STKEXCH = 'NSE' AND TM_PARTYCODE = 'SUP1' AND TM_LINK_TRXID = ? "
+                   "AND TM_LINK_SRNO = 1 AND TM_BILLNO = ' B-1 ' AND TM_CASHLINE_YN IS NULL",
+                   {s.trxId, s.trxId}),
+              1);
+    // a charge line is no trade
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2 AND TM_EQUITY_TRX IS NULL "
+                   "AND TM_PARTYTYPE = 'S'",
+                   {s.trxId}),
+              1);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_EQUITY_TRX"), 0);
+    EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {s.trxId}), 123456);
+    ExpectBooksClean();
+}
+
+TEST_F(EquityBank, ReceiptCarriesItsCashLineOnEveryLedgerRowAndKeepsTheChequeDateOfABatchBank) {
+    Equity_Bank_Doc d = Doc(true);
+    d.bankCode = 10;
+    d.cashLine = true;
+    d.destination = QStringLiteral(" Fort ");
+    d.chargesPercent = 0.25;
+    const Saved_Equity_Bank s = Save_Equity_Bank(d);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_CASHLINE_YN = 'Y' "
+                   "AND TM_DESTINATION = 'Fort' AND TM_CHARGES = 0.25 AND TM_CHEQUE_DATE IS NOT NULL "
+                   "AND TM_PAYSLIP_DDNO = 'PS-9' AND TM_PAYTO IS NULL",
+                   {s.trxId}),
+              3);
+    EXPECT_EQ(Text("SELECT TM_DRCR_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0 AND TM_AMOUNT_CONVERTED = 990",
+                   {s.trxId}),
+              "D");
+    EXPECT_EQ(Text("SELECT TM_PARTICULARS || '|' || TM_EQUITY_TRX || TM_EQYEAR FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? "
+                   "AND TM_SRNO = 1",
+                   {s.trxId}),
+              "sale|S2025");
+    EXPECT_EQ(Text("SELECT TX_TAXABLE_DRCR_FLG || TX_TAX_DRCR_FLG FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ?", {s.trxId}), "CD");
+    ExpectBooksClean();
+}
+
+TEST_F(EquityBank, ABatchChequePaymentStoresNoChequeSoTheBatchBuildTakesIt) {
+    Equity_Bank_Doc d = Doc(false);
+    d.bankCode = 10;
+    const Saved_Equity_Bank s = Save_Equity_Bank(d);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_CHEQUE_NO IS NULL "
+                   "AND TM_CHEQUE_DATE IS NULL AND TM_BANK_CODE = 10",
+                   {s.trxId}),
+              3);
+}
+
+TEST_F(EquityBank, RefusedSavesWriteNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(Equity_Bank_Doc&)> spoil;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"lines net to zero", [](Equity_Bank_Doc& d) { d.lines[1][lc::DrCr] = "C"; d.lines[1][lc::Amount] = "1234.56";
+                                                     d.lines.resize(2); },
+         "Net Amount can not be zero"},
+        {"payment nets to a debit of the bank", [](Equity_Bank_Doc& d) { d.lines[0][lc::DrCr] = "C"; },
+         "Net Amount can not be debit"},
+        {"no lines", [](Equity_Bank_Doc& d) { d.lines.clear(); }, "Nothing to save"},
+        {"a line without amount", [](Equity_Bank_Doc& d) { d.lines[1][lc::Amount] = "0"; }, "Enter Amount"},
+        {"an account of another company", [](Equity_Bank_Doc& d) { d.company = 2; }, "Select Bank"},
+        {"a cash account", [](Equity_Bank_Doc& d) { d.bankCode = 8; }, "Select Bank"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Equity_Bank_Doc d = Doc(false);
+        k.spoil(d);
+        try {
+            Save_Equity_Bank(d);
+            ADD_FAILURE() << "saved";
+        } catch (const Voucher_Refusal& r) {
+            EXPECT_EQ(r.Message, k.message);
+        }
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), 0);
+        EXPECT_EQ(Rows("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'BP'"), 1);
+    }
+    Equity_Bank_Doc r = Doc(true);
+    r.lines[0][lc::DrCr] = "D";
+    EXPECT_THROW(
+        {
+            try {
+                Save_Equity_Bank(r);
+            } catch (const Voucher_Refusal& e) {
+                EXPECT_EQ(e.Message, "Net Amount can not be credit");
+                throw;
+            }
+        },
+        Voucher_Refusal);
+
+    // A typed number already used: the error, and the first document alone.
+    conn().Execute("UPDATE ZB_TRX_BARREL SET TB_AUTOGENERATE = 'N' WHERE TB_TRX_TYPE = 'BP'");
+    Equity_Bank_Doc typed = Doc(false);
+    typed.autoNumber = false;
+    typed.typedDocNo = QStringLiteral("150");
+    EXPECT_EQ(Save_Equity_Bank(typed).docNo, 150);
+    EXPECT_EQ(Rows("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'BP'"), 151);
+    try {
+        Save_Equity_Bank(typed);
+        ADD_FAILURE() << "saved twice";
+    } catch (const orv::db::DbError& e) {
+        EXPECT_EQ(e.Number, -2147221503);
+        EXPECT_EQ(e.Description, "The Given Voucher No. already used, Enter other");
+    }
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), 3);
+}
+
+TEST_F(EquityBank, ReceiptReversalMirrorsEveryRowWithItsTradeAndNoCashLine) {
+    Equity_Bank_Doc d = Doc(true);
+    d.cashLine = true;
+    d.destination = QStringLiteral("Fort");
+    d.chargesPercent = 0.25;
+    const Saved_Equity_Bank s = Save_Equity_Bank(d);
+    const Bank_Reversal_Result res = Reverse_Bank_Document(Request(s.trxId));
+    ASSERT_EQ(res.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join('|').toStdString();
+    const qint32 j = res.journalTrxId;
+    EXPECT_EQ(Text("SELECT TM_DRCR_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0", {j}), "C");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_JVTRX IS NULL "
+                   "AND TM_CASHLINE_YN IS NULL AND TM_DESTINATION IS NULL AND TM_PAYSLIP_DDNO IS NULL "
+                   "AND TM_REV_TRXID = ? AND TM_REV_REASON = 'wrong bill' AND TM_FINALISED_FLG = 'Y' "
+                   "AND TM_PARTICULARS LIKE 'Reversal of Bank Receipt(Equity) BR 1%wrong bill'",
+                   {j, s.trxId}),
+              3);
+    // the trade repeats, side swapped; a line without party keeps its bill number trimmed
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1 AND TM_DRCR_FLG = 'D' "
+                   "AND TM_EQUITY_TRX = 'S' AND TM_QTY = 50 AND TM_RATE = 20 AND TM_EQUITY_ID = 5 "
+                   "AND TM_EQUITYGRP = '02' AND TM_EQYEAR = '2025' AND TM_STKEXCH = 'NSE' AND TM_BILLNO = ' B-1 '",
+                   {j}),
+              1);
+    EXPECT_EQ(Text("SELECT TM_BILLNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2", {j}), "B-1");
+    EXPECT_EQ(Text("SELECT TX_TAXABLE_DRCR_FLG || TX_TAX_DRCR_FLG FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ?", {j}), "CC");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_STATUS = 'R' AND TM_REV_TRXID = ? "
+                   "AND TM_CASHLINE_YN = 'Y'",
+                   {s.trxId, j}),
+              3);
+    EXPECT_EQ(Paise("SELECT TM_BALAMT FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {s.trxId}), 0);
+    ExpectBooksClean();
+}
+
+TEST_F(EquityBank, LinesWithAGapInSrNoLinkToTheirOwnJournalLines) {
+    Equity_Bank_Doc d = Doc(false);
+    d.lines[1][lc::SrNo] = QStringLiteral("3");
+    const Saved_Equity_Bank s = Save_Equity_Bank(d);
+    const Bank_Reversal_Result res = Reverse_Bank_Document(Request(s.trxId));
+    ASSERT_EQ(res.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join('|').toStdString();
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 3 AND TM_LINK_TRXID = ? "
+                   "AND TM_LINK_SRNO = 3",
+                   {res.journalTrxId, res.journalTrxId}),
+              1);
+    ExpectBooksClean();
+}
+
+TEST_F(EquityBank, ReversalRefusalsOfTheEquityKindWriteNothing) {
+    struct Case {
+        const char* name;
+        QVariantList lot;  // a ZB_EQUITY_TRX row of the document: kind, qty, balance
+        const char* spoil; // an update of the document's rows
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a purchase lot sold from", {"P", 100, 60}, nullptr, "Cannot reverse bill"},
+        {"a purchase lot without balance", {"P", 100, QVariant()}, nullptr, "Cannot reverse bill"},
+        {"a lot of another kind", {"X", 100, 100}, nullptr, "Cannot reverse bill"},
+        {"the broker line settled elsewhere", {},
+         "UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = 100 WHERE TM_TRXID = ? AND TM_SRNO = 1",
+         "Document Already link with another Document,Cannot Reverse"},
+        {"already reversed", {}, "UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R' WHERE TM_TRXID = ?",
+         "Voucher already reversed."},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Saved_Equity_Bank s = Save_Equity_Bank(Doc(false));
+        if (!k.lot.isEmpty())
+            conn().Execute("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_EQUITY_TRX, ET_QTY, ET_BALQTY) "
+                           "VALUES (?, ?, ?, ?, ?)",
+                           QVariantList{s.trxId + 1000, s.trxId} + k.lot);
+        if (k.spoil) conn().Execute(QString::fromLatin1(k.spoil), {s.trxId});
+        const qint64 before = Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN");
+        EXPECT_EQ(Reverse_Bank_Document(Request(s.trxId)).outcome, Bank_Reversal_Outcome::Refused);
+        EXPECT_EQ(Messages().back(), k.message);
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN"), before);
+        EXPECT_EQ(Rows("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'BRV'"), 501);
+        conn().Execute("DELETE FROM ZB_EQUITY_TRX");
+    }
+    // sale rows never block, a whole purchase lot does not either
+    const Saved_Equity_Bank s = Save_Equity_Bank(Doc(false));
+    conn().Execute("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_EQUITY_TRX, ET_QTY, ET_BALQTY) "
+                   "VALUES (9001, ?, 'S', 10, 0)",
+                   {s.trxId});
+    conn().Execute("INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_TRXID_MAIN, ET_EQUITY_TRX, ET_QTY, ET_BALQTY) "
+                   "VALUES (9002, ?, 'P', 10, 10)",
+                   {s.trxId});
+    EXPECT_FALSE(Check_Equity_Bank_Lots(conn(), s.trxId).has_value());
+}
+
+} // namespace
