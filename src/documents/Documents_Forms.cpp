@@ -7,7 +7,9 @@
 #include "documents/forms/Ent_PnL_JV.h"
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Fnd_Doc.h"
+#include "documents/forms/Fnd_IncAccJV_Dedit_Note.h"
 #include "documents/forms/Fnd_JV.h"
+#include "documents/forms/FndJV_IncAccr.h"
 #include "documents/forms/Frm_Story.h"
 #include "documents/forms/Link_Docs.h"
 #include "documents/forms/Mst_Std_Narration.h"
@@ -19,6 +21,7 @@
 #include "documents/forms/Update_JV_Partycode.h"
 #include "documents/forms/Update_References.h"
 #include "documents/forms/Update_Supporting.h"
+#include "documents/forms/Upd_Debit_Note.h"
 #include "platform/ui/Form.h"
 
 void Register_Documents_Forms() {
@@ -43,4 +46,7 @@ void Register_Documents_Forms() {
     orv::ui::Register_Form_Class<Ent_JV_IncAccr>();
     orv::ui::Register_Form_Class<Update_References>();
     orv::ui::Register_Form_Class<Rep_References>();
+    orv::ui::Register_Form_Class<FndJV_IncAccr>();
+    orv::ui::Register_Form_Class<Fnd_IncAccJV_Dedit_Note>();
+    orv::ui::Register_Form_Class<Upd_Debit_Note>();
 }

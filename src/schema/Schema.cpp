@@ -43,6 +43,7 @@ const std::vector<Migration>& AllMigrations() {
         AddBankBooksMigrations(m);
         AddOpeningBalanceMigrations(m);
         AddIncomeAccrualMigrations(m);
+        AddIncomeReductionMigrations(m);
         AddReferenceMigrations(m);
         std::sort(m.begin(), m.end(), [](const Migration& a, const Migration& b) { return a.id < b.id; });
         for (size_t i = 1; i < m.size(); ++i)

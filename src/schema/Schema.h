@@ -76,6 +76,7 @@ void AddTdsMigrations(std::vector<Migration>& out);
 void AddExpenseVoucherMigrations(std::vector<Migration>& out);
 void AddBankBooksMigrations(std::vector<Migration>& out);
 void AddIncomeAccrualMigrations(std::vector<Migration>& out);
+void AddIncomeReductionMigrations(std::vector<Migration>& out);
 void AddReferenceMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema
