@@ -5,6 +5,7 @@
 #include "documents/forms/Ent_JV_IncAccr.h"
 #include "documents/forms/Ent_JV_IncAccr_GST.h"
 #include "documents/forms/Ent_JV_Income_Reduction.h"
+#include "documents/forms/Ent_JV_Income_Reduction_FormA.h"
 #include "documents/forms/Ent_PnL_JV.h"
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Fnd_Doc.h"
@@ -51,4 +52,5 @@ void Register_Documents_Forms() {
     orv::ui::Register_Form_Class<Fnd_IncAccJV_Dedit_Note>();
     orv::ui::Register_Form_Class<Upd_Debit_Note>();
     orv::ui::Register_Form_Class<Ent_JV_Income_Reduction>();
+    orv::ui::Register_Form_Class<Ent_JV_Income_Reduction_FormA>();
 }
