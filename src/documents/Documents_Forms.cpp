@@ -24,6 +24,7 @@
 #include "documents/forms/Update_References.h"
 #include "documents/forms/Update_Supporting.h"
 #include "documents/forms/Upd_Debit_Note.h"
+#include "documents/forms/Upd_DebitNote_Acknowledgement.h"
 #include "platform/ui/Form.h"
 
 void Register_Documents_Forms() {
@@ -53,4 +54,5 @@ void Register_Documents_Forms() {
     orv::ui::Register_Form_Class<Upd_Debit_Note>();
     orv::ui::Register_Form_Class<Ent_JV_Income_Reduction>();
     orv::ui::Register_Form_Class<Ent_JV_Income_Reduction_FormA>();
+    orv::ui::Register_Form_Class<Upd_DebitNote_Acknowledgement>();
 }
