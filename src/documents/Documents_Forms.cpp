@@ -16,6 +16,7 @@
 #include "documents/forms/Link_Docs.h"
 #include "documents/forms/Mst_Std_Narration.h"
 #include "documents/forms/Post_Docs.h"
+#include "documents/forms/Rep_Inc_Accr.h"
 #include "documents/forms/Rep_JVReg.h"
 #include "documents/forms/Rep_References.h"
 #include "documents/forms/Unposted_Doc_Summary.h"
@@ -55,4 +56,5 @@ void Register_Documents_Forms() {
     orv::ui::Register_Form_Class<Ent_JV_Income_Reduction>();
     orv::ui::Register_Form_Class<Ent_JV_Income_Reduction_FormA>();
     orv::ui::Register_Form_Class<Upd_DebitNote_Acknowledgement>();
+    orv::ui::Register_Form_Class<Rep_Inc_Accr>();
 }
