@@ -1,4 +1,5 @@
 #include "documents/core/Form_A_Reduction.h"
+#include "documents/core/Income_Reduction.h"
 
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
@@ -21,16 +22,6 @@ namespace jcol = orv::entry::col;
 
 namespace {
 
-// a / b to whole paise, a half to the even neighbour (b > 0).
-qint64 Half_Even_Div(__int128 a, __int128 b) {
-    const bool neg = a < 0;
-    if (neg) a = -a;
-    __int128 q = a / b;
-    const __int128 r = a % b;
-    if (2 * r > b || (2 * r == b && (q % 2) != 0)) ++q;
-    return static_cast<qint64>(neg ? -q : q);
-}
-
 QVariant Date_Or_Null(const QString& text) {
     const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd-MMM-yyyy"));
     if (d.isValid()) return d;
@@ -48,7 +39,7 @@ std::optional<Figures> Work_Out(qint64 dealVev, qint64 dealStax, qint64 dealNet,
     if (dealVev <= 0) return std::nullopt;
     Figures f;
     // The tax received is at the deal's own ratio of tax to brokerage.
-    f.actStax = Half_Even_Div(static_cast<__int128>(dealStax) * received, dealVev);
+    f.actStax = orv::reduction::Half_Even_Div(static_cast<__int128>(dealStax) * received, dealVev);
     f.actNet = received - f.actStax;
     f.diffVev = received - dealVev;
     f.diffStax = f.actStax - dealStax;
@@ -195,23 +186,13 @@ Save_Outcome Save_Journal(Save_Input& in) {
         r.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), built[i].paise);
         r.Insert(c);
     }
-    try {
-        Post_Doc_In_Save(out.trxId);
-    } catch (const orv::db::DbError& e) {
+    const QString refused = orv::reduction::Post_Then_Number(out.trxId, in.autoGenerate == QLatin1String("Y"), typed, in.year,
+                                                             in.company, in.trxType, QStringLiteral("Save Voucher"), &out.docNo);
+    if (!refused.isEmpty()) {
         out.kind = Save_Outcome::Post_Refused;
-        out.message = QStringLiteral("Error : ") + e.Description;
+        out.message = refused;
         return out;
     }
-    const QString company = QString::number(in.company);
-    if (in.autoGenerate == QLatin1String("Y")) {
-        out.docNo = Get_Next_Doc_No(in.year, company, in.trxType);
-    } else {
-        out.docNo = typed;
-        if (!Claim_Typed_Doc_No(typed, in.year, company, in.trxType))
-            throw orv::db::DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"),
-                                   QStringLiteral("Save Voucher"));
-    }
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {out.docNo, out.trxId});
     trx.Commit();
     out.kind = Save_Outcome::Saved;
     return out;

@@ -22,7 +22,12 @@ namespace {
 // a / b rounded up to a whole number (b > 0).
 qint64 Ceil_Div(qint64 a, qint64 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
 
-// a / b rounded to a whole number, a half to the even neighbour (b > 0).
+qint64 Leading(const QString& text) { return orv::money::LeadingPaise(text.trimmed()).value_or(0); }
+
+QString Units_Text(qint64 units) { return QString::number(units); }
+
+} // namespace
+
 qint64 Half_Even_Div(__int128 a, __int128 b) {
     const bool neg = a < 0;
     if (neg) a = -a;
@@ -32,11 +37,25 @@ qint64 Half_Even_Div(__int128 a, __int128 b) {
     return static_cast<qint64>(neg ? -q : q);
 }
 
-qint64 Leading(const QString& text) { return orv::money::LeadingPaise(text.trimmed()).value_or(0); }
-
-QString Units_Text(qint64 units) { return QString::number(units); }
-
-} // namespace
+QString Post_Then_Number(qint32 trxId, bool autoNumber, double typed, const QString& year, int company,
+                         const QString& trxType, const QString& source, double* docNo) {
+    try {
+        Post_Doc_In_Save(trxId);
+    } catch (const orv::db::DbError& e) {
+        return QStringLiteral("Error : ") + e.Description;
+    }
+    // The number last: its barrel stays locked only from here to the commit.
+    const QString companyText = QString::number(company);
+    if (autoNumber) {
+        *docNo = Get_Next_Doc_No(year, companyText, trxType);
+    } else {
+        *docNo = typed;
+        if (!Claim_Typed_Doc_No(typed, year, companyText, trxType))
+            throw orv::db::DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"), source);
+    }
+    App_Conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {*docNo, trxId});
+    return {};
+}
 
 Rate_Set Rate_Set_On(const QDate& date) {
     if (date >= QDate(2004, 9, 10)) return {10, 2, QStringLiteral("10.2"), 1102};
@@ -196,24 +215,14 @@ Reduction_Outcome Save_Reduction(Reduction_Doc& d) {
             r.Insert(c);
         }
     }
-    try {
-        Post_Doc_In_Save(out.trxId);
-    } catch (const orv::db::DbError& e) {
+    const QString refused = Post_Then_Number(out.trxId, d.autoGenerate == QLatin1String("Y"), typed, d.year, d.company,
+                                             d.trxType, QStringLiteral("Save Income Reduction JV"), &out.docNo);
+    if (!refused.isEmpty()) {
         out.kind = Reduction_Outcome::Post_Refused;
-        out.message = QStringLiteral("Error : ") + e.Description;
+        out.message = refused;
         out.buttons = vbOKOnly;
         return out;  // rolled back on leaving
     }
-    // The number last: its barrel stays locked only from here to the commit.
-    if (d.autoGenerate == QLatin1String("Y")) {
-        out.docNo = Get_Next_Doc_No(d.year, QString::number(d.company), d.trxType);
-    } else {
-        out.docNo = typed;
-        if (!Claim_Typed_Doc_No(typed, d.year, QString::number(d.company), d.trxType))
-            throw orv::db::DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"),
-                                   QStringLiteral("Save Income Reduction JV"));
-    }
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {out.docNo, out.trxId});
     trx.Commit();
     out.kind = Reduction_Outcome::Saved;
     return out;

@@ -73,6 +73,17 @@ struct Reduction_Doc {
     std::vector<Reduction_Line> lines;
 };
 
+// a / b to a whole number, a half going to the even neighbour (b > 0).
+qint64 Half_Even_Div(__int128 a, __int128 b);
+
+// The end of a reduction's save, inside its transaction: posts the written
+// document, then draws its number (from the barrel, or the typed one
+// claimed) and writes it on the rows. A refused posting comes back as its
+// "Error : " message (nothing numbered); a used typed number throws
+// -2147221503 with `source`.
+QString Post_Then_Number(qint32 trxId, bool autoNumber, double typed, const QString& year, int company,
+                         const QString& trxType, const QString& source, double* docNo);
+
 // What a save came to.
 struct Reduction_Outcome {
     enum Kind { Saved, Refused, Post_Refused } kind = Refused;

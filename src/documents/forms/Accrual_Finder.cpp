@@ -1,6 +1,8 @@
 #include "documents/forms/Accrual_Finder.h"
 
 #include "app/App_Conn.h"
+#include "app/Posting.h"
+#include "platform/db/Money.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Recordset.h"
@@ -146,4 +148,19 @@ void Accrual_Finder_Form::Show_Details() {
     const qint32 id = row >= 1 ? static_cast<qint32>(qRound64(Vsf1->TextMatrix(row, idColumn_).toDouble())) : 0;
     if (id == 0) return;
     Open_Document(id);
+}
+
+QStringList Accrual_Finder_Form::Document_Cells(orv::db::Recordset& rs) {
+    return {rs["TM_PARTICULARS"].Str(),
+            rs["TM_TRXID"].Str(),
+            orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()),
+            rs["TM_DRCR_FLG"].Str(),
+            Doc_Status_Text(rs["TM_FINALISED_FLG"].Str()),
+            rs["TM_ENTERED_BY"].Str(),
+            Finder_Stamp(rs["TM_ENTRYDATE"].DateTime()),
+            rs["TM_UPDATED_BY"].Str(),
+            Finder_Stamp(rs["TM_UPDATED_DATE"].DateTime()),
+            rs["TM_REVERSED_BY"].Str(),
+            Finder_Stamp(rs["TM_REVERSED_DATE"].DateTime()),
+            Finder_Stamp(rs["TM_FINALISED_DATE"].DateTime())};
 }

@@ -36,6 +36,8 @@ protected:
     virtual void New_Click() {}
 
     bool Option_On(int index) const;
+    // The cells from the particulars to the posting stamp, as both finders list them.
+    static QStringList Document_Cells(orv::db::Recordset& rs);
 
     QWidget* CmdNew = nullptr;
 

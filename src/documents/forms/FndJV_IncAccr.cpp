@@ -46,19 +46,8 @@ void FndJV_IncAccr::Add_Choice(orv::db::Sql_Filter& lines, orv::db::Sql_Filter&)
 
 QStringList FndJV_IncAccr::Row_Cells(orv::db::Recordset& rs) {
     QStringList cells = Doc_Key_Cells(rs);
-    cells << QStringList{rs["TM_PARTICULARS"].Str(),
-                         rs["TM_TRXID"].Str(),
-                         orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()),
-                         rs["TM_DRCR_FLG"].Str(),
-                         Doc_Status_Text(rs["TM_FINALISED_FLG"].Str()),
-                         rs["TM_ENTERED_BY"].Str(),
-                         Finder_Stamp(rs["TM_ENTRYDATE"].DateTime()),
-                         rs["TM_UPDATED_BY"].Str(),
-                         Finder_Stamp(rs["TM_UPDATED_DATE"].DateTime()),
-                         rs["TM_REVERSED_BY"].Str(),
-                         Finder_Stamp(rs["TM_REVERSED_DATE"].DateTime()),
-                         Finder_Stamp(rs["TM_FINALISED_DATE"].DateTime()),
-                         rs["HOME_STATE_NAME"].Str(),
+    cells << Document_Cells(rs);
+    cells << QStringList{rs["HOME_STATE_NAME"].Str(),
                          rs["PARTY_STATE_NAME"].Str(),
                          rs["CM_NAME"].Str(),
                          rs["CM_GSTIN"].Str(),

@@ -33,18 +33,7 @@ void Fnd_IncAccJV_Dedit_Note::Add_Choice(orv::db::Sql_Filter& lines, orv::db::Sq
 QStringList Fnd_IncAccJV_Dedit_Note::Row_Cells(orv::db::Recordset& rs) {
     QStringList cells = Doc_Key_Cells(rs);
     cells.insert(3, rs["TM_BILLNO"].Str());
-    cells << QStringList{rs["TM_PARTICULARS"].Str(),
-                         rs["TM_TRXID"].Str(),
-                         orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()),
-                         rs["TM_DRCR_FLG"].Str(),
-                         Doc_Status_Text(rs["TM_FINALISED_FLG"].Str()),
-                         rs["TM_ENTERED_BY"].Str(),
-                         Finder_Stamp(rs["TM_ENTRYDATE"].DateTime()),
-                         rs["TM_UPDATED_BY"].Str(),
-                         Finder_Stamp(rs["TM_UPDATED_DATE"].DateTime()),
-                         rs["TM_REVERSED_BY"].Str(),
-                         Finder_Stamp(rs["TM_REVERSED_DATE"].DateTime()),
-                         Finder_Stamp(rs["TM_FINALISED_DATE"].DateTime())};
+    cells << Document_Cells(rs);
     return cells;
 }
 
