@@ -79,13 +79,7 @@ Accrual_Finder_Form::Accrual_Finder_Form(const QString& caption, std::initialize
     outer->addWidget(Frame4);
     Show_Criteria(true);
 
-    On(by.button, &QPushButton::clicked, this, [this] {
-        const auto pick = Pick_Into(txt_EnterBy,
-                                    QStringLiteral("SELECT COALESCE(US_USER_SHORTNAME, US_USERID) AS ShortName, US_NAME AS Name "
-                                                   "FROM APPL_USERS"),
-                                    {}, QStringLiteral("Select Enter By"), 1, 1, 2);
-        txt_EnterBy_Name->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
-    });
+    On(by.button, &QPushButton::clicked, this, [this] { Pick_Entered_By(txt_EnterBy, txt_EnterBy_Name); });
 }
 
 void Accrual_Finder_Form::Form_Load() {
