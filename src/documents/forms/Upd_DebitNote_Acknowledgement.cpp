@@ -155,18 +155,21 @@ void Upd_DebitNote_Acknowledgement::View_Click() {
         MsgBox(QStringLiteral("Please select date"));
         return;
     }
+    // Each journal once, by its first line (the lowest line number).
+    const QVariantList range = {DTP_From->Value(), DTP_To->Value().addDays(1)};
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?"), {DTP_From->Value(), DTP_To->Value().addDays(1)});
     f.And_Equal(QStringLiteral("t.TM_TRXTYPE"), txtTrxType->text());
     if (!txtCompanyCode->text().isEmpty()) f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {txtCompanyCode->text().toInt()});
     if (Opt_Pending->isChecked()) f.And(QStringLiteral("(t.TM_DN_SENTON IS NULL OR t.TM_DN_ACK_RECIEVED_ON IS NULL)"));
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_BILLNO, t.TM_PARTYCODE, "
                            "t.TM_DN_SENTON, t.TM_DN_DEL_MODE, t.TM_DN_ACK_RECIEVED_ON, t.TM_Dn_DEALER, t.TM_DN_REMARKS "
-                           "FROM ZB_FIN_TRXMAIN t JOIN ZB_TRXTYPE y ON y.TRX_TYPE = t.TM_TRXTYPE AND y.TRX_COMPANY = t.TM_SRC_COMPANY "
-                           "WHERE t.TM_DOCNO IS NOT NULL AND t.TM_SRNO = 1 AND y.TRX_DOCCODE = '25'") +
-                f.text + QStringLiteral(" ORDER BY t.TM_DOCDATE, t.TM_TRXTYPE, t.TM_DOCNO"),
-            f.values);
+                           "FROM ZB_FIN_TRXMAIN t JOIN (SELECT TM_TRXID AS S_TRXID, MIN(TM_SRNO) AS S_SRNO FROM ZB_FIN_TRXMAIN "
+                           "JOIN ZB_TRXTYPE ON TRX_TYPE = TM_TRXTYPE AND TRX_COMPANY = TM_SRC_COMPANY "
+                           "WHERE TRX_DOCCODE = '25' AND TM_DOCDATE >= ? AND TM_DOCDATE < ? GROUP BY TM_TRXID) s "
+                           "ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO WHERE t.TM_DOCNO IS NOT NULL") +
+                f.text + QStringLiteral(" ORDER BY t.TM_DOCDATE, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_TRXID"),
+            range + f.values);
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("Records not found"), vbCritical);
         return;
