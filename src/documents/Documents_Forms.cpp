@@ -4,14 +4,19 @@
 #include "documents/forms/Ent_JV.h"
 #include "documents/forms/Ent_JV_IncAccr.h"
 #include "documents/forms/Ent_JV_IncAccr_GST.h"
+#include "documents/forms/Ent_JV_Income_Reduction.h"
+#include "documents/forms/Ent_JV_Income_Reduction_FormA.h"
 #include "documents/forms/Ent_PnL_JV.h"
 #include "documents/forms/Ent_Referances.h"
 #include "documents/forms/Fnd_Doc.h"
+#include "documents/forms/Fnd_IncAccJV_Dedit_Note.h"
 #include "documents/forms/Fnd_JV.h"
+#include "documents/forms/FndJV_IncAccr.h"
 #include "documents/forms/Frm_Story.h"
 #include "documents/forms/Link_Docs.h"
 #include "documents/forms/Mst_Std_Narration.h"
 #include "documents/forms/Post_Docs.h"
+#include "documents/forms/Rep_Inc_Accr.h"
 #include "documents/forms/Rep_JVReg.h"
 #include "documents/forms/Rep_References.h"
 #include "documents/forms/Unposted_Doc_Summary.h"
@@ -19,6 +24,8 @@
 #include "documents/forms/Update_JV_Partycode.h"
 #include "documents/forms/Update_References.h"
 #include "documents/forms/Update_Supporting.h"
+#include "documents/forms/Upd_Debit_Note.h"
+#include "documents/forms/Upd_DebitNote_Acknowledgement.h"
 #include "platform/ui/Form.h"
 
 void Register_Documents_Forms() {
@@ -43,4 +50,11 @@ void Register_Documents_Forms() {
     orv::ui::Register_Form_Class<Ent_JV_IncAccr>();
     orv::ui::Register_Form_Class<Update_References>();
     orv::ui::Register_Form_Class<Rep_References>();
+    orv::ui::Register_Form_Class<FndJV_IncAccr>();
+    orv::ui::Register_Form_Class<Fnd_IncAccJV_Dedit_Note>();
+    orv::ui::Register_Form_Class<Upd_Debit_Note>();
+    orv::ui::Register_Form_Class<Ent_JV_Income_Reduction>();
+    orv::ui::Register_Form_Class<Ent_JV_Income_Reduction_FormA>();
+    orv::ui::Register_Form_Class<Upd_DebitNote_Acknowledgement>();
+    orv::ui::Register_Form_Class<Rep_Inc_Accr>();
 }

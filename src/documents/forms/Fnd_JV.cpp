@@ -89,13 +89,7 @@ Jv_Finder_Form::Jv_Finder_Form(int docCode, const QString& caption) : docCode_(d
     outer->addWidget(results_, 1);
     results_->setVisible(false);
 
-    On(by.button, &QPushButton::clicked, this, [this] {
-        const auto pick = Pick_Into(txt_EnterBy,
-                                    QStringLiteral("SELECT COALESCE(US_USER_SHORTNAME, US_USERID) AS ShortName, US_NAME AS Name "
-                                                   "FROM APPL_USERS ORDER BY 1"),
-                                    {}, QStringLiteral("Select Enter By"), 1, 1, 2);
-        txt_EnterBy_Name->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
-    });
+    On(by.button, &QPushButton::clicked, this, [this] { Pick_Entered_By(txt_EnterBy, txt_EnterBy_Name); });
 }
 
 void Jv_Finder_Form::Form_Load() {

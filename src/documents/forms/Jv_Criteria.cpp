@@ -120,3 +120,11 @@ QStringList Doc_Key_Cells(orv::db::Recordset& rs) {
             QLocale::c().toString(rs["TM_DOCDATE"].Date(), QStringLiteral("dd-MMM-yyyy")),
             QLocale::c().toString(rs["TM_PERIOD"].Date(), QStringLiteral("MMM-yyyy")).toLower()};
 }
+
+void Pick_Entered_By(QLineEdit* box, QLineEdit* name) {
+    const auto pick = Pick_Into(box,
+                                QStringLiteral("SELECT COALESCE(US_USER_SHORTNAME, US_USERID) AS ShortName, US_NAME AS Name "
+                                               "FROM APPL_USERS ORDER BY 1"),
+                                {}, QStringLiteral("Select Enter By"), 1, 1, 2);
+    name->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
+}

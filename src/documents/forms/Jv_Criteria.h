@@ -32,6 +32,10 @@ public:
     orv::ui::DTPicker* DTP_ToDt = nullptr;
 };
 
+// The pick of the user who entered the documents: the short name into the
+// box, the name beside it; both emptied when nothing is chosen.
+void Pick_Entered_By(QLineEdit* box, QLineEdit* name);
+
 // Fills a finder's grid from a search: "There are no documents matching
 // your query criteria" and false when nothing was found (the grid keeps its
 // rows); else every body cell is emptied, the i-th result goes into row i

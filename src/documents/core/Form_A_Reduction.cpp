@@ -1,0 +1,201 @@
+#include "documents/core/Form_A_Reduction.h"
+#include "documents/core/Income_Reduction.h"
+
+#include "app/App_Conn.h"
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
+
+namespace orv::form_a {
+
+using namespace orv::ui;
+
+namespace jcol = orv::entry::col;
+
+namespace {
+
+QVariant Date_Or_Null(const QString& text) {
+    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd-MMM-yyyy"));
+    if (d.isValid()) return d;
+    const QDate iso = QDate::fromString(text.trimmed(), Qt::ISODate);
+    return iso.isValid() ? QVariant(iso) : QVariant();
+}
+
+} // namespace
+
+qint64 Box_Paise(const QString& text) { return orv::money::LeadingPaise(text.trimmed()).value_or(0); }
+
+QString Plain(qint64 paise) { return orv::money::PlainPaiseText(paise); }
+
+std::optional<Figures> Work_Out(qint64 dealVev, qint64 dealStax, qint64 dealNet, qint64 received) {
+    if (dealVev <= 0) return std::nullopt;
+    Figures f;
+    // The tax received is at the deal's own ratio of tax to brokerage.
+    f.actStax = orv::reduction::Half_Even_Div(static_cast<__int128>(dealStax) * received, dealVev);
+    f.actNet = received - f.actStax;
+    f.diffVev = received - dealVev;
+    f.diffStax = f.actStax - dealStax;
+    f.diffNet = f.actNet - dealNet;
+    return f;
+}
+
+bool Gls::Complete() const {
+    return !receivable.isEmpty() && !brokerage.isEmpty() && !serviceTax.isEmpty() && !staxExpense.isEmpty();
+}
+
+Gls Read_Gls() {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT SP_SECA_RECEIVABLE_GL, SP_SECA_BROKERAGE_GL, SP_SECA_SERVICETAX_GL, SP_SECA_STAX_EXP_GL "
+                           "FROM ZB_SYSTEM_PARA"));
+    Gls g;
+    if (rs.RecordCount() == 0) return g;
+    g.receivable = rs[0].Str().trimmed();
+    g.brokerage = rs[1].Str().trimmed();
+    g.serviceTax = rs[2].Str().trimmed();
+    g.staxExpense = rs[3].Str().trimmed();
+    return g;
+}
+
+std::vector<Line> Build_Lines(const Gls& g, qint64 diffVev, qint64 diffStax) {
+    const QString d = QStringLiteral("D"), c = QStringLiteral("C");
+    const bool vevUp = diffVev >= 0, staxUp = diffStax >= 0;
+    return {{1, g.receivable, std::abs(diffVev), vevUp ? d : c},
+            {2, g.brokerage, std::abs(diffVev), vevUp ? c : d},
+            {3, g.brokerage, std::abs(diffStax), staxUp ? d : c},
+            {4, g.serviceTax, std::abs(diffStax), staxUp ? c : d}};
+}
+
+std::optional<Deal> Find_Deal(const QString& clientNo, const QString& slipNo) {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT a.DL_TRXID, d.DD_BROKERAGE, d.DD_SERVICE_TAX, a.DL_STATUS, a.DL_COMPANY "
+                           "FROM ZB_DEALSLIP_A a JOIN ZB_DEALSLIP_DETAILS_A d ON d.DD_TRXID = a.DL_TRXID "
+                           "WHERE d.DD_CLIENT_NO = ? AND a.DL_DEAL_SLIP_NO = ? ORDER BY a.DL_TRXID"),
+            {clientNo, slipNo});
+    if (clientNo.isEmpty() || slipNo.isEmpty() || rs.RecordCount() == 0) return std::nullopt;
+    Deal deal;
+    deal.trxId = rs[0].Int();
+    deal.brokerage = rs[1].Paise();
+    deal.serviceTax = rs[2].Paise();
+    deal.status = rs[3].Str();
+    deal.company = rs[4].Int();
+    return deal;
+}
+
+bool Journal_Booked(qint32 dealTrxId, const QString& clientNo) {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 26 AND TM_DEAL_TYPE = 'A' "
+                           "AND TM_DEAL_TRXID = ? AND TM_PARTYCODE = ? AND TM_FINALISED_FLG = 'Y' "
+                           "AND COALESCE(TM_STATUS, 'N') <> 'R'"),
+            {dealTrxId, clientNo});
+    return rs[0].Int() > 0;
+}
+
+std::pair<QString, int> Validate_Entry(const Save_Input& in) {
+    if (!in.docDate.isValid() || !in.periodStart.isValid() || in.docDate < in.periodStart || in.docDate > in.periodEnd)
+        return {QStringLiteral("Document date not valid for selected Period."), vbInformation};
+    if (in.clientText.isEmpty()) return {QStringLiteral("Select Client"), vbInformation};
+    if (in.dealNoText.isEmpty()) return {QStringLiteral("Enter Deal Slip No"), vbInformation};
+    if (in.trxType.isEmpty()) return {QStringLiteral("Select Transaction Type"), vbInformation};
+    if (in.diffVev == 0) return {QStringLiteral("Cannot be Saved since difference in brokerage is 0"), vbCritical};
+    return {};
+}
+
+Save_Outcome Save_Journal(Save_Input& in) {
+    Save_Outcome out;
+    auto refuse = [&](const QString& text) {
+        out.kind = Save_Outcome::Refused;
+        out.message = text;
+        return out;
+    };
+    // The lines must be the four that Create JV built from the differences
+    // shown, each on its GL code, debits equal to credits.
+    const Gls gls = Read_Gls();
+    const std::vector<Line> built = Build_Lines(gls, in.diffVev, in.diffStax);
+    if (!gls.Complete() || in.lines.size() < built.size())
+        return refuse(QStringLiteral("The journal lines are not those created. Create JV again"));
+    qint64 dr = 0, cr = 0;
+    for (size_t i = 0; i < built.size(); ++i) {
+        const orv::jv::Jv_Line& l = in.lines[i];
+        const qint64 lineDr = Box_Paise(l.At(jcol::AmountDr)), lineCr = Box_Paise(l.At(jcol::AmountCr));
+        const qint64 want = built[i].paise;
+        const bool debit = built[i].side == QLatin1String("D");
+        if (l.At(jcol::SrNo).toInt() != built[i].srNo || l.At(jcol::GLCode).trimmed() != built[i].glCode ||
+            (debit ? lineDr : lineCr) != want || (debit ? lineCr : lineDr) != 0)
+            return refuse(QStringLiteral("The journal lines are not those created. Create JV again"));
+        dr += lineDr;
+        cr += lineCr;
+    }
+    if (dr != cr) return refuse(QStringLiteral("Debit Credit doesnot match"));
+
+    auto& c = App_Conn();
+    orv::db::Transaction trx(c);
+    // The deal again, locked: confirmed, this client's, no journal booked.
+    {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT DL_STATUS, DL_COMPANY FROM ZB_DEALSLIP_A WHERE DL_TRXID = ?") + c.ForUpdate(),
+                {in.dealTrxId});
+        if (rs.RecordCount() == 0) return refuse(QStringLiteral("No Records Found"));
+        if (rs["DL_STATUS"].Str() != QLatin1String("F")) return refuse(QStringLiteral("Deal not yet confirmed"));
+        if (rs["DL_COMPANY"].Int() != in.company) return refuse(QStringLiteral("No Records Found"));
+        orv::db::Recordset party(c);
+        party.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_DEALSLIP_DETAILS_A WHERE DD_TRXID = ? AND DD_CLIENT_NO = ?"),
+                   {in.dealTrxId, in.clientNo});
+        if (party[0].Int() == 0) return refuse(QStringLiteral("No Records Found"));
+        if (Journal_Booked(in.dealTrxId, in.clientNo)) return refuse(QString::fromLatin1(kAlreadyBooked));
+    }
+
+    const double typed = in.autoGenerate == QLatin1String("Y") ? 0 : orv::money::FromPaise(Box_Paise(in.typedNo));
+    out.trxId = Get_Next_Trx_Id();
+    const QDateTime now = c.ServerNow();
+    for (size_t i = 0; i < built.size(); ++i) {
+        const orv::jv::Jv_Line& l = in.lines[i];
+        // A line of 0 (no service tax on the deal) is not written; the
+        // others keep their numbers.
+        if (built[i].paise == 0) continue;
+        const QString sr = l.At(jcol::SrNo);
+        const bool linked = !l.At(jcol::LinkDocNo).isEmpty();
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        r.Set({{"TM_TRXID", out.trxId}, {"TM_SRNO", sr.toInt()}, {"TM_YEAR", in.year}, {"TM_SRC_COMPANY", in.company},
+               {"TM_TRXTYPE", in.trxType}, {"TM_DOCNO", 0}, {"TM_PERIOD", in.period}, {"TM_SUPL_NO", in.suplNo},
+               {"TM_DOCDATE", in.docDate}, {"TM_CHARGE_COMPANY", in.company}, {"TM_CHARGE_LOC", l.At(jcol::Location)},
+               {"TM_CHARGE_TEAM", l.At(jcol::Team)}, {"TM_GLCODE", built[i].glCode}, {"TM_PARTYTYPE", QStringLiteral("C")},
+               {"TM_PARTYCODE", in.clientNo}, {"TM_DRCR_FLG", built[i].side},
+               {"TM_PARTICULARS", l.At(jcol::Particulars).trimmed()},
+               {"TM_LINK_TRXID", linked ? QVariant(l.At(jcol::LinkTrxid)) : QVariant(out.trxId)},
+               {"TM_LINK_SRNO", linked ? QVariant(l.At(jcol::LinkSrNo)) : QVariant(sr.toInt())},
+               {"TM_DEAL_TYPE", QStringLiteral("A")}, {"TM_DEAL_TRXID", in.dealTrxId},
+               {"TM_SECURITY_ID", l.At(jcol::Security)}, {"TM_EMP_NO", l.At(jcol::Employee)},
+               {"TM_ENTERED_BY", g_UserShortName}, {"TM_ENTRYDATE", now},
+               {"TM_IP_FROM", Date_Or_Null(l.At(jcol::FromPeriod))}, {"TM_IP_TO", Date_Or_Null(l.At(jcol::ToPeriod))},
+               {"TM_EXP_TYPE", l.At(jcol::ExpenseType)}, {"TM_EQUITY_ID", l.At(jcol::Equity)},
+               {"TM_REF_GL", l.At(jcol::RefGL)}, {"TM_TEL_MOBILE", l.At(jcol::TelMobile)},
+               {"TM_REFNO1", l.At(jcol::Ref1).trimmed()}, {"TM_REFNO2", l.At(jcol::Ref2).trimmed()},
+               {"TM_REFNO3", l.At(jcol::Ref3).trimmed()}, {"TM_REFNO4", l.At(jcol::Ref4).trimmed()},
+               {"TM_REFDATE1", Date_Or_Null(l.At(jcol::RefDt1))}, {"TM_REFDATE2", Date_Or_Null(l.At(jcol::RefDt2))},
+               {"TM_REFDATE3", Date_Or_Null(l.At(jcol::RefDt3))}, {"TM_ISSUE_SERIES_ID", l.At(jcol::IssueSeries)},
+               {"TM_JVTRX", 26}});
+        r.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), built[i].paise);
+        r.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), built[i].paise);
+        r.Insert(c);
+    }
+    const QString refused = orv::reduction::Post_Then_Number(out.trxId, in.autoGenerate == QLatin1String("Y"), typed, in.year,
+                                                             in.company, in.trxType, QStringLiteral("Save Voucher"), &out.docNo);
+    if (!refused.isEmpty()) {
+        out.kind = Save_Outcome::Post_Refused;
+        out.message = refused;
+        return out;
+    }
+    trx.Commit();
+    out.kind = Save_Outcome::Saved;
+    return out;
+}
+
+} // namespace orv::form_a

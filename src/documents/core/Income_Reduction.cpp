@@ -1,0 +1,231 @@
+#include "documents/core/Income_Reduction.h"
+
+#include "app/App_Conn.h"
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
+
+namespace orv::reduction {
+
+using namespace orv::ui;
+
+namespace {
+
+// a / b rounded up to a whole number (b > 0).
+qint64 Ceil_Div(qint64 a, qint64 b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); }
+
+qint64 Leading(const QString& text) { return orv::money::LeadingPaise(text.trimmed()).value_or(0); }
+
+QString Units_Text(qint64 units) { return QString::number(units); }
+
+} // namespace
+
+qint64 Half_Even_Div(__int128 a, __int128 b) {
+    const bool neg = a < 0;
+    if (neg) a = -a;
+    __int128 q = a / b;
+    const __int128 r = a % b;
+    if (2 * r > b || (2 * r == b && (q % 2) != 0)) ++q;
+    return static_cast<qint64>(neg ? -q : q);
+}
+
+QString Post_Then_Number(qint32 trxId, bool autoNumber, double typed, const QString& year, int company,
+                         const QString& trxType, const QString& source, double* docNo) {
+    try {
+        Post_Doc_In_Save(trxId);
+    } catch (const orv::db::DbError& e) {
+        return QStringLiteral("Error : ") + e.Description;
+    }
+    // The number last: its barrel stays locked only from here to the commit.
+    const QString companyText = QString::number(company);
+    if (autoNumber) {
+        *docNo = Get_Next_Doc_No(year, companyText, trxType);
+    } else {
+        *docNo = typed;
+        if (!Claim_Typed_Doc_No(typed, year, companyText, trxType))
+            throw orv::db::DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"), source);
+    }
+    App_Conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {*docNo, trxId});
+    return {};
+}
+
+Rate_Set Rate_Set_On(const QDate& date) {
+    if (date >= QDate(2004, 9, 10)) return {10, 2, QStringLiteral("10.2"), 1102};
+    if (date > QDate(2003, 5, 14)) return {8, 0, QStringLiteral("8"), 1080};
+    return {5, 0, QStringLiteral("5"), 1050};
+}
+
+Tax_Split Calculate_Tax_Split(const QString& amount, const QString& staxRate, const QString& cessRate,
+                              const QString& rateSet, bool inclusive) {
+    const qint64 a = Leading(amount);                 // paise
+    const qint64 s = Leading(staxRate) / 100;         // whole percent
+    const qint64 cRate = Leading(cessRate) / 100;
+    Tax_Split out;
+    if (!inclusive) {
+        const qint64 stax = Ceil_Div(s * a, 100 * 100);
+        const qint64 cess = Ceil_Div(stax * cRate, 100);
+        out.income = amount;
+        out.stax = Units_Text(stax);
+        out.cess = Units_Text(cess);
+        return out;
+    }
+    int divisor = 0;
+    for (const QDate d : {QDate(2004, 9, 10), QDate(2004, 1, 1), QDate(2003, 1, 1)})
+        if (Rate_Set_On(d).code == rateSet) divisor = Rate_Set_On(d).divisorTenths;
+    // base = A x 100 / divisor, in whole units: paise x 1000 / (tenths x 100).
+    const qint64 base = divisor == 0 ? 0 : Half_Even_Div(static_cast<__int128>(a) * 1000, static_cast<__int128>(divisor) * 100);
+    const qint64 stax = Ceil_Div(base * s, 100);
+    const qint64 cess = Ceil_Div(cRate * stax, 100);
+    out.income = orv::money::PaiseText(a - (stax + cess) * 100);
+    out.stax = Units_Text(stax);
+    out.cess = Units_Text(cess);
+    return out;
+}
+
+Reduction_Gls Read_Reduction_Gls(orv::db::Connection& c, int company, const QString& trxType) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TRX_INCOME_GL, TRX_STAX_PAYABLE_GL, TRX_CESS_PAYABLE_GL, TRX_INCOME_RECV_GL, "
+                           "TRX_STAX_RECV_GL, TRX_CESS_RECV_GL, TRX_EXCESS_INCOME_ADJ_GL, TRX_CESS_SEC_PAYABLE_GL, "
+                           "TRX_CESS_RECV_SEC_GL FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"),
+            {company, trxType});
+    Reduction_Gls g;
+    if (rs.RecordCount() == 0) return g;
+    g.income = rs["TRX_INCOME_GL"].Str().trimmed();
+    g.staxPayable = rs["TRX_STAX_PAYABLE_GL"].Str().trimmed();
+    g.cessPayable = rs["TRX_CESS_PAYABLE_GL"].Str().trimmed();
+    g.incomeRecv = rs["TRX_INCOME_RECV_GL"].Str().trimmed();
+    g.staxRecv = rs["TRX_STAX_RECV_GL"].Str().trimmed();
+    g.cessRecv = rs["TRX_CESS_RECV_GL"].Str().trimmed();
+    g.excessIncomeAdj = rs["TRX_EXCESS_INCOME_ADJ_GL"].Str().trimmed();
+    g.cessSecPayable = rs["TRX_CESS_SEC_PAYABLE_GL"].Str().trimmed();
+    g.cessRecvSec = rs["TRX_CESS_RECV_SEC_GL"].Str().trimmed();
+    return g;
+}
+
+QString Contra_Gl(const Reduction_Gls& g, const QString& accrualGl, bool excessIncome) {
+    const QString gl = accrualGl.trimmed();
+    if (gl.isEmpty()) return {};
+    if (gl == g.incomeRecv) return excessIncome ? g.excessIncomeAdj : g.income;
+    if (gl == g.staxRecv) return g.staxPayable;
+    if (gl == g.cessRecv) return g.cessPayable;
+    if (gl == g.cessRecvSec) return g.cessSecPayable;
+    return {};
+}
+
+QString Check_Reduction_Header(const Reduction_Doc& d) {
+    if (!d.docDate.isValid() || !d.periodStart.isValid() || d.docDate < d.periodStart || d.docDate > d.periodEnd)
+        return QStringLiteral("Document date not valid for selected Period.");
+    if (d.company == 0) return QStringLiteral("Select Company");
+    if (d.trxType.isEmpty()) return QStringLiteral("Select Transaction Type");
+    return {};
+}
+
+QString Check_Adjusted(qint64 balancePaise, qint64 adjustedPaise) {
+    if (adjustedPaise <= 0) return QStringLiteral("Amount tobe reduced must be more than 0");
+    if (adjustedPaise > balancePaise) return QStringLiteral("Amount tobe reduced must be less than the balance amount");
+    return {};
+}
+
+Reduction_Outcome Save_Reduction(Reduction_Doc& d) {
+    Reduction_Outcome out;
+    auto refuse = [&](const QString& text, int buttons = vbInformation) {
+        out.kind = Reduction_Outcome::Refused;
+        out.message = text;
+        out.buttons = buttons;
+        return out;
+    };
+    // The lines written: those ticked with an amount; a line left at 0 is
+    // passed over.
+    std::vector<const Reduction_Line*> written;
+    for (const Reduction_Line& l : d.lines) {
+        if (!l.ticked || l.paise == 0) continue;
+        if (l.paise < 0) return refuse(QStringLiteral("Amount tobe reduced must be more than 0"), vbOKOnly);
+        written.push_back(&l);
+    }
+    if (written.empty()) return refuse(QStringLiteral("Nothing to save"));
+
+    auto& c = App_Conn();
+    orv::db::Transaction trx(c);
+    const Reduction_Gls gls = Read_Reduction_Gls(c, d.company, d.trxType);
+    if (gls.income.isEmpty())
+        return refuse(QStringLiteral("Income glcodes not defined in Transaction types, cannot create JV"), vbOKOnly);
+    std::vector<QString> contras;
+    for (const Reduction_Line* l : written) {
+        const QString contra = Contra_Gl(gls, l->glCode, d.excessIncome);
+        if (contra.isEmpty())
+            return refuse(QStringLiteral("No contra GL code for GL code %1 in the transaction type, cannot create JV")
+                              .arg(l->glCode.trimmed()),
+                          vbOKOnly);
+        contras.push_back(contra);
+    }
+    // Each accrual line's balance as it stands now, locked until the commit,
+    // so that two users cannot both take back the same balance.
+    for (const Reduction_Line* l : written) {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT TM_BALAMT, TM_FINALISED_FLG, TM_STATUS FROM ZB_FIN_TRXMAIN "
+                               "WHERE TM_TRXID = ? AND TM_SRNO = ?") +
+                    c.ForUpdate(),
+                {l->trxId, l->srNo});
+        const qint64 balance = rs.RecordCount() == 0 || rs["TM_FINALISED_FLG"].Str() != QLatin1String("Y") ||
+                                       rs["TM_STATUS"].Str() == QLatin1String("R")
+                                   ? 0
+                                   : rs["TM_BALAMT"].Paise();
+        if (l->paise > balance)
+            return refuse(QStringLiteral("Amount tobe reduced must be less than the balance amount"), vbOKOnly);
+    }
+
+    double typed = 0;
+    if (d.autoGenerate != QLatin1String("Y")) typed = orv::money::FromPaise(Leading(d.typedNo));
+    out.trxId = Get_Next_Trx_Id();
+    const QDateTime now = c.ServerNow();
+    const QString particulars = (QStringLiteral("Income reduction for ") + d.accrualText + QStringLiteral("\r\nClient : ") +
+                                 d.partyName + QStringLiteral("\r\nDN No. ") + d.dnRef)
+                                    .trimmed();
+    int k = 0;
+    for (size_t i = 0; i < written.size(); ++i) {
+        const Reduction_Line& l = *written[i];
+        ++k;
+        const bool debitBalance = l.balSide == QLatin1String("D");
+        for (int half = 0; half < 2; ++half) {
+            const bool settling = half == 0;
+            const int srNo = settling ? 2 * k - 1 : 2 * k;
+            orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+            r.Set({{"TM_TRXID", out.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year}, {"TM_SRC_COMPANY", d.company},
+                   {"TM_TRXTYPE", d.trxType}, {"TM_DOCNO", 0}, {"TM_PERIOD", d.period}, {"TM_SUPL_NO", d.suplNo},
+                   {"TM_DOCDATE", d.docDate}, {"TM_CHARGE_COMPANY", d.company}, {"TM_CHARGE_LOC", l.chargeLoc},
+                   {"TM_CHARGE_TEAM", l.chargeTeam}, {"TM_GLCODE", settling ? l.glCode : contras[i]},
+                   {"TM_PARTYTYPE", d.partyType}, {"TM_PARTYCODE", d.partyCode},
+                   {"TM_DRCR_FLG", settling == debitBalance ? QStringLiteral("C") : QStringLiteral("D")},
+                   {"TM_PARTICULARS", settling ? particulars : l.particulars.trimmed()},
+                   {"TM_LINK_TRXID", settling ? l.trxId : out.trxId}, {"TM_LINK_SRNO", settling ? l.srNo : srNo},
+                   {"TM_DEAL_TYPE", l.dealType}, {"TM_DEAL_TRXID", l.dealTrxId}, {"TM_SECURITY_ID", l.securityId},
+                   {"TM_ENTERED_BY", g_UserShortName}, {"TM_ENTRYDATE", now}, {"TM_GLCODE_ACC", l.glCodeAcc},
+                   {"TM_ISSUE_SERIES_ID", l.issueSeries}, {"TM_BILLNO", d.dnRef}, {"TM_STORY", d.story.trimmed()},
+                   {"TM_JVTRX", 30}});
+            r.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), l.paise);
+            r.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), l.paise);
+            r.Insert(c);
+        }
+    }
+    const QString refused = Post_Then_Number(out.trxId, d.autoGenerate == QLatin1String("Y"), typed, d.year, d.company,
+                                             d.trxType, QStringLiteral("Save Income Reduction JV"), &out.docNo);
+    if (!refused.isEmpty()) {
+        out.kind = Reduction_Outcome::Post_Refused;
+        out.message = refused;
+        out.buttons = vbOKOnly;
+        return out;  // rolled back on leaving
+    }
+    trx.Commit();
+    out.kind = Reduction_Outcome::Saved;
+    return out;
+}
+
+} // namespace orv::reduction

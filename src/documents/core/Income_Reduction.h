@@ -1,0 +1,110 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+// The income reduction journal: a party's posted income accrual takes back
+// part of its open lines. Each line reduced gives two journal lines: one
+// settling the accrual's open line (linked to it) and one on the income, the
+// excess-income adjustment or the tax payable GL code that matches it. The
+// journal is numbered, written and posted in one transaction; nothing here
+// shows a window.
+namespace orv::reduction {
+
+// The rate set of the calculator on a date: service tax and cess in whole
+// percent, the set's code and the divisor of an inclusive amount in tenths
+// (1102 for 110.2).
+struct Rate_Set {
+    int stax = 0;
+    int cess = 0;
+    QString code;
+    int divisorTenths = 0;
+};
+Rate_Set Rate_Set_On(const QDate& date);
+
+// The calculator: splits an amount into income, service tax and cess. The
+// rates are the rate boxes' texts, the set the rate box's tag ("10.2", "8",
+// "5"; any other gives an inclusive base of 0). Taxes are whole numbers,
+// each rounded up.
+struct Tax_Split {
+    QString income, stax, cess;
+};
+Tax_Split Calculate_Tax_Split(const QString& amount, const QString& staxRate, const QString& cessRate,
+                              const QString& rateSet, bool inclusive);
+
+// The GL codes of a reduction's transaction type.
+struct Reduction_Gls {
+    QString income, staxPayable, cessPayable, incomeRecv, staxRecv, cessRecv, excessIncomeAdj, cessSecPayable,
+        cessRecvSec;
+};
+Reduction_Gls Read_Reduction_Gls(orv::db::Connection& c, int company, const QString& trxType);
+// The contra GL of an accrual line's GL; empty when the type has none for it.
+QString Contra_Gl(const Reduction_Gls& gls, const QString& accrualGl, bool excessIncome);
+
+// One open line of the accrual, as the window lists it.
+struct Reduction_Line {
+    bool ticked = true;
+    qint32 trxId = 0;       // the accrual
+    int srNo = 0;           // its line
+    QString glCode;
+    qint64 paise = 0;       // Amount Adjusted
+    QString balSide;        // the open balance's side, "D" or "C"
+    QString particulars;
+    QString dealType, dealTrxId, securityId, chargeLoc, chargeTeam, glCodeAcc, issueSeries;
+};
+
+struct Reduction_Doc {
+    int company = 0;
+    QString trxType;
+    QString autoGenerate;   // "Y": the number is drawn from the barrel
+    QString typedNo;
+    QString year;
+    QDate period;
+    QString suplNo;
+    QDate periodStart, periodEnd;
+    QDate docDate;
+    QString partyType, partyCode, partyName;
+    QString accrualText;    // "type/number" of the accrual
+    QString dnRef;          // its debit-note reference
+    QString story;
+    bool excessIncome = false;
+    std::vector<Reduction_Line> lines;
+};
+
+// a / b to a whole number, a half going to the even neighbour (b > 0).
+qint64 Half_Even_Div(__int128 a, __int128 b);
+
+// The end of a reduction's save, inside its transaction: posts the written
+// document, then draws its number (from the barrel, or the typed one
+// claimed) and writes it on the rows. A refused posting comes back as its
+// "Error : " message (nothing numbered); a used typed number throws
+// -2147221503 with `source`.
+QString Post_Then_Number(qint32 trxId, bool autoNumber, double typed, const QString& year, int company,
+                         const QString& trxType, const QString& source, double* docNo);
+
+// What a save came to.
+struct Reduction_Outcome {
+    enum Kind { Saved, Refused, Post_Refused } kind = Refused;
+    QString message;        // the refusal as its box shows it
+    int buttons = 0;
+    qint32 trxId = 0;
+    double docNo = 0;
+};
+
+// The header's checks before anything is asked: the date within the
+// period, a company, a type. Empty when the save may go on.
+QString Check_Reduction_Header(const Reduction_Doc& doc);
+
+// The amount typed into a line: refused (the message) when it is not above
+// 0 or above the line's balance.
+QString Check_Adjusted(qint64 balancePaise, qint64 adjustedPaise);
+
+// Saves and posts the journal in one transaction. Each reduced line's
+// balance is read again under a lock and the save refused when it has
+// fallen below the amount; a database error throws orv::db::DbError (all
+// rolled back).
+Reduction_Outcome Save_Reduction(Reduction_Doc& doc);
+
+} // namespace orv::reduction

@@ -1,0 +1,74 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class UserControl1;
+namespace orv::ui { class DTPicker; class VSFlexGrid; }
+
+// The income reduction journal: a party's posted income accrual with an
+// open balance is chosen, its open lines listed with what is to be taken
+// back, and "Create JV" writes and posts the journal that settles them
+// against the income (or excess-income adjustment) and tax payable GL codes.
+// A calculator splits an amount into income, service tax and cess by date;
+// a story goes with every line.
+class Ent_JV_Income_Reduction : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ent_JV_Income_Reduction();
+    qint32 Trx_Id() const { return mdoctrxid; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Init_Lines_Grid();
+    void Clear_Entry();
+    void Company_Click();
+    void Trx_Type_Click();
+    void Party_Click();
+    void Accrual_Click();
+    void Load_Accrual_Lines();
+    void Apply_Rate_Set(const QDate& date);
+    void Calculate_Click();
+    void Save_Click();
+
+    QString mpartytype;
+    QString mautonum = QStringLiteral("N");
+    double mdocno = 0;
+    qint32 mdoctrxid = 0;
+    double barrelStart_ = 0, barrelEnd_ = 0;
+
+    QLineEdit* txtCompanyCode = nullptr;
+    QLineEdit* txtCompanyDesc = nullptr;
+    QPushButton* cmdCompany = nullptr;
+    QComboBox* cmb_Party = nullptr;
+    QLineEdit* txtClientDesc = nullptr;
+    QLineEdit* txtClientCode = nullptr;
+    QPushButton* cmdClient = nullptr;
+    QLineEdit* Txt_Org_Jv = nullptr;
+    QLineEdit* Txt_Org_DN_Ref = nullptr;
+    QRadioButton* Opt_Income = nullptr;
+    QRadioButton* Opt_Ex_Income = nullptr;
+    UserControl1* ctlPeriod = nullptr;
+    orv::ui::DTPicker* dtpVoucherDate = nullptr;
+    QLineEdit* txtTrxType = nullptr;
+    QLineEdit* txtVoucherNo = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QGroupBox* Frame_Calc = nullptr;
+    QLineEdit* txt_Income_accr = nullptr;
+    QCheckBox* Chk_Incl = nullptr;
+    orv::ui::DTPicker* DTP = nullptr;
+    QLineEdit* Txt_Inc_Amt = nullptr;
+    QLineEdit* Txt_Stax_Perc = nullptr;
+    QLineEdit* Txt_STax = nullptr;
+    QLineEdit* Txt_Cess_Perc = nullptr;
+    QLineEdit* Txt_Cess = nullptr;
+    QGroupBox* Frame_Story = nullptr;
+    QLineEdit* Txt_Story = nullptr;
+    orv::ui::VSFlexGrid* vsfDetails = nullptr;
+};

@@ -1,0 +1,369 @@
+#include "documents/forms/Ent_JV_Income_Reduction_FormA.h"
+
+#include "app/App_Conn.h"
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/Segments.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/kit/UserControl1.h"
+#include "documents/core/Form_A_Reduction.h"
+#include "documents/core/Jv_Doc.h"
+#include "documents/forms/Line_Grid.h"
+#include "documents/reports/Rep_JV_Print.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+#include "platform/ui/Validate.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using namespace orv::form_a;
+namespace jcol = orv::entry::col;
+
+namespace {
+
+// Remembers the deal number when its box gets the focus.
+class Focus_Memo : public QObject {
+public:
+    Focus_Memo(QLineEdit* box, QString& memo) : QObject(box), memo_(memo) { box->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) memo_ = static_cast<QLineEdit*>(o)->text();
+        return false;
+    }
+
+private:
+    QString& memo_;
+};
+
+} // namespace
+
+Ent_JV_Income_Reduction_FormA::Ent_JV_Income_Reduction_FormA() {
+    setWindowTitle(QStringLiteral("Income Reduction/Excess Received-Form A"));
+    auto* outer = new QVBoxLayout(this);
+
+    auto* top = Named(new QGroupBox(this), "Frame_Deal");
+    Form_Rows tr(top, true);
+    const Pick_Row client = tr.Pick("Txt_Client", "Cmd_Client", QStringLiteral("Client"), {.max = 100});
+    Txt_Client = client.box;
+    Txt_DealNo = tr.Text("Txt_DealNo", QStringLiteral("Deal No"), {.max = 20});
+    Txt_Comp = tr.Text("Txt_Comp", QStringLiteral("Company"), {.readOnly = true, .noFocus = true});
+    outer->addWidget(top);
+
+    // Due, received and their difference: brokerage, tax, net.
+    auto* figures = new QGridLayout;
+    const QStringList rowsCaption = {QStringLiteral("Brokerage"), QStringLiteral("Service Tax"), QStringLiteral("Net Brokerage")};
+    for (int r = 0; r < 3; ++r) figures->addWidget(new QLabel(rowsCaption[r], this), r + 1, 0);
+    const char* frames[] = {"As Per Deal ", "Actual Recevied ", "Difference"};
+    const char* names[3][3] = {{"Txt_Deal_Vev", "Txt_Deal_Stax", "Txt_Deal_NetVev"},
+                               {"Txt_Act_Vev", "Txt_Act_Stax", "Txt_Act_NetVev"},
+                               {"Txt_Diff_Vev", "Txt_Diff_Stax", "Txt_Diff_NetVev"}};
+    QLineEdit* boxes[3][3];
+    for (int f = 0; f < 3; ++f) {
+        figures->addWidget(new QLabel(QString::fromLatin1(frames[f]), this), 0, f + 1);
+        for (int r = 0; r < 3; ++r) {
+            boxes[f][r] = Named(new QLineEdit(this), names[f][r]);
+            // Only the brokerage received is typed.
+            boxes[f][r]->setReadOnly(!(f == 1 && r == 0));
+            if (boxes[f][r]->isReadOnly()) boxes[f][r]->setFocusPolicy(Qt::NoFocus);
+            figures->addWidget(boxes[f][r], r + 1, f + 1);
+        }
+    }
+    Txt_Deal_Vev = boxes[0][0];
+    Txt_Deal_Stax = boxes[0][1];
+    Txt_Deal_NetVev = boxes[0][2];
+    Txt_Act_Vev = boxes[1][0];
+    Txt_Act_Stax = boxes[1][1];
+    Txt_Act_NetVev = boxes[1][2];
+    Txt_Diff_Vev = boxes[2][0];
+    Txt_Diff_Stax = boxes[2][1];
+    Txt_Diff_NetVev = boxes[2][2];
+    outer->addLayout(figures);
+
+    auto* jv = Named(new QGroupBox(QStringLiteral("Income Reduction JV"), this), "Frame_JV");
+    Form_Rows jr(jv, true);
+    ctlPeriod = Named(new UserControl1(jv), "ctlPeriod");
+    jr.Add(ctlPeriod, QStringLiteral("Period"));
+    const Pick_Row type = jr.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"),
+                                  {.max = 10, .readOnly = true, .noFocus = true});
+    txtTrxType = type.box;
+    dtpVoucherDate = jr.Date("dtpVoucherDate", QStringLiteral("Date"));
+    txtVoucherNo = jr.Text("txtVoucherNo", QStringLiteral("JV No"), {.max = 10});
+    auto* createJv = Named(new QPushButton(QStringLiteral("Create JV"), jv), "Cmd_Create_JV");
+    jr.Add(createJv);
+    outer->addWidget(jv);
+
+    VSFTran = Named(new VSFlexGrid(this), "VSFTran");
+    VSFTran->setMinimumHeight(120);
+    outer->addWidget(VSFTran, 1);
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
+
+    Button_Strip strip(this, *outer);
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Reset(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_JV(mdoctrxid); });
+
+    On(client.button, &QPushButton::clicked, this, [this] { Client_Click(); });
+    new Focus_Memo(Txt_DealNo, dealOnFocus_);
+    On_Validate(Txt_DealNo, [this](bool&) { Deal_Lost_Focus(); });
+    On(Txt_Act_Vev, &QLineEdit::textChanged, this, [this] { Received_Change(); });
+    On(type.button, &QPushButton::clicked, this, [this] { Trx_Type_Click(); });
+    On(createJv, &QPushButton::clicked, this, [this] { Create_JV_Click(); });
+
+    // The GL codes and amounts come from Create JV alone.
+    On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
+        if (VSFTran->Col() == jcol::GLCode) keyCode = 0;
+    });
+    On(VSFTran, &VSFlexGrid::KeyDownEdit, this, [](int, int c, int& keyCode, int) {
+        if (c == jcol::GLCode) keyCode = 0;
+    });
+    orv::entry::Line_Form_Hooks hooks;
+    hooks.args = [this] {
+        orv::entry::Line_Args a;
+        a.company = Tag(Txt_Comp).toInt();
+        a.trxType = txtTrxType->text();
+        return a;
+    };
+    hooks.show_totals = [] {};
+    lines_->Wire(hooks);
+    auto locked = [](int c) { return c == jcol::GLCode || c == jcol::AmountDr || c == jcol::AmountCr; };
+    On(VSFTran, &VSFlexGrid::EnterCell, this, [this, locked] {
+        if (VSFTran->Row() >= VSFTran->FixedRows() && locked(VSFTran->Col())) VSFTran->SetEditable(0);
+    });
+    On(VSFTran, &VSFlexGrid::BeforeEdit, this, [locked](int row, int c, bool& cancel) {
+        if (row >= 1 && locked(c)) cancel = true;
+    });
+}
+
+Ent_JV_Income_Reduction_FormA::~Ent_JV_Income_Reduction_FormA() = default;
+
+void Ent_JV_Income_Reduction_FormA::Form_Load() {
+    Reset();
+    Center_Form(*this);
+}
+
+void Ent_JV_Income_Reduction_FormA::Reset() {
+    Reset_Form(*this);  // ends with set_default_value
+}
+
+void Ent_JV_Income_Reduction_FormA::Layout_Grid() {
+    lines_->Init_Entry_Grid();
+    lines_->Set_Date_Control(dtpVoucherDate);
+    lines_->Use_DrCr_Layout();
+    for (int c : {int(jcol::LinkDocNo), int(jcol::StkExch), int(jcol::VallanNo), int(jcol::TaxCode)})
+        VSFTran->SetColHidden(c, true);
+    VSFTran->SetColFormat(jcol::AmountDr, QStringLiteral("0.00"));
+    VSFTran->SetColFormat(jcol::AmountCr, QStringLiteral("0.00"));
+}
+
+void Ent_JV_Income_Reduction_FormA::set_default_value() {
+    Layout_Grid();
+    dtpVoucherDate->Set_Value(QDate::currentDate());
+    Cmd_Save->setEnabled(false);
+    Cmd_Print->setEnabled(false);
+}
+
+void Ent_JV_Income_Reduction_FormA::Drop_Lines() {
+    if (VSFTran->Rows() > 2 || !VSFTran->TextMatrix(1, jcol::GLCode).isEmpty()) Layout_Grid();
+    Cmd_Save->setEnabled(false);
+}
+
+void Ent_JV_Income_Reduction_FormA::Client_Click() {
+    const QString typed = Txt_Client->text();
+    Reset();
+    Txt_Client->setText(typed);
+    Pick_Into(Txt_Client,
+              QStringLiteral("SELECT CM_NAME AS Client, CM_CLIENT_NO, CM_CONTACT_PERSON, CM_CONTACT_PHONE, CM_PAN_NO, "
+                             "CM_ADV_DELIVERY_YN FROM ZB_CLIENTMST WHERE UPPER(CM_NAME) LIKE ? ESCAPE '!' ORDER BY CM_NAME"),
+              {Like_Contains(typed.toUpper())}, QStringLiteral("Select Client"), 2, 1, 1);
+}
+
+void Ent_JV_Income_Reduction_FormA::Deal_Lost_Focus() {
+    if (Txt_DealNo->text() == dealOnFocus_ && !Tag(Txt_DealNo).isEmpty()) return;
+    dealOnFocus_ = Txt_DealNo->text();
+    Drop_Lines();
+    const std::optional<Deal> deal = Find_Deal(Tag(Txt_Client), Txt_DealNo->text());
+    if (!deal) {
+        MsgBox(QStringLiteral("No Records Found"), vbInformation);
+        for (QLineEdit* b : {Txt_DealNo, Txt_Deal_Vev, Txt_Deal_Stax, Txt_Deal_NetVev, Txt_Comp}) {
+            b->clear();
+            Set_Tag(b, QString());
+        }
+        return;
+    }
+    if (deal->status != QLatin1String("F")) {
+        MsgBox(QStringLiteral("Deal not yet confirmed"), vbInformation);
+        Txt_DealNo->clear();
+        return;
+    }
+    Set_Tag(Txt_DealNo, QString::number(deal->trxId));
+    Txt_Deal_Vev->setText(Plain(deal->brokerage));
+    Txt_Deal_Stax->setText(Plain(deal->serviceTax));
+    Txt_Deal_NetVev->setText(Plain(deal->brokerage - deal->serviceTax));
+    if (Tag(Txt_Comp).toInt() != deal->company) {
+        // A type and number belong to the company they were chosen for.
+        txtTrxType->clear();
+        txtVoucherNo->clear();
+        mautonum.clear();
+        mdocno = 0;
+    }
+    Set_Tag(Txt_Comp, QString::number(deal->company));
+    Txt_Comp->setText(Get_Company_Name(deal->company));
+    ctlPeriod->Init_Connection(deal->company);
+    Received_Change();
+}
+
+void Ent_JV_Income_Reduction_FormA::Received_Change() {
+    Drop_Lines();
+    if (Txt_Act_Vev->text().isEmpty()) return;
+    if (Txt_Client->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Client"), vbCritical);
+        return;
+    }
+    if (Txt_DealNo->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Deal Slip Number"), vbCritical);
+        return;
+    }
+    const auto f = Work_Out(Box_Paise(Txt_Deal_Vev->text()), Box_Paise(Txt_Deal_Stax->text()),
+                            Box_Paise(Txt_Deal_NetVev->text()), Box_Paise(Txt_Act_Vev->text()));
+    if (!f) return;
+    Txt_Act_Stax->setText(Plain(f->actStax));
+    Txt_Act_NetVev->setText(Plain(f->actNet));
+    Txt_Diff_Vev->setText(Plain(f->diffVev));
+    Txt_Diff_Stax->setText(Plain(f->diffStax));
+    Txt_Diff_NetVev->setText(Plain(f->diffNet));
+}
+
+void Ent_JV_Income_Reduction_FormA::Trx_Type_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '14' "
+                                 "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+                  {Tag(Txt_Comp).toInt()}, App_Conn(), 2, QStringLiteral("Select Trx Type"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        txtTrxType->clear();
+        return;
+    }
+    txtTrxType->setText(pick.Get_Column_1());
+    Check_Doc_Barrel(txtVoucherNo, barrelStart_, barrelEnd_, mdocno, mautonum, ctlPeriod->year, Tag(Txt_Comp),
+                     txtTrxType->text());
+}
+
+void Ent_JV_Income_Reduction_FormA::Create_JV_Click() {
+    const qint64 diffVev = Box_Paise(Txt_Diff_Vev->text());
+    if (diffVev == 0) {
+        MsgBox(QStringLiteral("JV Cannot be created since difference in brokerage is 0"), vbCritical);
+        return;
+    }
+    if (txtTrxType->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Trxtype"), vbCritical);
+        return;
+    }
+    // One journal stands per deal and client.
+    if (Journal_Booked(Tag(Txt_DealNo).toInt(), Tag(Txt_Client))) {
+        MsgBox(QString::fromLatin1(kAlreadyBooked), vbInformation);
+        return;
+    }
+    Layout_Grid();
+    const Gls gls = Read_Gls();
+    if (!gls.Complete()) {
+        MsgBox(QStringLiteral("System Parameters not defined"), vbOKOnly);
+        Cmd_Save->setEnabled(false);
+        return;
+    }
+    for (const Line& l : Build_Lines(gls, diffVev, Box_Paise(Txt_Diff_Stax->text()))) {
+        VSFTran->SetRows(l.srNo + 1);
+        Put_JV_Line(l.srNo, l.glCode, l.paise, l.side);
+    }
+    VSFTran->SetRows(VSFTran->Rows() + 1);
+    lines_->Calc_DrCr_Totals();
+    Cmd_Save->setEnabled(true);
+}
+
+void Ent_JV_Income_Reduction_FormA::Put_JV_Line(int row, const QString& glCode, qint64 paise, const QString& side) {
+    VSFlexGrid& g = *VSFTran;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT GM_GLDESC, GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, GM_ACC_TYPE, "
+                           "GM_LOCK_ACTIVITY, GM_STD_NARRATION FROM ZB_GLMST WHERE GM_GLCODE = ?"),
+            {glCode});
+    g.SetTextMatrix(row, jcol::SrNo, QString::number(row));
+    if (rs.RecordCount() == 0) {
+        for (int c : {jcol::GLCode, jcol::PartyType, jcol::Form, jcol::InventoryFlag, jcol::AmountDr, jcol::AmountCr,
+                      jcol::FromPeriod, jcol::ToPeriod, jcol::TaxType, jcol::PartyAppl, jcol::AccType, jcol::GLFormType,
+                      jcol::Dummy})
+            g.SetTextMatrix(row, c, QString());
+        return;
+    }
+    const QString appl = rs["GM_PARTY_APPL"].Str();
+    const QString activity = rs["GM_LOCK_ACTIVITY"].Str();
+    g.SetTextMatrix(row, jcol::GLCode, glCode);
+    g.SetTextMatrix(row, side == QLatin1String("D") ? jcol::AmountDr : jcol::AmountCr, Plain(paise));
+    g.SetTextMatrix(row, jcol::PartyAppl, appl);
+    g.SetTextMatrix(row, jcol::Dummy, rs["GM_DUMMY_FLG"].Str());
+    g.SetTextMatrix(row, jcol::TaxType, rs["GM_TAXTYPE"].Str());
+    g.SetTextMatrix(row, jcol::InventoryFlag, rs["GM_MAINTAIN_INV"].Str());
+    g.SetTextMatrix(row, jcol::AccType, rs["GM_ACC_TYPE"].Str());
+    g.SetTextMatrix(row, jcol::GLFormType, activity);
+    g.SetTextMatrix(row, jcol::Form, Get_Segment_Desc(activity));
+    g.SetTextMatrix(row, jcol::Particulars, rs["GM_STD_NARRATION"].Str());
+    g.SetTextMatrix(row, jcol::PartyType, orv::entry::Party_Type_Name(appl));
+}
+
+void Ent_JV_Income_Reduction_FormA::Save_Click() {
+    Save_Input in;
+    in.company = Tag(Txt_Comp).toInt();
+    in.trxType = txtTrxType->text();
+    in.autoGenerate = mautonum;
+    in.typedNo = txtVoucherNo->text();
+    in.year = ctlPeriod->year;
+    in.period = ctlPeriod->Period;
+    in.suplNo = ctlPeriod->supl_no;
+    in.periodStart = ctlPeriod->st_date;
+    in.periodEnd = ctlPeriod->End_date;
+    in.docDate = dtpVoucherDate->Value();
+    in.clientNo = Tag(Txt_Client);
+    in.clientText = Txt_Client->text();
+    in.dealNoText = Txt_DealNo->text();
+    in.dealTrxId = Tag(Txt_DealNo).toInt();
+    in.diffVev = Box_Paise(Txt_Diff_Vev->text());
+    in.diffStax = Box_Paise(Txt_Diff_Stax->text());
+    if (const auto [text, icon] = Validate_Entry(in); !text.isEmpty()) {
+        MsgBox(text, icon);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
+    in.lines = orv::jv::Read_Lines(*VSFTran);
+    Save_Outcome out;
+    try {
+        Wait_Cursor wait;
+        out = Save_Journal(in);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+               QStringLiteral("Error"));
+        return;
+    }
+    if (out.kind != Save_Outcome::Saved) {
+        MsgBox(out.message, out.kind == Save_Outcome::Post_Refused ? vbOKOnly : vbInformation);
+        return;
+    }
+    mdoctrxid = out.trxId;
+    mdocno = out.docNo;
+    MsgBox(QStringLiteral("Record Saved & Posted"), vbInformation, QStringLiteral("Message"));
+    txtVoucherNo->setText(QString::number(out.docNo, 'f', 0));
+    Cmd_Save->setEnabled(false);
+    Cmd_Print->setEnabled(true);
+}

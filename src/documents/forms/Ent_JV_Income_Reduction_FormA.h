@@ -1,0 +1,67 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class UserControl1;
+namespace orv::ui { class DTPicker; class VSFlexGrid; }
+namespace orv::entry { class Line_Grid; }
+
+// The Form A income reduction: a client's brokerage and service tax due on a
+// confirmed Form A deal against the brokerage received; the differences
+// become a journal of four lines on the securities GL codes of the system
+// parameters, saved and posted at once, tied to the deal and the client.
+class Ent_JV_Income_Reduction_FormA : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ent_JV_Income_Reduction_FormA();
+    ~Ent_JV_Income_Reduction_FormA() override;
+    // The reset's defaults: an empty grid, today's date, Save and Print off.
+    Q_INVOKABLE void set_default_value();
+    qint32 Trx_Id() const { return mdoctrxid; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Reset();
+    void Layout_Grid();
+    void Client_Click();
+    void Deal_Lost_Focus();
+    void Received_Change();
+    void Trx_Type_Click();
+    void Create_JV_Click();
+    void Put_JV_Line(int row, const QString& glCode, qint64 paise, const QString& side);
+    // Any change of what the lines were built from takes them away.
+    void Drop_Lines();
+    void Save_Click();
+
+    QString mautonum;
+    double mdocno = 0;
+    qint32 mdoctrxid = 0;
+    double barrelStart_ = 0, barrelEnd_ = 0;
+    QString dealOnFocus_;
+
+    QLineEdit* Txt_Client = nullptr;
+    QLineEdit* Txt_DealNo = nullptr;
+    QLineEdit* Txt_Comp = nullptr;
+    QLineEdit* Txt_Deal_Vev = nullptr;
+    QLineEdit* Txt_Deal_Stax = nullptr;
+    QLineEdit* Txt_Deal_NetVev = nullptr;
+    QLineEdit* Txt_Act_Vev = nullptr;
+    QLineEdit* Txt_Act_Stax = nullptr;
+    QLineEdit* Txt_Act_NetVev = nullptr;
+    QLineEdit* Txt_Diff_Vev = nullptr;
+    QLineEdit* Txt_Diff_Stax = nullptr;
+    QLineEdit* Txt_Diff_NetVev = nullptr;
+    UserControl1* ctlPeriod = nullptr;
+    QLineEdit* txtTrxType = nullptr;
+    orv::ui::DTPicker* dtpVoucherDate = nullptr;
+    QLineEdit* txtVoucherNo = nullptr;
+    orv::ui::VSFlexGrid* VSFTran = nullptr;
+    std::unique_ptr<orv::entry::Line_Grid> lines_;
+    QPushButton* Cmd_Save = nullptr;
+    QPushButton* Cmd_Print = nullptr;
+};
