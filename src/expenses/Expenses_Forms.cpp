@@ -1,9 +1,11 @@
-// The expense forms: expense types, the general expense purchase voucher and its finder. Reachable by their class names, one line a form.
+// The expense forms: expense types, the expense purchase vouchers, refunds and reverse-charge invoices with their finders. Reachable by their class names, one line a form.
 #include "expenses/forms/Ent_EPV_General.h"
 #include "expenses/forms/Ent_EPV_Refund.h"
+#include "expenses/forms/Ent_RCM_Invoice.h"
 #include "expenses/forms/Enter_Bill_Inwards.h"
 #include "expenses/forms/Fnd_EPV_General.h"
 #include "expenses/forms/Fnd_EPV_Refund.h"
+#include "expenses/forms/Fnd_RCM_Invoice.h"
 #include "expenses/forms/Mst_ExpTypes.h"
 #include "expenses/forms/Mst_Vehicles.h"
 #include "expenses/forms/Post_Expenses.h"
@@ -18,4 +20,6 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Fnd_EPV_Refund>();
     orv::ui::Register_Form_Class<Enter_Bill_Inwards>();
     orv::ui::Register_Form_Class<Post_Expenses>();
+    orv::ui::Register_Form_Class<Ent_RCM_Invoice>();
+    orv::ui::Register_Form_Class<Fnd_RCM_Invoice>();
 }

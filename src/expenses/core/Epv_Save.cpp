@@ -221,7 +221,7 @@ void Write_Line(orv::db::Connection& c, const Epv_Doc& d, const Header& h, qint3
 }
 
 // The voucher's GST items, each repeating the voucher's header and party.
-void Replace_Items(orv::db::Connection& c, qint32 trxId, const Header& h, const QString& partyType,
+void Replace_Items(orv::db::Connection& c, qint32 trxId, int docCode, const Header& h, const QString& partyType,
                    const QString& partyCode, const QString& billNo, const QDate& billDate,
                    std::vector<orv::tax::Gst_Item> items) {
     orv::tax::Gst_Doc_Header gh;
@@ -230,7 +230,7 @@ void Replace_Items(orv::db::Connection& c, qint32 trxId, const Header& h, const 
     gh.trxType = h.trxType;
     gh.docNo = h.docNo;
     gh.docDate = h.docDate.date();
-    gh.docCode = kEpvDocCode;
+    gh.docCode = docCode;
     int next = 0;
     for (auto& it : items) {
         it.srNo = it.srNo > 0 ? it.srNo : ++next;
@@ -245,6 +245,16 @@ void Replace_Items(orv::db::Connection& c, qint32 trxId, const Header& h, const 
         it.partyState = h.partyState;
     }
     orv::tax::Replace_Gst_Items(c, trxId, gh, items);
+}
+
+// A new document's type must be one of its company's types of its document
+// code: a company changed after the type was picked is refused.
+void Check_Trx_Type(orv::db::Connection& c, const Epv_Doc& d) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT 1 FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ? AND TRX_DOCCODE = ?"),
+            {d.company, d.trxType, QString::number(d.docCode)});
+    if (rs.RecordCount() == 0)
+        throw Voucher_Refusal(QStringLiteral("The transaction type does not belong to the company"), orv::ui::vbInformation);
 }
 
 QString Format_Doc_No(const QVariant& docNo) { return QString::number(docNo.toDouble(), 'f', 0); }
@@ -316,7 +326,8 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
     Header h;
     std::set<int> storedLines;
     if (isNew) {
-        if (d.withGst) Check_Supplier_Supply(c, d.partyType, d.partyCode, d.supplyType);
+        if (d.withGst && d.checkSupplierSupply) Check_Supplier_Supply(c, d.partyType, d.partyCode, d.supplyType);
+        Check_Trx_Type(c, d);
         saved.trxId = Get_Next_Trx_Id();
         h = From_Doc(d);
     } else {
@@ -359,13 +370,13 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
     }
 
     if (d.withGst)
-        Replace_Items(c, saved.trxId, h, d.partyType, d.partyCode, d.billNo.trimmed(), d.billDate, d.gstItems);
+        Replace_Items(c, saved.trxId, d.docCode, h, d.partyType, d.partyCode, d.billNo.trimmed(), d.billDate, d.gstItems);
 
     trx.Commit();
     return saved;
 }
 
-void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items) {
+void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items, int docCode) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
     orv::db::Recordset rs(c);
@@ -391,7 +402,7 @@ void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items) 
     h.homeState = rs["TM_HOME_STATE"].Str();
     h.partyState = rs["TM_PARTY_STATE"].Str();
     h.supplyType = rs["TM_GST_SUPPLY_TYPE"].Str();
-    Replace_Items(c, trxId, h, rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str(), rs["TM_BILLNO"].Str(),
+    Replace_Items(c, trxId, docCode, h, rs["TM_PARTYTYPE"].Str(), rs["TM_PARTYCODE"].Str(), rs["TM_BILLNO"].Str(),
                   rs["TM_BILLDATE"].Value.toDate(), std::move(items));
     trx.Commit();
 }

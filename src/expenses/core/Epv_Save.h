@@ -24,6 +24,8 @@ using orv::vouchers::Saved_Voucher;
 using orv::vouchers::Voucher_Refusal;
 
 constexpr int kEpvDocCode = 20;
+// The reverse-charge invoice: saved, cancelled and reversed as the voucher.
+constexpr int kRcmDocCode = 27;
 // TM_JVTRX of a refund against expense vouchers.
 constexpr int kJvEpvRefund = 27;
 
@@ -49,6 +51,10 @@ struct Epv_Doc {
     int jvTrx = 0;
     bool withGst = true;
     bool inwardRequired = true;
+    int docCode = kEpvDocCode;
+    // The supply types a supplier allows; a reverse-charge invoice is taxed
+    // on the firm whatever the supplier's registration.
+    bool checkSupplierSupply = true;
 };
 
 // A new document's number inside the caller's transaction, taken last so
@@ -77,7 +83,7 @@ Saved_Voucher Save_Epv(const Epv_Doc& doc);
 // transaction: row 0 read again under a lock; a voucher that is not posted,
 // or is reversed, is refused (Voucher_Refusal) and keeps its items. The
 // items repeat the stored row 0's header and party.
-void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items);
+void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items, int docCode = kEpvDocCode);
 
 // The supply types a supplier allows, read from its master row: refuses
 // (Voucher_Refusal) a supplier marked for reverse charge, "G" or "C" for a

@@ -76,10 +76,10 @@ Ent_EPV_General::Mode Ent_EPV_General::Mode_Of_Finder_Mode(long finderMode) {
     }
 }
 
-Ent_EPV_General::Ent_EPV_General() : Ent_EPV_General(false) {}
+Ent_EPV_General::Ent_EPV_General() : Ent_EPV_General(Kind::General) {}
 
-Ent_EPV_General::Ent_EPV_General(bool refund) : refund_(refund) {
-    setWindowTitle(refund_ ? QStringLiteral("EPV-Refund") : QStringLiteral("General EPV"));
+Ent_EPV_General::Ent_EPV_General(Kind kind) : refund_(kind == Kind::Refund), rcm_(kind == Kind::Rcm) {
+    setWindowTitle(refund_ ? QStringLiteral("EPV-Refund") : rcm_ ? QStringLiteral("RCM Invoice") : QStringLiteral("General EPV"));
     Build();
     if (!refund_) return;
     // A refund carries no GST items, supply type, location or states.
@@ -97,7 +97,10 @@ Ent_EPV_General::~Ent_EPV_General() = default;
 
 void Ent_EPV_General::Build() {
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(Named(new QLabel(refund_ ? QStringLiteral("EPV - Refund") : QStringLiteral("EPV - General"), this),
+    outer->addWidget(Named(new QLabel(refund_ ? QStringLiteral("EPV - Refund")
+                                      : rcm_  ? QStringLiteral("RCM Invoice")
+                                              : QStringLiteral("EPV - General"),
+                                      this),
                            "Label15"));
 
     fraHead = Named(new QGroupBox(this), "fraHead");
@@ -162,6 +165,17 @@ void Ent_EPV_General::Build() {
     Opt_SuplType_COMP = options[2];
     Opt_SuplType_NGST = options[3];
     Fra_SupplyType = findChild<QGroupBox*>(QStringLiteral("Fra_SupplyType"));
+    if (rcm_) {
+        const auto service = party.Options(QStringLiteral("Service Type"),
+                                           {{"Opt_RCM", QStringLiteral("RCM Service")},
+                                            {"Opt_Import", QStringLiteral("Import ")},
+                                            {"Opt_URD", QStringLiteral("URD")}},
+                                           "Fra_ServiceType");
+        Opt_RCM = service[0];
+        Opt_Import = service[1];
+        Opt_URD = service[2];
+        Fra_ServiceType = findChild<QGroupBox*>(QStringLiteral("Fra_ServiceType"));
+    }
     Clear_Supply_Type();
     const Pick_Row location = supply.Pick("txt_location", "cmd_location", QStringLiteral("Location"),
                                          {.max = 40, .readOnly = true});
@@ -242,23 +256,27 @@ void Ent_EPV_General::Build() {
     // the supply type that the GST items' rates follow.
     On(Cmd_Inward, &QPushButton::clicked, this, [this] {
         Inward_Click();
-        Reapply_Gst_Rates();
+        if (!rcm_) Reapply_Gst_Rates();
     });
     On(Cmd_GLCode, &QPushButton::clicked, this, [this] { GL_Click(); });
     On(cmd_party, &QPushButton::clicked, this, [this] { Party_Click(); });
     On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Pay_To_Click(); });
     On(location.button, &QPushButton::clicked, this, [this] {
         Location_Click();
-        Reapply_Gst_Rates();
+        if (!rcm_) Reapply_Gst_Rates();
     });
     On(state.button, &QPushButton::clicked, this, [this] {
         Pick_Into(txt_Partystate,
                   QStringLiteral("SELECT GS_STATE_CODE, GS_STATE_NAME FROM ZB_GST_STATE_MST ORDER BY CAST(GS_STATE_CODE AS INTEGER)"), {},
                   QStringLiteral("Select Supply State"), 1, 2, 2);
-        Reapply_Gst_Rates();
+        if (!rcm_) Reapply_Gst_Rates();
     });
     for (QRadioButton* o : {Opt_SuplType_GST, Opt_SuplType_Ex, Opt_SuplType_COMP, Opt_SuplType_NGST})
-        On(o, &QRadioButton::clicked, this, [this] { Reapply_Gst_Rates(); });
+        On(o, &QRadioButton::clicked, this, [this] {
+            // An invoice's rates follow the service picked, not a later
+            // change of the supply type.
+            if (!rcm_) Reapply_Gst_Rates();
+        });
     On(cmb_Party, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (i < 0) return;
         Set_Tag(cmb_Party, cmb_Party->itemData(i).toString());
@@ -277,7 +295,7 @@ void Ent_EPV_General::Build() {
         orv::entry::Line_Args a;
         a.company = txtCompanyCode->text().toInt();
         a.headerPartyType = Tag(cmb_Party);
-        a.docCode = QStringLiteral("20");
+        a.docCode = Doc_Code_Text();
         a.docDate = dtpVoucherDate->Value();
         a.docYear = ctlPeriod->year;
         a.headerPartyName = txt_party->text();
@@ -312,9 +330,11 @@ void Ent_EPV_General::Form_Load() {
 }
 
 void Ent_EPV_General::Open_New(Mode mode) {
-    // A refund typed and not saved is not thrown away unasked.
-    if (refund_ && Is_Loaded() && Holds_Unsaved_Input() &&
-        MsgBox(QStringLiteral("The refund on the form is not saved. Clear it?"), vbYesNo + vbQuestion) != vbYes) {
+    // A refund or an invoice typed and not saved is not thrown away unasked.
+    if ((refund_ || rcm_) && Is_Loaded() && Holds_Unsaved_Input() &&
+        MsgBox(rcm_ ? QStringLiteral("The invoice on the form is not saved. Clear it?")
+                    : QStringLiteral("The refund on the form is not saved. Clear it?"),
+               vbYesNo + vbQuestion) != vbYes) {
         Show();
         return;
     }
@@ -322,6 +342,10 @@ void Ent_EPV_General::Open_New(Mode mode) {
     modeGiven_ = true;
     Ensure_Loaded();
     Clear_Click(true);
+    // A new invoice takes its party and bill from the inward pick alone.
+    if (rcm_)
+        for (QWidget* w : std::initializer_list<QWidget*>{cmb_Party, cmd_party, Txt_BillNo, DTP_BillDate})
+            w->setEnabled(false);
     Show();
 }
 
@@ -378,6 +402,10 @@ void Ent_EPV_General::Reset_Voucher() {
     Cmd_GST->setEnabled(!refund_);
     Cmd_Save_GST->setVisible(false);
     lbl_saveGST->setVisible(false);
+    if (rcm_) {
+        Opt_URD->setChecked(true);
+        Fra_ServiceType->setEnabled(true);
+    }
 }
 
 void Ent_EPV_General::Clear_Click(bool linkColumn) {
@@ -402,6 +430,11 @@ void Ent_EPV_General::Clear_Click(bool linkColumn) {
 }
 
 void Ent_EPV_General::Clear_Supply_Type() {
+    // An invoice opens on GST.
+    if (rcm_) {
+        Opt_SuplType_GST->setChecked(true);
+        return;
+    }
     // No supply type until the user chooses one: the save asks for it.
     for (QRadioButton* o : {Opt_SuplType_GST, Opt_SuplType_Ex, Opt_SuplType_COMP, Opt_SuplType_NGST}) {
         o->setAutoExclusive(false);
@@ -429,11 +462,13 @@ void Ent_EPV_General::Company_Click() {
     txtCompanyCode->setText(pick.Get_Column(1));
     txtCompanyDesc->setText(pick.Get_Column(2));
     ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
-    // Type, bill and party belong to the company chosen before.
-    for (QLineEdit* box : {txtTrxType, Txt_inward, txt_party, Txt_PayTo, Txt_BillNo}) {
+    // Type, number, bill and party belong to the company chosen before.
+    for (QLineEdit* box : {txtTrxType, txtVoucherNo, Txt_inward, txt_party, Txt_PayTo, Txt_BillNo}) {
         box->clear();
         Set_Tag(box, QString());
     }
+    mBarrelStart = mBarrelEnd = mNextDocNo = 0;
+    mAutoNumber = QStringLiteral("N");
     lbl_GSTN->setText(QStringLiteral("GSTN"));
     Set_Tag(lbl_GSTN, QString());
 }
@@ -441,8 +476,8 @@ void Ent_EPV_General::Company_Click() {
 void Ent_EPV_General::Trx_Type_Click() {
     const auto pick = Pick_Into(txtTrxType,
                                 QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE "
-                                               "WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '20' AND TRX_ACTIVE_YN = 'Y'"),
-                                {txtCompanyCode->text().toInt()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
+                                               "WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ? AND TRX_ACTIVE_YN = 'Y'"),
+                                {txtCompanyCode->text().toInt(), Doc_Code_Text()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
     if (pick.Chosen()) {
         Set_Tag(txtTrxType, pick.Get_Column(3));
         Barrel_Refresh();
@@ -528,7 +563,9 @@ void Ent_EPV_General::Inward_Click() {
     }
     if (const QString name = State_Name(Tag(Lbl_HomeState)); !name.isEmpty()) Lbl_HomeState->setText(name);
     Set_Party_Marks(type, code);
-    if (type != QLatin1String("S")) return;
+    // An invoice's supplier is taxed under reverse charge whatever its
+    // registration: no supply type is forced or barred.
+    if (type != QLatin1String("S") || rcm_) return;
     if (refund_) {
         // A refund has no supply type: only the supplier's TDS code is told.
         orv::db::Recordset tax(App_Conn());
@@ -672,8 +709,9 @@ void Ent_EPV_General::Open_Document(int trxId, bool viewOnly) {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0"), {trxId});
         const QString flag = rs.RecordCount() ? rs[0].Str() : QString();
-        if (flag == QLatin1String("N") && User_Holds_Program(QStringLiteral("EPV-Post/Cancel"))) mode = Mode::Post_Cancel;
-        else if (flag == QLatin1String("Y") && User_Holds_Program(QStringLiteral("EPV-Reverse"))) mode = Mode::Reverse;
+        const QString program = rcm_ ? QStringLiteral("RCM Invoice") : QStringLiteral("EPV");
+        if (flag == QLatin1String("N") && User_Holds_Program(program + QStringLiteral("-Post/Cancel"))) mode = Mode::Post_Cancel;
+        else if (flag == QLatin1String("Y") && User_Holds_Program(program + QStringLiteral("-Reverse"))) mode = Mode::Reverse;
     }
     Load(trxId, mode);
 }
@@ -682,8 +720,8 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT t.*, g.GM_DUMMY_FLG, g.GM_PARTY_APPL, g.GM_GLDESC FROM ZB_FIN_TRXMAIN t "
                            "LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE JOIN ZB_TRXTYPE y "
-                           "ON y.TRX_COMPANY = t.TM_SRC_COMPANY AND y.TRX_TYPE = t.TM_TRXTYPE AND y.TRX_DOCCODE = '20' "
-                           "WHERE t.TM_TRXID = ?") +
+                           "ON y.TRX_COMPANY = t.TM_SRC_COMPANY AND y.TRX_TYPE = t.TM_TRXTYPE AND y.TRX_DOCCODE = '") + Doc_Code_Text() +
+                QStringLiteral("' WHERE t.TM_TRXID = ?") +
                 (refund_ ? QStringLiteral(" AND t.TM_JVTRX = 27") : QString()) + QStringLiteral(" ORDER BY t.TM_SRNO"),
             {trxId});
     if (rs.RecordCount() == 0) return;  // not an expense purchase voucher: nothing touched
@@ -738,7 +776,7 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     const QString flag = rs["TM_FINALISED_FLG"].Str();
     const bool reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
     // A refund shows its posting status; its reversal refuses a second one.
-    txtStatus->setText(reversed && !refund_ ? QStringLiteral("Reversed") : Doc_Status_Text(flag));
+    txtStatus->setText(reversed && !refund_ && !rcm_ ? QStringLiteral("Reversed") : Doc_Status_Text(flag));
     Lbl_User->setText(Epv_Who_Text(rs));
     lines_->Set_Header_Party(rs["TM_PARTYCODE"].Str(), type);
     rs.MoveNext();
@@ -757,6 +795,7 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     CmdPost->setEnabled(unposted && mode_ == Mode::Post_Cancel);
     Cmd_Cancel->setEnabled(unposted && mode_ == Mode::Post_Cancel);
     CmdReverse->setEnabled(posted && (!reversed || refund_) && mode_ == Mode::Reverse);
+    if (rcm_) Fra_ServiceType->setEnabled(false);
     if (refund_) return;
     // The items of a posted voucher may be corrected while its month is open.
     const bool gstSave = posted && !reversed && mode_ != Mode::View &&
@@ -852,6 +891,11 @@ void Ent_EPV_General::Save_Click() {
                                                      : QStringLiteral("G");
     d.lines = lines;
     d.gstItems = std::move(gstItems);
+    if (rcm_) {
+        d.docCode = kRcmDocCode;
+        d.checkSupplierSupply = false;
+        d.supplyType = Service_Type_Letter() == QLatin1String("U") ? QStringLiteral("U") : QStringLiteral("G");
+    }
     if (refund_) {
         d.jvTrx = kJvEpvRefund;
         d.withGst = false;
@@ -879,6 +923,8 @@ void Ent_EPV_General::Save_Click() {
     mTrxId = saved.trxId;
     mNextDocNo = saved.docNo;
     txtVoucherNo->setText(Doc_No_Text(saved.docNo));
+    // The bill is booked: another one is picked only on a new document.
+    Cmd_Inward->setEnabled(false);
     MsgBox(loaded_ ? QStringLiteral("Record Updated. ") : QStringLiteral("Record Saved. "), vbInformation,
            QStringLiteral("Message"));
     txtStatus->setText(QStringLiteral("Not Posted"));
@@ -938,7 +984,11 @@ void Ent_EPV_General::Reverse_Ok_Click() {
         return;
     }
     rev_.Frame_Reverse->setVisible(false);
-    if (result.outcome == Bank_Reversal_Outcome::Reversed) txtStatus->setText(QStringLiteral("Reversed"));
+    if (result.outcome != Bank_Reversal_Outcome::Reversed) return;
+    txtStatus->setText(QStringLiteral("Reversed"));
+    // The reversal took the GST items with it.
+    Cmd_Save_GST->setVisible(false);
+    lbl_saveGST->setVisible(false);
 }
 
 void Ent_EPV_General::Print_Click() {

@@ -28,6 +28,8 @@ class Ent_EPV_General : public orv::ui::Form {
 public:
     // What the opener allows; fixed when the form opens.
     enum class Mode { View = -1, Enter = 0, Post_Cancel = 1, Reverse = 2 };
+    // The documents the form enters (the constructor's, below).
+    enum class Kind { General, Refund, Rcm };
 
     Ent_EPV_General();
     ~Ent_EPV_General() override;
@@ -59,8 +61,10 @@ public:
 
 protected:
     // The refund against expense vouchers (TM_JVTRX 27) is this form without
-    // GST items, supply type and states, its inward bill optional.
-    explicit Ent_EPV_General(bool refund);
+    // GST items, supply type and states, its inward bill optional; the
+    // reverse-charge invoice (document code 27) is this form with a service
+    // type that its GST items carry.
+    explicit Ent_EPV_General(Kind kind);
     void Form_Load() override;
 
 private:
@@ -115,6 +119,10 @@ private:
     void Show_Gst_Totals();
 
     const bool refund_ = false;
+    const bool rcm_ = false;
+    QString Doc_Code_Text() const { return rcm_ ? QStringLiteral("27") : QStringLiteral("20"); }
+    QString Service_Type_Letter() const;  // Rcm_Type of the service-type option
+    void Choose_Service_Type(const QString& rcmType);
     Mode mode_ = Mode::View;
     bool modeGiven_ = false;
     bool loaded_ = false;  // the form's tag "U"
@@ -156,6 +164,10 @@ private:
     QRadioButton* Opt_SuplType_Ex = nullptr;
     QRadioButton* Opt_SuplType_COMP = nullptr;
     QRadioButton* Opt_SuplType_NGST = nullptr;
+    QGroupBox* Fra_ServiceType = nullptr;  // the reverse-charge invoice's alone
+    QRadioButton* Opt_RCM = nullptr;
+    QRadioButton* Opt_Import = nullptr;
+    QRadioButton* Opt_URD = nullptr;
     QLineEdit* txt_location = nullptr;
     QLabel* Lbl_HomeState = nullptr;
     QLineEdit* txt_Partystate = nullptr;

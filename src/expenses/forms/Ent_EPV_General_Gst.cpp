@@ -112,7 +112,8 @@ void Ent_EPV_General::Init_GST_Grid() {
         {"GL Codes", "CESS", 0},
     };
     orv::tax::Init_Gst_Grid(g, headings, G_Cols, kCols, palette().color(QPalette::Button));
-    g.SetColComboList(G_TaxType, QStringLiteral("#G;GST|#E;Exempted|#N;Non-GST|#C;Composition"));
+    g.SetColComboList(G_TaxType, rcm_ ? QStringLiteral("#G;GST|#E;Exempted|#N;Non-GST|#U;Unregistered")
+                                      : QStringLiteral("#G;GST|#E;Exempted|#N;Non-GST|#C;Composition"));
     g.SetColComboList(G_CreditType, QStringLiteral("#I;INPUT|#S;INPUT SERVICES|#C;CAPITAL GOODS"));
     g.SetTextMatrix(kFirstItemRow, G_TaxType, Supply_Letter());
     gstTotals_ = false;
@@ -127,6 +128,8 @@ void Ent_EPV_General::Load_GST_Rows(qint32 trxId) {
     for (const Gst_Item& i : orv::tax::Read_Gst_Items(App_Conn(), trxId)) {
         g.SetRows(g.Rows() + 1);
         orv::tax::Load_Gst_Row(g, row, kCols, i);
+        // An invoice's service type is that of its items.
+        if (rcm_) Choose_Service_Type(i.rcmType);
         ++row;
     }
     // Loaded rows are followed by an empty row, without number or tax type.
@@ -283,10 +286,28 @@ void Ent_EPV_General::Gst_Ok_Click() {
     FraGST->setVisible(false);
 }
 
+QString Ent_EPV_General::Service_Type_Letter() const {
+    if (Opt_Import && Opt_Import->isChecked()) return QStringLiteral("I");
+    if (Opt_RCM && Opt_RCM->isChecked()) return QStringLiteral("R");
+    return QStringLiteral("U");
+}
+
+void Ent_EPV_General::Choose_Service_Type(const QString& rcmType) {
+    if (rcmType == QLatin1String("I")) Opt_Import->setChecked(true);
+    else if (rcmType == QLatin1String("R")) Opt_RCM->setChecked(true);
+    else Opt_URD->setChecked(true);
+}
+
 bool Ent_EPV_General::Read_Gst_Items(std::vector<Gst_Item>& items) {
-    const VSFlexGrid& g = *VSFGST;
+    VSFlexGrid& g = *VSFGST;
     orv::tax::Gst_Grid_Reader reader;
     items.clear();
+    // An invoice's items are numbered 1 to n as they stand in the grid.
+    if (rcm_) {
+        int n = 0;
+        for (int r = kFirstItemRow; r <= Gst_Last_Item_Row(); ++r)
+            if (!Cell(g, r, G_Code).isEmpty()) g.SetTextMatrix(r, G_SrNo, QString::number(++n));
+    }
     for (int r = kFirstItemRow; r <= Gst_Last_Item_Row(); ++r) {
         if (Cell(g, r, G_Code).isEmpty()) continue;
         reader.Start_Row(r - kFirstItemRow + 1);
@@ -294,6 +315,13 @@ bool Ent_EPV_General::Read_Gst_Items(std::vector<Gst_Item>& items) {
         orv::tax::Read_Gst_Row(g, r, kCols, reader, i);
         if (!reader.Refused()) reader.Item_Number_Unique(i.srNo);
         if (reader.Refused()) break;
+        if (rcm_) {
+            // The service type goes with each item; the supply type is the
+            // invoice's own (row 0's).
+            i.gstSupplyType.clear();
+            i.rcmType = Service_Type_Letter();
+            i.inwardType = i.rcmType == QLatin1String("I") ? QStringLiteral("M") : QStringLiteral("I");
+        }
         items.push_back(std::move(i));
     }
     if (!reader.Refused()) return true;
@@ -306,7 +334,8 @@ void Ent_EPV_General::Save_Gst_Click() {
     std::vector<Gst_Item> items;
     if (!Read_Gst_Items(items)) return;
     try {
-        orv::expenses::Save_Posted_Gst_Items(mTrxId, std::move(items));
+        orv::expenses::Save_Posted_Gst_Items(mTrxId, std::move(items),
+                                             rcm_ ? orv::expenses::kRcmDocCode : orv::expenses::kEpvDocCode);
     } catch (const orv::vouchers::Voucher_Refusal& r) {
         MsgBox(r.Message, r.Style, r.Title);
         return;

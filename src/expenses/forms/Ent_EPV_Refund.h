@@ -8,5 +8,5 @@
 class Ent_EPV_Refund : public Ent_EPV_General {
     Q_OBJECT
 public:
-    Ent_EPV_Refund() : Ent_EPV_General(true) {}
+    Ent_EPV_Refund() : Ent_EPV_General(Kind::Refund) {}
 };

@@ -1,6 +1,7 @@
 #include "expenses/forms/Fnd_EPV_General.h"
 
 #include "expenses/forms/Ent_EPV_Refund.h"
+#include "expenses/forms/Ent_RCM_Invoice.h"
 
 #include "documents/forms/Jv_Criteria.h"
 #include "app/App_Conn.h"
@@ -45,10 +46,13 @@ QString Stamp(const orv::db::Field& f) { return Finder_Stamp(f.DateTime()); }
 
 } // namespace
 
-Fnd_EPV_General::Fnd_EPV_General() : Fnd_EPV_General(false) {}
+Fnd_EPV_General::Fnd_EPV_General() : Fnd_EPV_General(Ent_EPV_General::Kind::General) {}
 
-Fnd_EPV_General::Fnd_EPV_General(bool refund) : refund_(refund) {
-    setWindowTitle(refund_ ? QStringLiteral("FindEPV") : QStringLiteral("Find - General EPV "));
+Fnd_EPV_General::Fnd_EPV_General(Ent_EPV_General::Kind kind)
+    : kind_(kind), refund_(kind == Ent_EPV_General::Kind::Refund) {
+    setWindowTitle(refund_                                  ? QStringLiteral("FindEPV")
+                   : kind_ == Ent_EPV_General::Kind::Rcm ? QStringLiteral("Find - RCM Invoice")
+                                                           : QStringLiteral("Find - General EPV "));
     auto* outer = new QVBoxLayout(this);
 
     Frame_Header = Named(new QWidget(this), "Frame_Header");
@@ -139,6 +143,7 @@ void Fnd_EPV_General::Form_Load() {
 
 Ent_EPV_General& Fnd_EPV_General::Entry_Form() const {
     if (refund_) return Instance<Ent_EPV_Refund>();
+    if (kind_ == Ent_EPV_General::Kind::Rcm) return Instance<Ent_RCM_Invoice>();
     return Instance<Ent_EPV_General>();
 }
 
@@ -180,8 +185,8 @@ void Fnd_EPV_General::Trx_Type_Click() {
         return;
     }
     Pick_Into(txtTrxtype,
-              QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '20'"),
-              {Tag(txtCompanyCode).toInt()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
+              QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ?"),
+              {Tag(txtCompanyCode).toInt(), Doc_Code_Text()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
 }
 
 void Fnd_EPV_General::Party_Click() {
@@ -258,8 +263,8 @@ void Fnd_EPV_General::Find_Click() {
         f.And(QStringLiteral("TM_DOCDATE < ?"), {DTP_ToDt->Value().addDays(1)});
     }
     const QString sql = QStringLiteral("SELECT M.* FROM ZB_FIN_TRXMAIN M JOIN ZB_TRXTYPE ON TRX_TYPE = TM_TRXTYPE "
-                                       "AND TRX_COMPANY = TM_SRC_COMPANY WHERE TM_SRNO = 0 AND TRX_DOCCODE = '20' "
-                                       "AND ") + (refund_ ? QStringLiteral("TM_JVTRX = 27") : QStringLiteral("TM_JVTRX IS NULL")) +
+                                       "AND TRX_COMPANY = TM_SRC_COMPANY WHERE TM_SRNO = 0 AND TRX_DOCCODE = '") + Doc_Code_Text() +
+                        QStringLiteral("' AND ") + (refund_ ? QStringLiteral("TM_JVTRX = 27") : QStringLiteral("TM_JVTRX IS NULL")) +
                         f.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO");
     orv::db::Recordset rs(App_Conn());
     try {

@@ -23,8 +23,9 @@ public:
 
 protected:
     // The finder of refunds against expense vouchers (TM_JVTRX 27), which
-    // opens them in Ent_EPV_Refund.
-    explicit Fnd_EPV_General(bool refund);
+    // opens them in Ent_EPV_Refund, and that of reverse-charge invoices
+    // (document code 27), which opens them in Ent_RCM_Invoice.
+    explicit Fnd_EPV_General(Ent_EPV_General::Kind kind);
     void Form_Load() override;
 
 private:
@@ -39,7 +40,9 @@ private:
     void Clear_Click();
     void Show_Click();
 
+    const Ent_EPV_General::Kind kind_ = Ent_EPV_General::Kind::General;
     const bool refund_ = false;
+    QString Doc_Code_Text() const { return kind_ == Ent_EPV_General::Kind::Rcm ? QStringLiteral("27") : QStringLiteral("20"); }
     Ent_EPV_General::Mode mode_ = Ent_EPV_General::Mode::View;  // the menu's, read once at load
 
     QWidget* Frame_Header = nullptr;

@@ -7,5 +7,5 @@
 class Fnd_EPV_Refund : public Fnd_EPV_General {
     Q_OBJECT
 public:
-    Fnd_EPV_Refund() : Fnd_EPV_General(true) {}
+    Fnd_EPV_Refund() : Fnd_EPV_General(Ent_EPV_General::Kind::Refund) {}
 };
