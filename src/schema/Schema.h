@@ -79,5 +79,6 @@ void AddIncomeAccrualMigrations(std::vector<Migration>& out);
 void AddReferenceMigrations(std::vector<Migration>& out);
 void AddPartyQueryMigrations(std::vector<Migration>& out);
 void AddChequeBatchMigrations(std::vector<Migration>& out);
+void AddConveyanceMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema
