@@ -107,6 +107,7 @@ Conv_Voucher::Conv_Voucher() {
     auto* claims = Named(new QGroupBox(QStringLiteral("Conveyance Claims Details"), this), "Frame_Claims");
     auto* cl = new QVBoxLayout(claims);
     VSF_Conv = Named(new VSFlexGrid(claims), "VSF_Conv");
+    VSF_Conv->setMinimumHeight(240);
     cl->addWidget(VSF_Conv, 1);
     Form_Rows figures(claims);
     txt_total_amount = figures.Money("txt_total_amount", QStringLiteral("Net Conv. Amount"), {.readOnly = true});
@@ -146,6 +147,7 @@ Conv_Voucher::Conv_Voucher() {
     Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Claim_Form(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    resize(1100, 720);
 
     On(Cmd_Employee, &QPushButton::clicked, this, [this] { Employee_Click(); });
     On(Cmd_Loc, &QPushButton::clicked, this, [this] { Loc_Click(); });
