@@ -1,4 +1,5 @@
 // The expense forms: expense types, the general expense purchase voucher and its finder, conveyance claims. Reachable by their class names, one line a form.
+#include "expenses/forms/Conv_BV.h"
 #include "expenses/forms/Conv_Voucher.h"
 #include "expenses/forms/Ent_EPV_General.h"
 #include "expenses/forms/Fnd_EPV_General.h"
@@ -12,4 +13,5 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Fnd_EPV_General>();
     orv::ui::Register_Form_Class<Mst_Vehicles>();
     orv::ui::Register_Form_Class<Conv_Voucher>();
+    orv::ui::Register_Form_Class<Conv_BV>();
 }
