@@ -91,7 +91,7 @@ TEST_F(Conv_Claim_Save, ResaveUpdatesPendingLinesInPlaceAndKeepsCancelledOnes) {
     h.ccId = id;
     EXPECT_EQ(Save_Claim(conn(), h, lines, "ACC"), id);
     EXPECT_EQ(Sql(QStringLiteral("SELECT CD_AMOUNT FROM ZB_FIN_CONV_CLAIMS_DETAILS WHERE CD_LINE_ID = %1").arg(firstId)), "15");
-    EXPECT_EQ(Sql("SELECT CD_AMOUNT || '/' || CD_CANCELLED_BY FROM ZB_FIN_CONV_CLAIMS_DETAILS WHERE CD_STATUS = 'C'"), "5/BOSS");
+    EXPECT_EQ(Sql("SELECT CD_CANCELLED_BY FROM ZB_FIN_CONV_CLAIMS_DETAILS WHERE CD_STATUS = 'C' AND CD_AMOUNT = 5"), "BOSS");
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM ZB_FIN_CONV_CLAIMS_DETAILS"), "3");
 }
 
