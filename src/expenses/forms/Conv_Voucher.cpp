@@ -8,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "expenses/core/Conv_Claims.h"
 #include "app/Text_Reports.h"
+#include "banking/reports/Book_Text.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -844,11 +845,7 @@ void Conv_Voucher::Print() {
     orv::shell::Report_File f(g_AppDataPath + QStringLiteral("\\Conv.txt"));
     int page = 1, lines = 0;
     // A field at a column; a line already past it ends first.
-    auto at = [&f](int col, const QString& text) {
-        if (f.Column() > col) f.Print_Line();
-        f.Tab(col);
-        f.Print(text);
-    };
+    auto at = [&f](int col, const QString& text) { orv::banking::book_text::At(f, col, text); };
     const QString hyphens(134, QLatin1Char('-'));
     auto heading = [&] {
         f.Print_Line(g_PrnCondensedOn);

@@ -3,6 +3,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
+#include "banking/reports/Book_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -20,11 +21,7 @@ struct Page {
     int number = 1;
     int lines = 0;
 
-    void At(int col, const QString& text) {
-        if (f.Column() > col) f.Print_Line();
-        f.Tab(col);
-        f.Print(text);
-    }
+    void At(int col, const QString& text) { orv::banking::book_text::At(f, col, text); }
     void Heading() {
         const QLocale en(QLocale::English);
         const QString ten(10, QLatin1Char(' '));

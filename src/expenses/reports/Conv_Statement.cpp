@@ -2,6 +2,7 @@
 
 #include "app/Mod_Common_Db.h"
 #include "app/Text_Reports.h"
+#include "banking/reports/Book_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -28,11 +29,7 @@ struct Writer {
     int page = 1;
     int lines = 0;
 
-    void At(int col, const QString& text) {
-        if (f.Column() > col) f.Print_Line();
-        f.Tab(col);
-        f.Print(text);
-    }
+    void At(int col, const QString& text) { orv::banking::book_text::At(f, col, text); }
     void Heading(orv::db::Connection& c, qint32 trxId) {
         const QString blanks3(3, QLatin1Char(' '));
         f.Print_Line(summary ? QString() : g_PrnCondensedOn);
@@ -95,6 +92,16 @@ struct Writer {
         At(b, QString(9, QLatin1Char('-')));
         f.Print_Line();
     }
+    // A total between two rules: its label, then the amount and the paid
+    // amount under their columns.
+    void Total(int labelCol, const QString& label, int a, int b, qint64 amount, qint64 paid) {
+        Rules(a, b);
+        At(labelCol, label);
+        At(a, Amount(amount));
+        At(b, Amount(paid));
+        f.Print_Line();
+        Rules(a, b);
+    }
 };
 
 } // namespace
@@ -129,12 +136,7 @@ bool Write_Conv_Statement(orv::db::Connection& c, qint32 trxId, bool summary, co
         }
         if (any) {
             w.Check(c, trxId, 3);
-            w.Rules(52, 62);
-            w.At(11, QStringLiteral("Total"));
-            w.At(52, Amount(amt));
-            w.At(62, Amount(paid));
-            f.Print_Line();
-            w.Rules(52, 62);
+            w.Total(11, QStringLiteral("Total"), 52, 62, amt, paid);
         }
     } else {
         orv::db::Recordset rs(c);
@@ -150,12 +152,7 @@ bool Write_Conv_Statement(orv::db::Connection& c, qint32 trxId, bool summary, co
         QString last;
         bool first = true;
         auto empTotal = [&] {
-            w.Rules(126, 136);
-            w.At(100, QStringLiteral("Total"));
-            w.At(126, Amount(empAmt));
-            w.At(136, Amount(empPaid));
-            f.Print_Line();
-            w.Rules(126, 136);
+            w.Total(100, QStringLiteral("Total"), 126, 136, empAmt, empPaid);
             f.Print_Line();
         };
         const QLocale en(QLocale::English);
@@ -196,12 +193,7 @@ bool Write_Conv_Statement(orv::db::Connection& c, qint32 trxId, bool summary, co
         if (any) {
             w.Check(c, trxId, 7);
             empTotal();
-            w.Rules(126, 136);
-            w.At(100, QStringLiteral("Grand Total"));
-            w.At(126, Amount(amt));
-            w.At(136, Amount(paid));
-            f.Print_Line();
-            w.Rules(126, 136);
+            w.Total(100, QStringLiteral("Grand Total"), 126, 136, amt, paid);
         }
     }
     f.Print_Line(g_PrnFormFeed);
