@@ -187,17 +187,9 @@ void Conv_BV::Set_Cash_Bank(const QString& kind) {
 }
 
 void Conv_BV::Form_Load() {
-    Set_Claims_Grid();
+    Clear_Click();
     Load_Conv_GL_Code();
-    const QDate today = Get_Server_Date().date();
-    dtpVoucherDate->Set_Value(today);
-    dtpChequeDate->Set_Value(today);
-    optHigh->setChecked(true);
-    mAutoGenerate = QStringLiteral("N");
-    mDocNo = 0;
     mReportFile = g_AppDataPath + QStringLiteral("\\ConvDtl.txt");
-    lines_->Init_Entry_Grid();
-    lines_->Set_Grid_Columns({true, true, true, true, true, true, true, true, true, true, true, true, true, true});
     Cmd_GST->setEnabled(false);
     cmd_reverse->setEnabled(false);
     Cmd_Empwise_Print->setEnabled(false);
