@@ -42,23 +42,34 @@ enum Col { cTick, cEmp, cName, cTeam, cLoc, cFrom, cTo, cAmount, cAdj, cRemarks,
 Conv_BV::Conv_BV() {
     auto* outer = new QVBoxLayout(this);
     Frame_Para = Named(new QGroupBox(this), "Frame_Para");
-    Form_Rows para(Frame_Para, true);
-    const Pick_Row comp = para.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
-    const Pick_Row team = para.Pick("Txt_Team", "Cmd_Team", QStringLiteral("Team"), {.readOnly = true});
-    const Pick_Row loc = para.Pick("Txt_Loc", "Cmd_Loc", QStringLiteral("Location"), {.readOnly = true});
+    auto* paraRow = new QHBoxLayout(Frame_Para);
+    Form_Rows para1(Frame_Para), para2(Frame_Para);
+    const Pick_Row comp = para1.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
+    const Pick_Row team = para1.Pick("Txt_Team", "Cmd_Team", QStringLiteral("Team"), {.readOnly = true});
+    const Pick_Row loc = para2.Pick("Txt_Loc", "Cmd_Loc", QStringLiteral("Location"), {.readOnly = true});
     Txt_Company = comp.box, Cmd_Company = comp.button;
     Txt_Team = team.box, Cmd_Team = team.button;
     Txt_Loc = loc.box, Cmd_Loc = loc.button;
     Cmd_View = Named(new QPushButton(QStringLiteral("View"), Frame_Para), "Cmd_View");
     Set_Button_Picture(Cmd_View, "VIEW");
-    para.Add(Cmd_View);
+    para2.Add(Cmd_View);
+    paraRow->addLayout(para1.Layout());
+    paraRow->addLayout(para2.Layout());
     outer->addWidget(Frame_Para);
 
     Frame_BV = Named(new QGroupBox(this), "Frame_BV");
-    Form_Rows bv(Frame_BV, true);
+    auto* bvRow = new QHBoxLayout(Frame_BV);
+    Form_Rows bv(Frame_BV), bv2(Frame_BV);
     ctlPeriod = Named(new UserControl1(Frame_BV), "ctlPeriod");
-    bv.Add(ctlPeriod, QStringLiteral("Period"));
-    TxtPeriod = bv.Text("TxtPeriod", QStringLiteral("Period"), {.readOnly = true});
+    TxtPeriod = Named(new QLineEdit(Frame_BV), "TxtPeriod");
+    TxtPeriod->setReadOnly(true);
+    TxtPeriod->setVisible(false);
+    auto* periods = new QWidget(Frame_BV);
+    auto* pl = new QHBoxLayout(periods);
+    pl->setContentsMargins(0, 0, 0, 0);
+    pl->addWidget(ctlPeriod);
+    pl->addWidget(TxtPeriod);
+    bv.Add(periods, QStringLiteral("Period"));
     const Pick_Row bank = bv.Pick("txtBankCode", "cmdBank", QStringLiteral("Bank"), {.readOnly = true}, "txtBankName");
     txtBankCode = bank.box, cmdBank = bank.button, txtBankName = bank.desc;
     lbl_cash_bank = bank.caption;
@@ -66,21 +77,26 @@ Conv_BV::Conv_BV() {
     txtAccount = bv.Text("txtAccount", QStringLiteral("A/C"), {.readOnly = true});
     const Pick_Row trx = bv.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.readOnly = true});
     txtTrxType = trx.box, cmdTrxType = trx.button;
-    txtVoucherNo = bv.Text("txtVoucherNo", QStringLiteral("Voucher No"));
-    dtpVoucherDate = bv.Date("dtpVoucherDate", QStringLiteral("Date"));
-    txtParticulars = bv.Text("txtParticulars", QStringLiteral("Paid To"), {.max = 100});
-    Txt_Net_Amount = bv.Money("Txt_Net_Amount", QStringLiteral("Total Amount"), {.readOnly = true});
-    Txt_Net_DrCr = bv.Text("Txt_Net_DrCr", QString(), {.width = 30, .readOnly = true});
+    txtVoucherNo = bv2.Text("txtVoucherNo", QStringLiteral("Voucher No"));
+    dtpVoucherDate = bv2.Date("dtpVoucherDate", QStringLiteral("Date"));
+    txtParticulars = bv2.Text("txtParticulars", QStringLiteral("Paid To"), {.max = 100});
+    Txt_Net_Amount = bv2.Money("Txt_Net_Amount", QStringLiteral("Total Amount"), {.readOnly = true});
+    Txt_Net_DrCr = bv2.Text("Txt_Net_DrCr", QString(), {.width = 30, .readOnly = true});
     Lbl_Status = Named(new QLabel(Frame_BV), "Lbl_Status");
-    bv.Add(Lbl_Status);
+    bv2.Add(Lbl_Status);
+    bvRow->addLayout(bv.Layout());
+    bvRow->addLayout(bv2.Layout());
     outer->addWidget(Frame_BV);
 
     Frame_Cheque = Named(new QGroupBox(this), "Frame_Cheque");
-    Form_Rows chq(Frame_Cheque, true);
+    auto* chqRow = new QHBoxLayout(Frame_Cheque);
+    Form_Rows chq(Frame_Cheque), chq2(Frame_Cheque);
     txtChequeNo = chq.Text("txtChequeNo", QStringLiteral("Cheque No"), {.max = 10});
+    dtpChequeDate = chq2.Date("dtpChequeDate", QStringLiteral("Date"));
     const auto opts = chq.Options(QString(), {{"optOrdinary", QStringLiteral("Ordinary")}, {"optHigh", QStringLiteral("High Value")}});
     optOrdinary = opts[0], optHigh = opts[1];
-    dtpChequeDate = chq.Date("dtpChequeDate", QStringLiteral("Date"));
+    chqRow->addLayout(chq.Layout());
+    chqRow->addLayout(chq2.Layout());
     outer->addWidget(Frame_Cheque);
 
     VSF_Conv_BV = Named(new VSFlexGrid(this), "VSF_Conv_BV");
@@ -88,6 +104,7 @@ Conv_BV::Conv_BV() {
     outer->addWidget(VSF_Conv_BV, 1);
     VSFTran = Named(new VSFlexGrid(this), "VSFTran");
     VSFTran->setMinimumHeight(200);
+    VSFTran->setVisible(false);  // the claims list shows until a saved voucher is opened
     outer->addWidget(VSFTran, 1);
     lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
 
@@ -132,7 +149,7 @@ Conv_BV::Conv_BV() {
     cmdReferences = Named(new QPushButton(QStringLiteral("References"), this), "cmdReferences");
     cmdReferences->setVisible(false);
     cmdReferences->setEnabled(false);
-    resize(1000, 720);
+    resize(1100, 640);
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(Cmd_Team, &QPushButton::clicked, this, [this] { Team_Click(); });

@@ -69,28 +69,29 @@ Conv_Voucher::Conv_Voucher() {
     auto* outer = new QVBoxLayout(this);
     auto* head = Named(new QGroupBox(this), "Frame_Head");
     auto* headRow = new QHBoxLayout(head);
-    Form_Rows left(head), right(head);
+    Form_Rows left(head), middle(head), right(head);
     Txt_Company = left.Text("Txt_Company", QStringLiteral("Company"), {.readOnly = true});
     const Pick_Row loc = left.Pick("Txt_Loc", "Cmd_Loc", QStringLiteral("Location"), {.readOnly = true});
     Txt_Loc = loc.box;
     Cmd_Loc = loc.button;
     DTP_From = left.Date("DTP_From", QStringLiteral("Date  From"));
     DTP_To = left.Date("DTP_To", QStringLiteral("To"));
-    Chk_Prev_week = left.Check("Chk_Prev_week", QStringLiteral("Previous 1 week"));
-    Chk_Prev_2weeks = left.Check("Chk_Prev_2weeks", QStringLiteral("Previous 2 weeks"));
-    Txt_Rpt_No = right.Text("Txt_Rpt_No", QStringLiteral("Report No"), {.readOnly = true});
-    const Pick_Row emp = right.Pick("Txt_Employee", "Cmd_Employee", QStringLiteral("Employee"));
+    Txt_Rpt_No = middle.Text("Txt_Rpt_No", QStringLiteral("Report No"), {.readOnly = true});
+    const Pick_Row emp = middle.Pick("Txt_Employee", "Cmd_Employee", QStringLiteral("Employee"));
     Txt_Employee = emp.box;
     Cmd_Employee = emp.button;
-    const Pick_Row team = right.Pick("Txt_Team", "Cmd_Team", QStringLiteral("Team"), {.readOnly = true});
+    const Pick_Row team = middle.Pick("Txt_Team", "Cmd_Team", QStringLiteral("Team"), {.readOnly = true});
     Txt_Team = team.box;
     Cmd_Team = team.button;
-    Txt_Approved_Amount = right.Money("Txt_Approved_Amount", QStringLiteral("Approved Amt"), {.readOnly = true});
+    Txt_Approved_Amount = middle.Money("Txt_Approved_Amount", QStringLiteral("Approved Amt"), {.readOnly = true});
+    Chk_Prev_week = right.Check("Chk_Prev_week", QStringLiteral("Previous 1 week"));
+    Chk_Prev_2weeks = right.Check("Chk_Prev_2weeks", QStringLiteral("Previous 2 weeks"));
     txtTrainPass_From = right.Text("txtTrainPass_From", QStringLiteral("Train Pass Details:  From"), {.readOnly = true});
     txtTrainPass_To = right.Text("txtTrainPass_To", QStringLiteral("To"), {.readOnly = true});
     txtTrainPass_Validupto = right.Text("txtTrainPass_Validupto", QStringLiteral("Valid Upto"), {.readOnly = true});
     Txt_area_locality = right.Text("Txt_area_locality", QStringLiteral("Employee Area/Locality"), {.readOnly = true});
     headRow->addLayout(left.Layout());
+    headRow->addLayout(middle.Layout());
     headRow->addLayout(right.Layout());
     outer->addWidget(head);
 
@@ -108,12 +109,15 @@ Conv_Voucher::Conv_Voucher() {
     auto* claims = Named(new QGroupBox(QStringLiteral("Conveyance Claims Details"), this), "Frame_Claims");
     auto* cl = new QVBoxLayout(claims);
     VSF_Conv = Named(new VSFlexGrid(claims), "VSF_Conv");
-    VSF_Conv->setMinimumHeight(240);
+    VSF_Conv->setMinimumHeight(180);
     cl->addWidget(VSF_Conv, 1);
-    Form_Rows figures(claims);
-    txt_total_amount = figures.Money("txt_total_amount", QStringLiteral("Net Conv. Amount"), {.readOnly = true});
-    Txt_Encl = figures.Text("Txt_Encl", QStringLiteral("Total No. Of Enclosures"));
-    cl->addLayout(figures.Layout());
+    Form_Rows net(claims), encl(claims);
+    txt_total_amount = net.Money("txt_total_amount", QStringLiteral("Net Conv. Amount"), {.readOnly = true});
+    Txt_Encl = encl.Text("Txt_Encl", QStringLiteral("Total No. Of Enclosures"));
+    auto* figures = new QHBoxLayout;
+    figures->addLayout(net.Layout());
+    figures->addLayout(encl.Layout());
+    cl->addLayout(figures);
     frm_user = Named(new QGroupBox(claims), "frm_user");
     auto* fu = new QHBoxLayout(frm_user);
     auto action = [&](const char* name, const char* label, const QString& caption, QLabel*& lbl) {
@@ -148,7 +152,7 @@ Conv_Voucher::Conv_Voucher() {
     Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Claim_Form(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    resize(1100, 720);
+    resize(1300, 660);
 
     On(Cmd_Employee, &QPushButton::clicked, this, [this] { Employee_Click(); });
     On(Cmd_Loc, &QPushButton::clicked, this, [this] { Loc_Click(); });
