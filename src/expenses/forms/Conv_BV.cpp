@@ -17,6 +17,7 @@
 #include "platform/db/Money.h"
 #include "tax/forms/Ent_GST_Details.h"
 #include "platform/db/Recordset.h"
+#include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -515,6 +518,10 @@ void Conv_BV::Reverse_Ok_Click() {
 }
 
 void Conv_BV::Run_Statement() {
+    if (!QFileInfo(orv::shell::Report_Path(mReportFile)).absoluteDir().exists()) {
+        MsgBox(g_AppDataPath + QStringLiteral(" does not exist.\nCreate the folder."), vbCritical);
+        return;
+    }
     Wait_Cursor hourglass;
     bool any = false;
     try {
