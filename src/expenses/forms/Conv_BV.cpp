@@ -13,6 +13,7 @@
 #include "banking/forms/Reversal_Request.h"
 #include "documents/forms/Line_Grid.h"
 #include "documents/forms/Reversal_Panel.h"
+#include "expenses/core/Conv_Voucher_Save.h"
 #include "expenses/reports/Conv_Statement.h"
 #include "platform/db/Money.h"
 #include "tax/forms/Ent_GST_Details.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -434,9 +436,61 @@ bool Conv_BV::Validate_Conv_Voucher() {
 }
 
 void Conv_BV::Create_Click() {
+    if (MsgBox(QStringLiteral("You are about to save this document.\rThis will post the document and you will not be able to\r"
+                              "make changes of whatsoever nature.\rDo you want to Proceed?"),
+               vbYesNo + vbInformation) != vbYes)
+        return;
     if (!Validate_Conv_Voucher()) return;
-    // Writing and posting the voucher, and marking the claim lines it pays,
-    // is the save of the payment voucher, built with it.
+    g_JvTrx = orv::expenses::kConvJvTrx;
+    orv::expenses::Conv_Voucher_Doc d;
+    d.cash = Is_Cash();
+    d.company = Company();
+    d.year = ctlPeriod->year;
+    d.period = ctlPeriod->Period;
+    d.suplNo = ctlPeriod->supl_no;
+    d.trxType = txtTrxType->text();
+    d.docDate = dtpVoucherDate->Value();
+    d.autoNumber = mAutoGenerate == QLatin1String("Y");
+    d.typedDocNo = txtVoucherNo->text().trimmed();
+    d.bankCode = txtBankCode->text();
+    d.bankGl = mBankGLCode;
+    d.convGl = mConvGLCode;
+    d.paidTo = txtParticulars->text();
+    if (!d.cash) {
+        d.chequeNo = txtChequeNo->text();
+        d.chequeType = optHigh->isChecked() ? QStringLiteral("H") : QStringLiteral("O");
+        d.chequeDate = dtpChequeDate->Value();
+    }
+    const VSFlexGrid& g = *VSF_Conv_BV;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.Cell(Grid_Cell::Checked, r, cTick).toInt() != 1) continue;
+        d.claims.push_back({r, g.TextMatrix(r, cCcId).toLongLong(), Cell_Paise(g, r, cAmount), Cell_Paise(g, r, cAdj),
+                            g.TextMatrix(r, cName), g.TextMatrix(r, cRemarks)});
+    }
+    orv::vouchers::Saved_Voucher saved;
+    try {
+        Wait_Cursor wait;
+        saved = orv::expenses::Save_Conv_Voucher(d);
+    } catch (const orv::vouchers::Voucher_Refusal& r) {
+        MsgBox(r.Message, r.Style, r.Title);
+        return;
+    } catch (const orv::vouchers::Posting_Refusal& p) {
+        MsgBox(QStringLiteral("Error : ") + p.Description);
+        return;
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+               QStringLiteral("Error"));
+        return;
+    }
+    mTrxId = saved.trxId;
+    mDocNo = saved.docNo;
+    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
+    txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
+    Cmd_Create_BV->setEnabled(false);
+    Frame_BV->setEnabled(false);
+    Cmd_Empwise_Print->setEnabled(true);
+    cmd_reverse->setEnabled(true);
+    Cmd_GST->setEnabled(true);
 }
 
 void Conv_BV::Populate_Trans(qint32 trxId, const QString& docCode) {
