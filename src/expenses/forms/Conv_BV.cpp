@@ -436,8 +436,8 @@ bool Conv_BV::Validate_Conv_Voucher() {
 }
 
 void Conv_BV::Create_Click() {
-    if (MsgBox(QStringLiteral("You are about to save this document.\rThis will post the document and you will not be able to\r"
-                              "make changes of whatsoever nature.\rDo you want to Proceed?"),
+    if (MsgBox(QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
+                              "make changes of whatsoever nature.\nDo you want to Proceed?"),
                vbYesNo + vbInformation) != vbYes)
         return;
     if (!Validate_Conv_Voucher()) return;
