@@ -27,6 +27,22 @@ TEST(Conv_Claim_Week, SundayProposesTheComingWeek) {
     }
 }
 
+TEST(Conv_Claim_Week, LastWholeWeekEndsOnTheLastSundayOnOrBefore) {
+    struct Case { QDate day; QDate from; };
+    const Case cases[] = {
+        {QDate(2024, 5, 15), QDate(2024, 5, 6)},   // Wednesday: nine days back to three days back
+        {QDate(2024, 5, 12), QDate(2024, 5, 6)},   // Sunday: its own week
+        {QDate(2024, 5, 18), QDate(2024, 5, 6)},   // Saturday: twelve days back to six days back
+        {QDate(2024, 5, 13), QDate(2024, 5, 6)},   // Monday: the week just ended
+        {QDate(2027, 1, 2), QDate(2026, 12, 21)},  // across the year
+    };
+    for (const auto& c : cases) {
+        const Claim_Week w = Last_Whole_Week(c.day);
+        EXPECT_EQ(w.from, c.from) << c.day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(w.to, c.from.addDays(6));
+    }
+}
+
 TEST(Conv_Claim_Amount, MileageTimesRateRoundedOnceToPaise) {
     struct Case { qint64 mileage, rate, amount; };
     const Case cases[] = {{1250, 300, 3750}, {125, 33, 41}, {150, 5, 8}, {0, 500, 0}, {1000, 0, 0}};

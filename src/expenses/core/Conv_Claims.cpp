@@ -55,6 +55,11 @@ Claim_Week Week_Holding(const QDate& date) {
     return {monday, monday.addDays(6)};
 }
 
+Claim_Week Last_Whole_Week(const QDate& date) {
+    const QDate sunday = date.addDays(-(date.dayOfWeek() % 7));
+    return {sunday.addDays(-6), sunday};
+}
+
 Claim_Week Proposed_Week(const QDate& base) {
     return Week_Holding(base.dayOfWeek() == 7 ? base.addDays(1) : base);
 }

@@ -34,6 +34,9 @@ struct Claim_Week {
 Claim_Week Proposed_Week(const QDate& base);
 // The Monday-to-Sunday week that holds the date.
 Claim_Week Week_Holding(const QDate& date);
+// The last whole Monday-to-Sunday week: the one ending on the last Sunday
+// on or before the date (the week-wise listing opens on it).
+Claim_Week Last_Whole_Week(const QDate& date);
 
 // A trip's amount: mileage (hundredths) times rate (paise), rounded once to
 // paise, half away from zero.

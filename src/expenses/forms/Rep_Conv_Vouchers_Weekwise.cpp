@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
 #include "app/kit/Lov_Access.h"
+#include "expenses/core/Conv_Claims.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -38,16 +39,10 @@ Rep_Conv_Vouchers_Weekwise::Rep_Conv_Vouchers_Weekwise()
        [this] { Pick_Into(txt_mode, Lookup_List(36), {}, QStringLiteral("Select Travel Mode")); });
 }
 
-std::pair<QDate, QDate> Rep_Conv_Vouchers_Weekwise::Opening_Range(const QDate& today) {
-    const int sinceSunday = today.dayOfWeek() % 7;
-    const QDate lastSunday = today.addDays(-sinceSunday);
-    return {lastSunday.addDays(-6), lastSunday};
-}
-
 void Rep_Conv_Vouchers_Weekwise::Form_Load() {
-    const auto [from, to] = Opening_Range(Get_Server_Date().date());
-    dtp_fromdt->Set_Value(from);
-    dtp_to->Set_Value(to);
+    const orv::expenses::Claim_Week week = orv::expenses::Last_Whole_Week(Get_Server_Date().date());
+    dtp_fromdt->Set_Value(week.from);
+    dtp_to->Set_Value(week.to);
     Setup_Grid();
 }
 

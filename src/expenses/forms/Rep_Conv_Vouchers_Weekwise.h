@@ -16,10 +16,6 @@ public:
     QPushButton *cmd_Team = nullptr, *cmd_mode = nullptr;
     QLabel *lblHead_0 = nullptr, *lblHead_1 = nullptr;
 
-    // The range the form opens with for a day: the Monday-to-Sunday week
-    // that ends on the last Sunday on or before it.
-    static std::pair<QDate, QDate> Opening_Range(const QDate& today);
-
 protected:
     void Form_Load() override;
     void Setup_Grid() override;
