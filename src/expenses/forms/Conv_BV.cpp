@@ -441,6 +441,9 @@ void Conv_BV::Create_Click() {
                vbYesNo + vbInformation) != vbYes)
         return;
     if (!Validate_Conv_Voucher()) return;
+    // The cheque is checked again at save: the check on leaving the box is
+    // passed by when the box never lost the focus.
+    if (!Is_Cash() && !Check_Cheque_No(txtChequeNo, txtBankCode->text().toInt())) return;
     g_JvTrx = orv::expenses::kConvJvTrx;
     orv::expenses::Conv_Voucher_Doc d;
     d.cash = Is_Cash();
