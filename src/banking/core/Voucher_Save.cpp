@@ -84,11 +84,8 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     const Voucher_Kind& k = d.kind;
     auto& c = orv::db::Shared();
     Saved_Voucher saved;
-    const QString company = QString::number(d.company);
 
-    double typed = 0;
-    if (!d.autoNumber && !orv::ui::grid::Parse_Number(d.typedDocNo, &typed))
-        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(d.typedDocNo));
+    const double typed = Typed_Doc_No(d.autoNumber, d.typedDocNo);
 
     orv::db::Transaction trx(c);
     saved.trxId = Get_Next_Trx_Id();
@@ -235,23 +232,35 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         r.Insert(c);
     }
 
+    saved.docNo = Post_And_Number(saved.trxId, d.year, d.company, d.trxType, d.autoNumber, typed);
+    trx.Commit();
+    return saved;
+}
+
+double Typed_Doc_No(bool autoNumber, const QString& text) {
+    double typed = 0;
+    if (!autoNumber && !orv::ui::grid::Parse_Number(text, &typed))
+        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(text));
+    return typed;
+}
+
+double Post_And_Number(qint32 trxId, const QString& year, int company, const QString& trxType, bool autoNumber,
+                       double typed) {
     try {
-        Post_Doc_In_Save(saved.trxId);
+        Post_Doc_In_Save(trxId);
     } catch (const DbError& e) {
         throw Posting_Refusal(e.Description);
     }
-
     // The number last: its barrel stays locked only from here to the commit.
-    if (d.autoNumber) {
-        saved.docNo = Get_Next_Doc_No(d.year, company, d.trxType);
-    } else {
-        saved.docNo = typed;
-        if (!Claim_Typed_Doc_No(saved.docNo, d.year, company, d.trxType))
-            throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
+    const QString companyText = QString::number(company);
+    double docNo = typed;
+    if (autoNumber) {
+        docNo = Get_Next_Doc_No(year, companyText, trxType);
+    } else if (!Claim_Typed_Doc_No(docNo, year, companyText, trxType)) {
+        throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
     }
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {saved.docNo, saved.trxId});
-    trx.Commit();
-    return saved;
+    orv::db::Shared().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {docNo, trxId});
+    return docNo;
 }
 
 } // namespace orv::vouchers

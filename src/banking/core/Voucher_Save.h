@@ -55,6 +55,16 @@ struct Saved_Voucher {
 Saved_Voucher Save_Voucher(const Voucher_Doc& doc, qint32* trxIdTaken = nullptr);
 
 // ---- Shared by the bank documents' saves
+// A manual barrel's typed number, read before the save begins: a text that
+// is no number fails the save (DbError 13); 0 for an automatic barrel.
+double Typed_Doc_No(bool autoNumber, const QString& text);
+// The end of a new document's save, inside its transaction: posts the rows
+// written under trxId (a refusal is thrown as Posting_Refusal), then takes
+// the number (last, so that its barrel stays locked only until the commit)
+// and writes it on the rows. A typed number in use fails with -2147221503
+// "The Given Voucher No. already used, Enter other".
+double Post_And_Number(qint32 trxId, const QString& year, int company, const QString& trxType, bool autoNumber,
+                       double typed);
 // A number cell or box: NULL when empty, else its leading number.
 QVariant Num_Or_Null(const QString& text);
 // A date cell: NULL when empty; a text that names no date fails the save.
