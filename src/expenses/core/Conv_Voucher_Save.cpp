@@ -1,8 +1,6 @@
 #include "expenses/core/Conv_Voucher_Save.h"
 
-#include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
-#include "app/Posting.h"
 #include "app/Segments.h"
 #include "app/Session_State.h"
 #include "expenses/core/Conv_Claims.h"
@@ -12,7 +10,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QDateTime>
@@ -23,7 +20,6 @@
 namespace orv::expenses {
 
 using orv::db::DbError;
-using orv::vouchers::Posting_Refusal;
 using orv::vouchers::Saved_Voucher;
 using orv::vouchers::Voucher_Refusal;
 
@@ -72,10 +68,7 @@ Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
     if (d.claims.empty()) throw Voucher_Refusal(QStringLiteral("Nothing To Save"), orv::ui::vbInformation);
     auto& c = orv::db::Shared();
     Saved_Voucher saved;
-    const QString company = QString::number(d.company);
-    double typed = 0;
-    if (!d.autoNumber && !orv::ui::grid::Parse_Number(d.typedDocNo, &typed))
-        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(d.typedDocNo));
+    const double typed = orv::vouchers::Typed_Doc_No(d.autoNumber, d.typedDocNo);
 
     orv::db::Transaction trx(c);
     saved.trxId = Get_Next_Trx_Id();
@@ -126,21 +119,7 @@ Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
         r.Insert(c);
     }
 
-    try {
-        Post_Doc_In_Save(saved.trxId);
-    } catch (const DbError& e) {
-        throw Posting_Refusal(e.Description);
-    }
-
-    // The number last: its barrel stays locked only from here to the commit.
-    if (d.autoNumber) {
-        saved.docNo = Get_Next_Doc_No(d.year, company, d.trxType);
-    } else {
-        saved.docNo = typed;
-        if (!Claim_Typed_Doc_No(saved.docNo, d.year, company, d.trxType))
-            throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
-    }
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {saved.docNo, saved.trxId});
+    saved.docNo = orv::vouchers::Post_And_Number(saved.trxId, d.year, d.company, d.trxType, d.autoNumber, typed);
 
     // The lines paid: only those still approved and unpaid, each at its own
     // amount (a lowered figure reaches the ledger line alone).
