@@ -112,6 +112,7 @@ void Conv_Listing_Form::Company_Click() {
     Txt_Location->clear();
     Set_Tag(Txt_Location, QString());
     Setup_Grid();
+    viewed_ = false;
     Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
                                           "ORDER BY CP_COMPANYID"),
               {}, QStringLiteral("Select Company"));
@@ -119,6 +120,7 @@ void Conv_Listing_Form::Company_Click() {
 
 void Conv_Listing_Form::Location_Click() {
     Setup_Grid();
+    viewed_ = false;
     Pick_Into(Txt_Location, QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST "
                                            "WHERE SM_RECTYPE = 6 AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
               {}, QStringLiteral("Select Location"));
@@ -130,9 +132,5 @@ void Conv_Listing_Form::Print_Click() {
     if (!viewed_) Take_Headings();
     PG->SetCompany_Heading(company_);
     PG->SetHeading_Line(3, location_);
-    try {
-        Print_Listing(*PG, reportFile_, title_);
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + QString::fromLocal8Bit(e.what()));
-    }
+    Print_Listing(*PG, reportFile_, title_);  // a failure is reported as "Error : " by the handler's guard
 }
