@@ -1,4 +1,7 @@
 // The expense forms: expense types, the expense purchase vouchers, refunds and reverse-charge invoices with their finders. Reachable by their class names, one line a form.
+// The expense forms: expense types, the general expense purchase voucher and its finder, conveyance claims, their vouchers and listings. Reachable by their class names, one line a form.
+#include "expenses/forms/Conv_BV.h"
+#include "expenses/forms/Conv_Voucher.h"
 #include "expenses/forms/Ent_EPV_General.h"
 #include "expenses/forms/Ent_EPV_Refund.h"
 #include "expenses/forms/Ent_RCM_Invoice.h"
@@ -9,6 +12,9 @@
 #include "expenses/forms/Mst_ExpTypes.h"
 #include "expenses/forms/Mst_Vehicles.h"
 #include "expenses/forms/Post_Expenses.h"
+#include "expenses/forms/Rep_Conv_Vouchers_Bankwise.h"
+#include "expenses/forms/Rep_Conv_Vouchers_Datewise.h"
+#include "expenses/forms/Rep_Conv_Vouchers_Weekwise.h"
 #include "platform/ui/Form.h"
 
 void Register_Expenses_Forms() {
@@ -22,4 +28,9 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Post_Expenses>();
     orv::ui::Register_Form_Class<Ent_RCM_Invoice>();
     orv::ui::Register_Form_Class<Fnd_RCM_Invoice>();
+    orv::ui::Register_Form_Class<Conv_Voucher>();
+    orv::ui::Register_Form_Class<Conv_BV>();
+    orv::ui::Register_Form_Class<Rep_Conv_Vouchers_Bankwise>();
+    orv::ui::Register_Form_Class<Rep_Conv_Vouchers_Datewise>();
+    orv::ui::Register_Form_Class<Rep_Conv_Vouchers_Weekwise>();
 }

@@ -84,5 +84,6 @@ void AddPartyQueryMigrations(std::vector<Migration>& out);
 void AddChequeBatchMigrations(std::vector<Migration>& out);
 void AddExpenseClaimMigrations(std::vector<Migration>& out);
 void AddSalaryFbtMigrations(std::vector<Migration>& out);
+void AddConveyanceMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

@@ -118,11 +118,8 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     const Voucher_Kind& k = d.kind;
     auto& c = orv::db::Shared();
     Saved_Voucher saved;
-    const QString company = QString::number(d.company);
 
-    double typed = 0;
-    if (!d.autoNumber && !orv::ui::grid::Parse_Number(d.typedDocNo, &typed))
-        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(d.typedDocNo));
+    const double typed = Typed_Doc_No(d.autoNumber, d.typedDocNo);
 
     orv::db::Transaction trx(c);
     saved.trxId = Get_Next_Trx_Id();
@@ -260,6 +257,13 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     saved.docNo = Post_And_Number(c, saved.trxId, d.year, company, d.trxType, d.autoNumber, typed);
     trx.Commit();
     return saved;
+}
+
+double Typed_Doc_No(bool autoNumber, const QString& text) {
+    double typed = 0;
+    if (!autoNumber && !orv::ui::grid::Parse_Number(text, &typed))
+        throw DbError(13, QStringLiteral("Type mismatch: the document number \"%1\" is no number").arg(text));
+    return typed;
 }
 
 } // namespace orv::vouchers

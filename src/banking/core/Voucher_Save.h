@@ -56,6 +56,9 @@ struct Saved_Voucher {
 Saved_Voucher Save_Voucher(const Voucher_Doc& doc, qint32* trxIdTaken = nullptr);
 
 // ---- Shared by the bank documents' saves
+// A manual barrel's typed number, read before the save begins: a text that
+// is no number fails the save (DbError 13); 0 for an automatic barrel.
+double Typed_Doc_No(bool autoNumber, const QString& text);
 // A number cell or box: NULL when empty, else its leading number.
 QVariant Num_Or_Null(const QString& text);
 // A date cell: NULL when empty; a text that names no date fails the save.

@@ -1,0 +1,90 @@
+#pragma once
+// Conveyance claims: one employee's trips of one Monday-to-Sunday week, a
+// header in ZB_FIN_CONV_CLAIMS and a line per trip in
+// ZB_FIN_CONV_CLAIMS_DETAILS. The claim form saves them and moves their
+// lines from status to status; a paying voucher later marks them "F".
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::expenses {
+
+// A refusal of a claim save or line action, shown to the user as it is.
+struct Claim_Refused : std::runtime_error {
+    explicit Claim_Refused(const QString& text) : std::runtime_error(text.toStdString()), message(text) {}
+    QString message;
+};
+
+inline const QString kClaimChanged = QStringLiteral("Claim changed by another user");
+
+// The display name of a line status letter ("" for a letter outside the list).
+QString Claim_Status_Name(const QString& letter);
+
+struct Claim_Week {
+    QDate from, to;
+};
+// The week the claim form proposes for a base date: Monday to Sunday, a
+// Sunday taking the week that begins the next day.
+Claim_Week Proposed_Week(const QDate& base);
+// The Monday-to-Sunday week that holds the date.
+Claim_Week Week_Holding(const QDate& date);
+// The last whole Monday-to-Sunday week: the one ending on the last Sunday
+// on or before the date (the week-wise listing opens on it).
+Claim_Week Last_Whole_Week(const QDate& date);
+
+// A trip's amount: mileage (hundredths) times rate (paise), rounded once to
+// paise, half away from zero.
+qint64 Trip_Amount_Paise(qint64 mileageHundredths, qint64 ratePaise);
+
+struct Claim_Header {
+    qint64 ccId = 0;  // 0 for a new claim
+    QDate from, to;
+    int company = 0;
+    QString empCode, team, loc;
+};
+
+struct Claim_Line {
+    qint64 lineId = 0;     // CD_LINE_ID of a loaded line, 0 for a typed one
+    QString status;        // the letter loaded with the line; empty for a typed one
+    QDate date;
+    QTime timeOut, timeIn;
+    QString party, fromLoc, toLoc, mode, remarks;
+    qint64 mileage = 0;    // hundredths
+    qint64 rate = 0;       // paise
+    qint64 amount = 0;     // paise
+    qint64 enclosures = 0; // hundredths
+};
+
+// Saves the claim in one transaction and returns its number. A loaded
+// claim is read under lock first: a stopped one is refused ("Entry
+// Stopped"); its pending lines are updated in place, and a line that is no
+// longer pending (another user acted on it) refuses the whole save. Lines
+// not pending on the form are left as they are; typed lines are inserted
+// as pending; nothing is deleted. CC_NET_AMOUNT is the sum of every line's
+// amount on the form.
+qint64 Save_Claim(orv::db::Connection& c, const Claim_Header& header, const std::vector<Claim_Line>& lines,
+                  const QString& user);
+
+// The line actions of the approvers and of claim entry.
+enum class Claim_Action { Cancel, Hold, Approve, DeskHead_Approve, DeskHead_Reject, Final_Approve, Final_Reject };
+
+struct Action_Line {
+    qint64 lineId = 0;
+    QString loadedStatus;  // the status the form showed; the update requires it still
+    QString reason;
+};
+
+// Applies the action to the lines in one transaction: each line must still
+// hold the status it was loaded with, and the claim's stop flag must be as
+// the action requires (cancel in claim entry: open; the approvers: stopped).
+// Any mismatch rolls everything back with kClaimChanged.
+void Apply_Claim_Action(orv::db::Connection& c, qint64 ccId, Claim_Action action, bool entryMode,
+                        const std::vector<Action_Line>& lines, const QString& user);
+
+} // namespace orv::expenses

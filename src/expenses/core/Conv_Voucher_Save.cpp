@@ -1,0 +1,139 @@
+#include "expenses/core/Conv_Voucher_Save.h"
+
+#include "app/Mod_Common_Db.h"
+#include "app/Segments.h"
+#include "app/Session_State.h"
+#include "expenses/core/Conv_Claims.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <algorithm>
+#include <map>
+
+namespace orv::expenses {
+
+using orv::db::DbError;
+using orv::vouchers::Saved_Voucher;
+using orv::vouchers::Voucher_Refusal;
+
+QString Conv_Line_Particulars(const QString& empName, const QDate& from, const QDate& to, const QString& remarks) {
+    const QLocale en = QLocale::c();
+    const QString fmt = QStringLiteral("dd-MMM-yyyy");
+    return (QStringLiteral("Conveyance For ") + empName + QStringLiteral(" - ") + en.toString(from, fmt) +
+            QStringLiteral(" To ") + en.toString(to, fmt) + remarks.trimmed())
+        .trimmed();
+}
+
+namespace {
+
+// A ticked claim as it stands under the lock.
+struct Locked_Claim {
+    QString empCode, team, loc;
+    QDate from, to;
+};
+
+Locked_Claim Lock_Claim(orv::db::Connection& c, const Conv_Paid_Claim& paid) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT CC_EMPCODE, CC_TEAM, CC_LOC, CC_DATE_FROM, CC_DATE_TO, CC_STOP_ENTRY_FLG_YN "
+                           "FROM ZB_FIN_CONV_CLAIMS WHERE CC_ID = ?") + c.ForUpdate(),
+            {paid.ccId});
+    if (rs.Eof() || rs["CC_STOP_ENTRY_FLG_YN"].Str() != QLatin1String("Y"))
+        throw Voucher_Refusal(kClaimChanged, orv::ui::vbExclamation);
+    Locked_Claim out{rs["CC_EMPCODE"].Str(), rs["CC_TEAM"].Str(), rs["CC_LOC"].Str(), rs["CC_DATE_FROM"].Date(),
+                     rs["CC_DATE_TO"].Date()};
+    // What the list showed must still be what is payable: summed in paise.
+    orv::db::Recordset lines(c);
+    lines.Open(QStringLiteral("SELECT CD_AMOUNT FROM ZB_FIN_CONV_CLAIMS_DETAILS "
+                              "WHERE CD_ID = ? AND CD_STATUS = 'A' AND CD_TRXMAIN_ID IS NULL"),
+               {paid.ccId});
+    qint64 payable = 0;
+    int count = 0;
+    for (; !lines.Eof(); lines.MoveNext(), ++count) payable += lines["CD_AMOUNT"].Paise();
+    if (count == 0 || payable != paid.listedPaise) throw Voucher_Refusal(kClaimChanged, orv::ui::vbExclamation);
+    if (paid.paidPaise < 0 || paid.paidPaise > payable)
+        throw Voucher_Refusal(QStringLiteral("Adjusted Amount Should Be Less Than Or Equal To Amount"), orv::ui::vbInformation);
+    return out;
+}
+
+} // namespace
+
+Saved_Voucher Save_Conv_Voucher(const Conv_Voucher_Doc& d, qint32* trxIdTaken) {
+    if (d.claims.empty()) throw Voucher_Refusal(QStringLiteral("Nothing To Save"), orv::ui::vbInformation);
+    auto& c = orv::db::Shared();
+    Saved_Voucher saved;
+    const double typed = orv::vouchers::Typed_Doc_No(d.autoNumber, d.typedDocNo);
+
+    orv::db::Transaction trx(c);
+    saved.trxId = Get_Next_Trx_Id();
+    if (trxIdTaken) *trxIdTaken = saved.trxId;
+
+    // Claims locked in key order, the order every payer takes them in.
+    std::vector<const Conv_Paid_Claim*> order;
+    for (const auto& p : d.claims) order.push_back(&p);
+    std::sort(order.begin(), order.end(), [](const auto* a, const auto* b) { return a->ccId < b->ccId; });
+    std::map<qint64, Locked_Claim> locked;
+    qint64 total = 0;
+    for (const Conv_Paid_Claim* p : order) {
+        if (locked.count(p->ccId)) throw Voucher_Refusal(kClaimChanged, orv::ui::vbExclamation);
+        locked.emplace(p->ccId, Lock_Claim(c, *p));
+        total += p->paidPaise;
+    }
+    if (total == 0) throw Voucher_Refusal(QStringLiteral("Nothing To Save"), orv::ui::vbInformation);
+
+    const QDateTime now = c.ServerNow();
+    const QDateTime docDate(d.docDate, QTime(0, 0));
+    const QString user = g_UserShortName.trimmed();
+    auto header = [&](orv::db::Row& r, int srNo) {
+        r.Set({{"TM_TRXID", saved.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", d.year}, {"TM_SRC_COMPANY", d.company},
+               {"TM_CHARGE_COMPANY", d.company}, {"TM_TRXTYPE", d.trxType}, {"TM_PERIOD", d.period},
+               {"TM_SUPL_NO", d.suplNo}, {"TM_DOCDATE", docDate}, {"TM_BANK_CODE", d.bankCode},
+               {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", user},
+               {"TM_ENTRYDATE", now}, {"TM_JVTRX", kConvJvTrx}});
+        if (!d.cash)
+            r.Set({{"TM_CHEQUE_TYPE", d.chequeType}, {"TM_CHEQUE_NO", d.chequeNo.trimmed()},
+                   {"TM_CHEQUE_DATE", QDateTime(d.chequeDate, QTime(0, 0))}});
+    };
+    {
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        header(r, 0);
+        r.Set({{"TM_GLCODE", d.bankGl}, {"TM_DRCR_FLG", QStringLiteral("C")}, {"TM_PARTICULARS", d.paidTo.trimmed()}});
+        r.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), total).Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), total);
+        r.Insert(c);
+    }
+    for (const Conv_Paid_Claim& p : d.claims) {
+        const Locked_Claim& k = locked.at(p.ccId);
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        header(r, p.srNo);
+        r.Set({{"TM_GLCODE", d.convGl}, {"TM_DRCR_FLG", QStringLiteral("D")},
+               {"TM_PARTICULARS", Conv_Line_Particulars(p.empName, k.from, k.to, p.remarks)},
+               {"TM_CHARGE_LOC", k.loc}, {"TM_CHARGE_TEAM", k.team}, {"TM_EMP_NO", k.empCode},
+               {"TM_IP_FROM", k.from}, {"TM_IP_TO", k.to}, {"TM_DEAL_TYPE", Get_GL_Activity(d.convGl, k.team)}});
+        r.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), p.paidPaise).Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), p.paidPaise);
+        r.Insert(c);
+    }
+
+    saved.docNo = orv::vouchers::Post_And_Number(c, saved.trxId, d.year, QString::number(d.company), d.trxType,
+                                                  d.autoNumber, typed);
+
+    // The lines paid: only those still approved and unpaid, each at its own
+    // amount (a lowered figure reaches the ledger line alone).
+    for (const Conv_Paid_Claim& p : d.claims) {
+        const long marked = c.Execute(
+            QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS_DETAILS SET CD_TRXMAIN_ID = ?, CD_TRXTYPE = ?, CD_DOCNO = ?, "
+                           "CD_CONFIRMED_BY = ?, CD_CONFIRMED_DATE = ?, CD_STATUS = 'F', CD_PAID_AMOUNT = CD_AMOUNT "
+                           "WHERE CD_ID = ? AND CD_STATUS = 'A' AND CD_TRXMAIN_ID IS NULL"),
+            {saved.trxId, d.trxType, saved.docNo, user, now, p.ccId});
+        if (marked <= 0) throw Voucher_Refusal(kClaimChanged, orv::ui::vbExclamation);
+    }
+    trx.Commit();
+    return saved;
+}
+
+} // namespace orv::expenses

@@ -1,0 +1,100 @@
+#include "expenses/forms/Rep_Conv_Vouchers_Datewise.h"
+
+#include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Periods.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+using namespace orv::ui;
+
+Rep_Conv_Vouchers_Datewise::Rep_Conv_Vouchers_Datewise()
+    : Conv_Listing_Form(QStringLiteral("Date wise Conveyance Vouchers Listing"), QStringLiteral("cv_list.txt")) {}
+
+void Rep_Conv_Vouchers_Datewise::Form_Load() {
+    const QDate today = Get_Server_Date().date();
+    dtp_fromdt->Set_Value(Get_Year_Start(today));
+    dtp_to->Set_Value(today);
+    Setup_Grid();
+}
+
+void Rep_Conv_Vouchers_Datewise::Setup_Grid() {
+    Lay_Out({{"", "", 0, 1},
+             {"Report", "Number", 800, 6},
+             {"Employee", "Name", 1800, 20},
+             {"Time", "Out", 800, 5},
+             {"Time", "In", 800, 5},
+             {"Party", "Visited", 1400, 25},
+             {"From", "Location", 1400, 25},
+             {"To", "Location", 1400, 25},
+             {"Mileage", "", 900, 7, true},
+             {"Rate", "", 800, 4, true},
+             {"Amount", "", 1000, 9, true}});
+}
+
+void Rep_Conv_Vouchers_Datewise::View() {
+    if (!Company_Chosen()) return;
+    if (Location().isEmpty()) {
+        MsgBox(QStringLiteral("Select Location"), vbCritical);
+        cmd_location->setFocus();
+        return;
+    }
+    Wait_Cursor hourglass;
+    Setup_Grid();
+    Keep_Headings();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT d.CD_DATE, c.CC_ID, e.EM_NAME, d.CD_TIME_OUT, d.CD_TIME_IN, d.CD_PARTY_VISITED, "
+                           "d.CD_FROM_LOC, d.CD_TO_LOC, d.CD_MILEAGE, d.CD_RATE, d.CD_AMOUNT "
+                           "FROM ZB_FIN_CONV_CLAIMS_DETAILS d JOIN ZB_FIN_CONV_CLAIMS c ON c.CC_ID = d.CD_ID "
+                           "JOIN ZB_EMPMST e ON e.EM_EMP_CODE = c.CC_EMPCODE "
+                           "WHERE c.CC_COMPANY = ? AND c.CC_LOC = ? AND d.CD_DATE BETWEEN ? AND ? "
+                           "ORDER BY d.CD_DATE, c.CC_ID, d.CD_TIME_OUT"),
+            {Company(), Location(), dtp_fromdt->Value(), dtp_to->Value()});
+    if (rs.Eof()) {
+        MsgBox(QStringLiteral("No Records Found"), vbInformation);
+        return;
+    }
+    VSFlexGrid& g = Grid();
+    const QLocale en = QLocale::c();
+    QDate lastDate;
+    qint64 lastClaim = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QDate day = rs["CD_DATE"].Date();
+        const QString dayKey = day.toString(Qt::ISODate);
+        if (day != lastDate) {
+            const int r = Add_Row();
+            g.SetTextMatrix(r, 0, dayKey);
+            g.SetTextMatrix(r, 1, QStringLiteral("Date : "));
+            g.SetTextMatrix(r, 2, en.toString(day, QStringLiteral("dd-MMM-yyyy")));
+            Mark_Heading_Row(r, 2);
+            lastClaim = 0;
+        }
+        const qint64 claim = rs["CC_ID"].Lng();
+        const int r = Add_Row();
+        g.SetTextMatrix(r, 0, dayKey);
+        if (claim != lastClaim) {
+            g.SetTextMatrix(r, 1, rs["CC_ID"].Str());
+            g.SetTextMatrix(r, 2, rs["EM_NAME"].Str());
+        }
+        g.SetTextMatrix(r, 3, Conv_Time_Text(rs["CD_TIME_OUT"].DateTime()));
+        g.SetTextMatrix(r, 4, Conv_Time_Text(rs["CD_TIME_IN"].DateTime()));
+        g.SetTextMatrix(r, 5, rs["CD_PARTY_VISITED"].Str());
+        g.SetTextMatrix(r, 6, rs["CD_FROM_LOC"].Str());
+        g.SetTextMatrix(r, 7, rs["CD_TO_LOC"].Str());
+        g.SetTextMatrix(r, 8, Conv_Amount_Text(rs["CD_MILEAGE"]));
+        g.SetTextMatrix(r, 9, Conv_Amount_Text(rs["CD_RATE"]));
+        g.SetTextMatrix(r, 10, Conv_Amount_Text(rs["CD_AMOUNT"]));
+        lastDate = day;
+        lastClaim = claim;
+    }
+    g.Subtotal(1);
+    g.Subtotal(2, 0, 10, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true, QStringLiteral("Total"));
+}
