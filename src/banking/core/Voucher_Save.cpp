@@ -254,7 +254,7 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         r.Insert(c);
     }
 
-    saved.docNo = Post_And_Number(c, saved.trxId, d.year, company, d.trxType, d.autoNumber, typed);
+    saved.docNo = Post_And_Number(c, saved.trxId, d.year, QString::number(d.company), d.trxType, d.autoNumber, typed);
     trx.Commit();
     return saved;
 }
