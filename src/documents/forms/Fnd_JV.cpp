@@ -153,6 +153,13 @@ void Jv_Finder_Form::Find_Click() {
                              "FROM ZB_FIN_TRXMAIN WHERE 1 = 1") +
               lines.text +
               QStringLiteral(" GROUP BY TM_TRXID) s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
+    } else if (docCode_ == 17) {
+        // Interest accruals: the first line of each, with its own amount
+        // and side.
+        sql = QStringLiteral("SELECT t.*, t.TM_AMOUNT_CONVERTED AS AMT, t.TM_DRCR_FLG AS SIDE FROM ZB_FIN_TRXMAIN t JOIN "
+                             "(SELECT TM_TRXID AS S_TRXID, MIN(TM_SRNO) AS S_SRNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1") +
+              lines.text +
+              QStringLiteral(" GROUP BY TM_TRXID) s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
     } else {
         // Memo journals: their line 1. Generated journals: every line 0 or 1,
         // each a row of its own.
@@ -162,7 +169,9 @@ void Jv_Finder_Form::Find_Click() {
               lines.text + QStringLiteral(") s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
     }
     sql += QStringLiteral("JOIN ZB_TRXTYPE y ON y.TRX_TYPE = t.TM_TRXTYPE AND y.TRX_COMPANY = t.TM_SRC_COMPANY WHERE 1 = 1") +
-           doc.text + QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_DOCNO");
+           doc.text + QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_DOCNO") +
+           // One number in two years: each document's rows stay together.
+           (docCode_ == 17 ? QStringLiteral(", t.TM_TRXID, t.TM_SRNO") : QString());
     QVariantList values = lines.values;
     values += doc.values;
 
@@ -194,6 +203,8 @@ void Jv_Finder_Form::Find_Click() {
 void Jv_Finder_Form::Show_Details() {
     const int row = Vsf1->Row();
     const qint32 id = row >= 1 ? static_cast<qint32>(Vsf1->TextMatrix(row, 5).toDouble()) : 0;
+    // An empty row opens nothing.
+    if (docCode_ == 17 && id == 0) return;
     Jv_Entry_Form& entry = Entry_Form();
     if (docCode_ == 15) {
         entry.Ensure_Loaded();
