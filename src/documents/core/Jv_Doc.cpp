@@ -315,9 +315,9 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
                    {"TM_ENTRYDATE", now}});
             if (jvTrx.isValid() && !jvTrx.isNull()) r.Set(QStringLiteral("TM_JVTRX"), jvTrx);
             for (const auto& [column, value] : h.newLineColumns) r.Set(column, value);
-            if (h.newLineExtra) h.newLineExtra(l, r);
         }
         Line_Columns(h, l, v, l.Saved(), r);
+        if (!l.Saved() && h.newLineExtra) h.newLineExtra(l, r);
         if (l.Saved()) {
             r.Set({{"TM_UPDATED_BY", g_UserShortName}, {"TM_UPDATED_DATE", now}});
             r.Update(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {h.trxId, sr},
@@ -336,6 +336,7 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
             if (!l.At(jcol::AssetCd).isEmpty()) Write_Vehicle_Row(c, h.trxId, l);
         }
     }
+    if (h.afterLines) h.afterLines(c, h.trxId);
     trx.Commit();
     return docNo;
 }

@@ -66,6 +66,10 @@ struct Jv_Header {
     // Columns a kind of journal gives one new line of its own (the accrual's
     // receivable line names its income GL code).
     std::function<void(const Jv_Line&, orv::db::Row&)> newLineExtra;
+    // Runs inside the save's transaction once every line is written, before
+    // the commit (the equity journal's lots and its posting); throws to
+    // roll everything back.
+    std::function<void(orv::db::Connection&, qint32 trxId)> afterLines;
 };
 
 // A refusal before anything is written: the message as the box shows it.
