@@ -601,17 +601,7 @@ void Ent_EPV::Enter_Line_Cell() {
         Open_Sell_Panel(r);
 }
 
-void Ent_EPV::Drop_Deleted_Lines() {
-    // A deleted sale line takes its allocation with it.
-    QSet<int> lines;
-    for (int r = VSFEquity->FixedRows(); r < VSFEquity->Rows(); ++r)
-        if (!VSFEquity->TextMatrix(r, col::SrNo).isEmpty())
-            lines.insert(static_cast<int>(VSFEquity->ValueMatrix(r, col::SrNo)));
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT DISTINCT ET_SRNO_MAIN FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {mToken});
-    for (; !rs.Eof(); rs.MoveNext())
-        if (!lines.contains(rs[0].Int())) Drop_Staged(App_Conn(), mToken, rs[0].Int());
-}
+void Ent_EPV::Drop_Deleted_Lines() { Drop_Staged_Of_Deleted_Lines(*VSFEquity, mToken); }
 
 void Ent_EPV::Calc_Click() {
     if (MsgBox(QStringLiteral("Have you entered all entries in this bill"), vbYesNo) != vbYes) return;
@@ -700,16 +690,7 @@ bool Ent_EPV::Sell_Chosen(const Sell_Lot_Panel::Choice& choice) {
         s.contractDate = orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate();
         s.billDate = dtpBillDate->Value();
         s.equityId = static_cast<qint64>(Leading_Number(T(col::Equity)));
-        s.rate = choice.rate;
-        s.proceedsPaise = choice.proceedsPaise;
-        s.lots = choice.lots;
-        // Staged first, all lots or none: the line is filled only then.
-        try {
-            Stage_Sale(App_Conn(), s);
-        } catch (const Bill_Refusal& r) {
-            MsgBox(r.Message, r.Style, r.Title);
-            return false;
-        }
+        if (!Stage_Chosen_Sale(s, choice)) return false;
         const bool wtavg = mPnlMethod == QLatin1String("W") && Tag(txtEquityGroup) == QLatin1String("01");
         VSFEquity->SetTextMatrix(line, col::Shares, Share_Text(choice.units / 1000.0));
         VSFEquity->SetTextMatrix(line, col::Rate, choice.rateText);
@@ -949,29 +930,10 @@ void Ent_EPV::Load(qint32 trxId, Mode mode) {
 
 void Ent_EPV::Reverse_Click() {
     if (mode_ != Mode::Reverse || mTrxId == 0) return;
-    try {
-        if (const auto refusal = Check_Bill_Lots(App_Conn(), mTrxId)) {
-            MsgBox(*refusal, vbInformation);
-            return;
-        }
-        qint32 id = mTrxId;
-        if (!Check_Doc_Reversible(id)) return;
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    rev_.Open(txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
+    Open_Lot_Reversal(rev_, mTrxId, txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Ent_EPV::Reverse_Ok_Click() {
     if (mode_ != Mode::Reverse || mTrxId == 0) return;
-    Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
-    r.kind = Bill_Reversal_Kind();
-    const auto result = Reverse_Bank_Document(r);
-    if (result.outcome == Bank_Reversal_Outcome::Input_Refused) {
-        if (r.reason.trimmed().isEmpty()) Try_Set_Focus(rev_.Txt_Reason);
-        return;
-    }
-    rev_.Frame_Reverse->setVisible(false);
-    if (result.outcome == Bank_Reversal_Outcome::Reversed) txtStatus->setText(QStringLiteral("Reversed"));
+    if (Reverse_Lot_Document(rev_, mTrxId, Bill_Reversal_Kind())) txtStatus->setText(QStringLiteral("Reversed"));
 }

@@ -397,16 +397,7 @@ bool Ent_JV_Equity::Sell_Chosen(const Sell_Lot_Panel::Choice& choice) {
         s.docDate = dtpVoucherDate->Value();
         s.contractDate = orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate();
         s.equityId = static_cast<qint64>(Leading_Number(T(col::Equity)));
-        s.rate = choice.rate;
-        s.proceedsPaise = choice.proceedsPaise;
-        s.lots = choice.lots;
-        // Staged first, all lots or none: the line is filled only then.
-        try {
-            Stage_Sale(App_Conn(), s);
-        } catch (const Bill_Refusal& r) {
-            MsgBox(r.Message, r.Style, r.Title);
-            return false;
-        }
+        if (!Stage_Chosen_Sale(s, choice)) return false;
         VSFTran->SetTextMatrix(line, col::Shares, Share_Text(choice.units / 1000.0));
         VSFTran->SetTextMatrix(line, col::Rate, QString::number(choice.rate, 'f', 2));
         VSFTran->SetTextMatrix(line, col::SellAmount, Paise_Text(choice.proceedsPaise));
@@ -421,16 +412,7 @@ bool Ent_JV_Equity::Sell_Chosen(const Sell_Lot_Panel::Choice& choice) {
     return true;
 }
 
-void Ent_JV_Equity::Drop_Deleted_Lines() {
-    // A deleted sale line takes its lot choices with it.
-    QSet<int> lines;
-    for (int r = VSFTran->FixedRows(); r < VSFTran->Rows(); ++r)
-        if (!VSFTran->TextMatrix(r, col::SrNo).isEmpty()) lines.insert(static_cast<int>(VSFTran->ValueMatrix(r, col::SrNo)));
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT DISTINCT ET_SRNO_MAIN FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {mToken});
-    for (; !rs.Eof(); rs.MoveNext())
-        if (!lines.contains(rs[0].Int())) Drop_Staged(App_Conn(), mToken, rs[0].Int());
-}
+void Ent_JV_Equity::Drop_Deleted_Lines() { Drop_Staged_Of_Deleted_Lines(*VSFTran, mToken); }
 
 void Ent_JV_Equity::Save_Click() {
     if (viewOnly_) return;
@@ -475,34 +457,15 @@ void Ent_JV_Equity::Save_Click() {
 
 void Ent_JV_Equity::Reverse_Click() {
     if (viewOnly_ || mTrxId == 0 || !loaded_) return;
-    try {
-        if (const auto refusal = Check_Bill_Lots(App_Conn(), mTrxId)) {
-            MsgBox(*refusal, vbInformation);
-            return;
-        }
-        qint32 id = mTrxId;
-        if (!Check_Doc_Reversible(id)) return;
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    rev_.Open(txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
+    Open_Lot_Reversal(rev_, mTrxId, txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Ent_JV_Equity::Reverse_Ok_Click() {
     if (viewOnly_ || mTrxId == 0) return;
-    Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
-    // The broker bill's reversal of lots, as the journal's own kind: the
-    // journal carries no kind of its own.
-    r.kind = Bill_Reversal_Kind();
-    r.kind.jvTrx = 0;
-    r.kind.narration = QStringLiteral("Reversal of JV Equity Voucher ");
-    r.kind.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Bank Voucher");
-    const auto result = Reverse_Bank_Document(r);
-    if (result.outcome == Bank_Reversal_Outcome::Input_Refused) {
-        if (r.reason.trimmed().isEmpty()) Try_Set_Focus(rev_.Txt_Reason);
-        return;
-    }
-    rev_.Frame_Reverse->setVisible(false);
-    if (result.outcome == Bank_Reversal_Outcome::Reversed) txtStatus->setText(QStringLiteral("Reversed"));
+    // The broker bill's reversal of lots; the journal carries no kind.
+    Reversal_Kind kind = Bill_Reversal_Kind();
+    kind.jvTrx = 0;
+    kind.narration = QStringLiteral("Reversal of JV Equity Voucher ");
+    kind.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Bank Voucher");
+    if (Reverse_Lot_Document(rev_, mTrxId, kind)) txtStatus->setText(QStringLiteral("Reversed"));
 }

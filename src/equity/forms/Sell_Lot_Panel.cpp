@@ -1,6 +1,12 @@
 #include "equity/forms/Sell_Lot_Panel.h"
 
+#include "app/App_Conn.h"
+#include "app/Posting.h"
 #include "app/kit/Form_Utilities.h"
+#include "banking/forms/Reversal_Request.h"
+#include "documents/forms/Reversal_Panel.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/Money.h"
 #include "platform/ui/Controls.h"
@@ -15,6 +21,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -251,6 +259,59 @@ void Sell_Lot_Panel::Ok_Click() {
     }
     if (!ok_(choice)) return;
     Close();
+}
+
+bool Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choice) {
+    sale.rate = choice.rate;
+    sale.proceedsPaise = choice.proceedsPaise;
+    sale.lots = choice.lots;
+    // Staged first, all lots or none: the line is filled only then.
+    try {
+        Stage_Sale(App_Conn(), sale);
+    } catch (const Bill_Refusal& r) {
+        MsgBox(r.Message, r.Style, r.Title);
+        return false;
+    }
+    return true;
+}
+
+void Drop_Staged_Of_Deleted_Lines(const VSFlexGrid& grid, qint64 token) {
+    QSet<int> lines;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (!grid.TextMatrix(r, orv::entry::col::SrNo).isEmpty())
+            lines.insert(static_cast<int>(grid.ValueMatrix(r, orv::entry::col::SrNo)));
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT DISTINCT ET_SRNO_MAIN FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {token});
+    for (; !rs.Eof(); rs.MoveNext())
+        if (!lines.contains(rs[0].Int())) Drop_Staged(App_Conn(), token, rs[0].Int());
+}
+
+void Open_Lot_Reversal(const Reversal_Panel& panel, qint32 trxId, int company, const QString& periodText,
+                       const QDate& docDate) {
+    try {
+        if (const auto refusal = Check_Bill_Lots(App_Conn(), trxId)) {
+            MsgBox(*refusal, vbInformation);
+            return;
+        }
+        qint32 id = trxId;
+        if (!Check_Doc_Reversible(id)) return;
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    }
+    panel.Open(company, periodText, docDate);
+}
+
+bool Reverse_Lot_Document(const Reversal_Panel& panel, qint32 trxId, const Reversal_Kind& kind) {
+    Bank_Reversal_Request r = Reversal_Request(trxId, *panel.rev_period, *panel.DTP_RevDate, *panel.Txt_Reason);
+    r.kind = kind;
+    const auto result = Reverse_Bank_Document(r);
+    if (result.outcome == Bank_Reversal_Outcome::Input_Refused) {
+        if (r.reason.trimmed().isEmpty()) Try_Set_Focus(panel.Txt_Reason);
+        return false;
+    }
+    panel.Frame_Reverse->setVisible(false);
+    return result.outcome == Bank_Reversal_Outcome::Reversed;
 }
 
 } // namespace orv::equity

@@ -1,4 +1,5 @@
 #pragma once
+#include "banking/core/Bank_Reversal.h"
 #include "equity/core/Equity_Bill.h"
 
 #include <QDate>
@@ -11,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 class QWidget;
+struct Reversal_Panel;
 namespace orv::ui { class VSFlexGrid; }
 namespace orv::entry { class Line_Grid; }
 
@@ -66,5 +68,23 @@ private:
     qint64 sellAmount_ = 0;  // paise, the proceeds box as last left
     double sellRate_ = 0;    // the rate box as last left
 };
+
+// Stages the sale of a line as the panel chose it (rate, proceeds, lots),
+// showing a refusal; false when nothing was staged.
+bool Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choice);
+
+// Drops the staged rows of the lines no longer in the grid (a deleted sale
+// line takes its lot choices with it).
+void Drop_Staged_Of_Deleted_Lines(const orv::ui::VSFlexGrid& grid, qint64 token);
+
+// Reverse on a document with lots: refused (with its message) when a lot it
+// opened has been sold from, or a party line has been settled; else the
+// reversal panel opens on the document's period and date.
+void Open_Lot_Reversal(const Reversal_Panel& panel, qint32 trxId, int company, const QString& periodText,
+                       const QDate& docDate);
+// Ok of that panel: the document reversed by `kind` (its lots undone);
+// true when it was reversed. The panel stays open while its entries are
+// refused.
+bool Reverse_Lot_Document(const Reversal_Panel& panel, qint32 trxId, const Reversal_Kind& kind);
 
 } // namespace orv::equity
