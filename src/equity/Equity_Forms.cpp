@@ -6,6 +6,10 @@
 #include "equity/forms/Close_Equity_Year.h"
 #include "equity/forms/Ent_DematAcc_ForOPStock.h"
 #include "equity/forms/Ent_EPV.h"
+#include "equity/forms/Ent_JV_Equity.h"
+#include "equity/forms/Ent_JV_IAcc.h"
+#include "equity/forms/FndJV_Equity.h"
+#include "equity/forms/FndJV_IAcc.h"
 #include "equity/forms/EquityStock_Valuation.h"
 #include "equity/forms/Rep_Equity_Stock.h"
 #include "equity/forms/Rep_Equity_Stock_Crisil.h"
@@ -24,6 +28,10 @@
 #include "equity/forms/Upd_Equity_Type.h"
 
 void Register_Equity_Forms() {
+    orv::ui::Register_Form_Class<Ent_JV_IAcc>();
+    orv::ui::Register_Form_Class<FndJV_IAcc>();
+    orv::ui::Register_Form_Class<Ent_JV_Equity>();
+    orv::ui::Register_Form_Class<FndJV_Equity>();
     orv::ui::Register_Form_Class<Upd_Org_ConDate>();
     orv::ui::Register_Form_Class<Upd_Org_ConDate_OPB>();
     orv::ui::Register_Form_Class<Mst_Equity_Type>();

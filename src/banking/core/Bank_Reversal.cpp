@@ -160,7 +160,8 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
                                   "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                                   "WHERE t.TM_TRXID = ?"),
                               {journal, r.year, trxType, QVariant(), r.period, r.suplNo, QDateTime(r.docDate, QTime(0, 0)),
-                               particulars, journal, g_UserShortName.left(10), now, reason, r.kind.jvTrx, r.trxId});
+                               particulars, journal, g_UserShortName.left(10), now, reason,
+                               r.kind.jvTrx != 0 ? QVariant(r.kind.jvTrx) : QVariant(), r.trxId});
 
                     if (orv::schema::TableExists(c, QStringLiteral("ZB_FIN_LEASING_SCHEDULE")))
                         for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())

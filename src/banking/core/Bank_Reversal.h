@@ -57,7 +57,7 @@ namespace orv::db { class Connection; }
 // document is marked and before the journal is posted. Both run on the
 // routine's connection; an error they throw rolls everything back.
 struct Reversal_Kind {
-    int jvTrx = 11;  // TM_JVTRX of the journal
+    int jvTrx = 11;  // TM_JVTRX of the journal; 0 leaves it empty
     QString narration = QStringLiteral("Reversal of Bank Voucher ");
     QString periodRefusal = QStringLiteral(" Period cannot be earlier than that of Bank Voucher");
     QString alreadyReversed = QStringLiteral("Voucher already reversed.");

@@ -121,9 +121,27 @@ void Line_Columns(const Jv_Header& h, const Jv_Line& l, const Line_Values& v, bo
     for (const auto& [column, value] : h.lineColumns) r.Set(column, value);
 }
 
-void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l, const Line_Values& v) {
+void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l, const Line_Values& v, bool upsert = false) {
     const int sr = l.At(jcol::SrNo).toInt();
     const QVariant amount = orv::money::DbAmount(v.paise);
+    if (upsert && l.Saved()) {
+        // A stored line's tax row follows the line as it stands now: kept
+        // up to date, made when the line gets a tax, gone when it loses it.
+        if (l.At(jcol::TaxType).isEmpty() || l.At(jcol::TaxCode).isEmpty()) {
+            c.Execute(QStringLiteral("DELETE FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? AND TX_SRNO = ?"), {trxId, sr});
+            return;
+        }
+        const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXTAX SET TX_TAXTYPE = ?, TX_TAXCODE = ?, TX_TAXABLE_AMT = ?, "
+                                                "TX_PERCENTAGE = ?, TX_TAX_AMOUNT = ?, TX_TAX_DRCR_FLG = ? "
+                                                "WHERE TX_TRXID = ? AND TX_SRNO = ?"),
+                                 {l.At(jcol::TaxType), l.At(jcol::TaxCode), Number_Or_Zero(l.At(jcol::TaxableAmt)),
+                                  Number_Or_Zero(l.At(jcol::TaxPerc)), amount, v.side, trxId, sr});
+        if (n > 0) return;
+        Jv_Line fresh = l;
+        fresh.Set(jcol::UpdateFlag, QString());
+        Write_Tax_Row(c, trxId, fresh, v);
+        return;
+    }
     if (!l.Saved()) {
         c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "
                                  "TX_TAXABLE_DRCR_FLG, TX_PERCENTAGE, TX_TAX_AMOUNT, TX_TAX_DRCR_FLG) "
@@ -139,8 +157,12 @@ void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l, const
     }
 }
 
-void Write_Vehicle_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l) {
+void Write_Vehicle_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l, bool upsert = false) {
     const int sr = l.At(jcol::SrNo).toInt();
+    if (upsert && l.Saved() && l.At(jcol::AssetCd).isEmpty()) {
+        c.Execute(QStringLiteral("DELETE FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), {trxId, sr});
+        return;
+    }
     orv::db::Row r(QStringLiteral("ZB_FIN_VM_DETAILS"));
     r.Set({{"VM_TM_DATAGRP", Number_Or_Null(l.At(jcol::DataGroup))}, {"VM_ASSET_CODE", l.At(jcol::AssetCd)},
            {"VM_CURRENT_KM", Number_Or_Null(l.At(jcol::CurrentKM))}, {"VM_CURRENT_FQTY", Number_Or_Null(l.At(jcol::CurrentQty))},
@@ -153,8 +175,8 @@ void Write_Vehicle_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l) {
            {"VM_RM_TYPE", l.At(jcol::RepairMaintain)}, {"VM_RM_EXPTYPE", l.At(jcol::RMExpType)}});
     if (!l.Saved()) {
         r.Set({{"VM_TM_TRXID", trxId}, {"VM_TM_SRNO", sr}}).Insert(c);
-    } else {
-        r.Update_Any(c, QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), {trxId, sr});
+    } else if (r.Update_Any(c, QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), {trxId, sr}) == 0 && upsert) {
+        r.Set({{"VM_TM_TRXID", trxId}, {"VM_TM_SRNO", sr}}).Insert(c);
     }
 }
 
@@ -199,7 +221,7 @@ Jv_Refusal Validate_Jv(const Jv_Header& h, const Jv_Lines& lines) {
     for (const auto& l : lines) {
         if (l.At(jcol::Party).isEmpty() && !l.At(jcol::PartyAppl).isEmpty() && l.At(jcol::PartyAppl) != QLatin1String("N"))
             return {QStringLiteral("Enter Party code for Sr.No ") + l.At(jcol::SrNo), vbOKOnly, {}};
-        if (h.docCode == 14 && (l.At(jcol::GLCode) == QLatin1String("1505") || l.At(jcol::GLCode) == QLatin1String("4014")) &&
+        if ((h.docCode == 14 || h.docCode == 17) && (l.At(jcol::GLCode) == QLatin1String("1505") || l.At(jcol::GLCode) == QLatin1String("4014")) &&
             l.At(jcol::IssueSeries).isEmpty())
             return {QStringLiteral("Issue Series is compulsory for Glcode 1505 and 4014, cannot proceed"), vbOKOnly, {}};
     }
@@ -295,6 +317,7 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
             for (const auto& [column, value] : h.newLineColumns) r.Set(column, value);
         }
         Line_Columns(h, l, v, l.Saved(), r);
+        if (!l.Saved() && h.newLineExtra) h.newLineExtra(l, r);
         if (l.Saved()) {
             r.Set({{"TM_UPDATED_BY", g_UserShortName}, {"TM_UPDATED_DATE", now}});
             r.Update(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {h.trxId, sr},
@@ -302,9 +325,18 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
         } else {
             r.Insert(c);
         }
-        if (!l.At(jcol::TaxType).isEmpty()) Write_Tax_Row(c, h.trxId, l, v);
-        if (!l.At(jcol::AssetCd).isEmpty()) Write_Vehicle_Row(c, h.trxId, l);
+        // An interest accrual's stored lines keep their tax and vehicle rows
+        // in step with the line; the other journals only update them.
+        const bool upsert = h.docCode == 17 && l.Saved();
+        if (upsert) {
+            Write_Tax_Row(c, h.trxId, l, v, true);
+            Write_Vehicle_Row(c, h.trxId, l, true);
+        } else {
+            if (!l.At(jcol::TaxType).isEmpty()) Write_Tax_Row(c, h.trxId, l, v);
+            if (!l.At(jcol::AssetCd).isEmpty()) Write_Vehicle_Row(c, h.trxId, l);
+        }
     }
+    if (h.afterLines) h.afterLines(c, h.trxId);
     trx.Commit();
     return docNo;
 }
@@ -363,7 +395,7 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
         const QString appl = rows["GM_PARTY_APPL"].Str();
         const bool party = !appl.isEmpty() && appl != QLatin1String("N");
         const int sr = rows["TM_SRNO"].Int();
-        const QString particulars = (QStringLiteral("Reversal of Journal Voucher ") + rows["TM_TRXTYPE"].Str() +
+        const QString particulars = (run.narration + rows["TM_TRXTYPE"].Str() +
                                      QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"].Dbl()) + QStringLiteral("\r\n") +
                                      reasonTyped)
                                         .trimmed();
@@ -385,7 +417,8 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
                {"TM_TEL_MOBILE", party ? QVariant(rows["TM_TEL_MOBILE"].Str().trimmed()) : rows["TM_TEL_MOBILE"].Value},
                {"TM_REFNO1", rows["TM_REFNO1"].Str().trimmed()}, {"TM_REFNO2", rows["TM_REFNO2"].Str().trimmed()},
                {"TM_REFNO3", rows["TM_REFNO3"].Str().trimmed()}, {"TM_REFNO4", rows["TM_REFNO4"].Str().trimmed()},
-               {"TM_REV_TRXID", trxId}, {"TM_REV_REASON", reason}, {"TM_JVTRX", 12}, {"TM_ENTRYDATE", now},
+               {"TM_REV_TRXID", trxId}, {"TM_REV_REASON", reason},
+               {"TM_JVTRX", run.jvTrx != 0 ? QVariant(run.jvTrx) : QVariant()}, {"TM_ENTRYDATE", now},
                {"TM_FINALISED_FLG", QStringLiteral("N")}, {"TM_TRANSMIT_FLG", QStringLiteral("N")}});
         r.Insert(c);
     }

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace orv::ui { class VSFlexGrid; }
-namespace orv::db { struct Sql_Filter; class Connection; }
+namespace orv::db { struct Sql_Filter; class Connection; class Row; }
 
 // Journal vouchers (general, document code 14, and memorandum, code 21) as
 // data: the lines as the voucher line grid holds them, the checks before a
@@ -63,6 +63,13 @@ struct Jv_Header {
     // Runs inside the save's transaction before anything is written; throws
     // orv::db::DbError to refuse (a status the save depends on, read under lock).
     std::function<void(orv::db::Connection&)> check;
+    // Columns a kind of journal gives one new line of its own (the accrual's
+    // receivable line names its income GL code).
+    std::function<void(const Jv_Line&, orv::db::Row&)> newLineExtra;
+    // Runs inside the save's transaction once every line is written, before
+    // the commit (the equity journal's lots and its posting); throws to
+    // roll everything back.
+    std::function<void(orv::db::Connection&, qint32 trxId)> afterLines;
 };
 
 // A refusal before anything is written: the message as the box shows it.
@@ -107,6 +114,9 @@ struct Jv_Reversal_Run {
     QString suplNo;
     QDate periodStart, periodEnd;
     QDate docDate;
+    // What the reversing lines say and the journal kind they carry (0: none).
+    QString narration = QStringLiteral("Reversal of Journal Voucher ");
+    int jvTrx = 12;
 };
 
 // Reverses a posted general journal by a posted generated journal with

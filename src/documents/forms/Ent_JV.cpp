@@ -122,7 +122,7 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
     cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    if (docCode_ == 14) {
+    if (Reversible()) {
         auto* inverse = Named(new QGroupBox(this), "Fra_Inverse");
         auto* il = new QVBoxLayout(inverse);
         Button_Strip istrip(inverse, *il);
@@ -141,7 +141,7 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
 
     Lbl_User = Build_Who_Panel(*this, *outer).user;
 
-    if (docCode_ == 14) reverse_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); },
+    if (Reversible()) reverse_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); },
                                   QStringLiteral("Select Period for Reversed Bank Voucher"), "Label17");
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { Company_Click(); });
@@ -165,6 +165,9 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
         if (docCode_ == 21) {
             a.headerPartyType = QStringLiteral("N");
             a.docCode = QStringLiteral("21");
+        } else if (docCode_ == 17) {
+            // The accrual's lines take any GL code: the grid checks none.
+            a.docCode = QStringLiteral("17");
         } else {
             a.trxType = txtTrxType->text();
         }
@@ -177,7 +180,7 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
         };
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
-        if (col == jcol::PartyType && docCode_ == 14) {
+        if (col == jcol::PartyType && Reversible()) {
             VSFTran->SetTextMatrix(row, jcol::PartyAppl, orv::entry::Party_Appl_Of(VSFTran->TextMatrix(row, jcol::PartyType)));
             Show_Totals();
         }
@@ -212,6 +215,11 @@ void Jv_Entry_Form::Layout_Grid() {
         VSFTran->SetColHidden(jcol::LinkDocNo, false);
         VSFTran->SetColComboList(jcol::PartyType,
                                  QStringLiteral(" ; |S;Supplier|C;Client|E;Employee|D;Depositor|O;Other|I;Issuer"));
+    } else if (docCode_ == 17) {
+        // An accrual names the security its interest is on.
+        VSFTran->SetColHidden(jcol::Security, false);
+        VSFTran->SetColComboList(jcol::PartyType,
+                                 QStringLiteral(" ; |S;Supplier|C;Client|E;Employee|D;Depositor|O;Other Parties|I;Issuer"));
     }
     Show_Totals();
 }
@@ -250,6 +258,7 @@ void Jv_Entry_Form::Clear_Click(bool readBarrel) {
     Txt_Cr->clear();
     cmdReferences->setEnabled(false);
     VSFTran->SetRowHeight(VSFTran->Rows() - 1, 350);
+    After_Clear();
 }
 
 void Jv_Entry_Form::Company_Click() {
@@ -259,6 +268,13 @@ void Jv_Entry_Form::Company_Click() {
                                 {}, QStringLiteral("Select Company"), 1, 1, 2);
     txtCompanyDesc->setText(pick.Chosen() ? pick.Get_Column(2) : QString());
     ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
+    if (docCode_ == 17) {
+        // A type and a number belong to one company.
+        txtTrxType->clear();
+        txtVoucherNo->clear();
+        mStartNo = mEndNo = mDocNo = 0;
+        mAutoGenerate = QStringLiteral("N");
+    }
 }
 
 void Jv_Entry_Form::Trx_Type_Click() {
@@ -321,7 +337,8 @@ void Jv_Entry_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
     loaded_doc_ = true;
     const QString flag = rs["TM_FINALISED_FLG"].Str();
     if (rs["TM_STATUS"].Str() == QLatin1String("R")) {
-        txtStatus->setText(docCode_ == 14 ? QStringLiteral("Reversed ") + rs["TM_REVERSED_BY"].Str() + QLatin1Char(' ') +
+        txtStatus->setText(docCode_ == 17 ? QStringLiteral("Reversed ")
+                           : docCode_ == 14 ? QStringLiteral("Reversed ") + rs["TM_REVERSED_BY"].Str() + QLatin1Char(' ') +
                                                 QLocale::c().toString(rs["TM_REVERSED_DATE"].Date(), QStringLiteral("dd-MMM-yyyy"))
                                           : QStringLiteral("Reversed"));
     } else {
@@ -352,17 +369,21 @@ void Jv_Entry_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
     if (cmd_Inverse) cmd_Inverse->setEnabled(!unposted && !view);
     lines_->Load_Doc_Into_Grid(rs, QString::fromLatin1(metaObject()->className()));
     if (posted) cmdReferences->setEnabled(true);
-    CmdReverse->setEnabled(docCode_ == 14 && mode_ == Jv_Mode::Reverse && posted);
+    CmdReverse->setEnabled(Reversible() && mode_ == Jv_Mode::Reverse && posted);
     Show_Totals();
     Frame1->setEnabled(false);
+    After_Load();
 }
 
-bool Jv_Entry_Form::Ask_Save() { return MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) == vbYes; }
+bool Jv_Entry_Form::Ask_Save() {
+    return MsgBox(docCode_ == 17 ? QStringLiteral("Are you sure?") : QStringLiteral("Are you sure ?"), vbYesNo) == vbYes;
+}
 
 void Jv_Entry_Form::Save_Click() {
     if (mode_ == Jv_Mode::View) return;
     Jv_Header h = Journal_Header(docCode_, loaded_doc_, mTrxId, mAutoGenerate,
                                  {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
+    Adjust_Header(h);
     const Jv_Lines lines = Read_Lines(*VSFTran);
     // A row below the lines that holds data would be left out unseen.
     if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
@@ -376,7 +397,7 @@ void Jv_Entry_Form::Save_Click() {
         MsgBox(refusal.text, refusal.buttons, refusal.title);
         return;
     }
-    if (docCode_ == 14 && !Ask_Save()) return;
+    if (Reversible() && !Ask_Save()) return;
     if (const Jv_Refusal amounts = Check_Line_Amounts(lines); amounts.Refused()) {
         MsgBox(amounts.text, amounts.buttons, amounts.title);
         return;
@@ -393,7 +414,7 @@ void Jv_Entry_Form::Save_Click() {
     cmdSave->setEnabled(false);
     CmdPost->setEnabled(true);
     Cmd_Cancel->setEnabled(true);
-    if (docCode_ == 14) {
+    if (Reversible()) {
         if (mode_ == Jv_Mode::Enter) {
             CmdPost->setEnabled(false);
             Cmd_Cancel->setEnabled(false);
@@ -434,6 +455,11 @@ void Jv_Entry_Form::Reverse_Click() {
 
 void Jv_Entry_Form::Reverse_Ok_Click() {
     if (mode_ != Jv_Mode::Reverse) return;
+    if (docCode_ == 17) {
+        // An accrual's reversing journal carries no journal kind.
+        Reverse_From_Frame(reverse_, mTrxId, Txt_Period->text(), QStringLiteral("Reversal of Journal Voucher (Int.Accrual) "), 0);
+        return;
+    }
     g_JvTrx = 12;
     Reverse_From_Frame(reverse_, mTrxId, Txt_Period->text());
 }
@@ -452,9 +478,11 @@ void Jv_Entry_Form::Inverse_Click() {
     ctlPeriod->setVisible(true);
     txtStatus->setText(QStringLiteral("Not Posted"));
     Lbl_User->setText(g_UserShortName);
-    cmdSave->setEnabled(true);
+    // The inverse is a new document: saved only where new ones are entered.
+    cmdSave->setEnabled(docCode_ != 17 || mode_ == Jv_Mode::Enter);
     CmdPost->setEnabled(false);
     Cmd_Cancel->setEnabled(false);
+    CmdReverse->setEnabled(false);
     cmd_Inverse->setEnabled(false);
     Frame1->setEnabled(true);
 }

@@ -45,7 +45,15 @@ protected:
 
     const int docCode_;
 
-private:
+    // What a kind of journal adds: its own columns and checks on the header
+    // it saves, and its frames after a clear and after a load.
+    virtual void Adjust_Header(orv::jv::Jv_Header&) {}
+    virtual void After_Clear() {}
+    virtual void After_Load() {}
+    // General and interest-accrual journals are reversed and inverted here.
+    bool Reversible() const { return docCode_ == 14 || docCode_ == 17; }
+    void Show_Totals();
+
     void Build(const QString& heading1, const QString& heading2);
     void Load(qint32 trxId, Jv_Mode mode, bool quiet);
     void Reset_Voucher(bool readBarrel = true);
@@ -55,7 +63,6 @@ private:
     void Trx_Type_Click();
     void Barrel_Refresh();
     void Narration_Key(int keyCode);
-    void Show_Totals();
     void Save_Click();
     void Post_Click();
     void Cancel_Click();
@@ -66,6 +73,7 @@ private:
     void Inverse_Click();
     bool Ask_Save();
 
+protected:
     Jv_Mode mode_ = Jv_Mode::View;
     bool modeGiven_ = false;   // an opener passed the mode before the form loaded
     qint32 mTrxId = 0;

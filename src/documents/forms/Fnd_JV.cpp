@@ -37,6 +37,11 @@ const char* kFormat =
     "|TrxID| Amount                  | Dr/Cr |Status       |Entered By   |Enter Date           |Updated By     "
     "|Updated Date            |Reversed By      |Reversed Date             |Posted Date            ";
 
+const char* kFormatEquity =
+    "TrxType   |Doc No.     |Doc Date        |Period        |Particulars                                                "
+    "|TrxID| Status         |Entered By      |Enter Date            |Updated By  |Updated Date              "
+    "|Reversed By  |Reversed Date             |Posted Date             ";
+
 const char* kFormatCjv =
     "TrxType   |Doc No.     |Doc Date        |Period        |Particulars                                                "
     "|TrxID| Amount                  | Dr/Cr |Status       |Type |Entered By  |Enter Date             |Updated By      "
@@ -67,7 +72,7 @@ Jv_Finder_Form::Jv_Finder_Form(int docCode, const QString& caption) : docCode_(d
     cl->addLayout(rows.Layout());
     Button_Strip strip(criteria_, *cl);
     strip.Add("CmdFind", "RUN", QStringLiteral("Find"), [this] { Find_Click(); });
-    CmdNew = strip.Add("CmdNew", "NEW", QStringLiteral("New"), [this] { Entry_Form().Open_New(mode_); });
+    CmdNew = strip.Add("CmdNew", "NEW", QStringLiteral("New"), [this] { New_Document(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { criteria->Clear(); });
     outer->addWidget(criteria_);
@@ -94,11 +99,11 @@ Jv_Finder_Form::Jv_Finder_Form(int docCode, const QString& caption) : docCode_(d
 
 void Jv_Finder_Form::Form_Load() {
     mode_ = Open_Mode();
-    Vsf1->SetFormatString(QString::fromLatin1(docCode_ == 15 ? kFormatCjv : kFormat));
+    Vsf1->SetFormatString(QString::fromLatin1(docCode_ == 15 ? kFormatCjv : docCode_ == 19 ? kFormatEquity : kFormat));
     Vsf1->SetRows(15);
     Vsf1->SetColHidden(5, true);
     if (docCode_ == 15) Vsf1->SetColHidden(9, true);
-    Vsf1->SetColWidth(docCode_ == 15 ? 11 : 10, 1600);
+    Vsf1->SetColWidth(docCode_ == 15 ? 11 : docCode_ == 19 ? 8 : 10, 1600);
     Vsf1->SetSelectionMode(1);
     Vsf1->SetEditable(0);
     Center_Form(*this);
@@ -147,6 +152,13 @@ void Jv_Finder_Form::Find_Click() {
                              "FROM ZB_FIN_TRXMAIN WHERE 1 = 1") +
               lines.text +
               QStringLiteral(" GROUP BY TM_TRXID) s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
+    } else if (docCode_ == 17) {
+        // Interest accruals: the first line of each, with its own amount
+        // and side.
+        sql = QStringLiteral("SELECT t.*, t.TM_AMOUNT_CONVERTED AS AMT, t.TM_DRCR_FLG AS SIDE FROM ZB_FIN_TRXMAIN t JOIN "
+                             "(SELECT TM_TRXID AS S_TRXID, MIN(TM_SRNO) AS S_SRNO FROM ZB_FIN_TRXMAIN WHERE 1 = 1") +
+              lines.text +
+              QStringLiteral(" GROUP BY TM_TRXID) s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
     } else {
         // Memo journals: their line 1. Generated journals: every line 0 or 1,
         // each a row of its own.
@@ -156,7 +168,9 @@ void Jv_Finder_Form::Find_Click() {
               lines.text + QStringLiteral(") s ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO ");
     }
     sql += QStringLiteral("JOIN ZB_TRXTYPE y ON y.TRX_TYPE = t.TM_TRXTYPE AND y.TRX_COMPANY = t.TM_SRC_COMPANY WHERE 1 = 1") +
-           doc.text + QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_DOCNO");
+           doc.text + QStringLiteral(" ORDER BY t.TM_TRXTYPE, t.TM_DOCNO") +
+           // One number in two years: each document's rows stay together.
+           (docCode_ == 17 || docCode_ == 19 ? QStringLiteral(", t.TM_TRXID, t.TM_SRNO") : QString());
     QVariantList values = lines.values;
     values += doc.values;
 
@@ -179,6 +193,8 @@ void Jv_Finder_Form::Find_Click() {
             Finder_Stamp(rs["TM_FINALISED_DATE"].DateTime(), docCode_ == 21),
         };
         if (docCode_ == 15) cells.insert(9, rs["TM_JVTRX"].Str());
+        // Equity journals show no amount.
+        if (docCode_ == 19) cells.remove(6, 2);
         return cells;
     });
     if (!found) return;
@@ -188,15 +204,22 @@ void Jv_Finder_Form::Find_Click() {
 void Jv_Finder_Form::Show_Details() {
     const int row = Vsf1->Row();
     const qint32 id = row >= 1 ? static_cast<qint32>(Vsf1->TextMatrix(row, 5).toDouble()) : 0;
-    Jv_Entry_Form& entry = Entry_Form();
+    // An empty row opens nothing.
+    if ((docCode_ == 17 || docCode_ == 19) && id == 0) return;
+    Show_Document(id);
     if (docCode_ == 15) {
-        entry.Ensure_Loaded();
+        auto& entry = Entry_Form();
         entry.Label4->setText(row >= 1 ? Get_Jv_Trx_Desc(Vsf1->TextMatrix(row, 9)) : QString());
         entry.Label15->setText(QStringLiteral("CJV"));
+        entry.CmdReverse->setEnabled(false);
     }
-    entry.Populate_JV(id, mode_);
-    if (docCode_ == 15) entry.CmdReverse->setEnabled(false);
 }
+
+Jv_Entry_Form& Jv_Finder_Form::Entry_Form() { return Instance<Ent_JV>(); }
+
+void Jv_Finder_Form::New_Document() { Entry_Form().Open_New(mode_); }
+
+void Jv_Finder_Form::Show_Document(qint32 id) { Entry_Form().Populate_JV(id, mode_); }
 
 FndJV::FndJV() : Jv_Finder_Form(14, QStringLiteral("Find JV-General")) {}
 Jv_Entry_Form& FndJV::Entry_Form() { return Instance<Ent_JV>(); }

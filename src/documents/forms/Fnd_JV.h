@@ -21,7 +21,11 @@ public:
 protected:
     Jv_Finder_Form(int docCode, const QString& caption);
     void Form_Load() override;
-    virtual Jv_Entry_Form& Entry_Form() = 0;
+    virtual Jv_Entry_Form& Entry_Form();
+    // New and Show Details: the entry form opened for a new document, or for
+    // the document of the chosen row.
+    virtual void New_Document();
+    virtual void Show_Document(qint32 trxId);
     // The mode the entry form gets; the general finder reads it from the
     // menu's global once, when it opens.
     virtual Jv_Mode Open_Mode() = 0;

@@ -65,8 +65,11 @@ void Open_Reverse_Frame(const Reversal_Panel& f, int company, qint32 trxId, cons
     f.Open(company, periodText, docDate);
 }
 
-qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& periodText) {
+qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& periodText, const QString& narration,
+                          int jvTrx) {
     Jv_Reversal_Run run;
+    run.narration = narration;
+    run.jvTrx = jvTrx;
     run.year = f.rev_period->year;
     run.period = f.rev_period->Period;
     run.suplNo = f.rev_period->supl_no;

@@ -48,7 +48,10 @@ void Open_Reverse_Frame(const Reversal_Panel& f, int company, qint32 trxId, cons
 // Checks the frame's entries (the focus to the one refused), then reverses
 // the document by a posted generated journal, showing every message.
 // Returns the journal's id; 0 when nothing was reversed.
-qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& periodText);
+// The reversing lines' narration starts with `narration` and carry the
+// journal kind `jvTrx` (0: none).
+qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& periodText,
+                          const QString& narration = QStringLiteral("Reversal of Journal Voucher "), int jvTrx = 12);
 
 // Cancel of a saved document: asks, cancels, says "Document Cancelled".
 bool Ask_And_Cancel(qint32 trxId);

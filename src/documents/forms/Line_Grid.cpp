@@ -446,7 +446,9 @@ std::pair<QString, QVariantList> Line_Grid::Gl_Query(const QString* code, const 
     if (Is_DrCr_Layout()) {
         if (!a.headerPartyType.isEmpty()) f.And(partyOk, {a.headerPartyType});
         f.And(QStringLiteral("(GM_JV_LOCK IS NULL OR GM_JV_LOCK = 'N')"));
-        f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
+        // The equity journal's lines buy and sell shares on inventory GL codes.
+        if (a.docCode.isEmpty() || Doc_Code_Number(a.docCode) != 19)
+            f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
         f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
         if (a.keepSecurities == 0) f.And(orv::db::Not_In(QStringLiteral("GM_GLCODE"), Security_Gl_Codes()));
     } else {

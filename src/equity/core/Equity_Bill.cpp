@@ -95,6 +95,45 @@ Staged_Take Staged_From_Lot(Connection& c, qint64 token, qint64 lotId) {
     return {rs[0].Dbl(), rs[1].Paise()};
 }
 
+void File_Staged_Sales(Connection& c, qint64 token, qint32 trxIdMain) {
+    // The form's staged sales become sale rows, each lowering its lot under
+    // the lot's lock; a lot that no longer holds the shares (another
+    // document sold them since) refuses the whole document.
+    Recordset staged(c);
+    staged.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_SRNO_MAIN, ET_DOCDATE, ET_EQCONTRACT_DATE,"
+                               " ET_BILLDATE, ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_BILLNO, ET_QTY, ET_RATE,"
+                               " ET_AMOUNT, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"
+                               " ORDER BY ET_LINK_TRXID, ET_TRXID"),
+                {token});
+    for (; !staged.Eof(); staged.MoveNext()) {
+        Sale_Row s;
+        s.trxId = staged[0].Lng();
+        s.lotId = staged[1].Lng();
+        s.trxIdMain = trxIdMain;
+        s.srNoMain = staged[2].Int();
+        s.docDate = staged[3].Date();
+        s.contractDate = staged[4].Date();
+        s.billDate = staged[5].Date();
+        s.broker = staged[6].Str();
+        s.stkExch = staged[7].Str();
+        s.vallanNo = staged[8].Str();
+        s.billNo = staged[9].Str();
+        s.qty = staged[10].Dbl();
+        s.rate = staged[11].Dbl();
+        s.amountPaise = staged[12].Paise();
+        s.costPaise = staged[13].Paise();
+        try {
+            Write_Sale_Row(c, s);
+        } catch (const DbError& e) {
+            if (e.Number != Lot_Refused) throw;
+            throw Bill_Refusal(QStringLiteral("A lot sold on line %1 no longer holds the shares: select the lots "
+                                              "again")
+                                   .arg(s.srNoMain),
+                               orv::ui::vbExclamation, QStringLiteral("Warning"));
+        }
+    }
+}
+
 // ---------------------------------------------------------------- the bill
 
 qint64 Bill_Net_Paise(const Bill_Doc& bill) {
@@ -214,44 +253,7 @@ Saved_Bill Save_Bill(const Bill_Doc& b) {
                 .Insert(c);
     }
 
-    // The form's staged sales become sale rows, each lowering its lot under
-    // the lot's lock; a lot that no longer holds the shares (another bill
-    // sold them since) refuses the whole bill.
-    {
-        Recordset staged(c);
-        staged.Open(QStringLiteral("SELECT ET_TRXID, ET_LINK_TRXID, ET_SRNO_MAIN, ET_DOCDATE, ET_EQCONTRACT_DATE,"
-                                   " ET_BILLDATE, ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_BILLNO, ET_QTY, ET_RATE,"
-                                   " ET_AMOUNT, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"
-                                   " ORDER BY ET_LINK_TRXID, ET_TRXID"),
-                    {b.token});
-        for (; !staged.Eof(); staged.MoveNext()) {
-            Sale_Row s;
-            s.trxId = staged[0].Lng();
-            s.lotId = staged[1].Lng();
-            s.trxIdMain = saved.trxId;
-            s.srNoMain = staged[2].Int();
-            s.docDate = staged[3].Date();
-            s.contractDate = staged[4].Date();
-            s.billDate = staged[5].Date();
-            s.broker = staged[6].Str();
-            s.stkExch = staged[7].Str();
-            s.vallanNo = staged[8].Str();
-            s.billNo = staged[9].Str();
-            s.qty = staged[10].Dbl();
-            s.rate = staged[11].Dbl();
-            s.amountPaise = staged[12].Paise();
-            s.costPaise = staged[13].Paise();
-            try {
-                Write_Sale_Row(c, s);
-            } catch (const DbError& e) {
-                if (e.Number != Lot_Refused) throw;
-                throw Bill_Refusal(QStringLiteral("A lot sold on line %1 no longer holds the shares: select the lots "
-                                                  "again")
-                                       .arg(s.srNoMain),
-                                   orv::ui::vbExclamation, QStringLiteral("Warning"));
-            }
-        }
-    }
+    File_Staged_Sales(c, b.token, saved.trxId);
     Drop_Staged(c, b.token);
 
     try {

@@ -68,6 +68,11 @@ struct Staged_Take {
 };
 Staged_Take Staged_From_Lot(orv::db::Connection& c, qint64 token, qint64 lotId);
 
+// Files the form's staged rows as sale rows of document `trxIdMain`, each
+// lowering its lot under the lot's lock, in the caller's transaction.
+// Throws Bill_Refusal when a lot no longer holds the shares chosen.
+void File_Staged_Sales(orv::db::Connection& c, qint64 token, qint32 trxIdMain);
+
 // ---- the bill
 
 struct Bill_Line {

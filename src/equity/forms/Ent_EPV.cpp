@@ -20,6 +20,7 @@
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/forms/Equity_Form_Kit.h"
+#include "equity/forms/Sell_Lot_Panel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -53,15 +54,10 @@ using orv::ui::grid::Leading_Number;
 
 namespace {
 
-// The lot panel's columns.
-enum Lot_Col { L_Tick, L_SrNo, L_Contract, L_OrgPur, L_Qty, L_Rate, L_BalQty, L_BalAmt, L_Sold, L_Cost, L_TrxId };
 
 QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
 QString Two(double v) { return QString::number(v, 'f', 2); }
 QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
-// Shares compared in thousandths, the precision they are kept in.
-qint64 Qty_Units(double qty) { return std::llround(qty * 1000); }
-QString Qty_Text(double qty) { return orv::ui::grid::Number_Text(Qty_Units(qty) / 1000.0); }
 
 // A line of the grid as the save takes it.
 Bill_Line Bill_Line_Of(const orv::vouchers::Line& l) {
@@ -333,51 +329,10 @@ void Ent_EPV::Build() {
 }
 
 void Ent_EPV::Build_Sell_Panel(QVBoxLayout& outer) {
-    Frame_Eqt_Sell = Named(new QGroupBox(this), "Frame_Eqt_Sell");
-    auto* box = new QVBoxLayout(Frame_Eqt_Sell);
-    lbl_head = Named(new QLabel(Frame_Eqt_Sell), "lbl_head");
-    box->addWidget(lbl_head);
-    VSF_Eqt_Sell = Named(new VSFlexGrid(Frame_Eqt_Sell), "VSF_Eqt_Sell");
-    VSF_Eqt_Sell->setMinimumHeight(VSF_Eqt_Sell->fontMetrics().height() * 5 + 24);
-    VSF_Eqt_Sell->SetCols(11);
-    VSF_Eqt_Sell->SetFixedCols(0);
-    VSF_Eqt_Sell->SetFormatString(QStringLiteral("|Sr No|Contract Date|Org.Pur.Dt|>Eqt. Quantity|>Eqt. Rate|>Balance Qty."
-                                                 "|>Balance Amt.|>Sold Qty.|>Cost|Trx Id"));
-    VSF_Eqt_Sell->SetColHidden(L_SrNo, true);
-    VSF_Eqt_Sell->SetColHidden(L_TrxId, true);
-    box->addWidget(VSF_Eqt_Sell, 1);
-    Form_Rows sums(Frame_Eqt_Sell);
-    Txt_Sell_Amt = sums.Text("Txt_Sell_Amt", QStringLiteral("Sell Amount"), {.max = 20});
-    Txt_Sell_Rate = sums.Text("Txt_Sell_Rate", QStringLiteral("Sell Rate"), {.max = 20});
-    box->addLayout(sums.Layout());
-    auto* ok = Named(new QPushButton(QStringLiteral("OK"), Frame_Eqt_Sell), "Cmd_OK");
-    box->addWidget(ok);
-    Frame_Eqt_Sell->setVisible(false);
-    outer.addWidget(Frame_Eqt_Sell, 1);
-
-    On(ok, &QPushButton::clicked, this, [this] { Sell_Ok_Click(); });
-    On(VSF_Eqt_Sell, &VSFlexGrid::BeforeEdit, this, [this](int row, int c, bool& cancel) {
-        if (row < VSF_Eqt_Sell->FixedRows() || row >= Sell_Total_Row() || (c != L_Tick && c != L_Sold)) cancel = true;
-    });
-    On(VSF_Eqt_Sell, &VSFlexGrid::ValidateEdit, this, [this](int row, int c, bool& cancel) {
-        if (c != L_Sold) return;
-        const QString text = VSF_Eqt_Sell->EditText().trimmed();
-        if (text.isEmpty()) return;
-        const double qty = Leading_Number(text);
-        if (Qty_Units(qty) > Qty_Units(VSF_Eqt_Sell->ValueMatrix(row, L_BalQty))) {
-            MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
-            cancel = true;
-        } else if (qty < 0) {
-            MsgBox(QStringLiteral("Sold Qty. must be above 0"));
-            cancel = true;
-        }
-    });
-    On(VSF_Eqt_Sell, &VSFlexGrid::AfterEdit, this, [this](int row, int c) { Sell_After_Edit(row, c); });
-    On(VSF_Eqt_Sell, &VSFlexGrid::AfterSort, this, [this](int, int) { Keep_Total_Row_Last(); });
-    // The box typed last decides: the proceeds give the rate, the rate the
-    // proceeds; a box left unchanged recomputes nothing.
-    On_Validate(Txt_Sell_Amt, [this](bool&) { Sell_Amount_Left(); });
-    On_Validate(Txt_Sell_Rate, [this](bool&) { Sell_Rate_Left(); });
+    sell_ = std::make_unique<Sell_Lot_Panel>(*this, outer, [this](const Sell_Lot_Panel::Choice& c) { return Sell_Chosen(c); });
+    Frame_Eqt_Sell = sell_->Frame_Eqt_Sell;
+    Txt_Sell_Amt = sell_->Txt_Sell_Amt;
+    Txt_Sell_Rate = sell_->Txt_Sell_Rate;
 }
 
 // ---------------------------------------------------------------- opening, reset, clear
@@ -646,17 +601,7 @@ void Ent_EPV::Enter_Line_Cell() {
         Open_Sell_Panel(r);
 }
 
-void Ent_EPV::Drop_Deleted_Lines() {
-    // A deleted sale line takes its allocation with it.
-    QSet<int> lines;
-    for (int r = VSFEquity->FixedRows(); r < VSFEquity->Rows(); ++r)
-        if (!VSFEquity->TextMatrix(r, col::SrNo).isEmpty())
-            lines.insert(static_cast<int>(VSFEquity->ValueMatrix(r, col::SrNo)));
-    orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT DISTINCT ET_SRNO_MAIN FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {mToken});
-    for (; !rs.Eof(); rs.MoveNext())
-        if (!lines.contains(rs[0].Int())) Drop_Staged(App_Conn(), mToken, rs[0].Int());
-}
+void Ent_EPV::Drop_Deleted_Lines() { Drop_Staged_Of_Deleted_Lines(*VSFEquity, mToken); }
 
 void Ent_EPV::Calc_Click() {
     if (MsgBox(QStringLiteral("Have you entered all entries in this bill"), vbYesNo) != vbYes) return;
@@ -672,7 +617,7 @@ void Ent_EPV::Calc_Click() {
             T(col::PurchaseSell) != QLatin1String("Sell"))
             continue;
         const int srNo = static_cast<int>(g.ValueMatrix(r, col::SrNo));
-        if (Qty_Units(Staged_Quantity(App_Conn(), mToken, srNo)) != Qty_Units(g.ValueMatrix(r, col::Shares))) {
+        if (Share_Units(Staged_Quantity(App_Conn(), mToken, srNo)) != Share_Units(g.ValueMatrix(r, col::Shares))) {
             MsgBox(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the lots again").arg(srNo),
                    vbInformation);
             return;
@@ -716,162 +661,20 @@ void Ent_EPV::Calc_Click() {
 
 // ---------------------------------------------------------------- the lot panel
 
-int Ent_EPV::Sell_Total_Row() const { return VSF_Eqt_Sell->Rows() - 1; }
-
 void Ent_EPV::Open_Sell_Panel(int line) {
-    auto& p = *VSF_Eqt_Sell;
     auto T = [&](int cc) { return VSFEquity->TextMatrix(line, cc); };
     sellLine_ = line;
-    lines_->Load_Equity_Lots(p, txtCompanyCode->text().toInt(), static_cast<qint64>(Leading_Number(T(col::Equity))),
-                             orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate(),
-                             static_cast<int>(VSFEquity->ValueMatrix(line, col::SrNo)), Tag(txtEquityGroup), mToken);
-    // Lots left out and lots this form has already taken whole are not
-    // offered; the totals take the last row.
-    for (int r = p.Rows() - 1; r >= p.FixedRows(); --r)
-        if (p.TextMatrix(r, L_TrxId).isEmpty() || Qty_Units(p.ValueMatrix(r, L_BalQty)) <= 0) p.RemoveItem(r);
-    p.SetRows(p.Rows() + 1);
-    const int total = Sell_Total_Row();
-    p.SetCell(Grid_Cell::Checked, total, L_Tick, 0);
-    p.SetTextMatrix(total, L_Contract, QStringLiteral("Total"));
-    for (int r = p.FixedRows(); r < total; ++r) {
-        p.SetTextMatrix(r, L_BalAmt, Two(p.ValueMatrix(r, L_BalAmt)));
-        p.SetTextMatrix(r, L_Cost, Two(p.ValueMatrix(r, L_Cost)));
-    }
-    Sell_Totals();
-    for (int c : {L_Contract, L_Sold, L_Cost}) {
-        p.SetCell(Grid_Cell::Fore_Color, total, c, QColor(Qt::blue));
-        p.SetCell(Grid_Cell::Font_Bold, total, c, true);
-    }
-    lbl_head->setText(QStringLiteral("Sell Details For : ") + txtEquityType->text() + QStringLiteral(" ( ") +
-                      Tag(txtEquityType) + QStringLiteral(" )"));
-    Txt_Sell_Amt->clear();
-    Txt_Sell_Rate->clear();
-    mSellAmount = 0;
-    mSellRate = 0;
-    Frame_Eqt_Sell->setVisible(true);
-    Frame_Eqt_Sell->raise();
+    sell_->Open(*lines_, txtCompanyCode->text().toInt(), static_cast<qint64>(Leading_Number(T(col::Equity))),
+                orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate(),
+                static_cast<int>(VSFEquity->ValueMatrix(line, col::SrNo)), Tag(txtEquityGroup), mToken,
+                QStringLiteral("Sell Details For : ") + txtEquityType->text() + QStringLiteral(" ( ") + Tag(txtEquityType) +
+                    QStringLiteral(" )"));
     VSFEquity->setEnabled(false);
-    if (total > p.FixedRows()) p.Select(1, 0);
-    Try_Set_Focus(&p);
 }
 
-void Ent_EPV::Sell_After_Edit(int row, int c) {
-    auto& p = *VSF_Eqt_Sell;
-    if (row < p.FixedRows() || row >= Sell_Total_Row()) return;
-    const bool ticked = p.Cell(Grid_Cell::Checked, row, L_Tick).toInt() == 1;
-    if (c == L_Tick) {
-        if (ticked) {
-            p.SetTextMatrix(row, L_Sold, Qty_Text(p.ValueMatrix(row, L_BalQty)));
-            p.SetTextMatrix(row, L_Cost, Two(p.ValueMatrix(row, L_BalAmt)));
-        } else {
-            p.SetTextMatrix(row, L_Sold, QString());
-        }
-    } else if (c == L_Sold) {
-        const double bal = p.ValueMatrix(row, L_BalQty);
-        const double sold = p.ValueMatrix(row, L_Sold);
-        // The whole balance takes the whole open cost, to the paisa.
-        p.SetTextMatrix(row, L_Cost, Qty_Units(sold) == Qty_Units(bal)
-                                         ? Two(p.ValueMatrix(row, L_BalAmt))
-                                         : Two(bal != 0 ? sold * p.ValueMatrix(row, L_BalAmt) / bal : 0));
-    } else {
-        return;
-    }
-    if (Qty_Units(p.ValueMatrix(row, L_Sold)) == 0) {
-        p.SetTextMatrix(row, L_Cost, QStringLiteral("0.00"));
-        p.SetCell(Grid_Cell::Checked, row, L_Tick, 2);
-    }
-    Sell_Totals();
-}
-
-void Ent_EPV::Sell_Totals() {
-    auto& p = *VSF_Eqt_Sell;
-    qint64 units = 0, cost = 0;
-    const int total = Sell_Total_Row();
-    for (int r = p.FixedRows(); r < total; ++r) {
-        if (p.Cell(Grid_Cell::Checked, r, L_Tick).toInt() != 1) continue;
-        units += Qty_Units(p.ValueMatrix(r, L_Sold));
-        cost += orv::money::ToPaise(p.ValueMatrix(r, L_Cost));
-    }
-    p.SetTextMatrix(total, L_Sold, Qty_Text(units / 1000.0));
-    p.SetTextMatrix(total, L_Cost, Paise_Text(cost));
-}
-
-void Ent_EPV::Keep_Total_Row_Last() {
-    auto& p = *VSF_Eqt_Sell;
-    for (int r = p.FixedRows(); r < p.Rows(); ++r) {
-        if (p.TextMatrix(r, L_Contract) != QLatin1String("Total") || r == p.Rows() - 1) continue;
-        p.RemoveItem(r);
-        p.SetRows(p.Rows() + 1);
-        const int total = Sell_Total_Row();
-        p.SetCell(Grid_Cell::Checked, total, L_Tick, 0);
-        p.SetTextMatrix(total, L_Contract, QStringLiteral("Total"));
-        for (int c : {L_Contract, L_Sold, L_Cost}) {
-            p.SetCell(Grid_Cell::Fore_Color, total, c, QColor(Qt::blue));
-            p.SetCell(Grid_Cell::Font_Bold, total, c, true);
-        }
-        Sell_Totals();
-        return;
-    }
-}
-
-void Ent_EPV::Sell_Amount_Left() {
-    const qint64 amount = orv::money::ToPaise(Leading_Number(Txt_Sell_Amt->text()));
-    const double qty = VSF_Eqt_Sell->ValueMatrix(Sell_Total_Row(), L_Sold);
-    if (amount != mSellAmount && Qty_Units(qty) != 0) {
-        Txt_Sell_Rate->setText(QString::number(orv::money::FromPaise(amount) / qty, 'f', 4));
-        mSellRate = Txt_Sell_Rate->text().toDouble();
-    }
-    mSellAmount = amount;
-}
-
-void Ent_EPV::Sell_Rate_Left() {
-    const double rate = std::round(Leading_Number(Txt_Sell_Rate->text()) * 10000) / 10000;
-    if (rate != mSellRate) {
-        const double qty = VSF_Eqt_Sell->ValueMatrix(Sell_Total_Row(), L_Sold);
-        Txt_Sell_Amt->setText(Two(qty * rate));
-        mSellAmount = orv::money::ToPaise(qty * rate);
-    }
-    mSellRate = rate;
-}
-
-void Ent_EPV::Sell_Ok_Click() {
-    auto& p = *VSF_Eqt_Sell;
-    const int total = Sell_Total_Row();
-    std::vector<Lot_Take> lots;
-    for (int r = p.FixedRows(); r < total; ++r)
-        if (p.Cell(Grid_Cell::Checked, r, L_Tick).toInt() == 1)
-            lots.push_back({static_cast<qint64>(p.ValueMatrix(r, L_TrxId)), p.ValueMatrix(r, L_Sold),
-                            orv::money::ToPaise(p.ValueMatrix(r, L_Cost))});
-    const QString rateText = Txt_Sell_Rate->text().trimmed(), amountText = Txt_Sell_Amt->text().trimmed();
-    bool rateOk = false;
-    const double rate = rateText.toDouble(&rateOk);
-    const std::optional<qint64> proceeds = orv::money::ParsePaise(amountText);
-    if (!lots.empty()) {
-        if (!rateOk || rate == 0) {
-            MsgBox(QStringLiteral("Enter Sell Rate"), vbInformation);
-            Try_Set_Focus(Txt_Sell_Rate);
-            return;
-        }
-        if (!proceeds || *proceeds == 0) {
-            MsgBox(QStringLiteral("Enter Sell Amount"), vbInformation);
-            Try_Set_Focus(Txt_Sell_Amt);
-            return;
-        }
-    }
-    if (!rateText.isEmpty() && !rateOk) {
-        MsgBox(QStringLiteral("Invalid Sell Rate"), vbInformation);
-        Txt_Sell_Rate->clear();
-        Try_Set_Focus(Txt_Sell_Rate);
-        return;
-    }
-    if (!amountText.isEmpty() && !proceeds) {
-        MsgBox(QStringLiteral("Invalid Sell Amount"), vbInformation);
-        Txt_Sell_Amt->clear();
-        Try_Set_Focus(Txt_Sell_Amt);
-        return;
-    }
+bool Ent_EPV::Sell_Chosen(const Sell_Lot_Panel::Choice& choice) {
     const int line = sellLine_;
-    if (!lots.empty() && line >= VSFEquity->FixedRows()) {
+    if (!choice.lots.empty() && line >= VSFEquity->FixedRows()) {
         auto T = [&](int cc) { return VSFEquity->TextMatrix(line, cc); };
         Sale_Allocation s;
         s.token = mToken;
@@ -887,34 +690,18 @@ void Ent_EPV::Sell_Ok_Click() {
         s.contractDate = orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate();
         s.billDate = dtpBillDate->Value();
         s.equityId = static_cast<qint64>(Leading_Number(T(col::Equity)));
-        s.rate = rate;
-        s.proceedsPaise = *proceeds;
-        s.lots = lots;
-        // Staged first, all lots or none: the line is filled only then.
-        try {
-            Stage_Sale(App_Conn(), s);
-        } catch (const Bill_Refusal& r) {
-            MsgBox(r.Message, r.Style, r.Title);
-            return;
-        }
-        qint64 units = 0, cost = 0;
-        for (const auto& l : lots) {
-            units += Qty_Units(l.qty);
-            cost += l.costPaise;
-        }
+        if (!Stage_Chosen_Sale(s, choice)) return false;
         const bool wtavg = mPnlMethod == QLatin1String("W") && Tag(txtEquityGroup) == QLatin1String("01");
-        VSFEquity->SetTextMatrix(line, col::Shares, Qty_Text(units / 1000.0));
-        VSFEquity->SetTextMatrix(line, col::Rate, rateText);
-        VSFEquity->SetTextMatrix(line, col::SellAmount, Paise_Text(*proceeds));
-        VSFEquity->SetTextMatrix(line, col::Amount, Paise_Text(wtavg ? *proceeds : cost));
+        VSFEquity->SetTextMatrix(line, col::Shares, Share_Text(choice.units / 1000.0));
+        VSFEquity->SetTextMatrix(line, col::Rate, choice.rateText);
+        VSFEquity->SetTextMatrix(line, col::SellAmount, Paise_Text(choice.proceedsPaise));
+        VSFEquity->SetTextMatrix(line, col::Amount, Paise_Text(wtavg ? choice.proceedsPaise : choice.costPaise));
     }
-    Frame_Eqt_Sell->setVisible(false);
     VSFEquity->setEnabled(true);
     lines_->Update_Grid_Totals(VSFEquity->Row(), col::Amount, QString(), 0);
     Show_Totals();
-    Txt_Sell_Amt->clear();
-    Txt_Sell_Rate->clear();
     sellLine_ = -1;
+    return true;
 }
 
 // ---------------------------------------------------------------- save
@@ -1143,29 +930,10 @@ void Ent_EPV::Load(qint32 trxId, Mode mode) {
 
 void Ent_EPV::Reverse_Click() {
     if (mode_ != Mode::Reverse || mTrxId == 0) return;
-    try {
-        if (const auto refusal = Check_Bill_Lots(App_Conn(), mTrxId)) {
-            MsgBox(*refusal, vbInformation);
-            return;
-        }
-        qint32 id = mTrxId;
-        if (!Check_Doc_Reversible(id)) return;
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    rev_.Open(txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
+    Open_Lot_Reversal(rev_, mTrxId, txtCompanyCode->text().toInt(), Txt_Period->text(), dtpVoucherDate->Value());
 }
 
 void Ent_EPV::Reverse_Ok_Click() {
     if (mode_ != Mode::Reverse || mTrxId == 0) return;
-    Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
-    r.kind = Bill_Reversal_Kind();
-    const auto result = Reverse_Bank_Document(r);
-    if (result.outcome == Bank_Reversal_Outcome::Input_Refused) {
-        if (r.reason.trimmed().isEmpty()) Try_Set_Focus(rev_.Txt_Reason);
-        return;
-    }
-    rev_.Frame_Reverse->setVisible(false);
-    if (result.outcome == Bank_Reversal_Outcome::Reversed) txtStatus->setText(QStringLiteral("Reversed"));
+    if (Reverse_Lot_Document(rev_, mTrxId, Bill_Reversal_Kind())) txtStatus->setText(QStringLiteral("Reversed"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/forms/Reversal_Panel.h"
+#include "equity/forms/Sell_Lot_Panel.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -78,13 +79,7 @@ private:
 
     // the lot panel
     void Open_Sell_Panel(int line);
-    void Sell_After_Edit(int row, int col);
-    void Sell_Totals();
-    void Keep_Total_Row_Last();
-    void Sell_Amount_Left();
-    void Sell_Rate_Left();
-    void Sell_Ok_Click();
-    int Sell_Total_Row() const;
+    bool Sell_Chosen(const orv::equity::Sell_Lot_Panel::Choice& choice);
 
     Mode mode_ = Mode::View;
     bool modeGiven_ = false;
@@ -94,8 +89,6 @@ private:
     double mNextDocNo = 0, mBarrelStart = 0, mBarrelEnd = 0;
     QString mAutoNumber = QStringLiteral("N");
     QString mNetGLCode, mPnlGLCode, mPnlMethod;
-    qint64 mSellAmount = 0;  // paise, the proceeds box as last left
-    double mSellRate = 0;    // the rate box as last left
     int sellLine_ = -1;      // the bill line the lot panel allocates
 
     QGroupBox* fraHead = nullptr;
@@ -143,9 +136,8 @@ private:
     QGroupBox* frm_who = nullptr;
     QLabel* Lbl_User = nullptr;
 
+    std::unique_ptr<orv::equity::Sell_Lot_Panel> sell_;
     QGroupBox* Frame_Eqt_Sell = nullptr;
-    QLabel* lbl_head = nullptr;
-    orv::ui::VSFlexGrid* VSF_Eqt_Sell = nullptr;
     QLineEdit* Txt_Sell_Amt = nullptr;
     QLineEdit* Txt_Sell_Rate = nullptr;
 

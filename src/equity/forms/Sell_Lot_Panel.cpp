@@ -1,0 +1,317 @@
+#include "equity/forms/Sell_Lot_Panel.h"
+
+#include "app/App_Conn.h"
+#include "app/Posting.h"
+#include "app/kit/Form_Utilities.h"
+#include "banking/forms/Reversal_Request.h"
+#include "documents/forms/Reversal_Panel.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "documents/forms/Line_Grid.h"
+#include "platform/db/Money.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QColor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace orv::ui;
+using orv::ui::grid::Leading_Number;
+
+namespace orv::equity {
+
+namespace {
+
+enum Lot_Col { L_Tick, L_SrNo, L_Contract, L_OrgPur, L_Qty, L_Rate, L_BalQty, L_BalAmt, L_Sold, L_Cost, L_TrxId };
+
+QString Two(double v) { return QString::number(v, 'f', 2); }
+QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
+
+} // namespace
+
+qint64 Share_Units(double qty) { return std::llround(qty * 1000); }
+QString Share_Text(double qty) { return orv::ui::grid::Number_Text(Share_Units(qty) / 1000.0); }
+
+Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, std::function<bool(const Choice&)> ok)
+    : ok_(std::move(ok)) {
+    Frame_Eqt_Sell = Named(new QGroupBox(&form), "Frame_Eqt_Sell");
+    auto* box = new QVBoxLayout(Frame_Eqt_Sell);
+    lbl_head = Named(new QLabel(Frame_Eqt_Sell), "lbl_head");
+    box->addWidget(lbl_head);
+    VSF_Eqt_Sell = Named(new VSFlexGrid(Frame_Eqt_Sell), "VSF_Eqt_Sell");
+    VSF_Eqt_Sell->setMinimumHeight(VSF_Eqt_Sell->fontMetrics().height() * 5 + 24);
+    VSF_Eqt_Sell->SetCols(11);
+    VSF_Eqt_Sell->SetFixedCols(0);
+    VSF_Eqt_Sell->SetFormatString(QStringLiteral("|Sr No|Contract Date|Org.Pur.Dt|>Eqt. Quantity|>Eqt. Rate|>Balance Qty."
+                                                 "|>Balance Amt.|>Sold Qty.|>Cost|Trx Id"));
+    VSF_Eqt_Sell->SetColHidden(L_SrNo, true);
+    VSF_Eqt_Sell->SetColHidden(L_TrxId, true);
+    box->addWidget(VSF_Eqt_Sell, 1);
+    Form_Rows sums(Frame_Eqt_Sell);
+    Txt_Sell_Amt = sums.Text("Txt_Sell_Amt", QStringLiteral("Sell Amount"), {.max = 20});
+    Txt_Sell_Rate = sums.Text("Txt_Sell_Rate", QStringLiteral("Sell Rate"), {.max = 20});
+    box->addLayout(sums.Layout());
+    auto* okButton = Named(new QPushButton(QStringLiteral("OK"), Frame_Eqt_Sell), "Cmd_OK");
+    box->addWidget(okButton);
+    Frame_Eqt_Sell->setVisible(false);
+    outer.addWidget(Frame_Eqt_Sell, 1);
+
+    On(okButton, &QPushButton::clicked, Frame_Eqt_Sell, [this] { Ok_Click(); });
+    On(VSF_Eqt_Sell, &VSFlexGrid::BeforeEdit, Frame_Eqt_Sell, [this](int row, int c, bool& cancel) {
+        if (row < VSF_Eqt_Sell->FixedRows() || row >= Total_Row() || (c != L_Tick && c != L_Sold)) cancel = true;
+    });
+    On(VSF_Eqt_Sell, &VSFlexGrid::ValidateEdit, Frame_Eqt_Sell, [this](int row, int c, bool& cancel) {
+        if (c != L_Sold) return;
+        const QString text = VSF_Eqt_Sell->EditText().trimmed();
+        if (text.isEmpty()) return;
+        const double qty = Leading_Number(text);
+        if (Share_Units(qty) > Share_Units(VSF_Eqt_Sell->ValueMatrix(row, L_BalQty))) {
+            MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
+            cancel = true;
+        } else if (qty < 0) {
+            MsgBox(QStringLiteral("Sold Qty. must be above 0"));
+            cancel = true;
+        }
+    });
+    On(VSF_Eqt_Sell, &VSFlexGrid::AfterEdit, Frame_Eqt_Sell, [this](int row, int c) { After_Edit(row, c); });
+    On(VSF_Eqt_Sell, &VSFlexGrid::AfterSort, Frame_Eqt_Sell, [this](int, int) { Keep_Total_Row_Last(); });
+    // The box typed last decides: the proceeds give the rate, the rate the
+    // proceeds; a box left unchanged recomputes nothing.
+    On_Validate(Txt_Sell_Amt, [this](bool&) { Amount_Left(); });
+    On_Validate(Txt_Sell_Rate, [this](bool&) { Rate_Left(); });
+}
+
+int Sell_Lot_Panel::Total_Row() const { return VSF_Eqt_Sell->Rows() - 1; }
+
+bool Sell_Lot_Panel::Is_Open() const { return Frame_Eqt_Sell->isVisible(); }
+
+void Sell_Lot_Panel::Mark_Total_Row() {
+    auto& p = *VSF_Eqt_Sell;
+    const int total = Total_Row();
+    p.SetCell(Grid_Cell::Checked, total, L_Tick, 0);
+    p.SetTextMatrix(total, L_Contract, QStringLiteral("Total"));
+    for (int c : {L_Contract, L_Sold, L_Cost}) {
+        p.SetCell(Grid_Cell::Fore_Color, total, c, QColor(Qt::blue));
+        p.SetCell(Grid_Cell::Font_Bold, total, c, true);
+    }
+}
+
+void Sell_Lot_Panel::Open(orv::entry::Line_Grid& lines, int company, qint64 equityId, const QDate& contractDate, int srNo,
+                          const QString& group, qint64 token, const QString& head) {
+    auto& p = *VSF_Eqt_Sell;
+    lines.Load_Equity_Lots(p, company, equityId, contractDate, srNo, group, token);
+    // Lots left out and lots this form has already taken whole are not
+    // offered; the totals take the last row.
+    for (int r = p.Rows() - 1; r >= p.FixedRows(); --r)
+        if (p.TextMatrix(r, L_TrxId).isEmpty() || Share_Units(p.ValueMatrix(r, L_BalQty)) <= 0) p.RemoveItem(r);
+    p.SetRows(p.Rows() + 1);
+    const int total = Total_Row();
+    for (int r = p.FixedRows(); r < total; ++r) {
+        p.SetTextMatrix(r, L_BalAmt, Two(p.ValueMatrix(r, L_BalAmt)));
+        p.SetTextMatrix(r, L_Cost, Two(p.ValueMatrix(r, L_Cost)));
+    }
+    Mark_Total_Row();
+    Totals();
+    lbl_head->setText(head);
+    Txt_Sell_Amt->clear();
+    Txt_Sell_Rate->clear();
+    sellAmount_ = 0;
+    sellRate_ = 0;
+    Frame_Eqt_Sell->setVisible(true);
+    Frame_Eqt_Sell->raise();
+    if (total > p.FixedRows()) p.Select(1, 0);
+    Try_Set_Focus(&p);
+}
+
+void Sell_Lot_Panel::Close() {
+    Frame_Eqt_Sell->setVisible(false);
+    Txt_Sell_Amt->clear();
+    Txt_Sell_Rate->clear();
+}
+
+void Sell_Lot_Panel::After_Edit(int row, int c) {
+    auto& p = *VSF_Eqt_Sell;
+    if (row < p.FixedRows() || row >= Total_Row()) return;
+    const bool ticked = p.Cell(Grid_Cell::Checked, row, L_Tick).toInt() == 1;
+    if (c == L_Tick) {
+        if (ticked) {
+            p.SetTextMatrix(row, L_Sold, Share_Text(p.ValueMatrix(row, L_BalQty)));
+            p.SetTextMatrix(row, L_Cost, Two(p.ValueMatrix(row, L_BalAmt)));
+        } else {
+            p.SetTextMatrix(row, L_Sold, QString());
+        }
+    } else if (c == L_Sold) {
+        const double bal = p.ValueMatrix(row, L_BalQty);
+        const double sold = p.ValueMatrix(row, L_Sold);
+        // The whole balance takes the whole open cost, to the paisa.
+        p.SetTextMatrix(row, L_Cost, Share_Units(sold) == Share_Units(bal)
+                                         ? Two(p.ValueMatrix(row, L_BalAmt))
+                                         : Two(bal != 0 ? sold * p.ValueMatrix(row, L_BalAmt) / bal : 0));
+    } else {
+        return;
+    }
+    if (Share_Units(p.ValueMatrix(row, L_Sold)) == 0) {
+        p.SetTextMatrix(row, L_Cost, QStringLiteral("0.00"));
+        p.SetCell(Grid_Cell::Checked, row, L_Tick, 2);
+    }
+    Totals();
+}
+
+void Sell_Lot_Panel::Totals() {
+    auto& p = *VSF_Eqt_Sell;
+    qint64 units = 0, cost = 0;
+    const int total = Total_Row();
+    for (int r = p.FixedRows(); r < total; ++r) {
+        if (p.Cell(Grid_Cell::Checked, r, L_Tick).toInt() != 1) continue;
+        units += Share_Units(p.ValueMatrix(r, L_Sold));
+        cost += orv::money::ToPaise(p.ValueMatrix(r, L_Cost));
+    }
+    p.SetTextMatrix(total, L_Sold, Share_Text(units / 1000.0));
+    p.SetTextMatrix(total, L_Cost, Paise_Text(cost));
+}
+
+void Sell_Lot_Panel::Keep_Total_Row_Last() {
+    auto& p = *VSF_Eqt_Sell;
+    for (int r = p.FixedRows(); r < p.Rows(); ++r) {
+        if (p.TextMatrix(r, L_Contract) != QLatin1String("Total") || r == p.Rows() - 1) continue;
+        p.RemoveItem(r);
+        p.SetRows(p.Rows() + 1);
+        Mark_Total_Row();
+        Totals();
+        return;
+    }
+}
+
+void Sell_Lot_Panel::Amount_Left() {
+    const qint64 amount = orv::money::ToPaise(Leading_Number(Txt_Sell_Amt->text()));
+    const double qty = VSF_Eqt_Sell->ValueMatrix(Total_Row(), L_Sold);
+    if (amount != sellAmount_ && Share_Units(qty) != 0) {
+        Txt_Sell_Rate->setText(QString::number(orv::money::FromPaise(amount) / qty, 'f', 4));
+        sellRate_ = Txt_Sell_Rate->text().toDouble();
+    }
+    sellAmount_ = amount;
+}
+
+void Sell_Lot_Panel::Rate_Left() {
+    const double rate = std::round(Leading_Number(Txt_Sell_Rate->text()) * 10000) / 10000;
+    if (rate != sellRate_) {
+        const double qty = VSF_Eqt_Sell->ValueMatrix(Total_Row(), L_Sold);
+        Txt_Sell_Amt->setText(Two(qty * rate));
+        sellAmount_ = orv::money::ToPaise(qty * rate);
+    }
+    sellRate_ = rate;
+}
+
+void Sell_Lot_Panel::Ok_Click() {
+    auto& p = *VSF_Eqt_Sell;
+    const int total = Total_Row();
+    Choice choice;
+    for (int r = p.FixedRows(); r < total; ++r)
+        if (p.Cell(Grid_Cell::Checked, r, L_Tick).toInt() == 1)
+            choice.lots.push_back({static_cast<qint64>(p.ValueMatrix(r, L_TrxId)), p.ValueMatrix(r, L_Sold),
+                                   orv::money::ToPaise(p.ValueMatrix(r, L_Cost))});
+    const QString rateText = Txt_Sell_Rate->text().trimmed(), amountText = Txt_Sell_Amt->text().trimmed();
+    bool rateOk = false;
+    const double rate = rateText.toDouble(&rateOk);
+    const std::optional<qint64> proceeds = orv::money::ParsePaise(amountText);
+    if (!choice.lots.empty()) {
+        if (!rateOk || rate == 0) {
+            MsgBox(QStringLiteral("Enter Sell Rate"), vbInformation);
+            Try_Set_Focus(Txt_Sell_Rate);
+            return;
+        }
+        if (!proceeds || *proceeds == 0) {
+            MsgBox(QStringLiteral("Enter Sell Amount"), vbInformation);
+            Try_Set_Focus(Txt_Sell_Amt);
+            return;
+        }
+    }
+    if (!rateText.isEmpty() && !rateOk) {
+        MsgBox(QStringLiteral("Invalid Sell Rate"), vbInformation);
+        Txt_Sell_Rate->clear();
+        Try_Set_Focus(Txt_Sell_Rate);
+        return;
+    }
+    if (!amountText.isEmpty() && !proceeds) {
+        MsgBox(QStringLiteral("Invalid Sell Amount"), vbInformation);
+        Txt_Sell_Amt->clear();
+        Try_Set_Focus(Txt_Sell_Amt);
+        return;
+    }
+    choice.rate = rate;
+    choice.rateText = rateText;
+    choice.proceedsPaise = proceeds.value_or(0);
+    for (const auto& l : choice.lots) {
+        choice.units += Share_Units(l.qty);
+        choice.costPaise += l.costPaise;
+    }
+    if (!ok_(choice)) return;
+    Close();
+}
+
+bool Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choice) {
+    sale.rate = choice.rate;
+    sale.proceedsPaise = choice.proceedsPaise;
+    sale.lots = choice.lots;
+    // Staged first, all lots or none: the line is filled only then.
+    try {
+        Stage_Sale(App_Conn(), sale);
+    } catch (const Bill_Refusal& r) {
+        MsgBox(r.Message, r.Style, r.Title);
+        return false;
+    }
+    return true;
+}
+
+void Drop_Staged_Of_Deleted_Lines(const VSFlexGrid& grid, qint64 token) {
+    QSet<int> lines;
+    for (int r = grid.FixedRows(); r < grid.Rows(); ++r)
+        if (!grid.TextMatrix(r, orv::entry::col::SrNo).isEmpty())
+            lines.insert(static_cast<int>(grid.ValueMatrix(r, orv::entry::col::SrNo)));
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT DISTINCT ET_SRNO_MAIN FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"), {token});
+    for (; !rs.Eof(); rs.MoveNext())
+        if (!lines.contains(rs[0].Int())) Drop_Staged(App_Conn(), token, rs[0].Int());
+}
+
+void Open_Lot_Reversal(const Reversal_Panel& panel, qint32 trxId, int company, const QString& periodText,
+                       const QDate& docDate) {
+    try {
+        if (const auto refusal = Check_Bill_Lots(App_Conn(), trxId)) {
+            MsgBox(*refusal, vbInformation);
+            return;
+        }
+        qint32 id = trxId;
+        if (!Check_Doc_Reversible(id)) return;
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description);
+        return;
+    }
+    panel.Open(company, periodText, docDate);
+}
+
+bool Reverse_Lot_Document(const Reversal_Panel& panel, qint32 trxId, const Reversal_Kind& kind) {
+    Bank_Reversal_Request r = Reversal_Request(trxId, *panel.rev_period, *panel.DTP_RevDate, *panel.Txt_Reason);
+    r.kind = kind;
+    const auto result = Reverse_Bank_Document(r);
+    if (result.outcome == Bank_Reversal_Outcome::Input_Refused) {
+        if (r.reason.trimmed().isEmpty()) Try_Set_Focus(panel.Txt_Reason);
+        return false;
+    }
+    panel.Frame_Reverse->setVisible(false);
+    return result.outcome == Bank_Reversal_Outcome::Reversed;
+}
+
+} // namespace orv::equity
