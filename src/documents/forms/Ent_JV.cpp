@@ -8,6 +8,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/Header_Checks.h"
 #include "app/kit/Lov_Access.h"
+#include "app/Menu_Tree.h"
 #include "app/Name_Lookups.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
@@ -204,6 +205,50 @@ void Jv_Entry_Form::Open_New(Jv_Mode mode) {
     Ensure_Loaded();
     Clear_Click();
     Show();
+}
+
+bool Jv_Entry_Form::Prefill_Journal(int company, const QVariantList& lines) {
+    const QString program = docCode_ == 14 ? QStringLiteral("Journal Voucher") : QStringLiteral("JV-Memo");
+    if (!User_Holds_Program(program)) {
+        MsgBox(QStringLiteral("You are not authorised to enter journal vouchers"), vbExclamation);
+        return false;
+    }
+    // A journal on the form, loaded or typed, is not thrown away unasked.
+    if (Is_Loaded() && (loaded_doc_ || mTrxId != 0 || lines_->Last_Line_Row() > 0) &&
+        MsgBox(QStringLiteral("The voucher on the form will be cleared. Do you want to continue?"), vbYesNo + vbQuestion) !=
+            vbYes)
+        return false;
+    Open_New(Jv_Mode::Enter);
+    ctlPeriod->Init_Connection(company);
+    txtCompanyCode->setText(QString::number(company));
+    txtCompanyDesc->setText(Get_Company_Name(company));
+    orv::entry::Line_Args a;
+    a.company = company;
+    auto amount = [](const QVariant& v) {
+        const QString text = v.toString();
+        return text.isEmpty() ? QString() : orv::money::PaiseText(orv::money::ParsePaise(text).value_or(0));
+    };
+    int row = 1;
+    for (const QVariant& v : lines) {
+        const QVariantMap m = v.toMap();
+        if (VSFTran->Rows() <= row) VSFTran->SetRows(row + 1);
+        VSFTran->SetTextMatrix(row, jcol::SrNo, QString::number(row));
+        // A code the GL cell would refuse is left for the user to enter.
+        const bool gl = lines_->Apply_Gl_Code(row, m.value(QStringLiteral("GLCode")).toString(), a);
+        if (!gl) VSFTran->SetTextMatrix(row, jcol::Dummy, QStringLiteral("N"));
+        VSFTran->SetTextMatrix(row, jcol::Particulars, m.value(QStringLiteral("Particulars")).toString());
+        if (VSFTran->TextMatrix(row, jcol::LockTeam).isEmpty())
+            VSFTran->SetTextMatrix(row, jcol::Team, m.value(QStringLiteral("Team")).toString());
+        VSFTran->SetTextMatrix(row, jcol::Location, m.value(QStringLiteral("Location")).toString());
+        if (m.contains(QStringLiteral("Form"))) VSFTran->SetTextMatrix(row, jcol::Form, m.value(QStringLiteral("Form")).toString());
+        VSFTran->SetTextMatrix(row, jcol::AmountDr, amount(m.value(QStringLiteral("AmountDr"))));
+        VSFTran->SetTextMatrix(row, jcol::AmountCr, amount(m.value(QStringLiteral("AmountCr"))));
+        ++row;
+    }
+    if (VSFTran->Rows() <= row) VSFTran->SetRows(row + 1);
+    lines_->Calc_DrCr_Totals();
+    Show_Totals();
+    return true;
 }
 
 void Jv_Entry_Form::Layout_Grid() {

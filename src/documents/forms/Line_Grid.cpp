@@ -1669,3 +1669,23 @@ void Line_Grid::Wire(Line_Form_Hooks hooks) {
 }
 
 } // namespace orv::entry
+
+namespace orv::entry {
+
+bool Line_Grid::Apply_Gl_Code(int row, const QString& code, const Line_Args& a) {
+    if (code.isEmpty()) return false;
+    QStringList gl;
+    {
+        const auto [sql, values] = Gl_Query(&code, a);
+        orv::db::Recordset rs;
+        Init_Recordset(rs);
+        rs.Open(sql, values);
+        if (rs.RecordCount() == 0) return false;
+        for (int i = 0; i < 12; ++i) gl << rs[i].Str();
+    }
+    Write_Gl_Columns(row, gl);
+    grid_.SetTextMatrix(row, col::GLCode, code);
+    return true;
+}
+
+} // namespace orv::entry

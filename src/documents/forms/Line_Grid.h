@@ -134,6 +134,11 @@ public:
     // code. A row below an empty GL code that holds data is one too: the
     // totals count it and Check_Lines refuses the save.
     int Last_Line_Row() const;
+    // A GL code put on a row by another program's hand-over, as the GL-code
+    // cell's rule writes it when a user types it (its flags, description,
+    // form type, locked team, default particulars); no dialog is opened.
+    // False, with nothing written, when the code is not one the cell accepts.
+    bool Apply_Gl_Code(int row, const QString& code, const Line_Args& a);
     // Empty when every line may be saved, else the message naming the first
     // line without a GL code that holds data.
     QString Check_Lines() const;
