@@ -126,7 +126,7 @@ void Calculate_STax::View() {
                 " JOIN ZB_SECURITYMST S ON S.SC_SECURITY_ID = D.DL_SECURITY_ID"
                 " WHERE D.DL_STATUS = 'F' AND D.DL_COMPANY = ? AND D.DL_DEAL_DATE BETWEEN ? AND ?"
                 " ORDER BY D.DL_DEAL_DATE, D.DL_TRXID, DD.DD_CLIENT_NO, T.TM_TRXID, T.TM_SRNO"),
-            {dtp_payments_recd->Value(), 11, frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value()});
+            {dtp_payments_recd->Value(), QStringLiteral("11"), frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value()});
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
         return;

@@ -51,6 +51,17 @@ bool Hand_To_Journal(const QString& formClass, int company, const QVariantList& 
     return filled;
 }
 
+void Show_Bank_Receipt(int trxId) {
+    if (trxId == 0) return;  // the heading or the Total row: no receipt
+    Form* f = Form_By_Name(QStringLiteral("frmViewBankTrans"));
+    if (!f) return;
+    f->setProperty("ViewType", 2);
+    f->setProperty("DOCCODE", QStringLiteral("11"));
+    f->setProperty("mtrxid", trxId);
+    f->setProperty("PartyType", QStringLiteral("C"));
+    QMetaObject::invokeMethod(f, "Open_Document", Qt::DirectConnection, Q_ARG(int, trxId), Q_ARG(bool, true));
+}
+
 Worksheet_Frame::Worksheet_Frame(Form& form, Worksheet_Setup setup) : form_(form), setup_(std::move(setup)) {}
 
 void Worksheet_Frame::Add_Company_Row(Form_Rows& rows) {

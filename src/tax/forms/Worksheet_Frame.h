@@ -109,6 +109,9 @@ private:
 bool Hand_To_Expense_Voucher(int company, const QVariantList& lines);
 bool Hand_To_Journal(const QString& formClass, int company, const QVariantList& lines);
 
+// The bank receipt of a client (a row's "TrxId") in the voucher viewer, view-only.
+void Show_Bank_Receipt(int trxId);
+
 // The leading number of a text, 0 when there is none (grid cells and boxes
 // the worksheets read).
 double Leading_Number(const QString& text);
