@@ -45,6 +45,7 @@ const std::vector<Migration>& AllMigrations() {
         AddBankBooksMigrations(m);
         AddOpeningBalanceMigrations(m);
         AddIncomeAccrualMigrations(m);
+        AddServiceTaxMigrations(m);
         AddReferenceMigrations(m);
         AddPartyQueryMigrations(m);
         AddChequeBatchMigrations(m);

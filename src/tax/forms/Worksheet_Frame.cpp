@@ -123,7 +123,7 @@ void Worksheet_Frame::Set_Grid_Layout() {
     for (int c = 0; c < cols; ++c) {
         const Worksheet_Column& col = setup_.columns[c];
         g.SetTextMatrix(0, c, QString::fromUtf8(col.heading));
-        if (setup_.centredHeadings < 0 || c <= setup_.centredHeadings) g.SetFixedAlignment(c, 4);
+        if (setup_.centredHeadings == -1 || c <= setup_.centredHeadings) g.SetFixedAlignment(c, 4);
         if (col.width > 0) g.SetColWidth(c, col.width);
         g.SetColData(c, col.print);
         if (col.right) g.SetColAlignment(c, 7);
@@ -208,7 +208,17 @@ void Worksheet_Frame::Copy_To_Print_Grid() {
 }
 
 void Worksheet_Frame::Print_Click() {
+    // The copy leaves total rows out; a worksheet that prints its Total row
+    // lifts the mark while the grid is copied.
+    std::vector<int> totals;
+    if (setup_.printTotalRows)
+        for (int r = 1; r < vsfg->Rows(); ++r)
+            if (vsfg->IsSubtotal(r)) {
+                totals.push_back(r);
+                vsfg->SetIsSubtotal(r, false);
+            }
     Copy_To_Print_Grid();
+    for (int r : totals) vsfg->SetIsSubtotal(r, true);
     VSFlexGrid& inner = *PG->Inner_Grid;
     if (print_adjust) print_adjust(inner);
     try {

@@ -35,10 +35,11 @@ struct Worksheet_Setup {
     QString defaultCode, defaultName;
     std::vector<Worksheet_Column> columns;
     int autoSearch = 0;
-    int centredHeadings = -1;          // headings 0..n centred; -1 every one
+    int centredHeadings = -1;          // headings 0..n centred; -1 every one, -2 none
     std::vector<int> totalColumns;     // summed into the Total row, in this order
     bool checkColumn = false;          // column 0 holds check boxes, "Select All" beside the grid
     QString printFile, printTitle;
+    bool printTotalRows = false;       // the Total row printed as an ordinary row
 };
 
 // The frame every service-tax and transaction-charge worksheet shares: the
