@@ -3,6 +3,7 @@
 #include "tax/core/STax_Worksheets.h"
 
 #include "app/App_Conn.h"
+#include "platform/db/Connection.h"
 #include "app/Segments.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -74,7 +75,7 @@ Calculate_STax::Calculate_STax() : frame_(std::make_unique<Worksheet_Frame>(*thi
     own.Add("cmdBankVoucher", "SAVE", QStringLiteral("Create Expense Voucher"), [this] { cmdBankVoucher_Click(); });
 
     frame_->set_defaults = [this] {
-        const QDate today = QDate::currentDate();
+        const QDate today = App_Conn().ServerNow().date();
         dtp_from_prd->Set_Value(QDate(2003, 5, 1));
         dtp_to_prd->Set_Value(today);
         dtp_payments_recd->Set_Value(QDate(today.year(), today.month(), 1));

@@ -3,6 +3,7 @@
 #include "tax/core/STax_Worksheets.h"
 
 #include "app/App_Conn.h"
+#include "platform/db/Connection.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -105,7 +106,7 @@ Calculate_STax_QV::Calculate_STax_QV() : frame_(std::make_unique<orv::tax::Works
 
     // The income type stays through Clear and a company pick.
     frame_->set_defaults = [this] {
-        const QDate today = QDate::currentDate();
+        const QDate today = App_Conn().ServerNow().date();
         dtp_from_prd->Set_Value(QDate(today.year(), today.month(), 1));
         dtp_to_prd->Set_Value(QDate(today.year(), today.month(), 1));
     };

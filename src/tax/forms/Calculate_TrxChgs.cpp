@@ -3,6 +3,7 @@
 #include "tax/core/Trx_Charges.h"
 
 #include "app/App_Conn.h"
+#include "platform/db/Connection.h"
 #include "app/Periods.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -80,7 +81,7 @@ Calculate_TrxChgs::Calculate_TrxChgs() : frame_(std::make_unique<orv::tax::Works
     cmdJV = own.Add("cmdJV", "SAVE", QStringLiteral("Create Journal Voucher"), [this] { cmdJV_Click(); });
 
     frame_->set_defaults = [this] {
-        const QDate today = QDate::currentDate();
+        const QDate today = App_Conn().ServerNow().date();
         dtp_from_prd->Set_Value(QDate(today.year(), today.month(), 1));
         cmdJV->setEnabled(false);
         Cmd_Save->setEnabled(true);

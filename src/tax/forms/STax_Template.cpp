@@ -2,6 +2,8 @@
 
 #include "tax/core/STax_Split.h"
 
+#include "app/App_Conn.h"
+#include "platform/db/Connection.h"
 #include "app/kit/Form_Utilities.h"
 #include "platform/db/Money.h"
 #include "platform/ui/Controls.h"
@@ -66,7 +68,7 @@ STax_Template::STax_Template() {
 
 void STax_Template::Form_Load() {
     Center_Form(*this);
-    DTP->Set_Value(QDate::currentDate());
+    DTP->Set_Value(App_Conn().ServerNow().date());
     DTP_Change();
 }
 
