@@ -13,7 +13,7 @@ TEST(TrxCharges, TwoSlabsMeetAtTheirEdge) {
         {250'000'100'000, 12'500'002},           // one lakh over: 0.02 more
         {300'000'000'000, 13'500'000},           // 135,000.00
         {0, 0},
-        {10'000, 50},                            // 0.50
+        {10'000, 1},                             // half a paisa rounds up
     };
     for (const auto& c : cases) EXPECT_EQ(Trx_Charges_Paise(c.turnover), c.paise) << c.turnover;
 }
