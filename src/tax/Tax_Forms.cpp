@@ -1,6 +1,7 @@
 // The forms of the tax domain: tax codes, the tax details of a voucher line, the GST
 // masters, GST details and inward register, the TDS listing and reports, the TDS parameters and certificates; the service-tax and transaction-charge worksheets. Reachable by their class names, one line a form.
 #include "tax/forms/Calculate_STax.h"
+#include "tax/forms/Calculate_STax_Payments.h"
 #include "tax/forms/Calculate_STax_QV.h"
 #include "tax/forms/Calculate_TrxChgs.h"
 #include "tax/forms/Ent_GST_Details.h"
@@ -27,6 +28,7 @@
 
 void Register_Tax_Forms() {
     orv::ui::Register_Form_Class<Calculate_STax>();
+    orv::ui::Register_Form_Class<Calculate_STax_Payments>();
     orv::ui::Register_Form_Class<Calculate_STax_QV>();
     orv::ui::Register_Form_Class<Calculate_TrxChgs>();
     orv::ui::Register_Form_Class<Ent_GST_Details>();

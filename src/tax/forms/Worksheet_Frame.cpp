@@ -77,11 +77,16 @@ void Worksheet_Frame::Add_Grid_And_Buttons(QBoxLayout& outer) {
         outer.addWidget(chk_select_all);
         On(chk_select_all, &QCheckBox::clicked, &form_, [this] { Select_All_Click(); });
     }
-    vsfg = Named(new VSFlexGrid(&form_), "vsfg");
-    outer.addWidget(vsfg, 1);
     PG = new PrintGrid(&form_);
-    PG->setVisible(false);
-    outer.addWidget(PG);
+    if (setup_.gridInPrintGrid) {
+        vsfg = PG->Inner_Grid;
+        outer.addWidget(PG, 1);
+    } else {
+        vsfg = Named(new VSFlexGrid(&form_), "vsfg");
+        outer.addWidget(vsfg, 1);
+        PG->setVisible(false);
+        outer.addWidget(PG);
+    }
     Button_Strip strip(&form_, outer);
     cmd_View = strip.Add("cmd_View", "VIEW", QStringLiteral("View"), [this] { View_Click(); });
     strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_Click(); });
@@ -202,6 +207,7 @@ void Worksheet_Frame::Select_All_Click() {
 }
 
 void Worksheet_Frame::Copy_To_Print_Grid() {
+    if (setup_.gridInPrintGrid) return;
     VSFlexGrid& inner = *PG->Inner_Grid;
     inner.Clear();
     Copy_Grid(*vsfg, inner, false, 0);

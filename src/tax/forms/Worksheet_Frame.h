@@ -40,6 +40,7 @@ struct Worksheet_Setup {
     bool checkColumn = false;          // column 0 holds check boxes, "Select All" beside the grid
     QString printFile, printTitle;
     bool printTotalRows = false;       // the Total row printed as an ordinary row
+    bool gridInPrintGrid = false;      // the result grid is the print grid's own: printed as shown
 };
 
 // The frame every service-tax and transaction-charge worksheet shares: the
