@@ -5,6 +5,7 @@
 #include "tax/forms/Calculate_STax_QV.h"
 #include "tax/forms/Calculate_TrxChgs.h"
 #include "tax/forms/Ent_GST_Details.h"
+#include "tax/forms/Rep_STax_On_Brokerage.h"
 #include "tax/forms/STax_Template.h"
 #include "tax/forms/Mst_GSTSetup.h"
 #include "tax/forms/Mst_Tax.h"
@@ -32,6 +33,7 @@ void Register_Tax_Forms() {
     orv::ui::Register_Form_Class<Calculate_STax_QV>();
     orv::ui::Register_Form_Class<Calculate_TrxChgs>();
     orv::ui::Register_Form_Class<Ent_GST_Details>();
+    orv::ui::Register_Form_Class<Rep_STax_On_Brokerage>();
     orv::ui::Register_Form_Class<STax_Template>();
     orv::ui::Register_Form_Class<Mst_GSTSetup>();
     orv::ui::Register_Form_Class<Mst_Tax>();

@@ -1,0 +1,264 @@
+#include "tax/forms/Rep_STax_On_Brokerage.h"
+
+#include "tax/core/STax_Worksheets.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Lov_Access.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::money::PaiseText;
+using orv::money::PlainPaiseText;
+
+namespace {
+enum Col {
+    cTrxId = 0, cClientCode, cClient, cTrxType, cDocNo, cBillNo, cDocDate, cType, cAccr0, cTotTax = 14, cPerc, cToBeRecd,
+    cDiff, cRecvd0 = 18, cAdj0 = 24, cTotAdj = 30, cBrTrxType, cBrNo, cBrDate, cNetRecvd, cClose0 = 35, cCloseTotal = 41,
+    cBrTrxId = 42
+};
+const char* const kKinds[] = {"INCOME", "STAX", "CESS", "CESS2", "SBCESS", "KKCESS"};
+const char* const kRecvGl[] = {"TRX_INCOME_RECV_GL", "TRX_STAX_RECV_GL",    "TRX_CESS_RECV_GL",
+                               "TRX_CESS_RECV_SEC_GL", "TRX_CESS_SB_RECV_GL", "TRX_CESS_KK_RECV_GL"};
+
+orv::tax::Worksheet_Setup Setup() {
+    orv::tax::Worksheet_Setup s;
+    s.companyNameTitle = QStringLiteral("Name");
+    s.defaultCode = QStringLiteral("1");
+    s.defaultName = QStringLiteral("Velmont & Co Pvt. Ltd.");
+    s.columns = {{"TrxId", 200, 1, false, true},   {"Client code", 750, 6},      {"Client", 1200, 15},
+                 {"Trx Type", 600, 6},             {"Doc No", 600, 6},           {"DN Ref No", 1035, 20},
+                 {"Doc Date", 1005, 11},           {"Type", 1005, 10},           {"Brokerage Billed", 1005, 10},
+                 {"STax Billed", 600, 8},          {"Cess Billed", 600, 6},      {"Sec.Cess Billed", 600, 6},
+                 {"SB Cess Billed", 600, 6},       {"KK Cess Billed", 600, 0},   {"Tot STax +Cess", 675, 8},
+                 {"Stax % appl.", 555, 8},         {"Stax tobe recd.", 600, 8, false, true},
+                 {"STax Diff.", 705, 8, false, true},                            {"Brokerage Recvd", 1005, 10},
+                 {"STax Recvd", 630, 8},           {"Cess Recvd", 705, 6},       {"Sec.Cess Recvd", 705, 6},
+                 {"SB Cess Recvd", 705, 6},        {"KK Cess Recvd", 705, 0},    {"Brokerage Adj", 1005, 10},
+                 {"STax Adj", 705, 8},             {"Cess Adj", 705, 6},         {"Sec.Cess Adj", 705, 6},
+                 {"SB Cess Adj", 705, 6},          {"KK Cess Adj", 705, 0},      {"Total Adj", 840, 12},
+                 {"BR Trx Type", 750, 6},          {"BR No", 600, 6},            {"BR Date", 795, 11},
+                 {"Net Recvd Amt", 840, 10},       {"Closing Brokerage", 1005, 10}, {"Closing STax", 705, 8},
+                 {"Closing Cess", 705, 6},         {"Closing Sec.Cess", 705, 6}, {"Closing SB Cess", 705, 6},
+                 {"Closing KK Cess", 705, 0},      {"Closing Total", 840, 12},   {"BR Trxid", 200, 1, false, true}};
+    s.autoSearch = 2;
+    s.centredHeadings = -2;
+    s.totalColumns = {34, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21, 22, 23, 16, 24, 25, 26, 27, 28, 29, 30,
+                      35, 36, 37, 38, 39, 40, 41};
+    s.printFile = QStringLiteral("calc_st.txt");
+    s.printTitle = QStringLiteral("Service Tax Calculation on Brokerage(QV)");
+    return s;
+}
+
+QString Month_Text(const QDate& d) { return d.toString(QStringLiteral("MMM-yyyy")); }
+QString Date_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
+qint64 Cell(VSFlexGrid& g, int row, int col) { return orv::money::LeadingPaise(g.TextMatrix(row, col)).value_or(0); }
+
+// The kind of a document by its journal kind: accrual, inverse, reduction,
+// or a bank receipt (no journal kind).
+QString Kind_Label(const char* line) {
+    return QStringLiteral("CASE WHEN %1.TM_JVTRX = 28 THEN 'Income' WHEN %1.TM_JVTRX = 29 THEN 'Inverse'"
+                          " WHEN %1.TM_JVTRX = 30 THEN 'Reduction' WHEN %1.TM_JVTRX IS NULL THEN 'Bank receipt' END")
+        .arg(QLatin1String(line));
+}
+} // namespace
+
+Rep_STax_On_Brokerage::Rep_STax_On_Brokerage() : frame_(std::make_unique<orv::tax::Worksheet_Frame>(*this, Setup())) {
+    setWindowTitle(QStringLiteral("Calculate Service Tax on Brokerage(Accrual Basis)"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    frame_->Add_Company_Row(rows);
+    const Pick_Row type = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Income Type"), {.readOnly = true});
+    txtTrxType = type.box;
+    type.button->setText(QStringLiteral("..."));
+    dtp_from_prd = rows.Date("dtp_from_prd", QStringLiteral("Income Accrued  From"));
+    dtp_to_prd = rows.Date("dtp_to_prd", QStringLiteral("To"));
+    outer->addLayout(rows.Layout());
+    frame_->Add_Grid_And_Buttons(*outer);
+    if (auto* clear = findChild<QPushButton*>(QStringLiteral("Cmd_Clear"))) clear->setToolTip(QStringLiteral("Clear Form"));
+    On(type.button, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
+    On(frame_->vsfg, &VSFlexGrid::LeaveCell, this, [this] { Recalculate_Closings(); });
+    On(frame_->vsfg, &VSFlexGrid::DblClick, this, [this] {
+        const int row = frame_->vsfg->Row();
+        if (frame_->Is_Data_Row(row)) orv::tax::Show_Bank_Receipt(frame_->vsfg->TextMatrix(row, cBrTrxId).toInt());
+    });
+
+    frame_->set_defaults = [this] {
+        const QDate today = App_Conn().ServerNow().date();
+        dtp_from_prd->Set_Value(QDate(today.year(), today.month(), 1));
+        dtp_to_prd->Set_Value(QDate(today.year(), today.month(), 1));
+    };
+    frame_->view = [this] { View(); };
+    frame_->editable = [this](int row, int col) {
+        return col >= cAdj0 && col < cAdj0 + 6 && !frame_->vsfg->TextMatrix(row, cAccr0).isEmpty();
+    };
+    frame_->headings = [this] {
+        return std::pair{QStringLiteral("Payments Received in the Month : ") + Month_Text(dtp_from_prd->Value()) +
+                             QStringLiteral(" To ") + Month_Text(dtp_to_prd->Value()),
+                         txtTrxType->text()};
+    };
+    frame_->print_adjust = [this](VSFlexGrid& g) {
+        frame_->Show_Totals(g);
+        for (int c : {34, 8, 19}) g.SetColAlignment(c, 7);
+    };
+}
+
+Rep_STax_On_Brokerage::~Rep_STax_On_Brokerage() = default;
+
+void Rep_STax_On_Brokerage::Form_Load() { frame_->Form_Load(); }
+
+void Rep_STax_On_Brokerage::Form_Activate() {
+    if (QWidget* w = Frame_Window(); w && w != this) w->showMaximized();
+}
+
+void Rep_STax_On_Brokerage::cmdTrxType_Click() {
+    if (Tag(frame_->txt_company).isEmpty()) return;
+    Pick_Into(txtTrxType,
+              QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ?"),
+              {frame_->Company(), QStringLiteral("25")}, QStringLiteral("Select Trx Type"));
+}
+
+void Rep_STax_On_Brokerage::View() {
+    const QString type = Tag(txtTrxType);
+    QStringList accrued, accruedSums, received;
+    for (int k = 0; k < 6; ++k) {
+        const QString gl = QStringLiteral("X.") + QLatin1String(kRecvGl[k]);
+        accrued << QStringLiteral("CASE WHEN L.TM_GLCODE = %1 AND L.TM_DRCR_FLG = 'D' THEN L.TM_AMOUNT_CONVERTED"
+                                  " WHEN L.TM_GLCODE = %1 AND L.TM_DRCR_FLG = 'C' THEN -L.TM_AMOUNT_CONVERTED ELSE 0 END AS A%2,"
+                                  " %1 AS G%2")
+                       .arg(gl)
+                       .arg(k);
+        accruedSums << QStringLiteral("SUM(B.A%1) AS ACCR_%2").arg(k).arg(QLatin1String(kKinds[k]));
+        received << QStringLiteral("SUM(CASE WHEN A.TM_GLCODE = B.G%1 AND A.TM_DRCR_FLG = 'C' THEN A.TM_AMOUNT_CONVERTED"
+                                   " WHEN A.TM_GLCODE = B.G%1 AND A.TM_DRCR_FLG = 'D' THEN -A.TM_AMOUNT_CONVERTED ELSE 0 END)"
+                                   " AS RECVD_%2")
+                        .arg(k)
+                        .arg(QLatin1String(kKinds[k]));
+    }
+    // Accrued lines: accrual lines open on themselves (of the income type
+    // when one is chosen), and the lines of any other document but a bank
+    // receipt that knock an accrued line off. Lines with no status are not
+    // reversed.
+    const QString sql =
+        QStringLiteral(
+            "WITH B AS (SELECT %1 AS INC_JVTRX, L.TM_TRXID, L.TM_SRNO, L.TM_TRXTYPE, L.TM_DOCNO, L.TM_DOCDATE,"
+            "  L.TM_BILLNO, L.TM_PARTYCODE, C.CM_NAME, %2"
+            "  FROM ZB_FIN_TRXMAIN L"
+            "  JOIN ZB_TRXTYPE X ON X.TRX_COMPANY = L.TM_SRC_COMPANY AND X.TRX_TYPE = L.TM_TRXTYPE"
+            "  JOIN ZB_CLIENTMST C ON C.CM_CLIENT_NO = L.TM_PARTYCODE"
+            "  WHERE L.TM_SRC_COMPANY = ? AND L.TM_PERIOD BETWEEN ? AND ? AND L.TM_FINALISED_FLG = 'Y'"
+            "  AND (L.TM_STATUS IS NULL OR L.TM_STATUS <> 'R')"
+            "  AND ((X.TRX_DOCCODE = '25' AND L.TM_LINK_TRXID = L.TM_TRXID AND L.TM_LINK_SRNO = L.TM_SRNO%3)"
+            "   OR (X.TRX_DOCCODE <> '11' AND (L.TM_LINK_TRXID <> L.TM_TRXID OR L.TM_LINK_SRNO <> L.TM_SRNO)))),"
+            " A AS (SELECT %4 AS BR_JVTRX, R.TM_TRXID, R.TM_LINK_TRXID, R.TM_LINK_SRNO, R.TM_TRXTYPE, R.TM_DOCNO,"
+            "  R.TM_DOCDATE, R.TM_GLCODE, R.TM_DRCR_FLG, R.TM_AMOUNT_CONVERTED"
+            "  FROM ZB_FIN_TRXMAIN R"
+            "  JOIN ZB_TRXTYPE RX ON RX.TRX_COMPANY = R.TM_SRC_COMPANY AND RX.TRX_TYPE = R.TM_TRXTYPE AND RX.TRX_DOCCODE = '11'"
+            "  WHERE R.TM_SRC_COMPANY = ? AND R.TM_FINALISED_FLG = 'Y' AND (R.TM_STATUS IS NULL OR R.TM_STATUS <> 'R')"
+            "  AND R.TM_PERIOD >= ?)"
+            " SELECT B.INC_JVTRX, A.BR_JVTRX, B.TM_TRXID AS INC_TRXID, B.TM_PARTYCODE, B.CM_NAME AS CLIENT,"
+            " B.TM_TRXTYPE AS JV_TRXTYPE, B.TM_DOCNO AS JV_DOCNO, B.TM_DOCDATE AS JV_DOCDATE, B.TM_BILLNO AS JV_BILLNO,"
+            " %5, A.TM_TRXID AS BR_TRXID, A.TM_TRXTYPE AS BR_TRXTYPE, A.TM_DOCNO AS BR_DOCNO, A.TM_DOCDATE AS BR_DOCDATE, %6"
+            " FROM B LEFT JOIN A ON A.TM_LINK_TRXID = B.TM_TRXID AND A.TM_LINK_SRNO = B.TM_SRNO"
+            " GROUP BY B.INC_JVTRX, A.BR_JVTRX, A.TM_TRXID, B.TM_TRXID, A.TM_TRXTYPE, A.TM_DOCNO, A.TM_DOCDATE,"
+            " B.TM_PARTYCODE, B.CM_NAME, B.TM_TRXTYPE, B.TM_DOCNO, B.TM_DOCDATE, B.TM_BILLNO"
+            " HAVING SUM(B.A0) + SUM(B.A5) <> 0"
+            " ORDER BY B.TM_TRXID, B.TM_DOCDATE, B.TM_TRXTYPE, B.TM_DOCNO,"
+            " CASE WHEN A.TM_TRXID IS NULL THEN 1 ELSE 0 END, A.TM_DOCDATE, A.TM_TRXID")
+            .arg(Kind_Label("L"), accrued.join(QStringLiteral(", ")),
+                 type.isEmpty() ? QString() : QStringLiteral(" AND L.TM_TRXTYPE = ?"), Kind_Label("R"),
+                 accruedSums.join(QStringLiteral(", ")), received.join(QStringLiteral(", ")));
+    QVariantList values{frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value()};
+    if (!type.isEmpty()) values << type;
+    values << frame_->Company() << dtp_from_prd->Value();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(sql, values);
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("No Records Found"), vbInformation);
+        return;
+    }
+    VSFlexGrid& g = *frame_->vsfg;
+    // One empty row stays under the last filled one.
+    g.SetRows(2 + rs.RecordCount());
+    QString previous;
+    bool first = true;
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        const QString incTrxId = rs["INC_TRXID"].Str();
+        const QString brKind = rs["BR_JVTRX"].Str();
+        if (first || incTrxId != previous || brKind.isEmpty()) {
+            g.SetTextMatrix(r, cClientCode, rs["TM_PARTYCODE"].Str());
+            g.SetTextMatrix(r, cClient, rs["CLIENT"].Str());
+            g.SetTextMatrix(r, cTrxType, rs["JV_TRXTYPE"].Str());
+            g.SetTextMatrix(r, cDocNo, rs["JV_DOCNO"].Str());
+            g.SetTextMatrix(r, cBillNo, rs["JV_BILLNO"].Str());
+            g.SetTextMatrix(r, cDocDate, Date_Text(rs["JV_DOCDATE"].Date()));
+            g.SetTextMatrix(r, cType, rs["INC_JVTRX"].Str());
+            qint64 tax = 0;
+            for (int k = 0; k < 6; ++k) {
+                const qint64 a = rs[QStringLiteral("ACCR_") + QLatin1String(kKinds[k])].Paise();
+                g.SetTextMatrix(r, cAccr0 + k, PaiseText(a));
+                if (k > 0) tax += a;
+            }
+            const qint64 income = Cell(g, r, cAccr0);
+            g.SetTextMatrix(r, cTotTax, PaiseText(tax));
+            g.SetTextMatrix(r, cPerc, income != 0 ? PaiseText(orv::tax::Mul_Div_Paise(tax, 10000, income)) : QStringLiteral("0"));
+        }
+        first = false;
+        previous = incTrxId;
+        if (g.TextMatrix(r, cType).isEmpty()) g.SetTextMatrix(r, cType, brKind);
+        g.SetTextMatrix(r, cTrxId, incTrxId);
+        g.SetTextMatrix(r, cBrTrxId, rs["BR_TRXID"].Str());
+        g.SetTextMatrix(r, cDiff, PaiseText(Cell(g, r, cToBeRecd) - Cell(g, r, cTotTax)));
+        qint64 net = 0;
+        for (int k = 0; k < 6; ++k) {
+            const qint64 v = rs[QStringLiteral("RECVD_") + QLatin1String(kKinds[k])].Paise();
+            g.SetTextMatrix(r, cRecvd0 + k, PaiseText(v));
+            net += v;
+        }
+        g.SetTextMatrix(r, cNetRecvd, PaiseText(net));
+        g.SetTextMatrix(r, cBrTrxType, rs["BR_TRXTYPE"].Str());
+        g.SetTextMatrix(r, cBrNo, rs["BR_DOCNO"].Str());
+        g.SetTextMatrix(r, cBrDate, Date_Text(rs["BR_DOCDATE"].Date()));
+        const bool firstOfDocument = g.TextMatrix(r, cTrxId) != g.TextMatrix(r - 1, cTrxId);
+        qint64 total = 0;
+        for (int k = 0; k < 6; ++k) {
+            const qint64 closing = (firstOfDocument ? Cell(g, r, cAccr0 + k) : Cell(g, r - 1, cClose0 + k)) -
+                                   Cell(g, r, cRecvd0 + k);
+            g.SetTextMatrix(r, cClose0 + k, PlainPaiseText(closing));
+            total += closing;
+        }
+        g.SetTextMatrix(r, cCloseTotal, PlainPaiseText(total));
+    }
+    frame_->Show_Totals();
+}
+
+void Rep_STax_On_Brokerage::Recalculate_Closings() {
+    VSFlexGrid& g = *frame_->vsfg;
+    for (int r = 1; r < g.Rows(); ++r) {
+        // The Total row and the empty row under the data hold no document.
+        if (g.IsSubtotal(r) || g.TextMatrix(r, cTrxId).isEmpty()) continue;
+        const bool firstOfDocument = r == 1 || g.TextMatrix(r, cTrxId) != g.TextMatrix(r - 1, cTrxId);
+        qint64 adjustments = 0, total = 0;
+        for (int k = 0; k < 6; ++k) {
+            const qint64 opening = firstOfDocument ? 0 : Cell(g, r - 1, cClose0 + k);
+            const qint64 closing =
+                opening + (firstOfDocument ? 1 : -1) * Cell(g, r, cAccr0 + k) - Cell(g, r, cRecvd0 + k) - Cell(g, r, cAdj0 + k);
+            g.SetTextMatrix(r, cClose0 + k, PlainPaiseText(closing));
+            adjustments += Cell(g, r, cAdj0 + k);
+            total += closing;
+        }
+        g.SetTextMatrix(r, cTotAdj, PlainPaiseText(adjustments));
+        g.SetTextMatrix(r, cCloseTotal, PlainPaiseText(total));
+    }
+}
