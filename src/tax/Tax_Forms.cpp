@@ -7,6 +7,7 @@
 #include "tax/forms/Ent_GST_Details.h"
 #include "tax/forms/Rep_STax_On_Brokerage.h"
 #include "tax/forms/STax_Template.h"
+#include "tax/forms/STax_Template_old.h"
 #include "tax/forms/Mst_GSTSetup.h"
 #include "tax/forms/Mst_Tax.h"
 #include "tax/forms/Qry_GST_InwardRegister.h"
@@ -35,6 +36,7 @@ void Register_Tax_Forms() {
     orv::ui::Register_Form_Class<Ent_GST_Details>();
     orv::ui::Register_Form_Class<Rep_STax_On_Brokerage>();
     orv::ui::Register_Form_Class<STax_Template>();
+    orv::ui::Register_Form_Class<STax_Template_old>();
     orv::ui::Register_Form_Class<Mst_GSTSetup>();
     orv::ui::Register_Form_Class<Mst_Tax>();
     orv::ui::Register_Form_Class<Qry_GST_InwardRegister>();
