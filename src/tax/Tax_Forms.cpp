@@ -3,6 +3,7 @@
 #include "tax/forms/Calculate_STax.h"
 #include "tax/forms/Calculate_STax_Payments.h"
 #include "tax/forms/Calculate_STax_QV.h"
+#include "tax/forms/Calculate_STax_QV_Old.h"
 #include "tax/forms/Calculate_TrxChgs.h"
 #include "tax/forms/Ent_GST_Details.h"
 #include "tax/forms/Rep_STax_On_Brokerage.h"
@@ -32,6 +33,7 @@ void Register_Tax_Forms() {
     orv::ui::Register_Form_Class<Calculate_STax>();
     orv::ui::Register_Form_Class<Calculate_STax_Payments>();
     orv::ui::Register_Form_Class<Calculate_STax_QV>();
+    orv::ui::Register_Form_Class<Calculate_STax_QV_Old>();
     orv::ui::Register_Form_Class<Calculate_TrxChgs>();
     orv::ui::Register_Form_Class<Ent_GST_Details>();
     orv::ui::Register_Form_Class<Rep_STax_On_Brokerage>();

@@ -194,14 +194,11 @@ void Worksheet_Frame::Enter_Cell() {
 void Worksheet_Frame::Select_All_Click() {
     const int rows = vsfg->Rows();
     const int state = chk_select_all->isChecked() ? Checked : Unchecked;
+    // Rows without a check box (the Total row among them) stay as they are.
     for (int r = 1; r < rows; ++r) {
-        if (select_all_recalculates) {
-            if (vsfg->IsSubtotal(r)) continue;  // the Total row is rebuilt below
-            vsfg->SetCell(Grid_Cell::Checked, r, 0, state);
-            if (after_edit) after_edit(r, 0);
-        } else if (vsfg->Cell(Grid_Cell::Checked, r, 0).toInt() != 0) {
-            vsfg->SetCell(Grid_Cell::Checked, r, 0, state);
-        }
+        if (vsfg->IsSubtotal(r) || vsfg->Cell(Grid_Cell::Checked, r, 0).toInt() == 0) continue;
+        vsfg->SetCell(Grid_Cell::Checked, r, 0, state);
+        if (select_all_recalculates && after_edit) after_edit(r, 0);
     }
     if (select_all_recalculates) Show_Totals();
 }
