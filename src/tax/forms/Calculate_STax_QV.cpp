@@ -1,5 +1,6 @@
 #include "tax/forms/Calculate_STax_QV.h"
 
+#include "tax/core/STax_Queries.h"
 #include "tax/core/STax_Worksheets.h"
 
 #include "app/App_Conn.h"
@@ -7,7 +8,6 @@
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -74,14 +74,6 @@ orv::tax::Worksheet_Setup Setup() {
 QString Month_Text(const QDate& d) { return d.toString(QStringLiteral("MMM-yyyy")); }
 QString Date_Text(const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); }
 
-// The signed amount of a line on a GL: debit positive (an accrual) or
-// credit positive (a receipt).
-QString Signed_On(const char* line, const char* gl, char positiveSide) {
-    const char negativeSide = positiveSide == 'D' ? 'C' : 'D';
-    return QStringLiteral("CASE WHEN %1.TM_GLCODE = %2 AND %1.TM_DRCR_FLG = '%3' THEN %1.TM_AMOUNT_CONVERTED"
-                          " WHEN %1.TM_GLCODE = %2 AND %1.TM_DRCR_FLG = '%4' THEN -%1.TM_AMOUNT_CONVERTED ELSE 0 END")
-        .arg(QLatin1String(line), QLatin1String(gl), QChar::fromLatin1(positiveSide), QChar::fromLatin1(negativeSide));
-}
 } // namespace
 
 Calculate_STax_QV::Calculate_STax_QV() : frame_(std::make_unique<orv::tax::Worksheet_Frame>(*this, Setup())) {
@@ -138,40 +130,10 @@ void Calculate_STax_QV::cmdTrxType_Click() {
 }
 
 void Calculate_STax_QV::View() {
-    // A receipt line that settles an accrued line of an income accrual
-    // journal (up to 30-Jun-2011) pairs the receipt with that bill. Receipts
-    // with no status are ordinary ones, not reversed.
-    orv::db::Sql_Filter accrual;
-    accrual.And_Equal(QStringLiteral("A.TM_TRXTYPE"), Tag(txtTrxType));
-    const QString sql =
-        QStringLiteral(
-            "SELECT R.TM_TRXID, R.TM_TRXTYPE AS BR_TRXTYPE, R.TM_DOCNO AS BR_DOCNO, R.TM_DOCDATE AS BR_DOCDATE,"
-            " R.TM_PARTYCODE, C.CM_NAME, A.TM_TRXTYPE AS JV_TRXTYPE, A.TM_DOCNO AS JV_DOCNO,"
-            " A.TM_DOCDATE AS JV_DOCDATE, A.TM_BILLNO AS JV_BILLNO,"
-            " SUM(%1) AS ACCR_INCOME, SUM(%2) AS ACCR_STAX, SUM(%3) AS ACCR_CESS, SUM(%4) AS ACCR_CESS2,"
-            " SUM(%5) AS RECVD_INCOME, SUM(%6) AS RECVD_STAX, SUM(%7) AS RECVD_CESS, SUM(%8) AS RECVD_CESS2"
-            " FROM ZB_FIN_TRXMAIN R"
-            " JOIN ZB_TRXTYPE RT ON RT.TRX_TYPE = R.TM_TRXTYPE AND RT.TRX_COMPANY = R.TM_SRC_COMPANY AND RT.TRX_DOCCODE = ?"
-            " JOIN ZB_CLIENTMST C ON C.CM_CLIENT_NO = R.TM_PARTYCODE"
-            " JOIN ZB_FIN_TRXMAIN A ON A.TM_TRXID = R.TM_LINK_TRXID AND A.TM_SRNO = R.TM_LINK_SRNO"
-            " JOIN ZB_TRXTYPE AT ON AT.TRX_TYPE = A.TM_TRXTYPE AND AT.TRX_COMPANY = A.TM_SRC_COMPANY AND AT.TRX_DOCCODE = ?"
-            " WHERE R.TM_SRC_COMPANY = ? AND R.TM_PERIOD BETWEEN ? AND ?"
-            " AND (R.TM_STATUS IS NULL OR R.TM_STATUS <> 'R') AND R.TM_FINALISED_FLG = 'Y'"
-            " AND A.TM_SRC_COMPANY = ? AND A.TM_DOCDATE <= ?")
-            .arg(Signed_On("A", "AT.TRX_INCOME_RECV_GL", 'D'), Signed_On("A", "AT.TRX_STAX_RECV_GL", 'D'),
-                 Signed_On("A", "AT.TRX_CESS_RECV_GL", 'D'), Signed_On("A", "AT.TRX_CESS_RECV_SEC_GL", 'D'),
-                 Signed_On("R", "AT.TRX_INCOME_RECV_GL", 'C'), Signed_On("R", "AT.TRX_STAX_RECV_GL", 'C'),
-                 Signed_On("R", "AT.TRX_CESS_RECV_GL", 'C'), Signed_On("R", "AT.TRX_CESS_RECV_SEC_GL", 'C')) +
-        accrual.text +
-        QStringLiteral(
-            " GROUP BY R.TM_TRXID, R.TM_TRXTYPE, R.TM_DOCNO, R.TM_DOCDATE, R.TM_PARTYCODE, C.CM_NAME,"
-            " A.TM_TRXTYPE, A.TM_DOCNO, A.TM_DOCDATE, A.TM_BILLNO"
-            " ORDER BY R.TM_DOCDATE, R.TM_TRXTYPE, R.TM_DOCNO, A.TM_DOCDATE, A.TM_TRXTYPE, A.TM_DOCNO");
-    QVariantList values{QStringLiteral("11"), QStringLiteral("25"), frame_->Company(), dtp_from_prd->Value(),
-                        dtp_to_prd->Value(), frame_->Company(), QDate(2011, 6, 30)};
-    values << accrual.values;
+    const orv::tax::Bound_Query q =
+        orv::tax::Receipts_Basis_Query(frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value(), Tag(txtTrxType));
     orv::db::Recordset rs(App_Conn());
-    rs.Open(sql, values);
+    rs.Open(q.sql, q.values);
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
         return;

@@ -1,5 +1,6 @@
 #include "tax/forms/Rep_STax_On_Brokerage.h"
 
+#include "tax/core/STax_Queries.h"
 #include "tax/core/STax_Worksheets.h"
 
 #include "app/App_Conn.h"
@@ -29,8 +30,6 @@ enum Col {
     cBrTrxId = 42
 };
 const char* const kKinds[] = {"INCOME", "STAX", "CESS", "CESS2", "SBCESS", "KKCESS"};
-const char* const kRecvGl[] = {"TRX_INCOME_RECV_GL", "TRX_STAX_RECV_GL",    "TRX_CESS_RECV_GL",
-                               "TRX_CESS_RECV_SEC_GL", "TRX_CESS_SB_RECV_GL", "TRX_CESS_KK_RECV_GL"};
 
 orv::tax::Worksheet_Setup Setup() {
     orv::tax::Worksheet_Setup s;
@@ -65,13 +64,6 @@ QString Month_Text(const QDate& d) { return d.toString(QStringLiteral("MMM-yyyy"
 QString Date_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
 qint64 Cell(VSFlexGrid& g, int row, int col) { return orv::money::LeadingPaise(g.TextMatrix(row, col)).value_or(0); }
 
-// The kind of a document by its journal kind: accrual, inverse, reduction,
-// or a bank receipt (no journal kind).
-QString Kind_Label(const char* line) {
-    return QStringLiteral("CASE WHEN %1.TM_JVTRX = 28 THEN 'Income' WHEN %1.TM_JVTRX = 29 THEN 'Inverse'"
-                          " WHEN %1.TM_JVTRX = 30 THEN 'Reduction' WHEN %1.TM_JVTRX IS NULL THEN 'Bank receipt' END")
-        .arg(QLatin1String(line));
-}
 } // namespace
 
 Rep_STax_On_Brokerage::Rep_STax_On_Brokerage() : frame_(std::make_unique<orv::tax::Worksheet_Frame>(*this, Setup())) {
@@ -130,60 +122,10 @@ void Rep_STax_On_Brokerage::cmdTrxType_Click() {
 }
 
 void Rep_STax_On_Brokerage::View() {
-    const QString type = Tag(txtTrxType);
-    QStringList accrued, accruedSums, received;
-    for (int k = 0; k < 6; ++k) {
-        const QString gl = QStringLiteral("X.") + QLatin1String(kRecvGl[k]);
-        accrued << QStringLiteral("CASE WHEN L.TM_GLCODE = %1 AND L.TM_DRCR_FLG = 'D' THEN L.TM_AMOUNT_CONVERTED"
-                                  " WHEN L.TM_GLCODE = %1 AND L.TM_DRCR_FLG = 'C' THEN -L.TM_AMOUNT_CONVERTED ELSE 0 END AS A%2,"
-                                  " %1 AS G%2")
-                       .arg(gl)
-                       .arg(k);
-        accruedSums << QStringLiteral("SUM(B.A%1) AS ACCR_%2").arg(k).arg(QLatin1String(kKinds[k]));
-        received << QStringLiteral("SUM(CASE WHEN A.TM_GLCODE = B.G%1 AND A.TM_DRCR_FLG = 'C' THEN A.TM_AMOUNT_CONVERTED"
-                                   " WHEN A.TM_GLCODE = B.G%1 AND A.TM_DRCR_FLG = 'D' THEN -A.TM_AMOUNT_CONVERTED ELSE 0 END)"
-                                   " AS RECVD_%2")
-                        .arg(k)
-                        .arg(QLatin1String(kKinds[k]));
-    }
-    // Accrued lines: accrual lines open on themselves (of the income type
-    // when one is chosen), and the lines of any other document but a bank
-    // receipt that knock an accrued line off. Lines with no status are not
-    // reversed.
-    const QString sql =
-        QStringLiteral(
-            "WITH B AS (SELECT %1 AS INC_JVTRX, L.TM_TRXID, L.TM_SRNO, L.TM_TRXTYPE, L.TM_DOCNO, L.TM_DOCDATE,"
-            "  L.TM_BILLNO, L.TM_PARTYCODE, C.CM_NAME, %2"
-            "  FROM ZB_FIN_TRXMAIN L"
-            "  JOIN ZB_TRXTYPE X ON X.TRX_COMPANY = L.TM_SRC_COMPANY AND X.TRX_TYPE = L.TM_TRXTYPE"
-            "  JOIN ZB_CLIENTMST C ON C.CM_CLIENT_NO = L.TM_PARTYCODE"
-            "  WHERE L.TM_SRC_COMPANY = ? AND L.TM_PERIOD BETWEEN ? AND ? AND L.TM_FINALISED_FLG = 'Y'"
-            "  AND (L.TM_STATUS IS NULL OR L.TM_STATUS <> 'R')"
-            "  AND ((X.TRX_DOCCODE = '25' AND L.TM_LINK_TRXID = L.TM_TRXID AND L.TM_LINK_SRNO = L.TM_SRNO%3)"
-            "   OR (X.TRX_DOCCODE <> '11' AND (L.TM_LINK_TRXID <> L.TM_TRXID OR L.TM_LINK_SRNO <> L.TM_SRNO)))),"
-            " A AS (SELECT %4 AS BR_JVTRX, R.TM_TRXID, R.TM_LINK_TRXID, R.TM_LINK_SRNO, R.TM_TRXTYPE, R.TM_DOCNO,"
-            "  R.TM_DOCDATE, R.TM_GLCODE, R.TM_DRCR_FLG, R.TM_AMOUNT_CONVERTED"
-            "  FROM ZB_FIN_TRXMAIN R"
-            "  JOIN ZB_TRXTYPE RX ON RX.TRX_COMPANY = R.TM_SRC_COMPANY AND RX.TRX_TYPE = R.TM_TRXTYPE AND RX.TRX_DOCCODE = '11'"
-            "  WHERE R.TM_SRC_COMPANY = ? AND R.TM_FINALISED_FLG = 'Y' AND (R.TM_STATUS IS NULL OR R.TM_STATUS <> 'R')"
-            "  AND R.TM_PERIOD >= ?)"
-            " SELECT B.INC_JVTRX, A.BR_JVTRX, B.TM_TRXID AS INC_TRXID, B.TM_PARTYCODE, B.CM_NAME AS CLIENT,"
-            " B.TM_TRXTYPE AS JV_TRXTYPE, B.TM_DOCNO AS JV_DOCNO, B.TM_DOCDATE AS JV_DOCDATE, B.TM_BILLNO AS JV_BILLNO,"
-            " %5, A.TM_TRXID AS BR_TRXID, A.TM_TRXTYPE AS BR_TRXTYPE, A.TM_DOCNO AS BR_DOCNO, A.TM_DOCDATE AS BR_DOCDATE, %6"
-            " FROM B LEFT JOIN A ON A.TM_LINK_TRXID = B.TM_TRXID AND A.TM_LINK_SRNO = B.TM_SRNO"
-            " GROUP BY B.INC_JVTRX, A.BR_JVTRX, A.TM_TRXID, B.TM_TRXID, A.TM_TRXTYPE, A.TM_DOCNO, A.TM_DOCDATE,"
-            " B.TM_PARTYCODE, B.CM_NAME, B.TM_TRXTYPE, B.TM_DOCNO, B.TM_DOCDATE, B.TM_BILLNO"
-            " HAVING SUM(B.A0) + SUM(B.A5) <> 0"
-            " ORDER BY B.TM_TRXID, B.TM_DOCDATE, B.TM_TRXTYPE, B.TM_DOCNO,"
-            " CASE WHEN A.TM_TRXID IS NULL THEN 1 ELSE 0 END, A.TM_DOCDATE, A.TM_TRXID")
-            .arg(Kind_Label("L"), accrued.join(QStringLiteral(", ")),
-                 type.isEmpty() ? QString() : QStringLiteral(" AND L.TM_TRXTYPE = ?"), Kind_Label("R"),
-                 accruedSums.join(QStringLiteral(", ")), received.join(QStringLiteral(", ")));
-    QVariantList values{frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value()};
-    if (!type.isEmpty()) values << type;
-    values << frame_->Company() << dtp_from_prd->Value();
+    const orv::tax::Bound_Query q =
+        orv::tax::Accrual_Basis_Query(frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value(), Tag(txtTrxType));
     orv::db::Recordset rs(App_Conn());
-    rs.Open(sql, values);
+    rs.Open(q.sql, q.values);
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
         return;
