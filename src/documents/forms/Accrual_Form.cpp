@@ -398,29 +398,7 @@ bool Accrual_Entry_Form::Prefill_Journal(int company, const QVariantList& lines)
     }
     orv::entry::Line_Args a;
     a.company = company;
-    auto amount = [](const QVariant& v) {
-        const QString text = v.toString();
-        return text.isEmpty() ? QString() : orv::money::PaiseText(orv::money::ParsePaise(text).value_or(0));
-    };
-    int row = 1;
-    for (const QVariant& v : lines) {
-        const QVariantMap m = v.toMap();
-        if (VSFTran->Rows() <= row) VSFTran->SetRows(row + 1);
-        VSFTran->SetTextMatrix(row, jcol::SrNo, QString::number(row));
-        if (!lines_->Apply_Gl_Code(row, m.value(QStringLiteral("GLCode")).toString(), a)) {
-            VSFTran->SetTextMatrix(row, jcol::Dummy, QStringLiteral("N"));
-            openGlRows_.insert(row);
-        }
-        VSFTran->SetTextMatrix(row, jcol::Particulars, m.value(QStringLiteral("Particulars")).toString());
-        if (VSFTran->TextMatrix(row, jcol::LockTeam).isEmpty())
-            VSFTran->SetTextMatrix(row, jcol::Team, m.value(QStringLiteral("Team")).toString());
-        VSFTran->SetTextMatrix(row, jcol::Location, m.value(QStringLiteral("Location")).toString());
-        VSFTran->SetTextMatrix(row, jcol::AmountDr, amount(m.value(QStringLiteral("AmountDr"))));
-        VSFTran->SetTextMatrix(row, jcol::AmountCr, amount(m.value(QStringLiteral("AmountCr"))));
-        ++row;
-    }
-    if (VSFTran->Rows() <= row) VSFTran->SetRows(row + 1);
-    lines_->Calc_DrCr_Totals();
+    for (int row : lines_->Fill_Handed_Over(lines, a)) openGlRows_.insert(row);
     Show_Totals();
     return true;
 }

@@ -224,29 +224,7 @@ bool Jv_Entry_Form::Prefill_Journal(int company, const QVariantList& lines) {
     txtCompanyDesc->setText(Get_Company_Name(company));
     orv::entry::Line_Args a;
     a.company = company;
-    auto amount = [](const QVariant& v) {
-        const QString text = v.toString();
-        return text.isEmpty() ? QString() : orv::money::PaiseText(orv::money::ParsePaise(text).value_or(0));
-    };
-    int row = 1;
-    for (const QVariant& v : lines) {
-        const QVariantMap m = v.toMap();
-        if (VSFTran->Rows() <= row) VSFTran->SetRows(row + 1);
-        VSFTran->SetTextMatrix(row, jcol::SrNo, QString::number(row));
-        // A code the GL cell would refuse is left for the user to enter.
-        const bool gl = lines_->Apply_Gl_Code(row, m.value(QStringLiteral("GLCode")).toString(), a);
-        if (!gl) VSFTran->SetTextMatrix(row, jcol::Dummy, QStringLiteral("N"));
-        VSFTran->SetTextMatrix(row, jcol::Particulars, m.value(QStringLiteral("Particulars")).toString());
-        if (VSFTran->TextMatrix(row, jcol::LockTeam).isEmpty())
-            VSFTran->SetTextMatrix(row, jcol::Team, m.value(QStringLiteral("Team")).toString());
-        VSFTran->SetTextMatrix(row, jcol::Location, m.value(QStringLiteral("Location")).toString());
-        if (m.contains(QStringLiteral("Form"))) VSFTran->SetTextMatrix(row, jcol::Form, m.value(QStringLiteral("Form")).toString());
-        VSFTran->SetTextMatrix(row, jcol::AmountDr, amount(m.value(QStringLiteral("AmountDr"))));
-        VSFTran->SetTextMatrix(row, jcol::AmountCr, amount(m.value(QStringLiteral("AmountCr"))));
-        ++row;
-    }
-    if (VSFTran->Rows() <= row) VSFTran->SetRows(row + 1);
-    lines_->Calc_DrCr_Totals();
+    lines_->Fill_Handed_Over(lines, a);
     Show_Totals();
     return true;
 }
