@@ -103,9 +103,7 @@ Calculate_STax::~Calculate_STax() = default;
 
 void Calculate_STax::Form_Load() { frame_->Form_Load(); }
 
-void Calculate_STax::Form_Activate() {
-    if (QWidget* w = Frame_Window(); w && w != this) w->showMaximized();
-}
+void Calculate_STax::Form_Activate() { frame_->Maximize(); }
 
 void Calculate_STax::View() {
     const QDate month = dtp_payments_recd->Value();

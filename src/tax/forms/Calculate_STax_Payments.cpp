@@ -134,8 +134,7 @@ Calculate_STax_Payments::Calculate_STax_Payments()
     On(closeReco, &QPushButton::clicked, this, [this] { Frame2->setVisible(false); });
 
     frame_->set_defaults = [this] {
-        const QDate today = App_Conn().ServerNow().date();
-        dtp_from_prd->Set_Value(QDate(today.year(), today.month(), 1));
+        dtp_from_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
     };
     frame_->view = [this] { View(); };
     frame_->headings = [this] {
@@ -153,9 +152,7 @@ void Calculate_STax_Payments::Form_Load() {
     for (VSFlexGrid* g : {VSF1, VSF2, VSF3}) Set_Reco_Grid_Layout(*g);
 }
 
-void Calculate_STax_Payments::Form_Activate() {
-    if (QWidget* w = Frame_Window(); w && w != this) w->showMaximized();
-}
+void Calculate_STax_Payments::Form_Activate() { frame_->Maximize(); }
 
 void Calculate_STax_Payments::View() {
     const QDate d = dtp_from_prd->Value();

@@ -91,21 +91,16 @@ Calculate_STax_QV::Calculate_STax_QV() : frame_(std::make_unique<orv::tax::Works
     Button_Strip own(this, *outer);
     own.Add("cmdJV", "SAVE", QStringLiteral("Create Journal Voucher"), [this] { cmdJV_Click(); });
     On(type.button, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
-    On(frame_->vsfg, &VSFlexGrid::DblClick, this, [this] {
-        const int row = frame_->vsfg->Row();
-        if (frame_->Is_Data_Row(row)) orv::tax::Show_Bank_Receipt(frame_->vsfg->TextMatrix(row, cTrxId).toInt());
-    });
+    frame_->Open_Receipt_On_Double_Click(cTrxId);
 
     // The income type stays through Clear and a company pick.
     frame_->set_defaults = [this] {
-        const QDate today = App_Conn().ServerNow().date();
-        dtp_from_prd->Set_Value(QDate(today.year(), today.month(), 1));
-        dtp_to_prd->Set_Value(QDate(today.year(), today.month(), 1));
+        dtp_from_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
+        dtp_to_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
     };
     frame_->view = [this] { View(); };
     frame_->headings = [this] {
-        return std::pair{QStringLiteral("Payments Received in the Month : ") + Month_Text(dtp_from_prd->Value()) +
-                             QStringLiteral(" To ") + Month_Text(dtp_to_prd->Value()),
+        return std::pair{orv::tax::Receipts_Heading(dtp_from_prd->Value(), dtp_to_prd->Value()),
                          txtTrxType->text()};
     };
     frame_->print_adjust = [this](VSFlexGrid& g) {
@@ -118,16 +113,9 @@ Calculate_STax_QV::~Calculate_STax_QV() = default;
 
 void Calculate_STax_QV::Form_Load() { frame_->Form_Load(); }
 
-void Calculate_STax_QV::Form_Activate() {
-    if (QWidget* w = Frame_Window(); w && w != this) w->showMaximized();
-}
+void Calculate_STax_QV::Form_Activate() { frame_->Maximize(); }
 
-void Calculate_STax_QV::cmdTrxType_Click() {
-    if (Tag(frame_->txt_company).isEmpty()) return;
-    Pick_Into(txtTrxType,
-              QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ?"),
-              {frame_->Company(), QStringLiteral("25")}, QStringLiteral("Select Trx Type"));
-}
+void Calculate_STax_QV::cmdTrxType_Click() { frame_->Pick_Income_Type(txtTrxType); }
 
 void Calculate_STax_QV::View() {
     const orv::tax::Bound_Query q =

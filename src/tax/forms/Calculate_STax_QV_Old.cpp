@@ -99,15 +99,11 @@ Calculate_STax_QV_Old::Calculate_STax_QV_Old() : frame_(std::make_unique<Workshe
     frame_->Add_Grid_And_Buttons(*outer);
     Button_Strip own(this, *outer);
     own.Add("cmdJV", "SAVE", QStringLiteral("Create Journal Voucher"), [this] { cmdJV_Click(); });
-    On(frame_->vsfg, &VSFlexGrid::DblClick, this, [this] {
-        const int row = frame_->vsfg->Row();
-        if (frame_->Is_Data_Row(row)) orv::tax::Show_Bank_Receipt(frame_->vsfg->TextMatrix(row, cTrxId).toInt());
-    });
+    frame_->Open_Receipt_On_Double_Click(cTrxId);
 
     frame_->set_defaults = [this] {
-        const QDate today = App_Conn().ServerNow().date();
-        dtp_from_prd->Set_Value(QDate(today.year(), today.month(), 1));
-        dtp_to_prd->Set_Value(QDate(today.year(), today.month(), 1));
+        dtp_from_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
+        dtp_to_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
         Cmb_Inc->setCurrentIndex(0);
     };
     frame_->view = [this] { View(); };
@@ -120,8 +116,7 @@ Calculate_STax_QV_Old::Calculate_STax_QV_Old() : frame_(std::make_unique<Workshe
     // Select All recomputes each row it ticks or unticks, and the Total.
     frame_->select_all_recalculates = true;
     frame_->headings = [this] {
-        return std::pair{QStringLiteral("Payments Received in the Month : ") + Month_Text(dtp_from_prd->Value()) +
-                             QStringLiteral(" To ") + Month_Text(dtp_to_prd->Value()),
+        return std::pair{orv::tax::Receipts_Heading(dtp_from_prd->Value(), dtp_to_prd->Value()),
                          QString()};
     };
     frame_->print_adjust = [](VSFlexGrid& g) {
@@ -133,9 +128,7 @@ Calculate_STax_QV_Old::~Calculate_STax_QV_Old() = default;
 
 void Calculate_STax_QV_Old::Form_Load() { frame_->Form_Load(); }
 
-void Calculate_STax_QV_Old::Form_Activate() {
-    if (QWidget* w = Frame_Window(); w && w != this) w->showMaximized();
-}
+void Calculate_STax_QV_Old::Form_Activate() { frame_->Maximize(); }
 
 void Calculate_STax_QV_Old::Set_Income_GLs() {
     // A typed text that is no item keeps the codes of the last View.

@@ -81,8 +81,7 @@ Calculate_TrxChgs::Calculate_TrxChgs() : frame_(std::make_unique<orv::tax::Works
     cmdJV = own.Add("cmdJV", "SAVE", QStringLiteral("Create Journal Voucher"), [this] { cmdJV_Click(); });
 
     frame_->set_defaults = [this] {
-        const QDate today = App_Conn().ServerNow().date();
-        dtp_from_prd->Set_Value(QDate(today.year(), today.month(), 1));
+        dtp_from_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
         cmdJV->setEnabled(false);
         Cmd_Save->setEnabled(true);
     };

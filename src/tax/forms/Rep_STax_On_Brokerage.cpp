@@ -81,23 +81,18 @@ Rep_STax_On_Brokerage::Rep_STax_On_Brokerage() : frame_(std::make_unique<orv::ta
     if (auto* clear = findChild<QPushButton*>(QStringLiteral("Cmd_Clear"))) clear->setToolTip(QStringLiteral("Clear Form"));
     On(type.button, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
     On(frame_->vsfg, &VSFlexGrid::LeaveCell, this, [this] { Recalculate_Closings(); });
-    On(frame_->vsfg, &VSFlexGrid::DblClick, this, [this] {
-        const int row = frame_->vsfg->Row();
-        if (frame_->Is_Data_Row(row)) orv::tax::Show_Bank_Receipt(frame_->vsfg->TextMatrix(row, cBrTrxId).toInt());
-    });
+    frame_->Open_Receipt_On_Double_Click(cBrTrxId);
 
     frame_->set_defaults = [this] {
-        const QDate today = App_Conn().ServerNow().date();
-        dtp_from_prd->Set_Value(QDate(today.year(), today.month(), 1));
-        dtp_to_prd->Set_Value(QDate(today.year(), today.month(), 1));
+        dtp_from_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
+        dtp_to_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
     };
     frame_->view = [this] { View(); };
     frame_->editable = [this](int row, int col) {
         return col >= cAdj0 && col < cAdj0 + 6 && !frame_->vsfg->TextMatrix(row, cAccr0).isEmpty();
     };
     frame_->headings = [this] {
-        return std::pair{QStringLiteral("Payments Received in the Month : ") + Month_Text(dtp_from_prd->Value()) +
-                             QStringLiteral(" To ") + Month_Text(dtp_to_prd->Value()),
+        return std::pair{orv::tax::Receipts_Heading(dtp_from_prd->Value(), dtp_to_prd->Value()),
                          txtTrxType->text()};
     };
     frame_->print_adjust = [this](VSFlexGrid& g) {
@@ -110,16 +105,9 @@ Rep_STax_On_Brokerage::~Rep_STax_On_Brokerage() = default;
 
 void Rep_STax_On_Brokerage::Form_Load() { frame_->Form_Load(); }
 
-void Rep_STax_On_Brokerage::Form_Activate() {
-    if (QWidget* w = Frame_Window(); w && w != this) w->showMaximized();
-}
+void Rep_STax_On_Brokerage::Form_Activate() { frame_->Maximize(); }
 
-void Rep_STax_On_Brokerage::cmdTrxType_Click() {
-    if (Tag(frame_->txt_company).isEmpty()) return;
-    Pick_Into(txtTrxType,
-              QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ?"),
-              {frame_->Company(), QStringLiteral("25")}, QStringLiteral("Select Trx Type"));
-}
+void Rep_STax_On_Brokerage::cmdTrxType_Click() { frame_->Pick_Income_Type(txtTrxType); }
 
 void Rep_STax_On_Brokerage::View() {
     const orv::tax::Bound_Query q =

@@ -1,6 +1,7 @@
 #include "tax/forms/Worksheet_Frame.h"
 
 #include "app/App_Conn.h"
+#include "platform/db/Connection.h"
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -30,6 +31,11 @@ double Leading_Number(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
     const QRegularExpressionMatch m = number.match(text);
     return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+}
+
+QString Receipts_Heading(const QDate& from, const QDate& to) {
+    return QStringLiteral("Payments Received in the Month : ") + from.toString(QStringLiteral("MMM-yyyy")) +
+           QStringLiteral(" To ") + to.toString(QStringLiteral("MMM-yyyy"));
 }
 
 bool Hand_To_Expense_Voucher(int company, const QVariantList& lines) {
@@ -162,6 +168,28 @@ int Worksheet_Frame::Company() const { return Tag(txt_company).toInt(); }
 QString Worksheet_Frame::Company_Name() const { return txt_company->text(); }
 
 bool Worksheet_Frame::Is_Data_Row(int row) const { return row >= 1 && row < vsfg->Rows() && !vsfg->IsSubtotal(row); }
+
+void Worksheet_Frame::Open_Receipt_On_Double_Click(int trxIdColumn) {
+    On(vsfg, &VSFlexGrid::DblClick, &form_, [this, trxIdColumn] {
+        const int row = vsfg->Row();
+        if (Is_Data_Row(row)) Show_Bank_Receipt(vsfg->TextMatrix(row, trxIdColumn).toInt());
+    });
+}
+
+QDate Worksheet_Frame::This_Month() {
+    const QDate today = App_Conn().ServerNow().date();
+    return QDate(today.year(), today.month(), 1);
+}
+
+void Worksheet_Frame::Maximize() {
+    if (QWidget* w = form_.Frame_Window(); w && w != &form_) w->showMaximized();
+}
+
+void Worksheet_Frame::Pick_Income_Type(QLineEdit* box) {
+    if (Tag(txt_company).isEmpty()) return;
+    Pick_Into(box, QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ?"),
+              {Company(), QStringLiteral("25")}, QStringLiteral("Select Trx Type"));
+}
 
 void Worksheet_Frame::Company_Click() {
     Clear_Worksheet();

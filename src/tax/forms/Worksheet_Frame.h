@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QDate>
 #include <QString>
 #include <QVariantList>
 
@@ -82,6 +83,18 @@ public:
     // Rows below the heading that are data, not the Total row.
     bool Is_Data_Row(int row) const;
 
+    // A double-click on a data row opens the bank receipt whose id the
+    // column holds, in the voucher viewer.
+    void Open_Receipt_On_Double_Click(int trxIdColumn);
+    // The first day of the server's current month: the worksheets' default.
+    static QDate This_Month();
+
+    // The window maximised, for the worksheets that open so.
+    void Maximize();
+    // The company's income accrual transaction types (document code 25),
+    // picked into the box (code in its Tag); nothing without a company.
+    void Pick_Income_Type(QLineEdit* box);
+
     void Company_Click();
     void View_Click();
     void Print_Click();
@@ -113,6 +126,9 @@ bool Hand_To_Journal(const QString& formClass, int company, const QVariantList& 
 
 // The bank receipt of a client (a row's "TrxId") in the voucher viewer, view-only.
 void Show_Bank_Receipt(int trxId);
+
+// "Payments Received in the Month : " and the months of a range.
+QString Receipts_Heading(const QDate& from, const QDate& to);
 
 // The leading number of a text, 0 when there is none (grid cells and boxes
 // the worksheets read).
