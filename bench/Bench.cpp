@@ -38,6 +38,9 @@
 #include "platform/db/Recordset.h"
 #include "schema/Schema.h"
 #include "server/Books_Check.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "tax/core/STax_Queries.h"
 #include "books/Ledger_Books.h"
 #include "books/Sample_Book.h"
 
@@ -162,6 +165,74 @@ double TimeQuery(Connection& c, const QString& sql, const QVariantList& params, 
 }
 
 } // namespace
+
+// A year of brokerage accruals, each settled by a client's bank receipt in
+// a later month (20,000 of each, two lines apiece), then the receipts-basis
+// and accrual-basis service-tax views over the year, timed.
+void STax_Views(Connection& c, QRandomGenerator& rnd, int receipts, double* receiptsMs, int* receiptRows,
+                double* accrualMs, int* accrualRows) {
+    {
+        orv::db::Transaction trx(c);
+        c.Execute(QStringLiteral("INSERT INTO ZB_TRXTYPE (TRX_COMPANY, TRX_TYPE, TRX_DESCRIPTION, TRX_DOCCODE,"
+                                 " TRX_INCOME_RECV_GL, TRX_STAX_RECV_GL, TRX_CESS_RECV_GL, TRX_CESS_RECV_SEC_GL,"
+                                 " TRX_CESS_SB_RECV_GL, TRX_CESS_KK_RECV_GL) VALUES (1, 'SIA', 'Brokerage', '25',"
+                                 " 'S1201', 'S1202', 'S1203', 'S1204', 'S1205', 'S1206')"));
+        c.Execute(QStringLiteral("INSERT INTO ZB_TRXTYPE (TRX_COMPANY, TRX_TYPE, TRX_DESCRIPTION, TRX_DOCCODE)"
+                                 " VALUES (1, 'SBR', 'Bank Receipt', '11')"));
+        std::vector<orv::db::Row> clients;
+        for (int k = 0; k < 500; ++k) {
+            orv::db::Row r(QStringLiteral("ZB_CLIENTMST"));
+            r.Set(QStringLiteral("CM_CLIENT_NO"), QStringLiteral("SC%1").arg(k, 4, 10, QLatin1Char('0')))
+                .Set(QStringLiteral("CM_NAME"), QStringLiteral("Client %1").arg(k));
+            clients.push_back(r);
+        }
+        orv::db::Row::Insert_All(c, clients);
+        std::vector<orv::db::Row> lines;
+        auto line = [&](qint64 trx, int sr, const char* type, qint64 docNo, const QDate& date, const char* gl,
+                        const QString& client, qint64 paise, const char* side, qint64 linkTrx, int linkSr, bool accrual) {
+            orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+            r.Set({{"TM_TRXID", trx}, {"TM_SRNO", sr},
+                   {"TM_SRC_COMPANY", 1}, {"TM_TRXTYPE", QString::fromLatin1(type)},
+                   {"TM_DOCNO", docNo}, {"TM_DOCDATE", date},
+                   {"TM_PERIOD", QDate(date.year(), date.month(), 1)},
+                   {"TM_GLCODE", QString::fromLatin1(gl)}, {"TM_PARTYTYPE", QStringLiteral("C")},
+                   {"TM_PARTYCODE", client}, {"TM_DRCR_FLG", QString::fromLatin1(side)},
+                   {"TM_FINALISED_FLG", QStringLiteral("Y")}, {"TM_LINK_TRXID", linkTrx},
+                   {"TM_LINK_SRNO", linkSr}});
+            // One column list for both kinds of line: a receipt has no journal kind and no bill number.
+            r.Set(QStringLiteral("TM_JVTRX"), accrual ? QVariant(28) : QVariant())
+                .Set(QStringLiteral("TM_BILLNO"), accrual ? QStringLiteral("DN-%1").arg(docNo) : QString());
+            r.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), paise);
+            lines.push_back(r);
+            if (lines.size() >= 500) {
+                orv::db::Row::Insert_All(c, lines);
+                lines.clear();
+            }
+        };
+        // A year before the receipts basis closes (accruals up to 30-Jun-2011).
+        const QDate yearStart(2010, 4, 1);
+        for (int k = 0; k < receipts; ++k) {
+            const qint64 accrual = 900000000LL + 2 * k, receipt = accrual + 1;
+            const QString client = QStringLiteral("SC%1").arg(static_cast<int>(rnd.bounded(500)), 4, 10, QLatin1Char('0'));
+            const QDate accrued = yearStart.addDays(rnd.bounded(300));
+            const QDate paid = accrued.addDays(1 + rnd.bounded(60));
+            const qint64 income = 100000 + rnd.bounded(1000000), tax = income / 10;
+            line(accrual, 1, "SIA", k + 1, accrued, "S1201", client, income, "D", accrual, 1, true);
+            line(accrual, 2, "SIA", k + 1, accrued, "S1202", client, tax, "D", accrual, 2, true);
+            line(receipt, 1, "SBR", k + 1, paid, "S1201", client, income, "C", accrual, 1, false);
+            line(receipt, 2, "SBR", k + 1, paid, "S1202", client, tax, "C", accrual, 2, false);
+        }
+        if (!lines.empty()) orv::db::Row::Insert_All(c, lines);
+        trx.Commit();
+    }
+    c.Execute(QStringLiteral("ANALYZE"));
+    const orv::tax::Bound_Query receiptsBasis =
+        orv::tax::Receipts_Basis_Query(1, QDate(2010, 4, 1), QDate(2011, 3, 1), QString());
+    *receiptsMs = TimeQuery(c, receiptsBasis.sql, receiptsBasis.values, receiptRows);
+    const orv::tax::Bound_Query accrualBasis =
+        orv::tax::Accrual_Basis_Query(1, QDate(2010, 4, 1), QDate(2011, 3, 1), QString());
+    *accrualMs = TimeQuery(c, accrualBasis.sql, accrualBasis.values, accrualRows);
+}
 
 int main(int argc, char** argv) {
     orv::db::Pin_Local_Time_Zone();
@@ -334,6 +405,13 @@ int main(int argc, char** argv) {
                         docs, qPrintable(backend), qPrintable(modeText), rate, reference, referenceBefore, referenceAfter, rate / reference, refused, tbBalances,
                         tbLines, agree ? 1 : 0, rssAtTenth, rssAtHalf, rssEnd, PeakRssKb(), checkMs, problems.isEmpty() ? 1 : 0,
                         qPrintable(durability));
+            std::fflush(stdout);
+            // The service-tax views over a year of receipts settling accruals.
+            double receiptsMs = 0, accrualMs = 0;
+            int receiptRows = 0, accrualRows = 0;
+            STax_Views(c, rnd, 20000, &receiptsMs, &receiptRows, &accrualMs, &accrualRows);
+            std::printf("stax_receipts_view_ms=%.0f stax_receipts_rows=%d stax_accrual_view_ms=%.0f stax_accrual_rows=%d\n",
+                        receiptsMs, receiptRows, accrualMs, accrualRows);
             std::fflush(stdout);
             orv::db::SetShared(nullptr);
         }

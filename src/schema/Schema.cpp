@@ -46,6 +46,7 @@ const std::vector<Migration>& AllMigrations() {
         AddOpeningBalanceMigrations(m);
         AddIncomeAccrualMigrations(m);
         AddIncomeReductionMigrations(m);
+        AddServiceTaxMigrations(m);
         AddReferenceMigrations(m);
         AddPartyQueryMigrations(m);
         AddChequeBatchMigrations(m);

@@ -79,6 +79,7 @@ void AddExpenseVoucherMigrations(std::vector<Migration>& out);
 void AddBankBooksMigrations(std::vector<Migration>& out);
 void AddIncomeAccrualMigrations(std::vector<Migration>& out);
 void AddIncomeReductionMigrations(std::vector<Migration>& out);
+void AddServiceTaxMigrations(std::vector<Migration>& out);
 void AddReferenceMigrations(std::vector<Migration>& out);
 void AddPartyQueryMigrations(std::vector<Migration>& out);
 void AddChequeBatchMigrations(std::vector<Migration>& out);

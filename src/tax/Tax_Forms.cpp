@@ -1,6 +1,14 @@
 // The forms of the tax domain: tax codes, the tax details of a voucher line, the GST
-// masters, GST details and inward register, the TDS listing and reports, the TDS parameters and certificates. Reachable by their class names, one line a form.
+// masters, GST details and inward register, the TDS listing and reports, the TDS parameters and certificates; the service-tax and transaction-charge worksheets. Reachable by their class names, one line a form.
+#include "tax/forms/Calculate_STax.h"
+#include "tax/forms/Calculate_STax_Payments.h"
+#include "tax/forms/Calculate_STax_QV.h"
+#include "tax/forms/Calculate_STax_QV_Old.h"
+#include "tax/forms/Calculate_TrxChgs.h"
 #include "tax/forms/Ent_GST_Details.h"
+#include "tax/forms/Rep_STax_On_Brokerage.h"
+#include "tax/forms/STax_Template.h"
+#include "tax/forms/STax_Template_old.h"
 #include "tax/forms/Mst_GSTSetup.h"
 #include "tax/forms/Mst_Tax.h"
 #include "tax/forms/Qry_GST_InwardRegister.h"
@@ -22,7 +30,15 @@
 #include "platform/ui/Form.h"
 
 void Register_Tax_Forms() {
+    orv::ui::Register_Form_Class<Calculate_STax>();
+    orv::ui::Register_Form_Class<Calculate_STax_Payments>();
+    orv::ui::Register_Form_Class<Calculate_STax_QV>();
+    orv::ui::Register_Form_Class<Calculate_STax_QV_Old>();
+    orv::ui::Register_Form_Class<Calculate_TrxChgs>();
     orv::ui::Register_Form_Class<Ent_GST_Details>();
+    orv::ui::Register_Form_Class<Rep_STax_On_Brokerage>();
+    orv::ui::Register_Form_Class<STax_Template>();
+    orv::ui::Register_Form_Class<STax_Template_old>();
     orv::ui::Register_Form_Class<Mst_GSTSetup>();
     orv::ui::Register_Form_Class<Mst_Tax>();
     orv::ui::Register_Form_Class<Qry_GST_InwardRegister>();

@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
+#include "app/Menu_Tree.h"
 #include "app/Name_Lookups.h"
 #include "app/Posting.h"
 #include "app/Segments.h"
@@ -305,16 +306,17 @@ void Accrual_Entry_Form::Wire_Grid() {
     // No key works on the GL code: the lines are built, never typed. This
     // runs before the shared key handling, which then sees no key.
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (VSFTran->Col() == jcol::GLCode) keyCode = 0;
+        if (VSFTran->Col() == jcol::GLCode && !openGlRows_.count(VSFTran->Row())) keyCode = 0;
     });
-    On(VSFTran, &VSFlexGrid::KeyDownEdit, this, [this](int, int c, int& keyCode, int) {
-        if (c == jcol::GLCode) keyCode = 0;
+    On(VSFTran, &VSFlexGrid::KeyDownEdit, this, [this](int row, int c, int& keyCode, int) {
+        if (c == jcol::GLCode && !openGlRows_.count(row)) keyCode = 0;
     });
     orv::entry::Line_Form_Hooks hooks;
     hooks.args = [this] {
         orv::entry::Line_Args a;
         a.company = txtCompanyCode->text().toInt();
-        a.docCode = QStringLiteral("25");
+        // A handed-over line without a GL code takes one as a journal line does.
+        if (!openGlRows_.count(VSFTran->Row())) a.docCode = QStringLiteral("25");
         a.trxType = txtTrxType->text();
         return a;
     };
@@ -326,6 +328,7 @@ void Accrual_Entry_Form::Wire_Grid() {
     lines_->Wire(hooks);
     // Amounts are typed on the "9999" line alone; no GL code anywhere.
     auto locked = [this](int row, int c) {
+        if (openGlRows_.count(row)) return false;
         return c == jcol::GLCode ||
                ((c == jcol::AmountDr || c == jcol::AmountCr) && VSFTran->TextMatrix(row, jcol::GLCode) != QLatin1String("9999"));
     };
@@ -377,6 +380,29 @@ void Accrual_Entry_Form::Layout_Grid(bool linkShown) {
     VSFTran->SetColComboList(jcol::PartyType, QStringLiteral(" ; |S;Supplier|C;Client|E;Employee|D;Depositor|O;Other|I;Issuer"));
 }
 
+bool Accrual_Entry_Form::Prefill_Journal(int company, const QVariantList& lines) {
+    if (!User_Holds_Program(QStringLiteral("JV-Income Accrual"))) {
+        MsgBox(QStringLiteral("You are not authorised to enter income accrual journals"), vbExclamation);
+        return false;
+    }
+    // An accrual on the form, loaded or typed, is not thrown away unasked.
+    if (Is_Loaded() && (loaded_ || mTrxId != 0 || lines_->Last_Line_Row() > 0) &&
+        MsgBox(QStringLiteral("The voucher on the form will be cleared. Do you want to continue?"), vbYesNo + vbQuestion) !=
+            vbYes)
+        return false;
+    Open_New(Jv_Mode::Enter);
+    if (company > 0) {
+        ctlPeriod->Init_Connection(company);
+        txtCompanyCode->setText(QString::number(company));
+        txtCompanyDesc->setText(Get_Company_Name(company));
+    }
+    orv::entry::Line_Args a;
+    a.company = company;
+    for (int row : lines_->Fill_Handed_Over(lines, a)) openGlRows_.insert(row);
+    Show_Totals();
+    return true;
+}
+
 void Accrual_Entry_Form::Reset_Accrual_Form(bool readBarrel) {
     // Company, type and what the type brings carry over to the next accrual.
     QList<std::pair<QLineEdit*, std::pair<QString, QString>>> kept;
@@ -423,6 +449,7 @@ void Accrual_Entry_Form::Start_New_Document() {
 }
 
 void Accrual_Entry_Form::Clear_Click(bool readBarrel) {
+    openGlRows_.clear();
     Reset_Accrual_Form(readBarrel);
     Layout_Grid(true);
     Txt_Dr->clear();

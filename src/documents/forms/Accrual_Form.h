@@ -1,4 +1,6 @@
 #pragma once
+#include <QVariantList>
+#include <set>
 #include "documents/forms/Jv_Form_Parts.h"
 #include "platform/ui/Form.h"
 
@@ -42,6 +44,14 @@ public:
     Q_INVOKABLE void Populate_JV(int trxId, int finderMode);
     // A report's drill-down (see docs/ARCHITECTURE.md).
     Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
+    // Another program's hand-over (the older service-tax worksheet): the form
+    // cleared and opened for a new journal with these lines, asked first when
+    // a document is on it and refused without the grant of "JV-Income
+    // Accrual". Each line is a map of "GLCode", "Particulars", "Team",
+    // "Location", "AmountDr" and "AmountCr"; a line handed over without a
+    // GL code takes the user's typing and F9 in its GL Code and amount
+    // cells. A company of 0 leaves the header to the user.
+    Q_INVOKABLE bool Prefill_Journal(int company, const QVariantList& lines);
 
     qint32 Trx_Id() const { return mTrxId; }
     Jv_Mode Mode() const { return mode_; }
@@ -108,6 +118,7 @@ private:
     Jv_Mode mode_ = Jv_Mode::View;
     bool modeGiven_ = false;
     qint32 mTrxId = 0;
+    std::set<int> openGlRows_;   // handed-over lines whose GL code the user enters
     double mBarrelStart = 0, mBarrelEnd = 0, mBarrelNext = 0;
     QString mBarrelAuto = QStringLiteral("N");
     bool loaded_ = false;        // the form's Tag "U": a saved accrual is shown

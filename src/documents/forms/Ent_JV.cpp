@@ -8,6 +8,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/Header_Checks.h"
 #include "app/kit/Lov_Access.h"
+#include "app/Menu_Tree.h"
 #include "app/Name_Lookups.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
@@ -207,6 +208,28 @@ void Jv_Entry_Form::Open_New(Jv_Mode mode) {
     Ensure_Loaded();
     Clear_Click();
     Show();
+}
+
+bool Jv_Entry_Form::Prefill_Journal(int company, const QVariantList& lines) {
+    const QString program = docCode_ == 14 ? QStringLiteral("Journal Voucher") : QStringLiteral("JV-Memo");
+    if (!User_Holds_Program(program)) {
+        MsgBox(QStringLiteral("You are not authorised to enter journal vouchers"), vbExclamation);
+        return false;
+    }
+    // A journal on the form, loaded or typed, is not thrown away unasked.
+    if (Is_Loaded() && (loaded_doc_ || mTrxId != 0 || lines_->Last_Line_Row() > 0) &&
+        MsgBox(QStringLiteral("The voucher on the form will be cleared. Do you want to continue?"), vbYesNo + vbQuestion) !=
+            vbYes)
+        return false;
+    Open_New(Jv_Mode::Enter);
+    ctlPeriod->Init_Connection(company);
+    txtCompanyCode->setText(QString::number(company));
+    txtCompanyDesc->setText(Get_Company_Name(company));
+    orv::entry::Line_Args a;
+    a.company = company;
+    lines_->Fill_Handed_Over(lines, a);
+    Show_Totals();
+    return true;
 }
 
 void Jv_Entry_Form::Layout_Grid() {

@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 
 #include <QString>
+#include <QVariantList>
 #include <memory>
 
 class QGroupBox;
@@ -29,6 +30,15 @@ public:
     Q_INVOKABLE void Open_Document(int trxId, bool viewOnly);
     // Shows the form empty for a new document in the given mode.
     void Open_New(Jv_Mode mode);
+    // Another program's hand-over (the service-tax and transaction-charge
+    // worksheets): the form cleared and opened for a new journal of the
+    // company with these lines; the user completes the type and date and
+    // saves it here. Asks before it discards a journal on the form and needs
+    // the user's grant of the journal's entry program. Each line is a map of
+    // "GLCode", "Particulars", "Team", "Location", "Form", "AmountDr" and
+    // "AmountCr" (amounts as numbers, whatever their sign). False when
+    // nothing was filled.
+    Q_INVOKABLE bool Prefill_Journal(int company, const QVariantList& lines);
 
     qint32 Trx_Id() const { return mTrxId; }
     Jv_Mode Mode() const { return mode_; }

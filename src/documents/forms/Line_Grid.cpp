@@ -1671,3 +1671,52 @@ void Line_Grid::Wire(Line_Form_Hooks hooks) {
 }
 
 } // namespace orv::entry
+
+namespace orv::entry {
+
+bool Line_Grid::Apply_Gl_Code(int row, const QString& code, const Line_Args& a) {
+    if (code.isEmpty()) return false;
+    QStringList gl;
+    {
+        const auto [sql, values] = Gl_Query(&code, a);
+        orv::db::Recordset rs;
+        Init_Recordset(rs);
+        rs.Open(sql, values);
+        if (rs.RecordCount() == 0) return false;
+        for (int i = 0; i < 12; ++i) gl << rs[i].Str();
+    }
+    Write_Gl_Columns(row, gl);
+    grid_.SetTextMatrix(row, col::GLCode, code);
+    return true;
+}
+
+std::vector<int> Line_Grid::Fill_Handed_Over(const QVariantList& lines, const Line_Args& a) {
+    auto& g = grid_;
+    auto amount = [](const QVariant& v) {
+        const QString text = v.toString();
+        return text.isEmpty() ? QString() : orv::money::PaiseText(orv::money::ParsePaise(text).value_or(0));
+    };
+    std::vector<int> withoutGl;
+    int row = 1;
+    for (const QVariant& v : lines) {
+        const QVariantMap m = v.toMap();
+        if (g.Rows() <= row) g.SetRows(row + 1);
+        g.SetTextMatrix(row, col::SrNo, QString::number(row));
+        if (!Apply_Gl_Code(row, m.value(QStringLiteral("GLCode")).toString(), a)) {
+            g.SetTextMatrix(row, col::Dummy, QStringLiteral("N"));
+            withoutGl.push_back(row);
+        }
+        g.SetTextMatrix(row, col::Particulars, m.value(QStringLiteral("Particulars")).toString());
+        if (g.TextMatrix(row, col::LockTeam).isEmpty()) g.SetTextMatrix(row, col::Team, m.value(QStringLiteral("Team")).toString());
+        g.SetTextMatrix(row, col::Location, m.value(QStringLiteral("Location")).toString());
+        if (m.contains(QStringLiteral("Form"))) g.SetTextMatrix(row, col::Form, m.value(QStringLiteral("Form")).toString());
+        g.SetTextMatrix(row, col::AmountDr, amount(m.value(QStringLiteral("AmountDr"))));
+        g.SetTextMatrix(row, col::AmountCr, amount(m.value(QStringLiteral("AmountCr"))));
+        ++row;
+    }
+    if (g.Rows() <= row) g.SetRows(row + 1);
+    Calc_DrCr_Totals();
+    return withoutGl;
+}
+
+} // namespace orv::entry

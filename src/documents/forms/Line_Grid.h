@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <QDate>
 #include <QPointer>
 #include <QString>
@@ -134,6 +135,17 @@ public:
     // code. A row below an empty GL code that holds data is one too: the
     // totals count it and Check_Lines refuses the save.
     int Last_Line_Row() const;
+    // A GL code put on a row by another program's hand-over, as the GL-code
+    // cell's rule writes it when a user types it (its flags, description,
+    // form type, locked team, default particulars); no dialog is opened.
+    // False, with nothing written, when the code is not one the cell accepts.
+    bool Apply_Gl_Code(int row, const QString& code, const Line_Args& a);
+    // Another program's lines written from row 1 down (a map a line: "GLCode",
+    // "Particulars", "Team", "Location", "Form", "AmountDr", "AmountCr"), one
+    // empty row kept below them, the totals worked out again. A line whose
+    // GL code the cell would refuse (or none) keeps none and counts in the
+    // totals; the rows of such lines come back.
+    std::vector<int> Fill_Handed_Over(const QVariantList& lines, const Line_Args& a);
     // Empty when every line may be saved, else the message naming the first
     // line without a GL code that holds data.
     QString Check_Lines() const;

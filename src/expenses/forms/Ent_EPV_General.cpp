@@ -1051,6 +1051,10 @@ bool Ent_EPV_General::Prefill_Voucher(int company, const QString& supplierCode, 
                                orv::money::PaiseText(orv::money::ParsePaise(m.value(QStringLiteral("Amount")).toString())
                                                          .value_or(0)));
         VSFTran->SetTextMatrix(row, lc::DrCr, m.value(QStringLiteral("DrCr")).toString());
+        // A line of a deal (the service tax on its brokerage) keeps the deal and its segment.
+        if (m.contains(QStringLiteral("Form"))) VSFTran->SetTextMatrix(row, lc::Form, m.value(QStringLiteral("Form")).toString());
+        VSFTran->SetTextMatrix(row, lc::DealNo, m.value(QStringLiteral("DealNo")).toString());
+        VSFTran->SetTextMatrix(row, lc::DealId, m.value(QStringLiteral("DealId")).toString());
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT GM_ACC_TYPE FROM ZB_GLMST WHERE GM_GLCODE = ?"), {gl});
         if (rs.RecordCount()) VSFTran->SetTextMatrix(row, lc::AccType, rs[0].Str());

@@ -52,7 +52,8 @@ public:
     // type, the inward bill and the supply type. Asks before it discards a
     // voucher on the form; needs the user's grant of "Expense Voucher".
     // Each line is a map of "GLCode", "Particulars", "Team", "Location",
-    // "Amount" (a number) and "DrCr". False when nothing was filled.
+    // "Amount" (a number) and "DrCr", and for a deal's line "Form", "DealNo"
+    // and "DealId". False when nothing was filled.
     Q_INVOKABLE bool Prefill_Voucher(int company, const QString& supplierCode, const QString& glCode,
                                      const QVariantList& lines);
 

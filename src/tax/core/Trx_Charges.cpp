@@ -1,0 +1,108 @@
+#include "tax/core/Trx_Charges.h"
+
+#include "tax/core/STax_Worksheets.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+
+namespace orv::tax {
+
+namespace {
+QDate Month_Of(const QDate& d) { return QDate(d.year(), d.month(), 1); }
+} // namespace
+
+qint64 Lakhs_To_Paise(const QString& text) {
+    QString t = text.trimmed();
+    bool negative = t.startsWith(QLatin1Char('-'));
+    if (negative || t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
+    const int dot = t.indexOf(QLatin1Char('.'));
+    QString whole = dot < 0 ? t : t.left(dot);
+    QString frac = dot < 0 ? QString() : t.mid(dot + 1);
+    // x 100,000 rupees = x 10,000,000 paise: seven decimals move left of the point.
+    frac = frac.leftJustified(8, QLatin1Char('0'));
+    const qint64 paise = (whole + frac.left(7)).toLongLong() + (frac.at(7) >= QLatin1Char('5') ? 1 : 0);
+    return negative ? -paise : paise;
+}
+
+std::vector<Trx_Month> Read_Trx_Turnover(orv::db::Connection& c, int company, const QDate& from, const QDate& to) {
+    std::map<QDate, Trx_Month> months;
+    const QDateTime start(from, QTime(0, 0)), end(to.addMonths(1), QTime(0, 0));
+    {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral(
+                    "SELECT D.DL_STATUS, D.DL_TRADE_TIME, DD.DD_PARTY_TYPE, D.DL_QFV"
+                    " FROM ZB_DEALSLIP_A D JOIN ZB_DEALSLIP_DETAILS_A DD ON DD.DD_TRXID = D.DL_TRXID"
+                    " WHERE D.DL_COMPANY = ? AND DD.DD_INTERNAL_YN = 'N' AND D.DL_STKEXCH = '02'"
+                    " AND (D.DL_STATUS = 'F' OR (D.DL_STATUS = 'C' AND D.DL_CANCEL_TYPE = 'F'))"
+                    " AND DD.DD_PARTY_TYPE IN ('S', 'B') AND D.DL_TRADE_TIME >= ? AND D.DL_TRADE_TIME < ?"),
+                {company, start, end});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QDate m = Month_Of(rs["DL_TRADE_TIME"].DateTime().date());
+            Trx_Month& t = months[m];
+            t.month = m;
+            const qint64 qfv = rs["DL_QFV"].Paise();
+            const bool confirmed = rs["DL_STATUS"].Str() == QLatin1String("F");
+            const bool seller = rs["DD_PARTY_TYPE"].Str() == QLatin1String("S");
+            (confirmed ? (seller ? t.purchaseConfirm : t.sellConfirm) : (seller ? t.purchaseCancel : t.sellCancel)) += qfv;
+        }
+    }
+    {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT IF_TRADE_DATETIME, IF_TRXTYPE, DL_QFV FROM ZB_DEALSLIP_IMP_FINAL"
+                               " WHERE DL_COMPANY = ? AND IF_CONFIRM_YN = 'O' AND IF_INTERNAL_YN = 'N'"
+                               " AND IF_TRXTYPE IN ('PURCHASE', 'SALE')"
+                               " AND IF_TRADE_DATETIME >= ? AND IF_TRADE_DATETIME < ?"),
+                {company, start, end});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QDate m = Month_Of(rs["IF_TRADE_DATETIME"].DateTime().date());
+            Trx_Month& t = months[m];
+            t.month = m;
+            const qint64 amount = Lakhs_To_Paise(rs["DL_QFV"].Str());
+            (rs["IF_TRXTYPE"].Str() == QLatin1String("PURCHASE") ? t.purchaseCancel : t.sellCancel) += amount;
+        }
+    }
+    std::vector<Trx_Month> out;
+    for (auto& [m, t] : months) out.push_back(t);
+    return out;
+}
+
+qint64 Trx_Charges_Paise(qint64 turnoverRupees) {
+    const qint64 slab = 250'000'000'000LL;
+    if (turnoverRupees <= slab) return Mul_Div_Paise(turnoverRupees, 1, 20000);
+    return 12'500'000 + Mul_Div_Paise(turnoverRupees - slab, 1, 50000);
+}
+
+std::map<QDate, qint64> Read_Trx_Paid(orv::db::Connection& c, int company, const QDate& from, const QDate& to) {
+    std::map<QDate, qint64> paid;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DT_PERIOD, DT_TRXCHGS_PAID FROM ZB_DEALSLIP_TRXCHGS_A"
+                           " WHERE DT_COMPANY = ? AND DT_PERIOD BETWEEN ? AND ?"),
+            {company, from, to});
+    for (; !rs.Eof(); rs.MoveNext()) paid[rs["DT_PERIOD"].Date()] = rs["DT_TRXCHGS_PAID"].Paise();
+    return paid;
+}
+
+bool Trx_Paid_Exists(orv::db::Connection& c, int company, const QDate& month) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT 1 FROM ZB_DEALSLIP_TRXCHGS_A WHERE DT_COMPANY = ? AND DT_PERIOD = ?"), {company, month});
+    return !rs.Eof();
+}
+
+void Save_Trx_Paid(orv::db::Connection& c, int company, const QDate& month, qint64 paise) {
+    orv::db::Transaction trx(c);
+    c.LockTableForWrite(QStringLiteral("ZB_DEALSLIP_TRXCHGS_A"));
+    const bool exists = Trx_Paid_Exists(c, company, month);
+    orv::db::Row r(QStringLiteral("ZB_DEALSLIP_TRXCHGS_A"));
+    r.Set_Paise(QStringLiteral("DT_TRXCHGS_PAID"), paise);
+    if (exists) {
+        r.Update(c, QStringLiteral("DT_COMPANY = ? AND DT_PERIOD = ?"), {company, month});
+    } else {
+        r.Set(QStringLiteral("DT_COMPANY"), company).Set(QStringLiteral("DT_PERIOD"), month);
+        r.Insert(c);
+    }
+    trx.Commit();
+}
+
+} // namespace orv::tax

@@ -1,0 +1,188 @@
+#include "tax/forms/Calculate_STax_QV.h"
+
+#include "tax/core/STax_Queries.h"
+#include "tax/core/STax_Worksheets.h"
+
+#include "app/App_Conn.h"
+#include "platform/db/Connection.h"
+#include "app/kit/Lov_Access.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::money::PaiseText;
+using orv::money::PlainPaiseText;
+
+namespace {
+enum Col {
+    cHidden = 0, cTrxId, cClientCode, cClient, cTrxType, cDocNo, cBillNo, cDocDate, cAccrIncome, cAccrSTax, cAccrCess,
+    cAccrCess2, cTotSTax, cSTaxPerc, cToBeRecd, cSTaxDiff, cRecvdIncome, cRecvdSTax, cRecvdCess, cRecvdCess2, cBrTrxType,
+    cBrNo, cBrDate, cNetRecvd, cSTaxPayable, cCessPayable, cTotPayable
+};
+
+orv::tax::Worksheet_Setup Setup() {
+    orv::tax::Worksheet_Setup s;
+    s.companyNameTitle = QStringLiteral("Name");
+    s.defaultCode = QStringLiteral("1");
+    s.defaultName = QStringLiteral("Velmont & Co Pvt. Ltd.");
+    s.columns = {{"", 200, 1, false, true},
+                 {"TrxId", 200, 1},
+                 {"Client code", 750, 6},
+                 {"Client", 1200, 15},
+                 {"Trx Type", 600, 6},
+                 {"Doc No", 600, 6},
+                 {"DN Ref No", 1035, 20},
+                 {"Doc Date", 1005, 11},
+                 {"Brokerage Billed", 1005, 10},
+                 {"STax Billed", 600, 8},
+                 {"Cess Billed", 600, 6},
+                 {"Sec.Cess Billed", 1000, 6},
+                 {"Tot STax +Cess", 675, 8},
+                 {"Stax % appl.", 555, 8},
+                 {"Stax tobe recd.", 600, 8, false, true},
+                 {"STax Diff.", 705, 8, false, true},
+                 {"Brokerage Recvd", 1005, 10},
+                 {"STax Recvd", 630, 8},
+                 {"Cess Recvd", 705, 6},
+                 {"Sec.Cess Recvd", 1005, 6},
+                 {"BR Trx Type", 750, 6},
+                 {"BR No", 600, 6},
+                 {"BR Date", 795, 11},
+                 {"Net Recvd Amt", 840, 10},
+                 {"STax Payable", 800, 8},
+                 {"Cess Payable", 800, 8},
+                 {"Tot. Payable", 800, 8}};
+    s.autoSearch = 2;
+    s.centredHeadings = 0;
+    s.totalColumns = {cNetRecvd, cAccrIncome, cToBeRecd, cRecvdIncome, cRecvdSTax, cSTaxPayable, cCessPayable, cTotPayable};
+    s.checkColumn = true;
+    s.printFile = QStringLiteral("calc_st.txt");
+    s.printTitle = QStringLiteral("Service Tax Calculation on Brokerage(QV)");
+    return s;
+}
+
+QString Month_Text(const QDate& d) { return d.toString(QStringLiteral("MMM-yyyy")); }
+QString Date_Text(const QDate& d) { return d.toString(QStringLiteral("dd-MMM-yyyy")); }
+
+} // namespace
+
+Calculate_STax_QV::Calculate_STax_QV() : frame_(std::make_unique<orv::tax::Worksheet_Frame>(*this, Setup())) {
+    setWindowTitle(QStringLiteral("Calculate Service Tax on Brokerage"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    frame_->Add_Company_Row(rows);
+    const Pick_Row type = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Income Type"), {.readOnly = true});
+    txtTrxType = type.box;
+    type.button->setText(QStringLiteral("..."));
+    dtp_from_prd = rows.Date("dtp_from_prd", QStringLiteral("Receipts From"));
+    dtp_to_prd = rows.Date("dtp_to_prd", QStringLiteral("To"));
+    outer->addLayout(rows.Layout());
+    frame_->Add_Grid_And_Buttons(*outer);
+    Button_Strip own(this, *outer);
+    own.Add("cmdJV", "SAVE", QStringLiteral("Create Journal Voucher"), [this] { cmdJV_Click(); });
+    On(type.button, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
+    frame_->Open_Receipt_On_Double_Click(cTrxId);
+
+    // The income type stays through Clear and a company pick.
+    frame_->set_defaults = [this] {
+        dtp_from_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
+        dtp_to_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
+    };
+    frame_->view = [this] { View(); };
+    frame_->headings = [this] {
+        return std::pair{orv::tax::Receipts_Heading(dtp_from_prd->Value(), dtp_to_prd->Value()),
+                         txtTrxType->text()};
+    };
+    frame_->print_adjust = [this](VSFlexGrid& g) {
+        frame_->Show_Totals(g);
+        for (int c : {cNetRecvd, cAccrIncome, cRecvdSTax, cSTaxPayable}) g.SetColAlignment(c, 7);
+    };
+}
+
+Calculate_STax_QV::~Calculate_STax_QV() = default;
+
+void Calculate_STax_QV::Form_Load() { frame_->Form_Load(); }
+
+void Calculate_STax_QV::Form_Activate() { frame_->Maximize(); }
+
+void Calculate_STax_QV::cmdTrxType_Click() { frame_->Pick_Income_Type(txtTrxType); }
+
+void Calculate_STax_QV::View() {
+    const orv::tax::Bound_Query q =
+        orv::tax::Receipts_Basis_Query(frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value(), Tag(txtTrxType));
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(q.sql, q.values);
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("No Records Found"), vbInformation);
+        return;
+    }
+    VSFlexGrid& g = *frame_->vsfg;
+    g.SetRows(1 + rs.RecordCount());
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        const qint64 accIncome = rs["ACCR_INCOME"].Paise(), accSTax = rs["ACCR_STAX"].Paise(),
+                     accCess = rs["ACCR_CESS"].Paise(), accCess2 = rs["ACCR_CESS2"].Paise();
+        const qint64 recIncome = rs["RECVD_INCOME"].Paise(), recSTax = rs["RECVD_STAX"].Paise(),
+                     recCess = rs["RECVD_CESS"].Paise(), recCess2 = rs["RECVD_CESS2"].Paise();
+        const qint64 billedTax = accSTax + accCess + accCess2;
+        g.SetTextMatrix(r, cTrxId, rs["TM_TRXID"].Str());
+        g.SetTextMatrix(r, cClientCode, rs["TM_PARTYCODE"].Str());
+        g.SetTextMatrix(r, cClient, rs["CM_NAME"].Str());
+        g.SetTextMatrix(r, cTrxType, rs["JV_TRXTYPE"].Str());
+        g.SetTextMatrix(r, cDocNo, rs["JV_DOCNO"].Str());
+        g.SetTextMatrix(r, cBillNo, rs["JV_BILLNO"].Str());
+        g.SetTextMatrix(r, cDocDate, Date_Text(rs["JV_DOCDATE"].Date()));
+        g.SetTextMatrix(r, cAccrIncome, PaiseText(accIncome));
+        g.SetTextMatrix(r, cAccrSTax, PaiseText(accSTax));
+        g.SetTextMatrix(r, cAccrCess, PaiseText(accCess));
+        g.SetTextMatrix(r, cAccrCess2, PaiseText(accCess2));
+        g.SetTextMatrix(r, cTotSTax, PaiseText(billedTax));
+        g.SetTextMatrix(r, cSTaxPerc,
+                        accIncome != 0 ? PaiseText(orv::tax::Mul_Div_Paise(billedTax, 10000, accIncome)) : QStringLiteral("0"));
+        g.SetTextMatrix(r, cSTaxDiff, PaiseText(-billedTax));
+        g.SetTextMatrix(r, cRecvdIncome, PaiseText(recIncome));
+        g.SetTextMatrix(r, cRecvdSTax, PaiseText(recSTax));
+        g.SetTextMatrix(r, cRecvdCess, PaiseText(recCess));
+        g.SetTextMatrix(r, cRecvdCess2, PaiseText(recCess2));
+        g.SetTextMatrix(r, cBrTrxType, rs["BR_TRXTYPE"].Str());
+        g.SetTextMatrix(r, cBrNo, rs["BR_DOCNO"].Str());
+        g.SetTextMatrix(r, cBrDate, Date_Text(rs["BR_DOCDATE"].Date()));
+        g.SetTextMatrix(r, cNetRecvd, PaiseText(recSTax + recIncome + recCess + recCess2));
+        g.SetTextMatrix(r, cSTaxPayable, PaiseText(recSTax));
+        g.SetTextMatrix(r, cCessPayable, PlainPaiseText(recCess + recCess2));
+        g.SetTextMatrix(r, cTotPayable, PlainPaiseText(recSTax + recCess + recCess2));
+    }
+    frame_->Show_Totals();
+}
+
+void Calculate_STax_QV::cmdJV_Click() {
+    VSFlexGrid& g = *frame_->vsfg;
+    if (g.Rows() < 2) {
+        MsgBox(QStringLiteral("Cannot Create Journal Voucher"), vbInformation);
+        return;
+    }
+    // The service tax received, from the Total row; the GL code is the user's to enter.
+    QVariantList lines;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (!g.IsSubtotal(r)) continue;
+        const qint64 payable = orv::money::LeadingPaise(g.TextMatrix(r, cSTaxPayable)).value_or(0);
+        if (payable == 0) continue;
+        lines << QVariantMap{{QStringLiteral("GLCode"), QString()},
+                             {QStringLiteral("Particulars"),
+                              QStringLiteral("Service tax @8% Payable on Receipts from ") + Month_Text(dtp_from_prd->Value()) +
+                                  QStringLiteral("-") + Month_Text(dtp_to_prd->Value())},
+                             {QStringLiteral("Team"), QStringLiteral("AI")},
+                             {QStringLiteral("Location"), QStringLiteral("ALL")},
+                             {QStringLiteral("AmountCr"), PlainPaiseText(payable)}};
+    }
+    orv::tax::Hand_To_Journal(QStringLiteral("Ent_JV"), frame_->Company(), lines);
+}

@@ -1,0 +1,194 @@
+#include "tax/forms/Rep_STax_On_Brokerage.h"
+
+#include "tax/core/STax_Queries.h"
+#include "tax/core/STax_Worksheets.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Lov_Access.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::money::PaiseText;
+using orv::money::PlainPaiseText;
+
+namespace {
+enum Col {
+    cTrxId = 0, cClientCode, cClient, cTrxType, cDocNo, cBillNo, cDocDate, cType, cAccr0, cTotTax = 14, cPerc, cToBeRecd,
+    cDiff, cRecvd0 = 18, cAdj0 = 24, cTotAdj = 30, cBrTrxType, cBrNo, cBrDate, cNetRecvd, cClose0 = 35, cCloseTotal = 41,
+    cBrTrxId = 42
+};
+const char* const kKinds[] = {"INCOME", "STAX", "CESS", "CESS2", "SBCESS", "KKCESS"};
+
+orv::tax::Worksheet_Setup Setup() {
+    orv::tax::Worksheet_Setup s;
+    s.companyNameTitle = QStringLiteral("Name");
+    s.defaultCode = QStringLiteral("1");
+    s.defaultName = QStringLiteral("Velmont & Co Pvt. Ltd.");
+    s.columns = {{"TrxId", 200, 1, false, true},   {"Client code", 750, 6},      {"Client", 1200, 15},
+                 {"Trx Type", 600, 6},             {"Doc No", 600, 6},           {"DN Ref No", 1035, 20},
+                 {"Doc Date", 1005, 11},           {"Type", 1005, 10},           {"Brokerage Billed", 1005, 10},
+                 {"STax Billed", 600, 8},          {"Cess Billed", 600, 6},      {"Sec.Cess Billed", 600, 6},
+                 {"SB Cess Billed", 600, 6},       {"KK Cess Billed", 600, 0},   {"Tot STax +Cess", 675, 8},
+                 {"Stax % appl.", 555, 8},         {"Stax tobe recd.", 600, 8, false, true},
+                 {"STax Diff.", 705, 8, false, true},                            {"Brokerage Recvd", 1005, 10},
+                 {"STax Recvd", 630, 8},           {"Cess Recvd", 705, 6},       {"Sec.Cess Recvd", 705, 6},
+                 {"SB Cess Recvd", 705, 6},        {"KK Cess Recvd", 705, 0},    {"Brokerage Adj", 1005, 10},
+                 {"STax Adj", 705, 8},             {"Cess Adj", 705, 6},         {"Sec.Cess Adj", 705, 6},
+                 {"SB Cess Adj", 705, 6},          {"KK Cess Adj", 705, 0},      {"Total Adj", 840, 12},
+                 {"BR Trx Type", 750, 6},          {"BR No", 600, 6},            {"BR Date", 795, 11},
+                 {"Net Recvd Amt", 840, 10},       {"Closing Brokerage", 1005, 10}, {"Closing STax", 705, 8},
+                 {"Closing Cess", 705, 6},         {"Closing Sec.Cess", 705, 6}, {"Closing SB Cess", 705, 6},
+                 {"Closing KK Cess", 705, 0},      {"Closing Total", 840, 12},   {"BR Trxid", 200, 1, false, true}};
+    s.autoSearch = 2;
+    s.centredHeadings = -2;
+    s.totalColumns = {34, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21, 22, 23, 16, 24, 25, 26, 27, 28, 29, 30,
+                      35, 36, 37, 38, 39, 40, 41};
+    s.printFile = QStringLiteral("calc_st.txt");
+    s.printTitle = QStringLiteral("Service Tax Calculation on Brokerage(QV)");
+    return s;
+}
+
+QString Month_Text(const QDate& d) { return d.toString(QStringLiteral("MMM-yyyy")); }
+QString Date_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
+qint64 Cell(VSFlexGrid& g, int row, int col) { return orv::money::LeadingPaise(g.TextMatrix(row, col)).value_or(0); }
+
+} // namespace
+
+Rep_STax_On_Brokerage::Rep_STax_On_Brokerage() : frame_(std::make_unique<orv::tax::Worksheet_Frame>(*this, Setup())) {
+    setWindowTitle(QStringLiteral("Calculate Service Tax on Brokerage(Accrual Basis)"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    frame_->Add_Company_Row(rows);
+    const Pick_Row type = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Income Type"), {.readOnly = true});
+    txtTrxType = type.box;
+    type.button->setText(QStringLiteral("..."));
+    dtp_from_prd = rows.Date("dtp_from_prd", QStringLiteral("Income Accrued  From"));
+    dtp_to_prd = rows.Date("dtp_to_prd", QStringLiteral("To"));
+    outer->addLayout(rows.Layout());
+    frame_->Add_Grid_And_Buttons(*outer);
+    if (auto* clear = findChild<QPushButton*>(QStringLiteral("Cmd_Clear"))) clear->setToolTip(QStringLiteral("Clear Form"));
+    On(type.button, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
+    On(frame_->vsfg, &VSFlexGrid::LeaveCell, this, [this] { Recalculate_Closings(); });
+    frame_->Open_Receipt_On_Double_Click(cBrTrxId);
+
+    frame_->set_defaults = [this] {
+        dtp_from_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
+        dtp_to_prd->Set_Value(orv::tax::Worksheet_Frame::This_Month());
+    };
+    frame_->view = [this] { View(); };
+    frame_->editable = [this](int row, int col) {
+        return col >= cAdj0 && col < cAdj0 + 6 && !frame_->vsfg->TextMatrix(row, cAccr0).isEmpty();
+    };
+    frame_->headings = [this] {
+        return std::pair{orv::tax::Receipts_Heading(dtp_from_prd->Value(), dtp_to_prd->Value()),
+                         txtTrxType->text()};
+    };
+    frame_->print_adjust = [this](VSFlexGrid& g) {
+        frame_->Show_Totals(g);
+        for (int c : {34, 8, 19}) g.SetColAlignment(c, 7);
+    };
+}
+
+Rep_STax_On_Brokerage::~Rep_STax_On_Brokerage() = default;
+
+void Rep_STax_On_Brokerage::Form_Load() { frame_->Form_Load(); }
+
+void Rep_STax_On_Brokerage::Form_Activate() { frame_->Maximize(); }
+
+void Rep_STax_On_Brokerage::cmdTrxType_Click() { frame_->Pick_Income_Type(txtTrxType); }
+
+void Rep_STax_On_Brokerage::View() {
+    const orv::tax::Bound_Query q =
+        orv::tax::Accrual_Basis_Query(frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value(), Tag(txtTrxType));
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(q.sql, q.values);
+    if (rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("No Records Found"), vbInformation);
+        return;
+    }
+    VSFlexGrid& g = *frame_->vsfg;
+    // One empty row stays under the last filled one.
+    g.SetRows(2 + rs.RecordCount());
+    QString previous;
+    bool first = true;
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        const QString incTrxId = rs["INC_TRXID"].Str();
+        const QString brKind = rs["BR_JVTRX"].Str();
+        if (first || incTrxId != previous || brKind.isEmpty()) {
+            g.SetTextMatrix(r, cClientCode, rs["TM_PARTYCODE"].Str());
+            g.SetTextMatrix(r, cClient, rs["CLIENT"].Str());
+            g.SetTextMatrix(r, cTrxType, rs["JV_TRXTYPE"].Str());
+            g.SetTextMatrix(r, cDocNo, rs["JV_DOCNO"].Str());
+            g.SetTextMatrix(r, cBillNo, rs["JV_BILLNO"].Str());
+            g.SetTextMatrix(r, cDocDate, Date_Text(rs["JV_DOCDATE"].Date()));
+            g.SetTextMatrix(r, cType, rs["INC_JVTRX"].Str());
+            qint64 tax = 0;
+            for (int k = 0; k < 6; ++k) {
+                const qint64 a = rs[QStringLiteral("ACCR_") + QLatin1String(kKinds[k])].Paise();
+                g.SetTextMatrix(r, cAccr0 + k, PaiseText(a));
+                if (k > 0) tax += a;
+            }
+            const qint64 income = Cell(g, r, cAccr0);
+            g.SetTextMatrix(r, cTotTax, PaiseText(tax));
+            g.SetTextMatrix(r, cPerc, income != 0 ? PaiseText(orv::tax::Mul_Div_Paise(tax, 10000, income)) : QStringLiteral("0"));
+        }
+        first = false;
+        previous = incTrxId;
+        if (g.TextMatrix(r, cType).isEmpty()) g.SetTextMatrix(r, cType, brKind);
+        g.SetTextMatrix(r, cTrxId, incTrxId);
+        g.SetTextMatrix(r, cBrTrxId, rs["BR_TRXID"].Str());
+        g.SetTextMatrix(r, cDiff, PaiseText(Cell(g, r, cToBeRecd) - Cell(g, r, cTotTax)));
+        qint64 net = 0;
+        for (int k = 0; k < 6; ++k) {
+            const qint64 v = rs[QStringLiteral("RECVD_") + QLatin1String(kKinds[k])].Paise();
+            g.SetTextMatrix(r, cRecvd0 + k, PaiseText(v));
+            net += v;
+        }
+        g.SetTextMatrix(r, cNetRecvd, PaiseText(net));
+        g.SetTextMatrix(r, cBrTrxType, rs["BR_TRXTYPE"].Str());
+        g.SetTextMatrix(r, cBrNo, rs["BR_DOCNO"].Str());
+        g.SetTextMatrix(r, cBrDate, Date_Text(rs["BR_DOCDATE"].Date()));
+        const bool firstOfDocument = g.TextMatrix(r, cTrxId) != g.TextMatrix(r - 1, cTrxId);
+        qint64 total = 0;
+        for (int k = 0; k < 6; ++k) {
+            const qint64 closing = (firstOfDocument ? Cell(g, r, cAccr0 + k) : Cell(g, r - 1, cClose0 + k)) -
+                                   Cell(g, r, cRecvd0 + k);
+            g.SetTextMatrix(r, cClose0 + k, PlainPaiseText(closing));
+            total += closing;
+        }
+        g.SetTextMatrix(r, cCloseTotal, PlainPaiseText(total));
+    }
+    frame_->Show_Totals();
+}
+
+void Rep_STax_On_Brokerage::Recalculate_Closings() {
+    VSFlexGrid& g = *frame_->vsfg;
+    for (int r = 1; r < g.Rows(); ++r) {
+        // The Total row and the empty row under the data hold no document.
+        if (g.IsSubtotal(r) || g.TextMatrix(r, cTrxId).isEmpty()) continue;
+        const bool firstOfDocument = r == 1 || g.TextMatrix(r, cTrxId) != g.TextMatrix(r - 1, cTrxId);
+        qint64 adjustments = 0, total = 0;
+        for (int k = 0; k < 6; ++k) {
+            const qint64 opening = firstOfDocument ? 0 : Cell(g, r - 1, cClose0 + k);
+            const qint64 closing =
+                opening + (firstOfDocument ? 1 : -1) * Cell(g, r, cAccr0 + k) - Cell(g, r, cRecvd0 + k) - Cell(g, r, cAdj0 + k);
+            g.SetTextMatrix(r, cClose0 + k, PlainPaiseText(closing));
+            adjustments += Cell(g, r, cAdj0 + k);
+            total += closing;
+        }
+        g.SetTextMatrix(r, cTotAdj, PlainPaiseText(adjustments));
+        g.SetTextMatrix(r, cCloseTotal, PlainPaiseText(total));
+    }
+}

@@ -1,0 +1,129 @@
+#include "tax/forms/STax_Template_old.h"
+
+#include "tax/forms/Worksheet_Frame.h"
+
+#include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "app/kit/Form_Utilities.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/shell/Report_Text.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::tax::Leading_Number;
+
+namespace {
+// Two decimals, the half away from zero.
+QString Two_Decimals(double value) { return orv::money::PaiseText(orv::money::ToPaise(value)); }
+} // namespace
+
+STax_Template_old::STax_Template_old() {
+    setWindowTitle(QStringLiteral("Service tax"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    Txt_Stax_Perc = rows.Text("Txt_Stax_Perc", QStringLiteral("Service Tax %"));
+    Txt_OSInc = rows.Text("Txt_OSInc", QStringLiteral("Outstanding Income"));
+    Txt_OSStax = rows.Text("Txt_OSStax", QStringLiteral("Outstanding S.Tax"));
+    Txt_RecvdInc = rows.Text("Txt_RecvdInc", QStringLiteral("Received Income"));
+    Txt_RecvdStax = rows.Text("Txt_RecvdStax", QStringLiteral("Received S.Tax"));
+    outer->addLayout(rows.Layout());
+    auto* results = Named(new QGroupBox(QStringLiteral("Results"), this), "Frame1");
+    Form_Rows res(results, true);
+    Txt_DervInc = res.Text("Txt_DervInc", QStringLiteral("Derived Income"), {.readOnly = true});
+    Txt_BalInc = res.Text("Txt_BalInc", QStringLiteral("Balance Income"), {.readOnly = true});
+    Txt_ReduceInc = res.Text("Txt_ReduceInc", QStringLiteral("Reduced Income"), {.readOnly = true});
+    Txt_StaxPay = res.Text("Txt_StaxPay", QStringLiteral("S.Tax Payable"), {.readOnly = true});
+    outer->addWidget(results);
+    auto* buttons = new QHBoxLayout;
+    auto* calc = Named(new QPushButton(QStringLiteral("Calculate"), this), "Cmd_calculate");
+    auto* jv = Named(new QPushButton(QStringLiteral("Create JV"), this), "Cmd_JV");
+    auto* print = Named(new QPushButton(QStringLiteral("Print"), this), "Cmd_Print");
+    auto* close = Named(new QPushButton(QStringLiteral("Close"), this), "Cmd_Close");
+    for (QPushButton* b : {calc, jv, print, close}) buttons->addWidget(b);
+    outer->addLayout(buttons);
+    On(calc, &QPushButton::clicked, this, [this] { Cmd_calculate_Click(); });
+    On(jv, &QPushButton::clicked, this, [this] { Cmd_JV_Click(); });
+    On(print, &QPushButton::clicked, this, [this] { Cmd_Print_Click(); });
+    On(close, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void STax_Template_old::Form_Load() { Center_Form(*this); }
+
+void STax_Template_old::Cmd_calculate_Click() {
+    const double rate = Leading_Number(Txt_Stax_Perc->text());
+    if (rate == 0) {
+        MsgBox(QStringLiteral("Enter Sevice tax %"), vbOKOnly);
+        return;
+    }
+    // Each step reads the two-decimal figure the step before it wrote.
+    Txt_DervInc->setText(Two_Decimals(Leading_Number(Txt_RecvdStax->text()) * 100 / rate));
+    Txt_BalInc->setText(Two_Decimals(Leading_Number(Txt_RecvdInc->text()) - Leading_Number(Txt_DervInc->text())));
+    Txt_ReduceInc->setText(Two_Decimals(Leading_Number(Txt_BalInc->text()) * 100 / (rate + 100)));
+    Txt_StaxPay->setText(Two_Decimals(rate * Leading_Number(Txt_ReduceInc->text()) / 100));
+}
+
+void STax_Template_old::Cmd_JV_Click() {
+    const qint64 payable = orv::money::LeadingPaise(Txt_StaxPay->text()).value_or(0);
+    if (payable == 0) return;
+    // The payable, whatever its sign, on both lines; the GL codes are the user's.
+    const QString amount = orv::money::PlainPaiseText(payable);
+    auto line = [&](const char* particulars, const char* side) {
+        return QVariantMap{{QStringLiteral("GLCode"), QString()},
+                           {QStringLiteral("Particulars"), QString::fromLatin1(particulars)},
+                           {QStringLiteral("Team"), QStringLiteral("AI")},
+                           {QStringLiteral("Location"), QStringLiteral("ALL")},
+                           {QString::fromLatin1(side), amount}};
+    };
+    orv::tax::Hand_To_Journal(QStringLiteral("Ent_JV_IncAccr"), 0,
+                              {line("Income", "AmountDr"), line("Service Tax Receivable", "AmountCr")});
+}
+
+void STax_Template_old::Cmd_Print_Click() {
+    Wait_Cursor wait;
+    const QString dashes(37, QLatin1Char('-'));
+    const QString indent(9, QLatin1Char(' '));
+    orv::shell::Report_File f(g_AppDataPath + QStringLiteral("\\stax.TXT"));
+    Init_Printer_Codes();
+    auto line = [&](const QString& text = QString()) { f.Print_Line(indent + text); };
+    auto figure = [&](const char* label, const QString& text, bool gap = true) {
+        line(QString::fromLatin1(label).leftJustified(20) + text);
+        if (gap) line();
+    };
+    line();
+    line();
+    line(dashes);
+    line(QStringLiteral("Service Tax on Income Received"));
+    line(dashes);
+    figure("Sevice Tax %", Txt_Stax_Perc->text());
+    figure("Outstanding Income", Txt_OSInc->text());
+    figure("Outstanding S.Tax", Txt_OSStax->text());
+    figure("Received Income", Txt_RecvdInc->text());
+    figure("Received S.tax", Txt_RecvdStax->text(), false);
+    line(dashes);
+    figure("Derived Income", Txt_DervInc->text());
+    figure("Balance Income", Txt_BalInc->text());
+    figure("Reduced Income", Txt_ReduceInc->text());
+    figure("S.Tax Payable", Txt_StaxPay->text());
+    line(dashes);
+    line();
+    // A longer short name is printed whole rather than refused.
+    f.Print(indent + QStringLiteral("Entered By:") + g_UserShortName.rightJustified(6));
+    f.Tab(40);
+    f.Print_Line(QStringLiteral("Approve by: "));
+    line(QStringLiteral("           ") + Format_Sql_Date(App_Conn().ServerNow().date()));
+    f.Close();
+    Print_File(f.Path());
+}
