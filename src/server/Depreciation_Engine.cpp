@@ -244,7 +244,12 @@ void Register_Depreciation_Engine_Routines() {
         RequireParams(kCalculate, p, 2);
         const QString year = p[0].Value.toString().trimmed();
         const int company = p[1].Value.toInt();
-        Compute_Year_Depreciation(c, company, year);
+        // A year whose asset year is closed (or not defined) has nothing to compute.
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? "
+                               "AND GC_ASSETYEAR_STATUS = 'O'"),
+                {company, year});
+        if (rs[0].Lng() > 0) Compute_Year_Depreciation(c, company, year);
     });
 }
 

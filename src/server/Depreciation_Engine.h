@@ -62,7 +62,8 @@ QString Asset_Year_Of(orv::db::Connection& c, int company, const QDate& period);
 // and written-down value forward and deletes the year's rows.
 void Close_Year_Depreciation(orv::db::Connection& c, int company, const QString& year);
 
-// "Pkg_FA_Depreciation.Calculate_Year_Depreciation" (year, company).
+// "Pkg_FA_Depreciation.Calculate_Year_Depreciation" (year, company): the
+// year's missing rows when its asset year is open, nothing otherwise.
 void Register_Depreciation_Engine_Routines();
 
 } // namespace orv::server

@@ -1,6 +1,7 @@
 #include "assets/forms/Ast_DepreJV.h"
 
 #include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
@@ -28,7 +29,7 @@ Ast_DepreJV::Ast_DepreJV() {
 
     Fra_Main = Named(new QFrame(this), "Fra_Main");
     auto* main = new QVBoxLayout(Fra_Main);
-    Form_Rows rows(Fra_Main, true);
+    Form_Rows rows(Fra_Main);
     const Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
     Txt_Company = company.box;
     Cmd_Company = company.button;
@@ -63,7 +64,7 @@ Ast_DepreJV::Ast_DepreJV() {
 
 void Ast_DepreJV::Form_Load() {
     Center_Form(*this);
-    const QDate today = QDate::currentDate();
+    const QDate today = Get_Server_Date().date();
     DTP_Period->Set_Value(QDate(today.year(), today.month(), 1));
     DTP_Period_Change();
     Init_Pending_Grid();
