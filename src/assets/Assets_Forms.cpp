@@ -7,6 +7,7 @@
 #include "assets/forms/Ast_Opening.h"
 #include "assets/forms/Ast_Run_TaxDepre.h"
 #include "assets/forms/Ast_TaxGroups.h"
+#include "assets/forms/Ast_Update_TaxWDV.h"
 #include "platform/ui/Form.h"
 
 void Register_Assets_Forms() {
@@ -17,4 +18,5 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Opening>();
     orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();
     orv::ui::Register_Form_Class<Ast_TaxGroups>();
+    orv::ui::Register_Form_Class<Ast_Update_TaxWDV>();
 }
