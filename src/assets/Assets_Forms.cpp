@@ -8,6 +8,7 @@
 #include "assets/forms/Ast_Mst_SubLoc.h"
 #include "assets/forms/Ast_Opening.h"
 #include "assets/forms/Ast_Rep_Monthly_Depre.h"
+#include "assets/forms/Ast_Rep_TaxAssetAdditions.h"
 #include "assets/forms/Ast_Run_TaxDepre.h"
 #include "assets/forms/Ast_TaxGroups.h"
 #include "assets/forms/Ast_Update_TaxWDV.h"
@@ -22,6 +23,7 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Mst_SubLoc>();
     orv::ui::Register_Form_Class<Ast_Opening>();
     orv::ui::Register_Form_Class<Ast_Rep_Monthly_Depre>();
+    orv::ui::Register_Form_Class<Ast_Rep_TaxAssetAdditions>();
     orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();
     orv::ui::Register_Form_Class<Ast_TaxGroups>();
     orv::ui::Register_Form_Class<Ast_Update_TaxWDV>();
