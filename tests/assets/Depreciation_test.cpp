@@ -10,6 +10,9 @@
 #include "server/Books_Check.h"
 #include "server/Depreciation_Engine.h"
 #include "server/Tax_Depreciation.h"
+#include "support/TestDatabase.h"
+
+#include <QProcess>
 
 namespace orv::assets {
 namespace {
@@ -108,6 +111,29 @@ TEST_F(Depreciation, CreateJvPostsTheMonthsPendingRowsOnce) {
     EXPECT_EQ(Jv(QDate(2024, 5, 1)).lines, 4);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_DEPRE"), 25);
     EXPECT_EQ(Count("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'CJV'"), 9);
+}
+
+TEST_F(Depreciation, TwoSessionsPressingCreateJvAtOnceMakeOneJournal) {
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (int i = 0; i < 2; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->start(orv::test::BuildDir() + QStringLiteral("/orvelle-assetworker"),
+                 orv::test::DatabaseArguments(options) + QStringList{"jv", "1", "2024-04-01"});
+        workers.push_back(std::move(p));
+    }
+    QStringList outcomes;
+    for (auto& p : workers) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        outcomes << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+    }
+    outcomes.sort();
+    ASSERT_EQ(outcomes.size(), 2);
+    EXPECT_TRUE(outcomes[0].startsWith("created ")) << outcomes.join(" | ").toStdString();
+    EXPECT_EQ(outcomes[1], "refused Assets not found for JV");
+    EXPECT_EQ(Count("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_DEPRE WHERE DP_ADJ_TYPE = 'N'"), 24);
+    EXPECT_TRUE(orv::ledger::Check_Books(conn()).isEmpty());
 }
 
 TEST_F(Depreciation, CreateJvRefusalsWriteNothing) {
