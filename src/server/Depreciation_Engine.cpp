@@ -171,8 +171,10 @@ int Compute_Year_Depreciation(Connection& c, int company, const QString& year, q
         for (const Depre_Month& m : Asset_Year_Depreciation(a, y)) {
             Row row(QStringLiteral("ZB_FA_DEPRE"));
             row.Set({{"DP_ID", r[0].Lng()}, {"DP_ASSET_CODE", r[1].Value}, {"DP_QUANTITY", r[2].Value},
-                     {"DP_TYPE", QStringLiteral("D")}, {"DP_PERIOD", m.period}, {"DP_GLCODE", r[3].Str()},
-                     {"DP_ADJ_TYPE", QStringLiteral("N")}, {"DP_COMPANY", company}});
+                     {"DP_PERIOD", m.period}, {"DP_GLCODE", r[3].Str()}});
+            // Constants in the text: fewer values to bind in a long statement.
+            row.Set_Sql("DP_TYPE", QStringLiteral("'D'")).Set_Sql("DP_ADJ_TYPE", QStringLiteral("'N'"))
+                .Set_Sql("DP_COMPANY", QString::number(company));
             row.Set_Paise("DP_AMOUNT", m.amountPaise)
                 .Set_Paise("DP_OP_DEPRE", m.openingPaise)
                 .Set_Paise("DP_AMOUNT_OWN", m.ownPaise)

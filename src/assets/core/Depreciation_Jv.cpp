@@ -12,6 +12,8 @@
 #include "platform/db/Transaction.h"
 #include "server/Depreciation_Engine.h"
 
+#include <map>
+
 namespace orv::assets {
 
 using orv::db::Recordset;
@@ -101,6 +103,14 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
     const QDateTime now = c.ServerNow();
     std::vector<Row> lines;
     int srNo = 0;
+    // A business segment per GL code and team, looked up once.
+    std::map<std::pair<QString, QString>, QString> segments;
+    auto segment = [&](const QString& gl, const QString& team) {
+        const auto key = std::make_pair(gl, team);
+        auto it = segments.find(key);
+        if (it == segments.end()) it = segments.emplace(key, Get_GL_Activity(gl, team)).first;
+        return it->second;
+    };
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs[0].Lng();
         const qint64 amount = rs[8].Paise();
@@ -121,7 +131,7 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
                    {"TM_DRCR_FLG", debit ? QStringLiteral("D") : QStringLiteral("C")}, {"TM_PARTICULARS", narration},
                    {"TM_LINK_TRXID", out.trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", r.user},
                    {"TM_ENTRYDATE", now}, {"TM_ASSET_ID", id}, {"TM_JVTRX", kJvDepreciation},
-                   {"TM_DEAL_TYPE", Get_GL_Activity(gl, team)}, {"TM_EMP_NO", rs[7].Str()}});
+                   {"TM_DEAL_TYPE", segment(gl, team)}, {"TM_EMP_NO", rs[7].Str()}});
             lines.push_back(std::move(l));
         }
     }

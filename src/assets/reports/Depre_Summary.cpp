@@ -6,6 +6,8 @@
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Grid_Format.h"
 
+#include <unordered_map>
+
 namespace orv::assets {
 
 namespace {
@@ -37,30 +39,39 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
         own = QStringLiteral(" AND (a.AH_OWNERSHIP_FLG = 'L' OR a.AH_LEASE_CONVERSION_DATE >= ?)");
         ownValues << s.toEnd;
     }
-    // The range's depreciation, whether the range has rows, and the open
-    // year's months before it (taken off the written-down value held).
     const QString sql = QStringLiteral(
         "SELECT COALESCE(a.AH_ASSET_GRP, '0') AS GRP, a.AH_ASSET_CODE, a.AH_LEASED_ID, a.AH_SHORT_DESC, a.AH_DEPRE_RATE, "
         "a.AH_WDV, a.AH_LEASE_CONVERSION_DATE, a.AH_ASSET_COST, a.AH_BASIS_FLG, COALESCE(m.SM_DESC, 'Not Defined'), "
-        "a.AH_OWNERSHIP_FLG, a.AH_IN_SERVICE_DATE, COALESCE(d.DEPRN, 0), COALESCE(d.N, 0), COALESCE(d.BEFORE_S, 0) "
+        "a.AH_OWNERSHIP_FLG, a.AH_IN_SERVICE_DATE, a.AH_ID "
         "FROM ZB_FA_ASSETS_HEADER a "
         "LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 31 AND m.SM_CODE = a.AH_ASSET_GRP "
-        "LEFT JOIN (SELECT DP_ID, "
-        " SUM(CASE WHEN DP_PERIOD >= ? AND DP_PERIOD <= ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS DEPRN, "
-        " SUM(CASE WHEN DP_PERIOD >= ? AND DP_PERIOD <= ? THEN 1 ELSE 0 END) AS N, "
-        " SUM(CASE WHEN DP_PERIOD < ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS BEFORE_S "
-        " FROM ZB_FA_DEPRE WHERE DP_COMPANY = ? GROUP BY DP_ID) d ON d.DP_ID = a.AH_ID "
         "WHERE a.AH_COMPANY = ? AND (a.AH_RETIRE_FLG = 'N' OR (a.AH_RETIRE_FLG = 'Y' AND a.AH_RETIRE_DATE >= ?))%1 "
         "ORDER BY 1, a.AH_ASSET_CODE").arg(own);
-    QVariantList values{s.fromMonth, s.toMonth, s.fromMonth, s.toMonth, s.fromMonth, s.company, s.company, s.fromMonth};
+    QVariantList values{s.company, s.fromMonth};
     values << ownValues;
+    // Per asset: the range's depreciation, whether the range has rows, and
+    // the open year's months before it (taken off the written-down value
+    // held). Read apart and matched by asset: one pass over each table.
+    struct Sums { qint64 deprn = 0, before = 0; bool inRange = false; };
+    std::unordered_map<qint64, Sums> sums;
+    orv::db::For_Each_Row(c,
+                          QStringLiteral("SELECT DP_ID, SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END), "
+                                         "SUM(CASE WHEN DP_PERIOD >= ? THEN 1 ELSE 0 END), "
+                                         "SUM(CASE WHEN DP_PERIOD < ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) "
+                                         "FROM ZB_FA_DEPRE WHERE DP_COMPANY = ? AND DP_PERIOD <= ? GROUP BY DP_ID"),
+                          {s.fromMonth, s.fromMonth, s.fromMonth, s.company, s.toMonth},
+                          [&](const orv::db::Row_Values& r) {
+                              sums[r[0].Lng()] = {r[1].Paise(), r[3].Paise(), r[2].Lng() > 0};
+                          });
     std::vector<Summary_Asset> out;
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QDate inService = rs[11].Date();
         const bool opening = inService.isValid() && inService < s.fromMonth;
-        const bool addition = inService.isValid() && inService >= s.fromStart && inService <= s.toEnd && rs[13].Lng() > 0;
+        const auto found = sums.find(rs[12].Lng());
+        const Sums sum = found == sums.end() ? Sums{} : found->second;
+        const bool addition = inService.isValid() && inService >= s.fromStart && inService <= s.toEnd && sum.inRange;
         const bool wanted = s.assets == Summary_Assets::Opening     ? opening
                             : s.assets == Summary_Assets::Additions ? addition
                                                                     : opening || addition;
@@ -76,8 +87,8 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
         a.wdvBasis = rs[8].Str() == QLatin1String("R");
         a.rate = rs[4].Str();
         a.costPaise = rs[7].Paise();
-        a.opWdvPaise = rs[5].Paise() - rs[14].Paise();
-        a.deprnPaise = rs[12].Paise();
+        a.opWdvPaise = rs[5].Paise() - sum.before;
+        a.deprnPaise = sum.deprn;
         out.push_back(a);
     }
     return out;
