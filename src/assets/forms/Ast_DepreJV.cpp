@@ -7,6 +7,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "assets/core/Depreciation_Jv.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -81,11 +82,8 @@ void Ast_DepreJV::Init_Pending_Grid() {
 }
 
 void Ast_DepreJV::Cmd_Company_Click() {
-    const auto pick = Pick_Into(Txt_Company,
-                                QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                               "ORDER BY CP_COMPANYID"),
-                                {}, QStringLiteral("Select Company"));
-    if (pick.Chosen()) DTP_Period_Change();
+    Pick_Company(Txt_Company);
+    if (!Tag(Txt_Company).isEmpty()) DTP_Period_Change();
 }
 
 void Ast_DepreJV::DTP_Period_Change() {

@@ -5,6 +5,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "assets/reports/Depre_Schedule.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
@@ -132,9 +133,7 @@ void Ast_Depre_Schedule_New::Layout_Detail_Grid() { Layout_Grid(*PG->Inner_Grid,
 void Ast_Depre_Schedule_New::Layout_Summary_Grid() { Layout_Grid(*PG_Sum->Inner_Grid, true); }
 
 void Ast_Depre_Schedule_New::cmdCompany_Click() {
-    Pick_Into(TxtCompany,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(TxtCompany);
 }
 
 void Ast_Depre_Schedule_New::cmdYear_Click() {

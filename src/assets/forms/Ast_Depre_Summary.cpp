@@ -5,6 +5,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "assets/reports/Depre_Summary.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
@@ -93,9 +94,7 @@ void Ast_Depre_Summary::Layout_Asset_Grid() {
 }
 
 void Ast_Depre_Summary::CmdCompany_Click() {
-    Pick_Into(TxtCompany,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(TxtCompany);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "assets/reports/Monthly_Depre.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
@@ -134,9 +135,7 @@ void Ast_Rep_Monthly_Depre::Layout_Month_Grid(const std::vector<std::pair<QDate,
 }
 
 void Ast_Rep_Monthly_Depre::Cmd_Company_Click() {
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Company);
 }
 
 void Ast_Rep_Monthly_Depre::cmdYear_Click() {

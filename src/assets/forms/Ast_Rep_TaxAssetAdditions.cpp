@@ -5,6 +5,8 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
+#include "assets/forms/Asset_Picks.h"
 #include "assets/reports/Tax_Additions.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Globals.h"
@@ -53,17 +55,12 @@ void Ast_Rep_TaxAssetAdditions::Form_Load() {
 }
 
 void Ast_Rep_TaxAssetAdditions::Cmd_Company_Click() {
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Company);
 }
 
 void Ast_Rep_TaxAssetAdditions::cmdYear_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT DISTINCT GC_YEAR AS Year FROM ZB_FIN_CALENDER WHERE GC_TAX_STATUS = 'O' ORDER BY GC_YEAR"),
-                  App_Conn(), 1, QStringLiteral("Select Year"), 500, 500);
-    txtYear->setText(lov.Get_Column_1());
-    if (!lov.Chosen()) cmdYear->setFocus();
+    txtYear->setText(Pick_Open_Tax_Year());
+    if (txtYear->text().isEmpty()) cmdYear->setFocus();
 }
 
 void Ast_Rep_TaxAssetAdditions::cmd_Run_Click() {

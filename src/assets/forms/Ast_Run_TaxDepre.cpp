@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Command.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -35,9 +36,7 @@ Ast_Run_TaxDepre::Ast_Run_TaxDepre() {
 void Ast_Run_TaxDepre::Form_Load() { Center_Form(*this); }
 
 void Ast_Run_TaxDepre::Cmd_Company_Click() {
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Company);
 }
 
 void Ast_Run_TaxDepre::cmd_Year_Click() {

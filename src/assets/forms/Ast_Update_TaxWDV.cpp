@@ -3,7 +3,9 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "assets/core/Tax_Wdv.h"
+#include "assets/forms/Asset_Picks.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
@@ -106,22 +108,18 @@ void Ast_Update_TaxWDV::Reset_WDV_Grid() {
 }
 
 void Ast_Update_TaxWDV::Cmd_Company_Click() {
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Company);
 }
 
 void Ast_Update_TaxWDV::cmdYear_Click() {
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT DISTINCT GC_YEAR AS Year FROM ZB_FIN_CALENDER WHERE GC_TAX_STATUS = 'O' ORDER BY GC_YEAR"),
-                  App_Conn(), 1, QStringLiteral("Select Year"), 500, 500);
-    if (!lov.Chosen()) {
+    const QString year = Pick_Open_Tax_Year();
+    if (year.isEmpty()) {
         txtYear->clear();
         Reset_WDV_Grid();
         if (auto* b = findChild<QPushButton*>(QStringLiteral("cmdYear"))) b->setFocus();
         return;
     }
-    txtYear->setText(lov.Get_Column_1());
+    txtYear->setText(year);
     Load_WDV_Rows();
 }
 
