@@ -136,6 +136,15 @@ TEST_F(Depreciation, TwoSessionsPressingCreateJvAtOnceMakeOneJournal) {
     EXPECT_TRUE(orv::ledger::Check_Books(conn()).isEmpty());
 }
 
+TEST_F(Depreciation, TheJournalGoesIntoThePeriodsHighestOpenRun) {
+    const QDate apr(2024, 4, 1);
+    orv::test::Add_Run(conn(), 1, apr, "01", "O");
+    orv::test::Add_Run(conn(), 1, apr, "02", "C");
+    const Depre_Jv_Result r = Jv(apr);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SUPL_NO = '01'", {r.trxId}), 4);
+    EXPECT_TRUE(orv::ledger::Check_Books(conn()).isEmpty());
+}
+
 TEST_F(Depreciation, CreateJvRefusalsWriteNothing) {
     const QDate apr(2024, 4, 1);
     EXPECT_EQ(Refusal(QDate(2023, 4, 1)), "Assets not found for JV");

@@ -62,13 +62,16 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
 
     g_JvTrx = kJvDepreciation;
     out.trxId = Get_Next_Trx_Id();
-    rs.Open(QStringLiteral("SELECT GS_PERIOD_STATUS, GS_PERIOD, GS_YEAR FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
-                           "AND GS_PERIOD = ? ORDER BY GS_SUPPL_NO DESC") + c.ForUpdate(),
+    // The journal goes into the period's highest open run, read under a lock.
+    rs.Open(QStringLiteral("SELECT GS_PERIOD_STATUS, GS_PERIOD, GS_YEAR, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS "
+                           "WHERE GS_COMPANY = ? AND GS_PERIOD = ? ORDER BY GS_SUPPL_NO DESC") + c.ForUpdate(),
             {r.company, r.period});
     if (rs.RecordCount() == 0) throw Jv_Refusal(QStringLiteral("Period not Defined, cannot Create JV"));
-    if (rs[0].Str() != QLatin1String("O")) throw Jv_Refusal(QStringLiteral("Period not Open, cannot Create JV"));
+    while (!rs.Eof() && rs[0].Str() != QLatin1String("O")) rs.MoveNext();
+    if (rs.Eof()) throw Jv_Refusal(QStringLiteral("Period not Open, cannot Create JV"));
     const QDate period = rs[1].Date();
     const QString year = rs[2].Str();
+    const QString suplNo = rs[3].Str();
 
     rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
                            "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
@@ -125,7 +128,7 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
             const bool debit = (side == 0) == charge;
             Row l(QStringLiteral("ZB_FIN_TRXMAIN"));
             l.Set({{"TM_TRXID", out.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", r.company},
-                   {"TM_TRXTYPE", out.trxType}, {"TM_DOCNO", out.docNo}, {"TM_PERIOD", period}, {"TM_SUPL_NO", r.suplNo},
+                   {"TM_TRXTYPE", out.trxType}, {"TM_DOCNO", out.docNo}, {"TM_PERIOD", period}, {"TM_SUPL_NO", suplNo},
                    {"TM_DOCDATE", docDate}, {"TM_CHARGE_COMPANY", r.company}, {"TM_CHARGE_LOC", rs[5].Str()},
                    {"TM_CHARGE_TEAM", team}, {"TM_GLCODE", gl}, {"TM_AMOUNT_ENTERED", abs}, {"TM_AMOUNT_CONVERTED", abs},
                    {"TM_DRCR_FLG", debit ? QStringLiteral("D") : QStringLiteral("C")}, {"TM_PARTICULARS", narration},

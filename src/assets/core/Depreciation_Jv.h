@@ -20,7 +20,7 @@ struct Depre_Jv_Request {
     int company = 0;
     QDate period;     // first day of the month
     QDate docDate;
-    QString suplNo;   // the period's highest run
+    QString suplNo;   // the period's highest run as shown: empty refuses
     QString user;
 };
 
@@ -37,7 +37,8 @@ QString Period_Highest_Run(orv::db::Connection& c, int company, const QDate& per
 
 // Computes the period's asset year when it is open and rows are missing,
 // then claims the pending rows of the company's assets inside one
-// transaction, writes a pair of lines per group, posts and commits. Refuses
+// transaction, writes a pair of lines per group into the period's highest
+// open run, posts and commits. Refuses
 // (Jv_Refusal, nothing written) with the form's messages.
 Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Request& r);
 

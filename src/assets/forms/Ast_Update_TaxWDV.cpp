@@ -109,6 +109,10 @@ void Ast_Update_TaxWDV::Reset_WDV_Grid() {
 
 void Ast_Update_TaxWDV::Cmd_Company_Click() {
     Pick_Company(Txt_Company);
+    // The grid belongs to the company it was loaded for: a new company
+    // starts from its year again.
+    txtYear->clear();
+    Reset_WDV_Grid();
 }
 
 void Ast_Update_TaxWDV::cmdYear_Click() {
