@@ -2,6 +2,7 @@
 // month claimed and posted once, the asset year closed into the history, and
 // the tax run of a block.
 #include "assets/core/Depreciation_Jv.h"
+#include "assets/reports/Depre_Schedule.h"
 
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/Command.h"
@@ -188,6 +189,12 @@ TEST_F(Depreciation, AssetYearCloseRefusesPendingRowsThenMovesTheYearIntoHistory
     rs.Open("SELECT AH_ACCUM_DEPRE, AH_WDV FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = 2");
     EXPECT_EQ(rs[0].Paise(), 7300000);
     EXPECT_EQ(rs[1].Paise(), 0);
+    // The schedule of the closed year reads the history.
+    const auto schedule = Query_Depre_Schedule(conn(), 1, "2025", QDate(2024, 4, 1), QDate(2025, 3, 31), "C", false);
+    ASSERT_EQ(schedule.size(), 2u);
+    EXPECT_EQ(schedule[1].cells[9].value_or(-1), 0);
+    EXPECT_EQ(schedule[1].cells[10].value_or(-1), 7300000);
+    EXPECT_EQ(schedule[1].cells[15].value_or(-1), 0);
     // A closed asset year computes nothing.
     orv::db::Transaction trx(conn());
     EXPECT_THROW(orv::server::Compute_Year_Depreciation(conn(), 1, QStringLiteral("2025")), orv::db::DbError);
