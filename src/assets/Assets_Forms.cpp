@@ -1,16 +1,30 @@
 // The fixed-asset forms: categories, tax blocks, sub-locations, opening
-// assets and the capitalisation worklist. Reachable by their class names, one line a form.
+// assets, the capitalisation worklist, depreciation and tax depreciation. Reachable by their class names, one line a form.
 #include "assets/forms/Ast_Capitalise.h"
 #include "assets/forms/Ast_Categories.h"
+#include "assets/forms/Ast_DepreJV.h"
+#include "assets/forms/Ast_Depre_Schedule_New.h"
+#include "assets/forms/Ast_Depre_Summary.h"
 #include "assets/forms/Ast_Mst_SubLoc.h"
 #include "assets/forms/Ast_Opening.h"
+#include "assets/forms/Ast_Rep_Monthly_Depre.h"
+#include "assets/forms/Ast_Rep_TaxAssetAdditions.h"
+#include "assets/forms/Ast_Run_TaxDepre.h"
 #include "assets/forms/Ast_TaxGroups.h"
+#include "assets/forms/Ast_Update_TaxWDV.h"
 #include "platform/ui/Form.h"
 
 void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Capitalise>();
     orv::ui::Register_Form_Class<Ast_Categories>();
+    orv::ui::Register_Form_Class<Ast_DepreJV>();
+    orv::ui::Register_Form_Class<Ast_Depre_Schedule_New>();
+    orv::ui::Register_Form_Class<Ast_Depre_Summary>();
     orv::ui::Register_Form_Class<Ast_Mst_SubLoc>();
     orv::ui::Register_Form_Class<Ast_Opening>();
+    orv::ui::Register_Form_Class<Ast_Rep_Monthly_Depre>();
+    orv::ui::Register_Form_Class<Ast_Rep_TaxAssetAdditions>();
+    orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();
     orv::ui::Register_Form_Class<Ast_TaxGroups>();
+    orv::ui::Register_Form_Class<Ast_Update_TaxWDV>();
 }

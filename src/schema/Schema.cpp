@@ -28,6 +28,7 @@ const std::vector<Migration>& AllMigrations() {
         AddBankMigrations(m);
         AddGstMigrations(m);
         AddAssetMigrations(m);
+        AddDepreciationMigrations(m);
         AddEquityMigrations(m);
         AddEquityValuationMigrations(m);
         AddTelephoneMigrations(m);

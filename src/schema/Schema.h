@@ -61,6 +61,7 @@ void AddEmployeeMigrations(std::vector<Migration>& out);
 void AddBankMigrations(std::vector<Migration>& out);
 void AddGstMigrations(std::vector<Migration>& out);
 void AddAssetMigrations(std::vector<Migration>& out);
+void AddDepreciationMigrations(std::vector<Migration>& out);
 void AddEquityMigrations(std::vector<Migration>& out);
 void AddEquityValuationMigrations(std::vector<Migration>& out);
 void AddTelephoneMigrations(std::vector<Migration>& out);

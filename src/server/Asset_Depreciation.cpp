@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "server/Depreciation_Engine.h"
 #include "server/Routines.h"
 
 #include <cmath>
@@ -35,10 +36,9 @@ void Register_Asset_Depreciation_Routines() {
         params.back().Value = rate;
     });
 
-    // The current year's depreciation of an asset just capitalised. The
-    // monthly depreciation run works the amounts out; this step makes sure
-    // the asset is there and its asset year is open for its company, and
-    // refuses otherwise, so that the capitalisation rolls back.
+    // The current year's depreciation of an asset just capitalised: its
+    // monthly rows of the open asset year, from its entry into service. A
+    // missing asset or a closed year refuses, so the capitalisation rolls back.
     RegisterRoutine(kCurrAddition, [](orv::db::Connection& c, std::vector<orv::db::ProcParam>& params) {
         RequireParams(kCurrAddition, params, 3);
         bool ok = false;
@@ -58,6 +58,7 @@ void Register_Asset_Depreciation_Routines() {
             Refuse(kCurrAddition, QStringLiteral("asset year %1 is not open for company %2").arg(year).arg(company));
         if (month > rs[1].Date())
             Refuse(kCurrAddition, QStringLiteral("asset %1 enters service after the asset year %2").arg(id).arg(year));
+        Compute_Year_Depreciation(c, company, year, id);
     });
 }
 

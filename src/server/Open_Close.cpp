@@ -7,6 +7,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "server/Depreciation_Engine.h"
 #include "server/Routines.h"
 #include "server/Year_Balances.h"
 
@@ -249,6 +250,7 @@ void CloseAssetYear(Connection& c, std::vector<ProcParam>& p) {
     const int company = CompanyArg(name, p, 1);
     Lock_Year(c, company, year);
     ReadYear(c, company, year);
+    Close_Year_Depreciation(c, company, year);
     c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_ASSETYEAR_STATUS = 'C' WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
               {company, year});
 }

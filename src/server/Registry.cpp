@@ -3,6 +3,8 @@
 // look-up of a routine; the server library is linked whole, so this file's
 // initialiser that hands the list over is never dropped.
 #include "server/Asset_Depreciation.h"
+#include "server/Depreciation_Engine.h"
+#include "server/Tax_Depreciation.h"
 #include "server/Open_Close.h"
 #include "server/Posting.h"
 #include "server/Routines.h"
@@ -17,6 +19,8 @@ void RegisterAllRoutines() {
     Register_Open_Close_Routines();
     Register_Asset_Depreciation_Routines();
     Register_Salary_Routines();
+    Register_Depreciation_Engine_Routines();
+    Register_Tax_Depreciation_Routines();
 }
 
 namespace {

@@ -118,13 +118,9 @@ TEST_F(AssetMasters, OpeningAssetRefusals) {
 }
 
 TEST_F(AssetMasters, OpeningAssetDeletedOnlyWhenNothingRefersToIt) {
-    // The depreciation rows' table belongs to the depreciation run; a
-    // database without it yet is given the columns the refusal reads.
-    if (!orv::schema::TableExists(conn(), QStringLiteral("ZB_FA_DEPRE")))
-        conn().ExecuteDdl(QStringLiteral("CREATE TABLE ZB_FA_DEPRE (DP_ID INTEGER, DP_YEAR VARCHAR(4), DP_AMOUNT NUMERIC(18,2))"));
     Opening_Asset a = Opening(1);
     Save_Opening_Asset(conn(), a, QStringLiteral("ACCT"));
-    const QString depreciation = QStringLiteral("INSERT INTO ZB_FA_DEPRE (DP_ID, DP_YEAR, DP_AMOUNT) VALUES (1, '2025', 10)");
+    const QString depreciation = QStringLiteral("INSERT INTO ZB_FA_DEPRE (DP_ID, DP_PERIOD, DP_AMOUNT) VALUES (1, '2024-04-01', 10)");
     struct Case { QString setUp, undo, message; };
     const std::vector<Case> cases = {
         {depreciation, "DELETE FROM ZB_FA_DEPRE", "Asset 1 has depreciation and cannot be deleted"},

@@ -270,6 +270,10 @@ bool OpCl_ClPeriod::Check_Depreciation_Jv(int row) {
     // Depreciation keeps its rows in a table of its own, there once that
     // part of the program is.
     if (!orv::schema::TableExists(App_Conn(), QStringLiteral("ZB_FA_DEPRE"))) return true;
+    // The year's depreciation is computed first, so a month never closes
+    // without it.
+    Call_Routine(QStringLiteral("Pkg_FA_Depreciation.Calculate_Year_Depreciation"),
+                 {Text_Param(VSF->TextMatrix(row, 6), 4), Company_Param(Tag(txt_CompFrom))});
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN IS NULL AND DP_PERIOD = ? AND DP_COMPANY = ?"),
             {Row_Period(row), Tag(txt_CompFrom).toInt()});

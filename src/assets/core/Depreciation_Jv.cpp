@@ -1,0 +1,160 @@
+#include "assets/core/Depreciation_Jv.h"
+
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Segments.h"
+#include "app/Session_State.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "server/Depreciation_Engine.h"
+
+#include <map>
+
+namespace orv::assets {
+
+using orv::db::Recordset;
+using orv::db::Row;
+
+namespace {
+
+constexpr int kJvDepreciation = 14;
+
+QString Narration(const QString& adjType, const QString& desc, qint64 id) {
+    QString head = QStringLiteral("Depreciation for ");
+    if (adjType == QLatin1String("M")) head = QStringLiteral("Adjustment in Depreciation (Change in Medthod) for ");
+    else if (adjType == QLatin1String("L")) head = QStringLiteral("Adjustment in Depreciation (Life of Asset is Expired) for ");
+    return head + desc + QStringLiteral("(%1)").arg(id);
+}
+
+} // namespace
+
+QString Period_Highest_Run(orv::db::Connection& c, int company, const QDate& period) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MAX(GS_SUPPL_NO) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ?"),
+            {company, period});
+    return rs[0].Str();
+}
+
+Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Request& r) {
+    if (r.suplNo.trimmed().isEmpty()) throw Jv_Refusal(QStringLiteral("Invalid period"));
+    if (!r.docDate.isValid() || r.docDate < r.period || r.docDate > r.period.addMonths(1).addDays(-1))
+        throw Jv_Refusal(QStringLiteral("Doc Date must fall within the period"));
+    Depre_Jv_Result out;
+    orv::db::Transaction trx(c);
+
+    Recordset rs(c);
+    // The year's rows, for assets that have none yet.
+    const QString assetYear = orv::server::Asset_Year_Of(c, r.company, r.period);
+    if (!assetYear.isEmpty()) {
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? "
+                               "AND GC_ASSETYEAR_STATUS = 'O'"),
+                {r.company, assetYear});
+        if (rs[0].Lng() > 0) orv::server::Compute_Year_Depreciation(c, r.company, assetYear);
+    }
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FA_DEPRE d JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = d.DP_ID "
+                           "WHERE d.DP_TRXID_MAIN IS NULL AND a.AH_COMPANY = ? AND d.DP_PERIOD = ?"),
+            {r.company, r.period});
+    if (rs[0].Lng() == 0) throw Jv_Refusal(QStringLiteral("Assets not found for JV"));
+
+    g_JvTrx = kJvDepreciation;
+    out.trxId = Get_Next_Trx_Id();
+    // The journal goes into the period's highest open run, read under a lock.
+    rs.Open(QStringLiteral("SELECT GS_PERIOD_STATUS, GS_PERIOD, GS_YEAR, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS "
+                           "WHERE GS_COMPANY = ? AND GS_PERIOD = ? ORDER BY GS_SUPPL_NO DESC") + c.ForUpdate(),
+            {r.company, r.period});
+    if (rs.RecordCount() == 0) throw Jv_Refusal(QStringLiteral("Period not Defined, cannot Create JV"));
+    while (!rs.Eof() && rs[0].Str() != QLatin1String("O")) rs.MoveNext();
+    if (rs.Eof()) throw Jv_Refusal(QStringLiteral("Period not Open, cannot Create JV"));
+    const QDate period = rs[1].Date();
+    const QString year = rs[2].Str();
+    const QString suplNo = rs[3].Str();
+
+    rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
+                           "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+            {r.company});
+    if (rs.RecordCount() == 0) throw Jv_Refusal(QStringLiteral("Transaction type of Computer generated JV not defined"));
+    out.trxType = rs[0].Str();
+    rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?") +
+                c.ForUpdate(),
+            {out.trxType, r.company, year});
+    if (rs.RecordCount() == 0 || rs[0].IsNull())
+        throw Jv_Refusal(QStringLiteral("Document barrel for Computer generated JV for year %1 not defined").arg(year));
+    out.docNo = rs[0].Lng();
+    c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = ? WHERE TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?"),
+              {out.docNo + 1, out.trxType, r.company, year});
+
+    // The rows still pending are claimed for this journal: a second run
+    // finds none of them.
+    const long claimed = c.Execute(
+        QStringLiteral("UPDATE ZB_FA_DEPRE SET DP_TRXID_MAIN = ?, DP_TRXTYPE = ?, DP_DOCNO = ? WHERE DP_TRXID_MAIN IS NULL "
+                       "AND DP_PERIOD = ? AND DP_ID IN (SELECT AH_ID FROM ZB_FA_ASSETS_HEADER WHERE AH_COMPANY = ?)"),
+        {out.trxId, out.trxType, out.docNo, r.period, r.company});
+    if (claimed == 0) throw Jv_Refusal(QStringLiteral("Assets not found for JV"));
+
+    rs.Open(QStringLiteral("SELECT d.DP_ID, d.DP_ADJ_TYPE, d.DP_GLCODE, a.AH_ACCDEPRE_ACC, a.AH_SHORT_DESC, a.AH_CHG_LOCATION, "
+                           "a.AH_CHG_TEAM, a.AH_EMPLOYEE, SUM(d.DP_AMOUNT) FROM ZB_FA_DEPRE d "
+                           "JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = d.DP_ID WHERE d.DP_TRXID_MAIN = ? "
+                           "GROUP BY d.DP_ID, d.DP_ADJ_TYPE, d.DP_GLCODE, a.AH_ACCDEPRE_ACC, a.AH_SHORT_DESC, "
+                           "a.AH_CHG_LOCATION, a.AH_CHG_TEAM, a.AH_EMPLOYEE "
+                           "ORDER BY d.DP_ID, d.DP_ADJ_TYPE, d.DP_GLCODE"),
+            {out.trxId});
+    const QDateTime docDate(r.docDate, QTime(0, 0));
+    const QDateTime now = c.ServerNow();
+    std::vector<Row> lines;
+    int srNo = 0;
+    // A business segment per GL code and team, looked up once.
+    std::map<std::pair<QString, QString>, QString> segments;
+    auto segment = [&](const QString& gl, const QString& team) {
+        const auto key = std::make_pair(gl, team);
+        auto it = segments.find(key);
+        if (it == segments.end()) it = segments.emplace(key, Get_GL_Activity(gl, team)).first;
+        return it->second;
+    };
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 id = rs[0].Lng();
+        const qint64 amount = rs[8].Paise();
+        const QString narration = Narration(rs[1].Str(), rs[4].Str(), id);
+        const QString team = rs[6].Str();
+        const QVariant abs = orv::money::DbAmount(amount < 0 ? -amount : amount);
+        const bool charge = amount >= 0;
+        for (int side = 0; side < 2; ++side) {
+            ++srNo;
+            if (srNo > 32767) throw orv::db::DbError(6, QStringLiteral("Overflow"));
+            const QString gl = side == 0 ? rs[2].Str() : rs[3].Str();
+            const bool debit = (side == 0) == charge;
+            Row l(QStringLiteral("ZB_FIN_TRXMAIN"));
+            l.Set({{"TM_TRXID", out.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", r.company},
+                   {"TM_TRXTYPE", out.trxType}, {"TM_DOCNO", out.docNo}, {"TM_PERIOD", period}, {"TM_SUPL_NO", suplNo},
+                   {"TM_DOCDATE", docDate}, {"TM_CHARGE_COMPANY", r.company}, {"TM_CHARGE_LOC", rs[5].Str()},
+                   {"TM_CHARGE_TEAM", team}, {"TM_GLCODE", gl}, {"TM_AMOUNT_ENTERED", abs}, {"TM_AMOUNT_CONVERTED", abs},
+                   {"TM_DRCR_FLG", debit ? QStringLiteral("D") : QStringLiteral("C")}, {"TM_PARTICULARS", narration},
+                   {"TM_LINK_TRXID", out.trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", r.user},
+                   {"TM_ENTRYDATE", now}, {"TM_ASSET_ID", id}, {"TM_JVTRX", kJvDepreciation},
+                   {"TM_DEAL_TYPE", segment(gl, team)}, {"TM_EMP_NO", rs[7].Str()}});
+            lines.push_back(std::move(l));
+        }
+    }
+    for (size_t i = 0; i < lines.size(); i += 400) {
+        std::vector<Row> part(lines.begin() + i, lines.begin() + std::min(lines.size(), i + 400));
+        Row::Insert_All(c, part);
+    }
+    out.lines = srNo;
+    Post_Doc_In_Save(out.trxId);
+    trx.Commit();
+    return out;
+}
+
+std::vector<Pending_Jv> Pending_Depreciation_Jvs(orv::db::Connection& c) {
+    std::vector<Pending_Jv> out;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT DP_COMPANY, DP_PERIOD FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN IS NULL "
+                           "ORDER BY DP_COMPANY, DP_PERIOD"));
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Int(), rs[1].Date()});
+    return out;
+}
+
+} // namespace orv::assets

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+namespace orv::ui { class VSFlexGrid; }
+
+// "Enter Income Tax WDV": the opening written-down value of each tax block
+// of a company and year, as stored, with the user's adjustment; new blocks
+// may be added, stored ones are never removed.
+class Ast_Update_TaxWDV : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ast_Update_TaxWDV();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Cmd_Company_Click();
+    void cmdYear_Click();
+    void cmdSave_Click();
+    void Reset_WDV_Grid();
+    void Load_WDV_Rows();
+    void Calc_Revised_WDV(int row);
+    void Pick_Tax_Group(int row, int keyCode);
+    void Grid_EnterCell();
+    void Grid_KeyDown(int& keyCode);
+    void Ask_Delete_Row(int row);
+
+    QLineEdit* Txt_Company = nullptr;
+    QLineEdit* txtYear = nullptr;
+    orv::ui::VSFlexGrid* vsfITaxWDV = nullptr;
+    QString loadedYear_;
+};

@@ -1,0 +1,97 @@
+#include "assets/reports/Depre_Schedule.h"
+
+#include "assets/reports/Depre_Summary.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
+namespace orv::assets {
+
+std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int company, const QString& year, const QDate& s,
+                                               const QDate& e, const QString& status, bool lease) {
+    QString depre;
+    QVariantList values;
+    if (status == QLatin1String("O")) {
+        depre = QStringLiteral(
+            "COALESCE(a.AH_ACCUM_DEPRE, 0) + COALESCE(d.BEFORE_S, 0), COALESCE(d.DEPRN, 0), COALESCE(d.OWN, 0), COALESCE(d.LEASE, 0) "
+            "FROM ZB_FA_ASSETS_HEADER a LEFT JOIN (SELECT DP_ID, "
+            " SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS DEPRN, "
+            " SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT_OWN, 0) ELSE 0 END) AS OWN, "
+            " SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT_LEASE, 0) ELSE 0 END) AS LEASE, "
+            " SUM(CASE WHEN DP_PERIOD < ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS BEFORE_S "
+            " FROM ZB_FA_DEPRE WHERE DP_PERIOD <= ? GROUP BY DP_ID) d ON d.DP_ID = a.AH_ID ");
+        values << s << s << s << s << e;
+    } else if (status == QLatin1String("C")) {
+        depre = QStringLiteral(
+            "COALESCE(h.OP, 0), COALESCE(h.DEPRN, 0), COALESCE(h.OWN, 0), COALESCE(h.LEASE, 0) "
+            "FROM ZB_FA_ASSETS_HEADER a JOIN (SELECT DP_ID, SUM(COALESCE(DP_OP_DEPRE, 0)) AS OP, SUM(COALESCE(DP_AMOUNT, 0)) AS DEPRN, "
+            " SUM(COALESCE(DP_AMOUNT_OWN, 0)) AS OWN, SUM(COALESCE(DP_AMOUNT_LEASE, 0)) AS LEASE "
+            " FROM ZB_FA_DEPRE_HISTORY WHERE DP_YEAR = ? GROUP BY DP_ID) h ON h.DP_ID = a.AH_ID ");
+        values << year;
+    } else {
+        throw orv::db::DbError(orv::db::ErrGeneric,
+                               QStringLiteral("Asset year %1 is neither open nor closed, cannot schedule it").arg(year));
+    }
+    const QString own = lease ? QStringLiteral(" AND (a.AH_OWNERSHIP_FLG = 'L' OR a.AH_LEASE_CONVERSION_DATE >= ?)")
+                              : QStringLiteral(" AND a.AH_OWNERSHIP_FLG = 'O' AND (a.AH_LEASE_CONVERSION_DATE IS NULL "
+                                               "OR a.AH_LEASE_CONVERSION_DATE <= ?)");
+    const QString sql =
+        QStringLiteral("SELECT COALESCE(a.AH_ASSET_GRP, '0') AS GRP, a.AH_ASSET_CODE, a.AH_LEASED_ID, a.AH_SHORT_DESC, "
+                       "a.AH_IN_SERVICE_DATE, a.AH_OWNERSHIP_FLG, a.AH_ASSET_COST, COALESCE(m.SM_DESC, 'Not Defined'), "
+                       "a.AH_RETIRE_FLG, a.AH_RETIRE_DATE, a.AH_LEASE_CONVERSION_DATE, ") +
+        depre +
+        QStringLiteral("LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 31 AND m.SM_CODE = a.AH_ASSET_GRP "
+                       "WHERE a.AH_COMPANY = ? AND a.AH_IN_SERVICE_DATE <= ? AND (a.AH_RETIRE_FLG = 'N' OR "
+                       "(a.AH_RETIRE_FLG = 'Y' AND a.AH_RETIRE_DATE >= ?))") +
+        own;
+    values << company << e << s << e;
+    orv::db::Recordset rs(c);
+    rs.Open(sql, values);
+    std::vector<Schedule_Row> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Schedule_Row r;
+        r.group = rs[0].Str();
+        r.code = rs[1].Str() + QStringLiteral("/") + rs[2].Str();
+        r.description = rs[3].Str();
+        r.groupDesc = rs[7].Str();
+        const QDate inService = rs[4].Date(), retired = rs[9].Date(), conv = rs[10].Date();
+        r.type = Ownership_Type(rs[5].Str(), conv, e);
+        const qint64 cost = rs[6].Paise(), op = rs[11].Paise(), d = rs[12].Paise(), dOwn = rs[13].Paise(), dLease = rs[14].Paise();
+        auto& x = r.cells;
+        const bool converted = conv.isValid() && conv >= s && conv <= e;
+        const bool retiredInYear = rs[8].Str() == QLatin1String("Y") && retired.isValid() && retired >= s && retired <= e;
+        if (converted) {
+            if (lease) { x[4] = cost; x[6] = -cost; } else x[6] = cost;
+        } else if (retiredInYear) {
+            x[4] = cost;
+            x[7] = cost;
+        } else if (inService < s) {
+            x[4] = cost;
+        } else {
+            x[5] = cost;
+        }
+        auto v = [&](int col) { return x[col].value_or(0); };
+        x[8] = v(4) + v(5) + v(6) - v(7);
+        if (converted) {
+            if (lease) { x[9] = op; x[10] = dLease; x[11] = -(dLease + op); }
+            else { x[11] = op + dLease; x[10] = dOwn; }
+        } else if (retiredInYear) {
+            x[9] = op;
+            x[10] = d;
+            x[12] = op + d;
+        } else {
+            x[9] = op;
+            x[10] = d;
+        }
+        x[13] = v(9) + v(10) + v(11) - v(12);
+        x[14] = v(4) - v(9);
+        x[15] = v(8) - v(13);
+        out.push_back(std::move(r));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Schedule_Row& a, const Schedule_Row& b) {
+        return a.group != b.group ? a.group < b.group : a.code < b.code;
+    });
+    return out;
+}
+
+} // namespace orv::assets

@@ -1,0 +1,154 @@
+#include "assets/reports/Depre_Summary.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/shell/Report_Text.h"
+#include "platform/ui/Grid_Format.h"
+
+#include <unordered_map>
+
+namespace orv::assets {
+
+namespace {
+
+QString Amount17(qint64 paise) {
+    return orv::ui::grid::Format_Value(orv::money::PaiseText(paise), QStringLiteral("#,##0.00")).rightJustified(17);
+}
+
+QString Fit(const QString& text, int width) { return text.left(width).leftJustified(width); }
+
+const QString kRule = QString(137, QLatin1Char('-'));
+
+} // namespace
+
+QString Ownership_Type(const QString& flag, const QDate& conversion, const QDate& e) {
+    if (flag == QLatin1String("L") || (conversion.isValid() && conversion >= e)) return QStringLiteral("Lease");
+    if (flag == QLatin1String("O") && (!conversion.isValid() || conversion <= e))
+        return conversion.isValid() ? QStringLiteral("Convt") : QStringLiteral("Own");
+    return {};
+}
+
+std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Summary_Selection& s) {
+    QString own;
+    QVariantList ownValues;
+    if (s.ownership == Ownership::Own) {
+        own = QStringLiteral(" AND a.AH_OWNERSHIP_FLG = 'O' AND (a.AH_LEASE_CONVERSION_DATE IS NULL OR a.AH_LEASE_CONVERSION_DATE <= ?)");
+        ownValues << s.toEnd;
+    } else if (s.ownership == Ownership::Lease) {
+        own = QStringLiteral(" AND (a.AH_OWNERSHIP_FLG = 'L' OR a.AH_LEASE_CONVERSION_DATE >= ?)");
+        ownValues << s.toEnd;
+    }
+    const QString sql = QStringLiteral(
+        "SELECT COALESCE(a.AH_ASSET_GRP, '0') AS GRP, a.AH_ASSET_CODE, a.AH_LEASED_ID, a.AH_SHORT_DESC, a.AH_DEPRE_RATE, "
+        "a.AH_WDV, a.AH_LEASE_CONVERSION_DATE, a.AH_ASSET_COST, a.AH_BASIS_FLG, COALESCE(m.SM_DESC, 'Not Defined'), "
+        "a.AH_OWNERSHIP_FLG, a.AH_IN_SERVICE_DATE, a.AH_ID "
+        "FROM ZB_FA_ASSETS_HEADER a "
+        "LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 31 AND m.SM_CODE = a.AH_ASSET_GRP "
+        "WHERE a.AH_COMPANY = ? AND (a.AH_RETIRE_FLG = 'N' OR (a.AH_RETIRE_FLG = 'Y' AND a.AH_RETIRE_DATE >= ?))%1 "
+        "ORDER BY 1, a.AH_ASSET_CODE").arg(own);
+    QVariantList values{s.company, s.fromMonth};
+    values << ownValues;
+    // Per asset: the range's depreciation, whether the range has rows, and
+    // the open year's months before it (taken off the written-down value
+    // held). Read apart and matched by asset: one pass over each table.
+    struct Sums { qint64 deprn = 0, before = 0; bool inRange = false; };
+    std::unordered_map<qint64, Sums> sums;
+    orv::db::For_Each_Row(c,
+                          QStringLiteral("SELECT DP_ID, SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END), "
+                                         "SUM(CASE WHEN DP_PERIOD >= ? THEN 1 ELSE 0 END), "
+                                         "SUM(CASE WHEN DP_PERIOD < ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) "
+                                         "FROM ZB_FA_DEPRE WHERE DP_COMPANY = ? AND DP_PERIOD <= ? GROUP BY DP_ID"),
+                          {s.fromMonth, s.fromMonth, s.fromMonth, s.company, s.toMonth},
+                          [&](const orv::db::Row_Values& r) {
+                              sums[r[0].Lng()] = {r[1].Paise(), r[3].Paise(), r[2].Lng() > 0};
+                          });
+    std::vector<Summary_Asset> out;
+    orv::db::Recordset rs(c);
+    rs.Open(sql, values);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QDate inService = rs[11].Date();
+        const bool opening = inService.isValid() && inService < s.fromMonth;
+        const auto found = sums.find(rs[12].Lng());
+        const Sums sum = found == sums.end() ? Sums{} : found->second;
+        const bool addition = inService.isValid() && inService >= s.fromStart && inService <= s.toEnd && sum.inRange;
+        const bool wanted = s.assets == Summary_Assets::Opening     ? opening
+                            : s.assets == Summary_Assets::Additions ? addition
+                                                                    : opening || addition;
+        if (!wanted) continue;
+        Summary_Asset a;
+        a.group = rs[0].Str();
+        a.groupDesc = rs[9].Str();
+        a.code = rs[1].Str();
+        a.leasedId = rs[2].Str();
+        a.description = rs[3].Str();
+        a.type = Ownership_Type(rs[10].Str(), rs[6].Date(), s.toEnd);
+        a.inService = inService;
+        a.wdvBasis = rs[8].Str() == QLatin1String("R");
+        a.rate = rs[4].Str();
+        a.costPaise = rs[7].Paise();
+        a.opWdvPaise = rs[5].Paise() - sum.before;
+        a.deprnPaise = sum.deprn;
+        out.push_back(a);
+    }
+    return out;
+}
+
+void Write_Depre_Summary(const QString& path, const std::vector<Summary_Asset>& rows, const Summary_Heading& h) {
+    orv::shell::Report_File f(path);
+    int page = 0;
+    qint64 gCost = 0, gWdv = 0, gDep = 0;
+    const QString runDate = h.runDate.toString(QStringLiteral("dd.MM.yyyy"));
+    for (size_t i = 0; i < rows.size();) {
+        const QString group = rows[i].group;
+        const QString groupDesc = Fit(rows[i].groupDesc, 40);
+        qint64 cost = 0, wdv = 0, dep = 0;
+        int lines = 77;  // each group begins a page
+        for (; i < rows.size() && rows[i].group == group; ++i) {
+            const Summary_Asset& a = rows[i];
+            if (lines > 60) {
+                if (page > 0) f.Print_Line(QString(QChar(12)));
+                ++page;
+                f.Print_Line(QStringLiteral("Date - ") + runDate + QStringLiteral(" ]") + QString(30, ' ') + Fit(h.company, 40) +
+                             QString(30, ' ') + QStringLiteral("[ Page - ") + QString::number(page).rightJustified(4));
+                f.Print_Line();
+                f.Print_Line(QStringLiteral("DEPRECIAITION SUMMARY ") + h.ownershipLabel + QStringLiteral(" FROM ") + h.fromText +
+                             QStringLiteral("   TO ") + h.toText + QString(10, ' ') + QStringLiteral("GROUP : ") + groupDesc);
+                f.Print_Line();
+                f.Print_Line(kRule);
+                f.Print_Line(QStringLiteral("Asset Code and Description               Type InService <Depreciation>     Gross "
+                                            "Value         Op. WDV /     Depreciation         Closing"));
+                f.Print_Line(QStringLiteral("                                                Date     Method  Rate           "
+                                            "               Gross Value   for the Year          W.D.V."));
+                f.Print_Line(kRule);
+                lines = 8;
+            }
+            const QString code = a.code + QStringLiteral("/") + a.leasedId + QStringLiteral(" ");
+            const QString rate = QString::number(a.rate.toDouble(), 'f', 2).rightJustified(7);
+            f.Print_Line(Fit(code, 10) + QStringLiteral(" ") + Fit(a.description, 30) + QStringLiteral(" ") + Fit(a.type, 5) +
+                         QStringLiteral(" ") + Fit(a.inService.toString(QStringLiteral("dd/MM/yy")), 9) + QStringLiteral("  ") +
+                         (a.wdvBasis ? QStringLiteral("WDV") : QStringLiteral("SLM")) + rate + Amount17(a.costPaise) +
+                         Amount17(a.opWdvPaise) + Amount17(a.deprnPaise) + Amount17(a.opWdvPaise - a.deprnPaise));
+            ++lines;
+            cost += a.costPaise;
+            wdv += a.opWdvPaise;
+            dep += a.deprnPaise;
+        }
+        f.Print_Line(QStringLiteral("        Total for Group ") + groupDesc + Amount17(cost) + Amount17(wdv) + Amount17(dep) +
+                     Amount17(wdv - dep));
+        f.Print_Line();
+        gCost += cost;
+        gWdv += wdv;
+        gDep += dep;
+    }
+    f.Print_Line(QString(47, ' ') + QStringLiteral("GRAND TOTAL ---->") + Amount17(gCost) + Amount17(gWdv) + Amount17(gDep) +
+                 Amount17(gWdv - gDep));
+    f.Print_Line();
+    f.Print_Line();
+    f.Print_Line();
+    f.Print_Line(QStringLiteral("   *** End of Run ***"));
+    f.Print_Line();
+    f.Close();
+}
+
+} // namespace orv::assets

@@ -1,0 +1,258 @@
+#include "server/Depreciation_Engine.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "server/Routines.h"
+#include "server/Year_Balances.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv::server {
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::ProcParam;
+using orv::db::Recordset;
+using orv::db::Row;
+using orv::ledger::Lock_Year;
+
+namespace {
+
+const QString kCalculate = QStringLiteral("Pkg_FA_Depreciation.Calculate_Year_Depreciation");
+
+[[noreturn]] void Refuse(const QString& text) { throw DbError(-20001, text, QStringLiteral("Pkg_FA_Depreciation")); }
+
+// Days of [from, to], none when to is before from.
+qint64 Days(const QDate& from, const QDate& to) { return to < from ? 0 : from.daysTo(to) + 1; }
+
+qint64 Round_Share(qint64 amount, qint64 part, qint64 whole) {
+    if (whole <= 0) return 0;
+    return std::llround(static_cast<long double>(amount) * part / whole);
+}
+
+struct Year_Info {
+    QDate start, end;
+    QString status;
+};
+
+Year_Info Read_Year(Connection& c, int company, const QString& year) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE), MAX(GC_YEAR_END_DATE), MIN(GC_ASSETYEAR_STATUS) "
+                           "FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+            {company, year});
+    Year_Info y{rs[0].Date(), rs[1].Date(), rs[2].Str()};
+    if (!y.start.isValid() || !y.end.isValid()) Refuse(QStringLiteral("Year %1 is not defined for company %2").arg(year).arg(company));
+    return y;
+}
+
+Depre_Year Read_Periods(Connection& c, int company, const Year_Info& info) {
+    Depre_Year y;
+    y.start = info.start;
+    y.end = info.end;
+    Recordset rs(c);
+    // A period is closed when it has runs and none of them is open.
+    rs.Open(QStringLiteral("SELECT GS_PERIOD, SUM(CASE WHEN GS_PERIOD_STATUS = 'O' THEN 1 ELSE 0 END) FROM ZB_FIN_PERIOD_STATUS "
+                           "WHERE GS_COMPANY = ? AND GS_PERIOD BETWEEN ? AND ? GROUP BY GS_PERIOD"),
+            {company, info.start, info.end});
+    std::vector<std::pair<QDate, bool>> runs;
+    for (; !rs.Eof(); rs.MoveNext()) runs.emplace_back(rs[0].Date(), rs[1].Lng() == 0);
+    for (QDate p(info.start.year(), info.start.month(), 1); p <= info.end; p = p.addMonths(1)) {
+        y.periods.push_back(p);
+        const auto it = std::find_if(runs.begin(), runs.end(), [&](const auto& r) { return r.first == p; });
+        y.closed.push_back(it != runs.end() && it->second);
+    }
+    return y;
+}
+
+} // namespace
+
+std::vector<Depre_Month> Asset_Year_Depreciation(const Depre_Asset& a, const Depre_Year& y) {
+    std::vector<Depre_Month> out;
+    if (!a.inService.isValid() || y.periods.empty()) return out;
+    const QDate from = std::max(y.start, a.inService);
+    QDate to = y.end;
+    if (a.expiry.isValid()) to = std::min(to, a.expiry.addDays(-1));
+    if (a.retired.isValid()) to = std::min(to, a.retired.addDays(-1));
+    if (to < from) return out;
+    const qint64 yearDays = Days(y.start, y.end);
+    const qint64 base = a.wdv ? a.costPaise - a.accumPaise : a.costPaise - a.salvagePaise;
+    const long double annual = static_cast<long double>(std::max<qint64>(0, base)) * a.rate / 100.0L;
+    const qint64 cap = std::max<qint64>(0, a.costPaise - a.salvagePaise - a.accumPaise);
+
+    // Each month's share from the cumulative figure, so the year adds up.
+    struct Share { qint64 amount, lease; };
+    std::vector<Share> shares;
+    qint64 cum = 0;
+    for (const QDate& p : y.periods) {
+        const QDate monthEnd = std::min(p.addMonths(1).addDays(-1), y.end);
+        const qint64 upTo = Days(from, std::min(to, monthEnd));
+        const qint64 target = std::min<qint64>(cap, std::llround(annual * upTo / yearDays));
+        const qint64 amount = target - cum;
+        cum = target;
+        const QDate first = std::max(from, p), last = std::min(to, monthEnd);
+        const qint64 span = Days(first, last);
+        qint64 leaseDays = 0;
+        if (a.conversion.isValid()) leaseDays = Days(first, std::min(last, a.conversion.addDays(-1)));
+        else if (a.leased) leaseDays = span;
+        shares.push_back({amount, Round_Share(amount, leaseDays, span)});
+    }
+    // A closed period's amount goes into the first later open period; when
+    // none follows, into the last open one; with no open period at all, the
+    // year's last period keeps it.
+    const size_t n = y.periods.size();
+    std::vector<Share> booked(n, Share{0, 0});
+    auto target_of = [&](size_t i) {
+        for (size_t j = i; j < n; ++j) if (!y.closed[j]) return j;
+        for (size_t j = i; j-- > 0;) if (!y.closed[j]) return j;
+        return n - 1;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const size_t t = target_of(i);
+        booked[t].amount += shares[i].amount;
+        booked[t].lease += shares[i].lease;
+    }
+    qint64 opening = a.accumPaise;
+    for (size_t i = 0; i < n; ++i) {
+        if (booked[i].amount == 0) continue;
+        out.push_back({y.periods[i], booked[i].amount, booked[i].amount - booked[i].lease, booked[i].lease, opening});
+        opening += booked[i].amount;
+    }
+    return out;
+}
+
+QString Asset_Year_Of(Connection& c, int company, const QDate& period) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE <= ? "
+                           "AND GC_YEAR_END_DATE >= ?"),
+            {company, period, period});
+    return rs[0].Str();
+}
+
+int Compute_Year_Depreciation(Connection& c, int company, const QString& year, qint64 assetId) {
+    Lock_Year(c, company, year);
+    const Year_Info info = Read_Year(c, company, year);
+    if (info.status != QLatin1String("O"))
+        Refuse(QStringLiteral("Asset year %1 of company %2 is closed").arg(year).arg(company));
+    const Depre_Year y = Read_Periods(c, company, info);
+
+    // Depreciation of an earlier asset year still open counts as brought in.
+    QString sql = QStringLiteral(
+        "SELECT a.AH_ID, a.AH_ASSET_CODE, a.AH_QUANTITY, a.AH_DEPRE_ACC, a.AH_ASSET_COST, a.AH_SALVAGE_VALUE, "
+        "a.AH_ACCUM_DEPRE, a.AH_DEPRE_RATE, a.AH_BASIS_FLG, a.AH_IN_SERVICE_DATE, a.AH_ASSET_EXPIRY, a.AH_RETIRE_FLG, "
+        "a.AH_RETIRE_DATE, a.AH_OWNERSHIP_FLG, a.AH_LEASE_CONVERSION_DATE, "
+        "(SELECT SUM(e.DP_AMOUNT) FROM ZB_FA_DEPRE e WHERE e.DP_ID = a.AH_ID AND e.DP_PERIOD < ?) "
+        "FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_COMPANY = ? AND a.AH_IN_SERVICE_DATE IS NOT NULL "
+        "AND a.AH_IN_SERVICE_DATE <= ? "
+        "AND NOT EXISTS (SELECT 1 FROM ZB_FA_DEPRE d WHERE d.DP_ID = a.AH_ID AND d.DP_ADJ_TYPE = 'N' "
+        "AND d.DP_PERIOD >= ? AND d.DP_PERIOD <= ?)");
+    QVariantList params{info.start, company, info.end, info.start, info.end};
+    if (assetId != 0) {
+        sql += QStringLiteral(" AND a.AH_ID = ?");
+        params << assetId;
+    }
+    sql += QStringLiteral(" ORDER BY a.AH_ID");
+    std::vector<Row> rows;
+    int written = 0;
+    orv::db::For_Each_Row(c, sql, params, [&](const orv::db::Row_Values& r) {
+        Depre_Asset a;
+        a.costPaise = r[4].Paise();
+        a.salvagePaise = r[5].Paise();
+        a.accumPaise = r[6].Paise() + r[15].Paise();
+        a.rate = r[7].Dbl();
+        a.wdv = r[8].Str().trimmed().toUpper() == QLatin1String("R");
+        a.inService = r[9].Date();
+        a.expiry = r[10].Date();
+        if (r[11].Str() == QLatin1String("Y")) a.retired = r[12].Date().isValid() ? r[12].Date() : y.start;
+        a.leased = r[13].Str() == QLatin1String("L");
+        a.conversion = r[14].Date();
+        for (const Depre_Month& m : Asset_Year_Depreciation(a, y)) {
+            Row row(QStringLiteral("ZB_FA_DEPRE"));
+            row.Set({{"DP_ID", r[0].Lng()}, {"DP_ASSET_CODE", r[1].Value}, {"DP_QUANTITY", r[2].Value},
+                     {"DP_PERIOD", m.period}, {"DP_GLCODE", r[3].Str()}});
+            // Constants in the text: fewer values to bind in a long statement.
+            row.Set_Sql("DP_TYPE", QStringLiteral("'D'")).Set_Sql("DP_ADJ_TYPE", QStringLiteral("'N'"))
+                .Set_Sql("DP_COMPANY", QString::number(company));
+            row.Set_Paise("DP_AMOUNT", m.amountPaise)
+                .Set_Paise("DP_OP_DEPRE", m.openingPaise)
+                .Set_Paise("DP_AMOUNT_OWN", m.ownPaise)
+                .Set_Paise("DP_AMOUNT_LEASE", m.leasePaise);
+            rows.push_back(std::move(row));
+        }
+    });
+    // Written after the walk: the walk's statement stays open while it runs.
+    for (size_t i = 0; i < rows.size(); i += 500) {
+        std::vector<Row> part(rows.begin() + i, rows.begin() + std::min(rows.size(), i + 500));
+        written += static_cast<int>(Row::Insert_All(c, part));
+    }
+    return written;
+}
+
+void Close_Year_Depreciation(Connection& c, int company, const QString& year) {
+    Compute_Year_Depreciation(c, company, year);
+    const Year_Info info = Read_Year(c, company, year);
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR < ? "
+                           "AND GC_ASSETYEAR_STATUS = 'O'"),
+            {company, year});
+    if (!rs[0].Str().isEmpty())
+        Refuse(QStringLiteral("Asset year %1 of company %2 is still open").arg(rs[0].Str()).arg(company));
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FA_DEPRE WHERE DP_COMPANY = ? AND DP_PERIOD >= ? AND DP_PERIOD <= ? "
+                           "AND DP_TRXID_MAIN IS NULL"),
+            {company, info.start, info.end});
+    if (rs[0].Lng() > 0)
+        Refuse(QStringLiteral("Depreciation JV not created for %1 row(s) of year %2, cannot close the asset year")
+                   .arg(rs[0].Lng())
+                   .arg(year));
+
+    // Every asset held in the year, and every asset with rows in it.
+    rs.Open(QStringLiteral(
+                "SELECT a.AH_ID, a.AH_ASSET_CODE, a.AH_ASSET_COST, a.AH_ACCUM_DEPRE, "
+                "SUM(d.DP_AMOUNT), SUM(d.DP_AMOUNT_OWN), SUM(d.DP_AMOUNT_LEASE) "
+                "FROM ZB_FA_ASSETS_HEADER a LEFT JOIN ZB_FA_DEPRE d ON d.DP_ID = a.AH_ID AND d.DP_PERIOD >= ? AND d.DP_PERIOD <= ? "
+                "WHERE a.AH_COMPANY = ? AND ((a.AH_IN_SERVICE_DATE <= ? AND (COALESCE(a.AH_RETIRE_FLG, 'N') <> 'Y' "
+                "OR a.AH_RETIRE_DATE >= ?)) OR d.DP_ID IS NOT NULL) "
+                "GROUP BY a.AH_ID, a.AH_ASSET_CODE, a.AH_ASSET_COST, a.AH_ACCUM_DEPRE ORDER BY a.AH_ID"),
+            {info.start, info.end, company, info.end, info.start});
+    std::vector<Row> history;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 id = rs[0].Lng();
+        const qint64 opening = rs[3].Paise();
+        const qint64 amount = rs[4].Paise();
+        Row h(QStringLiteral("ZB_FA_DEPRE_HISTORY"));
+        h.Set({{"DP_ID", id}, {"DP_ASSET_CODE", rs[1].Value}, {"DP_DEPRE_TYPE", QStringLiteral("D")}, {"DP_YEAR", year},
+               {"DP_COMPANY", company}});
+        h.Set_Paise("DP_OP_DEPRE", opening).Set_Paise("DP_AMOUNT", amount)
+            .Set_Paise("DP_AMOUNT_OWN", rs[5].Paise()).Set_Paise("DP_AMOUNT_LEASE", rs[6].Paise());
+        history.push_back(std::move(h));
+        if (amount != 0) {
+            Row a(QStringLiteral("ZB_FA_ASSETS_HEADER"));
+            a.Set_Paise("AH_ACCUM_DEPRE", opening + amount).Set_Paise("AH_WDV", rs[2].Paise() - opening - amount);
+            a.Update(c, QStringLiteral("AH_ID = ?"), {id});
+        }
+    }
+    for (size_t i = 0; i < history.size(); i += 500) {
+        std::vector<Row> part(history.begin() + i, history.begin() + std::min(history.size(), i + 500));
+        Row::Insert_All(c, part);
+    }
+    c.Execute(QStringLiteral("DELETE FROM ZB_FA_DEPRE WHERE DP_COMPANY = ? AND DP_PERIOD >= ? AND DP_PERIOD <= ?"),
+              {company, info.start, info.end});
+}
+
+void Register_Depreciation_Engine_Routines() {
+    RegisterRoutine(kCalculate, [](Connection& c, std::vector<ProcParam>& p) {
+        RequireParams(kCalculate, p, 2);
+        const QString year = p[0].Value.toString().trimmed();
+        const int company = p[1].Value.toInt();
+        // A year whose asset year is closed (or not defined) has nothing to compute.
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? "
+                               "AND GC_ASSETYEAR_STATUS = 'O'"),
+                {company, year});
+        if (rs[0].Lng() > 0) Compute_Year_Depreciation(c, company, year);
+    });
+}
+
+} // namespace orv::server

@@ -1,0 +1,69 @@
+#pragma once
+// Book depreciation of the fixed assets, month by month for an open asset
+// year, and the close of an asset year into the history. One engine serves
+// the monthly rows, the depreciation of a new addition and the year close.
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::server {
+
+// What the engine needs of an asset, amounts in paise.
+struct Depre_Asset {
+    qint64 costPaise = 0;
+    qint64 salvagePaise = 0;
+    qint64 accumPaise = 0;       // depreciation before the year
+    double rate = 0;             // percent a year
+    bool wdv = false;            // on the year's opening written-down value, else straight line on cost less salvage
+    QDate inService;
+    QDate expiry;                // first day after the useful life; invalid: no end
+    QDate retired;               // retirement date; invalid: in use
+    bool leased = false;         // held on lease (no conversion date)
+    QDate conversion;            // lease converted to owned on this date
+};
+
+// The asset year: its first and last day and its periods (first days of
+// months, in order) with whether each is closed.
+struct Depre_Year {
+    QDate start;
+    QDate end;
+    std::vector<QDate> periods;
+    std::vector<bool> closed;
+};
+
+struct Depre_Month {
+    QDate period;
+    qint64 amountPaise = 0;
+    qint64 ownPaise = 0;
+    qint64 leasePaise = 0;
+    qint64 openingPaise = 0;     // accumulated depreciation before the row
+};
+
+// The regular rows of one asset for one year. Pro rata by day from the
+// in-service date, rounded cumulatively so that the months add up to the
+// year exactly; never beyond cost less salvage, nor after the end of life or
+// the retirement; a closed period's amount goes into the first later open
+// period (the last open one when none follows). Months of no amount give no row.
+std::vector<Depre_Month> Asset_Year_Depreciation(const Depre_Asset& a, const Depre_Year& y);
+
+// Inserts the year's "N" rows, pending, for the assets of the company that
+// have none in that year (only `assetId` when it is not 0). Refuses a closed
+// asset year. Runs in the caller's transaction; returns the rows written.
+int Compute_Year_Depreciation(orv::db::Connection& c, int company, const QString& year, qint64 assetId = 0);
+
+// The year of a company that a period belongs to; empty when none.
+QString Asset_Year_Of(orv::db::Connection& c, int company, const QDate& period);
+
+// Closes an asset year's depreciation: computes what is missing, refuses
+// while a row of the year is pending or an earlier asset year is open,
+// writes one history row per asset, carries the accumulated depreciation
+// and written-down value forward and deletes the year's rows.
+void Close_Year_Depreciation(orv::db::Connection& c, int company, const QString& year);
+
+// "Pkg_FA_Depreciation.Calculate_Year_Depreciation" (year, company): the
+// year's missing rows when its asset year is open, nothing otherwise.
+void Register_Depreciation_Engine_Routines();
+
+} // namespace orv::server

@@ -1,0 +1,120 @@
+#include "server/Tax_Depreciation.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "server/Routines.h"
+
+#include <cmath>
+#include <map>
+
+namespace orv::server {
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::Recordset;
+using orv::db::Row;
+
+namespace {
+
+const QString kRun = QStringLiteral("Pkg_FA_Tax_Depreciation.CALCULATE_TAX_DEPRECIATION");
+
+[[noreturn]] void Refuse(const QString& text) { throw DbError(-20001, text, kRun); }
+
+struct Block {
+    qint64 opening = 0, adjust = 0, addBefore = 0, addAfter = 0, deletions = 0;
+    bool stored = false;
+};
+
+} // namespace
+
+void Calculate_Tax_Depreciation(Connection& c, const QString& year, int company) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE), MAX(GC_YEAR_END_DATE), MIN(GC_ASSETYEAR_STATUS), "
+                           "MAX(GC_ASSETYEAR_STATUS), MIN(GC_TAX_STATUS), MAX(GC_TAX_STATUS) FROM ZB_FIN_CALENDER "
+                           "WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+            {company, year});
+    const QDate start = rs[0].Date(), end = rs[1].Date();
+    if (!start.isValid()) Refuse(QStringLiteral("Year %1 is not defined for company %2").arg(year).arg(company));
+    if (rs[2].Str() != QLatin1String("C") || rs[3].Str() != QLatin1String("C"))
+        Refuse(QStringLiteral("Asset year %1 is not closed, cannot calculate tax depreciation").arg(year));
+    if (rs[4].Str() != QLatin1String("O") || rs[5].Str() != QLatin1String("O"))
+        Refuse(QStringLiteral("Tax year %1 is not open, cannot calculate tax depreciation").arg(year));
+    rs.Open(QStringLiteral("SELECT SP_TAX_REFDATE FROM ZB_FIN_SYSTEM_PARA"));
+    const QDate ref = rs.RecordCount() ? rs[0].Date() : QDate();
+    if (!ref.isValid()) Refuse(QStringLiteral("Reference date for Tax depreciation not defined in system parameters"));
+    if (ref < start || ref > end)
+        Refuse(QStringLiteral("Reference date for Tax depreciation %1 lies outside year %2").arg(ref.toString(Qt::ISODate), year));
+
+    std::map<QString, Block> blocks;
+    rs.Open(QStringLiteral("SELECT TD_TAXGROUP, TD_OPWDV, TD_WDV_ADJUST FROM ZB_FA_TAXGROUP_DEPRE WHERE TD_YEAR = ? AND TD_COMPANY = ?"),
+            {year, company});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Block& b = blocks[rs[0].Str()];
+        b.opening = rs[1].Paise();
+        b.adjust = rs[2].Paise();
+        b.stored = true;
+    }
+
+    // The year's additions, each under the side of the reference date it
+    // was put in service on.
+    c.Execute(QStringLiteral("DELETE FROM ZB_FA_TAX_TRANSACTIONS WHERE TA_YEAR = ? AND TA_COMPANY = ?"), {year, company});
+    rs.Open(QStringLiteral("SELECT AH_ID, AH_TAXBLOCK, AH_ASSET_COST, AH_IN_SERVICE_DATE FROM ZB_FA_ASSETS_HEADER "
+                           "WHERE AH_COMPANY = ? AND AH_YEAR = ? AND AH_TAXBLOCK IS NOT NULL ORDER BY AH_ID"),
+            {company, year});
+    std::vector<Row> additions;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 cost = rs[2].Paise();
+        const bool after = rs[3].Date().isValid() && rs[3].Date() > ref;
+        Block& b = blocks[rs[1].Str()];
+        (after ? b.addAfter : b.addBefore) += cost;
+        Row r(QStringLiteral("ZB_FA_TAX_TRANSACTIONS"));
+        r.Set({{"TA_ID", rs[0].Lng()}, {"TA_YEAR", year}, {"TA_COMPANY", company}, {"TA_TAXGROUP", rs[1].Str()}});
+        r.Set_Paise("TA_ADDBC", after ? 0 : cost).Set_Paise("TA_ADDAC", after ? cost : 0).Set_Paise("TA_ADD_FULL", 0);
+        additions.push_back(std::move(r));
+    }
+    for (size_t i = 0; i < additions.size(); i += 500) {
+        std::vector<Row> part(additions.begin() + i, additions.begin() + std::min(additions.size(), i + 500));
+        Row::Insert_All(c, part);
+    }
+
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR > ?"), {company, year});
+    const QString next = rs[0].Str();
+    for (auto& [group, b] : blocks) {
+        rs.Open(QStringLiteral("SELECT TR_RATE FROM ZB_FA_TAXGROUP_RATES WHERE TR_TAXGROUP = ? AND TR_PYEAR = ?"), {group, year});
+        if (rs.RecordCount() == 0 || rs[0].IsNull())
+            Refuse(QStringLiteral("Tax depreciation rate of block %1 for year %2 not defined").arg(group, year));
+        const double rate = rs[0].Dbl();
+        const qint64 full = std::max<qint64>(0, b.opening + b.adjust + b.addBefore - b.deletions);
+        const qint64 half = b.addAfter;
+        const qint64 depre = std::llround(static_cast<long double>(full) * rate / 100.0L + static_cast<long double>(half) * rate / 200.0L);
+        const qint64 closing = b.opening + b.adjust + b.addBefore + b.addAfter - b.deletions - depre;
+        Row r(QStringLiteral("ZB_FA_TAXGROUP_DEPRE"));
+        r.Set_Paise("TD_ADDITIONS", b.addBefore + b.addAfter).Set_Paise("TD_DELETIONS", b.deletions)
+            .Set("TD_RATE", rate).Set_Paise("TD_DEPRE", depre).Set_Paise("TD_CLWDV", closing);
+        if (b.stored) {
+            r.Update(c, QStringLiteral("TD_TAXGROUP = ? AND TD_YEAR = ? AND TD_COMPANY = ?"), {group, year, company});
+        } else {
+            r.Set({{"TD_TAXGROUP", group}, {"TD_YEAR", year}, {"TD_COMPANY", company}}).Set_Paise("TD_OPWDV", 0)
+                .Set_Paise("TD_WDV_ADJUST", 0);
+            r.Insert(c);
+        }
+        if (next.isEmpty()) continue;
+        Row o(QStringLiteral("ZB_FA_TAXGROUP_DEPRE"));
+        o.Set_Paise("TD_OPWDV", closing);
+        if (o.Update_Any(c, QStringLiteral("TD_TAXGROUP = ? AND TD_YEAR = ? AND TD_COMPANY = ?"), {group, next, company}) == 0) {
+            o.Set({{"TD_TAXGROUP", group}, {"TD_YEAR", next}, {"TD_COMPANY", company}}).Set_Paise("TD_WDV_ADJUST", 0);
+            o.Insert(c);
+        }
+    }
+}
+
+void Register_Tax_Depreciation_Routines() {
+    RegisterRoutine(kRun, [](Connection& c, std::vector<orv::db::ProcParam>& p) {
+        RequireParams(kRun, p, 2);
+        Calculate_Tax_Depreciation(c, p[0].Value.toString().trimmed(), p[1].Value.toInt());
+    });
+}
+
+} // namespace orv::server
