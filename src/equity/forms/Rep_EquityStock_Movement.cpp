@@ -70,7 +70,9 @@ const int Right_Row0[] = {C_Cost, C_Profit, C_MktRate, C_MktVal, C_StockVal};
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 
-// An amount with two decimals, exact from paise.
+// An amount read from the books shows two decimals; one worked out here is
+// written as its plain number.
+QString Plain(qint64 paise) { return orv::money::PlainPaiseText(paise); }
 QString Money(qint64 paise) {
     const qint64 a = paise < 0 ? -paise : paise;
     return QStringLiteral("%1%2.%3").arg(paise < 0 ? QStringLiteral("-") : QString()).arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
@@ -379,16 +381,16 @@ void Rep_EquityStock_Movement::cmdView_Click() {
             g.SetTextMatrix(row, C_SaleQty, orv::equity::Qty4_Text(l.saleQty));
             g.SetTextMatrix(row, C_SaleVal, valueText(l.saleQty, l.salePaise));
             g.SetTextMatrix(row, C_Cost, valueText(l.saleQty, l.costPaise));
-            g.SetTextMatrix(row, C_Profit, Money(saleVal - cost));
+            g.SetTextMatrix(row, C_Profit, Plain(saleVal - cost));
         }
         const qint64 opQty = l.hasOpening ? l.opQty : 0;
         const qint64 purQty = l.hasPeriod ? l.purQty : 0;
         const qint64 saleQty = l.hasPeriod ? l.saleQty : 0;
         g.SetTextMatrix(row, C_TotQty, orv::equity::Qty4_Text(opQty + purQty));
-        g.SetTextMatrix(row, C_TotVal, Money(opVal + purVal));
+        g.SetTextMatrix(row, C_TotVal, Plain(opVal + purVal));
         const qint64 clQty = opQty + purQty - saleQty;
         g.SetTextMatrix(row, C_ClQty, clQty == 0 ? QStringLiteral("0") : orv::equity::Qty4_Text(clQty));
-        g.SetTextMatrix(row, C_ClVal, clQty == 0 ? QStringLiteral("0") : Money(opVal + purVal - cost));
+        g.SetTextMatrix(row, C_ClVal, clQty == 0 ? QStringLiteral("0") : Plain(opVal + purVal - cost));
     }
     Add_Screen_Totals(false);
     g.SetRedraw(true);
@@ -436,21 +438,21 @@ void Rep_EquityStock_Movement::Load_Run(int id) {
                                 r.group,
                                 r.group.isEmpty() ? QString() : Get_Sundry_Desc(24, r.group),
                                 orv::equity::Qty4_Text(orv::equity::Qty4(r.opQty)),
-                                Money(r.opPaise),
+                                Plain(r.opPaise),
                                 orv::equity::Qty4_Text(orv::equity::Qty4(r.purQty)),
-                                Money(r.purPaise),
+                                Plain(r.purPaise),
                                 orv::equity::Qty4_Text(orv::equity::Qty4(r.opQty) + orv::equity::Qty4(r.purQty)),
-                                Money(r.opPaise + r.purPaise),
+                                Plain(r.opPaise + r.purPaise),
                                 orv::equity::Qty4_Text(orv::equity::Qty4(r.saleQty)),
-                                Money(r.salePaise),
-                                Money(r.costPaise),
-                                Money(r.profitPaise),
+                                Plain(r.salePaise),
+                                Plain(r.costPaise),
+                                Plain(r.profitPaise),
                                 orv::equity::Qty4_Text(orv::equity::Qty4(r.clQty)),
-                                Money(r.clPaise),
+                                Plain(r.clPaise),
                                 QString::number(r.marketRate),
                                 r.rateRef,
-                                Money(r.marketPaise),
-                                Money(r.stockPaise),
+                                Plain(r.marketPaise),
+                                Plain(r.stockPaise),
                                 r.updYn};
         for (int c = 0; c < C_Count; ++c) g.SetTextMatrix(row, c, cells[c]);
         ++row;
