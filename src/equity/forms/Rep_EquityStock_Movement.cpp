@@ -244,7 +244,7 @@ void Rep_EquityStock_Movement::Cmd_Comp_Click() {
 void Rep_EquityStock_Movement::cmd_Eqt_Group_Click() {
     Pick_Into(txt_Eqt_Group,
               QStringLiteral("SELECT SM_DESC, SM_CODE, SM_REF FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 24"
-                             " AND SM_CODE <> '00' ORDER BY SM_DESC"),
+                             " AND SM_CODE <> '0' AND SM_CODE <> '00' ORDER BY SM_DESC"),
               {}, QStringLiteral("Select Equity Group"), 2, 1, 2);
 }
 
