@@ -12,6 +12,7 @@
 #include "equity/forms/FndJV_IAcc.h"
 #include "equity/forms/EquityStock_Valuation.h"
 #include "equity/forms/Rep_Equity_Stock.h"
+#include "equity/forms/Rep_EquityStock_Movement.h"
 #include "equity/forms/Rep_Equity_Stock_Crisil.h"
 #include "equity/forms/Rep_Equity_Stock_Companywise.h"
 #include "equity/forms/Rep_Stock_Valuation_Statement.h"
@@ -50,6 +51,8 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<FndEPV_Equity>();
     orv::ui::Register_Form_Class<EquityStock_Valuation>();
     orv::ui::Register_Form_Class<Rep_Equity_Stock>();
+    orv::ui::Register_Form_Class<Rep_EquityStock_Movement>();
+    orv::ui::Register_Form_Class<Rep_EquityStock_Movement_WAvg>();
     orv::ui::Register_Form_Class<Rep_Equity_Stock_Crisil>();
     orv::ui::Register_Form_Class<Rep_Equity_Stock_Companywise>();
     orv::ui::Register_Form_Class<Rep_Stock_Valuation_Statement>();

@@ -359,6 +359,19 @@ void CheckLots(Connection& c, const Filter& f, QStringList& out) {
                        .arg(PaiseText(rs[2].Paise()), QString::number(rs[3].Dbl()), PaiseText(rs[4].Paise()));
 }
 
+// A weighted-average company's investment sales are costed at their
+// weighted-average cost; a sale without one counts as costing nothing.
+void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT ET_TRXID FROM ZB_EQUITY_TRX JOIN ZB_COMPANYMST ON CP_COMPANYID = ET_COMPANY"
+                           " WHERE ET_EQUITY_TRX = 'S' AND ET_EQUITYGRP = '01' AND CP_EQUITY_PL_METHOD = 'W'"
+                           " AND ET_COST_WTAVG IS NULL%1 ORDER BY ET_TRXID")
+                .arg(f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()),
+            f.company ? QVariantList{f.company} : QVariantList{});
+    for (; !rs.Eof(); rs.MoveNext())
+        out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average cost").arg(rs[0].Lng());
+}
+
 } // namespace
 
 QStringList Opening_Differences(Connection& c, int company) {
@@ -451,6 +464,7 @@ QStringList Check_Books(Connection& c, int company, const QString& year) {
     CheckDays(c, f, stored, out);
     CheckBills(c, f, out);
     CheckLots(c, f, out);
+    CheckWtavgCosts(c, f, out);
     return out;
 }
 

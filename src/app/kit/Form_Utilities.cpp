@@ -80,7 +80,8 @@ void Copy_Grid(orv::ui::VSFlexGrid& source, orv::ui::VSFlexGrid& target, bool me
     }
     int copied = 0;
     for (int r = 0; r < source.Rows(); ++r) {
-        if (!source.RowHidden(r)) {
+        // Total rows are left out whole: the target builds its own totals.
+        if (!source.RowHidden(r) && !source.IsSubtotal(r)) {
             for (int c = 0; c < cols; ++c) {
                 const int check = source.Cell(Grid_Cell::Checked, r, c).toInt();
                 target.SetTextMatrix(copied, c, check == 1   ? QStringLiteral("Yes")
@@ -89,9 +90,6 @@ void Copy_Grid(orv::ui::VSFlexGrid& source, orv::ui::VSFlexGrid& target, bool me
             }
             ++copied;
         }
-        // A subtotal row right after a visited row is passed over; the row
-        // after a passed-over one is always visited.
-        if (r + 1 < source.Rows() && source.IsSubtotal(r + 1)) ++r;
     }
     target.SetRows(copied);
 }

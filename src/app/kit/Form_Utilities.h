@@ -21,9 +21,8 @@ void Center_Form(orv::ui::Form& form);
 void Grow_Grid_Rows(orv::ui::VSFlexGrid& grid, long needed, int extra);
 
 // Copies what a screen grid shows into another (the print grid's inner
-// grid) before it is printed or exported: hidden rows left out, a subtotal
-// row that directly follows another row passed over, check boxes as "Yes"
-// or "No", the column settings with the texts.
+// grid) before it is printed or exported: hidden rows and subtotal rows
+// left out, check boxes as "Yes" or "No", the column settings with the texts.
 void Copy_Grid(orv::ui::VSFlexGrid& source, orv::ui::VSFlexGrid& target, bool merge, int merge_row);
 
 // The smallest whole number not below the value (2.1 gives 3, -2.5 gives -2).

@@ -1,6 +1,7 @@
 #include "equity/core/Equity_Valuation.h"
 
 #include "equity/core/Market_Rates.h"
+#include "equity/core/Stock_Movement.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -193,60 +194,30 @@ std::optional<Loaded_Valuation> Load_Valuation(Connection& c, const QString& nam
 }
 
 void Build_Movement_Summary(Connection& c, const Valuation_Header& h) {
-    struct Summary {
-        qint64 equityId = 0;
-        QString type, group;
-        double opQty = 0, purQty = 0, saleQty = 0;
-        qint64 opPaise = 0, purPaise = 0, salePaise = 0, costPaise = 0;
-    };
-    Recordset rs(c);
-    // One pass over the group's movements up to the period's end, by equity.
-    rs.Open(QStringLiteral(
-                "SELECT ET_EQUITY_ID, EM_TYPE, ET_EQUITYGRP,"
-                " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
-                "          WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0) ELSE 0 END),"
-                " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
-                "          WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_COST, 0) ELSE 0 END),"
-                " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0) ELSE 0 END),"
-                " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END),"
-                " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQUITY_TRX = 'S' THEN COALESCE(ET_QTY, 0) ELSE 0 END),"
-                " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQUITY_TRX = 'S' THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END),"
-                " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? THEN COALESCE(ET_COST, 0) ELSE 0 END)"
-                " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
-                " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE <= ?"
-                " GROUP BY ET_EQUITY_ID, EM_TYPE, ET_EQUITYGRP ORDER BY EM_TYPE, ET_EQUITY_ID"),
-            {h.from, h.from, h.from, h.from, h.from, h.from, h.from, h.from, h.from, h.company, h.group, h.to});
-    std::vector<Summary> rows;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        Summary s;
-        s.equityId = rs[0].Lng();
-        s.type = rs[1].Str();
-        s.group = rs[2].Str();
-        s.opQty = rs[3].Dbl();
-        s.opPaise = rs[4].Paise();
-        s.purQty = rs[5].Dbl();
-        s.purPaise = rs[6].Paise();
-        s.saleQty = rs[7].Dbl();
-        s.salePaise = rs[8].Paise();
-        s.costPaise = rs[9].Paise();
-        rows.push_back(s);
-    }
+    // The same movement the stock movement report shows.
+    Movement_Criteria crit;
+    crit.company = h.company;
+    crit.group = h.group;
+    crit.from = h.from;
+    crit.to = h.to;
+    const std::vector<Movement_Line> rows = Query_Stock_Movement(c, crit);
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_EQUITY_VALUATION WHERE EV_ID = ?"), {h.id});
-    for (const Summary& s : rows) {
-        const double clQty = s.opQty + s.purQty - s.saleQty;
-        const qint64 clPaise = orv::money::IsZero(clQty) ? 0 : s.opPaise + s.purPaise - s.costPaise;
+    for (const Movement_Line& s : rows) {
+        const QVariant qtyOp = s.opQty / 10000.0, qtyPur = s.purQty / 10000.0, qtySale = s.saleQty / 10000.0;
         orv::db::Row r(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
         r.Set({{"EV_ID", h.id}, {"EV_NAME", h.name.trimmed()}, {"EV_EQUITY_ID", s.equityId},
-               {"EV_EQUITY_TYPE", s.type}, {"EV_OP_QTY", s.opQty}, {"EV_PUR_QTY", s.purQty},
-               {"EV_SALE_QTY", s.saleQty}, {"EV_CL_QTY", clQty}, {"EV_COMPANY", h.company},
-               {"EV_FROM_DATE", h.from}, {"EV_TO_DATE", h.to}, {"EV_EQ_TRXTYPE", s.group},
+               {"EV_EQUITY_TYPE", s.secClass == No_Type_Class ? QVariant() : QVariant(s.secClass)},
+               {"EV_OP_QTY", qtyOp}, {"EV_PUR_QTY", qtyPur}, {"EV_SALE_QTY", qtySale},
+               {"EV_CL_QTY", s.Closing_Qty() / 10000.0}, {"EV_COMPANY", h.company},
+               {"EV_FROM_DATE", h.from}, {"EV_TO_DATE", h.to},
+               {"EV_EQ_TRXTYPE", s.group.isEmpty() ? QVariant() : QVariant(s.group)},
                {"EV_UPD_YN", QStringLiteral("N")}});
         r.Set_Paise("EV_OP_VALUE", s.opPaise)
             .Set_Paise("EV_PUR_VALUE", s.purPaise)
             .Set_Paise("EV_SALE_VALUE", s.salePaise)
             .Set_Paise("EV_COST_SALE", s.costPaise)
             .Set_Paise("EV_PROFIT", s.salePaise - s.costPaise)
-            .Set_Paise("EV_CL_VALUE", clPaise);
+            .Set_Paise("EV_CL_VALUE", s.Closing_Paise());
         r.Insert(c);
     }
     // Market figures from the saved rows; an equity whose saved quantities

@@ -33,7 +33,7 @@ TEST(FormUtilities, RoundUpAndGrowGridRows) {
     EXPECT_EQ(g.Rows(), 14);
 }
 
-TEST(FormUtilities, CopyGridLeavesOutHiddenAndFollowingSubtotalRows) {
+TEST(FormUtilities, CopyGridLeavesOutHiddenAndSubtotalRows) {
     VSFlexGrid src, dst;
     src.SetCols(2);
     src.SetRows(7);
@@ -43,12 +43,12 @@ TEST(FormUtilities, CopyGridLeavesOutHiddenAndFollowingSubtotalRows) {
     src.SetRowHidden(1, true);
     src.SetCell(Grid_Cell::Checked, 2, 1, 1);
     src.SetCell(Grid_Cell::Checked, 3, 1, 2);
-    src.SetIsSubtotal(4, true);  // two subtotal rows in a row: the first is passed over
+    src.SetIsSubtotal(4, true);  // two subtotal rows in a row: neither is copied
     src.SetIsSubtotal(5, true);
     Copy_Grid(src, dst, false, 0);
     QStringList got;
     for (int r = 0; r < dst.Rows(); ++r) got << dst.TextMatrix(r, 0) + QLatin1Char('/') + dst.TextMatrix(r, 1);
-    EXPECT_EQ(got, (QStringList{"Head/", "b/Yes", "c/No", "t2/", "d/"}));
+    EXPECT_EQ(got, (QStringList{"Head/", "b/Yes", "c/No", "d/"}));
     EXPECT_EQ(dst.ColFormat(1), QStringLiteral("0.00"));
     for (int r = 0; r < 7; ++r) src.SetRowHidden(r, true);
     Copy_Grid(src, dst, false, 0);

@@ -1,0 +1,247 @@
+#include "equity/core/Stock_Movement.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <QHash>
+#include <QMap>
+#include <algorithm>
+#include <cmath>
+
+namespace orv::equity {
+
+using orv::db::Connection;
+using orv::db::Recordset;
+
+qint64 Qty4(double qty) { return std::llround(qty * 10000.0); }
+
+QString Qty4_Text(qint64 qty4) {
+    const bool neg = qty4 < 0;
+    const qint64 a = neg ? -qty4 : qty4;
+    QString text = QString::number(a / 10000);
+    if (const qint64 frac = a % 10000) {
+        QString f = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
+        while (f.endsWith(QLatin1Char('0'))) f.chop(1);
+        text += QLatin1Char('.') + f;
+    }
+    return neg ? QLatin1Char('-') + text : text;
+}
+
+namespace {
+
+const QString Class_Expr = QStringLiteral("COALESCE(NULLIF(EM_TYPE, ''), 'No Type')");
+
+struct Key {
+    QString secClass, shortName;
+    qint64 equityId = 0;
+    QString group;
+    bool operator<(const Key& o) const {
+        return std::tie(secClass, shortName, equityId, group) < std::tie(o.secClass, o.shortName, o.equityId, o.group);
+    }
+};
+
+struct Part {
+    bool opening = false, period = false;
+    qint64 opQty = 0, purQty = 0, saleQty = 0, opPaise = 0, purPaise = 0, salePaise = 0, costPaise = 0;
+};
+
+} // namespace
+
+std::vector<Movement_Line> Query_Stock_Movement(Connection& c, const Movement_Criteria& m) {
+    // A sale's cost: its weighted-average cost for a weighted-average
+    // company's investments, else the cost recorded when it was booked.
+    const QString cost = m.weighted ? QStringLiteral("(CASE WHEN ? = 'W' AND ET_EQUITYGRP = '01'"
+                                                     " THEN COALESCE(ET_COST_WTAVG, 0) ELSE COALESCE(ET_COST, 0) END)")
+                                    : QStringLiteral("COALESCE(ET_COST, 0)");
+    const QString method = m.plMethod.left(1);
+    QVariantList values;
+    auto costValue = [&] {
+        if (m.weighted) values << method;
+    };
+    const QDate afterTo = m.to.addDays(1);
+    // Everything before From opens; the period is From to To, both included.
+    QString sql = QStringLiteral("SELECT ") + Class_Expr +
+                  QStringLiteral(", EM_SHORTNAME, ET_EQUITY_ID, COALESCE(ET_EQUITYGRP, ''),"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END),"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_QTY, 0)"
+                                 "          WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_QTY, 0)"
+                                 "          ELSE 0 END),"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
+                                 "          WHEN ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S' THEN -") +
+                  cost +
+                  QStringLiteral(" ELSE 0 END),"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN 1 ELSE 0 END),"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
+                                 "          THEN COALESCE(ET_QTY, 0) ELSE 0 END),"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'P'"
+                                 "          THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END),"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
+                                 "          THEN COALESCE(ET_QTY, 0) ELSE 0 END),"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_TRX = 'S'"
+                                 "          THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END),"
+                                 " SUM(CASE WHEN ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ? THEN ") +
+                  cost +
+                  QStringLiteral(" ELSE 0 END)"
+                                 " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
+                                 " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ?");
+    values << m.from << m.from << m.from << m.from << m.from;
+    costValue();
+    values << m.from << afterTo;
+    for (int i = 0; i < 4; ++i) values << m.from << afterTo;
+    values << m.from << afterTo;
+    costValue();
+    values << m.company << std::max(afterTo, m.from);
+    if (m.weighted) {
+        sql += QStringLiteral(" AND ET_EQCONTRACT_DATE >= ?");
+        values << m.openingStart;
+    }
+    if (!m.group.isEmpty()) {
+        sql += QStringLiteral(" AND COALESCE(ET_EQUITYGRP, ' ') = ?");
+        values << m.group;
+    }
+    if (!m.equityType.isEmpty()) {
+        sql += QStringLiteral(" AND COALESCE(ET_EQUITYTYPE, ' ') = ?");
+        values << m.equityType;
+    }
+    if (!m.secClass.isEmpty()) {
+        sql += QStringLiteral(" AND ") + Class_Expr + QStringLiteral(" = ?");
+        values << m.secClass;
+    }
+    sql += QStringLiteral(" GROUP BY ") + Class_Expr + QStringLiteral(", EM_SHORTNAME, ET_EQUITY_ID, COALESCE(ET_EQUITYGRP, '')");
+
+    QMap<Key, Part> parts;
+    Recordset rs(c);
+    rs.Open(sql, values);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Part& p = parts[Key{rs[0].Str(), rs[1].Str(), rs[2].Lng(), rs[3].Str()}];
+        p.opening = rs[4].Lng() > 0;
+        p.opQty = Qty4(rs[5].Dbl());
+        p.opPaise = rs[6].Paise();
+        p.period = rs[7].Lng() > 0;
+        p.purQty = Qty4(rs[8].Dbl());
+        p.purPaise = rs[9].Paise();
+        p.saleQty = Qty4(rs[10].Dbl());
+        p.salePaise = rs[11].Paise();
+        p.costPaise = rs[12].Paise();
+    }
+    if (m.weighted) {
+        // The anchor year's opening stock, whatever the equity type.
+        QString open = QStringLiteral("SELECT ") + Class_Expr +
+                       QStringLiteral(", EM_SHORTNAME, OR_EQUITY_ID, COALESCE(OR_EQUITYGRP, ''),"
+                                      " SUM(COALESCE(OR_OP_STOCK, 0)), SUM(COALESCE(OR_OP_STOCK, 0) * COALESCE(OR_OP_RATE, 0))"
+                                      " FROM ZB_EQUITY_OPENING_RATES JOIN ZB_EQUITYMST ON EM_ID = OR_EQUITY_ID"
+                                      " WHERE OR_COMPANY = ? AND OR_YEAR = ?");
+        QVariantList ov{m.company, Wtavg_Anchor_Year};
+        if (!m.group.isEmpty()) {
+            open += QStringLiteral(" AND COALESCE(OR_EQUITYGRP, ' ') = ?");
+            ov << m.group;
+        }
+        if (!m.secClass.isEmpty()) {
+            open += QStringLiteral(" AND ") + Class_Expr + QStringLiteral(" = ?");
+            ov << m.secClass;
+        }
+        open += QStringLiteral(" GROUP BY ") + Class_Expr +
+                QStringLiteral(", EM_SHORTNAME, OR_EQUITY_ID, COALESCE(OR_EQUITYGRP, '')");
+        Recordset o(c);
+        o.Open(open, ov);
+        for (; !o.Eof(); o.MoveNext()) {
+            Part& p = parts[Key{o[0].Str(), o[1].Str(), o[2].Lng(), o[3].Str()}];
+            p.opening = true;
+            p.opQty += Qty4(o[4].Dbl());
+            p.opPaise += o[5].Paise();
+        }
+    }
+
+    std::vector<Movement_Line> out;
+    out.reserve(parts.size());
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+        const Key& k = it.key();
+        const Part& p = it.value();
+        if (out.empty() || out.back().equityId != k.equityId || out.back().secClass != k.secClass) {
+            Movement_Line l;
+            l.secClass = k.secClass;
+            l.shortName = k.shortName;
+            l.equityId = k.equityId;
+            out.push_back(l);
+        }
+        Movement_Line& l = out.back();
+        if (!k.group.isEmpty()) l.group = k.group;
+        if (p.opening) {
+            l.hasOpening = true;
+            l.opQty = p.opQty;
+            l.opPaise = p.opPaise;
+        }
+        if (p.period) {
+            l.hasPeriod = true;
+            l.purQty = p.purQty;
+            l.purPaise = p.purPaise;
+            l.saleQty = p.saleQty;
+            l.salePaise = p.salePaise;
+            l.costPaise = p.costPaise;
+        }
+    }
+    return out;
+}
+
+std::optional<QDate> Wtavg_Opening_Start(Connection& c, int company) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+            {company, Wtavg_Anchor_Year});
+    if (rs.Eof() || rs[0].IsNull()) return std::nullopt;
+    return rs[0].Date();
+}
+
+std::optional<Valuation_Run> Load_Valuation_Run(Connection& c, int id, const QString& name) {
+    Recordset rs(c);
+    const QString cols = QStringLiteral(
+        "SELECT EV_ID, EV_NAME, EV_COMPANY, CP_NAME, EV_FROM_DATE, EV_TO_DATE, EV_EQ_TRXTYPE, EV_EQUITY_ID,"
+        " EM_SHORTNAME, EV_EQUITY_TYPE, EV_OP_QTY, EV_OP_VALUE, EV_PUR_QTY, EV_PUR_VALUE, EV_SALE_QTY,"
+        " EV_SALE_VALUE, EV_COST_SALE, EV_PROFIT, EV_CL_QTY, EV_CL_VALUE, EV_MARKET_RATE, EV_RATE_REF,"
+        " EV_MARKET_VALUE, EV_STOCK_VALUE, EV_UPD_YN"
+        " FROM ZB_FIN_EQUITY_VALUATION JOIN ZB_COMPANYMST ON CP_COMPANYID = EV_COMPANY"
+        " JOIN ZB_EQUITYMST ON EM_ID = EV_EQUITY_ID WHERE EV_ID = ");
+    const QString order = QStringLiteral(" ORDER BY EM_SHORTNAME, EV_EQUITY_ID");
+    if (id > 0) {
+        rs.Open(cols + QStringLiteral("?") + order, {id});
+    } else {
+        // Two runs may share a name: the latest one is meant.
+        rs.Open(cols + QStringLiteral("(SELECT MAX(EV_ID) FROM ZB_FIN_EQUITY_VALUATION WHERE UPPER(EV_NAME) = ?)") +
+                    order,
+                {name.trimmed().toUpper()});
+    }
+    if (rs.Eof()) return std::nullopt;
+    Valuation_Run run;
+    run.id = rs[0].Int();
+    run.name = rs[1].Str();
+    run.company = rs[2].Int();
+    run.companyName = rs[3].Str();
+    run.from = rs[4].Date();
+    run.to = rs[5].Date();
+    run.group = rs[6].Str();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Valuation_Run_Row r;
+        r.group = rs[6].Str();
+        r.equityId = rs[7].Lng();
+        r.shortName = rs[8].Str();
+        r.secClass = rs[9].Str();
+        r.opQty = rs[10].Dbl();
+        r.opPaise = rs[11].Paise();
+        r.purQty = rs[12].Dbl();
+        r.purPaise = rs[13].Paise();
+        r.saleQty = rs[14].Dbl();
+        r.salePaise = rs[15].Paise();
+        r.costPaise = rs[16].Paise();
+        r.profitPaise = rs[17].Paise();
+        r.clQty = rs[18].Dbl();
+        r.clPaise = rs[19].Paise();
+        r.marketRate = rs[20].Dbl();
+        r.rateRef = rs[21].Str();
+        r.marketPaise = rs[22].Paise();
+        r.stockPaise = rs[23].Paise();
+        r.updYn = rs[24].Str();
+        run.rows.push_back(std::move(r));
+    }
+    return run;
+}
+
+} // namespace orv::equity
