@@ -19,6 +19,7 @@
 #include "equity/forms/FndEPV_Equity.h"
 #include "equity/forms/Frm_Equity_Market_Rates.h"
 #include "equity/forms/Import_Equity_rates.h"
+#include "equity/forms/Mst_Cashline_Charges.h"
 #include "equity/forms/Mst_Equity.h"
 #include "equity/forms/Mst_Equity_Index.h"
 #include "equity/forms/Mst_Equity_Type.h"
@@ -55,4 +56,5 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<Rep_Stock_Valuation_Statement>();
     orv::ui::Register_Form_Class<BV_Equity>();
     orv::ui::Register_Form_Class<BR_Equity>();
+    orv::ui::Register_Form_Class<Mst_Cashline_Charges>();
 }
