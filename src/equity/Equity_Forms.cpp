@@ -6,6 +6,7 @@
 #include "equity/forms/Close_Equity_Year.h"
 #include "equity/forms/Ent_DematAcc_ForOPStock.h"
 #include "equity/forms/Ent_EPV.h"
+#include "equity/forms/Enter_Borrowing_Transactions.h"
 #include "equity/forms/Ent_JV_Equity.h"
 #include "equity/forms/Ent_JV_IAcc.h"
 #include "equity/forms/FndJV_Equity.h"
@@ -57,4 +58,5 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<BV_Equity>();
     orv::ui::Register_Form_Class<BR_Equity>();
     orv::ui::Register_Form_Class<Mst_Cashline_Charges>();
+    orv::ui::Register_Form_Class<Enter_Borrowing_Transactions>();
 }
