@@ -18,6 +18,7 @@
 #include "equity/forms/Rep_Stock_Valuation_Statement.h"
 #include "equity/forms/Ent_Transfer_DematAcc.h"
 #include "equity/forms/FndEPV_Equity.h"
+#include "equity/forms/Fnd_Borrow_Trans.h"
 #include "equity/forms/Frm_Equity_Market_Rates.h"
 #include "equity/forms/Import_Equity_rates.h"
 #include "equity/forms/Mst_Cashline_Charges.h"
@@ -59,4 +60,5 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<BR_Equity>();
     orv::ui::Register_Form_Class<Mst_Cashline_Charges>();
     orv::ui::Register_Form_Class<Enter_Borrowing_Transactions>();
+    orv::ui::Register_Form_Class<Fnd_Borrow_Trans>();
 }
