@@ -2,6 +2,10 @@
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "app/kit/View_Print.h"
+#include "equity/reports/Borrowing_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "equity/core/Borrowing_Deals.h"
@@ -137,8 +141,8 @@ Enter_Borrowing_Transactions::Enter_Borrowing_Transactions() {
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Cmd_FinTrx = strip.Add("Cmd_FinTrx", "SHOWDET", QStringLiteral("Show Financial Trx"), [this] { Show_Fin_Trx(); });
-    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [] {});
-    Cmd_Cal_PL = strip.Add("Cmd_Cal_PL", "", QStringLiteral("Calculate P && L"), [] {});
+    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_Report(false); });
+    Cmd_Cal_PL = strip.Add("Cmd_Cal_PL", "", QStringLiteral("Calculate P && L"), [this] { Print_Report(true); });
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] { Pick_Company(); });
     On(Cmd_Lendor, &QPushButton::clicked, this, [this] {
@@ -503,4 +507,52 @@ void Enter_Borrowing_Transactions::Show_Fin_Trx() {
     }
     VSF_Fin->SetRows(VSF_Fin->Rows() + 1);
     Frame_Fin->show();
+}
+
+// The deal's transactions go straight to the printer; its profit and loss is
+// offered for viewing first.
+void Enter_Borrowing_Transactions::Print_Report(bool profitAndLoss) {
+    Set_Tag(Cmd_Cal_PL, profitAndLoss ? QStringLiteral("PL") : QString());
+    orv::equity::Borrow_Report_Deal d;
+    d.dealNo = Txt_Trxid->text();
+    d.company = Txt_Company->text();
+    d.lendor = Txt_Lendor_Name->text();
+    d.equity = Txt_Eqt_Desc->text();
+    d.remarks = Txt_Closing_Remarks->text();
+    d.closed = Opt_Yes->isChecked();
+    d.borrowed = Lbl_Borrowed->text();
+    d.sold = Lbl_Sold->text();
+    d.returned = Lbl_Returned->text();
+    for (int r = 1; r < VSF_Equity->Rows(); ++r) {
+        QStringList cells;
+        for (int c = eType; c <= eAmount; ++c) cells << VSF_Equity->TextMatrix(r, c);
+        d.trades.push_back(cells);
+    }
+    for (int r = 1; r < VSF_Tran_Period->Rows(); ++r) {
+        QStringList cells;
+        for (int c = pFrom; c <= pInterest; ++c) cells << VSF_Tran_Period->TextMatrix(r, c);
+        d.periods.push_back(cells);
+    }
+    const QString file = g_AppDataPath + (profitAndLoss ? QStringLiteral("\\BorrowPL.txt") : QStringLiteral("\\BorrowTr.txt"));
+    try {
+        Wait_Cursor wait;
+        const auto lines = orv::equity::Query_Borrow_Lines(App_Conn(), Txt_Trxid->text().toInt(), profitAndLoss);
+        const QDateTime now = App_Conn().ServerNow();
+        if (profitAndLoss)
+            orv::equity::Write_Borrow_PL(file, d, lines, now);
+        else
+            orv::equity::Write_Borrow_Transactions(file, d, lines, now);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description, vbCritical);
+        return;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromLocal8Bit(e.what()), vbCritical);
+        return;
+    }
+    if (profitAndLoss) {
+        View_Print::show_dialog(file);
+    } else {
+        MsgBox(QStringLiteral("File Printed."), vbInformation);
+        Print_File(file);
+    }
 }

@@ -62,6 +62,7 @@ private:
     void Save();
     void Clear();
     void Show_Fin_Trx();
+    void Print_Report(bool profitAndLoss);
     void Show_Totals();
     void Lock_Header(bool locked);
     bool Refuse(const QString& message, QWidget* focus = nullptr);
