@@ -206,6 +206,20 @@ void Enter_Borrowing_Transactions::Init_Deal_Grids() {
     VSF_Equity->SetColComboList(eType, QStringLiteral("Borrowing|Return|Ad Margin|Sale"));
 }
 
+// Both grids keep one empty row at the end and drop a row on Delete once confirmed.
+void Enter_Borrowing_Transactions::Wire_Rows(VSFlexGrid* g, std::function<void()> removed) {
+    On(g, &VSFlexGrid::EnterCell, this, [g] {
+        if (g->Row() == g->Rows() - 1) g->SetRows(g->Rows() + 1);
+    });
+    On(g, &VSFlexGrid::KeyDown, this, [g, removed](int& key, int) {
+        if (key != vbKeyDelete || g->Row() < g->FixedRows()) return;
+        if (MsgBox(QStringLiteral("Delete Entire Row ?"), vbYesNo) != vbYes) return;
+        g->RemoveItem(g->Row());
+        if (g->Rows() < 2) g->SetRows(2);
+        removed();
+    });
+}
+
 void Enter_Borrowing_Transactions::Wire_Period_Grid() {
     VSFlexGrid* g = VSF_Tran_Period;
     On(g, &VSFlexGrid::ValidateEdit, this, [this, g](int row, int col, bool& cancel) {
@@ -249,15 +263,7 @@ void Enter_Borrowing_Transactions::Wire_Period_Grid() {
     On(g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col == pInterest || col == pFlag) cancel = true;
     });
-    On(g, &VSFlexGrid::EnterCell, this, [g] {
-        if (g->Row() == g->Rows() - 1) g->SetRows(g->Rows() + 1);
-    });
-    On(g, &VSFlexGrid::KeyDown, this, [g](int& key, int) {
-        if (key != vbKeyDelete || g->Row() < g->FixedRows()) return;
-        if (MsgBox(QStringLiteral("Delete Entire Row ?"), vbYesNo) != vbYes) return;
-        g->RemoveItem(g->Row());
-        if (g->Rows() < 2) g->SetRows(2);
-    });
+    Wire_Rows(g, [] {});
 }
 
 void Enter_Borrowing_Transactions::Wire_Equity_Grid() {
@@ -298,16 +304,7 @@ void Enter_Borrowing_Transactions::Wire_Equity_Grid() {
     On(g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col == eBorrow || col == eAmount || col == eFlag) cancel = true;
     });
-    On(g, &VSFlexGrid::EnterCell, this, [g] {
-        if (g->Row() == g->Rows() - 1) g->SetRows(g->Rows() + 1);
-    });
-    On(g, &VSFlexGrid::KeyDown, this, [this, g](int& key, int) {
-        if (key != vbKeyDelete || g->Row() < g->FixedRows()) return;
-        if (MsgBox(QStringLiteral("Delete Entire Row ?"), vbYesNo) != vbYes) return;
-        g->RemoveItem(g->Row());
-        if (g->Rows() < 2) g->SetRows(2);
-        Show_Totals();
-    });
+    Wire_Rows(g, [this] { Show_Totals(); });
 }
 
 // Quantities by trade type over every row of the equity grid.

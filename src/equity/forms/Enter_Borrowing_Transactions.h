@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -55,6 +57,7 @@ protected:
     void Form_Load() override;
 
 private:
+    void Wire_Rows(orv::ui::VSFlexGrid* g, std::function<void()> removed);
     void Wire_Period_Grid();
     void Wire_Equity_Grid();
     void Pick_Company();

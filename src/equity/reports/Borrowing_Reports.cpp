@@ -78,6 +78,27 @@ void End(Report_File& f) {
     f.Print_Line(g_PrnFormFeed);
 }
 
+// A grid's rows as the form shows them, one field a column (0: after the
+// margin), down to the first row whose `stopCol` cell is empty.
+struct Cell {
+    enum Kind { Text, Date, Number };
+    int column;
+    Kind kind;
+    int decimals = 0, width = 0;
+};
+void Grid_Lines(Report_File& f, const std::vector<QStringList>& rows, int stopCol, std::initializer_list<Cell> cells) {
+    for (const auto& row : rows) {
+        if (row.value(stopCol).isEmpty()) break;
+        int i = 0;
+        for (const Cell& c : cells) {
+            const QString v = row.value(i++);
+            if (c.column == 0) f.Print(QStringLiteral("   ")); else At(f, c.column);
+            f.Print(c.kind == Cell::Text ? v.trimmed() : c.kind == Cell::Date ? Dmy_Text(v) : Fixed(Num(v), c.decimals, c.width));
+        }
+        f.Print_Line();
+    }
+}
+
 QStringList Wrapped(const QString& text) { return text.trimmed().isEmpty() ? QStringList() : Wrap_Text(text.trimmed(), 30); }
 
 // Continuation lines of two wrapped columns, from their second line on.
@@ -151,20 +172,8 @@ void Write_Borrow_Transactions(const QString& path, const Borrow_Report_Deal& d,
     f.Print_Line(b3 + QString(71, QLatin1Char('-')));
     f.Print_Line(b3 + QStringLiteral("Trade Type Trade Date  No Of Shares Market Rate Borrow Rate     Deposit"));
     f.Print_Line(b3 + QString(71, QLatin1Char('-')));
-    for (const auto& t : d.trades) {
-        if (t.value(5).isEmpty()) break;
-        f.Print(b3 + t.value(0).trimmed());
-        At(f, 15);
-        f.Print(Dmy_Text(t.value(1)));
-        At(f, 31);
-        f.Print(Fixed(Num(t.value(2)), 0, 8));
-        At(f, 44);
-        f.Print(Fixed(Num(t.value(3)), 2, 7));
-        At(f, 56);
-        f.Print(Fixed(Num(t.value(4)), 2, 7));
-        At(f, 64);
-        f.Print_Line(Fixed(Num(t.value(5)), 2, 11));
-    }
+    Grid_Lines(f, d.trades, 5, {{0, Cell::Text}, {15, Cell::Date}, {31, Cell::Number, 0, 8}, {44, Cell::Number, 2, 7},
+                                {56, Cell::Number, 2, 7}, {64, Cell::Number, 2, 11}});
     f.Print_Line();
     f.Print_Line(b3 + QStringLiteral("Quantity Borrowed  : ") + d.borrowed.trimmed());
     f.Print_Line(b3 + QStringLiteral("Quantity Sold      : ") + d.sold.trimmed());
@@ -175,20 +184,8 @@ void Write_Borrow_Transactions(const QString& path, const Borrow_Report_Deal& d,
     f.Print_Line(b3 + QString(61, QLatin1Char('-')));
     f.Print_Line(b3 + QStringLiteral("From Date   To Date     Days Int.Rate Amount(Rs.)  Int.Amount"));
     f.Print_Line(b3 + QString(61, QLatin1Char('-')));
-    for (const auto& p : d.periods) {
-        if (p.value(4).isEmpty()) break;
-        f.Print(b3 + Dmy_Text(p.value(0)));
-        At(f, 16);
-        f.Print(Dmy_Text(p.value(1)));
-        At(f, 28);
-        f.Print(Fixed(Num(p.value(2)), 0, 4));
-        At(f, 36);
-        f.Print(Fixed(Num(p.value(3)), 2, 5));
-        At(f, 42);
-        f.Print(Fixed(Num(p.value(4)), 2, 11));
-        At(f, 54);
-        f.Print_Line(Fixed(Num(p.value(5)), 2, 11));
-    }
+    Grid_Lines(f, d.periods, 4, {{0, Cell::Date}, {16, Cell::Date}, {28, Cell::Number, 0, 4}, {36, Cell::Number, 2, 5},
+                                 {42, Cell::Number, 2, 11}, {54, Cell::Number, 2, 11}});
     if (!lines.empty()) {
         page.Check(7);
         f.Print_Line();
