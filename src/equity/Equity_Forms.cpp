@@ -6,6 +6,7 @@
 #include "equity/forms/Close_Equity_Year.h"
 #include "equity/forms/Ent_DematAcc_ForOPStock.h"
 #include "equity/forms/Ent_EPV.h"
+#include "equity/forms/Enter_Borrowing_Transactions.h"
 #include "equity/forms/Ent_JV_Equity.h"
 #include "equity/forms/Ent_JV_IAcc.h"
 #include "equity/forms/FndJV_Equity.h"
@@ -18,8 +19,10 @@
 #include "equity/forms/Rep_Stock_Valuation_Statement.h"
 #include "equity/forms/Ent_Transfer_DematAcc.h"
 #include "equity/forms/FndEPV_Equity.h"
+#include "equity/forms/Fnd_Borrow_Trans.h"
 #include "equity/forms/Frm_Equity_Market_Rates.h"
 #include "equity/forms/Import_Equity_rates.h"
+#include "equity/forms/Mst_Cashline_Charges.h"
 #include "equity/forms/Mst_Equity.h"
 #include "equity/forms/Mst_Equity_Index.h"
 #include "equity/forms/Mst_Equity_Type.h"
@@ -58,4 +61,7 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<Rep_Stock_Valuation_Statement>();
     orv::ui::Register_Form_Class<BV_Equity>();
     orv::ui::Register_Form_Class<BR_Equity>();
+    orv::ui::Register_Form_Class<Mst_Cashline_Charges>();
+    orv::ui::Register_Form_Class<Enter_Borrowing_Transactions>();
+    orv::ui::Register_Form_Class<Fnd_Borrow_Trans>();
 }

@@ -87,5 +87,6 @@ void AddChequeBatchMigrations(std::vector<Migration>& out);
 void AddExpenseClaimMigrations(std::vector<Migration>& out);
 void AddSalaryFbtMigrations(std::vector<Migration>& out);
 void AddConveyanceMigrations(std::vector<Migration>& out);
+void AddBorrowingCashlineMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

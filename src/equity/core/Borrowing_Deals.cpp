@@ -1,0 +1,99 @@
+#include "equity/core/Borrowing_Deals.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+
+namespace orv::equity {
+
+double Period_Interest(double days, double rate, double amount) { return days * (rate * amount / 100.0 / 365.0); }
+
+double Borrow_Rate(double marketRate) { return marketRate * 0.25 + marketRate; }
+
+namespace {
+struct Trade_Type { const char* code; const char* name; };
+constexpr Trade_Type kTypes[] = {{"B", "Borrowing"}, {"R", "Return"}, {"M", "Ad Margin"}, {"S", "Sale"}};
+
+[[noreturn]] void Refuse(const QString& why) { throw orv::db::DbError(orv::db::ErrGeneric, why, QStringLiteral("Borrowing")); }
+} // namespace
+
+QString Trade_Type_Name(const QString& code) {
+    for (const auto& t : kTypes)
+        if (code.trimmed() == QLatin1String(t.code)) return QLatin1String(t.name);
+    return {};
+}
+
+QString Trade_Type_Code(const QString& name) {
+    for (const auto& t : kTypes)
+        if (name == QLatin1String(t.name)) return QLatin1String(t.code);
+    return {};
+}
+
+std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, int trxid) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EB_COMPANY, EB_SUPPLIER_CODE, EB_EQUITY_ID, EB_CLOSE_YN, EB_REMARKS "
+                           "FROM ZB_EQUITY_BORROWING WHERE EB_TRXID = ?"),
+            {trxid});
+    if (rs.Eof()) return std::nullopt;
+    Borrow_Deal d;
+    d.trxid = trxid;
+    d.company = rs[0].Int();
+    d.supplier = rs[1].Str();
+    d.equityId = rs[2].Int();
+    d.closed = rs[3].Str() == QLatin1String("Y");
+    d.remarks = rs[4].Str();
+    rs.Open(QStringLiteral("SELECT EP_FROM_DATE, EP_TO_DATE, EP_DAYS, EP_INT_RATE, EP_AMOUNT, EP_INTEREST "
+                           "FROM ZB_EQ_BORROWING_PERIODS WHERE EP_TRXID = ? ORDER BY EP_LINE"),
+            {trxid});
+    for (; !rs.Eof(); rs.MoveNext())
+        d.periods.push_back({rs[0].Date(), rs[1].Date(), rs[2].Dbl(), rs[3].Dbl(), rs[4].Dbl(), rs[5].Dbl()});
+    rs.Open(QStringLiteral("SELECT ED_TRADE_TYPE, ED_TRADE_DATE, ED_NO_SHARES, ED_MARKET_RATE, ED_BORROW_RATE, ED_DEPOSIT "
+                           "FROM ZB_EQ_BORROWING_DETAILS WHERE ED_TRXID = ? ORDER BY ED_LINE"),
+            {trxid});
+    for (; !rs.Eof(); rs.MoveNext())
+        d.trades.push_back({rs[0].Str().trimmed(), rs[1].Date(), rs[2].Dbl(), rs[3].Dbl(), rs[4].Dbl(), rs[5].Dbl()});
+    return d;
+}
+
+int Save_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
+    orv::db::Transaction trx(c);
+    int id = d.trxid;
+    if (id == 0) {
+        // Two first saves at once must not take one number.
+        c.LockTableForWrite(QStringLiteral("ZB_EQUITY_BORROWING"));
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT MAX(EB_TRXID) FROM ZB_EQUITY_BORROWING"));
+        id = (rs.Eof() || rs[0].IsNull() ? 0 : rs[0].Int()) + 1;
+        orv::db::Row r(QStringLiteral("ZB_EQUITY_BORROWING"));
+        r.Set({{"EB_TRXID", id}, {"EB_COMPANY", d.company}, {"EB_SUPPLIER_CODE", d.supplier}, {"EB_EQUITY_ID", d.equityId},
+               {"EB_CLOSE_YN", d.closed ? "Y" : "N"}, {"EB_REMARKS", d.remarks.trimmed()}});
+        r.Insert(c);
+    } else {
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT EB_TRXID FROM ZB_EQUITY_BORROWING WHERE EB_TRXID = ?") + c.ForUpdate(), {id});
+        if (rs.Eof()) Refuse(QStringLiteral("Borrowing deal %1 not found").arg(id));
+    }
+    c.Execute(QStringLiteral("DELETE FROM ZB_EQ_BORROWING_PERIODS WHERE EP_TRXID = ?"), {id});
+    int line = 0;
+    for (const auto& p : d.periods) {
+        orv::db::Row r(QStringLiteral("ZB_EQ_BORROWING_PERIODS"));
+        r.Set({{"EP_TRXID", id}, {"EP_LINE", ++line}, {"EP_FROM_DATE", p.from}, {"EP_TO_DATE", p.to}, {"EP_DAYS", p.days},
+               {"EP_INT_RATE", p.rate}, {"EP_AMOUNT", p.amount}, {"EP_INTEREST", p.interest}});
+        r.Insert(c);
+    }
+    c.Execute(QStringLiteral("DELETE FROM ZB_EQ_BORROWING_DETAILS WHERE ED_TRXID = ?"), {id});
+    line = 0;
+    for (const auto& t : d.trades) {
+        orv::db::Row r(QStringLiteral("ZB_EQ_BORROWING_DETAILS"));
+        r.Set({{"ED_TRXID", id}, {"ED_LINE", ++line}, {"ED_TRADE_TYPE", t.type}, {"ED_TRADE_DATE", t.date},
+               {"ED_NO_SHARES", t.shares}, {"ED_MARKET_RATE", t.marketRate}, {"ED_BORROW_RATE", t.borrowRate},
+               {"ED_DEPOSIT", t.deposit}});
+        r.Insert(c);
+    }
+    trx.Commit();
+    return id;
+}
+
+} // namespace orv::equity

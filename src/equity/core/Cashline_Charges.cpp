@@ -1,0 +1,80 @@
+#include "equity/core/Cashline_Charges.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace orv::equity {
+
+QString Cashline_Bank_List_Sql() {
+    return QStringLiteral(
+        "SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS BankName, a.BA_ACCOUNT_NAME, a.BA_ACCOUNTNO, a.BA_GLCODE_BNK "
+        "FROM ZB_FIN_BANK_ACCOUNTS a INNER JOIN ZB_FIN_BANKMST b ON a.BA_BANKID = b.BM_BANKID "
+        "WHERE a.BA_BANK_CASH_FLG = ? ORDER BY a.BA_BANKCODE");
+}
+
+std::vector<Cashline_Rate> Load_Cashline_Rates(orv::db::Connection& c, int bankCode) {
+    std::vector<Cashline_Rate> out;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT CL_DESTINATION, CL_CHARGES FROM ZB_CASHLINE_CHARGES WHERE CL_BANK_CODE = ? "
+                           "ORDER BY CL_DESTINATION"),
+            {bankCode});
+    for (; !rs.Eof(); rs.MoveNext())
+        out.push_back({rs[0].Str(), rs[1].IsNull() ? QString() : QString::number(rs[1].Dbl(), 'g', 12)});
+    return out;
+}
+
+std::optional<double> Cashline_Rate_Value(const QString& typed) {
+    const QString t = typed.trimmed();
+    if (t.isEmpty()) return 0.0;
+    static const QRegularExpression number(QStringLiteral("^\\d{1,3}(\\.\\d{0,3})?$|^\\.\\d{1,3}$"));
+    if (!number.match(t).hasMatch()) return std::nullopt;
+    const double v = t.toDouble();
+    if (v > 100.0) return std::nullopt;
+    return v;
+}
+
+std::optional<QString> Check_Cashline_Rates(const std::vector<Cashline_Rate>& lines) {
+    QSet<QString> seen;
+    bool ended = false;
+    int endLine = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto& l = lines[i];
+        const int n = static_cast<int>(i) + 1;
+        if (l.destination.trimmed().isEmpty()) {
+            if (!ended) endLine = n;
+            ended = true;
+            // A rate typed without a destination would be lost silently.
+            if (!l.rate.trimmed().isEmpty()) return QStringLiteral("Enter Destination in line %1").arg(n);
+            continue;
+        }
+        if (ended) return QStringLiteral("Enter Destination in line %1").arg(endLine);
+        if (!Cashline_Rate_Value(l.rate)) return QStringLiteral("Enter Numeric Value");
+        const QString key = l.destination.trimmed().toUpper();
+        if (seen.contains(key)) return QStringLiteral("Destination %1 is repeated").arg(l.destination.trimmed());
+        seen.insert(key);
+    }
+    return std::nullopt;
+}
+
+void Save_Cashline_Rates(orv::db::Connection& c, int bankCode, const std::vector<Cashline_Rate>& lines) {
+    if (bankCode <= 0) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Select Bank"), QStringLiteral("Cashline"));
+    if (const auto bad = Check_Cashline_Rates(lines))
+        throw orv::db::DbError(orv::db::ErrGeneric, *bad, QStringLiteral("Cashline"));
+    orv::db::Transaction trx(c);
+    c.Execute(QStringLiteral("DELETE FROM ZB_CASHLINE_CHARGES WHERE CL_BANK_CODE = ?"), {bankCode});
+    for (const auto& l : lines) {
+        if (l.destination.trimmed().isEmpty()) break;
+        orv::db::Row r(QStringLiteral("ZB_CASHLINE_CHARGES"));
+        r.Set({{"CL_BANK_CODE", bankCode}, {"CL_DESTINATION", l.destination}, {"CL_CHARGES", *Cashline_Rate_Value(l.rate)}});
+        r.Insert(c);
+    }
+    trx.Commit();
+}
+
+} // namespace orv::equity

@@ -1,0 +1,555 @@
+#include "equity/forms/Enter_Borrowing_Transactions.h"
+
+#include "app/App_Conn.h"
+#include "app/Name_Lookups.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "app/kit/View_Print.h"
+#include "equity/reports/Borrowing_Reports.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "equity/core/Borrowing_Deals.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+enum { pFrom, pTo, pDays, pRate, pAmount, pInterest, pFlag };
+enum { eType, eDate, eShares, eMarket, eBorrow, eAmount, eFlag };
+const QString kEmptyMask = QStringLiteral("__-___-____");
+
+QDate Cell_Date(const QString& text) {
+    return QLocale::c().toDate(text.trimmed(), QStringLiteral("dd-MMM-yyyy"));
+}
+QString Date_Text(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); }
+bool Blank_Date(const QString& text) { return text.trimmed().isEmpty() || text == kEmptyMask; }
+std::optional<double> Number(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+double Num_Or_Zero(const QString& text) { return Number(text).value_or(0.0); }
+QString Num_Text(double v) { return QString::number(v, 'g', 15); }
+
+void Layout_Grid(VSFlexGrid* g, const std::vector<std::pair<const char*, int>>& cols) {
+    g->SetRows(1);
+    g->SetCols(static_cast<int>(cols.size()));
+    g->SetFixedRows(1);
+    g->SetFixedCols(0);
+    for (int c = 0; c < static_cast<int>(cols.size()); ++c) {
+        g->SetTextMatrix(0, c, QLatin1String(cols[c].first));
+        if (cols[c].second) g->SetColWidth(c, cols[c].second);
+    }
+    g->SetRows(2);
+    g->SetTabBehavior(1);
+    g->SetEditable(2);
+    g->SetAllowUserResizing(1);
+}
+
+// The rows below the first end marker that still hold something.
+int Filled_Below(VSFlexGrid* g, int endRow, int lastCol) {
+    for (int r = endRow; r < g->Rows(); ++r)
+        for (int c = 0; c <= lastCol; ++c)
+            if (!Blank_Date(g->TextMatrix(r, c))) return r;
+    return 0;
+}
+} // namespace
+
+Enter_Borrowing_Transactions::Enter_Borrowing_Transactions() {
+    setWindowTitle(QStringLiteral("Borrowing Transactions"));
+    auto* outer = new QVBoxLayout(this);
+
+    Frame_Header = Named(new QGroupBox(this), "Frame_Header");
+    {
+        Form_Rows rows(Frame_Header, true);
+        Txt_Trxid = rows.Text("Txt_Trxid", QStringLiteral("Borrowing Deal No"), {.width = 80, .readOnly = true});
+        const Pick_Row company = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
+        Txt_Company = company.box;
+        Cmd_Company = company.button;
+        const Pick_Row lendor = rows.Pick("Txt_Lendor_Code", "Cmd_Lendor", QStringLiteral("Lendor"), {.width = 80, .readOnly = true}, "Txt_Lendor_Name");
+        Txt_Lendor_Code = lendor.box;
+        Txt_Lendor_Name = lendor.desc;
+        Cmd_Lendor = lendor.button;
+        const Pick_Row eqt = rows.Pick("Txt_Eqt_Id", "Cmd_Eqt", QStringLiteral("Equity"), {.width = 80, .readOnly = true}, "Txt_Eqt_Desc");
+        Txt_Eqt_Id = eqt.box;
+        Txt_Eqt_Desc = eqt.desc;
+        Cmd_Eqt = eqt.button;
+    }
+    outer->addWidget(Frame_Header);
+
+    auto* middle = new QHBoxLayout;
+    Frame_Close = Named(new QGroupBox(this), "Frame_Close");
+    {
+        Form_Rows rows(Frame_Close, true);
+        const auto opts = rows.Options(QStringLiteral("Close Transaction"), {{"Opt_Yes", "Yes"}, {"Opt_No", "No"}});
+        Opt_Yes = opts[0];
+        Opt_No = opts[1];
+        Txt_Closing_Remarks = rows.Text("Txt_Closing_Remarks", QStringLiteral("Closing Remarks"), {.max = 100, .upper = false});
+    }
+    middle->addWidget(Frame_Close, 1);
+    auto* stock = Named(new QGroupBox(this), "Frame_Stock");
+    {
+        Form_Rows rows(stock, true);
+        Lbl_Borrowed = Named(new QLabel(stock), "Lbl_Borrowed");
+        Lbl_Sold = Named(new QLabel(stock), "Lbl_Sold");
+        Lbl_Returned = Named(new QLabel(stock), "Lbl_Returned");
+        rows.Add(Lbl_Borrowed, QStringLiteral("Quantity Borrowed     :"));
+        rows.Add(Lbl_Sold, QStringLiteral("Quantity Sold            :"));
+        rows.Add(Lbl_Returned, QStringLiteral("Quantity Returned     :"));
+    }
+    middle->addWidget(stock);
+    outer->addLayout(middle);
+
+    auto* grids = new QHBoxLayout;
+    auto* period = Named(new QGroupBox(QStringLiteral("Transaction Period"), this), "Frame_Transaction");
+    (new QVBoxLayout(period))->addWidget(VSF_Tran_Period = Named(new VSFlexGrid(period), "VSF_Tran_Period"));
+    auto* equity = Named(new QGroupBox(QStringLiteral("Equity Details"), this), "Frame_Equity");
+    (new QVBoxLayout(equity))->addWidget(VSF_Equity = Named(new VSFlexGrid(equity), "VSF_Equity"));
+    grids->addWidget(period, 1);
+    grids->addWidget(equity, 1);
+    outer->addLayout(grids, 1);
+
+    Frame_Fin = Named(new QGroupBox(QStringLiteral("Financial Transactions"), this), "Frame_Fin");
+    {
+        auto* v = new QVBoxLayout(Frame_Fin);
+        v->addWidget(VSF_Fin = Named(new VSFlexGrid(Frame_Fin), "VSF_Fin"));
+        Cmd_Close_Fin = Named(new QPushButton(Frame_Fin), "Cmd_Close_Fin");
+        Picture_Button_Panel(Cmd_Close_Fin, "CLOSE", QStringLiteral("Close"));
+        v->addWidget(Cmd_Close_Fin, 0, Qt::AlignRight);
+    }
+    outer->addWidget(Frame_Fin, 1);
+
+    Button_Strip strip(this, *outer);
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
+    Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Cmd_FinTrx = strip.Add("Cmd_FinTrx", "SHOWDET", QStringLiteral("Show Financial Trx"), [this] { Show_Fin_Trx(); });
+    Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_Report(false); });
+    Cmd_Cal_PL = strip.Add("Cmd_Cal_PL", "", QStringLiteral("Calculate P && L"), [this] { Print_Report(true); });
+
+    On(Cmd_Company, &QPushButton::clicked, this, [this] { Pick_Company(); });
+    On(Cmd_Lendor, &QPushButton::clicked, this, [this] {
+        Pick_Two(Txt_Lendor_Code, Txt_Lendor_Name,
+                 QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Name FROM ZB_SUPLMST WHERE SM_ACTIVE_YN = 'Y' ORDER BY SM_NAME"),
+                 QStringLiteral("Select Lendor"));
+    });
+    On(Cmd_Eqt, &QPushButton::clicked, this, [this] {
+        Pick_Two(Txt_Eqt_Id, Txt_Eqt_Desc,
+                 QStringLiteral("SELECT EM_ID AS Code, EM_SHORTNAME AS Name FROM ZB_EQUITYMST ORDER BY EM_SHORTNAME"),
+                 QStringLiteral("Select Equity"));
+    });
+    On(Cmd_Close_Fin, &QPushButton::clicked, this, [this] { Frame_Fin->hide(); });
+    Wire_Period_Grid();
+    Wire_Equity_Grid();
+}
+
+void Enter_Borrowing_Transactions::Form_Load() {
+    Center_Form(*this);
+    Init_Deal_Grids();
+    Set_Tag(Cmd_Cal_PL, QString());
+    VSF_Fin->SetRows(1);
+    VSF_Fin->SetCols(13);
+    VSF_Fin->SetFixedRows(1);
+    VSF_Fin->SetFixedCols(0);
+    const char* heads[] = {"Trxid", "Trxtype", "Docno", "Docdate", "Sr. No", "GL Code", "Party", "Particulars",
+                           "Sale/Purchase", "No.of Shares", "Rate", "Amount", "D/C"};
+    const int widths[] = {0, 675, 780, 960, 0, 660, 1575, 1755, 900, 960, 960, 1305, 390};
+    for (int c = 0; c < 13; ++c) {
+        VSF_Fin->SetTextMatrix(0, c, QLatin1String(heads[c]));
+        if (widths[c]) VSF_Fin->SetColWidth(c, widths[c]);
+    }
+    VSF_Fin->SetColHidden(0, true);
+    VSF_Fin->SetColHidden(4, true);
+    VSF_Fin->SetRows(50);
+    VSF_Fin->SetEditable(0);
+    Frame_Fin->hide();
+    Opt_No->setChecked(true);
+    Cmd_Print->setEnabled(false);
+    Cmd_Cal_PL->setEnabled(false);
+}
+
+void Enter_Borrowing_Transactions::Init_Deal_Grids() {
+    Layout_Grid(VSF_Tran_Period, {{"From Date", 1035}, {"To Date", 1035}, {"No Of Days", 915}, {"Int. Rate", 810},
+                                  {"Amount", 1080}, {"Interest", 960}, {"Update Flg", 0}});
+    VSF_Tran_Period->SetColHidden(pFlag, true);
+    for (int c : {pRate, pInterest, pAmount}) {
+        VSF_Tran_Period->SetColFormat(c, QStringLiteral("0.00"));
+        VSF_Tran_Period->SetColAlignment(c, 7);
+    }
+    for (int c : {pFrom, pTo}) VSF_Tran_Period->SetColEditMask(c, QStringLiteral("00-LLL-0000"));
+
+    Layout_Grid(VSF_Equity, {{"Trade Type", 990}, {"Trade Date", 1005}, {"No Of Shares", 1050}, {"Market Rate", 990},
+                             {"Borrowing Rate", 1185}, {"Amount", 1140}, {"Update Flg", 0}});
+    VSF_Equity->SetColHidden(eFlag, true);
+    for (int c : {eMarket, eBorrow, eAmount}) {
+        VSF_Equity->SetColFormat(c, QStringLiteral("0.00"));
+        VSF_Equity->SetColAlignment(c, 7);
+    }
+    VSF_Equity->SetColEditMask(eDate, QStringLiteral("00-LLL-0000"));
+    VSF_Equity->SetColComboList(eType, QStringLiteral("Borrowing|Return|Ad Margin|Sale"));
+}
+
+// Both grids keep one empty row at the end and drop a row on Delete once confirmed.
+void Enter_Borrowing_Transactions::Wire_Rows(VSFlexGrid* g, std::function<void()> removed) {
+    On(g, &VSFlexGrid::EnterCell, this, [g] {
+        if (g->Row() == g->Rows() - 1) g->SetRows(g->Rows() + 1);
+    });
+    On(g, &VSFlexGrid::KeyDown, this, [g, removed](int& key, int) {
+        if (key != vbKeyDelete || g->Row() < g->FixedRows()) return;
+        if (MsgBox(QStringLiteral("Delete Entire Row ?"), vbYesNo) != vbYes) return;
+        g->RemoveItem(g->Row());
+        if (g->Rows() < 2) g->SetRows(2);
+        removed();
+    });
+}
+
+void Enter_Borrowing_Transactions::Wire_Period_Grid() {
+    VSFlexGrid* g = VSF_Tran_Period;
+    On(g, &VSFlexGrid::ValidateEdit, this, [this, g](int row, int col, bool& cancel) {
+        const QString text = g->EditText();
+        const QString head = g->TextMatrix(0, col);
+        if (col == pFrom || col == pTo) {
+            if (Blank_Date(text)) return;
+            const QDate d = Cell_Date(text);
+            if (!d.isValid()) {
+                MsgBox(QStringLiteral("Invalid ") + head);
+                cancel = true;
+                return;
+            }
+            g->SetEditText(Date_Text(d));
+        } else if (col == pRate || col == pAmount) {
+            if (!Number(text)) {
+                MsgBox(QStringLiteral("Invalid ") + head);
+                cancel = true;
+            }
+        } else if (col == pDays) {
+            const QDate from = Cell_Date(g->TextMatrix(row, pFrom));
+            if (from.isValid()) g->SetTextMatrix(row, pTo, Date_Text(from.addDays(static_cast<qint64>(Num_Or_Zero(text)) - 1)));
+        }
+    });
+    On(g, &VSFlexGrid::AfterEdit, this, [g](int row, int col) {
+        const QString head = g->TextMatrix(0, col);
+        if ((col == pFrom || col == pTo) && Blank_Date(g->TextMatrix(row, col))) {
+            MsgBox(head + QStringLiteral(" Cannot Be Blank"));
+            return;
+        }
+        if ((col == pRate || col == pAmount) && Num_Or_Zero(g->TextMatrix(row, col)) == 0) {
+            MsgBox(head + QStringLiteral(" Cannot Be Blank"));
+            return;
+        }
+        const QDate from = Cell_Date(g->TextMatrix(row, pFrom)), to = Cell_Date(g->TextMatrix(row, pTo));
+        if (from.isValid() && to.isValid()) g->SetTextMatrix(row, pDays, QString::number(from.daysTo(to) + 1));
+        const double rate = Num_Or_Zero(g->TextMatrix(row, pRate)), amount = Num_Or_Zero(g->TextMatrix(row, pAmount));
+        if (rate != 0 && amount != 0)
+            g->SetTextMatrix(row, pInterest, Num_Text(orv::equity::Period_Interest(Num_Or_Zero(g->TextMatrix(row, pDays)), rate, amount)));
+    });
+    On(g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
+        if (col == pInterest || col == pFlag) cancel = true;
+    });
+    Wire_Rows(g, [] {});
+}
+
+void Enter_Borrowing_Transactions::Wire_Equity_Grid() {
+    VSFlexGrid* g = VSF_Equity;
+    On(g, &VSFlexGrid::ValidateEdit, this, [g](int, int col, bool& cancel) {
+        const QString text = g->EditText();
+        if (col == eDate) {
+            if (Blank_Date(text)) return;
+            const QDate d = Cell_Date(text);
+            if (!d.isValid()) {
+                MsgBox(QStringLiteral("Invalid Date"));
+                cancel = true;
+                return;
+            }
+            g->SetEditText(Date_Text(d));
+        } else if (col == eShares || col == eMarket) {
+            if (!Number(text)) {
+                MsgBox(QStringLiteral("Invalid ") + g->TextMatrix(0, col));
+                cancel = true;
+            }
+        }
+    });
+    On(g, &VSFlexGrid::AfterEdit, this, [this, g](int row, int col) {
+        Show_Totals();
+        if (col == eDate && Blank_Date(g->TextMatrix(row, col))) {
+            MsgBox(QStringLiteral("Date Cannot Be Blank"));
+            return;
+        }
+        if ((col == eShares || col == eMarket) && Num_Or_Zero(g->TextMatrix(row, col)) == 0) {
+            MsgBox(g->TextMatrix(0, col) + QStringLiteral(" Cannot Be Blank"));
+            return;
+        }
+        const double market = Num_Or_Zero(g->TextMatrix(row, eMarket));
+        if (market != 0) g->SetTextMatrix(row, eBorrow, Num_Text(orv::equity::Borrow_Rate(market)));
+        const double shares = Num_Or_Zero(g->TextMatrix(row, eShares)), borrow = Num_Or_Zero(g->TextMatrix(row, eBorrow));
+        if (shares != 0 && borrow != 0) g->SetTextMatrix(row, eAmount, Num_Text(shares * borrow));
+    });
+    On(g, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
+        if (col == eBorrow || col == eAmount || col == eFlag) cancel = true;
+    });
+    Wire_Rows(g, [this] { Show_Totals(); });
+}
+
+// Quantities by trade type over every row of the equity grid.
+void Enter_Borrowing_Transactions::Show_Totals() {
+    double borrowed = 0, sold = 0, returned = 0;
+    bool any = false;
+    for (int r = 1; r < VSF_Equity->Rows(); ++r) {
+        const QString type = VSF_Equity->TextMatrix(r, eType);
+        const double n = Num_Or_Zero(VSF_Equity->TextMatrix(r, eShares));
+        if (type == QLatin1String("Borrowing")) borrowed += n, any = true;
+        else if (type == QLatin1String("Sale")) sold += n, any = true;
+        else if (type == QLatin1String("Return")) returned += n, any = true;
+    }
+    Lbl_Borrowed->setText(any ? Num_Text(borrowed) : QString());
+    Lbl_Sold->setText(any ? Num_Text(sold) : QString());
+    Lbl_Returned->setText(any ? Num_Text(returned) : QString());
+}
+
+void Enter_Borrowing_Transactions::Pick_Company() {
+    Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+              {}, QStringLiteral("Select Company"));
+}
+
+void Enter_Borrowing_Transactions::Pick_Two(QLineEdit* code, QLineEdit* name, const QString& sql, const QString& title) {
+    Lov_Picker lov;
+    lov.Show_List(sql, {}, App_Conn(), 2, title, 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    code->setText(pick.Get_Column_1());
+    name->setText(pick.Get_Column_1().isEmpty() ? QString() : pick.Get_Column_2());
+}
+
+void Enter_Borrowing_Transactions::Lock_Header(bool locked) {
+    Frame_Header->setEnabled(!locked);
+    Frame_Close->setEnabled(!locked);
+    Cmd_Print->setEnabled(locked);
+    Cmd_Cal_PL->setEnabled(locked);
+}
+
+bool Enter_Borrowing_Transactions::Refuse(const QString& message, QWidget* focus) {
+    MsgBox(message, vbInformation);
+    if (focus) focus->setFocus();
+    return false;
+}
+
+bool Enter_Borrowing_Transactions::Validate_Deal() {
+    if (Txt_Company->text().isEmpty() || Tag(Txt_Company).isEmpty()) return Refuse(QStringLiteral("Select Company"), Cmd_Company);
+    if (Txt_Lendor_Name->text().isEmpty() || Txt_Lendor_Code->text().isEmpty()) return Refuse(QStringLiteral("Select Lendor"), Cmd_Lendor);
+    if (Txt_Eqt_Desc->text().isEmpty() || Txt_Eqt_Id->text().isEmpty()) return Refuse(QStringLiteral("Select Equity"), Cmd_Eqt);
+
+    VSFlexGrid* e = VSF_Equity;
+    int r = 1;
+    if (Num_Or_Zero(e->TextMatrix(1, eShares)) == 0) return Refuse(QStringLiteral("Enter No Of Shares"));
+    for (; r < e->Rows() && Num_Or_Zero(e->TextMatrix(r, eShares)) != 0; ++r) {
+        if (Num_Or_Zero(e->TextMatrix(r, eShares)) < 0) return Refuse(QStringLiteral("Enter No Of Shares"));
+        if (Num_Or_Zero(e->TextMatrix(r, eMarket)) <= 0) return Refuse(QStringLiteral("Enter Market Rate"));
+        if (!Cell_Date(e->TextMatrix(r, eDate)).isValid()) return Refuse(QStringLiteral("Enter Date"));
+        if (orv::equity::Trade_Type_Code(e->TextMatrix(r, eType)).isEmpty()) return Refuse(QStringLiteral("Select Trade Type"));
+    }
+    // Rows typed below the end would be dropped without a word.
+    if (Filled_Below(e, r, eMarket)) return Refuse(QStringLiteral("Enter No Of Shares in line %1").arg(r));
+
+    VSFlexGrid* p = VSF_Tran_Period;
+    if (Blank_Date(p->TextMatrix(1, pFrom))) return Refuse(QStringLiteral("Enter From Date"));
+    for (r = 1; r < p->Rows() && !Blank_Date(p->TextMatrix(r, pFrom)); ++r) {
+        const QDate from = Cell_Date(p->TextMatrix(r, pFrom)), to = Cell_Date(p->TextMatrix(r, pTo));
+        if (!from.isValid()) return Refuse(QStringLiteral("Enter From Date"));
+        if (!to.isValid()) return Refuse(QStringLiteral("Enter To Date"));
+        if (to < from) return Refuse(QStringLiteral("To Date cannot be before From Date"));
+        if (Num_Or_Zero(p->TextMatrix(r, pRate)) <= 0) return Refuse(QStringLiteral("Enter Interset Rate"));
+        if (Num_Or_Zero(p->TextMatrix(r, pAmount)) <= 0) return Refuse(QStringLiteral("Enter Amount"));
+    }
+    if (Filled_Below(p, r, pAmount)) return Refuse(QStringLiteral("Enter From Date in line %1").arg(r));
+    return true;
+}
+
+void Enter_Borrowing_Transactions::Save() {
+    if (!Validate_Deal()) return;
+    orv::equity::Borrow_Deal d;
+    d.trxid = mode_ == QLatin1String("U") ? mBorrowTrxid : 0;
+    d.company = Tag(Txt_Company).toInt();
+    d.supplier = Txt_Lendor_Code->text();
+    d.equityId = Txt_Eqt_Id->text().toInt();
+    d.closed = Opt_Yes->isChecked();
+    d.remarks = Txt_Closing_Remarks->text();
+    const int periods = [&] {
+        int r = 1;
+        for (; r < VSF_Tran_Period->Rows() && !Blank_Date(VSF_Tran_Period->TextMatrix(r, pFrom)); ++r) {
+            const auto t = [&](int c) { return VSF_Tran_Period->TextMatrix(r, c); };
+            d.periods.push_back({Cell_Date(t(pFrom)), Cell_Date(t(pTo)), Num_Or_Zero(t(pDays)), Num_Or_Zero(t(pRate)),
+                                 Num_Or_Zero(t(pAmount)), Num_Or_Zero(t(pInterest))});
+        }
+        return r;
+    }();
+    const int trades = [&] {
+        int r = 1;
+        for (; r < VSF_Equity->Rows() && Num_Or_Zero(VSF_Equity->TextMatrix(r, eShares)) != 0; ++r) {
+            const auto t = [&](int c) { return VSF_Equity->TextMatrix(r, c); };
+            d.trades.push_back({orv::equity::Trade_Type_Code(t(eType)), Cell_Date(t(eDate)), Num_Or_Zero(t(eShares)),
+                                Num_Or_Zero(t(eMarket)), Num_Or_Zero(t(eBorrow)), Num_Or_Zero(t(eAmount))});
+        }
+        return r;
+    }();
+    try {
+        mBorrowTrxid = orv::equity::Save_Borrow_Deal(App_Conn(), d);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error Occured while saving\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+               QStringLiteral("Error"));
+        return;
+    }
+    for (int r = 1; r < periods; ++r) VSF_Tran_Period->SetTextMatrix(r, pFlag, QStringLiteral("U"));
+    for (int r = 1; r < trades; ++r) VSF_Equity->SetTextMatrix(r, eFlag, QStringLiteral("U"));
+    Txt_Trxid->setText(QString::number(mBorrowTrxid));
+    mode_ = QStringLiteral("U");
+    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
+    Lock_Header(true);
+}
+
+void Enter_Borrowing_Transactions::Populate(int trxid) {
+    Ensure_Loaded();
+    const auto deal = orv::equity::Load_Borrow_Deal(App_Conn(), trxid);
+    if (!deal) {
+        MsgBox(QStringLiteral("Borrowing deal %1 not found").arg(trxid), vbInformation);
+        return;
+    }
+    Init_Deal_Grids();
+    mBorrowTrxid = deal->trxid;
+    Txt_Trxid->setText(QString::number(deal->trxid));
+    mode_ = QStringLiteral("U");
+    Set_Tag(Txt_Company, QString::number(deal->company));
+    Txt_Company->setText(Get_Company_Name(deal->company));
+    Txt_Lendor_Code->setText(deal->supplier);
+    Txt_Lendor_Name->setText(Get_Supplier_Name(deal->supplier));
+    Txt_Eqt_Id->setText(QString::number(deal->equityId));
+    Txt_Eqt_Desc->setText(Get_Equity_Name(deal->equityId));
+    Txt_Closing_Remarks->setText(deal->remarks);
+    (deal->closed ? Opt_Yes : Opt_No)->setChecked(true);
+    VSF_Tran_Period->SetRows(static_cast<int>(deal->periods.size()) + 1);
+    int r = 1;
+    for (const auto& p : deal->periods) {
+        VSF_Tran_Period->SetTextMatrix(r, pFrom, Date_Text(p.from));
+        VSF_Tran_Period->SetTextMatrix(r, pTo, Date_Text(p.to));
+        VSF_Tran_Period->SetTextMatrix(r, pDays, Num_Text(p.days));
+        VSF_Tran_Period->SetTextMatrix(r, pRate, Num_Text(p.rate));
+        VSF_Tran_Period->SetTextMatrix(r, pAmount, Num_Text(p.amount));
+        VSF_Tran_Period->SetTextMatrix(r, pInterest, Num_Text(p.interest));
+        VSF_Tran_Period->SetTextMatrix(r++, pFlag, QStringLiteral("U"));
+    }
+    VSF_Equity->SetRows(static_cast<int>(deal->trades.size()) + 1);
+    r = 1;
+    for (const auto& t : deal->trades) {
+        VSF_Equity->SetTextMatrix(r, eType, orv::equity::Trade_Type_Name(t.type));
+        VSF_Equity->SetTextMatrix(r, eDate, Date_Text(t.date));
+        VSF_Equity->SetTextMatrix(r, eShares, Num_Text(t.shares));
+        VSF_Equity->SetTextMatrix(r, eMarket, Num_Text(t.marketRate));
+        VSF_Equity->SetTextMatrix(r, eBorrow, Num_Text(t.borrowRate));
+        VSF_Equity->SetTextMatrix(r, eAmount, Num_Text(t.deposit));
+        VSF_Equity->SetTextMatrix(r++, eFlag, QStringLiteral("U"));
+    }
+    Show_Totals();
+    Lock_Header(true);
+    Show();
+}
+
+void Enter_Borrowing_Transactions::Clear() {
+    Txt_Closing_Remarks->clear();
+    Opt_No->setChecked(true);
+    Init_Deal_Grids();
+    Lock_Header(false);
+    Set_Tag(Cmd_Cal_PL, QString());
+    Lbl_Borrowed->clear();
+    Lbl_Sold->clear();
+    Lbl_Returned->clear();
+    mode_.clear();
+    mBorrowTrxid = 0;
+    Txt_Trxid->clear();
+}
+
+void Enter_Borrowing_Transactions::Show_Fin_Trx() {
+    Wait_Cursor wait;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_SRNO, t.TM_GLCODE, s.SM_NAME, "
+                           "t.TM_PARTICULARS, t.TM_EQUITY_TRX, t.TM_QTY, t.TM_RATE, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG "
+                           "FROM ZB_FIN_TRXMAIN t INNER JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = t.TM_PARTYCODE "
+                           "WHERE t.TM_BORROW_ID = ? AND t.TM_SRNO <> 0 ORDER BY t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
+            {mBorrowTrxid});
+    VSF_Fin->SetRows(1);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int r = VSF_Fin->Rows();
+        VSF_Fin->SetRows(r + 1);
+        for (int c = 0; c < 13; ++c) {
+            QString text = rs[c].IsNull() ? QString() : rs[c].Str();
+            if (c == 3 && !rs[c].IsNull()) text = Date_Text(rs[c].Date());
+            if (c == 8) text = text.trimmed() == QLatin1String("S") ? QStringLiteral("Sale")
+                             : text.trimmed() == QLatin1String("P") ? QStringLiteral("Purchase") : QString();
+            VSF_Fin->SetTextMatrix(r, c, text);
+        }
+    }
+    VSF_Fin->SetRows(VSF_Fin->Rows() + 1);
+    Frame_Fin->show();
+}
+
+// The deal's transactions go straight to the printer; its profit and loss is
+// offered for viewing first.
+void Enter_Borrowing_Transactions::Print_Report(bool profitAndLoss) {
+    Set_Tag(Cmd_Cal_PL, profitAndLoss ? QStringLiteral("PL") : QString());
+    orv::equity::Borrow_Report_Deal d;
+    d.dealNo = Txt_Trxid->text();
+    d.company = Txt_Company->text();
+    d.lendor = Txt_Lendor_Name->text();
+    d.equity = Txt_Eqt_Desc->text();
+    d.remarks = Txt_Closing_Remarks->text();
+    d.closed = Opt_Yes->isChecked();
+    d.borrowed = Lbl_Borrowed->text();
+    d.sold = Lbl_Sold->text();
+    d.returned = Lbl_Returned->text();
+    for (int r = 1; r < VSF_Equity->Rows(); ++r) {
+        QStringList cells;
+        for (int c = eType; c <= eAmount; ++c) cells << VSF_Equity->TextMatrix(r, c);
+        d.trades.push_back(cells);
+    }
+    for (int r = 1; r < VSF_Tran_Period->Rows(); ++r) {
+        QStringList cells;
+        for (int c = pFrom; c <= pInterest; ++c) cells << VSF_Tran_Period->TextMatrix(r, c);
+        d.periods.push_back(cells);
+    }
+    const QString file = g_AppDataPath + (profitAndLoss ? QStringLiteral("\\BorrowPL.txt") : QStringLiteral("\\BorrowTr.txt"));
+    try {
+        Wait_Cursor wait;
+        const auto lines = orv::equity::Query_Borrow_Lines(App_Conn(), Txt_Trxid->text().toInt(), profitAndLoss);
+        const QDateTime now = App_Conn().ServerNow();
+        if (profitAndLoss)
+            orv::equity::Write_Borrow_PL(file, d, lines, now);
+        else
+            orv::equity::Write_Borrow_Transactions(file, d, lines, now);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description, vbCritical);
+        return;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromLocal8Bit(e.what()), vbCritical);
+        return;
+    }
+    if (profitAndLoss) {
+        View_Print::show_dialog(file);
+    } else {
+        MsgBox(QStringLiteral("File Printed."), vbInformation);
+        Print_File(file);
+    }
+}

@@ -1,0 +1,122 @@
+#include "equity/forms/Mst_Cashline_Charges.h"
+
+#include "app/App_Conn.h"
+#include "app/Session_State.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "equity/core/Cashline_Charges.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+enum { cDestination, cRate };
+}
+
+Mst_Cashline_Charges::Mst_Cashline_Charges() {
+    setWindowTitle(QStringLiteral("Define Cashline Charges"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row bank = rows.Pick("txtBankCode", "cmdBankCode", QStringLiteral("Bank Code"), {.readOnly = true});
+    txtBankCode = bank.box;
+    cmdBankCode = bank.button;
+    cmdBankCode->setText(QStringLiteral("...."));
+    outer->addLayout(rows.Layout());
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    outer->addWidget(VSF, 1);
+    const Master_Buttons b = Add_Master_Buttons(this, *outer, [this] { Clear(); }, [this] { Save(); }, [this] { Unload(); });
+    cmd_Save = b.Cmd_Save;
+    cmd_Save->setObjectName(QStringLiteral("cmd_Save"));
+    Cmd_Clear = b.Cmd_Clear;
+    Cmd_Close = b.Cmd_Close;
+
+    On(cmdBankCode, &QPushButton::clicked, this, [this] { Pick_Bank(); });
+    // Destinations are entered from the top down, without gaps.
+    On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        if (col == cDestination && row > VSF->FixedRows() && VSF->TextMatrix(row - 1, cDestination).trimmed().isEmpty())
+            cancel = true;
+    });
+    On(VSF, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (col != cRate || orv::equity::Cashline_Rate_Value(VSF->EditText())) return;
+        MsgBox(QStringLiteral("Enter Numeric Value"));
+        cancel = true;
+    });
+    On(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
+        if (col == cDestination && row == VSF->Rows() - 1 && !VSF->TextMatrix(row, cDestination).isEmpty())
+            VSF->SetRows(VSF->Rows() + 1);
+    });
+}
+
+void Mst_Cashline_Charges::Form_Load() {
+    Center_Form(*this);
+    init_grid();
+    viewOnly_ = g_ViewOnly == -1;
+    cmd_Save->setEnabled(!viewOnly_);
+}
+
+void Mst_Cashline_Charges::init_grid() {
+    VSF->SetRows(1);
+    VSF->SetFixedRows(1);
+    VSF->SetFixedCols(0);
+    VSF->SetFormatString(QStringLiteral("Destination        | Rate       "));
+    VSF->SetColWidth(cDestination, 4000);
+    VSF->SetColAlignment(cRate, 7);
+    VSF->SetEditable(2);
+    VSF->SetRows(2);
+}
+
+void Mst_Cashline_Charges::Populate() {
+    VSF->SetRows(1);
+    for (const auto& r : orv::equity::Load_Cashline_Rates(App_Conn(), Tag(txtBankCode).toInt())) {
+        const int row = VSF->Rows();
+        VSF->SetRows(row + 1);
+        VSF->SetTextMatrix(row, cDestination, r.destination);
+        VSF->SetTextMatrix(row, cRate, r.rate);
+    }
+    VSF->SetRows(VSF->Rows() + 1);
+}
+
+// Rates are looked up by the receipt's bank account, so only bank accounts are offered.
+void Mst_Cashline_Charges::Pick_Bank() {
+    Pick_Into(txtBankCode, orv::equity::Cashline_Bank_List_Sql(), {QStringLiteral("B")}, QStringLiteral("Select Bank"));
+    if (!Tag(txtBankCode).isEmpty()) Populate();
+}
+
+void Mst_Cashline_Charges::Save() {
+    if (viewOnly_) return;
+    const int bank = Tag(txtBankCode).toInt();
+    if (bank <= 0) {
+        MsgBox(QStringLiteral("Select Bank"), vbCritical);
+        return;
+    }
+    std::vector<orv::equity::Cashline_Rate> lines;
+    for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r)
+        lines.push_back({VSF->TextMatrix(r, cDestination), VSF->TextMatrix(r, cRate)});
+    if (const auto bad = orv::equity::Check_Cashline_Rates(lines)) {
+        MsgBox(*bad, vbCritical);
+        return;
+    }
+    try {
+        orv::equity::Save_Cashline_Rates(App_Conn(), bank, lines);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(e.Description, vbInformation);
+        return;
+    }
+    MsgBox(QStringLiteral("Record Saved"), vbInformation);
+}
+
+void Mst_Cashline_Charges::Clear() {
+    txtBankCode->clear();
+    Set_Tag(txtBankCode, QString());
+    init_grid();
+    cmd_Save->setEnabled(!viewOnly_);
+}
