@@ -9,6 +9,7 @@
 #include "expenses/forms/Mst_ExpTypes.h"
 #include "expenses/forms/Mst_Vehicles.h"
 #include "expenses/forms/Post_Expenses.h"
+#include "expenses/forms/Rep_ExpType.h"
 #include "platform/ui/Form.h"
 
 void Register_Expenses_Forms() {
@@ -22,4 +23,5 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Post_Expenses>();
     orv::ui::Register_Form_Class<Ent_RCM_Invoice>();
     orv::ui::Register_Form_Class<Fnd_RCM_Invoice>();
+    orv::ui::Register_Form_Class<Rep_ExpType>();
 }
