@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace orv::db { class Connection; }
 
@@ -35,5 +36,20 @@ struct Emp_Exp_Line {
 // The lines in report order: employee name, employee, GL code, date, entry.
 void Read_Emp_Expense_Lines(orv::db::Connection& c, const Emp_Exp_Query& q,
                             const std::function<void(const Emp_Exp_Line&)>& onLine);
+
+// One row of a summary: an employee (or charge team) and GL code with its
+// net, debits less credits.
+struct Emp_Exp_Sum {
+    QString party;   // employee key or team code; empty for none
+    QString name;    // "No Employee" / "No Team" for none
+    QString glCode, glDesc;
+    qint64 amount = 0;
+};
+
+// The summary by employee (or, `byTeam`, by charge team) and GL code of the
+// same lines: pairs whose net is not zero (below zero with `onlyCredit`),
+// by name (by team code), those without one last, then GL code.
+std::vector<Emp_Exp_Sum> Read_Emp_Expense_Summary(orv::db::Connection& c, const Emp_Exp_Query& q, bool byTeam,
+                                                  bool onlyCredit);
 
 } // namespace orv::expenses

@@ -1,4 +1,5 @@
 #pragma once
+#include "expenses/reports/Emp_Exp_Report.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -9,7 +10,10 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-namespace orv::ui { class DTPicker; }
+namespace orv::ui {
+class DTPicker;
+class PrintGrid;
+} // namespace orv::ui
 
 // "Employee's  Expenses": the posted expense lines charged to a company over
 // a range of days, by employee and GL code, as the details report
@@ -43,6 +47,12 @@ public:
     QPushButton* Cmd_Close = nullptr;
     QProgressBar* Pbar = nullptr;
 
+    // The summaries' grid view.
+    QFrame* Frame_Grid = nullptr;
+    orv::ui::PrintGrid* PG = nullptr;
+    QPushButton* Cmd_Export = nullptr;
+    QPushButton* cmd_Back = nullptr;
+
 protected:
     void Form_Load() override;
 
@@ -51,8 +61,17 @@ private:
     void cmd_emp_Click();
     void cmd_Run_Click();
     void Forget_Run();
+    int Show_Summary(const orv::expenses::Emp_Exp_Query& q);
+    void Init_Summary_Grid(bool byTeam);
+    void Summary_Totals();
+    void cmd_View_Click();
+    void cmd_Print_Click();
+    void Show_Grid_View(bool grid);
 
     QString Report_Path;
-    // The kind of output the last completed run wrote; empty when none.
+    // The last completed run: its kind ("D" details, "E" employee-wise,
+    // "T" team-wise; empty when none) and its headings as they were shown.
+    // View and Print serve it, whatever is chosen since.
     QString Run_Kind;
+    orv::expenses::Emp_Exp_Heading Run_Heading;
 };
