@@ -11,6 +11,7 @@
 #include "expenses/forms/Post_Expenses.h"
 #include "expenses/forms/Qry_Exp_Type.h"
 #include "expenses/forms/Rep_Emp_Expenses.h"
+#include "expenses/forms/Rep_Supplier_Expenses.h"
 #include "expenses/forms/Rep_ExpType.h"
 #include "platform/ui/Form.h"
 
@@ -28,4 +29,5 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Rep_ExpType>();
     orv::ui::Register_Form_Class<Qry_Exp_Type>();
     orv::ui::Register_Form_Class<Rep_Emp_Expenses>();
+    orv::ui::Register_Form_Class<Rep_Supplier_Expenses>();
 }
