@@ -12,6 +12,7 @@
 #include "expenses/forms/Qry_Exp_Type.h"
 #include "expenses/forms/Rep_Emp_Expenses.h"
 #include "expenses/forms/Rep_Supplier_Expenses.h"
+#include "expenses/forms/Rep_Vehicle_Expenses.h"
 #include "expenses/forms/Rep_ExpType.h"
 #include "platform/ui/Form.h"
 
@@ -30,4 +31,5 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Qry_Exp_Type>();
     orv::ui::Register_Form_Class<Rep_Emp_Expenses>();
     orv::ui::Register_Form_Class<Rep_Supplier_Expenses>();
+    orv::ui::Register_Form_Class<Rep_Vehicle_Expenses>();
 }
