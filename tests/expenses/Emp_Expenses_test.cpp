@@ -173,5 +173,23 @@ TEST_F(EmpExpensesTest, DetailsReport) {
     for (int i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
 }
 
+TEST_F(EmpExpensesTest, APageBreaksWhenTheCountReachesSixtySix) {
+    // The heading counts 14 and the group headings 2: the 50th line opens page two.
+    for (int i = 0; i < 50; ++i) Put(QStringLiteral("5100"), "D", 1, QStringLiteral("TM_EMP_NO = 'E1'"));
+    const QString path = dir.filePath(QStringLiteral("emp_exp.txt"));
+    const Emp_Exp_Heading h{QStringLiteral("Velmont Securities"), QString(), QString(), QString(), QString(),
+                            QDate(2024, 5, 1), QDate(2024, 5, 31), QDateTime(QDate(2024, 7, 3), QTime(14, 5))};
+    Write_Emp_Exp_Details(conn(), May(), h, path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines[62].startsWith(QStringLiteral("      JV        49 ")));
+    EXPECT_EQ(lines[63].toStdString(), g_PrnFormFeed.toStdString());
+    EXPECT_EQ(lines[64], QString());
+    EXPECT_TRUE(lines[70].endsWith(QStringLiteral(" Page No : 2")));
+    EXPECT_TRUE(lines[76].startsWith(QStringLiteral("      JV        50 ")));
+    EXPECT_EQ(lines.count(g_PrnFormFeed), 2);  // the break and the end
+}
+
 } // namespace
 } // namespace orv::test
