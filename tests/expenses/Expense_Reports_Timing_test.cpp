@@ -61,11 +61,15 @@ TEST(DISABLED_Expense_Reports_Timing, ExpenseTypeLevelAndEmployeeAndSupplierDeta
     const qint64 levelMs = t.elapsed();
     EXPECT_FALSE(gls.empty());
 
-    t.restart();
     orv::expenses::Emp_Exp_Query emp;
     emp.company = 1;
     emp.from = from;
     emp.to = to;
+    t.restart();
+    long long read = 0;
+    orv::expenses::Read_Emp_Expense_Lines(c, emp, [&](const orv::expenses::Emp_Exp_Line&) { ++read; });
+    const qint64 empReadMs = t.elapsed();
+    t.restart();
     const int empLines = orv::expenses::Write_Emp_Exp_Details(
         c, emp, {QStringLiteral("Bench"), {}, {}, {}, {}, from, to, QDateTime::currentDateTime()},
         dir.filePath(QStringLiteral("emp_exp.txt")));
@@ -81,9 +85,10 @@ TEST(DISABLED_Expense_Reports_Timing, ExpenseTypeLevelAndEmployeeAndSupplierDeta
     const qint64 supMs = t.elapsed();
     c.RollbackTrans();
 
-    std::printf("lines=%lld gl_rows=%zu level1_ms=%lld emp_lines=%d emp_ms=%lld supl_lines=%d supl_ms=%lld\n", lines,
-                gls.size(), static_cast<long long>(levelMs), empLines, static_cast<long long>(empMs), supLines,
-                static_cast<long long>(supMs));
+    std::printf("lines=%lld gl_rows=%zu level1_ms=%lld emp_lines=%d emp_read_ms=%lld emp_ms=%lld supl_lines=%d "
+                "supl_ms=%lld\n",
+                lines, gls.size(), static_cast<long long>(levelMs), empLines, static_cast<long long>(empReadMs),
+                static_cast<long long>(empMs), supLines, static_cast<long long>(supMs));
     EXPECT_LT(levelMs, 2000);
     EXPECT_LT(empMs, 3000);
     EXPECT_LT(supMs, 3000);

@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
+#include <QHash>
+
 namespace orv::expenses {
 
 namespace {
@@ -42,17 +44,17 @@ void Read_Emp_Expense_Lines(orv::db::Connection& c, const Emp_Exp_Query& q,
                             const std::function<void(const Emp_Exp_Line&)>& onLine) {
     const QString key = kEmpKey;
     const orv::db::Sql_Filter f = Selection(q);
+    // Teams and locations are few: their names come from one read of each,
+    // not from a join per line.
+    QHash<QString, QString> teams, locs;
+    c.Stream(QStringLiteral("SELECT SM_RECTYPE, SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE IN (6, 10)"), {},
+             [&](const QVariantList& r) { (r[0].toInt() == 10 ? teams : locs).insert(r[1].toString(), r[2].toString()); });
     const QString sql =
-        QStringLiteral("SELECT %1 AS EMPKEY, COALESCE(e.EM_NAME, 'No Employee') AS EMPNAME, e.EM_TEAM AS EMPTEAM, "
-                       "et.SM_DESC AS EMPTEAMNAME, el.SM_DESC AS EMPLOCNAME, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, "
-                       "t.TM_PARTICULARS, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_GLCODE, g.GM_GLDESC, "
-                       "lt.SM_DESC AS TEAMNAME, ll.SM_DESC AS LOCNAME "
+        QStringLiteral("SELECT %1 AS EMPKEY, COALESCE(e.EM_NAME, 'No Employee') AS EMPNAME, e.EM_TEAM, e.EM_LOCATION_CODE, "
+                       "t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_PARTICULARS, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, "
+                       "t.TM_GLCODE, g.GM_GLDESC, t.TM_CHARGE_TEAM, t.TM_CHARGE_LOC "
                        "%2"
-                       "LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = %1 "
-                       "LEFT JOIN ZB_SUNDRYMST et ON et.SM_RECTYPE = 10 AND et.SM_CODE = e.EM_TEAM "
-                       "LEFT JOIN ZB_SUNDRYMST el ON el.SM_RECTYPE = 6 AND el.SM_CODE = e.EM_LOCATION_CODE "
-                       "LEFT JOIN ZB_SUNDRYMST lt ON lt.SM_RECTYPE = 10 AND lt.SM_CODE = t.TM_CHARGE_TEAM "
-                       "LEFT JOIN ZB_SUNDRYMST ll ON ll.SM_RECTYPE = 6 AND ll.SM_CODE = t.TM_CHARGE_LOC WHERE 1 = 1")
+                       "LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = %1 WHERE 1 = 1")
             .arg(key, kFrom) +
         f.text +
         QStringLiteral(" ORDER BY 2, 1, t.TM_GLCODE, t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO");
@@ -60,19 +62,20 @@ void Read_Emp_Expense_Lines(orv::db::Connection& c, const Emp_Exp_Query& q,
         Emp_Exp_Line l;
         l.empKey = r[0].toString().trimmed();
         l.empName = r[1].toString();
-        l.empHasTeam = !r[2].toString().isEmpty();
-        l.empTeamName = r[3].toString();
-        l.empLocName = r[4].toString();
-        l.trxType = r[5].toString();
-        l.docNo = r[6].isNull() ? QString() : QString::number(r[6].toDouble(), 'f', 0);
-        l.docDate = orv::db::Field(QString(), r[7]).Date();
-        l.particulars = r[8].toString();
-        l.amount = orv::db::Field(QString(), r[9]).Paise();
-        l.drCr = r[10].toString();
-        l.glCode = r[11].toString();
-        l.glDesc = r[12].toString();
-        l.teamName = r[13].toString();
-        l.locName = r[14].toString();
+        const QString empTeam = r[2].toString();
+        l.empHasTeam = !empTeam.isEmpty();
+        l.empTeamName = teams.value(empTeam);
+        l.empLocName = locs.value(r[3].toString());
+        l.trxType = r[4].toString();
+        l.docNo = r[5].isNull() ? QString() : QString::number(r[5].toDouble(), 'f', 0);
+        l.docDate = orv::db::Field(QString(), r[6]).Date();
+        l.particulars = r[7].toString();
+        l.amount = orv::db::Field(QString(), r[8]).Paise();
+        l.drCr = r[9].toString();
+        l.glCode = r[10].toString();
+        l.glDesc = r[11].toString();
+        l.teamName = teams.value(r[12].toString());
+        l.locName = locs.value(r[13].toString());
         onLine(l);
     });
 }

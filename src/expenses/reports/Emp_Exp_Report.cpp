@@ -5,6 +5,8 @@
 #include "platform/db/Money.h"
 #include "platform/shell/Report_Text.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace orv::expenses {
@@ -120,16 +122,25 @@ public:
     QString Detail(const Emp_Exp_Line& l, bool firstOfEmployee) {
         At(7, orv::shell::Printable_Text(l.trxType));
         At(17, l.docNo);
-        At(25, Format_Sql_Date(l.docDate));
+        At(25, Date_Text(l.docDate));
         const QString team = orv::shell::Printable_Text(l.teamName);
         At(38, team.isEmpty() && firstOfEmployee ? QStringLiteral("No Team") : team);
         At(58, orv::shell::Printable_Text(l.locName));
-        const QStringList pieces = Wrap_Text(orv::shell::Printable_Text(l.particulars), 40);
+        // Most particulars fit one line: no need to wrap them.
+        const QString text = orv::shell::Printable_Text(l.particulars).trimmed();
+        const QStringList pieces = text.size() <= 40 ? QStringList{text} : Wrap_Text(text, 40);
         At(83, pieces.value(0).trimmed());
         Amount_At(125, l.amount);
         At(140, orv::shell::Printable_Text(l.drCr));
         End();
         return pieces.size() > 1 ? pieces[1].trimmed() : QString();
+    }
+
+    // A year holds few days and many lines: each day's text made once.
+    const QString& Date_Text(const QDate& d) {
+        auto it = dates_.find(d);
+        if (it == dates_.end()) it = dates_.insert(d, Format_Sql_Date(d));
+        return *it;
     }
 
     int Body(orv::db::Connection& c, const Emp_Exp_Query& q) {
@@ -213,6 +224,7 @@ private:
     int page_ = 1;
     int lines_ = 0;
     qint64 grand_ = 0;
+    QHash<QDate, QString> dates_;
 };
 
 } // namespace
