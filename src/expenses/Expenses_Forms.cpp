@@ -15,6 +15,11 @@
 #include "expenses/forms/Rep_Conv_Vouchers_Bankwise.h"
 #include "expenses/forms/Rep_Conv_Vouchers_Datewise.h"
 #include "expenses/forms/Rep_Conv_Vouchers_Weekwise.h"
+#include "expenses/forms/Qry_Exp_Type.h"
+#include "expenses/forms/Rep_Emp_Expenses.h"
+#include "expenses/forms/Rep_Supplier_Expenses.h"
+#include "expenses/forms/Rep_Vehicle_Expenses.h"
+#include "expenses/forms/Rep_ExpType.h"
 #include "platform/ui/Form.h"
 
 void Register_Expenses_Forms() {
@@ -33,4 +38,9 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Rep_Conv_Vouchers_Bankwise>();
     orv::ui::Register_Form_Class<Rep_Conv_Vouchers_Datewise>();
     orv::ui::Register_Form_Class<Rep_Conv_Vouchers_Weekwise>();
+    orv::ui::Register_Form_Class<Rep_ExpType>();
+    orv::ui::Register_Form_Class<Qry_Exp_Type>();
+    orv::ui::Register_Form_Class<Rep_Emp_Expenses>();
+    orv::ui::Register_Form_Class<Rep_Supplier_Expenses>();
+    orv::ui::Register_Form_Class<Rep_Vehicle_Expenses>();
 }

@@ -1,0 +1,80 @@
+#include "expenses/core/Supplier_Expenses.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace orv::expenses {
+
+namespace {
+
+orv::db::Sql_Filter Selection(const Supl_Exp_Query& q) {
+    orv::db::Sql_Filter f;
+    f.And(QStringLiteral("t.TM_PARTYTYPE = 'S' AND t.TM_PARTYCODE IS NOT NULL"));
+    f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), q.supplier);
+    f.And(QStringLiteral("t.TM_CHARGE_COMPANY = ?"), {q.company});
+    f.And_Equal(QStringLiteral("t.TM_GLCODE"), q.glCode);
+    f.And(QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?"), {q.from, q.to.addDays(1)});
+    f.And(QStringLiteral("g.GM_ACC_TYPE = 'E' AND g.GM_DUMMY_FLG = 'N'"));
+    f.And(QStringLiteral("t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'"));
+    f.And(q.hidden);
+    return f;
+}
+
+const QString kFrom = QStringLiteral(
+    " FROM ZB_FIN_TRXMAIN t JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = t.TM_PARTYCODE "
+    "JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE 1 = 1");
+
+QString Order(const Supl_Exp_Query& q) {
+    return q.byGl ? QStringLiteral(" ORDER BY t.TM_GLCODE, t.TM_PARTYCODE") : QStringLiteral(" ORDER BY t.TM_PARTYCODE, t.TM_GLCODE");
+}
+
+} // namespace
+
+std::vector<Supl_Exp_Row> Read_Supplier_Summary(orv::db::Connection& c, const Supl_Exp_Query& q) {
+    const orv::db::Sql_Filter f = Selection(q);
+    const QString sql =
+        QStringLiteral("SELECT t.TM_PARTYCODE, t.TM_GLCODE, g.GM_GLDESC, s.SM_NAME, "
+                       "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
+                       "WHEN t.TM_DRCR_FLG = 'C' THEN -COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END)") +
+        kFrom + f.text + QStringLiteral(" GROUP BY t.TM_PARTYCODE, t.TM_GLCODE, g.GM_GLDESC, s.SM_NAME") + Order(q);
+    std::vector<Supl_Exp_Row> out;
+    c.Stream(sql, f.values, [&](const QVariantList& r) {
+        Supl_Exp_Row row;
+        row.party = r[0].toString();
+        row.glCode = r[1].toString();
+        row.glDesc = r[2].toString();
+        row.name = r[3].toString();
+        row.hasName = !r[3].isNull();
+        row.amount = orv::db::Field(QString(), r[4]).Paise();
+        if (row.amount > 0) out.push_back(row);
+    });
+    return out;
+}
+
+void Read_Supplier_Lines(orv::db::Connection& c, const Supl_Exp_Query& q,
+                         const std::function<void(const Supl_Exp_Row&)>& onRow) {
+    orv::db::Sql_Filter f = Selection(q);
+    f.And(QStringLiteral("t.TM_AMOUNT_CONVERTED > 0"));
+    const QString sql =
+        QStringLiteral("SELECT t.TM_PARTYCODE, t.TM_GLCODE, g.GM_GLDESC, s.SM_NAME, t.TM_TRXTYPE, t.TM_DOCNO, "
+                       "t.TM_DOCDATE, t.TM_PARTICULARS, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG") +
+        kFrom + f.text + Order(q) + QStringLiteral(", t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO");
+    c.Stream(sql, f.values, [&](const QVariantList& r) {
+        Supl_Exp_Row row;
+        row.party = r[0].toString();
+        row.glCode = r[1].toString();
+        row.glDesc = r[2].toString();
+        row.name = r[3].toString();
+        row.hasName = !r[3].isNull();
+        row.trxType = r[4].toString();
+        row.docNo = r[5].isNull() ? QString() : QString::number(r[5].toDouble(), 'f', 0);
+        row.docDate = orv::db::Field(QString(), r[6]).Date();
+        row.hasParticulars = !r[7].isNull();
+        row.particulars = r[7].toString();
+        row.amount = orv::db::Field(QString(), r[8]).Paise();
+        row.drCr = r[9].toString();
+        onRow(row);
+    });
+}
+
+} // namespace orv::expenses

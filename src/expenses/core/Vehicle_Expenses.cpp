@@ -1,0 +1,53 @@
+#include "expenses/core/Vehicle_Expenses.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace orv::expenses {
+
+std::vector<Vehicle_Exp_Row> Read_Vehicle_Expenses(orv::db::Connection& c, const Vehicle_Exp_Query& q) {
+    orv::db::Sql_Filter f;
+    f.And(QStringLiteral("g.GM_ACC_TYPE = 'E' AND g.GM_DUMMY_FLG = 'N'"));
+    f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {q.company});
+    f.And_Equal(QStringLiteral("d.VM_ASSET_CODE"), q.vehicle);
+    f.And_Equal(QStringLiteral("t.TM_GLCODE"), q.glCode);
+    f.And(QStringLiteral("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?"), {q.from, q.to});
+    f.And(QStringLiteral("t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'"));
+    if (!q.includeReversal) f.And(QStringLiteral("t.TM_REV_TRXID IS NULL"));
+    f.And(q.hidden);
+    const QString from = QStringLiteral(
+        " FROM ZB_FIN_TRXMAIN t "
+        "JOIN ZB_FIN_VM_DETAILS d ON d.VM_TM_TRXID = t.TM_TRXID AND d.VM_TM_SRNO = t.TM_SRNO "
+        "JOIN ZB_FIN_VEHICLES v ON CAST(v.VH_CODE AS VARCHAR(10)) = d.VM_ASSET_CODE "
+        "JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE 1 = 1");
+    QString sql;
+    if (q.summary)
+        sql = QStringLiteral("SELECT d.VM_ASSET_CODE, v.VH_DESC, t.TM_GLCODE, g.GM_GLDESC, NULL, NULL, NULL, NULL, "
+                             "SUM(COALESCE(t.TM_AMOUNT_CONVERTED, 0)), t.TM_DRCR_FLG") +
+              from + f.text +
+              QStringLiteral(" GROUP BY d.VM_ASSET_CODE, v.VH_DESC, t.TM_GLCODE, g.GM_GLDESC, t.TM_DRCR_FLG "
+                             "ORDER BY d.VM_ASSET_CODE, t.TM_GLCODE, t.TM_DRCR_FLG DESC");
+    else
+        sql = QStringLiteral("SELECT d.VM_ASSET_CODE, v.VH_DESC, t.TM_GLCODE, g.GM_GLDESC, t.TM_TRXTYPE, t.TM_DOCNO, "
+                             "t.TM_DOCDATE, t.TM_PARTICULARS, COALESCE(t.TM_AMOUNT_CONVERTED, 0), t.TM_DRCR_FLG") +
+              from + f.text +
+              QStringLiteral(" ORDER BY d.VM_ASSET_CODE, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_GLCODE, t.TM_TRXID, t.TM_SRNO");
+    std::vector<Vehicle_Exp_Row> out;
+    c.Stream(sql, f.values, [&](const QVariantList& r) {
+        Vehicle_Exp_Row row;
+        row.vehicle = r[0].toString();
+        row.vehicleDesc = r[1].toString();
+        row.glCode = r[2].toString();
+        row.glDesc = r[3].toString();
+        row.trxType = r[4].toString();
+        row.docNo = r[5].isNull() ? QString() : QString::number(r[5].toDouble(), 'f', 0);
+        row.docDate = orv::db::Field(QString(), r[6]).Date();
+        row.particulars = r[7].toString();
+        row.amount = orv::db::Field(QString(), r[8]).Paise();
+        row.drCr = r[9].toString();
+        out.push_back(row);
+    });
+    return out;
+}
+
+} // namespace orv::expenses
