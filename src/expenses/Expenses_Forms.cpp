@@ -2,6 +2,7 @@
 // The expense forms: expense types, the general expense purchase voucher and its finder, conveyance claims, their vouchers and listings. Reachable by their class names, one line a form.
 #include "expenses/forms/Conv_BV.h"
 #include "expenses/forms/Conv_Voucher.h"
+#include "expenses/forms/Elec_Meters.h"
 #include "expenses/forms/Ent_EPV_General.h"
 #include "expenses/forms/Ent_EPV_Refund.h"
 #include "expenses/forms/Ent_RCM_Invoice.h"
@@ -33,4 +34,5 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Rep_Conv_Vouchers_Bankwise>();
     orv::ui::Register_Form_Class<Rep_Conv_Vouchers_Datewise>();
     orv::ui::Register_Form_Class<Rep_Conv_Vouchers_Weekwise>();
+    orv::ui::Register_Form_Class<Elec_Meters>();
 }

@@ -85,5 +85,6 @@ void AddChequeBatchMigrations(std::vector<Migration>& out);
 void AddExpenseClaimMigrations(std::vector<Migration>& out);
 void AddSalaryFbtMigrations(std::vector<Migration>& out);
 void AddConveyanceMigrations(std::vector<Migration>& out);
+void AddElectricityMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema
