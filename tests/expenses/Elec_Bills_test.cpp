@@ -135,5 +135,40 @@ TEST_F(Elec_Bills_Core, SavesRefuseADuplicateAndRefusalsLeaveNothing) {
     EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 18").toInt(), 1);
 }
 
+TEST_F(Elec_Bills_Core, ReversalCancelsTheBillAndFreesTheInwardBill) {
+    const qint64 id = Save_Elec_Bill(Bill());
+    const qint32 trx = Confirm_Elec_Bill(id, Run());
+    Elec_Run early = Run();
+    early.period = QDate(2024, 4, 1);
+    EXPECT_EQ(Reverse_Elec_Bill(id, "Wrong meter", early).message, " Period cannot be earlier than that of Bank Voucher");
+    const Elec_Reversal rev = Reverse_Elec_Bill(id, "Wrong meter", Run());
+    ASSERT_TRUE(rev.reversed) << rev.message.toStdString();
+    EXPECT_EQ(rev.message, "Document Reversed & Posted");
+    EXPECT_EQ(Str("SELECT EH_STATUS FROM ZB_ELEC_BILLS_HEADER WHERE EH_ID = ?", {id}), "C");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_STATUS = 'R' AND TM_REV_TRXID = ?",
+                     {trx, rev.reversalId}).toInt(), 2);
+    EXPECT_EQ(Str("SELECT TM_DRCR_FLG || TM_JVTRX || TM_LINK_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1",
+                  {rev.reversalId}), QStringLiteral("D11%1").arg(trx));
+    EXPECT_EQ(Str("SELECT TM_DRCR_FLG || TM_LINK_TRXID FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 2",
+                  {rev.reversalId}), QStringLiteral("C%1").arg(rev.reversalId));
+    EXPECT_EQ(orv::money::ToPaise(Scalar("SELECT COALESCE(TM_BALAMT, 0) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1",
+                                         {trx}).toDouble()), 0);
+    EXPECT_TRUE(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 77").isNull());
+    EXPECT_TRUE(orv::ledger::Check_Books(conn()).isEmpty());
+    EXPECT_FALSE(Reverse_Elec_Bill(id, "again", Run()).reversed);
+    // The number is free again for the meter.
+    EXPECT_GT(Save_Elec_Bill(Bill(100, "EB-100")), id);
+}
+
+TEST_F(Elec_Bills_Core, ASettledAuthorityLineIsNotReversed) {
+    const qint64 id = Save_Elec_Bill(Bill());
+    const qint32 trx = Confirm_Elec_Bill(id, Run());
+    EXPECT_FALSE(Elec_Journal_Settled(conn(), trx));
+    conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = 1000 WHERE TM_TRXID = ? AND TM_SRNO = 1", {trx});
+    EXPECT_TRUE(Elec_Journal_Settled(conn(), trx));
+    EXPECT_FALSE(Reverse_Elec_Bill(id, "paid", Run()).reversed);
+    EXPECT_EQ(Str("SELECT EH_STATUS FROM ZB_ELEC_BILLS_HEADER WHERE EH_ID = ?", {id}), "F");
+}
+
 } // namespace
 } // namespace orv::expenses

@@ -6,6 +6,7 @@
 #include "app/Posting.h"
 #include "app/Segments.h"
 #include "app/Session_State.h"
+#include "documents/core/Jv_Doc.h"
 #include "expenses/core/Inward_Bills.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -200,6 +201,72 @@ void Cancel_Held_Elec_Bill(qint64 billId) {
     if (h.Update_Any(c, QStringLiteral("EH_ID = ? AND EH_STATUS = 'H' AND EH_TRXID_MAIN IS NULL"), {billId}) != 1)
         throw Elec_Bill_Refusal(Elec_Bill_Changed_Message());
     trx.Commit();
+}
+
+bool Elec_Journal_Settled(orv::db::Connection& c, qint32 journalId) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT t.TM_GLCODE, "
+                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_ENTERED ELSE -t.TM_AMOUNT_ENTERED END) AS AMT, "
+                           "SUM(CASE WHEN t.TM_BALDRCR_FLG = 'D' THEN COALESCE(t.TM_BALAMT, 0) "
+                           "ELSE -COALESCE(t.TM_BALAMT, 0) END) AS BAL "
+                           "FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+                           "WHERE t.TM_TRXID = ? AND COALESCE(g.GM_PARTY_APPL, 'N') <> 'N' GROUP BY t.TM_GLCODE"),
+            {journalId});
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs["AMT"].Paise() != rs["BAL"].Paise()) return true;
+    return false;
+}
+
+Elec_Reversal Reverse_Elec_Bill(qint64 billId, const QString& reason, const Elec_Run& run) {
+    auto& c = orv::db::Shared();
+    orv::db::Recordset bill(c);
+    bill.Open(QStringLiteral("SELECT EH_STATUS, EH_TRXID_MAIN FROM ZB_ELEC_BILLS_HEADER WHERE EH_ID = ?"), {billId});
+    if (bill.RecordCount() == 0 || bill["EH_STATUS"].Str() != QLatin1String("F") || bill["EH_TRXID_MAIN"].IsNull())
+        return {Elec_Bill_Changed_Message()};
+    const qint32 journal = bill["EH_TRXID_MAIN"].Int();
+    orv::db::Recordset first(c);
+    first.Open(QStringLiteral("SELECT TM_PERIOD, TM_STATUS, TM_CHQCLEAR_DATE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? "
+                              "ORDER BY TM_SRNO"),
+               {journal});
+    if (first.RecordCount() == 0) return {};
+    if (run.period < first["TM_PERIOD"].Date())
+        return {QStringLiteral(" Period cannot be earlier than that of Bank Voucher")};
+    if (first["TM_STATUS"].Str() == QLatin1String("R")) return {QStringLiteral("Voucher already reversed.")};
+    if (first["TM_CHQCLEAR_DATE"].Date().isValid())
+        return {QStringLiteral("Bank Reconcilliation is done, cannot reverse")};
+
+    orv::jv::Jv_Reversal_Run r;
+    r.year = run.year;
+    r.period = run.period;
+    r.suplNo = run.suplNo;
+    r.periodStart = run.periodStart;
+    r.periodEnd = run.periodEnd;
+    r.docDate = run.docDate;
+    r.narration = QStringLiteral("Reversal of Bank Voucher ");
+    r.jvTrx = 11;
+    r.alongside = [billId, journal](orv::db::Connection& tc, qint32) {
+        // The journal's lines are locked by the reversal; the bill and the
+        // settlement are read again under that lock.
+        orv::db::Recordset again(tc);
+        again.Open(QStringLiteral("SELECT EH_ID FROM ZB_ELEC_BILLS_HEADER WHERE EH_ID = ? AND EH_STATUS = 'F' "
+                                  "AND EH_TRXID_MAIN = ?") + tc.ForUpdate(),
+                   {billId, journal});
+        if (again.RecordCount() != 1 || Elec_Journal_Settled(tc, journal))
+            throw Elec_Bill_Refusal(Elec_Bill_Changed_Message());
+        Row h(kHeader);
+        h.Set(QStringLiteral("EH_STATUS"), QStringLiteral("C"));
+        h.Update(tc, QStringLiteral("EH_ID = ? AND EH_TRXID_MAIN = ?"), {billId, journal});
+        Release_Inward_Bill(tc, journal);
+    };
+    Elec_Reversal out;
+    try {
+        out.message = orv::jv::Reverse_Jv(journal, reason, r, &out.reversalId).text;
+    } catch (const Elec_Bill_Refusal& refused) {  // rolled back on its way out
+        out.message = refused.text;
+        out.reversalId = 0;
+    }
+    out.reversed = out.reversalId != 0;
+    return out;
 }
 
 } // namespace orv::expenses

@@ -9,6 +9,8 @@
 // row each): a bill is saved on hold ("H"), confirmed into a posted
 // generated journal ("F") or cancelled ("C"). Each write re-reads the status
 // it depends on inside its own transaction.
+namespace orv::db { class Connection; }
+
 namespace orv::expenses {
 
 inline constexpr int Elec_Charge_Count = 15;
@@ -75,5 +77,21 @@ qint32 Confirm_Elec_Bill(qint64 billId, const Elec_Run& run);
 // Cancels a bill on hold ("C"); a bill confirmed or cancelled meanwhile is
 // refused.
 void Cancel_Held_Elec_Bill(qint64 billId);
+
+// True when a party line of the journal has been paid or linked in part or
+// in full (its open balance no longer equals its amount, per GL code).
+bool Elec_Journal_Settled(orv::db::Connection& c, qint32 journalId);
+
+struct Elec_Reversal {
+    QString message;   // "Document Reversed & Posted", a refusal, or empty (shown by the posting)
+    bool reversed = false;
+    qint32 reversalId = 0;
+};
+
+// Reverses a confirmed bill's journal by a posted generated journal (kind
+// 11, sides swapped), and in the same transaction cancels the bill and
+// frees its inward bill. The bill's status, its journal and the journal's
+// settlement are read again under lock inside that transaction.
+Elec_Reversal Reverse_Elec_Bill(qint64 billId, const QString& reason, const Elec_Run& run);
 
 } // namespace orv::expenses
