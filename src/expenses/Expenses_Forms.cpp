@@ -2,7 +2,9 @@
 // The expense forms: expense types, the general expense purchase voucher and its finder, conveyance claims, their vouchers and listings. Reachable by their class names, one line a form.
 #include "expenses/forms/Conv_BV.h"
 #include "expenses/forms/Conv_Voucher.h"
+#include "expenses/forms/Elec_Bills.h"
 #include "expenses/forms/Elec_Meters.h"
+#include "expenses/forms/Fnd_Elec_Bills.h"
 #include "expenses/forms/Ent_EPV_General.h"
 #include "expenses/forms/Ent_EPV_Refund.h"
 #include "expenses/forms/Ent_RCM_Invoice.h"
@@ -35,4 +37,6 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Rep_Conv_Vouchers_Datewise>();
     orv::ui::Register_Form_Class<Rep_Conv_Vouchers_Weekwise>();
     orv::ui::Register_Form_Class<Elec_Meters>();
+    orv::ui::Register_Form_Class<Elec_Bills>();
+    orv::ui::Register_Form_Class<Fnd_Elec_Bills>();
 }
