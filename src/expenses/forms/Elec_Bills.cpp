@@ -7,6 +7,9 @@
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "expenses/core/Elec_Bills.h"
+#include "expenses/reports/Elec_Bill_Print.h"
+#include "app/Text_Reports.h"
+#include "platform/shell/Report_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -110,7 +113,7 @@ Elec_Bills::Elec_Bills() {
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Form(); });
     cmd_Confirm = strip.Add("cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { cmd_Confirm_Click(); });
     Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel Bill"), [this] { Cmd_Cancel_Click(); });
-    cmd_Print = strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [] {});
+    cmd_Print = strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] { cmd_Print_Click(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Meter_No, &QPushButton::clicked, this, [this] { Cmd_Meter_No_Click(); });
@@ -476,4 +479,43 @@ void Elec_Bills::cmd_reverse_ok_Click() {
     const orv::expenses::Elec_Reversal r = orv::expenses::Reverse_Elec_Bill(billId_, Txt_Reason->text(), run);
     if (!r.message.isEmpty()) MsgBox(r.message, r.reversed ? vbOKOnly : vbInformation);
     if (r.reversed) Lbl_Status->setText(QStringLiteral("Cancel"));
+}
+
+void Elec_Bills::cmd_Print_Click() {
+    if (Txt_Meter_No->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Meter No"), vbCritical);
+        return;
+    }
+    const QLocale l = QLocale::c();
+    const auto dmy = [&l](DTPicker* d) { return l.toString(d->Value(), QStringLiteral("dd-MMM-yyyy")); };
+    const auto amount = [](QLineEdit* box) {
+        return orv::expenses::Elec_Amount(orv::money::LeadingPaise(box->text()).value_or(0));
+    };
+    orv::expenses::Elec_Bill_Sheet sheet;
+    sheet.fields = {{"Meter No", Txt_Meter_No->text()},
+                    {"Authority", Txt_Authority->text()},
+                    {"Pay To", Txt_PayTo->text()},
+                    {"Payable GlCode", Txt_Pay_GLCode->text()},
+                    {"Exp. GlCode", Txt_Exp_GLCode->text()},
+                    {"Bill No", Txt_Bill_No->text()},
+                    {"Bill Date", dmy(DTP_Bill)},
+                    {"Period From", dmy(DTP_From) + QStringLiteral(" To ") + dmy(DTP_To)},
+                    {"Due Date", dmy(DTP_Due_Date)},
+                    {"KWH Units", Txt_KWH->text()},
+                    {"RKVAH Units", Txt_RKVAH->text()},
+                    {"Arrears", Txt_Arrears->text()},
+                    {"Late Amount", amount(Txt_Late_Amount)},
+                    {"Bill Amount", amount(Txt_Bill_Amt)},
+                    {"Entered By", Lbl_User_Ent->text()},
+                    {"Confirmed By", Lbl_User_Con->text()},
+                    {"Status", Lbl_Status->text()}};
+    for (int i = 0; i < Elec_Charge_Count; ++i)
+        sheet.charges.emplace_back(QString::fromLatin1(Elec_Charges[i].caption),
+                                   orv::money::ParsePaise(VSF_Bill_Dtl->TextMatrix(i + 1, 1)).value_or(0));
+    const QString path = QStringLiteral("EleBill.txt");
+    {
+        Wait_Cursor wait;
+        orv::expenses::Write_Elec_Bill(path, sheet, QDateTime::currentDateTime());
+    }
+    if (Print_File(orv::shell::Report_Path(path))) MsgBox(QStringLiteral("Bill Printed"), vbInformation);
 }

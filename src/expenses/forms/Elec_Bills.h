@@ -34,6 +34,7 @@ private:
     void cmd_EPV_ok_Click();
     void Cmd_Cancel_Click();
     void cmd_reverse_ok_Click();
+    void cmd_Print_Click();
 
     qint64 billId_ = 0;
     int meterCompany_ = 0;
