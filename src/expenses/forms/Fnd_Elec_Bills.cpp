@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
+#include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
 #include "expenses/forms/Elec_Bills.h"
 #include "platform/db/Money.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QFrame>
@@ -67,9 +69,20 @@ Fnd_Elec_Bills::Fnd_Elec_Bills() {
         bills.Populate(id);
         bills.Show();
     });
+    gs.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] {
+        Copy_Grid(*VSF_ELEC, *PG->Inner_Grid, false, 0);
+        PG->SetCompany_Heading(QStringLiteral("Velmont & Company "));
+        Print_Listing(*PG, QStringLiteral("elecbil.txt"), QStringLiteral("Electricity Bills"));
+    });
+    gs.Add("Cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] {
+        Copy_Grid(*VSF_ELEC, *PG->Inner_Grid, false, 0);
+        PG->Export_To_Excel();
+    });
     gs.Add("cmdBack", "BACK", QStringLiteral("Back"), [this] { Show_Filters(true); });
     gs.Add("CmdClose1", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     outer->addWidget(Frame_Grid, 1);
+    PG = new PrintGrid(this);  // prints and exports what the result grid shows
+    PG->hide();
 
     On(meter.button, &QPushButton::clicked, this, [this] {
         Lov_Picker pick;
@@ -143,14 +156,11 @@ void Fnd_Elec_Bills::CmdFind_Click() {
         return;
     }
     VSFlexGrid& g = *VSF_ELEC;
-    g.SetRows(1);
-    g.SetCols(10);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    const QStringList heads{"Authority", "Bill No", "Bill Date", "Meter No", "Period From", "Period To",
-                            "Bill Amount", "", "Entered By", "Enter Date"};
-    for (int c = 0; c < heads.size(); ++c) g.SetTextMatrix(0, c, heads[c]);
-    g.SetColHidden(7, true);
+    Init_Listing_Grid(g, {{"Authority", 3000, 30}, {"Bill No", 1500, 15}, {"Bill Date", 1000, 11},
+                          {"Meter No", 2200, 15}, {"Period From", 1000, 11}, {"Period To", 1000, 11},
+                          {"Bill Amount", 1200, 15}, {"", 400, 1, true}, {"Entered By", 1000, 7},
+                          {"Enter Date", 1600, 10}});
+    g.SetColAlignment(6, 7);
     g.SetRows(rs.RecordCount() + 2);
     const QLocale l = QLocale::c();
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {

@@ -3,7 +3,7 @@
 
 class QFrame;
 class QLineEdit;
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
 
 // "Find - Electricity Bills": lists bills by number, dates, meter, authority
 // and the user who entered them, and opens the bill form empty or on a
@@ -25,4 +25,5 @@ private:
     QLineEdit *Txt_Bill_No, *Txt_Meter_No, *Txt_Authority, *txt_EnterBy, *txt_EnterBy_Name;
     orv::ui::DTPicker *DTP_FromDt, *DTP_ToDt;
     orv::ui::VSFlexGrid* VSF_ELEC;
+    orv::ui::PrintGrid* PG;
 };
