@@ -58,6 +58,16 @@ protected:
         return r;
     }
     QString Str(const QString& sql, const QVariantList& v = {}) { return Scalar(sql, v).toString(); }
+    // Every confirmed bill names a posted two-line journal of its amount,
+    // and every booked inward bill of a bill names that bill's journal.
+    void Expect_Bills_Match_Journals() {
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_ELEC_BILLS_HEADER h WHERE h.EH_STATUS = 'F' AND 2 <> "
+                         "(SELECT COUNT(*) FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = h.EH_TRXID_MAIN "
+                         "AND t.TM_FINALISED_FLG = 'Y' AND t.TM_AMOUNT_ENTERED = ABS(h.EH_BILL_NET_AMOUNT))").toInt(), 0);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_ELEC_BILLS_HEADER h JOIN ZB_INWARD_BILLS i ON i.IB_INWARD_NO = h.EH_INWARD_NO "
+                         "WHERE h.EH_STATUS = 'F' AND (i.IB_TRXMAIN_ID IS NULL OR i.IB_TRXMAIN_ID <> h.EH_TRXID_MAIN)").toInt(), 0);
+        EXPECT_TRUE(orv::ledger::Check_Books(conn()).isEmpty());
+    }
 
     qint64 meter_ = 0;
 };
@@ -94,6 +104,7 @@ TEST_F(Elec_Bills_Core, ConfirmationPostsTwoSelfLinkedLinesAndBooksTheInwardBill
     }
     EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 18").toInt(), 1);
     EXPECT_EQ(Scalar("SELECT EH_BILL_NET_AMOUNT FROM ZB_ELEC_BILLS_HEADER WHERE EH_ID = 1").toDouble(), 2500);
+    Expect_Bills_Match_Journals();
 }
 
 TEST_F(Elec_Bills_Core, TheSignOfTheAmountChoosesTheSides) {
@@ -133,6 +144,7 @@ TEST_F(Elec_Bills_Core, SavesRefuseADuplicateAndRefusalsLeaveNothing) {
     try { Confirm_Elec_Bill(other, run); ADD_FAILURE(); }
     catch (const Elec_Bill_Refusal& r) { EXPECT_EQ(r.text, "Document Barrel For Computer Generated JV For Year 2026 Not Defined"); }
     EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 18").toInt(), 1);
+    Expect_Bills_Match_Journals();
 }
 
 TEST_F(Elec_Bills_Core, ReversalCancelsTheBillAndFreesTheInwardBill) {
