@@ -2,6 +2,9 @@
 // The expense forms: expense types, the general expense purchase voucher and its finder, conveyance claims, their vouchers and listings. Reachable by their class names, one line a form.
 #include "expenses/forms/Conv_BV.h"
 #include "expenses/forms/Conv_Voucher.h"
+#include "expenses/forms/Elec_Bills.h"
+#include "expenses/forms/Elec_Meters.h"
+#include "expenses/forms/Fnd_Elec_Bills.h"
 #include "expenses/forms/Ent_EPV_General.h"
 #include "expenses/forms/Ent_EPV_Refund.h"
 #include "expenses/forms/Ent_RCM_Invoice.h"
@@ -43,4 +46,7 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Rep_Emp_Expenses>();
     orv::ui::Register_Form_Class<Rep_Supplier_Expenses>();
     orv::ui::Register_Form_Class<Rep_Vehicle_Expenses>();
+    orv::ui::Register_Form_Class<Elec_Meters>();
+    orv::ui::Register_Form_Class<Elec_Bills>();
+    orv::ui::Register_Form_Class<Fnd_Elec_Bills>();
 }

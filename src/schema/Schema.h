@@ -88,5 +88,6 @@ void AddExpenseClaimMigrations(std::vector<Migration>& out);
 void AddSalaryFbtMigrations(std::vector<Migration>& out);
 void AddConveyanceMigrations(std::vector<Migration>& out);
 void AddBorrowingCashlineMigrations(std::vector<Migration>& out);
+void AddElectricityMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

@@ -439,6 +439,7 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
                              "TM_REVERSED_BY = ?, TM_REVERSED_DATE = ?, TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? "
                              "WHERE TM_TRXID = ?"),
               {revId, reason, g_UserShortName, now, g_UserShortName, now, trxId});
+    if (run.alongside) run.alongside(c, revId);
     qint32 id = revId;
     if (!Post_Doc(id)) return {};  // shown by Post_Doc; the transaction rolls back on the way out
     trx.Commit();

@@ -117,6 +117,10 @@ struct Jv_Reversal_Run {
     // What the reversing lines say and the journal kind they carry (0: none).
     QString narration = QStringLiteral("Reversal of Journal Voucher ");
     int jvTrx = 12;
+    // Written by the caller inside the reversal's transaction, after the
+    // journal is marked reversed and before the reversal is posted (the
+    // document the journal belongs to); throwing rolls the whole back.
+    std::function<void(orv::db::Connection&, qint32 reversalId)> alongside;
 };
 
 // Reverses a posted general journal by a posted generated journal with

@@ -1,0 +1,521 @@
+#include "expenses/forms/Elec_Bills.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/kit/UserControl1.h"
+#include "app/Name_Lookups.h"
+#include "app/Session_State.h"
+#include "expenses/core/Elec_Bills.h"
+#include "expenses/reports/Elec_Bill_Print.h"
+#include "app/Text_Reports.h"
+#include "platform/shell/Report_Text.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::expenses::Elec_Charge_Count;
+using orv::expenses::Elec_Charges;
+
+namespace {
+constexpr int Total_Row = Elec_Charge_Count + 1;
+QString Paise_Text(qint64 p) { return orv::money::PaiseText(p); }
+} // namespace
+
+Elec_Bills::Elec_Bills() {
+    setWindowTitle(QStringLiteral("Electricity Bills"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    auto pick = [&rows](const char* box, const char* button, const char* caption, QLineEdit*& b, QPushButton*& p) {
+        const Pick_Row r = rows.Pick(box, button, QString::fromLatin1(caption), {.readOnly = true});
+        b = r.box;
+        p = r.button;
+    };
+    pick("Txt_Meter_No", "Cmd_Meter_No", "Meter No", Txt_Meter_No, Cmd_Meter_No);
+    pick("Txt_inward", "Cmd_Inward", "Inward No", Txt_inward, Cmd_Inward);
+    Txt_Authority = rows.Text("Txt_Authority", QStringLiteral("Authority"), {.readOnly = true});
+    pick("Txt_PayTo", "Cmd_PayTo", "Pay To", Txt_PayTo, Cmd_PayTo);
+    Txt_Pay_GLCode = rows.Text("Txt_Pay_GLCode", QStringLiteral("Payable GL Code"), {.readOnly = true});
+    Txt_Exp_GLCode = rows.Text("Txt_Exp_GLCode", QStringLiteral("Exp. GL Code"), {.readOnly = true});
+    Txt_Bill_No = rows.Text("Txt_Bill_No", QStringLiteral("Bill No"), {.max = 20});
+    DTP_Bill = rows.Date("DTP_Bill", QStringLiteral("Bill Date"));
+    DTP_From = rows.Date("DTP_From", QStringLiteral("Period  From"));
+    DTP_To = rows.Date("DTP_To", QStringLiteral("To"));
+    DTP_Due_Date = rows.Date("DTP_Due_Date", QStringLiteral("Due Date"));
+    Txt_KWH = rows.Text("Txt_KWH", QStringLiteral("KWH Units"));
+    Txt_RKVAH = rows.Text("Txt_RKVAH", QStringLiteral("RKVAH Units"));
+    Txt_Arrears = rows.Text("Txt_Arrears", QStringLiteral("Arrears"));
+    Txt_Late_Amount = rows.Text("Txt_Late_Amount", QStringLiteral("Late Amount"));
+    Txt_Bill_Amt = rows.Text("Txt_Bill_Amt", QStringLiteral("Bill Amount"), {.readOnly = true});
+    Txt_Pay_DRCR = rows.Text("Txt_Pay_DRCR", QString(), {.readOnly = true});
+    outer->addLayout(rows.Layout());
+
+    VSF_Bill_Dtl = Named(new VSFlexGrid(this), "VSF_Bill_Dtl");
+    outer->addWidget(VSF_Bill_Dtl, 1);
+
+    auto* labels = new QHBoxLayout;
+    for (auto [label, name, caption] : {std::tuple{&Lbl_User_Ent, "Lbl_User_Ent", "User"},
+                                        std::tuple{&Lbl_User_Con, "Lbl_User_Con", "User"},
+                                        std::tuple{&Lbl_Status, "Lbl_Status", ""}}) {
+        *label = Named(new QLabel(QString::fromLatin1(caption), this), name);
+        labels->addWidget(*label);
+    }
+    outer->addLayout(labels);
+
+    // The confirmation frame: period and date of the journal.
+    Frame_EPV = Named(new QFrame(this), "Frame_EPV");
+    {
+        Form_Rows f(Frame_EPV, true);
+        EPV_Period = Named(new UserControl1(Frame_EPV), "EPV_Period");
+        f.Add(EPV_Period, QStringLiteral("Period"));
+        DTP_EPV = f.Date("DTP_EPV", QStringLiteral("Doc. Date"));
+        auto* l = new QVBoxLayout(Frame_EPV);
+        l->addLayout(f.Layout());
+        Button_Strip s(Frame_EPV, *l);
+        s.Add("cmd_EPV_ok", "OK", QStringLiteral("Ok"), [this] { cmd_EPV_ok_Click(); });
+        s.Add("cmd_EPV_close", "CLOSE", QStringLiteral("Close"), [this] { Frame_EPV->hide(); });
+    }
+    outer->addWidget(Frame_EPV);
+    // The reversal frame.
+    Frame_Reverse = Named(new QFrame(this), "Frame_Reverse");
+    {
+        auto* l = new QVBoxLayout(Frame_Reverse);
+        l->addWidget(new QLabel(QStringLiteral("Select Period for Reversed Bank Voucher"), Frame_Reverse));
+        Form_Rows f(Frame_Reverse, true);
+        rev_period = Named(new UserControl1(Frame_Reverse), "rev_period");
+        f.Add(rev_period, QStringLiteral("Period"));
+        rev_suplno = f.Text("rev_suplno", QString(), {.readOnly = true});
+        Txt_Reason = f.Text("Txt_Reason", QStringLiteral("Reason"), {.max = 200});
+        DTP_RevDate = f.Date("DTP_RevDate", QStringLiteral("Doc. Date"));
+        l->addLayout(f.Layout());
+        Button_Strip s(Frame_Reverse, *l);
+        s.Add("cmd_reverse_ok", "OK", QStringLiteral("Ok"), [this] { cmd_reverse_ok_Click(); });
+        s.Add("cmd_rev_close", "CLOSE", QStringLiteral("Close"), [this] { Frame_Reverse->hide(); });
+    }
+    outer->addWidget(Frame_Reverse);
+
+    Button_Strip strip(this, *outer);
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Form(); });
+    cmd_Confirm = strip.Add("cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { cmd_Confirm_Click(); });
+    Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel Bill"), [this] { Cmd_Cancel_Click(); });
+    cmd_Print = strip.Add("cmd_Print", "PRINT", QStringLiteral("Print"), [this] { cmd_Print_Click(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(Cmd_Meter_No, &QPushButton::clicked, this, [this] { Cmd_Meter_No_Click(); });
+    On(Cmd_Inward, &QPushButton::clicked, this, [this] { Cmd_Inward_Click(); });
+    On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
+    On_Validate(Txt_Bill_No, [this](bool&) {
+        const QString now = Txt_Bill_No->text().trimmed();
+        if (!Txt_Bill_No->isReadOnly() && now != billNoOnEntry_ && !now.isEmpty() && !Tag(Txt_Meter_No).isEmpty())
+            Bill_No_Check();
+        billNoOnEntry_ = Txt_Bill_No->text().trimmed();
+    });
+    for (QLineEdit* box : {Txt_KWH, Txt_RKVAH, Txt_Arrears, Txt_Late_Amount}) {
+        On_Validate(box, [box](bool& cancel) {
+            const QString t = box->text().trimmed();
+            if (t.isEmpty() || orv::money::ParsePaise(t)) return;
+            MsgBox(QStringLiteral("Enter Numeric Values"), vbInformation);
+            box->clear();
+            cancel = true;
+        });
+    }
+    VSFlexGrid& g = *VSF_Bill_Dtl;
+    On(&g, &VSFlexGrid::BeforeEdit, this, [](int row, int col, bool& cancel) {
+        if (col != 1 || row < 1 || row > Elec_Charge_Count) cancel = true;
+    });
+    On(&g, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
+        if (col != 1) return;
+        // Amounts to the paisa: at most two decimals.
+        if (!orv::money::ParsePaise(VSF_Bill_Dtl->EditText().trimmed())) {
+            MsgBox(QStringLiteral("Invalid Amount"), vbInformation);
+            cancel = true;
+        }
+    });
+    On(&g, &VSFlexGrid::AfterEdit, this, [this](int, int col) {
+        if (col != 1) return;
+        gridEdited_ = true;
+        Show_Total();
+    });
+}
+
+void Elec_Bills::Form_Load() {
+    Center_Form(*this);
+    Clear_Form();
+}
+
+void Elec_Bills::Layout_Grid() {
+    VSFlexGrid& g = *VSF_Bill_Dtl;
+    g.SetRows(1);
+    g.SetCols(2);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetEditable(2);
+    g.SetRows(Elec_Charge_Count + 1);
+    g.SetTextMatrix(0, 0, QStringLiteral("Bill Details"));
+    g.SetTextMatrix(0, 1, QStringLiteral("Amount"));
+    for (int i = 0; i < Elec_Charge_Count; ++i) g.SetTextMatrix(i + 1, 0, QString::fromLatin1(Elec_Charges[i].caption));
+    g.SetColFormat(1, QStringLiteral("0.00"));
+    g.SetColAlignment(1, 7);
+}
+
+// The Total row below the fifteen charges, and the Bill Amount from it.
+void Elec_Bills::Show_Total() {
+    VSFlexGrid& g = *VSF_Bill_Dtl;
+    qint64 total = 0;
+    for (int r = 1; r <= Elec_Charge_Count; ++r) total += orv::money::ParsePaise(g.TextMatrix(r, 1)).value_or(0);
+    g.SetRows(Total_Row + 1);
+    g.SetTextMatrix(Total_Row, 0, QStringLiteral("Total"));
+    g.SetTextMatrix(Total_Row, 1, Paise_Text(total));
+    g.SetCell(Grid_Cell::Font_Bold, Total_Row, 0, Total_Row, 1, true);
+    g.SetCell(Grid_Cell::Fore_Color, Total_Row, 0, Total_Row, 1, QColor(0, 0, 255));
+    Txt_Bill_Amt->setText(Paise_Text(total));
+}
+
+void Elec_Bills::Clear_Form() {
+    Clear_Text_Boxes(*this);
+    saved_ = false;
+    billId_ = 0;
+    journalId_ = 0;
+    meterCompany_ = 0;
+    gridEdited_ = false;
+    billNoOnEntry_.clear();
+    Layout_Grid();
+    const QDate today = QDate::currentDate();
+    for (DTPicker* d : {DTP_Bill, DTP_From, DTP_To, DTP_Due_Date}) d->Set_Value(today);
+    cmd_Confirm->setEnabled(false);
+    Cmd_Cancel->setEnabled(false);
+    Cmd_Save->setEnabled(true);
+    Frame_EPV->hide();
+    Frame_Reverse->hide();
+    Cmd_Meter_No->setEnabled(true);
+    Cmd_Inward->setEnabled(true);
+    Txt_Bill_No->setReadOnly(false);
+    Txt_Pay_DRCR->setText(QStringLiteral("C"));
+    Lbl_User_Ent->setText(QStringLiteral("User"));
+    Lbl_User_Con->setText(QStringLiteral("User"));
+    Lbl_Status->clear();
+}
+
+void Elec_Bills::Cmd_Meter_No_Click() {
+    Lov_Picker pick;
+    pick.Show_List(QStringLiteral("SELECT EM_METER_NO, EM_COMPANY, EM_AUTHORITY, EM_CRGL_CODE, EM_EXPGL_CODE, "
+                                  "EM_LOCATION, EM_ID FROM ZB_ELEC_METERS WHERE EM_ACTIVE_FLG = 'Y' ORDER BY EM_METER_NO"),
+                   {}, App_Conn(), 1, QStringLiteral("Select Meter No"), 500, 500);
+    if (!pick.Chosen()) {
+        for (QLineEdit* b : {Txt_Meter_No, Txt_Authority, Txt_Pay_GLCode, Txt_Exp_GLCode}) {
+            b->clear();
+            Set_Tag(b, QString());
+        }
+        meterCompany_ = 0;
+        return;
+    }
+    Txt_Meter_No->setText(pick.Get_Column_1());
+    Set_Tag(Txt_Meter_No, pick.Get_Column_7());
+    meterCompany_ = pick.Get_Column_2().toInt();
+    Set_Tag(Txt_Authority, pick.Get_Column_3());
+    Txt_Authority->setText(Get_Supplier_Name(pick.Get_Column_3()));
+    Txt_PayTo->setText(Txt_Authority->text());
+    Txt_Pay_GLCode->setText(pick.Get_Column_4());
+    Txt_Exp_GLCode->setText(pick.Get_Column_5());
+    if (Txt_Bill_No->text().trimmed().isEmpty()) return;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT EH_ID FROM ZB_ELEC_BILLS_HEADER WHERE EH_METER_ID = ? AND EH_BILL_NO = ? ORDER BY EH_ID"),
+            {Tag(Txt_Meter_No).toLongLong(), Txt_Bill_No->text().trimmed()});
+    if (rs.RecordCount()) Populate(rs[0].Int());
+}
+
+void Elec_Bills::Cmd_Inward_Click() {
+    if (Txt_Meter_No->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Meter No"), vbCritical);
+        return;
+    }
+    Lov_Picker pick;
+    pick.Show_List(QStringLiteral("SELECT IB_INWARD_NO AS InwardNo, IB_INWARD_DATE AS InwardDate, IB_BILL_NO AS BillNo, "
+                                  "IB_BILL_DATE AS BillDate, IB_BILL_AMOUNT AS BillAmt, IB_BILL_PERIOD_FROM, "
+                                  "IB_BILL_PERIOD_TO FROM ZB_INWARD_BILLS WHERE IB_COMPANY = ? AND IB_TRXMAIN_ID IS NULL "
+                                  "AND IB_REJECT_YN = 'N' AND IB_PARTY_TYPE = 'S' AND IB_PARTY_CODE = ? "
+                                  "ORDER BY IB_INWARD_NO"),
+                   {meterCompany_, Tag(Txt_Authority)}, App_Conn(), 4, QStringLiteral("Select Inward"), 500, 500);
+    if (!pick.Chosen()) {
+        Txt_inward->clear();
+        Txt_Bill_No->clear();
+        return;
+    }
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT * FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = ?"), {pick.Get_Column_1().toLongLong()});
+    if (rs.RecordCount() == 0) return;
+    Txt_inward->setText(rs["IB_INWARD_NO"].Str());
+    Txt_Bill_No->setText(rs["IB_BILL_NO"].Str());
+    const auto date = [](DTPicker* d, const QDate& v) { if (v.isValid()) d->Set_Value(v); };
+    date(DTP_Bill, rs["IB_BILL_DATE"].Date());
+    date(DTP_From, rs["IB_BILL_PERIOD_FROM"].Date());
+    date(DTP_To, rs["IB_BILL_PERIOD_TO"].Date());
+    Txt_Bill_Amt->setText(Paise_Text(rs["IB_BILL_AMOUNT"].Paise()));
+    Bill_No_Check();
+}
+
+void Elec_Bills::Cmd_PayTo_Click() {
+    if (Tag(Txt_Authority).isEmpty()) {
+        MsgBox(QStringLiteral("Select Authority"), vbCritical);
+        return;
+    }
+    Lov_Picker pick;
+    pick.Show_List(QStringLiteral("SELECT SP_PAYTO FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"), {Tag(Txt_Authority)},
+                   App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
+    Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column_1() : Txt_Authority->text());
+}
+
+void Elec_Bills::Bill_No_Check() {
+    Cmd_Inward->setEnabled(false);  // only Clear enables it again
+    if (const qint64 existing = orv::expenses::Find_Open_Elec_Bill(Tag(Txt_Meter_No).toLongLong(), Txt_Bill_No->text())) {
+        MsgBox(QStringLiteral("Bill already exists"), vbOKOnly);
+        Populate(static_cast<int>(existing));
+        return;
+    }
+    Cmd_Save->setEnabled(true);
+}
+
+void Elec_Bills::Populate(int billId) {
+    Clear_Form();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT h.*, m.EM_COMPANY FROM ZB_ELEC_BILLS_HEADER h JOIN ZB_ELEC_METERS m "
+                           "ON m.EM_ID = h.EH_METER_ID WHERE h.EH_ID = ?"),
+            {billId});
+    if (rs.RecordCount() == 0) return;
+    Cmd_Meter_No->setEnabled(false);
+    Txt_Bill_No->setReadOnly(true);
+    saved_ = true;
+    billId_ = billId;
+    journalId_ = rs["EH_TRXID_MAIN"].Int();
+    Cmd_Save->setEnabled(rs["EH_TRXID_MAIN"].IsNull());
+    meterCompany_ = rs["EM_COMPANY"].Int();
+    Txt_Meter_No->setText(rs["EH_METER_NO"].Str());
+    Set_Tag(Txt_Meter_No, rs["EH_METER_ID"].Str());
+    Set_Tag(Txt_Authority, rs["EH_AUTHORITY"].Str());
+    Txt_Authority->setText(Get_Supplier_Name(rs["EH_AUTHORITY"].Str()));
+    Txt_Pay_GLCode->setText(rs["EH_CRGL_CODE"].Str());
+    Txt_Exp_GLCode->setText(rs["EH_EXPGL_CODE"].Str());
+    Txt_Bill_No->setText(rs["EH_BILL_NO"].Str());
+    billNoOnEntry_ = Txt_Bill_No->text();
+    DTP_Bill->Set_Value(rs["EH_BILL_DATE"].Date());
+    DTP_From->Set_Value(rs["EH_PERIOD_FROM"].Date());
+    DTP_To->Set_Value(rs["EH_PERIOD_TO"].Date());
+    DTP_Due_Date->Set_Value(rs["EH_DUE_DATE"].Date());
+    Txt_KWH->setText(orv::money::PlainPaiseText(rs["EH_KWH_CONSUMED"].Paise()));
+    Txt_RKVAH->setText(orv::money::PlainPaiseText(rs["EH_RKVAH_COMSUMED"].Paise()));
+    Txt_Arrears->setText(orv::money::PlainPaiseText(rs["EH_ARREARS_BF"].Paise()));
+    Txt_Late_Amount->setText(orv::money::PlainPaiseText(rs["EH_LATE_AMOUNT"].Paise()));
+    Txt_PayTo->setText(rs["EH_PAYTO"].Str());
+    Txt_inward->setText(rs["EH_INWARD_NO"].Str());
+    const QString status = rs["EH_STATUS"].Str();
+    Lbl_Status->setText(orv::expenses::Elec_Bill_Status_Text(status));
+    cmd_Confirm->setEnabled(status == QLatin1String("H"));
+    Cmd_Cancel->setEnabled(status == QLatin1String("H") || status == QLatin1String("F"));
+    Lbl_User_Ent->setText(rs["EH_ENTERED_BY"].Str());
+    Lbl_User_Con->setText(rs["EH_CONFIRMED_BY"].Str());
+    orv::db::Recordset d(App_Conn());
+    d.Open(QStringLiteral("SELECT * FROM ZB_ELEC_BILLS_DETAILS WHERE ED_ID = ?"), {billId});
+    if (d.RecordCount()) {
+        for (int i = 0; i < Elec_Charge_Count; ++i)
+            VSF_Bill_Dtl->SetTextMatrix(i + 1, 1, Paise_Text(d[QLatin1String(Elec_Charges[i].column)].Paise()));
+        Show_Total();
+    }
+    // The stored amount stands, not the grid's total.
+    Txt_Bill_Amt->setText(Paise_Text(rs["EH_BILL_NET_AMOUNT"].Paise()));
+}
+
+void Elec_Bills::Cmd_Save_Click() {
+    const struct { bool failed; const char* message; QWidget* focus; } checks[] = {
+        {Txt_Meter_No->text().trimmed().isEmpty(), "Select Meter_No", Cmd_Meter_No},
+        {Txt_Bill_No->text().trimmed().isEmpty(), "Enter Bill No", Txt_Bill_No},
+        {Txt_Authority->text().trimmed().isEmpty(), "Authority not defined ", nullptr},
+        {Txt_PayTo->text().isEmpty(), "Enter Pay To", nullptr},
+    };
+    for (const auto& ch : checks) {
+        if (!ch.failed) continue;
+        MsgBox(QString::fromLatin1(ch.message), vbInformation);
+        if (ch.focus) Try_Set_Focus(ch.focus);
+        return;
+    }
+    orv::expenses::Elec_Bill b;
+    b.netPaise = orv::money::LeadingPaise(Txt_Bill_Amt->text()).value_or(0);
+    if (b.netPaise == 0 &&
+        MsgBox(QStringLiteral("Would You Like To Save Bill With Zero Amount"), vbYesNo + vbQuestion) != vbYes)
+        return;
+    b.id = saved_ ? billId_ : 0;
+    b.meterId = Tag(Txt_Meter_No).toLongLong();
+    b.meterNo = Txt_Meter_No->text();
+    b.authority = Tag(Txt_Authority);
+    b.crGlCode = Txt_Pay_GLCode->text();
+    b.expGlCode = Txt_Exp_GLCode->text();
+    b.billNo = Txt_Bill_No->text();
+    b.billDate = DTP_Bill->Value();
+    b.periodFrom = DTP_From->Value();
+    b.periodTo = DTP_To->Value();
+    b.dueDate = DTP_Due_Date->Value();
+    b.kwhUnits = Txt_KWH->text();
+    b.rkvahUnits = Txt_RKVAH->text();
+    b.arrearsPaise = orv::money::LeadingPaise(Txt_Arrears->text()).value_or(0);
+    b.latePaise = orv::money::LeadingPaise(Txt_Late_Amount->text()).value_or(0);
+    b.payTo = Txt_PayTo->text();
+    b.inwardNo = Txt_inward->text().toLongLong();
+    for (int i = 0; i < Elec_Charge_Count; ++i)
+        b.chargesPaise[i] = orv::money::ParsePaise(VSF_Bill_Dtl->TextMatrix(i + 1, 1)).value_or(0);
+    try {
+        billId_ = orv::expenses::Save_Elec_Bill(b);
+    } catch (const orv::expenses::Elec_Bill_Refusal& r) {
+        MsgBox(r.text, r.existingId ? vbOKOnly : vbInformation);
+        Populate(static_cast<int>(r.existingId ? r.existingId : billId_));
+        return;
+    }
+    if (!saved_) {
+        Lbl_Status->setText(QStringLiteral("Hold"));
+        Lbl_User_Ent->setText(g_UserShortName);
+    }
+    saved_ = true;
+    Cmd_Meter_No->setEnabled(false);
+    Txt_Bill_No->setReadOnly(true);
+    MsgBox(QStringLiteral("Electricity Bills Information Saved"), vbInformation);
+    Cmd_Save->setEnabled(false);
+    cmd_Confirm->setEnabled(true);
+    Cmd_Cancel->setEnabled(true);
+}
+
+void Elec_Bills::cmd_Confirm_Click() {
+    EPV_Period->Init_Connection(meterCompany_);
+    EPV_Period->Set_Text(QLocale::c().toString(DTP_To->Value(), QStringLiteral("MMM-yyyy")));
+    DTP_EPV->Set_Value(DTP_To->Value());
+    Frame_EPV->show();
+}
+
+void Elec_Bills::cmd_EPV_ok_Click() {
+    g_JvTrx = 18;
+    const QDate d = DTP_EPV->Value();
+    if (!d.isValid() || d < EPV_Period->st_date || d > EPV_Period->End_date) {
+        MsgBox(QStringLiteral("Document date not valid for selected Period."), vbInformation);
+        return;
+    }
+    if (Txt_PayTo->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter Pay To"), vbCritical);
+        return;
+    }
+    orv::expenses::Elec_Run run{EPV_Period->year, EPV_Period->Period, EPV_Period->supl_no, EPV_Period->st_date,
+                                EPV_Period->End_date, d};
+    try {
+        Wait_Cursor wait;
+        journalId_ = orv::expenses::Confirm_Elec_Bill(billId_, run);
+    } catch (const orv::expenses::Elec_Bill_Refusal& r) {
+        MsgBox(r.text, vbOKOnly);
+        if (r.text == orv::expenses::Elec_Bill_Changed_Message()) Populate(static_cast<int>(billId_));
+        return;
+    }
+    MsgBox(QStringLiteral("Journal Voucher Created "), vbInformation, QStringLiteral("Message"));
+    cmd_Confirm->setEnabled(false);
+    Cmd_Save->setEnabled(false);
+    Lbl_Status->setText(QStringLiteral("Confirm"));
+    Lbl_User_Con->setText(g_UserShortName);
+    Frame_EPV->hide();
+}
+
+void Elec_Bills::Cmd_Cancel_Click() {
+    const QString status = Lbl_Status->text();
+    if (status == QLatin1String("Hold")) {
+        try {
+            orv::expenses::Cancel_Held_Elec_Bill(billId_);
+            Lbl_Status->setText(QStringLiteral("Cancel"));
+        } catch (const orv::expenses::Elec_Bill_Refusal& r) {
+            MsgBox(r.text, vbOKOnly);
+            Populate(static_cast<int>(billId_));
+            return;
+        }
+    } else if (status == QLatin1String("Confirm") && !orv::expenses::Elec_Journal_Settled(App_Conn(), journalId_)) {
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(QStringLiteral("SELECT TM_DOCDATE, TM_PERIOD FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+                {journalId_});
+        if (rs.RecordCount() == 0) {
+            MsgBox(QStringLiteral("Bill not confirmed"), vbOKOnly);
+        } else {
+            rev_period->Init_Connection(meterCompany_);
+            rev_period->Set_Text(QLocale::c().toString(rs["TM_PERIOD"].Date(), QStringLiteral("MMM-yyyy")));
+            rev_suplno->setText(rev_period->supl_no);
+            DTP_RevDate->Set_Value(rs["TM_DOCDATE"].Date());
+            Frame_Reverse->show();
+        }
+    }
+    Cmd_Cancel->setEnabled(false);
+    cmd_Confirm->setEnabled(false);
+}
+
+void Elec_Bills::cmd_reverse_ok_Click() {
+    g_JvTrx = 11;
+    if (Txt_Reason->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter reason for reversal"), vbOKOnly);
+        return;
+    }
+    const QDate d = DTP_RevDate->Value();
+    if (!d.isValid() || d < rev_period->st_date || d > rev_period->End_date) {
+        MsgBox(QStringLiteral("Document date not valid for selected Period."), vbInformation);
+        return;
+    }
+    Frame_Reverse->hide();
+    orv::expenses::Elec_Run run{rev_period->year, rev_period->Period, rev_period->supl_no, rev_period->st_date,
+                                rev_period->End_date, d};
+    Wait_Cursor wait;
+    const orv::expenses::Elec_Reversal r = orv::expenses::Reverse_Elec_Bill(billId_, Txt_Reason->text(), run);
+    if (!r.message.isEmpty()) MsgBox(r.message, r.reversed ? vbOKOnly : vbInformation);
+    if (r.reversed) Lbl_Status->setText(QStringLiteral("Cancel"));
+}
+
+void Elec_Bills::cmd_Print_Click() {
+    if (Txt_Meter_No->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Meter No"), vbCritical);
+        return;
+    }
+    const QLocale l = QLocale::c();
+    const auto dmy = [&l](DTPicker* d) { return l.toString(d->Value(), QStringLiteral("dd-MMM-yyyy")); };
+    const auto amount = [](QLineEdit* box) {
+        return orv::expenses::Elec_Amount(orv::money::LeadingPaise(box->text()).value_or(0));
+    };
+    orv::expenses::Elec_Bill_Sheet sheet;
+    sheet.fields = {{"Meter No", Txt_Meter_No->text()},
+                    {"Authority", Txt_Authority->text()},
+                    {"Pay To", Txt_PayTo->text()},
+                    {"Payable GlCode", Txt_Pay_GLCode->text()},
+                    {"Exp. GlCode", Txt_Exp_GLCode->text()},
+                    {"Bill No", Txt_Bill_No->text()},
+                    {"Bill Date", dmy(DTP_Bill)},
+                    {"Period From", dmy(DTP_From) + QStringLiteral(" To ") + dmy(DTP_To)},
+                    {"Due Date", dmy(DTP_Due_Date)},
+                    {"KWH Units", Txt_KWH->text()},
+                    {"RKVAH Units", Txt_RKVAH->text()},
+                    {"Arrears", Txt_Arrears->text()},
+                    {"Late Amount", amount(Txt_Late_Amount)},
+                    {"Bill Amount", amount(Txt_Bill_Amt)},
+                    {"Entered By", Lbl_User_Ent->text()},
+                    {"Confirmed By", Lbl_User_Con->text()},
+                    {"Status", Lbl_Status->text()}};
+    for (int i = 0; i < Elec_Charge_Count; ++i)
+        sheet.charges.emplace_back(QString::fromLatin1(Elec_Charges[i].caption),
+                                   orv::money::ParsePaise(VSF_Bill_Dtl->TextMatrix(i + 1, 1)).value_or(0));
+    const QString path = QStringLiteral("EleBill.txt");
+    {
+        Wait_Cursor wait;
+        orv::expenses::Write_Elec_Bill(path, sheet, QDateTime::currentDateTime());
+    }
+    if (Print_File(orv::shell::Report_Path(path))) MsgBox(QStringLiteral("Bill Printed"), vbInformation);
+}
