@@ -2,6 +2,7 @@
 // GL codes and groupings, the calendar, runs and years, the trial balance and the ledger
 // reports. Reachable by their class names, one line a form.
 #include "ledger/forms/Calendar.h"
+#include "ledger/forms/DefTeamRel.h"
 #include "ledger/forms/Ent_GL_Bal.h"
 #include "ledger/forms/Ent_Glgroup.h"
 #include "ledger/forms/Mst_Activity.h"
@@ -37,6 +38,7 @@ void Register_Ledger_Forms() {
     orv::ui::Register_Form_Class<Mst_Company>();
     orv::ui::Register_Form_Class<Mst_Activity>();
     orv::ui::Register_Form_Class<Mst_TeamGroups>();
+    orv::ui::Register_Form_Class<DefTeamRel>();
     orv::ui::Register_Form_Class<Sys_Para>();
     orv::ui::Register_Form_Class<Mst_Sundry>();
     orv::ui::Register_Form_Class<Mst_TrxType>();

@@ -27,6 +27,16 @@ void AddActivityMigrations(std::vector<Migration>& out) {
             " TG_TEAM VARCHAR(5) PRIMARY KEY,"
             " TG_GROUPCODE VARCHAR(5) NOT NULL)"));
     }});
+    // One row a dealer at a location of a team; codes as the lookup and
+    // dealer masters hold them.
+    out.push_back({38003, "team hierarchy", [](orv::db::Connection& c) {
+        Ddl(c, QStringLiteral(
+            "CREATE TABLE ZB_TEAM_RELATION ("
+            " TR_TEAM_CODE VARCHAR(5) NOT NULL,"
+            " TR_LOCATION_CODE VARCHAR(5) NOT NULL,"
+            " TR_MEMBER VARCHAR(6) NOT NULL,"
+            " PRIMARY KEY (TR_TEAM_CODE, TR_LOCATION_CODE, TR_MEMBER))"));
+    }});
 }
 
 } // namespace orv::schema
