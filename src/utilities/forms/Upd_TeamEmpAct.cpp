@@ -8,7 +8,6 @@
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "utilities/core/Line_Stamps.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -437,20 +437,13 @@ void Upd_TeamEmpAct::cmdSave_Click() {
                                 Or_Null(VSF->TextMatrix(r, cEmpNo)), Or_Null(VSF->TextMatrix(r, cLoc)),
                                 Or_Null(VSF->TextMatrix(r, cExpCode)), g_UserShortName, now,
                                 VSF->TextMatrix(r, cTrxId).toLongLong(), VSF->TextMatrix(r, cSrNo).toLongLong()};
-            if (listed.isValid() && !listed.isNull()) {
-                sql += QStringLiteral(" AND TM_TEAMACT_UPDATED_DATE = ?");
-                values << listed;
-            } else {
-                sql += QStringLiteral(" AND TM_TEAMACT_UPDATED_DATE IS NULL");
-            }
+            orv::utilities::And_Unchanged_Since_Listed(sql, values, QStringLiteral("TM_TEAMACT_UPDATED_DATE"), listed);
             if (c.Execute(sql, values) != 1)
                 changed << VSF->TextMatrix(r, cTrxType) + QLatin1Char(' ') + VSF->TextMatrix(r, cDocNo) + QLatin1Char('/') +
                                VSF->TextMatrix(r, cSrNo);
             savedRows << r;
         }
-        if (!changed.isEmpty())
-            throw orv::db::DbError(orv::db::ErrGeneric,
-                                   QStringLiteral("Lines changed by another user: ") + changed.join(QStringLiteral(", ")));
+        orv::utilities::Refuse_Changed_Lines(changed);
         trx.Commit();
     } catch (const std::exception& e) {
         MsgBox(Error_Description(e), vbInformation);

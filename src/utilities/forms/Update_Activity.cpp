@@ -7,7 +7,6 @@
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
 #include "ledger/reports/Document_Opener.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
+#include "utilities/core/Line_Stamps.h"
 #include "schema/Schema.h"
 
 #include <QLabel>
@@ -268,19 +268,12 @@ void Update_Activity::Cmd_Save_Click() {
                                 dealTrxId.isEmpty() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(dealTrxId.toLongLong()),
                                 g_UserShortName, now, g->TextMatrix(r, cTrxId).toLongLong(), g->TextMatrix(r, cSrNo).toLongLong()};
             const QVariant stamp = listed.value(2);
-            if (stamp.isValid() && !stamp.isNull()) {
-                sql += QStringLiteral(" AND TM_UPDATED_DATE = ?");
-                values << stamp;
-            } else {
-                sql += QStringLiteral(" AND TM_UPDATED_DATE IS NULL");
-            }
+            orv::utilities::And_Unchanged_Since_Listed(sql, values, QStringLiteral("TM_UPDATED_DATE"), stamp);
             if (c.Execute(sql, values) != 1)
                 changedMeanwhile << g->TextMatrix(r, cTrxType) + QLatin1Char(' ') + g->TextMatrix(r, cDocNo) + QLatin1Char('/') +
                                         g->TextMatrix(r, cSrNo);
         }
-        if (!changedMeanwhile.isEmpty())
-            throw orv::db::DbError(orv::db::ErrGeneric,
-                                   QStringLiteral("Lines changed by another user: ") + changedMeanwhile.join(QStringLiteral(", ")));
+        orv::utilities::Refuse_Changed_Lines(changedMeanwhile);
         trx.Commit();
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
