@@ -24,6 +24,7 @@
 #include "utilities/core/Line_Stamps.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -272,6 +273,8 @@ void Upd_TeamEmpAct::List_Lines() {
     qint64 net = 0;
     QStringList lines;
     QList<QVariant> stamps;
+    QStringList longest;  // each column's longest text, to size it by
+    for (int c = 0; c < cCount; ++c) longest << VSF->TextMatrix(0, c);
     const QString stampFormat = QStringLiteral("dd-MMM-yyyy hh:mm:ss");
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 paise = rs[7].Paise();
@@ -285,6 +288,8 @@ void Upd_TeamEmpAct::List_Lines() {
         cells[cEntDate] = rs[18].IsNull() ? QString() : rs[18].DateTime().toString(stampFormat);
         cells[cUpdBy] = rs[19].Str();
         cells[cUpdDate] = rs[20].IsNull() ? QString() : rs[20].DateTime().toString(stampFormat);
+        for (int c = 0; c < cCount; ++c)
+            if (cells[c].size() > longest[c].size()) longest[c] = cells[c];
         lines << cells.join(QLatin1Char('\t'));
         stamps << (rs[20].IsNull() ? QVariant() : QVariant(rs[20].DateTime()));
     }
@@ -295,7 +300,10 @@ void Upd_TeamEmpAct::List_Lines() {
         // The re-tag stamp as listed: Save writes the line only if it still holds.
         VSF->SetCell(Grid_Cell::Data, r + 1, cTrxId, stamps[r]);
     }
-    VSF->AutoSize(0, cCount - 1);
+    // Each column fits its longest text: measuring every cell of a year's
+    // lines would take longer than the listing itself.
+    const QFontMetrics fm(VSF->font());
+    for (int c = 0; c < cCount; ++c) VSF->SetColWidth(c, (fm.horizontalAdvance(longest[c]) + 12) * 15);
     VSF->SetCell(Grid_Cell::Back_Color, 1, cEmpName, int(lines.size()), cExpDesc, kTagBack);
     VSF->SetColWidth(cNarr, 1000);
     Put_Total_Row(net);
