@@ -2,8 +2,10 @@
 // GL codes and groupings, the calendar, runs and years, the trial balance and the ledger
 // reports. Reachable by their class names, one line a form.
 #include "ledger/forms/Calendar.h"
+#include "ledger/forms/DefTeamRel.h"
 #include "ledger/forms/Ent_GL_Bal.h"
 #include "ledger/forms/Ent_Glgroup.h"
+#include "ledger/forms/Mst_Activity.h"
 #include "ledger/forms/Mst_CFCode.h"
 #include "ledger/forms/Mst_Company.h"
 #include "ledger/forms/Mst_GL.h"
@@ -11,6 +13,7 @@
 #include "ledger/forms/Mst_GLGrouping.h"
 #include "ledger/forms/Mst_MIS_IncExp_Grouping.h"
 #include "ledger/forms/Mst_Sundry.h"
+#include "ledger/forms/Mst_TeamGroups.h"
 #include "ledger/forms/Mst_TrxType.h"
 #include "ledger/forms/Mst_TrxType_Barrel.h"
 #include "ledger/forms/OpCl_Periods.h"
@@ -33,6 +36,9 @@
 
 void Register_Ledger_Forms() {
     orv::ui::Register_Form_Class<Mst_Company>();
+    orv::ui::Register_Form_Class<Mst_Activity>();
+    orv::ui::Register_Form_Class<Mst_TeamGroups>();
+    orv::ui::Register_Form_Class<DefTeamRel>();
     orv::ui::Register_Form_Class<Sys_Para>();
     orv::ui::Register_Form_Class<Mst_Sundry>();
     orv::ui::Register_Form_Class<Mst_TrxType>();

@@ -237,6 +237,9 @@ void Mst_Dealer::Cmd_Approve_Click() {
 
 void Mst_Dealer::Cmd_Relation_Click() {
     // The team hierarchy form belongs to the team masters; it opens when
-    // the program has it.
-    if (Form* relation = Form_By_Name(QStringLiteral("DefTeamRel"))) relation->Show();
+    // the program has it, in this form's mode.
+    if (Form* relation = Form_By_Name(QStringLiteral("DefTeamRel"))) {
+        relation->setProperty("View_Only", viewOnly_);
+        relation->Show();
+    }
 }

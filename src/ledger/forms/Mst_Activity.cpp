@@ -1,0 +1,185 @@
+#include "ledger/forms/Mst_Activity.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Session_State.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QDateTime>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+enum Col { cCode, cDesc, cTaxNo, cSrNo, cEntBy, cEntDate, cUpdBy, cUpdDate, cUpd, cCount };
+QString Client_Now() { return Stamp_Text(QDateTime::currentDateTime()); }
+} // namespace
+
+Mst_Activity::Mst_Activity() {
+    setWindowTitle(QStringLiteral("Define Activities"));
+    auto* outer = new QVBoxLayout(this);
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    VSF->setMinimumSize(760, 320);
+    outer->addWidget(VSF);
+    Button_Strip strip(this, *outer);
+    Cmd_Save = strip.Add("Cmd_Save", "", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Close = strip.Add("Cmd_Close", "", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(VSF, &VSFlexGrid::EnterCell, this, [this] { VSF_EnterCell(); });
+    On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        // The stamps are the program's; a stored code is the key it is updated by.
+        if (col >= cEntBy) cancel = true;
+        if (col == cCode && VSF->TextMatrix(row, cUpd) == QLatin1String("U")) cancel = true;
+        VSF->SetEditMaxLength(col == cCode ? 3 : col == cDesc ? 40 : col == cTaxNo ? 25 : 0);
+    });
+    On(VSF, &VSFlexGrid::LeaveCell, this, [] { Clear_Status_Hint(); });
+    On(VSF, &VSFlexGrid::LostFocus, this, [] { Clear_Status_Hint(); });
+    On(VSF, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
+        const int r = VSF->Row();
+        if (keyCode == vbKeyF4 && VSF->Col() == cTaxNo && r > VSF->FixedRows())
+            VSF->SetTextMatrix(r, cTaxNo, VSF->TextMatrix(r - 1, cTaxNo));
+    });
+}
+
+void Mst_Activity::Form_Load() {
+    viewOnly_ = g_ViewOnly == -1;
+    Center_Form(*this);
+    init_grid();
+    load_graphics();
+    Populate();
+    Cmd_Save->setEnabled(!viewOnly_);
+}
+
+void Mst_Activity::init_grid() {
+    VSF->Clear();
+    VSF->SetRows(2);
+    VSF->SetCols(cCount);
+    VSF->SetFixedRows(1);
+    VSF->SetFixedCols(0);
+    const struct { const char* heading; int width; } cols[cCount] = {
+        {"Activity", 600},   {"Description", 2900}, {"Service Tax Reg. No", 1800},
+        {"Sr. No.", 550},    {"Entered By", 1000},  {"Entered Date", 1500},
+        {"Updated By", 1000}, {"Updated Date", 1500}, {"Upd", 10}};
+    for (int c = 0; c < cCount; ++c) {
+        VSF->SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
+        VSF->SetColWidth(c, cols[c].width);
+    }
+    VSF->SetColHidden(cUpd, true);
+    VSF->SetEditable(2);
+}
+
+void Mst_Activity::load_graphics() {
+    Set_Button_Picture(Cmd_Save, QStringLiteral("SAVE"));
+    Set_Button_Picture(Cmd_Close, QStringLiteral("CLOSE"));
+}
+
+void Mst_Activity::Populate() {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT BS_CODE, BS_DESC, BS_SERVICE_TAX_NO, BS_SRNO, BS_ENTERED_BY, BS_ENTERED_DATE, "
+                           "BS_UPDATED_BY, BS_UPDATED_DATE FROM ZB_BUSINESS_SEGMENTS ORDER BY BS_SRNO, BS_CODE"));
+    for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
+        VSF->SetRows(VSF->Rows() + 1);
+        VSF->SetTextMatrix(n, cCode, rs[0].Str());
+        VSF->SetTextMatrix(n, cDesc, rs[1].Str());
+        VSF->SetTextMatrix(n, cTaxNo, rs[2].Str());
+        VSF->SetTextMatrix(n, cSrNo, rs[3].IsNull() ? QString() : QString::number(rs[3].Int()));
+        VSF->SetTextMatrix(n, cEntBy, rs[4].Str());
+        VSF->SetTextMatrix(n, cEntDate, Stamp_Text(rs[5].DateTime()));
+        VSF->SetTextMatrix(n, cUpdBy, rs[6].Str());
+        VSF->SetTextMatrix(n, cUpdDate, Stamp_Text(rs[7].DateTime()));
+        VSF->SetTextMatrix(n, cUpd, QStringLiteral("U"));
+    }
+}
+
+void Mst_Activity::VSF_EnterCell() {
+    const int r = VSF->Row();
+    if (r < VSF->FixedRows()) return;
+    if (r == VSF->Rows() - 1 && !VSF->TextMatrix(r, cCode).isEmpty()) VSF->SetRows(VSF->Rows() + 1);
+    if (VSF->Col() == cTaxNo) Set_Status_Text(QStringLiteral("<<Copy>> F4"));
+    if (VSF->TextMatrix(r, cUpd) != QLatin1String("U")) {
+        VSF->SetTextMatrix(r, cEntBy, g_UserShortName);
+        VSF->SetTextMatrix(r, cEntDate, Client_Now());
+    }
+}
+
+bool Mst_Activity::Validate_Doc() {
+    QSet<QString> codes, descs;
+    for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, cCode).isEmpty(); ++r) {
+        const QString code = VSF->TextMatrix(r, cCode).trimmed();
+        const QString desc = VSF->TextMatrix(r, cDesc).trimmed();
+        QString problem;
+        int col = cDesc;
+        if (code.isEmpty()) {
+            problem = QStringLiteral("Enter Activity");
+            col = cCode;
+        } else if (desc.isEmpty()) {
+            problem = QStringLiteral("Enter Description");
+        } else if (desc.contains(QLatin1Char('|')) || desc.contains(QLatin1Char('#')) || desc.contains(QLatin1Char(';'))) {
+            // The grids' activity lists are split on these characters.
+            problem = QStringLiteral("Description may not contain | # ;");
+        } else if (codes.contains(code.toUpper())) {
+            problem = QStringLiteral("Activity %1 is repeated").arg(code);
+            col = cCode;
+        } else if (descs.contains(desc.toUpper())) {
+            problem = QStringLiteral("Description %1 is repeated").arg(desc);
+        }
+        if (!problem.isEmpty()) {
+            MsgBox(problem, vbInformation);
+            VSF->SetCol(col);
+            return false;
+        }
+        codes.insert(code.toUpper());
+        descs.insert(desc.toUpper());
+    }
+    return true;
+}
+
+void Mst_Activity::Cmd_Save_Click() {
+    if (!Validate_Doc()) return;
+    auto& c = App_Conn();
+    int last = 1;
+    try {
+        Wait_Cursor wait;
+        orv::db::Transaction trx(c);
+        const QDateTime now = c.ServerNow();
+        for (; last < VSF->Rows() && !VSF->TextMatrix(last, cCode).isEmpty(); ++last) {
+            const QString code = VSF->TextMatrix(last, cCode).trimmed();
+            const QString desc = VSF->TextMatrix(last, cDesc).trimmed();
+            const QString taxNo = VSF->TextMatrix(last, cTaxNo).trimmed();
+            bool ok = false;
+            int srNo = VSF->TextMatrix(last, cSrNo).trimmed().toInt(&ok);
+            if (!ok) srNo = 0;
+            if (VSF->TextMatrix(last, cUpd) != QLatin1String("U")) {
+                c.Execute(QStringLiteral("INSERT INTO ZB_BUSINESS_SEGMENTS (BS_CODE, BS_DESC, BS_SERVICE_TAX_NO, BS_SRNO, "
+                                         "BS_ENTERED_BY, BS_ENTERED_DATE) VALUES (?, ?, ?, ?, ?, ?)"),
+                          {code, desc, taxNo, srNo, g_UserShortName, now});
+                VSF->SetTextMatrix(last, cEntBy, g_UserShortName);
+                VSF->SetTextMatrix(last, cEntDate, Client_Now());
+            } else {
+                if (c.Execute(QStringLiteral("UPDATE ZB_BUSINESS_SEGMENTS SET BS_DESC = ?, BS_SERVICE_TAX_NO = ?, BS_SRNO = ?, "
+                                             "BS_UPDATED_BY = ?, BS_UPDATED_DATE = ? WHERE BS_CODE = ?"),
+                              {desc, taxNo, srNo, g_UserShortName, now, code}) != 1)
+                    throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Activity %1 is no longer on file").arg(code));
+                VSF->SetTextMatrix(last, cUpdBy, g_UserShortName);
+                VSF->SetTextMatrix(last, cUpdDate, Client_Now());
+            }
+        }
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(Error_Description(e), vbOKOnly);
+        return;
+    }
+    for (int r = 1; r < last; ++r) VSF->SetTextMatrix(r, cUpd, QStringLiteral("U"));
+    MsgBox(QStringLiteral("Records Saved"), vbInformation);
+}

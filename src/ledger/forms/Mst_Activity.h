@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QPushButton;
+
+namespace orv::ui {
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "Define Activities": the business segments of ZB_BUSINESS_SEGMENTS in one
+// grid. New rows are inserted, stored ones rewritten and stamped again, all
+// in one transaction; a stored row keeps its code and is never deleted here.
+class Mst_Activity : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_Activity();
+
+    void init_grid();
+    void load_graphics();
+    void Populate();
+    bool Validate_Doc();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Cmd_Save_Click();
+    void VSF_EnterCell();
+
+    bool viewOnly_ = false;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    QPushButton* Cmd_Save = nullptr;
+    QPushButton* Cmd_Close = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QPushButton;
+
+namespace orv::ui {
+class TreeView;
+class VSFlexGrid;
+} // namespace orv::ui
+
+// "Define Team Group": the team groups (lookup type 47) as a tree with their
+// teams (lookup type 10) beneath, and the teams of no group in a grid beside
+// it. Moves into a group are stored by Save, which rewrites ZB_TEAM_GROUPS
+// from the tree; Delete on a team takes it out of its group at once.
+class Mst_TeamGroups : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Mst_TeamGroups();
+
+    void Populate_Teams();
+    void Load_Group_Tree();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Add_Team();
+    void TV_KeyDown(int& keyCode);
+    void cmd_Save_Click();
+
+    bool viewOnly_ = false;
+    orv::ui::TreeView* TV = nullptr;
+    orv::ui::VSFlexGrid* VSF = nullptr;
+    QPushButton* cmd_Add = nullptr;
+    QPushButton* cmd_Save = nullptr;
+    QPushButton* cmd_Close = nullptr;
+};

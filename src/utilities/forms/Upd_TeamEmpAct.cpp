@@ -1,0 +1,495 @@
+#include "utilities/forms/Upd_TeamEmpAct.h"
+
+#include "app/App_Conn.h"
+#include "app/Header_Checks.h"
+#include "app/Name_Lookups.h"
+#include "app/Periods.h"
+#include "app/Segments.h"
+#include "app/Session_State.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
+#include "utilities/core/Line_Stamps.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+enum Col {
+    cTrxId, cSrNo, cTrxType, cDocNo, cDocDate, cGl, cNarr, cAmount, cDrCr, cEmpName, cTeam, cAct, cEmpNo, cLoc,
+    cExpGrp, cExpCode, cExpDesc, cEntBy, cEntDate, cUpdBy, cUpdDate, cFlag, cCount
+};
+const QString kFlag = QStringLiteral("U");
+const QColor kTagBack(0xFF, 0xFF, 0xE1);  // the system's tooltip background
+const QColor kBlue(0, 0, 0xFF);
+
+QString Team_Sql(int rectype) {
+    return QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = %1 "
+                          "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC").arg(rectype);
+}
+const char* const kUserSql =
+    "SELECT CASE WHEN COALESCE(US_USER_SHORTNAME, '') = '' THEN US_USERID ELSE US_USER_SHORTNAME END AS ShortName, "
+    "US_NAME AS Name FROM APPL_USERS";
+
+// Shows a pick list of this form's size and returns the choice.
+Lov_Picker Pick(const QString& sql, const QVariantList& values, int cols, const QString& title) {
+    Lov_Picker lov;
+    lov.Show_List(sql, values, App_Conn(), cols, title, 500, 500);
+    return Get_Lov_Object();
+}
+
+QVariant Or_Null(const QString& text) {
+    return text.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(text.trimmed());
+}
+} // namespace
+
+Upd_TeamEmpAct::Upd_TeamEmpAct() {
+    setWindowTitle(QStringLiteral("Update Team, Employee, Activity."));
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    auto* sel = new QWidget(this);
+    Form_Rows rows(sel, true);
+    auto add = [&](const char* box, const char* button, const QString& caption) {
+        auto p = rows.Pick(box, button, caption, {.readOnly = false});
+        return p;
+    };
+    auto company = add("Txt_Company", "Cmd_Company", QStringLiteral("Company"));
+    Txt_Company = company.box;
+    Cmd_Company = company.button;
+    auto gl = add("Txt_GLCode", "cmd_GLCode", QStringLiteral("GL Code"));
+    Txt_GLCode = gl.box;
+    auto team = add("txt_Team", "cmd_Team", QStringLiteral("Team"));
+    txt_Team = team.box;
+    auto act = add("txt_Act", "cmd_Act", QStringLiteral("Activity"));
+    txt_Act = act.box;
+    auto emp = add("txt_Emp", "cmd_Emp", QStringLiteral("Employee"));
+    txt_Emp = emp.box;
+    cmd_Emp = emp.button;
+    DTP_From = rows.Date("DTP_From", QStringLiteral("Doc.date"));
+    DTP_To = rows.Date("DTP_To", QStringLiteral("To"));
+    auto loc = add("txt_Location", "cmd_Location", QStringLiteral("Location"));
+    txt_Location = loc.box;
+    auto entBy = add("Txt_EntBy", "Cmd_EntBy", QStringLiteral("Entered By"));
+    Txt_EntBy = entBy.box;
+    top->addWidget(sel);
+    auto* updated = Named(new QGroupBox(QStringLiteral("Updated"), this), "Frame_Updated");
+    Form_Rows urows(updated, true);
+    auto updBy = urows.Pick("Txt_updateBy", "Cmd_updateBy", QStringLiteral("By"), {});
+    Txt_updateBy = updBy.box;
+    DTP_upd = urows.Date("DTP_upd", QStringLiteral("On"), true);
+    top->addWidget(updated);
+    outer->addLayout(top);
+    Button_Strip strip(this, *outer);
+    Cmd_Excel = strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] { Cmd_Excel_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
+    cmdView = strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { List_Lines(); });
+    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    VSF->setMinimumSize(900, 300);
+    outer->addWidget(VSF, 1);
+    PG = new PrintGrid(this);
+    PG->hide();
+    outer->addWidget(PG);
+
+    On(Cmd_Company, &QPushButton::clicked, this, [this] {
+        Pick_Box(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Name FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                 {}, 2, QStringLiteral("Select Company"));
+    });
+    On(gl.button, &QPushButton::clicked, this, [this] {
+        const auto salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
+        Pick_Box(Txt_GLCode, QStringLiteral("SELECT GM_GLCODE AS Glcode, GM_GLDESC AS GL_Desc FROM ZB_GLMST "
+                                            "WHERE GM_ACC_TYPE IN ('I', 'E')") + salary.text + QStringLiteral(" ORDER BY GM_GLCODE"),
+                 salary.values, 2, QStringLiteral("Select GlCode"));
+    });
+    On(team.button, &QPushButton::clicked, this, [this] { Pick_Box(txt_Team, Team_Sql(10), {}, 2, QStringLiteral("Select Team")); });
+    On(act.button, &QPushButton::clicked, this, [this] {
+        Pick_Box(txt_Act, QStringLiteral("SELECT BS_CODE AS Code, BS_DESC AS Actitvity FROM ZB_BUSINESS_SEGMENTS ORDER BY BS_SRNO"),
+                 {}, 2, QStringLiteral("Select Activity"));
+    });
+    On(cmd_Emp, &QPushButton::clicked, this, [this] { Cmd_Emp_Click(); });
+    On(loc.button, &QPushButton::clicked, this, [this] { Pick_Box(txt_Location, Team_Sql(6), {}, 2, QStringLiteral("Select Location")); });
+    On(entBy.button, &QPushButton::clicked, this, [this] { Pick_Box(Txt_EntBy, QString::fromLatin1(kUserSql), {}, 2, QStringLiteral("Select Enter By")); });
+    On(updBy.button, &QPushButton::clicked, this, [this] { Pick_Box(Txt_updateBy, QString::fromLatin1(kUserSql), {}, 2, QStringLiteral("Select Enter By")); });
+
+    On(VSF, &VSFlexGrid::EnterCell, this, [this] { VSF_EnterCell(); });
+    On(VSF, &VSFlexGrid::LeaveCell, this, [this] {
+        if (VSF->Col() == cNarr && VSF->Row() >= 1) {
+            VSF->SetRowHeight(VSF->Row(), 240);
+            VSF->SetColWidth(cNarr, 3500);
+        }
+    });
+    On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
+        if (VSF->TextMatrix(row, cTrxId).isEmpty() || (col != cTeam && col != cAct && col != cLoc && col != cExpDesc)) cancel = true;
+    });
+    On(VSF, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) { VSF_KeyDown(keyCode); });
+    On(VSF, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) { Validate_Lookup(row, col, cancel); });
+    On(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int) { VSF->SetTextMatrix(row, cFlag, kFlag); });
+    // The total row stays below the lines whatever column they are sorted by.
+    On(VSF, &VSFlexGrid::AfterSort, this, [this](int, int) {
+        for (int r = 1; r < VSF->Rows(); ++r) {
+            if (!VSF->TextMatrix(r, cTrxId).isEmpty() || r == VSF->Rows() - 1) continue;
+            QStringList cells;
+            for (int c = 0; c < cCount; ++c) cells << VSF->TextMatrix(r, c);
+            VSF->RemoveItem(r);
+            VSF->AddItem(cells.join(QLatin1Char('\t')));
+            const int last = VSF->Rows() - 1;
+            VSF->SetCell(Grid_Cell::Font_Bold, last, 0, last, cCount - 1, true);
+            VSF->SetCell(Grid_Cell::Fore_Color, last, 0, last, cCount - 1, kBlue);
+            break;
+        }
+    });
+}
+
+void Upd_TeamEmpAct::Form_Load() {
+    viewOnly_ = g_ViewOnly == -1;
+    Center_Form(*this);
+    load_graphics();
+    init_grid();
+    DTP_From->Set_Value(Get_Year_Start(QDate::currentDate()));
+    DTP_To->Set_Value(QDate::currentDate());
+    DTP_upd->Set_Value(QDate::currentDate());
+    DTP_upd->Set_Value(QDate());
+    cmdSave->setEnabled(!viewOnly_);
+}
+
+void Upd_TeamEmpAct::Form_Unload(bool&) { Clear_Status_Hint(); }
+
+void Upd_TeamEmpAct::load_graphics() {
+    Set_Button_Picture(cmdView, QStringLiteral("VIEW"));
+    Set_Button_Picture(Cmd_Excel, QStringLiteral("EXCEL"));
+    Set_Button_Picture(cmdSave, QStringLiteral("SAVE"));
+    Set_Button_Picture(CmdClear, QStringLiteral("CLEAR"));
+    Set_Button_Picture(CmdClose, QStringLiteral("CLOSE"));
+}
+
+void Upd_TeamEmpAct::init_grid() {
+    VSF->Clear();
+    VSF->SetRows(1);
+    VSF->SetFixedRows(1);
+    VSF->SetFixedCols(0);
+    VSF->SetCols(cCount);
+    const struct { const char* heading; int print; bool hidden; } cols[cCount] = {
+        {"", 0, true},           {"", 0, true},           {"TrxType", 7, false},   {"DocNo", 8, false},
+        {"DocDate", 12, false},  {"GLCode", 6, false},    {"Narration", 30, false}, {"Amount", 15, false},
+        {"DrCr", 4, false},      {"Employee", 20, false}, {"Team", 15, false},     {"Activity", 20, false},
+        {"", 0, true},           {"Location", 20, false}, {"ExpGrp", 0, true},     {"Exptype Code", 0, true},
+        {"Expense Type", 0, false}, {"Entry By", 8, false}, {"Entered Date", 11, false}, {"Update By", 8, false},
+        {"Update Date", 11, false}, {"", 0, false}};
+    for (int c = 0; c < cCount; ++c) {
+        VSF->SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
+        VSF->SetColHidden(c, cols[c].hidden);
+        VSF->SetColData(c, cols[c].print);
+    }
+    VSF->SetColWidth(cNarr, 3500);
+    VSF->SetColWidth(cAmount, 1245);
+    VSF->SetColWidth(cEmpName, 1620);
+    VSF->SetColWidth(cAct, 1425);
+    VSF->SetColWidth(cLoc, 1425);
+    VSF->SetColWidth(cEntBy, 1245);
+    VSF->SetColWidth(cEntDate, 1500);
+    VSF->SetColFormat(cAmount, QStringLiteral("0.00"));
+    VSF->SetWordWrap(true);
+    VSF->SetExplorerBar(5);
+    Load_Segment_Lists();
+    VSF->SetColComboList(cAct, g_SegmentComboList);
+    VSF->SetEditable(2);
+}
+
+void Upd_TeamEmpAct::Pick_Box(QLineEdit* box, const QString& sql, const QVariantList& values, int cols, const QString& title) {
+    const auto pick = Pick(sql, values, cols, title);
+    Set_Tag(box, pick.Get_Column_1());
+    box->setText(pick.Get_Column_2());
+}
+
+void Upd_TeamEmpAct::Cmd_Emp_Click() {
+    if (Tag(Txt_Company).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbCritical);
+        return;
+    }
+    Pick_Box(txt_Emp,
+             QStringLiteral("SELECT E.EM_EMP_CODE AS Code, E.EM_NAME AS Employee, C.CP_NAME AS Company, E.EM_COMPANY AS Companyid, "
+                            "E.EM_LOCATION_CODE, E.EM_TEAM FROM ZB_EMPMST E JOIN ZB_COMPANYMST C ON E.EM_COMPANY = C.CP_COMPANYID "
+                            "WHERE E.EM_COMPANY = ? AND UPPER(E.EM_NAME) LIKE ? ORDER BY E.EM_EMP_CODE"),
+             {Tag(Txt_Company).toLongLong(), QStringLiteral("%") + txt_Emp->text().toUpper() + QStringLiteral("%")}, 3,
+             QStringLiteral("Select Employee"));
+}
+
+void Upd_TeamEmpAct::List_Lines() {
+    if (Tag(Txt_Company).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
+        return;
+    }
+    Wait_Cursor wait;
+    init_grid();
+    orv::db::Sql_Filter f;
+    f.And(QStringLiteral("T.TM_DOCDATE >= ? AND T.TM_DOCDATE < ?"), {DTP_From->Value(), DTP_To->Value().addDays(1)});
+    f.And(QStringLiteral("T.TM_SRC_COMPANY = ?"), {Tag(Txt_Company).toLongLong()});
+    f.And_Equal(QStringLiteral("T.TM_GLCODE"), Tag(Txt_GLCode));
+    if (!Tag(txt_Team).isEmpty()) f.And(QStringLiteral("UPPER(T.TM_CHARGE_TEAM) = ?"), {Tag(txt_Team).toUpper()});
+    if (!Tag(txt_Location).isEmpty()) f.And(QStringLiteral("UPPER(T.TM_CHARGE_LOC) = ?"), {Tag(txt_Location).toUpper()});
+    f.And_Equal(QStringLiteral("T.TM_DEAL_TYPE"), Tag(txt_Act));
+    f.And_Equal(QStringLiteral("T.TM_EMP_NO"), Tag(txt_Emp));
+    f.And(Get_Salary_GL_Filter(QStringLiteral("TM")));
+    if (!Txt_EntBy->text().isEmpty()) f.And(QStringLiteral("UPPER(T.TM_ENTERED_BY) = ?"), {Tag(Txt_EntBy).toUpper()});
+    if (!Txt_updateBy->text().isEmpty())
+        f.And(QStringLiteral("UPPER(T.TM_TEAMACT_UPDATED_BY) = ?"), {Tag(Txt_updateBy).toUpper()});
+    if (DTP_upd->Has_Value())
+        f.And(QStringLiteral("T.TM_TEAMACT_UPDATED_DATE >= ? AND T.TM_TEAMACT_UPDATED_DATE < ?"),
+              {QDateTime(DTP_upd->Value(), QTime(0, 0)), QDateTime(DTP_upd->Value().addDays(1), QTime(0, 0))});
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT T.TM_TRXID, T.TM_SRNO, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_GLCODE, T.TM_PARTICULARS, "
+                           "T.TM_AMOUNT_CONVERTED, T.TM_DRCR_FLG, E.EM_NAME, T.TM_CHARGE_TEAM, T.TM_DEAL_TYPE, T.TM_EMP_NO, "
+                           "T.TM_CHARGE_LOC, G.GM_EXP_GROUP, T.TM_EXP_TYPE, X.EP_DESC, T.TM_ENTERED_BY, T.TM_ENTRYDATE, "
+                           "T.TM_TEAMACT_UPDATED_BY, T.TM_TEAMACT_UPDATED_DATE "
+                           "FROM ZB_FIN_TRXMAIN T JOIN ZB_GLMST G ON G.GM_GLCODE = T.TM_GLCODE "
+                           "LEFT JOIN ZB_EMPMST E ON E.EM_EMP_CODE = T.TM_EMP_NO "
+                           "LEFT JOIN ZB_FIN_EXPTYPES X ON X.EP_EXPCODE = T.TM_EXP_TYPE "
+                           "WHERE G.GM_ACC_TYPE IN ('I', 'E')") + f.text,
+            f.values);
+    if (rs.Eof()) {
+        MsgBox(QStringLiteral("No Records Found"), vbInformation);
+        return;
+    }
+    qint64 net = 0;
+    QStringList lines;
+    QList<QVariant> stamps;
+    QStringList longest;  // each column's longest text, to size it by
+    for (int c = 0; c < cCount; ++c) longest << VSF->TextMatrix(0, c);
+    const QString stampFormat = QStringLiteral("dd-MMM-yyyy hh:mm:ss");
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 paise = rs[7].Paise();
+        net += rs[8].Str() == QLatin1String("D") ? paise : -paise;
+        QStringList cells;
+        for (int c = 0; c < cCount; ++c) cells << QString();
+        for (int c = 0; c <= cExpDesc; ++c) cells[c] = rs[c].Str();
+        cells[cDocDate] = rs[4].IsNull() ? QString() : rs[4].DateTime().date().toString(QStringLiteral("dd-MMM-yyyy"));
+        cells[cAmount] = orv::money::PaiseText(paise);
+        cells[cEntBy] = rs[17].Str();
+        cells[cEntDate] = rs[18].IsNull() ? QString() : rs[18].DateTime().toString(stampFormat);
+        cells[cUpdBy] = rs[19].Str();
+        cells[cUpdDate] = rs[20].IsNull() ? QString() : rs[20].DateTime().toString(stampFormat);
+        for (int c = 0; c < cCount; ++c)
+            if (cells[c].size() > longest[c].size()) longest[c] = cells[c];
+        lines << cells.join(QLatin1Char('\t'));
+        stamps << (rs[20].IsNull() ? QVariant() : QVariant(rs[20].DateTime()));
+    }
+    VSF->SetRows(int(lines.size()) + 1);
+    for (int r = 0; r < lines.size(); ++r) {
+        const QStringList cells = lines[r].split(QLatin1Char('\t'));
+        for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(r + 1, c, cells[c]);
+        // The re-tag stamp as listed: Save writes the line only if it still holds.
+        VSF->SetCell(Grid_Cell::Data, r + 1, cTrxId, stamps[r]);
+    }
+    // Each column fits its longest text: measuring every cell of a year's
+    // lines would take longer than the listing itself.
+    const QFontMetrics fm(VSF->font());
+    for (int c = 0; c < cCount; ++c) VSF->SetColWidth(c, (fm.horizontalAdvance(longest[c]) + 12) * 15);
+    VSF->SetCell(Grid_Cell::Back_Color, 1, cEmpName, int(lines.size()), cExpDesc, kTagBack);
+    VSF->SetColWidth(cNarr, 1000);
+    Put_Total_Row(net);
+}
+
+void Upd_TeamEmpAct::Put_Total_Row(qint64 netPaise) {
+    VSF->SetRows(VSF->Rows() + 1);
+    const int r = VSF->Rows() - 1;
+    VSF->SetTextMatrix(r, cTrxType, QStringLiteral("Total"));
+    VSF->SetTextMatrix(r, cAmount, orv::money::PaiseText(netPaise < 0 ? -netPaise : netPaise));
+    VSF->SetTextMatrix(r, cDrCr, netPaise < 0 ? QStringLiteral("C") : QStringLiteral("D"));
+    VSF->SetCell(Grid_Cell::Font_Bold, r, 0, r, cCount - 1, true);
+    VSF->SetCell(Grid_Cell::Fore_Color, r, 0, r, cCount - 1, kBlue);
+}
+
+void Upd_TeamEmpAct::VSF_EnterCell() {
+    const int col = VSF->Col();
+    if (col == cExpDesc || col == cLoc || col == cTeam || col == cEmpName)
+        Set_Status_Text(QStringLiteral("<<List>> F9 / <<Copy>> F4"));
+    else if (col == cAct)
+        Set_Status_Text(QStringLiteral("<<Copy>> F4"));
+    else
+        Clear_Status_Hint();
+    if (col == cNarr && VSF->Row() >= 1) {
+        VSF->SetRowHeight(VSF->Row(), 1000);
+        VSF->SetColWidth(cNarr, 4500);
+    }
+}
+
+void Upd_TeamEmpAct::VSF_KeyDown(int& keyCode) {
+    const int row = VSF->Row(), col = VSF->Col();
+    if (row < 1 || VSF->TextMatrix(row, cTrxId).isEmpty()) return;
+    if (keyCode == vbKeyF9) F9(row, col);
+    else if (keyCode == vbKeyF4) F4(row, col);
+    else if (keyCode == vbKeyDelete) {
+        // Delete clears the tag under the cursor together with what goes with it.
+        QList<int> cells;
+        switch (col) {
+        case cEmpName: cells = {cEmpName, cEmpNo}; break;
+        case cTeam: cells = {cTeam}; break;
+        case cAct: cells = {cAct}; break;
+        case cLoc: cells = {cLoc}; break;
+        case cExpDesc: cells = {cExpCode, cExpDesc}; break;
+        default: return;
+        }
+        for (int c : cells) VSF->SetTextMatrix(row, c, QString());
+        VSF->SetTextMatrix(row, cFlag, kFlag);
+    }
+}
+
+void Upd_TeamEmpAct::F9(int row, int col) {
+    if (col == cEmpName) {
+        const auto p = Pick(QStringLiteral("SELECT EM_EMP_CODE AS Code, EM_NAME AS Name, EM_TEAM, EM_LOCATION_CODE AS Location "
+                                           "FROM ZB_EMPMST WHERE EM_ACTIVE_FLG = 'Y' ORDER BY EM_EMP_CODE"),
+                            {}, 4, QStringLiteral("Select Employee"));
+        // A list closed without a choice changes nothing.
+        if (p.Get_Column_1().isEmpty()) return;
+        VSF->SetTextMatrix(row, cEmpNo, p.Get_Column_1());
+        VSF->SetTextMatrix(row, cEmpName, p.Get_Column_2());
+        VSF->SetTextMatrix(row, cTeam, p.Get_Column_3());
+        VSF->SetTextMatrix(row, cAct, Get_Team_Ref(p.Get_Column_3()));
+        VSF->SetTextMatrix(row, cLoc, p.Get_Column_4());
+    } else if (col == cTeam) {
+        const auto p = Pick(Team_Sql(10), {}, 2, QStringLiteral("Select Team"));
+        if (p.Get_Column_1().isEmpty()) return;
+        VSF->SetTextMatrix(row, cTeam, p.Get_Column_1());
+        VSF->SetTextMatrix(row, cAct, Get_Team_Ref(p.Get_Column_1()));
+    } else if (col == cLoc) {
+        const auto p = Pick(Team_Sql(6), {}, 2, QStringLiteral("Select Location"));
+        if (p.Get_Column_1().isEmpty()) return;
+        VSF->SetTextMatrix(row, cLoc, p.Get_Column_1());
+    } else if (col == cExpDesc) {
+        if (VSF->TextMatrix(row, cExpGrp).isEmpty()) {
+            MsgBox(QStringLiteral("Expense Group not defined for the selected GL code"), vbOKOnly);
+            return;
+        }
+        const auto p = Pick(QStringLiteral("SELECT EP_EXPCODE, EP_DESC FROM ZB_FIN_EXPTYPES WHERE EP_GROUP = ?"),
+                            {VSF->TextMatrix(row, cExpGrp)}, 2, QStringLiteral("Select Expense Type"));
+        if (p.Get_Column_1().isEmpty()) return;
+        VSF->SetTextMatrix(row, cExpCode, p.Get_Column_1());
+        VSF->SetTextMatrix(row, cExpDesc, p.Get_Column_2());
+    } else {
+        return;
+    }
+    VSF->SetTextMatrix(row, cFlag, kFlag);
+}
+
+void Upd_TeamEmpAct::F4(int row, int col) {
+    if (row <= 1) return;
+    QList<int> cells;
+    switch (col) {
+    case cEmpName: cells = {cEmpNo, cEmpName, cTeam, cAct}; break;
+    case cTeam: cells = {cTeam, cAct}; break;
+    case cAct: cells = {cAct}; break;
+    case cLoc: cells = {cLoc}; break;
+    case cExpDesc:
+        if (VSF->TextMatrix(row, cExpGrp) != VSF->TextMatrix(row - 1, cExpGrp)) return;
+        cells = {cExpCode, cExpDesc};
+        break;
+    default: return;
+    }
+    for (int c : cells) VSF->SetTextMatrix(row, c, VSF->TextMatrix(row - 1, c));
+    VSF->SetTextMatrix(row, cFlag, kFlag);
+}
+
+void Upd_TeamEmpAct::Validate_Lookup(int row, int col, bool& cancel) {
+    if (col != cTeam && col != cLoc) return;
+    const QString typed = VSF->EditText().trimmed().toUpper();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' AND UPPER(SM_CODE) = ?"),
+            {col == cTeam ? 10 : 6, typed});
+    if (typed.isEmpty() || rs.Eof()) {
+        MsgBox(col == cTeam ? QStringLiteral("Invalid Team") : QStringLiteral("Invalid Location"), vbCritical);
+        cancel = true;
+        return;
+    }
+    VSF->SetEditText(rs[0].Str());
+    VSF->SetTextMatrix(row, cFlag, kFlag);
+}
+
+void Upd_TeamEmpAct::cmdSave_Click() {
+    if (viewOnly_) return;
+    auto& c = App_Conn();
+    QStringList changed;
+    QList<int> savedRows;
+    QDateTime now;
+    try {
+        Wait_Cursor wait;
+        orv::db::Transaction trx(c);
+        now = c.ServerNow();
+        for (int r = 1; r < VSF->Rows(); ++r) {
+            // The total row has no id, wherever a sort left it.
+            if (VSF->TextMatrix(r, cTrxId).isEmpty() || VSF->TextMatrix(r, cFlag) != kFlag) continue;
+            const QVariant listed = VSF->Cell(Grid_Cell::Data, r, cTrxId);
+            QString sql = QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHARGE_TEAM = ?, TM_DEAL_TYPE = ?, TM_EMP_NO = ?, "
+                                         "TM_CHARGE_LOC = ?, TM_EXP_TYPE = ?, TM_TEAMACT_UPDATED_BY = ?, "
+                                         "TM_TEAMACT_UPDATED_DATE = ? WHERE TM_TRXID = ? AND TM_SRNO = ?");
+            QVariantList values{Or_Null(VSF->TextMatrix(r, cTeam)), Or_Null(VSF->TextMatrix(r, cAct)),
+                                Or_Null(VSF->TextMatrix(r, cEmpNo)), Or_Null(VSF->TextMatrix(r, cLoc)),
+                                Or_Null(VSF->TextMatrix(r, cExpCode)), g_UserShortName, now,
+                                VSF->TextMatrix(r, cTrxId).toLongLong(), VSF->TextMatrix(r, cSrNo).toLongLong()};
+            orv::utilities::And_Unchanged_Since_Listed(sql, values, QStringLiteral("TM_TEAMACT_UPDATED_DATE"), listed);
+            if (c.Execute(sql, values) != 1)
+                changed << VSF->TextMatrix(r, cTrxType) + QLatin1Char(' ') + VSF->TextMatrix(r, cDocNo) + QLatin1Char('/') +
+                               VSF->TextMatrix(r, cSrNo);
+            savedRows << r;
+        }
+        orv::utilities::Refuse_Changed_Lines(changed);
+        trx.Commit();
+    } catch (const std::exception& e) {
+        MsgBox(Error_Description(e), vbInformation);
+        return;
+    }
+    // The lines now carry this save's stamp: a second Save checks against it.
+    for (int r : savedRows) VSF->SetCell(Grid_Cell::Data, r, cTrxId, now);
+    MsgBox(QStringLiteral("Record Updated"), vbInformation);
+}
+
+void Upd_TeamEmpAct::CmdClear_Click() {
+    for (QLineEdit* box : {Txt_Company, Txt_GLCode, txt_Team, txt_Act, txt_Emp, txt_Location, Txt_EntBy, Txt_updateBy}) {
+        box->clear();
+        Set_Tag(box, QString());
+    }
+    VSF->SetRows(1);
+    Clear_Status_Hint();
+    DTP_From->Set_Value(Get_Year_Start(QDate::currentDate()));
+    DTP_To->Set_Value(QDate::currentDate());
+}
+
+void Upd_TeamEmpAct::Cmd_Excel_Click() {
+    VSFlexGrid& g = *PG->Inner_Grid;
+    Copy_Grid(*VSF, g, false, 0);
+    // The copy leaves out the total row and puts its own below the lines.
+    qint64 net = 0;
+    for (int r = g.Rows() - 1; r >= 1; --r) {
+        if (g.TextMatrix(r, cTrxId).isEmpty()) {
+            g.RemoveItem(r);
+            continue;
+        }
+        const qint64 paise = orv::money::ParsePaise(g.TextMatrix(r, cAmount)).value_or(0);
+        net += g.TextMatrix(r, cDrCr) == QLatin1String("D") ? paise : -paise;
+    }
+    g.SetRows(g.Rows() + 1);
+    const int last = g.Rows() - 1;
+    g.SetTextMatrix(last, cTrxType, QStringLiteral("Total"));
+    g.SetTextMatrix(last, cAmount, orv::money::PaiseText(net < 0 ? -net : net));
+    g.SetTextMatrix(last, cDrCr, net < 0 ? QStringLiteral("C") : QStringLiteral("D"));
+    PG->Export_To_Excel();
+}

@@ -1,0 +1,240 @@
+#include "utilities/forms/upd_Story.h"
+
+#include "app/App_Conn.h"
+#include "app/Header_Checks.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Mod_Common_Db.h"
+#include "ledger/core/GL_Codes.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+enum Col { cTrxId, cSrNo, cTrxType, cDocNo, cDocDate, cParty, cGl, cGlDesc, cAmount, cDrCr, cStory, cSpare, cCount };
+
+// A typed document number is read as its leading digits: "00123" finds 123,
+// "12A" finds 12, and text that starts with no digit finds 0.
+qlonglong Leading_Number(const QString& text) {
+    const auto m = QRegularExpression(QStringLiteral("^\\s*(\\d+)")).match(text);
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
+void Show_Trapped(const std::exception& e) { MsgBox(orv::gl::Error_With_Number(e), vbCritical); }
+} // namespace
+
+upd_Story::upd_Story() {
+    setWindowTitle(QStringLiteral("Update Story"));
+    auto* outer = new QVBoxLayout(this);
+    fraMain = Named(new QGroupBox(this), "fraMain");
+    outer->addWidget(fraMain);
+    auto* mainLayout = new QVBoxLayout(fraMain);
+    Form_Rows rows(fraMain);
+    auto comp = rows.Pick("txtComp", "cmdComp", QStringLiteral("Company"), {.readOnly = true});
+    txtComp = comp.box;
+    cmdComp = comp.button;
+    dtpFrom = rows.Date("dtpFrom", QStringLiteral("Date From "));
+    dtpTo = rows.Date("dtpTo", QStringLiteral("To"));
+    auto gl = rows.Pick("txtGl", "cmdGl", QStringLiteral("Gl Code"), {.readOnly = true});
+    txtGl = gl.box;
+    cmdGl = gl.button;
+    txtDocNo = rows.Text("txtDocNo", QStringLiteral("Doc No"), {.max = 6});
+    auto trx = rows.Pick("txtTrxTyp", "cmdTrxTyp", QStringLiteral("Trx Type"), {.readOnly = true});
+    txtTrxTyp = trx.box;
+    cmdTrxTyp = trx.button;
+    mainLayout->addLayout(rows.Layout());
+    Button_Strip strip(fraMain, *mainLayout);
+    cmdView = strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { cmdView_Click(); });
+    cmdClose = strip.Add("cmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    fraList = Named(new QGroupBox(this), "fraList");
+    outer->addWidget(fraList, 1);
+    auto* listLayout = new QVBoxLayout(fraList);
+    vsList = Named(new VSFlexGrid(fraList), "vsList");
+    vsList->setMinimumSize(820, 280);
+    listLayout->addWidget(vsList);
+    listLayout->addWidget(new QLabel(QStringLiteral("Dobleclick on row to update story"), fraList));
+
+    fraMDet = Named(new QGroupBox(this), "fraMDet");
+    outer->addWidget(fraMDet);
+    auto* detLayout = new QVBoxLayout(fraMDet);
+    Form_Rows det(fraMDet);
+    txtStory = det.Text("txtStory", QStringLiteral("Story"), {.max = 0});
+    detLayout->addLayout(det.Layout());
+    Button_Strip saveStrip(fraMDet, *detLayout);
+    cmdSave = saveStrip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+
+    On(cmdComp, &QPushButton::clicked, this, [this] { cmdComp_Click(); });
+    On(cmdGl, &QPushButton::clicked, this, [this] { cmdGl_Click(); });
+    On(cmdTrxTyp, &QPushButton::clicked, this, [this] { cmdTrxTyp_Click(); });
+    On(vsList, &VSFlexGrid::DblClick, this, [this] { vsList_DblClick(); });
+}
+
+void upd_Story::Form_Load() {
+    Set_Defaults();
+    Load_Button_Pictures();
+    Center_Form(*this);
+}
+
+void upd_Story::Set_Defaults() {
+    Init_Story_Grid();
+    dtpFrom->Set_Value(QDate::currentDate());
+    dtpTo->Set_Value(QDate::currentDate());
+    fraMDet->hide();
+}
+
+void upd_Story::Init_Story_Grid() {
+    vsList->Clear();
+    vsList->SetRows(2);
+    vsList->SetFixedRows(1);
+    vsList->SetFixedCols(0);
+    vsList->SetCols(cCount);
+    const char* const headings[cCount] = {"", "", "Trx Type", "Doc No", "Doc Date", "Party", "Gl Code",
+                                          "Gl Desc", "Amount", "Dr/Cr", "", ""};
+    for (int c = 0; c < cCount; ++c) vsList->SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+    vsList->SetColHidden(cTrxId, true);
+    vsList->SetColHidden(cSrNo, true);
+    vsList->SetColHidden(cSpare, true);
+    vsList->SetAllowUserResizing(1);
+    vsList->SetSelectionMode(1);
+    vsList->SetForeColorSel(QColor(0xFF, 0, 0));
+    vsList->SetBackColorSel(QColor(0, 0xFF, 0xFF));
+    vsList->AutoSize(0, cCount - 1);
+    vsList->SetColWidth(cStory, 3000);
+    vsList->SetEditable(0);
+}
+
+void upd_Story::Load_Button_Pictures() {
+    Set_Button_Picture(cmdView, QStringLiteral("VIEW"));
+    Set_Button_Picture(cmdClose, QStringLiteral("CLOSE"));
+    Set_Button_Picture(cmdSave, QStringLiteral("SAVE"));
+}
+
+void upd_Story::cmdComp_Click() {
+    try {
+        Lov_Picker lov;
+        lov.Show_List(QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Company FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                      {}, App_Conn(), 2, QStringLiteral("SElect Company"), 0, 0);
+        const auto pick = Get_Lov_Object();
+        // Closing the list without a choice keeps the company.
+        if (pick.Get_Column_1().isEmpty()) return;
+        Set_Tag(txtComp, pick.Get_Column_1());
+        txtComp->setText(pick.Get_Column_2());
+    } catch (const std::exception& e) {
+        Show_Trapped(e);
+    }
+}
+
+void upd_Story::cmdGl_Click() {
+    try {
+        const auto salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
+        Pick_Into(txtGl, QStringLiteral("SELECT GM_GLCODE AS Glcode, GM_GLDESC AS GL_Desc FROM ZB_GLMST WHERE 1 = 1") +
+                             salary.text + QStringLiteral(" ORDER BY GM_GLCODE"),
+                  salary.values, QStringLiteral("Select Gl"));
+    } catch (const std::exception& e) {
+        Show_Trapped(e);
+    }
+}
+
+void upd_Story::cmdTrxTyp_Click() {
+    try {
+        Pick_Into(txtTrxTyp, QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE "
+                                            "WHERE TRX_ACTIVE_YN = 'Y' AND TRX_COMPANY = ?"),
+                  {Tag(txtComp).trimmed().toLongLong()}, QStringLiteral("Select Trx"), 1, 2, 2);
+    } catch (const std::exception& e) {
+        Show_Trapped(e);
+    }
+}
+
+void upd_Story::cmdView_Click() {
+    // A refill under the open editor would point its Save at another line.
+    if (fraMDet->isVisible()) {
+        MsgBox(QStringLiteral("Save the story being edited first"), vbExclamation, QStringLiteral("Story"));
+        return;
+    }
+    orv::db::Sql_Filter f;
+    f.And(QStringLiteral("T.TM_SRC_COMPANY = ?"), {Tag(txtComp).trimmed().toLongLong()});
+    f.And(QStringLiteral("T.TM_DOCDATE >= ? AND T.TM_DOCDATE < ?"), {dtpFrom->Value(), dtpTo->Value().addDays(1)});
+    f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
+    if (!txtDocNo->text().trimmed().isEmpty()) f.And(QStringLiteral("T.TM_DOCNO = ?"), {Leading_Number(txtDocNo->text())});
+    f.And_Equal(QStringLiteral("T.TM_GLCODE"), Tag(txtGl).trimmed());
+    f.And_Equal(QStringLiteral("T.TM_TRXTYPE"), Tag(txtTrxTyp).trimmed());
+    Fill_Story_Grid(QStringLiteral("SELECT T.TM_TRXID, T.TM_SRNO, T.TM_TRXTYPE, T.TM_DOCNO, T.TM_DOCDATE, T.TM_PARTYCODE, "
+                                   "T.TM_GLCODE, G.GM_GLDESC, T.TM_AMOUNT_CONVERTED, T.TM_DRCR_FLG, T.TM_STORY "
+                                   "FROM ZB_FIN_TRXMAIN T JOIN ZB_GLMST G ON G.GM_GLCODE = T.TM_GLCODE WHERE 1 = 1") + f.text,
+                    f.values);
+}
+
+void upd_Story::Fill_Story_Grid(const QString& sql, const QVariantList& values) {
+    try {
+        Wait_Cursor wait;
+        orv::db::Recordset rs(App_Conn());
+        rs.Open(sql, values);
+        QList<QStringList> lines;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            lines.append({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str(), Format_Sql_Date(rs[4].DateTime()),
+                          rs[5].Str(), rs[6].Str(), rs[7].Str(), rs[8].Str(), rs[9].Str(), rs[10].Str(), QString()});
+        }
+        if (lines.isEmpty())
+            MsgBox(QStringLiteral("No record "), vbInformation, QStringLiteral("No Record"));
+        vsList->SetRows(2);
+        vsList->SetRows(int(lines.size()) + 1);
+        for (int r = 0; r < lines.size(); ++r)
+            for (int c = 0; c < cCount; ++c) vsList->SetTextMatrix(r + 1, c, lines[r][c]);
+    } catch (const std::exception& e) {
+        Show_Trapped(e);
+    }
+}
+
+void upd_Story::vsList_DblClick() {
+    if (Tag(txtComp).trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Select Company "), vbExclamation, QStringLiteral("Company"));
+        cmdComp->setFocus();
+        return;
+    }
+    const int r = vsList->Row();
+    if (vsList->Rows() <= 1 || r < 1 || vsList->TextMatrix(r, cTrxId).isEmpty()) return;
+    editRow_ = r;
+    editTrxId_ = vsList->TextMatrix(r, cTrxId).toLongLong();
+    editSrNo_ = vsList->TextMatrix(r, cSrNo).toLongLong();
+    txtStory->setText(vsList->TextMatrix(r, cStory));
+    vsList->setEnabled(false);
+    fraMDet->show();
+}
+
+void upd_Story::cmdSave_Click() {
+    if (vsList->Rows() <= 1 || editRow_ < 1) return;
+    try {
+        vsList->SetTextMatrix(editRow_, cStory, txtStory->text());
+        const QString story = txtStory->text().trimmed();
+        const int n = App_Conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STORY = ? WHERE TM_TRXID = ? AND TM_SRNO = ?"),
+                                         {story.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(story),
+                                          editTrxId_, editSrNo_});
+        if (n != 1) {
+            MsgBox(QStringLiteral("The line is no longer on file"), vbExclamation, QStringLiteral("Story"));
+            return;
+        }
+    } catch (const std::exception& e) {
+        Show_Trapped(e);
+        return;
+    }
+    editRow_ = -1;
+    vsList->setEnabled(true);
+    fraMDet->hide();
+}
