@@ -14,6 +14,7 @@
 #include "platform/db/Transaction.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <cmath>
@@ -83,7 +84,9 @@ const QStringList& Trade_Field_Names() {
 }
 
 QString Trade_File_Name(const QString& folder, bool bse, const QString& setlNo) {
-    return folder + (bse ? QStringLiteral("\\BBM") : QStringLiteral("\\KWF")) + setlNo + QStringLiteral(".txt");
+    // Shown with the platform's separator ("D:\\Trades\\BBM123.txt" on Windows).
+    return QDir::toNativeSeparators(folder + (bse ? QStringLiteral("/BBM") : QStringLiteral("/KWF")) + setlNo +
+                                    QStringLiteral(".txt"));
 }
 
 std::vector<QStringList> Split_Trade_Lines(const QByteArray& bytes) {
@@ -399,6 +402,7 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                     l.groupName = QStringLiteral("Inventory");
                 }
                 l.typeName = Get_Equity_Type_Desc(c, l.groupCode, l.typeCode);
+                if (l.typeName.isEmpty()) l.typeCode.clear();  // no such type in the line's group
                 l.brokerName = Get_Supplier_Name(l.broker);
                 if (kind != QLatin1String("Exp")) {
                     l.glCode = Trade_Gl(kind, l.groupCode);
