@@ -499,7 +499,8 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
     const QString payTo = Get_Party_Name(QStringLiteral("S"), broker).trimmed();
     const QString setl = setlNo.trimmed();
     qint64 net = 0;  // debits positive
-    std::vector<std::pair<QString, QString>> parts;  // vallan, bill of row 0
+    struct Head { QString vallan, bill, stkExch, type, group; QDate billDate; };
+    std::vector<Head> parts;  // the first line's trade fields, repeated on row 0
     for (; !rs.Eof(); rs.MoveNext()) {
         const int srNo = rs[0].Int();
         if (rs[20].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(rs[15].Str()));
@@ -530,7 +531,7 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
                   {"TM_EQYEAR", year}, {"TM_EQUITYTYPE", rs[9].Str()}, {"TM_EQUITY_ID", equityId},
                   {"TM_EQUITYGRP", rs[8].Str()}, {"TM_PAYTO", payTo}, {"TM_DEAL_TYPE", QStringLiteral("Q")}})
             .Insert(c);
-        if (srNo == 1 || parts.empty()) parts.push_back({rs[6].Str(), rs[3].Str()});
+        if (parts.empty()) parts.push_back({rs[6].Str(), rs[3].Str(), rs[14].Str(), rs[9].Str(), rs[8].Str(), rs[4].Date()});
         if (rs[19].Str() != QLatin1String("Y") || side.isEmpty()) continue;
         if (side == QLatin1String("P")) {
             Purchase_Lot lot;
@@ -600,7 +601,9 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
               {"TM_DOCDATE", QDateTime(contract, QTime(0, 0))}, {"TM_CHARGE_COMPANY", company}, {"TM_GLCODE", netGl},
               {"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", broker}, {"TM_AMOUNT_ENTERED", netAmount},
               {"TM_AMOUNT_CONVERTED", netAmount}, {"TM_DRCR_FLG", net > 0 ? QStringLiteral("C") : QStringLiteral("D")},
-              {"TM_PARTICULARS", QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(parts[0].second, parts[0].first, setl).trimmed()},
+              {"TM_PARTICULARS", QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(parts[0].bill, parts[0].vallan, setl).trimmed()},
+              {"TM_BILLNO", parts[0].bill}, {"TM_BILLDATE", parts[0].billDate}, {"TM_VALLANNO", parts[0].vallan},
+              {"TM_STKEXCH", parts[0].stkExch}, {"TM_EQUITYTYPE", parts[0].type}, {"TM_EQUITYGRP", parts[0].group},
               {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", 0}, {"TM_ENTERED_BY", g_UserShortName.trimmed()},
               {"TM_ENTRYDATE", now}, {"TM_OFFMARKET_YN", QStringLiteral("N")}, {"TM_PAYTO", payTo},
               {"TM_DEAL_TYPE", QStringLiteral("Q")}})
