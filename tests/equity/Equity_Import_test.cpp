@@ -10,6 +10,8 @@
 #include "server/Books_Check.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
+
 using namespace orv::equity;
 using orv::test::DbTest;
 
@@ -197,4 +199,21 @@ TEST_F(Equity_Import, EachLoadReadsItsOwnTradesAndRefusesTwoGroupsOfOneKind) {
     }
 }
 
+} // namespace
+
+namespace {
+// A settlement's file of 10,000 trade lines is loaded within 5 seconds.
+TEST_F(Equity_Import, TenThousandLinesLoadQuickly) {
+    QByteArray file = kHeading;
+    for (int i = 0; i < 5000; ++i) {
+        file += Trade(QString::number(100000 + i), 12, 501, 1000 + i, "X", "10", "1000");
+        file += Trade(QString::number(200000 + i), 11, 501, 1000 + i, "X", "4", "420");
+    }
+    QElapsedTimer t;
+    t.start();
+    const Load_Result r = Load(file);
+    const qint64 ms = t.elapsed();
+    EXPECT_EQ(r.lines.size(), 15000u);
+    EXPECT_LT(ms, 5000) << ms;
+}
 } // namespace

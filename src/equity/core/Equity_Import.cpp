@@ -316,6 +316,7 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
 
     // The lines: squared-off parts (Y) first, then the delivered rest (N).
     std::set<int> reportedType, reportedGl;
+    std::map<QString, QString> typeNames, brokerNames;
     QString prevKey, trxType, netGl;
     int billSeq = 0, srNo = 0;
     for (auto& [k, t] : totals) {
@@ -401,9 +402,13 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                     l.groupCode = QStringLiteral("03");
                     l.groupName = QStringLiteral("Inventory");
                 }
-                l.typeName = Get_Equity_Type_Desc(c, l.groupCode, l.typeCode);
+                // Names looked up once per load, not once per line.
+                const QString typeKey = l.groupCode + QLatin1Char('|') + l.typeCode;
+                if (!typeNames.count(typeKey)) typeNames[typeKey] = Get_Equity_Type_Desc(c, l.groupCode, l.typeCode);
+                l.typeName = typeNames[typeKey];
                 if (l.typeName.isEmpty()) l.typeCode.clear();  // no such type in the line's group
-                l.brokerName = Get_Supplier_Name(l.broker);
+                if (!brokerNames.count(l.broker)) brokerNames[l.broker] = Get_Supplier_Name(l.broker);
+                l.brokerName = brokerNames[l.broker];
                 if (kind != QLatin1String("Exp")) {
                     l.glCode = Trade_Gl(kind, l.groupCode);
                     l.narration = (kind == QLatin1String("Buy") ? QStringLiteral("+") : QStringLiteral("-")) +
