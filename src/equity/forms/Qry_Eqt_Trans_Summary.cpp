@@ -1,4 +1,5 @@
 #include "equity/forms/Qry_Eqt_Trans_Summary.h"
+#include "equity/forms/Equity_Query_Print.h"
 
 #include "app/App_Conn.h"
 #include "app/Periods.h"
@@ -255,15 +256,7 @@ void Qry_Eqt_Trans_Summary::View() {
 }
 
 void Qry_Eqt_Trans_Summary::Print() {
-    const VSFlexGrid& g = *PG->Inner_Grid;
-    std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
-    PG->SetCompany_Heading(Txt_Company->text());
-    PG->SetReport_Title(QStringLiteral("Equity Inventory / Investment Transaction Summary"));
-    PG->SetPrint_Option(3);
     PG->SetHeading_Line(1, QStringLiteral("Document Date From : %1 To : %2")
                                .arg(Date_Cell_Text(DTP_From->Value()), Date_Cell_Text(DTP_To->Value())));
-    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\EqTrSumm.txt"));
-    PG->Print_To_File(widths, true);
-    Print_File(PG->Output_File());
+    Print_Equity_Query(*PG, Txt_Company->text(), QStringLiteral("Equity Inventory / Investment Transaction Summary"), 3, QStringLiteral("EqTrSumm.txt"));
 }

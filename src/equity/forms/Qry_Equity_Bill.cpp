@@ -1,4 +1,5 @@
 #include "equity/forms/Qry_Equity_Bill.h"
+#include "equity/forms/Equity_Query_Print.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -144,13 +145,5 @@ void Qry_Equity_Bill::View() {
 }
 
 void Qry_Equity_Bill::Print() {
-    const VSFlexGrid& g = *PG->Inner_Grid;
-    std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
-    PG->SetCompany_Heading(txt_company->text());
-    PG->SetReport_Title(QStringLiteral("Equity Bills"));
-    PG->SetPrint_Option(2);
-    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\EqtBills.txt"));
-    PG->Print_To_File(widths, true);
-    Print_File(PG->Output_File());
+    Print_Equity_Query(*PG, txt_company->text(), QStringLiteral("Equity Bills"), 2, QStringLiteral("EqtBills.txt"));
 }

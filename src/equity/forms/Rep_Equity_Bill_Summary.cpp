@@ -1,4 +1,5 @@
 #include "equity/forms/Rep_Equity_Bill_Summary.h"
+#include "equity/forms/Equity_Query_Print.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -135,13 +136,5 @@ void Rep_Equity_Bill_Summary::Show_Differences() {
 }
 
 void Rep_Equity_Bill_Summary::Print() {
-    const VSFlexGrid& g = *PG->Inner_Grid;
-    std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
-    PG->SetCompany_Heading(Txt_Comp->text());
-    PG->SetReport_Title(QStringLiteral("Equity Bill Summary"));
-    PG->SetPrint_Option(3);
-    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\EqtBillSum.txt"));
-    PG->Print_To_File(widths, true);
-    Print_File(PG->Output_File());
+    Print_Equity_Query(*PG, Txt_Comp->text(), QStringLiteral("Equity Bill Summary"), 3, QStringLiteral("EqtBillSum.txt"));
 }
