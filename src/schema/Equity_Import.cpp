@@ -45,6 +45,9 @@ void AddEquityImportMigrations(std::vector<Migration>& out) {
             " ET_BILLNO VARCHAR(20),"
             " ET_BILLDATE DATE,"
             " ET_EQUITY_TRX VARCHAR(1),"
+            // "Y" on the part of a trade squared off within the settlement:
+            // the two parts of one trade are two lines of one key.
+            " ET_SQUARED_YN VARCHAR(1),"
             " ET_COMPANY INTEGER,"
             " ET_VALLANNO VARCHAR(20),"
             " ET_EQUITY_ID INTEGER,"
@@ -66,7 +69,7 @@ void AddEquityImportMigrations(std::vector<Migration>& out) {
             " ET_IMPORTED_BY VARCHAR(10),"
             " PRIMARY KEY (ET_IMPORT_TRXID, ET_TRXID, ET_SRNO))"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_TRX_IMPORT_TRADE ON ZB_EQUITY_TRX_IMPORT"
-                              " (ET_STKEXCH, ET_COMPANY, ET_VALLANNO, ET_BILLNO, ET_EQUITY_ID, ET_EQUITY_TRX)"));
+                              " (ET_STKEXCH, ET_COMPANY, ET_VALLANNO, ET_BILLNO, ET_EQUITY_ID, ET_EQUITY_TRX, ET_SQUARED_YN)"));
         CreateSequence(c, QStringLiteral("seq_import_trxid"), 1, 2147483647LL);
     }});
 }

@@ -136,6 +136,20 @@ TEST_F(Equity_Import, ImportPostsBalancedBillsWithLotsOnceOnly) {
     EXPECT_EQ(One("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'EB'"), "4");
 }
 
+// The delivered part of a buy left out of one save is imported by the next,
+// though its squared-off part (same bill, equity and kind) went before.
+TEST_F(Equity_Import, ThePartOfATradeLeftOutIsImportedLater) {
+    Load_Result r = Load(kTwoBills);
+    Complete(r.lines);
+    for (auto& l : r.lines) l.ticked = l.billSeq != 2;
+    for (const auto& o : Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12)))
+        EXPECT_TRUE(o.saved) << o.message.toStdString();
+    for (auto& l : r.lines) l.ticked = true;
+    const auto second = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+    ASSERT_EQ(second.size(), 4u);
+    for (const auto& o : second) EXPECT_EQ(o.saved, o.billSeq == 2) << o.billSeq;
+}
+
 TEST_F(Equity_Import, SaleBeyondTheLotsIsRefusedAndTheRestImported) {
     // 50 of equity 8 sold with nothing bought; equity 7 bought.
     Load_Result r = Load(kHeading + Trade("31", 12, 501, 7, "ACME", "10", "2500") +

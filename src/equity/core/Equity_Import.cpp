@@ -209,17 +209,27 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
         r.loadId = c.NextVal(QStringLiteral("SEQ_EQUITY_IMPORT_LOAD"));
         c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_IMPORT WHERE Setl_No = ? AND Stk_Exch = ?"), {setlNo, exch});
         QString cols = QStringLiteral("LOAD_ID, LINE_NO, session_id, Setl_No, Stk_Exch");
-        QString marks = QStringLiteral("?, ?, ?, ?, ?");
+        QString marks = QStringLiteral("(?, ?, ?, ?, ?");
         for (const QString& n : Trade_Field_Names()) {
             cols += QStringLiteral(", ") + n;
             marks += QStringLiteral(", ?");
         }
-        const QString sql = QStringLiteral("INSERT INTO ZB_EQUITY_IMPORT (%1) VALUES (%2)").arg(cols, marks);
+        marks += QLatin1Char(')');
+        // Staged 50 lines a statement: a settlement's file holds thousands.
+        constexpr int kBatch = 50;
         int lineNo = 0;
-        for (const QStringList& f : trades) {
-            QVariantList v{r.loadId, ++lineNo, static_cast<qint64>(g_SessionId), setlNo, exch};
-            for (int p = 0; p < Trade_Fields; ++p) v << Field_Value(p, f.value(p));
-            c.Execute(sql, v);
+        for (size_t from = 0; from < trades.size(); from += kBatch) {
+            const size_t to = std::min(trades.size(), from + kBatch);
+            QStringList rowMarks;
+            QVariantList v;
+            for (size_t i = from; i < to; ++i) {
+                const QStringList& f = trades[i];
+                rowMarks << marks;
+                v << r.loadId << ++lineNo << static_cast<qint64>(g_SessionId) << setlNo << exch;
+                for (int p = 0; p < Trade_Fields; ++p) v << Field_Value(p, f.value(p));
+            }
+            c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_IMPORT (%1) VALUES %2").arg(cols, rowMarks.join(QStringLiteral(", "))),
+                      v);
         }
         trx.Commit();
     }
@@ -648,17 +658,19 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
             c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX_IMPORT"));
             for (const Import_Line* l : billLines) {
                 const QString kind = l->kind.left(1);
+                const QString squared = l->speculation ? QStringLiteral("Y") : QStringLiteral("N");
                 Recordset dup(c);
                 dup.Open(QStringLiteral("SELECT ET_IMPORT_TRXID FROM ZB_EQUITY_TRX_IMPORT WHERE ET_STKEXCH = ?"
                                         " AND ET_COMPANY = ? AND ET_VALLANNO = ? AND ET_BILLNO = ? AND ET_EQUITY_ID = ?"
-                                        " AND ET_EQUITY_TRX = ? AND ET_IMPORT_TRXID <> ?"),
-                         {stkExch, l->company, l->vallanNo, l->billNo, l->equityId.toLongLong(), kind, batchId});
+                                        " AND ET_EQUITY_TRX = ? AND ET_SQUARED_YN = ? AND ET_IMPORT_TRXID <> ?"),
+                         {stkExch, l->company, l->vallanNo, l->billNo, l->equityId.toLongLong(), kind, squared,
+                          batchId});
                 if (dup.RecordCount())
                     throw Import_Refusal(QStringLiteral("Bill %1 line %2 was imported before").arg(seq).arg(l->srNo));
                 orv::db::Row(QStringLiteral("ZB_EQUITY_TRX_IMPORT"))
                     .Set({{"ET_IMPORT_TRXID", batchId}, {"ET_TRXID", seq}, {"ET_SRNO", l->srNo},
                           {"ET_TRXTYPE", l->trxType}, {"ET_DOCDATE", trxDate}, {"ET_EQCONTRACT_DATE", l->contractDate},
-                          {"ET_BILLNO", l->billNo}, {"ET_BILLDATE", l->billDate}, {"ET_EQUITY_TRX", kind},
+                          {"ET_BILLNO", l->billNo}, {"ET_BILLDATE", l->billDate}, {"ET_EQUITY_TRX", kind}, {"ET_SQUARED_YN", squared},
                           {"ET_COMPANY", l->company}, {"ET_VALLANNO", l->vallanNo},
                           {"ET_EQUITY_ID", l->equityId.toLongLong()}, {"ET_EQUITYGRP", l->groupCode},
                           {"ET_EQUITYTYPE", l->typeCode}, {"ET_QTY", l->qty}, {"ET_RATE", l->rate},

@@ -99,7 +99,8 @@ QString Check_Import_Lines(const std::vector<Import_Line>& lines);
 
 // Saves the ticked lines bill by bill under a new import batch, each bill in
 // its own transaction with its posting; a bill of which a line was imported
-// before (same exchange, company, vallan, bill number, equity and kind) or
+// before (same exchange, company, vallan, bill number, equity, kind and
+// part: squared off or delivered) or
 // that the posting refuses is rolled back alone. `progress` is told each
 // bill done.
 std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& lines, const QString& stkExch,
