@@ -327,6 +327,7 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
     // The lines: squared-off parts (Y) first, then the delivered rest (N).
     std::set<int> reportedType, reportedGl;
     std::map<QString, QString> typeNames, brokerNames;
+    std::map<int, std::pair<QString, QString>> billTypes;  // a company's bill type and net GL
     QString prevKey, trxType, netGl;
     int billSeq = 0, srNo = 0;
     for (auto& [k, t] : totals) {
@@ -372,7 +373,13 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
                     prevKey = key;
                     ++billSeq;
                     srNo = 0;
-                    Get_Bill_Trx_Type(c, k.company, &trxType, &netGl);
+                    auto known = billTypes.find(k.company);
+                    if (known == billTypes.end()) {
+                        Get_Bill_Trx_Type(c, k.company, &trxType, &netGl);
+                        billTypes[k.company] = {trxType, netGl};
+                    } else {
+                        std::tie(trxType, netGl) = known->second;
+                    }
                 }
                 l.billSeq = billSeq;
                 l.srNo = ++srNo;
