@@ -23,6 +23,10 @@
 #include "equity/forms/Frm_Equity_Market_Rates.h"
 #include "equity/forms/Import_Equity_rates.h"
 #include "equity/forms/Mst_Cashline_Charges.h"
+#include "equity/forms/Import_equity_data.h"
+#include "equity/forms/Qry_Equity_Bill.h"
+#include "equity/forms/Qry_Eqt_Trans_Summary.h"
+#include "equity/forms/Rep_Equity_Bill_Summary.h"
 #include "equity/forms/Mst_Equity.h"
 #include "equity/forms/Mst_Equity_Index.h"
 #include "equity/forms/Mst_Equity_Type.h"
@@ -45,6 +49,10 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<Mst_Equity_Index>();
     orv::ui::Register_Form_Class<Frm_Equity_Market_Rates>();
     orv::ui::Register_Form_Class<Import_Equity_rates>();
+    orv::ui::Register_Form_Class<Import_equity_data>();
+    orv::ui::Register_Form_Class<Qry_Equity_Bill>();
+    orv::ui::Register_Form_Class<Qry_Eqt_Trans_Summary>();
+    orv::ui::Register_Form_Class<Rep_Equity_Bill_Summary>();
     orv::ui::Register_Form_Class<Upd_Equity_Type>();
     orv::ui::Register_Form_Class<Close_Equity_Year>();
     orv::ui::Register_Form_Class<Ent_DematAcc_ForOPStock>();

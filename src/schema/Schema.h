@@ -71,6 +71,7 @@ void AddHrCalendarMigrations(std::vector<Migration>& out);
 void AddVoucherMigrations(std::vector<Migration>& out);
 void AddVoucherPrintMigrations(std::vector<Migration>& out);
 void AddDocMaintenanceMigrations(std::vector<Migration>& out);
+void AddEquityImportMigrations(std::vector<Migration>& out);
 void AddBankReconciliationMigrations(std::vector<Migration>& out);
 void AddOpeningBalanceMigrations(std::vector<Migration>& out);
 void AddPartyOutstandingMigrations(std::vector<Migration>& out);

@@ -1,0 +1,708 @@
+#include "equity/core/Equity_Import.h"
+
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "equity/core/Equity_Lots.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace orv::equity {
+
+using orv::db::Connection;
+using orv::db::DbError;
+using orv::db::Recordset;
+
+namespace {
+
+// Field positions (from 0) the system reads.
+enum F { BillNo = 3, ContractDt = 6, SubTp = 7, ClientCd = 8, EquityId = 9, EquityName = 10, Qty = 11, Amt = 13,
+         DrCr = 15, ChlDt = 19, ValNo = 22, ExpDt = 25 };
+const std::set<int> kReadNumbers{BillNo, SubTp, ClientCd, EquityId, Qty, Amt};
+const std::set<int> kNumbers{0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 24, 26};
+const std::set<int> kDates{ContractDt, ChlDt, ExpDt};
+
+bool Is_Number(const QString& s, double* v) {
+    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    if (!re.match(s).hasMatch()) return false;
+    *v = s.trimmed().toDouble();
+    return true;
+}
+
+QDate Parse_Date(int pos, const QString& s) {
+    if (pos == ContractDt) return QDate::fromString(s.trimmed(), QStringLiteral("yyyyMMdd"));
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2})-(\\d{1,2})-(\\d{2})$"));
+    const auto m = re.match(s.trimmed());
+    if (!m.hasMatch()) return {};
+    return QDate(2000 + m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+}
+
+QString Decode(const QByteArray& bytes) {
+    QStringDecoder dec("Windows-1252");
+    if (!dec.isValid()) return QString::fromLatin1(bytes);
+    return dec.decode(bytes);
+}
+
+qint64 Qty_Milli(double q) { return std::llround(q * 1000); }
+
+struct Company_Default {
+    int company;
+    const char *type, *broker, *team, *loc;
+};
+const Company_Default kCompanies[] = {{1, "01", "S0050", "SIN", "MUM"}, {2, "54", "S0293", "SIN", "MUM"},
+                                      {5, "76", "S0461", "SIN", "CBI"}, {6, "78", "S0592", "SIN", "CBI"},
+                                      {7, "87", "S0593", "SIN", "CBI"}, {8, "84", "S0581", "SIN", "MUM"},
+                                      {9, "85", "S0591", "SIN", "CBI"}};
+struct Charge { const char *code, *gl, *prefix; };
+const Charge kCharges[] = {{"900021", "3200", "STax - "}, {"999813", "3099", "TC - "}, {"999815", "3100", "CP - "},
+                           {"999824", "3094", "STT - "},  {"999827", "3097", "SD - "},  {"999828", "", ""}};
+
+QString Num_Text(double v) { return QString::number(v, 'g', 15); }
+
+} // namespace
+
+const QStringList& Trade_Field_Names() {
+    static const QStringList names{
+        "TRDIVCOD", "TRBOKCOD", "TRCURTP", "TRCURNO", "TRSRNO",  "TRBSCOD",   "TRCURDT",  "TRSUBTP", "TRPRDCOD",
+        "TRPTYCOD", "TRPRDNAM", "TRPRDQTY", "TRPRDRAT", "TRPTYAMT", "TRBROK", "TRDRCRCD", "TRREFTP", "TRREFNO",
+        "TRCHLNO",  "TRCHLDT",  "TRSTAT",  "TRADJST",  "TRVALNO", "TREXPVLNO", "TREXPDAY", "TREXPDT", "TRSUBBRK"};
+    return names;
+}
+
+QString Trade_File_Name(const QString& folder, bool bse, const QString& setlNo) {
+    // Shown with the platform's separator ("D:\\Trades\\BBM123.txt" on Windows).
+    return QDir::toNativeSeparators(folder + (bse ? QStringLiteral("/BBM") : QStringLiteral("/KWF")) + setlNo +
+                                    QStringLiteral(".txt"));
+}
+
+std::vector<QStringList> Split_Trade_Lines(const QByteArray& bytes) {
+    QString text = Decode(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    std::vector<QStringList> out;
+    for (int i = 1; i < lines.size(); ++i) out.push_back(lines[i].split(QLatin1Char('\t')));
+    return out;
+}
+
+std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes) {
+    std::vector<QStringList> out;
+    const auto raw = Split_Trade_Lines(bytes);
+    for (size_t i = 0; i < raw.size(); ++i) {
+        QStringList f = raw[i];
+        const int lineNo = static_cast<int>(i) + 2;
+        auto refuse = [&](int field, const QString& why) {
+            throw Import_Refusal(QStringLiteral("Line %1, field %2: %3").arg(lineNo).arg(field + 1).arg(why));
+        };
+        if (f.size() == 1 && f[0].trimmed().isEmpty()) continue;  // a blank line
+        if (f.size() < Trade_Fields) refuse(f.size(), QStringLiteral("the line has %1 fields of 27").arg(f.size()));
+        while (f.size() > Trade_Fields) f.removeLast();
+        if (f[DrCr].isEmpty()) continue;
+        for (int p : kReadNumbers) {
+            double v = 0;
+            if (f[p].trimmed().isEmpty()) continue;
+            if (!Is_Number(f[p], &v)) refuse(p, QStringLiteral("\"%1\" is not a number").arg(f[p]));
+            if (v < 0) refuse(p, QStringLiteral("%1 is negative").arg(f[p]));
+        }
+        for (int p : kDates)
+            if (!f[p].trimmed().isEmpty() && !Parse_Date(p, f[p]).isValid())
+                refuse(p, QStringLiteral("\"%1\" is not a date").arg(f[p]));
+        out.push_back(f);
+    }
+    return out;
+}
+
+void Get_Bill_Trx_Type(Connection& c, int company, QString* trxType, QString* netGl) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TRX_TYPE, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '7'"
+                           " AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+            {company});
+    *trxType = rs.RecordCount() ? rs[0].Str() : QString();
+    *netGl = rs.RecordCount() ? rs[1].Str() : QString();
+}
+
+QString Get_Equity_Type_Desc(Connection& c, const QString& group, const QString& type) {
+    if (type.isEmpty()) return {};
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EQ_DESC FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? AND EQ_TYPE = ?"), {group, type});
+    return rs.RecordCount() ? rs[0].Str() : QString();
+}
+
+QString Trade_Gl(const QString& kind, const QString& group) {
+    const bool inv = group == QLatin1String("03");
+    if (kind == QLatin1String("Buy")) return inv ? QStringLiteral("3005") : QStringLiteral("3007");
+    if (kind == QLatin1String("Sale")) return inv ? QStringLiteral("4005") : QStringLiteral("4007");
+    return {};
+}
+
+void Change_Group(Import_Line& l, const QString& code, const QString& name) {
+    l.groupCode = code;
+    l.groupName = name;
+    l.typeCode.clear();
+    l.typeName.clear();
+    l.netGl.clear();
+    if (l.kind != QLatin1String("Exp") && !code.isEmpty()) l.glCode = Trade_Gl(l.kind, code);
+}
+
+namespace {
+
+struct Staged {
+    qint64 billNo = 0;
+    QDate contract, billDate;
+    int subTp = 0;
+    qint64 client = 0;
+    int company = 0;  // 0 none
+    QString valNo, name;
+    qint64 equityId = 0;
+    double qty = 0;
+    qint64 paise = 0;
+    QString Kind() const { return subTp == 11 ? QStringLiteral("Sale") : subTp == 12 ? QStringLiteral("Buy") : QStringLiteral("Exp"); }
+};
+
+struct Group {
+    Staged key;
+    double qty = 0;
+    qint64 paise = 0;
+};
+
+QVariant Field_Value(int p, const QString& s) {
+    if (kDates.count(p)) return s.trimmed().isEmpty() ? QVariant(QDate()) : QVariant(Parse_Date(p, s));
+    if (kNumbers.count(p)) {
+        double v = 0;
+        return Is_Number(s, &v) ? v : 0.0;
+    }
+    return s;
+}
+
+} // namespace
+
+Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDate,
+                            const std::vector<QStringList>& trades) {
+    if (setlNo.trimmed().isEmpty() || setlNo.contains(QLatin1Char('/')) || setlNo.contains(QLatin1Char('\\')))
+        throw Import_Refusal(QStringLiteral("Enter Settlement No."));
+    auto& c = orv::db::Shared();
+    const QString exch = bse ? QStringLiteral("BSE") : QStringLiteral("NSE");
+    {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 18 AND SM_CODE = ?"),
+                {bse ? QStringLiteral("2") : QStringLiteral("1")});
+        if (rs.RecordCount() == 0)
+            throw Import_Refusal(QStringLiteral("Stock exchange %1 (code %2) is not defined").arg(exch, bse ? "2" : "1"));
+    }
+    Load_Result r;
+    {
+        orv::db::Transaction trx(c);
+        r.loadId = c.NextVal(QStringLiteral("SEQ_EQUITY_IMPORT_LOAD"));
+        c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_IMPORT WHERE Setl_No = ? AND Stk_Exch = ?"), {setlNo, exch});
+        QString cols = QStringLiteral("LOAD_ID, LINE_NO, session_id, Setl_No, Stk_Exch");
+        QString marks = QStringLiteral("(?, ?, ?, ?, ?");
+        for (const QString& n : Trade_Field_Names()) {
+            cols += QStringLiteral(", ") + n;
+            marks += QStringLiteral(", ?");
+        }
+        marks += QLatin1Char(')');
+        // Staged 50 lines a statement: a settlement's file holds thousands.
+        constexpr int kBatch = 50;
+        int lineNo = 0;
+        for (size_t from = 0; from < trades.size(); from += kBatch) {
+            const size_t to = std::min(trades.size(), from + kBatch);
+            QStringList rowMarks;
+            QVariantList v;
+            for (size_t i = from; i < to; ++i) {
+                const QStringList& f = trades[i];
+                rowMarks << marks;
+                v << r.loadId << ++lineNo << static_cast<qint64>(g_SessionId) << setlNo << exch;
+                for (int p = 0; p < Trade_Fields; ++p) v << Field_Value(p, f.value(p));
+            }
+            c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_IMPORT (%1) VALUES %2").arg(cols, rowMarks.join(QStringLiteral(", "))),
+                      v);
+        }
+        trx.Commit();
+    }
+
+    // This load's rows, each with its company through the exchange's column.
+    const QString clientCol = bse ? QStringLiteral("CM_CLIENT_CODE_BSE") : QStringLiteral("CM_CLIENT_CODE_NSE");
+    {
+        Recordset twice(c);
+        twice.Open(QStringLiteral("SELECT m.%1 FROM ZB_EQUITY_COMPANY_MAPPING m WHERE m.%1 IN (SELECT TRPRDCOD FROM"
+                                  " ZB_EQUITY_IMPORT WHERE LOAD_ID = ?) GROUP BY m.%1 HAVING COUNT(*) > 1")
+                       .arg(clientCol),
+                   {r.loadId});
+        if (twice.RecordCount())
+            throw Import_Refusal(QStringLiteral("Client code %1 is mapped to more than one company").arg(twice[0].Str()));
+    }
+    std::vector<Staged> rows;
+    {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT i.TRCURNO, i.TRCURDT, i.TRCHLDT, i.TRSUBTP, i.TRPRDCOD, m.CM_COMPANY, i.TRVALNO,"
+                               " i.TRPRDNAM, i.TRPTYCOD, i.TRPRDQTY, i.TRPTYAMT FROM ZB_EQUITY_IMPORT i"
+                               " LEFT JOIN ZB_EQUITY_COMPANY_MAPPING m ON m.%1 = i.TRPRDCOD"
+                               " WHERE i.LOAD_ID = ? ORDER BY i.LINE_NO")
+                    .arg(clientCol),
+                {r.loadId});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            Staged s;
+            s.billNo = rs[0].Lng();
+            s.contract = rs[1].Date();
+            s.billDate = rs[2].Date();
+            s.subTp = rs[3].Int();
+            s.client = rs[4].Lng();
+            s.company = rs[5].IsNull() ? 0 : rs[5].Int();
+            s.valNo = rs[6].Str();
+            s.name = rs[7].Str();
+            s.equityId = rs[8].Lng();
+            s.qty = rs[9].Dbl();
+            s.paise = rs[10].Paise();
+            rows.push_back(s);
+        }
+    }
+
+    // Totals per company, settlement and equity (no company last), and the
+    // groups per bill, dates, kind, client, company, settlement and equity.
+    struct Total_Key {
+        int company;
+        QString valNo;
+        qint64 equityId;
+        bool operator<(const Total_Key& o) const {
+            const int a = company == 0 ? INT_MAX : company, b = o.company == 0 ? INT_MAX : o.company;
+            return std::tie(a, valNo, equityId) < std::tie(b, o.valNo, o.equityId);
+        }
+    };
+    struct Total { qint64 buy = 0, sale = 0; std::vector<Group> groups; };
+    std::map<Total_Key, Total> totals;
+    for (const Staged& s : rows) {
+        Total& t = totals[{s.company, s.valNo, s.equityId}];
+        if (s.subTp == 11) t.sale += Qty_Milli(s.qty);
+        if (s.subTp == 12) t.buy += Qty_Milli(s.qty);
+        auto same = [&](const Group& g) {
+            return g.key.billNo == s.billNo && g.key.contract == s.contract && g.key.Kind() == s.Kind() &&
+                   g.key.client == s.client && g.key.billDate == s.billDate && g.key.name == s.name;
+        };
+        auto it = std::find_if(t.groups.begin(), t.groups.end(), same);
+        if (it == t.groups.end()) {
+            t.groups.push_back({s, 0, 0});
+            it = t.groups.end() - 1;
+        }
+        it->qty += s.qty;
+        it->paise += s.paise;
+    }
+
+    // Several groups of one kind would share the squared-off part among
+    // themselves in no defined way: refused.
+    for (auto& [k, t] : totals) {
+        for (const char* kind : {"Buy", "Sale"}) {
+            QStringList bills;
+            for (const Group& g : t.groups)
+                if (g.key.Kind() == QLatin1String(kind)) bills << QString::number(g.key.billNo);
+            if (bills.size() > 1)
+                throw Import_Refusal(QStringLiteral("Company %1, vallan %2, equity %3 has %4 %5 groups (bills %6): "
+                                                    "cannot split them")
+                                         .arg(k.company ? QString::number(k.company) : QString())
+                                         .arg(k.valNo)
+                                         .arg(k.equityId)
+                                         .arg(bills.size())
+                                         .arg(QLatin1String(kind))
+                                         .arg(bills.join(QStringLiteral(", "))));
+        }
+        std::stable_sort(t.groups.begin(), t.groups.end(), [](const Group& a, const Group& b) {
+            auto rank = [](const QString& k) { return k == QLatin1String("Buy") ? 0 : k == QLatin1String("Exp") ? 1 : 2; };
+            return rank(a.key.Kind()) < rank(b.key.Kind());
+        });
+    }
+
+    // The lines: squared-off parts (Y) first, then the delivered rest (N).
+    std::set<int> reportedType, reportedGl;
+    std::map<QString, QString> typeNames, brokerNames;
+    std::map<int, std::pair<QString, QString>> billTypes;  // a company's bill type and net GL
+    QString prevKey, trxType, netGl;
+    int billSeq = 0, srNo = 0;
+    for (auto& [k, t] : totals) {
+        const qint64 squared = std::min(t.buy, t.sale);
+        for (const Group& g : t.groups) {
+            const QString kind = g.key.Kind();
+            std::vector<std::pair<bool, qint64>> parts;  // speculation, milli-shares
+            if (kind == QLatin1String("Exp")) {
+                parts.push_back({false, Qty_Milli(g.qty)});
+            } else {
+                const qint64 mine = kind == QLatin1String("Buy") ? t.buy : t.sale;
+                if (squared > 0) parts.push_back({true, squared});
+                if (mine - squared > 0) parts.push_back({false, mine - squared});
+            }
+            const double rate = g.qty != 0 ? orv::money::FromPaise(g.paise) / g.qty : 0;
+            qint64 left = g.paise;
+            for (size_t i = 0; i < parts.size(); ++i) {
+                Import_Line l;
+                l.speculation = parts[i].first;
+                l.qty = parts[i].second / 1000.0;
+                l.rate = std::round(rate * 10000) / 10000;
+                // The last part takes what the others' rounding left.
+                l.amountPaise = i + 1 == parts.size() || kind == QLatin1String("Exp")
+                                    ? left
+                                    : std::llround(static_cast<double>(g.paise) * parts[i].second / Qty_Milli(g.qty));
+                left -= l.amountPaise;
+                l.kind = kind;
+                l.company = k.company;
+                l.noCompany = k.company == 0;
+                l.billNo = QString::number(g.key.billNo);
+                l.contractDate = g.key.contract;
+                l.billDate = g.key.billDate;
+                l.clientCode = QString::number(g.key.client);
+                l.vallanNo = g.key.valNo;
+                l.equityId = QString::number(g.key.equityId);
+                l.equityName = g.key.name;
+                l.docDate = trxDate.toString(QStringLiteral("d-MMM-yyyy"));
+                const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                                        .arg(k.company)
+                                        .arg(k.valNo, kind, kind == QLatin1String("Exp") ? QStringLiteral("1") : l.equityId)
+                                        .arg(l.speculation);
+                if (key != prevKey) {
+                    prevKey = key;
+                    ++billSeq;
+                    srNo = 0;
+                    auto known = billTypes.find(k.company);
+                    if (known == billTypes.end()) {
+                        Get_Bill_Trx_Type(c, k.company, &trxType, &netGl);
+                        billTypes[k.company] = {trxType, netGl};
+                    } else {
+                        std::tie(trxType, netGl) = known->second;
+                    }
+                }
+                l.billSeq = billSeq;
+                l.srNo = ++srNo;
+                l.trxType = trxType;
+                l.netGl = netGl;
+                if (l.noCompany) ++r.errorCount;
+                if (trxType.isEmpty()) {
+                    l.missingTrxType = true;
+                    ++r.errorCount;
+                    if (reportedType.insert(k.company).second)
+                        r.messages << QStringLiteral("Unique Trxtype not found for company ") +
+                                          (k.company ? QString::number(k.company) : QString());
+                }
+                if (netGl.isEmpty()) {
+                    l.missingNetGl = true;
+                    ++r.errorCount;
+                    if (reportedGl.insert(k.company).second)
+                        r.messages << QStringLiteral("Net Glcode not defined for Equity Bill for company ") +
+                                          (k.company ? QString::number(k.company) : QString());
+                }
+                // Defaults.
+                if (l.speculation) {
+                    l.groupCode = QStringLiteral("02");
+                    l.groupName = QStringLiteral("Speculation");
+                } else {
+                    l.groupCode = QStringLiteral("01");
+                    l.groupName = QStringLiteral("Investment");
+                }
+                for (const auto& d : kCompanies)
+                    if (d.company == k.company) {
+                        l.typeCode = QLatin1String(d.type);
+                        l.broker = QLatin1String(d.broker);
+                        l.team = QLatin1String(d.team);
+                        l.loc = QLatin1String(d.loc);
+                    }
+                if (k.company == 19 && !l.speculation) {
+                    l.groupCode = QStringLiteral("03");
+                    l.groupName = QStringLiteral("Inventory");
+                }
+                // Names looked up once per load, not once per line.
+                const QString typeKey = l.groupCode + QLatin1Char('|') + l.typeCode;
+                if (!typeNames.count(typeKey)) typeNames[typeKey] = Get_Equity_Type_Desc(c, l.groupCode, l.typeCode);
+                l.typeName = typeNames[typeKey];
+                if (l.typeName.isEmpty()) l.typeCode.clear();  // no such type in the line's group
+                if (!brokerNames.count(l.broker)) brokerNames[l.broker] = Get_Supplier_Name(l.broker);
+                l.brokerName = brokerNames[l.broker];
+                if (kind != QLatin1String("Exp")) {
+                    l.glCode = Trade_Gl(kind, l.groupCode);
+                    l.narration = (kind == QLatin1String("Buy") ? QStringLiteral("+") : QStringLiteral("-")) +
+                                  Num_Text(l.qty) + QLatin1Char(' ') + l.equityName + QStringLiteral(" @") +
+                                  Num_Text(l.rate) + QLatin1Char(' ') + l.vallanNo;
+                } else {
+                    for (const auto& ch : kCharges)
+                        if (l.equityId == QLatin1String(ch.code)) {
+                            l.glCode = QLatin1String(ch.gl);
+                            l.narration = *ch.prefix ? QLatin1String(ch.prefix) + l.vallanNo : QString();
+                        }
+                }
+                r.lines.push_back(l);
+            }
+        }
+    }
+
+    if (r.errorCount > 0) {
+        r.messages << QStringLiteral("There are some client codes for which Company codes are not mapped, cannot proceed");
+        return r;
+    }
+    Recordset missing(c);
+    missing.Open(QStringLiteral("SELECT DISTINCT TRPTYCOD FROM ZB_EQUITY_IMPORT WHERE LOAD_ID = ? AND TRSUBTP IN (11, 12)"
+                                " AND TRPTYCOD NOT IN (SELECT EM_ID FROM ZB_EQUITYMST) ORDER BY TRPTYCOD"),
+                 {r.loadId});
+    QStringList ids;
+    for (; !missing.Eof(); missing.MoveNext()) ids << QString::number(missing[0].Lng());
+    if (!ids.isEmpty()) {
+        r.messages << QStringLiteral("Following Scripts codes not defined in Equity Master.\n") + ids.join(QStringLiteral(", "));
+        return r;
+    }
+    r.accepted = true;
+    r.messages << QStringLiteral("Data imported.");
+    return r;
+}
+
+QString Check_Import_Lines(const std::vector<Import_Line>& lines) {
+    std::map<int, std::pair<QString, QString>> billParty;  // broker, pay/rec GL
+    for (const Import_Line& l : lines) {
+        if (!l.ticked) continue;
+        const QString where = QStringLiteral("%1/Srno=%2) ").arg(l.billSeq).arg(l.srNo);
+        const std::pair<const QString*, const char*> checks[] = {
+            {&l.vallanNo, "Vallan No cannot be blank (Trxid="}, {&l.equityId, "Equity ID cannot be blank (Trxid="},
+            {&l.groupCode, "Equity Group cannot be blank (Trxid="}, {&l.typeCode, "Equity Type cannot be blank (Trxid="},
+            {&l.broker, "Broker cannot be blank (Trxid="},       {&l.glCode, "GLcode cannot be blank (Trxid="},
+            {&l.netGl, "Net GLcode cannot be blank (Trxid="}};
+        for (const auto& [cell, text] : checks)
+            if (cell->isEmpty()) return QLatin1String(text) + where;
+        auto [it, fresh] = billParty.emplace(l.billSeq, std::make_pair(l.broker, l.netGl));
+        if (!fresh && it->second != std::make_pair(l.broker, l.netGl))
+            return QStringLiteral("One broker and one Pay/Rec Glcode per bill (Trxid=") + where;
+    }
+    return {};
+}
+
+qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QString& setlNo, double* docNo) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT i.ET_SRNO, i.ET_COMPANY, i.ET_EQCONTRACT_DATE, i.ET_BILLNO, i.ET_BILLDATE,"
+                           " i.ET_EQUITY_TRX, i.ET_VALLANNO, i.ET_EQUITY_ID, i.ET_EQUITYGRP, i.ET_EQUITYTYPE, i.ET_QTY,"
+                           " i.ET_RATE, i.ET_AMOUNT, i.ET_BROKER, i.ET_STKEXCH, i.ET_GLCODE, i.ET_LOC, i.ET_TEAM,"
+                           " i.ET_NET_GLCODE, g.GM_MAINTAIN_INV, g.GM_GLCODE, n.GM_GLCODE, i.ET_DOCDATE"
+                           " FROM ZB_EQUITY_TRX_IMPORT i LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = i.ET_GLCODE"
+                           " LEFT JOIN ZB_GLMST n ON n.GM_GLCODE = i.ET_NET_GLCODE"
+                           " WHERE i.ET_IMPORT_TRXID = ? AND i.ET_TRXID = ? ORDER BY i.ET_SRNO"),
+            {batchId, billSeq});
+    if (rs.RecordCount() == 0) throw Import_Refusal(QStringLiteral("The bill has no lines"));
+    const int company = rs[1].Int();
+    const QDate contract = rs[2].Date();
+    const QString broker = rs[13].Str(), netGl = rs[18].Str();
+
+    Recordset period(c);
+    period.Open(QStringLiteral("SELECT GS_PERIOD, GS_YEAR, GS_PERIOD_STATUS FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ?"
+                               " AND GS_PERIOD_START_DATE <= ? AND GS_PERIOD_END_DATE >= ? ORDER BY GS_SUPPL_NO") +
+                    c.ForUpdate(),
+                {company, QDate(contract.year(), contract.month(), 1), QDate(contract.year(), contract.month(), 1)});
+    if (period.RecordCount() == 0) throw Import_Refusal(QStringLiteral("Calendar not defined, cannot save trx"));
+    if (period[2].Str() == QLatin1String("C")) throw Import_Refusal(QStringLiteral("Period is close, cannot save trx"));
+    const QDate per = period[0].Date();
+    const QString year = period[1].Str();
+
+    QString trxType, typeNet;
+    Get_Bill_Trx_Type(c, company, &trxType, &typeNet);
+    if (trxType.isEmpty()) throw Import_Refusal(QStringLiteral("Transaction type is not defined. Cannot Proceed"));
+    Recordset barrel(c);
+    barrel.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_TRX_TYPE = ?"
+                               " AND TB_COMPANY = ?") +
+                    c.ForUpdate(),
+                {year, trxType, company});
+    if (barrel.RecordCount() == 0) throw Import_Refusal(QStringLiteral(" Document barrels not defined. Cannot Proceed"));
+
+    const qint32 trxId = Get_Next_Trx_Id();
+    const QDateTime now = c.ServerNow();
+    const QString payTo = Get_Party_Name(QStringLiteral("S"), broker).trimmed();
+    const QString setl = setlNo.trimmed();
+    qint64 net = 0;  // debits positive
+    struct Head { QString vallan, bill, stkExch, type, group; QDate billDate; };
+    std::vector<Head> parts;  // the first line's trade fields, repeated on row 0
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int srNo = rs[0].Int();
+        if (rs[20].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(rs[15].Str()));
+        if (rs[21].IsNull()) throw Import_Refusal(QStringLiteral("GL code %1 is not in the GL master").arg(netGl));
+        if (rs[13].Str() != broker || rs[18].Str() != netGl)
+            throw Import_Refusal(QStringLiteral("One broker and one Pay/Rec Glcode per bill"));
+        const QString kind = rs[5].Str();
+        const QString side = kind == QLatin1String("B") ? QStringLiteral("P") : kind == QLatin1String("S") ? QStringLiteral("S") : QString();
+        const QString drCr = kind == QLatin1String("S") ? QStringLiteral("C") : QStringLiteral("D");
+        const qint64 paise = rs[12].Paise();
+        net += drCr == QLatin1String("D") ? paise : -paise;
+        const QDate lineContract = rs[2].Date();
+        const double qty = rs[10].Dbl(), rate = rs[11].Dbl();
+        const qint64 equityId = rs[7].Lng();
+        orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+            .Set({{"TM_TRXID", trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
+                  {"TM_TRXTYPE", trxType}, {"TM_PERIOD", per}, {"TM_SUPL_NO", QStringLiteral("00")},
+                  {"TM_DOCDATE", QDateTime(contract, QTime(0, 0))}, {"TM_CHARGE_COMPANY", company},
+                  {"TM_CHARGE_LOC", rs[16].Str()}, {"TM_CHARGE_TEAM", rs[17].Str()}, {"TM_GLCODE", rs[15].Str()},
+                  {"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", broker},
+                  {"TM_AMOUNT_ENTERED", orv::money::DbAmount(paise)}, {"TM_AMOUNT_CONVERTED", orv::money::DbAmount(paise)},
+                  {"TM_DRCR_FLG", drCr},
+                  {"TM_PARTICULARS", QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(rs[3].Str(), rs[6].Str(), setl).trimmed()},
+                  {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", g_UserShortName.trimmed()},
+                  {"TM_ENTRYDATE", now}, {"TM_OFFMARKET_YN", QStringLiteral("N")}, {"TM_STKEXCH", rs[14].Str()},
+                  {"TM_VALLANNO", rs[6].Str()}, {"TM_EQUITY_TRX", side}, {"TM_QTY", qty}, {"TM_RATE", rate},
+                  {"TM_BILLNO", rs[3].Str()}, {"TM_BILLDATE", rs[4].Date()}, {"TM_EQCONTRACT_DATE", lineContract},
+                  {"TM_EQYEAR", year}, {"TM_EQUITYTYPE", rs[9].Str()}, {"TM_EQUITY_ID", equityId},
+                  {"TM_EQUITYGRP", rs[8].Str()}, {"TM_PAYTO", payTo}, {"TM_DEAL_TYPE", QStringLiteral("Q")}})
+            .Insert(c);
+        if (parts.empty()) parts.push_back({rs[6].Str(), rs[3].Str(), rs[14].Str(), rs[9].Str(), rs[8].Str(), rs[4].Date()});
+        if (rs[19].Str() != QLatin1String("Y") || side.isEmpty()) continue;
+        if (side == QLatin1String("P")) {
+            Purchase_Lot lot;
+            lot.trxIdMain = trxId;
+            lot.srNoMain = srNo;
+            lot.company = company;
+            lot.equityId = equityId;
+            lot.group = rs[8].Str();
+            lot.type = rs[9].Str();
+            lot.broker = broker;
+            lot.stkExch = rs[14].Str();
+            lot.vallanNo = rs[6].Str().trimmed();
+            lot.billNo = rs[3].Str();
+            lot.offMarket = QStringLiteral("N");
+            lot.docDate = lineContract;
+            lot.contractDate = lineContract;
+            lot.billDate = rs[4].Date();
+            lot.qty = qty;
+            lot.rate = rate;
+            lot.amountPaise = paise;
+            Write_Purchase_Lot(c, lot);
+            continue;
+        }
+        // A sale takes the oldest lots first; each take lowers its lot under
+        // the lot's lock and never below zero.
+        const auto lots = Open_Lots(c, company, rs[8].Str(), equityId, lineContract);
+        qint64 want = std::llround(qty * 1000), have = 0;
+        for (const auto& o : lots) have += std::llround(o.openQty * 1000);
+        if (want <= 0 || have < want)
+            throw Import_Refusal(QStringLiteral("Stock not available for equity %1 ").arg(equityId));
+        qint64 proceedsLeft = paise;
+        for (const auto& o : lots) {
+            if (want == 0) break;
+            const qint64 open = std::llround(o.openQty * 1000);
+            const qint64 take = std::min(open, want);
+            Sale_Row s;
+            s.lotId = o.trxId;
+            s.trxIdMain = trxId;
+            s.srNoMain = srNo;
+            s.docDate = lineContract;
+            s.contractDate = lineContract;
+            s.billDate = rs[4].Date();
+            s.broker = broker;
+            s.stkExch = rs[14].Str();
+            s.vallanNo = rs[6].Str().trimmed();
+            s.billNo = rs[3].Str();
+            s.qty = take / 1000.0;
+            s.rate = rate;
+            s.costPaise = take == open ? o.openPaise : std::llround(static_cast<double>(o.openPaise) * take / open);
+            s.amountPaise = take == want ? proceedsLeft : std::llround(static_cast<double>(paise) * take / std::llround(qty * 1000));
+            proceedsLeft -= s.amountPaise;
+            want -= take;
+            try {
+                Write_Sale_Row(c, s);
+            } catch (const DbError& e) {
+                if (e.Number != Lot_Refused) throw;
+                throw Import_Refusal(QStringLiteral("Stock not available for equity %1 ").arg(equityId));
+            }
+        }
+    }
+    if (net == 0) throw Import_Refusal(QStringLiteral("Net Amount can not be zero"));
+    // Row 0: the broker's side on the pay/rec GL code, balancing the lines.
+    const QVariant netAmount = orv::money::DbAmount(net < 0 ? -net : net);
+    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+        .Set({{"TM_TRXID", trxId}, {"TM_SRNO", 0}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
+              {"TM_TRXTYPE", trxType}, {"TM_PERIOD", per}, {"TM_SUPL_NO", QStringLiteral("00")},
+              {"TM_DOCDATE", QDateTime(contract, QTime(0, 0))}, {"TM_CHARGE_COMPANY", company}, {"TM_GLCODE", netGl},
+              {"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", broker}, {"TM_AMOUNT_ENTERED", netAmount},
+              {"TM_AMOUNT_CONVERTED", netAmount}, {"TM_DRCR_FLG", net > 0 ? QStringLiteral("C") : QStringLiteral("D")},
+              {"TM_PARTICULARS", QStringLiteral("Bill : %1 , Vallan : %2 SetlNo : %3").arg(parts[0].bill, parts[0].vallan, setl).trimmed()},
+              {"TM_BILLNO", parts[0].bill}, {"TM_BILLDATE", parts[0].billDate}, {"TM_VALLANNO", parts[0].vallan},
+              {"TM_STKEXCH", parts[0].stkExch}, {"TM_EQUITYTYPE", parts[0].type}, {"TM_EQUITYGRP", parts[0].group},
+              {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", 0}, {"TM_ENTERED_BY", g_UserShortName.trimmed()},
+              {"TM_ENTRYDATE", now}, {"TM_OFFMARKET_YN", QStringLiteral("N")}, {"TM_PAYTO", payTo},
+              {"TM_DEAL_TYPE", QStringLiteral("Q")}})
+        .Insert(c);
+    try {
+        Post_Doc_In_Save(trxId);
+    } catch (const DbError& e) {
+        throw Import_Refusal(e.Description);
+    }
+    const double no = Get_Next_Doc_No(year, QString::number(company), trxType);
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {no, trxId});
+    if (docNo) *docNo = no;
+    return trxId;
+}
+
+std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& lines, const QString& stkExch,
+                                            const QString& setlNo, const QDate& trxDate, qint32* batchIdOut,
+                                            const std::function<void(int, int)>& progress) {
+    auto& c = orv::db::Shared();
+    const qint32 batchId = static_cast<qint32>(c.NextVal(QStringLiteral("seq_import_trxid")));
+    if (batchIdOut) *batchIdOut = batchId;
+    // The bills in grid order, each its taking-part lines.
+    std::vector<std::pair<int, std::vector<const Import_Line*>>> bills;
+    for (const Import_Line& l : lines) {
+        if (!l.ticked || Qty_Milli(l.qty) == 0 && l.kind != QLatin1String("Exp")) continue;
+        if (bills.empty() || bills.back().first != l.billSeq) bills.push_back({l.billSeq, {}});
+        bills.back().second.push_back(&l);
+    }
+    std::vector<Bill_Outcome> out;
+    int done = 0;
+    for (const auto& [seq, billLines] : bills) {
+        Bill_Outcome o;
+        o.billSeq = seq;
+        try {
+            orv::db::Transaction trx(c);
+            // Two saves of one file never both pass the duplicate check.
+            c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX_IMPORT"));
+            for (const Import_Line* l : billLines) {
+                const QString kind = l->kind.left(1);
+                const QString squared = l->speculation ? QStringLiteral("Y") : QStringLiteral("N");
+                Recordset dup(c);
+                dup.Open(QStringLiteral("SELECT ET_IMPORT_TRXID FROM ZB_EQUITY_TRX_IMPORT WHERE ET_STKEXCH = ?"
+                                        " AND ET_COMPANY = ? AND ET_VALLANNO = ? AND ET_BILLNO = ? AND ET_EQUITY_ID = ?"
+                                        " AND ET_EQUITY_TRX = ? AND ET_SQUARED_YN = ? AND ET_IMPORT_TRXID <> ?"),
+                         {stkExch, l->company, l->vallanNo, l->billNo, l->equityId.toLongLong(), kind, squared,
+                          batchId});
+                if (dup.RecordCount())
+                    throw Import_Refusal(QStringLiteral("Bill %1 line %2 was imported before").arg(seq).arg(l->srNo));
+                orv::db::Row(QStringLiteral("ZB_EQUITY_TRX_IMPORT"))
+                    .Set({{"ET_IMPORT_TRXID", batchId}, {"ET_TRXID", seq}, {"ET_SRNO", l->srNo},
+                          {"ET_TRXTYPE", l->trxType}, {"ET_DOCDATE", trxDate}, {"ET_EQCONTRACT_DATE", l->contractDate},
+                          {"ET_BILLNO", l->billNo}, {"ET_BILLDATE", l->billDate}, {"ET_EQUITY_TRX", kind}, {"ET_SQUARED_YN", squared},
+                          {"ET_COMPANY", l->company}, {"ET_VALLANNO", l->vallanNo},
+                          {"ET_EQUITY_ID", l->equityId.toLongLong()}, {"ET_EQUITYGRP", l->groupCode},
+                          {"ET_EQUITYTYPE", l->typeCode}, {"ET_QTY", l->qty}, {"ET_RATE", l->rate},
+                          {"ET_AMOUNT", orv::money::DbAmount(l->amountPaise)}, {"ET_BROKER", l->broker},
+                          {"ET_PARTYCODE", l->broker}, {"ET_GLCODE", l->glCode}, {"ET_PARTICULARS", l->narration},
+                          {"ET_NET_GLCODE", l->netGl}, {"ET_TEAM", l->team}, {"ET_LOC", l->loc},
+                          {"ET_STKEXCH", stkExch}, {"ET_SETL_NO", setlNo},
+                          {"ET_IMPORTED_BY", g_UserShortName.trimmed()}})
+                    .Insert(c);
+            }
+            o.trxId = Post_Import_Bill(c, batchId, seq, setlNo, &o.docNo);
+            c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX_IMPORT SET ET_TRXID_MAIN = ? WHERE ET_IMPORT_TRXID = ?"
+                                     " AND ET_TRXID = ?"),
+                      {o.trxId, batchId, seq});
+            trx.Commit();
+            o.saved = true;
+        } catch (const Import_Refusal& e) {
+            o.message = e.message;
+        } catch (const DbError& e) {
+            o.message = QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description);
+        }
+        out.push_back(o);
+        if (progress) progress(++done, static_cast<int>(bills.size()));
+    }
+    return out;
+}
+
+} // namespace orv::equity

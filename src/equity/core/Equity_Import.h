@@ -1,0 +1,116 @@
+#pragma once
+// The broker's trade file of one settlement of one exchange, brought into
+// the books as posted broker bills: the strict reading of the file, the
+// load (staging under a load id of its own, the split of each company's
+// buys and sales into the part squared off within the settlement and the
+// part delivered, the lines numbered into bills with their defaults), and
+// the save of the ticked bills, each bill posted in its own transaction.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace orv::db { class Connection; }
+
+namespace orv::equity {
+
+// A refusal of the file or of a load, with the message the user sees.
+struct Import_Refusal : std::runtime_error {
+    explicit Import_Refusal(const QString& m) : std::runtime_error(m.toStdString()), message(m) {}
+    QString message;
+};
+
+inline constexpr int Trade_Fields = 27;
+// The trade file's field names, in file order.
+const QStringList& Trade_Field_Names();
+
+// The file's name: folder, "\BBM" (BSE) or "\KWF" (NSE), settlement, ".txt".
+QString Trade_File_Name(const QString& folder, bool bse, const QString& setlNo);
+
+// The trade lines of a file (Windows-1252, tab separated, a heading line
+// first), each padded to 27 fields; a line whose field 16 is empty is left
+// out. Throws Import_Refusal "Line n, field m: <reason>" for a short line, a
+// non-numeric or negative number in a field that is read, or an impossible
+// date.
+std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes);
+// The file split as the raw grid shows it (every line after the heading).
+std::vector<QStringList> Split_Trade_Lines(const QByteArray& bytes);
+
+// One line of the bill-line grid, by its columns.
+struct Import_Line {
+    bool ticked = true;
+    int billSeq = 0, srNo = 0;
+    QString trxType, docDate;
+    QDate contractDate, billDate;
+    QString billNo, kind;  // "Buy", "Sale", "Exp"
+    QString clientCode;
+    int company = 0;  // 0: no company
+    QString vallanNo, equityId, equityName;
+    QString groupCode, groupName, typeCode, typeName;
+    QString broker, brokerName, glCode, narration, netGl, team, loc;
+    double qty = 0, rate = 0;
+    qint64 amountPaise = 0;
+    bool speculation = false;
+    bool noCompany = false;
+    bool missingTrxType = false, missingNetGl = false;
+    qint64 Bill_Amount_Paise() const { return kind == QLatin1String("Sale") ? -amountPaise : amountPaise; }
+};
+
+struct Load_Result {
+    qint64 loadId = 0;
+    std::vector<Import_Line> lines;
+    QStringList messages;  // shown one after the other
+    int errorCount = 0;
+    bool accepted = false;  // "Import && Save" may be pressed
+};
+
+// Stages the parsed lines under a new load id (replacing the staged rows of
+// the same settlement and exchange), reads back this load's rows alone and
+// builds the bill lines. Throws Import_Refusal (nothing staged) for an empty
+// or path-like settlement number, an exchange missing from lookup type 18, a
+// client code mapped to two companies, or two trade groups of one kind for
+// one company, settlement and equity.
+Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDate,
+                            const std::vector<QStringList>& trades);
+
+// The company's active equity-bill type (document code 7) and its net GL code.
+void Get_Bill_Trx_Type(orv::db::Connection& c, int company, QString* trxType, QString* netGl);
+QString Get_Equity_Type_Desc(orv::db::Connection& c, const QString& group, const QString& type);
+// The GL code of a buy or sale line in an equity group.
+QString Trade_Gl(const QString& kind, const QString& group);
+// The line's group changed: type and pay/rec GL emptied, a trade line's GL
+// set again.
+void Change_Group(Import_Line& line, const QString& code, const QString& name);
+
+// What became of one bill of a save.
+struct Bill_Outcome {
+    int billSeq = 0;
+    bool saved = false;
+    qint32 trxId = 0;
+    double docNo = 0;
+    QString message;  // why it was not saved
+};
+
+// The checks of the ticked lines before anything is written: the first
+// failing message, or empty.
+QString Check_Import_Lines(const std::vector<Import_Line>& lines);
+
+// Saves the ticked lines bill by bill under a new import batch, each bill in
+// its own transaction with its posting; a bill of which a line was imported
+// before (same exchange, company, vallan, bill number, equity, kind and
+// part: squared off or delivered) or
+// that the posting refuses is rolled back alone. `progress` is told each
+// bill done.
+std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& lines, const QString& stkExch,
+                                            const QString& setlNo, const QDate& trxDate, qint32* batchId = nullptr,
+                                            const std::function<void(int, int)>& progress = {});
+
+// Posts one saved bill of a batch inside the caller's transaction: the
+// ledger lines, the broker's row 0 balancing them, a lot for each purchase
+// on a GL code that keeps lots, the sales taken from the oldest lots first,
+// the number and the posting. Throws Import_Refusal with the message.
+qint32 Post_Import_Bill(orv::db::Connection& c, qint32 batchId, int billSeq, const QString& setlNo, double* docNo);
+
+} // namespace orv::equity

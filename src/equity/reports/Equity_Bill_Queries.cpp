@@ -1,0 +1,149 @@
+#include "equity/reports/Equity_Bill_Queries.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <QDateTime>
+
+namespace orv::equity {
+
+using orv::db::Recordset;
+
+namespace {
+QString Text(const Recordset& rs, int i) { return rs[i].IsNull() ? QString() : rs[i].Str(); }
+} // namespace
+
+Bill_Query Query_Equity_Bill(orv::db::Connection& c, int company, const QString& billNo, const QString& type) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT t.TRX_TYPE, m.TM_DOCNO, m.TM_DOCDATE, m.TM_SRNO, m.TM_GLCODE, m.TM_EQUITY_ID, e.EQ_DESC,"
+                " s.SM_NAME, m.TM_EQUITY_TRX, m.TM_QTY, m.TM_RATE, m.TM_AMOUNT_CONVERTED, m.TM_DRCR_FLG"
+                " FROM ZB_FIN_TRXMAIN m JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = m.TM_PARTYCODE"
+                " JOIN ZB_EQUITY_TYPES e ON e.EQ_TYPE = m.TM_EQUITYTYPE"
+                " JOIN ZB_TRXTYPE t ON t.TRX_TYPE = m.TM_TRXTYPE AND t.TRX_COMPANY = m.TM_SRC_COMPANY"
+                " AND t.TRX_DOCCODE = '7'"
+                " WHERE m.TM_SRC_COMPANY = ? AND (m.TM_BILLNO = ? OR m.TM_BILLNO = ?) AND m.TM_EQUITYTYPE LIKE ?"
+                " ORDER BY m.TM_TRXTYPE, m.TM_DOCNO, m.TM_SRNO"),
+            {company, billNo, billNo.toUpper(), type.isEmpty() ? QStringLiteral("%") : type});
+    Bill_Query q;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        q.found = true;
+        const qint64 amount = rs[11].Paise();
+        if (rs[3].Int() == 0) {
+            q.netPaise += rs[12].Str() == QLatin1String("D") ? amount : -amount;
+            continue;
+        }
+        Bill_Query_Line l;
+        l.trxType = Text(rs, 0);
+        l.docNo = Text(rs, 1);
+        l.docDate = rs[2].Date();
+        l.srNo = rs[3].Int();
+        l.glCode = Text(rs, 4);
+        l.equityId = Text(rs, 5);
+        l.typeDesc = Text(rs, 6);
+        l.broker = Text(rs, 7);
+        l.side = Text(rs, 8);
+        l.qty = Text(rs, 9);
+        l.rate = Text(rs, 10);
+        l.amountPaise = amount;
+        l.drCr = Text(rs, 12);
+        q.lines.push_back(l);
+    }
+    return q;
+}
+
+std::vector<Bill_Summary_Row> Equity_Bill_Summary(orv::db::Connection& c, int company, const QString& billPattern,
+                                                  const QDate& fromPeriod, const QDate& toPeriod) {
+    QString sql = QStringLiteral(
+        "SELECT m.TM_BILLNO, m.TM_BILLDATE,"
+        " SUM(CASE WHEN m.TM_DRCR_FLG = 'D' THEN m.TM_AMOUNT_CONVERTED ELSE 0 END),"
+        " SUM(CASE WHEN m.TM_DRCR_FLG = 'C' THEN m.TM_AMOUNT_CONVERTED ELSE 0 END), st.DR, st.CR"
+        " FROM ZB_FIN_TRXMAIN m LEFT JOIN (SELECT ET_TRXID_MAIN, ET_SRNO_MAIN,"
+        " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE 0 END) AS DR,"
+        " SUM(CASE WHEN ET_EQUITY_TRX = 'S' THEN COALESCE(ET_COST, 0) ELSE 0 END) AS CR"
+        " FROM ZB_EQUITY_TRX GROUP BY ET_TRXID_MAIN, ET_SRNO_MAIN) st"
+        " ON st.ET_TRXID_MAIN = m.TM_TRXID AND st.ET_SRNO_MAIN = m.TM_SRNO"
+        " WHERE m.TM_GLCODE IN ('3005', '3007', '4005', '4007') AND m.TM_REV_TRXID IS NULL"
+        " AND m.TM_SRC_COMPANY = ? AND m.TM_FINALISED_FLG = 'Y' AND UPPER(COALESCE(m.TM_BILLNO, ' ')) LIKE ?");
+    QVariantList values{company, billPattern.isEmpty() ? QStringLiteral("%") : billPattern.toUpper()};
+    if (fromPeriod.isValid() && toPeriod.isValid()) {
+        sql += QStringLiteral(" AND m.TM_PERIOD BETWEEN ? AND ?");
+        values << fromPeriod << toPeriod;
+    }
+    sql += QStringLiteral(" GROUP BY m.TM_BILLNO, m.TM_BILLDATE, st.DR, st.CR ORDER BY m.TM_BILLNO, m.TM_BILLDATE, st.DR, st.CR");
+    Recordset rs(c);
+    rs.Open(sql, values);
+    std::vector<Bill_Summary_Row> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Bill_Summary_Row r;
+        r.billNo = Text(rs, 0);
+        r.billDate = rs[1].Date();
+        r.ledgerDr = rs[2].Paise();
+        r.ledgerCr = rs[3].Paise();
+        if (!rs[4].IsNull()) {
+            r.stockDr = rs[4].Paise();
+            r.stockCr = rs[5].Paise();
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+std::vector<Trans_Row> Equity_Trans_Summary(orv::db::Connection& c, const Trans_Filter& f) {
+    QString sql = QStringLiteral(
+        "SELECT m.TM_TRXTYPE, m.TM_DOCNO, m.TM_DOCDATE, m.TM_GLCODE, g.SM_DESC, e.EQ_DESC, m.TM_EQUITY_TRX, s.SM_NAME,"
+        " m.TM_EQCONTRACT_DATE, m.TM_EQUITY_ID, q.EM_SHORTNAME, m.TM_BILLNO, m.TM_BILLDATE, m.TM_QTY, m.TM_RATE,"
+        " m.TM_AMOUNT_CONVERTED, m.TM_DRCR_FLG"
+        " FROM ZB_FIN_TRXMAIN m JOIN ZB_SUNDRYMST g ON g.SM_RECTYPE = 24 AND g.SM_CODE = m.TM_EQUITYGRP"
+        " LEFT JOIN ZB_EQUITY_TYPES e ON e.EQ_TYPE = m.TM_EQUITYTYPE"
+        " JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = m.TM_PARTYCODE AND m.TM_PARTYTYPE = 'S'"
+        " LEFT JOIN ZB_EQUITYMST q ON q.EM_ID = m.TM_EQUITY_ID"
+        " WHERE m.TM_CHARGE_COMPANY = ? AND m.TM_DOCDATE >= ? AND m.TM_DOCDATE < ?");
+    QVariantList values{f.company, QDateTime(f.from, QTime(0, 0)), QDateTime(f.to.addDays(1), QTime(0, 0))};
+    auto like = [&](const char* column, const QString& code) {
+        if (code.isEmpty()) return;
+        sql += QStringLiteral(" AND COALESCE(%1, ' ') LIKE ?").arg(QLatin1String(column));
+        values << code;
+    };
+    like("m.TM_EQUITYGRP", f.group);
+    like("m.TM_EQUITYTYPE", f.type);
+    like("m.TM_PARTYCODE", f.broker);
+    like("m.TM_GLCODE", f.glCode);
+    if (!f.side.isEmpty()) {
+        sql += QStringLiteral(" AND m.TM_EQUITY_TRX = ?");
+        values << f.side;
+    }
+    sql += f.totalOn == Total_On::Broker ? QStringLiteral(" ORDER BY m.TM_PARTYCODE, m.TM_TRXTYPE, m.TM_DOCNO, m.TM_SRNO")
+           : f.totalOn == Total_On::Type ? QStringLiteral(" ORDER BY m.TM_EQUITYTYPE, m.TM_TRXTYPE, m.TM_DOCNO, m.TM_SRNO")
+                                         : QStringLiteral(" ORDER BY m.TM_TRXTYPE, m.TM_DOCNO, m.TM_SRNO");
+    Recordset rs(c);
+    rs.Open(sql, values);
+    std::vector<Trans_Row> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Trans_Row r;
+        r.trxType = Text(rs, 0);
+        r.docNo = Text(rs, 1);
+        r.docDate = rs[2].Date();
+        r.glCode = Text(rs, 3);
+        r.groupDesc = Text(rs, 4);
+        r.typeDesc = rs[5].IsNull() ? QStringLiteral("No Type") : rs[5].Str();
+        const QString side = Text(rs, 6);
+        r.purSell = side == QLatin1String("P") ? QStringLiteral("Pur") : side == QLatin1String("S") ? QStringLiteral("Sell") : QString();
+        r.broker = Text(rs, 7);
+        r.contractDate = rs[8].Date();
+        r.equityId = Text(rs, 9);
+        r.equityName = Text(rs, 10);
+        r.billNo = Text(rs, 11);
+        r.billDate = rs[12].Date();
+        r.qty = Text(rs, 13);
+        r.rate = Text(rs, 14);
+        if (!rs[15].IsNull()) {
+            if (rs[16].Str() == QLatin1String("D")) r.dr = rs[15].Paise();
+            else r.cr = rs[15].Paise();
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+} // namespace orv::equity

@@ -1,0 +1,233 @@
+// Importing a broker's trade file: the strict reading, the split into
+// squared-off and delivered bills, and the save that posts each bill with its
+// lots, once only.
+#include "equity/core/Equity_Import.h"
+
+#include "books/Ledger_Books.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Test_Hooks.h"
+#include "server/Books_Check.h"
+#include "support/TestDatabase.h"
+
+#include <QElapsedTimer>
+
+using namespace orv::equity;
+using orv::test::DbTest;
+
+namespace {
+
+// One trade line: 27 tab-separated fields.
+QByteArray Trade(const QString& bill, int subTp, int client, int equity, const QString& name, const QString& qty,
+                 const QString& amt, const QString& contract = QStringLiteral("20240610")) {
+    QStringList f(27);
+    f[3] = bill;
+    f[6] = contract;
+    f[7] = QString::number(subTp);
+    f[8] = QString::number(client);
+    f[9] = QString::number(equity);
+    f[10] = name;
+    f[11] = qty;
+    f[13] = amt;
+    f[15] = QStringLiteral("D");
+    f[19] = QStringLiteral("12-06-24");
+    f[22] = QStringLiteral("V24");
+    return f.join(QLatin1Char('\t')).toLatin1() + "\r\n";
+}
+
+const QByteArray kHeading = "TRDIVCOD\tTRBOKCOD\r\n";
+
+class Equity_Import : public DbTest {
+protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        auto& c = conn();
+        orv::test::Define_Standard_Books(c);
+        for (const char* gl : {"3007", "4007"}) {
+            orv::test::Define_Gl(c, QLatin1String(gl), QStringLiteral("A"), QStringLiteral("S"));
+            c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MAINTAIN_INV = 'Y' WHERE GM_GLCODE = ?"), {QLatin1String(gl)});
+        }
+        orv::test::Define_Gl(c, QStringLiteral("3099"), QStringLiteral("E"), QStringLiteral("S"));
+        orv::test::Define_Gl(c, QStringLiteral("3094"), QStringLiteral("E"), QStringLiteral("S"));
+        orv::test::Define_Trx_Type(c, 1, QStringLiteral("EB"), 7, QStringLiteral("2025"), 21);
+        c.Execute(QStringLiteral("UPDATE ZB_TRXTYPE SET TRX_NET_GLCODE = '2100' WHERE TRX_TYPE = 'EB'"));
+        c.Execute(QStringLiteral("DELETE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 18 AND SM_CODE = '2'"));
+        c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ACTIVE_YN) VALUES (18, '2', 'BSE', 'Y')"));
+        c.Execute(QStringLiteral("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME, SM_ACTIVE_YN) VALUES ('S0050', 'Broker One', 'Y')"));
+        c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_DESC, EQ_GL_AP) VALUES ('01', '01', 'Long term', '2100')"));
+        c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (7, 'ACME')"));
+        c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES (8, 'BETA')"));
+        c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_COMPANY_MAPPING (CM_COMPANY, CM_CLIENT_CODE_BSE) VALUES (1, 501)"));
+    }
+    QString One(const QString& sql, const QVariantList& v = {}) {
+        orv::db::Recordset rs(conn());
+        rs.Open(sql, v);
+        return rs.RecordCount() ? rs[0].Str() : QString();
+    }
+    Load_Result Load(const QByteArray& file, const QString& setl = QStringLiteral("123")) {
+        return Load_Trade_File(setl, true, QDate(2024, 6, 12), Parse_Trade_File(file));
+    }
+    // Every line completed as the user would with F9 (spec lines get a type).
+    static void Complete(std::vector<Import_Line>& lines) {
+        for (auto& l : lines)
+            if (l.typeCode.isEmpty() || l.typeName.isEmpty()) l.typeCode = QStringLiteral("01");
+    }
+    orv::ui::Ui_Test_Scope ui_;
+};
+
+const QByteArray kTwoBills = kHeading + Trade("11", 12, 501, 7, "ACME", "100", "25000.00") +
+                             Trade("12", 11, 501, 7, "ACME", "60", "16200.00") +
+                             Trade("11", 20, 501, 999813, "Turnover", "0", "12.50") +
+                             Trade("11", 20, 501, 999824, "STT", "0", "30.00");
+
+TEST_F(Equity_Import, BuyAndSaleSplitIntoSquaredOffAndDeliveredBills) {
+    const Load_Result r = Load(kTwoBills);
+    ASSERT_TRUE(r.accepted) << r.messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Data imported.")});
+    struct Want { int bill, sr; const char *kind, *group, *gl; double qty; qint64 paise; };
+    const Want want[] = {{1, 1, "Buy", "02", "3007", 60, 1500000}, {2, 1, "Buy", "01", "3007", 40, 1000000},
+                         {3, 1, "Sale", "02", "4007", 60, 1620000}, {4, 1, "Exp", "01", "3099", 0, 1250},
+                         {4, 2, "Exp", "01", "3094", 0, 3000}};
+    ASSERT_EQ(r.lines.size(), std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        const Import_Line& l = r.lines[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l.billSeq, want[i].bill);
+        EXPECT_EQ(l.srNo, want[i].sr);
+        EXPECT_EQ(l.kind, QLatin1String(want[i].kind));
+        EXPECT_EQ(l.groupCode, QLatin1String(want[i].group));
+        EXPECT_EQ(l.glCode, QLatin1String(want[i].gl));
+        EXPECT_DOUBLE_EQ(l.qty, want[i].qty);
+        EXPECT_EQ(l.amountPaise, want[i].paise);
+        EXPECT_EQ(l.broker, QStringLiteral("S0050"));
+        EXPECT_EQ(l.netGl, QStringLiteral("2100"));
+    }
+    EXPECT_EQ(r.lines[0].narration, QStringLiteral("+60 ACME @250 V24"));
+    EXPECT_EQ(r.lines[3].narration, QStringLiteral("TC - V24"));
+    EXPECT_EQ(r.lines[1].typeName, QStringLiteral("Long term"));
+}
+
+TEST_F(Equity_Import, ImportPostsBalancedBillsWithLotsOnceOnly) {
+    Load_Result r = Load(kTwoBills);
+    Complete(r.lines);
+    EXPECT_EQ(Check_Import_Lines(r.lines), QString());
+    const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+    ASSERT_EQ(outcomes.size(), 4u);
+    for (const auto& o : outcomes) EXPECT_TRUE(o.saved) << o.message.toStdString();
+    EXPECT_EQ(outcomes[0].docNo, 21);
+
+    // Row 0 balances each bill on the pay/rec GL against the broker; all posted.
+    const qint32 sale = outcomes[2].trxId;
+    EXPECT_EQ(One("SELECT TM_GLCODE || ' ' || TM_DRCR_FLG || ' ' || TM_PARTYCODE || ' ' || TM_DEAL_TYPE FROM ZB_FIN_TRXMAIN"
+                  " WHERE TM_TRXID = ? AND TM_SRNO = 0", {sale}),
+              QStringLiteral("2100 D S0050 Q"));
+    EXPECT_EQ(One("SELECT TM_PARTICULARS FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {sale}),
+              QStringLiteral("Bill : 12 , Vallan : V24 SetlNo : 123"));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'Y'", {outcomes[3].trxId}), "3");
+    // Two lots (60 speculation, 40 delivery); the sale took the whole 60 lot.
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P'"), "2");
+    EXPECT_DOUBLE_EQ(One("SELECT ET_BALQTY FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {outcomes[0].trxId}).toDouble(), 0);
+    EXPECT_EQ(One("SELECT ET_QTY || ' ' || ET_COST FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'S'").left(2), QStringLiteral("60"));
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+
+    // Saved again (a new batch): every bill found imported before.
+    const auto again = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+    for (const auto& o : again) EXPECT_FALSE(o.saved);
+    EXPECT_EQ(One("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_TRXTYPE = 'EB'"), "4");
+}
+
+// The delivered part of a buy left out of one save is imported by the next,
+// though its squared-off part (same bill, equity and kind) went before.
+TEST_F(Equity_Import, ThePartOfATradeLeftOutIsImportedLater) {
+    Load_Result r = Load(kTwoBills);
+    Complete(r.lines);
+    for (auto& l : r.lines) l.ticked = l.billSeq != 2;
+    for (const auto& o : Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12)))
+        EXPECT_TRUE(o.saved) << o.message.toStdString();
+    for (auto& l : r.lines) l.ticked = true;
+    const auto second = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+    ASSERT_EQ(second.size(), 4u);
+    for (const auto& o : second) EXPECT_EQ(o.saved, o.billSeq == 2) << o.billSeq;
+}
+
+TEST_F(Equity_Import, SaleBeyondTheLotsIsRefusedAndTheRestImported) {
+    // 50 of equity 8 sold with nothing bought; equity 7 bought.
+    Load_Result r = Load(kHeading + Trade("31", 12, 501, 7, "ACME", "10", "2500") +
+                         Trade("32", 11, 501, 8, "BETA", "50", "5000"));
+    ASSERT_TRUE(r.accepted);
+    Complete(r.lines);
+    const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_TRUE(outcomes[0].saved);
+    EXPECT_FALSE(outcomes[1].saved);
+    EXPECT_EQ(outcomes[1].message, QStringLiteral("Stock not available for equity 8 "));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_IMPORT WHERE ET_EQUITY_ID = 8"), "0");
+    EXPECT_EQ(orv::ledger::Check_Books(conn()), QStringList());
+}
+
+TEST_F(Equity_Import, BadInputStagesNothing) {
+    conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_COMPANY_MAPPING (CM_COMPANY, CM_CLIENT_CODE_NSE) VALUES (2, 777)"));
+    const QByteArray good = Trade("11", 12, 501, 7, "ACME", "100", "25000");
+    struct Case { const char* what; QByteArray file; QString setl; QString message; };
+    const Case cases[] = {
+        {"short line", kHeading + good + "1\t2\t3\r\n", "123", "Line 3, field 4: the line has 3 fields of 27"},
+        {"abc quantity", kHeading + Trade("11", 12, 501, 7, "ACME", "abc", "1"), "123", "Line 2, field 12: \"abc\" is not a number"},
+        {"negative amount", kHeading + Trade("11", 12, 501, 7, "ACME", "1", "-5"), "123", "Line 2, field 14: -5 is negative"},
+        {"impossible date", kHeading + Trade("11", 12, 501, 7, "ACME", "1", "1", "20240230"), "123",
+         "Line 2, field 7: \"20240230\" is not a date"},
+        {"empty settlement", kHeading + good, " ", "Enter Settlement No."},
+        {"settlement with a path", kHeading + good, "..\\x", "Enter Settlement No."},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        try {
+            Load(k.file, k.setl);
+            ADD_FAILURE() << "accepted";
+        } catch (const Import_Refusal& e) {
+            EXPECT_EQ(e.message, k.message);
+        }
+        EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_IMPORT"), "0");
+    }
+    // An unmapped client: listed without a company and refused.
+    const Load_Result unmapped = Load(kHeading + Trade("11", 12, 999, 7, "ACME", "1", "1"));
+    EXPECT_FALSE(unmapped.accepted);
+    EXPECT_EQ(unmapped.messages.back(),
+              QStringLiteral("There are some client codes for which Company codes are not mapped, cannot proceed"));
+    // A code of the exchange mapped twice cannot be stored.
+    EXPECT_THROW(conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_COMPANY_MAPPING (CM_COMPANY, CM_CLIENT_CODE_BSE)"
+                                               " VALUES (2, 501)")),
+                 orv::db::DbError);
+}
+
+TEST_F(Equity_Import, EachLoadReadsItsOwnTradesAndRefusesTwoGroupsOfOneKind) {
+    Load(kHeading + Trade("11", 12, 501, 7, "ACME", "100", "25000"), QStringLiteral("123"));
+    const Load_Result second = Load(kHeading + Trade("41", 12, 501, 8, "BETA", "5", "500"), QStringLiteral("124"));
+    ASSERT_EQ(second.lines.size(), 1u);
+    EXPECT_EQ(second.lines[0].equityId, QStringLiteral("8"));
+
+    try {
+        Load(kHeading + Trade("11", 12, 501, 7, "ACME", "100", "25000") + Trade("12", 12, 501, 7, "ACME", "5", "1250"));
+        ADD_FAILURE() << "accepted";
+    } catch (const Import_Refusal& e) {
+        EXPECT_EQ(e.message, QStringLiteral("Company 1, vallan V24, equity 7 has 2 Buy groups (bills 11, 12): cannot split them"));
+    }
+}
+
+} // namespace
+
+namespace {
+// A settlement's file of 10,000 trade lines is loaded within 5 seconds.
+TEST_F(Equity_Import, TenThousandLinesLoadQuickly) {
+    QByteArray file = kHeading;
+    for (int i = 0; i < 5000; ++i) {
+        file += Trade(QString::number(100000 + i), 12, 501, 1000 + i, "X", "10", "1000");
+        file += Trade(QString::number(200000 + i), 11, 501, 1000 + i, "X", "4", "420");
+    }
+    QElapsedTimer t;
+    t.start();
+    const Load_Result r = Load(file);
+    const qint64 ms = t.elapsed();
+    EXPECT_EQ(r.lines.size(), 15000u);
+    EXPECT_LT(ms, 5000) << ms;
+}
+} // namespace
