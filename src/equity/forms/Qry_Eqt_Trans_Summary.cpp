@@ -256,7 +256,18 @@ void Qry_Eqt_Trans_Summary::View() {
 }
 
 void Qry_Eqt_Trans_Summary::Print() {
-    PG->SetHeading_Line(1, QStringLiteral("Document Date From : %1 To : %2")
-                               .arg(Date_Cell_Text(DTP_From->Value()), Date_Cell_Text(DTP_To->Value())));
+    // The broker, the document dates, and the group and type chosen, each
+    // line empty when its criterion is.
+    const QString group = Txt_Eqt_Group->text().trimmed(), type = Txt_Eqt_Type->text().trimmed();
+    PG->SetHeading_Line(1, Txt_Broker->text().isEmpty() ? QString() : QStringLiteral("Broker Name   : ") + Txt_Broker->text());
+    const QDate from = DTP_From->Value(), to = DTP_To->Value();
+    PG->SetHeading_Line(2, from.isValid() && to.isValid()
+                               ? QStringLiteral("Document Date : From %1 To %2").arg(Date_Cell_Text(from), Date_Cell_Text(to))
+                               : QString());
+    QString third;
+    if (!group.isEmpty() && type.isEmpty()) third = QStringLiteral("Equity Group  : ") + group;
+    else if (group.isEmpty() && !type.isEmpty()) third = QStringLiteral("Equity Type   : ") + type;
+    else if (!group.isEmpty()) third = QStringLiteral("Equity Group  : ") + group + QStringLiteral(" , Equity Type  : ") + type;
+    PG->SetHeading_Line(3, third);
     Print_Equity_Query(*PG, Txt_Company->text(), QStringLiteral("Equity Inventory / Investment Transaction Summary"), 3, QStringLiteral("EqTrSumm.txt"));
 }
