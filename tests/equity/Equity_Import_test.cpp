@@ -67,7 +67,7 @@ protected:
     Load_Result Load(const QByteArray& file, const QString& setl = QStringLiteral("123")) {
         return Load_Trade_File(setl, true, QDate(2024, 6, 12), Parse_Trade_File(file));
     }
-    // Every line completed as the user would with F9 (spec lines get a type).
+    // Every line completed as the user would with F9 (speculation lines get a type).
     static void Complete(std::vector<Import_Line>& lines) {
         for (auto& l : lines)
             if (l.typeCode.isEmpty() || l.typeName.isEmpty()) l.typeCode = QStringLiteral("01");
