@@ -114,8 +114,8 @@ qint64 Save_Claim(orv::db::Connection& c, const Claim_Header& h, const std::vect
 
 void Apply_Claim_Action(orv::db::Connection& c, qint64 ccId, Claim_Action action, bool entryMode,
                         const std::vector<Action_Line>& lines, const QString& user) {
-    struct Spec { const char* status; const char* by; const char* date; const char* reason; };
-    static const Spec specs[] = {
+    struct Action_Columns { const char* status; const char* by; const char* date; const char* reason; };
+    static const Action_Columns kActions[] = {
         {"C", "CD_CANCELLED_BY", "CD_CANCELLED_DATE", "CD_CANCELLED_REASON"},
         {"O", "CD_HOLD_BY", "CD_HOLD_DATE", "CD_HOLD_REASON"},
         {"A", "CD_APPROVAL_BY", "CD_APPROVAL_DATE", nullptr},
@@ -124,7 +124,7 @@ void Apply_Claim_Action(orv::db::Connection& c, qint64 ccId, Claim_Action action
         {"A", "CD_FINAL_APPROVAL_BY", "CD_FINAL_APPROVAL_DATE", "CD_FINAL_APPROVAL_REMARKS"},
         {"R", "CD_FINAL_REJECT_BY", "CD_FINAL_REJECT_DATE", "CD_FINAL_REJECT_REASON"},
     };
-    const Spec& s = specs[static_cast<int>(action)];
+    const Action_Columns& s = kActions[static_cast<int>(action)];
     orv::db::Transaction trx(c);
     const auto stopped = Locked_Stop_Flag(c, ccId);
     if (!stopped || *stopped == entryMode) throw Claim_Refused(kClaimChanged);
