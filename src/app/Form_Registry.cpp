@@ -8,7 +8,7 @@
 
 // The shell's folders and every domain folder with forms, each with its
 // Register_<Folder>_Forms() (src/<domain>/<Domain>_Forms.cpp).
-#define ORV_FORM_FOLDERS(X) X(Shell) X(Security) X(Ledger) X(Parties) X(Tax) X(Documents) X(Banking) X(Expenses) X(Payroll) X(Assets) X(Equity) X(Utilities)
+#define ORV_FORM_FOLDERS(X) X(Shell) X(Security) X(Ledger) X(Parties) X(Tax) X(Documents) X(Banking) X(Expenses) X(Payroll) X(Assets) X(Equity) X(Utilities) X(Mis)
 
 #define ORV_DECLARE_FOLDER(folder) void Register_##folder##_Forms();
 ORV_FORM_FOLDERS(ORV_DECLARE_FOLDER)
