@@ -90,5 +90,7 @@ void AddSalaryFbtMigrations(std::vector<Migration>& out);
 void AddConveyanceMigrations(std::vector<Migration>& out);
 void AddBorrowingCashlineMigrations(std::vector<Migration>& out);
 void AddElectricityMigrations(std::vector<Migration>& out);
+void AddAssetEnquiryMigrations(std::vector<Migration>& out);
+void AddAssetRetirementMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

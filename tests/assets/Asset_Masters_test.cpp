@@ -67,7 +67,7 @@ TEST_F(AssetMasters, OpeningAssetSavedUpdatedAndItsHistoryKept) {
     EXPECT_EQ(rs[2].Paise(), 60000);
     EXPECT_EQ(rs[3].Paise(), 100000);
     EXPECT_EQ(rs[4].Lng(), 0);
-    EXPECT_TRUE(rs[5].IsNull());
+    EXPECT_EQ(rs[5].Str(), "O");  // an opening asset is owned
     EXPECT_EQ(rs[6].Str(), "N");
     EXPECT_EQ(Paise("SELECT DP_AMOUNT FROM ZB_FA_DEPRE_HISTORY WHERE DP_ID = 1 AND DP_YEAR = '2001' AND DP_DEPRE_TYPE = 'D'"),
               40000);

@@ -113,7 +113,7 @@ std::vector<qint32> Capitalise_Lines(orv::db::Connection& c, std::vector<Cap_Lin
                {"AH_TRXID", line.trxId}, {"AH_SRNO", line.srNo}, {"AH_ENTERED_BY", s("AH_ENTERED_BY").Str()},
                {"AH_ENTRY_DATE", s("AH_ENTRY_DATE").IsNull() ? QVariant() : QVariant(s("AH_ENTRY_DATE").Date())},
                {"AH_SALVAGE_VALUE", 0}, {"AH_RETIRE_FLG", QStringLiteral("N")}, {"AH_DEPRE_COST", 0},
-               {"AH_ASSET_TRXTYPE", QStringLiteral("ADD")}, {"AH_OWNERSHIP_FLG", s("AH_OWNERSHIP_FLG").Str()},
+               {"AH_ASSET_TRXTYPE", QStringLiteral("ADD")}, {"AH_OWNERSHIP_FLG", s("AH_OWNERSHIP_FLG").Str().trimmed() == QLatin1String("L") ? QStringLiteral("L") : QStringLiteral("O")},
                {"AH_LEASED_ID", s("AH_LEASED_ID").IsNull() ? QVariant() : QVariant(s("AH_LEASED_ID").Lng())},
                {"AH_EMPLOYEE", s("AH_EMPLOYEE").Str()}, {"AH_LA_ID", line.identification.trimmed()},
                {"AH_PARENT_LEASEID",

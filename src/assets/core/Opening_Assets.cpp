@@ -86,7 +86,8 @@ void Save_Opening_Asset(orv::db::Connection& c, Opening_Asset& a, const QString&
         id = Next_Asset_Id(c);
         r.Set({{"AH_ID", id}, {"AH_ASSET_CODE", a.code}, {"AH_COMPANY", a.company}, {"AH_SALVAGE_VALUE", 0},
                {"AH_RETIRE_FLG", QStringLiteral("N")}, {"AH_ENTERED_BY", user}, {"AH_ENTRY_DATE", now},
-               {"AH_TRXID", 0}, {"AH_SRNO", 0}, {"AH_ASSET_TRXTYPE", QStringLiteral("OPB")}});
+               {"AH_TRXID", 0}, {"AH_SRNO", 0}, {"AH_ASSET_TRXTYPE", QStringLiteral("OPB")},
+               {"AH_OWNERSHIP_FLG", QStringLiteral("O")}});
         r.Insert(c);
         Row h(QStringLiteral("ZB_FA_DEPRE_HISTORY"));
         h.Set({{"DP_ID", id}, {"DP_ASSET_CODE", a.code}, {"DP_DEPRE_TYPE", QStringLiteral("D")},

@@ -166,9 +166,9 @@ void Ast_Rep_Monthly_Depre::cmdView_Click() {
         return;
     }
     using namespace orv::assets;
-    const Month_Ownership own = Opt_Own->isChecked()     ? Month_Ownership::Own
-                                : Opt_Lease->isChecked() ? Month_Ownership::Lease
-                                                         : Month_Ownership::All;
+    const Ownership own = Opt_Own->isChecked()     ? Ownership::Own
+                                : Opt_Lease->isChecked() ? Ownership::Lease
+                                                         : Ownership::All;
     const Month_Assets which = optOpening->isChecked()    ? Month_Assets::Opening
                                : optAddition->isChecked() ? Month_Assets::Additions
                                                           : Month_Assets::Both;

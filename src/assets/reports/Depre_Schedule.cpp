@@ -1,6 +1,6 @@
 #include "assets/reports/Depre_Schedule.h"
 
-#include "assets/reports/Depre_Summary.h"
+#include "assets/core/Ownership.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -32,9 +32,7 @@ std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int compa
         throw orv::db::DbError(orv::db::ErrGeneric,
                                QStringLiteral("Asset year %1 is neither open nor closed, cannot schedule it").arg(year));
     }
-    const QString own = lease ? QStringLiteral(" AND (a.AH_OWNERSHIP_FLG = 'L' OR a.AH_LEASE_CONVERSION_DATE >= ?)")
-                              : QStringLiteral(" AND a.AH_OWNERSHIP_FLG = 'O' AND (a.AH_LEASE_CONVERSION_DATE IS NULL "
-                                               "OR a.AH_LEASE_CONVERSION_DATE <= ?)");
+    const orv::db::Sql_Filter own = Ownership_Filter(lease ? Ownership::Lease : Ownership::Own, e, QStringLiteral("a."));
     const QString sql =
         QStringLiteral("SELECT COALESCE(a.AH_ASSET_GRP, '0') AS GRP, a.AH_ASSET_CODE, a.AH_LEASED_ID, a.AH_SHORT_DESC, "
                        "a.AH_IN_SERVICE_DATE, a.AH_OWNERSHIP_FLG, a.AH_ASSET_COST, COALESCE(m.SM_DESC, 'Not Defined'), "
@@ -43,8 +41,8 @@ std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int compa
         QStringLiteral("LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 31 AND m.SM_CODE = a.AH_ASSET_GRP "
                        "WHERE a.AH_COMPANY = ? AND a.AH_IN_SERVICE_DATE <= ? AND (a.AH_RETIRE_FLG = 'N' OR "
                        "(a.AH_RETIRE_FLG = 'Y' AND a.AH_RETIRE_DATE >= ?))") +
-        own;
-    values << company << e << s << e;
+        own.text;
+    values << company << e << s << own.values;
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
     std::vector<Schedule_Row> out;
@@ -55,7 +53,7 @@ std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int compa
         r.description = rs[3].Str();
         r.groupDesc = rs[7].Str();
         const QDate inService = rs[4].Date(), retired = rs[9].Date(), conv = rs[10].Date();
-        r.type = Ownership_Type(rs[5].Str(), conv, e);
+        r.type = Ownership_At(rs[5].Str(), conv, e);
         const qint64 cost = rs[6].Paise(), op = rs[11].Paise(), d = rs[12].Paise(), dOwn = rs[13].Paise(), dLease = rs[14].Paise();
         auto& x = r.cells;
         const bool converted = conv.isValid() && conv >= s && conv <= e;

@@ -22,23 +22,8 @@ const QString kRule = QString(137, QLatin1Char('-'));
 
 } // namespace
 
-QString Ownership_Type(const QString& flag, const QDate& conversion, const QDate& e) {
-    if (flag == QLatin1String("L") || (conversion.isValid() && conversion >= e)) return QStringLiteral("Lease");
-    if (flag == QLatin1String("O") && (!conversion.isValid() || conversion <= e))
-        return conversion.isValid() ? QStringLiteral("Convt") : QStringLiteral("Own");
-    return {};
-}
-
 std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Summary_Selection& s) {
-    QString own;
-    QVariantList ownValues;
-    if (s.ownership == Ownership::Own) {
-        own = QStringLiteral(" AND a.AH_OWNERSHIP_FLG = 'O' AND (a.AH_LEASE_CONVERSION_DATE IS NULL OR a.AH_LEASE_CONVERSION_DATE <= ?)");
-        ownValues << s.toEnd;
-    } else if (s.ownership == Ownership::Lease) {
-        own = QStringLiteral(" AND (a.AH_OWNERSHIP_FLG = 'L' OR a.AH_LEASE_CONVERSION_DATE >= ?)");
-        ownValues << s.toEnd;
-    }
+    const orv::db::Sql_Filter own = Ownership_Filter(s.ownership, s.toEnd, QStringLiteral("a."));
     const QString sql = QStringLiteral(
         "SELECT COALESCE(a.AH_ASSET_GRP, '0') AS GRP, a.AH_ASSET_CODE, a.AH_LEASED_ID, a.AH_SHORT_DESC, a.AH_DEPRE_RATE, "
         "a.AH_WDV, a.AH_LEASE_CONVERSION_DATE, a.AH_ASSET_COST, a.AH_BASIS_FLG, COALESCE(m.SM_DESC, 'Not Defined'), "
@@ -46,9 +31,9 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
         "FROM ZB_FA_ASSETS_HEADER a "
         "LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 31 AND m.SM_CODE = a.AH_ASSET_GRP "
         "WHERE a.AH_COMPANY = ? AND (a.AH_RETIRE_FLG = 'N' OR (a.AH_RETIRE_FLG = 'Y' AND a.AH_RETIRE_DATE >= ?))%1 "
-        "ORDER BY 1, a.AH_ASSET_CODE").arg(own);
+        "ORDER BY 1, a.AH_ASSET_CODE").arg(own.text);
     QVariantList values{s.company, s.fromMonth};
-    values << ownValues;
+    values << own.values;
     // Per asset: the range's depreciation, whether the range has rows, and
     // the open year's months before it (taken off the written-down value
     // held). Read apart and matched by asset: one pass over each table.
@@ -82,7 +67,7 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
         a.code = rs[1].Str();
         a.leasedId = rs[2].Str();
         a.description = rs[3].Str();
-        a.type = Ownership_Type(rs[10].Str(), rs[6].Date(), s.toEnd);
+        a.type = Ownership_At(rs[10].Str(), rs[6].Date(), s.toEnd);
         a.inService = inService;
         a.wdvBasis = rs[8].Str() == QLatin1String("R");
         a.rate = rs[4].Str();

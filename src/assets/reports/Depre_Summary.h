@@ -2,6 +2,8 @@
 // The depreciation summary: each asset's gross value, its written-down value
 // at the start of a range of periods, the depreciation of the range and the
 // closing value, by asset group; as a text report and as grid rows.
+#include "assets/core/Ownership.h"
+
 #include <QDate>
 #include <QString>
 #include <vector>
@@ -11,7 +13,6 @@ namespace orv::db { class Connection; }
 namespace orv::assets {
 
 enum class Summary_Assets { Opening, Additions, Both };
-enum class Ownership { Own, Lease, All };
 
 struct Summary_Selection {
     int company = 0;
@@ -37,9 +38,6 @@ struct Summary_Asset {
     qint64 opWdvPaise = 0;   // the written-down value less the open year's months before the range
     qint64 deprnPaise = 0;
 };
-
-// "Lease", "Own", "Convt" or empty for an asset at the date E.
-QString Ownership_Type(const QString& ownershipFlag, const QDate& conversion, const QDate& e);
 
 std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Summary_Selection& s);
 

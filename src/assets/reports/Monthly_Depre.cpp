@@ -1,6 +1,6 @@
 #include "assets/reports/Monthly_Depre.h"
 
-#include "assets/reports/Depre_Summary.h"
+#include "assets/core/Ownership.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -8,7 +8,7 @@
 
 namespace orv::assets {
 
-Month_Report Query_Monthly_Depre(orv::db::Connection& c, int company, const QDate& s, const QDate& e, Month_Ownership own,
+Month_Report Query_Monthly_Depre(orv::db::Connection& c, int company, const QDate& s, const QDate& e, Ownership own,
                                  Month_Assets which) {
     Month_Report out;
     orv::db::Recordset rs(c);
@@ -19,13 +19,9 @@ Month_Report Query_Monthly_Depre(orv::db::Connection& c, int company, const QDat
 
     QString where;
     QVariantList values{company, s};
-    if (own == Month_Ownership::Own) {
-        where += QStringLiteral(" AND AH_OWNERSHIP_FLG = 'O' AND (AH_LEASE_CONVERSION_DATE IS NULL OR AH_LEASE_CONVERSION_DATE <= ?)");
-        values << e;
-    } else if (own == Month_Ownership::Lease) {
-        where += QStringLiteral(" AND (AH_OWNERSHIP_FLG = 'L' OR AH_LEASE_CONVERSION_DATE >= ?)");
-        values << e;
-    }
+    const orv::db::Sql_Filter ownership = Ownership_Filter(own, e);
+    where += ownership.text;
+    values << ownership.values;
     if (which == Month_Assets::Opening) {
         where += QStringLiteral(" AND AH_IN_SERVICE_DATE < ?");
         values << s;
@@ -51,7 +47,7 @@ Month_Report Query_Monthly_Depre(orv::db::Connection& c, int company, const QDat
         a.rate = rs[6].Str();
         a.inService = rs[7].Date();
         a.costPaise = rs[8].Paise();
-        a.type = Ownership_Type(rs[10].Str(), rs[9].Date(), e);
+        a.type = Ownership_At(rs[10].Str(), rs[9].Date(), e);
         byId[rs[0].Lng()] = out.assets.size();
         out.assets.push_back(std::move(a));
     }

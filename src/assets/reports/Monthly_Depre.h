@@ -2,6 +2,8 @@
 // Month-wise depreciation of a company's assets over an open asset year: per
 // asset and month, the amount of each adjustment type and whether all of it
 // has been journalised.
+#include "assets/core/Ownership.h"
+
 #include <QDate>
 #include <QString>
 #include <map>
@@ -12,7 +14,6 @@ namespace orv::db { class Connection; }
 
 namespace orv::assets {
 
-enum class Month_Ownership { Own, Lease, All };
 enum class Month_Assets { Opening, Additions, Both };
 
 struct Month_Cell {
@@ -38,6 +39,6 @@ struct Month_Report {
 };
 
 Month_Report Query_Monthly_Depre(orv::db::Connection& c, int company, const QDate& start, const QDate& end,
-                                 Month_Ownership own, Month_Assets which);
+                                 Ownership own, Month_Assets which);
 
 } // namespace orv::assets

@@ -61,7 +61,7 @@ void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& o, const Lin
               {"AH_ACCUM_DEPRE", 0}, {"AH_CHG_LOCATION", l[lc::Location]}, {"AH_CHG_TEAM", l[lc::Team]},
               {"AH_TRXID", o.trxId}, {"AH_SRNO", o.srNo}, {"AH_ENTERED_BY", o.enteredBy},
               {"AH_ENTRY_DATE", o.now}, {"AH_PARENT_LEASEID", Num_Or_Null(l[lc::ParentLease])},
-              {"AH_EMPLOYEE", l[lc::Employee]}}).Insert(c);
+              {"AH_EMPLOYEE", l[lc::Employee]}, {"AH_OWNERSHIP_FLG", QStringLiteral("O")}}).Insert(c);
 }
 
 double Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year, const QString& company,

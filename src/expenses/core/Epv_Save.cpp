@@ -197,6 +197,7 @@ void Write_Line(orv::db::Connection& c, const Epv_Doc& d, const Header& h, qint3
                 {"AH_CHG_LOCATION", l[lc::Location]}, {"AH_CHG_TEAM", l[lc::Team]}, {"AH_TRXID", trxId},
                 {"AH_SRNO", srNo}, {"AH_ENTERED_BY", g_UserShortName}, {"AH_ENTRY_DATE", now},
                 {"AH_PARENT_LEASEID", Num_Or_Null(l[lc::ParentLease])}, {"AH_EMPLOYEE", l[lc::Employee]},
+                {"AH_OWNERSHIP_FLG", QStringLiteral("O")},
                 {"AH_LA_ID", l[lc::Ref1]}, {"AH_SUBLOC1", l[lc::SubLoc1]}, {"AH_SUBLOC2", l[lc::SubLoc2]},
                 {"AH_WARRANTY_YN", l[lc::WarrantyYN]}, {"AH_WARRANTY_SRNO", l[lc::WarrantySrNo]},
                 {"AH_WARRANTY_SUPL", l[lc::WarrantySupl]}, {"AH_WARRANTY_FROMDATE", Date_Or_Null(l[lc::WarrantyFrom])},
