@@ -350,6 +350,81 @@ TEST_F(ActwiseTest, ActivityPrintHasOneTotalAfterASort) {
     EXPECT_TRUE(text.contains(QStringLiteral("Memo JV included")));
 }
 
+// The report file as the prints write it (printer codes shown by name): the
+// activity level with its one "Total", the GL level with its activity, group
+// and grand totals.
+const char* const kActivityGolden = R"(<SI>                                                                     <ESC>EVelmont<ESC>F
+                                                          Activitywise Income Expenses
+                                                       For Year : 2026(Apr-2026-Jun-2026)
+                                                                Memo JV included
+                                                                                                                                          Page : 1
+--------------------------------------------------------------------------------------------------------------------------------------------------
+Activity            Previous      Previous      Previous       Current       Current       Current Increase/De Increase/De Percentage  Percentage
+                      Income      Expenses           Net        Income      Expenses           Net      Income    Expenses      Income    Expenses
+--------------------------------------------------------------------------------------------------------------------------------------------------
+Equity                800.00        230.00        570.00       1000.00        430.00        570.00      200.00      200.00       25.00       86.96
+Form A                700.00          0.00        700.00        700.00          0.00        700.00        0.00
+Unallocated                                                       0.00        150.00       -150.00
+--------------------------------------------------------------------------------------------------------------------------------------------------
+<ESC>ETotal                1500.00        230.00       1270.00       1700.00        580.00       1120.00      200.00      200.00<ESC>F
+--------------------------------------------------------------------------------------------------------------------------------------------------<DC2>)";
+
+const char* const kGlGolden = R"(<SI>                                                                                 <ESC>EVelmont<ESC>F
+                                                                       Activitywise Income Expenses
+                                                                    For Year : 2026(Apr-2026-Jun-2026)
+                                                                             Memo JV included
+                                                                                                                                                                    Page : 1
+----------------------------------------------------------------------------------------------------------------------------------------------------------------------------
+Activity                                      Previous      Previous      Previous       Current       Current       Current Increase/De Increase/De Percentage  Percentage
+GL Code & Description                           Income      Expenses           Net        Income      Expenses           Net      Income    Expenses      Income    Expenses
+----------------------------------------------------------------------------------------------------------------------------------------------------------------------------
+Equity
+Operating Income
+4000 - Brokerage                                800.00          0.00        800.00       1000.00          0.00       1000.00      200.00                   25.00
+----------------------------------------------------------------------------------------------------------------------------------------------------------------------------
+<ESC>ETotal                                           800.00          0.00        800.00       1000.00          0.00       1000.00      200.00        0.00<ESC>F
+Other Expense
+3901 - Salaries                                   0.00          0.00          0.00          0.00         70.00        -70.00
+----------------------------------------------------------------------------------------------------------------------------------------------------------------------------
+<ESC>ETotal                                             0.00          0.00          0.00          0.00         70.00        -70.00        0.00        0.00<ESC>F
+Un-Grouped
+5000 - Rent                                       0.00        230.00       -230.00          0.00        360.00       -360.00                  130.00                   56.52
+----------------------------------------------------------------------------------------------------------------------------------------------------------------------------
+<ESC>ETotal                                             0.00        230.00       -230.00          0.00        360.00       -360.00        0.00      130.00<ESC>F
+<ESC>ETotal                                           800.00        230.00        570.00       1000.00        430.00        570.00      200.00      130.00<ESC>F
+Form A
+Operating Income
+4000 - Brokerage                                700.00          0.00        700.00        700.00          0.00        700.00        0.00
+----------------------------------------------------------------------------------------------------------------------------------------------------------------------------
+<ESC>ETotal                                           700.00          0.00        700.00        700.00          0.00        700.00        0.00        0.00<ESC>F
+<ESC>ETotal                                           700.00          0.00        700.00        700.00          0.00        700.00        0.00        0.00<ESC>F
+Unallocated
+Un-Grouped
+5000 - Rent                                       0.00          0.00          0.00          0.00        150.00       -150.00
+----------------------------------------------------------------------------------------------------------------------------------------------------------------------------
+<ESC>ETotal                                             0.00          0.00          0.00          0.00        150.00       -150.00        0.00        0.00<ESC>F
+<ESC>ETotal                                             0.00          0.00          0.00          0.00        150.00       -150.00        0.00        0.00<ESC>F
+<ESC>ETotal                                          1500.00        230.00       1270.00       1700.00        580.00       1120.00      200.00      130.00<ESC>F
+----------------------------------------------------------------------------------------------------------------------------------------------------------------------------<DC2>)";
+
+QString Visible(QString text) {
+    text.replace(QChar(0x0F), QStringLiteral("<SI>")).replace(QChar(0x1B), QStringLiteral("<ESC>"));
+    text.replace(QChar(0x12), QStringLiteral("<DC2>"));
+    while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    return text;
+}
+
+TEST_F(ActwiseTest, PrintsMatchTheirGoldenFiles) {
+    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("2026-06-01"), true, true);
+    const QString path = dir.filePath(QStringLiteral("ActInExp.txt"));
+    Click(&f, QStringLiteral("CmdPrint_Activity"));
+    EXPECT_EQ(J(Visible(File_Lines(path).join(QLatin1Char('\n')))), std::string(kActivityGolden));
+    f.Opt_All_GL->setChecked(true);
+    Click(&f, QStringLiteral("Cmd_GLwise"));
+    Click(&f, QStringLiteral("CmdPrint_Team_GL"));
+    EXPECT_EQ(J(Visible(File_Lines(path).join(QLatin1Char('\n')))), std::string(kGlGolden));
+}
+
 TEST_F(ActwiseTest, TheOlderReportNamesItsFixedActivitiesAndReconcilesThem) {
     auto& f = Open<tmp_Actwise_IncExp>(QStringLiteral("2026-06-01"), true, true, QStringLiteral("2026-05-01"));
     EXPECT_EQ(f.LBL_Activity->text(), QStringLiteral("Activitywise Income Expenses For Year : 2026"));
