@@ -99,7 +99,8 @@ void Add_Totals(VSFlexGrid& g, const std::vector<Total_Level>& levels, int first
                 for (int c = first; c <= last; ++c) s[size_t(c - first)] += Cell_Paise(g, r, c);
             continue;
         }
-        auto& s = sums[g.RowOutlineLevel(r)];
+        const int level = g.RowOutlineLevel(r);
+        auto& s = sums[level];
         if (s.empty()) continue;
         for (int c = first; c <= last; ++c) {
             g.SetTextMatrix(r, c, Amount(s[size_t(c - first)]));
@@ -107,6 +108,9 @@ void Add_Totals(VSFlexGrid& g, const std::vector<Total_Level>& levels, int first
         }
         for (int c = 0; c < captionCol; ++c) g.SetTextMatrix(r, c, QString());
         g.SetTextMatrix(r, captionCol, QStringLiteral("Total"));
+        for (const auto& l : levels)
+            if (l.groupOn == level) g.SetCell(Grid_Cell::Fore_Color, r, captionCol, l.colour);
+        g.SetCell(Grid_Cell::Font_Bold, r, captionCol, true);
     }
 }
 
