@@ -158,16 +158,16 @@ TEST_F(ActwiseTest, ActivityLevelCurrentFromTheLedgerPreviousFromTheSummary) {
         bool memo;
         QStringList rows;  // the data rows and "Total", comparison shown
     } cases[] = {
-        {"2026-06-01", true,
+        {"Jun-2026", true,
          {"Equity|800.00|230.00|570.00|1000.00|430.00|570.00|200.00|200.00|25.00|86.96",
           "Form A|700.00|0.00|700.00|700.00|0.00|700.00|0.00|||",
           "Unallocated||||0.00|150.00|-150.00||||", "Total|1500.00|230.00|1270.00|1700.00|580.00|1120.00|200.00|200.00||"}},
-        {"2026-06-01", false,
+        {"Jun-2026", false,
          {"Equity|800.00|200.00|600.00|1000.00|370.00|630.00|200.00|170.00|25.00|85.00",
           "Form A|700.00|0.00|700.00|700.00|0.00|700.00|0.00|||",
           "Unallocated||||0.00|150.00|-150.00||||", "Total|1500.00|200.00|1300.00|1700.00|520.00|1180.00|200.00|170.00||"}},
         // The year's first period: its memo journal counts, May's lines not.
-        {"2026-04-01", true,
+        {"Apr-2026", true,
          {"Equity|800.00|0.00|800.00|1040.00|0.00|1040.00|240.00||30.00|", "Form A||||700.00|0.00|700.00||||",
           "Total|800.00|0.00|800.00|1740.00|0.00|1740.00|240.00|0.00||"}},
     };
@@ -185,7 +185,7 @@ TEST_F(ActwiseTest, ActivityLevelCurrentFromTheLedgerPreviousFromTheSummary) {
 }
 
 TEST_F(ActwiseTest, ComparisonOnlyShowsOrHidesAndACompanyPickEmptiesTheYear) {
-    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("2026-06-01"), true, false);
+    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("Jun-2026"), true, false);
     EXPECT_EQ(J(Rows(*f.VSF_Activity).at(2)), J(QStringLiteral("Equity|1000.00|430.00|570.00")));
     Click(&f, QStringLiteral("Chk_Comparison"));
     EXPECT_EQ(J(Rows(*f.VSF_Activity).at(2)), J(QStringLiteral("Equity|800.00|230.00|570.00|1000.00|430.00|570.00|200.00|200.00|25.00|86.96")));
@@ -200,12 +200,12 @@ TEST_F(ActwiseTest, ComparisonOnlyShowsOrHidesAndACompanyPickEmptiesTheYear) {
 TEST_F(ActwiseTest, AnOpenPreviousYearIsReadFromTheLedger) {
     conn().Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_YEAR_STATUS = 'O' WHERE GC_YEAR = '2025'"));
     Line("JV", 4, "4000", "C", 123, "E", QStringLiteral("TM_PERIOD = '2025-04-01', TM_YEAR = '2025'"));
-    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("2026-06-01"), true, true);
+    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("Jun-2026"), true, true);
     EXPECT_EQ(J(Rows(*f.VSF_Activity).at(2)), J(QStringLiteral("Equity|123.00|0.00|123.00|1000.00|430.00|570.00|877.00||713.01|")));
 }
 
 TEST_F(ActwiseTest, GlWiseAndTeamWiseLevels) {
-    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("2026-06-01"), true, true);
+    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("Jun-2026"), true, true);
     f.Opt_All_GL->setChecked(true);
     Click(&f, QStringLiteral("Cmd_GLwise"));
     EXPECT_FALSE(f.Frame_Activity->isEnabled());
@@ -260,7 +260,7 @@ TEST_F(ActwiseTest, GlWiseAndTeamWiseLevels) {
 }
 
 TEST_F(ActwiseTest, SelectedUnallocatedTakesUnknownCodesOnce) {
-    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("2026-06-01"), true, true);
+    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("Jun-2026"), true, true);
     f.VSF_Activity->SetRow(4);
     Click(&f, QStringLiteral("Cmd_GLwise"));
     const QStringList rows = Rows(*f.VSF_Team_GL).mid(2);
@@ -271,7 +271,7 @@ TEST_F(ActwiseTest, SelectedUnallocatedTakesUnknownCodesOnce) {
 }
 
 TEST_F(ActwiseTest, ReconciliationWithTheTrialBalance) {
-    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("2026-06-01"), true, true);
+    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("Jun-2026"), true, true);
     Click(&f, QStringLiteral("Cmd_Activity_Reconcile"));
     EXPECT_EQ(f.LBL_Reconcile->text(), QStringLiteral("Reconcile Activities For Year : 2026 - Velmont(Memo JV included)"));
     // Equity | Form A with, without, total | Unallocated | Total | As Per TBal | Difference
@@ -296,7 +296,7 @@ TEST_F(ActwiseTest, ReconciliationWithTheTrialBalance) {
 }
 
 TEST_F(ActwiseTest, TheDrillListsTheCellsCountedLines) {
-    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("2026-06-01"), true, true);
+    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("Jun-2026"), true, true);
     Click(&f, QStringLiteral("Cmd_Activity_Reconcile"));
     struct Case {
         int row, col;
@@ -338,7 +338,7 @@ TEST_F(ActwiseTest, TheDrillListsTheCellsCountedLines) {
 }
 
 TEST_F(ActwiseTest, ActivityPrintHasOneTotalAfterASort) {
-    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("2026-06-01"), true, true);
+    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("Jun-2026"), true, true);
     f.VSF_Activity->SetCol(5);
     f.VSF_Activity->SetColSel(5);
     f.VSF_Activity->SetSort(2);
@@ -415,7 +415,7 @@ QString Visible(QString text) {
 }
 
 TEST_F(ActwiseTest, PrintsMatchTheirGoldenFiles) {
-    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("2026-06-01"), true, true);
+    auto& f = Open<Rep_Actwise_IncExp>(QStringLiteral("Jun-2026"), true, true);
     const QString path = dir.filePath(QStringLiteral("ActInExp.txt"));
     Click(&f, QStringLiteral("CmdPrint_Activity"));
     EXPECT_EQ(J(Visible(File_Lines(path).join(QLatin1Char('\n')))), std::string(kActivityGolden));
@@ -426,7 +426,7 @@ TEST_F(ActwiseTest, PrintsMatchTheirGoldenFiles) {
 }
 
 TEST_F(ActwiseTest, TheOlderReportNamesItsFixedActivitiesAndReconcilesThem) {
-    auto& f = Open<tmp_Actwise_IncExp>(QStringLiteral("2026-06-01"), true, true, QStringLiteral("2026-05-01"));
+    auto& f = Open<tmp_Actwise_IncExp>(QStringLiteral("Jun-2026"), true, true, QStringLiteral("May-2026"));
     EXPECT_EQ(f.LBL_Activity->text(), QStringLiteral("Activitywise Income Expenses For Year : 2026"));
     // E and XX are not in its list: Unallocated with the blank lines; F is
     // named by its segment.

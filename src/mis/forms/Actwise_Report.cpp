@@ -478,15 +478,28 @@ void Actwise_Report::Cmd_Period_Click(bool to) {
         return;
     }
     QLineEdit* box = to ? Txt_Period_To : Txt_Period_From;
+    // The year's periods as the boxes show them ("Apr-2026"), each with its
+    // number: the list is made of bound values, so no database's own date
+    // format is needed.
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT DISTINCT GC_PERIOD, GC_PERIOD_NO FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? "
+                           "AND GC_PERIOD IS NOT NULL ORDER BY GC_PERIOD_NO"),
+            {Tag(Txt_Company).toInt(), Txt_Year->text()});
+    QStringList parts;
+    QVariantList values;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        parts << QStringLiteral("SELECT ? AS \"Period\", CAST(? AS INTEGER) AS \"No\"");
+        values << rs[0].Date().toString(QStringLiteral("MMM-yyyy")) << rs[1].Int();
+    }
+    if (parts.isEmpty()) {
+        parts << QStringLiteral("SELECT ? AS \"Period\", CAST(? AS INTEGER) AS \"No\" WHERE 1 = 0");
+        values << QString() << 0;
+    }
     Lov_Picker lov;
-    lov.Show_List(
-        QStringLiteral("SELECT DISTINCT GC_PERIOD AS \"Period\", GC_PERIOD_NO AS \"No\" FROM ZB_FIN_CALENDER "
-                       "WHERE GC_COMPANY = ? AND GC_YEAR = ? ORDER BY GC_PERIOD_NO"),
-        {Tag(Txt_Company).toInt(), Txt_Year->text()}, App_Conn(), 1,
-        to ? QStringLiteral("Select Period - To") : QStringLiteral("Select Period - From"), 500, 500);
+    lov.Show_List(parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 2"), values, App_Conn(), 1,
+                  to ? QStringLiteral("Select Period - To") : QStringLiteral("Select Period - From"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
-    const QDate d = orv::ledger::tb::Period_Of(pick.Get_Column_1());
-    box->setText(pick.Chosen() && d.isValid() ? d.toString(QStringLiteral("MMM-yyyy")) : QString());
+    box->setText(pick.Chosen() ? pick.Get_Column_1() : QString());
 }
 
 QDate Actwise_Report::Period_Date(const QLineEdit* box) const { return orv::ledger::tb::Period_Of(box->text()); }
