@@ -48,6 +48,20 @@ orv::db::Sql_Filter Only_Code(const QString& column, const Activity_Query& q) {
                  notIn.values);
 }
 
+// The ledger lines a figure counts (the line "t" joined to its type "x"):
+// charged to the company in the range, posted, outside the profit-and-loss
+// run "99", memo journals only in the range's last period and only when
+// asked.
+orv::db::Sql_Filter Counted_Ledger_Lines(int company, const QDate& from, const QDate& to, bool memo) {
+    orv::db::Sql_Filter f;
+    f.And(QStringLiteral("t.TM_CHARGE_COMPANY = ?"), {company});
+    f.And(QStringLiteral("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?"), {from, to});
+    f.And(QStringLiteral("t.TM_FINALISED_FLG = 'Y' AND t.TM_SUPL_NO <> '99'"));
+    if (memo) f.And(QStringLiteral("(t.TM_PERIOD = ? OR COALESCE(x.TRX_DOCCODE, '') <> '21')"), {to});
+    else f.And(QStringLiteral("COALESCE(x.TRX_DOCCODE, '') <> '21'"));
+    return f;
+}
+
 struct Part_Sql {
     QString text;
     QVariantList values;
@@ -69,20 +83,17 @@ Part_Sql Part(const Activity_Query& q, const Period_Range& r, const char* mark) 
     }
     Part_Sql p;
     orv::db::Sql_Filter f;
-    f.And(QStringLiteral("t.TM_CHARGE_COMPANY = ?"), {q.company});
-    f.And(QStringLiteral("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?"), {r.from, r.to});
-    if (q.level != 'A') f.And(QStringLiteral("g.GM_ACC_TYPE IN ('I', 'E')"));
     QString income, expenses, from;
     if (r.open) {
         from = QStringLiteral(" FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE JOIN ZB_TRXTYPE x "
                               "ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE");
-        f.And(QStringLiteral("t.TM_FINALISED_FLG = 'Y' AND t.TM_SUPL_NO <> '99'"));
-        if (q.memo) f.And(QStringLiteral("(t.TM_PERIOD = ? OR COALESCE(x.TRX_DOCCODE, '') <> '21')"), {r.to});
-        else f.And(QStringLiteral("COALESCE(x.TRX_DOCCODE, '') <> '21'"));
+        f.And(Counted_Ledger_Lines(q.company, r.from, r.to, q.memo));
         income = Income(QStringLiteral("t.TM_AMOUNT_CONVERTED"), QStringLiteral("t.TM_DRCR_FLG"));
         expenses = Expenses(QStringLiteral("t.TM_AMOUNT_CONVERTED"), QStringLiteral("t.TM_DRCR_FLG"));
     } else {
         from = QStringLiteral(" FROM ZB_FIN_TRXMAIN_HISTORY t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE");
+        f.And(QStringLiteral("t.TM_CHARGE_COMPANY = ?"), {q.company});
+        f.And(QStringLiteral("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?"), {r.from, r.to});
         income = Income(QStringLiteral("t.TM_AMOUNT"), QStringLiteral("t.TM_DRCR_FLG"));
         expenses = Expenses(QStringLiteral("t.TM_AMOUNT"), QStringLiteral("t.TM_DRCR_FLG"));
         if (q.memo) {
@@ -96,6 +107,7 @@ Part_Sql Part(const Activity_Query& q, const Period_Range& r, const char* mark) 
             p.values << r.to << r.to;
         }
     }
+    if (q.level != 'A') f.And(QStringLiteral("g.GM_ACC_TYPE IN ('I', 'E')"));
     f.And(q.salary);
     f.And(Only_Code(code, q));
     p.text = QStringLiteral("SELECT '%1' AS YR, %2 AS CODE").arg(QLatin1String(mark), code) + keyCols +
@@ -192,12 +204,8 @@ orv::db::Sql_Filter Counted_Line_Filter(int company) {
 }
 
 std::vector<Reconcile_Row> Read_Reconcile(orv::db::Connection& c, const Reconcile_Query& q) {
-    orv::db::Sql_Filter f;
-    f.And(QStringLiteral("t.TM_CHARGE_COMPANY = ?"), {q.company});
-    f.And(QStringLiteral("t.TM_PERIOD >= ? AND t.TM_PERIOD <= ?"), {q.from, q.to});
-    f.And(QStringLiteral("g.GM_ACC_TYPE IN ('I', 'E') AND t.TM_FINALISED_FLG = 'Y' AND t.TM_SUPL_NO <> '99'"));
-    if (q.memo) f.And(QStringLiteral("(t.TM_PERIOD = ? OR COALESCE(x.TRX_DOCCODE, '') <> '21')"), {q.to});
-    else f.And(QStringLiteral("COALESCE(x.TRX_DOCCODE, '') <> '21'"));
+    orv::db::Sql_Filter f = Counted_Ledger_Lines(q.company, q.from, q.to, q.memo);
+    f.And(QStringLiteral("g.GM_ACC_TYPE IN ('I', 'E')"));
     f.And(q.salary);
     const QString sql = QStringLiteral(
         "SELECT t.TM_GLCODE, g.GM_GLDESC, t.TM_DEAL_TYPE, "

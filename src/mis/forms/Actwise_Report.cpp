@@ -706,6 +706,7 @@ bool Actwise_Report::Reconcile_Activities() {
         if (row.tbal) g.SetTextMatrix(r, colTBal_, Amount(*row.tbal));
         g.SetTextMatrix(r, colDiff_, Amount(row.Total() - row.tbal.value_or(0)));
     }
+    g.AutoSize(0, g.Cols() - 1);
     Add_Totals(g, {{-1, kBlue}}, 1, colDiff_);
     return true;
 }
