@@ -609,11 +609,6 @@ bool Actwise_Report::Show_GL_Level() {
     QString prevAct, prevGroup;
     bool first = true;
     for (const auto& f : rows) {
-        // A key of nothing in either year has no row of its own (the older
-        // report lists it with its zeros).
-        if (!older_ && f.income == 0 && f.expenses == 0 && f.prevIncome == 0 && f.prevExpenses == 0 &&
-            !(first || orv::mis::Activity_Name_Of(names, f.code) != prevAct || f.group != prevGroup))
-            continue;
         const QString act = orv::mis::Activity_Name_Of(names, f.code);
         const auto add = [&](const QString& text, const QColor& colour) {
             const int r = g.Rows();
@@ -635,6 +630,8 @@ bool Actwise_Report::Show_GL_Level() {
         prevAct = act;
         prevGroup = f.group;
         first = false;
+        // A key of nothing in either year has no row of its own, though its
+        // headings stand (the older report lists it with its zeros).
         if (!older_ && f.income == 0 && f.expenses == 0 && f.prevIncome == 0 && f.prevExpenses == 0) continue;
         const QString text = Level_Mode == 'G' ? f.key + QStringLiteral(" - ") + f.keyDesc.trimmed()
                                                : f.key + QStringLiteral(" - ") + Get_Sundry_Desc(10, f.key);
