@@ -440,6 +440,28 @@ TEST_F(ActwiseTest, TheOlderReportNamesItsFixedActivitiesAndReconcilesThem) {
     EXPECT_EQ(rec.at(0).section(QLatin1Char('|'), 7, 8), QStringLiteral("Private Placement|Private Placement"));
     EXPECT_EQ(rec.at(0).section(QLatin1Char('|'), 20, 20), QStringLiteral("Form A"));
     EXPECT_EQ(f.VSF_Reconcile->Cols(), 30);
+    // May and June: every line of a code outside the list, June's memo
+    // journal too, in "Unallocated"; the balances' May movement and June memo.
+    const auto cells = [&](int row) {
+        QStringList out;
+        for (int c = 25; c <= 29; ++c) out << f.VSF_Reconcile->TextMatrix(row, c);
+        return out.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(J(cells(2)), J(QStringLiteral("70.00|70.00||70.00|3901")));
+    EXPECT_EQ(J(cells(3)), J(QStringLiteral("510.00|510.00|510.00|0.00|5000")));
+    // Its drill opens nothing from the Total column, the blank lines from "Unallocated".
+    int opened = 0;
+    Queue_Modal_Handler(QStringLiteral("Update_Activity"), [&](QDialog&) {
+        ++opened;
+        return 0;
+    });
+    f.VSF_Reconcile->SetRow(3);
+    f.VSF_Reconcile->SetCol(26);
+    emit f.VSF_Reconcile->DblClick();
+    EXPECT_EQ(opened, 0);
+    f.VSF_Reconcile->SetCol(25);
+    emit f.VSF_Reconcile->DblClick();
+    EXPECT_EQ(opened, 1);
 }
 
 } // namespace
