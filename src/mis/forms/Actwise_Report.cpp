@@ -270,7 +270,17 @@ Actwise_Report::Actwise_Report(bool older) : older_(older) {
     On(VSF_Reconcile, &VSFlexGrid::DblClick, this, [this] { VSF_Reconcile_DblClick(); });
 }
 
+// The parameters in a small window, the results maximised (twips as the
+// form was drawn: 7680 wide, 3345 high, the older one 3200).
+void Actwise_Report::Form_Activate() {
+    QWidget* w = Frame_Window();
+    if (!w || w == this) return;
+    if (Frame_Para->isHidden()) w->showMaximized();
+    else w->showNormal();
+}
+
 void Actwise_Report::Form_Load() {
+    resize(7680 / 15, (older_ ? 3200 : 3345) / 15);
     Center_Form(*this);
     Frame_Activity->hide();
     Frame_Team_GL->hide();
@@ -544,6 +554,7 @@ void Actwise_Report::cmdView_Click() {
     Frame_Team_GL->hide();
     Frame_Activity->setEnabled(true);
     Frame_Activity->show();
+    Form_Activate();
 }
 
 void Actwise_Report::Back_To_Parameters() {
@@ -551,6 +562,8 @@ void Actwise_Report::Back_To_Parameters() {
     Frame_Team_GL->hide();
     Frame_Reconcile->hide();
     Frame_Para->show();
+    Form_Activate();
+    resize(7680 / 15, (older_ ? 3200 : 3345) / 15);
 }
 
 bool Actwise_Report::Show_Activities() {

@@ -77,6 +77,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
     void Clear_Parameters();
