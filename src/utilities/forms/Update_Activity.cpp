@@ -114,6 +114,10 @@ void Update_Activity::Update_Activities(const Activity_Lines& lines) {
         f.And(lines.callerLines);
     f.And(QStringLiteral("TM_GLCODE = ?"), {lines.glCode});
     f.And(QStringLiteral("TM_PERIOD >= ? AND TM_PERIOD <= ?"), {lines.from, lines.to});
+    const QString notMemo = QStringLiteral("NOT EXISTS (SELECT 1 FROM ZB_TRXTYPE WHERE TRX_COMPANY = TM_SRC_COMPANY "
+                                           "AND TRX_TYPE = TM_TRXTYPE AND TRX_DOCCODE = '21')");
+    if (lines.memo == Activity_Lines::Memo::None) f.And(notMemo);
+    else if (lines.memo == Activity_Lines::Memo::Last_Period) f.And(QStringLiteral("(TM_PERIOD = ? OR ") + notMemo + QStringLiteral(")"), {lines.to});
     const QString act = QStringLiteral("COALESCE(TM_DEAL_TYPE, ' ') LIKE ?");
     const QString pattern = lines.dealType.isEmpty() ? QStringLiteral("%") : lines.dealType;
     if (lines.withDeal == QLatin1String("Y")) f.And(act + QStringLiteral(" AND TM_DEAL_TRXID IS NOT NULL"), {pattern});

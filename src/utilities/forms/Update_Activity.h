@@ -22,6 +22,10 @@ struct Activity_Lines {
     QString glCode;
     QString withDeal;       // "Y" with a deal, "N" without, "A" either; else activity and deal not looked at
     orv::db::Sql_Filter callerLines;  // empty: TM_SRC_COMPANY is the company
+    // Memo journals (document code 21 of the line's type): not looked at,
+    // left out, or counted in the last period (`to`) only.
+    enum class Memo { Any, None, Last_Period };
+    Memo memo = Memo::Any;
 };
 
 // "Update Activity": the lines of an activity report's cell, each with its
