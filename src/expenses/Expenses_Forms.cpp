@@ -23,6 +23,8 @@
 #include "expenses/forms/Rep_Supplier_Expenses.h"
 #include "expenses/forms/Rep_Vehicle_Expenses.h"
 #include "expenses/forms/Rep_ExpType.h"
+#include "expenses/forms/Tel_Charge_Types.h"
+#include "expenses/forms/Tel_Charges.h"
 #include "platform/ui/Form.h"
 
 void Register_Expenses_Forms() {
@@ -49,4 +51,6 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Elec_Meters>();
     orv::ui::Register_Form_Class<Elec_Bills>();
     orv::ui::Register_Form_Class<Fnd_Elec_Bills>();
+    orv::ui::Register_Form_Class<Tel_Charge_Types>();
+    orv::ui::Register_Form_Class<Tel_Charges>();
 }
