@@ -13,6 +13,7 @@
 #include "expenses/forms/Fnd_EPV_Refund.h"
 #include "expenses/forms/Fnd_RCM_Invoice.h"
 #include "expenses/forms/Mst_ExpTypes.h"
+#include "expenses/forms/Mst_Telephone.h"
 #include "expenses/forms/Mst_Vehicles.h"
 #include "expenses/forms/Post_Expenses.h"
 #include "expenses/forms/Rep_Conv_Vouchers_Bankwise.h"
@@ -53,4 +54,5 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Fnd_Elec_Bills>();
     orv::ui::Register_Form_Class<Tel_Charge_Types>();
     orv::ui::Register_Form_Class<Tel_Charges>();
+    orv::ui::Register_Form_Class<Mst_Telephone>();
 }
