@@ -24,6 +24,7 @@
 #include "expenses/forms/Rep_Supplier_Expenses.h"
 #include "expenses/forms/Rep_Vehicle_Expenses.h"
 #include "expenses/forms/Rep_ExpType.h"
+#include "expenses/forms/Tel_Bills.h"
 #include "expenses/forms/Tel_Charge_Types.h"
 #include "expenses/forms/Tel_Charges.h"
 #include "platform/ui/Form.h"
@@ -55,4 +56,5 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Tel_Charge_Types>();
     orv::ui::Register_Form_Class<Tel_Charges>();
     orv::ui::Register_Form_Class<Mst_Telephone>();
+    orv::ui::Register_Form_Class<Tel_Bills>();
 }
