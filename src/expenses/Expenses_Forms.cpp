@@ -5,6 +5,7 @@
 #include "expenses/forms/Elec_Bills.h"
 #include "expenses/forms/Elec_Meters.h"
 #include "expenses/forms/Fnd_Elec_Bills.h"
+#include "expenses/forms/Fnd_Tel_Bills.h"
 #include "expenses/forms/Ent_EPV_General.h"
 #include "expenses/forms/Ent_EPV_Refund.h"
 #include "expenses/forms/Ent_RCM_Invoice.h"
@@ -57,4 +58,5 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Tel_Charges>();
     orv::ui::Register_Form_Class<Mst_Telephone>();
     orv::ui::Register_Form_Class<Tel_Bills>();
+    orv::ui::Register_Form_Class<Fnd_Tel_Bills>();
 }
