@@ -2,16 +2,20 @@
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
+#include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "expenses/core/Tel_Masters.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
 
 #include <QGridLayout>
 #include <QCheckBox>
@@ -19,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -92,10 +97,102 @@ Mst_Telephone::Mst_Telephone() {
     txt_id->setVisible(false);
     frameLayout->addLayout(rows.Layout());
     outer->addWidget(Frame1);
+    Frame3 = Named(new QWidget(this), "Frame3");
+    auto* frame3Layout = new QVBoxLayout(Frame3);
     buttons_ = Add_Master_Buttons(
-        this, *outer, [this] { Clear_Telephone(); stamps_->Show_New(); }, [this] { cmd_Save_Click(); },
+        Frame3, *frame3Layout, [this] { Clear_Telephone(); stamps_->Show_New(); }, [this] { cmd_Save_Click(); },
         [this] { Unload(); });
     buttons_.Cmd_Save->setObjectName(QStringLiteral("cmd_Save"));
+    Button_Strip listStrip(Frame3, *frame3Layout);
+    listStrip.Add("cmd_list", "LISTING", QStringLiteral("List"), [this] {
+        Show_Listing(true);
+        Init_Listing_Grid();
+    });
+    outer->addWidget(Frame3);
+
+    // The listing half: filters, status and type, and the print grid.
+    Frame_grid = Named(new QWidget(this), "Frame_grid");
+    auto* gridLayout = new QVBoxLayout(Frame_grid);
+    Form_Rows lr(Frame_grid);
+    const Pick_Row lcomp = lr.Pick("Txt_List_Comp", "cmd_list_comp", QStringLiteral("Company"), {.readOnly = true});
+    Txt_List_Comp = lcomp.box;
+    const Pick_Row lloc = lr.Pick("txt_list_loc", "cmd_list_loc", QStringLiteral("Location"), {.readOnly = true});
+    txt_list_loc = lloc.box;
+    const Pick_Row lgrp = lr.Pick("Txt_Prn_TeamGrp", "Cmd_Prn_TeamGrp", QStringLiteral("Team Group"), {.readOnly = true});
+    Txt_Prn_TeamGrp = lgrp.box;
+    const Pick_Row lteam = lr.Pick("txt_list_team", "cmd_list_team", QStringLiteral("Team"), {.readOnly = true});
+    txt_list_team = lteam.box;
+    const Pick_Row lemp = lr.Pick("Txt_Prn_Emp", "Cmd_Prn_Emp", QStringLiteral("Employee"), {.readOnly = true});
+    Txt_Prn_Emp = lemp.box;
+    const auto st = lr.Options(QStringLiteral("Status"), {{"Opt_Active", "Active"}, {"Opt_Inactive", "Inactive"},
+                                                          {"Opt_Status_All", "All"}});
+    Opt_Active = st[0];
+    Opt_Inactive = st[1];
+    Opt_Status_All = st[2];
+    const auto lt = lr.Options(QStringLiteral("Type"),
+                               {{"opt_pg", "Pager"}, {"opt_htline", "Hotline"}, {"opt_nm", "Land Line"},
+                                {"opt_mob", "Mobile"}, {"opt_pp", "Phone Plus"}, {"opt_vs", "VSAT"},
+                                {"opt_int", "Internet"}, {"opt_dd", "Data Circuit"}, {"Opt_LL", "Lease Line"},
+                                {"Opt_DataCard", "Data Card"}, {"opt_all", "All"}});
+    const char* listLetters = "PHNMSVIDLC";
+    for (size_t i = 0; i + 1 < lt.size(); ++i) listTypes_.push_back({lt[i], QString(QLatin1Char(listLetters[i]))});
+    opt_all = lt.back();
+    gridLayout->addLayout(lr.Layout());
+    PG = Named(new PrintGrid(Frame_grid), "PG");
+    gridLayout->addWidget(PG, 1);
+    Button_Strip ls(Frame_grid, *gridLayout);
+    ls.Add("cmd_view", "VIEW", QStringLiteral("View"), [this] { cmd_view_Click(); });
+    ls.Add("cmd_print", "PRINT", QStringLiteral("Print"), [this] {
+        PG->SetCompany_Heading(Txt_Company->text());
+        Print_Listing(*PG, QStringLiteral("telmst.txt"), QStringLiteral("Telephone Listing"));
+    });
+    ls.Add("cmd_export", "EXCEL", QStringLiteral("Export to Excel"), [this] { PG->Export_To_Excel(); });
+    ls.Add("cmd_back", "", QStringLiteral("Back"), [this] { Show_Listing(false); });
+    outer->addWidget(Frame_grid, 1);
+    Frame_grid->hide();
+    const auto listPick = [this](QLineEdit* box, const QString& sql, const QVariantList& values, const QString& title,
+                                 bool empties) {
+        if (empties) Init_Listing_Grid();
+        Pick_Into(box, sql, values, title, 1, 2, 2);
+    };
+    On(lcomp.button, &QPushButton::clicked, this, [listPick, this] {
+        listPick(Txt_List_Comp, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Name FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                 {}, QStringLiteral("Select Company"), true);
+    });
+    On(lloc.button, &QPushButton::clicked, this, [listPick, this] {
+        listPick(txt_list_loc,
+                 QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
+                                "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE"),
+                 {Location_Type}, QStringLiteral("Select Location"), true);
+    });
+    On(lteam.button, &QPushButton::clicked, this, [listPick, this] {
+        // Within a chosen team group, its teams whether active or not.
+        if (!Tag(Txt_Prn_TeamGrp).isEmpty())
+            listPick(txt_list_team,
+                     QStringLiteral("SELECT g.TG_TEAM AS Code, s.SM_DESC AS Description FROM ZB_TEAM_GROUPS g JOIN ZB_SUNDRYMST s "
+                                    "ON s.SM_RECTYPE = ? AND s.SM_CODE = g.TG_TEAM WHERE g.TG_GROUPCODE = ? "
+                                    "AND s.SM_CODE <> '00' ORDER BY g.TG_TEAM"),
+                     {Team_Type, Tag(Txt_Prn_TeamGrp)}, QStringLiteral("Select Team"), true);
+        else
+            listPick(txt_list_team,
+                     QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
+                                    "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE"),
+                     {Team_Type}, QStringLiteral("Select Team"), true);
+    });
+    On(lemp.button, &QPushButton::clicked, this, [listPick, this] {
+        listPick(Txt_Prn_Emp, Get_Employee_List_Sql(0), {}, QStringLiteral("Select Employee"), false);
+    });
+    On(lgrp.button, &QPushButton::clicked, this, [listPick, this] {
+        listPick(Txt_Prn_TeamGrp,
+                 QStringLiteral("SELECT DISTINCT g.TG_GROUPCODE AS Group_Code, s.SM_DESC FROM ZB_TEAM_GROUPS g "
+                                "LEFT JOIN ZB_SUNDRYMST s ON s.SM_RECTYPE = 47 AND s.SM_CODE = g.TG_GROUPCODE"),
+                 {}, QStringLiteral("Select Team Groups"), false);
+    });
+    for (QRadioButton* o : {Opt_Active, Opt_Inactive, Opt_Status_All})
+        On(o, &QRadioButton::clicked, this, [this] { Init_Listing_Grid(); });
+    for (QRadioButton* o : lt)
+        if (o->objectName() != QLatin1String("Opt_LL") && o->objectName() != QLatin1String("Opt_DataCard"))
+            On(o, &QRadioButton::clicked, this, [this] { Init_Listing_Grid(); });
 
     On(tel.button, &QPushButton::clicked, this, [this] {
         Lov_Picker pick;
@@ -206,9 +303,103 @@ void Mst_Telephone::Clear_Telephone() {
         o->setAutoExclusive(true);
     }
     for (DTPicker* d : {DTP, dtp_Surrender, DTP_Dep_Amt_Recd}) d->Set_Value(QDate());
+    for (QLineEdit* b : {Txt_List_Comp, txt_list_loc, txt_list_team, Txt_Prn_TeamGrp, Txt_Prn_Emp}) Set_Tag(b, QString());
+    opt_all->setChecked(true);
+    Opt_Status_All->setChecked(true);
+    Init_Listing_Grid();
     mode_ = Record_Mode::New;
+    Show_Listing(false);
     stamps_->Show_New();
     buttons_.Cmd_Save->setEnabled(!viewOnly_);
+}
+
+void Mst_Telephone::Show_Listing(bool listing) {
+    Frame1->setVisible(!listing);
+    Frame3->setVisible(!listing);
+    Frame_grid->setVisible(listing);
+}
+
+void Mst_Telephone::Init_Listing_Grid() {
+    ::Init_Listing_Grid(
+        *PG->Inner_Grid,
+        {{"Tel No", 1500, 25},        {"Company", 1500, 25},       {"Employee Name", 1500, 30},
+         {"Location", 2100, 30},      {"Team", 800, 20},           {"Roaming", 900, 8},
+         {"Authority", 900, 30},      {"Type", 900, 10, true},     {"Tel Type", 750, 8},
+         {"Active", 550, 6},          {"Hotline /Phone Plus From", 2050, 15}, {"Hotline /Phone Plus To", 1850, 15},
+         {"Freq. Mths", 900, 5},      {"Limit", 1000, 12},         {"Free Calls", 1000, 5},
+         {"Plan", 1000, 0},           {"Deposit Paid", 1000, 0},   {"Refundable", 1000, 0},
+         {"Deposit Details", 1000, 0}, {"Surrender Date", 1000, 0}, {"Deactivate Reason", 1000, 0},
+         {"Last Bill Paid", 1000, 0}, {"Dep Letter Sent", 1000, 0}, {"Dep Amt Recvd", 1000, 0},
+         {"Recvd On", 1000, 0},       {"Entered By", 1500, 15},    {"Entered Date", 1200, 12},
+         {"Updated By", 1500, 15},    {"Updated Date", 1200, 12}});
+    PG->Inner_Grid->SetColAlignment(12, 4);
+    PG->Inner_Grid->SetColFormat(13, QStringLiteral("0.00"));
+}
+
+void Mst_Telephone::cmd_view_Click() {
+    Init_Listing_Grid();
+    QString type;
+    for (const auto& t : listTypes_)
+        if (type.isEmpty() && t.first->isChecked()) type = t.second;
+    orv::db::Sql_Filter f;
+    const auto like = [&f](const char* column, const QString& value) {
+        if (!value.isEmpty()) f.And(QLatin1String(column) + QStringLiteral(" LIKE ?"), {value});
+    };
+    like("CAST(t.DT_COMPANY AS VARCHAR(10))", Tag(Txt_List_Comp));
+    like("t.DT_LOCATION", Tag(txt_list_loc));
+    like("t.DT_EMPLOYEE", Tag(Txt_Prn_Emp));
+    like("t.DT_TEAM", Tag(txt_list_team));
+    like("t.DT_TEL_TYPE", type);
+    if (Opt_Active->isChecked()) f.And(QStringLiteral("t.DT_ACTIVE_FLG = 'Y'"));
+    if (Opt_Inactive->isChecked()) f.And(QStringLiteral("t.DT_ACTIVE_FLG = 'N'"));
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT t.*, e.EM_NAME FROM ZB_TELEPHONES t LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = t.DT_EMPLOYEE "
+                           "WHERE 1 = 1") + f.text + QStringLiteral(" ORDER BY t.DT_ID"),
+            f.values);
+    VSFlexGrid& g = *PG->Inner_Grid;
+    const auto yesNo = [](const QString& v) {
+        return v == QLatin1String("Y") ? QStringLiteral("Yes") : v == QLatin1String("N") ? QStringLiteral("No") : QString();
+    };
+    const auto date = [](const QDate& d) { return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")) : QString(); };
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        const auto s = [&rs](const char* col) { return rs[QLatin1String(col)].Str(); };
+        const auto amount = [&rs](const char* col) {
+            return rs[QLatin1String(col)].IsNull() ? QString() : orv::money::PlainPaiseText(rs[QLatin1String(col)].Paise());
+        };
+        g.SetRows(r + 1);
+        const QString cells[] = {
+            s("DT_TELE_NO"),
+            s("DT_COMPANY").isEmpty() ? QString() : Get_Company_Name(rs["DT_COMPANY"].Int()),
+            s("EM_NAME"),
+            Get_Sundry_Desc(Location_Type, s("DT_LOCATION")),
+            Get_Sundry_Desc(Team_Type, s("DT_TEAM")),
+            yesNo(s("DT_ROAMING_YN")),
+            Get_Supplier_Name(s("DT_AUTHORITY")),
+            QString(),
+            orv::expenses::Tel_Type_Name(s("DT_TEL_TYPE")).replace(QStringLiteral("Hotline"), QStringLiteral("HotLine")),
+            yesNo(s("DT_ACTIVE_FLG")),
+            s("DT_HOTLINE_FROM"),
+            s("DT_HOTLINE_TO"),
+            s("DT_FREQUENCY"),
+            amount("DT_LIMIT"),
+            s("DT_FREE_CALLS"),
+            s("DT_TEL_PLAN"),
+            amount("DT_DEP_AMT_PAID"),
+            yesNo(s("DT_DEP_REFUNDABLE_YN")),
+            s("DT_DEP_PAID_DETAILS"),
+            date(rs["DT_SURRENDER_DATE"].Date()),
+            s("DT_DEATIVATE_REASON"),
+            s("DT_LAST_BILL_PAID"),
+            s("DT_DEP_LETTER_SENT_YN") == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"),
+            amount("DT_DEP_AMT_RECD"),
+            date(rs["DT_DEP_AMT_RECD_DT"].Date()),
+            s("DT_ENTERED_BY"),
+            date(rs["DT_ENTERED_DATE"].DateTime().date()),
+            s("DT_UPDATED_BY"),
+            date(rs["DT_UPDATED_DATE"].DateTime().date()),
+        };
+        for (int c = 0; c < 29; ++c) g.SetTextMatrix(r, c, cells[c]);
+    }
 }
 
 void Mst_Telephone::Load_Telephone() {

@@ -9,7 +9,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-namespace orv::ui { class DTPicker; }
+namespace orv::ui { class DTPicker; class PrintGrid; }
 class Stamp_Box;
 
 // "Define Telephones": the firm's telephones and other lines with their
@@ -31,12 +31,28 @@ private:
     void Load_Telephone();
     void Type_Clicked(QRadioButton* option);
     void cmd_Save_Click();
+    void Show_Listing(bool listing);
+    void Init_Listing_Grid();
+    void cmd_view_Click();
 
     bool viewOnly_ = false;
     orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;
     orv::ui::Master_Buttons buttons_;
     Stamp_Box* stamps_ = nullptr;
     QGroupBox* Frame1 = nullptr;
+    QWidget* Frame3 = nullptr;
+    QWidget* Frame_grid = nullptr;
+    QLineEdit* Txt_List_Comp = nullptr;
+    QLineEdit* txt_list_loc = nullptr;
+    QLineEdit* txt_list_team = nullptr;
+    QLineEdit* Txt_Prn_TeamGrp = nullptr;
+    QLineEdit* Txt_Prn_Emp = nullptr;
+    QRadioButton* Opt_Active = nullptr;
+    QRadioButton* Opt_Inactive = nullptr;
+    QRadioButton* Opt_Status_All = nullptr;
+    std::vector<std::pair<QRadioButton*, QString>> listTypes_;   // listing type option and its letter
+    QRadioButton* opt_all = nullptr;
+    orv::ui::PrintGrid* PG = nullptr;
     QLineEdit* txt_telno = nullptr;
     QLineEdit* txt_id = nullptr;
     QLineEdit* Txt_Company = nullptr;
