@@ -250,6 +250,8 @@ Mst_Telephone::Mst_Telephone() {
                   {QStringLiteral("%") + Txt_Authority->text().toUpper() + QStringLiteral("%")},
                   QStringLiteral("Select Authority"), 1, 2, 2);
     });
+    // A typed text is only a filter: the authority held so far no longer holds.
+    On(Txt_Authority, &QLineEdit::textEdited, this, [this](const QString&) { Set_Tag(Txt_Authority, QString()); });
     On(reason.button, &QPushButton::clicked, this, [this] {
         Lov_Picker pick;
         pick.Show_List(QStringLiteral("SELECT SM_DESC AS Reason FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' "

@@ -7,6 +7,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "documents/core/Jv_Doc.h"
 #include "expenses/core/Tel_Bills.h"
 #include "expenses/core/Tel_Masters.h"
 #include "expenses/reports/Tel_Bill_Print.h"
@@ -894,18 +895,19 @@ void Tel_Bills::Cmd_Cancel_Click() {
 
 void Tel_Bills::cmd_reverse_ok_Click() {
     g_JvTrx = 11;
-    if (Txt_Reason->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter reason for reversal"), vbOKOnly);
-        return;
-    }
-    const QDate d = DTP_RevDate->Value();
-    if (!d.isValid() || d < rev_period->st_date || d > rev_period->End_date) {
-        MsgBox(QStringLiteral("Document date not valid for selected Period."), vbInformation);
+    const Tel_Run run{rev_period->year, rev_period->Period, rev_period->supl_no, rev_period->st_date,
+                      rev_period->End_date, DTP_RevDate->Value()};
+    // The journals' reversal checks; an earlier period than the bill's is accepted.
+    orv::jv::Jv_Reversal_Run checks;
+    checks.period = run.period;
+    checks.periodStart = run.periodStart;
+    checks.periodEnd = run.periodEnd;
+    checks.docDate = run.docDate;
+    if (const auto refused = orv::jv::Check_Reversal_Entries(Txt_Reason->text(), QDate(), checks); refused.Refused()) {
+        MsgBox(refused.text, refused.buttons);
         return;
     }
     Frame_Reverse->hide();
-    const Tel_Run run{rev_period->year, rev_period->Period, rev_period->supl_no, rev_period->st_date,
-                      rev_period->End_date, d};
     Tel_Reversal r;
     {
         Wait_Cursor wait;
