@@ -77,8 +77,8 @@ Fnd_Tel_Bills::Fnd_Tel_Bills() {
     Button_Strip gs(Frame_Grid, *gl);
     gs.Add("cmdShow", "SHOW", QStringLiteral("Show Details"), [this] {
         const int row = VSF_TEL->Row();
-        // The spare row at the end opens an empty bill.
         const qlonglong id = row >= 1 && row < VSF_TEL->Rows() ? VSF_TEL->TextMatrix(row, 7).toLongLong() : 0;
+        if (id == 0) return;  // the spare row at the end opens nothing
         Instance<Tel_Bills>().Populate_View(id, false);
     });
     gs.Add("cmdBack", "BACK", QStringLiteral("Back"), [this] { Show_Filters(true); });

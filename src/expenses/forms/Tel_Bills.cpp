@@ -469,13 +469,6 @@ void Tel_Bills::Cmd_Tel_No_Click() {
         return;
     }
     const QString authority = pick.Get_Column_8();
-    // Without charges the authority has no GL codes to post to.
-    const auto gl = Tel_Authority_Gl_Codes(App_Conn(), authority);
-    if (!gl) {
-        MsgBox(QStringLiteral("Charges not defined for Authority"));
-        Reset_Form();
-        return;
-    }
     const QString emp = pick.Get_Column_2();
     if (!emp.isEmpty()) {
         orv::db::Recordset rs(App_Conn());
@@ -503,6 +496,13 @@ void Tel_Bills::Cmd_Tel_No_Click() {
     Txt_PayTo->setText(Txt_Authority->text());
     Set_Tag(Txt_Limit, pick.Get_Column_9());
     Txt_Free_Calls->setText(pick.Get_Column_10());
+    // Without charges the authority has no GL codes to post to.
+    const auto gl = Tel_Authority_Gl_Codes(App_Conn(), authority);
+    if (!gl) {
+        MsgBox(QStringLiteral("Charges not defined for Authority"));
+        Reset_Form();
+        return;
+    }
     const char* missing[] = {"Recovery GL code not defined for Authority", "Expense GL code not defined for Authority",
                              "Payable GL code not defined for Authority",  "Deposit GL code not defined for Authority",
                              "Service Tax GL code not defined for Authority", "Edu Cess Tax GL code not defined for Authority",
