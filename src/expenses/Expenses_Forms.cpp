@@ -5,6 +5,7 @@
 #include "expenses/forms/Elec_Bills.h"
 #include "expenses/forms/Elec_Meters.h"
 #include "expenses/forms/Fnd_Elec_Bills.h"
+#include "expenses/forms/Fnd_Tel_Bills.h"
 #include "expenses/forms/Ent_EPV_General.h"
 #include "expenses/forms/Ent_EPV_Refund.h"
 #include "expenses/forms/Ent_RCM_Invoice.h"
@@ -13,6 +14,7 @@
 #include "expenses/forms/Fnd_EPV_Refund.h"
 #include "expenses/forms/Fnd_RCM_Invoice.h"
 #include "expenses/forms/Mst_ExpTypes.h"
+#include "expenses/forms/Mst_Telephone.h"
 #include "expenses/forms/Mst_Vehicles.h"
 #include "expenses/forms/Post_Expenses.h"
 #include "expenses/forms/Rep_Conv_Vouchers_Bankwise.h"
@@ -23,6 +25,9 @@
 #include "expenses/forms/Rep_Supplier_Expenses.h"
 #include "expenses/forms/Rep_Vehicle_Expenses.h"
 #include "expenses/forms/Rep_ExpType.h"
+#include "expenses/forms/Tel_Bills.h"
+#include "expenses/forms/Tel_Charge_Types.h"
+#include "expenses/forms/Tel_Charges.h"
 #include "platform/ui/Form.h"
 
 void Register_Expenses_Forms() {
@@ -49,4 +54,9 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Elec_Meters>();
     orv::ui::Register_Form_Class<Elec_Bills>();
     orv::ui::Register_Form_Class<Fnd_Elec_Bills>();
+    orv::ui::Register_Form_Class<Tel_Charge_Types>();
+    orv::ui::Register_Form_Class<Tel_Charges>();
+    orv::ui::Register_Form_Class<Mst_Telephone>();
+    orv::ui::Register_Form_Class<Tel_Bills>();
+    orv::ui::Register_Form_Class<Fnd_Tel_Bills>();
 }

@@ -1,0 +1,374 @@
+#include "expenses/core/Tel_Bills.h"
+
+#include "app/Doc_Numbering.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "documents/core/Jv_Doc.h"
+#include "expenses/core/Inward_Bills.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+#include "tax/core/Gst_Items.h"
+
+#include <QLocale>
+
+namespace orv::expenses {
+
+using orv::db::Row;
+
+namespace {
+const QString kHeader = QStringLiteral("ZB_TEL_BILLS_HEADER");
+constexpr int Jv_Tel_Bill = 17;
+constexpr int Jv_Bank_Reversal = 11;
+constexpr long Err_No_Barrel = -2147221504;  // Get_Next_Doc_No: no barrel for the year
+const QString Held = QStringLiteral("BH_ID = ? AND BH_STATUS = 'H' AND BH_TRXID_MAIN IS NULL");
+
+QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
+QString Dmy(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("dd-MMM-yyyy")); }
+QVariant Leading(const QString& text) {
+    return orv::money::FromPaise(orv::money::LeadingPaise(text.trimmed()).value_or(0));
+}
+// A rate as typed: empty is none, anything but a number is refused.
+QVariant Rate(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return {};
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok) throw Tel_Bill_Refusal(QStringLiteral("Enter Numeric Value for GST %"));
+    return v;
+}
+
+qint64 Find_Open(orv::db::Connection& c, const QString& authority, const QString& billNo) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT BH_ID FROM ZB_TEL_BILLS_HEADER WHERE BH_AUTHORITY = ? AND BH_BILL_NO = ? "
+                           "AND BH_STATUS <> 'C' ORDER BY BH_ID"),
+            {authority, billNo.trimmed()});
+    return rs.RecordCount() ? rs[0].Lng() : 0;
+}
+} // namespace
+
+QString Tel_Bill_Not_Held_Message() { return QStringLiteral("Bill is no longer on hold"); }
+
+QString Tel_Bill_Status_Text(const QString& status) { return Elec_Bill_Status_Text(status); }
+
+qint64 Tel_Recovery_Total(const Tel_Bill& b) {
+    qint64 sum = 0;
+    for (const Tel_Recovery& r : b.recoveries) sum += r.paise;
+    return sum;
+}
+
+qint64 Tel_Expense_Total(const Tel_Bill& b) {
+    qint64 sum = 0;
+    for (const Tel_Bill_Line& l : b.lines) sum += l.paise;
+    return sum - Tel_Recovery_Total(b);
+}
+
+qint64 Find_Open_Tel_Bill(const QString& authority, const QString& billNo) {
+    return Find_Open(orv::db::Shared(), authority, billNo);
+}
+
+std::optional<Tel_Previous_Bill> Previous_Tel_Bill(qint64 telId) {
+    orv::db::Recordset rs(orv::db::Shared());
+    rs.Open(QStringLiteral("SELECT BH_BILL_DATE, BH_DUE_DATE, BH_CURR_READING, BH_PERIOD_TO FROM ZB_TEL_BILLS_HEADER "
+                           "WHERE BH_TEL_ID = ? AND BH_STATUS <> 'C' ORDER BY BH_PERIOD_TO DESC, BH_ID"),
+            {telId});
+    if (rs.RecordCount() == 0) return std::nullopt;
+    return Tel_Previous_Bill{rs["BH_BILL_DATE"].Date(), rs["BH_DUE_DATE"].Date(), rs["BH_PERIOD_TO"].Date(),
+                             rs["BH_CURR_READING"].IsNull() ? QString()
+                                                             : orv::money::PlainPaiseText(rs["BH_CURR_READING"].Paise())};
+}
+
+qint64 Save_Tel_Bill(const Tel_Bill& b) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    const qint64 recovery = Tel_Recovery_Total(b);
+    Row r(kHeader);
+    r.Set({{"BH_BILL_DATE", Date_Or_Null(b.billDate)},
+           {"BH_TEL_NO", b.telNo},
+           {"BH_PERIOD_FROM", Date_Or_Null(b.periodFrom)},
+           {"BH_PERIOD_TO", Date_Or_Null(b.periodTo)},
+           {"BH_DUE_DATE", Date_Or_Null(b.dueDate)},
+           {"BH_PREV_READING", Leading(b.prevReading)},
+           {"BH_CURR_READING", Leading(b.currReading)},
+           {"BH_METERED_CALLS", Leading(b.meteredCalls)},
+           {"BH_FREE_CALLS", Leading(b.freeCalls)},
+           {"BH_CHARGED_CALLS", Leading(b.chargedCalls)},
+           {"BH_CRGL_CODE", b.crGl},
+           {"BH_EXPGL_CODE", b.expGl},
+           {"BH_RECOVERYGL_CODE", b.recGl},
+           {"BH_TEL_ID", b.telId ? QVariant(b.telId) : QVariant()},
+           {"BH_COMPANY", b.company},
+           {"BH_EMPLOYEE", b.employee},
+           {"BH_TEAM", b.team},
+           {"BH_LOCATION", b.location},
+           {"BH_DepositGL_code", b.depGl},
+           {"BH_SERVICETAXGL_CODE", b.cgstGl},
+           {"BH_PAYTO", b.payTo.trimmed()},
+           {"bh_inward_no", b.inwardNo ? QVariant(b.inwardNo) : QVariant()},
+           {"BH_EDUCESSGL_CODE", b.sgstGl},
+           {"BH_SECCESSGL_CODE", b.igstGl},
+           {"BH_HOME_STATE", b.homeState},
+           {"BH_Supply_state", b.supplyState},
+           {"BH_PARTY_GSTIN", b.gstin},
+           {"BH_CGST_PERC", Rate(b.cgstPerc)},
+           {"BH_SGST_PERC", Rate(b.sgstPerc)},
+           {"BH_IGST_PERC", Rate(b.igstPerc)}});
+    r.Set_Paise(QStringLiteral("BH_BILL_AMOUNT"), b.billPaise);
+    r.Set_Paise(QStringLiteral("BH_EXP_AMOUNT"), Tel_Expense_Total(b));
+    r.Set_Paise(QStringLiteral("BH_RECOVERY_AMOUNT"), recovery);
+    r.Set_Paise(QStringLiteral("BH_DEPOSIT_AMOUNT"), b.depositPaise);
+    r.Set_Paise(QStringLiteral("BH_SERVICETAX_AMOUNT"), b.cgstPaise);
+    r.Set_Paise(QStringLiteral("BH_EDUCESS_AMOUNT"), b.sgstPaise);
+    r.Set_Paise(QStringLiteral("BH_SECCESS_AMOUNT"), b.igstPaise);
+    qint64 id = b.id;
+    if (id == 0) {
+        c.LockTableForWrite(kHeader);
+        // Another user may have saved this bill since the form looked.
+        if (const qint64 existing = Find_Open(c, b.authority, b.billNo))
+            throw Tel_Bill_Refusal(QStringLiteral("Bill already exists"), existing);
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT MAX(BH_ID) FROM ZB_TEL_BILLS_HEADER"));
+        id = (rs.RecordCount() && !rs[0].IsNull() ? rs[0].Lng() : 0) + 1;
+        r.Set({{"BH_ID", id},
+               {"BH_AUTHORITY", b.authority},
+               {"BH_BILL_NO", b.billNo.trimmed()},
+               {"BH_TEL_TYPE", "T"},
+               {"BH_ENTERED_BY", g_UserShortName},
+               {"BH_ENTERED_DATE", c.ServerNow()}});
+        r.Set_Paise(QStringLiteral("BH_LIMIT"), b.limitPaise);
+        r.Insert(c);
+    } else {
+        // A bill confirmed or cancelled meanwhile keeps what it has.
+        if (r.Update_Any(c, Held, {id}) != 1) throw Tel_Bill_Refusal(Tel_Bill_Not_Held_Message());
+        c.Execute(QStringLiteral("DELETE FROM ZB_TEL_BILLS_DETAILS WHERE BD_ID = ?"), {id});
+        c.Execute(QStringLiteral("DELETE FROM ZB_TEL_BILLS_RECOVERY WHERE BR_ID = ?"), {id});
+    }
+    int sr = 0;
+    for (const Tel_Bill_Line& l : b.lines) {
+        if (l.paise == 0) continue;
+        Row d(QStringLiteral("ZB_TEL_BILLS_DETAILS"));
+        d.Set({{"BD_ID", id}, {"BD_SRNO", ++sr}, {"BD_CHARGE_TYPE", l.chargeType},
+               {"BD_CHARGE_NAME", l.chargeName.trimmed()}, {"BD_FROM_DATE", Date_Or_Null(l.from)},
+               {"BD_TO_DATE", Date_Or_Null(l.to)}});
+        d.Set_Paise(QStringLiteral("BD_AMOUNT"), l.paise);
+        d.Insert(c);
+    }
+    sr = 0;
+    for (const Tel_Recovery& rc : b.recoveries) {
+        Row d(QStringLiteral("ZB_TEL_BILLS_RECOVERY"));
+        d.Set({{"BR_ID", id}, {"BR_SRNO", ++sr}, {"BR_EMPLOYEE", rc.employee}, {"BR_TELEPHONE", Text_Or_Null(rc.telephone)}});
+        d.Set_Paise(QStringLiteral("BR_AMOUNT"), rc.paise);
+        d.Insert(c);
+    }
+    trx.Commit();
+    return id;
+}
+
+qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run) {
+    auto& c = orv::db::Shared();
+    const qint32 trxId = Get_Next_Trx_Id();
+    orv::db::Transaction trx(c);
+    orv::db::Recordset bill(c);
+    bill.Open(QStringLiteral("SELECT * FROM ZB_TEL_BILLS_HEADER WHERE BH_ID = ?") + c.ForUpdate(), {billId});
+    if (bill.RecordCount() == 0 || bill["BH_STATUS"].Str() != QLatin1String("H") || !bill["BH_TRXID_MAIN"].IsNull())
+        throw Tel_Bill_Refusal(Tel_Bill_Not_Held_Message());
+    const int company = bill["BH_COMPANY"].Int();
+    orv::db::Recordset type(c);
+    type.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
+                             "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+              {company});
+    if (type.RecordCount() == 0)
+        throw Tel_Bill_Refusal(QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"));
+    const QString trxType = type["TRX_TYPE"].Str();
+
+    // The lines, in step order: payable, expense, deposit, the three GST
+    // inputs, then one recovery per employee.
+    struct Line { int sr; QString gl; qint64 paise; QString side; QString partyType, partyCode; QString missing; };
+    const QString authority = bill["BH_AUTHORITY"].Str();
+    const auto line = [&](int sr, const char* gl, const char* amount, const char* side, bool party, const char* missing) {
+        return Line{sr, bill[QLatin1String(gl)].Str(), bill[QLatin1String(amount)].Paise(), QLatin1String(side),
+                    party ? QStringLiteral("S") : QString(), party ? authority : QString(), QLatin1String(missing)};
+    };
+    std::vector<Line> lines{
+        line(1, "BH_CRGL_CODE", "BH_BILL_AMOUNT", "C", true, "Payable GL code not defined for Authority"),
+        line(2, "BH_EXPGL_CODE", "BH_EXP_AMOUNT", "D", false, "Expense GL code not defined for Authority"),
+        line(3, "BH_DepositGL_code", "BH_DEPOSIT_AMOUNT", "D", true, "Deposit GL code not defined for Authority"),
+        line(4, "BH_SERVICETAXGL_CODE", "BH_SERVICETAX_AMOUNT", "D", true, "CGST GLCode not defined, Cannot Proceed"),
+        line(5, "BH_EDUCESSGL_CODE", "BH_EDUCESS_AMOUNT", "D", true, "SGST GLCode not defined, Cannot Proceed"),
+        line(6, "BH_SECCESSGL_CODE", "BH_SECCESS_AMOUNT", "D", true, "IGST GLCode not defined, Cannot Proceed"),
+    };
+    orv::db::Recordset rec(c);
+    rec.Open(QStringLiteral("SELECT BR_EMPLOYEE, SUM(BR_AMOUNT) AS AMT FROM ZB_TEL_BILLS_RECOVERY WHERE BR_ID = ? "
+                            "GROUP BY BR_EMPLOYEE ORDER BY BR_EMPLOYEE"),
+             {billId});
+    for (int sr = 7; !rec.Eof(); rec.MoveNext(), ++sr)
+        lines.push_back({sr, bill["BH_RECOVERYGL_CODE"].Str(), rec["AMT"].Paise(), QStringLiteral("D"),
+                         QStringLiteral("E"), rec["BR_EMPLOYEE"].Str(), QStringLiteral("Recovery GL code not defined for Authority")});
+    qint64 balance = 0;
+    for (Line& l : lines) {
+        if (l.paise == 0) continue;
+        if (l.gl.trimmed().isEmpty()) throw Tel_Bill_Refusal(l.missing);
+        // A negative amount goes to the other side.
+        if (l.paise < 0) {
+            l.paise = -l.paise;
+            l.side = l.side == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
+        }
+        balance += l.side == QLatin1String("D") ? l.paise : -l.paise;
+    }
+    if (balance != 0) throw Tel_Bill_Refusal(QStringLiteral("Debit Credit doesnot match"));
+
+    // The barrel row is locked by its own read until the journal commits.
+    double docNo = 0;
+    try {
+        docNo = Get_Next_Doc_No(run.year, QString::number(company), trxType);
+    } catch (const orv::db::DbError& e) {
+        if (e.Number != Err_No_Barrel) throw;
+        throw Tel_Bill_Refusal(QStringLiteral("Document Barrel For Computer Generated JV For Year ") + run.year +
+                               QStringLiteral(" Not Defined"));
+    }
+    const qint64 limit = bill["BH_LIMIT"].Paise();
+    const QString telNo = bill["BH_TEL_NO"].Str();
+    const QString billNo = bill["BH_BILL_NO"].Str().trimmed();
+    const QDate billDate = bill["BH_BILL_DATE"].Date();
+    const QString narration =
+        QStringLiteral("Tel Expenses For Tel No. ") + telNo + QStringLiteral(" Duedt:") +
+        QLocale::c().toString(bill["BH_DUE_DATE"].Date(), QStringLiteral("dd/MM/yy")) + QStringLiteral("\r\n") +
+        QStringLiteral(" For The Period From ") + Dmy(bill["BH_PERIOD_FROM"].Date()) + QStringLiteral(" To ") +
+        Dmy(bill["BH_PERIOD_TO"].Date()) + QStringLiteral("\r\n") + QStringLiteral(" Against Bill No ") + billNo +
+        QStringLiteral(" Dated ") + Dmy(billDate) + QStringLiteral("\r\n") +
+        (limit == 0 ? QStringLiteral("No Limit") : QStringLiteral("Limit = ") + orv::money::PlainPaiseText(limit));
+    const QDateTime now = c.ServerNow();
+    const QString user = g_UserShortName.trimmed();
+    const QString team = bill["BH_TEAM"].Str();
+    const QString dealType = Get_Team_Ref(team);
+    for (const Line& l : lines) {
+        if (l.paise == 0) continue;
+        Row t(QStringLiteral("ZB_FIN_TRXMAIN"));
+        t.Set({{"TM_TRXID", trxId}, {"TM_SRNO", l.sr}, {"TM_YEAR", run.year}, {"TM_SRC_COMPANY", company},
+               {"TM_TRXTYPE", trxType}, {"TM_DOCNO", docNo}, {"TM_PERIOD", run.period}, {"TM_SUPL_NO", run.suplNo},
+               {"TM_DOCDATE", run.docDate}, {"TM_DUEDATE", Date_Or_Null(bill["BH_DUE_DATE"].Date())},
+               {"TM_CHARGE_COMPANY", company}, {"TM_CHARGE_LOC", bill["BH_LOCATION"].Value},
+               {"TM_CHARGE_TEAM", bill["BH_TEAM"].Value}, {"TM_GLCODE", l.gl},
+               {"TM_PARTYTYPE", Text_Or_Null(l.partyType)}, {"TM_PARTYCODE", Text_Or_Null(l.partyCode)},
+               {"TM_DRCR_FLG", l.side}, {"TM_PARTICULARS", narration}, {"TM_LINK_TRXID", trxId},
+               {"TM_LINK_SRNO", l.sr}, {"TM_EMP_NO", bill["BH_EMPLOYEE"].Value}, {"TM_ENTERED_BY", user},
+               {"TM_ENTRYDATE", now}, {"TM_TEL_MOBILE", telNo}, {"TM_JVTRX", Jv_Tel_Bill}, {"TM_DEAL_TYPE", dealType},
+               {"TM_BILLNO", billNo}, {"TM_BILLDATE", Date_Or_Null(billDate)}, {"TM_PAYTO", bill["BH_PAYTO"].Value}});
+        t.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), l.paise);
+        t.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), l.paise);
+        t.Insert(c);
+    }
+    Row h(kHeader);
+    h.Set({{"BH_TRXID_MAIN", trxId}, {"BH_CONFIRMED_BY", user}, {"BH_CONFIRMED_DATE", now},
+           {"BH_PERIOD_MAIN", run.period}, {"BH_STATUS", "F"}});
+    if (h.Update_Any(c, Held, {billId}) != 1) throw Tel_Bill_Refusal(Tel_Bill_Not_Held_Message());
+    const QString reference = trxType + QLatin1Char('/') + QString::number(static_cast<qint64>(docNo));
+    if (!bill["bh_inward_no"].IsNull())
+        Book_Inward_Bill(c, bill["bh_inward_no"].Lng(), trxId, company, QStringLiteral("S"), authority, reference,
+                         run.docDate);
+
+    // The bill's one GST item: telecommunication services, full input credit.
+    orv::tax::Gst_Doc_Header gh{company, run.year, trxType, docNo, run.docDate, 15};
+    orv::tax::Gst_Item item;
+    item.srNo = 1;
+    item.gstSupplyType = QStringLiteral("G");
+    item.partyType = QStringLiteral("S");
+    item.partyCode = authority;
+    item.partyGstin = bill["BH_PARTY_GSTIN"].Str();
+    item.billNo = billNo;
+    item.billDate = billDate;
+    item.homeState = bill["BH_HOME_STATE"].Str();
+    item.partyState = bill["BH_Supply_state"].Str();
+    item.supplyKind = QStringLiteral("S");
+    item.code = QStringLiteral("9984");
+    item.description = QStringLiteral("Telecommunications, broadcasting and information supply services");
+    item.qty = 1;
+    const double expense = orv::money::FromPaise(bill["BH_EXP_AMOUNT"].Paise());
+    item.rate = item.total = item.taxable = expense;
+    item.discount = 0;
+    item.cgstRate = bill["BH_CGST_PERC"].Dbl();
+    item.sgstRate = bill["BH_SGST_PERC"].Dbl();
+    item.igstRate = bill["BH_IGST_PERC"].Dbl();
+    item.cgstAmt = orv::money::FromPaise(bill["BH_SERVICETAX_AMOUNT"].Paise());
+    item.sgstAmt = orv::money::FromPaise(bill["BH_EDUCESS_AMOUNT"].Paise());
+    item.igstAmt = orv::money::FromPaise(bill["BH_SECCESS_AMOUNT"].Paise());
+    item.netAmt = orv::money::FromPaise(bill["BH_BILL_AMOUNT"].Paise());
+    item.inputCredit = QStringLiteral("Y");
+    item.inputType = QStringLiteral("I");
+    item.creditPercent = QStringLiteral("F");
+    orv::tax::Replace_Gst_Items(c, trxId, gh, {item});
+
+    Post_Doc_In_Save(trxId);
+    trx.Commit();
+    return trxId;
+}
+
+void Cancel_Held_Tel_Bill(qint64 billId) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    Row h(kHeader);
+    h.Set(QStringLiteral("BH_STATUS"), QStringLiteral("C"));
+    if (h.Update_Any(c, Held, {billId}) != 1) throw Tel_Bill_Refusal(Tel_Bill_Not_Held_Message());
+    trx.Commit();
+}
+
+Tel_Reversal Reverse_Tel_Bill(qint64 billId, const QString& reason, const Tel_Run& run) {
+    auto& c = orv::db::Shared();
+    orv::db::Recordset bill(c);
+    bill.Open(QStringLiteral("SELECT BH_STATUS, BH_TRXID_MAIN FROM ZB_TEL_BILLS_HEADER WHERE BH_ID = ?"), {billId});
+    if (bill.RecordCount() == 0 || bill["BH_STATUS"].Str() != QLatin1String("F") || bill["BH_TRXID_MAIN"].IsNull())
+        return {QStringLiteral("Bill is no longer confirmed")};
+    const qint32 journal = bill["BH_TRXID_MAIN"].Int();
+    orv::db::Recordset first(c);
+    first.Open(QStringLiteral("SELECT TM_STATUS, TM_CHQCLEAR_DATE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
+               {journal});
+    if (first.RecordCount() == 0) return {};
+    if (first["TM_STATUS"].Str() == QLatin1String("R")) return {QStringLiteral("Voucher already reversed.")};
+    if (first["TM_CHQCLEAR_DATE"].Date().isValid())
+        return {QStringLiteral("Bank Reconcilliation is done, cannot reverse")};
+
+    orv::jv::Jv_Reversal_Run r;
+    r.year = run.year;
+    r.period = run.period;
+    r.suplNo = run.suplNo;
+    r.periodStart = run.periodStart;
+    r.periodEnd = run.periodEnd;
+    r.docDate = run.docDate;
+    r.narration = QStringLiteral("Reversal of Bank Voucher ");
+    r.jvTrx = Jv_Bank_Reversal;
+    r.alongside = [billId, journal](orv::db::Connection& tc, qint32) {
+        // The journal's lines are locked by the reversal; the bill and the
+        // payment test are read again under that lock.
+        orv::db::Recordset again(tc);
+        again.Open(QStringLiteral("SELECT BH_ID FROM ZB_TEL_BILLS_HEADER WHERE BH_ID = ? AND BH_STATUS = 'F' "
+                                  "AND BH_TRXID_MAIN = ?") + tc.ForUpdate(),
+                   {billId, journal});
+        if (again.RecordCount() != 1) throw Tel_Bill_Refusal(QStringLiteral("Bill is no longer confirmed"));
+        if (Elec_Journal_Settled(tc, journal))
+            throw Tel_Bill_Refusal(QStringLiteral("Payment is already made, cannot Cancel"));
+        Row h(kHeader);
+        h.Set(QStringLiteral("BH_STATUS"), QStringLiteral("C"));
+        h.Update(tc, QStringLiteral("BH_ID = ? AND BH_TRXID_MAIN = ?"), {billId, journal});
+        Release_Inward_Bill(tc, journal);
+        orv::tax::Delete_Gst_Items(tc, journal);
+    };
+    Tel_Reversal out;
+    try {
+        out.message = orv::jv::Reverse_Jv(journal, reason, r, &out.reversalId).text;
+    } catch (const Tel_Bill_Refusal& refused) {  // rolled back on its way out
+        out.message = refused.text;
+        out.reversalId = 0;
+    }
+    // Reversed by another user meanwhile: said as the bill form says it.
+    if (out.message == QLatin1String("Voucher Already Reversed.")) out.message = QStringLiteral("Voucher already reversed.");
+    out.reversed = out.reversalId != 0;
+    return out;
+}
+
+} // namespace orv::expenses

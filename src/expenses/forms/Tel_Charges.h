@@ -1,0 +1,39 @@
+#pragma once
+#include "expenses/core/Tel_Masters.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
+
+class QLineEdit;
+namespace orv::ui { class VSFlexGrid; }
+
+// "Telephone Charges": an authority's named charges of one charge type with
+// their default amounts, and the seven GL codes all its bills post to.
+class Tel_Charges : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Tel_Charges();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Reset_Grid();
+    void Load_Gl_Codes();
+    void Load_Charges();
+    void Show_Gl(int which, const QString& code);
+    void Grid_Enter_Cell();
+    void Grid_Delete();
+    void Cmd_Clear_Click();
+    void cmd_Save_Click();
+
+    bool viewOnly_ = false;
+    int shownType_ = 0;      // the type whose charges the grid shows
+    orv::ui::Master_Buttons buttons_;
+    QLineEdit* Txt_Authority = nullptr;
+    QLineEdit* Txt_Type = nullptr;
+    QLineEdit* Txt_Name = nullptr;
+    std::array<QLineEdit*, orv::expenses::Tel_Gl_Count> glCode_{};
+    std::array<QLineEdit*, orv::expenses::Tel_Gl_Count> glDesc_{};
+    std::array<QPushButton*, orv::expenses::Tel_Gl_Count> glButton_{};
+    orv::ui::VSFlexGrid* VSF_Charges = nullptr;
+};
