@@ -10,6 +10,7 @@
 #include "assets/forms/Ast_Opening.h"
 #include "assets/forms/Ast_RetireFull.h"
 #include "assets/forms/Ast_RetirePart.h"
+#include "assets/forms/Ast_Rep_Asset_Retirement.h"
 #include "assets/forms/Ast_Rep_Monthly_Depre.h"
 #include "assets/forms/Ast_Rep_TaxAssetAdditions.h"
 #include "assets/forms/Ast_Run_TaxDepre.h"
@@ -27,6 +28,7 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Opening>();
     orv::ui::Register_Form_Class<Ast_RetireFull>();
     orv::ui::Register_Form_Class<Ast_RetirePart>();
+    orv::ui::Register_Form_Class<Ast_Rep_Asset_Retirement>();
     orv::ui::Register_Form_Class<Ast_Rep_Monthly_Depre>();
     orv::ui::Register_Form_Class<Ast_Rep_TaxAssetAdditions>();
     orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();
