@@ -280,5 +280,30 @@ TEST_F(Retirement, RefusalsLeaveNothingWritten) {
     }
 }
 
+TEST_F(Retirement, TwoSessionsConfirmingOneAssetRetireItOnce) {
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (int i = 0; i < 2; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->start(orv::test::BuildDir() + QStringLiteral("/orvelle-assetworker"),
+                 orv::test::DatabaseArguments(options) + QStringList{"retire", "5", "2024-06-15"});
+        workers.push_back(std::move(p));
+    }
+    QStringList outcomes;
+    for (auto& p : workers) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        outcomes << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+    }
+    outcomes.sort();
+    ASSERT_EQ(outcomes.size(), 2);
+    EXPECT_EQ(outcomes[0], "refused Already Marked as Retire") << outcomes.join(" | ").toStdString();
+    EXPECT_TRUE(outcomes[1].startsWith("retired ")) << outcomes.join(" | ").toStdString();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FA_RETIREMENT"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 16"), 1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 16"), 4);
+    EXPECT_EQ(Count("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'CJV'"), 42);
+    EXPECT_TRUE(orv::ledger::Check_Books(conn()).isEmpty());
+}
+
 }  // namespace
 }  // namespace orv::assets
