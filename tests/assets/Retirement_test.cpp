@@ -3,13 +3,13 @@
 // and the posted "Asset Retirement" journal, all or nothing.
 #include "assets/core/Retirement.h"
 
+#include "assets/Asset_Workers.h"
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/DbError.h"
 #include "server/Books_Check.h"
 #include "server/Depreciation_Engine.h"
 #include "support/TestDatabase.h"
 
-#include <QProcess>
 #include <functional>
 
 namespace orv::assets {
@@ -281,20 +281,7 @@ TEST_F(Retirement, RefusalsLeaveNothingWritten) {
 }
 
 TEST_F(Retirement, TwoSessionsConfirmingOneAssetRetireItOnce) {
-    std::vector<std::unique_ptr<QProcess>> workers;
-    for (int i = 0; i < 2; ++i) {
-        auto p = std::make_unique<QProcess>();
-        p->start(orv::test::BuildDir() + QStringLiteral("/orvelle-assetworker"),
-                 orv::test::DatabaseArguments(options) + QStringList{"retire", "5", "2024-06-15"});
-        workers.push_back(std::move(p));
-    }
-    QStringList outcomes;
-    for (auto& p : workers) {
-        ASSERT_TRUE(p->waitForFinished(120000));
-        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-        outcomes << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
-    }
-    outcomes.sort();
+    const QStringList outcomes = orv::test::Run_Two_Asset_Workers(options, QStringList{"retire", "5", "2024-06-15"});
     ASSERT_EQ(outcomes.size(), 2);
     EXPECT_EQ(outcomes[0], "refused Already Marked as Retire") << outcomes.join(" | ").toStdString();
     EXPECT_TRUE(outcomes[1].startsWith("retired ")) << outcomes.join(" | ").toStdString();

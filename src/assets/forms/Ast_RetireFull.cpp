@@ -205,18 +205,10 @@ void Ast_RetireFull::Cmd_Confirm_Click() {
     e.invoiceDate = dtpInvDate->Value();
     e.customer = txtCustomer->text();
     e.taxBlock = Tag(txtTaxBlock);
-    orv::assets::Retirement_Jv jv;
-    try {
-        Wait_Cursor wait;
-        jv = orv::assets::Confirm_Full_Retirement(App_Conn(), *asset_, e, result_->figures);
-    } catch (const orv::assets::Jv_Refusal& x) {
-        MsgBox(x.message);
-        return;
-    } catch (const orv::db::DbError& x) {
-        MsgBox(QStringLiteral("Error : \nError: ") + x.Description, vbCritical, QStringLiteral("Error"));
-        return;
-    }
-    Show_Retirement_Jv(Frame_JV, jv, result_->figures.profit);
+    const auto jv = Run_Retirement([&] { return orv::assets::Confirm_Full_Retirement(App_Conn(), *asset_, e, result_->figures); },
+                                   QStringLiteral("Error : \nError: "));
+    if (!jv) return;
+    Show_Retirement_Jv(Frame_JV, *jv, result_->figures.profit);
     Cmd_Retire->setEnabled(false);
     Cmd_Confirm->setEnabled(false);
     MsgBox(QStringLiteral("Asset Retirement Information Saved."), vbInformation, QStringLiteral("Message"));

@@ -328,18 +328,10 @@ void Ast_RetirePart::cmd_Confirm_Click() {
     e.invoiceDate = dtp_InvDate->Value();
     e.customer = txt_Customer->text();
     e.taxBlock = Tag(txt_TaxBlock);
-    orv::assets::Retirement_Jv jv;
-    try {
-        Wait_Cursor wait;
-        jv = orv::assets::Confirm_Part_Retirement(App_Conn(), *asset_, e, result_->figures);
-    } catch (const orv::assets::Jv_Refusal& x) {
-        MsgBox(x.message);
-        return;
-    } catch (const orv::db::DbError& x) {
-        MsgBox(QStringLiteral("Error : ") + x.Description, vbCritical, QStringLiteral("Error"));
-        return;
-    }
-    Show_Retirement_Jv(Frame_JV, jv, result_->figures.profit);
+    const auto jv = Run_Retirement([&] { return orv::assets::Confirm_Part_Retirement(App_Conn(), *asset_, e, result_->figures); },
+                                   QStringLiteral("Error : "));
+    if (!jv) return;
+    Show_Retirement_Jv(Frame_JV, *jv, result_->figures.profit);
     cmd_Retire->setEnabled(false);
     cmd_Confirm->setEnabled(false);
     MsgBox(QStringLiteral("Asset Retirement Saved!"), vbInformation, QStringLiteral("Message"));
