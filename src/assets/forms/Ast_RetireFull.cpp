@@ -125,6 +125,8 @@ void Ast_RetireFull::Populate_AstRetire_Details(qlonglong assetId) {
     Ensure_Loaded();
     Clear_Form();
     asset_ = orv::assets::Load_Retire_Asset(App_Conn(), assetId);
+    // The retirement is booked under the asset's own company only.
+    TxtCompany->setEnabled(!asset_);
     CmdCompany->setEnabled(!asset_);
     if (!asset_) {
         MsgBox(QStringLiteral("Already Marked as Retire"));

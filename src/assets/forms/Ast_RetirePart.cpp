@@ -16,6 +16,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Validate.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -130,9 +131,9 @@ Ast_RetirePart::Ast_RetirePart() {
     top->addWidget(retained);
 
     Button_Strip strip(this, *outer);
-    cmd_Retire = strip.Add("cmd_Retire", "RUN", QStringLiteral("Retire"), [this] { cmd_Retire_Click(); });
+    cmd_Retire = strip.Add("cmd_Retire", "", QStringLiteral("Retire"), [this] { cmd_Retire_Click(); });
     cmd_Retire->setToolTip(QStringLiteral("Retire Assets"));
-    cmd_Confirm = strip.Add("cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { cmd_Confirm_Click(); });
+    cmd_Confirm = strip.Add("cmd_Confirm", "", QStringLiteral("Confirm"), [this] { cmd_Confirm_Click(); });
     cmd_Confirm->setToolTip(QStringLiteral("Confirm"));
     auto* close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("&c"), [this] { Unload(); });
     close->setToolTip(QStringLiteral("Close"));
@@ -152,6 +153,15 @@ Ast_RetirePart::Ast_RetirePart() {
     Number_Box(txt_Real_Val, [this] { result_.reset(); });
     Number_Box(txt_Qty_Retire, [this] { result_.reset(); });
     Number_Box(txt_Val_Retire, [this] { result_.reset(); });
+    for (QLineEdit* box : {txt_Real_Val, txt_Qty_Retire, txt_Val_Retire}) box->installEventFilter(this);
+}
+
+bool Ast_RetirePart::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        for (QLineEdit* box : {txt_Real_Val, txt_Qty_Retire, txt_Val_Retire})
+            if (watched == box && !box->text().trimmed().isEmpty())
+                if (const auto paise = Box_Paise(box)) box->setText(PaiseText(*paise));
+    return Form::eventFilter(watched, event);
 }
 
 void Ast_RetirePart::Form_Load() {
@@ -180,6 +190,8 @@ void Ast_RetirePart::Populate_Asset(qlonglong assetId) {
     asset_ = orv::assets::Load_Retire_Asset(App_Conn(), assetId);
     Clear_Result();
     lngAssetID = asset_ ? assetId : 0;
+    // The retirement is booked under the asset's own company only.
+    TxtCompany->setEnabled(!asset_);
     cmdCompany->setEnabled(!asset_);
     if (!asset_) {
         MsgBox(QStringLiteral("Already Marked as Retire"));

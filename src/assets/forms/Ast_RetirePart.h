@@ -26,6 +26,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // A number box shows its figure "0.00" as it takes the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Clear_Result();
