@@ -5,6 +5,7 @@
 
 #include "assets/Asset_Workers.h"
 #include "ledger/Ledger_Fixture.h"
+#include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "server/Books_Check.h"
 #include "server/Depreciation_Engine.h"
@@ -140,6 +141,37 @@ TEST_F(Retirement, FullRetirementPostsTheJournalAndClearsTheAssetsLedgerCodes) {
             << gl;
     EXPECT_TRUE(orv::ledger::Check_Books(conn()).isEmpty());
     EXPECT_FALSE(Load_Retire_Asset(conn(), 5).has_value());
+}
+
+TEST_F(Retirement, ThePackageCallsTakeTheirParametersInOrder) {
+    using orv::db::ParamDir;
+    orv::db::Command calc(conn());
+    calc.CommandText = QStringLiteral("PKG_FA_DEPRECIATION.CALCULATE_DEPRE_FOR_RETIREMENT");
+    calc.Append("assetid", ParamDir::In, QMetaType::Double, 5);
+    calc.Append("Company", ParamDir::In, QMetaType::Double, 1);
+    calc.Append("Start_Date", ParamDir::In, QMetaType::QDate, kApr);
+    calc.Append("Retire_Date", ParamDir::In, QMetaType::QDate, QDate(2024, 6, 15));
+    calc.Append("Asset_Cost", ParamDir::In, QMetaType::Double, 10000.0);
+    calc.Append("Op_WDV", ParamDir::In, QMetaType::Double, 6000.0);
+    calc.Append("Deprn_Rate", ParamDir::In, QMetaType::Float, 10.0f);
+    calc.Append("Salvage_Val", ParamDir::In, QMetaType::Double, 0.0);
+    calc.Append("Accum_Deprn", ParamDir::In, QMetaType::Double, 4000.0);
+    calc.Append("Cur_Deprn", ParamDir::Out, QMetaType::Double, 0.0);
+    calc.ExecuteProc();
+    EXPECT_DOUBLE_EQ(calc.Param(9).Value.toDouble(), 205.48);
+    // Another company than the asset's is refused.
+    calc.Param(1).Value = 2;
+    EXPECT_THROW(calc.ExecuteProc(), orv::db::DbError);
+
+    orv::db::Command retire(conn());
+    retire.CommandText = QStringLiteral("PKG_FA_DEPRECIATION.RETIRE_ASSET");
+    retire.Append("Asset_ID", ParamDir::In, QMetaType::Double, 5);
+    retire.Append("Retire_Date", ParamDir::In, QMetaType::QDate, QDate(2024, 6, 15));
+    retire.ExecuteProc();
+    // Without a target the engine's own figure (on cost less salvage) for the
+    // months to the date.
+    EXPECT_EQ(Total("SELECT SUM(DP_AMOUNT) FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'N'"), 19521);
+    EXPECT_EQ(Scalar("SELECT MAX(DP_PERIOD) FROM ZB_FA_DEPRE WHERE DP_ID = 5 AND DP_ADJ_TYPE = 'N'").toDate(), QDate(2024, 6, 1));
 }
 
 TEST_F(Retirement, PartialRetirementSplitsTheAssetAndItsRows) {
