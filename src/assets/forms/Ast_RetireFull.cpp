@@ -32,20 +32,21 @@ Ast_RetireFull::Ast_RetireFull() {
 
     auto* assetFrame = Named(new QGroupBox(QStringLiteral("Asset"), this), "Fra_Asset");
     Form_Rows asset(assetFrame, true);
-    const Pick_Row company = asset.Pick("TxtCompany", "CmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    const Pick_Row company = asset.Pick("TxtCompany", "CmdCompany", QStringLiteral("Company"), {.width = 220, .readOnly = true});
     TxtCompany = company.box;
     CmdCompany = company.button;
     CmdCompany->setText(QStringLiteral("...."));
-    txtAssetCode = asset.Text("txtAssetCode", QStringLiteral("Asset Code"), {.readOnly = true});
+    txtAssetCode = asset.Text("txtAssetCode", QStringLiteral("Asset Code"), {.width = 100, .readOnly = true});
     txtDescription = Named(new QLineEdit(assetFrame), "txtDescription");
     txtDescription->setReadOnly(true);
+    txtDescription->setFixedWidth(220);
     asset.Add(txtDescription);
-    txtYear = asset.Text("txtYear", QStringLiteral("Year of Addition"), {.readOnly = true});
-    txtQuantity = asset.Text("txtQuantity", QStringLiteral("Quantity"), {.readOnly = true});
-    txtAssetCost = asset.Money("txtAssetCost", QStringLiteral("Asset Cost"), {.readOnly = true});
-    txtAccumDeprn = asset.Money("txtAccumDeprn", QStringLiteral("Accum. Deprn"), {.readOnly = true});
-    txtWDV = asset.Money("txtWDV", QStringLiteral("W. D. V."), {.readOnly = true});
-    txt_net_carrying_Cost = asset.Money("txt_net_carrying_Cost", QStringLiteral("Net Carrying Cost"), {.readOnly = true});
+    txtYear = asset.Text("txtYear", QStringLiteral("Year of Addition"), {.width = 100, .readOnly = true});
+    txtQuantity = asset.Text("txtQuantity", QStringLiteral("Quantity"), {.width = 100, .readOnly = true});
+    txtAssetCost = asset.Money("txtAssetCost", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
+    txtAccumDeprn = asset.Money("txtAccumDeprn", QStringLiteral("Accum. Deprn"), {.width = 100, .readOnly = true});
+    txtWDV = asset.Money("txtWDV", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
+    txt_net_carrying_Cost = asset.Money("txt_net_carrying_Cost", QStringLiteral("Net Carrying Cost"), {.width = 100, .readOnly = true});
     top->addWidget(assetFrame);
 
     auto* right = new QVBoxLayout;
@@ -57,22 +58,22 @@ Ast_RetireFull::Ast_RetireFull() {
     txtInvNo = sale.Text("txtInvNo", QStringLiteral("Invoice No."), {.max = 15});
     dtpInvDate = sale.Date("dtpInvDate", QStringLiteral("Invoice Date"), true);
     txtCustomer = sale.Text("txtCustomer", QStringLiteral("Customer"), {.max = 60});
-    const Pick_Row block = sale.Pick("txtTaxBlock", "cmdTaxBlock", QStringLiteral("Tax Block"), {.readOnly = true});
+    const Pick_Row block = sale.Pick("txtTaxBlock", "cmdTaxBlock", QStringLiteral("Tax Block"), {.width = 100, .readOnly = true});
     txtTaxBlock = block.box;
     cmdTaxBlock = block.button;
     right->addWidget(saleFrame);
 
     auto* resultFrame = Named(new QGroupBox(QStringLiteral("Retirement Result"), this), "Fra_Result");
     Form_Rows result(resultFrame, true);
-    txtAstCostNew = result.Money("txtAstCostNew", QStringLiteral("Asset Cost"), {.readOnly = true});
-    txtOPDepNew = result.Money("txtOPDepNew", QStringLiteral("Accum. Deprn"), {.readOnly = true});
-    txtCurDeprn = result.Money("txtCurDeprn", QStringLiteral("Current Deprn"), {.readOnly = true});
-    txtWDVNew = result.Money("txtWDVNew", QStringLiteral("W. D. V."), {.readOnly = true});
-    txtProfitLoss = result.Money("txtProfitLoss", QStringLiteral("Profit / Loss"), {.readOnly = true});
+    txtAstCostNew = result.Money("txtAstCostNew", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
+    txtOPDepNew = result.Money("txtOPDepNew", QStringLiteral("Accum. Deprn"), {.width = 100, .readOnly = true});
+    txtCurDeprn = result.Money("txtCurDeprn", QStringLiteral("Current Deprn"), {.width = 100, .readOnly = true});
+    txtWDVNew = result.Money("txtWDVNew", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
+    txtProfitLoss = result.Money("txtProfitLoss", QStringLiteral("Profit / Loss"), {.width = 100, .readOnly = true});
     right->addWidget(resultFrame);
 
     Button_Strip strip(this, *outer);
-    Cmd_Retire = strip.Add("Cmd_Retire", "", QStringLiteral("Retire"), [this] { Cmd_Retire_Click(); });
+    Cmd_Retire = strip.Add("Cmd_Retire", "RUN", QStringLiteral("Retire"), [this] { Cmd_Retire_Click(); });
     Cmd_Confirm = strip.Add("Cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { Cmd_Confirm_Click(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Frame_JV = Make_Retirement_Jv_Frame(this, *outer);

@@ -61,21 +61,22 @@ Ast_RetirePart::Ast_RetirePart() {
 
     auto* assetFrame = Named(new QGroupBox(this), "Fra_Asset");
     Form_Rows asset(assetFrame, true);
-    const Pick_Row company = asset.Pick("TxtCompany", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    const Pick_Row company = asset.Pick("TxtCompany", "cmdCompany", QStringLiteral("Company"), {.width = 220, .readOnly = true});
     TxtCompany = company.box;
     cmdCompany = company.button;
     cmdCompany->setText(QStringLiteral("...."));
-    txt_Asset_Code = asset.Text("txt_Asset_Code", QStringLiteral("Asset Code"), {.readOnly = true});
+    txt_Asset_Code = asset.Text("txt_Asset_Code", QStringLiteral("Asset Code"), {.width = 100, .readOnly = true});
     txt_Description = Named(new QLineEdit(assetFrame), "txt_Description");
     txt_Description->setReadOnly(true);
+    txt_Description->setFixedWidth(220);
     asset.Add(txt_Description);
-    txt_Year = asset.Text("txt_Year", QStringLiteral("Year of Addition"), {.readOnly = true});
-    txt_Quantity = asset.Text("txt_Quantity", QStringLiteral("Quantity"), {.readOnly = true});
-    txt_Asset_Cost = asset.Money("txt_Asset_Cost", QStringLiteral("Asset Cost"), {.readOnly = true});
-    txt_Salvage_Val = asset.Money("txt_Salvage_Val", QStringLiteral("Salvage Value"), {.readOnly = true});
-    txt_Accum_Deprn = asset.Money("txt_Accum_Deprn", QStringLiteral("Accum. Deprn."), {.readOnly = true});
-    txt_WDV = asset.Money("txt_WDV", QStringLiteral("W. D. V."), {.readOnly = true});
-    txt_net_carrying_Cost = asset.Money("txt_net_carrying_Cost", QStringLiteral("Net Carrying Cost"), {.readOnly = true});
+    txt_Year = asset.Text("txt_Year", QStringLiteral("Year of Addition"), {.width = 100, .readOnly = true});
+    txt_Quantity = asset.Text("txt_Quantity", QStringLiteral("Quantity"), {.width = 100, .readOnly = true});
+    txt_Asset_Cost = asset.Money("txt_Asset_Cost", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
+    txt_Salvage_Val = asset.Money("txt_Salvage_Val", QStringLiteral("Salvage Value"), {.width = 100, .readOnly = true});
+    txt_Accum_Deprn = asset.Money("txt_Accum_Deprn", QStringLiteral("Accum. Deprn."), {.width = 100, .readOnly = true});
+    txt_WDV = asset.Money("txt_WDV", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
+    txt_net_carrying_Cost = asset.Money("txt_net_carrying_Cost", QStringLiteral("Net Carrying Cost"), {.width = 100, .readOnly = true});
     top->addWidget(assetFrame);
 
     auto* middle = new QVBoxLayout;
@@ -87,7 +88,7 @@ Ast_RetirePart::Ast_RetirePart() {
     txt_InvNo = sale.Text("txt_InvNo", QStringLiteral("Invoice No"), {.max = 30});
     dtp_InvDate = sale.Date("dtp_InvDate", QStringLiteral("Invoice Date"), true);
     txt_Customer = sale.Text("txt_Customer", QStringLiteral("Customer"), {.max = 100});
-    const Pick_Row block = sale.Pick("txt_TaxBlock", "cmd_TaxBlock", QStringLiteral("Tax Block"), {.readOnly = true});
+    const Pick_Row block = sale.Pick("txt_TaxBlock", "cmd_TaxBlock", QStringLiteral("Tax Block"), {.width = 100, .readOnly = true});
     txt_TaxBlock = block.box;
     cmd_TaxBlock = block.button;
     for (int row = 0; row < 6; ++row) sale.Layout()->addWidget(Mark(saleFrame, nullptr), row, 4);
@@ -111,29 +112,29 @@ Ast_RetirePart::Ast_RetirePart() {
 
     auto* retired = Named(new QGroupBox(QStringLiteral("Retirement Result"), this), "Fra_Result");
     Form_Rows ret(retired, true);
-    txt_RetQty = ret.Money("txt_RetQty", QStringLiteral("Quantity"), {.readOnly = true});
-    txt_RetCost = ret.Money("txt_RetCost", QStringLiteral("Asset Cost"), {.readOnly = true});
-    txt_RetAccumDeprn = ret.Money("txt_RetAccumDeprn", QStringLiteral("Accum. Deprn."), {.readOnly = true});
-    txt_CurDeprn = ret.Money("txt_CurDeprn", QStringLiteral("Current Deprn."), {.readOnly = true});
-    txt_RetWDV = ret.Money("txt_RetWDV", QStringLiteral("W. D. V."), {.readOnly = true});
-    txt_RetNCC = ret.Money("txt_RetNCC", QStringLiteral("Net Carrying Cost"), {.readOnly = true});
-    txt_ProfitLoss = ret.Money("txt_ProfitLoss", QStringLiteral("Profit/Loss"), {.readOnly = true});
+    txt_RetQty = ret.Money("txt_RetQty", QStringLiteral("Quantity"), {.width = 100, .readOnly = true});
+    txt_RetCost = ret.Money("txt_RetCost", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
+    txt_RetAccumDeprn = ret.Money("txt_RetAccumDeprn", QStringLiteral("Accum. Deprn."), {.width = 100, .readOnly = true});
+    txt_CurDeprn = ret.Money("txt_CurDeprn", QStringLiteral("Current Deprn."), {.width = 100, .readOnly = true});
+    txt_RetWDV = ret.Money("txt_RetWDV", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
+    txt_RetNCC = ret.Money("txt_RetNCC", QStringLiteral("Net Carrying Cost"), {.width = 100, .readOnly = true});
+    txt_ProfitLoss = ret.Money("txt_ProfitLoss", QStringLiteral("Profit/Loss"), {.width = 100, .readOnly = true});
     top->addWidget(retired);
 
     auto* retained = Named(new QGroupBox(QStringLiteral("Retained Values"), this), "Fra_Retained");
     Form_Rows bal(retained, true);
-    txt_BalCost = bal.Money("txt_BalCost", QStringLiteral("Asset Cost"), {.readOnly = true});
-    txt_BalQty = bal.Money("txt_BalQty", QStringLiteral("Quantity"), {.readOnly = true});
-    txt_BalAccumDeprn = bal.Money("txt_BalAccumDeprn", QStringLiteral("Accum. Deprn."), {.readOnly = true});
-    txt_BalWDV = bal.Money("txt_BalWDV", QStringLiteral("W. D. V."), {.readOnly = true});
-    txt_BalNCC = bal.Money("txt_BalNCC", QStringLiteral("Net Carrying Cost"), {.readOnly = true});
-    txt_BalSalvageVal = bal.Money("txt_BalSalvageVal", QStringLiteral("Salvage Value"), {.readOnly = true});
+    txt_BalCost = bal.Money("txt_BalCost", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
+    txt_BalQty = bal.Money("txt_BalQty", QStringLiteral("Quantity"), {.width = 100, .readOnly = true});
+    txt_BalAccumDeprn = bal.Money("txt_BalAccumDeprn", QStringLiteral("Accum. Deprn."), {.width = 100, .readOnly = true});
+    txt_BalWDV = bal.Money("txt_BalWDV", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
+    txt_BalNCC = bal.Money("txt_BalNCC", QStringLiteral("Net Carrying Cost"), {.width = 100, .readOnly = true});
+    txt_BalSalvageVal = bal.Money("txt_BalSalvageVal", QStringLiteral("Salvage Value"), {.width = 100, .readOnly = true});
     top->addWidget(retained);
 
     Button_Strip strip(this, *outer);
-    cmd_Retire = strip.Add("cmd_Retire", "", QStringLiteral("Retire"), [this] { cmd_Retire_Click(); });
+    cmd_Retire = strip.Add("cmd_Retire", "RUN", QStringLiteral("Retire"), [this] { cmd_Retire_Click(); });
     cmd_Retire->setToolTip(QStringLiteral("Retire Assets"));
-    cmd_Confirm = strip.Add("cmd_Confirm", "", QStringLiteral("Confirm"), [this] { cmd_Confirm_Click(); });
+    cmd_Confirm = strip.Add("cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { cmd_Confirm_Click(); });
     cmd_Confirm->setToolTip(QStringLiteral("Confirm"));
     auto* close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("&c"), [this] { Unload(); });
     close->setToolTip(QStringLiteral("Close"));
