@@ -175,6 +175,11 @@ void Ast_RetirePart::Form_Load() {
     Label39->hide();
 }
 
+void Ast_RetirePart::Form_Activate() {
+    // The two result frames want the whole width.
+    if (Is_Mdi_Child()) Frame_Window()->showMaximized();
+}
+
 void Ast_RetirePart::Clear_Result() {
     result_.reset();
     for (QLineEdit* box : {txt_RetQty, txt_RetCost, txt_RetAccumDeprn, txt_CurDeprn, txt_RetWDV, txt_RetNCC, txt_ProfitLoss,

@@ -26,6 +26,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
     // A number box shows its figure "0.00" as it takes the focus.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
