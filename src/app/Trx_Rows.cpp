@@ -89,7 +89,8 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
                    {"TM_PARTYTYPE", l.partyType}, {"TM_PARTYCODE", l.partyCode}, {"TM_AMOUNT_ENTERED", amount},
                    {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", l.drCr}, {"TM_LINK_TRXID", linkTrx},
                    {"TM_LINK_SRNO", linkSr}, {"TM_PARTICULARS", l.particulars}, {"TM_CHARGE_LOC", l.chargeLoc},
-                   {"TM_CHARGE_TEAM", l.chargeTeam}, {"TM_JVTRX", h.jvTrx}, {"TM_ENTERED_BY", user}});
+                   {"TM_CHARGE_TEAM", l.chargeTeam}, {"TM_JVTRX", h.jvTrx}, {"TM_ENTERED_BY", user},
+                   {"TM_ASSET_ID", l.assetId ? QVariant(l.assetId) : QVariant()}, {"TM_DEAL_TYPE", l.dealType}});
             r.Set_Sql(QStringLiteral("TM_ENTRYDATE"), nowSql, nowValues);
             if (posted) {
                 const Posted_Marks& marks = all[i].first->marks;
@@ -219,6 +220,22 @@ qint32 Save_Document(Trx_Header& h, const std::vector<Trx_Line>& lines, bool pos
         orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
         return 0;
     }
+}
+
+qint32 Save_Document_In_Save(Trx_Header& h, const std::vector<Trx_Line>& lines) {
+    if (!orv::db::Shared().InTransaction())
+        throw orv::db::DbError(orv::db::ErrTransaction, QStringLiteral("No transaction is open on this connection"),
+                               QStringLiteral("Trx_Rows"));
+    try {
+        Post_New(h, lines, nullptr, [&](const std::set<int>& bills) {
+            h.docNo = WriteRows({{&h, &lines, {g_UserShortName, bills}}}, true,
+                                h.autoNumber ? Number::DrawnHere : Number::Given);
+        });
+    } catch (const Number_Taken&) {
+        throw orv::db::DbError(-20001, QStringLiteral("The Given Voucher No. already used, Enter other"),
+                               QStringLiteral("Trx_Rows"));
+    }
+    return h.trxId;
 }
 
 std::vector<Bulk_Outcome> Save_Documents_In_Bulk(std::vector<Trx_Document>& docs, int perCommit) {

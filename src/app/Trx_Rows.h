@@ -39,6 +39,8 @@ struct Trx_Line {
     int linkSrNo = 0;
     QString particulars;
     QString chargeLoc, chargeTeam;
+    qint64 assetId = 0;       // TM_ASSET_ID (0: none)
+    QString dealType;         // TM_DEAL_TYPE, the line's activity
 };
 
 // Inserts the rows (one statement for the lot) on the shared connection, in
@@ -53,6 +55,12 @@ void Insert_Trx_Lines(const Trx_Header& header, const std::vector<Trx_Line>& lin
 // written already posted (nothing is read back), without a savepoint, and
 // its number is drawn last.
 qint32 Save_Document(Trx_Header& header, const std::vector<Trx_Line>& lines, bool post);
+
+// Save_Document(header, lines, true) for a save that already holds the
+// transaction (a retirement that writes its own rows first): the document is
+// posted and written in the caller's transaction, which commits or rolls back;
+// a refusal is thrown as the DbError and never shown while it is open.
+qint32 Save_Document_In_Save(Trx_Header& header, const std::vector<Trx_Line>& lines);
 
 struct Trx_Document {
     Trx_Header header;

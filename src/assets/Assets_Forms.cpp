@@ -1,5 +1,6 @@
 // The fixed-asset forms: categories, tax blocks, sub-locations, opening
-// assets, the capitalisation worklist, depreciation and tax depreciation. Reachable by their class names, one line a form.
+// assets, the capitalisation worklist, depreciation and tax depreciation,
+// retirement. Reachable by their class names, one line a form.
 #include "assets/forms/Ast_Capitalise.h"
 #include "assets/forms/Ast_Categories.h"
 #include "assets/forms/Ast_DepreJV.h"
@@ -7,6 +8,9 @@
 #include "assets/forms/Ast_Depre_Summary.h"
 #include "assets/forms/Ast_Mst_SubLoc.h"
 #include "assets/forms/Ast_Opening.h"
+#include "assets/forms/Ast_RetireFull.h"
+#include "assets/forms/Ast_RetirePart.h"
+#include "assets/forms/Ast_Rep_Asset_Retirement.h"
 #include "assets/forms/Ast_Rep_Monthly_Depre.h"
 #include "assets/forms/Ast_Rep_TaxAssetAdditions.h"
 #include "assets/forms/Ast_Run_TaxDepre.h"
@@ -22,6 +26,9 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Depre_Summary>();
     orv::ui::Register_Form_Class<Ast_Mst_SubLoc>();
     orv::ui::Register_Form_Class<Ast_Opening>();
+    orv::ui::Register_Form_Class<Ast_RetireFull>();
+    orv::ui::Register_Form_Class<Ast_RetirePart>();
+    orv::ui::Register_Form_Class<Ast_Rep_Asset_Retirement>();
     orv::ui::Register_Form_Class<Ast_Rep_Monthly_Depre>();
     orv::ui::Register_Form_Class<Ast_Rep_TaxAssetAdditions>();
     orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();

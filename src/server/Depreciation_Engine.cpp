@@ -123,6 +123,34 @@ std::vector<Depre_Month> Asset_Year_Depreciation(const Depre_Asset& a, const Dep
     return out;
 }
 
+Depre_Year Read_Asset_Year(Connection& c, int company, const QString& year) {
+    return Read_Periods(c, company, Read_Year(c, company, year));
+}
+
+Depre_Asset Read_Depre_Asset(Connection& c, qint64 assetId, const QDate& yearStart) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT a.AH_ASSET_COST, a.AH_SALVAGE_VALUE, a.AH_ACCUM_DEPRE, a.AH_DEPRE_RATE, a.AH_BASIS_FLG, "
+                "a.AH_IN_SERVICE_DATE, a.AH_ASSET_EXPIRY, a.AH_RETIRE_FLG, a.AH_RETIRE_DATE, a.AH_OWNERSHIP_FLG, "
+                "a.AH_LEASE_CONVERSION_DATE, "
+                "(SELECT SUM(e.DP_AMOUNT) FROM ZB_FA_DEPRE e WHERE e.DP_ID = a.AH_ID AND e.DP_PERIOD < ?) "
+                "FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_ID = ?"),
+            {yearStart, assetId});
+    if (rs.RecordCount() == 0) Refuse(QStringLiteral("Asset %1 not found").arg(assetId));
+    Depre_Asset a;
+    a.costPaise = rs[0].Paise();
+    a.salvagePaise = rs[1].Paise();
+    a.accumPaise = rs[2].Paise() + rs[11].Paise();
+    a.rate = rs[3].Dbl();
+    a.wdv = rs[4].Str().trimmed().toUpper() == QLatin1String("R");
+    a.inService = rs[5].Date();
+    a.expiry = rs[6].Date();
+    if (rs[7].Str() == QLatin1String("Y")) a.retired = rs[8].Date().isValid() ? rs[8].Date() : yearStart;
+    a.leased = rs[9].Str() == QLatin1String("L");
+    a.conversion = rs[10].Date();
+    return a;
+}
+
 QString Asset_Year_Of(Connection& c, int company, const QDate& period) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE <= ? "

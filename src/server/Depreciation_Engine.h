@@ -53,6 +53,15 @@ std::vector<Depre_Month> Asset_Year_Depreciation(const Depre_Asset& a, const Dep
 // asset year. Runs in the caller's transaction; returns the rows written.
 int Compute_Year_Depreciation(orv::db::Connection& c, int company, const QString& year, qint64 assetId = 0);
 
+// The asset year of a company with its periods and whether each is closed,
+// as the engine computes it; refuses a year that is not defined.
+Depre_Year Read_Asset_Year(orv::db::Connection& c, int company, const QString& year);
+
+// One asset as the engine sees it at the start of an asset year: the
+// depreciation brought in includes the rows of earlier asset years still
+// open. Refuses an asset that is not there.
+Depre_Asset Read_Depre_Asset(orv::db::Connection& c, qint64 assetId, const QDate& yearStart);
+
 // The year of a company that a period belongs to; empty when none.
 QString Asset_Year_Of(orv::db::Connection& c, int company, const QDate& period);
 

@@ -3,6 +3,7 @@
 // look-up of a routine; the server library is linked whole, so this file's
 // initialiser that hands the list over is never dropped.
 #include "server/Asset_Depreciation.h"
+#include "server/Asset_Retirement.h"
 #include "server/Depreciation_Engine.h"
 #include "server/Tax_Depreciation.h"
 #include "server/Open_Close.h"
@@ -21,6 +22,7 @@ void RegisterAllRoutines() {
     Register_Salary_Routines();
     Register_Depreciation_Engine_Routines();
     Register_Tax_Depreciation_Routines();
+    Register_Asset_Retirement_Routines();
 }
 
 namespace {

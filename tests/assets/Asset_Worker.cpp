@@ -2,8 +2,13 @@
 //   Creates the depreciation journal of the company's period (YYYY-MM-DD)
 //   through the same path as the form. Prints "created TRXID" or
 //   "refused TEXT".
+// orvelle-assetworker DATABASE-ARGS retire ASSETID DATE
+//   Retires the asset in full at the date (realisable value 0, tax block as
+//   loaded) through the same path as the form. Prints "retired TRXID" or
+//   "refused TEXT".
 #include "app/Session_State.h"
 #include "assets/core/Depreciation_Jv.h"
+#include "assets/core/Retirement.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "support/TestDatabase.h"
@@ -17,9 +22,30 @@ int main(int argc, char** argv) {
     try {
         orv::db::Connection c(orv::test::OptionsFromArguments(args));
         orv::db::SetShared(&c);
+        g_UserShortName = QStringLiteral("W%1").arg(QCoreApplication::applicationPid());
+        const int retire = args.indexOf(QStringLiteral("retire"));
+        if (retire >= 0) {
+            using namespace orv::assets;
+            const auto a = Load_Retire_Asset(c, args.at(retire + 1).toLongLong());
+            if (!a) {
+                std::printf("refused Already Marked as Retire\n");
+                return 0;
+            }
+            Retirement_Entry e;
+            e.date = QDate::fromString(args.at(retire + 2), Qt::ISODate);
+            e.period = Find_Retirement_Period(c, a->company, e.date).value_or(Retirement_Period{});
+            e.taxBlock = a->taxBlock;
+            const qint64 current = Retirement_Depreciation(c, *a, e.period, e.date, a->cost, a->ncc, a->Accum_Shown());
+            try {
+                const Retirement_Jv jv = Confirm_Full_Retirement(c, *a, e, Full_Retirement_Result(*a, current, 0));
+                std::printf("retired %d\n", jv.trxId);
+            } catch (const Jv_Refusal& x) {
+                std::printf("refused %s\n", qPrintable(x.message));
+            }
+            return 0;
+        }
         const int cmd = args.indexOf(QStringLiteral("jv"));
         if (cmd < 0) return 2;
-        g_UserShortName = QStringLiteral("W%1").arg(QCoreApplication::applicationPid());
         orv::assets::Depre_Jv_Request r;
         r.company = args.at(cmd + 1).toInt();
         r.period = QDate::fromString(args.at(cmd + 2), Qt::ISODate);

@@ -4,6 +4,7 @@
 #include "assets/core/Depreciation_Jv.h"
 #include "assets/reports/Depre_Schedule.h"
 
+#include "assets/Asset_Workers.h"
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
@@ -13,7 +14,6 @@
 #include "server/Tax_Depreciation.h"
 #include "support/TestDatabase.h"
 
-#include <QProcess>
 
 namespace orv::assets {
 namespace {
@@ -115,20 +115,7 @@ TEST_F(Depreciation, CreateJvPostsTheMonthsPendingRowsOnce) {
 }
 
 TEST_F(Depreciation, TwoSessionsPressingCreateJvAtOnceMakeOneJournal) {
-    std::vector<std::unique_ptr<QProcess>> workers;
-    for (int i = 0; i < 2; ++i) {
-        auto p = std::make_unique<QProcess>();
-        p->start(orv::test::BuildDir() + QStringLiteral("/orvelle-assetworker"),
-                 orv::test::DatabaseArguments(options) + QStringList{"jv", "1", "2024-04-01"});
-        workers.push_back(std::move(p));
-    }
-    QStringList outcomes;
-    for (auto& p : workers) {
-        ASSERT_TRUE(p->waitForFinished(120000));
-        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-        outcomes << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
-    }
-    outcomes.sort();
+    const QStringList outcomes = orv::test::Run_Two_Asset_Workers(options, QStringList{"jv", "1", "2024-04-01"});
     ASSERT_EQ(outcomes.size(), 2);
     EXPECT_TRUE(outcomes[0].startsWith("created ")) << outcomes.join(" | ").toStdString();
     EXPECT_EQ(outcomes[1], "refused Assets not found for JV");

@@ -1,0 +1,356 @@
+#include "assets/forms/Ast_RetirePart.h"
+
+#include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
+#include "assets/forms/Retirement_Jv_Frame.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/Validate.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+using orv::money::PaiseText;
+
+namespace {
+
+// A number box: junk keeps the focus (no message), a number is shown
+// "0.00", an empty box may be left.
+void Number_Box(QLineEdit* box, std::function<void()> left) {
+    On_Validate(box, [box, left](bool& cancel) {
+        if (left) left();
+        if (box->text().trimmed().isEmpty()) return;
+        const auto paise = Box_Paise(box);
+        if (!paise) {
+            cancel = true;
+            return;
+        }
+        box->setText(PaiseText(*paise));
+    });
+}
+
+QLabel* Mark(QWidget* parent, const char* name) {
+    auto* l = Named(new QLabel(QStringLiteral("*"), parent), name);
+    l->setStyleSheet(QStringLiteral("color: red"));
+    return l;
+}
+
+}  // namespace
+
+Ast_RetirePart::Ast_RetirePart() {
+    setWindowTitle(QStringLiteral("Retire Assets (Part)"));
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top);
+
+    auto* assetFrame = Named(new QGroupBox(this), "Fra_Asset");
+    Form_Rows asset(assetFrame, true);
+    const Pick_Row company = asset.Pick("TxtCompany", "cmdCompany", QStringLiteral("Company"), {.width = 220, .readOnly = true});
+    TxtCompany = company.box;
+    cmdCompany = company.button;
+    cmdCompany->setText(QStringLiteral("...."));
+    txt_Asset_Code = asset.Text("txt_Asset_Code", QStringLiteral("Asset Code"), {.width = 100, .readOnly = true});
+    txt_Description = Named(new QLineEdit(assetFrame), "txt_Description");
+    txt_Description->setReadOnly(true);
+    txt_Description->setFixedWidth(220);
+    asset.Add(txt_Description);
+    txt_Year = asset.Text("txt_Year", QStringLiteral("Year of Addition"), {.width = 100, .readOnly = true});
+    txt_Quantity = asset.Text("txt_Quantity", QStringLiteral("Quantity"), {.width = 100, .readOnly = true});
+    txt_Asset_Cost = asset.Money("txt_Asset_Cost", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
+    txt_Salvage_Val = asset.Money("txt_Salvage_Val", QStringLiteral("Salvage Value"), {.width = 100, .readOnly = true});
+    txt_Accum_Deprn = asset.Money("txt_Accum_Deprn", QStringLiteral("Accum. Deprn."), {.width = 100, .readOnly = true});
+    txt_WDV = asset.Money("txt_WDV", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
+    txt_net_carrying_Cost = asset.Money("txt_net_carrying_Cost", QStringLiteral("Net Carrying Cost"), {.width = 100, .readOnly = true});
+    top->addWidget(assetFrame);
+
+    auto* middle = new QVBoxLayout;
+    top->addLayout(middle);
+    auto* saleFrame = Named(new QGroupBox(this), "Fra_Sale");
+    Form_Rows sale(saleFrame, true);
+    dtp_Retire_Date = sale.Date("dtp_Retire_Date", QStringLiteral("Retirement Date"));
+    txt_Real_Val = sale.Money("txt_Real_Val", QStringLiteral("Realisable Value"));
+    txt_InvNo = sale.Text("txt_InvNo", QStringLiteral("Invoice No"), {.max = 30});
+    dtp_InvDate = sale.Date("dtp_InvDate", QStringLiteral("Invoice Date"), true);
+    txt_Customer = sale.Text("txt_Customer", QStringLiteral("Customer"), {.max = 100});
+    const Pick_Row block = sale.Pick("txt_TaxBlock", "cmd_TaxBlock", QStringLiteral("Tax Block"), {.width = 100, .readOnly = true});
+    txt_TaxBlock = block.box;
+    cmd_TaxBlock = block.button;
+    for (int row = 0; row < 6; ++row) sale.Layout()->addWidget(Mark(saleFrame, nullptr), row, 4);
+    middle->addWidget(saleFrame);
+
+    auto* byFrame = Named(new QGroupBox(QStringLiteral("Retirement by"), this), "Fra_RetireBy");
+    auto* by = new QGridLayout(byFrame);
+    optQuantity = Named(new QRadioButton(QStringLiteral("Quantity"), byFrame), "optQuantity");
+    optValue = Named(new QRadioButton(QStringLiteral("Value"), byFrame), "optValue");
+    txt_Qty_Retire = Make_Money_Box(byFrame, "txt_Qty_Retire");
+    txt_Val_Retire = Make_Money_Box(byFrame, "txt_Val_Retire");
+    Label38 = Mark(byFrame, "Label38");
+    Label39 = Mark(byFrame, "Label39");
+    by->addWidget(optQuantity, 0, 0);
+    by->addWidget(txt_Qty_Retire, 0, 1);
+    by->addWidget(Label38, 0, 2);
+    by->addWidget(optValue, 1, 0);
+    by->addWidget(txt_Val_Retire, 1, 1);
+    by->addWidget(Label39, 1, 2);
+    middle->addWidget(byFrame);
+
+    auto* retired = Named(new QGroupBox(QStringLiteral("Retirement Result"), this), "Fra_Result");
+    Form_Rows ret(retired, true);
+    txt_RetQty = ret.Money("txt_RetQty", QStringLiteral("Quantity"), {.width = 100, .readOnly = true});
+    txt_RetCost = ret.Money("txt_RetCost", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
+    txt_RetAccumDeprn = ret.Money("txt_RetAccumDeprn", QStringLiteral("Accum. Deprn."), {.width = 100, .readOnly = true});
+    txt_CurDeprn = ret.Money("txt_CurDeprn", QStringLiteral("Current Deprn."), {.width = 100, .readOnly = true});
+    txt_RetWDV = ret.Money("txt_RetWDV", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
+    txt_RetNCC = ret.Money("txt_RetNCC", QStringLiteral("Net Carrying Cost"), {.width = 100, .readOnly = true});
+    txt_ProfitLoss = ret.Money("txt_ProfitLoss", QStringLiteral("Profit/Loss"), {.width = 100, .readOnly = true});
+    top->addWidget(retired);
+
+    auto* retained = Named(new QGroupBox(QStringLiteral("Retained Values"), this), "Fra_Retained");
+    Form_Rows bal(retained, true);
+    txt_BalCost = bal.Money("txt_BalCost", QStringLiteral("Asset Cost"), {.width = 100, .readOnly = true});
+    txt_BalQty = bal.Money("txt_BalQty", QStringLiteral("Quantity"), {.width = 100, .readOnly = true});
+    txt_BalAccumDeprn = bal.Money("txt_BalAccumDeprn", QStringLiteral("Accum. Deprn."), {.width = 100, .readOnly = true});
+    txt_BalWDV = bal.Money("txt_BalWDV", QStringLiteral("W. D. V."), {.width = 100, .readOnly = true});
+    txt_BalNCC = bal.Money("txt_BalNCC", QStringLiteral("Net Carrying Cost"), {.width = 100, .readOnly = true});
+    txt_BalSalvageVal = bal.Money("txt_BalSalvageVal", QStringLiteral("Salvage Value"), {.width = 100, .readOnly = true});
+    top->addWidget(retained);
+
+    Button_Strip strip(this, *outer);
+    cmd_Retire = strip.Add("cmd_Retire", "RUN", QStringLiteral("Retire"), [this] { cmd_Retire_Click(); });
+    cmd_Retire->setToolTip(QStringLiteral("Retire Assets"));
+    cmd_Confirm = strip.Add("cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { cmd_Confirm_Click(); });
+    cmd_Confirm->setToolTip(QStringLiteral("Confirm"));
+    auto* close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("&c"), [this] { Unload(); });
+    close->setToolTip(QStringLiteral("Close"));
+    Frame_JV = Make_Retirement_Jv_Frame(this, *outer);
+
+    On(cmdCompany, &QPushButton::clicked, this, [this] { Pick_Company(TxtCompany); });
+    On(cmd_TaxBlock, &QPushButton::clicked, this, [this] {
+        if (!Pick_Into(txt_TaxBlock,
+                       QStringLiteral("SELECT TG_TAXGROUP AS Code, TG_DESC AS Description FROM ZB_FA_TAXGROUP ORDER BY TG_TAXGROUP"),
+                       {}, QStringLiteral("Select Tax Block"))
+                 .Chosen())
+            cmd_TaxBlock->setFocus();
+    });
+    On(optQuantity, &QRadioButton::clicked, this, [this] { Option_Click(true); });
+    On(optValue, &QRadioButton::clicked, this, [this] { Option_Click(false); });
+    On(dtp_Retire_Date, &DTPicker::LostFocus, this, [this] { result_.reset(); });
+    Number_Box(txt_Real_Val, [this] { result_.reset(); });
+    Number_Box(txt_Qty_Retire, [this] { result_.reset(); });
+    Number_Box(txt_Val_Retire, [this] { result_.reset(); });
+    for (QLineEdit* box : {txt_Real_Val, txt_Qty_Retire, txt_Val_Retire}) box->installEventFilter(this);
+}
+
+bool Ast_RetirePart::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        for (QLineEdit* box : {txt_Real_Val, txt_Qty_Retire, txt_Val_Retire})
+            if (watched == box && !box->text().trimmed().isEmpty())
+                if (const auto paise = Box_Paise(box)) box->setText(PaiseText(*paise));
+    return Form::eventFilter(watched, event);
+}
+
+void Ast_RetirePart::Form_Load() {
+    const QDate today = Get_Server_Date().date();
+    dtp_Retire_Date->Set_Value(today);
+    dtp_InvDate->Set_Value(today);
+    txt_Qty_Retire->setEnabled(false);
+    txt_Val_Retire->setEnabled(false);
+    Label38->hide();
+    Label39->hide();
+}
+
+void Ast_RetirePart::Form_Activate() {
+    // The two result frames want the whole width.
+    if (Is_Mdi_Child()) Frame_Window()->showMaximized();
+}
+
+void Ast_RetirePart::Clear_Result() {
+    result_.reset();
+    for (QLineEdit* box : {txt_RetQty, txt_RetCost, txt_RetAccumDeprn, txt_CurDeprn, txt_RetWDV, txt_RetNCC, txt_ProfitLoss,
+                           txt_BalCost, txt_BalQty, txt_BalAccumDeprn, txt_BalWDV, txt_BalNCC, txt_BalSalvageVal}) {
+        box->clear();
+        Set_Tag(box, QString());
+    }
+}
+
+void Ast_RetirePart::Populate_Asset(qlonglong assetId) {
+    if (assetId == 0) return;
+    Ensure_Loaded();
+    Center_Form(*this);
+    asset_ = orv::assets::Load_Retire_Asset(App_Conn(), assetId);
+    Clear_Result();
+    lngAssetID = asset_ ? assetId : 0;
+    // The retirement is booked under the asset's own company only.
+    TxtCompany->setEnabled(!asset_);
+    cmdCompany->setEnabled(!asset_);
+    if (!asset_) {
+        MsgBox(QStringLiteral("Already Marked as Retire"));
+        Unload();
+        return;
+    }
+    const orv::assets::Retire_Asset& a = *asset_;
+    Set_Tag(TxtCompany, QString::number(a.company));
+    TxtCompany->setText(Get_Company_Name(a.company));
+    txt_Asset_Code->setText(QString::number(a.code));
+    txt_Description->setText(a.description);
+    txt_Year->setText(a.year);
+    txt_Quantity->setText(QString::number(std::llround(a.quantity / 100.0)));
+    txt_Asset_Cost->setText(PaiseText(a.cost));
+    txt_Salvage_Val->setText(PaiseText(a.salvage));
+    txt_Accum_Deprn->setText(PaiseText(a.Accum_Shown()));
+    Set_Tag(txt_Accum_Deprn, PaiseText(a.accum));
+    txt_WDV->setText(PaiseText(a.Wdv_Shown()));
+    Set_Tag(txt_WDV, PaiseText(a.wdv));
+    txt_net_carrying_Cost->setText(PaiseText(a.ncc));
+    txt_Customer->clear();
+    txt_InvNo->clear();
+    txt_Real_Val->setText(QStringLiteral("0"));
+    dtp_InvDate->Set_Value(QDate());
+    txt_TaxBlock->setText(a.taxDesc);
+    Set_Tag(txt_TaxBlock, a.taxBlock);
+    Show();
+}
+
+void Ast_RetirePart::Option_Click(bool byQuantity) {
+    result_.reset();
+    txt_Qty_Retire->setEnabled(byQuantity);
+    txt_Val_Retire->setEnabled(!byQuantity);
+    (byQuantity ? txt_Val_Retire : txt_Qty_Retire)->clear();
+    Label38->setVisible(byQuantity);
+    Label39->setVisible(!byQuantity);
+}
+
+bool Ast_RetirePart::Validate_Retirement() {
+    if (!optQuantity->isChecked() && !optValue->isChecked()) {
+        MsgBox(QStringLiteral("Select either Quantity option or Value option"));
+        return false;
+    }
+    // Nothing, or less than nothing, cannot be retired.
+    if (optQuantity->isChecked() && Box_Paise(txt_Qty_Retire).value_or(0) <= 0) {
+        MsgBox(QStringLiteral("Retirement quatity cannot be 0"));
+        return false;
+    }
+    if (optValue->isChecked() && Box_Paise(txt_Val_Retire).value_or(0) <= 0) {
+        MsgBox(QStringLiteral("Retirement value cannot be 0"));
+        return false;
+    }
+    const QDate date = dtp_Retire_Date->Value();
+    period_ = orv::assets::Find_Retirement_Period(App_Conn(), asset_->company, date);
+    if (!period_) {
+        MsgBox(QStringLiteral("Year Not Opened"), vbInformation);
+        dtp_Retire_Date->setFocus();
+        return false;
+    }
+    if (date < period_->yearStart || date > period_->yearEnd) {
+        MsgBox(QStringLiteral("Retirement Date Must Be In Open Year"), vbInformation);
+        dtp_Retire_Date->setFocus();
+        return false;
+    }
+    if (!txt_Real_Val->text().trimmed().isEmpty() && !Box_Paise(txt_Real_Val)) {
+        MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
+        txt_Real_Val->setFocus();
+        return false;
+    }
+    if (asset_->quantity <= Box_Paise(txt_Qty_Retire).value_or(0)) {
+        MsgBox(QStringLiteral("The Quantity Retired Must Be Less Than \n The Quantity Available Befor Retirement"), vbInformation);
+        return false;
+    }
+    if (asset_->cost <= Box_Paise(txt_Val_Retire).value_or(0)) {
+        MsgBox(QStringLiteral("The Value Of Asset Must Be Less Than \n The Cost Of Asset Available Befor Retirement"), vbInformation);
+        return false;
+    }
+    return true;
+}
+
+void Ast_RetirePart::cmd_Retire_Click() {
+    if (!asset_) {
+        MsgBox(QStringLiteral("Select Asset"));
+        return;
+    }
+    if (!Validate_Retirement()) return;
+    Clear_Result();
+    const orv::assets::Retire_Asset& a = *asset_;
+    const bool byQuantity = optQuantity->isChecked();
+    QLineEdit* typedBox = byQuantity ? txt_Qty_Retire : txt_Val_Retire;
+    Result r;
+    r.entry.date = dtp_Retire_Date->Value();
+    r.entry.period = *period_;
+    r.entry.realisable = Box_Paise(txt_Real_Val).value_or(0);
+    r.figures = orv::assets::Split_Part(a, byQuantity, Box_Paise(typedBox).value_or(0), typedBox->text().trimmed());
+    orv::assets::Part_Result& f = r.figures;
+    qint64 current = 0;
+    try {
+        current = orv::assets::Retirement_Depreciation(App_Conn(), a, *period_, r.entry.date, f.retCost, f.retNcc, f.retAccum);
+    } catch (const orv::db::DbError& e) {
+        // No figure is better than a wrong one: Confirm waits for a Retire that works.
+        MsgBox(QStringLiteral("Error : ") + e.Description);
+        return;
+    }
+    orv::assets::Finish_Part_Result(f, current, r.entry.realisable);
+    txt_RetQty->setText(byQuantity ? f.retiredText : PaiseText(f.retQty));
+    txt_RetCost->setText(byQuantity ? PaiseText(f.retCost) : f.retiredText);
+    txt_RetAccumDeprn->setText(PaiseText(f.retAccum));
+    Set_Tag(txt_RetAccumDeprn, PaiseText(f.retAccumTag));
+    txt_CurDeprn->setText(PaiseText(f.current));
+    txt_RetWDV->setText(PaiseText(f.retClosingWdv));
+    Set_Tag(txt_RetWDV, PaiseText(f.retWdvTag));
+    txt_RetNCC->setText(PaiseText(f.retClosingNcc));
+    txt_ProfitLoss->setText(PaiseText(f.profit));
+    txt_BalCost->setText(PaiseText(f.balCost));
+    txt_BalQty->setText(PaiseText(f.balQty));
+    txt_BalAccumDeprn->setText(PaiseText(f.balAccum));
+    Set_Tag(txt_BalAccumDeprn, PaiseText(f.balAccumTag));
+    txt_BalWDV->setText(PaiseText(f.balWdv));
+    Set_Tag(txt_BalWDV, PaiseText(f.balWdvTag));
+    txt_BalNCC->setText(PaiseText(f.balNcc));
+    txt_BalSalvageVal->setText(PaiseText(f.balSalvage));
+    result_ = r;
+}
+
+void Ast_RetirePart::cmd_Confirm_Click() {
+    const std::pair<bool, const char*> checks[] = {
+        {txt_TaxBlock->text().trimmed().isEmpty(), "Select Tax Block"},
+        {txt_Real_Val->text().trimmed().isEmpty(), "Enter Realisable Value"},
+        {txt_InvNo->text().trimmed().isEmpty(), "Enter Invoice No"},
+        {!dtp_InvDate->Value().isValid(), "Enter Invoice Date"},
+        {txt_Customer->text().trimmed().isEmpty(), "Enter Customer"},
+    };
+    for (const auto& [failed, message] : checks)
+        if (failed) {
+            MsgBox(QString::fromLatin1(message));
+            return;
+        }
+    if (!asset_ || !result_) {
+        MsgBox(QStringLiteral("Can not Confirm Since Retirement Results not Known"));
+        cmd_Retire->setFocus();
+        return;
+    }
+    orv::assets::Retirement_Entry e = result_->entry;
+    e.invoiceNo = txt_InvNo->text();
+    e.invoiceDate = dtp_InvDate->Value();
+    e.customer = txt_Customer->text();
+    e.taxBlock = Tag(txt_TaxBlock);
+    const auto jv = Run_Retirement([&] { return orv::assets::Confirm_Part_Retirement(App_Conn(), *asset_, e, result_->figures); },
+                                   QStringLiteral("Error : "));
+    if (!jv) return;
+    Show_Retirement_Jv(Frame_JV, *jv, result_->figures.profit);
+    cmd_Retire->setEnabled(false);
+    cmd_Confirm->setEnabled(false);
+    MsgBox(QStringLiteral("Asset Retirement Saved!"), vbInformation, QStringLiteral("Message"));
+}

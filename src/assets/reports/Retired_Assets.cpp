@@ -1,0 +1,54 @@
+#include "assets/reports/Retired_Assets.h"
+
+#include "assets/core/Ownership.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace orv::assets {
+
+std::vector<Retired_Asset_Line> Query_Retired_Assets(orv::db::Connection& c, int company, const QString& year, bool yearOpen,
+                                                     const QDate& from, const QDate& to) {
+    const QString columns = QStringLiteral(
+        "a.AH_ASSET_CODE, a.AH_OWNERSHIP_FLG, a.AH_LEASE_CONVERSION_DATE, a.AH_SHORT_DESC, a.AH_QUANTITY, a.AH_ASSET_COST, "
+        "a.AH_DEPRE_RATE, a.AH_CHG_LOCATION, f.FC_CAT_NAME, a.AH_RETIRE_DATE, a.AH_ACCUM_DEPRE");
+    const QString where = QStringLiteral(
+        " WHERE a.AH_COMPANY = ? AND a.AH_RETIRE_FLG = 'Y' AND a.AH_RETIRE_DATE >= ? AND a.AH_RETIRE_DATE <= ?");
+    QString sql;
+    QVariantList params;
+    if (yearOpen) {
+        sql = QStringLiteral("SELECT %1, SUM(d.DP_AMOUNT) FROM ZB_FA_ASSETS_HEADER a "
+                             "JOIN ZB_FA_CATEGORIES f ON f.FC_CATEGORY_ID = a.AH_ASSET_CAT_ID "
+                             "LEFT JOIN ZB_FA_DEPRE d ON d.DP_ID = a.AH_ID%2 GROUP BY %1, a.AH_ID ORDER BY a.AH_ASSET_CODE, a.AH_ID")
+                  .arg(columns, where);
+        params = {company, from, to};
+    } else {
+        sql = QStringLiteral("SELECT %1, h.DP_AMOUNT FROM ZB_FA_ASSETS_HEADER a "
+                             "JOIN ZB_FA_CATEGORIES f ON f.FC_CATEGORY_ID = a.AH_ASSET_CAT_ID "
+                             "LEFT JOIN ZB_FA_DEPRE_HISTORY h ON h.DP_ID = a.AH_ID AND h.DP_YEAR = ?%2 "
+                             "ORDER BY a.AH_ASSET_CODE, a.AH_ID")
+                  .arg(columns, where);
+        params = {year, company, from, to};
+    }
+    std::vector<Retired_Asset_Line> out;
+    orv::db::Recordset rs(c);
+    rs.Open(sql, params);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Retired_Asset_Line l;
+        l.code = rs[0].Str();
+        l.retired = rs[9].Date();
+        l.type = Ownership_At(rs[1].Str(), rs[2].Date(), l.retired);
+        l.description = rs[3].Str();
+        l.quantity = rs[4].Paise();
+        l.cost = rs[5].Paise();
+        l.rate = rs[6].Dbl();
+        l.location = rs[7].Str();
+        l.category = rs[8].Str();
+        l.depreciation = rs[11].Paise();
+        l.accumulated = rs[10].Paise() + (yearOpen ? l.depreciation : 0);
+        l.netWdv = l.cost - l.accumulated;
+        out.push_back(l);
+    }
+    return out;
+}
+
+} // namespace orv::assets
