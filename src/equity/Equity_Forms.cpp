@@ -15,6 +15,7 @@
 #include "equity/forms/Rep_Equity_Stock.h"
 #include "equity/forms/Rep_EquityStock_Movement.h"
 #include "equity/forms/Rep_Equity_PnL.h"
+#include "equity/forms/Rep_Equity_Stock_Ledger.h"
 #include "equity/forms/Rep_Equity_Stock_Crisil.h"
 #include "equity/forms/Rep_Equity_Stock_Companywise.h"
 #include "equity/forms/Rep_Stock_Valuation_Statement.h"
@@ -75,4 +76,6 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<Fnd_Borrow_Trans>();
     orv::ui::Register_Form_Class<Rep_Equity_PnL>();
     orv::ui::Register_Form_Class<Rep_Equity_PnL_WAvg>();
+    orv::ui::Register_Form_Class<Rep_Equity_Stock_Ledger>();
+    orv::ui::Register_Form_Class<Rep_Equity_Stock_Ledger_WAvg>();
 }
