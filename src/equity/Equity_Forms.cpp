@@ -14,6 +14,7 @@
 #include "equity/forms/EquityStock_Valuation.h"
 #include "equity/forms/Rep_Equity_Stock.h"
 #include "equity/forms/Rep_EquityStock_Movement.h"
+#include "equity/forms/Rep_Equity_Cardex.h"
 #include "equity/forms/Rep_Equity_PnL.h"
 #include "equity/forms/Rep_Equity_Stock_Ledger.h"
 #include "equity/forms/Rep_Equity_Stock_Crisil.h"
@@ -78,4 +79,6 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<Rep_Equity_PnL_WAvg>();
     orv::ui::Register_Form_Class<Rep_Equity_Stock_Ledger>();
     orv::ui::Register_Form_Class<Rep_Equity_Stock_Ledger_WAvg>();
+    orv::ui::Register_Form_Class<Rep_Equity_Cardex>();
+    orv::ui::Register_Form_Class<Rep_Equity_Cardex_WAvg>();
 }
