@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -33,6 +35,12 @@ using orv::equity::Ledger_Kind;
 using orv::equity::Ledger_Row;
 
 namespace {
+
+// The text as the column's format shows it.
+QString Shown_Text(const VSFlexGrid& g, int col, const QString& text) {
+    const QString f = g.ColFormat(col);
+    return f.isEmpty() ? text : orv::ui::grid::Format_Value(text, f);
+}
 
 const int Print_Widths[16] = {6, 1, 25, 10, 11, 13, 13, 30, 9, 17, 9, 17, 17, 9, 17, 1};
 const QColor Blue(0, 0, 255);
@@ -46,6 +54,23 @@ void Colour_Row(VSFlexGrid& g, int row, const QColor& colour, bool bold) {
     for (int c = 0; c < g.Cols(); ++c) {
         g.SetCell(Grid_Cell::Fore_Color, row, c, colour);
         if (bold) g.SetCell(Grid_Cell::Font_Bold, row, c, true);
+    }
+}
+
+// Sizes each column to its longest text: measuring every cell of a
+// ledger of tens of thousands of rows would keep the user waiting.
+void Fit_Columns(VSFlexGrid& g) {
+    QFont bold = g.font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    for (int c = 0; c < g.Cols(); ++c) {
+        QString widest;
+        for (int r = 0; r < g.Rows(); ++r) {
+            const QString text = g.TextMatrix(r, c);
+            if (text.size() > widest.size()) widest = text;
+        }
+        const QString shown = Shown_Text(g, c, widest);
+        g.SetColWidth(c, (fm.horizontalAdvance(shown) + 12) * 15);
     }
 }
 
@@ -241,7 +266,7 @@ void Rep_Equity_Stock_Ledger::Cmd_Show_Click() {
         }
         ++row;
     }
-    g.AutoSize(0, g.Cols() - 1);
+    Fit_Columns(g);
 }
 
 void Rep_Equity_Stock_Ledger::cmd_print_Click() {

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv::equity {
@@ -41,10 +42,30 @@ qint64 Tax_Estimate(qint64 plPaise, int rate) {
 }
 
 std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteria& m) {
+    // The lots and the sales are read apart and met here: two plain reads
+    // of the lot table, whatever plan the database would make of joining it
+    // with itself.
     Sql_Filter lot;
-    lot.And(orv::db::In(QStringLiteral("P.ET_COMPANY"), m.companies));
-    lot.And(QStringLiteral("P.ET_EQUITYGRP = ?"), {m.group});
-    if (m.equityId) lot.And(QStringLiteral("P.ET_EQUITY_ID = ?"), {*m.equityId});
+    lot.And(orv::db::In(QStringLiteral("ET_COMPANY"), m.companies));
+    lot.And(QStringLiteral("ET_EQUITYGRP = ?"), {m.group});
+    if (m.equityId) lot.And(QStringLiteral("ET_EQUITY_ID = ?"), {*m.equityId});
+    struct Lot {
+        std::optional<double> rate;
+        QDate date;  // original purchase date, else the contract date
+    };
+    QHash<qint64, Lot> lots;
+    {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT ET_TRXID, ET_RATE, ET_ORGPUR_DATE, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX"
+                               " WHERE ET_EQUITY_TRX = 'P'") +
+                    lot.text,
+                lot.values);
+        lots.reserve(rs.RecordCount());
+        for (; !rs.Eof(); rs.MoveNext())
+            lots.insert(rs[0].Lng(), Lot{rs[1].IsNull() ? std::optional<double>() : rs[1].Dbl(),
+                                         rs[2].IsNull() ? rs[3].Date() : rs[2].Date()});
+    }
+
     Sql_Filter sale;
     sale.And(orv::db::In(QStringLiteral("S.ET_COMPANY"), m.companies));
     sale.And(QStringLiteral("S.ET_EQUITYGRP = ?"), {m.group});
@@ -53,24 +74,21 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
     // A sale without a broker is no conversion.
     if (m.excludeConversion)
         sale.And(QStringLiteral("COALESCE(S.ET_BROKER, ' ') NOT IN (?, ?)"), {Conversion_Broker, Split_Broker});
-    const QString sql = QStringLiteral(
-        "SELECT S.ET_EQUITY_ID, EM_SHORTNAME, CP_COMPANYID, CP_SHORTNAME, S.ET_EQCONTRACT_DATE, S.ET_BILLNO, S.ET_QTY,"
-        " S.ET_RATE, S.ET_AMOUNT, P.ET_RATE, S.ET_RATE_WTAVG, COALESCE(P.ET_ORGPUR_DATE, P.ET_EQCONTRACT_DATE),"
-        " S.ET_COST, S.ET_COST_WTAVG, CP_EQUITY_PL_METHOD, S.ET_EQUITYGRP, EM_LISTED_UNLISTED, S.ET_OFFMARKET_YN"
-        " FROM ZB_EQUITY_TRX S"
-        " JOIN ZB_EQUITY_TRX P ON P.ET_TRXID = S.ET_LINK_TRXID AND P.ET_EQUITY_TRX = 'P'") +
-                        lot.text +
-                        QStringLiteral(" JOIN ZB_EQUITYMST ON EM_ID = S.ET_EQUITY_ID"
-                                       " JOIN ZB_COMPANYMST ON CP_COMPANYID = S.ET_COMPANY"
-                                       " WHERE S.ET_EQUITY_TRX = 'S' AND S.ET_TRXID_MAIN IS NOT NULL") +
-                        sale.text +
-                        QStringLiteral(" ORDER BY EM_SHORTNAME, S.ET_EQUITY_ID, S.ET_EQCONTRACT_DATE,"
-                                       " COALESCE(P.ET_ORGPUR_DATE, P.ET_EQCONTRACT_DATE), S.ET_TRXID");
     Recordset rs(c);
-    rs.Open(sql, lot.values + sale.values);
+    rs.Open(QStringLiteral("SELECT S.ET_EQUITY_ID, EM_SHORTNAME, CP_COMPANYID, CP_SHORTNAME, S.ET_EQCONTRACT_DATE,"
+                           " S.ET_BILLNO, S.ET_QTY, S.ET_RATE, S.ET_AMOUNT, S.ET_LINK_TRXID, S.ET_RATE_WTAVG,"
+                           " S.ET_COST, S.ET_COST_WTAVG, CP_EQUITY_PL_METHOD, S.ET_EQUITYGRP, EM_LISTED_UNLISTED,"
+                           " S.ET_OFFMARKET_YN"
+                           " FROM ZB_EQUITY_TRX S JOIN ZB_EQUITYMST ON EM_ID = S.ET_EQUITY_ID"
+                           " JOIN ZB_COMPANYMST ON CP_COMPANYID = S.ET_COMPANY"
+                           " WHERE S.ET_EQUITY_TRX = 'S' AND S.ET_TRXID_MAIN IS NOT NULL") +
+                sale.text + QStringLiteral(" ORDER BY EM_SHORTNAME, S.ET_EQUITY_ID, S.ET_EQCONTRACT_DATE, S.ET_TRXID"),
+            sale.values);
     std::vector<Pnl_Sale> out;
     out.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
+        const auto found = lots.constFind(rs[9].Lng());
+        if (found == lots.constEnd()) continue;  // no lot within the criteria
         Pnl_Sale s;
         s.equityId = rs[0].Lng();
         s.shortName = rs[1].Str();
@@ -80,18 +98,33 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
         s.qty4 = Qty4(rs[6].Dbl());
         s.rate = rs[7].Dbl();
         s.amountPaise = rs[8].Paise();
-        const int rateCol = m.weighted ? 10 : 9;
-        if (!rs[rateCol].IsNull()) s.purRate = rs[rateCol].Dbl();
-        s.purDate = rs[11].Date();
+        if (m.weighted) {
+            if (!rs[10].IsNull()) s.purRate = rs[10].Dbl();
+        } else {
+            s.purRate = found->rate;
+        }
+        s.purDate = found->date;
         // The weighted-average cost of a weighted-average company's
         // investments (none counts as 0), else the cost recorded.
-        const bool wtavg = m.weighted && rs[14].Str() + rs[15].Str() == QLatin1String("W01");
-        s.costPaise = wtavg ? rs[13].Paise() : rs[12].Paise();
-        s.listedYn = rs[16].Str();
-        s.offMarketYn = rs[17].Str().isEmpty() ? QStringLiteral("N") : rs[17].Str();
+        const bool wtavg = m.weighted && rs[13].Str() + rs[14].Str() == QLatin1String("W01");
+        s.costPaise = wtavg ? rs[12].Paise() : rs[11].Paise();
+        s.listedYn = rs[15].Str();
+        s.offMarketYn = rs[16].Str().isEmpty() ? QStringLiteral("N") : rs[16].Str();
         s.listed = s.listedYn == QLatin1String("L");
         s.offMarket = s.offMarketYn == QLatin1String("Y");
         out.push_back(std::move(s));
+    }
+    // Within an equity's sale day, the older purchase first (undated last,
+    // then in the order read).
+    for (auto run = out.begin(); run != out.end();) {
+        auto end = std::find_if(run, out.end(), [&](const Pnl_Sale& s) {
+            return s.equityId != run->equityId || s.saleDate != run->saleDate;
+        });
+        std::stable_sort(run, end, [](const Pnl_Sale& a, const Pnl_Sale& b) {
+            if (a.purDate.isValid() != b.purDate.isValid()) return a.purDate.isValid();
+            return a.purDate < b.purDate;
+        });
+        run = end;
     }
     return out;
 }
