@@ -1,17 +1,23 @@
 #include "equity/forms/Equity_Report_Kit.h"
 
+#include "equity/forms/Stock_Grid_Kit.h"
+
 #include "app/App_Conn.h"
 #include "app/Text_Reports.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
+#include "platform/ui/Validate.h"
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace orv::equity {
 
@@ -69,6 +75,47 @@ QString Pick_One_Company(QLineEdit* box, const QString& method) {
                                        " FROM ZB_COMPANYMST WHERE CP_EQUITY_PL_METHOD = ? ORDER BY CP_COMPANYID"),
                         {method}, QStringLiteral("Select Company"), 1, 2, 2);
     return pick.Chosen() && !method.isEmpty() ? pick.Get_Column(3) : QString();
+}
+
+Equity_Criteria Add_Equity_Criteria(QWidget* form, Form_Rows& rows) {
+    Equity_Criteria k;
+    const Pick_Row comp =
+        rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.width = 250, .readOnly = true, .noFocus = true});
+    k.Txt_Comp = comp.box;
+    k.Cmd_Comp = comp.button;
+    const Pick_Row group = rows.Pick("txt_Eqt_Type", "cmd_Eqt_Type", QStringLiteral("Equity Group"),
+                                     {.width = 200, .readOnly = true, .noFocus = true});
+    k.txt_Eqt_Type = group.box;
+    k.cmd_Eqt_Type = group.button;
+    const Pick_Row eq = rows.Pick("txt_Eqt_ID", "cmd_Eqt_ID", QStringLiteral("Equity ID"), {.max = 10, .width = 80},
+                                  "txt_Eqt_Desc");
+    k.txt_Eqt_ID = eq.box;
+    k.cmd_Eqt_ID = eq.button;
+    k.txt_Eqt_Desc = eq.desc;
+    k.txt_Eqt_Desc->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* type = k.txt_Eqt_Type;
+    QLineEdit* id = k.txt_Eqt_ID;
+    QLineEdit* desc = k.txt_Eqt_Desc;
+    On(k.cmd_Eqt_Type, &QPushButton::clicked, form,
+       [type] { Pick_Equity_Group(type, QStringLiteral("Select Equity Type"), true); });
+    On(k.cmd_Eqt_ID, &QPushButton::clicked, form, [id, desc] { Pick_Equity_Id(id, desc); });
+    On_Validate(id, [id, desc](bool& cancel) { cancel = !Check_Equity_Id(id, desc); });
+    return k;
+}
+
+void Set_Investment_Group(QLineEdit* box) {
+    box->setText(QStringLiteral("Investment"));
+    Set_Tag(box, QStringLiteral("01"));
+}
+
+void Lay_Out_Report_Grid(VSFlexGrid& g, bool weighted, const Stock_Column* fifo, size_t fifoCount,
+                         const Stock_Column* wtavg, size_t wtavgCount) {
+    if (weighted)
+        Lay_Out_Stock_Grid(g, wtavg, wtavgCount);
+    else
+        Lay_Out_Stock_Grid(g, fifo, fifoCount);
+    g.SetMergeCells(5);
+    g.SetMergeRow(0, true);
 }
 
 void Print_Report_Grid(PrintGrid& pg, const QString& fileName, const QString& title, const QString& companyHeading,

@@ -71,27 +71,15 @@ void Rep_Equity_Cardex::Build() {
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout();
     Form_Rows rows(this);
-    const Pick_Row comp =
-        rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.width = 250, .readOnly = true, .noFocus = true});
-    Txt_Comp = comp.box;
-    Cmd_Comp = comp.button;
-    const Pick_Row group = rows.Pick("txt_Eqt_Type", "cmd_Eqt_Type", QStringLiteral("Equity Group"),
-                                     {.width = 200, .readOnly = true, .noFocus = true});
-    txt_Eqt_Type = group.box;
-    cmd_Eqt_Type = group.button;
-    const Pick_Row eq = rows.Pick("txt_Eqt_ID", "cmd_Eqt_ID", QStringLiteral("Equity ID"), {.max = 10, .width = 80},
-                                  "txt_Eqt_Desc");
-    txt_Eqt_ID = eq.box;
-    cmd_Eqt_ID = eq.button;
-    txt_Eqt_Desc = eq.desc;
-    txt_Eqt_Desc->setFocusPolicy(Qt::NoFocus);
+    k_ = orv::equity::Add_Equity_Criteria(this, rows);
     DTP_To = rows.Date("DTP_To", QStringLiteral("Contract Date To"));
     top->addLayout(rows.Layout());
     top->addStretch();
     outer->addLayout(top);
-    Label3 = Named(new QLabel(Opening_Caption, this), "Label3");
-    Label3->setVisible(weighted_);
-    outer->addWidget(Label3);
+    if (weighted_) {
+        Label3 = Named(new QLabel(Opening_Caption, this), "Label3");
+        outer->addWidget(Label3);
+    }
     PG = Named(new PrintGrid(this), "PG");
     outer->addWidget(PG, 1);
     Button_Strip strip(this, *outer);
@@ -100,31 +88,22 @@ void Rep_Equity_Cardex::Build() {
     strip.Add("Cmd_Export", "EXCEL", QStringLiteral("Export To Excel"), [this] { PG->Export_To_Excel(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
-    On(Cmd_Comp, &QPushButton::clicked, this, [this] {
-        mEquityPLMethod = orv::equity::Pick_One_Company(Txt_Comp, weighted_ ? QStringLiteral("W") : QString());
+    On(k_.Cmd_Comp, &QPushButton::clicked, this, [this] {
+        mEquityPLMethod = orv::equity::Pick_One_Company(k_.Txt_Comp, weighted_ ? QStringLiteral("W") : QString());
     });
-    On(cmd_Eqt_Type, &QPushButton::clicked, this,
-       [this] { orv::equity::Pick_Equity_Group(txt_Eqt_Type, QStringLiteral("Select Equity Type"), true); });
-    On(cmd_Eqt_ID, &QPushButton::clicked, this, [this] { orv::equity::Pick_Equity_Id(txt_Eqt_ID, txt_Eqt_Desc); });
-    On_Validate(txt_Eqt_ID, [this](bool& cancel) { cancel = !orv::equity::Check_Equity_Id(txt_Eqt_ID, txt_Eqt_Desc); });
 }
 
 void Rep_Equity_Cardex::Form_Load() {
     Center_Form(*this);
     DTP_To->Set_Value(App_Conn().ServerNow().date());
     Init_Cardex_Grid();
-    txt_Eqt_Type->setText(QStringLiteral("Investment"));
-    Set_Tag(txt_Eqt_Type, QStringLiteral("01"));
+    orv::equity::Set_Investment_Group(k_.txt_Eqt_Type);
 }
 
 void Rep_Equity_Cardex::Init_Cardex_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
-    if (weighted_)
-        orv::equity::Lay_Out_Stock_Grid(g, Wtavg_Columns, std::size(Wtavg_Columns));
-    else
-        orv::equity::Lay_Out_Stock_Grid(g, Fifo_Columns, std::size(Fifo_Columns));
-    g.SetMergeCells(5);
-    g.SetMergeRow(0, true);
+    orv::equity::Lay_Out_Report_Grid(g, weighted_, Fifo_Columns, std::size(Fifo_Columns), Wtavg_Columns,
+                                     std::size(Wtavg_Columns));
     const int balance = g.Cols() - 2;
     g.SetColAlignment(balance, 7);
     for (int c = 4; c < balance; ++c) g.SetCell(Grid_Cell::Font_Bold, 0, c, true);
@@ -132,8 +111,8 @@ void Rep_Equity_Cardex::Init_Cardex_Grid() {
 
 void Rep_Equity_Cardex::cmd_View_Click() {
     struct Check { QLineEdit* box; QPushButton* button; const char* message; };
-    for (const Check& k : {Check{Txt_Comp, Cmd_Comp, "Select Company"}, Check{txt_Eqt_Type, cmd_Eqt_Type, "Select Equity Type"},
-                           Check{txt_Eqt_ID, cmd_Eqt_ID, "Enter / Select Equity"}}) {
+    for (const Check& k : {Check{k_.Txt_Comp, k_.Cmd_Comp, "Select Company"}, Check{k_.txt_Eqt_Type, k_.cmd_Eqt_Type, "Select Equity Type"},
+                           Check{k_.txt_Eqt_ID, k_.cmd_Eqt_ID, "Enter / Select Equity"}}) {
         if (k.box->text().trimmed().isEmpty()) {
             MsgBox(QString::fromUtf8(k.message), vbInformation);
             k.button->setFocus();
@@ -143,10 +122,10 @@ void Rep_Equity_Cardex::cmd_View_Click() {
     Wait_Cursor wait;
     Init_Cardex_Grid();
     orv::equity::Cardex_Criteria m;
-    m.company = Tag(Txt_Comp).toInt();
-    m.group = Tag(txt_Eqt_Type);
+    m.company = Tag(k_.Txt_Comp).toInt();
+    m.group = Tag(k_.txt_Eqt_Type);
     bool number = false;
-    m.equityId = txt_Eqt_ID->text().trimmed().toLongLong(&number);
+    m.equityId = k_.txt_Eqt_ID->text().trimmed().toLongLong(&number);
     if (!number) m.equityId = -1;  // matches no equity
     m.upTo = DTP_To->Value();
     m.weighted = weighted_;
@@ -216,5 +195,5 @@ void Rep_Equity_Cardex::cmd_View_Click() {
 void Rep_Equity_Cardex::cmd_Print_Click() {
     orv::equity::Print_Report_Grid(*PG, QStringLiteral("EqtFIFO.txt"),
                                    weighted_ ? QStringLiteral("Equity Cardex(Wt.Avg.Method)") : QStringLiteral("Equity FIFO"),
-                                   Txt_Comp->text(), 3);
+                                   k_.Txt_Comp->text(), 3);
 }

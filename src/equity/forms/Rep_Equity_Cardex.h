@@ -1,4 +1,5 @@
 #pragma once
+#include "equity/forms/Equity_Report_Kit.h"
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -30,13 +31,7 @@ private:
     bool weighted_ = false;
     QString mEquityPLMethod;  // of the company picked last
 
-    QLineEdit* Txt_Comp = nullptr;
-    QPushButton* Cmd_Comp = nullptr;
-    QLineEdit* txt_Eqt_Type = nullptr;
-    QPushButton* cmd_Eqt_Type = nullptr;
-    QLineEdit* txt_Eqt_ID = nullptr;
-    QPushButton* cmd_Eqt_ID = nullptr;
-    QLineEdit* txt_Eqt_Desc = nullptr;
+    orv::equity::Equity_Criteria k_;  // Txt_Comp, txt_Eqt_Type, txt_Eqt_ID and their buttons
     orv::ui::DTPicker* DTP_To = nullptr;
     QLabel* Label3 = nullptr;
     orv::ui::PrintGrid* PG = nullptr;

@@ -84,20 +84,7 @@ void Rep_Equity_PnL::Build() {
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout();
     Form_Rows rows(this);
-    const Pick_Row comp =
-        rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.width = 250, .readOnly = true, .noFocus = true});
-    Txt_Comp = comp.box;
-    Cmd_Comp = comp.button;
-    const Pick_Row group = rows.Pick("txt_Eqt_Type", "cmd_Eqt_Type", QStringLiteral("Equity Group"),
-                                     {.width = 200, .readOnly = true, .noFocus = true});
-    txt_Eqt_Type = group.box;
-    cmd_Eqt_Type = group.button;
-    const Pick_Row eq = rows.Pick("txt_Eqt_ID", "cmd_Eqt_ID", QStringLiteral("Equity ID"), {.max = 10, .width = 80},
-                                  "txt_Eqt_Desc");
-    txt_Eqt_ID = eq.box;
-    cmd_Eqt_ID = eq.button;
-    txt_Eqt_Desc = eq.desc;
-    txt_Eqt_Desc->setFocusPolicy(Qt::NoFocus);
+    k_ = orv::equity::Add_Equity_Criteria(this, rows);
     DTP_From = rows.Date("DTP_From", QStringLiteral("Contract Date"));
     DTP_To = rows.Date("DTP_To", QStringLiteral("To"));
     Chk_exclude = Named(new QCheckBox(QStringLiteral("Exclude Conversion/Split"), this), "Chk_exclude");
@@ -117,7 +104,7 @@ void Rep_Equity_PnL::Build() {
         ->setToolTip(QStringLiteral("Export To Excel"));
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
-    On(Cmd_Comp, &QPushButton::clicked, this, [this] {
+    On(k_.Cmd_Comp, &QPushButton::clicked, this, [this] {
         list_.Load_Company_List();
         list_.fra_to->show();
         list_.fra_to->raise();
@@ -125,12 +112,7 @@ void Rep_Equity_PnL::Build() {
     });
     On(static_cast<QPushButton*>(list_.cmd_ok), &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
     // The weighted average knows investments only.
-    cmd_Eqt_Type->setEnabled(!weighted_);
-    On(cmd_Eqt_Type, &QPushButton::clicked, this, [this] {
-        if (!weighted_) orv::equity::Pick_Equity_Group(txt_Eqt_Type, QStringLiteral("Select Equity Type"), true);
-    });
-    On(cmd_Eqt_ID, &QPushButton::clicked, this, [this] { orv::equity::Pick_Equity_Id(txt_Eqt_ID, txt_Eqt_Desc); });
-    On_Validate(txt_Eqt_ID, [this](bool& cancel) { cancel = !orv::equity::Check_Equity_Id(txt_Eqt_ID, txt_Eqt_Desc); });
+    k_.cmd_Eqt_Type->setEnabled(!weighted_);
 }
 
 void Rep_Equity_PnL::Form_Load() {
@@ -140,47 +122,42 @@ void Rep_Equity_PnL::Form_Load() {
     DTP_To->Set_Value(today);
     Init_PnL_Grid();
     list_.Init_Company_List();
-    txt_Eqt_Type->setText(QStringLiteral("Investment"));
-    Set_Tag(txt_Eqt_Type, QStringLiteral("01"));
+    orv::equity::Set_Investment_Group(k_.txt_Eqt_Type);
 }
 
 void Rep_Equity_PnL::Init_PnL_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
-    if (weighted_)
-        orv::equity::Lay_Out_Stock_Grid(g, Wtavg_Columns, std::size(Wtavg_Columns));
-    else
-        orv::equity::Lay_Out_Stock_Grid(g, Fifo_Columns, std::size(Fifo_Columns));
-    g.SetMergeCells(5);
-    g.SetMergeRow(0, true);
+    orv::equity::Lay_Out_Report_Grid(g, weighted_, Fifo_Columns, std::size(Fifo_Columns), Wtavg_Columns,
+                                     std::size(Wtavg_Columns));
 }
 
 void Rep_Equity_PnL::cmd_ok_Click() {
     list_.fra_to->hide();
-    Txt_Comp->clear();
+    k_.Txt_Comp->clear();
     Init_PnL_Grid();
     // The ticked companies are kept as numbers and bound one by one; the box
     // only shows them.
     companies_ = list_.Ticked();
-    Txt_Comp->setText(orv::equity::Company_Check_List::Codes_Text(companies_));
+    k_.Txt_Comp->setText(orv::equity::Company_Check_List::Codes_Text(companies_));
 }
 
 void Rep_Equity_PnL::cmd_View_Click() {
-    if (Txt_Comp->text().trimmed().isEmpty() || companies_.isEmpty()) {
+    if (k_.Txt_Comp->text().trimmed().isEmpty() || companies_.isEmpty()) {
         MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Cmd_Comp->setFocus();
+        k_.Cmd_Comp->setFocus();
         return;
     }
-    if (txt_Eqt_Type->text().trimmed().isEmpty()) {
+    if (k_.txt_Eqt_Type->text().trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Select Equity Type"), vbInformation);
-        if (cmd_Eqt_Type->isEnabled()) cmd_Eqt_Type->setFocus();
+        if (k_.cmd_Eqt_Type->isEnabled()) k_.cmd_Eqt_Type->setFocus();
         return;
     }
     Wait_Cursor wait;
     Init_PnL_Grid();
     orv::equity::Pnl_Criteria m;
     m.companies = companies_;
-    m.group = Tag(txt_Eqt_Type);
-    if (const QString id = txt_Eqt_ID->text().trimmed(); !id.isEmpty()) {
+    m.group = Tag(k_.txt_Eqt_Type);
+    if (const QString id = k_.txt_Eqt_ID->text().trimmed(); !id.isEmpty()) {
         bool ok = false;
         const qint64 value = id.toLongLong(&ok);
         m.equityId = ok ? value : -1;  // junk matches no equity
@@ -257,5 +234,5 @@ void Rep_Equity_PnL::cmd_View_Click() {
 
 void Rep_Equity_PnL::cmd_Print_Click() {
     orv::equity::Print_Report_Grid(*PG, QStringLiteral("EqtFIFO.txt"), QStringLiteral("Equity Profit & Loss"),
-                                   Txt_Comp->text(), 3);
+                                   k_.Txt_Comp->text(), 3);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "equity/forms/Stock_Grid_Kit.h"
+#include "equity/forms/Equity_Report_Kit.h"
 #include "platform/ui/Form.h"
 
 #include <QVariantList>
@@ -35,13 +36,7 @@ private:
     bool weighted_ = false;
     QVariantList companies_;  // confirmed with OK, bound one by one
 
-    QLineEdit* Txt_Comp = nullptr;
-    QPushButton* Cmd_Comp = nullptr;
-    QLineEdit* txt_Eqt_Type = nullptr;
-    QPushButton* cmd_Eqt_Type = nullptr;
-    QLineEdit* txt_Eqt_ID = nullptr;
-    QPushButton* cmd_Eqt_ID = nullptr;
-    QLineEdit* txt_Eqt_Desc = nullptr;
+    orv::equity::Equity_Criteria k_;  // Txt_Comp, txt_Eqt_Type, txt_Eqt_ID and their buttons
     orv::ui::DTPicker* DTP_From = nullptr;
     orv::ui::DTPicker* DTP_To = nullptr;
     QCheckBox* Chk_exclude = nullptr;

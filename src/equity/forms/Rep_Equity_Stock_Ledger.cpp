@@ -133,8 +133,7 @@ void Rep_Equity_Stock_Ledger::Form_Load() {
     Center_Form(*this);
     init_grid();
     DTP_To->Set_Value(App_Conn().ServerNow().date());
-    txtGroup->setText(QStringLiteral("Investment"));
-    Set_Tag(txtGroup, QStringLiteral("01"));
+    orv::equity::Set_Investment_Group(txtGroup);
 }
 
 void Rep_Equity_Stock_Ledger::init_grid() {
@@ -200,14 +199,14 @@ void Rep_Equity_Stock_Ledger::Cmd_Show_Click() {
     m.includeZero = chk_zerobal->isChecked();
     std::vector<Ledger_Row> rows;
     VSFlexGrid& g = *pg->Inner_Grid;
+    g.Subtotal(1);
+    g.SetRows(1);
     try {
         rows = orv::equity::Query_Stock_Ledger(App_Conn(), m);
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
         return;
     }
-    g.Subtotal(1);
-    g.SetRows(1);
     if (rows.empty()) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
         return;
