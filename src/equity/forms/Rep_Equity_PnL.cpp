@@ -105,7 +105,12 @@ void Rep_Equity_PnL::Build() {
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(k_.Cmd_Comp, &QPushButton::clicked, this, [this] {
-        list_.Load_Company_List();
+        try {
+            list_.Load_Company_List();
+        } catch (const orv::db::DbError& e) {
+            // The panel shows what was loaded.
+            MsgBox(QString::number(e.Number) + QLatin1Char('\n') + e.Description, vbCritical, e.Source);
+        }
         list_.fra_to->show();
         list_.fra_to->raise();
         list_.vsfg->setFocus();
