@@ -14,6 +14,9 @@
 #include "equity/forms/EquityStock_Valuation.h"
 #include "equity/forms/Rep_Equity_Stock.h"
 #include "equity/forms/Rep_EquityStock_Movement.h"
+#include "equity/forms/Rep_Equity_Cardex.h"
+#include "equity/forms/Rep_Equity_PnL.h"
+#include "equity/forms/Rep_Equity_Stock_Ledger.h"
 #include "equity/forms/Rep_Equity_Stock_Crisil.h"
 #include "equity/forms/Rep_Equity_Stock_Companywise.h"
 #include "equity/forms/Rep_Stock_Valuation_Statement.h"
@@ -72,4 +75,10 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<Mst_Cashline_Charges>();
     orv::ui::Register_Form_Class<Enter_Borrowing_Transactions>();
     orv::ui::Register_Form_Class<Fnd_Borrow_Trans>();
+    orv::ui::Register_Form_Class<Rep_Equity_PnL>();
+    orv::ui::Register_Form_Class<Rep_Equity_PnL_WAvg>();
+    orv::ui::Register_Form_Class<Rep_Equity_Stock_Ledger>();
+    orv::ui::Register_Form_Class<Rep_Equity_Stock_Ledger_WAvg>();
+    orv::ui::Register_Form_Class<Rep_Equity_Cardex>();
+    orv::ui::Register_Form_Class<Rep_Equity_Cardex_WAvg>();
 }

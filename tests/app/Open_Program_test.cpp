@@ -102,8 +102,13 @@ TEST_F(Dispatcher, NamesMatchExactlyAfterTrimming) {
     EXPECT_TRUE(orv::ui::Existing_Instance<Mst_Bank>());
     EXPECT_EQ(g_ViewOnly, -1);
     orv::ui::Release_All_Forms();
-    const QStringList nothing = {QStringLiteral("VIEW BANKS"), QStringLiteral("View  Banks"), QString(), QStringLiteral("No Such Program"),
-                                 QStringLiteral("Equity Stock Ledger")};  // a form the program does not have
+    QStringList nothing = {QStringLiteral("VIEW BANKS"), QStringLiteral("View  Banks"), QString(), QStringLiteral("No Such Program")};
+    // a program whose form is not built yet, while there is one
+    for (const auto& p : Program_Table())
+        if (!p.settings.startsWith(QLatin1String("action=")) && !orv::ui::Is_Form_Class(p.form)) {
+            nothing << p.name;
+            break;
+        }
     for (const QString& name : nothing) {
         EXPECT_EQ(Program_Action_Of(name), Program_Action::None) << qPrintable(name);
         Open_Program(name);

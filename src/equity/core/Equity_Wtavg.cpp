@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QDateTime>
+#include <functional>
 #include <cmath>
 #include <map>
 
@@ -28,9 +29,11 @@ struct Holding {
 };
 
 // Walks the equity's opening stock and rows up to `upTo` (every row when
-// invalid); with `costing`, a sale row without a weighted cost gets one at
-// the rate it meets.
-Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo, bool costing) {
+// invalid; with `throughId`, the rows of that day up to that id only);
+// with `costing`, a sale row without a weighted cost gets one at the rate
+// it meets. `after` sees the holding after each row.
+Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo, bool costing,
+             qint64 throughId = 0, const std::function<void(qint64, const Holding&)>& after = {}) {
     Holding h;
     Recordset op(c);
     op.Open(QStringLiteral("SELECT COALESCE(SUM(OR_OP_STOCK), 0), COALESCE(SUM(OR_OP_STOCK * OR_OP_RATE), 0)"
@@ -40,16 +43,23 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
     h.qty = op[0].Dbl();
     h.costPaise = std::llround(op[1].Dbl() * 100);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG FROM ZB_EQUITY_TRX"
-                           " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?") +
-                (upTo.isValid() ? QStringLiteral(" AND ET_EQCONTRACT_DATE <= ?") : QString()) +
-                QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
-            upTo.isValid() ? QVariantList{company, group, equityId, upTo} : QVariantList{company, group, equityId});
+    QString sql = QStringLiteral("SELECT ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG FROM ZB_EQUITY_TRX"
+                                 " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
+    QVariantList values{company, group, equityId};
+    if (upTo.isValid() && throughId) {
+        sql += QStringLiteral(" AND (ET_EQCONTRACT_DATE < ? OR (ET_EQCONTRACT_DATE = ? AND ET_TRXID <= ?))");
+        values << upTo << upTo << throughId;
+    } else if (upTo.isValid()) {
+        sql += QStringLiteral(" AND ET_EQCONTRACT_DATE <= ?");
+        values << upTo;
+    }
+    rs.Open(sql + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"), values);
     for (; !rs.Eof(); rs.MoveNext()) {
         const double qty = rs[2].Dbl();
         if (rs[1].Str() != QLatin1String("S")) {
             h.qty += qty;
             h.costPaise += rs[3].Paise();
+            if (after) after(rs[0].Lng(), h);
             continue;
         }
         qint64 cost = 0;
@@ -64,6 +74,7 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
         }
         h.qty -= qty;
         h.costPaise -= cost;
+        if (after) after(rs[0].Lng(), h);
     }
     return h;
 }
@@ -99,6 +110,18 @@ bool Uses_Weighted_Average(Connection& c, int company, const QString& group) {
 
 double Find_Equity_Rate(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
     return Walk(c, company, group, equityId, upTo, false).Rate();
+}
+
+double Find_Equity_Rate(Connection& c, int company, const QString& group, qint64 equityId, const QDate& asOn,
+                        qint64 throughTrxId) {
+    return Walk(c, company, group, equityId, asOn, false, throughTrxId).Rate();
+}
+
+QHash<qint64, double> Equity_Rates_After_Rows(Connection& c, int company, const QString& group, qint64 equityId,
+                                              const QDate& upTo) {
+    QHash<qint64, double> rates;
+    Walk(c, company, group, equityId, upTo, false, 0, [&](qint64 id, const Holding& h) { rates.insert(id, h.Rate()); });
+    return rates;
 }
 
 qint32 Create_PnL_JV(Connection& c, qint32 bill) {

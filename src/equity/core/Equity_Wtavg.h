@@ -5,6 +5,7 @@
 // date and id order. A sale's weighted cost is fixed when it is first
 // costed and never recomputed.
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -21,6 +22,14 @@ bool Uses_Weighted_Average(orv::db::Connection& c, int company, const QString& g
 // The weighted-average rate of the equity after every row up to `upTo`
 // (contract dates, inclusive); 0 with no shares held.
 double Find_Equity_Rate(orv::db::Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo);
+// The same as on `asOn` once the row `throughTrxId` is counted: the rows of
+// that day with higher ids are not.
+double Find_Equity_Rate(orv::db::Connection& c, int company, const QString& group, qint64 equityId, const QDate& asOn,
+                        qint64 throughTrxId);
+// The rate after each row up to `upTo`, by row id, in one walk: the rate
+// Find_Equity_Rate gives as on the row's date through its id.
+QHash<qint64, double> Equity_Rates_After_Rows(orv::db::Connection& c, int company, const QString& group,
+                                              qint64 equityId, const QDate& upTo);
 
 // Costs the bill's sale rows (ET_RATE_WTAVG, ET_COST_WTAVG; and any earlier
 // uncosted sale row of the same equities) and writes, posted, one journal

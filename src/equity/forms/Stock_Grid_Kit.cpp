@@ -103,6 +103,11 @@ void Company_Check_List::Build(QWidget* form, bool withShortNames) {
     b->addWidget(ok);
     l->addLayout(b);
     fra_to->hide();
+    // Only the tick is the user's; the company is the one the row was
+    // loaded with, whatever its cells show.
+    QObject::connect(vsfg, &VSFlexGrid::BeforeEdit, form, [](int, int col, bool& cancel) {
+        if (col != 0) cancel = true;
+    });
     orv::ui::On(Chk_select, &QCheckBox::clicked, form, [this] {
         for (int r = 1; r < vsfg->Rows(); ++r)
             vsfg->SetCell(Grid_Cell::Checked, r, 0, Chk_select->isChecked() ? 1 : 2);
@@ -124,15 +129,22 @@ void Company_Check_List::Init_Company_List() {
     if (shortNames) g.SetTextMatrix(0, 3, QStringLiteral("Short Name"));
     for (int c = 0; c < 3; ++c) g.SetFixedAlignment(c, 4);
     g.SetCell(Grid_Cell::Checked, 1, 0, 2);
+    g.SetRowData(1, QVariant());
 }
 
 void Company_Check_List::Load_Company_List() {
     VSFlexGrid& g = *vsfg;
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT CP_COMPANYID, CP_NAME, CP_SHORTNAME FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"));
+    if (method.isEmpty())
+        rs.Open(QStringLiteral("SELECT CP_COMPANYID, CP_NAME, CP_SHORTNAME FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"));
+    else
+        rs.Open(QStringLiteral("SELECT CP_COMPANYID, CP_NAME, CP_SHORTNAME FROM ZB_COMPANYMST"
+                               " WHERE CP_EQUITY_PL_METHOD = ? ORDER BY CP_COMPANYID"),
+                {method});
     g.SetRows(rs.RecordCount() + 1);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetCell(Grid_Cell::Checked, row, 0, 2);
+        g.SetRowData(row, rs[0].Int());
         g.SetTextMatrix(row, 1, rs[0].Str());
         g.SetTextMatrix(row, 2, rs[1].Str());
         if (shortNames) g.SetTextMatrix(row, 3, rs[2].Str().isEmpty() ? rs[0].Str() : rs[2].Str());
@@ -143,8 +155,8 @@ void Company_Check_List::Load_Company_List() {
 QVariantList Company_Check_List::Ticked() const {
     QVariantList out;
     for (int row = 1; row < vsfg->Rows(); ++row)
-        if (vsfg->Cell(Grid_Cell::Checked, row, 0).toInt() == 1 && !vsfg->TextMatrix(row, 1).isEmpty())
-            out << vsfg->TextMatrix(row, 1).toInt();
+        if (vsfg->Cell(Grid_Cell::Checked, row, 0).toInt() == 1 && vsfg->RowData(row).isValid())
+            out << vsfg->RowData(row).toInt();
     return out;
 }
 
@@ -156,7 +168,7 @@ QString Company_Check_List::Codes_Text(const QVariantList& companies) {
 
 int Company_Check_List::Row_Of(int company) const {
     for (int row = 1; row < vsfg->Rows(); ++row)
-        if (vsfg->TextMatrix(row, 1).toInt() == company) return row;
+        if (vsfg->RowData(row).isValid() && vsfg->RowData(row).toInt() == company) return row;
     return -1;
 }
 

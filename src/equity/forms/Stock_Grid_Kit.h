@@ -63,6 +63,8 @@ struct Company_Check_List {
     QCheckBox* Chk_select = nullptr;
     QWidget* cmd_ok = nullptr;
     bool shortNames = false;
+    // When set, only the companies of this equity profit-and-loss method.
+    QString method;
 
     void Build(QWidget* form, bool withShortNames);
     void Init_Company_List();

@@ -1,0 +1,192 @@
+#include "equity/reports/Equity_PnL.h"
+
+#include "app/Periods.h"
+#include "equity/core/Stock_Movement.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv::equity {
+
+using orv::db::Recordset;
+using orv::db::Sql_Filter;
+
+namespace {
+
+// a * b / d rounded half away from zero (d > 0), without overflow.
+qint64 Mul_Div_Round(qint64 a, qint64 b, qint64 d) {
+    const __int128 n = static_cast<__int128>(a) * b;
+    const __int128 q = n / d, r = n % d;
+    if (2 * (r < 0 ? -r : r) >= d) return static_cast<qint64>(q + (n < 0 ? -1 : 1));
+    return static_cast<qint64>(q);
+}
+
+int Year_Label(const QDate& d) { return d.isValid() ? Get_Fin_Year(d).toInt() : 0; }
+
+} // namespace
+
+qint64 Tax_Estimate(qint64 plPaise, int rate) {
+    // rupees = paise * rate / (100 * 10000)
+    const __int128 n = static_cast<__int128>(plPaise) * rate;
+    const __int128 d = 1000000;
+    __int128 q = n / d, r = n % d;
+    if (r < 0) {
+        r += d;
+        q -= 1;
+    }
+    if (2 * r > d || (2 * r == d && (q % 2 != 0))) q += 1;
+    return static_cast<qint64>(q) * 100;
+}
+
+std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteria& m) {
+    // The lots and the sales are read apart and met here: two plain reads
+    // of the lot table, whatever plan the database would make of joining it
+    // with itself.
+    Sql_Filter lot;
+    lot.And(orv::db::In(QStringLiteral("ET_COMPANY"), m.companies));
+    lot.And(QStringLiteral("ET_EQUITYGRP = ?"), {m.group});
+    if (m.equityId) lot.And(QStringLiteral("ET_EQUITY_ID = ?"), {*m.equityId});
+    struct Lot {
+        std::optional<double> rate;
+        QDate date;  // original purchase date, else the contract date
+    };
+    QHash<qint64, Lot> lots;
+    {
+        Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT ET_TRXID, ET_RATE, ET_ORGPUR_DATE, ET_EQCONTRACT_DATE FROM ZB_EQUITY_TRX"
+                               " WHERE ET_EQUITY_TRX = 'P'") +
+                    lot.text,
+                lot.values);
+        lots.reserve(rs.RecordCount());
+        for (; !rs.Eof(); rs.MoveNext())
+            lots.insert(rs[0].Lng(), Lot{rs[1].IsNull() ? std::optional<double>() : rs[1].Dbl(),
+                                         rs[2].IsNull() ? rs[3].Date() : rs[2].Date()});
+    }
+
+    Sql_Filter sale;
+    sale.And(orv::db::In(QStringLiteral("S.ET_COMPANY"), m.companies));
+    sale.And(QStringLiteral("S.ET_EQUITYGRP = ?"), {m.group});
+    if (m.equityId) sale.And(QStringLiteral("S.ET_EQUITY_ID = ?"), {*m.equityId});
+    sale.And(QStringLiteral("S.ET_EQCONTRACT_DATE >= ? AND S.ET_EQCONTRACT_DATE <= ?"), {m.from, m.to});
+    // A sale without a broker is no conversion.
+    if (m.excludeConversion)
+        sale.And(QStringLiteral("COALESCE(S.ET_BROKER, ' ') NOT IN (?, ?)"), {Conversion_Broker, Split_Broker});
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT S.ET_EQUITY_ID, EM_SHORTNAME, CP_COMPANYID, CP_SHORTNAME, S.ET_EQCONTRACT_DATE,"
+                           " S.ET_BILLNO, S.ET_QTY, S.ET_RATE, S.ET_AMOUNT, S.ET_LINK_TRXID, S.ET_RATE_WTAVG,"
+                           " S.ET_COST, S.ET_COST_WTAVG, CP_EQUITY_PL_METHOD, S.ET_EQUITYGRP, EM_LISTED_UNLISTED,"
+                           " S.ET_OFFMARKET_YN"
+                           " FROM ZB_EQUITY_TRX S JOIN ZB_EQUITYMST ON EM_ID = S.ET_EQUITY_ID"
+                           " JOIN ZB_COMPANYMST ON CP_COMPANYID = S.ET_COMPANY"
+                           " WHERE S.ET_EQUITY_TRX = 'S' AND S.ET_TRXID_MAIN IS NOT NULL") +
+                sale.text + QStringLiteral(" ORDER BY EM_SHORTNAME, S.ET_EQUITY_ID, S.ET_EQCONTRACT_DATE, S.ET_TRXID"),
+            sale.values);
+    std::vector<Pnl_Sale> out;
+    out.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const auto found = lots.constFind(rs[9].Lng());
+        if (found == lots.constEnd()) continue;  // no lot within the criteria
+        Pnl_Sale s;
+        s.equityId = rs[0].Lng();
+        s.shortName = rs[1].Str();
+        s.company = rs[3].Str().isEmpty() ? rs[2].Str() : rs[3].Str();
+        s.saleDate = rs[4].Date();
+        s.billNo = rs[5].Str();
+        s.qty4 = Qty4(rs[6].Dbl());
+        s.rate = rs[7].Dbl();
+        s.amountPaise = rs[8].Paise();
+        if (m.weighted) {
+            if (!rs[10].IsNull()) s.purRate = rs[10].Dbl();
+        } else {
+            s.purRate = found->rate;
+        }
+        s.purDate = found->date;
+        // The weighted-average cost of a weighted-average company's
+        // investments (none counts as 0), else the cost recorded.
+        const bool wtavg = m.weighted && rs[13].Str() + rs[14].Str() == QLatin1String("W01");
+        s.costPaise = wtavg ? rs[12].Paise() : rs[11].Paise();
+        s.listedYn = rs[15].Str();
+        s.offMarketYn = rs[16].Str().isEmpty() ? QStringLiteral("N") : rs[16].Str();
+        s.listed = s.listedYn == QLatin1String("L");
+        s.offMarket = s.offMarketYn == QLatin1String("Y");
+        out.push_back(std::move(s));
+    }
+    // Within an equity's sale day, the older purchase first (undated last,
+    // then in the order read).
+    for (auto run = out.begin(); run != out.end();) {
+        auto end = std::find_if(run, out.end(), [&](const Pnl_Sale& s) {
+            return s.equityId != run->equityId || s.saleDate != run->saleDate;
+        });
+        std::stable_sort(run, end, [](const Pnl_Sale& a, const Pnl_Sale& b) {
+            if (a.purDate.isValid() != b.purDate.isValid()) return a.purDate.isValid();
+            return a.purDate < b.purDate;
+        });
+        run = end;
+    }
+    return out;
+}
+
+QHash<int, qint64> Read_Cost_Index(orv::db::Connection& c) {
+    QHash<int, qint64> index;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EI_FIN_YEAR, ET_INDEX FROM ZB_EQUITY_INDEX"));
+    for (; !rs.Eof(); rs.MoveNext()) index[rs[0].Str().trimmed().toInt()] += Qty4(rs[1].Dbl());
+    return index;
+}
+
+Pnl_Result Compute_Equity_PnL(const std::vector<Pnl_Sale>& sales, const QHash<int, qint64>& index, bool weighted) {
+    Pnl_Result result;
+    result.lines.reserve(sales.size());
+    for (const Pnl_Sale& s : sales) {
+        Pnl_Line l;
+        l.sale = s;
+        const int saleYear = Year_Label(s.saleDate), purYear = Year_Label(s.purDate);
+        l.saleYear = saleYear ? QString::number(saleYear) : QString();
+        l.purYear = purYear ? QString::number(purYear) : QString();
+        l.plPaise = s.amountPaise - s.costPaise;
+        if (!s.saleDate.isValid() || !s.purDate.isValid()) {
+            // No holding period, index or tax can be worked out.
+            result.lines.push_back(std::move(l));
+            continue;
+        }
+        const qint64 saleIdx = index.value(saleYear), purIdx = index.value(purYear);
+        l.ratio4 = purIdx > 0 ? Mul_Div_Round(saleIdx, 10000, purIdx) : 0;
+        if (l.ratio4 == 0) {
+            result.missingYear = saleIdx <= 0 ? saleYear : purYear;
+            result.lines.clear();
+            return result;
+        }
+        l.revisedCostPaise = Mul_Div_Round(s.costPaise, l.ratio4, 10000);
+        const qint64 pl = l.plPaise, rpl = s.amountPaise - l.revisedCostPaise;
+        const bool gain = (s.qty4 >= 0 && pl >= 0) || (s.qty4 < 0 && pl < 0);
+        const qint64 side = gain ? pl : -pl;
+        if (s.purDate.daysTo(s.saleDate) <= Short_Term_Days) {
+            l.term = Pnl_Term::Short;
+            (gain ? l.stGain : l.stLoss) = side;
+            const int rate = weighted                    ? Stcg_Weighted_Average
+                             : s.listed && !s.offMarket ? Stcg_Listed_On_Market
+                                                         : Stcg_Other;
+            l.stcg = Tax_Estimate(pl, rate);
+            l.itaxPl = pl;
+        } else {
+            l.term = Pnl_Term::Long;
+            if (gain) {
+                l.ltGain = pl;
+                l.itaxPl = pl;
+            } else {
+                l.ltLoss = -rpl;
+                l.revisedPl = rpl;
+                l.itaxPl = rpl;
+            }
+            if (!weighted)
+                l.ltcg = s.listed && !s.offMarket ? 0 : Tax_Estimate(pl, s.listed ? Ltcg_Listed_Off_Market : Ltcg_Other);
+        }
+        result.lines.push_back(std::move(l));
+    }
+    return result;
+}
+
+} // namespace orv::equity

@@ -1,0 +1,192 @@
+#include "equity/reports/Equity_Stock_Ledger.h"
+
+#include "equity/core/Stock_Movement.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+namespace orv::equity {
+
+namespace {
+
+using Rows = std::vector<Ledger_Row>;
+
+// Removes every lot whose balance is zero: its movements and its balance.
+Rows Without_Zero_Lots(const Rows& in) {
+    Rows out;
+    out.reserve(in.size());
+    size_t blockStart = 0;  // in `out`
+    for (const Ledger_Row& r : in) {
+        if (r.kind == Ledger_Kind::Heading) {
+            out.push_back(r);
+            blockStart = out.size();
+        } else if (r.kind == Ledger_Kind::Balance) {
+            if (r.balQty == 0) {
+                out.resize(blockStart);
+            } else {
+                out.push_back(r);
+                blockStart = out.size();
+            }
+        } else {
+            out.push_back(r);
+        }
+    }
+    return out;
+}
+
+// Adds each equity's subtotal (its balances' quantity and cost) below it
+// and the grand total at the end.
+Rows With_Totals(const Rows& in) {
+    Rows out;
+    out.reserve(in.size() + in.size() / 4 + 2);
+    Ledger_Row grand;
+    grand.kind = Ledger_Kind::Grand_Total;
+    std::optional<Ledger_Row> sub;
+    auto close = [&] {
+        if (sub) out.push_back(*sub);
+        sub.reset();
+    };
+    for (const Ledger_Row& r : in) {
+        if (r.kind == Ledger_Kind::Heading) {
+            close();
+            sub = Ledger_Row{};
+            sub->kind = Ledger_Kind::Subtotal;
+            sub->equityId = r.equityId;
+        }
+        out.push_back(r);
+        if (r.kind == Ledger_Kind::Balance && sub) {
+            sub->balQty += r.balQty;
+            sub->balPaise += r.balPaise;
+            grand.balPaise += r.balPaise;
+        }
+        if (r.kind == Ledger_Kind::Movement) {
+            grand.purchasePaise += r.amountP.value_or(0);
+            grand.salePaise += r.amountS.value_or(0);
+            grand.costPaise += r.cost.value_or(0);
+        }
+    }
+    close();
+    out.push_back(grand);
+    return out;
+}
+
+// Removes, heading to subtotal, each equity that `drop` picks.
+template <typename Pred>
+Rows Without_Equities(const Rows& in, Pred drop) {
+    Rows out;
+    out.reserve(in.size());
+    size_t start = 0;
+    int lots = 0;
+    for (const Ledger_Row& r : in) {
+        if (r.kind == Ledger_Kind::Heading) {
+            start = out.size();
+            lots = 0;
+        }
+        if (r.kind == Ledger_Kind::Balance) ++lots;
+        out.push_back(r);
+        if (r.kind == Ledger_Kind::Subtotal && drop(r, lots)) out.resize(start);
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_Criteria& m) {
+    QString sql = QStringLiteral(
+        "SELECT ET_LINK_TRXID, ET_EQUITY_ID, EM_SHORTNAME, EQ_DESC, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE,"
+        " ET_EQCONTRACT_DATE, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST, ET_COST_WTAVG, ET_EQUITYGRP, ET_ORGPUR_DATE"
+        " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
+        " LEFT JOIN ZB_EQUITY_TYPES ON EQ_TYPE = ET_EQUITYTYPE"
+        " LEFT JOIN ZB_FIN_TRXMAIN ON TM_TRXID = ET_TRXID_MAIN AND TM_SRNO = ET_SRNO_MAIN"
+        " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE <= ?");
+    QVariantList values{m.company, m.group, m.upTo};
+    if (const QString e = m.equity.trimmed(); !e.isEmpty()) {
+        if (m.weighted) {
+            sql += QStringLiteral(" AND CAST(ET_EQUITY_ID AS VARCHAR(20)) LIKE ?");
+            values << e;
+        } else {
+            bool ok = false;
+            const qint64 id = e.toLongLong(&ok);
+            sql += QStringLiteral(" AND ET_EQUITY_ID = ?");
+            values << (ok ? id : -1);
+        }
+    }
+    sql += QStringLiteral(" ORDER BY ET_EQUITY_ID, ET_LINK_TRXID, ET_TRXID, EM_SHORTNAME");
+    orv::db::Recordset rs(c);
+    rs.Open(sql, values);
+    Rows rows;
+    if (rs.RecordCount() == 0) return rows;
+    rows.reserve(rs.RecordCount() * 3 / 2 + 8);
+
+    std::optional<qint64> lot, equity;
+    qint64 qty = 0, amount = 0;
+    auto balance = [&] {
+        Ledger_Row b;
+        b.kind = Ledger_Kind::Balance;
+        b.equityId = *equity;
+        b.balQty = qty;
+        b.balPaise = amount;
+        rows.push_back(b);
+        qty = amount = 0;
+    };
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 rowLot = rs[0].Lng(), rowEquity = rs[1].Lng();
+        if (lot != rowLot) {
+            if (lot) balance();
+            lot = rowLot;
+        }
+        if (equity != rowEquity) {
+            Ledger_Row h;
+            h.kind = Ledger_Kind::Heading;
+            h.equityId = rowEquity;
+            h.name = rs[2].Str();
+            rows.push_back(h);
+            equity = rowEquity;
+        }
+        Ledger_Row r;
+        r.equityId = rowEquity;
+        r.name = rs[2].Str();
+        r.typeDesc = rs[3].Str();
+        r.trxType = rs[4].IsNull() ? QStringLiteral("Opening") : rs[4].Str();
+        r.docNo = rs[5].Str();
+        r.docDate = rs[6].Date();
+        r.contractDate = rs[7].Date();
+        const QString kind = rs[8].Str();
+        if (kind == QLatin1String("P")) {
+            r.qtyP = rs[9].IsNull() ? std::optional<qint64>() : Qty4(rs[9].Dbl());
+            r.amountP = rs[10].IsNull() ? std::optional<qint64>() : rs[10].Paise();
+        } else if (kind == QLatin1String("S")) {
+            r.qtyS = rs[9].IsNull() ? std::optional<qint64>() : Qty4(rs[9].Dbl());
+            r.amountS = rs[10].IsNull() ? std::optional<qint64>() : rs[10].Paise();
+        }
+        // A weighted-average company's investments at their weighted-average
+        // cost (none counts as 0), else the cost recorded.
+        if (m.weighted && m.plMethod + rs[13].Str() == QLatin1String("W01"))
+            r.cost = rs[12].Paise();
+        else if (!rs[11].IsNull())
+            r.cost = rs[11].Paise();
+        r.orgDate = rs[14].Date();
+        qty += r.qtyP.value_or(0) - r.qtyS.value_or(0);
+        amount += r.amountP.value_or(0) - r.cost.value_or(0);
+        rows.push_back(std::move(r));
+    }
+    balance();
+    if (m.weighted) rows.back().plainBalance = true;
+
+    if (m.weighted) {
+        // Totals of every purchase, so each equity's amount is the value of
+        // its holding; then the zero passes.
+        rows = With_Totals(rows);
+        if (!m.includeZero) {
+            rows = Without_Zero_Lots(rows);
+            rows = Without_Equities(rows, [](const Ledger_Row& sub, int) { return sub.balQty == 0; });
+        }
+    } else {
+        if (!m.includeZero) rows = Without_Zero_Lots(rows);
+        rows = With_Totals(rows);
+        // An equity goes only when all its lots stood at zero.
+        if (!m.includeZero) rows = Without_Equities(rows, [](const Ledger_Row&, int lots) { return lots == 0; });
+    }
+    return rows;
+}
+
+} // namespace orv::equity
