@@ -1,5 +1,6 @@
 // The fixed-asset forms: categories, tax blocks, sub-locations, opening
-// assets, the capitalisation worklist, depreciation and tax depreciation. Reachable by their class names, one line a form.
+// assets, the capitalisation worklist, depreciation and tax depreciation;
+// the asset finder and history, cover and contract upkeep. Reachable by their class names, one line a form.
 #include "assets/forms/Ast_Capitalise.h"
 #include "assets/forms/Ast_Categories.h"
 #include "assets/forms/Ast_DepreJV.h"
@@ -12,6 +13,8 @@
 #include "assets/forms/Ast_Run_TaxDepre.h"
 #include "assets/forms/Ast_TaxGroups.h"
 #include "assets/forms/Ast_Update_TaxWDV.h"
+#include "assets/forms/Fnd_Assets.h"
+#include "assets/forms/Qry_Asset_History.h"
 #include "platform/ui/Form.h"
 
 void Register_Assets_Forms() {
@@ -27,4 +30,6 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();
     orv::ui::Register_Form_Class<Ast_TaxGroups>();
     orv::ui::Register_Form_Class<Ast_Update_TaxWDV>();
+    orv::ui::Register_Form_Class<Fnd_Assets>();
+    orv::ui::Register_Form_Class<Qry_Asset_History>();
 }
