@@ -27,6 +27,8 @@ struct Insurance_Cover {
     QString reason;
     QString authorisedBy;              // employee code
     QString remarks;
+
+    bool operator==(const Insurance_Cover&) const = default;
 };
 
 struct Amc_Contract {
@@ -34,6 +36,8 @@ struct Amc_Contract {
     QString status;    // "C", "N" or empty
     QDate start;
     QDate end;
+
+    bool operator==(const Amc_Contract&) const = default;
 };
 
 // "Comprehensive", "Non Comprehensive" or empty.

@@ -3,6 +3,9 @@
 #include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Grid_Format.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
 
@@ -35,4 +38,32 @@ void Pick_Lookup(QLineEdit* box, int recType, const QString& title, bool activeO
                   QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ?"
                                  " AND SM_CODE <> '00'%1 ORDER BY SM_CODE").arg(active),
                   {recType}, title, 1, 2, 2);
+}
+
+QString Stored_Number_Text(const orv::db::Field& f) {
+    if (f.IsNull()) return QString();
+    const qint64 p = f.Paise();
+    if (p % 100 == 0) return QString::number(p / 100);
+    QString t = QString::number(orv::money::FromPaise(p), 'f', 2);
+    return t.endsWith(QLatin1Char('0')) ? t.chopped(1) : t;
+}
+
+std::optional<qint64> Typed_Amount(const QString& text, bool& ok) {
+    ok = true;
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    const auto paise = orv::money::ParsePaise(text.trimmed());
+    ok = paise.has_value();
+    return paise;
+}
+
+QDate Typed_Date(const QString& text, bool& ok) {
+    ok = true;
+    QString bare = text;
+    bare.remove(QLatin1Char('_'));
+    bare.remove(QLatin1Char('/'));
+    bare.remove(QLatin1Char('-'));
+    if (bare.trimmed().isEmpty()) return QDate();
+    QDateTime when;
+    ok = orv::ui::grid::Parse_Date(text.trimmed(), &when) && when.date().isValid();
+    return ok ? when.date() : QDate();
 }

@@ -4,9 +4,11 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class QDate;
 class QLineEdit;
-namespace orv::db { class Connection; }
+namespace orv::db { class Connection; class Field; }
 
 // Runs `write` in one transaction and commits. A refusal of the rules
 // ("Asset no longer on file", "Asset ... was changed by another user") is
@@ -24,3 +26,13 @@ QString Asset_Display_Code_Sql(const QString& alias = QString());
 // description before the code (locations and asset groups), in description
 // order, else the code first in code order.
 void Pick_Lookup(QLineEdit* box, int recType, const QString& title, bool activeOnly, bool descFirst = false);
+
+// A stored amount as its plain text ("1250", "1250.5"); empty for none.
+QString Stored_Number_Text(const orv::db::Field& f);
+
+// A typed amount as the saves take it: nothing for an empty text, false
+// in `ok` for a text that is no amount (more than two decimals included).
+std::optional<qint64> Typed_Amount(const QString& text, bool& ok);
+// A typed or cell date: an invalid date for an empty text (or the empty
+// mask), false in `ok` for a text that is no date.
+QDate Typed_Date(const QString& text, bool& ok);

@@ -8,6 +8,7 @@
 #include "app/Name_Lookups.h"
 #include "app/kit/Form_Utilities.h"
 #include "assets/core/Asset_Cover.h"
+#include "assets/forms/Asset_Form_Kit.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Globals.h"
@@ -45,12 +46,6 @@ void Set_Columns(VSFlexGrid& g, int fixedRows, std::initializer_list<std::pair<c
 }
 
 QString Amount(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(f.Paise() / 100.0, 'f', 2); }
-// A stored number as its plain text: whole amounts without decimals.
-QString Plain(const orv::db::Field& f) {
-    if (f.IsNull()) return QString();
-    const qint64 p = f.Paise();
-    return p % 100 == 0 ? QString::number(p / 100) : QString::number(p / 100.0, 'f', 2);
-}
 QString Slash_Date(const QDate& d) { return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd/MMM/yyyy")) : QString(); }
 } // namespace
 
@@ -221,7 +216,7 @@ void Qry_Asset_History::Populate_Retirement() {
     if (rs.Eof()) return;
     VSFlexGrid& g = *VSF_Retirement;
     for (; !rs.Eof(); rs.MoveNext())
-        g.AddItem(QStringList{Date_Cell_Text(rs[0].Date()), Plain(rs[1]), Amount(rs[2]), Amount(rs[3]), Amount(rs[4]),
+        g.AddItem(QStringList{Date_Cell_Text(rs[0].Date()), Stored_Number_Text(rs[1]), Amount(rs[2]), Amount(rs[3]), Amount(rs[4]),
                               Amount(rs[5]), rs[6].Str(), Date_Cell_Text(rs[7].Date()), rs[8].Str()}
                       .join(QLatin1Char('\t')));
     g.AddItem(QString());
@@ -289,13 +284,13 @@ void Qry_Asset_History::Populate_Warranty_Insurance_AMC() {
         txt_Insu_Reason->setText(rs[6].Str());
         Txt_Inv_Comp->setText(rs[7].Str());
         txt_Policy->setText(rs[8].Str());
-        Txt_SumInsured->setText(Plain(rs[9]));
+        Txt_SumInsured->setText(Stored_Number_Text(rs[9]));
         DTP_From->Set_Value(rs[10].Date());
         DTP_To->Set_Value(rs[11].Date());
-        Txt_Premium->setText(Plain(rs[12]));
+        Txt_Premium->setText(Stored_Number_Text(rs[12]));
         Txt_Remarks->setText(rs[13].Str());
         txt_MktRate_Src->setText(rs[14].Str());
-        Txt_MarketRate->setText(Plain(rs[15]));
+        Txt_MarketRate->setText(Stored_Number_Text(rs[15]));
         Dtp_Marketrate_ason->Set_Value(rs[16].Date());
         txt_Authorised_By->setText(rs[17].Str());
         txt_Amc_Supplier->setText(rs[18].Str());
@@ -327,8 +322,8 @@ void Qry_Asset_History::Populate_Warranty_Insurance_AMC() {
         vsf_Insurance->AddItem(QStringList{req == QLatin1String("Y")   ? QStringLiteral("Yes")
                                            : req == QLatin1String("N") ? QStringLiteral("No")
                                                                        : QString(),
-                                           rs[1].Str(), rs[2].Str(), rs[3].Str(), Plain(rs[4]), Slash_Date(rs[5].Date()),
-                                           Slash_Date(rs[6].Date()), Plain(rs[7]), rs[8].Str(), rs[9].Str(), Plain(rs[10]),
+                                           rs[1].Str(), rs[2].Str(), rs[3].Str(), Stored_Number_Text(rs[4]), Slash_Date(rs[5].Date()),
+                                           Slash_Date(rs[6].Date()), Stored_Number_Text(rs[7]), rs[8].Str(), rs[9].Str(), Stored_Number_Text(rs[10]),
                                            Slash_Date(rs[11].Date()), rs[12].Str()}
                                    .join(QLatin1Char('\t')));
     }
