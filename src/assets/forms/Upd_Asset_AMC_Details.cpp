@@ -1,0 +1,295 @@
+#include "assets/forms/Upd_Asset_AMC_Details.h"
+
+#include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/Session_State.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
+#include "assets/core/Ownership.h"
+#include "assets/forms/Asset_Form_Kit.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+enum Col {
+    kCheck, kCode, kName, kType, kLocation, kCapDate, kCost, kSupplier, kIdentification, kId, kWarrantySrNo,
+    kWarrantySupplier, kWarrantyFrom, kWarrantyTo, kAmcName, kAmcSupplier, kStatus, kFrom, kTo, kWasSupplier, kWasStatus,
+    kWasFrom, kWasTo, kCols
+};
+} // namespace
+
+Upd_Asset_AMC_Details::Upd_Asset_AMC_Details() {
+    setWindowTitle(QStringLiteral("Update Asset AMC Details"));
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout();
+    auto* criteria = new QGroupBox(this);
+    Form_Rows c(criteria, true);
+    TxtCompany = c.Pick("TxtCompany", "CmdCompany", QStringLiteral("Company"), {.readOnly = true}).box;
+    Txt_Location = c.Pick("Txt_Location", "Cmd_Location", QStringLiteral("Location"), {.readOnly = true}).box;
+    DTP_CapFrom = c.Date("DTP_CapFrom", QStringLiteral("Capitalisation Date"), true);
+    DTP_CapTo = c.Date("DTP_CapTo", QStringLiteral("To"), true);
+    DTP_Status_As_On = c.Date("DTP_Status_As_On", QStringLiteral("Status As On"));
+    const auto own = c.Options(QString(), {{"Opt_All", "All"}, {"Opt_Own", "Own"}, {"Opt_Lease", "Lease"}});
+    Opt_All = own[0];
+    Opt_Own = own[1];
+    Opt_Lease = own[2];
+    const auto retire = c.Options(QString(), {{"opt_Active", "Active"}, {"opt_Retire", "Retire"}, {"opt_Both", "Both"}});
+    opt_Active = retire[0];
+    opt_Retire = retire[1];
+    opt_Both = retire[2];
+    top->addWidget(criteria);
+    auto* amc = Named(new QGroupBox(QStringLiteral("AMC Details"), this), "fra_AMC_Dtls");
+    Form_Rows a(amc, true);
+    txt_Supplier = a.Pick("txt_Supplier", "cmd_Supplier", QStringLiteral("Supplier"), {.readOnly = true}).box;
+    dtp_AMC_From = a.Date("dtp_AMC_From", QStringLiteral("AMC From "), true);
+    dtp_AMC_To = a.Date("dtp_AMC_To", QStringLiteral("To"), true);
+    cmb_Status = Named(new QComboBox(amc), "cmb_Status");
+    a.Add(cmb_Status, QStringLiteral("Status"));
+    auto* upd = Named(new QPushButton(QStringLiteral("Update On Selected Assets"), amc), "cmd_Upd");
+    a.Add(upd);
+    top->addWidget(amc, 1);
+    outer->addLayout(top);
+    VSF = Named(new VSFlexGrid(this), "VSF");
+    outer->addWidget(VSF, 1);
+    Pg = Named(new PrintGrid(this), "Pg");
+    Pg->setVisible(false);
+    Button_Strip strip(this, *outer);
+    strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { cmdView_Click(); });
+    strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
+    strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Export to Excel"), [this] {
+        Copy_Grid(*VSF, *Pg->Inner_Grid, false, 0);
+        Pg->Export_To_Excel();
+    });
+    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    On(upd, &QPushButton::clicked, this, [this] { cmd_Upd_Click(); });
+    On(cmb_Status, &QComboBox::currentIndexChanged, this,
+       [this] { mAmcStatus = cmb_Status->currentIndex() == 0 ? QStringLiteral("C") : QStringLiteral("N"); });
+    On(Control<QPushButton>(QStringLiteral("CmdCompany")), &QPushButton::clicked, this, [this] { Pick_Company(TxtCompany); });
+    On(Control<QPushButton>(QStringLiteral("Cmd_Location")), &QPushButton::clicked, this, [this] {
+        Pick_Lookup(Txt_Location, 6, QStringLiteral("Select Location"), true, true);
+    });
+    On(Control<QPushButton>(QStringLiteral("cmd_Supplier")), &QPushButton::clicked, this, [this] {
+        Pick_Into(txt_Supplier,
+                  QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Name FROM ZB_SUPLMST WHERE SM_CATEGORY = '4'"
+                                 " AND SM_ACTIVE_YN = 'Y' ORDER BY SM_SUPPLIER_CODE"),
+                  {}, QStringLiteral("Select AMC Supplier"), 1, 2, 2);
+    });
+    On(DTP_CapTo, &DTPicker::LostFocus, this, [this] {
+        if (DTP_CapTo->Has_Value()) DTP_Status_As_On->Set_Value(DTP_CapTo->Value());
+    });
+    connect(VSF, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
+        if (col != kCheck) cancel = true;
+    });
+    resize(1100, 620);
+}
+
+void Upd_Asset_AMC_Details::Form_Load() {
+    Center_Form(*this);
+    Set_Defaults();
+}
+
+void Upd_Asset_AMC_Details::Set_Defaults() {
+    cmb_Status->clear();
+    cmb_Status->addItems({QStringLiteral("Comprehensive"), QStringLiteral("Non Comprehensive")});
+    cmb_Status->setCurrentIndex(0);
+    mAmcStatus = QStringLiteral("C");
+    const QDate today = Get_Server_Date().date();
+    for (DTPicker* d : {DTP_CapFrom, DTP_CapTo, dtp_AMC_From, dtp_AMC_To, DTP_Status_As_On}) d->Set_Value(today);
+    Opt_All->setChecked(true);
+    opt_Both->setChecked(true);
+    init_grid();
+}
+
+void Upd_Asset_AMC_Details::init_grid() {
+    VSFlexGrid& g = *VSF;
+    g.Clear();
+    g.SetCols(kCols);
+    g.SetRows(1);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetRowHeight(0, 500);
+    g.SetWordWrap(true);
+    g.SetBackColorBkg(QColor(0xF0, 0xF0, 0xF0));
+    const std::pair<const char*, int> columns[kCols] = {
+        {"Check", 700}, {"Asset Code", 1000}, {"Asset Name", 2000}, {"Type", 1500}, {"Location", 1500},
+        {"Capitalisation Date", 1000}, {"Cost", 1200}, {"Supplier", 2000}, {"Identification No", 1000}, {"Id", 0},
+        {"Warranty SrNo", 1000}, {"Warranty Supplier", 1500}, {"Warranty From", 1200}, {"Warranty To", 1200},
+        {"AMC Supplier", 2000}, {"", 0}, {"Status", 1500}, {"From Date", 1200}, {"To Date", 1200}, {"", 0}, {"", 0},
+        {"", 0}, {"", 0}};
+    for (int c = 0; c < kCols; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(columns[c].first));
+        if (columns[c].second) g.SetColWidth(c, columns[c].second);
+    }
+    for (int c : {kId, kAmcSupplier, kWasSupplier, kWasStatus, kWasFrom, kWasTo}) g.SetColHidden(c, true);
+    g.SetColFormat(kCost, QStringLiteral("0.00"));
+    g.SetEditable(2);
+}
+
+bool Upd_Asset_AMC_Details::Ticked(int row) const {
+    return row >= VSF->FixedRows() && row < VSF->Rows() && VSF->Cell(Grid_Cell::Checked, row, kCheck).toInt() == 1;
+}
+
+void Upd_Asset_AMC_Details::cmdView_Click() {
+    if (Tag(TxtCompany).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbInformation);
+        return;
+    }
+    Wait_Cursor wait;
+    init_grid();
+    const QDate asOn = DTP_Status_As_On->Value();
+    orv::db::Sql_Filter f;
+    if (Tag(Txt_Location).isEmpty()) f.And(QStringLiteral("h.AH_CHG_LOCATION IS NOT NULL"));
+    else f.And(QStringLiteral("h.AH_CHG_LOCATION = ?"), {Tag(Txt_Location)});
+    // One date given leaves the other side of the range open.
+    if (DTP_CapFrom->Has_Value()) f.And(QStringLiteral("h.AH_IN_SERVICE_DATE >= ?"), {DTP_CapFrom->Value()});
+    if (DTP_CapTo->Has_Value()) f.And(QStringLiteral("h.AH_IN_SERVICE_DATE <= ?"), {DTP_CapTo->Value()});
+    if (opt_Active->isChecked()) f.And(QStringLiteral("h.AH_RETIRE_FLG = 'N'"));
+    if (opt_Retire->isChecked()) f.And(QStringLiteral("h.AH_RETIRE_FLG = 'Y'"));
+    f.And(orv::assets::Ownership_Filter(Opt_Own->isChecked()     ? orv::assets::Ownership::Own
+                                        : Opt_Lease->isChecked() ? orv::assets::Ownership::Lease
+                                                                 : orv::assets::Ownership::All,
+                                        asOn, QStringLiteral("h.")));
+    QVariantList values{Tag(TxtCompany).toInt()};
+    values << f.values;
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT h.AH_ID, ") + Asset_Display_Code_Sql(QStringLiteral("h.")) +
+                QStringLiteral(" AS DISP, h.AH_SHORT_DESC, h.AH_OWNERSHIP_FLG, h.AH_LEASE_CONVERSION_DATE,"
+                               " h.AH_CHG_LOCATION, h.AH_IN_SERVICE_DATE, h.AH_ASSET_COST, h.AH_SUPPLIER_NAME, h.AH_LA_ID,"
+                               " h.AH_WARRANTY_SRNO, h.AH_WARRANTY_SUPL, h.AH_WARRANTY_FROMDATE, h.AH_WARRANTY_TODATE,"
+                               " s.SM_NAME, h.AH_AMC_SUPPLIER, h.AH_AMC_STATUS, h.AH_AMC_START_DT, h.AH_AMC_END_DT"
+                               " FROM ZB_FA_ASSETS_HEADER h LEFT JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = h.AH_AMC_SUPPLIER"
+                               " WHERE h.AH_COMPANY = ?") +
+                f.text + QStringLiteral(" ORDER BY DISP, h.AH_ID"),
+            values);
+    if (rs.Eof()) {
+        MsgBox(QStringLiteral("No Records Found"), vbCritical);
+        return;
+    }
+    VSFlexGrid& g = *VSF;
+    g.SetRows(1 + rs.RecordCount());
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        g.SetCell(Grid_Cell::Checked, r, kCheck, 2);
+        g.SetTextMatrix(r, kCode, rs["DISP"].Str());
+        g.SetTextMatrix(r, kName, rs["AH_SHORT_DESC"].Str());
+        g.SetTextMatrix(r, kType, orv::assets::Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), asOn));
+        g.SetTextMatrix(r, kLocation, Get_Sundry_Desc(6, rs["AH_CHG_LOCATION"].Str()));
+        g.SetTextMatrix(r, kCapDate, Date_Cell_Text(rs["AH_IN_SERVICE_DATE"].Date()));
+        g.SetTextMatrix(r, kCost, Stored_Number_Text(rs["AH_ASSET_COST"]));
+        g.SetTextMatrix(r, kSupplier, rs["AH_SUPPLIER_NAME"].Str());
+        g.SetTextMatrix(r, kIdentification, rs["AH_LA_ID"].Str());
+        g.SetTextMatrix(r, kId, rs["AH_ID"].Str());
+        g.SetTextMatrix(r, kWarrantySrNo, rs["AH_WARRANTY_SRNO"].Str());
+        g.SetTextMatrix(r, kWarrantySupplier, rs["AH_WARRANTY_SUPL"].Str());
+        g.SetTextMatrix(r, kWarrantyFrom, Date_Cell_Text(rs["AH_WARRANTY_FROMDATE"].Date()));
+        g.SetTextMatrix(r, kWarrantyTo, Date_Cell_Text(rs["AH_WARRANTY_TODATE"].Date()));
+        g.SetTextMatrix(r, kAmcName, rs["SM_NAME"].Str());
+        const QString status = rs["AH_AMC_STATUS"].Str();
+        g.SetTextMatrix(r, kStatus, orv::assets::Amc_Status_Text(status));
+        g.SetCell(Grid_Cell::Data, r, kStatus, status);
+        const std::pair<int, int> listed[] = {{kAmcSupplier, kWasSupplier}, {kFrom, kWasFrom}, {kTo, kWasTo}};
+        g.SetTextMatrix(r, kAmcSupplier, rs["AH_AMC_SUPPLIER"].Str());
+        g.SetTextMatrix(r, kFrom, Date_Cell_Text(rs["AH_AMC_START_DT"].Date()));
+        g.SetTextMatrix(r, kTo, Date_Cell_Text(rs["AH_AMC_END_DT"].Date()));
+        for (const auto& [now, was] : listed) g.SetTextMatrix(r, was, g.TextMatrix(r, now));
+        g.SetTextMatrix(r, kWasStatus, status);
+    }
+    g.AutoSize(0, kTo);
+    const QColor info = QToolTip::palette().color(QPalette::ToolTipBase);
+    for (int c : {kCheck, kAmcName, kStatus, kFrom, kTo}) g.SetCell(Grid_Cell::Back_Color, 1, c, g.Rows() - 1, c, info);
+}
+
+void Upd_Asset_AMC_Details::cmd_Upd_Click() {
+    if (Tag(txt_Supplier).isEmpty()) {
+        MsgBox(QStringLiteral("Select AMC Supplier"), vbCritical);
+        Try_Set_Focus(Control<QPushButton>(QStringLiteral("cmd_Supplier")));
+        return;
+    }
+    if (!dtp_AMC_From->Has_Value()) {
+        MsgBox(QStringLiteral("Select From Date"), vbCritical);
+        return;
+    }
+    if (!dtp_AMC_To->Has_Value()) {
+        MsgBox(QStringLiteral("Select To Date"), vbCritical);
+        return;
+    }
+    if (cmb_Status->currentIndex() < 0) {
+        MsgBox(QStringLiteral("Select Proper Status from list"), vbCritical);
+        return;
+    }
+    VSFlexGrid& g = *VSF;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (!Ticked(r)) continue;
+        g.SetTextMatrix(r, kAmcName, txt_Supplier->text());
+        g.SetTextMatrix(r, kAmcSupplier, Tag(txt_Supplier));
+        g.SetTextMatrix(r, kStatus, cmb_Status->currentText());
+        g.SetCell(Grid_Cell::Data, r, kStatus, mAmcStatus);
+        g.SetTextMatrix(r, kFrom, Date_Cell_Text(dtp_AMC_From->Value()));
+        g.SetTextMatrix(r, kTo, Date_Cell_Text(dtp_AMC_To->Value()));
+    }
+    g.AutoSize(kAmcName, kTo);
+}
+
+void Upd_Asset_AMC_Details::cmdSave_Click() {
+    VSFlexGrid& g = *VSF;
+    auto contract = [&g](int r, int supplier, const QString& status, int from, int to) {
+        bool ok = true;
+        return orv::assets::Amc_Contract{g.TextMatrix(r, supplier), status, Typed_Date(g.TextMatrix(r, from), ok),
+                                         Typed_Date(g.TextMatrix(r, to), ok)};
+    };
+    // Only the ticked rows whose contract differs from the one listed (or
+    // last saved) are written.
+    std::vector<std::pair<int, orv::assets::Amc_Contract>> changed;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (!Ticked(r)) continue;
+        const auto now = contract(r, kAmcSupplier, g.Cell(Grid_Cell::Data, r, kStatus).toString(), kFrom, kTo);
+        if (!(now == contract(r, kWasSupplier, g.TextMatrix(r, kWasStatus), kWasFrom, kWasTo))) changed.emplace_back(r, now);
+    }
+    if (!Save_Asset_Change([&](orv::db::Connection& c) {
+            for (const auto& [row, now] : changed)
+                orv::assets::Save_Amc_Contract(c, g.TextMatrix(row, kId).toInt(), now, g_UserShortName);
+        }))
+        return;
+    for (const auto& [row, now] : changed) {
+        g.SetTextMatrix(row, kWasSupplier, now.supplier);
+        g.SetTextMatrix(row, kWasStatus, now.status);
+        g.SetTextMatrix(row, kWasFrom, g.TextMatrix(row, kFrom));
+        g.SetTextMatrix(row, kWasTo, g.TextMatrix(row, kTo));
+    }
+    MsgBox(QStringLiteral("AMC details Updated"), vbInformation);
+    CmdClear_Click();
+}
+
+void Upd_Asset_AMC_Details::CmdClear_Click() {
+    txt_Supplier->clear();
+    Set_Tag(txt_Supplier, QString());
+    const QDate today = Get_Server_Date().date();
+    dtp_AMC_From->Set_Value(today);
+    dtp_AMC_To->Set_Value(today);
+    cmb_Status->setCurrentIndex(0);
+    mAmcStatus = QStringLiteral("C");
+    for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r)
+        if (Ticked(r)) VSF->SetCell(Grid_Cell::Checked, r, kCheck, 2);
+}
