@@ -15,6 +15,7 @@
 #include "assets/forms/Ast_Update_TaxWDV.h"
 #include "assets/forms/Fnd_Assets.h"
 #include "assets/forms/Qry_Asset_History.h"
+#include "assets/forms/Rep_Insu_Policy_Renewal.h"
 #include "assets/forms/Upd_Asset_AMC_Details.h"
 #include "assets/forms/Upd_Asset_Policy_Details.h"
 #include "platform/ui/Form.h"
@@ -34,6 +35,7 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Update_TaxWDV>();
     orv::ui::Register_Form_Class<Fnd_Assets>();
     orv::ui::Register_Form_Class<Qry_Asset_History>();
+    orv::ui::Register_Form_Class<Rep_Insu_Policy_Renewal>();
     orv::ui::Register_Form_Class<Upd_Asset_AMC_Details>();
     orv::ui::Register_Form_Class<Upd_Asset_Policy_Details>();
 }
