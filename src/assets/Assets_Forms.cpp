@@ -13,6 +13,7 @@
 #include "assets/forms/Ast_Run_TaxDepre.h"
 #include "assets/forms/Ast_TaxGroups.h"
 #include "assets/forms/Ast_Update_TaxWDV.h"
+#include "assets/forms/Ast_Upd_Asset.h"
 #include "assets/forms/Fnd_Assets.h"
 #include "assets/forms/Qry_Asset_History.h"
 #include "assets/forms/Rep_Insu_Policy_Renewal.h"
@@ -33,6 +34,7 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();
     orv::ui::Register_Form_Class<Ast_TaxGroups>();
     orv::ui::Register_Form_Class<Ast_Update_TaxWDV>();
+    orv::ui::Register_Form_Class<Ast_Upd_Asset>();
     orv::ui::Register_Form_Class<Fnd_Assets>();
     orv::ui::Register_Form_Class<Qry_Asset_History>();
     orv::ui::Register_Form_Class<Rep_Insu_Policy_Renewal>();
