@@ -22,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace orv::ui;
@@ -82,24 +81,8 @@ Ast_Upd_Asset::Ast_Upd_Asset() {
     button("Cmd_Team", [this] { Pick_Lookup(Txt_Team, 10, QStringLiteral("Select Team"), true); });
     button("Cmd_Location", [this] { Pick_Lookup(Txt_Location, 6, QStringLiteral("Select Location"), true, true); });
     button("Cmd_Asset_Grp", [this] { Pick_Lookup(Txt_Asset_Grp, 31, QStringLiteral("Select Asset Group"), true, true); });
-    button("Cmd_Asset_Code", [this] {
-        Txt_Asset_Desc->clear();
-        const auto pick = Pick_Into(Txt_Asset_Code,
-                                    QStringLiteral("SELECT AH_ASSET_CODE AS Code, AH_SHORT_DESC AS Name FROM ZB_FA_ASSETS_HEADER"
-                                                   " WHERE CAST(AH_COMPANY AS TEXT) LIKE ? ORDER BY AH_ASSET_CODE"),
-                                    {Pattern(Tag(Txt_Company))}, QStringLiteral("Select Asset"), 1, 1, 2);
-        Set_Tag(Txt_Asset_Code, QString());
-        if (pick.Chosen()) Txt_Asset_Desc->setText(pick.Get_Column(2));
-    });
-    button("Cmd_Category", [this] {
-        Txt_Category_Desc->clear();
-        const auto pick = Pick_Into(Txt_Category_ID,
-                                    QStringLiteral("SELECT FC_CAT_NAME AS Category, FC_CATEGORY_ID AS Id FROM ZB_FA_CATEGORIES"
-                                                   " ORDER BY FC_CAT_NAME"),
-                                    {}, QStringLiteral("Select Category"), 2, 2, 2);
-        Set_Tag(Txt_Category_ID, QString());
-        if (pick.Chosen()) Txt_Category_Desc->setText(pick.Get_Column(1));
-    });
+    button("Cmd_Asset_Code", [this] { Pick_Asset_Code(Txt_Asset_Code, Txt_Asset_Desc, Tag(Txt_Company)); });
+    button("Cmd_Category", [this] { Pick_Category(Txt_Category_ID, Txt_Category_Desc); });
     On(Control<QPushButton>(QStringLiteral("Cmd_Emp")), &QPushButton::clicked, this, [this] { Cmd_Emp_Click(); });
 
     On(VSFG, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
@@ -141,12 +124,7 @@ void Ast_Upd_Asset::Cmd_Emp_Click() {
         return;
     }
     Init_Asset_Grid();
-    Pick_Into(Txt_Emp,
-              QStringLiteral("SELECT EM_EMP_CODE AS Code, EM_NAME AS Employee, CP_NAME AS Company, EM_COMPANY AS Companyid,"
-                             " EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST JOIN ZB_COMPANYMST ON EM_COMPANY = CP_COMPANYID"
-                             " WHERE EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? AND UPPER(EM_NAME) LIKE ? ESCAPE '!'"
-                             " ORDER BY EM_EMP_CODE"),
-              {Tag(Txt_Company).toInt(), Like_Contains(Txt_Emp->text().toUpper())}, QStringLiteral("Select Employee"), 1, 2, 3);
+    Pick_Company_Employee(Txt_Emp, Tag(Txt_Company));
 }
 
 void Ast_Upd_Asset::Cmd_View_Click() {
@@ -185,8 +163,7 @@ void Ast_Upd_Asset::Cmd_View_Click() {
         // The stamp the row was listed with: a save writes it only while unchanged.
         g.SetRowData(r, rs["AH_UPDATE_DATE"].IsNull() ? QVariant() : QVariant(rs["AH_UPDATE_DATE"].DateTime()));
     }
-    const QColor info = QToolTip::palette().color(QPalette::ToolTipBase);
-    g.SetCell(Grid_Cell::Back_Color, 1, kIdentification, g.Rows() - 1, kLocation, info);
+    Shade_Columns(g, {kIdentification, kTeam, kTeamCode, kLocation});
 }
 
 void Ast_Upd_Asset::Grid_EnterCell() {

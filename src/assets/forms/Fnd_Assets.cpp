@@ -89,24 +89,10 @@ Fnd_Assets::Fnd_Assets() {
     connect(Txt_Emp, &QLineEdit::textEdited, this, [this] { Set_Tag(Txt_Emp, QString()); });
 
     On(Control<QPushButton>(QStringLiteral("Cmd_Company")), &QPushButton::clicked, this, [this] { Pick_Company(Txt_Company); });
-    On(Control<QPushButton>(QStringLiteral("Cmd_Asset_Code")), &QPushButton::clicked, this, [this] {
-        Txt_Asset_Desc->clear();
-        const auto pick = Pick_Into(Txt_Asset_Code,
-                                    QStringLiteral("SELECT AH_ASSET_CODE AS Code, AH_SHORT_DESC AS Name FROM ZB_FA_ASSETS_HEADER"
-                                                   " WHERE CAST(AH_COMPANY AS TEXT) LIKE ? ORDER BY AH_ASSET_CODE"),
-                                    {Pattern(Tag(Txt_Company))}, QStringLiteral("Select Asset"), 1, 1, 2);
-        Set_Tag(Txt_Asset_Code, QString());
-        if (pick.Chosen()) Txt_Asset_Desc->setText(pick.Get_Column(2));
-    });
-    On(Control<QPushButton>(QStringLiteral("Cmd_Category")), &QPushButton::clicked, this, [this] {
-        Txt_Category_Desc->clear();
-        const auto pick = Pick_Into(Txt_Category_ID,
-                                    QStringLiteral("SELECT FC_CAT_NAME AS Category, FC_CATEGORY_ID AS Id FROM ZB_FA_CATEGORIES"
-                                                   " ORDER BY FC_CAT_NAME"),
-                                    {}, QStringLiteral("Select Category"), 2, 2, 2);
-        Set_Tag(Txt_Category_ID, QString());
-        if (pick.Chosen()) Txt_Category_Desc->setText(pick.Get_Column(1));
-    });
+    On(Control<QPushButton>(QStringLiteral("Cmd_Asset_Code")), &QPushButton::clicked, this,
+       [this] { Pick_Asset_Code(Txt_Asset_Code, Txt_Asset_Desc, Tag(Txt_Company)); });
+    On(Control<QPushButton>(QStringLiteral("Cmd_Category")), &QPushButton::clicked, this,
+       [this] { Pick_Category(Txt_Category_ID, Txt_Category_Desc); });
     On(Control<QPushButton>(QStringLiteral("Cmd_Asset_Grp")), &QPushButton::clicked, this, [this] {
         Pick_Lookup(Txt_Asset_Grp, 31, QStringLiteral("Select Asset Group"), false, true);
     });
@@ -165,13 +151,7 @@ void Fnd_Assets::Cmd_Emp_Click() {
         MsgBox(QStringLiteral("Select Company"), vbCritical);
         return;
     }
-    Pick_Into(Txt_Emp,
-              QStringLiteral("SELECT EM_EMP_CODE AS Code, EM_NAME AS Employee, CP_NAME AS Company, EM_COMPANY AS Companyid,"
-                             " EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST JOIN ZB_COMPANYMST ON EM_COMPANY = CP_COMPANYID"
-                             " WHERE EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? AND UPPER(EM_NAME) LIKE ? ESCAPE '!'"
-                             " ORDER BY EM_EMP_CODE"),
-              {Tag(Txt_Company).toInt(), Like_Contains(Txt_Emp->text().toUpper())}, QStringLiteral("Select Employee"), 1, 2,
-              3);
+    Pick_Company_Employee(Txt_Emp, Tag(Txt_Company));
 }
 
 void Fnd_Assets::CmdFind_Click() {

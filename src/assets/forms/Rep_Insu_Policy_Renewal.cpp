@@ -97,10 +97,7 @@ void Rep_Insu_Policy_Renewal::cmdView_Click() {
     const QDate asOn = DTP_Status_As_On->Value();
     orv::db::Sql_Filter f;
     if (!Tag(Txt_Location).isEmpty()) f.And(QStringLiteral("AH_CHG_LOCATION = ?"), {Tag(Txt_Location)});
-    f.And(orv::assets::Ownership_Filter(Opt_Own->isChecked()     ? orv::assets::Ownership::Own
-                                        : Opt_Lease->isChecked() ? orv::assets::Ownership::Lease
-                                                                 : orv::assets::Ownership::All,
-                                        asOn));
+    f.And(orv::assets::Ownership_Filter(Ownership_Choice(Opt_Own, Opt_Lease), asOn));
     QVariantList values{Tag(TxtCompany).toInt(), DTP_CapFrom->Value(), DTP_CapTo->Value()};
     values << f.values;
     orv::db::Recordset rs(App_Conn());

@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace orv::ui;
@@ -125,32 +124,16 @@ void Upd_Asset_AMC_Details::Set_Defaults() {
 
 void Upd_Asset_AMC_Details::init_grid() {
     VSFlexGrid& g = *VSF;
-    g.Clear();
-    g.SetCols(kCols);
-    g.SetRows(1);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    g.SetRowHeight(0, 500);
-    g.SetWordWrap(true);
-    g.SetBackColorBkg(QColor(0xF0, 0xF0, 0xF0));
-    const std::pair<const char*, int> columns[kCols] = {
-        {"Check", 700}, {"Asset Code", 1000}, {"Asset Name", 2000}, {"Type", 1500}, {"Location", 1500},
-        {"Capitalisation Date", 1000}, {"Cost", 1200}, {"Supplier", 2000}, {"Identification No", 1000}, {"Id", 0},
-        {"Warranty SrNo", 1000}, {"Warranty Supplier", 1500}, {"Warranty From", 1200}, {"Warranty To", 1200},
-        {"AMC Supplier", 2000}, {"", 0}, {"Status", 1500}, {"From Date", 1200}, {"To Date", 1200}, {"", 0}, {"", 0},
-        {"", 0}, {"", 0}};
-    for (int c = 0; c < kCols; ++c) {
-        g.SetTextMatrix(0, c, QString::fromLatin1(columns[c].first));
-        if (columns[c].second) g.SetColWidth(c, columns[c].second);
-    }
+    Init_Tick_Grid(g, {{"Check", 700}, {"Asset Code", 1000}, {"Asset Name", 2000}, {"Type", 1500}, {"Location", 1500},
+                       {"Capitalisation Date", 1000}, {"Cost", 1200}, {"Supplier", 2000}, {"Identification No", 1000},
+                       {"Id", 0}, {"Warranty SrNo", 1000}, {"Warranty Supplier", 1500}, {"Warranty From", 1200},
+                       {"Warranty To", 1200}, {"AMC Supplier", 2000}, {"", 0}, {"Status", 1500}, {"From Date", 1200},
+                       {"To Date", 1200}, {"", 0}, {"", 0}, {"", 0}, {"", 0}});
     for (int c : {kId, kAmcSupplier, kWasSupplier, kWasStatus, kWasFrom, kWasTo}) g.SetColHidden(c, true);
     g.SetColFormat(kCost, QStringLiteral("0.00"));
-    g.SetEditable(2);
 }
 
-bool Upd_Asset_AMC_Details::Ticked(int row) const {
-    return row >= VSF->FixedRows() && row < VSF->Rows() && VSF->Cell(Grid_Cell::Checked, row, kCheck).toInt() == 1;
-}
+bool Upd_Asset_AMC_Details::Ticked(int row) const { return Row_Ticked(*VSF, row); }
 
 void Upd_Asset_AMC_Details::cmdView_Click() {
     if (Tag(TxtCompany).isEmpty()) {
@@ -160,46 +143,18 @@ void Upd_Asset_AMC_Details::cmdView_Click() {
     Wait_Cursor wait;
     init_grid();
     const QDate asOn = DTP_Status_As_On->Value();
-    orv::db::Sql_Filter f;
-    if (Tag(Txt_Location).isEmpty()) f.And(QStringLiteral("h.AH_CHG_LOCATION IS NOT NULL"));
-    else f.And(QStringLiteral("h.AH_CHG_LOCATION = ?"), {Tag(Txt_Location)});
-    // One date given leaves the other side of the range open.
-    if (DTP_CapFrom->Has_Value()) f.And(QStringLiteral("h.AH_IN_SERVICE_DATE >= ?"), {DTP_CapFrom->Value()});
-    if (DTP_CapTo->Has_Value()) f.And(QStringLiteral("h.AH_IN_SERVICE_DATE <= ?"), {DTP_CapTo->Value()});
+    orv::db::Sql_Filter f =
+        Cover_List_Filter(Tag(Txt_Location), *DTP_CapFrom, *DTP_CapTo, Ownership_Choice(Opt_Own, Opt_Lease), asOn);
     if (opt_Active->isChecked()) f.And(QStringLiteral("h.AH_RETIRE_FLG = 'N'"));
     if (opt_Retire->isChecked()) f.And(QStringLiteral("h.AH_RETIRE_FLG = 'Y'"));
-    f.And(orv::assets::Ownership_Filter(Opt_Own->isChecked()     ? orv::assets::Ownership::Own
-                                        : Opt_Lease->isChecked() ? orv::assets::Ownership::Lease
-                                                                 : orv::assets::Ownership::All,
-                                        asOn, QStringLiteral("h.")));
-    QVariantList values{Tag(TxtCompany).toInt()};
-    values << f.values;
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT h.AH_ID, ") + Asset_Display_Code_Sql(QStringLiteral("h.")) +
-                QStringLiteral(" AS DISP, h.AH_SHORT_DESC, h.AH_OWNERSHIP_FLG, h.AH_LEASE_CONVERSION_DATE,"
-                               " h.AH_CHG_LOCATION, h.AH_IN_SERVICE_DATE, h.AH_ASSET_COST, h.AH_SUPPLIER_NAME, h.AH_LA_ID,"
-                               " h.AH_WARRANTY_SRNO, h.AH_WARRANTY_SUPL, h.AH_WARRANTY_FROMDATE, h.AH_WARRANTY_TODATE,"
-                               " s.SM_NAME, h.AH_AMC_SUPPLIER, h.AH_AMC_STATUS, h.AH_AMC_START_DT, h.AH_AMC_END_DT"
-                               " FROM ZB_FA_ASSETS_HEADER h LEFT JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = h.AH_AMC_SUPPLIER"
-                               " WHERE h.AH_COMPANY = ?") +
-                f.text + QStringLiteral(" ORDER BY DISP, h.AH_ID"),
-            values);
-    if (rs.Eof()) {
-        MsgBox(QStringLiteral("No Records Found"), vbCritical);
-        return;
-    }
     VSFlexGrid& g = *VSF;
-    g.SetRows(1 + rs.RecordCount());
+    if (!Open_Cover_List(g, rs, Tag(TxtCompany).toInt(),
+                         QStringLiteral("h.AH_WARRANTY_SRNO, h.AH_WARRANTY_SUPL, h.AH_WARRANTY_FROMDATE, h.AH_WARRANTY_TODATE, s.SM_NAME,"
+                                        " h.AH_AMC_SUPPLIER, h.AH_AMC_STATUS, h.AH_AMC_START_DT, h.AH_AMC_END_DT"),
+                         QStringLiteral("LEFT JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = h.AH_AMC_SUPPLIER"), f, asOn))
+        return;
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetCell(Grid_Cell::Checked, r, kCheck, 2);
-        g.SetTextMatrix(r, kCode, rs["DISP"].Str());
-        g.SetTextMatrix(r, kName, rs["AH_SHORT_DESC"].Str());
-        g.SetTextMatrix(r, kType, orv::assets::Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), asOn));
-        g.SetTextMatrix(r, kLocation, Get_Sundry_Desc(6, rs["AH_CHG_LOCATION"].Str()));
-        g.SetTextMatrix(r, kCapDate, Date_Cell_Text(rs["AH_IN_SERVICE_DATE"].Date()));
-        g.SetTextMatrix(r, kCost, Stored_Number_Text(rs["AH_ASSET_COST"]));
-        g.SetTextMatrix(r, kSupplier, rs["AH_SUPPLIER_NAME"].Str());
-        g.SetTextMatrix(r, kIdentification, rs["AH_LA_ID"].Str());
         g.SetTextMatrix(r, kId, rs["AH_ID"].Str());
         g.SetTextMatrix(r, kWarrantySrNo, rs["AH_WARRANTY_SRNO"].Str());
         g.SetTextMatrix(r, kWarrantySupplier, rs["AH_WARRANTY_SUPL"].Str());
@@ -217,8 +172,7 @@ void Upd_Asset_AMC_Details::cmdView_Click() {
         g.SetTextMatrix(r, kWasStatus, status);
     }
     g.AutoSize(0, kTo);
-    const QColor info = QToolTip::palette().color(QPalette::ToolTipBase);
-    for (int c : {kCheck, kAmcName, kStatus, kFrom, kTo}) g.SetCell(Grid_Cell::Back_Color, 1, c, g.Rows() - 1, c, info);
+    Shade_Columns(g, {kCheck, kAmcName, kStatus, kFrom, kTo});
 }
 
 void Upd_Asset_AMC_Details::cmd_Upd_Click() {
@@ -290,6 +244,5 @@ void Upd_Asset_AMC_Details::CmdClear_Click() {
     dtp_AMC_To->Set_Value(today);
     cmb_Status->setCurrentIndex(0);
     mAmcStatus = QStringLiteral("C");
-    for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r)
-        if (Ticked(r)) VSF->SetCell(Grid_Cell::Checked, r, kCheck, 2);
+    Untick_Rows(*VSF);
 }

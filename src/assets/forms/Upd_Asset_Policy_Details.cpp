@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace orv::ui;
@@ -42,8 +41,6 @@ enum Col {
 enum Snap { sPolicy, sFrom, sTo, sInsurer, sId, sRemarks, sSum, sPremium, sRate, sAsOn, sInsurerCode, sRequired, sReason,
             sAuthName, sAuth, sSrcDesc, sSrc, sCols };
 
-const int kShaded[] = {kCheck, kRequired, kReason, kPolicy, kFrom, kTo, kInsurer, kRemarks, kSum, kPremium, kSrcDesc, kRate,
-                       kAsOn, kAuthName};
 bool Typed_In_Grid(int col) {
     return col == kPolicy || col == kFrom || col == kTo || col == kRemarks || col == kSum || col == kPremium ||
            col == kRate || col == kAsOn;
@@ -163,31 +160,18 @@ void Upd_Asset_Policy_Details::Form_Load() {
 
 void Upd_Asset_Policy_Details::init_grid() {
     VSFlexGrid& g = *VSF;
-    g.Clear();
-    g.SetCols(kCols);
-    g.SetRows(1);
-    g.SetFixedRows(1);
-    g.SetFixedCols(0);
-    g.SetRowHeight(0, 500);
-    g.SetWordWrap(true);
-    g.SetBackColorBkg(QColor(0xF0, 0xF0, 0xF0));
-    const std::pair<const char*, int> columns[kCols] = {
-        {"Check", 0}, {"Asset Code", 0}, {"Asset Name", 0}, {"Type", 850}, {"Location", 0}, {"Capitalisation Date", 0},
-        {"Cost", 0}, {"Supplier", 0}, {"Identification No", 0}, {"Insurance Required", 900}, {"Reason", 2000},
-        {"Policy", 0}, {"From Date", 1200}, {"To Date", 1200}, {"Insurance Company", 2000}, {"Id", 0}, {"Remarks", 2000},
-        {"Sum Insured", 0}, {"Premium", 0}, {"Market rate Source", 1000}, {"", 0}, {"Market rate", 0}, {"Ason Date", 0},
-        {"", 0}, {"Authorised By", 2000}, {"", 0}};
-    for (int c = 0; c < kCols; ++c) {
-        g.SetTextMatrix(0, c, QString::fromLatin1(columns[c].first));
-        if (columns[c].second) g.SetColWidth(c, columns[c].second);
-    }
+    Init_Tick_Grid(g, {{"Check", 0}, {"Asset Code", 0}, {"Asset Name", 0}, {"Type", 850}, {"Location", 0},
+                       {"Capitalisation Date", 0}, {"Cost", 0}, {"Supplier", 0}, {"Identification No", 0},
+                       {"Insurance Required", 900}, {"Reason", 2000}, {"Policy", 0}, {"From Date", 1200}, {"To Date", 1200},
+                       {"Insurance Company", 2000}, {"Id", 0}, {"Remarks", 2000}, {"Sum Insured", 0}, {"Premium", 0},
+                       {"Market rate Source", 1000}, {"", 0}, {"Market rate", 0}, {"Ason Date", 0}, {"", 0},
+                       {"Authorised By", 2000}, {"", 0}});
     for (int c : {kId, kSrc, kInsurerCode, kAuth}) g.SetColHidden(c, true);
     g.SetColDataType(kCapDate, 7);
     g.SetColFormat(kCapDate, QStringLiteral("dd/MMM/yyyy"));
     g.SetColFormat(kCost, QStringLiteral("0.00"));
     g.SetColEditMask(kFrom, QStringLiteral("00/LLL/0000"));
     g.SetColEditMask(kTo, QStringLiteral("00/LLL/0000"));
-    g.SetEditable(2);
 }
 
 void Upd_Asset_Policy_Details::Set_Default_Values() {
@@ -210,9 +194,7 @@ void Upd_Asset_Policy_Details::Insurance_Required_Click() {
     fra_Insurance_dtls->setEnabled(on);
 }
 
-bool Upd_Asset_Policy_Details::Ticked(int row) const {
-    return row >= VSF->FixedRows() && row < VSF->Rows() && VSF->Cell(Grid_Cell::Checked, row, kCheck).toInt() == 1;
-}
+bool Upd_Asset_Policy_Details::Ticked(int row) const { return Row_Ticked(*VSF, row); }
 
 void Upd_Asset_Policy_Details::cmdView_Click() {
     if (Tag(TxtCompany).isEmpty()) {
@@ -223,48 +205,20 @@ void Upd_Asset_Policy_Details::cmdView_Click() {
     init_grid();
     vsf_History->SetRows(0);
     const QDate asOn = DTP_Status_As_On->Value();
-    orv::db::Sql_Filter f;
-    if (Tag(Txt_Location).isEmpty()) f.And(QStringLiteral("h.AH_CHG_LOCATION IS NOT NULL"));
-    else f.And(QStringLiteral("h.AH_CHG_LOCATION = ?"), {Tag(Txt_Location)});
-    // One date given leaves the other side of the range open.
-    if (DTP_CapFrom->Has_Value()) f.And(QStringLiteral("h.AH_IN_SERVICE_DATE >= ?"), {DTP_CapFrom->Value()});
-    if (DTP_CapTo->Has_Value()) f.And(QStringLiteral("h.AH_IN_SERVICE_DATE <= ?"), {DTP_CapTo->Value()});
-    f.And(orv::assets::Ownership_Filter(Opt_Own->isChecked()     ? orv::assets::Ownership::Own
-                                        : Opt_Lease->isChecked() ? orv::assets::Ownership::Lease
-                                                                 : orv::assets::Ownership::All,
-                                        asOn, QStringLiteral("h.")));
-    QVariantList values{Tag(TxtCompany).toInt()};
-    values << f.values;
+    orv::db::Sql_Filter f =
+        Cover_List_Filter(Tag(Txt_Location), *DTP_CapFrom, *DTP_CapTo, Ownership_Choice(Opt_Own, Opt_Lease), asOn);
+    f.And(QStringLiteral("h.AH_RETIRE_FLG = 'N'"));  // retired assets need no cover
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT h.AH_ID, ") + Asset_Display_Code_Sql(QStringLiteral("h.")) +
-                QStringLiteral(" AS DISP, h.AH_SHORT_DESC, h.AH_OWNERSHIP_FLG, h.AH_LEASE_CONVERSION_DATE,"
-                               " h.AH_CHG_LOCATION, h.AH_IN_SERVICE_DATE, h.AH_ASSET_COST, h.AH_SUPPLIER_NAME, h.AH_LA_ID,"
-                               " h.AH_INSU_REQUIRED_YN, h.AH_INSU_REASON, h.AH_INSU_POLICY_NO, h.AH_INSU_FROM, h.AH_INSU_TO,"
-                               " h.AH_INSU_COMPANY, h.AH_REMARKS, h.AH_INSU_SUM_INSURED, h.AH_INSU_PREMIUM, m.SM_DESC AS SRC_DESC,"
-                               " h.AH_INSU_MARKETRATE_SRC, h.AH_INSU_MARKET_RATE, h.AH_INSU_MKTRATE_ASON, e.EM_NAME,"
-                               " h.AH_INSU_AUTHORISED_BY"
-                               " FROM ZB_FA_ASSETS_HEADER h"
-                               " LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = h.AH_INSU_AUTHORISED_BY"
-                               " LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 57 AND m.SM_CODE = h.AH_INSU_MARKETRATE_SRC"
-                               " WHERE h.AH_COMPANY = ? AND h.AH_RETIRE_FLG = 'N'") +
-                f.text + QStringLiteral(" ORDER BY DISP, h.AH_ID"),
-            values);
-    if (rs.Eof()) {
-        MsgBox(QStringLiteral("No Records Found"), vbCritical);
-        return;
-    }
     VSFlexGrid& g = *VSF;
-    g.SetRows(1 + rs.RecordCount());
+    if (!Open_Cover_List(g, rs, Tag(TxtCompany).toInt(),
+                         QStringLiteral("h.AH_INSU_REQUIRED_YN, h.AH_INSU_REASON, h.AH_INSU_POLICY_NO, h.AH_INSU_FROM, h.AH_INSU_TO, h.AH_INSU_COMPANY,"
+                                        " h.AH_REMARKS, h.AH_INSU_SUM_INSURED, h.AH_INSU_PREMIUM, m.SM_DESC AS SRC_DESC,"
+                                        " h.AH_INSU_MARKETRATE_SRC, h.AH_INSU_MARKET_RATE, h.AH_INSU_MKTRATE_ASON, e.EM_NAME,"
+                                        " h.AH_INSU_AUTHORISED_BY"),
+                         QStringLiteral("LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = h.AH_INSU_AUTHORISED_BY"
+                                        " LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 57 AND m.SM_CODE = h.AH_INSU_MARKETRATE_SRC"), f, asOn))
+        return;
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetCell(Grid_Cell::Checked, r, kCheck, 2);
-        g.SetTextMatrix(r, kCode, rs["DISP"].Str());
-        g.SetTextMatrix(r, kName, rs["AH_SHORT_DESC"].Str());
-        g.SetTextMatrix(r, kType, orv::assets::Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), asOn));
-        g.SetTextMatrix(r, kLocation, Get_Sundry_Desc(6, rs["AH_CHG_LOCATION"].Str()));
-        g.SetTextMatrix(r, kCapDate, Date_Cell_Text(rs["AH_IN_SERVICE_DATE"].Date()));
-        g.SetTextMatrix(r, kCost, Stored_Number_Text(rs["AH_ASSET_COST"]));
-        g.SetTextMatrix(r, kSupplier, rs["AH_SUPPLIER_NAME"].Str());
-        g.SetTextMatrix(r, kIdentification, rs["AH_LA_ID"].Str());
         g.SetTextMatrix(r, kRequired, Yes_No(rs["AH_INSU_REQUIRED_YN"].Str()));
         g.SetCell(Grid_Cell::Data, r, kRequired, rs["AH_INSU_REQUIRED_YN"].Str());
         g.SetTextMatrix(r, kReason, rs["AH_INSU_REASON"].Str());
@@ -287,8 +241,8 @@ void Upd_Asset_Policy_Details::cmdView_Click() {
         Snapshot_Row(r);
     }
     g.AutoSize(0, kReason);
-    const QColor info = QToolTip::palette().color(QPalette::ToolTipBase);
-    for (int c : kShaded) g.SetCell(Grid_Cell::Back_Color, 1, c, g.Rows() - 1, c, info);
+    Shade_Columns(g, {kCheck, kRequired, kReason, kPolicy, kFrom, kTo, kInsurer, kRemarks, kSum, kPremium, kSrcDesc, kRate,
+                      kAsOn, kAuthName});
 }
 
 // The snapshot row of grid row `row` (rows match one to one, the snapshot
@@ -473,6 +427,5 @@ void Upd_Asset_Policy_Details::CmdClear_Click() {
     }
     DTP_From->Set_Value(QDate());
     DTP_To->Set_Value(QDate());
-    for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r)
-        if (Ticked(r)) VSF->SetCell(Grid_Cell::Checked, r, kCheck, 2);
+    Untick_Rows(*VSF);
 }
