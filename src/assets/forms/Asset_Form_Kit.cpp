@@ -7,6 +7,12 @@
 #include "app/kit/Form_Utilities.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "app/kit/Report_Dialog.h"
+
+#include <QPushButton>
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLineEdit>
@@ -184,4 +190,19 @@ bool Open_Cover_List(orv::ui::VSFlexGrid& g, orv::db::Recordset& rs, int company
     }
     rs.MoveFirst();
     return true;
+}
+
+Cover_Criteria Add_Cover_Criteria(orv::ui::Form& form, orv::ui::Form_Rows& rows) {
+    const orv::ui::Pick_Row company = rows.Pick("TxtCompany", "CmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    const orv::ui::Pick_Row location = rows.Pick("Txt_Location", "Cmd_Location", QStringLiteral("Location"), {.readOnly = true});
+    Cover_Criteria c{company.box, location.box, rows.Date("DTP_CapFrom", QStringLiteral("Capitalisation Date"), true),
+                     rows.Date("DTP_CapTo", QStringLiteral("To"), true),
+                     rows.Date("DTP_Status_As_On", QStringLiteral("Status As On"))};
+    orv::ui::On(company.button, &QPushButton::clicked, &form, [box = c.company] { Pick_Company(box); });
+    orv::ui::On(location.button, &QPushButton::clicked, &form,
+                [box = c.location] { Pick_Lookup(box, 6, QStringLiteral("Select Location"), true, true); });
+    orv::ui::On(c.capTo, &orv::ui::DTPicker::LostFocus, &form, [c] {
+        if (c.capTo->Has_Value()) c.asOn->Set_Value(c.capTo->Value());
+    });
+    return c;
 }

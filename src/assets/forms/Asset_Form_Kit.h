@@ -16,7 +16,7 @@ class QDate;
 class QLineEdit;
 class QRadioButton;
 namespace orv::db { class Connection; class Field; class Recordset; }
-namespace orv::ui { class DTPicker; class VSFlexGrid; }
+namespace orv::ui { class DTPicker; class Form; class Form_Rows; class VSFlexGrid; }
 
 // Runs `write` in one transaction and commits. A refusal of the rules
 // ("Asset no longer on file", "Asset ... was changed by another user") is
@@ -79,3 +79,15 @@ void Pick_Company_Employee(QLineEdit* box, const QString& companyId);
 // recordset at its first row for the list's own columns.
 bool Open_Cover_List(orv::ui::VSFlexGrid& g, orv::db::Recordset& rs, int company, const QString& columns,
                      const QString& joins, const orv::db::Sql_Filter& filter, const QDate& asOn);
+
+// The criteria the cover and contract updates begin with: company and
+// location with their pick lists, the in-service range and the status date,
+// which takes the range's end when the user leaves it.
+struct Cover_Criteria {
+    QLineEdit* company;
+    QLineEdit* location;
+    orv::ui::DTPicker* capFrom;
+    orv::ui::DTPicker* capTo;
+    orv::ui::DTPicker* asOn;
+};
+Cover_Criteria Add_Cover_Criteria(orv::ui::Form& form, orv::ui::Form_Rows& rows);

@@ -6,7 +6,6 @@
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
-#include "app/kit/Report_Dialog.h"
 #include "assets/core/Ownership.h"
 #include "assets/forms/Asset_Form_Kit.h"
 #include "platform/db/Connection.h"
@@ -56,11 +55,12 @@ Upd_Asset_Policy_Details::Upd_Asset_Policy_Details() {
     auto* top = new QHBoxLayout();
     auto* criteria = new QGroupBox(this);
     Form_Rows c(criteria, true);
-    TxtCompany = c.Pick("TxtCompany", "CmdCompany", QStringLiteral("Company"), {.readOnly = true}).box;
-    Txt_Location = c.Pick("Txt_Location", "Cmd_Location", QStringLiteral("Location"), {.readOnly = true}).box;
-    DTP_CapFrom = c.Date("DTP_CapFrom", QStringLiteral("Capitalisation Date"), true);
-    DTP_CapTo = c.Date("DTP_CapTo", QStringLiteral("To"), true);
-    DTP_Status_As_On = c.Date("DTP_Status_As_On", QStringLiteral("Status As On"));
+    const Cover_Criteria shared = Add_Cover_Criteria(*this, c);
+    TxtCompany = shared.company;
+    Txt_Location = shared.location;
+    DTP_CapFrom = shared.capFrom;
+    DTP_CapTo = shared.capTo;
+    DTP_Status_As_On = shared.asOn;
     const auto own = c.Options(QString(), {{"Opt_Own", "Own"}, {"Opt_Lease", "Lease"}, {"Opt_All", "All"}});
     Opt_Own = own[0];
     Opt_Lease = own[1];
@@ -113,10 +113,6 @@ Upd_Asset_Policy_Details::Upd_Asset_Policy_Details() {
 
     On(upd, &QPushButton::clicked, this, [this] { cmd_Upd_Click(); });
     On(chk_InsuranceYN, &QCheckBox::toggled, this, [this] { Insurance_Required_Click(); });
-    On(Control<QPushButton>(QStringLiteral("CmdCompany")), &QPushButton::clicked, this, [this] { Pick_Company(TxtCompany); });
-    On(Control<QPushButton>(QStringLiteral("Cmd_Location")), &QPushButton::clicked, this, [this] {
-        Pick_Lookup(Txt_Location, 6, QStringLiteral("Select Location"), true, true);
-    });
     On(Control<QPushButton>(QStringLiteral("Cmd_Ins_Company")), &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_Inv_Comp,
                   QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Name FROM ZB_SUPLMST WHERE SM_CATEGORY = '16'"
@@ -131,9 +127,6 @@ Upd_Asset_Policy_Details::Upd_Asset_Policy_Details() {
                   QStringLiteral("SELECT EM_EMP_CODE AS Code, EM_NAME AS Name FROM ZB_EMPMST WHERE EM_ACTIVE_FLG = 'Y'"
                                  " ORDER BY EM_EMP_CODE"),
                   {}, QStringLiteral("Select Authorised By"), 1, 2, 2);
-    });
-    On(DTP_CapTo, &DTPicker::LostFocus, this, [this] {
-        if (DTP_CapTo->Has_Value()) DTP_Status_As_On->Set_Value(DTP_CapTo->Value());
     });
     On(VSF, &VSFlexGrid::EnterCell, this, [this] { Cell_Entry(); });
     On(VSF, &VSFlexGrid::Click, this, [this] { Cell_Entry(); });
