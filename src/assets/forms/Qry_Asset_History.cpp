@@ -85,7 +85,7 @@ Qry_Asset_History::Qry_Asset_History() {
     Build_Cover_Page(SSTab_Asset->Add_Tab(QStringLiteral("Warranty,Insurance && AMC Details")));
     outer->addWidget(SSTab_Asset, 1);
     On(close, &QPushButton::clicked, this, [this] { Unload(); });
-    resize(1000, 640);
+    resize(1100, 675);
 }
 
 void Qry_Asset_History::Build_Financial_Page(QWidget* page) {
@@ -215,13 +215,19 @@ void Qry_Asset_History::Build_Cover_Page(QWidget* page) {
     auto* l = new QGridLayout(page);
     auto* warranty = Named(new QGroupBox(QStringLiteral("Warranty "), page), "fra_Warranty");
     Form_Rows w(warranty, true);
-    chk_Warranty_YN = w.Check("chk_Warranty_YN", QStringLiteral("Warranty"));
+    chk_Warranty_YN = Named(new QCheckBox(QStringLiteral("Warranty"), warranty), "chk_Warranty_YN");
+    cmd_Warranty_Save = Named(new QPushButton(QStringLiteral("Save"), warranty), "cmd_Warranty_Save");
+    auto* head = new QHBoxLayout();
+    head->addWidget(chk_Warranty_YN);
+    head->addWidget(cmd_Warranty_Save);
+    auto* holder = new QWidget(warranty);
+    holder->setLayout(head);
+    head->setContentsMargins(0, 0, 0, 0);
+    w.Add(holder);
     txt_Warranty_SrNo = w.Text("txt_Warranty_SrNo", QStringLiteral("Warranty SrNo"), {.max = 25});
     txt_Warranty_Supl = w.Text("txt_Warranty_Supl", QStringLiteral("Supplier"), {.max = 100});
     dtp_Warranty_From = w.Date("dtp_Warranty_From", QStringLiteral("From"), true);
     dtp_Warranty_To = w.Date("dtp_Warranty_To", QStringLiteral("To"), true);
-    cmd_Warranty_Save = Named(new QPushButton(QStringLiteral("Save"), warranty), "cmd_Warranty_Save");
-    w.Add(cmd_Warranty_Save);
     l->addWidget(warranty, 0, 0);
 
     auto* amc = Named(new QGroupBox(QStringLiteral("Current AMC "), page), "fra_AMC_Dtls");
@@ -231,37 +237,37 @@ void Qry_Asset_History::Build_Cover_Page(QWidget* page) {
     // A contract without dates shows blank boxes, never an earlier asset's.
     dtp_AMC_From = a.Date("dtp_AMC_From", QStringLiteral("AMC From "), true);
     dtp_AMC_To = a.Date("dtp_AMC_To", QStringLiteral("To"), true);
-    l->addWidget(amc, 1, 0);
+    l->addWidget(amc, 0, 1);
     auto* earlierAmc = Named(new QGroupBox(QStringLiteral("Earlier AMC"), page), "fra_Earlier_AMC");
     (new QVBoxLayout(earlierAmc))->addWidget(vsf_AMC = Named(new VSFlexGrid(earlierAmc), "vsf_AMC"));
-    l->addWidget(earlierAmc, 0, 1, 2, 1);
+    l->addWidget(earlierAmc, 0, 2);
 
     auto* insu = Named(new QGroupBox(QStringLiteral("Current Insurance Policy"), page), "fra_Insurance_dtls");
     auto* two = new QHBoxLayout(insu);
-    Form_Rows i1(insu), i2(insu);
+    Form_Rows i1(insu), i2(insu), i3(insu), i4(insu);
     chk_InsuranceYN = i1.Check("chk_InsuranceYN", QStringLiteral("Insurance Required"));
     txt_Insu_Reason = i1.Text("txt_Insu_Reason", QStringLiteral("Reason"));
     Txt_Inv_Comp = i1.Text("Txt_Inv_Comp", QStringLiteral("Company"), {.readOnly = true});
     txt_Policy = i1.Text("txt_Policy", QStringLiteral("Policy No"), {.readOnly = true});
-    Txt_SumInsured = i1.Text("Txt_SumInsured", QStringLiteral("Sum Insured"), {.readOnly = true});
-    DTP_From = i1.Date("DTP_From", QStringLiteral("Dt From"), true);
-    DTP_To = i1.Date("DTP_To", QStringLiteral("To"), true);
-    Txt_Remarks = i2.Text("Txt_Remarks", QStringLiteral("Remarks"), {.readOnly = true});
+    Txt_SumInsured = i2.Text("Txt_SumInsured", QStringLiteral("Sum Insured"), {.readOnly = true});
+    DTP_From = i2.Date("DTP_From", QStringLiteral("Dt From"), true);
+    DTP_To = i2.Date("DTP_To", QStringLiteral("To"), true);
     Txt_Premium = i2.Text("Txt_Premium", QStringLiteral("Premium"), {.readOnly = true});
-    txt_MktRate_Src = i2.Text("txt_MktRate_Src", QStringLiteral("Market rate Source"), {.readOnly = true});
-    Txt_MarketRate = i2.Text("Txt_MarketRate", QStringLiteral("Market rate"), {.readOnly = true});
-    Dtp_Marketrate_ason = i2.Date("Dtp_Marketrate_ason", QStringLiteral("As On"), true);
-    txt_Authorised_By = i2.Text("txt_Authorised_By", QStringLiteral("Authorised By"), {.readOnly = true});
-    two->addLayout(i1.Layout());
-    two->addLayout(i2.Layout());
-    l->addWidget(insu, 2, 0, 1, 2);
+    Txt_Remarks = i3.Text("Txt_Remarks", QStringLiteral("Remarks"), {.readOnly = true});
+    txt_MktRate_Src = i3.Text("txt_MktRate_Src", QStringLiteral("Market rate Source"), {.readOnly = true});
+    Txt_MarketRate = i3.Text("Txt_MarketRate", QStringLiteral("Market rate"), {.readOnly = true});
+    Dtp_Marketrate_ason = i4.Date("Dtp_Marketrate_ason", QStringLiteral("As On"), true);
+    txt_Authorised_By = i4.Text("txt_Authorised_By", QStringLiteral("Authorised By"), {.readOnly = true});
+    for (Form_Rows* rows : {&i1, &i2, &i3, &i4}) two->addLayout(rows->Layout());
+    l->addWidget(insu, 1, 0, 1, 3);
     // What the page shows of the cover is never saved from here.
     for (QWidget* w : std::initializer_list<QWidget*>{chk_InsuranceYN, DTP_From, DTP_To, Dtp_Marketrate_ason, dtp_AMC_From,
                                                       dtp_AMC_To})
         w->setEnabled(false);
     auto* earlier = Named(new QGroupBox(QStringLiteral("Earlier Insurance Policies"), page), "fra_Earlier_Policy");
     (new QVBoxLayout(earlier))->addWidget(vsf_Insurance = Named(new VSFlexGrid(earlier), "vsf_Insurance"));
-    l->addWidget(earlier, 3, 0, 1, 2);
+    l->addWidget(earlier, 2, 0, 1, 3);
+    l->setRowStretch(2, 1);
 
     On(chk_Warranty_YN, &QCheckBox::toggled, this, [this] { Warranty_Rule(); });
     On(cmd_Warranty_Save, &QPushButton::clicked, this, [this] { cmd_Warranty_Save_Click(); });
