@@ -288,8 +288,9 @@ void Qry_Asset_History::Form_Load() {
 }
 
 void Qry_Asset_History::Clear_Asset() {
+    // The window's own boxes (Txt_...), not the editors inside grids and date boxes.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        if (box->parent() && qobject_cast<VSFlexGrid*>(box->parentWidget())) continue;
+        if (!box->objectName().startsWith(QLatin1String("txt"), Qt::CaseInsensitive)) continue;
         box->clear();
         Set_Tag(box, QString());
     }
