@@ -1,6 +1,8 @@
 // The fixed-asset forms: categories, tax blocks, sub-locations, opening
 // assets, the capitalisation worklist, depreciation and tax depreciation,
 // retirement. Reachable by their class names, one line a form.
+// assets, the capitalisation worklist, depreciation and tax depreciation;
+// the asset finder and history, cover and contract upkeep. Reachable by their class names, one line a form.
 #include "assets/forms/Ast_Capitalise.h"
 #include "assets/forms/Ast_Categories.h"
 #include "assets/forms/Ast_DepreJV.h"
@@ -16,6 +18,12 @@
 #include "assets/forms/Ast_Run_TaxDepre.h"
 #include "assets/forms/Ast_TaxGroups.h"
 #include "assets/forms/Ast_Update_TaxWDV.h"
+#include "assets/forms/Ast_Upd_Asset.h"
+#include "assets/forms/Fnd_Assets.h"
+#include "assets/forms/Qry_Asset_History.h"
+#include "assets/forms/Rep_Insu_Policy_Renewal.h"
+#include "assets/forms/Upd_Asset_AMC_Details.h"
+#include "assets/forms/Upd_Asset_Policy_Details.h"
 #include "platform/ui/Form.h"
 
 void Register_Assets_Forms() {
@@ -34,4 +42,10 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();
     orv::ui::Register_Form_Class<Ast_TaxGroups>();
     orv::ui::Register_Form_Class<Ast_Update_TaxWDV>();
+    orv::ui::Register_Form_Class<Ast_Upd_Asset>();
+    orv::ui::Register_Form_Class<Fnd_Assets>();
+    orv::ui::Register_Form_Class<Qry_Asset_History>();
+    orv::ui::Register_Form_Class<Rep_Insu_Policy_Renewal>();
+    orv::ui::Register_Form_Class<Upd_Asset_AMC_Details>();
+    orv::ui::Register_Form_Class<Upd_Asset_Policy_Details>();
 }

@@ -124,7 +124,7 @@ TEST_F(AssetMasters, OpeningAssetDeletedOnlyWhenNothingRefersToIt) {
     struct Case { QString setUp, undo, message; };
     const std::vector<Case> cases = {
         {depreciation, "DELETE FROM ZB_FA_DEPRE", "Asset 1 has depreciation and cannot be deleted"},
-        {"INSERT INTO ZB_FA_ASSETS_LOCATIONS (AL_ASSET_ID, AL_LOC) VALUES (1, 'MUM')", "DELETE FROM ZB_FA_ASSETS_LOCATIONS",
+        {"INSERT INTO ZB_FA_ASSETS_LOCATIONS (AL_ASSET_ID, AL_FROM_DATE, AL_LOC) VALUES (1, '2024-04-01', 'MUM')", "DELETE FROM ZB_FA_ASSETS_LOCATIONS",
          "Asset 1 has locations and cannot be deleted"},
         {"UPDATE ZB_FA_ASSETS_HEADER SET AH_RETIRE_FLG = 'Y'", "UPDATE ZB_FA_ASSETS_HEADER SET AH_RETIRE_FLG = 'N'",
          "Asset 1 is retired and cannot be deleted"},

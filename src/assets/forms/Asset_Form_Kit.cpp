@@ -1,0 +1,208 @@
+#include "assets/forms/Asset_Form_Kit.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Lov_Access.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/kit/Form_Utilities.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "app/kit/Report_Dialog.h"
+
+#include <QPushButton>
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolTip>
+#include "platform/db/DbError.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
+
+bool Save_Asset_Change(const std::function<void(orv::db::Connection&)>& write) {
+    try {
+        orv::db::Transaction trx(App_Conn());
+        write(App_Conn());
+        trx.Commit();
+        return true;
+    } catch (const orv::db::DbError& e) {
+        const bool refusal = e.Number == -20001 || e.Description == QLatin1String("Asset no longer on file");
+        orv::ui::MsgBox(refusal ? e.Description : QStringLiteral("Error : ") + e.Description, orv::ui::vbCritical);
+        return false;
+    }
+}
+
+QString Asset_Display_Code_Sql(const QString& alias) {
+    return QStringLiteral("CAST(%1AH_ASSET_CODE AS TEXT) || '/' || COALESCE(CAST(%1AH_LEASED_ID AS TEXT), '')").arg(alias);
+}
+
+void Pick_Lookup(QLineEdit* box, int recType, const QString& title, bool activeOnly, bool descFirst) {
+    const QString active = activeOnly ? QStringLiteral(" AND SM_ACTIVE_YN = 'Y'") : QString();
+    if (descFirst)
+        Pick_Into(box,
+                  QStringLiteral("SELECT SM_DESC AS Description, SM_CODE AS Code FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ?"
+                                 " AND SM_CODE <> '00'%1 ORDER BY SM_DESC").arg(active),
+                  {recType}, title, 2, 1, 2);
+    else
+        Pick_Into(box,
+                  QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ?"
+                                 " AND SM_CODE <> '00'%1 ORDER BY SM_CODE").arg(active),
+                  {recType}, title, 1, 2, 2);
+}
+
+QString Stored_Number_Text(const orv::db::Field& f) {
+    if (f.IsNull()) return QString();
+    const qint64 p = f.Paise();
+    if (p % 100 == 0) return QString::number(p / 100);
+    QString t = QString::number(orv::money::FromPaise(p), 'f', 2);
+    return t.endsWith(QLatin1Char('0')) ? t.chopped(1) : t;
+}
+
+std::optional<qint64> Typed_Amount(const QString& text, bool& ok) {
+    ok = true;
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    const auto paise = orv::money::ParsePaise(text.trimmed());
+    ok = paise.has_value();
+    return paise;
+}
+
+QDate Typed_Date(const QString& text, bool& ok) {
+    ok = true;
+    QString bare = text;
+    bare.remove(QLatin1Char('_'));
+    bare.remove(QLatin1Char('/'));
+    bare.remove(QLatin1Char('-'));
+    if (bare.trimmed().isEmpty()) return QDate();
+    QDateTime when;
+    ok = orv::ui::grid::Parse_Date(text.trimmed(), &when) && when.date().isValid();
+    return ok ? when.date() : QDate();
+}
+
+orv::db::Sql_Filter Cover_List_Filter(const QString& locationCode, const orv::ui::DTPicker& capFrom,
+                                      const orv::ui::DTPicker& capTo, orv::assets::Ownership ownership, const QDate& asOn) {
+    orv::db::Sql_Filter f;
+    if (locationCode.isEmpty()) f.And(QStringLiteral("h.AH_CHG_LOCATION IS NOT NULL"));
+    else f.And(QStringLiteral("h.AH_CHG_LOCATION = ?"), {locationCode});
+    if (capFrom.Has_Value()) f.And(QStringLiteral("h.AH_IN_SERVICE_DATE >= ?"), {capFrom.Value()});
+    if (capTo.Has_Value()) f.And(QStringLiteral("h.AH_IN_SERVICE_DATE <= ?"), {capTo.Value()});
+    f.And(orv::assets::Ownership_Filter(ownership, asOn, QStringLiteral("h.")));
+    return f;
+}
+
+orv::assets::Ownership Ownership_Choice(const QRadioButton* own, const QRadioButton* lease) {
+    return own->isChecked() ? orv::assets::Ownership::Own : lease->isChecked() ? orv::assets::Ownership::Lease
+                                                                               : orv::assets::Ownership::All;
+}
+
+void Init_Tick_Grid(orv::ui::VSFlexGrid& g, std::initializer_list<std::pair<const char*, int>> columns) {
+    g.Clear();
+    g.SetCols(static_cast<int>(columns.size()));
+    g.SetRows(1);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetRowHeight(0, 500);
+    g.SetWordWrap(true);
+    g.SetBackColorBkg(QColor(0xF0, 0xF0, 0xF0));
+    int c = 0;
+    for (const auto& [heading, width] : columns) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(heading));
+        if (width) g.SetColWidth(c, width);
+        ++c;
+    }
+    g.SetEditable(2);
+}
+
+void Shade_Columns(orv::ui::VSFlexGrid& g, std::initializer_list<int> columns) {
+    if (g.Rows() <= g.FixedRows()) return;
+    const QColor info = QToolTip::palette().color(QPalette::ToolTipBase);
+    for (int c : columns) g.SetCell(orv::ui::Grid_Cell::Back_Color, g.FixedRows(), c, g.Rows() - 1, c, info);
+}
+
+bool Row_Ticked(const orv::ui::VSFlexGrid& g, int row, int col) {
+    return row >= g.FixedRows() && row < g.Rows() && g.Cell(orv::ui::Grid_Cell::Checked, row, col).toInt() == 1;
+}
+
+void Untick_Rows(orv::ui::VSFlexGrid& g, int col) {
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        if (Row_Ticked(g, r, col)) g.SetCell(orv::ui::Grid_Cell::Checked, r, col, 2);
+}
+
+void Pick_Asset_Code(QLineEdit* code, QLineEdit* desc, const QString& companyId) {
+    desc->clear();
+    const auto pick = Pick_Into(code,
+                                QStringLiteral("SELECT AH_ASSET_CODE AS Code, AH_SHORT_DESC AS Name FROM ZB_FA_ASSETS_HEADER"
+                                               " WHERE CAST(AH_COMPANY AS TEXT) LIKE ? ORDER BY AH_ASSET_CODE"),
+                                {companyId.isEmpty() ? QStringLiteral("%") : companyId}, QStringLiteral("Select Asset"), 1, 1, 2);
+    orv::ui::Set_Tag(code, QString());
+    if (pick.Chosen()) desc->setText(pick.Get_Column(2));
+}
+
+void Pick_Category(QLineEdit* id, QLineEdit* name) {
+    name->clear();
+    const auto pick = Pick_Into(id,
+                                QStringLiteral("SELECT FC_CAT_NAME AS Category, FC_CATEGORY_ID AS Id FROM ZB_FA_CATEGORIES"
+                                               " ORDER BY FC_CAT_NAME"),
+                                {}, QStringLiteral("Select Category"), 2, 2, 2);
+    orv::ui::Set_Tag(id, QString());
+    if (pick.Chosen()) name->setText(pick.Get_Column(1));
+}
+
+void Pick_Company_Employee(QLineEdit* box, const QString& companyId) {
+    Pick_Into(box,
+              QStringLiteral("SELECT EM_EMP_CODE AS Code, EM_NAME AS Employee, CP_NAME AS Company, EM_COMPANY AS Companyid,"
+                             " EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST JOIN ZB_COMPANYMST ON EM_COMPANY = CP_COMPANYID"
+                             " WHERE EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? AND UPPER(EM_NAME) LIKE ? ESCAPE '!'"
+                             " ORDER BY EM_EMP_CODE"),
+              {companyId.toInt(), Like_Contains(box->text().toUpper())}, QStringLiteral("Select Employee"), 1, 2, 3);
+}
+
+bool Open_Cover_List(orv::ui::VSFlexGrid& g, orv::db::Recordset& rs, int company, const QString& columns,
+                     const QString& joins, const orv::db::Sql_Filter& filter, const QDate& asOn) {
+    QVariantList values{company};
+    values << filter.values;
+    rs.Open(QStringLiteral("SELECT h.AH_ID, ") + Asset_Display_Code_Sql(QStringLiteral("h.")) +
+                QStringLiteral(" AS DISP, h.AH_SHORT_DESC, h.AH_OWNERSHIP_FLG, h.AH_LEASE_CONVERSION_DATE, h.AH_CHG_LOCATION,"
+                               " h.AH_IN_SERVICE_DATE, h.AH_ASSET_COST, h.AH_SUPPLIER_NAME, h.AH_LA_ID, ") +
+                columns + QStringLiteral(" FROM ZB_FA_ASSETS_HEADER h ") + joins + QStringLiteral(" WHERE h.AH_COMPANY = ?") +
+                filter.text + QStringLiteral(" ORDER BY DISP, h.AH_ID"),
+            values);
+    if (rs.Eof()) {
+        orv::ui::MsgBox(QStringLiteral("No Records Found"), orv::ui::vbCritical);
+        return false;
+    }
+    g.SetRows(g.FixedRows() + rs.RecordCount());
+    for (int r = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++r) {
+        g.SetCell(orv::ui::Grid_Cell::Checked, r, 0, 2);
+        g.SetTextMatrix(r, 1, rs["DISP"].Str());
+        g.SetTextMatrix(r, 2, rs["AH_SHORT_DESC"].Str());
+        g.SetTextMatrix(r, 3, orv::assets::Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), asOn));
+        g.SetTextMatrix(r, 4, Get_Sundry_Desc(6, rs["AH_CHG_LOCATION"].Str()));
+        g.SetTextMatrix(r, 5, Date_Cell_Text(rs["AH_IN_SERVICE_DATE"].Date()));
+        g.SetTextMatrix(r, 6, Stored_Number_Text(rs["AH_ASSET_COST"]));
+        g.SetTextMatrix(r, 7, rs["AH_SUPPLIER_NAME"].Str());
+        g.SetTextMatrix(r, 8, rs["AH_LA_ID"].Str());
+    }
+    rs.MoveFirst();
+    return true;
+}
+
+Cover_Criteria Add_Cover_Criteria(orv::ui::Form& form, orv::ui::Form_Rows& rows) {
+    const orv::ui::Pick_Row company = rows.Pick("TxtCompany", "CmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    const orv::ui::Pick_Row location = rows.Pick("Txt_Location", "Cmd_Location", QStringLiteral("Location"), {.readOnly = true});
+    Cover_Criteria c{company.box, location.box, rows.Date("DTP_CapFrom", QStringLiteral("Capitalisation Date"), true),
+                     rows.Date("DTP_CapTo", QStringLiteral("To"), true),
+                     rows.Date("DTP_Status_As_On", QStringLiteral("Status As On"))};
+    orv::ui::On(company.button, &QPushButton::clicked, &form, [box = c.company] { Pick_Company(box); });
+    orv::ui::On(location.button, &QPushButton::clicked, &form,
+                [box = c.location] { Pick_Lookup(box, 6, QStringLiteral("Select Location"), true, true); });
+    orv::ui::On(c.capTo, &orv::ui::DTPicker::LostFocus, &form, [c] {
+        if (c.capTo->Has_Value()) c.asOn->Set_Value(c.capTo->Value());
+    });
+    return c;
+}

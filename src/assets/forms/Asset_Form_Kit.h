@@ -1,0 +1,93 @@
+#pragma once
+// What the asset enquiry's forms share: the save that reports its refusal
+// after the rollback, the code the lists show, and the lookup pick lists.
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "assets/core/Ownership.h"
+#include "platform/db/Sql_Filter.h"
+
+#include <initializer_list>
+#include <utility>
+
+class QDate;
+class QLineEdit;
+class QRadioButton;
+namespace orv::db { class Connection; class Field; class Recordset; }
+namespace orv::ui { class DTPicker; class Form; class Form_Rows; class VSFlexGrid; }
+
+// Runs `write` in one transaction and commits. A refusal of the rules
+// ("Asset no longer on file", "Asset ... was changed by another user") is
+// shown alone, any other failure as "Error : " and its description, both
+// after the rollback; true when committed.
+bool Save_Asset_Change(const std::function<void(orv::db::Connection&)>& write);
+
+// The code an asset is listed by: its code, "/", and its lease id or nothing.
+// `alias` prefixes the register's columns ("h." or empty).
+QString Asset_Display_Code_Sql(const QString& alias = QString());
+
+// A lookup pick list of record type `recType` (code "00", which names the
+// type, never offered): the description into the box, the code into its
+// Tag. `activeOnly` offers only codes in use; `descFirst` lists the
+// description before the code (locations and asset groups), in description
+// order, else the code first in code order.
+void Pick_Lookup(QLineEdit* box, int recType, const QString& title, bool activeOnly, bool descFirst = false);
+
+// A stored amount as its plain text ("1250", "1250.5"); empty for none.
+QString Stored_Number_Text(const orv::db::Field& f);
+
+// A typed amount as the saves take it: nothing for an empty text, false
+// in `ok` for a text that is no amount (more than two decimals included).
+std::optional<qint64> Typed_Amount(const QString& text, bool& ok);
+// A typed or cell date: an invalid date for an empty text (or the empty
+// mask), false in `ok` for a text that is no date.
+QDate Typed_Date(const QString& text, bool& ok);
+
+// The criteria the cover and contract lists share: the location chosen (any
+// location when none, an asset without one never), the in-service range
+// (one date given leaves the other side open) and the ownership as on a
+// date; the register's columns prefixed "h.".
+orv::db::Sql_Filter Cover_List_Filter(const QString& locationCode, const orv::ui::DTPicker& capFrom,
+                                      const orv::ui::DTPicker& capTo, orv::assets::Ownership ownership, const QDate& asOn);
+// The choice of the "Own", "Lease" and "All" options.
+orv::assets::Ownership Ownership_Choice(const QRadioButton* own, const QRadioButton* lease);
+
+// Empties a list grid with a tick column to its heading row: one fixed row
+// 500 twips high, the headings and widths (0 keeps the default), editing on.
+void Init_Tick_Grid(orv::ui::VSFlexGrid& g, std::initializer_list<std::pair<const char*, int>> columns);
+// Paints the data cells of the columns in the tooltip background: the ones
+// an update fills.
+void Shade_Columns(orv::ui::VSFlexGrid& g, std::initializer_list<int> columns);
+bool Row_Ticked(const orv::ui::VSFlexGrid& g, int row, int col = 0);
+void Untick_Rows(orv::ui::VSFlexGrid& g, int col = 0);
+
+// The criteria picks the asset lists share: an asset code of the company
+// (every company's when none is chosen) with its description beside it; a
+// category id with its name; an active employee of the company whose name
+// holds what the box shows.
+void Pick_Asset_Code(QLineEdit* code, QLineEdit* desc, const QString& companyId);
+void Pick_Category(QLineEdit* id, QLineEdit* name);
+void Pick_Company_Employee(QLineEdit* box, const QString& companyId);
+
+// The cover and contract lists: opens the company's assets ("h." the
+// register, with the list's own `columns` and `joins`, under the filter),
+// "No Records Found" when none; else lays out one unticked row an asset with
+// what both lists show first (code, name, type as on `asOn`, location,
+// in-service date, cost, supplier, identification number) and leaves the
+// recordset at its first row for the list's own columns.
+bool Open_Cover_List(orv::ui::VSFlexGrid& g, orv::db::Recordset& rs, int company, const QString& columns,
+                     const QString& joins, const orv::db::Sql_Filter& filter, const QDate& asOn);
+
+// The criteria the cover and contract updates begin with: company and
+// location with their pick lists, the in-service range and the status date,
+// which takes the range's end when the user leaves it.
+struct Cover_Criteria {
+    QLineEdit* company;
+    QLineEdit* location;
+    orv::ui::DTPicker* capFrom;
+    orv::ui::DTPicker* capTo;
+    orv::ui::DTPicker* asOn;
+};
+Cover_Criteria Add_Cover_Criteria(orv::ui::Form& form, orv::ui::Form_Rows& rows);

@@ -1,0 +1,330 @@
+// The history pages of the asset window: depreciation by year and by
+// period, the ledger lines, the retirements, the allocations, and the
+// warranty, cover and contract page.
+#include "assets/forms/Qry_Asset_History.h"
+
+#include "app/App_Conn.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
+#include "app/kit/Form_Utilities.h"
+#include "assets/core/Asset_Cover.h"
+#include "assets/forms/Asset_Form_Kit.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/shell/External_Commands.h"
+#include "platform/shell/Report_Text.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace orv::ui;
+
+namespace {
+const QColor kTotalBlue(0, 0, 255);
+
+void Set_Columns(VSFlexGrid& g, int fixedRows, std::initializer_list<std::pair<const char*, int>> columns) {
+    g.Clear();
+    g.SetCols(static_cast<int>(columns.size()));
+    g.SetRows(fixedRows);
+    g.SetFixedRows(fixedRows);
+    g.SetFixedCols(0);
+    g.SetEditable(0);
+    g.SetBackColorBkg(QColor(0xF0, 0xF0, 0xF0));
+    int c = 0;
+    for (const auto& [heading, width] : columns) {
+        g.SetTextMatrix(0, c, QString::fromUtf8(heading));
+        if (width > 0) g.SetColWidth(c, width);
+        ++c;
+    }
+}
+
+QString Amount(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(f.Paise() / 100.0, 'f', 2); }
+QString Slash_Date(const QDate& d) { return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd/MMM/yyyy")) : QString(); }
+} // namespace
+
+void Qry_Asset_History::Run_Loader(void (Qry_Asset_History::*loader)()) {
+    // One failing page keeps none of the later ones from loading.
+    try {
+        (this->*loader)();
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error :") + e.Description, vbCritical);
+    }
+}
+
+void Qry_Asset_History::init_DepreGrid() {
+    Set_Columns(*VSF_Depre, 1, {{"Year", 800}, {"Amount", 1300}});
+    VSF_Depre->SetColAlignment(0, 4);
+    VSF_Depre->SetColAlignment(1, 7);
+    VSF_Depre->SetColFormat(1, QStringLiteral("0.00"));
+}
+
+void Qry_Asset_History::init_CurrDepreGrid() {
+    Set_Columns(*VSF_Curr_Depre, 1, {{"Period", 1200}, {"Depreciation", 1200}, {"JV TrxType", 1000}, {"JV No", 1000},
+                                     {"Adjustment", 1200}});
+    VSF_Curr_Depre->SetColAlignment(1, 7);
+    VSF_Curr_Depre->SetColFormat(1, QStringLiteral("0.00"));
+}
+
+void Qry_Asset_History::init_TransGrid() {
+    Set_Columns(*VSF_Trans, 1, {{"Trx Type", 700}, {"Doc No", 700}, {"Doc Date", 1100}, {"Particulars", 2500},
+                                {"Party Name", 1500}, {"GLcode", 700}, {"GL Description", 1500}, {"Amount Dr", 1100},
+                                {"Amount Cr", 1100}});
+    VSF_Trans->SetColAlignment(1, 1);
+    VSF_Trans->SetColAlignment(7, 7);
+    VSF_Trans->SetColAlignment(8, 7);
+    VSF_Trans->SetColFormat(7, QStringLiteral("0.00"));
+    VSF_Trans->SetColFormat(8, QStringLiteral("0.00"));
+}
+
+void Qry_Asset_History::init_RetirementGrid() {
+    VSFlexGrid& g = *VSF_Retirement;
+    Set_Columns(g, 2, {{"Date", 1000}, {"Quantity", 1200}, {"Book Value Retired", 1200},
+                       {"Accumulated Depreciation", 1200}, {"Gain/Loss", 1200}, {"Sale Proceeds", 1200},
+                       {"Invoice Details", 1200}, {"Invoice Details", 1000}, {"Customer Name", 2500}});
+    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(1, c, g.TextMatrix(0, c));
+    g.SetTextMatrix(1, 6, QStringLiteral("No."));
+    g.SetTextMatrix(1, 7, QStringLiteral("Date"));
+    g.SetMergeCells(5);
+    g.SetMergeRow(0, true);
+    for (int c = 0; c < g.Cols(); ++c) g.SetMergeCol(c, true);
+    for (int c : {1, 2, 3, 4, 5}) g.SetColAlignment(c, 7);
+    for (int c : {2, 3, 4, 5}) g.SetColFormat(c, QStringLiteral("0.00"));
+}
+
+void Qry_Asset_History::init_AllocationGrid() {
+    VSFlexGrid& g = *VSF_Allocation;
+    g.SetTag(QString());
+    Set_Columns(g, 1, {{"From date", 1000}, {"To date", 1000}, {"Employee", 1500}, {"Team", 1000}, {"Location", 1000},
+                       {"Subloc-1", 1000}, {"Subloc-2", 1000}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}});
+    for (int c = 7; c <= 11; ++c) g.SetColHidden(c, true);
+    g.SetSelectionMode(1);
+}
+
+void Qry_Asset_History::init_AMCgrid() {
+    Set_Columns(*vsf_AMC, 1, {{"AMC Supplier", 2000}, {"Status", 1500}, {"From Date", 1200}, {"To Date", 1200}});
+    vsf_AMC->SetExplorerBar(5);
+    vsf_AMC->SetWordWrap(true);
+    vsf_AMC->SetRowHeight(0, 500);
+    for (int c : {2, 3}) {
+        vsf_AMC->SetColDataType(c, 7);
+        vsf_AMC->SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
+    }
+}
+
+void Qry_Asset_History::init_GridInsurance() {
+    Set_Columns(*vsf_Insurance, 1,
+                {{"Insurance Required", 900}, {"Reason", 2000}, {"Insurance Company", 2000}, {"Policy", 0},
+                 {"Sum Insured", 0}, {"From Date", 1200}, {"To Date", 1200}, {"Premium", 0}, {"Remarks", 2000},
+                 {"Market rate Source", 1000}, {"Market rate", 0}, {"Ason Date", 0}, {"Authorised By", 2000}});
+    vsf_Insurance->SetExplorerBar(5);
+    vsf_Insurance->SetWordWrap(true);
+    vsf_Insurance->SetRowHeight(0, 500);
+    for (int c : {5, 6, 11}) vsf_Insurance->SetColDataType(c, 7);
+}
+
+void Qry_Asset_History::Populate_Depre() {
+    Wait_Cursor wait;
+    init_DepreGrid();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT DP_YEAR, SUM(DP_AMOUNT) FROM ZB_FA_DEPRE_HISTORY WHERE DP_ID = ? GROUP BY DP_YEAR "
+                           "ORDER BY DP_YEAR"),
+            {assetId_});
+    if (rs.Eof()) return;
+    VSFlexGrid& g = *VSF_Depre;
+    for (; !rs.Eof(); rs.MoveNext()) g.AddItem(rs[0].Str() + QLatin1Char('\t') + Amount(rs[1]));
+    g.Subtotal(1);
+    g.SetSubtotalPosition(1);
+    g.Subtotal(2, -1, 1, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
+    g.AddItem(QString());
+}
+
+void Qry_Asset_History::Populate_CurrDepre() {
+    Wait_Cursor wait;
+    init_CurrDepreGrid();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT DP_OP_DEPRE, DP_PERIOD, DP_AMOUNT, DP_TRXTYPE, DP_DOCNO, DP_ADJ_TYPE FROM ZB_FA_DEPRE "
+                           "WHERE DP_ID = ? ORDER BY DP_PERIOD"),
+            {assetId_});
+    if (rs.Eof()) return;
+    VSFlexGrid& g = *VSF_Curr_Depre;
+    g.AddItem(QStringLiteral("Opening\t") + Amount(rs[0]));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString adj = rs[5].Str();
+        g.AddItem(QStringList{Date_Cell_Text(rs[1].Date()), Amount(rs[2]), rs[3].Str(), rs[4].Str(),
+                              adj == QLatin1String("M")   ? QStringLiteral("Change in Method")
+                              : adj == QLatin1String("L") ? QStringLiteral("Life Expired")
+                                                          : QString()}
+                      .join(QLatin1Char('\t')));
+    }
+    g.Subtotal(1);
+    g.SetSubtotalPosition(0);
+    g.Subtotal(2, -1, 1, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
+}
+
+void Qry_Asset_History::Populate_Asset_Trans() {
+    Wait_Cursor wait;
+    init_TransGrid();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_PARTICULARS, s.SM_NAME, t.TM_GLCODE,"
+                           " g.GM_GLDESC, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG"
+                           " FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE"
+                           " LEFT JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = t.TM_PARTYCODE"
+                           " WHERE t.TM_ASSET_ID = ? AND (t.TM_PARTYTYPE = 'S' OR t.TM_PARTYTYPE IS NULL)"
+                           " ORDER BY t.TM_GLCODE, t.TM_TRXTYPE, t.TM_DOCNO"),
+            {assetId_});
+    if (rs.Eof()) return;
+    VSFlexGrid& g = *VSF_Trans;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const bool debit = rs[8].Str() == QLatin1String("D");
+        g.AddItem(QStringList{rs[0].Str(), rs[1].Str(), Date_Cell_Text(rs[2].Date()), rs[3].Str(), rs[4].Str(), rs[5].Str(),
+                              rs[6].Str(), debit ? Amount(rs[7]) : QString(),
+                              rs[8].Str() == QLatin1String("C") ? Amount(rs[7]) : QString()}
+                      .join(QLatin1Char('\t')));
+    }
+    g.Subtotal(1);
+    g.SetSubtotalPosition(0);
+    for (int c : {7, 8}) g.Subtotal(2, 5, c, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
+    for (int c : {7, 8}) g.Subtotal(2, -1, c, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
+}
+
+void Qry_Asset_History::Cmd_Trx_Excel_Click() {
+    const QString path = g_AppDataPath + QStringLiteral("\\Export1") + QStringLiteral(".csv");
+    const QString file = orv::shell::Report_Path(path);
+    if (!VSF_Trans->SaveGrid(file)) {
+        MsgBox(QStringLiteral("The file ") + file + QStringLiteral(" cannot be written"));
+        return;
+    }
+    orv::shell::Open_With_Desktop(file);
+}
+
+void Qry_Asset_History::Populate_Retirement() {
+    Wait_Cursor wait;
+    init_RetirementGrid();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT r.FT_RETIREMENT_DATE, h.AH_QUANTITY, h.AH_ASSET_COST, h.AH_ACCUM_DEPRE, r.FT_PROFIT_GAIN,"
+                           " r.FT_SALE_VALUE, r.FT_INVOICE_NO, r.FT_INVOICE_DATE, r.FT_CUSTOMER"
+                           " FROM ZB_FA_RETIREMENT r JOIN ZB_FA_ASSETS_HEADER h ON h.AH_ID = r.FT_ID"
+                           " WHERE r.FT_ID = ? ORDER BY r.FT_RETIREMENT_DATE"),
+            {assetId_});
+    if (rs.Eof()) return;
+    VSFlexGrid& g = *VSF_Retirement;
+    for (; !rs.Eof(); rs.MoveNext())
+        g.AddItem(QStringList{Date_Cell_Text(rs[0].Date()), Stored_Number_Text(rs[1]), Amount(rs[2]), Amount(rs[3]), Amount(rs[4]),
+                              Amount(rs[5]), rs[6].Str(), Date_Cell_Text(rs[7].Date()), rs[8].Str()}
+                      .join(QLatin1Char('\t')));
+    g.AddItem(QString());
+}
+
+void Qry_Asset_History::Populate_Allocation() {
+    init_AllocationGrid();
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT AL_FROM_DATE, AL_TO_DATE, AL_LOC, AL_SUBLOC1, AL_SUBLOC2, AL_TEAM, AL_EMPLOYEE"
+                           " FROM ZB_FA_ASSETS_LOCATIONS WHERE AL_ASSET_ID = ? ORDER BY AL_FROM_DATE DESC"),
+            {assetId_});
+    VSFlexGrid& g = *VSF_Allocation;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        g.AddItem(QStringList{Date_Cell_Text(rs[0].Date()), Date_Cell_Text(rs[1].Date()), Get_Employee_Name(rs[6].Str()),
+                              Get_Sundry_Desc(10, rs[5].Str()), Get_Sundry_Desc(6, rs[2].Str()), Get_SubLoc1_Desc(rs[3].Str()),
+                              Get_SubLoc2_Desc(rs[4].Str()), rs[6].Str(), rs[5].Str(), rs[2].Str(), rs[3].Str(), rs[4].Str()}
+                      .join(QLatin1Char('\t')));
+        if (rs[1].IsNull()) g.SetTag(Date_Cell_Text(rs[0].Date()));
+    }
+    g.AutoSize(0, 6);
+    Cmd_Save_Allocation->setEnabled(found_);
+    for (QLineEdit* box : {Txt_Emp_New, txtTeam_New, txtLocation_New, Txt_Subloc1_New, Txt_Subloc2_New}) {
+        box->clear();
+        Set_Tag(box, QString());
+    }
+    cmdTeam->setEnabled(true);
+    cmdLocation->setEnabled(true);
+    Dtp_wef->Set_Value(Get_Server_Date().date());
+}
+
+void Qry_Asset_History::Warranty_Rule() {
+    const bool on = chk_Warranty_YN->isChecked();
+    if (!on) {
+        txt_Warranty_SrNo->clear();
+        txt_Warranty_Supl->clear();
+        dtp_Warranty_From->Set_Value(QDate());
+        dtp_Warranty_To->Set_Value(QDate());
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{txt_Warranty_SrNo, txt_Warranty_Supl, dtp_Warranty_From, dtp_Warranty_To})
+        w->setEnabled(on);
+}
+
+void Qry_Asset_History::Populate_Warranty_Insurance_AMC() {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT h.AH_WARRANTY_YN, h.AH_WARRANTY_SRNO, h.AH_WARRANTY_SUPL, h.AH_WARRANTY_FROMDATE,"
+                           " h.AH_WARRANTY_TODATE, h.AH_INSU_REQUIRED_YN, h.AH_INSU_REASON, i.SM_NAME, h.AH_INSU_POLICY_NO,"
+                           " h.AH_INSU_SUM_INSURED, h.AH_INSU_FROM, h.AH_INSU_TO, h.AH_INSU_PREMIUM, h.AH_REMARKS,"
+                           " m.SM_DESC, h.AH_INSU_MARKET_RATE, h.AH_INSU_MKTRATE_ASON, e.EM_NAME, a.SM_NAME,"
+                           " h.AH_AMC_STATUS, h.AH_AMC_START_DT, h.AH_AMC_END_DT"
+                           " FROM ZB_FA_ASSETS_HEADER h"
+                           " LEFT JOIN ZB_SUPLMST i ON i.SM_SUPPLIER_CODE = h.AH_INSU_COMPANY"
+                           " LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 57 AND m.SM_CODE = h.AH_INSU_MARKETRATE_SRC"
+                           " LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = h.AH_INSU_AUTHORISED_BY"
+                           " LEFT JOIN ZB_SUPLMST a ON a.SM_SUPPLIER_CODE = h.AH_AMC_SUPPLIER"
+                           " WHERE h.AH_ID = ?"),
+            {assetId_});
+    if (!rs.Eof()) {
+        chk_Warranty_YN->setChecked(rs[0].Str() == QLatin1String("Y"));
+        Warranty_Rule();
+        txt_Warranty_SrNo->setText(rs[1].Str());
+        txt_Warranty_Supl->setText(rs[2].Str());
+        dtp_Warranty_From->Set_Value(rs[3].Date());
+        dtp_Warranty_To->Set_Value(rs[4].Date());
+        chk_InsuranceYN->setChecked(rs[5].Str() == QLatin1String("Y"));
+        txt_Insu_Reason->setText(rs[6].Str());
+        Txt_Inv_Comp->setText(rs[7].Str());
+        txt_Policy->setText(rs[8].Str());
+        Txt_SumInsured->setText(Stored_Number_Text(rs[9]));
+        DTP_From->Set_Value(rs[10].Date());
+        DTP_To->Set_Value(rs[11].Date());
+        Txt_Premium->setText(Stored_Number_Text(rs[12]));
+        Txt_Remarks->setText(rs[13].Str());
+        txt_MktRate_Src->setText(rs[14].Str());
+        Txt_MarketRate->setText(Stored_Number_Text(rs[15]));
+        Dtp_Marketrate_ason->Set_Value(rs[16].Date());
+        txt_Authorised_By->setText(rs[17].Str());
+        txt_Amc_Supplier->setText(rs[18].Str());
+        txt_Amc_Status->setText(orv::assets::Amc_Status_Text(rs[19].Str()));
+        dtp_AMC_From->Set_Value(rs[20].Date());
+        dtp_AMC_To->Set_Value(rs[21].Date());
+    }
+    rs.Open(QStringLiteral("SELECT s.SM_NAME, a.AMC_HIS_STATUS, a.AMC_HIS_START_DT, a.AMC_HIS_END_DT FROM ZB_FA_AMC_HISTORY a"
+                           " LEFT JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = a.AMC_HIS_SUPPLIER WHERE a.AMC_HIS_AHID = ?"
+                           " ORDER BY a.AMC_HIS_ID"),
+            {assetId_});
+    init_AMCgrid();
+    for (; !rs.Eof(); rs.MoveNext())
+        vsf_AMC->AddItem(QStringList{rs[0].Str(), orv::assets::Amc_Status_Text(rs[1].Str()), Date_Cell_Text(rs[2].Date()),
+                                     Date_Cell_Text(rs[3].Date())}
+                             .join(QLatin1Char('\t')));
+    rs.Open(QStringLiteral("SELECT h.INSU_HIS_REQUIREDYN, h.INSU_HIS_REASON, s.SM_NAME, h.INSU_HIS_POLICYNO,"
+                           " h.INSU_HIS_SUM_INSURED, h.INSU_HIS_FROM, h.INSU_HIS_TO, h.INSU_HIS_PREMIUM, h.INSU_HIS_REMARKS,"
+                           " m.SM_DESC, h.INSU_HIS_MARKET_RATE, h.INSU_HIS_MARKETRATE_ASON, e.EM_NAME"
+                           " FROM ZB_FA_INSURANCE_HISTORY h"
+                           " LEFT JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = h.INSU_HIS_COMPANY"
+                           " LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 57 AND m.SM_CODE = h.INSU_HIS_MARKETRATE_SRC"
+                           " LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = h.INSU_HIS_AUTHORISED_BY"
+                           " WHERE h.INSU_HIS_AH_ID = ? ORDER BY h.INSU_HIS_ID"),
+            {assetId_});
+    init_GridInsurance();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString req = rs[0].Str();
+        vsf_Insurance->AddItem(QStringList{req == QLatin1String("Y")   ? QStringLiteral("Yes")
+                                           : req == QLatin1String("N") ? QStringLiteral("No")
+                                                                       : QString(),
+                                           rs[1].Str(), rs[2].Str(), rs[3].Str(), Stored_Number_Text(rs[4]), Slash_Date(rs[5].Date()),
+                                           Slash_Date(rs[6].Date()), Stored_Number_Text(rs[7]), rs[8].Str(), rs[9].Str(), Stored_Number_Text(rs[10]),
+                                           Slash_Date(rs[11].Date()), rs[12].Str()}
+                                   .join(QLatin1Char('\t')));
+    }
+}
