@@ -18,15 +18,6 @@ QString Get_Group_Short_Desc(orv::db::Connection& c, const QString& groupCode) {
     return rs[0].Str().trimmed();
 }
 
-QString Get_teamGroup_Desc(orv::db::Connection& c, int recType, const QString& shortDesc) {
-    if (shortDesc.isEmpty()) return {};
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_SHORT_DESC = ? "
-                           "ORDER BY SM_CODE"),
-            {recType, shortDesc});
-    return rs.Eof() ? QString() : rs[0].Str().trimmed();
-}
-
 QString Team_Column_Name(orv::db::Connection&, int recType, const QString& code) {
     if (code == kNoTeam || code == kNoLoc) return kAllIndia;
     return Get_Sundry_Desc(recType, code);

@@ -27,9 +27,6 @@ QString Code_Or_Sentinel(const char* column, const QString& sentinel);
 // The team-group lookup's short description of a group code (its column
 // caption); the code itself when the group has no lookup row.
 QString Get_Group_Short_Desc(orv::db::Connection& c, const QString& groupCode);
-// The description of the lookup row of the record type whose short
-// description is the text; empty for an empty text or no such row.
-QString Get_teamGroup_Desc(orv::db::Connection& c, int recType, const QString& shortDesc);
 
 // "All India" above a sentinel column, else the lookup description.
 QString Team_Column_Name(orv::db::Connection& c, int recType, const QString& code);

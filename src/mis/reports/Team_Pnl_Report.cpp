@@ -129,11 +129,9 @@ void Add_Team_Pnl_Columns(orv::db::Connection& c, orv::ui::VSFlexGrid& g, const 
 
 void Show_Team_Pnl_Names(orv::db::Connection& c, orv::ui::VSFlexGrid& g, bool groupwise) {
     for (int col = cFirstTeam; col < g.Cols(); ++col) {
-        const QString code = g.TextMatrix(1, col);
-        QString name;
-        if (code == kNoTeam || code == kNoLoc) name = kAllIndia;
-        else if (groupwise) name = Get_teamGroup_Desc(c, kRecTeamGroup, code);
-        else name = Team_Column_Name(c, kRecTeam, code);
+        // by the column's code: two groups of one short description stay apart
+        const QString code = g.ColKey(col);
+        const QString name = Team_Column_Name(c, groupwise ? kRecTeamGroup : kRecTeam, code);
         g.SetTextMatrix(0, col, name);
     }
 }
