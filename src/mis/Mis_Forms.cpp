@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 
 #include "mis/forms/Rep_IncExp_MISTeamwise.h"
+#include "mis/forms/Rep_Own_Fund.h"
 #include "mis/forms/Rep_Team_Loc_Expenses.h"
 #include "mis/forms/Rep_Team_PNL.h"
 
@@ -10,4 +11,5 @@ void Register_Mis_Forms() {
     orv::ui::Register_Form_Class<Rep_Team_PNL>();
     orv::ui::Register_Form_Class<Rep_Team_Loc_Expenses>();
     orv::ui::Register_Form_Class<Rep_IncExp_MISTeamwise>();
+    orv::ui::Register_Form_Class<Rep_Own_Fund>();
 }
