@@ -7,6 +7,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <set>
+
 namespace orv::mis {
 
 namespace {
@@ -34,22 +36,6 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
     const QString teamloc = Teamloc_Sql(s.groupwise);
     const orv::db::Sql_Filter groupFilter = Team_Group_Filter(s);
 
-    // Columns: every income or expense line of the range charged to the
-    // company, whatever its status.
-    {
-        QVariantList v{s.fromPeriod, s.toPeriod, s.company};
-        v += groupFilter.values;
-        v += s.hiddenTm.values;
-        orv::db::For_Each_Row(c,
-                              QStringLiteral("SELECT DISTINCT ") + teamloc +
-                                  QStringLiteral(" AS TEAMLOC FROM ZB_FIN_TRXMAIN JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE") +
-                                  Group_Join(s.groupwise) +
-                                  QStringLiteral(" WHERE TM_PERIOD BETWEEN ? AND ? AND TM_CHARGE_COMPANY = ?"
-                                                 " AND GM_ACC_TYPE IN ('I', 'E')") +
-                                  groupFilter.text + s.hiddenTm.text + QStringLiteral(" ORDER BY 1"),
-                              v, [&](const orv::db::Row_Values& row) { r.columns.push_back(row[0].Str()); });
-    }
-
     // GL codes under their income groups.
     std::map<QString, size_t> index;
     orv::db::For_Each_Row(
@@ -66,7 +52,6 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
             index[gl.glCode] = r.rows.size();
             r.rows.push_back(std::move(gl));
         });
-    if (r.rows.empty()) return r;
 
     // Last year: the company's closed-year summary of the same months.
     {
@@ -84,30 +69,38 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
             });
     }
 
-    // The range: posted lines outside the profit-and-loss run; memo
-    // journals only in the last month and only when asked.
+    // One pass over the income and expense lines of the range charged to the
+    // company: every team (or group) of them makes a column, whatever the
+    // line's status; the amounts count posted lines outside the
+    // profit-and-loss run, and memo journals only in the last month and only
+    // when asked.
     {
-        QVariantList v{s.fromPeriod, s.toPeriod, s.company, s.memo ? 1 : 0, s.toPeriod};
+        QVariantList v{s.memo ? 1 : 0, s.toPeriod, s.memo ? 1 : 0, s.toPeriod, s.fromPeriod, s.toPeriod, s.company};
         v += groupFilter.values;
         v += s.hiddenTm.values;
+        const QString counted = QStringLiteral(
+            "TM_FINALISED_FLG = 'Y' AND COALESCE(TM_SUPL_NO, '') <> '99' AND TRX_COMPANY IS NOT NULL"
+            " AND (COALESCE(TRX_DOCCODE, '') <> '21' OR (? = 1 AND TM_PERIOD = ?))");
+        std::set<QString> columns;
         orv::db::For_Each_Row(
             c,
             QStringLiteral("SELECT TM_GLCODE, ") + teamloc +
-                QStringLiteral(" AS TEAMLOC, COALESCE(SUM(CASE WHEN GM_ACC_TYPE IN ('I', 'E') THEN"
-                               " CASE TM_DRCR_FLG WHEN 'C' THEN TM_AMOUNT_CONVERTED WHEN 'D' THEN -TM_AMOUNT_CONVERTED"
-                               " ELSE 0 END ELSE 0 END), 0)"
-                               " FROM ZB_FIN_TRXMAIN"
-                               " JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE"
-                               " JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE") +
-                Group_Join(s.groupwise) +
-                QStringLiteral(" WHERE TM_PERIOD BETWEEN ? AND ? AND TM_CHARGE_COMPANY = ? AND TM_FINALISED_FLG = 'Y'"
-                               " AND COALESCE(TM_SUPL_NO, '') <> '99'"
-                               " AND (COALESCE(TRX_DOCCODE, '') <> '21' OR (? = 1 AND TM_PERIOD = ?))") +
+                QStringLiteral(" AS TEAMLOC, COALESCE(SUM(CASE WHEN ") + counted +
+                QStringLiteral(" THEN CASE TM_DRCR_FLG WHEN 'C' THEN TM_AMOUNT_CONVERTED WHEN 'D' THEN -TM_AMOUNT_CONVERTED"
+                               " ELSE 0 END ELSE 0 END), 0), SUM(CASE WHEN ") +
+                counted +
+                QStringLiteral(" THEN 1 ELSE 0 END) FROM ZB_FIN_TRXMAIN"
+                               " JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE AND GM_ACC_TYPE IN ('I', 'E')"
+                               " LEFT JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE") +
+                Group_Join(s.groupwise) + QStringLiteral(" WHERE TM_PERIOD BETWEEN ? AND ? AND TM_CHARGE_COMPANY = ?") +
                 groupFilter.text + s.hiddenTm.text + QStringLiteral(" GROUP BY TM_GLCODE, ") + teamloc,
             v, [&](const orv::db::Row_Values& row) {
+                columns.insert(row[1].Str());
+                if (row[3].Lng() == 0) return;  // no counted line: the cell stays empty
                 const auto it = index.find(row[0].Str());
                 if (it != index.end()) r.rows[it->second].cells[row[1].Str()] += row[2].Paise();
             });
+        r.columns.assign(columns.begin(), columns.end());
     }
     return r;
 }
