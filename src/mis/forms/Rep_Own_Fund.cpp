@@ -1,6 +1,7 @@
 #include "mis/forms/Rep_Own_Fund.h"
 #include "mis/core/Debt_Stock.h"
 #include "mis/core/Own_Funds.h"
+#include "mis/reports/Team_Mis_Views.h"
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
@@ -247,33 +248,9 @@ void Rep_Own_Fund::Cmd_View_Click() {
     }
 }
 
+// The statement hides no row: every row goes over as it stands.
 void Rep_Own_Fund::Copy_To_Print_Grid(bool merge, int mergeRow) {
-    VSFlexGrid& from = *vsf_BankAc;
-    VSFlexGrid& to = *PG->Inner_Grid;
-    to.Clear(1);
-    to.Subtotal(1);
-    to.SetTabBehavior(1);
-    to.SetCols(from.Cols());
-    to.SetRows(from.Rows());
-    to.SetFixedRows(from.FixedRows());
-    if (merge) {
-        to.SetMergeCells(5);
-        to.SetMergeRow(mergeRow, true);
-    }
-    for (int c = 0; c < from.Cols(); ++c) {
-        to.SetColData(c, from.ColData(c));
-        to.SetColHidden(c, from.ColHidden(c));
-        to.SetColDataType(c, from.ColDataType(c));
-        to.SetColFormat(c, from.ColFormat(c));
-        to.SetColAlignment(c, from.ColAlignment(c));
-    }
-    for (int r = 0; r < from.Rows(); ++r) {
-        for (int c = 0; c < from.Cols(); ++c) {
-            const int check = from.Cell(Grid_Cell::Checked, r, c).toInt();
-            to.SetTextMatrix(r, c, check == 1 ? QStringLiteral("Yes") : check == 2 ? QStringLiteral("No") : from.TextMatrix(r, c));
-        }
-        if (r >= from.FixedRows() && from.IsSubtotal(r)) to.SetIsSubtotal(r, true);
-    }
+    Transfer_Grid_Print(*vsf_BankAc, *PG->Inner_Grid, merge, mergeRow, QStringLiteral("P"));
 }
 
 void Rep_Own_Fund::Cmd_Print_Click() {

@@ -1,4 +1,5 @@
 #include "mis/forms/Rep_Team_Loc_Expenses.h"
+#include "mis/forms/Team_Report_Parts.h"
 #include "mis/reports/Team_Grid_Kit.h"
 
 #include "app/App_Conn.h"
@@ -113,12 +114,7 @@ Rep_Team_Loc_Expenses::Rep_Team_Loc_Expenses() {
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] { Pick_Company(Txt_Company); });
     On(Cmd_GL_Group, &QPushButton::clicked, this, [this] { Pick_GL_Group(); });
-    On(cmd_sundry_grp, &QPushButton::clicked, this, [this] {
-        Pick_Into(txt_sundry_grp,
-                  QStringLiteral("SELECT SM_CODE AS GroupCode, SM_DESC AS GroupDesc FROM ZB_SUNDRYMST"
-                                 " WHERE SM_RECTYPE = 47 AND SM_CODE <> '00' ORDER BY SM_DESC"),
-                  {}, QStringLiteral("Select Group"));
-    });
+    On(cmd_sundry_grp, &QPushButton::clicked, this, [this] { Pick_Team_Group(txt_sundry_grp); });
     On(Opt_Team, &QRadioButton::clicked, this, [this] {
         lbl_team_loc->setText(QStringLiteral("Double Click on Amount To See Locationwise Details"));
         Show_Mode();
@@ -148,9 +144,7 @@ void Rep_Team_Loc_Expenses::Form_Load() {
 }
 
 void Rep_Team_Loc_Expenses::Init_Parameters() {
-    const QDate today = Get_Server_Date().date();
-    DTP_From->Set_Value(First_Of_Month(Get_Year_Start(today)));
-    DTP_To->Set_Value(First_Of_Month(today));
+    Set_Year_To_Date(DTP_From, DTP_To);
     Opt_Team->setChecked(true);
     opt_grp_summary->setChecked(true);
     Show_Mode();

@@ -1,4 +1,5 @@
 #include "mis/forms/Rep_Team_PNL.h"
+#include "mis/forms/Team_Report_Parts.h"
 #include "mis/reports/Team_Grid_Kit.h"
 
 #include "app/App_Conn.h"
@@ -68,12 +69,7 @@ Rep_Team_PNL::Rep_Team_PNL() {
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     On(Cmd_Company, &QPushButton::clicked, this, [this] { Pick_Company(Txt_Company); });
-    On(cmd_sundry_grp, &QPushButton::clicked, this, [this] {
-        Pick_Into(txt_sundry_grp,
-                  QStringLiteral("SELECT SM_CODE AS GroupCode, SM_DESC AS GroupDesc FROM ZB_SUNDRYMST"
-                                 " WHERE SM_RECTYPE = 47 AND SM_CODE <> '00' ORDER BY SM_DESC"),
-                  {}, QStringLiteral("Select Group"));
-    });
+    On(cmd_sundry_grp, &QPushButton::clicked, this, [this] { Pick_Team_Group(txt_sundry_grp); });
     On(opt_details, &QRadioButton::clicked, this, [this] { Show_Group_Box(); });
     On(opt_grp_summary, &QRadioButton::clicked, this, [this] { Show_Group_Box(); });
 }
@@ -87,9 +83,7 @@ void Rep_Team_PNL::Form_Load() {
 }
 
 void Rep_Team_PNL::Init_Parameters() {
-    const QDate today = Get_Server_Date().date();
-    DTP_From->Set_Value(First_Of_Month(Get_Year_Start(today)));
-    DTP_To->Set_Value(First_Of_Month(today));
+    Set_Year_To_Date(DTP_From, DTP_To);
     frame_grp_options->setVisible(true);
     opt_grp_summary->setChecked(true);
     Show_Group_Box();

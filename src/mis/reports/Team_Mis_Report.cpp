@@ -20,21 +20,39 @@ const QColor kDarkBlue(0, 0, 192);
 const QColor kPurple(128, 0, 128);
 const QColor kGreen(0, 128, 0);
 
-// The employee of a ledger line: the party of an employee party line, else
-// the line's employee number.
-const QString kEmpSql = QStringLiteral(
-    "CASE WHEN TM_PARTYTYPE = 'E' AND COALESCE(TM_PARTYCODE, '') <> '' THEN TM_PARTYCODE ELSE TM_EMP_NO END");
-// A line's management amount: income and expense groups both positive in
-// their normal direction.
-const QString kSignedSql = QStringLiteral(
-    "CASE WHEN GM_ACC_TYPE = 'I' AND TM_DRCR_FLG = 'C' THEN TM_AMOUNT_CONVERTED"
-    " WHEN GM_ACC_TYPE = 'I' AND TM_DRCR_FLG = 'D' THEN -TM_AMOUNT_CONVERTED"
-    " WHEN GM_ACC_TYPE = 'E' AND TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED"
-    " WHEN GM_ACC_TYPE = 'E' AND TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END");
+const QString kEmpSql = Mis_Employee_Sql();
+const QString kSignedSql = Mis_Amount_Sql();
 
 qint64 Paise_Of(const orv::db::Row_Values& r, int i) { return r[i].IsNull() ? 0 : r[i].Paise(); }
 QDate Month_Of(const QDate& d) { return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate(); }
+
+// A dealer credit's row of the report, from its first five columns: dealer,
+// team, location, dealer's name and a date of the month.
+Mis_Record Credit_Record(const orv::db::Row_Values& r, const QString& groupKey) {
+    Mis_Record m;
+    m.empCode = r[0].Str().trimmed();
+    m.team = r[1].Str().trimmed();
+    m.location = r[2].Str().trimmed();
+    m.name = r[3].Str().trimmed();
+    m.month = Month_Of(r[4].Date());
+    m.groupKey = groupKey;
+    m.type = QLatin1Char('I');
+    return m;
+}
 } // namespace
+
+QString Mis_Employee_Sql() {
+    return QStringLiteral(
+        "CASE WHEN TM_PARTYTYPE = 'E' AND COALESCE(TM_PARTYCODE, '') <> '' THEN TM_PARTYCODE ELSE TM_EMP_NO END");
+}
+
+QString Mis_Amount_Sql() {
+    return QStringLiteral(
+        "CASE WHEN GM_ACC_TYPE = 'I' AND TM_DRCR_FLG = 'C' THEN TM_AMOUNT_CONVERTED"
+        " WHEN GM_ACC_TYPE = 'I' AND TM_DRCR_FLG = 'D' THEN -TM_AMOUNT_CONVERTED"
+        " WHEN GM_ACC_TYPE = 'E' AND TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED"
+        " WHEN GM_ACC_TYPE = 'E' AND TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END");
+}
 
 bool Is_Computed_Key(const QString& key) {
     return key == kTotExp || key == kBForm || key == kPvtPlc || key == kTotInc || key == kPL;
@@ -95,14 +113,7 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
                            " WHERE DC_SESSION = ? AND COALESCE(DC_TEAM_CODE, '') <> '' AND COALESCE(DC_LOCATION_CODE, '') <> ''") +
                 f.text,
             v, [&](const orv::db::Row_Values& r) {
-                Mis_Record m;
-                m.empCode = r[0].Str().trimmed();
-                m.team = r[1].Str().trimmed();
-                m.location = r[2].Str().trimmed();
-                m.name = r[3].Str().trimmed();
-                m.month = Month_Of(r[4].Date());
-                m.groupKey = kBForm;
-                m.type = QLatin1Char('I');
+                Mis_Record m = Credit_Record(r, kBForm);
                 // a credit whose deal value is missing adds nothing
                 if (!r[6].IsNull() && !r[7].IsNull()) {
                     const qint64 income = (r[6].Paise() - r[7].Paise()) + Paise_Of(r, 8) - Paise_Of(r, 9) -
@@ -133,14 +144,7 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
                            " AND COALESCE(CP_TEAM, '') <> '' AND COALESCE(CP_LOCATION, '') <> ''") +
                 f.text,
             v, [&](const orv::db::Row_Values& r) {
-                Mis_Record m;
-                m.empCode = r[0].Str().trimmed();
-                m.team = r[1].Str().trimmed();
-                m.location = r[2].Str().trimmed();
-                m.name = r[3].Str().trimmed();
-                m.month = Month_Of(r[4].Date());
-                m.groupKey = kPvtPlc;
-                m.type = QLatin1Char('I');
+                Mis_Record m = Credit_Record(r, kPvtPlc);
                 const double placed = static_cast<double>(Paise_Of(r, 5)) * r[6].Dbl() / 100.0 -
                                       static_cast<double>(Paise_Of(r, 7));
                 m.paise = std::llround(placed * r[8].Dbl() / 100.0);

@@ -23,6 +23,13 @@ inline const QString kTotInc = QStringLiteral("TotInc");
 inline const QString kPL = QStringLiteral("PL");
 bool Is_Computed_Key(const QString& key);
 
+// The employee of a ledger line: the party of an employee party line, else
+// the line's employee number.
+QString Mis_Employee_Sql();
+// A line's management amount: income and expense groups both positive in
+// their normal direction (lines of other account types 0).
+QString Mis_Amount_Sql();
+
 // Columns of the main grid before the group columns.
 enum Mis_Col { mCaption = 0, mTeam = 1, mLoc = 2, mEmpId = 3, mEmpName = 4, mPeriod = 5, mFirstGroup = 6 };
 // Outline levels of the subtotal rows.

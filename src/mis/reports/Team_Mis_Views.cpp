@@ -7,17 +7,12 @@
 namespace orv::mis {
 
 namespace {
-const QString kEmpSql = QStringLiteral(
-    "CASE WHEN TM_PARTYTYPE = 'E' AND COALESCE(TM_PARTYCODE, '') <> '' THEN TM_PARTYCODE ELSE TM_EMP_NO END");
-const QString kSignedSql = QStringLiteral(
-    "COALESCE(SUM(CASE WHEN GM_ACC_TYPE = 'I' AND TM_DRCR_FLG = 'C' THEN TM_AMOUNT_CONVERTED"
-    " WHEN GM_ACC_TYPE = 'I' AND TM_DRCR_FLG = 'D' THEN -TM_AMOUNT_CONVERTED"
-    " WHEN GM_ACC_TYPE = 'E' AND TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED"
-    " WHEN GM_ACC_TYPE = 'E' AND TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END), 0)");
+const QString kEmpSql = Mis_Employee_Sql();
+const QString kSignedSql = QStringLiteral("COALESCE(SUM(") + Mis_Amount_Sql() + QStringLiteral("), 0)");
 // The lines the report counts: charged to the company, posted, outside the
-// profit-and-loss run, memo journals when asked.
-// An empty key (no team, location or employee) is compared as COALESCE(?,
-// ''): empty texts travel as nulls.
+// profit-and-loss run, memo journals when asked. (An empty key, no team,
+// location or employee, is compared as COALESCE(?, ''): empty texts travel
+// as nulls.)
 const QString kLineSql = QStringLiteral(
     " FROM ZB_FIN_TRXMAIN JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE"
     " JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE"
@@ -117,6 +112,7 @@ void Prepare_Target(orv::ui::VSFlexGrid& from, orv::ui::VSFlexGrid& to, bool mer
     for (int c = 0; c < from.Cols(); ++c) {
         to.SetColData(c, from.ColData(c));
         to.SetColHidden(c, from.ColHidden(c));
+        to.SetColDataType(c, from.ColDataType(c));
         to.SetColFormat(c, from.ColFormat(c));
         to.SetColAlignment(c, from.ColAlignment(c));
         to.SetColKey(c, from.ColKey(c));
