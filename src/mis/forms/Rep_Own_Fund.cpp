@@ -1,6 +1,7 @@
 #include "mis/forms/Rep_Own_Fund.h"
 #include "mis/core/Debt_Stock.h"
 #include "mis/core/Own_Funds.h"
+#include "mis/forms/Team_Report_Parts.h"
 #include "mis/reports/Team_Mis_Views.h"
 
 #include "app/App_Conn.h"
@@ -38,18 +39,6 @@ namespace {
 enum { cKind = 0, cRowNo = 1, cLabel = 2, cGl = 3, cAmount = 4, cAdjusted = 5, cNet = 6, cLogic = 7 };
 const QString kNetRowNo = QStringLiteral("VIII");
 
-QFrame* Option_Pair(QWidget* parent, std::initializer_list<QRadioButton*> buttons) {
-    auto* f = new QFrame(parent);
-    auto* h = new QHBoxLayout(f);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QRadioButton* b : buttons) {
-        b->setParent(f);
-        h->addWidget(b);
-    }
-    h->addStretch();
-    return f;
-}
-
 // A section's figure: an error is reported and the section reads 0.
 qint64 Section_Amount(const std::function<qint64()>& figure) {
     try {
@@ -75,14 +64,14 @@ Rep_Own_Fund::Rep_Own_Fund() {
     dtp_Ason = rows.Date("dtp_Ason", QStringLiteral("As on Date"));
     Opt_Dealdate = Named(new QRadioButton(QStringLiteral("Deal Date")), "Opt_Dealdate");
     Opt_SetDate = Named(new QRadioButton(QStringLiteral("Settlement Date")), "Opt_SetDate");
-    rows.Add(Option_Pair(fra_Search, {Opt_Dealdate, Opt_SetDate}), QStringLiteral("Basis for Stock"));
+    rows.Add(Option_Row(fra_Search, nullptr, {Opt_Dealdate, Opt_SetDate}), QStringLiteral("Basis for Stock"));
     opt_DealValue = Named(new QRadioButton(QStringLiteral("Deal Value")), "opt_DealValue");
     opt_Stl_Value = Named(new QRadioButton(QStringLiteral("Settlement Value")), "opt_Stl_Value");
-    rows.Add(Option_Pair(fra_Search, {opt_DealValue, opt_Stl_Value}));
+    rows.Add(Option_Row(fra_Search, nullptr, {opt_DealValue, opt_Stl_Value}));
     Opt_Inv = Named(new QRadioButton(QStringLiteral("Inventory")), "Opt_Inv");
     Opt_Invst = Named(new QRadioButton(QStringLiteral("Investment")), "Opt_Invst");
     Opt_Both = Named(new QRadioButton(QStringLiteral("Both")), "Opt_Both");
-    rows.Add(Option_Pair(fra_Search, {Opt_Inv, Opt_Invst, Opt_Both}));
+    rows.Add(Option_Row(fra_Search, nullptr, {Opt_Inv, Opt_Invst, Opt_Both}));
     Chk_showInt = rows.Check("Chk_showInt", QStringLiteral("Show Interest on Stock"));
     outer->addWidget(fra_Search);
     fra_Result = Named(new QFrame(this), "fra_Result");

@@ -35,18 +35,6 @@ using orv::mis::Expense_Split;
 namespace {
 enum { cGl = 0, cDesc = 1, cFirstCode = 4 };
 const QColor kBlue(0, 0, 255);
-
-QFrame* Option_Frame(QWidget* parent, const char* name, std::initializer_list<QRadioButton*> buttons) {
-    auto* f = Named(new QFrame(parent), name);
-    auto* h = new QHBoxLayout(f);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QRadioButton* b : buttons) {
-        b->setParent(f);
-        h->addWidget(b);
-    }
-    h->addStretch();
-    return f;
-}
 } // namespace
 
 Rep_Team_Loc_Expenses::Rep_Team_Loc_Expenses() {
@@ -64,17 +52,17 @@ Rep_Team_Loc_Expenses::Rep_Team_Loc_Expenses() {
     Opt_Gr_Active = Named(new QRadioButton(QStringLiteral("Active")), "Opt_Gr_Active");
     opt_gr_Inactive = Named(new QRadioButton(QStringLiteral("Inactive")), "opt_gr_Inactive");
     opt_gr_all = Named(new QRadioButton(QStringLiteral("All")), "opt_gr_all");
-    rows.Add(Option_Frame(this, "Frame_Gr_Status", {Opt_Gr_Active, opt_gr_Inactive, opt_gr_all}));
+    rows.Add(Option_Row(this, "Frame_Gr_Status", {Opt_Gr_Active, opt_gr_Inactive, opt_gr_all}));
     DTP_From = rows.Date("DTP_From", QStringLiteral("Period  From"));
     DTP_To = rows.Date("DTP_To", QStringLiteral("To"));
     DTP_From->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
     DTP_To->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
     Opt_Team = Named(new QRadioButton(QStringLiteral("Team")), "Opt_Team");
     Opt_Location = Named(new QRadioButton(QStringLiteral("Location")), "Opt_Location");
-    rows.Add(Option_Frame(this, "Frame_Dimension", {Opt_Team, Opt_Location}));
+    rows.Add(Option_Row(this, "Frame_Dimension", {Opt_Team, Opt_Location}));
     opt_grp_summary = Named(new QRadioButton(QStringLiteral("Groupwise Summary")), "opt_grp_summary");
     opt_details = Named(new QRadioButton(QStringLiteral("Details")), "opt_details");
-    frame_grp_options = Option_Frame(this, "frame_grp_options", {opt_grp_summary, opt_details});
+    frame_grp_options = Option_Row(this, "frame_grp_options", {opt_grp_summary, opt_details});
     rows.Add(frame_grp_options);
     const Pick_Row tg = rows.Pick("txt_sundry_grp", "cmd_sundry_grp", QStringLiteral("Group"), {.readOnly = true});
     lbl_grp = Named(tg.caption, "lbl_grp");

@@ -43,17 +43,10 @@ Rep_Team_PNL::Rep_Team_PNL() {
     DTP_From->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
     DTP_To->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
     Chk_Memo = rows.Check("Chk_Memo", QStringLiteral("Include Memo JV"));
-    {
-        frame_grp_options = Named(new QFrame(this), "frame_grp_options");
-        auto* h = new QHBoxLayout(frame_grp_options);
-        h->setContentsMargins(0, 0, 0, 0);
-        opt_grp_summary = Named(new QRadioButton(QStringLiteral("Groupwise Summary"), frame_grp_options), "opt_grp_summary");
-        opt_details = Named(new QRadioButton(QStringLiteral("Details"), frame_grp_options), "opt_details");
-        h->addWidget(opt_grp_summary);
-        h->addWidget(opt_details);
-        h->addStretch();
-        rows.Add(frame_grp_options);
-    }
+    opt_grp_summary = Named(new QRadioButton(QStringLiteral("Groupwise Summary")), "opt_grp_summary");
+    opt_details = Named(new QRadioButton(QStringLiteral("Details")), "opt_details");
+    frame_grp_options = Option_Row(this, "frame_grp_options", {opt_grp_summary, opt_details});
+    rows.Add(frame_grp_options);
     const Pick_Row grp = rows.Pick("txt_sundry_grp", "cmd_sundry_grp", QStringLiteral("Group"), {.readOnly = true});
     lbl_grp = Named(grp.caption, "lbl_grp");
     txt_sundry_grp = grp.box;
