@@ -116,6 +116,9 @@ void Init_PnL_Grid(orv::ui::VSFlexGrid& g) {
 void Add_Team_Pnl_Columns(orv::db::Connection& c, orv::ui::VSFlexGrid& g, const Team_Pnl_Result& r, bool groupwise) {
     for (const QString& code : r.columns)
         Add_Team_Column(g, code, groupwise ? Get_Group_Short_Desc(c, code) : code);
+    // on screen only the code row reads; the descriptions go to the export
+    if (g.Cols() > cFirstTeam)
+        g.SetCell(orv::ui::Grid_Cell::Fore_Color, 0, cFirstTeam, 0, g.Cols() - 1, g.BackColorFixed());
     g.SetFrozenCols(cFirstTeam);
     Show_Team_Pnl_Names(c, g, groupwise);
 }
