@@ -93,5 +93,6 @@ void AddElectricityMigrations(std::vector<Migration>& out);
 void AddAssetEnquiryMigrations(std::vector<Migration>& out);
 void AddAssetRetirementMigrations(std::vector<Migration>& out);
 void AddLeaseMigrations(std::vector<Migration>& out);
+void AddTeamReportMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

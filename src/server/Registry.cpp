@@ -5,6 +5,7 @@
 #include "server/Asset_Depreciation.h"
 #include "server/Asset_Retirement.h"
 #include "server/Depreciation_Engine.h"
+#include "server/Income_Details.h"
 #include "server/Tax_Depreciation.h"
 #include "server/Open_Close.h"
 #include "server/Posting.h"
@@ -23,6 +24,7 @@ void RegisterAllRoutines() {
     Register_Depreciation_Engine_Routines();
     Register_Tax_Depreciation_Routines();
     Register_Asset_Retirement_Routines();
+    Register_Income_Details_Routines();
 }
 
 namespace {

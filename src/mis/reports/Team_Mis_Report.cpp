@@ -1,0 +1,341 @@
+#include "mis/reports/Team_Mis_Report.h"
+
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+namespace orv::mis {
+
+namespace {
+const QColor kRed(255, 0, 0);
+const QColor kDarkBlue(0, 0, 192);
+const QColor kPurple(128, 0, 128);
+const QColor kGreen(0, 128, 0);
+
+const QString kEmpSql = Mis_Employee_Sql();
+const QString kSignedSql = Mis_Amount_Sql();
+
+qint64 Paise_Of(const orv::db::Row_Values& r, int i) { return r[i].IsNull() ? 0 : r[i].Paise(); }
+QDate Month_Of(const QDate& d) { return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate(); }
+
+// A dealer credit's row of the report, from its first five columns: dealer,
+// team, location, dealer's name and a date of the month.
+Mis_Record Credit_Record(const orv::db::Row_Values& r, const QString& groupKey) {
+    Mis_Record m;
+    m.empCode = r[0].Str().trimmed();
+    m.team = r[1].Str().trimmed();
+    m.location = r[2].Str().trimmed();
+    m.name = r[3].Str().trimmed();
+    m.month = Month_Of(r[4].Date());
+    m.groupKey = groupKey;
+    m.type = QLatin1Char('I');
+    return m;
+}
+} // namespace
+
+QString Mis_Employee_Sql() {
+    return QStringLiteral(
+        "CASE WHEN TM_PARTYTYPE = 'E' AND COALESCE(TM_PARTYCODE, '') <> '' THEN TM_PARTYCODE ELSE TM_EMP_NO END");
+}
+
+QString Mis_Amount_Sql() {
+    return QStringLiteral(
+        "CASE WHEN GM_ACC_TYPE = 'I' AND TM_DRCR_FLG = 'C' THEN TM_AMOUNT_CONVERTED"
+        " WHEN GM_ACC_TYPE = 'I' AND TM_DRCR_FLG = 'D' THEN -TM_AMOUNT_CONVERTED"
+        " WHEN GM_ACC_TYPE = 'E' AND TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED"
+        " WHEN GM_ACC_TYPE = 'E' AND TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END");
+}
+
+bool Is_Computed_Key(const QString& key) {
+    return key == kTotExp || key == kBForm || key == kPvtPlc || key == kTotInc || key == kPL;
+}
+
+std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Selection& s) {
+    std::vector<Mis_Record> out;
+
+    // Ledger lines charged to the company.
+    {
+        orv::db::Sql_Filter f;
+        f.And_Equal(QStringLiteral("TM_CHARGE_TEAM"), s.team).And_Equal(QStringLiteral("TM_CHARGE_LOC"), s.location);
+        QVariantList v{s.company, s.fromMonth, s.toMonth, s.memo ? 1 : 0};
+        v += f.values;
+        v += s.hiddenTm.values;
+        orv::db::For_Each_Row(
+            c,
+            QStringLiteral("SELECT TM_CHARGE_TEAM, TM_CHARGE_LOC, ") + kEmpSql +
+                QStringLiteral(", EM_NAME, TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE, COALESCE(SUM(") + kSignedSql +
+                QStringLiteral("), 0) FROM ZB_FIN_TRXMAIN"
+                               " JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE"
+                               " JOIN ZB_MIS_EXPINC_GROUPS ON MG_GROUP_ID = GM_MIS_EXPINC_GRP AND MG_EXP_INC_TYPE IN ('E', 'I')"
+                               " JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE"
+                               " LEFT JOIN ZB_EMPMST ON EM_EMP_CODE = ") +
+                kEmpSql +
+                QStringLiteral(" WHERE TM_CHARGE_COMPANY = ? AND TM_FINALISED_FLG = 'Y' AND COALESCE(TM_SUPL_NO, '') <> '99'"
+                               " AND TM_PERIOD BETWEEN ? AND ? AND (? = 1 OR COALESCE(TRX_DOCCODE, '') <> '21')") +
+                f.text + s.hiddenTm.text +
+                QStringLiteral(" GROUP BY TM_CHARGE_TEAM, TM_CHARGE_LOC, ") + kEmpSql +
+                QStringLiteral(", EM_NAME, TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE"),
+            v, [&](const orv::db::Row_Values& r) {
+                Mis_Record m;
+                m.team = r[0].Str().trimmed();
+                m.location = r[1].Str().trimmed();
+                m.empCode = r[2].Str().trimmed();
+                m.name = m.empCode.isEmpty() || r[3].IsNull() ? kNoEmpCaption : r[3].Str().trimmed();
+                m.month = Month_Of(r[4].Date());
+                m.groupKey = QString::number(r[5].Lng());
+                m.type = r[6].Str().isEmpty() ? QChar() : r[6].Str().at(0);
+                m.paise = Paise_Of(r, 7);
+                out.push_back(std::move(m));
+            });
+    }
+
+    // Form B deal income credited to dealers, from this session's rebuild; a
+    // credit without a team or location never counts.
+    {
+        orv::db::Sql_Filter f;
+        f.And_Equal(QStringLiteral("DC_TEAM_CODE"), s.team).And_Equal(QStringLiteral("DC_LOCATION_CODE"), s.location);
+        QVariantList v{static_cast<qlonglong>(s.session)};
+        v += f.values;
+        orv::db::For_Each_Row(
+            c,
+            QStringLiteral("SELECT DC_DEALER_CODE, DC_TEAM_CODE, DC_LOCATION_CODE, DC_DEALER, DC_MONTH, DC_CREDIT_PERC,"
+                           " DEALVAL_S, DEALVAL_B, EARNED_INT, INT_S, VEV_S, TOT_S, TRF_S, VEV_B, TOT_B, TRF_B,"
+                           " TOT_EXP_S, TOT_EXP_B, OTH_INT_B"
+                           " FROM ZB_DEALCREDITS JOIN ZB_INCOME_DETAILS ON LINKKEY = DC_LINK_TRXID"
+                           " WHERE DC_SESSION = ? AND COALESCE(DC_TEAM_CODE, '') <> '' AND COALESCE(DC_LOCATION_CODE, '') <> ''") +
+                f.text,
+            v, [&](const orv::db::Row_Values& r) {
+                Mis_Record m = Credit_Record(r, kBForm);
+                // a credit whose deal value is missing adds nothing
+                if (!r[6].IsNull() && !r[7].IsNull()) {
+                    const qint64 income = (r[6].Paise() - r[7].Paise()) + Paise_Of(r, 8) - Paise_Of(r, 9) -
+                                          (Paise_Of(r, 10) + Paise_Of(r, 11) + Paise_Of(r, 12) + Paise_Of(r, 13) +
+                                           Paise_Of(r, 14) + Paise_Of(r, 15)) -
+                                          (Paise_Of(r, 17) + Paise_Of(r, 16) - Paise_Of(r, 18));
+                    m.paise = std::llround(static_cast<double>(income) * r[5].Dbl() / 100.0);
+                }
+                out.push_back(std::move(m));
+            });
+    }
+
+    // Private-placement credits of the company's placements closed in the range.
+    {
+        orv::db::Sql_Filter f;
+        f.And_Equal(QStringLiteral("CP_TEAM"), s.team).And_Equal(QStringLiteral("CP_LOCATION"), s.location);
+        QVariantList v{s.Credit_From(), s.Credit_To(), s.company};
+        v += f.values;
+        orv::db::For_Each_Row(
+            c,
+            QStringLiteral("SELECT CP_DEALER, CP_TEAM, CP_LOCATION, EM_NAME, IS_CLOSE_DATE, DL_FACE_VALUE,"
+                           " DL_EFFECTIVE_PERCENT, DL_REFUND_AMT, CP_ADJUST_PERCENT"
+                           " FROM QV_DEALSLIP JOIN QV_ISSUERMST ON IM_ID = DL_ISSUER"
+                           " JOIN QV_ISSUE_SERIES ON IS_ISSUE_SERIES_ID = DL_ISSUE_SERIES_ID"
+                           " JOIN QV_PLACEMENT_CREDITS ON CP_DL_TRXID = DL_TRXID"
+                           " LEFT JOIN ZB_EMPMST ON EM_EMP_CODE = CP_DEALER"
+                           " WHERE COALESCE(DL_STATUS, '') <> 'C' AND IS_CLOSE_DATE BETWEEN ? AND ? AND DL_COMPANY = ?"
+                           " AND COALESCE(CP_TEAM, '') <> '' AND COALESCE(CP_LOCATION, '') <> ''") +
+                f.text,
+            v, [&](const orv::db::Row_Values& r) {
+                Mis_Record m = Credit_Record(r, kPvtPlc);
+                const double placed = static_cast<double>(Paise_Of(r, 5)) * r[6].Dbl() / 100.0 -
+                                      static_cast<double>(Paise_Of(r, 7));
+                m.paise = std::llround(placed * r[8].Dbl() / 100.0);
+                out.push_back(std::move(m));
+            });
+    }
+
+    std::stable_sort(out.begin(), out.end(), [](const Mis_Record& a, const Mis_Record& b) {
+        return std::tie(a.team, a.location, a.name, a.empCode, a.month, a.groupKey) <
+               std::tie(b.team, b.location, b.name, b.empCode, b.month, b.groupKey);
+    });
+    return out;
+}
+
+std::vector<std::pair<QString, qint64>> Query_As_Per_TB(orv::db::Connection& c, const Mis_Selection& s) {
+    QVariantList v{s.memo ? 1 : 0, s.company, s.fromMonth, s.toMonth};
+    v += s.hiddenGb.values;
+    std::vector<std::pair<QString, qint64>> out;
+    orv::db::For_Each_Row(
+        c,
+        QStringLiteral("SELECT GM_MIS_EXPINC_GRP, COALESCE(SUM(CASE WHEN GM_ACC_TYPE = 'I' THEN -1 ELSE 1 END *"
+                       " (COALESCE(GB_PERIOD_DR, 0) - COALESCE(GB_PERIOD_CR, 0) + CASE WHEN ? = 1 THEN"
+                       " COALESCE(GB_MEMO_PERIOD_DR, 0) - COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END)), 0)"
+                       " FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE"
+                       " WHERE GB_CHG_COMPANY = ? AND GB_PERIOD BETWEEN ? AND ? AND GB_SUPL_NO <> '99'"
+                       " AND GM_MIS_EXPINC_GRP IS NOT NULL") +
+            s.hiddenGb.text + QStringLiteral(" GROUP BY GM_MIS_EXPINC_GRP"),
+        v, [&](const orv::db::Row_Values& r) { out.emplace_back(QString::number(r[0].Lng()), Paise_Of(r, 1)); });
+    return out;
+}
+
+QStringList Query_UnGrouped_GL(orv::db::Connection& c, int company, const QDate& from, const QDate& to,
+                               const orv::db::Sql_Filter& hiddenGm) {
+    QVariantList v{company, from, to};
+    v += hiddenGm.values;
+    QStringList out;
+    orv::db::For_Each_Row(
+        c,
+        QStringLiteral("SELECT DISTINCT GB_GLCODE, GM_GLDESC FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE"
+                       " WHERE GB_CHG_COMPANY = ? AND GB_PERIOD BETWEEN ? AND ?"
+                       " AND (COALESCE(GB_OP_BAL_DR, 0) + COALESCE(GB_PERIOD_DR, 0))"
+                       " - (COALESCE(GB_OP_BAL_CR, 0) + COALESCE(GB_PERIOD_CR, 0)) <> 0"
+                       " AND GM_MIS_EXPINC_GRP IS NULL AND GM_ACC_TYPE IN ('I', 'E') AND GM_DUMMY_FLG <> 'Y'") +
+            hiddenGm.text + QStringLiteral(" ORDER BY GB_GLCODE"),
+        v, [&](const orv::db::Row_Values& r) { out << r[0].Str() + QLatin1Char(' ') + r[1].Str(); });
+    return out;
+}
+
+namespace {
+void Append_Column(orv::ui::VSFlexGrid& g, const QString& key, const QString& caption, int width) {
+    const int col = g.Cols();
+    g.SetCols(col + 1);
+    g.SetColKey(col, key);
+    g.SetTextMatrix(0, col, caption);
+    g.SetColWidth(col, width);
+    g.SetColFormat(col, QStringLiteral("0.00"));
+    g.SetColData(col, 8);
+    g.SetColAlignment(col, 7);
+}
+} // namespace
+
+void Add_Group_Columns(orv::db::Connection& c, orv::ui::VSFlexGrid& g) {
+    auto groups = [&](const char* type) {
+        orv::db::For_Each_Row(c,
+                              QStringLiteral("SELECT MG_GROUP_ID, MG_SHORT_DESC FROM ZB_MIS_EXPINC_GROUPS"
+                                             " WHERE MG_EXP_INC_TYPE = ? ORDER BY MG_PRINT_ORDER, MG_GROUP_ID"),
+                              {QString::fromLatin1(type)}, [&](const orv::db::Row_Values& r) {
+                                  Append_Column(g, QString::number(r[0].Lng()), r[1].Str(), 900);
+                              });
+    };
+    groups("E");
+    Append_Column(g, kTotExp, QStringLiteral("Total Expenses"), 1000);
+    Append_Column(g, kBForm, QStringLiteral("B-Form"), 1000);
+    Append_Column(g, kPvtPlc, QStringLiteral("Pvt.Plc"), 1000);
+    groups("I");
+    Append_Column(g, kTotInc, QStringLiteral("Total Income"), 1000);
+    Append_Column(g, kPL, QStringLiteral("Profit / Loss"), 1000);
+}
+
+void Init_MIS_Grid(orv::db::Connection& c, orv::ui::VSFlexGrid& g) {
+    g.Subtotal(1);
+    g.Clear();
+    g.SetCols(6);
+    g.SetRows(1);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetEditable(0);
+    g.SetSubtotalPosition(1);
+    g.SetOutlineBar(1);
+    g.SetOutlineCol(0);
+    struct Lead { const char* caption; int width; int print; bool hidden; };
+    const Lead leads[] = {{"Team\\Loc\\Emp", 2500, 25, false}, {"Team", 1000, 1, true}, {"Location", 1000, 1, true},
+                          {"Emp ID", -1, 1, true},             {"Employee", 1000, 1, true}, {"Period", 1000, 8, false}};
+    for (int col = 0; col < 6; ++col) {
+        g.SetTextMatrix(0, col, QString::fromUtf8(leads[col].caption));
+        g.SetColWidth(col, leads[col].width);
+        g.SetColData(col, leads[col].print);
+        g.SetColHidden(col, leads[col].hidden);
+        g.SetColKey(col, QString());
+        g.SetColFormat(col, QString());
+    }
+    Add_Group_Columns(c, g);
+    g.SetRowHeight(0, 500);
+    g.SetCell(orv::ui::Grid_Cell::Font_Bold, 0, 0, 0, g.Cols() - 1, true);
+}
+
+void Fill_MIS_Grid(orv::ui::VSFlexGrid& g, const std::vector<Mis_Record>& records) {
+    if (records.empty()) return;
+    const int totExp = g.ColIndex(kTotExp), totInc = g.ColIndex(kTotInc), pl = g.ColIndex(kPL);
+    struct Month_Row {
+        const Mis_Record* first;
+        QString empCode;
+        std::map<int, qint64> cells;
+    };
+    std::vector<Month_Row> rows;
+    const Mis_Record* prev = nullptr;
+    for (const Mis_Record& m : records) {
+        if (!prev || m.team != prev->team || m.location != prev->location || m.name != prev->name ||
+            m.empCode != prev->empCode || m.month != prev->month)
+            rows.push_back({&m, m.empCode, {}});
+        prev = &m;
+        const int col = g.ColIndex(m.groupKey);
+        if (col < mFirstGroup) throw std::runtime_error("No column for the management group " + m.groupKey.toStdString());
+        Month_Row& row = rows.back();
+        row.cells[col] += m.paise;
+        if (m.type == QLatin1Char('E')) row.cells[totExp] += m.paise;
+        else if (m.type == QLatin1Char('I')) row.cells[totInc] += m.paise;
+    }
+    int r = g.Rows();
+    g.SetRows(r + static_cast<int>(rows.size()));
+    for (auto& row : rows) {
+        const Mis_Record& k = *row.first;
+        g.SetTextMatrix(r, mCaption, k.team);
+        g.SetTextMatrix(r, mTeam, k.team);
+        g.SetTextMatrix(r, mLoc, k.location);
+        g.SetTextMatrix(r, mEmpId, row.empCode);
+        g.SetTextMatrix(r, mEmpName, k.name);
+        g.SetTextMatrix(r, mPeriod, k.month.toString(QStringLiteral("MMM-yyyy")));
+        row.cells[pl] = row.cells[totExp] - row.cells[totInc];
+        for (const auto& [col, paise] : row.cells) g.SetTextMatrix(r, col, orv::money::PaiseText(paise));
+        ++r;
+    }
+
+    g.Subtotal(1);
+    g.SetSubtotalPosition(1);
+    const int last = g.Cols() - 1;
+    for (int col = mFirstGroup; col <= last; ++col)
+        g.Subtotal(2, -1, col, QStringLiteral("0.00"), QColor(), kRed, true, QStringLiteral("GrandTotal"));
+    for (int col = mFirstGroup; col <= last; ++col)
+        g.Subtotal(2, mCaption, col, QStringLiteral("0.00"), QColor(), kDarkBlue, true, QStringLiteral("%s"), 0);
+    for (int col = mFirstGroup; col <= last; ++col)
+        g.Subtotal(2, mLoc, col, QStringLiteral("0.00"), QColor(), kPurple, true, QStringLiteral("%s"), 0);
+    for (int col = mFirstGroup; col <= last; ++col)
+        g.Subtotal(2, mEmpName, col, QStringLiteral("0.00"), QColor(), kGreen, true, QStringLiteral("%s"), 0);
+
+    for (int row = g.FixedRows(); row < g.Rows(); ++row) {
+        if (!g.IsSubtotal(row)) {
+            g.SetTextMatrix(row, mCaption, QString());
+            continue;
+        }
+        switch (g.RowOutlineLevel(row)) {
+        case lvEmp:
+            g.SetTextMatrix(row, mCaption, g.TextMatrix(row, mEmpName));
+            break;
+        case lvLoc: {
+            const QString loc = g.TextMatrix(row, mLoc);
+            g.SetTextMatrix(row, mCaption, loc.isEmpty() ? kNoLocCaption : loc);
+            break;
+        }
+        case lvTeam: {
+            const QString team = g.TextMatrix(row, mCaption);
+            g.SetTextMatrix(row, mTeam, team);
+            g.SetTextMatrix(row, mCaption, team.isEmpty() ? kNoTeamCaption : team);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void Add_As_Per_TB_Row(orv::ui::VSFlexGrid& g, const std::vector<std::pair<QString, qint64>>& tb) {
+    const int row = g.FixedRows();
+    g.AddItem(QString(), row);
+    g.SetTextMatrix(row, mCaption, QStringLiteral("As Per TB"));
+    g.SetCell(orv::ui::Grid_Cell::Font_Bold, row, 0, row, g.Cols() - 1, true);
+    g.SetCell(orv::ui::Grid_Cell::Fore_Color, row, 0, row, g.Cols() - 1, kRed);
+    for (const auto& [group, paise] : tb) {
+        const int col = g.ColIndex(group);
+        if (col >= mFirstGroup && !Is_Computed_Key(group)) g.SetTextMatrix(row, col, orv::money::PaiseText(paise));
+    }
+}
+
+} // namespace orv::mis

@@ -1,0 +1,71 @@
+// The team, location and employee profit and loss when the income-details
+// refresh fails: the message comes after the View's transaction, and the
+// report is still shown.
+#include "mis/forms/Rep_IncExp_MISTeamwise.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Routine_Registry.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Test_Hooks.h"
+#include "platform/ui/VSFlexGrid.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace orv::ui;
+
+namespace {
+
+class Team_Mis : public orv::test::DbTest {};
+
+TEST_F(Team_Mis, AFailingIncomeRefreshIsShownAfterTheViewAndTheReportStands) {
+    auto& c = conn();
+    for (const char* sql : {
+             "INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_SHORTNAME) VALUES (1, 'Velmont Securities', 'VS')",
+             "INSERT INTO ZB_MIS_EXPINC_GROUPS (MG_GROUP_ID, MG_SHORT_DESC, MG_PRINT_ORDER, MG_EXP_INC_TYPE) VALUES (1, 'RENT', 1, 'E')",
+             "INSERT INTO ZB_GLMST (GM_GLCODE, GM_GLDESC, GM_ACC_TYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MIS_EXPINC_GRP)"
+             " VALUES ('6000', 'Rent', 'E', 'N', 'N', 1)",
+             "INSERT INTO ZB_TRXTYPE (TRX_COMPANY, TRX_TYPE, TRX_DOCCODE, TRX_DESCRIPTION, TRX_ACTIVE_YN) VALUES (1, 'JV', '14', 'Journal', 'Y')",
+             "INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_CHARGE_COMPANY, TM_TRXTYPE, TM_DOCNO,"
+             " TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_ENTERED, TM_AMOUNT_CONVERTED, TM_PARTICULARS,"
+             " TM_FINALISED_FLG, TM_BUDG_ACTUAL_FLG, TM_ENTERED_BY, TM_CHARGE_TEAM, TM_CHARGE_LOC)"
+             " VALUES (1, 1, '2025', 1, 1, 'JV', 1, '2024-04-01', '00', '2024-04-10', '6000', 'D', 300, 300, 'Rent', 'Y', 'A',"
+             " 'ADMIN', 'T1', 'MUM')",
+         })
+        c.Execute(QString::fromLatin1(sql));
+    orv::db::FindRoutine(QStringLiteral("proc_update_incomeB"));  // the program's routines are in first
+    orv::db::RegisterRoutine(QStringLiteral("proc_update_incomeB"), [](orv::db::Connection& conn, std::vector<orv::db::ProcParam>&) {
+        // its own work is undone with it
+        conn.Execute(QStringLiteral("INSERT INTO ZB_INCOME_DETAILS (LINKKEY) VALUES ('HALF')"));
+        throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("income details locked"));
+    });
+    struct Restore {
+        ~Restore() {
+            orv::db::RegisterRoutine(QStringLiteral("proc_update_incomeB"),
+                                     [](orv::db::Connection&, std::vector<orv::db::ProcParam>&) {});
+        }
+    } restore;
+
+    Ui_Test_Scope ui;
+    auto& f = Instance<Rep_IncExp_MISTeamwise>();
+    f.Show();
+    f.Txt_Company->setText(QStringLiteral("Velmont Securities"));
+    Set_Tag(f.Txt_Company, QStringLiteral("1"));
+    f.DTP_From->Set_Value(QDate(2024, 4, 1));
+    f.DTP_To->Set_Value(QDate(2024, 4, 1));
+    Click(&f, QStringLiteral("Cmd_View"));
+
+    const QStringList shown = Shown_Message_Texts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.front(), QStringLiteral("Error Occured while Running Procedure proc_update_incomeB\n\nincome details locked"));
+    EXPECT_FALSE(c.InTransaction());
+    EXPECT_EQ(f.VSF->TextMatrix(2, 0), QStringLiteral("GrandTotal"));
+    EXPECT_EQ(f.VSF->TextMatrix(2, f.VSF->ColIndex(QStringLiteral("1"))), QStringLiteral("300.00"));
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_INCOME_DETAILS"));
+    EXPECT_EQ(rs[0].Lng(), 0);
+}
+
+} // namespace
