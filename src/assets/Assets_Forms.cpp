@@ -3,6 +3,7 @@
 #include "assets/forms/Ast_Capitalise.h"
 #include "assets/forms/Ast_Categories.h"
 #include "assets/forms/Ast_DepreJV.h"
+#include "assets/forms/Ast_Excel_Ason_31Mar2014.h"
 #include "assets/forms/Ast_Depre_Schedule_New.h"
 #include "assets/forms/Ast_Depre_Summary.h"
 #include "assets/forms/Ast_Mst_SubLoc.h"
@@ -18,6 +19,7 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Capitalise>();
     orv::ui::Register_Form_Class<Ast_Categories>();
     orv::ui::Register_Form_Class<Ast_DepreJV>();
+    orv::ui::Register_Form_Class<Ast_Excel_Ason_31Mar2014>();
     orv::ui::Register_Form_Class<Ast_Depre_Schedule_New>();
     orv::ui::Register_Form_Class<Ast_Depre_Summary>();
     orv::ui::Register_Form_Class<Ast_Mst_SubLoc>();

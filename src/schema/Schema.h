@@ -92,5 +92,6 @@ void AddBorrowingCashlineMigrations(std::vector<Migration>& out);
 void AddElectricityMigrations(std::vector<Migration>& out);
 void AddAssetEnquiryMigrations(std::vector<Migration>& out);
 void AddAssetRetirementMigrations(std::vector<Migration>& out);
+void AddAssetRegisterMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema
