@@ -8,6 +8,8 @@
 #include "assets/forms/Ast_Depre_Summary.h"
 #include "assets/forms/Ast_Mst_SubLoc.h"
 #include "assets/forms/Ast_Opening.h"
+#include "assets/forms/Ast_Rep_AssetReg.h"
+#include "assets/forms/Ast_Rep_AssetReg_new.h"
 #include "assets/forms/Ast_Rep_Monthly_Depre.h"
 #include "assets/forms/Ast_Rep_TaxAssetAdditions.h"
 #include "assets/forms/Ast_Run_TaxDepre.h"
@@ -24,6 +26,8 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Depre_Summary>();
     orv::ui::Register_Form_Class<Ast_Mst_SubLoc>();
     orv::ui::Register_Form_Class<Ast_Opening>();
+    orv::ui::Register_Form_Class<Ast_Rep_AssetReg>();
+    orv::ui::Register_Form_Class<Ast_Rep_AssetReg_new>();
     orv::ui::Register_Form_Class<Ast_Rep_Monthly_Depre>();
     orv::ui::Register_Form_Class<Ast_Rep_TaxAssetAdditions>();
     orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();

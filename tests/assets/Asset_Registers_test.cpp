@@ -1,0 +1,246 @@
+// The asset registers and listings on one small register: an opening asset
+// written without an ownership flag, a bought, a leased and a converted
+// asset, a land addition of the year that takes no depreciation, an asset
+// without team or location and an asset split by a partial retirement.
+#include "assets/reports/Fixed_Asset_Register.h"
+#include "assets/reports/Safe_Csv.h"
+#include "assets/reports/Yearly_Asset_Register.h"
+
+#include "ledger/Ledger_Fixture.h"
+#include "platform/db/Command.h"
+#include "platform/db/Transaction.h"
+#include "server/Depreciation_Engine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+
+namespace orv::assets {
+namespace {
+
+const QDate kStart(2024, 4, 1), kEnd(2025, 3, 31);
+
+class AssetRegisters : public orv::test::LedgerTest {
+protected:
+    void SetUp() override {
+        LedgerTest::SetUp();
+        auto& c = conn();
+        for (const auto& [type, code, desc] : std::initializer_list<std::tuple<int, const char*, const char*>>{
+                 {31, "G1", "Furniture"}, {31, "G2", "Computers"}, {31, "G3", "Land"},
+                 {6, "MUM", "Mumbai"}, {6, "DEL", "Delhi"}, {10, "T1", "Equity Desk"}})
+            c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ACTIVE_YN) VALUES (?, ?, ?, 'Y')"),
+                      {type, QString::fromLatin1(code), QString::fromLatin1(desc)});
+        c.Execute(QStringLiteral("INSERT INTO ZB_FA_CATEGORIES (FC_CATEGORY_ID, FC_CAT_NAME, FC_ASSET_GRP) VALUES "
+                                 "(1, 'Chairs', 'G1'), (2, 'Laptops', 'G2'), (3, 'Plots', 'G3')"));
+        //     id code  group cat  loc    in service             year    cost      accum  rate flag conversion lease
+        Asset({1, 1, "G1", 1, "MUM", QDate(2015, 6, 1), "2016", 100000, 40000, 10, "", {}, {}});
+        Asset({2, 10, "G1", 1, "MUM", QDate(2023, 5, 1), "2024", 50000, 0, 10, "O", {}, {}});
+        Asset({3, 9, "G2", 2, "DEL", QDate(2023, 7, 1), "2024", 36500, 0, 20, "L", {}, 7});
+        Asset({4, 11, "G2", 2, "DEL", QDate(2022, 4, 1), "2023", 73000, 0, 20, "O", QDate(2024, 10, 1), {}});
+        Asset({5, 12, "G3", 3, "MUM", QDate(2024, 9, 15), "2025", 200000, 0, 0, "O", {}, {}});
+        Asset({6, 13, "G1", 1, "", QDate(2020, 1, 1), "2020", 10000, 0, 10, "O", {}, {}});
+        Asset({7, 14, "G2", 2, "MUM", QDate(2021, 4, 1), "2022", 30000, 0, 10, "O", {}, {}});
+        Asset({8, 14, "G2", 2, "MUM", QDate(2021, 4, 1), "2022", 20000, 0, 10, "O", {}, {}});
+        c.Execute(QStringLiteral("UPDATE ZB_FA_ASSETS_HEADER SET AH_CHG_TEAM = 'T1' WHERE AH_ID <> 6"));
+        c.Execute(QStringLiteral("UPDATE ZB_FA_ASSETS_HEADER SET AH_RETIRE_FLG = 'Y', AH_RETIRE_DATE = ? WHERE AH_ID = 8"),
+                  {QDate(2024, 12, 31)});
+        // What the opening-asset entry records for its assets.
+        c.Execute(QStringLiteral("INSERT INTO ZB_FA_DEPRE_HISTORY (DP_ID, DP_ASSET_CODE, DP_DEPRE_TYPE, DP_YEAR, DP_AMOUNT, "
+                                 "DP_OP_DEPRE, DP_COMPANY) VALUES (1, 1, 'D', '2001', 40000, 0, 1)"));
+    }
+
+    struct Spec {
+        int id, code;
+        const char* group;
+        int category;
+        const char* location;
+        QDate inService;
+        const char* year;
+        double cost, accum, rate;
+        const char* flag;
+        QDate conversion;
+        QVariant lease;
+    };
+    void Asset(const Spec& s) {
+        auto text = [](const char* t) { return QString::fromLatin1(t); };
+        conn().Execute(
+            QStringLiteral("INSERT INTO ZB_FA_ASSETS_HEADER (AH_ID, AH_ASSET_CODE, AH_COMPANY, AH_SHORT_DESC, AH_QUANTITY, "
+                           "AH_ASSET_GRP, AH_ASSET_CAT_ID, AH_CHG_LOCATION, AH_IN_SERVICE_DATE, AH_YEAR, AH_ASSET_COST, "
+                           "AH_SALVAGE_VALUE, AH_ACCUM_DEPRE, AH_WDV, AH_DEPRE_RATE, AH_BASIS_FLG, AH_OWNERSHIP_FLG, "
+                           "AH_LEASE_CONVERSION_DATE, AH_LEASED_ID, AH_RETIRE_FLG, AH_SUPPLIER_NAME, AH_DEPRE_ACC, "
+                           "AH_ACCDEPRE_ACC) VALUES (?, ?, 1, ?, 1, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 'C', ?, ?, ?, 'N', ?, "
+                           "'5500', '1590')"),
+            {s.id, s.code, QStringLiteral("Asset %1").arg(s.id), text(s.group), s.category, text(s.location), s.inService,
+             text(s.year), s.cost, s.accum, s.cost - s.accum, s.rate, text(s.flag),
+             s.conversion.isValid() ? QVariant(s.conversion) : QVariant(), s.lease, QStringLiteral("Supplier %1").arg(s.id)});
+    }
+
+    // The year's depreciation computed and journalised (marked so), then
+    // the asset year closed into the history.
+    void Depreciate() {
+        orv::db::Transaction trx(conn());
+        orv::server::Compute_Year_Depreciation(conn(), 1, QStringLiteral("2025"));
+        trx.Commit();
+    }
+    void Close_Asset_Year() {
+        conn().Execute(QStringLiteral("UPDATE ZB_FA_DEPRE SET DP_TRXID_MAIN = 1"));
+        orv::db::Command cmd(conn());
+        cmd.CommandText = QStringLiteral("Pkg_FA_Depreciation.Close_Year");
+        cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::QString, QStringLiteral("2025"), 4);
+        cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::Int, 1);
+        cmd.ExecuteProc();
+    }
+
+    Yearly_Register_Request Yearly(const QString& status, Ownership own = Ownership::All, bool byLocation = false) {
+        Yearly_Register_Request r;
+        r.company = 1;
+        r.companyName = QStringLiteral("Company 1");
+        r.year = QStringLiteral("2025");
+        r.yearStartText = QStringLiteral("01-Apr-2024");
+        r.yearEndText = QStringLiteral("31-Mar-2025");
+        r.start = kStart;
+        r.end = kEnd;
+        r.assetYearStatus = status;
+        r.ownership = own;
+        r.locationwise = byLocation;
+        r.runAt = QDateTime(QDate(2025, 5, 2), QTime(9, 5));
+        return r;
+    }
+
+    static QStringList Lines(const QString& path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(AssetRegisters, RegisterOfAClosedYearGroupsAndPricesEachAsset) {
+    Depreciate();
+    Close_Asset_Year();
+    const auto rows = Query_Fixed_Asset_Register(conn(), 1, QStringLiteral("2025"), kStart, kEnd, Ownership::All, false);
+    QStringList order;
+    for (const auto& r : rows) order << r.key + QLatin1Char(':') + r.code;
+    // Within a group the joined code sorts as text: 10 before 9's group
+    // mates, 1/ before 10/; the two parts of asset 14 are two rows.
+    EXPECT_EQ(order, QStringList({"Furniture:1/", "Furniture:10/", "Furniture:13/", "Computers:11/", "Computers:14/",
+                                  "Computers:14/", "Computers:9/7", "Land:12/"}));
+    std::map<QString, const Register_Row*> byCode;
+    for (const auto& r : rows) byCode[r.code + r.type + QString::number(r.amounts[1])] = &r;
+    const Register_Row& opening = rows[0];
+    EXPECT_EQ(opening.type, "Own");  // written without a flag
+    EXPECT_EQ(opening.yearOfAddition, "2015-2016");
+    EXPECT_EQ(opening.amounts[3], 6000000);  // cost less the depreciation brought in
+    EXPECT_EQ(opening.amounts[6], 6000000 - opening.amounts[4]);
+    EXPECT_EQ(rows[3].type, "Convt");
+    EXPECT_EQ(rows[6].type, "Lease");
+    // The retired part: its cost deleted, its written-down value sold.
+    const Register_Row& retired = rows[5].amounts[1] ? rows[5] : rows[4];
+    EXPECT_EQ(retired.amounts[0], 2000000);
+    EXPECT_EQ(retired.amounts[2], 0);
+    EXPECT_GT(retired.amounts[4], 0);
+    EXPECT_EQ(retired.amounts[5], 2000000 - retired.amounts[4]);
+    EXPECT_EQ(retired.amounts[6], 0);
+    // The land bought in the year: no opening value, closing at cost.
+    EXPECT_EQ(rows[7].amounts[3], 0);
+    EXPECT_EQ(rows[7].amounts[4], 0);
+    EXPECT_EQ(rows[7].amounts[6], 20000000);
+
+    const auto byLocation = Query_Fixed_Asset_Register(conn(), 1, "2025", kStart, kEnd, Ownership::All, true);
+    ASSERT_EQ(byLocation.size(), 8u);
+    EXPECT_EQ(byLocation.front().key, "Delhi");
+    EXPECT_EQ(byLocation.back().key, "");  // no location: last
+}
+
+TEST_F(AssetRegisters, OwnLeaseAndAllChooseWhatTheOwnershipLabelSays) {
+    Depreciate();
+    Close_Asset_Year();
+    // As on 31 March 2025 and as on the day of the conversion itself.
+    struct Case {
+        QDate asOn;
+        Ownership choice;
+        std::set<QString> codes;
+    } cases[] = {
+        {kEnd, Ownership::Own, {"1/", "10/", "11/", "12/", "13/", "14/"}},
+        {kEnd, Ownership::Lease, {"9/7"}},
+        {kEnd, Ownership::All, {"1/", "10/", "11/", "12/", "13/", "14/", "9/7"}},
+        {QDate(2024, 10, 1), Ownership::Own, {"1/", "10/", "11/", "12/", "13/", "14/"}},
+        {QDate(2024, 10, 1), Ownership::Lease, {"11/", "9/7"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.asOn.toString(Qt::ISODate).toStdString() + " " + std::to_string(static_cast<int>(k.choice)));
+        const auto rows = Query_Fixed_Asset_Register(conn(), 1, "2025", kStart, k.asOn, k.choice, false);
+        std::set<QString> codes;
+        for (const auto& r : rows) {
+            codes.insert(r.code);
+            if (k.choice == Ownership::Lease) EXPECT_EQ(r.type, "Lease") << r.code.toStdString();
+            if (k.choice == Ownership::Own && r.code != "11/" ) EXPECT_NE(r.type, "Lease") << r.code.toStdString();
+        }
+        EXPECT_EQ(codes, k.codes);
+    }
+}
+
+TEST_F(AssetRegisters, YearlyRegisterListsTheSameAssetsAndFiguresOpenAndClosed) {
+    Depreciate();
+    const auto open = Query_Yearly_Asset_Register(conn(), Yearly("O"));
+    Close_Asset_Year();
+    const auto closed = Query_Yearly_Asset_Register(conn(), Yearly("C"));
+    ASSERT_EQ(open.size(), 8u);  // the land without depreciation rows included
+    ASSERT_EQ(closed.size(), open.size());
+    for (size_t i = 0; i < open.size(); ++i) {
+        SCOPED_TRACE(open[i].id);
+        EXPECT_EQ(closed[i].id, open[i].id);
+        EXPECT_EQ(closed[i].wdv, open[i].wdv);
+        EXPECT_EQ(closed[i].deprn, open[i].deprn);
+    }
+    const auto land = std::find_if(closed.begin(), closed.end(), [](const auto& r) { return r.id == 5; });
+    EXPECT_EQ(land->wdv, 0);  // an addition of the year opens at nothing
+    EXPECT_EQ(closed.front().wdv, 6000000);
+}
+
+TEST_F(AssetRegisters, YearlyRegisterFile) {
+    Depreciate();
+    Close_Asset_Year();
+    const QString path = dir_.filePath(QStringLiteral("ASSETREG.TXT"));
+    Write_Yearly_Asset_Register(path, Yearly("C"), Query_Yearly_Asset_Register(conn(), Yearly("C")));
+    const QStringList lines = Lines(path);
+    // Three groups, a page each: the second and third begin with a form feed.
+    EXPECT_EQ(lines.count(QStringLiteral("\f")), 2);
+    // Centred on 227 columns: a name of 9 at 109, the title of 21 at 103.
+    EXPECT_EQ(lines[0], "\x0F");
+    EXPECT_EQ(lines[1], QString(108, ' ') + "\x1B" "ECompany 1\x1B" "F");
+    EXPECT_EQ(lines[3], QString(102, ' ') + "\x1B" "EFIXED ASSET REGISTER \x1B" "F");
+    EXPECT_TRUE(lines[4].startsWith("\x1B" "EPeriod : From 01-Apr-2024 TO 31-Mar-2025\x1B" "F"));
+    EXPECT_EQ(lines[4].indexOf("Page       : 1"), 201);
+    EXPECT_EQ(lines[5], "\x1B" "EGroup     : Furniture" + QString(31, ' ') + "\x1B" "F" + QString(139, ' ') +
+                            "Run Date   : 02-May-2025 09:05");
+    const int first = lines.indexOf(QRegularExpression("^      1 Asset 1 .*"));
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(lines[first].left(107), "      1 Asset 1                             1  2015-2016   10.00   Mumbai                     1-Jun-2015   ");
+    EXPECT_EQ(lines[first].mid(107), "       100,000.00             0.00       100,000.00        60,000.00        10,000.00"
+                                      "             0.00        50,000.00");
+    EXPECT_EQ(lines[first + 1], "        Supplier 1                          ");
+    const QString grand = lines[lines.size() - 7];
+    EXPECT_TRUE(grand.startsWith("\x1B" "E" + QString(68, ' ') + "                      GRAND TOTAL ---->")) << grand.toStdString();
+    EXPECT_TRUE(grand.contains("       519,500.00        20,000.00       499,500.00")) << grand.toStdString();
+    EXPECT_EQ(lines.mid(lines.size() - 6), QStringList({"\x12", "", "", "   *** End of Run ***", "", ""}));
+
+    // An asset without a group code cannot be placed by group.
+    conn().Execute("UPDATE ZB_FA_ASSETS_HEADER SET AH_ASSET_GRP = NULL WHERE AH_ID = 6");
+    EXPECT_THROW(Query_Yearly_Asset_Register(conn(), Yearly("C")), std::runtime_error);
+    EXPECT_EQ(Query_Yearly_Asset_Register(conn(), Yearly("C", Ownership::All, true)).size(), 8u);
+}
+
+TEST(AssetRegisterText, AmountsGroupedAndCsvCellsSafe) {
+    EXPECT_EQ(Grouped_Amount(0), "0.00");
+    EXPECT_EQ(Grouped_Amount(12345678905), "123,456,789.05");
+    EXPECT_EQ(Grouped_Amount(-100000), "-1,000.00");
+    EXPECT_EQ(Safe_Csv({{"ah_id", "desc"}, {"12", "=HYPERLINK(\"x\")"}, {"-1.50", "-x, y"}, {"", "@a"}}),
+              QByteArray("\"ah_id\",\"desc\"\r\n12,\"'=HYPERLINK(\"\"x\"\")\"\r\n-1.50,\"'-x, y\"\r\n\"\",\"'@a\"\r\n"));
+}
+
+}  // namespace
+}  // namespace orv::assets
