@@ -11,6 +11,7 @@
 #include "assets/forms/Ast_Rep_AssetReg.h"
 #include "assets/forms/Ast_Rep_AssetReg_new.h"
 #include "assets/forms/Ast_Rep_Monthly_Depre.h"
+#include "assets/forms/Ast_Rep_OpAstReg.h"
 #include "assets/forms/Ast_Rep_TaxAssetAdditions.h"
 #include "assets/forms/Ast_Run_TaxDepre.h"
 #include "assets/forms/Ast_TaxGroups.h"
@@ -29,6 +30,7 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Rep_AssetReg>();
     orv::ui::Register_Form_Class<Ast_Rep_AssetReg_new>();
     orv::ui::Register_Form_Class<Ast_Rep_Monthly_Depre>();
+    orv::ui::Register_Form_Class<Ast_Rep_OpAstReg>();
     orv::ui::Register_Form_Class<Ast_Rep_TaxAssetAdditions>();
     orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();
     orv::ui::Register_Form_Class<Ast_TaxGroups>();

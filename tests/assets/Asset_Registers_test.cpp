@@ -3,6 +3,7 @@
 // asset, a land addition of the year that takes no depreciation, an asset
 // without team or location and an asset split by a partial retirement.
 #include "assets/reports/Fixed_Asset_Register.h"
+#include "assets/reports/Opening_Asset_Register.h"
 #include "assets/reports/Safe_Csv.h"
 #include "assets/reports/Yearly_Asset_Register.h"
 
@@ -232,6 +233,44 @@ TEST_F(AssetRegisters, YearlyRegisterFile) {
     conn().Execute("UPDATE ZB_FA_ASSETS_HEADER SET AH_ASSET_GRP = NULL WHERE AH_ID = 6");
     EXPECT_THROW(Query_Yearly_Asset_Register(conn(), Yearly("C")), std::runtime_error);
     EXPECT_EQ(Query_Yearly_Asset_Register(conn(), Yearly("C", Ownership::All, true)).size(), 8u);
+}
+
+TEST_F(AssetRegisters, OpeningRegisterStandsUnchangedAcrossTheAssetYearClose) {
+    // A second opening asset without group or location, its supplier's name
+    // running over two lines.
+    Asset({9, 3, "", 1, "", QDate(2010, 4, 1), "2011", 5000, 1000, 10, "O", {}, {}});
+    conn().Execute("UPDATE ZB_FA_ASSETS_HEADER SET AH_SUPPLIER_NAME = 'Western India Office Furniture Co, Pune', "
+                   "AH_BASIS_FLG = 'R' WHERE AH_ID = 9");
+    conn().Execute("INSERT INTO ZB_FA_DEPRE_HISTORY (DP_ID, DP_YEAR, DP_AMOUNT, DP_OP_DEPRE, DP_COMPANY) "
+                   "VALUES (9, '2001', 600, 0, 1), (9, '2001', 400, 0, 1)");
+    const QDateTime at(QDate(2025, 5, 2), QTime(9, 5));
+    const QString before = dir_.filePath("before.txt"), after = dir_.filePath("FXASTREG.TXT");
+    Write_Opening_Asset_Register(before, "Company 1", at, Query_Opening_Asset_Register(conn(), 1));
+    Depreciate();
+    Close_Asset_Year();
+    Write_Opening_Asset_Register(after, "Company 1", at, Query_Opening_Asset_Register(conn(), 1));
+    const QStringList lines = Lines(after);
+    EXPECT_EQ(lines, Lines(before));
+    EXPECT_EQ(lines[0], "\x0F" + QString(102, ' ') + "Company 1");  // 109 less 4.5: 104, the even one
+    EXPECT_EQ(lines[1], QString(90, ' ') + "FIXED ASSET REGISTER FOR THE YEAR 2001");
+    EXPECT_EQ(lines[2], QString(186, ' ') + "    Page - 1");
+    EXPECT_EQ(lines[3], QString(186, ' ') + "Run Date - 02-May-2025 09:05");
+    // The group without a code comes first, under "0".
+    EXPECT_EQ(lines[9], "\x12\x1B" "E     GROUP : Group Not Defined\x1B" "F\x0F");
+    EXPECT_EQ(lines[10], "\x12\x1B" "E     -------------------------\x1B" "F\x0F");
+    // Code at 9, description 16, supplier 48, location 80, date 112, method
+    // 123, rate 129 and the amounts at 139, 156, 174 and 192.
+    EXPECT_EQ(lines[11], "             3 Asset 9" + QString(25, ' ') + "Western India Office Furniture  Location Not Defined" +
+                             QString(12, ' ') + "01-Apr-2010   WDV     10.00          5000.00          4000.00           1000.00"
+                             "           4000.00");
+    EXPECT_EQ(lines[12], QString(47, ' ') + "Co, Pune" + QString(22, ' ') + " ");
+    const int total = lines.indexOf(QRegularExpression("^ +Total for Group Group Not Defined .*"));
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(lines[total].indexOf("Defined") + 7, 133);  // ends at 133
+    EXPECT_EQ(lines[total].mid(138), "          5000.00          4000.00           1000.00           4000.00");
+    EXPECT_EQ(lines[lines.size() - 7], QString(119, ' ') + "\x1B" "EGRAND TOTAL -->           105000.00         64000.00"
+                                       "          41000.00          64000.00\x1B" "F");
+    EXPECT_EQ(lines.mid(lines.size() - 6), QStringList({"\x12", "", "", "   *** End of Run ***", "", ""}));
 }
 
 TEST(AssetRegisterText, AmountsGroupedAndCsvCellsSafe) {
