@@ -9,6 +9,8 @@
 #include "assets/forms/Ast_Mst_SubLoc.h"
 #include "assets/forms/Ast_Opening.h"
 #include "assets/forms/Ast_Rep_AssetReg.h"
+#include "assets/forms/Ast_Rep_Asset_Additions.h"
+#include "assets/forms/Ast_Rep_Asset_Listing.h"
 #include "assets/forms/Ast_Rep_AssetReg_new.h"
 #include "assets/forms/Ast_Rep_Monthly_Depre.h"
 #include "assets/forms/Ast_Rep_OpAstReg.h"
@@ -29,6 +31,8 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Opening>();
     orv::ui::Register_Form_Class<Ast_Rep_AssetReg>();
     orv::ui::Register_Form_Class<Ast_Rep_AssetReg_new>();
+    orv::ui::Register_Form_Class<Ast_Rep_Asset_Additions>();
+    orv::ui::Register_Form_Class<Ast_Rep_Asset_Listing>();
     orv::ui::Register_Form_Class<Ast_Rep_Monthly_Depre>();
     orv::ui::Register_Form_Class<Ast_Rep_OpAstReg>();
     orv::ui::Register_Form_Class<Ast_Rep_TaxAssetAdditions>();

@@ -2,6 +2,7 @@
 // written without an ownership flag, a bought, a leased and a converted
 // asset, a land addition of the year that takes no depreciation, an asset
 // without team or location and an asset split by a partial retirement.
+#include "assets/reports/Asset_Listings.h"
 #include "assets/reports/Fixed_Asset_Register.h"
 #include "assets/reports/Opening_Asset_Register.h"
 #include "assets/reports/Safe_Csv.h"
@@ -271,6 +272,92 @@ TEST_F(AssetRegisters, OpeningRegisterStandsUnchangedAcrossTheAssetYearClose) {
     EXPECT_EQ(lines[lines.size() - 7], QString(119, ' ') + "\x1B" "EGRAND TOTAL -->           105000.00         64000.00"
                                        "          41000.00          64000.00\x1B" "F");
     EXPECT_EQ(lines.mid(lines.size() - 6), QStringList({"\x12", "", "", "   *** End of Run ***", "", ""}));
+}
+
+TEST_F(AssetRegisters, AdditionsOfADateRangeWithTheirFilters) {
+    Asset_Code_Filters all;
+    all.company = 1;
+    all.asOn = kEnd;
+    auto codes = [&](const Asset_Code_Filters& f, const QDate& from) {
+        QStringList out;
+        for (const auto& r : Query_Asset_Additions(conn(), f, from, kEnd)) out << r.code + ' ' + r.type;
+        return out;
+    };
+    const QDate from(2021, 4, 1);
+    // By group description, then code as text; the asset without a
+    // location is listed when no location is chosen.
+    EXPECT_EQ(codes(all, from), QStringList({"11/ Convt", "14/ Own", "14/ Own", "9/7 Lease", "10/ Own", "12/ Own"}));
+    EXPECT_EQ(codes(all, QDate(2021, 4, 2)), QStringList({"11/ Convt", "9/7 Lease", "10/ Own", "12/ Own"}));
+    auto with = [&](auto set) {
+        Asset_Code_Filters f = all;
+        set(f);
+        return codes(f, QDate(2019, 1, 1));
+    };
+    EXPECT_EQ(with([](auto& f) { f.group = "G2"; }), QStringList({"11/ Convt", "14/ Own", "14/ Own", "9/7 Lease"}));
+    EXPECT_EQ(with([](auto& f) { f.location = "DEL"; }), QStringList({"11/ Convt", "9/7 Lease"}));
+    EXPECT_EQ(with([](auto& f) { f.category = "3"; }), QStringList({"12/ Own"}));
+    EXPECT_EQ(with([](auto& f) { f.ownership = Ownership::Lease; f.asOn = QDate(2024, 6, 1); }),
+              QStringList({"11/ Lease", "9/7 Lease"}));
+    EXPECT_EQ(with([](auto& f) { f.company = 0; }), QStringList());
+    // The retired part is listed with its retirement date.
+    const auto rows = Query_Asset_Additions(conn(), all, QDate(2021, 4, 1), QDate(2021, 4, 1));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].retired, "31-Dec-2024");
+    EXPECT_EQ(rows[0].cost + rows[1].cost, 5000000);
+}
+
+TEST_F(AssetRegisters, ListingFilters) {
+    auto& c = conn();
+    c.Execute("UPDATE ZB_FA_ASSETS_HEADER SET AH_COMP_CONFIG = 'Core i7 16GB', AH_AMC_STATUS = 'C', AH_AMC_END_DT = ?, "
+              "AH_WARRANTY_TODATE = ?, AH_INSU_TO = ? WHERE AH_ID = 3",
+              {QDate(2025, 6, 30), QDate(2025, 1, 31), QDate(2025, 2, 1)});
+    c.Execute("UPDATE ZB_FA_ASSETS_HEADER SET AH_COMP_CONFIG = 'Core i5 100%' WHERE AH_ID = 4");
+    struct Case {
+        const char* name;
+        std::function<void(Listing_Filters&)> set;
+        QStringList codes;
+    } cases[] = {
+        {"none", [](auto&) {}, {"11/", "14/", "14/", "9/7", "1/", "10/", "13/", "12/"}},
+        {"team", [](auto& f) { f.team = "T1"; }, {"11/", "14/", "14/", "9/7", "1/", "10/", "12/"}},
+        {"active", [](auto& f) { f.retirement = "N"; }, {"11/", "14/", "9/7", "1/", "10/", "13/", "12/"}},
+        {"retired", [](auto& f) { f.retirement = "Y"; }, {"14/"}},
+        {"in service", [](auto& f) { f.inServiceFrom = QDate(2023, 5, 1); f.inServiceTo = QDate(2023, 7, 1); }, {"9/7", "10/"}},
+        {"one date only", [](auto& f) { f.inServiceFrom = QDate(2023, 5, 1); }, {"11/", "14/", "14/", "9/7", "1/", "10/", "13/", "12/"}},
+        {"configuration", [](auto& f) { f.config = "i7"; }, {"9/7"}},
+        {"percent typed", [](auto& f) { f.config = "0%"; }, {"11/"}},
+        {"wildcard not taken as one", [](auto& f) { f.config = "i_"; }, {}},
+        {"amc status", [](auto& f) { f.amcStatus = "C"; }, {"9/7"}},
+        {"warranty month", [](auto& f) { f.warranty = Month_Range{QDate(2025, 1, 31), QDate(2025, 1, 1)}; }, {"9/7"}},
+        {"warranty before", [](auto& f) { f.warranty = Month_Range{QDate(2024, 11, 1), QDate(2024, 12, 1)}; }, {}},
+        {"amc month", [](auto& f) { f.amc = Month_Range{QDate(2025, 6, 1), QDate(2025, 6, 1)}; }, {"9/7"}},
+        {"insurance reversed", [](auto& f) { f.insurance = Month_Range{QDate(2025, 3, 1), QDate(2025, 1, 1)}; }, {}},
+        {"no company", [](auto& f) { f.company = 0; }, {}},
+    };
+    for (const Case& k : cases) {
+        Listing_Filters f;
+        f.company = 1;
+        f.asOn = kEnd;
+        k.set(f);
+        QStringList codes;
+        for (const QStringList& row : Query_Asset_Listing(c, f)) {
+            ASSERT_EQ(row.size(), Listing_Columns);
+            codes << row[0];
+        }
+        EXPECT_EQ(codes, k.codes) << k.name;
+    }
+    Listing_Filters f;
+    f.company = 1;
+    f.asOn = kEnd;
+    const auto rows = Query_Asset_Listing(c, f);
+    const QStringList& leased = rows[3];
+    EXPECT_EQ(leased[9], "Computers");
+    EXPECT_EQ(leased[14], "Lease");
+    EXPECT_EQ(leased[32], "36500.00");
+    EXPECT_EQ(leased[40], "Comprehensive");
+    EXPECT_EQ(leased[37], "31-Jan-2025");
+    EXPECT_EQ(leased[28], "Equity Desk");
+    EXPECT_EQ(rows[1][63], "");
+    EXPECT_EQ(rows[2][63], "31-Dec-2024");
 }
 
 TEST(AssetRegisterText, AmountsGroupedAndCsvCellsSafe) {
