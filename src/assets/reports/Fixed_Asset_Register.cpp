@@ -75,6 +75,8 @@ std::vector<Register_Row> Query_Fixed_Asset_Register(orv::db::Connection& c, int
             if (a.noLocation != b.noLocation) return b.noLocation;
             if (a.row.key != b.row.key) return a.row.key < b.row.key;
         }
+        // Assets without a group after the others, as without a location.
+        if (a.group.isEmpty() != b.group.isEmpty()) return b.group.isEmpty();
         if (a.group != b.group) return a.group < b.group;
         if (a.row.code != b.row.code) return a.row.code < b.row.code;
         return a.id < b.id;

@@ -29,8 +29,8 @@ struct Register_Row {
 };
 
 // The year's start `s` and end `e`; with `locationwise` the rows go by
-// location description (none last), then group, else by group; then by the
-// code as text. An asset whose history rows of the year carry two opening
+// location description (none last), then group, else by group (none last);
+// then by the code as text. An asset whose history rows of the year carry two opening
 // values gives two rows.
 std::vector<Register_Row> Query_Fixed_Asset_Register(orv::db::Connection& c, int company, const QString& year,
                                                      const QDate& s, const QDate& e, Ownership ownership,
