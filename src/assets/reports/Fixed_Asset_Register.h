@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -35,6 +36,18 @@ struct Register_Row {
 std::vector<Register_Row> Query_Fixed_Asset_Register(orv::db::Connection& c, int company, const QString& year,
                                                      const QDate& s, const QDate& e, Ownership ownership,
                                                      bool locationwise);
+
+// The depreciation of a year per asset of the company: from the history,
+// one entry per asset and opening value (DP_OP_DEPRE); from the period rows
+// of an open year, one entry per asset with opening 0. Read apart from the
+// register and joined here, so that no database re-reads a grouped
+// subquery for every asset.
+struct Year_Depreciation {
+    qint64 opening = 0, amount = 0;  // paise
+};
+std::multimap<qint64, Year_Depreciation> History_Of_Year(orv::db::Connection& c, int company, const QString& year);
+std::multimap<qint64, Year_Depreciation> Depreciation_Of_Periods(orv::db::Connection& c, int company, const QDate& s,
+                                                                 const QDate& e);
 
 // "2004-2005" for "2005"; empty when the text is no year.
 QString Year_Of_Addition(const QString& year);

@@ -26,33 +26,19 @@ QString Grouped_Amount(qint64 paise) {
 std::vector<Yearly_Register_Row> Query_Yearly_Asset_Register(orv::db::Connection& c, const Yearly_Register_Request& r) {
     const bool closed = r.assetYearStatus == QLatin1String("C");
     const orv::db::Sql_Filter own = Ownership_Filter(r.ownership, r.end, QStringLiteral("a."));
-    QVariantList values;
-    QString depre;
-    if (closed) {
-        // Per asset and opening value, as the history holds them.
-        depre = QStringLiteral(
-            "LEFT JOIN (SELECT DP_ID, COALESCE(DP_OP_DEPRE, 0) AS OP_DEPRE, SUM(COALESCE(DP_AMOUNT, 0)) AS DEPRN "
-            " FROM ZB_FA_DEPRE_HISTORY WHERE DP_YEAR = ? GROUP BY DP_ID, COALESCE(DP_OP_DEPRE, 0)) d ON d.DP_ID = a.AH_ID ");
-        values << r.year;
-    } else {
-        depre = QStringLiteral(
-            "LEFT JOIN (SELECT DP_ID, 0 AS OP_DEPRE, SUM(COALESCE(DP_AMOUNT, 0)) AS DEPRN "
-            " FROM ZB_FA_DEPRE WHERE DP_PERIOD >= ? AND DP_PERIOD <= ? GROUP BY DP_ID) d ON d.DP_ID = a.AH_ID ");
-        values << r.start << r.end;
-    }
+    const auto depreciation = closed ? History_Of_Year(c, r.company, r.year) : Depreciation_Of_Periods(c, r.company, r.start, r.end);
     const QString sql =
         QStringLiteral("SELECT a.AH_ID, a.AH_ASSET_GRP, COALESCE(g.SM_DESC, 'Not Defined'), l.SM_DESC, a.AH_SHORT_DESC, "
                        "a.AH_ASSET_CODE, a.AH_QUANTITY, a.AH_SUPPLIER_NAME, a.AH_DEPRE_RATE, a.AH_WDV, a.AH_ASSET_COST, "
-                       "a.AH_IN_SERVICE_DATE, a.AH_YEAR, a.AH_RETIRE_FLG, a.AH_RETIRE_DATE, "
-                       "COALESCE(d.DEPRN, 0), COALESCE(d.OP_DEPRE, 0) "
-                       "FROM ZB_FA_ASSETS_HEADER a ") +
-        depre +
-        QStringLiteral("LEFT JOIN ZB_SUNDRYMST g ON g.SM_RECTYPE = 31 AND g.SM_CODE = a.AH_ASSET_GRP "
+                       "a.AH_IN_SERVICE_DATE, a.AH_YEAR, a.AH_RETIRE_FLG, a.AH_RETIRE_DATE "
+                       "FROM ZB_FA_ASSETS_HEADER a "
+                       "LEFT JOIN ZB_SUNDRYMST g ON g.SM_RECTYPE = 31 AND g.SM_CODE = a.AH_ASSET_GRP "
                        "LEFT JOIN ZB_SUNDRYMST l ON l.SM_RECTYPE = 6 AND l.SM_CODE = a.AH_CHG_LOCATION "
                        "WHERE a.AH_COMPANY = ? AND (a.AH_IN_SERVICE_DATE IS NULL OR a.AH_IN_SERVICE_DATE <= ?) "
                        "AND (COALESCE(a.AH_RETIRE_FLG, 'N') <> 'Y' OR a.AH_RETIRE_DATE >= ?)") +
         own.text;
-    values << r.company << r.end << r.start << own.values;
+    QVariantList values{r.company, r.end, r.start};
+    values << own.values;
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
     std::vector<Yearly_Register_Row> out;
@@ -75,16 +61,24 @@ std::vector<Yearly_Register_Row> Query_Yearly_Asset_Register(orv::db::Connection
         x.retired = rs[13].Str() == QLatin1String("Y");
         x.retiredInYear = x.retired && within(rs[14].Date());
         x.added = within(x.inService);
-        x.deprn = rs[15].Paise();
-        // An addition of the year opens at nothing; any other asset at its
-        // value brought into the year.
-        x.wdv = x.added ? 0 : closed ? x.cost - rs[16].Paise() : rs[9].Paise();
         if (!r.locationwise && x.group.isEmpty())
             throw std::runtime_error(QStringLiteral("Asset %1 (%2) has no asset group").arg(x.code, x.description).toStdString());
         if (Year_Of_Addition(x.year).isEmpty())
             throw std::runtime_error(
                 QStringLiteral("Asset %1 (%2) has no year of addition").arg(x.code, x.description).toStdString());
-        out.push_back(std::move(x));
+        // A closed year lists an asset once per opening value of its
+        // history; an asset without depreciation in the year with 0.
+        std::vector<Year_Depreciation> years;
+        for (auto [h, last] = depreciation.equal_range(x.id); h != last; ++h) years.push_back(h->second);
+        if (years.empty()) years.emplace_back();
+        for (const Year_Depreciation& y : years) {
+            Yearly_Register_Row one = x;
+            one.deprn = y.amount;
+            // An addition of the year opens at nothing; any other asset at
+            // its value brought into the year.
+            one.wdv = x.added ? 0 : closed ? x.cost - y.opening : rs[9].Paise();
+            out.push_back(std::move(one));
+        }
     }
     const bool byLocation = r.locationwise;
     std::stable_sort(out.begin(), out.end(), [byLocation](const Yearly_Register_Row& a, const Yearly_Register_Row& b) {
