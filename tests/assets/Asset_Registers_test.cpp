@@ -8,12 +8,21 @@
 #include "assets/reports/Safe_Csv.h"
 #include "assets/reports/Yearly_Asset_Register.h"
 
+#include "assets/forms/Ast_Rep_AssetReg.h"
+#include "assets/forms/Ast_Rep_Asset_Additions.h"
 #include "ledger/Ledger_Fixture.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/shell/External_Commands.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Test_Hooks.h"
+#include "support/TestDatabase.h"
 #include "platform/db/Command.h"
 #include "platform/db/Transaction.h"
 #include "server/Depreciation_Engine.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QTemporaryDir>
 #include <map>
@@ -358,6 +367,59 @@ TEST_F(AssetRegisters, ListingFilters) {
     EXPECT_EQ(leased[28], "Equity Desk");
     EXPECT_EQ(rows[1][63], "");
     EXPECT_EQ(rows[2][63], "31-Dec-2024");
+}
+
+// The four printed registers of the fixture, byte for byte, against the
+// files in golden/ (ORVELLE_UPDATE_GOLDEN=1 writes them afresh).
+TEST_F(AssetRegisters, PrintedRegistersMatchTheirGoldenFiles) {
+    Depreciate();
+    Close_Asset_Year();
+    orv::ui::Ui_Test_Scope ui;
+    g_AppDataPath = dir_.path();
+    QStringList printed;
+    orv::shell::Set_Process_Starter([&](const QString& program, const QStringList& args) {
+        printed << program + ' ' + args.join(' ');
+        return true;
+    });
+    auto& reg = orv::ui::Instance<Ast_Rep_AssetReg>();
+    reg.Show();
+    auto* company = reg.findChild<QLineEdit*>("TxtCompany");
+    company->setText("Company 1");
+    orv::ui::Set_Tag(company, "1");
+    orv::ui::Queue_Lov_Choice(1, "2025");
+    orv::ui::Click(&reg, "cmdYear");
+    orv::ui::Click(&reg, "cmdRun");
+    orv::ui::Click(&reg, "cmdPrint");
+    auto& add = orv::ui::Instance<Ast_Rep_Asset_Additions>();
+    add.Show();
+    company = add.findChild<QLineEdit*>("Txt_Company");
+    company->setText("Company 1");
+    orv::ui::Set_Tag(company, "1");
+    orv::ui::Set_Value(&add, "DTP_FromDt", "2021-04-01");
+    orv::ui::Set_Value(&add, "DTP_ToDt", "2025-03-31");
+    orv::ui::Set_Value(&add, "DTP_Status_As_On", "2025-03-31");
+    orv::ui::Click(&add, "cmd_View");
+    orv::ui::Click(&add, "cmd_Print");
+    orv::shell::Set_Process_Starter({});
+    EXPECT_EQ(printed.size(), 2);
+    const QDateTime at(QDate(2025, 5, 2), QTime(9, 5));
+    Write_Yearly_Asset_Register(dir_.filePath("ASSETREG.TXT"), Yearly("C"), Query_Yearly_Asset_Register(conn(), Yearly("C")));
+    Write_Opening_Asset_Register(dir_.filePath("FXASTREG.TXT"), "Company 1", at, Query_Opening_Asset_Register(conn(), 1));
+
+    const QDir golden(orv::test::BuildDir() + "/../tests/assets/golden");
+    for (const char* name : {"ASTREG.txt", "AssetAdd.txt", "ASSETREG.TXT", "FXASTREG.TXT"}) {
+        QFile made(dir_.filePath(name));
+        ASSERT_TRUE(made.open(QIODevice::ReadOnly)) << name;
+        const QByteArray text = made.readAll();
+        QFile expected(golden.filePath(name));
+        if (qEnvironmentVariableIntValue("ORVELLE_UPDATE_GOLDEN") == 1) {
+            ASSERT_TRUE(expected.open(QIODevice::WriteOnly)) << expected.fileName().toStdString();
+            expected.write(text);
+            continue;
+        }
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << expected.fileName().toStdString();
+        EXPECT_EQ(text.toStdString(), expected.readAll().toStdString()) << name;
+    }
 }
 
 TEST(AssetRegisterText, AmountsGroupedAndCsvCellsSafe) {

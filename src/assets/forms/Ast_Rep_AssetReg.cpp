@@ -225,8 +225,9 @@ void Ast_Rep_AssetReg::cmdRun_Click() {
     Chk_Expand_Click();
 }
 
+// Ticked, every row shows; cleared, each group folds to its total.
 void Ast_Rep_AssetReg::Chk_Expand_Click() {
-    PG->Inner_Grid->Outline(Chk_Expand->isChecked() ? 0 : 1);
+    PG->Inner_Grid->Outline(Chk_Expand->isChecked() ? -1 : 0);
 }
 
 void Ast_Rep_AssetReg::cmdPrint_Click() {
