@@ -4,6 +4,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Report_Dialog.h"
+#include "assets/forms/Register_Picks.h"
 #include "assets/reports/Fixed_Asset_Register.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
@@ -146,24 +147,12 @@ void Ast_Rep_AssetReg::cmdCompany_Click() {
 }
 
 void Ast_Rep_AssetReg::cmdYear_Click() {
-    if (Tag(TxtCompany).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE), MAX(GC_YEAR_END_DATE), MIN(GC_YEAR_STATUS) "
-                                 "FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_ASSETYEAR_STATUS = 'C' "
-                                 "GROUP BY GC_YEAR ORDER BY GC_YEAR DESC"),
-                  {Tag(TxtCompany).toInt()}, App_Conn(), 1, QStringLiteral("Select Year"), 500, 500);
-    QDateTime start, end;
-    if (!lov.Chosen() || !grid::Parse_Date(lov.Get_Column_2(), &start) || !grid::Parse_Date(lov.Get_Column_3(), &end)) {
-        txtYear->clear();
-        cmdYear->setFocus();
-        return;
-    }
-    txtYear->setText(lov.Get_Column_1());
-    yearStart_ = start.date();
-    yearEnd_ = end.date();
+    const Asset_Year_Choice y = Pick_Asset_Year(TxtCompany, true);
+    if (!y.listed) return;
+    txtYear->setText(y.year);
+    yearStart_ = y.start;
+    yearEnd_ = y.end;
+    if (y.year.isEmpty()) cmdYear->setFocus();
 }
 
 void Ast_Rep_AssetReg::cmdRun_Click() {
@@ -171,16 +160,7 @@ void Ast_Rep_AssetReg::cmdRun_Click() {
         Chk_Expand->setChecked(true);
         Chk_Expand_Click();
     }
-    if (TxtCompany->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        cmdCompany->setFocus();
-        return;
-    }
-    if (txtYear->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Year First"));
-        cmdYear->setFocus();
-        return;
-    }
+    if (!Company_And_Year_Chosen(TxtCompany, cmdCompany, txtYear, cmdYear)) return;
     Wait_Cursor wait;
     init_grid();
     const orv::assets::Ownership own = Opt_Own->isChecked()     ? orv::assets::Ownership::Own

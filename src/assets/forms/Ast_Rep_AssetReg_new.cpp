@@ -5,6 +5,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Report_Dialog.h"
+#include "assets/forms/Register_Picks.h"
 #include "assets/reports/Yearly_Asset_Register.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -21,19 +22,6 @@
 
 using namespace orv::ui;
 
-namespace {
-
-QDate Date_Of(const QString& text) {
-    QDateTime d;
-    return grid::Parse_Date(text, &d) ? d.date() : QDate();
-}
-
-QString Year_Date_Text(const QString& text) {
-    const QDate d = Date_Of(text);
-    return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : text;
-}
-
-}  // namespace
 
 Ast_Rep_AssetReg_new::Ast_Rep_AssetReg_new() {
     setWindowTitle(QStringLiteral("Fixed Asset Register"));
@@ -83,41 +71,23 @@ void Ast_Rep_AssetReg_new::cmd_company_Click() {
 }
 
 void Ast_Rep_AssetReg_new::cmdYear_Click() {
-    if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE), MAX(GC_YEAR_END_DATE), "
-                                 "MIN(GC_ASSETYEAR_STATUS) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
-                                 "GROUP BY GC_YEAR ORDER BY GC_YEAR DESC"),
-                  {Tag(txt_company).toInt()}, App_Conn(), 1, QStringLiteral("Select Year"), 500, 500);
-    if (!lov.Chosen() || !Date_Of(lov.Get_Column_2()).isValid() || !Date_Of(lov.Get_Column_3()).isValid()) {
-        txtYear->clear();
-        const QString today = QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy"));
-        m_YearStart = m_YearEnd = today;
+    const Asset_Year_Choice y = Pick_Asset_Year(txt_company, false);
+    if (!y.listed) return;
+    txtYear->setText(y.year);
+    if (y.year.isEmpty()) {
+        m_YearStart = m_YearEnd = QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy"));
         m_AssetYearStatus.clear();
         cmdYear->setFocus();
         return;
     }
-    txtYear->setText(lov.Get_Column_1());
-    m_YearStart = Year_Date_Text(lov.Get_Column_2());
-    m_YearEnd = Year_Date_Text(lov.Get_Column_3());
-    m_AssetYearStatus = lov.Get_Column_4();
+    m_YearStart = y.start.toString(QStringLiteral("dd-MMM-yyyy"));
+    m_YearEnd = y.end.toString(QStringLiteral("dd-MMM-yyyy"));
+    m_AssetYearStatus = y.assetYearStatus;
 }
 
 void Ast_Rep_AssetReg_new::cmdRun_Click() {
     Init_Printer_Codes();
-    if (txt_company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        cmd_company->setFocus();
-        return;
-    }
-    if (txtYear->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Year First"));
-        cmdYear->setFocus();
-        return;
-    }
+    if (!Company_And_Year_Chosen(txt_company, cmd_company, txtYear, cmdYear)) return;
     orv::assets::Yearly_Register_Request r;
     r.company = Tag(txt_company).toInt();
     r.companyName = txt_company->text();

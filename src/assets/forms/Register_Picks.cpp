@@ -1,8 +1,13 @@
 #include "assets/forms/Register_Picks.h"
 
+#include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/ui/Controls.h"
 
+#include <QDateTime>
 #include <QLineEdit>
 
 namespace {
@@ -37,4 +42,40 @@ void Pick_Asset_Location(QLineEdit* box) {
 
 void Pick_Asset_Team(QLineEdit* box) {
     Pick_Lookup(box, 10, QStringLiteral("Team"), QStringLiteral("Select Team"), QString());
+}
+
+Asset_Year_Choice Pick_Asset_Year(const QLineEdit* companyBox, bool closedOnly) {
+    if (orv::ui::Tag(companyBox).isEmpty()) {
+        orv::ui::MsgBox(QStringLiteral("Select Company"));
+        return {};
+    }
+    orv::ui::Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT GC_YEAR AS Year, MIN(GC_YEAR_START_DATE), MAX(GC_YEAR_END_DATE), "
+                                 "MIN(GC_ASSETYEAR_STATUS) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? ") +
+                      (closedOnly ? QStringLiteral("AND GC_ASSETYEAR_STATUS = 'C' ") : QString()) +
+                      QStringLiteral("GROUP BY GC_YEAR ORDER BY GC_YEAR DESC"),
+                  {orv::ui::Tag(companyBox).toInt()}, App_Conn(), 1, QStringLiteral("Select Year"), 500, 500);
+    QDateTime start, end;
+    if (!lov.Chosen() || !orv::ui::grid::Parse_Date(lov.Get_Column_2(), &start) ||
+        !orv::ui::grid::Parse_Date(lov.Get_Column_3(), &end)) {
+        Asset_Year_Choice none;
+        none.listed = true;
+        return none;
+    }
+    return {lov.Get_Column_1(), start.date(), end.date(), lov.Get_Column_4(), true};
+}
+
+bool Company_And_Year_Chosen(const QLineEdit* companyBox, QWidget* companyButton, const QLineEdit* yearBox,
+                             QWidget* yearButton) {
+    if (companyBox->text().isEmpty()) {
+        orv::ui::MsgBox(QStringLiteral("Select Company"));
+        companyButton->setFocus();
+        return false;
+    }
+    if (yearBox->text().trimmed().isEmpty()) {
+        orv::ui::MsgBox(QStringLiteral("Select Year First"));
+        yearButton->setFocus();
+        return false;
+    }
+    return true;
 }
