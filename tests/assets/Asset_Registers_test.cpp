@@ -8,6 +8,7 @@
 #include "assets/reports/Safe_Csv.h"
 #include "assets/reports/Yearly_Asset_Register.h"
 
+#include "assets/forms/Ast_Excel_Ason_31Mar2014.h"
 #include "assets/forms/Ast_Rep_AssetReg.h"
 #include "assets/forms/Ast_Rep_Asset_Additions.h"
 #include "ledger/Ledger_Fixture.h"
@@ -22,6 +23,7 @@
 #include "server/Depreciation_Engine.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QFile>
 #include <QTemporaryDir>
@@ -420,6 +422,29 @@ TEST_F(AssetRegisters, PrintedRegistersMatchTheirGoldenFiles) {
         ASSERT_TRUE(expected.open(QIODevice::ReadOnly)) << expected.fileName().toStdString();
         EXPECT_EQ(text.toStdString(), expected.readAll().toStdString()) << name;
     }
+}
+
+TEST_F(AssetRegisters, SnapshotExportIsOpenedOnTheDesktop) {
+    orv::ui::Ui_Test_Scope ui;
+    g_AppDataPath = dir_.path();
+    conn().Execute("INSERT INTO Assets_CA13_Excel (company, ah_id) VALUES (1, 8), (1, 7)");
+    QStringList opened;
+    orv::shell::Set_Desktop_Opener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    auto& f = orv::ui::Instance<Ast_Excel_Ason_31Mar2014>();
+    f.Show();
+    orv::ui::Queue_Lov_Choice(1, "1");
+    orv::ui::Click(&f, "Cmd_Comp");
+    orv::ui::Click(&f, "Cmd_Excel");
+    orv::shell::Set_Desktop_Opener({});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QFileInfo(opened[0]).fileName(), "Export1.csv");
+    QFile csv(opened[0]);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(), QByteArray("\"company\",\"ah_id\"\r\n1,7\r\n1,8\r\n"));
+    EXPECT_TRUE(orv::ui::Ui_Test_Problems().isEmpty());
 }
 
 TEST(AssetRegisterText, AmountsGroupedAndCsvCellsSafe) {
