@@ -6,6 +6,7 @@
 #include "assets/forms/Ast_Capitalise.h"
 #include "assets/forms/Ast_Categories.h"
 #include "assets/forms/Ast_DepreJV.h"
+#include "assets/forms/Ast_Excel_Ason_31Mar2014.h"
 #include "assets/forms/Ast_Depre_Schedule_New.h"
 #include "assets/forms/Ast_Depre_Summary.h"
 #include "assets/forms/Ast_Mst_SubLoc.h"
@@ -13,7 +14,12 @@
 #include "assets/forms/Ast_RetireFull.h"
 #include "assets/forms/Ast_RetirePart.h"
 #include "assets/forms/Ast_Rep_Asset_Retirement.h"
+#include "assets/forms/Ast_Rep_AssetReg.h"
+#include "assets/forms/Ast_Rep_Asset_Additions.h"
+#include "assets/forms/Ast_Rep_Asset_Listing.h"
+#include "assets/forms/Ast_Rep_AssetReg_new.h"
 #include "assets/forms/Ast_Rep_Monthly_Depre.h"
+#include "assets/forms/Ast_Rep_OpAstReg.h"
 #include "assets/forms/Ast_Rep_TaxAssetAdditions.h"
 #include "assets/forms/Ast_Run_TaxDepre.h"
 #include "assets/forms/Ast_TaxGroups.h"
@@ -30,6 +36,7 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Capitalise>();
     orv::ui::Register_Form_Class<Ast_Categories>();
     orv::ui::Register_Form_Class<Ast_DepreJV>();
+    orv::ui::Register_Form_Class<Ast_Excel_Ason_31Mar2014>();
     orv::ui::Register_Form_Class<Ast_Depre_Schedule_New>();
     orv::ui::Register_Form_Class<Ast_Depre_Summary>();
     orv::ui::Register_Form_Class<Ast_Mst_SubLoc>();
@@ -37,7 +44,12 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_RetireFull>();
     orv::ui::Register_Form_Class<Ast_RetirePart>();
     orv::ui::Register_Form_Class<Ast_Rep_Asset_Retirement>();
+    orv::ui::Register_Form_Class<Ast_Rep_AssetReg>();
+    orv::ui::Register_Form_Class<Ast_Rep_AssetReg_new>();
+    orv::ui::Register_Form_Class<Ast_Rep_Asset_Additions>();
+    orv::ui::Register_Form_Class<Ast_Rep_Asset_Listing>();
     orv::ui::Register_Form_Class<Ast_Rep_Monthly_Depre>();
+    orv::ui::Register_Form_Class<Ast_Rep_OpAstReg>();
     orv::ui::Register_Form_Class<Ast_Rep_TaxAssetAdditions>();
     orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();
     orv::ui::Register_Form_Class<Ast_TaxGroups>();

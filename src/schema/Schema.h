@@ -94,5 +94,6 @@ void AddAssetEnquiryMigrations(std::vector<Migration>& out);
 void AddAssetRetirementMigrations(std::vector<Migration>& out);
 void AddLeaseMigrations(std::vector<Migration>& out);
 void AddTeamReportMigrations(std::vector<Migration>& out);
+void AddAssetRegisterMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema

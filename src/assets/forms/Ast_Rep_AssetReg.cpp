@@ -1,0 +1,227 @@
+#include "assets/forms/Ast_Rep_AssetReg.h"
+
+#include "app/App_Conn.h"
+#include "app/Text_Reports.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Report_Dialog.h"
+#include "assets/forms/Register_Picks.h"
+#include "assets/reports/Fixed_Asset_Register.h"
+#include "platform/db/Money.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/PrintGrid.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+namespace {
+
+constexpr int kCols = 15;
+constexpr int kCentreCentre = 4;
+constexpr int kRightCentre = 7;
+
+struct Column {
+    const char* top;
+    const char* heading;
+    int width;
+    int print;
+    const char* format;
+};
+const Column kColumns[kCols] = {
+    {"", "Group", 1000, 1, ""},
+    {"Asset", "Code", 1000, 10, ""},
+    {"Asset", "Description", 3000, 35, ""},
+    {"Asset", "Type", 850, 5, ""},
+    {"", "Quantity", 750, 8, "0"},
+    {"Year OF", "Addition", 1000, 9, ""},
+    {"Depreciation", "Rate", 1000, 12, "0.00"},
+    {"In Service", "Date", 1200, 11, ""},
+    {"Gross Block", "Cost", 1200, 15, "0.00"},
+    {"Gross Block", "Deletion", 1200, 15, "0.00"},
+    {"Gross Block", "Net Cost", 1200, 15, "0.00"},
+    {"<<---Opening->>", "WDV  ", 1200, 15, "0.00"},
+    {"<<Depreciation>", "For The Year ", 1200, 15, "0.00"},
+    {"<<WDV On Sold>>", "Assets  ", 1200, 15, "0.00"},
+    {"<<--Closing-->>", "WDV    ", 1200, 15, "0.00"},
+};
+
+}  // namespace
+
+Ast_Rep_AssetReg::Ast_Rep_AssetReg() {
+    setWindowTitle(QStringLiteral("Fixed Asset Register"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Pick_Row company = rows.Pick("TxtCompany", "cmdCompany", QStringLiteral("Company"), {.readOnly = true});
+    TxtCompany = company.box;
+    cmdCompany = company.button;
+    const Pick_Row year = rows.Pick("txtYear", "cmdYear", QStringLiteral("Year "), {.max = 4, .width = 60, .readOnly = true});
+    txtYear = year.box;
+    cmdYear = year.button;
+    const auto order = rows.Options(QString(), {{"opt_Group", "Groupwise"}, {"opt_Location", "Locationwise"}});
+    opt_Group = order[0];
+    opt_Location = order[1];
+    const auto own = rows.Options(QString(), {{"Opt_All", "All"}, {"Opt_Own", "Own"}, {"Opt_Lease", "Lease"}});
+    Opt_All = own[0];
+    Opt_Own = own[1];
+    Opt_Lease = own[2];
+    Chk_Expand = rows.Check("Chk_Expand", QStringLiteral("Expand All"));
+    outer->addLayout(rows.Layout());
+    Fra_Details = Named(new QFrame(this), "Fra_Details");
+    auto* d = new QVBoxLayout(Fra_Details);
+    PG = Named(new PrintGrid(Fra_Details), "PG");
+    d->addWidget(PG);
+    outer->addWidget(Fra_Details, 1);
+    Button_Strip strip(this, *outer);
+    strip.Add("cmdRun", "RUN", QStringLiteral(" Run"), [this] { cmdRun_Click(); });
+    strip.Add("cmdPrint", "PRINT", QStringLiteral("Print"), [this] { cmdPrint_Click(); });
+    strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] { PG->Export_To_Excel(); });
+    strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    On(cmdCompany, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
+    On(cmdYear, &QPushButton::clicked, this, [this] { cmdYear_Click(); });
+    On(Chk_Expand, &QCheckBox::clicked, this, [this] { Chk_Expand_Click(); });
+}
+
+void Ast_Rep_AssetReg::Form_Load() {
+    Center_Form(*this);
+    load_graphics();
+    opt_Group->setChecked(true);
+    Opt_All->setChecked(true);
+    init_grid();
+}
+
+// The strip's buttons carry their pictures from the start.
+void Ast_Rep_AssetReg::load_graphics() {}
+
+void Ast_Rep_AssetReg::init_grid() {
+    VSFlexGrid& g = *PG->Inner_Grid;
+    g.Clear();
+    g.Subtotal(1);
+    g.SetCols(kCols);
+    g.SetRows(2);
+    g.SetFixedRows(2);
+    g.SetFixedCols(0);
+    g.SetMergeCells(5);
+    g.SetMergeRow(0, true);
+    g.SetEditable(0);
+    for (int c = 0; c < kCols; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(kColumns[c].top));
+        g.SetTextMatrix(1, c, QString::fromLatin1(kColumns[c].heading));
+        g.SetColWidth(c, kColumns[c].width);
+        g.SetColData(c, kColumns[c].print);
+        g.SetColFormat(c, QString::fromLatin1(kColumns[c].format));
+        g.SetFixedAlignment(c, c <= 10 ? kCentreCentre : kRightCentre);
+    }
+    g.SetColHidden(0, true);
+    g.SetTabBehavior(1);
+    g.SetBackColorBkg(QApplication::palette().button().color());
+    g.SetAllowUserResizing(1);
+    g.SetSelectionMode(1);
+    g.SetHighLight(1);
+    g.SetBackColorSel(QColor(0, 255, 255));
+    g.SetForeColorSel(QColor(255, 0, 0));
+    g.SetExplorerBar(0);
+    g.SetAutoSearch(2);
+    g.SetSubtotalPosition(0);
+    g.SetOutlineBar(2);
+}
+
+void Ast_Rep_AssetReg::cmdCompany_Click() {
+    Pick_Company(TxtCompany);
+    // A year belongs to its company: choose it again.
+    txtYear->clear();
+    yearStart_ = yearEnd_ = QDate();
+}
+
+void Ast_Rep_AssetReg::cmdYear_Click() {
+    const Asset_Year_Choice y = Pick_Asset_Year(TxtCompany, true);
+    if (!y.listed) return;
+    txtYear->setText(y.year);
+    yearStart_ = y.start;
+    yearEnd_ = y.end;
+    if (y.year.isEmpty()) cmdYear->setFocus();
+}
+
+void Ast_Rep_AssetReg::cmdRun_Click() {
+    if (!Chk_Expand->isChecked()) {
+        Chk_Expand->setChecked(true);
+        Chk_Expand_Click();
+    }
+    if (!Company_And_Year_Chosen(TxtCompany, cmdCompany, txtYear, cmdYear)) return;
+    Wait_Cursor wait;
+    init_grid();
+    const orv::assets::Ownership own = Opt_Own->isChecked()     ? orv::assets::Ownership::Own
+                                       : Opt_Lease->isChecked() ? orv::assets::Ownership::Lease
+                                                                : orv::assets::Ownership::All;
+    const auto rows = orv::assets::Query_Fixed_Asset_Register(App_Conn(), Tag(TxtCompany).toInt(), txtYear->text(),
+                                                              yearStart_, yearEnd_, own, opt_Location->isChecked());
+    if (rows.empty()) return;
+    VSFlexGrid& g = *PG->Inner_Grid;
+    int headings = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (i == 0 || rows[i].key != rows[i - 1].key) ++headings;
+    g.SetRows(2 + headings + static_cast<int>(rows.size()));
+    int n = 2;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const orv::assets::Register_Row& r = rows[i];
+        if (i == 0 || r.key != rows[i - 1].key) {
+            g.SetTextMatrix(n, 0, r.key);
+            g.SetTextMatrix(n, 2, r.key);
+            g.SetCell(Grid_Cell::Font_Bold, n, 2, true);
+            g.SetCell(Grid_Cell::Fore_Color, n, 2, QColor(0, 0, 255));
+            ++n;
+        }
+        g.SetTextMatrix(n, 0, r.key);
+        g.SetTextMatrix(n, 1, r.code);
+        g.SetTextMatrix(n, 2, r.description);
+        g.SetTextMatrix(n, 3, r.type);
+        g.SetTextMatrix(n, 4, r.quantity);
+        g.SetTextMatrix(n, 5, r.yearOfAddition);
+        g.SetTextMatrix(n, 6, r.rate);
+        g.SetTextMatrix(n, 7, r.inService.isValid() ? r.inService.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
+        for (int k = 0; k < 7; ++k) g.SetTextMatrix(n, 8 + k, orv::money::PaiseText(r.amounts[k]));
+        ++n;
+    }
+    const QColor blue(0, 0, 255);
+    for (int c = 8; c <= 14; ++c)
+        g.Subtotal(2, 0, c, QStringLiteral("0.00"), QColor(), blue, true, c == 8 ? QString() : QStringLiteral("Total"));
+    for (int c = 8; c <= 14; ++c)
+        g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral("Grand Total"));
+    for (int r = 2; r < g.Rows(); ++r)
+        if (g.IsSubtotal(r)) g.SetTextMatrix(r, 2, g.TextMatrix(r, 0));
+    Chk_Expand_Click();
+}
+
+// Ticked, every row shows; cleared, each group folds to its total.
+void Ast_Rep_AssetReg::Chk_Expand_Click() {
+    PG->Inner_Grid->Outline(Chk_Expand->isChecked() ? -1 : 0);
+}
+
+void Ast_Rep_AssetReg::cmdPrint_Click() {
+    std::vector<int> widths;
+    for (int c = 0; c < PG->Col_Count(); ++c) widths.push_back(PG->Inner_Grid->ColData(c).toInt());
+    widths.push_back(0);
+    PG->SetCompany_Heading(TxtCompany->text());
+    PG->SetReport_Title(QStringLiteral("Asset Register"));
+    PG->SetHeading_Line(3, QStringLiteral("For The Year  : ") + txtYear->text());
+    PG->SetHeading_Line(2, Opt_Lease->isChecked() ? QStringLiteral("Leased assets")
+                           : Opt_Own->isChecked() ? QStringLiteral("Own assets")
+                                                  : QString());
+    PG->SetPrint_Option(3);
+    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\ASTREG.txt"));
+    PG->Print_To_File(widths, true);
+    Print_File(PG->Output_File());
+}

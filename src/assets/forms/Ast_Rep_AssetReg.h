@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+#include <QDate>
+
+class QCheckBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace orv::ui { class PrintGrid; }
+
+// "Fixed Asset Register": the register of a company's closed asset year on
+// the print grid, by asset group or by location, with group subtotals and a
+// grand total; printed as "ASTREG.txt" and exported.
+class Ast_Rep_AssetReg : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ast_Rep_AssetReg();
+
+    void load_graphics();
+    void init_grid();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void cmdCompany_Click();
+    void cmdYear_Click();
+    void cmdRun_Click();
+    void Chk_Expand_Click();
+    void cmdPrint_Click();
+
+    QLineEdit* TxtCompany = nullptr;
+    QPushButton* cmdCompany = nullptr;
+    QLineEdit* txtYear = nullptr;
+    QPushButton* cmdYear = nullptr;
+    QRadioButton* opt_Group = nullptr;
+    QRadioButton* opt_Location = nullptr;
+    QRadioButton* Opt_All = nullptr;
+    QRadioButton* Opt_Own = nullptr;
+    QRadioButton* Opt_Lease = nullptr;
+    QCheckBox* Chk_Expand = nullptr;
+    QFrame* Fra_Details = nullptr;
+    orv::ui::PrintGrid* PG = nullptr;
+    QDate yearStart_, yearEnd_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// "Fixed Asset Register" as a text report: the yearly register of a
+// company's open or closed asset year, written as "ASSETREG.TXT".
+class Ast_Rep_AssetReg_new : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ast_Rep_AssetReg_new();
+
+    void load_graphics();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void cmd_company_Click();
+    void cmdYear_Click();
+    void cmdRun_Click();
+
+    QRadioButton* opt_Group = nullptr;
+    QRadioButton* opt_Location = nullptr;
+    QRadioButton* Opt_All = nullptr;
+    QRadioButton* Opt_Own = nullptr;
+    QRadioButton* Opt_Lease = nullptr;
+    QLineEdit* txt_company = nullptr;
+    QPushButton* cmd_company = nullptr;
+    QLineEdit* txtYear = nullptr;
+    QPushButton* cmdYear = nullptr;
+    QString m_ReportFile;
+    QString m_YearStart, m_YearEnd;
+    QString m_AssetYearStatus;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The choices the asset registers and listings share. The filter pick lists
+// put the chosen description into the box and its code into the box's Tag;
+// nothing chosen empties both, which drops that filter.
+#include <QDate>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+void Pick_Asset_Group(QLineEdit* box);
+// The categories of the group whose code `groupBox` holds in its Tag, or
+// every category that has a group when it holds none.
+void Pick_Asset_Category(QLineEdit* box, const QLineEdit* groupBox);
+void Pick_Asset_Location(QLineEdit* box);
+void Pick_Asset_Team(QLineEdit* box);
+
+// The registers of a year: the company's year and its dates.
+struct Asset_Year_Choice {
+    QString year;             // empty when nothing was chosen
+    QDate start, end;
+    QString assetYearStatus;  // "O" open, "C" closed
+    bool listed = false;      // false: no company, no list shown
+};
+// "Select Year": the company's years, newest first; with `closedOnly` only
+// those whose asset year is closed. With no company chosen (an empty Tag of
+// `companyBox`) it says "Select Company" and shows no list.
+Asset_Year_Choice Pick_Asset_Year(const QLineEdit* companyBox, bool closedOnly);
+// False, after "Select Company" or "Select Year First" and the focus on the
+// button to choose it, while either is missing.
+bool Company_And_Year_Chosen(const QLineEdit* companyBox, QWidget* companyButton, const QLineEdit* yearBox,
+                             QWidget* yearButton);

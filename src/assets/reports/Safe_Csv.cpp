@@ -1,0 +1,32 @@
+#include "assets/reports/Safe_Csv.h"
+
+#include <QRegularExpression>
+
+namespace orv::assets {
+
+namespace {
+
+QString Cell(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (number.match(text).hasMatch()) return text;
+    QString t = text;
+    if (!t.isEmpty() && QStringLiteral("=+-@").contains(t.at(0))) t.prepend(QLatin1Char('\''));
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+}  // namespace
+
+QByteArray Safe_Csv(const std::vector<QStringList>& rows) {
+    QByteArray out;
+    for (const QStringList& row : rows) {
+        QStringList cells;
+        cells.reserve(row.size());
+        for (const QString& c : row) cells << Cell(c);
+        out += cells.join(QLatin1Char(',')).toUtf8();
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace orv::assets

@@ -1,0 +1,96 @@
+// Times the fixed-asset register, the asset listing and the yearly text
+// register of a company of 10,000 assets with a year of depreciation rows.
+// Not part of the suite (it builds its own register, a minute's work): run
+// it by hand on each database:
+//
+//   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Asset_Registers_Timing*'
+#include "assets/forms/Ast_Rep_AssetReg.h"
+#include "assets/forms/Ast_Rep_Asset_Listing.h"
+#include "assets/reports/Yearly_Asset_Register.h"
+#include "ledger/Ledger_Fixture.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Lov_Picker.h"
+#include "platform/ui/Test_Hooks.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+using namespace orv::ui;
+
+namespace {
+
+class DISABLED_Asset_Registers_Timing : public orv::test::LedgerTest {};
+
+TEST_F(DISABLED_Asset_Registers_Timing, TenThousandAssetsWithAYearOfDepreciation) {
+    auto& c = conn();
+    c.Execute("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ACTIVE_YN) VALUES (31, 'G1', 'Furniture', 'Y'), "
+              "(31, 'G2', 'Computers', 'Y'), (6, 'MUM', 'Mumbai', 'Y')");
+    c.Execute("INSERT INTO ZB_FA_CATEGORIES (FC_CATEGORY_ID, FC_CAT_NAME, FC_ASSET_GRP) VALUES (1, 'Chairs', 'G1'), (2, 'Laptops', 'G2')");
+    c.Execute("INSERT INTO ZB_FA_ASSETS_HEADER (AH_ID, AH_ASSET_CODE, AH_COMPANY, AH_SHORT_DESC, AH_QUANTITY, AH_ASSET_GRP, "
+              "AH_ASSET_CAT_ID, AH_CHG_LOCATION, AH_IN_SERVICE_DATE, AH_YEAR, AH_ASSET_COST, AH_ACCUM_DEPRE, AH_WDV, "
+              "AH_DEPRE_RATE, AH_BASIS_FLG, AH_OWNERSHIP_FLG, AH_RETIRE_FLG, AH_SUPPLIER_NAME) "
+              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+              "SELECT i, i, 1, 'Asset', 1, CASE WHEN i % 2 = 0 THEN 'G1' ELSE 'G2' END, 1 + i % 2, 'MUM', ?, '2024', "
+              "100000, 0, 100000, 10, 'C', CASE WHEN i % 10 = 0 THEN 'L' ELSE 'O' END, 'N', 'A supplier' FROM n",
+              {QDate(2023, 4, 1)});
+    c.Execute("INSERT INTO ZB_FA_DEPRE (DP_ID, DP_ASSET_CODE, DP_PERIOD, DP_AMOUNT, DP_OP_DEPRE, DP_COMPANY, DP_ADJ_TYPE, "
+              "DP_TRXID_MAIN) SELECT AH_ID, AH_ASSET_CODE, GC_PERIOD, 833.33, 0, 1, 'N', 1 FROM ZB_FA_ASSETS_HEADER, "
+              "ZB_FIN_CALENDER WHERE GC_COMPANY = 1 AND GC_YEAR = '2025'");
+    Ui_Test_Scope ui;
+    QElapsedTimer t;
+
+    auto& reg = Instance<Ast_Rep_AssetReg>();
+    reg.Show();
+    auto* company = reg.findChild<QLineEdit*>("TxtCompany");
+    company->setText("Company 1");
+    Set_Tag(company, "1");
+    c.Execute("UPDATE ZB_FIN_CALENDER SET GC_ASSETYEAR_STATUS = 'C'");
+    c.Execute("INSERT INTO ZB_FA_DEPRE_HISTORY (DP_ID, DP_YEAR, DP_AMOUNT, DP_OP_DEPRE, DP_COMPANY) "
+              "SELECT DP_ID, '2025', SUM(DP_AMOUNT), 0, 1 FROM ZB_FA_DEPRE GROUP BY DP_ID");
+    Queue_Lov_Choice(1, "2025");
+    Click(&reg, "cmdYear");
+    t.start();
+    Click(&reg, "cmdRun");
+    const qint64 registerMs = t.elapsed();
+    EXPECT_GT(reg.findChild<VSFlexGrid*>("Inner_Grid")->Rows(), 10000);
+
+    auto& list = Instance<Ast_Rep_Asset_Listing>();
+    list.Show();
+    auto* box = list.findChild<QLineEdit*>("txt_company");
+    box->setText("Company 1");
+    Set_Tag(box, "1");
+    Set_Value(&list, "Dtp_FromDt", "");
+    t.restart();
+    Click(&list, "Cmd_View");
+    const qint64 listingMs = t.elapsed();
+    EXPECT_GT(list.findChild<VSFlexGrid*>("Inner_Grid")->Rows(), 10000);
+
+    QTemporaryDir dir;
+    qint64 yearlyMs[2];
+    for (const QString status : {"O", "C"}) {
+        orv::assets::Yearly_Register_Request r;
+        r.company = 1;
+        r.companyName = "Company 1";
+        r.year = "2025";
+        r.start = QDate(2024, 4, 1);
+        r.end = QDate(2025, 3, 31);
+        r.assetYearStatus = status;
+        r.runAt = QDateTime::currentDateTime();
+        t.restart();
+        const auto rows = orv::assets::Query_Yearly_Asset_Register(c, r);
+        orv::assets::Write_Yearly_Asset_Register(dir.filePath("ASSETREG.TXT"), r, rows);
+        yearlyMs[status == "C"] = t.elapsed();
+        EXPECT_EQ(rows.size(), 10000u);
+    }
+    std::printf("register %lld ms, listing %lld ms, yearly open %lld ms, closed %lld ms\n", registerMs, listingMs,
+                yearlyMs[0], yearlyMs[1]);
+    EXPECT_LT(registerMs, 2000);
+    EXPECT_LT(listingMs, 2000);
+    EXPECT_LT(yearlyMs[0], 2000);
+    EXPECT_LT(yearlyMs[1], 2000);
+}
+
+}  // namespace
