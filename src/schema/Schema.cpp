@@ -57,6 +57,7 @@ const std::vector<Migration>& AllMigrations() {
         AddBorrowingCashlineMigrations(m);
         AddElectricityMigrations(m);
         AddEquityImportMigrations(m);
+        AddLeaseMigrations(m);
         std::sort(m.begin(), m.end(), [](const Migration& a, const Migration& b) { return a.id < b.id; });
         for (size_t i = 1; i < m.size(); ++i)
             if (m[i].id == m[i - 1].id) qFatal("two migrations share the id %d", m[i].id);

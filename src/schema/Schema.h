@@ -90,5 +90,6 @@ void AddSalaryFbtMigrations(std::vector<Migration>& out);
 void AddConveyanceMigrations(std::vector<Migration>& out);
 void AddBorrowingCashlineMigrations(std::vector<Migration>& out);
 void AddElectricityMigrations(std::vector<Migration>& out);
+void AddLeaseMigrations(std::vector<Migration>& out);
 
 } // namespace orv::schema
