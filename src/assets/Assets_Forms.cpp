@@ -2,6 +2,7 @@
 // assets, the capitalisation worklist, depreciation and tax depreciation. Reachable by their class names, one line a form.
 #include "assets/forms/Ast_Capitalise.h"
 #include "assets/forms/Ast_Categories.h"
+#include "assets/forms/Ast_Convert_Lease_to_Own.h"
 #include "assets/forms/Ast_DepreJV.h"
 #include "assets/forms/Ast_Depre_Schedule_New.h"
 #include "assets/forms/Ast_Depre_Summary.h"
@@ -17,6 +18,7 @@
 void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Capitalise>();
     orv::ui::Register_Form_Class<Ast_Categories>();
+    orv::ui::Register_Form_Class<Ast_Convert_Lease_to_Own>();
     orv::ui::Register_Form_Class<Ast_DepreJV>();
     orv::ui::Register_Form_Class<Ast_Depre_Schedule_New>();
     orv::ui::Register_Form_Class<Ast_Depre_Summary>();

@@ -4,6 +4,7 @@
 // initialiser that hands the list over is never dropped.
 #include "server/Asset_Depreciation.h"
 #include "server/Depreciation_Engine.h"
+#include "server/Lease_Conversion.h"
 #include "server/Tax_Depreciation.h"
 #include "server/Open_Close.h"
 #include "server/Posting.h"
@@ -21,6 +22,7 @@ void RegisterAllRoutines() {
     Register_Salary_Routines();
     Register_Depreciation_Engine_Routines();
     Register_Tax_Depreciation_Routines();
+    Register_Lease_Conversion_Routines();
 }
 
 namespace {
