@@ -13,6 +13,7 @@
 #include "assets/forms/Ast_Run_TaxDepre.h"
 #include "assets/forms/Ast_TaxGroups.h"
 #include "assets/forms/Ast_Update_TaxWDV.h"
+#include "assets/forms/Mst_Leased_Assets.h"
 #include "platform/ui/Form.h"
 
 void Register_Assets_Forms() {
@@ -29,4 +30,5 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();
     orv::ui::Register_Form_Class<Ast_TaxGroups>();
     orv::ui::Register_Form_Class<Ast_Update_TaxWDV>();
+    orv::ui::Register_Form_Class<Mst_Leased_Assets>();
 }
