@@ -104,7 +104,9 @@ Mst_Leased_Assets::Mst_Leased_Assets() {
     Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Cmd_Print_Click(); });
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    Cmd_Create_Asset = strip.Add("Cmd_Create_Asset", "SHOWDET", QStringLiteral("Convert Asset"), [] {}, "Lbl_Create_Asset");
+    Cmd_Create_Asset = strip.Add("Cmd_Create_Asset", "SHOWDET", QStringLiteral("Convert Asset"),
+                                 [this] { Cmd_Create_Asset_Click(); }, "Lbl_Create_Asset");
+    Build_Asset_Details(*bottom);
     Lbl_Create_Asset = findChild<QLabel*>(QStringLiteral("Lbl_Create_Asset"));
 
     On(Cmd_Asset, &QPushButton::clicked, this, [this] { Cmd_Asset_Click(); });
@@ -611,6 +613,7 @@ void Mst_Leased_Assets::Cmd_Clear_Click() {
     // A new lease is saved once its schedule is made.
     Cmd_Save->setEnabled(false);
     Cmd_Create_Asset->setEnabled(false);
+    Frame_Asset_Details->hide();
     scheduleTotalPaise_ = 0;
     oldDescription_.clear();
 }

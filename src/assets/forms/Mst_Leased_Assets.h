@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class Stamp_Box;
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
@@ -56,6 +57,15 @@ private:
     void Cmd_Save_Click();
     void Cmd_Clear_Click();
     void Cmd_Print_Click();
+    // Recording in the books (the asset-details panel).
+    void Build_Asset_Details(QBoxLayout& outer);
+    void Cmd_Create_Asset_Click();
+    void Cmd_Category_Click();
+    void CmdEmployee_Click();
+    void InService_Lost_Focus();
+    bool Validate_Asset_Details();
+    void Cmd_Convert_Click();
+    qint64 Grid_Principal_Total() const;
     void Grid_BeforeEdit(int row, int col, bool& cancel);
     void Grid_ValidateEdit(int row, int col, bool& cancel);
     void Grid_AfterEdit(int row, int col);
@@ -107,6 +117,30 @@ private:
     QPushButton* Cmd_Create_Asset = nullptr;
     QLabel* Lbl_Create_Asset = nullptr;
     Stamp_Box* stamps_ = nullptr;
+    QGroupBox* Frame_Asset_Details = nullptr;
+    QRadioButton* Opt_Tangible = nullptr;
+    QRadioButton* Opt_Intangible = nullptr;
+    QRadioButton* Opt_Cost = nullptr;
+    QRadioButton* Opt_WDV = nullptr;
+    QLineEdit* Txt_Category = nullptr;
+    QLineEdit* Txt_Dep_Rate = nullptr;
+    QLineEdit* Txt_Asset_Group = nullptr;
+    QLineEdit* Txt_Dep_Code = nullptr;
+    QLineEdit* Txt_Acc_Dep_Code = nullptr;
+    QLineEdit* Txt_Tax_Group = nullptr;
+    QLineEdit* Txt_Quantity = nullptr;
+    QLineEdit* Txt_Asset_GLCode = nullptr;
+    QLineEdit* Txt_Asset_GLDesc = nullptr;
+    QLineEdit* Txt_Asset_Cost = nullptr;
+    QLineEdit* Txt_Team = nullptr;
+    QLineEdit* txtEmployee = nullptr;
+    orv::ui::DTPicker* DTP_InService_Dt = nullptr;
+    QPushButton* Cmd_Category = nullptr;
+    QPushButton* Cmd_Tax_Group = nullptr;
+    QPushButton* Cmd_Team = nullptr;
+    QPushButton* CmdEmployee = nullptr;
+    QPushButton* Cmd_Asset_GL = nullptr;
+    QPushButton* Cmd_Convert = nullptr;
 
     // Fixed when the window opens.
     bool viewOnly_ = false;
