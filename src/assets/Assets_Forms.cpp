@@ -14,6 +14,7 @@
 #include "assets/forms/Ast_TaxGroups.h"
 #include "assets/forms/Ast_Update_TaxWDV.h"
 #include "assets/forms/Mst_Leased_Assets.h"
+#include "assets/forms/Rep_Future_Lease_Payments.h"
 #include "assets/forms/Rep_Lease_Rent.h"
 #include "platform/ui/Form.h"
 
@@ -32,5 +33,7 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_TaxGroups>();
     orv::ui::Register_Form_Class<Ast_Update_TaxWDV>();
     orv::ui::Register_Form_Class<Mst_Leased_Assets>();
+    orv::ui::Register_Form_Class<Rep_Future_Lease_Payments>();
+    orv::ui::Register_Form_Class<Rep_Future_Lease_Payments_NotCapitalised>();
     orv::ui::Register_Form_Class<Rep_Lease_Rent>();
 }
