@@ -6,6 +6,10 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
+#include "app/Text_Reports.h"
+#include "assets/reports/Lease_Sheet.h"
+#include "platform/session/Session_Globals.h"
+#include "platform/shell/Report_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -618,4 +622,65 @@ void Mst_Leased_Assets::Cmd_Clear_Click() {
     oldDescription_.clear();
 }
 
-void Mst_Leased_Assets::Cmd_Print_Click() {}
+void Mst_Leased_Assets::Cmd_Print_Click() {
+    orv::assets::Lease_Sheet sheet;
+    sheet.withPayments = MsgBox(QStringLiteral("Payment Details Required ? "), vbYesNo) == vbYes;
+    Wait_Cursor wait;
+    Init_Printer_Codes();
+    const auto amount = [](const QLineEdit* box) { return orv::money::PaiseText(Leading_Paise(box)); };
+    const auto month = [](const DTPicker* d) { return d->Value().toString(QStringLiteral("MMM-yyyy")); };
+    const auto day = [](const DTPicker* d) { return d->Value().toString(QStringLiteral("dd-MMM-yyyy")); };
+    const auto heading = [](const char* text) { return std::pair{QString(), QString::fromLatin1(text)}; };
+    const std::pair<QString, QString> blank;
+    sheet.fields = {
+        {QStringLiteral("Asset Code"), Tag(Txt_Asset_Desc)},
+        {QStringLiteral("Asset Description"), Txt_Asset_Desc->text()},
+        {QStringLiteral("Supplier"), Txt_Supplier->text()},
+        {QStringLiteral("Pay Frequency"), Txt_Pay_Freq->text()},
+        {QStringLiteral("Due Day"), Txt_Due_Day->text()},
+        {QStringLiteral("No Of Installments"), Txt_No_Of_Inst->text()},
+        {QStringLiteral("Installment Amount"), amount(Txt_Amount)},
+        {QStringLiteral("Total Amount"), amount(txt_total_amount)},
+        {QStringLiteral("Start Month"), month(DTP_Start_Mth)},
+        {QStringLiteral("End Month"), month(DTP_End_Mth)},
+        {QStringLiteral("Identification No"), txt_ID->text()},
+        blank,
+        heading("Charged To"),
+        {QStringLiteral("Company Name"), Txt_Company->text()},
+        {QStringLiteral("Location"), Txt_Location->text()},
+        {QStringLiteral("GL Description"), Txt_GL_Desc->text()},
+        blank,
+        heading("Advance Payment To Vendor"),
+        {QStringLiteral("Amount Paid"), amount(txt_amt_paid)},
+        {QStringLiteral("Vendor Name"), txt_vendor_name->text()},
+        {QStringLiteral("Bill No."), txt_bill_no->text()},
+        {QStringLiteral("Voucher No."), txt_voucher_no->text()},
+        {QStringLiteral("Voucher Date"), day(DTP_Voucher_Date)},
+        blank,
+        heading("Advance Receipt From Leasing Company"),
+        {QStringLiteral("Amount Received"), amount(txt_amt_recd)},
+        {QStringLiteral("Receipt No."), txt_receipt_no->text()},
+        {QStringLiteral("Receipt Date"), day(DTP_Rcpt_Date)},
+        blank,
+        heading("Payment To Leasing Company"),
+        {QStringLiteral("Total Cost"), amount(txt_total_cost)},
+        {QStringLiteral("Residual Value"), amount(txt_residual_value)},
+        {QStringLiteral("Company Name"), txt_trf_company->text()},
+        blank,
+    };
+    const auto& g = *VSF_Lease;
+    for (int row = 1; row < g.Rows(); ++row) {
+        QStringList cells;
+        for (int c = C_Month; c <= C_DocNo; ++c) cells << g.TextMatrix(row, c);
+        if (g.IsSubtotal(row)) {
+            for (int c = C_Principle; c <= C_Paid; ++c) sheet.totals << g.TextMatrix(row, c);
+            break;
+        }
+        sheet.rows.push_back(cells);
+    }
+    sheet.runAt = App_Conn().ServerNow();
+    const QString path = orv::shell::Report_Path(g_AppDataPath + QStringLiteral("\\LeaseAst.txt"));
+    orv::assets::Write_Lease_Sheet(sheet, path);
+    MsgBox(QStringLiteral("File Printed."), vbInformation);
+    Print_File(path);
+}
