@@ -16,6 +16,7 @@
 #include "assets/forms/Mst_Leased_Assets.h"
 #include "assets/forms/Rep_Future_Lease_Payments.h"
 #include "assets/forms/Rep_Lease_Rent.h"
+#include "assets/forms/Rep_Leased_Assets.h"
 #include "platform/ui/Form.h"
 
 void Register_Assets_Forms() {
@@ -36,4 +37,5 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Rep_Future_Lease_Payments>();
     orv::ui::Register_Form_Class<Rep_Future_Lease_Payments_NotCapitalised>();
     orv::ui::Register_Form_Class<Rep_Lease_Rent>();
+    orv::ui::Register_Form_Class<Rep_Leased_Assets>();
 }
