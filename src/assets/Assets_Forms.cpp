@@ -14,6 +14,7 @@
 #include "assets/forms/Ast_TaxGroups.h"
 #include "assets/forms/Ast_Update_TaxWDV.h"
 #include "assets/forms/Mst_Leased_Assets.h"
+#include "assets/forms/frmLeaseSch.h"
 #include "assets/forms/Rep_Future_Lease_Payments.h"
 #include "assets/forms/Rep_Lease_Rent.h"
 #include "assets/forms/Rep_Leased_Assets.h"
@@ -38,4 +39,5 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Rep_Future_Lease_Payments_NotCapitalised>();
     orv::ui::Register_Form_Class<Rep_Lease_Rent>();
     orv::ui::Register_Form_Class<Rep_Leased_Assets>();
+    orv::ui::Register_Form_Class<frmLeaseSch>();
 }
