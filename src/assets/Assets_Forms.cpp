@@ -8,6 +8,7 @@
 #include "assets/forms/Ast_Depre_Summary.h"
 #include "assets/forms/Ast_Mst_SubLoc.h"
 #include "assets/forms/Ast_Opening.h"
+#include "assets/forms/Ast_Rep_Asset_Converted.h"
 #include "assets/forms/Ast_Rep_Monthly_Depre.h"
 #include "assets/forms/Ast_Rep_TaxAssetAdditions.h"
 #include "assets/forms/Ast_Run_TaxDepre.h"
@@ -29,6 +30,7 @@ void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Depre_Summary>();
     orv::ui::Register_Form_Class<Ast_Mst_SubLoc>();
     orv::ui::Register_Form_Class<Ast_Opening>();
+    orv::ui::Register_Form_Class<Ast_Rep_Asset_Converted>();
     orv::ui::Register_Form_Class<Ast_Rep_Monthly_Depre>();
     orv::ui::Register_Form_Class<Ast_Rep_TaxAssetAdditions>();
     orv::ui::Register_Form_Class<Ast_Run_TaxDepre>();
