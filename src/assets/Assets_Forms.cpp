@@ -1,6 +1,7 @@
 // The fixed-asset forms: categories, tax blocks, sub-locations, opening
 // assets, the capitalisation worklist, depreciation and tax depreciation. Reachable by their class names, one line a form.
 #include "assets/forms/Ast_Capitalise.h"
+#include "assets/forms/Calculate_STax_Leasing.h"
 #include "assets/forms/Ast_Categories.h"
 #include "assets/forms/Ast_Convert_Lease_to_Own.h"
 #include "assets/forms/Ast_DepreJV.h"
@@ -23,6 +24,7 @@
 
 void Register_Assets_Forms() {
     orv::ui::Register_Form_Class<Ast_Capitalise>();
+    orv::ui::Register_Form_Class<Calculate_STax_Leasing>();
     orv::ui::Register_Form_Class<Ast_Categories>();
     orv::ui::Register_Form_Class<Ast_Convert_Lease_to_Own>();
     orv::ui::Register_Form_Class<Ast_DepreJV>();
