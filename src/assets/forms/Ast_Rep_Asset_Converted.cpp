@@ -1,6 +1,7 @@
 #include "assets/forms/Ast_Rep_Asset_Converted.h"
 
 #include "app/App_Conn.h"
+#include "assets/forms/Lease_Report_Kit.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Periods.h"
 #include "app/Text_Reports.h"
@@ -85,11 +86,7 @@ void Ast_Rep_Asset_Converted::init_grid() {
 }
 
 void Ast_Rep_Asset_Converted::Cmd_Year_Click() {
-    if (txt_company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(cmd_company);
-        return;
-    }
+    if (!Company_Chosen(txt_company, cmd_company)) return;
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT DISTINCT GC_YEAR AS \"Year\", GC_ASSETYEAR_STATUS, GC_YEAR_START_DATE, GC_YEAR_END_DATE "
                                  "FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? ORDER BY GC_YEAR"),
@@ -140,8 +137,7 @@ void Ast_Rep_Asset_Converted::Cmd_View_Click() {
 
 void Ast_Rep_Asset_Converted::cmd_print_Click() {
     auto& g = *PG->Inner_Grid;
-    std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    std::vector<int> widths = Column_Print_Widths(g);
     PG->SetOutput_File(orv::shell::Report_Path(g_AppDataPath + QStringLiteral("\\AssetConv.txt")));
     PG->SetReport_Title(QStringLiteral("Assets Converted From : ") + Format_Sql_Date(Dtp_Start_Date->Value()) +
                         QStringLiteral("  To : ") + Format_Sql_Date(Dtp_End_Date->Value()));

@@ -1,6 +1,7 @@
 #include "assets/forms/Calculate_STax_Leasing.h"
 
 #include "app/App_Conn.h"
+#include "assets/forms/Lease_Report_Kit.h"
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
@@ -133,8 +134,7 @@ void Calculate_STax_Leasing::cmd_View_Click() {
 
 void Calculate_STax_Leasing::cmd_Print_Click() {
     auto& g = *PG->Inner_Grid;
-    std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    std::vector<int> widths = Column_Print_Widths(g);
     PG->SetOutput_File(orv::shell::Report_Path(g_AppDataPath + QStringLiteral("\\calc_st.txt")));
     PG->SetCompany_Heading(Txt_Company->text());
     PG->SetReport_Title(QStringLiteral("Service Tax paid for Leased assets"));

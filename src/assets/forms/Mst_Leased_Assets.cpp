@@ -123,7 +123,17 @@ Mst_Leased_Assets::Mst_Leased_Assets() {
     On(Txt_Pay_Freq, &QLineEdit::textChanged, this, [this] { Months_Rule(); });
     On(Txt_Amount, &QLineEdit::textChanged, this, [this] { Total_Rule(); });
     On(txt_amt_paid, &QLineEdit::textChanged, this, [this] { Residual_Rule(); });
-    On(DTP_Start_Mth, &DTPicker::Change, this, [this] { Months_Rule(); Start_Year_Rule(); });
+    // Month boxes hold the first day of their month, whatever day was picked.
+    On(DTP_Start_Mth, &DTPicker::Change, this, [this] {
+        const QDate d = DTP_Start_Mth->Value();
+        if (d.isValid() && d.day() != 1) return DTP_Start_Mth->Set_Value(First_Of(d));
+        Months_Rule();
+        Start_Year_Rule();
+    });
+    On(DTP_End_Mth, &DTPicker::Change, this, [this] {
+        const QDate d = DTP_End_Mth->Value();
+        if (d.isValid() && d.day() != 1) DTP_End_Mth->Set_Value(First_Of(d));
+    });
     On(VSF_Lease, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) { Grid_BeforeEdit(row, col, cancel); });
     On(VSF_Lease, &VSFlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) { Grid_ValidateEdit(row, col, cancel); });
     On(VSF_Lease, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Grid_AfterEdit(row, col); });

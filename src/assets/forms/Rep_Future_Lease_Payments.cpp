@@ -1,6 +1,7 @@
 #include "assets/forms/Rep_Future_Lease_Payments.h"
 
 #include "app/App_Conn.h"
+#include "assets/forms/Lease_Report_Kit.h"
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
@@ -123,11 +124,7 @@ void Future_Lease_Payments_Form::Set_Cut_Off_Headings(bool shown) {
 }
 
 void Future_Lease_Payments_Form::Cmd_Year_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (!Company_Chosen(Txt_Company, Cmd_Company)) return;
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT GC_YEAR AS \"Year\", MAX(GC_YEAR_END_DATE) AS \"End_Date\", MAX(GC_PERIOD), "
                                  "MAX(GC_YEAR_END_DATE) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? GROUP BY GC_YEAR ORDER BY GC_YEAR"),
@@ -172,11 +169,7 @@ void Future_Lease_Payments_Form::Cmd_Period_Click() {
 }
 
 void Future_Lease_Payments_Form::Cmd_View_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (!Company_Chosen(Txt_Company, Cmd_Company)) return;
     if (Txt_Year->text().isEmpty()) {
         MsgBox(QStringLiteral("Select Year"), vbInformation);
         Try_Set_Focus(Cmd_Year);
@@ -231,8 +224,7 @@ void Future_Lease_Payments_Form::Cmd_View_Click() {
 
 void Future_Lease_Payments_Form::Cmd_Print_Click() {
     auto& g = *PG->Inner_Grid;
-    std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    std::vector<int> widths = Column_Print_Widths(g);
     PG->SetReport_Title(QStringLiteral("Future Lease Payments"));
     PG->SetPrint_Option(3);
     PG->SetOutput_File(orv::shell::Report_Path(g_AppDataPath + QStringLiteral("\\FutrPayt.txt")));

@@ -1,6 +1,7 @@
 #include "assets/forms/Rep_Lease_Rent.h"
 
 #include "app/App_Conn.h"
+#include "assets/forms/Lease_Report_Kit.h"
 #include "app/Periods.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
@@ -103,11 +104,7 @@ void Rep_Lease_Rent::Cmd_Location_Click() {
 }
 
 void Rep_Lease_Rent::Cmd_Run_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (!Company_Chosen(Txt_Company, Cmd_Company)) return;
     if (Txt_Location->text().isEmpty()) {
         MsgBox(QStringLiteral("Select Location"), vbInformation);
         Try_Set_Focus(Cmd_Location);

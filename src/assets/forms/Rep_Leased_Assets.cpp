@@ -1,6 +1,7 @@
 #include "assets/forms/Rep_Leased_Assets.h"
 
 #include "app/App_Conn.h"
+#include "assets/forms/Lease_Report_Kit.h"
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
@@ -127,8 +128,7 @@ void Rep_Leased_Assets::Cmd_View_Click() {
 
 void Rep_Leased_Assets::Cmd_Print_Click() {
     auto& g = *PG->Inner_Grid;
-    std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    std::vector<int> widths = Column_Print_Widths(g);
     widths.push_back(0);
     PG->SetReport_Title(QStringLiteral("Leased Asset Details"));
     PG->SetPrint_Option(3);
