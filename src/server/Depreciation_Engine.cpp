@@ -69,6 +69,14 @@ Depre_Year Read_Periods(Connection& c, int company, const Year_Info& info) {
 
 } // namespace
 
+qint64 Lease_Share_Paise(qint64 amountPaise, const QDate& first, const QDate& last, bool leased, const QDate& conversion) {
+    const qint64 span = Days(first, last);
+    qint64 leaseDays = 0;
+    if (conversion.isValid()) leaseDays = Days(first, std::min(last, conversion.addDays(-1)));
+    else if (leased) leaseDays = span;
+    return Round_Share(amountPaise, leaseDays, span);
+}
+
 std::vector<Depre_Month> Asset_Year_Depreciation(const Depre_Asset& a, const Depre_Year& y) {
     std::vector<Depre_Month> out;
     if (!a.inService.isValid() || y.periods.empty()) return out;
@@ -93,11 +101,7 @@ std::vector<Depre_Month> Asset_Year_Depreciation(const Depre_Asset& a, const Dep
         const qint64 amount = target - cum;
         cum = target;
         const QDate first = std::max(from, p), last = std::min(to, monthEnd);
-        const qint64 span = Days(first, last);
-        qint64 leaseDays = 0;
-        if (a.conversion.isValid()) leaseDays = Days(first, std::min(last, a.conversion.addDays(-1)));
-        else if (a.leased) leaseDays = span;
-        shares.push_back({amount, Round_Share(amount, leaseDays, span)});
+        shares.push_back({amount, Lease_Share_Paise(amount, first, last, a.leased, a.conversion)});
     }
     // A closed period's amount goes into the first later open period; when
     // none follows, into the last open one; with no open period at all, the

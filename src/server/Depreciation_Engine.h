@@ -24,6 +24,12 @@ struct Depre_Asset {
     QDate conversion;            // lease converted to owned on this date
 };
 
+// The part of a month's depreciation charged while the asset was leased:
+// its share by days of [first, last] (the days the month's amount covers)
+// that fall before the conversion date, rounded to paise; the rest is own.
+// No conversion date: all of it when leased, none otherwise.
+qint64 Lease_Share_Paise(qint64 amountPaise, const QDate& first, const QDate& last, bool leased, const QDate& conversion);
+
 // The asset year: its first and last day and its periods (first days of
 // months, in order) with whether each is closed.
 struct Depre_Year {

@@ -6,6 +6,7 @@
 #include "server/Asset_Retirement.h"
 #include "server/Depreciation_Engine.h"
 #include "server/Income_Details.h"
+#include "server/Lease_Conversion.h"
 #include "server/Tax_Depreciation.h"
 #include "server/Open_Close.h"
 #include "server/Posting.h"
@@ -25,6 +26,7 @@ void RegisterAllRoutines() {
     Register_Tax_Depreciation_Routines();
     Register_Asset_Retirement_Routines();
     Register_Income_Details_Routines();
+    Register_Lease_Conversion_Routines();
 }
 
 namespace {

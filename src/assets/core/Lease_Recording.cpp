@@ -1,0 +1,113 @@
+#include "assets/core/Lease_Recording.h"
+
+#include "app/Mod_Common_Db.h"
+#include "app/Posting.h"
+#include "app/Session_State.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+
+namespace orv::assets {
+
+using orv::db::Recordset;
+using orv::db::Row;
+
+namespace {
+constexpr int kJvLeaseCapitalise = 15;
+}
+
+Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r) {
+    Lease_Recorded out;
+    g_JvTrx = kJvLeaseCapitalise;
+    out.trxId = Get_Next_Trx_Id();
+    orv::db::Transaction trx(c);
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT LA_TRXMAIN_ID, LA_CHG_COMPANY, LA_CHG_LOCATION, LA_SUPPLIER_CODE, LA_DESCRIPTION, LA_ID, "
+                           "LA_START_MONTH FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?") + c.ForUpdate(),
+            {r.leaseCode});
+    if (rs.RecordCount() == 0) throw Lease_Refusal(QStringLiteral("Lease %1 is no longer there").arg(r.leaseCode));
+    if (!rs[0].IsNull()) throw Lease_Refusal(QStringLiteral("Leased Asset Already Recorded In The Books"));
+    const int company = rs[1].Int();
+    const QString location = rs[2].Str();
+    const QString supplier = rs[3].Str();
+    const QString description = rs[4].Str().trimmed();
+    const QString idNo = rs[5].Str().trimmed();
+    if (rs[6].Date() < QDate(2001, 4, 1))
+        throw Lease_Refusal(QStringLiteral("Cannot Convert To Asset As Start Month Less Than April 2001"));
+
+    // The cost is the principal stored, which the window must still show.
+    rs.Open(QStringLiteral("SELECT SUM(LS_INSTALLMENT) FROM ZB_FIN_LEASING_SCHEDULE WHERE LS_ASSET_CODE = ?"), {r.leaseCode});
+    out.costPaise = rs[0].Paise();
+    if (out.costPaise != r.gridPrincipalPaise)
+        throw Lease_Refusal(QStringLiteral("The schedule's principal has changed since the lease was loaded: load it again"));
+    if (out.costPaise == 0) throw Lease_Refusal(QStringLiteral("Asset Cost Cannot Be Zero"));
+
+    rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_YEAR, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
+                           "AND GS_PERIOD_STATUS = 'O' AND GS_YEAR = ? AND GS_PERIOD_START_DATE <= ? "
+                           "AND GS_PERIOD_END_DATE >= ? ORDER BY GS_PERIOD, GS_SUPPL_NO"),
+            {company, r.startYearCode, r.asset.inService, r.asset.inService});
+    if (rs.Eof()) throw Lease_Refusal(QStringLiteral("Period not Defined, cannot Create JV"));
+    const QDate period = rs[0].Date();
+    const QString year = rs[1].Str();
+    const QString suplNo = rs[2].Str();
+
+    rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
+                           "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+            {company});
+    if (rs.Eof()) throw Lease_Refusal(QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"));
+    out.trxType = rs[0].Str();
+    rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?") +
+                c.ForUpdate(),
+            {out.trxType, company, year});
+    if (rs.Eof() || rs[0].IsNull())
+        throw Lease_Refusal(QStringLiteral("Document Barrel For Computer Generated JV For Year %1 Not Defined").arg(r.startYearCode));
+    out.docNo = rs[0].Lng();
+    c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = ? WHERE TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?"),
+              {out.docNo + 1, out.trxType, company, year});
+
+    const QDateTime now = c.ServerNow();
+    const QVariant amount = orv::money::DbAmount(out.costPaise);
+    const QString particulars = QStringLiteral("Capitalise Leased Asset : ") + description;
+    std::vector<Row> lines;
+    for (int srNo = 1; srNo <= 2; ++srNo) {
+        Row l(QStringLiteral("ZB_FIN_TRXMAIN"));
+        l.Set({{"TM_TRXID", out.trxId}, {"TM_SRNO", srNo}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
+               {"TM_CHARGE_COMPANY", company}, {"TM_TRXTYPE", out.trxType}, {"TM_DOCNO", out.docNo},
+               {"TM_PERIOD", period}, {"TM_SUPL_NO", suplNo}, {"TM_DOCDATE", QDateTime(r.asset.inService, QTime(0, 0))},
+               {"TM_CHARGE_LOC", location}, {"TM_CHARGE_TEAM", r.asset.team},
+               {"TM_GLCODE", srNo == 1 ? r.asset.additionGl : r.payableGl}, {"TM_PARTYTYPE", QStringLiteral("S")},
+               {"TM_PARTYCODE", supplier}, {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount},
+               {"TM_DRCR_FLG", srNo == 1 ? QStringLiteral("D") : QStringLiteral("C")}, {"TM_PARTICULARS", particulars},
+               {"TM_LINK_TRXID", out.trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", r.user}, {"TM_ENTRYDATE", now},
+               {"TM_LEASED_ASSET", r.leaseCode}, {"TM_JVTRX", kJvLeaseCapitalise}, {"TM_EMP_NO", r.asset.employee}});
+        lines.push_back(std::move(l));
+    }
+    Row::Insert_All(c, lines);
+
+    rs.Open(QStringLiteral("SELECT SM_NAME FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {supplier});
+    Row a(QStringLiteral("ZB_FA_ASSETS_HEADER_TEMP"));
+    a.Set({{"AH_ASSET_GRP", r.asset.assetGroup}, {"AH_ASSET_CAT_ID", r.asset.categoryId},
+           {"AH_SHORT_DESC", description}, {"AH_TANGIBLE_FLG", r.asset.tangible ? QStringLiteral("T") : QStringLiteral("I")},
+           {"AH_QUANTITY", r.asset.quantity}, {"AH_TAXBLOCK", r.asset.taxGroup}, {"AH_IN_SERVICE_DATE", r.asset.inService},
+           {"AH_COMPANY", company}, {"AH_YEAR", r.startYearCode}, {"AH_SUPPLIER_NAME", rs.Eof() ? QString() : rs[0].Str().trimmed()},
+           {"AH_DEPRE_RATE", r.asset.rate}, {"AH_BASIS_FLG", r.asset.basis}, {"AH_ADDITION_ACC", r.asset.additionGl},
+           {"AH_DEPRE_ACC", r.asset.depreAcc}, {"AH_ACCDEPRE_ACC", r.asset.accDepreAcc}, {"AH_CHG_LOCATION", location},
+           {"AH_CHG_TEAM", r.asset.team}, {"AH_TRXID", out.trxId}, {"AH_SRNO", 1}, {"AH_ENTERED_BY", r.user},
+           {"AH_ENTRY_DATE", now}, {"AH_OWNERSHIP_FLG", QStringLiteral("L")}, {"AH_LEASED_ID", r.leaseCode},
+           {"AH_EMPLOYEE", r.asset.employee}, {"AH_LA_ID", idNo}})
+        .Set_Paise("AH_ASSET_COST", out.costPaise)
+        .Set_Paise("AH_WDV", out.costPaise)
+        .Set_Paise("AH_ACCUM_DEPRE", 0);
+    a.Insert(c);
+
+    Row(QStringLiteral("ZB_FIN_LEASED_ASSETS"))
+        .Set("LA_TRXMAIN_ID", out.trxId)
+        .Update(c, QStringLiteral("LA_ASSET_CODE = ? AND LA_TRXMAIN_ID IS NULL"), {r.leaseCode});
+    Post_Doc_In_Save(out.trxId);
+    trx.Commit();
+    return out;
+}
+
+} // namespace orv::assets

@@ -1,0 +1,48 @@
+#pragma once
+// Recording a saved lease in the books: a posted computer-generated journal
+// (debit the asset-addition GL, credit the lease payable GL, against the
+// lessor) and the asset line staged for capitalisation, ownership "L".
+#include "assets/core/Leases.h"
+
+#include <QDate>
+#include <QString>
+
+namespace orv::db { class Connection; }
+
+namespace orv::assets {
+
+// What the user describes of the asset.
+struct Lease_Asset_Details {
+    bool tangible = true;
+    int categoryId = 0;
+    QString basis;               // "C" or "R"
+    double rate = 0;
+    QString assetGroup, depreAcc, accDepreAcc, taxGroup, additionGl, team, employee;
+    double quantity = 0;
+    QDate inService;
+};
+
+struct Lease_Recording {
+    qint64 leaseCode = 0;
+    qint64 gridPrincipalPaise = 0;  // the schedule's principal total as the window shows it
+    QString startYearCode;
+    QString payableGl;
+    QString user;
+    Lease_Asset_Details asset;
+};
+
+struct Lease_Recorded {
+    qint32 trxId = 0;
+    QString trxType;
+    qint64 docNo = 0;
+    qint64 costPaise = 0;
+};
+
+// In one transaction: re-reads the lease under a lock (refusing one already
+// recorded, or whose stored principal differs from the window's), numbers
+// the journal from the company's computer-generated type and its barrel,
+// writes both lines and the staged asset, marks the lease recorded and
+// posts. Refusals are Lease_Refusal, shown after the rollback.
+Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recording& r);
+
+} // namespace orv::assets

@@ -1,0 +1,121 @@
+#include "assets/forms/Ast_Convert_Lease_to_Own.h"
+
+#include "app/App_Conn.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
+#include "assets/core/Lease_Conversion.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace orv::ui;
+
+Ast_Convert_Lease_to_Own::Ast_Convert_Lease_to_Own() {
+    setWindowTitle(QStringLiteral("Convert Asset from Lease to Own"));
+    auto* outer = new QVBoxLayout(this);
+    Form_Rows rows(this);
+    const Box shown{.readOnly = true, .noFocus = true};
+    const Pick_Row company = rows.Pick("TxtCompany", "CmdCompany", QStringLiteral("Company"), shown);
+    TxtCompany = company.box;
+    company.button->setText(QStringLiteral("...."));
+    const Pick_Row asset = rows.Pick("txtAssetCode", "Cmd_Asset", QStringLiteral("Asset Code"), shown, "txtDescription");
+    txtAssetCode = asset.box;
+    txtDescription = asset.desc;
+    asset.button->setText(QStringLiteral("...."));
+    txtYear = rows.Text("txtYear", QStringLiteral("Year of Addition"), shown);
+    txtAssetCost = rows.Money("txtAssetCost", QStringLiteral("Asset Cost"), shown);
+    txtQuantity = rows.Money("txtQuantity", QStringLiteral("Quantity"), shown);
+    txtWDV = rows.Money("txtWDV", QStringLiteral("W. D. V."), shown);
+    txtAccumDeprn = rows.Money("txtAccumDeprn", QStringLiteral("Accum. Deprn"), shown);
+    txtRealVal = rows.Money("txtRealVal", QStringLiteral("Realisable Value"));
+    dtpRetireDate = rows.Date("dtpRetireDate", QStringLiteral("Conversion Date"), true);
+    outer->addLayout(rows.Layout());
+    Button_Strip strip(this, *outer);
+    Cmd_Confirm = strip.Add("Cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { Cmd_Confirm_Click(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Cmd_Confirm->setEnabled(false);
+
+    On(company.button, &QPushButton::clicked, this, [this] { CmdCompany_Click(); });
+    On(asset.button, &QPushButton::clicked, this, [this] { Cmd_Asset_Click(); });
+}
+
+void Ast_Convert_Lease_to_Own::Form_Load() {
+    Center_Form(*this);
+    dtpRetireDate->Set_Value(QDate());
+}
+
+void Ast_Convert_Lease_to_Own::CmdCompany_Click() {
+    dtpRetireDate->Set_Value(QDate());
+    Pick_Company(TxtCompany);
+}
+
+void Ast_Convert_Lease_to_Own::Clear_Asset() {
+    for (QLineEdit* box : {txtAssetCode, txtDescription, txtYear, txtAssetCost, txtQuantity, txtWDV, txtAccumDeprn})
+        box->clear();
+    Set_Tag(txtAssetCode, QString());
+}
+
+void Ast_Convert_Lease_to_Own::Cmd_Asset_Click() {
+    if (Tag(TxtCompany).isEmpty()) {
+        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
+        return;
+    }
+    dtpRetireDate->Set_Value(QDate());
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT AH_LEASED_ID AS \"Lease ID\", AH_ASSET_CODE AS \"Asset Code\", "
+                                 "AH_SHORT_DESC AS \"Description\", AH_ID, AH_QUANTITY, AH_YEAR, AH_ASSET_COST, AH_WDV, "
+                                 "AH_ACCUM_DEPRE FROM ZB_FA_ASSETS_HEADER WHERE AH_COMPANY = ? AND AH_OWNERSHIP_FLG = 'L' "
+                                 "AND AH_LEASE_CONVERSION_DATE IS NULL AND AH_RETIRE_FLG = 'N' ORDER BY AH_ASSET_CODE"),
+                  {Tag(TxtCompany).toInt()}, App_Conn(), 3, QStringLiteral("Select Leased Asset"), 500, 500);
+    const Lov_Picker pick = Get_Lov_Object();
+    if (pick.Get_Column_1().isEmpty()) {
+        Clear_Asset();
+        Cmd_Confirm->setEnabled(false);
+        return;
+    }
+    Clear_Asset();
+    txtAssetCode->setText(pick.Get_Column_2());
+    Set_Tag(txtAssetCode, pick.Get_Column_4());
+    txtDescription->setText(pick.Get_Column_3());
+    txtQuantity->setText(pick.Get_Column_5());
+    txtYear->setText(pick.Get_Column_6());
+    txtAssetCost->setText(pick.Get_Column_7());
+    txtWDV->setText(pick.Get_Column_8());
+    txtAccumDeprn->setText(pick.Get_Column(9));
+    Cmd_Confirm->setEnabled(true);
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT LA_RESIDUAL_VALUE FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?"),
+            {pick.Get_Column_1().toLongLong()});
+    if (!rs.Eof()) txtRealVal->setText(rs[0].Str());
+}
+
+void Ast_Convert_Lease_to_Own::Cmd_Confirm_Click() {
+    const QDate date = dtpRetireDate->Value();
+    if (!date.isValid()) {
+        MsgBox(QStringLiteral("Please select Conversion Date"), vbCritical);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
+    if (!orv::assets::In_Open_Asset_Year(App_Conn(), Tag(TxtCompany).toInt(), date)) {
+        MsgBox(QStringLiteral("Conversion Date Must Be In Current Open Year"), vbOKOnly);
+        dtpRetireDate->setFocus();
+        return;
+    }
+    try {
+        orv::assets::Convert_Lease_To_Own(App_Conn(), Tag(txtAssetCode).toLongLong(), date);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(QStringLiteral("Error : \nError: ") + e.Description, vbCritical, QStringLiteral("Error"));
+        return;
+    }
+    MsgBox(QStringLiteral("Asset Converted ."), vbInformation, QStringLiteral("Message"));
+    Cmd_Confirm->setEnabled(false);
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QPushButton;
+namespace orv::ui { class DTPicker; }
+
+// "Convert Asset from Lease to Own": a leased asset of a company's register
+// becomes an own asset at a date of the open asset year, and its lease is
+// terminated at that date.
+class Ast_Convert_Lease_to_Own : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Ast_Convert_Lease_to_Own();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void CmdCompany_Click();
+    void Cmd_Asset_Click();
+    void Cmd_Confirm_Click();
+    void Clear_Asset();
+
+    QLineEdit* TxtCompany = nullptr;
+    QLineEdit* txtAssetCode = nullptr;
+    QLineEdit* txtDescription = nullptr;
+    QLineEdit* txtYear = nullptr;
+    QLineEdit* txtAssetCost = nullptr;
+    QLineEdit* txtQuantity = nullptr;
+    QLineEdit* txtWDV = nullptr;
+    QLineEdit* txtAccumDeprn = nullptr;
+    QLineEdit* txtRealVal = nullptr;
+    orv::ui::DTPicker* dtpRetireDate = nullptr;
+    QPushButton* Cmd_Confirm = nullptr;
+};

@@ -1,0 +1,140 @@
+#include "assets/forms/frmLeaseSch.h"
+
+#include "app/kit/Form_Utilities.h"
+#include "assets/core/Interest_Schedule.h"
+#include "platform/db/Money.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace orv::ui;
+
+namespace {
+
+// The leading number of a text, 0 when it has none.
+double Leading_Number(const QString& text) {
+    const QString t = text.trimmed();
+    int end = 0;
+    bool dot = false;
+    while (end < t.size() && (t[end].isDigit() || (end == 0 && t[end] == u'-') || (!dot && t[end] == u'.'))) {
+        if (t[end] == u'.') dot = true;
+        ++end;
+    }
+    bool ok = false;
+    const double v = t.left(end).toDouble(&ok);
+    return ok ? v : 0;
+}
+
+} // namespace
+
+frmLeaseSch::frmLeaseSch() {
+    setWindowTitle(QStringLiteral("Lease Schedule"));
+    auto* outer = new QVBoxLayout(this);
+    auto* para = Named(new QFrame(this), "fraPara");
+    Form_Rows rows(para, true);
+    txtPrincipal = rows.Money("txtPrincipal", QStringLiteral("Principal"));
+    txtInterest = rows.Money("txtInterest", QStringLiteral("Interest %"));
+    txtFirstIns = rows.Money("txtFirstIns", QStringLiteral("1st Installment"));
+    dtpStart = rows.Date("dtpStart", QStringLiteral("Start Date"));
+    txtRegIns = rows.Money("txtRegIns", QStringLiteral("Regular Installment"));
+    txtDueDay = rows.Text("txtDueDay", QStringLiteral("Due Day of the Month"), {.max = 2, .width = 50});
+    outer->addWidget(para);
+    pg = Named(new VSFlexGrid(this), "pg");
+    outer->addWidget(pg, 1);
+    auto* buttons = Named(new QFrame(this), "fraButton");
+    auto* b = new QVBoxLayout(buttons);
+    Button_Strip strip(buttons, *b);
+    strip.Add("cmd_View", "VIEW", QStringLiteral("View"), [this] { cmd_View_Click(); });
+    strip.Add("cmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Entries(); });
+    strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    outer->addWidget(buttons);
+}
+
+void frmLeaseSch::Form_Load() {
+    Center_Form(*this);
+    Clear_Entries();
+    Set_Schedule_Grid();
+}
+
+void frmLeaseSch::Set_Schedule_Grid() {
+    auto& g = *pg;
+    g.Subtotal(1);
+    g.Clear();
+    g.SetCols(8);
+    g.SetRows(1);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetEditable(0);
+    g.SetSubtotalPosition(0);
+    const char* headings[] = {"Date", "Balance", "Interest", "Principal", "Installment", "4% Tax", "5% Tax", "Total"};
+    for (int c = 0; c < 8; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+        g.SetColWidth(c, 1200);
+        if (c >= 2) g.SetColFormat(c, QStringLiteral("0.00"));
+    }
+    g.SetColHidden(1, true);
+}
+
+void frmLeaseSch::Clear_Entries() {
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        box->clear();
+        Set_Tag(box, QString());
+    }
+    Set_Schedule_Grid();
+    dtpStart->Set_Value(QDate::currentDate());
+}
+
+bool frmLeaseSch::Validate_Schedule_Entries() {
+    const std::pair<QLineEdit*, const char*> checks[] = {{txtPrincipal, "Enter Principal"}, {txtInterest, "Enter Interest"},
+                                                         {txtFirstIns, "Enter First Installment"},
+                                                         {txtRegIns, "Enter Regular Installment"}, {txtDueDay, "Enter Due Day"}};
+    for (const auto& [box, message] : checks) {
+        if (!box->text().isEmpty()) continue;
+        MsgBox(QString::fromLatin1(message), vbExclamation, QStringLiteral("Warning"));
+        return false;
+    }
+    return true;
+}
+
+void frmLeaseSch::cmd_View_Click() {
+    if (!Validate_Schedule_Entries()) return;
+    orv::assets::Interest_Schedule_Input in;
+    in.principalPaise = orv::money::LeadingPaise(txtPrincipal->text()).value_or(0);
+    in.ratePercent = Leading_Number(txtInterest->text());
+    in.firstPaise = orv::money::LeadingPaise(txtFirstIns->text()).value_or(0);
+    in.regularPaise = orv::money::LeadingPaise(txtRegIns->text()).value_or(0);
+    in.start = dtpStart->Value();
+    in.dueDay = static_cast<int>(std::nearbyint(Leading_Number(txtDueDay->text())));
+    const auto schedule = orv::assets::Make_Interest_Schedule(in);
+    Set_Schedule_Grid();
+    auto& g = *pg;
+    g.SetRows(1 + static_cast<int>(schedule.rows.size()));
+    const auto money = [](qint64 p) { return orv::money::PaiseText(p); };
+    for (size_t i = 0; i < schedule.rows.size(); ++i) {
+        const auto& r = schedule.rows[i];
+        const int row = 1 + static_cast<int>(i);
+        g.SetTextMatrix(row, 0, r.date.toString(QStringLiteral("dd/MMM/yyyy")));
+        g.SetTextMatrix(row, 1, money(r.balancePaise));
+        g.SetTextMatrix(row, 2, money(r.interestPaise));
+        g.SetTextMatrix(row, 3, money(r.principalPaise));
+        g.SetTextMatrix(row, 4, money(r.instalmentPaise));
+        g.SetTextMatrix(row, 5, QString::number(r.tax4, 'f', 6));
+        g.SetTextMatrix(row, 6, QString::number(r.tax5, 'f', 6));
+        g.SetTextMatrix(row, 7, QString::number(r.total, 'f', 6));
+    }
+    for (int c = 2; c < 8; ++c)
+        g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Grand Total"));
+    if (!schedule.refusal.isEmpty()) {
+        MsgBox(schedule.refusal, vbExclamation, QStringLiteral("Warning"));
+        return;
+    }
+    MsgBox(QStringLiteral("Complete"), vbInformation, QStringLiteral("Message"));
+}

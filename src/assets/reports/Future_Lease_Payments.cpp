@@ -1,0 +1,104 @@
+#include "assets/reports/Future_Lease_Payments.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <map>
+
+namespace orv::assets {
+
+namespace {
+
+// Before this month the not-capitalised leases were settled outside the system.
+const QDate kOldLeasesSettled(2001, 3, 1);
+
+std::map<qint64, qint64> Sums(orv::db::Connection& c, const QString& sql, const QVariantList& values) {
+    std::map<qint64, qint64> out;
+    orv::db::Recordset rs(c);
+    rs.Open(sql, values);
+    for (; !rs.Eof(); rs.MoveNext()) out[rs[0].Lng()] = rs[1].Paise();
+    return out;
+}
+
+} // namespace
+
+std::vector<Future_Payments_Row> Query_Future_Payments(orv::db::Connection& c, const Future_Payments_Selection& s) {
+    const QString amount = s.principalBasis
+        ? QStringLiteral("COALESCE(LS_INSTALLMENT, 0)")
+        : QStringLiteral("COALESCE(LS_INSTALLMENT, 0) + COALESCE(LS_OTHER, 0) + COALESCE(LS_SALESTAX, 0) + "
+                         "COALESCE(LS_SERVICETAX, 0) + COALESCE(LS_SURCHARGE, 0)");
+    std::vector<Future_Payments_Row> out;
+    orv::db::Recordset leases(c);
+    leases.Open(QStringLiteral("SELECT LA_ASSET_CODE, LA_DESCRIPTION FROM ZB_FIN_LEASED_ASSETS WHERE LA_CHG_COMPANY = ? "
+                               "AND LA_FIXEDASSET_ID IS ") +
+                    (s.capitalised ? QStringLiteral("NOT NULL") : QStringLiteral("NULL")) +
+                    QStringLiteral(" AND LA_START_MONTH <= ? ORDER BY LA_ASSET_CODE"),
+                {s.company, s.cutOffMonth});
+    if (leases.Eof()) return out;
+
+    const QString perCode = QStringLiteral("SELECT LS_ASSET_CODE, SUM(") + amount + QStringLiteral(") FROM ZB_FIN_LEASING_SCHEDULE ");
+    const auto total = Sums(c, perCode + QStringLiteral("GROUP BY LS_ASSET_CODE"), {});
+    std::map<qint64, qint64> repaid, unpaid;
+    if (s.capitalised) {
+        repaid = Sums(c, perCode + QStringLiteral("WHERE LS_MONTH <= ? AND LS_TRXID IS NOT NULL AND LS_PAYMENT_DATE <= ? "
+                                                  "GROUP BY LS_ASSET_CODE"),
+                      {s.cutOffMonth, s.cutOffEnd});
+        unpaid = Sums(c, perCode + QStringLiteral("WHERE LS_MONTH <= ? AND (LS_TRXID IS NULL OR (LS_TRXID IS NOT NULL "
+                                                  "AND LS_PAYMENT_DATE > ?)) GROUP BY LS_ASSET_CODE"),
+                      {s.cutOffMonth, s.cutOffEnd});
+    } else {
+        repaid = Sums(c, perCode + QStringLiteral("WHERE LS_MONTH <= ? AND ((LS_PAYMENT_DATE <= ? AND LS_TRXID IS NOT NULL) "
+                                                  "OR LS_MONTH <= ?) GROUP BY LS_ASSET_CODE"),
+                      {s.cutOffMonth, s.cutOffEnd, kOldLeasesSettled});
+        unpaid = Sums(c, perCode + QStringLiteral("WHERE LS_MONTH <= ? AND ((LS_TRXID IS NULL AND LS_MONTH > ?) OR "
+                                                  "(LS_TRXID IS NOT NULL AND LS_PAYMENT_DATE > ?)) GROUP BY LS_ASSET_CODE"),
+                      {s.cutOffMonth, kOldLeasesSettled, s.cutOffEnd});
+    }
+    // Each schedule row into its year after the cut-off month.
+    std::map<qint64, std::array<qint64, 6>> years;
+    orv::db::Recordset rows(c);
+    rows.Open(QStringLiteral("SELECT LS_ASSET_CODE, LS_MONTH, ") + amount +
+              QStringLiteral(" FROM ZB_FIN_LEASING_SCHEDULE ORDER BY LS_ASSET_CODE, LS_MONTH"));
+    for (; !rows.Eof(); rows.MoveNext()) {
+        auto& y = years.try_emplace(rows[0].Lng(), std::array<qint64, 6>{}).first->second;
+        const QDate month = rows[1].Date();
+        if (month <= s.cutOffMonth) continue;
+        int k = 0;
+        while (k < 5 && month > s.cutOffMonth.addYears(k + 1)) ++k;
+        y[k] += rows[2].Paise();
+    }
+    std::map<qint64, qint64> ledger;
+    const bool withLedger = s.capitalised && s.principalBasis;
+    if (withLedger)
+        ledger = Sums(c,
+                      QStringLiteral("SELECT COALESCE(TM_LEASED_ASSET, 0), SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN "
+                                     "TM_AMOUNT_CONVERTED ELSE -TM_AMOUNT_CONVERTED END) FROM ZB_FIN_TRXMAIN "
+                                     "WHERE TM_GLCODE = ? AND TM_SRC_COMPANY = ? AND TM_FINALISED_FLG = 'Y' AND TM_PERIOD <= ? "
+                                     "GROUP BY COALESCE(TM_LEASED_ASSET, 0)"),
+                      {QString::fromLatin1(kLeaseLiabilityGl), s.company, s.cutOffMonth});
+
+    auto value = [](const std::map<qint64, qint64>& m, qint64 code) {
+        const auto it = m.find(code);
+        return it == m.end() ? 0 : it->second;
+    };
+    for (; !leases.Eof(); leases.MoveNext()) {
+        Future_Payments_Row r;
+        r.code = leases[0].Lng();
+        r.description = leases[1].Str();
+        r.totalPaise = value(total, r.code);
+        r.repaidPaise = value(repaid, r.code);
+        r.unpaidPaise = value(unpaid, r.code);
+        if (const auto it = years.find(r.code); it != years.end()) r.yearsPaise = it->second;
+        if (withLedger) r.ledgerPaise = value(ledger, r.code);
+        out.push_back(r);
+    }
+    if (withLedger && ledger.count(0)) {
+        Future_Payments_Row r;
+        r.ledgerRowOnly = true;
+        r.ledgerPaise = ledger[0];
+        out.push_back(r);
+    }
+    return out;
+}
+
+} // namespace orv::assets

@@ -1,0 +1,55 @@
+#include "assets/reports/Leased_Assets_Listing.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+
+namespace orv::assets {
+
+std::vector<Leased_Asset_Line> Query_Leased_Assets(orv::db::Connection& c, const Leased_Assets_Selection& s) {
+    orv::db::Sql_Filter f;
+    // A start month given on any day counts by its month.
+    if (s.fromMonth.isValid() && s.toMonth.isValid())
+        f.And(QStringLiteral("L.LA_START_MONTH >= ? AND L.LA_START_MONTH < ?"),
+              {QDate(s.fromMonth.year(), s.fromMonth.month(), 1), QDate(s.toMonth.year(), s.toMonth.month(), 1).addMonths(1)});
+    f.And_Equal(QStringLiteral("L.LA_TERMINATE_YN"), s.converted);
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral(
+                "SELECT L.LA_ASSET_CODE, L.LA_DESCRIPTION, L.LA_ID, L.LA_CHG_LOCATION, SU.SM_NAME, L.LA_FIXEDASSET_ID, "
+                "L.LA_TOTAL_COST, L.LA_NO_OF_INST, MIN(S.LS_MONTH), MAX(S.LS_MONTH), SUM(COALESCE(S.LS_INSTALLMENT, 0)), "
+                "SUM(COALESCE(S.LS_OTHER, 0)), SUM(COALESCE(S.LS_SALESTAX, 0)), SUM(COALESCE(S.LS_SERVICETAX, 0)), "
+                "L.LA_TOTAL_BILL, COALESCE(L.LA_RESIDUAL_VALUE, 0), L.LA_TERMINATE_DATE, L.LA_RESIDUAL_ASSET_ID "
+                "FROM ZB_FIN_LEASED_ASSETS L JOIN ZB_FIN_LEASING_SCHEDULE S ON S.LS_ASSET_CODE = L.LA_ASSET_CODE "
+                "JOIN ZB_SUPLMST SU ON SU.SM_SUPPLIER_CODE = L.LA_SUPPLIER_CODE WHERE L.LA_CHG_COMPANY = ?") +
+                f.text +
+                QStringLiteral(" GROUP BY L.LA_ASSET_CODE, L.LA_DESCRIPTION, L.LA_ID, L.LA_CHG_LOCATION, SU.SM_NAME, "
+                               "L.LA_FIXEDASSET_ID, L.LA_TOTAL_COST, L.LA_NO_OF_INST, L.LA_TOTAL_BILL, L.LA_RESIDUAL_VALUE, "
+                               "L.LA_TERMINATE_DATE, L.LA_RESIDUAL_ASSET_ID ORDER BY L.LA_ASSET_CODE"),
+            QVariantList{s.company} + f.values);
+    std::vector<Leased_Asset_Line> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Leased_Asset_Line l;
+        l.code = rs[0].Lng();
+        l.description = rs[1].Str();
+        l.idNo = rs[2].Str();
+        l.location = rs[3].Str();
+        l.supplier = rs[4].Str();
+        l.fixedAssetId = rs[5].Str();
+        l.totalCostPaise = rs[6].Paise();
+        l.count = rs[7].Str();
+        l.firstMonth = rs[8].Date();
+        l.lastMonth = rs[9].Date();
+        l.principalPaise = rs[10].Paise();
+        l.interestPaise = rs[11].Paise();
+        l.salesTaxPaise = rs[12].Paise();
+        l.serviceTaxPaise = rs[13].Paise();
+        l.disbursementPaise = rs[14].Paise();
+        l.residualPaise = rs[15].Paise();
+        l.convertedOn = rs[16].Date();
+        l.residualAssetId = rs[17].Str();
+        out.push_back(l);
+    }
+    return out;
+}
+
+} // namespace orv::assets
