@@ -79,6 +79,16 @@ void Calculate_Tax_Depreciation(Connection& c, const QString& year, int company)
         Row::Insert_All(c, part);
     }
 
+    // The year's retirements leave their blocks at their sale values, under
+    // the block chosen at retirement (the asset's own when none was).
+    rs.Open(QStringLiteral("SELECT COALESCE(NULLIF(r.FT_TAXGROUP, ''), a.AH_TAXBLOCK), SUM(r.FT_SALE_VALUE) "
+                           "FROM ZB_FA_RETIREMENT r LEFT JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = r.FT_ID "
+                           "WHERE r.FT_COMPANY = ? AND r.FT_RETIREMENT_DATE >= ? AND r.FT_RETIREMENT_DATE <= ? "
+                           "GROUP BY COALESCE(NULLIF(r.FT_TAXGROUP, ''), a.AH_TAXBLOCK)"),
+            {company, start, end});
+    for (; !rs.Eof(); rs.MoveNext())
+        if (!rs[0].Str().isEmpty()) blocks[rs[0].Str()].deletions += rs[1].Paise();
+
     rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR > ?"), {company, year});
     const QString next = rs[0].Str();
     for (auto& [group, b] : blocks) {
@@ -86,10 +96,14 @@ void Calculate_Tax_Depreciation(Connection& c, const QString& year, int company)
         if (rs.RecordCount() == 0 || rs[0].IsNull())
             Refuse(QStringLiteral("Tax depreciation rate of block %1 for year %2 not defined").arg(group, year));
         const double rate = rs[0].Dbl();
-        const qint64 full = std::max<qint64>(0, b.opening + b.adjust + b.addBefore - b.deletions);
-        const qint64 half = b.addAfter;
+        // Sale values come off the full-rate part first, then off the
+        // half-rate additions; a block never falls below nothing (a sale
+        // above the block's value is a gain outside it).
+        const qint64 beforeSales = b.opening + b.adjust + b.addBefore;
+        const qint64 full = std::max<qint64>(0, beforeSales - b.deletions);
+        const qint64 half = std::max<qint64>(0, b.addAfter - std::max<qint64>(0, b.deletions - beforeSales));
         const qint64 depre = std::llround(static_cast<long double>(full) * rate / 100.0L + static_cast<long double>(half) * rate / 200.0L);
-        const qint64 closing = b.opening + b.adjust + b.addBefore + b.addAfter - b.deletions - depre;
+        const qint64 closing = full + half - depre;
         Row r(QStringLiteral("ZB_FA_TAXGROUP_DEPRE"));
         r.Set_Paise("TD_ADDITIONS", b.addBefore + b.addAfter).Set_Paise("TD_DELETIONS", b.deletions)
             .Set("TD_RATE", rate).Set_Paise("TD_DEPRE", depre).Set_Paise("TD_CLWDV", closing);

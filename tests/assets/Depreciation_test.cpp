@@ -221,6 +221,35 @@ TEST_F(Depreciation, TaxRunOfABlockAndItsRerun) {
         EXPECT_EQ(Count("SELECT TA_ADDAC FROM ZB_FA_TAX_TRANSACTIONS WHERE TA_ID = 4"), 1000);
         EXPECT_EQ(Count("SELECT TA_ADDBC FROM ZB_FA_TAX_TRANSACTIONS WHERE TA_ID = 3"), 2000);
     }
+
+    // Retirements of the year leave the block at their sale values: first
+    // off the full-rate part, then off the half-rate additions, never below
+    // nothing. A retirement of another year or company changes nothing.
+    struct Case {
+        qint64 salePaise;
+        qint64 deletions, depre, closing;
+    } cases[] = {
+        {300000, 300000, 400000, 650000},    // (12500 - 3000) x 40 % + 1000 x 20 % = 4000
+        {1300000, 1300000, 10000, 40000},    // 12500 gone, 500 off the half-rate 1000: 500 x 20 %
+        {2000000, 2000000, 0, 0},            // more than the block holds
+    };
+    c.Execute("INSERT INTO ZB_FA_RETIREMENT (FT_ID, FT_ASSET_CODE, FT_RETIREMENT_DATE, FT_SALE_VALUE, FT_TAXGROUP, FT_COMPANY)"
+              " VALUES (91, 91, ?, 777, 'B1', 1)", {QDate(2024, 3, 31)});
+    c.Execute("INSERT INTO ZB_FA_RETIREMENT (FT_ID, FT_ASSET_CODE, FT_RETIREMENT_DATE, FT_SALE_VALUE, FT_TAXGROUP, FT_COMPANY)"
+              " VALUES (92, 92, ?, 777, 'B1', 2)", {QDate(2024, 8, 1)});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.salePaise);
+        c.Execute("DELETE FROM ZB_FA_RETIREMENT WHERE FT_ID = 3");
+        // Retired under the asset's own block (none chosen at retirement).
+        c.Execute("INSERT INTO ZB_FA_RETIREMENT (FT_ID, FT_ASSET_CODE, FT_RETIREMENT_DATE, FT_SALE_VALUE, FT_COMPANY)"
+                  " VALUES (3, 3, ?, ?, 1)", {QDate(2024, 12, 1), k.salePaise / 100.0});
+        run();
+        orv::db::Recordset rs(c);
+        rs.Open("SELECT TD_DELETIONS, TD_DEPRE, TD_CLWDV FROM ZB_FA_TAXGROUP_DEPRE WHERE TD_YEAR = '2025'");
+        EXPECT_EQ(rs[0].Paise(), k.deletions);
+        EXPECT_EQ(rs[1].Paise(), k.depre);
+        EXPECT_EQ(rs[2].Paise(), k.closing);
+    }
 }
 
 } // namespace
