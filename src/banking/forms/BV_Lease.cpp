@@ -17,6 +17,7 @@
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
+#include "platform/ui/Key_Codes.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -633,7 +634,10 @@ void BV_Lease::Wire_Lines() {
     hooks.header_side = [this] { return txtAmtDrCr->text(); };
     hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
     lines_->Wire(hooks);
-    Particulars_Take_Enter(*VSFTran);
+    // A deleted line leaves the net, whichever line it was.
+    On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == vbKeyDelete) Apply_Instalment_Amount();
+    });
     On(VSFTran, &VSFlexGrid::LostFocus, this, [] { Set_Status_Text(QString()); });
 }
 
