@@ -628,11 +628,7 @@ void Cash_Bank_Form::Cmd_PayTo_Click() {
         MsgBox(QStringLiteral("Select Party"), vbCritical);
         return;
     }
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ? ORDER BY SP_PAYTO"),
-                  {txtClientCode->text()}, App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
-    const auto pick = Get_Lov_Object();
-    Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column_1() : txtClientDesc->text());
+    Txt_PayTo->setText(Pick_Pay_To(txtClientCode->text(), txtClientDesc->text()));
 }
 
 // ---------------------------------------------------------------- open bills

@@ -66,6 +66,14 @@ Lov_Picker Pick_Bank_Trx_Type(int company, const QString& docCode, const QString
     return Get_Lov_Object();
 }
 
+QString Pick_Pay_To(const QString& supplierCode, const QString& supplierName) {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ? ORDER BY SP_PAYTO"),
+                  {supplierCode}, App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    return pick.Chosen() ? pick.Get_Column_1() : supplierName;
+}
+
 Lov_Picker Pick_Cashline_Destination(int bankCode) {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT CL_DESTINATION, CL_CHARGES FROM ZB_CASHLINE_CHARGES WHERE CL_BANK_CODE = ? "

@@ -27,6 +27,10 @@ Bank_Account Pick_Bank_Account(int company, bool cash, bool leaveOutReserved);
 QString First_Bank_Trx_Type(int company, const QString& docCode, const QString& bankGl);
 orv::ui::Lov_Picker Pick_Bank_Trx_Type(int company, const QString& docCode, const QString& bankGl);
 
+// The list "Select PayTo" of a supplier's pay-to names: the name chosen, or
+// the supplier's own name (given) when nothing is chosen.
+QString Pick_Pay_To(const QString& supplierCode, const QString& supplierName);
+
 // The cash-line destinations of the account: "Select Destination".
 orv::ui::Lov_Picker Pick_Cashline_Destination(int bankCode);
 
