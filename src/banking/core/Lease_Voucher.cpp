@@ -1,7 +1,6 @@
 #include "banking/core/Lease_Voucher.h"
 
 #include "app/Mod_Common_Db.h"
-#include "app/Segments.h"
 #include "app/Session_State.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
@@ -158,22 +157,10 @@ Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& d) {
     for (const Line& l : d.lines) {
         const int srNo = l[lc::SrNo].toInt();
         const QVariant amount = orv::money::DbAmount(*Line_Paise(l));
-        const QString form = l[lc::Form];
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         header(r, srNo);
-        r.Set({{"TM_GLCODE", l[lc::GLCode]}, {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount},
-               {"TM_DRCR_FLG", l[lc::DrCr]}, {"TM_PARTICULARS", l[lc::Particulars].trimmed()},
-               {"TM_CHARGE_LOC", l[lc::Location]}, {"TM_CHARGE_TEAM", l[lc::Team]}, {"TM_PAYSLIP_DDNO", d.ddNo},
-               {"TM_IP_FROM", Date_Or_Null(l[lc::FromPeriod])}, {"TM_IP_TO", Date_Or_Null(l[lc::ToPeriod])},
-               {"TM_DEAL_TYPE", form.isEmpty() ? QString() : Get_Segment_Code(form)},
-               {"TM_DEAL_TRXID", (!form.isEmpty() && !l[lc::DealNo].isEmpty()) ? Num_Or_Null(l[lc::DealId]) : QVariant()},
-               {"TM_EMP_NO", l[lc::Employee]}, {"TM_EXP_TYPE", l[lc::ExpenseType]},
-               {"TM_EQUITY_ID", Num_Or_Null(l[lc::Equity])}, {"TM_REF_GL", l[lc::RefGL]},
-               {"TM_TEL_MOBILE", l[lc::TelMobile]}, {"TM_REFNO1", l[lc::Ref1].trimmed()},
-               {"TM_REFNO2", l[lc::Ref2].trimmed()}, {"TM_REFNO3", l[lc::Ref3].trimmed()},
-               {"TM_REFNO4", l[lc::Ref4].trimmed()}, {"TM_REFDATE1", Date_Or_Null(l[lc::RefDt1])},
-               {"TM_REFDATE2", Date_Or_Null(l[lc::RefDt2])}, {"TM_REFDATE3", Date_Or_Null(l[lc::RefDt3])},
-               {"TM_ISSUE_SERIES_ID", Num_Or_Null(l[lc::IssueSeries])}});
+        Set_Line_Columns(r, l, amount);
+        r.Set(QStringLiteral("TM_PAYSLIP_DDNO"), d.ddNo);
         r.Insert(c);
         lineNo = srNo;
         Insert_Line_Companions(c, saved.trxId, srNo, l, amount);

@@ -424,11 +424,7 @@ void BV_Lease::Cmd_PayTo_Click() {
         MsgBox(QStringLiteral("Select Supplier"), vbCritical);
         return;
     }
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ? ORDER BY SP_PAYTO"),
-                  {Tag(txtSupplier)}, App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
-    const auto pick = Get_Lov_Object();
-    Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column_1() : txtSupplier->text());
+    Txt_PayTo->setText(Pick_Pay_To(Tag(txtSupplier), txtSupplier->text()));
 }
 
 // Another range of months lists the lessor's instalments again.
