@@ -8,9 +8,14 @@
 #include <QString>
 #include <functional>
 
+class QLineEdit;
 namespace orv::ui { class VSFlexGrid; }
 
 namespace orv::vouchers {
+
+// The list "Select Company": the chosen company's id and name into the two
+// boxes, both emptied when nothing is chosen; true when the id changed.
+bool Pick_Voucher_Company(QLineEdit* codeBox, QLineEdit* nameBox);
 
 // The chosen row of the company's bank (or cash) accounts.
 struct Bank_Account {
