@@ -315,17 +315,11 @@ void BV_Lease::Read_Barrel() {
 }
 
 void BV_Lease::cmdCompany_Click() {
-    const QString before = txtCompanyCode->text();
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, App_Conn(), 2, QStringLiteral("Select Company"), 500, 500);
-    const auto pick = Get_Lov_Object();
-    txtCompanyCode->setText(pick.Get_Column_1());
-    txtCompanyDesc->setText(pick.Get_Column_2());
+    const bool changed = Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
     ctlPeriod->Init_Connection(Company());
     // The account, its type and number, the lessor and his instalments
     // belong to the company they were chosen for.
-    if (txtCompanyCode->text() != before) {
+    if (changed) {
         for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txtTrxType, txtVoucherNo}) box->clear();
         Bank_GL_Code.clear();
         Min_Balance = 0;
