@@ -186,7 +186,8 @@ void BV_Lease::Build_Lessor(QVBoxLayout& outer) {
         h->addWidget(new QLabel(QStringLiteral("Chq No"), Fra_Chq_Details));
         txtChequeNo = Named(new QLineEdit(Fra_Chq_Details), "txtChequeNo");
         txtChequeNo->setMaxLength(20);
-        h->addWidget(txtChequeNo);
+        txtChequeNo->setMinimumWidth(100);
+        h->addWidget(txtChequeNo, 1);
         h->addWidget(new QLabel(QStringLiteral("Date"), Fra_Chq_Details));
         dtpChequeDate = Named(new DTPicker(Fra_Chq_Details), "dtpChequeDate");
         dtpChequeDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
