@@ -4,6 +4,7 @@
 #include "banking/forms/Approve_Cheques.h"
 #include "banking/forms/Bank_Forms.h"
 #include "banking/forms/Bank_Reco.h"
+#include "banking/forms/BV_Lease.h"
 #include "banking/forms/Bulk_Print_Forms.h"
 #include "banking/forms/Ent_BT.h"
 #include "banking/forms/Ent_Bank_Balances.h"
@@ -49,6 +50,7 @@ void Register_Banking_Forms() {
     orv::ui::Register_Form_Class<Frm_Update_Batch>();
     orv::ui::Register_Form_Class<BRMisc>();
     orv::ui::Register_Form_Class<BVMisc>();
+    orv::ui::Register_Form_Class<BV_Lease>();
     orv::ui::Register_Form_Class<Bank_Reco>();
     orv::ui::Register_Form_Class<CRMisc>();
     orv::ui::Register_Form_Class<CVMisc>();

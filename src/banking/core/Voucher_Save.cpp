@@ -38,6 +38,24 @@ QVariant Date_Or_Null(const QString& text) { return Cell_Date_Or_Null(text); }
 
 QVariant Null_If_Empty(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
+void Set_Line_Columns(orv::db::Row& r, const Line& l, const QVariant& amount) {
+    const QString form = l[lc::Form];
+    r.Set({
+        {"TM_CHARGE_LOC", l[lc::Location]}, {"TM_CHARGE_TEAM", l[lc::Team]}, {"TM_GLCODE", l[lc::GLCode]},
+        {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", l[lc::DrCr]},
+        {"TM_PARTICULARS", l[lc::Particulars].trimmed()},
+        {"TM_DEAL_TYPE", form.isEmpty() ? QString() : Get_Segment_Code(form)},
+        {"TM_DEAL_TRXID", (!form.isEmpty() && !l[lc::DealNo].isEmpty()) ? Num_Or_Null(l[lc::DealId]) : QVariant()},
+        {"TM_SECURITY_ID", Num_Or_Null(l[lc::Security])}, {"TM_EMP_NO", l[lc::Employee]},
+        {"TM_IP_FROM", Date_Or_Null(l[lc::FromPeriod])}, {"TM_IP_TO", Date_Or_Null(l[lc::ToPeriod])},
+        {"TM_EXP_TYPE", l[lc::ExpenseType]}, {"TM_EQUITY_ID", Num_Or_Null(l[lc::Equity])}, {"TM_REF_GL", l[lc::RefGL]},
+        {"TM_TEL_MOBILE", l[lc::TelMobile].trimmed()}, {"TM_REFNO1", l[lc::Ref1].trimmed()},
+        {"TM_REFNO2", l[lc::Ref2].trimmed()}, {"TM_REFNO3", l[lc::Ref3].trimmed()},
+        {"TM_REFNO4", l[lc::Ref4].trimmed()}, {"TM_REFDATE1", Date_Or_Null(l[lc::RefDt1])},
+        {"TM_REFDATE2", Date_Or_Null(l[lc::RefDt2])}, {"TM_REFDATE3", Date_Or_Null(l[lc::RefDt3])},
+        {"TM_ISSUE_SERIES_ID", Num_Or_Null(l[lc::IssueSeries])}});
+}
+
 void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, const Line& l, const QVariant& amount) {
     if (!l[lc::TaxType].isEmpty())
         orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
@@ -201,24 +219,10 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     for (const Line& l : d.lines) {
         const int srNo = l[lc::SrNo].toInt();
         const QVariant amount = orv::money::DbAmount(*Line_Paise(l));
-        const QString form = l[lc::Form];
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         header(r, srNo);
-        r.Set({
-            {"TM_CHARGE_LOC", l[lc::Location]}, {"TM_CHARGE_TEAM", l[lc::Team]}, {"TM_GLCODE", l[lc::GLCode]},
-            {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", l[lc::DrCr]},
-            {"TM_PARTICULARS", l[lc::Particulars].trimmed()}, {"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", srNo},
-            {"TM_DEAL_TYPE", form.isEmpty() ? QString() : Get_Segment_Code(form)},
-            {"TM_DEAL_TRXID", (!form.isEmpty() && !l[lc::DealNo].isEmpty()) ? Num_Or_Null(l[lc::DealId]) : QVariant()},
-            {"TM_SECURITY_ID", Num_Or_Null(l[lc::Security])}, {"TM_EMP_NO", l[lc::Employee]},
-            {"TM_ENTERED_BY", g_UserShortName.trimmed()}, {"TM_IP_FROM", Date_Or_Null(l[lc::FromPeriod])},
-            {"TM_IP_TO", Date_Or_Null(l[lc::ToPeriod])}, {"TM_EXP_TYPE", l[lc::ExpenseType]},
-            {"TM_EQUITY_ID", Num_Or_Null(l[lc::Equity])}, {"TM_REF_GL", l[lc::RefGL]},
-            {"TM_TEL_MOBILE", l[lc::TelMobile].trimmed()}, {"TM_REFNO1", l[lc::Ref1].trimmed()},
-            {"TM_REFNO2", l[lc::Ref2].trimmed()}, {"TM_REFNO3", l[lc::Ref3].trimmed()},
-            {"TM_REFNO4", l[lc::Ref4].trimmed()}, {"TM_REFDATE1", Date_Or_Null(l[lc::RefDt1])},
-            {"TM_REFDATE2", Date_Or_Null(l[lc::RefDt2])}, {"TM_REFDATE3", Date_Or_Null(l[lc::RefDt3])},
-            {"TM_ISSUE_SERIES_ID", Num_Or_Null(l[lc::IssueSeries])}});
+        Set_Line_Columns(r, l, amount);
+        r.Set({{"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", g_UserShortName.trimmed()}});
         r.Insert(c);
         lastSrNo = srNo;
 

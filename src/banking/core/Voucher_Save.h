@@ -12,7 +12,7 @@
 // line (row 0), the lines with their tax, vehicle and asset-staging rows, and
 // one knock-off row for each open bill settled, written in one transaction
 // and posted inside it.
-namespace orv::db { class Connection; }
+namespace orv::db { class Connection; class Row; }
 
 namespace orv::vouchers {
 
@@ -64,6 +64,11 @@ QVariant Num_Or_Null(const QString& text);
 // A date cell: NULL when empty; a text that names no date fails the save.
 QVariant Date_Or_Null(const QString& text);
 QVariant Null_If_Empty(const QString& text);
+// The columns a line of the line grid gives its ledger row, as the bank
+// voucher saves write them: charge location and team, GL, amount and side,
+// particulars, segment and deal, security, employee, the period covered,
+// expense type, equity, reference GL, telephone, references and issue series.
+void Set_Line_Columns(orv::db::Row& r, const Line& l, const QVariant& amount);
 // The tax row (when the line has a tax type) and the vehicle row (when it
 // names a vehicle) of a line written as TM_SRNO srNo.
 void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, const Line& l, const QVariant& amount);

@@ -440,17 +440,11 @@ void Cash_Bank_Form::Read_Barrel() {
 }
 
 void Cash_Bank_Form::cmdCompany_Click() {
-    const QString before = txtCompanyCode->text();
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, App_Conn(), 2, QStringLiteral("Select Company"), 500, 500);
-    const auto pick = Get_Lov_Object();
-    txtCompanyCode->setText(pick.Get_Column_1());
-    txtCompanyDesc->setText(pick.Get_Column_2());
+    const bool changed = Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
     ctlPeriod->Init_Connection(Company());
     // The account, the transaction type and the number belong to the
     // company they were chosen for.
-    if (txtCompanyCode->text() != before) {
+    if (changed) {
         for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txt_RTGS, txtTrxType, txtVoucherNo}) box->clear();
         mBankGLCode.clear();
         mMinBalance = 0;
@@ -628,11 +622,7 @@ void Cash_Bank_Form::Cmd_PayTo_Click() {
         MsgBox(QStringLiteral("Select Party"), vbCritical);
         return;
     }
-    Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ? ORDER BY SP_PAYTO"),
-                  {txtClientCode->text()}, App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
-    const auto pick = Get_Lov_Object();
-    Txt_PayTo->setText(pick.Chosen() ? pick.Get_Column_1() : txtClientDesc->text());
+    Txt_PayTo->setText(Pick_Pay_To(txtClientCode->text(), txtClientDesc->text()));
 }
 
 // ---------------------------------------------------------------- open bills

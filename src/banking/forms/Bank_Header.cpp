@@ -14,6 +14,7 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QKeyEvent>
 
 namespace orv::vouchers {
@@ -28,6 +29,17 @@ const char* const kTrxTypeSql =
     "AND TRX_DOCCODE = ? AND TRX_ACTIVE_YN = 'Y' AND TRX_NET_GLCODE = ? ORDER BY TRX_TYPE";
 
 } // namespace
+
+bool Pick_Voucher_Company(QLineEdit* codeBox, QLineEdit* nameBox) {
+    const QString before = codeBox->text();
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
+                  {}, App_Conn(), 2, QStringLiteral("Select Company"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    codeBox->setText(pick.Get_Column_1());
+    nameBox->setText(pick.Get_Column_2());
+    return codeBox->text() != before;
+}
 
 Bank_Account Pick_Bank_Account(int company, bool cash, bool leaveOutReserved) {
     QString sql = QStringLiteral(
@@ -64,6 +76,14 @@ Lov_Picker Pick_Bank_Trx_Type(int company, const QString& docCode, const QString
     lov.Show_List(QString::fromLatin1(kTrxTypeSql), {company, docCode, bankGl}, App_Conn(), 2,
                   QStringLiteral("Select Trx Type"), 500, 500);
     return Get_Lov_Object();
+}
+
+QString Pick_Pay_To(const QString& supplierCode, const QString& supplierName) {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ? ORDER BY SP_PAYTO"),
+                  {supplierCode}, App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    return pick.Chosen() ? pick.Get_Column_1() : supplierName;
 }
 
 Lov_Picker Pick_Cashline_Destination(int bankCode) {

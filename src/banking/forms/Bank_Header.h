@@ -8,9 +8,14 @@
 #include <QString>
 #include <functional>
 
+class QLineEdit;
 namespace orv::ui { class VSFlexGrid; }
 
 namespace orv::vouchers {
+
+// The list "Select Company": the chosen company's id and name into the two
+// boxes, both emptied when nothing is chosen; true when the id changed.
+bool Pick_Voucher_Company(QLineEdit* codeBox, QLineEdit* nameBox);
 
 // The chosen row of the company's bank (or cash) accounts.
 struct Bank_Account {
@@ -26,6 +31,10 @@ Bank_Account Pick_Bank_Account(int company, bool cash, bool leaveOutReserved);
 // account's: the first of them (empty when none), or the list to pick from.
 QString First_Bank_Trx_Type(int company, const QString& docCode, const QString& bankGl);
 orv::ui::Lov_Picker Pick_Bank_Trx_Type(int company, const QString& docCode, const QString& bankGl);
+
+// The list "Select PayTo" of a supplier's pay-to names: the name chosen, or
+// the supplier's own name (given) when nothing is chosen.
+QString Pick_Pay_To(const QString& supplierCode, const QString& supplierName);
 
 // The cash-line destinations of the account: "Select Destination".
 orv::ui::Lov_Picker Pick_Cashline_Destination(int bankCode);

@@ -1,0 +1,749 @@
+#include "banking/forms/BV_Lease.h"
+
+#include "app/App_Conn.h"
+#include "app/Doc_Numbering.h"
+#include "app/Header_Checks.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Session_State.h"
+#include "app/Text_Reports.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/kit/Lov_Access.h"
+#include "app/kit/UserControl1.h"
+#include "banking/forms/Bank_Header.h"
+#include "banking/reports/Cheque_Batch_Print.h"
+#include "banking/reports/Voucher_Prints.h"
+#include "platform/db/Money.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
+#include "platform/ui/Form_Kit.h"
+#include "platform/ui/Grid_Format.h"
+#include "platform/ui/Key_Codes.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace orv::vouchers {
+
+using namespace orv::ui;
+using orv::ui::grid::Leading_Number;
+using orv::ui::grid::Number_Text;
+
+namespace {
+
+// The due-instalment grid's columns.
+namespace dc {
+enum : int {
+    Tick = 0, Code = 1, Description = 2, InstalmentNo = 3, Month = 4, AmountDue = 5, ToPay = 6, DrCr = 7, OldVal = 8,
+    Principle = 9, Interest = 10, SaleTax = 11, ServiceTax = 12, Surcharge = 13, LeaseTax = 14, SetOff = 15,
+    OtherCharges = 16, AstId = 17, StartMth = 18, IdentificationNo = 19, Location = 20, GlCode = 21, DueDate = 22,
+    Count = 23
+};
+}
+const int Checked = 1, Unchecked = 2;
+
+const QLocale kEnglish(QLocale::English);
+
+// The month a "MMM-yyyy" cell names, on its first day.
+QDate Month_Of(const QString& text) { return kEnglish.toDate(text.trimmed(), QStringLiteral("MMM-yyyy")); }
+QString Amount_Text(const std::optional<qint64>& p) { return p ? orv::money::PlainPaiseText(*p) : QString(); }
+QDate First_Of_Month(const QDate& d) { return QDate(d.year(), d.month(), 1); }
+
+QLineEdit* Read_Only(QLineEdit* box) {
+    box->setReadOnly(true);
+    return box;
+}
+
+} // namespace
+
+BV_Lease::BV_Lease() {
+    setWindowTitle(QStringLiteral("Enter Bank Voucher"));
+    auto* outer = new QVBoxLayout(this);
+
+    auto* titles = new QHBoxLayout;
+    titles->addWidget(Named(new QLabel(QStringLiteral("Bank Voucher"), this), "Label15"));
+    titles->addWidget(Named(new QLabel(QStringLiteral("( Lease Rent )"), this), "Label4"));
+    titles->addStretch(1);
+    outer->addLayout(titles);
+
+    auto* heads = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    heads->addLayout(left, 1);
+    heads->addLayout(right, 1);
+    outer->addLayout(heads);
+    Build_Header(*left);
+    Build_Lessor(*right);
+    left->addStretch(1);
+    right->addStretch(1);
+    Build_Grids(*outer);
+
+    Button_Strip strip(this, *outer);
+    CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); });
+}
+
+void BV_Lease::Build_Header(QVBoxLayout& outer) {
+    auto* fraHead = Named(new QGroupBox(this), "fraHead");
+    Form_Rows rows(fraHead, true);
+    const Pick_Row company = rows.Pick("txtCompanyCode", "cmdCompany", QStringLiteral("Company"), {.max = 6, .readOnly = true},
+                                       "txtCompanyDesc");
+    txtCompanyCode = company.box;
+    cmdCompany = company.button;
+    txtCompanyDesc = company.desc;
+    ctlPeriod = Named(new UserControl1(fraHead), "ctlPeriod");
+    rows.Add(ctlPeriod, QStringLiteral("Period"));
+    dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
+    dtpVoucherDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
+    const Pick_Row trx = rows.Pick("txtTrxType", "cmdTrxType", QStringLiteral("Trx Type"), {.max = 6, .readOnly = true});
+    txtTrxType = trx.box;
+    cmdTrxType = trx.button;
+    txtVoucherNo = rows.Text("txtVoucherNo", QStringLiteral("Voucher No"), {.max = 10});
+    const Pick_Row bank = rows.Pick("txtBankCode", "cmdBank", QStringLiteral("Bank"), {.max = 6, .readOnly = true},
+                                    "txtBankName");
+    txtBankCode = bank.box;
+    cmdBank = bank.button;
+    txtBankName = bank.desc;
+    txtAccount = rows.Text("txtAccount", QStringLiteral("A/C"), {.readOnly = true});
+    const Pick_Row location = rows.Pick("Txt_Location", "cmd_location", QStringLiteral("Location"), {.max = 50, .readOnly = true});
+    Txt_Location = location.box;
+    cmd_location = location.button;
+    outer.addWidget(fraHead);
+
+    On(cmdCompany, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
+    On(cmdBank, &QPushButton::clicked, this, [this] { cmdBank_Click(); });
+    On(cmdTrxType, &QPushButton::clicked, this, [this] { cmdTrxType_Click(); });
+    On(cmd_location, &QPushButton::clicked, this, [this] { cmd_location_Click(); });
+    // The number follows the period's year.
+    On(ctlPeriod, &UserControl1::LostFocus, this, [this] {
+        if (!txtTrxType->text().isEmpty()) Read_Barrel();
+    });
+    // The cheque date follows the document date.
+    On(dtpVoucherDate, &DTPicker::Change, this, [this] {
+        if (!settingUp_) dtpChequeDate->Set_Value(dtpVoucherDate->Value());
+    });
+    dtpVoucherDate->installEventFilter(this);
+}
+
+void BV_Lease::Build_Lessor(QVBoxLayout& outer) {
+    auto* fraClient = Named(new QGroupBox(this), "fraClient");
+    Form_Rows rows(fraClient, true);
+    const Pick_Row supplier = rows.Pick("txtSupplier", "cmdSupplier", QStringLiteral("Supplier"), {.max = 100});
+    txtSupplier = supplier.box;
+    cmdSupplier = supplier.button;
+    const Pick_Row payTo = rows.Pick("Txt_PayTo", "Cmd_PayTo", QStringLiteral("Pay To"), {.max = 100, .readOnly = true});
+    Txt_PayTo = payTo.box;
+    Cmd_PayTo = payTo.button;
+
+    auto* months = new QWidget(fraClient);
+    {
+        auto* h = new QHBoxLayout(months);
+        h->setContentsMargins(0, 0, 0, 0);
+        DTP_From = Named(new DTPicker(months), "DTP_From");
+        DTP_To = Named(new DTPicker(months), "DTP_To");
+        for (DTPicker* d : {DTP_From, DTP_To}) d->Set_Custom_Format(QStringLiteral("MMM-yyyy"));
+        h->addWidget(DTP_From);
+        h->addWidget(new QLabel(QStringLiteral("To"), months));
+        h->addWidget(DTP_To);
+        h->addStretch(1);
+    }
+    rows.Add(months, QStringLiteral("Lease Rent"));
+
+    auto* net = new QWidget(fraClient);
+    {
+        auto* h = new QHBoxLayout(net);
+        h->setContentsMargins(0, 0, 0, 0);
+        txtNetAmount = Read_Only(Named(new QLineEdit(net), "txtNetAmount"));
+        txtNetDrCr = Read_Only(Named(new QLineEdit(net), "txtNetDrCr"));
+        txtNetDrCr->setMaximumWidth(40);
+        h->addWidget(txtNetAmount);
+        h->addWidget(txtNetDrCr);
+    }
+    rows.Add(net, QStringLiteral("Net Amount"));
+    txtDDNo = rows.Text("txtDDNo", QStringLiteral("DD No"), {.max = 20});
+    const auto opts = rows.Options(QStringLiteral("Cheque Type"), {{"optHigh", QStringLiteral("High Value")},
+                                                                   {"optOrdinary", QStringLiteral("Ordinary")}});
+    optHigh = opts[0];
+    optOrdinary = opts[1];
+
+    // The cheque: a frame that a batch-cheque bank disables.
+    Fra_Chq_Details = Named(new QWidget(fraClient), "Fra_Chq_Details");
+    {
+        auto* h = new QHBoxLayout(Fra_Chq_Details);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(QStringLiteral("Chq No"), Fra_Chq_Details));
+        txtChequeNo = Named(new QLineEdit(Fra_Chq_Details), "txtChequeNo");
+        txtChequeNo->setMaxLength(20);
+        txtChequeNo->setMinimumWidth(100);
+        h->addWidget(txtChequeNo, 1);
+        h->addWidget(new QLabel(QStringLiteral("Date"), Fra_Chq_Details));
+        dtpChequeDate = Named(new DTPicker(Fra_Chq_Details), "dtpChequeDate");
+        dtpChequeDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
+        h->addWidget(dtpChequeDate);
+    }
+    rows.Add(Fra_Chq_Details);
+    outer.addWidget(fraClient);
+
+    On(cmdSupplier, &QPushButton::clicked, this, [this] { cmdSupplier_Click(); });
+    On(Cmd_PayTo, &QPushButton::clicked, this, [this] { Cmd_PayTo_Click(); });
+    On(DTP_From, &DTPicker::Change, this, [this] { Months_Changed(); });
+    On(DTP_To, &DTPicker::Change, this, [this] { Months_Changed(); });
+    On(txtChequeNo, &QLineEdit::editingFinished, this, [this] { Cheque_No_Left(); });
+    On(txtNetAmount, &QLineEdit::textChanged, this, [this] {
+        Label1->setText(Get_Amount_In_Words(Leading_Number(txtNetAmount->text())));
+    });
+}
+
+void BV_Lease::Build_Grids(QVBoxLayout& outer) {
+    auto* h = new QHBoxLayout;
+    vsfDetails = Named(new VSFlexGrid(this), "vsfDetails");
+    vsfDetails->setMinimumHeight(90);  // the titles and a few instalments
+    h->addWidget(vsfDetails, 4);
+    auto* side = new QVBoxLayout;
+    side->addWidget(new QLabel(QStringLiteral("Status"), this));
+    txtStatus = Read_Only(Named(new QLineEdit(this), "txtStatus"));
+    side->addWidget(txtStatus);
+    side->addWidget(new QLabel(QStringLiteral("Amount Adjusted"), this));
+    auto* adj = new QHBoxLayout;
+    txtAmountAdjust = Read_Only(Named(new QLineEdit(this), "txtAmountAdjust"));
+    txtAmtDrCr = Read_Only(Named(new QLineEdit(this), "txtAmtDrCr"));
+    txtAmtDrCr->setMaximumWidth(40);
+    adj->addWidget(txtAmountAdjust);
+    adj->addWidget(txtAmtDrCr);
+    side->addLayout(adj);
+    side->addStretch(1);
+    h->addLayout(side, 1);
+    outer.addLayout(h, 2);
+    On(vsfDetails, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Due_Before_Edit(r, c, cancel); });
+    On(vsfDetails, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Due_Validate(r, c, cancel); });
+    On(vsfDetails, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Due_After_Edit(r, c); });
+
+    VSFTran = Named(new VSFlexGrid(this), "VSFTran");
+    VSFTran->setMinimumHeight(90);  // the titles and a few lines
+    outer.addWidget(VSFTran, 2);
+    Label1 = Named(new QLabel(this), "Label1");
+    outer.addWidget(Label1);
+    Wire_Lines();
+}
+
+// ---------------------------------------------------------------- opening
+
+void BV_Lease::Form_Load() {
+    viewOnly_ = g_ViewOnly == -1;
+    Center_Form(*this);
+    // Today by the server's clock, the one every workstation shares.
+    const QDate today = Get_Server_Date().date();
+    settingUp_ = true;
+    dtpChequeDate->Set_Value(today);
+    dtpVoucherDate->Set_Value(today);
+    settingUp_ = false;
+    Bank_GL_Code.clear();
+    Reset_Lease_Voucher();
+    Init_Due_Grid();
+    Lay_Out_Lines();
+}
+
+void BV_Lease::Form_Unload(bool&) { lines_->Set_Header_Party(); }
+
+bool BV_Lease::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == dtpVoucherDate && event->type() == QEvent::FocusOut)
+        dtpChequeDate->Set_Value(dtpVoucherDate->Value());
+    return Form::eventFilter(watched, event);
+}
+
+void BV_Lease::Reset_Lease_Voucher() {
+    const QList<QLineEdit*> kept = {txtCompanyCode, txtCompanyDesc, txtBankCode, txtBankName, txtAccount, txtTrxType};
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (kept.contains(box) || box->parent() == ctlPeriod || box->objectName().isEmpty()) continue;
+        if (qobject_cast<DTPicker*>(box->parentWidget())) continue;
+        box->clear();
+        Set_Tag(box, QString());
+    }
+    const QDate today = Get_Server_Date().date();
+    settingUp_ = true;
+    DTP_From->Set_Value(First_Of_Month(today));
+    DTP_To->Set_Value(First_Of_Month(today));
+    dtpChequeDate->Set_Value(today);
+    settingUp_ = false;
+    optHigh->setChecked(true);
+    vsfDetails->SetRows(1);
+    txtStatus->setText(QStringLiteral("Not Posted"));
+    txtAmountAdjust->setText(QStringLiteral("0"));
+    txtAmtDrCr->setText(QStringLiteral("D"));
+    Label1->clear();
+    Doc_No = 0;
+    Barrel_Auto_Flag = QStringLiteral("N");
+    cmdSave->setEnabled(!viewOnly_);
+    cmdSupplier->setEnabled(true);
+    lines_->Set_Header_Party(QString(), QStringLiteral("S"));
+    if (!txtTrxType->text().isEmpty()) Read_Barrel();
+}
+
+void BV_Lease::CmdClear_Click() {
+    Reset_Lease_Voucher();
+    // The lines of a saved voucher go with it; before a save they stay for
+    // the next lessor.
+    if (saved_) Lay_Out_Lines();
+    saved_ = false;
+}
+
+void BV_Lease::CmdPrint_Click() {
+    if (Trx_Id == 0) return;  // nothing saved yet
+    Print_Bank_Voucher(Trx_Id, 10);
+}
+
+// ---------------------------------------------------------------- header
+
+int BV_Lease::Company() const { return static_cast<int>(Leading_Number(txtCompanyCode->text())); }
+int BV_Lease::Bank_Code() const { return static_cast<int>(Leading_Number(txtBankCode->text())); }
+
+void BV_Lease::Read_Barrel() {
+    double start = 0, end = 0;
+    Check_Doc_Barrel(txtVoucherNo, start, end, Doc_No, Barrel_Auto_Flag, ctlPeriod->year, txtCompanyCode->text(),
+                     txtTrxType->text());
+}
+
+void BV_Lease::cmdCompany_Click() {
+    const bool changed = Pick_Voucher_Company(txtCompanyCode, txtCompanyDesc);
+    ctlPeriod->Init_Connection(Company());
+    // The account, its type and number, the lessor and his instalments
+    // belong to the company they were chosen for.
+    if (changed) {
+        for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txtTrxType, txtVoucherNo}) box->clear();
+        Bank_GL_Code.clear();
+        Min_Balance = 0;
+        Doc_No = 0;
+        Barrel_Auto_Flag = QStringLiteral("N");
+        txtVoucherNo->setEnabled(true);
+        Fra_Chq_Details->setEnabled(true);
+        Clear_Lessor();
+    }
+}
+
+void BV_Lease::Clear_Lessor() {
+    txtSupplier->clear();
+    Set_Tag(txtSupplier, QString());
+    Txt_PayTo->clear();
+    lines_->Set_Header_Party(QString(), QStringLiteral("S"));
+    vsfDetails->SetRows(1);
+    cmdSupplier->setEnabled(true);
+    Apply_Instalment_Amount();
+}
+
+void BV_Lease::cmdBank_Click() {
+    if (txtCompanyCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
+        return;
+    }
+    const Bank_Account pick = Pick_Bank_Account(Company(), false, true);
+    for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txtTrxType, txtVoucherNo}) box->clear();
+    Bank_GL_Code.clear();
+    Min_Balance = 0;
+    if (!pick.chosen) return;
+    txtBankCode->setText(pick.code);
+    txtBankName->setText(pick.bankName);
+    txtAccount->setText(pick.accountNo);
+    Bank_GL_Code = pick.glCode;
+    Min_Balance = pick.minBalance;
+    Set_Bank_Trx_Type(QStringLiteral("10"), Bank_GL_Code);
+    // A batch-cheque bank's cheques are written later, in their batch.
+    const bool batch = ::Is_Batch_Cheque_Bank(Bank_Code());
+    if (batch) txtChequeNo->clear();
+    Fra_Chq_Details->setEnabled(!batch);
+}
+
+void BV_Lease::Set_Bank_Trx_Type(const QString& docCode, const QString& bankGl) {
+    const QString type = First_Bank_Trx_Type(Company(), docCode, bankGl);
+    if (type.isEmpty()) return;
+    txtTrxType->setText(type);
+    Read_Barrel();
+}
+
+void BV_Lease::cmdTrxType_Click() {
+    if (txtBankCode->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select Bank"));
+        return;
+    }
+    const auto pick = Pick_Bank_Trx_Type(Company(), QStringLiteral("10"), Bank_GL_Code);
+    txtTrxType->setText(pick.Get_Column_1());
+    if (pick.Chosen()) Read_Barrel();
+}
+
+void BV_Lease::cmd_location_Click() {
+    Lov_Picker lov;
+    lov.Show_List(QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Location FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 "
+                                 "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC"),
+                  {}, App_Conn(), 2, QStringLiteral("Select Location"), 500, 500);
+    const auto pick = Get_Lov_Object();
+    Txt_Location->setText(pick.Get_Column_2());
+    Set_Tag(Txt_Location, pick.Get_Column_1());
+}
+
+void BV_Lease::cmdSupplier_Click() {
+    {
+        Lov_Picker lov;
+        lov.Show_List(QStringLiteral("SELECT SM_NAME AS Supplier, SM_SUPPLIER_CODE AS Code FROM ZB_SUPLMST "
+                                     "WHERE SM_ACTIVE_YN = 'Y' AND UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_NAME"),
+                      {Like_Contains(txtSupplier->text().toUpper())}, App_Conn(), 1, QStringLiteral("Select Supplier"),
+                      500, 500);
+    }
+    const auto pick = Get_Lov_Object();
+    if (!pick.Chosen()) {
+        txtSupplier->clear();
+        Set_Tag(txtSupplier, QString());
+        Txt_PayTo->clear();
+        lines_->Set_Header_Party(QString(), QStringLiteral("S"));
+        return;
+    }
+    txtSupplier->setText(pick.Get_Column_1());
+    Set_Tag(txtSupplier, pick.Get_Column_2());
+    Txt_PayTo->setText(pick.Get_Column_1());
+    lines_->Set_Header_Party(pick.Get_Column_2(), QStringLiteral("S"));
+    Load_Due_Instalments();
+}
+
+void BV_Lease::Cmd_PayTo_Click() {
+    if (Tag(txtSupplier).isEmpty()) {
+        MsgBox(QStringLiteral("Select Supplier"), vbCritical);
+        return;
+    }
+    Txt_PayTo->setText(Pick_Pay_To(Tag(txtSupplier), txtSupplier->text()));
+}
+
+// Another range of months lists the lessor's instalments again.
+void BV_Lease::Months_Changed() {
+    if (settingUp_ || Tag(txtSupplier).isEmpty()) return;
+    Load_Due_Instalments();
+}
+
+void BV_Lease::Cheque_No_Left() {
+    const QString no = txtChequeNo->text().trimmed();
+    if (no.isEmpty() || !QRegularExpression(QStringLiteral("^[0-9]+$")).match(no).hasMatch()) return;
+    Check_Cheque_No(txtChequeNo, Bank_Code());
+}
+
+// ---------------------------------------------------------------- due instalments
+
+void BV_Lease::Init_Due_Grid() {
+    VSFlexGrid& g = *vsfDetails;
+    g.SetRows(0);
+    g.SetCols(dc::Count);
+    g.SetFixedRows(1);
+    g.SetFixedCols(0);
+    g.SetRows(2);
+    g.SetEditable(2);
+    struct Column { int col; const char* caption; int width; const char* format; };
+    const Column columns[] = {
+        {dc::Tick, "", 300, nullptr},
+        {dc::Code, "Code", 500, nullptr},
+        {dc::Description, "Description", 1500, nullptr},
+        {dc::InstalmentNo, "Installment No", 1153, nullptr},
+        {dc::Month, "Month", 1000, "MMM-yyyy"},
+        {dc::AmountDue, "Amount Due", 1200, "0.00"},
+        {dc::ToPay, "Amount To Be Paid", 1200, "0.00"},
+        {dc::DrCr, "DrCr", 500, nullptr},
+        {dc::OldVal, "Old Val", 1200, "0.00"},
+        {dc::Principle, "Principle", -1, nullptr},
+        {dc::Interest, "Interest", 800, "0.00"},
+        {dc::SaleTax, "SaleTax", 1000, "0.00"},
+        {dc::ServiceTax, "Service Tax", 1000, "0.00"},
+        {dc::Surcharge, "Surcharge", 1000, "0.00"},
+        {dc::LeaseTax, "Lease Tax on rent", 1200, "0.00"},
+        {dc::SetOff, "Set Off", 1000, "0.00"},
+        {dc::OtherCharges, "Other Charges", 1200, "0.00"},
+        {dc::AstId, "Ast ID", -1, nullptr},
+        {dc::StartMth, "Start Mth", -1, nullptr},
+        {dc::IdentificationNo, "Identification No", 900, nullptr},
+        {dc::Location, "Location", 700, nullptr},
+        {dc::GlCode, "GL Code", 800, nullptr},
+        {dc::DueDate, "Due Date", 1100, "dd-MMM-yyyy"},
+    };
+    for (const Column& c : columns) {
+        g.SetTextMatrix(0, c.col, QString::fromLatin1(c.caption));
+        if (c.width >= 0) g.SetColWidth(c.col, c.width);
+        if (c.format) g.SetColFormat(c.col, QString::fromLatin1(c.format));
+    }
+    g.SetColHidden(dc::OldVal, true);
+}
+
+void BV_Lease::Load_Due_Instalments() {
+    VSFlexGrid& g = *vsfDetails;
+    g.SetRows(1);
+    const auto due = Query_Due_Instalments(App_Conn(), Company(), Tag(txtSupplier), Tag(Txt_Location),
+                                           DTP_From->Value(), DTP_To->Value());
+    if (due.empty()) {
+        MsgBox(QStringLiteral("No transactions found!"), vbInformation, QStringLiteral("Message"));
+        cmdSupplier->setEnabled(true);
+        Apply_Instalment_Amount();
+        return;
+    }
+    for (const Due_Instalment& d : due) {
+        const int r = g.Rows();
+        g.SetRows(r + 1);
+        g.SetCell(Grid_Cell::Checked, r, dc::Tick, Unchecked);
+        g.SetTextMatrix(r, dc::Code, QString::number(d.assetCode));
+        g.SetTextMatrix(r, dc::Description, d.description);
+        g.SetTextMatrix(r, dc::InstalmentNo, d.instalmentNo);
+        g.SetTextMatrix(r, dc::Month, Month_Text(d.month));
+        g.SetTextMatrix(r, dc::AmountDue, Amount_Text(d.amountDue));
+        g.SetTextMatrix(r, dc::DrCr, QStringLiteral("D"));
+        g.SetTextMatrix(r, dc::Principle, Amount_Text(d.principal));
+        g.SetTextMatrix(r, dc::Interest, Amount_Text(d.interest));
+        g.SetTextMatrix(r, dc::SaleTax, Amount_Text(d.salesTax));
+        g.SetTextMatrix(r, dc::ServiceTax, Amount_Text(d.serviceTax));
+        g.SetTextMatrix(r, dc::Surcharge, Amount_Text(d.surcharge));
+        g.SetTextMatrix(r, dc::LeaseTax, Amount_Text(d.leaseTax));
+        g.SetTextMatrix(r, dc::SetOff, Amount_Text(d.setOff));
+        g.SetTextMatrix(r, dc::OtherCharges, Amount_Text(d.otherCharges));
+        g.SetTextMatrix(r, dc::AstId, d.fixedAssetId);
+        g.SetTextMatrix(r, dc::StartMth, Month_Text(d.startMonth));
+        g.SetTextMatrix(r, dc::Location, d.location);
+        g.SetTextMatrix(r, dc::GlCode, d.glCode);
+        g.SetTextMatrix(r, dc::DueDate, Date_Cell_Text(d.dueDate));
+    }
+    // One voucher lists one lessor once: another one needs Clear first.
+    cmdSupplier->setEnabled(false);
+    Apply_Instalment_Amount();
+}
+
+bool BV_Lease::Ticked(int row) const {
+    return vsfDetails->Cell(Grid_Cell::Checked, row, dc::Tick).toInt() == Checked;
+}
+
+void BV_Lease::Due_Before_Edit(int row, int col, bool& cancel) {
+    VSFlexGrid& g = *vsfDetails;
+    // The empty row of the layout, before any list, takes nothing.
+    if (row < 1 || g.TextMatrix(row, dc::Code).isEmpty()) {
+        cancel = true;
+        return;
+    }
+    if (col == dc::Tick) {
+        if (!May_Pay_Instalment(Month_Of(g.TextMatrix(row, dc::StartMth)), g.TextMatrix(row, dc::AstId))) {
+            MsgBox(QStringLiteral("Asset Not Capitalised."), vbInformation);
+            cancel = true;
+        }
+        return;
+    }
+    if ((col == dc::ToPay || (col >= dc::Interest && col <= dc::OtherCharges)) && Ticked(row)) {
+        g.SetTextMatrix(row, dc::OldVal, g.TextMatrix(row, dc::ToPay));
+        return;
+    }
+    cancel = true;
+}
+
+void BV_Lease::Due_Validate(int row, int col, bool& cancel) {
+    if (col != dc::ToPay && !(col >= dc::Interest && col <= dc::OtherCharges)) return;
+    VSFlexGrid& g = *vsfDetails;
+    const QString text = g.EditText().trimmed();
+    g.SetEditText(text);
+    if (text.isEmpty()) return;  // counts as 0
+    // A figure of at most two decimals, as every amount of the voucher.
+    const std::optional<qint64> paise = orv::money::ParsePaise(text);
+    if (!paise) {
+        MsgBox(QStringLiteral("Enter Numeric Value"), vbCritical);
+        cancel = true;
+        return;
+    }
+    if (col != dc::ToPay) return;
+    if (*paise < 0) {
+        MsgBox(QStringLiteral("Amount can not be negative"), vbExclamation, QStringLiteral("Warning"));
+        cancel = true;
+    } else if (*paise > Cell_Paise(g, row, dc::AmountDue)) {
+        MsgBox(QStringLiteral("Amount paid can not be more than Amount Due"), vbExclamation, QStringLiteral("Warning"));
+        cancel = true;
+    }
+}
+
+void BV_Lease::Due_After_Edit(int row, int col) {
+    VSFlexGrid& g = *vsfDetails;
+    if (row < 1) return;
+    if (col == dc::Tick) {
+        if (Ticked(row)) {
+            g.SetTextMatrix(row, dc::ToPay, g.TextMatrix(row, dc::AmountDue));
+        } else {
+            g.SetTextMatrix(row, dc::ToPay, QStringLiteral("0"));
+            g.SetTextMatrix(row, dc::OldVal, QStringLiteral("0"));
+        }
+    } else if (col >= dc::Interest && col <= dc::OtherCharges) {
+        const auto p = [&](int c) { return Cell_Paise(g, row, c); };
+        const qint64 due = Instalment_Due_Paise(p(dc::Principle), p(dc::Interest), p(dc::SaleTax), p(dc::ServiceTax),
+                                                p(dc::Surcharge), p(dc::LeaseTax), p(dc::SetOff), p(dc::OtherCharges));
+        g.SetTextMatrix(row, dc::AmountDue, orv::money::PaiseText(due));
+        // A changed charge proposes the whole new amount due again.
+        if (Ticked(row)) g.SetTextMatrix(row, dc::ToPay, g.TextMatrix(row, dc::AmountDue));
+    } else if (col != dc::ToPay) {
+        return;
+    }
+    Apply_Instalment_Amount();
+}
+
+// The amount adjusted is the sum of the ticked instalments' amounts to be
+// paid, worked out again from the rows at every change, in paise; the line
+// grid's net takes it as the header's debit.
+void BV_Lease::Apply_Instalment_Amount() {
+    qint64 adjusted = 0;
+    for (int r = 1; r < vsfDetails->Rows(); ++r)
+        if (Ticked(r)) adjusted += Cell_Paise(*vsfDetails, r, dc::ToPay);
+    txtAmountAdjust->setText(Number_Text(orv::money::FromPaise(adjusted < 0 ? -adjusted : adjusted)));
+    txtAmtDrCr->setText(adjusted < 0 ? QStringLiteral("C") : QStringLiteral("D"));
+    lines_->Update_Grid_Totals(1, orv::entry::col::Amount, txtAmtDrCr->text(), Leading_Number(txtAmountAdjust->text()));
+    Show_Net();
+}
+
+// ---------------------------------------------------------------- lines
+
+void BV_Lease::Show_Net() {
+    txtNetAmount->setText(lines_->NetText());
+    txtNetDrCr->setText(lines_->NetDrCr());
+}
+
+void BV_Lease::Wire_Lines() {
+    lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
+    orv::entry::Line_Form_Hooks hooks;
+    hooks.args = [this] {
+        orv::entry::Line_Args a;
+        a.company = Company();
+        a.headerPartyType = QStringLiteral("S");
+        a.docDate = dtpVoucherDate->Value();
+        a.docYear = ctlPeriod->year;
+        a.headerPartyName = txtSupplier->text();
+        return a;
+    };
+    hooks.show_totals = [this] { Show_Net(); };
+    hooks.header_side = [this] { return txtAmtDrCr->text(); };
+    hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
+    lines_->Wire(hooks);
+    // A deleted line leaves the net, whichever line it was.
+    On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == vbKeyDelete) Apply_Instalment_Amount();
+    });
+    On(VSFTran, &VSFlexGrid::LostFocus, this, [] { Set_Status_Text(QString()); });
+}
+
+void BV_Lease::Lay_Out_Lines() {
+    lines_->Init_Entry_Grid();
+    lines_->Set_Date_Control(dtpVoucherDate);
+    lines_->Set_Header_Party(Tag(txtSupplier), QStringLiteral("S"));
+    lines_->Set_Grid_Columns({true, true, true, true, true, true, true, true, true, true, true, true, true, true});
+}
+
+// ---------------------------------------------------------------- save
+
+// Debits less credits of everything the voucher pays, from the rows in
+// paise: the bank line credits it.
+qint64 BV_Lease::Net_Paise() const { return Lease_Net_Paise(Collect_Doc()); }
+
+bool BV_Lease::Validate_Lease_Voucher() {
+    auto refuse = [](const char* message, QWidget* focus = nullptr, const QString& title = QString()) {
+        MsgBox(QString::fromLatin1(message), vbInformation, title);
+        if (focus) Try_Set_Focus(focus);
+        return false;
+    };
+    if (Net_Paise() < 0) return refuse("Net Amount can not be debit", nullptr, QStringLiteral("Warning"));
+    const QDate date = dtpVoucherDate->Value();
+    if (!ctlPeriod->st_date.isValid() || date < ctlPeriod->st_date || date > ctlPeriod->End_date)
+        return refuse("Document date not valid for selected Period.");
+    if (txtCompanyCode->text().isEmpty()) return refuse("Select Company", cmdCompany);
+    if (txtTrxType->text().isEmpty()) return refuse("Select Transaction Type", cmdTrxType);
+    if (txtBankCode->text().isEmpty()) return refuse("Select Bank", cmdBank);
+    if (txtSupplier->text().isEmpty() || Tag(txtSupplier).isEmpty()) return refuse("Select Supplier", cmdSupplier);
+    if (Txt_PayTo->text().isEmpty()) return refuse("Select Pay To");
+    if (!::Is_Batch_Cheque_Bank(Bank_Code()) && txtChequeNo->text().trimmed().isEmpty())
+        return refuse("Enter Cheque No", txtChequeNo);
+    if (Min_Balance > 0) {
+        const qint64 net = Net_Paise();
+        if (Check_Minimum_Balance(Company(), Bank_GL_Code, orv::money::FromPaise(net < 0 ? -net : net), Min_Balance))
+            return false;
+    }
+    return Check_Team_Location(*VSFTran);
+}
+
+Lease_Voucher_Doc BV_Lease::Collect_Doc() const {
+    Lease_Voucher_Doc d;
+    d.company = Company();
+    d.year = ctlPeriod->year;
+    d.trxType = txtTrxType->text();
+    d.suplNo = ctlPeriod->supl_no;
+    d.period = ctlPeriod->Period;
+    d.docDate = dtpVoucherDate->Value();
+    d.autoNumber = Barrel_Auto_Flag == QLatin1String("Y");
+    d.typedDocNo = txtVoucherNo->text();
+    d.bankCode = Bank_Code();
+    d.bankGl = Bank_GL_Code;
+    d.chequeType = optHigh->isChecked() ? QStringLiteral("H") : QStringLiteral("O");
+    d.chequeNo = txtChequeNo->text();
+    d.chequeDate = dtpChequeDate->Value();
+    d.batchCheque = ::Is_Batch_Cheque_Bank(d.bankCode);
+    d.ddNo = txtDDNo->text();
+    d.supplierCode = Tag(txtSupplier);
+    d.supplierName = txtSupplier->text();
+    d.payTo = Txt_PayTo->text();
+    d.leaseFrom = DTP_From->Value();
+    d.leaseTo = DTP_To->Value();
+    d.payableGl = g_LeaseAssetPayableGL;
+    d.lines = Read_Lines(*VSFTran);
+    const VSFlexGrid& g = *vsfDetails;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (!Ticked(r)) continue;
+        Lease_Payment p;
+        p.assetCode = g.TextMatrix(r, dc::Code).toLongLong();
+        p.description = g.TextMatrix(r, dc::Description);
+        p.monthText = g.TextMatrix(r, dc::Month);
+        p.month = Month_Of(p.monthText);
+        p.location = g.TextMatrix(r, dc::Location);
+        p.glCode = g.TextMatrix(r, dc::GlCode);
+        p.fixedAssetId = g.TextMatrix(r, dc::AstId);
+        QDateTime due;
+        if (orv::ui::grid::Parse_Date(g.TextMatrix(r, dc::DueDate), &due)) p.dueDate = due.date();
+        p.amountDue = Cell_Paise(g, r, dc::AmountDue);
+        p.toPay = Cell_Paise(g, r, dc::ToPay);
+        p.principal = Cell_Paise(g, r, dc::Principle);
+        p.interest = Cell_Paise(g, r, dc::Interest);
+        p.salesTax = Cell_Paise(g, r, dc::SaleTax);
+        p.serviceTax = Cell_Paise(g, r, dc::ServiceTax);
+        p.surcharge = Cell_Paise(g, r, dc::Surcharge);
+        p.leaseTax = Cell_Paise(g, r, dc::LeaseTax);
+        p.setOff = Cell_Paise(g, r, dc::SetOff);
+        p.otherCharges = Cell_Paise(g, r, dc::OtherCharges);
+        d.instalments.push_back(p);
+    }
+    return d;
+}
+
+void BV_Lease::cmdSave_Click() {
+    if (viewOnly_) return;
+    if (MsgBox(QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
+                              "make changes of whatsoever nature.\nDo you want to Proceed?"),
+               vbYesNo + vbInformation) != vbYes)
+        return;
+    if (!Validate_Lease_Voucher()) return;
+    // A line below an empty GL code would be lost without a word: refused.
+    if (const QString gap = lines_->Check_Lines(); !gap.isEmpty()) {
+        MsgBox(gap, vbInformation);
+        return;
+    }
+    Saved_Voucher saved;
+    if (!Run_Voucher_Save([&] { saved = Save_Lease_Voucher(Collect_Doc()); })) return;
+    // Known only once the voucher is committed: Print prints what exists.
+    Trx_Id = saved.trxId;
+    Doc_No = saved.docNo;
+    saved_ = true;
+    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
+    txtVoucherNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
+    txtStatus->setText(QStringLiteral("Posted"));
+    cmdSave->setEnabled(false);
+}
+
+} // namespace orv::vouchers

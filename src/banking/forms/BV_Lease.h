@@ -1,0 +1,109 @@
+#pragma once
+#include "banking/core/Lease_Voucher.h"
+
+#include "documents/forms/Line_Grid.h"
+#include "platform/ui/Form.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+class UserControl1;
+namespace orv::ui { class DTPicker; class VSFlexGrid; }
+
+namespace orv::vouchers {
+
+// The lease-rent bank voucher: pays a lessor's due lease instalments from a
+// bank account. The header (company, period, date, bank, type, number,
+// location), the lessor and pay-to name, the months to list; the lessor's
+// unpaid instalments of those months in vsfDetails, ticked to pay; other
+// lines (charges, taxes) in the line grid VSFTran. Save checks, numbers,
+// writes, marks the instalments paid and posts in one transaction; the form
+// enters new vouchers only.
+class BV_Lease : public orv::ui::Form {
+    Q_OBJECT
+public:
+    BV_Lease();
+
+    // Members other programs and the tests read.
+    qint32 Trx_Id = 0;          // the voucher saved last; Print prints it
+    double Doc_No = 0;
+    QString Bank_GL_Code;
+    double Min_Balance = 0;
+    QString Barrel_Auto_Flag = QStringLiteral("N");
+
+    QLineEdit *txtCompanyCode = nullptr, *txtCompanyDesc = nullptr, *txtTrxType = nullptr, *txtVoucherNo = nullptr;
+    QLineEdit *txtBankCode = nullptr, *txtBankName = nullptr, *txtAccount = nullptr, *Txt_Location = nullptr;
+    QPushButton *cmdCompany = nullptr, *cmdTrxType = nullptr, *cmdBank = nullptr, *cmd_location = nullptr;
+    UserControl1* ctlPeriod = nullptr;
+    orv::ui::DTPicker *dtpVoucherDate = nullptr, *dtpChequeDate = nullptr, *DTP_From = nullptr, *DTP_To = nullptr;
+    QLineEdit *txtSupplier = nullptr, *Txt_PayTo = nullptr;
+    QPushButton *cmdSupplier = nullptr, *Cmd_PayTo = nullptr;
+    QWidget* Fra_Chq_Details = nullptr;
+    QLineEdit *txtChequeNo = nullptr, *txtDDNo = nullptr;
+    QRadioButton *optHigh = nullptr, *optOrdinary = nullptr;
+    QLineEdit *txtNetAmount = nullptr, *txtNetDrCr = nullptr;
+    QLineEdit *txtStatus = nullptr, *txtAmountAdjust = nullptr, *txtAmtDrCr = nullptr;
+    orv::ui::VSFlexGrid *vsfDetails = nullptr, *VSFTran = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton *CmdClose = nullptr, *CmdClear = nullptr, *cmdSave = nullptr, *CmdPrint = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build_Header(QVBoxLayout& outer);
+    void Build_Lessor(QVBoxLayout& outer);
+    void Build_Grids(QVBoxLayout& outer);
+
+    void Reset_Lease_Voucher();
+    void CmdClear_Click();
+    void CmdPrint_Click();
+    void Read_Barrel();
+    int Company() const;
+    int Bank_Code() const;
+
+    // header and lessor
+    void cmdCompany_Click();
+    void cmdBank_Click();
+    void Set_Bank_Trx_Type(const QString& docCode, const QString& bankGl);
+    void cmdTrxType_Click();
+    void cmd_location_Click();
+    void cmdSupplier_Click();
+    void Cmd_PayTo_Click();
+    void Months_Changed();
+    void Cheque_No_Left();
+    void Clear_Lessor();
+
+    // due instalments
+    void Init_Due_Grid();
+    void Load_Due_Instalments();
+    bool Ticked(int row) const;
+    void Due_Before_Edit(int row, int col, bool& cancel);
+    void Due_Validate(int row, int col, bool& cancel);
+    void Due_After_Edit(int row, int col);
+    void Apply_Instalment_Amount();
+
+    // lines and save
+    void Wire_Lines();
+    void Lay_Out_Lines();
+    void Show_Net();
+    qint64 Net_Paise() const;
+    bool Validate_Lease_Voucher();
+    Lease_Voucher_Doc Collect_Doc() const;
+    void cmdSave_Click();
+
+    bool settingUp_ = false;
+    bool viewOnly_ = false;
+    bool saved_ = false;  // a voucher was saved since the last Clear
+    std::unique_ptr<orv::entry::Line_Grid> lines_;
+};
+
+} // namespace orv::vouchers
+
+using orv::vouchers::BV_Lease;
