@@ -98,7 +98,10 @@ void Rep_Cashline_Transactions::init_grid() {
                                      "Amount |Destination |Charge Percent|Charges |srno|DealTrxid"));
     for (int c = 0; c < cCount; ++c) g.SetColData(c, kPrintWidths[c]);
     for (int c : {int(cTrxid), int(cSrno), int(cDealTrxid)}) g.SetColHidden(c, true);
-    for (int c : {int(cAmount), int(cRate), int(cCharges)}) g.SetColAlignment(c, 7);
+    for (int c : {int(cAmount), int(cRate), int(cCharges)}) {
+        g.SetColDataType(c, 6);  // numbers, in the print and the sort
+        g.SetColAlignment(c, 7);
+    }
     g.SetEditable(0);
     g.SetSelectionMode(1);
     g.SetBackColorSel(Qt::cyan);

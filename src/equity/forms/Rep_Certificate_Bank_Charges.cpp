@@ -115,7 +115,10 @@ void Rep_Certificate_Bank_Charges::Init_Charges_Grid() {
         g.SetColDataType(c, 7);
         g.SetColFormat(c, QStringLiteral("dd/MMM/yyyy"));
     }
-    for (int k = 0; k < kCertKinds; ++k) g.SetColAlignment(Charge_Col(k), 7);
+    for (int k = 0; k < kCertKinds; ++k) {
+        g.SetColDataType(Charge_Col(k), 6);  // numbers: sorted and exported as such
+        g.SetColAlignment(Charge_Col(k), 7);
+    }
     g.SetSelectionMode(1);
     g.SetBackColorSel(QColor(0, 255, 255));
     g.SetForeColorSel(QColor(255, 0, 0));
@@ -305,6 +308,8 @@ void Rep_Certificate_Bank_Charges::Print() {
 
 void Rep_Certificate_Bank_Charges::Excel() {
     Copy_To_Print_Grid();
+    // The workbook is named after the print's file.
+    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\certstat.txt"));
     PG->Export_To_Excel();
 }
 
