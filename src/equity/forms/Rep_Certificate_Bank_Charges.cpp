@@ -160,15 +160,15 @@ void Rep_Certificate_Bank_Charges::Pick_Bank() {
     Empty_List();
 }
 
+// View and Update need the company and the bank account.
+bool Rep_Certificate_Bank_Charges::Selection_Chosen() const {
+    const char* missing = Tag(Txt_Company).isEmpty() ? "Select Company" : Tag(txt_Bank).isEmpty() ? "Select Bank" : nullptr;
+    if (missing) MsgBox(QString::fromLatin1(missing), vbCritical);
+    return !missing;
+}
+
 void Rep_Certificate_Bank_Charges::Show_Bank_Charges() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
-    if (Tag(txt_Bank).isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"), vbCritical);
-        return;
-    }
+    if (!Selection_Chosen()) return;
     Wait_Cursor wait;
     Empty_List();
     const auto rows = orv::equity::Query_Certificate_Charges(App_Conn(), Tag(Txt_Company).toInt(), Tag(txt_Bank).toInt(),
@@ -244,14 +244,7 @@ void Rep_Certificate_Bank_Charges::After_Edit(int row, int col) {
 }
 
 void Rep_Certificate_Bank_Charges::Update_Charges() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
-    if (Tag(txt_Bank).isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"), vbCritical);
-        return;
-    }
+    if (!Selection_Chosen()) return;
     std::vector<orv::equity::Cert_Charges_Update> rows;
     for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r) {
         if (VSF->IsSubtotal(r)) continue;
