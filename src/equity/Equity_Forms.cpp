@@ -26,6 +26,8 @@
 #include "equity/forms/Frm_Equity_Market_Rates.h"
 #include "equity/forms/Import_Equity_rates.h"
 #include "equity/forms/Mst_Cashline_Charges.h"
+#include "equity/forms/Rep_Cashline_Transactions.h"
+#include "equity/forms/Rep_Certificate_Bank_Charges.h"
 #include "equity/forms/Import_equity_data.h"
 #include "equity/forms/Qry_Equity_Bill.h"
 #include "equity/forms/Qry_Eqt_Trans_Summary.h"
@@ -73,6 +75,8 @@ void Register_Equity_Forms() {
     orv::ui::Register_Form_Class<BV_Equity>();
     orv::ui::Register_Form_Class<BR_Equity>();
     orv::ui::Register_Form_Class<Mst_Cashline_Charges>();
+    orv::ui::Register_Form_Class<Rep_Cashline_Transactions>();
+    orv::ui::Register_Form_Class<Rep_Certificate_Bank_Charges>();
     orv::ui::Register_Form_Class<Enter_Borrowing_Transactions>();
     orv::ui::Register_Form_Class<Fnd_Borrow_Trans>();
     orv::ui::Register_Form_Class<Rep_Equity_PnL>();

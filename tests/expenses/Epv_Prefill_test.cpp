@@ -71,7 +71,7 @@ TEST_F(Epv_Prefill, NeedsTheGrantOfTheVoucherProgram) {
     auto& f = Instance<Ent_EPV_General>();
     EXPECT_FALSE(f.Prefill_Voucher(1, "SUP1", "2100", Lines()));
     g_UserType = type;
-    EXPECT_EQ(Shown_Message_Texts().back(), "You are not authorised to enter expense vouchers");
+    EXPECT_EQ(Shown_Message_Texts().back(), "You have no access to Expense Voucher");
     EXPECT_FALSE(f.Is_Loaded());
 }
 

@@ -6,7 +6,9 @@
 #include "documents/forms/Frm_Story.h"
 #include "app/Header_Checks.h"
 #include "app/kit/Lov_Access.h"
+#include "app/Menu_Tree.h"
 #include "app/Mod_Common_Db.h"
+#include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "app/kit/UserControl1.h"
@@ -398,6 +400,51 @@ void Cash_Bank_Form::Reset_Voucher_Form() {
         chkCashLine->setChecked(false);
         chkCashLine_Click();
     }
+}
+
+// A voucher saved on the form, or anything typed that makes one.
+bool Cash_Bank_Form::Holds_Voucher() const {
+    return mTrxId != 0 || lines_->Last_Line_Row() > 0 || !txtParticulars->text().trimmed().isEmpty() ||
+           !txtChequeNo->text().trimmed().isEmpty() || (txtClientCode && !txtClientCode->text().isEmpty());
+}
+
+bool Cash_Bank_Form::Prefill(const QString& program, int company, int bankCode, const QVariantList& lines) {
+    if (!User_Holds_Program(program)) {
+        MsgBox(QStringLiteral("You have no access to ") + program, vbExclamation);
+        return false;
+    }
+    if (Is_Loaded() && Holds_Voucher() &&
+        MsgBox(QStringLiteral("The voucher on the form will be cleared. Do you want to continue?"), vbYesNo + vbQuestion) !=
+            vbYes)
+        return false;
+    Ensure_Loaded();
+    // A new document for a user who holds the program, whatever the form
+    // was opened for before.
+    viewOnly_ = false;
+    mTrxId = 0;
+    txtCompanyCode->setText(QString::number(company));
+    txtCompanyDesc->setText(Get_Company_Name(company));
+    ctlPeriod->Init_Connection(company);
+    const Bank_Account account = Read_Bank_Account(company, bankCode, kind_.cash);
+    txtBankCode->setText(account.code);
+    txtBankName->setText(account.bankName);
+    txtAccount->setText(account.accountNo);
+    txt_RTGS->setText(account.rtgs);
+    mBankGLCode = account.glCode;
+    mMinBalance = kind_.Payment() && !kind_.cash ? account.minBalance : 0;
+    txtTrxType->clear();
+    txtVoucherNo->clear();
+    txtVoucherNo->setEnabled(true);
+    Frame1->setVisible(false);
+    CmdClear_Click();
+    Select_Trxtype(QString::number(kind_.docCode), mBankGLCode);
+    if (Fr_Breakup) Fr_Breakup->setVisible(Is_Settlement_Bank(bankCode));
+    if (kind_.Payment() && !kind_.cash) Fra_Chq_Details->setEnabled(!::Is_Batch_Cheque_Bank(bankCode));
+    lines_->Fill_Handed_Over(lines, Line_Arguments());
+    Show_Net();
+    Show();
+    if (!lines.isEmpty()) VSFTran->Select(1, lc::DrCr);
+    return true;
 }
 
 void Cash_Bank_Form::CmdClear_Click() {
@@ -804,24 +851,26 @@ void Cash_Bank_Form::Wire_Lines() {
         On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int&, int) { Employee_Substitution(VSFTran->Row()); });
     }
     orv::entry::Line_Form_Hooks hooks;
-    hooks.args = [this] {
-        orv::entry::Line_Args a;
-        a.company = Company();
-        a.headerPartyType = kind_.party ? mPartyType : QString();
-        a.docDate = dtpVoucherDate->Value();
-        a.docYear = ctlPeriod->year;
-        a.headerPartyName = kind_.party ? txtClientDesc->text() : txtParticulars->text();
-        if (kind_.party && kind_.receipt) a.employeeCode = txtClientCode->text();
-        // The type's allowed GL codes, when it has any, are what its GL list offers.
-        a.trxType = txtTrxType->text();
-        return a;
-    };
+    hooks.args = [this] { return Line_Arguments(); };
     hooks.show_totals = [this] { Show_Net(); };
     if (kind_.party) {
         hooks.header_side = [this] { return txtAmtDrCr->text(); };
         hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
     }
     lines_->Wire(hooks);
+}
+
+orv::entry::Line_Args Cash_Bank_Form::Line_Arguments() const {
+    orv::entry::Line_Args a;
+    a.company = Company();
+    a.headerPartyType = kind_.party ? mPartyType : QString();
+    a.docDate = dtpVoucherDate->Value();
+    a.docYear = ctlPeriod->year;
+    a.headerPartyName = kind_.party ? txtClientDesc->text() : txtParticulars->text();
+    if (kind_.party && kind_.receipt) a.employeeCode = txtClientCode->text();
+    // The type's allowed GL codes, when it has any, are what its GL list offers.
+    a.trxType = txtTrxType->text();
+    return a;
 }
 
 void Cash_Bank_Form::Lay_Out_Lines(bool hideFormAndDeal) {

@@ -76,6 +76,14 @@ public:
                 *CmdClose = nullptr, *Cmd_GST = nullptr;
 
 protected:
+    // The hand-over of another program (the cash-line charges): the form
+    // cleared and opened for a new document of the company on the account,
+    // with its transaction type and number, and the lines (as
+    // Line_Grid::Fill_Handed_Over takes them) filled in. Asks before it
+    // discards a voucher on the form, saved or typed; needs the user's grant
+    // of the program. False when nothing was filled.
+    bool Prefill(const QString& program, int company, int bankCode, const QVariantList& lines);
+
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +94,8 @@ private:
     void Build_Grids(QVBoxLayout& outer);
 
     void Reset_Voucher_Form();
+    bool Holds_Voucher() const;
+    orv::entry::Line_Args Line_Arguments() const;
     void CmdClear_Click();
     void CmdPrint_Click();
     void Cmd_story_Click();
@@ -137,7 +147,16 @@ private:
 
 class frmBankVoucher : public Cash_Bank_Form { Q_OBJECT public: frmBankVoucher() : Cash_Bank_Form(kBankVoucher) {} };
 class frmBankReceipt : public Cash_Bank_Form { Q_OBJECT public: frmBankReceipt() : Cash_Bank_Form(kBankReceipt) {} };
-class BVMisc : public Cash_Bank_Form { Q_OBJECT public: BVMisc() : Cash_Bank_Form(kBankVoucherMisc) {} };
+class BVMisc : public Cash_Bank_Form {
+    Q_OBJECT
+public:
+    BVMisc() : Cash_Bank_Form(kBankVoucherMisc) {}
+    // Other programs' way in (reached by class and method name): a payment
+    // from the company's bank account with these lines; needs "BV-Misc".
+    Q_INVOKABLE bool Prefill_Voucher(int company, int bankCode, const QVariantList& lines) {
+        return Prefill(QStringLiteral("BV-Misc"), company, bankCode, lines);
+    }
+};
 class BRMisc : public Cash_Bank_Form { Q_OBJECT public: BRMisc() : Cash_Bank_Form(kBankReceiptMisc) {} };
 class frmCashVoucher : public Cash_Bank_Form { Q_OBJECT public: frmCashVoucher() : Cash_Bank_Form(kCashVoucher) {} };
 class frmCashReceipt : public Cash_Bank_Form { Q_OBJECT public: frmCashReceipt() : Cash_Bank_Form(kCashReceipt) {} };

@@ -28,6 +28,11 @@ const char* const kTrxTypeSql =
     "SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
     "AND TRX_DOCCODE = ? AND TRX_ACTIVE_YN = 'Y' AND TRX_NET_GLCODE = ? ORDER BY TRX_TYPE";
 
+const char* const kBankAccountSql =
+    "SELECT A.BA_BANKCODE AS Code, B.BM_BANKNAME AS BankName, A.BA_ACCOUNT_NAME, A.BA_ACCOUNTNO, A.BA_GLCODE_BNK, "
+    "A.BA_MIN_BAL_REQD, A.BA_RTGS_IFSC_CODE FROM ZB_FIN_BANK_ACCOUNTS A "
+    "LEFT JOIN ZB_FIN_BANKMST B ON A.BA_BANKID = B.BM_BANKID WHERE A.BA_COMPANY = ? AND A.BA_BANK_CASH_FLG = ?";
+
 } // namespace
 
 bool Pick_Voucher_Company(QLineEdit* codeBox, QLineEdit* nameBox) {
@@ -41,11 +46,25 @@ bool Pick_Voucher_Company(QLineEdit* codeBox, QLineEdit* nameBox) {
     return codeBox->text() != before;
 }
 
+Bank_Account Read_Bank_Account(int company, int bankCode, bool cash) {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QString::fromLatin1(kBankAccountSql) + QStringLiteral(" AND A.BA_BANKCODE = ?"),
+            {company, QString::fromLatin1(cash ? "C" : "B"), bankCode});
+    Bank_Account a;
+    a.chosen = rs.RecordCount() > 0;
+    if (!a.chosen) return a;
+    a.code = rs[0].Str();
+    a.bankName = rs[1].Str();
+    a.accountName = rs[2].Str();
+    a.accountNo = rs[3].Str();
+    a.glCode = rs[4].Str();
+    a.minBalance = rs[5].Dbl();
+    a.rtgs = rs[6].Str();
+    return a;
+}
+
 Bank_Account Pick_Bank_Account(int company, bool cash, bool leaveOutReserved) {
-    QString sql = QStringLiteral(
-        "SELECT A.BA_BANKCODE AS Code, B.BM_BANKNAME AS BankName, A.BA_ACCOUNT_NAME, A.BA_ACCOUNTNO, A.BA_GLCODE_BNK, "
-        "A.BA_MIN_BAL_REQD, A.BA_RTGS_IFSC_CODE FROM ZB_FIN_BANK_ACCOUNTS A "
-        "LEFT JOIN ZB_FIN_BANKMST B ON A.BA_BANKID = B.BM_BANKID WHERE A.BA_COMPANY = ? AND A.BA_BANK_CASH_FLG = ?");
+    QString sql = QString::fromLatin1(kBankAccountSql);
     if (leaveOutReserved) sql += QStringLiteral(" AND A.BA_BANKCODE NOT IN (1, 19, 29)");
     sql += QStringLiteral(" ORDER BY A.BA_BANKCODE");
     Lov_Picker lov;

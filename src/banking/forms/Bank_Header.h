@@ -26,6 +26,9 @@ struct Bank_Account {
 // The list "Select Bank" ("Select Cash"): the company's accounts of that
 // kind, less the reserved account codes 1, 19 and 29 when asked.
 Bank_Account Pick_Bank_Account(int company, bool cash, bool leaveOutReserved);
+// The same row of one account of the company, read without a list; not
+// chosen when the company has no such account of that kind.
+Bank_Account Read_Bank_Account(int company, int bankCode, bool cash);
 
 // The company's active types of a document code whose net GL is the
 // account's: the first of them (empty when none), or the list to pick from.

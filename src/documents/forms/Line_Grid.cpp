@@ -1712,10 +1712,19 @@ std::vector<int> Line_Grid::Fill_Handed_Over(const QVariantList& lines, const Li
         if (m.contains(QStringLiteral("Form"))) g.SetTextMatrix(row, col::Form, m.value(QStringLiteral("Form")).toString());
         g.SetTextMatrix(row, col::AmountDr, amount(m.value(QStringLiteral("AmountDr"))));
         g.SetTextMatrix(row, col::AmountCr, amount(m.value(QStringLiteral("AmountCr"))));
+        // The amount layout (bank and cash vouchers): one amount and its side.
+        if (m.contains(QStringLiteral("Amount"))) {
+            g.SetTextMatrix(row, col::Amount, amount(m.value(QStringLiteral("Amount"))));
+            g.SetTextMatrix(row, col::DrCr, m.value(QStringLiteral("DrCr")).toString());
+        }
+        for (const auto& [key, c] : {std::pair{"ExpenseType", int(col::ExpenseType)}, std::pair{"DealNo", int(col::DealNo)},
+                                     std::pair{"DealId", int(col::DealId)}})
+            if (m.contains(QLatin1String(key))) g.SetTextMatrix(row, c, m.value(QLatin1String(key)).toString());
         ++row;
     }
     if (g.Rows() <= row) g.SetRows(row + 1);
     Calc_DrCr_Totals();
+    if (!Is_DrCr_Layout()) Calc_Net_Balance();
     return withoutGl;
 }
 

@@ -141,8 +141,10 @@ public:
     // False, with nothing written, when the code is not one the cell accepts.
     bool Apply_Gl_Code(int row, const QString& code, const Line_Args& a);
     // Another program's lines written from row 1 down (a map a line: "GLCode",
-    // "Particulars", "Team", "Location", "Form", "AmountDr", "AmountCr"), one
-    // empty row kept below them, the totals worked out again. A line whose
+    // "Particulars", "Team", "Location", "Form", "AmountDr", "AmountCr", or in
+    // the amount layout "Amount" and "DrCr"; "ExpenseType", "DealNo" and
+    // "DealId" where given), one empty row kept below them, the totals (and
+    // in the amount layout the net) worked out again. A line whose
     // GL code the cell would refuse (or none) keeps none and counts in the
     // totals; the rows of such lines come back.
     std::vector<int> Fill_Handed_Over(const QVariantList& lines, const Line_Args& a);

@@ -1014,7 +1014,7 @@ void Ent_EPV_General::Narration_Key(int keyCode) {
 bool Ent_EPV_General::Prefill_Voucher(int company, const QString& supplierCode, const QString& glCode,
                                       const QVariantList& lines) {
     if (!User_Holds_Program(QStringLiteral("Expense Voucher"))) {
-        MsgBox(QStringLiteral("You are not authorised to enter expense vouchers"), vbExclamation);
+        MsgBox(QStringLiteral("You have no access to Expense Voucher"), vbExclamation);
         return false;
     }
     // A voucher on the form, loaded or typed, is not thrown away unasked.

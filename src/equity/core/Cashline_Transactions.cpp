@@ -1,0 +1,89 @@
+#include "equity/core/Cashline_Transactions.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Transaction.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace orv::equity {
+
+std::vector<Cashline_Line> Query_Cashline_Lines(orv::db::Connection& c, int company, int bankCode, const QDate& from,
+                                                const QDate& to) {
+    std::vector<Cashline_Line> out;
+    if (!from.isValid() || !to.isValid() || from > to) return out;
+    // The deal's slip number by a join on the table of its type, the client
+    // by a join that keeps a line whose client is missing (its particulars
+    // stand in).
+    const QString sql = QStringLiteral(
+        "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_PAYSLIP_DDNO, t.TM_CHEQUE_TYPE, "
+        "CASE WHEN cm.CM_CLIENT_NO IS NULL THEN t.TM_PARTICULARS ELSE cm.CM_NAME END, t.TM_DEAL_TYPE, "
+        "CASE WHEN t.TM_DEAL_TYPE = 'A' THEN da.DL_DEAL_SLIP_NO WHEN t.TM_DEAL_TYPE = 'B' THEN db.DL_DEAL_SLIP_NO END, "
+        "t.TM_DEAL_TRXID, t.TM_AMOUNT_CONVERTED, t.TM_DESTINATION, t.TM_CHARGES "
+        "FROM ZB_FIN_TRXMAIN t "
+        "LEFT JOIN ZB_CLIENTMST cm ON t.TM_PARTYTYPE = 'C' AND cm.CM_CLIENT_NO = t.TM_PARTYCODE "
+        "LEFT JOIN ZB_DEALSLIP_A da ON t.TM_DEAL_TYPE = 'A' AND da.DL_TRXID = t.TM_DEAL_TRXID "
+        "LEFT JOIN ZB_DEALSLIP_B db ON t.TM_DEAL_TYPE = 'B' AND db.DL_TRXID = t.TM_DEAL_TRXID "
+        "WHERE t.TM_BANK_CODE = ? AND t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ? AND t.TM_SRC_COMPANY = ? "
+        "AND t.TM_CASHLINE_YN = 'Y' AND t.TM_SRNO <> 0 AND t.TM_REV_TRXID IS NULL AND t.TM_FINALISED_FLG = 'Y' "
+        "ORDER BY t.TM_TRXID, t.TM_SRNO");
+    orv::db::For_Each_Row(c, sql, {bankCode, from, to.addDays(1), company},
+                          [&](const orv::db::Row_Values& r) {
+                              Cashline_Line l;
+                              l.trxId = r[0].Lng();
+                              l.srNo = r[1].Int();
+                              l.trxType = r[2].Str();
+                              l.docNo = r[3].Str();
+                              l.docDate = r[4].DateTime().date();
+                              l.paySlip = r[5].Str();
+                              l.chequeType = r[6].Str();
+                              l.client = r[7].Str();
+                              l.dealType = r[8].Str();
+                              l.dealSlipNo = r[9].Str();
+                              l.dealTrxId = r[10].Str();
+                              l.amountPaise = r[11].Paise();
+                              l.destination = r[12].Str();
+                              if (!r[13].IsNull()) l.rate = r[13].Dbl();
+                              out.push_back(std::move(l));
+                          });
+    return out;
+}
+
+qint64 Cashline_Charge_Paise(qint64 amountPaise, double ratePercent) {
+    // The rate has at most three decimals: thousandths of a percent times
+    // paise is exact, then one rounding to the paisa.
+    const qint64 milli = std::llround(ratePercent * 1000.0);
+    const long double exact = static_cast<long double>(amountPaise) * milli / 100000.0L;
+    return static_cast<qint64>(std::llround(exact));
+}
+
+void Save_Cashline_Stamps(orv::db::Connection& c, const std::vector<Cashline_Stamp>& stamps, const QString& user) {
+    orv::db::Transaction trx(c);
+    for (const Cashline_Stamp& s : stamps) {
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        r.Set({{"TM_DESTINATION", s.destination}, {"TM_CHARGES", s.rate}, {"TM_UPDATED_BY", user}});
+        r.Set_Sql(QStringLiteral("TM_UPDATED_DATE"), c.ClockSql(), c.ClockPinned() ? QVariantList{c.ClockValue()} : QVariantList{});
+        // The receipt is read again under the save's lock: one reversed or
+        // unposted meanwhile is not stamped.
+        const long n = r.Update_Any(c,
+                                    QStringLiteral("TM_TRXID = ? AND TM_CASHLINE_YN = 'Y' AND TM_FINALISED_FLG = 'Y' "
+                                                   "AND TM_REV_TRXID IS NULL"),
+                                    {s.trxId});
+        if (n == 0)
+            throw orv::db::DbError(orv::db::ErrGeneric,
+                                   QStringLiteral("Receipt %1 is no longer a posted cash-line receipt").arg(s.trxId),
+                                   QStringLiteral("Cashline"));
+    }
+    trx.Commit();
+}
+
+QString Cashline_Charges_Gl(orv::db::Connection& c) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT SP_CASHLINE_GLCODE FROM ZB_FIN_SYSTEM_PARA"));
+    return rs.RecordCount() ? rs[0].Str().trimmed() : QString();
+}
+
+} // namespace orv::equity
