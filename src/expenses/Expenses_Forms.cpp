@@ -28,6 +28,7 @@
 #include "expenses/forms/Tel_Bills.h"
 #include "expenses/forms/Tel_Charge_Types.h"
 #include "expenses/forms/Tel_Charges.h"
+#include "expenses/forms/Tel_Charges_Listing.h"
 #include "platform/ui/Form.h"
 
 void Register_Expenses_Forms() {
@@ -59,4 +60,5 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Mst_Telephone>();
     orv::ui::Register_Form_Class<Tel_Bills>();
     orv::ui::Register_Form_Class<Fnd_Tel_Bills>();
+    orv::ui::Register_Form_Class<Tel_Charges_Listing>();
 }
