@@ -28,6 +28,7 @@
 #include "expenses/forms/Tel_Bills.h"
 #include "expenses/forms/Tel_Charge_Types.h"
 #include "expenses/forms/Tel_Charges.h"
+#include "expenses/forms/Tel_Bills_Due.h"
 #include "expenses/forms/Tel_Charges_Listing.h"
 #include "expenses/forms/Tel_History.h"
 #include "expenses/forms/Upd_Telephone_Number.h"
@@ -63,6 +64,7 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Tel_Bills>();
     orv::ui::Register_Form_Class<Fnd_Tel_Bills>();
     orv::ui::Register_Form_Class<Tel_Charges_Listing>();
+    orv::ui::Register_Form_Class<Tel_Bills_Due>();
     orv::ui::Register_Form_Class<Tel_History>();
     orv::ui::Register_Form_Class<Upd_Telephone_Number>();
 }
