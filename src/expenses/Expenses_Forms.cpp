@@ -31,6 +31,7 @@
 #include "expenses/forms/Tel_Bills_Due.h"
 #include "expenses/forms/Tel_Charges_Listing.h"
 #include "expenses/forms/Tel_History.h"
+#include "expenses/forms/Tel_Rep_Charges.h"
 #include "expenses/forms/Upd_Telephone_Number.h"
 #include "platform/ui/Form.h"
 
@@ -66,5 +67,6 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Tel_Charges_Listing>();
     orv::ui::Register_Form_Class<Tel_Bills_Due>();
     orv::ui::Register_Form_Class<Tel_History>();
+    orv::ui::Register_Form_Class<Tel_Rep_Charges>();
     orv::ui::Register_Form_Class<Upd_Telephone_Number>();
 }
