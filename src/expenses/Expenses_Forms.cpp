@@ -32,6 +32,7 @@
 #include "expenses/forms/Tel_Charges_Listing.h"
 #include "expenses/forms/Tel_History.h"
 #include "expenses/forms/Tel_Rep_Charges.h"
+#include "expenses/forms/Tel_Rep_CostMonitoring.h"
 #include "expenses/forms/Upd_Telephone_Number.h"
 #include "platform/ui/Form.h"
 
@@ -68,5 +69,6 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Tel_Bills_Due>();
     orv::ui::Register_Form_Class<Tel_History>();
     orv::ui::Register_Form_Class<Tel_Rep_Charges>();
+    orv::ui::Register_Form_Class<Tel_Rep_CostMonitoring>();
     orv::ui::Register_Form_Class<Upd_Telephone_Number>();
 }

@@ -8,8 +8,17 @@
 namespace orv::expenses {
 
 namespace {
-// num / den rounded half to even, den > 0.
+std::optional<qint64> Optional_Paise(const orv::db::Field& f) {
+    if (f.IsNull()) return std::nullopt;
+    return f.Paise();
+}
+} // namespace
+
 qint64 Divide_Half_Even(qint64 num, qint64 den) {
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
     qint64 q = num / den, r = num % den;
     if (r < 0) {
         --q;
@@ -18,12 +27,6 @@ qint64 Divide_Half_Even(qint64 num, qint64 den) {
     if (2 * r > den || (2 * r == den && (q % 2) != 0)) ++q;
     return q;
 }
-
-std::optional<qint64> Optional_Paise(const orv::db::Field& f) {
-    if (f.IsNull()) return std::nullopt;
-    return f.Paise();
-}
-} // namespace
 
 QString Hundredths_Text(qint64 hundredths) {
     const qint64 whole = std::llabs(hundredths) / 100, part = std::llabs(hundredths) % 100;
