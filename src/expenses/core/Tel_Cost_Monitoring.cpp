@@ -5,6 +5,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 
+#include <QHash>
+
 namespace orv::expenses {
 
 
@@ -41,28 +43,36 @@ std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, cons
     f.And_Equal(QStringLiteral("t.DT_TEL_TYPE"), s.type);
     if (s.frequency) f.And(QStringLiteral("t.DT_FREQUENCY = ?"), {*s.frequency});
     f.And_Equal(QStringLiteral("t.DT_ACTIVE_FLG"), s.active);
-    // Both averages are sums and counts of the confirmed bills that carry an
-    // amount, per telephone: exact in paise.
-    const QString averages = QStringLiteral(
-        "(SELECT BH_TEL_ID AS TID, SUM(%1) AS AMT, COUNT(%1) AS N FROM ZB_TEL_BILLS_HEADER "
-        "WHERE BH_STATUS = 'F'%2 GROUP BY BH_TEL_ID)");
+    // Each telephone's two averages, from the sums and counts of its confirmed
+    // bills that carry an amount (exact in paise), each read once and found by
+    // the telephone's id.
+    const auto averages = [&c, &amount](const QString& period, const QVariantList& values) {
+        orv::db::Recordset a(c);
+        a.Open(QStringLiteral("SELECT BH_TEL_ID, SUM(%1), COUNT(%1) FROM ZB_TEL_BILLS_HEADER WHERE BH_STATUS = 'F'%2 "
+                              "GROUP BY BH_TEL_ID")
+                   .arg(amount, period),
+               values);
+        QHash<qint64, qint64> out;
+        for (; !a.Eof(); a.MoveNext())
+            if (a[2].Lng() > 0) out.insert(a[0].Lng(), Divide_Half_Even(a[1].Paise(), a[2].Lng() * 100));
+        return out;
+    };
+    const QHash<qint64, qint64> tillDate = averages(QString(), {});
+    const QHash<qint64, qint64> lastYear =
+        averages(QStringLiteral(" AND BH_PERIOD_TO BETWEEN ? AND ?"), {s.lastYearFirst, s.lastYearLast});
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT h.BH_TEL_ID, h.BH_TEL_NO, loc.SM_DESC, t.DT_COMMENCEMENT_DATE, t.DT_SURRENDER_DATE, "
                            "t.DT_FREQUENCY, t.DT_LIMIT, t.DT_ACTIVE_FLG, h.BH_PERIOD_TO, h.") +
                 amount +
-                QStringLiteral(", ly.AMT, ly.N, td.AMT, td.N FROM ZB_TEL_BILLS_HEADER h "
-                               "JOIN ZB_TELEPHONES t ON t.DT_ID = h.BH_TEL_ID "
+                QStringLiteral(" FROM ZB_TEL_BILLS_HEADER h JOIN ZB_TELEPHONES t ON t.DT_ID = h.BH_TEL_ID "
                                "LEFT JOIN ZB_SUNDRYMST loc ON loc.SM_RECTYPE = 6 AND loc.SM_CODE = h.BH_LOCATION "
-                               "LEFT JOIN ") +
-                averages.arg(amount, QStringLiteral(" AND BH_PERIOD_TO BETWEEN ? AND ?")) +
-                QStringLiteral(" ly ON ly.TID = h.BH_TEL_ID LEFT JOIN ") + averages.arg(amount, QString()) +
-                QStringLiteral(" td ON td.TID = h.BH_TEL_ID "
                                "WHERE h.BH_STATUS = 'F' AND h.BH_PERIOD_TO BETWEEN ? AND ?") +
                 f.text + QStringLiteral(" ORDER BY h.BH_TEL_ID, h.BH_PERIOD_TO, h.BH_ID"),
-            QVariantList{s.lastYearFirst, s.lastYearLast, s.yearFirst, s.yearLast} + f.values);
-    const auto average = [](const orv::db::Field& sum, const orv::db::Field& n) -> std::optional<qint64> {
-        if (n.IsNull() || n.Lng() == 0) return std::nullopt;
-        return Divide_Half_Even(sum.Paise(), n.Lng() * 100);
+            QVariantList{s.yearFirst, s.yearLast} + f.values);
+    const auto found = [](const QHash<qint64, qint64>& h, qint64 id) -> std::optional<qint64> {
+        const auto it = h.constFind(id);
+        if (it == h.constEnd()) return std::nullopt;
+        return *it;
     };
     std::vector<Tel_Cost_Row> rows;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -81,8 +91,8 @@ std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, cons
             r.status = flag == QLatin1String("Y")   ? QStringLiteral("Active")
                        : flag == QLatin1String("N") ? QStringLiteral("Inactive")
                                                     : QString();
-            r.lastYearAverage = average(rs[10], rs[11]);
-            r.tillDateAverage = average(rs[12], rs[13]);
+            r.lastYearAverage = found(lastYear, telId);
+            r.tillDateAverage = found(tillDate, telId);
             rows.push_back(std::move(r));
         }
         Tel_Cost_Row& r = rows.back();

@@ -41,8 +41,9 @@ struct Tel_Cost_Row {
 // The 0-based month column (April 0 ... March 11) of a period end.
 int Tel_Cost_Month(const QDate& periodTo);
 
-// One query: the year's bills in telephone order, with both averages of
-// each telephone over all its confirmed bills; one row per telephone.
+// One row per telephone: the year's bills read once in telephone order, and
+// each telephone's two averages over its confirmed bills (last year's, and
+// all of them to date), each set read once and found by the telephone's id.
 std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, const Tel_Cost_Selection& s);
 
 // Total and Avarage of a row from its months: a running total rounded to
