@@ -1,6 +1,6 @@
 #include "expenses/core/Tel_Cost_Monitoring.h"
 
-#include "expenses/core/Tel_History.h"
+#include "documents/core/Income_Reduction.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
@@ -8,6 +8,8 @@
 #include <QHash>
 
 namespace orv::expenses {
+
+using orv::reduction::Half_Even_Div;
 
 
 int Tel_Cost_Month(const QDate& periodTo) {
@@ -17,7 +19,11 @@ int Tel_Cost_Month(const QDate& periodTo) {
 
 std::optional<qint64> Tel_Cost_Change(qint64 monthPaise, qint64 averageRupees) {
     if (averageRupees == 0) return std::nullopt;
-    return Divide_Half_Even(monthPaise * 100, averageRupees) - 10000;
+    if (averageRupees < 0) {
+        monthPaise = -monthPaise;
+        averageRupees = -averageRupees;
+    }
+    return Half_Even_Div(monthPaise * 100, averageRupees) - 10000;
 }
 
 void Complete_Tel_Cost_Row(Tel_Cost_Row& row) {
@@ -26,11 +32,11 @@ void Complete_Tel_Cost_Row(Tel_Cost_Row& row) {
     for (const auto& m : row.months) {
         const qint64 v = m.value_or(0);
         if (v != 0) ++billed;
-        running = Divide_Half_Even(running * 100 + v, 100);
+        running = Half_Even_Div(running * 100 + v, 100);
     }
     row.total = running;
     row.average.reset();
-    if (billed > 0) row.average = Divide_Half_Even(running, billed);
+    if (billed > 0) row.average = Half_Even_Div(running, billed);
 }
 
 std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, const Tel_Cost_Selection& s) {
@@ -54,7 +60,7 @@ std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, cons
                values);
         QHash<qint64, qint64> out;
         for (; !a.Eof(); a.MoveNext())
-            if (a[2].Lng() > 0) out.insert(a[0].Lng(), Divide_Half_Even(a[1].Paise(), a[2].Lng() * 100));
+            if (a[2].Lng() > 0) out.insert(a[0].Lng(), Half_Even_Div(a[1].Paise(), a[2].Lng() * 100));
         return out;
     };
     const QHash<qint64, qint64> tillDate = averages(QString(), {});

@@ -1,5 +1,6 @@
 #include "expenses/core/Tel_History.h"
 
+#include "documents/core/Income_Reduction.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -7,26 +8,14 @@
 
 namespace orv::expenses {
 
+using orv::reduction::Half_Even_Div;
+
 namespace {
 std::optional<qint64> Optional_Paise(const orv::db::Field& f) {
     if (f.IsNull()) return std::nullopt;
     return f.Paise();
 }
 } // namespace
-
-qint64 Divide_Half_Even(qint64 num, qint64 den) {
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    qint64 q = num / den, r = num % den;
-    if (r < 0) {
-        --q;
-        r += den;
-    }
-    if (2 * r > den || (2 * r == den && (q % 2) != 0)) ++q;
-    return q;
-}
 
 QString Hundredths_Text(qint64 hundredths) {
     const qint64 whole = std::llabs(hundredths) / 100, part = std::llabs(hundredths) % 100;
@@ -40,7 +29,7 @@ QString Hundredths_Text(qint64 hundredths) {
 
 std::optional<qint64> Change_Percent(qint64 current, qint64 previous) {
     if (previous <= 0) return std::nullopt;
-    return Divide_Half_Even((current - previous) * 10000, previous);
+    return Half_Even_Div((current - previous) * 10000, previous);
 }
 
 std::vector<Tel_History_Bill> Query_Tel_History(orv::db::Connection& c, qint64 telId, const QDate& from) {
@@ -76,8 +65,8 @@ std::vector<Tel_History_Bill> Query_Tel_History(orv::db::Connection& c, qint64 t
             // The change of calls is taken as a whole number; an empty value counts as 0.
             const qint64 prevCalls = p.callsPaise.value_or(0);
             if (prevCalls > 0)
-                b.callsChange = Divide_Half_Even(
-                    Divide_Half_Even(b.callsPaise.value_or(0) - prevCalls, 100) * 100 * 10000, prevCalls);
+                b.callsChange = Half_Even_Div(
+                    Half_Even_Div(b.callsPaise.value_or(0) - prevCalls, 100) * 100 * 10000, prevCalls);
             b.amountChange = Change_Percent(b.billPaise.value_or(0), p.billPaise.value_or(0));
         }
         bills.push_back(std::move(b));

@@ -12,9 +12,6 @@ namespace orv::db { class Connection; }
 
 namespace orv::expenses {
 
-// num / den rounded to a whole number, halves to the even side (den not 0).
-qint64 Divide_Half_Even(qint64 num, qint64 den);
-
 // A number held in hundredths as plain text with only the decimals it needs:
 // 2500 "25", -1495 "-14.95", 150 "1.5".
 QString Hundredths_Text(qint64 hundredths);

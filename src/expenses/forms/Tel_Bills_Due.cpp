@@ -29,10 +29,7 @@ using namespace orv::ui;
 
 namespace {
 // The type options and the letter each selects; "All" selects none.
-const struct { const char* name; const char* caption; const char* letter; } Types[] = {
-    {"opt_all", "All", ""},          {"opt_nm", "Landline", "N"},     {"opt_htline", "Hotline", "H"},
-    {"opt_pg", "Pager", "P"},        {"opt_mob", "Mobile", "M"},      {"opt_dd", "Data Circuit", "D"},
-    {"opt_pp", "Phone Plus", "S"},   {"opt_vs", "VSAT", "V"},         {"opt_int", "Internet", "I"}};
+const char* const Type_Letters[] = {"", "N", "H", "P", "M", "D", "S", "V", "I"};
 const QString Dmy = QStringLiteral("dd-MMM-yyyy");
 } // namespace
 
@@ -46,11 +43,9 @@ Tel_Bills_Due::Tel_Bills_Due() {
     Txt_Authority = auth.box;
     rows.Add(Named(new QLabel(QStringLiteral("[ Blank For All ]"), this), "Label3"));
     types_ = rows.Options(QStringLiteral("Telephone Type"),
-                          {{Types[0].name, Types[0].caption}, {Types[1].name, Types[1].caption},
-                           {Types[2].name, Types[2].caption}, {Types[3].name, Types[3].caption},
-                           {Types[4].name, Types[4].caption}, {Types[5].name, Types[5].caption},
-                           {Types[6].name, Types[6].caption}, {Types[7].name, Types[7].caption},
-                           {Types[8].name, Types[8].caption}},
+                          {{"opt_all", "All"}, {"opt_nm", "Landline"}, {"opt_htline", "Hotline"},
+                           {"opt_pg", "Pager"}, {"opt_mob", "Mobile"}, {"opt_dd", "Data Circuit"},
+                           {"opt_pp", "Phone Plus"}, {"opt_vs", "VSAT"}, {"opt_int", "Internet"}},
                           "Frame_Type");
     opt_all = types_[0];
     const auto status = rows.Options(QStringLiteral("Status"), {{"opt_active", "Active"}, {"opt_inactive", "Inactive"},
@@ -123,7 +118,7 @@ void Tel_Bills_Due::View_Click() {
     s.company = Tag(txt_company).toInt();
     s.authority = Tag(Txt_Authority);
     for (size_t i = 0; i < types_.size(); ++i)
-        if (types_[i]->isChecked()) s.type = QString::fromLatin1(Types[i].letter);
+        if (types_[i]->isChecked()) s.type = QString::fromLatin1(Type_Letters[i]);
     s.active = opt_active->isChecked() ? QStringLiteral("Y") : opt_inactive->isChecked() ? QStringLiteral("N") : QString();
     const auto telephones = orv::expenses::Query_Tel_Bills_Due(App_Conn(), s);
     VSFlexGrid& g = *PG->Inner_Grid;

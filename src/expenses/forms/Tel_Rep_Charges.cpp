@@ -32,12 +32,7 @@ namespace {
 enum { C_Bill_Id, C_Trx_Id, C_Tel_No, C_Authority, C_Bill_No, C_Bill_Date, C_Due_Date, C_Type, C_Comm, C_Surr,
        C_TrxType, C_DocNo, C_DocDate, C_From, C_To, C_Accrual, C_Fixed };
 // The type options and what each selects ("*": any type, "-M": any but mobile).
-const struct { const char* name; const char* caption; const char* type; } Types[] = {
-    {"opt_all", "All", "*"},          {"opt_all_no_mobile", "All without Mobile", "-M"},
-    {"Opt_Pager", "Pager", "P"},      {"Opt_Hotline", "Hotline", "H"},
-    {"Opt_Normal", "Landline", "N"},  {"opt_mobile", "Mobile", "M"},
-    {"opt_phone_plus", "Phone Plus", "S"}, {"opt_vsat", "VSAT", "V"},
-    {"opt_internet", "Internet", "I"}, {"opt_data_circuit", "Data Circuit", "D"}};
+const char* const Type_Codes[] = {"*", "-M", "P", "H", "N", "M", "S", "V", "I", "D"};
 const QString Dmy = QStringLiteral("dd-MMM-yyyy");
 const QString My = QStringLiteral("MMM-yyyy");
 
@@ -53,11 +48,10 @@ Tel_Rep_Charges::Tel_Rep_Charges() {
     const Pick_Row auth = rows.Pick("Txt_Authority", "Cmd_Authority", QStringLiteral("Authority"), {.max = 60});
     Txt_Authority = auth.box;
     types_ = rows.Options(QStringLiteral("Telephone Type"),
-                          {{Types[0].name, Types[0].caption}, {Types[1].name, Types[1].caption},
-                           {Types[2].name, Types[2].caption}, {Types[3].name, Types[3].caption},
-                           {Types[4].name, Types[4].caption}, {Types[5].name, Types[5].caption},
-                           {Types[6].name, Types[6].caption}, {Types[7].name, Types[7].caption},
-                           {Types[8].name, Types[8].caption}, {Types[9].name, Types[9].caption}},
+                          {{"opt_all", "All"}, {"opt_all_no_mobile", "All without Mobile"}, {"Opt_Pager", "Pager"},
+                           {"Opt_Hotline", "Hotline"}, {"Opt_Normal", "Landline"}, {"opt_mobile", "Mobile"},
+                           {"opt_phone_plus", "Phone Plus"}, {"opt_vsat", "VSAT"}, {"opt_internet", "Internet"},
+                           {"opt_data_circuit", "Data Circuit"}},
                           "Frame_Type");
     const auto basis = rows.Options(QStringLiteral("Basis"), {{"opt_accr_prd", "Accrual Period"},
                                                               {"opt_bill_date", "Bill Date"}},
@@ -211,7 +205,7 @@ void Tel_Rep_Charges::View_Click() {
     s.company = Tag(Txt_Comp).toInt();
     s.authority = Tag(Txt_Authority);
     for (size_t i = 0; i < types_.size(); ++i)
-        if (types_[i]->isChecked()) s.type = QString::fromLatin1(Types[i].type);
+        if (types_[i]->isChecked()) s.type = QString::fromLatin1(Type_Codes[i]);
     s.byBillDate = opt_bill_date->isChecked();
     s.from = s.byBillDate ? dtp_bill_from->Value() : Month_Start(dtp_from_prd->Value());
     s.to = s.byBillDate ? dtp_bill_to->Value() : Month_Start(dtp_to_prd->Value());

@@ -37,10 +37,7 @@ const QString Headings = QStringLiteral(
     "Telephone Number |Location |Comm. Date |Surr. Date |Frequency of Bill|  Limit   |Avg. Last Year|Avg. Till Date "
     "| Apr  |%Incr |May |%Incr |June |%Incr |July |%Incr |August |%Incr |September |%Incr |October |%Incr |November "
     "|%Incr |December |%Incr |January |%Incr |February |%Incr |March |%Incr |Total |Avarage | Status ");
-const struct { const char* name; const char* caption; const char* letter; } Types[] = {
-    {"Opt_Pager", "Pager", "P"},         {"Opt_Hotline", "Hotline", "H"},   {"Opt_Normal", "Landline", "N"},
-    {"opt_mobile", "Mobile", "M"},       {"opt_phone_plus", "Phone Plus", "S"}, {"opt_vsat", "VSAT", "V"},
-    {"opt_internet", "Internet", "I"},   {"opt_data_circuit", "Data Circuit", "D"}, {"opt_all", "All", ""}};
+const char* const Type_Letters[] = {"P", "H", "N", "M", "S", "V", "I", "D", ""};
 const QString Dmy = QStringLiteral("dd-MMM-yyyy");
 
 QDate Read_Date(const QString& text) {
@@ -71,11 +68,9 @@ Tel_Rep_CostMonitoring::Tel_Rep_CostMonitoring() {
     Opt_Inactive = status[1];
     Opt_Status_All = status[2];
     types_ = rows.Options(QStringLiteral("Telephone Type"),
-                          {{Types[0].name, Types[0].caption}, {Types[1].name, Types[1].caption},
-                           {Types[2].name, Types[2].caption}, {Types[3].name, Types[3].caption},
-                           {Types[4].name, Types[4].caption}, {Types[5].name, Types[5].caption},
-                           {Types[6].name, Types[6].caption}, {Types[7].name, Types[7].caption},
-                           {Types[8].name, Types[8].caption}},
+                          {{"Opt_Pager", "Pager"}, {"Opt_Hotline", "Hotline"}, {"Opt_Normal", "Landline"},
+                           {"opt_mobile", "Mobile"}, {"opt_phone_plus", "Phone Plus"}, {"opt_vsat", "VSAT"},
+                           {"opt_internet", "Internet"}, {"opt_data_circuit", "Data Circuit"}, {"opt_all", "All"}},
                           "Fra_Type");
     const auto amount = rows.Options(QStringLiteral("Amount"), {{"opt_bill_amt", "Bill Amount"}, {"opt_dep_amt", "Deposit"}},
                                      "Fra_Amount");
@@ -227,7 +222,7 @@ void Tel_Rep_CostMonitoring::Populate() {
     s.authority = Tag(Txt_Authority);
     s.telId = Tag(txt_telno).toLongLong();
     for (size_t i = 0; i < types_.size(); ++i)
-        if (types_[i]->isChecked()) s.type = QString::fromLatin1(Types[i].letter);
+        if (types_[i]->isChecked()) s.type = QString::fromLatin1(Type_Letters[i]);
     bool number = false;
     const int frequency = txt_frequency->text().trimmed().toInt(&number);
     if (number) s.frequency = frequency;
