@@ -20,6 +20,7 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -50,7 +51,7 @@ QDate Read_Date(const QString& text) {
 Tel_Rep_CostMonitoring::Tel_Rep_CostMonitoring() {
     setWindowTitle(QStringLiteral("Telephone Cost Monitoring"));
     auto* outer = new QVBoxLayout(this);
-    Form_Rows rows(this);
+    Form_Rows rows(this), options(this), more(this);
     const Pick_Row comp = rows.Pick("Txt_Comp", "Cmd_Comp", QStringLiteral("Company"), {.readOnly = true});
     Txt_Comp = comp.box;
     const Pick_Row loc = rows.Pick("Txt_Loc", "Cmd_Location", QStringLiteral(" Location"), {.readOnly = true});
@@ -61,29 +62,33 @@ Tel_Rep_CostMonitoring::Tel_Rep_CostMonitoring() {
     txt_telno = tel.box;
     const Pick_Row year = rows.Pick("txtYear", "cmdYear", QStringLiteral("Year"), {.readOnly = true});
     txtYear = year.box;
-    const auto status = rows.Options(QStringLiteral("Status"), {{"Opt_Active", "Active"}, {"Opt_Inactive", "Inactive"},
+    const auto status = options.Options(QStringLiteral("Status"), {{"Opt_Active", "Active"}, {"Opt_Inactive", "Inactive"},
                                                                 {"Opt_Status_All", "All"}},
                                      "Fra_Status");
     Opt_Active = status[0];
     Opt_Inactive = status[1];
     Opt_Status_All = status[2];
-    types_ = rows.Options(QStringLiteral("Telephone Type"),
+    types_ = options.Options(QStringLiteral("Telephone Type"),
                           {{"Opt_Pager", "Pager"}, {"Opt_Hotline", "Hotline"}, {"Opt_Normal", "Landline"},
                            {"opt_mobile", "Mobile"}, {"opt_phone_plus", "Phone Plus"}, {"opt_vsat", "VSAT"},
                            {"opt_internet", "Internet"}, {"opt_data_circuit", "Data Circuit"}, {"opt_all", "All"}},
                           "Fra_Type");
-    const auto amount = rows.Options(QStringLiteral("Amount"), {{"opt_bill_amt", "Bill Amount"}, {"opt_dep_amt", "Deposit"}},
+    const auto amount = more.Options(QStringLiteral("Amount"), {{"opt_bill_amt", "Bill Amount"}, {"opt_dep_amt", "Deposit"}},
                                      "Fra_Amount");
     opt_bill_amt = amount[0];
     opt_dep_amt = amount[1];
-    txt_frequency = rows.Text("txt_frequency", QStringLiteral("Frequency"), {.max = 2});
-    rows.Add(Named(new QLabel(QStringLiteral("Months"), this), "Label9"));
-    const auto comparison = rows.Options(QStringLiteral("Comparison"), {{"opt_with", "Yes"}, {"opt_without", "No"}},
+    txt_frequency = more.Text("txt_frequency", QStringLiteral("Frequency"), {.max = 2});
+    more.Add(Named(new QLabel(QStringLiteral("Months"), this), "Label9"));
+    const auto comparison = more.Options(QStringLiteral("Comparison"), {{"opt_with", "Yes"}, {"opt_without", "No"}},
                                          "Fra_Comparison");
     opt_with = comparison[0];
     opt_without = comparison[1];
     Fra_Comparison = findChild<QWidget*>(QStringLiteral("Fra_Comparison"));
-    outer->addLayout(rows.Layout());
+    auto* top = new QHBoxLayout;
+    top->addLayout(rows.Layout());
+    top->addLayout(options.Layout());
+    top->addLayout(more.Layout());
+    outer->addLayout(top);
 
     Fra_Bill_Details = Named(new QFrame(this), "Fra_Bill_Details");
     auto* dl = new QVBoxLayout(Fra_Bill_Details);
@@ -95,7 +100,7 @@ Tel_Rep_CostMonitoring::Tel_Rep_CostMonitoring() {
     dl->addLayout(details.Layout());
     Button_Strip ds(Fra_Bill_Details, *dl);
     ds.Add("Cmd_Close_Details", "CLOSE", QStringLiteral("Close"), [this] { Fra_Bill_Details->hide(); });
-    outer->addWidget(Fra_Bill_Details);
+    top->addWidget(Fra_Bill_Details);
     Fra_Bill_Details->hide();
 
     PG = Named(new PrintGrid(this), "PG");
@@ -188,6 +193,8 @@ void Tel_Rep_CostMonitoring::init_grid() {
     const QStringList heads = Headings.split(QLatin1Char('|'));
     for (int c = 0; c < heads.size() && c < Cols; ++c) g.SetTextMatrix(0, c, heads[c]);
     for (int c = 0; c < Cols - 1; ++c) g.SetColData(c, c == 0 ? 30 : c == 1 ? 15 : c <= 3 ? 11 : 10);
+    // Numbers sort and export as numbers.
+    for (int c = 4; c <= C_Average; ++c) g.SetColDataType(c, 6);
     g.SetSubtotalPosition(0);
     for (int k = 0; k < 12; ++k) g.SetColHidden(C_First_Month + 2 * k + 1, opt_without->isChecked());
     g.SetColData(C_Status, 8);
