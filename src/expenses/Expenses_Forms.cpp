@@ -28,6 +28,12 @@
 #include "expenses/forms/Tel_Bills.h"
 #include "expenses/forms/Tel_Charge_Types.h"
 #include "expenses/forms/Tel_Charges.h"
+#include "expenses/forms/Tel_Bills_Due.h"
+#include "expenses/forms/Tel_Charges_Listing.h"
+#include "expenses/forms/Tel_History.h"
+#include "expenses/forms/Tel_Rep_Charges.h"
+#include "expenses/forms/Tel_Rep_CostMonitoring.h"
+#include "expenses/forms/Upd_Telephone_Number.h"
 #include "platform/ui/Form.h"
 
 void Register_Expenses_Forms() {
@@ -59,4 +65,10 @@ void Register_Expenses_Forms() {
     orv::ui::Register_Form_Class<Mst_Telephone>();
     orv::ui::Register_Form_Class<Tel_Bills>();
     orv::ui::Register_Form_Class<Fnd_Tel_Bills>();
+    orv::ui::Register_Form_Class<Tel_Charges_Listing>();
+    orv::ui::Register_Form_Class<Tel_Bills_Due>();
+    orv::ui::Register_Form_Class<Tel_History>();
+    orv::ui::Register_Form_Class<Tel_Rep_Charges>();
+    orv::ui::Register_Form_Class<Tel_Rep_CostMonitoring>();
+    orv::ui::Register_Form_Class<Upd_Telephone_Number>();
 }

@@ -5,6 +5,7 @@
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Periods.h"
+#include "expenses/core/Tel_Number_Change.h"
 #include "expenses/forms/Tel_Bills.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -29,11 +30,6 @@ const QString Dmy = QStringLiteral("dd-MMM-yyyy");
 // An empty filter box passes every row that has a value.
 QString Pattern(const QString& text) { return text.isEmpty() ? QStringLiteral("%") : text; }
 
-QString Status_Word(const QString& status, bool hasJournal) {
-    if (status == QLatin1String("H")) return QStringLiteral("Hold");
-    if (status == QLatin1String("F")) return QStringLiteral("Confirmed");
-    return hasJournal ? QStringLiteral("Confirmed & Cancelled") : QStringLiteral("Cancelled");
-}
 } // namespace
 
 Fnd_Tel_Bills::Fnd_Tel_Bills() {
@@ -189,7 +185,7 @@ void Fnd_Tel_Bills::CmdFind_Click() {
         g.SetTextMatrix(r, 5, l.toString(rs[5].Date(), Dmy));
         g.SetTextMatrix(r, 6, orv::money::PaiseText(rs[6].Paise()));
         g.SetTextMatrix(r, 7, rs[7].Str());
-        g.SetTextMatrix(r, 8, Status_Word(rs[8].Str(), !rs[9].IsNull()));
+        g.SetTextMatrix(r, 8, orv::expenses::Tel_Bill_Status_Word(rs[8].Str(), !rs[9].IsNull()));
         g.SetTextMatrix(r, 9, l.toString(rs[10].Date(), QStringLiteral("MMM-yyyy")));
         g.SetTextMatrix(r, 10, rs[11].Str());
         g.SetTextMatrix(r, 11, l.toString(rs[12].DateTime(), QStringLiteral("dd-MM-yyyy HH:mm:ss")));

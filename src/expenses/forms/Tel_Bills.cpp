@@ -317,6 +317,12 @@ Tel_Bills::Tel_Bills() {
         if (col == R_Amount || col == R_Emp) Calc_Recovery();
     });
     for (VSFlexGrid* grid : {&cg, &rg}) On(grid, &VSFlexGrid::LostFocus, this, [] { Clear_Status_Hint(); });
+    // What the user types into the bill (not into the confirmation or
+    // reversal frames) is input a caller's load must not throw away unasked.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (!Frame_EPV->isAncestorOf(box) && !Frame_Reverse->isAncestorOf(box))
+            connect(box, &QLineEdit::textEdited, this, [this] { dirty_ = true; });
+    for (VSFlexGrid* grid : {&cg, &rg}) connect(grid, &VSFlexGrid::AfterEdit, this, [this] { dirty_ = true; });
 }
 
 void Tel_Bills::Form_Load() {
@@ -412,6 +418,7 @@ void Tel_Bills::Reset_Form() {
     for (QLineEdit* b : findChildren<QLineEdit*>()) Set_Tag(b, QString());
     saved_ = false;
     viewOnly_ = false;
+    dirty_ = false;
     billNoOnEntry_.clear();
     mTrxIdMain = 0;
     mCompany = 0;
@@ -648,7 +655,7 @@ void Tel_Bills::Cmd_PartyState_Click() {
 void Tel_Bills::Check_Duplicate_Bill() {
     if (const qint64 existing = Find_Open_Tel_Bill(Tag(Txt_Authority), Txt_Bill_No->text())) {
         MsgBox(QStringLiteral("Bill already exists"));
-        Populate_View(existing, false);
+        Load_Bill(existing, false);
     }
 }
 
@@ -787,7 +794,7 @@ void Tel_Bills::Cmd_Save_Click() {
         id = Save_Tel_Bill(b);
     } catch (const Tel_Bill_Refusal& r) {
         MsgBox(r.text, r.existingId ? vbOKOnly : vbInformation);
-        if (r.existingId || saved_) Populate_View(r.existingId ? r.existingId : b.id, false);
+        if (r.existingId || saved_) Load_Bill(r.existingId ? r.existingId : b.id, false);
         return;
     }
     Set_Tag(Txt_Bill_No, QString::number(id));
@@ -802,6 +809,7 @@ void Tel_Bills::Cmd_Save_Click() {
     Txt_Exp_Amt->setText(orv::money::PaiseText(Tel_Expense_Total(b)));
     Txt_Rec_Amt->setText(orv::money::PaiseText(Tel_Recovery_Total(b)));
     Txt_Bill_Amt->setText(Plain(b.billPaise));
+    dirty_ = false;
     MsgBox(QStringLiteral("Telephone Bills Information Saved"), vbInformation);
     Cmd_Save->setEnabled(false);
     Cmd_Confirm->setEnabled(true);
@@ -836,7 +844,7 @@ void Tel_Bills::cmd_EPV_ok_Click() {
         trx = Confirm_Tel_Bill(billId, run);
     } catch (const Tel_Bill_Refusal& r) {
         MsgBox(r.text, vbOKOnly);
-        if (r.text == Tel_Bill_Not_Held_Message()) Populate_View(billId, viewOnly_);
+        if (r.text == Tel_Bill_Not_Held_Message()) Load_Bill(billId, viewOnly_);
         return;
     }
     mTrxIdMain = trx;
@@ -862,7 +870,7 @@ void Tel_Bills::Cmd_Cancel_Click() {
             Cancel_Held_Tel_Bill(billId);
         } catch (const Tel_Bill_Refusal& r) {
             MsgBox(r.text, vbOKOnly);
-            Populate_View(billId, viewOnly_);
+            Load_Bill(billId, viewOnly_);
             return;
         }
         Lbl_Status->setText(QStringLiteral("Cancel"));
@@ -998,7 +1006,21 @@ void Tel_Bills::Apply_View_Only() {
         w->setEnabled(false);
 }
 
+bool Tel_Bills::Holds_Unsaved_Input() const {
+    return dirty_ || (!saved_ && !Txt_Tel_No->text().isEmpty());
+}
+
 void Tel_Bills::Populate_View(qlonglong bhId, bool viewOnly) {
+    // A bill being typed or changed here stays unless the user lets it go.
+    if (Is_Loaded() && Holds_Unsaved_Input() &&
+        MsgBox(QStringLiteral("The bill on the form is not saved. Clear it?"), vbYesNo + vbQuestion) != vbYes) {
+        Show();
+        return;
+    }
+    Load_Bill(bhId, viewOnly);
+}
+
+void Tel_Bills::Load_Bill(qlonglong bhId, bool viewOnly) {
     Ensure_Loaded();
     Show();
     // Nothing of the bill shown before stays: frames, journal, GL codes.

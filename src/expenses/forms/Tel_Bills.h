@@ -23,6 +23,8 @@ public:
     // The one way a saved bill comes onto the form: it is cleared first, then
     // loaded; an unknown id leaves an empty new bill. View-only keeps Save,
     // Confirm, Cancel, Clear and the inward pick disabled while it is shown.
+    // A bill typed or changed on the form and not saved is asked about
+    // first; No keeps it and loads nothing.
     Q_INVOKABLE void Populate_View(qlonglong bhId, bool viewOnly);
     // The same, opened to work on the bill.
     Q_INVOKABLE void Populate(int billId) { Populate_View(billId, false); }
@@ -58,6 +60,8 @@ private:
     void Charge_Key(int& key);
     void Recovery_Key(int& key);
     void Apply_View_Only();
+    void Load_Bill(qlonglong bhId, bool viewOnly);
+    bool Holds_Unsaved_Input() const;
 
     qint32 mTrxIdMain = 0;
     int mCompany = 0;
@@ -65,6 +69,7 @@ private:
     QString mCrGLCode, mExpGLCode, mRecoveryGLCode, mDepositGLCode, mSTaxGLCode, mEduCessGLCode, mSecCessGLCode;
     bool saved_ = false;           // the form's "U" tag
     bool viewOnly_ = false;        // fixed by the loading entry
+    bool dirty_ = false;           // typed into since it was cleared, loaded or saved
     QString billNoOnEntry_;
 
     QLineEdit *Txt_Tel_No, *Txt_Emp_Name, *Txt_Company, *Txt_Authority, *Txt_PayTo, *Txt_Limit, *Txt_Free_Calls;

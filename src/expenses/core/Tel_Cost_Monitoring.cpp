@@ -1,0 +1,114 @@
+#include "expenses/core/Tel_Cost_Monitoring.h"
+
+#include "documents/core/Income_Reduction.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+
+#include <QHash>
+
+namespace orv::expenses {
+
+using orv::reduction::Half_Even_Div;
+
+
+int Tel_Cost_Month(const QDate& periodTo) {
+    const int m = periodTo.month();
+    return m >= 4 ? m - 4 : m + 8;
+}
+
+std::optional<qint64> Tel_Cost_Change(qint64 monthPaise, qint64 averageRupees) {
+    if (averageRupees == 0) return std::nullopt;
+    if (averageRupees < 0) {
+        monthPaise = -monthPaise;
+        averageRupees = -averageRupees;
+    }
+    return Half_Even_Div(monthPaise * 100, averageRupees) - 10000;
+}
+
+void Complete_Tel_Cost_Row(Tel_Cost_Row& row) {
+    qint64 running = 0;   // whole rupees
+    int billed = 0;
+    for (const auto& m : row.months) {
+        const qint64 v = m.value_or(0);
+        if (v != 0) ++billed;
+        running = Half_Even_Div(running * 100 + v, 100);
+    }
+    row.total = running;
+    row.average.reset();
+    if (billed > 0) row.average = Half_Even_Div(running, billed);
+}
+
+std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, const Tel_Cost_Selection& s) {
+    const QString amount = s.deposit ? QStringLiteral("BH_DEPOSIT_AMOUNT") : QStringLiteral("BH_BILL_AMOUNT");
+    orv::db::Sql_Filter f;
+    if (s.company) f.And(QStringLiteral("h.BH_COMPANY = ?"), {s.company});
+    f.And_Equal(QStringLiteral("h.BH_LOCATION"), s.location);
+    f.And_Equal(QStringLiteral("h.BH_AUTHORITY"), s.authority);
+    if (s.telId) f.And(QStringLiteral("h.BH_TEL_ID = ?"), {s.telId});
+    f.And_Equal(QStringLiteral("t.DT_TEL_TYPE"), s.type);
+    if (s.frequency) f.And(QStringLiteral("t.DT_FREQUENCY = ?"), {*s.frequency});
+    f.And_Equal(QStringLiteral("t.DT_ACTIVE_FLG"), s.active);
+    // Each telephone's two averages, from the sums and counts of its confirmed
+    // bills that carry an amount (exact in paise), each read once and found by
+    // the telephone's id.
+    const auto averages = [&c, &amount](const QString& period, const QVariantList& values) {
+        orv::db::Recordset a(c);
+        a.Open(QStringLiteral("SELECT BH_TEL_ID, SUM(%1), COUNT(%1) FROM ZB_TEL_BILLS_HEADER WHERE BH_STATUS = 'F'%2 "
+                              "GROUP BY BH_TEL_ID")
+                   .arg(amount, period),
+               values);
+        QHash<qint64, qint64> out;
+        for (; !a.Eof(); a.MoveNext())
+            if (a[2].Lng() > 0) out.insert(a[0].Lng(), Half_Even_Div(a[1].Paise(), a[2].Lng() * 100));
+        return out;
+    };
+    const QHash<qint64, qint64> tillDate = averages(QString(), {});
+    const QHash<qint64, qint64> lastYear =
+        averages(QStringLiteral(" AND BH_PERIOD_TO BETWEEN ? AND ?"), {s.lastYearFirst, s.lastYearLast});
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT h.BH_TEL_ID, h.BH_TEL_NO, loc.SM_DESC, t.DT_COMMENCEMENT_DATE, t.DT_SURRENDER_DATE, "
+                           "t.DT_FREQUENCY, t.DT_LIMIT, t.DT_ACTIVE_FLG, h.BH_PERIOD_TO, h.") +
+                amount +
+                QStringLiteral(" FROM ZB_TEL_BILLS_HEADER h JOIN ZB_TELEPHONES t ON t.DT_ID = h.BH_TEL_ID "
+                               "LEFT JOIN ZB_SUNDRYMST loc ON loc.SM_RECTYPE = 6 AND loc.SM_CODE = h.BH_LOCATION "
+                               "WHERE h.BH_STATUS = 'F' AND h.BH_PERIOD_TO BETWEEN ? AND ?") +
+                f.text + QStringLiteral(" ORDER BY h.BH_TEL_ID, h.BH_PERIOD_TO, h.BH_ID"),
+            QVariantList{s.yearFirst, s.yearLast} + f.values);
+    const auto found = [](const QHash<qint64, qint64>& h, qint64 id) -> std::optional<qint64> {
+        const auto it = h.constFind(id);
+        if (it == h.constEnd()) return std::nullopt;
+        return *it;
+    };
+    std::vector<Tel_Cost_Row> rows;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 telId = rs[0].Lng();
+        if (rows.empty() || rows.back().telId != telId) {
+            if (!rows.empty()) Complete_Tel_Cost_Row(rows.back());
+            Tel_Cost_Row r;
+            r.telId = telId;
+            r.telNo = rs[1].Str();
+            r.location = rs[2].Str();
+            r.commencement = rs[3].Date();
+            r.surrender = rs[4].Date();
+            r.frequency = rs[5].Str();
+            if (!rs[6].IsNull()) r.limitPaise = rs[6].Paise();
+            const QString flag = rs[7].Str();
+            r.status = flag == QLatin1String("Y")   ? QStringLiteral("Active")
+                       : flag == QLatin1String("N") ? QStringLiteral("Inactive")
+                                                    : QString();
+            r.lastYearAverage = found(lastYear, telId);
+            r.tillDateAverage = found(tillDate, telId);
+            rows.push_back(std::move(r));
+        }
+        Tel_Cost_Row& r = rows.back();
+        if (rs[9].IsNull()) continue;   // a bill without the amount adds nothing
+        const int m = Tel_Cost_Month(rs[8].Date());
+        r.months[static_cast<size_t>(m)] = r.months[static_cast<size_t>(m)].value_or(0) + rs[9].Paise();
+        r.changes[static_cast<size_t>(m)] = Tel_Cost_Change(*r.months[static_cast<size_t>(m)], r.lastYearAverage.value_or(0));
+    }
+    if (!rows.empty()) Complete_Tel_Cost_Row(rows.back());
+    return rows;
+}
+
+} // namespace orv::expenses

@@ -1,0 +1,77 @@
+#include "expenses/core/Tel_History.h"
+
+#include "documents/core/Income_Reduction.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <cstdlib>
+
+namespace orv::expenses {
+
+using orv::reduction::Half_Even_Div;
+
+namespace {
+std::optional<qint64> Optional_Paise(const orv::db::Field& f) {
+    if (f.IsNull()) return std::nullopt;
+    return f.Paise();
+}
+} // namespace
+
+QString Hundredths_Text(qint64 hundredths) {
+    const qint64 whole = std::llabs(hundredths) / 100, part = std::llabs(hundredths) % 100;
+    QString text = (hundredths < 0 ? QStringLiteral("-") : QString()) + QString::number(whole);
+    if (part) {
+        text += QLatin1Char('.') + QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0'));
+        if (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    }
+    return text;
+}
+
+std::optional<qint64> Change_Percent(qint64 current, qint64 previous) {
+    if (previous <= 0) return std::nullopt;
+    return Half_Even_Div((current - previous) * 10000, previous);
+}
+
+std::vector<Tel_History_Bill> Query_Tel_History(orv::db::Connection& c, qint64 telId, const QDate& from) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT BH_ID, BH_BILL_NO, BH_BILL_DATE, BH_PERIOD_FROM, BH_PERIOD_TO, BH_DUE_DATE, "
+                           "BH_METERED_CALLS, BH_BILL_AMOUNT, BH_DEPOSIT_AMOUNT, BH_SERVICETAX_AMOUNT, BH_EXP_AMOUNT, "
+                           "BH_RECOVERY_AMOUNT, BH_ENTERED_BY, BH_ENTERED_DATE, BH_CONFIRMED_BY, BH_CONFIRMED_DATE "
+                           "FROM ZB_TEL_BILLS_HEADER WHERE BH_TEL_ID = ? AND BH_STATUS = 'F' AND BH_BILL_DATE >= ? "
+                           "ORDER BY BH_BILL_DATE, BH_ID"),
+            {telId, from});
+    std::vector<Tel_History_Bill> bills;
+    bills.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Tel_History_Bill b;
+        b.id = rs[0].Lng();
+        b.billNo = rs[1].Str();
+        b.billDate = rs[2].Date();
+        b.periodFrom = rs[3].Date();
+        b.periodTo = rs[4].Date();
+        b.dueDate = rs[5].Date();
+        b.callsPaise = Optional_Paise(rs[6]);
+        b.billPaise = Optional_Paise(rs[7]);
+        b.depositPaise = Optional_Paise(rs[8]);
+        b.taxPaise = Optional_Paise(rs[9]);
+        b.expensePaise = Optional_Paise(rs[10]);
+        b.recoveryPaise = Optional_Paise(rs[11]);
+        b.enteredBy = rs[12].Str();
+        b.enteredDate = rs[13].DateTime();
+        b.confirmedBy = rs[14].Str();
+        b.confirmedDate = rs[15].DateTime();
+        if (!bills.empty()) {
+            const Tel_History_Bill& p = bills.back();
+            // The change of calls is taken as a whole number; an empty value counts as 0.
+            const qint64 prevCalls = p.callsPaise.value_or(0);
+            if (prevCalls > 0)
+                b.callsChange = Half_Even_Div(
+                    Half_Even_Div(b.callsPaise.value_or(0) - prevCalls, 100) * 100 * 10000, prevCalls);
+            b.amountChange = Change_Percent(b.billPaise.value_or(0), p.billPaise.value_or(0));
+        }
+        bills.push_back(std::move(b));
+    }
+    return bills;
+}
+
+} // namespace orv::expenses

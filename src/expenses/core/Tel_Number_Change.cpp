@@ -1,0 +1,71 @@
+#include "expenses/core/Tel_Number_Change.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Money.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/db/Transaction.h"
+
+namespace orv::expenses {
+
+QString Tel_Typed_Pattern(const QString& text) {
+    if (text.isEmpty()) return QStringLiteral("%");
+    QString pattern = text;
+    return pattern.replace(QLatin1Char('!'), QStringLiteral("!!"));
+}
+
+QString Tel_Bill_Status_Word(const QString& status, bool hasJournal) {
+    if (status == QLatin1String("H")) return QStringLiteral("Hold");
+    if (status == QLatin1String("F")) return QStringLiteral("Confirmed");
+    return hasJournal ? QStringLiteral("Confirmed & Cancelled") : QStringLiteral("Cancelled");
+}
+
+std::vector<Tel_Change_Bill> Query_Tel_Change_Bills(orv::db::Connection& c, const Tel_Change_Selection& s) {
+    orv::db::Sql_Filter f;
+    f.And(QStringLiteral("h.BH_TEL_NO LIKE ? ESCAPE '!'"), {Tel_Typed_Pattern(s.telNo)});
+    f.And(QStringLiteral("h.BH_BILL_NO LIKE ? ESCAPE '!'"), {Tel_Typed_Pattern(s.billNo)});
+    f.And_Equal(QStringLiteral("h.BH_AUTHORITY"), s.authority);
+    f.And_Equal(QStringLiteral("h.BH_STATUS"), s.status);
+    if (s.company) f.And(QStringLiteral("h.BH_COMPANY = ?"), {s.company});
+    else f.And(QStringLiteral("h.BH_COMPANY IS NOT NULL"));
+    if (s.from.isValid() && s.to.isValid()) f.And(QStringLiteral("h.BH_BILL_DATE BETWEEN ? AND ?"), {s.from, s.to});
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT h.BH_AUTHORITY, sm.SM_NAME, h.BH_BILL_NO, h.BH_BILL_DATE, h.BH_TEL_NO, "
+                           "h.BH_PERIOD_FROM, h.BH_PERIOD_TO, h.BH_BILL_AMOUNT, h.BH_ID, h.BH_STATUS, h.BH_TRXID_MAIN, "
+                           "h.BH_PERIOD_MAIN FROM ZB_TEL_BILLS_HEADER h "
+                           "JOIN ZB_SUPLMST sm ON sm.SM_SUPPLIER_CODE = h.BH_AUTHORITY WHERE 1 = 1") +
+                f.text + QStringLiteral(" ORDER BY h.BH_ID"),
+            f.values);
+    std::vector<Tel_Change_Bill> bills;
+    bills.reserve(rs.RecordCount());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Tel_Change_Bill b;
+        b.authority = rs[0].Str();
+        b.authorityName = rs[1].Str();
+        b.billNo = rs[2].Str();
+        b.billDate = rs[3].Date();
+        b.telNo = rs[4].Str();
+        b.periodFrom = rs[5].Date();
+        b.periodTo = rs[6].Date();
+        b.amount = rs[7].IsNull() ? QString() : orv::money::PaiseText(rs[7].Paise());
+        b.id = rs[8].Lng();
+        b.statusWord = Tel_Bill_Status_Word(rs[9].Str(), !rs[10].IsNull());
+        b.periodMain = rs[11].Date();
+        bills.push_back(std::move(b));
+    }
+    return bills;
+}
+
+void Move_Tel_Bills(orv::db::Connection& c, const std::vector<Tel_Move>& moves) {
+    orv::db::Transaction trx(c);
+    for (const Tel_Move& m : moves) {
+        orv::db::Row r(QStringLiteral("ZB_TEL_BILLS_HEADER"));
+        r.Set(QStringLiteral("BH_TEL_NO"), m.telNo.trimmed()).Set(QStringLiteral("BH_TEL_ID"), m.telId);
+        r.Update(c, QStringLiteral("BH_ID = ?"), {m.billId},
+                 QStringLiteral("Telephone bill %1 is no longer there").arg(m.billId));
+    }
+    trx.Commit();
+}
+
+} // namespace orv::expenses

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/ui/Form.h"
+
+class QLineEdit;
+class QRadioButton;
+namespace orv::ui { class DTPicker; class VSFlexGrid; }
+
+// "Update Telephone Numbers": lists bills by company, authority, telephone
+// number, bill number, bill dates and status; F9 in "New Telephone No" picks
+// another telephone of the bill's authority, and Save moves those bills.
+class Upd_Telephone_Number : public orv::ui::Form {
+    Q_OBJECT
+public:
+    Upd_Telephone_Number();
+    // The empty grid, heading row only.
+    Q_INVOKABLE void init_grid();
+    // The empty grid, no dates, status "All".
+    Q_INVOKABLE void set_default_value();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Cmd_View_Click();
+    void New_Telephone_Key(int& key);
+    void cmd_save_Click();
+    void cmd_clear_Click();
+
+    QLineEdit *Txt_Comp, *Txt_Authority, *Txt_Tel_No, *Txt_Bill_No;
+    orv::ui::DTPicker *DTP_FromDt, *DTP_ToDt;
+    QRadioButton *Opt_Hold, *Opt_Confirm, *Opt_Cancel, *Opt_All;
+    orv::ui::VSFlexGrid* VSF;
+};
