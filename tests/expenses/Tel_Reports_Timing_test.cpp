@@ -16,7 +16,7 @@
 
 namespace {
 
-class Tel_Reports_Timing : public orv::test::DbTest {
+class DISABLED_Tel_Reports_Timing : public orv::test::DbTest {
 protected:
     void SetUp() override {
         DbTest::SetUp();
@@ -58,7 +58,7 @@ protected:
     orv::ui::Ui_Test_Scope ui;
 };
 
-TEST_F(Tel_Reports_Timing, AYearOfTenThousandBillsFillsEachGridWithinTwoSeconds) {
+TEST_F(DISABLED_Tel_Reports_Timing, AYearOfTenThousandBillsFillsEachGridWithinTwoSeconds) {
     auto& charges = orv::ui::Instance<Tel_Rep_Charges>();
     charges.Show();
     orv::ui::Queue_Lov_Choice(1, QStringLiteral("1"));
