@@ -929,10 +929,7 @@ void Accrual_Entry_Form::Save_Click() {
         check.supplyState = lbl_Supplystate->text();
     }
     check.lines = Read_Lines(*VSFTran);
-    if (const Jv_Refusal r = Validate_Accrual(check); r.Refused()) {
-        MsgBox(r.text, r.buttons, r.title);
-        return;
-    }
+    Validate_Accrual(check).Throw_If_Refused();
     if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
 
     Jv_Header h = Journal_Header(25, loaded_, mTrxId, mBarrelAuto,

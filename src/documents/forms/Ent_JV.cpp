@@ -415,16 +415,9 @@ void Jv_Entry_Form::Save_Click() {
     }
     // The memorandum journal asks first, the general journal checks first.
     if (docCode_ == 21 && !Ask_Save()) return;
-    const Jv_Refusal refusal = Validate_Jv(h, lines);
-    if (refusal.Refused()) {
-        MsgBox(refusal.text, refusal.buttons, refusal.title);
-        return;
-    }
+    Validate_Jv(h, lines).Throw_If_Refused();
     if (Reversible() && !Ask_Save()) return;
-    if (const Jv_Refusal amounts = Check_Line_Amounts(lines); amounts.Refused()) {
-        MsgBox(amounts.text, amounts.buttons, amounts.title);
-        return;
-    }
+    Check_Line_Amounts(lines).Throw_If_Refused();
     const std::optional<double> saved = Save_Journal(h, lines);
     if (!saved) return;
     const double docNo = *saved;
