@@ -13,10 +13,9 @@ namespace orv::ui {
 
 bool Save_Flow::Run() {
     if (viewOnly_ || !allowed_) return false;
-    const auto ask = [this] { return question.isEmpty() || MsgBox(question, questionStyle, questionTitle) == vbYes; };
-    if (askFirst && !ask()) return false;
     if (check) check();
-    if (!askFirst && !ask()) return false;
+    if (!question.isEmpty() && MsgBox(question, questionStyle, questionTitle) != vbYes) return false;
+    if (confirmedCheck) confirmedCheck();
     try {
         Wait_Cursor wait;
         auto& c = App_Conn();
@@ -28,7 +27,7 @@ bool Save_Flow::Run() {
         throw;  // the guard shows it, the transaction over
     } catch (const std::exception& e) {
         if (failed) failed();
-        MsgBox(failurePrefix + Error_Description(e), failureStyle, failureTitle);
+        MsgBox(failureText ? failureText(e) : failurePrefix + Error_Description(e), failureStyle, failureTitle);
         return false;
     }
     if (saved) saved();

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QAbstractButton;
@@ -13,15 +14,15 @@ namespace orv::ui {
 // The one sequence of a form's Save, and the Save button's state:
 //
 //     checks (throw orv::db::Refusal: shown as it stands, the focus on the
-//     control it names) -> the question -> one transaction: write -> commit
-//     -> the form's own state (marks, stamps) -> the Save button -> the
-//     message -> the reload.
+//     control it names) -> the question -> the checks of a confirmed save ->
+//     one transaction: write -> commit -> the form's own state (marks,
+//     stamps) -> the Save button -> the message -> the reload.
 //
-// The question comes before the checks where the form asks first. A refusal
+// A form that asks first puts its checks after the question. A refusal
 // or any failure ends the transaction (rolled back) before anything is
 // shown: a refusal goes on to the handler's guard, any other failure is
 // shown here, as "Error : " and its description unless the form words it
-// otherwise, after `failed` has put the form back (the stamps of an update
+// otherwise (`failurePrefix`, or `failureText` for wording of its own), after `failed` has put the form back (the stamps of an update
 // that did not happen). A form declares its flow once, in its constructor:
 //
 //     save_.button = Cmd_Save;
@@ -42,7 +43,7 @@ struct Save_Flow {
     QString question;                       // empty: the save asks nothing
     int questionStyle = vbYesNo;
     QString questionTitle;
-    bool askFirst = false;                  // the question before the checks
+    std::function<void()> confirmedCheck;   // once the user said Yes; throws orv::db::Refusal
 
     std::function<void(orv::db::Connection&)> write;   // inside the transaction; throws to roll back
     std::function<void()> saved;            // after the commit: the form's own state
@@ -54,6 +55,7 @@ struct Save_Flow {
 
     std::function<void()> failed;           // after a rollback, before the message
     QString failurePrefix = QStringLiteral("Error : ");
+    std::function<QString(const std::exception&)> failureText;   // instead of the prefix and description
     int failureStyle = vbOKOnly;
     QString failureTitle;
 

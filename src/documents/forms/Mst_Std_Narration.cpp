@@ -139,10 +139,9 @@ void Mst_Std_Narration::Cmd_Clear_Click() {
 
 void Mst_Std_Narration::Declare_Save() {
     save_.button = cmd_Save;
-    save_.askFirst = true;
     save_.question = QStringLiteral("Are you sure ? ");
     save_.questionStyle = vbYesNo + vbQuestion;
-    save_.check = [this] {
+    save_.confirmedCheck = [this] {
         using orv::db::Refusal;
         if (Txt_Title->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Title cannot be blank"), vbInformation).Focus(Txt_Title);
         if (Txt_Narration->toPlainText().trimmed().isEmpty())

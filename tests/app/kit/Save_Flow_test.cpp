@@ -30,6 +30,10 @@ protected:
             steps << "check";
             if (refuseCheck) throw Refusal(QStringLiteral("Enter Amount"), vbInformation);
         };
+        flow.confirmedCheck = [this] {
+            steps << "confirmed check";
+            if (refuseConfirmed) throw Refusal(QStringLiteral("Line 2 has no amount"), vbInformation);
+        };
         flow.question = QStringLiteral("Are you sure ?");
         flow.write = [this](orv::db::Connection& c) {
             steps << (c.InTransaction() ? "write in transaction" : "write outside");
@@ -52,14 +56,15 @@ protected:
     Save_Flow flow;
     QStringList steps;
     bool refuseCheck = false;
+    bool refuseConfirmed = false;
     int writeFails = 0;
 };
 
 TEST_F(SaveFlow, RunsItsStepsInOrderAndShowsEveryMessageOutsideTheTransaction) {
     struct Case {
         const char* name;
-        bool askFirst;
         bool refuseCheck;
+        bool refuseConfirmed;
         int answer;
         int writeFails;
         bool saved;
@@ -68,23 +73,24 @@ TEST_F(SaveFlow, RunsItsStepsInOrderAndShowsEveryMessageOutsideTheTransaction) {
         int rows;
     };
     const Case cases[] = {
-        {"saved", false, false, vbYes, 0, true, {"check", "write in transaction", "saved", "reload"},
+        {"saved", false, false, vbYes, 0, true, {"check", "confirmed check", "write in transaction", "saved", "reload"},
          {"Are you sure ?", "Record Saved"}, 1},
         {"declined", false, false, vbNo, 0, false, {"check"}, {"Are you sure ?"}, 0},
-        {"asked first, then refused by a check", true, true, vbYes, 0, false, {"check"}, {"Are you sure ?", "Enter Amount"}, 0},
-        {"refused by a check: nothing asked", false, true, vbYes, 0, false, {"check"}, {"Enter Amount"}, 0},
-        {"refused inside the transaction", false, false, vbYes, 1, false, {"check", "write in transaction", "failed"},
-         {"Are you sure ?", "Posted meanwhile"}, 0},
-        {"failed inside the transaction", false, false, vbYes, 2, false, {"check", "write in transaction", "failed"},
-         {"Are you sure ?", "Error : disk full"}, 0},
+        {"refused by a check: nothing asked", true, false, vbYes, 0, false, {"check"}, {"Enter Amount"}, 0},
+        {"refused once confirmed", false, true, vbYes, 0, false, {"check", "confirmed check"},
+         {"Are you sure ?", "Line 2 has no amount"}, 0},
+        {"refused inside the transaction", false, false, vbYes, 1, false,
+         {"check", "confirmed check", "write in transaction", "failed"}, {"Are you sure ?", "Posted meanwhile"}, 0},
+        {"failed inside the transaction", false, false, vbYes, 2, false,
+         {"check", "confirmed check", "write in transaction", "failed"}, {"Are you sure ?", "Error : disk full"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         conn().Execute(QStringLiteral("DELETE FROM orv_test_save"));
         Reset_Message_Test_State();
         steps.clear();
-        flow.askFirst = c.askFirst;
         refuseCheck = c.refuseCheck;
+        refuseConfirmed = c.refuseConfirmed;
         writeFails = c.writeFails;
         Queue_Message_Answer(c.answer);
         bool saved = false;
