@@ -325,6 +325,7 @@ void Accrual_Entry_Form::Wire_Grid() {
         return std::pair{VSFTran->TextMatrix(row, jcol::PartyAppl), VSFTran->TextMatrix(row, jcol::Party)};
     };
     hooks.tax_taxable = [this](int row) { return Tax_Taxable(row); };
+    hooks.total_box = Txt_Dr;
     lines_->Wire(hooks);
     // Amounts are typed on the "9999" line alone; no GL code anywhere.
     auto locked = [this](int row, int c) {
@@ -880,7 +881,7 @@ void Accrual_Entry_Form::Load(qint32 trxId, Jv_Mode mode) {
             ->setChecked(true);
     }
     Set_Buttons_For_Load(flag, reversed);
-    lines_->Load_Doc_Into_Grid(rs, QString::fromLatin1(metaObject()->className()));
+    lines_->Load_Doc_Into_Grid(rs);
     if (flag == QLatin1String("Y")) cmdReferences->setEnabled(true);
     Show_Totals();
     mLoading = false;

@@ -173,6 +173,7 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
         hooks.link_party = [this](int row) {
             return std::pair{VSFTran->TextMatrix(row, jcol::PartyAppl), VSFTran->TextMatrix(row, jcol::Party)};
         };
+    hooks.total_box = Txt_Dr;
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
         if (col == jcol::PartyType && Reversible()) {
@@ -373,7 +374,7 @@ void Jv_Entry_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
     Txt_Sec->setText(rs["TM_PARTICULARS"].Str());
     Set_Tag(Txt_Sec, rs["TM_SECURITY_ID"].Str());
 
-    lines_->Load_Doc_Into_Grid(rs, QString::fromLatin1(metaObject()->className()));
+    lines_->Load_Doc_Into_Grid(rs);
     // The memorandum journal offers Post and Cancel whenever it is unposted;
     // the general journal only to the post-or-cancel program.
     Show_Stage(flag == QLatin1String("N")   ? Doc_Stage::Loaded_Unposted
