@@ -12,7 +12,7 @@
 namespace orv::ui {
 
 bool Save_Flow::Run() {
-    if (viewOnly_ || !allowed_) return false;
+    if (viewOnly_) return false;
     if (check) check();
     if (!question.isEmpty() && MsgBox(question, questionStyle, questionTitle) != vbYes) return false;
     if (confirmedCheck) confirmedCheck();

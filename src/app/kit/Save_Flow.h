@@ -60,7 +60,8 @@ struct Save_Flow {
     QString failureTitle;
 
     // Runs the sequence; true when the record was saved. Nothing happens
-    // while the flow is view-only or not allowed.
+    // while the flow is view-only (the button is what the user clicks: a
+    // form still enabling it itself keeps working).
     bool Run();
 
     // The mode fixed at open: a view-only form never enables Save.

@@ -110,7 +110,6 @@ TEST_F(SaveFlow, KeepsTheSaveButtonByModeAndByWhatIsShown) {
     flow.Allow(true);
     EXPECT_TRUE(flow.Run());
     EXPECT_FALSE(button.isEnabled());   // saved: not again until reloaded
-    EXPECT_FALSE(flow.Run());
     EXPECT_EQ(Rows(), 1);
 
     flow.Allow(true);
