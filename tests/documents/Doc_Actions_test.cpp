@@ -20,7 +20,7 @@ std::string Letters(const Doc_Actions& a) {
 TEST(DocActions, TheStageAndTheModeDecideEveryAction) {
     const Doc_Kind general{.reversible = true};
     const Doc_Kind memo{.postsWhenEntered = true};
-    const Doc_Kind accrual{.reversible = true, .inverseSavedOnlyInEnter = true};
+    const Doc_Kind accrual{.reversible = true, .inverseSavedOnlyInEnter = true, .invertsOnlyPosted = true};
     struct Case {
         const char* name;
         Doc_Stage stage;
@@ -48,6 +48,10 @@ TEST(DocActions, TheStageAndTheModeDecideEveryAction) {
         {"inverse of a journal, reverse program", Doc_Stage::Inversed, Jv_Mode::Reverse, general, "10000-1"},
         {"inverse of an accrual, reverse program: not saved there", Doc_Stage::Inversed, Jv_Mode::Reverse, accrual, "00000-1"},
         {"inverse of an accrual, entered", Doc_Stage::Inversed, Jv_Mode::Enter, accrual, "10000-1"},
+        {"cancelled accrual: not inverted", Doc_Stage::Loaded_Other, Jv_Mode::Reverse, accrual, "0000000"},
+        {"accrual inverted already: reversed still", Doc_Stage::Loaded_Inverted, Jv_Mode::Reverse, accrual, "0001010"},
+        {"reversed accrual: references only", Doc_Stage::Loaded_Reversed, Jv_Mode::Reverse, accrual, "0000010"},
+        {"just reversed", Doc_Stage::Reversed, Jv_Mode::Reverse, accrual, "---00--"},
     };
     for (const Case& c : cases) EXPECT_EQ(Letters(Actions_For(c.stage, c.mode, c.kind)), c.actions) << c.name;
 }

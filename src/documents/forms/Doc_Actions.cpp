@@ -16,10 +16,14 @@ Doc_Actions Actions_For(Doc_Stage stage, Jv_Mode mode, const Doc_Kind& kind) {
     case Doc_Stage::Loaded_Unposted: return {on(!view),                  post, post,  O,      O,      O,   O};
     case Doc_Stage::Loaded_Posted:
         return {O, O, O, on(kind.reversible && mode == Jv_Mode::Reverse), on(!view), I, O};
-    case Doc_Stage::Loaded_Other:    return {O,                          O,    O,     O,      on(!view), O, O};
+    case Doc_Stage::Loaded_Inverted:
+        return {O, O, O, on(kind.reversible && mode == Jv_Mode::Reverse), O, I, O};
+    case Doc_Stage::Loaded_Reversed: return {O,                          O,    O,     O,      O,      I,   O};
+    case Doc_Stage::Loaded_Other:    return {O, O, O, O, on(!view && !kind.invertsOnlyPosted), O, O};
     case Doc_Stage::Saved:           return {O,                          post, post,  O,      K,      K,   K};
     case Doc_Stage::Posted:
     case Doc_Stage::Cancelled:       return {O,                          O,    O,     K,      K,      K,   K};
+    case Doc_Stage::Reversed:        return {K,                          K,    K,     O,      O,      K,   K};
     case Doc_Stage::Inversed:
         return {on(!kind.inverseSavedOnlyInEnter || mode == Jv_Mode::Enter), O, O, O, O, K, I};
     }

@@ -17,10 +17,13 @@ enum class Doc_Stage {
     Missing,          // a load found no document (or none the user may see)
     Loaded_Unposted,  // loaded from the books, by its status
     Loaded_Posted,
+    Loaded_Inverted,  // posted, and its inverse already saved (an accrual is inverted once)
+    Loaded_Reversed,  // posted and reversed, for a form that tells it apart
     Loaded_Other,     // cancelled, or a status the form does not act on
     Saved,            // just saved: not posted yet
     Posted,           // just posted or cancelled here
     Cancelled,
+    Reversed,         // just reversed here
     Inversed,         // the inverse of a loaded document: a new one
 };
 
@@ -34,6 +37,7 @@ struct Doc_Kind {
     bool postsWhenEntered = false;   // memorandum: posted or cancelled in any mode but view
     bool reversible = false;         // general and accrual journals: reversed and inverted
     bool inverseSavedOnlyInEnter = false;  // the accrual: an inverse is saved only where new ones are entered
+    bool invertsOnlyPosted = false;        // the accrual: only a posted one that stands is inverted
 };
 
 Doc_Actions Actions_For(Doc_Stage stage, Jv_Mode mode, const Doc_Kind& kind);
