@@ -5,7 +5,6 @@
 #include "app/Segments.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -43,7 +42,14 @@ Ent_Glgroup::Ent_Glgroup() {
     Fra_TreeView->hide();
     Button_Strip strip(this, *outer);
     Cmd_Grouping = strip.Add("Cmd_Grouping", "", QStringLiteral("View Grouping"), [this] { Cmd_Grouping_Click(); });
-    Cmd_Save = strip.Add("Cmd_Save", "", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Save = strip.Add("Cmd_Save", "", QStringLiteral("Save"), [this] { save_.Run(); });
+    save_.button = Cmd_Save;
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.saved = [this] { stored_ = saving_; };
+    save_.failurePrefix.clear();
+    save_.failureStyle = vbInformation;
+    save_.message = QStringLiteral("Records Updated");
+    save_.messageStyle = vbOKOnly;
     Cmd_Close = strip.Add("Cmd_Close", "", QStringLiteral("Close"), [this] { Unload(); });
 
     On(VSF, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
@@ -93,27 +99,18 @@ void Ent_Glgroup::Populate() {
     if (rs.RecordCount() > 0) VSF->AutoSize(0, 3);
 }
 
-void Ent_Glgroup::Cmd_Save_Click() {
-    auto& c = App_Conn();
-    std::vector<std::pair<QString, QString>> now = stored_;
-    try {
-        orv::db::Transaction trx(c);
-        for (int r = 1; r < VSF->Rows(); ++r) {
-            const QString activity = VSF->TextMatrix(r, 2).trimmed();
-            const QString group = VSF->TextMatrix(r, 3);
-            auto& was = now[static_cast<size_t>(r - 1)];
-            if (was.first == activity && was.second == group) continue;
-            c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_GROUP = ?, GM_LOCK_ACTIVITY = ? WHERE GM_GLCODE = ?"),
-                      {group, activity, VSF->TextMatrix(r, 0)});
-            was = {activity, group};
-        }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbInformation);
-        return;
+void Ent_Glgroup::Write(orv::db::Connection& c) {
+    // What is stored once the save commits: only the rows changed since are written.
+    saving_ = stored_;
+    for (int r = 1; r < VSF->Rows(); ++r) {
+        const QString activity = VSF->TextMatrix(r, 2).trimmed();
+        const QString group = VSF->TextMatrix(r, 3);
+        auto& was = saving_[static_cast<size_t>(r - 1)];
+        if (was.first == activity && was.second == group) continue;
+        c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_GROUP = ?, GM_LOCK_ACTIVITY = ? WHERE GM_GLCODE = ?"),
+                  {group, activity, VSF->TextMatrix(r, 0)});
+        was = {activity, group};
     }
-    stored_ = now;
-    MsgBox(QStringLiteral("Records Updated"), vbOKOnly);
 }
 
 void Ent_Glgroup::Cmd_Grouping_Click() {
