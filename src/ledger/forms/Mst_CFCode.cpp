@@ -169,19 +169,24 @@ Mst_GL_CashFlowCode::Mst_GL_CashFlowCode() {
     On(VSF, &VSFlexGrid::DblClick, this, [this] { Assign(); });
     On(cmdAdd, &QPushButton::clicked, this, [this] { Assign(); });
     On(TreeV, &TreeView::KeyDown, this, [this](int& keyCode, int) { TreeV_KeyDown(keyCode); });
-    On(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
+    On(CmdSave, &QPushButton::clicked, this, [this] { save_.Run(); });
+    save_.button = CmdSave;
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failureText = [](const std::exception& e) { return orv::gl::Error_With_Number(e); };
+    save_.failureStyle = vbCritical;
+    save_.message = QStringLiteral("Menu saved");
+    save_.messageStyle = vbOKOnly;
     On(CmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void Mst_GL_CashFlowCode::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     Center_Form(*this);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT CD_CF_CODE, CD_DESC FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"));
     for (; !rs.Eof(); rs.MoveNext()) TreeV->Add(Cf_Key(rs[0].Str()), rs[1].Str());
     Populate_GL_Grid();
     Populate_GL_Nodes();
-    CmdSave->setEnabled(!viewOnly_);
 }
 
 void Mst_GL_CashFlowCode::Populate_GL_Grid() {
@@ -245,7 +250,7 @@ void Mst_GL_CashFlowCode::TreeV_KeyDown(int& keyCode) {
     if (keyCode != vbKeyDelete) return;
     const Tree_Node node = TreeV->Selected_Item();
     // Read-only, nothing is written: a removal would be stored at once.
-    if (!node || viewOnly_) return;
+    if (!node || save_.Is_View_Only()) return;
     if (!Is_Gl_Node(node)) {
         MsgBox(QStringLiteral("You can not delete Parent Nodes"), vbOKOnly);
         return;
@@ -257,21 +262,11 @@ void Mst_GL_CashFlowCode::TreeV_KeyDown(int& keyCode) {
     TreeV->Remove(node);
 }
 
-void Mst_GL_CashFlowCode::CmdSave_Click() {
-    auto& c = App_Conn();
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
-        for (const Tree_Node& cf : TreeV->All_Nodes()) {
-            if (cf.Parent()) continue;
-            for (Tree_Node n = cf.Child(); n; n = n.Next())
-                c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_CF_CODE = ?, GM_NET_CASHFLOW = ? WHERE GM_GLCODE = ?"),
-                          {cf.Key().mid(1).toLongLong(), n.Checked() ? QStringLiteral("Y") : QStringLiteral("N"), n.Key().mid(1)});
-        }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(orv::gl::Error_With_Number(e), vbCritical);
-        return;
+void Mst_GL_CashFlowCode::Write(orv::db::Connection& c) {
+    for (const Tree_Node& cf : TreeV->All_Nodes()) {
+        if (cf.Parent()) continue;
+        for (Tree_Node n = cf.Child(); n; n = n.Next())
+            c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_CF_CODE = ?, GM_NET_CASHFLOW = ? WHERE GM_GLCODE = ?"),
+                      {cf.Key().mid(1).toLongLong(), n.Checked() ? QStringLiteral("Y") : QStringLiteral("N"), n.Key().mid(1)});
     }
-    MsgBox(QStringLiteral("Menu saved"), vbOKOnly);
 }

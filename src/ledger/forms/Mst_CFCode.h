@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QPushButton;
@@ -52,9 +53,9 @@ private:
     void Populate_GL_Nodes();
     void Assign();
     void TreeV_KeyDown(int& keyCode);
-    void CmdSave_Click();
+    void Write(orv::db::Connection& c);
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
     orv::ui::TreeView* TreeV = nullptr;
     orv::ui::VSFlexGrid* VSF = nullptr;
     QPushButton* cmdAdd = nullptr;
