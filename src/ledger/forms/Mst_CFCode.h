@@ -19,17 +19,19 @@ public:
 
     void init_grid();
     void load_graphics();
-    bool Validate_Doc();
+    // Throws orv::db::Refusal on a row without a description (made the
+    // grid's current column first).
+    void Validate_Doc();
     void Populate();
 
 protected:
     void Form_Load() override;
 
 private:
-    void Cmd_Save_Click();
+    void Write(orv::db::Connection& c);
     void cmdListing_Click();
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
     orv::ui::VSFlexGrid* VSF = nullptr;
     QPushButton* Cmd_Save = nullptr;
     QPushButton* cmdListing = nullptr;
