@@ -5,11 +5,12 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Save_Flow.h"
 #include "app/Session_State.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
@@ -55,15 +56,16 @@ public:
                   [this] { Chk_Active->setChecked(true); }});
 
         buttons_ = Add_Master_Buttons(
-            this, *outer, [this] { Clear_Fields(); }, [this] { Cmd_Save_Click(); }, [this] { Unload(); });
+            this, *outer, [this] { Clear_Fields(); }, [this] { save_.Run(); }, [this] { Unload(); });
         On(code.button, &QPushButton::clicked, this, [this] { Cmd_Code_Click(); });
+        Declare_Save();
     }
 
 protected:
     void Form_Load() override {
         // Fixed here, once: a later change of the global does not reach an
         // open form.
-        view_only_ = g_ViewOnly == -1;
+        save_.View_Only(g_ViewOnly == -1);
         Clear_Fields();
     }
 
@@ -72,9 +74,9 @@ private:
         Clear_Text_Boxes(*this);
         fields_.Clear();
         stamps_->Show_New();
-        mode_ = view_only_ ? Record_Mode::View : Record_Mode::New;
+        mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
         Txt_Code->setReadOnly(false);
-        buttons_.Cmd_Save->setEnabled(!view_only_);
+        save_.Allow(true);
     }
 
     void Cmd_Code_Click() {
@@ -101,49 +103,47 @@ private:
         fields_.Load(rs);
         stamps_->Show_Row(rs, QStringLiteral("SM_"));
         Txt_Code->setReadOnly(true);  // the key of a stored team stays
-        if (!view_only_) mode_ = Record_Mode::Edit;
+        if (!save_.Is_View_Only()) mode_ = Record_Mode::Edit;
     }
 
-    void Cmd_Save_Click() {
-        if (mode_ == Record_Mode::View) return;
-        const QString code = Txt_Code->text().trimmed();
-        if (code.isEmpty()) {
-            MsgBox(QStringLiteral("Team Code cannot be blank"), vbInformation);
-            Try_Set_Focus(Txt_Code);
-            return;
-        }
-        if (Txt_Desc->text().trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Description cannot be blank"), vbInformation);
-            Try_Set_Focus(Txt_Desc);
-            return;
-        }
+    // The save, declared once: the checks (a refusal puts the focus on the
+    // box to mend), the question, one transaction, the message, the reload.
+    void Declare_Save() {
+        save_.button = buttons_.Cmd_Save;
+        save_.check = [this] {
+            using orv::db::Refusal;
+            if (Txt_Code->text().trimmed().isEmpty())
+                throw Refusal(QStringLiteral("Team Code cannot be blank"), vbInformation).Focus(Txt_Code);
+            if (Txt_Desc->text().trimmed().isEmpty())
+                throw Refusal(QStringLiteral("Description cannot be blank"), vbInformation).Focus(Txt_Desc);
+        };
         // Asked before the transaction opens: none waits on the user.
-        if (MsgBox(QStringLiteral("Save this team?"), vbYesNo + vbQuestion) != vbYes) return;
-
-        auto& c = App_Conn();
-        {
-            Wait_Cursor wait;
-            orv::db::Transaction trx(c);
-            const QDateTime now = c.ServerNow();
-            orv::db::Row r(QStringLiteral("ZB_SUNDRYMST"));
-            fields_.Fill(r);
-            if (mode_ == Record_Mode::Edit) {
-                r.Set({{"SM_UPDATED_BY", g_UserShortName}, {"SM_UPDATED_DATE", now}});
-                // A team deleted meanwhile is not reported as saved.
-                r.Update(c, QStringLiteral("SM_RECTYPE = ? AND SM_CODE = ?"), {Team_Type, code},
-                         QStringLiteral("Team %1 is no longer there").arg(code));
-            } else {
-                r.Set({{"SM_RECTYPE", Team_Type}, {"SM_CODE", code}, {"SM_ENTERED_BY", g_UserShortName},
-                       {"SM_ENTERED_DATE", now}})
-                    .Insert(c);
-            }
-            trx.Commit();
-        }  // a failure has rolled back before the guard shows "Error : ..."
-        MsgBox(QStringLiteral("Record Saved"), vbInformation);
-        Load_Team(code);
+        save_.question = QStringLiteral("Save this team?");
+        save_.questionStyle = vbYesNo + vbQuestion;
+        save_.write = [this](orv::db::Connection& c) { Write(c); };
+        save_.message = QStringLiteral("Record Saved");
+        save_.reload = [this] { Load_Team(Txt_Code->text().trimmed()); };
     }
 
-    bool view_only_ = false;
+    // Inside the save's transaction; a failure rolls back before it is shown.
+    void Write(orv::db::Connection& c) {
+        const QString code = Txt_Code->text().trimmed();
+        const QDateTime now = c.ServerNow();
+        orv::db::Row r(QStringLiteral("ZB_SUNDRYMST"));
+        fields_.Fill(r);
+        if (mode_ == Record_Mode::Edit) {
+            r.Set({{"SM_UPDATED_BY", g_UserShortName}, {"SM_UPDATED_DATE", now}});
+            // A team deleted meanwhile is not reported as saved.
+            r.Update(c, QStringLiteral("SM_RECTYPE = ? AND SM_CODE = ?"), {Team_Type, code},
+                     QStringLiteral("Team %1 is no longer there").arg(code));
+        } else {
+            r.Set({{"SM_RECTYPE", Team_Type}, {"SM_CODE", code}, {"SM_ENTERED_BY", g_UserShortName},
+                   {"SM_ENTERED_DATE", now}})
+                .Insert(c);
+        }
+    }
+
+    orv::ui::Save_Flow save_;
     Record_Mode mode_ = Record_Mode::New;
     Stamp_Box* stamps_ = nullptr;
     Field_Set fields_;

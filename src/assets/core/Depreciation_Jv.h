@@ -1,6 +1,8 @@
 #pragma once
 // The depreciation journal voucher: a company's pending depreciation rows of
 // one period taken into the ledger as one posted computer-generated journal.
+#include "platform/db/Refusal.h"
+
 #include <QDate>
 #include <QString>
 #include <stdexcept>
@@ -11,8 +13,8 @@ namespace orv::db { class Connection; }
 namespace orv::assets {
 
 // A refusal shown to the user as it stands (after the rollback).
-struct Jv_Refusal : std::runtime_error {
-    explicit Jv_Refusal(const QString& text) : std::runtime_error(text.toStdString()), message(text) {}
+struct Jv_Refusal : orv::db::Refusal {
+    explicit Jv_Refusal(const QString& text) : orv::db::Refusal(text), message(text) {}
     QString message;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "banking/core/Voucher_Doc.h"
+#include "platform/db/Refusal.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -16,11 +17,11 @@ namespace orv::db { class Connection; class Row; }
 
 namespace orv::vouchers {
 
-// A save refused by a rule, with nothing left in the database: the form
-// shows the message (after the rollback).
-struct Voucher_Refusal : std::runtime_error {
+// A save refused by a rule, with nothing left in the database: shown (after
+// the rollback) as the message as it stands.
+struct Voucher_Refusal : orv::db::Refusal {
     Voucher_Refusal(QString message, int style, QString title = QString())
-        : std::runtime_error(message.toStdString()), Message(std::move(message)), Style(style), Title(std::move(title)) {}
+        : orv::db::Refusal(message, style, title), Message(std::move(message)), Style(style), Title(std::move(title)) {}
     QString Message;
     int Style;
     QString Title;
@@ -28,9 +29,9 @@ struct Voucher_Refusal : std::runtime_error {
 
 // The posting routine refused the document (rolled back): shown as
 // "Error : " and the description.
-struct Posting_Refusal : std::runtime_error {
+struct Posting_Refusal : orv::db::Refusal {
     explicit Posting_Refusal(QString description)
-        : std::runtime_error(description.toStdString()), Description(std::move(description)) {}
+        : orv::db::Refusal(description, QStringLiteral("Error : ") + description, 0), Description(std::move(description)) {}
     QString Description;
 };
 

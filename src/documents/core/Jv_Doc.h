@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/forms/Line_Grid.h"
+#include "platform/db/Refusal.h"
 
 #include <QDate>
 #include <QString>
@@ -73,11 +74,16 @@ struct Jv_Header {
 };
 
 // A refusal before anything is written: the message as the box shows it.
+// The checks return it (a test reads the text); a form's handler throws it
+// on as the one refusal, which its guard shows.
 struct Jv_Refusal {
     QString text;
     int buttons = 0;            // vbOKOnly plus an icon
     QString title;
     bool Refused() const { return !text.isEmpty(); }
+    void Throw_If_Refused(const QString& focus = QString()) const {
+        if (Refused()) throw orv::db::Refusal(text, buttons, title, focus);
+    }
 };
 
 // Totals of the lines, in paise.

@@ -289,13 +289,14 @@ void Accrual_Entry_Form::Build_Buttons(QVBoxLayout& outer) {
         Ent_Referances::Populate(*VSFTran, VSFTran->Row(), QDate(), QString(), QString(), QString(), 0, QString());
     });
     CmdReverse = strip.Add("CmdReverse", "RUN", QStringLiteral("Reverse"), [this] { Reverse_Click(); });
-    for (QPushButton* b : {CmdPost, Cmd_Cancel, CmdReverse, cmdReferences}) b->setEnabled(false);
 
     auto* inverse = Named(new QGroupBox(this), "Fra_Inverse");
     auto* il = new QVBoxLayout(inverse);
     Button_Strip istrip(inverse, *il);
     cmd_Inverse = istrip.Add("cmd_Inverse", "RUN", QStringLiteral("Inverse"), [this] { Inverse_Click(); }, "Label3");
-    cmd_Inverse->setEnabled(false);
+    // Nothing to act on before a document is entered or loaded.
+    Apply_Doc_Actions({Act::Keep, Act::Off, Act::Off, Act::Off, Act::Off, Act::Off, Act::Keep},
+                      {nullptr, CmdPost, Cmd_Cancel, CmdReverse, cmd_Inverse, cmdReferences, nullptr});
     bar->addWidget(inverse);
 
     Lbl_User = Build_Who_Panel(*this, outer).user;
@@ -325,6 +326,7 @@ void Accrual_Entry_Form::Wire_Grid() {
         return std::pair{VSFTran->TextMatrix(row, jcol::PartyAppl), VSFTran->TextMatrix(row, jcol::Party)};
     };
     hooks.tax_taxable = [this](int row) { return Tax_Taxable(row); };
+    hooks.total_box = Txt_Dr;
     lines_->Wire(hooks);
     // Amounts are typed on the "9999" line alone; no GL code anywhere.
     auto locked = [this](int row, int c) {
@@ -363,7 +365,6 @@ void Accrual_Entry_Form::Form_Load() {
     dtpVoucherDate->Set_Value(QDate::currentDate());
     Reset_Accrual_Form();
     Layout_Grid(false);
-    cmdReferences->setEnabled(false);
 }
 
 void Accrual_Entry_Form::Open_New(Jv_Mode mode) {
@@ -386,7 +387,7 @@ bool Accrual_Entry_Form::Prefill_Journal(int company, const QVariantList& lines)
         return false;
     }
     // An accrual on the form, loaded or typed, is not thrown away unasked.
-    if (Is_Loaded() && (loaded_ || mTrxId != 0 || lines_->Last_Line_Row() > 0) &&
+    if (Is_Loaded() && (mTrxId != 0 || lines_->Last_Line_Row() > 0) &&
         MsgBox(QStringLiteral("The voucher on the form will be cleared. Do you want to continue?"), vbYesNo + vbQuestion) !=
             vbYes)
         return false;
@@ -434,7 +435,13 @@ void Accrual_Entry_Form::Reset_Accrual_Form(bool readBarrel) {
     }
 }
 
-void Accrual_Entry_Form::Start_New_Document() {
+void Accrual_Entry_Form::Show_Stage(Doc_Stage stage) {
+    const orv::jv::Doc_Kind kind{.reversible = true, .inverseSavedOnlyInEnter = true, .invertsOnlyPosted = true};
+    Apply_Doc_Actions(Actions_For(stage, mode_, kind),
+                      {cmdSave, CmdPost, Cmd_Cancel, CmdReverse, cmd_Inverse, cmdReferences, Frame1});
+}
+
+void Accrual_Entry_Form::Start_New_Document(Doc_Stage stage) {
     if (!txtCompanyCode->text().isEmpty()) ctlPeriod->Init_Connection(txtCompanyCode->text().toInt());
     ctlPeriod->setVisible(true);
     txtStatus->setText(QStringLiteral("Not Posted"));
@@ -442,10 +449,8 @@ void Accrual_Entry_Form::Start_New_Document() {
     mBarrelStart = mBarrelEnd = mBarrelNext = 0;
     mBarrelAuto = QStringLiteral("N");
     mTrxId = 0;
-    loaded_ = false;
     reversible_ = false;
-    cmdSave->setEnabled(mode_ == Jv_Mode::Enter);
-    for (QPushButton* b : {CmdPost, Cmd_Cancel, cmd_Inverse, CmdReverse}) b->setEnabled(false);
+    Show_Stage(stage);
 }
 
 void Accrual_Entry_Form::Clear_Click(bool readBarrel) {
@@ -454,8 +459,6 @@ void Accrual_Entry_Form::Clear_Click(bool readBarrel) {
     Layout_Grid(true);
     Txt_Dr->clear();
     Txt_Cr->clear();
-    Frame1->setEnabled(true);
-    cmdReferences->setEnabled(false);
     reverse_.Frame_Reverse->setVisible(false);
     VSFTran->SetRowHeight(VSFTran->Rows() - 1, 350);
 }
@@ -825,11 +828,10 @@ void Accrual_Entry_Form::Load(qint32 trxId, Jv_Mode mode) {
     Frame1->setEnabled(false);
     if (rs.RecordCount() == 0) {
         // Nothing shown, nothing to save under that id.
-        cmdSave->setEnabled(false);
+        Show_Stage(Doc_Stage::Missing);
         return;
     }
     mTrxId = trxId;
-    loaded_ = true;
     mLoading = true;
     const QString flag = rs["TM_FINALISED_FLG"].Str();
     const bool reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
@@ -880,24 +882,21 @@ void Accrual_Entry_Form::Load(qint32 trxId, Jv_Mode mode) {
             ->setChecked(true);
     }
     Set_Buttons_For_Load(flag, reversed);
-    lines_->Load_Doc_Into_Grid(rs, QString::fromLatin1(metaObject()->className()));
-    if (flag == QLatin1String("Y")) cmdReferences->setEnabled(true);
+    lines_->Load_Doc_Into_Grid(rs);
     Show_Totals();
     mLoading = false;
-    Frame1->setEnabled(false);
 }
 
 void Accrual_Entry_Form::Set_Buttons_For_Load(const QString& flag, bool reversed) {
-    const bool view = mode_ == Jv_Mode::View;
-    const bool unposted = flag == QLatin1String("N");
-    reversible_ = flag == QLatin1String("Y") && !reversed;
-    cmdSave->setEnabled(unposted && !view);
-    CmdPost->setEnabled(unposted && mode_ == Jv_Mode::Post_Cancel);
-    Cmd_Cancel->setEnabled(unposted && mode_ == Jv_Mode::Post_Cancel);
+    const bool posted = flag == QLatin1String("Y");
+    reversible_ = posted && !reversed;
     // Only a posted accrual that stands is reversed (by the reversal
     // program) or inverted, and inverted once.
-    CmdReverse->setEnabled(reversible_ && mode_ == Jv_Mode::Reverse);
-    cmd_Inverse->setEnabled(reversible_ && !view && !Inverse_Saved(mTrxId));
+    Show_Stage(flag == QLatin1String("N") ? Doc_Stage::Loaded_Unposted
+               : reversed && posted       ? Doc_Stage::Loaded_Reversed
+               : !posted                  ? Doc_Stage::Loaded_Other
+               : mode_ != Jv_Mode::View && Inverse_Saved(mTrxId) ? Doc_Stage::Loaded_Inverted
+                                                                 : Doc_Stage::Loaded_Posted);
 }
 
 bool Accrual_Entry_Form::Inverse_Saved(qint32 trxId) const {
@@ -917,7 +916,7 @@ void Accrual_Entry_Form::Save_Click() {
         return;
     }
     Accrual_Check check;
-    check.loaded = loaded_;
+    check.loaded = mTrxId != 0;   // Save is offered on a new accrual and a loaded unposted one
     check.gst = gst_;
     check.docDate = dtpVoucherDate->Value();
     check.periodStart = ctlPeriod->st_date;
@@ -929,13 +928,10 @@ void Accrual_Entry_Form::Save_Click() {
         check.supplyState = lbl_Supplystate->text();
     }
     check.lines = Read_Lines(*VSFTran);
-    if (const Jv_Refusal r = Validate_Accrual(check); r.Refused()) {
-        MsgBox(r.text, r.buttons, r.title);
-        return;
-    }
+    Validate_Accrual(check).Throw_If_Refused();
     if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
 
-    Jv_Header h = Journal_Header(25, loaded_, mTrxId, mBarrelAuto,
+    Jv_Header h = Journal_Header(25, mTrxId != 0, mTrxId, mBarrelAuto,
                                  {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
     h.jvTrx = docKind_;
     h.billNo = Txt_DN_Ref->text();
@@ -990,21 +986,18 @@ void Accrual_Entry_Form::Save_Click() {
     MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
     txtVoucherNo->setText(Doc_No_Text(docNo));
     txtStatus->setText(QStringLiteral("Not Posted"));
-    cmdSave->setEnabled(false);
-    CmdPost->setEnabled(mode_ == Jv_Mode::Post_Cancel);
-    Cmd_Cancel->setEnabled(mode_ == Jv_Mode::Post_Cancel);
-    CmdReverse->setEnabled(false);
+    Show_Stage(Doc_Stage::Saved);
 }
 
 void Accrual_Entry_Form::Post_Click() {
     if (!Confirm_And_Post(mTrxId)) return;
-    for (QPushButton* b : {CmdPost, Cmd_Cancel, cmdSave}) b->setEnabled(false);
+    Show_Stage(Doc_Stage::Posted);
     txtStatus->setText(QStringLiteral("Posted"));
 }
 
 void Accrual_Entry_Form::Cancel_Click() {
     if (!Ask_And_Cancel(mTrxId)) return;
-    for (QPushButton* b : {Cmd_Cancel, CmdPost, cmdSave}) b->setEnabled(false);
+    Show_Stage(Doc_Stage::Cancelled);
     txtStatus->setText(QStringLiteral("Cancelled"));
 }
 
@@ -1020,15 +1013,14 @@ void Accrual_Entry_Form::Reverse_Ok_Click() {
     if (Reverse_From_Frame(reverse_, mTrxId, Txt_Period->text()) == 0) return;
     // Reversed: neither reversed again nor inverted.
     reversible_ = false;
-    CmdReverse->setEnabled(false);
-    cmd_Inverse->setEnabled(false);
+    Show_Stage(Doc_Stage::Reversed);
 }
 
 void Accrual_Entry_Form::Inverse_Click() {
     if (mode_ == Jv_Mode::View || !reversible_ || mTrxId == 0) return;
     if (Inverse_Saved(mTrxId)) {
         MsgBox(QStringLiteral("The inverse of this accrual is already saved"), vbInformation);
-        cmd_Inverse->setEnabled(false);
+        Show_Stage(Doc_Stage::Loaded_Inverted);
         return;
     }
     Inverse_Lines(*VSFTran);
@@ -1040,10 +1032,9 @@ void Accrual_Entry_Form::Inverse_Click() {
     txtTrxType->clear();
     Set_Tag(txtTrxType, QString());
     txtVoucherNo->clear();
-    Start_New_Document();
+    Start_New_Document(Doc_Stage::Inversed);
     // The inverse keeps the accrual's figures: only its type, period and
     // date are chosen again.
-    Frame1->setEnabled(true);
     for (QWidget* w : headerInputs_) w->setEnabled(false);
     txtVoucherNo->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{findChild<QPushButton*>(QStringLiteral("cmdTrxType")), ctlPeriod,

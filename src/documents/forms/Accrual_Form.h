@@ -1,6 +1,7 @@
 #pragma once
 #include <QVariantList>
 #include <set>
+#include "documents/forms/Doc_Actions.h"
 #include "documents/forms/Jv_Form_Parts.h"
 #include "platform/ui/Form.h"
 
@@ -80,7 +81,9 @@ private:
     void Reset_Accrual_Form(bool readBarrel = true);
     // What a new document starts from: the company's latest period, no
     // id or number, and only Save (in enter mode) among the actions.
-    void Start_New_Document();
+    void Start_New_Document(orv::jv::Doc_Stage stage = orv::jv::Doc_Stage::Cleared);
+    // The one place the actions follow the document's stage and the mode.
+    void Show_Stage(orv::jv::Doc_Stage stage);
     void Layout_Grid(bool linkShown);
     void Clear_Click(bool readBarrel = true);
     void Load(qint32 trxId, Jv_Mode mode);
@@ -121,7 +124,6 @@ private:
     std::set<int> openGlRows_;   // handed-over lines whose GL code the user enters
     double mBarrelStart = 0, mBarrelEnd = 0, mBarrelNext = 0;
     QString mBarrelAuto = QStringLiteral("N");
-    bool loaded_ = false;        // the form's Tag "U": a saved accrual is shown
     bool mLoading = false;
     int docKind_ = 28;           // TM_JVTRX of a new document: 28, or 29 after Inverse
     qint32 inverseOf_ = 0;       // the accrual an unsaved inverse was made from

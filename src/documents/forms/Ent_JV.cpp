@@ -128,18 +128,12 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
         auto* il = new QVBoxLayout(inverse);
         Button_Strip istrip(inverse, *il);
         cmd_Inverse = istrip.Add("cmd_Inverse", "RUN", QStringLiteral("Inverse"), [this] { Inverse_Click(); });
-        cmd_Inverse->setEnabled(false);
         outer->addWidget(inverse);
     } else {
         // Memorandum journals are never reversed from this form.
         CmdReverse->setVisible(false);
         if (auto* label = findChild<QLabel*>(QStringLiteral("Lbl_Reverse"))) label->setVisible(false);
     }
-    CmdReverse->setEnabled(false);
-    cmdReferences->setEnabled(false);
-    CmdPost->setEnabled(false);
-    Cmd_Cancel->setEnabled(false);
-
     Lbl_User = Build_Who_Panel(*this, *outer).user;
 
     if (Reversible()) reverse_ = Add_Reversal_Panel(*this, *outer, [this] { Reverse_Ok_Click(); },
@@ -179,6 +173,7 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
         hooks.link_party = [this](int row) {
             return std::pair{VSFTran->TextMatrix(row, jcol::PartyAppl), VSFTran->TextMatrix(row, jcol::Party)};
         };
+    hooks.total_box = Txt_Dr;
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
         if (col == jcol::PartyType && Reversible()) {
@@ -187,6 +182,16 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
         }
     });
     Wire_Narration(*this, *VSFTran, Txt_Sec, [this] { Show_Totals(); });
+    // Nothing to act on before a document is entered or loaded.
+    Apply_Doc_Actions({Act::Keep, Act::Off, Act::Off, Act::Off, Act::Off, Act::Off, Act::Keep},
+                      {cmdSave, CmdPost, Cmd_Cancel, CmdReverse, cmd_Inverse, cmdReferences, Frame1});
+}
+
+void Jv_Entry_Form::Show_Stage(Doc_Stage stage) {
+    stage_ = stage;
+    const Doc_Kind kind{.postsWhenEntered = docCode_ == 21, .reversible = Reversible(), .inverseSavedOnlyInEnter = docCode_ == 17};
+    Apply_Doc_Actions(Actions_For(stage, mode_, kind),
+                      {cmdSave, CmdPost, Cmd_Cancel, CmdReverse, cmd_Inverse, cmdReferences, Frame1});
 }
 
 void Jv_Entry_Form::Form_Load() {
@@ -199,7 +204,6 @@ void Jv_Entry_Form::Form_Load() {
     dtpVoucherDate->Set_Value(QDate::currentDate());
     Reset_Voucher();
     Layout_Grid();
-    cmdReferences->setEnabled(false);
 }
 
 void Jv_Entry_Form::Open_New(Jv_Mode mode) {
@@ -217,7 +221,7 @@ bool Jv_Entry_Form::Prefill_Journal(int company, const QVariantList& lines) {
         return false;
     }
     // A journal on the form, loaded or typed, is not thrown away unasked.
-    if (Is_Loaded() && (loaded_doc_ || mTrxId != 0 || lines_->Last_Line_Row() > 0) &&
+    if (Is_Loaded() && (stage_ != Doc_Stage::Cleared || mTrxId != 0 || lines_->Last_Line_Row() > 0) &&
         MsgBox(QStringLiteral("The voucher on the form will be cleared. Do you want to continue?"), vbYesNo + vbQuestion) !=
             vbYes)
         return false;
@@ -261,14 +265,7 @@ void Jv_Entry_Form::Reset_Voucher(bool readBarrel) {
     mStartNo = mEndNo = mDocNo = 0;
     mAutoGenerate = QStringLiteral("N");
     mTrxId = 0;
-    loaded_doc_ = false;
-    const bool mayEnter = mode_ == Jv_Mode::Enter;
-    cmdSave->setEnabled(mayEnter);
-    CmdPost->setEnabled(false);
-    Cmd_Cancel->setEnabled(false);
-    CmdReverse->setEnabled(false);
-    if (cmd_Inverse) cmd_Inverse->setEnabled(false);
-    Frame1->setEnabled(true);
+    Show_Stage(Doc_Stage::Cleared);
     if (readBarrel && !txtTrxType->text().isEmpty()) Barrel_Refresh();
 }
 
@@ -279,7 +276,6 @@ void Jv_Entry_Form::Clear_Click(bool readBarrel) {
     // amount typed or the document loaded.
     Txt_Dr->clear();
     Txt_Cr->clear();
-    cmdReferences->setEnabled(false);
     VSFTran->SetRowHeight(VSFTran->Rows() - 1, 350);
     After_Clear();
 }
@@ -352,12 +348,10 @@ void Jv_Entry_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
                            "ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO"),
             {trxId});
     if (rs.RecordCount() == 0 || !May_See_Document(trxId)) {
-        Frame1->setEnabled(false);
-        cmdSave->setEnabled(false);
+        Show_Stage(Doc_Stage::Missing);
         if (!quiet) MsgBox(QStringLiteral("No Transaction Found"), vbInformation, QStringLiteral("Warning"));
         return;
     }
-    loaded_doc_ = true;
     const QString flag = rs["TM_FINALISED_FLG"].Str();
     if (rs["TM_STATUS"].Str() == QLatin1String("R")) {
         txtStatus->setText(docCode_ == 17 ? QStringLiteral("Reversed ")
@@ -380,21 +374,13 @@ void Jv_Entry_Form::Load(qint32 trxId, Jv_Mode mode, bool quiet) {
     Txt_Sec->setText(rs["TM_PARTICULARS"].Str());
     Set_Tag(Txt_Sec, rs["TM_SECURITY_ID"].Str());
 
-    const bool view = mode_ == Jv_Mode::View;
-    const bool unposted = flag == QLatin1String("N");
-    const bool posted = flag == QLatin1String("Y");
-    cmdSave->setEnabled(unposted && !view);
+    lines_->Load_Doc_Into_Grid(rs);
     // The memorandum journal offers Post and Cancel whenever it is unposted;
     // the general journal only to the post-or-cancel program.
-    const bool mayPost = docCode_ == 21 ? !view : mode_ == Jv_Mode::Post_Cancel;
-    CmdPost->setEnabled(unposted && mayPost);
-    Cmd_Cancel->setEnabled(unposted && mayPost);
-    if (cmd_Inverse) cmd_Inverse->setEnabled(!unposted && !view);
-    lines_->Load_Doc_Into_Grid(rs, QString::fromLatin1(metaObject()->className()));
-    if (posted) cmdReferences->setEnabled(true);
-    CmdReverse->setEnabled(Reversible() && mode_ == Jv_Mode::Reverse && posted);
+    Show_Stage(flag == QLatin1String("N")   ? Doc_Stage::Loaded_Unposted
+               : flag == QLatin1String("Y") ? Doc_Stage::Loaded_Posted
+                                            : Doc_Stage::Loaded_Other);
     Show_Totals();
-    Frame1->setEnabled(false);
     After_Load();
 }
 
@@ -404,7 +390,9 @@ bool Jv_Entry_Form::Ask_Save() {
 
 void Jv_Entry_Form::Save_Click() {
     if (mode_ == Jv_Mode::View) return;
-    Jv_Header h = Journal_Header(docCode_, loaded_doc_, mTrxId, mAutoGenerate,
+    // Save is offered on a new document and on a loaded unposted one only: a
+    // document with an id is an amendment.
+    Jv_Header h = Journal_Header(docCode_, mTrxId != 0, mTrxId, mAutoGenerate,
                                  {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
     Adjust_Header(h);
     const Jv_Lines lines = Read_Lines(*VSFTran);
@@ -415,16 +403,9 @@ void Jv_Entry_Form::Save_Click() {
     }
     // The memorandum journal asks first, the general journal checks first.
     if (docCode_ == 21 && !Ask_Save()) return;
-    const Jv_Refusal refusal = Validate_Jv(h, lines);
-    if (refusal.Refused()) {
-        MsgBox(refusal.text, refusal.buttons, refusal.title);
-        return;
-    }
+    Validate_Jv(h, lines).Throw_If_Refused();
     if (Reversible() && !Ask_Save()) return;
-    if (const Jv_Refusal amounts = Check_Line_Amounts(lines); amounts.Refused()) {
-        MsgBox(amounts.text, amounts.buttons, amounts.title);
-        return;
-    }
+    Check_Line_Amounts(lines).Throw_If_Refused();
     const std::optional<double> saved = Save_Journal(h, lines);
     if (!saved) return;
     const double docNo = *saved;
@@ -434,38 +415,20 @@ void Jv_Entry_Form::Save_Click() {
     MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
     txtVoucherNo->setText(Doc_No_Text(docNo));
     txtStatus->setText(QStringLiteral("Not Posted"));
-    cmdSave->setEnabled(false);
-    CmdPost->setEnabled(true);
-    Cmd_Cancel->setEnabled(true);
-    if (Reversible()) {
-        if (mode_ == Jv_Mode::Enter) {
-            CmdPost->setEnabled(false);
-            Cmd_Cancel->setEnabled(false);
-            CmdReverse->setEnabled(false);
-        } else if (mode_ == Jv_Mode::Post_Cancel) {
-            CmdReverse->setEnabled(false);
-        } else if (mode_ == Jv_Mode::Reverse) {
-            CmdPost->setEnabled(false);
-            Cmd_Cancel->setEnabled(false);
-        }
-    }
+    Show_Stage(Doc_Stage::Saved);
 }
 
 void Jv_Entry_Form::Mark_Lines_Saved() { lines_->Mark_Rows_Saved(); }
 
 void Jv_Entry_Form::Post_Click() {
     if (!Confirm_And_Post(mTrxId)) return;
-    CmdPost->setEnabled(false);
-    Cmd_Cancel->setEnabled(false);
-    cmdSave->setEnabled(false);
+    Show_Stage(Doc_Stage::Posted);
     txtStatus->setText(QStringLiteral("Posted"));
 }
 
 void Jv_Entry_Form::Cancel_Click() {
     if (!Ask_And_Cancel(mTrxId)) return;
-    Cmd_Cancel->setEnabled(false);
-    CmdPost->setEnabled(false);
-    cmdSave->setEnabled(false);
+    Show_Stage(Doc_Stage::Cancelled);
     txtStatus->setText(QStringLiteral("Cancelled"));
 }
 
@@ -490,7 +453,6 @@ void Jv_Entry_Form::Reverse_Ok_Click() {
 void Jv_Entry_Form::Inverse_Click() {
     if (mode_ == Jv_Mode::View) return;
     Inverse_Lines(*VSFTran);
-    loaded_doc_ = false;
     txtTrxType->clear();
     Set_Tag(txtTrxType, QString());
     txtVoucherNo->clear();
@@ -502,10 +464,5 @@ void Jv_Entry_Form::Inverse_Click() {
     txtStatus->setText(QStringLiteral("Not Posted"));
     Lbl_User->setText(g_UserShortName);
     // The inverse is a new document: saved only where new ones are entered.
-    cmdSave->setEnabled(docCode_ != 17 || mode_ == Jv_Mode::Enter);
-    CmdPost->setEnabled(false);
-    Cmd_Cancel->setEnabled(false);
-    CmdReverse->setEnabled(false);
-    cmd_Inverse->setEnabled(false);
-    Frame1->setEnabled(true);
+    Show_Stage(Doc_Stage::Inversed);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/forms/Doc_Actions.h"
 #include "documents/forms/Jv_Form_Parts.h"
 #include "platform/ui/Form.h"
 
@@ -82,6 +83,8 @@ protected:
     void Reverse_Ok_Click();
     void Inverse_Click();
     bool Ask_Save();
+    // The one place the actions follow the document's stage and the mode.
+    void Show_Stage(orv::jv::Doc_Stage stage);
 
 protected:
     Jv_Mode mode_ = Jv_Mode::View;
@@ -89,7 +92,7 @@ protected:
     qint32 mTrxId = 0;
     double mDocNo = 0, mStartNo = 0, mEndNo = 0;
     QString mAutoGenerate = QStringLiteral("N");
-    bool loaded_doc_ = false;  // the form's Tag "U"
+    orv::jv::Doc_Stage stage_ = orv::jv::Doc_Stage::Cleared;
 
     QGroupBox* Frame1 = nullptr;
     UserControl1* ctlPeriod = nullptr;

@@ -78,11 +78,10 @@ qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& 
     run.docDate = f.DTP_RevDate->Value();
     const QDate docPeriod = QLocale::c().toDate(QStringLiteral("01-") + periodText, QStringLiteral("dd-MMM-yyyy"));
     if (const Jv_Refusal check = Check_Reversal_Entries(f.Txt_Reason->toPlainText(), docPeriod, run); check.Refused()) {
-        MsgBox(check.text, check.buttons, check.title);
-        if (check.text.startsWith(QStringLiteral("Enter reason"))) Try_Set_Focus(f.Txt_Reason);
-        else if (check.text.contains(QStringLiteral("Period cannot"))) Try_Set_Focus(f.rev_period);
-        else Try_Set_Focus(f.DTP_RevDate);
-        return 0;
+        QWidget* mend = check.text.startsWith(QStringLiteral("Enter reason"))  ? static_cast<QWidget*>(f.Txt_Reason)
+                        : check.text.contains(QStringLiteral("Period cannot")) ? static_cast<QWidget*>(f.rev_period)
+                                                                                : static_cast<QWidget*>(f.DTP_RevDate);
+        throw orv::db::Refusal(check.text, check.buttons, check.title).Focus(mend);
     }
     f.Frame_Reverse->setVisible(false);
     qint32 journal = 0;

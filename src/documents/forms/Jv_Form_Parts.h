@@ -47,7 +47,8 @@ Who_Panel Build_Who_Panel(orv::ui::Form& form, QVBoxLayout& outer);
 void Open_Reverse_Frame(const Reversal_Panel& f, int company, qint32 trxId, const QString& periodText, const QDate& docDate);
 // Checks the frame's entries (the focus to the one refused), then reverses
 // the document by a posted generated journal, showing every message.
-// Returns the journal's id; 0 when nothing was reversed.
+// Returns the journal's id; 0 when nothing was reversed. Entries the panel
+// refuses throw orv::db::Refusal, with the focus on the entry to mend.
 // The reversing lines' narration starts with `narration` and carry the
 // journal kind `jvTrx` (0: none).
 qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& periodText,

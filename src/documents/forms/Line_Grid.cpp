@@ -1195,7 +1195,9 @@ void Line_Grid::Tax_Line(int r, std::optional<double> offered) {
     req.partyTdsRate = partyTdsRate_;
     const bool drcr = Is_DrCr_Layout();
     if (g.TextMatrix(r, col::TaxCode).isEmpty()) {
-        auto* box = form_.findChild<QLineEdit*>(drcr ? QStringLiteral("Txt_Dr") : QStringLiteral("txtNetAmount"));
+        QLineEdit* box = hooks_.total_box;
+        // The forms that do not name their total box yet.
+        if (!box) box = form_.findChild<QLineEdit*>(drcr ? QStringLiteral("Txt_Dr") : QStringLiteral("txtNetAmount"));
         if (!box && !offered) return;  // a form without the amount box gets no tax dialog
         req.existing = false;
         req.taxable = offered ? *offered : Leading_Number(box->text().remove(QLatin1Char(',')));
@@ -1424,6 +1426,14 @@ void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equ
 // ---------------------------------------------------------------- reload
 
 void Line_Grid::Load_Doc_Into_Grid(orv::db::Recordset& rs, const QString& formName) {
+    if (!Load_Doc_Into_Grid(rs)) return;
+    if (formName != QLatin1String("Upd_Debit_Note"))
+        if (auto* b = form_.findChild<QWidget*>(QStringLiteral("cmdReferences"))) b->setEnabled(true);
+    if (formName == QLatin1String("Ent_JV_IAcc") || formName == QLatin1String("Ent_JV"))
+        if (auto* b = form_.findChild<QWidget*>(QStringLiteral("CmdReverse"))) b->setEnabled(true);
+}
+
+bool Line_Grid::Load_Doc_Into_Grid(orv::db::Recordset& rs) {
     auto& g = grid_;
     int r = g.FixedRows();
     QString status;
@@ -1539,18 +1549,16 @@ void Line_Grid::Load_Doc_Into_Grid(orv::db::Recordset& rs, const QString& formNa
         ++r;
     }
     if (g.ColHidden(col::Amount) && g.ColHidden(col::DrCr)) Calc_DrCr_Totals();
-    if (status == QLatin1String("Y")) {
-        if (formName != QLatin1String("Upd_Debit_Note"))
-            if (auto* b = form_.findChild<QWidget*>(QStringLiteral("cmdReferences"))) b->setEnabled(true);
+    const bool posted = status == QLatin1String("Y");
+    if (posted) {
         g.SetHighLight(1);
         g.SetSelectionMode(1);
         g.SetBackColorSel(QColor(0, 255, 255));
         g.SetForeColorSel(QColor(255, 0, 0));
-        if (formName == QLatin1String("Ent_JV_IAcc") || formName == QLatin1String("Ent_JV"))
-            if (auto* b = form_.findChild<QWidget*>(QStringLiteral("CmdReverse"))) b->setEnabled(true);
     }
     g.SetAutoSizeMode(1);
     g.AutoSize(col::Particulars);
+    return posted;
 }
 
 void Line_Grid::Load_Line_Companions(int row, qint64 trxid, int srno, const QString& assetAddition) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QWidget;
+class QLineEdit;
 namespace orv::db { class Recordset; }
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
@@ -88,6 +89,11 @@ struct Line_Form_Hooks {
     // taxable amount to offer a line without a tax code. Cancelling the
     // dialog then leaves the line's GL code alone.
     std::function<std::optional<double>(int row)> tax_taxable;
+    // The form's total box whose figure a new tax line offers as its taxable
+    // amount (Txt_Dr of a journal, txtNetAmount of a voucher). Until every
+    // form names it, the grid looks for a box of those names when none is
+    // given; a form without one gets no tax dialog.
+    QLineEdit* total_box = nullptr;
 };
 
 class Line_Grid {
@@ -167,8 +173,13 @@ public:
 
     // ---- Reload
     // The document's ZB_FIN_TRXMAIN rows (ordered by TM_SRNO, positioned at
-    // the first to show) into the grid, each with its companion rows;
-    // formName decides which buttons a posted document enables.
+    // the first to show) into the grid, each with its companion rows, with
+    // the posted look when the document is posted (returns whether it is).
+    // What the form offers for the document is the form's to enable.
+    bool Load_Doc_Into_Grid(orv::db::Recordset& rs);
+    // The same for the forms that have not taken their actions over yet: a
+    // posted document enables the form's cmdReferences (not on the debit-note
+    // form) and, on the two journal forms, CmdReverse.
     void Load_Doc_Into_Grid(orv::db::Recordset& rs, const QString& formName);
     void Load_Line_Companions(int row, qint64 trxid, int srno, const QString& assetAddition);
 

@@ -6,8 +6,8 @@
 #include "app/Session_State.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -49,9 +49,11 @@ Mst_Std_Narration::Mst_Std_Narration() {
     stamps_ = new Stamp_Box(*this, *outer);
 
     Button_Strip strip(this, *outer);
-    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    Declare_Save();
 
     On(Cmd_Title, &QPushButton::clicked, this, [this] { Cmd_Title_Click(); });
     // The narration holds at most 1000 characters, over several lines.
@@ -72,7 +74,7 @@ Mst_Std_Narration::Mst_Std_Narration() {
 
 void Mst_Std_Narration::Form_Load() {
     // Fixed here, once: the menu's later choices do not reach an open form.
-    view_only_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     Center_Form(*this);
     Cmd_Clear_Click();
 }
@@ -129,58 +131,52 @@ void Mst_Std_Narration::Cmd_Title_Click() {
 void Mst_Std_Narration::Cmd_Clear_Click() {
     Clear_Text_Boxes(*this);
     Txt_Narration->clear();
-    cmd_Save->setEnabled(!view_only_);
+    save_.Allow(true);
     Set_Tag(this, QString());
     stamps_->Show_New();
     title_on_focus_.clear();
 }
 
-void Mst_Std_Narration::Cmd_Save_Click() {
-    if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo + vbQuestion) != vbYes) return;
+void Mst_Std_Narration::Declare_Save() {
+    save_.button = cmd_Save;
+    save_.question = QStringLiteral("Are you sure ? ");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.confirmedCheck = [this] {
+        using orv::db::Refusal;
+        if (Txt_Title->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Title cannot be blank"), vbInformation).Focus(Txt_Title);
+        if (Txt_Narration->toPlainText().trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Narration cannot be blank"), vbInformation).Focus(Txt_Narration);
+    };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failed = [this] { stamps_->Clear_Update(); };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        if (Tag(this) == QLatin1String("U")) stamps_->Show_Updated();
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Narration Saved.");
+}
+
+void Mst_Std_Narration::Write(orv::db::Connection& c) {
     const QString title = Txt_Title->text().trimmed();
     const QString narration = Txt_Narration->toPlainText().trimmed();
-    if (title.isEmpty()) {
-        MsgBox(QStringLiteral("Title cannot be blank"), vbInformation);
-        Try_Set_Focus(Txt_Title);
-        return;
+    const QDateTime now = c.ServerNow();
+    if (Tag(this) == QLatin1String("U")) {
+        const long touched = c.Execute(
+            QStringLiteral("UPDATE ZB_STD_NARRATIONS SET SN_TITLE = ?, SN_NARRATION = ?, SN_UPDATED_BY = ?, "
+                           "SN_UPDATED_DATE = ? WHERE SN_ID = ?"),
+            {title, narration, g_UserShortName, now, Tag(Txt_Title).toLongLong()});
+        if (touched != 1) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The narration is no longer there"));
+    } else {
+        // The new id is the highest plus one, read under the table's write
+        // lock so that two users saving at once cannot take the same one.
+        c.LockTableForWrite(QStringLiteral("ZB_STD_NARRATIONS"));
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT MAX(SN_ID) FROM ZB_STD_NARRATIONS"));
+        const qint64 id = rs[0].Str().isEmpty() ? 1 : rs[0].Str().toLongLong() + 1;
+        c.Execute(QStringLiteral("INSERT INTO ZB_STD_NARRATIONS (SN_ID, SN_TITLE, SN_NARRATION, SN_ENTERED_BY, "
+                                 "SN_ENTERED_DATE) VALUES (?, ?, ?, ?, ?)"),
+                  {id, title, narration, g_UserShortName, now});
+        Set_Tag(Txt_Title, QString::number(id));
     }
-    if (narration.isEmpty()) {
-        MsgBox(QStringLiteral("Narration cannot be blank"), vbInformation);
-        Try_Set_Focus(Txt_Narration);
-        return;
-    }
-    auto& c = App_Conn();
-    const bool amend = Tag(this) == QLatin1String("U");
-    try {
-        orv::db::Transaction trx(c);
-        const QDateTime now = c.ServerNow();
-        if (amend) {
-            const long touched = c.Execute(
-                QStringLiteral("UPDATE ZB_STD_NARRATIONS SET SN_TITLE = ?, SN_NARRATION = ?, SN_UPDATED_BY = ?, "
-                               "SN_UPDATED_DATE = ? WHERE SN_ID = ?"),
-                {title, narration, g_UserShortName, now, Tag(Txt_Title).toLongLong()});
-            if (touched != 1)
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The narration is no longer there"));
-        } else {
-            // The new id is the highest plus one, read under the table's
-            // write lock so that two users saving at once cannot take the
-            // same one.
-            c.LockTableForWrite(QStringLiteral("ZB_STD_NARRATIONS"));
-            orv::db::Recordset rs(c);
-            rs.Open(QStringLiteral("SELECT MAX(SN_ID) FROM ZB_STD_NARRATIONS"));
-            const qint64 id = rs[0].Str().isEmpty() ? 1 : rs[0].Str().toLongLong() + 1;
-            c.Execute(QStringLiteral("INSERT INTO ZB_STD_NARRATIONS (SN_ID, SN_TITLE, SN_NARRATION, SN_ENTERED_BY, "
-                                     "SN_ENTERED_DATE) VALUES (?, ?, ?, ?, ?)"),
-                      {id, title, narration, g_UserShortName, now});
-            Set_Tag(Txt_Title, QString::number(id));
-        }
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        stamps_->Clear_Update();
-        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
-        return;
-    }
-    if (amend) stamps_->Show_Updated();
-    cmd_Save->setEnabled(false);
-    MsgBox(QStringLiteral("Narration Saved."), vbInformation);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -21,10 +22,11 @@ protected:
 private:
     void Cmd_Title_Click();
     void Cmd_Clear_Click();
-    void Cmd_Save_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void Load_Narration_By_Title();
 
-    bool view_only_ = false;
+    orv::ui::Save_Flow save_;
     QString title_on_focus_;
     Stamp_Box* stamps_ = nullptr;
     QLineEdit* Txt_Title = nullptr;

@@ -197,7 +197,7 @@ void Upd_Debit_Note::Populate_JV(int trxId) {
     dtpVoucherDate->Set_Value(rs["TM_DOCDATE"].Date());
     Txt_Sec->setText(rs["TM_PARTICULARS"].Str());
     Txt_DN_Ref->setText(rs["TM_BILLNO"].Str());
-    lines_->Load_Doc_Into_Grid(rs, QStringLiteral("Upd_Debit_Note"));
+    lines_->Load_Doc_Into_Grid(rs);
     VSFTran->SetEditable(0);
     Show_Totals();
     cmdSave->setEnabled(true);

@@ -333,7 +333,7 @@ void Update_Doc::Populate_Doc(qint32 trxId) {
         txtDestination->setText(f("TM_DESTINATION").Str());
         txtCharges->setText(f("TM_CHARGES").Str());
     }
-    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("Update_Doc"));
+    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs);
     rs.MoveFirst();
     if (!rs.Eof()) {
         rs.MoveLast();

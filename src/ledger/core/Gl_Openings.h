@@ -1,5 +1,7 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
 
 #include <QDate>
 #include <QString>
@@ -33,9 +35,9 @@ struct Gl_Opening {
 };
 
 // A save refused for a reason the user can mend; the text is the message.
-class Opening_Refused : public std::runtime_error {
+class Opening_Refused : public orv::db::Refusal {
 public:
-    explicit Opening_Refused(const QString& text) : std::runtime_error(text.toStdString()), message(text) {}
+    explicit Opening_Refused(const QString& text) : orv::db::Refusal(text, orv::ui::vbCritical), message(text) {}
     QString message;
 };
 

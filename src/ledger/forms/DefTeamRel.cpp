@@ -3,7 +3,6 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -71,14 +70,23 @@ DefTeamRel::DefTeamRel() {
         Show_List_For(Tvw_rel->Selected_Item());
     });
     On(Tvw_code, &TreeView::NodeClick, this, [this](Tree_Node n) { Tvw_code_NodeClick(n); });
-    On(cmd_save, &QPushButton::clicked, this, [this] { cmd_save_Click(); });
+    On(cmd_save, &QPushButton::clicked, this, [this] { save_.Run(); });
+    save_.button = cmd_save;
+    save_.question = QStringLiteral("You must makeup the hierarchy from Location to Dealer. \n"
+                                    " Any part of hierarchy which is incomplete cannot be saved. \n"
+                                    "Do you want to save ? ");
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failurePrefix = QStringLiteral("Error :");
+    save_.failureStyle = vbCritical;
+    save_.message = QStringLiteral("Record Saved");
     On(Cmd_close, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void DefTeamRel::Form_Load() {
     Center_Form(*this);
     ShowTree();
-    cmd_save->setEnabled(!viewOnly_);
+    // The opener's View_Only, fixed here for as long as the form is open.
+    save_.View_Only(viewOnly_);
 }
 
 void DefTeamRel::ShowTree() {
@@ -193,29 +201,13 @@ void DefTeamRel::Tvw_code_NodeClick(const Tree_Node& node) {
     selected.Item()->setExpanded(true);
 }
 
-void DefTeamRel::cmd_save_Click() {
-    if (viewOnly_) return;
-    if (MsgBox(QStringLiteral("You must makeup the hierarchy from Location to Dealer. \n"
-                              " Any part of hierarchy which is incomplete cannot be saved. \n"
-                              "Do you want to save ? "),
-               vbYesNo) != vbYes)
-        return;
-    auto& c = App_Conn();
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
-        c.Execute(QStringLiteral("DELETE FROM ZB_TEAM_RELATION"));
-        for (const Tree_Node& n : Tvw_rel->All_Nodes()) {
-            if (!n.Key().startsWith(QLatin1Char('D'))) continue;
-            const Tree_Node loc = n.Parent();
-            const Tree_Node team = loc.Parent();
-            c.Execute(QStringLiteral("INSERT INTO ZB_TEAM_RELATION (TR_TEAM_CODE, TR_LOCATION_CODE, TR_MEMBER) VALUES (?, ?, ?)"),
-                      {team.Tag(), loc.Tag(), n.Tag()});
-        }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error :") + Error_Description(e), vbCritical);
-        return;
+void DefTeamRel::Write(orv::db::Connection& c) {
+    c.Execute(QStringLiteral("DELETE FROM ZB_TEAM_RELATION"));
+    for (const Tree_Node& n : Tvw_rel->All_Nodes()) {
+        if (!n.Key().startsWith(QLatin1Char('D'))) continue;
+        const Tree_Node loc = n.Parent();
+        const Tree_Node team = loc.Parent();
+        c.Execute(QStringLiteral("INSERT INTO ZB_TEAM_RELATION (TR_TEAM_CODE, TR_LOCATION_CODE, TR_MEMBER) VALUES (?, ?, ?)"),
+                  {team.Tag(), loc.Tag(), n.Tag()});
     }
-    MsgBox(QStringLiteral("Record Saved"), vbInformation);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QPushButton;
@@ -34,7 +35,8 @@ private:
     void Show_List_For(const orv::ui::Tree_Node& node);
     void Fill_List(const QString& sql, QChar kind, int width);
     void Tvw_code_NodeClick(const orv::ui::Tree_Node& node);
-    void cmd_save_Click();
+    void Write(orv::db::Connection& c);
+    orv::ui::Save_Flow save_;
 
     bool viewOnly_ = false;
     orv::ui::TreeView* Tvw_rel = nullptr;

@@ -5,7 +5,6 @@
 #include "app/Segments.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -24,6 +23,11 @@ namespace {
 
 // The GL codes offered: neither asset nor liability, and not dummy.
 const char* const Offered = "FROM ZB_GLMST WHERE GM_ACC_TYPE NOT IN ('A', 'L') AND GM_DUMMY_FLG <> 'Y'";
+
+// The grid's columns, in the order of the query's: code, description, then
+// the two the user edits.
+enum Col { cGlCode, cGlDesc, cActivity, cGroup, cCount };
+const char* const Headings[cCount] = {" Glcode ", " GL Description ", " Activity   ", " Group "};
 } // namespace
 
 Ent_Glgroup::Ent_Glgroup() {
@@ -43,11 +47,18 @@ Ent_Glgroup::Ent_Glgroup() {
     Fra_TreeView->hide();
     Button_Strip strip(this, *outer);
     Cmd_Grouping = strip.Add("Cmd_Grouping", "", QStringLiteral("View Grouping"), [this] { Cmd_Grouping_Click(); });
-    Cmd_Save = strip.Add("Cmd_Save", "", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Save = strip.Add("Cmd_Save", "", QStringLiteral("Save"), [this] { save_.Run(); });
+    save_.button = Cmd_Save;
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.saved = [this] { stored_ = saving_; };
+    save_.failurePrefix.clear();
+    save_.failureStyle = vbInformation;
+    save_.message = QStringLiteral("Records Updated");
+    save_.messageStyle = vbOKOnly;
     Cmd_Close = strip.Add("Cmd_Close", "", QStringLiteral("Close"), [this] { Unload(); });
 
     On(VSF, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
-        if (col < 2) cancel = true;
+        if (col < cActivity) cancel = true;
     });
     On(cmd_CloseTree, &QPushButton::clicked, this, [this] { Fra_TreeView->hide(); });
 }
@@ -70,14 +81,13 @@ void Ent_Glgroup::load_graphics() {
 void Ent_Glgroup::init_grid() {
     VSF->Clear();
     VSF->SetRows(1);
-    VSF->SetCols(4);
+    VSF->SetCols(cCount);
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
-    const QStringList heads = QStringLiteral(" Glcode | GL Description | Activity   | Group ").split(QLatin1Char('|'));
-    for (int c = 0; c < 4; ++c) VSF->SetTextMatrix(0, c, heads.at(c));
+    for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(0, c, QString::fromLatin1(Headings[c]));
     VSF->SetEditable(2);
-    VSF->SetColComboList(2, g_SegmentComboList);
-    VSF->SetColComboList(3, QStringLiteral("#OPR;Operating Income |#INT;Interest Income |#EXP;Other Expense |#INC;Other Income"));
+    VSF->SetColComboList(cActivity, g_SegmentComboList);
+    VSF->SetColComboList(cGroup, QStringLiteral("#OPR;Operating Income |#INT;Interest Income |#EXP;Other Expense |#INC;Other Income"));
     stored_.clear();
 }
 
@@ -87,33 +97,24 @@ void Ent_Glgroup::Populate() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = VSF->Rows();
         VSF->SetRows(r + 1);
-        for (int c = 0; c < 4; ++c) VSF->SetTextMatrix(r, c, rs[c].Str());
-        stored_.emplace_back(rs[2].Str(), rs[3].Str());
+        for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(r, c, rs[c].Str());
+        stored_.emplace_back(rs[cActivity].Str(), rs[cGroup].Str());
     }
-    if (rs.RecordCount() > 0) VSF->AutoSize(0, 3);
+    if (rs.RecordCount() > 0) VSF->AutoSize(cGlCode, cGroup);
 }
 
-void Ent_Glgroup::Cmd_Save_Click() {
-    auto& c = App_Conn();
-    std::vector<std::pair<QString, QString>> now = stored_;
-    try {
-        orv::db::Transaction trx(c);
-        for (int r = 1; r < VSF->Rows(); ++r) {
-            const QString activity = VSF->TextMatrix(r, 2).trimmed();
-            const QString group = VSF->TextMatrix(r, 3);
-            auto& was = now[static_cast<size_t>(r - 1)];
-            if (was.first == activity && was.second == group) continue;
-            c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_GROUP = ?, GM_LOCK_ACTIVITY = ? WHERE GM_GLCODE = ?"),
-                      {group, activity, VSF->TextMatrix(r, 0)});
-            was = {activity, group};
-        }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbInformation);
-        return;
+void Ent_Glgroup::Write(orv::db::Connection& c) {
+    // What is stored once the save commits: only the rows changed since are written.
+    saving_ = stored_;
+    for (int r = 1; r < VSF->Rows(); ++r) {
+        const QString activity = VSF->TextMatrix(r, cActivity).trimmed();
+        const QString group = VSF->TextMatrix(r, cGroup);
+        auto& was = saving_[static_cast<size_t>(r - 1)];
+        if (was.first == activity && was.second == group) continue;
+        c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_GROUP = ?, GM_LOCK_ACTIVITY = ? WHERE GM_GLCODE = ?"),
+                  {group, activity, VSF->TextMatrix(r, cGlCode)});
+        was = {activity, group};
     }
-    stored_ = now;
-    MsgBox(QStringLiteral("Records Updated"), vbOKOnly);
 }
 
 void Ent_Glgroup::Cmd_Grouping_Click() {

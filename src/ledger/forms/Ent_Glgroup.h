@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <vector>
@@ -28,11 +29,13 @@ protected:
     void Form_Load() override;
 
 private:
-    void Cmd_Save_Click();
+    void Write(orv::db::Connection& c);
     void Cmd_Grouping_Click();
 
-    // What each grid row held when it was loaded or last saved: activity, group.
-    std::vector<std::pair<QString, QString>> stored_;
+    // What each grid row held when it was loaded or last saved: activity,
+    // group; and what it holds once the save under way commits.
+    std::vector<std::pair<QString, QString>> stored_, saving_;
+    orv::ui::Save_Flow save_;
 
     orv::ui::VSFlexGrid* VSF = nullptr;
     QGroupBox* Fra_TreeView = nullptr;

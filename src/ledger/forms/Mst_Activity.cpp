@@ -6,7 +6,7 @@
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -33,8 +33,17 @@ Mst_Activity::Mst_Activity() {
     VSF->setMinimumSize(760, 320);
     outer->addWidget(VSF);
     Button_Strip strip(this, *outer);
-    Cmd_Save = strip.Add("Cmd_Save", "", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Save = strip.Add("Cmd_Save", "", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Close = strip.Add("Cmd_Close", "", QStringLiteral("Close"), [this] { Unload(); });
+
+    save_.button = Cmd_Save;
+    save_.check = [this] { Validate_Doc(); };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.saved = [this] {
+        for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, cCode).isEmpty(); ++r) VSF->SetTextMatrix(r, cUpd, QStringLiteral("U"));
+    };
+    save_.failurePrefix.clear();
+    save_.message = QStringLiteral("Records Saved");
 
     On(VSF, &VSFlexGrid::EnterCell, this, [this] { VSF_EnterCell(); });
     On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
@@ -53,12 +62,11 @@ Mst_Activity::Mst_Activity() {
 }
 
 void Mst_Activity::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
     Center_Form(*this);
     init_grid();
     load_graphics();
     Populate();
-    Cmd_Save->setEnabled(!viewOnly_);
+    save_.View_Only(g_ViewOnly == -1);
 }
 
 void Mst_Activity::init_grid() {
@@ -113,7 +121,7 @@ void Mst_Activity::VSF_EnterCell() {
     }
 }
 
-bool Mst_Activity::Validate_Doc() {
+void Mst_Activity::Validate_Doc() {
     QSet<QString> codes, descs;
     for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, cCode).isEmpty(); ++r) {
         const QString code = VSF->TextMatrix(r, cCode).trimmed();
@@ -135,51 +143,36 @@ bool Mst_Activity::Validate_Doc() {
             problem = QStringLiteral("Description %1 is repeated").arg(desc);
         }
         if (!problem.isEmpty()) {
-            MsgBox(problem, vbInformation);
             VSF->SetCol(col);
-            return false;
+            throw orv::db::Refusal(problem, vbInformation);
         }
         codes.insert(code.toUpper());
         descs.insert(desc.toUpper());
     }
-    return true;
 }
 
-void Mst_Activity::Cmd_Save_Click() {
-    if (!Validate_Doc()) return;
-    auto& c = App_Conn();
-    int last = 1;
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
-        const QDateTime now = c.ServerNow();
-        for (; last < VSF->Rows() && !VSF->TextMatrix(last, cCode).isEmpty(); ++last) {
-            const QString code = VSF->TextMatrix(last, cCode).trimmed();
-            const QString desc = VSF->TextMatrix(last, cDesc).trimmed();
-            const QString taxNo = VSF->TextMatrix(last, cTaxNo).trimmed();
-            bool ok = false;
-            int srNo = VSF->TextMatrix(last, cSrNo).trimmed().toInt(&ok);
-            if (!ok) srNo = 0;
-            if (VSF->TextMatrix(last, cUpd) != QLatin1String("U")) {
-                c.Execute(QStringLiteral("INSERT INTO ZB_BUSINESS_SEGMENTS (BS_CODE, BS_DESC, BS_SERVICE_TAX_NO, BS_SRNO, "
-                                         "BS_ENTERED_BY, BS_ENTERED_DATE) VALUES (?, ?, ?, ?, ?, ?)"),
-                          {code, desc, taxNo, srNo, g_UserShortName, now});
-                VSF->SetTextMatrix(last, cEntBy, g_UserShortName);
-                VSF->SetTextMatrix(last, cEntDate, Client_Now());
-            } else {
-                if (c.Execute(QStringLiteral("UPDATE ZB_BUSINESS_SEGMENTS SET BS_DESC = ?, BS_SERVICE_TAX_NO = ?, BS_SRNO = ?, "
-                                             "BS_UPDATED_BY = ?, BS_UPDATED_DATE = ? WHERE BS_CODE = ?"),
-                              {desc, taxNo, srNo, g_UserShortName, now, code}) != 1)
-                    throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Activity %1 is no longer on file").arg(code));
-                VSF->SetTextMatrix(last, cUpdBy, g_UserShortName);
-                VSF->SetTextMatrix(last, cUpdDate, Client_Now());
-            }
+void Mst_Activity::Write(orv::db::Connection& c) {
+    const QDateTime now = c.ServerNow();
+    for (int last = 1; last < VSF->Rows() && !VSF->TextMatrix(last, cCode).isEmpty(); ++last) {
+        const QString code = VSF->TextMatrix(last, cCode).trimmed();
+        const QString desc = VSF->TextMatrix(last, cDesc).trimmed();
+        const QString taxNo = VSF->TextMatrix(last, cTaxNo).trimmed();
+        bool ok = false;
+        int srNo = VSF->TextMatrix(last, cSrNo).trimmed().toInt(&ok);
+        if (!ok) srNo = 0;
+        if (VSF->TextMatrix(last, cUpd) != QLatin1String("U")) {
+            c.Execute(QStringLiteral("INSERT INTO ZB_BUSINESS_SEGMENTS (BS_CODE, BS_DESC, BS_SERVICE_TAX_NO, BS_SRNO, "
+                                     "BS_ENTERED_BY, BS_ENTERED_DATE) VALUES (?, ?, ?, ?, ?, ?)"),
+                      {code, desc, taxNo, srNo, g_UserShortName, now});
+            VSF->SetTextMatrix(last, cEntBy, g_UserShortName);
+            VSF->SetTextMatrix(last, cEntDate, Client_Now());
+        } else {
+            if (c.Execute(QStringLiteral("UPDATE ZB_BUSINESS_SEGMENTS SET BS_DESC = ?, BS_SERVICE_TAX_NO = ?, BS_SRNO = ?, "
+                                         "BS_UPDATED_BY = ?, BS_UPDATED_DATE = ? WHERE BS_CODE = ?"),
+                          {desc, taxNo, srNo, g_UserShortName, now, code}) != 1)
+                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Activity %1 is no longer on file").arg(code));
+            VSF->SetTextMatrix(last, cUpdBy, g_UserShortName);
+            VSF->SetTextMatrix(last, cUpdDate, Client_Now());
         }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbOKOnly);
-        return;
     }
-    for (int r = 1; r < last; ++r) VSF->SetTextMatrix(r, cUpd, QStringLiteral("U"));
-    MsgBox(QStringLiteral("Records Saved"), vbInformation);
 }

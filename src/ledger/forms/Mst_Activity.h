@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QPushButton;
@@ -18,16 +19,18 @@ public:
     void init_grid();
     void load_graphics();
     void Populate();
-    bool Validate_Doc();
+    // Throws orv::db::Refusal on the first row refused (made the grid's
+    // current column first).
+    void Validate_Doc();
 
 protected:
     void Form_Load() override;
 
 private:
-    void Cmd_Save_Click();
+    void Write(orv::db::Connection& c);
     void VSF_EnterCell();
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
     orv::ui::VSFlexGrid* VSF = nullptr;
     QPushButton* Cmd_Save = nullptr;
     QPushButton* Cmd_Close = nullptr;

@@ -7,7 +7,7 @@
 #include "ledger/core/GL_Codes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -25,6 +25,9 @@ using namespace orv::ui;
 namespace {
 // Twips of a grid column n characters wide.
 int Chars(int n) { return n * 105; }
+
+// The code grid: the code, its description, and the hidden mark of a stored row.
+enum Code_Col { cCode, cDesc, cStored, cCodeCols };
 } // namespace
 
 // ---- cash-flow codes -------------------------------------------------------
@@ -36,42 +39,51 @@ Mst_CFCode::Mst_CFCode() {
     VSF->setMinimumSize(640, 300);
     outer->addWidget(VSF);
     Button_Strip strip(this, *outer);
-    Cmd_Save = strip.Add("Cmd_Save", "", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Save = strip.Add("Cmd_Save", "", QStringLiteral("Save"), [this] { save_.Run(); });
     cmdListing = strip.Add("cmdListing", "LISTING", QStringLiteral("Listing"), [this] { cmdListing_Click(); });
     Cmd_Close = strip.Add("Cmd_Close", "", QStringLiteral("Close"), [this] { Unload(); });
 
+    save_.button = Cmd_Save;
+    save_.check = [this] { Validate_Doc(); };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.saved = [this] {
+        for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, cCode).isEmpty(); ++r)
+            VSF->SetTextMatrix(r, cStored, QStringLiteral("U"));
+    };
+    save_.failurePrefix.clear();
+    save_.message = QStringLiteral("Records Saved");
+
     On(VSF, &VSFlexGrid::EnterCell, this, [this] {
         const int r = VSF->Row();
-        if (r == VSF->Rows() - 1 && !VSF->TextMatrix(r, 0).isEmpty()) VSF->SetRows(VSF->Rows() + 1);
+        if (r == VSF->Rows() - 1 && !VSF->TextMatrix(r, cCode).isEmpty()) VSF->SetRows(VSF->Rows() + 1);
     });
     // A stored code is the key its description is updated by: it is not
     // typed over.
     On(VSF, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
-        if (col == 0 && VSF->TextMatrix(row, 2) == QLatin1String("U")) cancel = true;
+        if (col == cCode && VSF->TextMatrix(row, cStored) == QLatin1String("U")) cancel = true;
     });
 }
 
 void Mst_CFCode::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     Center_Form(*this);
     init_grid();
     load_graphics();
     Populate();
-    Cmd_Save->setEnabled(!viewOnly_);
 }
 
 void Mst_CFCode::init_grid() {
     VSF->Clear();
     VSF->SetRows(2);
-    VSF->SetCols(3);
+    VSF->SetCols(cCodeCols);
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
-    VSF->SetTextMatrix(0, 0, QStringLiteral("Code"));
-    VSF->SetTextMatrix(0, 1, QStringLiteral("Description").leftJustified(88));
-    VSF->SetTextMatrix(0, 2, QStringLiteral("Upd"));
-    VSF->SetColWidth(0, Chars(5));
-    VSF->SetColWidth(1, Chars(88));
-    VSF->SetColHidden(2, true);
+    VSF->SetTextMatrix(0, cCode, QStringLiteral("Code"));
+    VSF->SetTextMatrix(0, cDesc, QStringLiteral("Description").leftJustified(88));
+    VSF->SetTextMatrix(0, cStored, QStringLiteral("Upd"));
+    VSF->SetColWidth(cCode, Chars(5));
+    VSF->SetColWidth(cDesc, Chars(88));
+    VSF->SetColHidden(cStored, true);
     VSF->SetEditable(2);
 }
 
@@ -85,49 +97,33 @@ void Mst_CFCode::Populate() {
     rs.Open(QStringLiteral("SELECT CD_CF_CODE, CD_DESC FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"));
     for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
         VSF->SetRows(VSF->Rows() + 1);
-        VSF->SetTextMatrix(n, 0, rs[0].Str());
-        VSF->SetTextMatrix(n, 1, rs[1].Str());
-        VSF->SetTextMatrix(n, 2, QStringLiteral("U"));
+        VSF->SetTextMatrix(n, cCode, rs[0].Str());
+        VSF->SetTextMatrix(n, cDesc, rs[1].Str());
+        VSF->SetTextMatrix(n, cStored, QStringLiteral("U"));
     }
 }
 
-bool Mst_CFCode::Validate_Doc() {
-    for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, 0).isEmpty(); ++r) {
-        if (VSF->TextMatrix(r, 1).trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Enter Description"), vbInformation);
-            VSF->SetCol(1);
-            return false;
+void Mst_CFCode::Validate_Doc() {
+    for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, cCode).isEmpty(); ++r) {
+        if (VSF->TextMatrix(r, cDesc).trimmed().isEmpty()) {
+            VSF->SetCol(cDesc);
+            throw orv::db::Refusal(QStringLiteral("Enter Description"), vbInformation);
         }
     }
-    return true;
 }
 
-void Mst_CFCode::Cmd_Save_Click() {
-    if (!Validate_Doc()) return;
-    auto& c = App_Conn();
-    int last = 1;
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
-        for (; last < VSF->Rows() && !VSF->TextMatrix(last, 0).isEmpty(); ++last) {
-            long code = 0;
-            if (!orv::gl::Parse_Whole(VSF->TextMatrix(last, 0), code) || code < -32768 || code > 32767)
-                throw orv::db::DbError(orv::db::ErrGeneric,
-                                       QStringLiteral("Code %1 is not a whole number").arg(VSF->TextMatrix(last, 0)));
-            const QString desc = VSF->TextMatrix(last, 1).trimmed();
-            if (VSF->TextMatrix(last, 2) != QLatin1String("U")) {
-                c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CFCODES (CD_CF_CODE, CD_DESC) VALUES (?, ?)"), {qlonglong(code), desc});
-            } else if (c.Execute(QStringLiteral("UPDATE ZB_FIN_CFCODES SET CD_DESC = ? WHERE CD_CF_CODE = ?"), {desc, qlonglong(code)}) != 1) {
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Cash flow code %1 was not found").arg(code));
-            }
+void Mst_CFCode::Write(orv::db::Connection& c) {
+    for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, cCode).isEmpty(); ++r) {
+        long code = 0;
+        if (!orv::gl::Parse_Whole(VSF->TextMatrix(r, cCode), code) || code < -32768 || code > 32767)
+            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Code %1 is not a whole number").arg(VSF->TextMatrix(r, cCode)));
+        const QString desc = VSF->TextMatrix(r, cDesc).trimmed();
+        if (VSF->TextMatrix(r, cStored) != QLatin1String("U")) {
+            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CFCODES (CD_CF_CODE, CD_DESC) VALUES (?, ?)"), {qlonglong(code), desc});
+        } else if (c.Execute(QStringLiteral("UPDATE ZB_FIN_CFCODES SET CD_DESC = ? WHERE CD_CF_CODE = ?"), {desc, qlonglong(code)}) != 1) {
+            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Cash flow code %1 was not found").arg(code));
         }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbOKOnly);
-        return;
     }
-    for (int r = 1; r < last; ++r) VSF->SetTextMatrix(r, 2, QStringLiteral("U"));
-    MsgBox(QStringLiteral("Records Saved"), vbInformation);
 }
 
 void Mst_CFCode::cmdListing_Click() {
@@ -169,19 +165,24 @@ Mst_GL_CashFlowCode::Mst_GL_CashFlowCode() {
     On(VSF, &VSFlexGrid::DblClick, this, [this] { Assign(); });
     On(cmdAdd, &QPushButton::clicked, this, [this] { Assign(); });
     On(TreeV, &TreeView::KeyDown, this, [this](int& keyCode, int) { TreeV_KeyDown(keyCode); });
-    On(CmdSave, &QPushButton::clicked, this, [this] { CmdSave_Click(); });
+    On(CmdSave, &QPushButton::clicked, this, [this] { save_.Run(); });
+    save_.button = CmdSave;
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failureText = [](const std::exception& e) { return orv::gl::Error_With_Number(e); };
+    save_.failureStyle = vbCritical;
+    save_.message = QStringLiteral("Menu saved");
+    save_.messageStyle = vbOKOnly;
     On(CmdClose, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void Mst_GL_CashFlowCode::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     Center_Form(*this);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT CD_CF_CODE, CD_DESC FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"));
     for (; !rs.Eof(); rs.MoveNext()) TreeV->Add(Cf_Key(rs[0].Str()), rs[1].Str());
     Populate_GL_Grid();
     Populate_GL_Nodes();
-    CmdSave->setEnabled(!viewOnly_);
 }
 
 void Mst_GL_CashFlowCode::Populate_GL_Grid() {
@@ -245,7 +246,7 @@ void Mst_GL_CashFlowCode::TreeV_KeyDown(int& keyCode) {
     if (keyCode != vbKeyDelete) return;
     const Tree_Node node = TreeV->Selected_Item();
     // Read-only, nothing is written: a removal would be stored at once.
-    if (!node || viewOnly_) return;
+    if (!node || save_.Is_View_Only()) return;
     if (!Is_Gl_Node(node)) {
         MsgBox(QStringLiteral("You can not delete Parent Nodes"), vbOKOnly);
         return;
@@ -257,21 +258,11 @@ void Mst_GL_CashFlowCode::TreeV_KeyDown(int& keyCode) {
     TreeV->Remove(node);
 }
 
-void Mst_GL_CashFlowCode::CmdSave_Click() {
-    auto& c = App_Conn();
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
-        for (const Tree_Node& cf : TreeV->All_Nodes()) {
-            if (cf.Parent()) continue;
-            for (Tree_Node n = cf.Child(); n; n = n.Next())
-                c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_CF_CODE = ?, GM_NET_CASHFLOW = ? WHERE GM_GLCODE = ?"),
-                          {cf.Key().mid(1).toLongLong(), n.Checked() ? QStringLiteral("Y") : QStringLiteral("N"), n.Key().mid(1)});
-        }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(orv::gl::Error_With_Number(e), vbCritical);
-        return;
+void Mst_GL_CashFlowCode::Write(orv::db::Connection& c) {
+    for (const Tree_Node& cf : TreeV->All_Nodes()) {
+        if (cf.Parent()) continue;
+        for (Tree_Node n = cf.Child(); n; n = n.Next())
+            c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_CF_CODE = ?, GM_NET_CASHFLOW = ? WHERE GM_GLCODE = ?"),
+                      {cf.Key().mid(1).toLongLong(), n.Checked() ? QStringLiteral("Y") : QStringLiteral("N"), n.Key().mid(1)});
     }
-    MsgBox(QStringLiteral("Menu saved"), vbOKOnly);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QPushButton;
@@ -18,17 +19,19 @@ public:
 
     void init_grid();
     void load_graphics();
-    bool Validate_Doc();
+    // Throws orv::db::Refusal on a row without a description (made the
+    // grid's current column first).
+    void Validate_Doc();
     void Populate();
 
 protected:
     void Form_Load() override;
 
 private:
-    void Cmd_Save_Click();
+    void Write(orv::db::Connection& c);
     void cmdListing_Click();
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
     orv::ui::VSFlexGrid* VSF = nullptr;
     QPushButton* Cmd_Save = nullptr;
     QPushButton* cmdListing = nullptr;
@@ -52,9 +55,9 @@ private:
     void Populate_GL_Nodes();
     void Assign();
     void TreeV_KeyDown(int& keyCode);
-    void CmdSave_Click();
+    void Write(orv::db::Connection& c);
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
     orv::ui::TreeView* TreeV = nullptr;
     orv::ui::VSFlexGrid* VSF = nullptr;
     QPushButton* cmdAdd = nullptr;

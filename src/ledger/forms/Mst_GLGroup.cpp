@@ -6,6 +6,7 @@
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -55,7 +56,8 @@ Mst_GLGroup::Mst_GLGroup() {
     Cmd_User_Access = Named(new QPushButton(QStringLiteral("User Access"), this), "Cmd_User_Access");
     rows.Add(Cmd_User_Access);
     Button_Strip strip(this, *outer);
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     cmd_delete = strip.Add("cmd_delete", "DELETE", QStringLiteral("Delete"), [this] { cmd_delete_Click(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
@@ -87,8 +89,8 @@ Mst_GLGroup::Mst_GLGroup() {
 }
 
 void Mst_GLGroup::Form_Load() {
-    viewOnly_ = ViewOnly == -1;
-    for (QPushButton* b : {cmdSave, cmd_delete, Cmd_Ok}) b->setEnabled(!viewOnly_);
+    save_.View_Only(ViewOnly == -1);
+    for (QPushButton* b : {cmd_delete, Cmd_Ok}) b->setEnabled(!save_.Is_View_Only());
     Show_New_Stamps();
     Chk_Active->setChecked(true);
     Fra_User_Access->hide();
@@ -164,56 +166,53 @@ void Mst_GLGroup::Load_Group_By_Desc(bool&) {
     }
 }
 
-void Mst_GLGroup::cmdSave_Click() {
-    struct Check {
-        QWidget* box;
-        QString text;
-        const char* message;
-        QWidget* focus;
+void Mst_GLGroup::Declare_Save() {
+    save_.button = cmdSave;
+    save_.check = [this] {
+        struct Check {
+            QString text;
+            const char* message;
+            QWidget* focus;
+        };
+        const Check checks[] = {{txt_group->text(), "Enter or Select Group", txt_group},
+                                {txt_purpose->text(), "Enter purpose", txt_purpose},
+                                {Txt_Comp->text(), "Select Company", Cmd_Comp}};
+        for (const Check& c : checks)
+            if (c.text.trimmed().isEmpty()) throw orv::db::Refusal(QString::fromLatin1(c.message)).Focus(c.focus);
     };
-    const Check checks[] = {{txt_group, txt_group->text(), "Enter or Select Group", txt_group},
-                            {txt_purpose, txt_purpose->text(), "Enter purpose", txt_purpose},
-                            {Txt_Comp, Txt_Comp->text(), "Select Company", Cmd_Comp}};
-    for (const Check& c : checks) {
-        if (c.text.trimmed().isEmpty()) {
-            MsgBox(QString::fromLatin1(c.message), vbOKOnly);
-            Try_Set_Focus(c.focus);
-            return;
-        }
-    }
-    auto& c = App_Conn();
-    const bool update = Tag(this) == QLatin1String("U");
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.saved = [this] {
+        if (Tag(this) == QLatin1String("U")) stamps_->Show_Updated();
+    };
+    save_.failed = [this] { stamps_->Clear_Update(); };
+    save_.failurePrefix = QStringLiteral("Cannot proceed due to the following error : \n");
+    save_.failureStyle = vbCritical;
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Record Saved. ");
+    save_.messageTitle = QStringLiteral("Message");
+}
+
+void Mst_GLGroup::Write(orv::db::Connection& c) {
     const QString active = Chk_Active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
-    try {
-        orv::db::Transaction trx(c);
-        const QDateTime now = c.ServerNow();
-        if (update) {
-            stamps_->Show_Updated();
-            const long touched = c.Execute(QStringLiteral("UPDATE ZB_FIN_GLGROUP_MST SET GR_PURPOSE = ?, GR_COMPANY = ?, GR_TYPE = 'U', "
-                                                          "GR_UPDATED_BY = ?, GR_UPDATED_DATE = ?, GR_ACTIVE_YN = ? WHERE GR_GROUPID = ?"),
-                                           {txt_purpose->text(), Tag(Txt_Comp).toInt(), g_UserShortName, now, active,
-                                            Tag(txt_group).toInt()});
-            if (touched != 1) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The group was not found"));
-        } else {
-            // The largest id plus one, with every other writer of groups kept
-            // out until this save ends.
-            c.LockTableForWrite(QStringLiteral("ZB_FIN_GLGROUP_MST"));
-            orv::db::Recordset rs(c);
-            rs.Open(QStringLiteral("SELECT MAX(GR_GROUPID) FROM ZB_FIN_GLGROUP_MST"));
-            const qint64 id = rs[0].IsNull() ? 1 : rs[0].Lng() + 1;
-            if (id > 32767) throw orv::db::DbError(orv::db::ErrOverflow, QStringLiteral("Overflow"));
-            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUP_MST (GR_GROUPID, GR_DESC, GR_PURPOSE, GR_COMPANY, GR_TYPE, GR_ENTERED_BY, "
-                                     "GR_ENTERED_DATE, GR_ACTIVE_YN) VALUES (?, ?, ?, ?, 'U', ?, ?, ?)"),
-                      {qlonglong(id), txt_group->text(), txt_purpose->text(), Tag(Txt_Comp).toInt(), g_UserShortName, now, active});
-        }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        stamps_->Clear_Update();
-        MsgBox(QStringLiteral("Cannot proceed due to the following error : \n") + Error_Description(e), vbCritical);
-        return;
+    const QDateTime now = c.ServerNow();
+    if (Tag(this) == QLatin1String("U")) {
+        const long touched = c.Execute(QStringLiteral("UPDATE ZB_FIN_GLGROUP_MST SET GR_PURPOSE = ?, GR_COMPANY = ?, GR_TYPE = 'U', "
+                                                      "GR_UPDATED_BY = ?, GR_UPDATED_DATE = ?, GR_ACTIVE_YN = ? WHERE GR_GROUPID = ?"),
+                                       {txt_purpose->text(), Tag(Txt_Comp).toInt(), g_UserShortName, now, active,
+                                        Tag(txt_group).toInt()});
+        if (touched != 1) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The group was not found"));
+    } else {
+        // The largest id plus one, with every other writer of groups kept
+        // out until this save ends.
+        c.LockTableForWrite(QStringLiteral("ZB_FIN_GLGROUP_MST"));
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT MAX(GR_GROUPID) FROM ZB_FIN_GLGROUP_MST"));
+        const qint64 id = rs[0].IsNull() ? 1 : rs[0].Lng() + 1;
+        if (id > 32767) throw orv::db::DbError(orv::db::ErrOverflow, QStringLiteral("Overflow"));
+        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUP_MST (GR_GROUPID, GR_DESC, GR_PURPOSE, GR_COMPANY, GR_TYPE, GR_ENTERED_BY, "
+                                 "GR_ENTERED_DATE, GR_ACTIVE_YN) VALUES (?, ?, ?, ?, 'U', ?, ?, ?)"),
+                  {qlonglong(id), txt_group->text(), txt_purpose->text(), Tag(Txt_Comp).toInt(), g_UserShortName, now, active});
     }
-    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
-    cmdSave->setEnabled(false);
 }
 
 void Mst_GLGroup::cmd_delete_Click() {
@@ -225,15 +224,12 @@ void Mst_GLGroup::cmd_delete_Click() {
     }
     auto& c = App_Conn();
     const int id = Tag(txt_group).toInt();
-    try {
+    {
         orv::db::Transaction trx(c);
         c.Execute(QStringLiteral("DELETE FROM ZB_GLGROUP_USERS WHERE GR_GROUPID = ?"), {id});
         c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {id});
         c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUP_MST WHERE GR_GROUPID = ?"), {id});
         trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
-        return;
     }
     // Told once it is done, never while the rows are held.
     MsgBox(QStringLiteral("Group Deleted"), vbInformation);
@@ -308,7 +304,7 @@ void Mst_GLGroup::CmdClear_Click() {
     Clear_Text_Boxes(*this);
     Set_Tag(this, QString());
     txt_group->setReadOnly(false);
-    cmdSave->setEnabled(!viewOnly_);
+    save_.Allow(true);
     Try_Set_Focus(txt_group);
     Show_New_Stamps();
     Chk_Active->setChecked(true);

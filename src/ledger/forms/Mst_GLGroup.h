@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -30,7 +31,8 @@ private:
     void New_Group_State();
     void cmd_group_Click();
     void Load_Group_By_Desc(bool& cancel);
-    void cmdSave_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void cmd_delete_Click();
     void Cmd_User_Access_Click();
     void Init_Users_Grid();
@@ -38,7 +40,7 @@ private:
     void CmdClear_Click();
     bool Group_Loaded();
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
 
     Stamp_Box* stamps_ = nullptr;
     QLineEdit* txt_group = nullptr;

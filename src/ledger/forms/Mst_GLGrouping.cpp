@@ -450,13 +450,11 @@ void Mst_GLGrouping::cmdPrint_Click() {
         return;
     }
     const QString path = g_AppDataPath + QStringLiteral("\\GLGrouping.txt");
-    try {
+    {
         Wait_Cursor wait;
         orv::glgroups::Write_Grouping_Report(App_Conn(), path, Txt_Comp->text(), Tag(txt_glGroup).toInt());
-        Print_File(path);
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
     }
+    Print_File(path);
 }
 
 void Mst_GLGrouping::cmdClear_Click() {

@@ -49,12 +49,15 @@ Mst_TeamGroups::Mst_TeamGroups() {
     On(VSF, &VSFlexGrid::Click, this, [this] { Add_Team(); });
     On(TV, &TreeView::KeyDown, this, [this](int& keyCode, int) { TV_KeyDown(keyCode); });
     On(TV, &TreeView::BeforeLabelEdit, this, [](bool& cancel) { cancel = true; });
-    On(cmd_Save, &QPushButton::clicked, this, [this] { cmd_Save_Click(); });
+    On(cmd_Save, &QPushButton::clicked, this, [this] { save_.Run(); });
+    save_.button = cmd_Save;
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failurePrefix.clear();
+    save_.message = QStringLiteral("Group Saved");
     On(cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void Mst_TeamGroups::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
     Center_Form(*this);
     VSF->Clear();
     VSF->SetCols(2);
@@ -66,7 +69,7 @@ void Mst_TeamGroups::Form_Load() {
     VSF->SetTextMatrix(0, 1, QStringLiteral("Team Desc"));
     Load_Group_Tree();
     Populate_Teams();
-    cmd_Save->setEnabled(!viewOnly_);
+    save_.View_Only(g_ViewOnly == -1);
 }
 
 void Mst_TeamGroups::Load_Group_Tree() {
@@ -104,7 +107,7 @@ void Mst_TeamGroups::Add_Team() {
 }
 
 void Mst_TeamGroups::TV_KeyDown(int& keyCode) {
-    if (keyCode != vbKeyDelete || viewOnly_) return;
+    if (keyCode != vbKeyDelete || save_.Is_View_Only()) return;
     const Tree_Node node = TV->Selected_Item();
     if (!Is_Kind(node, QLatin1Char('T'))) return;
     const QString team = node.Key().mid(1);
@@ -114,22 +117,11 @@ void Mst_TeamGroups::TV_KeyDown(int& keyCode) {
     TV->Remove(node);
 }
 
-void Mst_TeamGroups::cmd_Save_Click() {
-    if (viewOnly_) return;
-    auto& c = App_Conn();
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
-        c.Execute(QStringLiteral("DELETE FROM ZB_TEAM_GROUPS"));
-        for (const Tree_Node& n : TV->All_Nodes()) {
-            if (!Is_Kind(n, QLatin1Char('T')) || !n.Parent()) continue;
-            c.Execute(QStringLiteral("INSERT INTO ZB_TEAM_GROUPS (TG_GROUPCODE, TG_TEAM) VALUES (?, ?)"),
-                      {n.Parent().Key().mid(1), n.Key().mid(1)});
-        }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbOKOnly);
-        return;
+void Mst_TeamGroups::Write(orv::db::Connection& c) {
+    c.Execute(QStringLiteral("DELETE FROM ZB_TEAM_GROUPS"));
+    for (const Tree_Node& n : TV->All_Nodes()) {
+        if (!Is_Kind(n, QLatin1Char('T')) || !n.Parent()) continue;
+        c.Execute(QStringLiteral("INSERT INTO ZB_TEAM_GROUPS (TG_GROUPCODE, TG_TEAM) VALUES (?, ?)"),
+                  {n.Parent().Key().mid(1), n.Key().mid(1)});
     }
-    MsgBox(QStringLiteral("Group Saved"), vbInformation);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QPushButton;
@@ -26,9 +27,9 @@ protected:
 private:
     void Add_Team();
     void TV_KeyDown(int& keyCode);
-    void cmd_Save_Click();
+    void Write(orv::db::Connection& c);
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
     orv::ui::TreeView* TV = nullptr;
     orv::ui::VSFlexGrid* VSF = nullptr;
     QPushButton* cmd_Add = nullptr;

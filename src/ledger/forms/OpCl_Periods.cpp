@@ -72,6 +72,7 @@ void Run_Grid_Form::Form_Load() { Place_Top_Left(*this); }
 
 bool Run_Grid_Form::Fill_Run_Grid() {
     VSF->SetRows(1);
+    marked_.clear();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT DISTINCT s.GS_PERIOD_NO, s.GS_PERIOD, s.GS_SUPPL_NO, s.GS_PERIOD_START_DATE, "
                            "s.GS_PERIOD_END_DATE, s.GS_PERIOD_STATUS, s.GS_YEAR FROM ZB_FIN_PERIOD_STATUS s "
@@ -104,13 +105,19 @@ bool Run_Grid_Form::Fill_Run_Grid() {
 
 bool Run_Grid_Form::Ticked(int row) const { return VSF->Cell(Grid_Cell::Checked, row, cBox).toInt() == 1; }
 
-bool Run_Grid_Form::Marked(int row) const {
-    return Ticked(row) && VSF->Cell(Grid_Cell::Fore_Color, row, cPeriod).value<QColor>() == kRed;
-}
+bool Run_Grid_Form::Marked(int row) const { return marked_.contains(row); }
 
 void Run_Grid_Form::Mark(int row, bool marked) {
+    // The mark is the form's own; the box and the red text only show it.
+    if (marked) marked_.insert(row);
+    else marked_.remove(row);
     VSF->SetCell(Grid_Cell::Checked, row, cBox, marked ? 1 : 2);
     VSF->SetCell(Grid_Cell::Fore_Color, row, 0, row, cCount - 1, marked ? kRed : kBlack);
+}
+
+void Run_Grid_Form::Acted_On(int row) {
+    marked_.remove(row);
+    VSF->SetCell(Grid_Cell::Fore_Color, row, 0, row, cCount - 1, kBlack);
 }
 
 QDate Run_Grid_Form::Row_Period(int row) const { return Period_From_Text(VSF->TextMatrix(row, cPeriod)); }
@@ -150,7 +157,7 @@ void OpCl_OpPeriod::After_Fill() {
 }
 
 void OpCl_OpPeriod::Row_Clicked(int row) {
-    if (VSF->Col() != 5) return;  // only the box
+    if (VSF->Col() != cBox) return;  // only the box
     if (!Ticked(row)) {
         if (firstBalancePeriod_ && Row_Period(row) <= *firstBalancePeriod_) return;
         Mark(row, true);
@@ -165,7 +172,7 @@ void OpCl_OpPeriod::Confirm() {
     // message comes only when every marked run opened.
     bool all = true;
     for (int r = 1; r < VSF->Rows(); ++r)
-        if (Marked(r) && VSF->TextMatrix(r, 7) == QLatin1String("C") && !Open_Run(r)) all = false;
+        if (Marked(r) && VSF->TextMatrix(r, cStatus) == QLatin1String("C") && !Open_Run(r)) all = false;
     if (all) MsgBox(QStringLiteral("Period Opened"), vbOKOnly);
 }
 
@@ -174,14 +181,14 @@ bool OpCl_OpPeriod::Open_Run(int row) {
     try {
         Wait_Cursor wait;
         Call_Routine(QStringLiteral("Pkg_Fin_Open_close.Open_Period"),
-                     {Company_Param(Tag(txt_CompFrom)), Date_Param(Row_Period(row)), Text_Param(VSF->TextMatrix(row, 2), 2),
-                      Date_Param(Row_Period(before)), Text_Param(VSF->TextMatrix(before, 2), 2)});
+                     {Company_Param(Tag(txt_CompFrom)), Date_Param(Row_Period(row)), Text_Param(VSF->TextMatrix(row, cSupl), 2),
+                      Date_Param(Row_Period(before)), Text_Param(VSF->TextMatrix(before, cSupl), 2)});
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error : ") + e.Description, vbOKOnly);
         return false;
     }
     // The row reads as open now; picking the company again shows the truth.
-    VSF->SetCell(Grid_Cell::Fore_Color, row, 0, row, 7, kBlack);
+    Acted_On(row);
     return true;
 }
 
@@ -241,7 +248,7 @@ void OpCl_ClPeriod::Form_Load() {
 }
 
 void OpCl_ClPeriod::Row_Clicked(int row) {
-    if (VSF->Col() != 5) return;
+    if (VSF->Col() != cBox) return;
     if (!Ticked(row)) Mark(row, true);
     else if (Marked(row)) Mark(row, false);
 }
@@ -249,7 +256,7 @@ void OpCl_ClPeriod::Row_Clicked(int row) {
 void OpCl_ClPeriod::Confirm() {
     Wait_Cursor wait;
     for (int r = 1; r < VSF->Rows(); ++r) {
-        if (!Marked(r) || VSF->TextMatrix(r, 7) != QLatin1String("O")) continue;
+        if (!Marked(r) || VSF->TextMatrix(r, cStatus) != QLatin1String("O")) continue;
         if (!Check_Unposted_Lines(r) || !Check_Depreciation_Jv(r)) return;
         Close_Run(r);  // an error ends the step, shown as "Error : ..."
     }
@@ -259,9 +266,9 @@ bool OpCl_ClPeriod::Check_Unposted_Lines(int row) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_PERIOD = ? AND TM_SUPL_NO = ? "
                            "AND COALESCE(NULLIF(TM_FINALISED_FLG, ''), 'N') = 'N' AND TM_SRC_COMPANY = ?"),
-            {Row_Period(row), VSF->TextMatrix(row, 2), Tag(txt_CompFrom).toInt()});
+            {Row_Period(row), VSF->TextMatrix(row, cSupl), Tag(txt_CompFrom).toInt()});
     if (rs[0].Int() == 0) return true;
-    MsgBox(QStringLiteral("Unposted Transactions Exists for Period %1 , Cannot Close Period").arg(VSF->TextMatrix(row, 1)),
+    MsgBox(QStringLiteral("Unposted Transactions Exists for Period %1 , Cannot Close Period").arg(VSF->TextMatrix(row, cPeriod)),
            vbOKOnly);
     return false;
 }
@@ -273,19 +280,19 @@ bool OpCl_ClPeriod::Check_Depreciation_Jv(int row) {
     // The year's depreciation is computed first, so a month never closes
     // without it.
     Call_Routine(QStringLiteral("Pkg_FA_Depreciation.Calculate_Year_Depreciation"),
-                 {Text_Param(VSF->TextMatrix(row, 6), 4), Company_Param(Tag(txt_CompFrom))});
+                 {Text_Param(VSF->TextMatrix(row, cYear), 4), Company_Param(Tag(txt_CompFrom))});
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN IS NULL AND DP_PERIOD = ? AND DP_COMPANY = ?"),
             {Row_Period(row), Tag(txt_CompFrom).toInt()});
     if (rs[0].Int() == 0) return true;
-    MsgBox(QStringLiteral("Depreciation JV not created for Period %1 , Cannot Close Period").arg(VSF->TextMatrix(row, 1)),
+    MsgBox(QStringLiteral("Depreciation JV not created for Period %1 , Cannot Close Period").arg(VSF->TextMatrix(row, cPeriod)),
            vbOKOnly);
     return false;
 }
 
 void OpCl_ClPeriod::Close_Run(int row) {
     Call_Routine(QStringLiteral("Pkg_Fin_Open_close.Close_Period"),
-                 {Company_Param(Tag(txt_CompFrom)), Date_Param(Row_Period(row)), Text_Param(VSF->TextMatrix(row, 2), 2),
-                  Text_Param(VSF->TextMatrix(row, 6), 4)});
-    VSF->SetCell(Grid_Cell::Fore_Color, row, 0, row, 7, kBlack);
+                 {Company_Param(Tag(txt_CompFrom)), Date_Param(Row_Period(row)), Text_Param(VSF->TextMatrix(row, cSupl), 2),
+                  Text_Param(VSF->TextMatrix(row, cYear), 4)});
+    Acted_On(row);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 
 #include <QDate>
+#include <QSet>
 #include <optional>
 
 class QComboBox;
@@ -36,6 +37,8 @@ protected:
     virtual void After_Fill() {}
     bool Marked(int row) const;
     void Mark(int row, bool marked);
+    // The run was opened or closed: no longer marked, its box as it stands.
+    void Acted_On(int row);
     bool Ticked(int row) const;
     QDate Row_Period(int row) const;
 
@@ -43,6 +46,7 @@ protected:
 
 private:
     bool tickOpen_;
+    QSet<int> marked_;   // the rows the user marked since the grid was filled
 };
 
 class OpCl_OpPeriod : public Run_Grid_Form {

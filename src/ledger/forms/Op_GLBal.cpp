@@ -317,9 +317,6 @@ void Op_GLBal::Save() {
     if (!rows.empty()) {
         try {
             orv::ledger::Save_Gl_Openings(App_Conn(), Tag(Txt_Comp).toInt(), period_, suplNo_, rows);
-        } catch (const orv::ledger::Opening_Refused& e) {
-            MsgBox(e.message, vbCritical);
-            return;
         } catch (const orv::db::DbError& e) {
             if (e.Number == orv::db::ErrIntegrity) MsgBox(QStringLiteral("Duplicate Record, cannot proceed"), vbOKOnly);
             else MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);

@@ -236,7 +236,7 @@ void frmRepSalJV::Post() {
                               "make changes of whatsoever nature.\rDo you want to Proceed?"),
                vbYesNo + vbInformation) != vbYes)
         return;
-    try {
+    {
         orv::db::Transaction trx(App_Conn());
         orv::db::Command trf(App_Conn());
         trf.CommandText = QStringLiteral("Trf_Salary");
@@ -245,9 +245,6 @@ void frmRepSalJV::Post() {
         trf.Append(QString(), orv::db::ParamDir::In, QMetaType::QString, g_UserShortName, 10);
         trf.ExecuteProc();
         trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description);
-        return;
     }
     MsgBox(QStringLiteral("Salary JV Posted"));
     CmdPost->setEnabled(false);

@@ -10,26 +10,34 @@
 // Exceptions must never cross Qt's event loop. Every event handler of a form
 // runs inside Guard: a database error or any other exception it lets out is
 // reported the way the program reports errors, "Error : " followed by the
-// error's description in a message box, and the handler simply ends.
+// error's description in a message box, and the handler simply ends. A
+// refusal (orv::db::Refusal, platform/db/Refusal.h) is shown with its own
+// text, icon and title instead, and the focus goes to the control it names.
+// Either is shown only here, after the handler's scopes have ended: a
+// transaction the handler opened has rolled back by then.
 namespace orv::ui {
 
 // The description an exception carries (DbError's Description, else what()).
 QString Error_Description(const std::exception& e);
 
 // Runs the handler; returns false when it failed (the failure was reported
-// with the given message-box style).
-bool Guard(const std::function<void()>& handler, int style = vbOKOnly);
+// with the given message-box style; a refusal with its own). A refusal's
+// control named by its object name is looked for under `context` (the form
+// the handler belongs to) and then in the context's window.
+bool Guard(const std::function<void()>& handler, int style = vbOKOnly, QObject* context = nullptr);
 
 // Connects a signal to a handler that runs inside Guard:
 //     On(Cmd_Save, &QPushButton::clicked, this, [this] { Cmd_Save_Click(); });
 // The handler may take the signal's arguments or none.
 template <class Sender, class Signal, class Handler>
 QMetaObject::Connection On(Sender* sender, Signal signal, QObject* context, Handler handler) {
-    return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&... args) {
-        Guard([&] {
-            if constexpr (std::is_invocable_v<Handler&, decltype(args)...>) handler(std::forward<decltype(args)>(args)...);
-            else handler();
-        });
+    return QObject::connect(sender, signal, context, [handler = std::move(handler), context](auto&&... args) {
+        Guard(
+            [&] {
+                if constexpr (std::is_invocable_v<Handler&, decltype(args)...>) handler(std::forward<decltype(args)>(args)...);
+                else handler();
+            },
+            vbOKOnly, context);
     });
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -84,8 +87,8 @@ struct Cert_Update {
 };
 
 // Another user changed or removed a certificate after it was listed.
-struct Cert_Conflict : std::runtime_error {
-    Cert_Conflict() : std::runtime_error("Certificate changed by another user") {}
+struct Cert_Conflict : orv::db::Refusal {
+    Cert_Conflict() : orv::db::Refusal(QStringLiteral("Certificate changed by another user"), orv::ui::vbCritical) {}
 };
 
 // Writes the certificates in one transaction; each must change exactly the

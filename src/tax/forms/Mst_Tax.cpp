@@ -6,7 +6,7 @@
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Controls.h"
@@ -49,7 +49,8 @@ Mst_Tax::Mst_Tax() {
     outer->addWidget(Vsf1, 1);
 
     Button_Strip strip(this, *outer);
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     cmdClose = strip.Add("cmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(cmdTaxType, &QPushButton::clicked, this, [this] { cmdTaxType_Click(); });
@@ -63,9 +64,8 @@ Mst_Tax::Mst_Tax() {
 
 void Mst_Tax::Form_Load() {
     Center_Form(*this);
-    viewOnly_ = g_ViewOnly == -1;
     Init_Tax_Grid();
-    cmdSave->setEnabled(!viewOnly_);
+    save_.View_Only(g_ViewOnly == -1);
 }
 
 void Mst_Tax::Init_Tax_Grid() {
@@ -202,7 +202,7 @@ void Mst_Tax::Grid_Key(int& keyCode, bool editing) {
         Pick_GL(g.Row());
     } else if (keyCode == vbKeyDelete && !editing) {
         keyCode = 0;
-        if (!viewOnly_) Delete_Line();
+        if (!save_.Is_View_Only()) Delete_Line();
     }
 }
 
@@ -229,68 +229,64 @@ void Mst_Tax::Delete_Line() {
     }
 }
 
-bool Mst_Tax::Validate_Tax_Codes() {
+void Mst_Tax::Validate_Tax_Codes() {
+    using orv::db::Refusal;
     VSFlexGrid& g = *Vsf1;
-    if (g.Rows() <= g.FixedRows() || g.TextMatrix(g.FixedRows(), C_Code).isEmpty()) {
-        MsgBox(QStringLiteral("Nothing to save."));
-        return false;
-    }
+    if (g.Rows() <= g.FixedRows() || g.TextMatrix(g.FixedRows(), C_Code).isEmpty())
+        throw Refusal(QStringLiteral("Nothing to save."));
     for (int r = g.FixedRows(); r <= Last_Coded_Line(); ++r) {
-        if (g.TextMatrix(r, C_Desc).trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Enter Description."));
-            return false;
-        }
-        if (g.TextMatrix(r, C_Rate).trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Enter Rate."));
-            return false;
-        }
+        if (g.TextMatrix(r, C_Desc).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Description."));
+        if (g.TextMatrix(r, C_Rate).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Rate."));
     }
-    return true;
 }
 
-void Mst_Tax::cmdSave_Click() {
-    if (txtTaxType->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Tax Type."), vbInformation);
-        Try_Set_Focus(cmdTaxType);
-        return;
-    }
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
-    if (!Validate_Tax_Codes()) return;
+void Mst_Tax::Declare_Save() {
+    save_.button = cmdSave;
+    save_.check = [this] {
+        if (txtTaxType->text().trimmed().isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Select Tax Type."), vbInformation).Focus(cmdTaxType);
+    };
+    save_.question = QStringLiteral("Are you sure?");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.confirmedCheck = [this] { Validate_Tax_Codes(); };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failureText = [](const std::exception& e) {
+        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+        return QStringLiteral("Error Occured while saving\n%1 %2").arg(db ? db->Number : 0).arg(Error_Description(e));
+    };
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.message = QStringLiteral("Record Saved. ");
+    save_.messageTitle = QStringLiteral("Message");
+    save_.reload = [this] {
+        VSFlexGrid& g = *Vsf1;
+        for (int r = g.FixedRows(); r <= Last_Coded_Line(); ++r) g.SetTextMatrix(r, C_Flag, QStringLiteral("U"));
+    };
+}
+
+void Mst_Tax::Write(orv::db::Connection& c) {
     VSFlexGrid& g = *Vsf1;
     const QString type = Tag(txtTaxType);
     const int last = Last_Coded_Line();
-    auto& c = App_Conn();
-    try {
-        orv::db::Transaction trx(c);
-        for (int r = g.FixedRows(); r <= last; ++r) {
-            const QString code = g.TextMatrix(r, C_Code);
-            const QVariantList values = {g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_GL),
-                                         grid::Leading_Number(g.TextMatrix(r, C_Rate)),
-                                         Date_Cell_Value(g.TextMatrix(r, C_From)), Date_Cell_Value(g.TextMatrix(r, C_To)),
-                                         g.Cell(Grid_Cell::Checked, r, C_Active).toInt() == Checked
-                                             ? QStringLiteral("Y") : QStringLiteral("N"),
-                                         type, code};
-            if (g.TextMatrix(r, C_Flag) == QLatin1String("U")) {
-                const long n = c.Execute(QStringLiteral("UPDATE ZB_TAXMST SET XM_TAXDESC = ?, XM_GLCODE = ?, XM_RATE = ?, "
-                                                        "XM_FROM_DATE = ?, XM_TO_DATE = ?, XM_ACTIVE_YN = ? "
-                                                        "WHERE XM_TAXTYPE = ? AND XM_TAXCODE = ?"),
-                                         values);
-                if (n == 0)
-                    throw orv::db::DbError(orv::db::ErrGeneric,
-                                           QStringLiteral("Tax code %1 is no longer on file").arg(code));
-            } else {
-                c.Execute(QStringLiteral("INSERT INTO ZB_TAXMST (XM_TAXDESC, XM_GLCODE, XM_RATE, XM_FROM_DATE, XM_TO_DATE, "
-                                         "XM_ACTIVE_YN, XM_TAXTYPE, XM_TAXCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          values);
-            }
+    for (int r = g.FixedRows(); r <= last; ++r) {
+        const QString code = g.TextMatrix(r, C_Code);
+        const QVariantList values = {g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_GL),
+                                     grid::Leading_Number(g.TextMatrix(r, C_Rate)),
+                                     Date_Cell_Value(g.TextMatrix(r, C_From)), Date_Cell_Value(g.TextMatrix(r, C_To)),
+                                     g.Cell(Grid_Cell::Checked, r, C_Active).toInt() == Checked
+                                         ? QStringLiteral("Y") : QStringLiteral("N"),
+                                     type, code};
+        if (g.TextMatrix(r, C_Flag) == QLatin1String("U")) {
+            const long n = c.Execute(QStringLiteral("UPDATE ZB_TAXMST SET XM_TAXDESC = ?, XM_GLCODE = ?, XM_RATE = ?, "
+                                                    "XM_FROM_DATE = ?, XM_TO_DATE = ?, XM_ACTIVE_YN = ? "
+                                                    "WHERE XM_TAXTYPE = ? AND XM_TAXCODE = ?"),
+                                     values);
+            if (n == 0)
+                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Tax code %1 is no longer on file").arg(code));
+        } else {
+            c.Execute(QStringLiteral("INSERT INTO ZB_TAXMST (XM_TAXDESC, XM_GLCODE, XM_RATE, XM_FROM_DATE, XM_TO_DATE, "
+                                     "XM_ACTIVE_YN, XM_TAXTYPE, XM_TAXCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                      values);
         }
-        trx.Commit();
-    } catch (const std::exception& e) {  // rolled back by now
-        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
-        MsgBox(QStringLiteral("Error Occured while saving\n%1 %2").arg(db ? db->Number : 0).arg(Error_Description(e)),
-               vbCritical, QStringLiteral("Error"));
-        return;
     }
-    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
-    for (int r = g.FixedRows(); r <= last; ++r) g.SetTextMatrix(r, C_Flag, QStringLiteral("U"));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -20,7 +21,7 @@ protected:
 private:
     void Init_Tax_Grid();
     void Load_Tax_Codes();
-    bool Validate_Tax_Codes();
+    void Validate_Tax_Codes();   // throws orv::db::Refusal
     int Last_Coded_Line() const;
     void Blank_Line(int row);
 
@@ -31,9 +32,10 @@ private:
     void Grid_Key(int& keyCode, bool editing);
     void Pick_GL(int row);
     void Delete_Line();
-    void cmdSave_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
 
     QLineEdit* txtTaxType = nullptr;
     QPushButton* cmdTaxType = nullptr;

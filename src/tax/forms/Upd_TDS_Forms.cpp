@@ -462,12 +462,7 @@ void Upd_TDS_Forms::cmd_save_Click() {
         updates.push_back({x.trxId, x.srNo, x.taxCode, x.formNo, x.formNoNull, formNo, stored, *amount});
         changed.push_back(i);
     }
-    try {
-        Save_Certificates(App_Conn(), updates);
-    } catch (const Cert_Conflict& e) {
-        MsgBox(QString::fromLatin1(e.what()), vbCritical);
-        return;
-    }
+    Save_Certificates(App_Conn(), updates);
     // What is stored now is what the next save compares with.
     for (size_t k = 0; k < changed.size(); ++k) {
         Cert_Row& x = rows_[changed[k]];

@@ -252,25 +252,20 @@ void Worksheet_Frame::Print_Click() {
     for (int r : totals) vsfg->SetIsSubtotal(r, true);
     VSFlexGrid& inner = *PG->Inner_Grid;
     if (print_adjust) print_adjust(inner);
-    try {
-        std::vector<int> widths;
-        for (int c = 0; c < inner.Cols(); ++c) widths.push_back(inner.ColData(c).toInt());
-        widths.push_back(0);
-        PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\") + setup_.printFile);
-        PG->SetCompany_Heading(txt_company->text());
-        PG->SetReport_Title(setup_.printTitle);
-        if (headings) {
-            const auto [third, second] = headings();
-            PG->SetHeading_Line(3, third);
-            PG->SetHeading_Line(2, second);
-        }
-        PG->SetPrint_Option(0);
-        PG->Print_To_File(widths, true);
-        Print_File(PG->Output_File());
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
-        return;
+    std::vector<int> widths;
+    for (int c = 0; c < inner.Cols(); ++c) widths.push_back(inner.ColData(c).toInt());
+    widths.push_back(0);
+    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\") + setup_.printFile);
+    PG->SetCompany_Heading(txt_company->text());
+    PG->SetReport_Title(setup_.printTitle);
+    if (headings) {
+        const auto [third, second] = headings();
+        PG->SetHeading_Line(3, third);
+        PG->SetHeading_Line(2, second);
     }
+    PG->SetPrint_Option(0);
+    PG->Print_To_File(widths, true);
+    Print_File(PG->Output_File());
     MsgBox(QStringLiteral("Report Printed"), vbInformation);
 }
 

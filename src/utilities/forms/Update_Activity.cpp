@@ -9,6 +9,7 @@
 #include "ledger/reports/Document_Opener.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -51,7 +52,8 @@ Update_Activity::Update_Activity() {
     VSF_Activity->setMinimumSize(860, 320);
     outer->addWidget(VSF_Activity, 1);
     Button_Strip strip(this, *outer);
-    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     On(VSF_Activity, &VSFlexGrid::EnterCell, this, [this] { VSF_Activity_EnterCell(); });
     On(VSF_Activity, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
@@ -172,7 +174,7 @@ void Update_Activity::Update_Activities(const Activity_Lines& lines) {
     g->SetCell(Grid_Cell::Font_Bold, t, cAmount, true);
     g->SetCell(Grid_Cell::Fore_Color, t, cTrxType, kBlue);
     g->SetCell(Grid_Cell::Fore_Color, t, cAmount, kBlue);
-    Cmd_Save->setEnabled(true);
+    save_.Allow(true);
     Show_Modal();
 }
 
@@ -246,43 +248,40 @@ void Update_Activity::VSF_Activity_ValidateEdit(int row, int col, bool& cancel) 
     g->SetTextMatrix(row, cParticulars, note + g->TextMatrix(row, cParticulars));
 }
 
-void Update_Activity::Cmd_Save_Click() {
-    // The re-assignment changes posted lines: a user needs the re-tagging program.
-    if (g_UserType == QLatin1String("U") && !User_Holds_Form({QStringLiteral("Upd_TeamEmpAct")})) {
-        MsgBox(QStringLiteral("You are not allowed to update activities"), vbExclamation);
-        return;
-    }
+void Update_Activity::Declare_Save() {
+    save_.button = Cmd_Save;
+    save_.check = [] {
+        // The re-assignment changes posted lines: a user needs the re-tagging program.
+        if (g_UserType == QLatin1String("U") && !User_Holds_Form({QStringLiteral("Upd_TeamEmpAct")}))
+            throw orv::db::Refusal(QStringLiteral("You are not allowed to update activities"), vbExclamation);
+    };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Activity Information Updated");
+}
+
+void Update_Activity::Write(orv::db::Connection& c) {
     auto* g = VSF_Activity;
-    auto& c = App_Conn();
     QStringList changedMeanwhile;
-    try {
-        orv::db::Transaction trx(c);
-        const QDateTime now = c.ServerNow();
-        for (int r = 1; r < g->Rows() && !g->TextMatrix(r, cTrxId).isEmpty(); ++r) {
-            const QVariantList listed = g->Cell(Grid_Cell::Data, r, cTrxId).toList();
-            const QString code = Get_Segment_Code(g->TextMatrix(r, cDealType));
-            const QString dealTrxId = g->TextMatrix(r, cDealTrxId);
-            const QString listedCode = listed.value(0).toString();
-            // A code with no activity row shows blank; left alone it keeps its code.
-            const bool codeSame = code == listedCode || (code.isEmpty() && Get_Segment_Desc(listedCode).isEmpty());
-            if (codeSame && dealTrxId == listed.value(1).toString()) continue;
-            QString sql = QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DEAL_TYPE = ?, TM_DEAL_TRXID = ?, TM_UPDATED_BY = ?, "
-                                         "TM_UPDATED_DATE = ? WHERE TM_TRXID = ? AND TM_SRNO = ?");
-            QVariantList values{code.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(code),
-                                dealTrxId.isEmpty() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(dealTrxId.toLongLong()),
-                                g_UserShortName, now, g->TextMatrix(r, cTrxId).toLongLong(), g->TextMatrix(r, cSrNo).toLongLong()};
-            const QVariant stamp = listed.value(2);
-            orv::utilities::And_Unchanged_Since_Listed(sql, values, QStringLiteral("TM_UPDATED_DATE"), stamp);
-            if (c.Execute(sql, values) != 1)
-                changedMeanwhile << g->TextMatrix(r, cTrxType) + QLatin1Char(' ') + g->TextMatrix(r, cDocNo) + QLatin1Char('/') +
-                                        g->TextMatrix(r, cSrNo);
-        }
-        orv::utilities::Refuse_Changed_Lines(changedMeanwhile);
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
-        return;
+    const QDateTime now = c.ServerNow();
+    for (int r = 1; r < g->Rows() && !g->TextMatrix(r, cTrxId).isEmpty(); ++r) {
+        const QVariantList listed = g->Cell(Grid_Cell::Data, r, cTrxId).toList();
+        const QString code = Get_Segment_Code(g->TextMatrix(r, cDealType));
+        const QString dealTrxId = g->TextMatrix(r, cDealTrxId);
+        const QString listedCode = listed.value(0).toString();
+        // A code with no activity row shows blank; left alone it keeps its code.
+        const bool codeSame = code == listedCode || (code.isEmpty() && Get_Segment_Desc(listedCode).isEmpty());
+        if (codeSame && dealTrxId == listed.value(1).toString()) continue;
+        QString sql = QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DEAL_TYPE = ?, TM_DEAL_TRXID = ?, TM_UPDATED_BY = ?, "
+                                     "TM_UPDATED_DATE = ? WHERE TM_TRXID = ? AND TM_SRNO = ?");
+        QVariantList values{code.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(code),
+                            dealTrxId.isEmpty() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(dealTrxId.toLongLong()),
+                            g_UserShortName, now, g->TextMatrix(r, cTrxId).toLongLong(), g->TextMatrix(r, cSrNo).toLongLong()};
+        const QVariant stamp = listed.value(2);
+        orv::utilities::And_Unchanged_Since_Listed(sql, values, QStringLiteral("TM_UPDATED_DATE"), stamp);
+        if (c.Execute(sql, values) != 1)
+            changedMeanwhile << g->TextMatrix(r, cTrxType) + QLatin1Char(' ') + g->TextMatrix(r, cDocNo) + QLatin1Char('/') +
+                                    g->TextMatrix(r, cSrNo);
     }
-    MsgBox(QStringLiteral("Activity Information Updated"), vbInformation);
-    Cmd_Save->setEnabled(false);
+    orv::utilities::Refuse_Changed_Lines(changedMeanwhile);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Sql_Filter.h"
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -49,7 +50,9 @@ private:
     void Set_Activity_Heading(const Activity_Lines& lines);
     void VSF_Activity_EnterCell();
     void VSF_Activity_ValidateEdit(int row, int col, bool& cancel);
-    void Cmd_Save_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
+    orv::ui::Save_Flow save_;
 
     int company_ = 0;
     QLabel* lbl_heading = nullptr;

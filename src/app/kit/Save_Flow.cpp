@@ -1,0 +1,54 @@
+#include "app/kit/Save_Flow.h"
+
+#include "app/App_Conn.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Guard.h"
+
+#include <QAbstractButton>
+#include <exception>
+
+namespace orv::ui {
+
+bool Save_Flow::Run() {
+    if (viewOnly_) return false;
+    if (check) check();
+    if (!question.isEmpty() && MsgBox(question, questionStyle, questionTitle) != vbYes) return false;
+    if (confirmedCheck) confirmedCheck();
+    try {
+        Wait_Cursor wait;
+        auto& c = App_Conn();
+        orv::db::Transaction trx(c);
+        if (write) write(c);
+        trx.Commit();
+    } catch (const orv::db::Refusal&) {
+        if (failed) failed();
+        throw;  // the guard shows it, the transaction over
+    } catch (const std::exception& e) {
+        if (failed) failed();
+        MsgBox(failureText ? failureText(e) : failurePrefix + Error_Description(e), failureStyle, failureTitle);
+        return false;
+    }
+    if (saved) saved();
+    if (disableAfterSave) Allow(false);
+    if (!message.isEmpty()) MsgBox(message, messageStyle, messageTitle);
+    if (reload) reload();
+    return true;
+}
+
+void Save_Flow::View_Only(bool viewOnly) {
+    viewOnly_ = viewOnly;
+    Apply();
+}
+
+void Save_Flow::Allow(bool allowed) {
+    allowed_ = allowed;
+    Apply();
+}
+
+void Save_Flow::Apply() {
+    if (button) button->setEnabled(allowed_ && !viewOnly_);
+}
+
+} // namespace orv::ui

@@ -1,0 +1,79 @@
+#pragma once
+#include "platform/ui/Message_Box.h"
+
+#include <QPointer>
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QAbstractButton;
+namespace orv::db { class Connection; }
+
+namespace orv::ui {
+
+// The one sequence of a form's Save, and the Save button's state:
+//
+//     checks (throw orv::db::Refusal: shown as it stands, the focus on the
+//     control it names) -> the question -> the checks of a confirmed save ->
+//     one transaction: write -> commit -> the form's own state (marks,
+//     stamps) -> the Save button -> the message -> the reload.
+//
+// A form that asks first puts its checks after the question. A refusal
+// or any failure ends the transaction (rolled back) before anything is
+// shown: a refusal goes on to the handler's guard, any other failure is
+// shown here, as "Error : " and its description unless the form words it
+// otherwise (`failurePrefix`, or `failureText` for wording of its own), after `failed` has put the form back (the stamps of an update
+// that did not happen). A form declares its flow once, in its constructor:
+//
+//     save_.button = Cmd_Save;
+//     save_.check = [this] { if (Txt_Title->text().isEmpty()) throw Refusal("Title cannot be blank", vbInformation).Focus(Txt_Title); };
+//     save_.question = QStringLiteral("Are you sure ?");
+//     save_.write = [this](orv::db::Connection& c) { ...; row.Insert(c); };
+//     save_.saved = [this] { stamps_->Show_Updated(); };
+//     save_.message = QStringLiteral("Record Saved");
+//
+// and its Save button's handler is `save_.Run();`. `View_Only(true)` in
+// Form_Load keeps the button disabled for good (the form's mode is fixed when
+// it opens); `Allow(bool)` follows what is shown (a posted document, a
+// record loaded view-only) within that.
+struct Save_Flow {
+    QPointer<QAbstractButton> button;       // the Save button whose state the flow keeps
+
+    std::function<void()> check;            // throws orv::db::Refusal
+    QString question;                       // empty: the save asks nothing
+    int questionStyle = vbYesNo;
+    QString questionTitle;
+    std::function<void()> confirmedCheck;   // once the user said Yes; throws orv::db::Refusal
+
+    std::function<void(orv::db::Connection&)> write;   // inside the transaction; throws to roll back
+    std::function<void()> saved;            // after the commit: the form's own state
+    bool disableAfterSave = false;          // a saved record is saved again only once reloaded
+    QString message;                        // empty: nothing said
+    int messageStyle = vbInformation;
+    QString messageTitle;
+    std::function<void()> reload;           // last
+
+    std::function<void()> failed;           // after a rollback, before the message
+    QString failurePrefix = QStringLiteral("Error : ");
+    std::function<QString(const std::exception&)> failureText;   // instead of the prefix and description
+    int failureStyle = vbOKOnly;
+    QString failureTitle;
+
+    // Runs the sequence; true when the record was saved. Nothing happens
+    // while the flow is view-only (the button is what the user clicks: a
+    // form still enabling it itself keeps working).
+    bool Run();
+
+    // The mode fixed at open: a view-only form never enables Save.
+    void View_Only(bool viewOnly);
+    bool Is_View_Only() const { return viewOnly_; }
+    // Whether what is shown may be saved (within the mode).
+    void Allow(bool allowed);
+
+private:
+    void Apply();
+    bool viewOnly_ = false;
+    bool allowed_ = true;
+};
+
+} // namespace orv::ui

@@ -1,0 +1,38 @@
+#include "documents/forms/Doc_Actions.h"
+
+#include <QWidget>
+
+namespace orv::jv {
+
+Doc_Actions Actions_For(Doc_Stage stage, Jv_Mode mode, const Doc_Kind& kind) {
+    const auto on = [](bool b) { return b ? Act::On : Act::Off; };
+    const bool view = mode == Jv_Mode::View;
+    const Act post = on(kind.postsWhenEntered ? !view : mode == Jv_Mode::Post_Cancel);
+    constexpr Act K = Act::Keep, O = Act::Off, I = Act::On;
+    switch (stage) {
+    //                                   save                         post  cancel reverse inverse refs header
+    case Doc_Stage::Cleared:         return {on(mode == Jv_Mode::Enter), O,    O,     O,      O,      O,   I};
+    case Doc_Stage::Missing:         return {O,                          O,    O,     O,      O,      O,   O};
+    case Doc_Stage::Loaded_Unposted: return {on(!view),                  post, post,  O,      O,      O,   O};
+    case Doc_Stage::Loaded_Posted:
+        return {O, O, O, on(kind.reversible && mode == Jv_Mode::Reverse), on(!view), I, O};
+    case Doc_Stage::Loaded_Inverted:
+        return {O, O, O, on(kind.reversible && mode == Jv_Mode::Reverse), O, I, O};
+    case Doc_Stage::Loaded_Reversed: return {O,                          O,    O,     O,      O,      I,   O};
+    case Doc_Stage::Loaded_Other:    return {O, O, O, O, on(!view && !kind.invertsOnlyPosted), O, O};
+    case Doc_Stage::Saved:           return {O,                          post, post,  O,      K,      K,   K};
+    case Doc_Stage::Posted:
+    case Doc_Stage::Cancelled:       return {O,                          O,    O,     K,      K,      K,   K};
+    case Doc_Stage::Reversed:        return {K,                          K,    K,     O,      O,      K,   K};
+    case Doc_Stage::Inversed:
+        return {on(!kind.inverseSavedOnlyInEnter || mode == Jv_Mode::Enter), O, O, O, O, K, I};
+    }
+    return {};
+}
+
+void Apply_Doc_Actions(const Doc_Actions& actions, const std::array<QWidget*, A_Count>& controls) {
+    for (int a = 0; a < A_Count; ++a)
+        if (controls[a] && actions[a] != Act::Keep) controls[a]->setEnabled(actions[a] == Act::On);
+}
+
+} // namespace orv::jv
