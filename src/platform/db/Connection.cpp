@@ -28,6 +28,35 @@ bool IsIdentifier(const QString& s) {
     return re.match(s).hasMatch();
 }
 
+// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", as QDate's and QDateTime's
+// toString write them, without a locale: a long listing reads one or two on
+// every row.
+QString Iso_Text(const QDate& d, const QTime* t) {
+    const int y = d.year();
+    if (!d.isValid() || y < 1000 || y > 9999 || (t && !t->isValid())) {
+        return t ? QDateTime(d, *t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : d.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    char16_t b[19];
+    auto two = [&b](int at, int v) {
+        b[at] = char16_t(u'0' + v / 10);
+        b[at + 1] = char16_t(u'0' + v % 10);
+    };
+    two(0, y / 100);
+    two(2, y % 100);
+    b[4] = u'-';
+    two(5, d.month());
+    b[7] = u'-';
+    two(8, d.day());
+    if (!t) return QString(reinterpret_cast<const QChar*>(b), 10);
+    b[10] = u' ';
+    two(11, t->hour());
+    b[13] = u':';
+    two(14, t->minute());
+    b[16] = u':';
+    two(17, t->second());
+    return QString(reinterpret_cast<const QChar*>(b), 19);
+}
+
 // PostgreSQL folds unquoted names to lower case; the program (and the pick
 // lists, which show them as headings) want them as the query wrote them.
 QString RestoreCase(const QString& sql, const QString& name) {
@@ -413,12 +442,12 @@ void Connection::run(const QString& sql, const QVariantList& params, QStringList
             // Both backends hand dates back as the same ISO text.
             switch (v.typeId()) {
             case QMetaType::QDate:
-                v = v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+                v = Iso_Text(v.toDate(), nullptr);
                 break;
             case QMetaType::QDateTime: {
                 const QDateTime dt = v.toDateTime();
-                v = dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("yyyy-MM-dd"))
-                                             : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                const QTime time = dt.time();
+                v = Iso_Text(dt.date(), time == QTime(0, 0) ? nullptr : &time);
                 break;
             }
             case QMetaType::QString:

@@ -197,7 +197,12 @@ bool Row_Values::IsNull(int index) const {
 }
 
 QString Row_Values::Str(int index) const {
-    if (row_) return Slow(index).Str();
+    if (row_) {
+        Check(index);
+        const QVariant& v = row_->at(index);
+        if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData());
+        return Slow(index).Str();
+    }
     Check(index);
     sqlite3_stmt* st = Statement(sqlite_);
     switch (sqlite3_column_type(st, index)) {
@@ -216,7 +221,14 @@ QString Row_Values::Str(int index) const {
 }
 
 qint64 Row_Values::Lng(int index) const {
-    if (row_) return Slow(index).Lng();
+    if (row_) {
+        Check(index);
+        const QVariant& v = row_->at(index);
+        if (v.typeId() == QMetaType::LongLong) return *static_cast<const qlonglong*>(v.constData());
+        if (v.typeId() == QMetaType::Int) return *static_cast<const int*>(v.constData());
+        if (v.typeId() == QMetaType::Double) return static_cast<qint64>(std::llround(*static_cast<const double*>(v.constData())));
+        return Slow(index).Lng();
+    }
     Check(index);
     sqlite3_stmt* st = Statement(sqlite_);
     switch (sqlite3_column_type(st, index)) {
@@ -232,7 +244,12 @@ qint64 Row_Values::Lng(int index) const {
 }
 
 qint64 Row_Values::Paise(int index) const {
-    if (row_) return Slow(index).Paise();
+    if (row_) {
+        Check(index);
+        const QVariant& v = row_->at(index);
+        if (v.typeId() == QMetaType::Double) return money::ToPaise(*static_cast<const double*>(v.constData()));
+        return Slow(index).Paise();
+    }
     Check(index);
     sqlite3_stmt* st = Statement(sqlite_);
     switch (sqlite3_column_type(st, index)) {
