@@ -179,111 +179,127 @@ QVariant Row_Values::Value(int index) const {
     }
 }
 
-bool Row_Values::IsNull(int index) const {
-    if (row_) return Slow(index).IsNull();
+// The cell as the accessors below read it, from either source: the
+// statement's column (SQLite) or the row's QVariant.
+struct Row_Values::Cell {
+    enum Kind { Null, Integer, Real, Text, Other } kind = Null;
+    qint64 integer = 0;
+    double real = 0;
+    const unsigned char* utf8 = nullptr;  // a SQLite text, `size` bytes
+    const QString* text = nullptr;        // a QVariant's text
+    int size = 0;
+};
+
+Row_Values::Cell Row_Values::Read(int index) const {
     Check(index);
+    Cell c;
+    if (row_) {
+        const QVariant& v = row_->at(index);
+        switch (v.typeId()) {
+        case QMetaType::UnknownType:
+            break;
+        case QMetaType::LongLong:
+            c.kind = Cell::Integer;
+            c.integer = *static_cast<const qlonglong*>(v.constData());
+            break;
+        case QMetaType::Int:
+            c.kind = Cell::Integer;
+            c.integer = *static_cast<const int*>(v.constData());
+            break;
+        case QMetaType::Double:
+            c.kind = Cell::Real;
+            c.real = *static_cast<const double*>(v.constData());
+            break;
+        case QMetaType::QString:
+            c.text = static_cast<const QString*>(v.constData());
+            c.kind = c.text->isNull() ? Cell::Null : Cell::Text;
+            break;
+        default:
+            c.kind = v.isNull() ? Cell::Null : Cell::Other;
+            break;
+        }
+        return c;
+    }
     sqlite3_stmt* st = Statement(sqlite_);
     switch (sqlite3_column_type(st, index)) {
-    case SQLITE_NULL:
-        return true;
     case SQLITE_INTEGER:
+        c.kind = Cell::Integer;
+        c.integer = sqlite3_column_int64(st, index);
+        break;
     case SQLITE_FLOAT:
-        return false;
+        c.kind = Cell::Real;
+        c.real = sqlite3_column_double(st, index);
+        break;
     case SQLITE_TEXT:
-        return sqlite3_column_bytes(st, index) == 0;
+        c.utf8 = sqlite3_column_text(st, index);
+        c.size = sqlite3_column_bytes(st, index);
+        c.kind = c.size == 0 ? Cell::Null : Cell::Text;
+        break;
+    case SQLITE_NULL:
+        break;
     default:
-        return Slow(index).IsNull();
+        c.kind = Cell::Other;
+        break;
     }
+    return c;
+}
+
+bool Row_Values::IsNull(int index) const {
+    const Cell c = Read(index);
+    return c.kind == Cell::Other ? Slow(index).IsNull() : c.kind == Cell::Null;
 }
 
 QString Row_Values::Str(int index) const {
-    if (row_) {
-        Check(index);
-        const QVariant& v = row_->at(index);
-        if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData());
-        return Slow(index).Str();
-    }
-    Check(index);
-    sqlite3_stmt* st = Statement(sqlite_);
-    switch (sqlite3_column_type(st, index)) {
-    case SQLITE_NULL:
+    const Cell c = Read(index);
+    switch (c.kind) {
+    case Cell::Null:
         return QString();
-    case SQLITE_INTEGER:
-        return QString::number(qlonglong(sqlite3_column_int64(st, index)));
-    case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, index));
-        const int n = sqlite3_column_bytes(st, index);
-        return n == 0 ? QString() : QString::fromUtf8(text, n);
-    }
+    case Cell::Integer:
+        return QString::number(c.integer);
+    case Cell::Text:
+        return c.text ? *c.text : QString::fromUtf8(reinterpret_cast<const char*>(c.utf8), c.size);
     default:
         return Slow(index).Str();
     }
 }
 
 qint64 Row_Values::Lng(int index) const {
-    if (row_) {
-        Check(index);
-        const QVariant& v = row_->at(index);
-        if (v.typeId() == QMetaType::LongLong) return *static_cast<const qlonglong*>(v.constData());
-        if (v.typeId() == QMetaType::Int) return *static_cast<const int*>(v.constData());
-        if (v.typeId() == QMetaType::Double) return static_cast<qint64>(std::llround(*static_cast<const double*>(v.constData())));
-        return Slow(index).Lng();
-    }
-    Check(index);
-    sqlite3_stmt* st = Statement(sqlite_);
-    switch (sqlite3_column_type(st, index)) {
-    case SQLITE_NULL:
+    const Cell c = Read(index);
+    switch (c.kind) {
+    case Cell::Null:
         return 0;
-    case SQLITE_INTEGER:
-        return sqlite3_column_int64(st, index);
-    case SQLITE_FLOAT:
-        return static_cast<qint64>(std::llround(sqlite3_column_double(st, index)));
+    case Cell::Integer:
+        return c.integer;
+    case Cell::Real:
+        return static_cast<qint64>(std::llround(c.real));
     default:
         return Slow(index).Lng();
     }
 }
 
 qint64 Row_Values::Paise(int index) const {
-    if (row_) {
-        Check(index);
-        const QVariant& v = row_->at(index);
-        if (v.typeId() == QMetaType::Double) return money::ToPaise(*static_cast<const double*>(v.constData()));
-        return Slow(index).Paise();
-    }
-    Check(index);
-    sqlite3_stmt* st = Statement(sqlite_);
-    switch (sqlite3_column_type(st, index)) {
-    case SQLITE_NULL:
+    const Cell c = Read(index);
+    switch (c.kind) {
+    case Cell::Null:
         return 0;
-    case SQLITE_INTEGER:
-        return money::ToPaise(static_cast<double>(sqlite3_column_int64(st, index)));
-    case SQLITE_FLOAT:
-        return money::ToPaise(sqlite3_column_double(st, index));
+    case Cell::Integer:
+        return money::ToPaise(static_cast<double>(c.integer));
+    case Cell::Real:
+        return money::ToPaise(c.real);
     default:
         return Slow(index).Paise();
     }
 }
 
 QDate Row_Values::Date(int index) const {
-    Check(index);
-    if (row_) {
-        const QVariant& v = row_->at(index);
-        QDate d;
-        if (v.typeId() == QMetaType::QString) {
-            const QString& text = *static_cast<const QString*>(v.constData());
-            if (Iso_Date(text.utf16(), text.size(), &d)) return d;
-        }
+    const Cell c = Read(index);
+    QDate d;
+    switch (c.kind) {
+    case Cell::Null:
+        return d;
+    case Cell::Text:
+        if (c.text ? Iso_Date(c.text->utf16(), c.text->size(), &d) : Iso_Date(c.utf8, c.size, &d)) return d;
         return Slow(index).Date();
-    }
-    sqlite3_stmt* st = Statement(sqlite_);
-    switch (sqlite3_column_type(st, index)) {
-    case SQLITE_NULL:
-        return QDate();
-    case SQLITE_TEXT: {
-        QDate d;
-        if (Iso_Date(sqlite3_column_text(st, index), sqlite3_column_bytes(st, index), &d)) return d;
-        return Slow(index).Date();
-    }
     default:
         return Slow(index).Date();
     }

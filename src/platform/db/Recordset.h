@@ -104,6 +104,8 @@ private:
     struct Sqlite_Row {};  // the statement of a walk, standing on its row
     Row_Values(Sqlite_Row* statement, int count) : sqlite_(statement), count_(count) {}
     void Check(int index) const;
+    struct Cell;
+    Cell Read(int index) const;
     Field Slow(int index) const { return Field(QString(), Value(index)); }
 
     const QVariantList* row_ = nullptr;
