@@ -2,7 +2,7 @@
 # Installs the Debian packages Orvelle needs to build, run and test.
 set -euo pipefail
 PACKAGES=(cmake ninja-build g++ ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libgl-dev
   libsodium-dev libxlsxwriter-dev libquazip1-qt6-dev libgtest-dev
   postgresql cups-client unzip xauth)
 missing=()

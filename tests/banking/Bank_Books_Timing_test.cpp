@@ -50,6 +50,9 @@ TEST_F(DISABLED_Bank_Books_Timing, BooksAndQueryOfAYear) {
         }
         t.Commit();
     }
+    // The benchmark's book is analysed after loading, as any book of this
+    // size is by the server's own upkeep: plan on its statistics.
+    c.Execute("ANALYZE");
     QTemporaryDir dir;
     Init_Printer_Codes();
     orv::banking::Book_Selection sel;

@@ -1,7 +1,6 @@
 #include "banking/core/Bank_Book.h"
 
 #include "app/App_Conn.h"
-#include "banking/core/Date_Cache.h"
 #include "platform/db/Recordset.h"
 
 #include <QHash>
@@ -116,35 +115,34 @@ namespace {
 std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, const QVariantList& values) {
     const Book_Names names(s);
     std::vector<Book_Line> out;
-    Date_Cache date;
     // A year's book runs to hundreds of thousands of lines: walk them rather
-    // than hold the result twice.
+    // than hold the result twice, reading each cell as the type it is.
     orv::db::For_Each_Row(App_Conn(), sql, values, [&](const orv::db::Row_Values& rs) {
         Book_Line l;
-        l.trxType = rs[0].Str();
-        l.srcCompany = rs[1].Int();
+        l.trxType = rs.Str(0);
+        l.srcCompany = rs.Int(1);
         const Type_Info* type = names.Type(l.srcCompany, l.trxType);
         if (!type) return;
         l.typeDesc = type->desc;
         l.docCode = type->docCode;
-        l.trxId = rs[2].Int();
-        l.srNo = rs[3].Int();
-        l.docNo = rs[4].IsNull() ? QString() : QString::number(rs[4].Lng());
-        l.docDate = date(rs[5]);
-        l.particulars = rs[6].Str();
-        l.partyType = rs[7].Str();
-        l.partyCode = rs[8].Str();
-        l.reversed = rs[9].Str() == QLatin1String("R");
-        l.chequeNo = rs[10].Str();
-        l.chequeDate = date(rs[11]);
-        l.amount = rs[12].Paise();
-        l.drCr = rs[13].Str();
-        l.glCode = rs[14].Str();
+        l.trxId = rs.Int(2);
+        l.srNo = rs.Int(3);
+        l.docNo = rs.IsNull(4) ? QString() : QString::number(rs.Lng(4));
+        l.docDate = rs.Date(5);
+        l.particulars = rs.Str(6);
+        l.partyType = rs.Str(7);
+        l.partyCode = rs.Str(8);
+        l.reversed = rs.Str(9) == QLatin1String("R");
+        l.chequeNo = rs.Str(10);
+        l.chequeDate = rs.Date(11);
+        l.amount = rs.Paise(12);
+        l.drCr = rs.Str(13);
+        l.glCode = rs.Str(14);
         l.glDesc = names.Gl(l.glCode);
-        l.team = rs[15].Str();
-        l.loc = rs[16].Str();
-        l.chargeCompany = rs[17].Int();
-        l.status = rs[18].Str();
+        l.team = rs.Str(15);
+        l.loc = rs.Str(16);
+        l.chargeCompany = rs.Int(17);
+        l.status = rs.Str(18);
         out.push_back(std::move(l));
     });
     return out;

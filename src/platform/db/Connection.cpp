@@ -3,6 +3,7 @@
 
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Routine_Registry.h"
 
 #include <QRegularExpression>
@@ -11,6 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <atomic>
+
+#include <sqlite3.h>
 
 namespace orv::db {
 
@@ -23,6 +26,35 @@ constexpr long kIntegrityViolation = ErrIntegrity;
 bool IsIdentifier(const QString& s) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return re.match(s).hasMatch();
+}
+
+// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", as QDate's and QDateTime's
+// toString write them, without a locale: a long listing reads one or two on
+// every row.
+QString Iso_Text(const QDate& d, const QTime* t) {
+    const int y = d.year();
+    if (!d.isValid() || y < 1000 || y > 9999 || (t && !t->isValid())) {
+        return t ? QDateTime(d, *t).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : d.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+    char16_t b[19];
+    auto two = [&b](int at, int v) {
+        b[at] = char16_t(u'0' + v / 10);
+        b[at + 1] = char16_t(u'0' + v % 10);
+    };
+    two(0, y / 100);
+    two(2, y % 100);
+    b[4] = u'-';
+    two(5, d.month());
+    b[7] = u'-';
+    two(8, d.day());
+    if (!t) return QString(reinterpret_cast<const QChar*>(b), 10);
+    b[10] = u' ';
+    two(11, t->hour());
+    b[13] = u':';
+    two(14, t->minute());
+    b[16] = u':';
+    two(17, t->second());
+    return QString(reinterpret_cast<const QChar*>(b), 19);
 }
 
 // PostgreSQL folds unquoted names to lower case; the program (and the pick
@@ -62,6 +94,48 @@ private:
     static constexpr int kMax = 400;
     QSqlDatabase& db_;
     QHash<QString, QSqlQuery*> queries_;
+};
+
+// The statements Walk prepares itself on the SQLite driver's own handle, by
+// their text, each kept for the next walk of the same text.
+class Connection::SqliteStatements {
+public:
+    explicit SqliteStatements(sqlite3* db) : db_(db) {}
+    ~SqliteStatements() { clear(); }
+    sqlite3* db() const { return db_; }
+    // A statement of the text that no walk is using, reset and unbound;
+    // `own` tells the caller to finalize it after use (one walk of the text
+    // inside another). Null with `rc` set when the text does not prepare.
+    sqlite3_stmt* get(const QString& sql, bool* own, int* rc) {
+        *own = false;
+        *rc = SQLITE_OK;
+        sqlite3_stmt* st = statements_.value(sql, nullptr);
+        if (st && !sqlite3_stmt_busy(st)) return st;
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* fresh = nullptr;
+        *rc = sqlite3_prepare_v3(db_, text.constData(), int(text.size()), st ? 0 : SQLITE_PREPARE_PERSISTENT,
+                                 &fresh, nullptr);
+        if (*rc != SQLITE_OK) {
+            sqlite3_finalize(fresh);
+            return nullptr;
+        }
+        if (st) {
+            *own = true;
+        } else {
+            if (statements_.size() >= kMax) clear();
+            statements_.insert(sql, fresh);
+        }
+        return fresh;
+    }
+    void clear() {
+        for (sqlite3_stmt* st : std::as_const(statements_)) sqlite3_finalize(st);
+        statements_.clear();
+    }
+
+private:
+    static constexpr int kMax = 100;
+    sqlite3* db_;
+    QHash<QString, sqlite3_stmt*> statements_;
 };
 
 void Pin_Local_Time_Zone() {
@@ -118,6 +192,11 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
     }
     cache_ = std::make_unique<QueryCache>(db_);
     if (options_.backend == Backend::SQLite) {
+        const QVariant handle = db_.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+            if (sqlite3* native = *static_cast<sqlite3* const*>(handle.data()))
+                sqlite_ = std::make_unique<SqliteStatements>(native);
+        }
         if (options_.sqlitePath != QLatin1String(":memory:")) {
             execRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
             // Checkpoint the log every 10,000 pages (about 40 MB) rather than
@@ -147,6 +226,7 @@ Connection::Connection(const ConnectionOptions& options) : options_(options) {
 Connection::~Connection() {
     if (g_shared == this) g_shared = nullptr;
     cache_.reset();
+    sqlite_.reset();
     Forget_Text_Widths(*this);
     if (db_.isOpen()) {
         if (inTransaction_) {
@@ -165,16 +245,19 @@ void Connection::execRaw(const QString& sql) {
 }
 
 void Connection::fail(const QSqlError& err, const QString& sql) {
+    QString text = err.databaseText().trimmed();
+    if (text.isEmpty()) text = err.text().trimmed();
+    Q_UNUSED(sql);
+    failWith(err.nativeErrorCode(), text);
+}
+
+void Connection::failWith(const QString& code, const QString& text) {
     if (inTransaction_ && isPostgres()) txFailed_ = true;
-    const QString code = err.nativeErrorCode();
     long number = ErrGeneric;
     if (isPostgres() ? code.startsWith(QLatin1String("23"))
                      : (code == QLatin1String("19") || code.toInt() % 256 == 19)) {
         number = kIntegrityViolation;
     }
-    QString text = err.databaseText().trimmed();
-    if (text.isEmpty()) text = err.text().trimmed();
-    Q_UNUSED(sql);
     throw DbError(number, text, (isPostgres() ? QStringLiteral("postgres:") : QStringLiteral("sqlite:")) + code);
 }
 
@@ -216,6 +299,7 @@ long Connection::Execute(const QString& sql, const QVariantList& params) {
 
 void Connection::ExecuteDdl(const QString& sql) {
     cache_->clear();
+    if (sqlite_) sqlite_->clear();
     Forget_Text_Widths(*this);
     execRaw(ExpandDdl(sql));
 }
@@ -229,6 +313,84 @@ void Connection::Query(const QString& sql, const QVariantList& params, QStringLi
 void Connection::Stream(const QString& sql, const QVariantList& params,
                         const std::function<void(const QVariantList& row)>& onRow) {
     run(sql, params, nullptr, onRow);
+}
+
+void Connection::Walk(const QString& sql, const QVariantList& params,
+                      const std::function<void(const Row_Values& row)>& onRow) {
+    if (sqlite_ && walkSqlite(sql, params, onRow)) return;
+    run(sql, params, nullptr, [&onRow](const QVariantList& row) { onRow(Row_Values(row)); });
+}
+
+namespace {
+// Binds one value as the Qt SQLite driver binds it (after ToBindValue), so
+// that a walk compares exactly what the other reads compare.
+int Bind_Sqlite(sqlite3_stmt* st, int index, const QVariant& value) {
+    const int type = value.typeId();
+    const bool null = value.isNull() || (type == QMetaType::QString && static_cast<const QString*>(value.constData())->isNull()) ||
+                      (type == QMetaType::QByteArray && static_cast<const QByteArray*>(value.constData())->isNull());
+    if (null) return sqlite3_bind_null(st, index);
+    switch (type) {
+    case QMetaType::QByteArray: {
+        const QByteArray& bytes = *static_cast<const QByteArray*>(value.constData());
+        return sqlite3_bind_blob(st, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(st, index, value.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, index, value.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, index, value.toLongLong());
+    default: {
+        const QString text = value.toString();
+        return sqlite3_bind_text16(st, index, text.utf16(), int(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+} // namespace
+
+bool Connection::walkSqlite(const QString& sql, const QVariantList& params,
+                            const std::function<void(const Row_Values& row)>& onRow) {
+    bool own = false;
+    int rc = SQLITE_OK;
+    sqlite3_stmt* st = sqlite_->get(sql, &own, &rc);
+    sqlite3* db = sqlite_->db();
+    if (!st) failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(db)).trimmed());
+    // Leave a kept statement reset (its read lock released) and unbound
+    // whatever the caller's row handler throws.
+    struct Release {
+        sqlite3_stmt* st;
+        bool own;
+        ~Release() {
+            if (own) {
+                sqlite3_finalize(st);
+            } else {
+                sqlite3_reset(st);
+                sqlite3_clear_bindings(st);
+            }
+        }
+    } release{st, own};
+    const int expected = sqlite3_bind_parameter_count(st);
+    if (expected != params.size())
+        failWith(QString::number(SQLITE_RANGE),
+                 QStringLiteral("Parameter count mismatch: the statement takes %1 values, %2 were given").arg(expected).arg(params.size()));
+    for (int i = 0; i < params.size(); ++i) {
+        rc = Bind_Sqlite(st, i + 1, ToBindValue(params.at(i)));
+        if (rc != SQLITE_OK) failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(db)).trimmed());
+    }
+    const int n = sqlite3_column_count(st);
+    const Row_Values row(reinterpret_cast<Row_Values::Sqlite_Row*>(st), n);
+    for (;;) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            onRow(row);
+            continue;
+        }
+        if (rc == SQLITE_DONE) break;
+        failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(db)).trimmed());
+    }
+    return true;
 }
 
 void Connection::run(const QString& sql, const QVariantList& params, QStringList* columns,
@@ -280,12 +442,12 @@ void Connection::run(const QString& sql, const QVariantList& params, QStringList
             // Both backends hand dates back as the same ISO text.
             switch (v.typeId()) {
             case QMetaType::QDate:
-                v = v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+                v = Iso_Text(v.toDate(), nullptr);
                 break;
             case QMetaType::QDateTime: {
                 const QDateTime dt = v.toDateTime();
-                v = dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("yyyy-MM-dd"))
-                                             : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                const QTime time = dt.time();
+                v = Iso_Text(dt.date(), time == QTime(0, 0) ? nullptr : &time);
                 break;
             }
             case QMetaType::QString:

@@ -24,6 +24,7 @@ struct ConnectionOptions {
 };
 
 struct ProcParam;
+class Row_Values;
 
 // Called first thing in main, before any thread starts. With TZ unset the C
 // library looks at the zone file again at every local-time conversion, and
@@ -101,6 +102,13 @@ public:
     void Stream(const QString& sql, const QVariantList& params,
                 const std::function<void(const QVariantList& row)>& onRow);
 
+    // Walks a query's rows as Stream does, each handed over as a
+    // Row_Values whose typed reads (Str, Paise, Date, ...) come straight from
+    // the driver where it allows (SQLite), with no QVariant per cell; the
+    // values are the ones Stream hands over. Same rules as Stream.
+    void Walk(const QString& sql, const QVariantList& params,
+              const std::function<void(const Row_Values& row)>& onRow);
+
     // Row lock for a locking read: appended to a select of the rows to lock.
     // On SQLite the transaction already holds the write lock.
     QString ForUpdate() const;
@@ -121,6 +129,10 @@ private:
     void run(const QString& sql, const QVariantList& params, QStringList* columns,
              const std::function<void(const QVariantList& row)>& onRow);
     [[noreturn]] void fail(const QSqlError& err, const QString& sql);
+    [[noreturn]] void failWith(const QString& code, const QString& text);
+    class SqliteStatements;
+    bool walkSqlite(const QString& sql, const QVariantList& params,
+                    const std::function<void(const Row_Values& row)>& onRow);
     void execRaw(const QString& sql);
 
     ConnectionOptions options_;
@@ -131,6 +143,7 @@ private:
     QHash<QString, bool> savepointFailState_;
     int routineDepth_ = 0;
     std::unique_ptr<QueryCache> cache_;
+    std::unique_ptr<SqliteStatements> sqlite_;  // native statements of Walk
     QHash<QString, qint64> sequenceHighWater_;
     std::optional<QDateTime> serverNowOverride_;
 };

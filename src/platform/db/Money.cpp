@@ -38,6 +38,13 @@ bool DecimalToPaise(const char* s, qint64* out) {
 
 qint64 ToPaise(double amount) {
     if (!std::isfinite(amount)) return 0;
+    // Most amounts are the nearest double to a whole number of paise: then
+    // the text below would give back those paise, so skip it (a listing
+    // reads hundreds of thousands of them).
+    if (std::fabs(amount) < 1e13) {
+        const qint64 p = std::llround(amount * 100.0);
+        if (static_cast<double>(p) / 100.0 == amount) return p;
+    }
     // 15 significant digits give back the decimal the double was made from.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", amount);
@@ -110,12 +117,24 @@ QString PlainPaiseText(qint64 paise) {
 }
 
 QString PaiseText(qint64 paise) {
+    // "[-]rupees.pp", written backwards into a buffer: reports print one
+    // for every line.
     const bool neg = paise < 0;
-    const qint64 a = neg ? -paise : paise;
-    return QStringLiteral("%1%2.%3")
-        .arg(neg ? QStringLiteral("-") : QString())
-        .arg(a / 100)
-        .arg(a % 100, 2, 10, QLatin1Char('0'));
+    quint64 a = neg ? 0 - static_cast<quint64>(paise) : static_cast<quint64>(paise);
+    char16_t buf[32];
+    char16_t* end = buf + 32;
+    char16_t* p = end;
+    *--p = char16_t(u'0' + a % 10);
+    a /= 10;
+    *--p = char16_t(u'0' + a % 10);
+    a /= 10;
+    *--p = u'.';
+    do {
+        *--p = char16_t(u'0' + a % 10);
+        a /= 10;
+    } while (a);
+    if (neg) *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), end - p);
 }
 
 } // namespace orv::money

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <sqlite3.h>
+
 namespace orv::db {
 
 QString Field::Str() const {
@@ -124,9 +126,188 @@ bool Recordset::Find(const QString& field, const QVariant& value) {
     return false;
 }
 
+namespace {
+sqlite3_stmt* Statement(void* row) { return reinterpret_cast<sqlite3_stmt*>(row); }
+
+// "yyyy-MM-dd" at the start of a text, as QDate::fromString reads it;
+// anything else is left to it.
+template <typename Char>
+bool Iso_Date(const Char* t, qsizetype n, QDate* out) {
+    if (n < 10 || t[4] != '-' || t[7] != '-') return false;
+    int v[8];
+    static constexpr int at[8] = {0, 1, 2, 3, 5, 6, 8, 9};
+    for (int i = 0; i < 8; ++i) {
+        const auto c = t[at[i]];
+        if (c < '0' || c > '9') return false;
+        v[i] = c - '0';
+    }
+    *out = QDate(v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3], v[4] * 10 + v[5], v[6] * 10 + v[7]);
+    return true;
+}
+} // namespace
+
+void Row_Values::Check(int index) const {
+    if (index < 0 || index >= count_)
+        throw DbError(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal. (%1)").arg(index),
+                      QStringLiteral("Recordset"));
+}
+
+// What Connection::Stream hands over for the cell: NULL and an empty text
+// as an invalid value, whole numbers as qlonglong, others as double, texts
+// as QString.
+QVariant Row_Values::Value(int index) const {
+    Check(index);
+    if (row_) return row_->at(index);
+    sqlite3_stmt* st = Statement(sqlite_);
+    switch (sqlite3_column_type(st, index)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(st, index)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(st, index));
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, index));
+        const int n = sqlite3_column_bytes(st, index);
+        if (n == 0) return QVariant();
+        return QVariant(QString::fromUtf8(text, n));
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(st, index));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(st, index)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+// The cell as the accessors below read it, from either source: the
+// statement's column (SQLite) or the row's QVariant.
+struct Row_Values::Cell {
+    enum Kind { Null, Integer, Real, Text, Other } kind = Null;
+    qint64 integer = 0;
+    double real = 0;
+    const unsigned char* utf8 = nullptr;  // a SQLite text, `size` bytes
+    const QString* text = nullptr;        // a QVariant's text
+    int size = 0;
+};
+
+Row_Values::Cell Row_Values::Read(int index) const {
+    Check(index);
+    Cell c;
+    if (row_) {
+        const QVariant& v = row_->at(index);
+        switch (v.typeId()) {
+        case QMetaType::UnknownType:
+            break;
+        case QMetaType::LongLong:
+            c.kind = Cell::Integer;
+            c.integer = *static_cast<const qlonglong*>(v.constData());
+            break;
+        case QMetaType::Int:
+            c.kind = Cell::Integer;
+            c.integer = *static_cast<const int*>(v.constData());
+            break;
+        case QMetaType::Double:
+            c.kind = Cell::Real;
+            c.real = *static_cast<const double*>(v.constData());
+            break;
+        case QMetaType::QString:
+            c.text = static_cast<const QString*>(v.constData());
+            c.kind = c.text->isNull() ? Cell::Null : Cell::Text;
+            break;
+        default:
+            c.kind = v.isNull() ? Cell::Null : Cell::Other;
+            break;
+        }
+        return c;
+    }
+    sqlite3_stmt* st = Statement(sqlite_);
+    switch (sqlite3_column_type(st, index)) {
+    case SQLITE_INTEGER:
+        c.kind = Cell::Integer;
+        c.integer = sqlite3_column_int64(st, index);
+        break;
+    case SQLITE_FLOAT:
+        c.kind = Cell::Real;
+        c.real = sqlite3_column_double(st, index);
+        break;
+    case SQLITE_TEXT:
+        c.utf8 = sqlite3_column_text(st, index);
+        c.size = sqlite3_column_bytes(st, index);
+        c.kind = c.size == 0 ? Cell::Null : Cell::Text;
+        break;
+    case SQLITE_NULL:
+        break;
+    default:
+        c.kind = Cell::Other;
+        break;
+    }
+    return c;
+}
+
+bool Row_Values::IsNull(int index) const {
+    const Cell c = Read(index);
+    return c.kind == Cell::Other ? Slow(index).IsNull() : c.kind == Cell::Null;
+}
+
+QString Row_Values::Str(int index) const {
+    const Cell c = Read(index);
+    switch (c.kind) {
+    case Cell::Null:
+        return QString();
+    case Cell::Integer:
+        return QString::number(c.integer);
+    case Cell::Text:
+        return c.text ? *c.text : QString::fromUtf8(reinterpret_cast<const char*>(c.utf8), c.size);
+    default:
+        return Slow(index).Str();
+    }
+}
+
+qint64 Row_Values::Lng(int index) const {
+    const Cell c = Read(index);
+    switch (c.kind) {
+    case Cell::Null:
+        return 0;
+    case Cell::Integer:
+        return c.integer;
+    case Cell::Real:
+        return static_cast<qint64>(std::llround(c.real));
+    default:
+        return Slow(index).Lng();
+    }
+}
+
+qint64 Row_Values::Paise(int index) const {
+    const Cell c = Read(index);
+    switch (c.kind) {
+    case Cell::Null:
+        return 0;
+    case Cell::Integer:
+        return money::ToPaise(static_cast<double>(c.integer));
+    case Cell::Real:
+        return money::ToPaise(c.real);
+    default:
+        return Slow(index).Paise();
+    }
+}
+
+QDate Row_Values::Date(int index) const {
+    const Cell c = Read(index);
+    QDate d;
+    switch (c.kind) {
+    case Cell::Null:
+        return d;
+    case Cell::Text:
+        if (c.text ? Iso_Date(c.text->utf16(), c.text->size(), &d) : Iso_Date(c.utf8, c.size, &d)) return d;
+        return Slow(index).Date();
+    default:
+        return Slow(index).Date();
+    }
+}
+
 void For_Each_Row(Connection& connection, const QString& sql, const QVariantList& params,
                   const std::function<void(const Row_Values& row)>& onRow) {
-    connection.Stream(sql, params, [&onRow](const QVariantList& row) { onRow(Row_Values(row)); });
+    connection.Walk(sql, params, onRow);
 }
 
 } // namespace orv::db

@@ -81,15 +81,36 @@ private:
 };
 
 // One row of a walk over a result, its values by position; valid only
-// inside the call that hands it over.
+// inside the call that hands it over. The typed reads give what the Field of
+// the same value would (NULL: an empty text, 0 or an invalid date), and on
+// SQLite read the driver's column without a QVariant in between: for
+// listings of hundreds of thousands of rows.
 class Row_Values {
 public:
-    explicit Row_Values(const QVariantList& row) : row_(row) {}
-    Field operator[](int index) const { return Field(QString(), row_.at(index)); }
-    int Count() const { return static_cast<int>(row_.size()); }
+    explicit Row_Values(const QVariantList& row) : row_(&row), count_(static_cast<int>(row.size())) {}
+    Field operator[](int index) const { return Field(QString(), Value(index)); }
+    int Count() const { return count_; }
+
+    QVariant Value(int index) const;
+    bool IsNull(int index) const;
+    QString Str(int index) const;
+    qint64 Lng(int index) const;
+    int Int(int index) const { return static_cast<int>(Lng(index)); }
+    qint64 Paise(int index) const;
+    QDate Date(int index) const;
 
 private:
-    const QVariantList& row_;
+    friend class Connection;
+    struct Sqlite_Row {};  // the statement of a walk, standing on its row
+    Row_Values(Sqlite_Row* statement, int count) : sqlite_(statement), count_(count) {}
+    void Check(int index) const;
+    struct Cell;
+    Cell Read(int index) const;
+    Field Slow(int index) const { return Field(QString(), Value(index)); }
+
+    const QVariantList* row_ = nullptr;
+    Sqlite_Row* sqlite_ = nullptr;
+    int count_ = 0;
 };
 
 // Walks a query's rows in order keeping none of them: for listings too long

@@ -271,6 +271,72 @@ TEST_F(DbLayer, TwoProcessesUpdatingOneRowUnderTheLockingReadLoseNoUpdate) {
     EXPECT_EQ(Scalar(QStringLiteral("SELECT counter FROM orv_test_counter WHERE id = ?"), {1}).toInt(), 180);
 }
 
+// A walk's typed reads skip the QVariant on SQLite: each must give what the
+// recordset's field of the same cell gives, for every kind of value.
+TEST_F(DbLayer, AWalkReadsEveryCellAsTheRecordsetDoes) {
+    const QVariantList rows[] = {
+        {1, QStringLiteral("Ordinary"), QStringLiteral("1500.00"), QDate(2026, 3, 1), QDateTime(QDate(2026, 3, 31), QTime(17, 30, 5))},
+        {2, QString(), QStringLiteral("-0.05"), QDate(), QDateTime(QDate(2026, 4, 1), QTime(0, 0))},
+        {3, QStringLiteral("Rupee \u20b9 and \"quotes\" 'x'"), QStringLiteral("12345678.90"), QDate(1999, 12, 31), QDateTime()},
+        {4, QStringLiteral("2026-02-30 not a date"), QVariant(), QDate(2024, 2, 29), QDateTime(QDate(2024, 2, 29), QTime(9, 0))},
+    };
+    for (const QVariantList& r : rows)
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt, amt, d, ts) VALUES (?, ?, ?, ?, ?)"), r);
+    const QString sql = QStringLiteral(
+        "SELECT id, txt, amt, d, ts, amt * 2, id * 1.5, CAST(NULL AS VARCHAR(5)) FROM orv_test_t "
+        "WHERE id >= ? AND (txt IS NULL OR txt <> ?) AND (d IS NULL OR d <= ?) ORDER BY id");
+    const QVariantList params{1, QStringLiteral("Nothing"), QDate(2030, 1, 1)};
+    Recordset rs(conn());
+    rs.Open(sql, params);
+    ASSERT_EQ(rs.RecordCount(), 4);
+    int row = 0;
+    orv::db::For_Each_Row(conn(), sql, params, [&](const orv::db::Row_Values& w) {
+        ASSERT_LT(row, rs.RecordCount());
+        rs.SetAbsolutePosition(row);
+        ASSERT_EQ(w.Count(), rs.FieldCount());
+        for (int i = 0; i < w.Count(); ++i) {
+            const orv::db::Field f = rs[i];
+            SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(row).arg(i).toStdString());
+            EXPECT_EQ(w.Value(i).typeId(), f.Value.typeId());
+            EXPECT_EQ(w.Value(i), f.Value);
+            EXPECT_EQ(w[i].Value, f.Value);
+            EXPECT_EQ(w.IsNull(i), f.IsNull());
+            EXPECT_EQ(w.Str(i), f.Str());
+            EXPECT_EQ(w.Lng(i), f.Lng());
+            EXPECT_EQ(w.Paise(i), f.Paise());
+            EXPECT_EQ(w.Date(i), f.Date());
+        }
+        ++row;
+    });
+    EXPECT_EQ(row, 4);
+}
+
+// A walk keeps its statement for the next walk of the text: a handler that
+// throws and a bad statement must leave it usable and the connection free
+// to write.
+TEST_F(DbLayer, AWalkSurvivesAThrowingHandlerAndErrors) {
+    for (int id = 1; id <= 3; ++id)
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {id, QStringLiteral("t%1").arg(id)});
+    const QString sql = QStringLiteral("SELECT id, txt FROM orv_test_t WHERE id >= ? ORDER BY id");
+    EXPECT_THROW(orv::db::For_Each_Row(conn(), sql, {1}, [](const orv::db::Row_Values&) { throw std::runtime_error("stop"); }),
+                 std::runtime_error);
+    EXPECT_THROW(orv::db::For_Each_Row(conn(), sql, {1}, [](const orv::db::Row_Values& r) { r.Str(2); }), DbError);
+    EXPECT_THROW(orv::db::For_Each_Row(conn(), QStringLiteral("SELECT nothing FROM orv_no_such_table WHERE id = ?"), {1},
+                                       [](const orv::db::Row_Values&) {}),
+                 DbError);
+    EXPECT_THROW(orv::db::For_Each_Row(conn(), sql, {}, [](const orv::db::Row_Values&) {}), DbError);
+    {
+        orv::db::Transaction t(conn());
+        conn().Execute(QStringLiteral("UPDATE orv_test_t SET txt = ? WHERE id = ?"), {QStringLiteral("new"), 1});
+        t.Commit();
+    }
+    int count = 0;
+    orv::db::For_Each_Row(conn(), sql, {1}, [&](const orv::db::Row_Values& r) {
+        if (count++ == 0) EXPECT_EQ(r.Str(1), QStringLiteral("new"));
+    });
+    EXPECT_EQ(count, 3);
+}
+
 TEST_F(DbLayer, ErrorsCarryNumberAndDescription) {
     try {
         conn().Execute(QStringLiteral("SELECT * FROM orv_no_such_table WHERE id = ?"), {1});
