@@ -10,6 +10,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <deque>
 #include <QSqlRecord>
 #include <atomic>
 
@@ -240,6 +242,7 @@ Connection::~Connection() {
 }
 
 void Connection::execRaw(const QString& sql) {
+    settleWalks();
     QSqlQuery q(db_);
     if (!q.exec(sql)) fail(q.lastError(), sql);
 }
@@ -262,6 +265,7 @@ void Connection::failWith(const QString& code, const QString& text) {
 }
 
 QSqlQuery& Connection::prepare(const QString& sql) {
+    settleWalks();
     if (QSqlQuery* q = cache_->find(sql)) return *q;
     QSqlQuery* q = cache_->add(sql);
     if (!q->prepare(sql)) {
@@ -277,6 +281,7 @@ void Connection::bindAll(QSqlQuery& q, const QVariantList& params) {
 }
 
 long Connection::Execute(const QString& sql, const QVariantList& params) {
+    settleWalks();
     if (params.isEmpty()) {
         // Nothing to bind: run it as it stands (PostgreSQL cannot prepare
         // every kind of statement, LOCK and CREATE DATABASE among them).
@@ -393,8 +398,47 @@ bool Connection::walkSqlite(const QString& sql, const QVariantList& params,
     return true;
 }
 
+namespace {
+// One row as every read hands it over: nulls as null, dates and date-times
+// as the same ISO text on both backends, empty text as null.
+void Read_Row(QSqlQuery& q, int n, QVariantList& row) {
+    for (int i = 0; i < n; ++i) {
+        QVariant v = q.value(i);
+        if (v.isNull()) {
+            row[i] = QVariant();
+            continue;
+        }
+        switch (v.typeId()) {
+        case QMetaType::QDate:
+            v = Iso_Text(v.toDate(), nullptr);
+            break;
+        case QMetaType::QDateTime: {
+            const QDateTime dt = v.toDateTime();
+            const QTime time = dt.time();
+            v = Iso_Text(dt.date(), time == QTime(0, 0) ? nullptr : &time);
+            break;
+        }
+        case QMetaType::QString:
+            if (v.toString().isEmpty()) v = QVariant();
+            break;
+        default:
+            break;
+        }
+        row[i] = std::move(v);
+    }
+}
+} // namespace
+
+struct Connection::Open_Walk {
+    QSqlQuery* q;
+    int columns;
+    std::deque<QVariantList> rest;  // read ahead when another statement began
+    bool settled;
+};
+
 void Connection::run(const QString& sql, const QVariantList& params, QStringList* columns,
                      const std::function<void(const QVariantList& row)>& onRow) {
+    settleWalks();
     std::optional<QSqlQuery> direct;
     QSqlQuery* qp = nullptr;
     if (params.isEmpty()) {
@@ -430,35 +474,38 @@ void Connection::run(const QString& sql, const QVariantList& params, QStringList
         }
         *columns = *it;
     }
+    Open_Walk walk{&q, n, {}, false};
+    struct Track {
+        std::vector<Open_Walk*>& walks;
+        Track(std::vector<Open_Walk*>& w, Open_Walk* one) : walks(w) { walks.push_back(one); }
+        ~Track() { walks.pop_back(); }
+    } track{openWalks_, &walk};
     QVariantList row;
     row.resize(n);
-    while (q.next()) {
-        for (int i = 0; i < n; ++i) {
-            QVariant v = q.value(i);
-            if (v.isNull()) {
-                row[i] = QVariant();
-                continue;
-            }
-            // Both backends hand dates back as the same ISO text.
-            switch (v.typeId()) {
-            case QMetaType::QDate:
-                v = Iso_Text(v.toDate(), nullptr);
-                break;
-            case QMetaType::QDateTime: {
-                const QDateTime dt = v.toDateTime();
-                const QTime time = dt.time();
-                v = Iso_Text(dt.date(), time == QTime(0, 0) ? nullptr : &time);
-                break;
-            }
-            case QMetaType::QString:
-                if (v.toString().isEmpty()) v = QVariant();
-                break;
-            default:
-                break;
-            }
-            row[i] = std::move(v);
+    for (;;) {
+        if (walk.settled) {
+            if (walk.rest.empty()) break;
+            row = std::move(walk.rest.front());
+            walk.rest.pop_front();
+        } else {
+            if (!q.next()) break;
+            Read_Row(q, n, row);
         }
         onRow(row);
+    }
+}
+
+void Connection::settleWalks() {
+    if (!isPostgres()) return;  // SQLite keeps every open statement's place
+    for (Open_Walk* w : openWalks_) {
+        if (w->settled) continue;
+        while (w->q->next()) {
+            QVariantList r;
+            r.resize(w->columns);
+            Read_Row(*w->q, w->columns, r);
+            w->rest.push_back(std::move(r));
+        }
+        w->settled = true;
     }
 }
 

@@ -134,6 +134,13 @@ private:
     bool walkSqlite(const QString& sql, const QVariantList& params,
                     const std::function<void(const Row_Values& row)>& onRow);
     void execRaw(const QString& sql);
+    // PostgreSQL hands a forward-only query's rows over one at a time and
+    // drops the unread rest when another statement starts on the connection:
+    // before any statement starts, the walks still open read their remaining
+    // rows into memory and go on from there.
+    struct Open_Walk;
+    std::vector<Open_Walk*> openWalks_;
+    void settleWalks();
 
     ConnectionOptions options_;
     QString name_;

@@ -337,6 +337,25 @@ TEST_F(DbLayer, AWalkSurvivesAThrowingHandlerAndErrors) {
     EXPECT_EQ(count, 3);
 }
 
+// A handler may read and write on the walk's own connection, with the same
+// statement text too, and the walk still sees every row.
+TEST_F(DbLayer, AWalkKeepsItsRowsWhenItsHandlerRunsOtherStatements) {
+    for (int id = 1; id <= 4; ++id)
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt) VALUES (?, ?)"), {id, QStringLiteral("t%1").arg(id)});
+    const QString sql = QStringLiteral("SELECT id, txt FROM orv_test_t WHERE id >= ? ORDER BY id");
+    QStringList seen;
+    orv::db::For_Each_Row(conn(), sql, {1}, [&](const orv::db::Row_Values& r) {
+        seen << r.Str(1);
+        Recordset other(conn());
+        other.Open(sql, {r.Lng(0)});  // the same text, another position
+        EXPECT_EQ(other.RecordCount(), 5 - r.Lng(0));
+        conn().Execute(QStringLiteral("UPDATE orv_test_t SET txt = ? WHERE id = ?"), {QStringLiteral("w%1").arg(r.Lng(0)), r.Lng(0)});
+        conn().Stream(QStringLiteral("SELECT id FROM orv_test_t ORDER BY id"), {}, [](const QVariantList&) {});
+    });
+    EXPECT_EQ(seen, (QStringList{"t1", "t2", "t3", "t4"}));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT txt FROM orv_test_t WHERE id = 4")).toString(), QStringLiteral("w4"));
+}
+
 TEST_F(DbLayer, ErrorsCarryNumberAndDescription) {
     try {
         conn().Execute(QStringLiteral("SELECT * FROM orv_no_such_table WHERE id = ?"), {1});
