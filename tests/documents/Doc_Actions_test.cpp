@@ -56,4 +56,24 @@ TEST(DocActions, TheStageAndTheModeDecideEveryAction) {
     for (const Case& c : cases) EXPECT_EQ(Letters(Actions_For(c.stage, c.mode, c.kind)), c.actions) << c.name;
 }
 
+TEST(DocActions, AMaintenanceFormSavesWhatItLoadedWhateverItsStatus) {
+    const Doc_Kind upkeep{.savesAnyLoaded = true};
+    struct Case {
+        const char* name;
+        Doc_Stage stage;
+        Jv_Mode mode;
+        const char* actions;
+    };
+    const Case cases[] = {
+        {"nothing loaded yet", Doc_Stage::Cleared, Jv_Mode::Enter, "0------"},
+        {"none found", Doc_Stage::Missing, Jv_Mode::Enter, "0------"},
+        {"unposted", Doc_Stage::Loaded_Unposted, Jv_Mode::Enter, "1------"},
+        {"posted: its reference still updated", Doc_Stage::Loaded_Posted, Jv_Mode::Enter, "1------"},
+        {"reversed or cancelled likewise", Doc_Stage::Loaded_Other, Jv_Mode::Enter, "1------"},
+        {"loaded, view only", Doc_Stage::Loaded_Posted, Jv_Mode::View, "0------"},
+        {"just saved: saved again once reloaded", Doc_Stage::Saved, Jv_Mode::Enter, "0------"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Letters(Actions_For(c.stage, c.mode, upkeep)), c.actions) << c.name;
+}
+
 } // namespace

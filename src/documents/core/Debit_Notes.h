@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+namespace orv::db { class Connection; }
+
 // The debit note of an income accrual: its reference written on every line
 // of the accrual, and its despatch and acknowledgement followed up. Nothing
 // here shows a window.
@@ -13,9 +15,9 @@ namespace orv::debit_notes {
 QString Compose_Reference(const QString& company, const QString& trxType, const QString& location, const QString& number);
 
 // Writes the reference with the updated-by stamps on every line of the
-// document, in one transaction. Throws orv::db::DbError when the document
-// is no longer there (nothing updated).
-void Save_Reference(qint32 trxId, const QString& reference);
+// document, inside the caller's transaction. Throws orv::db::DbError when
+// the document is no longer there (nothing updated).
+void Save_Reference(orv::db::Connection& c, qint32 trxId, const QString& reference);
 
 // The follow-up of one debit note as the list shows it.
 struct Follow_Up {

@@ -9,6 +9,19 @@ Doc_Actions Actions_For(Doc_Stage stage, Jv_Mode mode, const Doc_Kind& kind) {
     const bool view = mode == Jv_Mode::View;
     const Act post = on(kind.postsWhenEntered ? !view : mode == Jv_Mode::Post_Cancel);
     constexpr Act K = Act::Keep, O = Act::Off, I = Act::On;
+    if (kind.savesAnyLoaded) {
+        switch (stage) {
+        case Doc_Stage::Loaded_Unposted:
+        case Doc_Stage::Loaded_Posted:
+        case Doc_Stage::Loaded_Inverted:
+        case Doc_Stage::Loaded_Reversed:
+        case Doc_Stage::Loaded_Other: return {on(!view), K, K, K, K, K, K};
+        case Doc_Stage::Cleared:
+        case Doc_Stage::Missing:
+        case Doc_Stage::Saved: return {O, K, K, K, K, K, K};
+        default: return {K, K, K, K, K, K, K};
+        }
+    }
     switch (stage) {
     //                                   save                         post  cancel reverse inverse refs header
     case Doc_Stage::Cleared:         return {on(mode == Jv_Mode::Enter), O,    O,     O,      O,      O,   I};

@@ -38,6 +38,9 @@ struct Doc_Kind {
     bool reversible = false;         // general and accrual journals: reversed and inverted
     bool inverseSavedOnlyInEnter = false;  // the accrual: an inverse is saved only where new ones are entered
     bool invertsOnlyPosted = false;        // the accrual: only a posted one that stands is inverted
+    // A maintenance form (a debit note's reference): Save for a document it
+    // loaded, whatever its status; nothing to save before a load or after a save.
+    bool savesAnyLoaded = false;
 };
 
 Doc_Actions Actions_For(Doc_Stage stage, Jv_Mode mode, const Doc_Kind& kind);

@@ -9,11 +9,13 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/UserControl1.h"
 #include "documents/core/Debit_Notes.h"
+#include "documents/forms/Doc_Actions.h"
 #include "documents/forms/Jv_Form_Parts.h"
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -119,7 +121,7 @@ Upd_Debit_Note::Upd_Debit_Note() {
     bl->setContentsMargins(0, 0, 0, 0);
     Button_Strip strip(frame9, *bl);
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
     outer->addWidget(frame9);
 
@@ -128,6 +130,7 @@ Upd_Debit_Note::Upd_Debit_Note() {
     On(Txt_Dr, &QLineEdit::textChanged, this, [this] {
         Label8->setText(Get_Amount_In_Words(orv::money::FromPaise(orv::money::LeadingPaise(Txt_Dr->text()).value_or(0))));
     });
+    Declare_Save();
 }
 
 Upd_Debit_Note::~Upd_Debit_Note() = default;
@@ -159,9 +162,8 @@ void Upd_Debit_Note::Reset_Entry() {
     txtStatus->setText(QStringLiteral("Not Posted"));
     Lbl_User->setText(g_UserShortName);
     mTrxId = 0;
-    loaded_ = false;
     // Nothing to store until an accrual is loaded.
-    cmdSave->setEnabled(false);
+    Show_Stage(orv::jv::Doc_Stage::Cleared);
 }
 
 void Upd_Debit_Note::Populate_JV(int trxId) {
@@ -177,7 +179,6 @@ void Upd_Debit_Note::Populate_JV(int trxId) {
             {trxId});
     if (rs.RecordCount() == 0) return;
     mTrxId = trxId;
-    loaded_ = true;
     const QString flag = rs["TM_FINALISED_FLG"].Str();
     txtStatus->setText(rs["TM_STATUS"].Str() == QLatin1String("R")
                            ? QStringLiteral("Reversed ") + rs["TM_REVERSED_BY"].Str() + QLatin1Char(' ') +
@@ -200,7 +201,37 @@ void Upd_Debit_Note::Populate_JV(int trxId) {
     lines_->Load_Doc_Into_Grid(rs);
     VSFTran->SetEditable(0);
     Show_Totals();
-    cmdSave->setEnabled(true);
+    using orv::jv::Doc_Stage;
+    Show_Stage(flag == QLatin1String("N")   ? Doc_Stage::Loaded_Unposted
+               : flag == QLatin1String("Y") ? Doc_Stage::Loaded_Posted
+                                            : Doc_Stage::Loaded_Other);
+}
+
+void Upd_Debit_Note::Show_Stage(orv::jv::Doc_Stage stage) {
+    using namespace orv::jv;
+    // The form has no mode of its own: whoever may open it updates references.
+    Apply_Doc_Actions(Actions_For(stage, Jv_Mode::Enter, Doc_Kind{.savesAnyLoaded = true}), {cmdSave});
+}
+
+void Upd_Debit_Note::Declare_Save() {
+    save_.button = cmdSave;
+    save_.check = [this] {
+        if (mTrxId == 0) throw orv::db::Refusal(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
+    };
+    save_.question = QStringLiteral("Are you sure ?");
+    save_.write = [this](orv::db::Connection& c) { orv::debit_notes::Save_Reference(c, mTrxId, Txt_DN_Ref->text()); };
+    save_.failureText = [](const std::exception& e) {
+        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+        return QStringLiteral("Error Occured while saving\r\n%1 %2").arg(db ? db->Number : 0).arg(Error_Description(e));
+    };
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.saved = [this] {
+        lines_->Mark_Rows_Saved();
+        Show_Stage(orv::jv::Doc_Stage::Saved);
+    };
+    save_.message = QStringLiteral("Record Saved. ");
+    save_.messageTitle = QStringLiteral("Message");
 }
 
 void Upd_Debit_Note::Show_Totals() {
@@ -221,24 +252,6 @@ void Upd_Debit_Note::Location_Click() {
               {}, QStringLiteral("Select Team"), 1, 1, 2);
     Set_Tag(txt_Location, QString());
     Set_DN_Ref();
-}
-
-void Upd_Debit_Note::Save_Click() {
-    if (!loaded_ || mTrxId == 0) {
-        MsgBox(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
-    try {
-        orv::debit_notes::Save_Reference(mTrxId, Txt_DN_Ref->text());
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
-    lines_->Mark_Rows_Saved();
-    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
-    cmdSave->setEnabled(false);
 }
 
 void Upd_Debit_Note::Clear_Click() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
@@ -10,6 +11,7 @@ class QPushButton;
 class UserControl1;
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
 namespace orv::entry { class Line_Grid; }
+namespace orv::jv { enum class Doc_Stage; }
 
 // The debit-note reference of a saved income accrual: the accrual is shown
 // (header, status, author, lines and totals), the reference is composed from
@@ -35,11 +37,12 @@ private:
     void Set_DN_Ref();
     void Show_Totals();
     void Location_Click();
-    void Save_Click();
+    void Show_Stage(orv::jv::Doc_Stage stage);
+    void Declare_Save();
     void Clear_Click();
 
     qint32 mTrxId = 0;
-    bool loaded_ = false;
+    orv::ui::Save_Flow save_;
     QGroupBox* Frame1 = nullptr;
     QLineEdit* txtCompanyCode = nullptr;
     QLineEdit* txtCompanyDesc = nullptr;

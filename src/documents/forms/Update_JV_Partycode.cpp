@@ -12,7 +12,6 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -53,7 +52,7 @@ Update_JV_Partycode::Update_JV_Partycode() {
     outer->addWidget(gridFrame, 1);
     Button_Strip strip(this, *outer);
     strip.Add("CmdFind", "VIEW", QStringLiteral("View"), [this] { Find_Click(); });
-    strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] {
         criteria->Clear();
         for (int r = 1; r < Vsf1->Rows(); ++r)
@@ -69,6 +68,7 @@ Update_JV_Partycode::Update_JV_Partycode() {
     On(Vsf1, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
         if (Vsf1->Col() == CParty && keyCode == vbKeyF9) Party_Pick();
     });
+    Declare_Save();
 }
 
 Update_JV_Partycode::~Update_JV_Partycode() = default;
@@ -143,10 +143,8 @@ void Update_JV_Partycode::Party_Pick() {
     Vsf1->SetTextMatrix(row, CParty, chosen.Get_Column_1());
 }
 
-void Update_JV_Partycode::Save_Click() {
-    auto& c = App_Conn();
-    try {
-        orv::db::Transaction trx(c);
+void Update_JV_Partycode::Declare_Save() {
+    save_.write = [this](orv::db::Connection& c) {
         const QDateTime now = c.ServerNow();
         for (int r = 1; r < Vsf1->Rows(); ++r) {
             if (Vsf1->TextMatrix(r, CTrxId).isEmpty()) break;
@@ -155,10 +153,10 @@ void Update_JV_Partycode::Save_Click() {
                       {Vsf1->TextMatrix(r, CPartyType), Vsf1->TextMatrix(r, CParty), g_UserShortName.trimmed(), now,
                        Vsf1->TextMatrix(r, CTrxId).toLongLong(), Vsf1->TextMatrix(r, CSrNo).toInt()});
         }
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description, vbCritical);
-        return;
-    }
-    MsgBox(QStringLiteral("Records updated"));
+    };
+    // A failure is shown as its description alone.
+    save_.failureText = [](const std::exception& e) { return Error_Description(e); };
+    save_.failureStyle = vbCritical;
+    save_.message = QStringLiteral("Records updated");
+    save_.messageStyle = vbOKOnly;
 }

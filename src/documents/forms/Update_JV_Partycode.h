@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
@@ -22,7 +23,9 @@ protected:
 private:
     void Find_Click();
     void Party_Pick();
-    void Save_Click();
+    void Declare_Save();
 
     std::unique_ptr<Jv_Criteria> criteria;
+
+    orv::ui::Save_Flow save_;
 };

@@ -11,7 +11,6 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -68,7 +67,7 @@ Update_Supporting::Update_Supporting() {
     VSFg->setObjectName(QStringLiteral("VSFg"));
     papers->addWidget(VSFg);
     Button_Strip paperButtons(fra_To, *papers);
-    paperButtons.Add("cmd_ok", "SAVE", QStringLiteral("Update"), [this] { cmd_ok_Click(); });
+    paperButtons.Add("cmd_ok", "SAVE", QStringLiteral("Update"), [this] { save_.Run(); });
     paperButtons.Add("Cmd_Close1", "CLOSE", QStringLiteral("Close"), [this] { fra_To->setVisible(false); });
     outer->addWidget(fra_To);
     pg = new PrintGrid(this);
@@ -96,6 +95,7 @@ Update_Supporting::Update_Supporting() {
     for (auto [one, other] : {std::pair{DTP_Chq_From, DTP_Chq_To}, std::pair{DTP_Chq_To, DTP_Chq_From},
                               std::pair{DTP_Doc_From, DTP_Doc_To}, std::pair{DTP_Doc_To, DTP_Doc_From}})
         connect(one, &DTPicker::Change, this, [this, one, other] { Pair_Dates(one, other); });
+    Declare_Save();
 }
 
 void Update_Supporting::Form_Load() {
@@ -263,10 +263,8 @@ void Update_Supporting::Load_Papers() {
     }
 }
 
-void Update_Supporting::cmd_ok_Click() {
-    auto& c = App_Conn();
-    try {
-        orv::db::Transaction trx(c);
+void Update_Supporting::Declare_Save() {
+    save_.write = [this](orv::db::Connection& c) {
         c.Execute(QStringLiteral("DELETE FROM ZB_TRX_SUPPORTING WHERE TSP_TRXID = ? AND TSP_SUPL_CODE = ?"),
                   {paper_trx_, paper_supplier_});
         for (int r = 1; r < VSFg->Rows(); ++r)
@@ -274,14 +272,13 @@ void Update_Supporting::cmd_ok_Click() {
                 c.Execute(QStringLiteral("INSERT INTO ZB_TRX_SUPPORTING (TSP_TRXID, TSP_SUPPORTING_ID, TSP_SUPL_CODE) "
                                          "VALUES (?, ?, ?)"),
                           {paper_trx_, VSFg->TextMatrix(r, P_Id).toInt(), paper_supplier_});
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description);
-        return;
-    }
-    MsgBox(QStringLiteral("Records Updated"));
-    Init_Grid_vsfg();
-    fra_To->setVisible(false);
+    };
+    save_.message = QStringLiteral("Records Updated");
+    save_.messageStyle = vbOKOnly;
+    save_.reload = [this] {
+        Init_Grid_vsfg();
+        fra_To->setVisible(false);
+    };
 }
 
 void Update_Supporting::Cmd_Clear_Click() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QGroupBox;
@@ -28,7 +29,7 @@ private:
     void cmdBankCode_Click();
     void Cmd_View_Click();
     void Load_Papers();
-    void cmd_ok_Click();
+    void Declare_Save();
     void Cmd_Clear_Click();
     void Pair_Dates(orv::ui::DTPicker* from, orv::ui::DTPicker* to);
 
@@ -45,4 +46,6 @@ private:
     orv::ui::VSFlexGrid* VSFg = nullptr;
     QGroupBox* fra_To = nullptr;
     orv::ui::PrintGrid* pg = nullptr;
+
+    orv::ui::Save_Flow save_;
 };

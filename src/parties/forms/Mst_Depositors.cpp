@@ -45,7 +45,8 @@ Mst_Depositors::Mst_Depositors() {
     party_.Add_Tax_Frame(this, *outer);
 
     Button_Strip strip(this, *outer);
-    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { cmd_save_Click(); });
+    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Depositor_Form(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
@@ -59,7 +60,7 @@ Mst_Depositors::Mst_Depositors() {
 
 void Mst_Depositors::Form_Load() {
     Center_Form(*this);
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     Clear_Depositor_Form();
 }
 
@@ -67,8 +68,8 @@ void Mst_Depositors::Clear_Depositor_Form() {
     Clear_Text_Boxes(*this);
     party_.Clear();
     stamps_->Show_New();
-    cmd_save->setEnabled(!viewOnly_);
-    existing_ = false;
+    save_.Allow(true);
+    mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
 }
 
 void Mst_Depositors::Cmd_Code_Click() {
@@ -89,7 +90,7 @@ void Mst_Depositors::Load_Depositor() {
             {Txt_Code->text()});
     if (rs.RecordCount() == 0) {
         stamps_->Show_New();
-        existing_ = false;
+        mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
         return;
     }
     Txt_Name->setText(rs[QStringLiteral("DE_SHORTNAME")].Str());
@@ -101,46 +102,48 @@ void Mst_Depositors::Load_Depositor() {
     Set_Tag(txt_parent, parent);
     txt_parent->setText(Get_Party_Name(QStringLiteral("D"), parent));
     stamps_->Show_Row(rs, QStringLiteral("DE_"));
-    existing_ = true;
+    if (!save_.Is_View_Only()) mode_ = Record_Mode::Edit;
 }
 
 int Mst_Depositors::get_new_party_code() { return orv::parties::Next_Depositor_Code(App_Conn()); }
 
-void Mst_Depositors::cmd_save_Click() {
-    if (viewOnly_) return;
+void Mst_Depositors::Declare_Save() {
+    save_.button = cmd_save;
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.saved = [this] {
+        if (mode_ == Record_Mode::Edit) {
+            stamps_->Show_Updated();
+            save_.message = QStringLiteral("Depositor updated.");
+        } else {
+            Txt_Code->setText(savedCode_);
+            save_.message = QStringLiteral("Depositor Saved.");
+        }
+    };
+    save_.disableAfterSave = true;
+}
+
+void Mst_Depositors::Write(orv::db::Connection& c) {
+    const QDateTime now = c.ServerNow();
     QString code;
-    const auto failure = orv::parties::Save_In_Transaction([&](orv::db::Connection& c, const QDateTime& now) {
-        if (existing_) {
-            code = Txt_Code->text();
-        } else {
-            // Taken while no one else can add a depositor.
-            c.LockTableForWrite(QStringLiteral("ZB_DEPOSITORS"));
-            code = QString::number(get_new_party_code());
-        }
-        const QString shortName = Txt_Name->text().trimmed();
-        const QString source = Txt_Source->text().trimmed();
-        orv::db::Row r(QStringLiteral("ZB_DEPOSITORS"));
-        r.Set({{"DE_SHORTNAME", shortName}, {"DE_SOURCE", source},
-               {"DE_NAME", shortName + QLatin1Char('(') + source + QLatin1Char(')')}, {"DE_IT_PAN", Txt_Pan->text().trimmed()},
-               {"DE_PARENT_CODE", Tag(txt_parent).isEmpty() ? code : Tag(txt_parent)}});
-        party_.Fill(r, QStringLiteral("DE_"), QStringLiteral("ADD"));
-        if (existing_) {
-            r.Set({{"DE_UPDATED_BY", g_UserShortName}, {"DE_UPDATED_DATE", now}});
-            r.Update(c, QStringLiteral("DE_CODE = ?"), {code}, QStringLiteral("Depositor %1 is no longer on file").arg(code));
-        } else {
-            r.Set({{"DE_ENTERED_BY", g_UserShortName}, {"DE_ENTERED_DATE", now}, {"DE_CODE", code}}).Insert(c);
-        }
-    });
-    if (failure) {
-        MsgBox(QStringLiteral("Error : ") + *failure);
-        return;
-    }
-    if (existing_) {
-        stamps_->Show_Updated();
-        MsgBox(QStringLiteral("Depositor updated."), vbInformation);
+    if (mode_ == Record_Mode::Edit) {
+        code = Txt_Code->text();
     } else {
-        Txt_Code->setText(code);
-        MsgBox(QStringLiteral("Depositor Saved."), vbInformation);
+        // Taken while no one else can add a depositor.
+        c.LockTableForWrite(QStringLiteral("ZB_DEPOSITORS"));
+        code = QString::number(get_new_party_code());
     }
-    cmd_save->setEnabled(false);
+    const QString shortName = Txt_Name->text().trimmed();
+    const QString source = Txt_Source->text().trimmed();
+    orv::db::Row r(QStringLiteral("ZB_DEPOSITORS"));
+    r.Set({{"DE_SHORTNAME", shortName}, {"DE_SOURCE", source},
+           {"DE_NAME", shortName + QLatin1Char('(') + source + QLatin1Char(')')}, {"DE_IT_PAN", Txt_Pan->text().trimmed()},
+           {"DE_PARENT_CODE", Tag(txt_parent).isEmpty() ? code : Tag(txt_parent)}});
+    party_.Fill(r, QStringLiteral("DE_"), QStringLiteral("ADD"));
+    if (mode_ == Record_Mode::Edit) {
+        r.Set({{"DE_UPDATED_BY", g_UserShortName}, {"DE_UPDATED_DATE", now}});
+        r.Update(c, QStringLiteral("DE_CODE = ?"), {code}, QStringLiteral("Depositor %1 is no longer on file").arg(code));
+    } else {
+        r.Set({{"DE_ENTERED_BY", g_UserShortName}, {"DE_ENTERED_DATE", now}, {"DE_CODE", code}}).Insert(c);
+    }
+    savedCode_ = code;
 }

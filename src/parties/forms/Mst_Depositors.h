@@ -1,6 +1,8 @@
 #pragma once
 #include "parties/forms/Party_Fields.h"
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
 
 class QLineEdit;
 class QPushButton;
@@ -26,10 +28,12 @@ private:
     void Clear_Depositor_Form();
     void Load_Depositor();
     void Cmd_Code_Click();
-    void cmd_save_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
 
-    bool viewOnly_ = false;   // read once, when the form opens
-    bool existing_ = false;
+    orv::ui::Save_Flow save_;   // view-only fixed when the form opens
+    orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;
+    QString savedCode_;         // the code the last save wrote
 
     Stamp_Box* stamps_ = nullptr;
     QLineEdit* Txt_Code = nullptr;

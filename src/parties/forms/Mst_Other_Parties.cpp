@@ -43,11 +43,12 @@ Mst_Other_Parties::Mst_Other_Parties() {
 
     // The pictures come from load_graphics, when the form loads.
     Button_Strip strip(this, *outer);
-    cmd_save = strip.Add("cmd_save", "", QStringLiteral("Save"), [this] { cmd_save_Click(); });
+    cmd_save = strip.Add("cmd_save", "", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Clear = strip.Add("Cmd_Clear", "", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     Cmd_Close = strip.Add("Cmd_Close", "", QStringLiteral("Close"), [this] { Unload(); });
 
     On(name.button, &QPushButton::clicked, this, [this] { Cmd_Code_Click(); });
+    Declare_Save();
     On(type.button, &QPushButton::clicked, this, [this] {
         Pick_Into(txt_type,
                   QStringLiteral("SELECT SM_CODE Code, SM_DESC Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 34 "
@@ -65,7 +66,7 @@ void Mst_Other_Parties::load_graphics() {
 void Mst_Other_Parties::Form_Load() {
     Center_Form(*this);
     load_graphics();
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     Cmd_Clear_Click();
 }
 
@@ -80,7 +81,7 @@ void Mst_Other_Parties::Cmd_Code_Click() {
         Populate();
         return;
     }
-    existing_ = false;
+    mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
     stamps_->Show_New();
 }
 
@@ -97,7 +98,7 @@ void Mst_Other_Parties::Populate() {
             {ok ? QVariant(code) : QVariant()});
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("No Record Found"), vbInformation);
-        existing_ = false;
+        mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
         stamps_->Show_New();
         return;
     }
@@ -107,45 +108,51 @@ void Mst_Other_Parties::Populate() {
     txt_pan_gir_no->setText(rs[QStringLiteral("OP_IT_PAN")].Str());
     party_.Show_Row(rs, QStringLiteral("OP_"), QStringLiteral("ADDR"));
     stamps_->Show_Row(rs, QStringLiteral("OP_"));
-    existing_ = true;
+    if (!save_.Is_View_Only()) mode_ = Record_Mode::Edit;
 }
 
 int Mst_Other_Parties::get_new_party_code() { return orv::parties::Next_Other_Party_Code(App_Conn()); }
 
-void Mst_Other_Parties::cmd_save_Click() {
-    if (viewOnly_) return;
+void Mst_Other_Parties::Declare_Save() {
+    save_.button = cmd_save;
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failed = [this] { stamps_->Clear_Update(); };
+    // A failure is shown as its description alone.
+    save_.failureText = [](const std::exception& e) { return Error_Description(e); };
+    save_.failureStyle = vbInformation;
+    save_.saved = [this] {
+        Txt_Code->setText(QString::number(savedCode_));
+        if (mode_ == Record_Mode::Edit) stamps_->Show_Updated();
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Record Saved");
+}
+
+void Mst_Other_Parties::Write(orv::db::Connection& c) {
+    const QDateTime now = c.ServerNow();
+    const bool existing = mode_ == Record_Mode::Edit;
     int code = Txt_Code->text().trimmed().toInt();
-    const auto failure = orv::parties::Save_In_Transaction([&](orv::db::Connection& c, const QDateTime& now) {
-        if (!existing_ && Txt_Code->text().trimmed().isEmpty()) {
-            // Taken while no one else can add a party.
-            c.LockTableForWrite(QStringLiteral("ZB_OTHER_PARTIES"));
-            code = get_new_party_code();
-        }
-        orv::db::Row r(QStringLiteral("ZB_OTHER_PARTIES"));
-        r.Set({{"OP_NAME", Txt_Name->text().trimmed()}, {"OP_TYPE", Tag(txt_type)}, {"OP_IT_PAN", txt_pan_gir_no->text().trimmed()}});
-        party_.Fill(r, QStringLiteral("OP_"), QStringLiteral("ADDR"));
-        if (existing_) {
-            r.Set({{"OP_UPDATED_BY", g_UserShortName}, {"OP_UPDATED_DATE", now}});
-            r.Update(c, QStringLiteral("OP_PARTY_CODE = ?"), {code}, QStringLiteral("Party %1 is no longer on file").arg(code));
-        } else {
-            r.Set({{"OP_ENTERED_BY", g_UserShortName}, {"OP_ENTERED_DATE", now}, {"OP_PARTY_CODE", code}}).Insert(c);
-        }
-    });
-    if (failure) {
-        stamps_->Clear_Update();
-        MsgBox(*failure, vbInformation);
-        return;
+    if (!existing && Txt_Code->text().trimmed().isEmpty()) {
+        // Taken while no one else can add a party.
+        c.LockTableForWrite(QStringLiteral("ZB_OTHER_PARTIES"));
+        code = get_new_party_code();
     }
-    Txt_Code->setText(QString::number(code));
-    if (existing_) stamps_->Show_Updated();
-    MsgBox(QStringLiteral("Record Saved"), vbInformation);
-    cmd_save->setEnabled(false);
+    orv::db::Row r(QStringLiteral("ZB_OTHER_PARTIES"));
+    r.Set({{"OP_NAME", Txt_Name->text().trimmed()}, {"OP_TYPE", Tag(txt_type)}, {"OP_IT_PAN", txt_pan_gir_no->text().trimmed()}});
+    party_.Fill(r, QStringLiteral("OP_"), QStringLiteral("ADDR"));
+    if (existing) {
+        r.Set({{"OP_UPDATED_BY", g_UserShortName}, {"OP_UPDATED_DATE", now}});
+        r.Update(c, QStringLiteral("OP_PARTY_CODE = ?"), {code}, QStringLiteral("Party %1 is no longer on file").arg(code));
+    } else {
+        r.Set({{"OP_ENTERED_BY", g_UserShortName}, {"OP_ENTERED_DATE", now}, {"OP_PARTY_CODE", code}}).Insert(c);
+    }
+    savedCode_ = code;
 }
 
 void Mst_Other_Parties::Cmd_Clear_Click() {
     Clear_Text_Boxes(*this);
     party_.Clear();
-    cmd_save->setEnabled(!viewOnly_);
-    existing_ = false;
+    save_.Allow(true);
+    mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
     stamps_->Show_New();
 }

@@ -5,6 +5,7 @@
 #include "app/Session_State.h"
 #include "parties/forms/Party_Fields.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -33,7 +34,7 @@ Mst_Related_Party::Mst_Related_Party() {
     outer->addLayout(rows.Layout());
 
     Button_Strip strip(this, *outer);
-    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { cmd_save_Click(); });
+    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     cmd_clear = strip.Add("cmd_clear", "CLEAR", QStringLiteral("Clear"), [this] { cmd_clear_Click(); });
     cmd_close = strip.Add("cmd_close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     cmd_save->setShortcut(QKeySequence(QStringLiteral("Alt+S")));
@@ -47,14 +48,14 @@ Mst_Related_Party::Mst_Related_Party() {
         if (txt_party_code->text() != codeOnEntry_) Load_Related_Party();
     });
     On(Cmd_type, &QPushButton::clicked, this, [this] { Cmd_type_Click(); });
+    Declare_Save();
 }
 
 void Mst_Related_Party::Form_Load() {
     Center_Form(*this);
-    viewOnly_ = g_ViewOnly == -1;
-    existing_ = false;
+    save_.View_Only(g_ViewOnly == -1);
+    mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
     stamps_->Show_New();
-    cmd_save->setEnabled(!viewOnly_);
 }
 
 bool Mst_Related_Party::eventFilter(QObject* watched, QEvent* event) {
@@ -68,12 +69,12 @@ void Mst_Related_Party::Load_Related_Party() {
                            "FROM ZB_RELATED_PARTY WHERE RP_CODE = ?"),
             {txt_party_code->text()});
     if (rs.RecordCount() == 0) {
-        existing_ = false;
+        mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
         txt_party_name->clear();
         stamps_->Show_New();
         return;
     }
-    existing_ = true;
+    if (!save_.Is_View_Only()) mode_ = Record_Mode::Edit;
     txt_party_name->setText(rs[QStringLiteral("RP_NAME")].Str());
     stamps_->Show_Row(rs, QStringLiteral("RP_"));
 }
@@ -85,49 +86,41 @@ void Mst_Related_Party::Cmd_type_Click() {
     }
 }
 
-bool Mst_Related_Party::Validate_Related_Party() {
-    if (txt_party_code->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Party Code"), vbCritical);
-        Try_Set_Focus(txt_party_code);
-        return false;
-    }
-    if (txt_party_name->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Party Name"), vbCritical);
-        Try_Set_Focus(txt_party_name);
-        return false;
-    }
-    return true;
+void Mst_Related_Party::Declare_Save() {
+    save_.button = cmd_save;
+    save_.check = [this] {
+        using orv::db::Refusal;
+        if (txt_party_code->text().isEmpty()) throw Refusal(QStringLiteral("Enter Party Code"), vbCritical).Focus(txt_party_code);
+        if (txt_party_name->text().isEmpty()) throw Refusal(QStringLiteral("Enter Party Name"), vbCritical).Focus(txt_party_name);
+    };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failed = [this] { stamps_->Clear_Update(); };
+    save_.saved = [this] {
+        if (mode_ == Record_Mode::Edit) stamps_->Show_Updated();
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Record Saved");
 }
 
-void Mst_Related_Party::cmd_save_Click() {
-    if (viewOnly_ || !Validate_Related_Party()) return;
+void Mst_Related_Party::Write(orv::db::Connection& c) {
     const QString code = txt_party_code->text();
     const QString name = txt_party_name->text().trimmed();
-    const auto failure = orv::parties::Save_In_Transaction([&](orv::db::Connection& c, const QDateTime& now) {
-        if (!existing_) {
-            c.Execute(QStringLiteral("INSERT INTO ZB_RELATED_PARTY (RP_CODE, RP_NAME, RP_ENTERED_BY, RP_ENTERED_DATE) "
-                                     "VALUES (?, ?, ?, ?)"),
-                      {code, name, g_UserShortName, now});
-        } else if (c.Execute(QStringLiteral("UPDATE ZB_RELATED_PARTY SET RP_NAME = ?, RP_UPDATED_BY = ?, "
-                                            "RP_UPDATED_DATE = ? WHERE RP_CODE = ?"),
-                             {name, g_UserShortName, now, code}) != 1) {
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Related party %1 is no longer on file").arg(code));
-        }
-    });
-    if (failure) {
-        stamps_->Clear_Update();
-        MsgBox(QStringLiteral("Error : ") + *failure);
-        return;
+    const QDateTime now = c.ServerNow();
+    if (mode_ != Record_Mode::Edit) {
+        c.Execute(QStringLiteral("INSERT INTO ZB_RELATED_PARTY (RP_CODE, RP_NAME, RP_ENTERED_BY, RP_ENTERED_DATE) "
+                                 "VALUES (?, ?, ?, ?)"),
+                  {code, name, g_UserShortName, now});
+    } else if (c.Execute(QStringLiteral("UPDATE ZB_RELATED_PARTY SET RP_NAME = ?, RP_UPDATED_BY = ?, "
+                                        "RP_UPDATED_DATE = ? WHERE RP_CODE = ?"),
+                         {name, g_UserShortName, now, code}) != 1) {
+        throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Related party %1 is no longer on file").arg(code));
     }
-    if (existing_) stamps_->Show_Updated();
-    MsgBox(QStringLiteral("Record Saved"), vbInformation);
-    cmd_save->setEnabled(false);
 }
 
 void Mst_Related_Party::cmd_clear_Click() {
     Clear_Text_Boxes(*this);
-    existing_ = false;
+    mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
     codeOnEntry_.clear();
-    cmd_save->setEnabled(!viewOnly_);
+    save_.Allow(true);
     stamps_->Show_New();
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
 
 class Stamp_Box;
 class QLineEdit;
@@ -20,13 +22,14 @@ protected:
 
 private:
     void Load_Related_Party();
-    bool Validate_Related_Party();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void Cmd_type_Click();
-    void cmd_save_Click();
     void cmd_clear_Click();
 
-    bool viewOnly_ = false;   // read once, when the form opens
-    bool existing_ = false;   // a row of the code was loaded: Save updates it
+    orv::ui::Save_Flow save_;   // view-only fixed when the form opens
+    // Edit once a row of the code was loaded: Save updates it.
+    orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;
     QString codeOnEntry_;
 
     QLineEdit* txt_party_code = nullptr;

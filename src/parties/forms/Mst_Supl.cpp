@@ -9,6 +9,7 @@
 #include "parties/core/Party_Rules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
@@ -188,7 +189,7 @@ Mst_Supl::Mst_Supl() {
     outer->addWidget(Fra_PayTO);
 
     Button_Strip strip(this, *outer);
-    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { cmd_save_Click(); });
+    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     cmd_print = strip.Add("cmd_print", "PRINT", QStringLiteral("Print"), [this] { cmd_print_Click(); });
     cmdSlabA = strip.Add("cmdSlabA", "LISTING", QStringLiteral("Refund Slab A"), [this] { Show_Slabs(1); });
     cmdSlabB = strip.Add("cmdSlabB", "LISTING", QStringLiteral("Refund Slab B"), [this] { Show_Slabs(2); });
@@ -252,6 +253,7 @@ Mst_Supl::Mst_Supl() {
         if (keyCode == vbKeyF9) Pick_Sister_Company();
     });
     Declare_Fields();
+    Declare_Save();
 }
 
 // The supplier's columns of ZB_SUPLMST, each once, in the order they are
@@ -293,9 +295,9 @@ void Mst_Supl::Declare_Fields() {
 
 void Mst_Supl::Form_Load() {
     Center_Form(*this);
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     approveMode_ = g_ApproveMode == 1;
-    existing_ = false;
+    mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
     SSTab1->Set_Tab(0);
     cmdSlabA->setEnabled(false);
     cmdSlabB->setEnabled(false);
@@ -307,7 +309,7 @@ void Mst_Supl::Form_Load() {
     Show_New_Supplier_Stamps();
     Chk_Service_Tax_Mand->setChecked(false);
     optOther->setChecked(true);
-    cmd_save->setEnabled(!viewOnly_);
+    save_.Allow(true);
     if (approveMode_) {
         Set_Code_Locked(true);
         chk_active->setEnabled(true);
@@ -381,7 +383,7 @@ void Mst_Supl::Populate() {
                            "WHERE UPPER(S.SM_SUPPLIER_CODE) = UPPER(?)"),
             {txt_sup_code->text().trimmed()});
     if (rs.RecordCount() == 0) {
-        existing_ = false;
+        mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
         Set_Code_Locked(false);
         Show_New_Supplier_Stamps();
         Cmd_Approve->setEnabled(false);
@@ -396,7 +398,7 @@ void Mst_Supl::Populate() {
     auto str = [&rs](const char* column) { return rs[QLatin1String(column)].Str(); };
     txt_sup_code->setText(str("SM_SUPPLIER_CODE"));
     fields_.Load(rs);
-    existing_ = true;
+    if (!save_.Is_View_Only()) mode_ = Record_Mode::Edit;
     Set_Code_Locked(true);
     Populate_Sister_Company();
     Populate_PayTo();
@@ -412,11 +414,11 @@ void Mst_Supl::Populate() {
         const bool isApproved = approved == QLatin1String("Y");
         Lbl_Approved->setText(isApproved ? QStringLiteral("Approved") : QStringLiteral("Not Approved"));
         if (approveMode_) {
-            Cmd_Approve->setEnabled(!isApproved && !viewOnly_);
-            cmd_save->setEnabled(!viewOnly_);
+            Cmd_Approve->setEnabled(!isApproved && !save_.Is_View_Only());
+            save_.Allow(true);
         } else {
             Cmd_Approve->setEnabled(false);
-            cmd_save->setEnabled(!isApproved && !viewOnly_);
+            save_.Allow(!isApproved);
         }
     } else if (!approveMode_) {
         Cmd_Approve->setEnabled(false);
@@ -442,8 +444,9 @@ void Mst_Supl::cmd_sup_Click() {
     codeOnEntry_ = txt_sup_code->text();
     Populate();
     SSTab1->Set_Tab(0);
-    existing_ = !txt_sup_code->text().isEmpty();
-    Set_Code_Locked(existing_);
+    const bool picked = !txt_sup_code->text().isEmpty();
+    if (!save_.Is_View_Only()) mode_ = picked ? Record_Mode::Edit : Record_Mode::New;
+    Set_Code_Locked(picked);
 }
 
 // The category and company-type lists show the description first and keep
@@ -457,36 +460,22 @@ void Mst_Supl::cmdCompType_Click() {
     Pick_Into(txtCompType, Sundry_By_Desc_Sql(), {40}, QStringLiteral("Select Supplier category"), 2, 1, 1);
 }
 
-bool Mst_Supl::Validate_Supplier() {
-    if (txt_sup_code->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Supplier Code"), vbCritical, Title);
-        return false;
-    }
-    if (txt_sup_name->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Supplier Name"), vbCritical, Title);
-        return false;
-    }
-    if (Chk_Service_Tax_Mand->isChecked() && Txt_Serv_Tax_No->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Service Tax Number"), vbCritical);
-        return false;
-    }
-    if (Chk_tds_Reqd->isChecked() && txt_TaxCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter taxcode "));
-        return false;
-    }
-    if (!txt_TaxCode->text().isEmpty() && txt_pan_girno->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter PAN GIR No"), vbCritical);
-        return false;
-    }
-    return true;
+void Mst_Supl::Validate_Supplier() {
+    using orv::db::Refusal;
+    if (txt_sup_code->text().isEmpty()) throw Refusal(QStringLiteral("Enter Supplier Code"), vbCritical, Title);
+    if (txt_sup_name->text().isEmpty()) throw Refusal(QStringLiteral("Enter Supplier Name"), vbCritical, Title);
+    if (Chk_Service_Tax_Mand->isChecked() && Txt_Serv_Tax_No->text().isEmpty())
+        throw Refusal(QStringLiteral("Enter Service Tax Number"), vbCritical);
+    if (Chk_tds_Reqd->isChecked() && txt_TaxCode->text().isEmpty()) throw Refusal(QStringLiteral("Enter taxcode "));
+    if (!txt_TaxCode->text().isEmpty() && txt_pan_girno->text().isEmpty())
+        throw Refusal(QStringLiteral("Enter PAN GIR No"), vbCritical);
 }
 
-void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
-    auto& c = App_Conn();
+void Mst_Supl::Write_Supplier_Row(orv::db::Connection& c, const QDateTime& now) {
     const QString code = txt_sup_code->text();
     orv::db::Row r(QStringLiteral("ZB_SUPLMST"));
     fields_.Fill(r);
-    if (existing_) {
+    if (mode_ == Record_Mode::Edit) {
         // Define mode may change only a supplier still waiting for approval;
         // one approved since it was loaded is read again here, under a lock.
         if (!approveMode_) {
@@ -510,55 +499,59 @@ void Mst_Supl::Write_Supplier_Row(const QDateTime& now) {
         .Insert(c);
 }
 
-void Mst_Supl::cmd_save_Click() {
-    if (viewOnly_ || !Validate_Supplier()) return;
-    if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo) != vbYes) return;
-    const auto failure = orv::parties::Save_In_Transaction([this](orv::db::Connection&, const QDateTime& now) {
-        Write_Supplier_Row(now);
+void Mst_Supl::Declare_Save() {
+    save_.button = cmd_save;
+    save_.check = [this] { Validate_Supplier(); };
+    save_.question = QStringLiteral("Are you sure ? ");
+    save_.write = [this](orv::db::Connection& c) {
+        Write_Supplier_Row(c, c.ServerNow());
         Save_Sister_Company();
         Save_PayTO();
         Save_Supporting();
-    });
-    if (failure) {
-        stamps_->Clear_Update();
-        MsgBox(QStringLiteral("Error : ") + *failure);
-        return;
-    }
-    if (existing_) stamps_->Show_Updated();
-    // The supporting papers as stored, with the numbers given to new ones.
-    Populate_Supporting();
-    MsgBox(QStringLiteral("Record Saved."), vbInformation, Title);
-    Set_Code_Locked(false);
-    cmd_save->setEnabled(false);
-    Cmd_Approve->setEnabled(approveMode_ && !viewOnly_ && approval_ == QLatin1String("N"));
-    cmdSlabA->setEnabled(true);
-    cmdSlabB->setEnabled(true);
-}
+    };
+    save_.failed = [this] { stamps_->Clear_Update(); };
+    save_.saved = [this] {
+        if (mode_ == Record_Mode::Edit) stamps_->Show_Updated();
+        // The supporting papers as stored, with the numbers given to new ones.
+        Populate_Supporting();
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Record Saved.");
+    save_.messageTitle = Title;
+    save_.reload = [this] {
+        Set_Code_Locked(false);
+        Cmd_Approve->setEnabled(approveMode_ && !save_.Is_View_Only() && approval_ == QLatin1String("N"));
+        cmdSlabA->setEnabled(true);
+        cmdSlabB->setEnabled(true);
+    };
 
-// One conditional statement: a supplier approved meanwhile by someone else
-// is not approved (and stamped) a second time.
-void Mst_Supl::Cmd_Approve_Click() {
-    if (!approveMode_ || viewOnly_) return;
-    const QString code = txt_sup_code->text().trimmed();
-    QDateTime approvedAt;
-    const auto failure = orv::parties::Save_In_Transaction([&](orv::db::Connection& c, const QDateTime& now) {
-        approvedAt = now;
+    // Approval is a save of its own: one conditional statement, so that a
+    // supplier approved meanwhile by someone else is not approved (and
+    // stamped) a second time. Its failure is shown as its description.
+    approve_.write = [this](orv::db::Connection& c) {
+        const QString code = txt_sup_code->text().trimmed();
+        approvedAt_ = c.ServerNow();
         if (c.Execute(QStringLiteral("UPDATE ZB_SUPLMST SET SM_APPROVED_YN = 'Y', SM_APPROVED_BY = ?, SM_ACTIVE_YN = 'Y', "
                                      "SM_APPROVED_DATE = ? WHERE UPPER(SM_SUPPLIER_CODE) = UPPER(?) AND SM_APPROVED_YN = 'N'"),
-                      {g_UserShortName, now, code}) != 1)
+                      {g_UserShortName, approvedAt_, code}) != 1)
             throw orv::db::DbError(orv::db::ErrGeneric,
                                    QStringLiteral("Supplier %1 is not on file or is approved already").arg(code));
-    });
-    if (failure) {
-        MsgBox(*failure, vbCritical);
-        return;
-    }
-    chk_active->setChecked(true);
-    chk_active->setEnabled(true);
-    Lbl_Approved->setText(QStringLiteral("Approved"));
-    approval_ = QStringLiteral("Y");
-    Show_Approved_Stamp(g_UserShortName, approvedAt);
-    Cmd_Approve->setEnabled(false);
+    };
+    approve_.failureText = [](const std::exception& e) { return Error_Description(e); };
+    approve_.failureStyle = vbCritical;
+    approve_.saved = [this] {
+        chk_active->setChecked(true);
+        chk_active->setEnabled(true);
+        Lbl_Approved->setText(QStringLiteral("Approved"));
+        approval_ = QStringLiteral("Y");
+        Show_Approved_Stamp(g_UserShortName, approvedAt_);
+        Cmd_Approve->setEnabled(false);
+    };
+}
+
+void Mst_Supl::Cmd_Approve_Click() {
+    if (!approveMode_ || save_.Is_View_Only()) return;
+    approve_.Run();
 }
 
 void Mst_Supl::Cmd_Clear_Click() {
@@ -584,9 +577,9 @@ void Mst_Supl::Cmd_Clear_Click() {
     Init_Supporting_Grid();
     Fra_PayTO->hide();
     Show_New_Supplier_Stamps();
-    cmd_save->setEnabled(!viewOnly_);
+    save_.Allow(true);
     Cmd_Approve->setEnabled(false);
-    existing_ = false;
+    mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
     codeOnEntry_.clear();
     if (approveMode_) {
         Set_Code_Locked(true);

@@ -1,6 +1,10 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
+
+#include <QDateTime>
 
 class QCheckBox;
 class QGroupBox;
@@ -46,13 +50,13 @@ protected:
 private:
     // The supplier.
     void Get_New_Supplier_Code();
-    bool Validate_Supplier();
+    void Validate_Supplier();   // throws orv::db::Refusal
     void Check_Code(bool& cancel);
     void cmd_sup_Click();
     void Cmd_Cat_Click();
     void cmdCompType_Click();
-    void cmd_save_Click();
-    void Write_Supplier_Row(const QDateTime& now);
+    void Declare_Save();
+    void Write_Supplier_Row(orv::db::Connection& c, const QDateTime& now);
     void Cmd_Approve_Click();
     void Cmd_Clear_Click();
     void Cmd_Listing_Click();
@@ -76,9 +80,11 @@ private:
     // The sheet.
     void cmd_print_Click();
 
-    bool viewOnly_ = false;     // read once, when the form opens
-    bool approveMode_ = false;  // likewise: the program that opened it
-    bool existing_ = false;
+    orv::ui::Save_Flow save_;     // view-only fixed when the form opens
+    orv::ui::Save_Flow approve_;  // the approval, a statement of its own
+    bool approveMode_ = false;    // likewise fixed: the program that opened it
+    orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;
+    QDateTime approvedAt_;        // the server's time of the last approval
     QString approval_ = QStringLiteral("N");
     QString codeOnEntry_;
 

@@ -6,7 +6,6 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Name_Lookups.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -64,18 +63,6 @@ bool Pick_It_State(QLineEdit* box, const QString& title) {
                                     "WHERE SM_RECTYPE = 1 AND SM_CODE <> '00' ORDER BY SM_CODE"),
                      {}, title)
         .Chosen();
-}
-
-std::optional<QString> Save_In_Transaction(const std::function<void(orv::db::Connection&, const QDateTime&)>& write) {
-    try {
-        auto& c = App_Conn();
-        orv::db::Transaction trx(c);
-        write(c, c.ServerNow());
-        trx.Commit();
-    } catch (const std::exception& e) {
-        return orv::ui::Error_Description(e);
-    }
-    return std::nullopt;
 }
 
 QString It_State_Desc(const QString& code) {

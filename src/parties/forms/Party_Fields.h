@@ -3,8 +3,6 @@
 #include <QString>
 #include <QVariantList>
 
-#include <functional>
-#include <optional>
 
 class QBoxLayout;
 class QCheckBox;
@@ -38,12 +36,6 @@ bool Pick_Location(QLineEdit* box);
 // "Select IT State" (or the title given): the income-tax states, the suite's
 // lookup record type 1 other than "00", by code, into the box and its Tag.
 bool Pick_It_State(QLineEdit* box, const QString& title = QStringLiteral("Select IT State"));
-
-// Runs a save's statements in one transaction, handing them the server's
-// time. Nothing when it committed; otherwise it has rolled back and the
-// failure's description comes back, for the form to report once no
-// transaction is open.
-std::optional<QString> Save_In_Transaction(const std::function<void(orv::db::Connection&, const QDateTime&)>& write);
 
 // The name of an income-tax state; empty for an empty or unknown code.
 QString It_State_Desc(const QString& code);

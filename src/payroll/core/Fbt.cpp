@@ -74,7 +74,6 @@ std::optional<Upto_Refusal> Check_Upto_Month(const QString& typed, const QDate& 
 }
 
 void Save_Fbt_Calendar(orv::db::Connection& c, int company, const QString& year, const std::vector<Fbt_Quarter>& quarters) {
-    orv::db::Transaction trx(c);
     c.LockTableForWrite(QStringLiteral("ZB_FIN_FBT_CALENDAR"));
     const auto stored = Load_Fbt_Quarters(c, company, year);
     for (const auto& q : quarters) {
@@ -90,7 +89,6 @@ void Save_Fbt_Calendar(orv::db::Connection& c, int company, const QString& year,
             r.Insert(c);
         }
     }
-    trx.Commit();
 }
 
 void Freeze_Fbt_Quarter(orv::db::Connection& c, int company, const QString& year, int quarter, const QString& user) {

@@ -39,9 +39,9 @@ std::optional<Upto_Refusal> Check_Upto_Month(const QString& typed, const QDate& 
 QDate Parse_Fbt_Month(const QString& text);
 QString Fbt_Month_Text(const QDate& month);
 
-// Writes the quarters with a month, in one transaction: new ones open, stored
-// ones with their month only (the freeze is the summary's); a quarter frozen
-// meanwhile keeps its month.
+// Writes the quarters with a month, inside the caller's transaction: new ones
+// open, stored ones with their month only (the freeze is the summary's); a
+// quarter frozen meanwhile keeps its month.
 void Save_Fbt_Calendar(orv::db::Connection& c, int company, const QString& year, const std::vector<Fbt_Quarter>& quarters);
 
 // Freezes an open quarter; refuses one already frozen or not defined.

@@ -11,7 +11,7 @@
 #include "app/Session_State.h"
 #include "payroll/core/Employee_Records.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -34,8 +34,6 @@
 using namespace orv::ui;
 
 namespace {
-
-const QString Update_Mode = QStringLiteral("U");
 
 QString Yn_Approved(const QString& flag) {
     if (flag == QLatin1String("Y")) return QStringLiteral("Approved");
@@ -172,16 +170,17 @@ void Mst_Dealer::Build_Entry_Frames() {
     auto* fb = new QVBoxLayout(Frame_Buttons);
     Button_Strip strip(Frame_Buttons, *fb);
     Cmd_Approve = strip.Add("Cmd_Approve", "TICK", QStringLiteral("Approve"), [this] { Cmd_Approve_Click(); });
-    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { cmd_Save_Click(); });
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     Cmd_List = strip.Add("Cmd_List", "LISTING", QStringLiteral("List"), [this] { Cmd_List_Click(); });
     Cmd_Relation = strip.Add("Cmd_Relation", "RELATION", QStringLiteral("Relation"), [this] { Cmd_Relation_Click(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Declare_Save();
 }
 
 void Mst_Dealer::Form_Load() {
     // The modes are the ones the form was opened in, for as long as it is open.
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     approveMode_ = g_ApproveMode;
     Show_Entry_Face(true);
     Center_Form(*this);
@@ -201,7 +200,7 @@ void Mst_Dealer::Form_Load() {
     Apply_Mode();
     Cmd_Relation->setEnabled(approveMode_ == 1);
     Cmd_Approve->setEnabled(false);
-    cmd_Save->setEnabled(!viewOnly_);
+    save_.Allow(true);
 }
 
 // Define mode types codes and leaves "Active" alone; approve mode takes
@@ -233,13 +232,13 @@ void Mst_Dealer::Clear_Entry_Controls() {
     for (DTPicker* d : {DTP_DOB, DTP_DOJ, DTP_DOL}) d->Set_Value(QDate());
     Init_Card_Grids();
     Init_Team_Loc_Grid();
-    Set_Tag(this, QString());
+    mode_ = save_.Is_View_Only() ? Record_Mode::View : Record_Mode::New;
     Init_Property_Grid();
 }
 
 void Mst_Dealer::Cmd_Clear_Click() {
     Clear_Entry_Controls();
-    cmd_Save->setEnabled(!viewOnly_);
+    save_.Allow(true);
     stamps_->Show_New();
     Show_Approval(QStringLiteral("N"), QString(), QString());
     Apply_Mode();
@@ -370,7 +369,7 @@ void Mst_Dealer::Load_Employee() {
         Set_Tag(Txt_Src_Company, companyId);
         stamps_->Show_New();
         Show_Approval(QStringLiteral("N"), QString(), QString());
-        cmd_Save->setEnabled(!viewOnly_);
+        save_.Allow(true);
         if (approveMode_ == 0) Chk_Active->setChecked(false);
         Chk_Active->setEnabled(approveMode_ == 1);
         Cmd_Approve->setEnabled(approveMode_ == 1);
@@ -418,50 +417,38 @@ void Mst_Dealer::Load_Employee() {
     txt_time_to->setText(f("EM_TIME_TO").Str());
     Txt_Password->clear();
 
-    Set_Tag(this, Update_Mode);
+    if (!save_.Is_View_Only()) mode_ = Record_Mode::Edit;
     const QString approved = f("EM_APPROVED_YN").Str();
     Show_Approval(approved, f("EM_APPROVED_BY").Str(), Stamp_Text(f("EM_APPROVED_DATE").DateTime()));
     Chk_Active->setEnabled(approveMode_ == 1);
     if (approveMode_ == 1) {
         Cmd_Approve->setEnabled(approved == QLatin1String("N"));
-        cmd_Save->setEnabled(!viewOnly_);
+        save_.Allow(true);
     } else {
         Cmd_Approve->setEnabled(false);
-        if (approved == QLatin1String("N")) cmd_Save->setEnabled(!viewOnly_);
-        else if (approved == QLatin1String("Y")) cmd_Save->setEnabled(false);
+        if (approved == QLatin1String("N")) save_.Allow(true);
+        else if (approved == QLatin1String("Y")) save_.Allow(false);
     }
     Load_Lists(code);
 }
 
 // ---- save
 
-bool Mst_Dealer::Check_Before_Save() {
-    if (Txt_Src_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Company"), vbCritical);
-        Try_Set_Focus(Cmd_Src_Company);
-        return false;
-    }
-    if (Txt_No->text().trimmed().size() < 6 || Txt_No->text() != Txt_No->text().trimmed()) {
-        MsgBox(QStringLiteral("Enter 6 digit Employee/Dealer Code"), vbCritical);
-        return false;
-    }
+void Mst_Dealer::Check_Before_Save() {
+    using orv::db::Refusal;
+    if (Txt_Src_Company->text().isEmpty())
+        throw Refusal(QStringLiteral("Enter Company"), vbCritical).Focus(Cmd_Src_Company);
+    if (Txt_No->text().trimmed().size() < 6 || Txt_No->text() != Txt_No->text().trimmed())
+        throw Refusal(QStringLiteral("Enter 6 digit Employee/Dealer Code"), vbCritical);
     if (opt_fixed->isChecked() || opt_na->isChecked()) {
-        if (txt_time_from->text().isEmpty()) {
-            MsgBox(QStringLiteral("Enter Time From"), vbCritical);
-            return false;
-        }
-        if (txt_time_to->text().isEmpty()) {
-            MsgBox(QStringLiteral("Enter Time To"), vbCritical);
-            return false;
-        }
+        if (txt_time_from->text().isEmpty()) throw Refusal(QStringLiteral("Enter Time From"), vbCritical);
+        if (txt_time_to->text().isEmpty()) throw Refusal(QStringLiteral("Enter Time To"), vbCritical);
     }
     VSFlexGrid& h = *vsf_team_loc;
     if (h.TextMatrix(1, 0).isEmpty()) {
         if (!DTP_DOJ->Has_Value()) {
-            MsgBox(QStringLiteral("Enter atleast One Record For Team-Location"), vbCritical);
             h.Select(1, 0);
-            h.SetFocus();
-            return false;
+            throw Refusal(QStringLiteral("Enter atleast One Record For Team-Location"), vbCritical).Focus(&h);
         }
         h.SetTextMatrix(1, 0, Date_Cell_Text(DTP_DOJ->Value()));
         h.SetTextMatrix(1, 2, txt_default_team->text());
@@ -472,45 +459,39 @@ bool Mst_Dealer::Check_Before_Save() {
     for (int r = 1; r < h.Rows() && !h.TextMatrix(r, 0).isEmpty(); ++r) {
         const bool noTeam = h.TextMatrix(r, 4).isEmpty();
         if (noTeam || h.TextMatrix(r, 5).isEmpty()) {
-            MsgBox(noTeam ? QStringLiteral("Select Team") : QStringLiteral("Select Location"), vbCritical);
             h.Select(r, noTeam ? 2 : 3);
-            h.SetFocus();
-            return false;
+            throw Refusal(noTeam ? QStringLiteral("Select Team") : QStringLiteral("Select Location"), vbCritical).Focus(&h);
         }
     }
     // One password per person: only an administrator sets someone else's.
     if (!Txt_Password->text().trimmed().isEmpty() &&
-        !orv::employees::May_Set_Password(App_Conn(), g_UserId, g_UserType, Txt_No->text())) {
-        MsgBox(QStringLiteral("Only an administrator may set another person's password"), vbCritical);
-        Try_Set_Focus(Txt_Password);
-        return false;
-    }
-    return true;
+        !orv::employees::May_Set_Password(App_Conn(), g_UserId, g_UserType, Txt_No->text()))
+        throw Refusal(QStringLiteral("Only an administrator may set another person's password"), vbCritical).Focus(Txt_Password);
 }
 
-void Mst_Dealer::cmd_Save_Click() {
-    if (!Check_Before_Save()) return;
-    if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo + vbQuestion) != vbYes) return;
-    const bool update = Tag(this) == Update_Mode;
-    const orv::employees::Employee e = Employee_On_Screen();
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(App_Conn());
-        orv::employees::Save_Employee(App_Conn(), e, update, g_UserShortName, Txt_Password->text());
-        trx.Commit();
-    } catch (const std::exception& ex) {
-        // Rolled back by now; the entries stay for correcting.
-        stamps_->Clear_Update();
-        MsgBox(QStringLiteral("Error : ") + Error_Description(ex), vbCritical);
-        return;
-    }
-    if (update) stamps_->Show_Updated();
-    // The password was taken; it is never kept on the screen.
-    Txt_Password->clear();
-    cmd_Save->setEnabled(false);
-    Cmd_Approve->setEnabled(approveMode_ == 1 && Tag(Lbl_Approved) == QLatin1String("N"));
-    MsgBox(QStringLiteral("Employee Details saved."), vbInformation);
-    if (!update && Chk_Cr->isChecked()) MsgBox(QStringLiteral("Add this employee in relation"), vbInformation);
+void Mst_Dealer::Declare_Save() {
+    save_.button = cmd_Save;
+    save_.check = [this] { Check_Before_Save(); };
+    save_.question = QStringLiteral("Are you sure ? ");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.write = [this](orv::db::Connection& c) {
+        orv::employees::Save_Employee(c, Employee_On_Screen(), mode_ == Record_Mode::Edit, g_UserShortName,
+                                      Txt_Password->text());
+    };
+    // Rolled back by now; the entries stay for correcting.
+    save_.failed = [this] { stamps_->Clear_Update(); };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        if (mode_ == Record_Mode::Edit) stamps_->Show_Updated();
+        // The password was taken; it is never kept on the screen.
+        Txt_Password->clear();
+        Cmd_Approve->setEnabled(approveMode_ == 1 && Tag(Lbl_Approved) == QLatin1String("N"));
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Employee Details saved.");
+    save_.reload = [this] {
+        if (mode_ != Record_Mode::Edit && Chk_Cr->isChecked()) MsgBox(QStringLiteral("Add this employee in relation"), vbInformation);
+    };
 }
 
 orv::employees::Employee Mst_Dealer::Employee_On_Screen() const {

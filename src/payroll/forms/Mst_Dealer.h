@@ -1,5 +1,7 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -54,8 +56,8 @@ private:
     void Attendance_Click();
     void Check_Time_Box(QLineEdit* box);
     QString Attendance_Letter() const;
-    void cmd_Save_Click();
-    bool Check_Before_Save();
+    void Declare_Save();
+    void Check_Before_Save();   // throws orv::db::Refusal
     orv::employees::Employee Employee_On_Screen() const;
 
     // The four grids (Mst_Dealer_Grids.cpp).
@@ -87,7 +89,9 @@ private:
     void Cmd_Approve_Click();
     void Cmd_Relation_Click();
 
-    bool viewOnly_ = false;  // read once, when the form opens
+    orv::ui::Save_Flow save_;   // view-only fixed when the form opens
+    // Edit once an employee on file is shown: Save updates it.
+    orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;
     long approveMode_ = 0;
     QString codeOnEntry_;    // Txt_No's text when it last took the focus
 

@@ -239,7 +239,7 @@ void Mst_Dealer::Cmd_Relation_Click() {
     // The team hierarchy form belongs to the team masters; it opens when
     // the program has it, in this form's mode.
     if (Form* relation = Form_By_Name(QStringLiteral("DefTeamRel"))) {
-        relation->setProperty("View_Only", viewOnly_);
+        relation->setProperty("View_Only", save_.Is_View_Only());
         relation->Show();
     }
 }

@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "payroll/core/Fbt.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -37,7 +38,7 @@ Mst_FBT_Calendar::Mst_FBT_Calendar() {
     VSF = Named(new VSFlexGrid(this), "VSF");
     outer->addWidget(VSF, 1);
     Button_Strip strip(this, *outer);
-    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] { Pick_Company(); });
@@ -57,6 +58,7 @@ Mst_FBT_Calendar::Mst_FBT_Calendar() {
         }
         VSF->SetEditText(orv::payroll::Fbt_Month_Text(orv::payroll::Parse_Fbt_Month(VSF->EditText())));
     });
+    Declare_Save();
 }
 
 void Mst_FBT_Calendar::Form_Load() {
@@ -144,23 +146,23 @@ void Mst_FBT_Calendar::Pick_Year() {
     Load_Quarters();
 }
 
-void Mst_FBT_Calendar::Save() {
-    if (Txt_Company->text().isEmpty() || txtYear->text().isEmpty()) {
-        MsgBox(QStringLiteral(" ERROR  : Select Company and Year"));
-        return;
-    }
-    std::vector<orv::payroll::Fbt_Quarter> quarters;
-    for (int r = 1; r <= 4; ++r)
-        quarters.push_back({r, orv::payroll::Parse_Fbt_Month(VSF->TextMatrix(r, cUpto)), false,
-                            VSF->TextMatrix(r, cStored) == QLatin1String("U")});
-    try {
-        Wait_Cursor wait;
-        orv::payroll::Save_Fbt_Calendar(App_Conn(), Tag(Txt_Company).toInt(), txtYear->text(), quarters);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral(" ERROR  : ") + e.Description);
-        return;
-    }
-    for (int r = 1; r <= 4; ++r)
-        if (!VSF->TextMatrix(r, cUpto).isEmpty()) VSF->SetTextMatrix(r, cStored, QStringLiteral("U"));
-    MsgBox(QStringLiteral(" Record Saved."));
+void Mst_FBT_Calendar::Declare_Save() {
+    save_.check = [this] {
+        if (Txt_Company->text().isEmpty() || txtYear->text().isEmpty())
+            throw orv::db::Refusal(QStringLiteral(" ERROR  : Select Company and Year"));
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        std::vector<orv::payroll::Fbt_Quarter> quarters;
+        for (int r = 1; r <= 4; ++r)
+            quarters.push_back({r, orv::payroll::Parse_Fbt_Month(VSF->TextMatrix(r, cUpto)), false,
+                                VSF->TextMatrix(r, cStored) == QLatin1String("U")});
+        orv::payroll::Save_Fbt_Calendar(c, Tag(Txt_Company).toInt(), txtYear->text(), quarters);
+    };
+    save_.failurePrefix = QStringLiteral(" ERROR  : ");
+    save_.saved = [this] {
+        for (int r = 1; r <= 4; ++r)
+            if (!VSF->TextMatrix(r, cUpto).isEmpty()) VSF->SetTextMatrix(r, cStored, QStringLiteral("U"));
+    };
+    save_.message = QStringLiteral(" Record Saved.");
+    save_.messageStyle = vbOKOnly;
 }

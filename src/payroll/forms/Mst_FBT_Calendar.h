@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -30,8 +31,9 @@ private:
     void Load_Quarters();
     void Pick_Company();
     void Pick_Year();
-    void Save();
+    void Declare_Save();
     bool Editable_Cell(int row, int col, bool tell);
 
     QDate yearStart_, yearEnd_;
+    orv::ui::Save_Flow save_;
 };

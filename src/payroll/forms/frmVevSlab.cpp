@@ -5,7 +5,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "payroll/core/Brokerage_Slabs.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -61,7 +62,7 @@ frmVevSlab::frmVevSlab() {
     Button_Strip strip(this, *outer);
     cmd_default_slabs = strip.Add("cmd_default_slabs", "NOTES", QStringLiteral("Default       Slabs"),
                                   [this] { cmd_default_slabs_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     resize(640, 420);
 
@@ -69,6 +70,7 @@ frmVevSlab::frmVevSlab() {
     On(optBasisPer, &QRadioButton::clicked, this, [this] { Basis_Click(false); });
     On(vsf, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { vsf_AfterEdit(row, col); });
     On(vsf, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) { vsf_KeyDown(keyCode); });
+    Declare_Save();
 }
 
 void frmVevSlab::Form_Load() {
@@ -187,24 +189,26 @@ std::vector<orv::slabs::Slab_Row> frmVevSlab::Considered_Rows() const {
     return rows;
 }
 
-void frmVevSlab::cmdSave_Click() {
-    const std::vector<orv::slabs::Slab_Row> rows = Considered_Rows();
-    const QStringList refusals = orv::slabs::Validate_Slabs(rows, set_, optBasisPer->isChecked());
-    for (const QString& message : refusals) MsgBox(message, vbExclamation, QStringLiteral("Warning"));
-    if (!refusals.isEmpty()) return;
-    // Slabs under no party would belong to nobody.
-    if (partyCode_.trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Party Code"), vbExclamation, QStringLiteral("Warning"));
-        return;
-    }
-    try {
-        orv::db::Transaction trx(App_Conn());
-        orv::slabs::Save_Slabs(App_Conn(), set_, partyCode_, rows,
+void frmVevSlab::Declare_Save() {
+    save_.button = cmdSave;
+    save_.check = [this] {
+        using orv::db::Refusal;
+        const QStringList refusals = orv::slabs::Validate_Slabs(Considered_Rows(), set_, optBasisPer->isChecked());
+        // A missing cell and a duplicate are both said; the last refuses.
+        for (qsizetype i = 0; i + 1 < refusals.size(); ++i) MsgBox(refusals[i], vbExclamation, QStringLiteral("Warning"));
+        if (!refusals.isEmpty()) throw Refusal(refusals.last(), vbExclamation, QStringLiteral("Warning"));
+        // Slabs under no party would belong to nobody.
+        if (partyCode_.trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Select Party Code"), vbExclamation, QStringLiteral("Warning"));
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        orv::slabs::Save_Slabs(c, set_, partyCode_, Considered_Rows(),
                                optBasisAmt->isChecked() ? QStringLiteral("A") : QStringLiteral("P"));
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error occured while saving\n") + Error_Description(e), vbCritical, QStringLiteral("Error"));
-        return;
-    }
-    MsgBox(QStringLiteral("Record Saved"), vbInformation, QStringLiteral("Message"));
+    };
+    save_.failurePrefix = QStringLiteral("Error occured while saving\n");
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.message = QStringLiteral("Record Saved");
+    save_.messageStyle = vbInformation;
+    save_.messageTitle = QStringLiteral("Message");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <vector>
@@ -36,8 +37,9 @@ private:
     void vsf_AfterEdit(int row, int col);
     void vsf_KeyDown(int& keyCode);
     std::vector<orv::slabs::Slab_Row> Considered_Rows() const;
-    void cmdSave_Click();
+    void Declare_Save();
 
+    orv::ui::Save_Flow save_;
     QString partyCode_;
     int set_ = 0;
 
