@@ -8,7 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
@@ -41,6 +41,14 @@ const QColor kBlue(0, 0, 255);
 
 Last_Year_Form::Last_Year_Form(const QString& caption) {
     setWindowTitle(caption);
+    save_.failureText = [](const std::exception& e) {
+        if (const auto* db = dynamic_cast<const orv::db::DbError*>(&e))
+            return QStringLiteral("Error : \r\n%1 %2").arg(db->Number).arg(db->Description);
+        return QStringLiteral("Error : ") + Error_Description(e);
+    };
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.message = QStringLiteral("Information Saved");
     outer_ = new QVBoxLayout(this);
     Frame_Para = Named(new QFrame(this), "Frame_Para");
     para_ = new QVBoxLayout(Frame_Para);
@@ -167,10 +175,11 @@ Ent_GL_Bal::Ent_GL_Bal() : Last_Year_Form(QStringLiteral("Enter GL Balances")) {
         Set_Acc_Type(QStringLiteral("E"));
         Reset_Balance_Grid();
         Txt_Year->clear();
-        cmd_Save->setEnabled(false);
+        save_.Allow(false);
         Frame_Para->setEnabled(true);
     });
-    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Year, &QPushButton::clicked, this, [this] {
@@ -194,7 +203,7 @@ void Ent_GL_Bal::Form_Load() {
     Center_Form(*this);
     Reset_Balance_Grid();
     Set_Acc_Type(QStringLiteral("E"));
-    cmd_Save->setEnabled(false);
+    save_.Allow(false);
 }
 
 int Ent_GL_Bal::Flag_Col() const { return VSF_GL->ColIndex(QStringLiteral("Update Flg")); }
@@ -279,7 +288,7 @@ void Ent_GL_Bal::Cmd_View_Click() {
         closeLine(line, sum);
         VSF_GL->SetRows(VSF_GL->Rows() + 1);
     }
-    cmd_Save->setEnabled(true);
+    save_.Allow(true);
     Frame_Para->setEnabled(false);
 }
 
@@ -358,42 +367,37 @@ void Ent_GL_Bal::Validate_Edit(int row, int col, bool& cancel) {
     }
 }
 
-void Ent_GL_Bal::Cmd_Save_Click() {
-    Wait_Cursor wait;
-    if (VSF_GL->Rows() <= 2 || VSF_GL->TextMatrix(2, 0).isEmpty() || Flag_Col() < 0) {
-        MsgBox(QStringLiteral("Nothing To Save"), vbInformation);
-        return;
-    }
+void Ent_GL_Bal::Declare_Save() {
+    save_.button = cmd_Save;
+    save_.check = [this] {
+        if (VSF_GL->Rows() <= 2 || VSF_GL->TextMatrix(2, 0).isEmpty() || Flag_Col() < 0)
+            throw orv::db::Refusal(QStringLiteral("Nothing To Save"), vbInformation);
+    };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+}
+
+void Ent_GL_Bal::Write(orv::db::Connection& c) {
     const int flag = Flag_Col();
-    try {
-        auto& c = App_Conn();
-        orv::db::Transaction trx(c);
-        for (int r = 2; r < VSF_GL->Rows(); ++r) {
-            const QString code = VSF_GL->TextMatrix(r, 0);
-            if (code.isEmpty()) break;
-            for (int col = 2; col < flag; ++col) {
-                qint64 dr = 0, cr = 0;
-                Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &dr, &cr);
-                const QDate period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));
-                long touched = 0;
-                // A stored line keeps to the regular run's rows; a period it
-                // has no row for gets one.
-                if (VSF_GL->TextMatrix(r, flag) == QLatin1String("U"))
-                    touched = c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_PERIOD_DR = ?, GB_PERIOD_CR = ? "
-                                                       "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_GLCODE = ? "
-                                                       "AND GB_SUPL_NO = '00'"),
-                                        {FromPaise(dr), FromPaise(cr), Company(), period, code});
-                if (touched == 0)
-                    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE, "
-                                             "GB_PERIOD_NO, GB_OP_BAL_DR, GB_OP_BAL_CR, GB_PERIOD_DR, GB_PERIOD_CR) "
-                                             "VALUES (?, ?, '00', ?, ?, 0, 0, ?, ?)"),
-                              {Company(), period, code, VSF_GL->TextMatrix(1, col).toInt(), FromPaise(dr), FromPaise(cr)});
-            }
+    for (int r = 2; r < VSF_GL->Rows(); ++r) {
+        const QString code = VSF_GL->TextMatrix(r, 0);
+        if (code.isEmpty()) break;
+        for (int col = 2; col < flag; ++col) {
+            qint64 dr = 0, cr = 0;
+            Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &dr, &cr);
+            const QDate period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));
+            long touched = 0;
+            // A stored line keeps to the regular run's rows; a period it
+            // has no row for gets one.
+            if (VSF_GL->TextMatrix(r, flag) == QLatin1String("U"))
+                touched = c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_PERIOD_DR = ?, GB_PERIOD_CR = ? "
+                                                   "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_GLCODE = ? "
+                                                   "AND GB_SUPL_NO = '00'"),
+                                    {FromPaise(dr), FromPaise(cr), Company(), period, code});
+            if (touched == 0)
+                c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE, "
+                                         "GB_PERIOD_NO, GB_OP_BAL_DR, GB_OP_BAL_CR, GB_PERIOD_DR, GB_PERIOD_CR) "
+                                         "VALUES (?, ?, '00', ?, ?, 0, 0, ?, ?)"),
+                          {Company(), period, code, VSF_GL->TextMatrix(1, col).toInt(), FromPaise(dr), FromPaise(cr)});
         }
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : \r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical, QStringLiteral("Error"));
-        return;
     }
-    MsgBox(QStringLiteral("Information Saved"), vbInformation);
 }

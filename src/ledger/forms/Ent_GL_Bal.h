@@ -3,6 +3,7 @@
 // income GL codes typed by hand, and their split by team, location and
 // activity. Amounts are typed as one signed number per period, positive on
 // the GL's own side.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -36,6 +37,9 @@ public:
 
 protected:
     explicit Last_Year_Form(const QString& caption);
+    // The Save of both forms: their failure and their message; the button,
+    // the checks and the write are each form's own.
+    orv::ui::Save_Flow save_;
     // "E" or "I": the account type the form works on.
     QString mAccType = QStringLiteral("E");
     void Set_Acc_Type(const QString& type);
@@ -76,7 +80,8 @@ private:
     void Enter_Cell();
     void Key_Down(int& key);
     void Validate_Edit(int row, int col, bool& cancel);
-    void Cmd_Save_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     int Flag_Col() const;
     int Total_Col() const;
     bool Is_Period_Col(int col) const;
@@ -103,8 +108,9 @@ private:
     void Load_GL_Balance_Row();
     void Load_Stored_Rows();
     void Rebuild_Grand_Total();
-    bool Check_Totals_Against_GL();
-    void Cmd_Save_Click();
+    void Check_Totals_Against_GL();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void Enter_Cell();
     void Before_Edit(int row, int col, bool& cancel);
     void Key_Down(int& key);
@@ -117,4 +123,5 @@ private:
     int Total_Col() const;
 
     bool placing_ = false;
+    std::vector<int> savedRows_;   // the combinations the last save wrote
 };

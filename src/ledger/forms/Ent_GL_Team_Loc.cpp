@@ -8,7 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
@@ -68,14 +68,15 @@ Ent_GL_Team_Loc::Ent_GL_Team_Loc() : Last_Year_Form(QStringLiteral("Enter Gl Cod
     QWidget::setTabOrder(Cmd_GL, VSF_GL);
 
     Button_Strip strip(this, *outer_);
-    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] {
         Reset_Team_Loc_Grid();
         Set_Acc_Type(QStringLiteral("E"));
         Txt_Year->clear();
         Txt_GLCode->clear();
         Txt_GLDesc->clear();
-        cmd_Save->setEnabled(false);
+        save_.Allow(false);
         Frame_Para->setEnabled(true);
     });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
@@ -229,7 +230,7 @@ void Ent_GL_Team_Loc::Load_Stored_Rows() {
         Rebuild_Grand_Total();
     }
     VSF_GL->SetFocus();
-    cmd_Save->setEnabled(true);
+    save_.Allow(true);
     Frame_Para->setEnabled(false);
 }
 
@@ -338,64 +339,59 @@ void Ent_GL_Team_Loc::Before_Row_Change(int oldRow, int, int newRow, bool& cance
     }
 }
 
-bool Ent_GL_Team_Loc::Check_Totals_Against_GL() {
+void Ent_GL_Team_Loc::Check_Totals_Against_GL() {
     const int flag = Flag_Col(), last = VSF_GL->Rows() - 1;
     for (int c = cFirstPeriod; c < flag; ++c) {
         if (Cell_Paise(VSF_GL->TextMatrix(last, c)) != Cell_Paise(VSF_GL->TextMatrix(1, c))) {
-            MsgBox(QStringLiteral("Total As Per Team/Location/Activity Doesnot Match"), vbInformation);
             VSF_GL->SetCol(c);
-            VSF_GL->SetFocus();
-            return false;
+            throw orv::db::Refusal(QStringLiteral("Total As Per Team/Location/Activity Doesnot Match"), vbInformation)
+                .Focus(VSF_GL);
         }
     }
-    return true;
 }
 
-void Ent_GL_Team_Loc::Cmd_Save_Click() {
-    if (VSF_GL->Rows() <= 2 || Flag_Col() < 0) {
-        MsgBox(QStringLiteral("Nothing To Save."), vbInformation);
-        return;
-    }
-    if (!Check_Totals_Against_GL()) return;
-    const int flag = Flag_Col();
-    std::vector<int> saved;
-    try {
-        Wait_Cursor wait;
-        auto& c = App_Conn();
-        orv::db::Transaction trx(c);
-        for (int r = 2; r < VSF_GL->Rows() && !Is_Total_Row(r) && Has_Combination(r); ++r) {
-            const QString team = VSF_GL->TextMatrix(r, cTeam).trimmed(), loc = VSF_GL->TextMatrix(r, cLoc).trimmed();
-            const QString activity = Activity_Code(VSF_GL->TextMatrix(r, cActivity));
-            for (int col = cFirstPeriod; col < flag; ++col) {
-                qint64 dr = 0, cr = 0;
-                Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &dr, &cr);
-                const QString side = dr > 0 || (cr == 0 && mAccType == QLatin1String("E")) ? QStringLiteral("D") : QStringLiteral("C");
-                const double amount = FromPaise(dr > 0 ? dr : cr);
-                const QDate period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));
-                long touched = 0;
-                if (VSF_GL->TextMatrix(r, flag) == QLatin1String("U"))
-                    touched = c.Execute(
-                        QStringLiteral("UPDATE ZB_FIN_TRXMAIN_HISTORY SET TM_AMOUNT = ?, TM_DRCR_FLG = ? WHERE TM_CHARGE_COMPANY = ? "
-                                       "AND TM_PERIOD = ? AND TM_YEAR = ? AND TM_GLCODE = ? "
-                                       "AND COALESCE(TM_CHARGE_LOC, '') = COALESCE(CAST(? AS VARCHAR(10)), '') "
-                                       "AND COALESCE(TM_CHARGE_TEAM, '') = COALESCE(CAST(? AS VARCHAR(10)), '') "
-                                       "AND COALESCE(TM_ACTIVITY, '') = COALESCE(CAST(? AS VARCHAR(2)), '')"),
-                        {amount, side, Company(), period, Txt_Year->text(), Txt_GLCode->text(), loc, team, activity});
-                // a period a stored combination has no row for gets one
-                if (touched == 0)
-                    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN_HISTORY (TM_CHARGE_COMPANY, TM_YEAR, TM_PERIOD, "
-                                             "TM_CHARGE_LOC, TM_CHARGE_TEAM, TM_ACTIVITY, TM_GLCODE, TM_AMOUNT, TM_DRCR_FLG) "
-                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                              {Company(), Txt_Year->text(), period, loc, team, activity, Txt_GLCode->text(), amount, side});
-            }
-            saved.push_back(r);
-        }
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : \r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical, QStringLiteral("Error"));
-        return;
-    }
+void Ent_GL_Team_Loc::Declare_Save() {
+    save_.button = cmd_Save;
+    save_.check = [this] {
+        if (VSF_GL->Rows() <= 2 || Flag_Col() < 0)
+            throw orv::db::Refusal(QStringLiteral("Nothing To Save."), vbInformation);
+        Check_Totals_Against_GL();
+    };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
     // Saved rows are stored rows now: a second save updates them.
-    for (int r : saved) VSF_GL->SetTextMatrix(r, flag, QStringLiteral("U"));
-    MsgBox(QStringLiteral("Information Saved"), vbInformation);
+    save_.saved = [this] {
+        for (int r : savedRows_) VSF_GL->SetTextMatrix(r, Flag_Col(), QStringLiteral("U"));
+    };
+}
+
+void Ent_GL_Team_Loc::Write(orv::db::Connection& c) {
+    const int flag = Flag_Col();
+    savedRows_.clear();
+    for (int r = 2; r < VSF_GL->Rows() && !Is_Total_Row(r) && Has_Combination(r); ++r) {
+        const QString team = VSF_GL->TextMatrix(r, cTeam).trimmed(), loc = VSF_GL->TextMatrix(r, cLoc).trimmed();
+        const QString activity = Activity_Code(VSF_GL->TextMatrix(r, cActivity));
+        for (int col = cFirstPeriod; col < flag; ++col) {
+            qint64 dr = 0, cr = 0;
+            Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &dr, &cr);
+            const QString side = dr > 0 || (cr == 0 && mAccType == QLatin1String("E")) ? QStringLiteral("D") : QStringLiteral("C");
+            const double amount = FromPaise(dr > 0 ? dr : cr);
+            const QDate period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));
+            long touched = 0;
+            if (VSF_GL->TextMatrix(r, flag) == QLatin1String("U"))
+                touched = c.Execute(
+                    QStringLiteral("UPDATE ZB_FIN_TRXMAIN_HISTORY SET TM_AMOUNT = ?, TM_DRCR_FLG = ? WHERE TM_CHARGE_COMPANY = ? "
+                                   "AND TM_PERIOD = ? AND TM_YEAR = ? AND TM_GLCODE = ? "
+                                   "AND COALESCE(TM_CHARGE_LOC, '') = COALESCE(CAST(? AS VARCHAR(10)), '') "
+                                   "AND COALESCE(TM_CHARGE_TEAM, '') = COALESCE(CAST(? AS VARCHAR(10)), '') "
+                                   "AND COALESCE(TM_ACTIVITY, '') = COALESCE(CAST(? AS VARCHAR(2)), '')"),
+                    {amount, side, Company(), period, Txt_Year->text(), Txt_GLCode->text(), loc, team, activity});
+            // a period a stored combination has no row for gets one
+            if (touched == 0)
+                c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN_HISTORY (TM_CHARGE_COMPANY, TM_YEAR, TM_PERIOD, "
+                                         "TM_CHARGE_LOC, TM_CHARGE_TEAM, TM_ACTIVITY, TM_GLCODE, TM_AMOUNT, TM_DRCR_FLG) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          {Company(), Txt_Year->text(), period, loc, team, activity, Txt_GLCode->text(), amount, side});
+        }
+        savedRows_.push_back(r);
+    }
 }

@@ -9,7 +9,6 @@
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -60,8 +59,9 @@ Mst_Company::Mst_Company() {
     outer->addWidget(SSTab1, 1);
 
     const Master_Buttons buttons = Add_Master_Buttons(
-        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { Cmd_Save_Click(); }, [this] { Unload(); });
+        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { save_.Run(); }, [this] { Unload(); });
     Cmd_Save = buttons.Cmd_Save;
+    Declare_Save();
     resize(760, 600);
 
     On(Cmd_Name, &QPushButton::clicked, this, [this] { Cmd_Name_Click(); });
@@ -81,21 +81,13 @@ Mst_Company::Mst_Company() {
 void Mst_Company::Form_Load() {
     stamps_->Show_New();
     // The mode is the one the form was opened in, for as long as it is open.
-    if (g_ViewOnly == -1) mode_ = Record_Mode::View;
-    Cmd_Save->setEnabled(mode_ != Record_Mode::View);
+    save_.View_Only(g_ViewOnly == -1);
     Opt_F->setChecked(true);
     SSTab1->Set_Tab(0);
     Init_Company_Grids();
-    Set_Mode(Record_Mode::New);
+    loaded_ = false;
     Center_Form(*this);
 }
-
-void Mst_Company::Set_Mode(Record_Mode mode) {
-    // A form opened view-only stays so.
-    if (mode_ != Record_Mode::View) mode_ = mode;
-}
-
-bool Mst_Company::Is_Update_Mode() const { return mode_ == Record_Mode::Edit; }
 
 void Mst_Company::Cmd_Name_Click() {
     if (Pick_Into(Txt_Name, QStringLiteral("select CP_COMPANYID Code,CP_NAME Description from ZB_COMPANYMST  order by cp_companyid"),
@@ -123,7 +115,7 @@ void Mst_Company::Load_Company() {
     Clear_Text_Boxes(*this);
     if (rs.RecordCount() == 0) {
         Txt_Id->setText(keptId);
-        Set_Mode(Record_Mode::New);
+        loaded_ = false;
         stamps_->Show_New();
         Chk_Inv_Valuation_Req->setChecked(false);
         return;
@@ -144,7 +136,7 @@ void Mst_Company::Load_Company() {
     Chk_Inv_Valuation_Req->setChecked(rs[QStringLiteral("CP_INV_VALUATION_REQD_YN")].Str() == QLatin1String("Y"));
     Load_Demat_Accounts();
     Load_Signing_Authorities();
-    Set_Mode(Record_Mode::Edit);
+    loaded_ = true;
 }
 
 void Mst_Company::Cmd_Client_Click() {
@@ -157,14 +149,14 @@ void Mst_Company::Cmd_Client_Click() {
 
 void Mst_Company::Cmd_Clear_Click() {
     Clear_Text_Boxes(*this);
-    Cmd_Save->setEnabled(mode_ != Record_Mode::View);
+    save_.Allow(true);
     Opt_F->setChecked(true);
     Chk_Inv_Valuation_Req->setChecked(false);
     stamps_->Show_New();
     SSTab1->Set_Tab(0);
     Cut_To_One_Empty_Line(*vsfDemat);
     Cut_To_One_Empty_Line(*vsf_Sign);
-    Set_Mode(Record_Mode::New);
+    loaded_ = false;
 }
 
 int Mst_Company::Write_Company_Row() {
@@ -179,7 +171,7 @@ int Mst_Company::Write_Company_Row() {
     const QString inventory = Chk_Inv_Valuation_Req->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
     const QDateTime now = c.ServerNow();
 
-    if (Is_Update_Mode()) {
+    if (loaded_) {
         const int id = Txt_Id->text().trimmed().toInt();
         // The row is locked for the whole save, so two saves of one company
         // follow each other and the later one replaces the accounts whole.
@@ -220,30 +212,30 @@ int Mst_Company::Get_Next_Company_Id() {
     return id;
 }
 
-void Mst_Company::Cmd_Save_Click() {
-    if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo) != vbYes) return;
+void Mst_Company::Declare_Save() {
+    save_.button = Cmd_Save;
+    save_.question = QStringLiteral("Are you sure ? ");
     // The lines are checked before the transaction opens, so no transaction
     // waits on a message box; a refused line stores nothing at all.
-    if (!Check_Demat_Lines() || !Check_Signing_Lines()) return;
-
-    auto& c = App_Conn();
-    const QString idBefore = Txt_Id->text();
-    const bool update = Is_Update_Mode();
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
+    save_.confirmedCheck = [this] {
+        Check_Demat_Lines();
+        Check_Signing_Lines();
+    };
+    save_.write = [this](orv::db::Connection&) {
+        idBeforeSave_ = Txt_Id->text();
         const int companyId = Write_Company_Row();
         Save_Demat_Accounts(companyId);
         Save_Signing_Authorities(companyId);
-        trx.Commit();
-    } catch (const std::exception& e) {
+    };
+    save_.failed = [this] {
         // A new company's id was never stored: the box does not keep it.
-        if (!update) Txt_Id->setText(idBefore);
+        if (!loaded_) Txt_Id->setText(idBeforeSave_);
         stamps_->Clear_Update();
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-        return;
-    }
-    if (update) stamps_->Show_Updated();
-    Cmd_Save->setEnabled(false);
-    MsgBox(QStringLiteral("Company Details Saved."), vbInformation);
+    };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        if (loaded_) stamps_->Show_Updated();
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Company Details Saved.");
 }

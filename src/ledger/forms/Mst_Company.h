@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
 
@@ -17,9 +18,8 @@ class VSFlexGrid;
 // in the boxes and its demat accounts and signing authorities in the two
 // grids of the tabbed control. Save writes all three in one transaction.
 //
-// Its mode: Edit while a company read from the table is shown (Save updates
-// it), New for a new one (Save inserts it), View for good when it was opened
-// view-only.
+// Save updates the company read from the table, inserts a new one otherwise;
+// a form opened view-only never saves.
 class Mst_Company : public orv::ui::Form {
     Q_OBJECT
 public:
@@ -39,10 +39,8 @@ private:
     void Cmd_Name_Click();
     void Cmd_Client_Click();
     void Cmd_Clear_Click();
-    void Cmd_Save_Click();
+    void Declare_Save();
     void Load_Company();
-    void Set_Mode(orv::ui::Record_Mode mode);
-    bool Is_Update_Mode() const;
     // Writes the company row inside the save's transaction; the new id for a
     // new company.
     int Write_Company_Row();
@@ -56,9 +54,9 @@ private:
     void Cut_To_One_Empty_Line(orv::ui::VSFlexGrid& grid);
     void Load_Demat_Accounts();
     void Load_Signing_Authorities();
-    // The lines' checks; false after the message of the first line refused.
-    bool Check_Demat_Lines();
-    bool Check_Signing_Lines();
+    // The lines' checks: the first line refused throws its refusal.
+    void Check_Demat_Lines();
+    void Check_Signing_Lines();
     // Rewrite the company's rows of the two tables, inside the save's
     // transaction, from lines that passed their checks.
     void Save_Demat_Accounts(int companyId);
@@ -72,7 +70,9 @@ private:
     void Pick_Demat_Account(int row);
     void Pick_Employee(int row, int codeCol, int nameCol);
 
-    orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;  // View is fixed when the form opens
+    orv::ui::Save_Flow save_;   // view-only fixed when the form opens
+    bool loaded_ = false;       // a company read from the table is shown: Save updates it
+    QString idBeforeSave_;      // what Txt_Id showed before a new company's id was taken
     Stamp_Box* stamps_ = nullptr;
 
     QLineEdit* Txt_Id = nullptr;

@@ -11,6 +11,7 @@
 #include "app/Session_State.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
@@ -289,20 +290,16 @@ void Mst_Company::vsf_Sign_ValidateEdit(int, int col, bool& cancel) {
 
 // ---------------------------------------------------------------- saving
 
-bool Mst_Company::Check_Demat_Lines() {
+void Mst_Company::Check_Demat_Lines() {
     const VSFlexGrid& g = *vsfDemat;
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         const bool noAccount = Cell(g, row, D_AccNo).isEmpty();
         if (row == g.Rows() - 1 && noAccount && Cell(g, row, D_DpId).isEmpty()) break;
-        if (noAccount) {
-            MsgBox(QStringLiteral(" Please Enter Account No"), vbCritical);
-            return false;
-        }
+        if (noAccount) throw orv::db::Refusal(QStringLiteral(" Please Enter Account No"), vbCritical);
     }
-    return true;
 }
 
-bool Mst_Company::Check_Signing_Lines() {
+void Mst_Company::Check_Signing_Lines() {
     const VSFlexGrid& g = *vsf_Sign;
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         const bool noAccount = Cell(g, row, S_AccId).isEmpty();
@@ -311,12 +308,8 @@ bool Mst_Company::Check_Signing_Lines() {
         if (noAccount) problem = QStringLiteral("Please Select DMAT Account No");
         else if (Cell(g, row, S_Type).isEmpty()) problem = QStringLiteral("Please Select Signing Type");
         else if (Cell(g, row, S_PersonName).isEmpty()) problem = QStringLiteral("Please Select Signing Person");
-        if (!problem.isEmpty()) {
-            MsgBox(problem, vbCritical);
-            return false;
-        }
+        if (!problem.isEmpty()) throw orv::db::Refusal(problem, vbCritical);
     }
-    return true;
 }
 
 void Mst_Company::Save_Demat_Accounts(int companyId) {

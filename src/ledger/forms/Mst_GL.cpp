@@ -11,7 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -224,6 +224,7 @@ void Mst_GL::Build_Entry_Face() {
     cmd_list = strip.Add("cmd_list", "LISTING", QStringLiteral("List"), [this] { cmd_list_Click(); });
     cmd_add_info = strip.Add("cmd_add_info", "CERT", QStringLiteral("Additional Information"), [this] { fra_Info->show(); });
     Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Declare_Save();
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
@@ -376,7 +377,7 @@ void Mst_GL::Declare_Fields() {
                [this](const QString& code) { return Get_CFCode_Desc(orv::gl::Code_Number(code)); }, Number_Or_Null)
         // Written as shown, and only over a stored code (a new code has none).
         .Add({QStringLiteral("GM_TAXAUDIT_WINDOW"), [this](const Field& f) { Txt_Taxwin->setText(f.Str()); },
-              [this] { return Tag(this).isEmpty() ? QVariant() : QVariant(Txt_Taxwin->text()); }, [this] { Txt_Taxwin->clear(); }})
+              [this] { return !loaded_ ? QVariant() : QVariant(Txt_Taxwin->text()); }, [this] { Txt_Taxwin->clear(); }})
         // A code without a variability keeps none, so that saving it again
         // does not make it "Fixed".
         .Letter(Cmb_Variable, QStringLiteral("GM_VARIABILITY"), QStringLiteral("FVS"), -1)
@@ -430,7 +431,7 @@ void Mst_GL::Set_Button_Pictures() {
 }
 
 void Mst_GL::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     chk_tds_appl->setChecked(false);
     Center_Form(*this);
     Cmb_AccType->setCurrentIndex(0);
@@ -445,7 +446,6 @@ void Mst_GL::Form_Load() {
     mWasActive = 1;
     Show_New_Stamps();
     Frame_Ast_Addn->setEnabled(true);
-    Cmd_Save->setEnabled(!viewOnly_);
     Init_FBT_Grid();
     // The other defaults of a new code.
     Cmb_Variable->setCurrentIndex(-1);
@@ -504,9 +504,9 @@ void Mst_GL::Reset_GL_Fields() {
 void Mst_GL::Cmd_Clear_Click() {
     Reset_GL_Fields();
     Show_New_Stamps();
-    Set_Tag(this, QString());
+    loaded_ = false;
     Frame_Ast_Addn->setEnabled(true);
-    Cmd_Save->setEnabled(!viewOnly_);
+    save_.Allow(true);
     Reset_FBT_Grid();
 }
 
@@ -551,7 +551,7 @@ void Mst_GL::Populate_GL() {
         Txt_Code->setText(code);
         loadingCode_ = false;
         if (rs.RecordCount() == 0) {
-            Set_Tag(this, QString());
+            loaded_ = false;
             Show_New_Stamps();
             Frame_Ast_Addn->setEnabled(true);
             Reset_FBT_Grid();
@@ -565,7 +565,7 @@ void Mst_GL::Populate_GL() {
         mWasActive = Chk_Active->isChecked() ? 1 : 0;
         stamps_->Show_Row(rs, QStringLiteral("GM_"));
         Populate_FBT_Valuation();
-        Set_Tag(this, QStringLiteral("U"));
+        loaded_ = true;
     } catch (const std::exception& e) {
         loadingCode_ = false;
         MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
@@ -573,53 +573,57 @@ void Mst_GL::Populate_GL() {
 }
 
 void Mst_GL::Cmd_Save_Click() {
-    auto& c = App_Conn();
+    // Inactivating a code that holds balances is asked about before anything else.
     const QString code = Txt_Code->text();
     if (mWasActive == 1 && !Chk_Active->isChecked()) {
-        const auto balances = orv::gl::NonZero_Balances(c, code);
+        const auto balances = orv::gl::NonZero_Balances(App_Conn(), code);
         if (!balances.empty() && MsgBox(orv::gl::Inactivation_Question(balances, code), vbYesNo) != vbYes) return;
     }
-    if (!Txt_Bank->text().trimmed().isEmpty() && Txt_Comp->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Company Code"), vbOKOnly);
-        return;
-    }
-    if (orv::gl::Reserved_For_Family(code, Tag(Txt_Comp))) {
-        MsgBox(QStringLiteral("Glcodes between 6001 and 7999 are locked to Family companies, not allowed for TQNB/Rvex"), vbOKOnly);
-        return;
-    }
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
+    save_.Run();
+}
 
-    const bool update = !Tag(this).isEmpty();
-    try {
-        orv::db::Transaction trx(c);
-        if (code.trimmed().isEmpty())
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("GL Code cannot be blank"));
-        orv::db::Row r(QStringLiteral("ZB_GLMST"));
-        const QDateTime now = c.ServerNow();
-        if (!update) r.Set(QStringLiteral("GM_GLCODE"), code.trimmed());
-        fields_.Fill(r);
-        if (!update) {
-            r.Set(QStringLiteral("GM_FBT_YN"), QStringLiteral("N"))
-                .Set(QStringLiteral("GM_FBT_PERCENT"), QVariant())
-                .Set(QStringLiteral("GM_ENTERED_BY"), g_UserShortName)
-                .Set(QStringLiteral("GM_ENTERED_DATE"), now);
-        } else {
-            // The FBT flag and percentage have no control on the window: an
-            // update leaves what another program stored there.
-            r.Set(QStringLiteral("GM_UPDATED_BY"), g_UserShortName).Set(QStringLiteral("GM_UPDATED_DATE"), now);
-            stamps_->Show_Updated();
-        }
-        Save_FBT_Valuation();
-        if (update) r.Update(c, QStringLiteral("GM_GLCODE = ?"), {code}, QStringLiteral("GL Code %1 was not found").arg(code));
-        else r.Insert(c);
-        trx.Commit();
-    } catch (const std::exception& e) {
-        stamps_->Clear_Update();
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-        return;
+void Mst_GL::Declare_Save() {
+    save_.button = Cmd_Save;
+    save_.check = [this] {
+        using orv::db::Refusal;
+        if (!Txt_Bank->text().trimmed().isEmpty() && Txt_Comp->text().trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Enter Company Code"), vbOKOnly);
+        if (orv::gl::Reserved_For_Family(Txt_Code->text(), Tag(Txt_Comp)))
+            throw Refusal(QStringLiteral("Glcodes between 6001 and 7999 are locked to Family companies, not allowed for TQNB/Rvex"),
+                          vbOKOnly);
+    };
+    save_.question = QStringLiteral("Are you sure?");
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failed = [this] { stamps_->Clear_Update(); };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        if (loaded_) stamps_->Show_Updated();
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("GL Details saved.\n Update GLgroups ");
+}
+
+void Mst_GL::Write(orv::db::Connection& c) {
+    const QString code = Txt_Code->text();
+    const bool update = loaded_;
+    if (code.trimmed().isEmpty()) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("GL Code cannot be blank"));
+    orv::db::Row r(QStringLiteral("ZB_GLMST"));
+    const QDateTime now = c.ServerNow();
+    if (!update) r.Set(QStringLiteral("GM_GLCODE"), code.trimmed());
+    fields_.Fill(r);
+    if (!update) {
+        r.Set(QStringLiteral("GM_FBT_YN"), QStringLiteral("N"))
+            .Set(QStringLiteral("GM_FBT_PERCENT"), QVariant())
+            .Set(QStringLiteral("GM_ENTERED_BY"), g_UserShortName)
+            .Set(QStringLiteral("GM_ENTERED_DATE"), now);
+    } else {
+        // The FBT flag and percentage have no control on the window: an
+        // update leaves what another program stored there.
+        r.Set(QStringLiteral("GM_UPDATED_BY"), g_UserShortName).Set(QStringLiteral("GM_UPDATED_DATE"), now);
     }
-    Cmd_Save->setEnabled(false);
-    MsgBox(QStringLiteral("GL Details saved.\n Update GLgroups "), vbInformation);
+    Save_FBT_Valuation();
+    if (update) r.Update(c, QStringLiteral("GM_GLCODE = ?"), {code}, QStringLiteral("GL Code %1 was not found").arg(code));
+    else r.Insert(c);
 }
 
 // ---- FBT valuation ---------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ui/Fields.h"
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QButtonGroup;
@@ -50,6 +51,8 @@ private:
     void Show_New_Stamps();
     void Populate_GL();
     void Cmd_Save_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void Cmd_Clear_Click();
     void Cmd_Code_Click();
     void Cmd_TaxAppl_Click();
@@ -73,7 +76,8 @@ private:
     void cmd_view_Click();
     void cmd_Print_Click();
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;   // view-only fixed when the form opens
+    bool loaded_ = false;       // a code read from the table is shown: Save updates it
     int mWasActive = 1;
     QString mCodeOnFocus;
     bool loadingCode_ = false;

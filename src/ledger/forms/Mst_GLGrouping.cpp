@@ -9,7 +9,7 @@
 #include "ledger/forms/Mst_GLGroup.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -92,12 +92,12 @@ Mst_GLGrouping::Mst_GLGrouping() {
     cmdDown = nodes.Add("cmdDown", "DOWN", QStringLiteral("Down"), [this] { cmdDown_Click(); });
     cmdCopyFrom = nodes.Add("cmdCopyFrom", "COPY", QStringLiteral("Copy From"), [this] { cmdCopyFrom_Click(); });
     Button_Strip window(this, *outer);
-    cmdSave = window.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
-    cmdUpdate = window.Add("cmdUpdate", "UPDATE", QStringLiteral("Update"), [this] { cmdUpdate_Click(); });
+    cmdSave = window.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    cmdUpdate = window.Add("cmdUpdate", "UPDATE", QStringLiteral("Update"), [this] { update_.Run(); });
     cmdPrint = window.Add("cmdPrint", "PRINT", QStringLiteral("Print"), [this] { cmdPrint_Click(); });
     cmd_New = window.Add("cmd_New", "NEW", QStringLiteral("New"), [this] {
         auto& f = Instance<Mst_GLGroup>();
-        f.ViewOnly = viewOnly_ ? -1 : 0;
+        f.ViewOnly = save_.Is_View_Only() ? -1 : 0;
         f.Show_Modal();
     });
     cmdClear = window.Add("cmdClear", "CLEAR", QStringLiteral("Clear"), [this] { cmdClear_Click(); });
@@ -123,13 +123,13 @@ Mst_GLGrouping::Mst_GLGrouping() {
             if (on && !txt_glGroup->text().isEmpty()) Fill_GL_List();
         });
     On(Lv, &VSFlexGrid::DblClick, this, [this] { Add_GL_Leaf(); });
+    Declare_Saves();
 }
 
 void Mst_GLGrouping::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
+    update_.View_Only(g_ViewOnly == -1);
     Center_Form(*this);
-    cmdSave->setEnabled(!viewOnly_);
-    cmdUpdate->setEnabled(!viewOnly_);
     Opt_All->setChecked(true);
     Opt_Gr_Active->setChecked(true);
     Lv->Clear();
@@ -402,40 +402,32 @@ void Mst_GLGrouping::cmdCopyFrom_Click() {
     Set_Current(Root_Key);
 }
 
-void Mst_GLGrouping::cmdSave_Click() {
-    if (Tag(txt_glGroup).isEmpty()) {
-        MsgBox(QStringLiteral("Select Group"), vbExclamation, QStringLiteral("Warning"));
-        return;
-    }
-    const int id = Tag(txt_glGroup).toInt();
-    auto& c = App_Conn();
-    try {
-        orv::db::Transaction trx(c);
+void Mst_GLGrouping::Declare_Saves() {
+    save_.button = cmdSave;
+    save_.check = [this] {
+        if (Tag(txt_glGroup).isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Select Group"), vbExclamation, QStringLiteral("Warning"));
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        const int id = Tag(txt_glGroup).toInt();
         c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {id});
         for (const Tree_Node& n : tv->All_Nodes())
             c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUPS (GG_GROUPID, GG_LEVEL, GG_LEVEL_DESC, GG_PARENT_LEVEL, GG_GLCODE) "
                                      "VALUES (?, ?, ?, ?, ?)"),
                       {id, n.Key(), n.Text().trimmed(), n.Parent() ? n.Parent().Key() : QString(), n.Tag()});
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error occured while saving\n") + Error_Description(e), vbCritical, QStringLiteral("Error"));
-        return;
-    }
-    MsgBox(QStringLiteral("Record Saved"), vbInformation, QStringLiteral("Message"));
-    cmdSave->setEnabled(false);
-}
+    };
+    save_.failurePrefix = QStringLiteral("Error occured while saving\n");
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.message = QStringLiteral("Record Saved");
+    save_.messageTitle = QStringLiteral("Message");
+    save_.disableAfterSave = true;
 
-void Mst_GLGrouping::cmdUpdate_Click() {
-    auto& c = App_Conn();
     // All levels or none: a rewrite that stops half-way would leave children
     // whose parent level names no row.
-    try {
-        orv::db::Transaction trx(c);
-        orv::glgroups::Pad_Group_Levels(c, Tag(txt_glGroup).toInt());
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-    }
+    update_.button = cmdUpdate;
+    update_.write = [this](orv::db::Connection& c) { orv::glgroups::Pad_Group_Levels(c, Tag(txt_glGroup).toInt()); };
+    update_.failureStyle = vbCritical;
 }
 
 void Mst_GLGrouping::cmdPrint_Click() {
@@ -458,7 +450,7 @@ void Mst_GLGrouping::cmdPrint_Click() {
 }
 
 void Mst_GLGrouping::cmdClear_Click() {
-    cmdSave->setEnabled(!viewOnly_);
+    save_.Allow(true);
     tv->Clear_Nodes();
     txt_glGroup->clear();
     Set_Tag(txt_glGroup, QString());

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -45,14 +46,14 @@ private:
     void cmdUP_Click();
     void cmdDown_Click();
     void cmdCopyFrom_Click();
-    void cmdSave_Click();
-    void cmdUpdate_Click();
+    void Declare_Saves();
     void cmdPrint_Click();
     void cmdClear_Click();
     void Set_Current(const QString& key);
     void Add_To_List(const QString& code, const QString& desc);
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;     // the tree of the group; view-only fixed when the form opens
+    orv::ui::Save_Flow update_;   // the group's levels padded
     QString currentKey_;
 
     QLineEdit* Txt_Comp = nullptr;

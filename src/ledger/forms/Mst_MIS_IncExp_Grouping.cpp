@@ -69,7 +69,7 @@ Mst_MIS_IncExp_Grouping::Mst_MIS_IncExp_Grouping() {
         Load_Groups();
     });
     Cmd_RefreshGrp = strip.Add("Cmd_RefreshGrp", "FIND", QStringLiteral("Refresh Group"), [this] { Load_Group_Tree(); });
-    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     cmd_UnallotedGL = strip.Add("cmd_UnallotedGL", "FIND", QStringLiteral("Show Unallotted GLCode"), [this] { cmd_UnallotedGL_Click(); });
     cmd_Excel = strip.Add("cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] { cmd_Excel_Click(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
@@ -120,7 +120,7 @@ Mst_MIS_IncExp_Grouping::Mst_MIS_IncExp_Grouping() {
     On(Cmd_Close_Frame, &QPushButton::clicked, this, [this] { fra_GLCode->hide(); });
     On(cmd_GLClose, &QPushButton::clicked, this, [this] { fra_GLCode->hide(); });
     On(Cmd_CloseGrp, &QPushButton::clicked, this, [this] { Show_Frame(QStringLiteral("G")); });
-    On(Cmd_SaveGrp, &QPushButton::clicked, this, [this] { Cmd_SaveGrp_Click(); });
+    On(Cmd_SaveGrp, &QPushButton::clicked, this, [this] { groups_.Run(); });
 
     On(Vsf_Grouping, &VSFlexGrid::BeforeEdit, this, [this](int, int col, bool& cancel) {
         switch (col) {
@@ -145,16 +145,15 @@ Mst_MIS_IncExp_Grouping::Mst_MIS_IncExp_Grouping() {
     On(Vsf_Grouping, &VSFlexGrid::AfterEdit, this, [this](int row, int) {
         if (row == Vsf_Grouping->Rows() - 1 && !Vsf_Grouping->TextMatrix(row, gDesc).isEmpty()) Add_New_Group_Row();
         if (Vsf_Grouping->TextMatrix(row, gState).isEmpty()) Vsf_Grouping->SetTextMatrix(row, gState, QStringLiteral("U"));
-    });
+    });    Declare_Saves();
 }
 
 void Mst_MIS_IncExp_Grouping::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     Show_Frame(QStringLiteral("G"));
     Set_Button_Pictures();
     Opt_Expense->setChecked(true);  // shows the expense side
-    Cmd_NewGrp->setEnabled(!viewOnly_);
-    Cmd_Save->setEnabled(!viewOnly_);
+    Cmd_NewGrp->setEnabled(!save_.Is_View_Only());
 }
 
 void Mst_MIS_IncExp_Grouping::Show_Frame(const QString& mode) {
@@ -284,7 +283,7 @@ void Mst_MIS_IncExp_Grouping::Transfer() {
 }
 
 void Mst_MIS_IncExp_Grouping::tv_KeyDown(int& keyCode) {
-    if (keyCode != vbKeyDelete || tv->Count() == 0 || viewOnly_) return;
+    if (keyCode != vbKeyDelete || tv->Count() == 0 || save_.Is_View_Only()) return;
     const Tree_Node node = tv->Selected_Item();
     if (!node) return;
     if (node.Key().startsWith(QLatin1Char('P'))) {
@@ -311,23 +310,28 @@ void Mst_MIS_IncExp_Grouping::tv_KeyDown(int& keyCode) {
     MsgBox(QStringLiteral("GL Code Deleted"), vbInformation);
 }
 
-void Mst_MIS_IncExp_Grouping::Cmd_Save_Click() {
-    auto& c = App_Conn();
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
+void Mst_MIS_IncExp_Grouping::Declare_Saves() {
+    save_.button = Cmd_Save;
+    save_.write = [this](orv::db::Connection& c) {
         for (const Tree_Node& g : tv->All_Nodes()) {
             if (g.Parent()) continue;
             const qlonglong id = g.Key().mid(1).toLongLong();
             for (Tree_Node n = g.Child(); n; n = n.Next())
                 c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MIS_EXPINC_GRP = ? WHERE GM_GLCODE = ?"), {id, n.Key().mid(1)});
         }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(orv::gl::Error_With_Number(e), vbOKOnly);
-        return;
-    }
-    MsgBox(QStringLiteral("Record Saved"), vbInformation);
+    };
+    save_.failureText = [](const std::exception& e) { return orv::gl::Error_With_Number(e); };
+    save_.message = QStringLiteral("Record Saved");
+
+    // The groups' own frame: its Save is not the grouping's.
+    groups_.question = QStringLiteral("Are you sure?");
+    groups_.write = [this](orv::db::Connection& c) { Write_Groups(c); };
+    groups_.failurePrefix = QStringLiteral("Error:");
+    groups_.saved = [this] {
+        for (const auto& [r, id] : newIds_) Vsf_Grouping->SetTextMatrix(r, gId, QString::number(id));
+        for (int r : savedRows_) Vsf_Grouping->SetTextMatrix(r, gState, QString());
+    };
+    groups_.message = QStringLiteral("Record Saved");
 }
 
 void Mst_MIS_IncExp_Grouping::cmd_UnallotedGL_Click() {
@@ -432,47 +436,34 @@ void Mst_MIS_IncExp_Grouping::Load_Groups() {
     g->SetRow(g->Rows() - 1);
 }
 
-void Mst_MIS_IncExp_Grouping::Cmd_SaveGrp_Click() {
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
+void Mst_MIS_IncExp_Grouping::Write_Groups(orv::db::Connection& c) {
     auto* g = Vsf_Grouping;
-    auto& c = App_Conn();
-    std::vector<std::pair<int, int>> newIds;
-    std::vector<int> saved;
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
-        // The new ids are the largest plus one: other writers wait until this
-        // save ends.
-        c.LockTableForWrite(QStringLiteral("ZB_MIS_EXPINC_GROUPS"));
-        for (int r = 1; r < g->Rows(); ++r) {
-            const QString state = g->TextMatrix(r, gState);
-            const QString desc = g->TextMatrix(r, gDesc).trimmed();
-            if (state.isEmpty() || desc.isEmpty()) continue;
-            const QString active = g->Cell(Grid_Cell::Checked, r, gActive).toInt() == Checked ? QStringLiteral("Y") : QStringLiteral("N");
-            const QString order = g->TextMatrix(r, gOrder).trimmed();
-            const QVariant orderValue = order.isEmpty() ? QVariant() : QVariant(order.toDouble());
-            const QString shortDesc = g->TextMatrix(r, gShort).trimmed();
-            const QString type = g->TextMatrix(r, gType);
-            if (state == QLatin1String("U")) {
-                const long touched = c.Execute(QStringLiteral("UPDATE ZB_MIS_EXPINC_GROUPS SET MG_GROUP_DESC = ?, MG_SHORT_DESC = ?, "
-                                                              "MG_PRINT_ORDER = ?, MG_EXP_INC_TYPE = ?, MG_ACTIVE_YN = ? WHERE MG_GROUP_ID = ?"),
-                                               {desc, shortDesc, orderValue, type, active, g->TextMatrix(r, gId).toLongLong()});
-                if (touched != 1) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Group %1 was not found").arg(desc));
-            } else {
-                const int id = Get_Next_Group_Id();
-                c.Execute(QStringLiteral("INSERT INTO ZB_MIS_EXPINC_GROUPS (MG_GROUP_ID, MG_GROUP_DESC, MG_SHORT_DESC, MG_PRINT_ORDER, "
-                                         "MG_EXP_INC_TYPE, MG_ACTIVE_YN, MG_ENTERED_BY, MG_ENTERED_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {id, desc, shortDesc, orderValue, type, active, g_UserShortName, c.ServerNow()});
-                newIds.emplace_back(r, id);
-            }
-            saved.push_back(r);
+    newIds_.clear();
+    savedRows_.clear();
+    // The new ids are the largest plus one: other writers wait until this
+    // save ends.
+    c.LockTableForWrite(QStringLiteral("ZB_MIS_EXPINC_GROUPS"));
+    for (int r = 1; r < g->Rows(); ++r) {
+        const QString state = g->TextMatrix(r, gState);
+        const QString desc = g->TextMatrix(r, gDesc).trimmed();
+        if (state.isEmpty() || desc.isEmpty()) continue;
+        const QString active = g->Cell(Grid_Cell::Checked, r, gActive).toInt() == Checked ? QStringLiteral("Y") : QStringLiteral("N");
+        const QString order = g->TextMatrix(r, gOrder).trimmed();
+        const QVariant orderValue = order.isEmpty() ? QVariant() : QVariant(order.toDouble());
+        const QString shortDesc = g->TextMatrix(r, gShort).trimmed();
+        const QString type = g->TextMatrix(r, gType);
+        if (state == QLatin1String("U")) {
+            const long touched = c.Execute(QStringLiteral("UPDATE ZB_MIS_EXPINC_GROUPS SET MG_GROUP_DESC = ?, MG_SHORT_DESC = ?, "
+                                                          "MG_PRINT_ORDER = ?, MG_EXP_INC_TYPE = ?, MG_ACTIVE_YN = ? WHERE MG_GROUP_ID = ?"),
+                                           {desc, shortDesc, orderValue, type, active, g->TextMatrix(r, gId).toLongLong()});
+            if (touched != 1) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Group %1 was not found").arg(desc));
+        } else {
+            const int id = Get_Next_Group_Id();
+            c.Execute(QStringLiteral("INSERT INTO ZB_MIS_EXPINC_GROUPS (MG_GROUP_ID, MG_GROUP_DESC, MG_SHORT_DESC, MG_PRINT_ORDER, "
+                                     "MG_EXP_INC_TYPE, MG_ACTIVE_YN, MG_ENTERED_BY, MG_ENTERED_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {id, desc, shortDesc, orderValue, type, active, g_UserShortName, c.ServerNow()});
+            newIds_.emplace_back(r, id);
         }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error:") + Error_Description(e), vbOKOnly);
-        return;
+        savedRows_.push_back(r);
     }
-    for (const auto& [r, id] : newIds) g->SetTextMatrix(r, gId, QString::number(id));
-    for (int r : saved) g->SetTextMatrix(r, gState, QString());
-    MsgBox(QStringLiteral("Record Saved"), vbInformation);
 }

@@ -1,5 +1,9 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+
+#include <utility>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -36,7 +40,7 @@ private:
     void Init_Export_Grid(const QString& mode);
     void Transfer();
     void tv_KeyDown(int& keyCode);
-    void Cmd_Save_Click();
+    void Declare_Saves();
     void cmd_UnallotedGL_Click();
     void cmd_Excel_Click();
 
@@ -45,9 +49,12 @@ private:
     void Init_Group_Grid();
     void Load_Groups();
     void Add_New_Group_Row();
-    void Cmd_SaveGrp_Click();
+    void Write_Groups(orv::db::Connection& c);
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;     // the grouping; view-only fixed when the form opens
+    orv::ui::Save_Flow groups_;   // the groups' frame
+    std::vector<std::pair<int, int>> newIds_;   // rows given a new group id by the last save of groups
+    std::vector<int> savedRows_;
 
     QGroupBox* Frm_ExpInc_Grouping = nullptr;
     QRadioButton* Opt_Expense = nullptr;

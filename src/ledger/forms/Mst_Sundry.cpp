@@ -7,7 +7,7 @@
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Controls.h"
@@ -86,7 +86,7 @@ Mst_Sundry::Mst_Sundry() {
 
     Button_Strip strip(this, *outer);
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     cmdDelete = strip.Add("cmdDelete", "DELETE", QStringLiteral("Delete"), [this] { cmdDelete_Click(); });
 
@@ -108,15 +108,14 @@ Mst_Sundry::Mst_Sundry() {
         if (key == vbKeySpace && vsfCode->Col() == C_Active) Set_Active_Text(vsfCode->Row());
     });
     On(vsfCode, &VSFlexGrid::CellButtonClick, this, [this](int r, int c) { Code_CellButtonClick(r, c); });
-
+    Declare_Save();
 }
 
 void Mst_Sundry::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     Init_Grids();
     stamps_->Show_New();
     Center_Form(*this);
-    cmdSave->setEnabled(!viewOnly_);
     existingType_ = false;
 }
 
@@ -349,17 +348,14 @@ void Mst_Sundry::cmdDelete_Click() {
     g.Select(1, g.Col() < 0 ? 0 : g.Col());
 }
 
-bool Mst_Sundry::Validate_Codes() {
-    if (txtRecordType->text().isEmpty()) {
-        MsgBox(QStringLiteral("Please Enter/Select Record Type."));
-        Try_Set_Focus(txtRecordType);
-        return false;
-    }
+void Mst_Sundry::Validate_Codes() {
+    using orv::db::Refusal;
+    if (txtRecordType->text().isEmpty())
+        throw Refusal(QStringLiteral("Please Enter/Select Record Type.")).Focus(txtRecordType);
     VSFlexGrid& g = *vsfCode;
     auto refuse = [&](int row, const char* text, bool toCodeCell) {
-        MsgBox(QString::fromLatin1(text), vbInformation, QStringLiteral("Validation"));
         g.Select(row, toCodeCell ? C_Code : (g.Col() < 0 ? 0 : g.Col()));
-        return false;
+        throw Refusal(QString::fromLatin1(text), vbInformation, QStringLiteral("Validation"));
     };
     // Every row that holds anything counts, wherever it stands in the grid.
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
@@ -369,61 +365,61 @@ bool Mst_Sundry::Validate_Codes() {
                                !g.TextMatrix(r, C_Short).trimmed().isEmpty() ||
                                !g.TextMatrix(r, C_Ref).trimmed().isEmpty();
         if (raw.isEmpty() && !otherText) continue;
-        if (code.size() > 5) return refuse(r, "Code must be less than 5 characters ", true);
-        if (code.isEmpty()) return refuse(r, "Enter Code ", true);
+        if (code.size() > 5) refuse(r, "Code must be less than 5 characters ", true);
+        if (code.isEmpty()) refuse(r, "Enter Code ", true);
         if (code == QLatin1String("00") || code == QLatin1String("0"))
-            return refuse(r, "Code value cannot be '00' or '0' ", false);
+            refuse(r, "Code value cannot be '00' or '0' ", false);
     }
-    return true;
 }
 
-void Mst_Sundry::cmdSave_Click() {
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
-    if (!Validate_Codes()) return;
+void Mst_Sundry::Declare_Save() {
+    save_.button = cmdSave;
+    save_.question = QStringLiteral("Are you sure?");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.confirmedCheck = [this] { Validate_Codes(); };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failed = [this] { stamps_->Clear_Update(); };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        if (existingType_) stamps_->Show_Updated();
+        existingType_ = true;
+        Set_Status_Text(QStringLiteral("Record type %1: %2 code(s) saved.").arg(Record_Type()).arg(savedCodes_));
+    };
+    save_.message = QStringLiteral("Record saved.");
+    save_.messageStyle = vbExclamation;
+    save_.reload = [this] { cmdDelete->setEnabled(true); };
+}
+
+void Mst_Sundry::Write(orv::db::Connection& c) {
     VSFlexGrid& g = *vsfCode;
     const int recType = Record_Type();
-    auto& c = App_Conn();
-    int saved = 0;
-    try {
-        orv::db::Transaction trx(c);
-        const QDateTime now = c.ServerNow();
-        if (existingType_) {
-            const long n = c.Execute(QStringLiteral("UPDATE ZB_SUNDRYMST SET SM_DESC = ?, SM_UPDATED_BY = ?, "
-                                                    "SM_UPDATED_DATE = ? WHERE SM_RECTYPE = ? AND SM_CODE = '00'"),
-                                     {txtDescription->text(), g_UserShortName, now, recType});
-            if (n == 0)
-                throw orv::db::DbError(orv::db::ErrGeneric,
-                                       QStringLiteral("Record type %1 is no longer on file").arg(recType));
-        } else {
-            c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ENTERED_BY, "
-                                     "SM_ENTERED_DATE) VALUES (?, '00', ?, ?, ?)"),
-                      {recType, txtDescription->text(), g_UserShortName, now});
-        }
-        c.Execute(QStringLiteral("DELETE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00'"), {recType});
-        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-            const QString code = g.TextMatrix(r, C_Code).trimmed();
-            if (code.isEmpty()) continue;
-            const QString shown = g.TextMatrix(r, C_Ref);
-            QString ref = shown;
-            if (recType == Rec_Locations) ref = Location_Ref(shown);
-            else if (recType == Rec_Teams) ref = shown.trimmed().isEmpty() ? QString() : Get_Segment_Code(shown);
-            c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_SHORT_DESC, SM_REF, "
-                                     "SM_ACTIVE_YN) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {recType, code, g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_Short), ref,
-                       g.TextMatrix(r, C_Active) == QLatin1String("Yes") ? QStringLiteral("Y") : QStringLiteral("N")});
-            ++saved;
-        }
-        trx.Commit();
-        if (existingType_) stamps_->Show_Updated();
-    } catch (const std::exception& e) {  // rolled back by now
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-        stamps_->Clear_Update();
-        return;
+    savedCodes_ = 0;
+    const QDateTime now = c.ServerNow();
+    if (existingType_) {
+        const long n = c.Execute(QStringLiteral("UPDATE ZB_SUNDRYMST SET SM_DESC = ?, SM_UPDATED_BY = ?, "
+                                                "SM_UPDATED_DATE = ? WHERE SM_RECTYPE = ? AND SM_CODE = '00'"),
+                                 {txtDescription->text(), g_UserShortName, now, recType});
+        if (n == 0)
+            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Record type %1 is no longer on file").arg(recType));
+    } else {
+        c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ENTERED_BY, "
+                                 "SM_ENTERED_DATE) VALUES (?, '00', ?, ?, ?)"),
+                  {recType, txtDescription->text(), g_UserShortName, now});
     }
-    existingType_ = true;
-    Set_Status_Text(QStringLiteral("Record type %1: %2 code(s) saved.").arg(recType).arg(saved));
-    MsgBox(QStringLiteral("Record saved."), vbExclamation);
-    cmdDelete->setEnabled(true);
+    c.Execute(QStringLiteral("DELETE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00'"), {recType});
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const QString code = g.TextMatrix(r, C_Code).trimmed();
+        if (code.isEmpty()) continue;
+        const QString shown = g.TextMatrix(r, C_Ref);
+        QString ref = shown;
+        if (recType == Rec_Locations) ref = Location_Ref(shown);
+        else if (recType == Rec_Teams) ref = shown.trimmed().isEmpty() ? QString() : Get_Segment_Code(shown);
+        c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_SHORT_DESC, SM_REF, "
+                                 "SM_ACTIVE_YN) VALUES (?, ?, ?, ?, ?, ?)"),
+                  {recType, code, g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_Short), ref,
+                   g.TextMatrix(r, C_Active) == QLatin1String("Yes") ? QStringLiteral("Y") : QStringLiteral("N")});
+        ++savedCodes_;
+    }
 }
 
 void Mst_Sundry::CmdClear_Click() {
@@ -434,7 +430,7 @@ void Mst_Sundry::CmdClear_Click() {
     stamps_->Show_New();
     txtRecordType->setEnabled(true);
     cmdRecord->setEnabled(true);
-    cmdSave->setEnabled(!viewOnly_);
+    save_.Allow(true);
     Try_Set_Focus(txtRecordType);
     existingType_ = false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -25,7 +26,7 @@ private:
     void Load_Record_Type();
     void Set_Group_Caption();
     int Record_Type() const;
-    bool Validate_Codes();
+    void Validate_Codes();   // throws the refusal of the first code at fault
     void Reset_Code_Grid();
 
     void Code_BeforeEdit(int row, int col, bool& cancel);
@@ -35,11 +36,13 @@ private:
     void Code_CellButtonClick(int row, int col);
     void Set_Active_Text(int row);
     void cmdDelete_Click();
-    void cmdSave_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void CmdClear_Click();
 
-    bool viewOnly_ = false;
-    bool existingType_ = false;
+    orv::ui::Save_Flow save_;   // view-only fixed when the form opens
+    bool existingType_ = false; // the record type's naming row is on file: Save updates it
+    int savedCodes_ = 0;
 
     QLineEdit* txtRecordType = nullptr;
     QPushButton* cmdRecord = nullptr;

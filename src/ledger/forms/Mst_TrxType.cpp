@@ -9,7 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
@@ -176,7 +176,7 @@ Mst_TrxType::Mst_TrxType() {
     outer->addLayout(grids, 1);
 
     Button_Strip strip(this, *outer);
-    CmdSave = strip.Add("CmdSave", "SAVE", QStringLiteral("Save"), [this] { CmdSave_Click(); });
+    CmdSave = strip.Add("CmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Reset_Trx_Type_Form(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
@@ -201,18 +201,18 @@ Mst_TrxType::Mst_TrxType() {
     On(VSF_GL, &VSFlexGrid::Click, this, [this] { Gl_EnterCell(); });
     On(VSF_GL, &VSFlexGrid::LostFocus, this, [] { Clear_Status_Hint(); });
     On(VSF_GL, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Gl_KeyDown(key); });
+    Declare_Save();
 }
 
 void Mst_TrxType::Form_Load() {
     Center_Form(*this);
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     Init_Trx_Type_Grids();
     fra_AllowedGl->setVisible(false);
     fra_GST->setVisible(false);
     Chk_Active->setChecked(true);
     stamps_->Show_New();
-    CmdSave->setEnabled(!viewOnly_);
-    mode_ = Record_Mode::New;
+    loaded_ = false;
 }
 
 int Mst_TrxType::Company() const { return Tag(Txt_Comp).toInt(); }
@@ -267,8 +267,8 @@ void Mst_TrxType::Show_Frames(bool fromLoad) {
     fra_AllowedGl->setVisible(accrual);
     fra_GST->setVisible(accrual);
     if (!accrual) return;
-    bool enabled = mode_ != Record_Mode::Edit;
-    if (fromLoad && mode_ == Record_Mode::Edit) {
+    bool enabled = !loaded_;
+    if (fromLoad && loaded_) {
         enabled = true;
         for (const char* c : {"TRX_CESS_PAYABLE_GL", "TRX_CESS_SEC_PAYABLE_GL", "TRX_CESS_KK_PAYABLE_GL"})
             if (!Gl(c)->text().trimmed().isEmpty()) enabled = false;
@@ -307,7 +307,7 @@ void Mst_TrxType::Load_Trx_Type() {
             Txt_GLCode->clear();
             Empty_Barrel_Grid();
             stamps_->Show_New();
-            mode_ = Record_Mode::New;
+            loaded_ = false;
             return;
         }
         const QString docCode = rs[QStringLiteral("TRX_DOCCODE")].Str();
@@ -325,17 +325,17 @@ void Mst_TrxType::Load_Trx_Type() {
         txtTranType->setEnabled(false);
         Cmd_Comp->setEnabled(false);
         cmdTranType->setEnabled(false);
-        mode_ = Record_Mode::Edit;
+        loaded_ = true;
         Show_Frames(true);
     } catch (const std::exception& e) {
-        mode_ = Record_Mode::New;
+        loaded_ = false;
         MsgBox(QStringLiteral("Error : ") + Error_Description(e));
     }
 }
 
 // ------------------------------------------------------------ save
 
-bool Mst_TrxType::Validate_Trx_Type() {
+void Mst_TrxType::Validate_Trx_Type() {
     struct Check {
         QWidget* focus;
         bool failed;
@@ -345,9 +345,7 @@ bool Mst_TrxType::Validate_Trx_Type() {
     };
     auto empty = [](const QLineEdit* box) { return box->text().trimmed().isEmpty(); };
     auto fail = [](const Check& c) {
-        MsgBox(QString::fromLatin1(c.message), c.icon, QString::fromLatin1(c.title));
-        Try_Set_Focus(c.focus);
-        return false;
+        throw orv::db::Refusal(QString::fromLatin1(c.message), c.icon, QString::fromLatin1(c.title)).Focus(c.focus);
     };
     const QString type = txtTranType->text().trimmed();
     const Check header[] = {
@@ -357,8 +355,8 @@ bool Mst_TrxType::Validate_Trx_Type() {
         {cmdDocCode, Doc_Code().isEmpty(), "Select Document Code", vbOKOnly, ""},
     };
     for (const Check& c : header)
-        if (c.failed) return fail(c);
-    if (Doc_Code() != Income_Accrual_Doc) return true;
+        if (c.failed) fail(c);
+    if (Doc_Code() != Income_Accrual_Doc) return;
     auto button = [this](const char* name) { return Control<QWidget>(QString::fromLatin1(name)); };
     const Check accrual[] = {
         {button("cmd_ExcIncAdjGl"), empty(Gl("TRX_EXCESS_INCOME_ADJ_GL")), "Select the Excess Income Adj Gl",
@@ -376,8 +374,7 @@ bool Mst_TrxType::Validate_Trx_Type() {
         {txt_GST_Rate, empty(txt_GST_Rate), "Enter GST Rate", vbOKOnly, ""},
     };
     for (const Check& c : accrual)
-        if (c.failed) return fail(c);
-    return true;
+        if (c.failed) fail(c);
 }
 
 // The type's columns as the form shows them, for an insert or an update.
@@ -413,27 +410,29 @@ void Mst_TrxType::Update_Trx_Type() {
     Save_Allowed_GLs();
 }
 
-void Mst_TrxType::CmdSave_Click() {
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
-    if (!Validate_Trx_Type() || !Validate_Barrel_Rows()) return;
-    const bool update = mode_ == Record_Mode::Edit;
-    try {
-        orv::db::Transaction trx(App_Conn());
-        if (update) Update_Trx_Type();
+void Mst_TrxType::Declare_Save() {
+    save_.button = CmdSave;
+    save_.question = QStringLiteral("Are you sure?");
+    save_.confirmedCheck = [this] {
+        Validate_Trx_Type();
+        Validate_Barrel_Rows();
+    };
+    save_.write = [this](orv::db::Connection&) {
+        if (loaded_) Update_Trx_Type();
         else Insert_Trx_Type();
-        trx.Commit();
-    } catch (const std::exception& e) {  // rolled back by now
-        if (update) {
-            stamps_->Clear_Update();
-            MsgBox(Error_Description(e));
-        } else {
-            MsgBox(QStringLiteral("Error : ") + Error_Description(e));
-        }
-        return;
-    }
-    if (update) stamps_->Show_Updated();
-    MsgBox(update ? QStringLiteral("Record updated.") : QStringLiteral("Record saved."), vbExclamation);
-    CmdSave->setEnabled(false);
+    };
+    save_.failed = [this] {
+        if (loaded_) stamps_->Clear_Update();
+    };
+    save_.failureText = [this](const std::exception& e) {
+        return loaded_ ? Error_Description(e) : QStringLiteral("Error : ") + Error_Description(e);
+    };
+    save_.saved = [this] {
+        if (loaded_) stamps_->Show_Updated();
+        save_.message = loaded_ ? QStringLiteral("Record updated.") : QStringLiteral("Record saved.");
+    };
+    save_.messageStyle = vbExclamation;
+    save_.disableAfterSave = true;
 }
 
 void Mst_TrxType::Reset_Trx_Type_Form() {
@@ -441,8 +440,8 @@ void Mst_TrxType::Reset_Trx_Type_Form() {
     txtTranType->setEnabled(true);
     cmdTranType->setEnabled(true);
     Cmd_Comp->setEnabled(true);
-    CmdSave->setEnabled(!viewOnly_);
-    mode_ = Record_Mode::New;
+    save_.Allow(true);
+    loaded_ = false;
     Init_Trx_Type_Grids();
     Chk_Active->setChecked(true);
     stamps_->Show_New();

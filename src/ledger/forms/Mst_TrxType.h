@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 namespace orv::db { class Row; }
@@ -43,11 +44,11 @@ private:
     void Pick_GL(const Gl_Box& gl);
     void Show_Frames(bool fromLoad);
     void Load_Trx_Type();
-    bool Validate_Trx_Type();
+    void Validate_Trx_Type();   // throws the refusal of the first box at fault
     void Insert_Trx_Type();
     void Update_Trx_Type();
     orv::db::Row Header_Row() const;
-    void CmdSave_Click();
+    void Declare_Save();
     void Reset_Trx_Type_Form();
     int Company() const;
     QString Trx_Type() const;  // as stored: capitals, no blanks around
@@ -58,7 +59,7 @@ private:
     void Init_Trx_Type_Grids();
     void Fill_Grids();
     void Empty_Barrel_Grid();
-    bool Validate_Barrel_Rows();
+    void Validate_Barrel_Rows();
     void Write_Barrel_Rows(bool insertAll);
     void Save_Allowed_GLs();
     bool Barrel_Row_Used(int row) const;
@@ -71,8 +72,8 @@ private:
     void Gl_KeyDown(int& keyCode);
     void Pick_Allowed_GL(int row);
 
-    bool viewOnly_ = false;
-    orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;
+    orv::ui::Save_Flow save_;   // view-only fixed when the form opens
+    bool loaded_ = false;       // a type read from the table is shown: Save updates it
     std::vector<Gl_Box> gls_;  // the net GL code first, then the nineteen of the frames
 
     QLineEdit* Txt_Comp = nullptr;

@@ -6,7 +6,7 @@
 #include "app/Session_State.h"
 #include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Controls.h"
@@ -92,7 +92,7 @@ Mst_TrxType_Barrel::Mst_TrxType_Barrel() {
 
     Button_Strip strip(this, *outer);
     Cmd_View = strip.Add("Cmd_View", "VIEW", QStringLiteral("&View"), [this] { Cmd_View_Click(); });
-    CmdSave = strip.Add("CmdSave", "SAVE", QStringLiteral("&Save"), [this] { CmdSave_Click(); });
+    CmdSave = strip.Add("CmdSave", "SAVE", QStringLiteral("&Save"), [this] { save_.Run(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clea&r"), [this] { CmdClear_Click(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("&Close"), [this] { Unload(); });
 
@@ -106,11 +106,12 @@ Mst_TrxType_Barrel::Mst_TrxType_Barrel() {
     On(Vsf, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Grid_ValidateEdit(r, c, cancel); });
     On(Vsf, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Grid_AfterEdit(r, c); });
     On(Vsf, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Grid_KeyDown(key); });
+    Declare_Save();
 }
 
 void Mst_TrxType_Barrel::Form_Load() {
     Center_Form(*this);
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     CmdClear_Click();
 }
 
@@ -142,7 +143,7 @@ bool Mst_TrxType_Barrel::Stored(int row) const { return Vsf->TextMatrix(row, C_S
 void Mst_TrxType_Barrel::CmdClear_Click() {
     for (QLineEdit* box : {Txt_Comp, Txt_Year, Txt_StartNumber, Txt_EndNumber, Txt_NextNumber}) box->clear();
     Set_Tag(Txt_Comp, QString());
-    CmdSave->setEnabled(!viewOnly_);
+    save_.Allow(true);
     Init_Grid();
 }
 
@@ -288,67 +289,71 @@ void Mst_TrxType_Barrel::Cmd_Copy_Click() {
     }
 }
 
-void Mst_TrxType_Barrel::CmdSave_Click() {
-    auto refuse = [](const char* message) { MsgBox(QString::fromLatin1(message), vbCritical); };
-    if (Txt_Comp->text().isEmpty()) return refuse("Select  Company");
-    if (Txt_Year->text().isEmpty()) return refuse("Enter Year");
+void Mst_TrxType_Barrel::Check_Barrels() {
+    auto refuse = [](const char* message) { throw orv::db::Refusal(QString::fromLatin1(message), vbCritical); };
+    if (Txt_Comp->text().isEmpty()) refuse("Select  Company");
+    if (Txt_Year->text().isEmpty()) refuse("Enter Year");
     VSFlexGrid& g = *Vsf;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         double start = 0, end = 0, next = 0;
         if (Cell(g, r, C_Start).isEmpty()) {
-            if (Stored(r)) return refuse("Enter Start number.");
+            if (Stored(r)) refuse("Enter Start number.");
             continue;
         }
-        if (!Number_Of(Cell(g, r, C_Start), &start)) return refuse("Enter Numeric Value for Start number.");
-        if (Cell(g, r, C_End).isEmpty()) return refuse("Enter End number.");
-        if (!Number_Of(Cell(g, r, C_End), &end)) return refuse("Enter Numeric Value for End number.");
-        if (Cell(g, r, C_Next).isEmpty()) return refuse("Enter Next number.");
-        if (!Number_Of(Cell(g, r, C_Next), &next)) return refuse("Enter Numeric Value for Next number.");
-        if (start > end) return refuse("Enter Start No Less than End No");
-        if (Cell(g, r, C_Auto).isEmpty()) return refuse("Select Auto Generate Flag");
+        if (!Number_Of(Cell(g, r, C_Start), &start)) refuse("Enter Numeric Value for Start number.");
+        if (Cell(g, r, C_End).isEmpty()) refuse("Enter End number.");
+        if (!Number_Of(Cell(g, r, C_End), &end)) refuse("Enter Numeric Value for End number.");
+        if (Cell(g, r, C_Next).isEmpty()) refuse("Enter Next number.");
+        if (!Number_Of(Cell(g, r, C_Next), &next)) refuse("Enter Numeric Value for Next number.");
+        if (start > end) refuse("Enter Start No Less than End No");
+        if (Cell(g, r, C_Auto).isEmpty()) refuse("Select Auto Generate Flag");
     }
-    if (g.Rows() <= g.FixedRows()) return refuse("Nothing to Save");
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
+    if (g.Rows() <= g.FixedRows()) refuse("Nothing to Save");
+}
 
-    auto& c = App_Conn();
-    std::vector<std::pair<int, Barrel_Edit>> written;
-    {
-        Wait_Cursor wait;
-        try {
-            orv::db::Transaction trx(c);
-            for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-                if (Cell(g, r, C_Start).isEmpty()) continue;
-                Barrel_Edit b;
-                b.year = Txt_Year->text();
-                b.company = Tag(Txt_Comp).toInt();
-                b.trxType = g.TextMatrix(r, C_Type);
-                b.autoGenerate = Cell(g, r, C_Auto);
-                Number_Of(Cell(g, r, C_Start), &b.start);
-                Number_Of(Cell(g, r, C_End), &b.end);
-                Number_Of(Cell(g, r, C_Next), &b.next);
-                b.stored = Stored(r);
-                const QVariantList loaded = g.RowData(r).toList();
-                if (loaded.size() == 3) {
-                    b.loadedAutoGenerate = loaded[0].toString();
-                    b.loadedStart = loaded[1].toDouble();
-                    b.loadedNext = loaded[2].toDouble();
-                }
-                Write_Barrel(c, b);
-                written.emplace_back(r, b);
-            }
-            trx.Commit();
-        } catch (const std::exception& e) {  // rolled back by now
-            written.clear();
-            MsgBox(Error_Description(e), vbCritical);
-            return;
+void Mst_TrxType_Barrel::Declare_Save() {
+    save_.button = CmdSave;
+    save_.check = [this] { Check_Barrels(); };
+    save_.question = QStringLiteral("Are you sure?");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failed = [this] { written_.clear(); };
+    save_.failurePrefix.clear();
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        VSFlexGrid& g = *Vsf;
+        for (const auto& [r, b] : written_) {
+            g.SetTextMatrix(r, C_Stored, QStringLiteral("U"));
+            // What the table now holds is what a later save compares with; a
+            // used barrel kept its own flag, start and next number.
+            if (!b.stored || !Barrel_Used(b.loadedStart, b.loadedNext))
+                g.SetRowData(r, Loaded_Values(b.autoGenerate, b.start, b.next));
         }
+    };
+    save_.message = QStringLiteral("Record saved.");
+}
+
+void Mst_TrxType_Barrel::Write(orv::db::Connection& c) {
+    VSFlexGrid& g = *Vsf;
+    written_.clear();
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        if (Cell(g, r, C_Start).isEmpty()) continue;
+        Barrel_Edit b;
+        b.year = Txt_Year->text();
+        b.company = Tag(Txt_Comp).toInt();
+        b.trxType = g.TextMatrix(r, C_Type);
+        b.autoGenerate = Cell(g, r, C_Auto);
+        Number_Of(Cell(g, r, C_Start), &b.start);
+        Number_Of(Cell(g, r, C_End), &b.end);
+        Number_Of(Cell(g, r, C_Next), &b.next);
+        b.stored = Stored(r);
+        const QVariantList loaded = g.RowData(r).toList();
+        if (loaded.size() == 3) {
+            b.loadedAutoGenerate = loaded[0].toString();
+            b.loadedStart = loaded[1].toDouble();
+            b.loadedNext = loaded[2].toDouble();
+        }
+        Write_Barrel(c, b);
+        written_.emplace_back(r, b);
     }
-    for (const auto& [r, b] : written) {
-        g.SetTextMatrix(r, C_Stored, QStringLiteral("U"));
-        // What the table now holds is what a later save compares with; a
-        // used barrel kept its own flag, start and next number.
-        if (!b.stored || !Barrel_Used(b.loadedStart, b.loadedNext))
-            g.SetRowData(r, Loaded_Values(b.autoGenerate, b.start, b.next));
-    }
-    MsgBox(QStringLiteral("Record saved."), vbInformation);
 }

@@ -1,5 +1,10 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "ledger/core/Trx_Barrels.h"
 #include "platform/ui/Form.h"
+
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -29,7 +34,9 @@ private:
     void Year_Left();
     void Cmd_View_Click();
     void Cmd_Copy_Click();
-    void CmdSave_Click();
+    void Check_Barrels();   // throws the refusal of the first fault
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void CmdClear_Click();
 
     void Grid_BeforeEdit(int row, int col, bool& cancel);
@@ -39,7 +46,8 @@ private:
     void Grid_AfterEdit(int row, int col);
     void Grid_KeyDown(int& keyCode);
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;   // view-only fixed when the form opens
+    std::vector<std::pair<int, Barrel_Edit>> written_;   // the rows the last save wrote
     QString gridYear_;
 
     QLineEdit* Txt_Comp = nullptr;

@@ -9,6 +9,7 @@
 #include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
@@ -185,20 +186,17 @@ void Mst_TrxType::Barrel_KeyDown(int& keyCode) {
     if (MsgBox(QStringLiteral("Delete Entire Row?"), vbYesNo + vbInformation) == vbYes) b.RemoveItem(row);
 }
 
-bool Mst_TrxType::Validate_Barrel_Rows() {
+void Mst_TrxType::Validate_Barrel_Rows() {
     VSFlexGrid& b = *Vsf2;
     for (int r = b.FixedRows(); r < b.Rows() && !Cell(b, r, B_Year).isEmpty(); ++r) {
         const std::pair<int, const char*> checks[] = {
             {B_Start, "Enter Start number."}, {B_End, "Enter End number."}, {B_Next, "Enter Next number."}};
         for (const auto& [col, message] : checks) {
             if (grid::Parse_Number(Cell(b, r, col))) continue;
-            MsgBox(QString::fromLatin1(message), vbCritical);
             b.Select(r, col);
-            b.setFocus();
-            return false;
+            throw orv::db::Refusal(QString::fromLatin1(message), vbCritical).Focus(&b);
         }
     }
-    return true;
 }
 
 void Mst_TrxType::Write_Barrel_Rows(bool insertAll) {

@@ -10,7 +10,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -99,7 +99,7 @@ Sys_Para::Sys_Para() {
     DTP_Tax_Ref = rows[1].Date("DTP_Tax_Ref", QStringLiteral("Tax Reference Date"), true);
     for (QGroupBox* f : frames) outer->addWidget(f);
 
-    Cmd_Save = Add_Master_Buttons(this, *outer, nullptr, [this] { Cmd_Save_Click(); }, [this] { Unload(); }).Cmd_Save;
+    Cmd_Save = Add_Master_Buttons(this, *outer, nullptr, [this] { save_.Run(); }, [this] { Unload(); }).Cmd_Save;
 
     for (const Gl_Row& row : rows_) {
         On(row.button, &QPushButton::clicked, this, [this, &row] { Pick_GL(row); });
@@ -107,15 +107,16 @@ Sys_Para::Sys_Para() {
             On_Validate(row.code, [this, &row](bool& cancel) { Check_Typed_GL(row, cancel); });
     }
     On_Validate(Txt_Dep_Cost_Limit, [this](bool&) { Check_Dep_Cost_Limit(); });
+    Declare_Save();
 }
 
 void Sys_Para::Form_Load() {
     Center_Form(*this);
-    mode_ = g_ViewOnly == -1 ? Record_Mode::View : Record_Mode::Edit;
+    save_.View_Only(g_ViewOnly == -1);
     Load_Step();
     // After a failed load the boxes it did not reach are empty: a save would
     // write them so, so there is no save then.
-    Cmd_Save->setEnabled(mode_ != Record_Mode::View && !loadFailed_);
+    save_.Allow(!loadFailed_);
 }
 
 void Sys_Para::Load_Step() {
@@ -188,58 +189,54 @@ void Sys_Para::Check_Dep_Cost_Limit() {
     Return_Focus(Txt_Dep_Cost_Limit);
 }
 
-void Sys_Para::Cmd_Save_Click() {
-    if (txt_contra_gl->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Contra Glcode"), vbOKOnly);
-        Return_Focus(txt_contra_gl);
-        return;
-    }
-    const std::optional<qint64> limit = Dep_Cost_Limit_Paise();
-    if (!limit) {
-        MsgBox(QStringLiteral("Invalid Depreciation Cost"), vbInformation);
-        Return_Focus(Txt_Dep_Cost_Limit);
-        return;
-    }
+void Sys_Para::Declare_Save() {
+    using orv::db::Refusal;
+    save_.button = Cmd_Save;
+    save_.check = [this] {
+        if (txt_contra_gl->text().isEmpty())
+            throw Refusal(QStringLiteral("Select Contra Glcode"), vbOKOnly).Focus(txt_contra_gl);
+        if (!Dep_Cost_Limit_Paise())
+            throw Refusal(QStringLiteral("Invalid Depreciation Cost"), vbInformation).Focus(Txt_Dep_Cost_Limit);
+    };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failureText = [](const std::exception& e) { return Cannot_Proceed(e); };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        if (!inserted_) stamps_->Show_Updated();
+        save_.message = inserted_ ? QStringLiteral("Record Saved. Restart the application")
+                                  : QStringLiteral("Record Updated. Restart the application");
+    };
+    save_.messageStyle = vbOKOnly;
+    save_.reload = [this] {
+        // The session's copies of the contra and lease payable GL codes follow
+        // the saved row at once; the other windows and their work stay as they are.
+        Load_System_Para();
+        Unload();
+    };
+}
+
+void Sys_Para::Write(orv::db::Connection& c) {
     // Only the columns the form shows: an update leaves the others as they are.
     orv::db::Row para(QStringLiteral("ZB_FIN_SYSTEM_PARA"));
     for (const Gl_Row& row : rows_)
         if (row.shown) para.Set(row.column, row.code->text());
-    para.Set_Paise(QStringLiteral("SP_DEPRECOST_LIMIT"), *limit).Set(QStringLiteral("SP_TAX_REFDATE"), DTP_Tax_Ref->Value());
+    para.Set_Paise(QStringLiteral("SP_DEPRECOST_LIMIT"), *Dep_Cost_Limit_Paise())
+        .Set(QStringLiteral("SP_TAX_REFDATE"), DTP_Tax_Ref->Value());
 
-    auto& c = App_Conn();
-    bool inserted = false;
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
-        // Whether there is a row to update is decided here, with every other
-        // writer kept out, not from what the form found when it opened.
-        c.LockTableForWrite(QStringLiteral("ZB_FIN_SYSTEM_PARA"));
-        orv::db::Recordset existing(c);
-        existing.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_SYSTEM_PARA"));
-        inserted = existing[0].Int() == 0;
-        const QDateTime now = c.ServerNow();
-        if (inserted) {
-            para.Set({{"SP_ENTERED_BY", g_UserShortName}, {"SP_ENTERED_DATE", now}}).Insert(c);
-        } else {
-            para.Set({{"SP_UPDATED_BY", g_UserShortName}, {"SP_UPDATED_DATE", now}});
-            // The table holds its one row (counted above under the lock).
-            para.Update(c, QStringLiteral("1 = 1"), {}, QStringLiteral("The system parameters were not written"));
-        }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(Cannot_Proceed(e), vbCritical);
-        return;
-    }
-    if (inserted) {
-        MsgBox(QStringLiteral("Record Saved. Restart the application"), vbOKOnly);
+    // Whether there is a row to update is decided here, with every other
+    // writer kept out, not from what the form found when it opened.
+    c.LockTableForWrite(QStringLiteral("ZB_FIN_SYSTEM_PARA"));
+    orv::db::Recordset existing(c);
+    existing.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_SYSTEM_PARA"));
+    inserted_ = existing[0].Int() == 0;
+    const QDateTime now = c.ServerNow();
+    if (inserted_) {
+        para.Set({{"SP_ENTERED_BY", g_UserShortName}, {"SP_ENTERED_DATE", now}}).Insert(c);
     } else {
-        stamps_->Show_Updated();
-        MsgBox(QStringLiteral("Record Updated. Restart the application"), vbOKOnly);
+        para.Set({{"SP_UPDATED_BY", g_UserShortName}, {"SP_UPDATED_DATE", now}});
+        // The table holds its one row (counted above under the lock).
+        para.Update(c, QStringLiteral("1 = 1"), {}, QStringLiteral("The system parameters were not written"));
     }
-    // The session's copies of the contra and lease payable GL codes follow
-    // the saved row at once; the other windows and their work stay as they are.
-    Load_System_Para();
-    Unload();
 }
 
 // What a typed limit stores: the amount in paise, 0 for none; nothing for

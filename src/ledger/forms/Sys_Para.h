@@ -2,6 +2,7 @@
 #include <optional>
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
+#include "app/kit/Save_Flow.h"
 
 #include <vector>
 
@@ -42,11 +43,13 @@ private:
     void Pick_GL(const Gl_Row& row);
     void Check_Typed_GL(const Gl_Row& row, bool& cancel);
     void Check_Dep_Cost_Limit();
-    void Cmd_Save_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     std::optional<qint64> Dep_Cost_Limit_Paise() const;
 
     std::vector<Gl_Row> rows_;
-    orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::Edit;  // fixed when the form opens
+    orv::ui::Save_Flow save_;   // view-only fixed when the form opens
+    bool inserted_ = false;     // the last save wrote the table's first row
     bool loadFailed_ = false;
 
     Stamp_Box* stamps_ = nullptr;

@@ -11,7 +11,7 @@
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -92,7 +92,10 @@ Ent_GST_Details::Ent_GST_Details() {
     gst->addLayout(buttons);
     outer->addWidget(FraGST, 1);
 
-    On(Cmd_Save_GST, &QPushButton::clicked, this, [this] { Cmd_Save_GST_Click(); });
+    On(Cmd_Save_GST, &QPushButton::clicked, this, [this] {
+        if (mayUpdate_) save_.Run();
+    });
+    Declare_Save();
     On(cmd_GSTClose, &QPushButton::clicked, this, [this] { Unload(); });
     On(VSFGST, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Grid_BeforeEdit(r, c, cancel); });
     On(VSFGST, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Grid_AfterEdit(r, c); });
@@ -141,7 +144,7 @@ void Ent_GST_Details::Populate(qint32 mtrxid, const QString& Travel_no) {
         Txt_Net_DrCr->setText(v.drCr);
         Init_GST_Details_Grid();
         Load_Items();
-        Cmd_Save_GST->setEnabled(mayUpdate_);
+        save_.Allow(mayUpdate_);
     });
     if (Is_Released() || mtrxid_ != mtrxid) return;
     Show_Modal();
@@ -338,11 +341,27 @@ void Ent_GST_Details::Pick_GL(int row, int col) {
 
 // ---------------------------------------------------------------- saving
 
-void Ent_GST_Details::Cmd_Save_GST_Click() {
-    if (!mayUpdate_) return;
+void Ent_GST_Details::Declare_Save() {
+    save_.button = Cmd_Save_GST;
+    save_.check = [this] { Read_Items(); };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failureText = [](const std::exception& e) {
+        if (const auto* db = dynamic_cast<const orv::db::DbError*>(&e))
+            return QStringLiteral("Error Occured while saving") + QLatin1Char('\n') + QString::number(db->Number) +
+                   QLatin1Char(' ') + db->Description;
+        return QStringLiteral("Error : ") + Error_Description(e);
+    };
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.message = QStringLiteral("GST Details saved");
+    save_.messageStyle = vbOKOnly;
+}
+
+void Ent_GST_Details::Read_Items() {
     const VSFlexGrid& g = *VSFGST;
     orv::tax::Gst_Grid_Reader reader;
-    std::vector<Gst_Item> items;
+    std::vector<Gst_Item>& items = items_;
+    items.clear();
     // The item rows lie between the headings and the entry and totals rows.
     for (int r = kFirstItemRow; r <= g.Rows() - 3; ++r) {
         if (Cell(g, r, C_Code).isEmpty()) continue;
@@ -363,11 +382,10 @@ void Ent_GST_Details::Cmd_Save_GST_Click() {
         if (reader.Refused()) break;
         items.push_back(std::move(i));
     }
-    if (reader.Refused()) {
-        MsgBox(reader.Message(), vbInformation);
-        return;
-    }
+    if (reader.Refused()) throw orv::db::Refusal(reader.Message(), vbInformation);
+}
 
+void Ent_GST_Details::Write(orv::db::Connection& c) {
     orv::tax::Gst_Doc_Header header;
     header.company = Tag(Txt_Company).toInt();
     header.year = Tag(TxtPeriod);
@@ -376,28 +394,15 @@ void Ent_GST_Details::Cmd_Save_GST_Click() {
     if (grid::Parse_Number(txtVoucherNo->text(), &docNo)) header.docNo = docNo;
     header.docDate = dtpVoucherDate->Value();
     header.docCode = docCode_;
-    QString refusal;
+    const QString warning = QStringLiteral("Warning");
+    if (orv::tax::Voucher_Run_Closed(c, mtrxid_, true))
+        throw orv::db::Refusal(QStringLiteral("Month is closed for entry, GST details cannot be updated."), vbExclamation,
+                               warning);
     try {
-        orv::db::Transaction trx(App_Conn());
-        if (orv::tax::Voucher_Run_Closed(App_Conn(), mtrxid_, true)) {
-            refusal = QStringLiteral("Month is closed for entry, GST details cannot be updated.");
-        } else {
-            orv::tax::Replace_Gst_Items(App_Conn(), mtrxid_, header, items);
-            trx.Commit();
-        }
+        orv::tax::Replace_Gst_Items(c, mtrxid_, header, items_);
     } catch (const orv::db::DbError& e) {
-        if (e.Number == orv::tax::kGstDocNotLive) {
-            refusal = e.Description;
-        } else {
-            MsgBox(QStringLiteral("Error Occured while saving") + QLatin1Char('\n') + QString::number(e.Number) +
-                       QLatin1Char(' ') + e.Description,
-                   vbCritical, QStringLiteral("Error"));
-            return;
-        }
+        // A voucher no longer live is the rule's refusal, not a failure.
+        if (e.Number == orv::tax::kGstDocNotLive) throw orv::db::Refusal(e.Description, vbExclamation, warning);
+        throw;
     }
-    if (!refusal.isEmpty()) {
-        MsgBox(refusal, vbExclamation, QStringLiteral("Warning"));
-        return;
-    }
-    MsgBox(QStringLiteral("GST Details saved"), vbOKOnly);
 }

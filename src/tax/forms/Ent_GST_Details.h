@@ -1,5 +1,9 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "tax/core/Gst_Items.h"
+
+#include <vector>
 
 class QGroupBox;
 class QLineEdit;
@@ -39,12 +43,16 @@ private:
     void Recalculate_Row(int row);
     void Update_Totals();
     void Keep_Entry_Row(int row);
-    void Cmd_Save_GST_Click();
+    void Declare_Save();
+    void Read_Items();   // into items_; throws the refusal of the first row at fault
+    void Write(orv::db::Connection& c);
 
     int mtrxid_ = 0;
     QString travelNo_;
     int docCode_ = 0;
     bool mayUpdate_ = false;
+    orv::ui::Save_Flow save_;
+    std::vector<orv::tax::Gst_Item> items_;   // the rows a save writes, read by its check
 
     QGroupBox* Frame_BV = nullptr;
     QLineEdit* Txt_Company = nullptr;

@@ -8,7 +8,7 @@
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
@@ -84,9 +84,10 @@ Mst_GSTSetup::Mst_GSTSetup() {
     outer->setRowStretch(4, 1);
     for (VSFlexGrid* g : {VSF_HSN, VSF_SAC, VSF_Service}) g->setMinimumHeight(180);
 
-    On(Cmd_Save_HSN, &QPushButton::clicked, this, [this] { Save_Codes(*VSF_HSN, true); });
-    On(Cmd_Save_SAC, &QPushButton::clicked, this, [this] { Save_Codes(*VSF_SAC, false); });
-    On(Cmd_Save_Services, &QPushButton::clicked, this, [this] { Cmd_Save_Services_Click(); });
+    On(Cmd_Save_HSN, &QPushButton::clicked, this, [this] { hsn_.Run(); });
+    On(Cmd_Save_SAC, &QPushButton::clicked, this, [this] { sac_.Run(); });
+    On(Cmd_Save_Services, &QPushButton::clicked, this, [this] { services_.Run(); });
+    Declare_Saves();
     for (bool hsn : {true, false}) {
         VSFlexGrid* g = hsn ? VSF_HSN : VSF_SAC;
         On(g, &VSFlexGrid::EnterCell, this, [this, g] { Code_Grid_EnterCell(*g); });
@@ -103,12 +104,11 @@ Mst_GSTSetup::Mst_GSTSetup() {
 
 void Mst_GSTSetup::Form_Load() {
     Center_Form(*this);
-    viewOnly_ = g_ViewOnly == -1;
+    for (Save_Flow* flow : {&hsn_, &sac_, &services_}) flow->View_Only(g_ViewOnly == -1);
     init_grid();
     Populate_HSN();
     Populate_SAC();
     Populate_Services();
-    for (QPushButton* b : {Cmd_Save_HSN, Cmd_Save_SAC, Cmd_Save_Services}) b->setEnabled(!viewOnly_);
 }
 
 void Mst_GSTSetup::Init_Code_Grid(VSFlexGrid& g, int codeWidth) {
@@ -204,7 +204,7 @@ void Mst_GSTSetup::Service_EnterCell() {
 }
 
 void Mst_GSTSetup::Code_Grid_Key(VSFlexGrid& g, bool hsn, int& keyCode) {
-    if (keyCode != vbKeyDelete || viewOnly_) return;
+    if (keyCode != vbKeyDelete || hsn_.Is_View_Only()) return;
     const int row = g.Row();
     if (row < g.FixedRows()) return;
     const QString code = Cell(g, row, K_Code);
@@ -245,83 +245,97 @@ void Mst_GSTSetup::Service_CellButton(int row, int col) {
     g.SetTextMatrix(row, V_HsnSac, Get_Lov_Object().Get_Column_1());
 }
 
-bool Mst_GSTSetup::Validate_Codes(VSFlexGrid& g, bool hsn) {
+void Mst_GSTSetup::Validate_Codes(VSFlexGrid& g, bool hsn) {
+    using orv::db::Refusal;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (!Code_Row_In_Use(g, r)) continue;
         const QString code = Cell(g, r, K_Code);
         if (Cell(g, r, K_Desc).trimmed().isEmpty()) {
-            MsgBox(hsn ? QStringLiteral("Enter Description") : QStringLiteral("Enter Description for SAC ") + code,
-                   vbInformation);
             g.SetCol(K_Desc);
-            return false;
+            throw Refusal(hsn ? QStringLiteral("Enter Description") : QStringLiteral("Enter Description for SAC ") + code,
+                          vbInformation);
         }
         if (Cell(g, r, K_Type).trimmed().isEmpty()) {
-            MsgBox(hsn ? QStringLiteral("Enter GST type") : QStringLiteral("Enter GST type  for SAC ") + code,
-                   vbInformation);
             g.SetCol(K_Type);
-            return false;
+            throw Refusal(hsn ? QStringLiteral("Enter GST type") : QStringLiteral("Enter GST type  for SAC ") + code,
+                          vbInformation);
         }
     }
-    return true;
 }
 
-bool Mst_GSTSetup::Validate_HSN() { return Validate_Codes(*VSF_HSN, true); }
-bool Mst_GSTSetup::Validate_SAC() { return Validate_Codes(*VSF_SAC, false); }
+void Mst_GSTSetup::Validate_HSN() { Validate_Codes(*VSF_HSN, true); }
+void Mst_GSTSetup::Validate_SAC() { Validate_Codes(*VSF_SAC, false); }
 
-bool Mst_GSTSetup::Validate_Services() {
+void Mst_GSTSetup::Validate_Services() {
+    using orv::db::Refusal;
     VSFlexGrid& g = *VSF_Service;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (!Service_Row_In_Use(g, r)) continue;
         if (Cell(g, r, V_Type).trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Enter GST type"), vbInformation);
             g.SetCol(V_Type);
-            return false;
+            throw Refusal(QStringLiteral("Enter GST type"), vbInformation);
         }
         if (Cell(g, r, V_Desc).trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Enter Description"), vbInformation);
             g.SetCol(V_Desc);
-            return false;
+            throw Refusal(QStringLiteral("Enter Description"), vbInformation);
         }
         for (const auto& [col, name] : {std::pair{V_Gst, "GST Rate"}, std::pair{V_Cess, "Cess Rate"}}) {
             std::optional<double> rate;
             if (!orv::tax::Read_Rate_Cell(Cell(g, r, col), rate)) {
-                MsgBox(QStringLiteral("Enter ") + QLatin1String(name) + QStringLiteral(" from 0 to 100"), vbInformation);
                 g.SetCol(col);
-                return false;
+                throw Refusal(QStringLiteral("Enter ") + QLatin1String(name) + QStringLiteral(" from 0 to 100"), vbInformation);
             }
         }
     }
-    return true;
 }
 
-void Mst_GSTSetup::Save_Codes(VSFlexGrid& g, bool hsn) {
-    if (!Validate_Codes(g, hsn)) return;
-    std::vector<Gst_Code> rows;
-    std::vector<int> written;
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        if (!Code_Row_In_Use(g, r)) continue;
-        const bool stored = Cell(g, r, K_Upd) == Stored;
-        if (stored && !Changed_Since_Load(g, r)) continue;
-        rows.push_back({Cell(g, r, K_Code), Cell(g, r, K_Desc), Cell(g, r, K_Type), stored});
-        written.push_back(r);
-    }
-    try {
-        orv::db::Transaction trx(App_Conn());
-        orv::tax::Save_Gst_Codes(App_Conn(), hsn ? Gst_Code_Kind::Hsn : Gst_Code_Kind::Sac, rows);
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    for (int r : written) {
-        g.SetTextMatrix(r, K_Upd, Stored);
-        Keep_Snapshot(g, r);
-    }
-    MsgBox(QStringLiteral("Records Saved"), vbInformation);
+namespace {
+
+// A database's refusal shows its own words; anything else as the guard words it.
+QString Gst_Save_Failure(const std::exception& e) {
+    if (const auto* db = dynamic_cast<const orv::db::DbError*>(&e)) return db->Description;
+    return QStringLiteral("Error : ") + Error_Description(e);
 }
 
-void Mst_GSTSetup::Cmd_Save_Services_Click() {
-    if (!Validate_Services()) return;
+} // namespace
+
+void Mst_GSTSetup::Declare_Saves() {
+    Declare_Code_Save(hsn_, *VSF_HSN, true, Cmd_Save_HSN);
+    Declare_Code_Save(sac_, *VSF_SAC, false, Cmd_Save_SAC);
+    services_.button = Cmd_Save_Services;
+    services_.check = [this] { Validate_Services(); };
+    services_.write = [this](orv::db::Connection& c) { Write_Services(c); };
+    services_.failureText = Gst_Save_Failure;
+    services_.message = QStringLiteral("Records Saved");
+    services_.saved = [this] { Populate_Services(); };
+}
+
+void Mst_GSTSetup::Declare_Code_Save(Save_Flow& flow, VSFlexGrid& g, bool hsn, QPushButton* button) {
+    flow.button = button;
+    flow.check = [this, &g, hsn] { Validate_Codes(g, hsn); };
+    flow.write = [this, &g, hsn](orv::db::Connection& c) {
+        std::vector<Gst_Code> rows;
+        written_.clear();
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            if (!Code_Row_In_Use(g, r)) continue;
+            const bool stored = Cell(g, r, K_Upd) == Stored;
+            if (stored && !Changed_Since_Load(g, r)) continue;
+            rows.push_back({Cell(g, r, K_Code), Cell(g, r, K_Desc), Cell(g, r, K_Type), stored});
+            written_.push_back(r);
+        }
+        orv::tax::Save_Gst_Codes(c, hsn ? Gst_Code_Kind::Hsn : Gst_Code_Kind::Sac, rows);
+    };
+    flow.failureText = Gst_Save_Failure;
+    flow.saved = [this, &g] {
+        for (int r : written_) {
+            g.SetTextMatrix(r, K_Upd, Stored);
+            Keep_Snapshot(g, r);
+        }
+    };
+    flow.message = QStringLiteral("Records Saved");
+}
+
+void Mst_GSTSetup::Write_Services(orv::db::Connection& c) {
     VSFlexGrid& g = *VSF_Service;
     std::vector<Gst_Service> rows;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
@@ -338,14 +352,5 @@ void Mst_GSTSetup::Cmd_Save_Services_Click() {
         s.active = Cell(g, r, V_Active).trimmed();
         rows.push_back(std::move(s));
     }
-    try {
-        orv::db::Transaction trx(App_Conn());
-        orv::tax::Save_Gst_Services(App_Conn(), rows, g_UserShortName.left(10));
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    Populate_Services();
-    MsgBox(QStringLiteral("Records Saved"), vbInformation);
+    orv::tax::Save_Gst_Services(c, rows, g_UserShortName.left(10));
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+
+#include <vector>
 
 class QPushButton;
 namespace orv::ui { class VSFlexGrid; }
@@ -17,9 +20,10 @@ public:
     void Populate_HSN();
     void Populate_SAC();
     void Populate_Services();
-    bool Validate_HSN();
-    bool Validate_SAC();
-    bool Validate_Services();
+    // Each throws the refusal of the first line at fault.
+    void Validate_HSN();
+    void Validate_SAC();
+    void Validate_Services();
 
 protected:
     void Form_Load() override;
@@ -27,15 +31,17 @@ protected:
 private:
     void Init_Code_Grid(orv::ui::VSFlexGrid& g, int codeWidth);
     void Populate_Codes(orv::ui::VSFlexGrid& g, bool hsn);
-    bool Validate_Codes(orv::ui::VSFlexGrid& g, bool hsn);
-    void Save_Codes(orv::ui::VSFlexGrid& g, bool hsn);
+    void Validate_Codes(orv::ui::VSFlexGrid& g, bool hsn);
+    void Declare_Saves();
+    void Declare_Code_Save(orv::ui::Save_Flow& flow, orv::ui::VSFlexGrid& g, bool hsn, QPushButton* button);
+    void Write_Services(orv::db::Connection& c);
     void Code_Grid_EnterCell(orv::ui::VSFlexGrid& g);
     void Code_Grid_Key(orv::ui::VSFlexGrid& g, bool hsn, int& keyCode);
     void Service_EnterCell();
     void Service_CellButton(int row, int col);
-    void Cmd_Save_Services_Click();
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow hsn_, sac_, services_;   // view-only fixed when the form opens
+    std::vector<int> written_;                 // the code lines the last save wrote
 
     orv::ui::VSFlexGrid* VSF_HSN = nullptr;
     orv::ui::VSFlexGrid* VSF_SAC = nullptr;
