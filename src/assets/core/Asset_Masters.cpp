@@ -117,10 +117,16 @@ QString Check_Tax_Group(const QString& code, const QString& desc, const std::vec
 
 void Save_Tax_Group(orv::db::Connection& c, const QString& code, const QString& desc, bool writeOff, bool writeBlock,
                     const std::vector<Tax_Rate_Row>& rates) {
+    orv::db::Transaction trx(c);
+    Write_Tax_Group(c, code, desc, writeOff, writeBlock, rates);
+    trx.Commit();
+}
+
+void Write_Tax_Group(orv::db::Connection& c, const QString& code, const QString& desc, bool writeOff, bool writeBlock,
+                     const std::vector<Tax_Rate_Row>& rates) {
     const QString refusal = Check_Tax_Group(code, desc, rates);
     if (!refusal.isEmpty()) Refuse(refusal, QStringLiteral("Define TaxGroups & Rates"));
     const QString key = code.trimmed();
-    orv::db::Transaction trx(c);
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT 1 FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?") + c.ForUpdate(), {key});
     const bool stored = rs.RecordCount() > 0;
@@ -142,7 +148,6 @@ void Save_Tax_Group(orv::db::Connection& c, const QString& code, const QString& 
         if (r.Update_Any(c, QStringLiteral("TR_TAXGROUP = ? AND TR_PYEAR = ?"), {key, year}) == 0)
             r.Set({{"TR_TAXGROUP", key}, {"TR_PYEAR", year}}).Insert(c);
     }
-    trx.Commit();
 }
 
 void Save_SubLocations(orv::db::Connection& c, std::vector<SubLoc_Row>& rows, const QString& user) {

@@ -41,6 +41,9 @@ QString Check_Tax_Group(const QString& code, const QString& desc, const std::vec
 // is new for the block, else updated), in one transaction.
 void Save_Tax_Group(orv::db::Connection& c, const QString& code, const QString& desc, bool writeOff, bool writeBlock,
                     const std::vector<Tax_Rate_Row>& rates);
+// The same writes in the caller's transaction.
+void Write_Tax_Group(orv::db::Connection& c, const QString& code, const QString& desc, bool writeOff, bool writeBlock,
+                     const std::vector<Tax_Rate_Row>& rates);
 
 // One sub-location row of the outline, in outline order: level 2 under the
 // location of the level-1 row above it, level 3 under the level-2 row above.

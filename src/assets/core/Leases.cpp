@@ -98,13 +98,13 @@ QString Check_Lease_Terms(int payFreq, int dueDay, int count, const std::optiona
 
 qint64 Save_New_Lease(Connection& c, const Lease_Terms& t, const Lease_Changeable& more,
                       const std::vector<Lease_Instalment>& rows, const QString& user) {
-    if (rows.empty()) throw Lease_Refusal(QStringLiteral("Make the schedule before saving the lease"));
+    if (rows.empty()) throw Lease_Refusal(QStringLiteral("Make the schedule before saving the lease"), orv::ui::vbInformation);
     orv::db::Transaction trx(c);
     c.LockTableForWrite(QStringLiteral("ZB_FIN_LEASED_ASSETS"));
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MAX(LA_ASSET_CODE) FROM ZB_FIN_LEASED_ASSETS"));
     const qint64 code = rs[0].Lng() + 1;
-    if (code > 2147483647LL) throw Lease_Refusal(QStringLiteral("No lease code is left"));
+    if (code > 2147483647LL) throw Lease_Refusal(QStringLiteral("No lease code is left"), orv::ui::vbInformation);
     Row lease(QStringLiteral("ZB_FIN_LEASED_ASSETS"));
     lease.Set({{"LA_ASSET_CODE", code},
                {"LA_DESCRIPTION", t.description.trimmed()},
@@ -141,7 +141,7 @@ void Save_Lease_Changes(Connection& c, qint64 code, const Lease_Changeable& more
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT LA_TRXMAIN_ID FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?") + c.ForUpdate(),
             {code});
-    if (rs.RecordCount() == 0) throw Lease_Refusal(QStringLiteral("Lease %1 is no longer there").arg(code));
+    if (rs.RecordCount() == 0) throw Lease_Refusal(QStringLiteral("Lease %1 is no longer there").arg(code), orv::ui::vbInformation);
     // Once recorded in the books the principal is the asset's cost.
     const bool recorded = !rs[0].IsNull();
     Row lease(QStringLiteral("ZB_FIN_LEASED_ASSETS"));

@@ -2,6 +2,9 @@
 // Leases and their instalment schedules: making a schedule from the terms,
 // the checks of the terms, saving a lease and loading it back. Amounts are
 // in paise; an empty part of an instalment is nothing (stored as null).
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -14,9 +17,12 @@ namespace orv::db { class Connection; }
 
 namespace orv::assets {
 
-// A refusal shown to the user as it stands (after the rollback).
-struct Lease_Refusal : std::runtime_error {
-    explicit Lease_Refusal(const QString& text) : std::runtime_error(text.toStdString()), message(text) {}
+// A refusal shown to the user as it stands (after the rollback), with the
+// icon of the window that asked: the lease's own save informs, recording it
+// in the books does not.
+struct Lease_Refusal : orv::db::Refusal {
+    explicit Lease_Refusal(const QString& text, int style = orv::ui::vbOKOnly)
+        : orv::db::Refusal(text, style), message(text) {}
     QString message;
 };
 

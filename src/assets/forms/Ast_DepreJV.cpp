@@ -101,13 +101,7 @@ void Ast_DepreJV::Cmd_JV_Click() {
     r.docDate = DTP_Docdate->Value();
     r.suplNo = Txt_suplno->text();
     r.user = g_UserShortName.trimmed();
-    orv::assets::Depre_Jv_Result done;
-    try {
-        done = orv::assets::Create_Depreciation_Jv(App_Conn(), r);
-    } catch (const orv::assets::Jv_Refusal& e) {
-        MsgBox(e.message, vbOKOnly);
-        return;
-    }
+    const orv::assets::Depre_Jv_Result done = orv::assets::Create_Depreciation_Jv(App_Conn(), r);
     Cmd_JV->setEnabled(false);
     MsgBox(QStringLiteral("JV No %1/%2 Created").arg(done.trxType).arg(done.docNo), vbOKOnly);
 }

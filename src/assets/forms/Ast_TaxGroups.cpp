@@ -5,7 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "assets/core/Asset_Masters.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -47,8 +47,31 @@ Ast_TaxGroups::Ast_TaxGroups() {
 
     Button_Strip strip(this, *outer);
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Form(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    save_.button = cmdSave;
+    save_.check = [this] {
+        if (txtDescription->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Tax Group Description"));
+        const QString refusal =
+            orv::assets::Check_Tax_Group(txtTaxGroup->text(), txtDescription->text(), Rate_Rows(false));
+        if (!refusal.isEmpty()) throw orv::db::Refusal(refusal);
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        orv::assets::Write_Tax_Group(c, txtTaxGroup->text(), txtDescription->text(), chkWriteOff->isChecked(),
+                                     !mode_.isEmpty(), Rate_Rows(true));
+    };
+    save_.failurePrefix = QStringLiteral("Error Occured while saving \nError: ");
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.saved = [this] {
+        auto& g = *vsfTaxRate;
+        mode_.clear();
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, C_Status) == QLatin1String("A") && !g.TextMatrix(r, C_Year).trimmed().isEmpty())
+                g.SetTextMatrix(r, C_Status, QStringLiteral("R"));
+    };
+    save_.message = QStringLiteral("Tax Rates Saved!");
+    save_.messageTitle = QStringLiteral("Message");
 
     On(cmdTaxGroup, &QPushButton::clicked, this, [this] { cmdTaxGroup_Click(); });
     On_Validate(txtTaxGroup, [this](bool&) { Code_Check(); });
@@ -73,13 +96,12 @@ Ast_TaxGroups::Ast_TaxGroups() {
 }
 
 void Ast_TaxGroups::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     Init_Rate_Grid();
     Center_Form(*this);
     txtTaxGroup->clear();
     txtDescription->clear();
     mode_.clear();
-    cmdSave->setEnabled(!viewOnly_);
 }
 
 void Ast_TaxGroups::Init_Rate_Grid() {
@@ -174,7 +196,7 @@ void Ast_TaxGroups::Grid_EnterCell() {
         Show_List_Hint();
     } else if (g.TextMatrix(row, C_Year).trimmed().isEmpty()) {
         MsgBox(QStringLiteral("Define Year First "));
-    } else if (g.Col() == C_Rate && !viewOnly_) {
+    } else if (g.Col() == C_Rate && !save_.Is_View_Only()) {
         g.EditCell();
     }
 }
@@ -219,38 +241,15 @@ void Ast_TaxGroups::Clear_Form() {
     Init_Rate_Grid();
     mode_.clear();
     Try_Set_Focus(cmdTaxGroup);
-    cmdSave->setEnabled(!viewOnly_);
 }
 
-void Ast_TaxGroups::cmdSave_Click() {
-    if (viewOnly_) return;
-    auto& g = *vsfTaxRate;
-    std::vector<orv::assets::Tax_Rate_Row> rates, all;
+std::vector<orv::assets::Tax_Rate_Row> Ast_TaxGroups::Rate_Rows(bool changedOnly) const {
+    const auto& g = *vsfTaxRate;
+    std::vector<orv::assets::Tax_Rate_Row> rows;
     for (int r = 1; r < g.Rows(); ++r) {
-        orv::assets::Tax_Rate_Row row{g.TextMatrix(r, C_Year), g.TextMatrix(r, C_Rate)};
-        all.push_back(row);
         const QString status = g.TextMatrix(r, C_Status);
-        if (status == QLatin1String("A") || status == QLatin1String("R")) rates.push_back(row);
+        if (!changedOnly || status == QLatin1String("A") || status == QLatin1String("R"))
+            rows.push_back({g.TextMatrix(r, C_Year), g.TextMatrix(r, C_Rate)});
     }
-    if (txtDescription->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Tax Group Description"));
-        return;
-    }
-    const QString refusal = orv::assets::Check_Tax_Group(txtTaxGroup->text(), txtDescription->text(), all);
-    if (!refusal.isEmpty()) {
-        MsgBox(refusal);
-        return;
-    }
-    try {
-        orv::assets::Save_Tax_Group(App_Conn(), txtTaxGroup->text(), txtDescription->text(), chkWriteOff->isChecked(),
-                                    !mode_.isEmpty(), rates);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving \nError: ") + e.Description, vbCritical, QStringLiteral("Error"));
-        return;
-    }
-    mode_.clear();
-    for (int r = 1; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, C_Status) == QLatin1String("A") && !g.TextMatrix(r, C_Year).trimmed().isEmpty())
-            g.SetTextMatrix(r, C_Status, QStringLiteral("R"));
-    MsgBox(QStringLiteral("Tax Rates Saved!"), vbInformation, QStringLiteral("Message"));
+    return rows;
 }

@@ -1,5 +1,9 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "assets/core/Asset_Masters.h"
 #include "platform/ui/Form.h"
+
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
@@ -26,9 +30,11 @@ private:
     void Pick_Rate_Year(int row, int keyCode);
     void Ask_Delete_Row(int row);
     void Clear_Form();
-    void cmdSave_Click();
+    // The grid's rate rows: every one (as checked), or those added or
+    // changed (as written).
+    std::vector<orv::assets::Tax_Rate_Row> Rate_Rows(bool changedOnly) const;
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
     QString mode_;   // "" nothing to write for the block, "A" new, "R" stored
 
     QLineEdit* txtTaxGroup = nullptr;

@@ -592,9 +592,6 @@ void Mst_Leased_Assets::Cmd_Save_Click() {
             const qint64 code = orv::assets::Save_New_Lease(App_Conn(), t, Changeable(), rows, g_UserShortName);
             Set_Tag(Txt_Asset_Desc, QString::number(code));
         }
-    } catch (const orv::assets::Lease_Refusal& e) {
-        MsgBox(e.message, vbInformation);
-        return;
     } catch (const orv::db::DbError& e) {
         stamps_->Clear_Update();
         MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);

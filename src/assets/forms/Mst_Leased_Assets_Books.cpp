@@ -239,9 +239,6 @@ void Mst_Leased_Assets::Cmd_Convert_Click() {
     a.inService = DTP_InService_Dt->Value();
     try {
         orv::assets::Record_Lease_In_Books(App_Conn(), r);
-    } catch (const orv::assets::Lease_Refusal& e) {
-        MsgBox(e.message, vbOKOnly);
-        return;
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error : \n%1 %2").arg(e.Number).arg(e.Description), vbCritical, QStringLiteral("Error"));
         return;

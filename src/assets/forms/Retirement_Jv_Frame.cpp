@@ -55,8 +55,6 @@ std::optional<orv::assets::Retirement_Jv> Run_Retirement(const std::function<orv
     try {
         Wait_Cursor wait;
         return confirm();
-    } catch (const orv::assets::Jv_Refusal& x) {
-        MsgBox(x.message);
     } catch (const orv::db::DbError& x) {
         MsgBox(errorPrefix + x.Description, vbCritical, QStringLiteral("Error"));
     }

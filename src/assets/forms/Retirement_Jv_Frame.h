@@ -10,9 +10,9 @@ class QGroupBox;
 class QWidget;
 namespace orv::assets { struct Retirement_Jv; }
 
-// Runs a form's confirmation: its refusal is shown as it stands, a database
-// error as errorPrefix and the description (critical, "Error"), both after
-// the rollback. The posted journal, or nothing.
+// Runs a form's confirmation: a database error is shown as errorPrefix and
+// the description (critical, "Error") after the rollback; a refusal goes on
+// to the handler's guard. The posted journal, or nothing.
 std::optional<orv::assets::Retirement_Jv> Run_Retirement(const std::function<orv::assets::Retirement_Jv()>& confirm,
                                                          const QString& errorPrefix);
 

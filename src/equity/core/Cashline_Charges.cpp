@@ -4,7 +4,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -62,11 +61,10 @@ std::optional<QString> Check_Cashline_Rates(const std::vector<Cashline_Rate>& li
     return std::nullopt;
 }
 
-void Save_Cashline_Rates(orv::db::Connection& c, int bankCode, const std::vector<Cashline_Rate>& lines) {
+void Write_Cashline_Rates(orv::db::Connection& c, int bankCode, const std::vector<Cashline_Rate>& lines) {
     if (bankCode <= 0) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Select Bank"), QStringLiteral("Cashline"));
     if (const auto bad = Check_Cashline_Rates(lines))
         throw orv::db::DbError(orv::db::ErrGeneric, *bad, QStringLiteral("Cashline"));
-    orv::db::Transaction trx(c);
     c.Execute(QStringLiteral("DELETE FROM ZB_CASHLINE_CHARGES WHERE CL_BANK_CODE = ?"), {bankCode});
     for (const auto& l : lines) {
         if (l.destination.trimmed().isEmpty()) break;
@@ -74,7 +72,6 @@ void Save_Cashline_Rates(orv::db::Connection& c, int bankCode, const std::vector
         r.Set({{"CL_BANK_CODE", bankCode}, {"CL_DESTINATION", l.destination}, {"CL_CHARGES", *Cashline_Rate_Value(l.rate)}});
         r.Insert(c);
     }
-    trx.Commit();
 }
 
 } // namespace orv::equity

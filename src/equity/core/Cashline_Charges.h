@@ -28,7 +28,8 @@ std::optional<double> Cashline_Rate_Value(const QString& typed);
 // at the first one without a destination; anything typed below it is refused.
 std::optional<QString> Check_Cashline_Rates(const std::vector<Cashline_Rate>& lines);
 
-// Replaces the account's rates by the lines (checked first) in one transaction.
-void Save_Cashline_Rates(orv::db::Connection& c, int bankCode, const std::vector<Cashline_Rate>& lines);
+// Replaces the account's rates by the lines (checked first), in the caller's
+// transaction.
+void Write_Cashline_Rates(orv::db::Connection& c, int bankCode, const std::vector<Cashline_Rate>& lines);
 
 } // namespace orv::equity

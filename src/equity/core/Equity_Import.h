@@ -5,6 +5,9 @@
 // buys and sales into the part squared off within the settlement and the
 // part delivered, the lines numbered into bills with their defaults), and
 // the save of the ticked bills, each bill posted in its own transaction.
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -16,9 +19,11 @@ namespace orv::db { class Connection; }
 
 namespace orv::equity {
 
-// A refusal of the file or of a load, with the message the user sees.
-struct Import_Refusal : std::runtime_error {
-    explicit Import_Refusal(const QString& m) : std::runtime_error(m.toStdString()), message(m) {}
+// A refusal of the file or of a load, with the message the user sees: the
+// guard shows it as it stands with the critical icon; a bill's save keeps
+// it as that bill's outcome.
+struct Import_Refusal : orv::db::Refusal {
+    explicit Import_Refusal(const QString& m) : orv::db::Refusal(m, orv::ui::vbCritical), message(m) {}
     QString message;
 };
 

@@ -9,7 +9,6 @@
 #include "equity/forms/Equity_Form_Kit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -45,7 +44,12 @@ Ent_DematAcc_ForOPStock::Ent_DematAcc_ForOPStock() {
     outer->addWidget(frame, 1);
     Button_Strip strip(this, *outer);
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { Show_Lots(); });
-    strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    save_.button = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failureText = [](const std::exception& e) { return Error_Description(e); };
+    save_.failureStyle = vbCritical;
+    save_.message = QStringLiteral("Record Saved");
+    save_.reload = [this] { Show_Lots(); };
     strip.Add("cmdClear", "CLEAR", QStringLiteral("Clear"), [this] {
         Reset_Form(*this);
         vsf->SetRows(1);
@@ -138,21 +142,11 @@ void Ent_DematAcc_ForOPStock::Grid_KeyDown(int& keyCode, int) {
     }
 }
 
-void Ent_DematAcc_ForOPStock::Cmd_Save_Click() {
+void Ent_DematAcc_ForOPStock::Write(orv::db::Connection& c) {
     const VSFlexGrid& g = *vsf;
-    try {
-        orv::db::Transaction trx(App_Conn());
-        for (int r = 1; r < g.Rows(); ++r) {
-            if (g.TextMatrix(r, C_AccNo).isEmpty() || g.TextMatrix(r, C_AccId).isEmpty()) continue;
-            orv::equity::Give_First_Demat_Account(App_Conn(), g.TextMatrix(r, C_Lot).toLongLong(),
-                                                  g.TextMatrix(r, C_AccId), orv::equity::Cell_Date(g, r, C_Contract),
-                                                  g_UserShortName);
-        }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbCritical);
-        return;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, C_AccNo).isEmpty() || g.TextMatrix(r, C_AccId).isEmpty()) continue;
+        orv::equity::Give_First_Demat_Account(c, g.TextMatrix(r, C_Lot).toLongLong(), g.TextMatrix(r, C_AccId),
+                                              orv::equity::Cell_Date(g, r, C_Contract), g_UserShortName);
     }
-    MsgBox(QStringLiteral("Record Saved"), vbInformation);
-    Show_Lots();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -19,10 +20,12 @@ private:
     void Format_Grid();
     void Show_Lots();
     void Grid_KeyDown(int& keyCode, int shift);
-    void Cmd_Save_Click();
+    // The accounts typed against the lots, in the save's transaction.
+    void Write(orv::db::Connection& c);
 
     QLineEdit* txtCompanyCode = nullptr;
     QLineEdit* txtCompanyDesc = nullptr;
     QLineEdit* Txt_Equity = nullptr;
     orv::ui::VSFlexGrid* vsf = nullptr;
+    orv::ui::Save_Flow save_;
 };

@@ -104,16 +104,13 @@ bool Confirm_Save() {
                   vbYesNo) == vbYes;
 }
 
-// Runs a save or a posting and shows what refused it, after its rollback:
-// false when something did.
-bool Report_Refusals(const std::function<void()>& work) {
+// Runs a save or a posting and shows a database error the way a save
+// reports one, after its rollback: false when one came. A refusal goes on to
+// the handler's guard.
+bool Report_Save_Error(const std::function<void()>& work) {
     try {
         work();
         return true;
-    } catch (const Bill_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
-    } catch (const Posting_Refusal& r) {
-        MsgBox(QStringLiteral("Error : ") + r.Description);
     } catch (const orv::db::DbError& e) {
         Show_Save_Error(e);
     }
@@ -690,7 +687,7 @@ bool Ent_EPV::Sell_Chosen(const Sell_Lot_Panel::Choice& choice) {
         s.contractDate = orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate();
         s.billDate = dtpBillDate->Value();
         s.equityId = static_cast<qint64>(Leading_Number(T(col::Equity)));
-        if (!Stage_Chosen_Sale(s, choice)) return false;
+        Stage_Chosen_Sale(s, choice);
         const bool wtavg = mPnlMethod == QLatin1String("W") && Tag(txtEquityGroup) == QLatin1String("01");
         VSFEquity->SetTextMatrix(line, col::Shares, Share_Text(choice.units / 1000.0));
         VSFEquity->SetTextMatrix(line, col::Rate, choice.rateText);
@@ -803,7 +800,7 @@ void Ent_EPV::Save_Click() {
     b.token = mToken;
     for (const auto& l : orv::vouchers::Read_Lines(*VSFEquity)) b.lines.push_back(Bill_Line_Of(l));
     Saved_Bill saved;
-    if (!Report_Refusals([&] {
+    if (!Report_Save_Error([&] {
             Wait_Cursor wait;
             saved = Save_Bill(b);
         }))
@@ -822,7 +819,7 @@ void Ent_EPV::Post_Loaded_Bill() {
     // it is never written a second time.
     if (!Confirm_Save()) return;
     bool posted = false;
-    if (!Report_Refusals([&] { posted = Post_Stored_Bill(mTrxId); })) return;
+    if (!Report_Save_Error([&] { posted = Post_Stored_Bill(mTrxId); })) return;
     if (!posted) {
         MsgBox(QStringLiteral("Document already posted"), vbInformation);
         cmdSave->setEnabled(false);

@@ -397,7 +397,7 @@ bool Ent_JV_Equity::Sell_Chosen(const Sell_Lot_Panel::Choice& choice) {
         s.docDate = dtpVoucherDate->Value();
         s.contractDate = orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate();
         s.equityId = static_cast<qint64>(Leading_Number(T(col::Equity)));
-        if (!Stage_Chosen_Sale(s, choice)) return false;
+        Stage_Chosen_Sale(s, choice);
         VSFTran->SetTextMatrix(line, col::Shares, Share_Text(choice.units / 1000.0));
         VSFTran->SetTextMatrix(line, col::Rate, QString::number(choice.rate, 'f', 2));
         VSFTran->SetTextMatrix(line, col::SellAmount, Paise_Text(choice.proceedsPaise));
@@ -436,12 +436,6 @@ void Ent_JV_Equity::Save_Click() {
     try {
         Wait_Cursor wait;
         docNo = Save_Equity_Jv(h, lines, mToken);
-    } catch (const Bill_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
-        return;
-    } catch (const Posting_Refusal& r) {
-        MsgBox(QStringLiteral("Error : ") + r.Description, vbOKOnly);
-        return;
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
                QStringLiteral("Error"));

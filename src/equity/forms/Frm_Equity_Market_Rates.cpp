@@ -10,7 +10,7 @@
 #include "equity/forms/Import_Equity_rates.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -64,8 +64,21 @@ Frm_Equity_Market_Rates::Frm_Equity_Market_Rates() {
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { Cmd_View_Click(); });
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     strip.Add("Cmd_List", "LISTING", QStringLiteral("List"), [this] { Cmd_List_Click(); });
-    strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    save_.button = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    save_.check = [this] { Check_Rates_Entered(); };
+    save_.question = QStringLiteral("Are You Sure?");
+    save_.questionStyle = vbYesNo + vbDefaultButton2 + vbInformation;
+    save_.confirmedCheck = [this] { Rates(); };
+    save_.write = [this](orv::db::Connection& c) { orv::equity::Save_Market_Rates(c, Dtp_As_On_Date->Value(), Rates()); };
+    save_.failureText = [](const std::exception& e) { return Error_Description(e); };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        VSFlexGrid& g = *Vsfg;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (!g.TextMatrix(r, C_Name).isEmpty()) g.SetTextMatrix(r, C_Upd, QStringLiteral("U"));
+    };
+    save_.message = QStringLiteral("Records Saved");
 
     On(show, &QPushButton::clicked, this, [this] { Cmd_Show_Market_Rate_Click(); });
     On(Dtp_As_On_Date, &DTPicker::Change, this, [this] { Date_Changed(); });
@@ -169,36 +182,23 @@ void Frm_Equity_Market_Rates::Grid_KeyDown(int& keyCode, int) {
     if (row == g.Rows() - 1) g.SetRows(g.Rows() + 1);
 }
 
-void Frm_Equity_Market_Rates::Cmd_Save_Click() {
-    VSFlexGrid& g = *Vsfg;
-    for (int r = 1; r < g.Rows(); ++r) {
-        if (!g.TextMatrix(r, C_Id).isEmpty() && g.TextMatrix(r, C_Rate).trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Enter Rate for Equity ") + g.TextMatrix(r, C_Id), vbCritical);
-            return;
-        }
-    }
-    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbDefaultButton2 + vbInformation) != vbYes) return;
+void Frm_Equity_Market_Rates::Check_Rates_Entered() const {
+    const VSFlexGrid& g = *Vsfg;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!g.TextMatrix(r, C_Id).isEmpty() && g.TextMatrix(r, C_Rate).trimmed().isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Enter Rate for Equity ") + g.TextMatrix(r, C_Id), vbCritical);
+}
+
+std::vector<orv::equity::Market_Rate> Frm_Equity_Market_Rates::Rates() const {
+    const VSFlexGrid& g = *Vsfg;
     std::vector<orv::equity::Market_Rate> rates;
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, C_Name).isEmpty()) continue;
         const auto rate = orv::equity::Parse_Rate(g.TextMatrix(r, C_Rate));
-        if (!rate) {
-            MsgBox(QStringLiteral("Enter Rate for Equity ") + g.TextMatrix(r, C_Id), vbCritical);
-            return;
-        }
+        if (!rate) throw orv::db::Refusal(QStringLiteral("Enter Rate for Equity ") + g.TextMatrix(r, C_Id), vbCritical);
         rates.push_back({g.TextMatrix(r, C_Id).toLongLong(), *rate});
     }
-    try {
-        orv::db::Transaction trx(App_Conn());
-        orv::equity::Save_Market_Rates(App_Conn(), Dtp_As_On_Date->Value(), rates);
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbCritical);
-        return;
-    }
-    MsgBox(QStringLiteral("Records Saved"), vbInformation);
-    for (int r = 1; r < g.Rows(); ++r)
-        if (!g.TextMatrix(r, C_Name).isEmpty()) g.SetTextMatrix(r, C_Upd, QStringLiteral("U"));
+    return rates;
 }
 
 void Frm_Equity_Market_Rates::Cmd_List_Click() {

@@ -1,5 +1,9 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "equity/core/Market_Rates.h"
 #include "platform/ui/Form.h"
+
+#include <vector>
 
 class QGroupBox;
 namespace orv::ui {
@@ -25,7 +29,10 @@ private:
     void Cmd_View_Click();
     void Grid_EnterCell();
     void Grid_KeyDown(int& keyCode, int shift);
-    void Cmd_Save_Click();
+    // The refusal of a picked equity with no rate typed.
+    void Check_Rates_Entered() const;
+    // The rates as saved; throws the refusal of a rate that is not a number.
+    std::vector<orv::equity::Market_Rate> Rates() const;
     void Cmd_List_Click();
     void Cmd_Clear_Click();
 
@@ -33,4 +40,5 @@ private:
     QGroupBox* Fra_Grid = nullptr;
     orv::ui::VSFlexGrid* Vsfg = nullptr;
     orv::ui::PrintGrid* PG = nullptr;
+    orv::ui::Save_Flow save_;
 };

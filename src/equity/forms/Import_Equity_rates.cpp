@@ -98,13 +98,7 @@ void Import_Equity_rates::Init_Import_Grid() {
 
 void Import_Equity_rates::Cmd_Import_Click() {
     Init_Import_Grid();
-    orv::equity::Closing_Price_File file;
-    try {
-        file = orv::equity::Read_Closing_Price_File(mImportFile);
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e));
-        return;
-    }
+    const orv::equity::Closing_Price_File file = orv::equity::Read_Closing_Price_File(mImportFile);
     VSFlexGrid& g = *VSF;
     g.SetRedraw(false);
     int cols = Heading_Count;
@@ -141,14 +135,11 @@ void Import_Equity_rates::Cmd_Save_Click() {
         MsgBox(prices.refusal, vbCritical);
         return;
     }
-    try {
+    {
         Wait_Cursor wait;
         orv::db::Transaction trx(App_Conn());
         orv::equity::Replace_Market_Rates(App_Conn(), loadedFor_, prices.rates);
         trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e));
-        return;
     }
     MsgBox(QStringLiteral("Data imported and saved successfully"), vbInformation);
 }

@@ -223,16 +223,10 @@ void Import_equity_data::Cmd_Import_Click() {
 
     Forget_Load();
     orv::equity::Load_Result r;
-    try {
+    {
         Wait_Cursor wait;
         r = orv::equity::Load_Trade_File(Txt_Setl_no->text(), Opt_BSE->isChecked(), DTP_As_On->Value(),
                                          orv::equity::Parse_Trade_File(bytes));
-    } catch (const orv::equity::Import_Refusal& e) {
-        MsgBox(e.message, vbCritical);
-        return;
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e));
-        return;
     }
     VSFlexGrid& g = *VSF_IMP;
     g.SetRedraw(false);
@@ -333,7 +327,7 @@ void Import_equity_data::Cmd_Save_Click() {
         return;
     }
     std::vector<orv::equity::Bill_Outcome> outcomes;
-    try {
+    {
         Wait_Cursor wait;
         PB_Import->Set_Min(0);
         PB_Import->Set_Max(1);
@@ -345,9 +339,6 @@ void Import_equity_data::Cmd_Save_Click() {
                 PB_Import->Set_Value(done);
                 QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             });
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e));
-        return;
     }
     // The bills not saved are painted red, and their reasons told once each.
     QStringList reasons;

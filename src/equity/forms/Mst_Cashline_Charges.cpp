@@ -4,8 +4,9 @@
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Save_Flow.h"
 #include "equity/core/Cashline_Charges.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -33,11 +34,22 @@ Mst_Cashline_Charges::Mst_Cashline_Charges() {
     outer->addLayout(rows.Layout());
     VSF = Named(new VSFlexGrid(this), "VSF");
     outer->addWidget(VSF, 1);
-    const Master_Buttons b = Add_Master_Buttons(this, *outer, [this] { Clear(); }, [this] { Save(); }, [this] { Unload(); });
+    const Master_Buttons b = Add_Master_Buttons(this, *outer, [this] { Clear(); }, [this] { save_.Run(); }, [this] { Unload(); });
     cmd_Save = b.Cmd_Save;
     cmd_Save->setObjectName(QStringLiteral("cmd_Save"));
     Cmd_Clear = b.Cmd_Clear;
     Cmd_Close = b.Cmd_Close;
+    save_.button = cmd_Save;
+    save_.check = [this] {
+        if (Tag(txtBankCode).toInt() <= 0) throw orv::db::Refusal(QStringLiteral("Select Bank"), vbCritical);
+        if (const auto bad = orv::equity::Check_Cashline_Rates(Lines())) throw orv::db::Refusal(*bad, vbCritical);
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        orv::equity::Write_Cashline_Rates(c, Tag(txtBankCode).toInt(), Lines());
+    };
+    save_.failureText = [](const std::exception& e) { return Error_Description(e); };
+    save_.failureStyle = vbInformation;
+    save_.message = QStringLiteral("Record Saved");
 
     On(cmdBankCode, &QPushButton::clicked, this, [this] { Pick_Bank(); });
     // Destinations are entered from the top down, without gaps.
@@ -59,8 +71,7 @@ Mst_Cashline_Charges::Mst_Cashline_Charges() {
 void Mst_Cashline_Charges::Form_Load() {
     Center_Form(*this);
     init_grid();
-    viewOnly_ = g_ViewOnly == -1;
-    cmd_Save->setEnabled(!viewOnly_);
+    save_.View_Only(g_ViewOnly == -1);
 }
 
 void Mst_Cashline_Charges::init_grid() {
@@ -91,32 +102,15 @@ void Mst_Cashline_Charges::Pick_Bank() {
     if (!Tag(txtBankCode).isEmpty()) Populate();
 }
 
-void Mst_Cashline_Charges::Save() {
-    if (viewOnly_) return;
-    const int bank = Tag(txtBankCode).toInt();
-    if (bank <= 0) {
-        MsgBox(QStringLiteral("Select Bank"), vbCritical);
-        return;
-    }
+std::vector<orv::equity::Cashline_Rate> Mst_Cashline_Charges::Lines() const {
     std::vector<orv::equity::Cashline_Rate> lines;
     for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r)
         lines.push_back({VSF->TextMatrix(r, cDestination), VSF->TextMatrix(r, cRate)});
-    if (const auto bad = orv::equity::Check_Cashline_Rates(lines)) {
-        MsgBox(*bad, vbCritical);
-        return;
-    }
-    try {
-        orv::equity::Save_Cashline_Rates(App_Conn(), bank, lines);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description, vbInformation);
-        return;
-    }
-    MsgBox(QStringLiteral("Record Saved"), vbInformation);
+    return lines;
 }
 
 void Mst_Cashline_Charges::Clear() {
     txtBankCode->clear();
     Set_Tag(txtBankCode, QString());
     init_grid();
-    cmd_Save->setEnabled(!viewOnly_);
 }

@@ -1,5 +1,9 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "equity/core/Cashline_Charges.h"
 #include "platform/ui/Form.h"
+
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -26,8 +30,8 @@ private:
     void init_grid();
     void Populate();
     void Pick_Bank();
-    void Save();
+    std::vector<orv::equity::Cashline_Rate> Lines() const;
     void Clear();
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
 };

@@ -6,7 +6,7 @@
 #include "equity/core/Equity_Masters.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
@@ -40,8 +40,17 @@ Mst_Equity_Index::Mst_Equity_Index() {
     frame->addWidget(vsList);
     outer->addWidget(fraList, 1);
     Button_Strip strip(this, *outer);
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("&Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("&Save"), [this] { save_.Run(); });
     strip.Add("cmdClose", "CLOSE", QStringLiteral("Clos&e"), [this] { Unload(); });
+    save_.button = cmdSave;
+    save_.check = [this] { Validate_Index(); };
+    save_.write = [this](orv::db::Connection& c) { orv::equity::Save_Cost_Inflation_Index(c, Index_Years()); };
+    // Rolled back: the table keeps its list.
+    save_.failureText = Error_Text;
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Cost Inflation Index");
+    save_.message = QStringLiteral("Record Saved");
+    save_.messageTitle = QStringLiteral("Record Saved");
 
     VSFlexGrid* g = vsList;
     On(g, &VSFlexGrid::BeforeEdit, this, [this](int, int col, bool&) {
@@ -96,10 +105,9 @@ int Mst_Equity_Index::Numeric_asc(int keyAscii, const QString& text, bool decima
 
 void Mst_Equity_Index::Form_Load() {
     Center_Form(*this);
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     Init_Index_Grid();
     Load_Index();
-    cmdSave->setEnabled(!viewOnly_);
 }
 
 void Mst_Equity_Index::Init_Index_Grid() {
@@ -133,28 +141,22 @@ void Mst_Equity_Index::Load_Index() {
     }
 }
 
-bool Mst_Equity_Index::Validate_Index() {
+void Mst_Equity_Index::Validate_Index() {
     VSFlexGrid& g = *vsList;
     bool any = false;
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, C_Year).trimmed().isEmpty()) continue;
         any = true;
         if (grid::Leading_Number(g.TextMatrix(r, C_Index)) <= 0) {
-            MsgBox(QStringLiteral("Enter the Index "), vbCritical, QStringLiteral("Enter Index"));
             g.Select(r, C_Index);
-            g.setFocus();
-            return false;
+            throw orv::db::Refusal(QStringLiteral("Enter the Index "), vbCritical, QStringLiteral("Enter Index")).Focus(vsList);
         }
     }
-    if (!any) {
-        MsgBox(QStringLiteral("Nothing To Saved"), vbCritical, QStringLiteral("Nothing To Saved"));
-        g.setFocus();
-    }
-    return any;
+    if (!any)
+        throw orv::db::Refusal(QStringLiteral("Nothing To Saved"), vbCritical, QStringLiteral("Nothing To Saved")).Focus(vsList);
 }
 
-void Mst_Equity_Index::cmdSave_Click() {
-    if (viewOnly_ || !Validate_Index()) return;
+std::vector<orv::equity::Index_Year> Mst_Equity_Index::Index_Years() const {
     const VSFlexGrid& g = *vsList;
     std::vector<orv::equity::Index_Year> years;
     for (int r = 1; r < g.Rows(); ++r) {
@@ -162,13 +164,5 @@ void Mst_Equity_Index::cmdSave_Click() {
         if (year.isEmpty()) continue;
         years.push_back({year.toInt(), grid::Leading_Number(g.TextMatrix(r, C_Index))});
     }
-    try {
-        orv::db::Transaction trx(App_Conn());
-        orv::equity::Save_Cost_Inflation_Index(App_Conn(), years);
-        trx.Commit();
-    } catch (const std::exception& e) {  // rolled back: the table keeps its list
-        MsgBox(Error_Text(e), vbCritical, QStringLiteral("Cost Inflation Index"));
-        return;
-    }
-    MsgBox(QStringLiteral("Record Saved"), vbInformation, QStringLiteral("Record Saved"));
+    return years;
 }

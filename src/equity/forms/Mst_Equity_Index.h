@@ -1,5 +1,9 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "equity/core/Equity_Masters.h"
 #include "platform/ui/Form.h"
+
+#include <vector>
 
 class QPushButton;
 namespace orv::ui { class VSFlexGrid; }
@@ -19,10 +23,11 @@ protected:
 private:
     void Init_Index_Grid();
     void Load_Index();
-    bool Validate_Index();
-    void cmdSave_Click();
+    // Throws the refusal of the list as it would be saved.
+    void Validate_Index();
+    std::vector<orv::equity::Index_Year> Index_Years() const;
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
     orv::ui::VSFlexGrid* vsList = nullptr;
     QPushButton* cmdSave = nullptr;
 };

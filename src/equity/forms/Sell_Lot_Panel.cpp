@@ -261,18 +261,12 @@ void Sell_Lot_Panel::Ok_Click() {
     Close();
 }
 
-bool Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choice) {
+void Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choice) {
     sale.rate = choice.rate;
     sale.proceedsPaise = choice.proceedsPaise;
     sale.lots = choice.lots;
     // Staged first, all lots or none: the line is filled only then.
-    try {
-        Stage_Sale(App_Conn(), sale);
-    } catch (const Bill_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
-        return false;
-    }
-    return true;
+    Stage_Sale(App_Conn(), sale);
 }
 
 void Drop_Staged_Of_Deleted_Lines(const VSFlexGrid& grid, qint64 token) {

@@ -70,8 +70,8 @@ private:
 };
 
 // Stages the sale of a line as the panel chose it (rate, proceeds, lots),
-// showing a refusal; false when nothing was staged.
-bool Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choice);
+// all lots or none; a refusal goes on to the panel's guard, the panel open.
+void Stage_Chosen_Sale(Sale_Allocation sale, const Sell_Lot_Panel::Choice& choice);
 
 // Drops the staged rows of the lines no longer in the grid (a deleted sale
 // line takes its lot choices with it).

@@ -6,7 +6,7 @@
 #include "equity/core/Equity_Lots.h"
 #include "equity/forms/Equity_Form_Kit.h"
 #include "equity/forms/Opening_Lot_Grid.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -34,7 +34,17 @@ Upd_Eq_OrgPur_Val::Upd_Eq_OrgPur_Val() {
     dtpVoucherDate = head.dtpVoucherDate;
     VSF = head.VSF;
     Button_Strip strip(this, *outer);
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    save_.button = cmdSave;
+    save_.check = [this] {
+        if (Txt_EquityID->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Equity ID"), vbInformation);
+    };
+    save_.write = [this](orv::db::Connection& c) { orv::equity::Set_Original_Rates(c, Changed_Rates()); };
+    save_.failureText = orv::equity::Save_Error_Text;
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.message = QStringLiteral("Record Saved. ");
+    save_.messageTitle = QStringLiteral("Message");
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
@@ -80,11 +90,7 @@ void Upd_Eq_OrgPur_Val::Populate(qint64 equityId) {
     VSF->SetEditable(0);
 }
 
-void Upd_Eq_OrgPur_Val::cmdSave_Click() {
-    if (Txt_EquityID->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Equity ID"), vbInformation);
-        return;
-    }
+std::vector<orv::equity::Original_Rate> Upd_Eq_OrgPur_Val::Changed_Rates() const {
     const VSFlexGrid& g = *VSF;
     std::vector<orv::equity::Original_Rate> rates;
     for (int r = 1; r <= Last_Lot_Row(g); ++r) {
@@ -95,15 +101,7 @@ void Upd_Eq_OrgPur_Val::cmdSave_Click() {
         if (grid::Parse_Number(g.TextMatrix(r, C_OrgRate), &value)) rate.rate = value;
         rates.push_back(rate);
     }
-    try {
-        orv::db::Transaction trx(App_Conn());
-        orv::equity::Set_Original_Rates(App_Conn(), rates);
-        trx.Commit();
-    } catch (const std::exception& e) {
-        orv::equity::Show_Save_Error(e);
-        return;
-    }
-    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
+    return rates;
 }
 
 void Upd_Eq_OrgPur_Val::CmdClear_Click() {

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "equity/core/Equity_Lots.h"
 #include "equity/forms/Opening_Lot_Grid.h"
 #include "platform/ui/Form.h"
 
@@ -21,7 +23,8 @@ protected:
     void Form_Load() override;
 
 private:
-    void cmdSave_Click();
+    // The lots whose original rate was edited, as saved.
+    std::vector<orv::equity::Original_Rate> Changed_Rates() const;
     void CmdClear_Click();
 
     orv::equity::lot_grid::Lot_Form_Controls head_;
@@ -30,4 +33,5 @@ private:
     orv::ui::DTPicker* dtpVoucherDate = nullptr;
     orv::ui::VSFlexGrid* VSF = nullptr;
     QPushButton* cmdSave = nullptr;
+    orv::ui::Save_Flow save_;
 };
