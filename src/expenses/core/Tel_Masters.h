@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -17,10 +20,10 @@ namespace orv::db { class Connection; }
 
 namespace orv::expenses {
 
-// A save the masters refuse; nothing was written.
-struct Tel_Master_Refusal : std::runtime_error {
-    explicit Tel_Master_Refusal(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
-    QString text;
+// A save the masters refuse; nothing was written. Shown as it stands, as
+// information.
+struct Tel_Master_Refusal : orv::db::Refusal {
+    explicit Tel_Master_Refusal(const QString& message) : orv::db::Refusal(message, orv::ui::vbInformation) {}
 };
 
 // Inserts a new type (type 0: numbered highest + 1) or renames an existing

@@ -252,11 +252,6 @@ void Tel_Charges::cmd_Save_Click() {
                            orv::money::ParsePaise(g.TextMatrix(row, C_Amount).trimmed()).value_or(0)});
     Tel_Gl_Codes gl;
     for (int i = 0; i < Tel_Gl_Count; ++i) gl[i] = glCode_[i]->text();
-    try {
-        Save_Tel_Charges(Tag(Txt_Authority), Txt_Type->text().toInt(), charges, gl);
-    } catch (const Tel_Master_Refusal& refused) {
-        MsgBox(refused.text, vbInformation);
-        return;
-    }
+    Save_Tel_Charges(Tag(Txt_Authority), Txt_Type->text().toInt(), charges, gl);
     MsgBox(QStringLiteral("Telephone Charges Saved"), vbInformation);
 }
