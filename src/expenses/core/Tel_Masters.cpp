@@ -36,6 +36,12 @@ QString Yn(bool b) { return b ? QStringLiteral("Y") : QStringLiteral("N"); }
 int Save_Tel_Charge_Type(int type, const QString& name, const QString& glCode) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
+    type = Save_Tel_Charge_Type(c, type, name, glCode);
+    trx.Commit();
+    return type;
+}
+
+int Save_Tel_Charge_Type(orv::db::Connection& c, int type, const QString& name, const QString& glCode) {
     Row r(QStringLiteral("ZB_TEL_CHARGE_TYPES"));
     r.Set({{"CT_NAME", name.trimmed()}, {"CT_GLCODE", glCode}});
     if (type == 0) {
@@ -44,7 +50,6 @@ int Save_Tel_Charge_Type(int type, const QString& name, const QString& glCode) {
     } else {
         r.Update(c, QStringLiteral("CT_TYPE = ?"), {type}, QStringLiteral("Charge type %1 is no longer there").arg(type));
     }
-    trx.Commit();
     return type;
 }
 

@@ -30,6 +30,8 @@ struct Tel_Master_Refusal : orv::db::Refusal {
 // one; returns its number. The name is stored trimmed; a type removed
 // meanwhile is refused.
 int Save_Tel_Charge_Type(int type, const QString& name, const QString& glCode);
+// The same inside the caller's transaction.
+int Save_Tel_Charge_Type(orv::db::Connection& c, int type, const QString& name, const QString& glCode);
 
 // The authority's seven GL codes in the order recovery, expense, payable,
 // deposit, CGST, SGST, IGST.
