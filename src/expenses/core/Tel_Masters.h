@@ -28,9 +28,7 @@ struct Tel_Master_Refusal : orv::db::Refusal {
 
 // Inserts a new type (type 0: numbered highest + 1) or renames an existing
 // one; returns its number. The name is stored trimmed; a type removed
-// meanwhile is refused.
-int Save_Tel_Charge_Type(int type, const QString& name, const QString& glCode);
-// The same inside the caller's transaction.
+// meanwhile is refused. Written in the caller's transaction.
 int Save_Tel_Charge_Type(orv::db::Connection& c, int type, const QString& name, const QString& glCode);
 
 // The authority's seven GL codes in the order recovery, expense, payable,
@@ -55,9 +53,9 @@ std::optional<Tel_Gl_Codes> Tel_Authority_Gl_Codes(orv::db::Connection& c, const
 QString Repeated_Charge_Name(const std::vector<Tel_Charge>& charges);
 
 // Replaces the authority's charges of one type and writes the seven GL codes
-// on every row of the authority, of every type, in one transaction. Repeated
-// names are refused.
-void Save_Tel_Charges(const QString& authority, int type, const std::vector<Tel_Charge>& charges,
+// on every row of the authority, of every type, in the caller's transaction.
+// Repeated names are refused.
+void Save_Tel_Charges(orv::db::Connection& c, const QString& authority, int type, const std::vector<Tel_Charge>& charges,
                       const Tel_Gl_Codes& gl);
 
 // Deletes one saved charge at once (its own transaction); returns whether a
