@@ -142,10 +142,6 @@ bool Run_Voucher_Save(const std::function<void()>& save) {
         Wait_Cursor wait;
         save();
         return true;
-    } catch (const Voucher_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
-    } catch (const Posting_Refusal& p) {
-        MsgBox(QStringLiteral("Error : ") + p.Description);
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
                QStringLiteral("Error"));

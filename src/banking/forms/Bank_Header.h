@@ -50,9 +50,9 @@ bool Check_Team_Location(orv::ui::VSFlexGrid& grid);
 // text (Ctrl+Enter) instead of ending the edit.
 void Particulars_Take_Enter(orv::ui::VSFlexGrid& grid);
 
-// Runs a save and shows what refused it, once it has rolled back: a rule's
-// message, the posting's "Error : ", or "Error Occured while saving". False
-// when something did.
+// Runs a save; a database error is shown, once the save has rolled back, as
+// "Error Occured while saving" and false returned. A rule's refusal or the
+// posting's goes on to the handler's guard.
 bool Run_Voucher_Save(const std::function<void()>& save);
 
 } // namespace orv::vouchers

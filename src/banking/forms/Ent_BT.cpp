@@ -666,12 +666,9 @@ void Ent_BT::cmdSave_Click() {
         Wait_Cursor wait;
         saved = orv::banking::Save_Transfer(d, &i_trx_id);
     } catch (const orv::vouchers::Voucher_Refusal& r) {
+        // A number taken meanwhile is typed again.
         if (r.Message == QLatin1String("Voucher Number already exists.")) txtDocNo->clear();
-        MsgBox(r.Message, r.Style, r.Title);
-        return;
-    } catch (const orv::vouchers::Posting_Refusal& p) {
-        MsgBox(QStringLiteral("Error : ") + p.Description);
-        return;
+        throw;
     } catch (const orv::db::DbError& e) {
         MsgBox(e.Description);
         return;

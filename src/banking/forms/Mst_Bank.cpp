@@ -11,8 +11,8 @@
 #include "app/Text_Reports.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
@@ -105,13 +105,43 @@ void Mst_Bank::Build_Bank_Frame() {
     for (const auto& [box, column] : bankFields) bank_fields_.Text(box, QLatin1String(column), false);
 
     Button_Strip strip(Fra_Bank, *layout);
-    CmdSave = strip.Add("CmdSave", "SAVE", QStringLiteral("Save"), [this] { CmdSave_Click(); });
+    CmdSave = strip.Add("CmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Acc = strip.Add("Cmd_Acc", "CERT", QStringLiteral("Bank Accounts"), [this] { Cmd_Acc_Click(); });
     Cmd_List = strip.Add("Cmd_List", "LISTING", QStringLiteral("List"), [this] { Cmd_List_Click(); });
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(cmdBankId, &QPushButton::clicked, this, [this] { cmdBankId_Click(); });
+
+    save_.button = CmdSave;
+    save_.question = QStringLiteral("Are you sure?");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    // Blanks count as a name: only an empty box is refused.
+    save_.confirmedCheck = [this] {
+        if (txtBankId->text().isEmpty() || txtBranchName->text().isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Bank ID or Branch Name is Blank"), vbInformation);
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        savedId_ = 0;
+        if (bank_loaded_) Update_Bank(c);
+        else savedId_ = Insert_Bank(c);
+    };
+    save_.saved = [this] {
+        if (savedId_) {
+            Set_Tag(txtBankId, QString::number(savedId_));
+            bank_loaded_ = true;
+            Set_Tag(this, QStringLiteral("U"));
+            Cmd_Acc->setEnabled(true);
+            save_.message = QStringLiteral("Bank saved.");
+        } else {
+            stamps_->Show_Updated();
+            save_.message = QStringLiteral("Record updated.");
+        }
+    };
+    // Rolled back by now; the frame keeps its mode, so a new bank stays new
+    // and its next save draws a fresh id.
+    save_.failurePrefix.clear();
+    save_.failureStyle = vbCritical;
 }
 
 void Mst_Bank::Form_Load() {
@@ -125,7 +155,7 @@ void Mst_Bank::Form_Load() {
     stamps_->Show_New();
     Show_Frame(Fra_Bank);
     Opt_Active->setChecked(true);
-    CmdSave->setEnabled(!view_only_);
+    save_.View_Only(view_only_);
     opt_bank->setChecked(true);
     chkActive->setChecked(true);
     Cmd_Acc->setEnabled(false);
@@ -196,66 +226,30 @@ void Mst_Bank::Clear_Bank() {
 void Mst_Bank::CmdClear_Click() {
     Clear_Bank();
     stamps_->Show_New();
-    CmdSave->setEnabled(!view_only_);
+    save_.Allow(true);
 }
 
-void Mst_Bank::CmdSave_Click() {
-    if (view_only_) return;
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
-    // Blanks count as a name: only an empty box is refused.
-    if (txtBankId->text().isEmpty() || txtBranchName->text().isEmpty()) {
-        MsgBox(QStringLiteral("Bank ID or Branch Name is Blank"), vbInformation);
-        return;
-    }
-    try {
-        Wait_Cursor wait;
-        if (bank_loaded_) Update_Bank();
-        else Insert_Bank();
-    } catch (const std::exception& e) {
-        // Rolled back by now; the frame keeps its mode, so a new bank stays
-        // new and its next save draws a fresh id.
-        MsgBox(Error_Description(e), vbCritical);
-    }
+int Mst_Bank::Insert_Bank(orv::db::Connection& c) {
+    // The new id is the largest plus one, read while no one else can add a
+    // bank, so two users adding banks at once never draw the same id.
+    c.LockTableForWrite(QStringLiteral("ZB_FIN_BANKMST"));
+    orv::db::Recordset next(c);
+    next.Open(QStringLiteral("SELECT COALESCE(MAX(BM_BANKID), 0) + 1 FROM ZB_FIN_BANKMST"));
+    const int id = next[0].Int();
+    orv::db::Row r(QStringLiteral("ZB_FIN_BANKMST"));
+    r.Set(QStringLiteral("BM_BANKID"), id);
+    bank_fields_.Fill(r);
+    r.Set({{"BM_ENTERD_BY", g_UserShortName}, {"BM_ENTERED_DATE", c.ServerNow()}}).Insert(c);
+    return id;
 }
 
-void Mst_Bank::Insert_Bank() {
-    auto& c = App_Conn();
-    int id = 0;
-    {
-        orv::db::Transaction trx(c);
-        // The new id is the largest plus one, read while no one else can add
-        // a bank, so two users adding banks at once never draw the same id.
-        c.LockTableForWrite(QStringLiteral("ZB_FIN_BANKMST"));
-        orv::db::Recordset next(c);
-        next.Open(QStringLiteral("SELECT COALESCE(MAX(BM_BANKID), 0) + 1 FROM ZB_FIN_BANKMST"));
-        id = next[0].Int();
-        orv::db::Row r(QStringLiteral("ZB_FIN_BANKMST"));
-        r.Set(QStringLiteral("BM_BANKID"), id);
-        bank_fields_.Fill(r);
-        r.Set({{"BM_ENTERD_BY", g_UserShortName}, {"BM_ENTERED_DATE", c.ServerNow()}}).Insert(c);
-        trx.Commit();
-    }
-    Set_Tag(txtBankId, QString::number(id));
-    bank_loaded_ = true;
-    Set_Tag(this, QStringLiteral("U"));
-    Cmd_Acc->setEnabled(true);
-    MsgBox(QStringLiteral("Bank saved."), vbInformation);
-}
-
-void Mst_Bank::Update_Bank() {
-    auto& c = App_Conn();
-    {
-        orv::db::Transaction trx(c);
-        orv::db::Row r(QStringLiteral("ZB_FIN_BANKMST"));
-        bank_fields_.Fill(r);
-        r.Set({{"BM_UPDATED_BY", g_UserShortName}, {"BM_UPDATED_DATE", c.ServerNow()}});
-        // A bank removed meanwhile is not reported as saved.
-        r.Update(c, QStringLiteral("BM_BANKID = ?"), {Tag(txtBankId).toInt()},
-                 QStringLiteral("Bank %1 is no longer in the bank master").arg(Tag(txtBankId)));
-        trx.Commit();
-    }
-    stamps_->Show_Updated();
-    MsgBox(QStringLiteral("Record updated."), vbInformation);
+void Mst_Bank::Update_Bank(orv::db::Connection& c) {
+    orv::db::Row r(QStringLiteral("ZB_FIN_BANKMST"));
+    bank_fields_.Fill(r);
+    r.Set({{"BM_UPDATED_BY", g_UserShortName}, {"BM_UPDATED_DATE", c.ServerNow()}});
+    // A bank removed meanwhile is not reported as saved.
+    r.Update(c, QStringLiteral("BM_BANKID = ?"), {Tag(txtBankId).toInt()},
+             QStringLiteral("Bank %1 is no longer in the bank master").arg(Tag(txtBankId)));
 }
 
 // ---------------------------------------------------------------- shared

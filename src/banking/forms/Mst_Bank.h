@@ -1,9 +1,10 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
 
-namespace orv::db { class Row; }
+namespace orv::db { class Connection; class Row; }
 
 class QCheckBox;
 class QComboBox;
@@ -49,10 +50,9 @@ private:
     void Build_Bank_Frame();
     void cmdBankId_Click();
     void Clear_Bank();
-    void CmdSave_Click();
     void CmdClear_Click();
-    void Insert_Bank();
-    void Update_Bank();
+    int Insert_Bank(orv::db::Connection& c);   // the new bank's id
+    void Update_Bank(orv::db::Connection& c);
     void Show_Frame(QWidget* frame);
 
     // ---- account frame (Mst_Bank_Accounts.cpp)
@@ -115,6 +115,8 @@ private:
 
     bool view_only_ = false;
     bool bank_loaded_ = false;     // the bank frame holds a stored bank
+    orv::ui::Save_Flow save_;      // the bank frame's Save
+    int savedId_ = 0;              // the bank the last save inserted
     bool account_loaded_ = false;  // the account frame holds a stored account
     int current_bank_id_ = 0;      // the bank whose accounts the account frame shows
 

@@ -5,8 +5,8 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -52,11 +52,25 @@ Mst_Bank_Group::Mst_Bank_Group() {
     outer->addWidget(VSF, 1);
 
     const Master_Buttons buttons = Add_Master_Buttons(
-        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { cmd_Save_Click(); }, [this] { Unload(); });
+        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { save_.Run(); }, [this] { Unload(); });
     // The program names this form's Save "cmd_Save".
     cmd_Save = buttons.Cmd_Save;
     cmd_Save->setObjectName(QStringLiteral("cmd_Save"));
     resize(420, 460);
+
+    save_.button = cmd_Save;
+    save_.check = [this] {
+        if (txtGroupName->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Group Name"), vbCritical);
+        // A group belongs to one company: none is saved without it.
+        if (Tag(txtCompanyName).trimmed().isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Please Select the company from the List.")).Focus(txtCompanyName);
+    };
+    save_.write = [this](orv::db::Connection& c) { savedGroup_ = Save_Group(c); };
+    // Rolled back; a new group stays new, since its id was never kept.
+    save_.failurePrefix.clear();
+    save_.failureStyle = vbInformation;
+    save_.saved = [this] { Set_Tag(txtGroupName, QString::number(savedGroup_)); };
+    save_.message = QStringLiteral("Record Saved");
 
     On(company.button, &QPushButton::clicked, this, [this] { cmdCompanyName_Click(); });
     On(group.button, &QPushButton::clicked, this, [this] { cmdGroupName_Click(); });
@@ -72,7 +86,7 @@ void Mst_Bank_Group::Form_Load() {
     view_only_ = g_ViewOnly == -1;
     Center_Form(*this);
     init_grid();
-    cmd_Save->setEnabled(!view_only_);
+    save_.View_Only(view_only_);
 }
 
 void Mst_Bank_Group::init_grid() {
@@ -146,37 +160,10 @@ void Mst_Bank_Group::Populate(int groupId) {
 void Mst_Bank_Group::Cmd_Clear_Click() {
     Clear_Text_Boxes(*this);
     init_grid();
-    cmd_Save->setEnabled(!view_only_);
+    save_.Allow(true);
 }
 
-void Mst_Bank_Group::cmd_Save_Click() {
-    if (view_only_) return;
-    if (txtGroupName->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Group Name"), vbCritical);
-        return;
-    }
-    // A group belongs to one company: none is saved without it.
-    if (Tag(txtCompanyName).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Please Select the company from the List."));
-        Try_Set_Focus(txtCompanyName);
-        return;
-    }
-    int groupId = 0;
-    try {
-        Wait_Cursor wait;
-        groupId = Save_Group();
-    } catch (const std::exception& e) {
-        // Rolled back; a new group stays new, since its id was never kept.
-        MsgBox(Error_Description(e), vbInformation);
-        return;
-    }
-    Set_Tag(txtGroupName, QString::number(groupId));
-    MsgBox(QStringLiteral("Record Saved"), vbInformation);
-}
-
-int Mst_Bank_Group::Save_Group() {
-    auto& c = App_Conn();
-    orv::db::Transaction trx(c);
+int Mst_Bank_Group::Save_Group(orv::db::Connection& c) {
     const QVariant company = Id_Of(txtCompanyName);
     const QDateTime now = c.ServerNow();
     int groupId = 0;
@@ -207,6 +194,5 @@ int Mst_Bank_Group::Save_Group() {
         c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANK_GROUP (CG_GROUPID, CG_BANKCASH_CODE) VALUES (?, ?)"),
                   {groupId, g.TextMatrix(row, G_Account).toInt()});
     }
-    trx.Commit();
     return groupId;
 }

@@ -1,9 +1,13 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
 class QPushButton;
 
+namespace orv::db {
+class Connection;
+} // namespace orv::db
 namespace orv::ui {
 class VSFlexGrid;
 } // namespace orv::ui
@@ -29,11 +33,12 @@ private:
     void Set_Editable_For_Cell();
     void cmdCompanyName_Click();
     void cmdGroupName_Click();
-    void cmd_Save_Click();
     void Cmd_Clear_Click();
-    int Save_Group();
+    int Save_Group(orv::db::Connection& c);
 
     bool view_only_ = false;
+    orv::ui::Save_Flow save_;
+    int savedGroup_ = 0;
     QLineEdit* txtCompanyName = nullptr;
     QLineEdit* txtGroupName = nullptr;
     QPushButton* cmd_Save = nullptr;

@@ -3,6 +3,9 @@
 // header in ZB_FIN_CONV_CLAIMS and a line per trip in
 // ZB_FIN_CONV_CLAIMS_DETAILS. The claim form saves them and moves their
 // lines from status to status; a paying voucher later marks them "F".
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -16,8 +19,8 @@ namespace orv::db { class Connection; }
 namespace orv::expenses {
 
 // A refusal of a claim save or line action, shown to the user as it is.
-struct Claim_Refused : std::runtime_error {
-    explicit Claim_Refused(const QString& text) : std::runtime_error(text.toStdString()), message(text) {}
+struct Claim_Refused : orv::db::Refusal {
+    explicit Claim_Refused(const QString& text) : orv::db::Refusal(text, orv::ui::vbInformation), message(text) {}
     QString message;
 };
 

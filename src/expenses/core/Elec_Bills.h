@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Refusal.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -23,10 +25,8 @@ QString Elec_Bill_Status_Text(const QString& status);
 
 // What a save, confirmation or cancellation refuses; nothing was written.
 // existingId names the bill a new save found in its place.
-struct Elec_Bill_Refusal : std::runtime_error {
-    Elec_Bill_Refusal(const QString& message, qint64 existing = 0)
-        : std::runtime_error(message.toStdString()), text(message), existingId(existing) {}
-    QString text;
+struct Elec_Bill_Refusal : orv::db::Refusal {
+    Elec_Bill_Refusal(const QString& message, qint64 existing = 0) : orv::db::Refusal(message), existingId(existing) {}
     qint64 existingId;
 };
 QString Elec_Bill_Changed_Message();   // "Bill has been changed by another user, reload it"

@@ -12,6 +12,12 @@ using orv::db::Row;
 qint64 Save_Elec_Meter(const Elec_Meter& m, const std::vector<Meter_Deposit>& deposits) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
+    const qint64 id = Save_Elec_Meter(c, m, deposits);
+    trx.Commit();
+    return id;
+}
+
+qint64 Save_Elec_Meter(orv::db::Connection& c, const Elec_Meter& m, const std::vector<Meter_Deposit>& deposits) {
     Row r(QStringLiteral("ZB_ELEC_METERS"));
     r.Set({{"EM_METER_NO", m.meterNo.trimmed()},
            {"EM_LOCATION", m.location},
@@ -47,7 +53,6 @@ qint64 Save_Elec_Meter(const Elec_Meter& m, const std::vector<Meter_Deposit>& de
         dr.Set_Paise(QStringLiteral("MD_RECEIPT_AMT"), d.receiptPaise);
         dr.Insert(c);
     }
-    trx.Commit();
     return id;
 }
 

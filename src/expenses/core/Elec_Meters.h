@@ -8,6 +8,8 @@
 // entries (ZB_ELEC_METERS_DEPOSIT). The bills take a meter's company,
 // authority, location and GL codes from here; nothing else writes either
 // table.
+namespace orv::db { class Connection; }
+
 namespace orv::expenses {
 
 struct Meter_Deposit {
@@ -37,5 +39,7 @@ struct Elec_Meter {
 // users never share one; a meter removed meanwhile is refused, not reported
 // as saved.
 qint64 Save_Elec_Meter(const Elec_Meter& meter, const std::vector<Meter_Deposit>& deposits);
+// The same inside the caller's transaction.
+qint64 Save_Elec_Meter(orv::db::Connection& c, const Elec_Meter& meter, const std::vector<Meter_Deposit>& deposits);
 
 } // namespace orv::expenses

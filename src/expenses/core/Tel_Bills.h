@@ -19,10 +19,8 @@ namespace orv::expenses {
 
 // What a save, confirmation, cancellation or reversal refuses; nothing was
 // written. existingId names the bill a new save found in its place.
-struct Tel_Bill_Refusal : std::runtime_error {
-    Tel_Bill_Refusal(const QString& message, qint64 existing = 0)
-        : std::runtime_error(message.toStdString()), text(message), existingId(existing) {}
-    QString text;
+struct Tel_Bill_Refusal : orv::db::Refusal {
+    Tel_Bill_Refusal(const QString& message, qint64 existing = 0) : orv::db::Refusal(message), existingId(existing) {}
     qint64 existingId;
 };
 QString Tel_Bill_Not_Held_Message();   // "Bill is no longer on hold"

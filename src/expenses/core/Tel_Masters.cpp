@@ -33,9 +33,7 @@ QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVari
 QString Yn(bool b) { return b ? QStringLiteral("Y") : QStringLiteral("N"); }
 } // namespace
 
-int Save_Tel_Charge_Type(int type, const QString& name, const QString& glCode) {
-    auto& c = orv::db::Shared();
-    orv::db::Transaction trx(c);
+int Save_Tel_Charge_Type(orv::db::Connection& c, int type, const QString& name, const QString& glCode) {
     Row r(QStringLiteral("ZB_TEL_CHARGE_TYPES"));
     r.Set({{"CT_NAME", name.trimmed()}, {"CT_GLCODE", glCode}});
     if (type == 0) {
@@ -44,7 +42,6 @@ int Save_Tel_Charge_Type(int type, const QString& name, const QString& glCode) {
     } else {
         r.Update(c, QStringLiteral("CT_TYPE = ?"), {type}, QStringLiteral("Charge type %1 is no longer there").arg(type));
     }
-    trx.Commit();
     return type;
 }
 
@@ -65,12 +62,10 @@ QString Repeated_Charge_Name(const std::vector<Tel_Charge>& charges) {
     return {};
 }
 
-void Save_Tel_Charges(const QString& authority, int type, const std::vector<Tel_Charge>& charges,
+void Save_Tel_Charges(orv::db::Connection& c, const QString& authority, int type, const std::vector<Tel_Charge>& charges,
                       const Tel_Gl_Codes& gl) {
     if (const QString twice = Repeated_Charge_Name(charges); !twice.isEmpty())
         throw Tel_Master_Refusal(QStringLiteral("Charge Name %1 is entered twice").arg(twice));
-    auto& c = orv::db::Shared();
-    orv::db::Transaction trx(c);
     c.Execute(QStringLiteral("DELETE FROM ZB_TEL_CHARGES WHERE TA_AUTHORITY = ? AND TA_CHARGE_TYPE = ?"),
               {authority, type});
     for (const Tel_Charge& ch : charges) {
@@ -83,7 +78,6 @@ void Save_Tel_Charges(const QString& authority, int type, const std::vector<Tel_
     Row all(QStringLiteral("ZB_TEL_CHARGES"));
     for (int i = 0; i < Tel_Gl_Count; ++i) all.Set(QLatin1String(Tel_Gl_Columns[i]), gl[i]);
     all.Update_Any(c, QStringLiteral("TA_AUTHORITY = ?"), {authority});
-    trx.Commit();
 }
 
 bool Delete_Tel_Charge(const QString& authority, int type, const QString& name) {

@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariant>
@@ -17,16 +20,16 @@ namespace orv::db { class Connection; }
 
 namespace orv::expenses {
 
-// A save the masters refuse; nothing was written.
-struct Tel_Master_Refusal : std::runtime_error {
-    explicit Tel_Master_Refusal(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
-    QString text;
+// A save the masters refuse; nothing was written. Shown as it stands, as
+// information.
+struct Tel_Master_Refusal : orv::db::Refusal {
+    explicit Tel_Master_Refusal(const QString& message) : orv::db::Refusal(message, orv::ui::vbInformation) {}
 };
 
 // Inserts a new type (type 0: numbered highest + 1) or renames an existing
 // one; returns its number. The name is stored trimmed; a type removed
-// meanwhile is refused.
-int Save_Tel_Charge_Type(int type, const QString& name, const QString& glCode);
+// meanwhile is refused. Written in the caller's transaction.
+int Save_Tel_Charge_Type(orv::db::Connection& c, int type, const QString& name, const QString& glCode);
 
 // The authority's seven GL codes in the order recovery, expense, payable,
 // deposit, CGST, SGST, IGST.
@@ -50,9 +53,9 @@ std::optional<Tel_Gl_Codes> Tel_Authority_Gl_Codes(orv::db::Connection& c, const
 QString Repeated_Charge_Name(const std::vector<Tel_Charge>& charges);
 
 // Replaces the authority's charges of one type and writes the seven GL codes
-// on every row of the authority, of every type, in one transaction. Repeated
-// names are refused.
-void Save_Tel_Charges(const QString& authority, int type, const std::vector<Tel_Charge>& charges,
+// on every row of the authority, of every type, in the caller's transaction.
+// Repeated names are refused.
+void Save_Tel_Charges(orv::db::Connection& c, const QString& authority, int type, const std::vector<Tel_Charge>& charges,
                       const Tel_Gl_Codes& gl);
 
 // Deletes one saved charge at once (its own transaction); returns whether a

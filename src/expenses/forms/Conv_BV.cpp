@@ -474,12 +474,6 @@ void Conv_BV::Create_Click() {
     try {
         Wait_Cursor wait;
         saved = orv::expenses::Save_Conv_Voucher(d);
-    } catch (const orv::vouchers::Voucher_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
-        return;
-    } catch (const orv::vouchers::Posting_Refusal& p) {
-        MsgBox(QStringLiteral("Error : ") + p.Description);
-        return;
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
                QStringLiteral("Error"));

@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -89,8 +90,15 @@ Elec_Meters::Elec_Meters() {
     Reset_Deposits();
 
     buttons_ = Add_Master_Buttons(
-        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { cmd_Save_Click(); }, [this] { Unload(); });
+        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { save_.Run(); }, [this] { Unload(); });
     buttons_.Cmd_Save->setObjectName(QStringLiteral("cmd_Save"));
+    save_.button = buttons_.Cmd_Save;
+    save_.check = [this] { Check(); };
+    // A failure rolls the whole save back and is reported as an error.
+    save_.write = [this](orv::db::Connection& c) { savedId_ = Write(c); };
+    save_.saved = [this] { meterId_ = savedId_; };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Electricity Meter Details Saved");
 
     On(Cmd_Meter_No, &QPushButton::clicked, this, [this] { Cmd_Meter_No_Click(); });
     On(comp.button, &QPushButton::clicked, this, [this] {
@@ -156,7 +164,7 @@ Elec_Meters::Elec_Meters() {
 void Elec_Meters::Form_Load() {
     Center_Form(*this);
     // Fixed once: a later menu choice does not change an open form's mode.
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     Cmd_Clear_Click();
 }
 
@@ -173,7 +181,7 @@ void Elec_Meters::Cmd_Clear_Click() {
     Opt_Commercial->setChecked(true);
     Chk_Active->setChecked(true);
     Reset_Deposits();
-    buttons_.Cmd_Save->setEnabled(!viewOnly_);
+    save_.Allow(true);
 }
 
 void Elec_Meters::Cmd_Meter_No_Click() {
@@ -215,7 +223,7 @@ void Elec_Meters::Load_Meter() {
         Txt_Deposit->setText(orv::money::PlainPaiseText(rs[QStringLiteral("EM_DEPOSIT")].Paise()));
         Chk_Active->setChecked(rs[QStringLiteral("EM_ACTIVE_FLG")].Str() == QLatin1String("Y"));
         (rs[QStringLiteral("EM_TYPE")].Str() == QLatin1String("C") ? Opt_Commercial : Opt_Domestic)->setChecked(true);
-        buttons_.Cmd_Save->setEnabled(!viewOnly_);
+        save_.Allow(true);
     }
     Fill_Deposits();
 }
@@ -241,10 +249,9 @@ void Elec_Meters::Fill_Deposits() {
     g.AutoSize(0, 5);
 }
 
-void Elec_Meters::cmd_Save_Click() {
-    if (viewOnly_) return;
-    struct Check { bool failed; const char* message; QWidget* focus; };
-    const Check checks[] = {
+void Elec_Meters::Check() {
+    struct Rule { bool failed; const char* message; QWidget* focus; };
+    const Rule checks[] = {
         {Txt_Meter_No->text().trimmed().isEmpty(), "Enter / Select Meter No", Txt_Meter_No},
         {Txt_Company->text().isEmpty(), "Select Company", findChild<QPushButton*>(QStringLiteral("Cmd_Company"))},
         {Txt_Authority->text().isEmpty(), "Select Authority", findChild<QPushButton*>(QStringLiteral("Cmd_Authority"))},
@@ -254,12 +261,11 @@ void Elec_Meters::cmd_Save_Click() {
         {!Txt_Deposit->text().trimmed().isEmpty() && !orv::money::ParsePaise(Txt_Deposit->text().trimmed()),
          "Enter Numeric Value", Txt_Deposit},
     };
-    for (const Check& ch : checks) {
-        if (!ch.failed) continue;
-        MsgBox(QString::fromLatin1(ch.message), vbInformation);
-        Try_Set_Focus(ch.focus);
-        return;
-    }
+    for (const Rule& ch : checks)
+        if (ch.failed) throw orv::db::Refusal(QString::fromLatin1(ch.message), vbInformation).Focus(ch.focus);
+}
+
+qint64 Elec_Meters::Write(orv::db::Connection& c) {
     orv::expenses::Elec_Meter m;
     m.id = meterId_;
     m.meterNo = Txt_Meter_No->text();
@@ -292,8 +298,5 @@ void Elec_Meters::cmd_Save_Click() {
         d.docNo = g.TextMatrix(row, C_DocNo).toLongLong();
         deposits.push_back(d);
     }
-    // A failure rolls the whole save back; the guard reports it.
-    meterId_ = orv::expenses::Save_Elec_Meter(m, deposits);
-    MsgBox(QStringLiteral("Electricity Meter Details Saved"), vbInformation);
-    buttons_.Cmd_Save->setEnabled(false);
+    return orv::expenses::Save_Elec_Meter(c, m, deposits);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
 
@@ -6,6 +7,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+namespace orv::db { class Connection; }
 namespace orv::ui { class VSFlexGrid; }
 
 // "Electricity - Meter Details": the firm's electricity meters with their
@@ -24,10 +26,12 @@ private:
     void Fill_Deposits();
     void Reset_Deposits();
     void Cmd_Meter_No_Click();
-    void cmd_Save_Click();
+    void Check();                              // throws orv::db::Refusal
+    qint64 Write(orv::db::Connection& c);      // the meter's id
     void Cmd_Clear_Click();
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
+    qint64 savedId_ = 0;
     qint64 meterId_ = 0;        // the meter on the form; 0 none
     QString enteredNo_;         // the number box's text when it got the focus
     orv::ui::Master_Buttons buttons_;

@@ -909,9 +909,6 @@ void Ent_EPV_General::Save_Click() {
     try {
         Wait_Cursor wait;
         saved = Save_Epv(d);
-    } catch (const Voucher_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
-        return;
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
                QStringLiteral("Error"));
@@ -951,9 +948,6 @@ void Ent_EPV_General::Cancel_Click() {
     if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return;
     try {
         if (!Cancel_Epv(mTrxId)) return;
-    } catch (const Voucher_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
-        return;
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error : ") + e.Description);
         return;

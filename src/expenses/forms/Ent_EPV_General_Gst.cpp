@@ -336,9 +336,6 @@ void Ent_EPV_General::Save_Gst_Click() {
     try {
         orv::expenses::Save_Posted_Gst_Items(mTrxId, std::move(items),
                                              rcm_ ? orv::expenses::kRcmDocCode : orv::expenses::kEpvDocCode);
-    } catch (const orv::vouchers::Voucher_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
-        return;
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error Occured while saving\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
                QStringLiteral("Error"));

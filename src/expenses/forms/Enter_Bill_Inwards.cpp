@@ -55,15 +55,13 @@ QString Location_Desc(const QString& code) {
     return rs.RecordCount() ? rs[0].Str() : QString();
 }
 
-// Runs a write of the register; a refusal (the bill booked or rejected
-// meanwhile) or a database error is shown and false returned, with what was
-// typed left on the form.
+// Runs a write of the register; a database error is shown and false returned,
+// with what was typed left on the form. A refusal (the bill booked or
+// rejected meanwhile) goes on to the handler's guard, the form left as well.
 bool Write_Register(const std::function<void()>& write) {
     try {
         write();
         return true;
-    } catch (const orv::vouchers::Voucher_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
     }

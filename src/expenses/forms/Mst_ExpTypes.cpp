@@ -6,7 +6,7 @@
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
@@ -45,7 +45,7 @@ Mst_ExpTypes::Mst_ExpTypes() {
     outer->addWidget(vsfg, 1);
 
     Button_Strip strip(this, *outer);
-    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { cmd_Save_Click(); });
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Cmd_Listing = strip.Add("Cmd_Listing", "LISTING", QStringLiteral("Listing"), [] {
         if (Is_Form_Class(QStringLiteral("Rep_ExpType")))
@@ -56,13 +56,34 @@ Mst_ExpTypes::Mst_ExpTypes() {
     On(vsfg, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
     On(vsfg, &VSFlexGrid::GotFocus, this, [this] { Grid_EnterCell(); });
     On(vsfg, &VSFlexGrid::Click, this, [this] { Grid_EnterCell(); });
+
+    save_.button = cmd_Save;
+    save_.question = QStringLiteral("Are You Sure?");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.confirmedCheck = [this] {
+        VSFlexGrid& g = *vsfg;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            if (!g.TextMatrix(r, C_Code).isEmpty() && g.TextMatrix(r, C_Desc).trimmed().isEmpty()) {
+                g.Select(r, C_Desc);
+                throw orv::db::Refusal(QStringLiteral("Enter Expense Type Description"), vbCritical).Focus(vsfg);
+            }
+        }
+    };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        VSFlexGrid& g = *vsfg;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (!g.TextMatrix(r, C_Code).isEmpty()) g.SetTextMatrix(r, C_Mark, QStringLiteral("U"));
+    };
+    save_.message = QStringLiteral("Saved");
 }
 
 void Mst_ExpTypes::Form_Load() {
     Center_Form(*this);
     viewOnly_ = g_ViewOnly == -1;
     Init_Grid();
-    cmd_Save->setEnabled(!viewOnly_);
+    save_.View_Only(viewOnly_);
 }
 
 void Mst_ExpTypes::Init_Grid() {
@@ -121,45 +142,24 @@ long Mst_ExpTypes::Get_MAXID() {
     return rs.RecordCount() == 0 || rs[0].IsNull() ? 1 : rs[0].Lng() + 1;
 }
 
-void Mst_ExpTypes::cmd_Save_Click() {
-    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbQuestion) != vbYes) return;
-    VSFlexGrid& g = *vsfg;
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        if (!g.TextMatrix(r, C_Code).isEmpty() && g.TextMatrix(r, C_Desc).trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Enter Expense Type Description"), vbCritical);
-            g.setFocus();
-            g.Select(r, C_Desc);
-            return;
-        }
-    }
+void Mst_ExpTypes::Write(orv::db::Connection& c) {
+    const VSFlexGrid& g = *vsfg;
     const QString group = Tag(txtExpGroup);
-    auto& c = App_Conn();
-    try {
-        orv::db::Transaction trx(c);
-        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-            const QString desc = g.TextMatrix(r, C_Desc).trimmed();
-            if (desc.isEmpty()) break;
-            if (g.TextMatrix(r, C_Mark) == QLatin1String("U")) {
-                const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_EXPTYPES SET EP_GROUP = ?, EP_DESC = ? "
-                                                        "WHERE EP_EXPCODE = ?"),
-                                         {group, desc, g.TextMatrix(r, C_Code)});
-                if (n == 0)
-                    throw orv::db::DbError(orv::db::ErrGeneric,
-                                           QStringLiteral("Expense type %1 is no longer on file")
-                                               .arg(g.TextMatrix(r, C_Code)));
-            } else {
-                const QString code = QString::number(Get_MAXID());
-                g.SetTextMatrix(r, C_Code, code);
-                c.Execute(QStringLiteral("INSERT INTO ZB_FIN_EXPTYPES (EP_EXPCODE, EP_DESC, EP_GROUP) VALUES (?, ?, ?)"),
-                          {code, desc, group});
-            }
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const QString desc = g.TextMatrix(r, C_Desc).trimmed();
+        if (desc.isEmpty()) break;
+        if (g.TextMatrix(r, C_Mark) == QLatin1String("U")) {
+            const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_EXPTYPES SET EP_GROUP = ?, EP_DESC = ? "
+                                                    "WHERE EP_EXPCODE = ?"),
+                                     {group, desc, g.TextMatrix(r, C_Code)});
+            if (n == 0)
+                throw orv::db::DbError(orv::db::ErrGeneric,
+                                       QStringLiteral("Expense type %1 is no longer on file").arg(g.TextMatrix(r, C_Code)));
+        } else {
+            const QString code = QString::number(Get_MAXID());
+            vsfg->SetTextMatrix(r, C_Code, code);
+            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_EXPTYPES (EP_EXPCODE, EP_DESC, EP_GROUP) VALUES (?, ?, ?)"),
+                      {code, desc, group});
         }
-        trx.Commit();
-    } catch (const std::exception& e) {  // rolled back by now
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-        return;
     }
-    for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        if (!g.TextMatrix(r, C_Code).isEmpty()) g.SetTextMatrix(r, C_Mark, QStringLiteral("U"));
-    MsgBox(QStringLiteral("Saved"), vbInformation);
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
 class QPushButton;
+namespace orv::db { class Connection; }
 namespace orv::ui { class VSFlexGrid; }
 
 // "Expense Types": the expense types of one expense group (lookup codes of
@@ -28,9 +30,11 @@ private:
     void cmdExpGroup_Click();
     void Load_Group();
     void Grid_EnterCell();
-    void cmd_Save_Click();
+    // The grid's rows, each renamed or added with a new code.
+    void Write(orv::db::Connection& c);
 
     bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
 
     QLineEdit* txtExpGroup = nullptr;
     QPushButton* cmdExpGroup = nullptr;

@@ -8,7 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
@@ -98,8 +98,18 @@ Mst_Vehicles::Mst_Vehicles() {
         .Check(Chk_active, QStringLiteral("VH_ACTIVE_YN"), true);
 
     buttons_ = Add_Master_Buttons(
-        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { cmd_Save_Click(); }, [this] { Unload(); });
+        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { save_.Run(); }, [this] { Unload(); });
     buttons_.Cmd_Save->setObjectName(QStringLiteral("cmd_Save"));
+    save_.button = buttons_.Cmd_Save;
+    save_.check = [this] { Check(); };
+    save_.write = [this](orv::db::Connection& c) { updated_ = Write(c); };
+    save_.failed = [this] { stamps_->Clear_Update(); };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        if (updated_) stamps_->Show_Updated();
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Vehicle Information Saved.");
     On(Cmd_Code, &QPushButton::clicked, this, [this] { Cmd_Code_Click(); });
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
     On(cmd_emp, &QPushButton::clicked, this, [this] { cmd_emp_Click(); });
@@ -117,7 +127,7 @@ void Mst_Vehicles::Form_Load() {
     dtp_mfg_date->Set_Value(QDate());
     Show_New_Stamps();
     Chk_active->setChecked(true);
-    buttons_.Cmd_Save->setEnabled(!viewOnly_);
+    save_.View_Only(viewOnly_);
 }
 
 void Mst_Vehicles::Show_New_Stamps() {
@@ -183,61 +193,35 @@ void Mst_Vehicles::cmd_location_Click() {
               {Location_Type}, QStringLiteral("Select Location"));
 }
 
-void Mst_Vehicles::cmd_Save_Click() {
-    if (viewOnly_) return;
+void Mst_Vehicles::Check() {
+    using orv::db::Refusal;
+    if (Txt_Code->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Vehicle Code cannot be blank")).Focus(Txt_Code);
+    if (Txt_Desc->toPlainText().trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Description cannot be blank")).Focus(Txt_Desc);
+    if (txt_colour->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Colour of Vehicle"));
+    if (!dtp_mfg_date->Has_Value()) throw Refusal(QStringLiteral("Enter Date of Mfg."));
+    if (Tag(Txt_Comp).isEmpty()) throw Refusal(QStringLiteral("Select Company"));
+}
+
+bool Mst_Vehicles::Write(orv::db::Connection& c) {
     const QString code = Txt_Code->text().trimmed();
-    if (code.isEmpty()) {
-        MsgBox(QStringLiteral("Vehicle Code cannot be blank"), vbOKOnly);
-        Try_Set_Focus(Txt_Code);
-        return;
+    // Insert or update is decided here, from what is stored now: a vehicle
+    // another user added meanwhile under this code is updated, never added
+    // twice.
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT VH_CODE FROM ZB_FIN_VEHICLES WHERE UPPER(VH_CODE) = ?") + c.ForUpdate(),
+            {code.toUpper()});
+    orv::db::Row r(QStringLiteral("ZB_FIN_VEHICLES"));
+    fields_.Fill(r);
+    if (rs.RecordCount() > 0) {
+        r.Set({{"VH_UPDATED_BY", g_UserShortName}, {"VH_UPDATED_DATE", c.ServerNow()}});
+        r.Update(c, QStringLiteral("UPPER(VH_CODE) = ?"), {code.toUpper()},
+                 QStringLiteral("Vehicle %1 is no longer there").arg(code));
+        return true;
     }
-    if (Txt_Desc->toPlainText().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Description cannot be blank"), vbOKOnly);
-        Try_Set_Focus(Txt_Desc);
-        return;
-    }
-    if (txt_colour->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Colour of Vehicle"), vbOKOnly);
-        return;
-    }
-    if (!dtp_mfg_date->Has_Value()) {
-        MsgBox(QStringLiteral("Enter Date of Mfg."), vbOKOnly);
-        return;
-    }
-    if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
-    auto& c = App_Conn();
-    bool updated = false;
-    try {
-        orv::db::Transaction trx(c);
-        // Insert or update is decided here, from what is stored now: a
-        // vehicle another user added meanwhile under this code is updated,
-        // never added twice.
-        orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT VH_CODE FROM ZB_FIN_VEHICLES WHERE UPPER(VH_CODE) = ?") + c.ForUpdate(),
-                {code.toUpper()});
-        orv::db::Row r(QStringLiteral("ZB_FIN_VEHICLES"));
-        fields_.Fill(r);
-        if (rs.RecordCount() > 0) {
-            r.Set({{"VH_UPDATED_BY", g_UserShortName}, {"VH_UPDATED_DATE", c.ServerNow()}});
-            r.Update(c, QStringLiteral("UPPER(VH_CODE) = ?"), {code.toUpper()},
-                     QStringLiteral("Vehicle %1 is no longer there").arg(code));
-            updated = true;
-        } else {
-            r.Set({{"VH_CODE", code.toUpper()}, {"VH_ENTERED_BY", g_UserShortName}, {"VH_ENTERED_DATE", c.ServerNow()}});
-            r.Insert(c);
-        }
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        stamps_->Clear_Update();
-        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
-        return;
-    }
-    if (updated) stamps_->Show_Updated();
-    buttons_.Cmd_Save->setEnabled(false);
-    MsgBox(QStringLiteral("Vehicle Information Saved."), vbInformation);
+    r.Set({{"VH_CODE", code.toUpper()}, {"VH_ENTERED_BY", g_UserShortName}, {"VH_ENTERED_DATE", c.ServerNow()}});
+    r.Insert(c);
+    return false;
 }
 
 void Mst_Vehicles::Cmd_Clear_Click() {
@@ -246,7 +230,7 @@ void Mst_Vehicles::Cmd_Clear_Click() {
     Clear_Text_Boxes(*this);
     dtp_mfg_date->Set_Value(keep);
     lastCode_.clear();
-    buttons_.Cmd_Save->setEnabled(!viewOnly_);
+    save_.Allow(true);
     Show_New_Stamps();
     Chk_active->setChecked(true);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
@@ -8,6 +9,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class Stamp_Box;
+namespace orv::db { class Connection; }
 namespace orv::ui { class DTPicker; }
 
 // "Vehicle Information": the vehicle master (ZB_FIN_VEHICLES), the one
@@ -28,11 +30,14 @@ private:
     void Cmd_Comp_Click();
     void cmd_emp_Click();
     void cmd_location_Click();
-    void cmd_Save_Click();
+    void Check();                            // throws orv::db::Refusal
+    bool Write(orv::db::Connection& c);      // true: an existing vehicle updated
     void Cmd_Clear_Click();
     void Show_New_Stamps();
 
     bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
+    bool updated_ = false;
     QString lastCode_;       // the code box's text when it was last looked up
     orv::ui::Field_Set fields_;
     Stamp_Box* stamps_ = nullptr;

@@ -375,9 +375,6 @@ void Post_Expenses::Create_Click() {
     try {
         Wait_Cursor wait;
         paid = Pay_Expense_Claims(v);
-    } catch (const orv::vouchers::Voucher_Refusal& r) {
-        MsgBox(r.Message, r.Style, r.Title);
-        return;
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
                QStringLiteral("Error"));

@@ -6,6 +6,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "expenses/core/Tel_Masters.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -29,8 +30,24 @@ Tel_Charge_Types::Tel_Charge_Types() {
     Txt_GL_Desc->setReadOnly(true);
     outer->addLayout(rows.Layout());
     buttons_ = Add_Master_Buttons(
-        this, *outer, [this] { Clear_Form(); }, [this] { cmd_Save_Click(); }, [this] { Unload(); });
+        this, *outer, [this] { Clear_Form(); }, [this] { save_.Run(); }, [this] { Unload(); });
     buttons_.Cmd_Save->setObjectName(QStringLiteral("cmd_Save"));
+    save_.button = buttons_.Cmd_Save;
+    save_.check = [this] {
+        if (Txt_Name->text().trimmed().isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Enter Name"), vbInformation).Focus(Txt_Name);
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        savedNew_ = mode_ != Record_Mode::Edit;
+        savedType_ = orv::expenses::Save_Tel_Charge_Type(c, savedNew_ ? 0 : Txt_Type->text().toInt(), Txt_Name->text(),
+                                                         Txt_GL_Code->text());
+    };
+    save_.saved = [this] {
+        Txt_Type->setText(QString::number(savedType_));
+        mode_ = Record_Mode::Edit;
+        save_.message = savedNew_ ? QStringLiteral("Telephone Charges Type Saved")
+                                  : QStringLiteral("Telephone Charges Type Updated");
+    };
 
     On(type.button, &QPushButton::clicked, this, [this] {
         Lov_Picker pick;
@@ -58,28 +75,12 @@ Tel_Charge_Types::Tel_Charge_Types() {
 
 void Tel_Charge_Types::Form_Load() {
     Center_Form(*this);
-    viewOnly_ = g_ViewOnly == -1;   // fixed once, at opening
+    save_.View_Only(g_ViewOnly == -1);   // fixed once, at opening
     Clear_Form();
 }
 
 void Tel_Charge_Types::Clear_Form() {
     Clear_Text_Boxes(*this);
     mode_ = Record_Mode::New;
-    buttons_.Cmd_Save->setEnabled(!viewOnly_);
-}
-
-void Tel_Charge_Types::cmd_Save_Click() {
-    if (viewOnly_) return;
-    if (Txt_Name->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Name"), vbInformation);
-        Try_Set_Focus(Txt_Name);
-        return;
-    }
-    const bool isNew = mode_ != Record_Mode::Edit;
-    const int type = orv::expenses::Save_Tel_Charge_Type(isNew ? 0 : Txt_Type->text().toInt(), Txt_Name->text(),
-                                                          Txt_GL_Code->text());
-    Txt_Type->setText(QString::number(type));
-    mode_ = Record_Mode::Edit;
-    MsgBox(isNew ? QStringLiteral("Telephone Charges Type Saved") : QStringLiteral("Telephone Charges Type Updated"),
-           vbInformation);
+    save_.Allow(true);
 }

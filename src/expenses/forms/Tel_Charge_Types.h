@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
 
@@ -17,9 +18,10 @@ protected:
 
 private:
     void Clear_Form();
-    void cmd_Save_Click();
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
+    bool savedNew_ = false;     // what the last save did: added a type, or renamed one
+    int savedType_ = 0;
     orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;
     orv::ui::Master_Buttons buttons_;
     QLineEdit* Txt_Type = nullptr;

@@ -85,8 +85,12 @@ Tel_Charges::Tel_Charges() {
     Reset_Grid();
 
     buttons_ = Add_Master_Buttons(
-        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { cmd_Save_Click(); }, [this] { Unload(); });
+        this, *outer, [this] { Cmd_Clear_Click(); }, [this] { save_.Run(); }, [this] { Unload(); });
     buttons_.Cmd_Save->setObjectName(QStringLiteral("cmd_Save"));
+    save_.button = buttons_.Cmd_Save;
+    save_.check = [this] { Check(); };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.message = QStringLiteral("Telephone Charges Saved");
 
     On(auth.button, &QPushButton::clicked, this, [this] {
         Txt_Type->clear();
@@ -141,7 +145,7 @@ Tel_Charges::Tel_Charges() {
 void Tel_Charges::Form_Load() {
     Center_Form(*this);
     viewOnly_ = g_ViewOnly == -1;   // fixed once, at opening
-    buttons_.Cmd_Save->setEnabled(!viewOnly_);
+    save_.View_Only(viewOnly_);
 }
 
 void Tel_Charges::Reset_Grid() {
@@ -218,11 +222,10 @@ void Tel_Charges::Cmd_Clear_Click() {
     const Tel_Gl_Codes def = Default_Tel_Gl_Codes();
     for (int i = Gl_Recovery; i <= Gl_Deposit; ++i) Show_Gl(i, def[i]);
     Reset_Grid();
-    buttons_.Cmd_Save->setEnabled(!viewOnly_);
+    save_.Allow(true);
 }
 
-void Tel_Charges::cmd_Save_Click() {
-    if (viewOnly_) return;
+void Tel_Charges::Check() {
     QWidget* focus = nullptr;
     QString message;
     if (Txt_Authority->text().isEmpty() || Tag(Txt_Authority).isEmpty()) {
@@ -241,22 +244,16 @@ void Tel_Charges::cmd_Save_Click() {
     const VSFlexGrid& g = *VSF_Charges;
     if (message.isEmpty() && (g.Rows() < 2 || g.TextMatrix(1, C_Name).trimmed().isEmpty()))
         message = QStringLiteral("Nothing To Save");
-    if (!message.isEmpty()) {
-        MsgBox(message, vbInformation);
-        if (focus) Try_Set_Focus(focus);
-        return;
-    }
+    if (!message.isEmpty()) throw orv::db::Refusal(message, vbInformation).Focus(focus);
+}
+
+void Tel_Charges::Write(orv::db::Connection& c) {
+    const VSFlexGrid& g = *VSF_Charges;
     std::vector<Tel_Charge> charges;
     for (int row = 1; row < g.Rows() && !g.TextMatrix(row, C_Name).trimmed().isEmpty(); ++row)
         charges.push_back({g.TextMatrix(row, C_Name),
                            orv::money::ParsePaise(g.TextMatrix(row, C_Amount).trimmed()).value_or(0)});
     Tel_Gl_Codes gl;
     for (int i = 0; i < Tel_Gl_Count; ++i) gl[i] = glCode_[i]->text();
-    try {
-        Save_Tel_Charges(Tag(Txt_Authority), Txt_Type->text().toInt(), charges, gl);
-    } catch (const Tel_Master_Refusal& refused) {
-        MsgBox(refused.text, vbInformation);
-        return;
-    }
-    MsgBox(QStringLiteral("Telephone Charges Saved"), vbInformation);
+    Save_Tel_Charges(c, Tag(Txt_Authority), Txt_Type->text().toInt(), charges, gl);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "expenses/core/Tel_Masters.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
@@ -24,9 +25,11 @@ private:
     void Grid_Enter_Cell();
     void Grid_Delete();
     void Cmd_Clear_Click();
-    void cmd_Save_Click();
+    void Check();                              // throws orv::db::Refusal
+    void Write(orv::db::Connection& c);
 
     bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
     int shownType_ = 0;      // the type whose charges the grid shows
     orv::ui::Master_Buttons buttons_;
     QLineEdit* Txt_Authority = nullptr;
