@@ -105,6 +105,6 @@ std::vector<orv::equity::Original_Rate> Upd_Eq_OrgPur_Val::Changed_Rates() const
 }
 
 void Upd_Eq_OrgPur_Val::CmdClear_Click() {
-    cmdSave->setEnabled(true);
+    save_.Allow(true);
     Start_Lot_Form(head_, QDate(2001, 3, 31));
 }
