@@ -386,9 +386,7 @@ void Enter_Borrowing_Transactions::Declare_Save() {
     save_.button = Cmd_Save;
     save_.check = [this] { Validate_Deal(); };
     save_.write = [this](orv::db::Connection& c) { Write(c); };
-    save_.failureText = orv::equity::Save_Error_Text;
-    save_.failureStyle = vbCritical;
-    save_.failureTitle = QStringLiteral("Error");
+    orv::equity::Word_Save_Error(save_);
     save_.saved = [this] {
         for (int r = 1; r < savedPeriods_; ++r) VSF_Tran_Period->SetTextMatrix(r, pFlag, QStringLiteral("U"));
         for (int r = 1; r < savedTrades_; ++r) VSF_Equity->SetTextMatrix(r, eFlag, QStringLiteral("U"));

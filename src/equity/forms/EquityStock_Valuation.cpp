@@ -433,9 +433,7 @@ void EquityStock_Valuation::Declare_Save() {
         h.to = DTP_To->Value();
         savedId_ = orv::equity::Write_Valuation(c, h, Sheet_Rows());
     };
-    save_.failureText = orv::equity::Save_Error_Text;
-    save_.failureStyle = vbCritical;
-    save_.failureTitle = QStringLiteral("Error");
+    orv::equity::Word_Save_Error(save_);
     save_.disableAfterSave = true;
     save_.message = QStringLiteral("Valuation Saved. ");
     save_.messageTitle = QStringLiteral("Message");

@@ -261,9 +261,7 @@ void Mst_Equity_Type::Declare_Save() {
     save_.question = QStringLiteral("Are you sure?");
     save_.confirmedCheck = [this] { Check_Type_Rows(); };
     save_.write = [this](orv::db::Connection& c) { Write(c); };
-    save_.failureText = orv::equity::Save_Error_Text;
-    save_.failureStyle = vbCritical;
-    save_.failureTitle = QStringLiteral("Error");
+    orv::equity::Word_Save_Error(save_);
     save_.saved = [this] {
         for (int r = 1; r <= Last_Data_Row(); ++r) VSF_EqType->SetTextMatrix(r, C_Flag, QStringLiteral("U"));
     };

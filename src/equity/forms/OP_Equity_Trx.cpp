@@ -213,9 +213,7 @@ void OP_Equity_Trx::Declare_Save() {
     save_.button = cmdSave;
     save_.check = [this] { Validate_Lots(); };
     save_.write = [this](orv::db::Connection& c) { Write(c); };
-    save_.failureText = orv::equity::Save_Error_Text;
-    save_.failureStyle = vbCritical;
-    save_.failureTitle = QStringLiteral("Error");
+    orv::equity::Word_Save_Error(save_);
     save_.saved = [this] {
         // The rows stand for stored lots now: a second save changes them.
         VSFlexGrid& g = *VSF;
