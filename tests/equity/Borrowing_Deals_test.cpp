@@ -3,6 +3,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,25 @@ TEST_F(Borrowing, ResavingKeepsTheHeaderAndAMissingDealChangesNothing) {
     EXPECT_THROW(Save_Borrow_Deal(conn(), d), orv::db::DbError);
     EXPECT_FALSE(conn().InTransaction());
     EXPECT_EQ(Load_Borrow_Deal(conn(), 1)->trades.size(), 2u);
+}
+
+// The form's save writes inside its own transaction: rolled back, the deal
+// leaves no header, period or trade behind, and its number is free again.
+TEST_F(Borrowing, DealWrittenInTheCallersTransactionGoesWithItsRollback) {
+    {
+        orv::db::Transaction trx(conn());
+        EXPECT_EQ(Write_Borrow_Deal(conn(), Deal(QStringLiteral("L01"), 100)), 1);
+        trx.Rollback();
+    }
+    EXPECT_FALSE(Load_Borrow_Deal(conn(), 1));
+    orv::db::Transaction trx(conn());
+    EXPECT_EQ(Write_Borrow_Deal(conn(), Deal(QStringLiteral("L02"), 50)), 1);
+    trx.Commit();
+    const auto d = Load_Borrow_Deal(conn(), 1);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->supplier, QStringLiteral("L02"));
+    ASSERT_EQ(d->periods.size(), 1u);
+    ASSERT_EQ(d->trades.size(), 1u);
 }
 
 } // namespace

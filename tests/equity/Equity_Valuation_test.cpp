@@ -278,4 +278,23 @@ TEST_F(Equity_Valuation, CarryForwardGuardsAndAFailureLeaveEverythingAsItWas) {
     EXPECT_EQ(Statuses(), "OOOO");
 }
 
+// The form's save writes inside its own transaction: a failure after the
+// write takes the valuation and its summary back with it.
+TEST_F(Equity_Valuation, ValuationWrittenInTheCallersTransactionGoesWithItsRollback) {
+    const auto rows = Sheet();
+    {
+        orv::db::Transaction trx(conn());
+        Valuation_Header h = Header(QStringLiteral("Year End"));
+        EXPECT_EQ(Write_Valuation(conn(), h, rows), 1);
+        trx.Rollback();
+    }
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_EQUITY_VALUATION_DET"), "0");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_EQUITY_VALUATION"), "0");
+    orv::db::Transaction trx(conn());
+    Valuation_Header h = Header(QStringLiteral("Year End"));
+    EXPECT_EQ(Write_Valuation(conn(), h, rows), 1);
+    trx.Commit();
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_FIN_EQUITY_VALUATION_DET WHERE ED_ID = 1"), "2");
+}
+
 } // namespace

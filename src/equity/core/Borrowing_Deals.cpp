@@ -59,6 +59,12 @@ std::optional<Borrow_Deal> Load_Borrow_Deal(orv::db::Connection& c, int trxid) {
 
 int Save_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
     orv::db::Transaction trx(c);
+    const int id = Write_Borrow_Deal(c, d);
+    trx.Commit();
+    return id;
+}
+
+int Write_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
     int id = d.trxid;
     if (id == 0) {
         // Two first saves at once must not take one number.
@@ -92,7 +98,6 @@ int Save_Borrow_Deal(orv::db::Connection& c, const Borrow_Deal& d) {
                {"ED_DEPOSIT", t.deposit}});
         r.Insert(c);
     }
-    trx.Commit();
     return id;
 }
 

@@ -104,8 +104,14 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
 }
 
 qint32 Save_Valuation(Connection& c, Valuation_Header& h, const std::vector<Valuation_Row>& rows) {
-    h.name = h.name.trimmed();
     orv::db::Transaction trx(c);
+    Write_Valuation(c, h, rows);
+    trx.Commit();
+    return h.id;
+}
+
+qint32 Write_Valuation(Connection& c, Valuation_Header& h, const std::vector<Valuation_Row>& rows) {
+    h.name = h.name.trimmed();
     c.LockTableForWrite(QStringLiteral("ZB_FIN_EQUITY_VALUATION"));
     if (h.id == 0) {
         Recordset used(c);
@@ -151,7 +157,6 @@ qint32 Save_Valuation(Connection& c, Valuation_Header& h, const std::vector<Valu
         }
     }
     Build_Movement_Summary(c, h);
-    trx.Commit();
     return h.id;
 }
 

@@ -74,6 +74,8 @@ struct Valuation_Header {
 // updates the rates and remarks of its stored rows. Either way the movement
 // summary is rebuilt. Throws orv::db::DbError; returns the id.
 qint32 Save_Valuation(orv::db::Connection& c, Valuation_Header& h, const std::vector<Valuation_Row>& rows);
+// The same inside the caller's transaction (a form's save flow).
+qint32 Write_Valuation(orv::db::Connection& c, Valuation_Header& h, const std::vector<Valuation_Row>& rows);
 
 struct Loaded_Valuation {
     Valuation_Header header;

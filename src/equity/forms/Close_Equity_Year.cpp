@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "equity/core/Equity_Masters.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -52,22 +53,17 @@ void Close_Equity_Year::cmdCompany_Click() {
 }
 
 void Close_Equity_Year::Cmd_Close_Year_Click() {
-    if (Tag(txtCompanyCode).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
-    if (Txt_Year->text().isEmpty()) {
-        MsgBox(QStringLiteral("No open equity year to close"), vbInformation);
-        return;
-    }
+    using orv::db::Refusal;
+    if (Tag(txtCompanyCode).isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbInformation);
+    if (Txt_Year->text().isEmpty()) throw Refusal(QStringLiteral("No open equity year to close"), vbInformation);
     if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo) != vbYes) return;
-    try {
-        orv::db::Transaction trx(App_Conn());
-        orv::equity::Close_Equity_Year(App_Conn(), Tag(txtCompanyCode).toInt(), Txt_Year->text());
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-        return;
-    }
-    MsgBox(QStringLiteral("Year closed"), vbInformation);
+    // A failed close is shown once it has rolled back, with the critical icon.
+    const bool closed = Guard(
+        [this] {
+            orv::db::Transaction trx(App_Conn());
+            orv::equity::Close_Equity_Year(App_Conn(), Tag(txtCompanyCode).toInt(), Txt_Year->text());
+            trx.Commit();
+        },
+        vbCritical, this);
+    if (closed) MsgBox(QStringLiteral("Year closed"), vbInformation);
 }

@@ -913,7 +913,7 @@ void Ent_EPV::Load(qint32 trxId, Mode mode) {
     Set_Tag(this, QStringLiteral("U"));
     const QString net = txtNetAmount->text(), side = txtNetDrCr->text();
     rs.MoveNext();
-    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("Ent_EPV"));
+    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs);
     // The stored broker line's net stands, whatever the reload recomputed.
     txtNetAmount->setText(net);
     txtNetDrCr->setText(side);

@@ -339,8 +339,9 @@ void Ent_JV_Equity::Load(qint32 trxId, bool viewOnly) {
     // Saving a shown journal writes a new one.
     cmdSave->setEnabled(flag == QLatin1String("N") && !viewOnly);
     Lbl_User->setText(orv::jv::Who_Text(rs));
-    lines_->Load_Doc_Into_Grid(rs, QString::fromLatin1(metaObject()->className()));
-    if (flag == QLatin1String("Y")) cmdReferences->setEnabled(true);
+    // A posted journal (its lines' status or its header's) offers its references.
+    const bool posted = lines_->Load_Doc_Into_Grid(rs);
+    if (posted || flag == QLatin1String("Y")) cmdReferences->setEnabled(true);
     Show_Totals();
     // Only a posted journal can be reversed.
     CmdReverse->setEnabled(flag == QLatin1String("Y") && !viewOnly);

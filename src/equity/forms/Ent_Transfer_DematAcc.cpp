@@ -8,7 +8,7 @@
 #include "equity/forms/Equity_Form_Kit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -59,7 +59,7 @@ Ent_Transfer_DematAcc::Ent_Transfer_DematAcc() {
     dtptrfDate = transfer.Date("dtptrfDate", QStringLiteral("Trf Date"));
     panel->addLayout(transfer.Layout());
     Button_Strip panelStrip(Frm_Transfer, *panel);
-    panelStrip.Add("Cmd_OK", "SAVE", QStringLiteral("Ok"), [this] { Cmd_OK_Click(); });
+    Cmd_OK = panelStrip.Add("Cmd_OK", "SAVE", QStringLiteral("Ok"), [this] { save_.Run(); });
     panelStrip.Add("Cmd_Close2", "CLOSE", QString(), [this] { Frm_Transfer->setVisible(false); });
     inside->addWidget(Frm_Transfer);
     outer->addWidget(frame, 1);
@@ -78,10 +78,7 @@ Ent_Transfer_DematAcc::Ent_Transfer_DematAcc() {
 
     On(show, &QPushButton::clicked, this, [this] { Cmd_Show_Stk_Click(); });
     On(account.button, &QPushButton::clicked, this, [this] {
-        if (txtCompanyCode->text().isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
-        }
+        if (txtCompanyCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         Pick_Into(Txt_Demat_AC,
                   QStringLiteral("SELECT DA_ACC_NO AS Acc_No, DA_DP_ID AS Dp_ID, DA_DP_NAME AS Dp_Name, DA_ACC_ID"
                                  " FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_COMPANY = ? ORDER BY DA_ACC_ID"),
@@ -91,6 +88,7 @@ Ent_Transfer_DematAcc::Ent_Transfer_DematAcc() {
     On(vsf, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         if (col != C_Select || vsf->Cell(Grid_Cell::Checked, row, C_Select).toInt() == 0) cancel = true;
     });
+    Declare_Save();
 }
 
 void Ent_Transfer_DematAcc::Form_Load() {
@@ -108,14 +106,9 @@ void Ent_Transfer_DematAcc::Format_Grid() {
 }
 
 void Ent_Transfer_DematAcc::Cmd_Show_Stk_Click() {
-    if (txtCompanyCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
-    if (Txt_Equity->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Equity"), vbCritical);
-        return;
-    }
+    using orv::db::Refusal;
+    if (txtCompanyCode->text().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbCritical);
+    if (Txt_Equity->text().isEmpty()) throw Refusal(QStringLiteral("Select Equity"), vbCritical);
     Format_Grid();
     const int company = txtCompanyCode->text().toInt();
     orv::db::Recordset rs(App_Conn());
@@ -144,28 +137,29 @@ void Ent_Transfer_DematAcc::Cmd_Show_Stk_Click() {
     }
 }
 
-void Ent_Transfer_DematAcc::Cmd_OK_Click() {
-    if (Txt_Demat_AC->text().isEmpty()) {
-        MsgBox(QStringLiteral("Please select Demat Accont"), vbInformation);
-        return;
-    }
-    VSFlexGrid& g = *vsf;
-    std::vector<int> moved;
-    try {
-        orv::db::Transaction trx(App_Conn());
+void Ent_Transfer_DematAcc::Declare_Save() {
+    save_.button = Cmd_OK;
+    save_.check = [this] {
+        if (Txt_Demat_AC->text().isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Please select Demat Accont"), vbInformation);
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        const VSFlexGrid& g = *vsf;
+        moved_.clear();
         for (int r = 1; r < g.Rows(); ++r) {
             if (g.Cell(Grid_Cell::Checked, r, C_Select).toInt() != Checked) continue;
-            orv::equity::Transfer_Demat_Account(App_Conn(), g.TextMatrix(r, C_Lot).toLongLong(), Tag(Txt_Demat_AC),
+            orv::equity::Transfer_Demat_Account(c, g.TextMatrix(r, C_Lot).toLongLong(), Tag(Txt_Demat_AC),
                                                 dtptrfDate->Value(), g_UserShortName);
-            moved.push_back(r);
+            moved_.push_back(r);
         }
-        trx.Commit();
-    } catch (const std::exception& e) {  // rolled back: every row keeps its box
-        MsgBox(Error_Description(e), vbCritical);
-        return;
-    }
-    // A moved lot is not moved again by a second Ok before the next listing.
-    for (int r : moved) g.SetCell(Grid_Cell::Checked, r, C_Select, 0);
-    Frm_Transfer->setVisible(false);
-    MsgBox(QStringLiteral("Records Transferred"), vbInformation);
+    };
+    // Rolled back: every row keeps its box. The failure is shown as it reads.
+    save_.failurePrefix = QString();
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        // A moved lot is not moved again by a second Ok before the next listing.
+        for (int r : moved_) vsf->SetCell(Grid_Cell::Checked, r, C_Select, 0);
+        Frm_Transfer->setVisible(false);
+    };
+    save_.message = QStringLiteral("Records Transferred");
 }

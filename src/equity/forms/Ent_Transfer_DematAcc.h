@@ -1,8 +1,12 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+
+#include <vector>
 
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;
@@ -21,7 +25,7 @@ protected:
 private:
     void Format_Grid();
     void Cmd_Show_Stk_Click();
-    void Cmd_OK_Click();
+    void Declare_Save();
 
     QLineEdit* txtCompanyCode = nullptr;
     QLineEdit* txtCompanyDesc = nullptr;
@@ -30,4 +34,7 @@ private:
     QGroupBox* Frm_Transfer = nullptr;
     QLineEdit* Txt_Demat_AC = nullptr;
     orv::ui::DTPicker* dtptrfDate = nullptr;
+    QPushButton* Cmd_OK = nullptr;
+    orv::ui::Save_Flow save_;    // Ok: the ticked lots move
+    std::vector<int> moved_;     // the rows the save moved
 };

@@ -11,6 +11,8 @@
 #include "equity/core/Borrowing_Deals.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
+#include "equity/forms/Equity_Form_Kit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -137,7 +139,7 @@ Enter_Borrowing_Transactions::Enter_Borrowing_Transactions() {
     outer->addWidget(Frame_Fin, 1);
 
     Button_Strip strip(this, *outer);
-    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Cmd_FinTrx = strip.Add("Cmd_FinTrx", "SHOWDET", QStringLiteral("Show Financial Trx"), [this] { Show_Fin_Trx(); });
@@ -158,6 +160,7 @@ Enter_Borrowing_Transactions::Enter_Borrowing_Transactions() {
     On(Cmd_Close_Fin, &QPushButton::clicked, this, [this] { Frame_Fin->hide(); });
     Wire_Period_Grid();
     Wire_Equity_Grid();
+    Declare_Save();
 }
 
 void Enter_Borrowing_Transactions::Form_Load() {
@@ -343,45 +346,60 @@ void Enter_Borrowing_Transactions::Lock_Header(bool locked) {
     Cmd_Cal_PL->setEnabled(locked);
 }
 
-bool Enter_Borrowing_Transactions::Refuse(const QString& message, QWidget* focus) {
-    MsgBox(message, vbInformation);
-    if (focus) focus->setFocus();
-    return false;
+namespace {
+[[noreturn]] void Refuse(const QString& message, QWidget* focus = nullptr) {
+    throw orv::db::Refusal(message, vbInformation).Focus(focus);
 }
+} // namespace
 
-bool Enter_Borrowing_Transactions::Validate_Deal() {
-    if (Txt_Company->text().isEmpty() || Tag(Txt_Company).isEmpty()) return Refuse(QStringLiteral("Select Company"), Cmd_Company);
-    if (Txt_Lendor_Name->text().isEmpty() || Txt_Lendor_Code->text().isEmpty()) return Refuse(QStringLiteral("Select Lendor"), Cmd_Lendor);
-    if (Txt_Eqt_Desc->text().isEmpty() || Txt_Eqt_Id->text().isEmpty()) return Refuse(QStringLiteral("Select Equity"), Cmd_Eqt);
+void Enter_Borrowing_Transactions::Validate_Deal() {
+    if (Txt_Company->text().isEmpty() || Tag(Txt_Company).isEmpty()) Refuse(QStringLiteral("Select Company"), Cmd_Company);
+    if (Txt_Lendor_Name->text().isEmpty() || Txt_Lendor_Code->text().isEmpty()) Refuse(QStringLiteral("Select Lendor"), Cmd_Lendor);
+    if (Txt_Eqt_Desc->text().isEmpty() || Txt_Eqt_Id->text().isEmpty()) Refuse(QStringLiteral("Select Equity"), Cmd_Eqt);
 
     VSFlexGrid* e = VSF_Equity;
     int r = 1;
-    if (Num_Or_Zero(e->TextMatrix(1, eShares)) == 0) return Refuse(QStringLiteral("Enter No Of Shares"));
+    if (Num_Or_Zero(e->TextMatrix(1, eShares)) == 0) Refuse(QStringLiteral("Enter No Of Shares"));
     for (; r < e->Rows() && Num_Or_Zero(e->TextMatrix(r, eShares)) != 0; ++r) {
-        if (Num_Or_Zero(e->TextMatrix(r, eShares)) < 0) return Refuse(QStringLiteral("Enter No Of Shares"));
-        if (Num_Or_Zero(e->TextMatrix(r, eMarket)) <= 0) return Refuse(QStringLiteral("Enter Market Rate"));
-        if (!Cell_Date(e->TextMatrix(r, eDate)).isValid()) return Refuse(QStringLiteral("Enter Date"));
-        if (orv::equity::Trade_Type_Code(e->TextMatrix(r, eType)).isEmpty()) return Refuse(QStringLiteral("Select Trade Type"));
+        if (Num_Or_Zero(e->TextMatrix(r, eShares)) < 0) Refuse(QStringLiteral("Enter No Of Shares"));
+        if (Num_Or_Zero(e->TextMatrix(r, eMarket)) <= 0) Refuse(QStringLiteral("Enter Market Rate"));
+        if (!Cell_Date(e->TextMatrix(r, eDate)).isValid()) Refuse(QStringLiteral("Enter Date"));
+        if (orv::equity::Trade_Type_Code(e->TextMatrix(r, eType)).isEmpty()) Refuse(QStringLiteral("Select Trade Type"));
     }
     // Rows typed below the end would be dropped without a word.
-    if (Filled_Below(e, r, eMarket)) return Refuse(QStringLiteral("Enter No Of Shares in line %1").arg(r));
+    if (Filled_Below(e, r, eMarket)) Refuse(QStringLiteral("Enter No Of Shares in line %1").arg(r));
 
     VSFlexGrid* p = VSF_Tran_Period;
-    if (Blank_Date(p->TextMatrix(1, pFrom))) return Refuse(QStringLiteral("Enter From Date"));
+    if (Blank_Date(p->TextMatrix(1, pFrom))) Refuse(QStringLiteral("Enter From Date"));
     for (r = 1; r < p->Rows() && !Blank_Date(p->TextMatrix(r, pFrom)); ++r) {
         const QDate from = Cell_Date(p->TextMatrix(r, pFrom)), to = Cell_Date(p->TextMatrix(r, pTo));
-        if (!from.isValid()) return Refuse(QStringLiteral("Enter From Date"));
-        if (!to.isValid()) return Refuse(QStringLiteral("Enter To Date"));
-        if (to < from) return Refuse(QStringLiteral("To Date cannot be before From Date"));
-        if (Num_Or_Zero(p->TextMatrix(r, pRate)) <= 0) return Refuse(QStringLiteral("Enter Interset Rate"));
-        if (Num_Or_Zero(p->TextMatrix(r, pAmount)) <= 0) return Refuse(QStringLiteral("Enter Amount"));
+        if (!from.isValid()) Refuse(QStringLiteral("Enter From Date"));
+        if (!to.isValid()) Refuse(QStringLiteral("Enter To Date"));
+        if (to < from) Refuse(QStringLiteral("To Date cannot be before From Date"));
+        if (Num_Or_Zero(p->TextMatrix(r, pRate)) <= 0) Refuse(QStringLiteral("Enter Interset Rate"));
+        if (Num_Or_Zero(p->TextMatrix(r, pAmount)) <= 0) Refuse(QStringLiteral("Enter Amount"));
     }
-    if (Filled_Below(p, r, pAmount)) return Refuse(QStringLiteral("Enter From Date in line %1").arg(r));
-    return true;
+    if (Filled_Below(p, r, pAmount)) Refuse(QStringLiteral("Enter From Date in line %1").arg(r));
 }
 
-void Enter_Borrowing_Transactions::Save() {
-    if (!Validate_Deal()) return;
+void Enter_Borrowing_Transactions::Declare_Save() {
+    save_.button = Cmd_Save;
+    save_.check = [this] { Validate_Deal(); };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    orv::equity::Word_Save_Error(save_);
+    save_.saved = [this] {
+        for (int r = 1; r < savedPeriods_; ++r) VSF_Tran_Period->SetTextMatrix(r, pFlag, QStringLiteral("U"));
+        for (int r = 1; r < savedTrades_; ++r) VSF_Equity->SetTextMatrix(r, eFlag, QStringLiteral("U"));
+        mBorrowTrxid = savedId_;
+        Txt_Trxid->setText(QString::number(mBorrowTrxid));
+        mode_ = QStringLiteral("U");
+    };
+    save_.message = QStringLiteral("Record Saved. ");
+    save_.messageTitle = QStringLiteral("Message");
+    save_.reload = [this] { Lock_Header(true); };
+}
+
+void Enter_Borrowing_Transactions::Write(orv::db::Connection& c) {
     orv::equity::Borrow_Deal d;
     d.trxid = mode_ == QLatin1String("U") ? mBorrowTrxid : 0;
     d.company = Tag(Txt_Company).toInt();
@@ -389,7 +407,7 @@ void Enter_Borrowing_Transactions::Save() {
     d.equityId = Txt_Eqt_Id->text().toInt();
     d.closed = Opt_Yes->isChecked();
     d.remarks = Txt_Closing_Remarks->text();
-    const int periods = [&] {
+    savedPeriods_ = [&] {
         int r = 1;
         for (; r < VSF_Tran_Period->Rows() && !Blank_Date(VSF_Tran_Period->TextMatrix(r, pFrom)); ++r) {
             const auto t = [&](int c) { return VSF_Tran_Period->TextMatrix(r, c); };
@@ -398,7 +416,7 @@ void Enter_Borrowing_Transactions::Save() {
         }
         return r;
     }();
-    const int trades = [&] {
+    savedTrades_ = [&] {
         int r = 1;
         for (; r < VSF_Equity->Rows() && Num_Or_Zero(VSF_Equity->TextMatrix(r, eShares)) != 0; ++r) {
             const auto t = [&](int c) { return VSF_Equity->TextMatrix(r, c); };
@@ -407,24 +425,13 @@ void Enter_Borrowing_Transactions::Save() {
         }
         return r;
     }();
-    try {
-        mBorrowTrxid = orv::equity::Save_Borrow_Deal(App_Conn(), d);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
-    for (int r = 1; r < periods; ++r) VSF_Tran_Period->SetTextMatrix(r, pFlag, QStringLiteral("U"));
-    for (int r = 1; r < trades; ++r) VSF_Equity->SetTextMatrix(r, eFlag, QStringLiteral("U"));
-    Txt_Trxid->setText(QString::number(mBorrowTrxid));
-    mode_ = QStringLiteral("U");
-    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
-    Lock_Header(true);
+    savedId_ = orv::equity::Write_Borrow_Deal(c, d);
 }
 
 void Enter_Borrowing_Transactions::Populate(int trxid) {
     Ensure_Loaded();
     const auto deal = orv::equity::Load_Borrow_Deal(App_Conn(), trxid);
+    // An entry point other forms call: it says so itself.
     if (!deal) {
         MsgBox(QStringLiteral("Borrowing deal %1 not found").arg(trxid), vbInformation);
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ public:
     // Loads a saved deal, replacing what the form shows.
     Q_INVOKABLE void Populate(int trxid);
     void Init_Deal_Grids();
-    bool Validate_Deal();
+    void Validate_Deal();   // throws orv::db::Refusal, the focus on the pick to make
     int Deal_No() const { return mBorrowTrxid; }
 
     QGroupBox* Frame_Header = nullptr;
@@ -62,14 +63,17 @@ private:
     void Wire_Equity_Grid();
     void Pick_Company();
     void Pick_Two(QLineEdit* code, QLineEdit* name, const QString& sql, const QString& title);
-    void Save();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void Clear();
     void Show_Fin_Trx();
     void Print_Report(bool profitAndLoss);
     void Show_Totals();
     void Lock_Header(bool locked);
-    bool Refuse(const QString& message, QWidget* focus = nullptr);
 
     QString mode_;  // "U" while a saved deal is shown
     int mBorrowTrxid = 0;
+    orv::ui::Save_Flow save_;
+    int savedId_ = 0;                          // the deal the save wrote
+    int savedPeriods_ = 0, savedTrades_ = 0;   // the grid rows past its last line
 };

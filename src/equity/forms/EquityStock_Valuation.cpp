@@ -13,6 +13,7 @@
 #include "equity/forms/Equity_Form_Kit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -130,10 +131,11 @@ EquityStock_Valuation::EquityStock_Valuation() {
     cmdView = strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { cmdView_Click(); });
     cmdPrint = strip.Add("cmdPrint", "PRINT", QStringLiteral("Print"), [this] { cmdPrint_Click(); });
     cmdExport = strip.Add("cmdExport", "EXCEL", QStringLiteral("Export"), [this] { cmdExport_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     Cmd_updValue = strip.Add("Cmd_updValue", "SHOWDET", QStringLiteral("Update Stock with New Values"),
                              [this] { Cmd_updValue_Click(); });
+    Declare_Save();
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
@@ -319,26 +321,16 @@ std::vector<Valuation_Row> EquityStock_Valuation::Sheet_Rows() const {
     return rows;
 }
 
-bool EquityStock_Valuation::Header_Chosen() {
-    if (Txt_Comp->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Cmd_Comp->setFocus();
-        return false;
-    }
-    if (txt_Eqt_Group->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Equity Group"), vbInformation);
-        return false;
-    }
-    return true;
+void EquityStock_Valuation::Check_Header() {
+    using orv::db::Refusal;
+    if (Txt_Comp->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Comp);
+    if (txt_Eqt_Group->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Select Equity Group"), vbInformation);
 }
 
 void EquityStock_Valuation::cmdView_Click() {
-    if (!Header_Chosen()) return;
-    if (Txt_As_Ondate->text().trimmed().isEmpty() || !asOn_.isValid()) {
-        MsgBox(QStringLiteral("Select Market Rate As On Date"), vbInformation);
-        Cmd_As_Ondate->setFocus();
-        return;
-    }
+    Check_Header();
+    if (Txt_As_Ondate->text().trimmed().isEmpty() || !asOn_.isValid())
+        throw orv::db::Refusal(QStringLiteral("Select Market Rate As On Date"), vbInformation).Focus(Cmd_As_Ondate);
     Wait_Cursor wait;
     Init_Valuation_Grids();
     Cmd_updValue->setEnabled(false);
@@ -378,12 +370,12 @@ void EquityStock_Valuation::Load_Valuation_By_Name() {
     const auto loaded = orv::equity::Load_Valuation(App_Conn(), Txt_Name->text());
     if (!loaded) {
         // A name no valuation has is a new one: the sheet stays.
-        Set_Tag(this, QString());
+        stored_ = false;
         Set_Tag(Txt_Name, QString());
         return;
     }
     const orv::equity::Valuation_Header& h = loaded->header;
-    Set_Tag(this, QStringLiteral("U"));
+    stored_ = true;
     Txt_Name->setText(h.name);
     Set_Tag(Txt_Name, QString::number(h.id));
     Txt_Comp->setText(h.companyName);
@@ -398,57 +390,60 @@ void EquityStock_Valuation::Load_Valuation_By_Name() {
     for (size_t i = 0; i < loaded->rows.size(); ++i) Fill_Row(static_cast<int>(i) + 1, loaded->rows[i]);
     g.SetColAlignment(C_BillNo, 1);
     Add_Valuation_Totals(g);
-    cmdSave->setEnabled(true);
+    save_.Allow(true);
     cmdPrint->setEnabled(true);
     cmdExport->setEnabled(true);
     Lock_Header(true);
     Check_Equity_Year();
 }
 
-bool EquityStock_Valuation::Lots_Without_Rate_Accepted(const std::vector<Valuation_Row>& rows) {
+QString EquityStock_Valuation::Missing_Rate_Question(const std::vector<Valuation_Row>& rows) {
     int missing = 0;
     for (const auto& r : rows)
         if (!r.marketRate) ++missing;
-    if (missing == 0) return true;
-    return MsgBox(QStringLiteral("%1 lot(s) have no market rate and are valued at cost. Do you want to proceed?")
-                      .arg(missing),
-                  vbYesNo + vbQuestion) == vbYes;
+    if (missing == 0) return {};
+    return QStringLiteral("%1 lot(s) have no market rate and are valued at cost. Do you want to proceed?").arg(missing);
 }
 
-void EquityStock_Valuation::cmdSave_Click() {
-    if (Txt_Name->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter or Select Name"), vbInformation);
-        Txt_Name->setFocus();
-        return;
-    }
-    if (!Header_Chosen()) return;
-    if (VSF_Stock_Val->Rows() < 2) {
-        MsgBox(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
-        cmdView->setFocus();
-        return;
-    }
-    const auto rows = Sheet_Rows();
-    if (!Lots_Without_Rate_Accepted(rows)) return;
-    orv::equity::Valuation_Header h;
-    h.id = Tag(this) == QLatin1String("U") ? Tag(Txt_Name).toInt() : 0;
-    h.name = Txt_Name->text().trimmed();
-    h.company = Tag(Txt_Comp).toInt();
-    h.group = Tag(txt_Eqt_Group);
-    h.from = DTP_From->Value();
-    h.to = DTP_To->Value();
-    try {
-        orv::equity::Save_Valuation(App_Conn(), h, rows);
-    } catch (const std::exception& e) {
-        orv::equity::Show_Save_Error(e);
-        return;
-    }
-    MsgBox(QStringLiteral("Valuation Saved. "), vbInformation, QStringLiteral("Message"));
-    cmdSave->setEnabled(false);
+bool EquityStock_Valuation::Lots_Without_Rate_Accepted(const std::vector<Valuation_Row>& rows) {
+    const QString question = Missing_Rate_Question(rows);
+    return question.isEmpty() || MsgBox(question, vbYesNo + vbQuestion) == vbYes;
+}
+
+void EquityStock_Valuation::Declare_Save() {
+    save_.button = cmdSave;
+    save_.check = [this] {
+        using orv::db::Refusal;
+        if (Txt_Name->text().trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Enter or Select Name"), vbInformation).Focus(Txt_Name);
+        Check_Header();
+        if (VSF_Stock_Val->Rows() < 2)
+            throw Refusal(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning")).Focus(cmdView);
+        // Asked only when lots lack a market rate, with how many do.
+        save_.question = Missing_Rate_Question(Sheet_Rows());
+    };
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.write = [this](orv::db::Connection& c) {
+        orv::equity::Valuation_Header h;
+        h.id = stored_ ? Tag(Txt_Name).toInt() : 0;
+        h.name = Txt_Name->text().trimmed();
+        h.company = Tag(Txt_Comp).toInt();
+        h.group = Tag(txt_Eqt_Group);
+        h.from = DTP_From->Value();
+        h.to = DTP_To->Value();
+        savedId_ = orv::equity::Write_Valuation(c, h, Sheet_Rows());
+    };
+    orv::equity::Word_Save_Error(save_);
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Valuation Saved. ");
+    save_.messageTitle = QStringLiteral("Message");
     // The saved valuation is the one on screen from now on.
-    Set_Tag(this, QStringLiteral("U"));
-    Set_Tag(Txt_Name, QString::number(h.id));
-    Lock_Header(true);
-    Check_Equity_Year();
+    save_.reload = [this] {
+        stored_ = true;
+        Set_Tag(Txt_Name, QString::number(savedId_));
+        Lock_Header(true);
+        Check_Equity_Year();
+    };
 }
 
 void EquityStock_Valuation::CmdClear_Click() {
@@ -460,7 +455,7 @@ void EquityStock_Valuation::CmdClear_Click() {
     }
     categories_.clear();
     asOn_ = QDate();
-    Set_Tag(this, QString());
+    stored_ = false;
     const QDate today = App_Conn().ServerNow().date();
     DTP_From->Set_Value(Get_Year_Start(today));
     DTP_To->Set_Value(today);
@@ -509,10 +504,7 @@ void EquityStock_Valuation::Cmd_updValue_Click() {
     r.to = DTP_To->Value();
     const auto rows = Sheet_Rows();
     for (const auto& row : rows) r.sheet.push_back({row.linkId, row.lowerRate});
-    if (const auto refusal = orv::equity::Carry_Refusal(App_Conn(), r)) {
-        MsgBox(*refusal);
-        return;
-    }
+    if (const auto refusal = orv::equity::Carry_Refusal(App_Conn(), r)) throw orv::db::Refusal(*refusal);
     if (!Lots_Without_Rate_Accepted(rows)) return;
     if (r.group == QLatin1String("03")) {
         const QStringList left = orv::equity::Groups_Left_To_Carry(App_Conn(), r.company, r.group, r.to);
@@ -576,10 +568,10 @@ void EquityStock_Valuation::Cmd_Name_Click() {
                                                      " ZB_FIN_EQUITY_VALUATION_DET ORDER BY ED_NAME"),
                                       {}, QStringLiteral("Select Name"), 2, 1, 1);
     if (!pick.Chosen()) {
-        Set_Tag(this, QString());
+        stored_ = false;
         return;
     }
-    Set_Tag(this, QStringLiteral("U"));
+    stored_ = true;
     Load_Valuation_By_Name();
 }
 

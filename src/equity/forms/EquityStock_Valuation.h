@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "equity/core/Equity_Valuation.h"
 #include "platform/ui/Form.h"
 
@@ -40,7 +41,7 @@ protected:
 
 private:
     void cmdView_Click();
-    void cmdSave_Click();
+    void Declare_Save();
     void CmdClear_Click();
     void cmdPrint_Click();
     void cmdExport_Click();
@@ -56,9 +57,14 @@ private:
     void Copy_To_Print();
     void Lock_Header(bool locked);
     void Check_Equity_Year();
+    static QString Missing_Rate_Question(const std::vector<orv::equity::Valuation_Row>& rows);
     bool Lots_Without_Rate_Accepted(const std::vector<orv::equity::Valuation_Row>& rows);
     void Set_Group_Default();
-    bool Header_Chosen();
+    void Check_Header();   // throws orv::db::Refusal
+
+    orv::ui::Save_Flow save_;
+    bool stored_ = false;   // a saved valuation is shown (its id in Txt_Name's Tag)
+    qint32 savedId_ = 0;
 
     QLineEdit* Txt_Comp = nullptr;
     QPushButton* Cmd_Comp = nullptr;

@@ -22,6 +22,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -686,11 +687,12 @@ void Equity_Bank_Form::Load(qint32 trxId, bool viewOnly) {
     }
     const QString net = txtNetAmount->text(), side = txtNetDrCr->text();
     rs.MoveNext();
-    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, objectName());
+    const bool posted = !rs.Eof() && lines_->Load_Doc_Into_Grid(rs);
     // The stored bank line's net stands, whatever the reload recomputed.
     txtNetAmount->setText(net);
     txtNetDrCr->setText(side);
     cmdSave->setEnabled(false);
+    if (posted) cmdReferences->setEnabled(true);
     CmdReverse->setEnabled(!viewOnly_);
 }
 
@@ -699,10 +701,7 @@ void Equity_Bank_Form::Load(qint32 trxId, bool viewOnly) {
 void Equity_Bank_Form::CmdReverse_Click() {
     if (viewOnly_ || mTrxId == 0) return;
     try {
-        if (const auto refusal = Check_Equity_Bank_Lots(App_Conn(), mTrxId)) {
-            MsgBox(*refusal, vbInformation);
-            return;
-        }
+        if (const auto refusal = Check_Equity_Bank_Lots(App_Conn(), mTrxId)) throw orv::db::Refusal(*refusal, vbInformation);
     } catch (const orv::db::DbError& e) {
         MsgBox(e.Description);
         return;

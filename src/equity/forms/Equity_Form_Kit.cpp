@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Save_Flow.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
@@ -26,6 +27,12 @@ QString Save_Error_Text(const std::exception& e) {
 }
 
 void Show_Save_Error(const std::exception& e) { MsgBox(Save_Error_Text(e), vbCritical, QStringLiteral("Error")); }
+
+void Word_Save_Error(Save_Flow& save) {
+    save.failureText = Save_Error_Text;
+    save.failureStyle = vbCritical;
+    save.failureTitle = QStringLiteral("Error");
+}
 
 Lov_Picker Pick_Into_Cell(VSFlexGrid& grid, int row, int col, const QString& sql, const QVariantList& values,
                           int shownColumns, const QString& title, int codeColumn) {

@@ -15,6 +15,7 @@ class QWidget;
 namespace orv::ui {
 class VSFlexGrid;
 class Lov_Picker;
+struct Save_Flow;
 } // namespace orv::ui
 
 namespace orv::equity {
@@ -25,6 +26,8 @@ QString Save_Error_Text(const std::exception& e);
 // Shows it (critical icon, title "Error"); call it once the transaction has
 // rolled back.
 void Show_Save_Error(const std::exception& e);
+// A save flow's failure worded so.
+void Word_Save_Error(orv::ui::Save_Flow& save);
 
 // Shows a pick list (500 by 500) and writes the chosen row's `codeColumn`
 // into the cell, or empties the cell when nothing was chosen. Returns the

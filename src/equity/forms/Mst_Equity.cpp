@@ -10,7 +10,8 @@
 #include "equity/forms/Equity_Form_Kit.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -76,7 +77,7 @@ Mst_Equity::Mst_Equity() {
     vsf_equity_hist->setMinimumSize(420, 160);
     main->addWidget(vsf_equity_hist);
     Button_Strip strip(Fra_Main, *main);
-    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     strip.Add("cmdClear", "CLEAR", QStringLiteral("Clear"), [this] { cmdClear_Click(); });
     strip.Add("Cmd_List", "LISTING", QStringLiteral("List"), [this] { Cmd_List_Click(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
@@ -105,15 +106,30 @@ Mst_Equity::Mst_Equity() {
     On(g, &VSFlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancel) { Hist_BeforeEdit(r, c, cancel); });
     On(g, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { Hist_ValidateEdit(r, c, cancel); });
     On(g, &VSFlexGrid::AfterEdit, this, [this](int r, int c) { Hist_AfterEdit(r, c); });
+
+    Declare_Fields();
+    Declare_Save();
+}
+
+void Mst_Equity::Declare_Fields() {
+    fields_.Text(TXT_NAME, QStringLiteral("EM_SHORTNAME"))
+        .Coded(txt_Eqt_Type, QStringLiteral("EM_TYPE"), [](const QString& type) { return Get_Sundry_Desc(Type_Rectype, type); })
+        .Check(Chk_BSE_500_Index, QStringLiteral("EM_BSE_500_INDEX_YN"))
+        .Text(Txt_ISIN, QStringLiteral("EM_ISIN_NO"))
+        // A new equity keeps the listing chosen last; Clear sets Listed.
+        .Add({QStringLiteral("EM_LISTED_UNLISTED"),
+              [this](const orv::db::Field& f) { (f.Str() == QLatin1String("L") ? Opt_Listed : Opt_Unlisted)->setChecked(true); },
+              [this] { return QVariant(Opt_Listed->isChecked() ? QStringLiteral("L") : QStringLiteral("U")); },
+              {}});
 }
 
 void Mst_Equity::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
+    // Fixed here, once: the menu's later choices do not reach an open form.
+    save_.View_Only(g_ViewOnly == -1);
     Center_Form(*this);
     stamps_->Show_New();
     Fra_List->setVisible(false);
     Fra_Main->setVisible(true);
-    Cmd_Save->setEnabled(!viewOnly_);
     Init_History_Grid();
     Opt_Listed->setChecked(true);
     stored_ = false;
@@ -140,13 +156,9 @@ void Mst_Equity::Init_History_Grid() {
 
 // A new equity under the code in the box: everything else empty.
 void Mst_Equity::New_Equity(bool withDate) {
-    TXT_NAME->clear();
+    fields_.Clear();
     TXT_NAME->setReadOnly(false);
-    txt_Eqt_Type->clear();
-    Set_Tag(txt_Eqt_Type, QString());
-    Txt_ISIN->clear();
     stamps_->Show_New();
-    Chk_BSE_500_Index->setChecked(false);
     stored_ = false;
     Init_History_Grid();
     if (withDate) vsf_equity_hist->SetTextMatrix(1, H_From, Sql_Date_Text(App_Conn().ServerNow().date()));
@@ -186,16 +198,9 @@ void Mst_Equity::Load_Equity(qint64 id) {
         New_Equity(true);
         return;
     }
-    TXT_NAME->setText(rs[QStringLiteral("EM_SHORTNAME")].Str());
+    fields_.Load(rs);
     TXT_NAME->setReadOnly(true);  // renames go through the history
-    const QString type = rs[QStringLiteral("EM_TYPE")].Str();
-    Set_Tag(txt_Eqt_Type, type);
-    txt_Eqt_Type->setText(Get_Sundry_Desc(Type_Rectype, type));
     stamps_->Show_Row(rs, QStringLiteral("EM_"));
-    Chk_BSE_500_Index->setChecked(rs[QStringLiteral("EM_BSE_500_INDEX_YN")].Str() == QLatin1String("Y"));
-    Txt_ISIN->setText(rs[QStringLiteral("EM_ISIN_NO")].Str());
-    if (rs[QStringLiteral("EM_LISTED_UNLISTED")].Str() == QLatin1String("L")) Opt_Listed->setChecked(true);
-    else Opt_Unlisted->setChecked(true);
     stored_ = true;
     Load_Name_History();
 }
@@ -294,95 +299,72 @@ void Mst_Equity::Hist_AfterEdit(int row, int col) {
     if (from.isValid()) g.SetTextMatrix(row - 1, H_To, Date_Cell_Text(from.addDays(-1)));
 }
 
-void Mst_Equity::Cmd_Save_Click() {
-    if (viewOnly_) return;
-    const QString codeText = txtEquity->text().trimmed();
-    if (codeText.isEmpty()) {
-        MsgBox(QStringLiteral("Enter Equity Number"), vbCritical);
-        return;
-    }
-    const qint64 id = codeText.toLongLong();
-    VSFlexGrid& g = *vsf_equity_hist;
-    for (int r = 2; r < g.Rows(); ++r) {
-        const bool hasDate = !Is_Empty_Date(g.TextMatrix(r, H_From));
-        const bool hasName = !g.TextMatrix(r, H_Name).isEmpty();
-        if (hasDate && !hasName) {
-            MsgBox(QStringLiteral("Enter Equity Name in History"), vbCritical);
-            return;
+void Mst_Equity::Declare_Save() {
+    save_.button = Cmd_Save;
+    save_.check = [this] {
+        using orv::db::Refusal;
+        if (txtEquity->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Equity Number"), vbCritical);
+        VSFlexGrid& g = *vsf_equity_hist;
+        for (int r = 2; r < g.Rows(); ++r) {
+            const bool hasDate = !Is_Empty_Date(g.TextMatrix(r, H_From));
+            const bool hasName = !g.TextMatrix(r, H_Name).isEmpty();
+            if (hasDate && !hasName) throw Refusal(QStringLiteral("Enter Equity Name in History"), vbCritical);
+            if (hasName && !hasDate) throw Refusal(QStringLiteral("Enter Equity Date in History"), vbCritical);
         }
-        if (hasName && !hasDate) {
-            MsgBox(QStringLiteral("Enter Equity Date in History"), vbCritical);
-            return;
-        }
-    }
-    if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo) != vbYes) return;
+    };
+    save_.question = QStringLiteral("Are you sure ? ");
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failed = [this] { stamps_->Clear_Update(); };
+    save_.failureStyle = vbCritical;
+    save_.message = QStringLiteral("Equity Details Saved.");
+    save_.reload = [this] { Load_Equity(txtEquity->text().trimmed().toLongLong()); };
+}
 
+void Mst_Equity::Write(orv::db::Connection& c) {
+    const qint64 id = txtEquity->text().trimmed().toLongLong();
     const QString name = TXT_NAME->text().trimmed();
-    auto& c = App_Conn();
-    try {
-        orv::db::Transaction trx(c);
-        const QDateTime now = c.ServerNow();
-        const QVariantList fields{name,
-                                  Tag(txt_Eqt_Type),
-                                  Chk_BSE_500_Index->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"),
-                                  Txt_ISIN->text().trimmed(),
-                                  Opt_Listed->isChecked() ? QStringLiteral("L") : QStringLiteral("U"),
-                                  g_UserShortName,
-                                  now};
-        if (stored_) {
-            if (c.Execute(QStringLiteral("UPDATE ZB_EQUITYMST SET EM_SHORTNAME = ?, EM_TYPE = ?, EM_BSE_500_INDEX_YN = ?,"
-                                         " EM_ISIN_NO = ?, EM_LISTED_UNLISTED = ?, EM_UPDATED_BY = ?,"
-                                         " EM_UPDATED_DATE = ? WHERE EM_ID = ?"),
-                          fields + QVariantList{id}) != 1)
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Equity %1 is no longer on file").arg(id));
-        } else {
-            c.Execute(QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_SHORTNAME, EM_TYPE, EM_BSE_500_INDEX_YN, EM_ISIN_NO,"
-                                     " EM_LISTED_UNLISTED, EM_ENTERED_BY, EM_ENTERED_DATE, EM_ID)"
-                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      fields + QVariantList{id});
-            // A new equity's first period takes the name box's name (and
-            // today when it has no date), so that it is listed.
-            if (g.TextMatrix(1, H_Name).isEmpty() && !name.isEmpty()) {
-                g.SetTextMatrix(1, H_Name, name);
-                if (Is_Empty_Date(g.TextMatrix(1, H_From)))
-                    g.SetTextMatrix(1, H_From, Sql_Date_Text(now.date()));
-            }
+    VSFlexGrid& g = *vsf_equity_hist;
+    const QDateTime now = c.ServerNow();
+    orv::db::Row equity(QStringLiteral("ZB_EQUITYMST"));
+    fields_.Fill(equity);
+    if (stored_) {
+        equity.Set({{"EM_UPDATED_BY", g_UserShortName}, {"EM_UPDATED_DATE", now}});
+        equity.Update(c, QStringLiteral("EM_ID = ?"), {id}, QStringLiteral("Equity %1 is no longer on file").arg(id));
+    } else {
+        equity.Set({{"EM_ENTERED_BY", g_UserShortName}, {"EM_ENTERED_DATE", now}, {"EM_ID", id}});
+        equity.Insert(c);
+        // A new equity's first period takes the name box's name (and
+        // today when it has no date), so that it is listed.
+        if (g.TextMatrix(1, H_Name).isEmpty() && !name.isEmpty()) {
+            g.SetTextMatrix(1, H_Name, name);
+            if (Is_Empty_Date(g.TextMatrix(1, H_From))) g.SetTextMatrix(1, H_From, Sql_Date_Text(now.date()));
         }
-        for (int r = 1; r < g.Rows() && !g.TextMatrix(r, H_Name).isEmpty(); ++r) {
-            const QDate from = Cell_Date(g, r, H_From);
-            const QDate to = Cell_Date(g, r, H_To);
-            const QVariant toValue = to.isValid() ? QVariant(to) : QVariant();
-            if (g.TextMatrix(r, H_Stored) == QLatin1String("U")) {
-                if (c.Execute(QStringLiteral("UPDATE ZB_EQUITY_NAME_CHANGE_HIST SET EH_SHORTNAME = ?, EH_TO_DATE = ?"
-                                             " WHERE EH_ID = ? AND EH_FROM_DATE = ?"),
-                              {g.TextMatrix(r, H_Name), toValue, id, from}) != 1)
-                    throw orv::db::DbError(orv::db::ErrGeneric,
-                                           QStringLiteral("The name from %1 is no longer on file").arg(Sql_Date_Text(from)));
-            } else {
-                c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_NAME_CHANGE_HIST (EH_ID, EH_FROM_DATE, EH_TO_DATE,"
-                                         " EH_SHORTNAME) VALUES (?, ?, ?, ?)"),
-                          {id, from, toValue, g.TextMatrix(r, H_Name)});
-            }
-            // The current period names the equity.
-            if (!to.isValid())
-                c.Execute(QStringLiteral("UPDATE ZB_EQUITYMST SET EM_SHORTNAME = ? WHERE EM_ID = ?"),
-                          {g.TextMatrix(r, H_Name), id});
-        }
-        trx.Commit();
-    } catch (const std::exception& e) {  // rolled back by now
-        stamps_->Clear_Update();
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-        return;
     }
-    MsgBox(QStringLiteral("Equity Details Saved."), vbInformation);
-    Load_Equity(id);
+    for (int r = 1; r < g.Rows() && !g.TextMatrix(r, H_Name).isEmpty(); ++r) {
+        const QDate from = Cell_Date(g, r, H_From);
+        const QDate to = Cell_Date(g, r, H_To);
+        orv::db::Row period(QStringLiteral("ZB_EQUITY_NAME_CHANGE_HIST"));
+        period.Set({{"EH_SHORTNAME", g.TextMatrix(r, H_Name)}, {"EH_TO_DATE", to.isValid() ? QVariant(to) : QVariant()}});
+        if (g.TextMatrix(r, H_Stored) == QLatin1String("U")) {
+            period.Update(c, QStringLiteral("EH_ID = ? AND EH_FROM_DATE = ?"), {id, from},
+                          QStringLiteral("The name from %1 is no longer on file").arg(Sql_Date_Text(from)));
+        } else {
+            period.Set({{"EH_ID", id}, {"EH_FROM_DATE", from}});
+            period.Insert(c);
+        }
+        // The current period names the equity.
+        if (!to.isValid())
+            orv::db::Row(QStringLiteral("ZB_EQUITYMST"))
+                .Set(QStringLiteral("EM_SHORTNAME"), g.TextMatrix(r, H_Name))
+                .Update(c, QStringLiteral("EM_ID = ?"), {id});
+    }
 }
 
 void Mst_Equity::cmdClear_Click() {
     txtEquity->clear();
     remembered_ = 0;
     New_Equity(false);
-    Cmd_Save->setEnabled(!viewOnly_);
+    save_.Allow(true);
     Opt_Listed->setChecked(true);
 }
 

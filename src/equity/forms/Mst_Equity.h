@@ -1,4 +1,6 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -7,6 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class Stamp_Box;
+namespace orv::db { class Connection; }
 namespace orv::ui {
 class PrintGrid;
 class VSFlexGrid;
@@ -32,7 +35,9 @@ private:
     void txtEquity_Validate(bool& cancel);
     void cmdEquity_Click();
     void cmd_Eqt_Type_Click();
-    void Cmd_Save_Click();
+    void Declare_Fields();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void cmdClear_Click();
     void Cmd_List_Click();
     void Cmd_View_Click();
@@ -43,7 +48,8 @@ private:
     void Hist_ValidateEdit(int row, int col, bool& cancel);
     void Hist_AfterEdit(int row, int col);
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
+    orv::ui::Field_Set fields_;   // the equity's own columns
     bool stored_ = false;     // the form's mode: a stored equity is shown
     qint64 remembered_ = 0;   // the code last loaded
     QGroupBox* Fra_Main = nullptr;

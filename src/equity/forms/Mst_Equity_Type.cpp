@@ -9,7 +9,8 @@
 #include "equity/forms/Equity_Form_Kit.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -61,9 +62,10 @@ Mst_Equity_Type::Mst_Equity_Type() {
     auto* buttons = Named(new QGroupBox(this), "FrameButtons");
     auto* buttonLayout = new QVBoxLayout(buttons);
     Button_Strip strip(buttons, *buttonLayout);
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     cmdClose = strip.Add("cmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     outer->addWidget(buttons);
+    Declare_Save();
 
     VSFlexGrid* g = VSF_EqType;
     On(g, &VSFlexGrid::EnterCell, this, [this] { Grid_EnterCell(); });
@@ -76,10 +78,9 @@ Mst_Equity_Type::Mst_Equity_Type() {
 
 void Mst_Equity_Type::Form_Load() {
     Center_Form(*this);
-    viewOnly_ = g_ViewOnly == -1;  // read here only
+    save_.View_Only(g_ViewOnly == -1);  // read here only
     Reset_Type_Grid();
     Load_Equity_Types();
-    cmdSave->setEnabled(!viewOnly_);
 }
 
 void Mst_Equity_Type::Reset_Type_Grid() {
@@ -222,7 +223,7 @@ void Mst_Equity_Type::Pick_List(int row, int col) {
 }
 
 void Mst_Equity_Type::Delete_Row() {
-    if (viewOnly_) return;
+    if (save_.Is_View_Only()) return;
     VSFlexGrid& g = *VSF_EqType;
     const int row = g.Row();
     if (MsgBox(QStringLiteral("Are You Sure You Want To Delete The Selected Record ?"), vbYesNo + vbInformation) !=
@@ -231,12 +232,7 @@ void Mst_Equity_Type::Delete_Row() {
     if (g.TextMatrix(row, C_Flag) == QLatin1String("U")) {
         const QString type = g.TextMatrix(row, C_Type);
         bool deleted = false;
-        try {
-            deleted = orv::equity::Delete_Equity_Type(App_Conn(), type);
-        } catch (const std::exception& e) {
-            MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-            return;
-        }
+        if (!Guard([&] { deleted = orv::equity::Delete_Equity_Type(App_Conn(), type); }, vbCritical, this)) return;
         if (!deleted) {
             MsgBox(QStringLiteral("Equity Type ") + type + QStringLiteral(" is in use, cannot delete"), vbInformation);
             return;
@@ -247,55 +243,45 @@ void Mst_Equity_Type::Delete_Row() {
     g.Refresh();
 }
 
-bool Mst_Equity_Type::Check_Type_Rows() {
+void Mst_Equity_Type::Check_Type_Rows() {
     const VSFlexGrid& g = *VSF_EqType;
-    if (g.Rows() < 2 || g.TextMatrix(1, C_Type).isEmpty()) {
-        MsgBox(QStringLiteral("Nothing to save."));
-        return false;
-    }
+    if (g.Rows() < 2 || g.TextMatrix(1, C_Type).isEmpty()) throw orv::db::Refusal(QStringLiteral("Nothing to save."));
     for (int r = 1; r <= Last_Data_Row(); ++r) {
         const char* message = nullptr;
         if (g.TextMatrix(r, C_Desc).trimmed().isEmpty()) message = "Enter Description.";
         else if (g.TextMatrix(r, C_Group).trimmed().isEmpty()) message = "Select  / Enter Group";
         else if (g.TextMatrix(r, C_GlAp).trimmed().isEmpty()) message = "Select  / Enter GL Payable";
         else if (g.TextMatrix(r, C_GlPl).trimmed().isEmpty()) message = "Select  / Enter GL P & L";
-        if (message) {
-            MsgBox(QString::fromLatin1(message));
-            return false;
-        }
+        if (message) throw orv::db::Refusal(QString::fromLatin1(message));
     }
-    return true;
 }
 
-void Mst_Equity_Type::cmdSave_Click() {
-    if (viewOnly_) return;
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
-    if (!Check_Type_Rows()) return;
-    VSFlexGrid& g = *VSF_EqType;
-    const int last = Last_Data_Row();
-    auto& c = App_Conn();
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
-        for (int r = 1; r <= last; ++r) {
-            const QVariantList fields{g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_GroupCode), g.TextMatrix(r, C_GlAp),
-                                      g.TextMatrix(r, C_GlPl)};
-            if (g.TextMatrix(r, C_Flag) != QLatin1String("U")) {
-                c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_TYPE, EQ_DESC, EQ_GROUP, EQ_GL_AP, EQ_GL_PL)"
-                                         " VALUES (?, ?, ?, ?, ?)"),
-                          QVariantList{g.TextMatrix(r, C_Type)} + fields);
-            } else if (c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TYPES SET EQ_DESC = ?, EQ_GROUP = ?, EQ_GL_AP = ?,"
-                                                " EQ_GL_PL = ? WHERE EQ_TYPE = ?"),
-                                 fields + QVariantList{g.TextMatrix(r, C_Type)}) != 1) {
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Equity Type %1 is no longer on file")
-                                                                .arg(g.TextMatrix(r, C_Type)));
-            }
+void Mst_Equity_Type::Declare_Save() {
+    save_.button = cmdSave;
+    save_.question = QStringLiteral("Are you sure?");
+    save_.confirmedCheck = [this] { Check_Type_Rows(); };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    orv::equity::Word_Save_Error(save_);
+    save_.saved = [this] {
+        for (int r = 1; r <= Last_Data_Row(); ++r) VSF_EqType->SetTextMatrix(r, C_Flag, QStringLiteral("U"));
+    };
+    save_.message = QStringLiteral("Record Saved. ");
+    save_.messageTitle = QStringLiteral("Message");
+}
+
+void Mst_Equity_Type::Write(orv::db::Connection& c) {
+    const VSFlexGrid& g = *VSF_EqType;
+    for (int r = 1; r <= Last_Data_Row(); ++r) {
+        const QString type = g.TextMatrix(r, C_Type);
+        orv::db::Row row(QStringLiteral("ZB_EQUITY_TYPES"));
+        row.Set({{"EQ_DESC", g.TextMatrix(r, C_Desc)},
+                 {"EQ_GROUP", g.TextMatrix(r, C_GroupCode)},
+                 {"EQ_GL_AP", g.TextMatrix(r, C_GlAp)},
+                 {"EQ_GL_PL", g.TextMatrix(r, C_GlPl)}});
+        if (g.TextMatrix(r, C_Flag) != QLatin1String("U")) {
+            row.Set(QStringLiteral("EQ_TYPE"), type).Insert(c);
+        } else {
+            row.Update(c, QStringLiteral("EQ_TYPE = ?"), {type}, QStringLiteral("Equity Type %1 is no longer on file").arg(type));
         }
-        trx.Commit();
-    } catch (const std::exception& e) {  // rolled back by now
-        orv::equity::Show_Save_Error(e);
-        return;
     }
-    for (int r = 1; r <= last; ++r) g.SetTextMatrix(r, C_Flag, QStringLiteral("U"));
-    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
 }

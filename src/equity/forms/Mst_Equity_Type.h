@@ -1,9 +1,11 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QPushButton;
 class QGroupBox;
 namespace orv::ui { class VSFlexGrid; }
+namespace orv::db { class Connection; }
 
 // "Equity Types": every equity type in one grid, with its group and the two
 // GL codes its broker bills post to; Delete removes a type that nothing
@@ -19,7 +21,7 @@ protected:
 private:
     void Reset_Type_Grid();
     void Load_Equity_Types();
-    bool Check_Type_Rows();
+    void Check_Type_Rows();   // throws orv::db::Refusal
     int Last_Data_Row() const;
 
     void Grid_EnterCell();
@@ -29,9 +31,10 @@ private:
     void Grid_KeyDown(int& keyCode, int shift);
     void Pick_List(int row, int col);
     void Delete_Row();
-    void cmdSave_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
     QGroupBox* Frame1 = nullptr;
     orv::ui::VSFlexGrid* VSF_EqType = nullptr;
     QPushButton* cmdSave = nullptr;

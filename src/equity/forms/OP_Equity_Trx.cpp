@@ -10,7 +10,7 @@
 #include "equity/reports/Opening_Lot_Listing.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -55,11 +55,12 @@ OP_Equity_Trx::OP_Equity_Trx() {
     auto* frame9 = Named(new QGroupBox(this), "Frame9");
     auto* buttons = new QVBoxLayout(frame9);
     Button_Strip strip(frame9, *buttons);
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     strip.Add("CmdRunReport", "LISTING", QStringLiteral("Listing"), [this] { CmdRunReport_Click(); });
     outer->addWidget(frame9);
+    Declare_Save();
 
     On(head.Cmd_Comp, &QPushButton::clicked, this, [this] { Cmd_Comp_Click(); });
     On(head.Cmd_EquityID, &QPushButton::clicked, this, [this] { Cmd_EquityID_Click(); });
@@ -138,10 +139,7 @@ void OP_Equity_Trx::Grid_KeyDown(int& keyCode, int) {
     case C_StkExch: Pick_Into_Cell(g, row, C_StkExch, lookups, {18}, 1, QStringLiteral("Select Stock Exchange"), 2); break;
     case C_Group: Pick_Into_Cell(g, row, C_Group, lookups, {24}, 1, QStringLiteral("Select Equity Group"), 2); break;
     case C_Type:
-        if (g.TextMatrix(row, C_Group).trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Select Equity Group"));
-            return;
-        }
+        if (g.TextMatrix(row, C_Group).trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Equity Group"));
         Pick_Into_Cell(g, row, C_Type,
                        QStringLiteral("SELECT EQ_DESC, EQ_TYPE FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? ORDER BY EQ_DESC"),
                        {g.TextMatrix(row, C_Group).trimmed()}, 1, QStringLiteral("Select Equity Type"), 2);
@@ -188,11 +186,8 @@ void OP_Equity_Trx::Grid_ValidateEdit(int row, int col, bool& cancel) {
     }
 }
 
-bool OP_Equity_Trx::Validate_Lots() {
-    auto fail = [](const char* message) {
-        MsgBox(QString::fromLatin1(message), vbInformation);
-        return false;
-    };
+void OP_Equity_Trx::Validate_Lots() {
+    auto fail = [](const char* message) { throw orv::db::Refusal(QString::fromLatin1(message), vbInformation); };
     if (Txt_EquityID->text().isEmpty()) return fail("Select Equity ID");
     if (Tag(Txt_Comp).isEmpty()) return fail("Select Company");
     const VSFlexGrid& g = *VSF;
@@ -212,14 +207,32 @@ bool OP_Equity_Trx::Validate_Lots() {
         const QString org = g.TextMatrix(r, C_OrgRate).trimmed();
         if (!org.isEmpty() && (!grid::Parse_Number(org, &rate) || rate < 0)) return fail("Enter Original Buy Rate");
     }
-    return true;
 }
 
-void OP_Equity_Trx::cmdSave_Click() {
-    if (!Validate_Lots()) return;
-    VSFlexGrid& g = *VSF;
-    std::vector<orv::equity::Opening_Lot> lots;
-    std::vector<int> rowsOf;
+void OP_Equity_Trx::Declare_Save() {
+    save_.button = cmdSave;
+    save_.check = [this] { Validate_Lots(); };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    orv::equity::Word_Save_Error(save_);
+    save_.saved = [this] {
+        // The rows stand for stored lots now: a second save changes them.
+        VSFlexGrid& g = *VSF;
+        for (size_t i = 0; i < written_.size(); ++i) {
+            const int r = writtenRows_[i];
+            g.SetTextMatrix(r, C_TrxId, QString::number(written_[i].trxId));
+            g.SetTextMatrix(r, C_Flag, QStringLiteral("U"));
+            loaded_[written_[i].trxId] = Row_Values(g, r);
+        }
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Records Saved. ");
+    save_.messageTitle = QStringLiteral("Message");
+}
+
+void OP_Equity_Trx::Write(orv::db::Connection& c) {
+    const VSFlexGrid& g = *VSF;
+    written_.clear();
+    writtenRows_.clear();
     for (int r = 1; r <= Last_Lot_Row(g); ++r) {
         const qint64 id = g.TextMatrix(r, C_Flag) == QLatin1String("U") ? g.TextMatrix(r, C_TrxId).toLongLong() : 0;
         if (id != 0) {
@@ -240,40 +253,22 @@ void OP_Equity_Trx::cmdSave_Click() {
         lot.rate = g.ValueMatrix(r, C_Rate);
         if (!g.TextMatrix(r, C_OrgRate).trimmed().isEmpty()) lot.orgPurRate = g.ValueMatrix(r, C_OrgRate);
         lot.amountPaise = orv::money::ToPaise(g.ValueMatrix(r, C_Amount));
-        lots.push_back(lot);
-        rowsOf.push_back(r);
+        written_.push_back(lot);
+        writtenRows_.push_back(r);
     }
-    try {
-        orv::db::Transaction trx(App_Conn());
-        orv::equity::Save_Opening_Lots(App_Conn(), Tag(Txt_Comp).toInt(), Tag(Txt_EquityID).toLongLong(),
-                                       dtpVoucherDate->Value(), lots);
-        trx.Commit();
-    } catch (const std::exception& e) {  // rolled back by now
-        orv::equity::Show_Save_Error(e);
-        return;
-    }
-    // The rows stand for stored lots now: a second save changes them.
-    for (size_t i = 0; i < lots.size(); ++i) {
-        g.SetTextMatrix(rowsOf[i], C_TrxId, QString::number(lots[i].trxId));
-        g.SetTextMatrix(rowsOf[i], C_Flag, QStringLiteral("U"));
-        loaded_[lots[i].trxId] = Row_Values(g, rowsOf[i]);
-    }
-    MsgBox(QStringLiteral("Records Saved. "), vbInformation, QStringLiteral("Message"));
-    cmdSave->setEnabled(false);
+    orv::equity::Save_Opening_Lots(c, Tag(Txt_Comp).toInt(), Tag(Txt_EquityID).toLongLong(), dtpVoucherDate->Value(),
+                                   written_);
 }
 
 void OP_Equity_Trx::CmdClear_Click() {
-    cmdSave->setEnabled(true);
+    save_.Allow(true);
     Start_Lot_Form(head_, QDate(2001, 3, 31));
     loaded_.clear();
 }
 
 void OP_Equity_Trx::CmdRunReport_Click() {
-    if (Txt_Comp->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Control<QPushButton>(QStringLiteral("Cmd_Comp")));
-        return;
-    }
+    if (Txt_Comp->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Control<QPushButton>(QStringLiteral("Cmd_Comp")));
     bool written = false;
     {
         Wait_Cursor wait;

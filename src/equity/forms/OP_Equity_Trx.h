@@ -1,9 +1,12 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "equity/core/Equity_Lots.h"
 #include "equity/forms/Opening_Lot_Grid.h"
 #include "platform/ui/Form.h"
 
 #include <QStringList>
 #include <map>
+#include <vector>
 
 class QGroupBox;
 class QLineEdit;
@@ -12,6 +15,7 @@ namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;
 } // namespace orv::ui
+namespace orv::db { class Connection; }
 
 // "Equity Opening Balance": the opening lots of one equity of a company up
 // to a date, entered and amended in one grid; the listing prints every
@@ -33,12 +37,16 @@ private:
     void Grid_LeaveCell();
     void Grid_KeyDown(int& keyCode, int shift);
     void Grid_ValidateEdit(int row, int col, bool& cancel);
-    bool Validate_Lots();
-    void cmdSave_Click();
+    void Validate_Lots();   // throws orv::db::Refusal
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void CmdClear_Click();
     void CmdRunReport_Click();
 
     std::map<qint64, QStringList> loaded_;
+    orv::ui::Save_Flow save_;
+    std::vector<orv::equity::Opening_Lot> written_;   // the save's lots (their ids once written)
+    std::vector<int> writtenRows_;                     // and the grid rows they came from
     orv::equity::lot_grid::Lot_Form_Controls head_;
     QLineEdit* Txt_Comp = nullptr;
     QLineEdit* Txt_EquityID = nullptr;

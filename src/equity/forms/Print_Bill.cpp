@@ -5,6 +5,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "equity/reports/Bill_Print.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -59,10 +60,7 @@ void Print_Bill::CmdSupplier_Click() {
 }
 
 void Print_Bill::cmd_Create_Click() {
-    if (Tag(TxtSupplier).isEmpty()) {
-        MsgBox(QStringLiteral("Select Broker"));
-        return;
-    }
+    if (Tag(TxtSupplier).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Broker"));
     orv::equity::Bill_Print_Run run;
     run.broker = Tag(TxtSupplier);
     run.billNo = Txt_BillNo->text();

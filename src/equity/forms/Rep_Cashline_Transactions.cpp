@@ -11,6 +11,7 @@
 #include "equity/core/Cashline_Transactions.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -124,11 +125,8 @@ void Rep_Cashline_Transactions::Pick_Company() {
 }
 
 void Rep_Cashline_Transactions::Pick_Bank() {
-    if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
-        Try_Set_Focus(cmd_company);
-        return;
-    }
+    if (Tag(txt_company).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message")).Focus(cmd_company);
     const auto pick = Pick_Into(txtBankCode,
                                 QStringLiteral("SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS BankName, a.BA_ACCOUNTNO, "
                                                "a.BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS a "
@@ -147,14 +145,8 @@ bool Rep_Cashline_Transactions::Is_Line(int row) const {
 }
 
 void Rep_Cashline_Transactions::View() {
-    if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
-    if (Tag(txtBankCode).isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"), vbCritical);
-        return;
-    }
+    if (Tag(txt_company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
+    if (Tag(txtBankCode).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"), vbCritical);
     Wait_Cursor wait;
     init_grid();
     const auto lines = orv::equity::Query_Cashline_Lines(App_Conn(), Tag(txt_company).toInt(), Tag(txtBankCode).toInt(),
@@ -260,10 +252,7 @@ void Rep_Cashline_Transactions::Save() {
         now[trx] = shown;
         stamps.push_back({trx, shown.first, shown.second.trimmed().isEmpty() ? 0.0 : shown.second.toDouble()});
     }
-    if (stamps.empty()) {
-        MsgBox(QStringLiteral("Nothing to Save"), vbInformation);
-        return;
-    }
+    if (stamps.empty()) throw orv::db::Refusal(QStringLiteral("Nothing to Save"), vbInformation);
     try {
         orv::equity::Save_Cashline_Stamps(App_Conn(), stamps, g_UserShortName);
     } catch (const orv::db::DbError& e) {
@@ -304,10 +293,7 @@ void Rep_Cashline_Transactions::Print() {
 void Rep_Cashline_Transactions::Populate_CashLine() {
     bool anyLine = false;
     for (int r = VSF->FixedRows(); r < VSF->Rows() && !anyLine; ++r) anyLine = Is_Line(r);
-    if (!anyLine) {
-        MsgBox(QStringLiteral("Cannot Create Bank Voucher"), vbInformation);
-        return;
-    }
+    if (!anyLine) throw orv::db::Refusal(QStringLiteral("Cannot Create Bank Voucher"), vbInformation);
     const QString gl = orv::equity::Cashline_Charges_Gl(App_Conn());
     if (gl.isEmpty()) MsgBox(QStringLiteral("Cashline GL Code Not Defined in system Parameters"), vbInformation);
     QVariantList lines;

@@ -10,6 +10,7 @@
 #include "equity/core/Certificate_Charges.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -147,10 +148,8 @@ void Rep_Certificate_Bank_Charges::Pick_Company() {
 }
 
 void Rep_Certificate_Bank_Charges::Pick_Bank() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
-        return;
-    }
+    if (Txt_Company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select the company"), vbInformation, QStringLiteral("Message"));
     const auto pick = Pick_Into(txt_Bank,
                                 QStringLiteral("SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS BankName, a.BA_SUPLLIER_CODE "
                                                "FROM ZB_FIN_BANK_ACCOUNTS a INNER JOIN ZB_FIN_BANKMST b "
@@ -161,14 +160,13 @@ void Rep_Certificate_Bank_Charges::Pick_Bank() {
 }
 
 // View and Update need the company and the bank account.
-bool Rep_Certificate_Bank_Charges::Selection_Chosen() const {
+void Rep_Certificate_Bank_Charges::Check_Selection() const {
     const char* missing = Tag(Txt_Company).isEmpty() ? "Select Company" : Tag(txt_Bank).isEmpty() ? "Select Bank" : nullptr;
-    if (missing) MsgBox(QString::fromLatin1(missing), vbCritical);
-    return !missing;
+    if (missing) throw orv::db::Refusal(QString::fromLatin1(missing), vbCritical);
 }
 
 void Rep_Certificate_Bank_Charges::Show_Bank_Charges() {
-    if (!Selection_Chosen()) return;
+    Check_Selection();
     Wait_Cursor wait;
     Empty_List();
     const auto rows = orv::equity::Query_Certificate_Charges(App_Conn(), Tag(Txt_Company).toInt(), Tag(txt_Bank).toInt(),
@@ -244,7 +242,7 @@ void Rep_Certificate_Bank_Charges::After_Edit(int row, int col) {
 }
 
 void Rep_Certificate_Bank_Charges::Update_Charges() {
-    if (!Selection_Chosen()) return;
+    Check_Selection();
     std::vector<orv::equity::Cert_Charges_Update> rows;
     for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r) {
         if (VSF->IsSubtotal(r)) continue;
@@ -254,10 +252,7 @@ void Rep_Certificate_Bank_Charges::Update_Charges() {
             if (!VSF->TextMatrix(r, Charge_Col(k)).trimmed().isEmpty()) u.charges[k] = Cell_Paise(*VSF, r, Charge_Col(k));
         rows.push_back(u);
     }
-    if (rows.empty()) {
-        MsgBox(QStringLiteral("Nothing to Save"), vbCritical);
-        return;
-    }
+    if (rows.empty()) throw orv::db::Refusal(QStringLiteral("Nothing to Save"), vbCritical);
     try {
         orv::equity::Save_Certificate_Charges(App_Conn(), Tag(txt_Bank).toInt(), rows);
     } catch (const orv::db::DbError& e) {
@@ -307,20 +302,12 @@ void Rep_Certificate_Bank_Charges::Excel() {
 }
 
 void Rep_Certificate_Bank_Charges::Fill_Expense_Voucher() {
-    if (VSF->Rows() < 2) {
-        MsgBox(QStringLiteral("Cannot Create Journal Voucher"), vbInformation);
-        return;
-    }
+    using orv::db::Refusal;
+    if (VSF->Rows() < 2) throw Refusal(QStringLiteral("Cannot Create Journal Voucher"), vbInformation);
     // The voucher books what is written, not what is typed on the list.
-    if (edited_) {
-        MsgBox(QStringLiteral("Update the charges first"), vbInformation);
-        return;
-    }
+    if (edited_) throw Refusal(QStringLiteral("Update the charges first"), vbInformation);
     const QString supplier = Tag(cmdJV);
-    if (supplier.isEmpty()) {
-        MsgBox(QStringLiteral("Supplier code not attached to bank, cannot proceed"), vbOKOnly);
-        return;
-    }
+    if (supplier.isEmpty()) throw Refusal(QStringLiteral("Supplier code not attached to bank, cannot proceed"), vbOKOnly);
     const int totals = Totals_Row();
     const QString period = Format_Sql_Date(dtpFromDate->Value()) + QLatin1Char('-') + Format_Sql_Date(dtpToDate->Value());
     QVariantList lines;

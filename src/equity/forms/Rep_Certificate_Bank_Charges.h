@@ -42,7 +42,7 @@ private:
     void Empty_List();
     void Pick_Company();
     void Pick_Bank();
-    bool Selection_Chosen() const;
+    void Check_Selection() const;   // throws orv::db::Refusal
     void Show_Bank_Charges();
     void Before_Edit(int row, int col, bool& cancel);
     void Validate_Edit(int row, int col, bool& cancel);

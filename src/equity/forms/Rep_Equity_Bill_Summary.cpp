@@ -8,6 +8,7 @@
 #include "app/Text_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -91,10 +92,7 @@ void Rep_Equity_Bill_Summary::Init_Bill_Summary_Grid() {
 }
 
 void Rep_Equity_Bill_Summary::View() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral(" Select Company."), vbCritical);
-        return;
-    }
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral(" Select Company."), vbCritical);
     Init_Bill_Summary_Grid();
     try {
         Wait_Cursor wait;

@@ -8,6 +8,7 @@
 #include "equity/reports/Equity_Cardex.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -113,11 +114,7 @@ void Rep_Equity_Cardex::cmd_View_Click() {
     struct Check { QLineEdit* box; QPushButton* button; const char* message; };
     for (const Check& k : {Check{k_.Txt_Comp, k_.Cmd_Comp, "Select Company"}, Check{k_.txt_Eqt_Type, k_.cmd_Eqt_Type, "Select Equity Type"},
                            Check{k_.txt_Eqt_ID, k_.cmd_Eqt_ID, "Enter / Select Equity"}}) {
-        if (k.box->text().trimmed().isEmpty()) {
-            MsgBox(QString::fromUtf8(k.message), vbInformation);
-            k.button->setFocus();
-            return;
-        }
+        if (k.box->text().trimmed().isEmpty()) throw orv::db::Refusal(QString::fromUtf8(k.message), vbInformation).Focus(k.button);
     }
     Wait_Cursor wait;
     Init_Cardex_Grid();
@@ -131,12 +128,8 @@ void Rep_Equity_Cardex::cmd_View_Click() {
     m.weighted = weighted_;
     m.plMethod = mEquityPLMethod;
     orv::equity::Cardex card;
-    try {
-        card = orv::equity::Query_Cardex(App_Conn(), m);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
-        return;
-    }
+    // A failed read is shown with the critical icon.
+    if (!Guard([&] { card = orv::equity::Query_Cardex(App_Conn(), m); }, vbCritical, this)) return;
     if (card.rows.empty()) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
         return;

@@ -8,6 +8,7 @@
 #include "equity/reports/Equity_PnL.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -147,16 +148,11 @@ void Rep_Equity_PnL::cmd_ok_Click() {
 }
 
 void Rep_Equity_PnL::cmd_View_Click() {
-    if (k_.Txt_Comp->text().trimmed().isEmpty() || companies_.isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        k_.Cmd_Comp->setFocus();
-        return;
-    }
-    if (k_.txt_Eqt_Type->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Equity Type"), vbInformation);
-        if (k_.cmd_Eqt_Type->isEnabled()) k_.cmd_Eqt_Type->setFocus();
-        return;
-    }
+    using orv::db::Refusal;
+    if (k_.Txt_Comp->text().trimmed().isEmpty() || companies_.isEmpty())
+        throw Refusal(QStringLiteral("Select Company"), vbInformation).Focus(k_.Cmd_Comp);
+    if (k_.txt_Eqt_Type->text().trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Select Equity Type"), vbInformation).Focus(k_.cmd_Eqt_Type);
     Wait_Cursor wait;
     Init_PnL_Grid();
     orv::equity::Pnl_Criteria m;
@@ -172,13 +168,14 @@ void Rep_Equity_PnL::cmd_View_Click() {
     m.excludeConversion = Chk_exclude->isChecked();
     m.weighted = weighted_;
     orv::equity::Pnl_Result result;
-    try {
-        const auto sales = orv::equity::Query_Equity_PnL(App_Conn(), m);
-        result = orv::equity::Compute_Equity_PnL(sales, orv::equity::Read_Cost_Index(App_Conn()), weighted_);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
+    // A failed read is shown with the critical icon; the grid stays empty.
+    if (!Guard(
+            [&] {
+                const auto sales = orv::equity::Query_Equity_PnL(App_Conn(), m);
+                result = orv::equity::Compute_Equity_PnL(sales, orv::equity::Read_Cost_Index(App_Conn()), weighted_);
+            },
+            vbCritical, this))
         return;
-    }
     if (result.missingYear) {
         MsgBox(QStringLiteral("Cost inflation index not defined for year ") + QString::number(result.missingYear), vbOKOnly);
         Init_PnL_Grid();

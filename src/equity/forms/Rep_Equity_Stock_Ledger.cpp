@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -180,14 +181,9 @@ void Rep_Equity_Stock_Ledger::txtEquityCode_LostFocus() {
 }
 
 void Rep_Equity_Stock_Ledger::Cmd_Show_Click() {
-    if (txt_company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
-    if (txtGroup->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Equity Group"), vbOKOnly);
-        return;
-    }
+    using orv::db::Refusal;
+    if (txt_company->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbInformation);
+    if (txtGroup->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Select Equity Group"), vbOKOnly);
     Wait_Cursor wait;
     orv::equity::Ledger_Criteria m;
     m.company = Tag(txt_company).toInt();
@@ -201,12 +197,8 @@ void Rep_Equity_Stock_Ledger::Cmd_Show_Click() {
     VSFlexGrid& g = *pg->Inner_Grid;
     g.Subtotal(1);
     g.SetRows(1);
-    try {
-        rows = orv::equity::Query_Stock_Ledger(App_Conn(), m);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
-        return;
-    }
+    // A failed read is shown with the critical icon, the grid left empty.
+    if (!Guard([&] { rows = orv::equity::Query_Stock_Ledger(App_Conn(), m); }, vbCritical, this)) return;
     if (rows.empty()) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
         return;

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Grid_Format.h"
@@ -226,29 +227,19 @@ void Sell_Lot_Panel::Ok_Click() {
     bool rateOk = false;
     const double rate = rateText.toDouble(&rateOk);
     const std::optional<qint64> proceeds = orv::money::ParsePaise(amountText);
+    using orv::db::Refusal;
     if (!choice.lots.empty()) {
-        if (!rateOk || rate == 0) {
-            MsgBox(QStringLiteral("Enter Sell Rate"), vbInformation);
-            Try_Set_Focus(Txt_Sell_Rate);
-            return;
-        }
-        if (!proceeds || *proceeds == 0) {
-            MsgBox(QStringLiteral("Enter Sell Amount"), vbInformation);
-            Try_Set_Focus(Txt_Sell_Amt);
-            return;
-        }
+        if (!rateOk || rate == 0) throw Refusal(QStringLiteral("Enter Sell Rate"), vbInformation).Focus(Txt_Sell_Rate);
+        if (!proceeds || *proceeds == 0) throw Refusal(QStringLiteral("Enter Sell Amount"), vbInformation).Focus(Txt_Sell_Amt);
     }
+    // Junk typed is cleared for the user to type again.
     if (!rateText.isEmpty() && !rateOk) {
-        MsgBox(QStringLiteral("Invalid Sell Rate"), vbInformation);
         Txt_Sell_Rate->clear();
-        Try_Set_Focus(Txt_Sell_Rate);
-        return;
+        throw Refusal(QStringLiteral("Invalid Sell Rate"), vbInformation).Focus(Txt_Sell_Rate);
     }
     if (!amountText.isEmpty() && !proceeds) {
-        MsgBox(QStringLiteral("Invalid Sell Amount"), vbInformation);
         Txt_Sell_Amt->clear();
-        Try_Set_Focus(Txt_Sell_Amt);
-        return;
+        throw Refusal(QStringLiteral("Invalid Sell Amount"), vbInformation).Focus(Txt_Sell_Amt);
     }
     choice.rate = rate;
     choice.rateText = rateText;
@@ -283,10 +274,7 @@ void Drop_Staged_Of_Deleted_Lines(const VSFlexGrid& grid, qint64 token) {
 void Open_Lot_Reversal(const Reversal_Panel& panel, qint32 trxId, int company, const QString& periodText,
                        const QDate& docDate) {
     try {
-        if (const auto refusal = Check_Bill_Lots(App_Conn(), trxId)) {
-            MsgBox(*refusal, vbInformation);
-            return;
-        }
+        if (const auto refusal = Check_Bill_Lots(App_Conn(), trxId)) throw orv::db::Refusal(*refusal, vbInformation);
         qint32 id = trxId;
         if (!Check_Doc_Reversible(id)) return;
     } catch (const orv::db::DbError& e) {

@@ -40,9 +40,7 @@ Upd_Eq_OrgPur_Val::Upd_Eq_OrgPur_Val() {
         if (Txt_EquityID->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Equity ID"), vbInformation);
     };
     save_.write = [this](orv::db::Connection& c) { orv::equity::Set_Original_Rates(c, Changed_Rates()); };
-    save_.failureText = orv::equity::Save_Error_Text;
-    save_.failureStyle = vbCritical;
-    save_.failureTitle = QStringLiteral("Error");
+    orv::equity::Word_Save_Error(save_);
     save_.message = QStringLiteral("Record Saved. ");
     save_.messageTitle = QStringLiteral("Message");
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
@@ -105,6 +103,6 @@ std::vector<orv::equity::Original_Rate> Upd_Eq_OrgPur_Val::Changed_Rates() const
 }
 
 void Upd_Eq_OrgPur_Val::CmdClear_Click() {
-    cmdSave->setEnabled(true);
+    save_.Allow(true);
     Start_Lot_Form(head_, QDate(2001, 3, 31));
 }

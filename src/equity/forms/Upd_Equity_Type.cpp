@@ -8,7 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -57,7 +57,7 @@ Upd_Equity_Type::Upd_Equity_Type() {
     outer->addWidget(pg);
     Button_Strip strip(this, *outer);
     strip.Add("Cmd_Show", "SHOWDET", QStringLiteral("Show"), [this] { Cmd_Show_Click(); });
-    cmd_Update = strip.Add("cmd_Update", "SAVE", QStringLiteral("Update"), [this] { cmd_Update_Click(); });
+    cmd_Update = strip.Add("cmd_Update", "SAVE", QStringLiteral("Update"), [this] { save_.Run(); });
     strip.Add("cmd_print", "PRINT", QStringLiteral("Print File"), [this] {
         Prepare_Print();
         std::vector<int> widths;
@@ -70,6 +70,7 @@ Upd_Equity_Type::Upd_Equity_Type() {
         pg->Export_To_Excel();
     });
     strip.Add("cmd_close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Declare_Save();
 
     On(company.button, &QPushButton::clicked, this, [this] {
         Pick_Into(txt_company,
@@ -131,7 +132,7 @@ Upd_Equity_Type::Upd_Equity_Type() {
 void Upd_Equity_Type::Form_Load() {
     Format_Grid();
     DTP_To->Set_Value(App_Conn().ServerNow().date());
-    cmd_Update->setEnabled(false);
+    save_.Allow(false);  // until rows are shown
     Center_Form(*this);
 }
 
@@ -159,14 +160,9 @@ void Upd_Equity_Type::Grid_Enter() {
 }
 
 void Upd_Equity_Type::Cmd_Show_Click() {
-    if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
-    if (Tag(txtGroup).isEmpty()) {
-        MsgBox(QStringLiteral("Select Equity Group"));
-        return;
-    }
+    using orv::db::Refusal;
+    if (Tag(txt_company).isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbInformation);
+    if (Tag(txtGroup).isEmpty()) throw Refusal(QStringLiteral("Select Equity Group"));
     Wait_Cursor wait;
     QString sql = QStringLiteral(
         "SELECT ET_LINK_TRXID, ET_EQUITY_ID, EM_SHORTNAME, EQ_DESC, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE,"
@@ -216,33 +212,32 @@ void Upd_Equity_Type::Cmd_Show_Click() {
         g.SetCell(Grid_Cell::Back_Color, row, C_Type, tip);
     }
     shownGroup_ = Tag(txtGroup);
-    cmd_Update->setEnabled(true);
+    save_.Allow(true);
 }
 
-void Upd_Equity_Type::cmd_Update_Click() {
-    VSFlexGrid& g = *VSF;
-    int changed = 0;
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(App_Conn());
-        for (int r = 1; r < g.Rows(); ++r) {
-            if (g.TextMatrix(r, C_TrxId).isEmpty()) continue;
-            const QString read = g.RowData(r).toString();
-            const QString chosen = g.TextMatrix(r, C_TypeCode);
-            if (chosen == read) continue;  // unchanged rows are left alone
-            if (!orv::equity::Change_Lot_Type(App_Conn(), g.TextMatrix(r, C_TrxId).toLongLong(), read, chosen))
-                throw orv::db::DbError(orv::equity::Lot_Refused,
-                                       QStringLiteral("The type of lot row %1 was changed by another user; Show again")
-                                           .arg(g.TextMatrix(r, C_TrxId)));
-            ++changed;
-        }
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral(" ERROR : ") + Error_Description(e));
-        return;
+void Upd_Equity_Type::Declare_Save() {
+    save_.button = cmd_Update;
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failurePrefix = QStringLiteral(" ERROR : ");
+    // The rows written now read as they stand; Show again offers Update again.
+    save_.saved = [this] {
+        for (int r = 1; r < VSF->Rows(); ++r) VSF->SetRowData(r, VSF->TextMatrix(r, C_TypeCode));
+    };
+    save_.disableAfterSave = true;
+}
+
+void Upd_Equity_Type::Write(orv::db::Connection& c) {
+    const VSFlexGrid& g = *VSF;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, C_TrxId).isEmpty()) continue;
+        const QString read = g.RowData(r).toString();
+        const QString chosen = g.TextMatrix(r, C_TypeCode);
+        if (chosen == read) continue;  // unchanged rows are left alone
+        if (!orv::equity::Change_Lot_Type(c, g.TextMatrix(r, C_TrxId).toLongLong(), read, chosen))
+            throw orv::db::DbError(orv::equity::Lot_Refused,
+                                   QStringLiteral("The type of lot row %1 was changed by another user; Show again")
+                                       .arg(g.TextMatrix(r, C_TrxId)));
     }
-    for (int r = 1; r < g.Rows(); ++r) g.SetRowData(r, g.TextMatrix(r, C_TypeCode));
-    cmd_Update->setEnabled(false);
 }
 
 void Upd_Equity_Type::Prepare_Print() {

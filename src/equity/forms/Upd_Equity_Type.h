@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -8,6 +9,7 @@ class DTPicker;
 class PrintGrid;
 class VSFlexGrid;
 } // namespace orv::ui
+namespace orv::db { class Connection; }
 
 // "Change Equity Type": lists a company's lot rows of an equity group up to
 // a contract date and gives rows another type of the group, on the lot row
@@ -23,10 +25,12 @@ protected:
 private:
     void Format_Grid();
     void Cmd_Show_Click();
-    void cmd_Update_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void Prepare_Print();
     void Grid_Enter();
 
+    orv::ui::Save_Flow save_;   // Update: the changed types
     QString shownGroup_;  // the group the listed rows belong to
     QLineEdit* txt_company = nullptr;
     QLineEdit* txtGroup = nullptr;

@@ -8,7 +8,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -19,6 +18,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <exception>
 
 using namespace orv::ui;
 
@@ -62,7 +63,7 @@ void Upd_Org_ConDate_Form::Build_Buttons() {
     outer_->addWidget(vsList, 1);
     Button_Strip strip(this, *outer_);
     cmdView = strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { List_Parcels(); });
-    cmdUpdate = strip.Add("cmdUpdate", "SAVE", QStringLiteral("Update"), [this] { Update(); });
+    cmdUpdate = strip.Add("cmdUpdate", "SAVE", QStringLiteral("Update"), [this] { save_.Run(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_List(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     connect(vsList, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) { cancel = col != cYear && col != cPurchase; });
@@ -74,6 +75,7 @@ void Upd_Org_ConDate_Form::Build_Buttons() {
         cancel = true;
     });
     connect(vsList, &VSFlexGrid::AfterEdit, this, [this](int row, int col) { Guard([&] { After_Edit(row, col); }); });
+    Declare_Save();
 }
 
 void Upd_Org_ConDate_Form::Form_Load() {
@@ -180,30 +182,48 @@ void Upd_Org_ConDate_Form::After_Edit(int row, int col) {
     vsList->SetTextMatrix(row, cMark, QStringLiteral("Y"));
 }
 
-void Upd_Org_ConDate_Form::Update() {
-    try {
-        auto& c = App_Conn();
-        orv::db::Transaction trx(c);
-        for (int r = 1; r < vsList->Rows(); ++r) {
-            if (vsList->TextMatrix(r, cId).isEmpty() || vsList->TextMatrix(r, cMark).isEmpty()) continue;
-            const QString text = vsList->TextMatrix(r, cPurchase);
-            const QDate d = Untouched(text) ? QDate() : Typed_Date(text);
-            orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
-            row.Set(QStringLiteral("ET_ORGPUR_DATE"), d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)))
-                .Set(QStringLiteral("ET_EQYEAR"), vsList->TextMatrix(r, cYear).trimmed());
-            if (all_)
-                row.Set(QStringLiteral("ET_ORGPURDT_UPDBY"), g_UserShortName)
-                    .Set_Sql(QStringLiteral("ET_ORGPURDT_UPDDT"), c.ClockSql(), c.ClockSql() == QLatin1String("?")
-                                                                                     ? QVariantList{c.ClockValue()}
-                                                                                     : QVariantList{});
-            row.Update(c, QStringLiteral("ET_TRXID = ?"), {vsList->TextMatrix(r, cId).toLongLong()},
-                       QStringLiteral("Parcel %1 is no longer there").arg(vsList->TextMatrix(r, cId)));
+void Upd_Org_ConDate_Form::Declare_Save() {
+    save_.button = cmdUpdate;
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    // A database failure is shown as its number and description under the
+    // failing layer's name; anything else as the guard would show it.
+    save_.failed = [this] {
+        try {
+            std::rethrow_exception(std::current_exception());
+        } catch (const orv::db::DbError& e) {
+            save_.failurePrefix = QString();
+            save_.failureTitle = e.Source;
+            save_.failureStyle = vbCritical;
+        } catch (...) {
+            save_.failurePrefix = QStringLiteral("Error : ");
+            save_.failureTitle.clear();
+            save_.failureStyle = vbOKOnly;
         }
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("%1\n%2").arg(e.Number).arg(e.Description), vbCritical, e.Source);
-        return;
+    };
+    save_.failureText = [](const std::exception& e) {
+        if (const auto* db = dynamic_cast<const orv::db::DbError*>(&e)) return QStringLiteral("%1\n%2").arg(db->Number).arg(db->Description);
+        return QStringLiteral("Error : ") + Error_Description(e);
+    };
+    save_.saved = [this] {
+        for (int r = 1; r < vsList->Rows(); ++r) vsList->SetTextMatrix(r, cMark, QString());
+    };
+    save_.message = QStringLiteral("Records Updated");
+    save_.messageTitle = QStringLiteral("Record Updated");
+}
+
+void Upd_Org_ConDate_Form::Write(orv::db::Connection& c) {
+    for (int r = 1; r < vsList->Rows(); ++r) {
+        if (vsList->TextMatrix(r, cId).isEmpty() || vsList->TextMatrix(r, cMark).isEmpty()) continue;
+        const QString text = vsList->TextMatrix(r, cPurchase);
+        const QDate d = Untouched(text) ? QDate() : Typed_Date(text);
+        orv::db::Row row(QStringLiteral("ZB_EQUITY_TRX"));
+        row.Set(QStringLiteral("ET_ORGPUR_DATE"), d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)))
+            .Set(QStringLiteral("ET_EQYEAR"), vsList->TextMatrix(r, cYear).trimmed());
+        if (all_)
+            row.Set(QStringLiteral("ET_ORGPURDT_UPDBY"), g_UserShortName)
+                .Set_Sql(QStringLiteral("ET_ORGPURDT_UPDDT"), c.ClockSql(),
+                         c.ClockSql() == QLatin1String("?") ? QVariantList{c.ClockValue()} : QVariantList{});
+        row.Update(c, QStringLiteral("ET_TRXID = ?"), {vsList->TextMatrix(r, cId).toLongLong()},
+                   QStringLiteral("Parcel %1 is no longer there").arg(vsList->TextMatrix(r, cId)));
     }
-    for (int r = 1; r < vsList->Rows(); ++r) vsList->SetTextMatrix(r, cMark, QString());
-    MsgBox(QStringLiteral("Records Updated"), vbInformation, QStringLiteral("Record Updated"));
 }

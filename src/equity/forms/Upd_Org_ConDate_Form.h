@@ -2,6 +2,7 @@
 // The original purchase dates of the firm's equity parcels: listed by
 // company, typed in the grid (the equity year follows from the calendar)
 // and written back for the parcels changed since View.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -11,6 +12,7 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
+namespace orv::db { class Connection; }
 
 class Upd_Org_ConDate_Form : public orv::ui::Form {
     Q_OBJECT
@@ -42,5 +44,8 @@ private:
     void Pick_Company();
     int Get_Equity_Year(const QDate& date) const;
     void After_Edit(int row, int col);
-    void Update();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
+
+    orv::ui::Save_Flow save_;   // Update: the parcels changed since View
 };
