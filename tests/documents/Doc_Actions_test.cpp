@@ -76,4 +76,35 @@ TEST(DocActions, AMaintenanceFormSavesWhatItLoadedWhateverItsStatus) {
     for (const Case& c : cases) EXPECT_EQ(Letters(Actions_For(c.stage, c.mode, upkeep)), c.actions) << c.name;
 }
 
+// The forms that build their lines from what the user chose and save them at
+// once (the year-end journal, the link journal, the income reductions): Save
+// follows the lines built, Print the document saved.
+TEST(DocActions, AFormThatBuildsItsLinesSavesThemOnceBuilt) {
+    const Doc_Kind built{.buildsLines = true};
+    const auto print = [](Act a) { return a == Act::On ? '1' : a == Act::Off ? '0' : '-'; };
+    struct Case {
+        const char* name;
+        Doc_Stage stage;
+        Jv_Mode mode;
+        const char* actions;
+        char print;
+    };
+    const Case cases[] = {
+        {"nothing built yet", Doc_Stage::Cleared, Jv_Mode::Enter, "0------", '0'},
+        {"lines built", Doc_Stage::Lines_Built, Jv_Mode::Enter, "1------", '-'},
+        {"lines built, view only", Doc_Stage::Lines_Built, Jv_Mode::View, "0------", '-'},
+        {"what they were built from changed", Doc_Stage::Lines_Dropped, Jv_Mode::Enter, "0------", '-'},
+        {"just saved: printed, not saved again", Doc_Stage::Saved, Jv_Mode::Enter, "0------", '1'},
+        {"a stage of the journal forms: as it stands", Doc_Stage::Posted, Jv_Mode::Enter, "-------", '-'},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Letters(Actions_For(c.stage, c.mode, built)), c.actions) << c.name;
+        EXPECT_EQ(print(Print_For(c.stage, built)), c.print) << c.name;
+    }
+    // The journal forms' own kinds leave Print alone and the new stages too.
+    const Doc_Kind general{.reversible = true};
+    EXPECT_EQ(Print_For(Doc_Stage::Saved, general), Act::Keep);
+    EXPECT_EQ(Letters(Actions_For(Doc_Stage::Lines_Built, Jv_Mode::Enter, general)), "-------");
+}
+
 } // namespace

@@ -11,7 +11,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Message_Box.h"
 
 namespace orv::form_a {
@@ -108,12 +108,10 @@ std::pair<QString, int> Validate_Entry(const Save_Input& in) {
     return {};
 }
 
-Save_Outcome Save_Journal(Save_Input& in) {
+Save_Outcome Save_Journal(orv::db::Connection& c, Save_Input& in) {
     Save_Outcome out;
-    auto refuse = [&](const QString& text) {
-        out.kind = Save_Outcome::Refused;
-        out.message = text;
-        return out;
+    const auto refuse = [](const QString& text, int buttons = vbInformation) -> Save_Outcome {
+        throw orv::db::Refusal(text, buttons);
     };
     // The lines must be the four that Create JV built from the differences
     // shown, each on its GL code, debits equal to credits.
@@ -135,8 +133,6 @@ Save_Outcome Save_Journal(Save_Input& in) {
     }
     if (dr != cr) return refuse(QStringLiteral("Debit Credit doesnot match"));
 
-    auto& c = App_Conn();
-    orv::db::Transaction trx(c);
     // The deal again, locked: confirmed, this client's, no journal booked.
     {
         orv::db::Recordset rs(c);
@@ -188,13 +184,7 @@ Save_Outcome Save_Journal(Save_Input& in) {
     }
     const QString refused = orv::reduction::Post_Then_Number(out.trxId, in.autoGenerate == QLatin1String("Y"), typed, in.year,
                                                              in.company, in.trxType, QStringLiteral("Save Voucher"), &out.docNo);
-    if (!refused.isEmpty()) {
-        out.kind = Save_Outcome::Post_Refused;
-        out.message = refused;
-        return out;
-    }
-    trx.Commit();
-    out.kind = Save_Outcome::Saved;
+    if (!refused.isEmpty()) return refuse(refused, vbOKOnly);
     return out;
 }
 

@@ -74,15 +74,15 @@ struct Save_Input {
 std::pair<QString, int> Validate_Entry(const Save_Input& in);
 
 struct Save_Outcome {
-    enum Kind { Saved, Refused, Post_Refused } kind = Refused;
-    QString message;
     qint32 trxId = 0;
     double docNo = 0;
 };
-// Writes and posts the journal in one transaction after reading the deal
-// again under a lock (confirmed, of this client, no journal yet) and checking
-// that the lines are the four built ones and balance. Database errors throw
-// orv::db::DbError (all rolled back).
-Save_Outcome Save_Journal(Save_Input& in);
+// Writes and posts the journal inside the caller's transaction on the
+// session's connection, after reading the deal again under a lock
+// (confirmed, of this client, no journal yet) and checking that the lines
+// are the four built ones and balance. A refusal throws orv::db::Refusal (a
+// refused posting with vbOKOnly, the others vbInformation), a database
+// error orv::db::DbError.
+Save_Outcome Save_Journal(orv::db::Connection& c, Save_Input& in);
 
 } // namespace orv::form_a

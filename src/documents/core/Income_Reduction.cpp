@@ -10,7 +10,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Message_Box.h"
 
 namespace orv::reduction {
@@ -134,14 +134,8 @@ QString Check_Adjusted(qint64 balancePaise, qint64 adjustedPaise) {
     return {};
 }
 
-Reduction_Outcome Save_Reduction(Reduction_Doc& d) {
-    Reduction_Outcome out;
-    auto refuse = [&](const QString& text, int buttons = vbInformation) {
-        out.kind = Reduction_Outcome::Refused;
-        out.message = text;
-        out.buttons = buttons;
-        return out;
-    };
+void Save_Reduction(orv::db::Connection& c, Reduction_Doc& d, Reduction_Outcome& out) {
+    const auto refuse = [](const QString& text, int buttons = vbInformation) { throw orv::db::Refusal(text, buttons); };
     // The lines written: those ticked with an amount; a line left at 0 is
     // passed over.
     std::vector<const Reduction_Line*> written;
@@ -152,8 +146,6 @@ Reduction_Outcome Save_Reduction(Reduction_Doc& d) {
     }
     if (written.empty()) return refuse(QStringLiteral("Nothing to save"));
 
-    auto& c = App_Conn();
-    orv::db::Transaction trx(c);
     const Reduction_Gls gls = Read_Reduction_Gls(c, d.company, d.trxType);
     if (gls.income.isEmpty())
         return refuse(QStringLiteral("Income glcodes not defined in Transaction types, cannot create JV"), vbOKOnly);
@@ -218,14 +210,9 @@ Reduction_Outcome Save_Reduction(Reduction_Doc& d) {
     const QString refused = Post_Then_Number(out.trxId, d.autoGenerate == QLatin1String("Y"), typed, d.year, d.company,
                                              d.trxType, QStringLiteral("Save Income Reduction JV"), &out.docNo);
     if (!refused.isEmpty()) {
-        out.kind = Reduction_Outcome::Post_Refused;
-        out.message = refused;
-        out.buttons = vbOKOnly;
-        return out;  // rolled back on leaving
+        out.postRefused = true;
+        refuse(refused, vbOKOnly);
     }
-    trx.Commit();
-    out.kind = Reduction_Outcome::Saved;
-    return out;
 }
 
 } // namespace orv::reduction

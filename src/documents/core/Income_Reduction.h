@@ -84,13 +84,12 @@ qint64 Half_Even_Div(__int128 a, __int128 b);
 QString Post_Then_Number(qint32 trxId, bool autoNumber, double typed, const QString& year, int company,
                          const QString& trxType, const QString& source, double* docNo);
 
-// What a save came to.
+// What a save came to: the journal's id and number. A refused posting
+// leaves the id it took, and says so.
 struct Reduction_Outcome {
-    enum Kind { Saved, Refused, Post_Refused } kind = Refused;
-    QString message;        // the refusal as its box shows it
-    int buttons = 0;
     qint32 trxId = 0;
     double docNo = 0;
+    bool postRefused = false;
 };
 
 // The header's checks before anything is asked: the date within the
@@ -101,10 +100,11 @@ QString Check_Reduction_Header(const Reduction_Doc& doc);
 // 0 or above the line's balance.
 QString Check_Adjusted(qint64 balancePaise, qint64 adjustedPaise);
 
-// Saves and posts the journal in one transaction. Each reduced line's
-// balance is read again under a lock and the save refused when it has
-// fallen below the amount; a database error throws orv::db::DbError (all
-// rolled back).
-Reduction_Outcome Save_Reduction(Reduction_Doc& doc);
+// Saves and posts the journal inside the caller's transaction on the
+// session's connection. Each reduced line's balance is read again under a
+// lock and the save refused when it has fallen below the amount. A refusal
+// throws orv::db::Refusal (its text and buttons), a database error
+// orv::db::DbError; `out` holds what the save came to, so far.
+void Save_Reduction(orv::db::Connection& c, Reduction_Doc& doc, Reduction_Outcome& out);
 
 } // namespace orv::reduction

@@ -22,6 +22,15 @@ Doc_Actions Actions_For(Doc_Stage stage, Jv_Mode mode, const Doc_Kind& kind) {
         default: return {K, K, K, K, K, K, K};
         }
     }
+    if (kind.buildsLines) {
+        switch (stage) {
+        case Doc_Stage::Lines_Built: return {on(!view), K, K, K, K, K, K};
+        case Doc_Stage::Cleared:
+        case Doc_Stage::Lines_Dropped:
+        case Doc_Stage::Saved: return {O, K, K, K, K, K, K};
+        default: return {K, K, K, K, K, K, K};
+        }
+    }
     switch (stage) {
     //                                   save                         post  cancel reverse inverse refs header
     case Doc_Stage::Cleared:         return {on(mode == Jv_Mode::Enter), O,    O,     O,      O,      O,   I};
@@ -39,13 +48,23 @@ Doc_Actions Actions_For(Doc_Stage stage, Jv_Mode mode, const Doc_Kind& kind) {
     case Doc_Stage::Reversed:        return {K,                          K,    K,     O,      O,      K,   K};
     case Doc_Stage::Inversed:
         return {on(!kind.inverseSavedOnlyInEnter || mode == Jv_Mode::Enter), O, O, O, O, K, I};
+    case Doc_Stage::Lines_Built:
+    case Doc_Stage::Lines_Dropped: return {K, K, K, K, K, K, K};   // only forms that build their lines
     }
     return {};
 }
 
+Act Print_For(Doc_Stage stage, const Doc_Kind& kind) {
+    if (!kind.buildsLines) return Act::Keep;
+    return stage == Doc_Stage::Cleared ? Act::Off : stage == Doc_Stage::Saved ? Act::On : Act::Keep;
+}
+
 void Apply_Doc_Actions(const Doc_Actions& actions, const std::array<QWidget*, A_Count>& controls) {
-    for (int a = 0; a < A_Count; ++a)
-        if (controls[a] && actions[a] != Act::Keep) controls[a]->setEnabled(actions[a] == Act::On);
+    for (int a = 0; a < A_Count; ++a) Apply_Act(actions[a], controls[a]);
+}
+
+void Apply_Act(Act act, QWidget* control) {
+    if (control && act != Act::Keep) control->setEnabled(act == Act::On);
 }
 
 } // namespace orv::jv

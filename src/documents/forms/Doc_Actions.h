@@ -25,6 +25,8 @@ enum class Doc_Stage {
     Cancelled,
     Reversed,         // just reversed here
     Inversed,         // the inverse of a loaded document: a new one
+    Lines_Built,      // a form that builds its lines: built from what was chosen, ready to save
+    Lines_Dropped,    // what they were built from changed: built again before a save
 };
 
 enum class Act : unsigned char { Keep, Off, On };
@@ -41,12 +43,23 @@ struct Doc_Kind {
     // A maintenance form (a debit note's reference): Save for a document it
     // loaded, whatever its status; nothing to save before a load or after a save.
     bool savesAnyLoaded = false;
+    // Lines built, then saved: the form builds the lines from what the user
+    // chose and saves (and posts) them at once. Save once they are built,
+    // not while none stand built, nor for the document just saved; Print
+    // (Print_For) once one is saved.
+    bool buildsLines = false;
 };
 
 Doc_Actions Actions_For(Doc_Stage stage, Jv_Mode mode, const Doc_Kind& kind);
 
+// Print, where a form that builds its lines prints the document it saved:
+// nothing before one is saved here; as it stands for other kinds.
+Act Print_For(Doc_Stage stage, const Doc_Kind& kind);
+
 // The buttons (and the header frame) in the order of Doc_Action; a missing
 // one is skipped. Keep leaves a control as it is.
 void Apply_Doc_Actions(const Doc_Actions& actions, const std::array<QWidget*, A_Count>& controls);
+// One control (Print): on, off, or as it stands.
+void Apply_Act(Act act, QWidget* control);
 
 } // namespace orv::jv

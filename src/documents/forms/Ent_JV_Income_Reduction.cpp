@@ -7,10 +7,12 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/UserControl1.h"
 #include "documents/core/Income_Reduction.h"
+#include "documents/forms/Doc_Actions.h"
 #include "documents/reports/Rep_JV_Print.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -31,6 +33,8 @@
 
 using namespace orv::ui;
 using namespace orv::reduction;
+using orv::db::Refusal;
+using orv::jv::Doc_Stage;
 
 namespace {
 
@@ -123,7 +127,8 @@ Ent_JV_Income_Reduction::Ent_JV_Income_Reduction() {
     outer->addWidget(Frame_Story);
 
     Button_Strip strip(this, *outer);
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Create JV"), [this] { Save_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Create JV"), [this] { save_.Run(); });
+    Declare_Save();
     strip.Add("Cmd_Calculator", "RUN", QStringLiteral("Calculator"), [this] {
         DTP->Set_Value(QDate::currentDate());
         Apply_Rate_Set(DTP->Value());
@@ -260,10 +265,7 @@ void Ent_JV_Income_Reduction::Party_Click() {
         title = QStringLiteral("Select Supplier");
         break;
     case 3:
-        if (txtCompanyCode->text().isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
-        }
+        if (txtCompanyCode->text().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbCritical);
         sql = QStringLiteral("SELECT E.EM_EMP_CODE AS Code, E.EM_NAME AS Employee, C.CP_NAME AS Company, "
                              "E.EM_COMPANY AS Companyid, E.EM_LOCATION_CODE, E.EM_TEAM FROM ZB_EMPMST E "
                              "JOIN ZB_COMPANYMST C ON E.EM_COMPANY = C.CP_COMPANYID WHERE E.EM_ACTIVE_FLG = 'Y' "
@@ -388,11 +390,7 @@ void Ent_JV_Income_Reduction::Calculate_Click() {
     Txt_Cess->setText(s.cess);
 }
 
-void Ent_JV_Income_Reduction::Save_Click() {
-    if (MsgBox(QStringLiteral("You are about to save this document.\rThis will post the document and you will not be able to\r"
-                              "make changes of whatsoever nature.\rDo you want to Proceed?"),
-               vbYesNo + vbInformation) != vbYes)
-        return;
+Reduction_Doc Ent_JV_Income_Reduction::Doc() const {
     Reduction_Doc d;
     d.company = txtCompanyCode->text().toInt();
     d.trxType = txtTrxType->text();
@@ -404,10 +402,6 @@ void Ent_JV_Income_Reduction::Save_Click() {
     d.periodStart = ctlPeriod->st_date;
     d.periodEnd = ctlPeriod->End_date;
     d.docDate = dtpVoucherDate->Value();
-    if (const QString refusal = Check_Reduction_Header(d); !refusal.isEmpty()) {
-        MsgBox(refusal, vbInformation);
-        return;
-    }
     d.partyType = mpartytype;
     d.partyCode = txtClientCode->text();
     d.partyName = txtClientDesc->text();
@@ -437,24 +431,45 @@ void Ent_JV_Income_Reduction::Save_Click() {
             l.issueSeries = g.TextMatrix(r, dc::IssueSeries);
             d.lines.push_back(l);
         }
-    Reduction_Outcome out;
-    try {
-        Wait_Cursor wait;
-        out = Save_Reduction(d);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
-    if (out.kind != Reduction_Outcome::Saved) {
-        // A refused posting still took a transaction id.
-        if (out.kind == Reduction_Outcome::Post_Refused) mdoctrxid = out.trxId;
-        MsgBox(out.message, out.buttons);
-        return;
-    }
-    mdoctrxid = out.trxId;
-    mdocno = out.docNo;
-    MsgBox(QStringLiteral("Record Saved & Posted. "), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(QString::number(out.docNo, 'f', 0));
-    cmdSave->setEnabled(false);
+    return d;
+}
+
+void Ent_JV_Income_Reduction::Declare_Save() {
+    save_.question = QStringLiteral("You are about to save this document.\rThis will post the document and you will not be able to\r"
+                                    "make changes of whatsoever nature.\rDo you want to Proceed?");
+    save_.questionStyle = vbYesNo + vbInformation;
+    save_.confirmedCheck = [this] {
+        if (const QString refusal = Check_Reduction_Header(Doc()); !refusal.isEmpty()) throw Refusal(refusal, vbInformation);
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        Reduction_Doc d = Doc();
+        Reduction_Outcome out;
+        try {
+            Save_Reduction(c, d, out);
+        } catch (const Refusal&) {
+            // A refused posting still took a transaction id: Print asks for it.
+            if (out.postRefused) mdoctrxid = out.trxId;
+            throw;
+        }
+        savedTrxId_ = out.trxId;
+        savedDocNo_ = out.docNo;
+    };
+    Word_Save_Failure(save_);
+    save_.saved = [this] {
+        mdoctrxid = savedTrxId_;
+        mdocno = savedDocNo_;
+    };
+    save_.message = QStringLiteral("Record Saved & Posted. ");
+    save_.messageTitle = QStringLiteral("Message");
+    save_.reload = [this] {
+        txtVoucherNo->setText(QString::number(mdocno, 'f', 0));
+        Show_Stage(Doc_Stage::Saved);
+    };
+}
+
+// Save stands from the start (the save's own checks refuse what is missing)
+// and goes once the journal is saved: a window saves one.
+void Ent_JV_Income_Reduction::Show_Stage(Doc_Stage stage) {
+    orv::jv::Apply_Doc_Actions(orv::jv::Actions_For(stage, Jv_Mode::Enter, orv::jv::Doc_Kind{.buildsLines = true}),
+                               {cmdSave});
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -9,6 +10,8 @@ class QPushButton;
 class QRadioButton;
 class UserControl1;
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
+namespace orv::jv { enum class Doc_Stage; }
+namespace orv::reduction { struct Reduction_Doc; }
 
 // The income reduction journal: a party's posted income accrual with an
 // open balance is chosen, its open lines listed with what is to be taken
@@ -35,8 +38,16 @@ private:
     void Load_Accrual_Lines();
     void Apply_Rate_Set(const QDate& date);
     void Calculate_Click();
-    void Save_Click();
+    // The save: the question, the header's checks, the journal written and
+    // posted in one transaction, its number shown.
+    void Declare_Save();
+    orv::reduction::Reduction_Doc Doc() const;
+    // Save, from what the form has done: the one place it changes.
+    void Show_Stage(orv::jv::Doc_Stage stage);
 
+    orv::ui::Save_Flow save_;
+    qint32 savedTrxId_ = 0;   // the journal just written, until its commit
+    double savedDocNo_ = 0;
     QString mpartytype;
     QString mautonum = QStringLiteral("N");
     double mdocno = 0;

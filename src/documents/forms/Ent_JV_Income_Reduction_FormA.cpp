@@ -10,10 +10,12 @@
 #include "app/kit/UserControl1.h"
 #include "documents/core/Form_A_Reduction.h"
 #include "documents/core/Jv_Doc.h"
+#include "documents/forms/Doc_Actions.h"
 #include "documents/forms/Line_Grid.h"
 #include "documents/reports/Rep_JV_Print.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -32,6 +34,8 @@
 
 using namespace orv::ui;
 using namespace orv::form_a;
+using orv::db::Refusal;
+using orv::jv::Doc_Stage;
 namespace jcol = orv::entry::col;
 
 namespace {
@@ -112,7 +116,8 @@ Ent_JV_Income_Reduction_FormA::Ent_JV_Income_Reduction_FormA() {
     lines_ = std::make_unique<orv::entry::Line_Grid>(*this, *VSFTran);
 
     Button_Strip strip(this, *outer);
-    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Reset(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_JV(mdoctrxid); });
@@ -173,13 +178,18 @@ void Ent_JV_Income_Reduction_FormA::Layout_Grid() {
 void Ent_JV_Income_Reduction_FormA::set_default_value() {
     Layout_Grid();
     dtpVoucherDate->Set_Value(QDate::currentDate());
-    Cmd_Save->setEnabled(false);
-    Cmd_Print->setEnabled(false);
+    Show_Stage(Doc_Stage::Cleared);
+}
+
+void Ent_JV_Income_Reduction_FormA::Show_Stage(Doc_Stage stage) {
+    const orv::jv::Doc_Kind kind{.buildsLines = true};
+    orv::jv::Apply_Doc_Actions(orv::jv::Actions_For(stage, Jv_Mode::Enter, kind), {Cmd_Save});
+    orv::jv::Apply_Act(orv::jv::Print_For(stage, kind), Cmd_Print);
 }
 
 void Ent_JV_Income_Reduction_FormA::Drop_Lines() {
     if (VSFTran->Rows() > 2 || !VSFTran->TextMatrix(1, jcol::GLCode).isEmpty()) Layout_Grid();
-    Cmd_Save->setEnabled(false);
+    Show_Stage(Doc_Stage::Lines_Dropped);
 }
 
 void Ent_JV_Income_Reduction_FormA::Client_Click() {
@@ -230,14 +240,8 @@ void Ent_JV_Income_Reduction_FormA::Deal_Lost_Focus() {
 void Ent_JV_Income_Reduction_FormA::Received_Change() {
     Drop_Lines();
     if (Txt_Act_Vev->text().isEmpty()) return;
-    if (Txt_Client->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Client"), vbCritical);
-        return;
-    }
-    if (Txt_DealNo->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Deal Slip Number"), vbCritical);
-        return;
-    }
+    if (Txt_Client->text().isEmpty()) throw Refusal(QStringLiteral("Select Client"), vbCritical);
+    if (Txt_DealNo->text().isEmpty()) throw Refusal(QStringLiteral("Enter Deal Slip Number"), vbCritical);
     const auto f = Work_Out(Box_Paise(Txt_Deal_Vev->text()), Box_Paise(Txt_Deal_Stax->text()),
                             Box_Paise(Txt_Deal_NetVev->text()), Box_Paise(Txt_Act_Vev->text()));
     if (!f) return;
@@ -265,25 +269,15 @@ void Ent_JV_Income_Reduction_FormA::Trx_Type_Click() {
 
 void Ent_JV_Income_Reduction_FormA::Create_JV_Click() {
     const qint64 diffVev = Box_Paise(Txt_Diff_Vev->text());
-    if (diffVev == 0) {
-        MsgBox(QStringLiteral("JV Cannot be created since difference in brokerage is 0"), vbCritical);
-        return;
-    }
-    if (txtTrxType->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Trxtype"), vbCritical);
-        return;
-    }
+    if (diffVev == 0) throw Refusal(QStringLiteral("JV Cannot be created since difference in brokerage is 0"), vbCritical);
+    if (txtTrxType->text().isEmpty()) throw Refusal(QStringLiteral("Select Trxtype"), vbCritical);
     // One journal stands per deal and client.
-    if (Journal_Booked(Tag(Txt_DealNo).toInt(), Tag(Txt_Client))) {
-        MsgBox(QString::fromLatin1(kAlreadyBooked), vbInformation);
-        return;
-    }
+    if (Journal_Booked(Tag(Txt_DealNo).toInt(), Tag(Txt_Client))) throw Refusal(QString::fromLatin1(kAlreadyBooked), vbInformation);
     Layout_Grid();
     const Gls gls = Read_Gls();
     if (!gls.Complete()) {
-        MsgBox(QStringLiteral("System Parameters not defined"), vbOKOnly);
-        Cmd_Save->setEnabled(false);
-        return;
+        Show_Stage(Doc_Stage::Lines_Dropped);
+        throw Refusal(QStringLiteral("System Parameters not defined"), vbOKOnly);
     }
     for (const Line& l : Build_Lines(gls, diffVev, Box_Paise(Txt_Diff_Stax->text()))) {
         VSFTran->SetRows(l.srNo + 1);
@@ -291,7 +285,7 @@ void Ent_JV_Income_Reduction_FormA::Create_JV_Click() {
     }
     VSFTran->SetRows(VSFTran->Rows() + 1);
     lines_->Calc_DrCr_Totals();
-    Cmd_Save->setEnabled(true);
+    Show_Stage(Doc_Stage::Lines_Built);
 }
 
 void Ent_JV_Income_Reduction_FormA::Put_JV_Line(int row, const QString& glCode, qint64 paise, const QString& side) {
@@ -323,7 +317,7 @@ void Ent_JV_Income_Reduction_FormA::Put_JV_Line(int row, const QString& glCode, 
     g.SetTextMatrix(row, jcol::PartyType, orv::entry::Party_Type_Name(appl));
 }
 
-void Ent_JV_Income_Reduction_FormA::Save_Click() {
+Save_Input Ent_JV_Income_Reduction_FormA::Input() const {
     Save_Input in;
     in.company = Tag(Txt_Comp).toInt();
     in.trxType = txtTrxType->text();
@@ -341,29 +335,30 @@ void Ent_JV_Income_Reduction_FormA::Save_Click() {
     in.dealTrxId = Tag(Txt_DealNo).toInt();
     in.diffVev = Box_Paise(Txt_Diff_Vev->text());
     in.diffStax = Box_Paise(Txt_Diff_Stax->text());
-    if (const auto [text, icon] = Validate_Entry(in); !text.isEmpty()) {
-        MsgBox(text, icon);
-        return;
-    }
-    if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
-    in.lines = orv::jv::Read_Lines(*VSFTran);
-    Save_Outcome out;
-    try {
-        Wait_Cursor wait;
-        out = Save_Journal(in);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
-    if (out.kind != Save_Outcome::Saved) {
-        MsgBox(out.message, out.kind == Save_Outcome::Post_Refused ? vbOKOnly : vbInformation);
-        return;
-    }
-    mdoctrxid = out.trxId;
-    mdocno = out.docNo;
-    MsgBox(QStringLiteral("Record Saved & Posted"), vbInformation, QStringLiteral("Message"));
-    txtVoucherNo->setText(QString::number(out.docNo, 'f', 0));
-    Cmd_Save->setEnabled(false);
-    Cmd_Print->setEnabled(true);
+    return in;
+}
+
+void Ent_JV_Income_Reduction_FormA::Declare_Save() {
+    save_.check = [this] {
+        if (const auto [text, icon] = Validate_Entry(Input()); !text.isEmpty()) throw Refusal(text, icon);
+    };
+    save_.question = QStringLiteral("Are you sure ?");
+    save_.write = [this](orv::db::Connection& c) {
+        Save_Input in = Input();
+        in.lines = orv::jv::Read_Lines(*VSFTran);
+        const Save_Outcome out = Save_Journal(c, in);
+        savedTrxId_ = out.trxId;
+        savedDocNo_ = out.docNo;
+    };
+    Word_Save_Failure(save_);
+    save_.saved = [this] {
+        mdoctrxid = savedTrxId_;
+        mdocno = savedDocNo_;
+    };
+    save_.message = QStringLiteral("Record Saved & Posted");
+    save_.messageTitle = QStringLiteral("Message");
+    save_.reload = [this] {
+        txtVoucherNo->setText(QString::number(mdocno, 'f', 0));
+        Show_Stage(Doc_Stage::Saved);
+    };
 }

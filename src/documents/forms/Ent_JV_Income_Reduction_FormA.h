@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
@@ -8,6 +9,8 @@ class QPushButton;
 class UserControl1;
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
 namespace orv::entry { class Line_Grid; }
+namespace orv::jv { enum class Doc_Stage; }
+namespace orv::form_a { struct Save_Input; }
 
 // The Form A income reduction: a client's brokerage and service tax due on a
 // confirmed Form A deal against the brokerage received; the differences
@@ -36,8 +39,16 @@ private:
     void Put_JV_Line(int row, const QString& glCode, qint64 paise, const QString& side);
     // Any change of what the lines were built from takes them away.
     void Drop_Lines();
-    void Save_Click();
+    // The save: the entries checked, the question, the journal written and
+    // posted in one transaction, its number shown.
+    void Declare_Save();
+    orv::form_a::Save_Input Input() const;
+    // Save and Print, from what the form has done: the one place they change.
+    void Show_Stage(orv::jv::Doc_Stage stage);
 
+    orv::ui::Save_Flow save_;
+    qint32 savedTrxId_ = 0;   // the journal just written, until its commit
+    double savedDocNo_ = 0;
     QString mautonum;
     double mdocno = 0;
     qint32 mdoctrxid = 0;

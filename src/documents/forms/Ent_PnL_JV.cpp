@@ -9,11 +9,13 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "app/Trx_Rows.h"
+#include "documents/forms/Doc_Actions.h"
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -32,6 +34,8 @@
 #include <map>
 
 using namespace orv::ui;
+using orv::db::Refusal;
+using orv::jv::Doc_Stage;
 
 namespace {
 
@@ -132,7 +136,14 @@ Ent_PnL_JV::Ent_PnL_JV() {
 
 void Ent_PnL_JV::Form_Load() {
     Show_Selection(true);
-    cmd_print_pnljv->setEnabled(false);
+    Show_Stage(Doc_Stage::Cleared);
+}
+
+void Ent_PnL_JV::Show_Stage(Doc_Stage stage) {
+    stage_ = stage;
+    const orv::jv::Doc_Kind kind{.buildsLines = true};
+    orv::jv::Apply_Doc_Actions(orv::jv::Actions_For(stage, Jv_Mode::Enter, kind), {cmd_crt_jv});
+    orv::jv::Apply_Act(orv::jv::Print_For(stage, kind), cmd_print_pnljv);
 }
 
 bool Ent_PnL_JV::Allowed() const { return g_UserType == QLatin1String("A") || g_ShowSalaryGL == QLatin1String("Y"); }
@@ -218,16 +229,10 @@ void Ent_PnL_JV::Init_Balance_Grid() {
 }
 
 void Ent_PnL_JV::cmd_show_bal_Click() {
-    if (Tag(txt_company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(cmd_company);
-        return;
-    }
-    if (!Allowed()) {
-        MsgBox(QStringLiteral("Only administrators and users who may see salary GL codes can review the P & L JV"),
-               vbInformation);
-        return;
-    }
+    if (Tag(txt_company).isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbCritical).Focus(cmd_company);
+    if (!Allowed())
+        throw Refusal(QStringLiteral("Only administrators and users who may see salary GL codes can review the P & L JV"),
+                      vbInformation);
     Wait_Cursor wait;
     const int company = Tag(txt_company).toInt();
     const QDate last = QDate::fromString(txt_max_prd->text(), QStringLiteral("d-MMM-yyyy"));
@@ -236,10 +241,7 @@ void Ent_PnL_JV::cmd_show_bal_Click() {
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
                            "AND GS_PERIOD_STATUS = 'O' AND GS_PERIOD < ?"),
             {company, txt_year->text(), last});
-    if (rs[0].Int() > 0) {
-        MsgBox(QStringLiteral("All Periods not closed"), vbInformation);
-        return;
-    }
+    if (rs[0].Int() > 0) throw Refusal(QStringLiteral("All Periods not closed"), vbInformation);
     // The openings are carried first, so the review shows the figures the
     // journal will clear, not openings left stale by a late posting.
     {
@@ -251,10 +253,7 @@ void Ent_PnL_JV::cmd_show_bal_Click() {
     }
     const auto closings = Read_Closings(c, company, last, Tag(txt_max_prd));
     mReviewed = Cleared_Balances(closings);
-    if (closings.empty()) {
-        MsgBox(QStringLiteral("No Records Found"), vbInformation);
-        return;
-    }
+    if (closings.empty()) throw Refusal(QStringLiteral("No Records Found"), vbInformation);
     Show_Selection(false);
     Init_Balance_Grid();
     VSFlexGrid& g = *PG->Inner_Grid;
@@ -299,6 +298,9 @@ void Ent_PnL_JV::cmd_show_bal_Click() {
     txt_jv_drcr->setText(jv >= 0 ? QStringLiteral("C") : QStringLiteral("D"));
     txt_diff_clbal->setText(Plain(std::abs(after)));
     txt_clbal_drcr->setText(after >= 0 ? QStringLiteral("C") : QStringLiteral("D"));
+    // The journal is made once: a window that made it shows the balances
+    // again without offering it a second time.
+    if (stage_ != Doc_Stage::Saved) Show_Stage(Doc_Stage::Lines_Built);
 }
 
 void Ent_PnL_JV::cmd_print_Click() {
@@ -314,16 +316,15 @@ void Ent_PnL_JV::cmd_print_Click() {
         Print_File(PG->Output_File());
         MsgBox(QStringLiteral("Report Printed"), vbInformation);
     } catch (const std::exception& e) {
+        // The print's failure, worded as the print words it.
         MsgBox(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
     }
 }
 
 void Ent_PnL_JV::cmd_crt_jv_Click() {
-    if (!Allowed()) {
-        MsgBox(QStringLiteral("Only administrators and users who may see salary GL codes can create the P & L JV"),
-               vbInformation);
-        return;
-    }
+    if (!Allowed())
+        throw Refusal(QStringLiteral("Only administrators and users who may see salary GL codes can create the P & L JV"),
+                      vbInformation);
     const int company = Tag(txt_company).toInt();
     const QString year = txt_year->text();
     const QDate last = QDate::fromString(txt_max_prd->text(), QStringLiteral("d-MMM-yyyy"));
@@ -331,39 +332,25 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
     const QDate docDate = QDate::fromString(txt_docdate->text(), QStringLiteral("d-MMM-yyyy"));
     const QString plGl = txt_pl_glcode->text();
     const QString already = QStringLiteral("Profit & Loss JV already created");
-    if (highest == QLatin1String("99")) {
-        MsgBox(already);
-        return;
-    }
+    if (highest == QLatin1String("99")) throw Refusal(already);
     auto& c = App_Conn();
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT COALESCE(GC_CLOSE_TRXENTRY_YN, 'N') FROM ZB_FIN_CALENDER "
                            "WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
             {company, year});
-    if (rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("N")) {
-        MsgBox(QStringLiteral("Transaction entry not closed, cannot create P & L JV"));
-        return;
-    }
+    if (rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("N"))
+        throw Refusal(QStringLiteral("Transaction entry not closed, cannot create P & L JV"));
     rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '23' AND TRX_COMPANY = ? ORDER BY TRX_TYPE"),
             {company});
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("Transaction type is not defined. Cannot Proceed"), vbInformation);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw Refusal(QStringLiteral("Transaction type is not defined. Cannot Proceed"), vbInformation);
     const QString trxType = rs[0].Str();
     rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_TRX_TYPE = ? AND TB_COMPANY = ?"),
             {year, trxType, company});
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("Document barrels not defined. Cannot Proceed"), vbInformation);
-        return;
-    }
-    if (plGl.isEmpty()) {
-        MsgBox(QStringLiteral("Profit & Loss GL code is not defined in the system parameters. Cannot Proceed"),
-               vbInformation);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw Refusal(QStringLiteral("Document barrels not defined. Cannot Proceed"), vbInformation);
+    if (plGl.isEmpty())
+        throw Refusal(QStringLiteral("Profit & Loss GL code is not defined in the system parameters. Cannot Proceed"),
+                      vbInformation);
 
-    QString refusal;  // shown after the rollback
     Trx_Header h;
     try {
         Wait_Cursor wait;
@@ -374,10 +361,7 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
         rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
                                "AND GS_SUPPL_NO = '99'"),
                 {company, year});
-        if (rs[0].Int() > 0) {
-            refusal = already;
-            throw orv::db::DbError(orv::db::ErrGeneric, already);
-        }
+        if (rs[0].Int() > 0) throw Refusal(already);
         h.trxId = Get_Next_Trx_Id();
         mJvTrxId = h.trxId;
         rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_PERIOD = ? AND GS_COMPANY = ? "
@@ -388,10 +372,7 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
         // The journal clears the balances as they stand now, read under the
         // year's lock, not as they stood when they were shown.
         const std::vector<Closing> closings = Read_Closings(c, company, last, highest);
-        if (Cleared_Balances(closings) != mReviewed) {
-            refusal = kBalancesChanged;
-            throw orv::db::DbError(orv::db::ErrGeneric, refusal);
-        }
+        if (Cleared_Balances(closings) != mReviewed) throw Refusal(kBalancesChanged);
         std::vector<Trx_Line> lines;
         qint64 net = 0;  // debit positive
         for (const Closing& k : closings) {
@@ -443,12 +424,12 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
                                     orv::periods::Text_Param(highest, 2), orv::periods::Text_Param(year, 4)});
         trx.Commit();
     } catch (const orv::db::DbError& e) {
-        MsgBox(refusal.isEmpty() ? e.Description : refusal);
+        // A failure of the year-end routines is shown as they word it.
+        MsgBox(e.Description);
         return;
     }
     MsgBox(QStringLiteral("JV ") + trxType + QStringLiteral("/") + QString::number(static_cast<qint64>(h.docNo)) +
                QStringLiteral(" Created & Posted"),
            vbInformation);
-    cmd_crt_jv->setEnabled(false);
-    cmd_print_pnljv->setEnabled(true);
+    Show_Stage(Doc_Stage::Saved);
 }

@@ -9,6 +9,7 @@ namespace orv::ui {
 class PrintGrid;
 class VSFlexGrid;
 } // namespace orv::ui
+namespace orv::jv { enum class Doc_Stage; }
 
 // The year-end profit-and-loss journal: the closing balances of a company's
 // year are reviewed with the journal that would clear its income and
@@ -32,6 +33,11 @@ private:
     void cmd_print_Click();
     void cmd_crt_jv_Click();
     bool Allowed() const;
+    // Create JV and Print PnL JV, from what the form has done: the one place
+    // they change.
+    void Show_Stage(orv::jv::Doc_Stage stage);
+
+    orv::jv::Doc_Stage stage_{};
 
     qint32 mJvTrxId = 0;
     // The income and expense balances the review showed, by GL code, in

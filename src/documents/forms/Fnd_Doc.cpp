@@ -14,6 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -172,14 +173,8 @@ void Fnd_Doc::cmdDocType_Click() {
 }
 
 void Fnd_Doc::cmdTrxtype_Click() {
-    if (Tag(txtCompanyCode).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    if (Tag(txtDocType).isEmpty()) {
-        MsgBox(QStringLiteral("Select Document type"));
-        return;
-    }
+    if (Tag(txtCompanyCode).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
+    if (Tag(txtDocType).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Document type"));
     Pick_Into(txtTrxtype,
               QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = ?"),
               {Tag(txtCompanyCode).toInt(), Tag(txtDocType)}, QStringLiteral("Select Trx Type"), 1, 1, 2);
@@ -196,24 +191,15 @@ void Fnd_Doc::cmd_EnterBy_Click() {
 }
 
 void Fnd_Doc::CmdFind_Click() {
-    if (txtCompanyCode->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(cmdCompany);
-        return;
-    }
-    if (txtDocType->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Document Type"), vbInformation);
-        Try_Set_Focus(cmdDocType);
-        return;
-    }
+    if (txtCompanyCode->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(cmdCompany);
+    if (txtDocType->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Document Type"), vbInformation).Focus(cmdDocType);
     Wait_Cursor wait;
     Init_Result_Grid();
     const double upper = txtDocNoTo->text().trimmed().isEmpty() ? 999999 : grid::Leading_Number(txtDocNoTo->text());
     const double lower = grid::Leading_Number(txtDocNoFrom->text());
-    if (DTP_FromDt->Has_Value() != DTP_ToDt->Has_Value()) {
-        MsgBox(QStringLiteral("Specify From & To  dates"));
-        return;
-    }
+    if (DTP_FromDt->Has_Value() != DTP_ToDt->Has_Value()) throw orv::db::Refusal(QStringLiteral("Specify From & To  dates"));
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("TRX_DOCCODE"), Tag(txtDocType));
     f.And(QStringLiteral("TM_DOCNO >= ?"), {lower});
@@ -242,13 +228,12 @@ void Fnd_Doc::CmdFind_Click() {
     try {
         rs.Open(sql, f.values);
     } catch (const orv::db::DbError& e) {
+        // The finder says the database's description alone.
         MsgBox(e.Description);
         return;
     }
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
-        return;
-    }
+    if (rs.RecordCount() == 0)
+        throw orv::db::Refusal(QStringLiteral("There are no documents matching your query criteria"), vbInformation);
     Grow_Grid_Rows(*Vsf1, rs.RecordCount(), 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         Vsf1->SetTextMatrix(r, C_TrxType, rs[QStringLiteral("TM_TRXTYPE")].Str());

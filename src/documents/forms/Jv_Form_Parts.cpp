@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/Posting.h"
 #include "app/kit/Form_Utilities.h"
+#include "app/kit/Save_Flow.h"
 #include "app/kit/UserControl1.h"
 #include "documents/core/Jv_Doc.h"
 #include "documents/forms/Line_Grid.h"
@@ -89,9 +90,11 @@ qint32 Reverse_From_Frame(const Reversal_Panel& f, qint32 trxId, const QString& 
     try {
         done = Reverse_Jv(trxId, f.Txt_Reason->toPlainText(), run, &journal);
     } catch (const orv::db::DbError& e) {
+        // The reversal's failure is said by its description alone.
         MsgBox(e.Description);
         return 0;
     }
+    // The outcome either way: "Document Reversed & Posted", or the refusal.
     if (done.Refused()) MsgBox(done.text, done.buttons, done.title);
     return journal;
 }
@@ -156,12 +159,22 @@ orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const Q
     return h;
 }
 
+void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak) {
+    flow.failureText = [lineBreak](const std::exception& e) {
+        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+        return QStringLiteral("Error Occured while saving") + lineBreak + QString::number(db ? db->Number : 0) +
+               QLatin1Char(' ') + Error_Description(e);
+    };
+    flow.failureStyle = vbCritical;
+    flow.failureTitle = QStringLiteral("Error");
+}
+
 std::optional<double> Save_Journal(Jv_Header& h, const Jv_Lines& lines) {
     try {
         Wait_Cursor wait;
         return Save_Jv(h, lines);
     } catch (const orv::db::DbError& e) {
-        // Rolled back before the box is shown.
+        // Rolled back before the box is shown, worded as the save's failure.
         MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
                QStringLiteral("Error"));
         return std::nullopt;

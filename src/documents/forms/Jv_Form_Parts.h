@@ -17,7 +17,7 @@ class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
 class UserControl1;
-namespace orv::ui { class DTPicker; class Form; class VSFlexGrid; }
+namespace orv::ui { class DTPicker; class Form; class VSFlexGrid; struct Save_Flow; }
 namespace orv::entry { class Line_Grid; }
 
 // How a journal form was opened; fixed by whoever opens it, never read later
@@ -83,6 +83,11 @@ struct Journal_Header_Boxes {
 };
 orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const QString& autoGenerate,
                                   const Journal_Header_Boxes& boxes);
+
+// A save's failure as the document forms say it: "Error Occured while
+// saving", `lineBreak`, the database's number and the description, critical,
+// in a box titled "Error".
+void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak = QStringLiteral("\r\n"));
 
 // Saves the journal (Save_Jv); a failure, rolled back, is shown as "Error
 // Occured while saving" with its number and description. The document's

@@ -1,4 +1,5 @@
 #include "documents/forms/Link_Docs.h"
+#include "documents/forms/Doc_Actions.h"
 #include "ledger/forms/Period_Forms_Common.h"
 
 #include "app/App_Conn.h"
@@ -15,6 +16,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -33,6 +35,8 @@
 #include <QVBoxLayout>
 
 using namespace orv::ui;
+using orv::db::Refusal;
+using orv::jv::Doc_Stage;
 
 namespace {
 
@@ -141,7 +145,15 @@ Link_Docs::Link_Docs() {
 void Link_Docs::Form_Load() {
     Init_Link_Grids();
     dtpVoucherDate->Set_Value(Get_Server_Date().date());
-    Cmd_Link->setEnabled(false);
+    Show_Stage(Doc_Stage::Cleared);
+}
+
+// The journal's lines are built from the items listed and ticked: Link once
+// some are listed, not again for the journal just made (a listing again
+// offers it), and a Clear leaves it as it stands.
+void Link_Docs::Show_Stage(Doc_Stage stage) {
+    orv::jv::Apply_Doc_Actions(orv::jv::Actions_For(stage, Jv_Mode::Enter, orv::jv::Doc_Kind{.buildsLines = true}),
+                               {Cmd_Link});
 }
 
 QString Link_Docs::Party_Type_Code() const {
@@ -226,11 +238,7 @@ void Link_Docs::Cmd_Company_Click() {
 
 void Link_Docs::Cmd_Party_Click() {
     const QString type = Party_Type_Code();
-    if (type.isEmpty()) {
-        MsgBox(QStringLiteral("Select Party Type"), vbInformation);
-        Try_Set_Focus(Cmb_Party_Appl);
-        return;
-    }
+    if (type.isEmpty()) throw Refusal(QStringLiteral("Select Party Type"), vbInformation).Focus(Cmb_Party_Appl);
     QString sql, title;
     QVariantList values;
     int columns = 2;
@@ -248,10 +256,7 @@ void Link_Docs::Cmd_Party_Click() {
         columns = 3;
         title = QStringLiteral("Select Issuer");
     } else if (type == QLatin1String("E")) {
-        if (Txt_Company_Code->text().isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
-        }
+        if (Txt_Company_Code->text().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbCritical);
         sql = Get_Employee_List_Sql(Txt_Company_Code->text().toInt());
         columns = 3;
         title = QStringLiteral("Select Employee");
@@ -275,26 +280,13 @@ void Link_Docs::Cmd_Party_Click() {
 }
 
 void Link_Docs::Cmd_View_Click() {
-    if (Txt_Company_Code->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
-    if (Cmb_Party_Appl->currentIndex() < 0) {
-        MsgBox(QStringLiteral("Select Party Type"), vbInformation);
-        Try_Set_Focus(Cmb_Party_Appl);
-        return;
-    }
-    if (Txt_Party_Code->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Party"), vbInformation);
-        Try_Set_Focus(Cmd_Party);
-        return;
-    }
+    if (Txt_Company_Code->text().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
+    if (Cmb_Party_Appl->currentIndex() < 0)
+        throw Refusal(QStringLiteral("Select Party Type"), vbInformation).Focus(Cmb_Party_Appl);
+    if (Txt_Party_Code->text().isEmpty()) throw Refusal(QStringLiteral("Select Party"), vbInformation).Focus(Cmd_Party);
     const QDate date = dtpVoucherDate->Value();
-    if (!ctlPeriod->st_date.isValid() || date < ctlPeriod->st_date || date > ctlPeriod->End_date) {
-        MsgBox(QStringLiteral("Document date not valid for selected Period."), vbInformation);
-        return;
-    }
+    if (!ctlPeriod->st_date.isValid() || date < ctlPeriod->st_date || date > ctlPeriod->End_date)
+        throw Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
     Wait_Cursor wait;
     Init_Link_Grids();
     const int company = Txt_Company_Code->text().toInt();
@@ -343,7 +335,7 @@ void Link_Docs::Cmd_View_Click() {
             g.SetCell(Grid_Cell::Font_Bold, t, C_Balance, true);
             g.SetCell(Grid_Cell::Fore_Color, t, C_Balance, Blue);
         }
-        Cmd_Link->setEnabled(true);
+        Show_Stage(Doc_Stage::Lines_Built);
     }
     Freeze_Header(true);
     for (Side* s : {&dr_, &cr_})
@@ -419,20 +411,13 @@ void Link_Docs::Cmd_Link_Click() {
     // Nothing ticked on one side stops quietly, before the totals are
     // compared: there is nothing to link.
     if (shown(dr_.total) == 0 || shown(cr_.total) == 0) return;
-    if (shown(dr_.total) != shown(cr_.total)) {
-        MsgBox(QStringLiteral("Adjusted Debit Credit Doesnot Match"), vbInformation);
-        return;
-    }
+    if (shown(dr_.total) != shown(cr_.total)) throw Refusal(QStringLiteral("Adjusted Debit Credit Doesnot Match"), vbInformation);
     const QDate date = dtpVoucherDate->Value();
-    if (!ctlPeriod->st_date.isValid() || date < ctlPeriod->st_date || date > ctlPeriod->End_date) {
-        MsgBox(QStringLiteral("Voucher Date should be between Period Start and End Date"), vbInformation);
-        return;
-    }
+    if (!ctlPeriod->st_date.isValid() || date < ctlPeriod->st_date || date > ctlPeriod->End_date)
+        throw Refusal(QStringLiteral("Voucher Date should be between Period Start and End Date"), vbInformation);
     const QDate latest = Get_Max_Period();
-    if (ctlPeriod->Period < latest) {
-        MsgBox(QStringLiteral("Document cannot created, Document period less than selected Documents"), vbInformation);
-        return;
-    }
+    if (ctlPeriod->Period < latest)
+        throw Refusal(QStringLiteral("Document cannot created, Document period less than selected Documents"), vbInformation);
     if (ctlPeriod->Period > latest &&
         MsgBox(QStringLiteral("Period Mismatch, Do you want to proceed"), vbYesNo + vbDefaultButton2 + vbInformation,
                QStringLiteral("Period Mismatch")) != vbYes)
@@ -471,15 +456,9 @@ void Link_Docs::Cmd_Link_Click() {
     // The totals that decide the journal come from its lines.
     qint64 dr = 0, cr = 0;
     for (size_t i = 0; i < lines.size(); ++i) (lines[i].drCr == QLatin1String("D") ? dr : cr) += items[i].paise;
-    if (dr != cr) {
-        MsgBox(QStringLiteral("Adjusted Debit Credit Doesnot Match"), vbInformation);
-        return;
-    }
+    if (dr != cr) throw Refusal(QStringLiteral("Adjusted Debit Credit Doesnot Match"), vbInformation);
     for (const Item& it : items)
-        if (it.paise <= 0) {
-            MsgBox(QStringLiteral("Adjusted Amount Should Be Greater Than Zero"), vbInformation);
-            return;
-        }
+        if (it.paise <= 0) throw Refusal(QStringLiteral("Adjusted Amount Should Be Greater Than Zero"), vbInformation);
 
     auto& c = App_Conn();
     QString notice;  // shown after the rollback, before the error report
@@ -534,6 +513,8 @@ void Link_Docs::Cmd_Link_Click() {
         trx.Commit();
         posted = true;
     } catch (const orv::db::DbError& e) {
+        // A type or barrel not defined is said first, then the save's own
+        // failure, with the database's number.
         if (!notice.isEmpty()) MsgBox(notice);
         MsgBox(QStringLiteral("Error Occured while saving\n") + QString::number(e.Number) + QStringLiteral(" ") +
                    e.Description,
@@ -542,6 +523,6 @@ void Link_Docs::Cmd_Link_Click() {
     }
     if (posted) {
         MsgBox(QStringLiteral("Link JV Created. "), vbInformation, QStringLiteral("Message"));
-        Cmd_Link->setEnabled(false);
+        Show_Stage(Doc_Stage::Saved);
     }
 }

@@ -12,6 +12,7 @@ namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;
 } // namespace orv::ui
+namespace orv::jv { enum class Doc_Stage; }
 
 // Settles a party's open debit items against its open credit items: the
 // items are listed, ticked and given the amounts to adjust, and Link writes
@@ -43,6 +44,8 @@ private:
     void Wire_Grid(Side& side);
     void Show_Total(Side& side);
     void Freeze_Header(bool frozen);
+    // Link, from what the form has done: the one place it changes.
+    void Show_Stage(orv::jv::Doc_Stage stage);
     void Cmd_Company_Click();
     void Cmd_Party_Click();
     void Cmd_View_Click();

@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -184,8 +185,7 @@ void Post_Docs::Cmd_View_Click() {
             {company, period, company, period});
     if (rs.RecordCount() == 0) {
         Enable_Actions(false);
-        MsgBox(QStringLiteral("There are no records matching the specified criteria."), vbInformation);
-        return;
+        throw orv::db::Refusal(QStringLiteral("There are no records matching the specified criteria."), vbInformation);
     }
     Grow_Grid_Rows(*VSF, rs.RecordCount(), 0);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
@@ -293,6 +293,7 @@ void Post_Docs::Cmd_OK_Click() {
         }
         trx.Commit();
     } catch (const orv::db::DbError& e) {
+        // Said as an error, in the box the posting's errors use.
         MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical, QStringLiteral("Error"));
         return;
     }

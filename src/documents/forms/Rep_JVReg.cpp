@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
@@ -483,10 +484,7 @@ void Rep_JVReg::Form_Load() {
 }
 
 void Rep_JVReg::Run_Click() {
-    if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
     cmdView->setEnabled(false);
     cmdPrint->setEnabled(false);
     Init_Printer_Codes();

@@ -111,6 +111,7 @@ void Unposted_Doc_Summary::cmd_View_Click() {
     try {
         rs.Open(sql, values);
     } catch (const orv::db::DbError& e) {
+        // The summary words the failure its own way.
         MsgBox(QStringLiteral(" ERROR  :  ") + e.Description);
         return;
     }

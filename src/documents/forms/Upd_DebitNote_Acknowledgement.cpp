@@ -9,6 +9,7 @@
 #include "app/kit/Lov_Access.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -151,10 +152,7 @@ QString Upd_DebitNote_Acknowledgement::GET_DEALER_NAME(const QString& code) {
 
 void Upd_DebitNote_Acknowledgement::View_Click() {
     Init_Ack_Grid();
-    if (!DTP_From->Value().isValid() || !DTP_To->Value().isValid()) {
-        MsgBox(QStringLiteral("Please select date"));
-        return;
-    }
+    if (!DTP_From->Value().isValid() || !DTP_To->Value().isValid()) throw orv::db::Refusal(QStringLiteral("Please select date"));
     // Each journal once, by its first line (the lowest line number).
     const QVariantList range = {DTP_From->Value(), DTP_To->Value().addDays(1)};
     orv::db::Sql_Filter f;
@@ -170,10 +168,7 @@ void Upd_DebitNote_Acknowledgement::View_Click() {
                            "ON t.TM_TRXID = s.S_TRXID AND t.TM_SRNO = s.S_SRNO WHERE t.TM_DOCNO IS NOT NULL") +
                 f.text + QStringLiteral(" ORDER BY t.TM_DOCDATE, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_TRXID"),
             range + f.values);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("Records not found"), vbCritical);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Records not found"), vbCritical);
     VSFlexGrid& g = *VSF;
     const QColor fill = QApplication::palette().color(QPalette::ToolTipBase);
     g.SetRows(1 + rs.RecordCount());
@@ -237,23 +232,19 @@ void Upd_DebitNote_Acknowledgement::Save_Click() {
         trimmedLoaded.remarks = trimmedLoaded.remarks.trimmed();
         // Only what the user changed since View is written.
         if (ch.now == trimmedLoaded) continue;
-        if (!Check_Dates(loaded_[r - 1].docDate, ch.now.sentOn, ch.now.ackOn).isEmpty()) {
-            MsgBox(QStringLiteral("Invalid Date"), vbCritical);
-            return;
-        }
+        if (!Check_Dates(loaded_[r - 1].docDate, ch.now.sentOn, ch.now.ackOn).isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Invalid Date"), vbCritical);
         changes.push_back(ch);
     }
     QString refusal;
     try {
         refusal = Save_Follow_Ups(changes);
     } catch (const orv::db::DbError& e) {
+        // Said with the database's number, as the follow-ups' save words it.
         MsgBox(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
         return;
     }
-    if (!refusal.isEmpty()) {
-        MsgBox(refusal, vbCritical);
-        return;
-    }
+    if (!refusal.isEmpty()) throw orv::db::Refusal(refusal, vbCritical);
     // What is stored now is what the next save compares with.
     for (int r = 1; r - 1 < static_cast<int>(loaded_.size()); ++r) loaded_[r - 1].values = Row_Follow_Up(r);
     MsgBox(QStringLiteral("Records updated"), vbInformation);

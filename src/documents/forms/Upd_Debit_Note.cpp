@@ -220,12 +220,7 @@ void Upd_Debit_Note::Declare_Save() {
     };
     save_.question = QStringLiteral("Are you sure ?");
     save_.write = [this](orv::db::Connection& c) { orv::debit_notes::Save_Reference(c, mTrxId, Txt_DN_Ref->text()); };
-    save_.failureText = [](const std::exception& e) {
-        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
-        return QStringLiteral("Error Occured while saving\r\n%1 %2").arg(db ? db->Number : 0).arg(Error_Description(e));
-    };
-    save_.failureStyle = vbCritical;
-    save_.failureTitle = QStringLiteral("Error");
+    Word_Save_Failure(save_);
     save_.saved = [this] {
         lines_->Mark_Rows_Saved();
         Show_Stage(orv::jv::Doc_Stage::Saved);

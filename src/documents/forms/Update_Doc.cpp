@@ -7,13 +7,14 @@
 #include "app/Segments.h"
 #include "app/Session_State.h"
 #include "documents/forms/Ent_Referances.h"
+#include "documents/forms/Jv_Form_Parts.h"
 #include "documents/forms/Line_Grid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -154,7 +155,8 @@ Update_Doc::Update_Doc() {
     outer->addWidget(Lbl_User);
 
     Button_Strip strip(this, *outer);
-    strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    save_.button = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     // The line's additional information opens through the line grid's
     // references dialog.
     CmdReferences = strip.Add("CmdReferences", "SHOWDET", QStringLiteral("References"), [] {});
@@ -396,98 +398,95 @@ void Update_Doc::cmdDestination_Click() {
     txtCharges->setText(pick.Get_Column_1().isEmpty() ? QString() : pick.Get_Column_2());
 }
 
-void Update_Doc::Cmd_Save_Click() {
-    if (chkCashLine->isChecked() && txtDestination->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Destination"), vbInformation);
-        return;
-    }
-    if (chkCashLine->isChecked() && txtCharges->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Charges"), vbInformation);
-        return;
-    }
-    if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo + vbQuestion) != vbYes) return;
-    // Every line shown carries an amount.
-    for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r) {
-        const qint64 dr = orv::money::ParsePaise(VSFTran->TextMatrix(r, col::AmountDr)).value_or(0);
-        const qint64 cr = orv::money::ParsePaise(VSFTran->TextMatrix(r, col::AmountCr)).value_or(0);
-        if (dr == 0 && cr == 0) {
-            MsgBox(QStringLiteral("Enter Dr/Cr Amount"), vbInformation);
-            return;
-        }
-    }
-    auto& c = App_Conn();
-    try {
-        orv::db::Transaction trx(c);
-        const QDateTime now = c.ServerNow();
-        // Only what the user changed is written, so that a field this form
-        // does not show as it is stored is never rewritten.
-        const Header_Values h = Header_Now();
-        orv::db::Row header(QStringLiteral("ZB_FIN_TRXMAIN"));
-        const auto set = [&](bool changed, const char* column, const QVariant& value) {
-            if (changed) header.Set(QLatin1String(column), value);
-        };
-        set(h.chequeType != loaded_.chequeType, "TM_CHEQUE_TYPE", h.chequeType);
-        set(h.chequeNo != loaded_.chequeNo, "TM_CHEQUE_NO", h.chequeNo);
-        set(h.chequeDate != loaded_.chequeDate, "TM_CHEQUE_DATE", h.chequeDate.isValid() ? QVariant(h.chequeDate) : QVariant());
-        set(h.ddNo != loaded_.ddNo, "TM_PAYSLIP_DDNO", h.ddNo);
-        set(h.cashLine != loaded_.cashLine, "TM_CASHLINE_YN", h.cashLine);
-        set(h.destination != loaded_.destination, "TM_DESTINATION", h.destination);
-        set(h.charges != loaded_.charges, "TM_CHARGES", orv::ui::grid::Leading_Number(h.charges));
-        if (header.Size() > 0) {
-            header.Set({{"TM_UPDATED_BY", g_UserShortName.trimmed()}, {"TM_UPDATED_DATE", now}});
-            // The header's fields stand on every row of the document.
-            if (header.Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trx_id_}) == 0)
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The document is no longer there"));
-        }
+void Update_Doc::Declare_Save() {
+    using orv::db::Refusal;
+    save_.check = [this] {
+        if (chkCashLine->isChecked() && txtDestination->text().isEmpty())
+            throw Refusal(QStringLiteral("Select Destination"), vbInformation);
+        if (chkCashLine->isChecked() && txtCharges->text().isEmpty())
+            throw Refusal(QStringLiteral("Select Charges"), vbInformation);
+    };
+    save_.question = QStringLiteral("Are you sure ?");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.confirmedCheck = [this] {
+        // Every line shown carries an amount.
         for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r) {
-            const int srNo = VSFTran->TextMatrix(r, col::SrNo).toInt();
-            const QStringList was = loaded_lines_[srNo];
-            const QStringList now_cells = Line_Snapshot(r);
-            orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));
-            int i = 0;
-            for (const Line_Field& f : Line_Fields) {
-                if (now_cells[i] != was.value(i)) line.Set(QLatin1String(f.column), Stored(now_cells[i], f.kind));
-                ++i;
-            }
-            bool dealChanged = false;
-            for (size_t d = 0; d < std::size(Deal_Cells); ++d, ++i) dealChanged = dealChanged || now_cells[i] != was.value(i);
-            if (dealChanged) {
-                const QString form = VSFTran->TextMatrix(r, col::Form);
-                const QString segment = form.isEmpty() ? QString() : Get_Segment_Code(form);
-                line.Set({{"TM_DEAL_TYPE", segment.isEmpty() ? QVariant() : QVariant(segment)},
-                          {"TM_DEAL_TRXID", !form.isEmpty() && !VSFTran->TextMatrix(r, col::DealNo).isEmpty()
-                                                ? Stored(VSFTran->TextMatrix(r, col::DealId), Kind::Number)
-                                                : QVariant()}});
-            }
-            if (line.Size() > 0) {
-                line.Set({{"TM_UPDATED_BY", g_UserShortName.trimmed()}, {"TM_UPDATED_DATE", now}});
-                line.Update(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {trx_id_, srNo},
-                            QStringLiteral("Line %1 is no longer there").arg(srNo));
-            }
-            // The vehicle details, when the line has a vehicle and they changed.
-            bool vehicleChanged = false;
-            for (size_t v = 0; v < std::size(Vehicle_Fields); ++v, ++i) vehicleChanged = vehicleChanged || now_cells[i] != was.value(i);
-            if (!vehicleChanged || VSFTran->TextMatrix(r, col::AssetCd).isEmpty()) continue;
-            orv::db::Row vehicle(QStringLiteral("ZB_FIN_VM_DETAILS"));
-            for (const Line_Field& f : Vehicle_Fields)
-                vehicle.Set(QLatin1String(f.column), Stored(VSFTran->TextMatrix(r, f.col), f.kind));
-            orv::db::Recordset rs(c);
-            rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?"),
-                    {trx_id_, srNo});
-            if (rs[0].Int() == 0)
-                vehicle.Set({{"VM_TM_TRXID", trx_id_}, {"VM_TM_SRNO", srNo}}).Insert(c);
-            else
-                vehicle.Update_Any(c, QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), {trx_id_, srNo});
+            const qint64 dr = orv::money::ParsePaise(VSFTran->TextMatrix(r, col::AmountDr)).value_or(0);
+            const qint64 cr = orv::money::ParsePaise(VSFTran->TextMatrix(r, col::AmountCr)).value_or(0);
+            if (dr == 0 && cr == 0) throw Refusal(QStringLiteral("Enter Dr/Cr Amount"), vbInformation);
         }
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\n") + QString::number(e.Number) + QStringLiteral(" ") +
-                   e.Description,
-               vbCritical, QStringLiteral("Error"));
-        return;
+    };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    Word_Save_Failure(save_, QStringLiteral("\n"));
+    save_.saved = [this] {
+        // What is on the form is now what is stored.
+        loaded_ = Header_Now();
+        Remember_Lines();
+    };
+    save_.message = QStringLiteral("Record Saved. ");
+    save_.messageTitle = QStringLiteral("Message");
+}
+
+void Update_Doc::Write(orv::db::Connection& c) {
+    const QDateTime now = c.ServerNow();
+    // Only what the user changed is written, so that a field this form
+    // does not show as it is stored is never rewritten.
+    const Header_Values h = Header_Now();
+    orv::db::Row header(QStringLiteral("ZB_FIN_TRXMAIN"));
+    const auto set = [&](bool changed, const char* column, const QVariant& value) {
+        if (changed) header.Set(QLatin1String(column), value);
+    };
+    set(h.chequeType != loaded_.chequeType, "TM_CHEQUE_TYPE", h.chequeType);
+    set(h.chequeNo != loaded_.chequeNo, "TM_CHEQUE_NO", h.chequeNo);
+    set(h.chequeDate != loaded_.chequeDate, "TM_CHEQUE_DATE", h.chequeDate.isValid() ? QVariant(h.chequeDate) : QVariant());
+    set(h.ddNo != loaded_.ddNo, "TM_PAYSLIP_DDNO", h.ddNo);
+    set(h.cashLine != loaded_.cashLine, "TM_CASHLINE_YN", h.cashLine);
+    set(h.destination != loaded_.destination, "TM_DESTINATION", h.destination);
+    set(h.charges != loaded_.charges, "TM_CHARGES", orv::ui::grid::Leading_Number(h.charges));
+    if (header.Size() > 0) {
+        header.Set({{"TM_UPDATED_BY", g_UserShortName.trimmed()}, {"TM_UPDATED_DATE", now}});
+        // The header's fields stand on every row of the document.
+        if (header.Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trx_id_}) == 0)
+            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The document is no longer there"));
     }
-    // What is on the form is now what is stored.
-    loaded_ = Header_Now();
-    Remember_Lines();
-    MsgBox(QStringLiteral("Record Saved. "), vbInformation, QStringLiteral("Message"));
+    for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r) {
+        const int srNo = VSFTran->TextMatrix(r, col::SrNo).toInt();
+        const QStringList was = loaded_lines_[srNo];
+        const QStringList now_cells = Line_Snapshot(r);
+        orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));
+        int i = 0;
+        for (const Line_Field& f : Line_Fields) {
+            if (now_cells[i] != was.value(i)) line.Set(QLatin1String(f.column), Stored(now_cells[i], f.kind));
+            ++i;
+        }
+        bool dealChanged = false;
+        for (size_t d = 0; d < std::size(Deal_Cells); ++d, ++i) dealChanged = dealChanged || now_cells[i] != was.value(i);
+        if (dealChanged) {
+            const QString form = VSFTran->TextMatrix(r, col::Form);
+            const QString segment = form.isEmpty() ? QString() : Get_Segment_Code(form);
+            line.Set({{"TM_DEAL_TYPE", segment.isEmpty() ? QVariant() : QVariant(segment)},
+                      {"TM_DEAL_TRXID", !form.isEmpty() && !VSFTran->TextMatrix(r, col::DealNo).isEmpty()
+                                            ? Stored(VSFTran->TextMatrix(r, col::DealId), Kind::Number)
+                                            : QVariant()}});
+        }
+        if (line.Size() > 0) {
+            line.Set({{"TM_UPDATED_BY", g_UserShortName.trimmed()}, {"TM_UPDATED_DATE", now}});
+            line.Update(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {trx_id_, srNo},
+                        QStringLiteral("Line %1 is no longer there").arg(srNo));
+        }
+        // The vehicle details, when the line has a vehicle and they changed.
+        bool vehicleChanged = false;
+        for (size_t v = 0; v < std::size(Vehicle_Fields); ++v, ++i) vehicleChanged = vehicleChanged || now_cells[i] != was.value(i);
+        if (!vehicleChanged || VSFTran->TextMatrix(r, col::AssetCd).isEmpty()) continue;
+        orv::db::Row vehicle(QStringLiteral("ZB_FIN_VM_DETAILS"));
+        for (const Line_Field& f : Vehicle_Fields)
+            vehicle.Set(QLatin1String(f.column), Stored(VSFTran->TextMatrix(r, f.col), f.kind));
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?"),
+                {trx_id_, srNo});
+        if (rs[0].Int() == 0)
+            vehicle.Set({{"VM_TM_TRXID", trx_id_}, {"VM_TM_SRNO", srNo}}).Insert(c);
+        else
+            vehicle.Update_Any(c, QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), {trx_id_, srNo});
+    }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -30,6 +31,8 @@ public:
 
     // Loads the document into a cleared form (shown when it was not).
     void Populate_Doc(qint32 trxId);
+    // Opened for a user who may not amend documents: Save stays off.
+    void View_Only() { save_.View_Only(true); }
 
     orv::ui::VSFlexGrid* VSFTran = nullptr;
 
@@ -46,7 +49,10 @@ private:
     void Init_Line_Grid();
     void Set_Layout(bool journal, bool bankReceipt);
     Header_Values Header_Now() const;
-    void Cmd_Save_Click();
+    // The save: the cash line's entries, the question, an amount on every
+    // line, then only what changed since the load, in one transaction.
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void chkCashLine_Click();
     void cmdDestination_Click();
     bool Line_Cell_Editable(int row, int col) const;
@@ -57,6 +63,7 @@ private:
     std::unique_ptr<orv::entry::Line_Grid> lines_;
     QString header_party_type_;
 
+    orv::ui::Save_Flow save_;
     qint32 trx_id_ = 0;
     Header_Values loaded_;
     std::map<int, QStringList> loaded_lines_;  // by Sr No: the written cells as loaded

@@ -13,6 +13,7 @@
 #include "ledger/reports/Document_Opener.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -389,11 +390,8 @@ void Update_References::cmdView_Click() {
     // The GL code is checked again as the user may see it: a salary code
     // hidden from the user lists nothing.
     orv::db::Recordset gl(c);
-    if (!orv::refs::Read_Gl_Row(gl, glCode)) {
-        MsgBox(QStringLiteral("Invalid GL Code"), vbInformation);
-        Try_Set_Focus(Txt_GLCode);
-        return;
-    }
+    if (!orv::refs::Read_Gl_Row(gl, glCode))
+        throw orv::db::Refusal(QStringLiteral("Invalid GL Code"), vbInformation).Focus(Txt_GLCode);
     Wait_Cursor wait;
     Set_Tag(Txt_GLCode, gl[QStringLiteral("GM_MAINTAIN_INV")].Str());
     Setup_Reference_Grid();
@@ -448,7 +446,7 @@ void Update_References::Grid_DblClick() {
     doc.Populate_Doc(id.toInt());
     // Amending the document is the program's, not this form's, to grant.
     if (!User_Holds_Form({QStringLiteral("Fnd_Doc"), QStringLiteral("Update_Doc")}))
-        if (auto* save = doc.findChild<QPushButton*>(QStringLiteral("Cmd_Save"))) save->setEnabled(false);
+        doc.View_Only();
 }
 
 // ---- Cell entry and picks
@@ -785,10 +783,8 @@ bool Update_References::Validate_Deal(int row, const QString& text) {
 
 void Update_References::cmdSave_Click() {
     VSFlexGrid& g = *VSF_References;
-    if (g.Rows() <= First_Line || g.TextMatrix(First_Line, rc::TrxId).isEmpty()) {
-        MsgBox(QStringLiteral("Nothing To Save"), vbInformation);
-        return;
-    }
+    if (g.Rows() <= First_Line || g.TextMatrix(First_Line, rc::TrxId).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Nothing To Save"), vbInformation);
     // Every row's vehicle data is complete before anything is written, not
     // only the row last left.
     for (int r = First_Line; r < g.Rows() && !g.TextMatrix(r, rc::TrxId).isEmpty(); ++r) {
@@ -805,14 +801,12 @@ void Update_References::cmdSave_Click() {
         orv::refs::Amended_Line l{loaded_.value(key), Row_Cells(r)};
         if (orv::refs::Line_Changed(l)) lines.push_back(std::move(l));
     }
-    if (lines.empty()) {
-        MsgBox(QStringLiteral("Nothing To Save"), vbInformation);
-        return;
-    }
+    if (lines.empty()) throw orv::db::Refusal(QStringLiteral("Nothing To Save"), vbInformation);
     try {
         Wait_Cursor wait;
         orv::refs::Save_Reference_Lines(App_Conn(), lines, g_UserShortName);
     } catch (const orv::db::DbError& e) {
+        // A line another user amended since View is said as it stands.
         MsgBox(e.Number == orv::refs::Changed_Since_View ? e.Description : QStringLiteral("Error : ") + e.Description,
                vbCritical);
         return;

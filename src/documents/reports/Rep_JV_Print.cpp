@@ -12,7 +12,6 @@
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Message_Box.h"
 #include "documents/core/Jv_Doc.h"
 
 #include <QDateTime>
@@ -196,26 +195,18 @@ private:
 } // namespace
 
 QString Write_JV_Print(qint32 trxId) {
-    try {
-        orv::ui::Wait_Cursor wait;
-        orv::shell::Report_File f(g_AppDataPath + QStringLiteral("\\jv.txt"));
-        Init_Printer_Codes();
-        Jv_Print print(f);
-        print.Lines(trxId);
-        print.Totals();
-        f.Print_Line(g_PrnCondensedOff);
-        f.Print_Line(g_PrnFormFeed);
-        f.Close();
-        return f.Path();
-    } catch (const orv::db::DbError& e) {
-        orv::ui::MsgBox(QStringLiteral("Error : ") + e.Description);
-    } catch (const std::exception& e) {
-        orv::ui::MsgBox(QStringLiteral("Error : ") + QString::fromLocal8Bit(e.what()));
-    }
-    return QString();
+    orv::ui::Wait_Cursor wait;
+    orv::shell::Report_File f(g_AppDataPath + QStringLiteral("\\jv.txt"));
+    Init_Printer_Codes();
+    Jv_Print print(f);
+    print.Lines(trxId);
+    print.Totals();
+    f.Print_Line(g_PrnCondensedOff);
+    f.Print_Line(g_PrnFormFeed);
+    f.Close();
+    return f.Path();
 }
 
 void Print_JV(qint32 trxId) {
-    const QString path = Write_JV_Print(trxId);
-    if (!path.isEmpty()) View_Print::show_dialog(path);
+    View_Print::show_dialog(Write_JV_Print(trxId));
 }
