@@ -141,26 +141,6 @@ bool Null_Or_N(const QString& v) { return v.isEmpty() || v == QLatin1String("N")
 
 } // namespace
 
-QString Party_Type_Name(const QString& letter) {
-    if (letter == QLatin1String("I")) return QStringLiteral("Issuer");
-    if (letter == QLatin1String("C")) return QStringLiteral("Client");
-    if (letter == QLatin1String("S")) return QStringLiteral("Supplier");
-    if (letter == QLatin1String("E")) return QStringLiteral("Employee");
-    if (letter == QLatin1String("D")) return QStringLiteral("Depositor");
-    if (letter == QLatin1String("O")) return QStringLiteral("Other Parties");
-    return QString();
-}
-
-QString Party_Appl_Of(const QString& cell) {
-    static const std::pair<const char*, const char*> kNames[] = {
-        {"Issuer", "I"}, {"Client", "C"}, {"Supplier", "S"}, {"Employee", "E"}, {"Depositor", "D"}, {"Other Parties", "O"}};
-    for (const auto& [name, code] : kNames)
-        if (cell == QLatin1String(name)) return QString::fromLatin1(code);
-    const QString code = cell.section(QLatin1Char(';'), 0, 0).trimmed();
-    if (code.size() == 1 && QStringLiteral("ICSEDO").contains(code)) return code;
-    return QStringLiteral("N");
-}
-
 Line_Grid::Line_Grid(QWidget& form, orv::ui::VSFlexGrid& grid) : form_(form), grid_(grid) {}
 
 // ---------------------------------------------------------------- layout
