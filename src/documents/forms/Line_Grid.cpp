@@ -1403,6 +1403,35 @@ void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equ
     }
 }
 
+// ---------------------------------------------------------------- lines as values
+
+std::vector<Ledger_Line> Line_Grid::Lines() const {
+    const Amount_Layout layout = Is_DrCr_Layout() ? Amount_Layout::Dr_Cr : Amount_Layout::Amount;
+    std::vector<Ledger_Line> lines;
+    for (int r = grid_.FixedRows(); r < grid_.Rows(); ++r) {
+        if (grid_.TextMatrix(r, col::GLCode).isEmpty()) break;
+        QStringList cells;
+        for (int c = 0; c < col::Count; ++c) cells << (c < grid_.Cols() ? grid_.TextMatrix(r, c) : QString());
+        lines.push_back(From_Cells(cells, layout));
+    }
+    return lines;
+}
+
+void Line_Grid::Show(const std::vector<Ledger_Line>& lines) {
+    auto& g = grid_;
+    const int first = g.FixedRows();
+    g.SetRows(first + static_cast<int>(lines.size()) + 1);
+    for (int r = first; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(r, c, QString());
+    int r = first;
+    for (const auto& l : lines) {
+        const QStringList cells = To_Cells(l);
+        for (int c = 0; c < col::Count && c < g.Cols(); ++c) g.SetTextMatrix(r, c, cells[c]);
+        ++r;
+    }
+    Recalc();
+}
+
 // ---------------------------------------------------------------- reload
 
 void Line_Grid::Load_Doc_Into_Grid(orv::db::Recordset& rs, const QString& formName) {

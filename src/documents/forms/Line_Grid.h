@@ -150,6 +150,14 @@ public:
     void Load_Equity_Lots(orv::ui::VSFlexGrid& parcels, int company, qint64 equityId, const QDate& contractDate,
                           int lineSerial, const QString& equityGroup, qint64 formToken = 0);
 
+    // ---- The lines as values
+    // The rows from 1 down to the first without a GL code, read in the
+    // grid's amount layout.
+    std::vector<Ledger_Line> Lines() const;
+    // Writes the lines from row 1 down (every other row emptied, one empty
+    // row kept below them) and works the figures out again.
+    void Show(const std::vector<Ledger_Line>& lines);
+
     // ---- Reload
     // The document's ZB_FIN_TRXMAIN rows (ordered by TM_SRNO, positioned at
     // the first to show) into the grid, each with its companion rows, with
