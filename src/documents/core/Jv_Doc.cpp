@@ -251,9 +251,10 @@ Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines, bool zeroLinesSkipped) {
     return Check_Line_Amounts(Typed(lines), zeroLinesSkipped);
 }
 
-double Save_Jv(Jv_Header& h, const Jv_Lines& cells) {
+double Save_Jv(Jv_Header& h, const Jv_Lines& lines) { return Save_Jv(h, Typed(lines)); }
+
+double Save_Jv(Jv_Header& h, const Ledger_Lines& lines) {
     const bool accrual = h.docCode == 25;
-    const Ledger_Lines lines = Typed(cells);
     if (const Jv_Refusal r = Check_Line_Amounts(lines, accrual); r.Refused()) throw DbError(orv::db::ErrGeneric, r.text);
     auto& c = App_Conn();
     orv::db::Transaction trx(c);
@@ -310,8 +311,7 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& cells) {
 
     // The stamps are the server's clock, read once for the whole document.
     const QDateTime now = c.ServerNow();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Ledger_Line& l = lines[i];
+    for (const auto& l : lines) {
         const Line_Values v = Derive(h, l);
         // An accrual's line of amount 0 is stored nowhere: no ledger row,
         // so no tax or vehicle row that would stand without it.
@@ -327,7 +327,7 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& cells) {
             for (const auto& [column, value] : h.newLineColumns) r.Set(column, value);
         }
         Line_Columns(h, l, v, l.saved, r);
-        if (!l.saved && h.newLineExtra) h.newLineExtra(cells[i], r);
+        if (!l.saved && h.newLineExtra) h.newLineExtra(l, r);
         if (l.saved) {
             r.Set({{"TM_UPDATED_BY", g_UserShortName}, {"TM_UPDATED_DATE", now}});
             r.Update(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {h.trxId, sr},

@@ -71,7 +71,7 @@ struct Jv_Header {
     std::function<void(orv::db::Connection&)> check;
     // Columns a kind of journal gives one new line of its own (the accrual's
     // receivable line names its income GL code).
-    std::function<void(const Jv_Line&, orv::db::Row&)> newLineExtra;
+    std::function<void(const orv::entry::Ledger_Line&, orv::db::Row&)> newLineExtra;
     // Runs inside the save's transaction once every line is written, before
     // the commit (the equity journal's lots and its posting); throws to
     // roll everything back.
@@ -116,6 +116,7 @@ Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines, bool zeroLinesSkipped = fal
 // saved lines and inserts the new ones with the document's stored header.
 // Throws orv::db::DbError (rolled back) on any failure. Returns the
 // document's number; header.trxId is the document's id.
+double Save_Jv(Jv_Header& header, const Ledger_Lines& lines);
 double Save_Jv(Jv_Header& header, const Jv_Lines& lines);
 
 // The used-number error of a typed number.

@@ -156,7 +156,7 @@ orv::jv::Jv_Header Journal_Header(int docCode, bool amend, qint32 trxId, const Q
     return h;
 }
 
-std::optional<double> Save_Journal(Jv_Header& h, const Jv_Lines& lines) {
+std::optional<double> Save_Journal(Jv_Header& h, const Ledger_Lines& lines) {
     try {
         Wait_Cursor wait;
         return Save_Jv(h, lines);
