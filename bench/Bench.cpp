@@ -99,7 +99,7 @@ int PostSingly(int docs, QRandomGenerator& rnd, const Gls& gls, const QString& t
             ++refused;
             continue;
         }
-        if (kind == 0) bills.push_back({id, d.lines[0].partyCode, orv::money::ToPaise(d.lines[0].amount)});
+        if (kind == 0) bills.push_back({id, d.lines[0].partyCode, d.lines[0].paise});
     }
     return refused;
 }
@@ -125,7 +125,7 @@ int PostInBulk(int docs, int perCommit, QRandomGenerator& rnd, const Gls& gls, l
                 continue;
             }
             if (kinds[i] == 0)
-                bills.push_back({outcomes[i].trxId, batch[i].lines[0].partyCode, orv::money::ToPaise(batch[i].lines[0].amount)});
+                bills.push_back({outcomes[i].trxId, batch[i].lines[0].partyCode, batch[i].lines[0].paise});
         }
     }
     return refused;

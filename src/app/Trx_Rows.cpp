@@ -73,8 +73,7 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
                 linkTrx = l.linkTrxId;
                 linkSr = l.linkSrNo;
             }
-            // whole paise on both databases (SQLite would keep a fraction)
-            const double amount = orv::money::Round2(l.amount);
+            const QVariant amount = orv::money::DbAmount(l.paise);
             const QString user = h.enteredBy.isEmpty() ? g_UserShortName : h.enteredBy;
             orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
             r.Set({{"TM_TRXID", h.trxId}, {"TM_SRNO", l.srNo}, {"TM_YEAR", h.year}, {"TM_SRC_COMPANY", h.srcCompany},
@@ -97,7 +96,7 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
                 const bool bill = marks.bills.count(l.srNo) > 0;
                 r.Set({{"TM_FINALISED_FLG", QStringLiteral("Y")}, {"TM_FINALISED_BY", marks.user.left(10)}});
                 r.Set_Sql(QStringLiteral("TM_FINALISED_DATE"), nowSql, nowValues);
-                r.Set({{"TM_GLBAL_POSTED", QStringLiteral("Y")}, {"TM_BALAMT", bill ? QVariant(amount) : QVariant()},
+                r.Set({{"TM_GLBAL_POSTED", QStringLiteral("Y")}, {"TM_BALAMT", bill ? amount : QVariant()},
                        {"TM_BALDRCR_FLG", bill ? QVariant(l.drCr) : QVariant()}});
             }
             rows.push_back(std::move(r));
@@ -133,7 +132,7 @@ orv::server::New_Document New_Document_Of(const Trx_Header& h, const std::vector
         n.glCode = l.glCode;
         n.partyType = l.partyType;
         n.partyCode = l.partyCode;
-        n.amount = orv::money::ToPaise(l.amount);
+        n.amount = l.paise;
         n.side = l.drCr;
         n.ownBill = l.ownBill;
         n.linkTrxId = l.linkTrxId;

@@ -32,7 +32,7 @@ struct Trx_Line {
     int chargeCompany = 0;    // 0: the header's company
     QString glCode;
     QString drCr;             // "D" or "C"
-    double amount = 0;        // TM_AMOUNT_ENTERED and TM_AMOUNT_CONVERTED
+    qint64 paise = 0;         // TM_AMOUNT_ENTERED and TM_AMOUNT_CONVERTED, in paise
     QString partyType, partyCode;
     bool ownBill = false;     // links to itself: an open item of its own
     qint32 linkTrxId = 0;     // otherwise the bill line it settles (0: none)

@@ -52,7 +52,7 @@ protected:
             if (d.header.period == kJun && i % 2) d.header.suplNo = QStringLiteral("01");
             const qint32 id = Save_Document(d.header, d.lines, true);
             ASSERT_GT(id, 0) << orv::ui::Shown_Message_Texts().join('\n').toStdString();
-            if (kind == 0) bills.push_back({id, d.lines[0].partyCode, orv::money::ToPaise(d.lines[0].amount)});
+            if (kind == 0) bills.push_back({id, d.lines[0].partyCode, d.lines[0].paise});
         }
         Memo(kMar, marMemo);
         Memo(kSep, sepMemo);

@@ -116,7 +116,7 @@ Retirement_Jv Create_Retirement_Jv(Connection& c, const Retire_Asset& a, const R
         l.srNo = i + 1;
         l.glCode = jv.gl[i];
         l.drCr = jv.side[i];
-        l.amount = orv::money::FromPaise(jv.amount[i]);
+        l.paise = jv.amount[i];
         l.ownBill = true;  // each line links to itself
         l.particulars = particulars.trimmed();
         l.chargeLoc = a.location;

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "documents/forms/Line_Grid.h"
+#include "documents/core/Ledger_Line.h"
 #include <optional>
 #include <vector>
 

@@ -25,58 +25,47 @@ using namespace orv::ui;
 
 namespace {
 
-// An amount cell: 0 for an empty cell, nothing for junk.
-std::optional<qint64> Cell_Paise(const QString& text) {
-    if (text.trimmed().isEmpty()) return 0;
-    return orv::money::ParsePaise(text.trimmed());
+using orv::entry::Ledger_Line;
+using orv::entry::Side;
+
+// A cell whose text is no value of its kind fails the save, as binding it
+// would.
+void Refuse_Junk(const Ledger_Line& l, std::initializer_list<int> columns) {
+    for (int c : columns)
+        if (l.Unreadable(c)) throw DbError(13, QStringLiteral("Type mismatch"));
 }
 
-QVariant Number_Or_Null(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return QVariant();
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok) throw DbError(13, QStringLiteral("Type mismatch"));
-    return v;
-}
+QVariant Or_Null(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant Or_Null(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
 
-QVariant Number_Or_Zero(const QString& text) {
-    const QVariant v = Number_Or_Null(text);
-    return v.isValid() ? v : QVariant(0.0);
-}
+// The line's number as its refusals name it.
+QString Sr_Text(const Ledger_Line& l) { return l.srNo != 0 ? QString::number(l.srNo) : QString(); }
 
 // What a line stores, worked out once.
 struct Line_Values {
     qint64 paise = 0;
     QString side;
-    QString partyType;
-    QString segment;
     QVariant dealId;
     QVariant linkTrx, linkSr;
 };
 
-Line_Values Derive(const Jv_Header& h, const Jv_Line& l) {
+Line_Values Derive(const Jv_Header& h, const Ledger_Line& l) {
     Line_Values v;
-    const qint64 dr = Cell_Paise(l.At(jcol::AmountDr)).value_or(0);
-    if (dr != 0) {
-        v.paise = dr;
-        v.side = QStringLiteral("D");
-    } else {
-        v.paise = Cell_Paise(l.At(jcol::AmountCr)).value_or(0);
-        v.side = QStringLiteral("C");
+    // A line with a debit is stored as one; any other as a credit.
+    v.paise = l.side == Side::Dr ? l.amount : l.Credit();
+    v.side = l.side == Side::Dr ? QStringLiteral("D") : QStringLiteral("C");
+    if (!l.dealType.isEmpty() && !l.dealNo.isEmpty()) {
+        Refuse_Junk(l, {jcol::DealId});
+        v.dealId = Or_Null(l.dealId);
     }
-    const QString appl = l.At(jcol::PartyAppl);
-    v.partyType = appl == QLatin1String("N") ? QString() : appl;
-    if (!l.At(jcol::Form).isEmpty()) v.segment = Get_Segment_Code(l.At(jcol::Form));
-    if (!l.At(jcol::Form).isEmpty() && !l.At(jcol::DealNo).isEmpty()) v.dealId = Number_Or_Null(l.At(jcol::DealId));
     // A general journal line may settle a bill of another document; a memo
     // journal's lines always link to themselves.
-    if ((h.docCode == 14 || h.docCode == 25) && !l.At(jcol::LinkDocNo).isEmpty()) {
-        v.linkTrx = static_cast<qint64>(l.At(jcol::LinkTrxid).toDouble());
-        v.linkSr = static_cast<qint64>(l.At(jcol::LinkSrNo).toDouble());
+    if ((h.docCode == 14 || h.docCode == 25) && !l.linkDocNo.isEmpty()) {
+        v.linkTrx = l.linkTrxId;
+        v.linkSr = static_cast<qint64>(l.linkSrNo);
     } else {
         v.linkTrx = h.trxId;
-        v.linkSr = l.At(jcol::SrNo).toInt();
+        v.linkSr = l.srNo;
     }
     return v;
 }
@@ -85,95 +74,102 @@ bool Trims(const Jv_Header& h) { return h.docCode == 14 || h.docCode == 25; }
 QString Kept(const Jv_Header& h, const QString& text) { return Trims(h) ? text.trimmed() : text; }
 
 // The columns a line writes, both on insert and on update, with their values.
-void Line_Columns(const Jv_Header& h, const Jv_Line& l, const Line_Values& v, bool update, orv::db::Row& r) {
+void Line_Columns(const Jv_Header& h, const Ledger_Line& l, const Line_Values& v, bool update, orv::db::Row& r) {
+    Refuse_Junk(l, {jcol::Equity, jcol::Security, jcol::IssueSeries});
     const QVariant amount = orv::money::DbAmount(v.paise);
     auto add = [&](const char* col, const QVariant& value) { r.Set(QLatin1String(col), value); };
-    add("TM_CHARGE_LOC", l.At(jcol::Location));
-    add("TM_CHARGE_TEAM", l.At(jcol::Team));
-    add("TM_GLCODE", l.At(jcol::GLCode));
-    add("TM_PARTYTYPE", v.partyType);
-    add("TM_PARTYCODE", l.At(jcol::Party));
+    add("TM_CHARGE_LOC", l.location);
+    add("TM_CHARGE_TEAM", l.team);
+    add("TM_GLCODE", l.glCode);
+    add("TM_PARTYTYPE", l.partyType);
+    add("TM_PARTYCODE", l.partyCode);
     add("TM_AMOUNT_ENTERED", amount);
     add("TM_DRCR_FLG", v.side);
     add("TM_AMOUNT_CONVERTED", amount);
-    add("TM_PARTICULARS", Kept(h, l.At(jcol::Particulars)));
+    add("TM_PARTICULARS", Kept(h, l.particulars));
     add("TM_LINK_TRXID", v.linkTrx);
     add("TM_LINK_SRNO", v.linkSr);
-    add("TM_DEAL_TYPE", v.segment);
+    add("TM_DEAL_TYPE", l.dealType);
     add("TM_DEAL_TRXID", v.dealId);
     // An amended memo journal keeps the security of the document as loaded.
-    add("TM_SECURITY_ID", update && (h.docCode == 21 || h.docCode == 25) ? h.securityTag : l.At(jcol::Security));
-    add("TM_EMP_NO", l.At(jcol::Employee));
-    add("TM_IP_FROM", Date_Cell_Value(l.At(jcol::FromPeriod)));
-    add("TM_IP_TO", Date_Cell_Value(l.At(jcol::ToPeriod)));
-    add("TM_EXP_TYPE", l.At(jcol::ExpenseType));
-    add("TM_EQUITY_ID", Number_Or_Null(l.At(jcol::Equity)));
-    add("TM_REF_GL", l.At(jcol::RefGL));
-    add("TM_TEL_MOBILE", update && Trims(h) ? l.At(jcol::TelMobile).trimmed() : l.At(jcol::TelMobile));
+    add("TM_SECURITY_ID", update && (h.docCode == 21 || h.docCode == 25) ? QVariant(h.securityTag) : Or_Null(l.security));
+    add("TM_EMP_NO", l.employee);
+    add("TM_IP_FROM", l.fromPeriod);
+    add("TM_IP_TO", l.toPeriod);
+    add("TM_EXP_TYPE", l.expenseType);
+    add("TM_EQUITY_ID", Or_Null(l.equity.equityId));
+    add("TM_REF_GL", l.refGl);
+    add("TM_TEL_MOBILE", update && Trims(h) ? l.telMobile.trimmed() : l.telMobile);
     for (int i = 0; i < 4; ++i) {
-        r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), Kept(h, l.At(jcol::Ref1 + i)));
+        r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), Kept(h, l.refNos[static_cast<size_t>(i)]));
     }
     for (int i = 0; i < 3; ++i) {
-        r.Set(QStringLiteral("TM_REFDATE%1").arg(i + 1), Date_Cell_Value(l.At(jcol::RefDt1 + i)));
+        r.Set(QStringLiteral("TM_REFDATE%1").arg(i + 1), l.refDates[static_cast<size_t>(i)]);
     }
-    add("TM_ISSUE_SERIES_ID", l.At(jcol::IssueSeries));
+    add("TM_ISSUE_SERIES_ID", Or_Null(l.issueSeries));
     if (h.docCode == 25) add("TM_BILLNO", h.billNo);
     for (const auto& [column, value] : h.lineColumns) r.Set(column, value);
 }
 
-void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l, const Line_Values& v, bool upsert = false) {
-    const int sr = l.At(jcol::SrNo).toInt();
+void Write_Tax_Row(orv::db::Connection& c, qint32 trxId, const Ledger_Line& l, const Line_Values& v, bool upsert = false) {
+    const int sr = l.srNo;
     const QVariant amount = orv::money::DbAmount(v.paise);
-    if (upsert && l.Saved()) {
+    auto tax_figures = [&] {
+        Refuse_Junk(l, {jcol::TaxableAmt, jcol::TaxPerc});
+        return std::pair<QVariant, QVariant>(orv::money::DbAmount(l.tax.taxable), l.tax.percent);
+    };
+    if (upsert && l.saved) {
         // A stored line's tax row follows the line as it stands now: kept
         // up to date, made when the line gets a tax, gone when it loses it.
-        if (l.At(jcol::TaxType).isEmpty() || l.At(jcol::TaxCode).isEmpty()) {
+        if (l.taxType.isEmpty() || l.tax.code.isEmpty()) {
             c.Execute(QStringLiteral("DELETE FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? AND TX_SRNO = ?"), {trxId, sr});
             return;
         }
+        const auto [taxable, percent] = tax_figures();
         const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXTAX SET TX_TAXTYPE = ?, TX_TAXCODE = ?, TX_TAXABLE_AMT = ?, "
                                                 "TX_PERCENTAGE = ?, TX_TAX_AMOUNT = ?, TX_TAX_DRCR_FLG = ? "
                                                 "WHERE TX_TRXID = ? AND TX_SRNO = ?"),
-                                 {l.At(jcol::TaxType), l.At(jcol::TaxCode), Number_Or_Zero(l.At(jcol::TaxableAmt)),
-                                  Number_Or_Zero(l.At(jcol::TaxPerc)), amount, v.side, trxId, sr});
+                                 {l.taxType, l.tax.code, taxable, percent, amount, v.side, trxId, sr});
         if (n > 0) return;
-        Jv_Line fresh = l;
-        fresh.Set(jcol::UpdateFlag, QString());
+        Ledger_Line fresh = l;
+        fresh.saved = false;
         Write_Tax_Row(c, trxId, fresh, v);
         return;
     }
-    if (!l.Saved()) {
+    const auto [taxable, percent] = tax_figures();
+    if (!l.saved) {
         c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "
                                  "TX_TAXABLE_DRCR_FLG, TX_PERCENTAGE, TX_TAX_AMOUNT, TX_TAX_DRCR_FLG) "
                                  "VALUES (?, ?, ?, ?, ?, 'D', ?, ?, ?)"),
-                  {trxId, sr, l.At(jcol::TaxType), l.At(jcol::TaxCode), Number_Or_Zero(l.At(jcol::TaxableAmt)),
-                   Number_Or_Zero(l.At(jcol::TaxPerc)), amount, v.side});
+                  {trxId, sr, l.taxType, l.tax.code, taxable, percent, amount, v.side});
     } else {
         // A saved line that gets a tax type only now has no row to update.
         c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXTAX SET TX_TAXCODE = ?, TX_TAXABLE_AMT = ?, TX_PERCENTAGE = ?, "
                                  "TX_TAX_AMOUNT = ?, TX_TAX_DRCR_FLG = ? WHERE TX_TRXID = ? AND TX_SRNO = ?"),
-                  {l.At(jcol::TaxCode), Number_Or_Zero(l.At(jcol::TaxableAmt)), Number_Or_Zero(l.At(jcol::TaxPerc)),
-                   amount, v.side, trxId, sr});
+                  {l.tax.code, taxable, percent, amount, v.side, trxId, sr});
     }
 }
 
-void Write_Vehicle_Row(orv::db::Connection& c, qint32 trxId, const Jv_Line& l, bool upsert = false) {
-    const int sr = l.At(jcol::SrNo).toInt();
-    if (upsert && l.Saved() && l.At(jcol::AssetCd).isEmpty()) {
+void Write_Vehicle_Row(orv::db::Connection& c, qint32 trxId, const Ledger_Line& l, bool upsert = false) {
+    const int sr = l.srNo;
+    const auto& m = l.vehicle;
+    if (upsert && l.saved && m.assetCode.isEmpty()) {
         c.Execute(QStringLiteral("DELETE FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), {trxId, sr});
         return;
     }
+    Refuse_Junk(l, {jcol::DataGroup, jcol::CurrentKM, jcol::CurrentQty, jcol::PreviousKM, jcol::PreviousQty, jcol::RMQty,
+                    jcol::Average});
     orv::db::Row r(QStringLiteral("ZB_FIN_VM_DETAILS"));
-    r.Set({{"VM_TM_DATAGRP", Number_Or_Null(l.At(jcol::DataGroup))}, {"VM_ASSET_CODE", l.At(jcol::AssetCd)},
-           {"VM_CURRENT_KM", Number_Or_Null(l.At(jcol::CurrentKM))}, {"VM_CURRENT_FQTY", Number_Or_Null(l.At(jcol::CurrentQty))},
-           {"VM_PREV_KM", Number_Or_Null(l.At(jcol::PreviousKM))}, {"VM_PREV_FQTY", Number_Or_Null(l.At(jcol::PreviousQty))},
-           {"VM_RM_QTY", Number_Or_Null(l.At(jcol::RMQty))}, {"VM_FULL_TANK_YN", l.At(jcol::TankFull)},
-           {"VM_FAVG", Number_Or_Null(l.At(jcol::Average))}, {"VM_ITP_FLG", l.At(jcol::InsTaxPuc)},
-           {"VM_INSU_POLICY_NO", l.At(jcol::PolicyNo)}, {"VM_POLICY_DATE", Date_Cell_Value(l.At(jcol::PolicyDate))},
-           {"VM_TAX_FLG", l.At(jcol::TaxOnetimeYearly)}, {"VM_TAX_FROM_DATE", Date_Cell_Value(l.At(jcol::TaxFrom))},
-           {"VM_TAX_TO_DATE", Date_Cell_Value(l.At(jcol::TaxTo))}, {"VM_PUC_DATE", Date_Cell_Value(l.At(jcol::PucDate))},
-           {"VM_RM_TYPE", l.At(jcol::RepairMaintain)}, {"VM_RM_EXPTYPE", l.At(jcol::RMExpType)}});
-    if (!l.Saved()) {
+    r.Set({{"VM_TM_DATAGRP", Or_Null(m.dataGroup)}, {"VM_ASSET_CODE", m.assetCode},
+           {"VM_CURRENT_KM", Or_Null(m.currentKm)}, {"VM_CURRENT_FQTY", Or_Null(m.currentQty)},
+           {"VM_PREV_KM", Or_Null(m.previousKm)}, {"VM_PREV_FQTY", Or_Null(m.previousQty)},
+           {"VM_RM_QTY", Or_Null(m.rmQty)}, {"VM_FULL_TANK_YN", m.tankFull},
+           {"VM_FAVG", Or_Null(m.average)}, {"VM_ITP_FLG", m.insTaxPuc},
+           {"VM_INSU_POLICY_NO", m.policyNo}, {"VM_POLICY_DATE", m.policyDate},
+           {"VM_TAX_FLG", m.taxOnetimeYearly}, {"VM_TAX_FROM_DATE", m.taxFrom},
+           {"VM_TAX_TO_DATE", m.taxTo}, {"VM_PUC_DATE", m.pucDate},
+           {"VM_RM_TYPE", m.repairMaintain}, {"VM_RM_EXPTYPE", m.rmExpType}});
+    if (!l.saved) {
         r.Set({{"VM_TM_TRXID", trxId}, {"VM_TM_SRNO", sr}}).Insert(c);
     } else if (r.Update_Any(c, QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), {trxId, sr}) == 0 && upsert) {
         r.Set({{"VM_TM_TRXID", trxId}, {"VM_TM_SRNO", sr}}).Insert(c);
@@ -196,18 +192,26 @@ Jv_Lines Read_Lines(const VSFlexGrid& grid) {
     return lines;
 }
 
-Jv_Totals Line_Totals(const Jv_Lines& lines) {
+Ledger_Lines Typed(const Jv_Lines& lines) {
+    Ledger_Lines typed;
+    typed.reserve(lines.size());
+    for (const auto& l : lines) typed.push_back(l.Typed());
+    return typed;
+}
+
+Jv_Totals Line_Totals(const Ledger_Lines& lines) {
     Jv_Totals t;
     for (const auto& l : lines) {
         // Lines on dummy GL codes balance nothing, as posting counts them.
-        if (l.At(jcol::Dummy) == QLatin1String("Y")) continue;
-        t.dr += Cell_Paise(l.At(jcol::AmountDr)).value_or(0);
-        t.cr += Cell_Paise(l.At(jcol::AmountCr)).value_or(0);
+        if (l.gl.dummy) continue;
+        t.dr += l.Debit();
+        t.cr += l.Credit();
     }
     return t;
 }
+Jv_Totals Line_Totals(const Jv_Lines& lines) { return Line_Totals(Typed(lines)); }
 
-Jv_Refusal Validate_Jv(const Jv_Header& h, const Jv_Lines& lines) {
+Jv_Refusal Validate_Jv(const Jv_Header& h, const Ledger_Lines& lines) {
     if (!h.amend) {
         if (!h.docDate.isValid() || !h.periodStart.isValid() || h.docDate < h.periodStart || h.docDate > h.periodEnd)
             return {QStringLiteral("Document date not valid for selected Period."), vbInformation, {}};
@@ -219,31 +223,37 @@ Jv_Refusal Validate_Jv(const Jv_Header& h, const Jv_Lines& lines) {
     if (t.dr != t.cr) return {QStringLiteral("Debit Credit doesnot match"), vbOKOnly, {}};
     if (t.dr == 0) return {QStringLiteral("Nothing to save"), vbOKOnly, {}};
     for (const auto& l : lines) {
-        if (l.At(jcol::Party).isEmpty() && !l.At(jcol::PartyAppl).isEmpty() && l.At(jcol::PartyAppl) != QLatin1String("N"))
-            return {QStringLiteral("Enter Party code for Sr.No ") + l.At(jcol::SrNo), vbOKOnly, {}};
-        if ((h.docCode == 14 || h.docCode == 17) && (l.At(jcol::GLCode) == QLatin1String("1505") || l.At(jcol::GLCode) == QLatin1String("4014")) &&
-            l.At(jcol::IssueSeries).isEmpty())
+        if (l.partyCode.isEmpty() && !l.partyType.isEmpty())
+            return {QStringLiteral("Enter Party code for Sr.No ") + Sr_Text(l), vbOKOnly, {}};
+        if ((h.docCode == 14 || h.docCode == 17) && (l.glCode == QLatin1String("1505") || l.glCode == QLatin1String("4014")) &&
+            !l.issueSeries)
             return {QStringLiteral("Issue Series is compulsory for Glcode 1505 and 4014, cannot proceed"), vbOKOnly, {}};
     }
     return {};
 }
+Jv_Refusal Validate_Jv(const Jv_Header& h, const Jv_Lines& lines) { return Validate_Jv(h, Typed(lines)); }
 
-Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines, bool zeroLinesSkipped) {
+Jv_Refusal Check_Line_Amounts(const Ledger_Lines& lines, bool zeroLinesSkipped) {
     for (const auto& l : lines) {
-        const auto dr = Cell_Paise(l.At(jcol::AmountDr));
-        const auto cr = Cell_Paise(l.At(jcol::AmountCr));
-        if (zeroLinesSkipped && dr == 0 && cr == 0) continue;
-        if (!dr || !cr || *dr < 0 || *cr < 0 || (*dr == 0 && *cr == 0))
+        const bool junk = l.Unreadable(jcol::AmountDr) || l.Unreadable(jcol::AmountCr);
+        const qint64 dr = l.Debit(), cr = l.Credit();
+        if (zeroLinesSkipped && !junk && dr == 0 && cr == 0) continue;
+        if (junk || dr < 0 || cr < 0 || (dr == 0 && cr == 0))
             return {QStringLiteral("Enter Dr/Cr Amount"), vbInformation, {}};
         // Stored as a debit alone, such a line would not be what the
         // totals compared.
-        if (*dr != 0 && *cr != 0)
-            return {QStringLiteral("Enter either Dr or Cr Amount for Sr.No ") + l.At(jcol::SrNo), vbOKOnly, {}};
+        if (dr != 0 && cr != 0)
+            return {QStringLiteral("Enter either Dr or Cr Amount for Sr.No ") + Sr_Text(l), vbOKOnly, {}};
     }
     return {};
 }
+Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines, bool zeroLinesSkipped) {
+    return Check_Line_Amounts(Typed(lines), zeroLinesSkipped);
+}
 
-double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
+double Save_Jv(Jv_Header& h, const Jv_Lines& lines) { return Save_Jv(h, Typed(lines)); }
+
+double Save_Jv(Jv_Header& h, const Ledger_Lines& lines) {
     const bool accrual = h.docCode == 25;
     if (const Jv_Refusal r = Check_Line_Amounts(lines, accrual); r.Refused()) throw DbError(orv::db::ErrGeneric, r.text);
     auto& c = App_Conn();
@@ -307,8 +317,8 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
         // so no tax or vehicle row that would stand without it.
         if (accrual && v.paise == 0) continue;
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-        const int sr = l.At(jcol::SrNo).toInt();
-        if (!l.Saved()) {
+        const int sr = l.srNo;
+        if (!l.saved) {
             r.Set({{"TM_TRXID", h.trxId}, {"TM_SRNO", sr}, {"TM_YEAR", year}, {"TM_SRC_COMPANY", company},
                    {"TM_TRXTYPE", trxType}, {"TM_DOCNO", docNo}, {"TM_PERIOD", period}, {"TM_SUPL_NO", suplNo},
                    {"TM_DOCDATE", docDate}, {"TM_CHARGE_COMPANY", company}, {"TM_ENTERED_BY", g_UserShortName},
@@ -316,9 +326,9 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
             if (jvTrx.isValid() && !jvTrx.isNull()) r.Set(QStringLiteral("TM_JVTRX"), jvTrx);
             for (const auto& [column, value] : h.newLineColumns) r.Set(column, value);
         }
-        Line_Columns(h, l, v, l.Saved(), r);
-        if (!l.Saved() && h.newLineExtra) h.newLineExtra(l, r);
-        if (l.Saved()) {
+        Line_Columns(h, l, v, l.saved, r);
+        if (!l.saved && h.newLineExtra) h.newLineExtra(l, r);
+        if (l.saved) {
             r.Set({{"TM_UPDATED_BY", g_UserShortName}, {"TM_UPDATED_DATE", now}});
             r.Update(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {h.trxId, sr},
                      QStringLiteral("Line %1 of the document is no longer there").arg(sr));
@@ -327,13 +337,13 @@ double Save_Jv(Jv_Header& h, const Jv_Lines& lines) {
         }
         // An interest accrual's stored lines keep their tax and vehicle rows
         // in step with the line; the other journals only update them.
-        const bool upsert = h.docCode == 17 && l.Saved();
+        const bool upsert = h.docCode == 17 && l.saved;
         if (upsert) {
             Write_Tax_Row(c, h.trxId, l, v, true);
             Write_Vehicle_Row(c, h.trxId, l, true);
         } else {
-            if (!l.At(jcol::TaxType).isEmpty()) Write_Tax_Row(c, h.trxId, l, v);
-            if (!l.At(jcol::AssetCd).isEmpty()) Write_Vehicle_Row(c, h.trxId, l);
+            if (!l.taxType.isEmpty()) Write_Tax_Row(c, h.trxId, l, v);
+            if (!l.vehicle.assetCode.isEmpty()) Write_Vehicle_Row(c, h.trxId, l);
         }
     }
     if (h.afterLines) h.afterLines(c, h.trxId);

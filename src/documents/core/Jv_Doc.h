@@ -1,5 +1,5 @@
 #pragma once
-#include "documents/forms/Line_Grid.h"
+#include "documents/core/Ledger_Line.h"
 #include "platform/db/Refusal.h"
 
 #include <QDate>
@@ -24,7 +24,8 @@ namespace orv::jv {
 // The columns of the voucher line grid, by number.
 namespace jcol = orv::entry::col;
 
-// One line: the texts of its grid cells.
+// One line as the grid hands it over: the texts of its cells. The checks
+// and the save read it once as a typed line (Typed) and work on that.
 struct Jv_Line {
     QStringList cells = QStringList(QList<QString>(jcol::Count));
     QString At(int col) const { return cells.value(col); }
@@ -33,8 +34,12 @@ struct Jv_Line {
         return *this;
     }
     bool Saved() const { return At(jcol::UpdateFlag) == QLatin1String("U"); }
+    // The line's values, as the journal layout (Amount (Dr), Amount (Cr)) holds them.
+    orv::entry::Ledger_Line Typed() const { return orv::entry::From_Cells(cells, orv::entry::Amount_Layout::Dr_Cr); }
 };
 using Jv_Lines = std::vector<Jv_Line>;
+using Ledger_Lines = std::vector<orv::entry::Ledger_Line>;
+Ledger_Lines Typed(const Jv_Lines& lines);
 
 // The lines of a grid: rows from 1 down to the row before the first one
 // without a GL code.
@@ -66,7 +71,7 @@ struct Jv_Header {
     std::function<void(orv::db::Connection&)> check;
     // Columns a kind of journal gives one new line of its own (the accrual's
     // receivable line names its income GL code).
-    std::function<void(const Jv_Line&, orv::db::Row&)> newLineExtra;
+    std::function<void(const orv::entry::Ledger_Line&, orv::db::Row&)> newLineExtra;
     // Runs inside the save's transaction once every line is written, before
     // the commit (the equity journal's lots and its posting); throws to
     // roll everything back.
@@ -90,16 +95,19 @@ struct Jv_Refusal {
 struct Jv_Totals {
     qint64 dr = 0, cr = 0;
 };
+Jv_Totals Line_Totals(const Ledger_Lines& lines);
 Jv_Totals Line_Totals(const Jv_Lines& lines);
 
 // The checks before the save is confirmed, in the order the user meets
 // them. Totals come from the lines in paise, never from the total boxes.
+Jv_Refusal Validate_Jv(const Jv_Header& header, const Ledger_Lines& lines);
 Jv_Refusal Validate_Jv(const Jv_Header& header, const Jv_Lines& lines);
 
 // The check of each line's amounts once the save is confirmed: a line
 // without an amount (or with one that is no number), or with amounts on
 // both sides, is refused. An accrual stores no line of amount 0 (its built
 // "9999" line) instead of refusing it.
+Jv_Refusal Check_Line_Amounts(const Ledger_Lines& lines, bool zeroLinesSkipped = false);
 Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines, bool zeroLinesSkipped = false);
 
 // Writes the document in one transaction of its own: a new document gets
@@ -108,6 +116,7 @@ Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines, bool zeroLinesSkipped = fal
 // saved lines and inserts the new ones with the document's stored header.
 // Throws orv::db::DbError (rolled back) on any failure. Returns the
 // document's number; header.trxId is the document's id.
+double Save_Jv(Jv_Header& header, const Ledger_Lines& lines);
 double Save_Jv(Jv_Header& header, const Jv_Lines& lines);
 
 // The used-number error of a typed number.

@@ -975,8 +975,7 @@ void Accrual_Entry_Form::Save_Click() {
                 throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The inverse of this accrual is already saved"));
         };
     }
-    const Jv_Lines lines = Read_Lines(*VSFTran);
-    const std::optional<double> saved = Save_Journal(h, lines);
+    const std::optional<double> saved = Save_Journal(h, lines_->Lines());
     if (!saved) return;
     const double docNo = *saved;
     mTrxId = h.trxId;

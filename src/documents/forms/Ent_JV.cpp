@@ -395,7 +395,7 @@ void Jv_Entry_Form::Save_Click() {
     Jv_Header h = Journal_Header(docCode_, mTrxId != 0, mTrxId, mAutoGenerate,
                                  {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, Txt_Sec});
     Adjust_Header(h);
-    const Jv_Lines lines = Read_Lines(*VSFTran);
+    const Ledger_Lines lines = lines_->Lines();
     // A row below the lines that holds data would be left out unseen.
     if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
         MsgBox(stray);

@@ -381,7 +381,7 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
             l.srNo = static_cast<int>(lines.size()) + 1;
             l.glCode = k.gl;
             l.drCr = k.balance < 0 ? QStringLiteral("D") : QStringLiteral("C");
-            l.amount = orv::money::FromPaise(std::abs(k.balance));
+            l.paise = std::abs(k.balance);
             l.particulars = Particulars;
             l.ownBill = true;
             net -= k.balance;
@@ -391,7 +391,7 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
         pl.srNo = static_cast<int>(lines.size()) + 1;
         pl.glCode = plGl;
         pl.drCr = net >= 0 ? QStringLiteral("C") : QStringLiteral("D");
-        pl.amount = orv::money::FromPaise(std::abs(net));
+        pl.paise = std::abs(net);
         pl.particulars = Particulars;
         pl.ownBill = true;
         lines.push_back(pl);

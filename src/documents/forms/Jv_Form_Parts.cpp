@@ -169,7 +169,7 @@ void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak) {
     flow.failureTitle = QStringLiteral("Error");
 }
 
-std::optional<double> Save_Journal(Jv_Header& h, const Jv_Lines& lines) {
+std::optional<double> Save_Journal(Jv_Header& h, const Ledger_Lines& lines) {
     try {
         Wait_Cursor wait;
         return Save_Jv(h, lines);

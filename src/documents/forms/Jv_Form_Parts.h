@@ -8,7 +8,8 @@
 #include <optional>
 #include <vector>
 
-namespace orv::jv { struct Jv_Header; struct Jv_Line; }
+namespace orv::jv { struct Jv_Header; }
+namespace orv::entry { struct Ledger_Line; }
 
 class QGroupBox;
 class QLabel;
@@ -92,4 +93,4 @@ void Word_Save_Failure(orv::ui::Save_Flow& flow, const QString& lineBreak = QStr
 // Saves the journal (Save_Jv); a failure, rolled back, is shown as "Error
 // Occured while saving" with its number and description. The document's
 // number, or nothing after a failure.
-std::optional<double> Save_Journal(orv::jv::Jv_Header& header, const std::vector<orv::jv::Jv_Line>& lines);
+std::optional<double> Save_Journal(orv::jv::Jv_Header& header, const std::vector<orv::entry::Ledger_Line>& lines);

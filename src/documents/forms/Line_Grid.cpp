@@ -37,40 +37,122 @@ namespace {
 
 using orv::db::Recordset;
 
+// How a column shows its cells.
+enum class Kind {
+    Text,
+    Money,         // "0.00", right-aligned
+    Money_Unaligned,  // "0.00", aligned as text
+    Quantity,      // "0.000", right-aligned
+    Rate,          // "0.0000", right-aligned
+    Side,          // "D|C", centred
+    Date,          // typed through a dd-MMM-yyyy mask and shown so
+    Date_Shown,    // shown as dd-MMM-yyyy, filled by a dialog
+    Date_Typed,    // typed through the mask, shown as written
+};
+
 struct Column_Def {
-    int col;
+    int key;
     const char* heading;
     int width;  // twips; 0: the grid's default
+    Kind kind;
+    bool shown;  // shown when the grid is laid out
 };
 
-// Headings and widths of every column that has a heading.
+// Every column that has a heading; the others stay hidden and unnamed.
 const Column_Def kColumns[] = {
-    {0, "Sr No", 500}, {1, "GL Code", 800}, {2, "Particulars", 3000}, {3, "Party Type", 950}, {4, "Party", 900},
-    {5, "Employee", 900}, {6, "Team", 600}, {7, "Location", 750}, {8, "Security", 700}, {9, "For Client", 1000},
-    {10, "Issue/Series", 1000}, {11, "Form", 1300}, {12, "Deal No", 800}, {13, "Stk.Exch", 800},
-    {14, "Vallan No", 800}, {15, "Equity Group", 800}, {16, "Equity Type", 700}, {17, "Margin Type", 700},
-    {18, "Purchase/Sell", 1100}, {19, "Contract Date", 1100}, {20, "Equity", 750}, {21, "Balance Qty.", 1100},
-    {22, "No.Of Shares", 1100}, {23, "Rate", 1000}, {24, "Inventory Flag", 500}, {25, "Link DocNo", 1000},
-    {26, "Link Trxid", 500}, {27, "Link SrNo", 500}, {28, "Amount", 1300}, {29, "Dr/Cr", 550},
-    {30, "Amount (Dr)", 1300}, {31, "Amount (Cr)", 1300}, {32, "From Period ", 1100}, {33, "To Period", 1100},
-    {34, "Expense Type", 1000}, {35, "Ref. GL Code", 900}, {36, "Tel./Mobile", 1000}, {37, "Ref 1", 900},
-    {38, "Ref 2", 900}, {39, "Ref 3 ", 900}, {40, "Ref 4 ", 900}, {41, "Ref Dt1", 1100}, {42, "Ref Dt2", 1100},
-    {43, "Ref Dt3", 1100}, {44, "Data Group", 800}, {45, "Asset Cd", 800}, {46, "Current KM", 800},
-    {47, "Current Qty", 800}, {48, "Previous KM", 800}, {49, "Previous Qty", 800}, {50, "Repair/Maintain", 800},
-    {51, "RM Qty", 800}, {52, "RM Exp. Type", 1000}, {53, "Tank Full", 800}, {54, "Average", 800},
-    {55, "Ins/Tax/PUC", 800}, {56, "Policy No", 800}, {57, "Policy Date", 800}, {58, "Tax(Onetime/Yearly)", 800},
-    {59, "Tax From", 800}, {60, "Tax To", 800}, {61, "PUC Date", 800}, {62, "Tax Type", 800},
-    {63, "Tax Code", 800}, {64, "Taxable Amt", 1000}, {65, "Tax %", 700}, {66, "Party Appl", 800},
-    {67, "Deal ID", 800}, {68, "Sell Amount", 800}, {69, "Asset Desc", 1000}, {70, "In Service Dt", 1100},
-    {71, "Tangible", 500}, {72, "Supplier", 1000}, {73, "Category", 1000}, {74, "Asset Grp", 1000},
-    {75, "Dep Rate", 1000}, {76, "Basis", 500}, {77, "Dep Code", 1000}, {78, "Acc Dep Code", 1000},
-    {79, "Tax Group", 1000}, {80, "Quantity", 1000}, {81, "Acc Type", 800}, {82, "GL FormType", 800},
-    {83, "Fill GL", 800}, {84, "Dummy", 800}, {85, "Update Flag", 800}, {86, "Pr Loss Flag", 800},
-    {87, "GL FormType", 800}, {91, "Parent_LeaseID", 0},
+    {col::SrNo, "Sr No", 500, Kind::Text, true},
+    {col::GLCode, "GL Code", 800, Kind::Text, true},
+    {col::Particulars, "Particulars", 3000, Kind::Text, true},
+    {col::PartyType, "Party Type", 950, Kind::Text, false},
+    {col::Party, "Party", 900, Kind::Text, false},
+    {col::Employee, "Employee", 900, Kind::Text, false},
+    {col::Team, "Team", 600, Kind::Text, true},
+    {col::Location, "Location", 750, Kind::Text, true},
+    {col::Security, "Security", 700, Kind::Text, false},
+    {col::ForClient, "For Client", 1000, Kind::Text, false},
+    {col::IssueSeries, "Issue/Series", 1000, Kind::Text, false},
+    {col::Form, "Form", 1300, Kind::Text, false},
+    {col::DealNo, "Deal No", 800, Kind::Text, false},
+    {col::StkExch, "Stk.Exch", 800, Kind::Text, true},
+    {col::VallanNo, "Vallan No", 800, Kind::Text, true},
+    {col::EquityGroup, "Equity Group", 800, Kind::Text, false},
+    {col::EquityType, "Equity Type", 700, Kind::Text, false},
+    {col::MarginType, "Margin Type", 700, Kind::Text, false},
+    {col::PurchaseSell, "Purchase/Sell", 1100, Kind::Text, false},
+    {col::ContractDate, "Contract Date", 1100, Kind::Date, false},
+    {col::Equity, "Equity", 750, Kind::Text, false},
+    {col::BalanceQty, "Balance Qty.", 1100, Kind::Quantity, false},
+    {col::Shares, "No.Of Shares", 1100, Kind::Quantity, false},
+    {col::Rate, "Rate", 1000, Kind::Rate, false},
+    {col::InventoryFlag, "Inventory Flag", 500, Kind::Text, false},
+    {col::LinkDocNo, "Link DocNo", 1000, Kind::Text, false},
+    {col::LinkTrxid, "Link Trxid", 500, Kind::Text, false},
+    {col::LinkSrNo, "Link SrNo", 500, Kind::Text, false},
+    {col::Amount, "Amount", 1300, Kind::Money, true},
+    {col::DrCr, "Dr/Cr", 550, Kind::Side, true},
+    {col::AmountDr, "Amount (Dr)", 1300, Kind::Money, false},
+    {col::AmountCr, "Amount (Cr)", 1300, Kind::Money, false},
+    {col::FromPeriod, "From Period ", 1100, Kind::Date, false},
+    {col::ToPeriod, "To Period", 1100, Kind::Date, false},
+    {col::ExpenseType, "Expense Type", 1000, Kind::Text, false},
+    {col::RefGL, "Ref. GL Code", 900, Kind::Text, false},
+    {col::TelMobile, "Tel./Mobile", 1000, Kind::Text, false},
+    {col::Ref1, "Ref 1", 900, Kind::Text, false},
+    {col::Ref2, "Ref 2", 900, Kind::Text, false},
+    {col::Ref3, "Ref 3 ", 900, Kind::Text, false},
+    {col::Ref4, "Ref 4 ", 900, Kind::Text, false},
+    {col::RefDt1, "Ref Dt1", 1100, Kind::Date, false},
+    {col::RefDt2, "Ref Dt2", 1100, Kind::Date, false},
+    {col::RefDt3, "Ref Dt3", 1100, Kind::Date, false},
+    {col::DataGroup, "Data Group", 800, Kind::Text, false},
+    {col::AssetCd, "Asset Cd", 800, Kind::Text, false},
+    {col::CurrentKM, "Current KM", 800, Kind::Text, false},
+    {col::CurrentQty, "Current Qty", 800, Kind::Text, false},
+    {col::PreviousKM, "Previous KM", 800, Kind::Text, false},
+    {col::PreviousQty, "Previous Qty", 800, Kind::Text, false},
+    {col::RepairMaintain, "Repair/Maintain", 800, Kind::Text, false},
+    {col::RMQty, "RM Qty", 800, Kind::Text, false},
+    {col::RMExpType, "RM Exp. Type", 1000, Kind::Text, false},
+    {col::TankFull, "Tank Full", 800, Kind::Text, false},
+    {col::Average, "Average", 800, Kind::Text, false},
+    {col::InsTaxPuc, "Ins/Tax/PUC", 800, Kind::Text, false},
+    {col::PolicyNo, "Policy No", 800, Kind::Text, false},
+    {col::PolicyDate, "Policy Date", 800, Kind::Date_Shown, false},
+    {col::TaxOnetimeYearly, "Tax(Onetime/Yearly)", 800, Kind::Text, false},
+    {col::TaxFrom, "Tax From", 800, Kind::Date_Shown, false},
+    {col::TaxTo, "Tax To", 800, Kind::Date_Shown, false},
+    {col::PucDate, "PUC Date", 800, Kind::Date_Shown, false},
+    {col::TaxType, "Tax Type", 800, Kind::Text, false},
+    {col::TaxCode, "Tax Code", 800, Kind::Text, true},
+    {col::TaxableAmt, "Taxable Amt", 1000, Kind::Money, false},
+    {col::TaxPerc, "Tax %", 700, Kind::Text, false},
+    {col::PartyAppl, "Party Appl", 800, Kind::Text, false},
+    {col::DealId, "Deal ID", 800, Kind::Text, false},
+    {col::SellAmount, "Sell Amount", 800, Kind::Money_Unaligned, false},
+    {col::AssetDesc, "Asset Desc", 1000, Kind::Text, false},
+    {col::InServiceDt, "In Service Dt", 1100, Kind::Date_Typed, false},
+    {col::Tangible, "Tangible", 500, Kind::Text, false},
+    {col::Supplier, "Supplier", 1000, Kind::Text, false},
+    {col::Category, "Category", 1000, Kind::Text, false},
+    {col::AssetGrp, "Asset Grp", 1000, Kind::Text, false},
+    {col::DepRate, "Dep Rate", 1000, Kind::Text, false},
+    {col::Basis, "Basis", 500, Kind::Text, false},
+    {col::DepCode, "Dep Code", 1000, Kind::Text, false},
+    {col::AccDepCode, "Acc Dep Code", 1000, Kind::Text, false},
+    {col::TaxGroup, "Tax Group", 1000, Kind::Text, false},
+    {col::Quantity, "Quantity", 1000, Kind::Text, false},
+    {col::AccType, "Acc Type", 800, Kind::Text, false},
+    {col::GLFormType, "GL FormType", 800, Kind::Text, false},
+    {col::FillGL, "Fill GL", 800, Kind::Text, false},
+    {col::Dummy, "Dummy", 800, Kind::Text, false},
+    {col::UpdateFlag, "Update Flag", 800, Kind::Text, false},
+    {col::PrLossFlag, "Pr Loss Flag", 800, Kind::Text, false},
+    {col::TeamFormType, "GL FormType", 800, Kind::Text, false},
+    {col::ParentLease, "Parent_LeaseID", 0, Kind::Text, false},
 };
 
-const int kShownAtSetUp[] = {0, 1, 2, 6, 7, 13, 14, 28, 29, 63};
-const int kFlagColumns[14] = {3, 4, 8, 10, 11, 12, 16, 17, 18, 19, 22, 23, 13, 14};
+// The columns a form hides or shows with its 14 flags, in the flags' order.
+const int kFlagColumns[14] = {col::PartyType, col::Party, col::Security, col::IssueSeries, col::Form, col::DealNo, col::EquityType, col::MarginType, col::PurchaseSell, col::ContractDate, col::Shares, col::Rate, col::StkExch, col::VallanNo};
 
 // The real control reads a list that starts with "|" as one the user may
 // type into; the voucher grid means an exclusive list whose first item is
@@ -141,26 +223,6 @@ bool Null_Or_N(const QString& v) { return v.isEmpty() || v == QLatin1String("N")
 
 } // namespace
 
-QString Party_Type_Name(const QString& letter) {
-    if (letter == QLatin1String("I")) return QStringLiteral("Issuer");
-    if (letter == QLatin1String("C")) return QStringLiteral("Client");
-    if (letter == QLatin1String("S")) return QStringLiteral("Supplier");
-    if (letter == QLatin1String("E")) return QStringLiteral("Employee");
-    if (letter == QLatin1String("D")) return QStringLiteral("Depositor");
-    if (letter == QLatin1String("O")) return QStringLiteral("Other Parties");
-    return QString();
-}
-
-QString Party_Appl_Of(const QString& cell) {
-    static const std::pair<const char*, const char*> kNames[] = {
-        {"Issuer", "I"}, {"Client", "C"}, {"Supplier", "S"}, {"Employee", "E"}, {"Depositor", "D"}, {"Other Parties", "O"}};
-    for (const auto& [name, code] : kNames)
-        if (cell == QLatin1String(name)) return QString::fromLatin1(code);
-    const QString code = cell.section(QLatin1Char(';'), 0, 0).trimmed();
-    if (code.size() == 1 && QStringLiteral("ICSEDO").contains(code)) return code;
-    return QStringLiteral("N");
-}
-
 Line_Grid::Line_Grid(QWidget& form, orv::ui::VSFlexGrid& grid) : form_(form), grid_(grid) {}
 
 // ---------------------------------------------------------------- layout
@@ -171,23 +233,45 @@ void Line_Grid::Init_Entry_Grid() {
     g.SetRows(2);
     g.Clear(1, 1);
     for (const auto& c : kColumns) {
-        g.SetTextMatrix(0, c.col, QString::fromLatin1(c.heading));
-        if (c.width > 0) g.SetColWidth(c.col, c.width);
+        g.SetTextMatrix(0, c.key, QString::fromLatin1(c.heading));
+        if (c.width > 0) g.SetColWidth(c.key, c.width);
     }
     g.Fit_Headings();  // the widths above were made for a narrower font
-    for (int c : {28, 30, 31, 64, 68}) g.SetColFormat(c, QStringLiteral("0.00"));
-    for (int c : {21, 22}) g.SetColFormat(c, QStringLiteral("0.000"));
-    g.SetColFormat(23, QStringLiteral("0.0000"));
+    const QString dateMask = QStringLiteral("00-LLL-0000"), dateFormat = QStringLiteral("dd-MMM-yyyy");
+    for (const auto& c : kColumns) {
+        switch (c.kind) {
+        case Kind::Text: break;
+        case Kind::Money:
+            g.SetColFormat(c.key, QStringLiteral("0.00"));
+            g.SetColAlignment(c.key, 7);
+            break;
+        case Kind::Money_Unaligned: g.SetColFormat(c.key, QStringLiteral("0.00")); break;
+        case Kind::Quantity:
+            g.SetColFormat(c.key, QStringLiteral("0.000"));
+            g.SetColAlignment(c.key, 7);
+            break;
+        case Kind::Rate:
+            g.SetColFormat(c.key, QStringLiteral("0.0000"));
+            g.SetColAlignment(c.key, 7);
+            break;
+        case Kind::Side:
+            g.SetColComboList(c.key, QStringLiteral("D|C"));
+            g.SetColAlignment(c.key, 4);
+            break;
+        case Kind::Date:
+            g.SetColEditMask(c.key, dateMask);
+            g.SetColFormat(c.key, dateFormat);
+            break;
+        case Kind::Date_Shown: g.SetColFormat(c.key, dateFormat); break;
+        case Kind::Date_Typed: g.SetColEditMask(c.key, dateMask); break;
+        }
+    }
     g.SetColComboList(col::Form, Blank_First_List(g_SegmentDescList));
     g.SetColComboList(col::PurchaseSell, QStringLiteral(" |Purchase|Sell"));
     g.SetColComboList(col::LinkDocNo, QStringLiteral("..."));
-    g.SetColComboList(col::DrCr, QStringLiteral("D|C"));
-    for (int c : {19, 32, 33, 41, 42, 43, 70}) g.SetColEditMask(c, QStringLiteral("00-LLL-0000"));
-    for (int c : {19, 32, 33, 41, 42, 43, 57, 59, 60, 61}) g.SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
-    for (int c : {21, 22, 23, 28, 30, 31, 64}) g.SetColAlignment(c, 7);
-    g.SetColAlignment(col::DrCr, 4);
     for (int c = 0; c < col::Count; ++c) g.SetColHidden(c, true);
-    for (int c : kShownAtSetUp) g.SetColHidden(c, false);
+    for (const auto& c : kColumns)
+        if (c.shown) g.SetColHidden(c.key, false);
     g.SetBackColorBkg(QApplication::palette().color(QPalette::Button));
     g.SetTabBehavior(1);
     g.SetHighLight(0);
@@ -1421,6 +1505,35 @@ void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equ
         p.SetTextMatrix(r, 10, Field_Text(parcels[0]));
         ++r;
     }
+}
+
+// ---------------------------------------------------------------- lines as values
+
+std::vector<Ledger_Line> Line_Grid::Lines() const {
+    const Amount_Layout layout = Is_DrCr_Layout() ? Amount_Layout::Dr_Cr : Amount_Layout::Amount;
+    std::vector<Ledger_Line> lines;
+    for (int r = grid_.FixedRows(); r < grid_.Rows(); ++r) {
+        if (grid_.TextMatrix(r, col::GLCode).isEmpty()) break;
+        QStringList cells;
+        for (int c = 0; c < col::Count; ++c) cells << (c < grid_.Cols() ? grid_.TextMatrix(r, c) : QString());
+        lines.push_back(From_Cells(cells, layout));
+    }
+    return lines;
+}
+
+void Line_Grid::Show(const std::vector<Ledger_Line>& lines) {
+    auto& g = grid_;
+    const int first = g.FixedRows();
+    g.SetRows(first + static_cast<int>(lines.size()) + 1);
+    for (int r = first; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(r, c, QString());
+    int r = first;
+    for (const auto& l : lines) {
+        const QStringList cells = To_Cells(l);
+        for (int c = 0; c < col::Count && c < g.Cols(); ++c) g.SetTextMatrix(r, c, cells[c]);
+        ++r;
+    }
+    Recalc();
 }
 
 // ---------------------------------------------------------------- reload

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/core/Ledger_Line.h"
 #include <vector>
 #include <QDate>
 #include <QPointer>
@@ -33,28 +34,6 @@ namespace orv::ui { class DTPicker; class VSFlexGrid; }
 // Cells hold text; amounts are read as numbers and every total is added in
 // whole paise (NetPaise, TotalDrPaise, TotalCrPaise), never as doubles.
 namespace orv::entry {
-
-// Column numbers of the line grid (113 columns, row 0 the headings).
-namespace col {
-enum : int {
-    SrNo = 0, GLCode = 1, Particulars = 2, PartyType = 3, Party = 4, Employee = 5, Team = 6, Location = 7,
-    Security = 8, ForClient = 9, IssueSeries = 10, Form = 11, DealNo = 12, StkExch = 13, VallanNo = 14,
-    EquityGroup = 15, EquityType = 16, MarginType = 17, PurchaseSell = 18, ContractDate = 19, Equity = 20,
-    BalanceQty = 21, Shares = 22, Rate = 23, InventoryFlag = 24, LinkDocNo = 25, LinkTrxid = 26, LinkSrNo = 27,
-    Amount = 28, DrCr = 29, AmountDr = 30, AmountCr = 31, FromPeriod = 32, ToPeriod = 33, ExpenseType = 34,
-    RefGL = 35, TelMobile = 36, Ref1 = 37, Ref2 = 38, Ref3 = 39, Ref4 = 40, RefDt1 = 41, RefDt2 = 42, RefDt3 = 43,
-    DataGroup = 44, AssetCd = 45, CurrentKM = 46, CurrentQty = 47, PreviousKM = 48, PreviousQty = 49,
-    RepairMaintain = 50, RMQty = 51, RMExpType = 52, TankFull = 53, Average = 54, InsTaxPuc = 55, PolicyNo = 56,
-    PolicyDate = 57, TaxOnetimeYearly = 58, TaxFrom = 59, TaxTo = 60, PucDate = 61, TaxType = 62, TaxCode = 63,
-    TaxableAmt = 64, TaxPerc = 65, PartyAppl = 66, DealId = 67, SellAmount = 68, AssetDesc = 69, InServiceDt = 70,
-    Tangible = 71, Supplier = 72, Category = 73, AssetGrp = 74, DepRate = 75, Basis = 76, DepCode = 77,
-    AccDepCode = 78, TaxGroup = 79, Quantity = 80, AccType = 81, GLFormType = 82, FillGL = 83, Dummy = 84,
-    UpdateFlag = 85, PrLossFlag = 86, TeamFormType = 87, GLDesc = 88, LockTeam = 89, TdsAppl = 90,
-    ParentLease = 91, SubLoc1 = 92, SubLoc2 = 93, WarrantyYN = 94, WarrantySrNo = 95, WarrantySupl = 96,
-    WarrantyFrom = 97, WarrantyTo = 98, CompConfig = 99, CompAssetType = 111, CompId = 112,
-    Count = 113
-};
-}
 
 // What a voucher form's header hands to cell validation and the keys.
 struct Line_Args {
@@ -171,6 +150,14 @@ public:
     void Load_Equity_Lots(orv::ui::VSFlexGrid& parcels, int company, qint64 equityId, const QDate& contractDate,
                           int lineSerial, const QString& equityGroup, qint64 formToken = 0);
 
+    // ---- The lines as values
+    // The rows from 1 down to the first without a GL code, read in the
+    // grid's amount layout.
+    std::vector<Ledger_Line> Lines() const;
+    // Writes the lines from row 1 down (every other row emptied, one empty
+    // row kept below them) and works the figures out again.
+    void Show(const std::vector<Ledger_Line>& lines);
+
     // ---- Reload
     // The document's ZB_FIN_TRXMAIN rows (ordered by TM_SRNO, positioned at
     // the first to show) into the grid, each with its companion rows, with
@@ -218,12 +205,5 @@ private:
     QPointer<orv::ui::DTPicker> docDateControl_;
     bool inEvent_ = false;
 };
-
-// The name of a party type letter: "I" Issuer, "C" Client, "S" Supplier,
-// "E" Employee, "D" Depositor, "O" Other Parties; anything else empty.
-QString Party_Type_Name(const QString& letter);
-// The letter of a line's "Party Type" cell: the names above (or the party
-// type list's own code before a ";"), "N" for anything else.
-QString Party_Appl_Of(const QString& cell);
 
 } // namespace orv::entry

@@ -442,7 +442,7 @@ void Link_Docs::Cmd_Link_Click() {
             l.partyType = listed_party_type_;
             l.partyCode = listed_party_;
             const qint64 paise = Cell_Paise(g, r, C_Adjusted);
-            l.amount = orv::money::FromPaise(paise);
+            l.paise = paise;
             l.drCr = s == &dr_ ? QStringLiteral("C") : QStringLiteral("D");
             l.particulars = (QStringLiteral("Link : ") + g.TextMatrix(r, C_TrxType) + QStringLiteral(" / ") +
                              g.TextMatrix(r, C_DocNo) + QStringLiteral(" / ") + g.TextMatrix(r, C_DocDate))

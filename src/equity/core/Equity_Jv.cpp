@@ -29,9 +29,6 @@ namespace {
 
 bool Inventory(const Jv_Line& l) { return l.At(col::InventoryFlag) == QLatin1String("Y"); }
 QDate Contract_Date(const Jv_Line& l) { return orv::vouchers::Cell_Date_Or_Null(l.At(col::ContractDate)).toDate(); }
-QVariant Number_Or_Null(const QString& text) {
-    return text.trimmed().isEmpty() ? QVariant() : QVariant(Leading_Number(text));
-}
 qint64 Units(double qty) { return std::llround(qty * 1000); }
 
 } // namespace
@@ -77,21 +74,22 @@ double Save_Equity_Jv(Jv_Header& h, const Jv_Lines& lines, qint64 token) {
     h.docCode = 19;
     h.amend = false;
     h.jvTrx = 0;
-    h.newLineExtra = [](const Jv_Line& l, orv::db::Row& r) {
-        const QDate contract = Contract_Date(l);
-        const QString party = l.At(col::Party);
-        const QString side = l.At(col::PurchaseSell) == QLatin1String("Purchase") ? QStringLiteral("P")
-                             : l.At(col::PurchaseSell) == QLatin1String("Sell")   ? QStringLiteral("S")
-                                                                                   : QString();
+    h.newLineExtra = [](const orv::entry::Ledger_Line& l, orv::db::Row& r) {
+        // A contract date that names no date fails the save.
+        if (l.Unreadable(col::ContractDate)) throw orv::db::DbError(13, QStringLiteral("Type mismatch"));
+        const auto& e = l.equity;
+        const QDate contract = e.contractDate;
+        const QString party = l.partyCode;
+        auto number = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
         r.Set({{"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", party.isEmpty() ? QVariant() : QVariant(party)},
                {"TM_DEAL_TYPE", QStringLiteral("Q")}, {"TM_DEAL_TRXID", QVariant()},
-               {"TM_STKEXCH", l.At(col::StkExch)}, {"TM_EQUITYTYPE", l.At(col::EquityType)},
-               {"TM_MARGINTYPE", l.At(col::MarginType)}, {"TM_VALLANNO", l.At(col::VallanNo).trimmed()},
-               {"TM_EQUITY_TRX", side}, {"TM_QTY", Number_Or_Null(l.At(col::Shares))},
-               {"TM_RATE", Number_Or_Null(l.At(col::Rate))},
+               {"TM_STKEXCH", e.stkExch}, {"TM_EQUITYTYPE", e.type},
+               {"TM_MARGINTYPE", e.marginType}, {"TM_VALLANNO", e.vallanNo.trimmed()},
+               {"TM_EQUITY_TRX", e.trade}, {"TM_QTY", number(e.shares)},
+               {"TM_RATE", number(e.rate)},
                {"TM_EQCONTRACT_DATE", contract.isValid() ? QVariant(contract) : QVariant()},
                {"TM_EQYEAR", contract.isValid() ? QVariant(Equity_Year(contract)) : QVariant()},
-               {"TM_EQUITYGRP", l.At(col::EquityGroup)}});
+               {"TM_EQUITYGRP", e.group}});
     };
     h.afterLines = [&h, &lines, token](orv::db::Connection& c, qint32 trxId) {
         QSet<int> sales;

@@ -163,12 +163,11 @@ qint32 Create_PnL_JV(Connection& c, qint32 bill) {
         if (diff == 0) continue;
         const QString stockSide = diff > 0 ? QStringLiteral("D") : QStringLiteral("C");
         const QString plSide = diff > 0 ? QStringLiteral("C") : QStringLiteral("D");
-        const double value = orv::money::FromPaise(diff > 0 ? diff : -diff);
         Trx_Line a;
         a.srNo = static_cast<int>(jv.size()) + 1;
         a.glCode = lines[1].Str();
         a.drCr = stockSide;
-        a.amount = value;
+        a.paise = diff > 0 ? diff : -diff;
         a.particulars = QStringLiteral("Weighted average P&L of bill line %1").arg(lines[0].Int());
         Trx_Line b = a;
         b.srNo = a.srNo + 1;
@@ -220,7 +219,7 @@ std::vector<qint32> Reverse_PnL_JV(Connection& c, qint32 bill, qint32 reversal) 
             l.srNo = rows[0].Int();
             l.glCode = rows[1].Str();
             l.drCr = rows[2].Str() == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
-            l.amount = orv::money::FromPaise(rows[3].Paise());
+            l.paise = rows[3].Paise();
             l.particulars = QStringLiteral("Reversal of ") + rows[4].Str();
             lines.push_back(l);
         }

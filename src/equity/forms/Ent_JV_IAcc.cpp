@@ -145,8 +145,8 @@ void Ent_JV_IAcc::Fill_Accrual_Line(int n, const QString& glCode) {
 void Ent_JV_IAcc::Adjust_Header(orv::jv::Jv_Header& h) {
     // The receivable line (row 2 of a built accrual) names its income GL.
     const QString income = Txt_GLInc->text();
-    h.newLineExtra = [income](const orv::jv::Jv_Line& l, orv::db::Row& r) {
-        r.Set(QStringLiteral("TM_GLCODE_ACC"), l.At(jcol::SrNo) == QLatin1String("2") ? income : QString());
+    h.newLineExtra = [income](const orv::entry::Ledger_Line& l, orv::db::Row& r) {
+        r.Set(QStringLiteral("TM_GLCODE_ACC"), l.srNo == 2 ? income : QString());
     };
     if (h.amend || h.autoGenerate == QLatin1String("Y")) return;
     // A typed number is whole and inside its barrel.
