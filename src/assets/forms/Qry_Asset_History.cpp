@@ -84,6 +84,7 @@ Qry_Asset_History::Qry_Asset_History() {
     Build_Computer_Page(SSTab_Asset->Add_Tab(QStringLiteral("Computer Specifications")));
     Build_Cover_Page(SSTab_Asset->Add_Tab(QStringLiteral("Warranty,Insurance && AMC Details")));
     outer->addWidget(SSTab_Asset, 1);
+    Declare_Saves();
     On(close, &QPushButton::clicked, this, [this] { Unload(); });
     resize(1100, 675);
 }
@@ -142,7 +143,9 @@ void Qry_Asset_History::Build_Financial_Page(QWidget* page) {
 
     On(cmdParentAst, &QPushButton::clicked, this, [this] { cmdParentAst_Click(); });
     On(Cmd_Build_ID, &QPushButton::clicked, this, [this] { Cmd_Build_ID_Click(); });
-    On(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    On(cmdSave, &QPushButton::clicked, this, [this] {
+        if (found_) saveAsset_.Run();
+    });
 }
 
 void Qry_Asset_History::Build_Allocation_Page(QWidget* page) {
@@ -180,7 +183,9 @@ void Qry_Asset_History::Build_Allocation_Page(QWidget* page) {
     });
     On(Control<QPushButton>(QStringLiteral("Cmd_Subloc1")), &QPushButton::clicked, this, [this] { Cmd_Subloc1_Click(); });
     On(Control<QPushButton>(QStringLiteral("Cmd_Subloc2")), &QPushButton::clicked, this, [this] { Cmd_Subloc2_Click(); });
-    On(Cmd_Save_Allocation, &QPushButton::clicked, this, [this] { Cmd_Save_Allocation_Click(); });
+    On(Cmd_Save_Allocation, &QPushButton::clicked, this, [this] {
+        if (found_) saveAllocation_.Run();
+    });
     On(VSF_Allocation, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { VSF_Allocation_KeyDown(key, shift); });
 }
 
@@ -208,7 +213,9 @@ void Qry_Asset_History::Build_Computer_Page(QWidget* page) {
     On(Control<QPushButton>(QStringLiteral("Cmd_AssetType")), &QPushButton::clicked, this, [this] {
         Pick_Lookup(Txt_AssetType, 51, QStringLiteral("Select Asset type"), true);
     });
-    On(Cmd_Save_Comp, &QPushButton::clicked, this, [this] { Cmd_Save_Comp_Click(); });
+    On(Cmd_Save_Comp, &QPushButton::clicked, this, [this] {
+        if (found_) saveComp_.Run();
+    });
 }
 
 void Qry_Asset_History::Build_Cover_Page(QWidget* page) {
@@ -270,7 +277,9 @@ void Qry_Asset_History::Build_Cover_Page(QWidget* page) {
     l->setRowStretch(2, 1);
 
     On(chk_Warranty_YN, &QCheckBox::toggled, this, [this] { Warranty_Rule(); });
-    On(cmd_Warranty_Save, &QPushButton::clicked, this, [this] { cmd_Warranty_Save_Click(); });
+    On(cmd_Warranty_Save, &QPushButton::clicked, this, [this] {
+        if (found_) saveWarranty_.Run();
+    });
 }
 
 void Qry_Asset_History::Form_Load() {
@@ -390,5 +399,5 @@ void Qry_Asset_History::Populate_Asset(qlonglong assetId) {
 }
 
 void Qry_Asset_History::Enable_Saves(bool on) {
-    for (QPushButton* b : {cmdSave, Cmd_Save_Allocation, Cmd_Save_Comp, cmd_Warranty_Save}) b->setEnabled(on);
+    for (Save_Flow* flow : {&saveAsset_, &saveAllocation_, &saveComp_, &saveWarranty_}) flow->Allow(on);
 }
