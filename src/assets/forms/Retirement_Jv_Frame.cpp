@@ -4,9 +4,7 @@
 #include "assets/core/Retirement.h"
 #include "platform/db/Money.h"
 #include "platform/ui/Controls.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/Message_Box.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,15 +46,4 @@ void Show_Retirement_Jv(QGroupBox* frame, const orv::assets::Retirement_Jv& jv, 
             ->setText(orv::money::PaiseText(amount[i]) + QString::fromLatin1(side[i]));
     }
     frame->show();
-}
-
-std::optional<orv::assets::Retirement_Jv> Run_Retirement(const std::function<orv::assets::Retirement_Jv()>& confirm,
-                                                         const QString& errorPrefix) {
-    try {
-        Wait_Cursor wait;
-        return confirm();
-    } catch (const orv::db::DbError& x) {
-        MsgBox(errorPrefix + x.Description, vbCritical, QStringLiteral("Error"));
-    }
-    return std::nullopt;
 }
