@@ -196,11 +196,7 @@ void Ast_RetireFull::Declare_Save() {
             throw Refusal(QStringLiteral("Can not Confirm Since Retirement Results not Known")).Focus(Cmd_Retire);
     };
     save_.write = [this](orv::db::Connection& c) {
-        orv::assets::Retirement_Entry e = result_->entry;
-        e.invoiceNo = txtInvNo->text();
-        e.invoiceDate = dtpInvDate->Value();
-        e.customer = txtCustomer->text();
-        e.taxBlock = Tag(txtTaxBlock);
+        const auto e = Invoiced_Entry(result_->entry, txtInvNo, dtpInvDate, txtCustomer, txtTaxBlock);
         jv_ = orv::assets::Write_Full_Retirement(c, *asset_, e, result_->figures);
     };
     save_.failurePrefix = QStringLiteral("Error : \nError: ");

@@ -316,11 +316,7 @@ void Ast_RetirePart::Declare_Save() {
             throw Refusal(QStringLiteral("Can not Confirm Since Retirement Results not Known")).Focus(cmd_Retire);
     };
     save_.write = [this](orv::db::Connection& c) {
-        orv::assets::Retirement_Entry e = result_->entry;
-        e.invoiceNo = txt_InvNo->text();
-        e.invoiceDate = dtp_InvDate->Value();
-        e.customer = txt_Customer->text();
-        e.taxBlock = Tag(txt_TaxBlock);
+        const auto e = Invoiced_Entry(result_->entry, txt_InvNo, dtp_InvDate, txt_Customer, txt_TaxBlock);
         jv_ = orv::assets::Write_Part_Retirement(c, *asset_, e, result_->figures);
     };
     save_.failureStyle = vbCritical;

@@ -4,11 +4,13 @@
 #include "assets/core/Retirement.h"
 #include "platform/db/Money.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace orv::ui;
@@ -17,6 +19,16 @@ namespace {
 const char* const kAccounts[] = {"Lbl_Ast_Cost", "Lbl_Acc_Dep", "Lbl_Real_Val", "Lbl_PL"};
 const char* const kAmounts[] = {"Lbl_Ast_Amt", "Lbl_Dep_Amt", "Lbl_Real_Amt", "Lbl_PL_Amt"};
 }  // namespace
+
+orv::assets::Retirement_Entry Invoiced_Entry(orv::assets::Retirement_Entry e, const QLineEdit* invoiceNo,
+                                             const DTPicker* invoiceDate, const QLineEdit* customer,
+                                             const QLineEdit* taxBlock) {
+    e.invoiceNo = invoiceNo->text();
+    e.invoiceDate = invoiceDate->Value();
+    e.customer = customer->text();
+    e.taxBlock = Tag(taxBlock);
+    return e;
+}
 
 QGroupBox* Make_Retirement_Jv_Frame(QWidget* form, QBoxLayout& outer) {
     auto* frame = Named(new QGroupBox(QStringLiteral("Retirement JV"), form), "Frame_JV");

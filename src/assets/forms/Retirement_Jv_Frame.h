@@ -1,12 +1,20 @@
 #pragma once
-// The journal summary both retirement forms show after a posted retirement:
-// one pair of labels a line, and its Close button that hides it.
-#include <QtGlobal>
+// What both retirement forms share: the sale's invoice on the entry they
+// confirm, and the journal summary they show after a posted retirement (one
+// pair of labels a line, and its Close button that hides it).
+#include "assets/core/Retirement.h"
 
 class QBoxLayout;
 class QGroupBox;
+class QLineEdit;
 class QWidget;
-namespace orv::assets { struct Retirement_Jv; }
+namespace orv::ui { class DTPicker; }
+
+// The entry Retire worked on, with the invoice, customer and tax block as
+// the form shows them.
+orv::assets::Retirement_Entry Invoiced_Entry(orv::assets::Retirement_Entry e, const QLineEdit* invoiceNo,
+                                             const orv::ui::DTPicker* invoiceDate, const QLineEdit* customer,
+                                             const QLineEdit* taxBlock);
 
 QGroupBox* Make_Retirement_Jv_Frame(QWidget* form, QBoxLayout& outer);
 
