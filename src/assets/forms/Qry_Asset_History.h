@@ -1,5 +1,6 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -76,6 +77,7 @@ private:
     bool found_ = false;
     // The saves of the window's pages, and the delete of the latest allocation.
     orv::ui::Save_Flow saveAsset_, saveAllocation_, saveComp_, saveWarranty_, deleteAllocation_;
+    orv::ui::Field_Set computer_;   // the computer set-up page's columns
 
     QLineEdit* Txt_Asset_Code = nullptr;
     QLineEdit* Txt_Asset_Desc = nullptr;

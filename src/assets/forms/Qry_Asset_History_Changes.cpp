@@ -103,22 +103,8 @@ void Qry_Asset_History::VSF_Allocation_KeyDown(int& keyCode, int) {
 
 void Qry_Asset_History::Write_Computer(orv::db::Connection& c) {
     orv::db::Row r(QStringLiteral("ZB_FA_ASSETS_HEADER"));
-    r.Set({{"AH_COMP_CONFIG", Txt_Config->text().trimmed()},
-           {"AH_COMP_CPU", Txt_CPU->text().trimmed()},
-           {"AH_COMP_MOTHERBOARD", Txt_Motherboard->text().trimmed()},
-           {"AH_COMP_HDD", TXT_HDD->text().trimmed()},
-           {"AH_COMP_RAM", Txt_RAM->text().trimmed()},
-           {"AH_COMP_SMPS", Txt_SMPS->text().trimmed()},
-           {"AH_COMP_MONITOR", Txt_Monitor->text().trimmed()},
-           {"AH_COMP_SRNO", Txt_Srno->text().trimmed()},
-           {"AH_COMP_INSTALLDT", Date_Or_Null(DTP_InstDate)},
-           {"AH_COMP_PODT", Date_Or_Null(DTP_PODate)},
-           {"AH_COMP_WARRENTYDT", Date_Or_Null(DTP_Warrenty_validupto)},
-           {"AH_COMP_AMCSTARTDT", Date_Or_Null(DTP_AMC_StartDate)},
-           {"AH_COMP_ASSETTYPE", Tag(Txt_AssetType)},
-           {"AH_COMP_DYTELID", Txt_VavorID->text().trimmed()},
-           {"AH_UPDATE_BY", g_UserShortName},
-           {"AH_UPDATE_DATE", c.ServerNow()}});
+    computer_.Fill(r);
+    r.Set({{"AH_UPDATE_BY", g_UserShortName}, {"AH_UPDATE_DATE", c.ServerNow()}});
     r.Update(c, QStringLiteral("AH_ID = ?"), {assetId_}, kGone);
 }
 
