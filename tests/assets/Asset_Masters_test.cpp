@@ -5,6 +5,7 @@
 
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "schema/Schema.h"
 
 namespace orv::assets {
@@ -222,6 +223,58 @@ TEST_F(AssetMasters, SubLocationsTakeCodesPerTableAndRewriteOnlyChanges) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_ASSET_SUBLOC1"), 3);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_ASSET_SUBLOC1 WHERE SL_UPDATED_BY = 'CHK'"), 1);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_ASSET_SUBLOC1 WHERE SL_DESC = 'Second floor' AND SL_ACTIVE_YN = 'N'"), 1);
+}
+
+// The forms' saves write inside their one transaction: when it rolls back,
+// nothing the writes did stays.
+TEST_F(AssetMasters, WritesJoinTheCallersTransaction) {
+    Opening_Asset kept = Opening(1);
+    Save_Opening_Asset(conn(), kept, QStringLiteral("ACCT"));
+    const qint32 keptId = kept.id;
+    struct Case {
+        const char* name;
+        std::function<void(orv::db::Connection&)> write;
+        QString count;
+    };
+    const std::vector<Case> cases = {
+        {"category",
+         [](orv::db::Connection& c) {
+             Asset_Category cat = Category(QStringLiteral("Laptops"));
+             Write_Category(c, cat, QStringLiteral("ACCT"));
+             EXPECT_EQ(cat.id, 1);
+         },
+         "SELECT COUNT(*) FROM ZB_FA_CATEGORIES"},
+        {"sub-location",
+         [](orv::db::Connection& c) {
+             SubLoc_Row loc, floor;
+             loc.locCode = QStringLiteral("MUM");
+             floor.level = 2;
+             floor.name = QStringLiteral("Floor 1");
+             std::vector<SubLoc_Row> rows{loc, floor};
+             Write_SubLocations(c, rows, QStringLiteral("ACCT"));
+             EXPECT_EQ(rows[1].code, "1");
+         },
+         "SELECT COUNT(*) FROM ZB_ASSET_SUBLOC1"},
+        {"opening asset",
+         [](orv::db::Connection& c) {
+             Opening_Asset a = Opening(2);
+             Write_Opening_Asset(c, a, QStringLiteral("ACCT"));
+             EXPECT_GT(a.id, 0);
+         },
+         "SELECT COUNT(*) FROM ZB_FA_ASSETS_HEADER"},
+        {"opening delete", [keptId](orv::db::Connection& c) { Write_Opening_Delete(c, keptId); },
+         "SELECT COUNT(*) FROM ZB_FA_DEPRE_HISTORY"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const qint64 before = Count(k.count);
+        {
+            orv::db::Transaction trx(conn());
+            k.write(conn());
+            EXPECT_NE(Count(k.count), before);
+        }
+        EXPECT_EQ(Count(k.count), before);
+    }
 }
 
 } // namespace

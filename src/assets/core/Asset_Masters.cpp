@@ -75,6 +75,11 @@ QString Check_Category(orv::db::Connection& c, const Asset_Category& cat) {
 
 void Save_Category(orv::db::Connection& c, Asset_Category& cat, const QString& user) {
     orv::db::Transaction trx(c);
+    Write_Category(c, cat, user);
+    trx.Commit();
+}
+
+void Write_Category(orv::db::Connection& c, Asset_Category& cat, const QString& user) {
     c.LockTableForWrite(QStringLiteral("ZB_FA_CATEGORIES"));
     // Checked again under the lock: two users cannot both take a name.
     const QString refusal = Check_Category(c, cat);
@@ -92,13 +97,11 @@ void Save_Category(orv::db::Connection& c, Asset_Category& cat, const QString& u
         const qint32 id = static_cast<qint32>((rs.RecordCount() ? rs[0].Lng() : 0) + 1);
         r.Set({{"FC_CATEGORY_ID", id}, {"FC_ENTERED_BY", user}, {"FC_ENTERED_DATE", now}});
         r.Insert(c);
-        trx.Commit();
         cat.id = id;
         return;
     }
     r.Set({{"FC_UPDATED_BY", user}, {"FC_UPDATED_DATE", now}});
     r.Update(c, QStringLiteral("FC_CATEGORY_ID = ?"), {cat.id}, QStringLiteral("Category %1 is no longer there").arg(cat.id));
-    trx.Commit();
 }
 
 QString Check_Tax_Group(const QString& code, const QString& desc, const std::vector<Tax_Rate_Row>& rates) {
@@ -152,13 +155,18 @@ void Write_Tax_Group(orv::db::Connection& c, const QString& code, const QString&
 
 void Save_SubLocations(orv::db::Connection& c, std::vector<SubLoc_Row>& rows, const QString& user) {
     orv::db::Transaction trx(c);
+    std::vector<SubLoc_Row> written = rows;
+    Write_SubLocations(c, written, user);
+    trx.Commit();
+    // Only a committed save gives the rows their codes.
+    rows = std::move(written);
+}
+
+void Write_SubLocations(orv::db::Connection& c, std::vector<SubLoc_Row>& rows, const QString& user) {
     const QDateTime now = c.ServerNow();
-    std::vector<QString> codes = rows.empty() ? std::vector<QString>() : std::vector<QString>(rows.size());
     QString loc, sub1;
     bool locked1 = false, locked2 = false;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        SubLoc_Row& row = rows[i];
-        codes[i] = row.code;
+    for (SubLoc_Row& row : rows) {
         if (row.level <= 1) {
             loc = row.locCode;
             continue;
@@ -181,8 +189,8 @@ void Save_SubLocations(orv::db::Connection& c, std::vector<SubLoc_Row>& rows, co
             rs.Open(QStringLiteral("SELECT SL_CODE FROM %1").arg(table));
             qint64 high = 0;
             for (; !rs.Eof(); rs.MoveNext()) high = std::max(high, rs[0].Str().trimmed().toLongLong());
-            codes[i] = QString::number(high + 1);
-            r.Set({{"SL_CODE", codes[i]}, {"SL_ENTERED_BY", user}, {"SL_ENTERED_DATE", now}});
+            row.code = QString::number(high + 1);
+            r.Set({{"SL_CODE", row.code}, {"SL_ENTERED_BY", user}, {"SL_ENTERED_DATE", now}});
             r.Set(parentCol, parent);
             r.Insert(c);
         } else if (row.changed) {
@@ -190,16 +198,9 @@ void Save_SubLocations(orv::db::Connection& c, std::vector<SubLoc_Row>& rows, co
             r.Update(c, QStringLiteral("SL_CODE = ? AND %1 = ?").arg(parentCol), {row.code, parent},
                      QStringLiteral("Sub-location %1 is no longer there").arg(row.name.trimmed()));
         }
-        if (first) sub1 = codes[i];
-    }
-    trx.Commit();
-    // Only a committed save gives the rows their codes.
-    for (size_t i = 0; i < rows.size(); ++i) {
-        rows[i].code = codes[i];
-        if (rows[i].level > 1) {
-            rows[i].stored = true;
-            rows[i].changed = false;
-        }
+        if (first) sub1 = row.code;
+        row.stored = true;
+        row.changed = false;
     }
 }
 

@@ -27,6 +27,8 @@ QString Check_Category(orv::db::Connection& c, const Asset_Category& cat);
 // Inserts (id 0: the highest id plus one, taken under the table's write
 // lock and written back) or updates the category, stamping the user.
 void Save_Category(orv::db::Connection& c, Asset_Category& cat, const QString& user);
+// The same writes in the caller's transaction (cat.id is set at once).
+void Write_Category(orv::db::Connection& c, Asset_Category& cat, const QString& user);
 
 struct Tax_Rate_Row {
     QString year;
@@ -61,5 +63,8 @@ struct SubLoc_Row {
 // table's highest code (as a number) plus one, under the table's write lock,
 // and the code is written back into the row.
 void Save_SubLocations(orv::db::Connection& c, std::vector<SubLoc_Row>& rows, const QString& user);
+// The same writes in the caller's transaction: the rows take their codes at
+// once, so the caller keeps them only once it has committed.
+void Write_SubLocations(orv::db::Connection& c, std::vector<SubLoc_Row>& rows, const QString& user);
 
 } // namespace orv::assets

@@ -62,9 +62,16 @@ QString Check_Cap_Line(orv::db::Connection& c, Cap_Line& line) {
 }
 
 std::vector<qint32> Capitalise_Lines(orv::db::Connection& c, std::vector<Cap_Line>& lines, const QString& user) {
+    if (lines.empty()) return {};
+    orv::db::Transaction trx(c);
+    std::vector<qint32> ids = Write_Cap_Lines(c, lines, user);
+    trx.Commit();
+    return ids;
+}
+
+std::vector<qint32> Write_Cap_Lines(orv::db::Connection& c, std::vector<Cap_Line>& lines, const QString& user) {
     std::vector<qint32> ids;
     if (lines.empty()) return ids;
-    orv::db::Transaction trx(c);
     qint64 next = Next_Asset_Id(c);
     const QDateTime now = c.ServerNow();
     for (auto& line : lines) {
@@ -162,7 +169,6 @@ std::vector<qint32> Capitalise_Lines(orv::db::Connection& c, std::vector<Cap_Lin
         cmd.Append(QString(), orv::db::ParamDir::In, QMetaType::QDate, month);
         cmd.ExecuteProc();
     }
-    trx.Commit();
     return ids;
 }
 

@@ -42,5 +42,7 @@ QString Check_Cap_Line(orv::db::Connection& c, Cap_Line& line);
 // depreciation runs. Returns the ids in the lines' order. Any refusal or
 // error throws orv::db::DbError and leaves nothing behind.
 std::vector<qint32> Capitalise_Lines(orv::db::Connection& c, std::vector<Cap_Line>& lines, const QString& user);
+// The same in the caller's transaction.
+std::vector<qint32> Write_Cap_Lines(orv::db::Connection& c, std::vector<Cap_Line>& lines, const QString& user);
 
 } // namespace orv::assets

@@ -18,6 +18,11 @@ bool In_Open_Asset_Year(orv::db::Connection& c, int company, const QDate& date) 
 
 void Convert_Lease_To_Own(orv::db::Connection& c, qint64 assetId, const QDate& date) {
     orv::db::Transaction trx(c);
+    Write_Lease_To_Own(c, assetId, date);
+    trx.Commit();
+}
+
+void Write_Lease_To_Own(orv::db::Connection& c, qint64 assetId, const QDate& date) {
     orv::db::Command cmd(c);
     cmd.CommandText = QStringLiteral("PKG_FA_DEPRECIATION.CONVERT_ASSET");
     cmd.Append(QStringLiteral("Asset_ID"), orv::db::ParamDir::In, QMetaType::Double, double(assetId));
@@ -29,7 +34,6 @@ void Convert_Lease_To_Own(orv::db::Connection& c, qint64 assetId, const QDate& d
     orv::db::Row(QStringLiteral("ZB_FIN_LEASED_ASSETS"))
         .Set({{"LA_TERMINATE_YN", QStringLiteral("Y")}, {"LA_TERMINATE_DATE", date}})
         .Update_Any(c, QStringLiteral("LA_FIXEDASSET_ID = ?"), {assetId});
-    trx.Commit();
 }
 
 } // namespace orv::assets

@@ -14,5 +14,7 @@ bool In_Open_Asset_Year(orv::db::Connection& c, int company, const QDate& date);
 // asset's conversion date and ownership "O", and the lease made from the
 // asset terminated at that date. A failure rolls all of it back.
 void Convert_Lease_To_Own(orv::db::Connection& c, qint64 assetId, const QDate& date);
+// The same in the caller's transaction.
+void Write_Lease_To_Own(orv::db::Connection& c, qint64 assetId, const QDate& date);
 
 } // namespace orv::assets

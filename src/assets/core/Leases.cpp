@@ -100,6 +100,14 @@ qint64 Save_New_Lease(Connection& c, const Lease_Terms& t, const Lease_Changeabl
                       const std::vector<Lease_Instalment>& rows, const QString& user) {
     if (rows.empty()) throw Lease_Refusal(QStringLiteral("Make the schedule before saving the lease"), orv::ui::vbInformation);
     orv::db::Transaction trx(c);
+    const qint64 code = Write_New_Lease(c, t, more, rows, user);
+    trx.Commit();
+    return code;
+}
+
+qint64 Write_New_Lease(Connection& c, const Lease_Terms& t, const Lease_Changeable& more,
+                       const std::vector<Lease_Instalment>& rows, const QString& user) {
+    if (rows.empty()) throw Lease_Refusal(QStringLiteral("Make the schedule before saving the lease"), orv::ui::vbInformation);
     c.LockTableForWrite(QStringLiteral("ZB_FIN_LEASED_ASSETS"));
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MAX(LA_ASSET_CODE) FROM ZB_FIN_LEASED_ASSETS"));
@@ -131,13 +139,18 @@ qint64 Save_New_Lease(Connection& c, const Lease_Terms& t, const Lease_Changeabl
     }
     // A month twice in one lease is refused by the schedule's key.
     Row::Insert_All(c, schedule);
-    trx.Commit();
     return code;
 }
 
 void Save_Lease_Changes(Connection& c, qint64 code, const Lease_Changeable& more,
                         const std::vector<Lease_Instalment>& rows, const QString& user) {
     orv::db::Transaction trx(c);
+    Write_Lease_Changes(c, code, more, rows, user);
+    trx.Commit();
+}
+
+void Write_Lease_Changes(Connection& c, qint64 code, const Lease_Changeable& more,
+                         const std::vector<Lease_Instalment>& rows, const QString& user) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT LA_TRXMAIN_ID FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?") + c.ForUpdate(),
             {code});
@@ -165,7 +178,6 @@ void Save_Lease_Changes(Connection& c, qint64 code, const Lease_Changeable& more
         // A paid instalment keeps what its payment stored.
         r.Update_Any(c, QStringLiteral("LS_ASSET_CODE = ? AND LS_MONTH = ? AND LS_TRXID IS NULL"), {code, i.month});
     }
-    trx.Commit();
 }
 
 std::optional<Lease_Record> Load_Lease_Record(Connection& c, qint64 code) {

@@ -87,6 +87,9 @@ struct Lease_Terms {
 // schedule without instalments.
 qint64 Save_New_Lease(orv::db::Connection& c, const Lease_Terms& terms, const Lease_Changeable& more,
                       const std::vector<Lease_Instalment>& rows, const QString& user);
+// The same in the caller's transaction.
+qint64 Write_New_Lease(orv::db::Connection& c, const Lease_Terms& terms, const Lease_Changeable& more,
+                       const std::vector<Lease_Instalment>& rows, const QString& user);
 
 // A later save: the changeable columns with the update stamps, and each
 // unpaid instalment's parts, amount due and number, found by month. The
@@ -94,6 +97,9 @@ qint64 Save_New_Lease(orv::db::Connection& c, const Lease_Terms& terms, const Le
 // again inside the transaction). Refuses a lease that is gone.
 void Save_Lease_Changes(orv::db::Connection& c, qint64 code, const Lease_Changeable& more,
                         const std::vector<Lease_Instalment>& rows, const QString& user);
+// The same in the caller's transaction.
+void Write_Lease_Changes(orv::db::Connection& c, qint64 code, const Lease_Changeable& more,
+                         const std::vector<Lease_Instalment>& rows, const QString& user);
 
 struct Lease_Record {
     qint64 code = 0;

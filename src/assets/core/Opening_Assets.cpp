@@ -75,9 +75,14 @@ QString Check_Opening_Asset(const Opening_Asset& a) {
 }
 
 void Save_Opening_Asset(orv::db::Connection& c, Opening_Asset& a, const QString& user) {
+    orv::db::Transaction trx(c);
+    Write_Opening_Asset(c, a, user);
+    trx.Commit();
+}
+
+void Write_Opening_Asset(orv::db::Connection& c, Opening_Asset& a, const QString& user) {
     const QString refusal = Check_Opening_Asset(a);
     if (!refusal.isEmpty()) Refuse(refusal);
-    orv::db::Transaction trx(c);
     const QDateTime now = c.ServerNow();
     Row r(QStringLiteral("ZB_FA_ASSETS_HEADER"));
     Fill(r, a);
@@ -110,7 +115,6 @@ void Save_Opening_Asset(orv::db::Connection& c, Opening_Asset& a, const QString&
         a.company = company;
         a.code = code;
     }
-    trx.Commit();
     a.id = id;
 }
 
@@ -137,12 +141,16 @@ QString Opening_Delete_Refusal(orv::db::Connection& c, qint32 id) {
 
 void Delete_Opening_Asset(orv::db::Connection& c, qint32 id) {
     orv::db::Transaction trx(c);
+    Write_Opening_Delete(c, id);
+    trx.Commit();
+}
+
+void Write_Opening_Delete(orv::db::Connection& c, qint32 id) {
     Require_Opening(c, id, nullptr, nullptr);
     const QString refusal = Opening_Delete_Refusal(c, id);
     if (!refusal.isEmpty()) Refuse(refusal);
     c.Execute(QStringLiteral("DELETE FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?"), {id});
     c.Execute(QStringLiteral("DELETE FROM ZB_FA_DEPRE_HISTORY WHERE DP_ID = ?"), {id});
-    trx.Commit();
 }
 
 } // namespace orv::assets

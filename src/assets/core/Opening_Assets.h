@@ -39,6 +39,8 @@ QString Check_Opening_Asset(const Opening_Asset& a);
 // or updates the opening asset, with its "2001" depreciation row, in one
 // transaction. Only an opening asset in use is updated, and its company stays.
 void Save_Opening_Asset(orv::db::Connection& c, Opening_Asset& a, const QString& user);
+// The same writes in the caller's transaction (a.id is set at once).
+void Write_Opening_Asset(orv::db::Connection& c, Opening_Asset& a, const QString& user);
 
 // Why the opening asset may not be deleted (not an opening asset in use, or
 // other records refer to it), or empty text.
@@ -47,5 +49,7 @@ QString Opening_Delete_Refusal(orv::db::Connection& c, qint32 id);
 // Deletes the opening asset and every depreciation-history row of it, in one
 // transaction; refuses as Opening_Delete_Refusal says.
 void Delete_Opening_Asset(orv::db::Connection& c, qint32 id);
+// The same in the caller's transaction.
+void Write_Opening_Delete(orv::db::Connection& c, qint32 id);
 
 } // namespace orv::assets

@@ -283,6 +283,12 @@ void Finish_Part_Result(Part_Result& r, qint64 current, qint64 realisable) {
 
 Retirement_Jv Confirm_Full_Retirement(Connection& c, const Retire_Asset& a, const Retirement_Entry& e, const Full_Result& r) {
     orv::db::Transaction trx(c);
+    Retirement_Jv jv = Write_Full_Retirement(c, a, e, r);
+    trx.Commit();
+    return jv;
+}
+
+Retirement_Jv Write_Full_Retirement(Connection& c, const Retire_Asset& a, const Retirement_Entry& e, const Full_Result& r) {
     Lock_Unretired(c, a);
     orv::server::Retire_Asset_Depreciation(c, a.id, e.date, r.current, a.company);
     Row h(QStringLiteral("ZB_FA_ASSETS_HEADER"));
@@ -292,13 +298,17 @@ Retirement_Jv Confirm_Full_Retirement(Connection& c, const Retire_Asset& a, cons
     Insert_Retirement_Row(c, a.id, a, e, r.current, r.profit, a.Wdv_Shown(), a.ncc);
     const QString particulars =
         QStringLiteral("Retirement of Asset : %1 - %2").arg(QString::number(a.code), a.description.trimmed());
-    Retirement_Jv jv = Create_Retirement_Jv(c, a, e, a.id, particulars, a.cost, a.Accum_Shown() + r.current);
-    trx.Commit();
-    return jv;
+    return Create_Retirement_Jv(c, a, e, a.id, particulars, a.cost, a.Accum_Shown() + r.current);
 }
 
 Retirement_Jv Confirm_Part_Retirement(Connection& c, const Retire_Asset& a, const Retirement_Entry& e, const Part_Result& r) {
     orv::db::Transaction trx(c);
+    Retirement_Jv jv = Write_Part_Retirement(c, a, e, r);
+    trx.Commit();
+    return jv;
+}
+
+Retirement_Jv Write_Part_Retirement(Connection& c, const Retire_Asset& a, const Retirement_Entry& e, const Part_Result& r) {
     // The register's write lock first: the new id is drawn under it, and a
     // second split waits here rather than between row and table locks.
     c.LockTableForWrite(QStringLiteral("ZB_FA_ASSETS_HEADER"));
@@ -343,7 +353,6 @@ Retirement_Jv Confirm_Part_Retirement(Connection& c, const Retire_Asset& a, cons
                                     .arg(QString::number(a.code), a.description.trimmed(), r.retiredText);
     Retirement_Jv jv = Create_Retirement_Jv(c, a, e, newId, particulars, r.retCost, r.retAccumTag + r.current);
     jv.newAssetId = newId;
-    trx.Commit();
     return jv;
 }
 

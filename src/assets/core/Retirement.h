@@ -98,5 +98,10 @@ Retirement_Jv Confirm_Full_Retirement(orv::db::Connection& c, const Retire_Asset
                                       const Full_Result& r);
 Retirement_Jv Confirm_Part_Retirement(orv::db::Connection& c, const Retire_Asset& a, const Retirement_Entry& e,
                                       const Part_Result& r);
+// The same in the caller's transaction.
+Retirement_Jv Write_Full_Retirement(orv::db::Connection& c, const Retire_Asset& a, const Retirement_Entry& e,
+                                    const Full_Result& r);
+Retirement_Jv Write_Part_Retirement(orv::db::Connection& c, const Retire_Asset& a, const Retirement_Entry& e,
+                                    const Part_Result& r);
 
 } // namespace orv::assets

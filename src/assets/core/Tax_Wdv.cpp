@@ -4,12 +4,10 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
 
 namespace orv::assets {
 
-void Save_Tax_Wdvs(orv::db::Connection& c, int company, const QString& year, const std::vector<Tax_Wdv_Row>& rows) {
-    orv::db::Transaction trx(c);
+void Write_Tax_Wdvs(orv::db::Connection& c, int company, const QString& year, const std::vector<Tax_Wdv_Row>& rows) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GC_TAX_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?") + c.ForUpdate(),
             {company, year});
@@ -29,7 +27,6 @@ void Save_Tax_Wdvs(orv::db::Connection& c, int company, const QString& year, con
                        QStringLiteral("WDV of tax block %1 is no longer there").arg(r.block));
         }
     }
-    trx.Commit();
 }
 
 } // namespace orv::assets

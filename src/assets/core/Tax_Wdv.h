@@ -14,9 +14,9 @@ struct Tax_Wdv_Row {
     bool isNew = false;  // inserted; otherwise the stored row is updated
 };
 
-// Saves the rows given (only those the user changed or added) in one
-// transaction, after reading the year's tax status again under a lock:
-// a year no longer open for tax is refused (DbError).
-void Save_Tax_Wdvs(orv::db::Connection& c, int company, const QString& year, const std::vector<Tax_Wdv_Row>& rows);
+// Writes the rows given (only those the user changed or added) in the
+// caller's transaction, after reading the year's tax status again under a
+// lock: a year no longer open for tax is refused (DbError).
+void Write_Tax_Wdvs(orv::db::Connection& c, int company, const QString& year, const std::vector<Tax_Wdv_Row>& rows);
 
 } // namespace orv::assets

@@ -5,6 +5,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/kit/Form_Utilities.h"
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
@@ -22,20 +23,16 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Grid_Format.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
 
-bool Save_Asset_Change(const std::function<void(orv::db::Connection&)>& write) {
-    try {
-        orv::db::Transaction trx(App_Conn());
-        write(App_Conn());
-        trx.Commit();
-        return true;
-    } catch (const orv::db::DbError& e) {
-        const bool refusal = e.Number == -20001 || e.Description == QLatin1String("Asset no longer on file");
-        orv::ui::MsgBox(refusal ? e.Description : QStringLiteral("Error : ") + e.Description, orv::ui::vbCritical);
-        return false;
-    }
+void Word_Asset_Failures(orv::ui::Save_Flow& flow) {
+    flow.failureText = [](const std::exception& e) {
+        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+        const QString description = orv::ui::Error_Description(e);
+        const bool refusal = db && (db->Number == -20001 || description == QLatin1String("Asset no longer on file"));
+        return refusal ? description : QStringLiteral("Error : ") + description;
+    };
+    flow.failureStyle = orv::ui::vbCritical;
 }
 
 QString Asset_Display_Code_Sql(const QString& alias) {

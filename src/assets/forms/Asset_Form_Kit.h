@@ -1,6 +1,6 @@
 #pragma once
-// What the asset enquiry's forms share: the save that reports its refusal
-// after the rollback, the code the lists show, and the lookup pick lists.
+// What the asset enquiry's forms share: how a failed save is worded, the
+// code the lists show, and the lookup pick lists.
 #include <QString>
 
 #include <functional>
@@ -16,13 +16,12 @@ class QDate;
 class QLineEdit;
 class QRadioButton;
 namespace orv::db { class Connection; class Field; class Recordset; }
-namespace orv::ui { class DTPicker; class Form; class Form_Rows; class VSFlexGrid; }
+namespace orv::ui { class DTPicker; class Form; class Form_Rows; struct Save_Flow; class VSFlexGrid; }
 
-// Runs `write` in one transaction and commits. A refusal of the rules
-// ("Asset no longer on file", "Asset ... was changed by another user") is
-// shown alone, any other failure as "Error : " and its description, both
-// after the rollback; true when committed.
-bool Save_Asset_Change(const std::function<void(orv::db::Connection&)>& write);
+// The asset forms word a failed save their own way: a refusal of the rules
+// ("Asset no longer on file", "Asset ... was changed by another user") alone,
+// any other failure as "Error : " and its description, both critical.
+void Word_Asset_Failures(orv::ui::Save_Flow& flow);
 
 // The code an asset is listed by: its code, "/", and its lease id or nothing.
 // `alias` prefixes the register's columns ("h." or empty).

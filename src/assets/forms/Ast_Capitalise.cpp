@@ -8,8 +8,8 @@
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
 #include "assets/core/Capitalisation.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -92,11 +92,12 @@ Ast_Capitalise::Ast_Capitalise() {
 
     Button_Strip strip(this, *outer);
     Cmd_View = strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { Cmd_View_Click(); });
-    Cmd_Capitalize = strip.Add("Cmd_Capitalize", "TICK", QStringLiteral("Capitalize"), [this] { Cmd_Capitalize_Click(); });
+    Cmd_Capitalize = strip.Add("Cmd_Capitalize", "TICK", QStringLiteral("Capitalize"), [this] { save_.Run(); });
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Cmd_Print_Click(); });
     Cmd_Export = strip.Add("Cmd_Export", "EXCEL", QStringLiteral("Export"), [this] { Cmd_Export_Click(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Declare_Save();
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] { Cmd_Company_Click(); });
     On(Chk_Select_All, &QCheckBox::clicked, this, [this] { Chk_Select_All_Click(); });
@@ -127,7 +128,7 @@ Ast_Capitalise::Ast_Capitalise() {
 void Ast_Capitalise::Form_Load() {
     Center_Form(*this);
     Init_Asset_Grid();
-    Cmd_Capitalize->setEnabled(false);
+    save_.Allow(false);
     Cmd_Print->setEnabled(false);
     Cmd_Export->setEnabled(false);
 }
@@ -181,11 +182,8 @@ void Ast_Capitalise::Cmd_Company_Click() {
 }
 
 void Ast_Capitalise::Cmd_View_Click() {
-    if (Txt_Company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (Txt_Company->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     Wait_Cursor wait;
     Init_Asset_Grid();
     auto& c = App_Conn();
@@ -261,7 +259,7 @@ void Ast_Capitalise::Cmd_View_Click() {
     for (int r = 1; r < g.Rows(); ++r)
         for (int col : {C_InService, C_Category, C_Loc, C_SubLoc1, C_SubLoc2, C_TaxGroup, C_Parent, C_IdNo})
             g.SetCell(Grid_Cell::Back_Color, r, col, QColor(255, 255, 192));
-    Cmd_Capitalize->setEnabled(true);
+    save_.Allow(true);
     Cmd_Print->setEnabled(true);
     Cmd_Export->setEnabled(true);
     Cmd_View->setEnabled(false);
@@ -290,7 +288,7 @@ void Ast_Capitalise::Chk_Select_All_Click() {
 
 void Ast_Capitalise::Cmd_Clear_Click() {
     Init_Asset_Grid();
-    Cmd_Capitalize->setEnabled(false);
+    save_.Allow(false);
     Cmd_View->setEnabled(true);
     Chk_Select_All->setChecked(false);
     Cmd_Print->setEnabled(false);
@@ -436,11 +434,11 @@ void Ast_Capitalise::Grid_KeyDown(int& keyCode) {
     }
 }
 
-void Ast_Capitalise::Cmd_Capitalize_Click() {
+void Ast_Capitalise::Collect_Ticked_Lines() {
     auto& g = *VSF_Asset;
     auto& c = App_Conn();
-    std::vector<orv::assets::Cap_Line> lines;
-    std::vector<int> rows;
+    lines_.clear();
+    lineRows_.clear();
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.Cell(Grid_Cell::Checked, r, C_Tick).toInt() != kChecked) continue;
         orv::assets::Cap_Line l;
@@ -468,36 +466,38 @@ void Ast_Capitalise::Cmd_Capitalize_Click() {
         l.parentCode = g.TextMatrix(r, C_ParentCd);
         l.identification = g.TextMatrix(r, C_IdNo);
         const QString refusal = orv::assets::Check_Cap_Line(c, l);
-        if (!refusal.isEmpty()) {
-            MsgBox(refusal);
-            return;
-        }
+        if (!refusal.isEmpty()) throw orv::db::Refusal(refusal);
         g.SetTextMatrix(r, C_LifeYY, l.lifeYears);
         g.SetTextMatrix(r, C_LifeMM, l.lifeMonths);
-        lines.push_back(l);
-        rows.push_back(r);
+        lines_.push_back(l);
+        lineRows_.push_back(r);
     }
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
-    if (lines.empty()) return;
-    std::vector<qint32> ids;
-    {
-        Wait_Cursor wait;
-        try {
-            ids = orv::assets::Capitalise_Lines(c, lines, g_UserShortName);
-        } catch (const orv::db::DbError& e) {
-            MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
-            return;
+}
+
+void Ast_Capitalise::Declare_Save() {
+    save_.button = Cmd_Capitalize;
+    save_.check = [this] { Collect_Ticked_Lines(); };
+    save_.question = QStringLiteral("Are you sure?");
+    save_.write = [this](orv::db::Connection& c) {
+        ids_.clear();
+        if (!lines_.empty()) ids_ = orv::assets::Write_Cap_Lines(c, lines_, g_UserShortName);
+    };
+    save_.failureStyle = vbCritical;
+    // Nothing ticked is nothing saved: no message, and Capitalize stays.
+    save_.saved = [this] {
+        auto& g = *VSF_Asset;
+        for (size_t i = 0; i < ids_.size(); ++i) {
+            g.SetTextMatrix(lineRows_[i], C_AssetId, QString::number(ids_[i]));
+            g.SetTextMatrix(lineRows_[i], C_AssetCode, QString::number(ids_[i]));
         }
-    }
-    for (size_t i = 0; i < ids.size(); ++i) {
-        g.SetTextMatrix(rows[i], C_AssetId, QString::number(ids[i]));
-        g.SetTextMatrix(rows[i], C_AssetCode, QString::number(ids[i]));
-    }
-    MsgBox(QStringLiteral("Asset Codes From %1 To %2 Created.\nand depreciation for current year calculated")
-               .arg(ids.front())
-               .arg(ids.back()),
-           vbInformation);
-    Cmd_Capitalize->setEnabled(false);
+        save_.message = ids_.empty() ? QString()
+                                     : QStringLiteral("Asset Codes From %1 To %2 Created.\nand depreciation for current year calculated")
+                                           .arg(ids_.front())
+                                           .arg(ids_.back());
+    };
+    save_.reload = [this] {
+        if (!ids_.empty()) save_.Allow(false);
+    };
 }
 
 void Ast_Capitalise::Cmd_Print_Click() {

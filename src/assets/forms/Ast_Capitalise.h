@@ -1,5 +1,9 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "assets/core/Capitalisation.h"
 #include "platform/ui/Form.h"
+
+#include <vector>
 
 class QCheckBox;
 class QLineEdit;
@@ -27,7 +31,8 @@ private:
     void Cmd_View_Click();
     void Chk_Select_All_Click();
     void Cmd_Clear_Click();
-    void Cmd_Capitalize_Click();
+    void Declare_Save();
+    void Collect_Ticked_Lines();
     void Cmd_Print_Click();
     void Cmd_Export_Click();
     void Grid_EnterCell();
@@ -45,4 +50,9 @@ private:
     QPushButton* Cmd_Print = nullptr;
     QPushButton* Cmd_Export = nullptr;
     orv::ui::PrintGrid* PG = nullptr;
+    orv::ui::Save_Flow save_;
+    // The ticked lines the save capitalises, their grid rows, and the ids they got.
+    std::vector<orv::assets::Cap_Line> lines_;
+    std::vector<int> lineRows_;
+    std::vector<qint32> ids_;
 };

@@ -5,7 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "assets/core/Asset_Masters.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -64,9 +64,11 @@ Ast_Categories::Ast_Categories() {
     outer->addWidget(glFrame);
 
     Button_Strip strip(this, *outer);
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Form(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    Declare_Save();
 
     On(cmdCat, &QPushButton::clicked, this, [this] { cmdCat_Click(); });
     On(cmdAssetGroup, &QPushButton::clicked, this, [this] {
@@ -85,7 +87,8 @@ Ast_Categories::Ast_Categories() {
 }
 
 void Ast_Categories::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
+    // Fixed here, once: the menu's later choices do not reach an open form.
+    save_.View_Only(g_ViewOnly == -1);
     Clear_Form();
     Center_Form(*this);
 }
@@ -100,7 +103,7 @@ void Ast_Categories::Clear_Form() {
     txtDepRate->setText(QStringLiteral("0"));
     mode_ = QStringLiteral("A");
     stamps_->Show_New();
-    cmdSave->setEnabled(!viewOnly_);
+    save_.Allow(true);
     chk_active->setChecked(true);
 }
 
@@ -171,13 +174,7 @@ void Ast_Categories::Load_Category() {
     txtDepRate->setText(rate);
 }
 
-void Ast_Categories::cmdSave_Click() {
-    if (viewOnly_) return;
-    if (txtCatName->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Name"), vbCritical, QStringLiteral("Define Category"));
-        Try_Set_Focus(txtCatName);
-        return;
-    }
+orv::assets::Asset_Category Ast_Categories::Category_Shown() const {
     orv::assets::Asset_Category cat;
     cat.id = mode_ == QLatin1String("R") ? txtCatID->text().trimmed().toInt() : 0;
     cat.name = txtCatName->text();
@@ -190,15 +187,29 @@ void Ast_Categories::cmdSave_Click() {
     cat.lifeYears = txt_Life_YY->text();
     cat.lifeMonths = txt_Life_MM->text();
     cat.active = chk_active->isChecked();
-    const QString refusal = orv::assets::Check_Category(App_Conn(), cat);
-    if (!refusal.isEmpty()) {
-        MsgBox(refusal, vbCritical, QStringLiteral("Define Category"));
-        return;
-    }
-    const bool isNew = cat.id == 0;
-    orv::assets::Save_Category(App_Conn(), cat, g_UserShortName);
-    txtCatID->setText(QString::number(cat.id));
-    mode_ = QStringLiteral("R");
-    if (!isNew) stamps_->Show_Updated();
-    MsgBox(QStringLiteral("Records Saved "), vbInformation, QStringLiteral("Define Categories"));
+    return cat;
+}
+
+void Ast_Categories::Declare_Save() {
+    using orv::db::Refusal;
+    const QString title = QStringLiteral("Define Category");
+    save_.button = cmdSave;
+    save_.check = [this, title] {
+        if (txtCatName->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Name"), vbCritical, title).Focus(txtCatName);
+        const QString refusal = orv::assets::Check_Category(App_Conn(), Category_Shown());
+        if (!refusal.isEmpty()) throw Refusal(refusal, vbCritical, title);
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        orv::assets::Asset_Category cat = Category_Shown();
+        orv::assets::Write_Category(c, cat, g_UserShortName);
+        saving_ = cat;
+    };
+    save_.saved = [this] {
+        const bool isNew = mode_ != QLatin1String("R");
+        txtCatID->setText(QString::number(saving_.id));
+        mode_ = QStringLiteral("R");
+        if (!isNew) stamps_->Show_Updated();
+    };
+    save_.message = QStringLiteral("Records Saved ");
+    save_.messageTitle = QStringLiteral("Define Categories");
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "assets/core/Asset_Masters.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -24,9 +26,11 @@ private:
     void cmdCat_Click();
     void Load_Category();
     void Pick_Gl(QLineEdit* box);
-    void cmdSave_Click();
+    void Declare_Save();
+    orv::assets::Asset_Category Category_Shown() const;
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
+    orv::assets::Asset_Category saving_;   // what the save writes, its id once written
     QString mode_ = QStringLiteral("A");
     Stamp_Box* stamps_ = nullptr;
 

@@ -5,8 +5,8 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "assets/core/Lease_Conversion.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -40,9 +40,10 @@ Ast_Convert_Lease_to_Own::Ast_Convert_Lease_to_Own() {
     dtpRetireDate = rows.Date("dtpRetireDate", QStringLiteral("Conversion Date"), true);
     outer->addLayout(rows.Layout());
     Button_Strip strip(this, *outer);
-    Cmd_Confirm = strip.Add("Cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { Cmd_Confirm_Click(); });
+    Cmd_Confirm = strip.Add("Cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { save_.Run(); });
+    Declare_Save();
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
-    Cmd_Confirm->setEnabled(false);
+    save_.Allow(false);
 
     On(company.button, &QPushButton::clicked, this, [this] { CmdCompany_Click(); });
     On(asset.button, &QPushButton::clicked, this, [this] { Cmd_Asset_Click(); });
@@ -65,10 +66,7 @@ void Ast_Convert_Lease_to_Own::Clear_Asset() {
 }
 
 void Ast_Convert_Lease_to_Own::Cmd_Asset_Click() {
-    if (Tag(TxtCompany).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
+    if (Tag(TxtCompany).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
     dtpRetireDate->Set_Value(QDate());
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT AH_LEASED_ID AS \"Lease ID\", AH_ASSET_CODE AS \"Asset Code\", "
@@ -79,7 +77,7 @@ void Ast_Convert_Lease_to_Own::Cmd_Asset_Click() {
     const Lov_Picker pick = Get_Lov_Object();
     if (pick.Get_Column_1().isEmpty()) {
         Clear_Asset();
-        Cmd_Confirm->setEnabled(false);
+        save_.Allow(false);
         return;
     }
     Clear_Asset();
@@ -91,31 +89,34 @@ void Ast_Convert_Lease_to_Own::Cmd_Asset_Click() {
     txtAssetCost->setText(pick.Get_Column_7());
     txtWDV->setText(pick.Get_Column_8());
     txtAccumDeprn->setText(pick.Get_Column(9));
-    Cmd_Confirm->setEnabled(true);
+    save_.Allow(true);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT LA_RESIDUAL_VALUE FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?"),
             {pick.Get_Column_1().toLongLong()});
     if (!rs.Eof()) txtRealVal->setText(rs[0].Str());
 }
 
-void Ast_Convert_Lease_to_Own::Cmd_Confirm_Click() {
-    const QDate date = dtpRetireDate->Value();
-    if (!date.isValid()) {
-        MsgBox(QStringLiteral("Please select Conversion Date"), vbCritical);
-        return;
-    }
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
-    if (!orv::assets::In_Open_Asset_Year(App_Conn(), Tag(TxtCompany).toInt(), date)) {
-        MsgBox(QStringLiteral("Conversion Date Must Be In Current Open Year"), vbOKOnly);
-        dtpRetireDate->setFocus();
-        return;
-    }
-    try {
-        orv::assets::Convert_Lease_To_Own(App_Conn(), Tag(txtAssetCode).toLongLong(), date);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : \nError: ") + e.Description, vbCritical, QStringLiteral("Error"));
-        return;
-    }
-    MsgBox(QStringLiteral("Asset Converted ."), vbInformation, QStringLiteral("Message"));
-    Cmd_Confirm->setEnabled(false);
+void Ast_Convert_Lease_to_Own::Declare_Save() {
+    using orv::db::Refusal;
+    save_.button = Cmd_Confirm;
+    save_.check = [this] {
+        if (!dtpRetireDate->Value().isValid()) throw Refusal(QStringLiteral("Please select Conversion Date"), vbCritical);
+    };
+    save_.question = QStringLiteral("Are you sure?");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.confirmedCheck = [this] {
+        if (!orv::assets::In_Open_Asset_Year(App_Conn(), Tag(TxtCompany).toInt(), dtpRetireDate->Value()))
+            // The date box takes the focus through its editor.
+            throw Refusal(QStringLiteral("Conversion Date Must Be In Current Open Year"), vbOKOnly)
+                .Focus(dtpRetireDate->focusProxy());
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        orv::assets::Write_Lease_To_Own(c, Tag(txtAssetCode).toLongLong(), dtpRetireDate->Value());
+    };
+    save_.failurePrefix = QStringLiteral("Error : \nError: ");
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Asset Converted .");
+    save_.messageTitle = QStringLiteral("Message");
 }

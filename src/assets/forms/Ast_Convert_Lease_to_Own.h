@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -19,7 +20,7 @@ protected:
 private:
     void CmdCompany_Click();
     void Cmd_Asset_Click();
-    void Cmd_Confirm_Click();
+    void Declare_Save();
     void Clear_Asset();
 
     QLineEdit* TxtCompany = nullptr;
@@ -33,4 +34,5 @@ private:
     QLineEdit* txtRealVal = nullptr;
     orv::ui::DTPicker* dtpRetireDate = nullptr;
     QPushButton* Cmd_Confirm = nullptr;
+    orv::ui::Save_Flow save_;
 };

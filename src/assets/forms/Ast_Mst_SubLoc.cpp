@@ -5,6 +5,7 @@
 #include "app/Session_State.h"
 #include "assets/core/Asset_Masters.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -44,8 +45,12 @@ Ast_Mst_SubLoc::Ast_Mst_SubLoc() {
     vsLoc->setMinimumSize(560, 320);
     outer->addWidget(vsLoc, 1);
     Button_Strip strip(this, *outer);
-    strip.Add("Cmd_Save", "SAVE", QStringLiteral("&Save"), [this] { Cmd_Save_Click(); })->setToolTip(QStringLiteral("Save"));
+    auto* save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("&Save"), [this] { save_.Run(); });
+    save->setToolTip(QStringLiteral("Save"));
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("&Close"), [this] { Unload(); })->setToolTip(QStringLiteral("Close"));
+
+    save_.button = save;
+    Declare_Save();
 
     On(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(vsLoc, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
@@ -144,47 +149,33 @@ void Ast_Mst_SubLoc::Load_SubLoc_Tree() {
 }
 
 void Ast_Mst_SubLoc::cmdAdd_Click() {
-    if (txtLocation->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter the Location"), vbCritical, QStringLiteral("Location Code"));
-        Try_Set_Focus(txtLocation);
-        return;
-    }
+    using orv::db::Refusal;
+    if (txtLocation->text().trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Enter the Location"), vbCritical, QStringLiteral("Location Code")).Focus(txtLocation);
     const int row = std::max(0, vsLoc->Row());
     const int level = vsLoc->RowOutlineLevel(row);
-    if (level + 1 > 3) {
-        MsgBox(QStringLiteral("You Can not add more than three levels"), vbCritical, QStringLiteral(" "));
-        return;
-    }
-    if (level == 0) {
-        MsgBox(QStringLiteral("Cannot add Main Location "), vbCritical, QStringLiteral(" "));
-        return;
-    }
+    if (level + 1 > 3) throw Refusal(QStringLiteral("You Can not add more than three levels"), vbCritical, QStringLiteral(" "));
+    if (level == 0) throw Refusal(QStringLiteral("Cannot add Main Location "), vbCritical, QStringLiteral(" "));
     vsLoc->SetIsCollapsed(row, 0);
     Add_SubLoc_Row(row + 1, txtLocation->text(), Txt_ShortName->text(), QStringLiteral("Y"), level + 1, {}, {}, {}, false);
     txtLocation->clear();
     Txt_ShortName->clear();
 }
 
-bool Ast_Mst_SubLoc::Validate_SubLoc_Grid() {
+void Ast_Mst_SubLoc::Validate_SubLoc_Grid() {
+    using orv::db::Refusal;
     auto& g = *vsLoc;
     g.Outline(-1);
-    if (g.Rows() <= 1) {
-        MsgBox(QStringLiteral("Nothing to save"));
-        return false;
-    }
+    if (g.Rows() <= 1) throw Refusal(QStringLiteral("Nothing to save"));
     for (int r = 1; r < g.Rows(); ++r)
         if (g.TextMatrix(r, C_Name).trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Enter the Location Name"), vbCritical, QStringLiteral("Locatikon Name"));
             g.Select(r, C_Name);
-            g.SetFocus();
-            return false;
+            throw Refusal(QStringLiteral("Enter the Location Name"), vbCritical, QStringLiteral("Locatikon Name")).Focus(vsLoc);
         }
-    return true;
 }
 
-void Ast_Mst_SubLoc::Cmd_Save_Click() {
-    if (!Validate_SubLoc_Grid()) return;
-    auto& g = *vsLoc;
+std::vector<orv::assets::SubLoc_Row> Ast_Mst_SubLoc::Rows_Shown() const {
+    const auto& g = *vsLoc;
     std::vector<orv::assets::SubLoc_Row> rows;
     for (int r = 1; r < g.Rows(); ++r) {
         orv::assets::SubLoc_Row row;
@@ -198,10 +189,27 @@ void Ast_Mst_SubLoc::Cmd_Save_Click() {
         row.changed = g.Cell(Grid_Cell::Data, r, C_Stored).toBool();
         rows.push_back(row);
     }
-    orv::assets::Save_SubLocations(App_Conn(), rows, g_UserShortName);
+    return rows;
+}
+
+void Ast_Mst_SubLoc::Declare_Save() {
+    save_.check = [this] { Validate_SubLoc_Grid(); };
+    save_.write = [this](orv::db::Connection& c) {
+        std::vector<orv::assets::SubLoc_Row> rows = Rows_Shown();
+        orv::assets::Write_SubLocations(c, rows, g_UserShortName);
+        saved_ = std::move(rows);
+    };
+    save_.saved = [this] { Show_Saved_Codes(); };
+    save_.message = QStringLiteral("Record Saved");
+    save_.messageTitle = QStringLiteral("Record Saved");
+}
+
+// Only a committed save gives the new rows their codes.
+void Ast_Mst_SubLoc::Show_Saved_Codes() {
+    auto& g = *vsLoc;
     QString loc, sub1;
-    for (int r = 1; r < g.Rows(); ++r) {
-        const auto& row = rows[r - 1];
+    for (int r = 1; r < g.Rows() && r - 1 < static_cast<int>(saved_.size()); ++r) {
+        const auto& row = saved_[r - 1];
         if (row.level == 1) loc = row.locCode;
         if (row.level == 2) sub1 = row.code;
         if (row.level >= 2) g.SetTextMatrix(r, C_Loc, loc);
@@ -213,5 +221,4 @@ void Ast_Mst_SubLoc::Cmd_Save_Click() {
         g.SetTextMatrix(r, C_Stored, QStringLiteral("U"));
         g.SetCell(Grid_Cell::Data, r, C_Stored, QVariant());
     }
-    MsgBox(QStringLiteral("Record Saved"), vbInformation, QStringLiteral("Record Saved"));
 }

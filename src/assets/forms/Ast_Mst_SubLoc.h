@@ -1,5 +1,9 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "assets/core/Asset_Masters.h"
 #include "platform/ui/Form.h"
+
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -21,8 +25,13 @@ private:
                        const QString& loc, const QString& sub1, const QString& sub2, bool stored);
     void Load_SubLoc_Tree();
     void cmdAdd_Click();
-    bool Validate_SubLoc_Grid();
-    void Cmd_Save_Click();
+    void Validate_SubLoc_Grid();
+    std::vector<orv::assets::SubLoc_Row> Rows_Shown() const;
+    void Declare_Save();
+    void Show_Saved_Codes();
+
+    orv::ui::Save_Flow save_;
+    std::vector<orv::assets::SubLoc_Row> saved_;   // the rows as written, with their codes
 
     QLineEdit* txtLocation = nullptr;
     QLineEdit* Txt_ShortName = nullptr;

@@ -7,9 +7,9 @@
 #include "app/Session_State.h"
 #include "assets/core/Asset_Register.h"
 #include "assets/core/Opening_Assets.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -122,14 +122,16 @@ Ast_Opening::Ast_Opening() {
         box->setAlignment(Qt::AlignRight);
 
     Button_Strip strip(this, *outer);
-    strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    save_.button = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Opening_Form(); });
-    strip.Add("cmdDelete", "DELETE", QStringLiteral("Delete"), [this] { cmdDelete_Click(); });
+    strip.Add("cmdDelete", "DELETE", QStringLiteral("Delete"), [this] { delete_.Run(); });
     strip.Add("Cmd_list", "LISTING", QStringLiteral("List"), [] {
         if (Is_Form_Class(QStringLiteral("Ast_Rep_OpAstReg")))
             if (Form* f = Form_By_Name(QStringLiteral("Ast_Rep_OpAstReg"))) f->Show();
     });
+
+    Declare_Save();
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { cmdCompany_Click(); });
     On(code.button, &QPushButton::clicked, this, [this] { cmdAssetCode_Click(); });
@@ -240,11 +242,7 @@ void Ast_Opening::cmdCompany_Click() {
 }
 
 void Ast_Opening::cmdAssetCode_Click() {
-    if (Tag(txtCompany).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company First"));
-        Try_Set_Focus(cmdCompany);
-        return;
-    }
+    if (Tag(txtCompany).trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company First")).Focus(cmdCompany);
     // Only the opening assets in use: capitalised assets are kept elsewhere.
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT AH_ASSET_CODE AS Code, AH_SHORT_DESC AS Description, AH_ID FROM ZB_FA_ASSETS_HEADER"
@@ -405,38 +403,31 @@ void Ast_Opening::Pick_GL_Code(QLineEdit* box) {
     box->setText(Get_Lov_Object().Get_Column_1());
 }
 
-bool Ast_Opening::Validate_Opening_Asset() {
-    const auto fail = [](const QString& message, QWidget* focus) {
-        MsgBox(message);
-        Try_Set_Focus(focus);
-        return false;
-    };
-    if (Tag(txtCategory).trimmed().isEmpty()) return fail(QStringLiteral("Enter Category"), cmdCategory);
-    if (Box_Number(txtQuantity) == 0) return fail(QStringLiteral("Enter Quantity"), txtQuantity);
-    if (Box_Number(txtAssetCost) == 0) return fail(QStringLiteral("Enter Asset Cost"), txtAssetCost);
-    if (Tag(txtCompany).trimmed().isEmpty()) return fail(QStringLiteral("Enter Company"), cmdCompany);
-    if (Tag(txtLocation).trimmed().isEmpty()) return fail(QStringLiteral("Enter Location"), cmdLocation);
-    if (Tag(txtTeam).trimmed().isEmpty()) return fail(QStringLiteral("Enter Team"), cmdTeam);
+void Ast_Opening::Validate_Opening_Asset() {
+    const auto fail = [](const QString& message, QWidget* focus) { throw orv::db::Refusal(message).Focus(focus); };
+    if (Tag(txtCategory).trimmed().isEmpty()) fail(QStringLiteral("Enter Category"), cmdCategory);
+    if (Box_Number(txtQuantity) == 0) fail(QStringLiteral("Enter Quantity"), txtQuantity);
+    if (Box_Number(txtAssetCost) == 0) fail(QStringLiteral("Enter Asset Cost"), txtAssetCost);
+    if (Tag(txtCompany).trimmed().isEmpty()) fail(QStringLiteral("Enter Company"), cmdCompany);
+    if (Tag(txtLocation).trimmed().isEmpty()) fail(QStringLiteral("Enter Location"), cmdLocation);
+    if (Tag(txtTeam).trimmed().isEmpty()) fail(QStringLiteral("Enter Team"), cmdTeam);
     // The code kept behind the box is what is saved: a typed text is no block.
     if (txtTaxBlock->text().trimmed().isEmpty() || Tag(txtTaxBlock).trimmed().isEmpty())
-        return fail(QStringLiteral("Enter Tax Block"), cmdTaxBlock);
-    if (txtAstCostCode->text().trimmed().isEmpty()) return fail(QStringLiteral("Enter GL Code for Asset Cost"), cmdAstCost);
+        fail(QStringLiteral("Enter Tax Block"), cmdTaxBlock);
+    if (txtAstCostCode->text().trimmed().isEmpty()) fail(QStringLiteral("Enter GL Code for Asset Cost"), cmdAstCost);
     if (txtDeprnExpCode->text().trimmed().isEmpty())
-        return fail(QStringLiteral("Enter GL Code for Depreciation Expenses"), cmdDeprnExpCode);
+        fail(QStringLiteral("Enter GL Code for Depreciation Expenses"), cmdDeprnExpCode);
     if (txtAccumDeprnCode->text().trimmed().isEmpty())
-        return fail(QStringLiteral("Enter GL Code for Accumilated Depreciation"), cmdAccumDeprnCode);
-    return true;
+        fail(QStringLiteral("Enter GL Code for Accumilated Depreciation"), cmdAccumDeprnCode);
 }
 
-void Ast_Opening::cmdSave_Click() {
-    if (!Validate_Opening_Asset()) return;
+// The asset as the boxes show it, refused as the save would refuse it.
+orv::assets::Opening_Asset Ast_Opening::Asset_Shown() {
+    using orv::db::Refusal;
     orv::assets::Opening_Asset a;
     if (entryMode_ != QLatin1String("A")) {
         a.id = Tag(txtAssetCode).toInt();
-        if (a.id == 0) {
-            MsgBox(QStringLiteral("Select Asset Code"));
-            return;
-        }
+        if (a.id == 0) throw Refusal(QStringLiteral("Select Asset Code"));
     }
     const auto hundredths = [](const QLineEdit* box) -> std::optional<qint64> {
         double v = 0;
@@ -445,10 +436,7 @@ void Ast_Opening::cmdSave_Click() {
         return orv::money::ToPaise(v);
     };
     const auto qty = hundredths(txtQuantity), cost = hundredths(txtAssetCost), accum = hundredths(txtAccumDeprn);
-    if (!qty || !cost || !accum) {
-        MsgBox(QStringLiteral("Enter Numeric Values"));
-        return;
-    }
+    if (!qty || !cost || !accum) throw Refusal(QStringLiteral("Enter Numeric Values"));
     a.code = txtAssetCode->text().trimmed().toLongLong();
     a.company = Tag(txtCompany).toInt();
     a.parentCode = txtParentAssetCode->text();
@@ -473,42 +461,46 @@ void Ast_Opening::cmdSave_Click() {
     a.trxType = txtTrxType->text();
     a.docNo = txtDocNo->text();
     const QString refusal = orv::assets::Check_Opening_Asset(a);
-    if (!refusal.isEmpty()) {
-        MsgBox(refusal);
-        return;
-    }
-    try {
-        orv::assets::Save_Opening_Asset(App_Conn(), a, g_UserShortName);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving \nError: ") + e.Description, vbCritical, QStringLiteral("Error"));
-        return;
-    }
-    Set_Tag(txtAssetCode, QString::number(a.id));
-    txtAssetCode->setText(QString::number(a.code));
-    assetYear_ = orv::assets::Asset_Year_Label(a.inService);
-    entryMode_ = QStringLiteral("R");
-    cmdCompany->setEnabled(false);
-    MsgBox(QStringLiteral("Asset Saved."), vbInformation, QStringLiteral("Message"));
+    if (!refusal.isEmpty()) throw Refusal(refusal);
+    return a;
 }
 
-void Ast_Opening::cmdDelete_Click() {
-    const qint32 id = Tag(txtAssetCode).toInt();
-    if (id == 0) {
-        MsgBox(QStringLiteral("Select Asset Code"));
-        return;
-    }
-    const QString refusal = orv::assets::Opening_Delete_Refusal(App_Conn(), id);
-    if (!refusal.isEmpty()) {
-        MsgBox(refusal);
-        return;
-    }
-    if (MsgBox(QStringLiteral("DELETE! Are You Sure?"), vbYesNo) != vbYes) return;
-    try {
-        orv::assets::Delete_Opening_Asset(App_Conn(), id);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while deleting \nError: ") + e.Description, vbCritical, QStringLiteral("Error"));
-        return;
-    }
-    MsgBox(QStringLiteral("Asset Deleted."), vbInformation, QStringLiteral("Message"));
-    Clear_Opening_Form();
+void Ast_Opening::Declare_Save() {
+    save_.check = [this] {
+        Validate_Opening_Asset();
+        saving_ = Asset_Shown();
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        orv::assets::Opening_Asset a = saving_;
+        orv::assets::Write_Opening_Asset(c, a, g_UserShortName);
+        saving_ = a;
+    };
+    save_.failurePrefix = QStringLiteral("Error Occured while saving \nError: ");
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.saved = [this] {
+        Set_Tag(txtAssetCode, QString::number(saving_.id));
+        txtAssetCode->setText(QString::number(saving_.code));
+        assetYear_ = orv::assets::Asset_Year_Label(saving_.inService);
+        entryMode_ = QStringLiteral("R");
+        cmdCompany->setEnabled(false);
+    };
+    save_.message = QStringLiteral("Asset Saved.");
+    save_.messageTitle = QStringLiteral("Message");
+
+    delete_.check = [this] {
+        const qint32 id = Tag(txtAssetCode).toInt();
+        if (id == 0) throw orv::db::Refusal(QStringLiteral("Select Asset Code"));
+        const QString refusal = orv::assets::Opening_Delete_Refusal(App_Conn(), id);
+        if (!refusal.isEmpty()) throw orv::db::Refusal(refusal);
+    };
+    delete_.question = QStringLiteral("DELETE! Are You Sure?");
+    delete_.write = [this](orv::db::Connection& c) { orv::assets::Write_Opening_Delete(c, Tag(txtAssetCode).toInt()); };
+    delete_.failurePrefix = QStringLiteral("Error Occured while deleting \nError: ");
+    delete_.failureStyle = vbCritical;
+    delete_.failureTitle = QStringLiteral("Error");
+    delete_.message = QStringLiteral("Asset Deleted.");
+    delete_.messageTitle = QStringLiteral("Message");
+    delete_.reload = [this] { Clear_Opening_Form(); };
 }
+

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "assets/core/Opening_Assets.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -32,12 +34,14 @@ private:
     void Compute_WDV();
     void Amount_Validate(QLineEdit* box, const QString& format, bool& cancel);
     void Set_Basis(const QString& flag);
-    bool Validate_Opening_Asset();
-    void cmdSave_Click();
-    void cmdDelete_Click();
+    void Validate_Opening_Asset();
+    orv::assets::Opening_Asset Asset_Shown();
+    void Declare_Save();
 
     QString entryMode_ = QStringLiteral("A");
     QString assetYear_;
+    orv::ui::Save_Flow save_, delete_;
+    orv::assets::Opening_Asset saving_;   // checked, then as written (its id and code)
 
     QLineEdit* txtCompany = nullptr;
     QPushButton* cmdCompany = nullptr;

@@ -8,6 +8,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/forms/Retirement_Jv_Frame.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Money.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -74,9 +75,10 @@ Ast_RetireFull::Ast_RetireFull() {
 
     Button_Strip strip(this, *outer);
     Cmd_Retire = strip.Add("Cmd_Retire", "RUN", QStringLiteral("Retire"), [this] { Cmd_Retire_Click(); });
-    Cmd_Confirm = strip.Add("Cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { Cmd_Confirm_Click(); });
+    Cmd_Confirm = strip.Add("Cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { save_.Run(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Frame_JV = Make_Retirement_Jv_Frame(this, *outer);
+    Declare_Save();
 
     On(CmdCompany, &QPushButton::clicked, this, [this] { Pick_Company(TxtCompany); });
     On(cmdTaxBlock, &QPushButton::clicked, this, [this] { cmdTaxBlock_Click(); });
@@ -95,18 +97,18 @@ void Ast_RetireFull::Form_Load() {
     const QDate today = Get_Server_Date().date();
     dtpRetireDate->Set_Value(today);
     dtpInvDate->Set_Value(today);
-    Cmd_Confirm->setEnabled(false);
+    save_.Allow(false);
 }
 
 void Ast_RetireFull::Clear_Result() {
     result_.reset();
     for (QLineEdit* box : {txtAstCostNew, txtOPDepNew, txtCurDeprn, txtWDVNew, txtProfitLoss}) box->clear();
-    Cmd_Confirm->setEnabled(false);
+    save_.Allow(false);
 }
 
 void Ast_RetireFull::Results_Stale() {
     result_.reset();
-    Cmd_Confirm->setEnabled(false);
+    save_.Allow(false);
 }
 
 void Ast_RetireFull::Clear_Form() {
@@ -157,19 +159,13 @@ void Ast_RetireFull::cmdTaxBlock_Click() {
 
 void Ast_RetireFull::Cmd_Retire_Click() {
     Clear_Result();
-    if (!asset_) {
-        MsgBox(QStringLiteral("Select Asset"));
-        return;
-    }
+    if (!asset_) throw orv::db::Refusal(QStringLiteral("Select Asset"));
     const orv::assets::Retire_Asset& a = *asset_;
     Result r;
     r.entry.date = dtpRetireDate->Value();
     const auto period = orv::assets::Find_Retirement_Period(App_Conn(), a.company, r.entry.date);
-    if (!period) {
-        MsgBox(QStringLiteral("Retirement Date Must Be In  Open Year"));
-        dtpRetireDate->setFocus();
-        return;
-    }
+    // The date box takes the focus through its editor.
+    if (!period) throw orv::db::Refusal(QStringLiteral("Retirement Date Must Be In  Open Year")).Focus(dtpRetireDate->focusProxy());
     r.entry.period = *period;
     // An empty realisable value counts 0; junk never leaves the box.
     r.entry.realisable = Box_Paise(txtRealVal).value_or(0);
@@ -178,41 +174,39 @@ void Ast_RetireFull::Cmd_Retire_Click() {
     qint64 current = 0;
     try {
         current = orv::assets::Retirement_Depreciation(App_Conn(), a, *period, r.entry.date, a.cost, a.ncc, a.Accum_Shown());
-    } catch (const orv::db::DbError& e) {
+    } catch (const orv::db::DbError&) {
         // No figure is better than a wrong one: Confirm waits for a Retire that works.
         Clear_Result();
-        MsgBox(QStringLiteral("Error : ") + e.Description);
-        return;
+        throw;
     }
     r.figures = orv::assets::Full_Retirement_Result(a, current, r.entry.realisable);
     txtCurDeprn->setText(PaiseText(r.figures.current));
     txtWDVNew->setText(PaiseText(r.figures.closingWdv));
     txtProfitLoss->setText(PaiseText(r.figures.profit));
     result_ = r;
-    Cmd_Confirm->setEnabled(true);
+    save_.Allow(true);
 }
 
-void Ast_RetireFull::Cmd_Confirm_Click() {
-    if (txtTaxBlock->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Define Tax Block"));
-        cmdTaxBlock->setFocus();
-        return;
-    }
-    if (!asset_ || !result_) {
-        MsgBox(QStringLiteral("Can not Confirm Since Retirement Results not Known"));
-        Cmd_Retire->setFocus();
-        return;
-    }
-    orv::assets::Retirement_Entry e = result_->entry;
-    e.invoiceNo = txtInvNo->text();
-    e.invoiceDate = dtpInvDate->Value();
-    e.customer = txtCustomer->text();
-    e.taxBlock = Tag(txtTaxBlock);
-    const auto jv = Run_Retirement([&] { return orv::assets::Confirm_Full_Retirement(App_Conn(), *asset_, e, result_->figures); },
-                                   QStringLiteral("Error : \nError: "));
-    if (!jv) return;
-    Show_Retirement_Jv(Frame_JV, *jv, result_->figures.profit);
-    Cmd_Retire->setEnabled(false);
-    Cmd_Confirm->setEnabled(false);
-    MsgBox(QStringLiteral("Asset Retirement Information Saved."), vbInformation, QStringLiteral("Message"));
+void Ast_RetireFull::Declare_Save() {
+    using orv::db::Refusal;
+    save_.button = Cmd_Confirm;
+    save_.check = [this] {
+        if (txtTaxBlock->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Define Tax Block")).Focus(cmdTaxBlock);
+        if (!asset_ || !result_)
+            throw Refusal(QStringLiteral("Can not Confirm Since Retirement Results not Known")).Focus(Cmd_Retire);
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        const auto e = Invoiced_Entry(result_->entry, txtInvNo, dtpInvDate, txtCustomer, txtTaxBlock);
+        jv_ = orv::assets::Write_Full_Retirement(c, *asset_, e, result_->figures);
+    };
+    save_.failurePrefix = QStringLiteral("Error : \nError: ");
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.saved = [this] {
+        Show_Retirement_Jv(Frame_JV, jv_, result_->figures.profit);
+        Cmd_Retire->setEnabled(false);
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Asset Retirement Information Saved.");
+    save_.messageTitle = QStringLiteral("Message");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "assets/core/Retirement.h"
 #include "platform/ui/Form.h"
 
@@ -31,7 +32,7 @@ private:
     void Results_Stale();
     void cmdTaxBlock_Click();
     void Cmd_Retire_Click();
-    void Cmd_Confirm_Click();
+    void Declare_Save();
 
     QLineEdit* TxtCompany = nullptr;
     QPushButton* CmdCompany = nullptr;
@@ -66,4 +67,6 @@ private:
         orv::assets::Full_Result figures;
     };
     std::optional<Result> result_;
+    orv::ui::Save_Flow save_;
+    orv::assets::Retirement_Jv jv_;   // the journal the confirmation posted
 };

@@ -7,8 +7,8 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "assets/forms/Retirement_Jv_Frame.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -134,11 +134,12 @@ Ast_RetirePart::Ast_RetirePart() {
     Button_Strip strip(this, *outer);
     cmd_Retire = strip.Add("cmd_Retire", "RUN", QStringLiteral("Retire"), [this] { cmd_Retire_Click(); });
     cmd_Retire->setToolTip(QStringLiteral("Retire Assets"));
-    cmd_Confirm = strip.Add("cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { cmd_Confirm_Click(); });
+    cmd_Confirm = strip.Add("cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { save_.Run(); });
     cmd_Confirm->setToolTip(QStringLiteral("Confirm"));
     auto* close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("&c"), [this] { Unload(); });
     close->setToolTip(QStringLiteral("Close"));
     Frame_JV = Make_Retirement_Jv_Frame(this, *outer);
+    Declare_Save();
 
     On(cmdCompany, &QPushButton::clicked, this, [this] { Pick_Company(TxtCompany); });
     On(cmd_TaxBlock, &QPushButton::clicked, this, [this] {
@@ -236,54 +237,34 @@ void Ast_RetirePart::Option_Click(bool byQuantity) {
     Label39->setVisible(!byQuantity);
 }
 
-bool Ast_RetirePart::Validate_Retirement() {
-    if (!optQuantity->isChecked() && !optValue->isChecked()) {
-        MsgBox(QStringLiteral("Select either Quantity option or Value option"));
-        return false;
-    }
+void Ast_RetirePart::Validate_Retirement() {
+    using orv::db::Refusal;
+    if (!optQuantity->isChecked() && !optValue->isChecked())
+        throw Refusal(QStringLiteral("Select either Quantity option or Value option"));
     // Nothing, or less than nothing, cannot be retired.
-    if (optQuantity->isChecked() && Box_Paise(txt_Qty_Retire).value_or(0) <= 0) {
-        MsgBox(QStringLiteral("Retirement quatity cannot be 0"));
-        return false;
-    }
-    if (optValue->isChecked() && Box_Paise(txt_Val_Retire).value_or(0) <= 0) {
-        MsgBox(QStringLiteral("Retirement value cannot be 0"));
-        return false;
-    }
+    if (optQuantity->isChecked() && Box_Paise(txt_Qty_Retire).value_or(0) <= 0)
+        throw Refusal(QStringLiteral("Retirement quatity cannot be 0"));
+    if (optValue->isChecked() && Box_Paise(txt_Val_Retire).value_or(0) <= 0)
+        throw Refusal(QStringLiteral("Retirement value cannot be 0"));
     const QDate date = dtp_Retire_Date->Value();
     period_ = orv::assets::Find_Retirement_Period(App_Conn(), asset_->company, date);
-    if (!period_) {
-        MsgBox(QStringLiteral("Year Not Opened"), vbInformation);
-        dtp_Retire_Date->setFocus();
-        return false;
-    }
-    if (date < period_->yearStart || date > period_->yearEnd) {
-        MsgBox(QStringLiteral("Retirement Date Must Be In Open Year"), vbInformation);
-        dtp_Retire_Date->setFocus();
-        return false;
-    }
-    if (!txt_Real_Val->text().trimmed().isEmpty() && !Box_Paise(txt_Real_Val)) {
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
-        txt_Real_Val->setFocus();
-        return false;
-    }
-    if (asset_->quantity <= Box_Paise(txt_Qty_Retire).value_or(0)) {
-        MsgBox(QStringLiteral("The Quantity Retired Must Be Less Than \n The Quantity Available Befor Retirement"), vbInformation);
-        return false;
-    }
-    if (asset_->cost <= Box_Paise(txt_Val_Retire).value_or(0)) {
-        MsgBox(QStringLiteral("The Value Of Asset Must Be Less Than \n The Cost Of Asset Available Befor Retirement"), vbInformation);
-        return false;
-    }
-    return true;
+    // The date box takes the focus through its editor.
+    if (!period_) throw Refusal(QStringLiteral("Year Not Opened"), vbInformation).Focus(dtp_Retire_Date->focusProxy());
+    if (date < period_->yearStart || date > period_->yearEnd)
+        throw Refusal(QStringLiteral("Retirement Date Must Be In Open Year"), vbInformation).Focus(dtp_Retire_Date->focusProxy());
+    if (!txt_Real_Val->text().trimmed().isEmpty() && !Box_Paise(txt_Real_Val))
+        throw Refusal(QStringLiteral("Enter Numeric Value"), vbInformation).Focus(txt_Real_Val);
+    if (asset_->quantity <= Box_Paise(txt_Qty_Retire).value_or(0))
+        throw Refusal(QStringLiteral("The Quantity Retired Must Be Less Than \n The Quantity Available Befor Retirement"),
+                      vbInformation);
+    if (asset_->cost <= Box_Paise(txt_Val_Retire).value_or(0))
+        throw Refusal(QStringLiteral("The Value Of Asset Must Be Less Than \n The Cost Of Asset Available Befor Retirement"),
+                      vbInformation);
 }
 
 void Ast_RetirePart::cmd_Retire_Click() {
-    if (!asset_) {
-        MsgBox(QStringLiteral("Select Asset"));
-        return;
-    }
-    if (!Validate_Retirement()) return;
+    if (!asset_) throw orv::db::Refusal(QStringLiteral("Select Asset"));
+    Validate_Retirement();
     Clear_Result();
     const orv::assets::Retire_Asset& a = *asset_;
     const bool byQuantity = optQuantity->isChecked();
@@ -294,14 +275,9 @@ void Ast_RetirePart::cmd_Retire_Click() {
     r.entry.realisable = Box_Paise(txt_Real_Val).value_or(0);
     r.figures = orv::assets::Split_Part(a, byQuantity, Box_Paise(typedBox).value_or(0), typedBox->text().trimmed());
     orv::assets::Part_Result& f = r.figures;
-    qint64 current = 0;
-    try {
-        current = orv::assets::Retirement_Depreciation(App_Conn(), a, *period_, r.entry.date, f.retCost, f.retNcc, f.retAccum);
-    } catch (const orv::db::DbError& e) {
-        // No figure is better than a wrong one: Confirm waits for a Retire that works.
-        MsgBox(QStringLiteral("Error : ") + e.Description);
-        return;
-    }
+    // A failure leaves no figure: Confirm waits for a Retire that works.
+    const qint64 current =
+        orv::assets::Retirement_Depreciation(App_Conn(), a, *period_, r.entry.date, f.retCost, f.retNcc, f.retAccum);
     orv::assets::Finish_Part_Result(f, current, r.entry.realisable);
     txt_RetQty->setText(byQuantity ? f.retiredText : PaiseText(f.retQty));
     txt_RetCost->setText(byQuantity ? PaiseText(f.retCost) : f.retiredText);
@@ -323,34 +299,33 @@ void Ast_RetirePart::cmd_Retire_Click() {
     result_ = r;
 }
 
-void Ast_RetirePart::cmd_Confirm_Click() {
-    const std::pair<bool, const char*> checks[] = {
-        {txt_TaxBlock->text().trimmed().isEmpty(), "Select Tax Block"},
-        {txt_Real_Val->text().trimmed().isEmpty(), "Enter Realisable Value"},
-        {txt_InvNo->text().trimmed().isEmpty(), "Enter Invoice No"},
-        {!dtp_InvDate->Value().isValid(), "Enter Invoice Date"},
-        {txt_Customer->text().trimmed().isEmpty(), "Enter Customer"},
+void Ast_RetirePart::Declare_Save() {
+    using orv::db::Refusal;
+    save_.button = cmd_Confirm;
+    save_.check = [this] {
+        const std::pair<bool, const char*> checks[] = {
+            {txt_TaxBlock->text().trimmed().isEmpty(), "Select Tax Block"},
+            {txt_Real_Val->text().trimmed().isEmpty(), "Enter Realisable Value"},
+            {txt_InvNo->text().trimmed().isEmpty(), "Enter Invoice No"},
+            {!dtp_InvDate->Value().isValid(), "Enter Invoice Date"},
+            {txt_Customer->text().trimmed().isEmpty(), "Enter Customer"},
+        };
+        for (const auto& [failed, message] : checks)
+            if (failed) throw Refusal(QString::fromLatin1(message));
+        if (!asset_ || !result_)
+            throw Refusal(QStringLiteral("Can not Confirm Since Retirement Results not Known")).Focus(cmd_Retire);
     };
-    for (const auto& [failed, message] : checks)
-        if (failed) {
-            MsgBox(QString::fromLatin1(message));
-            return;
-        }
-    if (!asset_ || !result_) {
-        MsgBox(QStringLiteral("Can not Confirm Since Retirement Results not Known"));
-        cmd_Retire->setFocus();
-        return;
-    }
-    orv::assets::Retirement_Entry e = result_->entry;
-    e.invoiceNo = txt_InvNo->text();
-    e.invoiceDate = dtp_InvDate->Value();
-    e.customer = txt_Customer->text();
-    e.taxBlock = Tag(txt_TaxBlock);
-    const auto jv = Run_Retirement([&] { return orv::assets::Confirm_Part_Retirement(App_Conn(), *asset_, e, result_->figures); },
-                                   QStringLiteral("Error : "));
-    if (!jv) return;
-    Show_Retirement_Jv(Frame_JV, *jv, result_->figures.profit);
-    cmd_Retire->setEnabled(false);
-    cmd_Confirm->setEnabled(false);
-    MsgBox(QStringLiteral("Asset Retirement Saved!"), vbInformation, QStringLiteral("Message"));
+    save_.write = [this](orv::db::Connection& c) {
+        const auto e = Invoiced_Entry(result_->entry, txt_InvNo, dtp_InvDate, txt_Customer, txt_TaxBlock);
+        jv_ = orv::assets::Write_Part_Retirement(c, *asset_, e, result_->figures);
+    };
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.saved = [this] {
+        Show_Retirement_Jv(Frame_JV, jv_, result_->figures.profit);
+        cmd_Retire->setEnabled(false);
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Asset Retirement Saved!");
+    save_.messageTitle = QStringLiteral("Message");
 }

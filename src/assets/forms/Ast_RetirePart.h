@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "assets/core/Retirement.h"
 #include "platform/ui/Form.h"
 
@@ -33,9 +34,9 @@ protected:
 private:
     void Clear_Result();
     void Option_Click(bool byQuantity);
-    bool Validate_Retirement();
+    void Validate_Retirement();
     void cmd_Retire_Click();
-    void cmd_Confirm_Click();
+    void Declare_Save();
 
     QLineEdit* TxtCompany = nullptr;
     QPushButton* cmdCompany = nullptr;
@@ -87,4 +88,6 @@ private:
         orv::assets::Part_Result figures;
     };
     std::optional<Result> result_;
+    orv::ui::Save_Flow save_;
+    orv::assets::Retirement_Jv jv_;   // the journal the confirmation posted
 };

@@ -10,6 +10,7 @@
 #include "assets/forms/Asset_Form_Kit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -62,7 +63,8 @@ Ast_Upd_Asset::Ast_Upd_Asset() {
     Button_Strip view(this, *buttons);
     view.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { Cmd_View_Click(); });
     Button_Strip save(this, *buttons);
-    save.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    save_.button = save.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     Button_Strip clear(this, *buttons);
     clear.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Reset_Form(*this); });
     Button_Strip close(this, *buttons);
@@ -119,10 +121,7 @@ void Ast_Upd_Asset::Init_Asset_Grid() {
 }
 
 void Ast_Upd_Asset::Cmd_Emp_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Init_Asset_Grid();
     Pick_Company_Employee(Txt_Emp, Tag(Txt_Company));
 }
@@ -216,47 +215,43 @@ void Ast_Upd_Asset::Grid_KeyDown(int& keyCode, int) {
     g.SetTextMatrix(row, kChanged, QStringLiteral("Y"));
 }
 
-bool Ast_Upd_Asset::Validate_Asset_Rows() {
+void Ast_Upd_Asset::Validate_Asset_Rows() {
     const VSFlexGrid& g = *VSFG;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        if (g.TextMatrix(r, kLocCode).isEmpty()) {
-            MsgBox(QStringLiteral("Select Location for asset ") + g.TextMatrix(r, kCode));
-            return false;
-        }
-        if (g.TextMatrix(r, kTeamCode).isEmpty()) {
-            MsgBox(QStringLiteral("Select Team for asset ") + g.TextMatrix(r, kCode));
-            return false;
-        }
+        if (g.TextMatrix(r, kLocCode).isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Select Location for asset ") + g.TextMatrix(r, kCode));
+        if (g.TextMatrix(r, kTeamCode).isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Select Team for asset ") + g.TextMatrix(r, kCode));
     }
-    return true;
 }
 
-void Ast_Upd_Asset::Cmd_Save_Click() {
-    if (!Validate_Asset_Rows()) return;
-    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes) return;
-    VSFlexGrid& g = *VSFG;
-    std::vector<std::pair<int, orv::assets::Asset_Update>> rows;
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        if (g.TextMatrix(r, kChanged) != QLatin1String("Y") || g.TextMatrix(r, kId).isEmpty()) continue;
-        rows.emplace_back(r, orv::assets::Asset_Update{g.TextMatrix(r, kId).toInt(), g.TextMatrix(r, kCode),
-                                                       g.RowData(r).toDateTime(), g.TextMatrix(r, kIdentification),
-                                                       g.TextMatrix(r, kAlias), g.TextMatrix(r, kTeamCode),
-                                                       g.TextMatrix(r, kLocCode)});
-    }
-    {
-        Wait_Cursor wait;
-        const QDate today = App_Conn().ServerNow().date();
-        if (!Save_Asset_Change([&](orv::db::Connection& c) {
-                for (const auto& [row, u] : rows) orv::assets::Save_Asset_Update(c, u, today, g_UserShortName);
-            }))
-            return;
-        // The rows keep their marks: a further save writes them again, over
-        // the stamps this one left.
-        orv::db::Recordset rs(App_Conn());
-        for (const auto& [row, u] : rows) {
-            rs.Open(QStringLiteral("SELECT AH_UPDATE_DATE FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?"), {u.assetId});
-            g.SetRowData(row, rs.Eof() || rs[0].IsNull() ? QVariant() : QVariant(rs[0].DateTime()));
+void Ast_Upd_Asset::Declare_Save() {
+    save_.check = [this] { Validate_Asset_Rows(); };
+    save_.question = QStringLiteral("Are You Sure?");
+    save_.questionStyle = vbYesNo + vbInformation + vbDefaultButton2;
+    save_.write = [this](orv::db::Connection& c) {
+        const VSFlexGrid& g = *VSFG;
+        saving_.clear();
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            if (g.TextMatrix(r, kChanged) != QLatin1String("Y") || g.TextMatrix(r, kId).isEmpty()) continue;
+            saving_.emplace_back(r, orv::assets::Asset_Update{g.TextMatrix(r, kId).toInt(), g.TextMatrix(r, kCode),
+                                                              g.RowData(r).toDateTime(), g.TextMatrix(r, kIdentification),
+                                                              g.TextMatrix(r, kAlias), g.TextMatrix(r, kTeamCode),
+                                                              g.TextMatrix(r, kLocCode)});
         }
-    }
-    MsgBox(QStringLiteral("Records Saved"), vbInformation);
+        const QDate today = c.ServerNow().date();
+        for (const auto& [row, u] : saving_) orv::assets::Save_Asset_Update(c, u, today, g_UserShortName);
+    };
+    Word_Asset_Failures(save_);
+    // The rows keep their marks: a further save writes them again, over the
+    // stamps this one left.
+    save_.saved = [this] {
+        Wait_Cursor wait;
+        orv::db::Recordset rs(App_Conn());
+        for (const auto& [row, u] : saving_) {
+            rs.Open(QStringLiteral("SELECT AH_UPDATE_DATE FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?"), {u.assetId});
+            VSFG->SetRowData(row, rs.Eof() || rs[0].IsNull() ? QVariant() : QVariant(rs[0].DateTime()));
+        }
+    };
+    save_.message = QStringLiteral("Records Saved");
 }

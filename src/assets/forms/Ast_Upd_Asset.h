@@ -1,5 +1,10 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "assets/core/Asset_Update.h"
 #include "platform/ui/Form.h"
+
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 namespace orv::ui { class VSFlexGrid; }
@@ -21,8 +26,8 @@ protected:
 private:
     void Init_Asset_Grid();
     void Cmd_View_Click();
-    void Cmd_Save_Click();
-    bool Validate_Asset_Rows();
+    void Declare_Save();
+    void Validate_Asset_Rows();
     void Cmd_Emp_Click();
     void Grid_EnterCell();
     void Grid_KeyDown(int& keyCode, int shift);
@@ -39,4 +44,6 @@ private:
     QLineEdit* Txt_Asset_Grp = nullptr;
     QLineEdit* Txt_Year_Of_Add = nullptr;
     orv::ui::VSFlexGrid* VSFG = nullptr;
+    orv::ui::Save_Flow save_;
+    std::vector<std::pair<int, orv::assets::Asset_Update>> saving_;   // grid row, what the save writes
 };

@@ -8,6 +8,7 @@
 #include "assets/forms/Asset_Picks.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -51,7 +52,8 @@ Ast_Update_TaxWDV::Ast_Update_TaxWDV() {
     vsfITaxWDV = Named(new VSFlexGrid(this), "vsfITaxWDV");
     outer->addWidget(vsfITaxWDV, 1);
     Button_Strip strip(this, *outer);
-    strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    save_.button = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] {
         txtYear->clear();
         Reset_WDV_Grid();
@@ -211,33 +213,34 @@ void Ast_Update_TaxWDV::Pick_Tax_Group(int row, int keyCode) {
     g.SetTextMatrix(row, C_Desc, code.trimmed().isEmpty() ? QString() : lov.Get_Column_2());
 }
 
-void Ast_Update_TaxWDV::cmdSave_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
-    if (txtYear->text().isEmpty() || loadedYear_ != txtYear->text()) {
-        MsgBox(QStringLiteral("Select Year"), vbInformation);
-        return;
-    }
-    auto& g = *vsfITaxWDV;
-    std::vector<orv::assets::Tax_Wdv_Row> rows;
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        const QString block = g.TextMatrix(r, C_Block).trimmed();
-        const QString state = g.TextMatrix(r, C_State);
-        if (block.isEmpty() || (state != QLatin1String("A") && state != QLatin1String("R"))) continue;
-        rows.push_back({block, Cell_Paise(g.TextMatrix(r, C_Opening)), Cell_Paise(g.TextMatrix(r, C_Adjust)),
-                        state == QLatin1String("A")});
-    }
-    try {
-        orv::assets::Save_Tax_Wdvs(App_Conn(), Tag(Txt_Company).toInt(), txtYear->text(), rows);
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error Occured while saving \nError: ") + Error_Description(e), vbCritical,
-               QStringLiteral("Error"));
-        return;
-    }
-    for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        if (g.TextMatrix(r, C_State) == QLatin1String("A") && !g.TextMatrix(r, C_Block).trimmed().isEmpty())
-            g.SetTextMatrix(r, C_State, QStringLiteral("R"));
-    MsgBox(QStringLiteral("ITax WDVs Saved!"), vbInformation, QStringLiteral("Message"));
+void Ast_Update_TaxWDV::Declare_Save() {
+    using orv::db::Refusal;
+    save_.check = [this] {
+        if (Tag(Txt_Company).isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbInformation);
+        if (txtYear->text().isEmpty() || loadedYear_ != txtYear->text())
+            throw Refusal(QStringLiteral("Select Year"), vbInformation);
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        auto& g = *vsfITaxWDV;
+        std::vector<orv::assets::Tax_Wdv_Row> rows;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            const QString block = g.TextMatrix(r, C_Block).trimmed();
+            const QString state = g.TextMatrix(r, C_State);
+            if (block.isEmpty() || (state != QLatin1String("A") && state != QLatin1String("R"))) continue;
+            rows.push_back({block, Cell_Paise(g.TextMatrix(r, C_Opening)), Cell_Paise(g.TextMatrix(r, C_Adjust)),
+                            state == QLatin1String("A")});
+        }
+        orv::assets::Write_Tax_Wdvs(c, Tag(Txt_Company).toInt(), txtYear->text(), rows);
+    };
+    save_.failurePrefix = QStringLiteral("Error Occured while saving \nError: ");
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.saved = [this] {
+        auto& g = *vsfITaxWDV;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (g.TextMatrix(r, C_State) == QLatin1String("A") && !g.TextMatrix(r, C_Block).trimmed().isEmpty())
+                g.SetTextMatrix(r, C_State, QStringLiteral("R"));
+    };
+    save_.message = QStringLiteral("ITax WDVs Saved!");
+    save_.messageTitle = QStringLiteral("Message");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -18,7 +19,7 @@ protected:
 private:
     void Cmd_Company_Click();
     void cmdYear_Click();
-    void cmdSave_Click();
+    void Declare_Save();
     void Reset_WDV_Grid();
     void Load_WDV_Rows();
     void Calc_Revised_WDV(int row);
@@ -31,4 +32,5 @@ private:
     QLineEdit* txtYear = nullptr;
     orv::ui::VSFlexGrid* vsfITaxWDV = nullptr;
     QString loadedYear_;
+    orv::ui::Save_Flow save_;
 };

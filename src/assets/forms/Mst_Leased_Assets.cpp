@@ -10,9 +10,9 @@
 #include "assets/reports/Lease_Sheet.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -110,6 +110,7 @@ Mst_Leased_Assets::Mst_Leased_Assets() {
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Cmd_Create_Asset = strip.Add("Cmd_Create_Asset", "SHOWDET", QStringLiteral("Convert Asset"),
                                  [this] { Cmd_Create_Asset_Click(); }, "Lbl_Create_Asset");
+    Declare_Save();
     Build_Asset_Details(*bottom);
     Lbl_Create_Asset = findChild<QLabel*>(QStringLiteral("Lbl_Create_Asset"));
 
@@ -204,7 +205,7 @@ void Mst_Leased_Assets::Build_Advances(QWidget* parent, QBoxLayout& side_) {
 void Mst_Leased_Assets::Form_Load() {
     Center_Form(*this);
     // Fixed once: a later change of the globals does not reach this window.
-    viewOnly_ = g_ViewOnly == -1;
+    save_.View_Only(g_ViewOnly == -1);
     convertMode_ = g_LeaseConvertMode == 1;
     Cmd_Clear_Click();
     Cmd_Create_Asset->setVisible(convertMode_);
@@ -435,13 +436,13 @@ void Mst_Leased_Assets::Load_Lease(qint64 code) {
     Months_Rule();
     Start_Year_Rule();
     Show_Payment_Columns(true);
-    Cmd_Save->setEnabled(!viewOnly_);
+    save_.Allow(true);
     Set_Edit_State(true);
     Cmd_Create_Asset->setVisible(convertMode_);
     if (Lbl_Create_Asset) Lbl_Create_Asset->setVisible(convertMode_);
 }
 
-bool Mst_Leased_Assets::Validate_Lease() {
+void Mst_Leased_Assets::Validate_Lease() {
     struct Check { bool failed; const char* message; QWidget* focus; };
     const Check checks[] = {
         {Txt_Asset_Desc->text().trimmed().isEmpty(), "Select / Enter Asset", Cmd_Asset},
@@ -454,24 +455,18 @@ bool Mst_Leased_Assets::Validate_Lease() {
         {Txt_Location->text().trimmed().isEmpty(), "Select Location", Cmd_Location},
         {Txt_GL_Code->text().trimmed().isEmpty(), "Select GL Code", Cmd_GL_Code},
     };
-    for (const Check& c : checks) {
-        if (!c.failed) continue;
-        MsgBox(QString::fromLatin1(c.message), vbInformation);
-        Try_Set_Focus(c.focus);
-        return false;
-    }
+    for (const Check& c : checks)
+        if (c.failed) throw orv::db::Refusal(QString::fromLatin1(c.message), vbInformation).Focus(c.focus);
     // The terms of a stored lease were checked when it was first saved.
-    if (saved_) return true;
+    if (saved_) return;
     const QString refusal = orv::assets::Check_Lease_Terms(Leading_Int(Txt_Pay_Freq), Leading_Int(Txt_Due_Day),
                                                             Leading_Int(Txt_No_Of_Inst),
                                                             orv::money::ParsePaise(Txt_Amount->text().trimmed()));
-    if (refusal.isEmpty()) return true;
-    MsgBox(refusal, vbInformation);
-    return false;
+    if (!refusal.isEmpty()) throw orv::db::Refusal(refusal, vbInformation);
 }
 
 void Mst_Leased_Assets::Cmd_Schedule_Click() {
-    if (!Validate_Lease()) return;
+    Validate_Lease();
     Init_Lease_Grid();
     const qint64 amount = orv::money::ParsePaise(Txt_Amount->text().trimmed()).value_or(0);
     const int count = Leading_Int(Txt_No_Of_Inst);
@@ -492,7 +487,7 @@ void Mst_Leased_Assets::Cmd_Schedule_Click() {
     }
     schedule_ = rows;
     Update_Lease_Totals();
-    Cmd_Save->setEnabled(!viewOnly_);
+    save_.Allow(true);
 }
 
 void Mst_Leased_Assets::Grid_BeforeEdit(int row, int col, bool& cancel) {
@@ -553,59 +548,62 @@ orv::assets::Lease_Changeable Mst_Leased_Assets::Changeable() const {
     return m;
 }
 
+// The two questions come before the save: the second only once the lease
+// passed its checks, and only for a schedule edited off its terms.
 void Mst_Leased_Assets::Cmd_Save_Click() {
-    if (viewOnly_) return;
+    if (save_.Is_View_Only()) return;
     if (MsgBox(QStringLiteral("You are about to save.\rOnce saved you will not be able to\rmake changes of whatsoever "
                               "nature.\rDo you want to Proceed?"),
                vbYesNo + vbInformation) != vbYes)
         return;
-    if (!Validate_Lease()) return;
-    const auto rows = Grid_Instalments();
+    Validate_Lease();
+    saving_ = Grid_Instalments();
     if (!saved_) {
-        if (rows.empty()) {
-            MsgBox(QStringLiteral("Make the schedule before saving the lease"), vbInformation);
-            return;
-        }
+        if (saving_.empty()) throw orv::db::Refusal(QStringLiteral("Make the schedule before saving the lease"), vbInformation);
         const qint64 expected = orv::money::ParsePaise(Txt_Amount->text().trimmed()).value_or(0) * Leading_Int(Txt_No_Of_Inst);
         if (scheduleTotalPaise_ != expected &&
             MsgBox(QStringLiteral("Total Amount Due Doesnot Match, Do you want to proceed ?"), vbYesNo) != vbYes)
             return;
     }
-    try {
+    save_.Run();
+}
+
+void Mst_Leased_Assets::Declare_Save() {
+    save_.button = Cmd_Save;
+    save_.write = [this](orv::db::Connection& c) {
         if (saved_) {
-            orv::assets::Save_Lease_Changes(App_Conn(), Tag(Txt_Asset_Desc).toLongLong(), Changeable(), rows,
-                                            g_UserShortName);
-            stamps_->Show_Updated();
-        } else {
-            orv::assets::Lease_Terms t;
-            t.description = Txt_Asset_Desc->text();
-            t.supplier = Tag(Txt_Supplier);
-            t.company = Tag(Txt_Company).toInt();
-            t.location = Tag(Txt_Location);
-            t.glCode = Txt_GL_Code->text();
-            t.payFreq = Leading_Int(Txt_Pay_Freq);
-            t.dueDay = Leading_Int(Txt_Due_Day);
-            t.count = Leading_Int(Txt_No_Of_Inst);
-            t.startMonth = First_Of(DTP_Start_Mth->Value());
-            t.endMonth = First_Of(DTP_End_Mth->Value());
-            t.amountPaise = orv::money::ParsePaise(Txt_Amount->text().trimmed()).value_or(0);
-            const qint64 code = orv::assets::Save_New_Lease(App_Conn(), t, Changeable(), rows, g_UserShortName);
-            Set_Tag(Txt_Asset_Desc, QString::number(code));
+            orv::assets::Write_Lease_Changes(c, Tag(Txt_Asset_Desc).toLongLong(), Changeable(), saving_, g_UserShortName);
+            return;
         }
-    } catch (const orv::db::DbError& e) {
-        stamps_->Clear_Update();
-        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
-        return;
-    }
-    Update_Lease_Totals();
-    Cmd_Schedule->setEnabled(false);
-    Cmd_Save->setEnabled(false);
-    Frame_Head->setEnabled(false);
-    Frame_Charged->setEnabled(false);
-    Cmd_Print->setEnabled(true);
-    Cmd_Create_Asset->setEnabled(true);
-    saved_ = true;
-    MsgBox(QStringLiteral("Leased Information Saved."), vbInformation);
+        orv::assets::Lease_Terms t;
+        t.description = Txt_Asset_Desc->text();
+        t.supplier = Tag(Txt_Supplier);
+        t.company = Tag(Txt_Company).toInt();
+        t.location = Tag(Txt_Location);
+        t.glCode = Txt_GL_Code->text();
+        t.payFreq = Leading_Int(Txt_Pay_Freq);
+        t.dueDay = Leading_Int(Txt_Due_Day);
+        t.count = Leading_Int(Txt_No_Of_Inst);
+        t.startMonth = First_Of(DTP_Start_Mth->Value());
+        t.endMonth = First_Of(DTP_End_Mth->Value());
+        t.amountPaise = orv::money::ParsePaise(Txt_Amount->text().trimmed()).value_or(0);
+        newCode_ = orv::assets::Write_New_Lease(c, t, Changeable(), saving_, g_UserShortName);
+    };
+    save_.failed = [this] { stamps_->Clear_Update(); };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        if (saved_) stamps_->Show_Updated();
+        else Set_Tag(Txt_Asset_Desc, QString::number(newCode_));
+        Update_Lease_Totals();
+        Cmd_Schedule->setEnabled(false);
+        Frame_Head->setEnabled(false);
+        Frame_Charged->setEnabled(false);
+        Cmd_Print->setEnabled(true);
+        Cmd_Create_Asset->setEnabled(true);
+        saved_ = true;
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Leased Information Saved.");
 }
 
 void Mst_Leased_Assets::Cmd_Clear_Click() {
@@ -622,7 +620,7 @@ void Mst_Leased_Assets::Cmd_Clear_Click() {
     Show_Payment_Columns(false);
     Set_Edit_State(false);
     // A new lease is saved once its schedule is made.
-    Cmd_Save->setEnabled(false);
+    save_.Allow(false);
     Cmd_Create_Asset->setEnabled(false);
     Frame_Asset_Details->hide();
     scheduleTotalPaise_ = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "assets/core/Leases.h"
 #include "platform/ui/Form.h"
 
@@ -36,7 +37,7 @@ private:
     void Build_Advances(QWidget* parent, QBoxLayout& side);
     void Init_Lease_Grid();
     void Update_Lease_Totals();
-    bool Validate_Lease();
+    void Validate_Lease();
     void Show_Payment_Columns(bool shown);
     void Months_Rule();
     void Total_Rule();
@@ -55,6 +56,7 @@ private:
     void Cmd_GL_Code_Click();
     void Cmd_Schedule_Click();
     void Cmd_Save_Click();
+    void Declare_Save();
     void Cmd_Clear_Click();
     void Cmd_Print_Click();
     // Recording in the books (the asset-details panel).
@@ -63,7 +65,7 @@ private:
     void Cmd_Category_Click();
     void CmdEmployee_Click();
     void InService_Lost_Focus();
-    bool Validate_Asset_Details();
+    void Validate_Asset_Details();
     void Cmd_Convert_Click();
     qint64 Grid_Principal_Total() const;
     void Grid_BeforeEdit(int row, int col, bool& cancel);
@@ -142,8 +144,10 @@ private:
     QPushButton* Cmd_Asset_GL = nullptr;
     QPushButton* Cmd_Convert = nullptr;
 
-    // Fixed when the window opens.
-    bool viewOnly_ = false;
+    // Its view-only mode is fixed when the window opens, as is the convert mode.
+    orv::ui::Save_Flow save_;
+    std::vector<orv::assets::Lease_Instalment> saving_;   // the instalments the save writes
+    qint64 newCode_ = 0;                                   // the code a new lease was saved under
     bool convertMode_ = false;
     // "U" while a saved lease is on screen.
     bool saved_ = false;

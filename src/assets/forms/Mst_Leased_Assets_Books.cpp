@@ -9,6 +9,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Money.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -117,14 +118,10 @@ qint64 Mst_Leased_Assets::Grid_Principal_Total() const {
 
 void Mst_Leased_Assets::Cmd_Create_Asset_Click() {
     const QDate start = DTP_Start_Mth->Value();
-    if (!start.isValid() || QDate(start.year(), start.month(), 1) < QDate(2001, 4, 1)) {
-        MsgBox(QStringLiteral("Cannot Convert To Asset As Start Month Less Than April 2001"), vbInformation);
-        return;
-    }
-    if (g_LeaseAssetPayableGL.trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Asset payable GL Code not defined in system parameters"), vbOKOnly);
-        return;
-    }
+    if (!start.isValid() || QDate(start.year(), start.month(), 1) < QDate(2001, 4, 1))
+        throw orv::db::Refusal(QStringLiteral("Cannot Convert To Asset As Start Month Less Than April 2001"), vbInformation);
+    if (g_LeaseAssetPayableGL.trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Asset payable GL Code not defined in system parameters"), vbOKOnly);
     DTP_InService_Dt->Set_Value(QDate());
     Opt_Tangible->setChecked(true);
     for (QLineEdit* box : {Txt_Category, Txt_Asset_Group, Txt_Tax_Group, Txt_Dep_Code, Txt_Acc_Dep_Code, Txt_Quantity, Txt_Team}) {
@@ -184,8 +181,8 @@ void Mst_Leased_Assets::InService_Lost_Focus() {
     Return_Focus(DTP_InService_Dt);
 }
 
-bool Mst_Leased_Assets::Validate_Asset_Details() {
-    if (Frame_Asset_Details->isHidden()) return true;
+void Mst_Leased_Assets::Validate_Asset_Details() {
+    if (Frame_Asset_Details->isHidden()) return;
     struct Check { bool failed; const char* message; int icon; QWidget* focus; };
     const Check checks[] = {
         {!Opt_Tangible->isChecked() && !Opt_Intangible->isChecked(), "Select Tangible Yes / No", vbInformation, nullptr},
@@ -205,17 +202,12 @@ bool Mst_Leased_Assets::Validate_Asset_Details() {
         {txt_ID->text().isEmpty(), "Select Identification no", 0, txt_ID},
         {!DTP_InService_Dt->Value().isValid(), "Enter In Service Date", 0, nullptr},
     };
-    for (const Check& c : checks) {
-        if (!c.failed) continue;
-        MsgBox(QString::fromLatin1(c.message), vbOKOnly + c.icon);
-        Try_Set_Focus(c.focus);
-        return false;
-    }
-    return true;
+    for (const Check& c : checks)
+        if (c.failed) throw orv::db::Refusal(QString::fromLatin1(c.message), vbOKOnly + c.icon).Focus(c.focus);
 }
 
 void Mst_Leased_Assets::Cmd_Convert_Click() {
-    if (!Validate_Asset_Details()) return;
+    Validate_Asset_Details();
     Wait_Cursor wait;
     orv::assets::Lease_Recording r;
     r.leaseCode = Tag(Txt_Asset_Desc).toLongLong();

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/SSTab.h"
@@ -84,6 +85,7 @@ Qry_Asset_History::Qry_Asset_History() {
     Build_Computer_Page(SSTab_Asset->Add_Tab(QStringLiteral("Computer Specifications")));
     Build_Cover_Page(SSTab_Asset->Add_Tab(QStringLiteral("Warranty,Insurance && AMC Details")));
     outer->addWidget(SSTab_Asset, 1);
+    Declare_Saves();
     On(close, &QPushButton::clicked, this, [this] { Unload(); });
     resize(1100, 675);
 }
@@ -142,7 +144,9 @@ void Qry_Asset_History::Build_Financial_Page(QWidget* page) {
 
     On(cmdParentAst, &QPushButton::clicked, this, [this] { cmdParentAst_Click(); });
     On(Cmd_Build_ID, &QPushButton::clicked, this, [this] { Cmd_Build_ID_Click(); });
-    On(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    On(cmdSave, &QPushButton::clicked, this, [this] {
+        if (found_) saveAsset_.Run();
+    });
 }
 
 void Qry_Asset_History::Build_Allocation_Page(QWidget* page) {
@@ -180,7 +184,9 @@ void Qry_Asset_History::Build_Allocation_Page(QWidget* page) {
     });
     On(Control<QPushButton>(QStringLiteral("Cmd_Subloc1")), &QPushButton::clicked, this, [this] { Cmd_Subloc1_Click(); });
     On(Control<QPushButton>(QStringLiteral("Cmd_Subloc2")), &QPushButton::clicked, this, [this] { Cmd_Subloc2_Click(); });
-    On(Cmd_Save_Allocation, &QPushButton::clicked, this, [this] { Cmd_Save_Allocation_Click(); });
+    On(Cmd_Save_Allocation, &QPushButton::clicked, this, [this] {
+        if (found_) saveAllocation_.Run();
+    });
     On(VSF_Allocation, &VSFlexGrid::KeyDown, this, [this](int& key, int shift) { VSF_Allocation_KeyDown(key, shift); });
 }
 
@@ -201,6 +207,21 @@ void Qry_Asset_History::Build_Computer_Page(QWidget* page) {
     DTP_AMC_StartDate = rows.Date("DTP_AMC_StartDate", QStringLiteral("AMC Start Date"), true);
     Txt_AssetType = rows.Pick("Txt_AssetType", "Cmd_AssetType", QStringLiteral("Asset Type"), {.readOnly = true}).box;
     Txt_VavorID = rows.Text("Txt_VavorID", QStringLiteral("Vavor ID"), {.max = 10});
+    // The set-up is shown and saved from one list of its columns.
+    const std::pair<QLineEdit*, const char*> texts[] = {
+        {Txt_Config, "AH_COMP_CONFIG"}, {Txt_CPU, "AH_COMP_CPU"}, {Txt_Motherboard, "AH_COMP_MOTHERBOARD"},
+        {TXT_HDD, "AH_COMP_HDD"},       {Txt_RAM, "AH_COMP_RAM"}, {Txt_SMPS, "AH_COMP_SMPS"},
+        {Txt_Monitor, "AH_COMP_MONITOR"}, {Txt_Srno, "AH_COMP_SRNO"}};
+    for (const auto& [box, column] : texts) computer_.Text(box, QString::fromLatin1(column));
+    const std::pair<DTPicker*, const char*> dates[] = {{DTP_InstDate, "AH_COMP_INSTALLDT"},
+                                                       {DTP_PODate, "AH_COMP_PODT"},
+                                                       {DTP_Warrenty_validupto, "AH_COMP_WARRENTYDT"},
+                                                       {DTP_AMC_StartDate, "AH_COMP_AMCSTARTDT"}};
+    for (const auto& [date, column] : dates)
+        computer_.Add({QString::fromLatin1(column), [d = date](const orv::db::Field& f) { d->Set_Value(f.Date()); },
+                       [d = date] { return d->Value().isValid() ? QVariant(d->Value()) : QVariant(); }, {}});
+    computer_.Coded(Txt_AssetType, QStringLiteral("AH_COMP_ASSETTYPE"), [](const QString& code) { return Get_Sundry_Desc(51, code); })
+        .Text(Txt_VavorID, QStringLiteral("AH_COMP_DYTELID"));
     Cmd_Save_Comp = Named(new QPushButton(QStringLiteral("Save"), page), "Cmd_Save_Comp");
     rows.Add(Cmd_Save_Comp);
     l->addLayout(rows.Layout());
@@ -208,7 +229,9 @@ void Qry_Asset_History::Build_Computer_Page(QWidget* page) {
     On(Control<QPushButton>(QStringLiteral("Cmd_AssetType")), &QPushButton::clicked, this, [this] {
         Pick_Lookup(Txt_AssetType, 51, QStringLiteral("Select Asset type"), true);
     });
-    On(Cmd_Save_Comp, &QPushButton::clicked, this, [this] { Cmd_Save_Comp_Click(); });
+    On(Cmd_Save_Comp, &QPushButton::clicked, this, [this] {
+        if (found_) saveComp_.Run();
+    });
 }
 
 void Qry_Asset_History::Build_Cover_Page(QWidget* page) {
@@ -270,7 +293,9 @@ void Qry_Asset_History::Build_Cover_Page(QWidget* page) {
     l->setRowStretch(2, 1);
 
     On(chk_Warranty_YN, &QCheckBox::toggled, this, [this] { Warranty_Rule(); });
-    On(cmd_Warranty_Save, &QPushButton::clicked, this, [this] { cmd_Warranty_Save_Click(); });
+    On(cmd_Warranty_Save, &QPushButton::clicked, this, [this] {
+        if (found_) saveWarranty_.Run();
+    });
 }
 
 void Qry_Asset_History::Form_Load() {
@@ -358,21 +383,7 @@ void Qry_Asset_History::Populate_Asset(qlonglong assetId) {
         Txt_WDV->setText(Amount_Text(rs["AH_WDV"]));
         Txt_Identification_No->setText(rs["AH_LA_ID"].Str());
         (rs["AH_TANGIBLE_FLG"].Str() == QLatin1String("T") ? Opt_Tangible : Opt_Intangible)->setChecked(true);
-        Txt_Config->setText(rs["AH_COMP_CONFIG"].Str());
-        Txt_CPU->setText(rs["AH_COMP_CPU"].Str());
-        Txt_Motherboard->setText(rs["AH_COMP_MOTHERBOARD"].Str());
-        TXT_HDD->setText(rs["AH_COMP_HDD"].Str());
-        Txt_RAM->setText(rs["AH_COMP_RAM"].Str());
-        Txt_SMPS->setText(rs["AH_COMP_SMPS"].Str());
-        Txt_Monitor->setText(rs["AH_COMP_MONITOR"].Str());
-        Txt_Srno->setText(rs["AH_COMP_SRNO"].Str());
-        DTP_InstDate->Set_Value(rs["AH_COMP_INSTALLDT"].Date());
-        DTP_PODate->Set_Value(rs["AH_COMP_PODT"].Date());
-        DTP_Warrenty_validupto->Set_Value(rs["AH_COMP_WARRENTYDT"].Date());
-        DTP_AMC_StartDate->Set_Value(rs["AH_COMP_AMCSTARTDT"].Date());
-        Set_Tag(Txt_AssetType, rs["AH_COMP_ASSETTYPE"].Str());
-        Txt_AssetType->setText(Get_Sundry_Desc(51, rs["AH_COMP_ASSETTYPE"].Str()));
-        Txt_VavorID->setText(rs["AH_COMP_DYTELID"].Str());
+        computer_.Load(rs);
     }
     const bool computer = found_ && rs["AH_ASSET_GRP"].Str().trimmed() == QLatin1String("4");
     if (!computer && SSTab_Asset->Tab() == kComputerPage) SSTab_Asset->Set_Tab(0);
@@ -390,5 +401,5 @@ void Qry_Asset_History::Populate_Asset(qlonglong assetId) {
 }
 
 void Qry_Asset_History::Enable_Saves(bool on) {
-    for (QPushButton* b : {cmdSave, Cmd_Save_Allocation, Cmd_Save_Comp, cmd_Warranty_Save}) b->setEnabled(on);
+    for (Save_Flow* flow : {&saveAsset_, &saveAllocation_, &saveComp_, &saveWarranty_}) flow->Allow(on);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -58,12 +60,13 @@ private:
     void Warranty_Rule();
 
     // changes (Qry_Asset_History_Changes.cpp)
-    void Cmd_Save_Allocation_Click();
+    void Declare_Saves();
+    void Check_New_Allocation();
     void VSF_Allocation_KeyDown(int& keyCode, int shift);
-    void Cmd_Save_Comp_Click();
-    void cmdSave_Click();
+    void Write_Computer(orv::db::Connection& c);
+    void Write_Basic_Details(orv::db::Connection& c);
+    void Write_Warranty(orv::db::Connection& c);
     void Cmd_Build_ID_Click();
-    void cmd_Warranty_Save_Click();
     void Cmd_Emp_Click();
     void Cmd_Subloc1_Click();
     void Cmd_Subloc2_Click();
@@ -72,6 +75,9 @@ private:
 
     qlonglong assetId_ = 0;
     bool found_ = false;
+    // The saves of the window's pages, and the delete of the latest allocation.
+    orv::ui::Save_Flow saveAsset_, saveAllocation_, saveComp_, saveWarranty_, deleteAllocation_;
+    orv::ui::Field_Set computer_;   // the computer set-up page's columns
 
     QLineEdit* Txt_Asset_Code = nullptr;
     QLineEdit* Txt_Asset_Desc = nullptr;

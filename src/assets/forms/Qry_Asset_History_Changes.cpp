@@ -10,6 +10,7 @@
 #include "assets/core/Asset_Allocation.h"
 #include "assets/forms/Asset_Form_Kit.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -37,92 +38,86 @@ void Empty(std::initializer_list<QLineEdit*> boxes) {
 QVariant Date_Or_Null(const DTPicker* d) { return d->Value().isValid() ? QVariant(d->Value()) : QVariant(); }
 } // namespace
 
-void Qry_Asset_History::Cmd_Save_Allocation_Click() {
-    if (!found_) return;
+void Qry_Asset_History::Declare_Saves() {
+    saveAllocation_.button = Cmd_Save_Allocation;
+    saveAllocation_.check = [this] { Check_New_Allocation(); };
+    saveAllocation_.write = [this](orv::db::Connection& c) {
+        const orv::assets::Allocation to{Tag(Txt_Emp_New), Tag(txtTeam_New), Tag(txtLocation_New), Tag(Txt_Subloc1_New),
+                                         Tag(Txt_Subloc2_New)};
+        orv::assets::Change_Allocation(c, static_cast<qint32>(assetId_), to, Dtp_wef->Value(), g_UserShortName);
+    };
+    saveAllocation_.saved = [this] { Populate_Allocation(); };
+    saveAllocation_.message = QStringLiteral("Allocation Saved");
+    saveAllocation_.messageStyle = vbOKOnly;
+
+    deleteAllocation_.check = [this] {
+        const VSFlexGrid& g = *VSF_Allocation;
+        if (g.Rows() <= g.FixedRows() || g.Row() != g.FixedRows())
+            throw orv::db::Refusal(QStringLiteral("Only last allocation entered Can be deleted"));
+    };
+    deleteAllocation_.question = QStringLiteral("Are You Sure you want to delete the allocation?");
+    deleteAllocation_.questionStyle = vbYesNo + vbQuestion;
+    deleteAllocation_.write = [this](orv::db::Connection& c) {
+        const QDate from = Date_Cell_Value(VSF_Allocation->TextMatrix(VSF_Allocation->FixedRows(), 0)).toDate();
+        orv::assets::Delete_Latest_Allocation(c, static_cast<qint32>(assetId_), from, g_UserShortName);
+    };
+    deleteAllocation_.saved = [this] { Populate_Allocation(); };
+
+    saveComp_.button = Cmd_Save_Comp;
+    saveComp_.write = [this](orv::db::Connection& c) { Write_Computer(c); };
+    saveComp_.message = QStringLiteral("Record saved");
+    saveComp_.messageStyle = vbOKOnly;
+
+    saveAsset_.button = cmdSave;
+    saveAsset_.write = [this](orv::db::Connection& c) { Write_Basic_Details(c); };
+    saveAsset_.message = QStringLiteral("Asset saved");
+    saveAsset_.messageStyle = vbOKOnly;
+
+    saveWarranty_.button = cmd_Warranty_Save;
+    saveWarranty_.write = [this](orv::db::Connection& c) { Write_Warranty(c); };
+    saveWarranty_.message = QStringLiteral("Warranty Details Updated");
+
+    for (Save_Flow* flow : {&saveAllocation_, &deleteAllocation_, &saveComp_, &saveAsset_, &saveWarranty_})
+        Word_Asset_Failures(*flow);
+}
+
+void Qry_Asset_History::Check_New_Allocation() {
+    using orv::db::Refusal;
     // An asset shown without an open allocation gets its first one.
     const QString open = VSF_Allocation->Tag();
-    if (!open.isEmpty() && Dtp_wef->Value() <= QVariant(Date_Cell_Value(open)).toDate()) {
-        MsgBox(QStringLiteral("With effect date of <New allocation> must be later than existing allocation "));
-        return;
-    }
+    if (!open.isEmpty() && Dtp_wef->Value() <= QVariant(Date_Cell_Value(open)).toDate())
+        throw Refusal(QStringLiteral("With effect date of <New allocation> must be later than existing allocation "));
     const std::pair<QLineEdit*, const char*> required[] = {{Txt_Emp_New, "Select Employee"},
                                                            {txtTeam_New, "Select Team"},
                                                            {txtLocation_New, "Select Main Location"},
                                                            {Txt_Subloc1_New, "Select Sub-Location-1"},
                                                            {Txt_Subloc2_New, "Select Sub-Location-2"}};
     for (const auto& [box, message] : required)
-        if (Tag(box).isEmpty()) {
-            MsgBox(QString::fromLatin1(message));
-            return;
-        }
-    const orv::assets::Allocation to{Tag(Txt_Emp_New), Tag(txtTeam_New), Tag(txtLocation_New), Tag(Txt_Subloc1_New),
-                                     Tag(Txt_Subloc2_New)};
-    const qint32 id = static_cast<qint32>(assetId_);
-    const QDate wef = Dtp_wef->Value();
-    if (!Save_Asset_Change([&](orv::db::Connection& c) { orv::assets::Change_Allocation(c, id, to, wef, g_UserShortName); }))
-        return;
-    Populate_Allocation();
-    MsgBox(QStringLiteral("Allocation Saved"));
+        if (Tag(box).isEmpty()) throw Refusal(QString::fromLatin1(message));
 }
 
 void Qry_Asset_History::VSF_Allocation_KeyDown(int& keyCode, int) {
     if (keyCode != vbKeyDelete || g_UserType != QLatin1String("A") || !found_) return;
-    VSFlexGrid& g = *VSF_Allocation;
-    if (g.Rows() <= g.FixedRows() || g.Row() != g.FixedRows()) {
-        MsgBox(QStringLiteral("Only last allocation entered Can be deleted"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("Are You Sure you want to delete the allocation?"), vbYesNo + vbQuestion) != vbYes) return;
-    const QDate from = Date_Cell_Value(g.TextMatrix(g.FixedRows(), 0)).toDate();
-    const qint32 id = static_cast<qint32>(assetId_);
-    if (!Save_Asset_Change([&](orv::db::Connection& c) {
-            orv::assets::Delete_Latest_Allocation(c, id, from, g_UserShortName);
-        }))
-        return;
-    Populate_Allocation();
+    deleteAllocation_.Run();
 }
 
-void Qry_Asset_History::Cmd_Save_Comp_Click() {
-    if (!found_) return;
+void Qry_Asset_History::Write_Computer(orv::db::Connection& c) {
     orv::db::Row r(QStringLiteral("ZB_FA_ASSETS_HEADER"));
-    r.Set({{"AH_COMP_CONFIG", Txt_Config->text().trimmed()},
-           {"AH_COMP_CPU", Txt_CPU->text().trimmed()},
-           {"AH_COMP_MOTHERBOARD", Txt_Motherboard->text().trimmed()},
-           {"AH_COMP_HDD", TXT_HDD->text().trimmed()},
-           {"AH_COMP_RAM", Txt_RAM->text().trimmed()},
-           {"AH_COMP_SMPS", Txt_SMPS->text().trimmed()},
-           {"AH_COMP_MONITOR", Txt_Monitor->text().trimmed()},
-           {"AH_COMP_SRNO", Txt_Srno->text().trimmed()},
-           {"AH_COMP_INSTALLDT", Date_Or_Null(DTP_InstDate)},
-           {"AH_COMP_PODT", Date_Or_Null(DTP_PODate)},
-           {"AH_COMP_WARRENTYDT", Date_Or_Null(DTP_Warrenty_validupto)},
-           {"AH_COMP_AMCSTARTDT", Date_Or_Null(DTP_AMC_StartDate)},
-           {"AH_COMP_ASSETTYPE", Tag(Txt_AssetType)},
-           {"AH_COMP_DYTELID", Txt_VavorID->text().trimmed()},
-           {"AH_UPDATE_BY", g_UserShortName}});
-    if (!Save_Asset_Change([&](orv::db::Connection& c) {
-            r.Set("AH_UPDATE_DATE", c.ServerNow());
-            r.Update(c, QStringLiteral("AH_ID = ?"), {assetId_}, kGone);
-        }))
-        return;
-    MsgBox(QStringLiteral("Record saved"));
+    computer_.Fill(r);
+    r.Set({{"AH_UPDATE_BY", g_UserShortName}, {"AH_UPDATE_DATE", c.ServerNow()}});
+    r.Update(c, QStringLiteral("AH_ID = ?"), {assetId_}, kGone);
 }
 
-void Qry_Asset_History::cmdSave_Click() {
-    if (!found_) return;
+void Qry_Asset_History::Write_Basic_Details(orv::db::Connection& c) {
     orv::db::Row r(QStringLiteral("ZB_FA_ASSETS_HEADER"));
     const QString parent = Tag(Txt_Parent_Asset).trimmed();
     r.Set({{"AH_SHORT_DESC", Txt_Asset_Desc->text().trimmed()},
            {"AH_PARENT_CODE", parent.isEmpty() ? QVariant() : QVariant(parent.toLongLong())},
            {"AH_TANGIBLE_FLG", Opt_Tangible->isChecked() ? QStringLiteral("T") : QStringLiteral("I")},
            {"AH_LA_ID", Txt_Identification_No->text().trimmed()},
-           {"AH_UPDATE_BY", g_UserShortName}});
-    if (!Save_Asset_Change([&](orv::db::Connection& c) {
-            r.Set("AH_UPDATE_DATE", c.ServerNow());
-            r.Update(c, QStringLiteral("AH_ID = ?"), {assetId_}, kGone);
-        }))
-        return;
-    MsgBox(QStringLiteral("Asset saved"));
+           {"AH_UPDATE_BY", g_UserShortName},
+           {"AH_UPDATE_DATE", c.ServerNow()}});
+    r.Update(c, QStringLiteral("AH_ID = ?"), {assetId_}, kGone);
 }
 
 void Qry_Asset_History::Cmd_Build_ID_Click() {
@@ -136,17 +131,14 @@ void Qry_Asset_History::Cmd_Build_ID_Click() {
                                    Txt_VavorID->text());
 }
 
-void Qry_Asset_History::cmd_Warranty_Save_Click() {
-    if (!found_) return;
+void Qry_Asset_History::Write_Warranty(orv::db::Connection& c) {
     orv::db::Row r(QStringLiteral("ZB_FA_ASSETS_HEADER"));
     r.Set({{"AH_WARRANTY_YN", chk_Warranty_YN->isChecked() ? QStringLiteral("Y") : QStringLiteral("N")},
            {"AH_WARRANTY_SRNO", txt_Warranty_SrNo->text().trimmed()},
            {"AH_WARRANTY_SUPL", txt_Warranty_Supl->text().trimmed()},
            {"AH_WARRANTY_FROMDATE", Date_Or_Null(dtp_Warranty_From)},
            {"AH_WARRANTY_TODATE", Date_Or_Null(dtp_Warranty_To)}});
-    if (!Save_Asset_Change([&](orv::db::Connection& c) { r.Update(c, QStringLiteral("AH_ID = ?"), {assetId_}, kGone); }))
-        return;
-    MsgBox(QStringLiteral("Warranty Details Updated"), vbInformation);
+    r.Update(c, QStringLiteral("AH_ID = ?"), {assetId_}, kGone);
 }
 
 void Qry_Asset_History::Cmd_Emp_Click() {

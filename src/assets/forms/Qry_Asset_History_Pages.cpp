@@ -11,6 +11,7 @@
 #include "assets/forms/Asset_Form_Kit.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/External_Commands.h"
 #include "platform/shell/Report_Text.h"
@@ -197,10 +198,7 @@ void Qry_Asset_History::Populate_Asset_Trans() {
 void Qry_Asset_History::Cmd_Trx_Excel_Click() {
     const QString path = g_AppDataPath + QStringLiteral("\\Export1") + QStringLiteral(".csv");
     const QString file = orv::shell::Report_Path(path);
-    if (!VSF_Trans->SaveGrid(file)) {
-        MsgBox(QStringLiteral("The file ") + file + QStringLiteral(" cannot be written"));
-        return;
-    }
+    if (!VSF_Trans->SaveGrid(file)) throw orv::db::Refusal(QStringLiteral("The file ") + file + QStringLiteral(" cannot be written"));
     orv::shell::Open_With_Desktop(file);
 }
 

@@ -4,13 +4,13 @@
 #include "assets/core/Retirement.h"
 #include "platform/db/Money.h"
 #include "platform/ui/Controls.h"
-#include "platform/db/DbError.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/Message_Box.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace orv::ui;
@@ -19,6 +19,16 @@ namespace {
 const char* const kAccounts[] = {"Lbl_Ast_Cost", "Lbl_Acc_Dep", "Lbl_Real_Val", "Lbl_PL"};
 const char* const kAmounts[] = {"Lbl_Ast_Amt", "Lbl_Dep_Amt", "Lbl_Real_Amt", "Lbl_PL_Amt"};
 }  // namespace
+
+orv::assets::Retirement_Entry Invoiced_Entry(orv::assets::Retirement_Entry e, const QLineEdit* invoiceNo,
+                                             const DTPicker* invoiceDate, const QLineEdit* customer,
+                                             const QLineEdit* taxBlock) {
+    e.invoiceNo = invoiceNo->text();
+    e.invoiceDate = invoiceDate->Value();
+    e.customer = customer->text();
+    e.taxBlock = Tag(taxBlock);
+    return e;
+}
 
 QGroupBox* Make_Retirement_Jv_Frame(QWidget* form, QBoxLayout& outer) {
     auto* frame = Named(new QGroupBox(QStringLiteral("Retirement JV"), form), "Frame_JV");
@@ -48,15 +58,4 @@ void Show_Retirement_Jv(QGroupBox* frame, const orv::assets::Retirement_Jv& jv, 
             ->setText(orv::money::PaiseText(amount[i]) + QString::fromLatin1(side[i]));
     }
     frame->show();
-}
-
-std::optional<orv::assets::Retirement_Jv> Run_Retirement(const std::function<orv::assets::Retirement_Jv()>& confirm,
-                                                         const QString& errorPrefix) {
-    try {
-        Wait_Cursor wait;
-        return confirm();
-    } catch (const orv::db::DbError& x) {
-        MsgBox(errorPrefix + x.Description, vbCritical, QStringLiteral("Error"));
-    }
-    return std::nullopt;
 }

@@ -1,20 +1,20 @@
 #pragma once
-// The journal summary both retirement forms show after a posted retirement:
-// one pair of labels a line, and its Close button that hides it.
-#include <QString>
-#include <functional>
-#include <optional>
+// What both retirement forms share: the sale's invoice on the entry they
+// confirm, and the journal summary they show after a posted retirement (one
+// pair of labels a line, and its Close button that hides it).
+#include "assets/core/Retirement.h"
 
 class QBoxLayout;
 class QGroupBox;
+class QLineEdit;
 class QWidget;
-namespace orv::assets { struct Retirement_Jv; }
+namespace orv::ui { class DTPicker; }
 
-// Runs a form's confirmation: a database error is shown as errorPrefix and
-// the description (critical, "Error") after the rollback; a refusal goes on
-// to the handler's guard. The posted journal, or nothing.
-std::optional<orv::assets::Retirement_Jv> Run_Retirement(const std::function<orv::assets::Retirement_Jv()>& confirm,
-                                                         const QString& errorPrefix);
+// The entry Retire worked on, with the invoice, customer and tax block as
+// the form shows them.
+orv::assets::Retirement_Entry Invoiced_Entry(orv::assets::Retirement_Entry e, const QLineEdit* invoiceNo,
+                                             const orv::ui::DTPicker* invoiceDate, const QLineEdit* customer,
+                                             const QLineEdit* taxBlock);
 
 QGroupBox* Make_Retirement_Jv_Frame(QWidget* form, QBoxLayout& outer);
 

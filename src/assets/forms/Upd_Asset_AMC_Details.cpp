@@ -10,6 +10,7 @@
 #include "assets/forms/Asset_Form_Kit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -75,13 +76,15 @@ Upd_Asset_AMC_Details::Upd_Asset_AMC_Details() {
     Pg->setVisible(false);
     Button_Strip strip(this, *outer);
     strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { cmdView_Click(); });
-    strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    save_.button = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Export to Excel"), [this] {
         Copy_Grid(*VSF, *Pg->Inner_Grid, false, 0);
         Pg->Export_To_Excel();
     });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+
+    Declare_Save();
 
     On(upd, &QPushButton::clicked, this, [this] { cmd_Upd_Click(); });
     On(cmb_Status, &QComboBox::currentIndexChanged, this,
@@ -129,10 +132,7 @@ void Upd_Asset_AMC_Details::init_grid() {
 bool Upd_Asset_AMC_Details::Ticked(int row) const { return Row_Ticked(*VSF, row); }
 
 void Upd_Asset_AMC_Details::cmdView_Click() {
-    if (Tag(TxtCompany).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
+    if (Tag(TxtCompany).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
     Wait_Cursor wait;
     init_grid();
     const QDate asOn = DTP_Status_As_On->Value();
@@ -169,23 +169,12 @@ void Upd_Asset_AMC_Details::cmdView_Click() {
 }
 
 void Upd_Asset_AMC_Details::cmd_Upd_Click() {
-    if (Tag(txt_Supplier).isEmpty()) {
-        MsgBox(QStringLiteral("Select AMC Supplier"), vbCritical);
-        Try_Set_Focus(Control<QPushButton>(QStringLiteral("cmd_Supplier")));
-        return;
-    }
-    if (!dtp_AMC_From->Has_Value()) {
-        MsgBox(QStringLiteral("Select From Date"), vbCritical);
-        return;
-    }
-    if (!dtp_AMC_To->Has_Value()) {
-        MsgBox(QStringLiteral("Select To Date"), vbCritical);
-        return;
-    }
-    if (cmb_Status->currentIndex() < 0) {
-        MsgBox(QStringLiteral("Select Proper Status from list"), vbCritical);
-        return;
-    }
+    using orv::db::Refusal;
+    if (Tag(txt_Supplier).isEmpty())
+        throw Refusal(QStringLiteral("Select AMC Supplier"), vbCritical).Focus(QStringLiteral("cmd_Supplier"));
+    if (!dtp_AMC_From->Has_Value()) throw Refusal(QStringLiteral("Select From Date"), vbCritical);
+    if (!dtp_AMC_To->Has_Value()) throw Refusal(QStringLiteral("Select To Date"), vbCritical);
+    if (cmb_Status->currentIndex() < 0) throw Refusal(QStringLiteral("Select Proper Status from list"), vbCritical);
     VSFlexGrid& g = *VSF;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (!Ticked(r)) continue;
@@ -199,34 +188,37 @@ void Upd_Asset_AMC_Details::cmd_Upd_Click() {
     g.AutoSize(kAmcName, kTo);
 }
 
-void Upd_Asset_AMC_Details::cmdSave_Click() {
-    VSFlexGrid& g = *VSF;
-    auto contract = [&g](int r, int supplier, const QString& status, int from, int to) {
-        bool ok = true;
-        return orv::assets::Amc_Contract{g.TextMatrix(r, supplier), status, Typed_Date(g.TextMatrix(r, from), ok),
-                                         Typed_Date(g.TextMatrix(r, to), ok)};
+void Upd_Asset_AMC_Details::Declare_Save() {
+    save_.write = [this](orv::db::Connection& c) {
+        const VSFlexGrid& g = *VSF;
+        auto contract = [&g](int r, int supplier, const QString& status, int from, int to) {
+            bool ok = true;
+            return orv::assets::Amc_Contract{g.TextMatrix(r, supplier), status, Typed_Date(g.TextMatrix(r, from), ok),
+                                             Typed_Date(g.TextMatrix(r, to), ok)};
+        };
+        // Only the ticked rows whose contract differs from the one listed (or
+        // last saved) are written.
+        changed_.clear();
+        for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+            if (!Ticked(r)) continue;
+            const auto now = contract(r, kAmcSupplier, g.Cell(Grid_Cell::Data, r, kStatus).toString(), kFrom, kTo);
+            if (!(now == contract(r, kWasSupplier, g.TextMatrix(r, kWasStatus), kWasFrom, kWasTo))) changed_.emplace_back(r, now);
+        }
+        for (const auto& [row, now] : changed_)
+            orv::assets::Save_Amc_Contract(c, g.TextMatrix(row, kId).toInt(), now, g_UserShortName);
     };
-    // Only the ticked rows whose contract differs from the one listed (or
-    // last saved) are written.
-    std::vector<std::pair<int, orv::assets::Amc_Contract>> changed;
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        if (!Ticked(r)) continue;
-        const auto now = contract(r, kAmcSupplier, g.Cell(Grid_Cell::Data, r, kStatus).toString(), kFrom, kTo);
-        if (!(now == contract(r, kWasSupplier, g.TextMatrix(r, kWasStatus), kWasFrom, kWasTo))) changed.emplace_back(r, now);
-    }
-    if (!Save_Asset_Change([&](orv::db::Connection& c) {
-            for (const auto& [row, now] : changed)
-                orv::assets::Save_Amc_Contract(c, g.TextMatrix(row, kId).toInt(), now, g_UserShortName);
-        }))
-        return;
-    for (const auto& [row, now] : changed) {
-        g.SetTextMatrix(row, kWasSupplier, now.supplier);
-        g.SetTextMatrix(row, kWasStatus, now.status);
-        g.SetTextMatrix(row, kWasFrom, g.TextMatrix(row, kFrom));
-        g.SetTextMatrix(row, kWasTo, g.TextMatrix(row, kTo));
-    }
-    MsgBox(QStringLiteral("AMC details Updated"), vbInformation);
-    CmdClear_Click();
+    Word_Asset_Failures(save_);
+    save_.saved = [this] {
+        VSFlexGrid& g = *VSF;
+        for (const auto& [row, now] : changed_) {
+            g.SetTextMatrix(row, kWasSupplier, now.supplier);
+            g.SetTextMatrix(row, kWasStatus, now.status);
+            g.SetTextMatrix(row, kWasFrom, g.TextMatrix(row, kFrom));
+            g.SetTextMatrix(row, kWasTo, g.TextMatrix(row, kTo));
+        }
+    };
+    save_.message = QStringLiteral("AMC details Updated");
+    save_.reload = [this] { CmdClear_Click(); };
 }
 
 void Upd_Asset_AMC_Details::CmdClear_Click() {

@@ -1,6 +1,10 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "assets/core/Asset_Cover.h"
 #include "platform/ui/Form.h"
+
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -28,7 +32,7 @@ private:
     void Set_Defaults();
     void cmdView_Click();
     void cmd_Upd_Click();
-    void cmdSave_Click();
+    void Declare_Save();
     void CmdClear_Click();
     bool Ticked(int row) const;
 
@@ -50,4 +54,6 @@ private:
     QComboBox* cmb_Status = nullptr;
     orv::ui::VSFlexGrid* VSF = nullptr;
     orv::ui::PrintGrid* Pg = nullptr;
+    orv::ui::Save_Flow save_;
+    std::vector<std::pair<int, orv::assets::Amc_Contract>> changed_;   // grid row, what the save writes
 };

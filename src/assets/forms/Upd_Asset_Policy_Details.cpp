@@ -10,6 +10,7 @@
 #include "assets/forms/Asset_Form_Kit.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -103,7 +104,8 @@ Upd_Asset_Policy_Details::Upd_Asset_Policy_Details() {
     Pg->setVisible(false);
     Button_Strip strip(this, *outer);
     strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { cmdView_Click(); });
-    strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    save_.button = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Export to Excel"), [this] {
         Copy_Grid(*VSF, *Pg->Inner_Grid, false, 0);
@@ -190,10 +192,7 @@ void Upd_Asset_Policy_Details::Insurance_Required_Click() {
 bool Upd_Asset_Policy_Details::Ticked(int row) const { return Row_Ticked(*VSF, row); }
 
 void Upd_Asset_Policy_Details::cmdView_Click() {
-    if (Tag(TxtCompany).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
+    if (Tag(TxtCompany).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
     Wait_Cursor wait;
     init_grid();
     vsf_History->SetRows(0);
@@ -305,14 +304,9 @@ void Upd_Asset_Policy_Details::cmd_Upd_Click() {
                                                        {!DTP_From->Has_Value(), "Select From Date"},
                                                        {!DTP_To->Has_Value(), "Select To Date"}};
         for (const auto& [failed, message] : checks)
-            if (failed) {
-                MsgBox(QString::fromLatin1(message), vbCritical);
-                return;
-            }
+            if (failed) throw orv::db::Refusal(QString::fromLatin1(message), vbCritical);
     } else if (txt_Insu_Reason->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Reason"), vbCritical);
-        Try_Set_Focus(txt_Insu_Reason);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter Reason"), vbCritical).Focus(txt_Insu_Reason);
     }
     const bool required = chk_InsuranceYN->isChecked();
     VSFlexGrid& g = *VSF;
@@ -339,27 +333,23 @@ void Upd_Asset_Policy_Details::cmd_Upd_Click() {
     g.AutoSize(kPolicy, kRemarks);
 }
 
-bool Upd_Asset_Policy_Details::Cover_Of_Row(int row, orv::assets::Insurance_Cover& cover) const {
+orv::assets::Insurance_Cover Upd_Asset_Policy_Details::Cover_Of_Row(int row) const {
+    using orv::db::Refusal;
+    orv::assets::Insurance_Cover cover;
     const VSFlexGrid& g = *VSF;
     const QString where = QStringLiteral(" : row %1, asset %2").arg(row).arg(g.TextMatrix(row, kCode));
     bool ok = true;
     const std::pair<int, QDate*> dates[] = {{kFrom, &cover.from}, {kTo, &cover.to}, {kAsOn, &cover.marketRateAsOn}};
     for (const auto& [col, date] : dates) {
         *date = Typed_Date(g.TextMatrix(row, col), ok);
-        if (!ok) {
-            MsgBox(QStringLiteral("Enter Valid Date") + where, vbCritical);
-            return false;
-        }
+        if (!ok) throw Refusal(QStringLiteral("Enter Valid Date") + where, vbCritical);
     }
     const std::tuple<int, std::optional<qint64>*, const char*> amounts[] = {{kSum, &cover.sumInsured, "Sum Insured"},
                                                                             {kPremium, &cover.premium, "Premium"},
                                                                             {kRate, &cover.marketRate, "Market rate"}};
     for (const auto& [col, amount, name] : amounts) {
         *amount = Typed_Amount(g.TextMatrix(row, col), ok);
-        if (!ok) {
-            MsgBox(QStringLiteral("Enter Valid ") + QString::fromLatin1(name) + where, vbCritical);
-            return false;
-        }
+        if (!ok) throw Refusal(QStringLiteral("Enter Valid ") + QString::fromLatin1(name) + where, vbCritical);
     }
     cover.policyNo = g.TextMatrix(row, kPolicy).trimmed();
     cover.company = g.TextMatrix(row, kInsurerCode).trimmed();
@@ -368,7 +358,7 @@ bool Upd_Asset_Policy_Details::Cover_Of_Row(int row, orv::assets::Insurance_Cove
     cover.reason = g.TextMatrix(row, kReason);
     cover.authorisedBy = g.TextMatrix(row, kAuth);
     cover.marketRateSource = g.TextMatrix(row, kSrc);
-    return true;
+    return cover;
 }
 
 orv::assets::Insurance_Cover Upd_Asset_Policy_Details::Cover_Of_Snapshot(int row) const {
@@ -392,24 +382,27 @@ orv::assets::Insurance_Cover Upd_Asset_Policy_Details::Cover_Of_Snapshot(int row
     return c;
 }
 
-void Upd_Asset_Policy_Details::cmdSave_Click() {
+void Upd_Asset_Policy_Details::Declare_Save() {
     // Every ticked row is read before anything is written; only the rows
     // whose cover changed since View (or their last save) are written.
-    std::vector<std::pair<int, orv::assets::Insurance_Cover>> changed;
-    for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r) {
-        if (!Ticked(r)) continue;
-        orv::assets::Insurance_Cover cover;
-        if (!Cover_Of_Row(r, cover)) return;
-        if (!(cover == Cover_Of_Snapshot(r))) changed.emplace_back(r, cover);
-    }
-    if (!Save_Asset_Change([&](orv::db::Connection& c) {
-            for (const auto& [row, cover] : changed)
-                orv::assets::Save_Insurance_Cover(c, VSF->TextMatrix(row, kId).toInt(), cover, g_UserShortName);
-        }))
-        return;
-    for (const auto& entry : changed) Snapshot_Row(entry.first);
-    MsgBox(QStringLiteral("Policy Details Updated"), vbInformation);
-    CmdClear_Click();
+    save_.check = [this] {
+        changed_.clear();
+        for (int r = VSF->FixedRows(); r < VSF->Rows(); ++r) {
+            if (!Ticked(r)) continue;
+            const orv::assets::Insurance_Cover cover = Cover_Of_Row(r);
+            if (!(cover == Cover_Of_Snapshot(r))) changed_.emplace_back(r, cover);
+        }
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        for (const auto& [row, cover] : changed_)
+            orv::assets::Save_Insurance_Cover(c, VSF->TextMatrix(row, kId).toInt(), cover, g_UserShortName);
+    };
+    Word_Asset_Failures(save_);
+    save_.saved = [this] {
+        for (const auto& entry : changed_) Snapshot_Row(entry.first);
+    };
+    save_.message = QStringLiteral("Policy Details Updated");
+    save_.reload = [this] { CmdClear_Click(); };
 }
 
 void Upd_Asset_Policy_Details::CmdClear_Click() {

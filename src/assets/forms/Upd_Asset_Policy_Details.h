@@ -1,6 +1,10 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "assets/core/Asset_Cover.h"
 #include "platform/ui/Form.h"
+
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -29,7 +33,7 @@ private:
     void Set_Default_Values();
     void cmdView_Click();
     void cmd_Upd_Click();
-    void cmdSave_Click();
+    void Declare_Save();
     void CmdClear_Click();
     void Insurance_Required_Click();
     void Cell_Entry();
@@ -39,7 +43,7 @@ private:
     bool Ticked(int row) const;
     // The cover a grid row holds; false (with the message shown) for a cell
     // that is no date or no amount.
-    bool Cover_Of_Row(int row, orv::assets::Insurance_Cover& cover) const;
+    orv::assets::Insurance_Cover Cover_Of_Row(int row) const;
     orv::assets::Insurance_Cover Cover_Of_Snapshot(int row) const;
     void Snapshot_Row(int row);
 
@@ -68,4 +72,6 @@ private:
     orv::ui::VSFlexGrid* VSF = nullptr;
     orv::ui::VSFlexGrid* vsf_History = nullptr;
     orv::ui::PrintGrid* Pg = nullptr;
+    orv::ui::Save_Flow save_;
+    std::vector<std::pair<int, orv::assets::Insurance_Cover>> changed_;   // grid row, what the save writes
 };

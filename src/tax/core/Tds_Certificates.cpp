@@ -3,7 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Row.h"
 
 namespace orv::tax {
 
@@ -149,24 +149,22 @@ std::vector<Cert_Summary_Row> Read_Certificate_Summary(orv::db::Connection& conn
     return out;
 }
 
-void Save_Certificates(orv::db::Connection& conn, const std::vector<Cert_Update>& updates) {
-    orv::db::Transaction trx(conn);
+void Write_Certificates(orv::db::Connection& conn, const std::vector<Cert_Update>& updates) {
     for (const Cert_Update& u : updates) {
-        QString sql = QStringLiteral(
-            "UPDATE ZB_FIN_TRXTAX SET TX_FORM_NO = ?, TX_FORM_DATE = ?, TX_FORM_AMOUNT = ? "
-            "WHERE TX_TRXID = ? AND TX_SRNO = ? AND TX_TAXTYPE IN ('I', 'G') AND TX_TAXCODE = ? AND ");
-        QVariantList values{u.formNo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(u.formNo),
-                            u.formDate.isValid() ? QVariant(u.formDate) : QVariant(QMetaType(QMetaType::QDate)),
-                            orv::money::DbAmount(u.amount), u.trxId, u.srNo, u.taxCode};
+        orv::db::Row r(QStringLiteral("ZB_FIN_TRXTAX"));
+        r.Set("TX_FORM_NO", u.formNo.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(u.formNo))
+            .Set("TX_FORM_DATE", u.formDate.isValid() ? QVariant(u.formDate) : QVariant(QMetaType(QMetaType::QDate)))
+            .Set_Paise("TX_FORM_AMOUNT", u.amount);
+        QString where = QStringLiteral("TX_TRXID = ? AND TX_SRNO = ? AND TX_TAXTYPE IN ('I', 'G') AND TX_TAXCODE = ? AND ");
+        QVariantList values{u.trxId, u.srNo, u.taxCode};
         if (u.loadedFormNoNull) {
-            sql += QStringLiteral("TX_FORM_NO IS NULL");
+            where += QStringLiteral("TX_FORM_NO IS NULL");
         } else {
-            sql += QStringLiteral("TX_FORM_NO = ?");
+            where += QStringLiteral("TX_FORM_NO = ?");
             values << u.loadedFormNo;
         }
-        if (conn.Execute(sql, values) != 1) throw Cert_Conflict();
+        if (r.Update_Any(conn, where, values) != 1) throw Cert_Conflict();
     }
-    trx.Commit();
 }
 
 std::optional<QDate> Parse_Cert_Date(const QString& text) {

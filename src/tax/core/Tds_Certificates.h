@@ -91,9 +91,10 @@ struct Cert_Conflict : orv::db::Refusal {
     Cert_Conflict() : orv::db::Refusal(QStringLiteral("Certificate changed by another user"), orv::ui::vbCritical) {}
 };
 
-// Writes the certificates in one transaction; each must change exactly the
-// one tax row it was listed as, or nothing is written (Cert_Conflict).
-void Save_Certificates(orv::db::Connection& conn, const std::vector<Cert_Update>& updates);
+// Writes the certificates in the caller's transaction; each must change
+// exactly the one tax row it was listed as, or the caller's transaction is to
+// be rolled back (Cert_Conflict).
+void Write_Certificates(orv::db::Connection& conn, const std::vector<Cert_Update>& updates);
 
 // A certificate date as typed in the grid ("05-Jun-2026"); an empty text or
 // the blank mask gives an invalid (empty) date, a text that is no date

@@ -48,6 +48,13 @@ void Save_Tds_Parameters(orv::db::Connection& c, const Tds_Deductor& d, const st
                          const std::vector<Tds_Series_Row>& series) {
     if (d.company <= 0) Refuse(QStringLiteral("Select Company"));
     orv::db::Transaction trx(c);
+    Write_Tds_Parameters(c, d, natures, series);
+    trx.Commit();
+}
+
+void Write_Tds_Parameters(orv::db::Connection& c, const Tds_Deductor& d, const std::vector<Tds_Nature_Row>& natures,
+                          const std::vector<Tds_Series_Row>& series) {
+    if (d.company <= 0) Refuse(QStringLiteral("Select Company"));
     orv::db::Row para("ZB_FIN_TDS_PARA");
     para.Set({{"TP_Add1", d.add1}, {"TP_Add2", d.add2}, {"TP_TDS_Circle_L1", d.circle[0]},
               {"TP_TDS_Circle_L2", d.circle[1]}, {"TP_TDS_Circle_L3", d.circle[2]},
@@ -153,7 +160,6 @@ void Save_Tds_Parameters(orv::db::Connection& c, const Tds_Deductor& d, const st
             }
         }
     }
-    trx.Commit();
 }
 
 void Delete_Tds_Nature(orv::db::Connection& c, int company, const QString& gl) {

@@ -35,6 +35,9 @@ struct Tds_Series_Row {
 // its GL code (or year) is refused.
 void Save_Tds_Parameters(orv::db::Connection& c, const Tds_Deductor& d, const std::vector<Tds_Nature_Row>& natures,
                          const std::vector<Tds_Series_Row>& series);
+// The same checks and writes in the caller's transaction.
+void Write_Tds_Parameters(orv::db::Connection& c, const Tds_Deductor& d, const std::vector<Tds_Nature_Row>& natures,
+                          const std::vector<Tds_Series_Row>& series);
 
 // Deletes a stored row at once. A series that has issued numbers is refused
 // (DbError).

@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Row.h"
 
 #include <QHash>
 
@@ -162,8 +162,8 @@ std::vector<Party_Details> Parties_With_Deposits(Connection& c, const QString& k
     return out;
 }
 
-void Save_Party_Details(Connection& c, const QString& kind, const std::vector<Party_Change>& changes,
-                        const QString& user) {
+void Write_Party_Details(Connection& c, const QString& kind, const std::vector<Party_Change>& changes,
+                         const QString& user) {
     const Master* m = Master_Of(kind);
     if (!m) throw std::runtime_error("Select Party Type");
     for (const Party_Change& ch : changes) {
@@ -173,7 +173,6 @@ void Save_Party_Details(Connection& c, const QString& kind, const std::vector<Pa
             throw std::runtime_error(QStringLiteral("PAN cannot be blank : %1").arg(ch.before.code).toStdString());
     }
     const bool other = kind == QLatin1String("O");
-    orv::db::Transaction trx(c);
     for (const Party_Change& ch : changes) {
         const QVariant code = other ? QVariant(ch.before.code.toLongLong()) : QVariant(ch.before.code);
         Recordset rs(c);
@@ -185,27 +184,21 @@ void Save_Party_Details(Connection& c, const QString& kind, const std::vector<Pa
             throw std::runtime_error(
                 QStringLiteral("Party %1 was changed by another user; View again").arg(ch.before.code).toStdString());
         const Party_Details& a = ch.after;
-        QString sql = QStringLiteral("UPDATE %1 SET %2 = ?").arg(QLatin1String(m->table), QLatin1String(m->name));
-        QVariantList values{a.name.trimmed()};
-        if (kind == QLatin1String("D")) {
-            // The depositor master keeps its full name as "short name(source)".
-            sql += QStringLiteral(", DE_NAME = ?");
-            values << a.name.trimmed() + QLatin1Char('(') + rs["DE_SOURCE"].Str().trimmed() + QLatin1Char(')');
-        }
-        for (int i = 0; i < 5; ++i) {
-            sql += QStringLiteral(", %1 = ?").arg(QLatin1String(m->add[i]));
-            values << a.add[i].trimmed();
-        }
-        sql += QStringLiteral(", %1 = ?, %2 = ?, %3 = ?, %4 = ?, %5 = %6 WHERE %7 = ?")
-                   .arg(QLatin1String(m->pin), QLatin1String(m->state), QLatin1String(m->pan), QLatin1String(m->updBy),
-                        QLatin1String(m->updDate), c.ClockSql(), QLatin1String(m->code));
-        values << a.pin.trimmed() << a.state.trimmed() << a.pan.trimmed() << user;
-        if (c.ClockSql() == QLatin1String("?")) values << c.ClockValue();
-        values << code;
-        if (c.Execute(sql, values) == 0)
-            throw std::runtime_error(QStringLiteral("Party %1 not found").arg(ch.before.code).toStdString());
+        orv::db::Row r(QLatin1String(m->table));
+        r.Set(QLatin1String(m->name), a.name.trimmed());
+        // The depositor master keeps its full name as "short name(source)".
+        if (kind == QLatin1String("D"))
+            r.Set(QStringLiteral("DE_NAME"), a.name.trimmed() + QLatin1Char('(') + rs["DE_SOURCE"].Str().trimmed() + QLatin1Char(')'));
+        for (int i = 0; i < 5; ++i) r.Set(QLatin1String(m->add[i]), a.add[i].trimmed());
+        r.Set(QLatin1String(m->pin), a.pin.trimmed())
+            .Set(QLatin1String(m->state), a.state.trimmed())
+            .Set(QLatin1String(m->pan), a.pan.trimmed())
+            .Set(QLatin1String(m->updBy), user)
+            .Set_Sql(QLatin1String(m->updDate), c.ClockSql(),
+                     c.ClockSql() == QLatin1String("?") ? QVariantList{c.ClockValue()} : QVariantList{});
+        r.Update(c, QLatin1String(m->code) + QStringLiteral(" = ?"), {code},
+                 QStringLiteral("Party %1 not found").arg(ch.before.code));
     }
-    trx.Commit();
 }
 
 // ---- Summary

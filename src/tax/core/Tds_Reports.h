@@ -44,11 +44,12 @@ struct Party_Change {
     Party_Details before;  // as View read it
     Party_Details after;   // as typed
 };
-// Writes the changed rows into the kind's master in one transaction. Throws
-// (nothing written) naming the code when a name is blank, a stored PAN is
-// emptied, or the row was changed by another user since it was read.
-void Save_Party_Details(orv::db::Connection& c, const QString& kind, const std::vector<Party_Change>& changes,
-                        const QString& user);
+// Writes the changed rows into the kind's master in the caller's
+// transaction. Throws (before writing) naming the code when a name is blank,
+// a stored PAN is emptied, or the row was changed by another user since it
+// was read.
+void Write_Party_Details(orv::db::Connection& c, const QString& kind, const std::vector<Party_Change>& changes,
+                         const QString& user);
 
 // ---- Summary for a year
 struct Summary_Line {

@@ -398,11 +398,9 @@ void Ent_GST_Details::Write(orv::db::Connection& c) {
     if (orv::tax::Voucher_Run_Closed(c, mtrxid_, true))
         throw orv::db::Refusal(QStringLiteral("Month is closed for entry, GST details cannot be updated."), vbExclamation,
                                warning);
-    try {
-        orv::tax::Replace_Gst_Items(c, mtrxid_, header, items_);
-    } catch (const orv::db::DbError& e) {
-        // A voucher no longer live is the rule's refusal, not a failure.
-        if (e.Number == orv::tax::kGstDocNotLive) throw orv::db::Refusal(e.Description, vbExclamation, warning);
-        throw;
-    }
+    // A voucher no longer live is the rule's refusal, not a failure: read
+    // under the lock the replace then holds.
+    const orv::tax::Gst_Doc_State state = orv::tax::Read_Doc_State(c, mtrxid_, true);
+    if (!state.Live()) throw orv::db::Refusal(orv::tax::Not_Live_Message(state), vbExclamation, warning);
+    orv::tax::Replace_Gst_Items(c, mtrxid_, header, items_);
 }

@@ -77,8 +77,9 @@ TDS_Para::TDS_Para() {
     VSF_Barr->SetColHidden(kBarrStatus, true);
 
     const Master_Buttons buttons = Add_Master_Buttons(this, *outer, [this] { Clear_Parameters(); },
-                                                      [this] { Cmd_Save_Click(); }, [this] { Unload(); });
+                                                      [this] { save_.Run(); }, [this] { Unload(); });
     Cmd_Save = buttons.Cmd_Save;
+    Declare_Save();
 
     On(cmdCompany, &QPushButton::clicked, this, [this] {
         const auto pick = Pick_Into(Txt_Name, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
@@ -127,7 +128,8 @@ TDS_Para::TDS_Para() {
 }
 
 void TDS_Para::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
+    // Fixed here, once: the menu's later choices do not reach an open form.
+    save_.View_Only(g_ViewOnly == -1);
     Clear_Parameters();
     Center_Form(*this);
 }
@@ -149,7 +151,7 @@ void TDS_Para::Clear_Parameters() {
     Chk_Series->setChecked(false);
     VSF_Pay->SetColComboList(0, QStringLiteral("..."));
     VSF_Barr->SetColComboList(1, QStringLiteral("..."));
-    Cmd_Save->setEnabled(!viewOnly_);
+    save_.Allow(true);
     Tab_Tds->Set_Tab(0);
 }
 
@@ -261,7 +263,7 @@ bool TDS_Para::Row_Has_Data(VSFlexGrid* grid, int row) const {
 
 void TDS_Para::Delete_Row(VSFlexGrid* grid) {
     const int row = grid->Row();
-    if (viewOnly_ || row < 1 || !Row_Has_Data(grid, row)) return;
+    if (save_.Is_View_Only() || row < 1 || !Row_Has_Data(grid, row)) return;
     const bool pay = grid == VSF_Pay;
     const QString question = pay ? QStringLiteral("This record will be permanently removed from the table.")
                                  : QStringLiteral("This record will be deleted permanently.");
@@ -288,8 +290,14 @@ void TDS_Para::Delete_Row(VSFlexGrid* grid) {
     grid->SetCol(0);
 }
 
-void TDS_Para::Cmd_Save_Click() {
-    if (viewOnly_) return;
+void TDS_Para::Declare_Save() {
+    save_.button = Cmd_Save;
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Parameters saved");
+}
+
+void TDS_Para::Write(orv::db::Connection& c) {
     orv::tax::Tds_Deductor d;
     d.company = Tag(Txt_Name).toInt();
     d.companyName = Txt_Name->text();
@@ -323,7 +331,5 @@ void TDS_Para::Cmd_Save_Click() {
         }
         series.push_back(s);
     }
-    orv::tax::Save_Tds_Parameters(App_Conn(), d, natures, series);
-    MsgBox(QStringLiteral("Parameters saved"), vbInformation);
-    Cmd_Save->setEnabled(false);
+    orv::tax::Write_Tds_Parameters(c, d, natures, series);
 }

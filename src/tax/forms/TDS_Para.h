@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -21,12 +22,13 @@ private:
     void Load_Parameters(int company);
     void Pick_Pay_GL();
     void Pick_Barr_GL();
-    void Cmd_Save_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void Delete_Row(orv::ui::VSFlexGrid* grid);
     bool Row_Has_Data(orv::ui::VSFlexGrid* grid, int row) const;
     QString Show_Gl_List();
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
     QString Para_Status;
     int Pay_Loaded_Rows = 0;
     int Barr_Loaded_Rows = 0;

@@ -7,6 +7,7 @@
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -44,7 +45,8 @@ TDS_Upd_PartyDetails::TDS_Upd_PartyDetails() {
     outer->addWidget(VSF, 1);
     Button_Strip strip(this, *outer);
     strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { Show_Parties(); });
-    strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    save_.button = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
@@ -123,20 +125,12 @@ bool TDS_Upd_PartyDetails::Is_Total_Row(int row) const {
 }
 
 void TDS_Upd_PartyDetails::Show_Parties() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
-    if (Tag(Txt_GLCode).isEmpty()) {
-        MsgBox(QStringLiteral("Select Glcode"));
-        return;
-    }
+    using orv::db::Refusal;
+    if (Tag(Txt_Company).isEmpty()) throw Refusal(QStringLiteral("Select Company"));
+    if (Tag(Txt_GLCode).isEmpty()) throw Refusal(QStringLiteral("Select Glcode"));
     static const char* kinds[] = {"S", "D", "O"};
     const int index = cmb_Party->currentIndex();
-    if (index < 0 || index > 2) {
-        MsgBox(QStringLiteral("Select Party Type"));
-        return;
-    }
+    if (index < 0 || index > 2) throw Refusal(QStringLiteral("Select Party Type"));
     Wait_Cursor wait;
     init_grid();
     const QString kind = QString::fromLatin1(kinds[index]);
@@ -172,9 +166,9 @@ void TDS_Upd_PartyDetails::Pick_State() {
     VSF->SetTextMatrix(row, cUpd, QStringLiteral("U"));
 }
 
-void TDS_Upd_PartyDetails::cmdSave_Click() {
+std::vector<Party_Change> TDS_Upd_PartyDetails::Changes_Shown() const {
     std::vector<Party_Change> changes;
-    VSFlexGrid& g = *VSF;
+    const VSFlexGrid& g = *VSF;
     for (int row = 1; row <= static_cast<int>(read_.size()) && row < g.Rows(); ++row) {
         if (g.TextMatrix(row, cUpd) != QLatin1String("U") || g.TextMatrix(row, cCode).isEmpty()) continue;
         Party_Details after;
@@ -194,13 +188,22 @@ void TDS_Upd_PartyDetails::cmdSave_Click() {
         if (trimmed == read_[row - 1]) continue;
         changes.push_back({read_[row - 1], after});
     }
-    if (changes.empty()) {
-        MsgBox(QStringLiteral("Nothing to update"), vbInformation);
-        return;
-    }
-    Save_Party_Details(App_Conn(), viewKind_, changes, g_UserShortName);
-    // What is stored now is what a later save compares against.
-    for (const Party_Change& ch : changes)
+    return changes;
+}
+
+void TDS_Upd_PartyDetails::Declare_Save() {
+    save_.check = [this] {
+        changes_ = Changes_Shown();
+        if (changes_.empty()) throw orv::db::Refusal(QStringLiteral("Nothing to update"), vbInformation);
+    };
+    save_.write = [this](orv::db::Connection& c) { Write_Party_Details(c, viewKind_, changes_, g_UserShortName); };
+    save_.saved = [this] { Keep_Saved_Changes(); };
+    save_.message = QStringLiteral("Record Updated");
+}
+
+// What is stored now is what a later save compares against.
+void TDS_Upd_PartyDetails::Keep_Saved_Changes() {
+    for (const Party_Change& ch : changes_)
         for (Party_Details& r : read_)
             if (r.code == ch.before.code) {
                 const qint64 tds = r.tds;
@@ -212,7 +215,6 @@ void TDS_Upd_PartyDetails::cmdSave_Click() {
                 r.pan = r.pan.trimmed();
                 r.tds = tds;
             }
-    MsgBox(QStringLiteral("Record Updated"), vbInformation);
 }
 
 void TDS_Upd_PartyDetails::CmdClear_Click() {

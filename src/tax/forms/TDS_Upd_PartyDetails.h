@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include "tax/core/Tds_Reports.h"
@@ -29,7 +30,9 @@ protected:
 private:
     void init_grid();
     void Show_Parties();
-    void cmdSave_Click();
+    void Declare_Save();
+    std::vector<orv::tax::Party_Change> Changes_Shown() const;
+    void Keep_Saved_Changes();
     void CmdClear_Click();
     void Pick_State();
     bool Is_Total_Row(int row) const;
@@ -43,4 +46,6 @@ private:
 
     QString viewKind_;  // the kind the grid was filled for, fixed at View
     std::vector<orv::tax::Party_Details> read_;  // rows as View read them, by grid row - 1
+    std::vector<orv::tax::Party_Change> changes_;  // what the save writes
+    orv::ui::Save_Flow save_;
 };

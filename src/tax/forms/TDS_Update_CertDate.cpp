@@ -4,7 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -49,7 +49,8 @@ TDS_Update_CertDate::TDS_Update_CertDate() {
     outer->addWidget(VSF, 1);
     Button_Strip strip(this, *outer);
     strip.Add("cmd_show", "VIEW", QStringLiteral("View"), [this] { cmd_show_Click(); });
-    strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { cmd_Save_Click(); });
+    save_.button = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
@@ -109,14 +110,9 @@ void TDS_Update_CertDate::init_grid() {
 }
 
 void TDS_Update_CertDate::cmd_show_Click() {
-    if (txtCompany->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
-    if (Txt_GL->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Code"), vbInformation);
-        return;
-    }
+    using orv::db::Refusal;
+    if (txtCompany->text().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbInformation);
+    if (Txt_GL->text().isEmpty()) throw Refusal(QStringLiteral("Select GL Code"), vbInformation);
     orv::tax::Tds_Row_Filter f;
     f.company = Tag(txtCompany).toInt();
     f.gl = Txt_GL->text();
@@ -154,29 +150,26 @@ void TDS_Update_CertDate::cmd_show_Click() {
     VSF->AutoSize(0, 4);
 }
 
-void TDS_Update_CertDate::cmd_Save_Click() {
-    if (certs_.empty() || VSF->Rows() <= 1) {
-        MsgBox(QStringLiteral("No Records to Update"), vbInformation);
-        return;
-    }
-    std::vector<orv::tax::Cert_Date_Change> changed;
-    std::vector<size_t> which;
-    for (size_t i = 0; i < certs_.size(); ++i) {
-        const QString text = VSF->TextMatrix(static_cast<int>(i) + 1, kDateCol);
-        const QDate d = text.isEmpty() ? QDate() : Typed_Date(text).value_or(QDate());
-        if (d == loaded_[i]) continue;
-        auto c = certs_[i];
-        c.date = d;
-        changed.push_back(c);
-        which.push_back(i);
-    }
-    {
-        orv::db::Transaction trx(App_Conn());
-        orv::tax::Save_Cert_Dates(App_Conn(), changed);
-        trx.Commit();
-    }
-    for (size_t k = 0; k < which.size(); ++k) loaded_[which[k]] = changed[k].date;
-    MsgBox(QStringLiteral("Records Updated"), vbInformation);
+void TDS_Update_CertDate::Declare_Save() {
+    save_.check = [this] {
+        if (certs_.empty() || VSF->Rows() <= 1) throw orv::db::Refusal(QStringLiteral("No Records to Update"), vbInformation);
+        changed_.clear();
+        changedRows_.clear();
+        for (size_t i = 0; i < certs_.size(); ++i) {
+            const QString text = VSF->TextMatrix(static_cast<int>(i) + 1, kDateCol);
+            const QDate d = text.isEmpty() ? QDate() : Typed_Date(text).value_or(QDate());
+            if (d == loaded_[i]) continue;
+            auto c = certs_[i];
+            c.date = d;
+            changed_.push_back(c);
+            changedRows_.push_back(i);
+        }
+    };
+    save_.write = [this](orv::db::Connection& c) { orv::tax::Save_Cert_Dates(c, changed_); };
+    save_.saved = [this] {
+        for (size_t k = 0; k < changedRows_.size(); ++k) loaded_[changedRows_[k]] = changed_[k].date;
+    };
+    save_.message = QStringLiteral("Records Updated");
 }
 
 void TDS_Update_CertDate::Cmd_Clear_Click() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "tax/core/Tds_Cert_Rows.h"
 
@@ -21,7 +22,7 @@ protected:
 private:
     void init_grid();
     void cmd_show_Click();
-    void cmd_Save_Click();
+    void Declare_Save();
     void Cmd_Clear_Click();
 
     QLineEdit* txtCompany = nullptr;
@@ -35,4 +36,8 @@ private:
     // Per grid row from 1: the certificate as listed.
     std::vector<orv::tax::Cert_Date_Change> certs_;
     std::vector<QDate> loaded_;
+    // What the save writes, and the grid rows (from 0) they came from.
+    std::vector<orv::tax::Cert_Date_Change> changed_;
+    std::vector<size_t> changedRows_;
+    orv::ui::Save_Flow save_;
 };

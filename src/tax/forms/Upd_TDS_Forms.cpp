@@ -9,6 +9,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -120,7 +121,8 @@ Upd_TDS_Forms::Upd_TDS_Forms() {
     resultStrip.Add("cmd_print", "PRINT", QStringLiteral("Print"), [this] {
         if (!reportPath_.isEmpty()) Print_File(reportPath_);
     });
-    cmd_save = resultStrip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { cmd_save_Click(); });
+    cmd_save = resultStrip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     resultStrip.Add("cmd_back", nullptr, QStringLiteral("Back"), [this] { cmd_back_Click(); });
     frame_grid->setVisible(false);
     outer->addWidget(frame_grid, 1);
@@ -229,11 +231,7 @@ void Upd_TDS_Forms::cmb_Party_Click() {
 
 void Upd_TDS_Forms::cmd_partycd_Click() {
     const int type = cmb_Party->currentIndex();
-    if (type < 0) {
-        MsgBox(QStringLiteral("Select Party Type"), vbCritical);
-        Try_Set_Focus(cmb_Party);
-        return;
-    }
+    if (type < 0) throw orv::db::Refusal(QStringLiteral("Select Party Type"), vbCritical).Focus(cmb_Party);
     const QString search = txt_partycd->text().trimmed();
     const QString title = QStringLiteral("Select Party");
     // The typed text narrows the list to names that hold it.
@@ -248,10 +246,7 @@ void Upd_TDS_Forms::cmd_partycd_Click() {
     case kIssuer: named("SC_SECURITY_ID", "SC_NAME", "ZB_SECURITYMST", "SC_NAME"); break;
     case kSupplier: named("SM_SUPPLIER_CODE", "SM_NAME", "ZB_SUPLMST", "SM_SUPPLIER_CODE"); break;
     case kEmployee:
-        if (Tag(txtComp).isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
-        }
+        if (Tag(txtComp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         Pick_Into(txt_partycd,
                   QStringLiteral("SELECT EM_EMP_CODE, EM_NAME, CP_NAME, EM_COMPANY, EM_LOCATION_CODE, EM_TEAM "
                                  "FROM ZB_EMPMST JOIN ZB_COMPANYMST ON EM_COMPANY = CP_COMPANYID "
@@ -322,15 +317,8 @@ Cert_Filter Upd_TDS_Forms::Filter() const {
 }
 
 void Upd_TDS_Forms::cmd_View_Click() {
-    if (Tag(txtComp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(cmdcomp);
-        return;
-    }
-    if (glCodes_.isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Code"), vbCritical);
-        return;
-    }
+    if (Tag(txtComp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(cmdcomp);
+    if (glCodes_.isEmpty()) throw orv::db::Refusal(QStringLiteral("Select GL Code"), vbCritical);
     Wait_Cursor wait;
     Init_Result_Grid();
     viewed_ = Filter();
@@ -344,7 +332,7 @@ void Upd_TDS_Forms::cmd_View_Click() {
     frame_main->setVisible(false);
     fra_GL->setVisible(false);
     frame_grid->setVisible(true);
-    cmd_save->setEnabled(true);
+    save_.Allow(true);
     vsfg->AutoSize(0, kCertColumns - 1);
     reportPath_ = g_AppDataPath + QStringLiteral("\\UpdTDS.txt");
     Write_Report();
@@ -403,19 +391,15 @@ void Upd_TDS_Forms::Fill_Grid() {
 
 void Upd_TDS_Forms::Write_Report() {
     Wait_Cursor wait;
-    try {
-        std::vector<QStringList> lines;
-        for (int r = 1; r < vsfg->Rows(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < kCertColumns; ++c) cells << vsfg->TextMatrix(r, c);
-            lines.push_back(cells);
-        }
-        Upd_Tds_Heading h{viewed_.from, viewed_.to, Tag(txt_partycd).isEmpty() ? QString() : txt_partycd->text(),
-                          txt_glcode->text(), QDateTime::currentDateTime()};
-        Write_Upd_Tds_Report(reportPath_, h, lines, Read_Certificate_Summary(App_Conn(), viewed_));
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e));
+    std::vector<QStringList> lines;
+    for (int r = 1; r < vsfg->Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < kCertColumns; ++c) cells << vsfg->TextMatrix(r, c);
+        lines.push_back(cells);
     }
+    Upd_Tds_Heading h{viewed_.from, viewed_.to, Tag(txt_partycd).isEmpty() ? QString() : txt_partycd->text(),
+                      txt_glcode->text(), QDateTime::currentDateTime()};
+    Write_Upd_Tds_Report(reportPath_, h, lines, Read_Certificate_Summary(App_Conn(), viewed_));
 }
 
 void Upd_TDS_Forms::vsfg_Edit_Mode() {
@@ -442,37 +426,40 @@ void Upd_TDS_Forms::vsfg_ValidateEdit(int, int col, bool& cancel) {
     }
 }
 
-void Upd_TDS_Forms::cmd_save_Click() {
-    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo) != vbYes) return;
-    std::vector<Cert_Update> updates;
-    std::vector<int> changed;
-    for (int r = 1; r < vsfg->Rows() && r < static_cast<int>(rowOf_.size()); ++r) {
-        const int i = rowOf_[r];
-        if (i < 0) continue;
-        const Cert_Row& x = rows_[i];
-        const QString formNo = vsfg->TextMatrix(r, kCCertNo).trimmed();
-        const std::optional<QDate> date = Parse_Cert_Date(vsfg->TextMatrix(r, kCCertDate));
-        const std::optional<qint64> amount = Cert_Amount(vsfg->TextMatrix(r, kCAmount));
-        if (!date || !amount) {
-            MsgBox(!date ? QStringLiteral("Invalid Date") : QStringLiteral("Invalid Amount"), vbCritical);
-            return;
+void Upd_TDS_Forms::Declare_Save() {
+    save_.button = cmd_save;
+    save_.question = QStringLiteral("Are You Sure?");
+    save_.confirmedCheck = [this] {
+        updates_.clear();
+        updatedRows_.clear();
+        for (int r = 1; r < vsfg->Rows() && r < static_cast<int>(rowOf_.size()); ++r) {
+            const int i = rowOf_[r];
+            if (i < 0) continue;
+            const Cert_Row& x = rows_[i];
+            const QString formNo = vsfg->TextMatrix(r, kCCertNo).trimmed();
+            const std::optional<QDate> date = Parse_Cert_Date(vsfg->TextMatrix(r, kCCertDate));
+            const std::optional<qint64> amount = Cert_Amount(vsfg->TextMatrix(r, kCAmount));
+            if (!date || !amount)
+                throw orv::db::Refusal(!date ? QStringLiteral("Invalid Date") : QStringLiteral("Invalid Amount"), vbCritical);
+            const QDate stored = formNo.isEmpty() ? QDate() : *date;
+            if (formNo == x.formNo && stored == x.formDate && *amount == x.formAmount.value_or(0)) continue;
+            updates_.push_back({x.trxId, x.srNo, x.taxCode, x.formNo, x.formNoNull, formNo, stored, *amount});
+            updatedRows_.push_back(i);
         }
-        const QDate stored = formNo.isEmpty() ? QDate() : *date;
-        if (formNo == x.formNo && stored == x.formDate && *amount == x.formAmount.value_or(0)) continue;
-        updates.push_back({x.trxId, x.srNo, x.taxCode, x.formNo, x.formNoNull, formNo, stored, *amount});
-        changed.push_back(i);
-    }
-    Save_Certificates(App_Conn(), updates);
+    };
+    save_.write = [this](orv::db::Connection& c) { Write_Certificates(c, updates_); };
     // What is stored now is what the next save compares with.
-    for (size_t k = 0; k < changed.size(); ++k) {
-        Cert_Row& x = rows_[changed[k]];
-        x.formNo = updates[k].formNo;
-        x.formNoNull = updates[k].formNo.isEmpty();
-        x.formDate = updates[k].formDate;
-        x.formAmount = updates[k].amount;
-    }
-    MsgBox(QStringLiteral("Saved"), vbInformation);
-    cmd_save->setEnabled(false);
+    save_.saved = [this] {
+        for (size_t k = 0; k < updatedRows_.size(); ++k) {
+            Cert_Row& x = rows_[updatedRows_[k]];
+            x.formNo = updates_[k].formNo;
+            x.formNoNull = updates_[k].formNo.isEmpty();
+            x.formDate = updates_[k].formDate;
+            x.formAmount = updates_[k].amount;
+        }
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Saved");
 }
 
 void Upd_TDS_Forms::cmd_excel_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "tax/core/Tds_Certificates.h"
 
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <vector>
@@ -47,7 +48,7 @@ private:
     void cmd_View_Click();
     void Fill_Grid();
     void Write_Report();
-    void cmd_save_Click();
+    void Declare_Save();
     void cmd_excel_Click();
     void cmd_back_Click();
     void vsfg_Edit_Mode();
@@ -77,4 +78,8 @@ private:
     std::vector<int> rowOf_;                 // grid row -> index in rows_, -1 for total rows
     orv::tax::Cert_Filter viewed_;           // the filter of the last listing
     QString reportPath_;
+    // What the save writes, and the indexes in rows_ they came from.
+    std::vector<orv::tax::Cert_Update> updates_;
+    std::vector<int> updatedRows_;
+    orv::ui::Save_Flow save_;
 };
