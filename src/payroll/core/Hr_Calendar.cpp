@@ -5,8 +5,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Grid_Format.h"
+#include "platform/ui/Message_Box.h"
 
 #include <QRegularExpression>
 
@@ -84,13 +86,13 @@ std::optional<int> Last_Hr_Period_No(orv::db::Connection& c, int company, const 
     return rs[0].Int();
 }
 
-Hr_Save_Outcome Save_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
+int Write_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
+    auto refuse = [](const QString& text) { return orv::db::Refusal(text, orv::ui::vbCritical); };
     const QString year = s.year.trimmed();
-    if (year.isEmpty()) return {QStringLiteral("Year not entered.Cannot update.")};
-    if (s.company == 0) return {QStringLiteral("Select Company")};
-    if (s.start > s.end) return {QStringLiteral("Year start date must not be after end date")};
+    if (year.isEmpty()) throw refuse(QStringLiteral("Year not entered.Cannot update."));
+    if (s.company == 0) throw refuse(QStringLiteral("Select Company"));
+    if (s.start > s.end) throw refuse(QStringLiteral("Year start date must not be after end date"));
 
-    orv::db::Transaction trx(c);
     // Two users saving overlapping years wait for each other here, so the
     // overlap check below sees what the other one stored.
     c.LockTableForWrite(QStringLiteral("AS_HR_CALENDER"));
@@ -102,11 +104,10 @@ Hr_Save_Outcome Save_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
                                "(AS_HR_CALENDER.GC_YEAR_END_DATE BETWEEN ? AND ?))"),
                 {year, s.start, s.end, s.start, s.end});
         if (rs[0].Int() > 0)
-            return {QStringLiteral("Period %1 - %2 overlaps with previously defined period.")
-                        .arg(s.start.toString(kShortDate),
-                             s.end.toString(kShortDate))};
+            throw refuse(QStringLiteral("Period %1 - %2 overlaps with previously defined period.")
+                             .arg(s.start.toString(kShortDate), s.end.toString(kShortDate)));
     }
-    if (auto problem = Check_Hr_Period_Rows(s.rows)) return {problem};
+    if (auto problem = Check_Hr_Period_Rows(s.rows)) throw refuse(*problem);
     {
         // An open year is never rewritten, whatever the window showed.
         orv::db::Recordset rs(c);
@@ -137,9 +138,9 @@ Hr_Save_Outcome Save_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
         return n;
     };
 
-    Hr_Save_Outcome out;
+    int inserted = 0;
     if (s.isNew) {
-        out.inserted = insertFrom(0);
+        inserted = insertFrom(0);
     } else {
         const size_t stored = std::min(static_cast<size_t>(std::max(s.stored, 0)), s.rows.size());
         for (size_t i = 0; i < stored; ++i) {
@@ -156,10 +157,21 @@ Hr_Save_Outcome Save_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
                 throw orv::db::DbError(orv::db::ErrGeneric,
                                        QStringLiteral("Period %1 of year %2 is no longer stored").arg(r.no.trimmed(), year));
         }
-        if (stored < s.rows.size() && !s.rows[stored].no.trimmed().isEmpty()) out.inserted = insertFrom(stored);
+        if (stored < s.rows.size() && !s.rows[stored].no.trimmed().isEmpty()) inserted = insertFrom(stored);
     }
-    trx.Commit();
-    return out;
+    return inserted;
+}
+
+Hr_Save_Outcome Save_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
+    try {
+        orv::db::Transaction trx(c);
+        Hr_Save_Outcome out;
+        out.inserted = Write_Hr_Year(c, s);
+        trx.Commit();
+        return out;
+    } catch (const orv::db::Refusal& r) {  // rolled back on its way out
+        return {r.text};
+    }
 }
 
 std::optional<QTime> Parse_Hr_Time(const QString& text) {

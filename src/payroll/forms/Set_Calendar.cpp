@@ -68,9 +68,10 @@ Set_Calendar::Set_Calendar() {
 
     Button_Strip strip(this, *outer);
     Cmd_Def = strip.Add("Cmd_Def", "RUN", QStringLiteral("View Defaults"), [this] { View_Defaults(); });
-    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Declare_Save();
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Pick_Company(); });
     On(Cmd_Year, &QPushButton::clicked, this, [this] { Pick_Year(); });
@@ -158,7 +159,7 @@ void Set_Calendar::Clear() {
     DTP_Start->Set_Value(Same_Day_In(thisYear - 1, DTP_Start->Value().isValid() ? DTP_Start->Value() : QDate(2000, 6, 26)));
     DTP_End->Set_Value(Same_Day_In(thisYear, DTP_End->Value().isValid() ? DTP_End->Value() : QDate(2000, 6, 26)));
     Try_Set_Focus(Cmd_Year);
-    cmd_save->setEnabled(true);
+    save_.Allow(true);
     DTP_Start->setEnabled(true);
     DTP_End->setEnabled(true);
     Cmd_Def->setEnabled(true);
@@ -199,9 +200,9 @@ void Set_Calendar::Load_Year() {
     if (rs.RecordCount() == 0) {
         editMode_ = QStringLiteral("I");
         storedCount_ = 0;
-        cmd_save->setEnabled(true);
+        save_.Allow(true);
     } else {
-        cmd_save->setEnabled(rs["GC_YEAR_STATUS"].Str() != QLatin1String("O"));
+        save_.Allow(rs["GC_YEAR_STATUS"].Str() != QLatin1String("O"));
         DTP_Start->Set_Value(rs["GC_YEAR_START_DATE"].Date());
         DTP_End->Set_Value(rs["GC_YEAR_END_DATE"].Date());
         VSF->SetRows(kFirstRow + rs.RecordCount() + 1);
@@ -261,7 +262,7 @@ std::vector<Hr_Period_Cells> Set_Calendar::Walk() const {
     return rows;
 }
 
-void Set_Calendar::Save() {
+orv::payroll::Hr_Year_Save Set_Calendar::Year_To_Save() const {
     orv::payroll::Hr_Year_Save s;
     s.company = Company();
     s.year = Txt_Year->text();
@@ -270,19 +271,24 @@ void Set_Calendar::Save() {
     s.rows = Walk();
     s.stored = storedCount_;
     s.isNew = editMode_.isEmpty() || editMode_ == QLatin1String("I");
-    const auto outcome = orv::payroll::Save_Hr_Year(App_Conn(), s);
-    if (outcome.refusal) {
-        MsgBox(*outcome.refusal, vbCritical);
-        return;
-    }
-    storedCount_ += outcome.inserted;
-    if (editMode_ != QLatin1String("X")) editMode_ = QStringLiteral("U");
-    // What the save computed is what the grid shows.
-    for (int r = kFirstRow; r < kFirstRow + static_cast<int>(s.rows.size()); ++r) {
-        const auto a = Hr_Cell_Date(VSF->TextMatrix(r, cStart)), b = Hr_Cell_Date(VSF->TextMatrix(r, cEnd));
-        if (a && b) VSF->SetTextMatrix(r, cDays, QString::number(a->daysTo(*b) + 1));
-    }
-    MsgBox(QStringLiteral("Saved"), vbExclamation);
+    return s;
+}
+
+void Set_Calendar::Declare_Save() {
+    save_.button = cmd_save;
+    save_.write = [this](orv::db::Connection& c) { inserted_ = orv::payroll::Write_Hr_Year(c, Year_To_Save()); };
+    save_.saved = [this] {
+        storedCount_ += inserted_;
+        if (editMode_ != QLatin1String("X")) editMode_ = QStringLiteral("U");
+        // What the save computed is what the grid shows.
+        const int rows = static_cast<int>(Walk().size());
+        for (int r = kFirstRow; r < kFirstRow + rows; ++r) {
+            const auto a = Hr_Cell_Date(VSF->TextMatrix(r, cStart)), b = Hr_Cell_Date(VSF->TextMatrix(r, cEnd));
+            if (a && b) VSF->SetTextMatrix(r, cDays, QString::number(a->daysTo(*b) + 1));
+        }
+    };
+    save_.message = QStringLiteral("Saved");
+    save_.messageStyle = vbExclamation;
 }
 
 void Set_Calendar::Show_Picker(int row, int col) {

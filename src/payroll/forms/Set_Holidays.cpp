@@ -134,12 +134,15 @@ Set_Holidays::Set_Holidays() {
         Fill_Time_Grid();
         Frm_Time->show();
     });
-    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Next->setText(QStringLiteral(">>"));
     Cmd_Prev->setText(QStringLiteral("<<"));
     Cmd_Close->setToolTip(QStringLiteral("Close "));
     Cmd_Clear->setToolTip(QStringLiteral("Clear Form"));
     Cmd_Save->setToolTip(QStringLiteral("Save "));
+    save_.button = Cmd_Save;
+    save_.write = [this](orv::db::Connection& c) { orv::payroll::Save_Holidays(c, Marked_Days()); };
+    save_.message = QStringLiteral("Holidays Saved.");
     right->addStretch();
     outer->addLayout(right);
     DTP = Named(new DTPicker(this), "DTP");
@@ -269,7 +272,7 @@ void Set_Holidays::Show_Period() {
     periodOpen_ = it->status == QLatin1String("N");
     VSF->setEnabled(periodOpen_);
     VSF_Time->setEnabled(periodOpen_);
-    Cmd_Save->setEnabled(periodOpen_);
+    save_.Allow(periodOpen_);
     // Marks are placed by date, over the period and the days shown.
     const QDate from = std::min(it->start, shown), to = std::max(it->end, shown.addMonths(1).addDays(-1));
     for (const auto& h : orv::payroll::Holidays_Between(App_Conn(), from, to))
@@ -328,7 +331,7 @@ void Set_Holidays::Page(int months) {
     Show_Period();
 }
 
-void Set_Holidays::Save() {
+orv::payroll::Holiday_Save Set_Holidays::Marked_Days() const {
     orv::payroll::Holiday_Save s;
     s.year = year_;
     s.shownStart = DTP->Value();
@@ -345,8 +348,7 @@ void Set_Holidays::Save() {
                 }
             s.days.push_back(e);
         }
-    orv::payroll::Save_Holidays(App_Conn(), s);
-    MsgBox(QStringLiteral("Holidays Saved."), vbInformation);
+    return s;
 }
 
 void Set_Holidays::Clear() {
