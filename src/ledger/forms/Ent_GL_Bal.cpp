@@ -316,10 +316,7 @@ void Ent_GL_Bal::Key_Down(int& key) {
         VSF_GL->SetTextMatrix(row, 1, QString());
         return;
     }
-    if (Other_Line_Holds(code, row)) {
-        MsgBox(QStringLiteral("Duplicate GL Code"), vbCritical);
-        return;
-    }
+    if (Other_Line_Holds(code, row)) throw orv::db::Refusal(QStringLiteral("Duplicate GL Code"), vbCritical);
     VSF_GL->SetRows(VSF_GL->Rows() + 1);
     VSF_GL->SetTextMatrix(row, 0, code);
     VSF_GL->SetTextMatrix(row, 1, pick.Get_Column_2());
