@@ -195,25 +195,21 @@ void Rep_Related_Party_Trx::Cmd_View_Click() {
 }
 
 void Rep_Related_Party_Trx::Cmd_Print_Click() {
-    try {
-        std::vector<int> widths;
-        VSFlexGrid& g = *PG->Inner_Grid;
-        for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
-        widths.push_back(0);
-        PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\rp_trx"));
-        PG->SetCompany_Heading(Txt_Company->text());
-        PG->SetHeading_Line(3, QStringLiteral("From Period ") + DTP_From->Value().toString(QStringLiteral("MMM-yyyy")) +
-                                   QStringLiteral(" To ") + DTP_To->Value().toString(QStringLiteral("MMM-yyyy")));
-        const bool summary = opt_summary->isChecked();
-        PG->SetReport_Title(QStringLiteral("Related Party Transactions ") +
-                            (summary ? QStringLiteral("(Summary)") : QStringLiteral("(Details)")));
-        PG->SetPrint_Option(10);
-        PG->Print_To_File(widths, !summary);
-        Print_File(PG->Output_File());
-        MsgBox(QStringLiteral("Report Printed"), vbInformation);
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + QString::fromUtf8(e.what()), vbOKOnly);
-    }
+    std::vector<int> widths;
+    VSFlexGrid& g = *PG->Inner_Grid;
+    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    widths.push_back(0);
+    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\rp_trx"));
+    PG->SetCompany_Heading(Txt_Company->text());
+    PG->SetHeading_Line(3, QStringLiteral("From Period ") + DTP_From->Value().toString(QStringLiteral("MMM-yyyy")) +
+                               QStringLiteral(" To ") + DTP_To->Value().toString(QStringLiteral("MMM-yyyy")));
+    const bool summary = opt_summary->isChecked();
+    PG->SetReport_Title(QStringLiteral("Related Party Transactions ") +
+                        (summary ? QStringLiteral("(Summary)") : QStringLiteral("(Details)")));
+    PG->SetPrint_Option(10);
+    PG->Print_To_File(widths, !summary);
+    Print_File(PG->Output_File());
+    MsgBox(QStringLiteral("Report Printed"), vbInformation);
 }
 
 void Rep_Related_Party_Trx::Cmd_Export_Click() {
