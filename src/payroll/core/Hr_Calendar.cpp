@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
@@ -118,21 +119,23 @@ int Write_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Year %1 is open: it cannot be changed").arg(year));
     }
 
-    auto values = [&](const Hr_Period_Cells& r) {
+    // A period row's columns; its key (company, year, number) is added by the insert.
+    auto periodRow = [&](const Hr_Period_Cells& r) {
         const QDate ps = *Hr_Cell_Date(r.start), pe = *Hr_Cell_Date(r.end);
-        return QVariantList{s.start, s.end, orv::periods::Period_From_Text(r.period), ps, pe, static_cast<int>(ps.daysTo(pe) + 1)};
+        orv::db::Row row(QStringLiteral("AS_HR_CALENDER"));
+        row.Set({{"GC_YEAR_START_DATE", s.start}, {"GC_YEAR_END_DATE", s.end},
+                 {"GC_PERIOD", orv::periods::Period_From_Text(r.period)}, {"GC_PERIOD_START_DATE", ps},
+                 {"GC_PERIOD_END_DATE", pe}, {"GC_NO_OF_DAYS", static_cast<int>(ps.daysTo(pe) + 1)}});
+        return row;
     };
     auto insertFrom = [&](size_t from) {
         int n = 0;
         for (size_t i = from; i < s.rows.size(); ++i) {
             const auto& r = s.rows[i];
             if (r.no.trimmed().isEmpty() || r.period.trimmed().isEmpty()) break;
-            QVariantList v = values(r);
-            v << s.company << year << r.no.trimmed().toInt();
-            c.Execute(QStringLiteral("INSERT INTO AS_HR_CALENDER (GC_YEAR_START_DATE, GC_YEAR_END_DATE, GC_PERIOD, "
-                                     "GC_PERIOD_START_DATE, GC_PERIOD_END_DATE, GC_NO_OF_DAYS, GC_COMPANY, GC_YEAR, "
-                                     "GC_PERIOD_NO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      v);
+            orv::db::Row row = periodRow(r);
+            row.Set({{"GC_COMPANY", s.company}, {"GC_YEAR", year}, {"GC_PERIOD_NO", r.no.trimmed().toInt()}});
+            row.Insert(c);
             ++n;
         }
         return n;
@@ -146,16 +149,9 @@ int Write_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
         for (size_t i = 0; i < stored; ++i) {
             const auto& r = s.rows[i];
             if (r.no.trimmed().isEmpty() || r.period.trimmed().isEmpty()) break;
-            QVariantList v = values(r);
-            v << s.company << year << r.no.trimmed().toInt();
-            const long touched = c.Execute(
-                QStringLiteral("UPDATE AS_HR_CALENDER SET GC_YEAR_START_DATE = ?, GC_YEAR_END_DATE = ?, GC_PERIOD = ?, "
-                               "GC_PERIOD_START_DATE = ?, GC_PERIOD_END_DATE = ?, GC_NO_OF_DAYS = ? "
-                               "WHERE GC_COMPANY = ? AND GC_YEAR = ? AND GC_PERIOD_NO = ?"),
-                v);
-            if (touched == 0)
-                throw orv::db::DbError(orv::db::ErrGeneric,
-                                       QStringLiteral("Period %1 of year %2 is no longer stored").arg(r.no.trimmed(), year));
+            periodRow(r).Update(c, QStringLiteral("GC_COMPANY = ? AND GC_YEAR = ? AND GC_PERIOD_NO = ?"),
+                                {s.company, year, r.no.trimmed().toInt()},
+                                QStringLiteral("Period %1 of year %2 is no longer stored").arg(r.no.trimmed(), year));
         }
         if (stored < s.rows.size() && !s.rows[stored].no.trimmed().isEmpty()) inserted = insertFrom(stored);
     }
