@@ -331,14 +331,12 @@ void Ent_GL_Bal::Validate_Edit(int row, int col, bool& cancel) {
                                "AND GM_ACTIVE_YN = 'Y'"),
                 {mAccType, text});
         if (rs.RecordCount() == 0) {
-            MsgBox(QStringLiteral("Invalid GL Code"), vbOKOnly);
             cancel = true;
-            return;
+            throw orv::db::Refusal(QStringLiteral("Invalid GL Code"), vbOKOnly);
         }
         if (Other_Line_Holds(text, row)) {
-            MsgBox(QStringLiteral("Duplicate GL Code"), vbCritical);
             cancel = true;
-            return;
+            throw orv::db::Refusal(QStringLiteral("Duplicate GL Code"), vbCritical);
         }
         VSF_GL->SetTextMatrix(row, 1, rs[0].Str());
         return;
@@ -352,9 +350,8 @@ void Ent_GL_Bal::Validate_Edit(int row, int col, bool& cancel) {
         return;
     }
     if (!grid::Parse_Number(text)) {
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
         cancel = true;
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation);
     }
     if (!VSF_GL->TextMatrix(row, 0).isEmpty()) {
         const int total = Total_Col();
