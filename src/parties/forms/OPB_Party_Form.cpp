@@ -406,10 +406,8 @@ void OPB_Party_Form::Transfer() {
         return;
     long moved = 0;
     try {
-        if (orv::parties::Staged_Item_Count(App_Conn(), Tag(Txt_Comp).toInt(), Txt_GL->text()) == 0) {
-            MsgBox(QStringLiteral("No records for transfer"), vbOKOnly);
-            return;
-        }
+        if (orv::parties::Staged_Item_Count(App_Conn(), Tag(Txt_Comp).toInt(), Txt_GL->text()) == 0)
+            throw orv::db::Refusal(QStringLiteral("No records for transfer"), vbOKOnly);
         moved = orv::parties::Transfer_Opening_Items(App_Conn(), Tag(Txt_Comp).toInt(), Txt_GL->text());
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);

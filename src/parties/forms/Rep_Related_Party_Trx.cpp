@@ -11,6 +11,7 @@
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -127,21 +128,14 @@ void Rep_Related_Party_Trx::Setup_Related_Party_Grid() {
 }
 
 void Rep_Related_Party_Trx::Cmd_View_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (Txt_Company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     QStringList types;
     if (chk_asset->isChecked()) types << QStringLiteral("A");
     if (chk_lib->isChecked()) types << QStringLiteral("L");
     if (chk_exp->isChecked()) types << QStringLiteral("E");
     if (chk_income->isChecked()) types << QStringLiteral("I");
-    if (types.isEmpty()) {
-        MsgBox(QStringLiteral("Select AccType"), vbCritical);
-        Try_Set_Focus(chk_exp);
-        return;
-    }
+    if (types.isEmpty()) throw orv::db::Refusal(QStringLiteral("Select AccType"), vbCritical).Focus(chk_exp);
     const Wait_Cursor wait;
     Setup_Related_Party_Grid();
     orv::parties::Related_Party_Query q;

@@ -8,6 +8,7 @@
 #include "ledger/forms/Period_Forms_Common.h"
 #include "payroll/core/Hr_Calendar.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -169,10 +170,7 @@ void Set_Calendar::Clear() {
 }
 
 void Set_Calendar::Pick_Year() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
     Lov_Picker().Show_List(QStringLiteral("SELECT DISTINCT AS_HR_CALENDER.GC_YEAR, AS_HR_CALENDER.GC_YEAR_START_DATE, "
                                          "AS_HR_CALENDER.GC_YEAR_END_DATE FROM AS_HR_CALENDER WHERE AS_HR_CALENDER.GC_COMPANY = ? "
                                          "ORDER BY AS_HR_CALENDER.GC_YEAR_START_DATE"),
@@ -189,10 +187,7 @@ void Set_Calendar::Pick_Year() {
 void Set_Calendar::Load_Year() {
     Init_Grid();
     // A year is a company's: without one nothing is read.
-    if (Company() == 0) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
+    if (Company() == 0) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT * FROM AS_HR_CALENDER WHERE AS_HR_CALENDER.GC_YEAR = ? AND AS_HR_CALENDER.GC_COMPANY = ? "
                            "ORDER BY AS_HR_CALENDER.GC_PERIOD_START_DATE, AS_HR_CALENDER.GC_PERIOD_NO"),
@@ -320,10 +315,7 @@ void Set_Calendar::VSF_AfterEdit(int row, int col) {
         const QString text = VSF->TextMatrix(row, cPeriod);
         const QDate period = orv::periods::Period_From_Text(text);
         if (!period.isValid()) return;
-        if (Company() == 0) {
-            MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-            return;
-        }
+        if (Company() == 0) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
         if (periodEdits_++ == 0) {
             if (const auto last = orv::payroll::Last_Hr_Period_No(App_Conn(), Company(), Year())) lastPeriodNo_ = *last;
         }

@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
 #include "app/kit/Form_Utilities.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -206,10 +207,7 @@ void Set_Holidays::Init_Year_Grid() {
 
 void Set_Holidays::Show_Years() {
     const auto years = orv::payroll::Hr_Years(App_Conn());
-    if (years.empty()) {
-        MsgBox(QStringLiteral("No Calendar Years defined."), vbInformation);
-        return;
-    }
+    if (years.empty()) throw orv::db::Refusal(QStringLiteral("No Calendar Years defined."), vbInformation);
     VSF_Year->SetRows(1 + static_cast<int>(years.size()));
     int r = 1;
     for (const auto& y : years) {
