@@ -411,9 +411,8 @@ void Calendar::VSF_ValidateEdit(int, int col, bool& cancel) {
     const QString typed = VSF->EditText();
     const QDate period = Period_From_Text(typed);
     if (!period.isValid()) {
-        MsgBox(QStringLiteral("Period not properly defined."), vbCritical);
         cancel = true;
-        return;
+        throw orv::db::Refusal(QStringLiteral("Period not properly defined."), vbCritical);
     }
     if (!In_Year(period)) {
         MsgBox(QStringLiteral("Period %1 not within %2 - %3").arg(typed, Dd_Mm_Yyyy(DTP_Start->Value()), Dd_Mm_Yyyy(DTP_End->Value())),

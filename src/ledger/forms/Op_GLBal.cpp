@@ -277,9 +277,8 @@ void Op_GLBal::Validate_Edit(int row, int col, bool& cancel) {
     Clear_Status_Hint();
     const auto it = gls_.find(text);
     if (it == gls_.end()) {
-        MsgBox(QStringLiteral("Invalid GL Code."), vbCritical);
         cancel = true;
-        return;
+        throw orv::db::Refusal(QStringLiteral("Invalid GL Code."), vbCritical);
     }
     VSF->SetEditText(text);
     Put_Code(row, text, it->second.first);
