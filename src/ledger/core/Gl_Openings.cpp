@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace orv::ledger {
@@ -60,7 +61,8 @@ void Refuse_Wrong_Codes(Connection& c, const std::vector<Gl_Opening>& rows) {
 
 void Save_Gl_Openings(Connection& c, int company, const QDate& period, const QString& suplNo,
                       const std::vector<Gl_Opening>& rows) {
-    orv::db::Transaction trx(c);
+    std::optional<orv::db::Transaction> own;
+    if (!c.InTransaction()) own.emplace(c);
     const auto head = Head_Run(c, company);
     if (!head || head->period != period || head->suplNo != suplNo) throw Opening_Refused(kNotHead);
     Lock_Year(c, company, head->year);
@@ -110,7 +112,7 @@ void Save_Gl_Openings(Connection& c, int company, const QDate& period, const QSt
     // every later run opens from the chain again
     Carry_Through_Year(c, company, head->year);
     Carry_Into_Later_Years(c, company, head->year);
-    trx.Commit();
+    if (own) own->Commit();
 }
 
 } // namespace orv::ledger

@@ -42,7 +42,8 @@ public:
 };
 
 // Writes the openings of the GL codes into the run (period, run number) of
-// the company, in one transaction: refused unless that run is the company's
+// the company, in one transaction (the caller's, or one of its own when none
+// is open): refused unless that run is the company's
 // head run and open (read again under lock), and unless every GL code is an
 // asset or liability code and not a dummy. Each opening is stored netted on
 // one side, in the year and the quarter columns, and marked typed; then the

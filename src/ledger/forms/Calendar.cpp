@@ -7,6 +7,7 @@
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -88,9 +89,10 @@ Calendar::Calendar() {
 
     Button_Strip strip(this, *outer);
     Cmd_Def = strip.Add("Cmd_Def", "RUN", QStringLiteral("View Defaults"), [this] { Make_Default_Periods(); });
-    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Declare_Save();
 
     On(cmd_compFrom, &QPushButton::clicked, this, [this] { Pick_Company(); });
     On(Cmd_Year, &QPushButton::clicked, this, [this] { Show_Year_List(); });
@@ -189,19 +191,13 @@ void Calendar::Pick_Company() {
 }
 
 void Calendar::Show_Year_List() {
-    if (txt_CompFrom->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
+    if (txt_CompFrom->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER "
                            "WHERE GC_COMPANY = ? ORDER BY GC_YEAR"),
             {Tag(txt_CompFrom).toInt()});
     VSF_Year->SetRows(1);
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("Year Not Defined for this Company"), vbInformation);
-        return;
-    }
+    if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Year Not Defined for this Company"), vbInformation);
     VSF_Year->SetRows(rs.RecordCount() + 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         VSF_Year->SetTextMatrix(r, 0, rs[0].Str());
@@ -236,7 +232,7 @@ void Calendar::Load_Calendar_Year() {
             l->setText(QStringLiteral("Open"));
         return;
     }
-    Cmd_Save->setEnabled(rs["GC_YEAR_STATUS"].Str() != QLatin1String("O"));
+    save_.Allow(rs["GC_YEAR_STATUS"].Str() != QLatin1String("O"));
     lbl_Year->setText(Status_Word(rs["GC_YEAR_STATUS"].Str()));
     lbl_Equity_01->setText(Status_Word(rs["GC_EQUITYYEAR_STATUS_01"].Str()));
     lbl_Equity_02->setText(Status_Word(rs["GC_EQUITYYEAR_STATUS_02"].Str()));
@@ -290,26 +286,19 @@ void Calendar::Make_Default_Periods() {
     for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(r, c, QString());
 }
 
-bool Calendar::Validate_Calendar() {
-    if (Txt_Year->text().isEmpty()) {
-        MsgBox(QStringLiteral("Year not entered.Cannot update."), vbCritical);
-        return false;
-    }
-    if (txt_CompFrom->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select From Company"), vbInformation);
-        return false;
-    }
+void Calendar::Validate_Calendar() {
+    using orv::db::Refusal;
+    if (Txt_Year->text().isEmpty()) throw Refusal(QStringLiteral("Year not entered.Cannot update."), vbCritical);
+    if (txt_CompFrom->text().isEmpty()) throw Refusal(QStringLiteral("Select From Company"), vbInformation);
     const QDate start = DTP_Start->Value(), end = DTP_End->Value();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR <> ? AND "
                            "((? BETWEEN GC_YEAR_START_DATE AND GC_YEAR_END_DATE) OR (? BETWEEN GC_YEAR_START_DATE AND "
                            "GC_YEAR_END_DATE) OR (GC_YEAR_END_DATE BETWEEN ? AND ?))"),
             {Tag(txt_CompFrom).toInt(), Year_Text(), start, end, start, end});
-    if (rs[0].Int() > 0) {
-        MsgBox(QStringLiteral("Period %1 - %2 overlaps with previously defined period.").arg(Short_Date(start), Short_Date(end)),
-               vbCritical);
-        return false;
-    }
+    if (rs[0].Int() > 0)
+        throw Refusal(QStringLiteral("Period %1 - %2 overlaps with previously defined period.").arg(Short_Date(start), Short_Date(end)),
+                      vbCritical);
     std::vector<Period_Cells> rows;
     for (int r = kFirstRow; r < VSF->Rows(); ++r) {
         if (VSF->TextMatrix(r, cNo).isEmpty() && VSF->TextMatrix(r, cPeriod).isEmpty()) break;
@@ -317,60 +306,50 @@ bool Calendar::Validate_Calendar() {
                         VSF->TextMatrix(r, cEnd), VSF->TextMatrix(r, cQNo), VSF->TextMatrix(r, cQStart),
                         VSF->TextMatrix(r, cQEnd)});
     }
-    if (const auto problem = Check_Period_Rows(rows)) {
-        MsgBox(problem->message, problem->critical ? vbCritical : vbOKOnly);
-        return false;
-    }
-    return true;
+    if (const auto problem = Check_Period_Rows(rows)) throw Refusal(problem->message, problem->critical ? vbCritical : vbOKOnly);
 }
 
-void Calendar::Insert_Period_Rows(int fromRow) {
-    auto& c = App_Conn();
+// The columns of a period row, as the grid holds them.
+orv::db::Row Calendar::Period_Row(int r) const {
     const QDate start = DTP_Start->Value(), end = DTP_End->Value();
+    const QDate ps = Date_Cell_Value(VSF->TextMatrix(r, cStart)).toDate();
+    const QDate pe = Date_Cell_Value(VSF->TextMatrix(r, cEnd)).toDate();
+    orv::db::Row row(QStringLiteral("ZB_FIN_CALENDER"));
+    row.Set({{"GC_YEAR_START_DATE", start}, {"GC_YEAR_END_DATE", end}, {"GC_YEAR_NO_OF_DAYS", static_cast<int>(start.daysTo(end) + 1)},
+             {"GC_YEAR_STATUS", "C"}, {"GC_PERIOD_NO", VSF->TextMatrix(r, cNo).toInt()},
+             {"GC_PERIOD", Period_From_Text(VSF->TextMatrix(r, cPeriod))}, {"GC_PERIOD_START_DATE", ps},
+             {"GC_PERIOD_END_DATE", pe}, {"GC_PERIOD_NO_OF_DAYS", static_cast<int>(ps.daysTo(pe) + 1)},
+             {"GC_QUARTER_NO", VSF->TextMatrix(r, cQNo).toInt()},
+             {"GC_QUARTER_START_DATE", Date_Cell_Value(VSF->TextMatrix(r, cQStart)).toDate()},
+             {"GC_QUARTER_END_DATE", Date_Cell_Value(VSF->TextMatrix(r, cQEnd)).toDate()}});
+    return row;
+}
+
+void Calendar::Insert_Period_Rows(orv::db::Connection& c, int fromRow) {
     for (int r = fromRow; r < VSF->Rows(); ++r) {
         if (VSF->TextMatrix(r, cNo).isEmpty() || VSF->TextMatrix(r, cPeriod).isEmpty()) break;
-        const QDate ps = Date_Cell_Value(VSF->TextMatrix(r, cStart)).toDate();
-        const QDate pe = Date_Cell_Value(VSF->TextMatrix(r, cEnd)).toDate();
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CALENDER (GC_YEAR, GC_COMPANY, GC_YEAR_START_DATE, GC_YEAR_END_DATE, "
-                                 "GC_YEAR_STATUS, GC_PERIOD_NO, GC_PERIOD, GC_PERIOD_START_DATE, GC_PERIOD_END_DATE, "
-                                 "GC_QUARTER_NO, GC_QUARTER_START_DATE, GC_QUARTER_END_DATE, GC_YEAR_NO_OF_DAYS, "
-                                 "GC_PERIOD_NO_OF_DAYS) VALUES (?, ?, ?, ?, 'C', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {Year_Text(), Tag(txt_CompFrom).toInt(), start, end, VSF->TextMatrix(r, cNo).toInt(),
-                   Period_From_Text(VSF->TextMatrix(r, cPeriod)), ps, pe, VSF->TextMatrix(r, cQNo).toInt(),
-                   Date_Cell_Value(VSF->TextMatrix(r, cQStart)).toDate(), Date_Cell_Value(VSF->TextMatrix(r, cQEnd)).toDate(),
-                   static_cast<int>(start.daysTo(end) + 1), static_cast<int>(ps.daysTo(pe) + 1)});
+        orv::db::Row row = Period_Row(r);
+        row.Set(QStringLiteral("GC_YEAR"), Year_Text()).Set(QStringLiteral("GC_COMPANY"), Tag(txt_CompFrom).toInt());
+        row.Insert(c);
     }
 }
 
-void Calendar::Update_Period_Rows() {
-    auto& c = App_Conn();
-    const QDate start = DTP_Start->Value(), end = DTP_End->Value();
+void Calendar::Update_Period_Rows(orv::db::Connection& c) {
     for (int r = kFirstRow; r < kFirstRow + loadedRows_ && r < VSF->Rows(); ++r) {
         if (VSF->TextMatrix(r, cNo).isEmpty() || VSF->TextMatrix(r, cPeriod).isEmpty()) break;
-        const QDate ps = Date_Cell_Value(VSF->TextMatrix(r, cStart)).toDate();
-        const QDate pe = Date_Cell_Value(VSF->TextMatrix(r, cEnd)).toDate();
         const int no = VSF->TextMatrix(r, cNo).toInt();
-        const long touched = c.Execute(
-            QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_YEAR_START_DATE = ?, GC_YEAR_END_DATE = ?, GC_YEAR_NO_OF_DAYS = ?, "
-                           "GC_YEAR_STATUS = 'C', GC_PERIOD_NO = ?, GC_PERIOD = ?, GC_PERIOD_START_DATE = ?, "
-                           "GC_PERIOD_END_DATE = ?, GC_PERIOD_NO_OF_DAYS = ?, GC_QUARTER_NO = ?, GC_QUARTER_START_DATE = ?, "
-                           "GC_QUARTER_END_DATE = ? WHERE GC_COMPANY = ? AND GC_YEAR = ? AND GC_PERIOD_NO = ?"),
-            {start, end, static_cast<int>(start.daysTo(end) + 1), no, Period_From_Text(VSF->TextMatrix(r, cPeriod)), ps, pe,
-             static_cast<int>(ps.daysTo(pe) + 1), VSF->TextMatrix(r, cQNo).toInt(), Date_Cell_Value(VSF->TextMatrix(r, cQStart)).toDate(),
-             Date_Cell_Value(VSF->TextMatrix(r, cQEnd)).toDate(), Tag(txt_CompFrom).toInt(), Year_Text(), no});
-        if (touched == 0)
-            throw orv::db::DbError(orv::db::ErrGeneric,
-                                   QStringLiteral("Period %1 of year %2 is no longer there").arg(no).arg(Year_Text()));
+        Period_Row(r).Update(c, QStringLiteral("GC_COMPANY = ? AND GC_YEAR = ? AND GC_PERIOD_NO = ?"),
+                             {Tag(txt_CompFrom).toInt(), Year_Text(), no},
+                             QStringLiteral("Period %1 of year %2 is no longer there").arg(no).arg(Year_Text()));
     }
 }
 
-void Calendar::Cmd_Save_Click() {
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
-    if (!Validate_Calendar()) return;
-    auto& c = App_Conn();
-    {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
+void Calendar::Declare_Save() {
+    save_.button = Cmd_Save;
+    save_.question = QStringLiteral("Are you sure?");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.confirmedCheck = [this] { Validate_Calendar(); };
+    save_.write = [this](orv::db::Connection& c) {
         // An open year is never rewritten: its status is read again, locked.
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT GC_YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?") +
@@ -380,15 +359,15 @@ void Calendar::Cmd_Save_Click() {
             if (rs[0].Str() == QLatin1String("O"))
                 throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Year %1 is open: it cannot be changed").arg(Year_Text()));
         if (saveMode_ == QLatin1String("I")) {
-            Insert_Period_Rows(kFirstRow);
+            Insert_Period_Rows(c, kFirstRow);
         } else {
-            Update_Period_Rows();
+            Update_Period_Rows(c);
             const int next = loadedRows_ + kFirstRow;
-            if (next < VSF->Rows() && !VSF->TextMatrix(next, cNo).isEmpty()) Insert_Period_Rows(next);
+            if (next < VSF->Rows() && !VSF->TextMatrix(next, cNo).isEmpty()) Insert_Period_Rows(c, next);
         }
-        trx.Commit();
-    }
-    MsgBox(QStringLiteral("Saved"), vbExclamation);
+    };
+    save_.message = QStringLiteral("Saved");
+    save_.messageStyle = vbExclamation;
 }
 
 void Calendar::Cmd_Clear_Click() {
@@ -401,7 +380,7 @@ void Calendar::Cmd_Clear_Click() {
     const QDate e = DTP_End->Shown_Date().isValid() ? DTP_End->Shown_Date() : today;
     DTP_Start->Set_Value(QDate(today.year() - 1, s.month(), qMin(s.day(), QDate(today.year() - 1, s.month(), 1).daysInMonth())));
     DTP_End->Set_Value(QDate(today.year(), e.month(), qMin(e.day(), QDate(today.year(), e.month(), 1).daysInMonth())));
-    Cmd_Save->setEnabled(true);
+    save_.Allow(true);
     lastPeriodNo_ = 0;
     Try_Set_Focus(Cmd_Year);
 }
@@ -432,9 +411,8 @@ void Calendar::VSF_ValidateEdit(int, int col, bool& cancel) {
     const QString typed = VSF->EditText();
     const QDate period = Period_From_Text(typed);
     if (!period.isValid()) {
-        MsgBox(QStringLiteral("Period not properly defined."), vbCritical);
         cancel = true;
-        return;
+        throw orv::db::Refusal(QStringLiteral("Period not properly defined."), vbCritical);
     }
     if (!In_Year(period)) {
         MsgBox(QStringLiteral("Period %1 not within %2 - %3").arg(typed, Dd_Mm_Yyyy(DTP_Start->Value()), Dd_Mm_Yyyy(DTP_End->Value())),

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -59,10 +61,11 @@ private:
     void Fill_Period_Grid(orv::db::Recordset& rs);
     void Lock_Opened_Year();
     void Make_Default_Periods();
-    bool Validate_Calendar();
-    void Insert_Period_Rows(int fromRow);
-    void Update_Period_Rows();
-    void Cmd_Save_Click();
+    void Validate_Calendar();   // throws orv::db::Refusal
+    orv::db::Row Period_Row(int row) const;
+    void Insert_Period_Rows(orv::db::Connection& c, int fromRow);
+    void Update_Period_Rows(orv::db::Connection& c);
+    void Declare_Save();
     void Cmd_Clear_Click();
     // grid editing
     void VSF_EnterCell();
@@ -73,6 +76,7 @@ private:
     QString Year_Text() const;
 
     QString saveMode_ = QStringLiteral("I");
+    orv::ui::Save_Flow save_;
     int loadedRows_ = 0;
     qint16 lastPeriodNo_ = 0;
     bool firstPeriod_ = true;

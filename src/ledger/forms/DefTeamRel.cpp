@@ -85,8 +85,10 @@ DefTeamRel::DefTeamRel() {
 void DefTeamRel::Form_Load() {
     Center_Form(*this);
     ShowTree();
-    // The opener's View_Only, fixed here for as long as the form is open.
-    save_.View_Only(viewOnly_);
+}
+
+void DefTeamRel::Open_View_Only(bool viewOnly) {
+    if (!Is_Loaded()) save_.View_Only(viewOnly);
 }
 
 void DefTeamRel::ShowTree() {

@@ -15,9 +15,13 @@ class Tree_Node;
 // paths. Opened by the dealer master, which sets View_Only before Show.
 class DefTeamRel : public orv::ui::Form {
     Q_OBJECT
-    Q_PROPERTY(bool View_Only MEMBER viewOnly_)
+    Q_PROPERTY(bool View_Only READ Is_View_Only WRITE Open_View_Only)
 public:
     DefTeamRel();
+
+    // The opener's mode: taken until the form has loaded, fixed from then on.
+    bool Is_View_Only() const { return save_.Is_View_Only(); }
+    void Open_View_Only(bool viewOnly);
 
     void ShowTree();
     void PopulateCorel();
@@ -38,7 +42,6 @@ private:
     void Write(orv::db::Connection& c);
     orv::ui::Save_Flow save_;
 
-    bool viewOnly_ = false;
     orv::ui::TreeView* Tvw_rel = nullptr;
     orv::ui::TreeView* Tvw_code = nullptr;
     QPushButton* cmd_save = nullptr;

@@ -316,10 +316,7 @@ void Ent_GL_Bal::Key_Down(int& key) {
         VSF_GL->SetTextMatrix(row, 1, QString());
         return;
     }
-    if (Other_Line_Holds(code, row)) {
-        MsgBox(QStringLiteral("Duplicate GL Code"), vbCritical);
-        return;
-    }
+    if (Other_Line_Holds(code, row)) throw orv::db::Refusal(QStringLiteral("Duplicate GL Code"), vbCritical);
     VSF_GL->SetRows(VSF_GL->Rows() + 1);
     VSF_GL->SetTextMatrix(row, 0, code);
     VSF_GL->SetTextMatrix(row, 1, pick.Get_Column_2());
@@ -334,14 +331,12 @@ void Ent_GL_Bal::Validate_Edit(int row, int col, bool& cancel) {
                                "AND GM_ACTIVE_YN = 'Y'"),
                 {mAccType, text});
         if (rs.RecordCount() == 0) {
-            MsgBox(QStringLiteral("Invalid GL Code"), vbOKOnly);
             cancel = true;
-            return;
+            throw orv::db::Refusal(QStringLiteral("Invalid GL Code"), vbOKOnly);
         }
         if (Other_Line_Holds(text, row)) {
-            MsgBox(QStringLiteral("Duplicate GL Code"), vbCritical);
             cancel = true;
-            return;
+            throw orv::db::Refusal(QStringLiteral("Duplicate GL Code"), vbCritical);
         }
         VSF_GL->SetTextMatrix(row, 1, rs[0].Str());
         return;
@@ -355,9 +350,8 @@ void Ent_GL_Bal::Validate_Edit(int row, int col, bool& cancel) {
         return;
     }
     if (!grid::Parse_Number(text)) {
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
         cancel = true;
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation);
     }
     if (!VSF_GL->TextMatrix(row, 0).isEmpty()) {
         const int total = Total_Col();

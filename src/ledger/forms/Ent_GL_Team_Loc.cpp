@@ -108,7 +108,9 @@ Ent_GL_Team_Loc::Ent_GL_Team_Loc() : Last_Year_Form(QStringLiteral("Enter Gl Cod
         if (Has_Combination(row)) Guard([&] { Rebuild_Grand_Total(); });
     });
     connect(VSF_GL, &VSFlexGrid::BeforeRowColChange, this,
-            [this](int oldRow, int oldCol, int newRow, int, bool& cancel) { Before_Row_Change(oldRow, oldCol, newRow, cancel); });
+            [this](int oldRow, int oldCol, int newRow, int, bool& cancel) {
+                Guard([&] { Before_Row_Change(oldRow, oldCol, newRow, cancel); }, vbOKOnly, this);
+            });
 }
 
 void Ent_GL_Team_Loc::Form_Load() {
@@ -296,18 +298,16 @@ void Ent_GL_Team_Loc::Validate_Edit(int row, int col, bool& cancel) {
                                " AND (SM_CODE = ? OR SM_CODE = ?)"),
                 {col == cTeam ? 10 : 6, text, text.toUpper()});
         if (rs.RecordCount() == 0) {
-            MsgBox(col == cTeam ? QStringLiteral("Invalid Team") : QStringLiteral("Invalid Location"), vbOKOnly);
             cancel = true;
-            return;
+            throw orv::db::Refusal(col == cTeam ? QStringLiteral("Invalid Team") : QStringLiteral("Invalid Location"), vbOKOnly);
         }
         VSF_GL->SetEditText(text.toUpper());
         return;
     }
     if (!Is_Period_Col(col)) return;
     if (!text.trimmed().isEmpty() && !grid::Parse_Number(text)) {
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbInformation);
         cancel = true;
-        return;
+        throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation);
     }
     if (Has_Combination(row)) {
         const int total = Total_Col();
@@ -332,9 +332,8 @@ void Ent_GL_Team_Loc::Before_Row_Change(int oldRow, int, int newRow, bool& cance
     for (int r = 2; r < VSF_GL->Rows() && !Is_Total_Row(r); ++r) {
         if (!Has_Combination(r)) break;
         if (r != oldRow && combination(r, true) == mine) {
-            MsgBox(QStringLiteral("Duplicate Combination Of Team / Location / Activity"), vbCritical);
             cancel = true;
-            return;
+            throw orv::db::Refusal(QStringLiteral("Duplicate Combination Of Team / Location / Activity"), vbCritical);
         }
     }
 }

@@ -226,10 +226,7 @@ void Mst_GL_CashFlowCode::Populate_GL_Nodes() {
 void Mst_GL_CashFlowCode::Assign() {
     const Tree_Node chosen = TreeV->Selected_Item();
     if (!chosen) return;
-    if (Is_Gl_Node(chosen)) {
-        MsgBox(QStringLiteral("You cannot add this node under a sub node."), vbOKOnly);
-        return;
-    }
+    if (Is_Gl_Node(chosen)) throw orv::db::Refusal(QStringLiteral("You cannot add this node under a sub node."), vbOKOnly);
     const int row = VSF->Row();
     if (row < VSF->FixedRows() || row >= VSF->Rows()) return;
     try {
@@ -247,10 +244,7 @@ void Mst_GL_CashFlowCode::TreeV_KeyDown(int& keyCode) {
     const Tree_Node node = TreeV->Selected_Item();
     // Read-only, nothing is written: a removal would be stored at once.
     if (!node || save_.Is_View_Only()) return;
-    if (!Is_Gl_Node(node)) {
-        MsgBox(QStringLiteral("You can not delete Parent Nodes"), vbOKOnly);
-        return;
-    }
+    if (!Is_Gl_Node(node)) throw orv::db::Refusal(QStringLiteral("You can not delete Parent Nodes"), vbOKOnly);
     if (MsgBox(QStringLiteral("Are you sure? You want to delete this record"), vbYesNo) != vbYes) return;
     const QString glCode = node.Key().mid(1);
     VSF->AddItem(glCode + QLatin1Char('\t') + node.Text());

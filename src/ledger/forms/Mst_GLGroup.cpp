@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -94,7 +95,7 @@ void Mst_GLGroup::Form_Load() {
     Show_New_Stamps();
     Chk_Active->setChecked(true);
     Fra_User_Access->hide();
-    Set_Tag(this, QString());
+    mode_ = Record_Mode::New;
     Center_Form(*this);
 }
 
@@ -113,7 +114,7 @@ void Mst_GLGroup::New_Group_State() {
     txt_group->setReadOnly(false);
     Show_New_Stamps();
     Chk_Active->setChecked(true);
-    Set_Tag(this, QString());
+    mode_ = Record_Mode::New;
 }
 
 void Mst_GLGroup::cmd_group_Click() {
@@ -138,7 +139,7 @@ void Mst_GLGroup::cmd_group_Click() {
     stamps_->Lbl_UpdBy->setText(pick.Get_Column_8());
     stamps_->Lbl_UpdDate->setText(Stamp_Of(pick.Get_Column_9()));
     Chk_Active->setChecked(pick.Get_Column_10() == QLatin1String("Y"));
-    Set_Tag(this, QStringLiteral("U"));
+    mode_ = Record_Mode::Edit;
 }
 
 void Mst_GLGroup::Load_Group_By_Desc(bool&) {
@@ -149,11 +150,11 @@ void Mst_GLGroup::Load_Group_By_Desc(bool&) {
                                "ZB_COMPANYMST WHERE GR_COMPANY = CP_COMPANYID AND UPPER(GR_DESC) = UPPER(?) ORDER BY GR_GROUPID"),
                 {txt_group->text()});
         if (rs.RecordCount() == 0) {
-            Set_Tag(this, QString());
+            mode_ = Record_Mode::New;
             Return_Focus(Cmd_Comp);
             return;
         }
-        Set_Tag(this, QStringLiteral("U"));
+        mode_ = Record_Mode::Edit;
         txt_group->setText(rs[0].Str());
         Set_Tag(txt_group, rs[1].Str());
         Txt_Comp->setText(rs[3].Str());
@@ -182,7 +183,7 @@ void Mst_GLGroup::Declare_Save() {
     };
     save_.write = [this](orv::db::Connection& c) { Write(c); };
     save_.saved = [this] {
-        if (Tag(this) == QLatin1String("U")) stamps_->Show_Updated();
+        if (mode_ == Record_Mode::Edit) stamps_->Show_Updated();
     };
     save_.failed = [this] { stamps_->Clear_Update(); };
     save_.failurePrefix = QStringLiteral("Cannot proceed due to the following error : \n");
@@ -195,12 +196,11 @@ void Mst_GLGroup::Declare_Save() {
 void Mst_GLGroup::Write(orv::db::Connection& c) {
     const QString active = Chk_Active->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
     const QDateTime now = c.ServerNow();
-    if (Tag(this) == QLatin1String("U")) {
-        const long touched = c.Execute(QStringLiteral("UPDATE ZB_FIN_GLGROUP_MST SET GR_PURPOSE = ?, GR_COMPANY = ?, GR_TYPE = 'U', "
-                                                      "GR_UPDATED_BY = ?, GR_UPDATED_DATE = ?, GR_ACTIVE_YN = ? WHERE GR_GROUPID = ?"),
-                                       {txt_purpose->text(), Tag(Txt_Comp).toInt(), g_UserShortName, now, active,
-                                        Tag(txt_group).toInt()});
-        if (touched != 1) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The group was not found"));
+    orv::db::Row r(QStringLiteral("ZB_FIN_GLGROUP_MST"));
+    if (mode_ == Record_Mode::Edit) {
+        r.Set({{"GR_PURPOSE", txt_purpose->text()}, {"GR_COMPANY", Tag(Txt_Comp).toInt()}, {"GR_TYPE", "U"},
+               {"GR_UPDATED_BY", g_UserShortName}, {"GR_UPDATED_DATE", now}, {"GR_ACTIVE_YN", active}});
+        r.Update(c, QStringLiteral("GR_GROUPID = ?"), {Tag(txt_group).toInt()}, QStringLiteral("The group was not found"));
     } else {
         // The largest id plus one, with every other writer of groups kept
         // out until this save ends.
@@ -209,19 +209,16 @@ void Mst_GLGroup::Write(orv::db::Connection& c) {
         rs.Open(QStringLiteral("SELECT MAX(GR_GROUPID) FROM ZB_FIN_GLGROUP_MST"));
         const qint64 id = rs[0].IsNull() ? 1 : rs[0].Lng() + 1;
         if (id > 32767) throw orv::db::DbError(orv::db::ErrOverflow, QStringLiteral("Overflow"));
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLGROUP_MST (GR_GROUPID, GR_DESC, GR_PURPOSE, GR_COMPANY, GR_TYPE, GR_ENTERED_BY, "
-                                 "GR_ENTERED_DATE, GR_ACTIVE_YN) VALUES (?, ?, ?, ?, 'U', ?, ?, ?)"),
-                  {qlonglong(id), txt_group->text(), txt_purpose->text(), Tag(Txt_Comp).toInt(), g_UserShortName, now, active});
+        r.Set({{"GR_GROUPID", qlonglong(id)}, {"GR_DESC", txt_group->text()}, {"GR_PURPOSE", txt_purpose->text()},
+               {"GR_COMPANY", Tag(Txt_Comp).toInt()}, {"GR_TYPE", "U"}, {"GR_ENTERED_BY", g_UserShortName},
+               {"GR_ENTERED_DATE", now}, {"GR_ACTIVE_YN", active}});
+        r.Insert(c);
     }
 }
 
 void Mst_GLGroup::cmd_delete_Click() {
     if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo) != vbYes) return;
-    if (!Group_Loaded()) {
-        MsgBox(QStringLiteral("Select Group"), vbCritical);
-        Try_Set_Focus(cmd_group);
-        return;
-    }
+    if (!Group_Loaded()) throw orv::db::Refusal(QStringLiteral("Select Group"), vbCritical).Focus(cmd_group);
     auto& c = App_Conn();
     const int id = Tag(txt_group).toInt();
     {
@@ -253,10 +250,7 @@ void Mst_GLGroup::Init_Users_Grid() {
 }
 
 void Mst_GLGroup::Cmd_User_Access_Click() {
-    if (!Group_Loaded()) {
-        MsgBox(QStringLiteral("Select Group"), vbCritical);
-        return;
-    }
+    if (!Group_Loaded()) throw orv::db::Refusal(QStringLiteral("Select Group"), vbCritical);
     Init_Users_Grid();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT US_USERID, US_NAME, GR_USER FROM APPL_USERS LEFT JOIN ZB_GLGROUP_USERS "
@@ -278,10 +272,7 @@ void Mst_GLGroup::Cmd_User_Access_Click() {
 }
 
 void Mst_GLGroup::Cmd_Ok_Click() {
-    if (!Group_Loaded()) {
-        MsgBox(QStringLiteral("Select Group"), vbCritical);
-        return;
-    }
+    if (!Group_Loaded()) throw orv::db::Refusal(QStringLiteral("Select Group"), vbCritical);
     if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes) return;
     auto& c = App_Conn();
     const int id = Tag(txt_group).toInt();
@@ -302,7 +293,7 @@ void Mst_GLGroup::Cmd_Ok_Click() {
 
 void Mst_GLGroup::CmdClear_Click() {
     Clear_Text_Boxes(*this);
-    Set_Tag(this, QString());
+    mode_ = Record_Mode::New;
     txt_group->setReadOnly(false);
     save_.Allow(true);
     Try_Set_Focus(txt_group);

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -41,6 +42,8 @@ private:
     bool Group_Loaded();
 
     orv::ui::Save_Flow save_;
+    // New until a group is shown; the form's view-only mode is the save's.
+    orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;
 
     Stamp_Box* stamps_ = nullptr;
     QLineEdit* txt_group = nullptr;

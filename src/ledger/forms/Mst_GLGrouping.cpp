@@ -151,11 +151,8 @@ void Mst_GLGrouping::Cmd_Comp_Click() {
 }
 
 void Mst_GLGrouping::Cmd_GLGroup_Click() {
-    if (Txt_Comp->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Comp);
-        return;
-    }
+    if (Txt_Comp->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Comp);
     QString sql = QStringLiteral("SELECT GR_DESC, GR_GROUPID FROM ZB_FIN_GLGROUP_MST WHERE GR_COMPANY = ?");
     QVariantList values{Tag(Txt_Comp).toInt()};
     if (Opt_Gr_Active->isChecked()) sql += QStringLiteral(" AND GR_ACTIVE_YN = 'Y'");
@@ -373,16 +370,10 @@ void Mst_GLGrouping::cmdDown_Click() {
 }
 
 void Mst_GLGrouping::cmdCopyFrom_Click() {
-    if (Txt_Comp->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Comp);
-        return;
-    }
-    if (txt_glGroup->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Group"), vbInformation);
-        Try_Set_Focus(Cmd_GLGroup);
-        return;
-    }
+    if (Txt_Comp->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Comp);
+    if (txt_glGroup->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Group"), vbInformation).Focus(Cmd_GLGroup);
     QString sql = QStringLiteral("SELECT DISTINCT CP_NAME, GR_DESC, GR_PURPOSE, GG_GROUPID FROM ZB_FIN_GLGROUPS, ZB_FIN_GLGROUP_MST, "
                                  "ZB_COMPANYMST WHERE GG_GROUPID = GR_GROUPID AND GR_COMPANY = CP_COMPANYID");
     if (g_UserType != QLatin1String("A")) sql += QStringLiteral(" AND GR_TYPE = 'U'");
@@ -431,16 +422,8 @@ void Mst_GLGrouping::Declare_Saves() {
 }
 
 void Mst_GLGrouping::cmdPrint_Click() {
-    if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company."), vbCritical);
-        Try_Set_Focus(Cmd_Comp);
-        return;
-    }
-    if (Tag(txt_glGroup).isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Group."), vbCritical);
-        Try_Set_Focus(Cmd_GLGroup);
-        return;
-    }
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company."), vbCritical).Focus(Cmd_Comp);
+    if (Tag(txt_glGroup).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select GL Group."), vbCritical).Focus(Cmd_GLGroup);
     const QString path = g_AppDataPath + QStringLiteral("\\GLGrouping.txt");
     {
         Wait_Cursor wait;

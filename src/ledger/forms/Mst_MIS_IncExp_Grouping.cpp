@@ -6,6 +6,7 @@
 #include "ledger/core/GL_Codes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -256,40 +257,28 @@ void Mst_MIS_IncExp_Grouping::Init_Export_Grid(const QString& mode) {
 
 void Mst_MIS_IncExp_Grouping::Transfer() {
     Try_Set_Focus(tv);
-    if (tv->Count() == 0) {
-        MsgBox(QStringLiteral("Cannot attach GL Code, Create Group first and then attach GL Code"), vbCritical);
-        return;
-    }
+    if (tv->Count() == 0)
+        throw orv::db::Refusal(QStringLiteral("Cannot attach GL Code, Create Group first and then attach GL Code"), vbCritical);
     // A tree that takes the focus with nothing selected selects its first node.
     if (!tv->Selected_Item()) tv->Set_Selected_Item(tv->Node(1));
     const Tree_Node selected = tv->Selected_Item();
     if (!selected) return;
-    if (selected.Parent()) {
-        MsgBox(QStringLiteral("You cannot attach GL Code under a sub node"), vbCritical);
-        return;
-    }
+    if (selected.Parent()) throw orv::db::Refusal(QStringLiteral("You cannot attach GL Code under a sub node"), vbCritical);
     const int r = VSF_GL->Row();
     if (r < 1 || r >= VSF_GL->Rows()) return;
-    try {
-        selected.Item()->setExpanded(true);
-        const QString code = VSF_GL->TextMatrix(r, 0);
-        Tree_Node n = tv->Add(selected, TreeView::tvwChild, QStringLiteral("C") + code,
-                              QStringLiteral("(") + code + QStringLiteral(") ") + VSF_GL->TextMatrix(r, 1));
-        n.Set_Tag(code);
-        VSF_GL->RemoveItem(r);
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbOKOnly);
-    }
+    selected.Item()->setExpanded(true);
+    const QString code = VSF_GL->TextMatrix(r, 0);
+    Tree_Node n = tv->Add(selected, TreeView::tvwChild, QStringLiteral("C") + code,
+                          QStringLiteral("(") + code + QStringLiteral(") ") + VSF_GL->TextMatrix(r, 1));
+    n.Set_Tag(code);
+    VSF_GL->RemoveItem(r);
 }
 
 void Mst_MIS_IncExp_Grouping::tv_KeyDown(int& keyCode) {
     if (keyCode != vbKeyDelete || tv->Count() == 0 || save_.Is_View_Only()) return;
     const Tree_Node node = tv->Selected_Item();
     if (!node) return;
-    if (node.Key().startsWith(QLatin1Char('P'))) {
-        MsgBox(QStringLiteral("Select GL Code to Delete"), vbCritical);
-        return;
-    }
+    if (node.Key().startsWith(QLatin1Char('P'))) throw orv::db::Refusal(QStringLiteral("Select GL Code to Delete"), vbCritical);
     if (MsgBox(QStringLiteral("Are you sure to Delete the selected GL Code : ") + node.Text(), vbYesNo + vbQuestion) != vbYes) return;
     auto& c = App_Conn();
     const QString code = node.Key().mid(1);

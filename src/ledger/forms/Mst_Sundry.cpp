@@ -286,9 +286,8 @@ void Mst_Sundry::Code_ValidateEdit(int row, int col, bool& cancel) {
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (r == row) continue;
         if (g.TextMatrix(r, C_Code).compare(typed, Qt::CaseInsensitive) == 0) {
-            MsgBox(QStringLiteral("Code already exists."), vbInformation, QStringLiteral("Validation"));
             cancel = true;
-            return;
+            throw orv::db::Refusal(QStringLiteral("Code already exists."), vbInformation, QStringLiteral("Validation"));
         }
     }
 }

@@ -234,10 +234,7 @@ void Mst_TrxType::Cmd_Comp_Click() {
 }
 
 void Mst_TrxType::cmdTranType_Click() {
-    if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Enter Company"));
-        return;
-    }
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Company"));
     {
         Lov_Picker lov;
         lov.Show_List(QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "

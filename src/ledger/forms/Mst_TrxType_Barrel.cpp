@@ -160,14 +160,8 @@ void Mst_TrxType_Barrel::Year_Left() {
 }
 
 void Mst_TrxType_Barrel::Cmd_View_Click() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
-    if (Txt_Year->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Year"), vbCritical);
-        return;
-    }
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
+    if (Txt_Year->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Year"), vbCritical);
     Wait_Cursor wait;
     Init_Grid();
     Load_Barrels();

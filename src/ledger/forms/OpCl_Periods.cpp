@@ -5,6 +5,7 @@
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -216,12 +217,10 @@ void OpCl_OpPeriod::Confirm_Supplementary() {
                            "AND GS_PERIOD = ? ORDER BY CAST(GS_SUPPL_NO AS INTEGER)"),
             {company, period});
     for (; !rs.Eof(); rs.MoveNext())
-        if (rs[1].Str() == QLatin1String("O")) {
-            MsgBox(QStringLiteral("Cannot Open supplimentary for this period as Period %1(%2) is open")
-                       .arg(Period_Text(period), rs[0].Str()),
-                   vbOKOnly);
-            return;
-        }
+        if (rs[1].Str() == QLatin1String("O"))
+            throw orv::db::Refusal(QStringLiteral("Cannot Open supplimentary for this period as Period %1(%2) is open")
+                                       .arg(Period_Text(period), rs[0].Str()),
+                                   vbOKOnly);
     // Numbered, inserted and carried under the year's lock.
     const QString next = orv::server::Open_Supplementary_Run(App_Conn(), company, period);
     Frm_supl->hide();

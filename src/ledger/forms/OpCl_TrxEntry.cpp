@@ -6,6 +6,7 @@
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -64,10 +65,7 @@ void OpCl_TrxEntry::Offer_Year() {
 
 void OpCl_TrxEntry::Cmd_Open_Click() {
     const QString companyTag = Tag(txt_CompFrom);
-    if (companyTag.isEmpty()) {
-        MsgBox(QStringLiteral("Select company"), vbOKOnly);
-        return;
-    }
+    if (companyTag.isEmpty()) throw orv::db::Refusal(QStringLiteral("Select company"), vbOKOnly);
     const QString year = txt_year->text();
     if (year.isEmpty()) return;
     if (MsgBox(QStringLiteral("Are you sure ? "), vbYesNo + vbQuestion) != vbYes) return;
@@ -76,17 +74,13 @@ void OpCl_TrxEntry::Cmd_Open_Click() {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT GC_ASSETYEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
             {company, year});
-    if (rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("O")) {
-        MsgBox(QStringLiteral("Asset Year is not closed, cannot close transaction entry"), vbOKOnly);
-        return;
-    }
+    if (rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("O"))
+        throw orv::db::Refusal(QStringLiteral("Asset Year is not closed, cannot close transaction entry"), vbOKOnly);
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
                            "AND GS_PERIOD_STATUS = 'O'"),
             {company, year});
-    if (rs[0].Int() > 0) {
-        MsgBox(QStringLiteral("All periods not closed, cannot close transaction entry"), vbOKOnly);
-        return;
-    }
+    if (rs[0].Int() > 0)
+        throw orv::db::Refusal(QStringLiteral("All periods not closed, cannot close transaction entry"), vbOKOnly);
     Wait_Cursor wait;
     orv::db::Transaction trx(c);
     c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_CLOSE_TRXENTRY_YN = 'Y' WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
@@ -150,10 +144,7 @@ void Post_Glbalances::Form_Load() {
 
 void Post_Glbalances::Cmd_Run_Click() {
     const QString companyTag = Tag(txt_CompFrom);
-    if (companyTag.isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
+    if (companyTag.isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
     const QDate period = DTP_Period->Value();
     const QString supl = txtSuplNo->text();
     // This form reports a failure by the database's words alone.
@@ -162,14 +153,8 @@ void Post_Glbalances::Cmd_Run_Click() {
         rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR, GC_YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
                                "AND GC_PERIOD = ?"),
                 {companyTag.toInt(), period});
-        if (rs.RecordCount() == 0) {
-            MsgBox(QStringLiteral("Calender not defined"), vbOKOnly);
-            return;
-        }
-        if (rs[1].Str() == QLatin1String("C")) {
-            MsgBox(QStringLiteral("Year already closed"), vbOKOnly);
-            return;
-        }
+        if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Calender not defined"), vbOKOnly);
+        if (rs[1].Str() == QLatin1String("C")) throw orv::db::Refusal(QStringLiteral("Year already closed"), vbOKOnly);
         const QString year = rs[0].Str();
         {
             Wait_Cursor wait;

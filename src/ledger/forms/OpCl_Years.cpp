@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -186,18 +187,9 @@ void OpCl_CLYear_Provisional::Fill_Transfer_Years() {
 }
 
 void OpCl_CLYear_Provisional::Cmd_Open_Click() {
-    if (Tag(txt_CompFrom).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company  "), vbOKOnly);
-        return;
-    }
-    if (Cmb_FrYear->currentText().isEmpty()) {
-        MsgBox(QStringLiteral("Select Transfer From Year  "), vbOKOnly);
-        return;
-    }
-    if (Cmb_ToYear->currentText().isEmpty()) {
-        MsgBox(QStringLiteral("Select Transfer To Year  "), vbOKOnly);
-        return;
-    }
+    if (Tag(txt_CompFrom).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company  "), vbOKOnly);
+    if (Cmb_FrYear->currentText().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Transfer From Year  "), vbOKOnly);
+    if (Cmb_ToYear->currentText().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Transfer To Year  "), vbOKOnly);
     if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
     {
         Wait_Cursor wait;

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -59,7 +60,8 @@ Op_GLBal::Op_GLBal() {
     Button_Strip strip(this, *outer);
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
-    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Pick_Company(); });
     On(Cmd_Period, &QPushButton::clicked, this, [this] { Show_Periods(); });
@@ -155,10 +157,7 @@ void Op_GLBal::Pick_Company() {
 // Openings are typed at the head of the company's chain only, so the list
 // offers that run alone, and only while it is open.
 void Op_GLBal::Show_Periods() {
-    if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
     VSF_Per->SetRows(1);
     const auto head = orv::ledger::Head_Run(App_Conn(), Tag(Txt_Comp).toInt());
     if (head && head->status == QLatin1String("O")) {
@@ -278,9 +277,8 @@ void Op_GLBal::Validate_Edit(int row, int col, bool& cancel) {
     Clear_Status_Hint();
     const auto it = gls_.find(text);
     if (it == gls_.end()) {
-        MsgBox(QStringLiteral("Invalid GL Code."), vbCritical);
         cancel = true;
-        return;
+        throw orv::db::Refusal(QStringLiteral("Invalid GL Code."), vbCritical);
     }
     VSF->SetEditText(text);
     Put_Code(row, text, it->second.first);
@@ -291,8 +289,8 @@ void Op_GLBal::Validate_Edit(int row, int col, bool& cancel) {
     }
 }
 
-void Op_GLBal::Save() {
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
+std::vector<orv::ledger::Gl_Opening> Op_GLBal::Typed_Openings() const {
+    using orv::db::Refusal;
     std::vector<orv::ledger::Gl_Opening> rows;
     std::set<QString> seen;
     for (int r = 1; r < Total_Row(); ++r) {
@@ -300,31 +298,37 @@ void Op_GLBal::Save() {
         if (code.isEmpty()) break;
         const auto dr = Cell_Amount(VSF->TextMatrix(r, cDr));
         const auto cr = Cell_Amount(VSF->TextMatrix(r, cCr));
-        if (!dr || !cr) {
-            MsgBox(QStringLiteral("Enter a valid amount for GL NO : ") + code, vbOKOnly);
-            return;
-        }
-        if (*dr > 0 && *cr > 0) {
-            MsgBox(QStringLiteral("Only Debit or Credit allowed for GL NO : ") + code, vbOKOnly);
-            return;
-        }
-        if (!seen.insert(code).second) {
-            MsgBox(QStringLiteral("Duplicate Record, cannot proceed"), vbOKOnly);
-            return;
-        }
+        if (!dr || !cr) throw Refusal(QStringLiteral("Enter a valid amount for GL NO : ") + code, vbOKOnly);
+        if (*dr > 0 && *cr > 0) throw Refusal(QStringLiteral("Only Debit or Credit allowed for GL NO : ") + code, vbOKOnly);
+        if (!seen.insert(code).second) throw Refusal(QStringLiteral("Duplicate Record, cannot proceed"), vbOKOnly);
         rows.push_back({code, *dr, *cr});
     }
-    if (!rows.empty()) {
+    return rows;
+}
+
+void Op_GLBal::Declare_Save() {
+    save_.button = cmd_save;
+    save_.question = QStringLiteral("Are you sure?");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.confirmedCheck = [this] { Typed_Openings(); };
+    save_.write = [this](orv::db::Connection& c) {
+        const auto rows = Typed_Openings();
+        savedRows_ = static_cast<int>(rows.size());
+        if (rows.empty()) return;
         try {
-            orv::ledger::Save_Gl_Openings(App_Conn(), Tag(Txt_Comp).toInt(), period_, suplNo_, rows);
+            orv::ledger::Save_Gl_Openings(c, Tag(Txt_Comp).toInt(), period_, suplNo_, rows);
         } catch (const orv::db::DbError& e) {
-            if (e.Number == orv::db::ErrIntegrity) MsgBox(QStringLiteral("Duplicate Record, cannot proceed"), vbOKOnly);
-            else MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
-            return;
+            // A code stored twice meanwhile is told in the form's own words.
+            if (e.Number == orv::db::ErrIntegrity) throw orv::db::Refusal(QStringLiteral("Duplicate Record, cannot proceed"), vbOKOnly);
+            throw;
         }
-        for (size_t i = 0; i < rows.size(); ++i) VSF->SetTextMatrix(static_cast<int>(i) + 1, cMark, QStringLiteral("U"));
-    }
-    MsgBox(QStringLiteral("Records Saved"), vbOKOnly);
+    };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        for (int r = 1; r <= savedRows_; ++r) VSF->SetTextMatrix(r, cMark, QStringLiteral("U"));
+    };
+    save_.message = QStringLiteral("Records Saved");
+    save_.messageStyle = vbOKOnly;
 }
 
 void Op_GLBal::Clear() {

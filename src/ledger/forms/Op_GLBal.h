@@ -1,12 +1,15 @@
 #pragma once
 // The year opening balances of a company's asset and liability GL codes,
 // typed at the head of its balance chain (see ledger/core/Gl_Openings.h).
+#include "app/kit/Save_Flow.h"
+#include "ledger/core/Gl_Openings.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
 #include <QString>
 #include <map>
 #include <utility>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -45,7 +48,10 @@ private:
     void Put_Code(int row, const QString& code, const QString& desc);
     void Show_Totals();
     int Total_Row() const;
-    void Save();
+    // The typed openings, down to the first line without a code; throws
+    // orv::db::Refusal for a line that cannot be stored.
+    std::vector<orv::ledger::Gl_Opening> Typed_Openings() const;
+    void Declare_Save();
     void Clear();
 
     // the kept GL list: code -> (description, account type)
@@ -53,4 +59,6 @@ private:
     QDate period_;
     int periodNo_ = 0;
     QString suplNo_;
+    orv::ui::Save_Flow save_;
+    int savedRows_ = 0;  // lines written by the save
 };

@@ -10,6 +10,7 @@
 #include "ledger/forms/TB_Grid_Kit.h"
 #include "ledger/reports/Document_Opener.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -127,10 +128,7 @@ void Qry_GLGroup::Company_Pick() {
 }
 
 void Qry_GLGroup::Group_Pick() {
-    if (txt_company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
+    if (txt_company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Pick_GL_Group(txt_glGroup, Company(), {Opt_Gr_Active, opt_gr_Inactive, opt_gr_all}, false);
 }
 

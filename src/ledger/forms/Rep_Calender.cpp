@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -54,10 +55,7 @@ void Rep_Calender::Reset_Grid() {
 
 void Rep_Calender::cmd_View_Click() {
     const QString year = Txt_Year->text();
-    if (year.isEmpty()) {
-        MsgBox(QStringLiteral("Enter Year"), vbInformation);
-        return;
-    }
+    if (year.isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Year"), vbInformation);
     Reset_Grid();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT DISTINCT m.CP_NAME, CASE WHEN c.GC_YEAR_STATUS = 'C' THEN 'Close' ELSE 'Open' END AS Year_Status, "

@@ -10,6 +10,7 @@
 #include "app/Periods.h"
 #include "ledger/core/Daily_Balances.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -118,10 +119,7 @@ void Rep_Cash_Flow::Cmd_Company_Click() {
 }
 
 void Rep_Cash_Flow::cmd_glgroup_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Enter Company"), vbCritical);
-        return;
-    }
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Company"), vbCritical);
     Pick_Into(txt_glgroup,
               QStringLiteral("SELECT CF_DESC AS \"Group\", CF_GROUPID AS \"Code\" FROM ZB_FIN_BANK_GROUP_MST "
                              "WHERE CF_COMPANY = ? ORDER BY CF_DESC"),
@@ -129,10 +127,7 @@ void Rep_Cash_Flow::cmd_glgroup_Click() {
 }
 
 void Rep_Cash_Flow::Cmd_View_Click() {
-    if (Tag(txt_glgroup).isEmpty()) {
-        MsgBox(QStringLiteral("Select Group"), vbCritical);
-        return;
-    }
+    if (Tag(txt_glgroup).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Group"), vbCritical);
     Wait_Cursor wait;
     try {
         Populate(Tag(Txt_Company).toInt(), Tag(txt_glgroup).toInt(), Dtp_From->Value(), Dtp_To->Value());

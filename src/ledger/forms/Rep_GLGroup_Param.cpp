@@ -11,6 +11,7 @@
 #include "ledger/forms/GL_Group_Pick.h"
 #include "ledger/forms/TB_Grid_Kit.h"
 #include "ledger/reports/Group_Statement.h"
+#include "platform/db/Refusal.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -152,10 +153,7 @@ void Rep_GLGroup_Param::Company_Pick() {
 }
 
 void Rep_GLGroup_Param::Group_Pick() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Company"), vbOKOnly);
-        return;
-    }
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Company"), vbOKOnly);
     Pick_GL_Group(txt_glgroup, Tag(Txt_Comp).toInt(), {Opt_Gr_Active, opt_gr_Inactive, opt_gr_all}, true);
 }
 
@@ -280,14 +278,8 @@ void Rep_GLGroup_Param::Cmd_Clear_Click() {
 }
 
 void Rep_GLGroup_Param::cmdShowFrame_Click() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
-    if (txt_glgroup->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Group"), vbInformation);
-        return;
-    }
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
+    if (txt_glgroup->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Group"), vbInformation);
     fraAccType->show();
 }
 
@@ -299,10 +291,7 @@ void Rep_GLGroup_Param::cmdCheckGL_Click() {
     if (chk_liability->isChecked()) types << QStringLiteral("L");
     if (chk_Income->isChecked()) types << QStringLiteral("I");
     if (chk_expense->isChecked()) types << QStringLiteral("E");
-    if (types.isEmpty()) {
-        MsgBox(QStringLiteral("Select atleast one Account Type"), vbInformation);
-        return;
-    }
+    if (types.isEmpty()) throw orv::db::Refusal(QStringLiteral("Select atleast one Account Type"), vbInformation);
     const auto missing = orv::ledger::Gl_Codes_Outside_Group(App_Conn(), Tag(Txt_Comp).toInt(), Tag(txt_glgroup).toInt(),
                                                             Check_Period(), types, chkMemJV->isChecked(),
                                                             Get_Salary_GL_Filter(QStringLiteral("GB")));

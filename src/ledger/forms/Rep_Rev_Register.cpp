@@ -9,6 +9,7 @@
 #include "ledger/reports/Ledger_Report_Text.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -97,11 +98,8 @@ void Rep_Rev_Register::Form_Load() {
 }
 
 void Rep_Rev_Register::cmdRun_Click() {
-    if (txtCompany->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(cmdCompany);
-        return;
-    }
+    if (txtCompany->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(cmdCompany);
     mReportFile = g_AppDataPath + QStringLiteral("\\RevReg.txt");
     Wait_Cursor wait;
     try {

@@ -10,6 +10,7 @@
 #include "app/Text_Reports.h"
 #include "ledger/reports/TB_Report.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/Refusal.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -63,11 +64,8 @@ void Rep_TB::Form_Load() {
 void Rep_TB::Form_Activate() { Try_Set_Focus(Cmd_CompFrom); }
 
 void Rep_TB::cmd_Run_Click() {
-    if (Txt_CompFrom->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_CompFrom);
-        return;
-    }
+    if (Txt_CompFrom->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_CompFrom);
     if (DTP_From->Value() > DTP_To->Value()) {
         MsgBox(QStringLiteral("From Period cannot be later than To Period "));
         return;

@@ -12,6 +12,7 @@
 #include "app/Text_Reports.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -119,11 +120,7 @@ void Rep_Trx_Listing::init_grid() {
 }
 
 void Rep_Trx_Listing::Cmd_View_Click() {
-    if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(Cmd_Comp);
-        return;
-    }
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(Cmd_Comp);
     Wait_Cursor wait;
     orv::db::Sql_Filter f;
     f.And(QStringLiteral("TM_PERIOD >= ? AND TM_PERIOD <= ?"), {DTP_From->Value(), DTP_To->Value()});

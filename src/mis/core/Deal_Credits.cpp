@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Guard.h"
 
 #include <map>
 #include <vector>
@@ -16,11 +17,9 @@ std::optional<QString> Run_Stored_Procedure(orv::db::Connection& c, const QStrin
         cmd.CommandText = name;
         cmd.ExecuteProc();
         return std::nullopt;
-    } catch (const orv::db::DbError& e) {
-        return QStringLiteral("Error Occured while Running Procedure ") + name + QStringLiteral("\n\n") + e.Description;
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // worded as the procedure's failure, for the caller to show
         return QStringLiteral("Error Occured while Running Procedure ") + name + QStringLiteral("\n\n") +
-               QString::fromUtf8(e.what());
+               orv::ui::Error_Description(e);
     }
 }
 

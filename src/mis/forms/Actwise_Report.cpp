@@ -9,6 +9,7 @@
 #include "app/kit/Lov_Access.h"
 #include "ledger/forms/TB_Grid_Kit.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
@@ -450,11 +451,8 @@ void Actwise_Report::Cmd_Company_Click() {
 }
 
 void Actwise_Report::Cmd_Year_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (Txt_Company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     const QString order = older_ ? QString() : QStringLiteral(" ORDER BY GC_YEAR DESC");
     const Lov_Picker pick = Pick_Into(Txt_Year,
                                       QStringLiteral("SELECT DISTINCT GC_YEAR AS \"Year\", GC_YEAR_STATUS AS \"Status\" "
@@ -477,16 +475,9 @@ void Actwise_Report::Cmd_Year_Click() {
 }
 
 void Actwise_Report::Cmd_Period_Click(bool to) {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
-    if (Txt_Year->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Year"), vbInformation);
-        Try_Set_Focus(Cmd_Year);
-        return;
-    }
+    if (Txt_Company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
+    if (Txt_Year->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Year"), vbInformation).Focus(Cmd_Year);
     QLineEdit* box = to ? Txt_Period_To : Txt_Period_From;
     // The year's periods as the boxes show them ("Apr-2026"), each with its
     // number: the list is made of bound values, so no database's own date
@@ -538,13 +529,12 @@ orv::mis::Activity_Query Actwise_Report::Query(char level) const {
 
 void Actwise_Report::cmdView_Click() {
     const auto refuse = [](const QString& text, QPushButton* button) {
-        MsgBox(text, vbInformation);
-        Try_Set_Focus(button);
+        return orv::db::Refusal(text, vbInformation).Focus(button);
     };
-    if (Txt_Company->text().isEmpty()) return refuse(QStringLiteral("Select Company"), Cmd_Company);
-    if (Txt_Year->text().isEmpty()) return refuse(QStringLiteral("Select Year"), Cmd_Year);
-    if (older_ && Txt_Period_From->text().isEmpty()) return refuse(QStringLiteral("Select Period - From"), Cmd_Period_From);
-    if (Txt_Period_To->text().isEmpty()) return refuse(QStringLiteral("Select Period - To"), Cmd_Period_To);
+    if (Txt_Company->text().isEmpty()) throw refuse(QStringLiteral("Select Company"), Cmd_Company);
+    if (Txt_Year->text().isEmpty()) throw refuse(QStringLiteral("Select Year"), Cmd_Year);
+    if (older_ && Txt_Period_From->text().isEmpty()) throw refuse(QStringLiteral("Select Period - From"), Cmd_Period_From);
+    if (Txt_Period_To->text().isEmpty()) throw refuse(QStringLiteral("Select Period - To"), Cmd_Period_To);
     Prev_Period_From = Period_Date(Txt_Period_From).addYears(-1);
     Prev_Period_To = Period_Date(Txt_Period_To).addYears(-1);
     if (!Show_Activities()) return;
@@ -736,10 +726,8 @@ void Actwise_Report::Open_Reconcile() {
 void Actwise_Report::VSF_Reconcile_DblClick() {
     // The same test as the queries': only who may see salary GL codes may
     // look at the lines.
-    if (!Get_Salary_GL_Filter(QStringLiteral("TM")).Empty()) {
-        MsgBox(QStringLiteral("Access restricted"), vbOKOnly);
-        return;
-    }
+    if (!Get_Salary_GL_Filter(QStringLiteral("TM")).Empty())
+        throw orv::db::Refusal(QStringLiteral("Access restricted"), vbOKOnly);
     if (Tag(Txt_Year) != QLatin1String("O")) return;
     VSFlexGrid& g = *VSF_Reconcile;
     const int r = g.Row(), c = g.Col();

@@ -12,6 +12,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -179,11 +180,7 @@ Mis_Selection Rep_IncExp_MISTeamwise::Selection() const {
 }
 
 void Rep_IncExp_MISTeamwise::Cmd_View_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company."), vbCritical);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company."), vbCritical).Focus(Cmd_Company);
     const Mis_Selection s = Selection();
     std::optional<QString> procError;
     QString failure;
@@ -214,11 +211,7 @@ void Rep_IncExp_MISTeamwise::Cmd_View_Click() {
 }
 
 void Rep_IncExp_MISTeamwise::cmdCheckGL_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company."), vbCritical);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company."), vbCritical).Focus(Cmd_Company);
     const QStringList codes = Query_UnGrouped_GL(App_Conn(), Tag(Txt_Company).toInt(), First_Of_Month(DTP_From->Value()),
                                                  First_Of_Month(DTP_To->Value()), Get_Salary_GL_Filter(QStringLiteral("GM")));
     if (codes.isEmpty()) {

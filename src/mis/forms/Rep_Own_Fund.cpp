@@ -12,6 +12,7 @@
 #include "app/kit/View_Print.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -168,10 +169,7 @@ void Rep_Own_Fund::Set_Total_Row(int row) {
 }
 
 void Rep_Own_Fund::Cmd_View_Click() {
-    if (Tag(txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
+    if (Tag(txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
     auto& c = App_Conn();
     const int company = Tag(txt_Company).toInt();
     const QDate asOn = dtp_Ason->Value();
@@ -180,10 +178,7 @@ void Rep_Own_Fund::Cmd_View_Click() {
         const Wait_Cursor wait;
         period = Own_Fund_Period(c, company, asOn);
     }
-    if (!period) {
-        MsgBox(QStringLiteral("Calendar not defined"), vbInformation);
-        return;
-    }
+    if (!period) throw orv::db::Refusal(QStringLiteral("Calendar not defined"), vbInformation);
     const Own_Fund_Sections& sections = Default_Own_Fund_Sections();
     try {
         const Wait_Cursor wait;

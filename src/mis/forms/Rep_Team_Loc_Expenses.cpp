@@ -12,6 +12,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -148,11 +149,8 @@ void Rep_Team_Loc_Expenses::Show_Mode() {
 }
 
 void Rep_Team_Loc_Expenses::Pick_GL_Group() {
-    if (Txt_Company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (Txt_Company->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     QString sql = QStringLiteral("SELECT GR_GROUPID AS Code, GR_DESC AS Description, GR_PURPOSE AS Purpose"
                                  " FROM ZB_FIN_GLGROUP_MST WHERE GR_COMPANY = ?");
     QVariantList v{Tag(Txt_Company).toInt()};
@@ -164,16 +162,10 @@ void Rep_Team_Loc_Expenses::Pick_GL_Group() {
 }
 
 void Rep_Team_Loc_Expenses::Cmd_View_Click() {
-    if (Txt_Company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
-    if (Txt_GL_Group->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Group"), vbInformation);
-        Try_Set_Focus(Cmd_GL_Group);
-        return;
-    }
+    if (Txt_Company->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
+    if (Txt_GL_Group->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select GL Group"), vbInformation).Focus(Cmd_GL_Group);
     const Wait_Cursor wait;
     orv::mis::Team_Loc_Selection s;
     s.company = Tag(Txt_Company).toInt();

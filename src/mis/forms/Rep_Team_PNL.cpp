@@ -11,6 +11,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -90,11 +91,8 @@ void Rep_Team_PNL::Show_Group_Box() {
 }
 
 void Rep_Team_PNL::Cmd_View_Click() {
-    if (Txt_Company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (Txt_Company->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     const Wait_Cursor wait;
     orv::mis::Team_Pnl_Selection s;
     s.company = Tag(Txt_Company).toInt();

@@ -7,6 +7,8 @@
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 
+#include <optional>
+
 namespace orv::parties {
 
 namespace {
@@ -42,7 +44,8 @@ void Set_Changing(orv::db::Row& r, const Opening_Item& it) {
 
 std::vector<qint32> Save_Opening_Items(orv::db::Connection& c, const Opening_Header& h, const std::vector<Opening_Item>& items) {
     std::vector<qint32> ids;
-    orv::db::Transaction trx(c);
+    std::optional<orv::db::Transaction> own;
+    if (!c.InTransaction()) own.emplace(c);
     const QString company = QString::number(h.company);
     const double first = Get_Next_Doc_No(h.year, company, h.trxType);
     double next = first;
@@ -75,7 +78,7 @@ std::vector<qint32> Save_Opening_Items(orv::db::Connection& c, const Opening_Hea
     }
     // the barrel keeps its number when nothing new was numbered
     Set_Next_Doc_No(next - 1, h.year, company, h.trxType);
-    trx.Commit();
+    if (own) own->Commit();
     return ids;
 }
 

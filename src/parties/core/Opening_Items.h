@@ -37,7 +37,8 @@ struct Opening_Item {
     bool keepSecurityAndPeriod = false;
 };
 
-// Stages the items in one transaction: a staged item is updated (a staged
+// Stages the items in one transaction (the caller's, or one of its own when
+// none is open): a staged item is updated (a staged
 // item that is gone, transferred meanwhile, fails the save), a new one gets a
 // new id and the next number of the barrel of year, company and type, in
 // order. Hands back every item's id. Failures are DbError, nothing written.

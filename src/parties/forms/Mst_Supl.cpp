@@ -357,9 +357,8 @@ void Mst_Supl::Get_New_Supplier_Code() {
 void Mst_Supl::Check_Code(bool& cancel) {
     const QString text = txt_sup_code->text();
     if (!approveMode_ && !text.startsWith(QLatin1Char('S'))) {
-        MsgBox(QStringLiteral("Supplier Code should start with S "), vbCritical);
         cancel = true;
-        return;
+        throw orv::db::Refusal(QStringLiteral("Supplier Code should start with S "), vbCritical);
     }
     if (text == codeOnEntry_) return;
     codeOnEntry_ = text;

@@ -23,8 +23,7 @@ using namespace orv::ui;
 void Mst_Supl::cmd_print_Click() {
     if (MsgBox(QStringLiteral("Are You Sure ?"), vbYesNo) != vbYes) return;
     QString path;
-    QString failure;
-    try {
+    {
         Wait_Cursor wait;
         orv::parties::Supplier_Sheet s;
         s.code = txt_sup_code->text();
@@ -62,12 +61,6 @@ void Mst_Supl::cmd_print_Click() {
         orv::parties::Write_Supplier_Sheet(s, file);
         file.Close();
         path = file.Path();
-    } catch (const std::exception& e) {
-        failure = Error_Description(e);
-    }
-    if (!failure.isEmpty()) {
-        MsgBox(QStringLiteral("Error : ") + failure, vbOKOnly);
-        return;
     }
     Print_File(path);
     MsgBox(QStringLiteral("Supplier printed."), vbInformation);

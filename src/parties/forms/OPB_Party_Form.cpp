@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
@@ -78,13 +79,14 @@ OPB_Party_Form::OPB_Party_Form(Opening_Member member, const char* partyButtonNam
     DTP->Set_Custom_Format(QStringLiteral("dd/MM/yyyy"));
     DTP->hide();
     Button_Strip strip(this, *outer);
-    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     Cmd_Report = strip.Add("Cmd_Report", m_.listingPicture ? "LISTING" : "", QStringLiteral("Report"), [] {
         if (auto* report = Form_By_Name(QStringLiteral("Rep_PartyOS_Op"))) report->Show();
     });
     Cmd_Trf = strip.Add("Cmd_Trf", "RUN", QStringLiteral("Transfer"), [this] { Transfer(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Declare_Save();
     // a button without a picture shows its caption on its face
     if (!m_.listingPicture) Cmd_Report->setText(QStringLiteral("Report"));
 
@@ -241,10 +243,7 @@ void OPB_Party_Form::Show_IP_Dates() {
 }
 
 void OPB_Party_Form::Pick_Trx_Type() {
-    if (Tag(Txt_Comp).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
     Pick_Into(txtTrxType, QStringLiteral("SELECT TRX_TYPE, TRX_DESCRIPTION, TRX_NET_GLCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? "
                                          "AND TRIM(TRX_DOCCODE) = '16' AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
               {Tag(Txt_Comp).toInt()}, QStringLiteral("Select Trx Type"), 1, 1, 2);
@@ -332,24 +331,21 @@ int OPB_Party_Form::Last_Row() const {
     return r - 1;
 }
 
-void OPB_Party_Form::Save() {
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
+OPB_Party_Form::Opening_Save OPB_Party_Form::Collect() const {
+    using orv::db::Refusal;
     // The header first: a bill staged without one is never listed or moved.
-    if (Tag(Txt_Comp).isEmpty()) { MsgBox(QStringLiteral("Select Company"), vbOKOnly); return; }
-    if (Txt_GL->text().isEmpty()) { MsgBox(QStringLiteral("Select GL Code"), vbOKOnly); return; }
-    if (Party_Type().isEmpty()) { MsgBox(QStringLiteral("Select Party type"), vbOKOnly); return; }
-    if (Tag(Txt_Client).isEmpty()) { MsgBox(QStringLiteral("Select ") + m_.partyLabel, vbOKOnly); return; }
-    if (txtTrxType->text().isEmpty()) { MsgBox(QStringLiteral("Select Trx Type"), vbOKOnly); return; }
+    if (Tag(Txt_Comp).isEmpty()) throw Refusal(QStringLiteral("Select Company"));
+    if (Txt_GL->text().isEmpty()) throw Refusal(QStringLiteral("Select GL Code"));
+    if (Party_Type().isEmpty()) throw Refusal(QStringLiteral("Select Party type"));
+    if (Tag(Txt_Client).isEmpty()) throw Refusal(QStringLiteral("Select ") + m_.partyLabel);
+    if (txtTrxType->text().isEmpty()) throw Refusal(QStringLiteral("Select Trx Type"));
+    Opening_Save out;
     const int last = Last_Row();
-    std::vector<orv::parties::Opening_Item> items;
     for (int r = 1; r <= last; ++r) {
         const auto amount = orv::money::ParsePaise(VSF->TextMatrix(r, col_.amount).trimmed());
-        if (!amount || *amount <= 0) {
-            MsgBox(QStringLiteral("Balance Amount should be a number greater than 0"), vbOKOnly);
-            return;
-        }
-        if (VSF->TextMatrix(r, col_.docDate).trimmed().isEmpty()) { MsgBox(QStringLiteral("Enter Document Date"), vbOKOnly); return; }
-        if (VSF->TextMatrix(r, col_.drCr).trimmed().isEmpty()) { MsgBox(QStringLiteral("Enter Dr/Cr "), vbOKOnly); return; }
+        if (!amount || *amount <= 0) throw Refusal(QStringLiteral("Balance Amount should be a number greater than 0"));
+        if (VSF->TextMatrix(r, col_.docDate).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Document Date"));
+        if (VSF->TextMatrix(r, col_.drCr).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Dr/Cr "));
         orv::parties::Opening_Item it;
         it.trxId = VSF->TextMatrix(r, col_.flag) == QLatin1String("U") ? VSF->TextMatrix(r, 0).toInt() : 0;
         it.particulars = VSF->TextMatrix(r, col_.particulars).trimmed();
@@ -366,9 +362,9 @@ void OPB_Party_Form::Save() {
             it.ipFrom = Cell_Date(VSF->TextMatrix(r, col_.from));
             it.ipTo = Cell_Date(VSF->TextMatrix(r, col_.to));
         }
-        items.push_back(it);
+        out.items.push_back(it);
     }
-    orv::parties::Opening_Header h;
+    orv::parties::Opening_Header& h = out.header;
     h.year = Txt_Year->text();
     h.company = Tag(Txt_Comp).toInt();
     h.trxType = txtTrxType->text();
@@ -376,34 +372,42 @@ void OPB_Party_Form::Save() {
     h.glCode = Txt_GL->text();
     h.partyType = Party_Type();
     h.partyCode = Tag(Txt_Client);
-    std::vector<qint32> ids;
-    try {
-        ids = orv::parties::Save_Opening_Items(App_Conn(), h, items);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
-        return;
-    }
-    for (int r = 1; r <= last; ++r) {
-        VSF->SetTextMatrix(r, 0, QString::number(ids[static_cast<size_t>(r - 1)]));
-        VSF->SetTextMatrix(r, 1, QStringLiteral("1"));
-        VSF->SetTextMatrix(r, col_.flag, QStringLiteral("U"));
-    }
-    MsgBox(QStringLiteral("Saved"), vbOKOnly);
+    return out;
+}
+
+void OPB_Party_Form::Declare_Save() {
+    save_.button = Cmd_Save;
+    save_.question = QStringLiteral("Are you sure?");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.confirmedCheck = [this] { Collect(); };
+    save_.write = [this](orv::db::Connection& c) {
+        const Opening_Save s = Collect();
+        savedIds_ = orv::parties::Save_Opening_Items(c, s.header, s.items);
+    };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        // Each line now names its staged item.
+        for (int r = 1; r <= static_cast<int>(savedIds_.size()); ++r) {
+            VSF->SetTextMatrix(r, 0, QString::number(savedIds_[static_cast<size_t>(r - 1)]));
+            VSF->SetTextMatrix(r, 1, QStringLiteral("1"));
+            VSF->SetTextMatrix(r, col_.flag, QStringLiteral("U"));
+        }
+    };
+    save_.message = QStringLiteral("Saved");
+    save_.messageStyle = vbOKOnly;
 }
 
 void OPB_Party_Form::Transfer() {
-    if (Tag(Txt_Comp).isEmpty()) { MsgBox(QStringLiteral("Select Company"), vbOKOnly); return; }
-    if (Txt_GL->text().isEmpty()) { MsgBox(QStringLiteral("Select GL Code"), vbOKOnly); return; }
+    if (Tag(Txt_Comp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
+    if (Txt_GL->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select GL Code"));
     if (MsgBox(QStringLiteral("Are you Sure you want to transfer opening trx for GL ") + Txt_GL->text() +
                    QStringLiteral(" ?\r\nOnce transfered, cannot be changed."),
                vbYesNo + vbQuestion) != vbYes)
         return;
     long moved = 0;
     try {
-        if (orv::parties::Staged_Item_Count(App_Conn(), Tag(Txt_Comp).toInt(), Txt_GL->text()) == 0) {
-            MsgBox(QStringLiteral("No records for transfer"), vbOKOnly);
-            return;
-        }
+        if (orv::parties::Staged_Item_Count(App_Conn(), Tag(Txt_Comp).toInt(), Txt_GL->text()) == 0)
+            throw orv::db::Refusal(QStringLiteral("No records for transfer"), vbOKOnly);
         moved = orv::parties::Transfer_Opening_Items(App_Conn(), Tag(Txt_Comp).toInt(), Txt_GL->text());
     } catch (const orv::db::DbError& e) {
         MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);

@@ -3,10 +3,13 @@
 // per company, GL code, party and transaction type, staged one bill a
 // document in ZB_FIN_TRXMAIN_TEMP, and moved into the ledger by Transfer.
 // The five party kinds differ only in the member description each passes.
+#include "app/kit/Save_Flow.h"
+#include "parties/core/Opening_Items.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -83,7 +86,13 @@ private:
     void Enter_Cell();
     void Date_Editor_Left();
     void Key_Down(int& key);
-    void Save();
+    // What Save writes, read from the form; throws orv::db::Refusal for what is missing.
+    struct Opening_Save {
+        orv::parties::Opening_Header header;
+        std::vector<orv::parties::Opening_Item> items;
+    };
+    Opening_Save Collect() const;
+    void Declare_Save();
     void Transfer();
     void Clear();
     int Last_Row() const;
@@ -91,4 +100,6 @@ private:
     Opening_Member m_;
     Columns col_;
     QString chosenType_;  // D or O on the depositors' form
+    orv::ui::Save_Flow save_;
+    std::vector<qint32> savedIds_;  // by the save being written
 };

@@ -10,6 +10,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -284,10 +285,7 @@ void Qry_Party::Party_Pick() {
                                               "WHERE UPPER(SM_NAME) LIKE ? ORDER BY SM_NAME"),
                   like, title);
     else if (type == QLatin1String("E")) {
-        if (Tag(txtComp).isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
-        }
+        if (Tag(txtComp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         Pick_Into(txt_partycd, QStringLiteral("SELECT EM_EMP_CODE AS \"Code\", EM_NAME AS \"Employee\", CP_NAME AS \"Company\" "
                                               "FROM ZB_EMPMST JOIN ZB_COMPANYMST ON EM_COMPANY = CP_COMPANYID "
                                               "WHERE EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? AND UPPER(EM_NAME) LIKE ? "

@@ -12,6 +12,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -114,16 +115,10 @@ void Rep_Deposits_For_TaxAudit::Cmd_GLCode_Click() {
 }
 
 void Rep_Deposits_For_TaxAudit::Cmd_Run_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
-    if (Txt_GLCode->text().isEmpty() || gls_->Codes().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Code"), vbInformation);
-        Try_Set_Focus(Cmd_GLCode);
-        return;
-    }
+    if (Txt_Company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
+    if (Txt_GLCode->text().isEmpty() || gls_->Codes().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select GL Code"), vbInformation).Focus(Cmd_GLCode);
     bool any = false;
     {
         const Wait_Cursor wait;

@@ -11,6 +11,7 @@
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -127,21 +128,14 @@ void Rep_Related_Party_Trx::Setup_Related_Party_Grid() {
 }
 
 void Rep_Related_Party_Trx::Cmd_View_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (Txt_Company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     QStringList types;
     if (chk_asset->isChecked()) types << QStringLiteral("A");
     if (chk_lib->isChecked()) types << QStringLiteral("L");
     if (chk_exp->isChecked()) types << QStringLiteral("E");
     if (chk_income->isChecked()) types << QStringLiteral("I");
-    if (types.isEmpty()) {
-        MsgBox(QStringLiteral("Select AccType"), vbCritical);
-        Try_Set_Focus(chk_exp);
-        return;
-    }
+    if (types.isEmpty()) throw orv::db::Refusal(QStringLiteral("Select AccType"), vbCritical).Focus(chk_exp);
     const Wait_Cursor wait;
     Setup_Related_Party_Grid();
     orv::parties::Related_Party_Query q;
@@ -195,25 +189,21 @@ void Rep_Related_Party_Trx::Cmd_View_Click() {
 }
 
 void Rep_Related_Party_Trx::Cmd_Print_Click() {
-    try {
-        std::vector<int> widths;
-        VSFlexGrid& g = *PG->Inner_Grid;
-        for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
-        widths.push_back(0);
-        PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\rp_trx"));
-        PG->SetCompany_Heading(Txt_Company->text());
-        PG->SetHeading_Line(3, QStringLiteral("From Period ") + DTP_From->Value().toString(QStringLiteral("MMM-yyyy")) +
-                                   QStringLiteral(" To ") + DTP_To->Value().toString(QStringLiteral("MMM-yyyy")));
-        const bool summary = opt_summary->isChecked();
-        PG->SetReport_Title(QStringLiteral("Related Party Transactions ") +
-                            (summary ? QStringLiteral("(Summary)") : QStringLiteral("(Details)")));
-        PG->SetPrint_Option(10);
-        PG->Print_To_File(widths, !summary);
-        Print_File(PG->Output_File());
-        MsgBox(QStringLiteral("Report Printed"), vbInformation);
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + QString::fromUtf8(e.what()), vbOKOnly);
-    }
+    std::vector<int> widths;
+    VSFlexGrid& g = *PG->Inner_Grid;
+    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    widths.push_back(0);
+    PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\rp_trx"));
+    PG->SetCompany_Heading(Txt_Company->text());
+    PG->SetHeading_Line(3, QStringLiteral("From Period ") + DTP_From->Value().toString(QStringLiteral("MMM-yyyy")) +
+                               QStringLiteral(" To ") + DTP_To->Value().toString(QStringLiteral("MMM-yyyy")));
+    const bool summary = opt_summary->isChecked();
+    PG->SetReport_Title(QStringLiteral("Related Party Transactions ") +
+                        (summary ? QStringLiteral("(Summary)") : QStringLiteral("(Details)")));
+    PG->SetPrint_Option(10);
+    PG->Print_To_File(widths, !summary);
+    Print_File(PG->Output_File());
+    MsgBox(QStringLiteral("Report Printed"), vbInformation);
 }
 
 void Rep_Related_Party_Trx::Cmd_Export_Click() {

@@ -46,7 +46,6 @@ void Save_Attendance(orv::db::Connection& c, const Attendance_Save& s) {
         Refuse(QStringLiteral("Office hours are not set in the HR system parameters"));
     const QString emp = s.emp.trimmed();
     const QString reason = Attendance_Reason_Text(s.reason, s.remark);
-    orv::db::Transaction trx(c);
     // Numbers of a day's rows are taken one writer at a time.
     c.LockTableForWrite(QStringLiteral("AS_HR_ATTENDANCE_DETAILS"));
     // The HR period of the day: the employee's own company's first.
@@ -84,7 +83,6 @@ void Save_Attendance(orv::db::Connection& c, const Attendance_Save& s) {
         c.Execute(QStringLiteral("DELETE FROM AS_HR_ATTENDANCE_DETAILS WHERE AD_EMPCODE = ? AND AD_DATE = ?"), {emp, s.day});
         insert(1, Time_Value(s.officeStart), Time_Value(s.officeEnd));
     }
-    trx.Commit();
 }
 
 } // namespace orv::payroll

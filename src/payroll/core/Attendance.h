@@ -37,7 +37,7 @@ struct Attendance_Save {
     std::optional<QTime> officeStart, officeEnd;
 };
 
-// Writes the day in one transaction. Refuses (DbError) a day in no HR period,
+// Writes the day inside the caller's transaction. Refuses (DbError) a day in no HR period,
 // a period closed for attendance or salary, an O.D. or medical day without
 // office hours; a duplicate row comes back as the integrity error.
 void Save_Attendance(orv::db::Connection& c, const Attendance_Save& s);

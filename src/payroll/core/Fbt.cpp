@@ -4,8 +4,10 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
 
 #include <QLocale>
 #include <cmath>
@@ -60,17 +62,18 @@ std::vector<Fbt_Quarter> Load_Fbt_Quarters(orv::db::Connection& c, int company, 
     return out;
 }
 
-std::optional<Upto_Refusal> Check_Upto_Month(const QString& typed, const QDate& above, const QDate& below,
-                                             const QDate& yearStart, const QDate& yearEnd) {
+void Check_Upto_Month(const QString& typed, const QDate& above, const QDate& below, const QDate& yearStart,
+                      const QDate& yearEnd) {
+    using orv::db::Refusal;
+    using namespace orv::ui;
     const QDate m = Parse_Fbt_Month(typed);
-    if (!m.isValid()) return Upto_Refusal{QStringLiteral(" Enter Valid Date."), true};
+    if (!m.isValid()) throw Refusal(QStringLiteral(" Enter Valid Date."), vbCritical);
     if (above.isValid() && m < Month_Of(above))
-        return Upto_Refusal{QStringLiteral("Upto Date cannot be less than previous quarter's upto date. "), false};
+        throw Refusal(QStringLiteral("Upto Date cannot be less than previous quarter's upto date. "), vbInformation);
     if (below.isValid() && m > Month_Of(below))
-        return Upto_Refusal{QStringLiteral("Upto Date cannot be more than next quarter's upto date."), false};
+        throw Refusal(QStringLiteral("Upto Date cannot be more than next quarter's upto date."), vbInformation);
     if (m < Month_Of(yearStart) || m > Month_Of(yearEnd))
-        return Upto_Refusal{QStringLiteral("Date does not fall in selected year."), false};
-    return std::nullopt;
+        throw Refusal(QStringLiteral("Date does not fall in selected year."), vbInformation);
 }
 
 void Save_Fbt_Calendar(orv::db::Connection& c, int company, const QString& year, const std::vector<Fbt_Quarter>& quarters) {

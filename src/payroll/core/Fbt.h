@@ -28,13 +28,9 @@ QString Fin_Year_List_Sql();
 std::vector<Fbt_Quarter> Load_Fbt_Quarters(orv::db::Connection& c, int company, const QString& year);
 
 // The check of a typed Upto month of a quarter (1..4) against the quarters
-// around it and the year: the message to show, or nothing.
-struct Upto_Refusal {
-    QString message;
-    bool critical = false;
-};
-std::optional<Upto_Refusal> Check_Upto_Month(const QString& typed, const QDate& above, const QDate& below,
-                                             const QDate& yearStart, const QDate& yearEnd);
+// around it and the year: throws orv::db::Refusal when the month does not fit.
+void Check_Upto_Month(const QString& typed, const QDate& above, const QDate& below, const QDate& yearStart,
+                      const QDate& yearEnd);
 // "Jun-2007" as its month's first day; invalid when it is no month.
 QDate Parse_Fbt_Month(const QString& text);
 QString Fbt_Month_Text(const QDate& month);

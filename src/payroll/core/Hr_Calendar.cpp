@@ -5,8 +5,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Grid_Format.h"
+#include "platform/ui/Message_Box.h"
 
 #include <QRegularExpression>
 
@@ -84,13 +87,13 @@ std::optional<int> Last_Hr_Period_No(orv::db::Connection& c, int company, const 
     return rs[0].Int();
 }
 
-Hr_Save_Outcome Save_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
+int Write_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
+    auto refuse = [](const QString& text) { return orv::db::Refusal(text, orv::ui::vbCritical); };
     const QString year = s.year.trimmed();
-    if (year.isEmpty()) return {QStringLiteral("Year not entered.Cannot update.")};
-    if (s.company == 0) return {QStringLiteral("Select Company")};
-    if (s.start > s.end) return {QStringLiteral("Year start date must not be after end date")};
+    if (year.isEmpty()) throw refuse(QStringLiteral("Year not entered.Cannot update."));
+    if (s.company == 0) throw refuse(QStringLiteral("Select Company"));
+    if (s.start > s.end) throw refuse(QStringLiteral("Year start date must not be after end date"));
 
-    orv::db::Transaction trx(c);
     // Two users saving overlapping years wait for each other here, so the
     // overlap check below sees what the other one stored.
     c.LockTableForWrite(QStringLiteral("AS_HR_CALENDER"));
@@ -102,11 +105,10 @@ Hr_Save_Outcome Save_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
                                "(AS_HR_CALENDER.GC_YEAR_END_DATE BETWEEN ? AND ?))"),
                 {year, s.start, s.end, s.start, s.end});
         if (rs[0].Int() > 0)
-            return {QStringLiteral("Period %1 - %2 overlaps with previously defined period.")
-                        .arg(s.start.toString(kShortDate),
-                             s.end.toString(kShortDate))};
+            throw refuse(QStringLiteral("Period %1 - %2 overlaps with previously defined period.")
+                             .arg(s.start.toString(kShortDate), s.end.toString(kShortDate)));
     }
-    if (auto problem = Check_Hr_Period_Rows(s.rows)) return {problem};
+    if (auto problem = Check_Hr_Period_Rows(s.rows)) throw refuse(*problem);
     {
         // An open year is never rewritten, whatever the window showed.
         orv::db::Recordset rs(c);
@@ -117,49 +119,55 @@ Hr_Save_Outcome Save_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Year %1 is open: it cannot be changed").arg(year));
     }
 
-    auto values = [&](const Hr_Period_Cells& r) {
+    // A period row's columns; its key (company, year, number) is added by the insert.
+    auto periodRow = [&](const Hr_Period_Cells& r) {
         const QDate ps = *Hr_Cell_Date(r.start), pe = *Hr_Cell_Date(r.end);
-        return QVariantList{s.start, s.end, orv::periods::Period_From_Text(r.period), ps, pe, static_cast<int>(ps.daysTo(pe) + 1)};
+        orv::db::Row row(QStringLiteral("AS_HR_CALENDER"));
+        row.Set({{"GC_YEAR_START_DATE", s.start}, {"GC_YEAR_END_DATE", s.end},
+                 {"GC_PERIOD", orv::periods::Period_From_Text(r.period)}, {"GC_PERIOD_START_DATE", ps},
+                 {"GC_PERIOD_END_DATE", pe}, {"GC_NO_OF_DAYS", static_cast<int>(ps.daysTo(pe) + 1)}});
+        return row;
     };
     auto insertFrom = [&](size_t from) {
         int n = 0;
         for (size_t i = from; i < s.rows.size(); ++i) {
             const auto& r = s.rows[i];
             if (r.no.trimmed().isEmpty() || r.period.trimmed().isEmpty()) break;
-            QVariantList v = values(r);
-            v << s.company << year << r.no.trimmed().toInt();
-            c.Execute(QStringLiteral("INSERT INTO AS_HR_CALENDER (GC_YEAR_START_DATE, GC_YEAR_END_DATE, GC_PERIOD, "
-                                     "GC_PERIOD_START_DATE, GC_PERIOD_END_DATE, GC_NO_OF_DAYS, GC_COMPANY, GC_YEAR, "
-                                     "GC_PERIOD_NO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      v);
+            orv::db::Row row = periodRow(r);
+            row.Set({{"GC_COMPANY", s.company}, {"GC_YEAR", year}, {"GC_PERIOD_NO", r.no.trimmed().toInt()}});
+            row.Insert(c);
             ++n;
         }
         return n;
     };
 
-    Hr_Save_Outcome out;
+    int inserted = 0;
     if (s.isNew) {
-        out.inserted = insertFrom(0);
+        inserted = insertFrom(0);
     } else {
         const size_t stored = std::min(static_cast<size_t>(std::max(s.stored, 0)), s.rows.size());
         for (size_t i = 0; i < stored; ++i) {
             const auto& r = s.rows[i];
             if (r.no.trimmed().isEmpty() || r.period.trimmed().isEmpty()) break;
-            QVariantList v = values(r);
-            v << s.company << year << r.no.trimmed().toInt();
-            const long touched = c.Execute(
-                QStringLiteral("UPDATE AS_HR_CALENDER SET GC_YEAR_START_DATE = ?, GC_YEAR_END_DATE = ?, GC_PERIOD = ?, "
-                               "GC_PERIOD_START_DATE = ?, GC_PERIOD_END_DATE = ?, GC_NO_OF_DAYS = ? "
-                               "WHERE GC_COMPANY = ? AND GC_YEAR = ? AND GC_PERIOD_NO = ?"),
-                v);
-            if (touched == 0)
-                throw orv::db::DbError(orv::db::ErrGeneric,
-                                       QStringLiteral("Period %1 of year %2 is no longer stored").arg(r.no.trimmed(), year));
+            periodRow(r).Update(c, QStringLiteral("GC_COMPANY = ? AND GC_YEAR = ? AND GC_PERIOD_NO = ?"),
+                                {s.company, year, r.no.trimmed().toInt()},
+                                QStringLiteral("Period %1 of year %2 is no longer stored").arg(r.no.trimmed(), year));
         }
-        if (stored < s.rows.size() && !s.rows[stored].no.trimmed().isEmpty()) out.inserted = insertFrom(stored);
+        if (stored < s.rows.size() && !s.rows[stored].no.trimmed().isEmpty()) inserted = insertFrom(stored);
     }
-    trx.Commit();
-    return out;
+    return inserted;
+}
+
+Hr_Save_Outcome Save_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
+    try {
+        orv::db::Transaction trx(c);
+        Hr_Save_Outcome out;
+        out.inserted = Write_Hr_Year(c, s);
+        trx.Commit();
+        return out;
+    } catch (const orv::db::Refusal& r) {  // rolled back on its way out
+        return {r.text};
+    }
 }
 
 std::optional<QTime> Parse_Hr_Time(const QString& text) {

@@ -41,9 +41,14 @@ struct Hr_Year_Save {
     bool isNew = true;           // edit mode empty or "I": every row is inserted
 };
 
-// Saves the year in one transaction that takes the calendar's write lock
-// before its checks. A refusal comes back as its message with nothing
-// written; a database failure throws. On success, the rows inserted.
+// Writes the year inside the caller's transaction, taking the calendar's
+// write lock before the checks that read the table. A rule that refuses
+// throws orv::db::Refusal (a critical box); a database failure throws.
+// Returns the rows inserted.
+int Write_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s);
+
+// The same in a transaction of its own: a refusal comes back as its message
+// with nothing written; on success, the rows inserted.
 struct Hr_Save_Outcome {
     std::optional<QString> refusal;
     int inserted = 0;

@@ -5,7 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Row.h"
 
 #include <cmath>
 
@@ -95,7 +95,6 @@ void Save_Holidays(orv::db::Connection& c, const Holiday_Save& s) {
         times.push_back(t);
     }
 
-    orv::db::Transaction trx(c);
     QDate periodEnd;
     {
         // The period's state decides whether it may be marked: read again, locked.
@@ -117,15 +116,12 @@ void Save_Holidays(orv::db::Connection& c, const Holiday_Save& s) {
         const auto& d = s.days[i];
         const auto kind = Kind_Of(d.mark);
         if (!kind) continue;
+        orv::db::Row r(QStringLiteral("AS_HR_HOLIDAYS"));
+        r.Set({{"MH_YEAR", s.year}, {"MH_DAY", d.day}, {"MH_DESC", QString()}, {"MH_HOL_TYPE", kind->type}});
         if (Is_Half_Day(d.mark))
-            c.Execute(QStringLiteral("INSERT INTO AS_HR_HOLIDAYS (MH_YEAR, MH_DAY, MH_DESC, MH_HOL_TYPE, MH_LEAVE_FLG, "
-                                     "MH_START_TIME, MH_END_TIME) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      {s.year, d.day, QString(), kind->type, kind->leaveFlag, times[i].in, times[i].out});
-        else
-            c.Execute(QStringLiteral("INSERT INTO AS_HR_HOLIDAYS (MH_YEAR, MH_DAY, MH_DESC, MH_HOL_TYPE) VALUES (?, ?, ?, ?)"),
-                      {s.year, d.day, QString(), kind->type});
+            r.Set({{"MH_LEAVE_FLG", kind->leaveFlag}, {"MH_START_TIME", times[i].in}, {"MH_END_TIME", times[i].out}});
+        r.Insert(c);
     }
-    trx.Commit();
 }
 
 } // namespace orv::payroll

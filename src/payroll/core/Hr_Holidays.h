@@ -59,8 +59,8 @@ struct Holiday_Save {
     QDate shownFirst, shownLast;  // the days the month grid shows
     std::vector<Holiday_Entry> days;  // the marked days
 };
-// Replaces the holidays of the period on view and of every day shown, in
-// one transaction. A period that is no longer "not yet opened" is refused
+// Replaces the holidays of the period on view and of every day shown, inside
+// the caller's transaction. A period that is no longer "not yet opened" is refused
 // by throwing, as is a time that is not hh:mm (before anything is written).
 void Save_Holidays(orv::db::Connection& c, const Holiday_Save& s);
 

@@ -8,6 +8,7 @@
 #include "payroll/core/Hr_Calendar.h"
 #include "payroll/core/Hr_Parameters.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -65,9 +66,10 @@ Ent_ExtAtten::Ent_ExtAtten() {
     outer->addLayout(remarkRow);
 
     Button_Strip strip(this, *outer);
-    Cmd_Ok = strip.Add("Cmd_Ok", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    Cmd_Ok = strip.Add("Cmd_Ok", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     cmd_Close = strip.Add("cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Declare_Save();
 
     On(Cmd_No, &QPushButton::clicked, this, [this] { Pick_Employee(); });
     On(Opt_OD, &QRadioButton::clicked, this, [this] {
@@ -109,7 +111,7 @@ void Ent_ExtAtten::Clear() {
     Txt_Empcode->clear();
     Txt_Remark->clear();
     Lab_EmpName->clear();
-    Set_Tag(this, QString());
+    mode_ = Record_Mode::New;
 }
 
 void Ent_ExtAtten::Pick_Employee() {
@@ -127,34 +129,37 @@ void Ent_ExtAtten::Look_Up() {
     Frm_Time->setVisible(Opt_Other->isChecked());
     const auto latest = orv::payroll::Latest_Attendance(App_Conn(), Txt_Empcode->text(), DTP_Date->Value());
     if (!latest) {
-        Set_Tag(this, QString());
+        mode_ = Record_Mode::New;
         return;
     }
     DTP_Time_In->setText(latest->timeIn);
     DTP_Time_Out->setText(latest->timeOut);
-    Set_Tag(this, QStringLiteral("U"));
+    mode_ = Record_Mode::Edit;
 }
 
-void Ent_ExtAtten::Refuse(const QString& message, QWidget* focus, int icon) {
+orv::db::Refusal Ent_ExtAtten::Refused(const QString& message, QWidget* focus, int icon) {
     for (int i = 0; i < 5; ++i) QApplication::beep();
-    MsgBox(message, vbOKOnly + icon);
-    if (focus) Try_Set_Focus(focus);
+    orv::db::Refusal r(message, vbOKOnly + icon);
+    if (focus) r.Focus(focus);
+    return r;
 }
 
-void Ent_ExtAtten::Save() {
-    auto& c = App_Conn();
-    const bool existing = Tag(this) == QLatin1String("U");
+void Ent_ExtAtten::Check_Before_Save() {
+    const bool existing = mode_ == Record_Mode::Edit;
     const auto timeIn = orv::payroll::Parse_Hr_Time(DTP_Time_In->text());
     const auto timeOut = orv::payroll::Parse_Hr_Time(DTP_Time_Out->text());
-    if (Txt_Empcode->text().trimmed().isEmpty()) return Refuse(QStringLiteral("Enter Employee"), Txt_Empcode);
-    if (existing && !timeIn) return Refuse(QStringLiteral("Enter Time In"), nullptr);
-    if (existing && !timeOut) return Refuse(QStringLiteral("Enter Time Out"), nullptr);
-    if (Txt_Remark->text().isEmpty() && !Opt_Other->isChecked()) return Refuse(QStringLiteral("Enter Remark"), Txt_Remark);
-    if (!orv::payroll::Attendance_Allowed(c, Txt_Empcode->text()))
-        return Refuse(QStringLiteral("Attendance can not be recorded. Contact P&A Dept."), Txt_Empcode);
+    if (Txt_Empcode->text().trimmed().isEmpty()) throw Refused(QStringLiteral("Enter Employee"), Txt_Empcode);
+    if (existing && !timeIn) throw Refused(QStringLiteral("Enter Time In"), nullptr);
+    if (existing && !timeOut) throw Refused(QStringLiteral("Enter Time Out"), nullptr);
+    if (Txt_Remark->text().isEmpty() && !Opt_Other->isChecked()) throw Refused(QStringLiteral("Enter Remark"), Txt_Remark);
+    if (!orv::payroll::Attendance_Allowed(App_Conn(), Txt_Empcode->text()))
+        throw Refused(QStringLiteral("Attendance can not be recorded. Contact P&A Dept."), Txt_Empcode);
     // A time typed that is no time of day is not taken as "none".
-    if (!DTP_Time_In->text().isEmpty() && !timeIn) return Refuse(QStringLiteral("Enter Time In"), DTP_Time_In);
-    if (!DTP_Time_Out->text().isEmpty() && !timeOut) return Refuse(QStringLiteral("Enter Time Out"), DTP_Time_Out);
+    if (!DTP_Time_In->text().isEmpty() && !timeIn) throw Refused(QStringLiteral("Enter Time In"), DTP_Time_In);
+    if (!DTP_Time_Out->text().isEmpty() && !timeOut) throw Refused(QStringLiteral("Enter Time Out"), DTP_Time_Out);
+}
+
+void Ent_ExtAtten::Write(orv::db::Connection& c) {
     orv::payroll::Attendance_Save s;
     s.emp = Txt_Empcode->text();
     s.day = DTP_Date->Value();
@@ -162,17 +167,25 @@ void Ent_ExtAtten::Save() {
                : Opt_Medical->isChecked() ? Attendance_Reason::Medical
                                           : Attendance_Reason::Punching_Not_Done;
     s.remark = Txt_Remark->text();
-    s.timeIn = timeIn;
-    s.timeOut = timeOut;
-    s.existing = existing;
+    s.timeIn = orv::payroll::Parse_Hr_Time(DTP_Time_In->text());
+    s.timeOut = orv::payroll::Parse_Hr_Time(DTP_Time_Out->text());
+    s.existing = mode_ == Record_Mode::Edit;
     s.officeStart = officeStart_;
     s.officeEnd = officeEnd_;
     try {
         orv::payroll::Save_Attendance(c, s);
     } catch (const orv::db::DbError& e) {
+        // Every failure is told as the form's own, the focus on the employee:
+        // a day recorded twice in its words, anything else as an error.
         if (e.Number == orv::db::ErrIntegrity)
-            return Refuse(QStringLiteral("Attendance already recorded. Contact P&A Dept."), Txt_Empcode);
-        return Refuse(QStringLiteral("Error : ") + e.Description, Txt_Empcode, vbCritical);
+            throw Refused(QStringLiteral("Attendance already recorded. Contact P&A Dept."), Txt_Empcode);
+        throw Refused(QStringLiteral("Error : ") + e.Description, Txt_Empcode, vbCritical);
     }
-    Clear();
+}
+
+void Ent_ExtAtten::Declare_Save() {
+    save_.button = Cmd_Ok;
+    save_.check = [this] { Check_Before_Save(); };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.reload = [this] { Clear(); };
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Kit.h"
 
 #include <QTime>
 #include <optional>
@@ -9,6 +11,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+namespace orv::db {
+class Connection;
+struct Refusal;
+} // namespace orv::db
 namespace orv::ui { class DTPicker; }
 
 // One employee's attendance of a day recorded from outside the punching
@@ -41,8 +47,13 @@ private:
     void Pick_Employee();
     void Look_Up();
     void Clear();
-    void Save();
-    void Refuse(const QString& message, QWidget* focus, int icon = 0);
+    void Declare_Save();
+    void Check_Before_Save();   // throws orv::db::Refusal
+    void Write(orv::db::Connection& c);
+    // A refusal of the form: the bell first, as the form always rang it.
+    orv::db::Refusal Refused(const QString& message, QWidget* focus, int icon = 0);
 
+    orv::ui::Save_Flow save_;
+    orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;   // Edit: the day's punched times are shown
     std::optional<QTime> officeStart_, officeEnd_;
 };

@@ -8,6 +8,7 @@
 #include "payroll/core/Salary_Import.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -101,40 +102,24 @@ QString Import_SalaryData::get_year(int company, const QDate& month) {
 }
 
 void Import_SalaryData::Import() {
+    using orv::db::Refusal;
     auto& c = App_Conn();
     const int company = Company();
     const QDate month = Month();
     if (!Txt_Company->text().isEmpty() && orv::payroll::Salary_Posted(c, company, month)) {
-        MsgBox(QStringLiteral("Salary already posted"));
         Set_Steps(false, false, false);
-        return;
+        throw Refusal(QStringLiteral("Salary already posted"));
     }
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Please Select Company"));
-        return;
-    }
-    if (Txt_File->text().isEmpty()) {
-        MsgBox(QStringLiteral("Please Select File"));
-        return;
-    }
+    if (Txt_Company->text().isEmpty()) throw Refusal(QStringLiteral("Please Select Company"));
+    if (Txt_File->text().isEmpty()) throw Refusal(QStringLiteral("Please Select File"));
     std::vector<orv::payroll::Salary_File_Row> rows;
-    if (const auto bad = orv::payroll::Read_Salary_File(Txt_File->text(), rows)) {
-        MsgBox(*bad, vbCritical);
-        return;
-    }
+    if (const auto bad = orv::payroll::Read_Salary_File(Txt_File->text(), rows)) throw Refusal(*bad, vbCritical);
     if (rows.empty()) return;
-    if (rows.front()[0] != QString::number(company).rightJustified(2, QLatin1Char('0'))) {
-        MsgBox(QStringLiteral("Selected Company does not match with file to be imported"), vbCritical);
-        return;
-    }
-    if (orv::payroll::Parse_Salary_Month(rows.front()[2]) != month) {
-        MsgBox(QStringLiteral("Selected Period does not match with file to be imported "), vbCritical);
-        return;
-    }
-    if (const auto bad = orv::payroll::Check_Salary_Rows(rows)) {
-        MsgBox(*bad, vbCritical);
-        return;
-    }
+    if (rows.front()[0] != QString::number(company).rightJustified(2, QLatin1Char('0')))
+        throw Refusal(QStringLiteral("Selected Company does not match with file to be imported"), vbCritical);
+    if (orv::payroll::Parse_Salary_Month(rows.front()[2]) != month)
+        throw Refusal(QStringLiteral("Selected Period does not match with file to be imported "), vbCritical);
+    if (const auto bad = orv::payroll::Check_Salary_Rows(rows)) throw Refusal(*bad, vbCritical);
     QString year;
     try {
         year = get_year(company, month);
@@ -156,16 +141,13 @@ void Import_SalaryData::Import() {
 void Import_SalaryData::Validate() {
     auto& c = App_Conn();
     const auto undefined = orv::payroll::Undefined_Salary_Codes(c, Company(), Month());
-    if (!undefined.isEmpty()) {
-        MsgBox(QStringLiteral("Eearning/deduction ") + undefined.join(QLatin1Char(',')) + QStringLiteral(", not defined "), vbCritical);
-        return;
-    }
+    if (!undefined.isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Eearning/deduction ") + undefined.join(QLatin1Char(',')) + QStringLiteral(", not defined "),
+                               vbCritical);
     const auto noGl = orv::payroll::Salary_Codes_Without_Gl(c, Company(), Month());
-    if (!noGl.isEmpty()) {
-        MsgBox(QStringLiteral("GLcode not specified for earning/deduction ") + noGl.join(QLatin1Char(',')) + QLatin1Char(','),
-               vbCritical);
-        return;
-    }
+    if (!noGl.isEmpty())
+        throw orv::db::Refusal(QStringLiteral("GLcode not specified for earning/deduction ") + noGl.join(QLatin1Char(',')) + QLatin1Char(','),
+                               vbCritical);
     Set_Steps(true, false, true);
     MsgBox(QStringLiteral("Validations done, now salary can be finalised"));
 }
@@ -173,10 +155,7 @@ void Import_SalaryData::Validate() {
 void Import_SalaryData::Finalize() {
     const int company = Company();
     const QDate month = Month();
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Please Select Company"));
-        return;
-    }
+    if (Txt_Company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Please Select Company"));
     try {
         get_year(company, month);
     } catch (const orv::db::DbError& e) {

@@ -273,10 +273,7 @@ void Mst_Dealer::cmd_related_party_Click() {
 }
 
 void Mst_Dealer::Cmd_No_Click() {
-    if (Tag(Txt_Src_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
+    if (Tag(Txt_Src_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT EM_EMP_CODE Code, EM_NAME Employee, CP_NAME Company, "
                                  "CASE WHEN EM_APPROVED_YN = 'N' THEN 'Not Approved' END Status, EM_COMPANY Companyid, "

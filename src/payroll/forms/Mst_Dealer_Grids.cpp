@@ -8,6 +8,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
@@ -283,8 +284,8 @@ void Mst_Dealer::Team_Loc_Validate(int row, int col, bool& cancel) {
             refusal = QStringLiteral("Current Date Should Be Greater Than Previous From Date");
     }
     if (refusal.isEmpty()) return;
-    MsgBox(refusal, vbCritical);
     cancel = true;
+    throw orv::db::Refusal(refusal, vbCritical);
 }
 
 void Mst_Dealer::Team_Loc_After_Edit(int row, int col) {

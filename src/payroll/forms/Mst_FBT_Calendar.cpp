@@ -51,11 +51,9 @@ Mst_FBT_Calendar::Mst_FBT_Calendar() {
         if (col != cUpto) return;
         const QDate above = row > 1 ? orv::payroll::Parse_Fbt_Month(VSF->TextMatrix(row - 1, cUpto)) : QDate();
         const QDate below = row < 4 ? orv::payroll::Parse_Fbt_Month(VSF->TextMatrix(row + 1, cUpto)) : QDate();
-        if (const auto bad = orv::payroll::Check_Upto_Month(VSF->EditText(), above, below, yearStart_, yearEnd_)) {
-            MsgBox(bad->message, bad->critical ? vbCritical : vbInformation);
-            cancel = true;
-            return;
-        }
+        cancel = true;  // kept when the month is refused
+        orv::payroll::Check_Upto_Month(VSF->EditText(), above, below, yearStart_, yearEnd_);
+        cancel = false;
         VSF->SetEditText(orv::payroll::Fbt_Month_Text(orv::payroll::Parse_Fbt_Month(VSF->EditText())));
     });
     Declare_Save();

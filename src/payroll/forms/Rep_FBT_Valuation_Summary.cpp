@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -90,10 +91,7 @@ void Rep_FBT_Valuation_Summary::Pick_Company() {
 }
 
 void Rep_FBT_Valuation_Summary::Pick_Year() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
+    if (Txt_Company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
     Lov_Picker lov;
     lov.Show_List(orv::payroll::Fin_Year_List_Sql(),
                   {Tag(Txt_Company).toInt()}, App_Conn(), 3, QStringLiteral("Select Year"), 500, 500);
@@ -110,10 +108,7 @@ void Rep_FBT_Valuation_Summary::Pick_Year() {
 }
 
 void Rep_FBT_Valuation_Summary::Pick_Quarter() {
-    if (txtYear->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Year"));
-        return;
-    }
+    if (txtYear->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Year"));
     const QVariantList keys{Tag(Txt_Company).toInt(), txtYear->text()};
     QString sql = QStringLiteral("SELECT FC_QUARTER AS Quarter, FC_UPTO_PERIOD AS UpTo, FC_UPTO_PERIOD AS UpTo_Date "
                                  "FROM ZB_FIN_FBT_CALENDAR WHERE FC_COMPANY = ? AND FC_YEAR = ? ");
@@ -140,11 +135,7 @@ void Rep_FBT_Valuation_Summary::Pick_Quarter() {
 }
 
 void Rep_FBT_Valuation_Summary::View() {
-    if (Txt_Quarter->text().isEmpty()) {
-        MsgBox(QStringLiteral(" Select Quarter."), vbCritical);
-        Try_Set_Focus(Cmd_Quarter);
-        return;
-    }
+    if (Txt_Quarter->text().isEmpty()) throw orv::db::Refusal(QStringLiteral(" Select Quarter."), vbCritical).Focus(Cmd_Quarter);
     Wait_Cursor wait;
     orv::db::Recordset rs(App_Conn());
     try {

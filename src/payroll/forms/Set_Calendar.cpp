@@ -8,6 +8,7 @@
 #include "ledger/forms/Period_Forms_Common.h"
 #include "payroll/core/Hr_Calendar.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -68,9 +69,10 @@ Set_Calendar::Set_Calendar() {
 
     Button_Strip strip(this, *outer);
     Cmd_Def = strip.Add("Cmd_Def", "RUN", QStringLiteral("View Defaults"), [this] { View_Defaults(); });
-    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Declare_Save();
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] { Pick_Company(); });
     On(Cmd_Year, &QPushButton::clicked, this, [this] { Pick_Year(); });
@@ -158,7 +160,7 @@ void Set_Calendar::Clear() {
     DTP_Start->Set_Value(Same_Day_In(thisYear - 1, DTP_Start->Value().isValid() ? DTP_Start->Value() : QDate(2000, 6, 26)));
     DTP_End->Set_Value(Same_Day_In(thisYear, DTP_End->Value().isValid() ? DTP_End->Value() : QDate(2000, 6, 26)));
     Try_Set_Focus(Cmd_Year);
-    cmd_save->setEnabled(true);
+    save_.Allow(true);
     DTP_Start->setEnabled(true);
     DTP_End->setEnabled(true);
     Cmd_Def->setEnabled(true);
@@ -168,10 +170,7 @@ void Set_Calendar::Clear() {
 }
 
 void Set_Calendar::Pick_Year() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
     Lov_Picker().Show_List(QStringLiteral("SELECT DISTINCT AS_HR_CALENDER.GC_YEAR, AS_HR_CALENDER.GC_YEAR_START_DATE, "
                                          "AS_HR_CALENDER.GC_YEAR_END_DATE FROM AS_HR_CALENDER WHERE AS_HR_CALENDER.GC_COMPANY = ? "
                                          "ORDER BY AS_HR_CALENDER.GC_YEAR_START_DATE"),
@@ -188,10 +187,7 @@ void Set_Calendar::Pick_Year() {
 void Set_Calendar::Load_Year() {
     Init_Grid();
     // A year is a company's: without one nothing is read.
-    if (Company() == 0) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
+    if (Company() == 0) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT * FROM AS_HR_CALENDER WHERE AS_HR_CALENDER.GC_YEAR = ? AND AS_HR_CALENDER.GC_COMPANY = ? "
                            "ORDER BY AS_HR_CALENDER.GC_PERIOD_START_DATE, AS_HR_CALENDER.GC_PERIOD_NO"),
@@ -199,9 +195,9 @@ void Set_Calendar::Load_Year() {
     if (rs.RecordCount() == 0) {
         editMode_ = QStringLiteral("I");
         storedCount_ = 0;
-        cmd_save->setEnabled(true);
+        save_.Allow(true);
     } else {
-        cmd_save->setEnabled(rs["GC_YEAR_STATUS"].Str() != QLatin1String("O"));
+        save_.Allow(rs["GC_YEAR_STATUS"].Str() != QLatin1String("O"));
         DTP_Start->Set_Value(rs["GC_YEAR_START_DATE"].Date());
         DTP_End->Set_Value(rs["GC_YEAR_END_DATE"].Date());
         VSF->SetRows(kFirstRow + rs.RecordCount() + 1);
@@ -261,7 +257,7 @@ std::vector<Hr_Period_Cells> Set_Calendar::Walk() const {
     return rows;
 }
 
-void Set_Calendar::Save() {
+orv::payroll::Hr_Year_Save Set_Calendar::Year_To_Save() const {
     orv::payroll::Hr_Year_Save s;
     s.company = Company();
     s.year = Txt_Year->text();
@@ -270,19 +266,24 @@ void Set_Calendar::Save() {
     s.rows = Walk();
     s.stored = storedCount_;
     s.isNew = editMode_.isEmpty() || editMode_ == QLatin1String("I");
-    const auto outcome = orv::payroll::Save_Hr_Year(App_Conn(), s);
-    if (outcome.refusal) {
-        MsgBox(*outcome.refusal, vbCritical);
-        return;
-    }
-    storedCount_ += outcome.inserted;
-    if (editMode_ != QLatin1String("X")) editMode_ = QStringLiteral("U");
-    // What the save computed is what the grid shows.
-    for (int r = kFirstRow; r < kFirstRow + static_cast<int>(s.rows.size()); ++r) {
-        const auto a = Hr_Cell_Date(VSF->TextMatrix(r, cStart)), b = Hr_Cell_Date(VSF->TextMatrix(r, cEnd));
-        if (a && b) VSF->SetTextMatrix(r, cDays, QString::number(a->daysTo(*b) + 1));
-    }
-    MsgBox(QStringLiteral("Saved"), vbExclamation);
+    return s;
+}
+
+void Set_Calendar::Declare_Save() {
+    save_.button = cmd_save;
+    save_.write = [this](orv::db::Connection& c) { inserted_ = orv::payroll::Write_Hr_Year(c, Year_To_Save()); };
+    save_.saved = [this] {
+        storedCount_ += inserted_;
+        if (editMode_ != QLatin1String("X")) editMode_ = QStringLiteral("U");
+        // What the save computed is what the grid shows.
+        const int rows = static_cast<int>(Walk().size());
+        for (int r = kFirstRow; r < kFirstRow + rows; ++r) {
+            const auto a = Hr_Cell_Date(VSF->TextMatrix(r, cStart)), b = Hr_Cell_Date(VSF->TextMatrix(r, cEnd));
+            if (a && b) VSF->SetTextMatrix(r, cDays, QString::number(a->daysTo(*b) + 1));
+        }
+    };
+    save_.message = QStringLiteral("Saved");
+    save_.messageStyle = vbExclamation;
 }
 
 void Set_Calendar::Show_Picker(int row, int col) {
@@ -314,10 +315,7 @@ void Set_Calendar::VSF_AfterEdit(int row, int col) {
         const QString text = VSF->TextMatrix(row, cPeriod);
         const QDate period = orv::periods::Period_From_Text(text);
         if (!period.isValid()) return;
-        if (Company() == 0) {
-            MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-            return;
-        }
+        if (Company() == 0) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
         if (periodEdits_++ == 0) {
             if (const auto last = orv::payroll::Last_Hr_Period_No(App_Conn(), Company(), Year())) lastPeriodNo_ = *last;
         }

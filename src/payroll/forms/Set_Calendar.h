@@ -1,4 +1,6 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "payroll/core/Hr_Calendar.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -8,7 +10,6 @@
 class QLineEdit;
 class QPushButton;
 
-namespace orv::payroll { struct Hr_Period_Cells; }
 namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;
@@ -48,7 +49,8 @@ private:
     void Load_Year();
     void Check_Lock();
     void View_Defaults();
-    void Save();
+    void Declare_Save();
+    orv::payroll::Hr_Year_Save Year_To_Save() const;
     void Clear();
     void VSF_EnterCell();
     void VSF_ValidateEdit(int row, int col, bool& cancel);
@@ -60,6 +62,8 @@ private:
     int Company() const;
     QString Year() const;
 
+    orv::ui::Save_Flow save_;
+    int inserted_ = 0;  // by the save being written
     QString editMode_;
     int storedCount_ = 0;
     int lastPeriodNo_ = 0;

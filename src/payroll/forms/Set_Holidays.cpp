@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
 #include "app/kit/Form_Utilities.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -134,12 +135,15 @@ Set_Holidays::Set_Holidays() {
         Fill_Time_Grid();
         Frm_Time->show();
     });
-    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     Cmd_Next->setText(QStringLiteral(">>"));
     Cmd_Prev->setText(QStringLiteral("<<"));
     Cmd_Close->setToolTip(QStringLiteral("Close "));
     Cmd_Clear->setToolTip(QStringLiteral("Clear Form"));
     Cmd_Save->setToolTip(QStringLiteral("Save "));
+    save_.button = Cmd_Save;
+    save_.write = [this](orv::db::Connection& c) { orv::payroll::Save_Holidays(c, Marked_Days()); };
+    save_.message = QStringLiteral("Holidays Saved.");
     right->addStretch();
     outer->addLayout(right);
     DTP = Named(new DTPicker(this), "DTP");
@@ -203,10 +207,7 @@ void Set_Holidays::Init_Year_Grid() {
 
 void Set_Holidays::Show_Years() {
     const auto years = orv::payroll::Hr_Years(App_Conn());
-    if (years.empty()) {
-        MsgBox(QStringLiteral("No Calendar Years defined."), vbInformation);
-        return;
-    }
+    if (years.empty()) throw orv::db::Refusal(QStringLiteral("No Calendar Years defined."), vbInformation);
     VSF_Year->SetRows(1 + static_cast<int>(years.size()));
     int r = 1;
     for (const auto& y : years) {
@@ -269,7 +270,7 @@ void Set_Holidays::Show_Period() {
     periodOpen_ = it->status == QLatin1String("N");
     VSF->setEnabled(periodOpen_);
     VSF_Time->setEnabled(periodOpen_);
-    Cmd_Save->setEnabled(periodOpen_);
+    save_.Allow(periodOpen_);
     // Marks are placed by date, over the period and the days shown.
     const QDate from = std::min(it->start, shown), to = std::max(it->end, shown.addMonths(1).addDays(-1));
     for (const auto& h : orv::payroll::Holidays_Between(App_Conn(), from, to))
@@ -328,7 +329,7 @@ void Set_Holidays::Page(int months) {
     Show_Period();
 }
 
-void Set_Holidays::Save() {
+orv::payroll::Holiday_Save Set_Holidays::Marked_Days() const {
     orv::payroll::Holiday_Save s;
     s.year = year_;
     s.shownStart = DTP->Value();
@@ -345,8 +346,7 @@ void Set_Holidays::Save() {
                 }
             s.days.push_back(e);
         }
-    orv::payroll::Save_Holidays(App_Conn(), s);
-    MsgBox(QStringLiteral("Holidays Saved."), vbInformation);
+    return s;
 }
 
 void Set_Holidays::Clear() {

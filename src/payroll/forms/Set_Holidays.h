@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "payroll/core/Hr_Holidays.h"
 #include "platform/ui/Form.h"
 
@@ -63,7 +64,7 @@ private:
     void Show_Period();
     void Fill_Time_Grid();
     void Page(int months);
-    void Save();
+    orv::payroll::Holiday_Save Marked_Days() const;
     void Clear();
     void Set_Mark(int row, int col, orv::payroll::Hol_Mark mark);
     void Drop_On(int row, int col, const QString& picture);
@@ -71,6 +72,7 @@ private:
     bool Marking_Allowed() const;
     std::pair<int, int> Cell_At(const QPoint& gridPos) const;  // in the grid's own coordinates
 
+    orv::ui::Save_Flow save_;
     QString year_;
     QDate yearFirst_, yearLast_;
     std::vector<orv::payroll::Hr_Period_Span> periods_;
