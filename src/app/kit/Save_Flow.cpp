@@ -15,6 +15,7 @@ bool Save_Flow::Run() {
     if (viewOnly_) return false;
     if (check) check();
     if (!question.isEmpty() && MsgBox(question, questionStyle, questionTitle) != vbYes) return false;
+    if (confirm && !confirm()) return false;
     if (confirmedCheck) confirmedCheck();
     try {
         Wait_Cursor wait;
