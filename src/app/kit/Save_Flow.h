@@ -78,4 +78,9 @@ private:
     bool allowed_ = true;
 };
 
+// A failure as many saves word it: "Error Occured while saving", a line
+// break, the database error's number (0 for any other failure), a blank and
+// the description. For `failureText`.
+QString Saving_Error_Text(const std::exception& e);
+
 } // namespace orv::ui

@@ -7,7 +7,6 @@
 #include "app/Periods.h"
 #include "app/Session_State.h"
 #include "banking/core/Bank_Reco.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -199,10 +198,7 @@ void Upd_Bank_Reco::Declare_Save() {
         }
     };
     save_.write = [this](orv::db::Connection& c) { Write(c); };
-    save_.failureText = [](const std::exception& e) {
-        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
-        return QStringLiteral("Error Occured while saving\n%1 %2").arg(db ? db->Number : 0).arg(Error_Description(e));
-    };
+    save_.failureText = Saving_Error_Text;
     save_.failureStyle = vbCritical;
     save_.failureTitle = QStringLiteral("Error");
     save_.message = QStringLiteral("Record Updated. ");
