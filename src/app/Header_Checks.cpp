@@ -5,6 +5,7 @@
 #include "app/Session_State.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Message_Box.h"
@@ -172,14 +173,23 @@ bool Check_Cheque_No(QLineEdit* chequeBox, int bankCode) {
     return true;
 }
 
-bool Check_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance) {
+void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance) {
     const double balance = Get_GL_Balance_Upto(company, bankGlCode, QDate::currentDate(), QStringLiteral("00"));
     using orv::money::ToPaise;
-    if (ToPaise(balance) - ToPaise(voucherAmount) >= ToPaise(minimumBalance)) return false;
-    MsgBox(QStringLiteral("Condition of minimum balance of Rs. ") + orv::money::PlainPaiseText(orv::money::ToPaise(minimumBalance)) +
-               QStringLiteral(" is violated,Cannot Proceed"),
-           orv::ui::vbCritical);
-    return true;
+    if (ToPaise(balance) - ToPaise(voucherAmount) >= ToPaise(minimumBalance)) return;
+    throw orv::db::Refusal(QStringLiteral("Condition of minimum balance of Rs. ") +
+                               orv::money::PlainPaiseText(ToPaise(minimumBalance)) + QStringLiteral(" is violated,Cannot Proceed"),
+                           orv::ui::vbCritical);
+}
+
+bool Check_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance) {
+    try {
+        Refuse_Below_Minimum_Balance(company, bankGlCode, voucherAmount, minimumBalance);
+        return false;
+    } catch (const orv::db::Refusal& r) {
+        MsgBox(r.text, r.style);  // the callers of the true/false check show nothing themselves
+        return true;
+    }
 }
 
 orv::db::Sql_Filter Get_Salary_GL_Filter(const QString& prefix) {

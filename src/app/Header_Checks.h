@@ -47,6 +47,8 @@ bool Check_Cheque_No(QLineEdit* chequeBox, int bankCode);
 // Cannot Proceed", when paying the amount would take the bank GL's balance
 // (today, regular run) below the minimum. Compared in whole paise.
 bool Check_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance);
+// The same rule for a save's checks: throws orv::db::Refusal with those words.
+void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance);
 
 // The condition that keeps the salary GL codes out of a query for a user
 // who may not see them, to be added to the query's other conditions with

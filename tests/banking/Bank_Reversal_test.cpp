@@ -2,6 +2,7 @@
 #include "banking/Bank_Docs.h"
 
 #include "app/Session_State.h"
+#include "platform/ui/Message_Box.h"
 
 using orv::test::BankDocsTest;
 using orv::test::Set_Run_Status;
@@ -168,6 +169,55 @@ TEST_F(BankReversal, APartyBillSettledElsewhereRefusesButANonPartyLineWithABalan
     ASSERT_EQ(res.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join('|').toStdString();
     EXPECT_EQ(Rows("SELECT TM_LINK_SRNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 3", {res.journalTrxId}), 3);
     ExpectBooksClean();
+}
+
+TEST_F(BankReversal, TheThrowingFormSaysNothingAndCarriesTheOutcomeTheWordsAndTheIcon) {
+    struct Case {
+        const char* name;
+        std::function<void(Bank_Reversal_Request&)> ask;
+        std::function<void(qint32)> spoil;
+        Bank_Reversal_Outcome outcome;
+        const char* text;
+        int style;
+    };
+    const std::vector<Case> cases = {
+        {"empty reason", [](Bank_Reversal_Request& r) { r.reason.clear(); }, [](qint32) {},
+         Bank_Reversal_Outcome::Input_Refused, "Enter reason for reversal", orv::ui::vbOKOnly},
+        {"not posted", [](Bank_Reversal_Request&) {},
+         [this](qint32 t) { conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_FINALISED_FLG = 'C' WHERE TM_TRXID = ?", {t}); },
+         Bank_Reversal_Outcome::Refused, "Voucher not posted, cannot reverse.", orv::ui::vbInformation},
+        {"posting refused", [](Bank_Reversal_Request&) {},
+         [this](qint32) { Set_Run_Status(conn(), 1, QDate(2024, 5, 1), "00", "C"); },
+         Bank_Reversal_Outcome::Failed, "Error : ", orv::ui::vbOKOnly},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const qint32 pay = Payment(Supplier_Bill());
+        ASSERT_GT(pay, 0);
+        k.spoil(pay);
+        Bank_Reversal_Request r = Request(pay);
+        k.ask(r);
+        const qsizetype shown = Messages().size();
+        try {
+            Reverse_Or_Refuse(r);
+            ADD_FAILURE() << "not refused";
+        } catch (const Reversal_Refused& e) {
+            EXPECT_EQ(e.outcome, k.outcome);
+            EXPECT_TRUE(e.text.startsWith(QLatin1String(k.text))) << e.text.toStdString();
+            EXPECT_EQ(e.style, k.style);
+        }
+        EXPECT_EQ(Messages().size(), shown);
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_STATUS = 'R'"), 0);
+        Set_Run_Status(conn(), 1, QDate(2024, 5, 1), "00", "O");
+    }
+    // reversed: the journal's id comes back, and nothing is said
+    const qint32 pay = Payment(Supplier_Bill());
+    const qsizetype shown = Messages().size();
+    const qint32 journal = Reverse_Or_Refuse(Request(pay));
+    EXPECT_GT(journal, 0);
+    EXPECT_EQ(Messages().size(), shown);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_REV_TRXID = ?", {journal, pay}), 3);
+    EXPECT_EQ(Reversed_Message(), "Document Reversed & Posted");
 }
 
 } // namespace

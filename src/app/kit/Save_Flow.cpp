@@ -1,6 +1,7 @@
 #include "app/kit/Save_Flow.h"
 
 #include "app/App_Conn.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
@@ -15,6 +16,7 @@ bool Save_Flow::Run() {
     if (viewOnly_) return false;
     if (check) check();
     if (!question.isEmpty() && MsgBox(question, questionStyle, questionTitle) != vbYes) return false;
+    if (confirm && !confirm()) return false;
     if (confirmedCheck) confirmedCheck();
     try {
         Wait_Cursor wait;
@@ -49,6 +51,11 @@ void Save_Flow::Allow(bool allowed) {
 
 void Save_Flow::Apply() {
     if (button) button->setEnabled(allowed_ && !viewOnly_);
+}
+
+QString Saving_Error_Text(const std::exception& e) {
+    const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+    return QStringLiteral("Error Occured while saving\n%1 %2").arg(db ? db->Number : 0).arg(Error_Description(e));
 }
 
 } // namespace orv::ui

@@ -14,7 +14,8 @@ namespace orv::ui {
 // The one sequence of a form's Save, and the Save button's state:
 //
 //     checks (throw orv::db::Refusal: shown as it stands, the focus on the
-//     control it names) -> the question -> the checks of a confirmed save ->
+//     control it names) -> the question (and a further one, asked after a
+//     Yes: a figure that does not agree) -> the checks of a confirmed save ->
 //     one transaction: write -> commit -> the form's own state (marks,
 //     stamps) -> the Save button -> the message -> the reload.
 //
@@ -43,6 +44,7 @@ struct Save_Flow {
     QString question;                       // empty: the save asks nothing
     int questionStyle = vbYesNo;
     QString questionTitle;
+    std::function<bool()> confirm;          // a further question once the user said Yes; false ends the save, saying nothing
     std::function<void()> confirmedCheck;   // once the user said Yes; throws orv::db::Refusal
 
     std::function<void(orv::db::Connection&)> write;   // inside the transaction; throws to roll back
@@ -75,5 +77,10 @@ private:
     bool viewOnly_ = false;
     bool allowed_ = true;
 };
+
+// A failure as many saves word it: "Error Occured while saving", a line
+// break, the database error's number (0 for any other failure), a blank and
+// the description. For `failureText`.
+QString Saving_Error_Text(const std::exception& e);
 
 } // namespace orv::ui

@@ -12,7 +12,6 @@
 #include "platform/ui/Message_Box.h"
 #include "schema/Schema.h"
 
-#include <optional>
 
 using orv::db::Recordset;
 using namespace orv::ui;
@@ -23,39 +22,43 @@ const int Jv_Bank_Reversal = 11;
 const int Jv_Conveyance = 19;
 const int Jv_Expense_Claims = 25;
 
-// A refusal found inside the transaction: shown once it has rolled back.
-struct Refusal {
-    QString text;
-    int icon = 0;
-};
+// The document may not be reversed: thrown inside the transaction, shown
+// once it has rolled back.
+Reversal_Refused Refusal(QString text, int style) {
+    return Reversal_Refused(Bank_Reversal_Outcome::Refused, std::move(text), style);
+}
+
+// The request is refused before anything is looked at.
+Reversal_Refused Input_Refusal(QString text, int style = 0) {
+    return Reversal_Refused(Bank_Reversal_Outcome::Input_Refused, std::move(text), style);
+}
 
 bool Is_Party_Gl(const QString& partyAppl) {
     return !partyAppl.isEmpty() && partyAppl != QLatin1String("N");
 }
 
-// The first refusal the document's rows give, in the order of the checks.
-std::optional<Refusal> Check_Document(orv::db::Connection&, Recordset& rows, const Reversal_Kind& kind) {
+// The document's rows, read under lock, in the order of the checks; throws
+// the first refusal they give.
+void Check_Document(Recordset& rows, const Reversal_Kind& kind) {
     rows.MoveFirst();
-    if (rows["TM_STATUS"].Str() == QLatin1String("R"))
-        return Refusal{kind.alreadyReversed, vbInformation};
+    if (rows["TM_STATUS"].Str() == QLatin1String("R")) throw Refusal(kind.alreadyReversed, vbInformation);
     if (rows["TM_FINALISED_FLG"].Str() != QLatin1String("Y"))
-        return Refusal{QStringLiteral("Voucher not posted, cannot reverse."), vbInformation};
+        throw Refusal(QStringLiteral("Voucher not posted, cannot reverse."), vbInformation);
     if (!rows["TM_CHQCLEAR_DATE"].Str().isEmpty())
-        return Refusal{QStringLiteral("Bank Reconcilliation is done, cannot reverse"), vbInformation};
+        throw Refusal(QStringLiteral("Bank Reconcilliation is done, cannot reverse"), vbInformation);
     // A payment in a cheque batch, built, confirmed or printed, is taken out
     // of the batch first: a journal cannot undo a cheque the batch holds.
     if (!rows["TM_CHQ_BATCH_NO"].Str().isEmpty())
-        return Refusal{QStringLiteral("Payment is in cheque batch %1, cannot reverse. Take it out with Update Batch first.")
-                           .arg(rows["TM_CHQ_BATCH_NO"].Str()),
-                       vbInformation};
+        throw Refusal(QStringLiteral("Payment is in cheque batch %1, cannot reverse. Take it out with Update Batch first.")
+                          .arg(rows["TM_CHQ_BATCH_NO"].Str()),
+                      vbInformation);
     for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
         if (!rows["TM_ASSET_ID"].Str().isEmpty() && rows["TM_LEASED_ASSET"].Str().isEmpty())
-            return Refusal{QStringLiteral("Asset is capitalised, cannot reverse voucher."), vbInformation};
+            throw Refusal(QStringLiteral("Asset is capitalised, cannot reverse voucher."), vbInformation);
         if (Is_Party_Gl(rows["GM_PARTY_APPL"].Str()) && !rows["TM_BALAMT"].IsNull() &&
             rows["TM_BALAMT"].Paise() != rows["TM_AMOUNT_CONVERTED"].Paise())
-            return Refusal{kind.linked, vbInformation};
+            throw Refusal(kind.linked, vbInformation);
     }
-    return std::nullopt;
 }
 
 QString Doc_No_Text(const orv::db::Field& f) {
@@ -64,38 +67,40 @@ QString Doc_No_Text(const orv::db::Field& f) {
 
 } // namespace
 
-Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
+QString Reversed_Message() { return QStringLiteral("Document Reversed & Posted"); }
+
+Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& request) {
     Bank_Reversal_Result result;
+    try {
+        result.journalTrxId = Reverse_Or_Refuse(request);
+    } catch (const Reversal_Refused& e) {
+        MsgBox(e.text, e.style);
+        result.outcome = e.outcome;
+        return result;
+    }
+    if (result.journalTrxId == 0) return result;  // nothing to reverse
+    MsgBox(Reversed_Message(), vbInformation);
+    result.outcome = Bank_Reversal_Outcome::Reversed;
+    return result;
+}
+
+qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
     // The bank and cash forms read the journal code back from the global.
     if (r.kind.jvTrx == Jv_Bank_Reversal) g_JvTrx = Jv_Bank_Reversal;
     auto& c = App_Conn();
 
-    if (r.reason.isEmpty()) {
-        MsgBox(QStringLiteral("Enter reason for reversal"));
-        result.outcome = Bank_Reversal_Outcome::Input_Refused;
-        return result;
-    }
+    if (r.reason.isEmpty()) throw Input_Refusal(QStringLiteral("Enter reason for reversal"));
     {
         Recordset head(c);
         head.Open(QStringLiteral("SELECT TM_PERIOD FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {r.trxId});
         if (head.RecordCount() > 0 && head["TM_PERIOD"].Date().isValid() && r.period.isValid()) {
             const QDate own = head["TM_PERIOD"].Date();
-            if (QDate(own.year(), own.month(), 1) > r.period) {
-                MsgBox(r.kind.periodRefusal);
-                result.outcome = Bank_Reversal_Outcome::Input_Refused;
-                return result;
-            }
+            if (QDate(own.year(), own.month(), 1) > r.period) throw Input_Refusal(r.kind.periodRefusal);
         }
     }
-    if (!r.docDate.isValid() || !r.periodStart.isValid() || r.docDate < r.periodStart || r.docDate > r.periodEnd) {
-        MsgBox(QStringLiteral("Document date not valid for selected Period."), vbInformation);
-        result.outcome = Bank_Reversal_Outcome::Input_Refused;
-        return result;
-    }
+    if (!r.docDate.isValid() || !r.periodStart.isValid() || r.docDate < r.periodStart || r.docDate > r.periodEnd)
+        throw Input_Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
 
-    std::optional<Refusal> refusal;
-    QString postingError;
-    qint32 journal = 0;
     try {
         orv::db::Transaction trx(c);
         Recordset rows(c);
@@ -103,151 +108,126 @@ Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& r) {
                                  "AS GM_PARTY_APPL FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ? ORDER BY t.TM_SRNO") +
                       c.ForUpdate(),
                   {r.trxId});
-        if (rows.RecordCount() == 0) return result;  // nothing to reverse; rolled back on the way out
-        refusal = Check_Document(c, rows, r.kind);
-        if (!refusal && r.kind.check)
-            if (auto text = r.kind.check(c, r.trxId)) refusal = Refusal{*text, vbInformation};
-        if (!refusal) {
-            rows.MoveFirst();
-            const int company = rows["TM_SRC_COMPANY"].Int();
-            QString particulars = r.kind.narration + rows["TM_TRXTYPE"].Str() +
-                                  QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"]) +
-                                  QStringLiteral("\r\n") + r.reason;
-            if (r.kind.trimNarration) particulars = particulars.trimmed();
-            const QString reason = r.reason.trimmed();
-            const qint32 docJvTrx = rows["TM_JVTRX"].Int();
-            journal = Get_Next_Trx_Id();
+        if (rows.RecordCount() == 0) return 0;  // nothing to reverse; rolled back on the way out
+        Check_Document(rows, r.kind);
+        if (r.kind.check)
+            if (auto text = r.kind.check(c, r.trxId)) throw Refusal(*text, vbInformation);
+        rows.MoveFirst();
+        const int company = rows["TM_SRC_COMPANY"].Int();
+        QString particulars = r.kind.narration + rows["TM_TRXTYPE"].Str() +
+                              QLatin1Char(' ') + Doc_No_Text(rows["TM_DOCNO"]) +
+                              QStringLiteral("\r\n") + r.reason;
+        if (r.kind.trimNarration) particulars = particulars.trimmed();
+        const QString reason = r.reason.trimmed();
+        const qint32 docJvTrx = rows["TM_JVTRX"].Int();
+        const qint32 journal = Get_Next_Trx_Id();
 
-            Recordset type(c);
-            type.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
-                                     "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-                      {company});
-            if (type.RecordCount() == 0) {
-                refusal = Refusal{QStringLiteral("Transaction type is not defined. Cannot Proceed"), 0};
-            } else {
-                const QString trxType = type["TRX_TYPE"].Str();
-                Recordset barrel(c);
-                barrel.Open(QStringLiteral("SELECT 1 FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_COMPANY = ? "
-                                           "AND TB_TRX_TYPE = ?"),
-                            {r.year, company, trxType});
-                if (barrel.RecordCount() == 0)
-                    refusal = Refusal{QStringLiteral(" Document barrels not defined. Cannot Proceed"), 0};
-                if (!refusal) {
-                    const QDateTime now = c.ServerNow();
-                    // The journal's lines: the document's, sides swapped.
+        Recordset type(c);
+        type.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
+                                 "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+                  {company});
+        if (type.RecordCount() == 0) throw Refusal(QStringLiteral("Transaction type is not defined. Cannot Proceed"), 0);
+        const QString trxType = type["TRX_TYPE"].Str();
+        Recordset barrel(c);
+        barrel.Open(QStringLiteral("SELECT 1 FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_COMPANY = ? "
+                                   "AND TB_TRX_TYPE = ?"),
+                    {r.year, company, trxType});
+        if (barrel.RecordCount() == 0) throw Refusal(QStringLiteral(" Document barrels not defined. Cannot Proceed"), 0);
+        const QDateTime now = c.ServerNow();
+        // The journal's lines: the document's, sides swapped.
+        c.Execute(QStringLiteral(
+                      "INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, "
+                      "TM_DOCNO, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_FINALISED_FLG, TM_CHARGE_COMPANY, "
+                      "TM_CHARGE_LOC, TM_CHARGE_TEAM, TM_GLCODE, TM_AMOUNT_ENTERED, TM_DRCR_FLG, "
+                      "TM_AMOUNT_CONVERTED, TM_PARTICULARS, TM_BANK_CODE, TM_CHEQUE_NO, TM_CHEQUE_DATE, "
+                      "TM_TRANSMIT_FLG, TM_LINK_TRXID, TM_LINK_SRNO, TM_PARTYCODE, TM_PARTYTYPE, "
+                      "TM_ENTERED_BY, TM_ENTRYDATE, TM_CHEQUE_TYPE, TM_DEAL_TYPE, TM_DEAL_TRXID, "
+                      "TM_SECURITY_ID, TM_IP_FROM, TM_IP_TO, TM_REV_TRXID, TM_REV_REASON, TM_JVTRX, "
+                      "TM_SETAMT, TM_BRKAMT, TM_OTHERAMT, TM_MARGINAMT, TM_INTAMT, TM_PVTPLCAMT, "
+                      "TM_LEASED_ASSET, TM_EXP_TYPE, TM_EMP_NO, TM_ISSUE_SERIES_ID) "
+                      "SELECT ?, t.TM_SRNO, ?, t.TM_SRC_COMPANY, ?, ?, ?, ?, ?, 'N', t.TM_CHARGE_COMPANY, "
+                      "t.TM_CHARGE_LOC, t.TM_CHARGE_TEAM, t.TM_GLCODE, t.TM_AMOUNT_ENTERED, "
+                      "CASE WHEN t.TM_DRCR_FLG = 'D' THEN 'C' ELSE 'D' END, t.TM_AMOUNT_CONVERTED, ?, "
+                      "t.TM_BANK_CODE, t.TM_CHEQUE_NO, t.TM_CHEQUE_DATE, 'N', "
+                      "CASE WHEN g.GM_PARTY_APPL IS NOT NULL AND g.GM_PARTY_APPL <> 'N' "
+                      "THEN t.TM_LINK_TRXID ELSE ? END, "
+                      "CASE WHEN g.GM_PARTY_APPL IS NOT NULL AND g.GM_PARTY_APPL <> 'N' "
+                      "THEN t.TM_LINK_SRNO ELSE t.TM_SRNO END, "
+                      "t.TM_PARTYCODE, t.TM_PARTYTYPE, ?, ?, t.TM_CHEQUE_TYPE, t.TM_DEAL_TYPE, "
+                      "t.TM_DEAL_TRXID, t.TM_SECURITY_ID, t.TM_IP_FROM, t.TM_IP_TO, t.TM_TRXID, ?, ?, "
+                      "t.TM_SETAMT, t.TM_BRKAMT, t.TM_OTHERAMT, t.TM_MARGINAMT, t.TM_INTAMT, "
+                      "t.TM_PVTPLCAMT, t.TM_LEASED_ASSET, t.TM_EXP_TYPE, t.TM_EMP_NO, t.TM_ISSUE_SERIES_ID "
+                      "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+                      "WHERE t.TM_TRXID = ?"),
+                  {journal, r.year, trxType, QVariant(), r.period, r.suplNo, QDateTime(r.docDate, QTime(0, 0)),
+                   particulars, journal, g_UserShortName.left(10), now, reason,
+                   r.kind.jvTrx != 0 ? QVariant(r.kind.jvTrx) : QVariant(), r.trxId});
+
+        if (orv::schema::TableExists(c, QStringLiteral("ZB_FIN_LEASING_SCHEDULE")))
+            for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())
+                if (!rows["TM_LEASED_ASSET"].Str().isEmpty())
                     c.Execute(QStringLiteral(
-                                  "INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, "
-                                  "TM_DOCNO, TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_FINALISED_FLG, TM_CHARGE_COMPANY, "
-                                  "TM_CHARGE_LOC, TM_CHARGE_TEAM, TM_GLCODE, TM_AMOUNT_ENTERED, TM_DRCR_FLG, "
-                                  "TM_AMOUNT_CONVERTED, TM_PARTICULARS, TM_BANK_CODE, TM_CHEQUE_NO, TM_CHEQUE_DATE, "
-                                  "TM_TRANSMIT_FLG, TM_LINK_TRXID, TM_LINK_SRNO, TM_PARTYCODE, TM_PARTYTYPE, "
-                                  "TM_ENTERED_BY, TM_ENTRYDATE, TM_CHEQUE_TYPE, TM_DEAL_TYPE, TM_DEAL_TRXID, "
-                                  "TM_SECURITY_ID, TM_IP_FROM, TM_IP_TO, TM_REV_TRXID, TM_REV_REASON, TM_JVTRX, "
-                                  "TM_SETAMT, TM_BRKAMT, TM_OTHERAMT, TM_MARGINAMT, TM_INTAMT, TM_PVTPLCAMT, "
-                                  "TM_LEASED_ASSET, TM_EXP_TYPE, TM_EMP_NO, TM_ISSUE_SERIES_ID) "
-                                  "SELECT ?, t.TM_SRNO, ?, t.TM_SRC_COMPANY, ?, ?, ?, ?, ?, 'N', t.TM_CHARGE_COMPANY, "
-                                  "t.TM_CHARGE_LOC, t.TM_CHARGE_TEAM, t.TM_GLCODE, t.TM_AMOUNT_ENTERED, "
-                                  "CASE WHEN t.TM_DRCR_FLG = 'D' THEN 'C' ELSE 'D' END, t.TM_AMOUNT_CONVERTED, ?, "
-                                  "t.TM_BANK_CODE, t.TM_CHEQUE_NO, t.TM_CHEQUE_DATE, 'N', "
-                                  "CASE WHEN g.GM_PARTY_APPL IS NOT NULL AND g.GM_PARTY_APPL <> 'N' "
-                                  "THEN t.TM_LINK_TRXID ELSE ? END, "
-                                  "CASE WHEN g.GM_PARTY_APPL IS NOT NULL AND g.GM_PARTY_APPL <> 'N' "
-                                  "THEN t.TM_LINK_SRNO ELSE t.TM_SRNO END, "
-                                  "t.TM_PARTYCODE, t.TM_PARTYTYPE, ?, ?, t.TM_CHEQUE_TYPE, t.TM_DEAL_TYPE, "
-                                  "t.TM_DEAL_TRXID, t.TM_SECURITY_ID, t.TM_IP_FROM, t.TM_IP_TO, t.TM_TRXID, ?, ?, "
-                                  "t.TM_SETAMT, t.TM_BRKAMT, t.TM_OTHERAMT, t.TM_MARGINAMT, t.TM_INTAMT, "
-                                  "t.TM_PVTPLCAMT, t.TM_LEASED_ASSET, t.TM_EXP_TYPE, t.TM_EMP_NO, t.TM_ISSUE_SERIES_ID "
-                                  "FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
-                                  "WHERE t.TM_TRXID = ?"),
-                              {journal, r.year, trxType, QVariant(), r.period, r.suplNo, QDateTime(r.docDate, QTime(0, 0)),
-                               particulars, journal, g_UserShortName.left(10), now, reason,
-                               r.kind.jvTrx != 0 ? QVariant(r.kind.jvTrx) : QVariant(), r.trxId});
+                                  "UPDATE ZB_FIN_LEASING_SCHEDULE SET LS_AMOUNT_PAID = NULL, "
+                                  "LS_PAYMENT_DATE = NULL, LS_CHQNO = NULL, LS_TRXTYPE = NULL, "
+                                  "LS_DOCNO = NULL, LS_TRXID = NULL, LS_SRNO = NULL "
+                                  "WHERE LS_ASSET_CODE = ? AND LS_MONTH = ? AND LS_TRXID = ?"),
+                              {rows["TM_LEASED_ASSET"].Lng(), rows["TM_IP_FROM"].Value, r.trxId});
 
-                    if (orv::schema::TableExists(c, QStringLiteral("ZB_FIN_LEASING_SCHEDULE")))
-                        for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext())
-                            if (!rows["TM_LEASED_ASSET"].Str().isEmpty())
-                                c.Execute(QStringLiteral(
-                                              "UPDATE ZB_FIN_LEASING_SCHEDULE SET LS_AMOUNT_PAID = NULL, "
-                                              "LS_PAYMENT_DATE = NULL, LS_CHQNO = NULL, LS_TRXTYPE = NULL, "
-                                              "LS_DOCNO = NULL, LS_TRXID = NULL, LS_SRNO = NULL "
-                                              "WHERE LS_ASSET_CODE = ? AND LS_MONTH = ? AND LS_TRXID = ?"),
-                                          {rows["TM_LEASED_ASSET"].Lng(), rows["TM_IP_FROM"].Value, r.trxId});
+        c.Execute(QStringLiteral(
+                      "INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "
+                      "TX_TAXABLE_DRCR_FLG, TX_PERCENTAGE, TX_TAX_AMOUNT, TX_TAX_DRCR_FLG, "
+                      "TX_TAXABLE_AMT_CONV, TX_TAX_AMOUNT_CONV, TX_FORM_NO, TX_FORM_DATE, TX_FORM_AMOUNT, "
+                      "TX_TDS_CHALLAN_NO, TX_TDS_CHALLAN_DATE, TX_TDS_CHALLAN_BANK, TX_TDS_CHALLAN_BRANCH, "
+                      "TX_TDS_CERT_PREFIX, TX_TDS_CERT_NO, TX_TDS_CERT_DATE, TX_TDS_CERT_PRINTED) "
+                      "SELECT ?, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, TX_TAXABLE_DRCR_FLG, "
+                      "TX_PERCENTAGE, TX_TAX_AMOUNT, CASE WHEN TX_TAX_DRCR_FLG = 'D' THEN 'C' ELSE 'D' END, "
+                      "TX_TAXABLE_AMT_CONV, TX_TAX_AMOUNT_CONV, TX_FORM_NO, TX_FORM_DATE, TX_FORM_AMOUNT, "
+                      "TX_TDS_CHALLAN_NO, TX_TDS_CHALLAN_DATE, TX_TDS_CHALLAN_BANK, TX_TDS_CHALLAN_BRANCH, "
+                      "TX_TDS_CERT_PREFIX, TX_TDS_CERT_NO, TX_TDS_CERT_DATE, TX_TDS_CERT_PRINTED "
+                      "FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ?"),
+                  {journal, r.trxId});
 
-                    c.Execute(QStringLiteral(
-                                  "INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "
-                                  "TX_TAXABLE_DRCR_FLG, TX_PERCENTAGE, TX_TAX_AMOUNT, TX_TAX_DRCR_FLG, "
-                                  "TX_TAXABLE_AMT_CONV, TX_TAX_AMOUNT_CONV, TX_FORM_NO, TX_FORM_DATE, TX_FORM_AMOUNT, "
-                                  "TX_TDS_CHALLAN_NO, TX_TDS_CHALLAN_DATE, TX_TDS_CHALLAN_BANK, TX_TDS_CHALLAN_BRANCH, "
-                                  "TX_TDS_CERT_PREFIX, TX_TDS_CERT_NO, TX_TDS_CERT_DATE, TX_TDS_CERT_PRINTED) "
-                                  "SELECT ?, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, TX_TAXABLE_DRCR_FLG, "
-                                  "TX_PERCENTAGE, TX_TAX_AMOUNT, CASE WHEN TX_TAX_DRCR_FLG = 'D' THEN 'C' ELSE 'D' END, "
-                                  "TX_TAXABLE_AMT_CONV, TX_TAX_AMOUNT_CONV, TX_FORM_NO, TX_FORM_DATE, TX_FORM_AMOUNT, "
-                                  "TX_TDS_CHALLAN_NO, TX_TDS_CHALLAN_DATE, TX_TDS_CHALLAN_BANK, TX_TDS_CHALLAN_BRANCH, "
-                                  "TX_TDS_CERT_PREFIX, TX_TDS_CERT_NO, TX_TDS_CERT_DATE, TX_TDS_CERT_PRINTED "
-                                  "FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ?"),
-                              {journal, r.trxId});
+        c.Execute(QStringLiteral("DELETE FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ?"), {r.trxId});
 
-                    c.Execute(QStringLiteral("DELETE FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ?"), {r.trxId});
+        const long marked = c.Execute(
+            QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R', TM_REV_TRXID = ?, TM_REV_REASON = ?, "
+                           "TM_REVERSED_BY = ?, TM_UPDATED_BY = ?, TM_REVERSED_DATE = ?, TM_UPDATED_DATE = ? "
+                           "WHERE TM_TRXID = ?"),
+            {journal, reason, g_UserShortName.left(10), g_UserShortName.left(10), now, now, r.trxId});
+        if (marked == 0)
+            throw orv::db::DbError(-1, QStringLiteral("The document was not marked reversed"));
 
-                    const long marked = c.Execute(
-                        QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R', TM_REV_TRXID = ?, TM_REV_REASON = ?, "
-                                       "TM_REVERSED_BY = ?, TM_UPDATED_BY = ?, TM_REVERSED_DATE = ?, TM_UPDATED_DATE = ? "
-                                       "WHERE TM_TRXID = ?"),
-                        {journal, reason, g_UserShortName.left(10), g_UserShortName.left(10), now, now, r.trxId});
-                    if (marked == 0)
-                        throw orv::db::DbError(-1, QStringLiteral("The document was not marked reversed"));
+        if (docJvTrx == Jv_Conveyance &&
+            orv::schema::TableExists(c, QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS")))
+            c.Execute(QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS_DETAILS SET CD_STATUS = 'A', "
+                                     "CD_TRXMAIN_ID = NULL, CD_TRXTYPE = NULL, CD_DOCNO = NULL, "
+                                     "CD_CONFIRMED_BY = NULL, CD_CONFIRMED_DATE = NULL, CD_PAID_AMOUNT = NULL "
+                                     "WHERE CD_TRXMAIN_ID = ?"),
+                      {r.trxId});
+        // An expense-claim cash voucher's claims are cancelled,
+        // from whichever form the voucher is reversed.
+        if (docJvTrx == Jv_Expense_Claims &&
+            orv::schema::TableExists(c, QStringLiteral("ZB_FIN_EXPENSES_TEMP")))
+            c.Execute(QStringLiteral("UPDATE ZB_FIN_EXPENSES_TEMP SET EX_STATUS = 'C' "
+                                     "WHERE EX_TRXMAIN_ID = ?"),
+                      {r.trxId});
+        if (orv::schema::TableExists(c, QStringLiteral("HC_FIN_GST_BILL_SUMMARY")))
+            c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {r.trxId});
 
-                    if (docJvTrx == Jv_Conveyance &&
-                        orv::schema::TableExists(c, QStringLiteral("ZB_FIN_CONV_CLAIMS_DETAILS")))
-                        c.Execute(QStringLiteral("UPDATE ZB_FIN_CONV_CLAIMS_DETAILS SET CD_STATUS = 'A', "
-                                                 "CD_TRXMAIN_ID = NULL, CD_TRXTYPE = NULL, CD_DOCNO = NULL, "
-                                                 "CD_CONFIRMED_BY = NULL, CD_CONFIRMED_DATE = NULL, CD_PAID_AMOUNT = NULL "
-                                                 "WHERE CD_TRXMAIN_ID = ?"),
-                                  {r.trxId});
-                    // An expense-claim cash voucher's claims are cancelled,
-                    // from whichever form the voucher is reversed.
-                    if (docJvTrx == Jv_Expense_Claims &&
-                        orv::schema::TableExists(c, QStringLiteral("ZB_FIN_EXPENSES_TEMP")))
-                        c.Execute(QStringLiteral("UPDATE ZB_FIN_EXPENSES_TEMP SET EX_STATUS = 'C' "
-                                                 "WHERE EX_TRXMAIN_ID = ?"),
-                                  {r.trxId});
-                    if (orv::schema::TableExists(c, QStringLiteral("HC_FIN_GST_BILL_SUMMARY")))
-                        c.Execute(QStringLiteral("DELETE FROM HC_FIN_GST_BILL_SUMMARY WHERE GC_TRXID = ?"), {r.trxId});
+        if (r.kind.companions) r.kind.companions(c, r.trxId, journal);
 
-                    if (r.kind.companions) r.kind.companions(c, r.trxId, journal);
-
-                    // The number last, as every poster takes it: the barrel
-                    // stays locked only from here to the commit.
-                    try {
-                        Post_Doc_In_Save(journal);
-                    } catch (const orv::db::DbError& e) {
-                        postingError = QStringLiteral("Error : ") + e.Description;
-                    }
-                    if (postingError.isEmpty()) {
-                        const double docNo = Get_Next_Doc_No(r.year, QString::number(company), trxType);
-                        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"),
-                                  {docNo, journal});
-                        trx.Commit();
-                    }
-                }
-            }
+        // The number last, as every poster takes it: the barrel stays locked
+        // only from here to the commit.
+        try {
+            Post_Doc_In_Save(journal);
+        } catch (const orv::db::DbError& e) {
+            throw Reversal_Refused(Bank_Reversal_Outcome::Failed, QStringLiteral("Error : ") + e.Description);
         }
+        const double docNo = Get_Next_Doc_No(r.year, QString::number(company), trxType);
+        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {docNo, journal});
+        trx.Commit();
+        return journal;
     } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        result.outcome = Bank_Reversal_Outcome::Failed;
-        return result;
+        throw Reversal_Refused(Bank_Reversal_Outcome::Failed, e.Description);
     }
-    if (refusal) {
-        MsgBox(refusal->text, refusal->icon);
-        return result;
-    }
-    if (!postingError.isEmpty()) {
-        MsgBox(postingError);
-        result.outcome = Bank_Reversal_Outcome::Failed;
-        return result;
-    }
-    MsgBox(QStringLiteral("Document Reversed & Posted"), vbInformation);
-    result.outcome = Bank_Reversal_Outcome::Reversed;
-    result.journalTrxId = journal;
-    return result;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Refusal.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -16,10 +18,10 @@ namespace orv::db { class Connection; }
 //     r.period = rev_period->Period;  r.periodStart = rev_period->st_date;
 //     r.periodEnd = rev_period->End_date;  r.suplNo = rev_period->supl_no;
 //     r.year = rev_period->year;  r.docDate = DTP_RevDate->Value();
-//     switch (Reverse_Bank_Document(r).outcome) ...
+//     const qint32 journal = Reverse_Or_Refuse(r);   // throws Reversal_Refused
 //
-// The routine shows every message itself, after its transaction has ended.
-// In order:
+// or, for a caller that wants the outcome with every message already shown,
+// `switch (Reverse_Bank_Document(r).outcome) ...`. In order:
 //  1. g_JvTrx becomes 11 (Bank Reversal). The request is checked: a reason
 //     (blanks count), a chosen period not earlier than the document's, the
 //     reversal date inside the chosen run. A refusal here is Input_Refused
@@ -31,7 +33,7 @@ namespace orv::db { class Connection; }
 //     TM_LEASED_ASSET), or a party line's open item settled or linked
 //     (TM_BALAMT other than TM_AMOUNT_CONVERTED). The company's active type
 //     of document code 15 and its barrel of the chosen year give the
-//     journal's type and number.
+//     journal's type and number. A refusal here is Refused.
 //  3. The journal repeats every line with the side swapped (amounts as they
 //     are), TM_JVTRX 11, TM_REV_TRXID the document's id. A party line keeps
 //     the document line's link, so that posting settles the bill the line
@@ -47,8 +49,9 @@ namespace orv::db { class Connection; }
 //     GST item rows are deleted. A companion table the database does not
 //     have yet is passed over.
 //  5. The journal is posted; only then is the transaction committed and
-//     "Document Reversed & Posted" shown. Any refusal or error rolls back
-//     everything (the drawn transaction id alone is spent).
+//     "Document Reversed & Posted" said. Any refusal or error rolls back
+//     everything (the drawn transaction id alone is spent); a failure is
+//     Failed.
 
 // What differs between the kinds of document this routine reverses: the
 // journal's code, its texts, and the kind's own rows. `check` runs on the
@@ -91,4 +94,23 @@ struct Bank_Reversal_Result {
     qint32 journalTrxId = 0;  // the posted journal, when Reversed
 };
 
+// A reversal refused, or failed, with everything rolled back: its text is
+// shown as it stands (a failure as "Error : " and the posting's description,
+// or the database's description alone), and `outcome` says which it was.
+struct Reversal_Refused : orv::db::Refusal {
+    Reversal_Refused(Bank_Reversal_Outcome outcome, QString text, int style = 0)
+        : orv::db::Refusal(std::move(text), style), outcome(outcome) {}
+    Bank_Reversal_Outcome outcome;
+};
+
+// What is said once a document is reversed.
+QString Reversed_Message();
+
+// Reverses the document in one transaction of its own and returns the posted
+// journal's id; 0, saying nothing, when the document has no rows. Throws
+// Reversal_Refused (after the rollback); shows nothing.
+qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& request);
+
+// Reverse_Or_Refuse, with what it throws shown here and turned into the
+// outcome, and Reversed_Message() shown when the document was reversed.
 Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& request);

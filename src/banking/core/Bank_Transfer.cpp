@@ -33,15 +33,21 @@ QVariant Converted(qint64 paise, double rate) {
 } // namespace
 
 Saved_Transfer Save_Transfer(const Transfer_Doc& d, qint32* trxIdTaken) {
+    auto& c = orv::db::Shared();
+    orv::db::Transaction trx(c);
+    const Saved_Transfer saved = Write_Transfer(c, d, trxIdTaken);
+    trx.Commit();
+    return saved;
+}
+
+Saved_Transfer Write_Transfer(orv::db::Connection& c, const Transfer_Doc& d, qint32* trxIdTaken) {
     for (const Line& l : d.lines)
         if (const QString refusal = Check_Line(l); !refusal.isEmpty()) throw Voucher_Refusal(refusal, orv::ui::vbInformation);
     const qint64 net = Transfer_Net_Paise(d);
     if (net < 0) throw Voucher_Refusal(QStringLiteral("Net Amount cannot be Debit"), orv::ui::vbOKOnly);
 
-    auto& c = orv::db::Shared();
     const QString company = QString::number(d.company);
     Saved_Transfer saved;
-    orv::db::Transaction trx(c);
 
     // The number first: the barrel row stays locked until the commit.
     auto taken = [] { return Voucher_Refusal(QStringLiteral("Voucher Number already exists."), orv::ui::vbExclamation); };
@@ -126,7 +132,6 @@ Saved_Transfer Save_Transfer(const Transfer_Doc& d, qint32* trxIdTaken) {
     } catch (const DbError& e) {
         throw Posting_Refusal(e.Description);
     }
-    trx.Commit();
     return saved;
 }
 

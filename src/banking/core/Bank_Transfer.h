@@ -12,6 +12,8 @@
 // transfer amount and two rows on the contra GL code (a debit with the From
 // bank code, a credit with the To bank code), numbered, written and posted in
 // one transaction.
+namespace orv::db { class Connection; }
+
 namespace orv::banking {
 
 struct Transfer_Side {
@@ -52,5 +54,9 @@ struct Saved_Transfer {
 // Debit", "Voucher Number already exists."), Posting_Refusal or DbError, with
 // everything rolled back. trxIdTaken gets the id as soon as it is drawn.
 Saved_Transfer Save_Transfer(const Transfer_Doc& doc, qint32* trxIdTaken = nullptr);
+
+// Save_Transfer inside the caller's transaction on c (a form's save flow):
+// the caller commits, or rolls back on what this throws.
+Saved_Transfer Write_Transfer(orv::db::Connection& c, const Transfer_Doc& doc, qint32* trxIdTaken = nullptr);
 
 } // namespace orv::banking

@@ -10,11 +10,10 @@
 #include "banking/core/Cheque_Batches.h"
 #include "banking/forms/Batch_Form_Kit.h"
 #include "ledger/reports/Document_Opener.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -83,7 +82,8 @@ Approve_Cheques::Approve_Cheques() {
     pg->setVisible(false);
     Button_Strip strip(this, *outer);
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
-    Cmd_Update = strip.Add("Cmd_Update", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    Cmd_Update = strip.Add("Cmd_Update", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] { Excel(); });
     strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
@@ -112,16 +112,14 @@ Approve_Cheques::Approve_Cheques() {
 }
 
 void Approve_Cheques::Form_Load() {
-    // The mode is fixed as the form opens; Save is also refused at its
-    // click to a user who does not hold the approving program.
-    viewOnly_ = g_ViewOnly == -1;
+    // The mode is fixed as the form opens.
+    save_.View_Only(g_ViewOnly == -1);
     Init_Grid_Det();
     for (DTPicker* d : {DTP_Chq_From, DTP_Chq_To, Dtp_Doc_From, Dtp_Doc_To}) {
         d->Set_Value(Get_Server_Date().date());
         d->Set_Value(QDate());
     }
     Opt_Not_Approved->setChecked(true);
-    Cmd_Update->setEnabled(!viewOnly_);
 }
 
 void Approve_Cheques::Init_Grid_Det() {
@@ -164,10 +162,7 @@ void Approve_Cheques::Company_Click() {
 }
 
 void Approve_Cheques::Bank_Click() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
     Init_Grid_Det();
     Pick_Company_Account(txt_BnkCode, txt_BnkName, Tag_Number(Txt_Comp), false);
 }
@@ -181,10 +176,7 @@ void Approve_Cheques::Signed_By_Click() {
 }
 
 void Approve_Cheques::View() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Please select Company"), vbCritical);
-        return;
-    }
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Please select Company"), vbCritical);
     Wait_Cursor hourglass;
     Init_Grid_Det();
     orv::db::Sql_Filter f;
@@ -238,30 +230,28 @@ void Approve_Cheques::View() {
     }
 }
 
-void Approve_Cheques::Save() {
-    if (viewOnly_ || !User_Holds_Form({QStringLiteral("Approve_Cheques")})) {
-        MsgBox(QStringLiteral("You are not authorised to approve cheques"), vbInformation);
-        return;
-    }
-    VSFlexGrid& g = *VSF_det;
-    std::vector<Approval> rows;
-    std::vector<int> marked;
-    for (int r = 1; r < g.Rows(); ++r) {
-        if (g.TextMatrix(r, cMark) != QLatin1String("U")) continue;
-        rows.push_back({g.TextMatrix(r, cTrx).toLongLong(), g.TextMatrix(r, cSr).toInt(),
-                        g.Cell(Grid_Cell::Checked, r, cApprove).toInt() == 1});
-        marked.push_back(r);
-    }
-    try {
-        orv::db::Transaction trx(App_Conn());
-        Save_Approvals(App_Conn(), rows, g_UserShortName);
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description);
-        return;
-    }
-    for (int r : marked) g.SetTextMatrix(r, cMark, QString());
-    MsgBox(QStringLiteral("Records Updated"));
+void Approve_Cheques::Declare_Save() {
+    save_.button = Cmd_Update;
+    save_.check = [] {
+        if (!User_Holds_Form({QStringLiteral("Approve_Cheques")}))
+            throw orv::db::Refusal(QStringLiteral("You are not authorised to approve cheques"), vbInformation);
+    };
+    // The lines whose tick was changed.
+    save_.write = [this](orv::db::Connection& c) {
+        const VSFlexGrid& g = *VSF_det;
+        std::vector<Approval> rows;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, cMark) == QLatin1String("U"))
+                rows.push_back({g.TextMatrix(r, cTrx).toLongLong(), g.TextMatrix(r, cSr).toInt(),
+                                g.Cell(Grid_Cell::Checked, r, cApprove).toInt() == 1});
+        Save_Approvals(c, rows, g_UserShortName);
+    };
+    save_.saved = [this] {
+        for (int r = 1; r < VSF_det->Rows(); ++r)
+            if (VSF_det->TextMatrix(r, cMark) == QLatin1String("U")) VSF_det->SetTextMatrix(r, cMark, QString());
+    };
+    save_.message = QStringLiteral("Records Updated");
+    save_.messageStyle = vbOKOnly;
 }
 
 void Approve_Cheques::Show_Supporting() {
@@ -305,29 +295,21 @@ void Approve_Cheques::Open_Voucher() {
 }
 
 void Approve_Cheques::Print() {
-    try {
-        Copy_Grid(*VSF_det, *pg->Inner_Grid, false, 0);
-        std::vector<int> widths;
-        for (int c = 0; c < pg->Inner_Grid->Cols(); ++c) widths.push_back(pg->Inner_Grid->ColData(c).toInt());
-        pg->SetOutput_File(g_AppDataPath + QStringLiteral("\\Approve_Chq.txt"));
-        pg->SetCompany_Heading(QStringLiteral("Velmont & Company "));
-        pg->SetHeading_Line(3, QStringLiteral("Company : ") + Txt_Comp->text());
-        pg->SetHeading_Line(2, QStringLiteral("Bank    : ") + txt_BnkName->text());
-        if (DTP_Chq_From->Has_Value())
-            pg->SetHeading_Line(1, QStringLiteral("Chq.Date From : ") + Date_Cell_Text(DTP_Chq_From->Value()) +
-                                       QStringLiteral(" To : ") + Date_Cell_Text(DTP_Chq_To->Value()));
-        pg->SetReport_Title(QStringLiteral("Approve Cheques"));
-        pg->SetPrint_Option(5);
-        pg->Print_To_File(widths, true);
-        Open_In_Write(pg->Output_File());
-        Print_File(pg->Output_File());
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description);
-        return;
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + QString::fromUtf8(e.what()));
-        return;
-    }
+    Copy_Grid(*VSF_det, *pg->Inner_Grid, false, 0);
+    std::vector<int> widths;
+    for (int c = 0; c < pg->Inner_Grid->Cols(); ++c) widths.push_back(pg->Inner_Grid->ColData(c).toInt());
+    pg->SetOutput_File(g_AppDataPath + QStringLiteral("\\Approve_Chq.txt"));
+    pg->SetCompany_Heading(QStringLiteral("Velmont & Company "));
+    pg->SetHeading_Line(3, QStringLiteral("Company : ") + Txt_Comp->text());
+    pg->SetHeading_Line(2, QStringLiteral("Bank    : ") + txt_BnkName->text());
+    if (DTP_Chq_From->Has_Value())
+        pg->SetHeading_Line(1, QStringLiteral("Chq.Date From : ") + Date_Cell_Text(DTP_Chq_From->Value()) +
+                                   QStringLiteral(" To : ") + Date_Cell_Text(DTP_Chq_To->Value()));
+    pg->SetReport_Title(QStringLiteral("Approve Cheques"));
+    pg->SetPrint_Option(5);
+    pg->Print_To_File(widths, true);
+    Open_In_Write(pg->Output_File());
+    Print_File(pg->Output_File());
     MsgBox(QStringLiteral("Report Printed"), vbInformation);
 }
 
@@ -342,5 +324,5 @@ void Approve_Cheques::Clear() {
     Reset_Form(*this);
     Opt_All->setChecked(true);
     for (DTPicker* d : {DTP_Chq_From, DTP_Chq_To, Dtp_Doc_From, Dtp_Doc_To}) d->Set_Value(QDate());
-    Cmd_Update->setEnabled(!viewOnly_);
+    save_.Allow(true);
 }

@@ -2,6 +2,7 @@
 // Approval of the cheques of bank vouchers: their bank lines listed by
 // company, account, dates, signatory and state, ticked and saved; a line
 // enters a payment batch only once approved.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QGroupBox;
@@ -44,12 +45,14 @@ private:
     void Bank_Click();
     void Signed_By_Click();
     void View();
-    void Save();
+    void Declare_Save();
     void Show_Supporting();
     void Open_Voucher();
     void Print();
     void Excel();
     void Clear();
 
-    bool viewOnly_ = false;
+    // View-only for good when opened so; Save is also refused at its click
+    // to a user who does not hold the approving program.
+    orv::ui::Save_Flow save_;
 };

@@ -12,7 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -123,7 +123,8 @@ Bank_Reco::Bank_Reco() {
     cmd_run = strip.Add("cmd_run", "RUN", QStringLiteral("Run"), [this] { Cmd_Run_Click(); });
     cmd_Display = strip.Add("cmd_Display", "VIEW", QStringLiteral("View"), [this] { Open_In_Write(reportPath_); });
     cmd_print = strip.Add("cmd_print", "PRINT", QStringLiteral("Print"), [this] { Print_File(reportPath_); });
-    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear_Click(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
@@ -142,7 +143,7 @@ Bank_Reco::Bank_Reco() {
 }
 
 void Bank_Reco::Form_Load() {
-    saveAllowed_ = readOnly != QLatin1String("Y");
+    save_.View_Only(readOnly == QLatin1String("Y"));
     cmd_Display->setEnabled(false);
     cmd_print->setEnabled(false);
     cmd_run->setEnabled(true);
@@ -222,11 +223,8 @@ void Bank_Reco::Validate_Bank_Code(bool& cancel) {
 }
 
 void Bank_Reco::Cmd_Show_Click() {
-    if (txt_bankcode->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank Code"), vbInformation);
-        Try_Set_Focus(cmd_bankcode);
-        return;
-    }
+    if (txt_bankcode->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Bank Code"), vbInformation).Focus(cmd_bankcode);
     Show_Reco();
 }
 
@@ -402,60 +400,61 @@ void Bank_Reco::F4_Fill(int& key) {
     else if (chq.isValid() && chq > p) fill = Long_Date(chq);
     // A filled date is held to the same bounds as a typed one.
     const QString problem = Clear_Date_Problem(row, fill);
-    if (!problem.isEmpty()) {
-        MsgBox(problem, vbOKOnly);
-        return;
-    }
+    if (!problem.isEmpty()) throw orv::db::Refusal(problem, vbOKOnly);
     vsf1->SetTextMatrix(row, cClearDate, fill);
 }
 
-void Bank_Reco::Cmd_Save_Click() {
-    if (!saveAllowed_ || !cmd_Save->isEnabled()) return;
-    if (vsf1->Rows() < 2 || vsf1->TextMatrix(1, cSrNo).isEmpty()) {
-        MsgBox(QStringLiteral("Nothing to Save"));
-        return;
-    }
-    if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
-    const int last = Last_Row();
-    qint64 outstanding = 0;
-    for (int r = 1; r <= last; ++r) {
-        if (Ticked(r)) continue;
-        const qint64 a = Cell_Paise(*vsf1, r, cAmount);
-        outstanding += vsf1->TextMatrix(r, cDrCr).compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ? -a : a;
-    }
-    if (clearedPaise_ + selectedPaise_ + outstanding != bookPaise_ &&
-        MsgBox(QStringLiteral("mismatch amount !! do you want to proceed ?"), vbYesNo) != vbYes)
-        return;
-    // Every ticked line needs a clear date within its bounds before anything is written.
-    for (int r = 1; r <= last; ++r) {
-        if (!Ticked(r)) continue;
-        const QString text = vsf1->TextMatrix(r, cClearDate);
-        const QString problem = text.trimmed().isEmpty() ? QStringLiteral("Enter Cheque Clear date") : Clear_Date_Problem(r, text);
-        if (!problem.isEmpty()) {
-            MsgBox(problem);
-            vsf1->SetTopRow(r);
-            return;
-        }
-    }
-    try {
-        orv::db::Transaction trx(App_Conn());
-        const QDateTime now = App_Conn().ServerNow();
+void Bank_Reco::Declare_Save() {
+    using orv::db::Refusal;
+    save_.button = cmd_Save;
+    save_.check = [this] {
+        if (vsf1->Rows() < 2 || vsf1->TextMatrix(1, cSrNo).isEmpty()) throw Refusal(QStringLiteral("Nothing to Save"));
+    };
+    save_.question = QStringLiteral("Are you sure ?");
+    // The books' balance not reached by the cleared and outstanding lines is
+    // saved only when the user says so.
+    save_.confirm = [this] {
+        const int last = Last_Row();
+        qint64 outstanding = 0;
         for (int r = 1; r <= last; ++r) {
+            if (Ticked(r)) continue;
+            const qint64 a = Cell_Paise(*vsf1, r, cAmount);
+            outstanding += vsf1->TextMatrix(r, cDrCr).compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ? -a : a;
+        }
+        return clearedPaise_ + selectedPaise_ + outstanding == bookPaise_ ||
+               MsgBox(QStringLiteral("mismatch amount !! do you want to proceed ?"), vbYesNo) == vbYes;
+    };
+    // Every ticked line needs a clear date within its bounds before anything is written.
+    save_.confirmedCheck = [this] {
+        for (int r = 1, last = Last_Row(); r <= last; ++r) {
             if (!Ticked(r)) continue;
-            orv::banking::Clear_Line(App_Conn(), vsf1->TextMatrix(r, cTrxid).toInt(), vsf1->TextMatrix(r, cSrNo).toInt(),
+            const QString text = vsf1->TextMatrix(r, cClearDate);
+            const QString problem = text.trimmed().isEmpty() ? QStringLiteral("Enter Cheque Clear date") : Clear_Date_Problem(r, text);
+            if (!problem.isEmpty()) {
+                vsf1->SetTopRow(r);
+                throw Refusal(problem);
+            }
+        }
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        const QDateTime now = c.ServerNow();
+        for (int r = 1, last = Last_Row(); r <= last; ++r) {
+            if (!Ticked(r)) continue;
+            orv::banking::Clear_Line(c, vsf1->TextMatrix(r, cTrxid).toInt(), vsf1->TextMatrix(r, cSrNo).toInt(),
                                      Cell_Date(vsf1->TextMatrix(r, cClearDate)), shownGl_, shownBank_, g_UserShortName, now);
         }
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Cannot proceed due to the following error : \n") + e.Description, vbCritical);
-        return;
-    }
-    clearedPaise_ += selectedPaise_;
-    selectedPaise_ = 0;
-    for (int r = 1; r <= last; ++r)
-        if (Ticked(r)) vsf1->SetRowData(r, QStringLiteral("saved"));
-    MsgBox(QStringLiteral("Saved records"));
-    cmd_Save->setEnabled(false);
+    };
+    save_.failurePrefix = QStringLiteral("Cannot proceed due to the following error : \n");
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        clearedPaise_ += selectedPaise_;
+        selectedPaise_ = 0;
+        for (int r = 1, last = Last_Row(); r <= last; ++r)
+            if (Ticked(r)) vsf1->SetRowData(r, QStringLiteral("saved"));
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Saved records");
+    save_.messageStyle = vbOKOnly;
 }
 
 void Bank_Reco::Cmd_Clear_Click() {
@@ -463,7 +462,7 @@ void Bank_Reco::Cmd_Clear_Click() {
     txt_bankcode->clear();
     txt_bankname->clear();
     txt_glcode->clear();
-    cmd_Save->setEnabled(saveAllowed_);
+    save_.Allow(true);
     cmd_run->setEnabled(true);
     cmd_Display->setEnabled(false);
     cmd_print->setEnabled(false);
@@ -473,23 +472,17 @@ void Bank_Reco::Cmd_Clear_Click() {
 }
 
 void Bank_Reco::Cmd_Run_Click() {
-    if (!shown_) {
-        MsgBox(QStringLiteral("Show the reconciliation before running the statement"), vbInformation);
-        return;
-    }
+    if (!shown_)
+        throw orv::db::Refusal(QStringLiteral("Show the reconciliation before running the statement"), vbInformation);
     // The statement lists what is outstanding in the books: ticked lines
     // count as cleared only once they are saved.
     bool unsaved = false;
     for (int r = 1, last = Last_Row(); r <= last && !unsaved; ++r) unsaved = Ticked(r) && !Saved_Row(r);
-    if (unsaved) {
-        MsgBox(QStringLiteral("Save the ticked transactions before running the statement"), vbInformation);
-        return;
-    }
+    if (unsaved)
+        throw orv::db::Refusal(QStringLiteral("Save the ticked transactions before running the statement"), vbInformation);
     const QString folder = g_AppDataPath;
-    if (!folder.isEmpty() && !QDir(orv::shell::Report_Path(folder)).exists()) {
-        MsgBox(folder + QStringLiteral(" does not exist.\nCreate the folder."), vbCritical);
-        return;
-    }
+    if (!folder.isEmpty() && !QDir(orv::shell::Report_Path(folder)).exists())
+        throw orv::db::Refusal(folder + QStringLiteral(" does not exist.\nCreate the folder."), vbCritical);
     Wait_Cursor wait;
     reportPath_ = folder + QStringLiteral("\\bankreco.Txt");
     try {

@@ -4,6 +4,7 @@
 // statement shows with their clear dates, saving them as clearances, and
 // the reconciliation statement (Run, View, Print).
 #include "banking/core/Bank_Reco.h"
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -69,12 +70,12 @@ private:
     bool Saved_Row(int row) const;
     const orv::banking::Bank_Line& Row_Line(int row) const;
     int Last_Row() const;
-    void Cmd_Save_Click();
+    void Declare_Save();
     void Cmd_Clear_Click();
     void Cmd_Run_Click();
     void Show_Balances();
 
-    bool saveAllowed_ = true;
+    orv::ui::Save_Flow save_;   // view-only for good when opened with readOnly "Y"
     // What the last Show listed: the statement and the save work on these.
     bool shown_ = false;
     int shownBank_ = 0;

@@ -7,6 +7,7 @@
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "banking/forms/frmViewBankTrans.h"
 #include "platform/ui/DTPicker.h"
@@ -47,16 +48,9 @@ Pick_Row Add_Account_Pick(Form_Rows& rows) {
     return bank;
 }
 
-bool Check_Bank_And_Batch(const QLineEdit* bank, const QLineEdit* batchNo) {
-    if (bank->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"));
-        return false;
-    }
-    if (batchNo->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Batch"));
-        return false;
-    }
-    return true;
+void Check_Bank_And_Batch(const QLineEdit* bank, const QLineEdit* batchNo) {
+    if (bank->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"));
+    if (batchNo->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Batch"));
 }
 
 void Set_Default_Company(QLineEdit* company) {
@@ -102,10 +96,7 @@ void Repick_Batch_Company(QLineEdit* company, QLineEdit* bank, QLineEdit* bankGl
 }
 
 void Pick_Bank_Of_Company(QLineEdit* company, QLineEdit* bank, QLineEdit* bankGl, const std::function<void()>& before) {
-    if (Tag(company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return;
-    }
+    if (Tag(company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
     before();
     Pick_Batch_Bank(bank, Tag_Number(company), bankGl);
 }

@@ -31,9 +31,9 @@ orv::ui::DTPicker* Add_Batch_Date(QWidget* parent, orv::ui::Form_Rows& rows);
 // button cmdBankCode and the name txt_BnkName.
 orv::ui::Pick_Row Add_Account_Pick(orv::ui::Form_Rows& rows);
 
-// View's check of the print and amendment forms: "Select Bank", else
-// "Select Batch"; true when both are there.
-bool Check_Bank_And_Batch(const QLineEdit* bank, const QLineEdit* batchNo);
+// View's check of the print and amendment forms: throws orv::db::Refusal
+// "Select Bank", else "Select Batch".
+void Check_Bank_And_Batch(const QLineEdit* bank, const QLineEdit* batchNo);
 
 // Company 1 in the box (its name, Tag "1"): the batch forms open on it.
 void Set_Default_Company(QLineEdit* company);

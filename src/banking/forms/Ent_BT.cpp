@@ -22,6 +22,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -253,7 +254,8 @@ Ent_BT::Ent_BT() {
     Button_Strip strip(this, *outer);
     cmdReferences = strip.Add("cmdReferences", "SHOWDET", QStringLiteral("References"), [this] { cmdReferences_Click(); });
     CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(true); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     cmdReferences->setEnabled(false);
@@ -541,7 +543,7 @@ void Ent_BT::CmdClear_Click(bool readBarrel) {
     cmdTrxType->setEnabled(true);
     DTP_DocDt->setEnabled(true);
     cmdSave->setVisible(true);
-    cmdSave->setEnabled(true);
+    save_.Allow(true);
     txtPeriod->setVisible(false);
     cmb_period->setVisible(true);
     CmdPrint->setEnabled(false);
@@ -566,76 +568,90 @@ void Ent_BT::CmdClear_Click(bool readBarrel) {
     }
 }
 
-bool Ent_BT::Check_Transfer_Header() {
+void Ent_BT::Check_Transfer_Header() {
     auto fail = [](const QString& msg, int icon, QWidget* focus = nullptr) {
-        MsgBox(msg, icon);
-        if (focus) focus->setFocus();
-        return false;
+        orv::db::Refusal refusal(msg, icon);
+        if (focus) refusal.Focus(focus);
+        return refusal;
     };
-    if (txtCompany->text().isEmpty()) return fail(QStringLiteral("Company cannot be blank."), vbCritical, cmdCompany);
-    if (txtTrxtype->text().isEmpty()) return fail(QStringLiteral("Transaction type cannot be blank."), vbCritical, cmdTrxType);
+    if (txtCompany->text().isEmpty()) throw fail(QStringLiteral("Company cannot be blank."), vbCritical, cmdCompany);
+    if (txtTrxtype->text().isEmpty()) throw fail(QStringLiteral("Transaction type cannot be blank."), vbCritical, cmdTrxType);
     if (autoGenerate_ == QLatin1String("N")) {
         const double no = Leading_Number(txtDocNo->text());
         if (no < barrelStart_ || no > barrelEnd_)
-            return fail(QStringLiteral("Document No should be between ") + QString::number(barrelStart_, 'f', 0) +
-                            QStringLiteral(" and ") + QString::number(barrelEnd_, 'f', 0) + QStringLiteral("."),
-                        vbInformation);
+            throw fail(QStringLiteral("Document No should be between ") + QString::number(barrelStart_, 'f', 0) +
+                           QStringLiteral(" and ") + QString::number(barrelEnd_, 'f', 0) + QStringLiteral("."),
+                       vbInformation);
     }
     const QDate d = DTP_DocDt->Value();
     if (!d.isValid() || d < cmb_period->st_date || d > cmb_period->End_date)
-        return fail(QStringLiteral("Document date not valid for selected Period."), vbInformation);
+        throw fail(QStringLiteral("Document date not valid for selected Period."), vbInformation);
     if (txtFromBankCode->text().trimmed().isEmpty() || txtFromBankGl->text().trimmed().isEmpty())
-        return fail(QStringLiteral("Enter From Bank."), vbCritical, cmdFromBankCode);
+        throw fail(QStringLiteral("Enter From Bank."), vbCritical, cmdFromBankCode);
     if (txtToBankCode->text().trimmed().isEmpty() || txtToBankGl->text().trimmed().isEmpty() ||
         txtToBankCode->text().trimmed() == txtFromBankCode->text().trimmed())
-        return fail(QStringLiteral("Enter To Bank."), vbCritical, cmdToBankCode);
+        throw fail(QStringLiteral("Enter To Bank."), vbCritical, cmdToBankCode);
     const bool batch = Is_Batch_Cheque_Bank(static_cast<int>(Leading_Number(txtFromBankCode->text())));
-    if (!batch && txtChequeNo->text().trimmed().isEmpty()) return fail(QStringLiteral("Enter Cheque No"), vbInformation);
-    if (!batch && !dtpChequeDate->Has_Value()) return fail(QStringLiteral("Enter Cheque Date"), vbInformation);
-    if (!optOrdinary->isChecked() && !optHigh->isChecked()) return fail(QStringLiteral("Select Cheque Type"), vbInformation);
-    if (txtPayDDNo->text().isEmpty()) return fail(QStringLiteral("Enter Pay Slip No"), vbInformation, txtPayDDNo);
+    if (!batch && txtChequeNo->text().trimmed().isEmpty()) throw fail(QStringLiteral("Enter Cheque No"), vbInformation);
+    if (!batch && !dtpChequeDate->Has_Value()) throw fail(QStringLiteral("Enter Cheque Date"), vbInformation);
+    if (!optOrdinary->isChecked() && !optHigh->isChecked()) throw fail(QStringLiteral("Select Cheque Type"), vbInformation);
+    if (txtPayDDNo->text().isEmpty()) throw fail(QStringLiteral("Enter Pay Slip No"), vbInformation, txtPayDDNo);
     const qint64 netPaise = orv::money::ToPaise(Leading_Number(txtNetAmount->text()));
     if (Fr_Breakup_Fr->isEnabled() &&
         Breakup_Sum({Txt_SetAmt_Fr, Txt_Brkamt_Fr, Txt_OthAmt_Fr, Txt_Margin_Fr, Txt_Int_Fr, Txt_PvtPlc_Fr}) != netPaise)
-        return fail(QStringLiteral("Settlment Amt+Brokerage+Other Amt <> Net Amt (From Bank)"), vbInformation);
+        throw fail(QStringLiteral("Settlment Amt+Brokerage+Other Amt <> Net Amt (From Bank)"), vbInformation);
     if (Fr_Breakup_To->isEnabled() &&
         Breakup_Sum({Txt_SetAmt_To, Txt_Brkamt_To, Txt_OthAmt_To, Txt_Margin_To, Txt_Int_To, Txt_PvtPlc_To}) !=
             orv::money::ToPaise(Leading_Number(txtToTrAmt->text())))
-        return fail(QStringLiteral("Settlment Amt+Brokerage+Other Amt <> Transfer Amt (To Bank)"), vbInformation);
-    if (minBalance_ > 0 && Check_Minimum_Balance(Company(), txtFromBankGl->text(), Leading_Number(txtNetAmount->text()),
-                                                 minBalance_))
-        return false;
+        throw fail(QStringLiteral("Settlment Amt+Brokerage+Other Amt <> Transfer Amt (To Bank)"), vbInformation);
+    if (minBalance_ > 0)
+        Refuse_Below_Minimum_Balance(Company(), txtFromBankGl->text(), Leading_Number(txtNetAmount->text()), minBalance_);
     for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, lc::SrNo).isEmpty(); ++r) {
         if (VSFTran->TextMatrix(r, lc::GLCode).trimmed().isEmpty() &&
             orv::money::ToPaise(Leading_Number(VSFTran->TextMatrix(r, lc::Amount))) != 0) {
-            MsgBox(QStringLiteral("Enter GL Code."), vbCritical);
             VSFTran->Select(r, lc::Particulars);
-            VSFTran->setFocus();
-            return false;
+            throw fail(QStringLiteral("Enter GL Code."), vbCritical, VSFTran);
         }
     }
     // A transfer of nothing, or of an amount that is no number, is refused.
     const auto amount = orv::money::ParsePaise(txtFromTrAmt->text().trimmed());
-    if (!amount || *amount <= 0) {
-        MsgBox(QStringLiteral("Enter Numeric Value"), vbCritical);
-        txtFromTrAmt->setFocus();
-        return false;
-    }
-    return true;
+    if (!amount || *amount <= 0) throw fail(QStringLiteral("Enter Numeric Value"), vbCritical, txtFromTrAmt);
 }
 
-void Ent_BT::cmdSave_Click() {
-    Show_Net();
-    if (Leading_Number(txtNetAmount->text()) > 0 && txtNetDrCr->text() != QLatin1String("C")) {
-        MsgBox(QStringLiteral("Net Amount cannot be Debit"));
-        return;
-    }
-    if (!Check_Transfer_Header()) return;
-    if (MsgBox(QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
-                              "make changes of whatsoever nature.\nDo you want to Proceed?"),
-               vbYesNo + vbInformation) != vbYes)
-        return;
+void Ent_BT::Declare_Save() {
+    save_.button = cmdSave;
+    save_.check = [this] {
+        Show_Net();
+        if (Leading_Number(txtNetAmount->text()) > 0 && txtNetDrCr->text() != QLatin1String("C"))
+            throw orv::db::Refusal(QStringLiteral("Net Amount cannot be Debit"));
+        Check_Transfer_Header();
+    };
+    save_.question = QStringLiteral("You are about to save this document.\nThis will post the document and you will not be able to\n"
+                                    "make changes of whatsoever nature.\nDo you want to Proceed?");
+    save_.questionStyle = vbYesNo + vbInformation;
+    save_.write = [this](orv::db::Connection& c) {
+        try {
+            saved_ = orv::banking::Write_Transfer(c, Collect_Transfer(), &i_trx_id);
+        } catch (const orv::vouchers::Voucher_Refusal& r) {
+            // A number taken meanwhile is typed again.
+            if (r.Message == QLatin1String("Voucher Number already exists.")) txtDocNo->clear();
+            throw;
+        }
+    };
+    save_.failurePrefix.clear();
+    save_.saved = [this] {
+        i_trx_id = saved_.trxId;
+        txtDocNo->setText(QString::number(static_cast<qint64>(saved_.docNo)));
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Document Saved & Posted");
+    save_.reload = [this] {
+        lblPost->setText(QStringLiteral("Posted"));
+        CmdPrint->setEnabled(true);
+    };
+}
 
+orv::banking::Transfer_Doc Ent_BT::Collect_Transfer() const {
     orv::banking::Transfer_Doc d;
     d.company = Company();
     d.year = cmb_period->year;
@@ -660,25 +676,7 @@ void Ent_BT::cmdSave_Click() {
     d.contraGl = g_ContraGL;
     d.lines = orv::vouchers::Read_Lines(*VSFTran);
     d.walkEndsOnEmptyRow = static_cast<int>(d.lines.size()) + 1 < VSFTran->Rows();
-
-    orv::banking::Saved_Transfer saved;
-    try {
-        Wait_Cursor wait;
-        saved = orv::banking::Save_Transfer(d, &i_trx_id);
-    } catch (const orv::vouchers::Voucher_Refusal& r) {
-        // A number taken meanwhile is typed again.
-        if (r.Message == QLatin1String("Voucher Number already exists.")) txtDocNo->clear();
-        throw;
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    i_trx_id = saved.trxId;
-    txtDocNo->setText(QString::number(static_cast<qint64>(saved.docNo)));
-    MsgBox(QStringLiteral("Document Saved & Posted"), vbInformation);
-    lblPost->setText(QStringLiteral("Posted"));
-    cmdSave->setEnabled(false);
-    CmdPrint->setEnabled(true);
+    return d;
 }
 
 // ---------------------------------------------------------------- view
@@ -693,7 +691,7 @@ void Ent_BT::Populate(int trxId) {
     // A document loaded starts from a cleared form; its barrel is not asked.
     CmdClear_Click(false);
     Set_Tag(this, QStringLiteral("U"));
-    cmdSave->setEnabled(false);
+    save_.Allow(false);
     CmdPrint->setEnabled(true);
 
     orv::db::Recordset rs(App_Conn());

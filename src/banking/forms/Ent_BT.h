@@ -1,4 +1,6 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "banking/core/Bank_Transfer.h"
 #include "platform/ui/Form.h"
 
 #include <memory>
@@ -75,12 +77,16 @@ private:
     void cmdReferences_Click();
     void Doc_Date_Left();
     void Doc_No_Left();
-    void cmdSave_Click();
-    bool Check_Transfer_Header();
+    void Declare_Save();
+    // The header and the amounts a save needs; throws orv::db::Refusal.
+    void Check_Transfer_Header();
+    orv::banking::Transfer_Doc Collect_Transfer() const;
 
     QString fromBankGl_;        // the transaction type's net GL code
     double minBalance_ = 0;
     double barrelStart_ = 0, barrelEnd_ = 0, barrelNext_ = 0;
     QString autoGenerate_;
     std::unique_ptr<orv::entry::Line_Grid> lines_;
+    orv::ui::Save_Flow save_;
+    orv::banking::Saved_Transfer saved_;   // what the last save wrote
 };

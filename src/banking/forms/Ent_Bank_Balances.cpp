@@ -10,8 +10,9 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
-#include "platform/db/Transaction.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -58,7 +59,8 @@ Ent_Bank_Balances::Ent_Bank_Balances() {
     PG->setVisible(false);
     Button_Strip strip(this, *outer);
     Cmd_Show_Bal = strip.Add("Cmd_Show_Bal", "VIEW", QStringLiteral("Show Balance"), [this] { Show_Balance(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print(); });
     Cmd_Excel = strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Export"), [this] { Excel(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
@@ -154,9 +156,8 @@ void Ent_Bank_Balances::Show_Balance() {
     }
 }
 
-void Ent_Bank_Balances::Save() {
+std::vector<std::optional<qint64>> Ent_Bank_Balances::Balances() const {
     VSFlexGrid& g = *VSF;
-    // Balances are read into paise first: a text that is no amount stops the save.
     std::vector<std::optional<qint64>> balances;
     for (int r = 1; r < g.Rows(); ++r) {
         const QString text = g.TextMatrix(r, cBalance).trimmed();
@@ -166,44 +167,56 @@ void Ent_Bank_Balances::Save() {
         }
         const auto paise = orv::money::ParsePaise(text);
         if (!paise) {
-            MsgBox(QStringLiteral("Enter Numeric Value"));
             g.Select(r, cBalance);
-            return;
+            throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"));
         }
         balances.push_back(paise);
     }
+    return balances;
+}
+
+void Ent_Bank_Balances::Declare_Save() {
+    save_.button = cmdSave;
+    // Balances are read into paise first: a text that is no amount stops the save.
+    save_.check = [this] { Balances(); };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failureText = [](const std::exception& e) {
+        const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
+        return QStringLiteral("%1 %2").arg(db ? db->Number : 0).arg(Error_Description(e));
+    };
+    save_.saved = [this] {
+        for (int r = 1; r < VSF->Rows(); ++r) VSF->SetTextMatrix(r, cMark, QStringLiteral("U"));
+    };
+    save_.message = QStringLiteral("Record Saved");
+    save_.messageStyle = vbOKOnly;
+}
+
+void Ent_Bank_Balances::Write(orv::db::Connection& c) {
+    const VSFlexGrid& g = *VSF;
+    const std::vector<std::optional<qint64>> balances = Balances();
     const QDate month = Month();
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(App_Conn());
-        const QDateTime now = App_Conn().ServerNow();
-        for (int r = 1; r < g.Rows(); ++r) {
-            const int code = g.TextMatrix(r, cCode).toInt();
-            const auto& bal = balances[static_cast<size_t>(r - 1)];
-            const QVariant value = bal ? QVariant(orv::money::FromPaise(*bal)) : QVariant();
-            // Insert or update by the key, whatever the grid was shown with.
-            const long n = bal ? App_Conn().Execute(QStringLiteral("UPDATE ZB_FIN_BANKBAL_ENTERED SET BB_BANK_BAL = ? "
-                                                                   "WHERE BB_BANKCODE = ? AND BB_PERIOD = ?"),
-                                                    {value, code, month})
-                               : [&] {
-                                     orv::db::Recordset rs(App_Conn());
-                                     rs.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_BANKBAL_ENTERED WHERE BB_BANKCODE = ? "
-                                                            "AND BB_PERIOD = ?"),
-                                             {code, month});
-                                     return static_cast<long>(rs.RecordCount());
-                                 }();
-            if (n == 0)
-                App_Conn().Execute(QStringLiteral("INSERT INTO ZB_FIN_BANKBAL_ENTERED (BB_BANKCODE, BB_PERIOD, BB_BANK_BAL, "
-                                                  "BB_ENTERED_BY, BB_ENTERED_DATE) VALUES (?, ?, ?, ?, ?)"),
-                                   {code, month, value, g_UserShortName, now});
+    const QDateTime now = c.ServerNow();
+    for (int r = 1; r < g.Rows(); ++r) {
+        const int code = g.TextMatrix(r, cCode).toInt();
+        const auto& bal = balances[static_cast<size_t>(r - 1)];
+        orv::db::Row row(QStringLiteral("ZB_FIN_BANKBAL_ENTERED"));
+        if (bal) row.Set_Paise(QStringLiteral("BB_BANK_BAL"), *bal);
+        else row.Set(QStringLiteral("BB_BANK_BAL"), QVariant());
+        // Insert or update by the key, whatever the grid was shown with; a
+        // blank balance leaves a stored one as it is.
+        const QString key = QStringLiteral("BB_BANKCODE = ? AND BB_PERIOD = ?");
+        long n = 0;
+        if (bal) {
+            n = row.Update_Any(c, key, {code, month});
+        } else {
+            orv::db::Recordset rs(c);
+            rs.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_BANKBAL_ENTERED WHERE ") + key, {code, month});
+            n = rs.RecordCount();
         }
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
-        return;
+        if (n == 0)
+            row.Set({{"BB_BANKCODE", code}, {"BB_PERIOD", month}, {"BB_ENTERED_BY", g_UserShortName}, {"BB_ENTERED_DATE", now}})
+                .Insert(c);
     }
-    for (int r = 1; r < g.Rows(); ++r) g.SetTextMatrix(r, cMark, QStringLiteral("U"));
-    MsgBox(QStringLiteral("Record Saved"));
 }
 
 void Ent_Bank_Balances::Print() {

@@ -1,11 +1,16 @@
 #pragma once
 // The month-end balance of each bank account as per the bank's statement,
 // typed into a grid of the accounts and saved one row per account and month.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+
+#include <optional>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
 
+namespace orv::db { class Connection; }
 namespace orv::ui { class DTPicker; class PrintGrid; class VSFlexGrid; }
 
 class Ent_Bank_Balances : public orv::ui::Form {
@@ -37,9 +42,15 @@ protected:
 private:
     void Reset_Balance_Grid();
     void Show_Balance();
-    void Save();
+    void Declare_Save();
+    // The balances typed, line by line, in paise (none where blank); throws
+    // orv::db::Refusal at a text that is no amount.
+    std::vector<std::optional<qint64>> Balances() const;
+    void Write(orv::db::Connection& c);
     void Print();
     void Excel();
     void Clear();
     QDate Month() const;
+
+    orv::ui::Save_Flow save_;
 };

@@ -12,7 +12,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -97,10 +97,11 @@ Frm_Build_Pay_Batch::Frm_Build_Pay_Batch() {
     VSFG = Named(new VSFlexGrid(this), "VSFG");
     outer->addWidget(VSFG, 1);
     Button_Strip strip(this, *outer);
-    Cmd_Build = strip.Add("Cmd_Build", "SAVE", QStringLiteral("Build Batch"), [this] { Build(); });
+    Cmd_Build = strip.Add("Cmd_Build", "SAVE", QStringLiteral("Build Batch"), [this] { build_.Run(); });
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Declare_Build();
 
     On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
@@ -131,7 +132,7 @@ void Frm_Build_Pay_Batch::Set_Build_Defaults() {
     Get_Batch_Bank_Sql(txt_Bank, 1, Txt_BnkGL);
     cmb_Party->setCurrentIndex(-1);
     partyType_.clear();
-    Cmd_Build->setEnabled(false);
+    build_.Allow(false);
     const QDate today = Get_Server_Date().date();
     Dtp_BV_From->Set_Value(today);
     Dtp_BV_To->Set_Value(today);
@@ -158,7 +159,7 @@ void Frm_Build_Pay_Batch::Empty_Result() {
     Init_Batch_Grid();
     Txt_Built_Sum->clear();
     Txt_Payment_Sum->clear();
-    Cmd_Build->setEnabled(false);
+    build_.Allow(false);
 }
 
 void Frm_Build_Pay_Batch::Company_Click() {
@@ -184,34 +185,22 @@ void Frm_Build_Pay_Batch::Party_Click() {
     QVariantList values;
     if (QString::fromLatin1(p.sql).contains(QLatin1Char('?'))) values << Contains_Pattern(Txt_Party->text().trimmed());
     if (QLatin1String(p.letter) == QLatin1String("E")) {
-        if (Tag(Txt_Company).isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
-        }
+        if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         values << Tag_Number(Txt_Company);
     }
     partyType_ = QLatin1String(p.letter);
     Pick_Into(Txt_Party, QString::fromLatin1(p.sql), values, QLatin1String(p.title), 1, 2, p.shown);
 }
 
-bool Frm_Build_Pay_Batch::Check_View_Inputs() {
-    if (Txt_Company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"));
-        return false;
-    }
-    if (txt_Bank->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"));
-        return false;
-    }
-    if (Txt_Payable_From->text().trimmed().isEmpty() != Txt_Payable_To->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Payable Amount"), vbCritical);
-        return false;
-    }
-    return true;
+void Frm_Build_Pay_Batch::Check_View_Inputs() {
+    if (Txt_Company->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"));
+    if (txt_Bank->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"));
+    if (Txt_Payable_From->text().trimmed().isEmpty() != Txt_Payable_To->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Enter Payable Amount"), vbCritical);
 }
 
 void Frm_Build_Pay_Batch::View() {
-    if (!Check_View_Inputs()) return;
+    Check_View_Inputs();
     Wait_Cursor hourglass;
     Empty_Result();
     // Conditions both parts share: the account's own bank line of a posted,
@@ -283,7 +272,7 @@ void Frm_Build_Pay_Batch::View() {
         total += paise;
     }
     Txt_Payment_Sum->setText(orv::money::PaiseText(total));
-    Cmd_Build->setEnabled(true);
+    build_.Allow(true);
 }
 
 void Frm_Build_Pay_Batch::Update_Built_Sum() {
@@ -301,15 +290,10 @@ void Frm_Build_Pay_Batch::Update_Built_Sum() {
     Txt_Built_Sum->setText(any ? orv::money::PaiseText(total) : QString());
 }
 
-bool Frm_Build_Pay_Batch::Check_Batch_Dates() {
-    if (Txt_Company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return false;
-    }
-    if (txt_Bank->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"), vbCritical);
-        return false;
-    }
+void Frm_Build_Pay_Batch::Check_Batch_Dates() {
+    using orv::db::Refusal;
+    if (Txt_Company->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbCritical);
+    if (txt_Bank->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Select Bank"), vbCritical);
     VSFlexGrid& g = *VSFG;
     int late = 0;
     for (int r = 1; r < g.Rows(); ++r) {
@@ -318,14 +302,14 @@ bool Frm_Build_Pay_Batch::Check_Batch_Dates() {
         g.SetCell(Grid_Cell::Back_Color, r, 0, r, cCols - 1, after ? QColor(0, 255, 255) : QColor(Qt::white));
         if (after) ++late;
     }
-    if (late == 0) return true;
-    MsgBox(QStringLiteral("Some of the documents are having docdate greater than batch date\nCannot create batch"));
-    return false;
+    if (late > 0)
+        throw Refusal(QStringLiteral("Some of the documents are having docdate greater than batch date\nCannot create batch"));
 }
 
-void Frm_Build_Pay_Batch::Build() {
-    if (!Check_Batch_Dates()) return;
-    VSFlexGrid& g = *VSFG;
+namespace {
+
+// The ticked documents, as the batch takes them.
+std::vector<Batch_Line> Ticked_Lines(const VSFlexGrid& g) {
     std::vector<Batch_Line> lines;
     for (int r = 1; r < g.Rows(); ++r) {
         if (!Ticked(g, r) || g.TextMatrix(r, cTrx).isEmpty()) continue;
@@ -340,24 +324,28 @@ void Frm_Build_Pay_Batch::Build() {
         l.payTo = g.TextMatrix(r, cPayTo);
         lines.push_back(l);
     }
-    // An empty batch pays nothing: none is made.
-    if (lines.empty()) {
-        MsgBox(QStringLiteral("Select the documents for the batch"), vbCritical);
-        return;
-    }
-    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes) return;
-    Wait_Cursor hourglass;
-    try {
-        orv::db::Transaction trx(App_Conn());
-        const qint32 batchNo = Build_Batch(App_Conn(), Dtp_BatchDt->Value(), Tag_Number(txt_Bank), lines, g_UserShortName);
-        Txt_Batch_No->setText(QString::number(batchNo));
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    MsgBox(QStringLiteral("Batch Created"), vbInformation);
-    Cmd_Build->setEnabled(false);
+    return lines;
+}
+
+} // namespace
+
+void Frm_Build_Pay_Batch::Declare_Build() {
+    build_.button = Cmd_Build;
+    build_.check = [this] {
+        Check_Batch_Dates();
+        // An empty batch pays nothing: none is made.
+        if (Ticked_Lines(*VSFG).empty())
+            throw orv::db::Refusal(QStringLiteral("Select the documents for the batch"), vbCritical);
+    };
+    build_.question = QStringLiteral("Are You Sure?");
+    build_.questionStyle = vbYesNo + vbInformation + vbDefaultButton2;
+    build_.write = [this](orv::db::Connection& c) {
+        builtBatch_ = Build_Batch(c, Dtp_BatchDt->Value(), Tag_Number(txt_Bank), Ticked_Lines(*VSFG), g_UserShortName);
+    };
+    build_.saved = [this] { Txt_Batch_No->setText(QString::number(builtBatch_)); };
+    build_.failurePrefix.clear();
+    build_.disableAfterSave = true;
+    build_.message = QStringLiteral("Batch Created");
 }
 
 void Frm_Build_Pay_Batch::Clear() {

@@ -2,6 +2,7 @@
 // Builds a payment batch: the posted, approved bank voucher lines and the
 // bank transfer lines of a batch-cheque account that wait for a cheque are
 // listed, ticked and written into a new batch.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -40,12 +41,14 @@ private:
     void Company_Click();
     void Bank_Click();
     void Party_Click();
-    bool Check_View_Inputs();
+    void Check_View_Inputs();
     void View();
     void Update_Built_Sum();
-    bool Check_Batch_Dates();
-    void Build();
+    void Check_Batch_Dates();
+    void Declare_Build();
     void Clear();
 
     QString partyType_;  // the party-type letter of the filter
+    orv::ui::Save_Flow build_;
+    qint32 builtBatch_ = 0;   // the batch the last build made
 };

@@ -8,6 +8,7 @@
 #include "banking/reports/Cheque_Batch_Print.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -95,10 +96,7 @@ void Frm_Print_Batch::Bank_Click() {
 }
 
 void Frm_Print_Batch::Batch_Click() {
-    if (txt_Bank->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"), vbCritical);
-        return;
-    }
+    if (txt_Bank->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"), vbCritical);
     Init_Batch_Grid();
     Cmd_Print->setEnabled(false);
     Pick_Batch_Into(Tag_Number(txt_Bank), QStringLiteral("BH_CONFIRM_YN = 'Y' AND BH_PRINT_YN = 'N'"), false, Txt_Batch_No,
@@ -106,7 +104,7 @@ void Frm_Print_Batch::Batch_Click() {
 }
 
 void Frm_Print_Batch::View() {
-    if (!Check_Bank_And_Batch(txt_Bank, Txt_Batch_No)) return;
+    Check_Bank_And_Batch(txt_Bank, Txt_Batch_No);
     Wait_Cursor hourglass;
     Init_Batch_Grid();
     listedBatch_ = 0;

@@ -12,7 +12,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -66,9 +66,10 @@ Frm_Reprint_Batch::Frm_Reprint_Batch() {
     buttonRow->setContentsMargins(0, 0, 0, 0);
     Button_Strip strip(buttons, *buttonRow);
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
-    Cmd_Confirm = strip.Add("Cmd_Confirm", "SAVE", QStringLiteral("Confirm"), [this] { Confirm(); });
+    Cmd_Confirm = strip.Add("Cmd_Confirm", "SAVE", QStringLiteral("Confirm"), [this] { confirm_.Run(); });
     Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
+    Declare_Confirm();
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     outer->addWidget(buttons);
 
@@ -88,7 +89,7 @@ void Frm_Reprint_Batch::Set_Reprint_Defaults() {
     Dtp_FromDt->Set_Value(Get_Server_Date().date());
     Dtp_FromDt->Set_Value(QDate());
     Cmd_Print->setEnabled(false);
-    Cmd_Confirm->setEnabled(false);
+    confirm_.Allow(false);
     Init_Batch_Grid();
 }
 
@@ -126,25 +127,20 @@ void Frm_Reprint_Batch::Bank_Click() {
 }
 
 void Frm_Reprint_Batch::Batch_Click() {
-    if (txt_Bank->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"), vbCritical);
-        return;
-    }
+    if (txt_Bank->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"), vbCritical);
     Init_Batch_Grid();
-    Cmd_Confirm->setEnabled(false);
+    confirm_.Allow(false);
     Cmd_Print->setEnabled(false);
     Txt_Batch_No->setText(
         Pick_Batch(Tag_Number(txt_Bank), QStringLiteral("BH_CONFIRM_YN = 'Y' AND BH_PRINT_YN = 'Y'"), false).Get_Column_1());
 }
 
-bool Frm_Reprint_Batch::Check_Reprint_Bank() {
-    if (!txt_Bank->text().trimmed().isEmpty()) return true;
-    MsgBox(QStringLiteral("Select Bank"), vbCritical);
-    return false;
+void Frm_Reprint_Batch::Check_Reprint_Bank() {
+    if (txt_Bank->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"), vbCritical);
 }
 
 void Frm_Reprint_Batch::View() {
-    if (!Check_Reprint_Bank()) return;
+    Check_Reprint_Bank();
     Wait_Cursor hourglass;
     Init_Batch_Grid();
     orv::db::Sql_Filter f;
@@ -162,7 +158,7 @@ void Frm_Reprint_Batch::View() {
                          cheque.isEmpty() ? QStringLiteral("%") : cheque} +
                 f.values);
     if (rs.RecordCount() == 0) {
-        Cmd_Confirm->setEnabled(false);
+        confirm_.Allow(false);
         MsgBox(QStringLiteral("No Records Found"), vbCritical);
         return;
     }
@@ -178,7 +174,7 @@ void Frm_Reprint_Batch::View() {
     }
     g.SetCell(Grid_Cell::Back_Color, 1, cNewNo, g.Rows() - 1, cReason,
               QApplication::palette().color(QPalette::ToolTipBase));
-    Cmd_Confirm->setEnabled(true);
+    confirm_.Allow(true);
 }
 
 void Frm_Reprint_Batch::Before_Edit(int row, int col, bool& cancel) {
@@ -234,52 +230,46 @@ int Frm_Reprint_Batch::Ticked_Row() const {
     return 0;
 }
 
-bool Frm_Reprint_Batch::Validate_Reprint_Rows() {
+void Frm_Reprint_Batch::Validate_Reprint_Rows() {
     VSFlexGrid& g = *VSFG;
     const int r = Ticked_Row();
-    auto refuse = [](const char* text) {
-        MsgBox(QLatin1String(text), vbCritical);
-        return false;
-    };
-    if (r == 0) return refuse("Nothing to Confirm");
-    if (g.TextMatrix(r, cNewNo).trimmed().isEmpty()) return refuse("Enter New Cheque Number");
+    auto refuse = [](const char* text) { return orv::db::Refusal(QLatin1String(text), vbCritical); };
+    if (r == 0) throw refuse("Nothing to Confirm");
+    if (g.TextMatrix(r, cNewNo).trimmed().isEmpty()) throw refuse("Enter New Cheque Number");
     Txt_ChqNo->setText(g.TextMatrix(r, cNewNo).trimmed());
-    if (!Check_Cheque_Series(Txt_ChqNo, Tag_Number(txt_Bank))) {
+    if (!In_Cheque_Series(Txt_ChqNo->text(), Tag_Number(txt_Bank))) {
+        Txt_ChqNo->clear();
         g.SetTextMatrix(r, cNewNo, QString());
-        return false;
+        throw Invalid_Cheque_No();
     }
-    if (Blank_Date(g.TextMatrix(r, cNewDate))) return refuse("Enter New Cheque Date");
+    if (Blank_Date(g.TextMatrix(r, cNewDate))) throw refuse("Enter New Cheque Date");
     if (Cell_Date(g.TextMatrix(r, cBatchDate)) > Cell_Date(g.TextMatrix(r, cNewDate)))
-        return refuse("Cheque date should be greater than Batch date");
-    if (g.TextMatrix(r, cReason).trimmed().isEmpty()) return refuse("Enter Reason for Reprinting");
-    return true;
+        throw refuse("Cheque date should be greater than Batch date");
+    if (g.TextMatrix(r, cReason).trimmed().isEmpty()) throw refuse("Enter Reason for Reprinting");
 }
 
-void Frm_Reprint_Batch::Confirm() {
-    if (!Validate_Reprint_Rows()) return;
-    if (MsgBox(QStringLiteral("Once Confirmed Batch cannot be changed"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes)
-        return;
-    VSFlexGrid& g = *VSFG;
-    const int r = Ticked_Row();
-    const qint32 batch = g.TextMatrix(r, cBatch).toInt();
-    const qint64 trx = g.TextMatrix(r, cTrx).toLongLong();
-    const int bank = Tag_Number(txt_Bank);
-    Wait_Cursor hourglass;
-    try {
-        orv::db::Transaction t(App_Conn());
-        Reprint_Cheque(App_Conn(), batch, bank, trx, g.TextMatrix(r, cNewNo), Cell_Date(g.TextMatrix(r, cNewDate)),
-                       g.TextMatrix(r, cReason), g_UserShortName);
-        t.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    reprintedBatch_ = batch;
-    reprintedTrx_ = trx;
-    reprintedBank_ = bank;
-    MsgBox(QStringLiteral("Batch Confirmed\nPrint the Cheque Immediately"), vbInformation);
-    Cmd_Confirm->setEnabled(false);
-    Cmd_Print->setEnabled(true);
+void Frm_Reprint_Batch::Declare_Confirm() {
+    confirm_.button = Cmd_Confirm;
+    confirm_.check = [this] { Validate_Reprint_Rows(); };
+    confirm_.question = QStringLiteral("Once Confirmed Batch cannot be changed");
+    confirm_.questionStyle = vbYesNo + vbInformation + vbDefaultButton2;
+    confirm_.write = [this](orv::db::Connection& c) {
+        const VSFlexGrid& g = *VSFG;
+        const int r = Ticked_Row();
+        Reprint_Cheque(c, g.TextMatrix(r, cBatch).toInt(), Tag_Number(txt_Bank), g.TextMatrix(r, cTrx).toLongLong(),
+                       g.TextMatrix(r, cNewNo), Cell_Date(g.TextMatrix(r, cNewDate)), g.TextMatrix(r, cReason),
+                       g_UserShortName);
+    };
+    confirm_.failurePrefix.clear();
+    confirm_.saved = [this] {
+        const int r = Ticked_Row();
+        reprintedBatch_ = VSFG->TextMatrix(r, cBatch).toInt();
+        reprintedTrx_ = VSFG->TextMatrix(r, cTrx).toLongLong();
+        reprintedBank_ = Tag_Number(txt_Bank);
+    };
+    confirm_.disableAfterSave = true;
+    confirm_.message = QStringLiteral("Batch Confirmed\nPrint the Cheque Immediately");
+    confirm_.reload = [this] { Cmd_Print->setEnabled(true); };
 }
 
 void Frm_Reprint_Batch::Print() {

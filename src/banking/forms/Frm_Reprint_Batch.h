@@ -1,6 +1,7 @@
 #pragma once
 // Replaces a spoiled cheque of a printed payment batch: a new number and
 // date, the old ones logged with the reason, and the one cheque printed.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -31,14 +32,14 @@ private:
     void Company_Click();
     void Bank_Click();
     void Batch_Click();
-    bool Check_Reprint_Bank();
+    void Check_Reprint_Bank();
     void View();
     void Before_Edit(int row, int col, bool& cancel);
     void After_Edit(int row, int col);
     void Validate_Edit(int row, int col, bool& cancel);
-    bool Validate_Reprint_Rows();
+    void Validate_Reprint_Rows();
     int Ticked_Row() const;
-    void Confirm();
+    void Declare_Confirm();
     void Print();
     void Clear();
 
@@ -46,4 +47,5 @@ private:
     qint32 reprintedBatch_ = 0;
     qint64 reprintedTrx_ = 0;
     int reprintedBank_ = 0;
+    orv::ui::Save_Flow confirm_;
 };

@@ -10,7 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -47,12 +47,13 @@ Frm_Update_Batch::Frm_Update_Batch() {
     outer->addWidget(VSFG, 1);
     Button_Strip strip(this, *outer);
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { View(); });
-    Cmd_Update = strip.Add("Cmd_Update", "SAVE", QStringLiteral("Update"), [this] { Update(); });
+    Cmd_Update = strip.Add("Cmd_Update", "SAVE", QStringLiteral("Update"), [this] { update_.Run(); });
     Cmd_Update->setToolTip(QStringLiteral("Update Batch"));
-    Cmd_Delete = strip.Add("Cmd_Delete", "DELETE", QStringLiteral("Delete Batch"), [this] { Delete(); });
+    Cmd_Delete = strip.Add("Cmd_Delete", "DELETE", QStringLiteral("Delete Batch"), [this] { delete_.Run(); });
     Cmd_Delete->setToolTip(QStringLiteral("Delete Entire Batch"));
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Declare_Saves();
 
     On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });
     On(bank.button, &QPushButton::clicked, this, [this] { Bank_Click(); });
@@ -65,8 +66,8 @@ Frm_Update_Batch::Frm_Update_Batch() {
     for (QLineEdit* box : {txt_Bank, Txt_Batch_No})
         connect(box, &QLineEdit::textChanged, this, [this] {
             if (Txt_Batch_No->text().trimmed() != QString::number(heldBatch_) || Tag_Number(txt_Bank) != heldBank_) {
-                Cmd_Update->setEnabled(false);
-                Cmd_Delete->setEnabled(false);
+                update_.Allow(false);
+                delete_.Allow(false);
             }
         });
 }
@@ -77,8 +78,8 @@ void Frm_Update_Batch::Set_Update_Defaults() {
     Set_Default_Company(Txt_Company);
     Get_Batch_Bank_Sql(txt_Bank, 1);
     Init_Batch_Grid();
-    Cmd_Delete->setEnabled(false);
-    Cmd_Update->setEnabled(false);
+    delete_.Allow(false);
+    update_.Allow(false);
 }
 
 void Frm_Update_Batch::Init_Batch_Grid() {
@@ -113,35 +114,54 @@ void Frm_Update_Batch::Bank_Click() {
 }
 
 void Frm_Update_Batch::Batch_Click() {
-    if (txt_Bank->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"), vbCritical);
-        return;
-    }
+    if (txt_Bank->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"), vbCritical);
     Init_Batch_Grid();
-    Cmd_Update->setEnabled(false);
+    update_.Allow(false);
     const int bank = Tag_Number(txt_Bank);
     // held before the box changes, so that the change keeps Delete for it
     Hold(0, bank);
     const int batch = Pick_Batch_Into(bank, QStringLiteral("COALESCE(BH_CONFIRM_YN, 'N') = 'N' AND COALESCE(BH_PRINT_YN, 'N') = 'N'"),
                                       true, Txt_Batch_No, Dtp_BatchDt, Txt_Built_Sum);
     Hold(batch, bank);
-    Cmd_Delete->setEnabled(batch != 0);
+    delete_.Allow(batch != 0);
 }
 
-bool Frm_Update_Batch::Check_Update_Inputs() {
-    if (txt_Bank->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"), vbCritical);
-        return false;
-    }
-    if (Txt_Batch_No->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Batch Number"), vbCritical);
-        return false;
-    }
-    return true;
+void Frm_Update_Batch::Check_Update_Inputs() {
+    if (txt_Bank->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"), vbCritical);
+    if (Txt_Batch_No->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Enter Batch Number"), vbCritical);
+}
+
+void Frm_Update_Batch::Declare_Saves() {
+    update_.button = Cmd_Update;
+    update_.check = [this] { Check_Update_Inputs(); };
+    update_.question = QStringLiteral("Are You Sure?");
+    update_.questionStyle = vbYesNo + vbInformation + vbDefaultButton2;
+    update_.write = [this](orv::db::Connection& c) {
+        std::vector<std::pair<qint64, int>> out;
+        for (int r = 1; r < VSFG->Rows(); ++r)
+            if (!VSFG->TextMatrix(r, cTrx).isEmpty() && !Ticked(*VSFG, r))
+                out.emplace_back(VSFG->TextMatrix(r, cTrx).toLongLong(), VSFG->TextMatrix(r, cSr).toInt());
+        Remove_Batch_Lines(c, heldBatch_, heldBank_, out, g_UserShortName);
+    };
+    update_.failurePrefix.clear();
+    update_.disableAfterSave = true;
+    update_.message = QStringLiteral("Batch Updated");
+
+    delete_.button = Cmd_Delete;
+    delete_.check = [this] { Check_Update_Inputs(); };
+    delete_.question = QStringLiteral("Are You Sure?\n Entire Batch will be deleted");
+    delete_.questionStyle = vbYesNo + vbInformation + vbDefaultButton2;
+    delete_.write = [this](orv::db::Connection& c) { Delete_Batch(c, heldBatch_, heldBank_, g_UserShortName); };
+    delete_.failurePrefix.clear();
+    delete_.failureStyle = vbCritical;
+    delete_.disableAfterSave = true;
+    delete_.message = QStringLiteral("Batch Deleted");
+    delete_.reload = [this] { update_.Allow(false); };
 }
 
 void Frm_Update_Batch::View() {
-    if (!Check_Bank_And_Batch(txt_Bank, Txt_Batch_No)) return;
+    Check_Bank_And_Batch(txt_Bank, Txt_Batch_No);
     Wait_Cursor hourglass;
     Init_Batch_Grid();
     const qint32 batchNo = Txt_Batch_No->text().trimmed().toInt();
@@ -154,8 +174,8 @@ void Frm_Update_Batch::View() {
                            "ORDER BY d.BD_TRXID, d.BD_SRNO"),
             {bank, batchNo});
     if (rs.RecordCount() == 0) {
-        Cmd_Update->setEnabled(false);
-        Cmd_Delete->setEnabled(false);
+        update_.Allow(false);
+        delete_.Allow(false);
         MsgBox(QStringLiteral("No Records Found"), vbCritical);
         return;
     }
@@ -166,8 +186,8 @@ void Frm_Update_Batch::View() {
         Fill_Batch_Line(g, r, cTrx, cPayTo, cAmount, rs);
     }
     Hold(batchNo, bank);
-    Cmd_Update->setEnabled(true);
-    Cmd_Delete->setEnabled(true);
+    update_.Allow(true);
+    delete_.Allow(true);
 }
 
 void Frm_Update_Batch::Update_Built_Sum() {
@@ -179,45 +199,6 @@ void Frm_Update_Batch::Update_Built_Sum() {
             any = true;
         }
     Txt_Built_Sum->setText(any ? orv::money::PlainPaiseText(total) : QString());
-}
-
-void Frm_Update_Batch::Update() {
-    if (!Check_Update_Inputs()) return;
-    if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes) return;
-    std::vector<std::pair<qint64, int>> out;
-    for (int r = 1; r < VSFG->Rows(); ++r)
-        if (!VSFG->TextMatrix(r, cTrx).isEmpty() && !Ticked(*VSFG, r))
-            out.emplace_back(VSFG->TextMatrix(r, cTrx).toLongLong(), VSFG->TextMatrix(r, cSr).toInt());
-    Wait_Cursor hourglass;
-    try {
-        orv::db::Transaction trx(App_Conn());
-        Remove_Batch_Lines(App_Conn(), heldBatch_, heldBank_, out, g_UserShortName);
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    MsgBox(QStringLiteral("Batch Updated"), vbInformation);
-    Cmd_Update->setEnabled(false);
-}
-
-void Frm_Update_Batch::Delete() {
-    if (!Check_Update_Inputs()) return;
-    if (MsgBox(QStringLiteral("Are You Sure?\n Entire Batch will be deleted"), vbYesNo + vbInformation + vbDefaultButton2) !=
-        vbYes)
-        return;
-    Wait_Cursor hourglass;
-    try {
-        orv::db::Transaction trx(App_Conn());
-        Delete_Batch(App_Conn(), heldBatch_, heldBank_, g_UserShortName);
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description, vbCritical);
-        return;
-    }
-    MsgBox(QStringLiteral("Batch Deleted"), vbInformation);
-    Cmd_Delete->setEnabled(false);
-    Cmd_Update->setEnabled(false);
 }
 
 void Frm_Update_Batch::Clear() {

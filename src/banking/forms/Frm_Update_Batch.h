@@ -1,6 +1,7 @@
 #pragma once
 // Amends a built payment batch: unticked lines are taken out, or the whole
 // batch deleted; the documents released may be built again.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -30,15 +31,16 @@ private:
     void Company_Click();
     void Bank_Click();
     void Batch_Click();
-    bool Check_Update_Inputs();
+    void Check_Update_Inputs();
+    void Declare_Saves();
     void View();
     void Update_Built_Sum();
-    void Update();
-    void Delete();
     void Clear();
     void Hold(qint32 batch, int bank);
 
     // The batch and account the actions work on: those picked or listed.
     qint32 heldBatch_ = 0;
     int heldBank_ = 0;
+    orv::ui::Save_Flow update_;   // Update: the unticked lines out
+    orv::ui::Save_Flow delete_;   // Delete Batch
 };

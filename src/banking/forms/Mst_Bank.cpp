@@ -147,7 +147,7 @@ void Mst_Bank::Build_Bank_Frame() {
 void Mst_Bank::Form_Load() {
     // Fixed here, once: a later change of the global does not reach an open
     // form.
-    view_only_ = g_ViewOnly == -1;
+    const bool viewOnly = g_ViewOnly == -1;
     Load_Account_Types();
     Init_Account_Grids();
     Init_Account_List_Grid();
@@ -155,7 +155,8 @@ void Mst_Bank::Form_Load() {
     stamps_->Show_New();
     Show_Frame(Fra_Bank);
     Opt_Active->setChecked(true);
-    save_.View_Only(view_only_);
+    save_.View_Only(viewOnly);
+    account_save_.View_Only(viewOnly);
     opt_bank->setChecked(true);
     chkActive->setChecked(true);
     Cmd_Acc->setEnabled(false);

@@ -63,14 +63,13 @@ private:
     void cmdAdd_Click();
     void cmdBankCode_Click();
     void cmdBankGL_Click();
-    void cmdSave1_Click();
+    void Declare_Account_Save();
     void clear_account();
     void Populate_accnts();
     void Load_Account_Types();
-    bool Validate_Account();
     orv::db::Row Account_Row() const;
-    void Insert_Account(int bankCode);
-    void Update_Account(int bankCode);
+    void Insert_Account(orv::db::Connection& c, int bankCode);
+    void Update_Account(orv::db::Connection& c, int bankCode);
     void Check_Bank_Code(bool& cancel);
     void Check_Min_Balance();
     void Show_New_Account_Stamps();
@@ -85,11 +84,11 @@ private:
     void Load_Bank_Limits();
     void Load_Cheque_Series();
     void Load_Signing_Limits();
-    // Every signatory line names its person; false after the message.
-    bool Check_Signing_Lines();
-    void Save_Bank_Limits(int bankCode);
-    void Save_Cheque_Series(int bankCode);
-    void Save_Signing_Limits(int bankCode);
+    // Every signatory line names its person; throws orv::db::Refusal.
+    void Check_Signing_Lines();
+    void Save_Bank_Limits(orv::db::Connection& c, int bankCode);
+    void Save_Cheque_Series(orv::db::Connection& c, int bankCode);
+    void Save_Signing_Limits(orv::db::Connection& c, int bankCode);
     void vsfLimit_EnterCell();
     void vsfLimit_GotFocus();
     void vsfLimit_ValidateEdit(int row, int col, bool& cancel);
@@ -113,10 +112,10 @@ private:
     void Pick_List_Employee(QLineEdit* box, const QString& title);
     orv::ui::PrintGrid& Chosen_List_Grid();
 
-    bool view_only_ = false;
     bool bank_loaded_ = false;     // the bank frame holds a stored bank
     orv::ui::Save_Flow save_;      // the bank frame's Save
     int savedId_ = 0;              // the bank the last save inserted
+    orv::ui::Save_Flow account_save_;   // the account frame's Save
     bool account_loaded_ = false;  // the account frame holds a stored account
     int current_bank_id_ = 0;      // the bank whose accounts the account frame shows
 

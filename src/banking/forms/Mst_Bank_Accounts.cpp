@@ -3,8 +3,6 @@
 // account row and its three grids in one transaction.
 #include "banking/forms/Mst_Bank.h"
 
-#include "platform/db/Row.h"
-
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -13,8 +11,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
@@ -52,6 +50,15 @@ double Charge_Value(const QLineEdit* box) {
     return orv::ui::grid::Parse_Number(box->text().trimmed(), &value) ? value : 0;
 }
 
+// What is wrong with a typed minimum balance; empty for none (a blank box
+// or an amount of zero or more).
+QString Min_Balance_Fault(const QString& text) {
+    if (text.isEmpty()) return {};
+    const auto paise = orv::money::ParsePaise(text);
+    if (!paise) return QStringLiteral("Enter Numeric value");
+    if (*paise < 0) return QStringLiteral("Enter Non-Negative value");
+    return {};
+}
 
 } // namespace
 
@@ -161,10 +168,11 @@ void Mst_Bank::Build_Account_Frame() {
 
     Button_Strip strip(fra_acct, *layout);
     cmdAdd = strip.Add("cmdAdd", "NEW", QStringLiteral("Add New Account"), [this] { cmdAdd_Click(); });
-    cmdSave1 = strip.Add("cmdSave1", "SAVE", QStringLiteral("Save Bank Account"), [this] { cmdSave1_Click(); });
+    cmdSave1 = strip.Add("cmdSave1", "SAVE", QStringLiteral("Save Bank Account"), [this] { account_save_.Run(); });
     strip.Add("Cmd_Clear1", "CLEAR", QStringLiteral("Clear"), [this] { Cmd_Clear1_Click(); });
     strip.Add("cmd_acc_close", "CLOSE", QStringLiteral("Close"), [this] { cmd_acc_close_Click(); });
 
+    Declare_Account_Save();
     Connect_Account_Grids();
     On(cmdBankCode, &QPushButton::clicked, this, [this] { cmdBankCode_Click(); });
     On(cmdBankGL, &QPushButton::clicked, this, [this] { cmdBankGL_Click(); });
@@ -231,7 +239,7 @@ void Mst_Bank::Cmd_Acc_Click() {
     cmdAdd->setEnabled(false);
     cmdBankCode->setEnabled(false);
     Show_New_Account_Stamps();
-    cmdSave1->setEnabled(!view_only_);
+    account_save_.Allow(true);
     Center_Form(*this);
 }
 
@@ -250,7 +258,7 @@ void Mst_Bank::Cmd_Clear1_Click() {
     cmdAdd->setEnabled(true);
     cmdBankCode->setEnabled(true);
     Show_New_Account_Stamps();
-    cmdSave1->setEnabled(!view_only_);
+    account_save_.Allow(true);
 }
 
 void Mst_Bank::cmdAdd_Click() {
@@ -381,70 +389,57 @@ void Mst_Bank::cmdBankGL_Click() {
 void Mst_Bank::Check_Min_Balance() {
     const QString text = Txt_Min_Bal->text().trimmed();
     Txt_Min_Bal->setText(text);
-    if (text.isEmpty()) return;
-    const auto paise = orv::money::ParsePaise(text);
-    if (!paise) {
-        MsgBox(QStringLiteral("Enter Numeric value"), vbCritical);
-        Txt_Min_Bal->clear();
-    } else if (*paise < 0) {
-        MsgBox(QStringLiteral("Enter Non-Negative value"), vbCritical);
-        Txt_Min_Bal->clear();
-    }
+    const QString fault = Min_Balance_Fault(text);
+    if (fault.isEmpty()) return;
+    MsgBox(fault, vbCritical);
+    Txt_Min_Bal->clear();
 }
 
-bool Mst_Bank::Validate_Account() {
-    if (txtBankCode->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Bank Code."), vbCritical);
-        Try_Set_Focus(txtBankCode);
-        return false;
-    }
-    if (txtAccNo->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Account Number."), vbCritical);
-        Try_Set_Focus(txtAccNo);
-        return false;
-    }
-    return true;
-}
-
-void Mst_Bank::cmdSave1_Click() {
-    if (view_only_) return;
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
-    if (!Validate_Account()) return;
-    // The minimum balance is checked again here: a value typed and saved
-    // without leaving the box has not been through the box's own check.
-    const auto minimum = orv::ui::Box_Paise(Txt_Min_Bal);
-    if (!minimum || *minimum < 0) {
-        Check_Min_Balance();
-        return;
-    }
+void Mst_Bank::Declare_Account_Save() {
+    using orv::db::Refusal;
+    account_save_.button = cmdSave1;
+    account_save_.question = QStringLiteral("Are you sure?");
+    account_save_.questionStyle = vbYesNo + vbQuestion;
     // The lines are checked before the transaction opens, so no transaction
     // waits on a message box; a refused line stores nothing at all.
-    if (!Check_Signing_Lines()) return;
-
-    const int bankCode = txtBankCode->text().trimmed().toInt();
-    const bool update = account_loaded_;
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(App_Conn());
-        if (update) Update_Account(bankCode);
-        else Insert_Account(bankCode);
-        Save_Bank_Limits(bankCode);
-        Save_Cheque_Series(bankCode);
-        Save_Signing_Limits(bankCode);
-        trx.Commit();
-    } catch (const std::exception& e) {
-        // Rolled back whole; a new account stays new.
-        MsgBox(Error_Description(e), vbCritical);
-        return;
-    }
-    if (update) {
+    account_save_.confirmedCheck = [this] {
+        if (txtBankCode->text().trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Enter Bank Code."), vbCritical).Focus(txtBankCode);
+        if (txtAccNo->text().trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Enter Account Number."), vbCritical).Focus(txtAccNo);
+        // The minimum balance is checked again here: a value typed and saved
+        // without leaving the box has not been through the box's own check.
+        const QString minimum = Txt_Min_Bal->text().trimmed();
+        Txt_Min_Bal->setText(minimum);
+        const QString fault = Min_Balance_Fault(minimum);
+        if (!fault.isEmpty()) {
+            Txt_Min_Bal->clear();
+            throw Refusal(fault, vbCritical);
+        }
+        Check_Signing_Lines();
+    };
+    account_save_.write = [this](orv::db::Connection& c) {
+        const int bankCode = txtBankCode->text().trimmed().toInt();
+        if (account_loaded_) Update_Account(c, bankCode);
+        else Insert_Account(c, bankCode);
+        Save_Bank_Limits(c, bankCode);
+        Save_Cheque_Series(c, bankCode);
+        Save_Signing_Limits(c, bankCode);
+    };
+    account_save_.saved = [this] {
+        if (!account_loaded_) return;
         lbl_Upd_by_Acc->setText(g_UserShortName);
         lbl_Upd_dt_Acc->setText(Stamp_Text(QDateTime::currentDateTime()));
-    }
-    MsgBox(QStringLiteral("Bank Account Saved"), vbInformation);
-    Set_Account_Mode(true);
-    cmdAdd->setEnabled(true);
-    cmdBankCode->setEnabled(true);
+    };
+    account_save_.message = QStringLiteral("Bank Account Saved");
+    account_save_.reload = [this] {
+        Set_Account_Mode(true);
+        cmdAdd->setEnabled(true);
+        cmdBankCode->setEnabled(true);
+    };
+    // Rolled back whole; a new account stays new.
+    account_save_.failurePrefix.clear();
+    account_save_.failureStyle = vbCritical;
 }
 
 // The account's columns as the frame shows them, for an insert or an update.
@@ -465,16 +460,14 @@ orv::db::Row Mst_Bank::Account_Row() const {
     return r;
 }
 
-void Mst_Bank::Insert_Account(int bankCode) {
-    auto& c = App_Conn();
+void Mst_Bank::Insert_Account(orv::db::Connection& c, int bankCode) {
     orv::db::Row r = Account_Row();
     r.Set({{"BA_BANKID", current_bank_id_}, {"BA_BANKCODE", bankCode}, {"BA_ENTERED_BY", g_UserShortName},
            {"BA_ENTERED_DATE", c.ServerNow()}})
         .Insert(c);
 }
 
-void Mst_Bank::Update_Account(int bankCode) {
-    auto& c = App_Conn();
+void Mst_Bank::Update_Account(orv::db::Connection& c, int bankCode) {
     orv::db::Row r = Account_Row();
     r.Set({{"BA_UPDATED_BY", g_UserShortName}, {"BA_UPDATED_DATE", c.ServerNow()}});
     // An account removed meanwhile is not reported as saved.

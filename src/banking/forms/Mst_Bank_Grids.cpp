@@ -10,7 +10,9 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "platform/db/Money.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -345,20 +347,14 @@ bool Sign_Line_Used(const VSFlexGrid& g, int row) {
 // Every signatory line that holds anything is saved, a line without a limit
 // too (its limit stays empty), so no line is dropped behind the user's back;
 // a line without its person is refused before anything is written.
-bool Mst_Bank::Check_Signing_Lines() {
+void Mst_Bank::Check_Signing_Lines() {
     const VSFlexGrid& g = *vsf_Sign;
-    for (int row = g.FixedRows(); row < g.Rows(); ++row) {
-        if (!Sign_Line_Used(g, row)) continue;
-        if (Cell(g, row, S_Person).isEmpty()) {
-            MsgBox(QStringLiteral("Please Select Signing Person"), vbCritical);
-            return false;
-        }
-    }
-    return true;
+    for (int row = g.FixedRows(); row < g.Rows(); ++row)
+        if (Sign_Line_Used(g, row) && Cell(g, row, S_Person).isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Please Select Signing Person"), vbCritical);
 }
 
-void Mst_Bank::Save_Bank_Limits(int bankCode) {
-    auto& c = App_Conn();
+void Mst_Bank::Save_Bank_Limits(orv::db::Connection& c, int bankCode) {
     const VSFlexGrid& g = *vsfLimit;
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_BANK_LIMITS WHERE BL_BANKCODE = ?"), {bankCode});
     const int end = Saved_Line_End(g, L_From);
@@ -369,8 +365,7 @@ void Mst_Bank::Save_Bank_Limits(int bankCode) {
                    orv::money::Round2(Cell_Number(g, row, L_Limit)), Cell_Number(g, row, L_Rate), Cell_Number(g, row, L_Rate1)});
 }
 
-void Mst_Bank::Save_Cheque_Series(int bankCode) {
-    auto& c = App_Conn();
+void Mst_Bank::Save_Cheque_Series(orv::db::Connection& c, int bankCode) {
     const VSFlexGrid& g = *VSF_Chq;
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_CHEQUE_SERIES WHERE BC_BANKCODE = ?"), {bankCode});
     const int end = Saved_Line_End(g, C_Book);
@@ -386,8 +381,7 @@ void Mst_Bank::Save_Cheque_Series(int bankCode) {
                   {bankCode, whole(row, C_Book), whole(row, C_From), whole(row, C_To)});
 }
 
-void Mst_Bank::Save_Signing_Limits(int bankCode) {
-    auto& c = App_Conn();
+void Mst_Bank::Save_Signing_Limits(orv::db::Connection& c, int bankCode) {
     const VSFlexGrid& g = *vsf_Sign;
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_SIGNATURE_LIMIT WHERE BS_BANKCODE = ?"), {bankCode});
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {

@@ -9,7 +9,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -60,7 +61,8 @@ OPB_Bank_Reco::OPB_Bank_Reco() {
     vsf1 = Named(new VSFlexGrid(this), "vsf1");
     outer->addWidget(vsf1, 1);
     Button_Strip strip(this, *outer);
-    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
@@ -144,14 +146,10 @@ void OPB_Bank_Reco::Pick_Trx_Type() {
 }
 
 void OPB_Bank_Reco::Pick_Bank() {
-    if (txt_company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return;
-    }
-    if (txtTrxType->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Transaction Type"), vbInformation);
-        return;
-    }
+    if (txt_company->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation);
+    if (txtTrxType->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Transaction Type"), vbInformation);
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT a.BA_BANKCODE AS BankCode, b.BM_BANKNAME AS Bank, a.BA_ACCOUNT_NAME AS Account, "
                                  "a.BA_GLCODE_BNK FROM ZB_FIN_BANKMST b JOIN ZB_FIN_BANK_ACCOUNTS a ON a.BA_BANKID = b.BM_BANKID "
@@ -197,72 +195,92 @@ int OPB_Bank_Reco::Last_Line() const {
     return r - 1;
 }
 
-bool OPB_Bank_Reco::Refuse_Cell(int row, int col, const QString& message) {
-    MsgBox(message, vbCritical);
-    vsf1->Select(row, col);
-    vsf1->SetFocus();
-    return false;
-}
-
-void OPB_Bank_Reco::Save() {
-    if (txt_company->text().trimmed().isEmpty()) { MsgBox(QStringLiteral("Select Company"), vbCritical); return; }
-    if (txtTrxType->text().trimmed().isEmpty()) { MsgBox(QStringLiteral("Select Transaction Type."), vbCritical); return; }
-    if (txt_bankcode->text().trimmed().isEmpty()) { MsgBox(QStringLiteral("Select Bank Code."), vbCritical); return; }
+// Every line is complete, its amount above nothing; a refusal stands on
+// the cell to mend.
+void OPB_Bank_Reco::Check_Lines() {
     const int last = Last_Line();
     for (int r = 1; r <= last; ++r) {
+        const auto refuse = [&](int col, const char* message) {
+            vsf1->Select(r, col);
+            return orv::db::Refusal(QString::fromLatin1(message), vbCritical).Focus(vsf1);
+        };
         auto empty = [&](int c) { return vsf1->TextMatrix(r, c).trimmed().isEmpty(); };
-        if (empty(cDocDate)) { Refuse_Cell(r, cDocDate, QStringLiteral("Enter Document Date.")); return; }
-        if (empty(cParticulars)) { Refuse_Cell(r, cParticulars, QStringLiteral("Enter Particulars.")); return; }
-        if (empty(cChqNo)) { Refuse_Cell(r, cChqNo, QStringLiteral("Enter Cheque No")); return; }
-        if (empty(cChqDate)) { Refuse_Cell(r, cChqDate, QStringLiteral("Enter Cheque Date")); return; }
-        if (empty(cAmount)) { Refuse_Cell(r, cAmount, QStringLiteral("Enter Amount")); return; }
+        if (empty(cDocDate)) throw refuse(cDocDate, "Enter Document Date.");
+        if (empty(cParticulars)) throw refuse(cParticulars, "Enter Particulars.");
+        if (empty(cChqNo)) throw refuse(cChqNo, "Enter Cheque No");
+        if (empty(cChqDate)) throw refuse(cChqDate, "Enter Cheque Date");
+        if (empty(cAmount)) throw refuse(cAmount, "Enter Amount");
         const auto amount = orv::money::ParsePaise(vsf1->TextMatrix(r, cAmount).trimmed());
-        if (!amount || *amount <= 0) { Refuse_Cell(r, cAmount, QStringLiteral("Amount should be greater than 0")); return; }
-        if (empty(cDrCr)) { Refuse_Cell(r, cDrCr, QStringLiteral("Enter Debit Credit Flag")); return; }
+        if (!amount || *amount <= 0) throw refuse(cAmount, "Amount should be greater than 0");
+        if (empty(cDrCr)) throw refuse(cDrCr, "Enter Debit Credit Flag");
     }
-    const int company = Tag(txt_company).toInt();
-    // The items belong to the calendar year and period that hold the As On Date.
-    const auto cal = orv::banking::Calendar_Period_Of(company, DTP->Value());
-    if (!cal) {
-        MsgBox(QStringLiteral("Calendar not defined for given date"), vbCritical);
-        return;
-    }
-    if (MsgBox(QStringLiteral("Are You Sure,Once Saved you will not be able to make changes"),
-               vbYesNo + vbDefaultButton2 + vbInformation, QStringLiteral("Warning")) != vbYes)
-        return;
-    std::vector<std::pair<int, qint32>> written;
-    try {
-        orv::db::Transaction trx(App_Conn());
-        const QDateTime now = App_Conn().ServerNow();
-        for (int r = 1; r <= last; ++r) {
-            if (vsf1->TextMatrix(r, cFlag) == QLatin1String("U")) continue;
-            const qint32 id = Get_Next_Trx_Id();
-            const QDate docDate = Cell_Date(vsf1->TextMatrix(r, cDocDate));
-            const double amount = orv::money::FromPaise(*orv::money::ParsePaise(vsf1->TextMatrix(r, cAmount).trimmed()));
-            App_Conn().Execute(
-                QStringLiteral("INSERT INTO ZB_FIN_TRXMAIN (TM_TRXID, TM_SRNO, TM_YEAR, TM_SRC_COMPANY, TM_TRXTYPE, TM_DOCNO, "
-                               "TM_PERIOD, TM_SUPL_NO, TM_DOCDATE, TM_FINALISED_FLG, TM_FINALISED_DATE, TM_CHARGE_COMPANY, "
-                               "TM_GLCODE, TM_AMOUNT_ENTERED, TM_BANK_CODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_PARTICULARS, "
-                               "TM_LINK_TRXID, TM_LINK_SRNO, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_ENTERED_BY, TM_ENTRYDATE) "
-                               "VALUES (?, 1, ?, ?, ?, ?, ?, '00', ?, 'Y', ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?)"),
-                {id, cal->year, company, txtTrxType->text(), vsf1->TextMatrix(r, cDocNo).trimmed().toLongLong(), cal->period,
-                 QDateTime(docDate, QTime(0, 0)), QDateTime(docDate, QTime(0, 0)), company, txt_glcode->text(), amount,
-                 txt_bankcode->text().toInt(), vsf1->TextMatrix(r, cDrCr), amount, vsf1->TextMatrix(r, cParticulars), id,
-                 vsf1->TextMatrix(r, cChqNo).trimmed(), Cell_Date(vsf1->TextMatrix(r, cChqDate)), g_UserShortName, now});
-            written.push_back({r, id});
+}
+
+namespace {
+
+// The calendar year and period that hold the As On Date: the items belong
+// to them.
+orv::banking::Calendar_Period Calendar_Of(int company, const QDate& asOn) {
+    const auto cal = orv::banking::Calendar_Period_Of(company, asOn);
+    if (!cal) throw orv::db::Refusal(QStringLiteral("Calendar not defined for given date"), vbCritical);
+    return *cal;
+}
+
+} // namespace
+
+void OPB_Bank_Reco::Declare_Save() {
+    using orv::db::Refusal;
+    save_.button = cmd_Save;
+    save_.check = [this] {
+        if (txt_company->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbCritical);
+        if (txtTrxType->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Select Transaction Type."), vbCritical);
+        if (txt_bankcode->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Select Bank Code."), vbCritical);
+        Check_Lines();
+        Calendar_Of(Tag(txt_company).toInt(), DTP->Value());
+    };
+    save_.question = QStringLiteral("Are You Sure,Once Saved you will not be able to make changes");
+    save_.questionStyle = vbYesNo + vbDefaultButton2 + vbInformation;
+    save_.questionTitle = QStringLiteral("Warning");
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.saved = [this] {
+        for (const auto& [row, id] : written_) {
+            vsf1->SetTextMatrix(row, cTrxid, QString::number(id));
+            vsf1->SetTextMatrix(row, cSrNo, QStringLiteral("1"));
         }
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Record saved.");
+    save_.reload = [this] { vsf1->SetEditable(0); };
+    save_.failurePrefix.clear();
+}
+
+// Each new line a posted one-line document of its own.
+void OPB_Bank_Reco::Write(orv::db::Connection& c) {
+    written_.clear();
+    const int company = Tag(txt_company).toInt();
+    const orv::banking::Calendar_Period cal = Calendar_Of(company, DTP->Value());
+    const QDateTime now = c.ServerNow();
+    const int last = Last_Line();
+    for (int r = 1; r <= last; ++r) {
+        if (vsf1->TextMatrix(r, cFlag) == QLatin1String("U")) continue;
+        const qint32 id = Get_Next_Trx_Id();
+        const QDateTime docDate(Cell_Date(vsf1->TextMatrix(r, cDocDate)), QTime(0, 0));
+        const qint64 amount = *orv::money::ParsePaise(vsf1->TextMatrix(r, cAmount).trimmed());
+        orv::db::Row row(QStringLiteral("ZB_FIN_TRXMAIN"));
+        row.Set({{"TM_TRXID", id}, {"TM_SRNO", 1}, {"TM_YEAR", cal.year}, {"TM_SRC_COMPANY", company},
+                 {"TM_TRXTYPE", txtTrxType->text()}, {"TM_DOCNO", vsf1->TextMatrix(r, cDocNo).trimmed().toLongLong()},
+                 {"TM_PERIOD", cal.period}, {"TM_SUPL_NO", QStringLiteral("00")}, {"TM_DOCDATE", docDate},
+                 {"TM_FINALISED_FLG", QStringLiteral("Y")}, {"TM_FINALISED_DATE", docDate}, {"TM_CHARGE_COMPANY", company},
+                 {"TM_GLCODE", txt_glcode->text()}, {"TM_BANK_CODE", txt_bankcode->text().toInt()},
+                 {"TM_DRCR_FLG", vsf1->TextMatrix(r, cDrCr)}, {"TM_PARTICULARS", vsf1->TextMatrix(r, cParticulars)},
+                 {"TM_LINK_TRXID", id}, {"TM_LINK_SRNO", 1}, {"TM_CHEQUE_NO", vsf1->TextMatrix(r, cChqNo).trimmed()},
+                 {"TM_CHEQUE_DATE", Cell_Date(vsf1->TextMatrix(r, cChqDate))}, {"TM_ENTERED_BY", g_UserShortName},
+                 {"TM_ENTRYDATE", now}});
+        row.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), amount);
+        row.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), amount);
+        row.Insert(c);
+        written_.push_back({r, id});
     }
-    for (const auto& [row, id] : written) {
-        vsf1->SetTextMatrix(row, cTrxid, QString::number(id));
-        vsf1->SetTextMatrix(row, cSrNo, QStringLiteral("1"));
-    }
-    MsgBox(QStringLiteral("Record saved."), vbInformation);
-    cmd_Save->setEnabled(false);
-    vsf1->SetEditable(0);
 }
 
 void OPB_Bank_Reco::Clear() {
@@ -272,5 +290,5 @@ void OPB_Bank_Reco::Clear() {
         box->clear();
         Set_Tag(box, QString());
     }
-    cmd_Save->setEnabled(true);
+    save_.Allow(true);
 }

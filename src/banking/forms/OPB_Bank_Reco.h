@@ -2,11 +2,16 @@
 // The bank items still uncleared when an account's books were opened: each
 // typed line becomes a posted one-line document on the account's bank GL
 // code, which the reconciliation then lists and clears like any bank line.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
 
+namespace orv::db { class Connection; }
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 class OPB_Bank_Reco : public orv::ui::Form {
@@ -38,8 +43,12 @@ private:
     void Pick_Trx_Type();
     void Pick_Bank();
     void Load_Saved_Items();
-    void Save();
+    void Declare_Save();
+    void Check_Lines();
+    void Write(orv::db::Connection& c);
     void Clear();
     int Last_Line() const;
-    bool Refuse_Cell(int row, int col, const QString& message);
+
+    orv::ui::Save_Flow save_;
+    std::vector<std::pair<int, qint32>> written_;   // the lines the last save wrote, with their ids
 };

@@ -9,7 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -43,7 +43,8 @@ OPB_Bankbal::OPB_Bankbal() {
     outer->addLayout(rows.Layout());
     Button_Strip strip(this, *outer);
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
-    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     On(cmd_Bank, &QPushButton::clicked, this, [this] { Pick_Bank(); });
 }
@@ -92,48 +93,38 @@ void OPB_Bankbal::Load_Opening_Row() {
     DTP_Ason->setEnabled(!stored_);
 }
 
-void OPB_Bankbal::Save() {
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
-    if (txtBankCode->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank Code"), vbOKOnly);
-        Try_Set_Focus(cmd_Bank);
-        return;
-    }
-    if (txt_amount->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Amount cannot be blank"), vbOKOnly);
-        Try_Set_Focus(txt_amount);
-        return;
-    }
-    // a typed amount, thousands separators allowed; no guess at junk
-    const auto amount = orv::money::ParsePaise(txt_amount->text().trimmed());
-    if (!amount) {
-        MsgBox(QStringLiteral("Invalid Amount"), vbOKOnly);
-        Try_Set_Focus(txt_amount);
-        return;
-    }
-    const QString side = cmb_DrCr->currentText().trimmed();
-    if (side.isEmpty() || (side != QLatin1String("D") && side != QLatin1String("C"))) {
-        MsgBox(side.isEmpty() ? QStringLiteral("Select Dr/Cr") : QStringLiteral("Invalid Dr/Cr"), vbOKOnly);
-        Try_Set_Focus(cmb_DrCr);
-        return;
-    }
-    if (!orv::banking::Calendar_Period_Of(company_, DTP_Ason->Value())) {
-        MsgBox(QStringLiteral("Calendar not defined for given date"), vbOKOnly);
-        Try_Set_Focus(DTP_Ason);
-        return;
-    }
-    try {
-        orv::db::Transaction trx(App_Conn());
-        // a stored line keeps its date: only amount and side change
-        orv::banking::Write_Opening_Row(App_Conn(), txtBankCode->text().toInt(), DTP_Ason->Value(), company_, *amount, side);
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
-        return;
-    }
-    stored_ = true;
-    DTP_Ason->setEnabled(false);
-    MsgBox(QStringLiteral("Bank Balance Saved."), vbInformation);
+void OPB_Bankbal::Declare_Save() {
+    save_.button = cmd_Save;
+    save_.question = QStringLiteral("Are you sure?");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.confirmedCheck = [this] {
+        using orv::db::Refusal;
+        if (txtBankCode->text().trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Select Bank Code"), vbOKOnly).Focus(cmd_Bank);
+        if (txt_amount->text().trimmed().isEmpty())
+            throw Refusal(QStringLiteral("Amount cannot be blank"), vbOKOnly).Focus(txt_amount);
+        // a typed amount, thousands separators allowed; no guess at junk
+        if (!orv::money::ParsePaise(txt_amount->text().trimmed()))
+            throw Refusal(QStringLiteral("Invalid Amount"), vbOKOnly).Focus(txt_amount);
+        const QString side = cmb_DrCr->currentText().trimmed();
+        if (side.isEmpty() || (side != QLatin1String("D") && side != QLatin1String("C")))
+            throw Refusal(side.isEmpty() ? QStringLiteral("Select Dr/Cr") : QStringLiteral("Invalid Dr/Cr"), vbOKOnly)
+                .Focus(cmb_DrCr);
+        if (!orv::banking::Calendar_Period_Of(company_, DTP_Ason->Value()))
+            throw Refusal(QStringLiteral("Calendar not defined for given date"), vbOKOnly).Focus(DTP_Ason);
+    };
+    // a stored line keeps its date: only amount and side change
+    save_.write = [this](orv::db::Connection& c) {
+        orv::banking::Write_Opening_Row(c, txtBankCode->text().toInt(), DTP_Ason->Value(), company_,
+                                        *orv::money::ParsePaise(txt_amount->text().trimmed()),
+                                        cmb_DrCr->currentText().trimmed());
+    };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        stored_ = true;
+        DTP_Ason->setEnabled(false);
+    };
+    save_.message = QStringLiteral("Bank Balance Saved.");
 }
 
 void OPB_Bankbal::Clear() {

@@ -2,6 +2,7 @@
 // The opening balance of a bank account: its cleared balance as on the day
 // its books began, kept as the account's opening clearance row, which the
 // reconciliation counts as cleared from that day.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -31,9 +32,10 @@ protected:
 private:
     void Pick_Bank();
     void Load_Opening_Row();
-    void Save();
+    void Declare_Save();
     void Clear();
 
     int company_ = 0;  // the chosen account's company
     bool stored_ = false;
+    orv::ui::Save_Flow save_;
 };

@@ -7,10 +7,9 @@
 #include "app/Periods.h"
 #include "app/Session_State.h"
 #include "banking/core/Bank_Reco.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -56,7 +55,8 @@ Upd_Bank_Reco::Upd_Bank_Reco() {
     outer->addWidget(VSF, 1);
     Button_Strip strip(this, *outer);
     cmdView = strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { View(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
@@ -105,11 +105,8 @@ void Upd_Bank_Reco::Pick_Bank() {
 }
 
 void Upd_Bank_Reco::View() {
-    if (txtBankCode->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank Code"), vbInformation);
-        Try_Set_Focus(cmdBank);
-        return;
-    }
+    if (txtBankCode->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Bank Code"), vbInformation).Focus(cmdBank);
     Init_Grid();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_CHQCLEAR_DATE, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_CHEQUE_TYPE, "
@@ -183,47 +180,52 @@ void Upd_Bank_Reco::Key_Down(int& key) {
     const int row = VSF->Row();
     const QString trx = VSF->TextMatrix(row, cTrx);
     if (row < 1 || trx.isEmpty() || trx == QLatin1String("0")) return;
-    if (MsgBox(QStringLiteral("Are you sure want to delete bank reco. entry?"), vbYesNo) != vbYes) return;
-    try {
-        orv::db::Transaction trx_(App_Conn());
-        orv::banking::Remove_Clearance(App_Conn(), trx.toInt(), VSF->TextMatrix(row, cSr).toInt(), g_UserShortName,
-                                       App_Conn().ServerNow());
-        trx_.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
-        return;
-    }
-    VSF->RemoveItem(row);
-    VSF->Refresh();
+    undoRow_ = row;
+    undo_.Run();
 }
 
-void Upd_Bank_Reco::Save() {
-    const int last = Last_Row();
-    for (int r = 1; r <= last; ++r) {
-        if (VSF->TextMatrix(r, cTrx) == QLatin1String("0")) continue;
-        const QString problem = Row_Problem(r, VSF->TextMatrix(r, cClearDate), VSF->TextMatrix(r, cChqDate));
-        if (!problem.isEmpty()) {
-            MsgBox(problem, vbInformation);
-            VSF->Select(r, cClearDate);
-            return;
-        }
-    }
-    try {
-        orv::db::Transaction trx(App_Conn());
-        const QDateTime now = App_Conn().ServerNow();
+void Upd_Bank_Reco::Declare_Save() {
+    save_.button = cmdSave;
+    save_.check = [this] {
+        const int last = Last_Row();
         for (int r = 1; r <= last; ++r) {
             if (VSF->TextMatrix(r, cTrx) == QLatin1String("0")) continue;
-            orv::banking::Correct_Clearance(App_Conn(), VSF->TextMatrix(r, cTrx).toInt(), VSF->TextMatrix(r, cSr).toInt(),
-                                            Cell_Date(VSF->TextMatrix(r, cClearDate)), Cell_Date(VSF->TextMatrix(r, cChqDate)),
-                                            VSF->TextMatrix(r, cChqNo), g_UserShortName, now);
+            const QString problem = Row_Problem(r, VSF->TextMatrix(r, cClearDate), VSF->TextMatrix(r, cChqDate));
+            if (!problem.isEmpty()) {
+                VSF->Select(r, cClearDate);
+                throw orv::db::Refusal(problem, vbInformation);
+            }
         }
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
-               QStringLiteral("Error"));
-        return;
+    };
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    save_.failureText = Saving_Error_Text;
+    save_.failureStyle = vbCritical;
+    save_.failureTitle = QStringLiteral("Error");
+    save_.message = QStringLiteral("Record Updated. ");
+    save_.messageTitle = QStringLiteral("Message");
+
+    // Delete on a line undoes its clearance.
+    undo_.question = QStringLiteral("Are you sure want to delete bank reco. entry?");
+    undo_.write = [this](orv::db::Connection& c) {
+        orv::banking::Remove_Clearance(c, VSF->TextMatrix(undoRow_, cTrx).toInt(), VSF->TextMatrix(undoRow_, cSr).toInt(),
+                                       g_UserShortName, c.ServerNow());
+    };
+    undo_.failureStyle = vbCritical;
+    undo_.reload = [this] {
+        VSF->RemoveItem(undoRow_);
+        VSF->Refresh();
+    };
+}
+
+void Upd_Bank_Reco::Write(orv::db::Connection& c) {
+    const int last = Last_Row();
+    const QDateTime now = c.ServerNow();
+    for (int r = 1; r <= last; ++r) {
+        if (VSF->TextMatrix(r, cTrx) == QLatin1String("0")) continue;
+        orv::banking::Correct_Clearance(c, VSF->TextMatrix(r, cTrx).toInt(), VSF->TextMatrix(r, cSr).toInt(),
+                                        Cell_Date(VSF->TextMatrix(r, cClearDate)), Cell_Date(VSF->TextMatrix(r, cChqDate)),
+                                        VSF->TextMatrix(r, cChqNo), g_UserShortName, now);
     }
-    MsgBox(QStringLiteral("Record Updated. "), vbInformation, QStringLiteral("Message"));
 }
 
 void Upd_Bank_Reco::Clear() {

@@ -1,11 +1,13 @@
 #pragma once
 // Saved clearances of a bank account listed by clear date: their clear
 // date, cheque number and cheque date corrected, or a clearance undone.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
 class QPushButton;
 
+namespace orv::db { class Connection; }
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 class Upd_Bank_Reco : public orv::ui::Form {
@@ -36,7 +38,12 @@ private:
     void Validate_Edit(int row, int col, bool& cancel);
     QString Row_Problem(int row, const QString& clearText, const QString& chequeText) const;
     void Key_Down(int& key);
-    void Save();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void Clear();
     int Last_Row() const;
+
+    orv::ui::Save_Flow save_;
+    orv::ui::Save_Flow undo_;   // a clearance undone
+    int undoRow_ = 0;           // the line Delete was pressed on
 };

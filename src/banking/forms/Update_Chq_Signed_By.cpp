@@ -8,11 +8,10 @@
 #include "app/kit/Lov_Access.h"
 #include "banking/core/Cheque_Batches.h"
 #include "banking/forms/Batch_Form_Kit.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -72,7 +71,8 @@ Update_Chq_Signed_By::Update_Chq_Signed_By() {
     DTP_Signed_Date = upd.Date("DTP_Signed_Date", QStringLiteral("Chq.Signed Date"));
     fra->addLayout(upd.Layout());
     Button_Strip updStrip(Fra_Update, *fra);
-    updStrip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    save_.button = updStrip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     updStrip.Add("Cmd_Close1", "CLOSE", QStringLiteral("Close"), [this] {
         Fra_Update->setVisible(false);
         Txt_Chq_Sign->clear();
@@ -157,23 +157,15 @@ void Update_Chq_Signed_By::Company_Click() {
 }
 
 void Update_Chq_Signed_By::Bank_Click() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Init_Grid_Det();
     Pick_Company_Account(txt_BnkCode, txt_BnkName, Tag_Number(Txt_Comp), false);
 }
 
 void Update_Chq_Signed_By::View() {
-    if (Txt_Comp->text().isEmpty()) {
-        MsgBox(QStringLiteral("Please select Company"), vbCritical);
-        return;
-    }
-    if (txt_BnkCode->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Please select Bank"), vbCritical);
-        return;
-    }
+    if (Txt_Comp->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Please select Company"), vbCritical);
+    if (txt_BnkCode->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Please select Bank"), vbCritical);
     Wait_Cursor hourglass;
     Init_Grid_Det();
     orv::db::Sql_Filter f;
@@ -228,29 +220,27 @@ void Update_Chq_Signed_By::Update_Click() {
     Fra_Update->raise();
 }
 
-void Update_Chq_Signed_By::Save() {
-    if (Txt_Chq_Sign->text().isEmpty()) {
-        MsgBox(QStringLiteral("Please Select Signing Person"), vbInformation);
-        return;
-    }
-    VSFlexGrid& g = *VSF_det;
-    std::vector<std::pair<qint64, int>> lines;
-    std::vector<int> ticked;
-    for (int r = 1; r < g.Rows(); ++r)
-        if (!g.TextMatrix(r, cTrx).isEmpty() && Ticked(g, r)) {
-            lines.emplace_back(g.TextMatrix(r, cTrx).toLongLong(), g.TextMatrix(r, cSr).toInt());
-            ticked.push_back(r);
-        }
-    try {
-        orv::db::Transaction trx(App_Conn());
-        Save_Signatory(App_Conn(), lines, Tag(Txt_Chq_Sign), DTP_Signed_Date->Value(), g_UserShortName);
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description);
-        return;
-    }
-    for (int r : ticked) g.SetCell(Grid_Cell::Checked, r, cSelect, 2);
-    MsgBox(QStringLiteral("Records Updated"));
+void Update_Chq_Signed_By::Declare_Save() {
+    save_.check = [this] {
+        if (Txt_Chq_Sign->text().isEmpty())
+            throw orv::db::Refusal(QStringLiteral("Please Select Signing Person"), vbInformation);
+    };
+    // The ticked lines get the signatory and the day.
+    save_.write = [this](orv::db::Connection& c) {
+        const VSFlexGrid& g = *VSF_det;
+        std::vector<std::pair<qint64, int>> lines;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (!g.TextMatrix(r, cTrx).isEmpty() && Ticked(g, r))
+                lines.emplace_back(g.TextMatrix(r, cTrx).toLongLong(), g.TextMatrix(r, cSr).toInt());
+        Save_Signatory(c, lines, Tag(Txt_Chq_Sign), DTP_Signed_Date->Value(), g_UserShortName);
+    };
+    save_.saved = [this] {
+        VSFlexGrid& g = *VSF_det;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (!g.TextMatrix(r, cTrx).isEmpty() && Ticked(g, r)) g.SetCell(Grid_Cell::Checked, r, cSelect, 2);
+    };
+    save_.message = QStringLiteral("Records Updated");
+    save_.messageStyle = vbOKOnly;
 }
 
 void Update_Chq_Signed_By::Clear() {

@@ -1,5 +1,6 @@
 #pragma once
 // Records who signed the cheques of bank vouchers, and on which day.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QGroupBox;
@@ -38,7 +39,9 @@ private:
     void Bank_Click();
     void View();
     void Update_Click();
-    void Save();
+    void Declare_Save();
     void Clear();
     void Excel();
+
+    orv::ui::Save_Flow save_;
 };

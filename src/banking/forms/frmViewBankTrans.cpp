@@ -11,6 +11,7 @@
 #include "banking/reports/Voucher_Prints.h"
 #include "ledger/core/Voucher_View_Types.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -365,7 +366,11 @@ void frmViewBankTrans::Load_Voucher() {
     // the lines, without the header row
     rs.MoveNext();
     // a kind the viewer does not show has no grid laid out to fill
-    if (!rs.Eof() && VSFTran->Cols() > 0) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("frmViewBankTrans"));
+    if (!rs.Eof() && VSFTran->Cols() > 0) {
+        const bool posted = lines_->Load_Doc_Into_Grid(rs);
+        // the references of a posted document's lines may be looked at
+        if (posted) cmdReferences->setEnabled(true);
+    }
 }
 
 void frmViewBankTrans::CmdPrint_Click() {
@@ -387,19 +392,25 @@ void frmViewBankTrans::cmd_reverse_Click() {
     rev_period->Set_Text(txtPeriod->text());
     rev_suplno->setText(rev_period->supl_no);
     DTP_RevDate->Set_Value(dtpVoucherDate->Value());
-    if (rev_period->Text() != txtPeriod->text()) {
-        MsgBox(QStringLiteral("Period ") + txtPeriod->text() + QStringLiteral(" not open"), vbInformation);
-        return;
-    }
+    if (rev_period->Text() != txtPeriod->text())
+        throw orv::db::Refusal(QStringLiteral("Period ") + txtPeriod->text() + QStringLiteral(" not open"), vbInformation);
     Frame4->show();
 }
 
 void frmViewBankTrans::cmd_reverse_ok_Click() {
-    const Bank_Reversal_Result res =
-        Reverse_Bank_Document(Reversal_Request(mtrxid, *rev_period, *DTP_RevDate, *Txt_Reason));
-    if (res.outcome == Bank_Reversal_Outcome::Input_Refused) return;
+    qint32 journal = 0;
+    try {
+        journal = Reverse_Or_Refuse(Reversal_Request(mtrxid, *rev_period, *DTP_RevDate, *Txt_Reason));
+    } catch (const Reversal_Refused& refused) {
+        // A refused request keeps the panel open to be mended; a refused or
+        // failed reversal closes it. The guard shows the refusal.
+        if (refused.outcome != Bank_Reversal_Outcome::Input_Refused) Frame4->hide();
+        throw;
+    }
     Frame4->hide();
-    if (res.outcome == Bank_Reversal_Outcome::Reversed) Cmd_GST->setEnabled(false);
+    if (journal == 0) return;
+    MsgBox(Reversed_Message(), vbInformation);
+    Cmd_GST->setEnabled(false);
 }
 
 frmViewBankTrans::~frmViewBankTrans() = default;

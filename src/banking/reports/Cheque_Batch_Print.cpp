@@ -295,18 +295,23 @@ bool Is_Batch_Cheque_Bank(qint32 bankCode) {
     return rs.RecordCount() > 0;
 }
 
-bool Check_Cheque_Series(QLineEdit* box, int bankCode) {
+bool In_Cheque_Series(const QString& chequeNo, int bankCode) {
     // Only a text of digits is a number of a cheque book.
-    const QString typed = box->text().trimmed();
-    bool digits = !typed.isEmpty() && typed.size() <= 18;
-    for (QChar ch : typed) digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
-    if (digits) {
-        Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_CHEQUE_SERIES WHERE BC_BANKCODE = ? AND BC_FROM_NO <= ? AND BC_TO_NO >= ?"),
-                {bankCode, typed.toLongLong(), typed.toLongLong()});
-        if (rs.RecordCount() > 0) return true;
-    }
-    MsgBox(QStringLiteral("Invalid Cheque No."), vbInformation);
+    bool digits = !chequeNo.isEmpty() && chequeNo.size() <= 18;
+    for (QChar ch : chequeNo) digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    if (!digits) return false;
+    Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_CHEQUE_SERIES WHERE BC_BANKCODE = ? AND BC_FROM_NO <= ? AND BC_TO_NO >= ?"),
+            {bankCode, chequeNo.toLongLong(), chequeNo.toLongLong()});
+    return rs.RecordCount() > 0;
+}
+
+orv::db::Refusal Invalid_Cheque_No() { return orv::db::Refusal(QStringLiteral("Invalid Cheque No."), vbInformation); }
+
+bool Check_Cheque_Series(QLineEdit* box, int bankCode) {
+    if (In_Cheque_Series(box->text().trimmed(), bankCode)) return true;
+    const orv::db::Refusal refusal = Invalid_Cheque_No();
+    MsgBox(refusal.text, refusal.style);
     box->clear();
     return false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Refusal.h"
 #include <QString>
 
 class QLineEdit;
@@ -20,8 +21,12 @@ bool Print_Cheque_Batch(qint32 batchNo, int bankCode, qint32 trxId);
 // list ZB_FIN_BATCH_CHEQUE_BANKS).
 bool Is_Batch_Cheque_Bank(qint32 bankCode);
 
-// True when the number in the box lies in one of the account's cheque
-// books (both ends included). Otherwise "Invalid Cheque No.", the box is
-// emptied and false comes back; a text that is not all digits lies in no
-// book and gets the same answer.
+// True when the cheque number lies in one of the account's cheque books
+// (both ends included); a text that is not all digits lies in no book.
+bool In_Cheque_Series(const QString& chequeNo, int bankCode);
+// The refusal of a cheque number no book holds: "Invalid Cheque No.".
+orv::db::Refusal Invalid_Cheque_No();
+
+// In_Cheque_Series for the number in the box. Otherwise Invalid_Cheque_No()
+// is shown, the box is emptied and false comes back.
 bool Check_Cheque_Series(QLineEdit* chequeNoBox, int bankCode);
