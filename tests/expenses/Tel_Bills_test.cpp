@@ -227,5 +227,20 @@ TEST_F(Tel_Bills_Core, ReversalCancelsTheBillFreesTheInwardBillAndDropsTheGstRow
     EXPECT_EQ(Refusal([&] { Confirm_Tel_Bill(held, Run()); }), Tel_Bill_Not_Held_Message());
 }
 
+// The generated journal's type and barrel are the electricity bills' rules
+// too: without either the confirmation is refused and the bill stays held.
+TEST_F(Tel_Bills_Core, ConfirmationWithoutTheJournalTypeOrBarrelIsRefusedAndWritesNothing) {
+    const qint64 id = Save_Tel_Bill(Bill());
+    Tel_Run otherYear = Run();
+    otherYear.year = QStringLiteral("2026");
+    EXPECT_EQ(Refusal([&] { Confirm_Tel_Bill(id, otherYear); }),
+              "Document Barrel For Computer Generated JV For Year 2026 Not Defined");
+    conn().Execute("UPDATE ZB_TRXTYPE SET TRX_ACTIVE_YN = 'N'");
+    EXPECT_EQ(Refusal([&] { Confirm_Tel_Bill(id, Run()); }), "Transaction Type Of Computer Generated JV Not Defined");
+    EXPECT_EQ(Str("SELECT BH_STATUS FROM ZB_TEL_BILLS_HEADER WHERE BH_ID = ?", {id}), "H");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 17").toInt(), 0);
+    EXPECT_TRUE(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 77").isNull());
+}
+
 } // namespace
 } // namespace orv::expenses

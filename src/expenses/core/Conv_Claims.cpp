@@ -71,9 +71,16 @@ qint64 Trip_Amount_Paise(qint64 mileageHundredths, qint64 ratePaise) {
 
 qint64 Save_Claim(orv::db::Connection& c, const Claim_Header& h, const std::vector<Claim_Line>& lines,
                   const QString& user) {
+    orv::db::Transaction trx(c);
+    const qint64 id = Write_Claim(c, h, lines, user);
+    trx.Commit();
+    return id;
+}
+
+qint64 Write_Claim(orv::db::Connection& c, const Claim_Header& h, const std::vector<Claim_Line>& lines,
+                   const QString& user) {
     qint64 net = 0;
     for (const auto& l : lines) net += l.amount;
-    orv::db::Transaction trx(c);
     qint64 id = h.ccId;
     if (id == 0) {
         id = c.NextVal(QStringLiteral("SEQ_CONV_CC_ID"));
@@ -108,7 +115,6 @@ qint64 Save_Claim(orv::db::Connection& c, const Claim_Header& h, const std::vect
                 throw Claim_Refused(kClaimChanged);
         }
     }
-    trx.Commit();
     return id;
 }
 

@@ -73,6 +73,9 @@ struct Claim_Line {
 // amount on the form.
 qint64 Save_Claim(orv::db::Connection& c, const Claim_Header& header, const std::vector<Claim_Line>& lines,
                   const QString& user);
+// The same inside the caller's transaction.
+qint64 Write_Claim(orv::db::Connection& c, const Claim_Header& header, const std::vector<Claim_Line>& lines,
+                   const QString& user);
 
 // The line actions of the approvers and of claim entry.
 enum class Claim_Action { Cancel, Hold, Approve, DeskHead_Approve, DeskHead_Reject, Final_Approve, Final_Reject };

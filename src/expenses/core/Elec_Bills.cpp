@@ -57,6 +57,43 @@ QString Elec_Bill_Status_Text(const QString& status) {
 
 QString Elec_Bill_Changed_Message() { return QStringLiteral("Bill has been changed by another user, reload it"); }
 
+QString Bill_Journal_Type(orv::db::Connection& c, int company) {
+    orv::db::Recordset type(c);
+    type.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
+                             "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+              {company});
+    return type.RecordCount() ? type["TRX_TYPE"].Str() : QString();
+}
+
+QString No_Bill_Journal_Type_Message() { return QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"); }
+
+std::optional<double> Next_Bill_Journal_No(const QString& year, int company, const QString& trxType) {
+    // The barrel row is locked by its own read until the journal commits.
+    try {
+        return Get_Next_Doc_No(year, QString::number(company), trxType);
+    } catch (const orv::db::DbError& e) {
+        if (e.Number != Err_No_Barrel) throw;
+    }
+    return std::nullopt;
+}
+
+QString No_Bill_Journal_Barrel_Message(const QString& year) {
+    return QStringLiteral("Document Barrel For Computer Generated JV For Year ") + year + QStringLiteral(" Not Defined");
+}
+
+orv::jv::Jv_Reversal_Run Bill_Reversal_Run(const Elec_Run& run) {
+    orv::jv::Jv_Reversal_Run r;
+    r.year = run.year;
+    r.period = run.period;
+    r.suplNo = run.suplNo;
+    r.periodStart = run.periodStart;
+    r.periodEnd = run.periodEnd;
+    r.docDate = run.docDate;
+    r.narration = QStringLiteral("Reversal of Bank Voucher ");
+    r.jvTrx = 11;
+    return r;
+}
+
 static qint64 Find_Open(orv::db::Connection& c, qint64 meterId, const QString& billNo) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EH_ID FROM ZB_ELEC_BILLS_HEADER WHERE EH_METER_ID = ? AND EH_BILL_NO = ? "
@@ -72,6 +109,12 @@ qint64 Find_Open_Elec_Bill(qint64 meterId, const QString& billNo) {
 qint64 Save_Elec_Bill(const Elec_Bill& b) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
+    const qint64 id = Save_Elec_Bill(c, b);
+    trx.Commit();
+    return id;
+}
+
+qint64 Save_Elec_Bill(orv::db::Connection& c, const Elec_Bill& b) {
     Row r(kHeader);
     r.Set({{"EH_BILL_NO", b.billNo.trimmed()},
            {"EH_BILL_DATE", Date_Or_Null(b.billDate)},
@@ -114,7 +157,6 @@ qint64 Save_Elec_Bill(const Elec_Bill& b) {
     for (int i = 0; i < Elec_Charge_Count; ++i)
         d.Set_Paise(QLatin1String(Elec_Charges[i].column), b.chargesPaise[i]);
     d.Insert(c);
-    trx.Commit();
     return id;
 }
 
@@ -130,22 +172,11 @@ qint32 Confirm_Elec_Bill(qint64 billId, const Elec_Run& run) {
     if (bill.RecordCount() == 0 || bill["EH_STATUS"].Str() != QLatin1String("H") || !bill["EH_TRXID_MAIN"].IsNull())
         throw Elec_Bill_Refusal(Elec_Bill_Changed_Message());
     const int company = bill["EM_COMPANY"].Int();
-    orv::db::Recordset type(c);
-    type.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
-                             "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-              {company});
-    if (type.RecordCount() == 0)
-        throw Elec_Bill_Refusal(QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"));
-    const QString trxType = type["TRX_TYPE"].Str();
-    // The barrel row is locked by its own read until the journal commits.
-    double docNo = 0;
-    try {
-        docNo = Get_Next_Doc_No(run.year, QString::number(company), trxType);
-    } catch (const orv::db::DbError& e) {
-        if (e.Number != Err_No_Barrel) throw;
-        throw Elec_Bill_Refusal(QStringLiteral("Document Barrel For Computer Generated JV For Year ") + run.year +
-                                QStringLiteral(" Not Defined"));
-    }
+    const QString trxType = Bill_Journal_Type(c, company);
+    if (trxType.isEmpty()) throw Elec_Bill_Refusal(No_Bill_Journal_Type_Message());
+    const std::optional<double> next = Next_Bill_Journal_No(run.year, company, trxType);
+    if (!next) throw Elec_Bill_Refusal(No_Bill_Journal_Barrel_Message(run.year));
+    const double docNo = *next;
     const QString authority = bill["EH_AUTHORITY"].Str();
     const QString narration =
         (QStringLiteral("Elec. Expenses For Meter No. ") + bill["EH_METER_NO"].Str() + QStringLiteral("\r\n") +
@@ -235,15 +266,7 @@ Elec_Reversal Reverse_Elec_Bill(qint64 billId, const QString& reason, const Elec
     if (first["TM_CHQCLEAR_DATE"].Date().isValid())
         return {QStringLiteral("Bank Reconcilliation is done, cannot reverse")};
 
-    orv::jv::Jv_Reversal_Run r;
-    r.year = run.year;
-    r.period = run.period;
-    r.suplNo = run.suplNo;
-    r.periodStart = run.periodStart;
-    r.periodEnd = run.periodEnd;
-    r.docDate = run.docDate;
-    r.narration = QStringLiteral("Reversal of Bank Voucher ");
-    r.jvTrx = 11;
+    orv::jv::Jv_Reversal_Run r = Bill_Reversal_Run(run);
     r.alongside = [billId, journal](orv::db::Connection& tc, qint32) {
         // The journal's lines are locked by the reversal; the bill and the
         // settlement are read again under that lock.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 // The electricity bills (ZB_ELEC_BILLS_HEADER with one ZB_ELEC_BILLS_DETAILS
@@ -12,6 +13,7 @@
 // generated journal ("F") or cancelled ("C"). Each write re-reads the status
 // it depends on inside its own transaction.
 namespace orv::db { class Connection; }
+namespace orv::jv { struct Jv_Reversal_Run; }
 
 namespace orv::expenses {
 
@@ -56,6 +58,8 @@ qint64 Find_Open_Elec_Bill(qint64 meterId, const QString& billNo);
 // number exists; a saved bill is updated only while it has no journal.
 // Returns the bill's id.
 qint64 Save_Elec_Bill(const Elec_Bill& bill);
+// The same inside the caller's transaction.
+qint64 Save_Elec_Bill(orv::db::Connection& c, const Elec_Bill& bill);
 
 struct Elec_Run {
     QString year;
@@ -64,6 +68,18 @@ struct Elec_Run {
     QDate periodStart, periodEnd;
     QDate docDate;
 };
+
+// The journals the telephone and electricity bills generate: the company's
+// type of computer-generated journals (document code 15), empty when it
+// has none, and the next number of its barrel for the year (the barrel row
+// locked until the caller's transaction ends), nothing when the year has no
+// barrel. Each refusal is worded here, for the bill that meets it.
+QString Bill_Journal_Type(orv::db::Connection& c, int company);
+QString No_Bill_Journal_Type_Message();
+std::optional<double> Next_Bill_Journal_No(const QString& year, int company, const QString& trxType);
+QString No_Bill_Journal_Barrel_Message(const QString& year);
+// The run of a bill journal's reversal (a generated journal of kind 11).
+orv::jv::Jv_Reversal_Run Bill_Reversal_Run(const Elec_Run& run);
 
 // Confirms a held bill: one generated journal (document code 15, kind 18)
 // crediting the authority on the payable GL and debiting the expense GL for

@@ -81,6 +81,12 @@ QString Duplicate_Bill_Message(qint64 inwardNo) {
 qint64 Insert_Inward_Bill(const Inward_Bill& b) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
+    const qint64 no = Insert_Inward_Bill(c, b);
+    trx.Commit();
+    return no;
+}
+
+qint64 Insert_Inward_Bill(orv::db::Connection& c, const Inward_Bill& b) {
     // The table's highest number, read under the table's write lock (a
     // second user waits here until this insert commits).
     c.LockTableForWrite(kTable);
@@ -89,13 +95,17 @@ qint64 Insert_Inward_Bill(const Inward_Bill& b) {
     r.Set({{"IB_INWARD_NO", no}, {"IB_ENTERED_BY", g_UserShortName}, {"IB_ENTERED_DATE", c.ServerNow()}});
     Set_Entry(r, b);
     r.Insert(c);
-    trx.Commit();
     return no;
 }
 
 void Update_Inward_Bill(const Inward_Bill& b) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
+    Update_Inward_Bill(c, b);
+    trx.Commit();
+}
+
+void Update_Inward_Bill(orv::db::Connection& c, const Inward_Bill& b) {
     Lock_Free(c, b.inwardNo);
     const QDateTime now = c.ServerNow();
     Row r(kTable);
@@ -107,7 +117,6 @@ void Update_Inward_Bill(const Inward_Bill& b) {
            {"IB_REJECTION_DUE", Date_Or_Null(b.revisedBillDate)}});
     if (r.Update_Any(c, kFree, {b.inwardNo}) != 1)
         throw Voucher_Refusal(QStringLiteral("Expense Voucher is already made,cannot UPDATE/DELETE"), orv::ui::vbCritical);
-    trx.Commit();
 }
 
 void Delete_Inward_Bill(qint64 inwardNo) {

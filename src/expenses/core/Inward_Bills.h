@@ -52,11 +52,15 @@ QString Duplicate_Bill_Message(qint64 inwardNo);
 // Registers a new bill in one transaction: the next inward number is taken
 // inside it (so two users never get the same one) and returned.
 qint64 Insert_Inward_Bill(const Inward_Bill& bill);
+// The same inside the caller's transaction.
+qint64 Insert_Inward_Bill(orv::db::Connection& c, const Inward_Bill& bill);
 
 // Corrects (or rejects) a registered bill in one transaction; throws
 // orv::vouchers::Voucher_Refusal with the edit refusal when the bill was
 // booked, rejected or deleted meanwhile, and writes nothing.
 void Update_Inward_Bill(const Inward_Bill& bill);
+// The same inside the caller's transaction.
+void Update_Inward_Bill(orv::db::Connection& c, const Inward_Bill& bill);
 
 // Deletes a registered bill on the same terms as a correction.
 void Delete_Inward_Bill(qint64 inwardNo);

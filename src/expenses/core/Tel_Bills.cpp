@@ -24,8 +24,6 @@ using orv::db::Row;
 namespace {
 const QString kHeader = QStringLiteral("ZB_TEL_BILLS_HEADER");
 constexpr int Jv_Tel_Bill = 17;
-constexpr int Jv_Bank_Reversal = 11;
-constexpr long Err_No_Barrel = -2147221504;  // Get_Next_Doc_No: no barrel for the year
 const QString Held = QStringLiteral("BH_ID = ? AND BH_STATUS = 'H' AND BH_TRXID_MAIN IS NULL");
 
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
@@ -87,6 +85,12 @@ std::optional<Tel_Previous_Bill> Previous_Tel_Bill(qint64 telId) {
 qint64 Save_Tel_Bill(const Tel_Bill& b) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
+    const qint64 id = Save_Tel_Bill(c, b);
+    trx.Commit();
+    return id;
+}
+
+qint64 Save_Tel_Bill(orv::db::Connection& c, const Tel_Bill& b) {
     const qint64 recovery = Tel_Recovery_Total(b);
     Row r(kHeader);
     r.Set({{"BH_BILL_DATE", Date_Or_Null(b.billDate)},
@@ -166,7 +170,6 @@ qint64 Save_Tel_Bill(const Tel_Bill& b) {
         d.Set_Paise(QStringLiteral("BR_AMOUNT"), rc.paise);
         d.Insert(c);
     }
-    trx.Commit();
     return id;
 }
 
@@ -179,13 +182,8 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run) {
     if (bill.RecordCount() == 0 || bill["BH_STATUS"].Str() != QLatin1String("H") || !bill["BH_TRXID_MAIN"].IsNull())
         throw Tel_Bill_Refusal(Tel_Bill_Not_Held_Message());
     const int company = bill["BH_COMPANY"].Int();
-    orv::db::Recordset type(c);
-    type.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
-                             "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-              {company});
-    if (type.RecordCount() == 0)
-        throw Tel_Bill_Refusal(QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"));
-    const QString trxType = type["TRX_TYPE"].Str();
+    const QString trxType = Bill_Journal_Type(c, company);
+    if (trxType.isEmpty()) throw Tel_Bill_Refusal(No_Bill_Journal_Type_Message());
 
     // The lines, in step order: payable, expense, deposit, the three GST
     // inputs, then one recovery per employee.
@@ -223,15 +221,9 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run) {
     }
     if (balance != 0) throw Tel_Bill_Refusal(QStringLiteral("Debit Credit doesnot match"));
 
-    // The barrel row is locked by its own read until the journal commits.
-    double docNo = 0;
-    try {
-        docNo = Get_Next_Doc_No(run.year, QString::number(company), trxType);
-    } catch (const orv::db::DbError& e) {
-        if (e.Number != Err_No_Barrel) throw;
-        throw Tel_Bill_Refusal(QStringLiteral("Document Barrel For Computer Generated JV For Year ") + run.year +
-                               QStringLiteral(" Not Defined"));
-    }
+    const std::optional<double> next = Next_Bill_Journal_No(run.year, company, trxType);
+    if (!next) throw Tel_Bill_Refusal(No_Bill_Journal_Barrel_Message(run.year));
+    const double docNo = *next;
     const qint64 limit = bill["BH_LIMIT"].Paise();
     const QString telNo = bill["BH_TEL_NO"].Str();
     const QString billNo = bill["BH_BILL_NO"].Str().trimmed();
@@ -333,15 +325,7 @@ Tel_Reversal Reverse_Tel_Bill(qint64 billId, const QString& reason, const Tel_Ru
     if (first["TM_CHQCLEAR_DATE"].Date().isValid())
         return {QStringLiteral("Bank Reconcilliation is done, cannot reverse")};
 
-    orv::jv::Jv_Reversal_Run r;
-    r.year = run.year;
-    r.period = run.period;
-    r.suplNo = run.suplNo;
-    r.periodStart = run.periodStart;
-    r.periodEnd = run.periodEnd;
-    r.docDate = run.docDate;
-    r.narration = QStringLiteral("Reversal of Bank Voucher ");
-    r.jvTrx = Jv_Bank_Reversal;
+    orv::jv::Jv_Reversal_Run r = Bill_Reversal_Run(run);
     r.alongside = [billId, journal](orv::db::Connection& tc, qint32) {
         // The journal's lines are locked by the reversal; the bill and the
         // payment test are read again under that lock.

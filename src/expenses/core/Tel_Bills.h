@@ -86,6 +86,8 @@ std::optional<Tel_Previous_Bill> Previous_Tel_Bill(qint64 telId);
 // hold without a journal ("Bill is no longer on hold"). Expenses and the
 // recovery amount are computed from the lines stored.
 qint64 Save_Tel_Bill(const Tel_Bill& bill);
+// The same inside the caller's transaction.
+qint64 Save_Tel_Bill(orv::db::Connection& c, const Tel_Bill& bill);
 
 using Tel_Run = Elec_Run;
 

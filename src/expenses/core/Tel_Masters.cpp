@@ -99,9 +99,7 @@ QString Tel_Type_Name(const QString& letter) {
     return {};
 }
 
-qint64 Save_Telephone(const Telephone& t) {
-    auto& c = orv::db::Shared();
-    orv::db::Transaction trx(c);
+qint64 Save_Telephone(orv::db::Connection& c, const Telephone& t) {
     const auto opt = [](const QString& s) { return s.trimmed().isEmpty() ? QVariant() : QVariant(s.trimmed()); };
     const auto amount = [](const QString& s) -> QVariant {
         if (s.trimmed().isEmpty()) return {};
@@ -146,7 +144,6 @@ qint64 Save_Telephone(const Telephone& t) {
         r.Set({{"DT_UPDATED_BY", g_UserShortName}, {"DT_UPDATED_DATE", now}});
         r.Update(c, QStringLiteral("DT_ID = ?"), {id}, QStringLiteral("Telephone %1 is no longer there").arg(t.teleNo.trimmed()));
     }
-    trx.Commit();
     return id;
 }
 

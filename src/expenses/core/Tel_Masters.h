@@ -86,8 +86,8 @@ struct Telephone {
     QString refundable;                // "Y", "N" or empty
 };
 
-// Inserts (id 0) or updates the telephone; returns its id. A telephone
-// removed meanwhile is refused.
-qint64 Save_Telephone(const Telephone& t);
+// Inserts (id 0) or updates the telephone in the caller's transaction;
+// returns its id. A telephone removed meanwhile is refused.
+qint64 Save_Telephone(orv::db::Connection& c, const Telephone& t);
 
 } // namespace orv::expenses

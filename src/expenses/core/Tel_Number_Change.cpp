@@ -59,13 +59,17 @@ std::vector<Tel_Change_Bill> Query_Tel_Change_Bills(orv::db::Connection& c, cons
 
 void Move_Tel_Bills(orv::db::Connection& c, const std::vector<Tel_Move>& moves) {
     orv::db::Transaction trx(c);
+    Write_Tel_Moves(c, moves);
+    trx.Commit();
+}
+
+void Write_Tel_Moves(orv::db::Connection& c, const std::vector<Tel_Move>& moves) {
     for (const Tel_Move& m : moves) {
         orv::db::Row r(QStringLiteral("ZB_TEL_BILLS_HEADER"));
         r.Set(QStringLiteral("BH_TEL_NO"), m.telNo.trimmed()).Set(QStringLiteral("BH_TEL_ID"), m.telId);
         r.Update(c, QStringLiteral("BH_ID = ?"), {m.billId},
                  QStringLiteral("Telephone bill %1 is no longer there").arg(m.billId));
     }
-    trx.Commit();
 }
 
 } // namespace orv::expenses

@@ -47,5 +47,7 @@ struct Tel_Move {
 // Moves the bills in one transaction; a bill that is gone fails the whole
 // move (nothing changed).
 void Move_Tel_Bills(orv::db::Connection& c, const std::vector<Tel_Move>& moves);
+// The same inside the caller's transaction.
+void Write_Tel_Moves(orv::db::Connection& c, const std::vector<Tel_Move>& moves);
 
 } // namespace orv::expenses

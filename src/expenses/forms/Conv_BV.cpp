@@ -18,6 +18,7 @@
 #include "platform/db/Money.h"
 #include "tax/forms/Ent_GST_Details.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -298,11 +299,8 @@ void Conv_BV::Loc_Click() {
 }
 
 void Conv_BV::Load_Conv_Claims() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Cmd_Company->setFocus();
-        return;
-    }
+    if (Txt_Company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     // An empty filter matches every code (an empty text binds as NULL).
     const QString team = Tag(Txt_Team).isEmpty() ? QStringLiteral("%") : Tag(Txt_Team);
     const QString loc = Tag(Txt_Loc).isEmpty() ? QStringLiteral("%") : Tag(Txt_Loc);
@@ -359,11 +357,8 @@ void Conv_BV::Claims_After_Edit(int row, int col) {
 }
 
 void Conv_BV::Bank_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Cmd_Company->setFocus();
-        return;
-    }
+    if (Txt_Company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS BankName, a.BA_ACCOUNT_NAME, a.BA_ACCOUNTNO, "
                                  "a.BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b ON b.BM_BANKID = a.BA_BANKID "
@@ -396,10 +391,7 @@ void Conv_BV::Select_Trxtype(const QString& docCode, const QString& bankGl) {
 }
 
 void Conv_BV::TrxType_Click() {
-    if (txtBankCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"));
-        return;
-    }
+    if (txtBankCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"));
     Lov_Picker lov;
     lov.Show_List(kTrxTypeSql, {Company(), Is_Cash() ? QStringLiteral("12") : QStringLiteral("10"), mBankGLCode}, App_Conn(), 2,
                   QStringLiteral("Select Trx Type"), 500, 500);
@@ -414,25 +406,22 @@ void Conv_BV::Read_Barrel() {
                      txtTrxType->text());
 }
 
-bool Conv_BV::Validate_Conv_Voucher() {
-    auto refuse = [](const char* msg, QWidget* focus) {
-        MsgBox(QString::fromLatin1(msg), vbInformation);
-        if (focus) focus->setFocus();
-        return false;
+void Conv_BV::Validate_Conv_Voucher() {
+    const auto refuse = [](const char* msg, QWidget* focus) {
+        throw orv::db::Refusal(QString::fromLatin1(msg), vbInformation).Focus(focus);
     };
-    if (Txt_Company->text().isEmpty()) return refuse("Select Company", Cmd_Company);
-    if (txtBankCode->text().isEmpty()) return refuse("Select Cash Code", cmdBank);
+    if (Txt_Company->text().isEmpty()) refuse("Select Company", Cmd_Company);
+    if (txtBankCode->text().isEmpty()) refuse("Select Cash Code", cmdBank);
     const QDate d = dtpVoucherDate->Value();
     if (!ctlPeriod->st_date.isValid() || d < ctlPeriod->st_date || d > ctlPeriod->End_date)
-        return refuse("Document date not valid for selected Period.", nullptr);
-    if (txtTrxType->text().isEmpty()) return refuse("Select Transaction Type", cmdTrxType);
-    if (txtParticulars->text().isEmpty()) return refuse("Enter Paid To", txtParticulars);
-    if (cashBank_ == QLatin1String("B") && txtChequeNo->text().isEmpty()) return refuse("Enter Cheque No", txtChequeNo);
+        refuse("Document date not valid for selected Period.", nullptr);
+    if (txtTrxType->text().isEmpty()) refuse("Select Transaction Type", cmdTrxType);
+    if (txtParticulars->text().isEmpty()) refuse("Enter Paid To", txtParticulars);
+    if (cashBank_ == QLatin1String("B") && txtChequeNo->text().isEmpty()) refuse("Enter Cheque No", txtChequeNo);
     qint64 total = 0;
     for (int r = 1; r < VSF_Conv_BV->Rows(); ++r)
         if (VSF_Conv_BV->Cell(Grid_Cell::Checked, r, cTick).toInt() == 1) total += Cell_Paise(*VSF_Conv_BV, r, cAdj);
-    if (total == 0) return refuse("Nothing To Save", nullptr);
-    return true;
+    if (total == 0) refuse("Nothing To Save", nullptr);
 }
 
 void Conv_BV::Create_Click() {
@@ -440,7 +429,7 @@ void Conv_BV::Create_Click() {
                               "make changes of whatsoever nature.\nDo you want to Proceed?"),
                vbYesNo + vbInformation) != vbYes)
         return;
-    if (!Validate_Conv_Voucher()) return;
+    Validate_Conv_Voucher();
     // The cheque is checked again at save: the check on leaving the box is
     // passed by when the box never lost the focus.
     if (!Is_Cash() && !Check_Cheque_No(txtChequeNo, txtBankCode->text().toInt())) return;
@@ -536,7 +525,11 @@ void Conv_BV::Populate_Trans(qint32 trxId, const QString& docCode) {
     cmd_reverse->setEnabled(!reversed);
     Cmd_GST->setEnabled(!reversed);
     rs.MoveNext();
-    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("Conv_BV"));
+    if (!rs.Eof()) {
+        // A posted document's references may be looked at.
+        const bool posted = lines_->Load_Doc_Into_Grid(rs);
+        if (posted) cmdReferences->setEnabled(true);
+    }
 }
 
 void Conv_BV::Reverse_Click() {

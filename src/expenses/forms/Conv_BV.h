@@ -84,7 +84,7 @@ private:
     void Read_Barrel();
     void Claims_Validate(int row, int col, bool& cancel);
     void Claims_After_Edit(int row, int col);
-    bool Validate_Conv_Voucher();
+    void Validate_Conv_Voucher();   // throws orv::db::Refusal
     void Create_Click();
     void Reverse_Click();
     void Reverse_Ok_Click();

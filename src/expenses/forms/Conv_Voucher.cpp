@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -150,6 +151,7 @@ Conv_Voucher::Conv_Voucher() {
     Button_Strip strip(this, *outer);
     Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
     Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Save(); });
+    Declare_Save();
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Claim_Form(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     resize(1300, 660);
@@ -674,42 +676,65 @@ void Conv_Voucher::Grid_Key(int& key, int) {
     }
 }
 
-bool Conv_Voucher::Validate_Claim() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Cmd_Employee->setFocus();
-        return false;
-    }
+void Conv_Voucher::Validate_Claim() {
+    using orv::db::Refusal;
+    if (Txt_Company->text().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Employee);
     const std::pair<QLineEdit*, std::pair<const char*, QPushButton*>> boxes[] = {
         {Txt_Employee, {"Select Employee", Cmd_Employee}}, {Txt_Team, {"Select Team", Cmd_Team}},
         {Txt_Loc, {"Select Location", Cmd_Loc}}};
     for (const auto& [box, what] : boxes)
-        if (box->text().isEmpty()) {
-            MsgBox(QString::fromLatin1(what.first), vbInformation);
-            what.second->setFocus();
-            return false;
-        }
+        if (box->text().isEmpty()) throw Refusal(QString::fromLatin1(what.first), vbInformation).Focus(what.second);
     VSFlexGrid& g = *VSF_Conv;
-    if (g.Rows() < 2 || g.TextMatrix(1, cDate).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
-        return false;
-    }
+    if (g.Rows() < 2 || g.TextMatrix(1, cDate).trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
     for (int r = 1; r <= Last_Line_Row(); ++r) {
         const std::pair<int, const char*> needs[] = {
             {cOut, "Enter Time Out For "}, {cIn, "Enter Time In For "}, {cModeId, "Enter Mode For "}};
         for (const auto& [col, msg] : needs)
             if (g.TextMatrix(r, col).trimmed().isEmpty() || (col != cModeId && !Parse_Time(g.TextMatrix(r, col)).isValid())) {
-                MsgBox(QString::fromLatin1(msg) + Date_Cell_Text(Date_Cell_Value(g.TextMatrix(r, cDate)).toDate()), vbInformation);
                 g.SetRow(r);
-                g.SetFocus();
-                return false;
+                throw Refusal(QString::fromLatin1(msg) + Date_Cell_Text(Date_Cell_Value(g.TextMatrix(r, cDate)).toDate()),
+                              vbInformation)
+                    .Focus(&g);
             }
     }
-    return true;
+}
+
+void Conv_Voucher::Declare_Save() {
+    save_.button = Cmd_Save;
+    save_.check = [this] { Validate_Claim(); };
+    save_.write = [this](orv::db::Connection& c) { savedId_ = Write(c); };
+    save_.saved = [this] {
+        // The lines are read back, so that their row ids and statuses are the
+        // stored ones before any line action runs on them.
+        if (!savedNew_) Populate(savedId_);
+        Txt_Rpt_No->setText(QString::number(savedId_));
+        if (savedNew_) {
+            if (!approvalMode_) entryMode_ = 1;
+            Populate(savedId_);
+            Lbl_Status->setText(QStringLiteral("Pending"));
+        }
+    };
+    save_.message = QStringLiteral("Conveyance Details Saved");
+    save_.reload = [this] {
+        Cmd_Save->setEnabled(false);
+        Cmd_Print->setEnabled(true);
+    };
 }
 
 void Conv_Voucher::Save() {
-    if (!Cmd_Save->isEnabled() || !Validate_Claim()) return;
+    if (!Cmd_Save->isEnabled()) return;
+    const qint64 loaded = Tag(this) == QLatin1String("U") ? Txt_Rpt_No->text().toLongLong() : 0;
+    try {
+        save_.Run();
+    } catch (const Claim_Refused&) {
+        // The claim as another user left it is shown under the refusal.
+        if (loaded) Populate(loaded);
+        throw;
+    }
+}
+
+qint64 Conv_Voucher::Write(orv::db::Connection& c) {
     VSFlexGrid& g = *VSF_Conv;
     Claim_Header h;
     h.ccId = Tag(this) == QLatin1String("U") ? Txt_Rpt_No->text().toLongLong() : 0;
@@ -738,27 +763,8 @@ void Conv_Voucher::Save() {
         l.enclosures = Cell_Hundredths(g, r, cEncl);
         lines.push_back(l);
     }
-    const bool isNew = h.ccId == 0;
-    qint64 id = 0;
-    try {
-        id = Save_Claim(App_Conn(), h, lines, g_UserShortName);
-    } catch (const Claim_Refused& e) {
-        MsgBox(e.message, vbInformation);
-        if (h.ccId) Populate(h.ccId);
-        return;
-    }
-    // The lines are read back, so that their row ids and statuses are the
-    // stored ones before any line action runs on them.
-    if (!isNew) Populate(id);
-    Txt_Rpt_No->setText(QString::number(id));
-    if (isNew) {
-        if (!approvalMode_) entryMode_ = 1;
-        Populate(id);
-        Lbl_Status->setText(QStringLiteral("Pending"));
-    }
-    MsgBox(QStringLiteral("Conveyance Details Saved"), vbInformation);
-    Cmd_Save->setEnabled(false);
-    Cmd_Print->setEnabled(true);
+    savedNew_ = h.ccId == 0;
+    return Write_Claim(c, h, lines, g_UserShortName);
 }
 
 bool Conv_Voucher::Check_Line_Remarks(int col, const QString& prompt) {
@@ -774,8 +780,8 @@ bool Conv_Voucher::Check_Line_Remarks(int col, const QString& prompt) {
         }
         ++count;
     }
-    if (count == 0) MsgBox(QStringLiteral("Select atleast one Record"));
-    return count > 0;
+    if (count == 0) throw orv::db::Refusal(QStringLiteral("Select atleast one Record"));
+    return true;
 }
 
 namespace {
@@ -823,10 +829,9 @@ void Conv_Voucher::Run_Action(const QString& code) {
     const qint64 id = Txt_Rpt_No->text().toLongLong();
     try {
         Apply_Claim_Action(App_Conn(), id, s->action, approvalMode_ == 0, lines, g_UserShortName);
-    } catch (const Claim_Refused& e) {
-        MsgBox(e.message, vbInformation);
-        Populate(id);
-        return;
+    } catch (const Claim_Refused&) {
+        Populate(id);   // the claim as another user left it, under the refusal
+        throw;
     }
     Populate(id);
     MsgBox(QString::fromLatin1(s->done), vbInformation);

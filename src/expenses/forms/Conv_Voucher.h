@@ -1,6 +1,7 @@
 #pragma once
 // The conveyance claim of one employee for one week: header, trips in the
 // grid, save, and the line actions of claim entry and of the approvers.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
@@ -10,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace orv::db { class Connection; }
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
 class Conv_Voucher : public orv::ui::Form {
@@ -93,8 +95,10 @@ private:
     void Grid_Validate(int row, int col, bool& cancel);
     void Grid_After_Edit(int row, int col);
     void Grid_Key(int& key, int shift);
-    bool Validate_Claim();
+    void Validate_Claim();                     // throws orv::db::Refusal
+    void Declare_Save();
     void Save();
+    qint64 Write(orv::db::Connection& c);      // the claim's number
     int Last_Line_Row() const;
     bool Ticked(int row) const;
     bool Check_Line_Remarks(int col, const QString& prompt);
@@ -104,6 +108,9 @@ private:
     void Apply_Heading();
 
     int approvalMode_ = 0;   // 2..4 when opened for the approvers, fixed at open
+    orv::ui::Save_Flow save_;
+    qint64 savedId_ = 0;
+    bool savedNew_ = false;
     int entryMode_ = 0;      // 0 new claim, 1 loaded claim (claim entry only)
     QString stopEntry_;      // "Y" or "N" for a loaded claim
     QString pendingAction_;

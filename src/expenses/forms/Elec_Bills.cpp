@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -110,6 +111,7 @@ Elec_Bills::Elec_Bills() {
 
     Button_Strip strip(this, *outer);
     Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Declare_Save();
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Form(); });
     cmd_Confirm = strip.Add("cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { cmd_Confirm_Click(); });
     Cmd_Cancel = strip.Add("Cmd_Cancel", "CANCEL", QStringLiteral("Cancel Bill"), [this] { Cmd_Cancel_Click(); });
@@ -240,10 +242,7 @@ void Elec_Bills::Cmd_Meter_No_Click() {
 }
 
 void Elec_Bills::Cmd_Inward_Click() {
-    if (Txt_Meter_No->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Meter No"), vbCritical);
-        return;
-    }
+    if (Txt_Meter_No->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Meter No"), vbCritical);
     Lov_Picker pick;
     pick.Show_List(QStringLiteral("SELECT IB_INWARD_NO AS InwardNo, IB_INWARD_DATE AS InwardDate, IB_BILL_NO AS BillNo, "
                                   "IB_BILL_DATE AS BillDate, IB_BILL_AMOUNT AS BillAmt, IB_BILL_PERIOD_FROM, "
@@ -270,10 +269,7 @@ void Elec_Bills::Cmd_Inward_Click() {
 }
 
 void Elec_Bills::Cmd_PayTo_Click() {
-    if (Tag(Txt_Authority).isEmpty()) {
-        MsgBox(QStringLiteral("Select Authority"), vbCritical);
-        return;
-    }
+    if (Tag(Txt_Authority).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Authority"), vbCritical);
     Lov_Picker pick;
     pick.Show_List(QStringLiteral("SELECT SP_PAYTO FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"), {Tag(Txt_Authority)},
                    App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
@@ -339,24 +335,45 @@ void Elec_Bills::Populate(int billId) {
     Txt_Bill_Amt->setText(Paise_Text(rs["EH_BILL_NET_AMOUNT"].Paise()));
 }
 
-void Elec_Bills::Cmd_Save_Click() {
-    const struct { bool failed; const char* message; QWidget* focus; } checks[] = {
-        {Txt_Meter_No->text().trimmed().isEmpty(), "Select Meter_No", Cmd_Meter_No},
-        {Txt_Bill_No->text().trimmed().isEmpty(), "Enter Bill No", Txt_Bill_No},
-        {Txt_Authority->text().trimmed().isEmpty(), "Authority not defined ", nullptr},
-        {Txt_PayTo->text().isEmpty(), "Enter Pay To", nullptr},
+void Elec_Bills::Declare_Save() {
+    save_.button = Cmd_Save;
+    save_.check = [this] {
+        const struct { bool failed; const char* message; QWidget* focus; } checks[] = {
+            {Txt_Meter_No->text().trimmed().isEmpty(), "Select Meter_No", Cmd_Meter_No},
+            {Txt_Bill_No->text().trimmed().isEmpty(), "Enter Bill No", Txt_Bill_No},
+            {Txt_Authority->text().trimmed().isEmpty(), "Authority not defined ", nullptr},
+            {Txt_PayTo->text().isEmpty(), "Enter Pay To", nullptr},
+        };
+        for (const auto& ch : checks)
+            if (ch.failed) throw orv::db::Refusal(QString::fromLatin1(ch.message), vbInformation).Focus(ch.focus);
+        // Only a bill of no amount is asked about.
+        save_.question = orv::money::LeadingPaise(Txt_Bill_Amt->text()).value_or(0) == 0
+                             ? QStringLiteral("Would You Like To Save Bill With Zero Amount")
+                             : QString();
     };
-    for (const auto& ch : checks) {
-        if (!ch.failed) continue;
-        MsgBox(QString::fromLatin1(ch.message), vbInformation);
-        if (ch.focus) Try_Set_Focus(ch.focus);
-        return;
-    }
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.write = [this](orv::db::Connection& c) { savedId_ = orv::expenses::Save_Elec_Bill(c, Bill_On_Form()); };
+    save_.saved = [this] {
+        billId_ = savedId_;
+        if (!saved_) {
+            Lbl_Status->setText(QStringLiteral("Hold"));
+            Lbl_User_Ent->setText(g_UserShortName);
+        }
+        saved_ = true;
+        Cmd_Meter_No->setEnabled(false);
+        Txt_Bill_No->setReadOnly(true);
+    };
+    save_.message = QStringLiteral("Electricity Bills Information Saved");
+    save_.reload = [this] {
+        Cmd_Save->setEnabled(false);
+        cmd_Confirm->setEnabled(true);
+        Cmd_Cancel->setEnabled(true);
+    };
+}
+
+orv::expenses::Elec_Bill Elec_Bills::Bill_On_Form() const {
     orv::expenses::Elec_Bill b;
     b.netPaise = orv::money::LeadingPaise(Txt_Bill_Amt->text()).value_or(0);
-    if (b.netPaise == 0 &&
-        MsgBox(QStringLiteral("Would You Like To Save Bill With Zero Amount"), vbYesNo + vbQuestion) != vbYes)
-        return;
     b.id = saved_ ? billId_ : 0;
     b.meterId = Tag(Txt_Meter_No).toLongLong();
     b.meterNo = Txt_Meter_No->text();
@@ -376,24 +393,19 @@ void Elec_Bills::Cmd_Save_Click() {
     b.inwardNo = Txt_inward->text().toLongLong();
     for (int i = 0; i < Elec_Charge_Count; ++i)
         b.chargesPaise[i] = orv::money::ParsePaise(VSF_Bill_Dtl->TextMatrix(i + 1, 1)).value_or(0);
+    return b;
+}
+
+void Elec_Bills::Cmd_Save_Click() {
     try {
-        billId_ = orv::expenses::Save_Elec_Bill(b);
-    } catch (const orv::expenses::Elec_Bill_Refusal& r) {
-        MsgBox(r.text, r.existingId ? vbOKOnly : vbInformation);
+        save_.Run();
+    } catch (orv::expenses::Elec_Bill_Refusal& r) {
+        // Said as information unless a bill was found in this one's place;
+        // the form then shows that bill, or this one as it now stands.
+        if (!r.existingId) r.style = vbInformation;
         Populate(static_cast<int>(r.existingId ? r.existingId : billId_));
-        return;
+        throw;
     }
-    if (!saved_) {
-        Lbl_Status->setText(QStringLiteral("Hold"));
-        Lbl_User_Ent->setText(g_UserShortName);
-    }
-    saved_ = true;
-    Cmd_Meter_No->setEnabled(false);
-    Txt_Bill_No->setReadOnly(true);
-    MsgBox(QStringLiteral("Electricity Bills Information Saved"), vbInformation);
-    Cmd_Save->setEnabled(false);
-    cmd_Confirm->setEnabled(true);
-    Cmd_Cancel->setEnabled(true);
 }
 
 void Elec_Bills::cmd_Confirm_Click() {
@@ -406,23 +418,18 @@ void Elec_Bills::cmd_Confirm_Click() {
 void Elec_Bills::cmd_EPV_ok_Click() {
     g_JvTrx = 18;
     const QDate d = DTP_EPV->Value();
-    if (!d.isValid() || d < EPV_Period->st_date || d > EPV_Period->End_date) {
-        MsgBox(QStringLiteral("Document date not valid for selected Period."), vbInformation);
-        return;
-    }
-    if (Txt_PayTo->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Pay To"), vbCritical);
-        return;
-    }
+    if (!d.isValid() || d < EPV_Period->st_date || d > EPV_Period->End_date)
+        throw orv::db::Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
+    if (Txt_PayTo->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Pay To"), vbCritical);
     orv::expenses::Elec_Run run{EPV_Period->year, EPV_Period->Period, EPV_Period->supl_no, EPV_Period->st_date,
                                 EPV_Period->End_date, d};
     try {
         Wait_Cursor wait;
         journalId_ = orv::expenses::Confirm_Elec_Bill(billId_, run);
     } catch (const orv::expenses::Elec_Bill_Refusal& r) {
-        MsgBox(r.text, vbOKOnly);
+        // A bill changed meanwhile is shown as it now stands.
         if (r.text == orv::expenses::Elec_Bill_Changed_Message()) Populate(static_cast<int>(billId_));
-        return;
+        throw;
     }
     MsgBox(QStringLiteral("Journal Voucher Created "), vbInformation, QStringLiteral("Message"));
     cmd_Confirm->setEnabled(false);
@@ -438,10 +445,9 @@ void Elec_Bills::Cmd_Cancel_Click() {
         try {
             orv::expenses::Cancel_Held_Elec_Bill(billId_);
             Lbl_Status->setText(QStringLiteral("Cancel"));
-        } catch (const orv::expenses::Elec_Bill_Refusal& r) {
-            MsgBox(r.text, vbOKOnly);
-            Populate(static_cast<int>(billId_));
-            return;
+        } catch (const orv::expenses::Elec_Bill_Refusal&) {
+            Populate(static_cast<int>(billId_));   // the bill as it now stands
+            throw;
         }
     } else if (status == QLatin1String("Confirm") && !orv::expenses::Elec_Journal_Settled(App_Conn(), journalId_)) {
         orv::db::Recordset rs(App_Conn());
@@ -463,15 +469,10 @@ void Elec_Bills::Cmd_Cancel_Click() {
 
 void Elec_Bills::cmd_reverse_ok_Click() {
     g_JvTrx = 11;
-    if (Txt_Reason->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter reason for reversal"), vbOKOnly);
-        return;
-    }
+    if (Txt_Reason->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter reason for reversal"), vbOKOnly);
     const QDate d = DTP_RevDate->Value();
-    if (!d.isValid() || d < rev_period->st_date || d > rev_period->End_date) {
-        MsgBox(QStringLiteral("Document date not valid for selected Period."), vbInformation);
-        return;
-    }
+    if (!d.isValid() || d < rev_period->st_date || d > rev_period->End_date)
+        throw orv::db::Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
     Frame_Reverse->hide();
     orv::expenses::Elec_Run run{rev_period->year, rev_period->Period, rev_period->supl_no, rev_period->st_date,
                                 rev_period->End_date, d};
@@ -482,10 +483,7 @@ void Elec_Bills::cmd_reverse_ok_Click() {
 }
 
 void Elec_Bills::cmd_Print_Click() {
-    if (Txt_Meter_No->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Meter No"), vbCritical);
-        return;
-    }
+    if (Txt_Meter_No->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Meter No"), vbCritical);
     const QLocale l = QLocale::c();
     const auto dmy = [&l](DTPicker* d) { return l.toString(d->Value(), QStringLiteral("dd-MMM-yyyy")); };
     const auto amount = [](QLineEdit* box) {

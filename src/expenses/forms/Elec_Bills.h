@@ -1,4 +1,6 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "expenses/core/Elec_Bills.h"
 #include "platform/ui/Form.h"
 
 class QFrame;
@@ -29,6 +31,8 @@ private:
     void Cmd_Inward_Click();
     void Cmd_PayTo_Click();
     void Bill_No_Check();
+    void Declare_Save();
+    orv::expenses::Elec_Bill Bill_On_Form() const;
     void Cmd_Save_Click();
     void cmd_Confirm_Click();
     void cmd_EPV_ok_Click();
@@ -37,6 +41,8 @@ private:
     void cmd_Print_Click();
 
     qint64 billId_ = 0;
+    orv::ui::Save_Flow save_;
+    qint64 savedId_ = 0;
     int meterCompany_ = 0;
     qint32 journalId_ = 0;
     bool saved_ = false;        // the form's "U" tag

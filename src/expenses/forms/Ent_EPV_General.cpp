@@ -24,6 +24,7 @@
 #include "tax/core/Gst_Voucher.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -511,10 +512,7 @@ void Ent_EPV_General::Set_Party_Marks(const QString& type, const QString& code) 
 }
 
 void Ent_EPV_General::Inward_Click() {
-    if (txtCompanyCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
+    if (txtCompanyCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Fra_SupplyType->setEnabled(true);
     Opt_SuplType_COMP->setEnabled(true);
     Opt_SuplType_GST->setEnabled(true);
@@ -598,10 +596,8 @@ void Ent_EPV_General::Party_Click() {
     mTdsFlag.clear();
     mServiceTaxFlag.clear();
     const QString type = Tag(cmb_Party);
-    if (cmb_Party->currentIndex() < 0 || type.isEmpty()) {
-        MsgBox(QStringLiteral("Select Party Type"), vbInformation);
-        return;
-    }
+    if (cmb_Party->currentIndex() < 0 || type.isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Party Type"), vbInformation);
     const QString like = QLatin1Char('%') + txt_party->text().toUpper() + QLatin1Char('%');
     QString sql, word;
     QVariantList values{like};
@@ -610,10 +606,7 @@ void Ent_EPV_General::Party_Click() {
                              "WHERE SM_ACTIVE_YN = 'Y' AND UPPER(SM_NAME) LIKE ? ORDER BY SM_SUPPLIER_CODE");
         word = QStringLiteral("Supplier");
     } else if (type == QLatin1String("E")) {
-        if (txtCompanyCode->text().isEmpty()) {
-            MsgBox(QStringLiteral("Select Company"), vbCritical);
-            return;
-        }
+        if (txtCompanyCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         sql = QStringLiteral("SELECT EM_NAME AS Name, EM_EMP_CODE AS Code FROM ZB_EMPMST WHERE UPPER(EM_NAME) LIKE ? "
                              "AND EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? ORDER BY EM_EMP_CODE");
         values << txtCompanyCode->text().toInt();
@@ -660,20 +653,14 @@ void Ent_EPV_General::Party_Click() {
 
 void Ent_EPV_General::Pay_To_Click() {
     if (Tag(cmb_Party) != QLatin1String("S")) return;
-    if (Tag(txt_party).isEmpty()) {
-        MsgBox(QStringLiteral("Select Party"), vbCritical);
-        return;
-    }
+    if (Tag(txt_party).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Party"), vbCritical);
     Pick_Into(Txt_PayTo, QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"),
               {Tag(txt_party)}, QStringLiteral("Select PayTo"), 1, 1, 1);
 }
 
 void Ent_EPV_General::Location_Click() {
-    if (txtCompanyCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(cmdCompany);
-        return;
-    }
+    if (txtCompanyCode->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(cmdCompany);
     const auto pick = Pick_Into(txt_location,
                                 QStringLiteral("SELECT SM_DESC, SM_CODE, SM_SHORT_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 "
                                                "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE"),
@@ -780,7 +767,11 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     Lbl_User->setText(Epv_Who_Text(rs));
     lines_->Set_Header_Party(rs["TM_PARTYCODE"].Str(), type);
     rs.MoveNext();
-    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("Ent_EPV_General"));
+    if (!rs.Eof()) {
+        // A posted document's references may be looked at.
+        const bool posted = lines_->Load_Doc_Into_Grid(rs);
+        if (posted) cmdReferences->setEnabled(true);
+    }
     Show_Totals();
     dirty_ = false;
     fraHead->setEnabled(false);
@@ -817,10 +808,7 @@ void Ent_EPV_General::Save_Click() {
         g_JvTrx = kJvEpvRefund;
         if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
     }
-    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
-        MsgBox(stray);
-        return;
-    }
+    if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) throw orv::db::Refusal(stray);
     const std::vector<Line> lines = orv::vouchers::Read_Lines(*VSFTran);
     Epv_Form_Values v;
     v.supplyTypeChosen = refund_ || Opt_SuplType_GST->isChecked() || Opt_SuplType_Ex->isChecked() ||
@@ -847,18 +835,18 @@ void Ent_EPV_General::Save_Click() {
         check = Check_Epv_After_Tds(v);
     }
     if (check.kind == Epv_Check::Refuse) {
-        MsgBox(check.message, check.style, check.title);
+        orv::db::Refusal refusal(check.message, check.style, check.title);
         if (check.line >= 0) {
             VSFTran->SetCol(check.column);
-            Try_Set_Focus(VSFTran);
+            refusal.Focus(VSFTran);
         } else if (!check.focus.isEmpty()) {
-            Try_Set_Focus(findChild<QWidget*>(check.focus));
+            refusal.Focus(check.focus);
         }
-        return;
+        throw refusal;
     }
     std::vector<orv::tax::Gst_Item> gstItems;
     if (!refund_) {
-        if (!Read_Gst_Items(gstItems)) return;
+        Read_Gst_Items(gstItems);
         if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
     }
 
@@ -932,10 +920,7 @@ void Ent_EPV_General::Save_Click() {
 void Ent_EPV_General::Post_Click() {
     if (mode_ != Mode::Post_Cancel || mTrxId == 0) return;
     // What is posted is what is stored: edits not saved first are refused.
-    if (dirty_) {
-        MsgBox(QStringLiteral("Save the changes before posting"), vbInformation);
-        return;
-    }
+    if (dirty_) throw orv::db::Refusal(QStringLiteral("Save the changes before posting"), vbInformation);
     if (!Confirm_And_Post(mTrxId)) return;
     CmdPost->setEnabled(false);
     Cmd_Cancel->setEnabled(false);
@@ -946,12 +931,7 @@ void Ent_EPV_General::Post_Click() {
 void Ent_EPV_General::Cancel_Click() {
     if (mode_ != Mode::Post_Cancel || mTrxId == 0) return;
     if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return;
-    try {
-        if (!Cancel_Epv(mTrxId)) return;
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description);
-        return;
-    }
+    if (!Cancel_Epv(mTrxId)) return;
     MsgBox(QStringLiteral("Document Cancelled"));
     Cmd_Cancel->setEnabled(false);
     CmdPost->setEnabled(false);
@@ -966,10 +946,7 @@ void Ent_EPV_General::Reverse_Click() {
 
 void Ent_EPV_General::Reverse_Ok_Click() {
     if (mode_ != Mode::Reverse || mTrxId == 0) return;
-    if (!rev_.rev_period->Period.isValid()) {
-        MsgBox(No_Open_Period_Message(), vbInformation);
-        return;
-    }
+    if (!rev_.rev_period->Period.isValid()) throw orv::db::Refusal(No_Open_Period_Message(), vbInformation);
     Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
     if (r.reason.trimmed().isEmpty()) r.reason.clear();
     const auto result = Reverse_Epv(r);

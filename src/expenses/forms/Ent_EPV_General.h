@@ -116,7 +116,7 @@ private:
     QString Supply_Letter() const;
     // The rows with a SAC/HSN code as items; false (with the message shown)
     // when a cell is not what the store takes.
-    bool Read_Gst_Items(std::vector<orv::tax::Gst_Item>& items);
+    void Read_Gst_Items(std::vector<orv::tax::Gst_Item>& items);   // throws orv::db::Refusal
     void Show_Gst_Totals();
 
     const bool refund_ = false;

@@ -8,6 +8,7 @@
 #include "expenses/core/Epv_Save.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -224,14 +225,9 @@ void Ent_EPV_General::Apply_GST_Rate(int row, int col) {
         return;
     }
     if (col != G_Code) return;
-    if (Cell(g, row, G_TaxType).isEmpty()) {
-        MsgBox(QStringLiteral("Select supply type"), vbOKOnly);
-        return;
-    }
-    if (Tag(Lbl_HomeState).isEmpty() || Tag(txt_Partystate).isEmpty()) {
-        MsgBox(QStringLiteral("Either Home  is not selected or Supply state is not selected"), vbOKOnly);
-        return;
-    }
+    if (Cell(g, row, G_TaxType).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select supply type"), vbOKOnly);
+    if (Tag(Lbl_HomeState).isEmpty() || Tag(txt_Partystate).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Either Home  is not selected or Supply state is not selected"), vbOKOnly);
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT RS_DESCRIPTION AS ServiceName, RS_HSN_SAC AS HSN_SAC, RS_GST_PERC AS GST_Perc, "
                                  "RS_SUPPLY_ID, RS_SUPPLY_TYPE, RS_CESS_PERC FROM ZB_FIN_GST_SERVICES "
@@ -298,7 +294,7 @@ void Ent_EPV_General::Choose_Service_Type(const QString& rcmType) {
     else Opt_URD->setChecked(true);
 }
 
-bool Ent_EPV_General::Read_Gst_Items(std::vector<Gst_Item>& items) {
+void Ent_EPV_General::Read_Gst_Items(std::vector<Gst_Item>& items) {
     VSFlexGrid& g = *VSFGST;
     orv::tax::Gst_Grid_Reader reader;
     items.clear();
@@ -324,15 +320,13 @@ bool Ent_EPV_General::Read_Gst_Items(std::vector<Gst_Item>& items) {
         }
         items.push_back(std::move(i));
     }
-    if (!reader.Refused()) return true;
-    MsgBox(reader.Message(), vbInformation);
-    return false;
+    if (reader.Refused()) throw orv::db::Refusal(reader.Message(), vbInformation);
 }
 
 void Ent_EPV_General::Save_Gst_Click() {
     if (mTrxId == 0 || !Cmd_Save_GST->isVisible()) return;
     std::vector<Gst_Item> items;
-    if (!Read_Gst_Items(items)) return;
+    Read_Gst_Items(items);
     try {
         orv::expenses::Save_Posted_Gst_Items(mTrxId, std::move(items),
                                              rcm_ ? orv::expenses::kRcmDocCode : orv::expenses::kEpvDocCode);

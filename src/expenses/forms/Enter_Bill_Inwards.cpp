@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -55,17 +56,11 @@ QString Location_Desc(const QString& code) {
     return rs.RecordCount() ? rs[0].Str() : QString();
 }
 
-// Runs a write of the register; a database error is shown and false returned,
-// with what was typed left on the form. A refusal (the bill booked or
-// rejected meanwhile) goes on to the handler's guard, the form left as well.
-bool Write_Register(const std::function<void()>& write) {
-    try {
-        write();
-        return true;
-    } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
-    }
-    return false;
+// How a failed write of the register is reported: a database error by its
+// number and description, anything else as any error.
+QString Register_Failure(const std::exception& e) {
+    if (const auto* db = dynamic_cast<const orv::db::DbError*>(&e)) return QStringLiteral("%1 %2").arg(db->Number).arg(db->Description);
+    return QStringLiteral("Error : ") + Error_Description(e);
 }
 
 } // namespace
@@ -113,12 +108,16 @@ Enter_Bill_Inwards::Enter_Bill_Inwards() {
     cmd_New = strip.Add("cmd_New", "NEW", QStringLiteral("New"), [this] { New_Click(); });
     cmd_edit = strip.Add("cmd_edit", "NOTES", QStringLiteral("Edit"), [this] { Edit_Click(); });
     cmd_delete = strip.Add("cmd_delete", "DELETE", QStringLiteral("Delete"), [this] { Delete_Click(); });
-    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { Save_Click(); });
+    // A click reaches the save only while Save is offered.
+    cmd_save = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] {
+        if (cmd_save->isEnabled()) save_.Run();
+    });
     strip.Add("cmd_clear", "CLEAR", QStringLiteral("Clear"), [this] {
         Init_Inward_Grid();
         Reset_Inward_Form();
     });
     strip.Add("cmd_close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Declare_Save();
 
     frm_find = Named(new QGroupBox(QStringLiteral("Find Inward"), this), "frm_find");
     auto* findLayout = new QVBoxLayout(frm_find);
@@ -260,16 +259,13 @@ void Enter_Bill_Inwards::New_Click() {
 
 void Enter_Bill_Inwards::Edit_Click() {
     const int r = vsf_inward->Row();
-    if (r < 1 || vsf_inward->TextMatrix(r, C_InwardNo).isEmpty()) {
-        MsgBox(QStringLiteral("Select an inward bill from the list"), vbInformation);
-        return;
-    }
+    if (r < 1 || vsf_inward->TextMatrix(r, C_InwardNo).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select an inward bill from the list"), vbInformation);
     const qint64 no = vsf_inward->TextMatrix(r, C_InwardNo).toLongLong();
     if (auto refusal = Inward_Edit_Refusal(App_Conn(), no)) {
-        MsgBox(*refusal, vbCritical);
         cmd_New->setEnabled(false);
         cmd_delete->setEnabled(false);
-        return;
+        throw orv::db::Refusal(*refusal, vbCritical);
     }
     Load_For_Correction(no);
 }
@@ -320,42 +316,40 @@ void Enter_Bill_Inwards::Load_For_Correction(qint64 inwardNo) {
 void Enter_Bill_Inwards::Delete_Click() {
     if (!correction_) return;
     const qint64 no = txt_inward_no->text().toLongLong();
-    if (auto refusal = Inward_Edit_Refusal(App_Conn(), no)) {
-        MsgBox(*refusal, vbCritical);
-        return;
-    }
+    if (auto refusal = Inward_Edit_Refusal(App_Conn(), no)) throw orv::db::Refusal(*refusal, vbCritical);
     if (MsgBox(QStringLiteral("Are you sure you want to delete Inward ") + txt_inward_no->text(),
                vbYesNo + vbDefaultButton2 + vbInformation) != vbYes)
         return;
-    if (!Write_Register([no] { Delete_Inward_Bill(no); })) return;
+    try {
+        Delete_Inward_Bill(no);
+    } catch (const orv::db::DbError& e) {
+        MsgBox(Register_Failure(e));   // worded as the register words its errors
+        return;
+    }
     MsgBox(QStringLiteral("record Deleted"), vbInformation);
     Reset_Inward_Form();
     cmd_delete->setEnabled(false);
 }
 
-bool Enter_Bill_Inwards::Validate_Inward_Bill() {
+void Enter_Bill_Inwards::Validate_Inward_Bill() {
+    using orv::db::Refusal;
     if (dtp_inward->Value() > QDate::currentDate()) {
-        MsgBox(QStringLiteral("Inward date must be less than current date"), vbCritical);
         dtp_inward->Set_Value(QDate::currentDate());
-        return false;
+        throw Refusal(QStringLiteral("Inward date must be less than current date"), vbCritical);
     }
     const auto refuse = [](const char* text, QWidget* focus) {
-        MsgBox(QString::fromLatin1(text), vbCritical);
-        Try_Set_Focus(focus);
-        return false;
+        throw Refusal(QString::fromLatin1(text), vbCritical).Focus(focus);
     };
-    if (txt_party->text().isEmpty()) return refuse("Select Party", cmd_party);
-    if (txt_billno->text().isEmpty()) return refuse("Enter Bill No", txt_billno);
-    if (txt_billamount->text().isEmpty()) return refuse("Enter Bill Amount", txt_billamount);
+    if (txt_party->text().isEmpty()) refuse("Select Party", cmd_party);
+    if (txt_billno->text().isEmpty()) refuse("Enter Bill No", txt_billno);
+    if (txt_billamount->text().isEmpty()) refuse("Enter Bill Amount", txt_billamount);
     // The whole amount must be a number: "12x" is refused here, not by the store.
-    if (!orv::money::ParsePaise(txt_billamount->text().trimmed())) return refuse("Enter Numeric Value", txt_billamount);
-    if (!DTP_From->Has_Value()) return refuse("Select From Date", DTP_From);
-    if (!DTP_To->Has_Value()) return refuse("Select to Date", DTP_To);
-    return true;
+    if (!orv::money::ParsePaise(txt_billamount->text().trimmed())) refuse("Enter Numeric Value", txt_billamount);
+    if (!DTP_From->Has_Value()) refuse("Select From Date", DTP_From);
+    if (!DTP_To->Has_Value()) refuse("Select to Date", DTP_To);
 }
 
-void Enter_Bill_Inwards::Save_Click() {
-    if (!cmd_save->isEnabled() || !Validate_Inward_Bill()) return;
+Inward_Bill Enter_Bill_Inwards::Bill_On_Form() const {
     Inward_Bill b;
     b.inwardNo = correction_ ? txt_inward_no->text().toLongLong() : 0;
     b.inwardDate = dtp_inward->Value();
@@ -370,36 +364,50 @@ void Enter_Bill_Inwards::Save_Click() {
     if (!txt_location->text().isEmpty()) b.location = Tag(txt_location);
     b.homeState = Tag(Lbl_HomeState);
     b.partyState = Tag(txt_Partystate);
-    if (!correction_) {
-        if (auto dup = Find_Duplicate_Bill(App_Conn(), b.partyCode, b.billNo, b.billDate)) {
-            MsgBox(Duplicate_Bill_Message(*dup), vbCritical);
-            return;
-        }
-        if (!Write_Register([&] { txt_inward_no->setText(QString::number(Insert_Inward_Bill(b))); })) return;
-        MsgBox(QStringLiteral("Record Saved"), vbInformation);
-    } else {
+    if (correction_) {
         b.reject = chk_reason->isChecked();
         b.rejectReason = txt_reason->text();
         b.revisedBillDate = DTP_revised_bill_date->Value();
-        if (b.reject && b.rejectReason.isEmpty() && !b.revisedBillDate.isValid()) {
-            MsgBox(QStringLiteral("Enter Reason"), vbCritical);
-            return;
-        }
-        if (b.reject && !b.revisedBillDate.isValid()) {
-            MsgBox(QStringLiteral("Enter Revised Bill Date"), vbCritical);
-            return;
-        }
-        if (!Write_Register([&] { Update_Inward_Bill(b); })) return;
-        MsgBox(QStringLiteral("Record Update"), vbInformation);
     }
-    Reset_Inward_Form();
-    Load_Inward_List();
-    frm_main->setEnabled(false);
-    frm_grid->setEnabled(true);
-    cmd_New->setEnabled(true);
-    cmd_edit->setEnabled(true);
-    cmd_view->setEnabled(true);
-    cmd_delete->setEnabled(false);
+    return b;
+}
+
+void Enter_Bill_Inwards::Declare_Save() {
+    save_.button = cmd_save;
+    save_.check = [this] {
+        using orv::db::Refusal;
+        Validate_Inward_Bill();
+        const Inward_Bill b = Bill_On_Form();
+        if (!correction_) {
+            if (auto dup = Find_Duplicate_Bill(App_Conn(), b.partyCode, b.billNo, b.billDate))
+                throw Refusal(Duplicate_Bill_Message(*dup), vbCritical);
+        } else {
+            if (b.reject && b.rejectReason.isEmpty() && !b.revisedBillDate.isValid())
+                throw Refusal(QStringLiteral("Enter Reason"), vbCritical);
+            if (b.reject && !b.revisedBillDate.isValid()) throw Refusal(QStringLiteral("Enter Revised Bill Date"), vbCritical);
+        }
+        save_.message = correction_ ? QStringLiteral("Record Update") : QStringLiteral("Record Saved");
+    };
+    save_.write = [this](orv::db::Connection& c) {
+        const Inward_Bill b = Bill_On_Form();
+        if (correction_) Update_Inward_Bill(c, b);
+        else savedNo_ = Insert_Inward_Bill(c, b);
+    };
+    save_.saved = [this] {
+        if (!correction_) txt_inward_no->setText(QString::number(savedNo_));
+    };
+    // What was typed stays on the form; the register's error is shown by its number.
+    save_.failureText = Register_Failure;
+    save_.reload = [this] {
+        Reset_Inward_Form();
+        Load_Inward_List();
+        frm_main->setEnabled(false);
+        frm_grid->setEnabled(true);
+        cmd_New->setEnabled(true);
+        cmd_edit->setEnabled(true);
+        cmd_view->setEnabled(true);
+        cmd_delete->setEnabled(false);
+    };
 }
 
 void Enter_Bill_Inwards::Company_Click() {
@@ -415,11 +423,8 @@ void Enter_Bill_Inwards::Company_Click() {
 }
 
 void Enter_Bill_Inwards::Location_Click() {
-    if (txt_company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(findChild<QWidget*>(QStringLiteral("cmd_company")));
-        return;
-    }
+    if (txt_company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(QStringLiteral("cmd_company"));
     const auto pick = Pick_Into(txt_location,
                                 QStringLiteral("SELECT SM_DESC, SM_CODE, SM_SHORT_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 "
                                                "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE"),

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "expenses/core/Inward_Bills.h"
 #include "platform/ui/Form.h"
 
 class QCheckBox;
@@ -31,8 +33,9 @@ private:
     void Edit_Click();
     void Load_For_Correction(qint64 inwardNo);
     void Delete_Click();
-    void Save_Click();
-    bool Validate_Inward_Bill();
+    void Declare_Save();
+    void Validate_Inward_Bill();                        // throws orv::db::Refusal
+    orv::expenses::Inward_Bill Bill_On_Form() const;
     void Company_Click();
     void Location_Click();
     void Party_Click();
@@ -42,6 +45,8 @@ private:
     void Set_Home_State(const QString& code);
 
     bool correction_ = false;  // the form's tag "U"
+    orv::ui::Save_Flow save_;
+    qint64 savedNo_ = 0;
 
     QGroupBox* frm_main = nullptr;
     QLineEdit* txt_inward_no = nullptr;

@@ -9,6 +9,7 @@
 #include "expenses/core/Tel_Masters.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -100,9 +101,10 @@ Mst_Telephone::Mst_Telephone() {
     Frame3 = Named(new QWidget(this), "Frame3");
     auto* frame3Layout = new QVBoxLayout(Frame3);
     buttons_ = Add_Master_Buttons(
-        Frame3, *frame3Layout, [this] { Clear_Telephone(); stamps_->Show_New(); }, [this] { cmd_Save_Click(); },
+        Frame3, *frame3Layout, [this] { Clear_Telephone(); stamps_->Show_New(); }, [this] { save_.Run(); },
         [this] { Unload(); });
     buttons_.Cmd_Save->setObjectName(QStringLiteral("cmd_Save"));
+    Declare_Save();
     Button_Strip listStrip(Frame3, *frame3Layout);
     listStrip.Add("cmd_list", "LISTING", QStringLiteral("List"), [this] {
         Show_Listing(true);
@@ -267,7 +269,7 @@ Mst_Telephone::Mst_Telephone() {
 
 void Mst_Telephone::Form_Load() {
     Center_Form(*this);
-    viewOnly_ = g_ViewOnly == -1;   // fixed once, at opening
+    save_.View_Only(g_ViewOnly == -1);   // fixed once, at opening
     Clear_Telephone();
 }
 
@@ -312,7 +314,7 @@ void Mst_Telephone::Clear_Telephone() {
     mode_ = Record_Mode::New;
     Show_Listing(false);
     stamps_->Show_New();
-    buttons_.Cmd_Save->setEnabled(!viewOnly_);
+    save_.Allow(true);
 }
 
 void Mst_Telephone::Show_Listing(bool listing) {
@@ -459,16 +461,28 @@ void Mst_Telephone::Load_Telephone() {
     stamps_->Show_Row(rs, QStringLiteral("DT_"));
 }
 
-void Mst_Telephone::cmd_Save_Click() {
-    if (viewOnly_) return;
-    if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo + vbQuestion) != vbYes) return;
+void Mst_Telephone::Declare_Save() {
+    save_.button = buttons_.Cmd_Save;
+    save_.question = QStringLiteral("Are you sure?");
+    save_.questionStyle = vbYesNo + vbQuestion;
+    save_.confirmedCheck = [this] { Check(); };
+    save_.write = [this](orv::db::Connection& c) { savedId_ = Write(c); };
+    save_.saved = [this] {
+        txt_id->setText(QString::number(savedId_));
+        if (mode_ == Record_Mode::Edit) stamps_->Show_Updated();
+    };
+    save_.disableAfterSave = true;
+    save_.message = QStringLiteral("Saved.");
+}
+
+void Mst_Telephone::Check() {
     const QString freq = Txt_Frequency->text().trimmed();
     const QString free = Txt_Free_calls->text().trimmed();
     bool freqOk = true, freeOk = true;
     const int frequency = freq.toInt(&freqOk);
-    const int freeCalls = free.toInt(&freeOk);
-    struct Check { bool failed; const char* message; int icon; QWidget* focus; };
-    const Check checks[] = {
+    free.toInt(&freeOk);
+    struct Rule { bool failed; const char* message; int icon; QWidget* focus; };
+    const Rule checks[] = {
         {txt_telno->text().trimmed().isEmpty(), "Enter Telephone Number", vbCritical, txt_telno},
         {Txt_Company->text().isEmpty(), "Select Company", vbCritical, findChild<QPushButton*>(QStringLiteral("Cmd_Company"))},
         {!freq.isEmpty() && !freqOk, "Enter Numeric Value For Frequency", vbInformation, Txt_Frequency},
@@ -479,12 +493,13 @@ void Mst_Telephone::cmd_Save_Click() {
         {!Txt_Dep_Amt_Recd->text().trimmed().isEmpty() && !orv::money::ParsePaise(Txt_Dep_Amt_Recd->text().trimmed()),
          "Enter Numeric Value", vbInformation, Txt_Dep_Amt_Recd},
     };
-    for (const Check& ch : checks) {
-        if (!ch.failed) continue;
-        MsgBox(QString::fromLatin1(ch.message), ch.icon);
-        Try_Set_Focus(ch.focus);
-        return;
-    }
+    for (const Rule& ch : checks)
+        if (ch.failed) throw orv::db::Refusal(QString::fromLatin1(ch.message), ch.icon).Focus(ch.focus);
+}
+
+qint64 Mst_Telephone::Write(orv::db::Connection& c) {
+    const QString freq = Txt_Frequency->text().trimmed();
+    const QString free = Txt_Free_calls->text().trimmed();
     orv::expenses::Telephone t;
     t.id = mode_ == Record_Mode::Edit ? txt_id->text().toLongLong() : 0;
     t.teleNo = txt_telno->text();
@@ -506,8 +521,8 @@ void Mst_Telephone::cmd_Save_Click() {
         if (o.first->isChecked()) t.type = o.second;
     t.hotlineFrom = Txt_Hotline_From->text();
     t.hotlineTo = Txt_Hotline_To->text();
-    if (!freq.isEmpty()) t.frequency = frequency;
-    t.freeCalls = free.isEmpty() ? 0 : freeCalls;
+    if (!freq.isEmpty()) t.frequency = freq.toInt();
+    t.freeCalls = free.isEmpty() ? 0 : free.toInt();
     t.plan = Txt_Plan->text();
     t.depositDetails = Txt_dep_paid_details->text();
     t.deactivateReason = Txt_Deactive_reason->text();
@@ -516,9 +531,5 @@ void Mst_Telephone::cmd_Save_Click() {
     t.depositReceived = Txt_Dep_Amt_Recd->text();
     t.refundable = Opt_Refundable->isChecked() ? QStringLiteral("Y")
                    : Opt_NonRefundable->isChecked() ? QStringLiteral("N") : QString();
-    const qint64 id = orv::expenses::Save_Telephone(t);
-    txt_id->setText(QString::number(id));
-    if (mode_ == Record_Mode::Edit) stamps_->Show_Updated();
-    MsgBox(QStringLiteral("Saved."), vbInformation);
-    buttons_.Cmd_Save->setEnabled(false);
+    return orv::expenses::Save_Telephone(c, t);
 }

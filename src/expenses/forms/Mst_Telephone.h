@@ -1,4 +1,5 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
 
@@ -9,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+namespace orv::db { class Connection; }
 namespace orv::ui { class DTPicker; class PrintGrid; }
 class Stamp_Box;
 
@@ -30,12 +32,15 @@ private:
     void Clear_Telephone();
     void Load_Telephone();
     void Type_Clicked(QRadioButton* option);
-    void cmd_Save_Click();
+    void Declare_Save();
+    void Check();                           // throws orv::db::Refusal
+    qint64 Write(orv::db::Connection& c);   // the telephone's id
     void Show_Listing(bool listing);
     void Init_Listing_Grid();
     void cmd_view_Click();
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
+    qint64 savedId_ = 0;
     orv::ui::Record_Mode mode_ = orv::ui::Record_Mode::New;
     orv::ui::Master_Buttons buttons_;
     Stamp_Box* stamps_ = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -215,11 +216,8 @@ void Post_Expenses::Company_Click() {
 }
 
 void Post_Expenses::Bank_Click() {
-    if (Txt_Company->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(findChild<QWidget*>(QStringLiteral("Cmd_Company")));
-        return;
-    }
+    if (Txt_Company->text().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(QStringLiteral("Cmd_Company"));
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT a.BA_BANKCODE AS Code, b.BM_BANKNAME AS BankName, a.BA_ACCOUNT_NAME AS AccountName, "
                                  "a.BA_ACCOUNTNO, a.BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS a JOIN ZB_FIN_BANKMST b "
@@ -252,10 +250,7 @@ void Post_Expenses::Barrel_Refresh() {
 }
 
 void Post_Expenses::Trx_Type_Click() {
-    if (txtBankCode->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Bank"));
-        return;
-    }
+    if (txtBankCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Bank"));
     if (Pick_Into(txtTrxType,
                   QStringLiteral("SELECT TRX_TYPE AS TrxType, TRX_DESCRIPTION AS Description, TRX_NET_GLCODE FROM ZB_TRXTYPE "
                                  "WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '12' AND TRX_ACTIVE_YN = 'Y' "
@@ -268,16 +263,10 @@ void Post_Expenses::Trx_Type_Click() {
 void Post_Expenses::View_Click() {
     Init_Claims_Grid();
     Show_Total();
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        Try_Set_Focus(findChild<QWidget*>(QStringLiteral("Cmd_Company")));
-        return;
-    }
-    if (Tag(txt_loc).isEmpty()) {
-        MsgBox(QStringLiteral("Select Location"), vbCritical);
-        Try_Set_Focus(findChild<QWidget*>(QStringLiteral("cmd_loc")));
-        return;
-    }
+    if (Tag(Txt_Company).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(QStringLiteral("Cmd_Company"));
+    if (Tag(txt_loc).isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Location"), vbCritical).Focus(QStringLiteral("cmd_loc"));
     const QString letter = QString::fromLatin1(Expense_Type_At(cmb_exp_type->currentIndex()).letter);
     Set_Tag(cmb_exp_type, letter);
     Wait_Cursor wait;
@@ -320,21 +309,18 @@ void Post_Expenses::View_Click() {
     }
 }
 
-bool Post_Expenses::Check_Claim_Voucher() {
-    const auto refuse = [this](const char* text, const char* focus) {
-        MsgBox(QString::fromLatin1(text), vbInformation);
-        if (focus) Try_Set_Focus(findChild<QWidget*>(QString::fromLatin1(focus)));
-        return false;
+void Post_Expenses::Check_Claim_Voucher() {
+    const auto refuse = [](const char* text, const char* focus) {
+        throw orv::db::Refusal(QString::fromLatin1(text), vbInformation, QString(), focus ? QString::fromLatin1(focus) : QString());
     };
-    if (Txt_Company->text().isEmpty()) return refuse("Select Company", "Cmd_Company");
-    if (txtBankCode->text().isEmpty()) return refuse("Select Cash Code", "cmdBank");
+    if (Txt_Company->text().isEmpty()) refuse("Select Company", "Cmd_Company");
+    if (txtBankCode->text().isEmpty()) refuse("Select Cash Code", "cmdBank");
     const QDate d = dtpVoucherDate->Value();
     if (!ctlPeriod->st_date.isValid() || d < ctlPeriod->st_date || d > ctlPeriod->End_date)
-        return refuse("Document date not valid for selected Period.", nullptr);
-    if (txtTrxType->text().isEmpty()) return refuse("Select Transaction Type", "cmdTrxType");
-    if (txtParticulars->text().trimmed().isEmpty()) return refuse("Enter Paid To", nullptr);
-    if (orv::money::ParsePaise(Txt_Net_Amount->text()).value_or(0) == 0) return refuse("Nothing To Save", nullptr);
-    return true;
+        refuse("Document date not valid for selected Period.", nullptr);
+    if (txtTrxType->text().isEmpty()) refuse("Select Transaction Type", "cmdTrxType");
+    if (txtParticulars->text().trimmed().isEmpty()) refuse("Enter Paid To", nullptr);
+    if (orv::money::ParsePaise(Txt_Net_Amount->text()).value_or(0) == 0) refuse("Nothing To Save", nullptr);
 }
 
 void Post_Expenses::Create_Click() {
@@ -343,7 +329,7 @@ void Post_Expenses::Create_Click() {
                               "able to\rmake changes of whatsoever nature.\rDo you want to Proceed?"),
                vbYesNo + vbInformation) != vbYes)
         return;
-    if (!Check_Claim_Voucher()) return;
+    Check_Claim_Voucher();
     Claim_Voucher v;
     v.company = Tag(Txt_Company).toInt();
     v.year = ctlPeriod->year;
@@ -427,7 +413,11 @@ void Post_Expenses::Populate_Trans(qint32 trxId, const QString& docCode) {
     // Nothing typed into a shown voucher is saved.
     Frame_BV->setEnabled(false);
     rs.MoveNext();
-    if (!rs.Eof()) lines_->Load_Doc_Into_Grid(rs, QStringLiteral("Post_Expenses"));
+    if (!rs.Eof()) {
+        // A posted document's references may be looked at.
+        const bool posted = lines_->Load_Doc_Into_Grid(rs);
+        if (posted) cmdReferences->setEnabled(true);
+    }
 }
 
 void Post_Expenses::Reverse_Click() {
@@ -436,16 +426,13 @@ void Post_Expenses::Reverse_Click() {
     rev_.Open(Tag(Txt_Company).toInt(), TxtPeriod->text(), dtpVoucherDate->Value());
     if (rev_.rev_period->Text() != TxtPeriod->text()) {
         rev_.Frame_Reverse->setVisible(false);
-        MsgBox(QStringLiteral("Period ") + TxtPeriod->text() + QStringLiteral(" not open"), vbInformation);
+        throw orv::db::Refusal(QStringLiteral("Period ") + TxtPeriod->text() + QStringLiteral(" not open"), vbInformation);
     }
 }
 
 void Post_Expenses::Reverse_Ok_Click() {
     if (mTrxId == 0) return;
-    if (!rev_.rev_period->Period.isValid()) {
-        MsgBox(No_Open_Period_Message(), vbInformation);
-        return;
-    }
+    if (!rev_.rev_period->Period.isValid()) throw orv::db::Refusal(No_Open_Period_Message(), vbInformation);
     const Bank_Reversal_Request r = Reversal_Request(mTrxId, *rev_.rev_period, *rev_.DTP_RevDate, *rev_.Txt_Reason);
     const auto result = Reverse_Claim_Voucher(r);
     if (result.outcome == Bank_Reversal_Outcome::Input_Refused) return;

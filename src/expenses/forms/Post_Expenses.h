@@ -40,7 +40,7 @@ private:
     void Barrel_Refresh();
     void View_Click();
     void Show_Total();
-    bool Check_Claim_Voucher();
+    void Check_Claim_Voucher();   // throws orv::db::Refusal
     void Create_Click();
     void Reverse_Click();
     void Reverse_Ok_Click();

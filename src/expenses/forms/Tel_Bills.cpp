@@ -13,6 +13,7 @@
 #include "expenses/reports/Tel_Bill_Print.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -166,6 +167,7 @@ Tel_Bills::Tel_Bills() {
     Button_Strip strip(bar, *barLayout);
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Cmd_Save = strip.Add("Cmd_Save", "SAVE", QStringLiteral("Save"), [this] { Cmd_Save_Click(); });
+    Declare_Save();
     Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Cmd_Print_Click(); });
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Reset_Form(); });
     Cmd_Confirm = strip.Add("Cmd_Confirm", "TICK", QStringLiteral("Confirm"), [this] { Cmd_Confirm_Click(); });
@@ -566,10 +568,7 @@ void Tel_Bills::Default_Charges() {
 }
 
 void Tel_Bills::Cmd_Inward_Click() {
-    if (Txt_Tel_No->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Telephone No"), vbCritical);
-        return;
-    }
+    if (Txt_Tel_No->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Telephone No"), vbCritical);
     Lov_Picker pick;
     pick.Show_List(QStringLiteral("SELECT IB_INWARD_NO AS InwardNo, IB_INWARD_DATE AS InwardDate, IB_BILL_NO AS BillNo, "
                                   "IB_BILL_DATE AS BillDate, IB_BILL_AMOUNT AS BillAmt FROM ZB_INWARD_BILLS "
@@ -620,10 +619,7 @@ void Tel_Bills::Cmd_Inward_Click() {
 }
 
 void Tel_Bills::Cmd_PayTo_Click() {
-    if (Tag(Txt_Authority).isEmpty()) {
-        MsgBox(QStringLiteral("Select Authority"), vbCritical);
-        return;
-    }
+    if (Tag(Txt_Authority).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Authority"), vbCritical);
     Lov_Picker pick;
     pick.Show_List(QStringLiteral("SELECT SP_PAYTO AS PayTo FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"),
                    {Tag(Txt_Authority)}, App_Conn(), 1, QStringLiteral("Select PayTo"), 500, 500);
@@ -659,7 +655,7 @@ void Tel_Bills::Check_Duplicate_Bill() {
     }
 }
 
-bool Tel_Bills::Validate_Bill() {
+void Tel_Bills::Validate_Bill() {
     const VSFlexGrid& g = *VSF_Bill_Dtl;
     const auto noChargeName = [&g] {
         for (int r = 1; r < g.Rows() && !g.TextMatrix(r, C_Type_Name).isEmpty(); ++r)
@@ -682,25 +678,17 @@ bool Tel_Bills::Validate_Bill() {
          vbOKOnly, nullptr},
         {noChargeName(), "Select / Enter Charge Name", vbInformation, nullptr},
     };
-    for (const auto& ch : checks) {
-        if (!ch.failed) continue;
-        MsgBox(QString::fromLatin1(ch.message), ch.icon);
-        if (ch.focus) Try_Set_Focus(ch.focus);
-        return false;
-    }
-    return true;
+    for (const auto& ch : checks)
+        if (ch.failed) throw orv::db::Refusal(QString::fromLatin1(ch.message), ch.icon).Focus(ch.focus);
 }
 
-// Reads the bill from the form; false (after its message) when an amount
-// is not one, or stands on a line the save would not store.
-bool Tel_Bills::Read_Bill(Tel_Bill& b) {
-    for (QLineEdit* box : {Txt_Dep_Amt, txt_stax_amt, txt_educess_amt, txt_seccess_amt, Txt_Bill_Amt}) {
-        if (!box->text().trimmed().isEmpty() && !orv::money::ParsePaise(box->text().trimmed())) {
-            MsgBox(QStringLiteral("Enter Numaric Value only."), vbCritical);
-            Try_Set_Focus(box);
-            return false;
-        }
-    }
+// Reads the bill from the form; refuses an amount that is not one, or
+// that stands on a line the save would not store.
+void Tel_Bills::Read_Bill(Tel_Bill& b) {
+    using orv::db::Refusal;
+    for (QLineEdit* box : {Txt_Dep_Amt, txt_stax_amt, txt_educess_amt, txt_seccess_amt, Txt_Bill_Amt})
+        if (!box->text().trimmed().isEmpty() && !orv::money::ParsePaise(box->text().trimmed()))
+            throw Refusal(QStringLiteral("Enter Numaric Value only."), vbCritical).Focus(box);
     const auto amount = [](const QString& text) -> std::optional<qint64> {
         const QString t = text.trimmed();
         if (t.isEmpty()) return 0;
@@ -710,16 +698,10 @@ bool Tel_Bills::Read_Bill(Tel_Bill& b) {
     bool below = false;
     for (int r = 1; r < g.Rows(); ++r) {
         const auto paise = amount(g.TextMatrix(r, C_Amount));
-        if (!paise) {
-            MsgBox(QStringLiteral("Invalid Amount"), vbInformation);
-            return false;
-        }
+        if (!paise) throw Refusal(QStringLiteral("Invalid Amount"), vbInformation);
         below = below || g.TextMatrix(r, C_Type_Name).isEmpty();
         if (below) {
-            if (*paise != 0) {
-                MsgBox(QStringLiteral("Select Charge Type"), vbInformation);
-                return false;
-            }
+            if (*paise != 0) throw Refusal(QStringLiteral("Select Charge Type"), vbInformation);
             continue;
         }
         b.lines.push_back({g.TextMatrix(r, C_Type).toInt(), g.TextMatrix(r, C_Name), Cell_Date(g.TextMatrix(r, C_From)),
@@ -729,16 +711,10 @@ bool Tel_Bills::Read_Bill(Tel_Bill& b) {
     below = false;
     for (int r = 1; r < rg.Rows(); ++r) {
         const auto paise = amount(rg.TextMatrix(r, R_Amount));
-        if (!paise) {
-            MsgBox(QStringLiteral("Invalid Amount"), vbInformation);
-            return false;
-        }
+        if (!paise) throw Refusal(QStringLiteral("Invalid Amount"), vbInformation);
         below = below || rg.TextMatrix(r, R_Emp).isEmpty();
         if (below) {
-            if (*paise != 0) {
-                MsgBox(QStringLiteral("Invalid Employee"));
-                return false;
-            }
+            if (*paise != 0) throw Refusal(QStringLiteral("Invalid Employee"));
             continue;
         }
         b.recoveries.push_back({rg.TextMatrix(r, R_Emp), rg.TextMatrix(r, R_Tel), *paise});
@@ -782,38 +758,50 @@ bool Tel_Bills::Read_Bill(Tel_Bill& b) {
     b.cgstPerc = Txt_CGST_PERC->text();
     b.sgstPerc = Txt_SGST_PERC->text();
     b.igstPerc = Txt_IGST_PERC->text();
-    return true;
+}
+
+void Tel_Bills::Declare_Save() {
+    save_.button = Cmd_Save;
+    save_.check = [this] {
+        Validate_Bill();
+        bill_ = Tel_Bill{};
+        Read_Bill(bill_);
+    };
+    save_.write = [this](orv::db::Connection& c) { savedId_ = Save_Tel_Bill(c, bill_); };
+    save_.saved = [this] {
+        Set_Tag(Txt_Bill_No, QString::number(savedId_));
+        if (!saved_) {
+            Lbl_Status->setText(QStringLiteral("Hold"));
+            Lbl_User_Ent->setText(g_UserShortName);
+        }
+        // Saved: the telephone and the bill number stay.
+        saved_ = true;
+        Cmd_Tel_No->setEnabled(false);
+        Txt_Bill_No->setReadOnly(true);
+        Txt_Exp_Amt->setText(orv::money::PaiseText(Tel_Expense_Total(bill_)));
+        Txt_Rec_Amt->setText(orv::money::PaiseText(Tel_Recovery_Total(bill_)));
+        Txt_Bill_Amt->setText(Plain(bill_.billPaise));
+        dirty_ = false;
+    };
+    save_.message = QStringLiteral("Telephone Bills Information Saved");
+    save_.reload = [this] {
+        Cmd_Save->setEnabled(false);
+        Cmd_Confirm->setEnabled(true);
+        Cmd_Cancel->setEnabled(true);
+    };
 }
 
 void Tel_Bills::Cmd_Save_Click() {
-    if (viewOnly_ || !Validate_Bill()) return;
-    Tel_Bill b;
-    if (!Read_Bill(b)) return;
-    qint64 id = 0;
+    if (viewOnly_) return;
     try {
-        id = Save_Tel_Bill(b);
-    } catch (const Tel_Bill_Refusal& r) {
-        MsgBox(r.text, r.existingId ? vbOKOnly : vbInformation);
-        if (r.existingId || saved_) Load_Bill(r.existingId ? r.existingId : b.id, false);
-        return;
+        save_.Run();
+    } catch (Tel_Bill_Refusal& r) {
+        // Said as information unless a bill was found in this one's place,
+        // which is shown under it; a saved bill is shown as it now stands.
+        if (!r.existingId) r.style = vbInformation;
+        if (r.existingId || saved_) Load_Bill(r.existingId ? r.existingId : bill_.id, false);
+        throw;
     }
-    Set_Tag(Txt_Bill_No, QString::number(id));
-    if (!saved_) {
-        Lbl_Status->setText(QStringLiteral("Hold"));
-        Lbl_User_Ent->setText(g_UserShortName);
-    }
-    // Saved: the telephone and the bill number stay.
-    saved_ = true;
-    Cmd_Tel_No->setEnabled(false);
-    Txt_Bill_No->setReadOnly(true);
-    Txt_Exp_Amt->setText(orv::money::PaiseText(Tel_Expense_Total(b)));
-    Txt_Rec_Amt->setText(orv::money::PaiseText(Tel_Recovery_Total(b)));
-    Txt_Bill_Amt->setText(Plain(b.billPaise));
-    dirty_ = false;
-    MsgBox(QStringLiteral("Telephone Bills Information Saved"), vbInformation);
-    Cmd_Save->setEnabled(false);
-    Cmd_Confirm->setEnabled(true);
-    Cmd_Cancel->setEnabled(true);
 }
 
 void Tel_Bills::Cmd_Confirm_Click() {
@@ -827,14 +815,9 @@ void Tel_Bills::Cmd_Confirm_Click() {
 void Tel_Bills::cmd_EPV_ok_Click() {
     g_JvTrx = 17;
     const QDate d = DTP_EPV->Value();
-    if (!d.isValid() || d < EPV_Period->st_date || d > EPV_Period->End_date) {
-        MsgBox(QStringLiteral("Document date not valid for selected Period."), vbInformation);
-        return;
-    }
-    if (Txt_PayTo->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Pay To"), vbCritical);
-        return;
-    }
+    if (!d.isValid() || d < EPV_Period->st_date || d > EPV_Period->End_date)
+        throw orv::db::Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
+    if (Txt_PayTo->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Pay To"), vbCritical);
     const Tel_Run run{EPV_Period->year, EPV_Period->Period, EPV_Period->supl_no, EPV_Period->st_date,
                       EPV_Period->End_date, d};
     const qint64 billId = Tag(Txt_Bill_No).toLongLong();
@@ -843,9 +826,9 @@ void Tel_Bills::cmd_EPV_ok_Click() {
         Wait_Cursor wait;
         trx = Confirm_Tel_Bill(billId, run);
     } catch (const Tel_Bill_Refusal& r) {
-        MsgBox(r.text, vbOKOnly);
+        // A bill no longer on hold is shown as it now stands.
         if (r.text == Tel_Bill_Not_Held_Message()) Load_Bill(billId, viewOnly_);
-        return;
+        throw;
     }
     mTrxIdMain = trx;
     orv::db::Recordset j(App_Conn());
@@ -868,10 +851,9 @@ void Tel_Bills::Cmd_Cancel_Click() {
     if (status == QLatin1String("Hold")) {
         try {
             Cancel_Held_Tel_Bill(billId);
-        } catch (const Tel_Bill_Refusal& r) {
-            MsgBox(r.text, vbOKOnly);
-            Load_Bill(billId, viewOnly_);
-            return;
+        } catch (const Tel_Bill_Refusal&) {
+            Load_Bill(billId, viewOnly_);   // the bill as it now stands
+            throw;
         }
         Lbl_Status->setText(QStringLiteral("Cancel"));
     } else if (status == QLatin1String("Confirm")) {
@@ -888,10 +870,8 @@ void Tel_Bills::Cmd_Cancel_Click() {
                 rev_period->Set_Text(month);
                 rev_suplno->setText(rev_period->supl_no);
                 DTP_RevDate->Set_Value(rs["TM_DOCDATE"].Date());
-                if (rev_period->Text() != month) {
-                    MsgBox(QStringLiteral("Period ") + month + QStringLiteral(" not open"), vbInformation);
-                    return;
-                }
+                if (rev_period->Text() != month)
+                    throw orv::db::Refusal(QStringLiteral("Period ") + month + QStringLiteral(" not open"), vbInformation);
                 Frame_Reverse->show();
                 Frame_Reverse->raise();
             }
@@ -906,15 +886,7 @@ void Tel_Bills::cmd_reverse_ok_Click() {
     const Tel_Run run{rev_period->year, rev_period->Period, rev_period->supl_no, rev_period->st_date,
                       rev_period->End_date, DTP_RevDate->Value()};
     // The journals' reversal checks; an earlier period than the bill's is accepted.
-    orv::jv::Jv_Reversal_Run checks;
-    checks.period = run.period;
-    checks.periodStart = run.periodStart;
-    checks.periodEnd = run.periodEnd;
-    checks.docDate = run.docDate;
-    if (const auto refused = orv::jv::Check_Reversal_Entries(Txt_Reason->text(), QDate(), checks); refused.Refused()) {
-        MsgBox(refused.text, refused.buttons);
-        return;
-    }
+    orv::jv::Check_Reversal_Entries(Txt_Reason->text(), QDate(), Bill_Reversal_Run(run)).Throw_If_Refused();
     Frame_Reverse->hide();
     Tel_Reversal r;
     {

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "expenses/core/Tel_Bills.h"
 #include "platform/ui/Form.h"
 
 #include <QString>
@@ -49,8 +51,9 @@ private:
     void cmd_location_Click();
     void Cmd_PartyState_Click();
     void Check_Duplicate_Bill();
-    bool Validate_Bill();
-    bool Read_Bill(orv::expenses::Tel_Bill& bill);
+    void Validate_Bill();                              // throws orv::db::Refusal
+    void Read_Bill(orv::expenses::Tel_Bill& bill);     // throws orv::db::Refusal
+    void Declare_Save();
     void Cmd_Save_Click();
     void Cmd_Confirm_Click();
     void cmd_EPV_ok_Click();
@@ -69,6 +72,9 @@ private:
     QString mCrGLCode, mExpGLCode, mRecoveryGLCode, mDepositGLCode, mSTaxGLCode, mEduCessGLCode, mSecCessGLCode;
     bool saved_ = false;           // the form's "U" tag
     bool viewOnly_ = false;        // fixed by the loading entry
+    orv::ui::Save_Flow save_;
+    orv::expenses::Tel_Bill bill_;  // what the confirmed save writes
+    qint64 savedId_ = 0;
     bool dirty_ = false;           // typed into since it was cleared, loaded or saved
     QString billNoOnEntry_;
 

@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
@@ -54,10 +55,11 @@ Upd_Telephone_Number::Upd_Telephone_Number() {
     VSF = Named(new VSFlexGrid(this), "VSF");
     outer->addWidget(VSF, 1);
     Button_Strip strip(this, *outer);
-    strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { cmd_save_Click(); });
+    save_.button = strip.Add("cmd_save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
     strip.Add("Cmd_View", "VIEW", QStringLiteral("View"), [this] { Cmd_View_Click(); });
     strip.Add("cmd_clear", "CLEAR", QStringLiteral("Clear"), [this] { cmd_clear_Click(); });
     strip.Add("cmd_close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
+    Declare_Save();
 
     On(comp.button, &QPushButton::clicked, this, [this] {
         cmd_clear_Click();
@@ -197,21 +199,20 @@ void Upd_Telephone_Number::New_Telephone_Key(int& key) {
     g.SetTextMatrix(row, C_New_Tel_Id, chosen.Chosen() ? chosen.Get_Column_2() : QString());
 }
 
-void Upd_Telephone_Number::cmd_save_Click() {
-    if (MsgBox(QStringLiteral("Are You Sure ?"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes) return;
-    Wait_Cursor wait;
-    // Every bill row, by its hidden id, that was given a new telephone.
-    std::vector<orv::expenses::Tel_Move> moves;
-    const VSFlexGrid& g = *VSF;
-    for (int r = 1; r < g.Rows(); ++r) {
-        const qint64 id = g.TextMatrix(r, C_BH_ID).toLongLong();
-        if (id == 0 || g.TextMatrix(r, C_New_Tel_No).trimmed().isEmpty()) continue;
-        moves.push_back({id, g.TextMatrix(r, C_New_Tel_No), g.TextMatrix(r, C_New_Tel_Id).trimmed().toLongLong()});
-    }
-    if (moves.empty()) {
-        MsgBox(QStringLiteral("Nothing to save"), vbInformation);
-        return;
-    }
-    orv::expenses::Move_Tel_Bills(App_Conn(), moves);
-    MsgBox(QStringLiteral("Record Saved"), vbInformation);
+void Upd_Telephone_Number::Declare_Save() {
+    save_.question = QStringLiteral("Are You Sure ?");
+    save_.questionStyle = vbYesNo + vbInformation + vbDefaultButton2;
+    save_.confirmedCheck = [this] {
+        // Every bill row, by its hidden id, that was given a new telephone.
+        moves_.clear();
+        const VSFlexGrid& g = *VSF;
+        for (int r = 1; r < g.Rows(); ++r) {
+            const qint64 id = g.TextMatrix(r, C_BH_ID).toLongLong();
+            if (id == 0 || g.TextMatrix(r, C_New_Tel_No).trimmed().isEmpty()) continue;
+            moves_.push_back({id, g.TextMatrix(r, C_New_Tel_No), g.TextMatrix(r, C_New_Tel_Id).trimmed().toLongLong()});
+        }
+        if (moves_.empty()) throw orv::db::Refusal(QStringLiteral("Nothing to save"), vbInformation);
+    };
+    save_.write = [this](orv::db::Connection& c) { orv::expenses::Write_Tel_Moves(c, moves_); };
+    save_.message = QStringLiteral("Record Saved");
 }

@@ -1,5 +1,9 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
+#include "expenses/core/Tel_Number_Change.h"
 #include "platform/ui/Form.h"
+
+#include <vector>
 
 class QLineEdit;
 class QRadioButton;
@@ -23,11 +27,13 @@ protected:
 private:
     void Cmd_View_Click();
     void New_Telephone_Key(int& key);
-    void cmd_save_Click();
+    void Declare_Save();
     void cmd_clear_Click();
 
     QLineEdit *Txt_Comp, *Txt_Authority, *Txt_Tel_No, *Txt_Bill_No;
     orv::ui::DTPicker *DTP_FromDt, *DTP_ToDt;
     QRadioButton *Opt_Hold, *Opt_Confirm, *Opt_Cancel, *Opt_All;
     orv::ui::VSFlexGrid* VSF;
+    orv::ui::Save_Flow save_;
+    std::vector<orv::expenses::Tel_Move> moves_;   // what the confirmed save writes
 };

@@ -11,7 +11,8 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -100,7 +101,8 @@ Upd_TeamEmpAct::Upd_TeamEmpAct() {
     outer->addLayout(top);
     Button_Strip strip(this, *outer);
     Cmd_Excel = strip.Add("Cmd_Excel", "EXCEL", QStringLiteral("Excel"), [this] { Cmd_Excel_Click(); });
-    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
+    Declare_Save();
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     cmdView = strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { List_Lines(); });
     CmdClose = strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
@@ -161,7 +163,6 @@ Upd_TeamEmpAct::Upd_TeamEmpAct() {
 }
 
 void Upd_TeamEmpAct::Form_Load() {
-    viewOnly_ = g_ViewOnly == -1;
     Center_Form(*this);
     load_graphics();
     init_grid();
@@ -169,7 +170,7 @@ void Upd_TeamEmpAct::Form_Load() {
     DTP_To->Set_Value(QDate::currentDate());
     DTP_upd->Set_Value(QDate::currentDate());
     DTP_upd->Set_Value(QDate());
-    cmdSave->setEnabled(!viewOnly_);
+    save_.View_Only(g_ViewOnly == -1);   // fixed once, at opening
 }
 
 void Upd_TeamEmpAct::Form_Unload(bool&) { Clear_Status_Hint(); }
@@ -222,10 +223,7 @@ void Upd_TeamEmpAct::Pick_Box(QLineEdit* box, const QString& sql, const QVariant
 }
 
 void Upd_TeamEmpAct::Cmd_Emp_Click() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbCritical);
-        return;
-    }
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
     Pick_Box(txt_Emp,
              QStringLiteral("SELECT E.EM_EMP_CODE AS Code, E.EM_NAME AS Employee, C.CP_NAME AS Company, E.EM_COMPANY AS Companyid, "
                             "E.EM_LOCATION_CODE, E.EM_TEAM FROM ZB_EMPMST E JOIN ZB_COMPANYMST C ON E.EM_COMPANY = C.CP_COMPANYID "
@@ -235,10 +233,7 @@ void Upd_TeamEmpAct::Cmd_Emp_Click() {
 }
 
 void Upd_TeamEmpAct::List_Lines() {
-    if (Tag(Txt_Company).isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbOKOnly);
-        return;
-    }
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbOKOnly);
     Wait_Cursor wait;
     init_grid();
     orv::db::Sql_Filter f;
@@ -424,42 +419,44 @@ void Upd_TeamEmpAct::Validate_Lookup(int row, int col, bool& cancel) {
     VSF->SetTextMatrix(row, cFlag, kFlag);
 }
 
-void Upd_TeamEmpAct::cmdSave_Click() {
-    if (viewOnly_) return;
-    auto& c = App_Conn();
+void Upd_TeamEmpAct::Declare_Save() {
+    save_.button = cmdSave;
+    save_.write = [this](orv::db::Connection& c) { Write(c); };
+    // A failure, a line changed meanwhile included, is said in its own words.
+    save_.failureText = [](const std::exception& e) { return Error_Description(e); };
+    save_.failureStyle = vbInformation;
+    save_.saved = [this] {
+        // The lines now carry this save's stamp: a second Save checks against it.
+        for (int r : savedRows_) VSF->SetCell(Grid_Cell::Data, r, cTrxId, savedAt_);
+    };
+    save_.message = QStringLiteral("Record Updated");
+}
+
+void Upd_TeamEmpAct::Write(orv::db::Connection& c) {
     QStringList changed;
-    QList<int> savedRows;
-    QDateTime now;
-    try {
-        Wait_Cursor wait;
-        orv::db::Transaction trx(c);
-        now = c.ServerNow();
-        for (int r = 1; r < VSF->Rows(); ++r) {
-            // The total row has no id, wherever a sort left it.
-            if (VSF->TextMatrix(r, cTrxId).isEmpty() || VSF->TextMatrix(r, cFlag) != kFlag) continue;
-            const QVariant listed = VSF->Cell(Grid_Cell::Data, r, cTrxId);
-            QString sql = QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHARGE_TEAM = ?, TM_DEAL_TYPE = ?, TM_EMP_NO = ?, "
-                                         "TM_CHARGE_LOC = ?, TM_EXP_TYPE = ?, TM_TEAMACT_UPDATED_BY = ?, "
-                                         "TM_TEAMACT_UPDATED_DATE = ? WHERE TM_TRXID = ? AND TM_SRNO = ?");
-            QVariantList values{Or_Null(VSF->TextMatrix(r, cTeam)), Or_Null(VSF->TextMatrix(r, cAct)),
-                                Or_Null(VSF->TextMatrix(r, cEmpNo)), Or_Null(VSF->TextMatrix(r, cLoc)),
-                                Or_Null(VSF->TextMatrix(r, cExpCode)), g_UserShortName, now,
-                                VSF->TextMatrix(r, cTrxId).toLongLong(), VSF->TextMatrix(r, cSrNo).toLongLong()};
-            orv::utilities::And_Unchanged_Since_Listed(sql, values, QStringLiteral("TM_TEAMACT_UPDATED_DATE"), listed);
-            if (c.Execute(sql, values) != 1)
-                changed << VSF->TextMatrix(r, cTrxType) + QLatin1Char(' ') + VSF->TextMatrix(r, cDocNo) + QLatin1Char('/') +
-                               VSF->TextMatrix(r, cSrNo);
-            savedRows << r;
-        }
-        orv::utilities::Refuse_Changed_Lines(changed);
-        trx.Commit();
-    } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbInformation);
-        return;
+    savedRows_.clear();
+    savedAt_ = c.ServerNow();
+    for (int r = 1; r < VSF->Rows(); ++r) {
+        // The total row has no id, wherever a sort left it.
+        if (VSF->TextMatrix(r, cTrxId).isEmpty() || VSF->TextMatrix(r, cFlag) != kFlag) continue;
+        orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));
+        line.Set({{"TM_CHARGE_TEAM", Or_Null(VSF->TextMatrix(r, cTeam))},
+                  {"TM_DEAL_TYPE", Or_Null(VSF->TextMatrix(r, cAct))},
+                  {"TM_EMP_NO", Or_Null(VSF->TextMatrix(r, cEmpNo))},
+                  {"TM_CHARGE_LOC", Or_Null(VSF->TextMatrix(r, cLoc))},
+                  {"TM_EXP_TYPE", Or_Null(VSF->TextMatrix(r, cExpCode))},
+                  {"TM_TEAMACT_UPDATED_BY", g_UserShortName},
+                  {"TM_TEAMACT_UPDATED_DATE", savedAt_}});
+        QString where = QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?");
+        QVariantList whereValues{VSF->TextMatrix(r, cTrxId).toLongLong(), VSF->TextMatrix(r, cSrNo).toLongLong()};
+        orv::utilities::And_Unchanged_Since_Listed(where, whereValues, QStringLiteral("TM_TEAMACT_UPDATED_DATE"),
+                                                   VSF->Cell(Grid_Cell::Data, r, cTrxId));
+        if (line.Update_Any(c, where, whereValues) != 1)
+            changed << VSF->TextMatrix(r, cTrxType) + QLatin1Char(' ') + VSF->TextMatrix(r, cDocNo) + QLatin1Char('/') +
+                           VSF->TextMatrix(r, cSrNo);
+        savedRows_ << r;
     }
-    // The lines now carry this save's stamp: a second Save checks against it.
-    for (int r : savedRows) VSF->SetCell(Grid_Cell::Data, r, cTrxId, now);
-    MsgBox(QStringLiteral("Record Updated"), vbInformation);
+    orv::utilities::Refuse_Changed_Lines(changed);
 }
 
 void Upd_TeamEmpAct::CmdClear_Click() {

@@ -1,9 +1,14 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
+
+#include <QDateTime>
+#include <QList>
 
 class QLineEdit;
 class QPushButton;
 
+namespace orv::db { class Connection; }
 namespace orv::ui {
 class DTPicker;
 class PrintGrid;
@@ -36,11 +41,14 @@ private:
     void F4(int row, int col);
     void Validate_Lookup(int row, int col, bool& cancel);
     void Put_Total_Row(qint64 netPaise);
-    void cmdSave_Click();
+    void Declare_Save();
+    void Write(orv::db::Connection& c);
     void CmdClear_Click();
     void Cmd_Excel_Click();
 
-    bool viewOnly_ = false;
+    orv::ui::Save_Flow save_;
+    QList<int> savedRows_;    // the lines the save wrote
+    QDateTime savedAt_;       // and its stamp
     QLineEdit* Txt_Company = nullptr;
     QLineEdit* Txt_GLCode = nullptr;
     QLineEdit* txt_Team = nullptr;

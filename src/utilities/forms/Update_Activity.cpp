@@ -9,6 +9,7 @@
 #include "ledger/reports/Document_Opener.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
@@ -272,14 +273,16 @@ void Update_Activity::Write(orv::db::Connection& c) {
         // A code with no activity row shows blank; left alone it keeps its code.
         const bool codeSame = code == listedCode || (code.isEmpty() && Get_Segment_Desc(listedCode).isEmpty());
         if (codeSame && dealTrxId == listed.value(1).toString()) continue;
-        QString sql = QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DEAL_TYPE = ?, TM_DEAL_TRXID = ?, TM_UPDATED_BY = ?, "
-                                     "TM_UPDATED_DATE = ? WHERE TM_TRXID = ? AND TM_SRNO = ?");
-        QVariantList values{code.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(code),
-                            dealTrxId.isEmpty() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(dealTrxId.toLongLong()),
-                            g_UserShortName, now, g->TextMatrix(r, cTrxId).toLongLong(), g->TextMatrix(r, cSrNo).toLongLong()};
-        const QVariant stamp = listed.value(2);
-        orv::utilities::And_Unchanged_Since_Listed(sql, values, QStringLiteral("TM_UPDATED_DATE"), stamp);
-        if (c.Execute(sql, values) != 1)
+        orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));
+        line.Set({{"TM_DEAL_TYPE", code.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(code)},
+                  {"TM_DEAL_TRXID",
+                   dealTrxId.isEmpty() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(dealTrxId.toLongLong())},
+                  {"TM_UPDATED_BY", g_UserShortName},
+                  {"TM_UPDATED_DATE", now}});
+        QString where = QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?");
+        QVariantList whereValues{g->TextMatrix(r, cTrxId).toLongLong(), g->TextMatrix(r, cSrNo).toLongLong()};
+        orv::utilities::And_Unchanged_Since_Listed(where, whereValues, QStringLiteral("TM_UPDATED_DATE"), listed.value(2));
+        if (line.Update_Any(c, where, whereValues) != 1)
             changedMeanwhile << g->TextMatrix(r, cTrxType) + QLatin1Char(' ') + g->TextMatrix(r, cDocNo) + QLatin1Char('/') +
                                     g->TextMatrix(r, cSrNo);
     }

@@ -7,6 +7,8 @@
 #include "app/Mod_Common_Db.h"
 #include "ledger/core/GL_Codes.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -79,6 +81,7 @@ upd_Story::upd_Story() {
     detLayout->addLayout(det.Layout());
     Button_Strip saveStrip(fraMDet, *detLayout);
     cmdSave = saveStrip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
+    Declare_Save();
 
     On(cmdComp, &QPushButton::clicked, this, [this] { cmdComp_Click(); });
     On(cmdGl, &QPushButton::clicked, this, [this] { cmdGl_Click(); });
@@ -164,10 +167,8 @@ void upd_Story::cmdTrxTyp_Click() {
 
 void upd_Story::cmdView_Click() {
     // A refill under the open editor would point its Save at another line.
-    if (fraMDet->isVisible()) {
-        MsgBox(QStringLiteral("Save the story being edited first"), vbExclamation, QStringLiteral("Story"));
-        return;
-    }
+    if (fraMDet->isVisible())
+        throw orv::db::Refusal(QStringLiteral("Save the story being edited first"), vbExclamation, QStringLiteral("Story"));
     orv::db::Sql_Filter f;
     f.And(QStringLiteral("T.TM_SRC_COMPANY = ?"), {Tag(txtComp).trimmed().toLongLong()});
     f.And(QStringLiteral("T.TM_DOCDATE >= ? AND T.TM_DOCDATE < ?"), {dtpFrom->Value(), dtpTo->Value().addDays(1)});
@@ -203,11 +204,8 @@ void upd_Story::Fill_Story_Grid(const QString& sql, const QVariantList& values) 
 }
 
 void upd_Story::vsList_DblClick() {
-    if (Tag(txtComp).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company "), vbExclamation, QStringLiteral("Company"));
-        cmdComp->setFocus();
-        return;
-    }
+    if (Tag(txtComp).trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company "), vbExclamation, QStringLiteral("Company")).Focus(cmdComp);
     const int r = vsList->Row();
     if (vsList->Rows() <= 1 || r < 1 || vsList->TextMatrix(r, cTrxId).isEmpty()) return;
     editRow_ = r;
@@ -220,21 +218,25 @@ void upd_Story::vsList_DblClick() {
 
 void upd_Story::cmdSave_Click() {
     if (vsList->Rows() <= 1 || editRow_ < 1) return;
-    try {
-        vsList->SetTextMatrix(editRow_, cStory, txtStory->text());
+    vsList->SetTextMatrix(editRow_, cStory, txtStory->text());
+    save_.Run();
+}
+
+void upd_Story::Declare_Save() {
+    save_.button = cmdSave;
+    save_.write = [this](orv::db::Connection& c) {
         const QString story = txtStory->text().trimmed();
-        const int n = App_Conn().Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STORY = ? WHERE TM_TRXID = ? AND TM_SRNO = ?"),
-                                         {story.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(story),
-                                          editTrxId_, editSrNo_});
-        if (n != 1) {
-            MsgBox(QStringLiteral("The line is no longer on file"), vbExclamation, QStringLiteral("Story"));
-            return;
-        }
-    } catch (const std::exception& e) {
-        Show_Trapped(e);
-        return;
-    }
-    editRow_ = -1;
-    vsList->setEnabled(true);
-    fraMDet->hide();
+        orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));
+        line.Set(QStringLiteral("TM_STORY"), story.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(story));
+        if (line.Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {editTrxId_, editSrNo_}) != 1)
+            throw orv::db::Refusal(QStringLiteral("The line is no longer on file"), vbExclamation, QStringLiteral("Story"));
+    };
+    // The form's errors carry their number.
+    save_.failureText = [](const std::exception& e) { return orv::gl::Error_With_Number(e); };
+    save_.failureStyle = vbCritical;
+    save_.saved = [this] {
+        editRow_ = -1;
+        vsList->setEnabled(true);
+        fraMDet->hide();
+    };
 }

@@ -1,10 +1,12 @@
 #pragma once
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
+namespace orv::db { class Connection; }
 namespace orv::ui {
 class DTPicker;
 class VSFlexGrid;
@@ -32,6 +34,7 @@ private:
     void cmdView_Click();
     void vsList_DblClick();
     void cmdSave_Click();
+    void Declare_Save();
 
     QGroupBox* fraMain = nullptr;
     QGroupBox* fraList = nullptr;
@@ -53,4 +56,5 @@ private:
     // The line the open editor writes: fixed when it opens.
     QVariant editTrxId_, editSrNo_;
     int editRow_ = -1;
+    orv::ui::Save_Flow save_;
 };
