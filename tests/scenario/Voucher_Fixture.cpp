@@ -152,6 +152,7 @@ void Scn_Voucher::Lay_Out(bool loading) {
         VSFTran->SetColHidden(col::Security, false);
     }
     if (Chk_Journal->isChecked()) grid_->Use_DrCr_Layout();
+    grid_->Set_Total_Box(Chk_Journal->isChecked() ? Txt_Dr : txtNetAmount);
     VSFTran->SetColHidden(col::LinkDocNo, false);
     cmdReferences->setEnabled(!loading);
     CmdReverse->setEnabled(false);
@@ -185,7 +186,16 @@ void Scn_Voucher::Load_Document() {
     orv::db::Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
             {Txt_Trxid->text().toLongLong()});
-    grid_->Load_Doc_Into_Grid(rs, Txt_FormName->text().isEmpty() ? QStringLiteral("Scn_Voucher") : Txt_FormName->text());
+    // The fixture stands in for the entry forms, named by Txt_FormName: a
+    // posted document offers its references (not on the debit-note form)
+    // and, on the two general journal forms, its reversal.
+    const QString form = Txt_FormName->text().isEmpty() ? QStringLiteral("Scn_Voucher") : Txt_FormName->text();
+    if (grid_->Load_Doc_Into_Grid(rs)) {
+        if (form != QLatin1String("Upd_Debit_Note"))
+            cmdReferences->setEnabled(true);
+        if (form == QLatin1String("Ent_JV_IAcc") || form == QLatin1String("Ent_JV"))
+            CmdReverse->setEnabled(true);
+    }
     Show_Totals();
 }
 

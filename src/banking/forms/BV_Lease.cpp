@@ -624,6 +624,7 @@ void BV_Lease::Wire_Lines() {
     hooks.show_totals = [this] { Show_Net(); };
     hooks.header_side = [this] { return txtAmtDrCr->text(); };
     hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
+    hooks.total_box = txtNetAmount;
     lines_->Wire(hooks);
     // A deleted line leaves the net, whichever line it was.
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {

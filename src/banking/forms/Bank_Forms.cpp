@@ -857,6 +857,7 @@ void Cash_Bank_Form::Wire_Lines() {
         hooks.header_side = [this] { return txtAmtDrCr->text(); };
         hooks.header_amount = [this] { return Leading_Number(txtAmountAdjust->text()); };
     }
+    hooks.total_box = txtNetAmount;
     lines_->Wire(hooks);
 }
 

@@ -300,6 +300,7 @@ Ent_BT::Ent_BT() {
     hooks.show_totals = [this] { Show_Net(); };
     hooks.header_side = [] { return QStringLiteral("D"); };
     hooks.header_amount = [this] { return Leading_Number(txtFromTrAmt->text()); };
+    hooks.total_box = txtNetAmount;
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::KeyDown, this, [this](int&, int) { Show_Net(); });
     orv::vouchers::Particulars_Take_Enter(*VSFTran);

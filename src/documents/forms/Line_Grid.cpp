@@ -1280,8 +1280,6 @@ void Line_Grid::Tax_Line(int r, std::optional<double> offered) {
     const bool drcr = Is_DrCr_Layout();
     if (g.TextMatrix(r, col::TaxCode).isEmpty()) {
         QLineEdit* box = hooks_.total_box;
-        // The forms that do not name their total box yet.
-        if (!box) box = form_.findChild<QLineEdit*>(drcr ? QStringLiteral("Txt_Dr") : QStringLiteral("txtNetAmount"));
         if (!box && !offered) return;  // a form without the amount box gets no tax dialog
         req.existing = false;
         req.taxable = offered ? *offered : Leading_Number(box->text().remove(QLatin1Char(',')));
@@ -1537,14 +1535,6 @@ void Line_Grid::Show(const std::vector<Ledger_Line>& lines) {
 }
 
 // ---------------------------------------------------------------- reload
-
-void Line_Grid::Load_Doc_Into_Grid(orv::db::Recordset& rs, const QString& formName) {
-    if (!Load_Doc_Into_Grid(rs)) return;
-    if (formName != QLatin1String("Upd_Debit_Note"))
-        if (auto* b = form_.findChild<QWidget*>(QStringLiteral("cmdReferences"))) b->setEnabled(true);
-    if (formName == QLatin1String("Ent_JV_IAcc") || formName == QLatin1String("Ent_JV"))
-        if (auto* b = form_.findChild<QWidget*>(QStringLiteral("CmdReverse"))) b->setEnabled(true);
-}
 
 bool Line_Grid::Load_Doc_Into_Grid(orv::db::Recordset& rs) {
     auto& g = grid_;

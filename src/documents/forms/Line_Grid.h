@@ -69,9 +69,8 @@ struct Line_Form_Hooks {
     // dialog then leaves the line's GL code alone.
     std::function<std::optional<double>(int row)> tax_taxable;
     // The form's total box whose figure a new tax line offers as its taxable
-    // amount (Txt_Dr of a journal, txtNetAmount of a voucher). Until every
-    // form names it, the grid looks for a box of those names when none is
-    // given; a form without one gets no tax dialog.
+    // amount (Txt_Dr of a journal, txtNetAmount of a voucher); a form without
+    // one gets no tax dialog.
     QLineEdit* total_box = nullptr;
 };
 
@@ -164,13 +163,11 @@ public:
     // the posted look when the document is posted (returns whether it is).
     // What the form offers for the document is the form's to enable.
     bool Load_Doc_Into_Grid(orv::db::Recordset& rs);
-    // The same for the forms that have not taken their actions over yet: a
-    // posted document enables the form's cmdReferences (not on the debit-note
-    // form) and, on the two journal forms, CmdReverse.
-    void Load_Doc_Into_Grid(orv::db::Recordset& rs, const QString& formName);
     void Load_Line_Companions(int row, qint64 trxid, int srno, const QString& assetAddition);
 
     void Wire(Line_Form_Hooks hooks);
+    // For a form whose layout changes between the journal's and the voucher's.
+    void Set_Total_Box(QLineEdit* box) { hooks_.total_box = box; }
 
 private:
     std::pair<QString, QVariantList> Gl_Query(const QString* code, const Line_Args& a) const;

@@ -295,6 +295,7 @@ void Ent_EPV::Build() {
         if (c == col::PurchaseSell && VSFEquity->EditText() == QLatin1String("Sell"))
             VSFEquity->SetTextMatrix(row, col::DrCr, QStringLiteral("C"));
     };
+    hooks.total_box = txtNetAmount;
     lines_->Wire(hooks);
     // After the grid's own handlers: the form's sale-line rules.
     On(VSFEquity, &VSFlexGrid::EnterCell, this, [this] { Enter_Line_Cell(); });

@@ -157,6 +157,7 @@ void Ent_JV_Equity::Wire_Grid() {
     hooks.after_validate = [this](int row, int c, bool& cancel) {
         lines_->Check_Equity_Balance(row, c, cancel, txtCompanyCode->text().toInt());
     };
+    hooks.total_box = Txt_Dr;
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::EnterCell, this, [this] { Enter_Line_Cell(); });
     On(VSFTran, &VSFlexGrid::BeforeEdit, this, [this](int row, int c, bool& cancel) {

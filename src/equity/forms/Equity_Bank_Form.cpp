@@ -455,6 +455,7 @@ void Equity_Bank_Form::Wire_Lines() {
         if (c == col::ContractDate) VSFTran->SetTag(VSFTran->TextMatrix(row, col::EquityGroup));
         return true;
     };
+    hooks.total_box = txtNetAmount;
     lines_->Wire(hooks);
     orv::vouchers::Particulars_Take_Enter(*VSFTran);
     On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int row, int c) { Amount_From_Shares(row, c); });

@@ -305,6 +305,7 @@ void Ent_EPV_General::Build() {
     };
     hooks.show_totals = [this] { Show_Totals(); };
     hooks.link_party = [this](int) { return std::pair{Tag(cmb_Party), Tag(txt_party)}; };
+    hooks.total_box = txtNetAmount;
     lines_->Wire(hooks);
     On(VSFTran, &VSFlexGrid::AfterEdit, this, [this](int, int) { dirty_ = true; });
     // F4 in a line's particulars takes the voucher's narration.
