@@ -115,6 +115,7 @@ Scn_Voucher::Scn_Voucher() {
     hooks.after_validate = [this](int row, int c, bool& cancel) {
         if (Chk_Equity->isChecked()) grid_->Check_Equity_Balance(row, c, cancel, Txt_Company->text().toInt());
     };
+    hooks.total_box = Chk_Journal->isChecked() ? Txt_Dr : txtNetAmount;
     grid_->Wire(hooks);
 
     auto party = [this] { grid_->Set_Header_Party(Txt_PartyCode->text(), Txt_PartyType->text()); };
