@@ -4,6 +4,7 @@
 #include "app/Posting.h"
 #include "app/Segments.h"
 #include "app/Session_State.h"
+#include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -73,11 +74,8 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
     const QString year = rs[2].Str();
     const QString suplNo = rs[3].Str();
 
-    rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
-                           "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-            {r.company});
-    if (rs.RecordCount() == 0) throw Jv_Refusal(QStringLiteral("Transaction type of Computer generated JV not defined"));
-    out.trxType = rs[0].Str();
+    out.trxType = Generated_Jv_Type(c, r.company);
+    if (out.trxType.isEmpty()) throw Jv_Refusal(QStringLiteral("Transaction type of Computer generated JV not defined"));
     rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?") +
                 c.ForUpdate(),
             {out.trxType, r.company, year});

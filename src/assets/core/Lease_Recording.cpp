@@ -3,6 +3,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
+#include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -53,11 +54,8 @@ Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recordi
     const QString year = rs[1].Str();
     const QString suplNo = rs[2].Str();
 
-    rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
-                           "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-            {company});
-    if (rs.Eof()) throw Lease_Refusal(QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"));
-    out.trxType = rs[0].Str();
+    out.trxType = Generated_Jv_Type(c, company);
+    if (out.trxType.isEmpty()) throw Lease_Refusal(QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"));
     rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?") +
                 c.ForUpdate(),
             {out.trxType, company, year});

@@ -4,6 +4,7 @@
 #include "app/Session_State.h"
 #include "app/Trx_Rows.h"
 #include "assets/core/Asset_Register.h"
+#include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -74,11 +75,8 @@ Retirement_Jv Create_Retirement_Jv(Connection& c, const Retire_Asset& a, const R
     if (e.period.suplNo.isEmpty()) throw Jv_Refusal(QStringLiteral("Period not open, cannot create JV"));
     Retirement_Jv jv;
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_DOCCODE = '15' AND TRX_ACTIVE_YN = 'Y' "
-                           "ORDER BY TRX_TYPE"),
-            {a.company});
-    if (rs.RecordCount() == 0) throw Jv_Refusal(QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"));
-    jv.trxType = rs[0].Str();
+    jv.trxType = Generated_Jv_Type(c, a.company);
+    if (jv.trxType.isEmpty()) throw Jv_Refusal(QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"));
     rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_COMPANY = ? AND TB_TRX_TYPE = ? AND TB_YEAR = ?") +
                 c.ForUpdate(),
             {a.company, jv.trxType, e.period.year});

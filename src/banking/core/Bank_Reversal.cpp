@@ -5,6 +5,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
+#include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -122,12 +123,8 @@ qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
         const qint32 docJvTrx = rows["TM_JVTRX"].Int();
         const qint32 journal = Get_Next_Trx_Id();
 
-        Recordset type(c);
-        type.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
-                                 "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-                  {company});
-        if (type.RecordCount() == 0) throw Refusal(QStringLiteral("Transaction type is not defined. Cannot Proceed"), 0);
-        const QString trxType = type["TRX_TYPE"].Str();
+        const QString trxType = Generated_Jv_Type(c, company);
+        if (trxType.isEmpty()) throw Refusal(QStringLiteral("Transaction type is not defined. Cannot Proceed"), 0);
         Recordset barrel(c);
         barrel.Open(QStringLiteral("SELECT 1 FROM ZB_TRX_BARREL WHERE TB_YEAR = ? AND TB_COMPANY = ? "
                                    "AND TB_TRX_TYPE = ?"),

@@ -1,5 +1,6 @@
 #include "documents/forms/Link_Docs.h"
 #include "documents/forms/Doc_Actions.h"
+#include "ledger/core/Trx_Barrels.h"
 #include "ledger/forms/Period_Forms_Common.h"
 
 #include "app/App_Conn.h"
@@ -476,16 +477,14 @@ void Link_Docs::Cmd_Link_Click() {
         h.enteredBy = g_UserShortName.trimmed();
         h.jvTrx = static_cast<int>(g_JvTrx);
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT TRX_TYPE, TB_NEXT_NUMBER FROM ZB_TRXTYPE LEFT JOIN ZB_TRX_BARREL ON "
-                               "TB_COMPANY = TRX_COMPANY AND TB_TRX_TYPE = TRX_TYPE AND TB_YEAR = ? "
-                               "WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-                {h.year, h.srcCompany});
-        if (rs.RecordCount() == 0) {
+        h.trxType = Generated_Jv_Type(c, h.srcCompany);
+        if (h.trxType.isEmpty()) {
             notice = QStringLiteral("Transaction Type Of Computer Generated JV Not Defined");
             throw orv::db::DbError(orv::db::ErrGeneric, notice);
         }
-        h.trxType = rs[QStringLiteral("TRX_TYPE")].Str();
-        if (rs[QStringLiteral("TB_NEXT_NUMBER")].Str().isEmpty()) {
+        rs.Open(QStringLiteral("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_COMPANY = ? AND TB_TRX_TYPE = ? AND TB_YEAR = ?"),
+                {h.srcCompany, h.trxType, h.year});
+        if (rs.RecordCount() == 0 || rs[QStringLiteral("TB_NEXT_NUMBER")].Str().isEmpty()) {
             notice = QStringLiteral("Document Barrel For Computer Generated JV For Year ") + h.year +
                      QStringLiteral(" Not Defined");
             throw orv::db::DbError(orv::db::ErrGeneric, notice);

@@ -8,6 +8,7 @@
 #include "app/Session_State.h"
 #include "documents/core/Jv_Doc.h"
 #include "expenses/core/Inward_Bills.h"
+#include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -56,14 +57,6 @@ QString Elec_Bill_Status_Text(const QString& status) {
 }
 
 QString Elec_Bill_Changed_Message() { return QStringLiteral("Bill has been changed by another user, reload it"); }
-
-QString Bill_Journal_Type(orv::db::Connection& c, int company) {
-    orv::db::Recordset type(c);
-    type.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
-                             "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-              {company});
-    return type.RecordCount() ? type["TRX_TYPE"].Str() : QString();
-}
 
 QString No_Bill_Journal_Type_Message() { return QStringLiteral("Transaction Type Of Computer Generated JV Not Defined"); }
 
@@ -172,7 +165,7 @@ qint32 Confirm_Elec_Bill(qint64 billId, const Elec_Run& run) {
     if (bill.RecordCount() == 0 || bill["EH_STATUS"].Str() != QLatin1String("H") || !bill["EH_TRXID_MAIN"].IsNull())
         throw Elec_Bill_Refusal(Elec_Bill_Changed_Message());
     const int company = bill["EM_COMPANY"].Int();
-    const QString trxType = Bill_Journal_Type(c, company);
+    const QString trxType = Generated_Jv_Type(c, company);
     if (trxType.isEmpty()) throw Elec_Bill_Refusal(No_Bill_Journal_Type_Message());
     const std::optional<double> next = Next_Bill_Journal_No(run.year, company, trxType);
     if (!next) throw Elec_Bill_Refusal(No_Bill_Journal_Barrel_Message(run.year));

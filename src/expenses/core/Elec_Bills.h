@@ -69,12 +69,11 @@ struct Elec_Run {
     QDate docDate;
 };
 
-// The journals the telephone and electricity bills generate: the company's
-// type of computer-generated journals (document code 15), empty when it
-// has none, and the next number of its barrel for the year (the barrel row
-// locked until the caller's transaction ends), nothing when the year has no
-// barrel. Each refusal is worded here, for the bill that meets it.
-QString Bill_Journal_Type(orv::db::Connection& c, int company);
+// The journals the telephone and electricity bills generate take the
+// company's type of computer-generated journals (Generated_Jv_Type) and the
+// next number of its barrel for the year (the barrel row locked until the
+// caller's transaction ends), nothing when the year has no barrel. Each
+// refusal is worded here, for the bill that meets it.
 QString No_Bill_Journal_Type_Message();
 std::optional<double> Next_Bill_Journal_No(const QString& year, int company, const QString& trxType);
 QString No_Bill_Journal_Barrel_Message(const QString& year);

@@ -7,6 +7,7 @@
 #include "app/Session_State.h"
 #include "documents/core/Jv_Doc.h"
 #include "expenses/core/Inward_Bills.h"
+#include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -182,7 +183,7 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run) {
     if (bill.RecordCount() == 0 || bill["BH_STATUS"].Str() != QLatin1String("H") || !bill["BH_TRXID_MAIN"].IsNull())
         throw Tel_Bill_Refusal(Tel_Bill_Not_Held_Message());
     const int company = bill["BH_COMPANY"].Int();
-    const QString trxType = Bill_Journal_Type(c, company);
+    const QString trxType = Generated_Jv_Type(c, company);
     if (trxType.isEmpty()) throw Tel_Bill_Refusal(No_Bill_Journal_Type_Message());
 
     // The lines, in step order: payable, expense, deposit, the three GST

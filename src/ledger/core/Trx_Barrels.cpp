@@ -52,3 +52,11 @@ void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
                              "TB_NEXT_NUMBER = ?") + key,
               {b.autoGenerate, b.start, b.end, b.next, b.year, b.company, b.trxType});
 }
+
+QString Generated_Jv_Type(orv::db::Connection& c, int company) {
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
+                           "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
+            {company});
+    return rs.RecordCount() ? rs[0].Str() : QString();
+}

@@ -41,3 +41,8 @@ bool Barrel_Used(double start, double next);
 // changed, fails with a DbError whose description says so and names the
 // type and year (the caller rolls back and shows it).
 void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b);
+
+// The transaction type a company's computer-generated journals take (document
+// code 15): its first active type of that code, in code order; empty when it
+// has none (each caller refuses in its own words).
+QString Generated_Jv_Type(orv::db::Connection& c, int company);
