@@ -615,7 +615,8 @@ void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
     if (gl.isEmpty()) {
         MsgBox(QStringLiteral("Invalid GL code"));
         g.SetEditText(QString());
-        for (int c : {24, 62, 66, 84, 82, 88, 2, 89, 5}) g.SetTextMatrix(row, c, QString());
+        for (int c : {col::InventoryFlag, col::TaxType, col::PartyAppl, col::Dummy, col::GLFormType, col::GLDesc,
+                       col::Particulars, col::LockTeam, col::Employee}) g.SetTextMatrix(row, c, QString());
         if (!system) Clear_Grid_Row(row);
         cancel = true;
     } else {
@@ -641,7 +642,7 @@ void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
         }
     }
     if (g.TextMatrix(row, col::TaxType).isEmpty())
-        for (int c : {63, 64, 65}) g.SetTextMatrix(row, c, QString());
+        for (int c : {col::TaxCode, col::TaxableAmt, col::TaxPerc}) g.SetTextMatrix(row, c, QString());
 }
 
 namespace {
@@ -1025,10 +1026,12 @@ bool Line_Grid::Pick_Gl(const Line_Args& a) {
         }
         Release_Tax_Dialog();
     } else {
-        for (int c : {1, 62, 66, 84, 24, 81, 82, 88, 2, 6, 89, 90, 5}) g.SetTextMatrix(r, c, QString());
+        for (int c : {col::GLCode, col::TaxType, col::PartyAppl, col::Dummy, col::InventoryFlag, col::AccType,
+                       col::GLFormType, col::GLDesc, col::Particulars, col::Team, col::LockTeam, col::TdsAppl,
+                       col::Employee}) g.SetTextMatrix(r, c, QString());
     }
     if (g.TextMatrix(r, col::TaxType).isEmpty())
-        for (int c : {63, 64, 65}) g.SetTextMatrix(r, c, QString());
+        for (int c : {col::TaxCode, col::TaxableAmt, col::TaxPerc}) g.SetTextMatrix(r, c, QString());
     return true;
 }
 
@@ -1390,7 +1393,7 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
         return;
     case col::PurchaseSell:
         if (!inventory) return;
-        for (int cc : {19, 20, 21, 22, 23, 28}) g.SetTextMatrix(row, cc, QString());
+        for (int cc : {col::ContractDate, col::Equity, col::BalanceQty, col::Shares, col::Rate, col::Amount}) g.SetTextMatrix(row, cc, QString());
         if (text == QLatin1String("Sell")) g.SetTextMatrix(row, col::DrCr, QStringLiteral("C"));
         return;
     case col::Shares: {
@@ -1437,7 +1440,7 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
             return;
         }
         if (sell)
-            for (int cc : {20, 21, 22, 23, 28}) g.SetTextMatrix(row, cc, QString());
+            for (int cc : {col::Equity, col::BalanceQty, col::Shares, col::Rate, col::Amount}) g.SetTextMatrix(row, cc, QString());
         return;
     default: return;
     }
@@ -1711,7 +1714,10 @@ void Line_Grid::Load_Line_Companions(int row, qint64 trxid, int srno, const QStr
         a.Open(QStringLiteral("SELECT %1 FROM ZB_FA_ASSETS_HEADER WHERE AH_TRXID = ? AND AH_SRNO = ?").arg(columns),
                {trxid, srno});
     if (a.RecordCount() == 0) return;
-    const int targets[] = {69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 91, 92, 93, 94, 95, 96, 97, 98};
+    const int targets[] = {col::AssetDesc,   col::InServiceDt, col::Tangible,     col::Supplier,     col::Category,
+                           col::AssetGrp,    col::DepRate,     col::Basis,        col::DepCode,      col::AccDepCode,
+                           col::TaxGroup,    col::Quantity,    col::ParentLease,  col::SubLoc1,      col::SubLoc2,
+                           col::WarrantyYN,  col::WarrantySrNo, col::WarrantySupl, col::WarrantyFrom, col::WarrantyTo};
     for (int i = 0; i < 20; ++i) g.SetTextMatrix(row, targets[i], Field_Text(a[i]));
 }
 
