@@ -64,7 +64,7 @@ protected:
                                  "DP_OP_DEPRE, DP_COMPANY) VALUES (1, 1, 'D', '2001', 40000, 0, 1)"));
     }
 
-    struct Spec {
+    struct Asset_Row {
         int id, code;
         const char* group;
         int category;
@@ -76,7 +76,7 @@ protected:
         QDate conversion;
         QVariant lease;
     };
-    void Asset(const Spec& s) {
+    void Asset(const Asset_Row& s) {
         auto text = [](const char* t) { return QString::fromLatin1(t); };
         conn().Execute(
             QStringLiteral("INSERT INTO ZB_FA_ASSETS_HEADER (AH_ID, AH_ASSET_CODE, AH_COMPANY, AH_SHORT_DESC, AH_QUANTITY, "

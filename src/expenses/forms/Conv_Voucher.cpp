@@ -785,7 +785,7 @@ bool Conv_Voucher::Check_Line_Remarks(int col, const QString& prompt) {
 }
 
 namespace {
-struct Action_Spec {
+struct Line_Action {
     const char* code;
     int reasonCol;
     const char* prompt;
@@ -793,7 +793,7 @@ struct Action_Spec {
     const char* question;
     const char* done;
 };
-const Action_Spec kActions[] = {
+const Line_Action kActions[] = {
     {"C", cCanReason, "Cancel Reason", Claim_Action::Cancel, "Are You Sure You Want To Cancel The Selected Records ?",
      "Selected Records Cancelled"},
     {"O", cHoldReason, "OnHold Reason", Claim_Action::Hold, "Are You Sure You Want To Keep OnHold The Selected Records ?",
@@ -808,7 +808,7 @@ const Action_Spec kActions[] = {
     {"FR", cFinRejReason, "Reject Reason", Claim_Action::Final_Reject, "Are You Sure You Want To Reject The Selected Records ?",
      "Selected Records are Rejected"},
 };
-const Action_Spec* Spec_Of(const QString& code) {
+const Line_Action* Action_Of(const QString& code) {
     for (const auto& s : kActions)
         if (code == QLatin1String(s.code)) return &s;
     return nullptr;
@@ -816,7 +816,7 @@ const Action_Spec* Spec_Of(const QString& code) {
 } // namespace
 
 void Conv_Voucher::Run_Action(const QString& code) {
-    const Action_Spec* s = Spec_Of(code);
+    const Line_Action* s = Action_Of(code);
     if (!s) return;
     pendingAction_ = code;
     if (!Check_Line_Remarks(s->reasonCol, QString::fromLatin1(s->prompt))) return;
@@ -838,7 +838,7 @@ void Conv_Voucher::Run_Action(const QString& code) {
 }
 
 void Conv_Voucher::Confirm_Remark() {
-    const Action_Spec* s = Spec_Of(pendingAction_);
+    const Line_Action* s = Action_Of(pendingAction_);
     if (!s) return;
     for (int r = 1; r < VSF_Conv->Rows(); ++r)
         if (Ticked(r) && s->reasonCol >= 0) VSF_Conv->SetTextMatrix(r, s->reasonCol, txt_remark->text());
