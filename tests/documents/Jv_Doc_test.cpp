@@ -7,6 +7,25 @@ using namespace orv::jv;
 
 namespace {
 
+// A journal row as the grid's cells, read into a line as the grid's edge
+// reads it: the checks and the save are tried on what a user types.
+struct Jv_Line {
+    QStringList cells = QStringList(QList<QString>(jcol::Count));
+    Jv_Line& Set(int col, const QString& text) {
+        cells[col] = text;
+        return *this;
+    }
+};
+using Jv_Lines = std::vector<Jv_Line>;
+Ledger_Lines Typed(const Jv_Lines& rows) {
+    Ledger_Lines lines;
+    for (const auto& r : rows) lines.push_back(orv::entry::From_Cells(r.cells, orv::entry::Amount_Layout::Dr_Cr));
+    return lines;
+}
+Jv_Refusal Validate_Jv(const Jv_Header& h, const Jv_Lines& rows) { return orv::jv::Validate_Jv(h, Typed(rows)); }
+Jv_Refusal Check_Line_Amounts(const Jv_Lines& rows) { return orv::jv::Check_Line_Amounts(Typed(rows)); }
+double Save_Jv(Jv_Header& h, const Jv_Lines& rows) { return orv::jv::Save_Jv(h, Typed(rows)); }
+
 class JvDoc : public orv::test::LedgerTest {
 protected:
     void SetUp() override {

@@ -170,10 +170,10 @@ Jv_Refusal Validate_Accrual(const Accrual_Check& in) {
     if (t.dr != t.cr) return {QStringLiteral("Debit Credit doesnot match"), vbOKOnly, {}};
     if (t.dr == 0) return {QStringLiteral("Nothing to save"), vbOKOnly, {}};
     for (const auto& l : in.lines) {
-        if (l.At(jcol::Party).isEmpty() && l.At(jcol::PartyAppl) != QLatin1String("N"))
-            return {QStringLiteral("Enter Party code for Sr.No ") + l.At(jcol::SrNo), vbOKOnly, {}};
-        const QString gl = l.At(jcol::GLCode);
-        if ((gl == QLatin1String("4014") || gl == QLatin1String("1505")) && l.At(jcol::IssueSeries).isEmpty())
+        if (l.partyCode.isEmpty() && l.gl.partyAppl != QLatin1String("N"))
+            return {QStringLiteral("Enter Party code for Sr.No ") + l.Sr_No_Text(), vbOKOnly, {}};
+        const QString& gl = l.glCode;
+        if ((gl == QLatin1String("4014") || gl == QLatin1String("1505")) && !l.issueSeries)
             return {QStringLiteral("Issue Series is compulsory for Glcode 1505 and 4014, cannot proceed"), vbOKOnly, {}};
     }
     return {};

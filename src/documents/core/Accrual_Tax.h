@@ -79,7 +79,7 @@ struct Accrual_Check {
     bool gst = false;             // the GST form
     QDate docDate, periodStart, periodEnd;
     QString company, trxType, sacCode, supplyState;
-    orv::jv::Jv_Lines lines;      // rows 1 down to the first without a GL code
+    orv::jv::Ledger_Lines lines;  // rows 1 down to the first without a GL code
 };
 // The first refusal, as the box shows it; nothing when the accrual may be
 // saved. The totals are the lines' own, in paise.

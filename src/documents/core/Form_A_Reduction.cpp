@@ -18,18 +18,6 @@ namespace orv::form_a {
 
 using namespace orv::ui;
 
-namespace jcol = orv::entry::col;
-
-namespace {
-
-QVariant Date_Or_Null(const QString& text) {
-    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("dd-MMM-yyyy"));
-    if (d.isValid()) return d;
-    const QDate iso = QDate::fromString(text.trimmed(), Qt::ISODate);
-    return iso.isValid() ? QVariant(iso) : QVariant();
-}
-
-} // namespace
 
 qint64 Box_Paise(const QString& text) { return orv::money::LeadingPaise(text.trimmed()).value_or(0); }
 
@@ -121,11 +109,11 @@ Save_Outcome Save_Journal(orv::db::Connection& c, Save_Input& in) {
         return refuse(QStringLiteral("The journal lines are not those created. Create JV again"));
     qint64 dr = 0, cr = 0;
     for (size_t i = 0; i < built.size(); ++i) {
-        const orv::jv::Jv_Line& l = in.lines[i];
-        const qint64 lineDr = Box_Paise(l.At(jcol::AmountDr)), lineCr = Box_Paise(l.At(jcol::AmountCr));
+        const orv::entry::Ledger_Line& l = in.lines[i];
+        const qint64 lineDr = l.Debit(), lineCr = l.Credit();
         const qint64 want = built[i].paise;
         const bool debit = built[i].side == QLatin1String("D");
-        if (l.At(jcol::SrNo).toInt() != built[i].srNo || l.At(jcol::GLCode).trimmed() != built[i].glCode ||
+        if (l.srNo != built[i].srNo || l.glCode.trimmed() != built[i].glCode ||
             (debit ? lineDr : lineCr) != want || (debit ? lineCr : lineDr) != 0)
             return refuse(QStringLiteral("The journal lines are not those created. Create JV again"));
         dr += lineDr;
@@ -152,32 +140,26 @@ Save_Outcome Save_Journal(orv::db::Connection& c, Save_Input& in) {
     out.trxId = Get_Next_Trx_Id();
     const QDateTime now = c.ServerNow();
     for (size_t i = 0; i < built.size(); ++i) {
-        const orv::jv::Jv_Line& l = in.lines[i];
+        const orv::entry::Ledger_Line& l = in.lines[i];
         // A line of 0 (no service tax on the deal) is not written; the
         // others keep their numbers.
         if (built[i].paise == 0) continue;
-        const QString sr = l.At(jcol::SrNo);
-        const bool linked = !l.At(jcol::LinkDocNo).isEmpty();
+        // The line's own columns as the grid holds them; the figures, the
+        // party and the deal are those the difference built.
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
-        r.Set({{"TM_TRXID", out.trxId}, {"TM_SRNO", sr.toInt()}, {"TM_YEAR", in.year}, {"TM_SRC_COMPANY", in.company},
+        orv::entry::Fill_Row(l, r);
+        const bool linked = !l.linkDocNo.isEmpty();
+        r.Set({{"TM_TRXID", out.trxId}, {"TM_SRNO", l.srNo}, {"TM_YEAR", in.year}, {"TM_SRC_COMPANY", in.company},
                {"TM_TRXTYPE", in.trxType}, {"TM_DOCNO", 0}, {"TM_PERIOD", in.period}, {"TM_SUPL_NO", in.suplNo},
-               {"TM_DOCDATE", in.docDate}, {"TM_CHARGE_COMPANY", in.company}, {"TM_CHARGE_LOC", l.At(jcol::Location)},
-               {"TM_CHARGE_TEAM", l.At(jcol::Team)}, {"TM_GLCODE", built[i].glCode}, {"TM_PARTYTYPE", QStringLiteral("C")},
-               {"TM_PARTYCODE", in.clientNo}, {"TM_DRCR_FLG", built[i].side},
-               {"TM_PARTICULARS", l.At(jcol::Particulars).trimmed()},
-               {"TM_LINK_TRXID", linked ? QVariant(l.At(jcol::LinkTrxid)) : QVariant(out.trxId)},
-               {"TM_LINK_SRNO", linked ? QVariant(l.At(jcol::LinkSrNo)) : QVariant(sr.toInt())},
+               {"TM_DOCDATE", in.docDate}, {"TM_CHARGE_COMPANY", in.company}, {"TM_GLCODE", built[i].glCode},
+               {"TM_PARTYTYPE", QStringLiteral("C")}, {"TM_PARTYCODE", in.clientNo}, {"TM_DRCR_FLG", built[i].side},
+               {"TM_PARTICULARS", l.particulars.trimmed()},
+               {"TM_LINK_TRXID", linked ? QVariant(l.linkTrxId) : QVariant(out.trxId)},
+               {"TM_LINK_SRNO", linked ? QVariant(l.linkSrNo) : QVariant(l.srNo)},
                {"TM_DEAL_TYPE", QStringLiteral("A")}, {"TM_DEAL_TRXID", in.dealTrxId},
-               {"TM_SECURITY_ID", l.At(jcol::Security)}, {"TM_EMP_NO", l.At(jcol::Employee)},
-               {"TM_ENTERED_BY", g_UserShortName}, {"TM_ENTRYDATE", now},
-               {"TM_IP_FROM", Date_Or_Null(l.At(jcol::FromPeriod))}, {"TM_IP_TO", Date_Or_Null(l.At(jcol::ToPeriod))},
-               {"TM_EXP_TYPE", l.At(jcol::ExpenseType)}, {"TM_EQUITY_ID", l.At(jcol::Equity)},
-               {"TM_REF_GL", l.At(jcol::RefGL)}, {"TM_TEL_MOBILE", l.At(jcol::TelMobile)},
-               {"TM_REFNO1", l.At(jcol::Ref1).trimmed()}, {"TM_REFNO2", l.At(jcol::Ref2).trimmed()},
-               {"TM_REFNO3", l.At(jcol::Ref3).trimmed()}, {"TM_REFNO4", l.At(jcol::Ref4).trimmed()},
-               {"TM_REFDATE1", Date_Or_Null(l.At(jcol::RefDt1))}, {"TM_REFDATE2", Date_Or_Null(l.At(jcol::RefDt2))},
-               {"TM_REFDATE3", Date_Or_Null(l.At(jcol::RefDt3))}, {"TM_ISSUE_SERIES_ID", l.At(jcol::IssueSeries)},
-               {"TM_JVTRX", 26}});
+               {"TM_ENTERED_BY", g_UserShortName}, {"TM_ENTRYDATE", now}, {"TM_JVTRX", 26}});
+        for (int k = 0; k < 4; ++k)
+            r.Set(QStringLiteral("TM_REFNO%1").arg(k + 1), l.refNos[static_cast<size_t>(k)].trimmed());
         r.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), built[i].paise);
         r.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), built[i].paise);
         r.Insert(c);

@@ -66,7 +66,7 @@ struct Save_Input {
     QString clientNo, clientText, dealNoText;
     qint32 dealTrxId = 0;
     qint64 diffVev = 0, diffStax = 0;
-    orv::jv::Jv_Lines lines;   // the grid's lines, as the form holds them
+    orv::jv::Ledger_Lines lines;   // the grid's lines
 };
 
 // The checks before the question, in the user's order: date, client, deal,

@@ -16,7 +16,6 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
-#include "platform/ui/VSFlexGrid.h"
 
 namespace orv::jv {
 
@@ -39,8 +38,6 @@ QVariant Or_Null(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVa
 QVariant Or_Null(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
 
 // The line's number as its refusals name it.
-QString Sr_Text(const Ledger_Line& l) { return l.srNo != 0 ? QString::number(l.srNo) : QString(); }
-
 // What a line stores, worked out once.
 struct Line_Values {
     qint64 paise = 0;
@@ -181,24 +178,6 @@ QString Doc_No_Text(double docNo) { return QString::number(docNo, 'f', 0); }
 
 } // namespace
 
-Jv_Lines Read_Lines(const VSFlexGrid& grid) {
-    Jv_Lines lines;
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        if (grid.TextMatrix(r, jcol::GLCode).isEmpty()) break;
-        Jv_Line l;
-        for (int c = 0; c < jcol::Count && c < grid.Cols(); ++c) l.cells[c] = grid.TextMatrix(r, c);
-        lines.push_back(l);
-    }
-    return lines;
-}
-
-Ledger_Lines Typed(const Jv_Lines& lines) {
-    Ledger_Lines typed;
-    typed.reserve(lines.size());
-    for (const auto& l : lines) typed.push_back(l.Typed());
-    return typed;
-}
-
 Jv_Totals Line_Totals(const Ledger_Lines& lines) {
     Jv_Totals t;
     for (const auto& l : lines) {
@@ -209,7 +188,6 @@ Jv_Totals Line_Totals(const Ledger_Lines& lines) {
     }
     return t;
 }
-Jv_Totals Line_Totals(const Jv_Lines& lines) { return Line_Totals(Typed(lines)); }
 
 Jv_Refusal Validate_Jv(const Jv_Header& h, const Ledger_Lines& lines) {
     if (!h.amend) {
@@ -224,14 +202,13 @@ Jv_Refusal Validate_Jv(const Jv_Header& h, const Ledger_Lines& lines) {
     if (t.dr == 0) return {QStringLiteral("Nothing to save"), vbOKOnly, {}};
     for (const auto& l : lines) {
         if (l.partyCode.isEmpty() && !l.partyType.isEmpty())
-            return {QStringLiteral("Enter Party code for Sr.No ") + Sr_Text(l), vbOKOnly, {}};
+            return {QStringLiteral("Enter Party code for Sr.No ") + l.Sr_No_Text(), vbOKOnly, {}};
         if ((h.docCode == 14 || h.docCode == 17) && (l.glCode == QLatin1String("1505") || l.glCode == QLatin1String("4014")) &&
             !l.issueSeries)
             return {QStringLiteral("Issue Series is compulsory for Glcode 1505 and 4014, cannot proceed"), vbOKOnly, {}};
     }
     return {};
 }
-Jv_Refusal Validate_Jv(const Jv_Header& h, const Jv_Lines& lines) { return Validate_Jv(h, Typed(lines)); }
 
 Jv_Refusal Check_Line_Amounts(const Ledger_Lines& lines, bool zeroLinesSkipped) {
     for (const auto& l : lines) {
@@ -243,15 +220,11 @@ Jv_Refusal Check_Line_Amounts(const Ledger_Lines& lines, bool zeroLinesSkipped) 
         // Stored as a debit alone, such a line would not be what the
         // totals compared.
         if (dr != 0 && cr != 0)
-            return {QStringLiteral("Enter either Dr or Cr Amount for Sr.No ") + Sr_Text(l), vbOKOnly, {}};
+            return {QStringLiteral("Enter either Dr or Cr Amount for Sr.No ") + l.Sr_No_Text(), vbOKOnly, {}};
     }
     return {};
 }
-Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines, bool zeroLinesSkipped) {
-    return Check_Line_Amounts(Typed(lines), zeroLinesSkipped);
-}
 
-double Save_Jv(Jv_Header& h, const Jv_Lines& lines) { return Save_Jv(h, Typed(lines)); }
 
 double Save_Jv(Jv_Header& h, const Ledger_Lines& lines) {
     const bool accrual = h.docCode == 25;
@@ -455,22 +428,6 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
     trx.Commit();
     if (reversalId) *reversalId = revId;
     return {QStringLiteral("Document Reversed & Posted"), vbOKOnly, {}};
-}
-
-void Inverse_Lines(VSFlexGrid& grid) {
-    for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-        const QString dr = grid.TextMatrix(r, jcol::AmountDr);
-        if (!dr.isEmpty()) {
-            grid.SetTextMatrix(r, jcol::DrCr, QStringLiteral("C"));
-            grid.SetTextMatrix(r, jcol::AmountCr, dr);
-            grid.SetTextMatrix(r, jcol::AmountDr, QString());
-        } else {
-            grid.SetTextMatrix(r, jcol::DrCr, QStringLiteral("D"));
-            grid.SetTextMatrix(r, jcol::AmountDr, grid.TextMatrix(r, jcol::AmountCr));
-            grid.SetTextMatrix(r, jcol::AmountCr, QString());
-        }
-        grid.SetTextMatrix(r, jcol::UpdateFlag, QString());
-    }
 }
 
 orv::db::Sql_Filter Hidden_Salary_Journals(const QString& alias) {

@@ -10,11 +10,10 @@
 #include <utility>
 #include <vector>
 
-namespace orv::ui { class VSFlexGrid; }
 namespace orv::db { struct Sql_Filter; class Connection; class Row; }
 
 // Journal vouchers (general, document code 14, and memorandum, code 21) as
-// data: the lines as the voucher line grid holds them, the checks before a
+// data: typed lines (the line grid converts its rows at its edge), the checks before a
 // save, the save itself (new or amended, in one transaction) and the
 // reversal of a posted journal by a posted generated journal. The forms
 // read their header and grid into these values and report what comes back;
@@ -24,26 +23,7 @@ namespace orv::jv {
 // The columns of the voucher line grid, by number.
 namespace jcol = orv::entry::col;
 
-// One line as the grid hands it over: the texts of its cells. The checks
-// and the save read it once as a typed line (Typed) and work on that.
-struct Jv_Line {
-    QStringList cells = QStringList(QList<QString>(jcol::Count));
-    QString At(int col) const { return cells.value(col); }
-    Jv_Line& Set(int col, const QString& text) {
-        cells[col] = text;
-        return *this;
-    }
-    bool Saved() const { return At(jcol::UpdateFlag) == QLatin1String("U"); }
-    // The line's values, as the journal layout (Amount (Dr), Amount (Cr)) holds them.
-    orv::entry::Ledger_Line Typed() const { return orv::entry::From_Cells(cells, orv::entry::Amount_Layout::Dr_Cr); }
-};
-using Jv_Lines = std::vector<Jv_Line>;
 using Ledger_Lines = std::vector<orv::entry::Ledger_Line>;
-Ledger_Lines Typed(const Jv_Lines& lines);
-
-// The lines of a grid: rows from 1 down to the row before the first one
-// without a GL code.
-Jv_Lines Read_Lines(const orv::ui::VSFlexGrid& grid);
 
 // What the header of the form holds at save.
 struct Jv_Header {
@@ -96,19 +76,16 @@ struct Jv_Totals {
     qint64 dr = 0, cr = 0;
 };
 Jv_Totals Line_Totals(const Ledger_Lines& lines);
-Jv_Totals Line_Totals(const Jv_Lines& lines);
 
 // The checks before the save is confirmed, in the order the user meets
 // them. Totals come from the lines in paise, never from the total boxes.
 Jv_Refusal Validate_Jv(const Jv_Header& header, const Ledger_Lines& lines);
-Jv_Refusal Validate_Jv(const Jv_Header& header, const Jv_Lines& lines);
 
 // The check of each line's amounts once the save is confirmed: a line
 // without an amount (or with one that is no number), or with amounts on
 // both sides, is refused. An accrual stores no line of amount 0 (its built
 // "9999" line) instead of refusing it.
 Jv_Refusal Check_Line_Amounts(const Ledger_Lines& lines, bool zeroLinesSkipped = false);
-Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines, bool zeroLinesSkipped = false);
 
 // Writes the document in one transaction of its own: a new document gets
 // its id and number; an amendment re-reads the document's status under a
@@ -117,7 +94,6 @@ Jv_Refusal Check_Line_Amounts(const Jv_Lines& lines, bool zeroLinesSkipped = fal
 // Throws orv::db::DbError (rolled back) on any failure. Returns the
 // document's number; header.trxId is the document's id.
 double Save_Jv(Jv_Header& header, const Ledger_Lines& lines);
-double Save_Jv(Jv_Header& header, const Jv_Lines& lines);
 
 // The used-number error of a typed number.
 enum : long { ErrDocNoUsed = -2147221503 };
@@ -148,10 +124,6 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reason, const Jv_Reversal_Run
 
 // The checks of the reversal frame before anything is read.
 Jv_Refusal Check_Reversal_Entries(const QString& reason, const QDate& voucherPeriod, const Jv_Reversal_Run& run);
-
-// Swaps the sides of the lines and marks every line new: the inverse of a
-// loaded voucher.
-void Inverse_Lines(orv::ui::VSFlexGrid& grid);
 
 // The condition that keeps salary journals (documents with a line on a
 // salary GL code) out of a query on ledger rows named `alias`, for a user not

@@ -238,6 +238,7 @@ Ledger_Line From_Cells(const QStringList& cells, Amount_Layout layout) {
     l.srNo = r.Text(col::SrNo).toInt();
     // The GL code's party applicability: "N" takes no party.
     const QString appl = r.Text(col::PartyAppl);
+    l.gl.partyAppl = appl;
     l.partyType = appl == QLatin1String("N") ? QString() : appl;
     const QString form = r.Text(col::Form);
     l.dealType = form.isEmpty() ? QString() : Get_Segment_Code(form);

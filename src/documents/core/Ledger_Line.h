@@ -36,6 +36,9 @@ struct Gl_Traits {
     QString lockTeam;
     QString tdsAppl;
     QString inventory;     // GM_MAINTAIN_INV: "Y" a line of equity stock
+    QString partyAppl;     // the party applicability as the grid holds it: a
+                           // party type letter, "N" for none, empty before
+                           // the GL's columns are filled
     bool dummy = false;    // GM_DUMMY_FLG "Y": balances nothing
     bool filled = false;   // the grid has filled the GL's columns
     QString profitLoss;    // the equity forms' profit-or-loss mark
@@ -139,6 +142,9 @@ struct Ledger_Line {
     // what junk refuses.
     QList<int> unreadable;
     bool Unreadable(int column) const { return unreadable.contains(column); }
+
+    // The Sr.No as the grid shows it (empty for none), for messages.
+    QString Sr_No_Text() const { return srNo != 0 ? QString::number(srNo) : QString(); }
 
     qint64 Debit() const { return side == Side::Dr ? amount : side == Side::Cr ? contra : 0; }
     qint64 Credit() const { return side == Side::Cr ? amount : side == Side::Dr ? contra : 0; }

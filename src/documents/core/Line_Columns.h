@@ -27,4 +27,11 @@ enum : int {
 };
 }
 
+// Column numbers of the parcel grid a sell line draws its lots from: the
+// open purchase parcels, each with a tick, what the sale takes of it and
+// the parcel's id (row 0 the headings).
+namespace lot {
+enum : int { Tick, SrNo, Contract, OrgPur, Qty, Rate, BalQty, BalAmt, Sold, Cost, TrxId, Count };
+}
+
 } // namespace orv::entry

@@ -927,7 +927,7 @@ void Accrual_Entry_Form::Save_Click() {
         check.sacCode = Tag(txt_SAC);
         check.supplyState = lbl_Supplystate->text();
     }
-    check.lines = Read_Lines(*VSFTran);
+    check.lines = lines_->Lines();
     Validate_Accrual(check).Throw_If_Refused();
     if (MsgBox(QStringLiteral("Are you sure ?"), vbYesNo) != vbYes) return;
 
@@ -1022,7 +1022,7 @@ void Accrual_Entry_Form::Inverse_Click() {
         Show_Stage(Doc_Stage::Loaded_Inverted);
         return;
     }
-    Inverse_Lines(*VSFTran);
+    lines_->Inverse();
     // Every line points back at the accrual it inverts.
     const QString link = txtTrxType->text() + QLatin1Char('/') + txtVoucherNo->text();
     for (int r = VSFTran->FixedRows(); r < VSFTran->Rows(); ++r) VSFTran->SetTextMatrix(r, jcol::LinkDocNo, link);

@@ -452,7 +452,7 @@ void Jv_Entry_Form::Reverse_Ok_Click() {
 
 void Jv_Entry_Form::Inverse_Click() {
     if (mode_ == Jv_Mode::View) return;
-    Inverse_Lines(*VSFTran);
+    lines_->Inverse();
     txtTrxType->clear();
     Set_Tag(txtTrxType, QString());
     txtVoucherNo->clear();

@@ -345,7 +345,7 @@ void Ent_JV_Income_Reduction_FormA::Declare_Save() {
     save_.question = QStringLiteral("Are you sure ?");
     save_.write = [this](orv::db::Connection& c) {
         Save_Input in = Input();
-        in.lines = orv::jv::Read_Lines(*VSFTran);
+        in.lines = lines_->Lines();
         const Save_Outcome out = Save_Journal(c, in);
         savedTrxId_ = out.trxId;
         savedDocNo_ = out.docNo;

@@ -1201,10 +1201,12 @@ void Line_Grid::Handle_Grid_Key(int keyCode, int, const Line_Args& a) {
     const bool editable = Cell_Editable(g, r, g.Col());
     if (keyCode == vbKeyF9 && g.Col() == col::GLCode) {
         if (editable && !Pick_Gl(a)) return;
-    } else if (keyCode == vbKeyF9 && (g.Col() == 4 || g.Col() == 5 ||
-                                      (g.Col() == 6 && g.TextMatrix(r, col::LockTeam).isEmpty()) || g.Col() == 7 ||
-                                      g.Col() == 8 || g.Col() == 9 || g.Col() == 10 || g.Col() == 15 ||
-                                      g.Col() == 16 || g.Col() == 17 || g.Col() == 20 || g.Col() == 13)) {
+    } else if (keyCode == vbKeyF9 && (g.Col() == col::Party || g.Col() == col::Employee ||
+                                      (g.Col() == col::Team && g.TextMatrix(r, col::LockTeam).isEmpty()) ||
+                                      g.Col() == col::Location || g.Col() == col::Security || g.Col() == col::ForClient ||
+                                      g.Col() == col::IssueSeries || g.Col() == col::EquityGroup ||
+                                      g.Col() == col::EquityType || g.Col() == col::MarginType ||
+                                      g.Col() == col::Equity || g.Col() == col::StkExch)) {
         if (editable && !Pick_Column(g.Col(), a)) return;
     } else if (keyCode == vbKeyF4 && g.Col() != 0 && g.Col() != 1 && g.Col() != 10 && g.Col() != 12 &&
                g.Col() != 28 && g.Col() != 29 && g.Col() != 30 && g.Col() != 31) {
@@ -1454,16 +1456,16 @@ void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equ
     p.SetAutoSearch(2);
     p.SetExplorerBar(5);
     p.SetEditable(2);
-    p.SetCols(11);
+    p.SetCols(lot::Count);
     p.SetRows(1);
-    p.SetColFormat(2, QStringLiteral("dd-MMM-yyyy"));
-    p.SetColFormat(3, QStringLiteral("dd-MMM-yyyy"));
-    p.SetColFormat(4, QStringLiteral("0.000"));
-    p.SetColFormat(5, QStringLiteral("0.0000"));
-    p.SetColFormat(6, QStringLiteral("0.000"));
-    p.SetColFormat(7, QStringLiteral("0.00"));
-    p.SetColFormat(8, QStringLiteral("0.000"));
-    p.SetColFormat(9, QStringLiteral("0.00"));
+    p.SetColFormat(lot::Contract, QStringLiteral("dd-MMM-yyyy"));
+    p.SetColFormat(lot::OrgPur, QStringLiteral("dd-MMM-yyyy"));
+    p.SetColFormat(lot::Qty, QStringLiteral("0.000"));
+    p.SetColFormat(lot::Rate, QStringLiteral("0.0000"));
+    p.SetColFormat(lot::BalQty, QStringLiteral("0.000"));
+    p.SetColFormat(lot::BalAmt, QStringLiteral("0.00"));
+    p.SetColFormat(lot::Sold, QStringLiteral("0.000"));
+    p.SetColFormat(lot::Cost, QStringLiteral("0.00"));
     Recordset parcels, taken;
     Init_Recordset(parcels);
     parcels.Open(QStringLiteral("SELECT ET_TRXID, ET_EQCONTRACT_DATE, ET_ORGPUR_DATE, ET_QTY, ET_RATE, ET_BALQTY,"
@@ -1479,7 +1481,7 @@ void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equ
         taken.Open(QStringLiteral("SELECT ET_LINK_TRXID, ET_QTY, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_SESSION_ID = ?"),
                    {static_cast<qint64>(g_SessionId)});
     Grow_Grid_Rows(p, parcels.RecordCount(), 1);
-    for (int r = 1; r < p.Rows(); ++r) p.SetCell(orv::ui::Grid_Cell::Checked, r, 0, 0);
+    for (int r = 1; r < p.Rows(); ++r) p.SetCell(orv::ui::Grid_Cell::Checked, r, lot::Tick, 0);
     p.SetRow(1);
     p.SetTopRow(1);
     int r = 1;
@@ -1494,16 +1496,16 @@ void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equ
                 }
             if (qtyMicros < 0) continue;
         }
-        p.SetCell(orv::ui::Grid_Cell::Checked, r, 0, 2);
-        p.SetTextMatrix(r, 1, QString::number(lineSerial));
-        p.SetTextMatrix(r, 2, Field_Text(parcels[1]));
-        p.SetTextMatrix(r, 3, Field_Text(parcels[2]));
-        p.SetTextMatrix(r, 4, Field_Text(parcels[3]));
-        p.SetTextMatrix(r, 5, Field_Text(parcels[4]));
-        p.SetTextMatrix(r, 6, Number_Text(qtyMicros / 1e6));
-        p.SetTextMatrix(r, 7, Number_Text(amtMicros / 1e6));
-        p.SetTextMatrix(r, 9, Number_Text(amtMicros / 1e6));
-        p.SetTextMatrix(r, 10, Field_Text(parcels[0]));
+        p.SetCell(orv::ui::Grid_Cell::Checked, r, lot::Tick, 2);
+        p.SetTextMatrix(r, lot::SrNo, QString::number(lineSerial));
+        p.SetTextMatrix(r, lot::Contract, Field_Text(parcels[1]));
+        p.SetTextMatrix(r, lot::OrgPur, Field_Text(parcels[2]));
+        p.SetTextMatrix(r, lot::Qty, Field_Text(parcels[3]));
+        p.SetTextMatrix(r, lot::Rate, Field_Text(parcels[4]));
+        p.SetTextMatrix(r, lot::BalQty, Number_Text(qtyMicros / 1e6));
+        p.SetTextMatrix(r, lot::BalAmt, Number_Text(amtMicros / 1e6));
+        p.SetTextMatrix(r, lot::Cost, Number_Text(amtMicros / 1e6));
+        p.SetTextMatrix(r, lot::TrxId, Field_Text(parcels[0]));
         ++r;
     }
 }
@@ -1535,6 +1537,23 @@ void Line_Grid::Show(const std::vector<Ledger_Line>& lines) {
         ++r;
     }
     Recalc();
+}
+
+void Line_Grid::Inverse() {
+    auto& g = grid_;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+        const QString dr = g.TextMatrix(r, col::AmountDr);
+        if (!dr.isEmpty()) {
+            g.SetTextMatrix(r, col::DrCr, QStringLiteral("C"));
+            g.SetTextMatrix(r, col::AmountCr, dr);
+            g.SetTextMatrix(r, col::AmountDr, QString());
+        } else {
+            g.SetTextMatrix(r, col::DrCr, QStringLiteral("D"));
+            g.SetTextMatrix(r, col::AmountDr, g.TextMatrix(r, col::AmountCr));
+            g.SetTextMatrix(r, col::AmountCr, QString());
+        }
+        g.SetTextMatrix(r, col::UpdateFlag, QString());
+    }
 }
 
 // ---------------------------------------------------------------- reload

@@ -156,6 +156,9 @@ public:
     // Writes the lines from row 1 down (every other row emptied, one empty
     // row kept below them) and works the figures out again.
     void Show(const std::vector<Ledger_Line>& lines);
+    // Swaps the side of every row and marks every line new: a loaded
+    // journal turned into its inverse, to be saved as a new one.
+    void Inverse();
 
     // ---- Reload
     // The document's ZB_FIN_TRXMAIN rows (ordered by TM_SRNO, positioned at

@@ -1,7 +1,6 @@
 #include "equity/core/Equity_Jv.h"
 
 #include "app/Posting.h"
-#include "banking/core/Voucher_Lines.h"
 #include "equity/core/Equity_Bill.h"
 #include "equity/core/Equity_Lots.h"
 #include "platform/db/Connection.h"
@@ -9,7 +8,6 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Message_Box.h"
 
 #include <QSet>
@@ -17,26 +15,44 @@
 
 namespace orv::equity {
 
+using orv::entry::Ledger_Line;
+using orv::entry::Side;
 using orv::jv::Jv_Header;
-using orv::jv::Jv_Line;
-using orv::jv::Jv_Lines;
 using orv::jv::Jv_Refusal;
-using orv::ui::grid::Leading_Number;
+using orv::jv::Ledger_Lines;
 namespace col = orv::entry::col;
 using namespace orv::ui;
 
 namespace {
 
-bool Inventory(const Jv_Line& l) { return l.At(col::InventoryFlag) == QLatin1String("Y"); }
-QDate Contract_Date(const Jv_Line& l) { return orv::vouchers::Cell_Date_Or_Null(l.At(col::ContractDate)).toDate(); }
+bool Inventory(const Ledger_Line& l) { return l.gl.inventory == QLatin1String("Y"); }
 qint64 Units(double qty) { return std::llround(qty * 1000); }
+
+// What an equity line must name, in the order the user is asked for it. A
+// cell holding anything counts as named; its value is checked after.
+struct Needed {
+    bool (*missing)(const Ledger_Line&);
+    const char* text;
+};
+const Needed kNeeded[] = {
+    {[](const Ledger_Line& l) { return l.partyCode.trimmed().isEmpty(); }, "Select Broker"},
+    {[](const Ledger_Line& l) { return l.equity.stkExch.trimmed().isEmpty(); }, "select Stock Exchange"},
+    {[](const Ledger_Line& l) { return l.equity.type.trimmed().isEmpty(); }, "Select Equity Type"},
+    {[](const Ledger_Line& l) { return l.equity.vallanNo.trimmed().isEmpty(); }, "Enter Vallan No."},
+    {[](const Ledger_Line& l) { return l.equity.trade.isEmpty(); }, "Select Purchase / Sell"},
+    {[](const Ledger_Line& l) { return !l.equity.contractDate.isValid() && !l.Unreadable(col::ContractDate); },
+     "Enter Contract Date"},
+    {[](const Ledger_Line& l) { return !l.equity.equityId.has_value(); }, "Select Equity"},
+    {[](const Ledger_Line& l) { return !l.equity.shares.has_value(); }, "Enter No. of Shares"},
+    {[](const Ledger_Line& l) { return !l.equity.rate.has_value(); }, "Enter Rate"},
+};
 
 } // namespace
 
-bool Is_Equity_Purchase(const Jv_Line& l) { return Inventory(l) && l.At(col::PurchaseSell) == QLatin1String("Purchase"); }
-bool Is_Equity_Sale(const Jv_Line& l) { return Inventory(l) && l.At(col::PurchaseSell) == QLatin1String("Sell"); }
+bool Is_Equity_Purchase(const Ledger_Line& l) { return Inventory(l) && l.equity.trade == QLatin1String("P"); }
+bool Is_Equity_Sale(const Ledger_Line& l) { return Inventory(l) && l.equity.trade == QLatin1String("S"); }
 
-Jv_Refusal Validate_Equity_Jv(const Jv_Header& h, const Jv_Lines& lines, bool loaded) {
+Jv_Refusal Validate_Equity_Jv(const Jv_Header& h, const Ledger_Lines& lines, bool loaded) {
     if (!loaded && (!h.docDate.isValid() || !h.periodStart.isValid() || h.docDate < h.periodStart || h.docDate > h.periodEnd))
         return {QStringLiteral("Document date not valid for selected Period."), vbInformation, {}};
     // The journal's own checks; a saved journal shown again is saved as a
@@ -45,32 +61,26 @@ Jv_Refusal Validate_Equity_Jv(const Jv_Header& h, const Jv_Lines& lines, bool lo
     rest.amend = false;
     if (loaded) rest.periodStart = rest.periodEnd = rest.docDate;
     if (const Jv_Refusal r = orv::jv::Validate_Jv(rest, lines); r.Refused()) return r;
-    static const std::pair<int, const char*> kNeeded[] = {
-        {col::Party, "Select Broker"},          {col::StkExch, "select Stock Exchange"},
-        {col::EquityType, "Select Equity Type"}, {col::VallanNo, "Enter Vallan No."},
-        {col::PurchaseSell, "Select Purchase / Sell"}, {col::ContractDate, "Enter Contract Date"},
-        {col::Equity, "Select Equity"},          {col::Shares, "Enter No. of Shares"},
-        {col::Rate, "Enter Rate"}};
     for (const auto& l : lines) {
         if (!Inventory(l)) continue;
-        for (const auto& [c, text] : kNeeded)
-            if (l.At(c).trimmed().isEmpty()) return {QString::fromLatin1(text), vbInformation, {}};
+        for (const auto& n : kNeeded)
+            if (n.missing(l)) return {QString::fromLatin1(n.text), vbInformation, {}};
         // Shares move only in whole positive lots, and each side of an
         // inventory GL means one thing: a purchase adds, a sale takes away.
-        if (Leading_Number(l.At(col::Shares)) <= 0)
-            return {QStringLiteral("No. of Shares must be above 0 for Sr.No ") + l.At(col::SrNo), vbInformation, {}};
-        if (Leading_Number(l.At(col::Rate)) <= 0)
-            return {QStringLiteral("Rate must be above 0 for Sr.No ") + l.At(col::SrNo), vbInformation, {}};
-        const bool debit = orv::money::ParsePaise(l.At(col::AmountDr)).value_or(0) != 0;
+        if (*l.equity.shares <= 0)
+            return {QStringLiteral("No. of Shares must be above 0 for Sr.No ") + l.Sr_No_Text(), vbInformation, {}};
+        if (*l.equity.rate <= 0)
+            return {QStringLiteral("Rate must be above 0 for Sr.No ") + l.Sr_No_Text(), vbInformation, {}};
+        const bool debit = l.side == Side::Dr;
         if (Is_Equity_Purchase(l) && !debit)
-            return {QStringLiteral("A purchase is a debit: Sr.No ") + l.At(col::SrNo), vbInformation, {}};
+            return {QStringLiteral("A purchase is a debit: Sr.No ") + l.Sr_No_Text(), vbInformation, {}};
         if (Is_Equity_Sale(l) && debit)
-            return {QStringLiteral("A sale is a credit: Sr.No ") + l.At(col::SrNo), vbInformation, {}};
+            return {QStringLiteral("A sale is a credit: Sr.No ") + l.Sr_No_Text(), vbInformation, {}};
     }
     return {};
 }
 
-double Save_Equity_Jv(Jv_Header& h, const Jv_Lines& lines, qint64 token) {
+double Save_Equity_Jv(Jv_Header& h, const Ledger_Lines& lines, qint64 token) {
     h.docCode = 19;
     h.amend = false;
     h.jvTrx = 0;
@@ -94,27 +104,29 @@ double Save_Equity_Jv(Jv_Header& h, const Jv_Lines& lines, qint64 token) {
     h.afterLines = [&h, &lines, token](orv::db::Connection& c, qint32 trxId) {
         QSet<int> sales;
         for (const auto& l : lines) {
-            const int sr = static_cast<int>(Leading_Number(l.At(col::SrNo)));
+            const int sr = l.srNo;
+            const auto& e = l.equity;
             if (Is_Equity_Purchase(l)) {
                 Purchase_Lot lot;
                 lot.trxIdMain = trxId;
                 lot.srNoMain = sr;
                 lot.company = h.company.toInt();
-                lot.equityId = static_cast<qint64>(Leading_Number(l.At(col::Equity)));
-                lot.group = l.At(col::EquityGroup);
-                lot.type = l.At(col::EquityType);
-                lot.broker = l.At(col::Party);
-                lot.stkExch = l.At(col::StkExch);
-                lot.vallanNo = l.At(col::VallanNo);
+                lot.equityId = e.equityId.value_or(0);
+                lot.group = e.group;
+                lot.type = e.type;
+                lot.broker = l.partyCode;
+                lot.stkExch = e.stkExch;
+                lot.vallanNo = e.vallanNo;
                 lot.docDate = h.docDate;
-                lot.contractDate = Contract_Date(l);
-                lot.qty = Leading_Number(l.At(col::Shares));
-                lot.rate = Leading_Number(l.At(col::Rate));
-                lot.amountPaise = orv::money::ParsePaise(l.At(col::AmountDr)).value_or(0);
+                lot.contractDate = e.contractDate;
+                lot.qty = e.shares.value_or(0);
+                lot.rate = e.rate.value_or(0);
+                // A purchase is a debit: the line's amount.
+                lot.amountPaise = l.side == Side::Dr ? l.amount : 0;
                 Write_Purchase_Lot(c, lot);
             } else if (Is_Equity_Sale(l)) {
                 // A sale files exactly the shares its staged rows take.
-                if (Units(Staged_Quantity(c, token, sr)) != Units(Leading_Number(l.At(col::Shares))))
+                if (Units(Staged_Quantity(c, token, sr)) != Units(e.shares.value_or(0)))
                     throw Bill_Refusal(QStringLiteral("Sold lots of line %1 do not match its No.Of Shares: select the "
                                                       "lots again")
                                            .arg(sr),

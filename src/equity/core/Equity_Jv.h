@@ -13,7 +13,7 @@ namespace orv::equity {
 // equity line's (broker, exchange, type, settlement, purchase or sale,
 // contract date, equity, shares and rate, both above 0; a purchase on the
 // debit, a sale on the credit).
-orv::jv::Jv_Refusal Validate_Equity_Jv(const orv::jv::Jv_Header& h, const orv::jv::Jv_Lines& lines, bool loaded);
+orv::jv::Jv_Refusal Validate_Equity_Jv(const orv::jv::Jv_Header& h, const orv::jv::Ledger_Lines& lines, bool loaded);
 
 // Saves a new journal of the lines in one transaction: numbered, its lines
 // written with their equity columns, a lot for each purchase on an
@@ -22,10 +22,10 @@ orv::jv::Jv_Refusal Validate_Equity_Jv(const orv::jv::Jv_Header& h, const orv::j
 // lines no longer sales are dropped), the staging emptied, and the journal
 // posted. Throws Bill_Refusal, Posting_Refusal or orv::db::DbError, all
 // rolled back. Returns the number; h.trxId is the journal's id.
-double Save_Equity_Jv(orv::jv::Jv_Header& h, const orv::jv::Jv_Lines& lines, qint64 token);
+double Save_Equity_Jv(orv::jv::Jv_Header& h, const orv::jv::Ledger_Lines& lines, qint64 token);
 
 // Whether a line buys or sells shares on an inventory GL code.
-bool Is_Equity_Purchase(const orv::jv::Jv_Line& l);
-bool Is_Equity_Sale(const orv::jv::Jv_Line& l);
+bool Is_Equity_Purchase(const orv::entry::Ledger_Line& l);
+bool Is_Equity_Sale(const orv::entry::Ledger_Line& l);
 
 } // namespace orv::equity

@@ -421,7 +421,7 @@ void Ent_JV_Equity::Save_Click() {
     if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
     orv::jv::Jv_Header h = Journal_Header(19, false, 0, mAutoGenerate,
                                           {txtCompanyCode, txtTrxType, txtVoucherNo, ctlPeriod, dtpVoucherDate, txtParticulars});
-    const orv::jv::Jv_Lines lines = orv::jv::Read_Lines(*VSFTran);
+    const orv::jv::Ledger_Lines lines = lines_->Lines();
     if (const QString stray = lines_->Check_Lines(); !stray.isEmpty()) {
         MsgBox(stray);
         return;

@@ -35,7 +35,7 @@ namespace orv::equity {
 
 namespace {
 
-enum Lot_Col { L_Tick, L_SrNo, L_Contract, L_OrgPur, L_Qty, L_Rate, L_BalQty, L_BalAmt, L_Sold, L_Cost, L_TrxId };
+namespace lot = orv::entry::lot;
 
 QString Two(double v) { return QString::number(v, 'f', 2); }
 QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
@@ -53,12 +53,12 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, std::function<
     box->addWidget(lbl_head);
     VSF_Eqt_Sell = Named(new VSFlexGrid(Frame_Eqt_Sell), "VSF_Eqt_Sell");
     VSF_Eqt_Sell->setMinimumHeight(VSF_Eqt_Sell->fontMetrics().height() * 5 + 24);
-    VSF_Eqt_Sell->SetCols(11);
+    VSF_Eqt_Sell->SetCols(lot::Count);
     VSF_Eqt_Sell->SetFixedCols(0);
     VSF_Eqt_Sell->SetFormatString(QStringLiteral("|Sr No|Contract Date|Org.Pur.Dt|>Eqt. Quantity|>Eqt. Rate|>Balance Qty."
                                                  "|>Balance Amt.|>Sold Qty.|>Cost|Trx Id"));
-    VSF_Eqt_Sell->SetColHidden(L_SrNo, true);
-    VSF_Eqt_Sell->SetColHidden(L_TrxId, true);
+    VSF_Eqt_Sell->SetColHidden(lot::SrNo, true);
+    VSF_Eqt_Sell->SetColHidden(lot::TrxId, true);
     box->addWidget(VSF_Eqt_Sell, 1);
     Form_Rows sums(Frame_Eqt_Sell);
     Txt_Sell_Amt = sums.Text("Txt_Sell_Amt", QStringLiteral("Sell Amount"), {.max = 20});
@@ -71,14 +71,14 @@ Sell_Lot_Panel::Sell_Lot_Panel(QWidget& form, QVBoxLayout& outer, std::function<
 
     On(okButton, &QPushButton::clicked, Frame_Eqt_Sell, [this] { Ok_Click(); });
     On(VSF_Eqt_Sell, &VSFlexGrid::BeforeEdit, Frame_Eqt_Sell, [this](int row, int c, bool& cancel) {
-        if (row < VSF_Eqt_Sell->FixedRows() || row >= Total_Row() || (c != L_Tick && c != L_Sold)) cancel = true;
+        if (row < VSF_Eqt_Sell->FixedRows() || row >= Total_Row() || (c != lot::Tick && c != lot::Sold)) cancel = true;
     });
     On(VSF_Eqt_Sell, &VSFlexGrid::ValidateEdit, Frame_Eqt_Sell, [this](int row, int c, bool& cancel) {
-        if (c != L_Sold) return;
+        if (c != lot::Sold) return;
         const QString text = VSF_Eqt_Sell->EditText().trimmed();
         if (text.isEmpty()) return;
         const double qty = Leading_Number(text);
-        if (Share_Units(qty) > Share_Units(VSF_Eqt_Sell->ValueMatrix(row, L_BalQty))) {
+        if (Share_Units(qty) > Share_Units(VSF_Eqt_Sell->ValueMatrix(row, lot::BalQty))) {
             MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
             cancel = true;
         } else if (qty < 0) {
@@ -101,9 +101,11 @@ bool Sell_Lot_Panel::Is_Open() const { return Frame_Eqt_Sell->isVisible(); }
 void Sell_Lot_Panel::Mark_Total_Row() {
     auto& p = *VSF_Eqt_Sell;
     const int total = Total_Row();
-    p.SetCell(Grid_Cell::Checked, total, L_Tick, 0);
-    p.SetTextMatrix(total, L_Contract, QStringLiteral("Total"));
-    for (int c : {L_Contract, L_Sold, L_Cost}) {
+    p.SetCell(Grid_Cell::Checked, total, lot::Tick, 0);
+    p.SetTextMatrix(total, lot::Contract, QStringLiteral("Total"));
+    // The row is known as the totals by its data, which a sort carries along.
+    p.SetRowData(total, true);
+    for (int c : {lot::Contract, lot::Sold, lot::Cost}) {
         p.SetCell(Grid_Cell::Fore_Color, total, c, QColor(Qt::blue));
         p.SetCell(Grid_Cell::Font_Bold, total, c, true);
     }
@@ -116,12 +118,12 @@ void Sell_Lot_Panel::Open(orv::entry::Line_Grid& lines, int company, qint64 equi
     // Lots left out and lots this form has already taken whole are not
     // offered; the totals take the last row.
     for (int r = p.Rows() - 1; r >= p.FixedRows(); --r)
-        if (p.TextMatrix(r, L_TrxId).isEmpty() || Share_Units(p.ValueMatrix(r, L_BalQty)) <= 0) p.RemoveItem(r);
+        if (p.TextMatrix(r, lot::TrxId).isEmpty() || Share_Units(p.ValueMatrix(r, lot::BalQty)) <= 0) p.RemoveItem(r);
     p.SetRows(p.Rows() + 1);
     const int total = Total_Row();
     for (int r = p.FixedRows(); r < total; ++r) {
-        p.SetTextMatrix(r, L_BalAmt, Two(p.ValueMatrix(r, L_BalAmt)));
-        p.SetTextMatrix(r, L_Cost, Two(p.ValueMatrix(r, L_Cost)));
+        p.SetTextMatrix(r, lot::BalAmt, Two(p.ValueMatrix(r, lot::BalAmt)));
+        p.SetTextMatrix(r, lot::Cost, Two(p.ValueMatrix(r, lot::Cost)));
     }
     Mark_Total_Row();
     Totals();
@@ -145,27 +147,27 @@ void Sell_Lot_Panel::Close() {
 void Sell_Lot_Panel::After_Edit(int row, int c) {
     auto& p = *VSF_Eqt_Sell;
     if (row < p.FixedRows() || row >= Total_Row()) return;
-    const bool ticked = p.Cell(Grid_Cell::Checked, row, L_Tick).toInt() == 1;
-    if (c == L_Tick) {
+    const bool ticked = p.Cell(Grid_Cell::Checked, row, lot::Tick).toInt() == 1;
+    if (c == lot::Tick) {
         if (ticked) {
-            p.SetTextMatrix(row, L_Sold, Share_Text(p.ValueMatrix(row, L_BalQty)));
-            p.SetTextMatrix(row, L_Cost, Two(p.ValueMatrix(row, L_BalAmt)));
+            p.SetTextMatrix(row, lot::Sold, Share_Text(p.ValueMatrix(row, lot::BalQty)));
+            p.SetTextMatrix(row, lot::Cost, Two(p.ValueMatrix(row, lot::BalAmt)));
         } else {
-            p.SetTextMatrix(row, L_Sold, QString());
+            p.SetTextMatrix(row, lot::Sold, QString());
         }
-    } else if (c == L_Sold) {
-        const double bal = p.ValueMatrix(row, L_BalQty);
-        const double sold = p.ValueMatrix(row, L_Sold);
+    } else if (c == lot::Sold) {
+        const double bal = p.ValueMatrix(row, lot::BalQty);
+        const double sold = p.ValueMatrix(row, lot::Sold);
         // The whole balance takes the whole open cost, to the paisa.
-        p.SetTextMatrix(row, L_Cost, Share_Units(sold) == Share_Units(bal)
-                                         ? Two(p.ValueMatrix(row, L_BalAmt))
-                                         : Two(bal != 0 ? sold * p.ValueMatrix(row, L_BalAmt) / bal : 0));
+        p.SetTextMatrix(row, lot::Cost, Share_Units(sold) == Share_Units(bal)
+                                         ? Two(p.ValueMatrix(row, lot::BalAmt))
+                                         : Two(bal != 0 ? sold * p.ValueMatrix(row, lot::BalAmt) / bal : 0));
     } else {
         return;
     }
-    if (Share_Units(p.ValueMatrix(row, L_Sold)) == 0) {
-        p.SetTextMatrix(row, L_Cost, QStringLiteral("0.00"));
-        p.SetCell(Grid_Cell::Checked, row, L_Tick, 2);
+    if (Share_Units(p.ValueMatrix(row, lot::Sold)) == 0) {
+        p.SetTextMatrix(row, lot::Cost, QStringLiteral("0.00"));
+        p.SetCell(Grid_Cell::Checked, row, lot::Tick, 2);
     }
     Totals();
 }
@@ -175,18 +177,18 @@ void Sell_Lot_Panel::Totals() {
     qint64 units = 0, cost = 0;
     const int total = Total_Row();
     for (int r = p.FixedRows(); r < total; ++r) {
-        if (p.Cell(Grid_Cell::Checked, r, L_Tick).toInt() != 1) continue;
-        units += Share_Units(p.ValueMatrix(r, L_Sold));
-        cost += orv::money::ToPaise(p.ValueMatrix(r, L_Cost));
+        if (p.Cell(Grid_Cell::Checked, r, lot::Tick).toInt() != 1) continue;
+        units += Share_Units(p.ValueMatrix(r, lot::Sold));
+        cost += orv::money::ToPaise(p.ValueMatrix(r, lot::Cost));
     }
-    p.SetTextMatrix(total, L_Sold, Share_Text(units / 1000.0));
-    p.SetTextMatrix(total, L_Cost, Paise_Text(cost));
+    p.SetTextMatrix(total, lot::Sold, Share_Text(units / 1000.0));
+    p.SetTextMatrix(total, lot::Cost, Paise_Text(cost));
 }
 
 void Sell_Lot_Panel::Keep_Total_Row_Last() {
     auto& p = *VSF_Eqt_Sell;
     for (int r = p.FixedRows(); r < p.Rows(); ++r) {
-        if (p.TextMatrix(r, L_Contract) != QLatin1String("Total") || r == p.Rows() - 1) continue;
+        if (!p.RowData(r).toBool() || r == p.Rows() - 1) continue;
         p.RemoveItem(r);
         p.SetRows(p.Rows() + 1);
         Mark_Total_Row();
@@ -197,7 +199,7 @@ void Sell_Lot_Panel::Keep_Total_Row_Last() {
 
 void Sell_Lot_Panel::Amount_Left() {
     const qint64 amount = orv::money::ToPaise(Leading_Number(Txt_Sell_Amt->text()));
-    const double qty = VSF_Eqt_Sell->ValueMatrix(Total_Row(), L_Sold);
+    const double qty = VSF_Eqt_Sell->ValueMatrix(Total_Row(), lot::Sold);
     if (amount != sellAmount_ && Share_Units(qty) != 0) {
         Txt_Sell_Rate->setText(QString::number(orv::money::FromPaise(amount) / qty, 'f', 4));
         sellRate_ = Txt_Sell_Rate->text().toDouble();
@@ -208,7 +210,7 @@ void Sell_Lot_Panel::Amount_Left() {
 void Sell_Lot_Panel::Rate_Left() {
     const double rate = std::round(Leading_Number(Txt_Sell_Rate->text()) * 10000) / 10000;
     if (rate != sellRate_) {
-        const double qty = VSF_Eqt_Sell->ValueMatrix(Total_Row(), L_Sold);
+        const double qty = VSF_Eqt_Sell->ValueMatrix(Total_Row(), lot::Sold);
         Txt_Sell_Amt->setText(Two(qty * rate));
         sellAmount_ = orv::money::ToPaise(qty * rate);
     }
@@ -220,9 +222,9 @@ void Sell_Lot_Panel::Ok_Click() {
     const int total = Total_Row();
     Choice choice;
     for (int r = p.FixedRows(); r < total; ++r)
-        if (p.Cell(Grid_Cell::Checked, r, L_Tick).toInt() == 1)
-            choice.lots.push_back({static_cast<qint64>(p.ValueMatrix(r, L_TrxId)), p.ValueMatrix(r, L_Sold),
-                                   orv::money::ToPaise(p.ValueMatrix(r, L_Cost))});
+        if (p.Cell(Grid_Cell::Checked, r, lot::Tick).toInt() == 1)
+            choice.lots.push_back({static_cast<qint64>(p.ValueMatrix(r, lot::TrxId)), p.ValueMatrix(r, lot::Sold),
+                                   orv::money::ToPaise(p.ValueMatrix(r, lot::Cost))});
     const QString rateText = Txt_Sell_Rate->text().trimmed(), amountText = Txt_Sell_Amt->text().trimmed();
     bool rateOk = false;
     const double rate = rateText.toDouble(&rateOk);
