@@ -346,15 +346,15 @@ void Link_Docs::Cmd_View_Click() {
 void Link_Docs::After_Tick(Side& side, int row) {
     VSFlexGrid& g = *side.grid;
     if (Ticked(g, row)) {
-        g.SetCell(Grid_Cell::Back_Color, row, 1, row, C_Adjusted, Cyan);
-        g.SetCell(Grid_Cell::Fore_Color, row, 1, row, C_Adjusted, QColor(Qt::black));
+        g.SetCell(Grid_Cell::Back_Color, row, C_TrxId, row, C_Adjusted, Cyan);
+        g.SetCell(Grid_Cell::Fore_Color, row, C_TrxId, row, C_Adjusted, QColor(Qt::black));
         g.SetTextMatrix(row, C_Adjusted, g.TextMatrix(row, C_Balance));
         side.adjusted += Cell_Paise(g, row, C_Adjusted);
         Show_Total(side);
         g.Select(row, C_Adjusted);
         g.SetFocus();
     } else {
-        g.SetCell(Grid_Cell::Back_Color, row, 1, row, C_Adjusted, QColor(Qt::white));
+        g.SetCell(Grid_Cell::Back_Color, row, C_TrxId, row, C_Adjusted, QColor(Qt::white));
         side.adjusted -= Cell_Paise(g, row, C_Adjusted);
         Show_Total(side);
         g.SetTextMatrix(row, C_Adjusted, QStringLiteral("0"));

@@ -134,7 +134,7 @@ void Sell_Lot_Panel::Open(orv::entry::Line_Grid& lines, int company, qint64 equi
     sellRate_ = 0;
     Frame_Eqt_Sell->setVisible(true);
     Frame_Eqt_Sell->raise();
-    if (total > p.FixedRows()) p.Select(1, 0);
+    if (total > p.FixedRows()) p.Select(1, lot::Tick);
     Try_Set_Focus(&p);
 }
 
