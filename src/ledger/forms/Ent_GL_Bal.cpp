@@ -35,6 +35,8 @@ namespace {
 const QString kExpenseRule = QStringLiteral("[ Dr : + ve    Cr : - ve ]");
 const QString kIncomeRule = QStringLiteral("[ Cr : + ve    Dr : - ve ]");
 const QColor kBlue(0, 0, 255);
+const QString kFlagKey = QStringLiteral("Update Flg");
+const QString kTotalKey = QStringLiteral("Total");
 
 // The columns of the balances grid: the GL, then one column a period from
 // FirstPeriod on, then the hidden update flag and the total, which are found
@@ -137,16 +139,19 @@ void Last_Year_Form::Add_Period_Columns_To_Grid(bool withNumbers) {
     }
     const int flag = VSF_GL->Cols(), total = flag + 1;
     VSF_GL->SetCols(total + 1);
-    VSF_GL->SetTextMatrix(0, flag, QStringLiteral("Update Flg"));
-    VSF_GL->SetColKey(flag, QStringLiteral("Update Flg"));
+    VSF_GL->SetTextMatrix(0, flag, kFlagKey);
+    VSF_GL->SetColKey(flag, kFlagKey);
     VSF_GL->SetColHidden(flag, true);
-    VSF_GL->SetTextMatrix(0, total, QStringLiteral("Total"));
-    VSF_GL->SetColKey(total, QStringLiteral("Total"));
+    VSF_GL->SetTextMatrix(0, total, kTotalKey);
+    VSF_GL->SetColKey(total, kTotalKey);
     VSF_GL->SetFixedAlignment(total, 7);
     VSF_GL->SetColAlignment(total, 7);
     VSF_GL->SetColWidth(total, 1500);
     VSF_GL->SetColFormat(total, QStringLiteral("0.00"));
 }
+
+int Last_Year_Form::Flag_Col() const { return VSF_GL->ColIndex(kFlagKey); }
+int Last_Year_Form::Total_Col() const { return VSF_GL->ColIndex(kTotalKey); }
 
 bool Last_Year_Form::Require_Company_And_Year() {
     if (Txt_Company->text().isEmpty()) {
@@ -210,8 +215,6 @@ void Ent_GL_Bal::Form_Load() {
     save_.Allow(false);
 }
 
-int Ent_GL_Bal::Flag_Col() const { return VSF_GL->ColIndex(QStringLiteral("Update Flg")); }
-int Ent_GL_Bal::Total_Col() const { return VSF_GL->ColIndex(QStringLiteral("Total")); }
 bool Ent_GL_Bal::Is_Period_Col(int col) const { return col >= bal::FirstPeriod && Flag_Col() > 0 && col < Flag_Col(); }
 
 void Ent_GL_Bal::Reset_Balance_Grid() {

@@ -122,8 +122,6 @@ void Ent_GL_Team_Loc::Form_Load() {
     Set_Acc_Type(QStringLiteral("E"));
 }
 
-int Ent_GL_Team_Loc::Flag_Col() const { return VSF_GL->ColIndex(QStringLiteral("Update Flg")); }
-int Ent_GL_Team_Loc::Total_Col() const { return VSF_GL->ColIndex(QStringLiteral("Total")); }
 bool Ent_GL_Team_Loc::Is_Period_Col(int col) const { return col >= cFirstPeriod && Flag_Col() > 0 && col < Flag_Col(); }
 bool Ent_GL_Team_Loc::Is_Total_Row(int row) const { return VSF_GL->RowData(row).toString() == kTotalMark; }
 
