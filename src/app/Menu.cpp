@@ -23,6 +23,10 @@ using namespace orv::ui;
 namespace {
 const QColor kRootBack(128, 128, 255);
 
+// The columns of the menu grid: the item shown, then the program it opens
+// (empty on a folder) and its menu id, both hidden.
+namespace menu { enum : int { Text, Program, MenuId, Count }; }
+
 QPixmap Make_Wallpaper() {
     QPixmap p(400, 300);
     QPainter painter(&p);
@@ -66,18 +70,18 @@ void Menu::Form_Load() {
 
 void Menu::Init_Menu_Grid() {
     VSF->Clear();
-    VSF->SetCols(3);
+    VSF->SetCols(menu::Count);
     VSF->SetRows(2);
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
-    VSF->SetColHidden(1, true);
-    VSF->SetColHidden(2, true);
+    VSF->SetColHidden(menu::Program, true);
+    VSF->SetColHidden(menu::MenuId, true);
     VSF->SetBackColorSel(QColor(0, 0, 255));
     VSF->SetFontName(QStringLiteral("Times New Roman"));
     VSF->SetEditable(0);
     VSF->SetSelectionMode(1);
     VSF->SetOutlineBar(1);
-    VSF->SetOutlineCol(0);
+    VSF->SetOutlineCol(menu::Text);
 }
 
 void Menu::Build_Menu_Tree() { rows_ = Build_Menu_Rows(App_Conn()); }
@@ -101,13 +105,13 @@ void Menu::Fill_Grid(const std::vector<Menu_Row>& rows) {
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const Menu_Row& r = rows[i];
         const int row = i + 1;
-        VSF->SetTextMatrix(row, 0, r.text);
-        VSF->SetTextMatrix(row, 1, r.program);
-        VSF->SetTextMatrix(row, 2, r.menu_id);
+        VSF->SetTextMatrix(row, menu::Text, r.text);
+        VSF->SetTextMatrix(row, menu::Program, r.program);
+        VSF->SetTextMatrix(row, menu::MenuId, r.menu_id);
         VSF->SetIsSubtotal(row, true);
         VSF->SetRowOutlineLevel(row, r.level);
-        if (r.fore.isValid()) VSF->SetCell(Grid_Cell::Fore_Color, row, 0, r.fore);
-        if (r.back.isValid()) VSF->SetCell(Grid_Cell::Back_Color, row, 0, r.back);
+        if (r.fore.isValid()) VSF->SetCell(Grid_Cell::Fore_Color, row, menu::Text, r.fore);
+        if (r.back.isValid()) VSF->SetCell(Grid_Cell::Back_Color, row, menu::Text, r.back);
     }
     VSF->SetRowHidden(0, true);
     // The root and its children show; every deeper branch is collapsed.
@@ -123,7 +127,7 @@ void Menu::VSF_Click() {
     // chosen), and a click outside the rows moves nothing.
     const int row = VSF->Row();
     if (row < 1 || row >= VSF->Rows() || VSF->MouseRow() != row) return;
-    const QString program = VSF->TextMatrix(row, 1);
+    const QString program = VSF->TextMatrix(row, menu::Program);
     if (program.isEmpty()) return;
     lastProgram_ = program;
     openedByClick_.start();
@@ -135,7 +139,7 @@ void Menu::VSF_KeyPress(int& keyAscii) {
     if (keyAscii != 13) return;
     const int row = VSF->Row();
     if (row < 1 || row >= VSF->Rows()) return;
-    lastProgram_ = VSF->TextMatrix(row, 1);
+    lastProgram_ = VSF->TextMatrix(row, menu::Program);
     if (!lastProgram_.isEmpty()) {
         Open_Program(lastProgram_);
         return;
@@ -155,7 +159,7 @@ void Menu::Check1_Click() {
         VSF->SetWallPaper(QPixmap());
         VSF->SetBackColorSel(QColor(192, 0, 0));
     }
-    if (VSF->Rows() > 1) VSF->SetCell(Grid_Cell::Back_Color, 1, 0, kRootBack);
+    if (VSF->Rows() > 1) VSF->SetCell(Grid_Cell::Back_Color, 1, menu::Text, kRootBack);
 }
 
 bool Menu::eventFilter(QObject* watched, QEvent* event) {
@@ -170,7 +174,7 @@ bool Menu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == VSF->viewport() && event->type() == QEvent::Resize) {
         // The one visible column spans the grid.
         const int px = std::max(100, VSF->viewport()->width() - 2);
-        VSF->SetColWidth(0, px * 1440 / std::max(1, VSF->logicalDpiX()));
+        VSF->SetColWidth(menu::Text, px * 1440 / std::max(1, VSF->logicalDpiX()));
     }
     if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
         Guard([] {

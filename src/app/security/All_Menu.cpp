@@ -33,7 +33,8 @@ using orv::security::Menu_Id_Of;
 using orv::security::Menu_Key;
 
 namespace {
-enum Col { kProgramId, kFileName, kProgramName };
+// The columns of the program list.
+enum Col { kProgramId, kFileName, kProgramName, kCount };
 
 const QString kRootKey = QStringLiteral("HC0");
 
@@ -104,7 +105,7 @@ void All_Menu::Form_Load() {
 
 void All_Menu::Load_Program_List() {
     VSF->Clear();
-    VSF->SetCols(3);
+    VSF->SetCols(kCount);
     VSF->SetRows(2);
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);

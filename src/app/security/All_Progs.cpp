@@ -22,6 +22,7 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the program grid (kChanged "C" on an edited line).
 enum Col { kId, kName, kFile, kDefault, kCrucial, kEntered, kUpdated, kChanged, kCols };
 constexpr int kChecked = 1;
 constexpr int kUnchecked = 2;
@@ -72,9 +73,10 @@ void All_Progs::Init_Program_Grid() {
     VSF->SetFixedRows(1);
     VSF->SetBackColorFixed(palette().color(QPalette::Button));
     VSF->SetEditable(2);
+    // the headings follow the keys
     const char* const headings[kCols] = {"Program ID",   "Form Name",    "File Name",    "Default Access",
                                          "Crucial Prog.", "Entered Date", "Updated Date", "Changed"};
-    for (int c = 0; c < kCols; ++c) VSF->SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+    for (int c = kId; c < kCols; ++c) VSF->SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
     VSF->SetColWidth(kName, 3000);
     VSF->SetColWidth(kDefault, 1100);
     VSF->SetColWidth(kCrucial, 1100);

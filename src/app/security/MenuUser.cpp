@@ -29,6 +29,9 @@ using orv::security::Menu_Key;
 
 namespace {
 const QString kRootKey = QStringLiteral("HC0");
+
+// The columns of the user's granted items: the hidden menu id, then its text.
+namespace granted { enum : int { MenuId, Name, Count }; }
 } // namespace
 
 MenuUser::MenuUser() {
@@ -65,17 +68,17 @@ MenuUser::MenuUser() {
     Cmd_Save->setEnabled(false);
     resize(760, 520);
 
-    VSF->SetCols(2);
+    VSF->SetCols(granted::Count);
     VSF->SetRows(1);
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
     VSF->SetSelectionMode(1);
     VSF->SetEditable(0);
-    VSF->SetTextMatrix(0, 0, QStringLiteral("Program  ID "));
-    VSF->SetTextMatrix(0, 1, QStringLiteral("Program  Name"));
-    VSF->SetColWidth(0, 960);
-    VSF->SetColWidth(1, 2670);
-    VSF->SetColHidden(0, true);
+    VSF->SetTextMatrix(0, granted::MenuId, QStringLiteral("Program  ID "));
+    VSF->SetTextMatrix(0, granted::Name, QStringLiteral("Program  Name"));
+    VSF->SetColWidth(granted::MenuId, 960);
+    VSF->SetColWidth(granted::Name, 2670);
+    VSF->SetColHidden(granted::MenuId, true);
 
     Label2->installEventFilter(this);
     Label3->installEventFilter(this);
@@ -123,8 +126,8 @@ void MenuUser::Load_Access_Tree() {
 int MenuUser::Append_Row(int menuId, const QString& text) {
     const int row = VSF->Rows();
     VSF->SetRows(row + 1);
-    VSF->SetTextMatrix(row, 0, QString::number(menuId));
-    VSF->SetTextMatrix(row, 1, text);
+    VSF->SetTextMatrix(row, granted::MenuId, QString::number(menuId));
+    VSF->SetTextMatrix(row, granted::Name, text);
     return row;
 }
 
@@ -162,8 +165,8 @@ void MenuUser::VSF_KeyDown(int& keyCode, int shift) {
     Q_UNUSED(shift);
     if (keyCode != vbKeyDelete) return;
     const int row = VSF->Row();
-    if (row < 1 || row >= VSF->Rows() || VSF->TextMatrix(row, 1).isEmpty()) return;
-    if (Tree_Node node = TV->Node(Menu_Key(VSF->TextMatrix(row, 0).toInt()))) node.Set_Bold(false);
+    if (row < 1 || row >= VSF->Rows() || VSF->TextMatrix(row, granted::Name).isEmpty()) return;
+    if (Tree_Node node = TV->Node(Menu_Key(VSF->TextMatrix(row, granted::MenuId).toInt()))) node.Set_Bold(false);
     VSF->RemoveItem(row);
 }
 
@@ -184,8 +187,8 @@ void MenuUser::Check_Menu_Unchanged() {
     // have given an id to another item since the tree was read.
     auto& c = App_Conn();
     orv::db::Recordset rs(c);
-    for (int row = 1; row < VSF->Rows() && !VSF->TextMatrix(row, 1).isEmpty(); ++row) {
-        const int id = VSF->TextMatrix(row, 0).toInt();
+    for (int row = 1; row < VSF->Rows() && !VSF->TextMatrix(row, granted::Name).isEmpty(); ++row) {
+        const int id = VSF->TextMatrix(row, granted::MenuId).toInt();
         rs.Open(QStringLiteral("SELECT MI_MENU_DESC, MI_FORM_NAME FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = ? AND MI_MENU_ID = ?") +
                     c.ForUpdate(),
                 {orv::security::kThisModule, id});
@@ -211,10 +214,10 @@ void MenuUser::Cmd_Save_Click() {
             Check_Menu_Unchanged();
             c.Execute(QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ? AND MA_USER_ID = ?"),
                       {orv::security::kThisModule, user});
-            for (int row = 1; row < VSF->Rows() && !VSF->TextMatrix(row, 1).isEmpty(); ++row)
+            for (int row = 1; row < VSF->Rows() && !VSF->TextMatrix(row, granted::Name).isEmpty(); ++row)
                 c.Execute(QStringLiteral("INSERT INTO ALL_MENU_USER_ACCESS (MA_MODULE_CODE, MA_USER_ID, MA_MENU_ID) "
                                          "VALUES (?, ?, ?)"),
-                          {orv::security::kThisModule, user, VSF->TextMatrix(row, 0).toInt()});
+                          {orv::security::kThisModule, user, VSF->TextMatrix(row, granted::MenuId).toInt()});
             trx.Commit();
         },
         vbCritical);

@@ -24,6 +24,7 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the listing; the table in Init_Access_Listing_Grid follows them.
 enum Col { kEmpCode, kName, kShortName, kTeam, kLocation, kModule, kMenu, kCols };
 } // namespace
 

@@ -20,6 +20,11 @@
 
 using namespace orv::ui;
 
+namespace {
+// The columns of the listing; the table in Init_User_Listing_Grid follows them.
+namespace usr { enum : int { Module, UserId, UserName, Count }; }
+} // namespace
+
 Rep_User_Listing::Rep_User_Listing() {
     setWindowTitle(QStringLiteral("User Listing"));
     auto* outer = new QVBoxLayout(this);
@@ -79,8 +84,8 @@ void Rep_User_Listing::cmd_View_Click() {
     VSFlexGrid& g = *PG->Inner_Grid;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, 0, orv::security::Suite_Module_Name(rs[0].Int()));
-        g.SetTextMatrix(row, 1, rs[1].Str());
-        g.SetTextMatrix(row, 2, rs[2].Str());
+        g.SetTextMatrix(row, usr::Module, orv::security::Suite_Module_Name(rs[0].Int()));
+        g.SetTextMatrix(row, usr::UserId, rs[1].Str());
+        g.SetTextMatrix(row, usr::UserName, rs[2].Str());
     }
 }

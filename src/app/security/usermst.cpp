@@ -29,8 +29,8 @@
 using namespace orv::ui;
 
 namespace {
-// Columns of the list of users. The stored password is not among them: it
-// never leaves the database.
+// Columns of the list of users, as its format string and kListColumns give
+// them. The stored password is not among them: it never leaves the database.
 enum Col { kUser, kName, kActive, kCompany, kType, kEmail, kTeam, kLoc, kEmpCode, kSalGL, kCols };
 
 const char* const kListColumns =
@@ -125,7 +125,7 @@ void usermst::Populate_Grid() {
     if (rs.RecordCount() == 0) return;
     if (vsf->Rows() < rs.RecordCount() + 1) vsf->SetRows(rs.RecordCount() + 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r)
-        for (int c = 0; c < kCols; ++c) vsf->SetTextMatrix(r, c, rs[c].Str());
+        for (int c = kUser; c < kCols; ++c) vsf->SetTextMatrix(r, c, rs[c].Str());
     vsf->SetRow(1);
 }
 

@@ -31,7 +31,10 @@ using namespace orv::periods;
 
 namespace {
 
+// The columns of the period grid.
 enum Col { cNo, cPeriod, cStart, cEnd, cQNo, cQStart, cQEnd, cCount };
+// The columns of the year list.
+namespace yr { enum : int { Year, Start, End, Count }; }
 constexpr int kFirstRow = 2;
 
 bool Is_Date_Col(int col) { return col == cStart || col == cEnd || col == cQStart || col == cQEnd; }
@@ -152,9 +155,10 @@ void Calendar::Init_Period_Grid() {
     VSF->SetFixedRows(2);
     VSF->SetRows(kFirstRow + 1);
     VSF->SetEditable(2);
-    const char* top[] = {"Period", "Period", "Period Start", "Period End", "Quarter", "Quarter", "Quarter"};
-    const char* bottom[] = {"No", "", "Date", "Date", "No.", "Start Date", "End Date"};
-    for (int c = 0; c < cCount; ++c) {
+    // the two heading rows follow the keys
+    const char* top[cCount] = {"Period", "Period", "Period Start", "Period End", "Quarter", "Quarter", "Quarter"};
+    const char* bottom[cCount] = {"No", "", "Date", "Date", "No.", "Start Date", "End Date"};
+    for (int c = cNo; c < cCount; ++c) {
         VSF->SetTextMatrix(0, c, QString::fromLatin1(top[c]));
         VSF->SetTextMatrix(1, c, QString::fromLatin1(bottom[c]));
         VSF->SetTextMatrix(kFirstRow, c, QString());
@@ -172,15 +176,15 @@ void Calendar::Init_Period_Grid() {
 }
 
 void Calendar::Init_Year_List() {
-    VSF_Year->SetCols(3);
+    VSF_Year->SetCols(yr::Count);
     VSF_Year->SetRows(1);
     VSF_Year->SetFixedRows(1);
     VSF_Year->SetFixedCols(0);
     VSF_Year->SetEditable(0);
-    VSF_Year->SetTextMatrix(0, 0, QStringLiteral("Year"));
-    VSF_Year->SetTextMatrix(0, 1, QStringLiteral("Start Date"));
-    VSF_Year->SetTextMatrix(0, 2, QStringLiteral("End Date"));
-    VSF_Year->SetColWidth(0, 670);
+    VSF_Year->SetTextMatrix(0, yr::Year, QStringLiteral("Year"));
+    VSF_Year->SetTextMatrix(0, yr::Start, QStringLiteral("Start Date"));
+    VSF_Year->SetTextMatrix(0, yr::End, QStringLiteral("End Date"));
+    VSF_Year->SetColWidth(yr::Year, 670);
 }
 
 QString Calendar::Year_Text() const { return Txt_Year->text().trimmed(); }
@@ -200,16 +204,16 @@ void Calendar::Show_Year_List() {
     if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Year Not Defined for this Company"), vbInformation);
     VSF_Year->SetRows(rs.RecordCount() + 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        VSF_Year->SetTextMatrix(r, 0, rs[0].Str());
-        VSF_Year->SetTextMatrix(r, 1, Dd_Mm_Yyyy(rs[1].Date()));
-        VSF_Year->SetTextMatrix(r, 2, Dd_Mm_Yyyy(rs[2].Date()));
+        VSF_Year->SetTextMatrix(r, yr::Year, rs[0].Str());
+        VSF_Year->SetTextMatrix(r, yr::Start, Dd_Mm_Yyyy(rs[1].Date()));
+        VSF_Year->SetTextMatrix(r, yr::End, Dd_Mm_Yyyy(rs[2].Date()));
     }
     VSF_Year->show();
     VSF_Year->SetFocus();
 }
 
 void Calendar::Choose_Year(int row, bool evenEmpty) {
-    Txt_Year->setText(row >= 1 && row < VSF_Year->Rows() ? VSF_Year->TextMatrix(row, 0) : QString());
+    Txt_Year->setText(row >= 1 && row < VSF_Year->Rows() ? VSF_Year->TextMatrix(row, yr::Year) : QString());
     VSF_Year->hide();
     if (evenEmpty || !Txt_Year->text().isEmpty()) Load_Year();
 }
@@ -279,11 +283,11 @@ void Calendar::Make_Default_Periods() {
     VSF->SetEditable(2);
     int r = kFirstRow;
     for (const auto& p : rows) {
-        const QString cells[] = {p.no, p.period, p.start, p.end, p.quarterNo, p.quarterStart, p.quarterEnd};
-        for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(r, c, cells[c]);
+        const QString cells[cCount] = {p.no, p.period, p.start, p.end, p.quarterNo, p.quarterStart, p.quarterEnd};
+        for (int c = cNo; c < cCount; ++c) VSF->SetTextMatrix(r, c, cells[c]);
         ++r;
     }
-    for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(r, c, QString());
+    for (int c = cNo; c < cCount; ++c) VSF->SetTextMatrix(r, c, QString());
 }
 
 void Calendar::Validate_Calendar() {

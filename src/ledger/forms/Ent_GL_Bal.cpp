@@ -35,7 +35,13 @@ namespace {
 const QString kExpenseRule = QStringLiteral("[ Dr : + ve    Cr : - ve ]");
 const QString kIncomeRule = QStringLiteral("[ Cr : + ve    Dr : - ve ]");
 const QColor kBlue(0, 0, 255);
+const QString kFlagKey = QStringLiteral("Update Flg");
+const QString kTotalKey = QStringLiteral("Total");
 
+// The columns of the balances grid: the GL, then one column a period from
+// FirstPeriod on, then the hidden update flag and the total, which are found
+// by their keys.
+namespace bal { enum : int { GlCode, GlDesc, FirstPeriod }; }
 
 } // namespace
 
@@ -131,18 +137,21 @@ void Last_Year_Form::Add_Period_Columns_To_Grid(bool withNumbers) {
         VSF_GL->SetColAlignment(c, 7);
         VSF_GL->SetColWidth(c, 1500);
     }
-    const int flag = VSF_GL->Cols();
-    VSF_GL->SetCols(flag + 2);
-    VSF_GL->SetTextMatrix(0, flag, QStringLiteral("Update Flg"));
-    VSF_GL->SetColKey(flag, QStringLiteral("Update Flg"));
+    const int flag = VSF_GL->Cols(), total = flag + 1;
+    VSF_GL->SetCols(total + 1);
+    VSF_GL->SetTextMatrix(0, flag, kFlagKey);
+    VSF_GL->SetColKey(flag, kFlagKey);
     VSF_GL->SetColHidden(flag, true);
-    VSF_GL->SetTextMatrix(0, flag + 1, QStringLiteral("Total"));
-    VSF_GL->SetColKey(flag + 1, QStringLiteral("Total"));
-    VSF_GL->SetFixedAlignment(flag + 1, 7);
-    VSF_GL->SetColAlignment(flag + 1, 7);
-    VSF_GL->SetColWidth(flag + 1, 1500);
-    VSF_GL->SetColFormat(flag + 1, QStringLiteral("0.00"));
+    VSF_GL->SetTextMatrix(0, total, kTotalKey);
+    VSF_GL->SetColKey(total, kTotalKey);
+    VSF_GL->SetFixedAlignment(total, 7);
+    VSF_GL->SetColAlignment(total, 7);
+    VSF_GL->SetColWidth(total, 1500);
+    VSF_GL->SetColFormat(total, QStringLiteral("0.00"));
 }
+
+int Last_Year_Form::Flag_Col() const { return VSF_GL->ColIndex(kFlagKey); }
+int Last_Year_Form::Total_Col() const { return VSF_GL->ColIndex(kTotalKey); }
 
 bool Last_Year_Form::Require_Company_And_Year() {
     if (Txt_Company->text().isEmpty()) {
@@ -187,11 +196,11 @@ Ent_GL_Bal::Ent_GL_Bal() : Last_Year_Form(QStringLiteral("Enter GL Balances")) {
     });
     On(VSF_GL, &VSFlexGrid::EnterCell, this, [this] { Enter_Cell(); });
     connect(VSF_GL, &VSFlexGrid::LeaveCell, this, [this] {
-        if (VSF_GL->Col() == 0) Clear_Status_Hint();
+        if (VSF_GL->Col() == bal::GlCode) Clear_Status_Hint();
     });
     connect(VSF_GL, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         // a stored GL code stays; the period cells take amounts; nothing else is typed
-        if (col == 0) cancel = !VSF_GL->TextMatrix(row, 0).isEmpty();
+        if (col == bal::GlCode) cancel = !VSF_GL->TextMatrix(row, bal::GlCode).isEmpty();
         else cancel = !Is_Period_Col(col);
     });
     connect(VSF_GL, &VSFlexGrid::KeyDown, this, [this](int& key, int) { Guard([&] { Key_Down(key); }); });
@@ -206,21 +215,19 @@ void Ent_GL_Bal::Form_Load() {
     save_.Allow(false);
 }
 
-int Ent_GL_Bal::Flag_Col() const { return VSF_GL->ColIndex(QStringLiteral("Update Flg")); }
-int Ent_GL_Bal::Total_Col() const { return VSF_GL->ColIndex(QStringLiteral("Total")); }
-bool Ent_GL_Bal::Is_Period_Col(int col) const { return col >= 2 && Flag_Col() > 0 && col < Flag_Col(); }
+bool Ent_GL_Bal::Is_Period_Col(int col) const { return col >= bal::FirstPeriod && Flag_Col() > 0 && col < Flag_Col(); }
 
 void Ent_GL_Bal::Reset_Balance_Grid() {
     VSF_GL->SetRows(2);
-    VSF_GL->SetCols(2);
+    VSF_GL->SetCols(bal::FirstPeriod);
     VSF_GL->SetFixedRows(2);
     VSF_GL->SetFixedCols(0);
     VSF_GL->SetEditable(2);
     VSF_GL->Clear();
-    VSF_GL->SetTextMatrix(0, 0, QStringLiteral("GL Code"));
-    VSF_GL->SetColWidth(0, 800);
-    VSF_GL->SetTextMatrix(0, 1, QStringLiteral("Description"));
-    VSF_GL->SetColWidth(1, 2000);
+    VSF_GL->SetTextMatrix(0, bal::GlCode, QStringLiteral("GL Code"));
+    VSF_GL->SetColWidth(bal::GlCode, 800);
+    VSF_GL->SetTextMatrix(0, bal::GlDesc, QStringLiteral("Description"));
+    VSF_GL->SetColWidth(bal::GlDesc, 2000);
     VSF_GL->SetBackColorSel(QColor(0, 255, 255));
     VSF_GL->SetForeColorSel(QColor(255, 0, 0));
 }
@@ -259,8 +266,8 @@ void Ent_GL_Bal::Cmd_View_Click() {
                  {mAccType});
         Grow_Grid_Rows(*VSF_GL, gls.RecordCount(), 1);
         for (int r = 2; !gls.Eof(); gls.MoveNext(), ++r) {
-            VSF_GL->SetTextMatrix(r, 0, gls[0].Str());
-            VSF_GL->SetTextMatrix(r, 1, gls[1].Str());
+            VSF_GL->SetTextMatrix(r, bal::GlCode, gls[0].Str());
+            VSF_GL->SetTextMatrix(r, bal::GlDesc, gls[1].Str());
             VSF_GL->SetCell(Grid_Cell::Fore_Color, r, total, kBlue);
         }
     } else {
@@ -274,8 +281,8 @@ void Ent_GL_Bal::Cmd_View_Click() {
                 if (line > 1) closeLine(line, sum);
                 sum = 0;
                 ++line;
-                VSF_GL->SetTextMatrix(line, 0, code);
-                VSF_GL->SetTextMatrix(line, 1, rs[1].Str());
+                VSF_GL->SetTextMatrix(line, bal::GlCode, code);
+                VSF_GL->SetTextMatrix(line, bal::GlDesc, rs[1].Str());
                 previous = code;
             }
             const int col = VSF_GL->ColIndex(orv::periods::Period_Text(rs[2].Date()));
@@ -293,18 +300,18 @@ void Ent_GL_Bal::Cmd_View_Click() {
 }
 
 void Ent_GL_Bal::Enter_Cell() {
-    if (VSF_GL->Col() == 0) Show_List_Hint();
+    if (VSF_GL->Col() == bal::GlCode) Show_List_Hint();
 }
 
 bool Ent_GL_Bal::Other_Line_Holds(const QString& code, int row) const {
     for (int r = 2; r < VSF_GL->Rows(); ++r)
-        if (r != row && VSF_GL->TextMatrix(r, 0) == code) return true;
+        if (r != row && VSF_GL->TextMatrix(r, bal::GlCode) == code) return true;
     return false;
 }
 
 void Ent_GL_Bal::Key_Down(int& key) {
     const int row = VSF_GL->Row(), col = VSF_GL->Col();
-    if (key != vbKeyF9 || col != 0 || row < 2 || !VSF_GL->TextMatrix(row, 0).isEmpty() || VSF_GL->Editable() == 0) return;
+    if (key != vbKeyF9 || col != bal::GlCode || row < 2 || !VSF_GL->TextMatrix(row, bal::GlCode).isEmpty() || VSF_GL->Editable() == 0) return;
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_ACC_TYPE = ? AND GM_DUMMY_FLG = 'N' "
                                  "AND GM_ACTIVE_YN = 'Y' ORDER BY GM_GLCODE"),
@@ -312,19 +319,19 @@ void Ent_GL_Bal::Key_Down(int& key) {
     const Lov_Picker pick = Get_Lov_Object();
     const QString code = pick.Get_Column_1();
     if (code.isEmpty()) {
-        VSF_GL->SetTextMatrix(row, 0, QString());
-        VSF_GL->SetTextMatrix(row, 1, QString());
+        VSF_GL->SetTextMatrix(row, bal::GlCode, QString());
+        VSF_GL->SetTextMatrix(row, bal::GlDesc, QString());
         return;
     }
     if (Other_Line_Holds(code, row)) throw orv::db::Refusal(QStringLiteral("Duplicate GL Code"), vbCritical);
     VSF_GL->SetRows(VSF_GL->Rows() + 1);
-    VSF_GL->SetTextMatrix(row, 0, code);
-    VSF_GL->SetTextMatrix(row, 1, pick.Get_Column_2());
+    VSF_GL->SetTextMatrix(row, bal::GlCode, code);
+    VSF_GL->SetTextMatrix(row, bal::GlDesc, pick.Get_Column_2());
 }
 
 void Ent_GL_Bal::Validate_Edit(int row, int col, bool& cancel) {
     const QString text = VSF_GL->EditText().trimmed();
-    if (col == 0) {
+    if (col == bal::GlCode) {
         if (text.isEmpty()) return;
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT GM_GLDESC FROM ZB_GLMST WHERE GM_ACC_TYPE = ? AND GM_DUMMY_FLG = 'N' AND GM_GLCODE = ? "
@@ -338,11 +345,11 @@ void Ent_GL_Bal::Validate_Edit(int row, int col, bool& cancel) {
             cancel = true;
             throw orv::db::Refusal(QStringLiteral("Duplicate GL Code"), vbCritical);
         }
-        VSF_GL->SetTextMatrix(row, 1, rs[0].Str());
+        VSF_GL->SetTextMatrix(row, bal::GlDesc, rs[0].Str());
         return;
     }
     if (!Is_Period_Col(col) || text.isEmpty()) {
-        if (Is_Period_Col(col) && !VSF_GL->TextMatrix(row, 0).isEmpty()) {
+        if (Is_Period_Col(col) && !VSF_GL->TextMatrix(row, bal::GlCode).isEmpty()) {
             const int total = Total_Col();
             VSF_GL->SetTextMatrix(row, total,
                                   Amount_Text(Cell_Paise(VSF_GL->TextMatrix(row, total)) - Cell_Paise(VSF_GL->TextMatrix(row, col))));
@@ -353,7 +360,7 @@ void Ent_GL_Bal::Validate_Edit(int row, int col, bool& cancel) {
         cancel = true;
         throw orv::db::Refusal(QStringLiteral("Enter Numeric Value"), vbInformation);
     }
-    if (!VSF_GL->TextMatrix(row, 0).isEmpty()) {
+    if (!VSF_GL->TextMatrix(row, bal::GlCode).isEmpty()) {
         const int total = Total_Col();
         VSF_GL->SetTextMatrix(row, total,
                               Amount_Text(Cell_Paise(VSF_GL->TextMatrix(row, total)) + Cell_Paise(text) -
@@ -364,7 +371,7 @@ void Ent_GL_Bal::Validate_Edit(int row, int col, bool& cancel) {
 void Ent_GL_Bal::Declare_Save() {
     save_.button = cmd_Save;
     save_.check = [this] {
-        if (VSF_GL->Rows() <= 2 || VSF_GL->TextMatrix(2, 0).isEmpty() || Flag_Col() < 0)
+        if (VSF_GL->Rows() <= 2 || VSF_GL->TextMatrix(2, bal::GlCode).isEmpty() || Flag_Col() < 0)
             throw orv::db::Refusal(QStringLiteral("Nothing To Save"), vbInformation);
     };
     save_.write = [this](orv::db::Connection& c) { Write(c); };
@@ -373,9 +380,9 @@ void Ent_GL_Bal::Declare_Save() {
 void Ent_GL_Bal::Write(orv::db::Connection& c) {
     const int flag = Flag_Col();
     for (int r = 2; r < VSF_GL->Rows(); ++r) {
-        const QString code = VSF_GL->TextMatrix(r, 0);
+        const QString code = VSF_GL->TextMatrix(r, bal::GlCode);
         if (code.isEmpty()) break;
-        for (int col = 2; col < flag; ++col) {
+        for (int col = bal::FirstPeriod; col < flag; ++col) {
             qint64 dr = 0, cr = 0;
             Split(Cell_Paise(VSF_GL->TextMatrix(r, col)), &dr, &cr);
             const QDate period = orv::periods::Period_From_Text(VSF_GL->ColKey(col));

@@ -55,6 +55,10 @@ protected:
     // then "Update Flg" (hidden) and "Total". Nothing when the year has no
     // calendar rows.
     void Add_Period_Columns_To_Grid(bool withNumbers);
+    // The hidden update flag's and the total's columns, found by their keys
+    // (-1 before the periods are laid out).
+    int Flag_Col() const;
+    int Total_Col() const;
     // "Select Company" or "Select Year" when one is missing; false then.
     bool Require_Company_And_Year();
     int Company() const;
@@ -82,8 +86,6 @@ private:
     void Validate_Edit(int row, int col, bool& cancel);
     void Declare_Save();
     void Write(orv::db::Connection& c);
-    int Flag_Col() const;
-    int Total_Col() const;
     bool Is_Period_Col(int col) const;
     bool Other_Line_Holds(const QString& code, int row) const;
 };
@@ -119,8 +121,6 @@ private:
     bool Has_Combination(int row) const;
     bool Is_Total_Row(int row) const;
     bool Is_Period_Col(int col) const;
-    int Flag_Col() const;
-    int Total_Col() const;
 
     bool placing_ = false;
     std::vector<int> savedRows_;   // the combinations the last save wrote

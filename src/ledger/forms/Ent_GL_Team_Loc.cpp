@@ -32,6 +32,9 @@ using orv::periods::Cell_Paise;
 
 namespace {
 
+// The columns of the split grid: the combination, then one column a period
+// from cFirstPeriod on, then the hidden update flag and the total, which are
+// found by their keys.
 enum Col { cTeam, cLoc, cActivity, cFirstPeriod };
 const QColor kBlue(0, 0, 255), kGrey(224, 224, 224);
 const QString kTotalMark = QStringLiteral("grand total");
@@ -119,8 +122,6 @@ void Ent_GL_Team_Loc::Form_Load() {
     Set_Acc_Type(QStringLiteral("E"));
 }
 
-int Ent_GL_Team_Loc::Flag_Col() const { return VSF_GL->ColIndex(QStringLiteral("Update Flg")); }
-int Ent_GL_Team_Loc::Total_Col() const { return VSF_GL->ColIndex(QStringLiteral("Total")); }
 bool Ent_GL_Team_Loc::Is_Period_Col(int col) const { return col >= cFirstPeriod && Flag_Col() > 0 && col < Flag_Col(); }
 bool Ent_GL_Team_Loc::Is_Total_Row(int row) const { return VSF_GL->RowData(row).toString() == kTotalMark; }
 
@@ -133,13 +134,14 @@ bool Ent_GL_Team_Loc::Has_Combination(int row) const {
 
 void Ent_GL_Team_Loc::Reset_Team_Loc_Grid() {
     VSF_GL->SetRows(2);
-    VSF_GL->SetCols(3);
+    VSF_GL->SetCols(cFirstPeriod);
     VSF_GL->SetFixedRows(2);
     VSF_GL->SetFixedCols(0);
     VSF_GL->Clear();
-    const char* headings[] = {"Team", "Location", "Activity"};
-    const int widths[] = {630, 800, 1000};
-    for (int c = 0; c < 3; ++c) {
+    // the headings and widths follow the keys
+    const char* headings[cFirstPeriod] = {"Team", "Location", "Activity"};
+    const int widths[cFirstPeriod] = {630, 800, 1000};
+    for (int c = cTeam; c < cFirstPeriod; ++c) {
         VSF_GL->SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         VSF_GL->SetColWidth(c, widths[c]);
         VSF_GL->SetCell(Grid_Cell::Back_Color, 1, c, palette().color(QPalette::Button));
@@ -249,8 +251,8 @@ void Ent_GL_Team_Loc::Rebuild_Grand_Total() {
         for (int r = 2; r < row; ++r) sum += Cell_Paise(VSF_GL->TextMatrix(r, c));
         VSF_GL->SetTextMatrix(row, c, Amount_Text(sum));
     }
-    VSF_GL->SetCell(Grid_Cell::Fore_Color, row, 0, row, VSF_GL->Cols() - 1, kBlue);
-    VSF_GL->SetCell(Grid_Cell::Font_Bold, row, 0, row, VSF_GL->Cols() - 1, true);
+    VSF_GL->SetCell(Grid_Cell::Fore_Color, row, cTeam, row, VSF_GL->Cols() - 1, kBlue);
+    VSF_GL->SetCell(Grid_Cell::Font_Bold, row, cTeam, row, VSF_GL->Cols() - 1, true);
 }
 
 void Ent_GL_Team_Loc::Before_Edit(int row, int col, bool& cancel) {

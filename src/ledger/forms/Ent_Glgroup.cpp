@@ -84,7 +84,7 @@ void Ent_Glgroup::init_grid() {
     VSF->SetCols(cCount);
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
-    for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(0, c, QString::fromLatin1(Headings[c]));
+    for (int c = cGlCode; c < cCount; ++c) VSF->SetTextMatrix(0, c, QString::fromLatin1(Headings[c]));
     VSF->SetEditable(2);
     VSF->SetColComboList(cActivity, g_SegmentComboList);
     VSF->SetColComboList(cGroup, QStringLiteral("#OPR;Operating Income |#INT;Interest Income |#EXP;Other Expense |#INC;Other Income"));
@@ -97,7 +97,7 @@ void Ent_Glgroup::Populate() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = VSF->Rows();
         VSF->SetRows(r + 1);
-        for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(r, c, rs[c].Str());
+        for (int c = cGlCode; c < cCount; ++c) VSF->SetTextMatrix(r, c, rs[c].Str());
         stored_.emplace_back(rs[cActivity].Str(), rs[cGroup].Str());
     }
     if (rs.RecordCount() > 0) VSF->AutoSize(cGlCode, cGroup);

@@ -22,6 +22,7 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the activity grid (cUpd "U" on a stored activity).
 enum Col { cCode, cDesc, cTaxNo, cSrNo, cEntBy, cEntDate, cUpdBy, cUpdDate, cUpd, cCount };
 QString Client_Now() { return Stamp_Text(QDateTime::currentDateTime()); }
 } // namespace
@@ -75,11 +76,12 @@ void Mst_Activity::init_grid() {
     VSF->SetCols(cCount);
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
+    // the headings and widths follow the keys
     const struct { const char* heading; int width; } cols[cCount] = {
         {"Activity", 600},   {"Description", 2900}, {"Service Tax Reg. No", 1800},
         {"Sr. No.", 550},    {"Entered By", 1000},  {"Entered Date", 1500},
         {"Updated By", 1000}, {"Updated Date", 1500}, {"Upd", 10}};
-    for (int c = 0; c < cCount; ++c) {
+    for (int c = cCode; c < cCount; ++c) {
         VSF->SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
         VSF->SetColWidth(c, cols[c].width);
     }

@@ -139,6 +139,10 @@ namespace {
 QString Cf_Key(const QString& code) { return QStringLiteral("P") + code; }
 QString Gl_Key(const QString& glCode) { return QStringLiteral("G") + glCode; }
 bool Is_Gl_Node(const Tree_Node& n) { return n && n.Parent(); }
+
+// The columns of the list of GL codes without a cash-flow code (a line is
+// added as the code and the description, tab apart).
+namespace glc { enum : int { GlCode, GlDesc, Count }; }
 } // namespace
 
 Mst_GL_CashFlowCode::Mst_GL_CashFlowCode() {
@@ -187,15 +191,15 @@ void Mst_GL_CashFlowCode::Form_Load() {
 
 void Mst_GL_CashFlowCode::Populate_GL_Grid() {
     VSF->Clear();
-    VSF->SetCols(2);
+    VSF->SetCols(glc::Count);
     VSF->SetFixedCols(0);
     VSF->SetRows(1);
     VSF->SetFixedRows(1);
     VSF->SetEditable(0);
-    VSF->SetTextMatrix(0, 0, QStringLiteral("GL Code"));
-    VSF->SetTextMatrix(0, 1, QStringLiteral("GL Description"));
-    VSF->SetColWidth(0, 1000);
-    VSF->SetColWidth(1, 4000);
+    VSF->SetTextMatrix(0, glc::GlCode, QStringLiteral("GL Code"));
+    VSF->SetTextMatrix(0, glc::GlDesc, QStringLiteral("GL Description"));
+    VSF->SetColWidth(glc::GlCode, 1000);
+    VSF->SetColWidth(glc::GlDesc, 4000);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_CF_CODE IS NULL AND GM_BANK_CODE IS NULL "
                            "ORDER BY GM_GLCODE"));
@@ -231,7 +235,7 @@ void Mst_GL_CashFlowCode::Assign() {
     if (row < VSF->FixedRows() || row >= VSF->Rows()) return;
     try {
         chosen.Item()->setExpanded(true);
-        Tree_Node n = TreeV->Add(chosen, TreeView::tvwChild, Gl_Key(VSF->TextMatrix(row, 0)), VSF->TextMatrix(row, 1));
+        Tree_Node n = TreeV->Add(chosen, TreeView::tvwChild, Gl_Key(VSF->TextMatrix(row, glc::GlCode)), VSF->TextMatrix(row, glc::GlDesc));
         n.Set_Checked(true);
         VSF->RemoveItem(row);
     } catch (const std::exception& e) {

@@ -76,9 +76,10 @@ void Mst_Company::Init_Demat_Grid() {
     g.SetCols(D_Cols);
     g.SetFixedRows(1);
     g.SetRows(2);
+    // the headings follow the keys
     const QStringList headings = {QString(), QString(), QStringLiteral("Bank"), QStringLiteral("Account No"),
                                   QStringLiteral("DP Id"), QStringLiteral("DP Name")};
-    for (int c = 0; c < D_Cols; ++c) {
+    for (int c = D_AccId; c < D_Cols; ++c) {
         g.SetTextMatrix(0, c, headings.at(c));
         g.SetFixedAlignment(c, 4);
     }
@@ -96,7 +97,7 @@ void Mst_Company::Init_Sign_Grid() {
     g.SetCols(S_Cols);
     g.SetFixedRows(2);
     g.SetRows(3);
-    for (int c = 0; c < S_Cols; ++c) {
+    for (int c = S_AccId; c < S_Cols; ++c) {
         QString group;
         if (c >= S_Limit && c <= S_PersonName) group = QStringLiteral("Signing");
         else if (c >= S_StartDate && c <= S_StartLetter) group = QStringLiteral("Resolution/POA for Start");
@@ -105,13 +106,14 @@ void Mst_Company::Init_Sign_Grid() {
         g.SetTextMatrix(0, c, group);
         g.SetFixedAlignment(c, 4);
     }
+    // the headings and widths follow the keys
     const QStringList headings = {QString(), QStringLiteral("DMAT Account NO"), QStringLiteral("Limit"),
                                   QStringLiteral("Type"), QString(), QStringLiteral("Person"), QStringLiteral("Date"),
                                   QStringLiteral("Signed By"), QString(), QStringLiteral("Letter Dated"),
                                   QStringLiteral("Date"), QString(), QStringLiteral("Signed By"),
                                   QStringLiteral("Letter Dated"), QString()};
     const int widths[S_Cols] = {0, 1000, 1000, 800, 0, 1500, 1000, 1500, 0, 1000, 1000, 0, 1500, 1000, 1500};
-    for (int c = 0; c < S_Cols; ++c) {
+    for (int c = S_AccId; c < S_Cols; ++c) {
         g.SetTextMatrix(1, c, headings.at(c));
         if (widths[c] > 0) g.SetColWidth(c, widths[c]);
     }

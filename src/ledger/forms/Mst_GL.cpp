@@ -62,6 +62,19 @@ QVariant Number_Or_Null(const QString& text) {
     return QVariant(static_cast<qlonglong>(orv::gl::Code_Number(t)));
 }
 
+// The columns of the FBT valuation grid.
+namespace fbt { enum : int { FromYear, ToYear, Percent, Count }; }
+
+// The columns of the listing; List_Columns below follows them.
+namespace lst {
+enum : int {
+    GlCode, Desc, ShortDesc, AccType, CompanyLock, JvLock, BankCode, TaxType, SummaryPost, PartyAppl, DummyFlg, CfCode,
+    TaxAudit, Variability, AssetAddition, OldCode, MaintainInv, PeriodYn, Ref1, Ref2, Ref3, Date1, Date2, Date3, ExpGroup,
+    EmpNo, TelMobile, RefGl, VmRef, Equity, Activity, StdNarration, LockTeam, Royalty, Fbt, FbtPercent, LockEmployee,
+    CashVoucher, Count
+};
+}
+
 struct List_Column {
     const char* head0;
     const char* head1;
@@ -70,7 +83,7 @@ struct List_Column {
     const char* column;  // of ZB_GLMST; empty: worked out
 };
 
-const List_Column List_Columns[38] = {
+const List_Column List_Columns[lst::Count] = {
     {"GLCode", "", 1000, 6, "GM_GLCODE"},
     {"Description", "", 2500, 40, "GM_GLDESC"},
     {"Short", "Description", 2000, 12, "GM_SHORT_DESC"},
@@ -291,11 +304,11 @@ void Mst_GL::Build_Fbt_Frame() {
 
     auto* grid = vsf_fbt_valuation;
     On(grid, &VSFlexGrid::GotFocus, this, [this] {
-        if (vsf_fbt_valuation->TextMatrix(1, 0).isEmpty()) vsf_fbt_valuation->SetCol(0);
+        if (vsf_fbt_valuation->TextMatrix(1, fbt::FromYear).isEmpty()) vsf_fbt_valuation->SetCol(fbt::FromYear);
     });
     On(grid, &VSFlexGrid::EnterCell, this, [this] { Fbt_EnterCell(); });
     On(grid, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool&) {
-        if (col > 1) return;
+        if (col > fbt::ToYear) return;
         // A year is four digits or nothing: the bare mask, or a part of a
         // year, leaves the cell empty.
         QString t = vsf_fbt_valuation->EditText();
@@ -631,38 +644,39 @@ void Mst_GL::Write(orv::db::Connection& c) {
 void Mst_GL::Init_FBT_Grid() {
     auto* g = vsf_fbt_valuation;
     g->Clear();
-    g->SetCols(3);
+    g->SetCols(fbt::Count);
     g->SetFixedCols(0);
     g->SetRows(2);
     g->SetFixedRows(1);
-    const char* heads[3] = {"From Year", "To Year", "Valuation %"};
-    const int widths[3] = {1300, 1500, 1800};
-    for (int c = 0; c < 3; ++c) {
+    // the headings and widths follow the keys
+    const char* heads[fbt::Count] = {"From Year", "To Year", "Valuation %"};
+    const int widths[fbt::Count] = {1300, 1500, 1800};
+    for (int c = fbt::FromYear; c < fbt::Count; ++c) {
         g->SetTextMatrix(0, c, QString::fromLatin1(heads[c]));
         g->SetColWidth(c, widths[c]);
     }
-    g->SetColEditMask(0, QStringLiteral("0000"));
-    g->SetColEditMask(1, QStringLiteral("0000"));
+    g->SetColEditMask(fbt::FromYear, QStringLiteral("0000"));
+    g->SetColEditMask(fbt::ToYear, QStringLiteral("0000"));
     g->SetEditable(2);
 }
 
 void Mst_GL::Reset_FBT_Grid() {
     Init_FBT_Grid();
     vsf_fbt_valuation->SetRows(2);
-    for (int c = 0; c < 3; ++c) vsf_fbt_valuation->SetTextMatrix(1, c, QString());
+    for (int c = fbt::FromYear; c < fbt::Count; ++c) vsf_fbt_valuation->SetTextMatrix(1, c, QString());
 }
 
 void Mst_GL::Populate_FBT_Valuation() {
     auto* g = vsf_fbt_valuation;
     g->SetRows(2);
-    for (int c = 0; c < 3; ++c) g->SetTextMatrix(1, c, QString());
+    for (int c = fbt::FromYear; c < fbt::Count; ++c) g->SetTextMatrix(1, c, QString());
     const auto ranges = orv::gl::Load_Fbt_Ranges(App_Conn(), Txt_Code->text());
     if (!ranges.empty()) Grow_Grid_Rows(*g, static_cast<long>(ranges.size()), 1);
     int r = 1;
     for (const auto& range : ranges) {
-        g->SetTextMatrix(r, 0, range.fromYear);
-        g->SetTextMatrix(r, 1, range.toYear);
-        g->SetTextMatrix(r, 2, range.percent);
+        g->SetTextMatrix(r, fbt::FromYear, range.fromYear);
+        g->SetTextMatrix(r, fbt::ToYear, range.toYear);
+        g->SetTextMatrix(r, fbt::Percent, range.percent);
         ++r;
     }
 }
@@ -670,7 +684,7 @@ void Mst_GL::Populate_FBT_Valuation() {
 bool Mst_GL::Check_FBT_Valuation() {
     auto* g = vsf_fbt_valuation;
     for (int r = 1; r < g->Rows(); ++r) {
-        if (!g->TextMatrix(r, 0).isEmpty() && g->TextMatrix(r, 2).trimmed().isEmpty()) {
+        if (!g->TextMatrix(r, fbt::FromYear).isEmpty() && g->TextMatrix(r, fbt::Percent).trimmed().isEmpty()) {
             MsgBox(QStringLiteral("Please Enter Valuation%"), vbCritical);
             return false;
         }
@@ -681,26 +695,27 @@ bool Mst_GL::Check_FBT_Valuation() {
 void Mst_GL::Save_FBT_Valuation() {
     std::vector<orv::gl::Fbt_Range> ranges;
     auto* g = vsf_fbt_valuation;
-    for (int r = 1; r < g->Rows(); ++r) ranges.push_back({g->TextMatrix(r, 0), g->TextMatrix(r, 1), g->TextMatrix(r, 2)});
+    for (int r = 1; r < g->Rows(); ++r)
+        ranges.push_back({g->TextMatrix(r, fbt::FromYear), g->TextMatrix(r, fbt::ToYear), g->TextMatrix(r, fbt::Percent)});
     orv::gl::Save_Fbt_Ranges(App_Conn(), Txt_Code->text().trimmed(), ranges);
 }
 
 void Mst_GL::Fbt_EnterCell() {
     auto* g = vsf_fbt_valuation;
     const int r = g->Row();
-    if (g->Col() != 0 || r <= 1) return;
-    const QString above = g->TextMatrix(r - 1, 1);
-    if (above.isEmpty() || !g->TextMatrix(r, 0).isEmpty()) return;
+    if (g->Col() != fbt::FromYear || r <= 1) return;
+    const QString above = g->TextMatrix(r - 1, fbt::ToYear);
+    if (above.isEmpty() || !g->TextMatrix(r, fbt::FromYear).isEmpty()) return;
     g->SetRows(g->Rows() + 1);
-    g->SetTextMatrix(r, 0, QStringLiteral("%1").arg(above.toInt() + 1, 4, 10, QLatin1Char('0')));
+    g->SetTextMatrix(r, fbt::FromYear, QStringLiteral("%1").arg(above.toInt() + 1, 4, 10, QLatin1Char('0')));
 }
 
 void Mst_GL::Fbt_AfterEdit(int row, int) {
     auto* g = vsf_fbt_valuation;
-    if (row == g->Rows() - 1 && !g->TextMatrix(row, 0).isEmpty()) g->SetRows(g->Rows() + 1);
-    const QString from = g->TextMatrix(row, 0);
-    if (row != 1 && g->TextMatrix(row, 1).isEmpty() && !from.isEmpty())
-        g->SetTextMatrix(row - 1, 1, QStringLiteral("%1").arg(from.toInt() - 1, 4, 10, QLatin1Char('0')));
+    if (row == g->Rows() - 1 && !g->TextMatrix(row, fbt::FromYear).isEmpty()) g->SetRows(g->Rows() + 1);
+    const QString from = g->TextMatrix(row, fbt::FromYear);
+    if (row != 1 && g->TextMatrix(row, fbt::ToYear).isEmpty() && !from.isEmpty())
+        g->SetTextMatrix(row - 1, fbt::ToYear, QStringLiteral("%1").arg(from.toInt() - 1, 4, 10, QLatin1Char('0')));
 }
 
 // ---- the listing face ------------------------------------------------------
@@ -730,7 +745,7 @@ void Mst_GL::Init_List_Grid() {
     listGrid_ = PG->Inner_Grid;
     auto* g = listGrid_;
     g->Clear();
-    g->SetCols(38);
+    g->SetCols(lst::Count);
     g->SetFixedCols(0);
     g->SetRows(2);
     g->SetFixedRows(2);
@@ -742,11 +757,11 @@ void Mst_GL::Init_List_Grid() {
     g->SetExplorerBar(5);
     g->SetAutoSearch(2);
     g->SetEditable(0);
-    for (int c = 0; c < 38; ++c) {
+    for (int c = lst::GlCode; c < lst::Count; ++c) {
         const List_Column& col = List_Columns[c];
         g->SetTextMatrix(0, c, QString::fromLatin1(col.head0));
         g->SetTextMatrix(1, c, QString::fromLatin1(col.head1));
-        g->SetFixedAlignment(c, c == 30 || c == 35 ? 1 : 4);
+        g->SetFixedAlignment(c, c == lst::Activity || c == lst::FbtPercent ? 1 : 4);
         g->SetColData(c, col.printWidth);
         g->SetColWidth(c, col.width);
     }
@@ -800,16 +815,16 @@ void Mst_GL::cmd_view_Click() {
     int row = 2;
     for (; !rs.Eof(); rs.MoveNext(), ++row) {
         if (row == g->Rows()) g->SetRows(row + 1);
-        for (int c = 0; c < 38; ++c) {
+        for (int c = lst::GlCode; c < lst::Count; ++c) {
             const char* column = List_Columns[c].column;
             if (*column) g->SetTextMatrix(row, c, rs[QLatin1String(column)].Str());
         }
-        g->SetTextMatrix(row, 11, Get_CFCode_Desc(orv::gl::Code_Number(rs[QStringLiteral("GM_CF_CODE")].Str())));
-        g->SetTextMatrix(row, 30, Get_Segment_Desc(rs[QStringLiteral("GM_LOCK_ACTIVITY")].Str()));
-        g->SetTextMatrix(row, 32, Get_Sundry_Desc(10, rs[QStringLiteral("GM_LOCK_TEAM")].Str()));
-        g->SetTextMatrix(row, 33, rs[QStringLiteral("GM_ROYALTY_YN")].Str() == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"));
-        g->SetTextMatrix(row, 36, Get_Employee_Name(rs[QStringLiteral("GM_LOCK_EMPLOYEE")].Str()));
-        g->SetTextMatrix(row, 37,
+        g->SetTextMatrix(row, lst::CfCode, Get_CFCode_Desc(orv::gl::Code_Number(rs[QStringLiteral("GM_CF_CODE")].Str())));
+        g->SetTextMatrix(row, lst::Activity, Get_Segment_Desc(rs[QStringLiteral("GM_LOCK_ACTIVITY")].Str()));
+        g->SetTextMatrix(row, lst::LockTeam, Get_Sundry_Desc(10, rs[QStringLiteral("GM_LOCK_TEAM")].Str()));
+        g->SetTextMatrix(row, lst::Royalty, rs[QStringLiteral("GM_ROYALTY_YN")].Str() == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"));
+        g->SetTextMatrix(row, lst::LockEmployee, Get_Employee_Name(rs[QStringLiteral("GM_LOCK_EMPLOYEE")].Str()));
+        g->SetTextMatrix(row, lst::CashVoucher,
                          rs[QStringLiteral("GM_CASH_VOUCHER_ALLOW")].Str() == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"));
     }
 }

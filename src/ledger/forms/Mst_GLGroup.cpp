@@ -32,6 +32,9 @@ namespace {
 constexpr int Ticked = 1;
 constexpr int Unticked = 2;
 
+// The columns of the users' access grid: the tick, then the user.
+namespace usr { enum : int { Select, UserId, Name, Count }; }
+
 QString Stamp_Of(const QString& isoText) {
     if (isoText.isEmpty()) return {};
     QDateTime when = QDateTime::fromString(isoText, Qt::ISODate);
@@ -85,7 +88,7 @@ Mst_GLGroup::Mst_GLGroup() {
     On(Cmd_Ok, &QPushButton::clicked, this, [this] { Cmd_Ok_Click(); });
     On(Cmd_Cancel, &QPushButton::clicked, this, [this] { Fra_User_Access->hide(); });
     On(Vsf, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
-        if (col != 0) cancel = true;
+        if (col != usr::Select) cancel = true;
     });
 }
 
@@ -236,14 +239,15 @@ void Mst_GLGroup::cmd_delete_Click() {
 void Mst_GLGroup::Init_Users_Grid() {
     Vsf->Clear();
     Vsf->SetRows(1);
-    Vsf->SetCols(3);
+    Vsf->SetCols(usr::Count);
     Vsf->SetFixedRows(1);
     Vsf->SetFixedCols(0);
     Vsf->SetEditable(2);
     Vsf->SetBackColorFixed(palette().color(QPalette::Button));
-    const char* heads[3] = {"Select", "UserID", "Name"};
-    const int widths[3] = {800, 1000, 1500};
-    for (int c = 0; c < 3; ++c) {
+    // the headings and widths follow the keys
+    const char* heads[usr::Count] = {"Select", "UserID", "Name"};
+    const int widths[usr::Count] = {800, 1000, 1500};
+    for (int c = usr::Select; c < usr::Count; ++c) {
         Vsf->SetTextMatrix(0, c, QString::fromLatin1(heads[c]));
         Vsf->SetColWidth(c, widths[c]);
     }
@@ -263,9 +267,9 @@ void Mst_GLGroup::Cmd_User_Access_Click() {
         seen.insert(rs[0].Str());
         const int r = Vsf->Rows();
         Vsf->SetRows(r + 1);
-        Vsf->SetCell(Grid_Cell::Checked, r, 0, rs[2].Str().isEmpty() ? Unticked : Ticked);
-        Vsf->SetTextMatrix(r, 1, rs[0].Str());
-        Vsf->SetTextMatrix(r, 2, rs[1].Str());
+        Vsf->SetCell(Grid_Cell::Checked, r, usr::Select, rs[2].Str().isEmpty() ? Unticked : Ticked);
+        Vsf->SetTextMatrix(r, usr::UserId, rs[0].Str());
+        Vsf->SetTextMatrix(r, usr::Name, rs[1].Str());
     }
     Fra_User_Access->show();
     Fra_User_Access->raise();
@@ -281,8 +285,8 @@ void Mst_GLGroup::Cmd_Ok_Click() {
         orv::db::Transaction trx(c);
         c.Execute(QStringLiteral("DELETE FROM ZB_GLGROUP_USERS WHERE GR_GROUPID = ?"), {id});
         for (int r = 1; r < Vsf->Rows(); ++r)
-            if (Vsf->Cell(Grid_Cell::Checked, r, 0).toInt() == Ticked)
-                c.Execute(QStringLiteral("INSERT INTO ZB_GLGROUP_USERS (GR_GROUPID, GR_USER) VALUES (?, ?)"), {id, Vsf->TextMatrix(r, 1)});
+            if (Vsf->Cell(Grid_Cell::Checked, r, usr::Select).toInt() == Ticked)
+                c.Execute(QStringLiteral("INSERT INTO ZB_GLGROUP_USERS (GR_GROUPID, GR_USER) VALUES (?, ?)"), {id, Vsf->TextMatrix(r, usr::UserId)});
         trx.Commit();
     } catch (const std::exception& e) {
         MsgBox(Error_Description(e), vbCritical);

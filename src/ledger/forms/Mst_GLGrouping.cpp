@@ -41,6 +41,9 @@ const QString Root_Key = QStringLiteral("N0");
 bool Is_Leaf(const Tree_Node& n) { return !n.Tag().isEmpty(); }
 bool Within(const QString& key, const QString& top) { return key == top || key.startsWith(top + QLatin1Char('.')); }
 
+// The columns of the list of GL codes not yet placed in the tree.
+namespace lst { enum : int { Code, Desc, Count }; }
+
 } // namespace
 
 Mst_GLGrouping::Mst_GLGrouping() {
@@ -134,16 +137,16 @@ void Mst_GLGrouping::Form_Load() {
     Opt_Gr_Active->setChecked(true);
     Lv->Clear();
     Lv->SetRows(1);
-    Lv->SetCols(2);
+    Lv->SetCols(lst::Count);
     Lv->SetFixedRows(1);
     Lv->SetFixedCols(0);
     Lv->SetEditable(0);
     Lv->SetSelectionMode(1);
     Lv->SetExplorerBar(5);
-    Lv->SetTextMatrix(0, 0, QStringLiteral("Code"));
-    Lv->SetTextMatrix(0, 1, QStringLiteral("Description"));
-    Lv->SetColWidth(0, 1000);
-    Lv->SetColWidth(1, 3500);
+    Lv->SetTextMatrix(0, lst::Code, QStringLiteral("Code"));
+    Lv->SetTextMatrix(0, lst::Desc, QStringLiteral("Description"));
+    Lv->SetColWidth(lst::Code, 1000);
+    Lv->SetColWidth(lst::Desc, 3500);
 }
 
 void Mst_GLGrouping::Cmd_Comp_Click() {
@@ -197,11 +200,11 @@ void Mst_GLGrouping::Fill_GL_List() {
 
 void Mst_GLGrouping::Add_To_List(const QString& code, const QString& desc) {
     for (int r = 1; r < Lv->Rows(); ++r)
-        if (Lv->TextMatrix(r, 0) == code) return;
+        if (Lv->TextMatrix(r, lst::Code) == code) return;
     const int r = Lv->Rows();
     Lv->SetRows(r + 1);
-    Lv->SetTextMatrix(r, 0, code);
-    Lv->SetTextMatrix(r, 1, desc);
+    Lv->SetTextMatrix(r, lst::Code, code);
+    Lv->SetTextMatrix(r, lst::Desc, desc);
 }
 
 void Mst_GLGrouping::Load_Grouping_Tree(long groupId) {
@@ -287,7 +290,7 @@ void Mst_GLGrouping::Add_GL_Leaf() {
     }
     const int r = Lv->Row();
     if (Lv->Rows() <= 1 || r < 1 || r >= Lv->Rows()) return;
-    if (Add_Tree_Node(Lv->TextMatrix(r, 1), Lv->TextMatrix(r, 0))) Lv->RemoveItem(r);
+    if (Add_Tree_Node(Lv->TextMatrix(r, lst::Desc), Lv->TextMatrix(r, lst::Code))) Lv->RemoveItem(r);
 }
 
 void Mst_GLGrouping::Delete_Tree_Node() {

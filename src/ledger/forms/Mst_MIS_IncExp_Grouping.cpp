@@ -32,8 +32,15 @@ using namespace orv::ui;
 namespace {
 const QColor Inactive_Colour(Qt::red);
 
-// The editor's columns.
-enum { gShort, gDesc, gOrder, gType, gActive, gId, gBy, gDate, gState };
+// The columns of the group editor (gActive holds the tick, gState "I" on a
+// new group and "U" on an edited one).
+enum { gShort, gDesc, gOrder, gType, gActive, gId, gBy, gDate, gState, gCount };
+
+// The columns of the list of GL codes in no group.
+namespace gl { enum : int { GlCode, GlDesc, Count }; }
+
+// The columns of the export grid: the groups' GL codes, or those in none.
+namespace xls { enum : int { GroupId, GroupDesc, GlCode, GlDesc, Count }; }
 constexpr int Checked = 1;
 constexpr int Unchecked = 2;
 } // namespace
@@ -181,15 +188,15 @@ void Mst_MIS_IncExp_Grouping::Choose_Side() {
 void Mst_MIS_IncExp_Grouping::Init_GL_Grid() {
     VSF_GL->Clear();
     VSF_GL->SetRows(1);
-    VSF_GL->SetCols(2);
+    VSF_GL->SetCols(gl::Count);
     VSF_GL->SetFixedRows(1);
     VSF_GL->SetFixedCols(0);
     VSF_GL->SetEditable(0);
     VSF_GL->SetFontSize(8);
-    VSF_GL->SetTextMatrix(0, 0, QStringLiteral("GL Code"));
-    VSF_GL->SetTextMatrix(0, 1, QStringLiteral("GL Description"));
-    VSF_GL->SetColWidth(0, 800);
-    VSF_GL->SetColWidth(1, 4100);
+    VSF_GL->SetTextMatrix(0, gl::GlCode, QStringLiteral("GL Code"));
+    VSF_GL->SetTextMatrix(0, gl::GlDesc, QStringLiteral("GL Description"));
+    VSF_GL->SetColWidth(gl::GlCode, 800);
+    VSF_GL->SetColWidth(gl::GlDesc, 4100);
 }
 
 void Mst_MIS_IncExp_Grouping::Load_Ungrouped_GLs() {
@@ -201,9 +208,9 @@ void Mst_MIS_IncExp_Grouping::Load_Ungrouped_GLs() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = VSF_GL->Rows();
         VSF_GL->SetRows(r + 1);
-        VSF_GL->SetTextMatrix(r, 0, rs[0].Str());
-        VSF_GL->SetTextMatrix(r, 1, rs[1].Str());
-        if (rs[2].Str() == QLatin1String("N")) VSF_GL->SetCell(Grid_Cell::Fore_Color, r, 0, r, 1, Inactive_Colour);
+        VSF_GL->SetTextMatrix(r, gl::GlCode, rs[0].Str());
+        VSF_GL->SetTextMatrix(r, gl::GlDesc, rs[1].Str());
+        if (rs[2].Str() == QLatin1String("N")) VSF_GL->SetCell(Grid_Cell::Fore_Color, r, gl::GlCode, r, gl::GlDesc, Inactive_Colour);
     }
 }
 
@@ -237,7 +244,7 @@ void Mst_MIS_IncExp_Grouping::Init_Export_Grid(const QString& mode) {
     auto* g = PG->Inner_Grid;
     g->Clear();
     g->SetRows(1);
-    g->SetCols(4);
+    g->SetCols(xls::Count);
     g->SetFixedRows(1);
     g->SetFixedCols(0);
     g->SetEditable(0);
@@ -247,12 +254,13 @@ void Mst_MIS_IncExp_Grouping::Init_Export_Grid(const QString& mode) {
     g->SetAutoSearch(2);
     g->SetExplorerBar(5);
     g->SetTabBehavior(0);
-    const char* heads[4] = {"GL GroupId", "GL GroupDesc", "GL Code", "GL Desc"};
-    for (int c = 0; c < 4; ++c) g->SetTextMatrix(0, c, QString::fromLatin1(heads[c]));
-    g->SetColWidth(2, 1200);
-    g->SetColWidth(3, 3000);
-    g->SetColHidden(0, true);
-    g->SetColHidden(1, mode == QLatin1String("GLCodes"));
+    // the headings follow the keys
+    const char* heads[xls::Count] = {"GL GroupId", "GL GroupDesc", "GL Code", "GL Desc"};
+    for (int c = xls::GroupId; c < xls::Count; ++c) g->SetTextMatrix(0, c, QString::fromLatin1(heads[c]));
+    g->SetColWidth(xls::GlCode, 1200);
+    g->SetColWidth(xls::GlDesc, 3000);
+    g->SetColHidden(xls::GroupId, true);
+    g->SetColHidden(xls::GroupDesc, mode == QLatin1String("GLCodes"));
 }
 
 void Mst_MIS_IncExp_Grouping::Transfer() {
@@ -267,9 +275,9 @@ void Mst_MIS_IncExp_Grouping::Transfer() {
     const int r = VSF_GL->Row();
     if (r < 1 || r >= VSF_GL->Rows()) return;
     selected.Item()->setExpanded(true);
-    const QString code = VSF_GL->TextMatrix(r, 0);
+    const QString code = VSF_GL->TextMatrix(r, gl::GlCode);
     Tree_Node n = tv->Add(selected, TreeView::tvwChild, QStringLiteral("C") + code,
-                          QStringLiteral("(") + code + QStringLiteral(") ") + VSF_GL->TextMatrix(r, 1));
+                          QStringLiteral("(") + code + QStringLiteral(") ") + VSF_GL->TextMatrix(r, gl::GlDesc));
     n.Set_Tag(code);
     VSF_GL->RemoveItem(r);
 }
@@ -337,8 +345,8 @@ void Mst_MIS_IncExp_Grouping::cmd_UnallotedGL_Click() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = g->Rows();
         g->SetRows(r + 1);
-        g->SetTextMatrix(r, 2, rs[0].Str());
-        g->SetTextMatrix(r, 3, rs[1].Str());
+        g->SetTextMatrix(r, xls::GlCode, rs[0].Str());
+        g->SetTextMatrix(r, xls::GlDesc, rs[1].Str());
     }
     lbl_Caption->setText(Opt_Income->isChecked() ? QStringLiteral("Unallotted GLCodes [ Income ]")
                                                   : QStringLiteral("Unallotted GLCodes [ Expenses ]"));
@@ -358,7 +366,7 @@ void Mst_MIS_IncExp_Grouping::cmd_Excel_Click() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = g->Rows();
         g->SetRows(r + 1);
-        for (int c = 0; c < 4; ++c) g->SetTextMatrix(r, c, rs[c].Str());
+        for (int c = xls::GroupId; c < xls::Count; ++c) g->SetTextMatrix(r, c, rs[c].Str());
     }
     PG->Export_To_Excel();
 }
@@ -375,19 +383,20 @@ void Mst_MIS_IncExp_Grouping::Init_Group_Grid() {
     auto* g = Vsf_Grouping;
     g->Clear();
     g->SetRows(1);
-    g->SetCols(9);
+    g->SetCols(gCount);
     g->SetFixedRows(1);
     g->SetFixedCols(0);
     g->SetFontSize(8);
     g->SetRowHeight(0, 500);
     g->SetEditable(2);
-    const char* heads[9] = {"Short Desc", "Group Description", "Print Order", "Expense/Income Type", "Active", "", "Entered By",
+    // the headings and widths follow the keys
+    const char* heads[gCount] = {"Short Desc", "Group Description", "Print Order", "Expense/Income Type", "Active", "", "Entered By",
                             "Entered Date", ""};
-    const int widths[9] = {1200, 4000, 600, 1600, 700, 0, 1100, 1500, 0};
-    for (int c = 0; c < 9; ++c) {
+    const int widths[gCount] = {1200, 4000, 600, 1600, 700, 0, 1100, 1500, 0};
+    for (int c = gShort; c < gCount; ++c) {
         g->SetTextMatrix(0, c, QString::fromLatin1(heads[c]));
         if (widths[c]) g->SetColWidth(c, widths[c]);
-        if (c < 8) g->SetCell(Grid_Cell::Font_Bold, 0, c, true);
+        if (c < gState) g->SetCell(Grid_Cell::Font_Bold, 0, c, true);
     }
     g->SetColHidden(gId, true);
     g->SetColHidden(gState, true);

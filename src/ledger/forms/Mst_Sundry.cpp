@@ -27,8 +27,14 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the code grid; Code_Layout below follows them. C_Active
+// holds the tick (its text "Yes" or "No" only shows it), C_Status "U" on a
+// stored code.
 enum Col { C_Code = 0, C_Desc = 1, C_Short = 2, C_Ref = 3, C_Status = 4, C_Active = 5 };
 enum { Checked = 1, Unchecked = 2 };
+
+// The columns of the list of record types, laid out by its format string.
+namespace rt { enum : int { RecType, Desc, Count }; }
 
 // The record types whose reference is not free text.
 enum { Rec_Locations = 6, Rec_Teams = 10, Rec_State_Ref = 16, Rec_GL_Ref = 24, Rec_States = 2 };
@@ -155,7 +161,7 @@ void Mst_Sundry::Show_Record_Types() {
     }
     if (l.Rows() <= 1) return;
     l.SetVisible(true);
-    l.Select(1, 0);
+    l.Select(1, rt::RecType);
     l.setFocus();
 }
 
@@ -164,8 +170,8 @@ void Mst_Sundry::Pick_Record_Type() {
     const int row = l.Row();
     if (row < l.FixedRows()) return;
     l.SetVisible(false);
-    txtRecordType->setText(l.TextMatrix(row, 0));
-    txtDescription->setText(l.TextMatrix(row, 1));
+    txtRecordType->setText(l.TextMatrix(row, rt::RecType));
+    txtDescription->setText(l.TextMatrix(row, rt::Desc));
     existingType_ = true;
     Load_Record_Type();
     Set_Group_Caption();
@@ -272,7 +278,7 @@ void Mst_Sundry::Code_EnterCell() {
     }
     g.SetColComboList(C_Ref, list);
     // A new code is active until the user unticks it.
-    if (!g.TextMatrix(row, C_Code).isEmpty() && g.TextMatrix(row, C_Active).isEmpty()) {
+    if (!g.TextMatrix(row, C_Code).isEmpty() && g.Cell(Grid_Cell::Checked, row, C_Active).toInt() == 0) {
         g.SetCell(Grid_Cell::Checked, row, C_Active, Checked);
         g.SetTextMatrix(row, C_Active, QStringLiteral("Yes"));
     }
@@ -297,7 +303,7 @@ void Mst_Sundry::Code_AfterEdit(int row, int col) {
     if (row == g.Rows() - 1) g.SetRows(g.Rows() + 1);
     if (col == C_Active) Set_Active_Text(row);
     // A code just typed is active until the user unticks it.
-    if (col == C_Code && !g.TextMatrix(row, C_Code).isEmpty() && g.TextMatrix(row, C_Active).isEmpty()) {
+    if (col == C_Code && !g.TextMatrix(row, C_Code).isEmpty() && g.Cell(Grid_Cell::Checked, row, C_Active).toInt() == 0) {
         g.SetCell(Grid_Cell::Checked, row, C_Active, Checked);
         g.SetTextMatrix(row, C_Active, QStringLiteral("Yes"));
     }
@@ -344,7 +350,7 @@ void Mst_Sundry::cmdDelete_Click() {
     if (MsgBox(question, vbYesNo + vbQuestion, QStringLiteral("Confirmation")) != vbYes) return;
     g.RemoveItem(row);
     if (g.Rows() - g.FixedRows() <= 1) g.SetRows(g.FixedRows() + 2);
-    g.Select(1, g.Col() < 0 ? 0 : g.Col());
+    g.Select(1, g.Col() < 0 ? C_Code : g.Col());
 }
 
 void Mst_Sundry::Validate_Codes() {
@@ -353,7 +359,7 @@ void Mst_Sundry::Validate_Codes() {
         throw Refusal(QStringLiteral("Please Enter/Select Record Type.")).Focus(txtRecordType);
     VSFlexGrid& g = *vsfCode;
     auto refuse = [&](int row, const char* text, bool toCodeCell) {
-        g.Select(row, toCodeCell ? C_Code : (g.Col() < 0 ? 0 : g.Col()));
+        g.Select(row, toCodeCell ? C_Code : (g.Col() < 0 ? C_Code : g.Col()));
         throw Refusal(QString::fromLatin1(text), vbInformation, QStringLiteral("Validation"));
     };
     // Every row that holds anything counts, wherever it stands in the grid.
@@ -416,7 +422,7 @@ void Mst_Sundry::Write(orv::db::Connection& c) {
         c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_SHORT_DESC, SM_REF, "
                                  "SM_ACTIVE_YN) VALUES (?, ?, ?, ?, ?, ?)"),
                   {recType, code, g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_Short), ref,
-                   g.TextMatrix(r, C_Active) == QLatin1String("Yes") ? QStringLiteral("Y") : QStringLiteral("N")});
+                   g.Cell(Grid_Cell::Checked, r, C_Active).toInt() == Checked ? QStringLiteral("Y") : QStringLiteral("N")});
         ++savedCodes_;
     }
 }

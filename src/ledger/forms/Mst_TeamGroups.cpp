@@ -23,6 +23,10 @@ namespace {
 QString Group_Key(const QString& code) { return QStringLiteral("G") + code; }
 QString Team_Key(const QString& code) { return QStringLiteral("T") + code; }
 bool Is_Kind(const Tree_Node& n, QChar kind) { return n && n.Key().startsWith(kind); }
+
+// The columns of the list of teams in no group (a line is added as the
+// code and the description, tab apart).
+namespace team { enum : int { Code, Desc, Count }; }
 } // namespace
 
 Mst_TeamGroups::Mst_TeamGroups() {
@@ -60,13 +64,13 @@ Mst_TeamGroups::Mst_TeamGroups() {
 void Mst_TeamGroups::Form_Load() {
     Center_Form(*this);
     VSF->Clear();
-    VSF->SetCols(2);
+    VSF->SetCols(team::Count);
     VSF->SetFixedCols(0);
     VSF->SetRows(1);
     VSF->SetFixedRows(1);
     VSF->SetEditable(0);
-    VSF->SetTextMatrix(0, 0, QStringLiteral("Team Code"));
-    VSF->SetTextMatrix(0, 1, QStringLiteral("Team Desc"));
+    VSF->SetTextMatrix(0, team::Code, QStringLiteral("Team Code"));
+    VSF->SetTextMatrix(0, team::Desc, QStringLiteral("Team Desc"));
     Load_Group_Tree();
     Populate_Teams();
     save_.View_Only(g_ViewOnly == -1);
@@ -94,15 +98,15 @@ void Mst_TeamGroups::Populate_Teams() {
     rs.Open(QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE <> '00' "
                            "AND SM_CODE NOT IN (SELECT TG_TEAM FROM ZB_TEAM_GROUPS) ORDER BY SM_CODE"));
     for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs[0].Str() + QLatin1Char('\t') + rs[1].Str());
-    VSF->AutoSize(0, 1);
+    VSF->AutoSize(team::Code, team::Desc);
 }
 
 void Mst_TeamGroups::Add_Team() {
     const Tree_Node group = TV->Selected_Item();
     const int row = VSF->Row();
     if (!Is_Kind(group, QLatin1Char('G')) || row < VSF->FixedRows() || row >= VSF->Rows()) return;
-    if (VSF->TextMatrix(row, 0).isEmpty()) return;
-    TV->Add(group, TreeView::tvwChild, Team_Key(VSF->TextMatrix(row, 0)), VSF->TextMatrix(row, 1));
+    if (VSF->TextMatrix(row, team::Code).isEmpty()) return;
+    TV->Add(group, TreeView::tvwChild, Team_Key(VSF->TextMatrix(row, team::Code)), VSF->TextMatrix(row, team::Desc));
     VSF->RemoveItem(row);
 }
 

@@ -29,6 +29,8 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the barrel grid (C_Stored "U" on a stored barrel,
+// C_Changeable "N" once a number was drawn from it).
 enum Col { C_Doc = 0, C_Type, C_Desc, C_Auto, C_Start, C_End, C_Next, C_Stored, C_Changeable, C_Cols };
 const QString Copy_Hint = QStringLiteral("<<Copy>> F4");
 
@@ -123,10 +125,11 @@ void Mst_TrxType_Barrel::Init_Grid() {
     g.SetCols(C_Cols);
     g.SetFontSize(8);
     g.SetBackColorFixed(palette().color(QPalette::Button));
-    const char* headings[] = {"Doc Code", "TrxType", "Description", "Auto Number", "Start Number", "End Number",
-                              "Next Number", "", ""};
-    const int widths[] = {810, 750, 4280, 1020, 1070, 1000, 1050, 0, 0};
-    for (int c = 0; c < C_Cols; ++c) {
+    // the headings and widths follow the keys
+    const char* headings[C_Cols] = {"Doc Code", "TrxType", "Description", "Auto Number", "Start Number", "End Number",
+                                    "Next Number", "", ""};
+    const int widths[C_Cols] = {810, 750, 4280, 1020, 1070, 1000, 1050, 0, 0};
+    for (int c = C_Doc; c < C_Cols; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         if (widths[c] > 0) g.SetColWidth(c, widths[c]);
     }
@@ -187,7 +190,7 @@ void Mst_TrxType_Barrel::Load_Barrels() {
             g.SetTextMatrix(row, C_Changeable, QStringLiteral("Y"));
             if (grid::Leading_Number(rs[C_Next].Str()) != grid::Leading_Number(rs[C_Start].Str())) {
                 g.SetTextMatrix(row, C_Changeable, QStringLiteral("N"));
-                g.SetCell(Grid_Cell::Back_Color, row, 0, row, C_Cols - 1, QColor(224, 224, 224));
+                g.SetCell(Grid_Cell::Back_Color, row, C_Doc, row, C_Cols - 1, QColor(224, 224, 224));
             }
         }
     } catch (const std::exception& e) {

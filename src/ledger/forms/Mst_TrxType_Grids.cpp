@@ -25,9 +25,10 @@ using namespace orv::ui;
 
 namespace {
 
-// Vsf2
+// The columns of Vsf2, the barrels (B_Mark "U" on a stored barrel); the
+// headings in Init_Trx_Type_Grids follow them.
 enum Barrel_Col { B_Year = 0, B_Auto, B_Start, B_End, B_Next, B_Increment, B_Sequence, B_Mark, B_Cols };
-// VSF_GL
+// The columns of VSF_GL, the GL codes, in the same way.
 enum Gl_Col { G_Code = 0, G_Desc, G_Mark, G_Cols };
 
 QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col).trimmed(); }
@@ -39,6 +40,7 @@ bool Above_Holds(const VSFlexGrid& g, int row, int col) {
 
 bool Is_Number_Col(int col) { return col == B_Start || col == B_End || col == B_Next; }
 
+// Lays a grid out from its headings, given in the order of its keys.
 void Heading(VSFlexGrid& g, const QStringList& headings) {
     g.SetRows(1);
     g.Clear();

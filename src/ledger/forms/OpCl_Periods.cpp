@@ -26,6 +26,7 @@ using namespace orv::periods;
 
 namespace {
 
+// The columns of the run grid (cBox the tick, cStatus the run's "O" or "C").
 enum Col { cNo, cPeriod, cSupl, cStart, cEnd, cBox, cYear, cStatus, cCount };
 const QColor kRed(255, 0, 0), kBlack(0, 0, 0);
 const QString kNoYear = QStringLiteral("Year not open. Open year ");
@@ -47,13 +48,14 @@ Run_Grid_Form::Run_Grid_Form(const QString& caption, const QString& boxHeading, 
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
     VSF->SetEditable(0);
+    // the headings, widths and hidden flags follow the keys
     const struct {
         const char* heading;
         int width;
         bool hidden;
-    } cols[] = {{"No", 555, true},    {"Period", 1125, false},      {"Supl No.", 855, false}, {"Start Date", 1140, false},
+    } cols[cCount] = {{"No", 555, true},    {"Period", 1125, false},      {"Supl No.", 855, false}, {"Start Date", 1140, false},
                 {"End Date", 1140, false}, {"", 600, false},        {"Year", 1140, true},     {"status", 1140, true}};
-    for (int c = 0; c < cCount; ++c) {
+    for (int c = cNo; c < cCount; ++c) {
         VSF->SetTextMatrix(0, c, c == cBox ? boxHeading : QString::fromLatin1(cols[c].heading));
         VSF->SetColWidth(c, cols[c].width);
         VSF->SetColHidden(c, cols[c].hidden);
@@ -98,7 +100,7 @@ bool Run_Grid_Form::Fill_Run_Grid() {
         VSF->SetCell(Grid_Cell::Checked, r, cBox, (open == tickOpen_) ? 1 : 2);
         VSF->SetTextMatrix(r, cYear, rs["GS_YEAR"].Str());
         VSF->SetTextMatrix(r, cStatus, status);
-        VSF->SetCell(Grid_Cell::Fore_Color, r, 0, r, cCount - 1, kBlack);
+        VSF->SetCell(Grid_Cell::Fore_Color, r, cNo, r, cCount - 1, kBlack);
     }
     After_Fill();
     return true;
@@ -113,12 +115,12 @@ void Run_Grid_Form::Mark(int row, bool marked) {
     if (marked) marked_.insert(row);
     else marked_.remove(row);
     VSF->SetCell(Grid_Cell::Checked, row, cBox, marked ? 1 : 2);
-    VSF->SetCell(Grid_Cell::Fore_Color, row, 0, row, cCount - 1, marked ? kRed : kBlack);
+    VSF->SetCell(Grid_Cell::Fore_Color, row, cNo, row, cCount - 1, marked ? kRed : kBlack);
 }
 
 void Run_Grid_Form::Acted_On(int row) {
     marked_.remove(row);
-    VSF->SetCell(Grid_Cell::Fore_Color, row, 0, row, cCount - 1, kBlack);
+    VSF->SetCell(Grid_Cell::Fore_Color, row, cNo, row, cCount - 1, kBlack);
 }
 
 QDate Run_Grid_Form::Row_Period(int row) const { return Period_From_Text(VSF->TextMatrix(row, cPeriod)); }

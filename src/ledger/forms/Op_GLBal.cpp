@@ -28,7 +28,12 @@ using orv::money::PaiseText;
 
 namespace {
 
+// The columns of the balances grid; cMark holds "U" on a stored line and
+// "T" on the Total row.
 enum Col { cGl, cDesc, cDr, cCr, cMark, cCols };
+
+// The columns of the period list.
+namespace per { enum : int { Period, PeriodNo, SuplNo, Count }; }
 
 const QString kNotAssetOrLiability = QStringLiteral("Expense/Income GL Codes cannot have Opening Balances.");
 
@@ -88,14 +93,14 @@ Op_GLBal::Op_GLBal() {
 
 void Op_GLBal::Form_Load() {
     move(1300 / 15, 500 / 15);
-    VSF_Per->SetCols(3);
+    VSF_Per->SetCols(per::Count);
     VSF_Per->SetRows(1);
     VSF_Per->SetFixedRows(1);
     VSF_Per->SetFixedCols(0);
-    VSF_Per->SetTextMatrix(0, 0, QStringLiteral("        Period"));
-    VSF_Per->SetColWidth(0, 1500);
-    VSF_Per->SetColHidden(1, true);
-    VSF_Per->SetColHidden(2, true);
+    VSF_Per->SetTextMatrix(0, per::Period, QStringLiteral("        Period"));
+    VSF_Per->SetColWidth(per::Period, 1500);
+    VSF_Per->SetColHidden(per::PeriodNo, true);
+    VSF_Per->SetColHidden(per::SuplNo, true);
     VSF_Per->SetSelectionMode(1);
     VSF_Per->hide();
     Init_Balance_Grid();
@@ -110,9 +115,10 @@ void Op_GLBal::Init_Balance_Grid() {
     g.SetFixedCols(0);
     g.Clear();
     g.SetRows(2);
-    const char* headings[] = {"GL Code", "GL Description", "Dr.Amount(Rs)", "Cr.Amount(Rs)", ""};
-    const int widths[] = {1100, 3600, 1600, 1600, 300};
-    for (int c = 0; c < cCols; ++c) {
+    // the headings and widths follow the keys
+    const char* headings[cCols] = {"GL Code", "GL Description", "Dr.Amount(Rs)", "Cr.Amount(Rs)", ""};
+    const int widths[cCols] = {1100, 3600, 1600, 1600, 300};
+    for (int c = cGl; c < cCols; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(headings[c]));
         g.SetColWidth(c, widths[c]);
     }
@@ -131,13 +137,13 @@ int Op_GLBal::Total_Row() const { return VSF->Rows() - 1; }
 void Op_GLBal::Show_Totals() {
     VSFlexGrid& g = *VSF;
     int total = g.Rows() - 1;
-    if (g.TextMatrix(total, cGl) != QLatin1String("Total") || g.TextMatrix(total, cMark) != QLatin1String("T")) {
+    if (g.TextMatrix(total, cMark) != QLatin1String("T")) {
         g.SetRows(g.Rows() + 1);
         total = g.Rows() - 1;
         g.SetTextMatrix(total, cGl, QStringLiteral("Total"));
         g.SetTextMatrix(total, cMark, QStringLiteral("T"));
-        g.SetCell(Grid_Cell::Font_Bold, total, 0, total, cCols - 1, true);
-        g.SetCell(Grid_Cell::Fore_Color, total, 0, total, cCols - 1, QColor(0, 0, 255));
+        g.SetCell(Grid_Cell::Font_Bold, total, cGl, total, cCols - 1, true);
+        g.SetCell(Grid_Cell::Fore_Color, total, cGl, total, cCols - 1, QColor(0, 0, 255));
     }
     qint64 dr = 0, cr = 0;
     for (int r = 1; r < total; ++r) {
@@ -162,9 +168,9 @@ void Op_GLBal::Show_Periods() {
     const auto head = orv::ledger::Head_Run(App_Conn(), Tag(Txt_Comp).toInt());
     if (head && head->status == QLatin1String("O")) {
         VSF_Per->SetRows(2);
-        VSF_Per->SetTextMatrix(1, 0, orv::ledger::Period_Text(head->period));
-        VSF_Per->SetTextMatrix(1, 1, QString::number(head->periodNo));
-        VSF_Per->SetTextMatrix(1, 2, head->suplNo);
+        VSF_Per->SetTextMatrix(1, per::Period, orv::ledger::Period_Text(head->period));
+        VSF_Per->SetTextMatrix(1, per::PeriodNo, QString::number(head->periodNo));
+        VSF_Per->SetTextMatrix(1, per::SuplNo, head->suplNo);
         VSF_Per->SetRow(1);
     }
     VSF_Per->show();
@@ -174,10 +180,10 @@ void Op_GLBal::Show_Periods() {
 void Op_GLBal::Take_Period(bool load) {
     const int row = VSF_Per->Row();
     if (row < 1 || row >= VSF_Per->Rows()) return;
-    Txt_Period->setText(VSF_Per->TextMatrix(row, 0));
-    period_ = orv::periods::Period_From_Text(VSF_Per->TextMatrix(row, 0));
-    periodNo_ = VSF_Per->TextMatrix(row, 1).toInt();
-    suplNo_ = VSF_Per->TextMatrix(row, 2).trimmed();
+    Txt_Period->setText(VSF_Per->TextMatrix(row, per::Period));
+    period_ = orv::periods::Period_From_Text(VSF_Per->TextMatrix(row, per::Period));
+    periodNo_ = VSF_Per->TextMatrix(row, per::PeriodNo).toInt();
+    suplNo_ = VSF_Per->TextMatrix(row, per::SuplNo).trimmed();
     VSF_Per->hide();
     if (load) {
         Load_When_Chosen();
