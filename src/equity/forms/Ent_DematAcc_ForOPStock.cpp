@@ -25,6 +25,7 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the lots grid: the lot's id and its account's id stand hidden.
 enum { C_Equity = 0, C_Group, C_Lot, C_AccId, C_AccNo, C_Contract, C_Qty, C_Supplier, Col_Count };
 }
 
@@ -75,6 +76,7 @@ void Ent_DematAcc_ForOPStock::Form_Load() {
 void Ent_DematAcc_ForOPStock::Form_Unload(bool&) { Set_Status_Text(QString()); }
 
 void Ent_DematAcc_ForOPStock::Format_Grid() {
+    // The table follows the keys.
     orv::equity::Lay_Out_Grid(*vsf, 1, {{"Equity", 2500}, {"Equity Group", 1500}, {"", 0, true}, {"", 0, true},
                                         {"Demat A/c Number", 1800}, {"Contract Date", 1200}, {"Quantity", 1000},
                                         {"Supplier", 2500}});

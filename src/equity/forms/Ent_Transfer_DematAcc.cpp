@@ -26,6 +26,7 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the lots grid: the lot's id and its account's id stand hidden.
 enum { C_Select = 0, C_Lot, C_Contract, C_Group, C_Qty, C_AccId, C_AccNo, C_From, Col_Count };
 enum { Checked = 1, Unchecked = 2 };
 }
@@ -99,6 +100,7 @@ void Ent_Transfer_DematAcc::Form_Load() {
 }
 
 void Ent_Transfer_DematAcc::Format_Grid() {
+    // The table follows the keys.
     orv::equity::Lay_Out_Grid(*vsf, 1, {{"Select", 700}, {"", 0, true}, {"Contract Date", 1300}, {"Equity Group", 1800},
                                         {"Quantity", 1100}, {"", 0, true}, {"Demat A/c Number", 1900},
                                         {"From Date", 1300}});

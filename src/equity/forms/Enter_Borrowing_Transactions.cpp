@@ -33,8 +33,18 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the periods grid and of the trades grid; each grid's "U"
+// of a saved row stands hidden last.
 enum { pFrom, pTo, pDays, pRate, pAmount, pInterest, pFlag };
 enum { eType, eDate, eShares, eMarket, eBorrow, eAmount, eFlag };
+// The columns of the deal's ledger lines; the query's fields come in the
+// same order.
+namespace fin {
+enum : int {
+    Trx_Id, Trx_Type, Doc_No, Doc_Date, Sr_No, Gl_Code, Party, Particulars, Sale_Purchase, Shares, Rate, Amount, Dr_Cr,
+    Count
+};
+}
 const QString kEmptyMask = QStringLiteral("__-___-____");
 
 QDate Cell_Date(const QString& text) {
@@ -65,10 +75,11 @@ void Layout_Grid(VSFlexGrid* g, const std::vector<std::pair<const char*, int>>& 
     g->SetAllowUserResizing(1);
 }
 
-// The rows below the first end marker that still hold something.
-int Filled_Below(VSFlexGrid* g, int endRow, int lastCol) {
+// The rows below the first end marker that still hold something in the
+// columns from `firstCol` to `lastCol`.
+int Filled_Below(VSFlexGrid* g, int endRow, int firstCol, int lastCol) {
     for (int r = endRow; r < g->Rows(); ++r)
-        for (int c = 0; c <= lastCol; ++c)
+        for (int c = firstCol; c <= lastCol; ++c)
             if (!Blank_Date(g->TextMatrix(r, c))) return r;
     return 0;
 }
@@ -168,18 +179,19 @@ void Enter_Borrowing_Transactions::Form_Load() {
     Init_Deal_Grids();
     Set_Tag(Cmd_Cal_PL, QString());
     VSF_Fin->SetRows(1);
-    VSF_Fin->SetCols(13);
+    VSF_Fin->SetCols(fin::Count);
     VSF_Fin->SetFixedRows(1);
     VSF_Fin->SetFixedCols(0);
-    const char* heads[] = {"Trxid", "Trxtype", "Docno", "Docdate", "Sr. No", "GL Code", "Party", "Particulars",
+    // The headings and widths follow the keys.
+    const char* heads[fin::Count] = {"Trxid", "Trxtype", "Docno", "Docdate", "Sr. No", "GL Code", "Party", "Particulars",
                            "Sale/Purchase", "No.of Shares", "Rate", "Amount", "D/C"};
-    const int widths[] = {0, 675, 780, 960, 0, 660, 1575, 1755, 900, 960, 960, 1305, 390};
-    for (int c = 0; c < 13; ++c) {
+    const int widths[fin::Count] = {0, 675, 780, 960, 0, 660, 1575, 1755, 900, 960, 960, 1305, 390};
+    for (int c = fin::Trx_Id; c < fin::Count; ++c) {
         VSF_Fin->SetTextMatrix(0, c, QLatin1String(heads[c]));
         if (widths[c]) VSF_Fin->SetColWidth(c, widths[c]);
     }
-    VSF_Fin->SetColHidden(0, true);
-    VSF_Fin->SetColHidden(4, true);
+    VSF_Fin->SetColHidden(fin::Trx_Id, true);
+    VSF_Fin->SetColHidden(fin::Sr_No, true);
     VSF_Fin->SetRows(50);
     VSF_Fin->SetEditable(0);
     Frame_Fin->hide();
@@ -189,6 +201,7 @@ void Enter_Borrowing_Transactions::Form_Load() {
 }
 
 void Enter_Borrowing_Transactions::Init_Deal_Grids() {
+    // The tables follow the keys.
     Layout_Grid(VSF_Tran_Period, {{"From Date", 1035}, {"To Date", 1035}, {"No Of Days", 915}, {"Int. Rate", 810},
                                   {"Amount", 1080}, {"Interest", 960}, {"Update Flg", 0}});
     VSF_Tran_Period->SetColHidden(pFlag, true);
@@ -367,7 +380,7 @@ void Enter_Borrowing_Transactions::Validate_Deal() {
         if (orv::equity::Trade_Type_Code(e->TextMatrix(r, eType)).isEmpty()) Refuse(QStringLiteral("Select Trade Type"));
     }
     // Rows typed below the end would be dropped without a word.
-    if (Filled_Below(e, r, eMarket)) Refuse(QStringLiteral("Enter No Of Shares in line %1").arg(r));
+    if (Filled_Below(e, r, eType, eMarket)) Refuse(QStringLiteral("Enter No Of Shares in line %1").arg(r));
 
     VSFlexGrid* p = VSF_Tran_Period;
     if (Blank_Date(p->TextMatrix(1, pFrom))) Refuse(QStringLiteral("Enter From Date"));
@@ -379,7 +392,7 @@ void Enter_Borrowing_Transactions::Validate_Deal() {
         if (Num_Or_Zero(p->TextMatrix(r, pRate)) <= 0) Refuse(QStringLiteral("Enter Interset Rate"));
         if (Num_Or_Zero(p->TextMatrix(r, pAmount)) <= 0) Refuse(QStringLiteral("Enter Amount"));
     }
-    if (Filled_Below(p, r, pAmount)) Refuse(QStringLiteral("Enter From Date in line %1").arg(r));
+    if (Filled_Below(p, r, pFrom, pAmount)) Refuse(QStringLiteral("Enter From Date in line %1").arg(r));
 }
 
 void Enter_Borrowing_Transactions::Declare_Save() {
@@ -501,10 +514,10 @@ void Enter_Borrowing_Transactions::Show_Fin_Trx() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = VSF_Fin->Rows();
         VSF_Fin->SetRows(r + 1);
-        for (int c = 0; c < 13; ++c) {
+        for (int c = fin::Trx_Id; c < fin::Count; ++c) {
             QString text = rs[c].IsNull() ? QString() : rs[c].Str();
-            if (c == 3 && !rs[c].IsNull()) text = Date_Text(rs[c].Date());
-            if (c == 8) text = text.trimmed() == QLatin1String("S") ? QStringLiteral("Sale")
+            if (c == fin::Doc_Date && !rs[c].IsNull()) text = Date_Text(rs[c].Date());
+            if (c == fin::Sale_Purchase) text = text.trimmed() == QLatin1String("S") ? QStringLiteral("Sale")
                              : text.trimmed() == QLatin1String("P") ? QStringLiteral("Purchase") : QString();
             VSF_Fin->SetTextMatrix(r, c, text);
         }

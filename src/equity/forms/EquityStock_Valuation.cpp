@@ -38,6 +38,21 @@ namespace {
 
 using V = EquityStock_Valuation;
 
+// The columns of the summary grid: quantity and value pairs under the
+// opening, the purchases, their total, the sales and the closing.
+namespace summ {
+enum : int {
+    Class, Id, Name, Group, Group_Name, Op_Qty, Op_Val, Pur_Qty, Pur_Val, Tot_Qty, Tot_Val, Sale_Qty, Sale_Val, Cost,
+    Profit, Cl_Qty, Cl_Val, Market_Rate, Remarks, Market_Value, Lower, From_Table, Count
+};
+}
+
+// The columns of the category check list.
+namespace cat {
+enum : int { Select, Category, Code, Count };
+}
+
+// The sheet's columns' looks, in the order of its keys.
 struct Column {
     const char* heading;
     int width;  // 0: hidden
@@ -152,7 +167,7 @@ EquityStock_Valuation::EquityStock_Valuation() {
     });
     On(Chk_select, &QCheckBox::clicked, this, [this] {
         for (int r = 1; r < VSFg->Rows(); ++r)
-            VSFg->SetCell(Grid_Cell::Checked, r, 0, Chk_select->isChecked() ? 1 : 2);
+            VSFg->SetCell(Grid_Cell::Checked, r, cat::Select, Chk_select->isChecked() ? 1 : 2);
     });
     On(Txt_Name, &QLineEdit::editingFinished, this, [this] {
         if (Txt_Name->isEnabled() && !Txt_Name->isReadOnly() && !Txt_Name->text().trimmed().isEmpty())
@@ -219,7 +234,7 @@ void EquityStock_Valuation::Init_Valuation_Grids() {
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(2);
-    for (int c = 0; c < C_Count; ++c) {
+    for (int c = C_Link; c < C_Count; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(Columns[c].heading));
         g.SetColHidden(c, Columns[c].width == 0);
         if (Columns[c].width) g.SetColWidth(c, Columns[c].width);
@@ -230,20 +245,22 @@ void EquityStock_Valuation::Init_Valuation_Grids() {
     VSFlexGrid& s = *VSF_Stock_Val_summ;
     s.Clear();
     s.SetRows(3);
-    s.SetCols(22);
+    s.SetCols(summ::Count);
     s.SetFixedRows(2);
     s.SetFixedCols(0);
     const QString fromAt = QStringLiteral("As At ") + Format_Sql_Date(DTP_From->Value());
     const QString toAt = QStringLiteral("As At ") + Format_Sql_Date(DTP_To->Value());
-    const QString heads[22] = {"Equity Type", "Equity ID", "Equity Name", "Equity Trx Type ID", "Equity Trx Type",
-                               fromAt, fromAt, "Purchases", "Purchases", "Total Purchases", "Total Purchases",
-                               "Sales", "Sales", "Cost Of Sales", "Sales Profit", toAt, toAt, "Market Rate",
-                               "Remarks", "Market Value", "Whichever Is Lower", "From Table"};
-    for (int c = 0; c < 22; ++c) s.SetTextMatrix(0, c, heads[c]);
-    for (int c : {5, 7, 9, 11, 15}) {
+    // The headings follow the keys.
+    const QString heads[summ::Count] = {
+        "Equity Type", "Equity ID", "Equity Name", "Equity Trx Type ID", "Equity Trx Type",
+        fromAt, fromAt, "Purchases", "Purchases", "Total Purchases", "Total Purchases",
+        "Sales", "Sales", "Cost Of Sales", "Sales Profit", toAt, toAt, "Market Rate",
+        "Remarks", "Market Value", "Whichever Is Lower", "From Table"};
+    for (int c = summ::Class; c < summ::Count; ++c) s.SetTextMatrix(0, c, heads[c]);
+    for (int c : {summ::Op_Qty, summ::Pur_Qty, summ::Tot_Qty, summ::Sale_Qty, summ::Cl_Qty})
         s.SetTextMatrix(1, c, QStringLiteral("Quantity"));
-        s.SetTextMatrix(1, c + 1, QStringLiteral("Value"));
-    }
+    for (int c : {summ::Op_Val, summ::Pur_Val, summ::Tot_Val, summ::Sale_Val, summ::Cl_Val})
+        s.SetTextMatrix(1, c, QStringLiteral("Value"));
 
     VSFlexGrid& p = *PG->Inner_Grid;
     p.Clear();
@@ -252,7 +269,7 @@ void EquityStock_Valuation::Init_Valuation_Grids() {
     p.SetFixedRows(1);
     p.SetFixedCols(0);
     p.SetSubtotalPosition(0);
-    for (int c = 0; c < C_Count; ++c) {
+    for (int c = C_Link; c < C_Count; ++c) {
         p.SetTextMatrix(0, c, QLatin1String(Columns[c].heading));
         p.SetColFormat(c, c == C_Portfolio ? QString() : QLatin1String(Columns[c].format));
         p.SetColData(c, Columns[c].print);
@@ -477,10 +494,10 @@ void EquityStock_Valuation::Copy_To_Print() {
     for (int row = 0; row < s.Rows(); ++row) {
         if (s.IsSubtotal(row)) continue;
         p.SetRows(out + 1);
-        for (int c = 0; c < s.Cols(); ++c) p.SetTextMatrix(out, c, s.TextMatrix(row, c));
+        for (int c = C_Link; c < s.Cols(); ++c) p.SetTextMatrix(out, c, s.TextMatrix(row, c));
         ++out;
     }
-    for (int c = 0; c < s.Cols(); ++c) p.SetColData(c, s.ColData(c));
+    for (int c = C_Link; c < s.Cols(); ++c) p.SetColData(c, s.ColData(c));
     Add_Valuation_Totals(p);
 }
 
@@ -589,23 +606,23 @@ void EquityStock_Valuation::Load_Category_List() {
     VSFlexGrid& g = *VSFg;
     g.Clear();
     g.SetRows(1);
-    g.SetCols(3);
+    g.SetCols(cat::Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetFontSize(8);
     g.SetEditable(2);
-    g.SetTextMatrix(0, 0, QStringLiteral("Select"));
-    g.SetTextMatrix(0, 1, QStringLiteral("Category"));
-    g.SetTextMatrix(0, 2, QStringLiteral("Code"));
-    g.SetColHidden(2, true);
+    g.SetTextMatrix(0, cat::Select, QStringLiteral("Select"));
+    g.SetTextMatrix(0, cat::Category, QStringLiteral("Category"));
+    g.SetTextMatrix(0, cat::Code, QStringLiteral("Code"));
+    g.SetColHidden(cat::Code, true);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SM_DESC, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 35"
                            " AND SM_CODE <> '0' AND SM_CODE <> '00' ORDER BY SM_CODE"));
     g.SetRows(rs.RecordCount() + 1);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetCell(Grid_Cell::Checked, row, 0, row == 1 ? 1 : 2);
-        g.SetTextMatrix(row, 1, rs[0].Str());
-        g.SetTextMatrix(row, 2, rs[1].Str());
+        g.SetCell(Grid_Cell::Checked, row, cat::Select, row == 1 ? 1 : 2);
+        g.SetTextMatrix(row, cat::Category, rs[0].Str());
+        g.SetTextMatrix(row, cat::Code, rs[1].Str());
     }
     Chk_select->setChecked(false);
 }
@@ -615,10 +632,10 @@ void EquityStock_Valuation::cmd_ok_Click() {
     QString text, tag;
     categories_.clear();
     for (int row = 1; row < VSFg->Rows(); ++row) {
-        if (VSFg->Cell(Grid_Cell::Checked, row, 0).toInt() != 1) continue;
-        text += QStringLiteral("'") + VSFg->TextMatrix(row, 1) + QStringLiteral("',");
-        tag += QStringLiteral("'") + VSFg->TextMatrix(row, 2) + QStringLiteral("',");
-        categories_ << VSFg->TextMatrix(row, 2);
+        if (VSFg->Cell(Grid_Cell::Checked, row, cat::Select).toInt() != 1) continue;
+        text += QStringLiteral("'") + VSFg->TextMatrix(row, cat::Category) + QStringLiteral("',");
+        tag += QStringLiteral("'") + VSFg->TextMatrix(row, cat::Code) + QStringLiteral("',");
+        categories_ << VSFg->TextMatrix(row, cat::Code);
     }
     Txt_Category->setText(text);
     Set_Tag(Txt_Category, tag);

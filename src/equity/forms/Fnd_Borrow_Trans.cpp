@@ -19,6 +19,15 @@
 
 using namespace orv::ui;
 
+namespace {
+
+// The columns of the deals grid.
+namespace deal {
+enum : int { Deal_No, Start_Date, Lendor, Equity, Shares, Count };
+}
+
+} // namespace
+
 Fnd_Borrow_Trans::Fnd_Borrow_Trans() {
     setWindowTitle(QStringLiteral("Find Borrowing Transactions"));
     auto* outer = new QVBoxLayout(this);
@@ -78,15 +87,16 @@ void Fnd_Borrow_Trans::Form_Load() {
 }
 
 void Fnd_Borrow_Trans::Init_Find_Grid() {
+    // The headings and the widths follow the keys.
     Vsf1->SetFormatString(QStringLiteral("Borrow DealNo |Start Date |Lendor   |Equity   |No Of Shares"));
     Vsf1->SetFixedRows(1);
     Vsf1->SetFixedCols(0);
     Vsf1->SetRows(15);
-    const int widths[] = {905, 1035, 3200, 2200, 1050};
-    for (int c = 0; c < 5; ++c) Vsf1->SetColWidth(c, widths[c]);
-    Vsf1->SetColAlignment(0, 1);
-    Vsf1->SetColAlignment(4, 7);
-    Vsf1->SetColDataType(1, 7);
+    const int widths[deal::Count] = {905, 1035, 3200, 2200, 1050};
+    for (int c = deal::Deal_No; c < deal::Count; ++c) Vsf1->SetColWidth(c, widths[c]);
+    Vsf1->SetColAlignment(deal::Deal_No, 1);
+    Vsf1->SetColAlignment(deal::Shares, 7);
+    Vsf1->SetColDataType(deal::Start_Date, 7);
     Vsf1->SetEditable(0);
     Vsf1->SetSelectionMode(1);
     Vsf1->SetBackColorSel(Qt::cyan);
@@ -120,23 +130,23 @@ void Fnd_Borrow_Trans::Find() {
         return;
     }
     for (int r = 1; r < Vsf1->Rows(); ++r)
-        for (int c = 0; c < 5; ++c) Vsf1->SetTextMatrix(r, c, QString());
+        for (int c = deal::Deal_No; c < deal::Count; ++c) Vsf1->SetTextMatrix(r, c, QString());
     int r = 1;
     for (; !rs.Eof(); rs.MoveNext(), ++r) {
         if (r + 1 >= Vsf1->Rows()) Vsf1->SetRows(r + 2);
-        Vsf1->SetTextMatrix(r, 0, rs[0].Str());
-        Vsf1->SetTextMatrix(r, 1, rs[1].IsNull() ? QString() : QLocale::c().toString(rs[1].Date(), QStringLiteral("dd-MMM-yyyy")));
-        Vsf1->SetTextMatrix(r, 2, rs[2].Str());
-        Vsf1->SetTextMatrix(r, 3, rs[3].Str());
-        Vsf1->SetTextMatrix(r, 4, rs[4].IsNull() ? QString() : QString::number(rs[4].Dbl(), 'g', 15));
+        Vsf1->SetTextMatrix(r, deal::Deal_No, rs[0].Str());
+        Vsf1->SetTextMatrix(r, deal::Start_Date, rs[1].IsNull() ? QString() : QLocale::c().toString(rs[1].Date(), QStringLiteral("dd-MMM-yyyy")));
+        Vsf1->SetTextMatrix(r, deal::Lendor, rs[2].Str());
+        Vsf1->SetTextMatrix(r, deal::Equity, rs[3].Str());
+        Vsf1->SetTextMatrix(r, deal::Shares, rs[4].IsNull() ? QString() : QString::number(rs[4].Dbl(), 'g', 15));
     }
-    Vsf1->Select(1, 0);
+    Vsf1->Select(1, deal::Deal_No);
     Show_Criteria(false);
 }
 
 // An empty row below the results holds no deal.
 void Fnd_Borrow_Trans::Show_Details() {
-    const int deal = Vsf1->TextMatrix(Vsf1->Row(), 0).toInt();
-    if (Vsf1->Row() < 1 || deal <= 0) return;
-    Instance<Enter_Borrowing_Transactions>().Populate(deal);
+    const int trxId = Vsf1->TextMatrix(Vsf1->Row(), deal::Deal_No).toInt();
+    if (Vsf1->Row() < 1 || trxId <= 0) return;
+    Instance<Enter_Borrowing_Transactions>().Populate(trxId);
 }

@@ -31,9 +31,11 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the rates grid; UPD marks a rate saved before.
 enum { C_Id = 0, C_Name, C_Rate, C_Upd, Col_Count };
 
 void Lay_Out(VSFlexGrid& g, int rows) {
+    // The table follows the keys.
     orv::equity::Lay_Out_Grid(g, rows, {{"EquityId", 1000}, {"Equity", 3500}, {"Rate", 1400}, {"UPD", 500, true}});
     g.SetColAlignment(C_Rate, 7);
 }
@@ -205,12 +207,12 @@ void Frm_Equity_Market_Rates::Cmd_List_Click() {
     VSFlexGrid& inner = *PG->Inner_Grid;
     Lay_Out(inner, 2);
     inner.SetColFormat(C_Rate, QStringLiteral("#.0000"));
-    const int widths[] = {10, 40, 13, 1};
-    for (int c = 0; c < Col_Count; ++c) inner.SetColData(c, widths[c]);
+    const int widths[Col_Count] = {10, 40, 13, 1};  // characters in the text report
+    for (int c = C_Id; c < Col_Count; ++c) inner.SetColData(c, widths[c]);
     inner.SetEditable(0);
     Copy_Grid(*Vsfg, inner, false, 0);
     std::vector<int> printWidths;
-    for (int c = 0; c < inner.Cols(); ++c) printWidths.push_back(inner.ColData(c).toInt());
+    for (int c = C_Id; c < inner.Cols(); ++c) printWidths.push_back(inner.ColData(c).toInt());
     PG->SetReport_Title(QStringLiteral("Equity Market Rates"));
     PG->SetHeading_Line(3, QStringLiteral("As on date : ") +
                                QLocale(QLocale::English).toString(Dtp_As_On_Date->Value(), QStringLiteral("d-MMM-yyyy")));

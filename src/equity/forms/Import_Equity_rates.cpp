@@ -23,10 +23,19 @@
 using namespace orv::ui;
 
 namespace {
-const char* Headings[] = {"Code",  "Name",         "Group",       "Type",        "Open",
-                          "High",  "Low",          "Close",       "C_LAST_PRICE", "C_PRCLORATE",
-                          "C_NO_TRADES", "C_NO_OF_SHRS", "C_NET_TURNOV", "C_TDCLOINDI", "C_ROLLING"};
-constexpr int Heading_Count = 15;
+// The columns of the rates grid, one a field of the exchange's file (a file
+// of more fields shows them after these, unheaded).
+namespace rate {
+enum : int {
+    Code, Name, Group, Type, Open, High, Low, Close, Last_Price, Prev_Close, No_Trades, No_Of_Shares, Net_Turnover,
+    Tdcloindi, Rolling, Count
+};
+}
+static_assert(rate::Code == orv::equity::Price_Code_Field && rate::Close == orv::equity::Price_Close_Field);
+// The headings follow the keys.
+const char* Headings[rate::Count] = {"Code",  "Name",         "Group",       "Type",        "Open",
+                                     "High",  "Low",          "Close",       "C_LAST_PRICE", "C_PRCLORATE",
+                                     "C_NO_TRADES", "C_NO_OF_SHRS", "C_NET_TURNOV", "C_TDCLOINDI", "C_ROLLING"};
 } // namespace
 
 Import_Equity_rates::Import_Equity_rates() {
@@ -89,10 +98,10 @@ void Import_Equity_rates::Init_Import_Grid() {
     VSFlexGrid& g = *VSF;
     g.Clear();
     g.SetRows(1);
-    g.SetCols(Heading_Count);
+    g.SetCols(rate::Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
-    for (int c = 0; c < Heading_Count; ++c) g.SetTextMatrix(0, c, QString::fromLatin1(Headings[c]));
+    for (int c = rate::Code; c < rate::Count; ++c) g.SetTextMatrix(0, c, QString::fromLatin1(Headings[c]));
     loaded_ = false;
 }
 
@@ -101,13 +110,13 @@ void Import_Equity_rates::Cmd_Import_Click() {
     const orv::equity::Closing_Price_File file = orv::equity::Read_Closing_Price_File(mImportFile);
     VSFlexGrid& g = *VSF;
     g.SetRedraw(false);
-    int cols = Heading_Count;
+    int cols = rate::Count;
     for (const QStringList& r : file.records) cols = std::max(cols, static_cast<int>(r.size()));
     g.SetCols(cols);
     g.SetRows(static_cast<int>(file.records.size()) + 1);
     for (size_t i = 0; i < file.records.size(); ++i) {
         const QStringList& fields = file.records[i];
-        for (int k = 0; k < fields.size(); ++k) g.SetTextMatrix(static_cast<int>(i) + 1, k, fields[k]);
+        for (int k = rate::Code; k < fields.size(); ++k) g.SetTextMatrix(static_cast<int>(i) + 1, k, fields[k]);
     }
     g.SetRedraw(true);
     loaded_ = true;
@@ -127,7 +136,7 @@ void Import_Equity_rates::Cmd_Save_Click() {
     shown.records.reserve(g.Rows() - 1);
     for (int r = 1; r < g.Rows(); ++r) {
         QStringList fields;
-        for (int c = 0; c <= orv::equity::Price_Close_Field && c < g.Cols(); ++c) fields << g.TextMatrix(r, c);
+        for (int c = rate::Code; c <= rate::Close && c < g.Cols(); ++c) fields << g.TextMatrix(r, c);
         shown.records.push_back(fields);
     }
     const auto prices = orv::equity::Check_Closing_Prices(shown);

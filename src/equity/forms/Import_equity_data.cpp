@@ -32,6 +32,7 @@ using orv::equity::Import_Line;
 
 namespace {
 
+// The columns of the bill-line grid; the table below follows the keys.
 namespace col {
 enum { TrxId, Srno, TrxType, Docno, Docdate, ContractDt, BillNo, BillDt, Trx, ClientCode, Company, VallanNo, EquityId,
        EquityName, EquityGrp, Qty, Rate, Amt, BillAmt, GrpCode, TypeCode, EquityType, BrokerCode, Broker, Glcode,
@@ -154,6 +155,7 @@ void Import_equity_data::Init_Trade_Grid() {
     g.SetCols(orv::equity::Trade_Fields);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
+    // One column for each field of the trade file, in the file's order.
     const QStringList& names = orv::equity::Trade_Field_Names();
     for (int c = 0; c < names.size(); ++c) g.SetTextMatrix(0, c, names[c]);
 }
@@ -165,14 +167,14 @@ void Import_equity_data::Init_Bill_Line_Grid() {
     g.SetCols(col::Count);
     g.SetFixedRows(2);
     g.SetFixedCols(0);
-    for (int c = 0; c < col::Count; ++c) {
+    for (int c = col::TrxId; c < col::Count; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(kColumns[c].heading));
         g.SetTextMatrix(1, c, QLatin1String(kColumns[c].star));
         if (kColumns[c].width > 0) g.SetColWidth(c, kColumns[c].width);
         g.SetColHidden(c, kColumns[c].hidden);
     }
-    g.SetCell(Grid_Cell::Fore_Color, 1, 0, 1, col::Count - 1, QColor(0, 0, 255));
-    g.SetCell(Grid_Cell::Font_Bold, 1, 0, 1, col::Count - 1, true);
+    g.SetCell(Grid_Cell::Fore_Color, 1, col::TrxId, 1, col::Count - 1, QColor(0, 0, 255));
+    g.SetCell(Grid_Cell::Font_Bold, 1, col::TrxId, 1, col::Count - 1, true);
     lines_.clear();
     lineRows_.clear();
     Error_Count = 0;
@@ -185,19 +187,20 @@ Import_Line* Import_equity_data::Line_At(int row) {
 }
 
 void Import_equity_data::Paint_Red(int row) {
-    VSF_IMP->SetCell(Grid_Cell::Fore_Color, row, 0, row, col::Count - 1, QColor(255, 0, 0));
+    VSF_IMP->SetCell(Grid_Cell::Fore_Color, row, col::TrxId, row, col::Count - 1, QColor(255, 0, 0));
 }
 
 void Import_equity_data::Show_Line(int row, const Import_Line& l) {
     VSFlexGrid& g = *VSF_IMP;
     auto date = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); };
+    // The line's figures in the order of the keys.
     const QString cells[col::Count] = {
         QString::number(l.billSeq), QString::number(l.srNo), l.trxType, QString(), l.docDate, date(l.contractDate),
         l.billNo, date(l.billDate), l.kind, l.clientCode, l.company ? QString::number(l.company) : QString(),
         l.vallanNo, l.equityId, l.equityName, l.groupName, Num(l.qty), Num(l.rate), Money(l.amountPaise),
         Money(l.Bill_Amount_Paise()), l.groupCode, l.typeCode, l.typeName, l.broker, l.brokerName, l.glCode,
         l.narration, QString(), QString(), l.netGl, l.team, l.loc};
-    for (int c = 0; c < col::Count; ++c) g.SetTextMatrix(row, c, cells[c]);
+    for (int c = col::TrxId; c < col::Count; ++c) g.SetTextMatrix(row, c, cells[c]);
 }
 
 void Import_equity_data::Cmd_Import_Click() {
@@ -253,8 +256,8 @@ void Import_equity_data::Cmd_Import_Click() {
             row = g.Rows();
             g.SetRows(row + 1);
             g.SetTextMatrix(row, col::BillAmt, Money(sum));
-            g.SetCell(Grid_Cell::Fore_Color, row, 0, row, col::Count - 1, QColor(0, 0, 255));
-            g.SetCell(Grid_Cell::Font_Bold, row, 0, row, col::Count - 1, true);
+            g.SetCell(Grid_Cell::Fore_Color, row, col::TrxId, row, col::Count - 1, QColor(0, 0, 255));
+            g.SetCell(Grid_Cell::Font_Bold, row, col::TrxId, row, col::Count - 1, true);
         }
     }
     g.SetRedraw(true);

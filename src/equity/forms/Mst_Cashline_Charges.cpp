@@ -20,6 +20,7 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the rates grid.
 enum { cDestination, cRate };
 }
 

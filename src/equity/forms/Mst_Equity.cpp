@@ -36,7 +36,16 @@ using orv::equity::Cell_Date;
 
 namespace {
 
+// The columns of the name history grid; a "U" stands hidden beside a saved name.
 enum Hist { H_From = 0, H_To, H_Name, H_Stored, H_Cols };
+
+// The columns of the equity listing.
+namespace listing {
+enum : int {
+    Id, Short_Name, From_Date, To_Date, Equity_Type, Bse_500, Isin, Entered_By, Entered_Date, Updated_By, Updated_Date,
+    Listed, Count
+};
+}
 constexpr int Type_Rectype = 35;
 constexpr qint64 Max_Equity_Id = 99999999;
 
@@ -142,9 +151,10 @@ void Mst_Equity::Init_History_Grid() {
     g.SetCols(H_Cols);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
-    const char* headings[] = {"From Date", "To Date", "Equity", ""};
-    const int widths[] = {1000, 1000, 1500, 0};
-    for (int c = 0; c < H_Cols; ++c) {
+    // The headings and widths follow the keys.
+    const char* headings[H_Cols] = {"From Date", "To Date", "Equity", ""};
+    const int widths[H_Cols] = {1000, 1000, 1500, 0};
+    for (int c = H_From; c < H_Cols; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         g.SetColWidth(c, widths[c]);
         g.SetFixedAlignment(c, 4);
@@ -372,6 +382,7 @@ void Mst_Equity::cmdClear_Click() {
 
 void Mst_Equity::Init_Listing_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
+    // The table follows the keys.
     ::Init_Listing_Grid(g, {{"Euiqty Id", 700, 8},
                             {"Short Name", 1800, 25},
                             {"From Date", 1100, 11},
@@ -417,18 +428,18 @@ void Mst_Equity::Cmd_View_Click() {
         return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd/MMM/yyyy")) : QString();
     };
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, 0, rs[0].Str());
-        g.SetTextMatrix(row, 1, rs[1].Str());
-        g.SetTextMatrix(row, 2, slashed(rs[2].Date()));
-        g.SetTextMatrix(row, 3, slashed(rs[3].Date()));
-        g.SetTextMatrix(row, 4, rs[4].Str());
-        g.SetTextMatrix(row, 5, rs[5].Str() == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"));
-        g.SetTextMatrix(row, 6, rs[6].Str());
-        g.SetTextMatrix(row, 7, rs[7].Str());
-        g.SetTextMatrix(row, 8, Date_Cell_Text(rs[8].DateTime().date()));
-        g.SetTextMatrix(row, 9, rs[9].Str());
-        g.SetTextMatrix(row, 10, Date_Cell_Text(rs[10].DateTime().date()));
-        g.SetTextMatrix(row, 11, rs[11].Str() == QLatin1String("L") ? QStringLiteral("Listed") : QStringLiteral("Unlisted"));
+        g.SetTextMatrix(row, listing::Id, rs[0].Str());
+        g.SetTextMatrix(row, listing::Short_Name, rs[1].Str());
+        g.SetTextMatrix(row, listing::From_Date, slashed(rs[2].Date()));
+        g.SetTextMatrix(row, listing::To_Date, slashed(rs[3].Date()));
+        g.SetTextMatrix(row, listing::Equity_Type, rs[4].Str());
+        g.SetTextMatrix(row, listing::Bse_500, rs[5].Str() == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"));
+        g.SetTextMatrix(row, listing::Isin, rs[6].Str());
+        g.SetTextMatrix(row, listing::Entered_By, rs[7].Str());
+        g.SetTextMatrix(row, listing::Entered_Date, Date_Cell_Text(rs[8].DateTime().date()));
+        g.SetTextMatrix(row, listing::Updated_By, rs[9].Str());
+        g.SetTextMatrix(row, listing::Updated_Date, Date_Cell_Text(rs[10].DateTime().date()));
+        g.SetTextMatrix(row, listing::Listed, rs[11].Str() == QLatin1String("L") ? QStringLiteral("Listed") : QStringLiteral("Unlisted"));
     }
 }
 
@@ -442,7 +453,7 @@ void Mst_Equity::Cmd_Print_Click() {
                                                                      : QStringLiteral("Without BSE 500 Index")));
         PG->SetPrint_Option(5);
         std::vector<int> widths;
-        for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+        for (int c = listing::Id; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
         PG->Print_To_File(widths, true);
         Print_File(PG->Output_File());
     } catch (const std::exception& e) {

@@ -22,7 +22,8 @@
 using namespace orv::ui;
 
 namespace {
-enum { C_Year = 0, C_Index = 1 };
+// The columns of the index grid.
+enum { C_Year = 0, C_Index, Col_Count };
 
 QString Error_Text(const std::exception& e) {
     const auto* db = dynamic_cast<const orv::db::DbError*>(&e);
@@ -113,7 +114,7 @@ void Mst_Equity_Index::Form_Load() {
 void Mst_Equity_Index::Init_Index_Grid() {
     VSFlexGrid& g = *vsList;
     g.SetRows(2);
-    g.SetCols(2);
+    g.SetCols(Col_Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.Clear(1);

@@ -28,6 +28,8 @@ using orv::equity::Pick_Into_Cell;
 
 namespace {
 
+// The columns of the types grid: the group's code and the "U" of a saved
+// type stand hidden.
 enum Col { C_Type = 0, C_Desc, C_GroupCode, C_Group, C_GlAp, C_GlPl, C_Flag, Col_Count };
 constexpr int Group_Rectype = 24;
 
@@ -90,12 +92,13 @@ void Mst_Equity_Type::Reset_Type_Grid() {
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(2);
-    const struct { const char* heading; int width; int align; bool hidden; } cols[] = {
+    // The table follows the keys.
+    const struct { const char* heading; int width; int align; bool hidden; } cols[Col_Count] = {
         {"Type", 465, 4, false},       {"Equity Type Description", 3255, 9, false}, {"Group Code", 960, 9, true},
         {"Group", 2310, 9, false},     {"GL - Payable", 1035, 4, false},            {"GL - P & L", 870, 4, false},
         {"Update Flg", 960, 9, true},
     };
-    for (int c = 0; c < Col_Count; ++c) {
+    for (int c = C_Type; c < Col_Count; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
         g.SetColWidth(c, cols[c].width);
         g.SetColAlignment(c, cols[c].align);

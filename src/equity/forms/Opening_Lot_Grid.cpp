@@ -56,13 +56,14 @@ void Init_Lot_Grid(VSFlexGrid& g) {
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(2);
-    const struct { const char* heading; int width; } cols[] = {
+    // The table follows the keys.
+    const struct { const char* heading; int width; } cols[Col_Count] = {
         {"Broker", 810},      {"Stk Exch", 765},  {"Vallan No", 840},      {"Equity Group", 600},
         {"Equity Type", 585}, {"Purchase/ Sell", 840}, {"Contract Date", 1050}, {"Bill No", 960},
         {"Bill Date", 1050},  {"No. of Shares", 780}, {"Rate", 855},       {"Original Buy Rate", 825},
         {"Amount", 1305},     {"", 960},          {"", 960},               {"Org. Amount", 960},
     };
-    for (int c = 0; c < Col_Count; ++c) {
+    for (int c = C_Broker; c < Col_Count; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
         g.SetColWidth(c, cols[c].width);
     }

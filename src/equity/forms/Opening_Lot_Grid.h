@@ -17,6 +17,8 @@ class VSFlexGrid;
 
 namespace orv::equity::lot_grid {
 
+// The columns of the lot grid: a lot's id and a "U" for a saved lot stand
+// hidden beside what the user enters.
 enum Col {
     C_Broker = 0, C_StkExch, C_Vallan, C_Group, C_Type, C_PurSell, C_Contract, C_BillNo, C_BillDate,
     C_Shares, C_Rate, C_OrgRate, C_Amount, C_TrxId, C_Flag, C_OrgAmount, Col_Count
@@ -37,7 +39,7 @@ Lot_Form_Controls Add_Lot_Form_Controls(QWidget* form, QBoxLayout& outer);
 // The forms' start (load and Clear): no equity, the date, an empty grid.
 void Start_Lot_Form(const Lot_Form_Controls& form, const QDate& date);
 
-// 16 columns, the heading and five empty rows.
+// The columns, the heading and five empty rows.
 void Init_Lot_Grid(orv::ui::VSFlexGrid& g);
 // Loads the opening lots of the equity and company dated on or before the
 // date (only those the opening-stock form entered); returns each loaded

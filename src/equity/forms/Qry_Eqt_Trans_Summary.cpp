@@ -29,15 +29,19 @@
 using namespace orv::ui;
 
 namespace {
+// The summary's fields, in the order of the grid's columns when nothing is
+// totalled; a total brings its field (the broker or the equity type) to the
+// first column (pos_ keeps the column of each).
 enum { TrxType, DocNo, DocDate, GlCode, Group, Type, PurSell, Broker, ContractDate, EquityId, EquityName, BillNo,
-       BillDate, Qty, Rate, Dr, Cr };
+       BillDate, Qty, Rate, Dr, Cr, Field_Count };
+// The fields' columns' looks, in the order of the fields.
 struct Col { const char* caption; int width, print; };
-const Col kCols[17] = {{"Trx Type", 750, 6},      {"Doc No", 700, 6},        {"Doc Date", 1100, 11},
-                       {"GL Code", 800, 7},       {"Equity Group", 1500, 12}, {"Equity Type", 2500, 20},
-                       {"Pur/Sell", 700, 4},      {"Broker", 3500, 35},      {"Contract Date", 1100, 11},
-                       {"Equity ID", 750, 7},     {"Equity name", 1000, 20}, {"Bill No", 700, 10},
-                       {"Bill Date", 1100, 11},   {"Quantity", 1200, 8},     {"Rate", 1200, 10},
-                       {"Amount (Dr.)", 1500, 13}, {"Amount (Cr.)", 1500, 13}};
+const Col kCols[Field_Count] = {{"Trx Type", 750, 6},      {"Doc No", 700, 6},        {"Doc Date", 1100, 11},
+                                {"GL Code", 800, 7},       {"Equity Group", 1500, 12}, {"Equity Type", 2500, 20},
+                                {"Pur/Sell", 700, 4},      {"Broker", 3500, 35},      {"Contract Date", 1100, 11},
+                                {"Equity ID", 750, 7},     {"Equity name", 1000, 20}, {"Bill No", 700, 10},
+                                {"Bill Date", 1100, 11},   {"Quantity", 1200, 8},     {"Rate", 1200, 10},
+                                {"Amount (Dr.)", 1500, 13}, {"Amount (Cr.)", 1500, 13}};
 } // namespace
 
 Qry_Eqt_Trans_Summary::Qry_Eqt_Trans_Summary() {
@@ -142,15 +146,20 @@ void Qry_Eqt_Trans_Summary::Form_Load() {
 }
 
 void Qry_Eqt_Trans_Summary::Set_Positions(int totalOn) {
+    static_assert(std::tuple_size_v<decltype(pos_)> == Field_Count);
     totalOn_ = totalOn;
-    for (int c = 0; c < 17; ++c) pos_[c] = c;
-    if (totalOn == 1) {
-        pos_[Broker] = 0;
-        for (int c = TrxType; c <= PurSell; ++c) pos_[c] = c + 1;
-    } else if (totalOn == 2) {
-        pos_[Type] = 0;
-        for (int c = TrxType; c <= Group; ++c) pos_[c] = c + 1;
-    }
+    // The totalled field leads; the others follow in their order.
+    const int lead = Lead_Field();
+    int col = TrxType;
+    if (lead >= 0) pos_[lead] = col++;
+    for (int f = TrxType; f < Field_Count; ++f)
+        if (f != lead) pos_[f] = col++;
+}
+
+int Qry_Eqt_Trans_Summary::Lead_Field() const {
+    if (totalOn_ == 1) return Broker;
+    if (totalOn_ == 2) return Type;
+    return -1;
 }
 
 void Qry_Eqt_Trans_Summary::Set_Query_Defaults() {
@@ -187,12 +196,12 @@ void Qry_Eqt_Trans_Summary::Init_Summary_Grid() {
     g.SetTabBehavior(1);
     g.SetEditable(0);
     g.SetAllowUserResizing(3);
-    g.SetCols(17);
+    g.SetCols(Field_Count);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetSubtotalPosition(0);
-    for (int c = 0; c < 17; ++c) {
+    for (int c = TrxType; c < Field_Count; ++c) {
         const int p = pos_[c];
         g.SetTextMatrix(0, p, QLatin1String(kCols[c].caption));
         g.SetColWidth(p, kCols[c].width);
@@ -238,17 +247,17 @@ void Qry_Eqt_Trans_Summary::View() {
     int r = 1;
     auto amount = [](const std::optional<qint64>& v) { return v ? orv::money::PaiseText(*v) : QString(); };
     for (const auto& row : rows) {
-        const QString cells[17] = {row.trxType,   row.docNo,      Date_Cell_Text(row.docDate),
-                                   row.glCode,    row.groupDesc,  row.typeDesc,
-                                   row.purSell,   row.broker,     Date_Cell_Text(row.contractDate),
-                                   row.equityId,  row.equityName, row.billNo,
-                                   Date_Cell_Text(row.billDate), row.qty, row.rate,
-                                   amount(row.dr), amount(row.cr)};
-        for (int c = 0; c < 17; ++c) g.SetTextMatrix(r, pos_[c], cells[c]);
+        const QString cells[Field_Count] = {row.trxType,   row.docNo,      Date_Cell_Text(row.docDate),
+                                            row.glCode,    row.groupDesc,  row.typeDesc,
+                                            row.purSell,   row.broker,     Date_Cell_Text(row.contractDate),
+                                            row.equityId,  row.equityName, row.billNo,
+                                            Date_Cell_Text(row.billDate), row.qty, row.rate,
+                                            amount(row.dr), amount(row.cr)};
+        for (int c = TrxType; c < Field_Count; ++c) g.SetTextMatrix(r, pos_[c], cells[c]);
         ++r;
     }
     g.Subtotal(1);
-    const int groupOn = totalOn_ == 0 ? -1 : 0;
+    const int groupOn = Lead_Field() < 0 ? -1 : pos_[Lead_Field()];
     for (int c : {Dr, Cr})
         g.Subtotal(2, groupOn, pos_[c], QStringLiteral("0.00"), {}, QColor(0, 0, 255), true, QStringLiteral("Total"));
     Cmd_Print->setEnabled(true);

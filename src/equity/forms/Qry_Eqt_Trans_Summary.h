@@ -23,10 +23,11 @@ private:
     void Set_Query_Defaults();
     void Init_Summary_Grid();
     void Set_Positions(int totalOn);  // 0 none, 1 broker, 2 equity type
+    int Lead_Field() const;           // the field totalled on, or -1
     void View();
     void Print();
 
-    std::array<int, 17> pos_{};
+    std::array<int, 17> pos_{};  // the column of each field
     int totalOn_ = 0;
     QLineEdit* Txt_Company = nullptr;
     QPushButton* Cmd_Company = nullptr;

@@ -23,8 +23,14 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the bill's lines grid; the table below follows the keys.
+namespace bill {
+enum : int {
+    Trx_Type, Doc_No, Doc_Date, Sr_No, Gl_Code, Equity_Id, Equity_Type, Broker, Side, Shares, Rate, Amount, Dr_Cr, Count
+};
+}
 struct Col { const char* heading; int width, print; };
-const Col kCols[13] = {{"Trx Type", 750, 6},
+const Col kCols[bill::Count] = {{"Trx Type", 750, 6},
                        {"Doc No ", 750, 6},
                        {"Doc Date ", 1000, 11},
                        {"Sr No", 500, 2},
@@ -81,7 +87,7 @@ void Qry_Equity_Bill::Form_Load() {
 void Qry_Equity_Bill::Init_Bill_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Clear();
-    g.SetCols(13);
+    g.SetCols(bill::Count);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
@@ -91,14 +97,14 @@ void Qry_Equity_Bill::Init_Bill_Grid() {
     g.SetForeColorSel(QColor(255, 0, 0));
     g.SetAllowUserResizing(3);
     g.SetTabBehavior(1);
-    for (int c = 0; c < 13; ++c) {
+    for (int c = bill::Trx_Type; c < bill::Count; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(kCols[c].heading));
         g.SetColWidth(c, kCols[c].width);
         g.SetColData(c, kCols[c].print);
     }
-    g.SetColFormat(2, QStringLiteral("dd-MMM-yyyy"));
-    g.SetColAlignment(8, 4);
-    g.SetColFormat(11, QStringLiteral("0.00"));
+    g.SetColFormat(bill::Doc_Date, QStringLiteral("dd-MMM-yyyy"));
+    g.SetColAlignment(bill::Side, 4);
+    g.SetColFormat(bill::Amount, QStringLiteral("0.00"));
 }
 
 void Qry_Equity_Bill::Clear() {
@@ -134,10 +140,11 @@ void Qry_Equity_Bill::View() {
     g.SetRows(static_cast<int>(q.lines.size()) + 2);
     int r = 1;
     for (const auto& l : q.lines) {
-        const QString cells[13] = {l.trxType, l.docNo, Date_Cell_Text(l.docDate), QString::number(l.srNo), l.glCode,
-                                   l.equityId, l.typeDesc, l.broker, l.side, l.qty, l.rate,
-                                   orv::money::PaiseText(l.amountPaise), l.drCr};
-        for (int c = 0; c < 13; ++c) g.SetTextMatrix(r, c, cells[c]);
+        const QString cells[bill::Count] = {
+            l.trxType, l.docNo, Date_Cell_Text(l.docDate), QString::number(l.srNo), l.glCode, l.equityId, l.typeDesc,
+            l.broker,  l.side,  l.qty,                     l.rate,                  orv::money::PaiseText(l.amountPaise),
+            l.drCr};
+        for (int c = bill::Trx_Type; c < bill::Count; ++c) g.SetTextMatrix(r, c, cells[c]);
         ++r;
     }
     txtNetAmount->setText(orv::money::PaiseText(q.netPaise > 0 ? q.netPaise : -q.netPaise));

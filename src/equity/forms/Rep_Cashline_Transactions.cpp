@@ -31,6 +31,7 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the transactions grid.
 enum : int {
     cTrxid, cTrxType, cDocNo, cDocDate, cPaySlip, cChequeType, cClient, cDealType, cDealNo, cAmount, cDestination,
     cRate, cCharges, cSrno, cDealTrxid, cCount
@@ -95,9 +96,10 @@ void Rep_Cashline_Transactions::init_grid() {
     g.SetCols(cCount);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
+    // The headings follow the keys.
     g.SetFormatString(QStringLiteral("Trxid|TrxType|DocNo|DocDate|PaySlipNo|Cheque Type|Client          |DealType|Deal No|"
                                      "Amount |Destination |Charge Percent|Charges |srno|DealTrxid"));
-    for (int c = 0; c < cCount; ++c) g.SetColData(c, kPrintWidths[c]);
+    for (int c = cTrxid; c < cCount; ++c) g.SetColData(c, kPrintWidths[c]);
     for (int c : {int(cTrxid), int(cSrno), int(cDealTrxid)}) g.SetColHidden(c, true);
     for (int c : {int(cAmount), int(cRate), int(cCharges)}) {
         g.SetColDataType(c, 6);  // numbers, in the print and the sort
@@ -184,19 +186,19 @@ void Rep_Cashline_Transactions::View() {
         ++row;
         if (i + 1 == lines.size() || lines[i + 1].trxId != l.trxId) {
             g.SetIsSubtotal(row, true);
-            g.SetCell(Grid_Cell::Fore_Color, row, 0, row, cCount - 1, kTotalColour);
+            g.SetCell(Grid_Cell::Fore_Color, row, cTrxid, row, cCount - 1, kTotalColour);
             Write_Receipt_Total(row, first, row - 1);
             ++row;
             first = row;
         }
     }
     g.SetIsSubtotal(row, true);
-    g.SetCell(Grid_Cell::Fore_Color, row, 0, row, cCount - 1, kTotalColour);
-    g.SetCell(Grid_Cell::Font_Bold, row, 0, row, cCount - 1, true);
+    g.SetCell(Grid_Cell::Fore_Color, row, cTrxid, row, cCount - 1, kTotalColour);
+    g.SetCell(Grid_Cell::Font_Bold, row, cTrxid, row, cCount - 1, true);
     g.SetTextMatrix(row, cTrxType, QStringLiteral("Grand Total"));
     Write_Grand_Total();
     g.SetRedraw(true);
-    g.AutoSize(0, cCount - 1);
+    g.AutoSize(cTrxid, cCount - 1);
 }
 
 std::pair<int, int> Rep_Cashline_Transactions::Receipt_Lines(int row) const {
@@ -271,12 +273,12 @@ void Rep_Cashline_Transactions::Print() {
     if (last >= VSF->FixedRows() && VSF->IsSubtotal(last)) {
         const int r = inner.Rows();
         inner.SetRows(r + 1);
-        for (int c = 0; c < cCount; ++c) inner.SetTextMatrix(r, c, VSF->TextMatrix(last, c));
+        for (int c = cTrxid; c < cCount; ++c) inner.SetTextMatrix(r, c, VSF->TextMatrix(last, c));
         inner.SetIsSubtotal(r, true);
     }
     for (int c : {int(cTrxid), int(cSrno), int(cDealTrxid)}) PG->Hide_Column(c, true);
     std::vector<int> widths;
-    for (int c = 0; c < PG->Col_Count(); ++c) widths.push_back(inner.ColData(c).toInt());
+    for (int c = cTrxid; c < PG->Col_Count(); ++c) widths.push_back(inner.ColData(c).toInt());
     PG->SetPrint_Option(1);
     PG->SetCompany_Heading(txt_company->text());
     PG->SetReport_Title(QStringLiteral("Cash Line Transactions"));

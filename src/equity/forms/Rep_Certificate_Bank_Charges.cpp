@@ -33,7 +33,11 @@ using orv::equity::kCertMovementKinds;
 
 namespace {
 
-enum : int { cFixed, cDealNo, cDate, cSecurity, cClient, cCertNo, cFolio, cTrxId, cFirstMove, cCount = 20 };
+// The columns of the charges grid: a date and a charge column for each kind
+// of movement follow the certificate's own.
+enum : int { cFixed, cDealNo, cDate, cSecurity, cClient, cCertNo, cFolio, cTrxId, cFirstMove,
+             cCount = cFirstMove + 2 * orv::equity::kCertKinds };
+int Kind_Of_Col(int col) { return (col - cFirstMove) / 2; }
 int Date_Col(int kind) { return cFirstMove + 2 * kind; }
 int Charge_Col(int kind) { return cFirstMove + 2 * kind + 1; }
 bool Is_Charge_Col(int col) { return col > cFirstMove && col < cCount && (col - cFirstMove) % 2 == 1; }
@@ -197,8 +201,8 @@ void Rep_Certificate_Bank_Charges::Show_Bank_Charges() {
     }
     g.SetRows(r + 1);
     g.SetIsSubtotal(r, true);
-    g.SetCell(Grid_Cell::Fore_Color, r, 0, r, cCount - 1, QColor(0, 0, 255));
-    g.SetCell(Grid_Cell::Font_Bold, r, 0, r, cCount - 1, true);
+    g.SetCell(Grid_Cell::Fore_Color, r, cFixed, r, cCount - 1, QColor(0, 0, 255));
+    g.SetCell(Grid_Cell::Font_Bold, r, cFixed, r, cCount - 1, true);
     Write_Totals();
     g.SetRedraw(true);
 }
@@ -224,7 +228,7 @@ void Rep_Certificate_Bank_Charges::Write_Totals() {
 // Only the charge of a movement listed in the range may be corrected.
 void Rep_Certificate_Bank_Charges::Before_Edit(int row, int col, bool& cancel) {
     cancel = row < VSF->FixedRows() || VSF->IsSubtotal(row) || !Is_Charge_Col(col) ||
-             VSF->TextMatrix(row, col - 1).isEmpty();
+             VSF->TextMatrix(row, Date_Col(Kind_Of_Col(col))).isEmpty();
 }
 
 void Rep_Certificate_Bank_Charges::Validate_Edit(int, int col, bool& cancel) {
@@ -271,19 +275,20 @@ void Rep_Certificate_Bank_Charges::Copy_To_Print_Grid() {
     if (totals < 0) return;
     const int r = inner.Rows();
     inner.SetRows(r + 1);
-    for (int c = 0; c < cCount; ++c) inner.SetTextMatrix(r, c, VSF->TextMatrix(totals, c));
+    for (int c = cFixed; c < cCount; ++c) inner.SetTextMatrix(r, c, VSF->TextMatrix(totals, c));
     inner.SetIsSubtotal(r, true);
 }
 
 void Rep_Certificate_Bank_Charges::Print() {
     Copy_To_Print_Grid();
     VSFlexGrid& inner = *PG->Inner_Grid;
+    // Characters of each column in the text report, in the order of the keys.
     const int widths[cCount] = {0, 9, 12, 30, 40, 11, 10, 10, 13, 10, 12, 10, 12, 10, 12, 10, 12, 10, 12, 10};
-    for (int c = 1; c < cCount; ++c) inner.SetColData(c, widths[c]);
+    for (int c = cDealNo; c < cCount; ++c) inner.SetColData(c, widths[c]);
     // Charges keep their paise in the report.
     for (int k = 0; k < kCertKinds; ++k) inner.SetColFormat(Charge_Col(k), QStringLiteral("0.00"));
     std::vector<int> w;
-    for (int c = 0; c < PG->Col_Count(); ++c) w.push_back(inner.ColData(c).toInt());
+    for (int c = cFixed; c < PG->Col_Count(); ++c) w.push_back(inner.ColData(c).toInt());
     PG->SetReport_Title(QStringLiteral("Certificate Bank Status"));
     PG->SetCompany_Heading(QStringLiteral("Velmont & Company "));
     PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\certstat.txt"));

@@ -40,6 +40,7 @@ enum {
     C_Count
 };
 
+// The columns' headings and looks, in the order of the keys above.
 struct Column_Layout {
     const char* top;
     const char* bottom;
@@ -63,8 +64,9 @@ const Column_Layout Columns[C_Count] = {
 // The value columns the screen totals, in their order.
 const int Screen_Total_Cols[] = {C_OpVal, C_PurVal, C_TotVal, C_SaleVal, C_ClVal, C_MktVal, C_StockVal, C_Cost, C_Profit};
 const int Print_Total_Cols[] = {C_OpVal, C_PurVal, C_TotVal, C_SaleVal, C_ClVal};
-const int Pair_Heads[] = {C_OpQty, C_PurQty, C_TotQty, C_SaleQty, C_ClQty};
-const int Right_Row1[] = {C_OpQty, C_OpVal, C_PurQty, C_PurVal, C_TotQty, C_TotVal, C_SaleQty, C_SaleVal, C_ClQty, C_ClVal};
+// The quantity and value pairs under one heading.
+const int Pair_Cols[] = {C_OpQty, C_OpVal, C_PurQty, C_PurVal, C_TotQty,
+                         C_TotVal, C_SaleQty, C_SaleVal, C_ClQty, C_ClVal};
 const int Right_Row0[] = {C_Cost, C_Profit, C_MktRate, C_MktVal, C_StockVal};
 
 const QColor Blue(0, 0, 255);
@@ -90,7 +92,7 @@ void Lay_Out(VSFlexGrid& g, const QString& fromHead, const QString& toHead, bool
     g.SetFixedCols(0);
     g.SetMergeCells(5);
     g.SetMergeRow(0, true);
-    for (int c = 0; c < C_Count; ++c) {
+    for (int c = C_Class; c < C_Count; ++c) {
         const Column_Layout& col = Columns[c];
         g.SetTextMatrix(0, c, QString::fromUtf8(col.top));
         g.SetTextMatrix(1, c, QString::fromUtf8(col.bottom));
@@ -103,18 +105,15 @@ void Lay_Out(VSFlexGrid& g, const QString& fromHead, const QString& toHead, bool
     g.SetTextMatrix(0, C_OpVal, fromHead);
     g.SetTextMatrix(0, C_ClQty, toHead);
     g.SetTextMatrix(0, C_ClVal, toHead);
-    for (int c : Pair_Heads) {
-        g.SetCell(Grid_Cell::Alignment, 0, c, 4);
-        g.SetCell(Grid_Cell::Alignment, 0, c + 1, 4);
-    }
-    for (int c : Right_Row1) g.SetCell(Grid_Cell::Alignment, 1, c, 7);
+    for (int c : Pair_Cols) g.SetCell(Grid_Cell::Alignment, 0, c, 4);
+    for (int c : Pair_Cols) g.SetCell(Grid_Cell::Alignment, 1, c, 7);
     for (int c : Right_Row0) g.SetCell(Grid_Cell::Alignment, 0, c, 7);
     for (int c : {C_FromTable, C_Group, C_Class}) g.SetColHidden(c, true);
     if (screen) {
         g.SetColHidden(C_Remarks, true);
         g.SetEditable(0);
         g.SetAutoSearch(2);
-        g.SetFrozenCols(3);
+        g.SetFrozenCols(C_Group);  // the class, the id and the name
         g.SetSelectionMode(1);
         g.SetBackColorSel(QColor(0, 255, 255));
         g.SetForeColorSel(Red);
@@ -432,6 +431,7 @@ void Rep_EquityStock_Movement::Load_Run(int id) {
     g.SetRows(2 + static_cast<int>(run->rows.size()) + 1);
     int row = 2;
     for (const orv::equity::Valuation_Run_Row& r : run->rows) {
+        // The run's figures in the order of the keys.
         const QStringList cells{r.secClass,
                                 QString::number(r.equityId),
                                 r.shortName,
@@ -454,7 +454,7 @@ void Rep_EquityStock_Movement::Load_Run(int id) {
                                 Plain(r.marketPaise),
                                 Plain(r.stockPaise),
                                 r.updYn};
-        for (int c = 0; c < C_Count; ++c) g.SetTextMatrix(row, c, cells[c]);
+        for (int c = C_Class; c < C_Count; ++c) g.SetTextMatrix(row, c, cells[c]);
         ++row;
     }
     Add_Screen_Totals(true);
@@ -480,7 +480,7 @@ void Rep_EquityStock_Movement::cmdPrint_Click() {
     Copy_Grid(*VSF_Stock_Val, p, true, 0);
     Add_Print_Totals(Blue, QStringLiteral("Grand Total"));
     std::vector<int> widths;
-    for (int c = 0; c < p.Cols(); ++c) widths.push_back(p.ColData(c).toInt());
+    for (int c = C_Class; c < p.Cols(); ++c) widths.push_back(p.ColData(c).toInt());
     widths.push_back(0);
     PG->SetCompany_Heading(Txt_Comp->text());
     PG->SetReport_Title(QStringLiteral("Stock Ledger Equity"));
@@ -503,11 +503,11 @@ void Rep_EquityStock_Movement::cmdExport_Click() {
     for (int r = 0; r < s.Rows(); ++r) {
         if (s.IsSubtotal(r)) continue;
         if (copied >= p.Rows()) p.SetRows(copied + 1);
-        for (int c = 0; c < s.Cols(); ++c) p.SetTextMatrix(copied, c, s.TextMatrix(r, c));
+        for (int c = C_Class; c < s.Cols(); ++c) p.SetTextMatrix(copied, c, s.TextMatrix(r, c));
         ++copied;
     }
     p.SetRows(copied);
-    for (int c = 0; c < p.Cols(); ++c) p.SetColHidden(c, c == C_FromTable || c == C_Group || c == C_Class);
+    for (int c = C_Class; c < p.Cols(); ++c) p.SetColHidden(c, c == C_FromTable || c == C_Group || c == C_Class);
     Add_Print_Totals(Red, QString());
     PG->SetExport_Folder(g_AppDataPath);
     PG->Export_To_Excel();

@@ -25,6 +25,15 @@
 using namespace orv::ui;
 using orv::money::PaiseText;
 
+namespace {
+
+// The columns of the summary grid.
+namespace bill {
+enum : int { Bill_No, Date, Ledger_Dr, Ledger_Cr, Ledger_Net, Stock_Dr, Stock_Cr, Stock_Net, Count };
+}
+
+} // namespace
+
 Rep_Equity_Bill_Summary::Rep_Equity_Bill_Summary() {
     setWindowTitle(QStringLiteral("Equity Bill Summary"));
     auto* outer = new QVBoxLayout(this);
@@ -64,7 +73,7 @@ void Rep_Equity_Bill_Summary::Form_Load() {
 void Rep_Equity_Bill_Summary::Init_Bill_Summary_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Clear();
-    g.SetCols(8);
+    g.SetCols(bill::Count);
     g.SetRows(2);
     g.SetFixedRows(2);
     g.SetFixedCols(0);
@@ -74,12 +83,13 @@ void Rep_Equity_Bill_Summary::Init_Bill_Summary_Grid() {
     g.SetAllowUserResizing(3);
     g.SetTabBehavior(1);
     g.SetSubtotalPosition(0);
+    // The table follows the keys.
     struct C { const char *h0, *h1, *format; int width, print; };
-    const C cols[8] = {{"Bill No", "", "", 1100, 15},           {"Date", "", "dd-MMM-yyyy", 1300, 12},
+    const C cols[bill::Count] = {{"Bill No", "", "", 1100, 15},           {"Date", "", "dd-MMM-yyyy", 1300, 12},
                        {"As Per Orvelle", "Dr", "0.00", 1300, 13}, {"As Per Orvelle", "Cr", "0.00", 1300, 13},
                        {"As Per Orvelle", "Net", "0.00", 1300, 13}, {"As Per Stock", "Dr", "0.00", 1300, 13},
                        {"As Per Stock", "Cr", "0.00", 1300, 13},   {"As Per Stock", "Net", "0.00", 1300, 13}};
-    for (int c = 0; c < 8; ++c) {
+    for (int c = bill::Bill_No; c < bill::Count; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(cols[c].h0));
         g.SetTextMatrix(1, c, QLatin1String(cols[c].h1));
         g.SetColFormat(c, QLatin1String(cols[c].format));
@@ -111,14 +121,14 @@ void Rep_Equity_Bill_Summary::View() {
     int r = 2;
     auto opt = [](const std::optional<qint64>& v) { return v ? PaiseText(*v) : QString(); };
     for (const auto& row : rows_) {
-        const QString cells[8] = {row.billNo, Date_Cell_Text(row.billDate), PaiseText(row.ledgerDr),
+        const QString cells[bill::Count] = {row.billNo, Date_Cell_Text(row.billDate), PaiseText(row.ledgerDr),
                                   PaiseText(row.ledgerCr), PaiseText(row.Ledger_Net()), opt(row.stockDr),
                                   opt(row.stockCr), opt(row.Stock_Net())};
-        for (int c = 0; c < 8; ++c) g.SetTextMatrix(r, c, cells[c]);
+        for (int c = bill::Bill_No; c < bill::Count; ++c) g.SetTextMatrix(r, c, cells[c]);
         ++r;
     }
     g.Subtotal(1);
-    for (int c = 2; c < 8; ++c)
+    for (int c = bill::Ledger_Dr; c < bill::Count; ++c)
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true, QStringLiteral("Closing Balance"));
     g.SetRows(g.Rows() + 1);
 }
@@ -129,7 +139,8 @@ void Rep_Equity_Bill_Summary::Show_Differences() {
     // Compared in paise on the rows read, never on the cells' text.
     for (size_t i = 0; i < rows_.size(); ++i) {
         const int r = 2 + static_cast<int>(i);
-        if (r < g.Rows() && !g.IsSubtotal(r) && rows_[i].Differs()) g.SetCell(Grid_Cell::Back_Color, r, 0, r, 7, info);
+        if (r < g.Rows() && !g.IsSubtotal(r) && rows_[i].Differs())
+            g.SetCell(Grid_Cell::Back_Color, r, bill::Bill_No, r, bill::Count - 1, info);
     }
 }
 

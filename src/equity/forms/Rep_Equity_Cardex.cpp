@@ -35,6 +35,23 @@ using orv::equity::Stock_Column;
 
 namespace {
 
+// The columns of both cards up to the purchase amount.
+namespace cdx {
+enum : int { Contract_Date, Org_Date, Bill_No, Broker, Pur_Qty, Pur_Rate, Pur_Amount, Common_Count };
+}
+// After them, the first-in first-out card's sale, balance and the hidden band
+// of the row's shade.
+namespace fifo {
+enum : int { Sale_Qty = cdx::Common_Count, Sale_Rate, Sale_Amount, Sale_Cost, Sale_Profit, Balance, Band, Count };
+}
+// After them, the weighted-average card's rate, then as the other card.
+namespace wtavg {
+enum : int {
+    Wt_Rate = cdx::Common_Count, Sale_Qty, Sale_Rate, Sale_Amount, Sale_Cost, Sale_Profit, Balance, Band, Count
+};
+}
+
+// The tables of both cards follow the keys above.
 const Stock_Column Fifo_Columns[] = {
     {"Contract", "Date", 1100, 11, ""},     {"Org Con.", "Date", 1100, 11, ""},    {"Bill", "No", 900, 10, ""},
     {"Broker", "", 2000, 50, ""},           {"Purchase", "Quantity", 1200, 10, "0.00"},
@@ -51,6 +68,21 @@ const Stock_Column Wtavg_Columns[] = {
     {"Sale", "Cost", 1200, 15, "0.00"},     {"Sale", "Profit/Loss", 1200, 15, "0.00"},
     {"Balance", "", 1200, 15, "0.00"},      {"", "", 0, 1, ""},
 };
+
+static_assert(std::size(Fifo_Columns) == fifo::Count);
+static_assert(std::size(Wtavg_Columns) == wtavg::Count);
+
+// The columns that stand apart on the two cards.
+struct Card_Columns {
+    int saleQty, saleRate, saleAmount, saleCost, saleProfit, balance, band;
+};
+Card_Columns Card_Columns_Of(bool weighted) {
+    if (weighted)
+        return {wtavg::Sale_Qty, wtavg::Sale_Rate, wtavg::Sale_Amount, wtavg::Sale_Cost, wtavg::Sale_Profit,
+                wtavg::Balance, wtavg::Band};
+    return {fifo::Sale_Qty, fifo::Sale_Rate, fifo::Sale_Amount, fifo::Sale_Cost, fifo::Sale_Profit, fifo::Balance,
+            fifo::Band};
+}
 
 const QString Opening_Caption = QStringLiteral("Opening Wt.Avg.rate as on 01-apr-2006 = ");
 
@@ -105,9 +137,9 @@ void Rep_Equity_Cardex::Init_Cardex_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     orv::equity::Lay_Out_Report_Grid(g, weighted_, Fifo_Columns, std::size(Fifo_Columns), Wtavg_Columns,
                                      std::size(Wtavg_Columns));
-    const int balance = g.Cols() - 2;
+    const int balance = Card_Columns_Of(weighted_).balance;
     g.SetColAlignment(balance, 7);
-    for (int c = 4; c < balance; ++c) g.SetCell(Grid_Cell::Font_Bold, 0, c, true);
+    for (int c = cdx::Pur_Qty; c < balance; ++c) g.SetCell(Grid_Cell::Font_Bold, 0, c, true);
 }
 
 void Rep_Equity_Cardex::cmd_View_Click() {
@@ -137,50 +169,49 @@ void Rep_Equity_Cardex::cmd_View_Click() {
     if (weighted_) Label3->setText(Opening_Caption + orv::ui::grid::Number_Text(card.openingRate));
 
     VSFlexGrid& g = *PG->Inner_Grid;
-    const int w = weighted_ ? 1 : 0;  // the weighted card's rate column shifts the sale columns
-    const int saleQty = 7 + w, balance = 12 + w, band = 13 + w;
+    const Card_Columns cols = Card_Columns_Of(weighted_);
     g.SetRows(2 + static_cast<int>(card.rows.size()));
     int row = 2;
     for (const Cardex_Row& r : card.rows) {
-        g.SetTextMatrix(row, band, r.band);
-        g.SetTextMatrix(row, 0, Date_Cell(r.contractDate));
-        g.SetTextMatrix(row, 1, Date_Cell(r.orgDate));
-        g.SetTextMatrix(row, 2, r.billNo);
-        g.SetTextMatrix(row, 3, r.broker);
+        g.SetTextMatrix(row, cols.band, r.band);
+        g.SetTextMatrix(row, cdx::Contract_Date, Date_Cell(r.contractDate));
+        g.SetTextMatrix(row, cdx::Org_Date, Date_Cell(r.orgDate));
+        g.SetTextMatrix(row, cdx::Bill_No, r.billNo);
+        g.SetTextMatrix(row, cdx::Broker, r.broker);
         if (r.kind == QLatin1String("P")) {
-            g.SetTextMatrix(row, 4, Qty(r.qty));
-            g.SetTextMatrix(row, 5, Number(r.rate));
-            g.SetTextMatrix(row, 6, Money(r.amount));
+            g.SetTextMatrix(row, cdx::Pur_Qty, Qty(r.qty));
+            g.SetTextMatrix(row, cdx::Pur_Rate, Number(r.rate));
+            g.SetTextMatrix(row, cdx::Pur_Amount, Money(r.amount));
         } else if (r.kind == QLatin1String("S")) {
-            g.SetTextMatrix(row, saleQty, Qty(r.qty));
-            g.SetTextMatrix(row, saleQty + 1, Number(r.rate));
-            g.SetTextMatrix(row, saleQty + 2, Money(r.amount));
-            g.SetTextMatrix(row, saleQty + 3, Money(r.cost));
-            g.SetTextMatrix(row, saleQty + 4, Money(r.profit));
+            g.SetTextMatrix(row, cols.saleQty, Qty(r.qty));
+            g.SetTextMatrix(row, cols.saleRate, Number(r.rate));
+            g.SetTextMatrix(row, cols.saleAmount, Money(r.amount));
+            g.SetTextMatrix(row, cols.saleCost, Money(r.cost));
+            g.SetTextMatrix(row, cols.saleProfit, Money(r.profit));
         }
-        if (weighted_) g.SetTextMatrix(row, 7, Number(r.wtRate));
-        if (r.balance) g.SetTextMatrix(row, balance, Qty(r.balance));
+        if (weighted_) g.SetTextMatrix(row, wtavg::Wt_Rate, Number(r.wtRate));
+        if (r.balance) g.SetTextMatrix(row, cols.balance, Qty(r.balance));
         ++row;
     }
     // The closing row.
     g.SetRows(row + 1);
-    g.SetTextMatrix(row, 0, QStringLiteral("Closing Balance"));
-    g.SetTextMatrix(row, 4, orv::equity::Qty4_Text(card.purQty));
-    g.SetTextMatrix(row, 6, orv::equity::Paise_Text(card.purAmount));
-    g.SetTextMatrix(row, saleQty, orv::equity::Qty4_Text(card.saleQty));
-    g.SetTextMatrix(row, saleQty + 2, orv::equity::Paise_Text(card.saleAmount));
-    g.SetTextMatrix(row, saleQty + 3, orv::equity::Paise_Text(card.cost));
-    g.SetTextMatrix(row, saleQty + 4, orv::equity::Paise_Text(card.profit));
-    g.SetTextMatrix(row, balance, orv::equity::Qty4_Text(card.balance));
+    g.SetTextMatrix(row, cdx::Contract_Date, QStringLiteral("Closing Balance"));
+    g.SetTextMatrix(row, cdx::Pur_Qty, orv::equity::Qty4_Text(card.purQty));
+    g.SetTextMatrix(row, cdx::Pur_Amount, orv::equity::Paise_Text(card.purAmount));
+    g.SetTextMatrix(row, cols.saleQty, orv::equity::Qty4_Text(card.saleQty));
+    g.SetTextMatrix(row, cols.saleAmount, orv::equity::Paise_Text(card.saleAmount));
+    g.SetTextMatrix(row, cols.saleCost, orv::equity::Paise_Text(card.cost));
+    g.SetTextMatrix(row, cols.saleProfit, orv::equity::Paise_Text(card.profit));
+    g.SetTextMatrix(row, cols.balance, orv::equity::Qty4_Text(card.balance));
     g.SetIsSubtotal(row, true);
     const QColor shade = QToolTip::palette().color(QPalette::ToolTipBase);
-    for (int c = 0; c < g.Cols(); ++c) {
+    for (int c = cdx::Contract_Date; c < g.Cols(); ++c) {
         g.SetCell(Grid_Cell::Fore_Color, row, c, QColor(0, 0, 255));
         g.SetCell(Grid_Cell::Font_Bold, row, c, true);
     }
     for (int r = 2; r < row; ++r) {
-        const QColor back = g.TextMatrix(r, band) == QLatin1String("Tootip") ? shade : QColor(255, 255, 255);
-        for (int c = 0; c < g.Cols(); ++c) g.SetCell(Grid_Cell::Back_Color, r, c, back);
+        const QColor back = g.TextMatrix(r, cols.band) == QLatin1String("Tootip") ? shade : QColor(255, 255, 255);
+        for (int c = cdx::Contract_Date; c < g.Cols(); ++c) g.SetCell(Grid_Cell::Back_Color, r, c, back);
     }
     g.SetRow(row);
 }

@@ -35,8 +35,19 @@ namespace {
 // Columns of both reports up to the short-term tax.
 enum {
     C_Id, C_Equity, C_Company, C_SaleDate, C_SaleYear, C_BillNo, C_Qty, C_Rate, C_Amount, C_PurRate, C_PurDate,
-    C_PurYear, C_Cost, C_PL, C_Index, C_RevCost, C_RevPL, C_ITaxPL, C_StGain, C_StLoss, C_Stcg
+    C_PurYear, C_Cost, C_PL, C_Index, C_RevCost, C_RevPL, C_ITaxPL, C_StGain, C_StLoss, C_Stcg, C_Common_Count
 };
+// After them, the first-in first-out report's long-term columns and its two
+// hidden flags.
+namespace fifo {
+enum : int { Ltcg = C_Common_Count, LtGain, LtLoss, ListedYn, OffmarketYn, Count };
+}
+// After them, the weighted-average report's long-term columns.
+namespace wtavg {
+enum : int { LtGain = C_Common_Count, LtLoss, Count };
+}
+
+// The tables of both reports follow the keys above.
 
 #define PNL_COMMON_COLUMNS                                                                                              \
     {"Equity Id", "", 800, 6, ""}, {"Equity", "", 1100, 20, ""}, {"Company", "", 800, 10, ""},                           \
@@ -62,6 +73,8 @@ const Stock_Column Wtavg_Columns[] = {
     {"Long term", "Loss", 1200, 12, "0.00"},
 };
 #undef PNL_COMMON_COLUMNS
+static_assert(std::size(Fifo_Columns) == fifo::Count);
+static_assert(std::size(Wtavg_Columns) == wtavg::Count);
 
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
@@ -182,7 +195,9 @@ void Rep_Equity_PnL::cmd_View_Click() {
         return;
     }
     VSFlexGrid& g = *PG->Inner_Grid;
-    const int ltcg = weighted_ ? -1 : 21, ltGain = weighted_ ? 21 : 22, ltLoss = ltGain + 1;
+    const int ltcg = weighted_ ? -1 : int(fifo::Ltcg);
+    const int ltGain = weighted_ ? int(wtavg::LtGain) : int(fifo::LtGain);
+    const int ltLoss = weighted_ ? int(wtavg::LtLoss) : int(fifo::LtLoss);
     g.SetRows(2 + static_cast<int>(result.lines.size()));
     int row = 2;
     for (const Pnl_Line& l : result.lines) {
@@ -202,8 +217,8 @@ void Rep_Equity_PnL::cmd_View_Click() {
         g.SetTextMatrix(row, C_Cost, Money(s.costPaise));
         g.SetTextMatrix(row, C_PL, Money(l.plPaise));
         if (!weighted_) {
-            g.SetTextMatrix(row, 24, s.listedYn);
-            g.SetTextMatrix(row, 25, s.offMarketYn);
+            g.SetTextMatrix(row, fifo::ListedYn, s.listedYn);
+            g.SetTextMatrix(row, fifo::OffmarketYn, s.offMarketYn);
         }
         if (l.term != orv::equity::Pnl_Term::None) {
             g.SetTextMatrix(row, C_Index, Ratio_Text(l.ratio4));
@@ -231,7 +246,7 @@ void Rep_Equity_PnL::cmd_View_Click() {
     for (int c : totalled)
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), {}, c < C_StGain ? Red : Blue, true, QStringLiteral("Total"), -1, true);
     const int last = g.Rows() - 1;
-    for (int c = 0; c < g.Cols(); ++c) g.SetCell(Grid_Cell::Font_Bold, last, c, true);
+    for (int c = C_Id; c < g.Cols(); ++c) g.SetCell(Grid_Cell::Font_Bold, last, c, true);
 }
 
 void Rep_Equity_PnL::cmd_Print_Click() {

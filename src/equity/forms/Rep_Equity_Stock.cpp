@@ -27,6 +27,13 @@ using orv::equity::Stock_Column;
 
 namespace {
 
+// The columns of the stock grid; the table below follows these keys.
+namespace stk {
+enum : int {
+    Equity_Id, Equity, Inv_Qty, Inv_Value, Inv_Average, Ins_Qty, Ins_Value, Ins_Average, Total_Qty, Total_Value,
+    Total_Average, Count
+};
+}
 const Stock_Column Columns[] = {
     {"", "", 0, 1, ""},
     {"Equity", "", 1750, 40, ""},
@@ -40,6 +47,7 @@ const Stock_Column Columns[] = {
     {"Total", "Value", 1100, 15, "0.00"},
     {"Total", "Average", 950, 7, ""},
 };
+static_assert(std::size(Columns) == stk::Count);
 
 } // namespace
 
@@ -93,10 +101,10 @@ void Rep_Equity_Stock::Form_Load() {
 void Rep_Equity_Stock::Setup_Stock_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     orv::equity::Lay_Out_Stock_Grid(g, Columns, std::size(Columns));
-    g.SetColHidden(0, true);
-    for (int c : {4, 7, 10}) g.SetColHidden(c, true);
-    if (Opt_Inventory->isChecked()) for (int c : {5, 6}) g.SetColHidden(c, true);
-    if (Opt_Investment->isChecked()) for (int c : {2, 3}) g.SetColHidden(c, true);
+    g.SetColHidden(stk::Equity_Id, true);
+    for (int c : {stk::Inv_Average, stk::Ins_Average, stk::Total_Average}) g.SetColHidden(c, true);
+    if (Opt_Inventory->isChecked()) for (int c : {stk::Ins_Qty, stk::Ins_Value}) g.SetColHidden(c, true);
+    if (Opt_Investment->isChecked()) for (int c : {stk::Inv_Qty, stk::Inv_Value}) g.SetColHidden(c, true);
 }
 
 void Rep_Equity_Stock::Clear_Rows() { PG->Inner_Grid->SetRows(2); }
@@ -145,17 +153,17 @@ void Rep_Equity_Stock::cmdView_Click() {
     g.SetRows(static_cast<int>(rows.size()) + 2);
     int row = 2;
     for (const auto& r : rows) {
-        g.SetTextMatrix(row, 0, QString::number(r.equityId));
-        g.SetTextMatrix(row, 1, r.shortName);
-        g.SetTextMatrix(row, 2, orv::equity::Qty_Text(r.inventoryQty));
-        g.SetTextMatrix(row, 3, orv::equity::Paise_Text(r.inventoryPaise));
-        g.SetTextMatrix(row, 5, orv::equity::Qty_Text(r.investmentQty));
-        g.SetTextMatrix(row, 6, orv::equity::Paise_Text(r.investmentPaise));
-        g.SetTextMatrix(row, 8, orv::equity::Qty_Text(r.inventoryQty + r.investmentQty));
-        g.SetTextMatrix(row, 9, orv::equity::Paise_Text(r.inventoryPaise + r.investmentPaise));
+        g.SetTextMatrix(row, stk::Equity_Id, QString::number(r.equityId));
+        g.SetTextMatrix(row, stk::Equity, r.shortName);
+        g.SetTextMatrix(row, stk::Inv_Qty, orv::equity::Qty_Text(r.inventoryQty));
+        g.SetTextMatrix(row, stk::Inv_Value, orv::equity::Paise_Text(r.inventoryPaise));
+        g.SetTextMatrix(row, stk::Ins_Qty, orv::equity::Qty_Text(r.investmentQty));
+        g.SetTextMatrix(row, stk::Ins_Value, orv::equity::Paise_Text(r.investmentPaise));
+        g.SetTextMatrix(row, stk::Total_Qty, orv::equity::Qty_Text(r.inventoryQty + r.investmentQty));
+        g.SetTextMatrix(row, stk::Total_Value, orv::equity::Paise_Text(r.inventoryPaise + r.investmentPaise));
         ++row;
     }
-    orv::equity::Add_Grand_Total(g, {3, 6, 9}, 1);
+    orv::equity::Add_Grand_Total(g, {stk::Inv_Value, stk::Ins_Value, stk::Total_Value}, stk::Equity);
 }
 
 void Rep_Equity_Stock::Print_Grid(const QString& title) {

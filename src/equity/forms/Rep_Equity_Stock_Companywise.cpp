@@ -25,12 +25,19 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the stock grid: the equity's own, then a free and a pledged
+// column for each chosen company and for the grand total.
+namespace stk {
+enum : int { Code, Isin, Equity, Term, First_Pair };
+}
+// The equity's own columns, in the order of the keys above.
 const orv::equity::Stock_Column Fixed_Columns[] = {
     {"Code", "", 800, 6, ""},
     {"ISIN No", "", 1200, 8, ""},
     {"Equity", "", 2500, 30, ""},
     {"LT/ST", "", 600, 5, ""},
 };
+static_assert(std::size(Fixed_Columns) == stk::First_Pair);
 
 void Clear_Options(std::initializer_list<QRadioButton*> buttons) {
     for (QRadioButton* b : buttons) {
@@ -106,10 +113,10 @@ void Rep_Equity_Stock_Companywise::set_default_value() {
 void Rep_Equity_Stock_Companywise::init_grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     orv::equity::Lay_Out_Stock_Grid(g, Fixed_Columns, std::size(Fixed_Columns));
-    g.SetFrozenCols(4);
+    g.SetFrozenCols(stk::First_Pair);
     g.SetExplorerBar(7);
     g.SetAutoSearch(1);
-    for (int c = 0; c < 3; ++c) g.SetMergeCol(c, false);
+    for (int c = stk::Code; c < stk::Term; ++c) g.SetMergeCol(c, false);
 }
 
 void Rep_Equity_Stock_Companywise::Add_Pair(const QString& caption, const QString& freeKey, const QString& pledgeKey) {
@@ -137,7 +144,8 @@ void Rep_Equity_Stock_Companywise::cmd_ok_Click() {
     for (const QVariant& company : companies_) {
         const int row = list_.Row_Of(company.toInt());
         const QString code = QString::number(company.toInt());
-        Add_Pair(list_.vsfg->TextMatrix(row, 3), QStringLiteral("F") + code, QStringLiteral("P") + code);
+        Add_Pair(list_.vsfg->TextMatrix(row, orv::equity::company_col::Short_Name), QStringLiteral("F") + code,
+                 QStringLiteral("P") + code);
     }
     Add_Pair(QStringLiteral("Grand Total"), QStringLiteral("FTotal"), QStringLiteral("PTotal"));
     Txt_Comp->setText(orv::equity::Company_Check_List::Codes_Text(companies_));
@@ -175,10 +183,10 @@ void Rep_Equity_Stock_Companywise::Cmd_View_Click() {
             close();
             ++row;
             g.SetRows(row + 1);
-            g.SetTextMatrix(row, 0, QString::number(r.equityId));
-            g.SetTextMatrix(row, 1, r.isin);
-            g.SetTextMatrix(row, 2, r.shortName);
-            g.SetTextMatrix(row, 3, r.term);
+            g.SetTextMatrix(row, stk::Code, QString::number(r.equityId));
+            g.SetTextMatrix(row, stk::Isin, r.isin);
+            g.SetTextMatrix(row, stk::Equity, r.shortName);
+            g.SetTextMatrix(row, stk::Term, r.term);
             free = pledged = 0;
             lastEquity = r.equityId;
             lastTerm = r.term;
@@ -192,16 +200,16 @@ void Rep_Equity_Stock_Companywise::Cmd_View_Click() {
         pledged += r.pledgedQty;
     }
     close();
-    for (int c = 0; c < 3; ++c) g.SetMergeCol(c, true);
+    for (int c = stk::Code; c < stk::Term; ++c) g.SetMergeCol(c, true);
     Apply_Free_Pledge_Choice();
 }
 
 void Rep_Equity_Stock_Companywise::Apply_Free_Pledge_Choice() {
     VSFlexGrid& g = *PG->Inner_Grid;
-    for (int c = 4; c < g.Cols(); ++c) {
-        const QString head = g.TextMatrix(1, c);
-        const bool hide = (Opt_Free->isChecked() && head == QLatin1String("Pledge")) ||
-                          (Opt_Pledge->isChecked() && head == QLatin1String("Free"));
+    // A pair's column says by its key ("F..." or "P...") which half it is.
+    for (int c = stk::First_Pair; c < g.Cols(); ++c) {
+        const bool pledge = g.ColKey(c).startsWith(QLatin1Char('P'));
+        const bool hide = (Opt_Free->isChecked() && pledge) || (Opt_Pledge->isChecked() && !pledge);
         g.SetColHidden(c, hide);
     }
 }

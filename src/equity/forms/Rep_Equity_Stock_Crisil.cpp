@@ -29,6 +29,17 @@ const char* const Ins_Omf = "Investment \r\n(Other than Mutual Fund)";
 const char* const Inv_Mf = "Inventory \r\n(Mutual Fund)";
 const char* const Ins_Mf = "Investment \r\n(Mutual Fund)";
 
+// The columns of the daily stock grid: the day, then five blocks of a
+// quantity, a value and an average each; the table below follows these keys.
+namespace day {
+// Within a block.
+constexpr int Qty = 0, Value = 1, Average = 2, Block_Width = 3;
+enum : int {
+    Ason, Inv_Omf, Ins_Omf = Inv_Omf + Block_Width, Inv_Mf = Ins_Omf + Block_Width, Ins_Mf = Inv_Mf + Block_Width,
+    Total = Ins_Mf + Block_Width, Count = Total + Block_Width
+};
+} // namespace day
+
 const Stock_Column Columns[] = {
     {"Stock ason", "", 1300, 12, ""},
     {Inv_Omf, "Quantity", 1200, 11, "0.00"}, {Inv_Omf, "Value", 1200, 15, "0.00"}, {Inv_Omf, "Average", 950, 7, ""},
@@ -37,9 +48,10 @@ const Stock_Column Columns[] = {
     {Ins_Mf, "Quantity", 1100, 11, "0.00"},  {Ins_Mf, "Value", 1100, 15, "0.00"},  {Ins_Mf, "Average", 950, 7, ""},
     {"Total", "Quantity", 1100, 11, "0.00"}, {"Total", "Value", 1100, 15, "0.00"}, {"Total", "Average", 950, 7, ""},
 };
+static_assert(std::size(Columns) == day::Count);
 
 // The first column of each block, in the order of the day's figures.
-constexpr int Block_Col[4] = {1, 4, 7, 10};
+constexpr int Block_Col[4] = {day::Inv_Omf, day::Ins_Omf, day::Inv_Mf, day::Ins_Mf};
 
 } // namespace
 
@@ -79,8 +91,9 @@ void Rep_Equity_Stock_Crisil::Setup_Stock_Grid() {
     const bool omf = Opt_MF_Both == nullptr || !Opt_MF->isChecked();
     const bool shown[4] = {inventory && omf, investment && omf, inventory && mf, investment && mf};
     for (int b = 0; b < 4; ++b)
-        for (int c = Block_Col[b]; c < Block_Col[b] + 2; ++c) g.SetColHidden(c, !shown[b]);
-    for (int c : {3, 6, 9, 12, 15}) g.SetColHidden(c, true);
+        for (int c = Block_Col[b] + day::Qty; c <= Block_Col[b] + day::Value; ++c) g.SetColHidden(c, !shown[b]);
+    for (int c : {day::Inv_Omf, day::Ins_Omf, day::Inv_Mf, day::Ins_Mf, day::Total})
+        g.SetColHidden(c + day::Average, true);
 }
 
 void Rep_Equity_Stock_Crisil::cmdView_Click() {
@@ -93,19 +106,19 @@ void Rep_Equity_Stock_Crisil::cmdView_Click() {
     g.SetRows(static_cast<int>(days.size()) + 2);
     int row = 2;
     for (const auto& d : days) {
-        g.SetTextMatrix(row, 0, Format_Sql_Date(d.day));
+        g.SetTextMatrix(row, day::Ason, Format_Sql_Date(d.day));
         double qty = 0;
         qint64 paise = 0;
         for (int b = 0; b < 4; ++b) {
             const int c = Block_Col[b];
-            g.SetTextMatrix(row, c, d.any ? orv::equity::Qty_Text(d.qty[b]) : QString());
-            g.SetTextMatrix(row, c + 1, d.any ? orv::equity::Paise_Text(d.paise[b]) : QString());
-            if (g.ColHidden(c)) continue;
+            g.SetTextMatrix(row, c + day::Qty, d.any ? orv::equity::Qty_Text(d.qty[b]) : QString());
+            g.SetTextMatrix(row, c + day::Value, d.any ? orv::equity::Paise_Text(d.paise[b]) : QString());
+            if (g.ColHidden(c + day::Qty)) continue;
             qty += d.qty[b];
             paise += d.paise[b];
         }
-        g.SetTextMatrix(row, 13, orv::equity::Qty_Text(qty));
-        g.SetTextMatrix(row, 14, orv::equity::Paise_Text(paise));
+        g.SetTextMatrix(row, day::Total + day::Qty, orv::equity::Qty_Text(qty));
+        g.SetTextMatrix(row, day::Total + day::Value, orv::equity::Paise_Text(paise));
         ++row;
     }
 }
@@ -115,7 +128,8 @@ void Rep_Equity_Stock_Crisil::cmdPrint_Click() {
     const char* oneLine[4] = {"Inventory(Other than MF)", "Investment (Other than MF)", "Inventory (MF)",
                               "Investment (MF)"};
     for (int b = 0; b < 4; ++b)
-        for (int c = Block_Col[b]; c < Block_Col[b] + 3; ++c) g.SetTextMatrix(0, c, QLatin1String(oneLine[b]));
+        for (int c = Block_Col[b]; c < Block_Col[b] + day::Block_Width; ++c)
+            g.SetTextMatrix(0, c, QLatin1String(oneLine[b]));
     const QString title = QStringLiteral("Equity Stock between ") +
                           dtp_ason_From->Value().toString(QStringLiteral("dd-MMM-yyyy")) + QStringLiteral(" and ") +
                           dtp_ason_To->Value().toString(QStringLiteral("dd-MMM-yyyy"));
@@ -123,7 +137,7 @@ void Rep_Equity_Stock_Crisil::cmdPrint_Click() {
     struct Restore {
         VSFlexGrid& g;
         ~Restore() {
-            for (int c = 1; c <= 12; ++c) g.SetTextMatrix(0, c, QString::fromUtf8(Columns[c].top));
+            for (int c = day::Inv_Omf; c < day::Total; ++c) g.SetTextMatrix(0, c, QString::fromUtf8(Columns[c].top));
         }
     } restore{g};
     Print_Grid(title);

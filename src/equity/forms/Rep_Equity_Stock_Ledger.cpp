@@ -43,7 +43,15 @@ QString Shown_Text(const VSFlexGrid& g, int col, const QString& text) {
     return f.isEmpty() ? text : orv::ui::grid::Format_Value(text, f);
 }
 
-const int Print_Widths[16] = {6, 1, 25, 10, 11, 13, 13, 30, 9, 17, 9, 17, 17, 9, 17, 1};
+// The columns of the ledger grid; the last one stays empty.
+namespace led {
+enum : int {
+    Equity_Id, Equity_Name, Trx_Doc_No, Doc_No, Doc_Date, Contract_Date, Org_Date, Equity_Type, Pur_Qty, Pur_Amount,
+    Sale_Qty, Sale_Amount, Cost, Bal_Qty, Bal_Amount, Blank, Count
+};
+}
+// Characters of each column in the text report, in the order of the keys.
+const int Print_Widths[led::Count] = {6, 1, 25, 10, 11, 13, 13, 30, 9, 17, 9, 17, 17, 9, 17, 1};
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 
@@ -145,14 +153,15 @@ void Rep_Equity_Stock_Ledger::init_grid() {
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(0);
+    // The headings follow the keys.
     g.SetFormatString(QStringLiteral("Equity ID |Equity Name |Trxtype DocNo |Doc No  |Doc Date |Contract Date |Org Con. Date "
                                      "|Equity Type |Purchase Qty |Purchase Amount|Sale Qty|Sale Amount|Cost     |Bal Qty  "
                                      "|Bal Amount "));
-    g.SetCols(16);
-    for (int c : {0, 1, 3}) g.SetColHidden(c, true);
+    g.SetCols(led::Count);
+    for (int c : {led::Equity_Id, led::Equity_Name, led::Doc_No}) g.SetColHidden(c, true);
     g.SetSubtotalPosition(0);
-    g.SetColFormat(13, QStringLiteral("0.00"));
-    for (int c = 0; c < 16; ++c) g.SetColData(c, Print_Widths[c]);
+    g.SetColFormat(led::Bal_Qty, QStringLiteral("0.00"));
+    for (int c = led::Equity_Id; c < led::Count; ++c) g.SetColData(c, Print_Widths[c]);
     g.SetSelectionMode(1);
     g.SetAllowUserResizing(1);
 }
@@ -209,48 +218,48 @@ void Rep_Equity_Stock_Ledger::Cmd_Show_Click() {
     for (const Ledger_Row& r : rows) {
         switch (r.kind) {
         case Ledger_Kind::Heading:
-            g.SetTextMatrix(row, 0, QString::number(r.equityId));
-            g.SetTextMatrix(row, 1, r.name);
-            g.SetTextMatrix(row, 2, QString::number(r.equityId) + QStringLiteral("  ") + r.name);
+            g.SetTextMatrix(row, led::Equity_Id, QString::number(r.equityId));
+            g.SetTextMatrix(row, led::Equity_Name, r.name);
+            g.SetTextMatrix(row, led::Trx_Doc_No, QString::number(r.equityId) + QStringLiteral("  ") + r.name);
             Colour_Row(g, row, Red, true);
             g.SetMergeRow(row, true);
             break;
         case Ledger_Kind::Movement:
-            g.SetTextMatrix(row, 0, QString::number(r.equityId));
-            g.SetTextMatrix(row, 1, r.name);
-            g.SetTextMatrix(row, 2, r.trxType + QLatin1Char(' ') + r.docNo);
-            g.SetTextMatrix(row, 3, r.docNo);
-            g.SetTextMatrix(row, 4, Date_Cell(r.docDate));
-            g.SetTextMatrix(row, 5, Date_Cell(r.contractDate));
-            g.SetTextMatrix(row, 6, Date_Cell(r.orgDate));
-            g.SetTextMatrix(row, 7, r.typeDesc);
-            g.SetTextMatrix(row, 8, Qty(r.qtyP));
-            g.SetTextMatrix(row, 9, Money(r.amountP));
-            g.SetTextMatrix(row, 10, Qty(r.qtyS));
-            g.SetTextMatrix(row, 11, Money(r.amountS));
-            g.SetTextMatrix(row, 12, Money(r.cost));
+            g.SetTextMatrix(row, led::Equity_Id, QString::number(r.equityId));
+            g.SetTextMatrix(row, led::Equity_Name, r.name);
+            g.SetTextMatrix(row, led::Trx_Doc_No, r.trxType + QLatin1Char(' ') + r.docNo);
+            g.SetTextMatrix(row, led::Doc_No, r.docNo);
+            g.SetTextMatrix(row, led::Doc_Date, Date_Cell(r.docDate));
+            g.SetTextMatrix(row, led::Contract_Date, Date_Cell(r.contractDate));
+            g.SetTextMatrix(row, led::Org_Date, Date_Cell(r.orgDate));
+            g.SetTextMatrix(row, led::Equity_Type, r.typeDesc);
+            g.SetTextMatrix(row, led::Pur_Qty, Qty(r.qtyP));
+            g.SetTextMatrix(row, led::Pur_Amount, Money(r.amountP));
+            g.SetTextMatrix(row, led::Sale_Qty, Qty(r.qtyS));
+            g.SetTextMatrix(row, led::Sale_Amount, Money(r.amountS));
+            g.SetTextMatrix(row, led::Cost, Money(r.cost));
             break;
         case Ledger_Kind::Balance:
-            g.SetTextMatrix(row, 0, QString::number(r.equityId));
-            g.SetTextMatrix(row, 2, QStringLiteral("Balance"));
-            g.SetTextMatrix(row, 13, orv::equity::Qty4_Text(r.balQty));
-            g.SetTextMatrix(row, 14, r.plainBalance ? orv::money::PlainPaiseText(r.balPaise) : Money(r.balPaise));
+            g.SetTextMatrix(row, led::Equity_Id, QString::number(r.equityId));
+            g.SetTextMatrix(row, led::Trx_Doc_No, QStringLiteral("Balance"));
+            g.SetTextMatrix(row, led::Bal_Qty, orv::equity::Qty4_Text(r.balQty));
+            g.SetTextMatrix(row, led::Bal_Amount, r.plainBalance ? orv::money::PlainPaiseText(r.balPaise) : Money(r.balPaise));
             Colour_Row(g, row, Blue, false);
             break;
         case Ledger_Kind::Subtotal:
-            g.SetTextMatrix(row, 0, QString::number(r.equityId));
-            g.SetTextMatrix(row, 2, QStringLiteral("Total"));
-            g.SetTextMatrix(row, 13, orv::equity::Qty4_Text(r.balQty));
-            g.SetTextMatrix(row, 14, Money(r.balPaise));
+            g.SetTextMatrix(row, led::Equity_Id, QString::number(r.equityId));
+            g.SetTextMatrix(row, led::Trx_Doc_No, QStringLiteral("Total"));
+            g.SetTextMatrix(row, led::Bal_Qty, orv::equity::Qty4_Text(r.balQty));
+            g.SetTextMatrix(row, led::Bal_Amount, Money(r.balPaise));
             g.SetIsSubtotal(row, true);
             Colour_Row(g, row, Blue, true);
             break;
         case Ledger_Kind::Grand_Total:
-            g.SetTextMatrix(row, 2, QStringLiteral("Grand Total"));
-            g.SetTextMatrix(row, 9, Money(r.purchasePaise));
-            g.SetTextMatrix(row, 11, Money(r.salePaise));
-            g.SetTextMatrix(row, 12, Money(r.costPaise));
-            g.SetTextMatrix(row, 14, Money(r.balPaise));
+            g.SetTextMatrix(row, led::Trx_Doc_No, QStringLiteral("Grand Total"));
+            g.SetTextMatrix(row, led::Pur_Amount, Money(r.purchasePaise));
+            g.SetTextMatrix(row, led::Sale_Amount, Money(r.salePaise));
+            g.SetTextMatrix(row, led::Cost, Money(r.costPaise));
+            g.SetTextMatrix(row, led::Bal_Amount, Money(r.balPaise));
             g.SetIsSubtotal(row, true);
             Colour_Row(g, row, Blue, true);
             break;
@@ -262,7 +271,7 @@ void Rep_Equity_Stock_Ledger::Cmd_Show_Click() {
 
 void Rep_Equity_Stock_Ledger::cmd_print_Click() {
     VSFlexGrid& g = *pg->Inner_Grid;
-    for (int c = 8; c <= 14; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
+    for (int c = led::Pur_Qty; c <= led::Bal_Amount; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
     pg->SetHeading_Line(3, QStringLiteral("Equity Group : ") + txtGroup->text());
     pg->SetHeading_Line(2, QStringLiteral("Contract Date Upto :") + Date_Cell(DTP_To->Value()));
     pg->SetHeading_Line(1, QStringLiteral("Equity : ") +

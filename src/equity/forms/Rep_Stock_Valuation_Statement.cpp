@@ -28,7 +28,8 @@ using namespace orv::ui;
 
 namespace {
 
-enum { C_Equity, C_Company, C_Qty, C_AvgRate, C_PurValue, C_Market, C_MktValue, C_Var, C_VarPct, C_Share };
+// The columns of the statement; the table below follows these keys.
+enum { C_Equity, C_Company, C_Qty, C_AvgRate, C_PurValue, C_Market, C_MktValue, C_Var, C_VarPct, C_Share, C_Count };
 
 const orv::equity::Stock_Column Columns[] = {
     {"EquityCode", "", 0, 1, ""},          {"Company", "", 2500, 30, ""},
@@ -37,6 +38,7 @@ const orv::equity::Stock_Column Columns[] = {
     {"Value At", "Market Rate", 1200, 12, "0.00"}, {"Variation", "Amount", 1100, 12, "0.00"},
     {"Variation", "%", 1000, 7, "0.00"},   {"% To", "Total", 1000, 7, "0.00"},
 };
+static_assert(std::size(Columns) == C_Count);
 
 // Row kinds, kept in each row's data.
 const QString Equity_Row = QStringLiteral("E");
@@ -50,8 +52,8 @@ bool Is(const VSFlexGrid& g, int row, const QString& kind) { return g.RowData(ro
 void Style_Total(VSFlexGrid& g, int row) {
     g.SetIsSubtotal(row, true);
     g.SetTextMatrix(row, C_Company, QStringLiteral("Total"));
-    g.SetCell(Grid_Cell::Fore_Color, row, 0, row, g.Cols() - 1, QColor(0, 0, 255));
-    g.SetCell(Grid_Cell::Font_Bold, row, 0, row, g.Cols() - 1, true);
+    g.SetCell(Grid_Cell::Fore_Color, row, C_Equity, row, C_Count - 1, QColor(0, 0, 255));
+    g.SetCell(Grid_Cell::Font_Bold, row, C_Equity, row, C_Count - 1, true);
 }
 
 } // namespace
@@ -253,7 +255,7 @@ void Rep_Stock_Valuation_Statement::cmd_print_Click() {
     orv::equity::Lay_Out_Stock_Grid(p, Columns, std::size(Columns));
     p.SetRows(vsf->Rows());
     for (int row = vsf->FixedRows(); row < vsf->Rows(); ++row) {
-        for (int c = 0; c < vsf->Cols(); ++c) p.SetTextMatrix(row, c, vsf->TextMatrix(row, c));
+        for (int c = C_Equity; c < C_Count; ++c) p.SetTextMatrix(row, c, vsf->TextMatrix(row, c));
         p.SetRowData(row, vsf->RowData(row));
         if (Is(*vsf, row, Total_Row)) Style_Total(p, row);
     }

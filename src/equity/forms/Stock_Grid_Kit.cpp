@@ -106,11 +106,11 @@ void Company_Check_List::Build(QWidget* form, bool withShortNames) {
     // Only the tick is the user's; the company is the one the row was
     // loaded with, whatever its cells show.
     QObject::connect(vsfg, &VSFlexGrid::BeforeEdit, form, [](int, int col, bool& cancel) {
-        if (col != 0) cancel = true;
+        if (col != company_col::Select) cancel = true;
     });
     orv::ui::On(Chk_select, &QCheckBox::clicked, form, [this] {
         for (int r = 1; r < vsfg->Rows(); ++r)
-            vsfg->SetCell(Grid_Cell::Checked, r, 0, Chk_select->isChecked() ? 1 : 2);
+            vsfg->SetCell(Grid_Cell::Checked, r, company_col::Select, Chk_select->isChecked() ? 1 : 2);
     });
 }
 
@@ -118,17 +118,17 @@ void Company_Check_List::Init_Company_List() {
     VSFlexGrid& g = *vsfg;
     g.Clear();
     g.SetRows(2);
-    g.SetCols(shortNames ? 4 : 3);
+    g.SetCols(shortNames ? company_col::Count : company_col::Short_Name);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetFontSize(8);
     g.SetEditable(2);
-    g.SetTextMatrix(0, 0, QStringLiteral("Select"));
-    g.SetTextMatrix(0, 1, QStringLiteral("CODE"));
-    g.SetTextMatrix(0, 2, QStringLiteral("NAME"));
-    if (shortNames) g.SetTextMatrix(0, 3, QStringLiteral("Short Name"));
-    for (int c = 0; c < 3; ++c) g.SetFixedAlignment(c, 4);
-    g.SetCell(Grid_Cell::Checked, 1, 0, 2);
+    g.SetTextMatrix(0, company_col::Select, QStringLiteral("Select"));
+    g.SetTextMatrix(0, company_col::Code, QStringLiteral("CODE"));
+    g.SetTextMatrix(0, company_col::Name, QStringLiteral("NAME"));
+    if (shortNames) g.SetTextMatrix(0, company_col::Short_Name, QStringLiteral("Short Name"));
+    for (int c = company_col::Select; c <= company_col::Name; ++c) g.SetFixedAlignment(c, 4);
+    g.SetCell(Grid_Cell::Checked, 1, company_col::Select, 2);
     g.SetRowData(1, QVariant());
 }
 
@@ -143,11 +143,11 @@ void Company_Check_List::Load_Company_List() {
                 {method});
     g.SetRows(rs.RecordCount() + 1);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetCell(Grid_Cell::Checked, row, 0, 2);
+        g.SetCell(Grid_Cell::Checked, row, company_col::Select, 2);
         g.SetRowData(row, rs[0].Int());
-        g.SetTextMatrix(row, 1, rs[0].Str());
-        g.SetTextMatrix(row, 2, rs[1].Str());
-        if (shortNames) g.SetTextMatrix(row, 3, rs[2].Str().isEmpty() ? rs[0].Str() : rs[2].Str());
+        g.SetTextMatrix(row, company_col::Code, rs[0].Str());
+        g.SetTextMatrix(row, company_col::Name, rs[1].Str());
+        if (shortNames) g.SetTextMatrix(row, company_col::Short_Name, rs[2].Str().isEmpty() ? rs[0].Str() : rs[2].Str());
     }
     Chk_select->setChecked(false);
 }
@@ -155,7 +155,7 @@ void Company_Check_List::Load_Company_List() {
 QVariantList Company_Check_List::Ticked() const {
     QVariantList out;
     for (int row = 1; row < vsfg->Rows(); ++row)
-        if (vsfg->Cell(Grid_Cell::Checked, row, 0).toInt() == 1 && vsfg->RowData(row).isValid())
+        if (vsfg->Cell(Grid_Cell::Checked, row, company_col::Select).toInt() == 1 && vsfg->RowData(row).isValid())
             out << vsfg->RowData(row).toInt();
     return out;
 }

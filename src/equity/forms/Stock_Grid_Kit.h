@@ -54,6 +54,11 @@ Group_Options Add_Group_Options(orv::ui::Form_Rows& rows);
 void Add_Statement_Buttons(QWidget* form, QBoxLayout& outer, std::function<void()> view, std::function<void()> print,
                            std::function<void()> excel, std::function<void()> close);
 
+// The columns of the company check list; the short name only when asked for.
+namespace company_col {
+enum : int { Select, Code, Name, Short_Name, Count };
+}
+
 // The company check list of a statement: a frame `fra_to` with the grid
 // `vsfg` ("Select", "CODE", "NAME" and, with short names, "Short Name"),
 // "Select All" (`Chk_select`) and "&OK" (`cmd_ok`), hidden until shown.

@@ -29,6 +29,7 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the lots grid.
 enum {
     C_Id = 0, C_Name, C_Trxtype, C_DocNo, C_DocDate, C_Contract, C_Type, C_PurQty, C_PurAmt, C_SaleQty, C_SaleAmt,
     C_Cost, C_TrxId, C_Main, C_SrNo, C_TypeCode, Col_Count
@@ -61,7 +62,7 @@ Upd_Equity_Type::Upd_Equity_Type() {
     strip.Add("cmd_print", "PRINT", QStringLiteral("Print File"), [this] {
         Prepare_Print();
         std::vector<int> widths;
-        for (int c = 0; c < pg->Inner_Grid->Cols(); ++c) widths.push_back(pg->Inner_Grid->ColData(c).toInt());
+        for (int c = C_Id; c < pg->Inner_Grid->Cols(); ++c) widths.push_back(pg->Inner_Grid->ColData(c).toInt());
         pg->Print_To_File(widths, true);
         Print_File(pg->Output_File());
     });
@@ -143,10 +144,12 @@ void Upd_Equity_Type::Format_Grid() {
     g.SetCols(Col_Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
-    const char* headings[] = {"Equity ID",    "Equity Name", "Trxtype",   "Doc No",    "Doc Date",  "Contract Date",
-                              "Equity Type",  "Purchase Qty", "Purchase Amount", "Sale Qty", "Sale Amount", "Cost",
-                              "Trx ID",       "TrxID Main",  "SrNo Main", "EQYTYPE"};
-    for (int c = 0; c < Col_Count; ++c) g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+    // The headings follow the keys.
+    const char* headings[Col_Count] = {"Equity ID",   "Equity Name",  "Trxtype",         "Doc No",   "Doc Date",
+                                       "Contract Date", "Equity Type", "Purchase Qty", "Purchase Amount", "Sale Qty",
+                                       "Sale Amount", "Cost",         "Trx ID",          "TrxID Main", "SrNo Main",
+                                       "EQYTYPE"};
+    for (int c = C_Id; c < Col_Count; ++c) g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
     for (int c : {C_DocNo, C_TrxId, C_Main, C_SrNo, C_TypeCode}) g.SetColHidden(c, true);
     g.SetColWidth(C_Name, 2500);
     g.SetColWidth(C_Type, 2200);
@@ -243,8 +246,9 @@ void Upd_Equity_Type::Write(orv::db::Connection& c) {
 void Upd_Equity_Type::Prepare_Print() {
     VSFlexGrid& g = *VSF;
     for (int c = C_PurQty; c <= C_Cost; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
-    const int widths[] = {1, 25, 25, 10, 11, 13, 30, 9, 17, 9, 17, 17};
-    for (int c = 0; c <= C_Cost; ++c) g.SetColData(c, widths[c]);
+    // Characters of each column up to the cost in the text report, in the order of the keys.
+    const int widths[C_Cost + 1] = {1, 25, 25, 10, 11, 13, 30, 9, 17, 9, 17, 17};
+    for (int c = C_Id; c <= C_Cost; ++c) g.SetColData(c, widths[c]);
     Copy_Grid(g, *pg->Inner_Grid, false, 0);
     pg->SetReport_Title(QStringLiteral("Equity Stock Ledger"));
     pg->SetOutput_File(g_AppDataPath + QStringLiteral("\\UPDEQUITY.txt"));

@@ -25,8 +25,10 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the parcel grid; the last two only on the form that lists
+// every parcel.
 enum Col { cId, cContract, cVallan, cEquityId, cEquity, cBillNo, cBillDate, cQty, cRate, cAmount, cYear, cPurchase, cMark,
-           cUpdBy, cUpdDate };
+           cUpdBy, cUpdDate, cCount };
 
 const QString kMask = QStringLiteral("__-___-____");
 
@@ -86,16 +88,18 @@ void Upd_Org_ConDate_Form::Form_Load() {
 
 void Upd_Org_ConDate_Form::Init_List_Grid() {
     VSFlexGrid& g = *vsList;
-    const int cols = all_ ? 15 : 13;
+    const int cols = all_ ? cCount : cUpdBy;
     g.SetRows(1);
     g.SetCols(cols);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.Clear();
     g.SetRows(2);
-    const char* headings[] = {"", "Contract Date", "Vallan No", "Equity Id", "Equity", "Bill No", "Bill Date", "Qty", "Rate",
-                              "Amount", "Year", "Purchase Date", "", "Upd By", "Upd Date"};
-    for (int c = 0; c < cols; ++c) g.SetTextMatrix(0, c, QLatin1String(headings[c]));
+    // The headings follow the keys.
+    const char* headings[cCount] = {"",       "Contract Date", "Vallan No", "Equity Id", "Equity", "Bill No",
+                                    "Bill Date", "Qty",       "Rate",      "Amount",    "Year",   "Purchase Date",
+                                    "",       "Upd By",        "Upd Date"};
+    for (int c = cId; c < cols; ++c) g.SetTextMatrix(0, c, QLatin1String(headings[c]));
     g.SetColHidden(cId, true);
     g.SetColHidden(cMark, true);
     g.SetColFormat(cRate, QStringLiteral("#,###.#0"));
@@ -155,7 +159,7 @@ void Upd_Org_ConDate_Form::List_Parcels() {
                                                         : QString());
         }
     }
-    g.AutoSize(0, g.Cols() - 1);
+    g.AutoSize(cId, g.Cols() - 1);
 }
 
 int Upd_Org_ConDate_Form::Get_Equity_Year(const QDate& date) const {
