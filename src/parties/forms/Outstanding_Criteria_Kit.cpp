@@ -26,7 +26,8 @@ using namespace orv::ui;
 
 namespace {
 const char* const kLetters[] = {"C", "I", "S", "E", "D", "O"};
-enum { cSelect = 0, cGlCode = 1, cGlDesc = 2 };
+// The columns of the GL list; the names' headings follow them.
+enum { cSelect = 0, cGlCode = 1, cGlDesc = 2, cCols = 3 };
 } // namespace
 
 Company_And_Party Add_Company_And_Party(Form_Rows& rows, QWidget* form, const QString& otherCaption) {
@@ -115,13 +116,13 @@ Gl_Selection::Gl_Selection(QWidget* form, QLineEdit* glBox, const Gl_Selection_N
 
 void Gl_Selection::init_grid() {
     VSFg->Clear();
-    VSFg->SetCols(3);
+    VSFg->SetCols(cCols);
     VSFg->SetRows(2);
     VSFg->SetFixedRows(1);
     VSFg->SetFixedCols(0);
     VSFg->SetEditable(2);
     VSFg->SetCell(Grid_Cell::Checked, 1, cSelect, 2);
-    for (int c = 0; c < 3; ++c) {
+    for (int c = cSelect; c < cCols; ++c) {
         VSFg->SetTextMatrix(0, c, QString::fromLatin1(names_.headings[c]));
         VSFg->SetFixedAlignment(c, 4);
     }
@@ -141,7 +142,7 @@ void Gl_Selection::Load_Party_GL_Codes(const QString& partyType) {
         VSFg->SetTextMatrix(r, cGlDesc, rs[1].Str());
         VSFg->SetCell(Grid_Cell::Checked, r, cSelect, 2);
     }
-    VSFg->AutoSize(0, 2);
+    VSFg->AutoSize(cSelect, cGlDesc);
     const QSignalBlocker quiet(Chk_select);
     Chk_select->setChecked(false);
 }
