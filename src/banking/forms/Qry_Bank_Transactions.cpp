@@ -227,8 +227,10 @@ void Qry_Bank_Transactions::View() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRedraw(false);
     g.SetRows(static_cast<int>(rows.size()) + 1);
+    bankNames_.clear();
     int r = 1;
     for (const auto& x : rows) {
+        if (!x.bankName.isEmpty()) bankNames_.insert(QString::number(x.bankCode), x.bankName);
         g.SetTextMatrix(r, cBankCode, QString::number(x.bankCode));
         g.SetTextMatrix(r, cBankName, x.bankName);
         g.SetTextMatrix(r, cTrxType, x.trxType);
@@ -255,14 +257,10 @@ void Qry_Bank_Transactions::View() {
 void Qry_Bank_Transactions::Totals() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Subtotal(1);
-    QString names;
-    QHash<QString, QString> bankNames;
-    for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        if (!g.TextMatrix(r, cBankName).isEmpty()) bankNames.insert(g.TextMatrix(r, cBankCode), g.TextMatrix(r, cBankName));
     QString prev;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         const QString code = g.TextMatrix(r, cBankCode);
-        g.SetTextMatrix(r, cBankName, code != prev ? bankNames.value(code) : QString());
+        g.SetTextMatrix(r, cBankName, code != prev ? bankNames_.value(code) : QString());
         prev = code;
     }
     const QColor blue(0, 0, 255);
