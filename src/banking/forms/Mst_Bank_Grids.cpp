@@ -153,7 +153,7 @@ void Mst_Bank::Init_Sign_Grid() {
             g.SetFixedAlignment(c, 4);
         }
         const char* headings[S_Cols] = {"Limit", "Type", "", "Person", "Date", "Signed By", "", "Letter Dated", "Date",
-                                  "", "Signed By", "Letter Dated", ""};
+                                        "", "Signed By", "Letter Dated", ""};
         const int widths[S_Cols] = {1000, 800, 0, 1500, 1000, 1500, 0, 1000, 1000, 0, 1500, 1000, 1500};
         for (int c = S_Limit; c < S_Cols; ++c) {
             g.SetTextMatrix(1, c, QString::fromLatin1(headings[c]));

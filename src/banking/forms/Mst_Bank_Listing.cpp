@@ -248,8 +248,8 @@ void Mst_Bank::Init_Signing_List_Grid() {
                           {"SPL Instructions", 1200, 12}});
     g.SetRows(2);
     g.SetFixedRows(2);
-    const char* second[sgn::Count] = {"", "", "", "", "", "", "Person", "limit", "Type", "Date", "Signed By", "Letter Dated",
-                                      "Date ", "Signed By", "Letter Dated", ""};
+    const char* second[sgn::Count] = {"", "", "", "", "", "", "Person", "limit", "Type", "Date", "Signed By",
+                                      "Letter Dated", "Date ", "Signed By", "Letter Dated", ""};
     for (int c = sgn::Company; c < sgn::Count; ++c) {
         g.SetTextMatrix(1, c, QString::fromLatin1(second[c]));
         if (c >= sgn::Person && c <= sgn::StopLetter) g.SetFixedAlignment(c, 4);

@@ -102,8 +102,8 @@ void OPB_Bank_Reco::Init_Grid() {
     g.SetFixedCols(0);
     g.Clear();
     g.SetRows(2);
-    const char* headings[cCols] = {"Trxid", "SrNo", "TrxType", "DocNo", "Doc Dt", "Party Name / Particulars", "ChqNo", "Chq Dt",
-                              "Amount", "D/C", ""};
+    const char* headings[cCols] = {"Trxid", "SrNo", "TrxType", "DocNo", "Doc Dt", "Party Name / Particulars", "ChqNo",
+                                   "Chq Dt", "Amount", "D/C", ""};
     const int widths[cCols] = {600, 400, 700, 900, 1200, 3500, 1100, 1200, 1400, 500, 300};
     for (int c = cTrxid; c < cCols; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(headings[c]));

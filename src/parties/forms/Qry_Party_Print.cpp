@@ -39,9 +39,10 @@ struct Print_Width {
 const std::vector<Print_Width> kPartyWidths = {{prt::PartyCode, 8}, {prt::PartyName, 35}, {prt::OpDr, 15},
                                                {prt::OpCr, 15},     {prt::PeriodDr, 15},  {prt::PeriodCr, 15},
                                                {prt::ClDr, 15},     {prt::ClCr, 15}};
-const std::vector<Print_Width> kLedgerWidths = {{prt::Type, 11}, {prt::DocNo, 7}, {prt::Date, 11},      {prt::Gl, 7},
-                                                {prt::Desc, 40}, {prt::Chq, 25},  {prt::ChqDate, 11},   {prt::Dr, 12},
-                                                {prt::Cr, 12},   {prt::DayClosing, 15}, {prt::Blank, 6}};
+const std::vector<Print_Width> kLedgerWidths = {{prt::Type, 11},    {prt::DocNo, 7},         {prt::Date, 11},
+                                                {prt::Gl, 7},       {prt::Desc, 40},         {prt::Chq, 25},
+                                                {prt::ChqDate, 11}, {prt::Dr, 12},           {prt::Cr, 12},
+                                                {prt::DayClosing, 15}, {prt::Blank, 6}};
 
 } // namespace
 
