@@ -38,8 +38,14 @@ using namespace orv::banking;
 
 namespace {
 
+// The columns of the cheque grid; the table in Init_Grid_Det follows them.
 enum Col { cApprove, cTrx, cSr, cType, cPartyCode, cDocNo, cDocDate, cDocCode, cBank, cParty, cPartyType, cPayTo, cChqNo,
            cChqDate, cAmount, cDrCr, cMark, cCols };
+
+// The columns of the supporting grid; the table in Init_Grid_vsfg follows them.
+namespace sup {
+enum : int { Received, TrxId, SuplCode, SupportingId, Name, Count };
+}
 
 } // namespace
 
@@ -142,7 +148,7 @@ void Approve_Cheques::Init_Grid_Det() {
                            {"Dr/Cr", 600},
                            {"", 0, true}});
     const int widths[cCols] = {3, 1, 1, 10, 1, 15, 12, 1, 20, 20, 1, 12, 12, 13, 14, 15, 1};
-    for (int c = 0; c < cCols; ++c) g.SetColData(c, widths[c]);
+    for (int c = cApprove; c < cCols; ++c) g.SetColData(c, widths[c]);
     Use_Cheque_List_Look(g);
     g.SetEditable(2);
 }
@@ -150,7 +156,7 @@ void Approve_Cheques::Init_Grid_Det() {
 void Approve_Cheques::Init_Grid_vsfg() {
     Init_Batch_Columns(*VSFg, {{"Select", 600, false, Cell_Kind::Check}, {"", 0, true}, {"", 0, true}, {"", 0, true},
                                {"Supporting", 2800}});
-    VSFg->SetFixedAlignment(0, 4);
+    VSFg->SetFixedAlignment(sup::Received, 4);
     VSFg->SetFontSize(8);
     VSFg->SetHighLight(0);
     VSFg->SetAutoSearch(2);
@@ -280,11 +286,11 @@ void Approve_Cheques::Show_Supporting() {
     fra_To->raise();
     Grow_Grid_Rows(*VSFg, rs.RecordCount(), 0);
     for (int i = 1; !rs.Eof(); rs.MoveNext(), ++i) {
-        VSFg->SetCell(Grid_Cell::Checked, i, 0, rs["RECEIVED"].Str() == QLatin1String("Y") ? 1 : 2);
-        VSFg->SetTextMatrix(i, 1, trx);
-        VSFg->SetTextMatrix(i, 2, rs[0].Str());
-        VSFg->SetTextMatrix(i, 3, rs[1].Str());
-        VSFg->SetTextMatrix(i, 4, rs[2].Str());
+        VSFg->SetCell(Grid_Cell::Checked, i, sup::Received, rs["RECEIVED"].Str() == QLatin1String("Y") ? 1 : 2);
+        VSFg->SetTextMatrix(i, sup::TrxId, trx);
+        VSFg->SetTextMatrix(i, sup::SuplCode, rs[0].Str());
+        VSFg->SetTextMatrix(i, sup::SupportingId, rs[1].Str());
+        VSFg->SetTextMatrix(i, sup::Name, rs[2].Str());
     }
 }
 

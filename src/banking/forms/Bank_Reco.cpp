@@ -42,6 +42,7 @@ using orv::money::PlainPaiseText;
 
 namespace {
 
+// The columns of the reconciliation grid.
 enum Col {
     cTrxid, cSrNo, cTrxType, cDocNo, cDocDate, cClient, cNarration, cChqNo, cChqDt, cSlipNo, cAmount, cDrCr,
     cClear, cClearDate, cYear, cPeriod, cCompany, cChqType, cEnteredBy, cEnteredDate, cCols

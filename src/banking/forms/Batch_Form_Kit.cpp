@@ -178,10 +178,13 @@ void Use_Cheque_List_Look(VSFlexGrid& g) {
 }
 
 void Fill_Batch_Line(VSFlexGrid& g, int row, int first, int payToCol, int amountCol, const orv::db::Recordset& rs) {
-    const char* columns[] = {"BD_TRXID", "BD_SRNO", "BD_TRXTYPE", "BD_DOCNO", "BD_DOCDATE", "BD_PARTYTYPE", "BD_PARTYCODE"};
-    for (int i = 0; i < 7; ++i)
+    // by batch_line key
+    const char* columns[batch_line::Count] = {"BD_TRXID",   "BD_SRNO",      "BD_TRXTYPE",  "BD_DOCNO",
+                                              "BD_DOCDATE", "BD_PARTYTYPE", "BD_PARTYCODE"};
+    for (int i = 0; i < batch_line::Count; ++i)
         g.SetTextMatrix(row, first + i,
-                        i == 4 ? Date_Cell_Text(rs[QLatin1String(columns[i])].Date()) : rs[QLatin1String(columns[i])].Str());
+                        i == batch_line::DocDate ? Date_Cell_Text(rs[QLatin1String(columns[i])].Date())
+                                                 : rs[QLatin1String(columns[i])].Str());
     g.SetTextMatrix(row, payToCol, rs[QStringLiteral("BD_PAYTO")].Str());
     const auto& amount = rs[QStringLiteral("BD_AMOUNT_CONVERTED")];
     g.SetTextMatrix(row, amountCol, amount.IsNull() ? QString() : orv::money::PaiseText(amount.Paise()));

@@ -100,6 +100,10 @@ void Init_Batch_Columns(orv::ui::VSFlexGrid& grid, std::initializer_list<Grid_Co
 // types, a light focus frame and no selection highlight.
 void Use_Cheque_List_Look(orv::ui::VSFlexGrid& grid);
 
+// The seven detail columns of a batch line, from the grid's `first` on.
+namespace batch_line {
+enum : int { TrxId, SrNo, TrxType, DocNo, DocDate, PartyType, PartyCode, Count };
+}
 // Fills a batch line's cells from a detail row (BD_TRXID, BD_SRNO,
 // BD_TRXTYPE, BD_DOCNO, BD_DOCDATE, BD_PARTYTYPE, BD_PARTYCODE in the seven
 // columns from `first`, BD_PAYTO and BD_AMOUNT_CONVERTED in theirs).

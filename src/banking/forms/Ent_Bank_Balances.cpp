@@ -29,6 +29,7 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the balances grid; the tables in Reset_Balance_Grid follow them.
 enum Col { cCode, cName, cAccNo, cBalance, cMark, cCols };
 }
 
@@ -114,11 +115,11 @@ void Ent_Bank_Balances::Reset_Balance_Grid() {
     g.SetFixedCols(0);
     g.SetFontSize(8);
     g.SetEditable(2);
-    const char* headings[] = {"Bank Code", "Name", "A/C No", "Balance", ""};
-    const int widths[] = {1400, 4200, 2800, 2500, 0};
-    const int print[] = {6, 40, 18, 17, 0};
-    const int align[] = {7, 1, 7, 7, 1};
-    for (int c = 0; c < cCols; ++c) {
+    const char* headings[cCols] = {"Bank Code", "Name", "A/C No", "Balance", ""};
+    const int widths[cCols] = {1400, 4200, 2800, 2500, 0};
+    const int print[cCols] = {6, 40, 18, 17, 0};
+    const int align[cCols] = {7, 1, 7, 7, 1};
+    for (int c = cCode; c < cCols; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(headings[c]));
         g.SetColWidth(c, widths[c]);
         g.SetColData(c, print[c]);

@@ -50,6 +50,11 @@ void Fnd_NetCashVouchers::Form_Load() {
     Init_Grid();
 }
 
+namespace {
+// The columns of the batch list; the table in Init_Grid follows them.
+enum Col { cBatch, cLocation, cDate, cDocuments, cAmount, cDrCr, cRemarks, cCols };
+} // namespace
+
 void Fnd_NetCashVouchers::Init_Grid() {
     Init_Listing_Grid(*PG->Inner_Grid, {{"Batch", 900, 8}, {"Location", 900, 8}, {"Date", 1300, 11},
                                          {"Documents", 1000, 9}, {"Amount", 1500, 16}, {"Dr/Cr", 600, 5},
@@ -75,12 +80,12 @@ void Fnd_NetCashVouchers::cmd_View_Click() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = g.Rows();
         g.SetRows(r + 1);
-        g.SetTextMatrix(r, 0, rs[0].Str());
-        g.SetTextMatrix(r, 1, rs[1].Str());
-        g.SetTextMatrix(r, 2, QLocale(QLocale::English).toString(rs[2].Date(), QStringLiteral("dd-MMM-yyyy")));
-        g.SetTextMatrix(r, 3, rs[3].Str());
-        g.SetTextMatrix(r, 4, QString::number(rs[4].Dbl(), 'f', 2));
-        g.SetTextMatrix(r, 5, rs[5].Str());
-        g.SetTextMatrix(r, 6, rs[6].Str());
+        g.SetTextMatrix(r, cBatch, rs[0].Str());
+        g.SetTextMatrix(r, cLocation, rs[1].Str());
+        g.SetTextMatrix(r, cDate, QLocale(QLocale::English).toString(rs[2].Date(), QStringLiteral("dd-MMM-yyyy")));
+        g.SetTextMatrix(r, cDocuments, rs[3].Str());
+        g.SetTextMatrix(r, cAmount, QString::number(rs[4].Dbl(), 'f', 2));
+        g.SetTextMatrix(r, cDrCr, rs[5].Str());
+        g.SetTextMatrix(r, cRemarks, rs[6].Str());
     }
 }

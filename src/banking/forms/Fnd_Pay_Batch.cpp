@@ -79,6 +79,11 @@ void Fnd_Pay_Batch::Form_Load() {
     Set_Finder_Defaults();
 }
 
+namespace {
+// The columns of the batch list; the table in Init_Batch_Grid follows them.
+enum Col { cBatchNo, cBatchDate, cBank, cAmount, cCreatedBy, cCreatedDate, cCols };
+} // namespace
+
 void Fnd_Pay_Batch::Init_Batch_Grid() {
     Init_Batch_Columns(*Vsf, {{"Batch No", 800},
                               {"Batch Date", 1100, false, Cell_Kind::Date},
@@ -150,22 +155,22 @@ void Fnd_Pay_Batch::Find() {
     Init_Batch_Grid();
     Grow_Grid_Rows(*Vsf, rs.RecordCount(), 0);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        Vsf->SetTextMatrix(r, 0, rs[0].Str());
-        Vsf->SetTextMatrix(r, 1, Date_Cell_Text(rs[1].Date()));
-        Vsf->SetTextMatrix(r, 2, rs[3].Str());
-        Vsf->SetTextMatrix(r, 3, orv::money::PaiseText(rs[2].Paise()));
-        Vsf->SetTextMatrix(r, 4, rs[4].Str());
-        Vsf->SetTextMatrix(r, 5, rs[5].DateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));
+        Vsf->SetTextMatrix(r, cBatchNo, rs[0].Str());
+        Vsf->SetTextMatrix(r, cBatchDate, Date_Cell_Text(rs[1].Date()));
+        Vsf->SetTextMatrix(r, cBank, rs[3].Str());
+        Vsf->SetTextMatrix(r, cAmount, orv::money::PaiseText(rs[2].Paise()));
+        Vsf->SetTextMatrix(r, cCreatedBy, rs[4].Str());
+        Vsf->SetTextMatrix(r, cCreatedDate, rs[5].DateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));
     }
     Show_Panel(true);
-    Vsf->Select(1, 0);
+    Vsf->Select(1, cBatchNo);
     Vsf->SetFocus();
 }
 
 void Fnd_Pay_Batch::Show_Details() {
     const int r = Vsf->Row();
-    if (r < 1 || Vsf->TextMatrix(r, 0).isEmpty()) return;
-    orv::ui::Instance<Frm_Confirm_Batch>().Populate(Vsf->TextMatrix(r, 0).toInt());
+    if (r < 1 || Vsf->TextMatrix(r, cBatchNo).isEmpty()) return;
+    orv::ui::Instance<Frm_Confirm_Batch>().Populate(Vsf->TextMatrix(r, cBatchNo).toInt());
 }
 
 void Fnd_Pay_Batch::New_Click() {

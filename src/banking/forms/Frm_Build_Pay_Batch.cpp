@@ -31,6 +31,7 @@ using namespace orv::banking;
 
 namespace {
 
+// The columns of the batch grid; the table in Init_Batch_Grid follows them.
 enum Col { cTick, cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPartyName, cPayTo, cAmount, cCols };
 
 struct Party_List {
@@ -284,7 +285,7 @@ void Frm_Build_Pay_Batch::Update_Built_Sum() {
             total += Cell_Paise(g, r, cAmount);
             any = true;
         } else {
-            g.SetCell(Grid_Cell::Back_Color, r, 0, r, cCols - 1, QColor(Qt::white));
+            g.SetCell(Grid_Cell::Back_Color, r, cTick, r, cCols - 1, QColor(Qt::white));
         }
     }
     Txt_Built_Sum->setText(any ? orv::money::PaiseText(total) : QString());
@@ -299,7 +300,7 @@ void Frm_Build_Pay_Batch::Check_Batch_Dates() {
     for (int r = 1; r < g.Rows(); ++r) {
         if (!Ticked(g, r)) continue;
         const bool after = Date_Cell_Value(g.TextMatrix(r, cDocDate)).toDate() > Dtp_BatchDt->Value();
-        g.SetCell(Grid_Cell::Back_Color, r, 0, r, cCols - 1, after ? QColor(0, 255, 255) : QColor(Qt::white));
+        g.SetCell(Grid_Cell::Back_Color, r, cTick, r, cCols - 1, after ? QColor(0, 255, 255) : QColor(Qt::white));
         if (after) ++late;
     }
     if (late > 0)

@@ -28,6 +28,7 @@ using namespace orv::banking;
 
 namespace {
 
+// The columns of the cheque grid; the table in Init_Cheque_Grid follows them.
 enum Col { cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPayTo, cChqNo, cAmount, cCols };
 
 bool Is_Number(const QString& t) {

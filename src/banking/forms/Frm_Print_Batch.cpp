@@ -25,7 +25,8 @@ using namespace orv::ui;
 using namespace orv::banking;
 
 namespace {
-enum Col { cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPayTo, cChqNo, cChqDate, cAmount };
+// The columns of the batch grid; the table in Init_Batch_Grid follows them.
+enum Col { cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPayTo, cChqNo, cChqDate, cAmount, cCols };
 }
 
 Frm_Print_Batch::Frm_Print_Batch() {

@@ -32,6 +32,7 @@ using namespace orv::banking;
 
 namespace {
 
+// The columns of the batch grid; the table in Init_Batch_Grid follows them.
 enum Col { cTick, cBatch, cBatchDate, cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPayTo, cChqNo,
            cChqDate, cAmount, cNewNo, cNewDate, cReason, cCols };
 

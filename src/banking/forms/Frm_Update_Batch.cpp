@@ -27,7 +27,8 @@ using namespace orv::ui;
 using namespace orv::banking;
 
 namespace {
-enum Col { cTick, cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPayTo, cAmount };
+// The columns of the batch grid; the table in Init_Batch_Grid follows them.
+enum Col { cTick, cTrx, cSr, cType, cDocNo, cDocDate, cPartyType, cPartyCode, cPayTo, cAmount, cCols };
 bool Ticked(const VSFlexGrid& g, int r) { return g.Cell(Grid_Cell::Checked, r, cTick).toInt() == 1; }
 } // namespace
 

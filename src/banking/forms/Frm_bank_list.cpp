@@ -21,14 +21,26 @@ using namespace bank_master;
 
 namespace {
 
-// The heading, screen width and print width of each column; column 37 has
-// none and stays empty.
+// The columns of the bank list.
+namespace bl {
+enum : int {
+    BankId, BankCode, BankName, Branch, Address, HoAddress, AccountType, ContactPerson, Designation, Phone, Fax, Email,
+    EnteredBy, EnteredDate, UpdatedBy, UpdateDate, AccountName, AccountNo, Company, InterestRate, CreditLimit,
+    InterestRate2, Currency, Active, BankGl, ChargesGl, RoundoffGl, OnAccountGl, PrintCheque, ChequeNo, LastChequeNo,
+    TrxChargesGl, TrxChargesPay, TrxCharges, TrxPercentage, Supplier, BankCash, Unused, MinBalance, SigningLimit,
+    SignFromDate, SignToDate, SignPerson, ResolutionDate, BookNo, BookFromNo, BookToNo, LimitFrom, LimitUpto,
+    LimitCredit, LimitInterest, LimitInterest2, Count
+};
+}
+
+// The heading, screen width and print width of each column, following the
+// keys; the unused column has none and stays empty.
 struct Column {
     const char* heading;
     int width;
     int print;
 };
-const Column Columns[52] = {
+const Column Columns[bl::Count] = {
     {"Bank Id", 1200, 10},          {"Bank Code", 1200, 10},        {"Bank Name", 1500, 15},
     {"Branch", 1500, 15},           {"Address", 2500, 25},          {"Head Office Address", 2500, 25},
     {"Account Type", 1500, 15},     {"Contact Person", 1200, 12},   {"Designation", 1200, 12},
@@ -47,10 +59,6 @@ const Column Columns[52] = {
     {"Book from No", 1500, 15},     {"Book To No", 1500, 15},       {"Bank Limit From", 1500, 15},
     {"Bank Limit Upto", 1500, 15},  {"Credit Limit", 1500, 15},     {"Bank Limit Interest ", 1500, 15},
     {"Bank Limit Interest(II)", 1500, 15}};
-const int Unused_Col = 37;
-const int Print_Cheque_Col = 28;
-
-
 } // namespace
 
 Frm_bank_list::Frm_bank_list() {
@@ -72,20 +80,20 @@ void Frm_bank_list::Form_Load() {
 
 void Frm_bank_list::Init_Bank_List_Grid() {
     VSFlexGrid& g = *pg->Inner_Grid;
-    g.SetCols(52);
+    g.SetCols(bl::Count);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetTabBehavior(1);
     g.SetEditable(0);
     g.SetAllowUserResizing(1);
-    for (int c = 0; c < 52; ++c) {
-        if (c == Unused_Col) continue;
+    for (int c = bl::BankId; c < bl::Count; ++c) {
+        if (c == bl::Unused) continue;
         g.SetTextMatrix(0, c, QString::fromLatin1(Columns[c].heading));
         g.SetColWidth(c, Columns[c].width);
         g.SetColData(c, Columns[c].print);
     }
-    g.SetColHidden(Print_Cheque_Col, true);
+    g.SetColHidden(bl::PrintCheque, true);
 }
 
 void Frm_bank_list::Populate_Grid() {
@@ -122,6 +130,7 @@ void Frm_bank_list::Populate_Grid() {
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetRows(g.Rows() + 1);
         const QDate resolution = rs[QStringLiteral("BS_RESOLUTION_DATE")].Date();
+        // in key order
         const QStringList cells = {
             text("BM_BANKID"), text("BA_BANKCODE"), text("BM_BANKNAME"), text("BM_BRANCH"),
             joined("BM_ADDRESS1", "BM_ADDRESS2", "BM_ADDRESS3"), joined("BM_HO_ADDRESS1", "BM_HO_ADDRESS2", "BM_HO_ADDRESS3"),
@@ -142,7 +151,7 @@ void Frm_bank_list::Populate_Grid() {
             text("BS_PERSON"), resolution.isValid() ? QLocale().toString(resolution, QLocale::ShortFormat) : QString(),
             text("BC_BOOK_NO"), text("BC_FROM_NO"), text("BC_TO_NO"), date("BL_FROM_DATE"), date("BL_TO_DATE"),
             number("BL_CR_LIMIT"), number("BL_INT_RATE"), number("BL_INT_RATE1")};
-        for (int c = 0; c < cells.size(); ++c) g.SetTextMatrix(row, c, cells.at(c));
+        for (int c = 0; c < cells.size(); ++c) g.SetTextMatrix(row, bl::BankId + c, cells.at(c));
     }
 }
 

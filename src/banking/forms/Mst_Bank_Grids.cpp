@@ -26,6 +26,7 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the three lists; each list's tables follow its keys.
 enum Limit_Col { L_From = 0, L_To = 1, L_Rate = 2, L_Limit = 3, L_Rate1 = 4, L_Cols = 5 };
 enum Chq_Col { C_Book = 0, C_From = 1, C_To = 2, C_Cols = 3 };
 enum Sign_Col {
@@ -86,10 +87,10 @@ void Set_Look(VSFlexGrid& g, int cols, int fixedRows) {
     g.SetAllowUserResizing(1);
 }
 
-// After an edit: a last line whose first cell is filled gets an empty line
-// below it.
-void Grow_After_Edit(VSFlexGrid& g, int row) {
-    if (row == g.Rows() - 1 && !Cell(g, row, 0).isEmpty()) g.SetRows(g.Rows() + 1);
+// After an edit: a last line whose first cell (`firstCol`) is filled gets an
+// empty line below it.
+void Grow_After_Edit(VSFlexGrid& g, int row, int firstCol) {
+    if (row == g.Rows() - 1 && !Cell(g, row, firstCol).isEmpty()) g.SetRows(g.Rows() + 1);
 }
 
 } // namespace
@@ -107,9 +108,9 @@ void Mst_Bank::Init_Limit_Grid() {
     {
         Set_Look(g, L_Cols, 1);
         g.SetEditable(2);
-        const char* headings[] = {"From Date", "To Date", "Interest %", "Credit Limit", "Adnl. Int. %"};
-        const int widths[] = {1200, 1200, 1200, 1600, 1200};
-        for (int c = 0; c < L_Cols; ++c) {
+        const char* headings[L_Cols] = {"From Date", "To Date", "Interest %", "Credit Limit", "Adnl. Int. %"};
+        const int widths[L_Cols] = {1200, 1200, 1200, 1600, 1200};
+        for (int c = L_From; c < L_Cols; ++c) {
             g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
             g.SetColWidth(c, widths[c]);
         }
@@ -127,9 +128,9 @@ void Mst_Bank::Init_Cheque_Grid() {
     {
         Set_Look(g, C_Cols, 1);
         g.SetEditable(2);
-        const char* headings[] = {"Book No.", "Chq.No. From", "Chq.No. To"};
-        const int widths[] = {1020, 1335, 1335};
-        for (int c = 0; c < C_Cols; ++c) {
+        const char* headings[C_Cols] = {"Book No.", "Chq.No. From", "Chq.No. To"};
+        const int widths[C_Cols] = {1020, 1335, 1335};
+        for (int c = C_Book; c < C_Cols; ++c) {
             g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
             g.SetColWidth(c, widths[c]);
         }
@@ -142,7 +143,7 @@ void Mst_Bank::Init_Sign_Grid() {
     {
         Set_Look(g, S_Cols, 2);
         g.SetEditable(0);  // until a cell is entered
-        for (int c = 0; c < S_Cols; ++c) {
+        for (int c = S_Limit; c < S_Cols; ++c) {
             QString group;
             if (c <= S_PersonName) group = QStringLiteral("Signing");
             else if (c <= S_StartLetter) group = QStringLiteral("Resolution/POA for Start");
@@ -151,10 +152,10 @@ void Mst_Bank::Init_Sign_Grid() {
             g.SetTextMatrix(0, c, group);
             g.SetFixedAlignment(c, 4);
         }
-        const char* headings[] = {"Limit", "Type", "", "Person", "Date", "Signed By", "", "Letter Dated", "Date",
-                                  "", "Signed By", "Letter Dated", ""};
-        const int widths[] = {1000, 800, 0, 1500, 1000, 1500, 0, 1000, 1000, 0, 1500, 1000, 1500};
-        for (int c = 0; c < S_Cols; ++c) {
+        const char* headings[S_Cols] = {"Limit", "Type", "", "Person", "Date", "Signed By", "", "Letter Dated", "Date",
+                                        "", "Signed By", "Letter Dated", ""};
+        const int widths[S_Cols] = {1000, 800, 0, 1500, 1000, 1500, 0, 1000, 1000, 0, 1500, 1000, 1500};
+        for (int c = S_Limit; c < S_Cols; ++c) {
             g.SetTextMatrix(1, c, QString::fromLatin1(headings[c]));
             if (widths[c] > 0) g.SetColWidth(c, widths[c]);
         }
@@ -177,14 +178,14 @@ void Mst_Bank::Connect_Account_Grids() {
     On(g, &VSFlexGrid::EnterCell, this, [this] { vsfLimit_EnterCell(); });
     On(g, &VSFlexGrid::GotFocus, this, [this] { vsfLimit_GotFocus(); });
     On(g, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { vsfLimit_ValidateEdit(r, c, cancel); });
-    On(g, &VSFlexGrid::AfterEdit, this, [this](int r, int) { Grow_After_Edit(*vsfLimit, r); });
-    On(VSF_Chq, &VSFlexGrid::AfterEdit, this, [this](int r, int) { Grow_After_Edit(*VSF_Chq, r); });
+    On(g, &VSFlexGrid::AfterEdit, this, [this](int r, int) { Grow_After_Edit(*vsfLimit, r, L_From); });
+    On(VSF_Chq, &VSFlexGrid::AfterEdit, this, [this](int r, int) { Grow_After_Edit(*VSF_Chq, r, C_Book); });
     g = vsf_Sign;
     On(g, &VSFlexGrid::EnterCell, this, [this] { vsf_Sign_EnterCell(); });
     On(g, &VSFlexGrid::Click, this, [this] { vsf_Sign_EnterCell(); });
     On(g, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int shift) { vsf_Sign_KeyDown(keyCode, shift); });
     On(g, &VSFlexGrid::ValidateEdit, this, [this](int r, int c, bool& cancel) { vsf_Sign_ValidateEdit(r, c, cancel); });
-    On(g, &VSFlexGrid::AfterEdit, this, [this](int r, int) { Grow_After_Edit(*vsf_Sign, r); });
+    On(g, &VSFlexGrid::AfterEdit, this, [this](int r, int) { Grow_After_Edit(*vsf_Sign, r, S_Limit); });
 }
 
 // ---------------------------------------------------------------- loading
@@ -215,8 +216,11 @@ void Mst_Bank::Load_Cheque_Series() {
                            "ORDER BY BC_BOOK_NO, BC_FROM_NO"),
             {txtBankCode->text().toInt()});
     Grow_Grid_Rows(g, rs.RecordCount(), 1);
-    for (int row = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++row)
-        for (int c = 0; c < C_Cols; ++c) g.SetTextMatrix(row, c, rs[c].Str());
+    for (int row = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++row) {
+        g.SetTextMatrix(row, C_Book, rs[0].Str());
+        g.SetTextMatrix(row, C_From, rs[1].Str());
+        g.SetTextMatrix(row, C_To, rs[2].Str());
+    }
 }
 
 void Mst_Bank::Load_Signing_Limits() {
@@ -337,7 +341,7 @@ int Saved_Line_End(const VSFlexGrid& g, int keyCol) {
 
 // A signatory line holds something the user entered.
 bool Sign_Line_Used(const VSFlexGrid& g, int row) {
-    for (int c = 0; c < S_Cols; ++c)
+    for (int c = S_Limit; c < S_Cols; ++c)
         if (!Cell(g, row, c).isEmpty() && g.TextMatrix(row, c) != Untouched_Date) return true;
     return false;
 }

@@ -22,6 +22,7 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the account grid.
 enum Group_Col { G_Tick = 0, G_Account = 1, G_Bank = 2, G_Cols = 3 };
 constexpr int Ticked = 1;
 constexpr int Unticked = 2;

@@ -32,7 +32,26 @@ using namespace bank_master;
 
 namespace {
 
-const int Print_Cheque_Col = 28;
+// The columns of the account list; the table in Init_Account_List_Grid
+// follows them.
+namespace acc {
+enum : int {
+    Company, BankId, BankCode, BankName, Branch, Address, HoAddress, AccountType, ContactPerson, Designation, Phone,
+    Fax, Email, EnteredBy, EnteredDate, UpdatedBy, UpdateDate, AccountName, AccountNo, InterestRate, CreditLimit,
+    InterestRate2, Currency, Active, BankGl, ChargesGl, RoundoffGl, OnAccountGl, PrintCheque, ChequeNo, LastChequeNo,
+    TrxChargesGl, TrxChargesPay, TrxCharges, TrxPercentage, Supplier, BankCash, MinBalance, AccHandledBy, RtgsIfsc,
+    RecoFrequency, Count
+};
+}
+
+// The columns of the signatory list (two heading rows); the table in
+// Init_Signing_List_Grid follows them.
+namespace sgn {
+enum : int {
+    Company, BankId, BankCode, BankName, Branch, AccountType, Person, Limit, Type, StartDate, StartSignedBy,
+    StartLetter, StopDate, StopSignedBy, StopLetter, Instructions, Count
+};
+}
 
 // The columns each detail choice leaves visible (all of them for the others).
 std::vector<int> Visible_Columns(bool bank, bool cheque, bool contact, bool interest) {
@@ -41,19 +60,19 @@ std::vector<int> Visible_Columns(bool bank, bool cheque, bool contact, bool inte
         for (int c = from; c <= to; ++c) cols.push_back(c);
     };
     if (bank) {
-        range(0, 7);
-        cols.insert(cols.end(), {17, 18, 24, 40});
+        range(acc::Company, acc::AccountType);
+        cols.insert(cols.end(), {acc::AccountName, acc::AccountNo, acc::BankGl, acc::RecoFrequency});
     } else if (cheque) {
-        range(0, 4);
-        cols.insert(cols.end(), {7, 29, 30});
+        range(acc::Company, acc::Branch);
+        cols.insert(cols.end(), {acc::AccountType, acc::ChequeNo, acc::LastChequeNo});
     } else if (contact) {
-        range(0, 4);
-        range(7, 12);
+        range(acc::Company, acc::Branch);
+        range(acc::AccountType, acc::Email);
     } else if (interest) {
-        range(0, 4);
-        cols.push_back(7);
-        range(19, 22);
-        range(32, 39);
+        range(acc::Company, acc::Branch);
+        cols.push_back(acc::AccountType);
+        range(acc::InterestRate, acc::Currency);
+        range(acc::TrxChargesPay, acc::RtgsIfsc);
     }
     return cols;
 }
@@ -229,11 +248,11 @@ void Mst_Bank::Init_Signing_List_Grid() {
                           {"SPL Instructions", 1200, 12}});
     g.SetRows(2);
     g.SetFixedRows(2);
-    const char* second[] = {"", "", "", "", "", "", "Person", "limit", "Type", "Date", "Signed By", "Letter Dated",
-                            "Date ", "Signed By", "Letter Dated", ""};
-    for (int c = 0; c < 16; ++c) {
+    const char* second[sgn::Count] = {"", "", "", "", "", "", "Person", "limit", "Type", "Date", "Signed By",
+                                      "Letter Dated", "Date ", "Signed By", "Letter Dated", ""};
+    for (int c = sgn::Company; c < sgn::Count; ++c) {
         g.SetTextMatrix(1, c, QString::fromLatin1(second[c]));
-        if (c >= 6 && c <= 14) g.SetFixedAlignment(c, 4);
+        if (c >= sgn::Person && c <= sgn::StopLetter) g.SetFixedAlignment(c, 4);
     }
     g.SetMergeCells(5);
     g.SetMergeRow(0, true);
@@ -246,7 +265,7 @@ void Mst_Bank::Reset_List_Grids() {
 
 void Mst_Bank::Show_All_List_Columns() {
     VSFlexGrid& g = *PG->Inner_Grid;
-    for (int c = 0; c < g.Cols(); ++c) g.SetColHidden(c, c == Print_Cheque_Col);
+    for (int c = acc::Company; c < g.Cols(); ++c) g.SetColHidden(c, c == acc::PrintCheque);
     PG->setVisible(true);
     PG_Signing_Details->setVisible(false);
 }
@@ -256,7 +275,7 @@ void Mst_Bank::Hide_Detail_Columns() {
                                                      Opt_Contact_Det->isChecked(), Opt_Interest_Det->isChecked());
     if (visible.empty()) return;
     VSFlexGrid& g = *PG->Inner_Grid;
-    for (int c = 0; c < g.Cols(); ++c)
+    for (int c = acc::Company; c < g.Cols(); ++c)
         g.SetColHidden(c, std::find(visible.begin(), visible.end(), c) == visible.end());
 }
 
@@ -324,6 +343,7 @@ void Mst_Bank::Populate_Grid() {
         VSFlexGrid& g = *PG->Inner_Grid;
         g.SetRows(1 + rs.RecordCount());
         for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+            // in key order
             const QStringList cells = {
                 text("CP_NAME"), text("BM_BANKID"), text("BA_BANKCODE"), text("BM_BANKNAME"), text("BM_BRANCH"),
                 Joined(rs, "BM_ADDRESS1", "BM_ADDRESS2", "BM_ADDRESS3"),
@@ -347,7 +367,7 @@ void Mst_Bank::Populate_Grid() {
                 text("BA_BANK_CASH_FLG") == QLatin1String("B") ? QStringLiteral("Bank") : QStringLiteral("Cash"),
                 Number_Field(rs[QStringLiteral("BA_MIN_BAL_REQD")]), Employee(text("BA_ACC_HANDLE_BY")),
                 text("BA_RTGS_IFSC_CODE"), Get_Reco_Frequency(text("BA_RECO_FREQUENCY")).caption};
-            for (int c = 0; c < cells.size(); ++c) g.SetTextMatrix(row, c, cells.at(c));
+            for (int c = 0; c < cells.size(); ++c) g.SetTextMatrix(row, acc::Company + c, cells.at(c));
         }
         return;
     }
@@ -362,18 +382,20 @@ void Mst_Bank::Populate_Grid() {
         // first row's account.
         const QString bank = text("BM_BANKID");
         if (row == 2 || bank != lastBank) {
+            // from Company to AccountType
             const QStringList head = {text("CP_NAME"), bank, text("BA_BANKCODE"), text("BM_BANKNAME"),
                                       text("BM_BRANCH"), Account_Type_Caption(text("BA_ACCOUNT_TYPE"))};
-            for (int c = 0; c < head.size(); ++c) g.SetTextMatrix(row, c, head.at(c));
+            for (int c = 0; c < head.size(); ++c) g.SetTextMatrix(row, sgn::Company + c, head.at(c));
         }
         lastBank = bank;
+        // from Person to Instructions
         const QStringList sign = {
             Employee(text("BS_SIGNING_PERSON")), Number_Field(rs[QStringLiteral("BS_SIGNING_LIMIT")]),
             Signing_Type_Caption(text("BS_SINGLE_JOINT")), Long_Date(rs[QStringLiteral("BS_START_RESOLUTION_DATE")].Date()),
             Employee(text("BS_START_RESOLUTION_SIGNED_BY")), Long_Date(rs[QStringLiteral("BS_START_LETTER_DATED")].Date()),
             Long_Date(rs[QStringLiteral("BS_STOP_RESOLUTION_DATE")].Date()), Employee(text("BS_STOP_RESOLUTION_SIGNED_BY")),
             Long_Date(rs[QStringLiteral("BS_STOP_LETTER_DATED")].Date()), text("BS_SPL_INSTRUCTIONS")};
-        for (int c = 0; c < sign.size(); ++c) g.SetTextMatrix(row, 6 + c, sign.at(c));
+        for (int c = 0; c < sign.size(); ++c) g.SetTextMatrix(row, sgn::Person + c, sign.at(c));
     }
 }
 

@@ -27,6 +27,7 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the opening grid; the tables in Init_Grid follow them.
 enum Col { cTrxid, cSrNo, cTrxType, cDocNo, cDocDate, cParticulars, cChqNo, cChqDate, cAmount, cDrCr, cFlag, cCols };
 
 QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
@@ -101,10 +102,10 @@ void OPB_Bank_Reco::Init_Grid() {
     g.SetFixedCols(0);
     g.Clear();
     g.SetRows(2);
-    const char* headings[] = {"Trxid", "SrNo", "TrxType", "DocNo", "Doc Dt", "Party Name / Particulars", "ChqNo", "Chq Dt",
-                              "Amount", "D/C", ""};
-    const int widths[] = {600, 400, 700, 900, 1200, 3500, 1100, 1200, 1400, 500, 300};
-    for (int c = 0; c < cCols; ++c) {
+    const char* headings[cCols] = {"Trxid", "SrNo", "TrxType", "DocNo", "Doc Dt", "Party Name / Particulars", "ChqNo",
+                                   "Chq Dt", "Amount", "D/C", ""};
+    const int widths[cCols] = {600, 400, 700, 900, 1200, 3500, 1100, 1200, 1400, 500, 300};
+    for (int c = cTrxid; c < cCols; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(headings[c]));
         g.SetColWidth(c, widths[c]);
         g.SetColAlignment(c, c == cAmount ? 7 : 1);

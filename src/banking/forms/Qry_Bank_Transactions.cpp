@@ -137,6 +137,11 @@ void Qry_Bank_Transactions::Clear_Query_Fields() {
     Cmd_Export->setEnabled(false);
 }
 
+namespace {
+// The columns of the query grid; the table in Init_Query_Grid follows them.
+enum Col { cBankCode, cBankName, cTrxType, cDocNo, cDocDate, cChqNo, cChqDate, cPartyType, cParty, cDebit, cCredit, cCols };
+} // namespace
+
 void Qry_Bank_Transactions::Init_Query_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Subtotal(1);
@@ -144,12 +149,12 @@ void Qry_Bank_Transactions::Init_Query_Grid() {
                           {"Doc Date", 1100, 11}, {"Chq No", 700, 10}, {"Chq Date", 1100, 11}, {"Party Type", 500, 6},
                           {"Party", 2000, 35}, {"Amount (Dr.)", 1400, 13}, {"Amount (Cr.)", 1400, 13}});
     g.SetSubtotalPosition(0);
-    for (int c : {9, 10}) {
+    for (int c : {cDebit, cCredit}) {
         g.SetColFormat(c, QStringLiteral("0.00"));
         g.SetColAlignment(c, 7);
     }
-    g.SetColHidden(7, false);
-    g.SetColHidden(8, false);
+    g.SetColHidden(cPartyType, false);
+    g.SetColHidden(cParty, false);
 }
 
 void Qry_Bank_Transactions::Pick_Party() {
@@ -222,18 +227,20 @@ void Qry_Bank_Transactions::View() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRedraw(false);
     g.SetRows(static_cast<int>(rows.size()) + 1);
+    bankNames_.clear();
     int r = 1;
     for (const auto& x : rows) {
-        g.SetTextMatrix(r, 0, QString::number(x.bankCode));
-        g.SetTextMatrix(r, 1, x.bankName);
-        g.SetTextMatrix(r, 2, x.trxType);
-        g.SetTextMatrix(r, 3, x.docNo);
-        g.SetTextMatrix(r, 4, Format_Sql_Date(x.docDate));
-        g.SetTextMatrix(r, 5, x.chequeNo);
-        g.SetTextMatrix(r, 6, Format_Sql_Date(x.chequeDate));
-        g.SetTextMatrix(r, 7, orv::banking::Party_Type_Word(x.partyType));
-        g.SetTextMatrix(r, 8, x.party);
-        g.SetTextMatrix(r, x.drCr == QLatin1String("D") ? 9 : 10, PaiseText(x.amount));
+        if (!x.bankName.isEmpty()) bankNames_.insert(QString::number(x.bankCode), x.bankName);
+        g.SetTextMatrix(r, cBankCode, QString::number(x.bankCode));
+        g.SetTextMatrix(r, cBankName, x.bankName);
+        g.SetTextMatrix(r, cTrxType, x.trxType);
+        g.SetTextMatrix(r, cDocNo, x.docNo);
+        g.SetTextMatrix(r, cDocDate, Format_Sql_Date(x.docDate));
+        g.SetTextMatrix(r, cChqNo, x.chequeNo);
+        g.SetTextMatrix(r, cChqDate, Format_Sql_Date(x.chequeDate));
+        g.SetTextMatrix(r, cPartyType, orv::banking::Party_Type_Word(x.partyType));
+        g.SetTextMatrix(r, cParty, x.party);
+        g.SetTextMatrix(r, x.drCr == QLatin1String("D") ? cDebit : cCredit, PaiseText(x.amount));
         ++r;
     }
     Totals();
@@ -241,8 +248,8 @@ void Qry_Bank_Transactions::View() {
     Cmd_Print->setEnabled(true);
     Cmd_Export->setEnabled(true);
     const bool hideParty = Cmb_Party->currentText() == QLatin1String("Miscellaneous") || !Txt_Party->text().isEmpty();
-    g.SetColHidden(7, hideParty);
-    g.SetColHidden(8, hideParty);
+    g.SetColHidden(cPartyType, hideParty);
+    g.SetColHidden(cParty, hideParty);
 }
 
 // The bank name on the first line of each bank's run, a total per bank
@@ -250,19 +257,15 @@ void Qry_Bank_Transactions::View() {
 void Qry_Bank_Transactions::Totals() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Subtotal(1);
-    QString names;
-    QHash<QString, QString> bankNames;
-    for (int r = g.FixedRows(); r < g.Rows(); ++r)
-        if (!g.TextMatrix(r, 1).isEmpty()) bankNames.insert(g.TextMatrix(r, 0), g.TextMatrix(r, 1));
     QString prev;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        const QString code = g.TextMatrix(r, 0);
-        g.SetTextMatrix(r, 1, code != prev ? bankNames.value(code) : QString());
+        const QString code = g.TextMatrix(r, cBankCode);
+        g.SetTextMatrix(r, cBankName, code != prev ? bankNames_.value(code) : QString());
         prev = code;
     }
     const QColor blue(0, 0, 255);
-    for (int col : {9, 10}) g.Subtotal(2, 0, col, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral("Total"));
-    for (int col : {9, 10}) g.Subtotal(2, -1, col, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral("Total"));
+    for (int col : {cDebit, cCredit}) g.Subtotal(2, cBankCode, col, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral("Total"));
+    for (int col : {cDebit, cCredit}) g.Subtotal(2, -1, col, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral("Total"));
 }
 
 void Qry_Bank_Transactions::Print() {

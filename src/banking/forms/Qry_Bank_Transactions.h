@@ -3,6 +3,9 @@
 // dates, totalled by bank, printed or exported.
 #include "platform/ui/Form.h"
 
+#include <QHash>
+#include <QString>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -46,4 +49,8 @@ private:
     void View();
     void Totals();
     void Print();
+
+    // The bank names of the lines shown, by bank code: each bank's run of
+    // lines shows its name on its first line only, wherever a sort puts it.
+    QHash<QString, QString> bankNames_;
 };

@@ -42,6 +42,12 @@ bool User_Holds_Bank_Reco() {
     return false;
 }
 
+// The columns of the balances grid (two heading rows); the table in
+// Reset_Report_Grid follows them.
+namespace bal {
+enum : int { GlCode, GlDesc, HandledBy, Book, Cleared, Difference, RecoUpto, Statement, BankDifference, Count };
+}
+
 } // namespace
 
 Rep_Bank_Bal::Rep_Bank_Bal() {
@@ -112,7 +118,7 @@ void Rep_Bank_Bal::Reset_Report_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Clear();
     g.SetRows(2);
-    g.SetCols(9);
+    g.SetCols(bal::Count);
     g.SetFixedRows(2);
     g.SetFixedCols(0);
     g.SetEditable(0);
@@ -124,7 +130,7 @@ void Rep_Bank_Bal::Reset_Report_Grid() {
     g.SetWordWrap(true);
     g.SetSubtotalPosition(0);
     struct C { const char* h0; const char* h1; const char* format; int width; int print; };
-    const C cols[] = {{"GL Code", "", "", 500, 7},
+    const C cols[bal::Count] = {{"GL Code", "", "", 500, 7},
                       {"GL Description", "", "", 2825, 40},
                       {"A/C Handled by", "", "", 900, 15},
                       {"Book Balance", "(A)", "0.00", 1300, 15},
@@ -133,13 +139,13 @@ void Rep_Bank_Bal::Reset_Report_Grid() {
                       {"Reco done upto", "", "dd-MMM-yyyy", 1300, 11},
                       {"Balance As Per Statement", "(c)", "", 1395, 15},
                       {"Difference in Bank Balance", "(B-C)", "", 1200, 15}};
-    for (int c = 0; c < 9; ++c) {
+    for (int c = bal::GlCode; c < bal::Count; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(cols[c].h0));
         g.SetTextMatrix(1, c, QLatin1String(cols[c].h1));
         g.SetColFormat(c, QLatin1String(cols[c].format));
         g.SetColWidth(c, cols[c].width);
         g.SetColData(c, cols[c].print);
-        if (c >= 3) g.SetColAlignment(c, c == 6 ? 1 : 7);
+        if (c >= bal::Book) g.SetColAlignment(c, c == bal::RecoUpto ? 1 : 7);
     }
 }
 
@@ -202,17 +208,17 @@ void Rep_Bank_Bal::View() {
         const qint64 b = clear == cleared.end() ? 0 : clear->second.balance;
         const auto stmt = statements.find(rs[3].Int());
         const qint64 c = stmt == statements.end() ? 0 : stmt->second;
-        g.SetTextMatrix(r, 0, gl);
-        g.SetTextMatrix(r, 1, rs[1].Str());
-        g.SetTextMatrix(r, 2, rs[2].Str().isEmpty() ? QString() : rs[4].Str());
-        g.SetTextMatrix(r, 3, PaiseText(a));
-        g.SetTextMatrix(r, 4, PaiseText(b));
-        g.SetTextMatrix(r, 5, PaiseText(a - b));
-        if (clear != cleared.end()) g.SetTextMatrix(r, 6, Date_Cell_Text(clear->second.lastClear));
-        g.SetTextMatrix(r, 7, orv::money::PlainPaiseText(c));
-        g.SetTextMatrix(r, 8, orv::money::PlainPaiseText((b < 0 ? -b : b) - c));
+        g.SetTextMatrix(r, bal::GlCode, gl);
+        g.SetTextMatrix(r, bal::GlDesc, rs[1].Str());
+        g.SetTextMatrix(r, bal::HandledBy, rs[2].Str().isEmpty() ? QString() : rs[4].Str());
+        g.SetTextMatrix(r, bal::Book, PaiseText(a));
+        g.SetTextMatrix(r, bal::Cleared, PaiseText(b));
+        g.SetTextMatrix(r, bal::Difference, PaiseText(a - b));
+        if (clear != cleared.end()) g.SetTextMatrix(r, bal::RecoUpto, Date_Cell_Text(clear->second.lastClear));
+        g.SetTextMatrix(r, bal::Statement, orv::money::PlainPaiseText(c));
+        g.SetTextMatrix(r, bal::BankDifference, orv::money::PlainPaiseText((b < 0 ? -b : b) - c));
     }
-    for (int c : {3, 4, 5, 7, 8})
+    for (int c : {bal::Book, bal::Cleared, bal::Difference, bal::Statement, bal::BankDifference})
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true, QStringLiteral("Total"));
     Cmd_Print->setEnabled(true);
     Cmd_Export->setEnabled(true);
@@ -231,7 +237,7 @@ void Rep_Bank_Bal::Print() {
 void Rep_Bank_Bal::Open_Row(int row) {
     VSFlexGrid& g = *PG->Inner_Grid;
     if (row < g.FixedRows() || g.IsSubtotal(row)) return;
-    const QString gl = g.TextMatrix(row, 0);
+    const QString gl = g.TextMatrix(row, bal::GlCode);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_BANK_CODE FROM ZB_GLMST WHERE GM_GLCODE = ?"), {gl});
     if (rs.RecordCount() == 0) return;

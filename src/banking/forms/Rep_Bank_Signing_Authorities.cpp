@@ -32,13 +32,22 @@ using namespace orv::banking;
 
 namespace {
 
+// The columns of the signatory grid (two heading rows).
+namespace auth {
+enum : int {
+    BankCode, BankName, AccountName, AccountNo, Person, Type, Limit, StartDate, StartSignedBy, StopDate, StopSignedBy,
+    StartLetter, StopLetter, Instructions, Count
+};
+}
+
+// The table follows the keys.
 struct Column {
     const char* group;
     const char* heading;
     int width;
     int print;
 };
-const Column Columns[] = {
+const Column Columns[auth::Count] = {
     {"Bank", "Code", 500, 3},
     {"Bank", "Name", 2000, 15},
     {"Account", "Name", 2000, 15},
@@ -54,7 +63,6 @@ const Column Columns[] = {
     {"Letter Dated", "Stop", 1100, 11},
     {"SPL Instructions", "", 1500, 15},
 };
-constexpr int Column_Count = sizeof(Columns) / sizeof(Columns[0]);
 
 } // namespace
 
@@ -96,7 +104,7 @@ void Rep_Bank_Signing_Authorities::Form_Load() {
 void Rep_Bank_Signing_Authorities::Init_Authority_Grid() {
     VSFlexGrid& g = *pg->Inner_Grid;
     g.Clear();
-    g.SetCols(Column_Count);
+    g.SetCols(auth::Count);
     g.SetFixedCols(0);
     g.SetRows(2);
     g.SetFixedRows(2);
@@ -108,7 +116,7 @@ void Rep_Bank_Signing_Authorities::Init_Authority_Grid() {
     g.SetExplorerBar(5);
     g.SetMergeCells(5);
     g.SetMergeRow(0, true);
-    for (int c = 0; c < Column_Count; ++c) {
+    for (int c = auth::BankCode; c < auth::Count; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(Columns[c].group));
         g.SetTextMatrix(1, c, QLatin1String(Columns[c].heading));
         g.SetColWidth(c, Columns[c].width);
@@ -151,7 +159,7 @@ void Rep_Bank_Signing_Authorities::View() {
     VSFlexGrid& g = *pg->Inner_Grid;
     g.SetRows(2 + rs.RecordCount());
     for (int r = 2; !rs.Eof(); rs.MoveNext(), ++r) {
-        const QString cells[Column_Count] = {
+        const QString cells[auth::Count] = {  // by key
             rs["BS_BANKCODE"].Str(),
             Get_Bank_Name(rs["BS_BANKCODE"].Int()),
             rs["BA_ACCOUNT_NAME"].Str(),
@@ -167,7 +175,7 @@ void Rep_Bank_Signing_Authorities::View() {
             Date_Cell_Text(rs["BS_STOP_LETTER_DATED"].Date()),
             rs["BS_SPL_INSTRUCTIONS"].Str(),
         };
-        for (int c = 0; c < Column_Count; ++c) g.SetTextMatrix(r, c, cells[c]);
+        for (int c = auth::BankCode; c < auth::Count; ++c) g.SetTextMatrix(r, c, cells[c]);
     }
 }
 

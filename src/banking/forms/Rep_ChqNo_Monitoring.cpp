@@ -26,6 +26,8 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the cheque grid; the format string and the tables in
+// Init_Grid follow them.
 enum Col { cCompany, cBank, cClear, cChqNo, cChqDate, cChqType, cSlip, cTrxType, cDocNo, cParty, cPartyName, cAmount,
            cDrCr, cEnterBy, cStatus, cTrxId, cCols };
 
@@ -84,7 +86,7 @@ void Rep_ChqNo_Monitoring::Init_Grid() {
     g.SetBackColorBkg(palette().color(QPalette::Window));
     const int widths[cCols] = {-1, -1, 1000, 1500, 1000, 1000, 800, 800, 800, 1500, -1, 1500, 600, -1, -1, 0};
     const int print[cCols] = {7, 4, 11, 15, 11, 10, 11, 6, 6, 10, 25, 15, 3, 8, 10, 1};
-    for (int c = 0; c < cCols; ++c) {
+    for (int c = cCompany; c < cCols; ++c) {
         if (widths[c] > 0) g.SetColWidth(c, widths[c]);
         g.SetColData(c, print[c]);
     }
@@ -128,7 +130,7 @@ void Rep_ChqNo_Monitoring::View() {
         g.SetTextMatrix(r, cTrxId, QString::number(l.trxId));
         ++r;
     }
-    g.AutoSize(0, cCols - 1);
+    g.AutoSize(cCompany, cCols - 1);
     Get_Color();
     g.SetRedraw(true);
     MsgBox(QStringLiteral("Report Created"), vbInformation);
@@ -144,7 +146,7 @@ void Rep_ChqNo_Monitoring::Get_Color() {
             remembered = g.TextMatrix(r, cChqNo);
             on = !on;
         }
-        g.SetCell(Grid_Cell::Back_Color, r, 0, r, g.Cols() - 1, on ? tip : QColor(Qt::white));
+        g.SetCell(Grid_Cell::Back_Color, r, cCompany, r, g.Cols() - 1, on ? tip : QColor(Qt::white));
     }
 }
 

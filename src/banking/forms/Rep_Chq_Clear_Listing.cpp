@@ -32,10 +32,15 @@ using orv::money::PaiseText;
 
 namespace {
 
+// The columns of the listing; the table in Init_Listing_Grid follows them.
 enum Col {
     cClearDate, cChqNo, cChqDate, cChqType, cSlip, cTrxType, cDocNo, cParty, cAmount, cDrCr, cRate, cClosing, cInterest,
     cLimit, cRate1, cAddInterest, cRecoBy, cRecoDate, cEnteredBy, cCols
 };
+// The columns of the limits grid; the table in Init_Limits_Grid follows them.
+namespace lim {
+enum : int { From, To, Rate, Limit, Rate1, Count };
+}
 const QColor kRed(255, 0, 0);
 const QLocale kEnglish(QLocale::English);
 
@@ -130,11 +135,11 @@ void Rep_Chq_Clear_Listing::Load_Bank_Limits(int bankCode) {
     g.SetRows(1 + static_cast<int>(limits_.size()));
     int r = 1;
     for (const auto& l : limits_) {
-        g.SetTextMatrix(r, 0, Format_Sql_Date(l.from));
-        g.SetTextMatrix(r, 1, l.to.isValid() ? Format_Sql_Date(l.to) : QString());
-        g.SetTextMatrix(r, 2, orv::ui::grid::Number_Text(l.rate));
-        g.SetTextMatrix(r, 3, orv::ui::grid::Number_Text(l.limit));
-        g.SetTextMatrix(r, 4, orv::ui::grid::Number_Text(l.rate1));
+        g.SetTextMatrix(r, lim::From, Format_Sql_Date(l.from));
+        g.SetTextMatrix(r, lim::To, l.to.isValid() ? Format_Sql_Date(l.to) : QString());
+        g.SetTextMatrix(r, lim::Rate, orv::ui::grid::Number_Text(l.rate));
+        g.SetTextMatrix(r, lim::Limit, orv::ui::grid::Number_Text(l.limit));
+        g.SetTextMatrix(r, lim::Rate1, orv::ui::grid::Number_Text(l.rate1));
         ++r;
     }
 }
@@ -179,8 +184,8 @@ void Rep_Chq_Clear_Listing::View() {
     g.SetRedraw(false);
     g.Subtotal(1);
     g.SetRows(2);
-    for (int c = 0; c < cCols; ++c) g.SetTextMatrix(1, c, QString());
-    g.SetCell(Grid_Cell::Font_Bold, 1, 0, 1, cCols - 1, QVariant());
+    for (int c = cClearDate; c < cCols; ++c) g.SetTextMatrix(1, c, QString());
+    g.SetCell(Grid_Cell::Font_Bold, 1, cClearDate, 1, cCols - 1, QVariant());
     r_ = 1;
     const QString gl = Tag(txtBankCode);
     const QDate from = dtpFrom->Value(), to = dtpTo->Value();
@@ -188,8 +193,8 @@ void Rep_Chq_Clear_Listing::View() {
     g.SetTextMatrix(1, cChqNo, QStringLiteral("Opening Bal."));
     g.SetTextMatrix(1, cAmount, PaiseText(opening < 0 ? -opening : opening));
     g.SetTextMatrix(1, cDrCr, opening >= 0 ? QStringLiteral("D") : QStringLiteral("C"));
-    g.SetCell(Grid_Cell::Font_Bold, 1, 0, 1, cCols - 1, true);
-    g.SetCell(Grid_Cell::Fore_Color, 1, 0, 1, cCols - 1, kRed);
+    g.SetCell(Grid_Cell::Font_Bold, 1, cClearDate, 1, cCols - 1, true);
+    g.SetCell(Grid_Cell::Fore_Color, 1, cClearDate, 1, cCols - 1, kRed);
     balance_ = opening;
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT c.TM_CHQCLEAR_DATE, c.TM_CHEQUE_NO, c.TM_CHEQUE_DATE, c.TM_CHEQUE_TYPE, c.TM_TRXTYPE, "
@@ -252,8 +257,8 @@ void Rep_Chq_Clear_Listing::View() {
     g.SetTextMatrix(closing, cChqNo, QStringLiteral("Closing Bal."));
     g.SetTextMatrix(closing, cAmount, PaiseText(balance_ < 0 ? -balance_ : balance_));
     g.SetTextMatrix(closing, cDrCr, balance_ < 0 ? QStringLiteral("C") : QStringLiteral("D"));
-    g.SetCell(Grid_Cell::Font_Bold, closing, 0, closing, cCols - 1, true);
-    g.SetCell(Grid_Cell::Fore_Color, closing, 0, closing, cCols - 1, kRed);
+    g.SetCell(Grid_Cell::Font_Bold, closing, cClearDate, closing, cCols - 1, true);
+    g.SetCell(Grid_Cell::Fore_Color, closing, cClearDate, closing, cCols - 1, kRed);
     g.SetRows(r_ + 1);
     g.SetRedraw(true);
 }

@@ -46,16 +46,21 @@ void Rep_Missing_Chq::Form_Load() {
     Init_Missing_Grid();
 }
 
+namespace {
+// The columns of the missing-cheque list.
+enum Col { cChequeNo, cCols };
+} // namespace
+
 void Rep_Missing_Chq::Init_Missing_Grid() {
     VSFlexGrid& g = *pg->Inner_Grid;
     g.Clear();
-    g.SetCols(1);
+    g.SetCols(cCols);
     g.SetFixedCols(0);
     g.SetFixedRows(1);
     g.SetRows(1);
-    g.SetTextMatrix(0, 0, QStringLiteral("Cheque Number"));
-    g.SetColWidth(0, 3500);
-    g.SetColData(0, 25);
+    g.SetTextMatrix(0, cChequeNo, QStringLiteral("Cheque Number"));
+    g.SetColWidth(cChequeNo, 3500);
+    g.SetColData(cChequeNo, 25);
     g.SetExplorerBar(3);
     g.SetTabBehavior(1);
     g.SetAllowUserResizing(1);
@@ -101,10 +106,10 @@ void Rep_Missing_Chq::View() {
     g.SetRows(static_cast<int>(rows.size()) + 1);
     int r = 1;
     for (const Missing_Row& row : rows) {
-        g.SetTextMatrix(r, 0, row.text);
+        g.SetTextMatrix(r, cChequeNo, row.text);
         if (row.heading) {
-            g.SetCell(Grid_Cell::Font_Bold, r, 0, true);
-            g.SetCell(Grid_Cell::Fore_Color, r, 0, QColor(Qt::blue));
+            g.SetCell(Grid_Cell::Font_Bold, r, cChequeNo, true);
+            g.SetCell(Grid_Cell::Fore_Color, r, cChequeNo, QColor(Qt::blue));
         }
         ++r;
     }

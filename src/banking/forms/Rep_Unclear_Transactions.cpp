@@ -30,6 +30,10 @@ using orv::money::PaiseText;
 
 namespace {
 
+// The columns of the listing; the table in init_grid follows them. A bank's
+// heading and balance lines write their captions into the same columns.
+enum Col { cTrxType, cDocNo, cDocDate, cClient, cNarration, cChqNo, cChqDate, cSlipNo, cAmount, cDrCr, cClearDate, cCols };
+
 const QColor kBlue(0, 0, 255);
 const QLocale kEnglish(QLocale::English);
 
@@ -135,8 +139,8 @@ void Rep_Unclear_Transactions::init_grid() {
                           {"Amount", 1100, 15}, {"Dr/Cr", 550, 5}, {"Clear Date", 900, 12}});
     g.SetFontSize(8);
     g.SetSubtotalPosition(0);
-    g.SetColFormat(8, QStringLiteral("0.00"));
-    g.SetColAlignment(8, 7);
+    g.SetColFormat(cAmount, QStringLiteral("0.00"));
+    g.SetColAlignment(cAmount, 7);
 }
 
 void Rep_Unclear_Transactions::View() {
@@ -177,42 +181,42 @@ bool Rep_Unclear_Transactions::show_uncleared_lines(const QString& glCode, int b
     const int company = Tag(Txt_Comp).toInt();
     g.SetRows(g.Rows() + static_cast<int>(lines.size()) + 5);
     auto bold = [&](int r, bool blue) {
-        g.SetCell(Grid_Cell::Font_Bold, r, 0, r, 10, true);
-        if (blue) g.SetCell(Grid_Cell::Fore_Color, r, 0, r, 10, kBlue);
+        g.SetCell(Grid_Cell::Font_Bold, r, cTrxType, r, cCols - 1, true);
+        if (blue) g.SetCell(Grid_Cell::Fore_Color, r, cTrxType, r, cCols - 1, kBlue);
     };
-    g.SetTextMatrix(row_, 2, QStringLiteral("Bank :"));
-    g.SetTextMatrix(row_, 3, bank);
-    g.SetTextMatrix(row_, 4, handler);
-    g.SetTextMatrix(row_, 5, QStringLiteral("Frequency:"));
-    g.SetTextMatrix(row_, 6, frequency_name(frequency));
+    g.SetTextMatrix(row_, cDocDate, QStringLiteral("Bank :"));
+    g.SetTextMatrix(row_, cClient, bank);
+    g.SetTextMatrix(row_, cNarration, handler);
+    g.SetTextMatrix(row_, cChqNo, QStringLiteral("Frequency:"));
+    g.SetTextMatrix(row_, cChqDate, frequency_name(frequency));
     bold(row_++, true);
-    g.SetTextMatrix(row_, 3, QStringLiteral("Balance as per book  : "));
-    g.SetTextMatrix(row_, 8, PaiseText(orv::banking::Book_Balance(company, glCode, day)));
+    g.SetTextMatrix(row_, cClient, QStringLiteral("Balance as per book  : "));
+    g.SetTextMatrix(row_, cAmount, PaiseText(orv::banking::Book_Balance(company, glCode, day)));
     bold(row_++, true);
     for (const auto& l : lines) {
-        g.SetTextMatrix(row_, 0, l.trxType);
-        g.SetTextMatrix(row_, 1, l.docNo);
-        g.SetTextMatrix(row_, 2, Short_Date(l.docDate));
-        g.SetTextMatrix(row_, 3, l.partyName);
-        g.SetTextMatrix(row_, 4, l.particulars);
-        g.SetTextMatrix(row_, 5, l.chequeNo);
-        g.SetTextMatrix(row_, 6, Short_Date(l.chequeDate));
-        g.SetTextMatrix(row_, 7, l.slipNo);
-        g.SetTextMatrix(row_, 8, PaiseText(l.amount));
-        g.SetTextMatrix(row_, 9, l.drCr);
-        g.SetTextMatrix(row_, 10, Short_Date(l.clearDate));
+        g.SetTextMatrix(row_, cTrxType, l.trxType);
+        g.SetTextMatrix(row_, cDocNo, l.docNo);
+        g.SetTextMatrix(row_, cDocDate, Short_Date(l.docDate));
+        g.SetTextMatrix(row_, cClient, l.partyName);
+        g.SetTextMatrix(row_, cNarration, l.particulars);
+        g.SetTextMatrix(row_, cChqNo, l.chequeNo);
+        g.SetTextMatrix(row_, cChqDate, Short_Date(l.chequeDate));
+        g.SetTextMatrix(row_, cSlipNo, l.slipNo);
+        g.SetTextMatrix(row_, cAmount, PaiseText(l.amount));
+        g.SetTextMatrix(row_, cDrCr, l.drCr);
+        g.SetTextMatrix(row_, cClearDate, Short_Date(l.clearDate));
         ++row_;
     }
     const qint64 net = orv::banking::Net_Of(lines);
-    g.SetTextMatrix(row_, 3, QStringLiteral("Total : "));
-    g.SetTextMatrix(row_, 8, PaiseText(net < 0 ? -net : net));
-    g.SetTextMatrix(row_, 9, net < 0 ? QStringLiteral("C") : QStringLiteral("D"));
+    g.SetTextMatrix(row_, cClient, QStringLiteral("Total : "));
+    g.SetTextMatrix(row_, cAmount, PaiseText(net < 0 ? -net : net));
+    g.SetTextMatrix(row_, cDrCr, net < 0 ? QStringLiteral("C") : QStringLiteral("D"));
     bold(row_++, false);
-    g.SetTextMatrix(row_, 3, QStringLiteral("Balance as per bank statement : "));
-    g.SetTextMatrix(row_, 8, PaiseText(orv::banking::Cleared_Balance(glCode, day)));
+    g.SetTextMatrix(row_, cClient, QStringLiteral("Balance as per bank statement : "));
+    g.SetTextMatrix(row_, cAmount, PaiseText(orv::banking::Cleared_Balance(glCode, day)));
     bold(row_, true);
     g.SetIsSubtotal(row_++, true);
-    g.SetTextMatrix(row_++, 0, QStringLiteral("."));
+    g.SetTextMatrix(row_++, cTrxType, QStringLiteral("."));
     g.SetRows(row_);
     return true;
 }

@@ -26,6 +26,7 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the cleared-lines grid; the table in Init_Grid follows them.
 enum Col { cTrx, cSr, cClearDate, cChqNo, cChqDate, cChqType, cTrxType, cDocNo, cDocDate, cAmount, cDrCr, cRecoBy, cRecoDate, cCols };
 
 QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
@@ -82,9 +83,9 @@ void Upd_Bank_Reco::Init_Grid() {
     g.Clear();
     g.SetRows(2);
     g.SetEditable(2);
-    const char* headings[] = {"Trx Id", "Sr No", "Chq. Clear Date", "Cheque No.", "Cheque Date", "Cheque Type", "Trx Type",
+    const char* headings[cCols] = {"Trx Id", "Sr No", "Chq. Clear Date", "Cheque No.", "Cheque Date", "Cheque Type", "Trx Type",
                               "Doc No", "Doc Date", "Amount Converted", "Dr/Cr", "Reco By", "Date"};
-    for (int c = 0; c < cCols; ++c) {
+    for (int c = cTrx; c < cCols; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(headings[c]));
         g.SetColWidth(c, c == cAmount ? 1400 : 1100);
     }

@@ -33,6 +33,7 @@ using namespace orv::banking;
 
 namespace {
 
+// The columns of the cheque grid; the table in Init_Grid_Det follows them.
 enum Col { cSelect, cTrx, cSr, cType, cDocNo, cDocDate, cDocCode, cParty, cPartyType, cChqNo, cChqDate, cAmount, cDrCr,
            cSignedBy, cSignedDate, cCols };
 

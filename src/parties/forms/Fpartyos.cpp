@@ -31,6 +31,7 @@ using orv::money::PaiseText;
 
 namespace {
 
+// The columns of the bill grid; the tables in the grid's layout follow them.
 enum Col {
     C_Tick = 0, C_Type = 1, C_DocNo = 2, C_DocDate = 3, C_RefDoc = 4, C_Amount = 5, C_Balance = 6, C_Adjusted = 7,
     C_TrxId = 8, C_SrNo = 9, C_Gl = 10, C_LineSide = 11, C_BalSide = 12, C_Cols = 13
@@ -143,7 +144,7 @@ void Fpartyos::Init_Outstanding_Grid() {
                                   QStringLiteral("Trx_Id"), QStringLiteral("SrNo"), QStringLiteral("GL Code"),
                                   QStringLiteral("Dr/Cr"), QStringLiteral("Dr/Cr")};
     const int widths[C_Cols] = {270, 720, 735, 960, 1095, 1335, 1395, 1335, 615, 420, 720, 480, 480};
-    for (int c = 0; c < C_Cols; ++c) {
+    for (int c = C_Tick; c < C_Cols; ++c) {
         g.SetTextMatrix(0, c, headings.at(c));
         g.SetColWidth(c, widths[c]);
     }

@@ -235,17 +235,19 @@ Mst_Supl::Mst_Supl() {
     On(Cmd_Ok, &QPushButton::clicked, this, [this] { Fra_PayTO->hide(); });
 
     // The lists' grids.
-    On(Vsf_PayTo, &VSFlexGrid::EnterCell, this, [this] { Add_Blank_Row_If_Last_Filled(*Vsf_PayTo, Vsf_PayTo->Row(), 0); });
-    On(Vsf_PayTo, &VSFlexGrid::AfterEdit, this, [this](int row, int) { Add_Blank_Row_If_Last_Filled(*Vsf_PayTo, row, 0); });
+    On(Vsf_PayTo, &VSFlexGrid::EnterCell, this,
+       [this] { Add_Blank_Row_If_Last_Filled(*Vsf_PayTo, Vsf_PayTo->Row(), supl_lists::payto::Name); });
+    On(Vsf_PayTo, &VSFlexGrid::AfterEdit, this,
+       [this](int row, int) { Add_Blank_Row_If_Last_Filled(*Vsf_PayTo, row, supl_lists::payto::Name); });
     On(Vsf_PayTo, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == vbKeyDelete) Delete_Row(*Vsf_PayTo, 0);
+        if (keyCode == vbKeyDelete) Delete_Row(*Vsf_PayTo, supl_lists::payto::Name);
     });
     On(VSF_Supporting, &VSFlexGrid::EnterCell, this,
-       [this] { Add_Blank_Row_If_Last_Filled(*VSF_Supporting, VSF_Supporting->Row(), 1); });
+       [this] { Add_Blank_Row_If_Last_Filled(*VSF_Supporting, VSF_Supporting->Row(), supl_lists::paper::Name); });
     On(VSF_Supporting, &VSFlexGrid::AfterEdit, this,
-       [this](int row, int) { Add_Blank_Row_If_Last_Filled(*VSF_Supporting, row, 1); });
+       [this](int row, int) { Add_Blank_Row_If_Last_Filled(*VSF_Supporting, row, supl_lists::paper::Name); });
     On(VSF_Supporting, &VSFlexGrid::KeyDown, this, [this](int& keyCode, int) {
-        if (keyCode == vbKeyDelete) Delete_Row(*VSF_Supporting, 1);
+        if (keyCode == vbKeyDelete) Delete_Row(*VSF_Supporting, supl_lists::paper::Name);
     });
     On(VSF_Sister, &VSFlexGrid::BeforeEdit, this, [](int, int, bool& cancel) { cancel = true; });
     On(VSF_Sister, &VSFlexGrid::EnterCell, this, [this] { Sister_EnterCell(); });

@@ -19,6 +19,23 @@ class SSTab;
 class VSFlexGrid;
 } // namespace orv::ui
 
+// The columns of the supplier's three lists.
+namespace supl_lists {
+// Vsf_PayTo: the pay-to name.
+namespace payto {
+enum : int { Name, Count };
+}
+// VSF_Supporting: the tick, the paper's name, and its number (hidden), which
+// documents refer to and which therefore stays with the paper.
+namespace paper {
+enum : int { Active, Name, Id, Count };
+}
+// VSF_Sister: the sister company's code and name.
+namespace sister {
+enum : int { Code, Name, Count };
+}
+} // namespace supl_lists
+
 // "Define Supplier": the supplier master with its two steps. "Define
 // Supplier" enters and changes unapproved suppliers (new ones inactive);
 // "Approve Supplier" approves them, which makes them active, and alone may

@@ -16,12 +16,10 @@
 #include <set>
 
 using namespace orv::ui;
+using namespace supl_lists;
 
 namespace {
 
-// VSF_Supporting: the tick, the paper's name, and its number (hidden), which
-// documents refer to and which therefore stays with the paper.
-enum { P_Active = 0, P_Name = 1, P_Id = 2 };
 const int Checked = 1, Unchecked = 2;
 
 bool Is_Supporting(const VSFlexGrid& g) { return g.objectName() == QLatin1String("VSF_Supporting"); }
@@ -29,18 +27,18 @@ bool Is_Supporting(const VSFlexGrid& g) { return g.objectName() == QLatin1String
 // A blank row at the end (a supporting paper's with its tick set).
 void Append_Blank_Row(VSFlexGrid& g) {
     g.SetRows(g.Rows() + 1);
-    if (Is_Supporting(g)) g.SetCell(Grid_Cell::Checked, g.Rows() - 1, P_Active, Checked);
+    if (Is_Supporting(g)) g.SetCell(Grid_Cell::Checked, g.Rows() - 1, paper::Active, Checked);
 }
 
 // Replaces the supplier's rows of a list with the values of the grid's
-// first column, as typed; rows left empty are not written.
+// column `valueCol`, as typed; rows left empty are not written.
 void Replace_List(const QString& table, const QString& keyColumn, const QString& valueColumn, const QString& code,
-                  const VSFlexGrid& g) {
+                  const VSFlexGrid& g, int valueCol) {
     auto& c = App_Conn();
     c.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, keyColumn), {code});
     const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(table, keyColumn, valueColumn);
     for (int row = 1; row < g.Rows(); ++row)
-        if (const QString value = g.TextMatrix(row, 0); !value.isEmpty()) c.Execute(insert, {code, value});
+        if (const QString value = g.TextMatrix(row, valueCol); !value.isEmpty()) c.Execute(insert, {code, value});
 }
 
 } // namespace
@@ -52,10 +50,10 @@ void Mst_Supl::Init_PayTo_Grid() {
     g.Clear();
     g.SetFixedCols(0);
     g.SetFixedRows(1);
-    g.SetCols(1);
+    g.SetCols(payto::Count);
     g.SetRows(2);
-    g.SetTextMatrix(0, 0, QStringLiteral("Pay To"));
-    g.SetColWidth(0, 4000);
+    g.SetTextMatrix(0, payto::Name, QStringLiteral("Pay To"));
+    g.SetColWidth(payto::Name, 4000);
     g.SetEditable(2);
 }
 
@@ -64,13 +62,13 @@ void Mst_Supl::Init_Supporting_Grid() {
     g.Clear();
     g.SetFixedCols(0);
     g.SetFixedRows(1);
-    g.SetCols(3);
+    g.SetCols(paper::Count);
     g.SetRows(1);
-    g.SetTextMatrix(0, P_Active, QStringLiteral("Active"));
-    g.SetTextMatrix(0, P_Name, QStringLiteral("Supporting"));
-    g.SetColWidth(P_Active, 600);
-    g.SetColWidth(P_Name, 4000);
-    g.SetColHidden(P_Id, true);
+    g.SetTextMatrix(0, paper::Active, QStringLiteral("Active"));
+    g.SetTextMatrix(0, paper::Name, QStringLiteral("Supporting"));
+    g.SetColWidth(paper::Active, 600);
+    g.SetColWidth(paper::Name, 4000);
+    g.SetColHidden(paper::Id, true);
     g.SetEditable(2);
     Append_Blank_Row(g);
 }
@@ -79,9 +77,9 @@ void Mst_Supl::Init_Sister_Grid() {
     VSFlexGrid& g = *VSF_Sister;
     g.SetFixedCols(0);
     g.SetFixedRows(1);
-    g.SetFormatString(QStringLiteral("Code | Company Name "));
-    g.SetColWidth(0, 1000);
-    g.SetColWidth(1, 4000);
+    g.SetFormatString(QStringLiteral("Code | Company Name "));  // the sister keys' headings
+    g.SetColWidth(sister::Code, 1000);
+    g.SetColWidth(sister::Name, 4000);
     g.SetRows(2);
     g.Clear(1, 1);
     g.SetEditable(2);
@@ -95,8 +93,8 @@ void Mst_Supl::Populate_PayTo() {
     rs.Open(QStringLiteral("SELECT SP_PAYTO FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"), {txt_sup_code->text()});
     VSFlexGrid& g = *Vsf_PayTo;
     g.SetRows(rs.RecordCount() + 2);
-    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) g.SetTextMatrix(row, 0, rs[0].Str());
-    g.Select(1, 0);
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) g.SetTextMatrix(row, payto::Name, rs[0].Str());
+    g.Select(1, payto::Name);
 }
 
 void Mst_Supl::Populate_Supporting() {
@@ -110,12 +108,12 @@ void Mst_Supl::Populate_Supporting() {
     for (; !rs.Eof(); rs.MoveNext()) {
         g.SetRows(g.Rows() + 1);
         const int row = g.Rows() - 1;
-        g.SetTextMatrix(row, P_Id, rs[0].Str());
-        g.SetTextMatrix(row, P_Name, rs[1].Str());
-        g.SetCell(Grid_Cell::Checked, row, P_Active, rs[2].Str() == QLatin1String("Y") ? Checked : Unchecked);
+        g.SetTextMatrix(row, paper::Id, rs[0].Str());
+        g.SetTextMatrix(row, paper::Name, rs[1].Str());
+        g.SetCell(Grid_Cell::Checked, row, paper::Active, rs[2].Str() == QLatin1String("Y") ? Checked : Unchecked);
     }
     Append_Blank_Row(g);
-    g.Select(1, 0);
+    g.Select(1, paper::Active);
 }
 
 void Mst_Supl::Populate_Sister_Company() {
@@ -128,8 +126,8 @@ void Mst_Supl::Populate_Sister_Company() {
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetRows(g.Rows() + 1);
         const QString code = rs[0].Str();
-        g.SetTextMatrix(row, 0, code);
-        g.SetTextMatrix(row, 1, Get_Party_Name(QStringLiteral("S"), code));
+        g.SetTextMatrix(row, sister::Code, code);
+        g.SetTextMatrix(row, sister::Name, Get_Party_Name(QStringLiteral("S"), code));
     }
 }
 
@@ -150,9 +148,9 @@ void Mst_Supl::Delete_Row(VSFlexGrid& g, int) {
 
 void Mst_Supl::Sister_EnterCell() {
     VSFlexGrid& g = *VSF_Sister;
-    if (g.Col() == 0) Show_List_Hint();
+    if (g.Col() == sister::Code) Show_List_Hint();
     else Clear_Status_Hint();
-    Add_Blank_Row_If_Last_Filled(g, g.Row(), 0);
+    Add_Blank_Row_If_Last_Filled(g, g.Row(), sister::Code);
 }
 
 void Mst_Supl::Pick_Sister_Company() {
@@ -164,8 +162,8 @@ void Mst_Supl::Pick_Sister_Company() {
                                  "WHERE SM_CATEGORY = '1' AND SM_ACTIVE_YN = 'Y'"),
                   App_Conn(), 2, QString(), 0, 0);
     const Lov_Picker pick = Get_Lov_Object();
-    g.SetTextMatrix(row, 0, pick.Get_Column_1());
-    g.SetTextMatrix(row, 1, pick.Chosen() ? pick.Get_Column_2() : QString());
+    g.SetTextMatrix(row, sister::Code, pick.Get_Column_1());
+    g.SetTextMatrix(row, sister::Name, pick.Chosen() ? pick.Get_Column_2() : QString());
     Sister_EnterCell();
 }
 
@@ -173,12 +171,13 @@ void Mst_Supl::Pick_Sister_Company() {
 
 void Mst_Supl::Save_Sister_Company() {
     Replace_List(QStringLiteral("ZB_SUPLMST_SISTER_COMPANIES"), QStringLiteral("SS_SUPPLIER_CODE"),
-                 QStringLiteral("SS_SISTER_COMPANY"), txt_sup_code->text(), *VSF_Sister);
+                 QStringLiteral("SS_SISTER_COMPANY"), txt_sup_code->text(), *VSF_Sister,
+                 sister::Code);
 }
 
 void Mst_Supl::Save_PayTO() {
     Replace_List(QStringLiteral("ZB_SUPLMST_PAYTO"), QStringLiteral("SP_SUPL_CODE"), QStringLiteral("SP_PAYTO"),
-                 txt_sup_code->text(), *Vsf_PayTo);
+                 txt_sup_code->text(), *Vsf_PayTo, payto::Name);
 }
 
 // A paper keeps the number it was given when first saved; a new one takes
@@ -198,19 +197,19 @@ void Mst_Supl::Save_Supporting() {
     }
     std::set<int> used;
     for (int row = 1; row < g.Rows(); ++row) {
-        const int id = g.TextMatrix(row, P_Id).toInt();
-        if (id > 0 && !g.TextMatrix(row, P_Name).isEmpty()) top = std::max(top, id);
+        const int id = g.TextMatrix(row, paper::Id).toInt();
+        if (id > 0 && !g.TextMatrix(row, paper::Name).isEmpty()) top = std::max(top, id);
     }
     const QDateTime now = c.ServerNow();
     c.Execute(QStringLiteral("DELETE FROM ZB_SUPLMST_SUPPORTING WHERE SP_SUPL_CODE = ?"), {code});
     for (int row = 1; row < g.Rows(); ++row) {
-        const QString name = g.TextMatrix(row, P_Name);
+        const QString name = g.TextMatrix(row, paper::Name);
         if (name.isEmpty()) continue;
-        int id = g.TextMatrix(row, P_Id).toInt();
+        int id = g.TextMatrix(row, paper::Id).toInt();
         // A number met twice (a row copied by hand) is given afresh.
         if (id <= 0 || used.count(id)) id = ++top;
         used.insert(id);
-        const bool active = g.Cell(Grid_Cell::Checked, row, P_Active).toInt() != Unchecked;
+        const bool active = g.Cell(Grid_Cell::Checked, row, paper::Active).toInt() != Unchecked;
         c.Execute(QStringLiteral("INSERT INTO ZB_SUPLMST_SUPPORTING (SP_SUPL_CODE, SP_SUPPORTING_ID, SP_SUPPORTING_NAME, "
                                  "SP_ACTIVE, SP_INACTIVE_DATE) VALUES (?, ?, ?, ?, ?)"),
                   {code, id, name, active ? QStringLiteral("Y") : QStringLiteral("N"),

@@ -52,10 +52,11 @@ void Mst_Supl::cmd_print_Click() {
         s.taxCode = txt_TaxCode->text();
         s.taxDesc = txt_TaxDesc->text();
         for (int row = 1; row < VSF_Sister->Rows(); ++row)
-            s.sisters.push_back({VSF_Sister->TextMatrix(row, 0), VSF_Sister->TextMatrix(row, 1)});
+            s.sisters.push_back({VSF_Sister->TextMatrix(row, supl_lists::sister::Code),
+                                 VSF_Sister->TextMatrix(row, supl_lists::sister::Name)});
         for (int row = 1; row < VSF_Supporting->Rows(); ++row)
-            s.papers.push_back({VSF_Supporting->TextMatrix(row, 1),
-                                VSF_Supporting->Cell(Grid_Cell::Checked, row, 0).toInt() == 1});
+            s.papers.push_back({VSF_Supporting->TextMatrix(row, supl_lists::paper::Name),
+                                VSF_Supporting->Cell(Grid_Cell::Checked, row, supl_lists::paper::Active).toInt() == 1});
         Init_Printer_Codes();
         orv::shell::Report_File file(g_AppDataPath + QStringLiteral("\\supl.txt"));
         orv::parties::Write_Supplier_Sheet(s, file);

@@ -37,11 +37,11 @@ QDate Cell_Date(const QString& text) { return Date_Cell_Value(text).toDate(); }
 
 OPB_Party_Form::OPB_Party_Form(Opening_Member member, const char* partyButtonName) : m_(std::move(member)) {
     if (m_.securityColumns) {
-        col_.security = 9;
-        col_.securityId = 10;
-        col_.from = 11;
-        col_.to = 12;
-        col_.count = 13;
+        col_.security = opb_grid::wide::Security;
+        col_.securityId = opb_grid::wide::SecurityId;
+        col_.from = opb_grid::wide::From;
+        col_.to = opb_grid::wide::To;
+        col_.count = opb_grid::wide::Count;
     }
     setWindowTitle(QStringLiteral("Opening Balances"));
     auto* outer = new QVBoxLayout(this);
@@ -141,8 +141,8 @@ void OPB_Party_Form::Init_Grid() {
         g.SetColHidden(c, hidden);
     };
     const bool wide = m_.securityColumns;
-    head(0, QStringLiteral("Trxid"), 960, true);
-    head(1, QStringLiteral("SrNo"), 960, true);
+    head(opb_grid::TrxId, QStringLiteral("Trxid"), 960, true);
+    head(opb_grid::SrNo, QStringLiteral("SrNo"), 960, true);
     head(col_.particulars, QStringLiteral("Particulars"), wide ? 2445 : 2610, false);
     head(col_.docDate, QStringLiteral("DocDate"), 1155, false);
     head(col_.branch, QStringLiteral("Branch/Loc"), wide ? 1095 : 1230, false);
@@ -169,7 +169,7 @@ void OPB_Party_Form::Init_Grid() {
 // Every non-fixed cell emptied; the rows stay.
 void OPB_Party_Form::Empty_Grid() {
     for (int r = 1; r < VSF->Rows(); ++r)
-        for (int c = 0; c < VSF->Cols(); ++c) VSF->SetTextMatrix(r, c, QString());
+        for (int c = opb_grid::TrxId; c < VSF->Cols(); ++c) VSF->SetTextMatrix(r, c, QString());
 }
 
 QString OPB_Party_Form::Party_Type() const { return m_.partyType.isEmpty() ? chosenType_ : m_.partyType; }
@@ -261,8 +261,8 @@ void OPB_Party_Form::Populate() {
     Empty_Grid();
     Grow_Grid_Rows(*VSF, rs.RecordCount(), 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        VSF->SetTextMatrix(r, 0, rs["TM_TRXID"].Str());
-        VSF->SetTextMatrix(r, 1, rs["TM_SRNO"].Str());
+        VSF->SetTextMatrix(r, opb_grid::TrxId, rs["TM_TRXID"].Str());
+        VSF->SetTextMatrix(r, opb_grid::SrNo, rs["TM_SRNO"].Str());
         VSF->SetTextMatrix(r, col_.particulars, rs["TM_PARTICULARS"].Str());
         VSF->SetTextMatrix(r, col_.docDate, rs["TM_DOCDATE"].IsNull() ? QString() : Format_Sql_Date(rs["TM_DOCDATE"].Date()));
         VSF->SetTextMatrix(r, col_.amount, orv::money::PaiseText(rs["TM_BALAMT"].Paise()));
@@ -347,7 +347,7 @@ OPB_Party_Form::Opening_Save OPB_Party_Form::Collect() const {
         if (VSF->TextMatrix(r, col_.docDate).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Document Date"));
         if (VSF->TextMatrix(r, col_.drCr).trimmed().isEmpty()) throw Refusal(QStringLiteral("Enter Dr/Cr "));
         orv::parties::Opening_Item it;
-        it.trxId = VSF->TextMatrix(r, col_.flag) == QLatin1String("U") ? VSF->TextMatrix(r, 0).toInt() : 0;
+        it.trxId = VSF->TextMatrix(r, col_.flag) == QLatin1String("U") ? VSF->TextMatrix(r, opb_grid::TrxId).toInt() : 0;
         it.particulars = VSF->TextMatrix(r, col_.particulars).trimmed();
         it.docDate = Cell_Date(VSF->TextMatrix(r, col_.docDate));
         it.amount = *amount;
@@ -388,8 +388,8 @@ void OPB_Party_Form::Declare_Save() {
     save_.saved = [this] {
         // Each line now names its staged item.
         for (int r = 1; r <= static_cast<int>(savedIds_.size()); ++r) {
-            VSF->SetTextMatrix(r, 0, QString::number(savedIds_[static_cast<size_t>(r - 1)]));
-            VSF->SetTextMatrix(r, 1, QStringLiteral("1"));
+            VSF->SetTextMatrix(r, opb_grid::TrxId, QString::number(savedIds_[static_cast<size_t>(r - 1)]));
+            VSF->SetTextMatrix(r, opb_grid::SrNo, QStringLiteral("1"));
             VSF->SetTextMatrix(r, col_.flag, QStringLiteral("U"));
         }
     };

@@ -18,6 +18,15 @@ class QPushButton;
 
 namespace orv::ui { class DTPicker; class VSFlexGrid; }
 
+// The columns of the opening grid: the plain layout, and the wide one, which
+// puts the security's name and id before the interest period.
+namespace opb_grid {
+enum : int { TrxId, SrNo, Particulars, DocDate, Branch, Amount, DrCr, Flag, Loc, From, To, Count };
+namespace wide {
+enum : int { Security = Loc + 1, SecurityId, From, To, Count };
+}
+} // namespace opb_grid
+
 struct Opening_Member {
     QString partyLabel;       // "Client"
     QString partyType;        // its letter; empty where the user chooses D or O
@@ -68,9 +77,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The columns of the layout in use (opb_grid): the plain one unless the
+    // member asks for the security columns.
     struct Columns {
-        int particulars = 2, docDate = 3, branch = 4, amount = 5, drCr = 6, flag = 7, loc = 8;
-        int security = -1, securityId = -1, from = 9, to = 10, count = 11;
+        int particulars = opb_grid::Particulars, docDate = opb_grid::DocDate, branch = opb_grid::Branch,
+            amount = opb_grid::Amount, drCr = opb_grid::DrCr, flag = opb_grid::Flag, loc = opb_grid::Loc;
+        int security = -1, securityId = -1, from = opb_grid::From, to = opb_grid::To, count = opb_grid::Count;
     };
     void Init_Grid();
     void Empty_Grid();

@@ -26,7 +26,6 @@ using namespace orv::ui;
 
 namespace {
 const char* const kLetters[] = {"C", "I", "S", "E", "D", "O"};
-enum { cSelect = 0, cGlCode = 1, cGlDesc = 2 };
 } // namespace
 
 Company_And_Party Add_Company_And_Party(Form_Rows& rows, QWidget* form, const QString& otherCaption) {
@@ -107,7 +106,7 @@ Gl_Selection::Gl_Selection(QWidget* form, QLineEdit* glBox, const Gl_Selection_N
     fra_to->hide();
     // Ticking a row is the only edit.
     connect(VSFg, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
-        if (col != cSelect) cancel = true;
+        if (col != gl_pick::Select) cancel = true;
     });
     On(Chk_select, &QCheckBox::toggled, this, [this](bool on) { Select_All(on); });
     On(cmd_ok, &QPushButton::clicked, this, [this] { Ok(); });
@@ -115,13 +114,13 @@ Gl_Selection::Gl_Selection(QWidget* form, QLineEdit* glBox, const Gl_Selection_N
 
 void Gl_Selection::init_grid() {
     VSFg->Clear();
-    VSFg->SetCols(3);
+    VSFg->SetCols(gl_pick::Count);
     VSFg->SetRows(2);
     VSFg->SetFixedRows(1);
     VSFg->SetFixedCols(0);
     VSFg->SetEditable(2);
-    VSFg->SetCell(Grid_Cell::Checked, 1, cSelect, 2);
-    for (int c = 0; c < 3; ++c) {
+    VSFg->SetCell(Grid_Cell::Checked, 1, gl_pick::Select, 2);
+    for (int c = gl_pick::Select; c < gl_pick::Count; ++c) {
         VSFg->SetTextMatrix(0, c, QString::fromLatin1(names_.headings[c]));
         VSFg->SetFixedAlignment(c, 4);
     }
@@ -130,18 +129,18 @@ void Gl_Selection::init_grid() {
 void Gl_Selection::Load_Party_GL_Codes(const QString& partyType) {
     VSFg->SetRows(1);
     VSFg->SetRows(2);
-    VSFg->SetCell(Grid_Cell::Checked, 1, cSelect, 2);
+    VSFg->SetCell(Grid_Cell::Checked, 1, gl_pick::Select, 2);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_PARTY_APPL = ?") + hidden.text +
                 QStringLiteral(" ORDER BY GM_GLCODE"),
             QVariantList{partyType} + hidden.values);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         if (VSFg->Rows() <= r) VSFg->SetRows(r + 1);
-        VSFg->SetTextMatrix(r, cGlCode, rs[0].Str());
-        VSFg->SetTextMatrix(r, cGlDesc, rs[1].Str());
-        VSFg->SetCell(Grid_Cell::Checked, r, cSelect, 2);
+        VSFg->SetTextMatrix(r, gl_pick::GlCode, rs[0].Str());
+        VSFg->SetTextMatrix(r, gl_pick::GlDesc, rs[1].Str());
+        VSFg->SetCell(Grid_Cell::Checked, r, gl_pick::Select, 2);
     }
-    VSFg->AutoSize(0, 2);
+    VSFg->AutoSize(gl_pick::Select, gl_pick::GlDesc);
     const QSignalBlocker quiet(Chk_select);
     Chk_select->setChecked(false);
 }
@@ -157,7 +156,7 @@ void Gl_Selection::Clear_Selection() {
 }
 
 void Gl_Selection::Select_All(bool on) {
-    for (int r = VSFg->FixedRows(); r < VSFg->Rows(); ++r) VSFg->SetCell(Grid_Cell::Checked, r, cSelect, on ? 1 : 2);
+    for (int r = VSFg->FixedRows(); r < VSFg->Rows(); ++r) VSFg->SetCell(Grid_Cell::Checked, r, gl_pick::Select, on ? 1 : 2);
 }
 
 void Gl_Selection::Ok() {
@@ -165,8 +164,8 @@ void Gl_Selection::Ok() {
     QString shown;
     codes_.clear();
     for (int r = VSFg->FixedRows(); r < VSFg->Rows(); ++r) {
-        if (VSFg->Cell(Grid_Cell::Checked, r, cSelect).toInt() != 1) continue;
-        const QString code = VSFg->TextMatrix(r, cGlCode);
+        if (VSFg->Cell(Grid_Cell::Checked, r, gl_pick::Select).toInt() != 1) continue;
+        const QString code = VSFg->TextMatrix(r, gl_pick::GlCode);
         codes_ << code;
         if (!quoted) shown += code + QLatin1Char(',');
     }

@@ -44,13 +44,17 @@ void Pick_Party(QLineEdit* box, const QString& partyType);
 // The GL selection frame `fra_to`: the grid `VSFg` of the GL codes that take
 // the party type ("Select", "GLCODE", "GL Desc"), "Select All" and "OK". Its
 // "OK" hides it and writes the ticked codes into the GL box ("A,B,").
-// The names its controls go by on a form, and the grid's headings.
+// The columns of its grid.
+namespace gl_pick {
+enum : int { Select, GlCode, GlDesc, Count };
+}
+// The names its controls go by on a form, and the grid's headings (by key).
 struct Gl_Selection_Names {
     const char* frame = "fra_to";
     const char* grid = "VSFg";
     const char* selectAll = "Chk_select";
     const char* ok = "cmd_ok";
-    const char* headings[3] = {"Select", "GLCODE", "GL Desc"};
+    const char* headings[gl_pick::Count] = {"Select", "GLCODE", "GL Desc"};
 };
 
 class Gl_Selection : public QObject {

@@ -33,18 +33,11 @@
 
 using namespace orv::ui;
 using orv::money::PaiseText;
+using namespace qry_party;
 
 namespace {
 
 const QColor kTotalBlue(0, 0, 255);
-
-// Party grid columns
-enum { pCode = 0, pName = 1, pOpDr = 2, pOpCr = 3, pDr = 4, pCr = 5, pClDr = 6, pClCr = 7 };
-// Ledger grid columns
-enum {
-    lTrxId = 0, lType = 1, lDocNo = 2, lDate = 3, lGl = 4, lDesc = 5, lChq = 6, lChqDate = 7, lDr = 8, lCr = 9,
-    lDayClosing = 10, lDocCode = 11, lJvTrx = 12, lStatus = 13, lParticulars = 14, lEnteredBy = 15
-};
 
 QString Amount_Or_Empty(qint64 paise) { return paise == 0 ? QString() : PaiseText(paise); }
 
@@ -339,17 +332,18 @@ void Qry_Party::Init_Party_Grid() {
     VSFlexGrid& g = *vsf_party;
     g.Clear();
     g.Subtotal(1);
-    g.SetCols(8);
+    g.SetCols(pCount);
     g.SetRows(2);
     g.SetFixedRows(2);
     g.SetFixedCols(0);
     g.SetSelectionMode(1);
     g.SetAllowUserResizing(1);
-    const char* top[] = {"Party", "Party Name", "Opening Balance", "Opening Balance", "Dr Amount", "Cr Amount",
-                         "Closing Balance", "Closing Balance"};
-    const char* second[] = {"", "", "Dr", "Cr", "", "", "Dr", "Cr"};
-    const int widths[] = {795, 2340, 1215, 1320, 1365, 1305, 1245, 1275};
-    for (int c = 0; c < 8; ++c) {
+    // The tables follow the party keys.
+    const char* top[pCount] = {"Party",     "Party Name", "Opening Balance", "Opening Balance",
+                               "Dr Amount", "Cr Amount",  "Closing Balance", "Closing Balance"};
+    const char* second[pCount] = {"", "", "Dr", "Cr", "", "", "Dr", "Cr"};
+    const int widths[pCount] = {795, 2340, 1215, 1320, 1365, 1305, 1245, 1275};
+    for (int c = pCode; c < pCount; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(top[c]));
         g.SetTextMatrix(1, c, QString::fromLatin1(second[c]));
         g.SetColWidth(c, widths[c]);
@@ -409,16 +403,18 @@ void Qry_Party::Init_Ledger_Grid() {
     VSFlexGrid& g = *vsf_det;
     g.Clear();
     g.Subtotal(1);
-    g.SetCols(16);
+    g.SetCols(lCount);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetSelectionMode(1);
     g.SetAllowUserResizing(1);
-    const char* headings[] = {"", "TrxType", "DOC No.", "DOC Date", "GL Code", "Description", "Cheque No.", "Cheque Date",
-                              "Amount Dr", "Amount Cr", "Day Closing", "", "", "Status", "Particulars", "Entered By"};
-    const int widths[] = {-1, 780, 765, 1050, 795, 2370, 1200, 1260, 1215, 1350, 1215, -1, -1, -1, -1, -1};
-    for (int c = 0; c < 16; ++c) {
+    // The tables follow the ledger keys.
+    const char* headings[lCount] = {"",          "TrxType",     "DOC No.",   "DOC Date",  "GL Code",    "Description",
+                                    "Cheque No.", "Cheque Date", "Amount Dr", "Amount Cr", "Day Closing", "",
+                                    "",           "Status",      "Particulars", "Entered By"};
+    const int widths[lCount] = {-1, 780, 765, 1050, 795, 2370, 1200, 1260, 1215, 1350, 1215, -1, -1, -1, -1, -1};
+    for (int c = lTrxId; c < lCount; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         g.SetColWidth(c, widths[c]);
         if (c != lParticulars && c != lDayClosing) g.SetFixedAlignment(c, 4);

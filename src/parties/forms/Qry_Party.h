@@ -19,6 +19,17 @@ class PrintGrid;
 class VSFlexGrid;
 } // namespace orv::ui
 
+// The columns of the query's grids, which its print copies from.
+namespace qry_party {
+// The party summary (vsf_party, two heading rows).
+enum { pCode, pName, pOpDr, pOpCr, pDr, pCr, pClDr, pClCr, pCount };
+// The ledger of one party (vsf_det).
+enum {
+    lTrxId, lType, lDocNo, lDate, lGl, lDesc, lChq, lChqDate, lDr, lCr, lDayClosing, lDocCode, lJvTrx, lStatus,
+    lParticulars, lEnteredBy, lCount
+};
+} // namespace qry_party
+
 // "Party OutStanding": each party's opening, debits, credits and closing
 // over a range of days for one company, party type and set of GL codes;
 // the ledger of one party with its day closings beneath; the document of a

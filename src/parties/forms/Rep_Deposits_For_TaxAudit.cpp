@@ -39,9 +39,9 @@ Rep_Deposits_For_TaxAudit::Rep_Deposits_For_TaxAudit() {
     glNames.grid = "VSF_GL";
     glNames.selectAll = "Chk_Select_All";
     glNames.ok = "Cmd_Ok";
-    glNames.headings[0] = "";
-    glNames.headings[1] = "GL Code";
-    glNames.headings[2] = "GL Description";
+    glNames.headings[orv::parties::gl_pick::Select] = "";
+    glNames.headings[orv::parties::gl_pick::GlCode] = "GL Code";
+    glNames.headings[orv::parties::gl_pick::GlDesc] = "GL Description";
     auto* criteria = Named(new QFrame(this), "Frame_Criteria");
     Form_Rows rows(criteria, true);
     const Pick_Row comp = rows.Pick("Txt_Company", "Cmd_Company", QStringLiteral("Company"), {.readOnly = true});
@@ -107,9 +107,9 @@ void Rep_Deposits_For_TaxAudit::Cmd_GLCode_Click() {
     gls_->init_grid();
     gls_->hidden = Get_Salary_GL_Filter(QStringLiteral("GM"));
     gls_->Load_Party_GL_Codes(QStringLiteral("D"));
-    VSF_GL->SetColWidth(0, 345);
-    VSF_GL->SetColWidth(1, 795);
-    VSF_GL->SetColWidth(2, 4005);
+    VSF_GL->SetColWidth(orv::parties::gl_pick::Select, 345);
+    VSF_GL->SetColWidth(orv::parties::gl_pick::GlCode, 795);
+    VSF_GL->SetColWidth(orv::parties::gl_pick::GlDesc, 4005);
     gls_->Show();
     Center_Form(*this);
 }

@@ -32,7 +32,11 @@ using namespace orv::ui;
 
 namespace {
 const QColor kBlue(0, 0, 255);
-enum { cRp = 0, cGl = 1, cDesc = 2, cType = 3, cDocNo = 4, cDate = 5, cPType = 6, cPCode = 7, cPart = 8, cDr = 9, cCr = 10 };
+// The columns of the listing; the table in Setup_Related_Party_Grid follows them.
+enum {
+    cRp = 0, cGl = 1, cDesc = 2, cType = 3, cDocNo = 4, cDate = 5, cPType = 6, cPCode = 7, cPart = 8, cDr = 9, cCr = 10,
+    cCols = 11
+};
 } // namespace
 
 Rep_Related_Party_Trx::Rep_Related_Party_Trx() {
@@ -111,7 +115,7 @@ void Rep_Related_Party_Trx::Setup_Related_Party_Grid() {
     g.SetSubtotalPosition(0);
     g.SetExplorerBar(5);
     g.SetEditable(0);
-    for (int c = 0; c < 11; ++c) g.SetFixedAlignment(c, 4);
+    for (int c = cRp; c < cCols; ++c) g.SetFixedAlignment(c, 4);
     g.SetColFormat(cDate, QStringLiteral("dd-MMM-yyyy"));
     g.SetColAlignment(cPCode, 1);
     for (int c : {cDr, cCr}) {

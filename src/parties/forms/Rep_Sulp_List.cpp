@@ -27,6 +27,18 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the supplier listing; the table in Init_Listing_Grid follows them.
+namespace lst {
+enum : int {
+    Code, Name, Address, CstNo, LstNo, Pan, TdsYn, TdsCode, Category, CompanyType, RelatedParty, Status, Approved,
+    TaxDesc, Team, Location, Phone, Email, STaxYn, STaxNo, Contact, Pin, State, PayTo, Count
+};
+}
+// The columns of the supporting listing; the table in Init_Supporting_Grid follows them.
+namespace sup {
+enum : int { Code, Name, PayTo, Supporting, Count };
+}
+
 QRadioButton* Option(QWidget* group, QBoxLayout* row, const char* name, const char* caption) {
     auto* b = Named(new QRadioButton(QString::fromLatin1(caption), group), name);
     row->addWidget(b);
@@ -147,8 +159,8 @@ void Rep_Sulp_List::Init_Listing_Grid() {
                             {"S.Tax Yes/No", -1, 4},    {"Service Tax No", -1, 15},  {"Contact Person", -1, 25},
                             {"Pin", -1, 10},            {"State", -1, 25},           {"Pay To", -1, 30}});
     Grid_Settings(g);
-    g.AutoSize(13, 23);
-    g.SetFrozenCols(2);
+    g.AutoSize(lst::TaxDesc, lst::PayTo);
+    g.SetFrozenCols(lst::Address);  // the code and the name stay in view
 }
 
 void Rep_Sulp_List::Init_Supporting_Grid() {
@@ -223,10 +235,10 @@ void Rep_Sulp_List::Cmd_View_Click() {
             const QStringList names = payTo.value(code), docs = papers.value(code);
             const int rows = std::max<int>(1, std::max(names.size(), docs.size()));
             if (g.Rows() < r + rows) g.SetRows(r + rows);
-            g.SetTextMatrix(r, 0, code);
-            g.SetTextMatrix(r, 1, rs[QStringLiteral("SNAME")].Str());
-            for (int i = 0; i < names.size(); ++i) g.SetTextMatrix(r + i, 2, names[i]);
-            for (int i = 0; i < docs.size(); ++i) g.SetTextMatrix(r + i, 3, docs[i]);
+            g.SetTextMatrix(r, sup::Code, code);
+            g.SetTextMatrix(r, sup::Name, rs[QStringLiteral("SNAME")].Str());
+            for (int i = 0; i < names.size(); ++i) g.SetTextMatrix(r + i, sup::PayTo, names[i]);
+            for (int i = 0; i < docs.size(); ++i) g.SetTextMatrix(r + i, sup::Supporting, docs[i]);
             r += rows;
         }
         return;
@@ -240,50 +252,51 @@ void Rep_Sulp_List::Cmd_View_Click() {
         r = g.Rows() - 1;
         const int first = r;
         const QString code = rs[QStringLiteral("SCODE")].Str();
-        const QString cells[] = {code,
-                                 rs[QStringLiteral("SNAME")].Str(),
-                                 rs[QStringLiteral("ADDR1")].Str(),
-                                 rs[QStringLiteral("CSTNO")].Str(),
-                                 rs[QStringLiteral("LSTNO")].Str(),
-                                 rs[QStringLiteral("PAN")].Str(),
-                                 yes(rs[QStringLiteral("TDSYN")].Str()),
-                                 rs[QStringLiteral("TAXCODE")].Str(),
-                                 rs[QStringLiteral("CATDESC")].Str(),
-                                 rs[QStringLiteral("CTDESC")].Str(),
-                                 rs[QStringLiteral("RELPARTY")].Str().isEmpty() ? QString() : QStringLiteral("Yes"),
-                                 rs[QStringLiteral("ACTIVE")].Str() == QLatin1String("Y") ? QStringLiteral("Active")
-                                                                                          : QStringLiteral("Inactive"),
-                                 rs[QStringLiteral("APPROVED")].Str() == QLatin1String("Y") ? QStringLiteral("Yes")
-                                                                                            : QStringLiteral("No"),
-                                 rs[QStringLiteral("TAXDESC")].Str(),
-                                 rs[QStringLiteral("TEAMDESC")].Str(),
-                                 rs[QStringLiteral("LOCDESC")].Str(),
-                                 rs[QStringLiteral("PHONE")].Str(),
-                                 rs[QStringLiteral("EMAIL")].Str(),
-                                 yes(rs[QStringLiteral("STAXYN")].Str()),
-                                 rs[QStringLiteral("STAXNO")].Str(),
-                                 rs[QStringLiteral("CONTACT")].Str(),
-                                 rs[QStringLiteral("PIN")].Str(),
-                                 rs[QStringLiteral("STATEDESC")].Str()};
-        for (int c = 0; c < 23; ++c) g.SetTextMatrix(first, c, cells[c]);
+        // Code to State, by key
+        const QString cells[lst::PayTo] = {code,
+                                           rs[QStringLiteral("SNAME")].Str(),
+                                           rs[QStringLiteral("ADDR1")].Str(),
+                                           rs[QStringLiteral("CSTNO")].Str(),
+                                           rs[QStringLiteral("LSTNO")].Str(),
+                                           rs[QStringLiteral("PAN")].Str(),
+                                           yes(rs[QStringLiteral("TDSYN")].Str()),
+                                           rs[QStringLiteral("TAXCODE")].Str(),
+                                           rs[QStringLiteral("CATDESC")].Str(),
+                                           rs[QStringLiteral("CTDESC")].Str(),
+                                           rs[QStringLiteral("RELPARTY")].Str().isEmpty() ? QString() : QStringLiteral("Yes"),
+                                           rs[QStringLiteral("ACTIVE")].Str() == QLatin1String("Y") ? QStringLiteral("Active")
+                                                                                                    : QStringLiteral("Inactive"),
+                                           rs[QStringLiteral("APPROVED")].Str() == QLatin1String("Y") ? QStringLiteral("Yes")
+                                                                                                      : QStringLiteral("No"),
+                                           rs[QStringLiteral("TAXDESC")].Str(),
+                                           rs[QStringLiteral("TEAMDESC")].Str(),
+                                           rs[QStringLiteral("LOCDESC")].Str(),
+                                           rs[QStringLiteral("PHONE")].Str(),
+                                           rs[QStringLiteral("EMAIL")].Str(),
+                                           yes(rs[QStringLiteral("STAXYN")].Str()),
+                                           rs[QStringLiteral("STAXNO")].Str(),
+                                           rs[QStringLiteral("CONTACT")].Str(),
+                                           rs[QStringLiteral("PIN")].Str(),
+                                           rs[QStringLiteral("STATEDESC")].Str()};
+        for (int c = lst::Code; c < lst::PayTo; ++c) g.SetTextMatrix(first, c, cells[c]);
         // Address lines 2 and 3 under line 1, moving up into an empty cell.
         for (const char* column : {"ADDR2", "ADDR3"}) {
             const QString line = rs[QString::fromLatin1(column)].Str();
             if (line.trimmed().isEmpty()) continue;
             g.AddItem(QString());
             ++r;
-            if (g.TextMatrix(r - 1, 2).isEmpty()) g.SetTextMatrix(r - 1, 2, line);
-            else g.SetTextMatrix(r, 2, line);
+            if (g.TextMatrix(r - 1, lst::Address).isEmpty()) g.SetTextMatrix(r - 1, lst::Address, line);
+            else g.SetTextMatrix(r, lst::Address, line);
         }
         const QStringList names = payTo.value(code);
         for (int i = 0; i < names.size(); ++i) {
             if (g.Rows() <= first + i) g.AddItem(QString());
-            g.SetTextMatrix(first + i, 23, names[i]);
+            g.SetTextMatrix(first + i, lst::PayTo, names[i]);
         }
         r = std::max(r, first + static_cast<int>(names.size()) - 1);
     }
     // Sized once, after the fill.
-    g.AutoSize(0, g.Cols() - 1);
+    g.AutoSize(lst::Code, g.Cols() - 1);
 }
 
 PrintGrid* Rep_Sulp_List::Current_Control() const { return Chk_Supp->isChecked() ? Pg_Supporting : PG; }
