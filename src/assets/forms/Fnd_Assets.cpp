@@ -27,6 +27,7 @@
 using namespace orv::ui;
 
 namespace {
+// The finder grid's columns; the listing's table follows the keys.
 enum Col { kId, kCode, kDesc, kCategory, kGroup, kYear, kInService, kCompany, kSupplier, kLocation, kTeam, kEmployee,
            kRetired, kType, kLeasedId, kIdentification, kConversion, kEnteredBy, kEntered, kUpdateBy, kUpdated, kCols };
 
