@@ -86,6 +86,7 @@ void Ast_Rep_Asset_Additions::load_graphics() {}
 void Ast_Rep_Asset_Additions::init_grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Subtotal(1);
+    // The columns follow the keys (add).
     Init_Listing_Grid(g, {{"Asset Code", 1200, 5},
                           {"Type", 800, 5},
                           {"Group", 2000, 25},

@@ -83,6 +83,7 @@ void Ast_Rep_Asset_Converted::Form_Load() {
 void Ast_Rep_Asset_Converted::init_grid() {
     auto& g = *PG->Inner_Grid;
     g.Subtotal(1);
+    // The columns follow the keys (conv).
     Init_Listing_Grid(g, {{"Asset", 1200, 5}, {"Group", 2000, 25}, {"Category", 2000, 30}, {"Description", 2500, 32},
                           {"Qty", 500, 3}, {"Date of", 1500, 11}, {"Asset Cost", 1200, 12}, {"Residual Val", 800, 8},
                           {"Rate", 800, 8, true}, {"Total", 1400, 10}, {"Depre Upto", 1400, 10}, {"Depre After", 1400, 10},

@@ -70,6 +70,7 @@ void Ast_Rep_Asset_Retirement::Form_Load() {
 
 void Ast_Rep_Asset_Retirement::init_grid() {
     auto& g = *PG->Inner_Grid;
+    // The columns follow the keys (ret).
     Init_Listing_Grid(g, {{"Category", 3000, 20}, {"Asset Code", 1200, 5}, {"Type", 800, 5}, {"Description", 2500, 20},
                           {"Qty", 500, 3}, {"Retirement Date", 1500, 11}, {"Asset Cost", 1000, 12}, {"Rate", 800, 10},
                           {"Depreciation", 1500, 6}, {"Accumulated Deprication", 2500, 12}, {"Net WDV", 1500, 12},

@@ -73,6 +73,7 @@ void Calculate_STax_Leasing::Form_Load() {
 void Calculate_STax_Leasing::Init_Grid() {
     auto& g = *PG->Inner_Grid;
     g.Subtotal(1);
+    // The columns follow the keys (stx).
     Init_Listing_Grid(g, {{"", 200, 1, true}, {"", 100, 8, true}, {"AssetNo", 800, 8}, {"Asset Description", 1500, 20},
                           {"Location", 500, 8}, {"Month", 800, 8}, {"Service Category", 1500, 16}, {"Description", 1500, 20},
                           {"", 1000, 8}, {"Service Provider", 1500, 20}, {"Address", 1500, 20}, {"Reg No", 1500, 20},
