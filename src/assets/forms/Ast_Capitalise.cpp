@@ -81,6 +81,15 @@ enum Print_Col { P_FirstCopied, P_LastCopied = P_FirstCopied + (C_Rate - C_Desc)
 constexpr int kChecked = 1;
 constexpr int kUnchecked = 2;
 
+// The depreciation basis of a line: its flag ("C" cost, "R" written-down
+// value) kept in the cell's data, which the save reads, its name shown.
+void Set_Basis(VSFlexGrid& g, int row, const QString& flag) {
+    g.SetTextMatrix(row, C_Basis, flag == QLatin1String("R")   ? QStringLiteral("WDV")
+                                  : flag == QLatin1String("C") ? QStringLiteral("Cost")
+                                                               : QString());
+    g.SetCell(Grid_Cell::Data, row, C_Basis, flag);
+}
+
 } // namespace
 
 Ast_Capitalise::Ast_Capitalise() {
@@ -228,9 +237,7 @@ void Ast_Capitalise::Cmd_View_Click() {
         g.SetTextMatrix(row, C_Loc, s("AH_CHG_LOCATION").Str());
         g.SetTextMatrix(row, C_SubLoc1, Get_SubLoc1_Desc(s("AH_SUBLOC1").Str()));
         g.SetTextMatrix(row, C_SubLoc2, Get_SubLoc2_Desc(s("AH_SUBLOC2").Str()));
-        const QString basis = s("AH_BASIS_FLG").Str();
-        g.SetTextMatrix(row, C_Basis, basis == QLatin1String("R") ? QStringLiteral("WDV")
-                                      : basis == QLatin1String("C") ? QStringLiteral("Cost") : QString());
+        Set_Basis(g, row, s("AH_BASIS_FLG").Str());
         const QString tangible = s("AH_TANGIBLE_FLG").Str();
         g.SetTextMatrix(row, C_Tangible, tangible == QLatin1String("T") ? QStringLiteral("Yes")
                                          : tangible == QLatin1String("I") ? QStringLiteral("No") : QString());
@@ -371,8 +378,8 @@ void Ast_Capitalise::Grid_KeyDown(int& keyCode) {
         if (p.Get_Column_1().isEmpty()) return;
         g.SetTextMatrix(row, C_Category, p.Get_Column(1));
         g.SetTextMatrix(row, C_CategoryId, p.Get_Column(2));
-        if (p.Get_Column(3) == QLatin1String("C")) g.SetTextMatrix(row, C_Basis, QStringLiteral("Cost"));
-        if (p.Get_Column(3) == QLatin1String("R")) g.SetTextMatrix(row, C_Basis, QStringLiteral("WDV"));
+        const QString basis = p.Get_Column(3);
+        if (basis == QLatin1String("C") || basis == QLatin1String("R")) Set_Basis(g, row, basis);
         g.SetTextMatrix(row, C_Rate, QString::number(grid::Leading_Number(p.Get_Column(4)), 'f', 2));
         g.SetTextMatrix(row, C_DepCode, p.Get_Column(5));
         g.SetTextMatrix(row, C_AccDepCode, p.Get_Column(6));
@@ -469,7 +476,8 @@ void Ast_Capitalise::Collect_Ticked_Lines() {
         l.subLoc2 = g.TextMatrix(r, C_Sub2Code);
         l.subLoc1Text = g.TextMatrix(r, C_SubLoc1);
         l.subLoc2Text = g.TextMatrix(r, C_SubLoc2);
-        l.basis = g.TextMatrix(r, C_Basis);
+        l.basis = g.Cell(Grid_Cell::Data, r, C_Basis).toString() == QLatin1String("C") ? QStringLiteral("Cost")
+                                                                                        : QStringLiteral("WDV");
         l.rate = grid::Leading_Number(g.TextMatrix(r, C_Rate));
         l.depAcc = g.TextMatrix(r, C_DepCode);
         l.accDepAcc = g.TextMatrix(r, C_AccDepCode);
