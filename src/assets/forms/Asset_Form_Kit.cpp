@@ -175,15 +175,16 @@ bool Open_Cover_List(orv::ui::VSFlexGrid& g, orv::db::Recordset& rs, int company
     }
     g.SetRows(g.FixedRows() + rs.RecordCount());
     for (int r = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetCell(orv::ui::Grid_Cell::Checked, r, 0, 2);
-        g.SetTextMatrix(r, 1, rs["DISP"].Str());
-        g.SetTextMatrix(r, 2, rs["AH_SHORT_DESC"].Str());
-        g.SetTextMatrix(r, 3, orv::assets::Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), asOn));
-        g.SetTextMatrix(r, 4, Get_Sundry_Desc(6, rs["AH_CHG_LOCATION"].Str()));
-        g.SetTextMatrix(r, 5, Date_Cell_Text(rs["AH_IN_SERVICE_DATE"].Date()));
-        g.SetTextMatrix(r, 6, Stored_Number_Text(rs["AH_ASSET_COST"]));
-        g.SetTextMatrix(r, 7, rs["AH_SUPPLIER_NAME"].Str());
-        g.SetTextMatrix(r, 8, rs["AH_LA_ID"].Str());
+        g.SetCell(orv::ui::Grid_Cell::Checked, r, cover_list::Tick, 2);
+        g.SetTextMatrix(r, cover_list::Code, rs["DISP"].Str());
+        g.SetTextMatrix(r, cover_list::Name, rs["AH_SHORT_DESC"].Str());
+        g.SetTextMatrix(r, cover_list::Type,
+                        orv::assets::Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), asOn));
+        g.SetTextMatrix(r, cover_list::Location, Get_Sundry_Desc(6, rs["AH_CHG_LOCATION"].Str()));
+        g.SetTextMatrix(r, cover_list::InService, Date_Cell_Text(rs["AH_IN_SERVICE_DATE"].Date()));
+        g.SetTextMatrix(r, cover_list::Cost, Stored_Number_Text(rs["AH_ASSET_COST"]));
+        g.SetTextMatrix(r, cover_list::Supplier, rs["AH_SUPPLIER_NAME"].Str());
+        g.SetTextMatrix(r, cover_list::IdNo, rs["AH_LA_ID"].Str());
     }
     rs.MoveFirst();
     return true;

@@ -59,8 +59,13 @@ void Init_Tick_Grid(orv::ui::VSFlexGrid& g, std::initializer_list<std::pair<cons
 // Paints the data cells of the columns in the tooltip background: the ones
 // an update fills.
 void Shade_Columns(orv::ui::VSFlexGrid& g, std::initializer_list<int> columns);
-bool Row_Ticked(const orv::ui::VSFlexGrid& g, int row, int col = 0);
-void Untick_Rows(orv::ui::VSFlexGrid& g, int col = 0);
+
+// The first columns of the cover and contract lists, which Open_Cover_List
+// fills; each list's own columns follow from `Next`.
+namespace cover_list { enum : int { Tick, Code, Name, Type, Location, InService, Cost, Supplier, IdNo, Next }; }
+
+bool Row_Ticked(const orv::ui::VSFlexGrid& g, int row, int col = cover_list::Tick);
+void Untick_Rows(orv::ui::VSFlexGrid& g, int col = cover_list::Tick);
 
 // The criteria picks the asset lists share: an asset code of the company
 // (every company's when none is chosen) with its description beside it; a

@@ -28,22 +28,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 using namespace orv::ui;
 
 namespace {
 
-// The worklist's columns; other code relies on these indexes.
+// The worklist's columns: the staged columns shown as they are run from
+// "Warranty SrNo" to "Tavix ID"; the life the check works out is kept in
+// the last two, hidden.
 enum Col {
-    C_Tick = 0, C_AssetId = 1, C_AssetCode = 2, C_Desc = 3, C_TrxType = 4, C_DocNo = 5, C_DocDate = 6,
-    C_InService = 7, C_Category = 8, C_Loc = 9, C_SubLoc1 = 10, C_SubLoc2 = 11, C_Basis = 12, C_Tangible = 13,
-    C_AssetGroup = 14, C_Rate = 15, C_TaxGroup = 16, C_Cost = 17, C_DrCr = 18, C_Parent = 19, C_ParentLease = 20,
-    C_Year = 21, C_TrxId = 22, C_SrNo = 23, C_DepCode = 24, C_AccDepCode = 25, C_CategoryId = 26, C_GrpCd = 27,
-    C_TaxGrpCd = 28, C_ParentCd = 29, C_IdNo = 30, C_Sub1Code = 31, C_Sub2Code = 32, C_Warranty = 33,
-    C_LifeYY = 52, C_LifeMM = 53, C_Cols = 54
+    C_Tick, C_AssetId, C_AssetCode, C_Desc, C_TrxType, C_DocNo, C_DocDate, C_InService, C_Category, C_Loc, C_SubLoc1,
+    C_SubLoc2, C_Basis, C_Tangible, C_AssetGroup, C_Rate, C_TaxGroup, C_Cost, C_DrCr, C_Parent, C_ParentLease, C_Year,
+    C_TrxId, C_SrNo, C_DepCode, C_AccDepCode, C_CategoryId, C_GrpCd, C_TaxGrpCd, C_ParentCd, C_IdNo, C_Sub1Code,
+    C_Sub2Code, C_Warranty, C_FirstStaged, C_LastStaged = C_FirstStaged + 17, C_LifeYY, C_LifeMM, C_Cols
 };
 
 struct Column { const char* heading; int width; int print; };
 
+// The headings, widths and print widths follow the keys.
 const Column kColumns[C_Cols] = {
     {"", 270, 0}, {"Asset ID", 915, 0}, {"Asset Code", 915, 0}, {"Asset Description", 1995, 30},
     {"Trx Type", 720, 8}, {"Doc No", 720, 6}, {"Doc Date", 1020, 11}, {"In Service Dt", 1020, 11},
@@ -59,14 +62,33 @@ const Column kColumns[C_Cols] = {
     {"Warranty Valid Upto", 1515, 0}, {"AMC Date ", 960, 0}, {"Asset Type", 960, 0}, {"Tavix ID", 960, 0},
     {"", 0, 0}, {"", 0, 0}};
 
-// Staged columns shown as they are, from "Warranty SrNo" on.
-const char* const kStagedTexts[] = {"AH_WARRANTY_SRNO", "AH_WARRANTY_SUPL", "AH_WARRANTY_FROMDATE", "AH_WARRANTY_TODATE",
-                                    "AH_COMP_CONFIG", "AH_COMP_CPU", "AH_COMP_MOTHERBOARD", "AH_COMP_HDD", "AH_COMP_RAM",
-                                    "AH_COMP_SMPS", "AH_COMP_MONITOR", "AH_COMP_SRNO", "AH_COMP_INSTALLDT", "AH_COMP_PODT",
-                                    "AH_COMP_WARRENTYDT", "AH_COMP_AMCSTARTDT", "AH_COMP_ASSETTYPE", "AH_COMP_DYTELID"};
+// The staged columns shown as they are, in the order of their grid columns
+// from C_FirstStaged; dates shown as the grid shows a date.
+struct Staged { const char* field; bool date; };
+const Staged kStaged[] = {
+    {"AH_WARRANTY_SRNO", false},   {"AH_WARRANTY_SUPL", false},   {"AH_WARRANTY_FROMDATE", true},
+    {"AH_WARRANTY_TODATE", true},  {"AH_COMP_CONFIG", false},     {"AH_COMP_CPU", false},
+    {"AH_COMP_MOTHERBOARD", false}, {"AH_COMP_HDD", false},       {"AH_COMP_RAM", false},
+    {"AH_COMP_SMPS", false},       {"AH_COMP_MONITOR", false},    {"AH_COMP_SRNO", false},
+    {"AH_COMP_INSTALLDT", true},   {"AH_COMP_PODT", true},        {"AH_COMP_WARRENTYDT", true},
+    {"AH_COMP_AMCSTARTDT", true},  {"AH_COMP_ASSETTYPE", false},  {"AH_COMP_DYTELID", false}};
+static_assert(std::size(kStaged) == C_LastStaged - C_FirstStaged + 1);
+
+// The print's columns: the worklist's from the description to the rate, then
+// three empty ones.
+enum Print_Col { P_FirstCopied, P_LastCopied = P_FirstCopied + (C_Rate - C_Desc), P_Empty1, P_Empty2, P_Empty3, P_Cols };
 
 constexpr int kChecked = 1;
 constexpr int kUnchecked = 2;
+
+// The depreciation basis of a line: its flag ("C" cost, "R" written-down
+// value) kept in the cell's data, which the save reads, its name shown.
+void Set_Basis(VSFlexGrid& g, int row, const QString& flag) {
+    g.SetTextMatrix(row, C_Basis, flag == QLatin1String("R")   ? QStringLiteral("WDV")
+                                  : flag == QLatin1String("C") ? QStringLiteral("Cost")
+                                                               : QString());
+    g.SetCell(Grid_Cell::Data, row, C_Basis, flag);
+}
 
 } // namespace
 
@@ -215,9 +237,7 @@ void Ast_Capitalise::Cmd_View_Click() {
         g.SetTextMatrix(row, C_Loc, s("AH_CHG_LOCATION").Str());
         g.SetTextMatrix(row, C_SubLoc1, Get_SubLoc1_Desc(s("AH_SUBLOC1").Str()));
         g.SetTextMatrix(row, C_SubLoc2, Get_SubLoc2_Desc(s("AH_SUBLOC2").Str()));
-        const QString basis = s("AH_BASIS_FLG").Str();
-        g.SetTextMatrix(row, C_Basis, basis == QLatin1String("R") ? QStringLiteral("WDV")
-                                      : basis == QLatin1String("C") ? QStringLiteral("Cost") : QString());
+        Set_Basis(g, row, s("AH_BASIS_FLG").Str());
         const QString tangible = s("AH_TANGIBLE_FLG").Str();
         g.SetTextMatrix(row, C_Tangible, tangible == QLatin1String("T") ? QStringLiteral("Yes")
                                          : tangible == QLatin1String("I") ? QStringLiteral("No") : QString());
@@ -239,10 +259,10 @@ void Ast_Capitalise::Cmd_View_Click() {
         g.SetTextMatrix(row, C_Sub1Code, s("AH_SUBLOC1").Str());
         g.SetTextMatrix(row, C_Sub2Code, s("AH_SUBLOC2").Str());
         g.SetTextMatrix(row, C_Warranty, s("AH_WARRANTY_YN").Str() == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"));
-        for (int i = 0; i < 18; ++i) {
-            const auto f = s(kStagedTexts[i]);
-            const bool date = (i >= 2 && i <= 3) || (i >= 12 && i <= 15);
-            g.SetTextMatrix(row, C_Warranty + 1 + i, date ? Date_Cell_Text(f.Date()) : f.Str());
+        for (int col = C_FirstStaged; col <= C_LastStaged; ++col) {
+            const Staged& staged = kStaged[col - C_FirstStaged];
+            const auto f = s(staged.field);
+            g.SetTextMatrix(row, col, staged.date ? Date_Cell_Text(f.Date()) : f.Str());
         }
         // The line's cost GL code: its category must add assets on it.
         g.SetCell(Grid_Cell::Data, row, C_Category, s("AH_ADDITION_ACC").Str());
@@ -358,8 +378,8 @@ void Ast_Capitalise::Grid_KeyDown(int& keyCode) {
         if (p.Get_Column_1().isEmpty()) return;
         g.SetTextMatrix(row, C_Category, p.Get_Column(1));
         g.SetTextMatrix(row, C_CategoryId, p.Get_Column(2));
-        if (p.Get_Column(3) == QLatin1String("C")) g.SetTextMatrix(row, C_Basis, QStringLiteral("Cost"));
-        if (p.Get_Column(3) == QLatin1String("R")) g.SetTextMatrix(row, C_Basis, QStringLiteral("WDV"));
+        const QString basis = p.Get_Column(3);
+        if (basis == QLatin1String("C") || basis == QLatin1String("R")) Set_Basis(g, row, basis);
         g.SetTextMatrix(row, C_Rate, QString::number(grid::Leading_Number(p.Get_Column(4)), 'f', 2));
         g.SetTextMatrix(row, C_DepCode, p.Get_Column(5));
         g.SetTextMatrix(row, C_AccDepCode, p.Get_Column(6));
@@ -456,7 +476,8 @@ void Ast_Capitalise::Collect_Ticked_Lines() {
         l.subLoc2 = g.TextMatrix(r, C_Sub2Code);
         l.subLoc1Text = g.TextMatrix(r, C_SubLoc1);
         l.subLoc2Text = g.TextMatrix(r, C_SubLoc2);
-        l.basis = g.TextMatrix(r, C_Basis);
+        l.basis = g.Cell(Grid_Cell::Data, r, C_Basis).toString() == QLatin1String("C") ? QStringLiteral("Cost")
+                                                                                        : QStringLiteral("WDV");
         l.rate = grid::Leading_Number(g.TextMatrix(r, C_Rate));
         l.depAcc = g.TextMatrix(r, C_DepCode);
         l.accDepAcc = g.TextMatrix(r, C_AccDepCode);
@@ -506,11 +527,11 @@ void Ast_Capitalise::Cmd_Print_Click() {
     g.Subtotal(1);
     g.Clear();
     g.SetTabBehavior(1);
-    g.SetCols(16);
+    g.SetCols(P_Cols);
     g.SetRows(src.Rows());
     g.SetFixedRows(src.FixedRows());
-    for (int c = 0; c < 13; ++c) {
-        const int from = c + C_Desc;
+    for (int c = P_FirstCopied; c <= P_LastCopied; ++c) {
+        const int from = C_Desc + (c - P_FirstCopied);
         g.SetColWidth(c, src.ColWidth(from));
         g.SetColData(c, src.ColData(from));
         g.SetColDataType(c, src.ColDataType(from));

@@ -77,6 +77,11 @@ void Ast_DepreJV::Show_Page(bool pending) {
     Fra_Comp_Period->setVisible(pending);
 }
 
+namespace {
+// The columns of the pending journals grid; the listing's table follows the keys.
+namespace pend { enum : int { Company, Period, Count }; }
+} // namespace
+
 void Ast_DepreJV::Init_Pending_Grid() {
     Init_Listing_Grid(*Vsf, {{"Company", 3000, 30}, {"Period", 1200, 8}});
 }
@@ -113,8 +118,8 @@ void Ast_DepreJV::Cmd_Pending_JV_Click() {
     Grow_Grid_Rows(*Vsf, static_cast<long>(pending.size()), 0);
     for (size_t i = 0; i < pending.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
-        Vsf->SetTextMatrix(row, 0, pending[i].company ? Get_Company_Name(pending[i].company) : QString());
-        Vsf->SetTextMatrix(row, 1, pending[i].period.toString(QStringLiteral("MMM-yyyy")));
+        Vsf->SetTextMatrix(row, pend::Company, pending[i].company ? Get_Company_Name(pending[i].company) : QString());
+        Vsf->SetTextMatrix(row, pend::Period, pending[i].period.toString(QStringLiteral("MMM-yyyy")));
     }
     Show_Page(true);
 }

@@ -32,8 +32,11 @@ namespace {
 
 constexpr int kCentre = 4;
 
+// The grid's columns are the schedule's (orv::assets::sched); the table
+// follows them: heading, width, print width in the detail and the summary.
+namespace sched = orv::assets::sched;
 struct Column { const char* heading; int width; int detail; int summary; };
-const Column kColumns[16] = {
+const Column kColumns[sched::Count] = {
     {"Group", 100, 1, 1},        {"Asset Code", 1000, 6, 1}, {"Description", 2000, 35, 30}, {"Type", 850, 5, 1},
     {"Opening", 1500, 15, 14},   {"Additions", 1500, 15, 14}, {"Trf From Lease", 1500, 15, 14}, {"Deletions", 1500, 15, 14},
     {"Closing", 1500, 15, 14},   {"Opening", 1500, 15, 14},  {"Additions", 1500, 15, 14}, {"Adj/Trf", 1500, 15, 14},
@@ -43,27 +46,29 @@ void Layout_Grid(VSFlexGrid& g, bool summary) {
     g.Clear();
     g.SetSubtotalPosition(0);
     g.Subtotal(1);
-    g.SetCols(16);
+    g.SetCols(sched::Count);
     g.SetRows(2);
     g.SetFixedRows(2);
     g.SetFixedCols(0);
-    g.SetFrozenCols(3);
+    g.SetFrozenCols(sched::Description + 1);
     g.SetMergeCells(5);
     g.SetMergeRow(0, true);
     g.SetEditable(0);
-    for (int c = 0; c < 16; ++c) {
+    for (int c = sched::Group; c < sched::Count; ++c) {
         g.SetTextMatrix(1, c, QString::fromLatin1(kColumns[c].heading));
         g.SetColWidth(c, kColumns[c].width);
         g.SetColData(c, summary ? kColumns[c].summary : kColumns[c].detail);
-        if (c >= 4) g.SetColFormat(c, QStringLiteral("0.00"));
+        if (c >= sched::FirstFigure) g.SetColFormat(c, QStringLiteral("0.00"));
     }
-    for (int c = 4; c <= 15; ++c) {
-        g.SetTextMatrix(0, c, c <= 8 ? QStringLiteral("Gross Block") : c <= 13 ? QStringLiteral("Depreciation") : QStringLiteral("Net Block"));
+    for (int c = sched::FirstFigure; c <= sched::LastFigure; ++c) {
+        g.SetTextMatrix(0, c, c <= sched::GrossClosing ? QStringLiteral("Gross Block")
+                              : c <= sched::DepClosing ? QStringLiteral("Depreciation")
+                                                       : QStringLiteral("Net Block"));
         g.SetFixedAlignment(c, kCentre);
     }
-    g.SetColHidden(0, true);
-    g.SetColHidden(1, summary);
-    g.SetColHidden(3, summary);
+    g.SetColHidden(sched::Group, true);
+    g.SetColHidden(sched::Code, summary);
+    g.SetColHidden(sched::Type, summary);
 }
 
 QString Cell_Text(const std::optional<qint64>& v) { return v ? orv::money::PaiseText(*v) : QString(); }
@@ -171,27 +176,28 @@ void Ast_Depre_Schedule_New::Build_Schedule() {
         if (first || r.group != group) {
             const int h = g.Rows();
             g.SetRows(h + 1);
-            g.SetTextMatrix(h, 0, r.group);
-            g.SetTextMatrix(h, 2, r.groupDesc);
-            g.SetCell(Grid_Cell::Fore_Color, h, 2, QColor(Qt::blue));
-            g.SetCell(Grid_Cell::Font_Bold, h, 2, true);
+            g.SetTextMatrix(h, sched::Group, r.group);
+            g.SetTextMatrix(h, sched::Description, r.groupDesc);
+            g.SetCell(Grid_Cell::Fore_Color, h, sched::Description, QColor(Qt::blue));
+            g.SetCell(Grid_Cell::Font_Bold, h, sched::Description, true);
             group = r.group;
             first = false;
         }
         const int n = g.Rows();
         g.SetRows(n + 1);
-        g.SetTextMatrix(n, 0, r.group);
-        g.SetTextMatrix(n, 1, r.code);
-        g.SetTextMatrix(n, 2, r.description);
-        g.SetTextMatrix(n, 3, r.type);
-        for (int c = 4; c <= 15; ++c) g.SetTextMatrix(n, c, Cell_Text(r.cells[c]));
+        g.SetTextMatrix(n, sched::Group, r.group);
+        g.SetTextMatrix(n, sched::Code, r.code);
+        g.SetTextMatrix(n, sched::Description, r.description);
+        g.SetTextMatrix(n, sched::Type, r.type);
+        for (int c = sched::FirstFigure; c <= sched::LastFigure; ++c) g.SetTextMatrix(n, c, Cell_Text(r.cells[c]));
     }
     g.Subtotal(1);
     g.SetSubtotalPosition(0);
-    for (int c = 4; c <= 15; ++c)
-        g.Subtotal(2, 0, c, QStringLiteral("0.00"), QColor(), QColor(Qt::blue), true, QStringLiteral("Total"), -1, true);
+    for (int c = sched::FirstFigure; c <= sched::LastFigure; ++c)
+        g.Subtotal(2, sched::Group, c, QStringLiteral("0.00"), QColor(), QColor(Qt::blue), true, QStringLiteral("Total"), -1,
+                   true);
     if (optDetail->isChecked())
-        for (int c = 4; c <= 15; ++c)
+        for (int c = sched::FirstFigure; c <= sched::LastFigure; ++c)
             g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(Qt::red), true, QStringLiteral("Total"), -1, true);
 }
 
@@ -215,27 +221,28 @@ void Ast_Depre_Schedule_New::cmdRun_Click() {
                 if (r == 2) {
                     const int n = sum.Rows();
                     sum.SetRows(n + 1);
-                    sum.SetTextMatrix(n, 0, letter);
-                    sum.SetTextMatrix(n, 1, letter);
-                    sum.SetTextMatrix(n, 2, lease ? QStringLiteral("Leased Assets") : QStringLiteral("Owned Assets"));
-                    sum.SetCell(Grid_Cell::Fore_Color, n, 0, n, 15, QColor(Qt::blue));
-                    sum.SetCell(Grid_Cell::Font_Bold, n, 0, n, 15, true);
+                    sum.SetTextMatrix(n, sched::Group, letter);
+                    sum.SetTextMatrix(n, sched::Code, letter);
+                    sum.SetTextMatrix(n, sched::Description,
+                                      lease ? QStringLiteral("Leased Assets") : QStringLiteral("Owned Assets"));
+                    sum.SetCell(Grid_Cell::Fore_Color, n, sched::Group, n, sched::LastFigure, QColor(Qt::blue));
+                    sum.SetCell(Grid_Cell::Font_Bold, n, sched::Group, n, sched::LastFigure, true);
                 }
                 if (!g.IsSubtotal(r)) continue;
                 const int n = sum.Rows();
                 sum.SetRows(n + 1);
-                sum.SetTextMatrix(n, 0, letter);
-                sum.SetTextMatrix(n, 1, letter);
-                sum.SetTextMatrix(n, 2, Get_Sundry_Desc(31, g.TextMatrix(r - 1, 0)));
-                for (int c = 4; c <= 15; ++c) sum.SetTextMatrix(n, c, g.TextMatrix(r, c));
+                sum.SetTextMatrix(n, sched::Group, letter);
+                sum.SetTextMatrix(n, sched::Code, letter);
+                sum.SetTextMatrix(n, sched::Description, Get_Sundry_Desc(31, g.TextMatrix(r - 1, sched::Group)));
+                for (int c = sched::FirstFigure; c <= sched::LastFigure; ++c) sum.SetTextMatrix(n, c, g.TextMatrix(r, c));
             }
         }
         sum.Subtotal(1);
         sum.SetSubtotalPosition(0);
-        for (int c = 4; c <= 15; ++c)
-            sum.Subtotal(2, 1, c, QStringLiteral("0.00"), QColor(), QColor(c <= 13 ? Qt::blue : Qt::red), true,
-                         QStringLiteral("Total"), -1, true);
-        for (int c = 4; c <= 15; ++c)
+        for (int c = sched::FirstFigure; c <= sched::LastFigure; ++c)
+            sum.Subtotal(2, sched::Code, c, QStringLiteral("0.00"), QColor(), QColor(c <= sched::DepClosing ? Qt::blue : Qt::red),
+                         true, QStringLiteral("Total"), -1, true);
+        for (int c = sched::FirstFigure; c <= sched::LastFigure; ++c)
             sum.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(Qt::red), true, QStringLiteral("Total"), -1, true);
     }
     MsgBox(QStringLiteral("Report Generated"));

@@ -35,6 +35,15 @@ QDate Month_Of(const QString& monYyyy) {
 
 QString Mon_Yyyy(const QDate& d) { return QLocale::c().toString(d, QStringLiteral("MMM-yyyy")); }
 
+// The columns of the asset grid.
+namespace col {
+enum : int { Group, Code, LeaseCode, Description, Type, InService, Method, Rate, Gross, OpWdv, Depreciation, ClWdv, Count };
+}
+// The headings follow the keys.
+const char* const kHeadings[col::Count] = {"Asset Group", "Asset Code", "Lease Code", "Asset Description", "Asset Type",
+                                           "InService Date", "Depreciation Method", "Depreciation Rate", "Gross Value",
+                                           "Op-WDV", "Depreciation", "Cl-WDV"};
+
 } // namespace
 
 Ast_Depre_Summary::Ast_Depre_Summary() {
@@ -84,13 +93,11 @@ void Ast_Depre_Summary::Form_Load() {
 void Ast_Depre_Summary::Layout_Asset_Grid() {
     auto& g = *PG->Inner_Grid;
     g.Clear();
-    g.SetCols(12);
+    g.SetCols(col::Count);
     g.SetFixedCols(0);
     g.SetRows(1);
     g.SetFixedRows(1);
-    const char* headings[] = {"Asset Group", "Asset Code", "Lease Code", "Asset Description", "Asset Type", "InService Date",
-                              "Depreciation Method", "Depreciation Rate", "Gross Value", "Op-WDV", "Depreciation", "Cl-WDV"};
-    for (int c = 0; c < 12; ++c) g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+    for (int c = col::Group; c < col::Count; ++c) g.SetTextMatrix(0, c, QString::fromLatin1(kHeadings[c]));
 }
 
 void Ast_Depre_Summary::CmdCompany_Click() {
@@ -189,13 +196,18 @@ void Ast_Depre_Summary::cmdRun_Click() {
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& a = rows[i];
             const int r = static_cast<int>(i) + 1;
-            const QString cells[] = {a.groupDesc, a.code, a.leasedId, a.description, a.type,
-                                     QLocale::c().toString(a.inService, QStringLiteral("dd/MMM/yyyy")),
-                                     a.wdvBasis ? QStringLiteral("WDV") : QStringLiteral("SLM"), a.rate,
-                                     orv::money::PlainPaiseText(a.costPaise), orv::money::PlainPaiseText(a.opWdvPaise),
-                                     orv::money::PlainPaiseText(a.deprnPaise),
-                                     orv::money::PlainPaiseText(a.opWdvPaise - a.deprnPaise)};
-            for (int c = 0; c < 12; ++c) g.SetTextMatrix(r, c, cells[c]);
+            g.SetTextMatrix(r, col::Group, a.groupDesc);
+            g.SetTextMatrix(r, col::Code, a.code);
+            g.SetTextMatrix(r, col::LeaseCode, a.leasedId);
+            g.SetTextMatrix(r, col::Description, a.description);
+            g.SetTextMatrix(r, col::Type, a.type);
+            g.SetTextMatrix(r, col::InService, QLocale::c().toString(a.inService, QStringLiteral("dd/MMM/yyyy")));
+            g.SetTextMatrix(r, col::Method, a.wdvBasis ? QStringLiteral("WDV") : QStringLiteral("SLM"));
+            g.SetTextMatrix(r, col::Rate, a.rate);
+            g.SetTextMatrix(r, col::Gross, orv::money::PlainPaiseText(a.costPaise));
+            g.SetTextMatrix(r, col::OpWdv, orv::money::PlainPaiseText(a.opWdvPaise));
+            g.SetTextMatrix(r, col::Depreciation, orv::money::PlainPaiseText(a.deprnPaise));
+            g.SetTextMatrix(r, col::ClWdv, orv::money::PlainPaiseText(a.opWdvPaise - a.deprnPaise));
         }
         // The file only once the grid is filled: "Report Generated" only after a complete build.
         orv::assets::Write_Depre_Summary(reportPath_, rows, h);

@@ -30,7 +30,6 @@ using namespace orv::ui;
 
 namespace {
 
-constexpr int kCols = 15;
 constexpr int kCentreCentre = 4;
 constexpr int kRightCentre = 7;
 
@@ -41,7 +40,18 @@ struct Column {
     int print;
     const char* format;
 };
-const Column kColumns[kCols] = {
+// The register's columns; the amounts run in the order of Register_Row's.
+namespace reg {
+enum : int {
+    Group, Code, Description, Type, Quantity, YearOfAddition, Rate, InService, Cost, Deletion, NetCost, OpeningWdv,
+    Depreciation, WdvOnSold, ClosingWdv, Count,
+    FirstAmount = Cost, LastAmount = ClosingWdv
+};
+}
+static_assert(reg::LastAmount - reg::FirstAmount + 1 ==
+              std::tuple_size_v<decltype(orv::assets::Register_Row::amounts)>);
+// The table follows the keys.
+const Column kColumns[reg::Count] = {
     {"", "Group", 1000, 1, ""},
     {"Asset", "Code", 1000, 10, ""},
     {"Asset", "Description", 3000, 35, ""},
@@ -110,22 +120,22 @@ void Ast_Rep_AssetReg::init_grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Clear();
     g.Subtotal(1);
-    g.SetCols(kCols);
+    g.SetCols(reg::Count);
     g.SetRows(2);
     g.SetFixedRows(2);
     g.SetFixedCols(0);
     g.SetMergeCells(5);
     g.SetMergeRow(0, true);
     g.SetEditable(0);
-    for (int c = 0; c < kCols; ++c) {
+    for (int c = reg::Group; c < reg::Count; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(kColumns[c].top));
         g.SetTextMatrix(1, c, QString::fromLatin1(kColumns[c].heading));
         g.SetColWidth(c, kColumns[c].width);
         g.SetColData(c, kColumns[c].print);
         g.SetColFormat(c, QString::fromLatin1(kColumns[c].format));
-        g.SetFixedAlignment(c, c <= 10 ? kCentreCentre : kRightCentre);
+        g.SetFixedAlignment(c, c <= reg::NetCost ? kCentreCentre : kRightCentre);
     }
-    g.SetColHidden(0, true);
+    g.SetColHidden(reg::Group, true);
     g.SetTabBehavior(1);
     g.SetBackColorBkg(QApplication::palette().button().color());
     g.SetAllowUserResizing(1);
@@ -178,30 +188,33 @@ void Ast_Rep_AssetReg::cmdRun_Click() {
     for (size_t i = 0; i < rows.size(); ++i) {
         const orv::assets::Register_Row& r = rows[i];
         if (i == 0 || r.key != rows[i - 1].key) {
-            g.SetTextMatrix(n, 0, r.key);
-            g.SetTextMatrix(n, 2, r.key);
-            g.SetCell(Grid_Cell::Font_Bold, n, 2, true);
-            g.SetCell(Grid_Cell::Fore_Color, n, 2, QColor(0, 0, 255));
+            g.SetTextMatrix(n, reg::Group, r.key);
+            g.SetTextMatrix(n, reg::Description, r.key);
+            g.SetCell(Grid_Cell::Font_Bold, n, reg::Description, true);
+            g.SetCell(Grid_Cell::Fore_Color, n, reg::Description, QColor(0, 0, 255));
             ++n;
         }
-        g.SetTextMatrix(n, 0, r.key);
-        g.SetTextMatrix(n, 1, r.code);
-        g.SetTextMatrix(n, 2, r.description);
-        g.SetTextMatrix(n, 3, r.type);
-        g.SetTextMatrix(n, 4, r.quantity);
-        g.SetTextMatrix(n, 5, r.yearOfAddition);
-        g.SetTextMatrix(n, 6, r.rate);
-        g.SetTextMatrix(n, 7, r.inService.isValid() ? r.inService.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
-        for (int k = 0; k < 7; ++k) g.SetTextMatrix(n, 8 + k, orv::money::PaiseText(r.amounts[k]));
+        g.SetTextMatrix(n, reg::Group, r.key);
+        g.SetTextMatrix(n, reg::Code, r.code);
+        g.SetTextMatrix(n, reg::Description, r.description);
+        g.SetTextMatrix(n, reg::Type, r.type);
+        g.SetTextMatrix(n, reg::Quantity, r.quantity);
+        g.SetTextMatrix(n, reg::YearOfAddition, r.yearOfAddition);
+        g.SetTextMatrix(n, reg::Rate, r.rate);
+        g.SetTextMatrix(n, reg::InService,
+                        r.inService.isValid() ? r.inService.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
+        for (int c = reg::FirstAmount; c <= reg::LastAmount; ++c)
+            g.SetTextMatrix(n, c, orv::money::PaiseText(r.amounts[c - reg::FirstAmount]));
         ++n;
     }
     const QColor blue(0, 0, 255);
-    for (int c = 8; c <= 14; ++c)
-        g.Subtotal(2, 0, c, QStringLiteral("0.00"), QColor(), blue, true, c == 8 ? QString() : QStringLiteral("Total"));
-    for (int c = 8; c <= 14; ++c)
+    for (int c = reg::FirstAmount; c <= reg::LastAmount; ++c)
+        g.Subtotal(2, reg::Group, c, QStringLiteral("0.00"), QColor(), blue, true,
+                   c == reg::FirstAmount ? QString() : QStringLiteral("Total"));
+    for (int c = reg::FirstAmount; c <= reg::LastAmount; ++c)
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral("Grand Total"));
     for (int r = 2; r < g.Rows(); ++r)
-        if (g.IsSubtotal(r)) g.SetTextMatrix(r, 2, g.TextMatrix(r, 0));
+        if (g.IsSubtotal(r)) g.SetTextMatrix(r, reg::Description, g.TextMatrix(r, reg::Group));
     Chk_Expand_Click();
 }
 

@@ -31,6 +31,11 @@ using namespace orv::ui;
 namespace {
 constexpr int kCentre = 4;
 constexpr int kRight = 7;
+
+// The grid's columns; the listing's table follows the keys.
+namespace add {
+enum : int { Code, Type, Group, Category, Description, Qty, InService, Cost, Rate, Location, Retired, IdNo, Employee, Count };
+}
 }  // namespace
 
 Ast_Rep_Asset_Additions::Ast_Rep_Asset_Additions() {
@@ -81,6 +86,7 @@ void Ast_Rep_Asset_Additions::load_graphics() {}
 void Ast_Rep_Asset_Additions::init_grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Subtotal(1);
+    // The columns follow the keys (add).
     Init_Listing_Grid(g, {{"Asset Code", 1200, 5},
                           {"Type", 800, 5},
                           {"Group", 2000, 25},
@@ -95,12 +101,12 @@ void Ast_Rep_Asset_Additions::init_grid() {
                           {"Id. Number", 1500, 10},
                           {"Employee", 1500, 10}});
     g.SetEditable(0);
-    g.SetCell(Grid_Cell::Font_Bold, 0, 0, 0, 12, true);
-    for (int c = 0; c < 13; ++c)
-        if (c != 11) g.SetFixedAlignment(c, kCentre);
-    for (int c : {0, 5, 7, 8, 11}) g.SetColAlignment(c, kRight);
-    g.SetColFormat(7, QStringLiteral("0.00"));
-    g.SetColFormat(8, QStringLiteral("0.00"));
+    g.SetCell(Grid_Cell::Font_Bold, 0, add::Code, 0, add::Count - 1, true);
+    for (int c = add::Code; c < add::Count; ++c)
+        if (c != add::IdNo) g.SetFixedAlignment(c, kCentre);
+    for (int c : {add::Code, add::Qty, add::Cost, add::Rate, add::IdNo}) g.SetColAlignment(c, kRight);
+    g.SetColFormat(add::Cost, QStringLiteral("0.00"));
+    g.SetColFormat(add::Rate, QStringLiteral("0.00"));
     g.SetSubtotalPosition(0);
 }
 
@@ -129,15 +135,25 @@ void Ast_Rep_Asset_Additions::cmd_View_Click() {
     g.SetRows(1 + static_cast<int>(rows.size()));
     int n = 1;
     for (const auto& r : rows) {
-        const QString cells[13] = {r.code, r.type, r.group, r.category, r.description, r.quantity, r.inService,
-                                   orv::money::PaiseText(r.cost), orv::shell::Fixed_Decimal_Text(r.rate, 2), r.location,
-                                   r.retired, r.laId, r.employee};
-        for (int c = 0; c < 13; ++c) g.SetTextMatrix(n, c, cells[c]);
+        g.SetTextMatrix(n, add::Code, r.code);
+        g.SetTextMatrix(n, add::Type, r.type);
+        g.SetTextMatrix(n, add::Group, r.group);
+        g.SetTextMatrix(n, add::Category, r.category);
+        g.SetTextMatrix(n, add::Description, r.description);
+        g.SetTextMatrix(n, add::Qty, r.quantity);
+        g.SetTextMatrix(n, add::InService, r.inService);
+        g.SetTextMatrix(n, add::Cost, orv::money::PaiseText(r.cost));
+        g.SetTextMatrix(n, add::Rate, orv::shell::Fixed_Decimal_Text(r.rate, 2));
+        g.SetTextMatrix(n, add::Location, r.location);
+        g.SetTextMatrix(n, add::Retired, r.retired);
+        g.SetTextMatrix(n, add::IdNo, r.laId);
+        g.SetTextMatrix(n, add::Employee, r.employee);
         ++n;
     }
     g.Subtotal(1);
-    g.Subtotal(2, 2, 7, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Total"), 2, true);
-    g.Subtotal(2, -1, 7, QStringLiteral("0.00"), QColor(), QColor(255, 0, 0), true, QStringLiteral("Total"), -1, true);
+    g.Subtotal(2, add::Group, add::Cost, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Total"),
+               add::Group, true);
+    g.Subtotal(2, -1, add::Cost, QStringLiteral("0.00"), QColor(), QColor(255, 0, 0), true, QStringLiteral("Total"), -1, true);
 }
 
 void Ast_Rep_Asset_Additions::cmd_Print_Click() {

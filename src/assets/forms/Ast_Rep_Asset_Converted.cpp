@@ -28,6 +28,18 @@
 
 using namespace orv::ui;
 
+namespace {
+// The grid's columns; the listing's table and the second heading row follow the keys.
+namespace conv {
+enum : int {
+    Code, Group, Category, Description, Qty, ConvertedOn, Cost, Residual, Rate, Total, DepreUpto, DepreAfter, AccumDepre,
+    Wdv, Location, Count
+};
+}
+const char* const kSecondHeadings[conv::Count] = {"Code", "", "", "", "", "Conversion", "", "", "", "Depreciation",
+                                                  "Conversion", "Conversion", "Upto Conversion", "Conversion", ""};
+} // namespace
+
 Ast_Rep_Asset_Converted::Ast_Rep_Asset_Converted() {
     setWindowTitle(QStringLiteral("Assets converted From Lease to own"));
     auto* outer = new QVBoxLayout(this);
@@ -71,6 +83,7 @@ void Ast_Rep_Asset_Converted::Form_Load() {
 void Ast_Rep_Asset_Converted::init_grid() {
     auto& g = *PG->Inner_Grid;
     g.Subtotal(1);
+    // The columns follow the keys (conv).
     Init_Listing_Grid(g, {{"Asset", 1200, 5}, {"Group", 2000, 25}, {"Category", 2000, 30}, {"Description", 2500, 32},
                           {"Qty", 500, 3}, {"Date of", 1500, 11}, {"Asset Cost", 1200, 12}, {"Residual Val", 800, 8},
                           {"Rate", 800, 8, true}, {"Total", 1400, 10}, {"Depre Upto", 1400, 10}, {"Depre After", 1400, 10},
@@ -78,11 +91,9 @@ void Ast_Rep_Asset_Converted::init_grid() {
     g.SetRows(2);
     g.SetFixedRows(2);
     g.SetSubtotalPosition(0);
-    const char* second[] = {"Code", "", "", "", "", "Conversion", "", "", "", "Depreciation", "Conversion", "Conversion",
-                            "Upto Conversion", "Conversion", ""};
-    for (int c = 0; c < 15; ++c) g.SetTextMatrix(1, c, QString::fromLatin1(second[c]));
-    for (int c : {0, 4, 6, 7, 8}) g.SetColAlignment(c, 7);
-    for (int c = 9; c <= 13; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
+    for (int c = conv::Code; c < conv::Count; ++c) g.SetTextMatrix(1, c, QString::fromLatin1(kSecondHeadings[c]));
+    for (int c : {conv::Code, conv::Qty, conv::Cost, conv::Residual, conv::Rate}) g.SetColAlignment(c, 7);
+    for (int c = conv::Total; c <= conv::Wdv; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
 }
 
 void Ast_Rep_Asset_Converted::Cmd_Year_Click() {
@@ -123,15 +134,28 @@ void Ast_Rep_Asset_Converted::Cmd_View_Click() {
     g.SetRows(2 + static_cast<int>(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& r = rows[i];
-        const QString cells[] = {r.code, r.group, r.category, r.description, r.quantity,
-                                 r.convertedOn.toString(QStringLiteral("dd-MMM-yyyy")), money(r.costPaise),
-                                 money(r.residualPaise), QString::number(r.rate, 'f', 2), money(r.totalPaise),
-                                 money(r.leasePaise), money(r.ownPaise), money(r.accumPaise), money(r.wdvPaise), r.location};
-        for (int c = 0; c < 15; ++c) g.SetTextMatrix(2 + static_cast<int>(i), c, cells[c]);
+        const int n = 2 + static_cast<int>(i);
+        g.SetTextMatrix(n, conv::Code, r.code);
+        g.SetTextMatrix(n, conv::Group, r.group);
+        g.SetTextMatrix(n, conv::Category, r.category);
+        g.SetTextMatrix(n, conv::Description, r.description);
+        g.SetTextMatrix(n, conv::Qty, r.quantity);
+        g.SetTextMatrix(n, conv::ConvertedOn, r.convertedOn.toString(QStringLiteral("dd-MMM-yyyy")));
+        g.SetTextMatrix(n, conv::Cost, money(r.costPaise));
+        g.SetTextMatrix(n, conv::Residual, money(r.residualPaise));
+        g.SetTextMatrix(n, conv::Rate, QString::number(r.rate, 'f', 2));
+        g.SetTextMatrix(n, conv::Total, money(r.totalPaise));
+        g.SetTextMatrix(n, conv::DepreUpto, money(r.leasePaise));
+        g.SetTextMatrix(n, conv::DepreAfter, money(r.ownPaise));
+        g.SetTextMatrix(n, conv::AccumDepre, money(r.accumPaise));
+        g.SetTextMatrix(n, conv::Wdv, money(r.wdvPaise));
+        g.SetTextMatrix(n, conv::Location, r.location);
     }
-    for (int c : {6, 9, 10, 11, 12, 13, 7})
-        g.Subtotal(2, 1, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Total"));
-    for (int c : {6, 9, 10, 11, 12, 13, 7})
+    const int totalled[] = {conv::Cost, conv::Total, conv::DepreUpto, conv::DepreAfter, conv::AccumDepre, conv::Wdv,
+                            conv::Residual};
+    for (int c : totalled)
+        g.Subtotal(2, conv::Group, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Total"));
+    for (int c : totalled)
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(255, 0, 0), true, QStringLiteral("Grand Total "));
 }
 

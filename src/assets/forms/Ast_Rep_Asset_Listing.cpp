@@ -30,7 +30,10 @@ namespace {
 
 constexpr int kCentre = 4;
 
-const char* const kCaptions[orv::assets::Listing_Columns] = {
+namespace listing = orv::assets::listing;
+
+// The headings follow the listing's keys (orv::assets::listing).
+const char* const kCaptions[listing::Count] = {
     "Asset Code", "Trx Type", "DocNo", "DocDate", "Date Of Purchase\r\n/Conversation/Capitalisation", "Asset Name",
     "Category", "Basis", "Tangible", "Asset Group", "Rate", "Tax Group", "Parent Asset", "Supplier Name", "Asset Type",
     "Lease No", "Qty", "Alias", "Identification No.", "Configuration", "CPU", "MotherBoard", "Hard Disk", "RAM",
@@ -150,7 +153,7 @@ void Ast_Rep_Asset_Listing::init_grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Clear();
     g.Subtotal(1);
-    g.SetCols(orv::assets::Listing_Columns);
+    g.SetCols(listing::Count);
     g.SetRows(2);
     g.SetFixedRows(2);
     g.SetFixedCols(0);
@@ -165,17 +168,17 @@ void Ast_Rep_Asset_Listing::init_grid() {
     g.SetMergeRow(0, true);
     g.SetRowHeight(1, 500);
     g.SetSubtotalPosition(0);
-    for (int c = 0; c < orv::assets::Listing_Columns; ++c) {
+    for (int c = listing::Code; c < listing::Count; ++c) {
         g.SetTextMatrix(0, c, QString());
         g.SetTextMatrix(1, c, QString::fromUtf8(kCaptions[c]));
     }
-    g.SetTextMatrix(0, 65, QStringLiteral("Converted from Lease Asset"));
-    g.SetTextMatrix(0, 66, QStringLiteral("Converted from Lease Asset"));
-    g.SetCell(Grid_Cell::Font_Bold, 0, 0, 1, orv::assets::Listing_Columns - 1, true);
-    g.SetFixedAlignment(10, kCentre);
-    g.SetColFormat(10, QStringLiteral("0.00"));
-    g.SetColFormat(orv::assets::Listing_Cost_Column, QStringLiteral("0.00"));
-    g.SetColHidden(64, true);
+    g.SetTextMatrix(0, listing::LeaseId, QStringLiteral("Converted from Lease Asset"));
+    g.SetTextMatrix(0, listing::ConversionDate, QStringLiteral("Converted from Lease Asset"));
+    g.SetCell(Grid_Cell::Font_Bold, 0, listing::Code, 1, listing::Count - 1, true);
+    g.SetFixedAlignment(listing::Rate, kCentre);
+    g.SetColFormat(listing::Rate, QStringLiteral("0.00"));
+    g.SetColFormat(listing::Cost, QStringLiteral("0.00"));
+    g.SetColHidden(listing::RetiredTime, true);
 }
 
 void Ast_Rep_Asset_Listing::Remove_Rows() {
@@ -218,13 +221,13 @@ void Ast_Rep_Asset_Listing::Cmd_View_Click() {
     g.SetRows(2 + static_cast<int>(rows.size()));
     int n = 2;
     for (const QStringList& r : rows) {
-        for (int c = 0; c < orv::assets::Listing_Columns; ++c) g.SetTextMatrix(n, c, r[c]);
+        for (int c = listing::Code; c < listing::Count; ++c) g.SetTextMatrix(n, c, r[c]);
         ++n;
     }
-    g.AutoSize(0, orv::assets::Listing_Columns - 1);
+    g.AutoSize(listing::Code, listing::Count - 1);
     g.Subtotal(1);
-    g.Subtotal(2, orv::assets::Listing_Group_Column, orv::assets::Listing_Cost_Column, QStringLiteral("0.00"), QColor(),
-               QColor(0, 0, 255), true, QStringLiteral("%s"), orv::assets::Listing_Group_Column, true);
-    g.Subtotal(2, -1, orv::assets::Listing_Cost_Column, QStringLiteral("0.00"), QColor(), QColor(255, 0, 0), true,
-               QStringLiteral("Grand Total"), -1, true);
+    g.Subtotal(2, listing::Group, listing::Cost, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true,
+               QStringLiteral("%s"), listing::Group, true);
+    g.Subtotal(2, -1, listing::Cost, QStringLiteral("0.00"), QColor(), QColor(255, 0, 0), true, QStringLiteral("Grand Total"),
+               -1, true);
 }

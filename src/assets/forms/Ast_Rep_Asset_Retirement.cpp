@@ -29,6 +29,11 @@ using orv::money::PaiseText;
 
 namespace {
 constexpr int kRight = 7;  // the grid's right-centre alignment
+
+// The grid's columns; the listing's table follows the keys.
+namespace ret {
+enum : int { Category, Code, Type, Description, Qty, Retired, Cost, Rate, Depreciation, Accumulated, NetWdv, Location, Count };
+}
 }
 
 Ast_Rep_Asset_Retirement::Ast_Rep_Asset_Retirement() {
@@ -65,15 +70,17 @@ void Ast_Rep_Asset_Retirement::Form_Load() {
 
 void Ast_Rep_Asset_Retirement::init_grid() {
     auto& g = *PG->Inner_Grid;
+    // The columns follow the keys (ret).
     Init_Listing_Grid(g, {{"Category", 3000, 20}, {"Asset Code", 1200, 5}, {"Type", 800, 5}, {"Description", 2500, 20},
                           {"Qty", 500, 3}, {"Retirement Date", 1500, 11}, {"Asset Cost", 1000, 12}, {"Rate", 800, 10},
                           {"Depreciation", 1500, 6}, {"Accumulated Deprication", 2500, 12}, {"Net WDV", 1500, 12},
                           {"Loc", 1200, 3}});
-    g.SetFrozenCols(3);
+    g.SetFrozenCols(ret::Type + 1);
     g.SetEditable(0);
     g.SetSubtotalPosition(0);
-    for (int c : {1, 4, 6, 7}) g.SetColAlignment(c, kRight);
-    for (int c : {6, 7, 8, 9, 10}) g.SetColFormat(c, QStringLiteral("0.00"));
+    for (int c : {ret::Code, ret::Qty, ret::Cost, ret::Rate}) g.SetColAlignment(c, kRight);
+    for (int c : {ret::Cost, ret::Rate, ret::Depreciation, ret::Accumulated, ret::NetWdv})
+        g.SetColFormat(c, QStringLiteral("0.00"));
 }
 
 void Ast_Rep_Asset_Retirement::Cmd_Year_Click() {
@@ -124,20 +131,21 @@ void Ast_Rep_Asset_Retirement::Cmd_View_Click() {
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto& l = lines[i];
         const int r = static_cast<int>(i) + 1;
-        g.SetTextMatrix(r, 0, l.category);
-        g.SetTextMatrix(r, 1, l.code);
-        g.SetTextMatrix(r, 2, l.type);
-        g.SetTextMatrix(r, 3, l.description);
-        g.SetTextMatrix(r, 4, orv::money::PlainPaiseText(l.quantity));
-        g.SetTextMatrix(r, 5, l.retired.isValid() ? QLocale::c().toString(l.retired, QStringLiteral("dd-MMM-yyyy")) : QString());
-        g.SetTextMatrix(r, 6, PaiseText(l.cost));
-        g.SetTextMatrix(r, 7, QString::number(l.rate, 'f', 2));
-        g.SetTextMatrix(r, 8, PaiseText(l.depreciation));
-        g.SetTextMatrix(r, 9, PaiseText(l.accumulated));
-        g.SetTextMatrix(r, 10, PaiseText(l.netWdv));
-        g.SetTextMatrix(r, 11, l.location);
+        g.SetTextMatrix(r, ret::Category, l.category);
+        g.SetTextMatrix(r, ret::Code, l.code);
+        g.SetTextMatrix(r, ret::Type, l.type);
+        g.SetTextMatrix(r, ret::Description, l.description);
+        g.SetTextMatrix(r, ret::Qty, orv::money::PlainPaiseText(l.quantity));
+        g.SetTextMatrix(r, ret::Retired,
+                        l.retired.isValid() ? QLocale::c().toString(l.retired, QStringLiteral("dd-MMM-yyyy")) : QString());
+        g.SetTextMatrix(r, ret::Cost, PaiseText(l.cost));
+        g.SetTextMatrix(r, ret::Rate, QString::number(l.rate, 'f', 2));
+        g.SetTextMatrix(r, ret::Depreciation, PaiseText(l.depreciation));
+        g.SetTextMatrix(r, ret::Accumulated, PaiseText(l.accumulated));
+        g.SetTextMatrix(r, ret::NetWdv, PaiseText(l.netWdv));
+        g.SetTextMatrix(r, ret::Location, l.location);
     }
-    for (int c : {6, 8, 9, 10})
+    for (int c : {ret::Cost, ret::Depreciation, ret::Accumulated, ret::NetWdv})
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Total"));
 }
 

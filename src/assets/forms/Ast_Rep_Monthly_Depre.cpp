@@ -27,11 +27,18 @@ using namespace orv::ui;
 
 namespace {
 
-constexpr int kAssetCols = 9;
 constexpr int kCentre = 4;  // the grid's centre-centre alignment
 
+// The grid's columns: the asset's, then from FirstMonth two for each month
+// of the year (its amount, then its journal tick), then the total.
+namespace mon { enum : int { SrNo, Code, Description, Type, Quantity, YearOfAddition, Rate, InService, Cost, FirstMonth }; }
+
+int Amount_Column(int month) { return mon::FirstMonth + 2 * month; }
+bool Is_Tick_Column(int c) { return c >= mon::FirstMonth && (c - mon::FirstMonth) % 2 == 1; }
+
 struct Asset_Col { const char* top; const char* sub; int width; int print; };
-const Asset_Col kCols[kAssetCols] = {
+// The asset's columns follow the keys.
+const Asset_Col kCols[mon::FirstMonth] = {
     {"SrNo", "", 600, 5},          {"Asset", "Code", 800, 8},      {"Asset", "Description", 3000, 25},
     {"Asset", "Type", 850, 5},     {"Quantity", "", 800, 8},       {"Year Of", "Addition", 800, 8},
     {"Rate Of", "Depreciation", 900, 8}, {"In Service", "Date", 1000, 10}, {"Asset", "Cost", 1400, 12}};
@@ -90,27 +97,27 @@ void Ast_Rep_Monthly_Depre::Layout_Month_Grid(const std::vector<std::pair<QDate,
     g.Subtotal(1);
     const bool withYear = !txt_Year->text().isEmpty();
     const int n = static_cast<int>(columns.size());
-    g.SetCols(kAssetCols + (withYear ? 2 * n + 1 : 0));
+    g.SetCols(withYear ? Amount_Column(n) + 1 : mon::FirstMonth);
     g.SetFixedCols(0);
     g.SetRows(2);
     g.SetFixedRows(2);
-    g.SetFrozenCols(3);
+    g.SetFrozenCols(mon::Description + 1);
     g.SetEditable(0);
     g.SetMergeCells(5);
     g.SetMergeRow(0, true);
-    for (int c = 0; c < kAssetCols; ++c) {
+    for (int c = mon::SrNo; c < mon::FirstMonth; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(kCols[c].top));
         g.SetTextMatrix(1, c, QString::fromLatin1(kCols[c].sub));
         g.SetColWidth(c, kCols[c].width);
         g.SetColData(c, kCols[c].print);
     }
-    g.SetColFormat(8, QStringLiteral("0.00"));
+    g.SetColFormat(mon::Cost, QStringLiteral("0.00"));
     if (!withYear) return;
     for (int i = 0; i < n; ++i) {
         const QDate p = columns[i].first;
         const QString t = Type_Letter(columns[i].second);
         const QString heading = QLocale::c().toString(p, QStringLiteral("MMM-yy"));
-        const int amount = kAssetCols + 2 * i, tick = amount + 1;
+        const int amount = Amount_Column(i), tick = amount + 1;
         for (int c : {amount, tick}) {
             g.SetTextMatrix(0, c, heading);
             g.SetFixedAlignment(c, kCentre);
@@ -125,7 +132,7 @@ void Ast_Rep_Monthly_Depre::Layout_Month_Grid(const std::vector<std::pair<QDate,
         g.SetColData(tick, 2);
         g.SetColKey(tick, QString::number(p.month()) + QStringLiteral("J") + t);
     }
-    const int total = kAssetCols + 2 * n;
+    const int total = Amount_Column(n);
     g.SetTextMatrix(0, total, QStringLiteral("Total"));
     g.SetFixedAlignment(total, kCentre);
     g.SetColWidth(total, 1400);
@@ -189,15 +196,15 @@ void Ast_Rep_Monthly_Depre::cmdView_Click() {
     for (size_t k = 0; k < report.assets.size(); ++k) {
         const Month_Asset& a = report.assets[k];
         const int r = static_cast<int>(k) + 2;
-        g.SetTextMatrix(r, 0, QString::number(k + 1));
-        g.SetTextMatrix(r, 1, a.code);
-        g.SetTextMatrix(r, 2, a.description);
-        g.SetTextMatrix(r, 3, a.type);
-        g.SetTextMatrix(r, 4, a.quantity);
-        g.SetTextMatrix(r, 5, a.yearOfAddition);
-        g.SetTextMatrix(r, 6, a.rate);
-        g.SetTextMatrix(r, 7, a.inService.toString(QStringLiteral("dd-MM-yyyy")));
-        g.SetTextMatrix(r, 8, orv::money::PaiseText(a.costPaise));
+        g.SetTextMatrix(r, mon::SrNo, QString::number(k + 1));
+        g.SetTextMatrix(r, mon::Code, a.code);
+        g.SetTextMatrix(r, mon::Description, a.description);
+        g.SetTextMatrix(r, mon::Type, a.type);
+        g.SetTextMatrix(r, mon::Quantity, a.quantity);
+        g.SetTextMatrix(r, mon::YearOfAddition, a.yearOfAddition);
+        g.SetTextMatrix(r, mon::Rate, a.rate);
+        g.SetTextMatrix(r, mon::InService, a.inService.toString(QStringLiteral("dd-MM-yyyy")));
+        g.SetTextMatrix(r, mon::Cost, orv::money::PaiseText(a.costPaise));
         for (const auto& [key, cell] : a.cells) {
             const QString t = key.second;
             if (t != QLatin1String("N") && t != QLatin1String("M") && t != QLatin1String("L")) continue;
@@ -213,8 +220,8 @@ void Ast_Rep_Monthly_Depre::cmdView_Click() {
     // One "Total" row under the assets: the cost, the month amounts and the totals.
     g.SetSubtotalPosition(0);
     g.Subtotal(1);
-    for (int c = 8; c < g.Cols(); ++c) {
-        if (g.TextMatrix(1, c) == QLatin1String("JV")) continue;
+    for (int c = mon::Cost; c < g.Cols(); ++c) {
+        if (Is_Tick_Column(c)) continue;
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Total"));
     }
 }
@@ -225,8 +232,8 @@ void Ast_Rep_Monthly_Depre::CmdPrint_Click() {
     for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
     widths.push_back(0);
     std::vector<int> ticks;
-    for (int c = 0; c < g.Cols(); ++c)
-        if (g.TextMatrix(1, c) == QLatin1String("JV")) ticks.push_back(c);
+    for (int c = mon::FirstMonth; c < g.Cols(); ++c)
+        if (Is_Tick_Column(c)) ticks.push_back(c);
     for (int c : ticks) PG->Hide_Column(c, true);
     g.SetMergeCells(0);
     g.SetMergeRow(0, false);

@@ -25,7 +25,8 @@
 using namespace orv::ui;
 
 namespace {
-enum { C_Year = 0, C_Rate = 1, C_Status = 2 };
+// The columns of the rate grid; the last, hidden, holds the row's state for the save.
+enum { C_Year, C_Rate, C_Status, C_Count };
 }
 
 Ast_TaxGroups::Ast_TaxGroups() {
@@ -107,7 +108,7 @@ void Ast_TaxGroups::Form_Load() {
 void Ast_TaxGroups::Init_Rate_Grid() {
     auto& g = *vsfTaxRate;
     g.SetRows(2);
-    g.SetCols(3);
+    g.SetCols(C_Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.Clear(1);

@@ -110,10 +110,11 @@ void Ast_Upd_Asset::Init_Asset_Grid() {
     g.SetFixedCols(0);
     g.SetBackColorBkg(QColor(0xF0, 0xF0, 0xF0));
     g.SetEditable(2);
+    // The headings and widths follow the keys.
     const std::pair<const char*, int> columns[kCols] = {
         {"Asset Code", 1000}, {"Description", 3500}, {"Lease No", 1000}, {"Alias", 1400}, {"Identification No", 1400},
         {"Team", 1600}, {"Team Code", 100}, {"Location", 1650}, {"Loc Code", 100}, {"AHID", 1000}, {"Changed_YN", 100}};
-    for (int c = 0; c < kCols; ++c) {
+    for (int c = kCode; c < kCols; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(columns[c].first));
         g.SetColWidth(c, columns[c].second);
     }

@@ -28,7 +28,11 @@ namespace {
 constexpr int kCentre = 4;  // the grid's centre-centre alignment
 constexpr int kRight = 7;   // right-centre
 
-enum Col { C_Block = 0, C_Desc = 1, C_Opening = 2, C_Adjust = 3, C_Revised = 4, C_State = 5 };
+// The columns of the WDV grid; the last, hidden, holds the row's state for the save.
+enum Col { C_Block, C_Desc, C_Opening, C_Adjust, C_Revised, C_State, C_Count };
+// The headings and widths follow the keys.
+const char* const kHeadings[C_Count] = {"Tax Block", "Description", "Opening WDV", "Adjustment", "Revised WDV", ""};
+const int kWidths[C_Count] = {800, 3000, 1600, 1600, 1600, 0};
 
 // A cell's amount in paise; a blank cell counts 0.
 qint64 Cell_Paise(const QString& text) {
@@ -88,16 +92,14 @@ void Ast_Update_TaxWDV::Form_Load() {
 void Ast_Update_TaxWDV::Reset_WDV_Grid() {
     auto& g = *vsfITaxWDV;
     g.Clear();
-    g.SetCols(6);
+    g.SetCols(C_Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetRows(2);
     g.SetEditable(2);
-    const char* headings[] = {"Tax Block", "Description", "Opening WDV", "Adjustment", "Revised WDV", ""};
-    const int widths[] = {800, 3000, 1600, 1600, 1600, 0};
-    for (int c = 0; c < 6; ++c) {
-        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
-        g.SetColWidth(c, widths[c]);
+    for (int c = C_Block; c < C_Count; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(kHeadings[c]));
+        g.SetColWidth(c, kWidths[c]);
     }
     g.SetColHidden(C_State, true);
     g.SetColAlignment(C_Block, kCentre);

@@ -27,7 +27,16 @@
 using namespace orv::ui;
 
 namespace {
-const int kShaded[] = {6, 7, 9, 10, 11, 12, 14, 15, 16};
+// The grid's columns (the first two hidden and left empty); the listing's
+// table follows the keys.
+namespace stx {
+enum : int {
+    Unused1, Unused2, AssetNo, AssetDesc, Location, Month, Category, Description, SupplierCode, Provider, Address, RegNo,
+    PaymentDate, TrxType, VoucherNo, Value, ServiceTax, ChqNo, ChqDate, Count
+};
+}
+const int kShaded[] = {stx::Category,    stx::Description, stx::Provider, stx::Address,   stx::RegNo,
+                       stx::PaymentDate, stx::VoucherNo,   stx::Value,    stx::ServiceTax};
 }
 
 Calculate_STax_Leasing::Calculate_STax_Leasing() {
@@ -64,6 +73,7 @@ void Calculate_STax_Leasing::Form_Load() {
 void Calculate_STax_Leasing::Init_Grid() {
     auto& g = *PG->Inner_Grid;
     g.Subtotal(1);
+    // The columns follow the keys (stx).
     Init_Listing_Grid(g, {{"", 200, 1, true}, {"", 100, 8, true}, {"AssetNo", 800, 8}, {"Asset Description", 1500, 20},
                           {"Location", 500, 8}, {"Month", 800, 8}, {"Service Category", 1500, 16}, {"Description", 1500, 20},
                           {"", 1000, 8}, {"Service Provider", 1500, 20}, {"Address", 1500, 20}, {"Reg No", 1500, 20},
@@ -71,7 +81,7 @@ void Calculate_STax_Leasing::Init_Grid() {
                           {"Service Tax", 1200, 12}, {"Chq. No", 800, 12}, {"Chq. Date", 1000, 12}});
     g.SetSubtotalPosition(0);
     g.SetAllowUserResizing(3);
-    for (int c : {15, 16}) g.SetColAlignment(c, 7);
+    for (int c : {stx::Value, stx::ServiceTax}) g.SetColAlignment(c, 7);
 }
 
 void Calculate_STax_Leasing::Set_Defaults() {
@@ -107,26 +117,26 @@ void Calculate_STax_Leasing::cmd_View_Click() {
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& r = rows[i];
         const int row = 1 + static_cast<int>(i);
-        g.SetTextMatrix(row, 2, QString::number(r.code));
-        g.SetTextMatrix(row, 3, r.description);
-        g.SetTextMatrix(row, 4, r.location);
-        g.SetTextMatrix(row, 5, r.month.toString(QStringLiteral("MMM-yyyy")));
-        g.SetTextMatrix(row, 8, r.supplierCode);
-        g.SetTextMatrix(row, 12, day(r.paymentDate));
-        g.SetTextMatrix(row, 13, r.trxType);
-        g.SetTextMatrix(row, 14, r.docNo);
-        g.SetTextMatrix(row, 15, money(r.paidPaise));
-        g.SetTextMatrix(row, 16, money(r.serviceTaxPaise));
-        g.SetTextMatrix(row, 17, r.chequeNo);
-        g.SetTextMatrix(row, 18, day(r.paymentDate));
+        g.SetTextMatrix(row, stx::AssetNo, QString::number(r.code));
+        g.SetTextMatrix(row, stx::AssetDesc, r.description);
+        g.SetTextMatrix(row, stx::Location, r.location);
+        g.SetTextMatrix(row, stx::Month, r.month.toString(QStringLiteral("MMM-yyyy")));
+        g.SetTextMatrix(row, stx::SupplierCode, r.supplierCode);
+        g.SetTextMatrix(row, stx::PaymentDate, day(r.paymentDate));
+        g.SetTextMatrix(row, stx::TrxType, r.trxType);
+        g.SetTextMatrix(row, stx::VoucherNo, r.docNo);
+        g.SetTextMatrix(row, stx::Value, money(r.paidPaise));
+        g.SetTextMatrix(row, stx::ServiceTax, money(r.serviceTaxPaise));
+        g.SetTextMatrix(row, stx::ChqNo, r.chequeNo);
+        g.SetTextMatrix(row, stx::ChqDate, day(r.paymentDate));
         if (!r.lessorFound) continue;
-        g.SetTextMatrix(row, 6, r.category);
-        g.SetTextMatrix(row, 7, QStringLiteral("Payment to ") + r.category);
-        g.SetTextMatrix(row, 9, r.lessor);
-        g.SetTextMatrix(row, 10, r.address);
-        g.SetTextMatrix(row, 11, r.registration);
+        g.SetTextMatrix(row, stx::Category, r.category);
+        g.SetTextMatrix(row, stx::Description, QStringLiteral("Payment to ") + r.category);
+        g.SetTextMatrix(row, stx::Provider, r.lessor);
+        g.SetTextMatrix(row, stx::Address, r.address);
+        g.SetTextMatrix(row, stx::RegNo, r.registration);
     }
-    for (int c : {15, 16})
+    for (int c : {stx::Value, stx::ServiceTax})
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Total"));
     const QColor info = palette().color(QPalette::ToolTipBase);
     for (int c : kShaded) g.SetCell(Grid_Cell::Back_Color, 1, c, g.Rows() - 1, c, info);

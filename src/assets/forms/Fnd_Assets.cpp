@@ -27,6 +27,7 @@
 using namespace orv::ui;
 
 namespace {
+// The finder grid's columns; the listing's table follows the keys.
 enum Col { kId, kCode, kDesc, kCategory, kGroup, kYear, kInService, kCompany, kSupplier, kLocation, kTeam, kEmployee,
            kRetired, kType, kLeasedId, kIdentification, kConversion, kEnteredBy, kEntered, kUpdateBy, kUpdated, kCols };
 
@@ -113,6 +114,7 @@ void Fnd_Assets::Form_Load() {
 }
 
 void Fnd_Assets::Init_Find_Grid() {
+    // The columns follow the keys (Col).
     Init_Listing_Grid(*VSF_Asset, {{"Asset ID", 900, 1, true},
                                    {"Aset Code", 900, 9},
                                    {"Asset Description", 3500, 35},

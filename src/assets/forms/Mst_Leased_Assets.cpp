@@ -34,11 +34,15 @@ using orv::assets::kLeaseParts;
 
 namespace {
 
+// The schedule grid's columns: an instalment's parts run from the principle
+// to the other charges, in the order of Lease_Instalment::parts.
 enum Col {
-    C_No = 0, C_Month = 1, C_Due = 2, C_Principle = 3, C_Interest = 4, C_OtherCharges = 10, C_AmountDue = 11,
-    C_Paid = 12, C_PaytDate = 13, C_ChqNo = 14, C_TrxType = 15, C_DocNo = 16, C_Cols = 17
+    C_No, C_Month, C_Due, C_Principle, C_Interest, C_SalesTax, C_ServiceTax, C_Surcharge, C_LeaseTax, C_SetOff,
+    C_OtherCharges, C_AmountDue, C_Paid, C_PaytDate, C_ChqNo, C_TrxType, C_DocNo, C_Cols
 };
+static_assert(C_OtherCharges - C_Principle + 1 == kLeaseParts);
 
+// The headings follow the keys.
 const char* const kHeadings[C_Cols] = {"Installment No", "Month", "Due Date", "Principle", "Interest", "Sales Tax",
                                        "Service Tax", "Surcharge", "Lease Tax On Rent", "Set Off", "Other Charges",
                                        "Amount Due", "Amount Paid", "Payt Date", "Cheque No", "TrxType", "Doc No."};
@@ -230,11 +234,11 @@ void Mst_Leased_Assets::Init_Lease_Grid() {
     g.SetRows(1);
     g.SetEditable(2);
     g.SetSubtotalPosition(0);
-    for (int c = 0; c < C_Cols; ++c) g.SetTextMatrix(0, c, QString::fromLatin1(kHeadings[c]));
+    for (int c = C_No; c < C_Cols; ++c) g.SetTextMatrix(0, c, QString::fromLatin1(kHeadings[c]));
     for (int c = C_Principle; c <= C_Paid; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
     g.SetColWidth(C_No, 1155);
-    g.SetColWidth(8, 1560);
-    g.SetColWidth(9, 1000);
+    g.SetColWidth(C_LeaseTax, 1560);
+    g.SetColWidth(C_SetOff, 1000);
     g.SetColWidth(C_OtherCharges, 1170);
     schedule_.clear();
 }

@@ -72,7 +72,7 @@ Qry_Asset_History::Qry_Asset_History() {
         l->addWidget(excel, 0, Qt::AlignRight);
         On(excel, &QPushButton::clicked, this, [this] { Cmd_Trx_Excel_Click(); });
         On(VSF_Trans, &VSFlexGrid::EnterCell, this, [this] {
-            VSF_Trans->SetToolTipText(VSF_Trans->Col() == 3 ? VSF_Trans->Text() : QString());
+            VSF_Trans->SetToolTipText(VSF_Trans->Col() == history_trans::Particulars ? VSF_Trans->Text() : QString());
         });
     }
     {

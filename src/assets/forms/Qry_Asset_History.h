@@ -16,6 +16,19 @@ class SSTab;
 class VSFlexGrid;
 } // namespace orv::ui
 
+// The columns of the history window's grids that more than one of its files
+// reads: the ledger lines, and the allocations (the codes kept hidden after
+// the names shown).
+namespace history_trans {
+enum : int { TrxType, DocNo, DocDate, Particulars, PartyName, GlCode, GlDesc, AmountDr, AmountCr, Count };
+}
+namespace history_alloc {
+enum : int {
+    From, To, Employee, Team, Location, SubLoc1, SubLoc2, EmployeeCode, TeamCode, LocationCode, SubLoc1Code, SubLoc2Code,
+    Count
+};
+}
+
 // "Asset History": one asset of the register on six pages: basic details,
 // cost and depreciation; its ledger lines; its retirements; its allocations
 // with the change and the delete of the latest one; its computer set-up; its

@@ -58,7 +58,7 @@ void Qry_Asset_History::Declare_Saves() {
     deleteAllocation_.question = QStringLiteral("Are You Sure you want to delete the allocation?");
     deleteAllocation_.questionStyle = vbYesNo + vbQuestion;
     deleteAllocation_.write = [this](orv::db::Connection& c) {
-        const QDate from = Date_Cell_Value(VSF_Allocation->TextMatrix(VSF_Allocation->FixedRows(), 0)).toDate();
+        const QDate from = Date_Cell_Value(VSF_Allocation->TextMatrix(VSF_Allocation->FixedRows(), history_alloc::From)).toDate();
         orv::assets::Delete_Latest_Allocation(c, static_cast<qint32>(assetId_), from, g_UserShortName);
     };
     deleteAllocation_.saved = [this] { Populate_Allocation(); };

@@ -46,6 +46,21 @@ void Set_Columns(VSFlexGrid& g, int fixedRows, std::initializer_list<std::pair<c
     }
 }
 
+// The columns of the page's other grids; each table of headings and widths
+// follows its keys (the ledger lines' and the allocations' are in the header).
+namespace depre { enum : int { Year, Amount, Count }; }
+namespace curr { enum : int { Period, Depreciation, JvTrxType, JvNo, Adjustment, Count }; }
+namespace retire {
+enum : int { Date, Quantity, BookValue, AccumDepre, GainLoss, SaleProceeds, InvoiceNo, InvoiceDate, Customer, Count };
+}
+namespace amc { enum : int { Supplier, Status, From, To, Count }; }
+namespace insu {
+enum : int {
+    Required, Reason, Company, Policy, SumInsured, From, To, Premium, Remarks, MarketSource, MarketRate, AsOn,
+    AuthorisedBy, Count
+};
+}
+
 QString Amount(const orv::db::Field& f) { return f.IsNull() ? QString() : QString::number(f.Paise() / 100.0, 'f', 2); }
 QString Slash_Date(const QDate& d) { return d.isValid() ? QLocale(QLocale::English).toString(d, QStringLiteral("dd/MMM/yyyy")) : QString(); }
 } // namespace
@@ -61,27 +76,27 @@ void Qry_Asset_History::Run_Loader(void (Qry_Asset_History::*loader)()) {
 
 void Qry_Asset_History::init_DepreGrid() {
     Set_Columns(*VSF_Depre, 1, {{"Year", 800}, {"Amount", 1300}});
-    VSF_Depre->SetColAlignment(0, 4);
-    VSF_Depre->SetColAlignment(1, 7);
-    VSF_Depre->SetColFormat(1, QStringLiteral("0.00"));
+    VSF_Depre->SetColAlignment(depre::Year, 4);
+    VSF_Depre->SetColAlignment(depre::Amount, 7);
+    VSF_Depre->SetColFormat(depre::Amount, QStringLiteral("0.00"));
 }
 
 void Qry_Asset_History::init_CurrDepreGrid() {
     Set_Columns(*VSF_Curr_Depre, 1, {{"Period", 1200}, {"Depreciation", 1200}, {"JV TrxType", 1000}, {"JV No", 1000},
                                      {"Adjustment", 1200}});
-    VSF_Curr_Depre->SetColAlignment(1, 7);
-    VSF_Curr_Depre->SetColFormat(1, QStringLiteral("0.00"));
+    VSF_Curr_Depre->SetColAlignment(curr::Depreciation, 7);
+    VSF_Curr_Depre->SetColFormat(curr::Depreciation, QStringLiteral("0.00"));
 }
 
 void Qry_Asset_History::init_TransGrid() {
     Set_Columns(*VSF_Trans, 1, {{"Trx Type", 700}, {"Doc No", 700}, {"Doc Date", 1100}, {"Particulars", 2500},
                                 {"Party Name", 1500}, {"GLcode", 700}, {"GL Description", 1500}, {"Amount Dr", 1100},
                                 {"Amount Cr", 1100}});
-    VSF_Trans->SetColAlignment(1, 1);
-    VSF_Trans->SetColAlignment(7, 7);
-    VSF_Trans->SetColAlignment(8, 7);
-    VSF_Trans->SetColFormat(7, QStringLiteral("0.00"));
-    VSF_Trans->SetColFormat(8, QStringLiteral("0.00"));
+    VSF_Trans->SetColAlignment(history_trans::DocNo, 1);
+    VSF_Trans->SetColAlignment(history_trans::AmountDr, 7);
+    VSF_Trans->SetColAlignment(history_trans::AmountCr, 7);
+    VSF_Trans->SetColFormat(history_trans::AmountDr, QStringLiteral("0.00"));
+    VSF_Trans->SetColFormat(history_trans::AmountCr, QStringLiteral("0.00"));
 }
 
 void Qry_Asset_History::init_RetirementGrid() {
@@ -89,14 +104,16 @@ void Qry_Asset_History::init_RetirementGrid() {
     Set_Columns(g, 2, {{"Date", 1000}, {"Quantity", 1200}, {"Book Value Retired", 1200},
                        {"Accumulated Depreciation", 1200}, {"Gain/Loss", 1200}, {"Sale Proceeds", 1200},
                        {"Invoice Details", 1200}, {"Invoice Details", 1000}, {"Customer Name", 2500}});
-    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(1, c, g.TextMatrix(0, c));
-    g.SetTextMatrix(1, 6, QStringLiteral("No."));
-    g.SetTextMatrix(1, 7, QStringLiteral("Date"));
+    for (int c = retire::Date; c < retire::Count; ++c) g.SetTextMatrix(1, c, g.TextMatrix(0, c));
+    g.SetTextMatrix(1, retire::InvoiceNo, QStringLiteral("No."));
+    g.SetTextMatrix(1, retire::InvoiceDate, QStringLiteral("Date"));
     g.SetMergeCells(5);
     g.SetMergeRow(0, true);
-    for (int c = 0; c < g.Cols(); ++c) g.SetMergeCol(c, true);
-    for (int c : {1, 2, 3, 4, 5}) g.SetColAlignment(c, 7);
-    for (int c : {2, 3, 4, 5}) g.SetColFormat(c, QStringLiteral("0.00"));
+    for (int c = retire::Date; c < retire::Count; ++c) g.SetMergeCol(c, true);
+    for (int c : {retire::Quantity, retire::BookValue, retire::AccumDepre, retire::GainLoss, retire::SaleProceeds})
+        g.SetColAlignment(c, 7);
+    for (int c : {retire::BookValue, retire::AccumDepre, retire::GainLoss, retire::SaleProceeds})
+        g.SetColFormat(c, QStringLiteral("0.00"));
 }
 
 void Qry_Asset_History::init_AllocationGrid() {
@@ -104,7 +121,7 @@ void Qry_Asset_History::init_AllocationGrid() {
     g.SetTag(QString());
     Set_Columns(g, 1, {{"From date", 1000}, {"To date", 1000}, {"Employee", 1500}, {"Team", 1000}, {"Location", 1000},
                        {"Subloc-1", 1000}, {"Subloc-2", 1000}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}});
-    for (int c = 7; c <= 11; ++c) g.SetColHidden(c, true);
+    for (int c = history_alloc::EmployeeCode; c <= history_alloc::SubLoc2Code; ++c) g.SetColHidden(c, true);
     g.SetSelectionMode(1);
 }
 
@@ -113,7 +130,7 @@ void Qry_Asset_History::init_AMCgrid() {
     vsf_AMC->SetExplorerBar(5);
     vsf_AMC->SetWordWrap(true);
     vsf_AMC->SetRowHeight(0, 500);
-    for (int c : {2, 3}) {
+    for (int c : {amc::From, amc::To}) {
         vsf_AMC->SetColDataType(c, 7);
         vsf_AMC->SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
     }
@@ -127,7 +144,7 @@ void Qry_Asset_History::init_GridInsurance() {
     vsf_Insurance->SetExplorerBar(5);
     vsf_Insurance->SetWordWrap(true);
     vsf_Insurance->SetRowHeight(0, 500);
-    for (int c : {5, 6, 11}) vsf_Insurance->SetColDataType(c, 7);
+    for (int c : {insu::From, insu::To, insu::AsOn}) vsf_Insurance->SetColDataType(c, 7);
 }
 
 void Qry_Asset_History::Populate_Depre() {
@@ -142,7 +159,7 @@ void Qry_Asset_History::Populate_Depre() {
     for (; !rs.Eof(); rs.MoveNext()) g.AddItem(rs[0].Str() + QLatin1Char('\t') + Amount(rs[1]));
     g.Subtotal(1);
     g.SetSubtotalPosition(1);
-    g.Subtotal(2, -1, 1, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
+    g.Subtotal(2, -1, depre::Amount, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
     g.AddItem(QString());
 }
 
@@ -166,7 +183,7 @@ void Qry_Asset_History::Populate_CurrDepre() {
     }
     g.Subtotal(1);
     g.SetSubtotalPosition(0);
-    g.Subtotal(2, -1, 1, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
+    g.Subtotal(2, -1, curr::Depreciation, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
 }
 
 void Qry_Asset_History::Populate_Asset_Trans() {
@@ -191,8 +208,10 @@ void Qry_Asset_History::Populate_Asset_Trans() {
     }
     g.Subtotal(1);
     g.SetSubtotalPosition(0);
-    for (int c : {7, 8}) g.Subtotal(2, 5, c, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
-    for (int c : {7, 8}) g.Subtotal(2, -1, c, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
+    for (int c : {history_trans::AmountDr, history_trans::AmountCr})
+        g.Subtotal(2, history_trans::GlCode, c, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
+    for (int c : {history_trans::AmountDr, history_trans::AmountCr})
+        g.Subtotal(2, -1, c, QStringLiteral("0.00"), {}, kTotalBlue, true, QStringLiteral("Total"));
 }
 
 void Qry_Asset_History::Cmd_Trx_Excel_Click() {
@@ -234,7 +253,7 @@ void Qry_Asset_History::Populate_Allocation() {
                       .join(QLatin1Char('\t')));
         if (rs[1].IsNull()) g.SetTag(Date_Cell_Text(rs[0].Date()));
     }
-    g.AutoSize(0, 6);
+    g.AutoSize(history_alloc::From, history_alloc::SubLoc2);
     Cmd_Save_Allocation->setEnabled(found_);
     for (QLineEdit* box : {Txt_Emp_New, txtTeam_New, txtLocation_New, Txt_Subloc1_New, Txt_Subloc2_New}) {
         box->clear();

@@ -31,6 +31,9 @@ namespace {
 constexpr int kRight = 7;
 const QColor kRed(255, 0, 0);
 
+static_assert(future_pay::LastYear - future_pay::FirstYear + 1 ==
+              std::tuple_size_v<decltype(orv::assets::Future_Payments_Row::yearsPaise)::value_type>);
+
 } // namespace
 
 Future_Lease_Payments_Form::Future_Lease_Payments_Form(bool capitalised) : capitalised_(capitalised) {
@@ -90,6 +93,7 @@ void Future_Lease_Payments_Form::Init_Grid() {
     auto& g = *PG->Inner_Grid;
     const bool principal = Opt_Principle->isChecked();
     const QString basis = principal ? QStringLiteral("Principle") : QStringLiteral("Installment");
+    // The table and the second heading row follow the keys (future_pay).
     Init_Listing_Grid(g, {{"Asset", 600, 8}, {"Asset Description", 4200, 60}, {"", 1300, 14}, {"Repaid Upto", 1300, 14},
                           {"Unpaid Upto", 1300, 14}, {"Future Payments", 1300, 14}, {"Future Payments", 1300, 14},
                           {"Future Payments", 1300, 14}, {"Future Payments", 1300, 14}, {"Future Payments", 1300, 14},
@@ -98,29 +102,29 @@ void Future_Lease_Payments_Form::Init_Grid() {
     g.SetRows(2);
     g.SetFixedRows(2);
     if (capitalised_) g.SetFixedCols(0);
-    g.SetFrozenCols(2);
+    g.SetFrozenCols(future_pay::Description + 1);
     g.SetMergeCells(5);
     g.SetMergeRow(0, true);
     g.SetSubtotalPosition(0);
-    g.SetTextMatrix(0, 2, basis);
-    const char* second[] = {"Code", "", "", "", "", "Year - 1", "Year - 2", "Year - 3", "Year - 4", "Year - 5",
+    g.SetTextMatrix(0, future_pay::Total, basis);
+    const char* const second[future_pay::Count] = {"Code", "", "", "", "", "Year - 1", "Year - 2", "Year - 3", "Year - 4", "Year - 5",
                             "Above 5 Years", orv::assets::kLeaseLiabilityHeading, "Lease(Prin-Repaid)"};
-    for (int c = 0; c < Columns(); ++c) g.SetTextMatrix(1, c, QString::fromLatin1(second[c]));
-    for (int c = 2; c < Columns(); ++c) {
+    for (int c = future_pay::Code; c < Columns(); ++c) g.SetTextMatrix(1, c, QString::fromLatin1(second[c]));
+    for (int c = future_pay::Total; c < Columns(); ++c) {
         g.SetFixedAlignment(c, kRight);
-        if (c <= 10) g.SetColFormat(c, QStringLiteral("0.00"));
+        if (c <= future_pay::LastYear) g.SetColFormat(c, QStringLiteral("0.00"));
     }
     if (capitalised_) {
-        g.SetColHidden(11, !principal);
-        g.SetColHidden(12, !principal);
+        g.SetColHidden(future_pay::LedgerBalance, !principal);
+        g.SetColHidden(future_pay::LeaseBalance, !principal);
     }
     Set_Cut_Off_Headings(cutOffMonth_.isValid() && !Txt_Period->text().isEmpty());
 }
 
 void Future_Lease_Payments_Form::Set_Cut_Off_Headings(bool shown) {
     const QString text = shown ? cutOffMonth_.toString(QStringLiteral("MMM - yyyy")) : QString();
-    PG->Inner_Grid->SetTextMatrix(1, 3, text);
-    PG->Inner_Grid->SetTextMatrix(1, 4, text);
+    PG->Inner_Grid->SetTextMatrix(1, future_pay::RepaidUpto, text);
+    PG->Inner_Grid->SetTextMatrix(1, future_pay::UnpaidUpto, text);
 }
 
 void Future_Lease_Payments_Form::Cmd_Year_Click() {
@@ -197,26 +201,27 @@ void Future_Lease_Payments_Form::Cmd_View_Click() {
         const auto& r = rows[i];
         const int row = 2 + static_cast<int>(i);
         if (!r.ledgerRowOnly) {
-            g.SetTextMatrix(row, 0, QString::number(r.code));
-            g.SetTextMatrix(row, 1, r.description);
-            g.SetTextMatrix(row, 2, money(r.totalPaise));
-            g.SetTextMatrix(row, 3, money(r.repaidPaise));
-            g.SetTextMatrix(row, 4, money(r.unpaidPaise));
+            g.SetTextMatrix(row, future_pay::Code, QString::number(r.code));
+            g.SetTextMatrix(row, future_pay::Description, r.description);
+            g.SetTextMatrix(row, future_pay::Total, money(r.totalPaise));
+            g.SetTextMatrix(row, future_pay::RepaidUpto, money(r.repaidPaise));
+            g.SetTextMatrix(row, future_pay::UnpaidUpto, money(r.unpaidPaise));
             if (r.yearsPaise)
-                for (int k = 0; k < 6; ++k) g.SetTextMatrix(row, 5 + k, money((*r.yearsPaise)[k]));
+                for (int c = future_pay::FirstYear; c <= future_pay::LastYear; ++c)
+                    g.SetTextMatrix(row, c, money((*r.yearsPaise)[c - future_pay::FirstYear]));
         }
         if (r.ledgerPaise) {
-            g.SetTextMatrix(row, 11, money(*r.ledgerPaise));
+            g.SetTextMatrix(row, future_pay::LedgerBalance, money(*r.ledgerPaise));
             if (r.ledgerRowOnly) continue;
             const qint64 lease = r.totalPaise - r.repaidPaise;
-            g.SetTextMatrix(row, 12, money(lease));
+            g.SetTextMatrix(row, future_pay::LeaseBalance, money(lease));
             if (lease != *r.ledgerPaise) {
-                g.SetCell(Grid_Cell::Fore_Color, row, 11, kRed);
-                g.SetCell(Grid_Cell::Fore_Color, row, 12, kRed);
+                g.SetCell(Grid_Cell::Fore_Color, row, future_pay::LedgerBalance, kRed);
+                g.SetCell(Grid_Cell::Fore_Color, row, future_pay::LeaseBalance, kRed);
             }
         }
     }
-    for (int c = 2; c < Columns(); ++c)
+    for (int c = future_pay::Total; c < Columns(); ++c)
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Total"));
     Cmd_Print->setEnabled(true);
     Cmd_Export->setEnabled(true);

@@ -8,6 +8,16 @@ class QPushButton;
 class QRadioButton;
 namespace orv::ui { class PrintGrid; }
 
+// The columns of the future payments grid: the year columns run from the
+// first year to "above five years"; the two balances, last, only for the
+// leases in the register.
+namespace future_pay {
+enum : int {
+    Code, Description, Total, RepaidUpto, UnpaidUpto, FirstYear, LastYear = FirstYear + 5, LedgerBalance, LeaseBalance,
+    Count
+};
+}
+
 // The future lease payments of a company from a cut-off month: the form
 // both reports share, for leases in the asset register or the others.
 class Future_Lease_Payments_Form : public orv::ui::Form {
@@ -24,7 +34,7 @@ private:
     void Cmd_Period_Click();
     void Cmd_View_Click();
     void Cmd_Print_Click();
-    int Columns() const { return capitalised_ ? 13 : 11; }
+    int Columns() const { return capitalised_ ? future_pay::Count : future_pay::LedgerBalance; }
 
     const bool capitalised_;
     QLineEdit* Txt_Company = nullptr;

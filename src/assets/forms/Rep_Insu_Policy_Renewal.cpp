@@ -26,6 +26,11 @@
 
 using namespace orv::ui;
 
+namespace {
+// The renewal grid's columns; the listing's table follows the keys.
+namespace renew { enum : int { Code, Name, Type, Location, InService, Cost, Policy, From, To, Insurer, Count }; }
+} // namespace
+
 Rep_Insu_Policy_Renewal::Rep_Insu_Policy_Renewal() {
     setWindowTitle(QStringLiteral("Insurance Policy Renewal"));
     auto* outer = new QVBoxLayout(this);
@@ -69,6 +74,7 @@ void Rep_Insu_Policy_Renewal::Form_Load() {
 
 void Rep_Insu_Policy_Renewal::Init_Renewal_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
+    // The columns follow the keys (renew).
     Init_Listing_Grid(g, {{"Asset Code", 1000, 10},
                           {"Name", 2000, 25},
                           {"Type", 850, 5},
@@ -81,8 +87,8 @@ void Rep_Insu_Policy_Renewal::Init_Renewal_Grid() {
                           {"Insurance Company", 2000, 25}});
     g.SetEditable(0);
     g.SetExplorerBar(5);
-    for (int c : {4, 7, 8}) g.SetColDataType(c, 7);
-    for (int c = 0; c < g.Cols(); ++c) g.SetFixedAlignment(c, 4);
+    for (int c : {renew::InService, renew::From, renew::To}) g.SetColDataType(c, 7);
+    for (int c = renew::Code; c < renew::Count; ++c) g.SetFixedAlignment(c, 4);
     listed_ = {};
 }
 
@@ -116,16 +122,17 @@ void Rep_Insu_Policy_Renewal::cmdView_Click() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRows(1 + rs.RecordCount());
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, 0, rs["DISP"].Str());
-        g.SetTextMatrix(r, 1, rs["AH_SHORT_DESC"].Str());
-        g.SetTextMatrix(r, 2, orv::assets::Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), asOn));
-        g.SetTextMatrix(r, 3, rs["AH_CHG_LOCATION"].Str());
-        g.SetTextMatrix(r, 4, Date_Cell_Text(rs["AH_IN_SERVICE_DATE"].Date()));
-        g.SetTextMatrix(r, 5, Stored_Number_Text(rs["AH_ASSET_COST"]));
-        g.SetTextMatrix(r, 6, rs["AH_INSU_POLICY_NO"].Str());
-        g.SetTextMatrix(r, 7, Date_Cell_Text(rs["AH_INSU_FROM"].Date()));
-        g.SetTextMatrix(r, 8, Date_Cell_Text(rs["AH_INSU_TO"].Date()));
-        g.SetTextMatrix(r, 9, rs["AH_INSU_COMPANY"].Str());
+        g.SetTextMatrix(r, renew::Code, rs["DISP"].Str());
+        g.SetTextMatrix(r, renew::Name, rs["AH_SHORT_DESC"].Str());
+        g.SetTextMatrix(r, renew::Type,
+                        orv::assets::Ownership_At(rs["AH_OWNERSHIP_FLG"].Str(), rs["AH_LEASE_CONVERSION_DATE"].Date(), asOn));
+        g.SetTextMatrix(r, renew::Location, rs["AH_CHG_LOCATION"].Str());
+        g.SetTextMatrix(r, renew::InService, Date_Cell_Text(rs["AH_IN_SERVICE_DATE"].Date()));
+        g.SetTextMatrix(r, renew::Cost, Stored_Number_Text(rs["AH_ASSET_COST"]));
+        g.SetTextMatrix(r, renew::Policy, rs["AH_INSU_POLICY_NO"].Str());
+        g.SetTextMatrix(r, renew::From, Date_Cell_Text(rs["AH_INSU_FROM"].Date()));
+        g.SetTextMatrix(r, renew::To, Date_Cell_Text(rs["AH_INSU_TO"].Date()));
+        g.SetTextMatrix(r, renew::Insurer, rs["AH_INSU_COMPANY"].Str());
     }
 }
 

@@ -29,6 +29,12 @@
 
 using namespace orv::ui;
 
+namespace {
+// The columns of the location selection's grid, as the selection frame lays
+// them out: the tick, the code its "OK" collects, the name.
+namespace loc { enum : int { Tick, Code, Name, Count }; }
+} // namespace
+
 Rep_Lease_Rent::Rep_Lease_Rent() {
     setWindowTitle(QStringLiteral("Lease Installments due"));
     auto* outer = new QVBoxLayout(this);
@@ -53,9 +59,9 @@ Rep_Lease_Rent::Rep_Lease_Rent() {
     names.grid = "VSF_Loc";
     names.selectAll = "Chk_Select_All";
     names.ok = "Cmd_Ok";
-    names.headings[0] = "";
-    names.headings[1] = "Location ID";
-    names.headings[2] = "Location";
+    names.headings[loc::Tick] = "";
+    names.headings[loc::Code] = "Location ID";
+    names.headings[loc::Name] = "Location";
     locations_ = new orv::parties::Gl_Selection(this, Txt_Location, names);
     locations_->quoted = true;
     outer->addWidget(locations_->fra_to);
@@ -96,9 +102,9 @@ void Rep_Lease_Rent::Cmd_Location_Click() {
     rs.Open(QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE <> '00' ORDER BY SM_CODE"));
     g.SetRows(1 + rs.RecordCount());
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetCell(Grid_Cell::Checked, r, 0, 2);
-        g.SetTextMatrix(r, 1, rs[0].Str());
-        g.SetTextMatrix(r, 2, rs[1].Str());
+        g.SetCell(Grid_Cell::Checked, r, loc::Tick, 2);
+        g.SetTextMatrix(r, loc::Code, rs[0].Str());
+        g.SetTextMatrix(r, loc::Name, rs[1].Str());
     }
     locations_->Show();
 }

@@ -25,6 +25,16 @@
 
 using namespace orv::ui;
 
+namespace {
+// The grid's columns; the listing's table follows the keys.
+namespace leased {
+enum : int {
+    LeaseId, Description, IdNo, Location, Supplier, AssetId, TotalCost, Instalments, StartMonth, EndMonth, Principle,
+    Interest, SalesTax, ServiceTax, Disbursement, Residual, ConvertedOn, ConvertedAssetId, Count
+};
+}
+} // namespace
+
 Rep_Leased_Assets::Rep_Leased_Assets() {
     setWindowTitle(QStringLiteral("Leased Assets"));
     auto* outer = new QVBoxLayout(this);
@@ -74,6 +84,7 @@ void Rep_Leased_Assets::Form_Load() {
 void Rep_Leased_Assets::Init_Grid() {
     auto& g = *PG->Inner_Grid;
     g.Subtotal(1);
+    // The columns follow the keys (leased).
     Init_Listing_Grid(g, {{"Lease ID", 450, 8}, {"Asset Description", 2930, 38}, {"Identification No", 1620, 20},
                           {"Location", 750, 4}, {"Supplier", 2500, 30}, {"Asset ID", 705, 8}, {"Total Cost", 1300, 13},
                           {"No Insts", 700, 5}, {"Start Month", 920, 11}, {"End  Month", 920, 11}, {"Principle", 1300, 13},
@@ -82,9 +93,11 @@ void Rep_Leased_Assets::Init_Grid() {
                           {" Converted Asset ID", 705, 8}});
     g.SetSubtotalPosition(0);
     g.SetAllowUserResizing(3);
-    for (int c : {6, 10, 11, 12, 13, 14, 15}) g.SetColAlignment(c, 7);
-    for (int c : {8, 9}) g.SetColAlignment(c, 4);
-    for (int c : {14, 15}) g.SetColFormat(c, QStringLiteral("0.00"));
+    for (int c : {leased::TotalCost, leased::Principle, leased::Interest, leased::SalesTax, leased::ServiceTax,
+                  leased::Disbursement, leased::Residual})
+        g.SetColAlignment(c, 7);
+    for (int c : {leased::StartMonth, leased::EndMonth}) g.SetColAlignment(c, 4);
+    for (int c : {leased::Disbursement, leased::Residual}) g.SetColFormat(c, QStringLiteral("0.00"));
 }
 
 void Rep_Leased_Assets::Cmd_View_Click() {
@@ -112,17 +125,30 @@ void Rep_Leased_Assets::Cmd_View_Click() {
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto& l = lines[i];
         const int r = 1 + static_cast<int>(i);
-        const QString cells[] = {QString::number(l.code), l.description, l.idNo, l.location, l.supplier, l.fixedAssetId,
-                                 money(l.totalCostPaise), l.count, month(l.firstMonth), month(l.lastMonth),
-                                 money(l.principalPaise), money(l.interestPaise), money(l.salesTaxPaise),
-                                 money(l.serviceTaxPaise), money(l.disbursementPaise), money(l.residualPaise),
-                                 l.convertedOn.toString(QStringLiteral("dd-MMM-yyyy")), l.residualAssetId};
-        for (int c = 0; c < 18; ++c) g.SetTextMatrix(r, c, cells[c]);
+        g.SetTextMatrix(r, leased::LeaseId, QString::number(l.code));
+        g.SetTextMatrix(r, leased::Description, l.description);
+        g.SetTextMatrix(r, leased::IdNo, l.idNo);
+        g.SetTextMatrix(r, leased::Location, l.location);
+        g.SetTextMatrix(r, leased::Supplier, l.supplier);
+        g.SetTextMatrix(r, leased::AssetId, l.fixedAssetId);
+        g.SetTextMatrix(r, leased::TotalCost, money(l.totalCostPaise));
+        g.SetTextMatrix(r, leased::Instalments, l.count);
+        g.SetTextMatrix(r, leased::StartMonth, month(l.firstMonth));
+        g.SetTextMatrix(r, leased::EndMonth, month(l.lastMonth));
+        g.SetTextMatrix(r, leased::Principle, money(l.principalPaise));
+        g.SetTextMatrix(r, leased::Interest, money(l.interestPaise));
+        g.SetTextMatrix(r, leased::SalesTax, money(l.salesTaxPaise));
+        g.SetTextMatrix(r, leased::ServiceTax, money(l.serviceTaxPaise));
+        g.SetTextMatrix(r, leased::Disbursement, money(l.disbursementPaise));
+        g.SetTextMatrix(r, leased::Residual, money(l.residualPaise));
+        g.SetTextMatrix(r, leased::ConvertedOn, l.convertedOn.toString(QStringLiteral("dd-MMM-yyyy")));
+        g.SetTextMatrix(r, leased::ConvertedAssetId, l.residualAssetId);
     }
-    for (int c : {6, 10, 11, 12, 13, 15})
+    for (int c : {leased::TotalCost, leased::Principle, leased::Interest, leased::SalesTax, leased::ServiceTax,
+                  leased::Residual})
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true);
-    g.SetTextMatrix(g.Rows() - 1, 0, QString());
-    g.SetTextMatrix(g.Rows() - 1, 1, QStringLiteral("Total"));
+    g.SetTextMatrix(g.Rows() - 1, leased::LeaseId, QString());
+    g.SetTextMatrix(g.Rows() - 1, leased::Description, QStringLiteral("Total"));
     g.SetRow(1);
 }
 

@@ -31,8 +31,12 @@
 using namespace orv::ui;
 
 namespace {
+// The grid's columns: the cover list's first ones, then the contract's own.
 enum Col {
-    kCheck, kCode, kName, kType, kLocation, kCapDate, kCost, kSupplier, kIdentification, kId, kWarrantySrNo,
+    kCheck = cover_list::Tick, kCode = cover_list::Code, kName = cover_list::Name, kType = cover_list::Type,
+    kLocation = cover_list::Location, kCapDate = cover_list::InService, kCost = cover_list::Cost,
+    kSupplier = cover_list::Supplier, kIdentification = cover_list::IdNo,
+    kId = cover_list::Next, kWarrantySrNo,
     kWarrantySupplier, kWarrantyFrom, kWarrantyTo, kAmcName, kAmcSupplier, kStatus, kFrom, kTo, kWasSupplier, kWasStatus,
     kWasFrom, kWasTo, kCols
 };
@@ -120,6 +124,7 @@ void Upd_Asset_AMC_Details::Set_Defaults() {
 
 void Upd_Asset_AMC_Details::init_grid() {
     VSFlexGrid& g = *VSF;
+    // The headings and widths follow the keys.
     Init_Tick_Grid(g, {{"Check", 700}, {"Asset Code", 1000}, {"Asset Name", 2000}, {"Type", 1500}, {"Location", 1500},
                        {"Capitalisation Date", 1000}, {"Cost", 1200}, {"Supplier", 2000}, {"Identification No", 1000},
                        {"Id", 0}, {"Warranty SrNo", 1000}, {"Warranty Supplier", 1500}, {"Warranty From", 1200},
@@ -164,7 +169,7 @@ void Upd_Asset_AMC_Details::cmdView_Click() {
         for (const auto& [now, was] : listed) g.SetTextMatrix(r, was, g.TextMatrix(r, now));
         g.SetTextMatrix(r, kWasStatus, status);
     }
-    g.AutoSize(0, kTo);
+    g.AutoSize(kCheck, kTo);
     Shade_Columns(g, {kCheck, kAmcName, kStatus, kFrom, kTo});
 }
 

@@ -32,8 +32,12 @@
 using namespace orv::ui;
 
 namespace {
+// The grid's columns: the cover list's first ones, then the policy's own.
 enum Col {
-    kCheck, kCode, kName, kType, kLocation, kCapDate, kCost, kSupplier, kIdentification, kRequired, kReason, kPolicy,
+    kCheck = cover_list::Tick, kCode = cover_list::Code, kName = cover_list::Name, kType = cover_list::Type,
+    kLocation = cover_list::Location, kCapDate = cover_list::InService, kCost = cover_list::Cost,
+    kSupplier = cover_list::Supplier, kIdentification = cover_list::IdNo,
+    kRequired = cover_list::Next, kReason, kPolicy,
     kFrom, kTo, kInsurer, kId, kRemarks, kSum, kPremium, kSrcDesc, kSrc, kRate, kAsOn, kInsurerCode, kAuthName, kAuth,
     kCols
 };
@@ -155,6 +159,7 @@ void Upd_Asset_Policy_Details::Form_Load() {
 
 void Upd_Asset_Policy_Details::init_grid() {
     VSFlexGrid& g = *VSF;
+    // The headings and widths follow the keys.
     Init_Tick_Grid(g, {{"Check", 0}, {"Asset Code", 0}, {"Asset Name", 0}, {"Type", 850}, {"Location", 0},
                        {"Capitalisation Date", 0}, {"Cost", 0}, {"Supplier", 0}, {"Identification No", 0},
                        {"Insurance Required", 900}, {"Reason", 2000}, {"Policy", 0}, {"From Date", 1200}, {"To Date", 1200},
@@ -232,7 +237,7 @@ void Upd_Asset_Policy_Details::cmdView_Click() {
         vsf_History->SetRows(r);
         Snapshot_Row(r);
     }
-    g.AutoSize(0, kReason);
+    g.AutoSize(kCheck, kReason);
     Shade_Columns(g, {kCheck, kRequired, kReason, kPolicy, kFrom, kTo, kInsurer, kRemarks, kSum, kPremium, kSrcDesc, kRate,
                       kAsOn, kAuthName});
 }

@@ -33,6 +33,11 @@ double Leading_Number(const QString& text) {
     return ok ? v : 0;
 }
 
+// The schedule grid's columns; the headings follow the keys.
+namespace sch { enum : int { Date, Balance, Interest, Principal, Instalment, Tax4, Tax5, Total, Count }; }
+const char* const kHeadings[sch::Count] = {"Date", "Balance", "Interest", "Principal", "Installment", "4% Tax", "5% Tax",
+                                           "Total"};
+
 } // namespace
 
 frmLeaseSch::frmLeaseSch() {
@@ -68,19 +73,18 @@ void frmLeaseSch::Set_Schedule_Grid() {
     auto& g = *pg;
     g.Subtotal(1);
     g.Clear();
-    g.SetCols(8);
+    g.SetCols(sch::Count);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(0);
     g.SetSubtotalPosition(0);
-    const char* headings[] = {"Date", "Balance", "Interest", "Principal", "Installment", "4% Tax", "5% Tax", "Total"};
-    for (int c = 0; c < 8; ++c) {
-        g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+    for (int c = sch::Date; c < sch::Count; ++c) {
+        g.SetTextMatrix(0, c, QString::fromLatin1(kHeadings[c]));
         g.SetColWidth(c, 1200);
-        if (c >= 2) g.SetColFormat(c, QStringLiteral("0.00"));
+        if (c >= sch::Interest) g.SetColFormat(c, QStringLiteral("0.00"));
     }
-    g.SetColHidden(1, true);
+    g.SetColHidden(sch::Balance, true);
 }
 
 void frmLeaseSch::Clear_Entries() {
@@ -121,16 +125,16 @@ void frmLeaseSch::cmd_View_Click() {
     for (size_t i = 0; i < schedule.rows.size(); ++i) {
         const auto& r = schedule.rows[i];
         const int row = 1 + static_cast<int>(i);
-        g.SetTextMatrix(row, 0, r.date.toString(QStringLiteral("dd/MMM/yyyy")));
-        g.SetTextMatrix(row, 1, money(r.balancePaise));
-        g.SetTextMatrix(row, 2, money(r.interestPaise));
-        g.SetTextMatrix(row, 3, money(r.principalPaise));
-        g.SetTextMatrix(row, 4, money(r.instalmentPaise));
-        g.SetTextMatrix(row, 5, QString::number(r.tax4, 'f', 6));
-        g.SetTextMatrix(row, 6, QString::number(r.tax5, 'f', 6));
-        g.SetTextMatrix(row, 7, QString::number(r.total, 'f', 6));
+        g.SetTextMatrix(row, sch::Date, r.date.toString(QStringLiteral("dd/MMM/yyyy")));
+        g.SetTextMatrix(row, sch::Balance, money(r.balancePaise));
+        g.SetTextMatrix(row, sch::Interest, money(r.interestPaise));
+        g.SetTextMatrix(row, sch::Principal, money(r.principalPaise));
+        g.SetTextMatrix(row, sch::Instalment, money(r.instalmentPaise));
+        g.SetTextMatrix(row, sch::Tax4, QString::number(r.tax4, 'f', 6));
+        g.SetTextMatrix(row, sch::Tax5, QString::number(r.tax5, 'f', 6));
+        g.SetTextMatrix(row, sch::Total, QString::number(r.total, 'f', 6));
     }
-    for (int c = 2; c < 8; ++c)
+    for (int c = sch::Interest; c < sch::Count; ++c)
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Grand Total"));
     if (!schedule.refusal.isEmpty()) {
         MsgBox(schedule.refusal, vbExclamation, QStringLiteral("Warning"));

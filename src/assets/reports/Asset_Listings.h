@@ -49,12 +49,22 @@ struct Listing_Filters : Asset_Code_Filters {
     QString retirement;                // "N" active, "Y" retired, empty both
 };
 
-constexpr int Listing_Columns = 67;
-constexpr int Listing_Group_Column = 9;
-constexpr int Listing_Cost_Column = 32;
+// The listing's columns, in the order of its cells.
+namespace listing {
+enum : int {
+    Code, TrxType, DocNo, DocDate, InService, Name, Category, Basis, Tangible, Group, Rate, TaxGroup, Parent, Supplier,
+    Type, LeaseNo, Qty, Alias, IdNo, Configuration, Cpu, MotherBoard, HardDisk, Ram, Smps, Monitor, SerialNo, Employee,
+    Team, Location, Cabin, Workstation, Cost, AccumDepre, Wdv, YearOfPurchase, WarrantyFrom, WarrantyTo,
+    WarrantySupplier, AmcSupplier, AmcStatus, AmcStart, AmcDue, PolicyNo, Insurer, InsuranceFrom, InsuranceTo,
+    SumInsured, Premium, MarketValue, MarketAsOn, Remarks, BillBy, BillDate, BillTime, UpdatedBy, UpdatedDate,
+    UpdatedTime, CapitalisedBy, CapitalisedDate, CapitalisedTime, RetiredOn, RetiredBy, RetirementDate, RetiredTime,
+    LeaseId, ConversionDate, Count
+};
+}
+constexpr int Listing_Columns = listing::Count;
 
-// The listing's rows, each its 67 cells as the grid shows them, ordered by
-// the group's description, then the code.
+// The listing's rows, each its cells as the grid shows them, one a column
+// in key order, ordered by the group's description, then the code.
 std::vector<QStringList> Query_Asset_Listing(orv::db::Connection& c, const Listing_Filters& f);
 
 }  // namespace orv::assets

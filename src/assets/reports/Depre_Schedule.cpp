@@ -55,35 +55,36 @@ std::vector<Schedule_Row> Query_Depre_Schedule(orv::db::Connection& c, int compa
         const QDate inService = rs[4].Date(), retired = rs[9].Date(), conv = rs[10].Date();
         r.type = Ownership_At(rs[5].Str(), conv, e);
         const qint64 cost = rs[6].Paise(), op = rs[11].Paise(), d = rs[12].Paise(), dOwn = rs[13].Paise(), dLease = rs[14].Paise();
+        using namespace sched;
         auto& x = r.cells;
         const bool converted = conv.isValid() && conv >= s && conv <= e;
         const bool retiredInYear = rs[8].Str() == QLatin1String("Y") && retired.isValid() && retired >= s && retired <= e;
         if (converted) {
-            if (lease) { x[4] = cost; x[6] = -cost; } else x[6] = cost;
+            if (lease) { x[GrossOpening] = cost; x[FromLease] = -cost; } else x[FromLease] = cost;
         } else if (retiredInYear) {
-            x[4] = cost;
-            x[7] = cost;
+            x[GrossOpening] = cost;
+            x[GrossDeletions] = cost;
         } else if (inService < s) {
-            x[4] = cost;
+            x[GrossOpening] = cost;
         } else {
-            x[5] = cost;
+            x[GrossAdditions] = cost;
         }
         auto v = [&](int col) { return x[col].value_or(0); };
-        x[8] = v(4) + v(5) + v(6) - v(7);
+        x[GrossClosing] = v(GrossOpening) + v(GrossAdditions) + v(FromLease) - v(GrossDeletions);
         if (converted) {
-            if (lease) { x[9] = op; x[10] = dLease; x[11] = -(dLease + op); }
-            else { x[11] = op + dLease; x[10] = dOwn; }
+            if (lease) { x[DepOpening] = op; x[DepAdditions] = dLease; x[DepAdjTrf] = -(dLease + op); }
+            else { x[DepAdjTrf] = op + dLease; x[DepAdditions] = dOwn; }
         } else if (retiredInYear) {
-            x[9] = op;
-            x[10] = d;
-            x[12] = op + d;
+            x[DepOpening] = op;
+            x[DepAdditions] = d;
+            x[DepDeletions] = op + d;
         } else {
-            x[9] = op;
-            x[10] = d;
+            x[DepOpening] = op;
+            x[DepAdditions] = d;
         }
-        x[13] = v(9) + v(10) + v(11) - v(12);
-        x[14] = v(4) - v(9);
-        x[15] = v(8) - v(13);
+        x[DepClosing] = v(DepOpening) + v(DepAdditions) + v(DepAdjTrf) - v(DepDeletions);
+        x[NetOpening] = v(GrossOpening) - v(DepOpening);
+        x[NetClosing] = v(GrossClosing) - v(DepClosing);
         out.push_back(std::move(r));
     }
     std::stable_sort(out.begin(), out.end(), [](const Schedule_Row& a, const Schedule_Row& b) {

@@ -13,14 +13,28 @@ namespace orv::db { class Connection; }
 
 namespace orv::assets {
 
+// The schedule's columns, as its grid lays them out: the asset, then the
+// gross block, the depreciation and the net block. A row's figures are
+// indexed by them.
+namespace sched {
+enum : int {
+    Group, Code, Description, Type,
+    GrossOpening, GrossAdditions, FromLease, GrossDeletions, GrossClosing,
+    DepOpening, DepAdditions, DepAdjTrf, DepDeletions, DepClosing,
+    NetOpening, NetClosing, Count,
+    FirstFigure = GrossOpening, LastFigure = NetClosing
+};
+}
+
 struct Schedule_Row {
     QString group;      // "0" for none
     QString groupDesc;  // "Not Defined" without a lookup row
     QString code;       // asset code "/" leased id
     QString description;
     QString type;
-    // Grid columns 4 to 15; an empty cell is no value.
-    std::array<std::optional<qint64>, 16> cells{};
+    // The figures, from sched::FirstFigure to sched::LastFigure; an empty
+    // cell is no value.
+    std::array<std::optional<qint64>, sched::Count> cells{};
 };
 
 // `yearStatus` "O" reads the depreciation rows (the opening adds an earlier

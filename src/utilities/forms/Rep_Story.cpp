@@ -25,7 +25,8 @@
 using namespace orv::ui;
 
 namespace {
-enum Col { cTrxId, cTrxType, cDocNo, cDocDate, cParticulars, cStory, cPartyType, cJvTrx };
+// The listing's columns; its table follows the keys.
+enum Col { cTrxId, cTrxType, cDocNo, cDocDate, cParticulars, cStory, cPartyType, cJvTrx, cCount };
 } // namespace
 
 Rep_Story::Rep_Story() {
@@ -74,6 +75,7 @@ void Rep_Story::load_graphics() {
 
 void Rep_Story::init_grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
+    // The columns follow the keys (Col).
     Init_Listing_Grid(g, {{"trx id", 10, 1, true},
                           {"TrxType", 1000, 7},
                           {"Doc No", 1000, 8},

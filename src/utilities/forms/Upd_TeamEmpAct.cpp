@@ -35,6 +35,8 @@
 using namespace orv::ui;
 
 namespace {
+// The lines grid's columns, the first as the query reads them; the table of
+// headings follows the keys.
 enum Col {
     cTrxId, cSrNo, cTrxType, cDocNo, cDocDate, cGl, cNarr, cAmount, cDrCr, cEmpName, cTeam, cAct, cEmpNo, cLoc,
     cExpGrp, cExpCode, cExpDesc, cEntBy, cEntDate, cUpdBy, cUpdDate, cFlag, cCount
@@ -151,12 +153,12 @@ Upd_TeamEmpAct::Upd_TeamEmpAct() {
         for (int r = 1; r < VSF->Rows(); ++r) {
             if (!VSF->TextMatrix(r, cTrxId).isEmpty() || r == VSF->Rows() - 1) continue;
             QStringList cells;
-            for (int c = 0; c < cCount; ++c) cells << VSF->TextMatrix(r, c);
+            for (int c = cTrxId; c < cCount; ++c) cells << VSF->TextMatrix(r, c);
             VSF->RemoveItem(r);
             VSF->AddItem(cells.join(QLatin1Char('\t')));
             const int last = VSF->Rows() - 1;
-            VSF->SetCell(Grid_Cell::Font_Bold, last, 0, last, cCount - 1, true);
-            VSF->SetCell(Grid_Cell::Fore_Color, last, 0, last, cCount - 1, kBlue);
+            VSF->SetCell(Grid_Cell::Font_Bold, last, cTrxId, last, cCount - 1, true);
+            VSF->SetCell(Grid_Cell::Fore_Color, last, cTrxId, last, cCount - 1, kBlue);
             break;
         }
     });
@@ -189,6 +191,7 @@ void Upd_TeamEmpAct::init_grid() {
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
     VSF->SetCols(cCount);
+    // The headings, print widths and hidden flags follow the keys (Col).
     const struct { const char* heading; int print; bool hidden; } cols[cCount] = {
         {"", 0, true},           {"", 0, true},           {"TrxType", 7, false},   {"DocNo", 8, false},
         {"DocDate", 12, false},  {"GLCode", 6, false},    {"Narration", 30, false}, {"Amount", 15, false},
@@ -196,7 +199,7 @@ void Upd_TeamEmpAct::init_grid() {
         {"", 0, true},           {"Location", 20, false}, {"ExpGrp", 0, true},     {"Exptype Code", 0, true},
         {"Expense Type", 0, false}, {"Entry By", 8, false}, {"Entered Date", 11, false}, {"Update By", 8, false},
         {"Update Date", 11, false}, {"", 0, false}};
-    for (int c = 0; c < cCount; ++c) {
+    for (int c = cTrxId; c < cCount; ++c) {
         VSF->SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
         VSF->SetColHidden(c, cols[c].hidden);
         VSF->SetColData(c, cols[c].print);
@@ -269,21 +272,21 @@ void Upd_TeamEmpAct::List_Lines() {
     QStringList lines;
     QList<QVariant> stamps;
     QStringList longest;  // each column's longest text, to size it by
-    for (int c = 0; c < cCount; ++c) longest << VSF->TextMatrix(0, c);
+    for (int c = cTrxId; c < cCount; ++c) longest << VSF->TextMatrix(0, c);
     const QString stampFormat = QStringLiteral("dd-MMM-yyyy hh:mm:ss");
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 paise = rs[7].Paise();
         net += rs[8].Str() == QLatin1String("D") ? paise : -paise;
         QStringList cells;
-        for (int c = 0; c < cCount; ++c) cells << QString();
-        for (int c = 0; c <= cExpDesc; ++c) cells[c] = rs[c].Str();
+        for (int c = cTrxId; c < cCount; ++c) cells << QString();
+        for (int c = cTrxId; c <= cExpDesc; ++c) cells[c] = rs[c].Str();
         cells[cDocDate] = rs[4].IsNull() ? QString() : rs[4].DateTime().date().toString(QStringLiteral("dd-MMM-yyyy"));
         cells[cAmount] = orv::money::PaiseText(paise);
         cells[cEntBy] = rs[17].Str();
         cells[cEntDate] = rs[18].IsNull() ? QString() : rs[18].DateTime().toString(stampFormat);
         cells[cUpdBy] = rs[19].Str();
         cells[cUpdDate] = rs[20].IsNull() ? QString() : rs[20].DateTime().toString(stampFormat);
-        for (int c = 0; c < cCount; ++c)
+        for (int c = cTrxId; c < cCount; ++c)
             if (cells[c].size() > longest[c].size()) longest[c] = cells[c];
         lines << cells.join(QLatin1Char('\t'));
         stamps << (rs[20].IsNull() ? QVariant() : QVariant(rs[20].DateTime()));
@@ -291,14 +294,14 @@ void Upd_TeamEmpAct::List_Lines() {
     VSF->SetRows(int(lines.size()) + 1);
     for (int r = 0; r < lines.size(); ++r) {
         const QStringList cells = lines[r].split(QLatin1Char('\t'));
-        for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(r + 1, c, cells[c]);
+        for (int c = cTrxId; c < cCount; ++c) VSF->SetTextMatrix(r + 1, c, cells[c]);
         // The re-tag stamp as listed: Save writes the line only if it still holds.
         VSF->SetCell(Grid_Cell::Data, r + 1, cTrxId, stamps[r]);
     }
     // Each column fits its longest text: measuring every cell of a year's
     // lines would take longer than the listing itself.
     const QFontMetrics fm(VSF->font());
-    for (int c = 0; c < cCount; ++c) VSF->SetColWidth(c, (fm.horizontalAdvance(longest[c]) + 12) * 15);
+    for (int c = cTrxId; c < cCount; ++c) VSF->SetColWidth(c, (fm.horizontalAdvance(longest[c]) + 12) * 15);
     VSF->SetCell(Grid_Cell::Back_Color, 1, cEmpName, int(lines.size()), cExpDesc, kTagBack);
     VSF->SetColWidth(cNarr, 1000);
     Put_Total_Row(net);
@@ -310,8 +313,8 @@ void Upd_TeamEmpAct::Put_Total_Row(qint64 netPaise) {
     VSF->SetTextMatrix(r, cTrxType, QStringLiteral("Total"));
     VSF->SetTextMatrix(r, cAmount, orv::money::PaiseText(netPaise < 0 ? -netPaise : netPaise));
     VSF->SetTextMatrix(r, cDrCr, netPaise < 0 ? QStringLiteral("C") : QStringLiteral("D"));
-    VSF->SetCell(Grid_Cell::Font_Bold, r, 0, r, cCount - 1, true);
-    VSF->SetCell(Grid_Cell::Fore_Color, r, 0, r, cCount - 1, kBlue);
+    VSF->SetCell(Grid_Cell::Font_Bold, r, cTrxId, r, cCount - 1, true);
+    VSF->SetCell(Grid_Cell::Fore_Color, r, cTrxId, r, cCount - 1, kBlue);
 }
 
 void Upd_TeamEmpAct::VSF_EnterCell() {

@@ -84,11 +84,12 @@ void Update_Activity::Init_Activity_Grid() {
     g->SetRows(1);
     g->SetFixedRows(1);
     g->SetFixedCols(0);
+    // The headings, widths and hidden flags follow the keys (Col).
     const struct { const char* heading; int width; bool hidden; } cols[cCount] = {
         {"TrxId", 500, true},   {"SrNo", 500, true},       {"Trx Type", 750, false}, {"Doc No", 750, false},
         {"Doc Date", 1100, false}, {"Particulars", 4300, false}, {"Deal Type", 1700, false}, {"Deal No", 900, false},
         {"Deal TrxId", 500, true}, {"Amount", 1500, false}, {"D/C", 400, false}};
-    for (int c = 0; c < cCount; ++c) {
+    for (int c = cTrxId; c < cCount; ++c) {
         g->SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
         g->SetColWidth(c, cols[c].width);
         g->SetColHidden(c, cols[c].hidden);

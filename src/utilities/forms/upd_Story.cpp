@@ -108,9 +108,10 @@ void upd_Story::Init_Story_Grid() {
     vsList->SetFixedRows(1);
     vsList->SetFixedCols(0);
     vsList->SetCols(cCount);
+    // The headings follow the keys (Col); the lines' cells are in the same order.
     const char* const headings[cCount] = {"", "", "Trx Type", "Doc No", "Doc Date", "Party", "Gl Code",
                                           "Gl Desc", "Amount", "Dr/Cr", "", ""};
-    for (int c = 0; c < cCount; ++c) vsList->SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
+    for (int c = cTrxId; c < cCount; ++c) vsList->SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
     vsList->SetColHidden(cTrxId, true);
     vsList->SetColHidden(cSrNo, true);
     vsList->SetColHidden(cSpare, true);
@@ -118,7 +119,7 @@ void upd_Story::Init_Story_Grid() {
     vsList->SetSelectionMode(1);
     vsList->SetForeColorSel(QColor(0xFF, 0, 0));
     vsList->SetBackColorSel(QColor(0, 0xFF, 0xFF));
-    vsList->AutoSize(0, cCount - 1);
+    vsList->AutoSize(cTrxId, cCount - 1);
     vsList->SetColWidth(cStory, 3000);
     vsList->SetEditable(0);
 }
@@ -197,7 +198,7 @@ void upd_Story::Fill_Story_Grid(const QString& sql, const QVariantList& values) 
         vsList->SetRows(2);
         vsList->SetRows(int(lines.size()) + 1);
         for (int r = 0; r < lines.size(); ++r)
-            for (int c = 0; c < cCount; ++c) vsList->SetTextMatrix(r + 1, c, lines[r][c]);
+            for (int c = cTrxId; c < cCount; ++c) vsList->SetTextMatrix(r + 1, c, lines[r][c]);
     } catch (const std::exception& e) {
         Show_Trapped(e);
     }
