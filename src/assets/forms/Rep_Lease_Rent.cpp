@@ -30,9 +30,9 @@
 using namespace orv::ui;
 
 namespace {
-// The columns of the location selection's grid, as the selection frame lays
-// them out: the tick, the code its "OK" collects, the name.
-namespace loc { enum : int { Tick, Code, Name, Count }; }
+// The location selection is the parties' selection frame: its tick, the
+// code its "OK" collects and the name, by the frame's own keys.
+namespace pick = orv::parties::gl_pick;
 } // namespace
 
 Rep_Lease_Rent::Rep_Lease_Rent() {
@@ -59,9 +59,9 @@ Rep_Lease_Rent::Rep_Lease_Rent() {
     names.grid = "VSF_Loc";
     names.selectAll = "Chk_Select_All";
     names.ok = "Cmd_Ok";
-    names.headings[loc::Tick] = "";
-    names.headings[loc::Code] = "Location ID";
-    names.headings[loc::Name] = "Location";
+    names.headings[pick::Select] = "";
+    names.headings[pick::GlCode] = "Location ID";
+    names.headings[pick::GlDesc] = "Location";
     locations_ = new orv::parties::Gl_Selection(this, Txt_Location, names);
     locations_->quoted = true;
     outer->addWidget(locations_->fra_to);
@@ -102,9 +102,9 @@ void Rep_Lease_Rent::Cmd_Location_Click() {
     rs.Open(QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE <> '00' ORDER BY SM_CODE"));
     g.SetRows(1 + rs.RecordCount());
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetCell(Grid_Cell::Checked, r, loc::Tick, 2);
-        g.SetTextMatrix(r, loc::Code, rs[0].Str());
-        g.SetTextMatrix(r, loc::Name, rs[1].Str());
+        g.SetCell(Grid_Cell::Checked, r, pick::Select, 2);
+        g.SetTextMatrix(r, pick::GlCode, rs[0].Str());
+        g.SetTextMatrix(r, pick::GlDesc, rs[1].Str());
     }
     locations_->Show();
 }
