@@ -81,7 +81,7 @@ void Mst_FBT_Calendar::Init_Quarter_Grid() {
     VSF->SetFixedCols(0);
     const char* heads[] = {"Quarter No", "Upto Date", "Freeze", ""};
     const int widths[] = {1000, 1500, 1000, 0};
-    for (int c = 0; c < cCount; ++c) {
+    for (int c = cQuarter; c < cCount; ++c) {
         VSF->SetTextMatrix(0, c, QLatin1String(heads[c]));
         if (widths[c]) VSF->SetColWidth(c, widths[c]);
     }
