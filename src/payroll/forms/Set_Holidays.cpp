@@ -403,7 +403,7 @@ void Set_Holidays::Drop_On(int row, int col, const QString& picture) {
 
 std::pair<int, int> Set_Holidays::Cell_At(const QPoint& at) const {
     for (int r = 0; r < VSF->Rows(); ++r)
-        for (int c = 0; c < VSF->Cols(); ++c)
+        for (int c = day::Sunday; c < VSF->Cols(); ++c)
             if (VSF->Cell_Rect(r, c).contains(at)) return {r, c};
     return {-1, -1};
 }

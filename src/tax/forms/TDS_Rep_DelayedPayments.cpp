@@ -167,7 +167,7 @@ void TDS_Rep_DelayedPayments::cmdPrint_Click() {
     const QString path = g_AppDataPath + QStringLiteral("\\TDSDelay.txt");
     PG->SetOutput_File(path);
     std::vector<int> widths;
-    for (int c = 0; c < PG->Inner_Grid->Cols(); ++c) widths.push_back(PG->Inner_Grid->ColData(c).toInt());
+    for (int c = dly::TrxType; c < PG->Inner_Grid->Cols(); ++c) widths.push_back(PG->Inner_Grid->ColData(c).toInt());
     PG->Print_To_File(widths, true, 12);
     Print_File(path);
 }

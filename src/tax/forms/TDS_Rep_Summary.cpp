@@ -167,7 +167,7 @@ void TDS_Rep_Summary::cmd_View_Click() {
 void TDS_Rep_Summary::cmd_Print_Click() {
     VSFlexGrid& g = *PG->Inner_Grid;
     std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    for (int c = sum::GlCode; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
     const QString path = g_AppDataPath + QStringLiteral("\\TDS_Summary.txt");
     PG->SetOutput_File(path);
     PG->SetCompany_Heading(Txt_Company->text());

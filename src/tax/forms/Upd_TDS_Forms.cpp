@@ -385,7 +385,7 @@ void Upd_TDS_Forms::Fill_Grid() {
             Date_Text(x.ipTo), x.partyCode, x.partyName, amount(x.taxable), x.percent, amount(x.taxAmount), x.side,
             x.formNo, Date_Text(x.formDate), Paise_Text(x.formAmount), QString::number(x.trxId),
             QString::number(x.srNo), x.status, x.enteredBy};
-        for (int c = 0; c < kCertColumns; ++c) g.SetTextMatrix(r, c, cells[c]);
+        for (int c = kCTaxCode; c < kCertColumns; ++c) g.SetTextMatrix(r, c, cells[c]);
     }
     close_code();
     total_row(QStringLiteral("Grand Total"), grandTaxable, grandTax, false);
@@ -397,7 +397,7 @@ void Upd_TDS_Forms::Write_Report() {
     std::vector<QStringList> lines;
     for (int r = 1; r < vsfg->Rows(); ++r) {
         QStringList cells;
-        for (int c = 0; c < kCertColumns; ++c) cells << vsfg->TextMatrix(r, c);
+        for (int c = kCTaxCode; c < kCertColumns; ++c) cells << vsfg->TextMatrix(r, c);
         lines.push_back(cells);
     }
     Upd_Tds_Heading h{viewed_.from, viewed_.to, Tag(txt_partycd).isEmpty() ? QString() : txt_partycd->text(),
