@@ -210,8 +210,8 @@ void Rep_FBT_Valuation::Populate(int company, const QString& companyName, const 
     VSF->SetTextMatrix(total, cName, QStringLiteral("Total"));
     VSF->SetTextMatrix(total, cDr, Fixed(dr));
     VSF->SetTextMatrix(total, cCr, Fixed(cr));
-    VSF->SetCell(Grid_Cell::Font_Bold, total, cTick, total, cCount - 1, true);
-    VSF->SetCell(Grid_Cell::Fore_Color, total, cTick, total, cCount - 1, QColor(Qt::blue));
+    VSF->SetCell(Grid_Cell::Font_Bold, total, cTick, total, cStatus, true);
+    VSF->SetCell(Grid_Cell::Fore_Color, total, cTick, total, cStatus, QColor(Qt::blue));
     if (earlier_) {
         auto show = [](QLineEdit* b, const std::optional<qint64>& v) { b->setText(v ? Fixed(*v) : QString()); };
         show(txt_E_Net_Amt, earlier_->net);

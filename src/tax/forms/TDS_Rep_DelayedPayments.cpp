@@ -150,7 +150,7 @@ void TDS_Rep_DelayedPayments::cmdView_Click() {
         g.Subtotal(2, -1, dly::Amount, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true);
         g.Subtotal(2, -1, dly::PaidAmount, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true);
     }
-    g.AutoSize(dly::TrxType, g.Cols() - 1);
+    g.AutoSize(dly::TrxType, dly::ClearDate);
 }
 
 void TDS_Rep_DelayedPayments::cmdPrint_Click() {

@@ -153,7 +153,7 @@ void TDS_Upd_PartyDetails::Show_Parties() {
     read_ = std::move(parties);
     viewKind_ = kind;
     g.Subtotal(2, -1, cTds, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true, QStringLiteral("Total"));
-    g.AutoSize(0, g.Cols() - 1);
+    g.AutoSize(cCode, cUpd);
 }
 
 void TDS_Upd_PartyDetails::Pick_State() {

@@ -336,7 +336,7 @@ void Upd_TDS_Forms::cmd_View_Click() {
     fra_GL->setVisible(false);
     frame_grid->setVisible(true);
     save_.Allow(true);
-    vsfg->AutoSize(kCTaxCode, kCertColumns - 1);
+    vsfg->AutoSize(kCTaxCode, kCEnteredBy);
     reportPath_ = g_AppDataPath + QStringLiteral("\\UpdTDS.txt");
     Write_Report();
 }
