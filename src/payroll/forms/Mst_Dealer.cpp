@@ -442,21 +442,21 @@ void Mst_Dealer::Check_Before_Save() {
         if (txt_time_to->text().isEmpty()) throw Refusal(QStringLiteral("Enter Time To"), vbCritical);
     }
     VSFlexGrid& h = *vsf_team_loc;
-    if (h.TextMatrix(1, 0).isEmpty()) {
+    if (h.TextMatrix(1, history_col::FromDate).isEmpty()) {
         if (!DTP_DOJ->Has_Value()) {
-            h.Select(1, 0);
+            h.Select(1, history_col::FromDate);
             throw Refusal(QStringLiteral("Enter atleast One Record For Team-Location"), vbCritical).Focus(&h);
         }
-        h.SetTextMatrix(1, 0, Date_Cell_Text(DTP_DOJ->Value()));
-        h.SetTextMatrix(1, 2, txt_default_team->text());
-        h.SetTextMatrix(1, 4, Tag(txt_default_team));
-        h.SetTextMatrix(1, 3, Txt_Loc->text());
-        h.SetTextMatrix(1, 5, Tag(Txt_Loc));
+        h.SetTextMatrix(1, history_col::FromDate, Date_Cell_Text(DTP_DOJ->Value()));
+        h.SetTextMatrix(1, history_col::Team, txt_default_team->text());
+        h.SetTextMatrix(1, history_col::TeamCode, Tag(txt_default_team));
+        h.SetTextMatrix(1, history_col::Location, Txt_Loc->text());
+        h.SetTextMatrix(1, history_col::LocCode, Tag(Txt_Loc));
     }
-    for (int r = 1; r < h.Rows() && !h.TextMatrix(r, 0).isEmpty(); ++r) {
-        const bool noTeam = h.TextMatrix(r, 4).isEmpty();
-        if (noTeam || h.TextMatrix(r, 5).isEmpty()) {
-            h.Select(r, noTeam ? 2 : 3);
+    for (int r = 1; r < h.Rows() && !h.TextMatrix(r, history_col::FromDate).isEmpty(); ++r) {
+        const bool noTeam = h.TextMatrix(r, history_col::TeamCode).isEmpty();
+        if (noTeam || h.TextMatrix(r, history_col::LocCode).isEmpty()) {
+            h.Select(r, noTeam ? history_col::Team : history_col::Location);
             throw Refusal(noTeam ? QStringLiteral("Select Team") : QStringLiteral("Select Location"), vbCritical).Focus(&h);
         }
     }
@@ -511,14 +511,15 @@ orv::employees::Employee Mst_Dealer::Employee_On_Screen() const {
     e.attendance = Attendance_Letter();
     e.timeFrom = txt_time_from->text();
     e.timeTo = txt_time_to->text();
-    for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, 0).isEmpty(); ++r)
-        e.cards.push_back({VSF->TextMatrix(r, 0), VSF->TextMatrix(r, 2)});
-    for (int r = 1; r < VSF_FF->Rows() && !VSF_FF->TextMatrix(r, 0).isEmpty(); ++r)
-        e.flyers.push_back({VSF_FF->TextMatrix(r, 2), VSF_FF->TextMatrix(r, 1)});
-    for (int r = 1; r < vsf_property->Rows() && !vsf_property->TextMatrix(r, 0).trimmed().isEmpty(); ++r)
-        e.properties.push_back(vsf_property->TextMatrix(r, 0));
+    for (int r = 1; r < VSF->Rows() && !VSF->TextMatrix(r, card_col::CardNo).isEmpty(); ++r)
+        e.cards.push_back({VSF->TextMatrix(r, card_col::CardNo), VSF->TextMatrix(r, card_col::SupplierCode)});
+    for (int r = 1; r < VSF_FF->Rows() && !VSF_FF->TextMatrix(r, flyer_col::Airline).isEmpty(); ++r)
+        e.flyers.push_back({VSF_FF->TextMatrix(r, flyer_col::AirlineCode), VSF_FF->TextMatrix(r, flyer_col::FfNo)});
+    for (int r = 1; r < vsf_property->Rows() && !vsf_property->TextMatrix(r, property_col::Property).trimmed().isEmpty(); ++r)
+        e.properties.push_back(vsf_property->TextMatrix(r, property_col::Property));
     const VSFlexGrid& h = *vsf_team_loc;
-    for (int r = 1; r < h.Rows() && !h.TextMatrix(r, 0).isEmpty(); ++r)
-        e.history.push_back({h.TextMatrix(r, 0), h.TextMatrix(r, 1), h.TextMatrix(r, 4), h.TextMatrix(r, 5)});
+    for (int r = 1; r < h.Rows() && !h.TextMatrix(r, history_col::FromDate).isEmpty(); ++r)
+        e.history.push_back({h.TextMatrix(r, history_col::FromDate), h.TextMatrix(r, history_col::ToDate),
+                             h.TextMatrix(r, history_col::TeamCode), h.TextMatrix(r, history_col::LocCode)});
     return e;
 }

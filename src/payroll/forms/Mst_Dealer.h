@@ -60,6 +60,17 @@ private:
     void Check_Before_Save();   // throws orv::db::Refusal
     orv::employees::Employee Employee_On_Screen() const;
 
+    // The columns of the four grids of the entry face, by key; Count is a
+    // grid's column count. The entry face's checks and save read them too.
+    // Credit cards: the number as typed, the supplier picked and its code.
+    struct card_col { enum : int { CardNo, Supplier, SupplierCode, Count }; };
+    // Frequent-flyer numbers: the airline picked, the number as typed, the airline's code.
+    struct flyer_col { enum : int { Airline, FfNo, AirlineCode, Count }; };
+    // Company properties, with the employee's code.
+    struct property_col { enum : int { Property, EmpCode, Count }; };
+    // The dated team and location history: the names shown, their codes hidden.
+    struct history_col { enum : int { FromDate, ToDate, Team, Location, TeamCode, LocCode, Count }; };
+
     // The four grids (Mst_Dealer_Grids.cpp).
     void Init_Card_Grids();
     void Init_Team_Loc_Grid();

@@ -29,6 +29,7 @@ const QString Date_Mask = QStringLiteral("00-LLL-0000");
 bool No_Date_Typed(const QString& text) { return text.isEmpty() || text == grid::Bare_Mask_Text(Date_Mask); }
 
 
+// Any grid: every cell below the heading row, from the first column to the last.
 void Empty_Below_Heading(VSFlexGrid& g) {
     if (g.Rows() > 1) g.SetCell(Grid_Cell::Text, 1, 0, g.Rows() - 1, g.Cols() - 1, QString());
 }
@@ -36,21 +37,26 @@ void Empty_Below_Heading(VSFlexGrid& g) {
 } // namespace
 
 void Mst_Dealer::Init_Card_Grids() {
-    const struct { VSFlexGrid* grid; const char* h0; int w0; const char* h1; int w1; } cards[] = {
-        {VSF, "Credit Card No", 1260, "Supplier", 2700}, {VSF_FF, "AirLine", 1500, "F.F. No", 1575}};
+    // Each grid: two columns shown (heading and width) and the hidden code of the one picked.
+    struct Shown { int col; const char* heading; int width; };
+    const struct { VSFlexGrid* grid; int cols; Shown shown[2]; int code; } cards[] = {
+        {VSF, card_col::Count,
+         {{card_col::CardNo, "Credit Card No", 1260}, {card_col::Supplier, "Supplier", 2700}}, card_col::SupplierCode},
+        {VSF_FF, flyer_col::Count,
+         {{flyer_col::Airline, "AirLine", 1500}, {flyer_col::FfNo, "F.F. No", 1575}}, flyer_col::AirlineCode}};
     for (const auto& c : cards) {
         VSFlexGrid& g = *c.grid;
         // 49 entry rows by design; a deleted row stays gone while the form is open.
-        if (g.Cols() < 3) g.SetRows(50);
-        g.SetCols(3);
+        if (g.Cols() < c.cols) g.SetRows(50);
+        g.SetCols(c.cols);
         g.SetFixedRows(1);
         g.SetFixedCols(0);
         Empty_Below_Heading(g);
-        g.SetTextMatrix(0, 0, QLatin1String(c.h0));
-        g.SetTextMatrix(0, 1, QLatin1String(c.h1));
-        g.SetColWidth(0, c.w0);
-        g.SetColWidth(1, c.w1);
-        g.SetColHidden(2, true);
+        for (const Shown& col : c.shown) {
+            g.SetTextMatrix(0, col.col, QLatin1String(col.heading));
+            g.SetColWidth(col.col, col.width);
+        }
+        g.SetColHidden(c.code, true);
         g.SetEditable(2);
     }
 }
@@ -59,13 +65,13 @@ void Mst_Dealer::Init_Property_Grid() {
     VSFlexGrid& g = *vsf_property;
     g.Clear(1);
     g.SetRows(2);
-    g.SetCols(2);
+    g.SetCols(property_col::Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
-    g.SetTextMatrix(0, 0, QStringLiteral("Properties"));
-    g.SetTextMatrix(0, 1, QStringLiteral("emp_code"));
-    g.SetColWidth(0, 2490);
-    g.SetColHidden(1, true);
+    g.SetTextMatrix(0, property_col::Property, QStringLiteral("Properties"));
+    g.SetTextMatrix(0, property_col::EmpCode, QStringLiteral("emp_code"));
+    g.SetColWidth(property_col::Property, 2490);
+    g.SetColHidden(property_col::EmpCode, true);
     g.SetEditable(2);
 }
 
@@ -73,24 +79,26 @@ void Mst_Dealer::Init_Team_Loc_Grid() {
     VSFlexGrid& g = *vsf_team_loc;
     g.Clear();
     g.SetRows(2);
-    g.SetCols(6);
+    g.SetCols(history_col::Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(0);
-    g.SetColHidden(4, true);
-    g.SetColHidden(5, true);
+    g.SetColHidden(history_col::TeamCode, true);
+    g.SetColHidden(history_col::LocCode, true);
+    // The columns shown, From Date to Location, indexed by key.
     const char* headings[] = {"From Date", "To Date", "Team", "Location"};
     const int widths[] = {1100, 1100, 1500, 1500};
-    for (int c = 0; c < 4; ++c) {
+    for (int c = history_col::FromDate; c <= history_col::Location; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(headings[c]));
         g.SetFixedAlignment(c, 4);
         g.SetColWidth(c, widths[c]);
     }
-    g.SetColEditMask(0, Date_Mask);
+    g.SetColEditMask(history_col::FromDate, Date_Mask);
 }
 
 void Mst_Dealer::Wire_Grids() {
-    for (auto [grid, pickCol, typedCol] : {std::tuple{VSF, 1, 0}, std::tuple{VSF_FF, 0, 1}}) {
+    for (auto [grid, pickCol, typedCol] : {std::tuple{VSF, int(card_col::Supplier), int(card_col::CardNo)},
+                                           std::tuple{VSF_FF, int(flyer_col::Airline), int(flyer_col::FfNo)}}) {
         VSFlexGrid* g = grid;
         const int pick = pickCol;
         const int typed = typedCol;
@@ -106,7 +114,7 @@ void Mst_Dealer::Wire_Grids() {
            [this, g, pick](int, int, int& keyCode, int) { Card_Grid_Key(*g, pick, keyCode); });
     }
 
-    On(vsf_property, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) { cancel = col != 0; });
+    On(vsf_property, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) { cancel = col != property_col::Property; });
     On(vsf_property, &VSFlexGrid::EnterCell, this, [this] { Property_Grid_Enter(); });
     On(vsf_property, &VSFlexGrid::Click, this, [this] { Property_Grid_Enter(); });
     On(vsf_property, &VSFlexGrid::GotFocus, this, [this] { Property_Grid_Enter(); });
@@ -136,8 +144,11 @@ void Mst_Dealer::Load_Lists(const QString& code) {
             {code});
     Empty_Below_Heading(*VSF);
     Grow_Grid_Rows(*VSF, rs.RecordCount(), 1);
-    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r)
-        for (int col = 0; col < 3; ++col) VSF->SetTextMatrix(r, col, rs[col].Str());
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        VSF->SetTextMatrix(r, card_col::CardNo, rs[0].Str());
+        VSF->SetTextMatrix(r, card_col::Supplier, rs[1].Str());
+        VSF->SetTextMatrix(r, card_col::SupplierCode, rs[2].Str());
+    }
 
     rs.Open(QStringLiteral("SELECT SM_DESC, EF_FF_NO, EF_AIRLINE FROM ZB_EMP_FREQUENTFLIER, ZB_SUNDRYMST "
                            "WHERE EF_EMP_CODE = ? AND SM_RECTYPE = 39 AND SM_CODE = EF_AIRLINE "
@@ -145,8 +156,11 @@ void Mst_Dealer::Load_Lists(const QString& code) {
             {code});
     Empty_Below_Heading(*VSF_FF);
     Grow_Grid_Rows(*VSF_FF, rs.RecordCount(), 1);
-    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r)
-        for (int col = 0; col < 3; ++col) VSF_FF->SetTextMatrix(r, col, rs[col].Str());
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
+        VSF_FF->SetTextMatrix(r, flyer_col::Airline, rs[0].Str());
+        VSF_FF->SetTextMatrix(r, flyer_col::FfNo, rs[1].Str());
+        VSF_FF->SetTextMatrix(r, flyer_col::AirlineCode, rs[2].Str());
+    }
 
     Init_Property_Grid();
     rs.Open(QStringLiteral("SELECT EP_PROPERTY, EP_EMP_CODE FROM ZB_EMP_COMPANY_PROPERTIES WHERE EP_EMP_CODE = ? "
@@ -154,8 +168,8 @@ void Mst_Dealer::Load_Lists(const QString& code) {
             {code});
     Grow_Grid_Rows(*vsf_property, rs.RecordCount(), 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        vsf_property->SetTextMatrix(r, 0, rs[0].Str());
-        vsf_property->SetTextMatrix(r, 1, rs[1].Str());
+        vsf_property->SetTextMatrix(r, property_col::Property, rs[0].Str());
+        vsf_property->SetTextMatrix(r, property_col::EmpCode, rs[1].Str());
     }
 
     rs.Open(QStringLiteral("SELECT TL_FROM_DATE, TL_TO_DATE, TL_TEAM, TL_LOC FROM ZB_EMP_TEAM_LOC WHERE TL_EMP_CODE = ? "
@@ -165,12 +179,12 @@ void Mst_Dealer::Load_Lists(const QString& code) {
     Empty_Below_Heading(h);
     Grow_Grid_Rows(h, rs.RecordCount(), 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        h.SetTextMatrix(r, 0, Date_Cell_Text(rs[0].Date()));
-        h.SetTextMatrix(r, 1, Date_Cell_Text(rs[1].Date()));
-        h.SetTextMatrix(r, 2, Get_Sundry_Desc(10, rs[2].Str()));
-        h.SetTextMatrix(r, 3, Get_Sundry_Desc(6, rs[3].Str()));
-        h.SetTextMatrix(r, 4, rs[2].Str());
-        h.SetTextMatrix(r, 5, rs[3].Str());
+        h.SetTextMatrix(r, history_col::FromDate, Date_Cell_Text(rs[0].Date()));
+        h.SetTextMatrix(r, history_col::ToDate, Date_Cell_Text(rs[1].Date()));
+        h.SetTextMatrix(r, history_col::Team, Get_Sundry_Desc(10, rs[2].Str()));
+        h.SetTextMatrix(r, history_col::Location, Get_Sundry_Desc(6, rs[3].Str()));
+        h.SetTextMatrix(r, history_col::TeamCode, rs[2].Str());
+        h.SetTextMatrix(r, history_col::LocCode, rs[3].Str());
     }
 }
 
@@ -197,8 +211,8 @@ void Mst_Dealer::Pick_Supplier() {
                                  "ORDER BY SM_SUPPLIER_CODE"),
                   App_Conn(), 2, QStringLiteral("Select Supplier"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
-    VSF->SetTextMatrix(VSF->Row(), 1, pick.Get_Column_2());
-    VSF->SetTextMatrix(VSF->Row(), 2, pick.Get_Column_1());
+    VSF->SetTextMatrix(VSF->Row(), card_col::Supplier, pick.Get_Column_2());
+    VSF->SetTextMatrix(VSF->Row(), card_col::SupplierCode, pick.Get_Column_1());
 }
 
 void Mst_Dealer::Pick_Airline() {
@@ -207,8 +221,8 @@ void Mst_Dealer::Pick_Airline() {
                                  "AND SM_ACTIVE_YN = 'Y' ORDER BY SM_CODE"),
                   App_Conn(), 1, QStringLiteral("Select Airline"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
-    VSF_FF->SetTextMatrix(VSF_FF->Row(), 0, pick.Get_Column_1());
-    VSF_FF->SetTextMatrix(VSF_FF->Row(), 2, pick.Get_Column_2());
+    VSF_FF->SetTextMatrix(VSF_FF->Row(), flyer_col::Airline, pick.Get_Column_1());
+    VSF_FF->SetTextMatrix(VSF_FF->Row(), flyer_col::AirlineCode, pick.Get_Column_2());
 }
 
 // ---- company properties: always a row below the current one
@@ -223,27 +237,28 @@ void Mst_Dealer::Property_Grid_Enter() {
 void Mst_Dealer::Team_Loc_Enter() {
     VSFlexGrid& g = *vsf_team_loc;
     const int col = g.Col();
-    g.SetEditable(col == 0 ? 2 : 0);
-    if (col == 0) Set_Status_Text(QStringLiteral("Enter From Date in dd-MMM-yyyy Format"));
-    else if (col == 2 || col == 3) Show_List_Hint();
-    if (g.Row() >= g.FixedRows() && g.Row() == g.Rows() - 1 && !g.TextMatrix(g.Row(), 0).isEmpty()) g.AddItem(QString());
+    g.SetEditable(col == history_col::FromDate ? 2 : 0);
+    if (col == history_col::FromDate) Set_Status_Text(QStringLiteral("Enter From Date in dd-MMM-yyyy Format"));
+    else if (col == history_col::Team || col == history_col::Location) Show_List_Hint();
+    if (g.Row() >= g.FixedRows() && g.Row() == g.Rows() - 1 && !g.TextMatrix(g.Row(), history_col::FromDate).isEmpty())
+        g.AddItem(QString());
 }
 
 void Mst_Dealer::Team_Loc_Leave() {
     const int col = vsf_team_loc->Col();
-    if (col == 0) Set_Status_Text(QString());
-    else if (col == 2 || col == 3) Clear_Status_Hint();
+    if (col == history_col::FromDate) Set_Status_Text(QString());
+    else if (col == history_col::Team || col == history_col::Location) Clear_Status_Hint();
 }
 
 void Mst_Dealer::Team_Loc_Key(int& keyCode) {
     const int col = vsf_team_loc->Col();
-    if (keyCode != vbKeyF9 || (col != 2 && col != 3) || vsf_team_loc->Row() < 1) return;
+    if (keyCode != vbKeyF9 || (col != history_col::Team && col != history_col::Location) || vsf_team_loc->Row() < 1) return;
     keyCode = 0;
     Pick_History_Lookup(col);
 }
 
 void Mst_Dealer::Pick_History_Lookup(int col) {
-    const bool team = col == 2;
+    const bool team = col == history_col::Team;
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT SM_CODE Code, SM_DESC Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? "
                                  "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY %1")
@@ -254,9 +269,9 @@ void Mst_Dealer::Pick_History_Lookup(int col) {
     VSFlexGrid& g = *vsf_team_loc;
     const int row = g.Row();
     g.SetTextMatrix(row, col, pick.Get_Column_2());
-    g.SetTextMatrix(row, team ? 4 : 5, pick.Get_Column_1());
+    g.SetTextMatrix(row, team ? history_col::TeamCode : history_col::LocCode, pick.Get_Column_1());
     // The current row (no To Date) gives the default team or location.
-    if (pick.Chosen() && g.TextMatrix(row, 1).isEmpty()) {
+    if (pick.Chosen() && g.TextMatrix(row, history_col::ToDate).isEmpty()) {
         QLineEdit* box = team ? txt_default_team : Txt_Loc;
         box->setText(pick.Get_Column_2());
         Set_Tag(box, pick.Get_Column_1());
@@ -264,7 +279,7 @@ void Mst_Dealer::Pick_History_Lookup(int col) {
 }
 
 void Mst_Dealer::Team_Loc_Validate(int row, int col, bool& cancel) {
-    if (col != 0) return;
+    if (col != history_col::FromDate) return;
     VSFlexGrid& g = *vsf_team_loc;
     const QString typed = g.EditText();
     if (No_Date_Typed(typed)) return;
@@ -273,13 +288,13 @@ void Mst_Dealer::Team_Loc_Validate(int row, int col, bool& cancel) {
     if (!date.isValid()) {
         refusal = QStringLiteral("Invalid Date");
     } else {
-        for (int r = 1; r < g.Rows() && !g.TextMatrix(r, 0).isEmpty(); ++r)
-            if (r != row && Date_Cell_Value(g.TextMatrix(r, 0)).toDate() == date) {
+        for (int r = 1; r < g.Rows() && !g.TextMatrix(r, history_col::FromDate).isEmpty(); ++r)
+            if (r != row && Date_Cell_Value(g.TextMatrix(r, history_col::FromDate)).toDate() == date) {
                 refusal = QStringLiteral("From Date Already Exists");
                 break;
             }
         // A row above whose date was cleared sets no bound.
-        const QDate above = row > 1 ? Date_Cell_Value(g.TextMatrix(row - 1, 0)).toDate() : QDate();
+        const QDate above = row > 1 ? Date_Cell_Value(g.TextMatrix(row - 1, history_col::FromDate)).toDate() : QDate();
         if (refusal.isEmpty() && above.isValid() && above > date)
             refusal = QStringLiteral("Current Date Should Be Greater Than Previous From Date");
     }
@@ -289,10 +304,10 @@ void Mst_Dealer::Team_Loc_Validate(int row, int col, bool& cancel) {
 }
 
 void Mst_Dealer::Team_Loc_After_Edit(int row, int col) {
-    if (col != 0 || row <= 1) return;
+    if (col != history_col::FromDate || row <= 1) return;
     VSFlexGrid& g = *vsf_team_loc;
-    const QString typed = g.TextMatrix(row, 0);
+    const QString typed = g.TextMatrix(row, history_col::FromDate);
     if (No_Date_Typed(typed)) return;
     const QDate date = Date_Cell_Value(typed).toDate();
-    if (date.isValid()) g.SetTextMatrix(row - 1, 1, Date_Cell_Text(date.addDays(-1)));
+    if (date.isValid()) g.SetTextMatrix(row - 1, history_col::ToDate, Date_Cell_Text(date.addDays(-1)));
 }

@@ -32,6 +32,13 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the employee listing; the listing's table follows these keys.
+namespace lst {
+enum : int {
+    Employee, Name, Category, Company, Location, Team, OldCode, Joined, Left, Born, Active, OverTime, Grade,
+    FlexibleTime, RelatedParty, CreditCard, Supplier, Approved, Attendance, TimeFrom, TimeTo, Count
+};
+}
 
 QString Yes_No(const QString& flag) { return flag == QLatin1String("Y") ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
@@ -133,7 +140,7 @@ void Mst_Dealer::Init_List_Grid() {
                           {"Time To", 1200, 7}});
     g.SetEditable(0);
     g.SetExplorerBar(5);
-    for (int c = 0; c <= 16; ++c) g.SetFixedAlignment(c, 4);
+    for (int c = lst::Employee; c <= lst::Supplier; ++c) g.SetFixedAlignment(c, 4);
 }
 
 void Mst_Dealer::Cmd_List_Click() {
@@ -176,7 +183,8 @@ void Mst_Dealer::cmd_View_Click() {
         // An employee's second and later cards carry only the card columns.
         if (row == 1 || code != previous) {
             const QString company = f("EM_COMPANY").Str();
-            const QString cells[] = {code,
+            // Employee to Related Party, indexed by key.
+            const QString cells[lst::RelatedParty + 1] = {code,
                                      f("EM_NAME").Str(),
                                      f("CATEGORY_DESC").Str(),
                                      company.isEmpty() ? QString() : Get_Company_Name(company.toInt()),
@@ -191,15 +199,15 @@ void Mst_Dealer::cmd_View_Click() {
                                      Get_Sundry_Desc(41, f("EM_GRADE").Str()),
                                      QString(),  // "Flexible Time" is never filled
                                      f("EM_RELATED_PARTY").Str()};
-            for (int c = 0; c < 15; ++c) g.SetTextMatrix(row, c, cells[c]);
-            g.SetTextMatrix(row, 17, Yes_No(f("EM_APPROVED_YN").Str()));
-            g.SetTextMatrix(row, 18, orv::employees::Attendance_Word(f("EM_ATTN_TYPE").Str()));
-            g.SetTextMatrix(row, 19, f("EM_TIME_FROM").Str());
-            g.SetTextMatrix(row, 20, f("EM_TIME_TO").Str());
+            for (int c = lst::Employee; c <= lst::RelatedParty; ++c) g.SetTextMatrix(row, c, cells[c]);
+            g.SetTextMatrix(row, lst::Approved, Yes_No(f("EM_APPROVED_YN").Str()));
+            g.SetTextMatrix(row, lst::Attendance, orv::employees::Attendance_Word(f("EM_ATTN_TYPE").Str()));
+            g.SetTextMatrix(row, lst::TimeFrom, f("EM_TIME_FROM").Str());
+            g.SetTextMatrix(row, lst::TimeTo, f("EM_TIME_TO").Str());
         }
         // Card numbers never leave the program whole.
-        g.SetTextMatrix(row, 15, orv::employees::Masked_Card_No(f("EC_CREDITCARD_NO").Str()));
-        g.SetTextMatrix(row, 16, f("SUPPLIER_NAME").Str());
+        g.SetTextMatrix(row, lst::CreditCard, orv::employees::Masked_Card_No(f("EC_CREDITCARD_NO").Str()));
+        g.SetTextMatrix(row, lst::Supplier, f("SUPPLIER_NAME").Str());
         previous = code;
     }
 }

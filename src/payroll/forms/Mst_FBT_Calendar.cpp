@@ -71,7 +71,7 @@ bool Mst_FBT_Calendar::Editable_Cell(int row, int col, bool tell) {
         if (tell) MsgBox(QStringLiteral(" Select Year."), vbCritical);
         return false;
     }
-    return VSF->TextMatrix(row, cFreeze) != QLatin1String("Yes");
+    return row >= static_cast<int>(frozen_.size()) || !frozen_[row];
 }
 
 void Mst_FBT_Calendar::Init_Quarter_Grid() {
@@ -81,7 +81,7 @@ void Mst_FBT_Calendar::Init_Quarter_Grid() {
     VSF->SetFixedCols(0);
     const char* heads[] = {"Quarter No", "Upto Date", "Freeze", ""};
     const int widths[] = {1000, 1500, 1000, 0};
-    for (int c = 0; c < cCount; ++c) {
+    for (int c = cQuarter; c < cCount; ++c) {
         VSF->SetTextMatrix(0, c, QLatin1String(heads[c]));
         if (widths[c]) VSF->SetColWidth(c, widths[c]);
     }
@@ -99,6 +99,7 @@ void Mst_FBT_Calendar::Init_Quarter_Grid() {
     VSF->SetAllowUserResizing(1);
     VSF->SetBackColorSel(Qt::cyan);
     VSF->SetEditable(2);
+    frozen_.fill(false);
 }
 
 void Mst_FBT_Calendar::Load_Quarters() {
@@ -108,6 +109,7 @@ void Mst_FBT_Calendar::Load_Quarters() {
         if (!q.stored) continue;
         VSF->SetTextMatrix(q.quarter, cUpto, orv::payroll::Fbt_Month_Text(q.upto));
         VSF->SetTextMatrix(q.quarter, cFreeze, q.frozen ? QStringLiteral("Yes") : QStringLiteral("No"));
+        if (q.quarter >= 1 && q.quarter < static_cast<int>(frozen_.size())) frozen_[q.quarter] = q.frozen;
         VSF->SetTextMatrix(q.quarter, cStored, QStringLiteral("U"));
     }
 }

@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <array>
+
 class QLineEdit;
 class QPushButton;
 namespace orv::ui { class VSFlexGrid; }
@@ -35,5 +37,7 @@ private:
     bool Editable_Cell(int row, int col, bool tell);
 
     QDate yearStart_, yearEnd_;
+    // Whether each quarter (its row, 1 to 4) is frozen, as read: "Yes" under Freeze.
+    std::array<bool, 5> frozen_{};
     orv::ui::Save_Flow save_;
 };

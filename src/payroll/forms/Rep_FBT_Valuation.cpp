@@ -122,7 +122,7 @@ void Rep_FBT_Valuation::Init_Line_Grid() {
     const char* heads[] = {"", "Trx Type", "Doc No", "Doc Date", "Party Code", "Party", "Particulars",
                            "Amt Dr", "Amt Cr", "Enter By", "Entry Date", "", "", "Status"};
     const int widths[] = {600, 800, 800, 1000, 900, 2200, 2200, 1000, 1000, 1000, 1000, 0, 0, 1000};
-    for (int c = 0; c < cCount; ++c) {
+    for (int c = cTick; c < cCount; ++c) {
         VSF->SetTextMatrix(0, c, QLatin1String(heads[c]));
         if (widths[c]) VSF->SetColWidth(c, widths[c]);
     }
@@ -210,8 +210,8 @@ void Rep_FBT_Valuation::Populate(int company, const QString& companyName, const 
     VSF->SetTextMatrix(total, cName, QStringLiteral("Total"));
     VSF->SetTextMatrix(total, cDr, Fixed(dr));
     VSF->SetTextMatrix(total, cCr, Fixed(cr));
-    VSF->SetCell(Grid_Cell::Font_Bold, total, 0, total, cCount - 1, true);
-    VSF->SetCell(Grid_Cell::Fore_Color, total, 0, total, cCount - 1, QColor(Qt::blue));
+    VSF->SetCell(Grid_Cell::Font_Bold, total, cTick, total, cStatus, true);
+    VSF->SetCell(Grid_Cell::Fore_Color, total, cTick, total, cStatus, QColor(Qt::blue));
     if (earlier_) {
         auto show = [](QLineEdit* b, const std::optional<qint64>& v) { b->setText(v ? Fixed(*v) : QString()); };
         show(txt_E_Net_Amt, earlier_->net);

@@ -30,7 +30,9 @@
 using namespace orv::ui;
 
 namespace {
-enum { cGl, cDesc, cNet, cVal, cTax, cPercent };
+// The columns of the summary grid (the table of Init_Summary_Grid follows these
+// keys); the three amounts stand side by side from cNet, the rate is hidden.
+enum { cGl, cDesc, cNet, cVal, cTax, cPercent, cCount };
 QDate Iso_Date(const QString& text) { return QDate::fromString(text.left(10), Qt::ISODate); }
 } // namespace
 
@@ -178,8 +180,8 @@ void Rep_FBT_Valuation_Summary::View() {
     g.SetRows(total + 1);
     g.SetTextMatrix(total, cDesc, QStringLiteral("Total"));
     for (int i = 0; i < 3; ++i) g.SetTextMatrix(total, cNet + i, orv::money::PaiseText(sums[i]));
-    g.SetCell(Grid_Cell::Font_Bold, total, 0, total, cTax, true);
-    g.SetCell(Grid_Cell::Fore_Color, total, 0, total, cTax, QColor(Qt::blue));
+    g.SetCell(Grid_Cell::Font_Bold, total, cGl, total, cTax, true);
+    g.SetCell(Grid_Cell::Fore_Color, total, cGl, total, cTax, QColor(Qt::blue));
 }
 
 void Rep_FBT_Valuation_Summary::Row_Chosen(int row) {

@@ -30,6 +30,7 @@ using orv::payroll::Hr_Period_Cells;
 
 namespace {
 
+// The columns of the period grid; its heading tables follow these keys.
 enum Col { cNo, cPeriod, cStart, cEnd, cDays, cClear, cStatus, cSalary, cCount };
 constexpr int kFirstRow = 2;
 
@@ -123,7 +124,7 @@ void Set_Calendar::Init_Grid() {
     const char* top[] = {"Period", "Period", "Period Start", "Period End", "No.of", "Attendance", "Period", "Salary"};
     const char* bottom[] = {"No", "", "Date", "Date", "Days", "Clear", "Status", "Processed"};
     const int widths[] = {645, 1200, 1200, 1200, 630, 915, 855, 720};
-    for (int c = 0; c < cCount; ++c) {
+    for (int c = cNo; c < cCount; ++c) {
         VSF->SetTextMatrix(0, c, QString::fromLatin1(top[c]));
         VSF->SetTextMatrix(1, c, QString::fromLatin1(bottom[c]));
         VSF->SetTextMatrix(kFirstRow, c, QString());
@@ -239,11 +240,12 @@ void Set_Calendar::View_Defaults() {
     VSF->SetEditable(2);
     int r = kFirstRow;
     for (const auto& p : periods) {
-        const QString cells[] = {p.no, p.period, p.start, p.end, p.days};
-        for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(r, c, c < 5 ? cells[c] : QString());
+        // No to Days, indexed by key; the stored columns stay empty.
+        const QString cells[cDays + 1] = {p.no, p.period, p.start, p.end, p.days};
+        for (int c = cNo; c < cCount; ++c) VSF->SetTextMatrix(r, c, c <= cDays ? cells[c] : QString());
         ++r;
     }
-    for (int c = 0; c < cCount; ++c) VSF->SetTextMatrix(r, c, QString());
+    for (int c = cNo; c < cCount; ++c) VSF->SetTextMatrix(r, c, QString());
     lastPeriodNo_ = static_cast<int>(periods.size());
 }
 

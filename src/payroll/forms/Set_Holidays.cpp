@@ -32,6 +32,14 @@ using orv::payroll::Hol_Mark;
 namespace {
 
 constexpr int kWeekRows = 6;
+
+// The columns of the month grid: the weekdays, Sunday first (a date's
+// dayOfWeek() % 7 is its column).
+namespace day { enum : int { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Count }; }
+// The columns of the list of calendar years.
+namespace yr { enum : int { Year, Start, End, Count }; }
+// The columns of the half-day times grid; the date is its fixed column.
+namespace times { enum : int { HolidayDate, TimeIn, TimeOut, Count }; }
 const QString kDragFormat = QStringLiteral("application/x-orvelle-control");
 
 // The pictures of the marks: lettering in the mark's colour.
@@ -165,7 +173,7 @@ Set_Holidays::Set_Holidays() {
         if (Marking_Allowed() && Is_Day(r, c)) Set_Mark(r, c, Hol_Mark::None);
     });
     connect(VSF_Time, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
-        if (col == 0) cancel = true;
+        if (col == times::HolidayDate) cancel = true;
     });
 }
 
@@ -178,13 +186,13 @@ void Set_Holidays::Form_Load() {
 }
 
 void Set_Holidays::Init_Month_Grid() {
-    VSF->SetCols(7);
+    VSF->SetCols(day::Count);
     VSF->SetFixedCols(0);
     VSF->SetRows(1 + kWeekRows);
     VSF->SetFixedRows(1);
     VSF->SetEditable(0);
     const char* days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    for (int c = 0; c < 7; ++c) {
+    for (int c = day::Sunday; c < day::Count; ++c) {
         VSF->SetTextMatrix(0, c, QString::fromLatin1(days[c]));
         VSF->SetColWidth(c, 960);
         VSF->SetFixedAlignment(c, 4);
@@ -194,15 +202,15 @@ void Set_Holidays::Init_Month_Grid() {
 }
 
 void Set_Holidays::Init_Year_Grid() {
-    VSF_Year->SetCols(3);
+    VSF_Year->SetCols(yr::Count);
     VSF_Year->SetFixedCols(0);
     VSF_Year->SetRows(1);
     VSF_Year->SetFixedRows(1);
     VSF_Year->SetEditable(0);
-    VSF_Year->SetTextMatrix(0, 0, QStringLiteral("Year"));
-    VSF_Year->SetTextMatrix(0, 1, QStringLiteral("Start Date"));
-    VSF_Year->SetTextMatrix(0, 2, QStringLiteral("End Date"));
-    VSF_Year->SetColWidth(0, 670);
+    VSF_Year->SetTextMatrix(0, yr::Year, QStringLiteral("Year"));
+    VSF_Year->SetTextMatrix(0, yr::Start, QStringLiteral("Start Date"));
+    VSF_Year->SetTextMatrix(0, yr::End, QStringLiteral("End Date"));
+    VSF_Year->SetColWidth(yr::Year, 670);
 }
 
 void Set_Holidays::Show_Years() {
@@ -211,9 +219,9 @@ void Set_Holidays::Show_Years() {
     VSF_Year->SetRows(1 + static_cast<int>(years.size()));
     int r = 1;
     for (const auto& y : years) {
-        VSF_Year->SetTextMatrix(r, 0, y.year);
-        VSF_Year->SetTextMatrix(r, 1, y.start.toString(QStringLiteral("dd/MM/yyyy")));
-        VSF_Year->SetTextMatrix(r++, 2, y.end.toString(QStringLiteral("dd/MM/yyyy")));
+        VSF_Year->SetTextMatrix(r, yr::Year, y.year);
+        VSF_Year->SetTextMatrix(r, yr::Start, y.start.toString(QStringLiteral("dd/MM/yyyy")));
+        VSF_Year->SetTextMatrix(r++, yr::End, y.end.toString(QStringLiteral("dd/MM/yyyy")));
     }
     VSF_Year->show();
     VSF_Year->SetFocus();
@@ -221,8 +229,8 @@ void Set_Holidays::Show_Years() {
 
 void Set_Holidays::Choose_Year(int row) {
     VSF_Year->hide();
-    if (row < 1 || row >= VSF_Year->Rows() || VSF_Year->TextMatrix(row, 0).isEmpty()) return;
-    Txt_Year->setText(VSF_Year->TextMatrix(row, 0));
+    if (row < 1 || row >= VSF_Year->Rows() || VSF_Year->TextMatrix(row, yr::Year).isEmpty()) return;
+    Txt_Year->setText(VSF_Year->TextMatrix(row, yr::Year));
     Load_Year();
 }
 
@@ -243,7 +251,7 @@ void Set_Holidays::Load_Year() {
 
 void Set_Holidays::Layout_Month() {
     for (int r = 1; r <= kWeekRows; ++r)
-        for (int c = 0; c < 7; ++c) {
+        for (int c = day::Sunday; c < day::Count; ++c) {
             VSF->SetTextMatrix(r, c, QString());
             Set_Mark(r, c, Hol_Mark::None);
             cellDate_[r][c] = QDate();
@@ -255,7 +263,7 @@ void Set_Holidays::Layout_Month() {
         const int col = d.dayOfWeek() % 7;  // Sunday first
         VSF->SetTextMatrix(row, col, QString::number(d.day()));
         cellDate_[row][col] = d;
-        if (col == 6) ++row;
+        if (col == day::Saturday) ++row;
     }
 }
 
@@ -275,41 +283,41 @@ void Set_Holidays::Show_Period() {
     const QDate from = std::min(it->start, shown), to = std::max(it->end, shown.addMonths(1).addDays(-1));
     for (const auto& h : orv::payroll::Holidays_Between(App_Conn(), from, to))
         for (int r = 1; r <= kWeekRows; ++r)
-            for (int c = 0; c < 7; ++c)
+            for (int c = day::Sunday; c < day::Count; ++c)
                 if (cellDate_[r][c] == h.day) Set_Mark(r, c, h.mark);
     Fill_Time_Grid();
 }
 
 void Set_Holidays::Fill_Time_Grid() {
     VSF_Time->SetRows(1);
-    VSF_Time->SetCols(3);
+    VSF_Time->SetCols(times::Count);
     VSF_Time->SetFixedRows(1);
     VSF_Time->SetFixedCols(1);
     VSF_Time->SetRows(10);
-    VSF_Time->SetTextMatrix(0, 0, QStringLiteral("Holiday Date"));
-    VSF_Time->SetTextMatrix(0, 1, QStringLiteral("Time In"));
-    VSF_Time->SetTextMatrix(0, 2, QStringLiteral("Time Out"));
+    VSF_Time->SetTextMatrix(0, times::HolidayDate, QStringLiteral("Holiday Date"));
+    VSF_Time->SetTextMatrix(0, times::TimeIn, QStringLiteral("Time In"));
+    VSF_Time->SetTextMatrix(0, times::TimeOut, QStringLiteral("Time Out"));
     for (int r = 1; r < 10; ++r)
-        for (int c = 0; c < 3; ++c) VSF_Time->SetTextMatrix(r, c, QString());
+        for (int c = times::HolidayDate; c < times::Count; ++c) VSF_Time->SetTextMatrix(r, c, QString());
     VSF_Time->SetEditable(2);
     int line = 1;
     QDate first, last;
     for (int r = 1; r <= kWeekRows; ++r)
-        for (int c = 0; c < 7; ++c) {
+        for (int c = day::Sunday; c < day::Count; ++c) {
             if (!Is_Day(r, c) || !orv::payroll::Is_Half_Day(Mark_At(r, c))) continue;
             const QDate d = cellDate_[r][c];
             if (!first.isValid()) first = d;
             last = d;
-            VSF_Time->SetTextMatrix(line++, 0, Format_Sql_Date(d));
+            VSF_Time->SetTextMatrix(line++, times::HolidayDate, Format_Sql_Date(d));
             VSF_Time->SetRows(VSF_Time->Rows() + 1);
         }
     if (year_.isEmpty() || !first.isValid()) return;
     for (const auto& h : orv::payroll::Holidays_Between(App_Conn(), first, last)) {
         if (!orv::payroll::Is_Half_Day(h.mark)) continue;
         for (int r = 1; r < line; ++r)
-            if (VSF_Time->TextMatrix(r, 0) == Format_Sql_Date(h.day)) {
-                VSF_Time->SetTextMatrix(r, 1, h.timeIn);
-                VSF_Time->SetTextMatrix(r, 2, h.timeOut);
+            if (VSF_Time->TextMatrix(r, times::HolidayDate) == Format_Sql_Date(h.day)) {
+                VSF_Time->SetTextMatrix(r, times::TimeIn, h.timeIn);
+                VSF_Time->SetTextMatrix(r, times::TimeOut, h.timeOut);
             }
     }
 }
@@ -336,13 +344,13 @@ orv::payroll::Holiday_Save Set_Holidays::Marked_Days() const {
     s.shownFirst = s.shownStart;
     s.shownLast = s.shownStart.addMonths(1).addDays(-1);
     for (int r = 1; r <= kWeekRows; ++r)
-        for (int c = 0; c < 7; ++c) {
+        for (int c = day::Sunday; c < day::Count; ++c) {
             if (!Is_Day(r, c) || !orv::payroll::Kind_Of(Mark_At(r, c))) continue;
             orv::payroll::Holiday_Entry e{cellDate_[r][c], Mark_At(r, c), {}, {}};
             for (int t = 1; t < VSF_Time->Rows(); ++t)
-                if (VSF_Time->TextMatrix(t, 0) == Format_Sql_Date(e.day)) {
-                    e.timeIn = VSF_Time->TextMatrix(t, 1);
-                    e.timeOut = VSF_Time->TextMatrix(t, 2);
+                if (VSF_Time->TextMatrix(t, times::HolidayDate) == Format_Sql_Date(e.day)) {
+                    e.timeIn = VSF_Time->TextMatrix(t, times::TimeIn);
+                    e.timeOut = VSF_Time->TextMatrix(t, times::TimeOut);
                 }
             s.days.push_back(e);
         }
@@ -354,7 +362,7 @@ void Set_Holidays::Clear() {
     year_.clear();
     periods_.clear();
     for (int r = 1; r <= kWeekRows; ++r)
-        for (int c = 0; c < 7; ++c) {
+        for (int c = day::Sunday; c < day::Count; ++c) {
             VSF->SetTextMatrix(r, c, QString());
             Set_Mark(r, c, Hol_Mark::None);
             cellDate_[r][c] = QDate();
@@ -362,13 +370,13 @@ void Set_Holidays::Clear() {
 }
 
 bool Set_Holidays::Is_Day(int row, int col) const {
-    return row >= 1 && row <= kWeekRows && col >= 0 && col < 7 && cellDate_[row][col].isValid();
+    return row >= 1 && row <= kWeekRows && col >= day::Sunday && col < day::Count && cellDate_[row][col].isValid();
 }
 
 bool Set_Holidays::Marking_Allowed() const { return periodOpen_ && !year_.isEmpty() && VSF->isEnabled(); }
 
 Hol_Mark Set_Holidays::Mark_At(int row, int col) const {
-    if (row < 1 || row > kWeekRows || col < 0 || col > 6) return Hol_Mark::None;
+    if (row < 1 || row > kWeekRows || col < day::Sunday || col > day::Saturday) return Hol_Mark::None;
     const QVariant v = VSF->Cell(Grid_Cell::Data, row, col);
     return v.isValid() ? static_cast<Hol_Mark>(v.toInt()) : Hol_Mark::None;
 }
@@ -395,7 +403,7 @@ void Set_Holidays::Drop_On(int row, int col, const QString& picture) {
 
 std::pair<int, int> Set_Holidays::Cell_At(const QPoint& at) const {
     for (int r = 0; r < VSF->Rows(); ++r)
-        for (int c = 0; c < VSF->Cols(); ++c)
+        for (int c = day::Sunday; c < VSF->Cols(); ++c)
             if (VSF->Cell_Rect(r, c).contains(at)) return {r, c};
     return {-1, -1};
 }

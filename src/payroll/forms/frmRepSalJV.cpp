@@ -28,6 +28,8 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the journal grid: the fixed blank one, the GL code and its
+// description, then one column a location from cFirstLoc and the total after them.
 enum { cBlank, cGl, cDesc, cFirstLoc };
 QDate First_Of(const QDate& d) { return QDate(d.year(), d.month(), 1); }
 // Whole rupees, half away from zero.
@@ -214,7 +216,7 @@ void frmRepSalJV::View() {
     pg->SetHeading_Line(3, QStringLiteral("Company : ") + txt_company->text());
     pg->SetHeading_Line(1, QStringLiteral("Period  : ") + QLocale::c().toString(month, QStringLiteral("MMM/yyyy")));
     pg->SetHeading_Line(2, txtLocation->text().isEmpty() ? QString() : QStringLiteral("Location : ") + txtLocation->text());
-    std::vector<int> widths{1, 8, 20};
+    std::vector<int> widths{1, 8, 20};  // cBlank, cGl, cDesc
     for (int i = 0; i <= keys.size(); ++i) widths.push_back(14);
     pg->Print_To_File(widths, true, 2);
 }

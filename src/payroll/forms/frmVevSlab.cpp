@@ -25,10 +25,11 @@ using namespace orv::ui;
 
 namespace {
 
-// The grid's columns; column 0 is the fixed one at the left.
-enum { Col_Buy_Sale = 1, Col_Slr, Col_From, Col_To, Col_Percent, Col_Max, Col_Count };
+// The grid's columns; Col_Fixed is the fixed one at the left.
+enum { Col_Fixed = 0, Col_Buy_Sale, Col_Slr, Col_From, Col_To, Col_Percent, Col_Max, Col_Count };
 
-const char* const Default_Slabs[][4] = {
+// The default slabs: Buy/Sale to To, by column from Col_Buy_Sale.
+const char* const Default_Slabs[][Col_To - Col_Buy_Sale + 1] = {
     {"Buy", "SLR", "1", "50000000"},             {"Sale", "SLR", "1", "50000000"},
     {"Buy", "SLR", "50000001", "100000000"},     {"Sale", "SLR", "50000001", "100000000"},
     {"Buy", "SLR", "100000001", "150000000"},    {"Sale", "SLR", "100000001", "150000000"},
@@ -151,7 +152,7 @@ void frmVevSlab::cmd_default_slabs_Click() {
     g.SetRows(1);
     g.SetRows(1 + static_cast<int>(std::size(Default_Slabs)));
     for (int r = 0; r < static_cast<int>(std::size(Default_Slabs)); ++r)
-        for (int c = 0; c < 4; ++c) g.SetTextMatrix(r + 1, Col_Buy_Sale + c, QLatin1String(Default_Slabs[r][c]));
+        for (int c = Col_Buy_Sale; c <= Col_To; ++c) g.SetTextMatrix(r + 1, c, QLatin1String(Default_Slabs[r][c - Col_Buy_Sale]));
 }
 
 void frmVevSlab::vsf_AfterEdit(int row, int col) {

@@ -20,9 +20,10 @@ using namespace orv::ui;
 using orv::tax::Worksheet_Frame;
 
 namespace {
+// The columns of the worksheet; the setup's column table follows these keys.
 enum Col {
-    cCheck = 0, cDealNo, cDate, cClient, cSecurity, cFaceValue, cBrNo, cBrDate, cBrAmount, cBrokerage, cPercent,
-    cSTax, cPayable, cDealId, cTrxId
+    cCheck = Worksheet_Frame::Check_Col, cDealNo, cDate, cClient, cSecurity, cFaceValue, cBrNo, cBrDate, cBrAmount,
+    cBrokerage, cPercent, cSTax, cPayable, cDealId, cTrxId, cCount
 };
 const QColor kDiffers(255, 255, 128);
 

@@ -28,11 +28,18 @@ using orv::money::PaiseText;
 using orv::money::PlainPaiseText;
 
 namespace {
+// The columns of the worksheet; the setup's column table follows these keys.
+// The first two are hidden and stay empty (the check column holds no boxes here).
 enum Col {
-    cBillTrxType = 2, cBillNo, cBillDate, cParticulars, cBillAmt, cStaxPerc, cStax, cCess1Perc, cCess1, cCess2Perc, cCess2,
+    cCheck = orv::tax::Worksheet_Frame::Check_Col, cSpare, cBillTrxType, cBillNo, cBillDate, cParticulars, cBillAmt, cStaxPerc, cStax, cCess1Perc, cCess1, cCess2Perc, cCess2,
     cCategory, cDescription, cParty, cProvider, cAddress, cRegNo, cInvoiceNo, cInvoiceDate, cPaymentDate, cBvTrxType,
-    cBvNo, cTotTax, cPaidStax, cPaidCess1, cPaidCess2, cChqNo, cChqDate
+    cBvNo, cTotTax, cPaidStax, cPaidCess1, cPaidCess2, cChqNo, cChqDate, cCount
 };
+
+// The columns of the three reconciliation grids.
+namespace reco {
+enum : int { TrxId, SrNo, TrxType, DocNo, DocDate, DrAmount, CrAmount, PartyCode, PartyName, Particulars, Count };
+}
 
 orv::tax::Worksheet_Setup Setup() {
     orv::tax::Worksheet_Setup s;
@@ -231,7 +238,7 @@ void Calculate_STax_Payments::cmdJV_Click() {
 void Calculate_STax_Payments::Set_Reco_Grid_Layout(VSFlexGrid& g) {
     g.Clear();
     g.SetRows(1);
-    g.SetCols(10);
+    g.SetCols(reco::Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetTabBehavior(1);
@@ -244,17 +251,18 @@ void Calculate_STax_Payments::Set_Reco_Grid_Layout(VSFlexGrid& g) {
     g.SetSelectionMode(1);
     g.SetBackColorSel(QColor(0, 255, 255));
     g.SetForeColorSel(QColor(255, 0, 0));
-    const struct { const char* heading; int width; } cols[] = {
+    // Indexed by key.
+    const struct { const char* heading; int width; } cols[reco::Count] = {
         {"TrxID", 200}, {"srno", 100}, {"Trx Type", 800}, {"Doc No", 800}, {"Doc Date", 1000},
         {"Dr Amount", 1000}, {"Cr Amount", 1000}, {"Party Code", 800}, {"Party Name", 1500}, {"Particulars", 1500}};
-    for (int c = 0; c < 10; ++c) {
+    for (int c = reco::TrxId; c < reco::Count; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
         g.SetColWidth(c, cols[c].width);
     }
-    g.SetColHidden(0, true);
-    g.SetColHidden(1, true);
-    g.SetColAlignment(5, 7);
-    g.SetColAlignment(6, 7);
+    g.SetColHidden(reco::TrxId, true);
+    g.SetColHidden(reco::SrNo, true);
+    g.SetColAlignment(reco::DrAmount, 7);
+    g.SetColAlignment(reco::CrAmount, 7);
 }
 
 qint64 Calculate_STax_Payments::Fill_Section(VSFlexGrid& g, const std::vector<orv::tax::Reco_Line>& lines, bool reportRows) {
@@ -262,32 +270,32 @@ qint64 Calculate_STax_Payments::Fill_Section(VSFlexGrid& g, const std::vector<or
     qint64 dr = 0, cr = 0;
     int r = 1;
     for (const orv::tax::Reco_Line& l : lines) {
-        g.SetTextMatrix(r, 0, QString::number(l.trxId));
-        g.SetTextMatrix(r, 1, QString::number(l.srNo));
-        g.SetTextMatrix(r, 2, l.trxType);
-        g.SetTextMatrix(r, 3, QString::number(l.docNo));
-        g.SetTextMatrix(r, 4, Date_Text(l.docDate));
+        g.SetTextMatrix(r, reco::TrxId, QString::number(l.trxId));
+        g.SetTextMatrix(r, reco::SrNo, QString::number(l.srNo));
+        g.SetTextMatrix(r, reco::TrxType, l.trxType);
+        g.SetTextMatrix(r, reco::DocNo, QString::number(l.docNo));
+        g.SetTextMatrix(r, reco::DocDate, Date_Text(l.docDate));
         if (l.amount > 0) {
-            g.SetTextMatrix(r, 5, PaiseText(l.amount));
+            g.SetTextMatrix(r, reco::DrAmount, PaiseText(l.amount));
             dr += l.amount;
         } else {
-            g.SetTextMatrix(r, 6, PaiseText(-l.amount));
+            g.SetTextMatrix(r, reco::CrAmount, PaiseText(-l.amount));
             cr += -l.amount;
         }
-        g.SetTextMatrix(r, 7, l.partyCode);
-        g.SetTextMatrix(r, 8, reportRows ? Get_Party_Name(QStringLiteral("S"), l.partyCode) : l.partyName);
-        g.SetTextMatrix(r, 9, l.particulars);
+        g.SetTextMatrix(r, reco::PartyCode, l.partyCode);
+        g.SetTextMatrix(r, reco::PartyName, reportRows ? Get_Party_Name(QStringLiteral("S"), l.partyCode) : l.partyName);
+        g.SetTextMatrix(r, reco::Particulars, l.particulars);
         ++r;
     }
     // The total row: debits, credits and, under "Party Code", the net.
     g.SetRows(g.Rows() + 1);
     const int total = g.Rows() - 1;
     g.SetIsSubtotal(total, true);
-    g.SetTextMatrix(total, 5, PaiseText(dr));
-    g.SetTextMatrix(total, 6, PaiseText(cr));
-    g.SetTextMatrix(total, 7, PlainPaiseText(dr - cr));
-    g.SetCell(Grid_Cell::Fore_Color, total, 0, total, 9, orv::tax::Worksheet_Frame::kTotalColour);
-    g.SetCell(Grid_Cell::Font_Bold, total, 0, total, 9, true);
+    g.SetTextMatrix(total, reco::DrAmount, PaiseText(dr));
+    g.SetTextMatrix(total, reco::CrAmount, PaiseText(cr));
+    g.SetTextMatrix(total, reco::PartyCode, PlainPaiseText(dr - cr));
+    g.SetCell(Grid_Cell::Fore_Color, total, reco::TrxId, total, reco::Particulars, orv::tax::Worksheet_Frame::kTotalColour);
+    g.SetCell(Grid_Cell::Font_Bold, total, reco::TrxId, total, reco::Particulars, true);
     return dr - cr;
 }
 

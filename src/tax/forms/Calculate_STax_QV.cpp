@@ -24,10 +24,12 @@ using orv::money::PaiseText;
 using orv::money::PlainPaiseText;
 
 namespace {
+// The columns of the worksheet; the setup's column table follows these keys.
+// The check column is hidden and holds no boxes here.
 enum Col {
-    cHidden = 0, cTrxId, cClientCode, cClient, cTrxType, cDocNo, cBillNo, cDocDate, cAccrIncome, cAccrSTax, cAccrCess,
-    cAccrCess2, cTotSTax, cSTaxPerc, cToBeRecd, cSTaxDiff, cRecvdIncome, cRecvdSTax, cRecvdCess, cRecvdCess2, cBrTrxType,
-    cBrNo, cBrDate, cNetRecvd, cSTaxPayable, cCessPayable, cTotPayable
+    cCheck = orv::tax::Worksheet_Frame::Check_Col, cTrxId, cClientCode, cClient, cTrxType, cDocNo, cBillNo, cDocDate,
+    cAccrIncome, cAccrSTax, cAccrCess, cAccrCess2, cTotSTax, cSTaxPerc, cToBeRecd, cSTaxDiff, cRecvdIncome, cRecvdSTax,
+    cRecvdCess, cRecvdCess2, cBrTrxType, cBrNo, cBrDate, cNetRecvd, cSTaxPayable, cCessPayable, cTotPayable, cCount
 };
 
 orv::tax::Worksheet_Setup Setup() {

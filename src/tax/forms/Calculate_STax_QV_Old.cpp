@@ -24,9 +24,10 @@ using orv::money::PlainPaiseText;
 using orv::tax::Worksheet_Frame;
 
 namespace {
+// The columns of the worksheet; the setup's column table follows these keys.
 enum Col {
-    cCheck = 0, cTrxId, cClientCode, cClient, cAccrued, cTrxType, cDocNo, cDocDate, cRate, cToBeRecd, cRecvd, cSTaxRecvd,
-    cBrTrxType, cBrNo, cBrDate, cDiff, cTdsPerc, cTds, cOther, cNet, cPayable
+    cCheck = Worksheet_Frame::Check_Col, cTrxId, cClientCode, cClient, cAccrued, cTrxType, cDocNo, cDocDate, cRate,
+    cToBeRecd, cRecvd, cSTaxRecvd, cBrTrxType, cBrNo, cBrDate, cDiff, cTdsPerc, cTds, cOther, cNet, cPayable, cCount
 };
 
 struct Income_Type {

@@ -22,7 +22,8 @@ using namespace orv::ui;
 using orv::money::PaiseText;
 
 namespace {
-enum Col { cMonth = 0, cPurchase, cSell, cCancelPurchase, cCancelSell, cTotal, cCumm, cCharges, cPaid, cToPay };
+// The columns of the worksheet; the setup's column table follows these keys.
+enum Col { cMonth = 0, cPurchase, cSell, cCancelPurchase, cCancelSell, cTotal, cCumm, cCharges, cPaid, cToPay, cCount };
 
 orv::tax::Worksheet_Setup Setup() {
     orv::tax::Worksheet_Setup s;

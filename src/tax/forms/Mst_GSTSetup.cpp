@@ -118,7 +118,7 @@ void Mst_GSTSetup::Init_Code_Grid(VSFlexGrid& g, int codeWidth) {
     g.SetRows(2);
     const char* headings[] = {"Code", "Description", "GST Type", "Upd"};
     const int widths[] = {codeWidth, 88, 16, 3};
-    for (int c = 0; c < K_Cols; ++c) {
+    for (int c = K_Code; c < K_Cols; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         g.SetColWidth(c, Chars_To_Twips(widths[c]));
     }
@@ -137,7 +137,7 @@ void Mst_GSTSetup::init_grid() {
     g.SetRows(2);
     const char* headings[] = {"Code", "Type", "Description", "HSN-SAC", "GST Rate", "Cess Rate", "Active", "Upd"};
     const int widths[] = {5, 13, 87, 20, 16, 16, 14, 3};
-    for (int c = 0; c < V_Cols; ++c) {
+    for (int c = V_Id; c < V_Cols; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         g.SetColWidth(c, Chars_To_Twips(widths[c]));
     }

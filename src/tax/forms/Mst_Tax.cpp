@@ -76,7 +76,7 @@ void Mst_Tax::Init_Tax_Grid() {
     g.SetCols(C_Cols);
     const char* headings[] = {"Tax Code", "Description", "GL Code", "Rate", "From Date", "To Date", "Active", ""};
     const int widths[] = {1000, 3000, 1000, 800, 1300, 1300, 700, 0};
-    for (int c = 0; c < C_Cols; ++c) {
+    for (int c = C_Code; c < C_Cols; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         if (widths[c] > 0) g.SetColWidth(c, widths[c]);
     }

@@ -24,12 +24,18 @@ using orv::money::PaiseText;
 using orv::money::PlainPaiseText;
 
 namespace {
+// The kinds of amount, each a column of the accrued, received, adjusted and
+// closing blocks, in this order: income first, then service tax and the cesses.
+constexpr int kIncome = 0, kSTax = 1, kKindCount = 6;
+const char* const kKinds[kKindCount] = {"INCOME", "STAX", "CESS", "CESS2", "SBCESS", "KKCESS"};
+
+// The columns of the worksheet; the setup's column table follows these keys.
+// Each block of kinds starts at its ...0 key.
 enum Col {
-    cTrxId = 0, cClientCode, cClient, cTrxType, cDocNo, cBillNo, cDocDate, cType, cAccr0, cTotTax = 14, cPerc, cToBeRecd,
-    cDiff, cRecvd0 = 18, cAdj0 = 24, cTotAdj = 30, cBrTrxType, cBrNo, cBrDate, cNetRecvd, cClose0 = 35, cCloseTotal = 41,
-    cBrTrxId = 42
+    cTrxId = 0, cClientCode, cClient, cTrxType, cDocNo, cBillNo, cDocDate, cType, cAccr0, cTotTax = cAccr0 + kKindCount,
+    cPerc, cToBeRecd, cDiff, cRecvd0, cAdj0 = cRecvd0 + kKindCount, cTotAdj = cAdj0 + kKindCount, cBrTrxType, cBrNo,
+    cBrDate, cNetRecvd, cClose0, cCloseTotal = cClose0 + kKindCount, cBrTrxId, cCount
 };
-const char* const kKinds[] = {"INCOME", "STAX", "CESS", "CESS2", "SBCESS", "KKCESS"};
 
 orv::tax::Worksheet_Setup Setup() {
     orv::tax::Worksheet_Setup s;
@@ -53,8 +59,17 @@ orv::tax::Worksheet_Setup Setup() {
                  {"Closing KK Cess", 705, 0},      {"Closing Total", 840, 12},   {"BR Trxid", 200, 1, false, true}};
     s.autoSearch = 2;
     s.centredHeadings = -2;
-    s.totalColumns = {34, 8, 9, 10, 11, 12, 13, 18, 19, 20, 21, 22, 23, 16, 24, 25, 26, 27, 28, 29, 30,
-                      35, 36, 37, 38, 39, 40, 41};
+    auto kinds = [&s](int first) {
+        for (int k = 0; k < kKindCount; ++k) s.totalColumns.push_back(first + k);
+    };
+    s.totalColumns = {cNetRecvd};
+    kinds(cAccr0);
+    kinds(cRecvd0);
+    s.totalColumns.push_back(cToBeRecd);
+    kinds(cAdj0);
+    s.totalColumns.push_back(cTotAdj);
+    kinds(cClose0);
+    s.totalColumns.push_back(cCloseTotal);
     s.printFile = QStringLiteral("calc_st.txt");
     s.printTitle = QStringLiteral("Service Tax Calculation on Brokerage(QV)");
     return s;
@@ -89,7 +104,7 @@ Rep_STax_On_Brokerage::Rep_STax_On_Brokerage() : frame_(std::make_unique<orv::ta
     };
     frame_->view = [this] { View(); };
     frame_->editable = [this](int row, int col) {
-        return col >= cAdj0 && col < cAdj0 + 6 && !frame_->vsfg->TextMatrix(row, cAccr0).isEmpty();
+        return col >= cAdj0 && col < cAdj0 + kKindCount && !frame_->vsfg->TextMatrix(row, cAccr0).isEmpty();
     };
     frame_->headings = [this] {
         return std::pair{orv::tax::Receipts_Heading(dtp_from_prd->Value(), dtp_to_prd->Value()),
@@ -97,7 +112,7 @@ Rep_STax_On_Brokerage::Rep_STax_On_Brokerage() : frame_(std::make_unique<orv::ta
     };
     frame_->print_adjust = [this](VSFlexGrid& g) {
         frame_->Show_Totals(g);
-        for (int c : {34, 8, 19}) g.SetColAlignment(c, 7);
+        for (int c : {int(cNetRecvd), cAccr0 + kIncome, cRecvd0 + kSTax}) g.SetColAlignment(c, 7);
     };
 }
 
@@ -135,10 +150,10 @@ void Rep_STax_On_Brokerage::View() {
             g.SetTextMatrix(r, cDocDate, Date_Text(rs["JV_DOCDATE"].Date()));
             g.SetTextMatrix(r, cType, rs["INC_JVTRX"].Str());
             qint64 tax = 0;
-            for (int k = 0; k < 6; ++k) {
+            for (int k = 0; k < kKindCount; ++k) {
                 const qint64 a = rs[QStringLiteral("ACCR_") + QLatin1String(kKinds[k])].Paise();
                 g.SetTextMatrix(r, cAccr0 + k, PaiseText(a));
-                if (k > 0) tax += a;
+                if (k != kIncome) tax += a;
             }
             const qint64 income = Cell(g, r, cAccr0);
             g.SetTextMatrix(r, cTotTax, PaiseText(tax));
@@ -151,7 +166,7 @@ void Rep_STax_On_Brokerage::View() {
         g.SetTextMatrix(r, cBrTrxId, rs["BR_TRXID"].Str());
         g.SetTextMatrix(r, cDiff, PaiseText(Cell(g, r, cToBeRecd) - Cell(g, r, cTotTax)));
         qint64 net = 0;
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < kKindCount; ++k) {
             const qint64 v = rs[QStringLiteral("RECVD_") + QLatin1String(kKinds[k])].Paise();
             g.SetTextMatrix(r, cRecvd0 + k, PaiseText(v));
             net += v;
@@ -162,7 +177,7 @@ void Rep_STax_On_Brokerage::View() {
         g.SetTextMatrix(r, cBrDate, Date_Text(rs["BR_DOCDATE"].Date()));
         const bool firstOfDocument = g.TextMatrix(r, cTrxId) != g.TextMatrix(r - 1, cTrxId);
         qint64 total = 0;
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < kKindCount; ++k) {
             const qint64 closing = (firstOfDocument ? Cell(g, r, cAccr0 + k) : Cell(g, r - 1, cClose0 + k)) -
                                    Cell(g, r, cRecvd0 + k);
             g.SetTextMatrix(r, cClose0 + k, PlainPaiseText(closing));
@@ -180,7 +195,7 @@ void Rep_STax_On_Brokerage::Recalculate_Closings() {
         if (g.IsSubtotal(r) || g.TextMatrix(r, cTrxId).isEmpty()) continue;
         const bool firstOfDocument = r == 1 || g.TextMatrix(r, cTrxId) != g.TextMatrix(r - 1, cTrxId);
         qint64 adjustments = 0, total = 0;
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < kKindCount; ++k) {
             const qint64 opening = firstOfDocument ? 0 : Cell(g, r - 1, cClose0 + k);
             const qint64 closing =
                 opening + (firstOfDocument ? 1 : -1) * Cell(g, r, cAccr0 + k) - Cell(g, r, cRecvd0 + k) - Cell(g, r, cAdj0 + k);

@@ -113,7 +113,7 @@ void Rep_ShadowTDSListing::Load_Listing() {
     g.SetRows(static_cast<int>(rows.size()) + 1);
     int r = 1;
     for (const QStringList& row : rows) {
-        for (int c = 0; c < kCols; ++c) g.SetTextMatrix(r, c, row[c]);
+        for (int c = kTrxType; c < kCols; ++c) g.SetTextMatrix(r, c, row[c]);
         ++r;
     }
     g.SetRedraw(true);
@@ -122,7 +122,7 @@ void Rep_ShadowTDSListing::Load_Listing() {
 void Rep_ShadowTDSListing::Cmd_Print_Click() {
     VSFlexGrid& g = *PG->Inner_Grid;
     std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    for (int c = kTrxType; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
     widths.push_back(0);
     PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\ShadowTDSList.txt"));
     PG->SetCompany_Heading(Txt_Company->text());

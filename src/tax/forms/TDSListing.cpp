@@ -48,6 +48,10 @@ QDate Month_Of(const QString& text) { return QDate::fromString(text, QStringLite
 QString Cell_Date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
 QDate Date_Of_Cell(const QString& text) { return QDate::fromString(text, QStringLiteral("dd-MMM-yyyy")); }
 
+// The columns of the stored payees' address grid; its format string follows
+// these keys. The five address lines stand side by side from Add1.
+namespace adr { enum : int { Name, Add1, Add2, Add3, Add4, Add5, State, StateId, Pin, Pan, Status, Count }; }
+
 } // namespace
 
 TDSListing::TDSListing() {
@@ -245,7 +249,7 @@ void TDSListing::Form_Load() {
 
 void TDSListing::Init_Listing_Grid() {
     VSFlexGrid& g = *Vsf1;
-    g.SetCols(32);
+    g.SetCols(cCount);
     g.SetRows(25);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
@@ -483,13 +487,13 @@ void TDSListing::cmd_add_Click() {
     g.SetRows(1 + static_cast<int>(payees.size()));
     int row = 1;
     for (const Tds_Payee& p : payees) {
-        g.SetTextMatrix(row, 0, p.address.name);
-        for (int i = 0; i < 5; ++i) g.SetTextMatrix(row, 1 + i, p.address.add[i]);
-        g.SetTextMatrix(row, 6, Tds_State_Name(App_Conn(), p.address.state));
-        g.SetTextMatrix(row, 7, p.address.state);
-        g.SetTextMatrix(row, 8, p.address.pin);
-        g.SetTextMatrix(row, 9, p.address.pan);
-        g.SetTextMatrix(row, 10, p.taxStatus);
+        g.SetTextMatrix(row, adr::Name, p.address.name);
+        for (int i = 0; i < 5; ++i) g.SetTextMatrix(row, adr::Add1 + i, p.address.add[i]);
+        g.SetTextMatrix(row, adr::State, Tds_State_Name(App_Conn(), p.address.state));
+        g.SetTextMatrix(row, adr::StateId, p.address.state);
+        g.SetTextMatrix(row, adr::Pin, p.address.pin);
+        g.SetTextMatrix(row, adr::Pan, p.address.pan);
+        g.SetTextMatrix(row, adr::Status, p.taxStatus);
         ++row;
     }
     addressPanel_->show();
@@ -500,13 +504,13 @@ void TDSListing::vsf_add_Click() {
     VSFlexGrid& g = *vsf_add;
     const int row = g.Row();
     if (row < 1) return;
-    txtPartyName->setText(g.TextMatrix(row, 0));
-    for (int i = 0; i < 5; ++i) Txt_Addr[i]->setText(g.TextMatrix(row, 1 + i));
-    Txt_State->setText(g.TextMatrix(row, 6));
-    Set_Tag(Txt_State, g.TextMatrix(row, 7));
-    Txt_Pin->setText(g.TextMatrix(row, 8));
-    txt_IT_Pan->setText(g.TextMatrix(row, 9));
-    (g.TextMatrix(row, 10) == QLatin1String("C") ? OptCompany : optOther)->setChecked(true);
+    txtPartyName->setText(g.TextMatrix(row, adr::Name));
+    for (int i = 0; i < 5; ++i) Txt_Addr[i]->setText(g.TextMatrix(row, adr::Add1 + i));
+    Txt_State->setText(g.TextMatrix(row, adr::State));
+    Set_Tag(Txt_State, g.TextMatrix(row, adr::StateId));
+    Txt_Pin->setText(g.TextMatrix(row, adr::Pin));
+    txt_IT_Pan->setText(g.TextMatrix(row, adr::Pan));
+    (g.TextMatrix(row, adr::Status) == QLatin1String("C") ? OptCompany : optOther)->setChecked(true);
     addressPanel_->hide();
 }
 

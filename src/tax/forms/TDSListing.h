@@ -38,10 +38,11 @@ public:
 
     qint64 Selected_Total() const { return selectedTotal_; }  // paise
 
+    // The columns of the listing grid; its format string follows these keys.
     enum Col {
         cTick, cTaxCd, cTrxType, cDocNo, cDate, cPartyCode, cName, cParticulars, cTaxable, cPercent, cTaxAmount, cDrCr,
         cChallanNo, cChallanDate, cTokenNo, cTokenDate, cTrxid, cSrno, cStatus, cBank, cBranch, cVoucherTrxid,
-        cVoucher, cAdd1, cAdd2, cAdd3, cAdd4, cAdd5, cPin, cPan, cAddress, cState
+        cVoucher, cAdd1, cAdd2, cAdd3, cAdd4, cAdd5, cPin, cPan, cAddress, cState, cCount
     };
 
 protected:

@@ -26,7 +26,12 @@ using namespace orv::ui;
 
 namespace {
 constexpr int kGridRows = 50;
-constexpr int kPayStatus = 4, kBarrStatus = 6;
+
+// The columns of the payment nature grid; its format string follows these keys.
+// Status is "U" on a row read from the table (hidden).
+namespace nat { enum : int { GlCode, Line1, Line2, Line3, Status, FormNo, Count }; }
+// The columns of the certificate barrel grid; its format string follows these keys.
+namespace bar { enum : int { Year, GlCode, Prefix, StartNo, EndNo, NextNo, Status, Count }; }
 } // namespace
 
 TDS_Para::TDS_Para() {
@@ -56,11 +61,11 @@ TDS_Para::TDS_Para() {
     cols->addLayout(left.Layout());
     cols->addLayout(right.Layout());
 
-    auto grid = [this](const QString& caption, const char* name, const QString& format) {
+    auto grid = [this](const QString& caption, const char* name, int cols, const QString& format) {
         QWidget* page = Tab_Tds->Add_Tab(caption);
         auto* lay = new QVBoxLayout(page);
         auto* g = Named(new VSFlexGrid(page), name);
-        g->SetCols(format.count(QLatin1Char('|')) + 1);
+        g->SetCols(cols);
         g->SetRows(kGridRows);
         g->SetFixedRows(1);
         g->SetFixedCols(0);
@@ -69,12 +74,12 @@ TDS_Para::TDS_Para() {
         lay->addWidget(g);
         return g;
     };
-    VSF_Pay = grid(QStringLiteral("Payment Nature"), "VSF_Pay",
+    VSF_Pay = grid(QStringLiteral("Payment Nature"), "VSF_Pay", nat::Count,
                    QStringLiteral("GL Code|Line 1|Line 2|Line 3|Status-Update or Insert|Form No"));
-    VSF_Pay->SetColHidden(kPayStatus, true);
-    VSF_Barr = grid(QStringLiteral("Certificate Barrels"), "VSF_Barr",
+    VSF_Pay->SetColHidden(nat::Status, true);
+    VSF_Barr = grid(QStringLiteral("Certificate Barrels"), "VSF_Barr", bar::Count,
                     QStringLiteral("Year|GL Code|Prefix|Start No.|End No|Next No|Status - Update or Insert"));
-    VSF_Barr->SetColHidden(kBarrStatus, true);
+    VSF_Barr->SetColHidden(bar::Status, true);
 
     const Master_Buttons buttons = Add_Master_Buttons(this, *outer, [this] { Clear_Parameters(); },
                                                       [this] { save_.Run(); }, [this] { Unload(); });
@@ -91,33 +96,33 @@ TDS_Para::TDS_Para() {
         if (tab == 1) {
             VSF_Pay->SetFocus();
             VSF_Pay->SetRow(std::min(Pay_Loaded_Rows + 1, kGridRows - 1));
-            VSF_Pay->SetCol(0);
+            VSF_Pay->SetCol(nat::GlCode);
         } else if (tab == 2) {
             VSF_Barr->SetFocus();
             VSF_Barr->SetRow(std::min(Barr_Loaded_Rows + 1, kGridRows - 1));
-            VSF_Barr->SetCol(0);
+            VSF_Barr->SetCol(bar::Year);
         }
     });
     connect(VSF_Pay, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
-        if (col == 0 && row <= Pay_Loaded_Rows) cancel = true;
+        if (col == nat::GlCode && row <= Pay_Loaded_Rows) cancel = true;
     });
     connect(VSF_Barr, &VSFlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
-        if ((col <= 1 && row <= Barr_Loaded_Rows) || (col == 1 && Chk_Series->isChecked())) cancel = true;
+        if ((col <= bar::GlCode && row <= Barr_Loaded_Rows) || (col == bar::GlCode && Chk_Series->isChecked())) cancel = true;
     });
     connect(VSF_Barr, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
-        if (col == 3) VSF_Barr->SetTextMatrix(row, 5, VSF_Barr->TextMatrix(row, 3));
+        if (col == bar::StartNo) VSF_Barr->SetTextMatrix(row, bar::NextNo, VSF_Barr->TextMatrix(row, bar::StartNo));
     });
     On(VSF_Pay, &VSFlexGrid::CellButtonClick, this, [this](int, int col) {
-        if (col == 0) Pick_Pay_GL();
+        if (col == nat::GlCode) Pick_Pay_GL();
     });
     On(VSF_Barr, &VSFlexGrid::CellButtonClick, this, [this](int, int col) {
-        if (col == 1) Pick_Barr_GL();
+        if (col == bar::GlCode) Pick_Barr_GL();
     });
     On(VSF_Pay, &VSFlexGrid::KeyPress, this, [this](int& key) {
-        if (key == vbKeyReturn && VSF_Pay->Col() == 0) Pick_Pay_GL();
+        if (key == vbKeyReturn && VSF_Pay->Col() == nat::GlCode) Pick_Pay_GL();
     });
     On(VSF_Barr, &VSFlexGrid::KeyPress, this, [this](int& key) {
-        if (key == vbKeyReturn && VSF_Barr->Col() == 2) Pick_Barr_GL();
+        if (key == vbKeyReturn && VSF_Barr->Col() == bar::Prefix) Pick_Barr_GL();
     });
     On(VSF_Pay, &VSFlexGrid::KeyDown, this, [this](int& key, int) {
         if (key == vbKeyDelete) Delete_Row(VSF_Pay);
@@ -149,8 +154,8 @@ void TDS_Para::Clear_Parameters() {
     loadedStart_.clear();
     loadedNext_.clear();
     Chk_Series->setChecked(false);
-    VSF_Pay->SetColComboList(0, QStringLiteral("..."));
-    VSF_Barr->SetColComboList(1, QStringLiteral("..."));
+    VSF_Pay->SetColComboList(nat::GlCode, QStringLiteral("..."));
+    VSF_Barr->SetColComboList(bar::GlCode, QStringLiteral("..."));
     save_.Allow(true);
     Tab_Tds->Set_Tab(0);
 }
@@ -183,9 +188,12 @@ void TDS_Para::Load_Parameters(int company) {
                             " TR_Returns_FormNo FROM ZB_FIN_TDSGL_VARIABLES WHERE TR_COMPANY = ? ORDER BY TR_GLCode"),
              {company});
     for (int r = 1; !pay.Eof() && r < kGridRows; pay.MoveNext(), ++r) {
-        for (int c = 0; c < 4; ++c) VSF_Pay->SetTextMatrix(r, c, pay[c].Str());
-        VSF_Pay->SetTextMatrix(r, kPayStatus, QStringLiteral("U"));
-        VSF_Pay->SetTextMatrix(r, 5, pay[4].Str());
+        VSF_Pay->SetTextMatrix(r, nat::GlCode, pay[0].Str());
+        VSF_Pay->SetTextMatrix(r, nat::Line1, pay[1].Str());
+        VSF_Pay->SetTextMatrix(r, nat::Line2, pay[2].Str());
+        VSF_Pay->SetTextMatrix(r, nat::Line3, pay[3].Str());
+        VSF_Pay->SetTextMatrix(r, nat::Status, QStringLiteral("U"));
+        VSF_Pay->SetTextMatrix(r, nat::FormNo, pay[4].Str());
         Pay_Loaded_Rows = r;
     }
     orv::db::Recordset barr(App_Conn());
@@ -193,8 +201,13 @@ void TDS_Para::Load_Parameters(int company) {
                              " WHERE TB_Company = ? ORDER BY TB_Year, TB_GLCode"),
               {company});
     for (int r = 1; !barr.Eof() && r < kGridRows; barr.MoveNext(), ++r) {
-        for (int c = 0; c < 6; ++c) VSF_Barr->SetTextMatrix(r, c, barr[c].Str());
-        VSF_Barr->SetTextMatrix(r, kBarrStatus, QStringLiteral("U"));
+        VSF_Barr->SetTextMatrix(r, bar::Year, barr[0].Str());
+        VSF_Barr->SetTextMatrix(r, bar::GlCode, barr[1].Str());
+        VSF_Barr->SetTextMatrix(r, bar::Prefix, barr[2].Str());
+        VSF_Barr->SetTextMatrix(r, bar::StartNo, barr[3].Str());
+        VSF_Barr->SetTextMatrix(r, bar::EndNo, barr[4].Str());
+        VSF_Barr->SetTextMatrix(r, bar::NextNo, barr[5].Str());
+        VSF_Barr->SetTextMatrix(r, bar::Status, QStringLiteral("U"));
         loadedStart_ << barr[3].Str();
         loadedNext_ << barr[5].Str();
         Barr_Loaded_Rows = r;
@@ -213,46 +226,46 @@ void TDS_Para::Pick_Pay_GL() {
     if (row < 1 || row <= Pay_Loaded_Rows) return;
     const QString code = Show_Gl_List();
     if (code.isEmpty()) {
-        VSF_Pay->SetTextMatrix(row, 0, QString());
+        VSF_Pay->SetTextMatrix(row, nat::GlCode, QString());
         return;
     }
     for (int r = 1; r < VSF_Pay->Rows(); ++r)
-        if (VSF_Pay->TextMatrix(r, 0) == code) {
+        if (VSF_Pay->TextMatrix(r, nat::GlCode) == code) {
             MsgBox(QStringLiteral("This GL Code has already been selected."), vbCritical);
             VSF_Pay->SetFocus();
-            VSF_Pay->SetCol(0);
+            VSF_Pay->SetCol(nat::GlCode);
             return;
         }
-    VSF_Pay->SetTextMatrix(row, 0, code);
-    VSF_Pay->SetCol(1);
+    VSF_Pay->SetTextMatrix(row, nat::GlCode, code);
+    VSF_Pay->SetCol(nat::Line1);
 }
 
 void TDS_Para::Pick_Barr_GL() {
     const int row = VSF_Barr->Row();
     if (row < 1 || row <= Barr_Loaded_Rows || Chk_Series->isChecked()) return;
-    const QString year = VSF_Barr->TextMatrix(row, 0);
+    const QString year = VSF_Barr->TextMatrix(row, bar::Year);
     if (year.isEmpty()) {
         MsgBox(QStringLiteral("Enter Year."), vbExclamation);
         return;
     }
     const QString code = Show_Gl_List();
     if (code.isEmpty()) {
-        VSF_Barr->SetTextMatrix(row, 1, QString());
+        VSF_Barr->SetTextMatrix(row, bar::GlCode, QString());
         return;
     }
     for (int r = 1; r < VSF_Barr->Rows(); ++r) {
-        if (VSF_Barr->TextMatrix(r, 0).isEmpty() && VSF_Barr->TextMatrix(r, 1).isEmpty()) break;
-        if (VSF_Barr->TextMatrix(r, 0) == year && VSF_Barr->TextMatrix(r, 1) == code) {
+        if (VSF_Barr->TextMatrix(r, bar::Year).isEmpty() && VSF_Barr->TextMatrix(r, bar::GlCode).isEmpty()) break;
+        if (VSF_Barr->TextMatrix(r, bar::Year) == year && VSF_Barr->TextMatrix(r, bar::GlCode) == code) {
             MsgBox(QStringLiteral("Barrels for the year ") + year + QStringLiteral(" and GL Code ") + code +
                        QStringLiteral("\r\nhave already been defined."),
                    vbOKOnly);
             VSF_Barr->SetFocus();
-            VSF_Barr->SetCol(0);
+            VSF_Barr->SetCol(bar::Year);
             return;
         }
     }
-    VSF_Barr->SetTextMatrix(row, 1, code);
-    VSF_Barr->SetCol(2);
+    VSF_Barr->SetTextMatrix(row, bar::GlCode, code);
+    VSF_Barr->SetCol(bar::Prefix);
 }
 
 bool TDS_Para::Row_Has_Data(VSFlexGrid* grid, int row) const {
@@ -271,9 +284,9 @@ void TDS_Para::Delete_Row(VSFlexGrid* grid) {
     const int company = Tag(Txt_Name).toInt();
     const bool loaded = row <= (pay ? Pay_Loaded_Rows : Barr_Loaded_Rows);
     if (pay) {
-        if (loaded) orv::tax::Delete_Tds_Nature(App_Conn(), company, grid->TextMatrix(row, 0));
+        if (loaded) orv::tax::Delete_Tds_Nature(App_Conn(), company, grid->TextMatrix(row, nat::GlCode));
     } else if (loaded) {
-        orv::tax::Delete_Tds_Series(App_Conn(), company, grid->TextMatrix(row, 0), grid->TextMatrix(row, 1));
+        orv::tax::Delete_Tds_Series(App_Conn(), company, grid->TextMatrix(row, bar::Year), grid->TextMatrix(row, bar::GlCode));
     }
     grid->RemoveItem(row);
     if (loaded) {
@@ -287,7 +300,7 @@ void TDS_Para::Delete_Row(VSFlexGrid* grid) {
     }
     MsgBox(pay ? QStringLiteral("Row deleted.") : QStringLiteral("Record deleted."), vbInformation);
     grid->SetFocus();
-    grid->SetCol(0);
+    grid->SetCol(pay ? int(nat::GlCode) : int(bar::Year));
 }
 
 void TDS_Para::Declare_Save() {
@@ -316,15 +329,17 @@ void TDS_Para::Write(orv::db::Connection& c) {
     d.stored = Para_Status == QLatin1String("U");
     std::vector<orv::tax::Tds_Nature_Row> natures;
     for (int r = 1; r < VSF_Pay->Rows(); ++r)
-        natures.push_back({VSF_Pay->TextMatrix(r, 0),
-                           {VSF_Pay->TextMatrix(r, 1), VSF_Pay->TextMatrix(r, 2), VSF_Pay->TextMatrix(r, 3)},
-                           VSF_Pay->TextMatrix(r, 5),
-                           VSF_Pay->TextMatrix(r, kPayStatus) == QLatin1String("U")});
+        natures.push_back({VSF_Pay->TextMatrix(r, nat::GlCode),
+                           {VSF_Pay->TextMatrix(r, nat::Line1), VSF_Pay->TextMatrix(r, nat::Line2),
+                            VSF_Pay->TextMatrix(r, nat::Line3)},
+                           VSF_Pay->TextMatrix(r, nat::FormNo),
+                           VSF_Pay->TextMatrix(r, nat::Status) == QLatin1String("U")});
     std::vector<orv::tax::Tds_Series_Row> series;
     for (int r = 1; r < VSF_Barr->Rows(); ++r) {
-        orv::tax::Tds_Series_Row s{VSF_Barr->TextMatrix(r, 0), VSF_Barr->TextMatrix(r, 1), VSF_Barr->TextMatrix(r, 2),
-                                   VSF_Barr->TextMatrix(r, 3), VSF_Barr->TextMatrix(r, 4), VSF_Barr->TextMatrix(r, 5),
-                                   VSF_Barr->TextMatrix(r, kBarrStatus) == QLatin1String("U"), QString(), QString()};
+        orv::tax::Tds_Series_Row s{VSF_Barr->TextMatrix(r, bar::Year),    VSF_Barr->TextMatrix(r, bar::GlCode),
+                                   VSF_Barr->TextMatrix(r, bar::Prefix),  VSF_Barr->TextMatrix(r, bar::StartNo),
+                                   VSF_Barr->TextMatrix(r, bar::EndNo),   VSF_Barr->TextMatrix(r, bar::NextNo),
+                                   VSF_Barr->TextMatrix(r, bar::Status) == QLatin1String("U"), QString(), QString()};
         if (s.stored) {
             s.loadedStart = loadedStart_.value(r - 1);
             s.loadedNext = loadedNext_.value(r - 1);

@@ -27,7 +27,14 @@ using namespace orv::ui;
 using namespace orv::tax;
 
 namespace {
-const int kPrintWidths[] = {5, 5, 8, 11, 15, 15, 13, 7, 13, 11, 11, 13, 8, 11};
+// The columns of the listing; its format string and print widths follow these keys.
+namespace dly {
+enum : int {
+    TrxType, GlCode, DocNo, DocDate, PartyCode, Party, Taxable, Percent, Amount, DueDate, PaidDate, PaidAmount, Delay,
+    ClearDate, Count
+};
+}
+const int kPrintWidths[dly::Count] = {5, 5, 8, 11, 15, 15, 13, 7, 13, 11, 11, 13, 8, 11};
 QString Cell_Date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
 } // namespace
 
@@ -92,9 +99,9 @@ void TDS_Rep_DelayedPayments::init_grid() {
     g.SetRows(1);
     g.SetEditable(0);
     g.SetSubtotalPosition(0);
-    for (int c = 0; c < g.Cols(); ++c) g.SetColData(c, kPrintWidths[c]);
-    for (int c : {6, 8, 11, 12}) g.SetColFormat(c, QStringLiteral("0.00"));
-    g.SetColFormat(7, QStringLiteral("0.000"));
+    for (int c = dly::TrxType; c < g.Cols(); ++c) g.SetColData(c, kPrintWidths[c]);
+    for (int c : {dly::Taxable, dly::Amount, dly::PaidAmount, dly::Delay}) g.SetColFormat(c, QStringLiteral("0.00"));
+    g.SetColFormat(dly::Percent, QStringLiteral("0.000"));
 }
 
 void TDS_Rep_DelayedPayments::Clear_Grid() { PG->Inner_Grid->SetRows(1); }
@@ -127,6 +134,7 @@ void TDS_Rep_DelayedPayments::cmdView_Click() {
         const int row = g.Rows();
         g.SetRows(row + 1);
         const bool paid = l.challanDate.isValid() && l.challanDate <= upto;
+        // Indexed by key.
         const QStringList cells{l.trxType, l.glCode, l.docNo, Cell_Date(l.docDate), l.partyCode, l.party, l.taxable,
                                 l.percent, orv::money::PaiseText(l.amount), Cell_Date(l.dueDate),
                                 paid ? Cell_Date(l.challanDate) : QString(),
@@ -136,13 +144,13 @@ void TDS_Rep_DelayedPayments::cmdView_Click() {
                                             : QString())
                                      : QStringLiteral("Not Paid"),
                                 Cell_Date(l.clearDate)};
-        for (int c = 0; c < cells.size(); ++c) g.SetTextMatrix(row, c, cells[c]);
+        for (int c = dly::TrxType; c < cells.size(); ++c) g.SetTextMatrix(row, c, cells[c]);
     }
     if (g.Rows() > 1) {
-        g.Subtotal(2, -1, 8, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true);
-        g.Subtotal(2, -1, 11, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true);
+        g.Subtotal(2, -1, dly::Amount, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true);
+        g.Subtotal(2, -1, dly::PaidAmount, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true);
     }
-    g.AutoSize(0, g.Cols() - 1);
+    g.AutoSize(dly::TrxType, dly::ClearDate);
 }
 
 void TDS_Rep_DelayedPayments::cmdPrint_Click() {
@@ -159,7 +167,7 @@ void TDS_Rep_DelayedPayments::cmdPrint_Click() {
     const QString path = g_AppDataPath + QStringLiteral("\\TDSDelay.txt");
     PG->SetOutput_File(path);
     std::vector<int> widths;
-    for (int c = 0; c < PG->Inner_Grid->Cols(); ++c) widths.push_back(PG->Inner_Grid->ColData(c).toInt());
+    for (int c = dly::TrxType; c < PG->Inner_Grid->Cols(); ++c) widths.push_back(PG->Inner_Grid->ColData(c).toInt());
     PG->Print_To_File(widths, true, 12);
     Print_File(path);
 }

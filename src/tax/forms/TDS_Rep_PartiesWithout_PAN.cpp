@@ -31,6 +31,10 @@ using namespace orv::tax;
 
 namespace {
 const char* kKinds[] = {"Supplier", "Depositor", "Other Party", "Client", "Miscellaneous"};
+
+// The columns of the party grid: the tick that chooses a party for a letter,
+// the party, and the active flag as a check box. Its tables follow these keys.
+namespace pan { enum : int { Tick, Code, Name, Add1, Add2, Add3, Active, Count }; }
 }
 
 TDS_Rep_PartiesWithout_PAN::TDS_Rep_PartiesWithout_PAN() {
@@ -92,9 +96,9 @@ TDS_Rep_PartiesWithout_PAN::TDS_Rep_PartiesWithout_PAN() {
                   {}, QStringLiteral("Select Company"));
     });
     On(chk_select_all, &QCheckBox::clicked, this, [this](bool on) {
-        for (int row = 1; row < vsfg->Rows(); ++row) vsfg->SetCell(Grid_Cell::Checked, row, 0, on ? 1 : 2);
+        for (int row = 1; row < vsfg->Rows(); ++row) vsfg->SetCell(Grid_Cell::Checked, row, pan::Tick, on ? 1 : 2);
     });
-    On(vsfg, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) { cancel = col != 0; });
+    On(vsfg, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) { cancel = col != pan::Tick; });
 }
 
 void TDS_Rep_PartiesWithout_PAN::Form_Load() {
@@ -112,13 +116,13 @@ void TDS_Rep_PartiesWithout_PAN::Form_Load() {
 void TDS_Rep_PartiesWithout_PAN::Init_Party_Grid() {
     VSFlexGrid& g = *vsfg;
     g.Clear();
-    g.SetCols(7);
+    g.SetCols(pan::Count);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
-    const char* headings[] = {"", "PartyCode", "Name", "Address1", "Address2", "Address3", "Active"};
-    const int widths[] = {300, 1100, 2100, 2300, 2300, 2300, 620};
-    for (int c = 0; c < 7; ++c) {
+    const char* headings[pan::Count] = {"", "PartyCode", "Name", "Address1", "Address2", "Address3", "Active"};
+    const int widths[pan::Count] = {300, 1100, 2100, 2300, 2300, 2300, 620};
+    for (int c = pan::Tick; c < pan::Count; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         g.SetColWidth(c, widths[c]);
         g.SetFixedAlignment(c, 4);
@@ -156,26 +160,30 @@ void TDS_Rep_PartiesWithout_PAN::Cmd_View_Click() {
         g.SetRows(1 + static_cast<int>(parties.size()));
         int row = 1;
         for (const No_Pan_Party& p : parties) {
-            g.SetCell(Grid_Cell::Checked, row, 0, 2);
-            const QString cells[] = {p.code, p.name, p.add1, p.add2, p.add3};
-            for (int c = 0; c < 5; ++c) g.SetTextMatrix(row, c + 1, cells[c]);
+            g.SetCell(Grid_Cell::Checked, row, pan::Tick, 2);
+            g.SetTextMatrix(row, pan::Code, p.code);
+            g.SetTextMatrix(row, pan::Name, p.name);
+            g.SetTextMatrix(row, pan::Add1, p.add1);
+            g.SetTextMatrix(row, pan::Add2, p.add2);
+            g.SetTextMatrix(row, pan::Add3, p.add3);
             if (p.active == QLatin1String("Y") || p.active == QLatin1String("N"))
-                g.SetCell(Grid_Cell::Checked, row, 6, p.active == QLatin1String("Y") ? 1 : 2);
+                g.SetCell(Grid_Cell::Checked, row, pan::Active, p.active == QLatin1String("Y") ? 1 : 2);
             ++row;
         }
     }
     VSFlexGrid& inner = *PG->Inner_Grid;
     Copy_Grid(g, inner, false, 0);
-    const int prints[] = {1, 10, 30, 30, 30, 30, 1};
-    for (int c = 0; c < 7 && c < inner.Cols(); ++c) inner.SetColData(c, prints[c]);
+    const int prints[pan::Count] = {1, 10, 30, 30, 30, 30, 1};
+    for (int c = pan::Tick; c < pan::Count && c < inner.Cols(); ++c) inner.SetColData(c, prints[c]);
 }
 
 void TDS_Rep_PartiesWithout_PAN::Cmd_Print_Click() {
     const int kind = cmb_party->currentIndex();
     const QString kindName = kind >= 0 && kind < 5 ? QString::fromLatin1(kKinds[kind]) : QString();
     VSFlexGrid& inner = *PG->Inner_Grid;
-    std::vector<int> widths(8, 0);
-    for (int c = 1; c < inner.Cols() && c < 8; ++c) widths[c] = inner.ColData(c).toInt();
+    // The tick column is not printed.
+    std::vector<int> widths(pan::Count + 1, 0);
+    for (int c = pan::Code; c < inner.Cols() && c <= pan::Count; ++c) widths[c] = inner.ColData(c).toInt();
     widths.resize(std::max(inner.Cols(), 1));
     const QString path = g_AppDataPath + QStringLiteral("\\PAN.txt");
     PG->SetOutput_File(path);
@@ -196,10 +204,10 @@ void TDS_Rep_PartiesWithout_PAN::cmd_letter_Click() {
         orv::shell::Report_File file(path);
         VSFlexGrid& g = *vsfg;
         for (int row = 1; row < g.Rows(); ++row) {
-            if (g.Cell(Grid_Cell::Checked, row, 0).toInt() != 1) continue;
+            if (g.Cell(Grid_Cell::Checked, row, pan::Tick).toInt() != 1) continue;
             file.Print_Line(g_PrnCondensedOff);
-            const No_Pan_Party p{g.TextMatrix(row, 1), g.TextMatrix(row, 2), g.TextMatrix(row, 3),
-                                 g.TextMatrix(row, 4), g.TextMatrix(row, 5), QString()};
+            const No_Pan_Party p{g.TextMatrix(row, pan::Code), g.TextMatrix(row, pan::Name), g.TextMatrix(row, pan::Add1),
+                                 g.TextMatrix(row, pan::Add2), g.TextMatrix(row, pan::Add3), QString()};
             for (const QString& line : Pan_Letter(p, dtp_letter_date->Value(), txt_authorised_sign->text(),
                                                   Txt_designation->text()))
                 file.Print_Line(line);

@@ -25,6 +25,14 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kBlue(0, 0, 255);
 QString Cell_Date(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
+
+// The columns of the summary grid; its heading tables follow these keys. The
+// GL code and the party group, hidden, are what the subtotals break on.
+namespace sum {
+enum : int {
+    GlCode, Group, Document, DocDate, Taxable, Rate, Tax, ChallanNo, ChallanDate, Bank, Branch, CertNo, CertDate, Count
+};
+}
 } // namespace
 
 TDS_Rep_Summary::TDS_Rep_Summary() {
@@ -77,23 +85,23 @@ void TDS_Rep_Summary::Init_Summary_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Subtotal(1);
     g.Clear();
-    g.SetCols(13);
+    g.SetCols(sum::Count);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
-    const char* headings[] = {"", "", "", "Doc Date", "Taxable Amt", "Rate", "Tax Amt", "Challan No", "Challan Date",
-                              "Bank", "Branch", "Certificate No", "Certificate Date"};
-    const int widths[] = {0, 0, 2000, 1000, 1200, 1000, 1200, 1000, 1000, 1500, 1500, 1100, 1200};
-    const int prints[] = {0, 0, 20, 10, 12, 6, 12, 10, 10, 15, 13, 8, 10};
-    for (int c = 0; c < 13; ++c) {
+    const char* headings[sum::Count] = {"", "", "", "Doc Date", "Taxable Amt", "Rate", "Tax Amt", "Challan No", "Challan Date",
+                                        "Bank", "Branch", "Certificate No", "Certificate Date"};
+    const int widths[sum::Count] = {0, 0, 2000, 1000, 1200, 1000, 1200, 1000, 1000, 1500, 1500, 1100, 1200};
+    const int prints[sum::Count] = {0, 0, 20, 10, 12, 6, 12, 10, 10, 15, 13, 8, 10};
+    for (int c = sum::GlCode; c < sum::Count; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         if (widths[c]) g.SetColWidth(c, widths[c]);
         g.SetColData(c, prints[c]);
     }
-    g.SetColHidden(0, true);
-    g.SetColHidden(1, true);
-    g.SetColFormat(4, QStringLiteral("0.00"));
-    g.SetColFormat(6, QStringLiteral("0.00"));
+    g.SetColHidden(sum::GlCode, true);
+    g.SetColHidden(sum::Group, true);
+    g.SetColFormat(sum::Taxable, QStringLiteral("0.00"));
+    g.SetColFormat(sum::Tax, QStringLiteral("0.00"));
     g.SetTabBehavior(1);
     g.SetExplorerBar(5);
     g.SetAllowUserResizing(1);
@@ -126,39 +134,40 @@ void TDS_Rep_Summary::cmd_View_Click() {
             gl = l.glCode;
             group.clear();
             const int row = add_row();
-            g.SetTextMatrix(row, 0, gl);
-            g.SetTextMatrix(row, 1, l.kind + l.code);
-            g.SetTextMatrix(row, 2, Get_GL_Desc(gl) + QLatin1Char('(') + gl + QLatin1Char(')'));
-            g.SetCell(Grid_Cell::Fore_Color, row, 0, row, 12, kRed);
-            g.SetCell(Grid_Cell::Font_Bold, row, 0, row, 12, true);
+            g.SetTextMatrix(row, sum::GlCode, gl);
+            g.SetTextMatrix(row, sum::Group, l.kind + l.code);
+            g.SetTextMatrix(row, sum::Document, Get_GL_Desc(gl) + QLatin1Char('(') + gl + QLatin1Char(')'));
+            g.SetCell(Grid_Cell::Fore_Color, row, sum::GlCode, row, sum::CertDate, kRed);
+            g.SetCell(Grid_Cell::Font_Bold, row, sum::GlCode, row, sum::CertDate, true);
         }
         // Groups break on the kind and the code: a depositor and a supplier
         // may share a code.
         if (l.kind + l.code != group) {
             group = l.kind + l.code;
             const int row = add_row();
-            g.SetTextMatrix(row, 0, gl);
-            g.SetTextMatrix(row, 1, group);
-            g.SetTextMatrix(row, 2, l.name);
-            g.SetCell(Grid_Cell::Fore_Color, row, 0, row, 12, kBlue);
-            g.SetCell(Grid_Cell::Font_Bold, row, 0, row, 12, true);
+            g.SetTextMatrix(row, sum::GlCode, gl);
+            g.SetTextMatrix(row, sum::Group, group);
+            g.SetTextMatrix(row, sum::Document, l.name);
+            g.SetCell(Grid_Cell::Fore_Color, row, sum::GlCode, row, sum::CertDate, kBlue);
+            g.SetCell(Grid_Cell::Font_Bold, row, sum::GlCode, row, sum::CertDate, true);
         }
         const int row = add_row();
-        const QString cells[] = {gl, group, l.document, Cell_Date(l.docDate), l.taxable, l.percent, l.tax,
-                                 l.challanNo, Cell_Date(l.challanDate), l.bank, l.branch, l.certificate,
-                                 Cell_Date(l.certDate)};
-        for (int c = 0; c < 13; ++c) g.SetTextMatrix(row, c, cells[c]);
+        const QString cells[sum::Count] = {gl, group, l.document, Cell_Date(l.docDate), l.taxable, l.percent, l.tax,
+                                           l.challanNo, Cell_Date(l.challanDate), l.bank, l.branch, l.certificate,
+                                           Cell_Date(l.certDate)};
+        for (int c = sum::GlCode; c < sum::Count; ++c) g.SetTextMatrix(row, c, cells[c]);
     }
     if (!lines.empty()) {
-        for (int col : {4, 6}) g.Subtotal(2, 0, col, QStringLiteral("0.00"), {}, kRed, true);
-        for (int col : {4, 6}) g.Subtotal(2, 1, col, QStringLiteral("0.00"), {}, kBlue, true, {}, 0);
+        for (int col : {sum::Taxable, sum::Tax}) g.Subtotal(2, sum::GlCode, col, QStringLiteral("0.00"), {}, kRed, true);
+        for (int col : {sum::Taxable, sum::Tax})
+            g.Subtotal(2, sum::Group, col, QStringLiteral("0.00"), {}, kBlue, true, {}, sum::GlCode);
     }
 }
 
 void TDS_Rep_Summary::cmd_Print_Click() {
     VSFlexGrid& g = *PG->Inner_Grid;
     std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    for (int c = sum::GlCode; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
     const QString path = g_AppDataPath + QStringLiteral("\\TDS_Summary.txt");
     PG->SetOutput_File(path);
     PG->SetCompany_Heading(Txt_Company->text());

@@ -99,14 +99,15 @@ void TDS_Upd_PartyDetails::init_grid() {
     VSFlexGrid& g = *VSF;
     g.Subtotal(1);
     g.Clear();
-    g.SetCols(12);
+    g.SetCols(cCount);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
-    const char* headings[] = {"Code",      "Party Name", "Flat/Door", "Premise/Building", "Road/Street", "Area/Locality",
-                              "City/Town", "State",      "Pin",       "PAN",              "TDS Amount",  "UPD"};
-    const int widths[] = {1000, 2000, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500};
-    for (int c = 0; c < 12; ++c) {
+    // Indexed by key.
+    const char* headings[cCount] = {"Code",      "Party Name", "Flat/Door", "Premise/Building", "Road/Street", "Area/Locality",
+                                    "City/Town", "State",      "Pin",       "PAN",              "TDS Amount",  "UPD"};
+    const int widths[cCount] = {1000, 2000, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 1500};
+    for (int c = cCode; c < cCount; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         g.SetColWidth(c, widths[c]);
     }
@@ -144,15 +145,15 @@ void TDS_Upd_PartyDetails::Show_Parties() {
     g.SetRows(1 + static_cast<int>(parties.size()));
     int row = 1;
     for (const Party_Details& p : parties) {
-        const QString cells[] = {p.code, p.name, p.add[0], p.add[1], p.add[2], p.add[3], p.add[4],
-                                 p.state, p.pin, p.pan, orv::money::PlainPaiseText(p.tds)};
-        for (int c = 0; c <= cTds; ++c) g.SetTextMatrix(row, c, cells[c]);
+        const QString cells[cTds + 1] = {p.code, p.name, p.add[0], p.add[1], p.add[2], p.add[3], p.add[4],
+                                         p.state, p.pin, p.pan, orv::money::PlainPaiseText(p.tds)};
+        for (int c = cCode; c <= cTds; ++c) g.SetTextMatrix(row, c, cells[c]);
         ++row;
     }
     read_ = std::move(parties);
     viewKind_ = kind;
     g.Subtotal(2, -1, cTds, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true, QStringLiteral("Total"));
-    g.AutoSize(0, g.Cols() - 1);
+    g.AutoSize(cCode, cUpd);
 }
 
 void TDS_Upd_PartyDetails::Pick_State() {

@@ -21,7 +21,8 @@ class TDS_Upd_PartyDetails : public orv::ui::Form {
 public:
     TDS_Upd_PartyDetails();
 
-    enum Col { cCode, cName, cAdd1, cAdd2, cAdd3, cAdd4, cAdd5, cState, cPin, cPan, cTds, cUpd };
+    // The columns of the party grid; cUpd (hidden) is "U" on a row edited since it was read.
+    enum Col { cCode, cName, cAdd1, cAdd2, cAdd3, cAdd4, cAdd5, cState, cPin, cPan, cTds, cUpd, cCount };
 
 protected:
     void Form_Load() override;

@@ -22,7 +22,9 @@
 using namespace orv::ui;
 
 namespace {
-constexpr int kDateCol = 4;
+// The columns of the certificate grid; its format string follows these keys,
+// and the line of the first row of each certificate is hidden at its end.
+namespace cert { enum : int { PartyCode, PartyName, Prefix, CertNo, CertDate, TrxId, SrNo, Count }; }
 
 std::optional<QDate> Typed_Date(QString text) {
     text.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -61,10 +63,10 @@ TDS_Update_CertDate::TDS_Update_CertDate() {
             box->clear();
         });
     connect(VSF, &VSFlexGrid::BeforeEdit, this, [](int, int col, bool& cancel) {
-        if (col != kDateCol) cancel = true;
+        if (col != cert::CertDate) cancel = true;
     });
     connect(VSF, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
-        if (col != kDateCol) return;
+        if (col != cert::CertDate) return;
         const auto d = Typed_Date(VSF->EditText());
         if (!d) {
             MsgBox(QStringLiteral("Enter Valid Date"), vbInformation);
@@ -73,18 +75,18 @@ TDS_Update_CertDate::TDS_Update_CertDate() {
     });
     // The date as the grid shows every date.
     connect(VSF, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
-        if (col != kDateCol) return;
+        if (col != cert::CertDate) return;
         if (const auto d = Typed_Date(VSF->TextMatrix(row, col)))
             VSF->SetTextMatrix(row, col, d->toString(QStringLiteral("dd-MMM-yyyy")));
     });
     connect(VSF, &VSFlexGrid::KeyDown, this, [this](int& key, int) {
         const int row = VSF->Row();
         if (key != vbKeyF4 || row <= 1) return;
-        const QString above = VSF->TextMatrix(row - 1, kDateCol);
-        if (!above.isEmpty()) VSF->SetTextMatrix(row, kDateCol, above);
+        const QString above = VSF->TextMatrix(row - 1, cert::CertDate);
+        if (!above.isEmpty()) VSF->SetTextMatrix(row, cert::CertDate, above);
     });
     connect(VSF, &VSFlexGrid::AfterRowColChange, this, [this](int, int, int, int col) {
-        if (col == kDateCol) Set_Status_Text(QStringLiteral("<<F4>> Copy"));
+        if (col == cert::CertDate) Set_Status_Text(QStringLiteral("<<F4>> Copy"));
         else Clear_Status_Hint();
     });
     connect(VSF, &VSFlexGrid::LostFocus, this, [] { Clear_Status_Hint(); });
@@ -97,14 +99,14 @@ void TDS_Update_CertDate::Form_Load() {
 
 void TDS_Update_CertDate::init_grid() {
     VSF->SetFormatString(QStringLiteral("Party Code |Party Name |Prefix |Cert. No | Cert Date "));
-    VSF->SetCols(7);
+    VSF->SetCols(cert::Count);
     VSF->SetRows(1);
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
-    VSF->SetColHidden(5, true);
-    VSF->SetColHidden(6, true);
+    VSF->SetColHidden(cert::TrxId, true);
+    VSF->SetColHidden(cert::SrNo, true);
     VSF->SetEditable(2);
-    VSF->SetColEditMask(kDateCol, QStringLiteral("00/LLL/0000"));
+    VSF->SetColEditMask(cert::CertDate, QStringLiteral("00/LLL/0000"));
     certs_.clear();
     loaded_.clear();
 }
@@ -132,13 +134,13 @@ void TDS_Update_CertDate::cmd_show_Click() {
             loaded_.push_back(r.certDate);
             const int row = VSF->Rows();
             VSF->SetRows(row + 1);
-            VSF->SetTextMatrix(row, 0, r.partyCode);
-            VSF->SetTextMatrix(row, 1, r.name);
-            VSF->SetTextMatrix(row, 2, r.prefix);
-            VSF->SetTextMatrix(row, 3, QString::number(*r.certNo));
-            VSF->SetTextMatrix(row, kDateCol, r.certDate.isValid() ? r.certDate.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
-            VSF->SetTextMatrix(row, 5, QString::number(r.trxId));
-            VSF->SetTextMatrix(row, 6, QString::number(r.srNo));
+            VSF->SetTextMatrix(row, cert::PartyCode, r.partyCode);
+            VSF->SetTextMatrix(row, cert::PartyName, r.name);
+            VSF->SetTextMatrix(row, cert::Prefix, r.prefix);
+            VSF->SetTextMatrix(row, cert::CertNo, QString::number(*r.certNo));
+            VSF->SetTextMatrix(row, cert::CertDate, r.certDate.isValid() ? r.certDate.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
+            VSF->SetTextMatrix(row, cert::TrxId, QString::number(r.trxId));
+            VSF->SetTextMatrix(row, cert::SrNo, QString::number(r.srNo));
         }
         lastKey = r.Own_Certificate() ? QString() : key;
         certs_.back().rows.push_back({r.trxId, r.srNo});
@@ -147,7 +149,7 @@ void TDS_Update_CertDate::cmd_show_Click() {
         MsgBox(QStringLiteral("No Record Found"), vbInformation);
         return;
     }
-    VSF->AutoSize(0, 4);
+    VSF->AutoSize(cert::PartyCode, cert::CertDate);
 }
 
 void TDS_Update_CertDate::Declare_Save() {
@@ -156,7 +158,7 @@ void TDS_Update_CertDate::Declare_Save() {
         changed_.clear();
         changedRows_.clear();
         for (size_t i = 0; i < certs_.size(); ++i) {
-            const QString text = VSF->TextMatrix(static_cast<int>(i) + 1, kDateCol);
+            const QString text = VSF->TextMatrix(static_cast<int>(i) + 1, cert::CertDate);
             const QDate d = text.isEmpty() ? QDate() : Typed_Date(text).value_or(QDate());
             if (d == loaded_[i]) continue;
             auto c = certs_[i];

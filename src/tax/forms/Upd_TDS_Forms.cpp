@@ -37,6 +37,9 @@ const int Checked = 1, Unchecked = 2;
 constexpr const char* kDateHint = "Enter Date In dd-MMM-yyyy Format";
 const QColor kTotalColour(0, 0, 255);
 
+// The columns of the GL code chooser: the tick, the code and its description.
+namespace glc { enum : int { Select, GlCode, GlDesc, Count }; }
+
 QString Date_Text(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MMM-yyyy")) : QString(); }
 QString Paise_Text(const std::optional<qint64>& p) { return p ? orv::money::PaiseText(*p) : QString(); }
 QString Signed_Text(qint64 p) { return orv::money::PaiseText(p); }
@@ -163,11 +166,11 @@ void Upd_TDS_Forms::Form_Load() {
     VSFlexGrid& g = *VSF_GL;
     g.SetRows(1 + rs.RecordCount());
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetCell(Grid_Cell::Checked, r, 0, Unchecked);
-        g.SetTextMatrix(r, 1, rs[0].Str());
-        g.SetTextMatrix(r, 2, rs[1].Str());
+        g.SetCell(Grid_Cell::Checked, r, glc::Select, Unchecked);
+        g.SetTextMatrix(r, glc::GlCode, rs[0].Str());
+        g.SetTextMatrix(r, glc::GlDesc, rs[1].Str());
     }
-    g.AutoSize(0, 2);
+    g.AutoSize(glc::Select, glc::GlDesc);
     Chk_select->setChecked(false);
     Init_Result_Grid();
 }
@@ -175,17 +178,17 @@ void Upd_TDS_Forms::Form_Load() {
 void Upd_TDS_Forms::init_grid_GL() {
     VSFlexGrid& g = *VSF_GL;
     g.Clear();
-    g.SetCols(3);
+    g.SetCols(glc::Count);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetBackColorFixed(palette().color(QPalette::Button));
-    const char* headings[] = {"Select", "GLCODE", "GL Desc"};
-    for (int c = 0; c < 3; ++c) {
+    const char* headings[glc::Count] = {"Select", "GLCODE", "GL Desc"};
+    for (int c = glc::Select; c < glc::Count; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(headings[c]));
         g.SetFixedAlignment(c, 4);
     }
-    g.SetColWidth(2, 3200);
+    g.SetColWidth(glc::GlDesc, 3200);
     g.SetEditable(2);
 }
 
@@ -200,7 +203,7 @@ void Upd_TDS_Forms::Init_Result_Grid() {
     const char* headings[] = {"Tax Code", "TrxType", "DOC No", "DOC Date", "GL Code", "Description", "From Period",
                               "To Period", "Party Code", "Party", "Taxable Amt", "Percentage", "Tax Amt", "Dr/Cr",
                               "Certificate No", "Certificate Date", "Amount", "", "", "Status", "Entry By"};
-    for (int c = 0; c < kCertColumns; ++c) {
+    for (int c = kCTaxCode; c < kCertColumns; ++c) {
         g.SetTextMatrix(0, c, QLatin1String(headings[c]));
         g.SetFixedAlignment(c, 4);
     }
@@ -272,7 +275,7 @@ void Upd_TDS_Forms::cmd_glcode_Click() {
 
 void Upd_TDS_Forms::Chk_select_Click() {
     const int state = Chk_select->isChecked() ? Checked : Unchecked;
-    for (int r = 1; r < VSF_GL->Rows(); ++r) VSF_GL->SetCell(Grid_Cell::Checked, r, 0, state);
+    for (int r = 1; r < VSF_GL->Rows(); ++r) VSF_GL->SetCell(Grid_Cell::Checked, r, glc::Select, state);
 }
 
 void Upd_TDS_Forms::cmd_ok_Click() {
@@ -280,9 +283,9 @@ void Upd_TDS_Forms::cmd_ok_Click() {
     glCodes_.clear();
     QString shown;
     for (int r = 1; r < VSF_GL->Rows(); ++r) {
-        if (VSF_GL->Cell(Grid_Cell::Checked, r, 0).toInt() != Checked) continue;
-        glCodes_ << VSF_GL->TextMatrix(r, 1);
-        shown += VSF_GL->TextMatrix(r, 1) + QLatin1Char(',');
+        if (VSF_GL->Cell(Grid_Cell::Checked, r, glc::Select).toInt() != Checked) continue;
+        glCodes_ << VSF_GL->TextMatrix(r, glc::GlCode);
+        shown += VSF_GL->TextMatrix(r, glc::GlCode) + QLatin1Char(',');
     }
     txt_glcode->setText(shown);
 }
@@ -333,7 +336,7 @@ void Upd_TDS_Forms::cmd_View_Click() {
     fra_GL->setVisible(false);
     frame_grid->setVisible(true);
     save_.Allow(true);
-    vsfg->AutoSize(0, kCertColumns - 1);
+    vsfg->AutoSize(kCTaxCode, kCEnteredBy);
     reportPath_ = g_AppDataPath + QStringLiteral("\\UpdTDS.txt");
     Write_Report();
 }
@@ -382,7 +385,7 @@ void Upd_TDS_Forms::Fill_Grid() {
             Date_Text(x.ipTo), x.partyCode, x.partyName, amount(x.taxable), x.percent, amount(x.taxAmount), x.side,
             x.formNo, Date_Text(x.formDate), Paise_Text(x.formAmount), QString::number(x.trxId),
             QString::number(x.srNo), x.status, x.enteredBy};
-        for (int c = 0; c < kCertColumns; ++c) g.SetTextMatrix(r, c, cells[c]);
+        for (int c = kCTaxCode; c < kCertColumns; ++c) g.SetTextMatrix(r, c, cells[c]);
     }
     close_code();
     total_row(QStringLiteral("Grand Total"), grandTaxable, grandTax, false);
@@ -394,7 +397,7 @@ void Upd_TDS_Forms::Write_Report() {
     std::vector<QStringList> lines;
     for (int r = 1; r < vsfg->Rows(); ++r) {
         QStringList cells;
-        for (int c = 0; c < kCertColumns; ++c) cells << vsfg->TextMatrix(r, c);
+        for (int c = kCTaxCode; c < kCertColumns; ++c) cells << vsfg->TextMatrix(r, c);
         lines.push_back(cells);
     }
     Upd_Tds_Heading h{viewed_.from, viewed_.to, Tag(txt_partycd).isEmpty() ? QString() : txt_partycd->text(),

@@ -224,9 +224,9 @@ void Worksheet_Frame::Select_All_Click() {
     const int state = chk_select_all->isChecked() ? Checked : Unchecked;
     // Rows without a check box (the Total row among them) stay as they are.
     for (int r = 1; r < rows; ++r) {
-        if (vsfg->IsSubtotal(r) || vsfg->Cell(Grid_Cell::Checked, r, 0).toInt() == 0) continue;
-        vsfg->SetCell(Grid_Cell::Checked, r, 0, state);
-        if (select_all_recalculates && after_edit) after_edit(r, 0);
+        if (vsfg->IsSubtotal(r) || vsfg->Cell(Grid_Cell::Checked, r, Check_Col).toInt() == 0) continue;
+        vsfg->SetCell(Grid_Cell::Checked, r, Check_Col, state);
+        if (select_all_recalculates && after_edit) after_edit(r, Check_Col);
     }
     if (select_all_recalculates) Show_Totals();
 }

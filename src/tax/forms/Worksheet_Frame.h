@@ -38,7 +38,7 @@ struct Worksheet_Setup {
     int autoSearch = 0;
     int centredHeadings = -1;          // headings 0..n centred; -1 every one, -2 none
     std::vector<int> totalColumns;     // summed into the Total row, in this order
-    bool checkColumn = false;          // column 0 holds check boxes, "Select All" beside the grid
+    bool checkColumn = false;          // Check_Col holds check boxes, "Select All" beside the grid
     QString printFile, printTitle;
     bool printTotalRows = false;       // the Total row printed as an ordinary row
     bool gridInPrintGrid = false;      // the result grid is the print grid's own: printed as shown
@@ -52,6 +52,8 @@ struct Worksheet_Setup {
 class Worksheet_Frame {
 public:
     static constexpr int Checked = 1, Unchecked = 2;
+    // The column of the check boxes, on a worksheet that has them (checkColumn).
+    static constexpr int Check_Col = 0;
     static const QColor kTotalColour;
 
     Worksheet_Frame(orv::ui::Form& form, Worksheet_Setup setup);

@@ -150,7 +150,7 @@ void frmRepShadowList::cmdRun_Click() {
     g.SetRedraw(true);
 
     std::vector<int> widths;
-    for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+    for (int c = kHidden; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
     pg->SetReport_Title(QStringLiteral("Shadow Accrual List"));
     pg->SetPrint_Option(5);
     pg->SetPrint_Setting(1);
