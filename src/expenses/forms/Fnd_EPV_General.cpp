@@ -303,7 +303,7 @@ void Fnd_EPV_General::Find_Click() {
         VSF_EPV->SetTextMatrix(r, C_PostedDate, Stamp(rs["TM_FINALISED_DATE"]));
         VSF_EPV->SetTextMatrix(r, C_Rcm, rs["TM_REMIND_FOR_RCM_YN"].Str());
     }
-    VSF_EPV->Select(1, 0);
+    VSF_EPV->Select(1, C_TrxType);
     VSF_EPV->SetTopRow(1);
     Show_Filters(false);
     Center_Form(*this);
