@@ -172,7 +172,7 @@ void Elec_Meters::Form_Load() {
 void Elec_Meters::Reset_Deposits() {
     vsDep->SetRows(1);
     vsDep->SetRows(2);
-    vsDep->AutoSize(0, 5);
+    vsDep->AutoSize(C_SrNo, C_DocNo);
 }
 
 void Elec_Meters::Cmd_Clear_Click() {
@@ -247,7 +247,7 @@ void Elec_Meters::Fill_Deposits() {
         g.SetTextMatrix(row, C_DocNo, rs[QStringLiteral("MD_DOCNO")].Str());
     }
     g.SetRows(row + 1);
-    g.AutoSize(0, 5);
+    g.AutoSize(C_SrNo, C_DocNo);
 }
 
 void Elec_Meters::Check() {

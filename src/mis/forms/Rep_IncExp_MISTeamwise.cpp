@@ -257,7 +257,7 @@ void Rep_IncExp_MISTeamwise::VSF_DblClick() {
         k.team = VSF->TextMatrix(row, mTeam);
         k.location = VSF->TextMatrix(row, mLoc);
         k.empCode = VSF->TextMatrix(row, mEmpId);
-        k.month = QDate::fromString(VSF->TextMatrix(row, mPeriod), QStringLiteral("MMM-yyyy"));
+        k.month = VSF->RowData(row).toDate();
         Show_GL_Grid(key,
                      QStringLiteral("Group : ") + VSF->TextMatrix(0, col) + QStringLiteral(" , Period : ") +
                          VSF->TextMatrix(row, mPeriod),

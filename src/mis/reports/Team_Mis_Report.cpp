@@ -284,6 +284,8 @@ void Fill_MIS_Grid(orv::ui::VSFlexGrid& g, const std::vector<Mis_Record>& record
         g.SetTextMatrix(r, mEmpId, row.empCode);
         g.SetTextMatrix(r, mEmpName, k.name);
         g.SetTextMatrix(r, mPeriod, k.month.toString(QStringLiteral("MMM-yyyy")));
+        // The month shown, as a date, for the drill to the GL codes.
+        g.SetRowData(r, k.month.isValid() ? QDate(k.month.year(), k.month.month(), 1) : QDate());
         row.cells[pl] = row.cells[totExp] - row.cells[totInc];
         for (const auto& [col, paise] : row.cells) g.SetTextMatrix(r, col, orv::money::PaiseText(paise));
         ++r;
@@ -295,11 +297,11 @@ void Fill_MIS_Grid(orv::ui::VSFlexGrid& g, const std::vector<Mis_Record>& record
     for (int col = mFirstGroup; col <= last; ++col)
         g.Subtotal(2, -1, col, QStringLiteral("0.00"), QColor(), kRed, true, QStringLiteral("GrandTotal"));
     for (int col = mFirstGroup; col <= last; ++col)
-        g.Subtotal(2, mCaption, col, QStringLiteral("0.00"), QColor(), kDarkBlue, true, QStringLiteral("%s"), 0);
+        g.Subtotal(2, mCaption, col, QStringLiteral("0.00"), QColor(), kDarkBlue, true, QStringLiteral("%s"), mCaption);
     for (int col = mFirstGroup; col <= last; ++col)
-        g.Subtotal(2, mLoc, col, QStringLiteral("0.00"), QColor(), kPurple, true, QStringLiteral("%s"), 0);
+        g.Subtotal(2, mLoc, col, QStringLiteral("0.00"), QColor(), kPurple, true, QStringLiteral("%s"), mCaption);
     for (int col = mFirstGroup; col <= last; ++col)
-        g.Subtotal(2, mEmpName, col, QStringLiteral("0.00"), QColor(), kGreen, true, QStringLiteral("%s"), 0);
+        g.Subtotal(2, mEmpName, col, QStringLiteral("0.00"), QColor(), kGreen, true, QStringLiteral("%s"), mCaption);
 
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         if (!g.IsSubtotal(row)) {
