@@ -517,7 +517,8 @@ void Qry_Exp_Type::Open_GL_Detail_Level() {
     Frame_Team_Loc->setEnabled(false);
     const Exp_Breakdown by = Breakdown();
     Lbl_GL_Detail->setText(QStringLiteral("GL Code : ") + VSF_GL->TextMatrix(VSF_GL->Row(), exp_level::Code) +
-                           QStringLiteral("      Expense Type : ") + VSF_GL_ExpType->TextMatrix(VSF_GL_ExpType->Row(), exp_level::Desc) +
+                           QStringLiteral("      Expense Type : ") +
+                           VSF_GL_ExpType->TextMatrix(VSF_GL_ExpType->Row(), exp_level::Desc) +
                            (by == Exp_Breakdown::Team       ? QStringLiteral("      Team : ")
                             : by == Exp_Breakdown::Location ? QStringLiteral("      Location : ")
                                                             : QStringLiteral("      Period : ")) +

@@ -227,8 +227,8 @@ void Rep_Emp_Expenses::Init_Summary_Grid(bool byTeam) {
     g.SetTabBehavior(1);
     g.SetEditable(0);
     g.SetAllowUserResizing(1);
-    const char* captions[sum::Count] = {byTeam ? "Team Id" : "Emp Id", byTeam ? "Team" : "Employee Name", "GL Code", "GL Description",
-                              "Amount"};
+    const char* captions[sum::Count] = {byTeam ? "Team Id" : "Emp Id", byTeam ? "Team" : "Employee Name", "GL Code",
+                                        "GL Description", "Amount"};
     const int widths[sum::Count] = {600, 4200, 800, 4200, 1500};
     const int print[sum::Count] = {1, 28, 7, 28, 15};
     for (int c = 0; c < sum::Count; ++c) {

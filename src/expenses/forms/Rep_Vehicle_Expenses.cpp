@@ -229,7 +229,8 @@ void Rep_Vehicle_Expenses::cmd_View_Click() {
         if (!q.summary) {
             g.SetTextMatrix(row, veh::TrxType, r.trxType);
             g.SetTextMatrix(row, veh::DocNo, r.docNo);
-            g.SetTextMatrix(row, veh::DocDate, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
+            g.SetTextMatrix(row, veh::DocDate,
+                            r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
             g.SetTextMatrix(row, veh::Particulars, r.particulars);
         }
         if (r.drCr == QLatin1String("D")) g.SetTextMatrix(row, veh::AmountDr, orv::money::PaiseText(r.amount));
@@ -240,7 +241,8 @@ void Rep_Vehicle_Expenses::cmd_View_Click() {
     // A total under each vehicle, summed anew in paise.
     g.Subtotal(1);
     g.SetSubtotalPosition(0);
-    for (int c : {veh::AmountDr, veh::AmountCr}) g.Subtotal(2, veh::Vehicle, c, QStringLiteral("0.00"), QColor(), kBlue, true, QStringLiteral("Total"));
+    for (int c : {veh::AmountDr, veh::AmountCr})
+        g.Subtotal(2, veh::Vehicle, c, QStringLiteral("0.00"), QColor(), kBlue, true, QStringLiteral("Total"));
     qint64 dr = 0, cr = 0;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (!g.IsSubtotal(r)) {

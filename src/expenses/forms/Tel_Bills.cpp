@@ -373,7 +373,8 @@ void Tel_Bills::Init_Bill_Grids() {
     r.SetRows(2);
     r.SetEditable(2);
     // In the order of the keys (Recovery_Col).
-    const struct { const char* title; int width; } rcols[R_Count] = {{"Employee", 780}, {"Charged Telephone No.", 1800}, {"Amount", 1200}};
+    const struct { const char* title; int width; } rcols[R_Count] = {
+        {"Employee", 780}, {"Charged Telephone No.", 1800}, {"Amount", 1200}};
     for (int i = 0; i < R_Count; ++i) {
         r.SetTextMatrix(0, i, QString::fromLatin1(rcols[i].title));
         r.SetColWidth(i, rcols[i].width);

@@ -95,7 +95,8 @@ void Tel_Bills_Due::Init_Grid() {
     g.SetEditable(0);
     g.SetBackColorBkg(palette().color(QPalette::Window));
     // The second heading row, as far as the last bill's amount.
-    const char* second[due::LastBillAmount + 1] = {"", "Telephone No", "", "", "", "", "", "Bill No", "From Date", "To Date", "Bill Amount"};
+    const char* second[due::LastBillAmount + 1] = {"", "Telephone No", "", "", "", "", "", "Bill No", "From Date",
+                                                   "To Date", "Bill Amount"};
     for (int c = due::AuthorityId; c <= due::LastBillAmount; ++c) g.SetTextMatrix(1, c, QString::fromLatin1(second[c]));
     for (int c = due::LastBillNo; c <= due::LastBillTo; ++c) g.SetCell(Grid_Cell::Alignment, 0, c, 4);
     for (int c : {due::Name, due::LastBillNo, due::BvNo}) g.SetColAlignment(c, 1);

@@ -293,7 +293,8 @@ void Rep_IncExp_MISTeamwise::Show_GL_Grid(const QString& groupId, const QString&
             g.SetTextMatrix(r, drill_gl::GlCode, gl.glCode);
             g.SetTextMatrix(r, drill_gl::Desc, gl.glDesc);
             g.SetTextMatrix(r, drill_gl::Amount, orv::money::PaiseText(gl.paise));
-            if (const auto it = tb.find(gl.glCode); it != tb.end()) g.SetTextMatrix(r, drill_gl::AsPerTb, orv::money::PaiseText(it->second));
+            if (const auto it = tb.find(gl.glCode); it != tb.end())
+                g.SetTextMatrix(r, drill_gl::AsPerTb, orv::money::PaiseText(it->second));
             ++r;
         }
     }
@@ -341,7 +342,8 @@ void Rep_IncExp_MISTeamwise::Show_Period_Grid(const QString& team, const std::op
                 current = a.period;
             }
             const int col = g.ColIndex(a.groupId);
-            if (col < drill_period::FirstGroup) throw std::runtime_error("No column for the management group " + a.groupId.toStdString());
+            if (col < drill_period::FirstGroup)
+                throw std::runtime_error("No column for the management group " + a.groupId.toStdString());
             cells[col] += a.paise;
             if (a.type == QLatin1Char('E')) cells[totExp] += a.paise;
             else if (a.type == QLatin1Char('I')) cells[totInc] += a.paise;
@@ -350,7 +352,8 @@ void Rep_IncExp_MISTeamwise::Show_Period_Grid(const QString& team, const std::op
     }
     g.Subtotal(1);
     g.SetSubtotalPosition(0);
-    for (int col = drill_period::FirstGroup; col < g.Cols(); ++col) g.Subtotal(2, -1, col, QStringLiteral("0.00"), QColor(), kBlue, true);
+    for (int col = drill_period::FirstGroup; col < g.Cols(); ++col)
+        g.Subtotal(2, -1, col, QStringLiteral("0.00"), QColor(), kBlue, true);
     Place_Frame();
     Frame_Team_Loc->setVisible(true);
     Frame_Team_Loc->raise();

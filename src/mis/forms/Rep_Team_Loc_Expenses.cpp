@@ -221,7 +221,8 @@ void Rep_Team_Loc_Expenses::VSF_DblClick() {
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(0);
-    g.SetTextMatrix(0, drill::Other, last_.split == Expense_Split::Location ? QStringLiteral("Team") : QStringLiteral("Location"));
+    g.SetTextMatrix(0, drill::Other,
+                    last_.split == Expense_Split::Location ? QStringLiteral("Team") : QStringLiteral("Location"));
     g.SetTextMatrix(0, drill::Amount, QStringLiteral("Amount"));
     g.SetColWidth(drill::Other, 2000);
     g.SetColAlignment(drill::Other, 1);
