@@ -36,6 +36,8 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the documents found; the format strings of Init_Find_Grid
+// follow them.
 enum Col { C_TrxType, C_DocNo, C_DocDate, C_Period, C_Broker, C_Particulars, C_TrxId, C_Status, C_EnteredBy,
            C_EnterDate, C_UpdatedBy, C_UpdatedDate, C_ReversedBy, C_ReversedDate, C_PostedBy, C_PostedDate, C_Rcm };
 

@@ -390,7 +390,7 @@ void Actwise_Report::Init_Reconcile_Grid() {
     g.SetRows(2);
     g.SetFixedRows(2);
     g.SetFixedCols(0);
-    g.SetFrozenCols(1);
+    g.SetFrozenCols(rFirstActivity);  // the GL code stays while the activities scroll
     Report_Grid_Look(g);
     reconcileCols_.assign(rFirstActivity, {});
     std::vector<std::pair<QString, QString>> heads{{QStringLiteral("GL Code & Description"), QString()}};
