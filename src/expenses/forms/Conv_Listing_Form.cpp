@@ -70,10 +70,10 @@ void Conv_Listing_Form::Lay_Out(std::initializer_list<Column> columns) {
         if (col.width > 0) g.SetColWidth(c, col.width);
         g.SetColData(c, col.print);
         if (col.money) g.SetColFormat(c, QStringLiteral("0.00"));
-        if (c > 0) g.SetFixedAlignment(c, 4);  // headings centred both ways
+        if (c != Group_Column) g.SetFixedAlignment(c, 4);  // headings centred both ways
         ++c;
     }
-    g.SetColHidden(0, true);
+    g.SetColHidden(Group_Column, true);
 }
 
 int Conv_Listing_Form::Add_Row() {
@@ -83,8 +83,8 @@ int Conv_Listing_Form::Add_Row() {
 }
 
 void Conv_Listing_Form::Mark_Heading_Row(int row, int lastCol) {
-    Grid().SetCell(Grid_Cell::Fore_Color, row, 0, row, lastCol, QColor(0, 0, 255));
-    Grid().SetCell(Grid_Cell::Font_Bold, row, 0, row, lastCol, true);
+    Grid().SetCell(Grid_Cell::Fore_Color, row, Group_Column, row, lastCol, QColor(0, 0, 255));
+    Grid().SetCell(Grid_Cell::Font_Bold, row, Group_Column, row, lastCol, true);
 }
 
 bool Conv_Listing_Form::Company_Chosen() {

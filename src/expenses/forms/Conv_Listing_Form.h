@@ -23,6 +23,10 @@ public:
     QPushButton *Cmd_View = nullptr, *Cmd_Print = nullptr, *Cmd_Export = nullptr, *Cmd_Close = nullptr;
     orv::ui::PrintGrid* PG = nullptr;
 
+    // The first column of every listing: hidden, it holds what the totals
+    // group on. A listing's own keys start with it.
+    static constexpr int Group_Column = 0;
+
 protected:
     Conv_Listing_Form(const QString& caption, const QString& reportFile);
     ~Conv_Listing_Form() override;
@@ -36,8 +40,8 @@ protected:
         int print;
         bool money = false;
     };
-    // Empties the grid to its two heading rows and lays the columns out;
-    // column 0 is hidden (it holds what the totals group on).
+    // Empties the grid to its two heading rows and lays the columns out,
+    // the group column hidden.
     void Lay_Out(std::initializer_list<Column> columns);
     virtual void Setup_Grid() = 0;
     virtual void View() = 0;
@@ -49,7 +53,7 @@ protected:
     QString Location() const;
     // Appends a row and returns it.
     int Add_Row();
-    // The row's first `lastCol` + 1 cells in bold blue.
+    // The row's cells from the group column to `lastCol` in bold blue.
     void Mark_Heading_Row(int row, int lastCol);
     // The headings Print will use, taken at each View.
     void Keep_Headings();

@@ -33,6 +33,10 @@ using orv::expenses::Elec_Charge_Count;
 using orv::expenses::Elec_Charges;
 
 namespace {
+// The columns of the bill details grid: a charge's caption and its amount.
+namespace dtl {
+enum : int { Charge, Amount, Count };
+}
 constexpr int Total_Row = Elec_Charge_Count + 1;
 QString Paise_Text(qint64 p) { return orv::money::PaiseText(p); }
 } // namespace
@@ -138,10 +142,10 @@ Elec_Bills::Elec_Bills() {
     }
     VSFlexGrid& g = *VSF_Bill_Dtl;
     On(&g, &VSFlexGrid::BeforeEdit, this, [](int row, int col, bool& cancel) {
-        if (col != 1 || row < 1 || row > Elec_Charge_Count) cancel = true;
+        if (col != dtl::Amount || row < 1 || row > Elec_Charge_Count) cancel = true;
     });
     On(&g, &VSFlexGrid::ValidateEdit, this, [this](int, int col, bool& cancel) {
-        if (col != 1) return;
+        if (col != dtl::Amount) return;
         // Amounts to the paisa: at most two decimals.
         if (!orv::money::ParsePaise(VSF_Bill_Dtl->EditText().trimmed())) {
             MsgBox(QStringLiteral("Invalid Amount"), vbInformation);
@@ -149,7 +153,7 @@ Elec_Bills::Elec_Bills() {
         }
     });
     On(&g, &VSFlexGrid::AfterEdit, this, [this](int, int col) {
-        if (col != 1) return;
+        if (col != dtl::Amount) return;
         gridEdited_ = true;
         Show_Total();
     });
@@ -163,28 +167,28 @@ void Elec_Bills::Form_Load() {
 void Elec_Bills::Layout_Grid() {
     VSFlexGrid& g = *VSF_Bill_Dtl;
     g.SetRows(1);
-    g.SetCols(2);
+    g.SetCols(dtl::Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(2);
     g.SetRows(Elec_Charge_Count + 1);
-    g.SetTextMatrix(0, 0, QStringLiteral("Bill Details"));
-    g.SetTextMatrix(0, 1, QStringLiteral("Amount"));
-    for (int i = 0; i < Elec_Charge_Count; ++i) g.SetTextMatrix(i + 1, 0, QString::fromLatin1(Elec_Charges[i].caption));
-    g.SetColFormat(1, QStringLiteral("0.00"));
-    g.SetColAlignment(1, 7);
+    g.SetTextMatrix(0, dtl::Charge, QStringLiteral("Bill Details"));
+    g.SetTextMatrix(0, dtl::Amount, QStringLiteral("Amount"));
+    for (int i = 0; i < Elec_Charge_Count; ++i) g.SetTextMatrix(i + 1, dtl::Charge, QString::fromLatin1(Elec_Charges[i].caption));
+    g.SetColFormat(dtl::Amount, QStringLiteral("0.00"));
+    g.SetColAlignment(dtl::Amount, 7);
 }
 
 // The Total row below the fifteen charges, and the Bill Amount from it.
 void Elec_Bills::Show_Total() {
     VSFlexGrid& g = *VSF_Bill_Dtl;
     qint64 total = 0;
-    for (int r = 1; r <= Elec_Charge_Count; ++r) total += orv::money::ParsePaise(g.TextMatrix(r, 1)).value_or(0);
+    for (int r = 1; r <= Elec_Charge_Count; ++r) total += orv::money::ParsePaise(g.TextMatrix(r, dtl::Amount)).value_or(0);
     g.SetRows(Total_Row + 1);
-    g.SetTextMatrix(Total_Row, 0, QStringLiteral("Total"));
-    g.SetTextMatrix(Total_Row, 1, Paise_Text(total));
-    g.SetCell(Grid_Cell::Font_Bold, Total_Row, 0, Total_Row, 1, true);
-    g.SetCell(Grid_Cell::Fore_Color, Total_Row, 0, Total_Row, 1, QColor(0, 0, 255));
+    g.SetTextMatrix(Total_Row, dtl::Charge, QStringLiteral("Total"));
+    g.SetTextMatrix(Total_Row, dtl::Amount, Paise_Text(total));
+    g.SetCell(Grid_Cell::Font_Bold, Total_Row, dtl::Charge, Total_Row, dtl::Amount, true);
+    g.SetCell(Grid_Cell::Fore_Color, Total_Row, dtl::Charge, Total_Row, dtl::Amount, QColor(0, 0, 255));
     Txt_Bill_Amt->setText(Paise_Text(total));
 }
 
@@ -328,7 +332,7 @@ void Elec_Bills::Populate(int billId) {
     d.Open(QStringLiteral("SELECT * FROM ZB_ELEC_BILLS_DETAILS WHERE ED_ID = ?"), {billId});
     if (d.RecordCount()) {
         for (int i = 0; i < Elec_Charge_Count; ++i)
-            VSF_Bill_Dtl->SetTextMatrix(i + 1, 1, Paise_Text(d[QLatin1String(Elec_Charges[i].column)].Paise()));
+            VSF_Bill_Dtl->SetTextMatrix(i + 1, dtl::Amount, Paise_Text(d[QLatin1String(Elec_Charges[i].column)].Paise()));
         Show_Total();
     }
     // The stored amount stands, not the grid's total.
@@ -392,7 +396,7 @@ orv::expenses::Elec_Bill Elec_Bills::Bill_On_Form() const {
     b.payTo = Txt_PayTo->text();
     b.inwardNo = Txt_inward->text().toLongLong();
     for (int i = 0; i < Elec_Charge_Count; ++i)
-        b.chargesPaise[i] = orv::money::ParsePaise(VSF_Bill_Dtl->TextMatrix(i + 1, 1)).value_or(0);
+        b.chargesPaise[i] = orv::money::ParsePaise(VSF_Bill_Dtl->TextMatrix(i + 1, dtl::Amount)).value_or(0);
     return b;
 }
 
@@ -509,7 +513,7 @@ void Elec_Bills::cmd_Print_Click() {
                     {"Status", Lbl_Status->text()}};
     for (int i = 0; i < Elec_Charge_Count; ++i)
         sheet.charges.emplace_back(QString::fromLatin1(Elec_Charges[i].caption),
-                                   orv::money::ParsePaise(VSF_Bill_Dtl->TextMatrix(i + 1, 1)).value_or(0));
+                                   orv::money::ParsePaise(VSF_Bill_Dtl->TextMatrix(i + 1, dtl::Amount)).value_or(0));
     const QString path = QStringLiteral("EleBill.txt");
     {
         Wait_Cursor wait;

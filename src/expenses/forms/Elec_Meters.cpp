@@ -31,7 +31,7 @@ using orv::ui::Lov_Picker;
 
 namespace {
 constexpr int Location_Type = 6;
-enum Dep_Col { C_SrNo, C_Amount, C_Date, C_Receipt, C_TrxType, C_DocNo };
+enum Dep_Col { C_SrNo, C_Amount, C_Date, C_Receipt, C_TrxType, C_DocNo, C_Count };
 const QString Date_Format = QStringLiteral("dd-MMM-yyyy");
 
 QVariant Tag_Or_Null(QLineEdit* box) {
@@ -77,10 +77,11 @@ Elec_Meters::Elec_Meters() {
     frameLayout->addWidget(vsDep);
     outer->addWidget(frame, 1);
     VSFlexGrid& g = *vsDep;
-    g.SetCols(6);
+    g.SetCols(C_Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(2);
+    // The headings, in the order of the keys (Dep_Col).
     const QStringList heads{QStringLiteral("Sr No"), QStringLiteral("Deposit Amount"), QStringLiteral("Deposit Date"),
                             QStringLiteral("Receipt Amount"), QString(), QString()};
     for (int col = 0; col < heads.size(); ++col) g.SetTextMatrix(0, col, heads[col]);
@@ -171,7 +172,7 @@ void Elec_Meters::Form_Load() {
 void Elec_Meters::Reset_Deposits() {
     vsDep->SetRows(1);
     vsDep->SetRows(2);
-    vsDep->AutoSize(0, 5);
+    vsDep->AutoSize(C_SrNo, C_DocNo);
 }
 
 void Elec_Meters::Cmd_Clear_Click() {
@@ -246,7 +247,7 @@ void Elec_Meters::Fill_Deposits() {
         g.SetTextMatrix(row, C_DocNo, rs[QStringLiteral("MD_DOCNO")].Str());
     }
     g.SetRows(row + 1);
-    g.AutoSize(0, 5);
+    g.AutoSize(C_SrNo, C_DocNo);
 }
 
 void Elec_Meters::Check() {

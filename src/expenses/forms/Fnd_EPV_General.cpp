@@ -36,6 +36,8 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the documents found; the format strings of Init_Find_Grid
+// follow them.
 enum Col { C_TrxType, C_DocNo, C_DocDate, C_Period, C_Broker, C_Particulars, C_TrxId, C_Status, C_EnteredBy,
            C_EnterDate, C_UpdatedBy, C_UpdatedDate, C_ReversedBy, C_ReversedDate, C_PostedBy, C_PostedDate, C_Rcm };
 
@@ -303,7 +305,7 @@ void Fnd_EPV_General::Find_Click() {
         VSF_EPV->SetTextMatrix(r, C_PostedDate, Stamp(rs["TM_FINALISED_DATE"]));
         VSF_EPV->SetTextMatrix(r, C_Rcm, rs["TM_REMIND_FOR_RCM_YN"].Str());
     }
-    VSF_EPV->Select(1, 0);
+    VSF_EPV->Select(1, C_TrxType);
     VSF_EPV->SetTopRow(1);
     Show_Filters(false);
     Center_Form(*this);

@@ -27,6 +27,10 @@ namespace {
 const QString Dmy = QStringLiteral("dd-MMM-yyyy");
 // An empty filter box passes every row that has a value.
 QString Pattern(const QString& text) { return text.isEmpty() ? QStringLiteral("%") : text; }
+// The columns of the bills found; the heading table in CmdFind_Click follows them.
+namespace fnd {
+enum : int { Authority, BillNo, BillDate, MeterNo, PeriodFrom, PeriodTo, BillAmount, Id, EnteredBy, EnterDate, Count };
+}
 } // namespace
 
 Fnd_Elec_Bills::Fnd_Elec_Bills() {
@@ -62,7 +66,7 @@ Fnd_Elec_Bills::Fnd_Elec_Bills() {
     Button_Strip gs(Frame_Grid, *gl);
     gs.Add("cmdShow", "SHOW", QStringLiteral("Show Details"), [this] {
         const int row = VSF_ELEC->Row();
-        const int id = row >= 1 && row < VSF_ELEC->Rows() ? VSF_ELEC->TextMatrix(row, 7).toInt() : 0;
+        const int id = row >= 1 && row < VSF_ELEC->Rows() ? VSF_ELEC->TextMatrix(row, fnd::Id).toInt() : 0;
         if (id == 0) return;  // the trailing empty row opens nothing
         auto& bills = Instance<Elec_Bills>();
         bills.Ensure_Loaded();
@@ -156,26 +160,27 @@ void Fnd_Elec_Bills::CmdFind_Click() {
         return;
     }
     VSFlexGrid& g = *VSF_ELEC;
+    // In the order of the keys (fnd).
     Init_Listing_Grid(g, {{"Authority", 3000, 30}, {"Bill No", 1500, 15}, {"Bill Date", 1000, 11},
                           {"Meter No", 2200, 15}, {"Period From", 1000, 11}, {"Period To", 1000, 11},
                           {"Bill Amount", 1200, 15}, {"", 400, 1, true}, {"Entered By", 1000, 7},
                           {"Enter Date", 1600, 10}});
-    g.SetColAlignment(6, 7);
+    g.SetColAlignment(fnd::BillAmount, 7);
     g.SetRows(rs.RecordCount() + 2);
     const QLocale l = QLocale::c();
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, 0, rs[0].Str());
-        g.SetTextMatrix(r, 1, rs[1].Str());
-        g.SetTextMatrix(r, 2, l.toString(rs[2].Date(), Dmy));
-        g.SetTextMatrix(r, 3, rs[3].Str());
-        g.SetTextMatrix(r, 4, l.toString(rs[4].Date(), Dmy));
-        g.SetTextMatrix(r, 5, l.toString(rs[5].Date(), Dmy));
-        g.SetTextMatrix(r, 6, orv::money::PaiseText(rs[6].Paise()));
-        g.SetTextMatrix(r, 7, rs[7].Str());
-        g.SetTextMatrix(r, 8, rs[8].Str());
-        g.SetTextMatrix(r, 9, l.toString(rs[9].DateTime(), QStringLiteral("dd-MM-yyyy HH:mm:ss")));
+        g.SetTextMatrix(r, fnd::Authority, rs[0].Str());
+        g.SetTextMatrix(r, fnd::BillNo, rs[1].Str());
+        g.SetTextMatrix(r, fnd::BillDate, l.toString(rs[2].Date(), Dmy));
+        g.SetTextMatrix(r, fnd::MeterNo, rs[3].Str());
+        g.SetTextMatrix(r, fnd::PeriodFrom, l.toString(rs[4].Date(), Dmy));
+        g.SetTextMatrix(r, fnd::PeriodTo, l.toString(rs[5].Date(), Dmy));
+        g.SetTextMatrix(r, fnd::BillAmount, orv::money::PaiseText(rs[6].Paise()));
+        g.SetTextMatrix(r, fnd::Id, rs[7].Str());
+        g.SetTextMatrix(r, fnd::EnteredBy, rs[8].Str());
+        g.SetTextMatrix(r, fnd::EnterDate, l.toString(rs[9].DateTime(), QStringLiteral("dd-MM-yyyy HH:mm:ss")));
     }
     g.SetRow(1);
-    g.SetCol(0);
+    g.SetCol(fnd::Authority);
     Show_Filters(false);
 }

@@ -30,6 +30,11 @@ const QString Dmy = QStringLiteral("dd-MMM-yyyy");
 // An empty filter box passes every row that has a value.
 QString Pattern(const QString& text) { return text.isEmpty() ? QStringLiteral("%") : text; }
 
+// The columns of the bills found; the heading table in CmdFind_Click follows them.
+namespace fnd {
+enum : int { Authority, BillNo, BillDate, TelNo, PeriodFrom, PeriodTo, BillAmount, Id, Status, AccrualPeriod, EnteredBy,
+             EnterDate, Count };
+}
 } // namespace
 
 Fnd_Tel_Bills::Fnd_Tel_Bills() {
@@ -73,7 +78,7 @@ Fnd_Tel_Bills::Fnd_Tel_Bills() {
     Button_Strip gs(Frame_Grid, *gl);
     gs.Add("cmdShow", "SHOW", QStringLiteral("Show Details"), [this] {
         const int row = VSF_TEL->Row();
-        const qlonglong id = row >= 1 && row < VSF_TEL->Rows() ? VSF_TEL->TextMatrix(row, 7).toLongLong() : 0;
+        const qlonglong id = row >= 1 && row < VSF_TEL->Rows() ? VSF_TEL->TextMatrix(row, fnd::Id).toLongLong() : 0;
         if (id == 0) return;  // the spare row at the end opens nothing
         Instance<Tel_Bills>().Populate_View(id, false);
     });
@@ -169,28 +174,29 @@ void Fnd_Tel_Bills::CmdFind_Click() {
         return;
     }
     VSFlexGrid& g = *VSF_TEL;
+    // In the order of the keys (fnd).
     Init_Listing_Grid(g, {{"Authority", 2295, 30}, {"Bill No", 1500, 15}, {"Bill Date", 1005, 11},
                           {"Telephone No", 1710, 15}, {"Period From", 1005, 11}, {"Period To", 1005, 11},
                           {"Bill Amount", 1050, 15}, {"BH ID", 400, 1, true}, {"Status", 1260, 21},
                           {"Accual Period", 1005, 8}, {"Enter By", 1100, 10}, {"Enter Date", 1600, 19}});
-    g.SetColAlignment(6, 7);
+    g.SetColAlignment(fnd::BillAmount, 7);
     g.SetRows(rs.RecordCount() + 2);
     const QLocale l = QLocale::c();
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, 0, rs[0].Str());
-        g.SetTextMatrix(r, 1, rs[1].Str());
-        g.SetTextMatrix(r, 2, l.toString(rs[2].Date(), Dmy));
-        g.SetTextMatrix(r, 3, rs[3].Str());
-        g.SetTextMatrix(r, 4, l.toString(rs[4].Date(), Dmy));
-        g.SetTextMatrix(r, 5, l.toString(rs[5].Date(), Dmy));
-        g.SetTextMatrix(r, 6, orv::money::PaiseText(rs[6].Paise()));
-        g.SetTextMatrix(r, 7, rs[7].Str());
-        g.SetTextMatrix(r, 8, orv::expenses::Tel_Bill_Status_Word(rs[8].Str(), !rs[9].IsNull()));
-        g.SetTextMatrix(r, 9, l.toString(rs[10].Date(), QStringLiteral("MMM-yyyy")));
-        g.SetTextMatrix(r, 10, rs[11].Str());
-        g.SetTextMatrix(r, 11, l.toString(rs[12].DateTime(), QStringLiteral("dd-MM-yyyy HH:mm:ss")));
+        g.SetTextMatrix(r, fnd::Authority, rs[0].Str());
+        g.SetTextMatrix(r, fnd::BillNo, rs[1].Str());
+        g.SetTextMatrix(r, fnd::BillDate, l.toString(rs[2].Date(), Dmy));
+        g.SetTextMatrix(r, fnd::TelNo, rs[3].Str());
+        g.SetTextMatrix(r, fnd::PeriodFrom, l.toString(rs[4].Date(), Dmy));
+        g.SetTextMatrix(r, fnd::PeriodTo, l.toString(rs[5].Date(), Dmy));
+        g.SetTextMatrix(r, fnd::BillAmount, orv::money::PaiseText(rs[6].Paise()));
+        g.SetTextMatrix(r, fnd::Id, rs[7].Str());
+        g.SetTextMatrix(r, fnd::Status, orv::expenses::Tel_Bill_Status_Word(rs[8].Str(), !rs[9].IsNull()));
+        g.SetTextMatrix(r, fnd::AccrualPeriod, l.toString(rs[10].Date(), QStringLiteral("MMM-yyyy")));
+        g.SetTextMatrix(r, fnd::EnteredBy, rs[11].Str());
+        g.SetTextMatrix(r, fnd::EnterDate, l.toString(rs[12].DateTime(), QStringLiteral("dd-MM-yyyy HH:mm:ss")));
     }
     g.SetRow(1);
-    g.SetCol(0);
+    g.SetCol(fnd::Authority);
     Show_Filters(false);
 }

@@ -37,6 +37,15 @@ constexpr int Team_Type = 10;
 constexpr int Reason_Type = 52;
 
 QString Amount_Text(const orv::db::Field& f) { return f.IsNull() ? QString() : orv::money::PlainPaiseText(f.Paise()); }
+
+// The columns of the listing grid; the heading table in Init_Listing_Grid
+// and the row of cells in cmd_view_Click follow them.
+namespace lst {
+enum : int { TelNo, Company, EmployeeName, Location, Team, Roaming, Authority, Type, TelType, Active, HotlineFrom,
+             HotlineTo, FreqMonths, Limit, FreeCalls, Plan, DepositPaid, Refundable, DepositDetails, SurrenderDate,
+             DeactivateReason, LastBillPaid, DepLetterSent, DepAmtRecvd, RecvdOn, EnteredBy, EnteredDate, UpdatedBy,
+             UpdatedDate, Count };
+}
 } // namespace
 
 Mst_Telephone::Mst_Telephone() {
@@ -324,6 +333,7 @@ void Mst_Telephone::Show_Listing(bool listing) {
 }
 
 void Mst_Telephone::Init_Listing_Grid() {
+    // In the order of the keys (lst).
     ::Init_Listing_Grid(
         *PG->Inner_Grid,
         {{"Tel No", 1500, 25},        {"Company", 1500, 25},       {"Employee Name", 1500, 30},
@@ -336,8 +346,8 @@ void Mst_Telephone::Init_Listing_Grid() {
          {"Last Bill Paid", 1000, 0}, {"Dep Letter Sent", 1000, 0}, {"Dep Amt Recvd", 1000, 0},
          {"Recvd On", 1000, 0},       {"Entered By", 1500, 15},    {"Entered Date", 1200, 12},
          {"Updated By", 1500, 15},    {"Updated Date", 1200, 12}});
-    PG->Inner_Grid->SetColAlignment(12, 4);
-    PG->Inner_Grid->SetColFormat(13, QStringLiteral("0.00"));
+    PG->Inner_Grid->SetColAlignment(lst::FreqMonths, 4);
+    PG->Inner_Grid->SetColFormat(lst::Limit, QStringLiteral("0.00"));
 }
 
 void Mst_Telephone::cmd_view_Click() {
@@ -371,7 +381,7 @@ void Mst_Telephone::cmd_view_Click() {
             return rs[QLatin1String(col)].IsNull() ? QString() : orv::money::PlainPaiseText(rs[QLatin1String(col)].Paise());
         };
         g.SetRows(r + 1);
-        const QString cells[] = {
+        const QString cells[lst::Count] = {
             s("DT_TELE_NO"),
             s("DT_COMPANY").isEmpty() ? QString() : Get_Company_Name(rs["DT_COMPANY"].Int()),
             s("EM_NAME"),
@@ -402,7 +412,7 @@ void Mst_Telephone::cmd_view_Click() {
             s("DT_UPDATED_BY"),
             date(rs["DT_UPDATED_DATE"].DateTime().date()),
         };
-        for (int c = 0; c < 29; ++c) g.SetTextMatrix(r, c, cells[c]);
+        for (int c = 0; c < lst::Count; ++c) g.SetTextMatrix(r, c, cells[c]);
     }
 }
 

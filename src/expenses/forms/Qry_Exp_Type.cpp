@@ -38,13 +38,6 @@ const QString kNoRecords = QStringLiteral("There Are No Records Matching This Qu
 // Grid alignments: left-centre, centre-centre, right-centre.
 constexpr int kLeft = 1, kCentre = 4, kRight = 7;
 
-// Detail grid columns
-enum {
-    dType = 0, dDocNo = 1, dParticulars = 2, dIpFrom = 3, dIpTo = 4, dEmployee = 5, dEquity = 6, dRefGl = 7,
-    dTel = 8, dRef1 = 9, dRefDate1 = 13, dAmount = 16, dDrCr = 17, dTrxId = 18, dPartyType = 19, dDealType = 20,
-    dJvTrx = 21, kDetailCols = 22
-};
-
 struct Col {
     const char* heading;
     int width;
@@ -76,6 +69,7 @@ void Lay_Out(VSFlexGrid& g, const std::vector<Col>& cols) {
     }
 }
 
+// In the order of the keys (exp_level).
 std::vector<Col> Level_Cols(const char* code, const char* desc, int codePrint, int descPrint, int amountPrint) {
     return {{code, 800, kCentre, codePrint, false},
             {desc, descPrint == 40 ? 3000 : 2000, kLeft, descPrint, false},
@@ -86,8 +80,8 @@ std::vector<Col> Level_Cols(const char* code, const char* desc, int codePrint, i
 }
 
 // The grand-total row below the data: the given columns summed in paise,
-// bold blue, "Total" in column 0 (and in `alsoCaption` when it is >= 0).
-int Add_Total_Row(VSFlexGrid& g, std::initializer_list<int> cols, int alsoCaption) {
+// bold blue, "Total" in each caption column.
+int Add_Total_Row(VSFlexGrid& g, std::initializer_list<int> cols, std::initializer_list<int> captions) {
     g.Subtotal(1);
     g.SetSubtotalPosition(0);
     const int before = g.Rows();
@@ -99,25 +93,29 @@ int Add_Total_Row(VSFlexGrid& g, std::initializer_list<int> cols, int alsoCaptio
         for (int r = g.FixedRows(); r < t; ++r) sum += Cell_Paise(g, r, c);
         g.SetTextMatrix(t, c, PaiseText(sum));
     }
-    g.SetTextMatrix(t, 0, QStringLiteral("Total"));
-    if (alsoCaption >= 0) g.SetTextMatrix(t, alsoCaption, QStringLiteral("Total"));
+    for (int c : captions) g.SetTextMatrix(t, c, QStringLiteral("Total"));
     return t;
 }
 
-// Rows 1.. from the totals, then the total row with its net.
-void Fill_Level(VSFlexGrid& g, const std::vector<Exp_Total>& rows, int alsoCaption) {
+// Rows 1.. from the totals, then the total row with its net, captioned in
+// the code column and, below the first level, the description.
+void Fill_Level(VSFlexGrid& g, const std::vector<Exp_Total>& rows, bool captionDesc) {
     Grow_Grid_Rows(g, static_cast<long>(rows.size()), 0);
     int r = g.FixedRows();
     for (const Exp_Total& t : rows) {
-        g.SetTextMatrix(r, 0, t.code);
-        g.SetTextMatrix(r, 1, t.desc);
-        g.SetTextMatrix(r, 2, PaiseText(t.dr));
-        g.SetTextMatrix(r, 3, PaiseText(t.cr));
-        Qry_Exp_Type::Put_Net(g, r, 4, t.Net());
+        g.SetTextMatrix(r, exp_level::Code, t.code);
+        g.SetTextMatrix(r, exp_level::Desc, t.desc);
+        g.SetTextMatrix(r, exp_level::AmountDr, PaiseText(t.dr));
+        g.SetTextMatrix(r, exp_level::AmountCr, PaiseText(t.cr));
+        Qry_Exp_Type::Put_Net(g, r, exp_level::Net, t.Net());
         ++r;
     }
-    const int t = Add_Total_Row(g, {2, 3}, alsoCaption);
-    if (t > 0) Qry_Exp_Type::Put_Net(g, t, 4, Cell_Paise(g, t, 2) - Cell_Paise(g, t, 3));
+    const int t = Add_Total_Row(g, {exp_level::AmountDr, exp_level::AmountCr},
+                                captionDesc ? std::initializer_list<int>{exp_level::Code, exp_level::Desc}
+                                            : std::initializer_list<int>{exp_level::Code});
+    if (t > 0)
+        Qry_Exp_Type::Put_Net(g, t, exp_level::Net,
+                              Cell_Paise(g, t, exp_level::AmountDr) - Cell_Paise(g, t, exp_level::AmountCr));
 }
 
 // A data row of the grid (not the headings, not a total row).
@@ -344,7 +342,7 @@ bool Qry_Exp_Type::Show_GL_Level() {
         MsgBox(kNoRecords, vbInformation);
         return false;
     }
-    Fill_Level(*VSF_GL, rows, -1);
+    Fill_Level(*VSF_GL, rows, false);
     return true;
 }
 
@@ -352,15 +350,15 @@ bool Qry_Exp_Type::Show_GL_Level() {
 
 void Qry_Exp_Type::Init_ExpType_Grid() {
     Lay_Out(*VSF_GL_ExpType, Level_Cols("Expense Type Code", "Expense Type", 5, 25, 13));
-    VSF_GL_ExpType->SetColAlignment(0, 0);
-    VSF_GL_ExpType->SetColHidden(0, true);
+    VSF_GL_ExpType->SetColAlignment(exp_level::Code, 0);
+    VSF_GL_ExpType->SetColHidden(exp_level::Code, true);
 }
 
 bool Qry_Exp_Type::Show_ExpType_Level() {
     Init_ExpType_Grid();
     const int r = VSF_GL->Row();
     if (r < VSF_GL->FixedRows() || r >= VSF_GL->Rows()) return false;
-    const QString gl = VSF_GL->TextMatrix(r, 0);
+    const QString gl = VSF_GL->TextMatrix(r, exp_level::Code);
     if (gl.isEmpty()) return false;
     std::vector<Exp_Total> rows;
     if (!VSF_GL->IsSubtotal(r)) {
@@ -371,14 +369,14 @@ bool Qry_Exp_Type::Show_ExpType_Level() {
         MsgBox(kNoRecords, vbInformation);
         return false;
     }
-    Fill_Level(*VSF_GL_ExpType, rows, 1);
+    Fill_Level(*VSF_GL_ExpType, rows, true);
     return true;
 }
 
 void Qry_Exp_Type::Open_ExpType_Level() {
     if (!Show_ExpType_Level()) return;
     Frame_GL->setEnabled(false);
-    Lbl_GL_ExpType->setText(QStringLiteral("GL Code : ") + VSF_GL->TextMatrix(VSF_GL->Row(), 0));
+    Lbl_GL_ExpType->setText(QStringLiteral("GL Code : ") + VSF_GL->TextMatrix(VSF_GL->Row(), exp_level::Code));
     Frame_GL_ExpType->show();
     Frame_GL_ExpType->setEnabled(true);
     Opt_Team->setChecked(true);
@@ -389,30 +387,30 @@ void Qry_Exp_Type::Open_ExpType_Level() {
 
 void Qry_Exp_Type::Init_Team_Loc_Grid() {
     Lay_Out(*VSF_Team_Loc, Level_Cols("TeamLoc Code", "Team/Loc/Period", 5, 25, 13));
-    VSF_Team_Loc->SetColAlignment(0, 0);
-    VSF_Team_Loc->SetColHidden(0, true);
+    VSF_Team_Loc->SetColAlignment(exp_level::Code, 0);
+    VSF_Team_Loc->SetColHidden(exp_level::Code, true);
 }
 
 bool Qry_Exp_Type::Show_Team_Loc_Level() {
     Init_Team_Loc_Grid();
     const int r = VSF_GL_ExpType->Row();
     if (r < VSF_GL_ExpType->FixedRows() || r >= VSF_GL_ExpType->Rows()) return false;
-    if (VSF_GL_ExpType->TextMatrix(r, 1).isEmpty()) return false;
+    if (VSF_GL_ExpType->TextMatrix(r, exp_level::Desc).isEmpty()) return false;
     const Exp_Breakdown by = Breakdown();
-    VSF_Team_Loc->SetTextMatrix(0, 1, by == Exp_Breakdown::Team       ? QStringLiteral("Team")
+    VSF_Team_Loc->SetTextMatrix(0, exp_level::Desc, by == Exp_Breakdown::Team       ? QStringLiteral("Team")
                                       : by == Exp_Breakdown::Location ? QStringLiteral("Location")
                                                                       : QStringLiteral("Period"));
     std::vector<Exp_Total> rows;
     if (!VSF_GL_ExpType->IsSubtotal(r)) {
         const Wait_Cursor wait;
-        rows = orv::expenses::Read_Exp_Breakdown(App_Conn(), Criteria(), VSF_GL->TextMatrix(VSF_GL->Row(), 0),
-                                                 VSF_GL_ExpType->TextMatrix(r, 0), by);
+        rows = orv::expenses::Read_Exp_Breakdown(App_Conn(), Criteria(), VSF_GL->TextMatrix(VSF_GL->Row(), exp_level::Code),
+                                                 VSF_GL_ExpType->TextMatrix(r, exp_level::Code), by);
     }
     if (rows.empty()) {
         MsgBox(kNoRecords, vbInformation);
         return false;
     }
-    Fill_Level(*VSF_Team_Loc, rows, 1);
+    Fill_Level(*VSF_Team_Loc, rows, true);
     // A month keeps its date in the row's data, for the lines beneath.
     if (by == Exp_Breakdown::Period)
         for (size_t i = 0; i < rows.size(); ++i) VSF_Team_Loc->SetRowData(VSF_Team_Loc->FixedRows() + static_cast<int>(i), rows[i].period);
@@ -422,9 +420,9 @@ bool Qry_Exp_Type::Show_Team_Loc_Level() {
 void Qry_Exp_Type::Open_Team_Loc_Level() {
     if (!Show_Team_Loc_Level()) return;
     Frame_GL_ExpType->setEnabled(false);
-    Lbl_Team_Loc->setText(QStringLiteral("GL Code : ") + VSF_GL->TextMatrix(VSF_GL->Row(), 0) +
+    Lbl_Team_Loc->setText(QStringLiteral("GL Code : ") + VSF_GL->TextMatrix(VSF_GL->Row(), exp_level::Code) +
                           QStringLiteral("       Expense Type : ") +
-                          VSF_GL_ExpType->TextMatrix(VSF_GL_ExpType->Row(), 1));
+                          VSF_GL_ExpType->TextMatrix(VSF_GL_ExpType->Row(), exp_level::Desc));
     Frame_Team_Loc->show();
     Frame_Team_Loc->setEnabled(true);
     Try_Set_Focus(VSF_Team_Loc);
@@ -433,6 +431,7 @@ void Qry_Exp_Type::Open_Team_Loc_Level() {
 // ---- Level 4: the lines
 
 void Qry_Exp_Type::Init_GL_Detail_Grid() {
+    // In the order of the keys (exp_line).
     static const std::vector<Col> cols = {
         {"Trx Type", 800, 0, 6, false},      {"Doc No", 800, 0, 6, false},        {"Particulars", 2000, 0, 20, false},
         {"Period From", 1100, 0, 11, false}, {"Period To", 1100, 0, 11, false},   {"Employee", 1500, 0, 15, false},
@@ -445,21 +444,21 @@ void Qry_Exp_Type::Init_GL_Detail_Grid() {
     VSFlexGrid& g = *VSF_GL_Detail;
     Lay_Out(g, cols);
     g.SetForeColorSel(QColor(255, 0, 0));
-    for (int c : {dTrxId, dPartyType, dDealType, dJvTrx}) g.SetColHidden(c, true);
+    for (int c : {exp_line::TrxId, exp_line::PartyType, exp_line::DealType, exp_line::JvTrx}) g.SetColHidden(c, true);
 }
 
 bool Qry_Exp_Type::Show_GL_Detail_Level() {
     Init_GL_Detail_Grid();
     const int r3 = VSF_Team_Loc->Row();
     if (r3 < VSF_Team_Loc->FixedRows() || r3 >= VSF_Team_Loc->Rows()) return false;
-    if (VSF_Team_Loc->TextMatrix(r3, 1).isEmpty()) return false;
-    const QString gl = VSF_GL->TextMatrix(VSF_GL->Row(), 0);
+    if (VSF_Team_Loc->TextMatrix(r3, exp_level::Desc).isEmpty()) return false;
+    const QString gl = VSF_GL->TextMatrix(VSF_GL->Row(), exp_level::Code);
     std::vector<orv::expenses::Exp_Line> lines;
     if (!VSF_Team_Loc->IsSubtotal(r3)) {
         const Wait_Cursor wait;
         lines = orv::expenses::Read_Exp_Lines(App_Conn(), Criteria(), gl,
-                                              VSF_GL_ExpType->TextMatrix(VSF_GL_ExpType->Row(), 0), Breakdown(),
-                                              VSF_Team_Loc->TextMatrix(r3, 0), VSF_Team_Loc->RowData(r3).toDate());
+                                              VSF_GL_ExpType->TextMatrix(VSF_GL_ExpType->Row(), exp_level::Code), Breakdown(),
+                                              VSF_Team_Loc->TextMatrix(r3, exp_level::Code), VSF_Team_Loc->RowData(r3).toDate());
     }
     if (lines.empty()) {
         MsgBox(kNoRecords, vbInformation);
@@ -470,44 +469,44 @@ bool Qry_Exp_Type::Show_GL_Detail_Level() {
     int r = g.FixedRows();
     qint64 net = 0;
     for (const auto& l : lines) {
-        g.SetTextMatrix(r, dType, l.trxType);
-        g.SetTextMatrix(r, dDocNo, l.docNo);
-        g.SetTextMatrix(r, dParticulars, l.particulars);
-        g.SetTextMatrix(r, dIpFrom, Date_Text(l.ipFrom));
-        g.SetTextMatrix(r, dIpTo, Date_Text(l.ipTo));
-        g.SetTextMatrix(r, dEmployee, l.empName);
-        g.SetTextMatrix(r, dEquity, l.equityName);
-        g.SetTextMatrix(r, dRefGl, l.refGl);
-        g.SetTextMatrix(r, dTel, l.telMobile);
-        for (int i = 0; i < 4; ++i) g.SetTextMatrix(r, dRef1 + i, l.ref[i]);
-        for (int i = 0; i < 3; ++i) g.SetTextMatrix(r, dRefDate1 + i, Date_Text(l.refDate[i]));
-        g.SetTextMatrix(r, dAmount, PaiseText(l.amount));
-        g.SetTextMatrix(r, dDrCr, l.drCr);
-        g.SetTextMatrix(r, dTrxId, QString::number(l.trxId));
-        g.SetTextMatrix(r, dPartyType, l.partyType);
-        g.SetTextMatrix(r, dDealType, l.dealType);
-        g.SetTextMatrix(r, dJvTrx, l.jvTrx);
+        g.SetTextMatrix(r, exp_line::TrxType, l.trxType);
+        g.SetTextMatrix(r, exp_line::DocNo, l.docNo);
+        g.SetTextMatrix(r, exp_line::Particulars, l.particulars);
+        g.SetTextMatrix(r, exp_line::PeriodFrom, Date_Text(l.ipFrom));
+        g.SetTextMatrix(r, exp_line::PeriodTo, Date_Text(l.ipTo));
+        g.SetTextMatrix(r, exp_line::Employee, l.empName);
+        g.SetTextMatrix(r, exp_line::Equity, l.equityName);
+        g.SetTextMatrix(r, exp_line::RefGl, l.refGl);
+        g.SetTextMatrix(r, exp_line::TelMobile, l.telMobile);
+        for (int i = 0; i < 4; ++i) g.SetTextMatrix(r, exp_line::FirstRef + i, l.ref[i]);
+        for (int i = 0; i < 3; ++i) g.SetTextMatrix(r, exp_line::FirstRefDate + i, Date_Text(l.refDate[i]));
+        g.SetTextMatrix(r, exp_line::Amount, PaiseText(l.amount));
+        g.SetTextMatrix(r, exp_line::DrCr, l.drCr);
+        g.SetTextMatrix(r, exp_line::TrxId, QString::number(l.trxId));
+        g.SetTextMatrix(r, exp_line::PartyType, l.partyType);
+        g.SetTextMatrix(r, exp_line::DealType, l.dealType);
+        g.SetTextMatrix(r, exp_line::JvTrx, l.jvTrx);
         net += l.drCr == QLatin1String("D") ? l.amount : l.drCr == QLatin1String("C") ? -l.amount : 0;
         ++r;
     }
-    const int t = Add_Total_Row(g, {dAmount}, -1);
-    if (t > 0) Put_Net(g, t, dAmount, net);
+    const int t = Add_Total_Row(g, {exp_line::Amount}, {exp_line::TrxType});
+    if (t > 0) Put_Net(g, t, exp_line::Amount, net);
 
     const auto flags = orv::expenses::Read_Exp_Gl_Flags(App_Conn(), gl);
     if (flags.found) {
-        g.SetColHidden(dIpFrom, !flags.period);
-        g.SetColHidden(dIpTo, !flags.period);
-        g.SetColHidden(dEmployee, !flags.employee);
-        g.SetColHidden(dEquity, !flags.equity);
-        g.SetColHidden(dRefGl, !flags.refGl);
-        g.SetColHidden(dTel, !flags.telMobile);
+        g.SetColHidden(exp_line::PeriodFrom, !flags.period);
+        g.SetColHidden(exp_line::PeriodTo, !flags.period);
+        g.SetColHidden(exp_line::Employee, !flags.employee);
+        g.SetColHidden(exp_line::Equity, !flags.equity);
+        g.SetColHidden(exp_line::RefGl, !flags.refGl);
+        g.SetColHidden(exp_line::TelMobile, !flags.telMobile);
         for (int i = 0; i < 4; ++i) {
-            g.SetColHidden(dRef1 + i, flags.ref[i].isEmpty());
-            if (!flags.ref[i].isEmpty()) g.SetTextMatrix(0, dRef1 + i, flags.ref[i]);
+            g.SetColHidden(exp_line::FirstRef + i, flags.ref[i].isEmpty());
+            if (!flags.ref[i].isEmpty()) g.SetTextMatrix(0, exp_line::FirstRef + i, flags.ref[i]);
         }
         for (int i = 0; i < 3; ++i) {
-            g.SetColHidden(dRefDate1 + i, flags.refDate[i].isEmpty());
-            if (!flags.refDate[i].isEmpty()) g.SetTextMatrix(0, dRefDate1 + i, flags.refDate[i]);
+            g.SetColHidden(exp_line::FirstRefDate + i, flags.refDate[i].isEmpty());
+            if (!flags.refDate[i].isEmpty()) g.SetTextMatrix(0, exp_line::FirstRefDate + i, flags.refDate[i]);
         }
     }
     return true;
@@ -517,12 +516,13 @@ void Qry_Exp_Type::Open_GL_Detail_Level() {
     if (!Show_GL_Detail_Level()) return;
     Frame_Team_Loc->setEnabled(false);
     const Exp_Breakdown by = Breakdown();
-    Lbl_GL_Detail->setText(QStringLiteral("GL Code : ") + VSF_GL->TextMatrix(VSF_GL->Row(), 0) +
-                           QStringLiteral("      Expense Type : ") + VSF_GL_ExpType->TextMatrix(VSF_GL_ExpType->Row(), 1) +
+    Lbl_GL_Detail->setText(QStringLiteral("GL Code : ") + VSF_GL->TextMatrix(VSF_GL->Row(), exp_level::Code) +
+                           QStringLiteral("      Expense Type : ") +
+                           VSF_GL_ExpType->TextMatrix(VSF_GL_ExpType->Row(), exp_level::Desc) +
                            (by == Exp_Breakdown::Team       ? QStringLiteral("      Team : ")
                             : by == Exp_Breakdown::Location ? QStringLiteral("      Location : ")
                                                             : QStringLiteral("      Period : ")) +
-                           VSF_Team_Loc->TextMatrix(VSF_Team_Loc->Row(), 1));
+                           VSF_Team_Loc->TextMatrix(VSF_Team_Loc->Row(), exp_level::Desc));
     Frame_GL_Detail->show();
     Frame_GL_Detail->setEnabled(true);
     Try_Set_Focus(VSF_GL_Detail);
@@ -534,10 +534,10 @@ void Qry_Exp_Type::Open_Line_Document() {
     if (!Data_Row(g, r)) return;
     orv::parties::Grid_Line_Document line;
     line.company = Tag(Txt_Company).toInt();
-    line.trxId = g.TextMatrix(r, dTrxId);
-    line.trxType = g.TextMatrix(r, dType);
-    line.partyType = g.TextMatrix(r, dPartyType);
-    line.jvTrx = g.TextMatrix(r, dJvTrx);
+    line.trxId = g.TextMatrix(r, exp_line::TrxId);
+    line.trxType = g.TextMatrix(r, exp_line::TrxType);
+    line.partyType = g.TextMatrix(r, exp_line::PartyType);
+    line.jvTrx = g.TextMatrix(r, exp_line::JvTrx);
     orv::parties::Open_Grid_Line_Document(line);
 }
 

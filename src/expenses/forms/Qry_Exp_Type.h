@@ -15,6 +15,20 @@ class PrintGrid;
 class VSFlexGrid;
 } // namespace orv::ui
 
+// The columns of a level grid (GL codes, expense types, then teams,
+// locations or months): what the level groups on, its totals, and the net.
+namespace exp_level {
+enum : int { Code, Desc, AmountDr, AmountCr, Net, DrCr, Count };
+}
+// The columns of the lines grid; the references and their dates are blocks.
+namespace exp_line {
+enum : int {
+    TrxType, DocNo, Particulars, PeriodFrom, PeriodTo, Employee, Equity, RefGl, TelMobile,
+    FirstRef, LastRef = FirstRef + 3, FirstRefDate, LastRefDate = FirstRefDate + 2,
+    Amount, DrCr, TrxId, PartyType, DealType, JvTrx, Count
+};
+}
+
 // "Expense Type": a company's postings to expense GL codes over a range of
 // months, by GL code, then by expense type of one GL code, then by team,
 // location or month, then line by line, each line opening its document.

@@ -44,36 +44,38 @@ void Qry_Exp_Type::Print_Level(int level) {
         for (int r = 0; r < s.Rows() - 1; ++r)
             for (int c = 0; c < s.Cols(); ++c) p.SetTextMatrix(r, c, s.TextMatrix(r, c));
         if (detail)
-            for (int c : {3, 4, 13, 14, 15}) {
+            for (int c : std::initializer_list<int>{exp_line::PeriodFrom, exp_line::PeriodTo, exp_line::FirstRefDate,
+                                                exp_line::FirstRefDate + 1, exp_line::LastRefDate}) {
                 p.SetColDataType(c, 7);
                 p.SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
             }
         p.SetSubtotalPosition(0);
-        const std::vector<int> summed = detail ? std::vector<int>{16} : std::vector<int>{2, 3};
+        const std::vector<int> summed = detail ? std::vector<int>{exp_line::Amount}
+                                            : std::vector<int>{exp_level::AmountDr, exp_level::AmountCr};
         const int before = p.Rows();
         for (int c : summed)
             p.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Total"));
         if (p.Rows() > before) {
             const int t = p.Rows() - 1;
-            p.SetTextMatrix(t, 0, QStringLiteral("Total"));
+            p.SetTextMatrix(t, detail ? int(exp_line::TrxType) : int(exp_level::Code), QStringLiteral("Total"));
             if (detail) {
                 qint64 net = 0;
                 for (int r = p.FixedRows(); r < t; ++r) {
-                    const QString side = p.TextMatrix(r, 17);
-                    if (side == QLatin1String("D")) net += Cell_Paise(p, r, 16);
-                    else if (side == QLatin1String("C")) net -= Cell_Paise(p, r, 16);
+                    const QString side = p.TextMatrix(r, exp_line::DrCr);
+                    if (side == QLatin1String("D")) net += Cell_Paise(p, r, exp_line::Amount);
+                    else if (side == QLatin1String("C")) net -= Cell_Paise(p, r, exp_line::Amount);
                 }
-                Put_Net(p, t, 16, net);
+                Put_Net(p, t, exp_line::Amount, net);
             } else {
                 qint64 dr = 0, cr = 0;
                 for (int r = p.FixedRows(); r < t; ++r) {
-                    dr += Cell_Paise(p, r, 2);
-                    cr += Cell_Paise(p, r, 3);
+                    dr += Cell_Paise(p, r, exp_level::AmountDr);
+                    cr += Cell_Paise(p, r, exp_level::AmountCr);
                 }
-                p.SetTextMatrix(t, 2, PaiseText(dr));
-                p.SetTextMatrix(t, 3, PaiseText(cr));
-                Put_Net(p, t, 4, dr - cr);
-                if (level > 1) p.SetTextMatrix(t, 1, QStringLiteral("Total"));
+                p.SetTextMatrix(t, exp_level::AmountDr, PaiseText(dr));
+                p.SetTextMatrix(t, exp_level::AmountCr, PaiseText(cr));
+                Put_Net(p, t, exp_level::Net, dr - cr);
+                if (level > 1) p.SetTextMatrix(t, exp_level::Desc, QStringLiteral("Total"));
             }
         }
         std::vector<int> widths;

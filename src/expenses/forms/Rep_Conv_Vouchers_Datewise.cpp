@@ -16,6 +16,14 @@
 
 using namespace orv::ui;
 
+namespace {
+// The columns of the listing; the layout table in Setup_Grid follows them.
+namespace cv {
+enum : int { Day = Conv_Listing_Form::Group_Column, ReportNo, Employee, TimeOut, TimeIn, PartyVisited, FromLoc, ToLoc,
+             Mileage, Rate, Amount, Count };
+}
+} // namespace
+
 Rep_Conv_Vouchers_Datewise::Rep_Conv_Vouchers_Datewise()
     : Conv_Listing_Form(QStringLiteral("Date wise Conveyance Vouchers Listing"), QStringLiteral("cv_list.txt")) {}
 
@@ -27,6 +35,7 @@ void Rep_Conv_Vouchers_Datewise::Form_Load() {
 }
 
 void Rep_Conv_Vouchers_Datewise::Setup_Grid() {
+    // In the order of the keys (cv).
     Lay_Out({{"", "", 0, 1},
              {"Report", "Number", 800, 6},
              {"Employee", "Name", 1800, 20},
@@ -71,30 +80,30 @@ void Rep_Conv_Vouchers_Datewise::View() {
         const QString dayKey = day.toString(Qt::ISODate);
         if (day != lastDate) {
             const int r = Add_Row();
-            g.SetTextMatrix(r, 0, dayKey);
-            g.SetTextMatrix(r, 1, QStringLiteral("Date : "));
-            g.SetTextMatrix(r, 2, en.toString(day, QStringLiteral("dd-MMM-yyyy")));
-            Mark_Heading_Row(r, 2);
+            g.SetTextMatrix(r, cv::Day, dayKey);
+            g.SetTextMatrix(r, cv::ReportNo, QStringLiteral("Date : "));
+            g.SetTextMatrix(r, cv::Employee, en.toString(day, QStringLiteral("dd-MMM-yyyy")));
+            Mark_Heading_Row(r, cv::Employee);
             lastClaim = 0;
         }
         const qint64 claim = rs["CC_ID"].Lng();
         const int r = Add_Row();
-        g.SetTextMatrix(r, 0, dayKey);
+        g.SetTextMatrix(r, cv::Day, dayKey);
         if (claim != lastClaim) {
-            g.SetTextMatrix(r, 1, rs["CC_ID"].Str());
-            g.SetTextMatrix(r, 2, rs["EM_NAME"].Str());
+            g.SetTextMatrix(r, cv::ReportNo, rs["CC_ID"].Str());
+            g.SetTextMatrix(r, cv::Employee, rs["EM_NAME"].Str());
         }
-        g.SetTextMatrix(r, 3, Conv_Time_Text(rs["CD_TIME_OUT"].DateTime()));
-        g.SetTextMatrix(r, 4, Conv_Time_Text(rs["CD_TIME_IN"].DateTime()));
-        g.SetTextMatrix(r, 5, rs["CD_PARTY_VISITED"].Str());
-        g.SetTextMatrix(r, 6, rs["CD_FROM_LOC"].Str());
-        g.SetTextMatrix(r, 7, rs["CD_TO_LOC"].Str());
-        g.SetTextMatrix(r, 8, Conv_Amount_Text(rs["CD_MILEAGE"]));
-        g.SetTextMatrix(r, 9, Conv_Amount_Text(rs["CD_RATE"]));
-        g.SetTextMatrix(r, 10, Conv_Amount_Text(rs["CD_AMOUNT"]));
+        g.SetTextMatrix(r, cv::TimeOut, Conv_Time_Text(rs["CD_TIME_OUT"].DateTime()));
+        g.SetTextMatrix(r, cv::TimeIn, Conv_Time_Text(rs["CD_TIME_IN"].DateTime()));
+        g.SetTextMatrix(r, cv::PartyVisited, rs["CD_PARTY_VISITED"].Str());
+        g.SetTextMatrix(r, cv::FromLoc, rs["CD_FROM_LOC"].Str());
+        g.SetTextMatrix(r, cv::ToLoc, rs["CD_TO_LOC"].Str());
+        g.SetTextMatrix(r, cv::Mileage, Conv_Amount_Text(rs["CD_MILEAGE"]));
+        g.SetTextMatrix(r, cv::Rate, Conv_Amount_Text(rs["CD_RATE"]));
+        g.SetTextMatrix(r, cv::Amount, Conv_Amount_Text(rs["CD_AMOUNT"]));
         lastDate = day;
         lastClaim = claim;
     }
     g.Subtotal(1);
-    g.Subtotal(2, 0, 10, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true, QStringLiteral("Total"));
+    g.Subtotal(2, cv::Day, cv::Amount, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true, QStringLiteral("Total"));
 }

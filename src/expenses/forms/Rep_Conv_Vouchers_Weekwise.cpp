@@ -19,6 +19,12 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the listing; the layout table in Setup_Grid follows them.
+namespace cw {
+enum : int { Employee = Conv_Listing_Form::Group_Column, ReportNo, NameOrDate, TimeOut, TimeIn, PartyVisited, FromLoc,
+             ToLoc, Mode, Mileage, Rate, Amount, Count };
+}
+
 QString Lookup_List(int rectype) {
     return QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST WHERE SM_RECTYPE = %1 "
                           "AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC")
@@ -47,6 +53,7 @@ void Rep_Conv_Vouchers_Weekwise::Form_Load() {
 }
 
 void Rep_Conv_Vouchers_Weekwise::Setup_Grid() {
+    // In the order of the keys (cw).
     Lay_Out({{"", "", 0, 1},
              {"Report", "Number", 800, 8},
              {"Employee", "/Date", 1800, 30},
@@ -98,37 +105,38 @@ void Rep_Conv_Vouchers_Weekwise::View() {
         const QString emp = rs["CC_EMPCODE"].Str();
         if (first || emp != lastEmp) {
             const int r = Add_Row();
-            g.SetTextMatrix(r, 0, emp);
-            g.SetTextMatrix(r, 2, rs["EM_NAME"].Str());
-            g.SetTextMatrix(r, 5, QStringLiteral("Team:") + rs["CC_TEAM"].Str());
-            g.SetTextMatrix(r, 6, QStringLiteral("Loc:") + rs["CC_LOC"].Str());
-            Mark_Heading_Row(r, 6);
+            g.SetTextMatrix(r, cw::Employee, emp);
+            g.SetTextMatrix(r, cw::NameOrDate, rs["EM_NAME"].Str());
+            g.SetTextMatrix(r, cw::PartyVisited, QStringLiteral("Team:") + rs["CC_TEAM"].Str());
+            g.SetTextMatrix(r, cw::FromLoc, QStringLiteral("Loc:") + rs["CC_LOC"].Str());
+            Mark_Heading_Row(r, cw::FromLoc);
             lastClaim = 0;
             lastEmp = emp;
             first = false;
         }
         const qint64 claim = rs["CC_ID"].Lng();
         const int r = Add_Row();
-        g.SetTextMatrix(r, 0, emp);
-        if (claim != lastClaim) g.SetTextMatrix(r, 1, rs["CC_ID"].Str());
-        g.SetTextMatrix(r, 2, Format_Sql_Date(rs["CD_DATE"].Date()));
-        g.SetTextMatrix(r, 3, Conv_Time_Text(rs["CD_TIME_OUT"].DateTime()));
-        g.SetTextMatrix(r, 4, Conv_Time_Text(rs["CD_TIME_IN"].DateTime()));
-        g.SetTextMatrix(r, 5, rs["CD_PARTY_VISITED"].Str());
-        g.SetTextMatrix(r, 6, rs["CD_FROM_LOC"].Str());
-        g.SetTextMatrix(r, 7, rs["CD_TO_LOC"].Str());
-        g.SetTextMatrix(r, 8, rs["SM_DESC"].Str());
-        g.SetTextMatrix(r, 9, Conv_Amount_Text(rs["CD_MILEAGE"]));
-        g.SetTextMatrix(r, 10, Conv_Amount_Text(rs["CD_RATE"]));
-        g.SetTextMatrix(r, 11, Conv_Amount_Text(rs["CD_AMOUNT"]));
+        g.SetTextMatrix(r, cw::Employee, emp);
+        if (claim != lastClaim) g.SetTextMatrix(r, cw::ReportNo, rs["CC_ID"].Str());
+        g.SetTextMatrix(r, cw::NameOrDate, Format_Sql_Date(rs["CD_DATE"].Date()));
+        g.SetTextMatrix(r, cw::TimeOut, Conv_Time_Text(rs["CD_TIME_OUT"].DateTime()));
+        g.SetTextMatrix(r, cw::TimeIn, Conv_Time_Text(rs["CD_TIME_IN"].DateTime()));
+        g.SetTextMatrix(r, cw::PartyVisited, rs["CD_PARTY_VISITED"].Str());
+        g.SetTextMatrix(r, cw::FromLoc, rs["CD_FROM_LOC"].Str());
+        g.SetTextMatrix(r, cw::ToLoc, rs["CD_TO_LOC"].Str());
+        g.SetTextMatrix(r, cw::Mode, rs["SM_DESC"].Str());
+        g.SetTextMatrix(r, cw::Mileage, Conv_Amount_Text(rs["CD_MILEAGE"]));
+        g.SetTextMatrix(r, cw::Rate, Conv_Amount_Text(rs["CD_RATE"]));
+        g.SetTextMatrix(r, cw::Amount, Conv_Amount_Text(rs["CD_AMOUNT"]));
         lastClaim = claim;
     }
-    g.AutoSize(2);
+    g.AutoSize(cw::NameOrDate);
     g.Subtotal(1);
-    g.Subtotal(2, 0, 11, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true, QStringLiteral("Total"));
-    g.Subtotal(2, -1, 11, QStringLiteral("0.00"), {}, QColor(255, 0, 0), true, QStringLiteral("Grand Total"));
+    g.Subtotal(2, cw::Employee, cw::Amount, QStringLiteral("0.00"), {}, QColor(0, 0, 255), true, QStringLiteral("Total"));
+    g.Subtotal(2, -1, cw::Amount, QStringLiteral("0.00"), {}, QColor(255, 0, 0), true, QStringLiteral("Grand Total"));
+    // An employee's total is at his group's level, the grand total at -1.
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
         if (g.IsSubtotal(r))
-            g.SetTextMatrix(r, 7, g.TextMatrix(r, 0) == QLatin1String("Total") ? QStringLiteral("Net Amount")
+            g.SetTextMatrix(r, cw::ToLoc, g.RowOutlineLevel(r) == cw::Employee ? QStringLiteral("Net Amount")
                                                                                 : QStringLiteral("Total Amount"));
 }

@@ -32,6 +32,14 @@
 
 using namespace orv::ui;
 
+namespace {
+// The columns of the summary grid: the employee's (or team's) code and
+// name, the GL code and the amount. The heading tables follow the keys.
+namespace sum {
+enum : int { Party, Name, GlCode, GlDesc, Amount, Count };
+}
+} // namespace
+
 Rep_Emp_Expenses::Rep_Emp_Expenses() {
     setWindowTitle(QStringLiteral("Employee's  Expenses"));
     auto* outer = new QVBoxLayout(this);
@@ -212,24 +220,24 @@ void Rep_Emp_Expenses::Init_Summary_Grid(bool byTeam) {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Subtotal(1);
     g.Clear();
-    g.SetCols(5);
+    g.SetCols(sum::Count);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetTabBehavior(1);
     g.SetEditable(0);
     g.SetAllowUserResizing(1);
-    const char* captions[] = {byTeam ? "Team Id" : "Emp Id", byTeam ? "Team" : "Employee Name", "GL Code", "GL Description",
-                              "Amount"};
-    const int widths[] = {600, 4200, 800, 4200, 1500};
-    const int print[] = {1, 28, 7, 28, 15};
-    for (int c = 0; c < 5; ++c) {
+    const char* captions[sum::Count] = {byTeam ? "Team Id" : "Emp Id", byTeam ? "Team" : "Employee Name", "GL Code",
+                                        "GL Description", "Amount"};
+    const int widths[sum::Count] = {600, 4200, 800, 4200, 1500};
+    const int print[sum::Count] = {1, 28, 7, 28, 15};
+    for (int c = 0; c < sum::Count; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(captions[c]));
         g.SetColWidth(c, widths[c]);
         g.SetColData(c, print[c]);
-        g.SetColHidden(c, c == 0);
-        g.SetColFormat(c, c == 4 ? QStringLiteral("0.00") : QString());
-        g.SetColAlignment(c, c == 4 ? 7 : 0);
+        g.SetColHidden(c, c == sum::Party);
+        g.SetColFormat(c, c == sum::Amount ? QStringLiteral("0.00") : QString());
+        g.SetColAlignment(c, c == sum::Amount ? 7 : 0);
     }
 }
 
@@ -242,11 +250,11 @@ int Rep_Emp_Expenses::Show_Summary(const orv::expenses::Emp_Exp_Query& q) {
     for (const auto& r : rows) {
         const int row = g.Rows();
         g.SetRows(row + 1);
-        g.SetTextMatrix(row, 0, r.party);
-        if (r.party != previous) g.SetTextMatrix(row, 1, r.name);
-        g.SetTextMatrix(row, 2, r.glCode);
-        g.SetTextMatrix(row, 3, r.glDesc);
-        g.SetTextMatrix(row, 4, orv::money::PaiseText(r.amount));
+        g.SetTextMatrix(row, sum::Party, r.party);
+        if (r.party != previous) g.SetTextMatrix(row, sum::Name, r.name);
+        g.SetTextMatrix(row, sum::GlCode, r.glCode);
+        g.SetTextMatrix(row, sum::GlDesc, r.glDesc);
+        g.SetTextMatrix(row, sum::Amount, orv::money::PaiseText(r.amount));
         previous = r.party;
     }
     if (!rows.empty()) Summary_Totals();
@@ -260,19 +268,19 @@ void Rep_Emp_Expenses::Summary_Totals() {
     g.Subtotal(1);
     g.SetSubtotalPosition(0);
     const QColor blue(0, 0, 255);
-    g.Subtotal(2, 0, 4, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral("Total"));
-    g.Subtotal(2, -1, 4, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral("Grand Total"));
+    g.Subtotal(2, sum::Party, sum::Amount, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral("Total"));
+    g.Subtotal(2, -1, sum::Amount, QStringLiteral("0.00"), QColor(), blue, true, QStringLiteral("Grand Total"));
     qint64 run = 0, grand = 0;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (!g.IsSubtotal(r)) {
-            const qint64 v = Cell_Paise(g, r, 4);
+            const qint64 v = Cell_Paise(g, r, sum::Amount);
             run += v;
             grand += v;
             continue;
         }
         const bool last = r == g.Rows() - 1;
-        g.SetTextMatrix(r, 4, orv::money::PaiseText(last ? grand : run));
-        g.SetTextMatrix(r, 1, last ? QStringLiteral("Grand Total") : QStringLiteral("Total"));
+        g.SetTextMatrix(r, sum::Amount, orv::money::PaiseText(last ? grand : run));
+        g.SetTextMatrix(r, sum::Name, last ? QStringLiteral("Grand Total") : QStringLiteral("Total"));
         run = 0;
     }
 }

@@ -34,6 +34,12 @@ namespace {
 
 const QColor kBlue(0, 0, 255);
 
+// The columns of the grid: the vehicle (hidden, what the totals group on),
+// the GL code or vehicle, the document (hidden in a summary) and the
+// amounts. The heading tables follow the keys.
+namespace veh {
+enum : int { Vehicle, GlOrVehicle, TrxType, DocNo, DocDate, Particulars, AmountDr, AmountCr, Count };
+}
 } // namespace
 
 Rep_Vehicle_Expenses::Rep_Vehicle_Expenses() {
@@ -150,7 +156,7 @@ void Rep_Vehicle_Expenses::Init_Vehicle_Grid() {
     g.Subtotal(1);
     g.Clear();
     g.SetRows(1);
-    g.SetCols(8);
+    g.SetCols(veh::Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetTabBehavior(1);
@@ -160,18 +166,18 @@ void Rep_Vehicle_Expenses::Init_Vehicle_Grid() {
     g.SetSubtotalPosition(0);
     g.SetBackColorSel(QColor(0, 255, 255));
     g.SetForeColorSel(QColor(255, 0, 0));
-    const char* headings[] = {"Code", "GLCode And Description", "TrxType", "DocNo", "Date", "Particulars", "Amount(Dr)",
+    const char* headings[veh::Count] = {"Code", "GLCode And Description", "TrxType", "DocNo", "Date", "Particulars", "Amount(Dr)",
                               "Amount(Cr)"};
-    const int widths[] = {0, 2700, 800, 800, 1100, 2500, 1500, 1500};
-    const int print[] = {1, 40, 7, 6, 11, 40, 15, 15};
+    const int widths[veh::Count] = {0, 2700, 800, 800, 1100, 2500, 1500, 1500};
+    const int print[veh::Count] = {1, 40, 7, 6, 11, 40, 15, 15};
     const bool summary = opt_summary->isChecked();
-    for (int c = 0; c < 8; ++c) {
+    for (int c = 0; c < veh::Count; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         g.SetFixedAlignment(c, 4);
         g.SetColWidth(c, widths[c]);
         g.SetColData(c, print[c]);
-        g.SetColFormat(c, c >= 6 ? QStringLiteral("0.00") : QString());
-        g.SetColHidden(c, c == 0 || (summary && c >= 2 && c <= 5));
+        g.SetColFormat(c, c >= veh::AmountDr ? QStringLiteral("0.00") : QString());
+        g.SetColHidden(c, c == veh::Vehicle || (summary && c >= veh::TrxType && c <= veh::Particulars));
     }
 }
 
@@ -211,40 +217,42 @@ void Rep_Vehicle_Expenses::cmd_View_Click() {
         if (first || r.vehicle != previous) {
             const int h = g.Rows();
             g.SetRows(h + 1);
-            g.SetTextMatrix(h, 0, r.vehicle);
-            g.SetTextMatrix(h, 1, r.vehicleDesc);
-            g.SetCell(Grid_Cell::Fore_Color, h, 1, kBlue);
-            g.SetCell(Grid_Cell::Font_Bold, h, 1, true);
+            g.SetTextMatrix(h, veh::Vehicle, r.vehicle);
+            g.SetTextMatrix(h, veh::GlOrVehicle, r.vehicleDesc);
+            g.SetCell(Grid_Cell::Fore_Color, h, veh::GlOrVehicle, kBlue);
+            g.SetCell(Grid_Cell::Font_Bold, h, veh::GlOrVehicle, true);
         }
         const int row = g.Rows();
         g.SetRows(row + 1);
-        g.SetTextMatrix(row, 0, r.vehicle);
-        g.SetTextMatrix(row, 1, QStringLiteral("(") + r.glCode + QStringLiteral(")  ") + r.glDesc);
+        g.SetTextMatrix(row, veh::Vehicle, r.vehicle);
+        g.SetTextMatrix(row, veh::GlOrVehicle, QStringLiteral("(") + r.glCode + QStringLiteral(")  ") + r.glDesc);
         if (!q.summary) {
-            g.SetTextMatrix(row, 2, r.trxType);
-            g.SetTextMatrix(row, 3, r.docNo);
-            g.SetTextMatrix(row, 4, r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
-            g.SetTextMatrix(row, 5, r.particulars);
+            g.SetTextMatrix(row, veh::TrxType, r.trxType);
+            g.SetTextMatrix(row, veh::DocNo, r.docNo);
+            g.SetTextMatrix(row, veh::DocDate,
+                            r.docDate.isValid() ? r.docDate.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
+            g.SetTextMatrix(row, veh::Particulars, r.particulars);
         }
-        if (r.drCr == QLatin1String("D")) g.SetTextMatrix(row, 6, orv::money::PaiseText(r.amount));
-        else if (r.drCr == QLatin1String("C")) g.SetTextMatrix(row, 7, orv::money::PaiseText(r.amount));
+        if (r.drCr == QLatin1String("D")) g.SetTextMatrix(row, veh::AmountDr, orv::money::PaiseText(r.amount));
+        else if (r.drCr == QLatin1String("C")) g.SetTextMatrix(row, veh::AmountCr, orv::money::PaiseText(r.amount));
         previous = r.vehicle;
         first = false;
     }
     // A total under each vehicle, summed anew in paise.
     g.Subtotal(1);
     g.SetSubtotalPosition(0);
-    for (int c : {6, 7}) g.Subtotal(2, 0, c, QStringLiteral("0.00"), QColor(), kBlue, true, QStringLiteral("Total"));
+    for (int c : {veh::AmountDr, veh::AmountCr})
+        g.Subtotal(2, veh::Vehicle, c, QStringLiteral("0.00"), QColor(), kBlue, true, QStringLiteral("Total"));
     qint64 dr = 0, cr = 0;
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         if (!g.IsSubtotal(r)) {
-            dr += Cell_Paise(g, r, 6);
-            cr += Cell_Paise(g, r, 7);
+            dr += Cell_Paise(g, r, veh::AmountDr);
+            cr += Cell_Paise(g, r, veh::AmountCr);
             continue;
         }
-        g.SetTextMatrix(r, 0, QStringLiteral("Total"));
-        g.SetTextMatrix(r, 6, orv::money::PaiseText(dr));
-        g.SetTextMatrix(r, 7, orv::money::PaiseText(cr));
+        g.SetTextMatrix(r, veh::Vehicle, QStringLiteral("Total"));
+        g.SetTextMatrix(r, veh::AmountDr, orv::money::PaiseText(dr));
+        g.SetTextMatrix(r, veh::AmountCr, orv::money::PaiseText(cr));
         dr = cr = 0;
     }
     cmd_export->setEnabled(true);

@@ -40,9 +40,9 @@ using namespace orv::expenses;
 namespace {
 constexpr int Location_Type = 6;
 // Charge grid: hidden type code, type name, charge name, from, to, amount.
-enum Charge_Col { C_Type, C_Type_Name, C_Name, C_From, C_To, C_Amount };
+enum Charge_Col { C_Type, C_Type_Name, C_Name, C_From, C_To, C_Amount, C_Count };
 // Recovery grid: employee, charged telephone number, amount.
-enum Recovery_Col { R_Emp, R_Tel, R_Amount };
+enum Recovery_Col { R_Emp, R_Tel, R_Amount, R_Count };
 const QString Date_Format = QStringLiteral("dd-MMM-yyyy");
 
 QString Dmy(const QDate& d) { return d.isValid() ? QLocale::c().toString(d, Date_Format) : QString(); }
@@ -348,14 +348,15 @@ bool Tel_Bills::eventFilter(QObject* watched, QEvent* event) {
 void Tel_Bills::Init_Bill_Grids() {
     VSFlexGrid& c = *VSF_Bill_Dtl;
     c.SetRows(1);
-    c.SetCols(6);
+    c.SetCols(C_Count);
     c.SetFixedRows(1);
     c.SetFixedCols(0);
     c.SetRows(2);
     c.SetEditable(2);
-    const struct { const char* title; int width; } ccols[] = {
+    // In the order of the keys (Charge_Col).
+    const struct { const char* title; int width; } ccols[C_Count] = {
         {"Charge Type ", 1020}, {"Charge Type ", 2775}, {"Charge Name", 3540}, {"From", 1245}, {"To", 1245}, {"Amount", 1395}};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < C_Count; ++i) {
         c.SetTextMatrix(0, i, QString::fromLatin1(ccols[i].title));
         c.SetColWidth(i, ccols[i].width);
     }
@@ -366,13 +367,15 @@ void Tel_Bills::Init_Bill_Grids() {
     c.SetColAlignment(C_Amount, 7);
     VSFlexGrid& r = *VSF_Recovery;
     r.SetRows(1);
-    r.SetCols(3);
+    r.SetCols(R_Count);
     r.SetFixedRows(1);
     r.SetFixedCols(0);
     r.SetRows(2);
     r.SetEditable(2);
-    const struct { const char* title; int width; } rcols[] = {{"Employee", 780}, {"Charged Telephone No.", 1800}, {"Amount", 1200}};
-    for (int i = 0; i < 3; ++i) {
+    // In the order of the keys (Recovery_Col).
+    const struct { const char* title; int width; } rcols[R_Count] = {
+        {"Employee", 780}, {"Charged Telephone No.", 1800}, {"Amount", 1200}};
+    for (int i = 0; i < R_Count; ++i) {
         r.SetTextMatrix(0, i, QString::fromLatin1(rcols[i].title));
         r.SetColWidth(i, rcols[i].width);
     }

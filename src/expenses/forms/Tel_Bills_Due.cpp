@@ -31,6 +31,12 @@ namespace {
 // The type options and the letter each selects; "All" selects none.
 const char* const Type_Letters[] = {"", "N", "H", "P", "M", "D", "S", "V", "I"};
 const QString Dmy = QStringLiteral("dd-MMM-yyyy");
+// The columns of the listing: an authority's row holds its name where a
+// telephone's holds its number. The heading table in Init_Grid follows them.
+namespace due {
+enum : int { AuthorityId, Name, Location, CommDate, SurrDate, Freq, Limit, LastBillNo, LastBillFrom, LastBillTo,
+             LastBillAmount, TrxType, BvNo, BvDate, Count };
+}
 } // namespace
 
 Tel_Bills_Due::Tel_Bills_Due() {
@@ -78,6 +84,7 @@ void Tel_Bills_Due::Form_Load() {
 
 void Tel_Bills_Due::Init_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
+    // In the order of the keys (due).
     Init_Listing_Grid(g, {{"Authority ID", 500, 1, true}, {"Authority", 4500, 56}, {"Location", 1000, 8},
                           {"Comm. Date ", 1100, 8}, {"Surr. Date", 1100, 8}, {"Freq.", 600, 5}, {"Limit", 600, 10},
                           {"Last Bill Received", 1400, 20}, {"Last Bill Received", 1100, 11},
@@ -87,11 +94,13 @@ void Tel_Bills_Due::Init_Grid() {
     g.SetFixedRows(2);
     g.SetEditable(0);
     g.SetBackColorBkg(palette().color(QPalette::Window));
-    const char* second[] = {"", "Telephone No", "", "", "", "", "", "Bill No", "From Date", "To Date", "Bill Amount"};
-    for (int c = 0; c < 11; ++c) g.SetTextMatrix(1, c, QString::fromLatin1(second[c]));
-    for (int c = 7; c <= 9; ++c) g.SetCell(Grid_Cell::Alignment, 0, c, 4);
-    for (int c : {1, 7, 12}) g.SetColAlignment(c, 1);
-    g.SetColFormat(10, QStringLiteral("0.00"));
+    // The second heading row, as far as the last bill's amount.
+    const char* second[due::LastBillAmount + 1] = {"", "Telephone No", "", "", "", "", "", "Bill No", "From Date",
+                                                   "To Date", "Bill Amount"};
+    for (int c = due::AuthorityId; c <= due::LastBillAmount; ++c) g.SetTextMatrix(1, c, QString::fromLatin1(second[c]));
+    for (int c = due::LastBillNo; c <= due::LastBillTo; ++c) g.SetCell(Grid_Cell::Alignment, 0, c, 4);
+    for (int c : {due::Name, due::LastBillNo, due::BvNo}) g.SetColAlignment(c, 1);
+    g.SetColFormat(due::LastBillAmount, QStringLiteral("0.00"));
 }
 
 void Tel_Bills_Due::Clear_Click() {
@@ -130,27 +139,27 @@ void Tel_Bills_Due::View_Click() {
         int row = g.Rows();
         g.SetRows(row + 1);
         if (first || t.authority != previous) {
-            g.SetTextMatrix(row, 0, t.authority);
-            g.SetTextMatrix(row, 1, text(t.authorityName));
-            g.SetCell(Grid_Cell::Fore_Color, row, 1, QColor(0, 0, 255));
-            g.SetCell(Grid_Cell::Font_Bold, row, 1, true);
+            g.SetTextMatrix(row, due::AuthorityId, t.authority);
+            g.SetTextMatrix(row, due::Name, text(t.authorityName));
+            g.SetCell(Grid_Cell::Fore_Color, row, due::Name, QColor(0, 0, 255));
+            g.SetCell(Grid_Cell::Font_Bold, row, due::Name, true);
             row = g.Rows();
             g.SetRows(row + 1);
         }
         first = false;
         previous = t.authority;
-        g.SetTextMatrix(row, 0, t.authority);
-        g.SetTextMatrix(row, 1, text(t.telNo));
-        g.SetTextMatrix(row, 2, t.location);
-        g.SetTextMatrix(row, 3, l.toString(t.commencement, Dmy));
-        g.SetTextMatrix(row, 4, l.toString(t.surrender, Dmy));
-        g.SetTextMatrix(row, 5, t.frequency);
-        g.SetTextMatrix(row, 6, t.limitPaise ? orv::expenses::Hundredths_Text(*t.limitPaise) : QString());
+        g.SetTextMatrix(row, due::AuthorityId, t.authority);
+        g.SetTextMatrix(row, due::Name, text(t.telNo));
+        g.SetTextMatrix(row, due::Location, t.location);
+        g.SetTextMatrix(row, due::CommDate, l.toString(t.commencement, Dmy));
+        g.SetTextMatrix(row, due::SurrDate, l.toString(t.surrender, Dmy));
+        g.SetTextMatrix(row, due::Freq, t.frequency);
+        g.SetTextMatrix(row, due::Limit, t.limitPaise ? orv::expenses::Hundredths_Text(*t.limitPaise) : QString());
         if (t.bill) {
-            g.SetTextMatrix(row, 7, text(t.bill->billNo));
-            g.SetTextMatrix(row, 8, l.toString(t.bill->periodFrom, Dmy));
-            g.SetTextMatrix(row, 9, l.toString(t.bill->periodTo, Dmy));
-            g.SetTextMatrix(row, 10, orv::money::PaiseText(t.bill->amountPaise));
+            g.SetTextMatrix(row, due::LastBillNo, text(t.bill->billNo));
+            g.SetTextMatrix(row, due::LastBillFrom, l.toString(t.bill->periodFrom, Dmy));
+            g.SetTextMatrix(row, due::LastBillTo, l.toString(t.bill->periodTo, Dmy));
+            g.SetTextMatrix(row, due::LastBillAmount, orv::money::PaiseText(t.bill->amountPaise));
         }
     }
     if (!telephones.empty()) {

@@ -22,7 +22,7 @@ using namespace orv::ui;
 using namespace orv::expenses;
 
 namespace {
-enum Col { C_SrNo, C_Name, C_Amount, C_Flag };
+enum Col { C_SrNo, C_Name, C_Amount, C_Flag, C_Count };
 
 struct Gl_Row {
     const char* box;
@@ -72,12 +72,13 @@ Tel_Charges::Tel_Charges() {
     VSF_Charges = Named(new VSFlexGrid(this), "VSF_Charges");
     outer->addWidget(VSF_Charges, 1);
     VSFlexGrid& g = *VSF_Charges;
-    g.SetCols(4);
+    g.SetCols(C_Count);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
-    const struct { const char* head; int width; } cols[] = {
+    // In the order of the keys (Col).
+    const struct { const char* head; int width; } cols[C_Count] = {
         {"Sr No.", 570}, {"Charge Name", 4005}, {"Default Amount", 1245}, {"Update Flg", 960}};
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < C_Count; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(cols[c].head));
         g.SetColWidth(c, cols[c].width);
     }

@@ -30,7 +30,9 @@ using namespace orv::ui;
 
 namespace {
 enum { C_Bill_Id, C_Trx_Id, C_Tel_No, C_Authority, C_Bill_No, C_Bill_Date, C_Due_Date, C_Type, C_Comm, C_Surr,
-       C_TrxType, C_DocNo, C_DocDate, C_From, C_To, C_Accrual, C_Fixed };
+       C_TrxType, C_DocNo, C_DocDate, C_From, C_To, C_Accrual, C_Fixed,
+       // After the fixed columns, one a charge type (keyed by its code), then Total.
+       C_First_Charge = C_Fixed };
 // The type options and what each selects ("*": any type, "-M": any but mobile).
 const char* const Type_Codes[] = {"*", "-M", "P", "H", "N", "M", "S", "V", "I", "D"};
 const QString Dmy = QStringLiteral("dd-MMM-yyyy");
@@ -174,7 +176,7 @@ void Tel_Rep_Charges::Build_Report_Grid() {
     for (int c : {C_TrxType, C_DocNo, C_DocDate}) g.SetColHidden(c, true);
     const auto types = orv::expenses::Query_Tel_Charge_Types(App_Conn());
     g.SetCols(C_Fixed + static_cast<int>(types.size()) + 1);
-    int c = C_Fixed;
+    int c = C_First_Charge;
     for (const auto& t : types) {
         g.SetTextMatrix(0, c, t.name);
         g.SetColKey(c, QString::number(t.type));
@@ -186,8 +188,7 @@ void Tel_Rep_Charges::Build_Report_Grid() {
     g.SetColData(c, 15);
     g.SetColWidth(c, 1500);
     g.SetColFormat(c, QStringLiteral("0.00"));
-    firstCharge_ = C_Fixed;
-    if (c > C_Fixed) g.AutoSize(C_Fixed, c - 1);
+    if (c > C_First_Charge) g.AutoSize(C_First_Charge, c - 1);
 }
 
 bool Tel_Rep_Charges::Company_Chosen() {
@@ -218,7 +219,7 @@ void Tel_Rep_Charges::View_Click() {
     VSFlexGrid& g = *PG->Inner_Grid;
     const int total = g.Cols() - 1;
     QHash<int, int> columnOf;
-    for (int c = firstCharge_; c < total; ++c) columnOf.insert(g.ColKey(c).toInt(), c);
+    for (int c = C_First_Charge; c < total; ++c) columnOf.insert(g.ColKey(c).toInt(), c);
     // Amounts add up in paise, per row and column; cells of no line stay empty.
     std::vector<std::vector<std::optional<qint64>>> sums;
     QSet<int> without;
@@ -243,6 +244,7 @@ void Tel_Rep_Charges::View_Click() {
             g.SetTextMatrix(row, C_Trx_Id, r.trxId ? QString::number(r.trxId) : QString());
             g.SetTextMatrix(row, C_Bill_No, text(r.billNo));
             g.SetTextMatrix(row, C_Bill_Date, l.toString(r.billDate, Dmy));
+            g.SetRowData(row, r.billDate);  // the payment check's month
             g.SetTextMatrix(row, C_Due_Date, l.toString(r.dueDate, Dmy));
             g.SetTextMatrix(row, C_From, l.toString(r.periodFrom, My));
             g.SetTextMatrix(row, C_To, l.toString(r.periodTo, My));
@@ -256,7 +258,7 @@ void Tel_Rep_Charges::View_Click() {
     }
     std::vector<qint64> grand(static_cast<size_t>(g.Cols()), 0);
     for (int r = 1; r <= row; ++r)
-        for (int c = firstCharge_; c <= total; ++c)
+        for (int c = C_First_Charge; c <= total; ++c)
             if (const auto& v = sums[static_cast<size_t>(r - 1)][static_cast<size_t>(c)]) {
                 g.SetTextMatrix(r, c, orv::money::PaiseText(*v));
                 grand[static_cast<size_t>(c)] += *v;
@@ -266,9 +268,9 @@ void Tel_Rep_Charges::View_Click() {
     const int t = row + 1;
     g.SetIsSubtotal(t, true);
     g.SetTextMatrix(t, C_Tel_No, QStringLiteral("Total"));
-    for (int c = firstCharge_; c <= total; ++c) g.SetTextMatrix(t, c, orv::money::PaiseText(grand[static_cast<size_t>(c)]));
-    g.SetCell(Grid_Cell::Font_Bold, t, 0, t, total, true);
-    g.SetCell(Grid_Cell::Fore_Color, t, 0, t, total, QColor(0, 0, 255));
+    for (int c = C_First_Charge; c <= total; ++c) g.SetTextMatrix(t, c, orv::money::PaiseText(grand[static_cast<size_t>(c)]));
+    g.SetCell(Grid_Cell::Font_Bold, t, C_Bill_Id, t, total, true);
+    g.SetCell(Grid_Cell::Fore_Color, t, C_Bill_Id, t, total, QColor(0, 0, 255));
     if (!without.isEmpty()) {
         QStringList codes;
         for (int code : std::as_const(without)) codes << QString::number(code);
@@ -297,7 +299,7 @@ void Tel_Rep_Charges::Check_Payment(bool sameMonth) {
         const auto it = payments.constFind(trx.toLongLong());
         bool show = it != payments.constEnd();
         if (show && sameMonth)
-            show = l.toString(it->docDate, My).compare(g.TextMatrix(r, C_Bill_Date).right(8), Qt::CaseInsensitive) == 0;
+            show = l.toString(it->docDate, My).compare(l.toString(g.RowData(r).toDate(), My), Qt::CaseInsensitive) == 0;
         if (show) {
             g.SetTextMatrix(r, C_TrxType, it->trxType);
             g.SetTextMatrix(r, C_DocNo, it->docNo);

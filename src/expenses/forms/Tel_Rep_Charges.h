@@ -38,5 +38,4 @@ private:
     orv::ui::DTPicker *dtp_from_prd, *dtp_to_prd, *dtp_bill_from, *dtp_bill_to;
     QPushButton *cmd_View, *cmd_check_payment, *cmd_check_payment_month, *cmd_Print, *Cmd_Export, *Cmd_Close;
     orv::ui::PrintGrid* PG;
-    int firstCharge_ = 16;     // the first charge-type column; "Total" is the last
 };

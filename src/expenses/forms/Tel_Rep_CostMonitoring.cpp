@@ -31,9 +31,12 @@
 using namespace orv::ui;
 
 namespace {
-constexpr int Cols = 36;
-constexpr int C_Avg_Last = 6, C_Avg_Till = 7, C_First_Month = 8, C_Total = 32, C_Average = 33, C_Tel_Id = 34,
-              C_Status = 35;
+// The columns of the grid: each month of the year takes two, its amount and
+// its change on the month before. The heading text below follows the keys.
+enum : int {
+    C_Tel_No, C_Location, C_Comm, C_Surr, C_Frequency, C_Limit, C_Avg_Last, C_Avg_Till,
+    C_First_Month, C_Last_Month = C_First_Month + 23, C_Total, C_Average, C_Tel_Id, C_Status, Cols
+};
 const QString Headings = QStringLiteral(
     "Telephone Number |Location |Comm. Date |Surr. Date |Frequency of Bill|  Limit   |Avg. Last Year|Avg. Till Date "
     "| Apr  |%Incr |May |%Incr |June |%Incr |July |%Incr |August |%Incr |September |%Incr |October |%Incr |November "
@@ -192,9 +195,9 @@ void Tel_Rep_CostMonitoring::init_grid() {
     g.SetExplorerBar(1);
     const QStringList heads = Headings.split(QLatin1Char('|'));
     for (int c = 0; c < heads.size() && c < Cols; ++c) g.SetTextMatrix(0, c, heads[c]);
-    for (int c = 0; c < Cols - 1; ++c) g.SetColData(c, c == 0 ? 30 : c == 1 ? 15 : c <= 3 ? 11 : 10);
+    for (int c = 0; c < Cols - 1; ++c) g.SetColData(c, c == C_Tel_No ? 30 : c == C_Location ? 15 : c <= C_Surr ? 11 : 10);
     // Numbers sort and export as numbers.
-    for (int c = 4; c <= C_Average; ++c) g.SetColDataType(c, 6);
+    for (int c = C_Frequency; c <= C_Average; ++c) g.SetColDataType(c, 6);
     g.SetSubtotalPosition(0);
     for (int k = 0; k < 12; ++k) g.SetColHidden(C_First_Month + 2 * k + 1, opt_without->isChecked());
     g.SetColData(C_Status, 8);
@@ -251,12 +254,12 @@ void Tel_Rep_CostMonitoring::Populate() {
     std::array<qint64, Cols> grand{};
     int r = 1;
     for (const auto& t : rows) {
-        g.SetTextMatrix(r, 0, text(t.telNo));
-        g.SetTextMatrix(r, 1, text(t.location));
-        g.SetTextMatrix(r, 2, l.toString(t.commencement, Dmy));
-        g.SetTextMatrix(r, 3, l.toString(t.surrender, Dmy));
-        g.SetTextMatrix(r, 4, t.frequency);
-        g.SetTextMatrix(r, 5, t.limitPaise ? Hundredths_Text(*t.limitPaise) : QString());
+        g.SetTextMatrix(r, C_Tel_No, text(t.telNo));
+        g.SetTextMatrix(r, C_Location, text(t.location));
+        g.SetTextMatrix(r, C_Comm, l.toString(t.commencement, Dmy));
+        g.SetTextMatrix(r, C_Surr, l.toString(t.surrender, Dmy));
+        g.SetTextMatrix(r, C_Frequency, t.frequency);
+        g.SetTextMatrix(r, C_Limit, t.limitPaise ? Hundredths_Text(*t.limitPaise) : QString());
         if (t.lastYearAverage) g.SetTextMatrix(r, C_Avg_Last, QString::number(*t.lastYearAverage));
         if (t.tillDateAverage) g.SetTextMatrix(r, C_Avg_Till, QString::number(*t.tillDateAverage));
         for (int k = 0; k < 12; ++k) {
@@ -286,9 +289,9 @@ void Tel_Rep_CostMonitoring::Populate() {
     }
     g.SetTextMatrix(r, C_Total, orv::money::PaiseText(grand[C_Total]));
     for (int c : {C_Average, C_Avg_Last, C_Avg_Till}) g.SetTextMatrix(r, c, QString::number(grand[static_cast<size_t>(c)]));
-    g.SetCell(Grid_Cell::Font_Bold, r, 0, r, Cols - 1, true);
-    g.SetCell(Grid_Cell::Fore_Color, r, 0, r, Cols - 1, QColor(0, 0, 255));
-    g.AutoSize(0, Cols - 1);
+    g.SetCell(Grid_Cell::Font_Bold, r, C_Tel_No, r, C_Status, true);
+    g.SetCell(Grid_Cell::Fore_Color, r, C_Tel_No, r, C_Status, QColor(0, 0, 255));
+    g.AutoSize(C_Tel_No, C_Status);
 }
 
 void Tel_Rep_CostMonitoring::Print_Click() {
@@ -311,7 +314,8 @@ void Tel_Rep_CostMonitoring::Print_Click() {
 
 void Tel_Rep_CostMonitoring::Bill_Details(int row, int col) {
     const VSFlexGrid& g = *PG->Inner_Grid;
-    if (col < C_First_Month || col > C_First_Month + 22 || (col - C_First_Month) % 2 != 0) return;
+    // A month's amount, not its change.
+    if (col < C_First_Month || col > C_Last_Month || (col - C_First_Month) % 2 != 0) return;
     // The details need a company and a telephone's row.
     const qint64 telId = row >= 1 && row < g.Rows() ? g.TextMatrix(row, C_Tel_Id).toLongLong() : 0;
     if (telId == 0 || Tag(Txt_Comp).isEmpty()) return;

@@ -62,6 +62,11 @@ const Fixed_Activity kFixed[] = {
 enum { aCode, aName, aPrevInc, aPrevExp, aPrevNet, aCurInc, aCurExp, aCurNet, aIncInc, aIncExp, aPctInc, aPctExp, aCols };
 // GL-level grid columns.
 enum { gAct, gGroup, gText, gPrevInc, gPrevExp, gPrevNet, gCurInc, gCurExp, gCurNet, gIncInc, gIncExp, gPctInc, gPctExp, gCols };
+// Reconciliation grid columns: the GL code and description, then one column
+// an activity (three for one by deal) as reconcileCols_ lists them, then
+// Unallocated, Total, As Per TBal, Difference and the hidden GL code, whose
+// numbers the layout keeps in colUnallocated_ .. colGl_.
+enum { rGlDesc, rFirstActivity };
 
 QString Amount(qint64 paise) { return PaiseText(paise); }
 
@@ -385,9 +390,9 @@ void Actwise_Report::Init_Reconcile_Grid() {
     g.SetRows(2);
     g.SetFixedRows(2);
     g.SetFixedCols(0);
-    g.SetFrozenCols(1);
+    g.SetFrozenCols(rFirstActivity);  // the GL code stays while the activities scroll
     Report_Grid_Look(g);
-    reconcileCols_.assign(1, {});
+    reconcileCols_.assign(rFirstActivity, {});
     std::vector<std::pair<QString, QString>> heads{{QStringLiteral("GL Code & Description"), QString()}};
     for (const auto& a : Activities()) {
         const QString caption = a.caption.isEmpty() ? a.name : a.caption;
@@ -418,15 +423,15 @@ void Actwise_Report::Init_Reconcile_Grid() {
         g.SetTextMatrix(0, c, heads[size_t(c)].first);
         g.SetTextMatrix(1, c, heads[size_t(c)].second);
         g.SetColKey(c, reconcileCols_[size_t(c)].code);
-        if (c == 0) continue;
+        if (c == rGlDesc) continue;
         g.SetColWidth(c, 1300);
         g.SetColData(c, 13);
         g.SetColFormat(c, QStringLiteral("0.00"));
         g.SetColAlignment(c, 7);
         g.SetFixedAlignment(c, 7);
     }
-    g.SetColWidth(0, 3000);
-    g.SetColData(0, 25);
+    g.SetColWidth(rGlDesc, 3000);
+    g.SetColData(rGlDesc, 25);
     g.SetColWidth(colGl_, 500);
     g.SetColHidden(colGl_, true);
 }
@@ -688,13 +693,13 @@ bool Actwise_Report::Reconcile_Activities() {
         const int r = g.Rows();
         g.SetRows(r + 1);
         g.SetTextMatrix(r, colGl_, row.glCode);
-        g.SetTextMatrix(r, 0, row.glCode + QStringLiteral(" - ") + row.glDesc);
+        g.SetTextMatrix(r, rGlDesc, row.glCode + QStringLiteral(" - ") + row.glDesc);
         for (const auto& cell : row.cells) {
             if (cell.code.isEmpty()) {
                 g.SetTextMatrix(r, colUnallocated_, Amount(cell.total));
                 continue;
             }
-            for (int c = 1; c < colUnallocated_; ++c) {
+            for (int c = rFirstActivity; c < colUnallocated_; ++c) {
                 const auto& col = reconcileCols_[size_t(c)];
                 if (col.code != cell.code) continue;
                 if (col.kind == QLatin1String("Y")) g.SetTextMatrix(r, c, Amount(cell.total - cell.withoutDeal));
@@ -706,8 +711,8 @@ bool Actwise_Report::Reconcile_Activities() {
         if (row.tbal) g.SetTextMatrix(r, colTBal_, Amount(*row.tbal));
         g.SetTextMatrix(r, colDiff_, Amount(row.Total() - row.tbal.value_or(0)));
     }
-    g.AutoSize(0, g.Cols() - 1);
-    Add_Totals(g, {{-1, kBlue}}, 1, colDiff_);
+    g.AutoSize(rGlDesc, g.Cols() - 1);
+    Add_Totals(g, {{-1, kBlue}}, rFirstActivity, colDiff_);
     return true;
 }
 
@@ -812,7 +817,7 @@ void Actwise_Report::Export_GL_Level() {
 void Actwise_Report::Copy_Reconcile() {
     VSFlexGrid& ig = *PG->Inner_Grid;
     Copy_Grid(*VSF_Reconcile, ig, true, 0);
-    Add_Totals(ig, {{-1, kBlue}}, 1, colDiff_);
+    Add_Totals(ig, {{-1, kBlue}}, rFirstActivity, colDiff_);
 }
 
 void Actwise_Report::Print_Reconcile() {

@@ -40,6 +40,16 @@ using namespace orv::mis;
 namespace {
 const QColor kBlue(0, 0, 255);
 
+// The columns of the drill's GL grid; the heading tables follow the keys.
+namespace drill_gl {
+enum : int { GlCode, Desc, Amount, AsPerTb, Count };
+}
+// The columns of the drill's period grid: the month, then one column a
+// management group (found by its key) and the computed totals.
+namespace drill_period {
+enum : int { Period, FirstGroup };
+}
+
 void Init_Inner_Grid(VSFlexGrid& g) {
     g.Subtotal(1);
     g.Clear();
@@ -247,7 +257,7 @@ void Rep_IncExp_MISTeamwise::VSF_DblClick() {
         k.team = VSF->TextMatrix(row, mTeam);
         k.location = VSF->TextMatrix(row, mLoc);
         k.empCode = VSF->TextMatrix(row, mEmpId);
-        k.month = QDate::fromString(VSF->TextMatrix(row, mPeriod), QStringLiteral("MMM-yyyy"));
+        k.month = VSF->RowData(row).toDate();
         Show_GL_Grid(key,
                      QStringLiteral("Group : ") + VSF->TextMatrix(0, col) + QStringLiteral(" , Period : ") +
                          VSF->TextMatrix(row, mPeriod),
@@ -267,30 +277,31 @@ void Rep_IncExp_MISTeamwise::Show_GL_Grid(const QString& groupId, const QString&
     const auto gls = group ? Query_Mis_Group_Gls(App_Conn(), p, groupId, detail) : std::vector<Mis_Gl_Amount>{};
     VSFlexGrid& g = *VSF_Team_Loc->Inner_Grid;
     Init_Inner_Grid(g);
-    g.SetCols(4);
-    const char* headings[] = {"GLcode", "Description", "Amount", "As Per TB"};
-    const int widths[] = {1500, 2500, 2000, 2000};
-    for (int c = 0; c < 4; ++c) {
+    g.SetCols(drill_gl::Count);
+    const char* headings[drill_gl::Count] = {"GLcode", "Description", "Amount", "As Per TB"};
+    const int widths[drill_gl::Count] = {1500, 2500, 2000, 2000};
+    for (int c = 0; c < drill_gl::Count; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         g.SetColWidth(c, widths[c]);
-        g.SetCell(Grid_Cell::Font_Bold, 0, c, c > 0);
+        g.SetCell(Grid_Cell::Font_Bold, 0, c, c != drill_gl::GlCode);
     }
     if (!gls.empty()) {
         const auto tb = detail ? std::map<QString, qint64>{} : Query_Mis_Group_TB(App_Conn(), p, groupId);
         int r = 1;
         g.SetRows(1 + static_cast<int>(gls.size()));
         for (const auto& gl : gls) {
-            g.SetTextMatrix(r, 0, gl.glCode);
-            g.SetTextMatrix(r, 1, gl.glDesc);
-            g.SetTextMatrix(r, 2, orv::money::PaiseText(gl.paise));
-            if (const auto it = tb.find(gl.glCode); it != tb.end()) g.SetTextMatrix(r, 3, orv::money::PaiseText(it->second));
+            g.SetTextMatrix(r, drill_gl::GlCode, gl.glCode);
+            g.SetTextMatrix(r, drill_gl::Desc, gl.glDesc);
+            g.SetTextMatrix(r, drill_gl::Amount, orv::money::PaiseText(gl.paise));
+            if (const auto it = tb.find(gl.glCode); it != tb.end())
+                g.SetTextMatrix(r, drill_gl::AsPerTb, orv::money::PaiseText(it->second));
             ++r;
         }
     }
     g.Subtotal(1);
     g.SetSubtotalPosition(0);
-    g.Subtotal(2, -1, 2, QStringLiteral("0.00"), QColor(), kBlue, true);
-    if (!detail) g.Subtotal(2, -1, 3, QStringLiteral("0.00"), QColor(), kBlue, true);
+    g.Subtotal(2, -1, drill_gl::Amount, QStringLiteral("0.00"), QColor(), kBlue, true);
+    if (!detail) g.Subtotal(2, -1, drill_gl::AsPerTb, QStringLiteral("0.00"), QColor(), kBlue, true);
     if (detail) Place_Frame();
     Frame_Team_Loc->setVisible(true);
     Frame_Team_Loc->raise();
@@ -304,15 +315,15 @@ void Rep_IncExp_MISTeamwise::Show_Period_Grid(const QString& team, const std::op
     const auto periods = Query_Mis_Periods(App_Conn(), p, team, location);
     VSFlexGrid& g = *VSF_Team_Loc->Inner_Grid;
     Init_Inner_Grid(g);
-    g.SetCols(1);
-    g.SetTextMatrix(0, 0, QStringLiteral("Period"));
-    g.SetColWidth(0, 1500);
+    g.SetCols(drill_period::FirstGroup);
+    g.SetTextMatrix(0, drill_period::Period, QStringLiteral("Period"));
+    g.SetColWidth(drill_period::Period, 1500);
     Add_Group_Columns(App_Conn(), g);
-    g.SetCell(Grid_Cell::Font_Bold, 0, 0, 0, g.Cols() - 1, true);
+    g.SetCell(Grid_Cell::Font_Bold, 0, drill_period::Period, 0, g.Cols() - 1, true);
     if (!periods.empty()) {
         const int totExp = g.ColIndex(kTotExp), totInc = g.ColIndex(kTotInc), pl = g.ColIndex(kPL);
         g.SetRows(2);
-        g.SetTextMatrix(1, 0, heading);
+        g.SetTextMatrix(1, drill_period::Period, heading);
         std::map<int, qint64> cells;
         QDate current;
         int r = 1;
@@ -327,11 +338,12 @@ void Rep_IncExp_MISTeamwise::Show_Period_Grid(const QString& team, const std::op
                 flush();
                 r = g.Rows();
                 g.SetRows(r + 1);
-                g.SetTextMatrix(r, 0, a.period.toString(QStringLiteral("MMM-yyyy")));
+                g.SetTextMatrix(r, drill_period::Period, a.period.toString(QStringLiteral("MMM-yyyy")));
                 current = a.period;
             }
             const int col = g.ColIndex(a.groupId);
-            if (col < 1) throw std::runtime_error("No column for the management group " + a.groupId.toStdString());
+            if (col < drill_period::FirstGroup)
+                throw std::runtime_error("No column for the management group " + a.groupId.toStdString());
             cells[col] += a.paise;
             if (a.type == QLatin1Char('E')) cells[totExp] += a.paise;
             else if (a.type == QLatin1Char('I')) cells[totInc] += a.paise;
@@ -340,7 +352,8 @@ void Rep_IncExp_MISTeamwise::Show_Period_Grid(const QString& team, const std::op
     }
     g.Subtotal(1);
     g.SetSubtotalPosition(0);
-    for (int col = 1; col < g.Cols(); ++col) g.Subtotal(2, -1, col, QStringLiteral("0.00"), QColor(), kBlue, true);
+    for (int col = drill_period::FirstGroup; col < g.Cols(); ++col)
+        g.Subtotal(2, -1, col, QStringLiteral("0.00"), QColor(), kBlue, true);
     Place_Frame();
     Frame_Team_Loc->setVisible(true);
     Frame_Team_Loc->raise();

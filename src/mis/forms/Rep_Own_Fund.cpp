@@ -37,7 +37,7 @@ using namespace orv::ui;
 using namespace orv::mis;
 
 namespace {
-enum { cKind = 0, cRowNo = 1, cLabel = 2, cGl = 3, cAmount = 4, cAdjusted = 5, cNet = 6, cLogic = 7 };
+enum { cKind = 0, cRowNo = 1, cLabel = 2, cGl = 3, cAmount = 4, cAdjusted = 5, cNet = 6, cLogic = 7, cCount = 8 };
 const QString kNetRowNo = QStringLiteral("VIII");
 
 // A section's figure: an error is reported and the section reads 0.
@@ -97,8 +97,7 @@ Rep_Own_Fund::Rep_Own_Fund() {
         vsf_BankAc->SetTextMatrix(row, cNet,
                                   orv::money::PlainPaiseText(Cell_Paise(*vsf_BankAc, row, cAmount) -
                                                              Cell_Paise(*vsf_BankAc, row, cAdjusted)));
-        for (int r = vsf_BankAc->FixedRows(); r < vsf_BankAc->Rows(); ++r)
-            if (vsf_BankAc->TextMatrix(r, cRowNo) == kNetRowNo) Set_Total_Row(r);
+        if (netRow_ >= 0) Set_Total_Row(netRow_);
     });
 }
 
@@ -116,7 +115,7 @@ void Rep_Own_Fund::Init_Own_Fund_Grid() {
     VSFlexGrid& g = *vsf_BankAc;
     g.Subtotal(1);
     g.Clear();
-    g.SetCols(8);
+    g.SetCols(cCount);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
@@ -124,7 +123,8 @@ void Rep_Own_Fund::Init_Own_Fund_Grid() {
     g.SetBackColorSel(QColor(0, 255, 255));
     g.SetForeColorSel(QColor(255, 0, 0));
     struct Column { const char* caption; int width; const char* format; int alignment; };
-    const Column cols[] = {{"", -1, "", -1},
+    // In the order of the keys (cKind .. cLogic).
+    const Column cols[cCount] = {{"", -1, "", -1},
                            {"Row No", -1, "", -1},
                            {"Outstanding", 3500, "", -1},
                            {"GL Code", 1000, "", 1},
@@ -132,7 +132,7 @@ void Rep_Own_Fund::Init_Own_Fund_Grid() {
                            {"Adjusted Amount", 1500, "0.00", 7},
                            {"Net Amount (Amt-Adj Amt)", 1500, "0.00", 7},
                            {"Logic", 3000, "", -1}};
-    for (int c = 0; c < 8; ++c) {
+    for (int c = 0; c < cCount; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(cols[c].caption));
         g.SetColWidth(c, cols[c].width);
         g.SetColFormat(c, QString::fromLatin1(cols[c].format));
@@ -141,7 +141,8 @@ void Rep_Own_Fund::Init_Own_Fund_Grid() {
     }
     g.SetColHidden(cKind, true);
     g.SetRowHeight(0, 600);
-    g.SetCell(Grid_Cell::Font_Bold, 0, 0, 0, 7, true);
+    g.SetCell(Grid_Cell::Font_Bold, 0, cKind, 0, cLogic, true);
+    netRow_ = -1;
 }
 
 int Rep_Own_Fund::Add_Section_Row(const QString& label, qint64 amount, const QString& rowNo, const QString& glText) {
@@ -158,13 +159,14 @@ int Rep_Own_Fund::Add_Section_Row(const QString& label, qint64 amount, const QSt
 
 void Rep_Own_Fund::Set_Total_Row(int row) {
     VSFlexGrid& g = *vsf_BankAc;
-    qint64 sums[3] = {0, 0, 0};
+    // The three amount columns, Amount to Net, summed over the rows above.
+    qint64 sums[cNet - cAmount + 1] = {0, 0, 0};
     for (int r = g.FixedRows(); r < row; ++r)
-        for (int k = 0; k < 3; ++k) sums[k] += Cell_Paise(g, r, cAmount + k);
+        for (int c = cAmount; c <= cNet; ++c) sums[c - cAmount] += Cell_Paise(g, r, c);
     g.SetTextMatrix(row, cLabel, QStringLiteral("Net Balance = Own Funds"));
-    for (int k = 0; k < 3; ++k) g.SetTextMatrix(row, cAmount + k, orv::money::PlainPaiseText(sums[k]));
-    g.SetCell(Grid_Cell::Font_Bold, row, 0, row, 7, true);
-    g.SetCell(Grid_Cell::Fore_Color, row, 0, row, 7, QColor(255, 0, 0));
+    for (int c = cAmount; c <= cNet; ++c) g.SetTextMatrix(row, c, orv::money::PlainPaiseText(sums[c - cAmount]));
+    g.SetCell(Grid_Cell::Font_Bold, row, cKind, row, cLogic, true);
+    g.SetCell(Grid_Cell::Fore_Color, row, cKind, row, cLogic, QColor(255, 0, 0));
     g.SetIsSubtotal(row, true);
 }
 
@@ -213,7 +215,7 @@ void Rep_Own_Fund::Cmd_View_Click() {
         g.SetRows(heading + 1);
         g.SetTextMatrix(heading, cLabel, QStringLiteral("Fund given for Equity Dealing from O/d "));
         g.SetIsSubtotal(heading, true);
-        g.SetCell(Grid_Cell::Fore_Color, heading, 0, heading, 7, QColor(128, 0, 0));
+        g.SetCell(Grid_Cell::Fore_Color, heading, cKind, heading, cLogic, QColor(128, 0, 0));
         g.SetCell(Grid_Cell::Font_Bold, heading, cLabel, true);
         for (const auto& s : sections.exchange) {
             const int row = Add_Section_Row(
@@ -225,6 +227,7 @@ void Rep_Own_Fund::Cmd_View_Click() {
         g.SetRows(net + 1);
         g.SetTextMatrix(net, cRowNo, kNetRowNo);
         Set_Total_Row(net);
+        netRow_ = net;
         g.SetCell(Grid_Cell::Back_Color, g.FixedRows(), cAdjusted, g.Rows() - 1, cAdjusted,
                   QToolTip::palette().color(QPalette::ToolTipBase));
     } catch (const orv::db::DbError& e) {

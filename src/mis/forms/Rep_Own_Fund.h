@@ -56,4 +56,5 @@ private:
 
     QString lastCompanyName_;
     QDate lastAsOn_;
+    int netRow_ = -1;  // the Own Funds row, summed again after an adjustment; -1 before a View
 };

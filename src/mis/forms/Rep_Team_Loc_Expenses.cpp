@@ -34,7 +34,11 @@ using namespace orv::ui;
 using orv::mis::Expense_Split;
 
 namespace {
-enum { cGl = 0, cDesc = 1, cFirstCode = 4 };
+namespace team_loc = orv::mis::team_loc;
+// The columns of the drill's grid: the other split's code and the amount.
+namespace drill {
+enum : int { Other, Amount, Count };
+}
 const QColor kBlue(0, 0, 255);
 } // namespace
 
@@ -117,7 +121,7 @@ Rep_Team_Loc_Expenses::Rep_Team_Loc_Expenses() {
     On(VSF, &VSFlexGrid::DblClick, this, [this] { VSF_DblClick(); });
     On(VSF, &VSFlexGrid::EnterCell, this, [this] {
         const int col = VSF->Col();
-        Set_Status_Text(col >= cFirstCode ? VSF->TextMatrix(0, col) : QString());
+        Set_Status_Text(col >= team_loc::FirstCode ? VSF->TextMatrix(0, col) : QString());
     });
     On(VSF, &VSFlexGrid::LostFocus, this, [] { Set_Status_Text(QString()); });
     On(Cmd_TeamLoc_Close, &QPushButton::clicked, this, [this] { Frame_Team_Loc->setVisible(false); });
@@ -202,7 +206,7 @@ void Rep_Team_Loc_Expenses::VSF_DblClick() {
     const int row = VSF->Row();
     const int col = VSF->Col();
     // only an amount of a team, group or location column on a GL code row
-    if (col < cFirstCode || row < VSF->FixedRows() || row >= VSF->FixedRows() + glRows_) return;
+    if (col < team_loc::FirstCode || row < VSF->FixedRows() || row >= VSF->FixedRows() + glRows_) return;
     const Wait_Cursor wait;
     const QString code = VSF->ColKey(col);
     Frame_Team_Loc->setVisible(true);
@@ -212,29 +216,30 @@ void Rep_Team_Loc_Expenses::VSF_DblClick() {
     VSFlexGrid& g = *VSF_Team_Loc->Inner_Grid;
     g.Subtotal(1);
     g.Clear();
-    g.SetCols(2);
+    g.SetCols(drill::Count);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(0);
-    g.SetTextMatrix(0, 0, last_.split == Expense_Split::Location ? QStringLiteral("Team") : QStringLiteral("Location"));
-    g.SetTextMatrix(0, 1, QStringLiteral("Amount"));
-    g.SetColWidth(0, 2000);
-    g.SetColAlignment(0, 1);
-    g.SetColWidth(1, 1300);
-    g.SetColAlignment(1, 7);
-    g.SetColFormat(1, QStringLiteral("0.00"));
-    const auto rows = orv::mis::Query_Team_Loc_Drill(App_Conn(), last_, VSF->TextMatrix(row, cGl), code);
+    g.SetTextMatrix(0, drill::Other,
+                    last_.split == Expense_Split::Location ? QStringLiteral("Team") : QStringLiteral("Location"));
+    g.SetTextMatrix(0, drill::Amount, QStringLiteral("Amount"));
+    g.SetColWidth(drill::Other, 2000);
+    g.SetColAlignment(drill::Other, 1);
+    g.SetColWidth(drill::Amount, 1300);
+    g.SetColAlignment(drill::Amount, 7);
+    g.SetColFormat(drill::Amount, QStringLiteral("0.00"));
+    const auto rows = orv::mis::Query_Team_Loc_Drill(App_Conn(), last_, VSF->TextMatrix(row, team_loc::Gl), code);
     if (rows.empty()) return;
     Grow_Grid_Rows(g, static_cast<long>(rows.size()), 0);
     int r = g.FixedRows();
     for (const auto& [other, paise] : rows) {
-        g.SetTextMatrix(r, 0, other);
-        g.SetTextMatrix(r, 1, orv::money::PaiseText(paise));
+        g.SetTextMatrix(r, drill::Other, other);
+        g.SetTextMatrix(r, drill::Amount, orv::money::PaiseText(paise));
         ++r;
     }
     g.SetSubtotalPosition(0);
-    g.Subtotal(2, -1, 1, QStringLiteral("0.00"), QColor(), kBlue, true, QStringLiteral("Total"));
+    g.Subtotal(2, -1, drill::Amount, QStringLiteral("0.00"), QColor(), kBlue, true, QStringLiteral("Total"));
 }
 
 // The grid as printed and exported: codes over the columns, the GL rows with

@@ -12,7 +12,7 @@ namespace {
 const QColor kBlue(0, 0, 255);
 }
 
-void Init_Team_Grid(orv::ui::VSFlexGrid& g, std::initializer_list<Team_Grid_Column> columns) {
+void Init_Team_Grid(orv::ui::VSFlexGrid& g, std::initializer_list<Team_Grid_Column> columns, int firstAmount) {
     g.Subtotal(1);
     g.Clear();
     g.SetCols(static_cast<int>(columns.size()));
@@ -38,7 +38,7 @@ void Init_Team_Grid(orv::ui::VSFlexGrid& g, std::initializer_list<Team_Grid_Colu
         g.SetColData(col, c.printWidth);
         g.SetColHidden(col, c.hidden);
         g.SetColKey(col, QString());
-        if (col >= 3) {
+        if (col >= firstAmount) {
             g.SetColFormat(col, QStringLiteral("0.00"));
             g.SetColAlignment(col, 7);
             g.SetFixedAlignment(col, 7);

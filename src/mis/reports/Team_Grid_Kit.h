@@ -20,8 +20,8 @@ struct Team_Grid_Column {
 };
 
 // Empties the grid to its two header rows and the leading columns; every
-// column after the second is an amount ("0.00", right-aligned).
-void Init_Team_Grid(orv::ui::VSFlexGrid& g, std::initializer_list<Team_Grid_Column> columns);
+// column from `firstAmount` on is an amount ("0.00", right-aligned).
+void Init_Team_Grid(orv::ui::VSFlexGrid& g, std::initializer_list<Team_Grid_Column> columns, int firstAmount);
 
 // Appends a code column: key the code, header row 1 the caption.
 void Add_Team_Column(orv::ui::VSFlexGrid& g, const QString& code, const QString& caption);

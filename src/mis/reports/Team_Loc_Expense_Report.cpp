@@ -10,7 +10,6 @@
 namespace orv::mis {
 
 namespace {
-enum { cGl = 0, cDesc = 1, cLast = 2, cCurr = 3, cFirstCode = 4 };
 
 QString Teamloc_Sql(Expense_Split split) {
     switch (split) {
@@ -146,17 +145,13 @@ std::vector<std::pair<QString, qint64>> Query_Team_Loc_Drill(orv::db::Connection
 }
 
 void Init_Expense_Grid(orv::ui::VSFlexGrid& g) {
+    // In the order of the keys (team_loc).
     Init_Team_Grid(g, {{"GL Code", "", 1000, 7},
                        {"GL Description", "", 3000, 25},
                        {"Total Expenses", "Last Year", 1300, 13},
-                       {"Total Expenses", "Current Year", 1300, 13}});
-    g.SetFixedAlignment(cDesc, 1);
-    g.SetColAlignment(cLast, 7);
-    g.SetColAlignment(cCurr, 7);
-    g.SetColFormat(cLast, QStringLiteral("0.00"));
-    g.SetColFormat(cCurr, QStringLiteral("0.00"));
-    g.SetFixedAlignment(cLast, 7);
-    g.SetFixedAlignment(cCurr, 7);
+                       {"Total Expenses", "Current Year", 1300, 13}},
+                   team_loc::LastYear);
+    g.SetFixedAlignment(team_loc::Desc, 1);
 }
 
 void Add_TeamLoc_Columns(orv::db::Connection& c, orv::ui::VSFlexGrid& g, const Team_Loc_Selection& s,
@@ -167,7 +162,7 @@ void Add_TeamLoc_Columns(orv::db::Connection& c, orv::ui::VSFlexGrid& g, const T
 }
 
 void Show_TeamLoc_Names(orv::db::Connection& c, orv::ui::VSFlexGrid& g, const Team_Loc_Selection& s) {
-    for (int col = cFirstCode; col < g.Cols(); ++col) {
+    for (int col = team_loc::FirstCode; col < g.Cols(); ++col) {
         const QString code = g.ColKey(col);
         g.SetTextMatrix(0, col,
                         Team_Column_Name(c, s.split == Expense_Split::Team_Groups ? kRecTeamGroup : s.Name_Rectype(), code));
@@ -175,30 +170,30 @@ void Show_TeamLoc_Names(orv::db::Connection& c, orv::ui::VSFlexGrid& g, const Te
 }
 
 void Clear_TeamLoc_Names(orv::ui::VSFlexGrid& g) {
-    for (int col = cFirstCode; col < g.Cols(); ++col) g.SetTextMatrix(0, col, QString());
+    for (int col = team_loc::FirstCode; col < g.Cols(); ++col) g.SetTextMatrix(0, col, QString());
 }
 
 void Fill_Expense_Grid(orv::ui::VSFlexGrid& g, const Team_Loc_Result& r) {
     for (const auto& gl : r.rows) {
         const int row = g.Rows();
         g.SetRows(row + 1);
-        g.SetTextMatrix(row, cGl, gl.glCode);
-        g.SetTextMatrix(row, cDesc, gl.glDesc);
-        g.SetTextMatrix(row, cLast, gl.hasLastYear ? orv::money::PaiseText(gl.lastYear) : QStringLiteral("0"));
+        g.SetTextMatrix(row, team_loc::Gl, gl.glCode);
+        g.SetTextMatrix(row, team_loc::Desc, gl.glDesc);
+        g.SetTextMatrix(row, team_loc::LastYear, gl.hasLastYear ? orv::money::PaiseText(gl.lastYear) : QStringLiteral("0"));
         qint64 current = 0;
         for (const auto& [code, paise] : gl.cells) {
             const int col = g.ColIndex(code);
-            if (col >= cFirstCode) g.SetTextMatrix(row, col, orv::money::PaiseText(paise));
+            if (col >= team_loc::FirstCode) g.SetTextMatrix(row, col, orv::money::PaiseText(paise));
             current += paise;
         }
-        g.SetTextMatrix(row, cCurr, gl.cells.empty() ? QStringLiteral("0") : orv::money::PaiseText(current));
+        g.SetTextMatrix(row, team_loc::CurrentYear, gl.cells.empty() ? QStringLiteral("0") : orv::money::PaiseText(current));
     }
     Add_Expense_Totals(g);
 }
 
 void Add_Expense_Totals(orv::ui::VSFlexGrid& g) {
-    Add_Team_Totals(g, -1, cLast, QString(), QStringLiteral("Total"), cGl);
-    Add_Percentage_Row(g, cCurr, cFirstCode, cDesc);
+    Add_Team_Totals(g, -1, team_loc::LastYear, QString(), QStringLiteral("Total"), team_loc::Gl);
+    Add_Percentage_Row(g, team_loc::CurrentYear, team_loc::FirstCode, team_loc::Desc);
 }
 
 } // namespace orv::mis

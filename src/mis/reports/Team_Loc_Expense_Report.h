@@ -17,6 +17,13 @@ namespace orv::mis {
 
 enum class Expense_Split { Team, Team_Groups, Location };
 
+// The columns of the expense grid: the GL code, its description, the two
+// years' totals, then one column a team, team group or location (keyed by
+// its code).
+namespace team_loc {
+enum : int { Gl, Desc, LastYear, CurrentYear, FirstCode };
+}
+
 struct Team_Loc_Selection {
     int company = 0;
     int glGroup = 0;

@@ -227,18 +227,19 @@ void Add_Group_Columns(orv::db::Connection& c, orv::ui::VSFlexGrid& g) {
 void Init_MIS_Grid(orv::db::Connection& c, orv::ui::VSFlexGrid& g) {
     g.Subtotal(1);
     g.Clear();
-    g.SetCols(6);
+    g.SetCols(mFirstGroup);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(0);
     g.SetSubtotalPosition(1);
     g.SetOutlineBar(1);
-    g.SetOutlineCol(0);
+    g.SetOutlineCol(mCaption);
     struct Lead { const char* caption; int width; int print; bool hidden; };
-    const Lead leads[] = {{"Team\\Loc\\Emp", 2500, 25, false}, {"Team", 1000, 1, true}, {"Location", 1000, 1, true},
+    // In the order of the keys (Mis_Col), up to the first group.
+    const Lead leads[mFirstGroup] = {{"Team\\Loc\\Emp", 2500, 25, false}, {"Team", 1000, 1, true}, {"Location", 1000, 1, true},
                           {"Emp ID", -1, 1, true},             {"Employee", 1000, 1, true}, {"Period", 1000, 8, false}};
-    for (int col = 0; col < 6; ++col) {
+    for (int col = mCaption; col < mFirstGroup; ++col) {
         g.SetTextMatrix(0, col, QString::fromUtf8(leads[col].caption));
         g.SetColWidth(col, leads[col].width);
         g.SetColData(col, leads[col].print);
@@ -248,7 +249,7 @@ void Init_MIS_Grid(orv::db::Connection& c, orv::ui::VSFlexGrid& g) {
     }
     Add_Group_Columns(c, g);
     g.SetRowHeight(0, 500);
-    g.SetCell(orv::ui::Grid_Cell::Font_Bold, 0, 0, 0, g.Cols() - 1, true);
+    g.SetCell(orv::ui::Grid_Cell::Font_Bold, 0, mCaption, 0, g.Cols() - 1, true);
 }
 
 void Fill_MIS_Grid(orv::ui::VSFlexGrid& g, const std::vector<Mis_Record>& records) {
@@ -283,6 +284,8 @@ void Fill_MIS_Grid(orv::ui::VSFlexGrid& g, const std::vector<Mis_Record>& record
         g.SetTextMatrix(r, mEmpId, row.empCode);
         g.SetTextMatrix(r, mEmpName, k.name);
         g.SetTextMatrix(r, mPeriod, k.month.toString(QStringLiteral("MMM-yyyy")));
+        // The month shown, as a date, for the drill to the GL codes.
+        g.SetRowData(r, k.month.isValid() ? QDate(k.month.year(), k.month.month(), 1) : QDate());
         row.cells[pl] = row.cells[totExp] - row.cells[totInc];
         for (const auto& [col, paise] : row.cells) g.SetTextMatrix(r, col, orv::money::PaiseText(paise));
         ++r;
@@ -294,11 +297,11 @@ void Fill_MIS_Grid(orv::ui::VSFlexGrid& g, const std::vector<Mis_Record>& record
     for (int col = mFirstGroup; col <= last; ++col)
         g.Subtotal(2, -1, col, QStringLiteral("0.00"), QColor(), kRed, true, QStringLiteral("GrandTotal"));
     for (int col = mFirstGroup; col <= last; ++col)
-        g.Subtotal(2, mCaption, col, QStringLiteral("0.00"), QColor(), kDarkBlue, true, QStringLiteral("%s"), 0);
+        g.Subtotal(2, mCaption, col, QStringLiteral("0.00"), QColor(), kDarkBlue, true, QStringLiteral("%s"), mCaption);
     for (int col = mFirstGroup; col <= last; ++col)
-        g.Subtotal(2, mLoc, col, QStringLiteral("0.00"), QColor(), kPurple, true, QStringLiteral("%s"), 0);
+        g.Subtotal(2, mLoc, col, QStringLiteral("0.00"), QColor(), kPurple, true, QStringLiteral("%s"), mCaption);
     for (int col = mFirstGroup; col <= last; ++col)
-        g.Subtotal(2, mEmpName, col, QStringLiteral("0.00"), QColor(), kGreen, true, QStringLiteral("%s"), 0);
+        g.Subtotal(2, mEmpName, col, QStringLiteral("0.00"), QColor(), kGreen, true, QStringLiteral("%s"), mCaption);
 
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         if (!g.IsSubtotal(row)) {
@@ -330,8 +333,8 @@ void Add_As_Per_TB_Row(orv::ui::VSFlexGrid& g, const std::vector<std::pair<QStri
     const int row = g.FixedRows();
     g.AddItem(QString(), row);
     g.SetTextMatrix(row, mCaption, QStringLiteral("As Per TB"));
-    g.SetCell(orv::ui::Grid_Cell::Font_Bold, row, 0, row, g.Cols() - 1, true);
-    g.SetCell(orv::ui::Grid_Cell::Fore_Color, row, 0, row, g.Cols() - 1, kRed);
+    g.SetCell(orv::ui::Grid_Cell::Font_Bold, row, mCaption, row, g.Cols() - 1, true);
+    g.SetCell(orv::ui::Grid_Cell::Fore_Color, row, mCaption, row, g.Cols() - 1, kRed);
     for (const auto& [group, paise] : tb) {
         const int col = g.ColIndex(group);
         if (col >= mFirstGroup && !Is_Computed_Key(group)) g.SetTextMatrix(row, col, orv::money::PaiseText(paise));

@@ -80,7 +80,8 @@ void Add_Group_Columns(orv::db::Connection& c, orv::ui::VSFlexGrid& g);
 // Empties the grid to its header row with the six leading columns and the
 // group columns.
 void Init_MIS_Grid(orv::db::Connection& c, orv::ui::VSFlexGrid& g);
-// Month rows, subtotals and their captions.
+// Month rows (each with its month as a date in RowData), subtotals and
+// their captions.
 void Fill_MIS_Grid(orv::ui::VSFlexGrid& g, const std::vector<Mis_Record>& records);
 // The "As Per TB" row under the header.
 void Add_As_Per_TB_Row(orv::ui::VSFlexGrid& g, const std::vector<std::pair<QString, qint64>>& tb);

@@ -130,7 +130,7 @@ void Copy_Row(orv::ui::VSFlexGrid& from, int r, orv::ui::VSFlexGrid& to, int tar
     if (r >= from.FixedRows() && from.IsSubtotal(r)) {
         to.SetIsSubtotal(target, true);
         to.SetRowOutlineLevel(target, from.RowOutlineLevel(r));
-        to.SetCell(Grid_Cell::Font_Bold, target, 0, target, to.Cols() - 1, true);
+        to.SetCell(Grid_Cell::Font_Bold, target, mCaption, target, to.Cols() - 1, true);
     }
 }
 } // namespace

@@ -106,11 +106,13 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
 }
 
 void Init_PnL_Grid(orv::ui::VSFlexGrid& g) {
+    // In the order of the keys (cGroup .. cCurr).
     Init_Team_Grid(g, {{"GL Group", "", 0, 1, true},
                        {"GL Code", "", 1000, 7},
                        {"GL Description", "", 3000, 25},
                        {"Total Income/Expenses", "Last Year", 1300, 13},
-                       {"Total Income/Expenses", "Current Year", 1300, 13}});
+                       {"Total Income/Expenses", "Current Year", 1300, 13}},
+                   cLast);
 }
 
 void Add_Team_Pnl_Columns(orv::db::Connection& c, orv::ui::VSFlexGrid& g, const Team_Pnl_Result& r, bool groupwise) {
