@@ -83,8 +83,8 @@ protected:
     void Close_GL();
     void Close_Period();
     void Close_Team();
-    // Opens the document of a line of VSF_Det (its id in column 7, its
-    // document code in 8, party type in 9, generated kind in 10); a line
+    // Opens the document of a line of VSF_Det (its id, document code, party
+    // type and generated kind in the hidden columns of tb::det_cols); a line
     // without a code opens nothing.
     void Open_Line_Document(int row);
     // The GL code and description of the current GL row; empty on the
