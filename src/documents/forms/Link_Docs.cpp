@@ -41,6 +41,7 @@ using orv::jv::Doc_Stage;
 
 namespace {
 
+// The columns of the debit and credit grids.
 enum Col {
     C_Tick, C_TrxId, C_SrNo, C_LinkTrxId, C_LinkSrNo, C_TrxType, C_DocNo, C_DocDate, C_GlCode, C_Amount, C_DrCr,
     C_Balance, C_Adjusted, C_Period, C_Tel, C_Particulars, C_Count
@@ -195,6 +196,7 @@ void Link_Docs::Init_Grid(Side& side) {
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(2);
+    // The table follows the keys of Col.
     static const struct { const char* heading; int width; bool hidden; } cols[C_Count] = {
         {"", 300, false},         {"Trx ID", 600, true},    {"SrNo", 600, true},
         {"Link TrxID", 600, true}, {"Link SrNo", 600, true}, {"Trx Type", 900, false},
@@ -346,15 +348,15 @@ void Link_Docs::Cmd_View_Click() {
 void Link_Docs::After_Tick(Side& side, int row) {
     VSFlexGrid& g = *side.grid;
     if (Ticked(g, row)) {
-        g.SetCell(Grid_Cell::Back_Color, row, 1, row, C_Adjusted, Cyan);
-        g.SetCell(Grid_Cell::Fore_Color, row, 1, row, C_Adjusted, QColor(Qt::black));
+        g.SetCell(Grid_Cell::Back_Color, row, C_TrxId, row, C_Adjusted, Cyan);
+        g.SetCell(Grid_Cell::Fore_Color, row, C_TrxId, row, C_Adjusted, QColor(Qt::black));
         g.SetTextMatrix(row, C_Adjusted, g.TextMatrix(row, C_Balance));
         side.adjusted += Cell_Paise(g, row, C_Adjusted);
         Show_Total(side);
         g.Select(row, C_Adjusted);
         g.SetFocus();
     } else {
-        g.SetCell(Grid_Cell::Back_Color, row, 1, row, C_Adjusted, QColor(Qt::white));
+        g.SetCell(Grid_Cell::Back_Color, row, C_TrxId, row, C_Adjusted, QColor(Qt::white));
         side.adjusted -= Cell_Paise(g, row, C_Adjusted);
         Show_Total(side);
         g.SetTextMatrix(row, C_Adjusted, QStringLiteral("0"));
