@@ -273,6 +273,7 @@ bool Qry_GLGroup::Load_GL_Breakdown() {
             const qint64 dr = r.dr + (memo ? r.memoDr : 0);
             const qint64 cr = r.cr + (memo ? r.memoCr : 0);
             VSF_Per->SetTextMatrix(row, per_cols::Period, r.period.toString(QStringLiteral("MMM-yyyy")));
+            Set_Row_Period(row, r.period);
             VSF_Per->SetTextMatrix(row, per_cols::Supl, r.suplNo);
             VSF_Per->SetTextMatrix(row, per_cols::OpeningDr, Amount_Cell(r.openingDr));
             VSF_Per->SetTextMatrix(row, per_cols::OpeningCr, Amount_Cell(r.openingCr));
@@ -332,7 +333,7 @@ bool Qry_GLGroup::Load_Period_Breakdown() {
     Setup_Team_Grid();
     const int pr = VSF_Per->Row();
     if (Is_Total_Row(*VSF_Per, pr) || mPerGroup != Breakdown_Row::Group::None) return false;
-    const QDate period = Period_Of(VSF_Per->TextMatrix(pr, per_cols::Period));
+    const QDate period = Row_Period(pr);
     if (!period.isValid()) return false;
     Breakdown_Row row;
     row.group = opt_prd_loc->isChecked() ? Breakdown_Row::Group::Location : Breakdown_Row::Group::Team;
@@ -385,13 +386,13 @@ bool Qry_GLGroup::Load_Document_List() {
         if (Is_Total_Row(*vsf_team, tr)) return false;
         row.group = mTeamGroup;
         row.code = vsf_team->TextMatrix(tr, team_cols::Code);
-        row.period = Period_Of(VSF_Per->TextMatrix(pr, per_cols::Period));
+        row.period = Row_Period(pr);
         row.suplNo = VSF_Per->TextMatrix(pr, per_cols::Supl);
     } else if (mPerGroup != Breakdown_Row::Group::None) {
         row.group = mPerGroup;
         row.code = VSF_Per->TextMatrix(pr, per_cols::GroupCode);
     } else {
-        row.period = Period_Of(VSF_Per->TextMatrix(pr, per_cols::Period));
+        row.period = Row_Period(pr);
         row.suplNo = VSF_Per->TextMatrix(pr, per_cols::Supl);
     }
     Wait_Cursor wait;
@@ -431,7 +432,7 @@ void Qry_GLGroup::Show_Document_Frame() {
     Try_Set_Focus(VSF_Det);
     QString caption = Lbl_GL->text();
     const int pr = VSF_Per->Row();
-    const QString period = Period_Of(VSF_Per->TextMatrix(pr, per_cols::Period)).toString(QStringLiteral("MMM-yyyy"));
+    const QString period = Row_Period(pr).toString(QStringLiteral("MMM-yyyy"));
     if (mPerGroup == Breakdown_Row::Group::Team) {
         caption += QStringLiteral("  Team : ") + VSF_Per->TextMatrix(pr, per_cols::Period);
     } else if (mPerGroup == Breakdown_Row::Group::Location) {

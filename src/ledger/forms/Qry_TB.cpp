@@ -299,6 +299,7 @@ bool Qry_TB::Load_Period_Breakup(const QString& gl, const QDate& upto, const QDa
         const qint64 cr = r.cr + (withMemo ? r.memoCr : 0);
         const qint64 closing = r.Opening() + dr - cr;
         VSF_Per->SetTextMatrix(row, per_cols::Period, Month_Text(r.period));
+        Set_Row_Period(row, r.period);
         VSF_Per->SetTextMatrix(row, per_cols::Supl, r.suplNo);
         VSF_Per->SetTextMatrix(row, per_cols::OpeningDr, Amount_Cell(r.openingDr));
         VSF_Per->SetTextMatrix(row, per_cols::OpeningCr, Amount_Cell(r.openingCr));
@@ -394,7 +395,7 @@ bool Qry_TB::Load_Team_Grid() {
     const QDate upto = Upto_Period();
     Init_Team_Grid();
     const int pr = VSF_Per->Row();
-    const QDate period = Period_Of(VSF_Per->TextMatrix(pr, per_cols::Period));
+    const QDate period = Row_Period(pr);
     if (!period.isValid()) return false;
     const bool team = opt_prd_team->isChecked();
     mLookupType = team ? QStringLiteral("10") : QStringLiteral("6");
@@ -500,12 +501,12 @@ bool Qry_TB::Load_Document_Grid() {
             return false;
         }
         groupLines(opt_prd_team->isChecked(), vsf_team->TextMatrix(tr, team_cols::Code));
-        f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Period_Of(VSF_Per->TextMatrix(pr, per_cols::Period)), perSupl});
+        f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Row_Period(pr), perSupl});
     } else if (Opt_prd->isChecked()) {
-        f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Period_Of(VSF_Per->TextMatrix(pr, per_cols::Period)), perSupl});
+        f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Row_Period(pr), perSupl});
     } else {
         f.And(QStringLiteral("TM_PERIOD >= ? AND TM_PERIOD <= ? AND TM_SUPL_NO = ?"),
-              {Period_Of(VSF_Per->TextMatrix(1, per_cols::Period)), upto, perSupl});
+              {Row_Period(1), upto, perSupl});
     }
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, TM_PARTICULARS, "

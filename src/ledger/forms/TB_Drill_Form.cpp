@@ -137,6 +137,12 @@ QString TB_Drill_Form::Gl_Desc() const {
     return Is_Total_Row(*VSF_GL, r) ? QString() : VSF_GL->TextMatrix(r, gl_cols::Desc);
 }
 
+void TB_Drill_Form::Set_Row_Period(int row, const QDate& period) {
+    VSF_Per->SetRowData(row, QDate(period.year(), period.month(), 1));
+}
+
+QDate TB_Drill_Form::Row_Period(int row) const { return VSF_Per->RowData(row).toDate(); }
+
 void TB_Drill_Form::Open_Line_Document(int row) {
     const QString code = VSF_Det->TextMatrix(row, det_cols::DocCode);
     if (code.isEmpty()) return;

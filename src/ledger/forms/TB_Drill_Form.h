@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -91,4 +92,9 @@ protected:
     // heading and total rows.
     QString Gl_Code() const;
     QString Gl_Desc() const;
+    // A run row of VSF_Per keeps its period, the month's first day, as the
+    // row's data; the rows of teams and locations and the total row have
+    // none.
+    void Set_Row_Period(int row, const QDate& period);
+    QDate Row_Period(int row) const;
 };
