@@ -203,11 +203,16 @@ int Rep_Cash_Flow::Add_Bank_Columns(int company, int group, const QDate& from, c
 
 void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QDate& to) {
     Init_Cash_Flow_Grid();
+    boldRows_.clear();
+    const auto style = [this](int row, const QColor& fore, const QColor& back) {
+        Row_Style(*VSF, row, fore, true, back);
+        boldRows_.insert(row);
+    };
     const int accounts = Add_Bank_Columns(company, group, from, to);
     const int firstAcc = cols::FirstBank;
     const int totalCol = accounts ? firstAcc + accounts : -1;
-    Row_Style(*VSF, 0, {}, true);
-    for (int r = 1; r <= 5; ++r) Row_Style(*VSF, r, r == 5 ? kRed : QColor(), true);
+    style(0, {}, {});
+    for (int r = 1; r <= 5; ++r) style(r, r == 5 ? kRed : QColor(), {});
     inflow_.assign(VSF->Cols() + 1, 0);
     outflow_.assign(VSF->Cols() + 1, 0);
 
@@ -299,7 +304,7 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
                 VSF->SetTextMatrix(t, c, PaiseText(codeSum[c]));
                 sectionSum[c] += codeSum[c];
             }
-            Row_Style(*VSF, t, kBlue, true);
+            style(t, kBlue, {});
         }
         const int t = VSF->Rows();
         VSF->AddItem(QString());
@@ -308,7 +313,7 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
         VSF->SetTextMatrix(t, cols::InOut, QStringLiteral("Total ") + section);
         VSF->SetTextMatrix(t, cols::Desc, QStringLiteral("Total ") + section);
         for (int c = firstAcc; c < VSF->Cols(); ++c) VSF->SetTextMatrix(t, c, PaiseText(sectionSum[c]));
-        Row_Style(*VSF, t, kRed, true);
+        style(t, kRed, {});
         (in ? inflow_ : outflow_) = sectionSum;
     }
 
@@ -317,7 +322,7 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
     VSF->SetTextMatrix(closing, cols::Desc, QStringLiteral("Closing Balance"));
     for (int c = firstAcc; c < VSF->Cols(); ++c)
         VSF->SetTextMatrix(closing, c, PaiseText(opening[c] + inflow_[c] - outflow_[c]));
-    Row_Style(*VSF, closing, kRed, true);
+    style(closing, kRed, {});
 
     const int asPerGl = VSF->Rows();
     VSF->AddItem(QString());
@@ -329,7 +334,7 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
         VSF->SetTextMatrix(asPerGl, c, Plain_Amount(b));
     }
     if (totalCol >= 0) VSF->SetTextMatrix(asPerGl, totalCol, PaiseText(glSum));
-    Row_Style(*VSF, asPerGl, Qt::white, true, kBlue);
+    style(asPerGl, Qt::white, kBlue);
 
     VSF->SetOutlineCol(cols::Desc);
     VSF->SetOutlineBar(1);
@@ -352,8 +357,7 @@ void Rep_Cash_Flow::Copy_To_Print_Grid() {
     for (int r = 0; r < VSF->Rows(); ++r) {
         for (int c = 0; c < VSF->Cols(); ++c) g.SetTextMatrix(r, c, VSF->TextMatrix(r, c));
         if (r >= VSF->FixedRows() && VSF->IsSubtotal(r)) g.SetIsSubtotal(r, true);
-        if (VSF->Cell(Grid_Cell::Font_Bold, r, cols::Desc).toBool())
-            g.SetCell(Grid_Cell::Font_Bold, r, cols::InOut, r, g.Cols() - 1, true);
+        if (boldRows_.count(r)) g.SetCell(Grid_Cell::Font_Bold, r, cols::InOut, r, g.Cols() - 1, true);
     }
 }
 
