@@ -38,7 +38,8 @@ FndJV_IncAccr::FndJV_IncAccr()
     : Accrual_Finder_Form(QStringLiteral("Find JV-_IncAccr"),
                           {{"Opt_All", "All"}, {"Opt_Posted", "Posted"}, {"Opt_NotPosted", "Not Posted"},
                            {"Opt_Cancel", "Cancelled"}},
-                          true, QString::fromLatin1(kFormat), {cols::DocDate, cols::TrxId, cols::Amount, cols::EnterDate}) {}
+                          true, QString::fromLatin1(kFormat),
+                          {cols::DocDate, cols::TrxId, cols::Amount, cols::EnterDate}) {}
 
 void FndJV_IncAccr::Form_Load() {
     // The mode of the menu program that opened the finder, kept for the

@@ -31,7 +31,8 @@ Fnd_IncAccJV_Dedit_Note::Fnd_IncAccJV_Dedit_Note()
     : Accrual_Finder_Form(QStringLiteral("Find Income Accrual JV  For updation of Debit Note"),
                           {{"Opt_All", "All"}, {"Opt_With_debitNo", "With Debit Note No."},
                            {"Opt_without_debitno", "Without Debit Note No."}},
-                          false, QString::fromLatin1(kFormat), {cols::DocDate, cols::TrxId, cols::Amount, cols::EnterDate}) {}
+                          false, QString::fromLatin1(kFormat),
+                          {cols::DocDate, cols::TrxId, cols::Amount, cols::EnterDate}) {}
 
 void Fnd_IncAccJV_Dedit_Note::Add_Choice(orv::db::Sql_Filter& lines, orv::db::Sql_Filter& shown) const {
     lines.And(QStringLiteral("TM_FINALISED_FLG IS NOT NULL"));

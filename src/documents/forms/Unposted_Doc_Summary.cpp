@@ -133,6 +133,6 @@ void Unposted_Doc_Summary::VSF_DblClick() {
     const int row = VSF->Row();
     // A double-click on the heading or on an empty grid opens nothing.
     if (row < 1 || VSF->TextMatrix(row, cols::Company).isEmpty()) return;
-    Instance<Post_Docs>().Populate(VSF->TextMatrix(row, cols::Company).toInt(), VSF->TextMatrix(row, cols::CompanyName), VSF->TextMatrix(row, cols::Period),
-                                   view_only_);
+    Instance<Post_Docs>().Populate(VSF->TextMatrix(row, cols::Company).toInt(), VSF->TextMatrix(row, cols::CompanyName),
+                                   VSF->TextMatrix(row, cols::Period), view_only_);
 }

@@ -128,7 +128,8 @@ void Fill_Income_Grid(orv::ui::VSFlexGrid& g, const std::vector<Income_Line>& li
             if (anyParty) {
                 const int h = add();
                 g.SetTextMatrix(h, cols::Party, l.partyCode);
-                g.SetTextMatrix(h, cols::Particulars, l.partyType.isEmpty() ? QStringLiteral("No Party") : partyName(l.partyType, l.partyCode));
+                g.SetTextMatrix(h, cols::Particulars,
+                                l.partyType.isEmpty() ? QStringLiteral("No Party") : partyName(l.partyType, l.partyCode));
                 g.SetCell(orv::ui::Grid_Cell::Fore_Color, h, cols::Particulars, blue);
                 g.SetCell(orv::ui::Grid_Cell::Font_Bold, h, cols::Particulars, true);
             }

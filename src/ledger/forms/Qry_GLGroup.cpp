@@ -183,7 +183,8 @@ bool Qry_GLGroup::Load_Group_Trial_Balance() {
         Put_Closing(*VSF_GL, row, gl_cols::ClosingDr, gl_cols::ClosingCr, b.opDr + dr - b.opCr - cr, false);
         ++row;
     }
-    Add_Total_Row(*VSF_GL, {gl_cols::OpeningDr, gl_cols::OpeningCr, gl_cols::PeriodDr, gl_cols::PeriodCr, gl_cols::ClosingDr, gl_cols::ClosingCr});
+    Add_Total_Row(*VSF_GL, {gl_cols::OpeningDr, gl_cols::OpeningCr, gl_cols::PeriodDr, gl_cols::PeriodCr,
+                            gl_cols::ClosingDr, gl_cols::ClosingCr});
     return true;
 }
 
@@ -304,7 +305,8 @@ bool Qry_GLGroup::Load_GL_Breakdown() {
         }
         Add_Total_Row(*VSF_Per, {per_cols::PeriodDr, per_cols::PeriodCr});
         const int t = VSF_Per->Rows() - 1;
-        Put_Net(*VSF_Per, t, per_cols::Net, per_cols::DrCr, Cell_Paise(*VSF_Per, t, per_cols::PeriodDr) - Cell_Paise(*VSF_Per, t, per_cols::PeriodCr));
+        Put_Net(*VSF_Per, t, per_cols::Net, per_cols::DrCr,
+                Cell_Paise(*VSF_Per, t, per_cols::PeriodDr) - Cell_Paise(*VSF_Per, t, per_cols::PeriodCr));
         VSF_Per->SetTextMatrix(t, per_cols::Period, QStringLiteral("Total"));
     }
     Lbl_GL->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc());
@@ -359,7 +361,8 @@ bool Qry_GLGroup::Load_Period_Breakdown() {
     }
     Add_Total_Row(*vsf_team, {team_cols::Dr, team_cols::Cr}, team_cols::Name);
     const int t = vsf_team->Rows() - 1;
-    Put_Net(*vsf_team, t, team_cols::Net, team_cols::DrCr, Cell_Paise(*vsf_team, t, team_cols::Dr) - Cell_Paise(*vsf_team, t, team_cols::Cr));
+    Put_Net(*vsf_team, t, team_cols::Net, team_cols::DrCr,
+            Cell_Paise(*vsf_team, t, team_cols::Dr) - Cell_Paise(*vsf_team, t, team_cols::Cr));
     vsf_team->SetTextMatrix(t, team_cols::Name, QStringLiteral("Total"));
     lbl_team->setText(QStringLiteral("GL Code : ") + Gl_Code() + QStringLiteral(" ") + Gl_Desc() +
                       QStringLiteral("  For Period : ") + period.toString(QStringLiteral("MMM-yyyy")));
@@ -483,8 +486,12 @@ void Qry_GLGroup::Print_Level(const QString& kind) {
     ctx.companyName = txt_company->text();
     ctx.upto = Upto_Period();
     ctx.glLine = Gl_Code() + QStringLiteral("(") + Gl_Desc() + QStringLiteral(")");
-    ctx.periodCell = VSF_Per->Row() >= 1 && VSF_Per->Row() < VSF_Per->Rows() ? VSF_Per->TextMatrix(VSF_Per->Row(), per_cols::Period) : QString();
-    ctx.teamCell = vsf_team->Row() >= 1 && vsf_team->Row() < vsf_team->Rows() ? vsf_team->TextMatrix(vsf_team->Row(), team_cols::Name) : QString();
+    ctx.periodCell = VSF_Per->Row() >= 1 && VSF_Per->Row() < VSF_Per->Rows()
+                         ? VSF_Per->TextMatrix(VSF_Per->Row(), per_cols::Period)
+                         : QString();
+    ctx.teamCell = vsf_team->Row() >= 1 && vsf_team->Row() < vsf_team->Rows()
+                       ? vsf_team->TextMatrix(vsf_team->Row(), team_cols::Name)
+                       : QString();
     ctx.glTeam = mPerGroup == Breakdown_Row::Group::Team;
     ctx.glLocation = mPerGroup == Breakdown_Row::Group::Location;
     ctx.prdTeam = mDetFromTeam || kind == QLatin1String("T") ? mTeamGroup == Breakdown_Row::Group::Team : false;

@@ -105,7 +105,8 @@ Qry_TB::Qry_TB() {
 
     On(VSF_Det, &VSFlexGrid::AfterRowColChange, this, [this](int oldRow, int, int newRow, int) {
         if (newRow <= 0) txtNarration->clear();
-        else if (newRow != oldRow && newRow < VSF_Det->Rows()) txtNarration->setPlainText(VSF_Det->TextMatrix(newRow, det_cols::Particulars));
+        else if (newRow != oldRow && newRow < VSF_Det->Rows())
+            txtNarration->setPlainText(VSF_Det->TextMatrix(newRow, det_cols::Particulars));
     });
 }
 
@@ -233,7 +234,8 @@ bool Qry_TB::Load_GL_Grid() {
         VSF_GL->SetTextMatrix(row, gl_cols::ClosingCr, net < 0 ? PaiseText(-net) : QString());
         ++row;
     }
-    Add_Total_Row(*VSF_GL, {gl_cols::OpeningDr, gl_cols::OpeningCr, gl_cols::PeriodDr, gl_cols::PeriodCr, gl_cols::ClosingDr, gl_cols::ClosingCr});
+    Add_Total_Row(*VSF_GL, {gl_cols::OpeningDr, gl_cols::OpeningCr, gl_cols::PeriodDr, gl_cols::PeriodCr,
+                            gl_cols::ClosingDr, gl_cols::ClosingCr});
     return true;
 }
 
@@ -368,7 +370,8 @@ bool Qry_TB::Load_Year_Groups(const QString& gl, const QDate& upto) {
     }
     Add_Total_Row(*VSF_Per, {per_cols::PeriodDr, per_cols::PeriodCr});
     const int t = VSF_Per->Rows() - 1;
-    Put_Net(*VSF_Per, t, per_cols::Net, per_cols::DrCr, Cell_Paise(*VSF_Per, t, per_cols::PeriodDr) - Cell_Paise(*VSF_Per, t, per_cols::PeriodCr));
+    Put_Net(*VSF_Per, t, per_cols::Net, per_cols::DrCr,
+            Cell_Paise(*VSF_Per, t, per_cols::PeriodDr) - Cell_Paise(*VSF_Per, t, per_cols::PeriodCr));
     VSF_Per->SetTextMatrix(t, per_cols::Period, QStringLiteral("Total"));
     return true;
 }
@@ -425,7 +428,8 @@ bool Qry_TB::Load_Team_Grid() {
     }
     Add_Total_Row(*vsf_team, {team_cols::Dr, team_cols::Cr}, team_cols::Name);
     const int t = vsf_team->Rows() - 1;
-    Put_Net(*vsf_team, t, team_cols::Net, team_cols::DrCr, Cell_Paise(*vsf_team, t, team_cols::Dr) - Cell_Paise(*vsf_team, t, team_cols::Cr));
+    Put_Net(*vsf_team, t, team_cols::Net, team_cols::DrCr,
+            Cell_Paise(*vsf_team, t, team_cols::Dr) - Cell_Paise(*vsf_team, t, team_cols::Cr));
     vsf_team->SetTextMatrix(t, team_cols::Name, QStringLiteral("Total"));
     return true;
 }
@@ -540,7 +544,8 @@ bool Qry_TB::Load_Document_Grid() {
             VSF_Det->SetCell(Grid_Cell::Fore_Color, row, det_cols::Story, QColor(255, 0, 0));
             VSF_Det->SetCell(Grid_Cell::Font_Bold, row, det_cols::Story, true);
         }
-        VSF_Det->SetTextMatrix(row, det_cols::Status, rs[13].Str() == QLatin1String("R") ? QStringLiteral("Reversed") : QString());
+        VSF_Det->SetTextMatrix(row, det_cols::Status,
+                               rs[13].Str() == QLatin1String("R") ? QStringLiteral("Reversed") : QString());
     }
     Add_Total_Row(*VSF_Det, {det_cols::AmountDr, det_cols::AmountCr});
     txtNarration->setPlainText(VSF_Det->TextMatrix(1, det_cols::Particulars));

@@ -32,7 +32,8 @@ namespace print_extra { enum : int { EnteredBy = tb::print_cols::Count, EnteredD
 
 tb::Print_Layout Layout(const QString& level, bool yearGroups) {
     return tb::Layout_Of(level, yearGroups, print_extra::Count,
-                         {{print_extra::EnteredBy, tb::det_cols::EnteredBy, 12}, {print_extra::EnteredDate, tb::det_cols::EnteredDate, 12}});
+                         {{print_extra::EnteredBy, tb::det_cols::EnteredBy, 12},
+                          {print_extra::EnteredDate, tb::det_cols::EnteredDate, 12}});
 }
 const std::vector<int> kDocExtras = {print_extra::EnteredBy, print_extra::EnteredDate};
 
@@ -52,7 +53,9 @@ void Qry_TB::Print_Level(const QString& level) {
     ctx.upto = Upto_Period();
     ctx.glLine = Gl_Code() + QStringLiteral("(") + Gl_Desc() + QStringLiteral(")");
     ctx.periodCell = VSF_Per->TextMatrix(VSF_Per->Row() >= 0 ? VSF_Per->Row() : 0, tb::per_cols::Period);
-    ctx.teamCell = vsf_team->Rows() > 1 && vsf_team->Row() >= 0 ? vsf_team->TextMatrix(vsf_team->Row(), tb::team_cols::Name) : QString();
+    ctx.teamCell = vsf_team->Rows() > 1 && vsf_team->Row() >= 0
+                       ? vsf_team->TextMatrix(vsf_team->Row(), tb::team_cols::Name)
+                       : QString();
     ctx.glTeam = Opt_Team->isChecked();
     ctx.glLocation = Opt_Location->isChecked();
     ctx.prdTeam = opt_prd_team->isChecked();

@@ -33,7 +33,9 @@ namespace {
 
 // The columns of the listing.
 namespace cols {
-enum : int { TrxType, DocNo, DocDate, Particulars, GlCode, GlDesc, PartyCode, Amount, DrCr, EnteredBy, EntryDate, DocType, Count };
+enum : int {
+    TrxType, DocNo, DocDate, Particulars, GlCode, GlDesc, PartyCode, Amount, DrCr, EnteredBy, EntryDate, DocType, Count
+};
 }
 
 // "05-Apr-2024 02:30" for 14:30: the hour on the twelve-hour clock.

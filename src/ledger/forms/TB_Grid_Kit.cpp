@@ -192,12 +192,16 @@ Print_Layout Layout_Of(const QString& level, bool yearGroups, int cols, const st
                      {print_cols::ClosingCr, per_cols::ClosingCr, 16}, {print_cols::Net, per_cols::Net, 16},
                      {print_cols::DrCr, per_cols::DrCr, 5}};
     else if (level == QLatin1String("T"))
-        l.columns = {{print_cols::Caption, team_cols::Name, 20}, {print_cols::PeriodDr, team_cols::Dr, 16}, {print_cols::PeriodCr, team_cols::Cr, 16},
-                     {print_cols::Net, team_cols::Net, 16},      {print_cols::DrCr, team_cols::DrCr, 5}};
+        l.columns = {{print_cols::Caption, team_cols::Name, 20}, {print_cols::PeriodDr, team_cols::Dr, 16},
+                     {print_cols::PeriodCr, team_cols::Cr, 16},  {print_cols::Net, team_cols::Net, 16},
+                     {print_cols::DrCr, team_cols::DrCr, 5}};
     else {
-        l.columns = {{print_cols::TrxType, det_cols::TrxType, 7},     {print_cols::DocNo, det_cols::DocNo, 7},
-                     {print_cols::DocDate, det_cols::DocDate, 12},     {print_cols::PartyCode, det_cols::PartyCode, 12},
-                     {print_cols::Particulars, det_cols::Particulars, 60}, {print_cols::AmountDr, det_cols::AmountDr, 15},
+        l.columns = {{print_cols::TrxType, det_cols::TrxType, 7},
+                     {print_cols::DocNo, det_cols::DocNo, 7},
+                     {print_cols::DocDate, det_cols::DocDate, 12},
+                     {print_cols::PartyCode, det_cols::PartyCode, 12},
+                     {print_cols::Particulars, det_cols::Particulars, 60},
+                     {print_cols::AmountDr, det_cols::AmountDr, 15},
                      {print_cols::AmountCr, det_cols::AmountCr, 15}};
         l.columns.insert(l.columns.end(), docExtras.begin(), docExtras.end());
     }
@@ -217,20 +221,27 @@ void Fill_Print_Grid(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& sour
         g.SetColData(c, 0);
         g.SetColHidden(c, true);
     }
-    for (int c : {print_cols::OpeningDr, print_cols::OpeningCr, print_cols::PeriodDr, print_cols::PeriodCr, print_cols::ClosingDr, print_cols::ClosingCr,
-                  print_cols::AmountDr, print_cols::AmountCr, print_cols::Net})
-        g.SetColFormat(c, QStringLiteral("0.00"));
+    // The figures of every level: balances, the lines' amounts and the net.
+    const std::vector<int> balances = {print_cols::OpeningDr, print_cols::OpeningCr, print_cols::PeriodDr,
+                                       print_cols::PeriodCr,  print_cols::ClosingDr, print_cols::ClosingCr};
+    for (int c : balances) g.SetColFormat(c, QStringLiteral("0.00"));
+    for (int c : {print_cols::AmountDr, print_cols::AmountCr, print_cols::Net}) g.SetColFormat(c, QStringLiteral("0.00"));
     std::vector<int> visible;
-    const std::vector<int> groups = {print_cols::Caption, print_cols::PeriodDr, print_cols::PeriodCr, print_cols::Net, print_cols::DrCr};
-    if (level == QLatin1String("G"))
-        visible = {print_cols::GlCode,   print_cols::GlDesc,   print_cols::OpeningDr, print_cols::OpeningCr,
-                   print_cols::PeriodDr, print_cols::PeriodCr, print_cols::ClosingDr, print_cols::ClosingCr};
-    else if (level == QLatin1String("P"))
-        visible = layout.yearGroups ? groups
-                                    : std::vector<int>{print_cols::Caption,  print_cols::OpeningDr, print_cols::OpeningCr, print_cols::PeriodDr,
-                                                       print_cols::PeriodCr, print_cols::ClosingDr, print_cols::ClosingCr};
-    else if (level == QLatin1String("T")) visible = groups;
-    else {
+    const std::vector<int> groups = {print_cols::Caption, print_cols::PeriodDr, print_cols::PeriodCr, print_cols::Net,
+                                     print_cols::DrCr};
+    if (level == QLatin1String("G")) {
+        visible = {print_cols::GlCode, print_cols::GlDesc};
+        visible.insert(visible.end(), balances.begin(), balances.end());
+    } else if (level == QLatin1String("P")) {
+        if (layout.yearGroups) {
+            visible = groups;
+        } else {
+            visible = {print_cols::Caption};
+            visible.insert(visible.end(), balances.begin(), balances.end());
+        }
+    } else if (level == QLatin1String("T")) {
+        visible = groups;
+    } else {
         for (int c = print_cols::TrxType; c <= print_cols::AmountCr; ++c) visible.push_back(c);
         visible.insert(visible.end(), extraVisible.begin(), extraVisible.end());
         g.SetColFormat(print_cols::DocDate, QStringLiteral("dd-MMM-yyyy"));
@@ -243,7 +254,8 @@ void Fill_Print_Grid(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& sour
         if (g.Rows() == r) g.AddItem(QString());
         for (const Print_Column& pc : layout.columns) {
             QString text = source.TextMatrix(r, pc.source);
-            if (level == QLatin1String("P") && pc.target == print_cols::Caption) text = Reformat_Date(text, QStringLiteral("MMM-yyyy"));
+            if (level == QLatin1String("P") && pc.target == print_cols::Caption)
+                text = Reformat_Date(text, QStringLiteral("MMM-yyyy"));
             if (level == QLatin1String("D") && pc.target == print_cols::DocDate)
                 text = Reformat_Date(text, QStringLiteral("dd-MMM-yyyy"));
             g.SetTextMatrix(r, pc.target, text);
@@ -251,8 +263,7 @@ void Fill_Print_Grid(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& sour
     }
     // One grand-total row over the summed columns, in paise.
     std::vector<int> summed;
-    if (level == QLatin1String("G"))
-        summed = {print_cols::OpeningDr, print_cols::OpeningCr, print_cols::PeriodDr, print_cols::PeriodCr, print_cols::ClosingDr, print_cols::ClosingCr};
+    if (level == QLatin1String("G")) summed = balances;
     else if (level == QLatin1String("D")) summed = {print_cols::AmountDr, print_cols::AmountCr};
     else summed = {print_cols::PeriodDr, print_cols::PeriodCr};
     g.Subtotal(1);
@@ -267,7 +278,8 @@ void Fill_Print_Grid(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& sour
         g.SetTextMatrix(t, c, PaiseText(sum));
     }
     if (level == QLatin1String("P") || level == QLatin1String("T")) {
-        Put_Net(g, t, print_cols::Net, print_cols::DrCr, Paise_Of(g, t, print_cols::PeriodDr) - Paise_Of(g, t, print_cols::PeriodCr));
+        Put_Net(g, t, print_cols::Net, print_cols::DrCr,
+                Paise_Of(g, t, print_cols::PeriodDr) - Paise_Of(g, t, print_cols::PeriodCr));
         g.SetTextMatrix(t, print_cols::Caption, QStringLiteral("Total"));
     }
 }
