@@ -52,9 +52,10 @@ QString Plain_Amount(qint64 paise) {
     return t == QLatin1String("-0") ? QStringLiteral("0") : t;
 }
 
-void Row_Style(VSFlexGrid& g, int row, const QColor& fore, bool bold, const QColor& back = {}) {
+// A heading, total or balance row: bold, in its colours.
+void Row_Style(VSFlexGrid& g, int row, const QColor& fore, const QColor& back) {
     const int last = g.Cols() - 1;
-    g.SetCell(Grid_Cell::Font_Bold, row, cols::InOut, row, last, bold);
+    g.SetCell(Grid_Cell::Font_Bold, row, cols::InOut, row, last, true);
     if (fore.isValid()) g.SetCell(Grid_Cell::Fore_Color, row, cols::InOut, row, last, fore);
     if (back.isValid()) g.SetCell(Grid_Cell::Back_Color, row, cols::InOut, row, last, back);
 }
@@ -205,7 +206,7 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
     Init_Cash_Flow_Grid();
     boldRows_.clear();
     const auto style = [this](int row, const QColor& fore, const QColor& back) {
-        Row_Style(*VSF, row, fore, true, back);
+        Row_Style(*VSF, row, fore, back);
         boldRows_.insert(row);
     };
     const int accounts = Add_Bank_Columns(company, group, from, to);
