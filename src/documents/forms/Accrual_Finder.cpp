@@ -22,8 +22,8 @@
 using namespace orv::ui;
 
 Accrual_Finder_Form::Accrual_Finder_Form(const QString& caption, std::initializer_list<Option> options, bool newButton,
-                                         const QString& gridFormat, int idColumn)
-    : format_(gridFormat), idColumn_(idColumn) {
+                                         const QString& gridFormat, const Columns& columns)
+    : format_(gridFormat), cols_(columns) {
     setWindowTitle(caption);
     auto* outer = new QVBoxLayout(this);
 
@@ -85,12 +85,12 @@ Accrual_Finder_Form::Accrual_Finder_Form(const QString& caption, std::initialize
 void Accrual_Finder_Form::Form_Load() {
     Vsf1->SetFormatString(format_);
     Vsf1->SetRows(15);
-    Vsf1->SetColHidden(idColumn_, true);
-    Vsf1->SetColDataType(2, 7);
-    Vsf1->SetColFormat(2, QStringLiteral("dd-MMM-yyyy"));
-    Vsf1->SetColFormat(idColumn_ + 1, QStringLiteral("0.00"));
-    Vsf1->SetColAlignment(idColumn_ + 1, 7);
-    Vsf1->SetColWidth(idColumn_ + 5, 1600);
+    Vsf1->SetColHidden(cols_.trxId, true);
+    Vsf1->SetColDataType(cols_.docDate, 7);
+    Vsf1->SetColFormat(cols_.docDate, QStringLiteral("dd-MMM-yyyy"));
+    Vsf1->SetColFormat(cols_.amount, QStringLiteral("0.00"));
+    Vsf1->SetColAlignment(cols_.amount, 7);
+    Vsf1->SetColWidth(cols_.enterDate, 1600);
     Vsf1->SetSelectionMode(1);
     Vsf1->SetEditable(0);
     Center_Form(*this);
@@ -139,7 +139,7 @@ void Accrual_Finder_Form::Find_Click() {
 void Accrual_Finder_Form::Show_Details() {
     const int row = Vsf1->Row();
     // A blank row below the documents found opens nothing.
-    const qint32 id = row >= 1 ? static_cast<qint32>(qRound64(Vsf1->TextMatrix(row, idColumn_).toDouble())) : 0;
+    const qint32 id = row >= 1 ? static_cast<qint32>(qRound64(Vsf1->TextMatrix(row, cols_.trxId).toDouble())) : 0;
     if (id == 0) return;
     Open_Document(id);
 }

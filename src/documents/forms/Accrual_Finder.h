@@ -23,8 +23,12 @@ public:
 protected:
     // options: the choice of the finder (name and caption), the first on.
     struct Option { const char* name; const char* caption; };
+    // Where the finder's grid (laid out from gridFormat) holds the columns
+    // the finders share: the document's date, its id (hidden), its amount
+    // and when it was entered.
+    struct Columns { int docDate, trxId, amount, enterDate; };
     Accrual_Finder_Form(const QString& caption, std::initializer_list<Option> options, bool newButton,
-                        const QString& gridFormat, int idColumn);
+                        const QString& gridFormat, const Columns& columns);
     void Form_Load() override;
 
     // The finder's own choice: conditions on the lines searched, and on the
@@ -47,7 +51,7 @@ private:
     void Show_Details();
 
     const QString format_;
-    const int idColumn_;
+    const Columns cols_;
     std::unique_ptr<Jv_Criteria> criteria_;
     std::vector<QRadioButton*> options_;
     QWidget* Frame1 = nullptr;

@@ -43,8 +43,7 @@ namespace dc {
 enum : int {
     Tick = 0, Trx = 1, DocNo = 2, DocDate = 3, Particulars = 4, Amount = 5, Balance = 6, Adjusted = 7, DrCr = 8,
     TrxId = 9, SrNo = 10, DueDate = 11, DealType = 12, DealTrxId = 13, Security = 14, Loc = 15, Team = 16,
-    Unused = 17,  // kept hidden: the grid's layout has always had it
-    GlCode = 18, GlDesc = 19, GlCodeAcc = 20, IssueSeries = 21, Count
+    Spare = 17, GlCode = 18, GlDesc = 19, GlCodeAcc = 20, IssueSeries = 21, Count = 22
 };
 }
 const int Checked = 1, Unchecked = 2;
@@ -187,6 +186,7 @@ void Ent_JV_Income_Reduction::Init_Lines_Grid() {
     g.SetFixedCols(0);
     g.SetRows(2);
     g.SetEditable(0);
+    // The headings of the keys from Tick to DrCr.
     const QStringList headings = QStringLiteral("     |Trx |Doc.No|Doc.Date|Particulars|Amount|Balance Amount|Amount Adjusted|DrCr")
                                      .split(QLatin1Char('|'));
     for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(0, c, c < headings.size() ? headings[c] : QString());
@@ -197,7 +197,7 @@ void Ent_JV_Income_Reduction::Init_Lines_Grid() {
                              {dc::GlCode, 495},  {dc::GlDesc, 2415}};
     for (const auto& w : widths) g.SetColWidth(w[0], w[1]);
     for (int c : {int(dc::Particulars), int(dc::TrxId), int(dc::SrNo), int(dc::DueDate), int(dc::DealType),
-                  int(dc::DealTrxId), int(dc::Security), int(dc::Loc), int(dc::Team), int(dc::Unused), int(dc::GlCodeAcc),
+                  int(dc::DealTrxId), int(dc::Security), int(dc::Loc), int(dc::Team), int(dc::Spare), int(dc::GlCodeAcc),
                   int(dc::IssueSeries)})
         g.SetColHidden(c, true);
     g.SetColDataType(dc::DocDate, 7);

@@ -39,6 +39,7 @@ using orv::jv::Doc_Stage;
 
 namespace {
 
+// The columns of the balances grid.
 enum Col { C_Gl, C_Desc, C_Type, C_ClDr, C_ClCr, C_JvDr, C_JvCr, C_AfterDr, C_AfterCr, C_Signed, C_Count };
 
 const QColor Blue(0, 0, 255);
@@ -207,6 +208,7 @@ void Ent_PnL_JV::Init_Balance_Grid() {
     g.SetMergeCells(5);
     g.SetMergeRow(0, true);
     g.SetSubtotalPosition(0);
+    // The table follows the keys of Col.
     const struct { const char* group; const char* heading; int width; int print; } cols[C_Count] = {
         {"GL", "Code", 800, 5}, {"GL", "Description", 2000, 31}, {"GL", "Type", 500, 4},
         {"Closing Bal Before JV", "Dr", 1200, 15}, {"Closing Bal Before JV", "Cr", 1200, 15},

@@ -87,6 +87,12 @@ bool Is_Number(const QString& text) {
     return ok;
 }
 
+// The component's cells of the line: its eight texts from CompConfig on,
+// then its four dates.
+constexpr int Comp_Texts = 8;
+constexpr int Comp_Dates = 4;
+constexpr int Comp_First_Date = col::CompConfig + Comp_Texts;
+
 } // namespace
 
 struct Ent_Referances::Flags {
@@ -896,8 +902,8 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
         Chk_Warrenty->setChecked(false);
         Warranty_Clicked();
     }
-    for (int i = 0; i < 8; ++i) Txt_Comp[i]->setText(Cell(col::CompConfig + i));
-    for (int i = 0; i < 4; ++i) DTP_Comp[i]->Set_Value(Date_Cell_Value(Cell(col::CompConfig + 8 + i)).toDate());
+    for (int i = 0; i < Comp_Texts; ++i) Txt_Comp[i]->setText(Cell(col::CompConfig + i));
+    for (int i = 0; i < Comp_Dates; ++i) DTP_Comp[i]->Set_Value(Date_Cell_Value(Cell(Comp_First_Date + i)).toDate());
     orv::ui::Set_Tag(Txt_AssetType, Cell(col::CompAssetType));
     Txt_AssetType->setText(Cell(col::CompAssetType));
     Txt_VavorID->setText(Cell(col::CompId));
@@ -1163,8 +1169,8 @@ void Ent_Referances::Transfer_To_grid(orv::ui::VSFlexGrid& g, int row) {
         S(col::WarrantyTo, warranty ? D(DTP_Warranty_To) : QString());
     }
     if (!fra_CompDtls->isHidden()) {
-        for (int i = 0; i < 8; ++i) S(col::CompConfig + i, Txt_Comp[i]->text());
-        for (int i = 0; i < 4; ++i) S(col::CompConfig + 8 + i, D(DTP_Comp[i]));
+        for (int i = 0; i < Comp_Texts; ++i) S(col::CompConfig + i, Txt_Comp[i]->text());
+        for (int i = 0; i < Comp_Dates; ++i) S(Comp_First_Date + i, D(DTP_Comp[i]));
         S(col::CompAssetType, Code_Of(Txt_AssetType));
         S(col::CompId, Txt_VavorID->text());
     }

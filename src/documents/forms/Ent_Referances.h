@@ -20,7 +20,7 @@ namespace orv::ui { class DTPicker; class VSFlexGrid; }
 // line's hidden columns. Nothing here touches the database but to read.
 //
 //     Ent_Referances::Populate(grid, row, docDate, year, supplier, employee, company);
-//     // column 83 of the row: "Y" after OK or when the GL code asks for
+//     // the row's col::FillGL: "Y" after OK or when the GL code asks for
 //     // nothing, "N" when the asset year is closed;
 //     // Ent_Referances::Flg_Cancel: "C" after Cancel (the window's close
 //     // button included) or a closed asset year, empty after OK.

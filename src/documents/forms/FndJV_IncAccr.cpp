@@ -15,6 +15,16 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the documents found.
+namespace cols {
+enum : int {
+    TrxType, DocNo, DocDate, Period, Particulars, TrxId, Amount, DrCr, Status, EnteredBy, EnterDate,
+    UpdatedBy, UpdatedDate, ReversedBy, ReversedDate, PostedDate, HomeState, SupplyState, Client, ClientGstin,
+    DebitNoteNo, Sac, TaxableAmount, CgstRate, CgstAmount, SgstRate, SgstAmount, IgstRate, IgstAmount, Count
+};
+}
+
+// The grid's headings and widths, in the order of the keys.
 const char* kFormat =
     "TrxType   |Doc No.     |Doc Date        |Period        |Particulars                                                "
     "|TrxID| Amount                  | Dr/Cr |Status      |Entered By  |Enter Date               |Updated By  "
@@ -28,7 +38,8 @@ FndJV_IncAccr::FndJV_IncAccr()
     : Accrual_Finder_Form(QStringLiteral("Find JV-_IncAccr"),
                           {{"Opt_All", "All"}, {"Opt_Posted", "Posted"}, {"Opt_NotPosted", "Not Posted"},
                            {"Opt_Cancel", "Cancelled"}},
-                          true, QString::fromLatin1(kFormat), 5) {}
+                          true, QString::fromLatin1(kFormat),
+                          {cols::DocDate, cols::TrxId, cols::Amount, cols::EnterDate}) {}
 
 void FndJV_IncAccr::Form_Load() {
     // The mode of the menu program that opened the finder, kept for the

@@ -37,6 +37,7 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the documents found.
 enum Col { C_TrxType, C_DocNo, C_DocDate, C_Period, C_Particulars, C_TrxId, C_Amount, C_DrCr, C_Status, C_EnteredBy,
            C_EnterDate, C_UpdatedBy, C_UpdatedDate, C_ReversedBy, C_ReversedDate, C_PostedDate, C_Count };
 
@@ -142,6 +143,7 @@ void Fnd_Doc::Show_Criteria(bool criteria) {
 
 void Fnd_Doc::Init_Result_Grid() {
     Vsf1->Clear();
+    // The headings follow the keys of Col.
     Vsf1->SetFormatString(QStringLiteral(
         "TrxType   |Doc No.     |Doc Date        |Period        |Particulars                                                "
         "|TrxID| Amount                  | Dr/Cr |Status         |Entered By       |Enter Date               "
@@ -254,7 +256,7 @@ void Fnd_Doc::CmdFind_Click() {
         Vsf1->SetTextMatrix(r, C_ReversedDate, Stamp(rs[QStringLiteral("TM_REVERSED_DATE")]));
         Vsf1->SetTextMatrix(r, C_PostedDate, Stamp(rs[QStringLiteral("TM_FINALISED_DATE")]));
     }
-    Vsf1->Select(1, 0);
+    Vsf1->Select(1, C_TrxType);
     Vsf1->SetTopRow(1);
     Show_Criteria(false);
     Center_Form(*this);

@@ -10,6 +10,15 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the documents found.
+namespace cols {
+enum : int {
+    TrxType, DocNo, DocDate, DebitNoteNo, Period, Particulars, TrxId, Amount, DrCr, Status, EnteredBy, EnterDate,
+    UpdatedBy, UpdatedDate, ReversedBy, ReversedDate, PostedDate, Count
+};
+}
+
+// The grid's headings and widths, in the order of the keys.
 const char* kFormat =
     "TrxType   |Doc No.     |Doc Date        |Debit Note no.|Period        "
     "|Particulars                                                |TrxID| Amount                  | Dr/Cr "
@@ -22,7 +31,8 @@ Fnd_IncAccJV_Dedit_Note::Fnd_IncAccJV_Dedit_Note()
     : Accrual_Finder_Form(QStringLiteral("Find Income Accrual JV  For updation of Debit Note"),
                           {{"Opt_All", "All"}, {"Opt_With_debitNo", "With Debit Note No."},
                            {"Opt_without_debitno", "Without Debit Note No."}},
-                          false, QString::fromLatin1(kFormat), 6) {}
+                          false, QString::fromLatin1(kFormat),
+                          {cols::DocDate, cols::TrxId, cols::Amount, cols::EnterDate}) {}
 
 void Fnd_IncAccJV_Dedit_Note::Add_Choice(orv::db::Sql_Filter& lines, orv::db::Sql_Filter& shown) const {
     lines.And(QStringLiteral("TM_FINALISED_FLG IS NOT NULL"));
@@ -32,7 +42,7 @@ void Fnd_IncAccJV_Dedit_Note::Add_Choice(orv::db::Sql_Filter& lines, orv::db::Sq
 
 QStringList Fnd_IncAccJV_Dedit_Note::Row_Cells(orv::db::Recordset& rs) {
     QStringList cells = Doc_Key_Cells(rs);
-    cells.insert(3, rs["TM_BILLNO"].Str());
+    cells.insert(cols::DebitNoteNo, rs["TM_BILLNO"].Str());
     cells << Document_Cells(rs);
     return cells;
 }

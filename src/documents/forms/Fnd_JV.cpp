@@ -32,6 +32,29 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the journals found; the formats below follow these keys.
+namespace jv_cols {
+enum : int {
+    TrxType, DocNo, DocDate, Period, Particulars, TrxId, Amount, DrCr, Status, EnteredBy, EnterDate,
+    UpdatedBy, UpdatedDate, ReversedBy, ReversedDate, PostedDate, Count
+};
+}
+// Equity journals show no amount.
+namespace equity_cols {
+enum : int {
+    TrxType, DocNo, DocDate, Period, Particulars, TrxId, Status, EnteredBy, EnterDate,
+    UpdatedBy, UpdatedDate, ReversedBy, ReversedDate, PostedDate, Count
+};
+}
+// Generated journals also show their kind (hidden).
+namespace cjv_cols {
+enum : int {
+    TrxType, DocNo, DocDate, Period, Particulars, TrxId, Amount, DrCr, Status, Type, EnteredBy, EnterDate,
+    UpdatedBy, UpdatedDate, ReversedBy, ReversedDate, PostedDate, Count
+};
+}
+static_assert(jv_cols::TrxId == equity_cols::TrxId && jv_cols::TrxId == cjv_cols::TrxId);
+
 const char* kFormat =
     "TrxType   |Doc No.     |Doc Date        |Period        |Particulars                                                "
     "|TrxID| Amount                  | Dr/Cr |Status       |Entered By   |Enter Date           |Updated By     "
@@ -101,9 +124,10 @@ void Jv_Finder_Form::Form_Load() {
     mode_ = Open_Mode();
     Vsf1->SetFormatString(QString::fromLatin1(docCode_ == 15 ? kFormatCjv : docCode_ == 19 ? kFormatEquity : kFormat));
     Vsf1->SetRows(15);
-    Vsf1->SetColHidden(5, true);
-    if (docCode_ == 15) Vsf1->SetColHidden(9, true);
-    Vsf1->SetColWidth(docCode_ == 15 ? 11 : docCode_ == 19 ? 8 : 10, 1600);
+    Vsf1->SetColHidden(jv_cols::TrxId, true);
+    if (docCode_ == 15) Vsf1->SetColHidden(cjv_cols::Type, true);
+    Vsf1->SetColWidth(docCode_ == 15 ? cjv_cols::EnterDate : docCode_ == 19 ? equity_cols::EnterDate : jv_cols::EnterDate,
+                      1600);
     Vsf1->SetSelectionMode(1);
     Vsf1->SetEditable(0);
     Center_Form(*this);
@@ -192,9 +216,9 @@ void Jv_Finder_Form::Find_Click() {
             Finder_Stamp(rs["TM_REVERSED_DATE"].DateTime(), docCode_ == 21),
             Finder_Stamp(rs["TM_FINALISED_DATE"].DateTime(), docCode_ == 21),
         };
-        if (docCode_ == 15) cells.insert(9, rs["TM_JVTRX"].Str());
+        if (docCode_ == 15) cells.insert(cjv_cols::Type, rs["TM_JVTRX"].Str());
         // Equity journals show no amount.
-        if (docCode_ == 19) cells.remove(6, 2);
+        if (docCode_ == 19) cells.remove(jv_cols::Amount, jv_cols::Status - jv_cols::Amount);
         return cells;
     });
     if (!found) return;
@@ -203,13 +227,13 @@ void Jv_Finder_Form::Find_Click() {
 
 void Jv_Finder_Form::Show_Details() {
     const int row = Vsf1->Row();
-    const qint32 id = row >= 1 ? static_cast<qint32>(Vsf1->TextMatrix(row, 5).toDouble()) : 0;
+    const qint32 id = row >= 1 ? static_cast<qint32>(Vsf1->TextMatrix(row, jv_cols::TrxId).toDouble()) : 0;
     // An empty row opens nothing.
     if ((docCode_ == 17 || docCode_ == 19) && id == 0) return;
     Show_Document(id);
     if (docCode_ == 15) {
         auto& entry = Entry_Form();
-        entry.Label4->setText(row >= 1 ? Get_Jv_Trx_Desc(Vsf1->TextMatrix(row, 9)) : QString());
+        entry.Label4->setText(row >= 1 ? Get_Jv_Trx_Desc(Vsf1->TextMatrix(row, cjv_cols::Type)) : QString());
         entry.Label15->setText(QStringLiteral("CJV"));
         entry.CmdReverse->setEnabled(false);
     }

@@ -13,6 +13,11 @@
 
 using namespace orv::ui;
 
+namespace {
+// The columns of the stories' grid.
+namespace cols { enum : int { SrNo, GlCode, Story, Count }; }
+} // namespace
+
 Frm_Story::Frm_Story() {
     setWindowTitle(QStringLiteral("Story"));
     auto* layout = new QVBoxLayout(this);
@@ -31,13 +36,14 @@ void Frm_Story::Form_Load() { Init_Grid(); }
 
 void Frm_Story::Init_Grid() {
     VSF->Clear();
-    VSF->SetCols(3);
+    VSF->SetCols(cols::Count);
     VSF->SetRows(2);
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
-    const char* headings[] = {"SrNo.", "GL Code", "Story"};
-    const int widths[] = {500, 800, 4500};
-    for (int c = 0; c < 3; ++c) {
+    // In the order of the keys.
+    const char* headings[cols::Count] = {"SrNo.", "GL Code", "Story"};
+    const int widths[cols::Count] = {500, 800, 4500};
+    for (int c = 0; c < cols::Count; ++c) {
         VSF->SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         VSF->SetColWidth(c, widths[c]);
     }
@@ -56,8 +62,11 @@ void Frm_Story::Show_Story(long trx_id) {
     Init_Grid();
     if (rs.RecordCount() > 0) {
         Grow_Grid_Rows(*VSF, rs.RecordCount(), 0);
-        for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row)
-            for (int c = 0; c < 3; ++c) VSF->SetTextMatrix(row, c, rs[c].Str());
+        for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
+            VSF->SetTextMatrix(row, cols::SrNo, rs[0].Str());
+            VSF->SetTextMatrix(row, cols::GlCode, rs[1].Str());
+            VSF->SetTextMatrix(row, cols::Story, rs[2].Str());
+        }
     }
     Show_Modal();
 }

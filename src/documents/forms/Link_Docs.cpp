@@ -41,6 +41,7 @@ using orv::jv::Doc_Stage;
 
 namespace {
 
+// The columns of the debit and credit grids.
 enum Col {
     C_Tick, C_TrxId, C_SrNo, C_LinkTrxId, C_LinkSrNo, C_TrxType, C_DocNo, C_DocDate, C_GlCode, C_Amount, C_DrCr,
     C_Balance, C_Adjusted, C_Period, C_Tel, C_Particulars, C_Count
@@ -195,6 +196,7 @@ void Link_Docs::Init_Grid(Side& side) {
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetEditable(2);
+    // The table follows the keys of Col.
     static const struct { const char* heading; int width; bool hidden; } cols[C_Count] = {
         {"", 300, false},         {"Trx ID", 600, true},    {"SrNo", 600, true},
         {"Link TrxID", 600, true}, {"Link SrNo", 600, true}, {"Trx Type", 900, false},

@@ -35,6 +35,7 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the documents' grid.
 enum Col { C_Tick, C_Year, C_TrxId, C_TrxType, C_DocNo, C_Party, C_Particulars, C_Amount, C_DrCr, C_EnteredBy,
            C_EnteredDate, C_Count };
 
@@ -145,6 +146,7 @@ void Post_Docs::Init_Posting_Grid() {
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
     VSF->SetEditable(2);
+    // The table follows the keys of Col.
     const struct { const char* heading; int width; bool hidden; } cols[C_Count] = {
         {"", 300, false},        {"Year", 600, true},          {"Trx ID", 800, true},   {"Trx Type", 800, false},
         {"Doc No", 800, false},  {"Party", 1000, false},       {"Particulars", 2500, false},
@@ -243,7 +245,7 @@ void Post_Docs::Cmd_Post_Click() {
         if (o.posted) {
             VSF->RemoveItem(row);
         } else {
-            VSF->SetCell(Grid_Cell::Fore_Color, row, 0, row, C_Count - 1, QColor(255, 0, 0));
+            VSF->SetCell(Grid_Cell::Fore_Color, row, C_Tick, row, C_Count - 1, QColor(255, 0, 0));
             MsgBox(o.message.startsWith(QLatin1String("Error : ")) ? o.message : QStringLiteral("Error : ") + o.message);
         }
     }

@@ -35,6 +35,9 @@ namespace rep = orv::refs::rep;
 namespace {
 
 constexpr int First_Line = 2;
+// Totals group on the grid's first column: the one chosen for them is moved
+// there, whichever key it holds.
+constexpr int Group_Position = 0;
 const QColor Total_Colour(0, 0, 255);
 
 struct Column {
@@ -42,6 +45,7 @@ struct Column {
     int width;       // twips; 0 none set
     int printWidth;  // characters
 };
+// The table follows the keys of rep::.
 const Column Columns[rep::Count] = {
     {"Period", 1100, 11},     {"Trx Type", 1000, 6},    {"Doc No", 1000, 6},       {"Team", 1000, 4},
     {"Location", 1000, 4},    {"Particulars", 3000, 30}, {"From Period", 1100, 11}, {"To Period", 1100, 11},
@@ -60,16 +64,24 @@ const Column Columns[rep::Count] = {
 };
 
 const std::vector<orv::refs::Band> Bands = {
-    {"Reference", 22, 28}, {"Current", 33, 34}, {"Previous", 35, 36}, {"Repairs & Maintenance", 37, 41},
-    {"Insurance ( Ins )   /   Tax ( Tax )   /   PUC ", 42, 48}, {"Equity Details", 9, 19},
+    {"Reference", rep::Ref1, rep::Date3},
+    {"Current", rep::CurKm, rep::CurQty},
+    {"Previous", rep::PrevKm, rep::PrevQty},
+    {"Repairs & Maintenance", rep::RmType, rep::Average},
+    {"Insurance ( Ins )   /   Tax ( Tax )   /   PUC ", rep::Itp, rep::PucDate},
+    {"Equity Details", rep::Equity, rep::EquityLast},
 };
 
 const orv::refs::Reference_Columns Report_Columns = {
     rep::FromPeriod, rep::ExpType, rep::EmpCode, rep::Equity, rep::RefGL, rep::TelMobile, rep::Ref1, rep::DataGroup,
-    {{33, 35, 37, 38, 39}, {33, 34, 35, 36, 40, 41}, {42, 43, 44, 45, 46, 47, 48}}};
+    {{rep::CurKm, rep::PrevKm, rep::RmType, rep::RmQty, rep::RmExpType},
+     {rep::CurKm, rep::CurQty, rep::PrevKm, rep::PrevQty, rep::TankFull, rep::Average},
+     {rep::Itp, rep::PolicyNo, rep::PolicyDate, rep::TaxFlag, rep::TaxFrom, rep::TaxTo, rep::PucDate}}};
 
-const int Right_Keys[] = {33, 34, 35, 36, 38, 18, 19, 49, 50, 51};
-const int Date_Keys[] = {6, 7, 26, 27, 28, 46, 47, 44, 48, 11, 17};
+const int Right_Keys[] = {rep::CurKm, rep::CurQty, rep::PrevKm, rep::PrevQty, rep::RmQty,
+                          rep::Qty,   rep::Rate,   rep::Dr,     rep::Cr,      rep::Net};
+const int Date_Keys[] = {rep::FromPeriod, rep::ToPeriod, rep::Date1,      rep::Date2,   rep::Date3,   rep::TaxFrom,
+                         rep::TaxTo,      rep::PolicyDate, rep::PucDate, rep::CntDate, rep::BillDate};
 
 } // namespace
 
@@ -143,7 +155,7 @@ void Rep_References::Hide_Rep_VM_Group2_Cols() { orv::refs::Set_Columns_Hidden(G
 void Rep_References::Show_Rep_VM_Group2_Cols() { orv::refs::Set_Columns_Hidden(Grid(), Report_Columns.group[1], false); }
 void Rep_References::Hide_Rep_VM_Group3_Cols() { orv::refs::Set_Columns_Hidden(Grid(), Report_Columns.group[2], true); }
 void Rep_References::Show_Rep_VM_Group3_Cols() { orv::refs::Set_Columns_Hidden(Grid(), Report_Columns.group[2], false); }
-void Rep_References::Hide_Rep_Equity_Cols() { Set_Cols_Hidden(9, 19, true); }
+void Rep_References::Hide_Rep_Equity_Cols() { Set_Cols_Hidden(rep::Equity, rep::EquityLast, true); }
 
 void Rep_References::Set_Report_Headings() {
     VSFlexGrid& g = Grid();
@@ -163,7 +175,7 @@ void Rep_References::Set_Report_Headings() {
 void Rep_References::Apply_Column_Kinds() {
     VSFlexGrid& g = Grid();
     for (int key : Right_Keys) g.SetColAlignment(g.ColIndex(QString::number(key)), 7);
-    const int period = g.ColIndex(QStringLiteral("0"));
+    const int period = g.ColIndex(QString::number(rep::Period));
     g.SetColDataType(period, 7);
     g.SetColFormat(period, QStringLiteral("MMM-yyyy"));
     for (int key : Date_Keys) {
@@ -171,7 +183,7 @@ void Rep_References::Apply_Column_Kinds() {
         g.SetColDataType(c, 7);
         g.SetColFormat(c, QStringLiteral("dd-MMM-yyyy"));
     }
-    for (int key : {49, 50, 51}) g.SetColFormat(g.ColIndex(QString::number(key)), QStringLiteral("0.00"));
+    for (int key : {rep::Dr, rep::Cr, rep::Net}) g.SetColFormat(g.ColIndex(QString::number(key)), QStringLiteral("0.00"));
 }
 
 void Rep_References::Setup_Report_Grid() {
@@ -214,8 +226,8 @@ void Rep_References::Clear_Report_Subtotals() {
     VSFlexGrid& g = Grid();
     for (int r = g.Rows() - 1; r >= First_Line; --r)
         if (g.IsSubtotal(r)) g.RemoveItem(r);
-    g.SetCol(0);
-    g.SetColSel(0);
+    g.SetCol(Group_Position);
+    g.SetColSel(Group_Position);
     if (g.Rows() > First_Line) g.SetSort(1);
 }
 
@@ -230,12 +242,12 @@ void Rep_References::Add_Report_Subtotals(bool grandOnly) {
     const auto addTotal = [&](int at, const QString& caption, qint64 drSum, qint64 crSum) {
         g.AddItem(QString(), at);
         g.SetIsSubtotal(at, true);
-        g.SetTextMatrix(at, 0, caption);
+        g.SetTextMatrix(at, Group_Position, caption);
         g.SetTextMatrix(at, dr, orv::money::PaiseText(drSum));
         g.SetTextMatrix(at, cr, orv::money::PaiseText(crSum));
         g.SetTextMatrix(at, net, orv::refs::Net_Text(drSum, crSum));
-        g.SetCell(Grid_Cell::Fore_Color, at, 0, at, g.Cols() - 1, Total_Colour);
-        g.SetCell(Grid_Cell::Font_Bold, at, 0, at, g.Cols() - 1, true);
+        g.SetCell(Grid_Cell::Fore_Color, at, Group_Position, at, g.Cols() - 1, Total_Colour);
+        g.SetCell(Grid_Cell::Font_Bold, at, Group_Position, at, g.Cols() - 1, true);
     };
     qint64 allDr = 0, allCr = 0;
     int r = First_Line;
@@ -244,9 +256,9 @@ void Rep_References::Add_Report_Subtotals(bool grandOnly) {
             ++r;
             continue;
         }
-        const QString group = g.TextMatrix(r, 0);
+        const QString group = g.TextMatrix(r, Group_Position);
         qint64 groupDr = 0, groupCr = 0;
-        while (r < g.Rows() && !g.IsSubtotal(r) && g.TextMatrix(r, 0) == group) {
+        while (r < g.Rows() && !g.IsSubtotal(r) && g.TextMatrix(r, Group_Position) == group) {
             groupDr += paise(r, dr);
             groupCr += paise(r, cr);
             ++r;
@@ -345,8 +357,8 @@ void Rep_References::cmdView_Click() {
     // period would leave them: a year of a busy GL code is not sorted again.
     if (!lines.empty()) Add_Report_Subtotals(true);
     g.SetRedraw(true);
-    g.SetCol(0);
-    g.SetColSel(0);
+    g.SetCol(Group_Position);
+    g.SetColSel(Group_Position);
     cmdPrint->setEnabled(true);
     CmdExport->setEnabled(true);
     cmdView->setEnabled(false);
@@ -358,7 +370,7 @@ void Rep_References::Cmd_Total_Click() {
     VSFlexGrid& g = Grid();
     if (g.Rows() <= First_Line) return;
     const int chosen = qMax(0, g.Col());
-    if (chosen != 0) g.SetColPosition(chosen, 0);
+    if (chosen != Group_Position) g.SetColPosition(chosen, Group_Position);
     for (int c = 0; c < g.Cols(); ++c) {
         g.SetColDataType(c, 8);
         g.SetColFormat(c, QString());

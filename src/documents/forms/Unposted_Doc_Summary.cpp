@@ -26,6 +26,8 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the summary grid.
+namespace cols { enum : int { Company, CompanyName, Period, Unposted, TotalJv, Count }; }
 } // namespace
 
 Unposted_Doc_Summary::Unposted_Doc_Summary() {
@@ -65,17 +67,18 @@ void Unposted_Doc_Summary::Form_Load() {
 
 void Unposted_Doc_Summary::Init_Summary_Grid() {
     VSF->Clear();
-    VSF->SetCols(5);
+    VSF->SetCols(cols::Count);
     VSF->SetRows(1);
     VSF->SetFixedRows(1);
     VSF->SetFixedCols(0);
     VSF->SetEditable(0);
     VSF->SetSelectionMode(1);
-    const struct { const char* heading; int width; } cols[] = {
+    // The table follows the keys of cols::.
+    const struct { const char* heading; int width; } columns[cols::Count] = {
         {"Code", 600}, {"Company Name", 2500}, {"Period", 1200}, {"Unposted", 900}, {" Total JV", 900}};
-    for (int c = 0; c < 5; ++c) {
-        VSF->SetTextMatrix(0, c, QString::fromLatin1(cols[c].heading));
-        VSF->SetColWidth(c, cols[c].width);
+    for (int c = 0; c < cols::Count; ++c) {
+        VSF->SetTextMatrix(0, c, QString::fromLatin1(columns[c].heading));
+        VSF->SetColWidth(c, columns[c].width);
     }
 }
 
@@ -118,18 +121,18 @@ void Unposted_Doc_Summary::cmd_View_Click() {
     Init_Summary_Grid();
     Grow_Grid_Rows(*VSF, rs.RecordCount(), 0);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        VSF->SetTextMatrix(r, 0, rs[0].Str());
-        VSF->SetTextMatrix(r, 1, rs[1].Str());
-        VSF->SetTextMatrix(r, 2, rs[2].Date().toString(QStringLiteral("MMM-yyyy")));
-        VSF->SetTextMatrix(r, 3, QString::number(rs[3].Lng()));
-        VSF->SetTextMatrix(r, 4, QString::number(rs[4].Lng()));
+        VSF->SetTextMatrix(r, cols::Company, rs[0].Str());
+        VSF->SetTextMatrix(r, cols::CompanyName, rs[1].Str());
+        VSF->SetTextMatrix(r, cols::Period, rs[2].Date().toString(QStringLiteral("MMM-yyyy")));
+        VSF->SetTextMatrix(r, cols::Unposted, QString::number(rs[3].Lng()));
+        VSF->SetTextMatrix(r, cols::TotalJv, QString::number(rs[4].Lng()));
     }
 }
 
 void Unposted_Doc_Summary::VSF_DblClick() {
     const int row = VSF->Row();
     // A double-click on the heading or on an empty grid opens nothing.
-    if (row < 1 || VSF->TextMatrix(row, 0).isEmpty()) return;
-    Instance<Post_Docs>().Populate(VSF->TextMatrix(row, 0).toInt(), VSF->TextMatrix(row, 1), VSF->TextMatrix(row, 2),
-                                   view_only_);
+    if (row < 1 || VSF->TextMatrix(row, cols::Company).isEmpty()) return;
+    Instance<Post_Docs>().Populate(VSF->TextMatrix(row, cols::Company).toInt(), VSF->TextMatrix(row, cols::CompanyName),
+                                   VSF->TextMatrix(row, cols::Period), view_only_);
 }

@@ -32,9 +32,10 @@ using namespace orv::debit_notes;
 
 namespace {
 
+// The columns of the acknowledgement grid.
 namespace ac {
 enum : int { TrxId = 0, Type = 1, DocNo = 2, Date = 3, Note = 4, Client = 5, SentOn = 6, Mode = 7, AckOn = 8,
-             Dealer = 9, DealerCode = 10, Remarks = 11 };
+             Dealer = 9, DealerCode = 10, Remarks = 11, Count = 12 };
 }
 
 } // namespace
@@ -124,6 +125,7 @@ void Upd_DebitNote_Acknowledgement::Form_Load() {
 }
 
 void Upd_DebitNote_Acknowledgement::Init_Ack_Grid() {
+    // The table follows the keys of ac::.
     Init_Listing_Grid(*VSF, {{"", 0, 1, true},
                              {"Trx Type", 800, 9},
                              {"Doc No", 700, 7},

@@ -29,6 +29,7 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the payments' grid and of the supporting papers' grid.
 enum Det { D_TrxId, D_SrNo, D_TrxType, D_DocNo, D_DocDate, D_DocCode, D_Party, D_PartyType, D_PartyCode, D_ChqNo,
            D_ChqDate, D_Amount, D_DrCr, D_SignedBy, D_SignedDate, D_Count };
 enum Paper { P_Select, P_TrxId, P_Supplier, P_Id, P_Name, P_Count };
@@ -123,6 +124,7 @@ void Update_Supporting::Init_Grid_Det() {
     VSF_det->SetFixedCols(0);
     VSF_det->SetEditable(0);
     VSF_det->SetSelectionMode(1);
+    // The table follows the keys of Det.
     const struct { const char* heading; int width; } cols[D_Count] = {
         {"", 0},          {"", 0},           {"Trx Type", 800}, {"Doc No", 800},   {"Doc Date", 1100},
         {"", 0},          {"Party", 2000},   {"", 0},           {"", 0},           {"Chq. No", 1000},

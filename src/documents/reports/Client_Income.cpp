@@ -59,7 +59,19 @@ QString Net_Text(qint64 dr, qint64 cr) {
     return net < 0 ? orv::money::PaiseText(-net) + QStringLiteral(" Cr") : orv::money::PaiseText(net);
 }
 
+namespace {
+// The columns of the report grid; the line's id and generated kind hidden,
+// with a spare hidden column between them.
+namespace cols {
+enum : int {
+    TrxType, DocNo, DocDate, Party, Particulars, AmountDr, AmountCr, NetAmount,
+    TrxId, Spare, JvTrx, EnteredBy, EnteredDate, Story, Status, Count
+};
+}
+} // namespace
+
 void Init_Income_Grid(orv::ui::VSFlexGrid& g) {
+    // The table follows the keys of cols::.
     Init_Listing_Grid(g, {{"TrxType", 1000, 5},
                           {"DocNo", 800, 8},
                           {"Doc Date", 1100, 10},
@@ -76,7 +88,7 @@ void Init_Income_Grid(orv::ui::VSFlexGrid& g) {
                           {"Story", 1000, 10},
                           {"Status", 1000, 10}});
     g.SetExplorerBar(5);
-    for (int c : {5, 6, 7}) g.SetColAlignment(c, 7);
+    for (int c : {cols::AmountDr, cols::AmountCr, cols::NetAmount}) g.SetColAlignment(c, 7);
 }
 
 void Fill_Income_Grid(orv::ui::VSFlexGrid& g, const std::vector<Income_Line>& lines,
@@ -96,13 +108,13 @@ void Fill_Income_Grid(orv::ui::VSFlexGrid& g, const std::vector<Income_Line>& li
     auto add = [&next]() { return next++; };
     auto total = [&](const QString& caption, qint64 dr, qint64 cr) {
         const int r = add();
-        g.SetTextMatrix(r, 4, caption);
-        g.SetTextMatrix(r, 5, orv::money::PaiseText(dr));
-        g.SetTextMatrix(r, 6, orv::money::PaiseText(cr));
-        g.SetTextMatrix(r, 7, Net_Text(dr, cr));
+        g.SetTextMatrix(r, cols::Particulars, caption);
+        g.SetTextMatrix(r, cols::AmountDr, orv::money::PaiseText(dr));
+        g.SetTextMatrix(r, cols::AmountCr, orv::money::PaiseText(cr));
+        g.SetTextMatrix(r, cols::NetAmount, Net_Text(dr, cr));
         g.SetIsSubtotal(r, true);
-        g.SetCell(orv::ui::Grid_Cell::Fore_Color, r, 4, r, 7, blue);
-        g.SetCell(orv::ui::Grid_Cell::Font_Bold, r, 4, r, 7, true);
+        g.SetCell(orv::ui::Grid_Cell::Fore_Color, r, cols::Particulars, r, cols::NetAmount, blue);
+        g.SetCell(orv::ui::Grid_Cell::Font_Bold, r, cols::Particulars, r, cols::NetAmount, true);
     };
     qint64 partyDr = 0, partyCr = 0, grandDr = 0, grandCr = 0;
     bool open = false;
@@ -115,29 +127,30 @@ void Fill_Income_Grid(orv::ui::VSFlexGrid& g, const std::vector<Income_Line>& li
             key = k;
             if (anyParty) {
                 const int h = add();
-                g.SetTextMatrix(h, 3, l.partyCode);
-                g.SetTextMatrix(h, 4, l.partyType.isEmpty() ? QStringLiteral("No Party") : partyName(l.partyType, l.partyCode));
-                g.SetCell(orv::ui::Grid_Cell::Fore_Color, h, 4, blue);
-                g.SetCell(orv::ui::Grid_Cell::Font_Bold, h, 4, true);
+                g.SetTextMatrix(h, cols::Party, l.partyCode);
+                g.SetTextMatrix(h, cols::Particulars,
+                                l.partyType.isEmpty() ? QStringLiteral("No Party") : partyName(l.partyType, l.partyCode));
+                g.SetCell(orv::ui::Grid_Cell::Fore_Color, h, cols::Particulars, blue);
+                g.SetCell(orv::ui::Grid_Cell::Font_Bold, h, cols::Particulars, true);
             }
         }
         const int r = add();
-        g.SetTextMatrix(r, 0, l.trxType);
-        g.SetTextMatrix(r, 1, QString::number(l.docNo, 'f', 0));
-        g.SetTextMatrix(r, 2, QLocale::c().toString(l.docDate, QStringLiteral("dd-MMM-yyyy")));
-        g.SetTextMatrix(r, 3, l.partyCode);
-        g.SetTextMatrix(r, 4, l.particulars);
-        g.SetTextMatrix(r, l.cr != 0 ? 6 : 5, orv::money::PaiseText(l.cr != 0 ? l.cr : l.dr));
-        g.SetTextMatrix(r, 8, QString::number(l.trxId));
-        g.SetTextMatrix(r, 10, l.jvTrx);
-        g.SetTextMatrix(r, 11, l.enteredBy);
-        g.SetTextMatrix(r, 12, QLocale::c().toString(l.entryDate.date(), QStringLiteral("dd-MMM-yyyy")));
-        if (l.reversed) g.SetTextMatrix(r, 14, QStringLiteral("Reversed"));
-        if (l.accrual) g.SetCell(orv::ui::Grid_Cell::Fore_Color, r, 0, r, 14, red);
+        g.SetTextMatrix(r, cols::TrxType, l.trxType);
+        g.SetTextMatrix(r, cols::DocNo, QString::number(l.docNo, 'f', 0));
+        g.SetTextMatrix(r, cols::DocDate, QLocale::c().toString(l.docDate, QStringLiteral("dd-MMM-yyyy")));
+        g.SetTextMatrix(r, cols::Party, l.partyCode);
+        g.SetTextMatrix(r, cols::Particulars, l.particulars);
+        g.SetTextMatrix(r, l.cr != 0 ? cols::AmountCr : cols::AmountDr, orv::money::PaiseText(l.cr != 0 ? l.cr : l.dr));
+        g.SetTextMatrix(r, cols::TrxId, QString::number(l.trxId));
+        g.SetTextMatrix(r, cols::JvTrx, l.jvTrx);
+        g.SetTextMatrix(r, cols::EnteredBy, l.enteredBy);
+        g.SetTextMatrix(r, cols::EnteredDate, QLocale::c().toString(l.entryDate.date(), QStringLiteral("dd-MMM-yyyy")));
+        if (l.reversed) g.SetTextMatrix(r, cols::Status, QStringLiteral("Reversed"));
+        if (l.accrual) g.SetCell(orv::ui::Grid_Cell::Fore_Color, r, cols::TrxType, r, cols::Status, red);
         if (l.story) {
-            g.SetTextMatrix(r, 13, QStringLiteral("*"));
-            g.SetCell(orv::ui::Grid_Cell::Fore_Color, r, 13, red);
-            g.SetCell(orv::ui::Grid_Cell::Font_Bold, r, 13, true);
+            g.SetTextMatrix(r, cols::Story, QStringLiteral("*"));
+            g.SetCell(orv::ui::Grid_Cell::Fore_Color, r, cols::Story, red);
+            g.SetCell(orv::ui::Grid_Cell::Font_Bold, r, cols::Story, true);
         }
         partyDr += l.dr;
         partyCr += l.cr;

@@ -17,36 +17,37 @@ struct Source {
     const char* column;
     Show show;
 };
-// Where each column of a line comes from (columns 30, 49 to 51 apart).
+// Where each column of a line comes from (the employee's name and the
+// amounts apart).
 const Source Sources[] = {
-    {0, "t.TM_PERIOD", Show::Date},           {1, "t.TM_TRXTYPE", Show::Text},
-    {2, "t.TM_DOCNO", Show::Text},            {3, "t.TM_CHARGE_TEAM", Show::Text},
-    {4, "t.TM_CHARGE_LOC", Show::Text},       {5, "t.TM_PARTICULARS", Show::Text},
-    {6, "t.TM_IP_FROM", Show::Date},          {7, "t.TM_IP_TO", Show::Date},
-    {8, "t.TM_EXP_TYPE", Show::Text},         {9, "t.TM_EQUITY_ID", Show::Text},
-    {10, "t.TM_EQUITYGRP", Show::Text},       {11, "t.TM_EQCONTRACT_DATE", Show::Date},
-    {12, "t.TM_STKEXCH", Show::Text},         {13, "t.TM_EQUITYTYPE", Show::Text},
-    {14, "t.TM_VALLANNO", Show::Text},        {15, "t.TM_EQUITY_TRX", Show::PurSell},
-    {16, "t.TM_BILLNO", Show::Text},          {17, "t.TM_BILLDATE", Show::Date},
-    {18, "t.TM_QTY", Show::Number},           {19, "t.TM_RATE", Show::Number},
-    {20, "t.TM_REF_GL", Show::Text},          {21, "t.TM_TEL_MOBILE", Show::Text},
-    {22, "t.TM_REFNO1", Show::Text},          {23, "t.TM_REFNO2", Show::Text},
-    {24, "t.TM_REFNO3", Show::Text},          {25, "t.TM_REFNO4", Show::Text},
-    {26, "t.TM_REFDATE1", Show::Date},        {27, "t.TM_REFDATE2", Show::Date},
-    {28, "t.TM_REFDATE3", Show::Date},        {29, "t.TM_EMP_NO", Show::Text},
-    {52, "t.TM_SRNO", Show::Text},            {53, "t.TM_DEAL_TYPE", Show::Text},
+    {rep::Period, "t.TM_PERIOD", Show::Date},           {rep::TrxType, "t.TM_TRXTYPE", Show::Text},
+    {rep::DocNo, "t.TM_DOCNO", Show::Text},             {rep::Team, "t.TM_CHARGE_TEAM", Show::Text},
+    {rep::Location, "t.TM_CHARGE_LOC", Show::Text},     {rep::Particulars, "t.TM_PARTICULARS", Show::Text},
+    {rep::FromPeriod, "t.TM_IP_FROM", Show::Date},      {rep::ToPeriod, "t.TM_IP_TO", Show::Date},
+    {rep::ExpType, "t.TM_EXP_TYPE", Show::Text},        {rep::Equity, "t.TM_EQUITY_ID", Show::Text},
+    {rep::EqtGroup, "t.TM_EQUITYGRP", Show::Text},      {rep::CntDate, "t.TM_EQCONTRACT_DATE", Show::Date},
+    {rep::StkExch, "t.TM_STKEXCH", Show::Text},         {rep::EqtType, "t.TM_EQUITYTYPE", Show::Text},
+    {rep::VallanNo, "t.TM_VALLANNO", Show::Text},       {rep::PurSell, "t.TM_EQUITY_TRX", Show::PurSell},
+    {rep::BillNo, "t.TM_BILLNO", Show::Text},           {rep::BillDate, "t.TM_BILLDATE", Show::Date},
+    {rep::Qty, "t.TM_QTY", Show::Number},               {rep::Rate, "t.TM_RATE", Show::Number},
+    {rep::RefGL, "t.TM_REF_GL", Show::Text},            {rep::TelMobile, "t.TM_TEL_MOBILE", Show::Text},
+    {rep::Ref1, "t.TM_REFNO1", Show::Text},             {rep::Ref2, "t.TM_REFNO2", Show::Text},
+    {rep::Ref3, "t.TM_REFNO3", Show::Text},             {rep::Ref4, "t.TM_REFNO4", Show::Text},
+    {rep::Date1, "t.TM_REFDATE1", Show::Date},          {rep::Date2, "t.TM_REFDATE2", Show::Date},
+    {rep::Date3, "t.TM_REFDATE3", Show::Date},          {rep::EmpCode, "t.TM_EMP_NO", Show::Text},
+    {rep::SrNo, "t.TM_SRNO", Show::Text},               {rep::FormType, "t.TM_DEAL_TYPE", Show::Text},
 };
 // The vehicle row's columns, filled only for a line that has one.
 const Source Vehicle_Sources[] = {
-    {31, "v.VM_TM_DATAGRP", Show::Text},      {32, "v.VM_ASSET_CODE", Show::Text},
-    {33, "v.VM_CURRENT_KM", Show::Number},    {34, "v.VM_CURRENT_FQTY", Show::Number},
-    {35, "v.VM_PREV_KM", Show::Number},       {36, "v.VM_PREV_FQTY", Show::Number},
-    {37, "v.VM_RM_TYPE", Show::Text},         {38, "v.VM_RM_QTY", Show::Number},
-    {39, "v.VM_RM_EXPTYPE", Show::Text},      {40, "v.VM_FULL_TANK_YN", Show::Text},
-    {41, "v.VM_FAVG", Show::Number},          {42, "v.VM_ITP_FLG", Show::Itp},
-    {43, "v.VM_INSU_POLICY_NO", Show::Text},  {44, "v.VM_POLICY_DATE", Show::Date},
-    {45, "v.VM_TAX_FLG", Show::Text},         {46, "v.VM_TAX_FROM_DATE", Show::Date},
-    {47, "v.VM_TAX_TO_DATE", Show::Date},     {48, "v.VM_PUC_DATE", Show::Date},
+    {rep::DataGroup, "v.VM_TM_DATAGRP", Show::Text},    {rep::AssetCode, "v.VM_ASSET_CODE", Show::Text},
+    {rep::CurKm, "v.VM_CURRENT_KM", Show::Number},      {rep::CurQty, "v.VM_CURRENT_FQTY", Show::Number},
+    {rep::PrevKm, "v.VM_PREV_KM", Show::Number},        {rep::PrevQty, "v.VM_PREV_FQTY", Show::Number},
+    {rep::RmType, "v.VM_RM_TYPE", Show::Text},          {rep::RmQty, "v.VM_RM_QTY", Show::Number},
+    {rep::RmExpType, "v.VM_RM_EXPTYPE", Show::Text},    {rep::TankFull, "v.VM_FULL_TANK_YN", Show::Text},
+    {rep::Average, "v.VM_FAVG", Show::Number},          {rep::Itp, "v.VM_ITP_FLG", Show::Itp},
+    {rep::PolicyNo, "v.VM_INSU_POLICY_NO", Show::Text}, {rep::PolicyDate, "v.VM_POLICY_DATE", Show::Date},
+    {rep::TaxFlag, "v.VM_TAX_FLG", Show::Text},         {rep::TaxFrom, "v.VM_TAX_FROM_DATE", Show::Date},
+    {rep::TaxTo, "v.VM_TAX_TO_DATE", Show::Date},       {rep::PucDate, "v.VM_PUC_DATE", Show::Date},
 };
 
 QString Shown(const orv::db::Field& f, Show show) {

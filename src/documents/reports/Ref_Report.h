@@ -11,13 +11,19 @@ namespace orv::db { class Connection; struct Sql_Filter; }
 // order of the report grid's standard columns.
 namespace orv::refs {
 
+// The columns of the report grid, in their standard order.
 namespace rep {
 enum : int {
-    Period = 0, FromPeriod = 6, ToPeriod = 7, ExpType = 8, Equity = 9, EquityLast = 19, RefGL = 20,
-    TelMobile = 21, Ref1 = 22, EmpCode = 29, EmpName = 30, DataGroup = 31, AssetCode = 32, Dr = 49, Cr = 50,
-    Net = 51, SrNo = 52, FormType = 53,
-    Count = 54
+    Period, TrxType, DocNo, Team, Location, Particulars, FromPeriod, ToPeriod, ExpType,
+    Equity, EqtGroup, CntDate, StkExch, EqtType, VallanNo, PurSell, BillNo, BillDate, Qty, Rate,
+    EquityLast = Rate,
+    RefGL, TelMobile, Ref1, Ref2, Ref3, Ref4, Date1, Date2, Date3, EmpCode, EmpName, DataGroup, AssetCode,
+    CurKm, CurQty, PrevKm, PrevQty, RmType, RmQty, RmExpType, TankFull, Average,
+    Itp, PolicyNo, PolicyDate, TaxFlag, TaxFrom, TaxTo, PucDate,
+    Dr, Cr, Net, SrNo, FormType,
+    Count
 };
+static_assert(Ref1 == 22 && EmpCode == 29 && DataGroup == 31 && Dr == 49 && Count == 54);
 }
 
 struct Report_Selection {
@@ -25,7 +31,7 @@ struct Report_Selection {
     QString glCode;
     QDate from, to;
     bool includeReversal = false;  // lines of reversed documents too
-    bool withEmployee = false;     // read the employee's name (column 30)
+    bool withEmployee = false;     // read the employee's name (rep::EmpName)
 };
 
 // The lines, by period and then in document order; `salary` the caller's salary filter on TM_.

@@ -174,16 +174,17 @@ bool Qry_GLGroup::Load_Group_Trial_Balance() {
     for (const orv::ledger::Group_TB_Row& b : found) {
         const qint64 dr = b.dr + (memo ? b.memoDr : 0);
         const qint64 cr = b.cr + (memo ? b.memoCr : 0);
-        VSF_GL->SetTextMatrix(row, 0, b.glCode);
-        VSF_GL->SetTextMatrix(row, 1, b.glDesc);
-        VSF_GL->SetTextMatrix(row, 2, Amount_Cell(b.opDr));
-        VSF_GL->SetTextMatrix(row, 3, Amount_Cell(b.opCr));
-        VSF_GL->SetTextMatrix(row, 4, Amount_Cell(dr));
-        VSF_GL->SetTextMatrix(row, 5, Amount_Cell(cr));
-        Put_Closing(*VSF_GL, row, 6, 7, b.opDr + dr - b.opCr - cr, false);
+        VSF_GL->SetTextMatrix(row, gl_cols::GlCode, b.glCode);
+        VSF_GL->SetTextMatrix(row, gl_cols::Desc, b.glDesc);
+        VSF_GL->SetTextMatrix(row, gl_cols::OpeningDr, Amount_Cell(b.opDr));
+        VSF_GL->SetTextMatrix(row, gl_cols::OpeningCr, Amount_Cell(b.opCr));
+        VSF_GL->SetTextMatrix(row, gl_cols::PeriodDr, Amount_Cell(dr));
+        VSF_GL->SetTextMatrix(row, gl_cols::PeriodCr, Amount_Cell(cr));
+        Put_Closing(*VSF_GL, row, gl_cols::ClosingDr, gl_cols::ClosingCr, b.opDr + dr - b.opCr - cr, false);
         ++row;
     }
-    Add_Total_Row(*VSF_GL, {2, 3, 4, 5, 6, 7});
+    Add_Total_Row(*VSF_GL, {gl_cols::OpeningDr, gl_cols::OpeningCr, gl_cols::PeriodDr, gl_cols::PeriodCr,
+                            gl_cols::ClosingDr, gl_cols::ClosingCr});
     return true;
 }
 
@@ -207,6 +208,7 @@ void Qry_GLGroup::Setup_Period_Grid() {
 void Qry_GLGroup::Setup_Team_Grid() { orv::ledger::tb::Setup_Team_Grid(*vsf_team, opt_prd_loc->isChecked()); }
 
 void Qry_GLGroup::Setup_Document_Grid() {
+    // The table follows the keys of det_cols::, through EnteredBy.
     Init_Listing_Grid(*VSF_Det, {{"TrxType", 800, 7},
                                  {"DocNo", 800, 7},
                                  {"Doc Date", 1200, 12},
@@ -221,9 +223,9 @@ void Qry_GLGroup::Setup_Document_Grid() {
                                  {"Entered By", 1000, 12}});
     VSF_Det->SetExplorerBar(5);
     VSF_Det->SetAutoSearch(1);
-    VSF_Det->SetColFormat(2, QStringLiteral("dd-mmm-yyyy"));
-    VSF_Det->SetColFormat(5, QStringLiteral("0.00"));
-    VSF_Det->SetColFormat(6, QStringLiteral("0.00"));
+    VSF_Det->SetColFormat(det_cols::DocDate, QStringLiteral("dd-mmm-yyyy"));
+    VSF_Det->SetColFormat(det_cols::AmountDr, QStringLiteral("0.00"));
+    VSF_Det->SetColFormat(det_cols::AmountCr, QStringLiteral("0.00"));
     VSF_Det->SetBackColorBkg(QColor(Qt::white));
 }
 
@@ -271,16 +273,17 @@ bool Qry_GLGroup::Load_GL_Breakdown() {
         for (const orv::ledger::Run_Balance& r : runs) {
             const qint64 dr = r.dr + (memo ? r.memoDr : 0);
             const qint64 cr = r.cr + (memo ? r.memoCr : 0);
-            VSF_Per->SetTextMatrix(row, 0, r.period.toString(QStringLiteral("MMM-yyyy")));
-            VSF_Per->SetTextMatrix(row, 1, r.suplNo);
-            VSF_Per->SetTextMatrix(row, 2, Amount_Cell(r.openingDr));
-            VSF_Per->SetTextMatrix(row, 3, Amount_Cell(r.openingCr));
-            VSF_Per->SetTextMatrix(row, 4, Amount_Cell(dr));
-            VSF_Per->SetTextMatrix(row, 5, Amount_Cell(cr));
-            Put_Closing(*VSF_Per, row, 6, 7, r.openingDr + dr - r.openingCr - cr, true);
+            VSF_Per->SetTextMatrix(row, per_cols::Period, r.period.toString(QStringLiteral("MMM-yyyy")));
+            Set_Row_Period(row, r.period);
+            VSF_Per->SetTextMatrix(row, per_cols::Supl, r.suplNo);
+            VSF_Per->SetTextMatrix(row, per_cols::OpeningDr, Amount_Cell(r.openingDr));
+            VSF_Per->SetTextMatrix(row, per_cols::OpeningCr, Amount_Cell(r.openingCr));
+            VSF_Per->SetTextMatrix(row, per_cols::PeriodDr, Amount_Cell(dr));
+            VSF_Per->SetTextMatrix(row, per_cols::PeriodCr, Amount_Cell(cr));
+            Put_Closing(*VSF_Per, row, per_cols::ClosingDr, per_cols::ClosingCr, r.openingDr + dr - r.openingCr - cr, true);
             ++row;
         }
-        Add_Total_Row(*VSF_Per, {4, 5});
+        Add_Total_Row(*VSF_Per, {per_cols::PeriodDr, per_cols::PeriodCr});
     } else {
         Breakdown_Row all;
         all.group = Opt_Team->isChecked() ? Breakdown_Row::Group::Team : Breakdown_Row::Group::Location;
@@ -293,17 +296,18 @@ bool Qry_GLGroup::Load_GL_Breakdown() {
         Grow_Grid_Rows(*VSF_Per, static_cast<long>(totals.size()), 0);
         int row = 1;
         for (const orv::ledger::Code_Total& t : totals) {
-            VSF_Per->SetTextMatrix(row, 10, t.code);
-            VSF_Per->SetTextMatrix(row, 0, t.desc);
-            VSF_Per->SetTextMatrix(row, 4, PaiseText(t.dr));
-            VSF_Per->SetTextMatrix(row, 5, PaiseText(t.cr));
-            Put_Net(*VSF_Per, row, 8, 9, t.dr - t.cr);
+            VSF_Per->SetTextMatrix(row, per_cols::GroupCode, t.code);
+            VSF_Per->SetTextMatrix(row, per_cols::Period, t.desc);
+            VSF_Per->SetTextMatrix(row, per_cols::PeriodDr, PaiseText(t.dr));
+            VSF_Per->SetTextMatrix(row, per_cols::PeriodCr, PaiseText(t.cr));
+            Put_Net(*VSF_Per, row, per_cols::Net, per_cols::DrCr, t.dr - t.cr);
             ++row;
         }
-        Add_Total_Row(*VSF_Per, {4, 5});
+        Add_Total_Row(*VSF_Per, {per_cols::PeriodDr, per_cols::PeriodCr});
         const int t = VSF_Per->Rows() - 1;
-        Put_Net(*VSF_Per, t, 8, 9, Cell_Paise(*VSF_Per, t, 4) - Cell_Paise(*VSF_Per, t, 5));
-        VSF_Per->SetTextMatrix(t, 0, QStringLiteral("Total"));
+        Put_Net(*VSF_Per, t, per_cols::Net, per_cols::DrCr,
+                Cell_Paise(*VSF_Per, t, per_cols::PeriodDr) - Cell_Paise(*VSF_Per, t, per_cols::PeriodCr));
+        VSF_Per->SetTextMatrix(t, per_cols::Period, QStringLiteral("Total"));
     }
     Lbl_GL->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc());
     return true;
@@ -311,7 +315,7 @@ bool Qry_GLGroup::Load_GL_Breakdown() {
 
 void Qry_GLGroup::VSF_Per_DblClick() {
     const int r = VSF_Per->Row();
-    if (Is_Total_Row(*VSF_Per, r) || VSF_Per->TextMatrix(r, 0).isEmpty()) return;
+    if (Is_Total_Row(*VSF_Per, r) || VSF_Per->TextMatrix(r, per_cols::Period).isEmpty()) return;
     // The rows are read as what they were filled as, whatever the options
     // say now.
     if (mPerGroup == Breakdown_Row::Group::None && (opt_prd_team->isChecked() || opt_prd_loc->isChecked())) {
@@ -331,12 +335,12 @@ bool Qry_GLGroup::Load_Period_Breakdown() {
     Setup_Team_Grid();
     const int pr = VSF_Per->Row();
     if (Is_Total_Row(*VSF_Per, pr) || mPerGroup != Breakdown_Row::Group::None) return false;
-    const QDate period = Period_Of(VSF_Per->TextMatrix(pr, 0));
+    const QDate period = Row_Period(pr);
     if (!period.isValid()) return false;
     Breakdown_Row row;
     row.group = opt_prd_loc->isChecked() ? Breakdown_Row::Group::Location : Breakdown_Row::Group::Team;
     row.period = period;
-    row.suplNo = VSF_Per->TextMatrix(pr, 1);
+    row.suplNo = VSF_Per->TextMatrix(pr, per_cols::Supl);
     const std::vector<orv::ledger::Code_Total> totals = orv::ledger::Code_Totals(App_Conn(), Scope(), row);
     if (totals.empty()) {
         MsgBox(kNoRecordsCaps, vbInformation);
@@ -348,17 +352,18 @@ bool Qry_GLGroup::Load_Period_Breakdown() {
     Grow_Grid_Rows(*vsf_team, static_cast<long>(totals.size()), 0);
     int r = 1;
     for (const orv::ledger::Code_Total& t : totals) {
-        vsf_team->SetTextMatrix(r, 0, t.code);
-        vsf_team->SetTextMatrix(r, 1, t.desc);
-        vsf_team->SetTextMatrix(r, 2, PaiseText(t.dr));
-        vsf_team->SetTextMatrix(r, 3, PaiseText(t.cr));
-        Put_Net(*vsf_team, r, 4, 5, t.dr - t.cr);
+        vsf_team->SetTextMatrix(r, team_cols::Code, t.code);
+        vsf_team->SetTextMatrix(r, team_cols::Name, t.desc);
+        vsf_team->SetTextMatrix(r, team_cols::Dr, PaiseText(t.dr));
+        vsf_team->SetTextMatrix(r, team_cols::Cr, PaiseText(t.cr));
+        Put_Net(*vsf_team, r, team_cols::Net, team_cols::DrCr, t.dr - t.cr);
         ++r;
     }
-    Add_Total_Row(*vsf_team, {2, 3}, 1);
+    Add_Total_Row(*vsf_team, {team_cols::Dr, team_cols::Cr}, team_cols::Name);
     const int t = vsf_team->Rows() - 1;
-    Put_Net(*vsf_team, t, 4, 5, Cell_Paise(*vsf_team, t, 2) - Cell_Paise(*vsf_team, t, 3));
-    vsf_team->SetTextMatrix(t, 1, QStringLiteral("Total"));
+    Put_Net(*vsf_team, t, team_cols::Net, team_cols::DrCr,
+            Cell_Paise(*vsf_team, t, team_cols::Dr) - Cell_Paise(*vsf_team, t, team_cols::Cr));
+    vsf_team->SetTextMatrix(t, team_cols::Name, QStringLiteral("Total"));
     lbl_team->setText(QStringLiteral("GL Code : ") + Gl_Code() + QStringLiteral(" ") + Gl_Desc() +
                       QStringLiteral("  For Period : ") + period.toString(QStringLiteral("MMM-yyyy")));
     return true;
@@ -377,21 +382,21 @@ bool Qry_GLGroup::Load_Document_List() {
     Upto_Period();
     Setup_Document_Grid();
     const int pr = VSF_Per->Row();
-    if (Is_Total_Row(*VSF_Per, pr) || VSF_Per->TextMatrix(pr, 0).isEmpty()) return false;
+    if (Is_Total_Row(*VSF_Per, pr) || VSF_Per->TextMatrix(pr, per_cols::Period).isEmpty()) return false;
     Breakdown_Row row;
     if (mDetFromTeam) {
         const int tr = vsf_team->Row();
         if (Is_Total_Row(*vsf_team, tr)) return false;
         row.group = mTeamGroup;
-        row.code = vsf_team->TextMatrix(tr, 0);
-        row.period = Period_Of(VSF_Per->TextMatrix(pr, 0));
-        row.suplNo = VSF_Per->TextMatrix(pr, 1);
+        row.code = vsf_team->TextMatrix(tr, team_cols::Code);
+        row.period = Row_Period(pr);
+        row.suplNo = VSF_Per->TextMatrix(pr, per_cols::Supl);
     } else if (mPerGroup != Breakdown_Row::Group::None) {
         row.group = mPerGroup;
-        row.code = VSF_Per->TextMatrix(pr, 10);
+        row.code = VSF_Per->TextMatrix(pr, per_cols::GroupCode);
     } else {
-        row.period = Period_Of(VSF_Per->TextMatrix(pr, 0));
-        row.suplNo = VSF_Per->TextMatrix(pr, 1);
+        row.period = Row_Period(pr);
+        row.suplNo = VSF_Per->TextMatrix(pr, per_cols::Supl);
     }
     Wait_Cursor wait;
     const std::vector<orv::ledger::Breakdown_Line> lines = orv::ledger::Breakdown_Lines(App_Conn(), Scope(), row);
@@ -402,21 +407,21 @@ bool Qry_GLGroup::Load_Document_List() {
     Grow_Grid_Rows(*VSF_Det, static_cast<long>(lines.size()), 0);
     int r = 1;
     for (const orv::ledger::Breakdown_Line& l : lines) {
-        VSF_Det->SetTextMatrix(r, 0, l.trxType);
-        VSF_Det->SetTextMatrix(r, 1, l.docNo);
-        VSF_Det->SetTextMatrix(r, 2, Date_Cell_Text(l.docDate));
-        VSF_Det->SetTextMatrix(r, 3, l.partyCode);
-        VSF_Det->SetTextMatrix(r, 4, l.particulars);
-        VSF_Det->SetTextMatrix(r, 5, l.drCr == QLatin1String("D") ? PaiseText(l.amount) : QString());
-        VSF_Det->SetTextMatrix(r, 6, l.drCr == QLatin1String("C") ? PaiseText(l.amount) : QString());
-        VSF_Det->SetTextMatrix(r, 7, QString::number(l.trxId));
-        VSF_Det->SetTextMatrix(r, 8, l.docCode);
-        VSF_Det->SetTextMatrix(r, 9, l.partyType);
-        VSF_Det->SetTextMatrix(r, 10, l.jvTrx);
-        VSF_Det->SetTextMatrix(r, 11, l.enteredBy);
+        VSF_Det->SetTextMatrix(r, det_cols::TrxType, l.trxType);
+        VSF_Det->SetTextMatrix(r, det_cols::DocNo, l.docNo);
+        VSF_Det->SetTextMatrix(r, det_cols::DocDate, Date_Cell_Text(l.docDate));
+        VSF_Det->SetTextMatrix(r, det_cols::PartyCode, l.partyCode);
+        VSF_Det->SetTextMatrix(r, det_cols::Particulars, l.particulars);
+        VSF_Det->SetTextMatrix(r, det_cols::AmountDr, l.drCr == QLatin1String("D") ? PaiseText(l.amount) : QString());
+        VSF_Det->SetTextMatrix(r, det_cols::AmountCr, l.drCr == QLatin1String("C") ? PaiseText(l.amount) : QString());
+        VSF_Det->SetTextMatrix(r, det_cols::TrxId, QString::number(l.trxId));
+        VSF_Det->SetTextMatrix(r, det_cols::DocCode, l.docCode);
+        VSF_Det->SetTextMatrix(r, det_cols::PartyType, l.partyType);
+        VSF_Det->SetTextMatrix(r, det_cols::JvTrx, l.jvTrx);
+        VSF_Det->SetTextMatrix(r, det_cols::EnteredBy, l.enteredBy);
         ++r;
     }
-    Add_Total_Row(*VSF_Det, {5, 6});
+    Add_Total_Row(*VSF_Det, {det_cols::AmountDr, det_cols::AmountCr});
     return true;
 }
 
@@ -430,15 +435,15 @@ void Qry_GLGroup::Show_Document_Frame() {
     Try_Set_Focus(VSF_Det);
     QString caption = Lbl_GL->text();
     const int pr = VSF_Per->Row();
-    const QString period = Period_Of(VSF_Per->TextMatrix(pr, 0)).toString(QStringLiteral("MMM-yyyy"));
+    const QString period = Row_Period(pr).toString(QStringLiteral("MMM-yyyy"));
     if (mPerGroup == Breakdown_Row::Group::Team) {
-        caption += QStringLiteral("  Team : ") + VSF_Per->TextMatrix(pr, 0);
+        caption += QStringLiteral("  Team : ") + VSF_Per->TextMatrix(pr, per_cols::Period);
     } else if (mPerGroup == Breakdown_Row::Group::Location) {
-        caption += QStringLiteral("  Location : ") + VSF_Per->TextMatrix(pr, 0);
+        caption += QStringLiteral("  Location : ") + VSF_Per->TextMatrix(pr, per_cols::Period);
     } else if (mDetFromTeam) {
         caption += QStringLiteral("  Period : ") + period +
                    (mTeamGroup == Breakdown_Row::Group::Team ? QStringLiteral("  Team : ") : QStringLiteral("  Location : ")) +
-                   vsf_team->TextMatrix(vsf_team->Row(), 1);
+                   vsf_team->TextMatrix(vsf_team->Row(), team_cols::Name);
         cmd_team_frame->setEnabled(false);
     } else {
         caption += QStringLiteral("  Period : ") + period;
@@ -448,7 +453,7 @@ void Qry_GLGroup::Show_Document_Frame() {
 
 void Qry_GLGroup::VSF_Det_DblClick() {
     const int r = VSF_Det->Row();
-    if (Is_Total_Row(*VSF_Det, r) || VSF_Det->TextMatrix(r, 7).isEmpty()) return;
+    if (Is_Total_Row(*VSF_Det, r) || VSF_Det->TextMatrix(r, det_cols::TrxId).isEmpty()) return;
     Open_Line_Document(r);
 }
 
@@ -481,8 +486,12 @@ void Qry_GLGroup::Print_Level(const QString& kind) {
     ctx.companyName = txt_company->text();
     ctx.upto = Upto_Period();
     ctx.glLine = Gl_Code() + QStringLiteral("(") + Gl_Desc() + QStringLiteral(")");
-    ctx.periodCell = VSF_Per->Row() >= 1 && VSF_Per->Row() < VSF_Per->Rows() ? VSF_Per->TextMatrix(VSF_Per->Row(), 0) : QString();
-    ctx.teamCell = vsf_team->Row() >= 1 && vsf_team->Row() < vsf_team->Rows() ? vsf_team->TextMatrix(vsf_team->Row(), 1) : QString();
+    ctx.periodCell = VSF_Per->Row() >= 1 && VSF_Per->Row() < VSF_Per->Rows()
+                         ? VSF_Per->TextMatrix(VSF_Per->Row(), per_cols::Period)
+                         : QString();
+    ctx.teamCell = vsf_team->Row() >= 1 && vsf_team->Row() < vsf_team->Rows()
+                       ? vsf_team->TextMatrix(vsf_team->Row(), team_cols::Name)
+                       : QString();
     ctx.glTeam = mPerGroup == Breakdown_Row::Group::Team;
     ctx.glLocation = mPerGroup == Breakdown_Row::Group::Location;
     ctx.prdTeam = mDetFromTeam || kind == QLatin1String("T") ? mTeamGroup == Breakdown_Row::Group::Team : false;

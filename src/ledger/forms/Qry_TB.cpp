@@ -105,7 +105,8 @@ Qry_TB::Qry_TB() {
 
     On(VSF_Det, &VSFlexGrid::AfterRowColChange, this, [this](int oldRow, int, int newRow, int) {
         if (newRow <= 0) txtNarration->clear();
-        else if (newRow != oldRow && newRow < VSF_Det->Rows()) txtNarration->setPlainText(VSF_Det->TextMatrix(newRow, 4));
+        else if (newRow != oldRow && newRow < VSF_Det->Rows())
+            txtNarration->setPlainText(VSF_Det->TextMatrix(newRow, det_cols::Particulars));
     });
 }
 
@@ -223,17 +224,18 @@ bool Qry_TB::Load_GL_Grid() {
     int row = 1;
     for (const orv::ledger::Gl_Balance& b : found) {
         const qint64 net = b.Closing(memo);
-        VSF_GL->SetTextMatrix(row, 0, b.glCode);
-        VSF_GL->SetTextMatrix(row, 1, b.glDesc);
-        VSF_GL->SetTextMatrix(row, 2, Amount_Cell(b.openingDr));
-        VSF_GL->SetTextMatrix(row, 3, Amount_Cell(b.openingCr));
-        VSF_GL->SetTextMatrix(row, 4, Amount_Cell(b.Debits(memo)));
-        VSF_GL->SetTextMatrix(row, 5, Amount_Cell(b.Credits(memo)));
-        VSF_GL->SetTextMatrix(row, 6, net > 0 ? PaiseText(net) : QString());
-        VSF_GL->SetTextMatrix(row, 7, net < 0 ? PaiseText(-net) : QString());
+        VSF_GL->SetTextMatrix(row, gl_cols::GlCode, b.glCode);
+        VSF_GL->SetTextMatrix(row, gl_cols::Desc, b.glDesc);
+        VSF_GL->SetTextMatrix(row, gl_cols::OpeningDr, Amount_Cell(b.openingDr));
+        VSF_GL->SetTextMatrix(row, gl_cols::OpeningCr, Amount_Cell(b.openingCr));
+        VSF_GL->SetTextMatrix(row, gl_cols::PeriodDr, Amount_Cell(b.Debits(memo)));
+        VSF_GL->SetTextMatrix(row, gl_cols::PeriodCr, Amount_Cell(b.Credits(memo)));
+        VSF_GL->SetTextMatrix(row, gl_cols::ClosingDr, net > 0 ? PaiseText(net) : QString());
+        VSF_GL->SetTextMatrix(row, gl_cols::ClosingCr, net < 0 ? PaiseText(-net) : QString());
         ++row;
     }
-    Add_Total_Row(*VSF_GL, {2, 3, 4, 5, 6, 7});
+    Add_Total_Row(*VSF_GL, {gl_cols::OpeningDr, gl_cols::OpeningCr, gl_cols::PeriodDr, gl_cols::PeriodCr,
+                            gl_cols::ClosingDr, gl_cols::ClosingCr});
     return true;
 }
 
@@ -298,17 +300,18 @@ bool Qry_TB::Load_Period_Breakup(const QString& gl, const QDate& upto, const QDa
         const qint64 dr = r.dr + (withMemo ? r.memoDr : 0);
         const qint64 cr = r.cr + (withMemo ? r.memoCr : 0);
         const qint64 closing = r.Opening() + dr - cr;
-        VSF_Per->SetTextMatrix(row, 0, Month_Text(r.period));
-        VSF_Per->SetTextMatrix(row, 1, r.suplNo);
-        VSF_Per->SetTextMatrix(row, 2, Amount_Cell(r.openingDr));
-        VSF_Per->SetTextMatrix(row, 3, Amount_Cell(r.openingCr));
-        VSF_Per->SetTextMatrix(row, 4, Amount_Cell(dr));
-        VSF_Per->SetTextMatrix(row, 5, Amount_Cell(cr));
-        VSF_Per->SetTextMatrix(row, 6, closing >= 0 ? PaiseText(closing) : QString());
-        VSF_Per->SetTextMatrix(row, 7, closing < 0 ? PaiseText(-closing) : QString());
+        VSF_Per->SetTextMatrix(row, per_cols::Period, Month_Text(r.period));
+        Set_Row_Period(row, r.period);
+        VSF_Per->SetTextMatrix(row, per_cols::Supl, r.suplNo);
+        VSF_Per->SetTextMatrix(row, per_cols::OpeningDr, Amount_Cell(r.openingDr));
+        VSF_Per->SetTextMatrix(row, per_cols::OpeningCr, Amount_Cell(r.openingCr));
+        VSF_Per->SetTextMatrix(row, per_cols::PeriodDr, Amount_Cell(dr));
+        VSF_Per->SetTextMatrix(row, per_cols::PeriodCr, Amount_Cell(cr));
+        VSF_Per->SetTextMatrix(row, per_cols::ClosingDr, closing >= 0 ? PaiseText(closing) : QString());
+        VSF_Per->SetTextMatrix(row, per_cols::ClosingCr, closing < 0 ? PaiseText(-closing) : QString());
         ++row;
     }
-    Add_Total_Row(*VSF_Per, {4, 5});
+    Add_Total_Row(*VSF_Per, {per_cols::PeriodDr, per_cols::PeriodCr});
     return true;
 }
 
@@ -359,16 +362,17 @@ bool Qry_TB::Load_Year_Groups(const QString& gl, const QDate& upto) {
     Lbl_GL->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc());
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         const qint64 dr = rs[2].Paise(), cr = rs[3].Paise();
-        VSF_Per->SetTextMatrix(row, 10, rs[0].Str());
-        VSF_Per->SetTextMatrix(row, 0, rs[1].Str());
-        VSF_Per->SetTextMatrix(row, 4, Amount_Cell(dr));
-        VSF_Per->SetTextMatrix(row, 5, Amount_Cell(cr));
-        Put_Net(*VSF_Per, row, 8, 9, dr - cr);
+        VSF_Per->SetTextMatrix(row, per_cols::GroupCode, rs[0].Str());
+        VSF_Per->SetTextMatrix(row, per_cols::Period, rs[1].Str());
+        VSF_Per->SetTextMatrix(row, per_cols::PeriodDr, Amount_Cell(dr));
+        VSF_Per->SetTextMatrix(row, per_cols::PeriodCr, Amount_Cell(cr));
+        Put_Net(*VSF_Per, row, per_cols::Net, per_cols::DrCr, dr - cr);
     }
-    Add_Total_Row(*VSF_Per, {4, 5});
+    Add_Total_Row(*VSF_Per, {per_cols::PeriodDr, per_cols::PeriodCr});
     const int t = VSF_Per->Rows() - 1;
-    Put_Net(*VSF_Per, t, 8, 9, Cell_Paise(*VSF_Per, t, 4) - Cell_Paise(*VSF_Per, t, 5));
-    VSF_Per->SetTextMatrix(t, 0, QStringLiteral("Total"));
+    Put_Net(*VSF_Per, t, per_cols::Net, per_cols::DrCr,
+            Cell_Paise(*VSF_Per, t, per_cols::PeriodDr) - Cell_Paise(*VSF_Per, t, per_cols::PeriodCr));
+    VSF_Per->SetTextMatrix(t, per_cols::Period, QStringLiteral("Total"));
     return true;
 }
 
@@ -394,7 +398,7 @@ bool Qry_TB::Load_Team_Grid() {
     const QDate upto = Upto_Period();
     Init_Team_Grid();
     const int pr = VSF_Per->Row();
-    const QDate period = Period_Of(VSF_Per->TextMatrix(pr, 0));
+    const QDate period = Row_Period(pr);
     if (!period.isValid()) return false;
     const bool team = opt_prd_team->isChecked();
     mLookupType = team ? QStringLiteral("10") : QStringLiteral("6");
@@ -402,7 +406,7 @@ bool Qry_TB::Load_Team_Grid() {
     const QString gl = Gl_Code();
     Group_Query q = Team_Groups(mLookupType, mChargeColumn, gl, Company(), mYear, upto, chk_memjv->isChecked());
     q.sql += QStringLiteral(" AND TM_PERIOD = ? AND TM_SUPL_NO = ?") + QString::fromLatin1(kGroupTail);
-    q.values << period << VSF_Per->TextMatrix(pr, 1);
+    q.values << period << VSF_Per->TextMatrix(pr, per_cols::Supl);
     orv::db::Recordset rs(App_Conn());
     rs.Open(q.sql, q.values);
     if (rs.RecordCount() == 0) {
@@ -416,16 +420,17 @@ bool Qry_TB::Load_Team_Grid() {
                       QStringLiteral("  For Period : ") + Month_Text(period));
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         const qint64 dr = rs[2].Paise(), cr = rs[3].Paise();
-        vsf_team->SetTextMatrix(row, 0, rs[0].Str());
-        vsf_team->SetTextMatrix(row, 1, rs[1].Str());
-        vsf_team->SetTextMatrix(row, 2, Amount_Cell(dr));
-        vsf_team->SetTextMatrix(row, 3, Amount_Cell(cr));
-        Put_Net(*vsf_team, row, 4, 5, dr - cr);
+        vsf_team->SetTextMatrix(row, team_cols::Code, rs[0].Str());
+        vsf_team->SetTextMatrix(row, team_cols::Name, rs[1].Str());
+        vsf_team->SetTextMatrix(row, team_cols::Dr, Amount_Cell(dr));
+        vsf_team->SetTextMatrix(row, team_cols::Cr, Amount_Cell(cr));
+        Put_Net(*vsf_team, row, team_cols::Net, team_cols::DrCr, dr - cr);
     }
-    Add_Total_Row(*vsf_team, {2, 3}, 1);
+    Add_Total_Row(*vsf_team, {team_cols::Dr, team_cols::Cr}, team_cols::Name);
     const int t = vsf_team->Rows() - 1;
-    Put_Net(*vsf_team, t, 4, 5, Cell_Paise(*vsf_team, t, 2) - Cell_Paise(*vsf_team, t, 3));
-    vsf_team->SetTextMatrix(t, 1, QStringLiteral("Total"));
+    Put_Net(*vsf_team, t, team_cols::Net, team_cols::DrCr,
+            Cell_Paise(*vsf_team, t, team_cols::Dr) - Cell_Paise(*vsf_team, t, team_cols::Cr));
+    vsf_team->SetTextMatrix(t, team_cols::Name, QStringLiteral("Total"));
     return true;
 }
 
@@ -438,6 +443,7 @@ void Qry_TB::vsf_team_DblClick() {
 // ---- Documents
 
 void Qry_TB::Init_Document_Grid() {
+    // The table follows the keys of det_cols::, through Status.
     Init_Listing_Grid(*VSF_Det, {{"TrxType", 800, 7},
                                  {"DocNo", 800, 7},
                                  {"Doc Date", 1200, 12},
@@ -455,15 +461,15 @@ void Qry_TB::Init_Document_Grid() {
                                  {"Status", 1000, 0}});
     VSF_Det->SetExplorerBar(5);
     VSF_Det->SetAutoSearch(1);
-    VSF_Det->SetColFormat(5, QStringLiteral("0.00"));
-    VSF_Det->SetColFormat(6, QStringLiteral("0.00"));
+    VSF_Det->SetColFormat(det_cols::AmountDr, QStringLiteral("0.00"));
+    VSF_Det->SetColFormat(det_cols::AmountCr, QStringLiteral("0.00"));
 }
 
 bool Qry_TB::Load_Document_Grid() {
     const QDate upto = Upto_Period();
     Init_Document_Grid();
     const int pr = VSF_Per->Row();
-    if (pr < 1 || pr >= VSF_Per->Rows() || VSF_Per->TextMatrix(pr, 0).isEmpty()) return false;
+    if (pr < 1 || pr >= VSF_Per->Rows() || VSF_Per->TextMatrix(pr, per_cols::Period).isEmpty()) return false;
     Wait_Cursor wait;
     const bool memo = chk_memjv->isChecked();
     orv::db::Sql_Filter f;
@@ -486,9 +492,9 @@ bool Qry_TB::Load_Document_Grid() {
         else
             f.And(column + QStringLiteral(" = ?"), {code});
     };
-    const QString perSupl = VSF_Per->TextMatrix(pr, 1);
+    const QString perSupl = VSF_Per->TextMatrix(pr, per_cols::Supl);
     if (Opt_Team->isChecked() || Opt_Location->isChecked()) {
-        groupLines(Opt_Team->isChecked(), VSF_Per->TextMatrix(pr, 10));
+        groupLines(Opt_Team->isChecked(), VSF_Per->TextMatrix(pr, per_cols::GroupCode));
         // The runs the totals of the row counted, so that the lines add up to it.
         f.And(QStringLiteral("TM_SUPL_NO <= ?"), {Txt_Supl->text()});
         if (!memo) f.And(QStringLiteral("TM_YEAR = ? AND TM_PERIOD <= ?"), {mYear, upto});
@@ -498,13 +504,13 @@ bool Qry_TB::Load_Document_Grid() {
             MsgBox(kNoRecords, vbInformation);
             return false;
         }
-        groupLines(opt_prd_team->isChecked(), vsf_team->TextMatrix(tr, 0));
-        f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Period_Of(VSF_Per->TextMatrix(pr, 0)), perSupl});
+        groupLines(opt_prd_team->isChecked(), vsf_team->TextMatrix(tr, team_cols::Code));
+        f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Row_Period(pr), perSupl});
     } else if (Opt_prd->isChecked()) {
-        f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Period_Of(VSF_Per->TextMatrix(pr, 0)), perSupl});
+        f.And(QStringLiteral("TM_PERIOD = ? AND TM_SUPL_NO = ?"), {Row_Period(pr), perSupl});
     } else {
         f.And(QStringLiteral("TM_PERIOD >= ? AND TM_PERIOD <= ? AND TM_SUPL_NO = ?"),
-              {Period_Of(VSF_Per->TextMatrix(1, 0)), upto, perSupl});
+              {Row_Period(1), upto, perSupl});
     }
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, TM_PARTICULARS, "
@@ -521,27 +527,28 @@ bool Qry_TB::Load_Document_Grid() {
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         const QString side = rs[6].Str();
         const qint64 amount = rs[7].Paise();
-        VSF_Det->SetTextMatrix(row, 0, rs[1].Str());
-        VSF_Det->SetTextMatrix(row, 1, rs[2].Str());
-        VSF_Det->SetTextMatrix(row, 2, Date_Cell_Text(rs[3].Date()));
-        VSF_Det->SetTextMatrix(row, 3, rs[4].Str());
-        VSF_Det->SetTextMatrix(row, 4, rs[5].Str());
-        VSF_Det->SetTextMatrix(row, 5, side == QLatin1String("D") ? PaiseText(amount) : QString());
-        VSF_Det->SetTextMatrix(row, 6, side == QLatin1String("C") ? PaiseText(amount) : QString());
-        VSF_Det->SetTextMatrix(row, 7, rs[0].Str());
-        VSF_Det->SetTextMatrix(row, 9, rs[8].Str());
-        VSF_Det->SetTextMatrix(row, 10, rs[9].Str());
-        VSF_Det->SetTextMatrix(row, 11, rs[10].Str());
-        VSF_Det->SetTextMatrix(row, 12, Date_Cell_Text(rs[11].Date()));
+        VSF_Det->SetTextMatrix(row, det_cols::TrxType, rs[1].Str());
+        VSF_Det->SetTextMatrix(row, det_cols::DocNo, rs[2].Str());
+        VSF_Det->SetTextMatrix(row, det_cols::DocDate, Date_Cell_Text(rs[3].Date()));
+        VSF_Det->SetTextMatrix(row, det_cols::PartyCode, rs[4].Str());
+        VSF_Det->SetTextMatrix(row, det_cols::Particulars, rs[5].Str());
+        VSF_Det->SetTextMatrix(row, det_cols::AmountDr, side == QLatin1String("D") ? PaiseText(amount) : QString());
+        VSF_Det->SetTextMatrix(row, det_cols::AmountCr, side == QLatin1String("C") ? PaiseText(amount) : QString());
+        VSF_Det->SetTextMatrix(row, det_cols::TrxId, rs[0].Str());
+        VSF_Det->SetTextMatrix(row, det_cols::PartyType, rs[8].Str());
+        VSF_Det->SetTextMatrix(row, det_cols::JvTrx, rs[9].Str());
+        VSF_Det->SetTextMatrix(row, det_cols::EnteredBy, rs[10].Str());
+        VSF_Det->SetTextMatrix(row, det_cols::EnteredDate, Date_Cell_Text(rs[11].Date()));
         if (!rs[12].Str().isEmpty()) {
-            VSF_Det->SetTextMatrix(row, 13, QStringLiteral("*"));
-            VSF_Det->SetCell(Grid_Cell::Fore_Color, row, 13, QColor(255, 0, 0));
-            VSF_Det->SetCell(Grid_Cell::Font_Bold, row, 13, true);
+            VSF_Det->SetTextMatrix(row, det_cols::Story, QStringLiteral("*"));
+            VSF_Det->SetCell(Grid_Cell::Fore_Color, row, det_cols::Story, QColor(255, 0, 0));
+            VSF_Det->SetCell(Grid_Cell::Font_Bold, row, det_cols::Story, true);
         }
-        VSF_Det->SetTextMatrix(row, 14, rs[13].Str() == QLatin1String("R") ? QStringLiteral("Reversed") : QString());
+        VSF_Det->SetTextMatrix(row, det_cols::Status,
+                               rs[13].Str() == QLatin1String("R") ? QStringLiteral("Reversed") : QString());
     }
-    Add_Total_Row(*VSF_Det, {5, 6});
-    txtNarration->setPlainText(VSF_Det->TextMatrix(1, 4));
+    Add_Total_Row(*VSF_Det, {det_cols::AmountDr, det_cols::AmountCr});
+    txtNarration->setPlainText(VSF_Det->TextMatrix(1, det_cols::Particulars));
     return true;
 }
 
@@ -555,27 +562,27 @@ void Qry_TB::Show_Document_Frame() {
     QString caption = Lbl_GL->text();
     const int pr = VSF_Per->Row();
     if (Opt_Team->isChecked()) {
-        caption += QStringLiteral("  Team : ") + VSF_Per->TextMatrix(pr, 0);
+        caption += QStringLiteral("  Team : ") + VSF_Per->TextMatrix(pr, per_cols::Period);
     } else if (Opt_Location->isChecked()) {
-        caption += QStringLiteral("  Location : ") + VSF_Per->TextMatrix(pr, 0);
+        caption += QStringLiteral("  Location : ") + VSF_Per->TextMatrix(pr, per_cols::Period);
     } else if (opt_prd_team->isChecked() || opt_prd_loc->isChecked()) {
-        caption += QStringLiteral("  Period : ") + VSF_Per->TextMatrix(pr, 0) +
+        caption += QStringLiteral("  Period : ") + VSF_Per->TextMatrix(pr, per_cols::Period) +
                    (opt_prd_team->isChecked() ? QStringLiteral("  Team : ") : QStringLiteral("  Location : ")) +
-                   vsf_team->TextMatrix(vsf_team->Row(), 1);
+                   vsf_team->TextMatrix(vsf_team->Row(), team_cols::Name);
         cmd_team_frame->setEnabled(false);
     } else {
-        caption += QStringLiteral("  Period : ") + VSF_Per->TextMatrix(pr, 0);
+        caption += QStringLiteral("  Period : ") + VSF_Per->TextMatrix(pr, per_cols::Period);
     }
     Lbl_DetGl->setText(caption);
 }
 
 void Qry_TB::VSF_Det_DblClick() {
     const int r = VSF_Det->Row();
-    if (r < 1 || r >= VSF_Det->Rows() || VSF_Det->TextMatrix(r, 7).isEmpty()) return;
+    if (r < 1 || r >= VSF_Det->Rows() || VSF_Det->TextMatrix(r, det_cols::TrxId).isEmpty()) return;
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"),
-            {Company(), VSF_Det->TextMatrix(r, 0)});
-    if (rs.RecordCount()) VSF_Det->SetTextMatrix(r, 8, rs[0].Str().trimmed());
+            {Company(), VSF_Det->TextMatrix(r, det_cols::TrxType)});
+    if (rs.RecordCount()) VSF_Det->SetTextMatrix(r, det_cols::DocCode, rs[0].Str().trimmed());
     Open_Line_Document(r);
 }
 

@@ -32,6 +32,11 @@ using namespace orv::ui;
 using orv::money::PaiseText;
 
 namespace {
+// The columns of the GL grid, and of the print grid it is copied into.
+namespace cols { enum : int { GlCode, Desc, OpeningDr, OpeningCr, PeriodDr, PeriodCr, ClosingDr, ClosingCr, Count }; }
+const std::initializer_list<int> kAmounts = {cols::OpeningDr, cols::OpeningCr, cols::PeriodDr,
+                                             cols::PeriodCr,  cols::ClosingDr, cols::ClosingCr};
+
 QString Amount_Cell(qint64 paise) { return paise == 0 ? QString() : PaiseText(paise); }
 
 // One grand-total row below the data, "Total" in bold blue; each column
@@ -51,7 +56,7 @@ void Add_Grand_Total(VSFlexGrid& g, std::initializer_list<int> cols) {
             if (!g.IsSubtotal(r)) sum += Cell_Paise(g, r, c);
         g.SetTextMatrix(t, c, PaiseText(sum));
     }
-    g.SetTextMatrix(t, 0, QStringLiteral("Total"));
+    g.SetTextMatrix(t, cols::GlCode, QStringLiteral("Total"));
 }
 } // namespace
 
@@ -147,6 +152,7 @@ void Qry_TB_Daily::GL_Pick(bool from) {
 }
 
 void Qry_TB_Daily::Init_GL_Grid() {
+    // The table follows the keys of cols::.
     Init_Listing_Grid(*VSF_GL, {{"GLCode", 705, 7},
                                 {"Description", 1845, 35},
                                 {"Opening Bal Dr.", 1365, 15},
@@ -156,8 +162,8 @@ void Qry_TB_Daily::Init_GL_Grid() {
                                 {"Closing Bal Dr.", 1380, 15},
                                 {"Closing Bal Cr.", 1380, 15}});
     VSF_GL->SetExplorerBar(5);
-    for (int c = 0; c < 8; ++c) VSF_GL->SetFixedAlignment(c, 4);
-    for (int c = 2; c <= 7; ++c) VSF_GL->SetColFormat(c, QStringLiteral("0.00"));
+    for (int c = 0; c < cols::Count; ++c) VSF_GL->SetFixedAlignment(c, 4);
+    for (int c : kAmounts) VSF_GL->SetColFormat(c, QStringLiteral("0.00"));
 }
 
 void Qry_TB_Daily::cmd_view_Click() {
@@ -214,17 +220,17 @@ bool Qry_TB_Daily::Populate_TB() {
     int row = 1;
     for (const auto& r : found) {
         const qint64 net = r.Closing();
-        VSF_GL->SetTextMatrix(row, 0, r.glCode);
-        VSF_GL->SetTextMatrix(row, 1, r.desc);
-        VSF_GL->SetTextMatrix(row, 2, Amount_Cell(r.opDr));
-        VSF_GL->SetTextMatrix(row, 3, Amount_Cell(r.opCr));
-        VSF_GL->SetTextMatrix(row, 4, Amount_Cell(r.dr));
-        VSF_GL->SetTextMatrix(row, 5, Amount_Cell(r.cr));
-        VSF_GL->SetTextMatrix(row, 6, net > 0 ? PaiseText(net) : QString());
-        VSF_GL->SetTextMatrix(row, 7, net < 0 ? PaiseText(-net) : QString());
+        VSF_GL->SetTextMatrix(row, cols::GlCode, r.glCode);
+        VSF_GL->SetTextMatrix(row, cols::Desc, r.desc);
+        VSF_GL->SetTextMatrix(row, cols::OpeningDr, Amount_Cell(r.opDr));
+        VSF_GL->SetTextMatrix(row, cols::OpeningCr, Amount_Cell(r.opCr));
+        VSF_GL->SetTextMatrix(row, cols::PeriodDr, Amount_Cell(r.dr));
+        VSF_GL->SetTextMatrix(row, cols::PeriodCr, Amount_Cell(r.cr));
+        VSF_GL->SetTextMatrix(row, cols::ClosingDr, net > 0 ? PaiseText(net) : QString());
+        VSF_GL->SetTextMatrix(row, cols::ClosingCr, net < 0 ? PaiseText(-net) : QString());
         ++row;
     }
-    Add_Grand_Total(*VSF_GL, {2, 3, 4, 5, 6, 7});
+    Add_Grand_Total(*VSF_GL, kAmounts);
     return true;
 }
 
@@ -233,7 +239,7 @@ bool Qry_TB_Daily::Populate_TB() {
 void Qry_TB_Daily::Prepare_Print_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
     g.Clear();
-    g.SetCols(8);
+    g.SetCols(cols::Count);
     g.SetRows(1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
@@ -242,9 +248,9 @@ void Qry_TB_Daily::Prepare_Print_Grid() {
     g.SetAutoSearch(1);
     g.SetAllowUserResizing(1);
     g.SetSubtotalPosition(0);
-    static const int widths[8] = {7, 35, 15, 15, 15, 15, 15, 15};
-    for (int c = 0; c < 8; ++c) {
-        g.SetColFormat(c, c >= 2 ? QStringLiteral("0.00") : QString());
+    static const int widths[cols::Count] = {7, 35, 15, 15, 15, 15, 15, 15};
+    for (int c = 0; c < cols::Count; ++c) {
+        g.SetColFormat(c, c >= cols::OpeningDr ? QStringLiteral("0.00") : QString());
         g.SetColData(c, widths[c]);
         g.SetColHidden(c, false);
     }
@@ -259,10 +265,10 @@ void Qry_TB_Daily::Copy_And_Total() {
     for (int r = 0; r < VSF_GL->Rows(); ++r) {
         if (VSF_GL->IsSubtotal(r)) continue;
         if (g.Rows() == target) g.AddItem(QString());
-        for (int c = 0; c < 8; ++c) g.SetTextMatrix(target, c, VSF_GL->TextMatrix(r, c));
+        for (int c = 0; c < cols::Count; ++c) g.SetTextMatrix(target, c, VSF_GL->TextMatrix(r, c));
         ++target;
     }
-    Add_Grand_Total(g, {2, 3, 4, 5, 6, 7});
+    Add_Grand_Total(g, kAmounts);
 }
 
 void Qry_TB_Daily::cmd_print_gl_Click() {

@@ -1,5 +1,5 @@
 // The trial balance query's print and export: each level's grid copied into
-// the print grid's 25 shared columns (the lines with who entered them and
+// the print grid's shared columns (the lines also with who entered them and
 // when), totalled, then written as "Tbal.txt" and printed, or exported as a
 // workbook.
 #include "ledger/forms/Qry_TB.h"
@@ -24,11 +24,18 @@ using namespace orv::ui;
 
 namespace {
 
-// The lines also print who entered them and when.
-orv::ledger::tb::Print_Layout Layout(const QString& level, bool yearGroups) {
-    return orv::ledger::tb::Layout_Of(level, yearGroups, 25, {{23, 11, 12}, {24, 12, 12}});
+namespace tb = orv::ledger::tb;
+
+// The lines also print who entered them and when, in two columns after the
+// print grid's shared ones.
+namespace print_extra { enum : int { EnteredBy = tb::print_cols::Count, EnteredDate, Count }; }
+
+tb::Print_Layout Layout(const QString& level, bool yearGroups) {
+    return tb::Layout_Of(level, yearGroups, print_extra::Count,
+                         {{print_extra::EnteredBy, tb::det_cols::EnteredBy, 12},
+                          {print_extra::EnteredDate, tb::det_cols::EnteredDate, 12}});
 }
-const std::vector<int> kDocExtras = {23, 24};
+const std::vector<int> kDocExtras = {print_extra::EnteredBy, print_extra::EnteredDate};
 
 VSFlexGrid* Source_Grid(Qry_TB& f, const QString& level) {
     if (level == QLatin1String("G")) return f.VSF_GL;
@@ -45,8 +52,10 @@ void Qry_TB::Print_Level(const QString& level) {
     ctx.companyName = txt_company->text();
     ctx.upto = Upto_Period();
     ctx.glLine = Gl_Code() + QStringLiteral("(") + Gl_Desc() + QStringLiteral(")");
-    ctx.periodCell = VSF_Per->TextMatrix(VSF_Per->Row() >= 0 ? VSF_Per->Row() : 0, 0);
-    ctx.teamCell = vsf_team->Rows() > 1 && vsf_team->Row() >= 0 ? vsf_team->TextMatrix(vsf_team->Row(), 1) : QString();
+    ctx.periodCell = VSF_Per->TextMatrix(VSF_Per->Row() >= 0 ? VSF_Per->Row() : 0, tb::per_cols::Period);
+    ctx.teamCell = vsf_team->Rows() > 1 && vsf_team->Row() >= 0
+                       ? vsf_team->TextMatrix(vsf_team->Row(), tb::team_cols::Name)
+                       : QString();
     ctx.glTeam = Opt_Team->isChecked();
     ctx.glLocation = Opt_Location->isChecked();
     ctx.prdTeam = opt_prd_team->isChecked();

@@ -19,6 +19,11 @@
 
 using namespace orv::ui;
 
+namespace {
+// The columns of the years' grid.
+namespace cols { enum : int { Company, YearStatus, EquityYear, Count }; }
+} // namespace
+
 Rep_Calender::Rep_Calender() {
     setWindowTitle(QStringLiteral("Financial Year Status"));
     auto* outer = new QVBoxLayout(this);
@@ -43,6 +48,7 @@ void Rep_Calender::Form_Load() {
 
 void Rep_Calender::Reset_Grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
+    // The table follows the keys of cols::.
     Init_Listing_Grid(g, {{"Company", 3700, 40}, {"Final Year Status", 1700, 17}, {"Equity Year", 1100, 11}});
     g.SetFontSize(8);
     g.SetBackColorBkg(palette().color(QPalette::Button));
@@ -50,7 +56,7 @@ void Rep_Calender::Reset_Grid() {
     g.SetFocusRect(1);
     g.SetHighLight(1);
     g.SetTabBehavior(1);
-    g.SetCell(Grid_Cell::Font_Bold, 0, 0, 0, 2, true);
+    g.SetCell(Grid_Cell::Font_Bold, 0, cols::Company, 0, cols::EquityYear, true);
 }
 
 void Rep_Calender::cmd_View_Click() {
@@ -66,8 +72,8 @@ void Rep_Calender::cmd_View_Click() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = g.Rows();
         g.SetRows(r + 1);
-        g.SetTextMatrix(r, 0, rs["CP_NAME"].Str());
-        g.SetTextMatrix(r, 1, rs["Year_Status"].Str());
-        g.SetTextMatrix(r, 2, rs["EQUITY"].Str());
+        g.SetTextMatrix(r, cols::Company, rs["CP_NAME"].Str());
+        g.SetTextMatrix(r, cols::YearStatus, rs["Year_Status"].Str());
+        g.SetTextMatrix(r, cols::EquityYear, rs["EQUITY"].Str());
     }
 }

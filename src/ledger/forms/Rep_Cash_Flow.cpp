@@ -36,6 +36,12 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QString kRestricted = QStringLiteral("Restricted GL codes");
 
+// The columns of the statement: the section (hidden), the cash-flow code's
+// description and the GL; then a column per bank account (its code the
+// column's key, its GL the column's data) and their total, added as the
+// accounts are read.
+namespace cols { enum : int { InOut, Desc, GlCode, Count, FirstBank = Count }; }
+
 // An amount as its plain number: 1500, -2.5, 1234.56.
 QString Plain_Amount(qint64 paise) {
     QString t = PaiseText(paise);
@@ -46,11 +52,12 @@ QString Plain_Amount(qint64 paise) {
     return t == QLatin1String("-0") ? QStringLiteral("0") : t;
 }
 
-void Row_Style(VSFlexGrid& g, int row, const QColor& fore, bool bold, const QColor& back = {}) {
+// A heading, total or balance row: bold, in its colours.
+void Row_Style(VSFlexGrid& g, int row, const QColor& fore, const QColor& back) {
     const int last = g.Cols() - 1;
-    g.SetCell(Grid_Cell::Font_Bold, row, 0, row, last, bold);
-    if (fore.isValid()) g.SetCell(Grid_Cell::Fore_Color, row, 0, row, last, fore);
-    if (back.isValid()) g.SetCell(Grid_Cell::Back_Color, row, 0, row, last, back);
+    g.SetCell(Grid_Cell::Font_Bold, row, cols::InOut, row, last, true);
+    if (fore.isValid()) g.SetCell(Grid_Cell::Fore_Color, row, cols::InOut, row, last, fore);
+    if (back.isValid()) g.SetCell(Grid_Cell::Back_Color, row, cols::InOut, row, last, back);
 }
 
 // One row of a section: a GL (or the restricted GL codes) under a
@@ -153,20 +160,20 @@ void Rep_Cash_Flow::Init_Cash_Flow_Grid() {
     VSF->Subtotal(1);
     VSF->SetOutlineBar(0);
     VSF->Clear();
-    VSF->SetCols(3);
+    VSF->SetCols(cols::Count);
     VSF->SetRows(6);
     VSF->SetFixedCols(0);
     VSF->SetFixedRows(6);
-    VSF->SetTextMatrix(4, 0, QStringLiteral("INOUT_FLG"));
-    VSF->SetTextMatrix(4, 1, QStringLiteral("Cash Flow / Banks -->"));
-    VSF->SetTextMatrix(4, 2, QStringLiteral("GLCode"));
-    VSF->SetTextMatrix(5, 0, QStringLiteral("Opening Balance"));
-    VSF->SetTextMatrix(5, 1, QStringLiteral("Opening Balance"));
+    VSF->SetTextMatrix(4, cols::InOut, QStringLiteral("INOUT_FLG"));
+    VSF->SetTextMatrix(4, cols::Desc, QStringLiteral("Cash Flow / Banks -->"));
+    VSF->SetTextMatrix(4, cols::GlCode, QStringLiteral("GLCode"));
+    VSF->SetTextMatrix(5, cols::InOut, QStringLiteral("Opening Balance"));
+    VSF->SetTextMatrix(5, cols::Desc, QStringLiteral("Opening Balance"));
     VSF->SetRowHeight(0, -1);
     VSF->SetRowHeight(4, 600);
-    VSF->SetColWidth(0, 2000);
-    VSF->SetColHidden(0, true);
-    VSF->SetColWidth(1, 3200);
+    VSF->SetColWidth(cols::InOut, 2000);
+    VSF->SetColHidden(cols::InOut, true);
+    VSF->SetColWidth(cols::Desc, 3200);
     VSF->SetSubtotalPosition(0);
     VSF->SetEditable(0);
     VSF->SetFontName(QStringLiteral("Tahoma"));
@@ -197,23 +204,28 @@ int Rep_Cash_Flow::Add_Bank_Columns(int company, int group, const QDate& from, c
 
 void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QDate& to) {
     Init_Cash_Flow_Grid();
+    boldRows_.clear();
+    const auto style = [this](int row, const QColor& fore, const QColor& back) {
+        Row_Style(*VSF, row, fore, back);
+        boldRows_.insert(row);
+    };
     const int accounts = Add_Bank_Columns(company, group, from, to);
-    const int firstAcc = 3;
+    const int firstAcc = cols::FirstBank;
     const int totalCol = accounts ? firstAcc + accounts : -1;
-    Row_Style(*VSF, 0, {}, true);
-    for (int r = 1; r <= 5; ++r) Row_Style(*VSF, r, r == 5 ? kRed : QColor(), true);
+    style(0, {}, {});
+    for (int r = 1; r <= 5; ++r) style(r, r == 5 ? kRed : QColor(), {});
     inflow_.assign(VSF->Cols() + 1, 0);
     outflow_.assign(VSF->Cols() + 1, 0);
 
     auto records = orv::ledger::Cash_Flow_Records(App_Conn(), company, group, from, to);
     if (!records.empty()) {
-        VSF->SetTextMatrix(0, 1, QStringLiteral("Velmont & Company "));
-        VSF->SetCell(Grid_Cell::Fore_Color, 0, 1, kBlue);
+        VSF->SetTextMatrix(0, cols::Desc, QStringLiteral("Velmont & Company "));
+        VSF->SetCell(Grid_Cell::Fore_Color, 0, cols::Desc, kBlue);
         VSF->SetRowHeight(0, 300);
-        VSF->SetTextMatrix(1, 1, QStringLiteral("Cash Flow"));
-        VSF->SetTextMatrix(2, 1, QStringLiteral("From ") + from.toString(QStringLiteral("dd-MMM-yyyy")) +
+        VSF->SetTextMatrix(1, cols::Desc, QStringLiteral("Cash Flow"));
+        VSF->SetTextMatrix(2, cols::Desc, QStringLiteral("From ") + from.toString(QStringLiteral("dd-MMM-yyyy")) +
                                      QStringLiteral(" To ") + to.toString(QStringLiteral("dd-MMM-yyyy")));
-        VSF->SetCell(Grid_Cell::Font_Bold, 0, 1, true);
+        VSF->SetCell(Grid_Cell::Font_Bold, 0, cols::Desc, true);
     }
 
     // Users who may not see the salary GL codes get them merged into one
@@ -268,9 +280,9 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
             for (; i < rows.size() && rows[i].cfCode == code; ++i) {
                 const int row = VSF->Rows();
                 VSF->AddItem(QString());
-                VSF->SetTextMatrix(row, 0, section);
-                VSF->SetTextMatrix(row, 1, desc);
-                VSF->SetTextMatrix(row, 2, rows[i].glText);
+                VSF->SetTextMatrix(row, cols::InOut, section);
+                VSF->SetTextMatrix(row, cols::Desc, desc);
+                VSF->SetTextMatrix(row, cols::GlCode, rows[i].glText);
                 qint64 rowSum = 0;
                 for (const auto& [bank, paise] : rows[i].amounts) {
                     const int c = VSF->ColIndex(QString::number(bank));
@@ -287,35 +299,35 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
             VSF->AddItem(QString());
             VSF->SetIsSubtotal(t, true);
             VSF->SetRowOutlineLevel(t, 1);
-            VSF->SetTextMatrix(t, 0, section);
-            VSF->SetTextMatrix(t, 1, QStringLiteral("Total ") + desc);
+            VSF->SetTextMatrix(t, cols::InOut, section);
+            VSF->SetTextMatrix(t, cols::Desc, QStringLiteral("Total ") + desc);
             for (int c = firstAcc; c < VSF->Cols(); ++c) {
                 VSF->SetTextMatrix(t, c, PaiseText(codeSum[c]));
                 sectionSum[c] += codeSum[c];
             }
-            Row_Style(*VSF, t, kBlue, true);
+            style(t, kBlue, {});
         }
         const int t = VSF->Rows();
         VSF->AddItem(QString());
         VSF->SetIsSubtotal(t, true);
         VSF->SetRowOutlineLevel(t, 0);
-        VSF->SetTextMatrix(t, 0, QStringLiteral("Total ") + section);
-        VSF->SetTextMatrix(t, 1, QStringLiteral("Total ") + section);
+        VSF->SetTextMatrix(t, cols::InOut, QStringLiteral("Total ") + section);
+        VSF->SetTextMatrix(t, cols::Desc, QStringLiteral("Total ") + section);
         for (int c = firstAcc; c < VSF->Cols(); ++c) VSF->SetTextMatrix(t, c, PaiseText(sectionSum[c]));
-        Row_Style(*VSF, t, kRed, true);
+        style(t, kRed, {});
         (in ? inflow_ : outflow_) = sectionSum;
     }
 
     const int closing = VSF->Rows();
     VSF->AddItem(QString());
-    VSF->SetTextMatrix(closing, 1, QStringLiteral("Closing Balance"));
+    VSF->SetTextMatrix(closing, cols::Desc, QStringLiteral("Closing Balance"));
     for (int c = firstAcc; c < VSF->Cols(); ++c)
         VSF->SetTextMatrix(closing, c, PaiseText(opening[c] + inflow_[c] - outflow_[c]));
-    Row_Style(*VSF, closing, kRed, true);
+    style(closing, kRed, {});
 
     const int asPerGl = VSF->Rows();
     VSF->AddItem(QString());
-    VSF->SetTextMatrix(asPerGl, 1, QStringLiteral("As Per GL"));
+    VSF->SetTextMatrix(asPerGl, cols::Desc, QStringLiteral("As Per GL"));
     qint64 glSum = 0;
     for (int c = firstAcc; c < firstAcc + accounts; ++c) {
         const qint64 b = orv::ledger::GL_Balance_On(App_Conn(), company, VSF->ColData(c).toString(), to, true);
@@ -323,9 +335,9 @@ void Rep_Cash_Flow::Populate(int company, int group, const QDate& from, const QD
         VSF->SetTextMatrix(asPerGl, c, Plain_Amount(b));
     }
     if (totalCol >= 0) VSF->SetTextMatrix(asPerGl, totalCol, PaiseText(glSum));
-    Row_Style(*VSF, asPerGl, Qt::white, true, kBlue);
+    style(asPerGl, Qt::white, kBlue);
 
-    VSF->SetOutlineCol(1);
+    VSF->SetOutlineCol(cols::Desc);
     VSF->SetOutlineBar(1);
     VSF->Outline(1);
 }
@@ -341,12 +353,12 @@ void Rep_Cash_Flow::Copy_To_Print_Grid() {
     g.SetFixedRows(VSF->FixedRows());
     for (int c = 0; c < VSF->Cols(); ++c) {
         g.SetColHidden(c, VSF->ColHidden(c));
-        g.SetColData(c, c == 0 ? 0 : c == 1 ? 30 : c == 2 ? 40 : 15);
+        g.SetColData(c, c == cols::InOut ? 0 : c == cols::Desc ? 30 : c == cols::GlCode ? 40 : 15);
     }
     for (int r = 0; r < VSF->Rows(); ++r) {
         for (int c = 0; c < VSF->Cols(); ++c) g.SetTextMatrix(r, c, VSF->TextMatrix(r, c));
         if (r >= VSF->FixedRows() && VSF->IsSubtotal(r)) g.SetIsSubtotal(r, true);
-        if (VSF->Cell(Grid_Cell::Font_Bold, r, 1).toBool()) g.SetCell(Grid_Cell::Font_Bold, r, 0, r, g.Cols() - 1, true);
+        if (boldRows_.count(r)) g.SetCell(Grid_Cell::Font_Bold, r, cols::InOut, r, g.Cols() - 1, true);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <set>
 #include <vector>
 
 class QFrame;
@@ -57,4 +58,5 @@ private:
     int Add_Bank_Columns(int company, int group, const QDate& from, const QDate& to);
 
     std::vector<qint64> inflow_, outflow_;  // section totals by column, paise
+    std::set<int> boldRows_;  // the heading, total and balance rows, bold on screen and in print
 };

@@ -33,6 +33,11 @@
 using namespace orv::ui;
 
 namespace {
+// The columns of the workbook's grid, as the statement's export rows hold
+// their cells: a blank margin, the GL code and description, the amounts of
+// up to four columns, and a spare cell that stays empty.
+namespace cols { enum : int { Margin, GlCode, Desc, FirstAmount, LastAmount = FirstAmount + 3, Spare, Count }; }
+
 QDate First_Of_Month(const QDate& d) { return QDate(d.year(), d.month(), 1); }
 } // namespace
 
@@ -253,11 +258,11 @@ void Rep_GLGroup_Param::Run_Group_Statement() {
         orv::ledger::Write_Group_Statement(f, h, used, exportRows);
         f.Close(false);
     }
-    grid.SetCols(8);
+    grid.SetCols(cols::Count);
     grid.SetFixedRows(0);
     grid.SetRows(static_cast<int>(exportRows.size()));
     for (int r = 0; r < static_cast<int>(exportRows.size()); ++r)
-        for (int col = 1; col <= 6; ++col)
+        for (int col = cols::GlCode; col <= cols::LastAmount; ++col)
             if (!exportRows[r].value(col).isEmpty()) grid.SetTextMatrix(r, col, exportRows[r].value(col));
     MsgBox(QStringLiteral("Report Created"), vbInformation, QStringLiteral("Message"));
 }

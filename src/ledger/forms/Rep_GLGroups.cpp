@@ -25,6 +25,10 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the tree: the group's description, a marker column either
+// side of its amount, and the depth (hidden).
+namespace cols { enum : int { Desc, LeftMark, Amount, RightMark, Depth, Count }; }
+
 QPixmap Marker(const QColor& colour) {
     QPixmap p(10, 10);
     p.fill(Qt::transparent);
@@ -63,18 +67,18 @@ void Rep_GLGroups::Form_Load() { Init_Tree_Grid(); }
 void Rep_GLGroups::Init_Tree_Grid() {
     VSF->Clear();
     VSF->SetRows(2);
-    VSF->SetCols(5);
+    VSF->SetCols(cols::Count);
     VSF->SetFixedRows(0);
     VSF->SetFixedCols(0);
     VSF->SetEditable(0);
     VSF->SetFontName(QStringLiteral("Arial"));
     VSF->SetFontSize(9);
     VSF->SetBackColorSel(palette().color(QPalette::Button));
-    const int widths[5] = {7500, 200, 2000, 200, 0};
-    for (int c = 0; c < 4; ++c) VSF->SetColWidth(c, widths[c]);
-    VSF->SetColFormat(2, QStringLiteral("0.00"));
-    VSF->SetColHidden(4, true);
-    VSF->SetOutlineCol(0);
+    const int widths[cols::Count] = {7500, 200, 2000, 200, 0};
+    for (int c = cols::Desc; c < cols::Depth; ++c) VSF->SetColWidth(c, widths[c]);
+    VSF->SetColFormat(cols::Amount, QStringLiteral("0.00"));
+    VSF->SetColHidden(cols::Depth, true);
+    VSF->SetOutlineCol(cols::Desc);
     VSF->SetOutlineBar(1);
 }
 
@@ -106,13 +110,13 @@ void Rep_GLGroups::Fill_Tree(int groupId) {
         const int depth = r.depth + 1;
         const int row = VSF->Rows();
         VSF->SetRows(row + 1);
-        VSF->SetTextMatrix(row, 0, r.desc);
-        VSF->SetTextMatrix(row, 2, orv::shell::Fixed_Decimal_Text(r.amount, 2));
-        VSF->SetTextMatrix(row, 4, QString::number(depth));
+        VSF->SetTextMatrix(row, cols::Desc, r.desc);
+        VSF->SetTextMatrix(row, cols::Amount, orv::shell::Fixed_Decimal_Text(r.amount, 2));
+        VSF->SetTextMatrix(row, cols::Depth, QString::number(depth));
         if (depth == 1) {
-            VSF->SetCell(Grid_Cell::Fore_Color, row, 0, QColor(Qt::red));
-            VSF->SetCell(Grid_Cell::Font_Bold, row, 0, true);
-            VSF->SetCell(Grid_Cell::Font_Underline, row, 0, true);
+            VSF->SetCell(Grid_Cell::Fore_Color, row, cols::Desc, QColor(Qt::red));
+            VSF->SetCell(Grid_Cell::Font_Bold, row, cols::Desc, true);
+            VSF->SetCell(Grid_Cell::Font_Underline, row, cols::Desc, true);
             VSF->SetRowHeight(row, 400);
             continue;
         }
@@ -120,8 +124,8 @@ void Rep_GLGroups::Fill_Tree(int groupId) {
         VSF->SetRowOutlineLevel(row, depth);
         VSF->SetRowData(row, depth);
         if (r.glCode.isEmpty()) {
-            VSF->SetCell(Grid_Cell::Font_Bold, row, 0, true);
-            VSF->SetCell(Grid_Cell::Font_Bold, row, 2, true);
+            VSF->SetCell(Grid_Cell::Font_Bold, row, cols::Desc, true);
+            VSF->SetCell(Grid_Cell::Font_Bold, row, cols::Amount, true);
         }
         VSF->Outline(depth - 1);
     }
@@ -135,12 +139,12 @@ void Rep_GLGroups::Populate_GLGroups(int groupId, int company, const QDate& peri
 }
 
 void Rep_GLGroups::VSF_AfterCollapse(int row, int state) {
-    if (row < 0 || VSF->TextMatrix(row, 4) != QLatin1String("2")) return;
-    VSF->SetCell(Grid_Cell::Font_Bold, row, 0, true);
-    VSF->SetCell(Grid_Cell::Font_Bold, row, 2, true);
+    if (row < 0 || VSF->TextMatrix(row, cols::Depth) != QLatin1String("2")) return;
+    VSF->SetCell(Grid_Cell::Font_Bold, row, cols::Desc, true);
+    VSF->SetCell(Grid_Cell::Font_Bold, row, cols::Amount, true);
     const bool collapsed = state == 2;
-    VSF->SetCell(Grid_Cell::Fore_Color, row, 2, collapsed ? QColor(Qt::white) : QColor());
-    VSF->SetCell(Grid_Cell::Back_Color, row, 2, collapsed ? QColor(Qt::black) : QColor());
+    VSF->SetCell(Grid_Cell::Fore_Color, row, cols::Amount, collapsed ? QColor(Qt::white) : QColor());
+    VSF->SetCell(Grid_Cell::Back_Color, row, cols::Amount, collapsed ? QColor(Qt::black) : QColor());
 }
 
 void Rep_GLGroups::VSF_MouseMove() {
@@ -148,13 +152,13 @@ void Rep_GLGroups::VSF_MouseMove() {
     if (row < 0 || row == lastMouseRow_) return;
     lastMouseRow_ = row;
     for (int r = 0; r < VSF->Rows(); ++r) {
-        VSF->SetCell(Grid_Cell::Picture, r, 1, QPixmap());
-        VSF->SetCell(Grid_Cell::Picture, r, 3, QPixmap());
+        VSF->SetCell(Grid_Cell::Picture, r, cols::LeftMark, QPixmap());
+        VSF->SetCell(Grid_Cell::Picture, r, cols::RightMark, QPixmap());
     }
-    if (row == 0 || VSF->TextMatrix(row, 0).isEmpty()) return;
+    if (row == 0 || VSF->TextMatrix(row, cols::Desc).isEmpty()) return;
     const QPixmap mark = Marker(chkWallpaper->isChecked() ? QColor(Qt::darkGray) : QColor(Qt::darkBlue));
-    VSF->SetCell(Grid_Cell::Picture, row, 1, mark);
-    VSF->SetCell(Grid_Cell::Picture, row, 3, mark);
+    VSF->SetCell(Grid_Cell::Picture, row, cols::LeftMark, mark);
+    VSF->SetCell(Grid_Cell::Picture, row, cols::RightMark, mark);
 }
 
 void Rep_GLGroups::cmd_Print_Click() {
@@ -162,6 +166,8 @@ void Rep_GLGroups::cmd_Print_Click() {
     const QString path = g_AppDataPath + QStringLiteral("\\GLGroups.txt");
     orv::ui::Grid_Report_Headings headings;
     headings.Report_Title = windowTitle();
-    orv::ui::Write_Grid_Report(VSF->Table(), headings, {60, 0, 15, 0, 0}, path, {1, 3, 4});
+    // The print widths in the order of the keys.
+    orv::ui::Write_Grid_Report(VSF->Table(), headings, {60, 0, 15, 0, 0}, path,
+                               {cols::LeftMark, cols::RightMark, cols::Depth});
     Print_File(path);
 }

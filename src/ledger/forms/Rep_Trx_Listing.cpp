@@ -31,6 +31,12 @@ using namespace orv::ui;
 
 namespace {
 
+// The columns of the listing.
+namespace cols {
+enum : int {
+    TrxType, DocNo, DocDate, Particulars, GlCode, GlDesc, PartyCode, Amount, DrCr, EnteredBy, EntryDate, DocType, Count
+};
+}
 
 // "05-Apr-2024 02:30" for 14:30: the hour on the twelve-hour clock.
 QString Entry_Stamp(const QDateTime& when) {
@@ -104,6 +110,7 @@ void Rep_Trx_Listing::Form_Load() {
 
 void Rep_Trx_Listing::init_grid() {
     VSFlexGrid& g = *PG->Inner_Grid;
+    // The table follows the keys of cols::.
     Init_Listing_Grid(g, {{"Trx Type", 800, 6},
                           {"Doc No", 800, 6},
                           {"Doc Date", 1200, 12},
@@ -145,20 +152,20 @@ void Rep_Trx_Listing::Cmd_View_Click() {
     VSFlexGrid& g = *PG->Inner_Grid;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, 0, rs[0].Str());
-        g.SetTextMatrix(row, 1, rs[1].Str());
-        g.SetTextMatrix(row, 2, Date_Cell_Text(rs[2].Date()));
-        g.SetTextMatrix(row, 3, rs[3].Str());
-        g.SetTextMatrix(row, 4, rs[4].Str());
-        g.SetTextMatrix(row, 5, rs[5].Str());
-        g.SetTextMatrix(row, 6, rs[6].Str());
-        g.SetTextMatrix(row, 7, orv::money::PlainPaiseText(rs[7].Paise()));
-        g.SetTextMatrix(row, 8, rs[8].Str());
-        g.SetTextMatrix(row, 9, rs[9].Str());
-        g.SetTextMatrix(row, 10, Entry_Stamp(rs[10].DateTime()));
-        g.SetTextMatrix(row, 11, Get_Jv_Trx_Desc(rs[11].Value));
+        g.SetTextMatrix(row, cols::TrxType, rs[0].Str());
+        g.SetTextMatrix(row, cols::DocNo, rs[1].Str());
+        g.SetTextMatrix(row, cols::DocDate, Date_Cell_Text(rs[2].Date()));
+        g.SetTextMatrix(row, cols::Particulars, rs[3].Str());
+        g.SetTextMatrix(row, cols::GlCode, rs[4].Str());
+        g.SetTextMatrix(row, cols::GlDesc, rs[5].Str());
+        g.SetTextMatrix(row, cols::PartyCode, rs[6].Str());
+        g.SetTextMatrix(row, cols::Amount, orv::money::PlainPaiseText(rs[7].Paise()));
+        g.SetTextMatrix(row, cols::DrCr, rs[8].Str());
+        g.SetTextMatrix(row, cols::EnteredBy, rs[9].Str());
+        g.SetTextMatrix(row, cols::EntryDate, Entry_Stamp(rs[10].DateTime()));
+        g.SetTextMatrix(row, cols::DocType, Get_Jv_Trx_Desc(rs[11].Value));
     }
-    g.AutoSize(0, g.Cols() - 1);
+    g.AutoSize(cols::TrxType, cols::DocType);
 }
 
 void Rep_Trx_Listing::cmd_print_Click() {

@@ -129,21 +129,27 @@ void TB_Drill_Form::Close_Team() {
 
 QString TB_Drill_Form::Gl_Code() const {
     const int r = VSF_GL->Row();
-    return Is_Total_Row(*VSF_GL, r) ? QString() : VSF_GL->TextMatrix(r, 0).trimmed();
+    return Is_Total_Row(*VSF_GL, r) ? QString() : VSF_GL->TextMatrix(r, gl_cols::GlCode).trimmed();
 }
 
 QString TB_Drill_Form::Gl_Desc() const {
     const int r = VSF_GL->Row();
-    return Is_Total_Row(*VSF_GL, r) ? QString() : VSF_GL->TextMatrix(r, 1);
+    return Is_Total_Row(*VSF_GL, r) ? QString() : VSF_GL->TextMatrix(r, gl_cols::Desc);
 }
 
+void TB_Drill_Form::Set_Row_Period(int row, const QDate& period) {
+    VSF_Per->SetRowData(row, QDate(period.year(), period.month(), 1));
+}
+
+QDate TB_Drill_Form::Row_Period(int row) const { return VSF_Per->RowData(row).toDate(); }
+
 void TB_Drill_Form::Open_Line_Document(int row) {
-    const QString code = VSF_Det->TextMatrix(row, 8);
+    const QString code = VSF_Det->TextMatrix(row, det_cols::DocCode);
     if (code.isEmpty()) return;
     Ledger_Line_Document doc;
     doc.docCode = code.toInt();
-    doc.trxId = VSF_Det->TextMatrix(row, 7).toInt();
-    doc.partyType = VSF_Det->TextMatrix(row, 9);
-    doc.jvTrx = VSF_Det->TextMatrix(row, 10);
+    doc.trxId = VSF_Det->TextMatrix(row, det_cols::TrxId).toInt();
+    doc.partyType = VSF_Det->TextMatrix(row, det_cols::PartyType);
+    doc.jvTrx = VSF_Det->TextMatrix(row, det_cols::JvTrx);
     Open_Ledger_Document(doc);
 }

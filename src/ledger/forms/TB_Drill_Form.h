@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Form.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -83,12 +84,17 @@ protected:
     void Close_GL();
     void Close_Period();
     void Close_Team();
-    // Opens the document of a line of VSF_Det (its id in column 7, its
-    // document code in 8, party type in 9, generated kind in 10); a line
+    // Opens the document of a line of VSF_Det (its id, document code, party
+    // type and generated kind in the hidden columns of tb::det_cols); a line
     // without a code opens nothing.
     void Open_Line_Document(int row);
     // The GL code and description of the current GL row; empty on the
     // heading and total rows.
     QString Gl_Code() const;
     QString Gl_Desc() const;
+    // A run row of VSF_Per keeps its period, the month's first day, as the
+    // row's data; the rows of teams and locations and the total row have
+    // none.
+    void Set_Row_Period(int row, const QDate& period);
+    QDate Row_Period(int row) const;
 };

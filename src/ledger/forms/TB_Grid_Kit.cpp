@@ -119,6 +119,7 @@ QDate Month_Of(DTPicker& picker) {
 }
 
 void Setup_GL_Grid(VSFlexGrid& g) {
+    // The table follows the keys of gl_cols::.
     Init_Listing_Grid(g, {{"GLCode", 1000, 7},
                           {"Description", 3000, 35},
                           {"Opening Bal Dr.", 1500, 15},
@@ -128,10 +129,11 @@ void Setup_GL_Grid(VSFlexGrid& g) {
                           {"Closing Bal Dr.", 1500, 15},
                           {"Closing Bal Cr.", 1500, 15}});
     g.SetExplorerBar(5);
-    for (int c = 2; c <= 7; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
+    for (int c = gl_cols::OpeningDr; c <= gl_cols::ClosingCr; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
 }
 
 void Setup_Period_Grid(VSFlexGrid& g, bool periods, bool location) {
+    // Both tables follow the keys of per_cols::.
     if (periods) {
         Init_Listing_Grid(g, {{"Period", 1000, 20},
                               {"Supl", 500, 0},
@@ -158,10 +160,11 @@ void Setup_Period_Grid(VSFlexGrid& g, bool periods, bool location) {
                               {"", 0, 0, true}});
     }
     g.SetExplorerBar(5);
-    for (int c : {2, 3, 4, 5, 6, 7, 8}) g.SetColFormat(c, QStringLiteral("0.00"));
+    for (int c = per_cols::OpeningDr; c <= per_cols::Net; ++c) g.SetColFormat(c, QStringLiteral("0.00"));
 }
 
 void Setup_Team_Grid(VSFlexGrid& g, bool location) {
+    // The table follows the keys of team_cols::.
     Init_Listing_Grid(g, {{"", 0, 0, true},
                           {location ? "Location" : "Team", 2000, 20},
                           {"Amount(Dr.)", 2000, 16},
@@ -169,7 +172,7 @@ void Setup_Team_Grid(VSFlexGrid& g, bool location) {
                           {"Net Amount", 2000, 16},
                           {"Dr/Cr", 800, 5}});
     g.SetExplorerBar(5);
-    for (int c : {2, 3, 4}) g.SetColFormat(c, QStringLiteral("0.00"));
+    for (int c : {team_cols::Dr, team_cols::Cr, team_cols::Net}) g.SetColFormat(c, QStringLiteral("0.00"));
 }
 
 Print_Layout Layout_Of(const QString& level, bool yearGroups, int cols, const std::vector<Print_Column>& docExtras) {
@@ -178,13 +181,28 @@ Print_Layout Layout_Of(const QString& level, bool yearGroups, int cols, const st
     l.level = level;
     l.yearGroups = yearGroups;
     if (level == QLatin1String("G"))
-        l.columns = {{0, 0, 7}, {1, 1, 35}, {4, 2, 15}, {5, 3, 15}, {6, 4, 15}, {7, 5, 15}, {8, 6, 15}, {9, 7, 15}};
+        l.columns = {{print_cols::GlCode, gl_cols::GlCode, 7},       {print_cols::GlDesc, gl_cols::Desc, 35},
+                     {print_cols::OpeningDr, gl_cols::OpeningDr, 15}, {print_cols::OpeningCr, gl_cols::OpeningCr, 15},
+                     {print_cols::PeriodDr, gl_cols::PeriodDr, 15},   {print_cols::PeriodCr, gl_cols::PeriodCr, 15},
+                     {print_cols::ClosingDr, gl_cols::ClosingDr, 15}, {print_cols::ClosingCr, gl_cols::ClosingCr, 15}};
     else if (level == QLatin1String("P"))
-        l.columns = {{2, 0, 20}, {4, 2, 16}, {5, 3, 16}, {6, 4, 16}, {7, 5, 16}, {8, 6, 16}, {9, 7, 16}, {17, 8, 16}, {18, 9, 5}};
+        l.columns = {{print_cols::Caption, per_cols::Period, 20},     {print_cols::OpeningDr, per_cols::OpeningDr, 16},
+                     {print_cols::OpeningCr, per_cols::OpeningCr, 16}, {print_cols::PeriodDr, per_cols::PeriodDr, 16},
+                     {print_cols::PeriodCr, per_cols::PeriodCr, 16},   {print_cols::ClosingDr, per_cols::ClosingDr, 16},
+                     {print_cols::ClosingCr, per_cols::ClosingCr, 16}, {print_cols::Net, per_cols::Net, 16},
+                     {print_cols::DrCr, per_cols::DrCr, 5}};
     else if (level == QLatin1String("T"))
-        l.columns = {{2, 1, 20}, {6, 2, 16}, {7, 3, 16}, {17, 4, 16}, {18, 5, 5}};
+        l.columns = {{print_cols::Caption, team_cols::Name, 20}, {print_cols::PeriodDr, team_cols::Dr, 16},
+                     {print_cols::PeriodCr, team_cols::Cr, 16},  {print_cols::Net, team_cols::Net, 16},
+                     {print_cols::DrCr, team_cols::DrCr, 5}};
     else {
-        l.columns = {{10, 0, 7}, {11, 1, 7}, {12, 2, 12}, {13, 3, 12}, {14, 4, 60}, {15, 5, 15}, {16, 6, 15}};
+        l.columns = {{print_cols::TrxType, det_cols::TrxType, 7},
+                     {print_cols::DocNo, det_cols::DocNo, 7},
+                     {print_cols::DocDate, det_cols::DocDate, 12},
+                     {print_cols::PartyCode, det_cols::PartyCode, 12},
+                     {print_cols::Particulars, det_cols::Particulars, 60},
+                     {print_cols::AmountDr, det_cols::AmountDr, 15},
+                     {print_cols::AmountCr, det_cols::AmountCr, 15}};
         l.columns.insert(l.columns.end(), docExtras.begin(), docExtras.end());
     }
     return l;
@@ -203,16 +221,30 @@ void Fill_Print_Grid(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& sour
         g.SetColData(c, 0);
         g.SetColHidden(c, true);
     }
-    for (int c : {4, 5, 6, 7, 8, 9, 15, 16, 17}) g.SetColFormat(c, QStringLiteral("0.00"));
+    // The figures of every level: balances, the lines' amounts and the net.
+    const std::vector<int> balances = {print_cols::OpeningDr, print_cols::OpeningCr, print_cols::PeriodDr,
+                                       print_cols::PeriodCr,  print_cols::ClosingDr, print_cols::ClosingCr};
+    for (int c : balances) g.SetColFormat(c, QStringLiteral("0.00"));
+    for (int c : {print_cols::AmountDr, print_cols::AmountCr, print_cols::Net}) g.SetColFormat(c, QStringLiteral("0.00"));
     std::vector<int> visible;
-    if (level == QLatin1String("G")) visible = {0, 1, 4, 5, 6, 7, 8, 9};
-    else if (level == QLatin1String("P"))
-        visible = layout.yearGroups ? std::vector<int>{2, 6, 7, 17, 18} : std::vector<int>{2, 4, 5, 6, 7, 8, 9};
-    else if (level == QLatin1String("T")) visible = {2, 6, 7, 17, 18};
-    else {
-        visible = {10, 11, 12, 13, 14, 15, 16};
+    const std::vector<int> groups = {print_cols::Caption, print_cols::PeriodDr, print_cols::PeriodCr, print_cols::Net,
+                                     print_cols::DrCr};
+    if (level == QLatin1String("G")) {
+        visible = {print_cols::GlCode, print_cols::GlDesc};
+        visible.insert(visible.end(), balances.begin(), balances.end());
+    } else if (level == QLatin1String("P")) {
+        if (layout.yearGroups) {
+            visible = groups;
+        } else {
+            visible = {print_cols::Caption};
+            visible.insert(visible.end(), balances.begin(), balances.end());
+        }
+    } else if (level == QLatin1String("T")) {
+        visible = groups;
+    } else {
+        for (int c = print_cols::TrxType; c <= print_cols::AmountCr; ++c) visible.push_back(c);
         visible.insert(visible.end(), extraVisible.begin(), extraVisible.end());
-        g.SetColFormat(12, QStringLiteral("dd-MMM-yyyy"));
+        g.SetColFormat(print_cols::DocDate, QStringLiteral("dd-MMM-yyyy"));
     }
     for (const Print_Column& pc : layout.columns) g.SetColData(pc.target, pc.width);
     for (int c : visible) g.SetColHidden(c, false);
@@ -222,16 +254,18 @@ void Fill_Print_Grid(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& sour
         if (g.Rows() == r) g.AddItem(QString());
         for (const Print_Column& pc : layout.columns) {
             QString text = source.TextMatrix(r, pc.source);
-            if (level == QLatin1String("P") && pc.target == 2) text = Reformat_Date(text, QStringLiteral("MMM-yyyy"));
-            if (level == QLatin1String("D") && pc.target == 12) text = Reformat_Date(text, QStringLiteral("dd-MMM-yyyy"));
+            if (level == QLatin1String("P") && pc.target == print_cols::Caption)
+                text = Reformat_Date(text, QStringLiteral("MMM-yyyy"));
+            if (level == QLatin1String("D") && pc.target == print_cols::DocDate)
+                text = Reformat_Date(text, QStringLiteral("dd-MMM-yyyy"));
             g.SetTextMatrix(r, pc.target, text);
         }
     }
     // One grand-total row over the summed columns, in paise.
     std::vector<int> summed;
-    if (level == QLatin1String("G")) summed = {4, 5, 6, 7, 8, 9};
-    else if (level == QLatin1String("D")) summed = {15, 16};
-    else summed = {6, 7};
+    if (level == QLatin1String("G")) summed = balances;
+    else if (level == QLatin1String("D")) summed = {print_cols::AmountDr, print_cols::AmountCr};
+    else summed = {print_cols::PeriodDr, print_cols::PeriodCr};
     g.Subtotal(1);
     const int before = g.Rows();
     for (int c : summed)
@@ -244,10 +278,9 @@ void Fill_Print_Grid(PrintGrid& pg, const Print_Layout& layout, VSFlexGrid& sour
         g.SetTextMatrix(t, c, PaiseText(sum));
     }
     if (level == QLatin1String("P") || level == QLatin1String("T")) {
-        const qint64 net = Paise_Of(g, t, 6) - Paise_Of(g, t, 7);
-        g.SetTextMatrix(t, 17, PaiseText(net < 0 ? -net : net));
-        g.SetTextMatrix(t, 18, net > 0 ? QStringLiteral("D") : net < 0 ? QStringLiteral("C") : QString());
-        g.SetTextMatrix(t, 2, QStringLiteral("Total"));
+        Put_Net(g, t, print_cols::Net, print_cols::DrCr,
+                Paise_Of(g, t, print_cols::PeriodDr) - Paise_Of(g, t, print_cols::PeriodCr));
+        g.SetTextMatrix(t, print_cols::Caption, QStringLiteral("Total"));
     }
 }
 

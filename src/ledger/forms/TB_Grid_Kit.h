@@ -25,6 +25,39 @@ class VSFlexGrid;
 // export of a level through the print grid's shared columns.
 namespace orv::ledger::tb {
 
+// The columns of the GL codes' grid.
+namespace gl_cols { enum : int { GlCode, Desc, OpeningDr, OpeningCr, PeriodDr, PeriodCr, ClosingDr, ClosingCr, Count }; }
+// The columns of a GL code's runs, or of its teams or locations over the
+// year: the run's month (or the team's or location's name) and number, the
+// figures, and the team's or location's code hidden at the end.
+namespace per_cols {
+enum : int { Period, Supl, OpeningDr, OpeningCr, PeriodDr, PeriodCr, ClosingDr, ClosingCr, Net, DrCr, GroupCode, Count };
+}
+// The columns of one run's teams or locations: the code hidden first.
+namespace team_cols { enum : int { Code, Name, Dr, Cr, Net, DrCr, Count }; }
+// The columns of the posted lines: what both queries show, the keys of the
+// line's document hidden, then who entered it (the trial balance's grid
+// also shows when, its story mark and whether it was reversed).
+namespace det_cols {
+enum : int {
+    TrxType, DocNo, DocDate, PartyCode, Particulars, AmountDr, AmountCr,
+    TrxId, DocCode, PartyType, JvTrx,
+    EnteredBy, EnteredDate, Story, Status, Count
+};
+}
+// The print grid's shared columns: each level shows its own among them
+// (the GL codes their code, description and figures; a GL's breakdown and a
+// run's teams the caption, figures and net; the lines TrxType to AmountCr);
+// the unused ones stay hidden. A query may add columns of its own after Count.
+namespace print_cols {
+enum : int {
+    GlCode, GlDesc, Caption, Unused3,
+    OpeningDr, OpeningCr, PeriodDr, PeriodCr, ClosingDr, ClosingCr,
+    TrxType, DocNo, DocDate, PartyCode, Particulars, AmountDr, AmountCr,
+    Net, DrCr, FirstUnused, LastUnused = FirstUnused + 3, Count
+};
+}
+
 // An amount cell: empty for 0 unless the zero is to be shown.
 QString Amount_Cell(qint64 paise, bool showZero = false);
 // The net of a debit and a credit into an amount and a side ("D", "C" or
@@ -56,9 +89,9 @@ QDate Month_Of(orv::ui::DTPicker& picker);
 // The grid of the GL codes: code, description, opening, period and closing
 // debits and credits.
 void Setup_GL_Grid(orv::ui::VSFlexGrid& g);
-// A GL code's runs (periods) or its teams or locations (column 10 the code).
+// A GL code's runs (periods) or its teams or locations (the code in per_cols::GroupCode).
 void Setup_Period_Grid(orv::ui::VSFlexGrid& g, bool periods, bool location);
-// A period's teams or locations (column 0 the code).
+// A period's teams or locations (the code in team_cols::Code).
 void Setup_Team_Grid(orv::ui::VSFlexGrid& g, bool location);
 
 // ---- Print and export of a level ("G" the GL codes, "P" a GL's periods or
@@ -70,13 +103,13 @@ struct Print_Column {
     int width;   // print width in characters
 };
 struct Print_Layout {
-    int cols = 23;
+    int cols = print_cols::Count;
     QString level;
     bool yearGroups = false;  // "P" shows teams or locations over the year
     std::vector<Print_Column> columns;
 };
 // The shared layout of the level; `docExtras` adds columns to "D".
-Print_Layout Layout_Of(const QString& level, bool yearGroups, int cols = 23,
+Print_Layout Layout_Of(const QString& level, bool yearGroups, int cols = print_cols::Count,
                        const std::vector<Print_Column>& docExtras = {});
 
 // Lays the print grid out for the level and copies the screen grid into it
