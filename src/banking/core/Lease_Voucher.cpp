@@ -155,17 +155,16 @@ Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& d) {
 
     int lineNo = 1;
     for (const Line& l : d.lines) {
-        const int srNo = l[lc::SrNo].toInt();
-        const QVariant amount = orv::money::DbAmount(*Line_Paise(l));
+        const int srNo = l.srNo;
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        Set_Line_Columns(r, l);
         header(r, srNo);
-        Set_Line_Columns(r, l, amount);
         r.Set(QStringLiteral("TM_PAYSLIP_DDNO"), d.ddNo);
         r.Insert(c);
         lineNo = srNo;
-        Insert_Line_Companions(c, saved.trxId, srNo, l, amount);
-        if (!l[lc::AssetDesc].isEmpty())
-            Insert_Asset_Staging(c, {saved.trxId, srNo, d.company, d.year, d.supplierName.trimmed(), user, now}, l, amount);
+        Insert_Line_Companions(c, saved.trxId, srNo, l);
+        if (!l.asset.description.isEmpty())
+            Insert_Asset_Staging(c, {saved.trxId, srNo, d.company, d.year, d.supplierName.trimmed(), user, now}, l);
     }
 
     // The instalments: their lines follow the other lines, and each marks

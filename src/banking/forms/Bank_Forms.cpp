@@ -967,11 +967,11 @@ bool Cash_Bank_Form::Validate_Voucher() {
     int tdsLines = 0, staxLines = 0;
     QString lastTdsGl;
     for (const Line& l : Read_Lines(*VSFTran)) {
-        if (l[lc::TaxType] == QLatin1String("D")) {
+        if (l.taxType == QLatin1String("D")) {
             ++tdsLines;
-            lastTdsGl = l[lc::GLCode];
+            lastTdsGl = l.glCode;
         }
-        if (l[lc::TaxType] == QLatin1String("S")) ++staxLines;
+        if (l.taxType == QLatin1String("S")) ++staxLines;
     }
     if (kind_.party && kind_.Payment()) {
         if (mTdsYN == QLatin1String("Y") && tdsLines == 0 &&
