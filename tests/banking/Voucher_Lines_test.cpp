@@ -38,7 +38,9 @@ TEST(Voucher_Lines, AmountCellAndSideDecideTheLine) {
         EXPECT_EQ(Check_Line(l), QLatin1String(c.refusal)) << qPrintable(what);
         EXPECT_EQ(Lines_Signed_Paise({l}), c.signedPaise) << qPrintable(what);
         // A readable amount is what the typed-amount rule reads.
-        if (c.paise && *c.paise != 0) EXPECT_EQ(c.paise, orv::money::ParsePaise(QLatin1String(c.amount))) << qPrintable(what);
+        if (c.paise && *c.paise != 0) {
+            EXPECT_EQ(c.paise, orv::money::ParsePaise(QLatin1String(c.amount))) << qPrintable(what);
+        }
     }
 }
 

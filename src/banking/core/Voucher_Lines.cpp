@@ -57,6 +57,16 @@ qint64 Lines_Signed_Paise(const std::vector<Line>& lines) {
     return net;
 }
 
+Line_Gap Team_Location_Gap(const std::vector<Line>& lines) {
+    for (size_t i = 0; i < lines.size() && !lines[i].glCode.isEmpty(); ++i) {
+        const Line& l = lines[i];
+        if (l.asset.description.isEmpty() && l.gl.accType != QLatin1String("E")) continue;
+        if (l.team.isEmpty()) return {static_cast<int>(i), lc::Team, QStringLiteral("Select / Enter Team")};
+        if (l.location.isEmpty()) return {static_cast<int>(i), lc::Location, QStringLiteral("Select / Enter Location")};
+    }
+    return {};
+}
+
 QVariant Cell_Number_Or_Null(const QString& text) {
     if (text.trimmed().isEmpty()) return QVariant();
     return orv::ui::grid::Leading_Number(text);

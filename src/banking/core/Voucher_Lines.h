@@ -42,6 +42,17 @@ QString Check_Line(const Line& line);
 // refuses count as 0).
 qint64 Lines_Signed_Paise(const std::vector<Line>& lines);
 
+// An expense line (its GL's account type "E") or an asset line must name
+// its team and its location: the first of the lines (down to one without a
+// GL code) that does not, with the column to go to and the message; line -1
+// when every line does.
+struct Line_Gap {
+    int line = -1;
+    int column = -1;
+    QString message;
+};
+Line_Gap Team_Location_Gap(const std::vector<Line>& lines);
+
 // A cell of a journal's grid as a save stores it: a number cell NULL when
 // empty, else its leading number; a date cell NULL when empty, and a text
 // that names no date fails the save (orv::db::DbError 13, "Type mismatch").

@@ -2,8 +2,6 @@
 
 #include "platform/ui/Message_Box.h"
 
-#include <tuple>
-
 namespace orv::expenses {
 
 namespace lc = orv::entry::col;
@@ -53,19 +51,12 @@ Epv_Check Check_Epv_Form(const Epv_Form_Values& v) {
     if (v.partyName.isEmpty()) return Refusal(QStringLiteral("Select Supplier"), vbInformation, QStringLiteral("cmd_party"));
     if (v.payTo.isEmpty()) return Refusal(QStringLiteral("Select PayTo"), vbInformation);
     if (v.glCode.isEmpty()) return Refusal(QStringLiteral("Select GL Code"), vbInformation, QStringLiteral("Cmd_GLCode"));
-    const size_t n = Line_Count(v);
-    if (n == 0) return Refusal(QStringLiteral("Nothing to save"), vbInformation, QString(), QStringLiteral("Warning"));
-    for (size_t i = 0; i < n; ++i) {
-        const auto& l = v.lines[i];
-        if (l.asset.description.isEmpty() && l.gl.accType != QLatin1String("E")) continue;
-        for (const auto& [col, value, text] : {std::tuple{int(lc::Team), &l.team, "Select / Enter Team"},
-                                               std::tuple{int(lc::Location), &l.location, "Select / Enter Location"}}) {
-            if (!value->isEmpty()) continue;
-            Epv_Check c = Refusal(QString::fromLatin1(text), vbInformation, QStringLiteral("VSFTran"));
-            c.line = static_cast<int>(i);
-            c.column = col;
-            return c;
-        }
+    if (Line_Count(v) == 0) return Refusal(QStringLiteral("Nothing to save"), vbInformation, QString(), QStringLiteral("Warning"));
+    if (const orv::vouchers::Line_Gap gap = orv::vouchers::Team_Location_Gap(v.lines); gap.line >= 0) {
+        Epv_Check c = Refusal(gap.message, vbInformation, QStringLiteral("VSFTran"));
+        c.line = gap.line;
+        c.column = gap.column;
+        return c;
     }
     if (v.tdsFlag == QLatin1String("Y") && !Has_Tax_Type(v, "D")) {
         Epv_Check c;
