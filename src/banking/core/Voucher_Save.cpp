@@ -3,7 +3,6 @@
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
-#include "app/Segments.h"
 #include "app/Session_State.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
