@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <cmath>
 
 namespace orv::vouchers {
 
@@ -70,6 +71,11 @@ Line_Gap Team_Location_Gap(const std::vector<Line>& lines) {
 QVariant Cell_Number_Or_Null(const QString& text) {
     if (text.trimmed().isEmpty()) return QVariant();
     return orv::ui::grid::Leading_Number(text);
+}
+
+std::optional<qint64> Cell_Id(const QString& text) {
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return static_cast<qint64>(std::llround(orv::ui::grid::Leading_Number(text)));
 }
 
 QVariant Cell_Date_Or_Null(const QString& text) {

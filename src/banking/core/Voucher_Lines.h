@@ -57,6 +57,8 @@ Line_Gap Team_Location_Gap(const std::vector<Line>& lines);
 // empty, else its leading number; a date cell NULL when empty, and a text
 // that names no date fails the save (orv::db::DbError 13, "Type mismatch").
 QVariant Cell_Number_Or_Null(const QString& text);
+// An id cell: nothing when empty, else its leading number.
+std::optional<qint64> Cell_Id(const QString& text);
 QVariant Cell_Date_Or_Null(const QString& text);
 
 // A save that stores one of these columns of the line fails, as binding

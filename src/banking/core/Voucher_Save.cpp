@@ -230,21 +230,30 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     int srNo = lastSrNo;
     for (const Knock_Off& ko : d.knockOffs) {
         ++srNo;
-        const QVariant amount = orv::money::DbAmount(ko.amount.value_or(0));
         QString particulars = ko.particulars.trimmed();
         if (bank) {
             particulars += QStringLiteral("\r\nCHQ:") + d.chequeNo + QStringLiteral("/");
             if (!(k.Payment() && d.batchCheque)) particulars += Format_Sql_Date(d.chequeDate);
         }
+        Line settling;
+        settling.srNo = srNo;
+        settling.glCode = ko.glCode;
+        settling.location = ko.location;
+        settling.team = ko.team;
+        settling.particulars = particulars;
+        settling.amount = ko.amount.value_or(0);
+        settling.side = orv::entry::Side_Of(Settling_Side(ko.billSide));
+        settling.dealType = ko.dealType;
+        settling.dealId = ko.dealTrxId;
+        settling.security = ko.securityId;
+        settling.issueSeries = ko.issueSeries;
+        settling.linkTrxId = ko.billTrxId;
+        settling.linkSrNo = ko.billSrNo;
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        orv::entry::Fill_Row(settling, r);
         header(r, srNo);
-        r.Set({
-            {"TM_CHARGE_LOC", ko.location}, {"TM_CHARGE_TEAM", ko.team}, {"TM_GLCODE", ko.glCode},
-            {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", Settling_Side(ko.billSide)},
-            {"TM_PARTICULARS", particulars}, {"TM_LINK_TRXID", ko.billTrxId}, {"TM_LINK_SRNO", ko.billSrNo},
-            {"TM_DEAL_TYPE", ko.dealType}, {"TM_DEAL_TRXID", Num_Or_Null(ko.dealTrxId)},
-            {"TM_SECURITY_ID", Num_Or_Null(ko.securityId)}, {"TM_ENTERED_BY", g_UserShortName},
-            {"TM_GLCODE_ACC", ko.glCodeAcc}, {"TM_ISSUE_SERIES_ID", Num_Or_Null(ko.issueSeries)}});
+        r.Set({{"TM_LINK_TRXID", ko.billTrxId}, {"TM_LINK_SRNO", ko.billSrNo}, {"TM_ENTERED_BY", g_UserShortName},
+               {"TM_GLCODE_ACC", ko.glCodeAcc}});
         if (bank && k.receipt) r.Set(QStringLiteral("TM_REFNO1"), d.ddNo);
         r.Insert(c);
     }

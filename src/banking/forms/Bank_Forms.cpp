@@ -1054,10 +1054,10 @@ Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
             k.location = g.TextMatrix(r, dc::Loc);
             k.team = g.TextMatrix(r, dc::Team);
             k.dealType = g.TextMatrix(r, dc::DealType);
-            k.dealTrxId = g.TextMatrix(r, dc::DealTrxId);
-            k.securityId = g.TextMatrix(r, dc::Security);
+            k.dealTrxId = Cell_Id(g.TextMatrix(r, dc::DealTrxId));
+            k.securityId = Cell_Id(g.TextMatrix(r, dc::Security));
             k.glCodeAcc = g.TextMatrix(r, dc::GlCodeAcc(payment));
-            k.issueSeries = g.TextMatrix(r, dc::IssueSeries(payment));
+            k.issueSeries = Cell_Id(g.TextMatrix(r, dc::IssueSeries(payment)));
             d.knockOffs.push_back(k);
         }
     }
