@@ -142,13 +142,13 @@ TEST_F(EquityBank, RefusedSavesWriteNothing) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"lines net to zero", [](Equity_Bank_Doc& d) { d.lines[1][lc::DrCr] = "C"; d.lines[1][lc::Amount] = "1234.56";
+        {"lines net to zero", [](Equity_Bank_Doc& d) { d.lines[1].side = orv::entry::Side::Cr; d.lines[1].amount = 123456;
                                                      d.lines.resize(2); },
          "Net Amount can not be zero"},
-        {"payment nets to a debit of the bank", [](Equity_Bank_Doc& d) { d.lines[0][lc::DrCr] = "C"; },
+        {"payment nets to a debit of the bank", [](Equity_Bank_Doc& d) { d.lines[0].side = orv::entry::Side::Cr; },
          "Net Amount can not be debit"},
         {"no lines", [](Equity_Bank_Doc& d) { d.lines.clear(); }, "Nothing to save"},
-        {"a line without amount", [](Equity_Bank_Doc& d) { d.lines[1][lc::Amount] = "0"; }, "Enter Amount"},
+        {"a line without amount", [](Equity_Bank_Doc& d) { d.lines[1].amount = 0; }, "Enter Amount"},
         {"an account of another company", [](Equity_Bank_Doc& d) { d.company = 2; }, "Select Bank"},
         {"a cash account", [](Equity_Bank_Doc& d) { d.bankCode = 8; }, "Select Bank"},
     };
@@ -166,7 +166,7 @@ TEST_F(EquityBank, RefusedSavesWriteNothing) {
         EXPECT_EQ(Rows("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'BP'"), 1);
     }
     Equity_Bank_Doc r = Doc(true);
-    r.lines[0][lc::DrCr] = "D";
+    r.lines[0].side = orv::entry::Side::Dr;
     EXPECT_THROW(
         {
             try {
@@ -229,7 +229,7 @@ TEST_F(EquityBank, ReceiptReversalMirrorsEveryRowWithItsTradeAndNoCashLine) {
 
 TEST_F(EquityBank, LinesWithAGapInSrNoLinkToTheirOwnJournalLines) {
     Equity_Bank_Doc d = Doc(false);
-    d.lines[1][lc::SrNo] = QStringLiteral("3");
+    d.lines[1].srNo = 3;
     const Saved_Equity_Bank s = Save_Equity_Bank(d);
     const Bank_Reversal_Result res = Reverse_Bank_Document(Request(s.trxId));
     ASSERT_EQ(res.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join('|').toStdString();

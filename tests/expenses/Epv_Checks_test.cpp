@@ -55,15 +55,15 @@ TEST(Epv_Checks, FirstFailureDecides) {
         {"no party", [](Epv_Form_Values& v) { v.partyName.clear(); }, "Select Supplier", "cmd_party"},
         {"no pay-to", [](Epv_Form_Values& v) { v.payTo.clear(); }, "Select PayTo"},
         {"no GL code", [](Epv_Form_Values& v) { v.glCode.clear(); }, "Select GL Code", "Cmd_GLCode"},
-        {"an expense line without team", [](Epv_Form_Values& v) { v.lines[0][lc::Team].clear(); },
+        {"an expense line without team", [](Epv_Form_Values& v) { v.lines[0].team.clear(); },
          "Select / Enter Team", "VSFTran"},
         {"an asset line of an income GL without location",
-         [](Epv_Form_Values& v) { v.lines[1][lc::AssetDesc] = "Laptop"; v.lines[1][lc::Team] = "AI"; },
+         [](Epv_Form_Values& v) { v.lines[1].asset.description = "Laptop"; v.lines[1].team = "AI"; },
          "Select / Enter Location", "VSFTran"},
         {"lines below an empty GL code are not looked at",
          [](Epv_Form_Values& v) {
              v.lines.insert(v.lines.begin() + 1, orv::vouchers::Make_Line({}));
-             v.lines[2][lc::AccType] = "E";
+             v.lines[2].gl.accType = "E";
          },
          ""},
         {"service tax missing for a marked supplier", [](Epv_Form_Values& v) { v.serviceTaxFlag = "Y"; },
@@ -90,7 +90,7 @@ TEST(Epv_Checks, TdsQuestionThenServiceTax) {
     EXPECT_EQ(Check_Epv_After_Tds(v).message, "Service tax is compulsory for this supplier");
 
     // A TDS line: no question; the service-tax rule alone refuses.
-    v.lines[1][lc::TaxType] = QStringLiteral("D");
+    v.lines[1].taxType = QStringLiteral("D");
     r = Check_Epv_Form(v);
     EXPECT_EQ(r.kind, Epv_Check::Refuse);
     EXPECT_EQ(r.message, "Service tax is compulsory for this supplier");

@@ -12,11 +12,11 @@ namespace {
 
 Line Ln(int srNo, const QString& gl, const QString& side, const QString& amount,
        std::initializer_list<std::pair<int, QString>> more = {}) {
-    Line l = orv::vouchers::Make_Line({{lc::SrNo, QString::number(srNo)}, {lc::GLCode, gl}, {lc::DrCr, side},
+    std::vector<std::pair<int, QString>> cells{{lc::SrNo, QString::number(srNo)}, {lc::GLCode, gl}, {lc::DrCr, side},
                                       {lc::Amount, amount}, {lc::Team, QStringLiteral("AI")},
-                                      {lc::Location, QStringLiteral("MUM")}});
-    for (const auto& [col, text] : more) l[col] = text;
-    return l;
+                                      {lc::Location, QStringLiteral("MUM")}};
+    cells.insert(cells.end(), more);
+    return orv::vouchers::Make_Line(cells);
 }
 
 class Epv_Save : public orv::test::LedgerTest {
@@ -140,9 +140,9 @@ TEST_F(Epv_Save, ResaveUpdatesLinesAddsNewOnesAndDropsEmptiedCompanions) {
     d.period = QDate(2024, 6, 1);  // the hidden period picker: a re-save keeps the stored one
     d.docDate = QDate(2024, 6, 3);
     d.inwardNo.reset();
-    d.lines[0][lc::AssetCd].clear();  // the vehicle cell emptied
-    d.lines[1][lc::Amount] = QStringLiteral("90.00");
-    d.lines[2][lc::AssetDesc].clear();  // no longer an asset
+    d.lines[0].vehicle.assetCode.clear();  // the vehicle cell emptied
+    d.lines[1].amount = 9000;
+    d.lines[2].asset.description.clear();  // no longer an asset
     d.lines.push_back(Ln(4, "5100", "D", "20.00", {{lc::TaxType, "S"}, {lc::TaxCode, "ST"}}));
     d.gstItems.clear();
     const Saved_Voucher again = Save_Epv(d);
@@ -176,7 +176,7 @@ TEST_F(Epv_Save, RefusalsWriteNothing) {
     const QString notFree = Inward_Not_Free_Message();
     const Case cases[] = {
         {"no line", [](Epv_Doc& d) { d.lines.clear(); }, "Nothing to save"},
-        {"a line without amount", [](Epv_Doc& d) { d.lines[1][lc::Amount].clear(); }, "Enter Amount"},
+        {"a line without amount", [](Epv_Doc& d) { d.lines[1].amount = 0; }, "Enter Amount"},
         {"a debit net", [](Epv_Doc& d) { d.lines = {Ln(1, "4000", "C", "10.00")}; }, "Net Amount can not be debit"},
         {"a zero net", [](Epv_Doc& d) { d.lines = {Ln(1, "5000", "D", "10.00"), Ln(2, "4000", "C", "10.00")}; },
          "Net Amount can not be debit"},
@@ -269,7 +269,7 @@ TEST_F(Epv_Save, PostedVoucherIsNotResaved) {
     ASSERT_TRUE(Post_Doc(id));
     Epv_Doc d = Voucher();
     d.trxId = s.trxId;
-    d.lines[0][lc::Amount] = QStringLiteral("1.00");
+    d.lines[0].amount = 100;
     EXPECT_THROW(Save_Epv(d), Voucher_Refusal);
     EXPECT_EQ(Paise("SELECT TM_AMOUNT_ENTERED FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 1", {s.trxId}),
               100000);
@@ -279,7 +279,7 @@ TEST_F(Epv_Save, PostedVoucherIsNotResaved) {
 TEST_F(Epv_Save, GstItemsAloneOnlyForAPostedLiveVoucher) {
     orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("REV"), 15, QStringLiteral("2025"), 40);
     Epv_Doc d = Voucher();
-    d.lines[2][lc::AssetDesc].clear();
+    d.lines[2].asset.description.clear();
     const Saved_Voucher s = Save_Epv(d);
     orv::tax::Gst_Item it = d.gstItems[0];
     it.srNo = 0;
@@ -310,7 +310,7 @@ TEST_F(Epv_Save, GstItemsAloneOnlyForAPostedLiveVoucher) {
 TEST_F(Epv_Save, ReversalJournalsStampsAndFreesWhatTheVoucherHeld) {
     orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("REV"), 15, QStringLiteral("2025"), 40);
     Epv_Doc d = Voucher();
-    d.lines[2][lc::AssetDesc].clear();  // an asset line would wait for capitalisation, not block
+    d.lines[2].asset.description.clear();  // an asset line would wait for capitalisation, not block
     const Saved_Voucher s = Save_Epv(d);
     qint32 id = s.trxId;
     ASSERT_TRUE(Post_Doc(id));

@@ -103,7 +103,7 @@ TEST_F(Rcm_Invoice, AmendmentOfAnInvoicePostedMeanwhileIsRefused) {
     const Saved_Voucher s = Save_Epv(Invoice(1));
     Epv_Doc d = Invoice(1);
     d.trxId = s.trxId;
-    d.lines[0][lc::Amount] = QStringLiteral("900.00");
+    d.lines[0].amount = 90000;
     qint32 id = s.trxId;
     ASSERT_TRUE(Post_Doc(id));  // another user posts it while the form holds it
     EXPECT_THROW(Save_Epv(d), Voucher_Refusal);

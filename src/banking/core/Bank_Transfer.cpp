@@ -4,7 +4,6 @@
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
-#include "app/Segments.h"
 #include "app/Session_State.h"
 #include "banking/core/Voucher_Save.h"
 #include "platform/db/Connection.h"
@@ -99,26 +98,19 @@ Saved_Transfer Write_Transfer(orv::db::Connection& c, const Transfer_Doc& d, qin
     // a party is an item of this document, never a settlement of another row.
     for (const Line& l : d.lines) {
         ++srNo;
-        const qint64 paise = *Line_Paise(l);
-        const QString form = l[lc::Form];
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        Refuse_Junk(l, {lc::FromPeriod, lc::ToPeriod, lc::RefDt1, lc::RefDt2, lc::RefDt3});
+        orv::entry::Fill_Row(l, r);
+        // A transfer's charge line stores no party, charge or employee of
+        // its own; the header links it to itself.
+        for (const char* column : {"TM_PARTYTYPE", "TM_CHARGE_LOC", "TM_CHARGE_TEAM", "TM_EMP_NO"})
+            r.Drop(QLatin1String(column));
         header(r, srNo);
-        r.Set({
-            {"TM_GLCODE", l[lc::GLCode]}, {"TM_AMOUNT_ENTERED", orv::money::DbAmount(paise)},
-            {"TM_DRCR_FLG", l[lc::DrCr]}, {"TM_AMOUNT_CONVERTED", Converted(paise, d.rate)},
-            {"TM_PARTICULARS", l[lc::Particulars].trimmed()}, {"TM_BANK_CODE", d.from.bankCode},
-            {"TM_CHEQUE_DATE", QVariant(QDate())},
-            {"TM_DEAL_TYPE", form.isEmpty() ? QString() : Get_Segment_Code(form)},
-            {"TM_DEAL_TRXID", (!form.isEmpty() && !l[lc::DealNo].isEmpty()) ? Num_Or_Null(l[lc::DealId]) : QVariant()},
-            {"TM_SECURITY_ID", Null_If_Empty(l[lc::Security])}, {"TM_IP_FROM", Date_Or_Null(l[lc::FromPeriod])},
-            {"TM_IP_TO", Date_Or_Null(l[lc::ToPeriod])}, {"TM_EXP_TYPE", l[lc::ExpenseType]},
-            {"TM_EQUITY_ID", Num_Or_Null(l[lc::Equity])}, {"TM_REF_GL", l[lc::RefGL]},
-            {"TM_TEL_MOBILE", l[lc::TelMobile]}, {"TM_REFNO1", l[lc::Ref1]}, {"TM_REFNO2", l[lc::Ref2]},
-            {"TM_REFNO3", l[lc::Ref3]}, {"TM_REFNO4", l[lc::Ref4]}, {"TM_REFDATE1", Date_Or_Null(l[lc::RefDt1])},
-            {"TM_REFDATE2", Date_Or_Null(l[lc::RefDt2])}, {"TM_REFDATE3", Date_Or_Null(l[lc::RefDt3])},
-            {"TM_ISSUE_SERIES_ID", Num_Or_Null(l[lc::IssueSeries])}});
+        r.Set({{"TM_AMOUNT_CONVERTED", Converted(l.amount, d.rate)}, {"TM_PARTICULARS", l.particulars.trimmed()},
+               {"TM_BANK_CODE", d.from.bankCode}, {"TM_CHEQUE_DATE", QVariant(QDate())},
+               {"TM_DEAL_TRXID", !l.dealType.isEmpty() && !l.dealNo.isEmpty() ? Or_Null(l.dealId) : QVariant()}});
         r.Insert(c);
-        Insert_Line_Companions(c, saved.trxId, srNo, l, orv::money::DbAmount(paise));
+        Insert_Line_Companions(c, saved.trxId, srNo, l);
     }
     // The walk of the lines uses up the number of the row that ends it.
     if (d.walkEndsOnEmptyRow) ++srNo;

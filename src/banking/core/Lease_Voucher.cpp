@@ -155,17 +155,16 @@ Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& d) {
 
     int lineNo = 1;
     for (const Line& l : d.lines) {
-        const int srNo = l[lc::SrNo].toInt();
-        const QVariant amount = orv::money::DbAmount(*Line_Paise(l));
+        const int srNo = l.srNo;
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        Set_Line_Columns(r, l);
         header(r, srNo);
-        Set_Line_Columns(r, l, amount);
         r.Set(QStringLiteral("TM_PAYSLIP_DDNO"), d.ddNo);
         r.Insert(c);
         lineNo = srNo;
-        Insert_Line_Companions(c, saved.trxId, srNo, l, amount);
-        if (!l[lc::AssetDesc].isEmpty())
-            Insert_Asset_Staging(c, {saved.trxId, srNo, d.company, d.year, d.supplierName.trimmed(), user, now}, l, amount);
+        Insert_Line_Companions(c, saved.trxId, srNo, l);
+        if (!l.asset.description.isEmpty())
+            Insert_Asset_Staging(c, {saved.trxId, srNo, d.company, d.year, d.supplierName.trimmed(), user, now}, l);
     }
 
     // The instalments: their lines follow the other lines, and each marks
@@ -180,17 +179,21 @@ Saved_Voucher Save_Lease_Voucher(const Lease_Voucher_Doc& d) {
                                         .trimmed();
         bool first = true;
         for (const Instalment_Line& il : Instalment_Lines(p, d.payableGl)) {
-            const QVariant amount = orv::money::DbAmount(il.paise);
+            // A debit of the month's rent, charged to the lease's location
+            // alone (no team, deal, employee or references).
+            Line rent;
+            rent.srNo = lineNo;
+            rent.glCode = il.glCode;
+            rent.particulars = particulars;
+            rent.location = p.location;
+            rent.amount = il.paise;
+            rent.side = orv::entry::Side::Dr;
+            rent.fromPeriod = rent.toPeriod = p.month;
             orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+            orv::entry::Fill_Row(rent, r);
             header(r, lineNo);
-            r.Set({{"TM_GLCODE", il.glCode}, {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount},
-                   {"TM_DRCR_FLG", QStringLiteral("D")}, {"TM_PARTICULARS", particulars},
-                   {"TM_CHARGE_LOC", p.location}, {"TM_CHARGE_TEAM", QVariant()}, {"TM_IP_FROM", p.month},
-                   {"TM_IP_TO", p.month}, {"TM_DEAL_TYPE", QVariant()}, {"TM_DEAL_TRXID", QVariant()},
-                   {"TM_EMP_NO", QVariant()}, {"TM_REFNO1", QVariant()}, {"TM_REFNO2", QVariant()},
-                   {"TM_REFNO3", QVariant()}, {"TM_REFDATE1", QVariant()}, {"TM_REFDATE2", QVariant()},
-                   {"TM_REFDATE3", QVariant()}, {"TM_SECURITY_ID", QVariant()}, {"TM_DUEDATE", Date_Value(p.dueDate)},
-                   {"TM_LEASED_ASSET", p.assetCode}, {"TM_ASSET_ID", Num_Or_Null(p.fixedAssetId)}});
+            r.Set({{"TM_DUEDATE", Date_Value(p.dueDate)}, {"TM_LEASED_ASSET", p.assetCode},
+                   {"TM_ASSET_ID", Num_Or_Null(p.fixedAssetId)}});
             r.Insert(c);
             if (first) {
                 orv::db::Row s(QStringLiteral("ZB_FIN_LEASING_SCHEDULE"));

@@ -38,7 +38,8 @@ struct Knock_Off {
     QString billSide;                // the bill's balance side; the knock-off takes the other
     std::optional<qint64> amount;    // the paise settled; nothing when the cell held no amount
     QString particulars;             // the bill's particulars
-    QString glCode, location, team, dealType, dealTrxId, securityId, glCodeAcc, issueSeries;
+    QString glCode, location, team, dealType, glCodeAcc;
+    std::optional<qint64> dealTrxId, securityId, issueSeries;
 };
 
 // The settlement breakup of a misc bank document's net amount, in paise.

@@ -1,41 +1,51 @@
 #include "banking/core/Voucher_Lines.h"
 
 #include "platform/db/DbError.h"
-#include "platform/db/Money.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Grid_Format.h"
+#include "platform/ui/VSFlexGrid.h"
 
 #include <QDateTime>
-#include "platform/ui/VSFlexGrid.h"
+#include <QStringList>
+#include <cmath>
 
 namespace orv::vouchers {
 
+using orv::entry::Amount_Layout;
+using orv::entry::Side;
+
 Line Make_Line(std::initializer_list<std::pair<int, QString>> cells) {
-    Line l;
-    for (int c = 0; c < lc::Count; ++c) l << QString();
-    for (const auto& [col, text] : cells) l[col] = text;
-    return l;
+    return Make_Line(std::vector<std::pair<int, QString>>(cells));
+}
+
+Line Make_Line(const std::vector<std::pair<int, QString>>& cells) {
+    QStringList row;
+    for (int c = 0; c < lc::Count; ++c) row << QString();
+    for (const auto& [col, text] : cells) row[col] = text;
+    return orv::entry::From_Cells(row, Amount_Layout::Amount);
 }
 
 std::vector<Line> Read_Lines(const orv::ui::VSFlexGrid& g) {
     std::vector<Line> lines;
     for (int r = 1; r < g.Rows(); ++r) {
         if (g.TextMatrix(r, lc::GLCode).isEmpty()) break;
-        Line l;
-        for (int c = 0; c < lc::Count; ++c) l << (c < g.Cols() ? g.TextMatrix(r, c) : QString());
-        lines.push_back(l);
+        QStringList cells;
+        for (int c = 0; c < lc::Count; ++c) cells << (c < g.Cols() ? g.TextMatrix(r, c) : QString());
+        lines.push_back(orv::entry::From_Cells(cells, Amount_Layout::Amount));
     }
     return lines;
 }
 
-std::optional<qint64> Line_Paise(const Line& line) { return orv::money::ParsePaise(line[lc::Amount].trimmed()); }
+std::optional<qint64> Line_Paise(const Line& line) {
+    if (line.Unreadable(lc::Amount)) return std::nullopt;
+    return line.amount;
+}
 
 QString Check_Line(const Line& line) {
     const auto p = Line_Paise(line);
     if (!p || *p == 0) return QStringLiteral("Enter Amount");
     if (*p < 0) return QStringLiteral("Amount can not be negative");
-    const QString side = line[lc::DrCr];
-    if (side != QLatin1String("D") && side != QLatin1String("C")) return QStringLiteral("Select Dr/Cr");
+    if (line.side == Side::None) return QStringLiteral("Select Dr/Cr");
     return QString();
 }
 
@@ -43,14 +53,29 @@ qint64 Lines_Signed_Paise(const std::vector<Line>& lines) {
     qint64 net = 0;
     for (const Line& l : lines) {
         if (!Check_Line(l).isEmpty()) continue;
-        net += l[lc::DrCr] == QLatin1String("D") ? *Line_Paise(l) : -*Line_Paise(l);
+        net += l.side == Side::Dr ? l.amount : -l.amount;
     }
     return net;
+}
+
+Line_Gap Team_Location_Gap(const std::vector<Line>& lines) {
+    for (size_t i = 0; i < lines.size() && !lines[i].glCode.isEmpty(); ++i) {
+        const Line& l = lines[i];
+        if (l.asset.description.isEmpty() && l.gl.accType != QLatin1String("E")) continue;
+        if (l.team.isEmpty()) return {static_cast<int>(i), lc::Team, QStringLiteral("Select / Enter Team")};
+        if (l.location.isEmpty()) return {static_cast<int>(i), lc::Location, QStringLiteral("Select / Enter Location")};
+    }
+    return {};
 }
 
 QVariant Cell_Number_Or_Null(const QString& text) {
     if (text.trimmed().isEmpty()) return QVariant();
     return orv::ui::grid::Leading_Number(text);
+}
+
+std::optional<qint64> Cell_Id(const QString& text) {
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    return static_cast<qint64>(std::llround(orv::ui::grid::Leading_Number(text)));
 }
 
 QVariant Cell_Date_Or_Null(const QString& text) {
@@ -61,19 +86,26 @@ QVariant Cell_Date_Or_Null(const QString& text) {
     return when.date();
 }
 
+void Refuse_Junk(const Line& line, std::initializer_list<int> columns) {
+    for (int c : columns)
+        if (line.Unreadable(c)) throw orv::db::DbError(13, QStringLiteral("Type mismatch"));
+}
+
+QVariant Or_Null(const std::optional<qint64>& value) { return value ? QVariant(*value) : QVariant(); }
+QVariant Or_Null(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
+
 orv::db::Row Vehicle_Row(qint32 trxId, int srNo, const Line& l) {
-    const auto num = Cell_Number_Or_Null;
-    const auto date = Cell_Date_Or_Null;
+    Refuse_Junk(l, {lc::PolicyDate, lc::TaxFrom, lc::TaxTo, lc::PucDate});
+    const auto& m = l.vehicle;
     orv::db::Row r(QStringLiteral("ZB_FIN_VM_DETAILS"));
-    r.Set({{"VM_TM_TRXID", trxId}, {"VM_TM_SRNO", srNo}, {"VM_TM_DATAGRP", num(l[lc::DataGroup])},
-           {"VM_ASSET_CODE", l[lc::AssetCd]}, {"VM_CURRENT_KM", num(l[lc::CurrentKM])},
-           {"VM_CURRENT_FQTY", num(l[lc::CurrentQty])}, {"VM_PREV_KM", num(l[lc::PreviousKM])},
-           {"VM_PREV_FQTY", num(l[lc::PreviousQty])}, {"VM_RM_QTY", num(l[lc::RMQty])},
-           {"VM_FULL_TANK_YN", l[lc::TankFull]}, {"VM_FAVG", num(l[lc::Average])}, {"VM_ITP_FLG", l[lc::InsTaxPuc]},
-           {"VM_INSU_POLICY_NO", l[lc::PolicyNo]}, {"VM_POLICY_DATE", date(l[lc::PolicyDate])},
-           {"VM_TAX_FLG", l[lc::TaxOnetimeYearly]}, {"VM_TAX_FROM_DATE", date(l[lc::TaxFrom])},
-           {"VM_TAX_TO_DATE", date(l[lc::TaxTo])}, {"VM_PUC_DATE", date(l[lc::PucDate])},
-           {"VM_RM_TYPE", l[lc::RepairMaintain]}, {"VM_RM_EXPTYPE", l[lc::RMExpType]}});
+    r.Set({{"VM_TM_TRXID", trxId}, {"VM_TM_SRNO", srNo}, {"VM_TM_DATAGRP", Or_Null(m.dataGroup)},
+           {"VM_ASSET_CODE", m.assetCode}, {"VM_CURRENT_KM", Or_Null(m.currentKm)},
+           {"VM_CURRENT_FQTY", Or_Null(m.currentQty)}, {"VM_PREV_KM", Or_Null(m.previousKm)},
+           {"VM_PREV_FQTY", Or_Null(m.previousQty)}, {"VM_RM_QTY", Or_Null(m.rmQty)},
+           {"VM_FULL_TANK_YN", m.tankFull}, {"VM_FAVG", Or_Null(m.average)}, {"VM_ITP_FLG", m.insTaxPuc},
+           {"VM_INSU_POLICY_NO", m.policyNo}, {"VM_POLICY_DATE", m.policyDate},
+           {"VM_TAX_FLG", m.taxOnetimeYearly}, {"VM_TAX_FROM_DATE", m.taxFrom}, {"VM_TAX_TO_DATE", m.taxTo},
+           {"VM_PUC_DATE", m.pucDate}, {"VM_RM_TYPE", m.repairMaintain}, {"VM_RM_EXPTYPE", m.rmExpType}});
     return r;
 }
 

@@ -1,50 +1,77 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 #include "documents/core/Ledger_Line.h"
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
 namespace orv::ui { class VSFlexGrid; }
 namespace orv::db { class Row; }
 
-// The lines of a cash or bank document as its save takes them from the line
-// grid VSFTran: one QStringList of cells a line, in the voucher line layout
-// (orv::entry::col), so that the save works on data.
+// The lines of a cash or bank document as its save takes them: typed ledger
+// lines (orv::entry::Ledger_Line), read from the line grid VSFTran once, at
+// its edge, in the amount layout (one Amount with its Dr/Cr). The checks and
+// the saves read fields, never cells.
 namespace orv::vouchers {
 
 namespace lc = orv::entry::col;
 
-using Line = QStringList;  // lc::Count cells
+using Line = orv::entry::Ledger_Line;
 
-// A line with every cell empty, then the cells given.
+// A line read from a row whose cells are empty but those given (the grid's
+// own conversion, amount layout).
 Line Make_Line(std::initializer_list<std::pair<int, QString>> cells);
+Line Make_Line(const std::vector<std::pair<int, QString>>& cells);
 
 // The lines as a save takes them: from row 1 down to the first row without
 // a GL code.
 std::vector<Line> Read_Lines(const orv::ui::VSFlexGrid& grid);
 
-// The amount of a line in paise; nothing for junk or more than two decimals.
+// The amount of a line in paise; nothing when its cell held junk or more
+// than two decimals.
 std::optional<qint64> Line_Paise(const Line& line);
 
 // What refuses a line at save, or empty: "Enter Amount" for an empty, zero
 // or unreadable amount, "Amount can not be negative" below zero, "Select
-// Dr/Cr" for a side other than "D" or "C".
+// Dr/Cr" for a line without a side.
 QString Check_Line(const Line& line);
 
 // Debits less credits over the lines, in paise (lines that Check_Line
 // refuses count as 0).
 qint64 Lines_Signed_Paise(const std::vector<Line>& lines);
 
-// A number cell as a save stores it: NULL when empty, else its leading number.
+// An expense line (its GL's account type "E") or an asset line must name
+// its team and its location: the first of the lines (down to one without a
+// GL code) that does not, with the column to go to and the message; line -1
+// when every line does.
+struct Line_Gap {
+    int line = -1;
+    int column = -1;
+    QString message;
+};
+Line_Gap Team_Location_Gap(const std::vector<Line>& lines);
+
+// A cell of a journal's grid as a save stores it: a number cell NULL when
+// empty, else its leading number; a date cell NULL when empty, and a text
+// that names no date fails the save (orv::db::DbError 13, "Type mismatch").
 QVariant Cell_Number_Or_Null(const QString& text);
-// A date cell as a save stores it: NULL when empty; a text that names no date
-// fails the save (orv::db::DbError 13, "Type mismatch").
+// An id cell: nothing when empty, else its leading number.
+std::optional<qint64> Cell_Id(const QString& text);
 QVariant Cell_Date_Or_Null(const QString& text);
 
-// The vehicle row (ZB_FIN_VM_DETAILS) of a line that names a vehicle.
+// A save that stores one of these columns of the line fails, as binding
+// their text would have, when the column's cell held no value of its kind
+// (orv::db::DbError 13, "Type mismatch").
+void Refuse_Junk(const Line& line, std::initializer_list<int> columns);
+
+// An optional number or id as bound: NULL when there is none.
+QVariant Or_Null(const std::optional<qint64>& value);
+QVariant Or_Null(const std::optional<double>& value);
+
+// The vehicle row (ZB_FIN_VM_DETAILS) of a line that names a vehicle; junk
+// in one of its date cells fails the save.
 orv::db::Row Vehicle_Row(qint32 trxId, int srNo, const Line& line);
 
 } // namespace orv::vouchers

@@ -3,7 +3,6 @@
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
-#include "app/Segments.h"
 #include "app/Session_State.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -20,7 +19,6 @@
 namespace orv::vouchers {
 
 using orv::db::DbError;
-using orv::ui::grid::Leading_Number;
 
 namespace {
 
@@ -31,55 +29,49 @@ QString Settling_Side(const QString& billSide) {
 
 } // namespace
 
-// A number cell or box: NULL when empty, else its leading number.
 QVariant Num_Or_Null(const QString& text) { return Cell_Number_Or_Null(text); }
-// A date cell: NULL when empty; a text that names no date fails the save.
-QVariant Date_Or_Null(const QString& text) { return Cell_Date_Or_Null(text); }
 
 QVariant Null_If_Empty(const QString& text) { return text.isEmpty() ? QVariant() : QVariant(text); }
 
-void Set_Line_Columns(orv::db::Row& r, const Line& l, const QVariant& amount) {
-    const QString form = l[lc::Form];
-    r.Set({
-        {"TM_CHARGE_LOC", l[lc::Location]}, {"TM_CHARGE_TEAM", l[lc::Team]}, {"TM_GLCODE", l[lc::GLCode]},
-        {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", l[lc::DrCr]},
-        {"TM_PARTICULARS", l[lc::Particulars].trimmed()},
-        {"TM_DEAL_TYPE", form.isEmpty() ? QString() : Get_Segment_Code(form)},
-        {"TM_DEAL_TRXID", (!form.isEmpty() && !l[lc::DealNo].isEmpty()) ? Num_Or_Null(l[lc::DealId]) : QVariant()},
-        {"TM_SECURITY_ID", Num_Or_Null(l[lc::Security])}, {"TM_EMP_NO", l[lc::Employee]},
-        {"TM_IP_FROM", Date_Or_Null(l[lc::FromPeriod])}, {"TM_IP_TO", Date_Or_Null(l[lc::ToPeriod])},
-        {"TM_EXP_TYPE", l[lc::ExpenseType]}, {"TM_EQUITY_ID", Num_Or_Null(l[lc::Equity])}, {"TM_REF_GL", l[lc::RefGL]},
-        {"TM_TEL_MOBILE", l[lc::TelMobile].trimmed()}, {"TM_REFNO1", l[lc::Ref1].trimmed()},
-        {"TM_REFNO2", l[lc::Ref2].trimmed()}, {"TM_REFNO3", l[lc::Ref3].trimmed()},
-        {"TM_REFNO4", l[lc::Ref4].trimmed()}, {"TM_REFDATE1", Date_Or_Null(l[lc::RefDt1])},
-        {"TM_REFDATE2", Date_Or_Null(l[lc::RefDt2])}, {"TM_REFDATE3", Date_Or_Null(l[lc::RefDt3])},
-        {"TM_ISSUE_SERIES_ID", Num_Or_Null(l[lc::IssueSeries])}});
+void Set_Line_Columns(orv::db::Row& r, const Line& l) {
+    Refuse_Junk(l, {lc::FromPeriod, lc::ToPeriod, lc::RefDt1, lc::RefDt2, lc::RefDt3});
+    orv::entry::Fill_Row(l, r);
+    for (const char* column : {"TM_PARTYTYPE", "TM_PARTYCODE", "TM_LINK_TRXID", "TM_LINK_SRNO"})
+        r.Drop(QLatin1String(column));
+    r.Set({{"TM_PARTICULARS", l.particulars.trimmed()}, {"TM_TEL_MOBILE", l.telMobile.trimmed()},
+           {"TM_DEAL_TRXID", !l.dealType.isEmpty() && !l.dealNo.isEmpty() ? Or_Null(l.dealId) : QVariant()}});
+    for (int i = 0; i < 4; ++i)
+        r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), l.refNos[static_cast<size_t>(i)].trimmed());
 }
 
-void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, const Line& l, const QVariant& amount) {
-    if (!l[lc::TaxType].isEmpty())
+void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, const Line& l) {
+    using orv::money::DbAmount;
+    if (!l.taxType.isEmpty())
         orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
-            .Set({{"TX_TRXID", trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l[lc::TaxType]},
-                {"TX_TAXCODE", l[lc::TaxCode]}, {"TX_TAXABLE_AMT", Leading_Number(l[lc::TaxableAmt])},
-                {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")}, {"TX_PERCENTAGE", Leading_Number(l[lc::TaxPerc])},
-                {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", l[lc::DrCr]}}).Insert(c);
-    if (!l[lc::AssetCd].isEmpty()) Vehicle_Row(trxId, srNo, l).Insert(c);
+            .Set({{"TX_TRXID", trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l.taxType}, {"TX_TAXCODE", l.tax.code},
+                  {"TX_TAXABLE_AMT", DbAmount(l.tax.taxable)}, {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")},
+                  {"TX_PERCENTAGE", l.tax.percent}, {"TX_TAX_AMOUNT", DbAmount(l.amount)},
+                  {"TX_TAX_DRCR_FLG", orv::entry::Side_Letter(l.side)}})
+            .Insert(c);
+    if (!l.vehicle.assetCode.isEmpty()) Vehicle_Row(trxId, srNo, l).Insert(c);
 }
 
-void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& o, const Line& l, const QVariant& amount) {
-    if (l[lc::InServiceDt].trimmed().isEmpty()) throw DbError(13, QStringLiteral("Type mismatch: the asset has no in-service date"));
+void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& o, const Line& l) {
+    Refuse_Junk(l, {lc::InServiceDt});
+    const auto& a = l.asset;
+    if (!a.inService.isValid()) throw DbError(13, QStringLiteral("Type mismatch: the asset has no in-service date"));
+    const QVariant amount = orv::money::DbAmount(l.amount);
     orv::db::Row(QStringLiteral("ZB_FA_ASSETS_HEADER_TEMP"))
-        .Set({{"AH_ASSET_GRP", l[lc::AssetGrp]}, {"AH_ASSET_CAT_ID", Num_Or_Null(l[lc::Category])},
-              {"AH_SHORT_DESC", l[lc::AssetDesc]}, {"AH_TANGIBLE_FLG", l[lc::Tangible]},
-              {"AH_QUANTITY", Num_Or_Null(l[lc::Quantity])}, {"AH_TAXBLOCK", l[lc::TaxGroup]},
-              {"AH_IN_SERVICE_DATE", Date_Or_Null(l[lc::InServiceDt])}, {"AH_COMPANY", o.company}, {"AH_YEAR", o.year},
-              {"AH_SUPPLIER_NAME", o.supplier}, {"AH_DEPRE_RATE", Num_Or_Null(l[lc::DepRate])},
-              {"AH_ASSET_COST", amount}, {"AH_BASIS_FLG", l[lc::Basis]}, {"AH_ADDITION_ACC", l[lc::GLCode]},
-              {"AH_DEPRE_ACC", l[lc::DepCode]}, {"AH_ACCDEPRE_ACC", l[lc::AccDepCode]}, {"AH_WDV", amount},
-              {"AH_ACCUM_DEPRE", 0}, {"AH_CHG_LOCATION", l[lc::Location]}, {"AH_CHG_TEAM", l[lc::Team]},
-              {"AH_TRXID", o.trxId}, {"AH_SRNO", o.srNo}, {"AH_ENTERED_BY", o.enteredBy},
-              {"AH_ENTRY_DATE", o.now}, {"AH_PARENT_LEASEID", Num_Or_Null(l[lc::ParentLease])},
-              {"AH_EMPLOYEE", l[lc::Employee]}, {"AH_OWNERSHIP_FLG", QStringLiteral("O")}}).Insert(c);
+        .Set({{"AH_ASSET_GRP", a.group}, {"AH_ASSET_CAT_ID", Or_Null(a.category)}, {"AH_SHORT_DESC", a.description},
+              {"AH_TANGIBLE_FLG", a.tangible}, {"AH_QUANTITY", Or_Null(a.quantity)}, {"AH_TAXBLOCK", a.taxGroup},
+              {"AH_IN_SERVICE_DATE", a.inService}, {"AH_COMPANY", o.company}, {"AH_YEAR", o.year},
+              {"AH_SUPPLIER_NAME", o.supplier}, {"AH_DEPRE_RATE", Or_Null(a.depRate)}, {"AH_ASSET_COST", amount},
+              {"AH_BASIS_FLG", a.basis}, {"AH_ADDITION_ACC", l.glCode}, {"AH_DEPRE_ACC", a.depCode},
+              {"AH_ACCDEPRE_ACC", a.accDepCode}, {"AH_WDV", amount}, {"AH_ACCUM_DEPRE", 0},
+              {"AH_CHG_LOCATION", l.location}, {"AH_CHG_TEAM", l.team}, {"AH_TRXID", o.trxId}, {"AH_SRNO", o.srNo},
+              {"AH_ENTERED_BY", o.enteredBy}, {"AH_ENTRY_DATE", o.now}, {"AH_PARENT_LEASEID", Or_Null(a.parentLease)},
+              {"AH_EMPLOYEE", l.employee}, {"AH_OWNERSHIP_FLG", QStringLiteral("O")}})
+        .Insert(c);
 }
 
 double Post_And_Number(orv::db::Connection& c, qint32 trxId, const QString& year, const QString& company,
@@ -217,21 +209,20 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
 
     int lastSrNo = 1;  // the knock-offs start at 2 when no line is written
     for (const Line& l : d.lines) {
-        const int srNo = l[lc::SrNo].toInt();
-        const QVariant amount = orv::money::DbAmount(*Line_Paise(l));
+        const int srNo = l.srNo;
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        Set_Line_Columns(r, l);
         header(r, srNo);
-        Set_Line_Columns(r, l, amount);
         r.Set({{"TM_LINK_TRXID", saved.trxId}, {"TM_LINK_SRNO", srNo}, {"TM_ENTERED_BY", g_UserShortName.trimmed()}});
         r.Insert(c);
         lastSrNo = srNo;
 
-        Insert_Line_Companions(c, saved.trxId, srNo, l, amount);
-        if (!l[lc::AssetDesc].isEmpty()) {
+        Insert_Line_Companions(c, saved.trxId, srNo, l);
+        if (!l.asset.description.isEmpty()) {
             QString supplier;
             if (k.Misc()) supplier = d.payee.trimmed();
             else if (d.partyType == QLatin1String("S")) supplier = d.partyName.trimmed();
-            Insert_Asset_Staging(c, {saved.trxId, srNo, d.company, d.year, supplier, g_UserShortName, now}, l, amount);
+            Insert_Asset_Staging(c, {saved.trxId, srNo, d.company, d.year, supplier, g_UserShortName, now}, l);
         }
     }
 
@@ -239,21 +230,30 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
     int srNo = lastSrNo;
     for (const Knock_Off& ko : d.knockOffs) {
         ++srNo;
-        const QVariant amount = orv::money::DbAmount(ko.amount.value_or(0));
         QString particulars = ko.particulars.trimmed();
         if (bank) {
             particulars += QStringLiteral("\r\nCHQ:") + d.chequeNo + QStringLiteral("/");
             if (!(k.Payment() && d.batchCheque)) particulars += Format_Sql_Date(d.chequeDate);
         }
+        Line settling;
+        settling.srNo = srNo;
+        settling.glCode = ko.glCode;
+        settling.location = ko.location;
+        settling.team = ko.team;
+        settling.particulars = particulars;
+        settling.amount = ko.amount.value_or(0);
+        settling.side = orv::entry::Side_Of(Settling_Side(ko.billSide));
+        settling.dealType = ko.dealType;
+        settling.dealId = ko.dealTrxId;
+        settling.security = ko.securityId;
+        settling.issueSeries = ko.issueSeries;
+        settling.linkTrxId = ko.billTrxId;
+        settling.linkSrNo = ko.billSrNo;
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        orv::entry::Fill_Row(settling, r);
         header(r, srNo);
-        r.Set({
-            {"TM_CHARGE_LOC", ko.location}, {"TM_CHARGE_TEAM", ko.team}, {"TM_GLCODE", ko.glCode},
-            {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", Settling_Side(ko.billSide)},
-            {"TM_PARTICULARS", particulars}, {"TM_LINK_TRXID", ko.billTrxId}, {"TM_LINK_SRNO", ko.billSrNo},
-            {"TM_DEAL_TYPE", ko.dealType}, {"TM_DEAL_TRXID", Num_Or_Null(ko.dealTrxId)},
-            {"TM_SECURITY_ID", Num_Or_Null(ko.securityId)}, {"TM_ENTERED_BY", g_UserShortName},
-            {"TM_GLCODE_ACC", ko.glCodeAcc}, {"TM_ISSUE_SERIES_ID", Num_Or_Null(ko.issueSeries)}});
+        r.Set({{"TM_LINK_TRXID", ko.billTrxId}, {"TM_LINK_SRNO", ko.billSrNo}, {"TM_ENTERED_BY", g_UserShortName},
+               {"TM_GLCODE_ACC", ko.glCodeAcc}});
         if (bank && k.receipt) r.Set(QStringLiteral("TM_REFNO1"), d.ddNo);
         r.Insert(c);
     }

@@ -60,19 +60,19 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& doc, qint32* trxIdTaken = nullptr)
 // A manual barrel's typed number, read before the save begins: a text that
 // is no number fails the save (DbError 13); 0 for an automatic barrel.
 double Typed_Doc_No(bool autoNumber, const QString& text);
-// A number cell or box: NULL when empty, else its leading number.
+// A number box: NULL when empty, else its leading number.
 QVariant Num_Or_Null(const QString& text);
-// A date cell: NULL when empty; a text that names no date fails the save.
-QVariant Date_Or_Null(const QString& text);
 QVariant Null_If_Empty(const QString& text);
-// The columns a line of the line grid gives its ledger row, as the bank
-// voucher saves write them: charge location and team, GL, amount and side,
-// particulars, segment and deal, security, employee, the period covered,
-// expense type, equity, reference GL, telephone, references and issue series.
-void Set_Line_Columns(orv::db::Row& r, const Line& l, const QVariant& amount);
+// The columns a line gives its ledger row, as the bank voucher saves write
+// them: the line's own columns (orv::entry::Fill_Row) with the particulars,
+// telephone and references trimmed, the deal's id only for a line naming a
+// deal, and neither the line's party nor its link: the header gives the
+// party (or none) and the caller links the line. Set the header's columns
+// after these. Junk in a date cell fails the save.
+void Set_Line_Columns(orv::db::Row& r, const Line& l);
 // The tax row (when the line has a tax type) and the vehicle row (when it
 // names a vehicle) of a line written as TM_SRNO srNo.
-void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, const Line& l, const QVariant& amount);
+void Insert_Line_Companions(orv::db::Connection& c, qint32 trxId, int srNo, const Line& l);
 // The end of every save: posts the document (a refusal becomes
 // Posting_Refusal), then takes its number (the barrel's next, or the typed
 // one when no document has it: DbError -2147221503 otherwise) and writes it
@@ -88,6 +88,6 @@ struct Staging_Of {
     QString year, supplier, enteredBy;
     QDateTime now;
 };
-void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& of, const Line& l, const QVariant& amount);
+void Insert_Asset_Staging(orv::db::Connection& c, const Staging_Of& of, const Line& l);
 
 } // namespace orv::vouchers

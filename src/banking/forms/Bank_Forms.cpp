@@ -57,8 +57,12 @@ namespace dc {
 enum : int {
     Tick = 0, Trx = 1, DocNo = 2, DocDate = 3, Particulars = 4, Amount = 5, Balance = 6, Adjusted = 7, DrCr = 8,
     TrxId = 9, SrNo = 10, DueDate = 11, DealType = 12, DealTrxId = 13, Security = 14, Loc = 15, Team = 16,
-    OldAdjusted = 17, GlCode = 18, GlDesc = 19, PayTo = 23
+    OldAdjusted = 17, GlCode = 18, GlDesc = 19, Telephone = 20, PayTo = 23
 };
+// A payment shows the bill's telephone after the GL description; the bill's
+// own GL code and issue series follow it (on a receipt, the description).
+int GlCodeAcc(bool payment) { return payment ? Telephone + 1 : Telephone; }
+int IssueSeries(bool payment) { return GlCodeAcc(payment) + 1; }
 }
 const int Checked = 1, Unchecked = 2;
 
@@ -678,7 +682,7 @@ void Cash_Bank_Form::Init_Details_Grid() {
     VSFlexGrid& g = *vsfDetails;
     const bool payment = kind_.Payment();
     g.SetRows(0);
-    g.SetCols(payment ? 24 : 22);
+    g.SetCols(payment ? dc::PayTo + 1 : dc::IssueSeries(false) + 1);
     g.SetFixedRows(1);
     g.SetFixedCols(0);
     g.SetRows(2);
@@ -697,16 +701,13 @@ void Cash_Bank_Form::Init_Details_Grid() {
                   int(dc::DealTrxId), int(dc::Security), int(dc::Loc), int(dc::Team), int(dc::OldAdjusted)})
         g.SetColHidden(c, true);
     if (payment) {
-        g.SetTextMatrix(0, 20, QStringLiteral("Telephone"));
-        g.SetColWidth(20, 1500);
-        g.SetColHidden(21, true);
-        g.SetColHidden(22, true);
+        g.SetTextMatrix(0, dc::Telephone, QStringLiteral("Telephone"));
+        g.SetColWidth(dc::Telephone, 1500);
         g.SetTextMatrix(0, dc::PayTo, QStringLiteral("Pay To"));
         g.SetColWidth(dc::PayTo, 1500);
-    } else {
-        g.SetColHidden(20, true);
-        g.SetColHidden(21, true);
     }
+    g.SetColHidden(dc::GlCodeAcc(payment), true);
+    g.SetColHidden(dc::IssueSeries(payment), true);
 }
 
 void Cash_Bank_Form::Load_Open_Items() {
@@ -755,16 +756,13 @@ void Cash_Bank_Form::Load_Open_Items() {
             g.SetTextMatrix(r, dc::Team, str("TM_CHARGE_TEAM"));
             g.SetTextMatrix(r, dc::GlCode, str("TM_GLCODE"));
             g.SetTextMatrix(r, dc::GlDesc, str("GLDESC"));
+            g.SetTextMatrix(r, dc::GlCodeAcc(payment), str("TM_GLCODE_ACC"));
+            g.SetTextMatrix(r, dc::IssueSeries(payment), str("TM_ISSUE_SERIES_ID"));
             if (payment) {
-                g.SetTextMatrix(r, 20, str("TM_TEL_MOBILE"));
-                g.SetTextMatrix(r, 21, str("TM_GLCODE_ACC"));
-                g.SetTextMatrix(r, 22, str("TM_ISSUE_SERIES_ID"));
+                g.SetTextMatrix(r, dc::Telephone, str("TM_TEL_MOBILE"));
                 QString payTo = str("TM_PAYTO");
                 if (payTo.isEmpty()) payTo = mPartyType == QLatin1String("D") ? Txt_PayTo->text() : txtClientDesc->text();
                 g.SetTextMatrix(r, dc::PayTo, payTo);
-            } else {
-                g.SetTextMatrix(r, 20, str("TM_GLCODE_ACC"));
-                g.SetTextMatrix(r, 21, str("TM_ISSUE_SERIES_ID"));
             }
         }
     }
@@ -920,8 +918,7 @@ bool Cash_Bank_Form::Validate_Voucher() {
     if (kind_.Misc()) {
         if (txtParticulars->text().isEmpty()) return refuse(kind_.receipt ? "Enter Received From " : "Enter Paid To");
         if (!cashLine()) return false;
-        if (VSFTran->Rows() < 2 || VSFTran->TextMatrix(1, lc::GLCode).isEmpty())
-            return refuse("Nothing to save", vbInformation, QStringLiteral("Warning"));
+        if (Read_Lines(*VSFTran).empty()) return refuse("Nothing to save", vbInformation, QStringLiteral("Warning"));
     }
     if (bank && kind_.Payment() && txtChequeNo->text().trimmed().isEmpty() && !::Is_Batch_Cheque_Bank(Bank_Code())) {
         MsgBox(QStringLiteral("Enter Cheque No"), vbInformation);
@@ -967,11 +964,11 @@ bool Cash_Bank_Form::Validate_Voucher() {
     int tdsLines = 0, staxLines = 0;
     QString lastTdsGl;
     for (const Line& l : Read_Lines(*VSFTran)) {
-        if (l[lc::TaxType] == QLatin1String("D")) {
+        if (l.taxType == QLatin1String("D")) {
             ++tdsLines;
-            lastTdsGl = l[lc::GLCode];
+            lastTdsGl = l.glCode;
         }
-        if (l[lc::TaxType] == QLatin1String("S")) ++staxLines;
+        if (l.taxType == QLatin1String("S")) ++staxLines;
     }
     if (kind_.party && kind_.Payment()) {
         if (mTdsYN == QLatin1String("Y") && tdsLines == 0 &&
@@ -1057,10 +1054,10 @@ Voucher_Doc Cash_Bank_Form::Collect_Doc() const {
             k.location = g.TextMatrix(r, dc::Loc);
             k.team = g.TextMatrix(r, dc::Team);
             k.dealType = g.TextMatrix(r, dc::DealType);
-            k.dealTrxId = g.TextMatrix(r, dc::DealTrxId);
-            k.securityId = g.TextMatrix(r, dc::Security);
-            k.glCodeAcc = g.TextMatrix(r, payment ? 21 : 20);
-            k.issueSeries = g.TextMatrix(r, payment ? 22 : 21);
+            k.dealTrxId = Cell_Id(g.TextMatrix(r, dc::DealTrxId));
+            k.securityId = Cell_Id(g.TextMatrix(r, dc::Security));
+            k.glCodeAcc = g.TextMatrix(r, dc::GlCodeAcc(payment));
+            k.issueSeries = Cell_Id(g.TextMatrix(r, dc::IssueSeries(payment)));
             d.knockOffs.push_back(k);
         }
     }

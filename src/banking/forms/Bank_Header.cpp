@@ -114,18 +114,12 @@ Lov_Picker Pick_Cashline_Destination(int bankCode) {
 }
 
 bool Check_Team_Location(VSFlexGrid& g) {
-    for (int r = 1; r < g.Rows() && !g.TextMatrix(r, lc::GLCode).isEmpty(); ++r) {
-        if (g.TextMatrix(r, lc::AssetDesc).isEmpty() && g.TextMatrix(r, lc::AccType) != QLatin1String("E")) continue;
-        for (int col : {int(lc::Team), int(lc::Location)}) {
-            if (!g.TextMatrix(r, col).isEmpty()) continue;
-            MsgBox(col == lc::Team ? QStringLiteral("Select / Enter Team") : QStringLiteral("Select / Enter Location"),
-                   vbInformation);
-            Try_Set_Focus(&g);
-            g.SetCol(col);
-            return false;
-        }
-    }
-    return true;
+    const Line_Gap gap = Team_Location_Gap(Read_Lines(g));
+    if (gap.line < 0) return true;
+    MsgBox(gap.message, vbInformation);
+    Try_Set_Focus(&g);
+    g.SetCol(gap.column);
+    return false;
 }
 
 void Particulars_Take_Enter(VSFlexGrid& grid) {

@@ -764,6 +764,18 @@ void Ent_BT::Populate(int trxId) {
                     const QDate day = rs[QLatin1String(name)].Date();
                     g.SetTextMatrix(line, c, day.isValid() ? Format_Sql_Date(day) : QString());
                 }
+                // The vehicle row's columns and the cells that show them.
+                struct Vehicle_Cell { int col; const char* column; bool date; };
+                static const Vehicle_Cell kVehicle[] = {
+                    {lc::DataGroup, "VM_TM_DATAGRP", false},     {lc::AssetCd, "VM_ASSET_CODE", false},
+                    {lc::CurrentKM, "VM_CURRENT_KM", false},     {lc::CurrentQty, "VM_CURRENT_FQTY", false},
+                    {lc::PreviousKM, "VM_PREV_KM", false},       {lc::PreviousQty, "VM_PREV_FQTY", false},
+                    {lc::RepairMaintain, "VM_RM_TYPE", false},   {lc::RMQty, "VM_RM_QTY", false},
+                    {lc::RMExpType, "VM_RM_EXPTYPE", false},     {lc::TankFull, "VM_FULL_TANK_YN", false},
+                    {lc::Average, "VM_FAVG", false},             {lc::InsTaxPuc, "VM_ITP_FLG", false},
+                    {lc::PolicyNo, "VM_INSU_POLICY_NO", false},  {lc::PolicyDate, "VM_POLICY_DATE", true},
+                    {lc::TaxOnetimeYearly, "VM_TAX_FLG", false}, {lc::TaxFrom, "VM_TAX_FROM_DATE", true},
+                    {lc::TaxTo, "VM_TAX_TO_DATE", true},         {lc::PucDate, "VM_PUC_DATE", true}};
                 orv::db::Recordset vm(App_Conn());
                 vm.Open(QStringLiteral("SELECT VM_TM_DATAGRP, VM_ASSET_CODE, VM_CURRENT_KM, VM_CURRENT_FQTY, VM_PREV_KM, "
                                        "VM_PREV_FQTY, VM_RM_TYPE, VM_RM_QTY, VM_RM_EXPTYPE, VM_FULL_TANK_YN, VM_FAVG, "
@@ -772,11 +784,10 @@ void Ent_BT::Populate(int trxId) {
                                        "AND VM_TM_SRNO = ?"),
                         {rs["TM_TRXID"].Value, rs["TM_SRNO"].Value});
                 if (vm.RecordCount() > 0)
-                    for (int i = 0; i < 18; ++i) {
-                        const bool isDate = i == 13 || i >= 15;
-                        const QDate day = isDate ? vm[i].Date() : QDate();
-                        g.SetTextMatrix(line, lc::DataGroup + i,
-                                        isDate ? (day.isValid() ? Format_Sql_Date(day) : QString()) : vm[i].Str());
+                    for (const Vehicle_Cell& v : kVehicle) {
+                        const auto& f = vm[QLatin1String(v.column)];
+                        const QDate day = v.date ? f.Date() : QDate();
+                        g.SetTextMatrix(line, v.col, v.date ? (day.isValid() ? Format_Sql_Date(day) : QString()) : f.Str());
                     }
                 ++line;
             } else {

@@ -127,7 +127,8 @@ QStringList Row_Cells(const Recordset& rs, bool withEmployee) {
     cells[rc::EntDate] = Date_Cell_Text(rs[QStringLiteral("TM_ENTRYDATE")].Date());
     for (const Stored_Cell& s : Ledger_Cells())
         cells[s.col] = Cell_Text(rs[QLatin1String(s.column)], s.kind, s.col);
-    // Columns 38 to 55 stay empty for a line without a vehicle row.
+    // The vehicle columns (Data Group to PUC Date) stay empty for a line
+    // without a vehicle row.
     if (!rs[QStringLiteral("VM_KEY")].IsNull())
         for (const Stored_Cell& s : Vehicle_Cells())
             cells[s.col] = Cell_Text(rs[QLatin1String(s.column)], s.kind, s.col);

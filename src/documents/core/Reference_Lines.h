@@ -43,9 +43,9 @@ const std::vector<Stored_Cell>& Ledger_Cells();
 const std::vector<Stored_Cell>& Vehicle_Cells();
 
 // The words a coded column shows and the codes stored for them: "Purchase"
-// "P", "Sell" "S" (22); "Service" "S", "Repairs" "R" (44); "Yes" "Y", "No"
-// "N" (47); "Insurance" "I", "Tax" "T", "PUC" "P" (49); "Yearly" "Y",
-// "Onetime" "O" (52). Word_Of gives the word of a stored code (empty for
+// "P", "Sell" "S" (PurSell); "Service" "S", "Repairs" "R" (RmType); "Yes"
+// "Y", "No" "N" (TankFull); "Insurance" "I", "Tax" "T", "PUC" "P" (Itp);
+// "Yearly" "Y", "Onetime" "O" (TaxFlag). Word_Of gives the word of a stored code (empty for
 // any other), Code_Of the code of a word (empty for any other, case counts).
 QString Word_Of(int col, const QString& code);
 QString Code_Of(int col, const QString& word);
@@ -76,7 +76,7 @@ struct Line_Selection {
     int company = 0;
     QString glCode;
     QDate from, to;
-    bool withEmployee = false;  // read the employee's name (column 37)
+    bool withEmployee = false;  // read the employee's name (EmpName)
 };
 // The rows of the selection (with the deal slip number and issue filled),
 // in document order.

@@ -73,17 +73,21 @@ const Column Columns[rc::Count] = {
 };
 
 const std::vector<orv::refs::Band> Bands = {
-    {"Equity Details", 16, 26}, {"Reference", 29, 35}, {"Current", 40, 41}, {"Previous", 42, 43},
-    {"Repairs & Maintenance", 44, 48}, {"Insurance ( Ins )   /   Tax ( Tax )   /   PUC ", 49, 55},
+    {"Equity Details", rc::Equity, rc::Rate}, {"Reference", rc::Ref1, rc::Date3}, {"Current", rc::CurKm, rc::CurQty},
+    {"Previous", rc::PrevKm, rc::PrevQty}, {"Repairs & Maintenance", rc::RmType, rc::Average},
+    {"Insurance ( Ins )   /   Tax ( Tax )   /   PUC ", rc::Itp, rc::PucDate},
 };
 
 const orv::refs::Reference_Columns Amendment_Columns = {
     rc::FromPeriod, -1, rc::EmpCode, rc::Equity, rc::RefGL, rc::TelMobile, rc::Ref1, rc::DataGroup,
-    {{40, 42, 44, 45, 46}, {40, 41, 42, 43, 47, 48}, {49, 50, 51, 52, 53, 54, 55}}};
+    {{rc::CurKm, rc::PrevKm, rc::RmType, rc::RmQty, rc::RmExpType},
+     {rc::CurKm, rc::CurQty, rc::PrevKm, rc::PrevQty, rc::TankFull, rc::Average},
+     {rc::Itp, rc::PolicyNo, rc::PolicyDate, rc::TaxFlag, rc::TaxFrom, rc::TaxTo, rc::PucDate}}};
 
 // The columns whose entry shows the pick-list hint.
 bool Hinted(int c) {
-    for (int h : {3, 4, 10, 11, 15, 16, 19, 20, 27, 36, 38, 46})
+    for (int h : {rc::Team, rc::Location, rc::Issue, rc::Series, rc::ExpType, rc::Equity, rc::StkExch, rc::EqtType,
+                  rc::RefGL, rc::EmpCode, rc::DataGroup, rc::RmExpType})
         if (c == h) return true;
     return false;
 }
@@ -202,10 +206,10 @@ void Update_References::Show_VM_Group2_Cols() { orv::refs::Set_Columns_Hidden(*V
 void Update_References::Hide_VM_Group3_Cols() { orv::refs::Set_Columns_Hidden(*VSF_References, Amendment_Columns.group[2], true); }
 void Update_References::Show_VM_Group3_Cols() { orv::refs::Set_Columns_Hidden(*VSF_References, Amendment_Columns.group[2], false); }
 void Update_References::Hide_Equity_Cols() {
-    for (int c = 16; c <= 26; ++c) VSF_References->SetColHidden(c, true);
+    for (int c = rc::Equity; c <= rc::Rate; ++c) VSF_References->SetColHidden(c, true);
 }
 void Update_References::Show_Equity_Cols() {
-    for (int c = 16; c <= 26; ++c) VSF_References->SetColHidden(c, false);
+    for (int c = rc::Equity; c <= rc::Rate; ++c) VSF_References->SetColHidden(c, false);
 }
 
 void Update_References::Setup_Reference_Grid() {
@@ -259,7 +263,7 @@ void Update_References::Setup_Reference_Grid() {
     Show_VM_Group1_Cols();
     Show_VM_Group2_Cols();
     Show_VM_Group3_Cols();
-    for (int c = 1; c <= 39; ++c) g.SetColHidden(c, false);
+    for (int c = rc::TrxType; c <= rc::AssetCode; ++c) g.SetColHidden(c, false);
     // A GL code that keeps an inventory never shows its equity columns.
     if (Tag(Txt_GLCode) == QLatin1String("Y") || !chk_equity_det->isChecked()) Hide_Equity_Cols();
     else Show_Equity_Cols();
@@ -457,7 +461,7 @@ void Update_References::Prepare_Reference_Cell() {
     if (c < 0 || r < 0) return;
     const QString a = g.TextMatrix(r, rc::Activity);
     int mode = 2;
-    if (c == 0 || c == 1 || c == 2 || c == rc::Issue || c == rc::Series || c == rc::DataGroup || c == rc::Amount ||
+    if (c == rc::TrxId || c == rc::TrxType || c == rc::DocNo || c == rc::Issue || c == rc::Series || c == rc::DataGroup || c == rc::Amount ||
         c == rc::DrCr)
         mode = 0;
     else if (c == rc::DealNo || (c >= rc::Equity && c <= rc::Rate))

@@ -32,14 +32,6 @@ namespace {
 
 QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
-// The trade letter of a line: only "Purchase" and "Sell" give one; a charge
-// line carries none (it is no trade).
-QVariant Trade_Letter(const Line& l) {
-    if (l[lc::PurchaseSell] == QLatin1String("Purchase")) return QStringLiteral("P");
-    if (l[lc::PurchaseSell] == QLatin1String("Sell")) return QStringLiteral("S");
-    return QVariant();
-}
-
 } // namespace
 
 qint64 Equity_Bank_Net_Paise(const Equity_Bank_Doc& doc) { return orv::vouchers::Lines_Signed_Paise(doc.lines); }
@@ -60,7 +52,6 @@ void Check_Equity_Bank_Figures(const Equity_Bank_Doc& doc) {
 }
 
 Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& d) {
-    using orv::vouchers::Date_Or_Null;
     using orv::vouchers::Num_Or_Null;
     Check_Equity_Bank_Figures(d);
     auto& c = orv::db::Shared();
@@ -122,44 +113,37 @@ Saved_Equity_Bank Save_Equity_Bank(const Equity_Bank_Doc& d) {
     }
 
     for (const Line& l : d.lines) {
-        const int srNo = l[lc::SrNo].toInt();
-        const QVariant amount = orv::money::DbAmount(*orv::vouchers::Line_Paise(l));
-        const QVariant contract = Date_Or_Null(l[lc::ContractDate]);
+        const int srNo = l.srNo;
+        const QVariant amount = orv::money::DbAmount(l.amount);
+        const QString side = orv::entry::Side_Letter(l.side);
+        const QDate contract = l.equity.contractDate;
+        orv::vouchers::Refuse_Junk(l, {lc::ContractDate, lc::FromPeriod, lc::ToPeriod, lc::RefDt1, lc::RefDt2, lc::RefDt3});
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
+        orv::entry::Fill_Row(l, r);
+        orv::entry::Fill_Equity(l, r);
+        // The header gives the party, the segment, the exchange and the
+        // link; the document's settlement and bill, not the line's, and no
+        // deal or issue series.
+        r.Drop(QStringLiteral("TM_ISSUE_SERIES_ID"));
         header(r, srNo);
-        r.Set({{"TM_GLCODE", l[lc::GLCode]}, {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount},
-               {"TM_DRCR_FLG", l[lc::DrCr]},
-               {"TM_PARTICULARS", d.receipt ? l[lc::Particulars].trimmed() : l[lc::Particulars]},
-               {"TM_ENTERED_BY", user}, {"TM_VALLANNO", d.vallanNo}, {"TM_BILLNO", d.billNo},
-               {"TM_DEAL_TRXID", QVariant()}, {"TM_SECURITY_ID", Num_Or_Null(l[lc::Security])},
-               {"TM_EMP_NO", l[lc::Employee]}, {"TM_EQUITYTYPE", l[lc::EquityType]},
-               {"TM_MARGINTYPE", l[lc::MarginType]}, {"TM_EQUITY_TRX", Trade_Letter(l)},
-               {"TM_QTY", Num_Or_Null(l[lc::Shares])}, {"TM_RATE", Num_Or_Null(l[lc::Rate])},
-               {"TM_EQCONTRACT_DATE", contract},
-               {"TM_EQYEAR", Text_Or_Null(Equity_Year(contract.toDate()))},
-               {"TM_IP_FROM", Date_Or_Null(l[lc::FromPeriod])}, {"TM_IP_TO", Date_Or_Null(l[lc::ToPeriod])},
-               {"TM_EXP_TYPE", l[lc::ExpenseType]}, {"TM_EQUITY_ID", Num_Or_Null(l[lc::Equity])},
-               {"TM_REF_GL", l[lc::RefGL]}, {"TM_TEL_MOBILE", l[lc::TelMobile]},
-               {"TM_REFNO1", l[lc::Ref1].trimmed()}, {"TM_REFNO2", l[lc::Ref2].trimmed()},
-               {"TM_REFNO3", l[lc::Ref3].trimmed()}, {"TM_REFNO4", l[lc::Ref4].trimmed()},
-               {"TM_REFDATE1", Date_Or_Null(l[lc::RefDt1])}, {"TM_REFDATE2", Date_Or_Null(l[lc::RefDt2])},
-               {"TM_REFDATE3", Date_Or_Null(l[lc::RefDt3])}, {"TM_CHARGE_TEAM", l[lc::Team]},
-               {"TM_CHARGE_LOC", l[lc::Location]}, {"TM_EQUITYGRP", l[lc::EquityGroup]}});
+        r.Set({{"TM_PARTICULARS", d.receipt ? l.particulars.trimmed() : l.particulars}, {"TM_ENTERED_BY", user},
+               {"TM_VALLANNO", d.vallanNo}, {"TM_BILLNO", d.billNo}, {"TM_DEAL_TRXID", QVariant()},
+               {"TM_EQYEAR", Text_Or_Null(Equity_Year(contract))}});
+        for (int i = 0; i < 4; ++i)
+            r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), l.refNos[static_cast<size_t>(i)].trimmed());
         r.Insert(c);
 
-        if (!l[lc::TaxType].isEmpty())
+        if (!l.taxType.isEmpty())
             orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
-                .Set({{"TX_TRXID", saved.trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l[lc::TaxType]},
-                      {"TX_TAXCODE", l[lc::TaxCode]}, {"TX_TAXABLE_AMT", orv::ui::grid::Leading_Number(l[lc::TaxableAmt])},
-                      {"TX_TAXABLE_DRCR_FLG", taxableSide},
-                      {"TX_PERCENTAGE", orv::ui::grid::Leading_Number(l[lc::TaxPerc])}, {"TX_TAX_AMOUNT", amount},
-                      {"TX_TAX_DRCR_FLG", l[lc::DrCr]}})
+                .Set({{"TX_TRXID", saved.trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l.taxType}, {"TX_TAXCODE", l.tax.code},
+                      {"TX_TAXABLE_AMT", orv::money::DbAmount(l.tax.taxable)}, {"TX_TAXABLE_DRCR_FLG", taxableSide},
+                      {"TX_PERCENTAGE", l.tax.percent}, {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", side}})
                 .Insert(c);
-        if (!l[lc::AssetCd].isEmpty()) orv::vouchers::Vehicle_Row(saved.trxId, srNo, l).Insert(c);
-        if (!l[lc::AssetDesc].isEmpty())
+        if (!l.vehicle.assetCode.isEmpty()) orv::vouchers::Vehicle_Row(saved.trxId, srNo, l).Insert(c);
+        if (!l.asset.description.isEmpty())
             orv::vouchers::Insert_Asset_Staging(
                 c, {saved.trxId, srNo, d.company, d.year, d.brokerName.trimmed(), d.receipt ? user.trimmed() : user, now},
-                l, amount);
+                l);
     }
 
     saved.docNo = orv::vouchers::Post_And_Number(c, saved.trxId, d.year, company, d.trxType, d.autoNumber, typed);

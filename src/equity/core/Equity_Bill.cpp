@@ -242,8 +242,7 @@ Saved_Bill Save_Bill(const Bill_Doc& b) {
             Write_Purchase_Lot(c, lot);
             Give_First_Demat_Account(c, lot.trxId, b.dematAccId, l.contractDate, g_UserShortName.trimmed());
         }
-        if (l.cells.size() >= orv::entry::col::Count && !l.cells[orv::entry::col::AssetCd].isEmpty())
-            orv::vouchers::Vehicle_Row(saved.trxId, l.srNo, l.cells).Insert(c);
+        if (!l.cells.vehicle.assetCode.isEmpty()) orv::vouchers::Vehicle_Row(saved.trxId, l.srNo, l.cells).Insert(c);
         if (!l.taxType.isEmpty())
             orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
                 .Set({{"TX_TRXID", saved.trxId}, {"TX_SRNO", l.srNo}, {"TX_TAXTYPE", l.taxType},

@@ -88,8 +88,8 @@ struct Bill_Line {
     // the tax row of a tax line
     QString taxType, taxCode;
     double taxableAmt = 0, taxPercent = 0;
-    // the line's cells as the grid holds them (orv::entry::col); a line
-    // naming a vehicle (Asset Cd) writes its vehicle row from them
+    // the line as read from the grid; one naming a vehicle writes its
+    // vehicle row from it
     orv::vouchers::Line cells;
 };
 

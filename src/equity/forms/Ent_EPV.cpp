@@ -59,42 +59,51 @@ QString Doc_No_Text(double n) { return QString::number(n, 'f', 0); }
 QString Two(double v) { return QString::number(v, 'f', 2); }
 QString Paise_Text(qint64 paise) { return QString::number(orv::money::FromPaise(paise), 'f', 2); }
 
-// A line of the grid as the save takes it.
-Bill_Line Bill_Line_Of(const orv::vouchers::Line& l) {
+// A row of the grid as the save takes it, converted here at the grid's
+// edge: the typed line, with the bill's own reading of its figures (the
+// amount, rate times shares, may run past the paisa: the line books it
+// rounded; the tax figures as their leading numbers).
+Bill_Line Bill_Line_Of(const QStringList& cells) {
+    const orv::vouchers::Line l = orv::entry::From_Cells(cells, orv::entry::Amount_Layout::Amount);
+    orv::vouchers::Refuse_Junk(l, {col::ContractDate});
     Bill_Line b;
-    auto T = [&](int c) { return l.value(c); };
-    auto number = [&](int c) -> std::optional<double> {
-        if (T(c).trimmed().isEmpty()) return std::nullopt;
-        return Leading_Number(T(c));
-    };
-    b.srNo = static_cast<int>(Leading_Number(T(col::SrNo)));
-    b.glCode = T(col::GLCode);
-    b.location = T(col::Location);
-    b.team = T(col::Team);
-    b.drCr = T(col::DrCr);
-    b.particulars = T(col::Particulars);
-    b.side = T(col::PurchaseSell) == QLatin1String("Purchase") ? QStringLiteral("P")
-             : T(col::PurchaseSell) == QLatin1String("Sell")   ? QStringLiteral("S")
-                                                                : QString();
-    b.inventory = T(col::InventoryFlag) == QLatin1String("Y");
-    // Rate times shares may run past the paisa: the line books it rounded.
-    b.amountPaise = orv::money::ToPaise(Leading_Number(T(col::Amount)));
-    b.dealType = T(col::GLFormType);
-    b.marginType = T(col::MarginType);
-    b.securityId = T(col::Security);
-    b.employee = T(col::Employee);
-    b.expenseType = T(col::ExpenseType);
-    b.refGl = T(col::RefGL);
-    if (auto e = number(col::Equity)) b.equityId = static_cast<qint64>(*e);
-    b.qty = number(col::Shares);
-    b.rate = number(col::Rate);
-    b.contractDate = orv::vouchers::Cell_Date_Or_Null(T(col::ContractDate)).toDate();
-    b.taxType = T(col::TaxType);
-    b.taxCode = T(col::TaxCode);
-    b.taxableAmt = Leading_Number(T(col::TaxableAmt));
-    b.taxPercent = Leading_Number(T(col::TaxPerc));
+    b.srNo = l.srNo;
+    b.glCode = l.glCode;
+    b.location = l.location;
+    b.team = l.team;
+    b.drCr = orv::entry::Side_Letter(l.side);
+    b.particulars = l.particulars;
+    b.side = l.equity.trade;
+    b.inventory = l.gl.inventory == QLatin1String("Y");
+    b.amountPaise = orv::money::ToPaise(Leading_Number(cells.value(col::Amount)));
+    b.dealType = l.gl.formType;
+    b.marginType = l.equity.marginType;
+    b.securityId = l.security ? QString::number(*l.security) : QString();
+    b.employee = l.employee;
+    b.expenseType = l.expenseType;
+    b.refGl = l.refGl;
+    b.equityId = l.equity.equityId;
+    b.qty = l.equity.shares;
+    b.rate = l.equity.rate;
+    b.contractDate = l.equity.contractDate;
+    b.taxType = l.taxType;
+    b.taxCode = l.tax.code;
+    b.taxableAmt = Leading_Number(cells.value(col::TaxableAmt));
+    b.taxPercent = Leading_Number(cells.value(col::TaxPerc));
     b.cells = l;
     return b;
+}
+
+// The grid's rows as the save takes them: from the first down to the first
+// without a GL code.
+std::vector<Bill_Line> Bill_Lines_Of(const VSFlexGrid& g) {
+    std::vector<Bill_Line> lines;
+    for (int r = 1; r < g.Rows() && !g.TextMatrix(r, col::GLCode).isEmpty(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < col::Count; ++c) cells << (c < g.Cols() ? g.TextMatrix(r, c) : QString());
+        lines.push_back(Bill_Line_Of(cells));
+    }
+    return lines;
 }
 
 // "You are about to save this document." and its warning: true on Yes.
@@ -799,7 +808,7 @@ void Ent_EPV::Save_Click() {
     b.particulars = txtParticulars->text();
     b.story = Txt_Story->toPlainText();
     b.token = mToken;
-    for (const auto& l : orv::vouchers::Read_Lines(*VSFEquity)) b.lines.push_back(Bill_Line_Of(l));
+    b.lines = Bill_Lines_Of(*VSFEquity);
     Saved_Bill saved;
     if (!Report_Save_Error([&] {
             Wait_Cursor wait;

@@ -525,7 +525,7 @@ bool Equity_Bank_Form::Check_Before_Save() {
     if (!receipt_ && !Is_Batch_Cheque_Bank(Bank_Code()) && txtChequeNo->text().isEmpty())
         return refuse(QStringLiteral("Enter Cheque No"), vbInformation, {}, txtChequeNo);
     if (receipt_ && txtDDNo->text().isEmpty()) return refuse(QStringLiteral("Enter Pay Slip No"), vbInformation, {}, txtDDNo);
-    if (VSFTran->Rows() < 2 || VSFTran->TextMatrix(1, col::GLCode).isEmpty())
+    if (orv::vouchers::Read_Lines(*VSFTran).empty())
         return refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));
     if (Chk_Borrow->isChecked() && Txt_BTrxid->text().isEmpty())
         return refuse(QStringLiteral("Select Borrowing transaction"), 0);

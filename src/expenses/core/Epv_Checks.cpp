@@ -23,14 +23,14 @@ Epv_Check Refusal(const QString& message, int style, const QString& focus = QStr
 // The lines the save takes: down to the first without a GL code.
 size_t Line_Count(const Epv_Form_Values& v) {
     size_t n = 0;
-    while (n < v.lines.size() && !v.lines[n][lc::GLCode].isEmpty()) ++n;
+    while (n < v.lines.size() && !v.lines[n].glCode.isEmpty()) ++n;
     return n;
 }
 
 bool Has_Tax_Type(const Epv_Form_Values& v, const char* type) {
     const size_t n = Line_Count(v);
     for (size_t i = 0; i < n; ++i)
-        if (v.lines[i][lc::TaxType] == QLatin1String(type)) return true;
+        if (v.lines[i].taxType == QLatin1String(type)) return true;
     return false;
 }
 
@@ -51,19 +51,12 @@ Epv_Check Check_Epv_Form(const Epv_Form_Values& v) {
     if (v.partyName.isEmpty()) return Refusal(QStringLiteral("Select Supplier"), vbInformation, QStringLiteral("cmd_party"));
     if (v.payTo.isEmpty()) return Refusal(QStringLiteral("Select PayTo"), vbInformation);
     if (v.glCode.isEmpty()) return Refusal(QStringLiteral("Select GL Code"), vbInformation, QStringLiteral("Cmd_GLCode"));
-    const size_t n = Line_Count(v);
-    if (n == 0) return Refusal(QStringLiteral("Nothing to save"), vbInformation, QString(), QStringLiteral("Warning"));
-    for (size_t i = 0; i < n; ++i) {
-        const auto& l = v.lines[i];
-        if (l[lc::AssetDesc].isEmpty() && l[lc::AccType] != QLatin1String("E")) continue;
-        for (const auto& [col, text] : {std::pair{int(lc::Team), "Select / Enter Team"},
-                                        std::pair{int(lc::Location), "Select / Enter Location"}}) {
-            if (!l[col].isEmpty()) continue;
-            Epv_Check c = Refusal(QString::fromLatin1(text), vbInformation, QStringLiteral("VSFTran"));
-            c.line = static_cast<int>(i);
-            c.column = col;
-            return c;
-        }
+    if (Line_Count(v) == 0) return Refusal(QStringLiteral("Nothing to save"), vbInformation, QString(), QStringLiteral("Warning"));
+    if (const orv::vouchers::Line_Gap gap = orv::vouchers::Team_Location_Gap(v.lines); gap.line >= 0) {
+        Epv_Check c = Refusal(gap.message, vbInformation, QStringLiteral("VSFTran"));
+        c.line = gap.line;
+        c.column = gap.column;
+        return c;
     }
     if (v.tdsFlag == QLatin1String("Y") && !Has_Tax_Type(v, "D")) {
         Epv_Check c;

@@ -19,7 +19,7 @@ struct Epv_Form_Values {
     QString inwardNo, company, trxType, partyName, payTo, glCode;
     QString partyTypeText;          // the party-type box's text ("Supplier")
     QString tdsFlag, serviceTaxFlag;  // the header party's marks, "Y" or empty
-    std::vector<orv::vouchers::Line> lines;  // from row 1 down to the grid's last row
+    std::vector<orv::vouchers::Line> lines;  // the grid's lines, the save's first
 };
 
 struct Epv_Check {

@@ -3,7 +3,6 @@
 #include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
-#include "app/Segments.h"
 #include "app/Session_State.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -22,14 +21,13 @@ namespace orv::expenses {
 
 using orv::db::DbError;
 using orv::db::Row;
-using orv::ui::grid::Leading_Number;
 
 namespace {
 
 const QString kTrxMain = QStringLiteral("ZB_FIN_TRXMAIN");
 
-QVariant Num_Or_Null(const QString& text) { return orv::vouchers::Cell_Number_Or_Null(text); }
-QVariant Date_Or_Null(const QString& text) { return orv::vouchers::Cell_Date_Or_Null(text); }
+using orv::vouchers::Or_Null;
+using orv::vouchers::Refuse_Junk;
 
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QDate()); }
 
@@ -136,30 +134,22 @@ void Write_Companion(orv::db::Connection& c, const Row& r, bool wanted, const QS
 
 void Write_Line(orv::db::Connection& c, const Epv_Doc& d, const Header& h, qint32 trxId, const Line& l, bool stored,
                 const QDateTime& now) {
-    const int srNo = l[lc::SrNo].toInt();
-    const QVariant amount = orv::money::DbAmount(*orv::vouchers::Line_Paise(l));
-    const QString form = l[lc::Form];
-    const bool linked = !l[lc::LinkDocNo].isEmpty();
+    const int srNo = l.srNo;
+    const QVariant amount = orv::money::DbAmount(l.amount);
+    const QString side = orv::entry::Side_Letter(l.side);
+    // A line that settles a bill links to it; any other to itself.
+    const bool linked = !l.linkDocNo.isEmpty();
     const QVariantList key{trxId, srNo};
 
+    Refuse_Junk(l, {lc::FromPeriod, lc::ToPeriod, lc::RefDt1, lc::RefDt2, lc::RefDt3});
     Row r(kTrxMain);
     r.Set({{"TM_TRXID", trxId}, {"TM_SRNO", srNo}});
+    orv::entry::Fill_Row(l, r);
     Set_Common(r, h, d);
-    r.Set({{"TM_CHARGE_LOC", l[lc::Location]}, {"TM_CHARGE_TEAM", l[lc::Team]}, {"TM_GLCODE", l[lc::GLCode]},
-           {"TM_AMOUNT_ENTERED", amount}, {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", l[lc::DrCr]},
-           {"TM_PARTICULARS", l[lc::Particulars]},
-           {"TM_LINK_TRXID", linked ? Num_Or_Null(l[lc::LinkTrxid]) : QVariant(trxId)},
-           {"TM_LINK_SRNO", linked ? Num_Or_Null(l[lc::LinkSrNo]) : QVariant(srNo)},
-           {"TM_DEAL_TYPE", form.isEmpty() ? QString() : Get_Segment_Code(form)},
-           {"TM_DEAL_TRXID", (!form.isEmpty() && !l[lc::DealNo].isEmpty()) ? Num_Or_Null(l[lc::DealId]) : QVariant()},
-           {"TM_SECURITY_ID", Num_Or_Null(l[lc::Security])}, {"TM_EMP_NO", l[lc::Employee]},
-           {"TM_ENTERED_BY", g_UserShortName.trimmed()}, {"TM_ENTRYDATE", now},
-           {"TM_IP_FROM", Date_Or_Null(l[lc::FromPeriod])}, {"TM_IP_TO", Date_Or_Null(l[lc::ToPeriod])},
-           {"TM_EXP_TYPE", l[lc::ExpenseType]}, {"TM_EQUITY_ID", Num_Or_Null(l[lc::Equity])},
-           {"TM_REF_GL", l[lc::RefGL]}, {"TM_TEL_MOBILE", l[lc::TelMobile]}, {"TM_REFNO1", l[lc::Ref1]},
-           {"TM_REFNO2", l[lc::Ref2]}, {"TM_REFNO3", l[lc::Ref3]}, {"TM_REFNO4", l[lc::Ref4]},
-           {"TM_REFDATE1", Date_Or_Null(l[lc::RefDt1])}, {"TM_REFDATE2", Date_Or_Null(l[lc::RefDt2])},
-           {"TM_REFDATE3", Date_Or_Null(l[lc::RefDt3])}, {"TM_ISSUE_SERIES_ID", Num_Or_Null(l[lc::IssueSeries])}});
+    r.Set({{"TM_LINK_TRXID", !linked ? QVariant(trxId) : l.linkTrxId != 0 ? QVariant(l.linkTrxId) : QVariant()},
+           {"TM_LINK_SRNO", !linked ? QVariant(srNo) : l.linkTrxId != 0 ? QVariant(l.linkSrNo) : QVariant()},
+           {"TM_DEAL_TRXID", !l.dealType.isEmpty() && !l.dealNo.isEmpty() ? Or_Null(l.dealId) : QVariant()},
+           {"TM_ENTERED_BY", g_UserShortName.trimmed()}, {"TM_ENTRYDATE", now}});
     Write(c, r, stored, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), key,
           {QStringLiteral("TM_TRXID"), QStringLiteral("TM_SRNO"), QStringLiteral("TM_ENTERED_BY"),
            QStringLiteral("TM_ENTRYDATE")},
@@ -167,48 +157,50 @@ void Write_Line(orv::db::Connection& c, const Epv_Doc& d, const Header& h, qint3
 
     Write_Companion(c,
                     Row(QStringLiteral("ZB_FIN_TRXTAX"))
-                        .Set({{"TX_TRXID", trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l[lc::TaxType]},
-                              {"TX_TAXCODE", l[lc::TaxCode]}, {"TX_TAXABLE_AMT", Leading_Number(l[lc::TaxableAmt])},
-                              {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")},
-                              {"TX_PERCENTAGE", Leading_Number(l[lc::TaxPerc])}, {"TX_TAX_AMOUNT", amount},
-                              {"TX_TAX_DRCR_FLG", l[lc::DrCr]}}),
-                    !l[lc::TaxType].isEmpty(), QStringLiteral("TX_TRXID = ? AND TX_SRNO = ?"), key,
+                        .Set({{"TX_TRXID", trxId}, {"TX_SRNO", srNo}, {"TX_TAXTYPE", l.taxType},
+                              {"TX_TAXCODE", l.tax.code}, {"TX_TAXABLE_AMT", orv::money::DbAmount(l.tax.taxable)},
+                              {"TX_TAXABLE_DRCR_FLG", QStringLiteral("D")}, {"TX_PERCENTAGE", l.tax.percent},
+                              {"TX_TAX_AMOUNT", amount}, {"TX_TAX_DRCR_FLG", side}}),
+                    !l.taxType.isEmpty(), QStringLiteral("TX_TRXID = ? AND TX_SRNO = ?"), key,
                     {QStringLiteral("TX_TRXID"), QStringLiteral("TX_SRNO"), QStringLiteral("TX_TAXABLE_DRCR_FLG")});
 
-    Write_Companion(c, orv::vouchers::Vehicle_Row(trxId, srNo, l), !l[lc::AssetCd].isEmpty(),
-                    QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), key,
+    const bool vehicle = !l.vehicle.assetCode.isEmpty();
+    Write_Companion(c, vehicle ? orv::vouchers::Vehicle_Row(trxId, srNo, l) : Row(QStringLiteral("ZB_FIN_VM_DETAILS")),
+                    vehicle, QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), key,
                     {QStringLiteral("VM_TM_TRXID"), QStringLiteral("VM_TM_SRNO")});
 
-    const bool asset = !l[lc::AssetDesc].isEmpty();
+    const auto& a = l.asset;
+    const bool asset = !a.description.isEmpty();
     Row ah(QStringLiteral("ZB_FA_ASSETS_HEADER_TEMP"));
     if (asset) {
         // The line-details dialog always fills the in-service date of an
         // asset line; one without it is refused rather than staged undated.
-        if (l[lc::InServiceDt].trimmed().isEmpty())
-            throw DbError(13, QStringLiteral("Type mismatch: the asset has no in-service date"));
-        ah.Set({{"AH_ASSET_GRP", l[lc::AssetGrp]}, {"AH_ASSET_CAT_ID", Num_Or_Null(l[lc::Category])},
-                {"AH_SHORT_DESC", l[lc::AssetDesc]}, {"AH_TANGIBLE_FLG", l[lc::Tangible]},
-                {"AH_QUANTITY", Num_Or_Null(l[lc::Quantity])}, {"AH_TAXBLOCK", l[lc::TaxGroup]},
-                {"AH_IN_SERVICE_DATE", Date_Or_Null(l[lc::InServiceDt])}, {"AH_COMPANY", h.company},
-                {"AH_YEAR", h.year}, {"AH_SUPPLIER_NAME", d.partyName.trimmed()},
-                {"AH_DEPRE_RATE", Num_Or_Null(l[lc::DepRate])}, {"AH_ASSET_COST", amount},
-                {"AH_BASIS_FLG", l[lc::Basis]}, {"AH_ADDITION_ACC", l[lc::GLCode]}, {"AH_DEPRE_ACC", l[lc::DepCode]},
-                {"AH_ACCDEPRE_ACC", l[lc::AccDepCode]}, {"AH_WDV", amount}, {"AH_ACCUM_DEPRE", 0},
-                {"AH_CHG_LOCATION", l[lc::Location]}, {"AH_CHG_TEAM", l[lc::Team]}, {"AH_TRXID", trxId},
+        Refuse_Junk(l, {lc::InServiceDt});
+        if (!a.inService.isValid()) throw DbError(13, QStringLiteral("Type mismatch: the asset has no in-service date"));
+        Refuse_Junk(l, {lc::WarrantyFrom, lc::WarrantyTo});
+        ah.Set({{"AH_ASSET_GRP", a.group}, {"AH_ASSET_CAT_ID", Or_Null(a.category)}, {"AH_SHORT_DESC", a.description},
+                {"AH_TANGIBLE_FLG", a.tangible}, {"AH_QUANTITY", Or_Null(a.quantity)}, {"AH_TAXBLOCK", a.taxGroup},
+                {"AH_IN_SERVICE_DATE", a.inService}, {"AH_COMPANY", h.company}, {"AH_YEAR", h.year},
+                {"AH_SUPPLIER_NAME", d.partyName.trimmed()}, {"AH_DEPRE_RATE", Or_Null(a.depRate)},
+                {"AH_ASSET_COST", amount}, {"AH_BASIS_FLG", a.basis}, {"AH_ADDITION_ACC", l.glCode},
+                {"AH_DEPRE_ACC", a.depCode}, {"AH_ACCDEPRE_ACC", a.accDepCode}, {"AH_WDV", amount},
+                {"AH_ACCUM_DEPRE", 0}, {"AH_CHG_LOCATION", l.location}, {"AH_CHG_TEAM", l.team}, {"AH_TRXID", trxId},
                 {"AH_SRNO", srNo}, {"AH_ENTERED_BY", g_UserShortName}, {"AH_ENTRY_DATE", now},
-                {"AH_PARENT_LEASEID", Num_Or_Null(l[lc::ParentLease])}, {"AH_EMPLOYEE", l[lc::Employee]},
-                {"AH_OWNERSHIP_FLG", QStringLiteral("O")},
-                {"AH_LA_ID", l[lc::Ref1]}, {"AH_SUBLOC1", l[lc::SubLoc1]}, {"AH_SUBLOC2", l[lc::SubLoc2]},
-                {"AH_WARRANTY_YN", l[lc::WarrantyYN]}, {"AH_WARRANTY_SRNO", l[lc::WarrantySrNo]},
-                {"AH_WARRANTY_SUPL", l[lc::WarrantySupl]}, {"AH_WARRANTY_FROMDATE", Date_Or_Null(l[lc::WarrantyFrom])},
-                {"AH_WARRANTY_TODATE", Date_Or_Null(l[lc::WarrantyTo])}});
+                {"AH_PARENT_LEASEID", Or_Null(a.parentLease)}, {"AH_EMPLOYEE", l.employee},
+                {"AH_OWNERSHIP_FLG", QStringLiteral("O")}, {"AH_LA_ID", l.refNos[0]}, {"AH_SUBLOC1", a.subLoc1},
+                {"AH_SUBLOC2", a.subLoc2}, {"AH_WARRANTY_YN", a.warranty}, {"AH_WARRANTY_SRNO", a.warrantySrNo},
+                {"AH_WARRANTY_SUPL", a.warrantySupplier}, {"AH_WARRANTY_FROMDATE", a.warrantyFrom},
+                {"AH_WARRANTY_TODATE", a.warrantyTo}});
         static const char* const comp[] = {"AH_COMP_CONFIG", "AH_COMP_CPU", "AH_COMP_MOTHERBOARD", "AH_COMP_HDD",
                                            "AH_COMP_RAM", "AH_COMP_SMPS", "AH_COMP_MONITOR", "AH_COMP_SRNO"};
-        for (int i = 0; i < 8; ++i) ah.Set(QString::fromLatin1(comp[i]), l[lc::CompConfig + i]);
+        for (size_t i = 0; i < 8; ++i) ah.Set(QString::fromLatin1(comp[i]), a.componentTexts[i]);
         static const char* const compDates[] = {"AH_COMP_INSTALLDT", "AH_COMP_PODT", "AH_COMP_WARRENTYDT",
                                                 "AH_COMP_AMCSTARTDT"};
-        for (int i = 0; i < 4; ++i) ah.Set(QString::fromLatin1(compDates[i]), Date_Or_Null(l[lc::CompConfig + 8 + i]));
-        ah.Set({{"AH_COMP_ASSETTYPE", l[lc::CompAssetType]}, {"AH_COMP_DYTELID", l[lc::CompId]}});
+        for (size_t i = 0; i < 4; ++i) {
+            Refuse_Junk(l, {lc::CompConfig + 8 + static_cast<int>(i)});
+            ah.Set(QString::fromLatin1(compDates[i]), a.componentDates[i]);
+        }
+        ah.Set({{"AH_COMP_ASSETTYPE", a.componentAssetType}, {"AH_COMP_DYTELID", a.componentId}});
     } else {
         ah.Set({{"AH_TRXID", trxId}, {"AH_SRNO", srNo}});
     }
@@ -281,8 +273,8 @@ void Check_Epv_Figures(const Epv_Doc& doc) {
     }
     std::set<int> numbers;
     for (const auto& line : doc.lines)
-        if (!numbers.insert(line[lc::SrNo].toInt()).second || line[lc::SrNo].toInt() <= 0)
-            throw DbError(-1, QStringLiteral("Line number %1 is not unique").arg(line[lc::SrNo]));
+        if (!numbers.insert(line.srNo).second || line.srNo <= 0)
+            throw DbError(-1, QStringLiteral("Line number %1 is not unique").arg(line.srNo));
     // The party is credited with the net: the lines must debit more than they credit.
     if (Epv_Net_Paise(doc) <= 0)
         throw Voucher_Refusal(QStringLiteral("Net Amount can not be debit"), vbInformation, QStringLiteral("Warning"));
@@ -359,7 +351,7 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
     }
 
     for (const Line& l : d.lines)
-        Write_Line(c, d, h, saved.trxId, l, storedLines.count(l[lc::SrNo].toInt()) > 0, now);
+        Write_Line(c, d, h, saved.trxId, l, storedLines.count(l.srNo) > 0, now);
 
     if (isNew) {
         saved.docNo = Take_Doc_No(d.autoNumber, typed, h.year, h.company, h.trxType);

@@ -6,6 +6,7 @@
 #include "app/Posting.h"
 #include "app/Session_State.h"
 #include "documents/core/Jv_Doc.h"
+#include "documents/core/Ledger_Line.h"
 #include "expenses/core/Inward_Bills.h"
 #include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
@@ -188,37 +189,51 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run) {
 
     // The lines, in step order: payable, expense, deposit, the three GST
     // inputs, then one recovery per employee.
-    struct Line { int sr; QString gl; qint64 paise; QString side; QString partyType, partyCode; QString missing; };
+    // Each line with the refusal for its GL code missing.
+    using orv::entry::Side;
+    struct Line { orv::entry::Ledger_Line line; QString missing; };
     const QString authority = bill["BH_AUTHORITY"].Str();
-    const auto line = [&](int sr, const char* gl, const char* amount, const char* side, bool party, const char* missing) {
-        return Line{sr, bill[QLatin1String(gl)].Str(), bill[QLatin1String(amount)].Paise(), QLatin1String(side),
-                    party ? QStringLiteral("S") : QString(), party ? authority : QString(), QLatin1String(missing)};
+    const auto typed = [](int sr, const QString& gl, qint64 paise, Side side, const QString& partyType,
+                          const QString& partyCode, const QString& missing) {
+        Line l{{}, missing};
+        l.line.srNo = sr;
+        l.line.glCode = gl;
+        l.line.amount = paise;
+        l.line.side = side;
+        l.line.partyType = partyType;
+        l.line.partyCode = partyCode;
+        return l;
+    };
+    const auto line = [&](int sr, const char* gl, const char* amount, Side side, bool party, const char* missing) {
+        return typed(sr, bill[QLatin1String(gl)].Str(), bill[QLatin1String(amount)].Paise(), side,
+                     party ? QStringLiteral("S") : QString(), party ? authority : QString(), QLatin1String(missing));
     };
     std::vector<Line> lines{
-        line(1, "BH_CRGL_CODE", "BH_BILL_AMOUNT", "C", true, "Payable GL code not defined for Authority"),
-        line(2, "BH_EXPGL_CODE", "BH_EXP_AMOUNT", "D", false, "Expense GL code not defined for Authority"),
-        line(3, "BH_DepositGL_code", "BH_DEPOSIT_AMOUNT", "D", true, "Deposit GL code not defined for Authority"),
-        line(4, "BH_SERVICETAXGL_CODE", "BH_SERVICETAX_AMOUNT", "D", true, "CGST GLCode not defined, Cannot Proceed"),
-        line(5, "BH_EDUCESSGL_CODE", "BH_EDUCESS_AMOUNT", "D", true, "SGST GLCode not defined, Cannot Proceed"),
-        line(6, "BH_SECCESSGL_CODE", "BH_SECCESS_AMOUNT", "D", true, "IGST GLCode not defined, Cannot Proceed"),
+        line(1, "BH_CRGL_CODE", "BH_BILL_AMOUNT", Side::Cr, true, "Payable GL code not defined for Authority"),
+        line(2, "BH_EXPGL_CODE", "BH_EXP_AMOUNT", Side::Dr, false, "Expense GL code not defined for Authority"),
+        line(3, "BH_DepositGL_code", "BH_DEPOSIT_AMOUNT", Side::Dr, true, "Deposit GL code not defined for Authority"),
+        line(4, "BH_SERVICETAXGL_CODE", "BH_SERVICETAX_AMOUNT", Side::Dr, true, "CGST GLCode not defined, Cannot Proceed"),
+        line(5, "BH_EDUCESSGL_CODE", "BH_EDUCESS_AMOUNT", Side::Dr, true, "SGST GLCode not defined, Cannot Proceed"),
+        line(6, "BH_SECCESSGL_CODE", "BH_SECCESS_AMOUNT", Side::Dr, true, "IGST GLCode not defined, Cannot Proceed"),
     };
     orv::db::Recordset rec(c);
     rec.Open(QStringLiteral("SELECT BR_EMPLOYEE, SUM(BR_AMOUNT) AS AMT FROM ZB_TEL_BILLS_RECOVERY WHERE BR_ID = ? "
                             "GROUP BY BR_EMPLOYEE ORDER BY BR_EMPLOYEE"),
              {billId});
     for (int sr = 7; !rec.Eof(); rec.MoveNext(), ++sr)
-        lines.push_back({sr, bill["BH_RECOVERYGL_CODE"].Str(), rec["AMT"].Paise(), QStringLiteral("D"),
-                         QStringLiteral("E"), rec["BR_EMPLOYEE"].Str(), QStringLiteral("Recovery GL code not defined for Authority")});
+        lines.push_back(typed(sr, bill["BH_RECOVERYGL_CODE"].Str(), rec["AMT"].Paise(), Side::Dr, QStringLiteral("E"),
+                              rec["BR_EMPLOYEE"].Str(), QStringLiteral("Recovery GL code not defined for Authority")));
     qint64 balance = 0;
-    for (Line& l : lines) {
-        if (l.paise == 0) continue;
-        if (l.gl.trimmed().isEmpty()) throw Tel_Bill_Refusal(l.missing);
+    for (Line& entry : lines) {
+        auto& l = entry.line;
+        if (l.amount == 0) continue;
+        if (l.glCode.trimmed().isEmpty()) throw Tel_Bill_Refusal(entry.missing);
         // A negative amount goes to the other side.
-        if (l.paise < 0) {
-            l.paise = -l.paise;
-            l.side = l.side == QLatin1String("D") ? QStringLiteral("C") : QStringLiteral("D");
+        if (l.amount < 0) {
+            l.amount = -l.amount;
+            l.side = l.side == Side::Dr ? Side::Cr : Side::Dr;
         }
-        balance += l.side == QLatin1String("D") ? l.paise : -l.paise;
+        balance += l.Debit() - l.Credit();
     }
     if (balance != 0) throw Tel_Bill_Refusal(QStringLiteral("Debit Credit doesnot match"));
 
@@ -240,21 +255,24 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run) {
     const QString user = g_UserShortName.trimmed();
     const QString team = bill["BH_TEAM"].Str();
     const QString dealType = Get_Team_Ref(team);
-    for (const Line& l : lines) {
-        if (l.paise == 0) continue;
+    for (Line& entry : lines) {
+        auto& l = entry.line;
+        if (l.amount == 0) continue;
+        // Every line carries the bill's charge, narration and telephone.
+        l.particulars = narration;
+        l.location = bill["BH_LOCATION"].Str();
+        l.team = bill["BH_TEAM"].Str();
+        l.employee = bill["BH_EMPLOYEE"].Str();
+        l.telMobile = telNo;
+        l.dealType = dealType;
         Row t(QStringLiteral("ZB_FIN_TRXMAIN"));
-        t.Set({{"TM_TRXID", trxId}, {"TM_SRNO", l.sr}, {"TM_YEAR", run.year}, {"TM_SRC_COMPANY", company},
+        orv::entry::Fill_Row(l, t);
+        t.Set({{"TM_TRXID", trxId}, {"TM_SRNO", l.srNo}, {"TM_YEAR", run.year}, {"TM_SRC_COMPANY", company},
                {"TM_TRXTYPE", trxType}, {"TM_DOCNO", docNo}, {"TM_PERIOD", run.period}, {"TM_SUPL_NO", run.suplNo},
                {"TM_DOCDATE", run.docDate}, {"TM_DUEDATE", Date_Or_Null(bill["BH_DUE_DATE"].Date())},
-               {"TM_CHARGE_COMPANY", company}, {"TM_CHARGE_LOC", bill["BH_LOCATION"].Value},
-               {"TM_CHARGE_TEAM", bill["BH_TEAM"].Value}, {"TM_GLCODE", l.gl},
-               {"TM_PARTYTYPE", Text_Or_Null(l.partyType)}, {"TM_PARTYCODE", Text_Or_Null(l.partyCode)},
-               {"TM_DRCR_FLG", l.side}, {"TM_PARTICULARS", narration}, {"TM_LINK_TRXID", trxId},
-               {"TM_LINK_SRNO", l.sr}, {"TM_EMP_NO", bill["BH_EMPLOYEE"].Value}, {"TM_ENTERED_BY", user},
-               {"TM_ENTRYDATE", now}, {"TM_TEL_MOBILE", telNo}, {"TM_JVTRX", Jv_Tel_Bill}, {"TM_DEAL_TYPE", dealType},
-               {"TM_BILLNO", billNo}, {"TM_BILLDATE", Date_Or_Null(billDate)}, {"TM_PAYTO", bill["BH_PAYTO"].Value}});
-        t.Set_Paise(QStringLiteral("TM_AMOUNT_ENTERED"), l.paise);
-        t.Set_Paise(QStringLiteral("TM_AMOUNT_CONVERTED"), l.paise);
+               {"TM_CHARGE_COMPANY", company}, {"TM_LINK_TRXID", trxId}, {"TM_LINK_SRNO", l.srNo},
+               {"TM_ENTERED_BY", user}, {"TM_ENTRYDATE", now}, {"TM_JVTRX", Jv_Tel_Bill}, {"TM_BILLNO", billNo},
+               {"TM_BILLDATE", Date_Or_Null(billDate)}, {"TM_PAYTO", bill["BH_PAYTO"].Value}});
         t.Insert(c);
     }
     Row h(kHeader);
