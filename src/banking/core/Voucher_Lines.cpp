@@ -91,9 +91,6 @@ void Refuse_Junk(const Line& line, std::initializer_list<int> columns) {
         if (line.Unreadable(c)) throw orv::db::DbError(13, QStringLiteral("Type mismatch"));
 }
 
-QVariant Or_Null(const std::optional<qint64>& value) { return value ? QVariant(*value) : QVariant(); }
-QVariant Or_Null(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
-
 orv::db::Row Vehicle_Row(qint32 trxId, int srNo, const Line& l) {
     Refuse_Junk(l, {lc::PolicyDate, lc::TaxFrom, lc::TaxTo, lc::PucDate});
     const auto& m = l.vehicle;

@@ -66,9 +66,7 @@ QVariant Cell_Date_Or_Null(const QString& text);
 // (orv::db::DbError 13, "Type mismatch").
 void Refuse_Junk(const Line& line, std::initializer_list<int> columns);
 
-// An optional number or id as bound: NULL when there is none.
-QVariant Or_Null(const std::optional<qint64>& value);
-QVariant Or_Null(const std::optional<double>& value);
+using orv::entry::Or_Null;
 
 // The vehicle row (ZB_FIN_VM_DETAILS) of a line that names a vehicle; junk
 // in one of its date cells fails the save.

@@ -247,8 +247,6 @@ Saved_Voucher Save_Voucher(const Voucher_Doc& d, qint32* trxIdTaken) {
         settling.dealId = ko.dealTrxId;
         settling.security = ko.securityId;
         settling.issueSeries = ko.issueSeries;
-        settling.linkTrxId = ko.billTrxId;
-        settling.linkSrNo = ko.billSrNo;
         orv::db::Row r(QStringLiteral("ZB_FIN_TRXMAIN"));
         orv::entry::Fill_Row(settling, r);
         header(r, srNo);

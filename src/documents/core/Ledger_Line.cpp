@@ -69,7 +69,6 @@ QString Number_Cell(const std::optional<double>& v) {
 QString Id_Cell(const std::optional<qint64>& v) { return v ? QString::number(*v) : QString(); }
 QString Amount_Cell(qint64 paise) { return orv::money::PlainPaiseText(paise); }
 
-QVariant Id_Or_Null(const std::optional<qint64>& v) { return v ? QVariant(*v) : QVariant(); }
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 std::optional<qint64> Id_Of(const orv::db::Field& f) {
     return f.IsNull() ? std::nullopt : std::optional<qint64>(f.Lng());
@@ -359,12 +358,12 @@ void Fill_Row(const Ledger_Line& l, orv::db::Row& r) {
     const QVariant amount = orv::money::DbAmount(l.amount);
     r.Set({{"TM_GLCODE", l.glCode}, {"TM_PARTICULARS", l.particulars}, {"TM_PARTYTYPE", l.partyType},
            {"TM_PARTYCODE", l.partyCode}, {"TM_EMP_NO", l.employee}, {"TM_CHARGE_TEAM", l.team},
-           {"TM_CHARGE_LOC", l.location}, {"TM_SECURITY_ID", Id_Or_Null(l.security)},
-           {"TM_ISSUE_SERIES_ID", Id_Or_Null(l.issueSeries)}, {"TM_AMOUNT_ENTERED", amount},
+           {"TM_CHARGE_LOC", l.location}, {"TM_SECURITY_ID", Or_Null(l.security)},
+           {"TM_ISSUE_SERIES_ID", Or_Null(l.issueSeries)}, {"TM_AMOUNT_ENTERED", amount},
            {"TM_AMOUNT_CONVERTED", amount}, {"TM_DRCR_FLG", Side_Letter(l.side)}, {"TM_DEAL_TYPE", l.dealType},
-           {"TM_DEAL_TRXID", Id_Or_Null(l.dealId)}, {"TM_IP_FROM", Date_Or_Null(l.fromPeriod)},
+           {"TM_DEAL_TRXID", Or_Null(l.dealId)}, {"TM_IP_FROM", Date_Or_Null(l.fromPeriod)},
            {"TM_IP_TO", Date_Or_Null(l.toPeriod)}, {"TM_EXP_TYPE", l.expenseType}, {"TM_REF_GL", l.refGl},
-           {"TM_TEL_MOBILE", l.telMobile}, {"TM_EQUITY_ID", Id_Or_Null(l.equity.equityId)}});
+           {"TM_TEL_MOBILE", l.telMobile}, {"TM_EQUITY_ID", Or_Null(l.equity.equityId)}});
     for (int i = 0; i < 4; ++i) r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), l.refNos[static_cast<size_t>(i)]);
     for (int i = 0; i < 3; ++i)
         r.Set(QStringLiteral("TM_REFDATE%1").arg(i + 1), Date_Or_Null(l.refDates[static_cast<size_t>(i)]));
@@ -373,11 +372,13 @@ void Fill_Row(const Ledger_Line& l, orv::db::Row& r) {
 
 void Fill_Equity(const Ledger_Line& l, orv::db::Row& r) {
     const auto& e = l.equity;
-    auto number = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
     r.Set({{"TM_STKEXCH", e.stkExch}, {"TM_VALLANNO", e.vallanNo}, {"TM_EQUITYGRP", e.group},
            {"TM_EQUITYTYPE", e.type}, {"TM_MARGINTYPE", e.marginType}, {"TM_EQUITY_TRX", e.trade},
-           {"TM_EQCONTRACT_DATE", Date_Or_Null(e.contractDate)}, {"TM_QTY", number(e.shares)},
-           {"TM_RATE", number(e.rate)}});
+           {"TM_EQCONTRACT_DATE", Date_Or_Null(e.contractDate)}, {"TM_QTY", Or_Null(e.shares)},
+           {"TM_RATE", Or_Null(e.rate)}});
 }
+
+QVariant Or_Null(const std::optional<qint64>& value) { return value ? QVariant(*value) : QVariant(); }
+QVariant Or_Null(const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); }
 
 } // namespace orv::entry

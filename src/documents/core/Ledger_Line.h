@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <optional>
 
@@ -173,6 +174,10 @@ Ledger_Line From_Record(const orv::db::Recordset& rs);
 void Fill_Row(const Ledger_Line& line, orv::db::Row& row);
 // The equity trade's columns (the equity forms' lines only).
 void Fill_Equity(const Ledger_Line& line, orv::db::Row& row);
+
+// An optional number or id of a line as a save binds it: NULL when there is none.
+QVariant Or_Null(const std::optional<qint64>& value);
+QVariant Or_Null(const std::optional<double>& value);
 
 // The name of a party type letter: "I" Issuer, "C" Client, "S" Supplier,
 // "E" Employee, "D" Depositor, "O" Other Parties; anything else empty.

@@ -90,13 +90,12 @@ double Save_Equity_Jv(Jv_Header& h, const Ledger_Lines& lines, qint64 token) {
         const auto& e = l.equity;
         const QDate contract = e.contractDate;
         const QString party = l.partyCode;
-        auto number = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
         r.Set({{"TM_PARTYTYPE", QStringLiteral("S")}, {"TM_PARTYCODE", party.isEmpty() ? QVariant() : QVariant(party)},
                {"TM_DEAL_TYPE", QStringLiteral("Q")}, {"TM_DEAL_TRXID", QVariant()},
                {"TM_STKEXCH", e.stkExch}, {"TM_EQUITYTYPE", e.type},
                {"TM_MARGINTYPE", e.marginType}, {"TM_VALLANNO", e.vallanNo.trimmed()},
-               {"TM_EQUITY_TRX", e.trade}, {"TM_QTY", number(e.shares)},
-               {"TM_RATE", number(e.rate)},
+               {"TM_EQUITY_TRX", e.trade}, {"TM_QTY", orv::entry::Or_Null(e.shares)},
+               {"TM_RATE", orv::entry::Or_Null(e.rate)},
                {"TM_EQCONTRACT_DATE", contract.isValid() ? QVariant(contract) : QVariant()},
                {"TM_EQYEAR", contract.isValid() ? QVariant(Equity_Year(contract)) : QVariant()},
                {"TM_EQUITYGRP", e.group}});
