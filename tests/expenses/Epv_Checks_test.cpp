@@ -25,8 +25,8 @@ Epv_Form_Values Good() {
     v.glCode = QStringLiteral("2100");
     v.partyTypeText = QStringLiteral("Supplier");
     v.lines = {orv::vouchers::Make_Line({{lc::GLCode, "5000"}, {lc::AccType, "E"}, {lc::Team, "AI"},
-                                         {lc::Location, "MUM"}}),
-               orv::vouchers::Make_Line({{lc::GLCode, "4000"}, {lc::AccType, "I"}})};
+                                         {lc::Location, "MUM"}, {lc::Amount, "1000"}, {lc::DrCr, "D"}}),
+               orv::vouchers::Make_Line({{lc::GLCode, "4000"}, {lc::AccType, "I"}, {lc::Amount, "100"}, {lc::DrCr, "C"}})};
     return v;
 }
 
@@ -42,6 +42,13 @@ TEST(Epv_Checks, FirstFailureDecides) {
         {"no supply type, nothing else either",
          [](Epv_Form_Values& v) { v = Epv_Form_Values(); }, "Select supply type"},
         {"a debit net", [](Epv_Form_Values& v) { v.netDrCr = "D"; }, "Net Amount can not be debit"},
+        // The net is the lines' own, whatever the box shows; a net of nothing
+        // is refused before the TDS question.
+        {"lines netting to nothing, a TDS party",
+         [](Epv_Form_Values& v) { v.lines[1].amount = v.lines[0].amount; v.tdsFlag = "Y"; },
+         "Net Amount can not be debit"},
+        {"lines crediting more than they debit",
+         [](Epv_Form_Values& v) { v.lines[1].amount = v.lines[0].amount + 1; }, "Net Amount can not be debit"},
         {"an empty side passes to the lines", [](Epv_Form_Values& v) { v.netDrCr.clear(); v.lines.clear(); },
          "Nothing to save"},
         {"the period's first day", [](Epv_Form_Values& v) { v.docDate = QDate(2024, 5, 1); }, ""},

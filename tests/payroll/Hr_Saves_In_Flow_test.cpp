@@ -1,6 +1,7 @@
 // The payroll checks and writes a form's save flow runs: a refusal carries
 // the text and icon the form shows, and a write inside the flow's
 // transaction leaves nothing once that transaction rolls back.
+#include "payroll/core/Attendance.h"
 #include "payroll/core/Fbt.h"
 #include "payroll/core/Hr_Calendar.h"
 #include "platform/db/Recordset.h"
@@ -73,6 +74,40 @@ TEST_F(HrYearInFlow, WrittenInTheCallersTransactionAndRefusedThere) {
         EXPECT_EQ(r.text, QStringLiteral("Year not entered.Cannot update."));
         EXPECT_EQ(r.style, vbCritical);
     }
+}
+
+class AttendanceInFlow : public orv::test::DbTest {};
+
+// A day of a period closed for attendance, or whose salary is processed, is
+// the HR side's refusal in its own words, as information; nothing is written.
+TEST_F(AttendanceInFlow, AClosedPeriodIsRefusedAsInformation) {
+    for (const char* sql : {
+             "INSERT INTO ZB_EMPMST (EM_EMP_CODE, EM_NAME, EM_COMPANY, EM_ACTIVE_FLG) VALUES ('E001', 'Asha Rao', 1, 'Y')",
+             "INSERT INTO AS_HR_CALENDER (GC_COMPANY, GC_YEAR, GC_PERIOD_NO, GC_PERIOD, GC_PERIOD_START_DATE, "
+             "GC_PERIOD_END_DATE, GC_ATTENDANCE_CLEAR_YN) VALUES (1, '2025-26', 12, '2026-03-01', '2026-03-01', '2026-03-31', 'Y')",
+             "INSERT INTO AS_HR_CALENDER (GC_COMPANY, GC_YEAR, GC_PERIOD_NO, GC_PERIOD, GC_PERIOD_START_DATE, "
+             "GC_PERIOD_END_DATE, GC_SALARY_PROCESSED_YN) VALUES (1, '2026-27', 1, '2026-04-01', '2026-04-01', '2026-04-30', 'Y')",
+         })
+        conn().Execute(QString::fromLatin1(sql));
+    for (const QDate day : {QDate(2026, 3, 20), QDate(2026, 4, 2)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        orv::payroll::Attendance_Save s;
+        s.emp = QStringLiteral("E001");
+        s.day = day;
+        s.reason = orv::payroll::Attendance_Reason::Punching_Not_Done;
+        orv::db::Transaction trx(conn());
+        try {
+            orv::payroll::Save_Attendance(conn(), s);
+            ADD_FAILURE() << "a day of a closed period was recorded";
+        } catch (const orv::db::Refusal& r) {
+            EXPECT_EQ(r.text, QStringLiteral("Attendance period is closed. Contact P&A Dept."));
+            EXPECT_EQ(r.style, vbInformation);
+        }
+        trx.Rollback();
+    }
+    orv::db::Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM AS_HR_ATTENDANCE_DETAILS"));
+    EXPECT_EQ(rs[0].Int(), 0);
 }
 
 } // namespace

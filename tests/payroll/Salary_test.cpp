@@ -5,6 +5,7 @@
 #include "payroll/core/Salary_Import.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -111,7 +112,7 @@ TEST_F(Salary, BadFilesAreRefusedNamingTheRowAndWriteNothing) {
     ASSERT_TRUE(error);
 }
 
-TEST_F(Salary, ColumnsByNumberOrDeclarationAndLaterRowsKeepTheirOwnCompany) {
+TEST_F(Salary, ColumnsByNumberOrDeclarationAndLaterRowsReplaceTheirOwnCompanysMonth) {
     // Without rs:number the order of declaration counts.
     const QString plain = QStringLiteral(
         "<s:AttributeType name='C'/><s:AttributeType name='E'/><s:AttributeType name='M'/><s:AttributeType name='F'/>"
@@ -127,10 +128,44 @@ TEST_F(Salary, ColumnsByNumberOrDeclarationAndLaterRowsKeepTheirOwnCompany) {
     EXPECT_EQ(One(QStringLiteral("SELECT PS_EMPCODE FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 1 AND PS_AMOUNT = 1000.5")),
               QStringLiteral("E1"));
     EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 1")), QStringLiteral("1"));
-    // The later row is written with its own company and month; the delete
-    // covered only the chosen ones.
-    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 2 AND PS_PERIOD = '2019-05-01'")),
-              QStringLiteral("2"));
+    // The later row is written with its own company and month, and replaces
+    // that company's rows of that month as the chosen ones are replaced.
+    EXPECT_EQ(One(QStringLiteral("SELECT PS_EMPCODE FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 2 AND PS_PERIOD = '2019-05-01'")),
+              QStringLiteral("E9"));
+    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 2")), QStringLiteral("1"));
+}
+
+TEST_F(Salary, AFileOfTwoCompaniesImportedTwiceLeavesItsRowsOnce) {
+    for (const char* sql : {
+             "INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME) VALUES (2, 'Beta')",
+             "INSERT INTO ZB_FIN_CALENDER (GC_COMPANY, GC_YEAR, GC_PERIOD_NO, GC_PERIOD, GC_PERIOD_START_DATE, GC_PERIOD_END_DATE) "
+             "VALUES (2, '2020', 1, '2019-04-01', '2019-04-01', '2019-04-30')",
+             "INSERT INTO ZB_FIN_PERIOD_STATUS (GS_COMPANY, GS_YEAR, GS_PERIOD_NO, GS_PERIOD, GS_SUPPL_NO, GS_PERIOD_STATUS, "
+             "GS_PERIOD_START_DATE, GS_PERIOD_END_DATE) VALUES (2, '2020', 1, '2019-04-01', '00', 'O', '2019-04-01', '2019-04-30')",
+         })
+        conn().Execute(QString::fromLatin1(sql));
+    const auto rows = Read(Xml(kColumns, Row("01", "E1", "BASIC", "500") + Row("01", "E1", "NET", "500", "D") +
+                                             Row("02", "E9", "BASIC", "1000") + Row("02", "E9", "NET", "1000", "D")));
+    for (int i = 0; i < 2; ++i) Import_Salary_Rows(conn(), 1, kApril, QStringLiteral("2020"), rows);
+    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 2 AND PS_EARNDED_FLAG = 'E' "
+                                 "AND PS_AMOUNT = 1000")),
+              QStringLiteral("1"));
+    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY")), QStringLiteral("4"));
+    // The second company's month finalised posts the file's salary once.
+    Finalize_Salary(conn(), 2, kApril, QDate(2019, 4, 30), QStringLiteral("2020"), QStringLiteral("TESTER"));
+    EXPECT_EQ(One(QStringLiteral("SELECT CASE WHEN SUM(TM_AMOUNT_CONVERTED) = 1000 THEN 'once' ELSE 'not once' END "
+                                 "FROM ZB_FIN_TRXMAIN WHERE TM_DOCNO = 20419 AND TM_DRCR_FLG = 'D'")),
+              QStringLiteral("once"));
+    // Its rows now stand under a posted journal: the file is refused at the
+    // company's first row, and nothing of the import is written.
+    conn().Execute(QStringLiteral("DELETE FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 1"));
+    try {
+        Import_Salary_Rows(conn(), 1, kApril, QStringLiteral("2020"), rows);
+        FAIL() << "a posted month's rows were replaced";
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_EQ(r.text, QStringLiteral("Row 3 of the file: the salary of company 2 for Apr-2019 is already posted"));
+    }
+    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = 1")), QStringLiteral("0"));
 }
 
 TEST_F(Salary, UnbalancedMonthsMissingContributionTypesAndRepeatsAreRefused) {

@@ -38,7 +38,10 @@ bool Has_Tax_Type(const Epv_Form_Values& v, const char* type) {
 
 Epv_Check Check_Epv_Form(const Epv_Form_Values& v) {
     if (!v.supplyTypeChosen) return Refusal(QStringLiteral("Select supply type"), vbOKOnly);
-    if (v.netDrCr == QLatin1String("D"))
+    // The party is credited with the net of the lines the save takes: a net
+    // of nothing is refused as a debit one is, before any question is asked.
+    const std::vector<orv::vouchers::Line> taken(v.lines.begin(), v.lines.begin() + static_cast<std::ptrdiff_t>(Line_Count(v)));
+    if (v.netDrCr == QLatin1String("D") || (!taken.empty() && orv::vouchers::Lines_Signed_Paise(taken) <= 0))
         return Refusal(QStringLiteral("Net Amount can not be debit"), vbInformation, QString(), QStringLiteral("Warning"));
     if (!v.loaded) {
         if (!v.docDate.isValid() || !v.periodStart.isValid() || v.docDate < v.periodStart || v.docDate > v.periodEnd)

@@ -134,7 +134,14 @@ qint64 Save_Telephone(orv::db::Connection& c, const Telephone& t) {
            {"DT_DEP_LETTER_SENT_YN", Yn(t.letterSent)},
            {"DT_DEP_AMT_RECD", amount(t.depositReceived)},
            {"DT_DEP_AMT_RECD_DT", Date_Or_Null(t.depositReceivedOn)}});
-    r.Set_Paise(QStringLiteral("DT_LIMIT"), orv::money::LeadingPaise(t.limitText.trimmed()).value_or(0));
+    // A limit wider than an amount column holds is refused, never stored as 0.
+    const std::optional<qint64> limit = orv::money::LeadingPaise(t.limitText.trimmed());
+    if (!limit) {
+        Tel_Master_Refusal wide(QStringLiteral("The Limit is too large: at most 9999999999999.99"));
+        wide.Focus(QStringLiteral("Txt_Limit"));
+        throw wide;
+    }
+    r.Set_Paise(QStringLiteral("DT_LIMIT"), *limit);
     const QDateTime now = c.ServerNow();
     qint64 id = t.id;
     if (id == 0) {

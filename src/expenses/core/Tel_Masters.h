@@ -75,7 +75,7 @@ struct Telephone {
     QDate commencement, surrender, depositReceivedOn;   // invalid: none
     bool roaming = false, active = true, letterSent = false;
     QString model, identification;     // trimmed
-    QString limitText;                 // leading number stored, 0 when none
+    QString limitText;                 // leading number stored, 0 when none; refused when too wide
     QString type = QStringLiteral("N");
     QString hotlineFrom, hotlineTo;    // trimmed
     std::optional<int> frequency;      // 1..12 or none

@@ -344,8 +344,9 @@ void Ent_EPV_General::Open_New(Mode mode) {
     modeGiven_ = true;
     Ensure_Loaded();
     Clear_Click(true);
-    // A new invoice takes its party and bill from the inward pick alone.
-    if (rcm_)
+    // A new voucher or invoice takes its party and bill from the inward pick
+    // alone; a refund may name its party itself.
+    if (!refund_)
         for (QWidget* w : std::initializer_list<QWidget*>{cmb_Party, cmd_party, Txt_BillNo, DTP_BillDate})
             w->setEnabled(false);
     Show();
@@ -562,17 +563,16 @@ void Ent_EPV_General::Inward_Click() {
     }
     if (const QString name = State_Name(Tag(Lbl_HomeState)); !name.isEmpty()) Lbl_HomeState->setText(name);
     Set_Party_Marks(type, code);
-    // An invoice's supplier is taxed under reverse charge whatever its
-    // registration: no supply type is forced or barred.
-    if (type != QLatin1String("S") || rcm_) return;
-    if (refund_) {
-        // A refund has no supply type: only the supplier's TDS code is told.
-        orv::db::Recordset tax(App_Conn());
-        tax.Open(QStringLiteral("SELECT SM_TAX_CODE FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {code});
-        if (tax.RecordCount() && !tax[0].Str().isEmpty())
-            MsgBox(QStringLiteral("This supplier is TDS applicable,TaxCode : ") + tax[0].Str());
-        return;
-    }
+    if (type != QLatin1String("S")) return;
+    // The supplier's TDS code is told first, on every kind of document.
+    orv::db::Recordset tax(App_Conn());
+    tax.Open(QStringLiteral("SELECT SM_TAX_CODE FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {code});
+    if (tax.RecordCount() && !tax[0].Str().isEmpty())
+        MsgBox(QStringLiteral("This supplier is TDS applicable,TaxCode : ") + tax[0].Str());
+    // A refund has no supply type; an invoice's supplier is taxed under
+    // reverse charge whatever its registration: no supply type is forced or
+    // barred.
+    if (refund_ || rcm_) return;
     // The supply types the supplier allows (the save checks them again).
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SM_GSTIN, SM_COMPOSITION_DEALER_YN, SM_FORCE_RCM_YN FROM ZB_SUPLMST "
@@ -767,13 +767,17 @@ void Ent_EPV_General::Load(qint32 trxId, Mode mode) {
     txtStatus->setText(reversed && !refund_ && !rcm_ ? QStringLiteral("Reversed") : Doc_Status_Text(flag));
     Lbl_User->setText(Epv_Who_Text(rs));
     lines_->Set_Header_Party(rs["TM_PARTYCODE"].Str(), type);
+    // The party line's stored amount and side stand for the net: the grid's
+    // reload does not total the lines again.
+    const QString net = orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()), side = rs["TM_DRCR_FLG"].Str();
     rs.MoveNext();
     if (!rs.Eof()) {
         // A posted document's references may be looked at.
         const bool posted = lines_->Load_Doc_Into_Grid(rs);
         if (posted) cmdReferences->setEnabled(true);
     }
-    Show_Totals();
+    txtNetAmount->setText(net);
+    txtNetDrCr->setText(side);
     dirty_ = false;
     fraHead->setEnabled(false);
     cmd_party->setEnabled(false);

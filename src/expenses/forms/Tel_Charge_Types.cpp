@@ -18,7 +18,7 @@
 using namespace orv::ui;
 
 Tel_Charge_Types::Tel_Charge_Types() {
-    setWindowTitle(QStringLiteral("Telephone Charge Types"));
+    setWindowTitle(QStringLiteral("Telephone Charges Types"));
     auto* outer = new QVBoxLayout(this);
     Form_Rows rows(this);
     const Pick_Row type = rows.Pick("Txt_Type", "Cmd_Type", QStringLiteral("Type"), {.readOnly = true});

@@ -5,7 +5,7 @@
 
 class QLineEdit;
 
-// "Telephone Charge Types": the kinds of charge a telephone bill carries,
+// "Telephone Charges Types": the kinds of charge a telephone bill carries,
 // each with its expense GL code. A type is numbered when first saved and
 // renamed afterwards; none is ever deleted.
 class Tel_Charge_Types : public orv::ui::Form {

@@ -5,7 +5,9 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
 
 namespace orv::payroll {
 
@@ -57,7 +59,8 @@ void Save_Attendance(orv::db::Connection& c, const Attendance_Save& s) {
                 {s.day, s.day, emp});
     if (period.Eof()) Refuse(QStringLiteral("No HR calendar period holds %1").arg(s.day.toString(QStringLiteral("dd-MM-yyyy"))));
     if (period[1].Str() == QLatin1String("Y") || period[2].Str() == QLatin1String("Y"))
-        Refuse(QStringLiteral("Attendance period is closed. Contact P&A Dept."));
+        // The HR side's rule, told in its words: not a failure of the save.
+        throw orv::db::Refusal(QStringLiteral("Attendance period is closed. Contact P&A Dept."), orv::ui::vbInformation);
     const QDate hrPeriod = period[0].Date();
     orv::db::Recordset holiday(c);
     holiday.Open(QStringLiteral("SELECT COUNT(*) FROM AS_HR_HOLIDAYS WHERE MH_DAY = ?"), {s.day});

@@ -38,8 +38,9 @@ struct Attendance_Save {
 };
 
 // Writes the day inside the caller's transaction. Refuses (DbError) a day in no HR period,
-// a period closed for attendance or salary, an O.D. or medical day without
-// office hours; a duplicate row comes back as the integrity error.
+// an O.D. or medical day without office hours; a period closed for
+// attendance or salary is refused as information (Refusal); a duplicate row
+// comes back as the integrity error.
 void Save_Attendance(orv::db::Connection& c, const Attendance_Save& s);
 
 } // namespace orv::payroll

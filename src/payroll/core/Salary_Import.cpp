@@ -5,8 +5,10 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Message_Box.h"
 #include "server/Salary.h"
 
 #include <QFile>
@@ -113,7 +115,22 @@ void Import_Salary_Rows(orv::db::Connection& c, int company, const QDate& month,
                         const std::vector<Salary_File_Row>& rows) {
     if (const auto bad = Check_Salary_Rows(rows)) throw orv::db::DbError(orv::db::ErrGeneric, *bad, QStringLiteral("Import"));
     orv::db::Transaction trx(c);
-    c.Execute(QStringLiteral("DELETE FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = ? AND PS_PERIOD = ?"), {company, month});
+    // Each company and month the file holds is replaced whole, the chosen
+    // ones and any other: the same file imported twice leaves the same rows.
+    // A month whose salary journal stands in the ledger keeps its rows.
+    std::map<std::pair<int, QDate>, size_t> months{{{company, month}, 0}};
+    for (size_t i = 0; i < rows.size(); ++i)
+        months.emplace(std::pair{rows[i][kCompany].trimmed().toInt(), Parse_Salary_Month(rows[i][kMonth])}, i);
+    for (const auto& [key, line] : months) {
+        if (key != std::pair{company, month} && Salary_Posted(c, key.first, key.second))
+            throw orv::db::Refusal(QStringLiteral("Row %1 of the file: the salary of company %2 for %3 is already posted")
+                                       .arg(line + 1)
+                                       .arg(key.first)
+                                       .arg(Salary_Month_Text(key.second)),
+                                   orv::ui::vbCritical);
+        c.Execute(QStringLiteral("DELETE FROM AS_HR_PAYROLL_SUMMARY WHERE PS_COMPANY = ? AND PS_PERIOD = ?"),
+                  {key.first, key.second});
+    }
     std::vector<orv::db::Row> out;
     for (const auto& r : rows) {
         orv::db::Row row(QStringLiteral("AS_HR_PAYROLL_SUMMARY"));

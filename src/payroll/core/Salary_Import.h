@@ -26,8 +26,10 @@ std::optional<QString> Check_Salary_Rows(const std::vector<Salary_File_Row>& row
 // Whether the month's salary journal stands in the ledger.
 bool Salary_Posted(orv::db::Connection& c, int company, const QDate& month);
 
-// Replaces the company's rows of the month by the file's rows, in one
-// transaction (rows are checked first).
+// Replaces, for each company and month the file holds (the chosen ones
+// among them), that company's rows of that month by the file's rows, in one
+// transaction (rows are checked first); another company's month whose
+// salary is already posted is refused (Refusal) naming its first row.
 void Import_Salary_Rows(orv::db::Connection& c, int company, const QDate& month, const QString& year,
                         const std::vector<Salary_File_Row>& rows);
 

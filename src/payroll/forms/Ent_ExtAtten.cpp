@@ -174,6 +174,8 @@ void Ent_ExtAtten::Write(orv::db::Connection& c) {
     s.officeEnd = officeEnd_;
     try {
         orv::payroll::Save_Attendance(c, s);
+    } catch (const orv::db::Refusal& r) {
+        throw Refused(r.text, Txt_Empcode, r.style);
     } catch (const orv::db::DbError& e) {
         // Every failure is told as the form's own, the focus on the employee:
         // a day recorded twice in its words, anything else as an error.
