@@ -299,8 +299,10 @@ void Post_Docs::Cmd_OK_Click() {
         MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical, QStringLiteral("Error"));
         return;
     }
-    Cmd_View_Click();
+    // Hidden before the listing runs again: a listing left empty by the move
+    // ends in its refusal.
     Frame_Period->setVisible(false);
+    Cmd_View_Click();
 }
 
 void Post_Docs::Cmd_Clear_Click() {
