@@ -5,6 +5,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Report_Dialog.h"
+#include "assets/forms/Asset_Picks.h"
 #include "assets/reports/Opening_Asset_Register.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -22,15 +23,6 @@
 using namespace orv::ui;
 
 namespace {
-
-// A period column as "Mon-yyyy", the same text on both databases.
-QString Month_Text_Sql(const QString& column) {
-    QString sql = QStringLiteral("CASE SUBSTR(CAST(%1 AS VARCHAR(10)), 6, 2)").arg(column);
-    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    for (int m = 0; m < 12; ++m)
-        sql += QStringLiteral(" WHEN '%1' THEN '%2'").arg(m + 1, 2, 10, QLatin1Char('0')).arg(QLatin1String(months[m]));
-    return sql + QStringLiteral(" END || '-' || SUBSTR(CAST(%1 AS VARCHAR(10)), 1, 4)").arg(column);
-}
 
 // The periods of the open years of the fixed-asset calendar.
 const QString kOpenPeriods = QStringLiteral(
