@@ -6,8 +6,8 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
-#include "assets/forms/Asset_Picks.h"
 #include "assets/reports/Depre_Summary.h"
+#include "ledger/core/Calendar_Rules.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -109,7 +109,7 @@ namespace {
 // The periods of a company's open asset years: the month as "Mon-yyyy"
 // text, its first and last day.
 QString Periods_Sql() {
-    return QStringLiteral("SELECT ") + Month_Text_Sql(QStringLiteral("GC_PERIOD")) +
+    return QStringLiteral("SELECT ") + orv::periods::Period_Text_Sql(QStringLiteral("GC_PERIOD")) +
            QStringLiteral(" AS Period, GC_PERIOD_START_DATE, GC_PERIOD_END_DATE FROM ZB_FIN_CALENDER "
                           "WHERE GC_COMPANY = ? AND COALESCE(GC_ASSETYEAR_STATUS, 'N') = 'O' ORDER BY GC_PERIOD");
 }

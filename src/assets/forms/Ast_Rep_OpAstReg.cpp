@@ -5,8 +5,8 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Report_Dialog.h"
-#include "assets/forms/Asset_Picks.h"
 #include "assets/reports/Opening_Asset_Register.h"
+#include "ledger/core/Calendar_Rules.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -76,7 +76,7 @@ void Ast_Rep_OpAstReg::cmdCompany_Click() { Pick_Company(txtCompany); }
 
 void Ast_Rep_OpAstReg::cmdFrmPeriod_Click() {
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT ") + Month_Text_Sql(QStringLiteral("p.GP_PERIOD")) +
+    lov.Show_List(QStringLiteral("SELECT ") + orv::periods::Period_Text_Sql(QStringLiteral("p.GP_PERIOD")) +
                       QStringLiteral(" AS Period, p.GP_PERIOD_START_DATE, p.GP_PERIOD_END_DATE ") + kOpenPeriods +
                       QStringLiteral("ORDER BY p.GP_PERIOD"),
                   {}, App_Conn(), 1, QStringLiteral("Select Period"), 500, 500);
@@ -103,7 +103,7 @@ void Ast_Rep_OpAstReg::cmdToPeriod_Click() {
     }
     const QDate from = QDate::fromString(QStringLiteral("01-") + txtFrmPeriod->text(), QStringLiteral("dd-MMM-yyyy"));
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT ") + Month_Text_Sql(QStringLiteral("p.GP_PERIOD")) +
+    lov.Show_List(QStringLiteral("SELECT ") + orv::periods::Period_Text_Sql(QStringLiteral("p.GP_PERIOD")) +
                       QStringLiteral(" AS Period, p.GP_PERIOD_END_DATE ") + kOpenPeriods +
                       QStringLiteral("AND p.GP_PERIOD >= ? ORDER BY p.GP_PERIOD"),
                   {from}, App_Conn(), 1, QStringLiteral("Select Period"), 500, 500);

@@ -1,7 +1,6 @@
 #include "assets/forms/Rep_Future_Lease_Payments.h"
 
 #include "app/App_Conn.h"
-#include "assets/forms/Asset_Picks.h"
 #include "assets/forms/Lease_Report_Kit.h"
 #include "banking/forms/Batch_Form_Kit.h"
 #include "app/Text_Reports.h"
@@ -10,6 +9,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "assets/reports/Future_Lease_Payments.h"
+#include "ledger/core/Calendar_Rules.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
@@ -158,7 +158,7 @@ void Future_Lease_Payments_Form::Cmd_Period_Click() {
         return;
     }
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT ") + Month_Text_Sql(QStringLiteral("GC_PERIOD")) + QStringLiteral(" AS \"Period\", ") +
+    lov.Show_List(QStringLiteral("SELECT ") + orv::periods::Period_Text_Sql(QStringLiteral("GC_PERIOD")) + QStringLiteral(" AS \"Period\", ") +
                       orv::banking::Day_Text_Sql(QStringLiteral("GC_PERIOD_START_DATE")) +
                       QStringLiteral(" AS \"Start_Date\", GC_PERIOD_END_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
                                      " AND GC_YEAR = ? ORDER BY GC_PERIOD"),
