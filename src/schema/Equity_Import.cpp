@@ -1,6 +1,7 @@
 // Equity trade import: the client codes of the firm's companies in the
 // broker's trade files, the staging table of loaded trade files (each load
-// under its own id) and the import batches of saved bills.
+// under its own id) and the import batches of saved bills (each line with the
+// settlement, session and server time of its save).
 #include "schema/Schema.h"
 
 namespace orv::schema {
@@ -71,6 +72,15 @@ void AddEquityImportMigrations(std::vector<Migration>& out) {
         Ddl(c, QStringLiteral("CREATE INDEX ZB_EQUITY_TRX_IMPORT_TRADE ON ZB_EQUITY_TRX_IMPORT"
                               " (ET_STKEXCH, ET_COMPANY, ET_VALLANNO, ET_BILLNO, ET_EQUITY_ID, ET_EQUITY_TRX, ET_SQUARED_YN)"));
         CreateSequence(c, QStringLiteral("seq_import_trxid"), 1, 2147483647LL);
+    }});
+    out.push_back({53002, "equity trade import: settlement column named ET_SETLNO, each line's session, import time and party type",
+                   [](orv::db::Connection& c) {
+        // The rows already saved keep their settlement numbers; the new
+        // columns stay empty on them (their session and time were never kept).
+        Ddl(c, QStringLiteral("ALTER TABLE ZB_EQUITY_TRX_IMPORT RENAME COLUMN ET_SETL_NO TO ET_SETLNO"));
+        Ddl(c, QStringLiteral("ALTER TABLE ZB_EQUITY_TRX_IMPORT ADD COLUMN ET_SID INTEGER"));
+        Ddl(c, QStringLiteral("ALTER TABLE ZB_EQUITY_TRX_IMPORT ADD COLUMN ET_IMPORT_DATE TIMESTAMP"));
+        Ddl(c, QStringLiteral("ALTER TABLE ZB_EQUITY_TRX_IMPORT ADD COLUMN ET_PARTYTYPE VARCHAR(1)"));
     }});
 }
 

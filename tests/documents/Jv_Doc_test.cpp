@@ -187,6 +187,32 @@ TEST_F(JvDoc, ATypedNumberInUseLeavesTheBarrelAsItWas) {
     EXPECT_EQ(Str("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN"), "1");
 }
 
+// An interest-accrual journal stores its lines' particulars, telephone and
+// references without the blanks around them, when saved and saved again.
+TEST_F(JvDoc, AnInterestAccrualStoresItsLineTextsTrimmed) {
+    orv::test::Define_Trx_Type(conn(), 1, QStringLiteral("IAJ"), 17, QStringLiteral("2025"), 41);
+    auto padded = [](Jv_Line l, const QString& text) {
+        for (int c : {jcol::Particulars, jcol::TelMobile, jcol::Ref1, jcol::Ref2, jcol::Ref3, jcol::Ref4})
+            l.Set(c, QStringLiteral("  ") + text + QStringLiteral(" "));
+        return l;
+    };
+    const QString trimmed = QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_PARTICULARS = ?"
+                                           " AND TM_TEL_MOBILE = ? AND TM_REFNO1 = ? AND TM_REFNO2 = ? AND TM_REFNO3 = ?"
+                                           " AND TM_REFNO4 = ?");
+    Jv_Header h = New_Header(QStringLiteral("IAJ"), 17);
+    Jv_Lines lines = {padded(Line(1, "5000", "10", ""), "A1"), padded(Line(2, "1000", "", "10"), "A1")};
+    EXPECT_EQ(Save_Jv(h, lines), 41);
+    EXPECT_EQ(Str(trimmed, {h.trxId, "A1", "A1", "A1", "A1", "A1", "A1"}), "2");
+
+    Jv_Header amend = New_Header(QStringLiteral("IAJ"), 17);
+    amend.amend = true;
+    amend.trxId = h.trxId;
+    lines = {padded(Line(1, "5000", "10", ""), "B2"), padded(Line(2, "1000", "", "10"), "B2")};
+    for (auto& l : lines) l.Set(jcol::UpdateFlag, "U");
+    Save_Jv(amend, lines);
+    EXPECT_EQ(Str(trimmed, {h.trxId, "B2", "B2", "B2", "B2", "B2", "B2"}), "2");
+}
+
 TEST_F(JvDoc, AMemoJournalMovesOnlyTheMemoBalances) {
     Jv_Header h = New_Header("MJV", 21);
     const Jv_Lines lines = {Line(1, "5000", "75", ""), Line(2, "1000", "", "75")};

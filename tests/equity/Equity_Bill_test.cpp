@@ -314,6 +314,8 @@ TEST_F(Equity_Bill_Save, ReversalUndoesTheBillsLots) {
 // A weighted-average company: the sale is costed at the average of what is
 // held, the journal moves the difference between the proceeds booked on the
 // line and that cost to the type's P&L code, and the reversal undoes both.
+// The journal is the system's (the computer-generated type), so the users'
+// journal series keeps its numbers.
 TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
     conn().Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_EQUITY_PL_METHOD = 'W' WHERE CP_COMPANYID = 1"));
     conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TYPES (EQ_GROUP, EQ_TYPE, EQ_GL_PL) VALUES ('01', 'T1', '4000')"));
@@ -341,6 +343,8 @@ TEST_F(Equity_Bill_Save, WeightedAverageSaleBooksItsProfitByJournal) {
     EXPECT_DOUBLE_EQ(One("SELECT ET_COST_WTAVG FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toDouble(), 500);
     const qint32 jv = One("SELECT ET_TRXID_PLJV FROM ZB_EQUITY_TRX WHERE ET_TRXID_MAIN = ?", {sale}).toInt();
     ASSERT_GT(jv, 0);
+    EXPECT_EQ(One("SELECT DISTINCT TM_TRXTYPE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", {jv}), "ERV");
+    EXPECT_EQ(One("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'JV'").toDouble(), 1);
     orv::db::Recordset rs(conn());
     rs.Open(QStringLiteral("SELECT TM_GLCODE, TM_DRCR_FLG, TM_AMOUNT_CONVERTED, TM_JVTRX, TM_FINALISED_FLG"
                            " FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),

@@ -3,10 +3,13 @@
 // lots, once only.
 #include "equity/core/Equity_Import.h"
 
+#include "app/Session_State.h"
 #include "books/Ledger_Books.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Test_Hooks.h"
+#include "schema/Schema.h"
 #include "server/Books_Check.h"
 #include "support/TestDatabase.h"
 
@@ -111,10 +114,22 @@ TEST_F(Equity_Import, ImportPostsBalancedBillsWithLotsOnceOnly) {
     Load_Result r = Load(kTwoBills);
     Complete(r.lines);
     EXPECT_EQ(Check_Import_Lines(r.lines), QString());
+    conn().SetServerNowOverride(QDateTime(QDate(2024, 6, 12), QTime(10, 30)));
+    const long session = g_SessionId;
+    g_SessionId = 4711;
     const auto outcomes = Save_Import_Bills(r.lines, QStringLiteral("2"), QStringLiteral("123"), QDate(2024, 6, 12));
+    g_SessionId = session;
+    conn().SetServerNowOverride(QDateTime());
     ASSERT_EQ(outcomes.size(), 4u);
     for (const auto& o : outcomes) EXPECT_TRUE(o.saved) << o.message.toStdString();
     EXPECT_EQ(outcomes[0].docNo, 21);
+    // Each saved line keeps its settlement, the session and the server's time
+    // of its save, and the broker as a supplier party.
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_IMPORT WHERE ET_SETLNO = '123' AND ET_SID = 4711"
+                  " AND ET_PARTYTYPE = 'S' AND ET_IMPORT_DATE = ?",
+                  {QDateTime(QDate(2024, 6, 12), QTime(10, 30))}),
+              One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_IMPORT"));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM ZB_EQUITY_TRX_IMPORT"), "5");
 
     // Row 0 balances each bill on the pay/rec GL against the broker; all posted.
     const qint32 sale = outcomes[2].trxId;
@@ -177,6 +192,9 @@ TEST_F(Equity_Import, BadInputStagesNothing) {
          "Line 2, field 7: \"20240230\" is not a date"},
         {"empty settlement", kHeading + good, " ", "Enter Settlement No."},
         {"settlement with a path", kHeading + good, "..\\x", "Enter Settlement No."},
+        {"settlement in a sub-folder", kHeading + good, "1/9", "Enter Settlement No."},
+        {"heading line alone", kHeading, "123", "The file holds no trade line, nothing to import"},
+        {"no line with a side", kHeading + "\r\n", "123", "The file holds no trade line, nothing to import"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -216,6 +234,30 @@ TEST_F(Equity_Import, EachLoadReadsItsOwnTradesAndRefusesTwoGroupsOfOneKind) {
 } // namespace
 
 namespace {
+// A database saved by the import before its lines kept their session and
+// time: the settlement column is renamed with its rows, the new ones empty.
+TEST(Equity_Import_Schema, SavedLinesKeepTheirSettlementWhenTheColumnsAreAdded) {
+    std::vector<orv::schema::Migration> older;
+    for (const auto& m : orv::schema::AllMigrations())
+        if (m.id != 53002) older.push_back(m);
+    const auto options = orv::test::EmptyDatabase();
+    {
+        orv::db::Connection c(options);
+        orv::schema::Upgrade(c, older);
+        c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_TRX_IMPORT (ET_IMPORT_TRXID, ET_TRXID, ET_SRNO, ET_SETL_NO, ET_BILLNO)"
+                                 " VALUES (7, 1, 1, '123', '11')"));
+        orv::schema::Upgrade(c);
+        EXPECT_TRUE(orv::schema::IsCurrent(c));
+        orv::db::Recordset rs(c);
+        rs.Open(QStringLiteral("SELECT ET_SETLNO, ET_BILLNO, ET_SID, ET_IMPORT_DATE, ET_PARTYTYPE FROM ZB_EQUITY_TRX_IMPORT"));
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(rs[0].Str(), QStringLiteral("123"));
+        EXPECT_EQ(rs[1].Str(), QStringLiteral("11"));
+        EXPECT_TRUE(rs[2].IsNull() && rs[3].IsNull() && rs[4].IsNull());
+    }
+    orv::test::DropDatabase(options);
+}
+
 // A settlement's file of 10,000 trade lines is loaded within 5 seconds.
 TEST_F(Equity_Import, TenThousandLinesLoadQuickly) {
     QByteArray file = kHeading;

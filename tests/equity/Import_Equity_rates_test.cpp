@@ -20,6 +20,22 @@ namespace {
 
 class ClosingPriceImport : public orv::test::DbTest {
 protected:
+    void SetUp() override {
+        DbTest::SetUp();
+        Define_Equities(500000, 5000);
+    }
+    // Equities first..first+count-1 in the equity master, a statement per 500.
+    void Define_Equities(qint64 first, int count) {
+        for (int from = 0; from < count; from += 500) {
+            QString sql = QStringLiteral("INSERT INTO ZB_EQUITYMST (EM_ID, EM_SHORTNAME) VALUES ");
+            QVariantList values;
+            for (int i = from; i < std::min(count, from + 500); ++i) {
+                sql += i == from ? QStringLiteral("(?, ?)") : QStringLiteral(", (?, ?)");
+                values << first + i << QStringLiteral("EQ %1").arg(first + i);
+            }
+            conn().Execute(sql, values);
+        }
+    }
     // Writes the exchange's file for the date into the folder and points the
     // form at it, as choosing the date and then the folder does.
     Import_Equity_rates& Form_For(const QDate& date, const QByteArray& lines) {
@@ -62,24 +78,30 @@ TEST_F(ClosingPriceImport, AGoodFileReplacesTheRatesOfTheDateItWasShownFor) {
     EXPECT_EQ(Rates(QDate(2019, 4, 2)), QString());
 }
 
-TEST_F(ClosingPriceImport, ABlankCloseOrACodeTwiceRefusesTheFileNamingTheLine) {
+// A bad record, an equity the master does not hold or a file of its heading
+// line alone (nothing to import) refuses the file at Show and again at Save.
+TEST_F(ClosingPriceImport, ABadRecordAnUnknownEquityOrNoRecordRefusesTheFile) {
     const QDate day(2019, 4, 1);
     conn().Execute(QStringLiteral("INSERT INTO ZB_EQUITY_MARKET_RATES VALUES (?, 500099, 1)"), {day});
     const struct {
         QByteArray lines;
         const char* message;
+        const char* atSave;  // when Save says it otherwise
     } cases[] = {
         {"500010\tACME\tA\tQ\t1\t2\t1\t12.5\n500020\tBETA\tB\tQ\t1\t2\t1\t\n",
-         "Close price of Equity ID 500020 is blank, cannot import (line 3)"},
+         "Close price of Equity ID 500020 is blank, cannot import (line 3)", nullptr},
         {"500010\tACME\tA\tQ\t1\t2\t1\t12.5\n500010\tACME\tA\tQ\t1\t2\t1\t13\n",
-         "Equity ID 500010 is given twice, cannot import (line 3)"},
+         "Equity ID 500010 is given twice, cannot import (line 3)", nullptr},
+        {"500010\tACME\tA\tQ\t1\t2\t1\t12.5\n900020\tGONE\tB\tQ\t1\t2\t1\t7\n",
+         "Equity ID 900020 is not in the equity master, cannot import (line 3)", nullptr},
+        {"", "The file holds no market rate, nothing to import", "No market rates shown, nothing to save"},
     };
     for (const auto& c : cases) {
         auto& form = Form_For(day, c.lines);
         Click(&form, QStringLiteral("Cmd_Import"));
         Click(&form, QStringLiteral("Cmd_Save"));
         EXPECT_EQ(Shown_Message_Texts().join(QLatin1Char('|')),
-                  QString::fromLatin1(c.message) + QLatin1Char('|') + QString::fromLatin1(c.message));
+                  QString::fromLatin1(c.message) + QLatin1Char('|') + QString::fromLatin1(c.atSave ? c.atSave : c.message));
         EXPECT_EQ(Rates(day), QStringLiteral("500099=1"));  // the date keeps its rates
         Reset_Ui_Test_State();
     }

@@ -308,7 +308,7 @@ TEST_F(ActwiseTest, TheDrillListsTheCellsCountedLines) {
         {3, 3, 2, "Form A Without Deal For Company"},
         {3, 4, 3, "Form A For Company"},
         {4, 1, 3, "Equity For Company"},             // 5000, Equity: 300 and June's memo 60
-        {4, 5, 2, "Others For Company"},             // the line without an activity
+        {4, 5, 3, "Others For Company"},             // the line without an activity and the one of code XX
         {5, 1, 0, ""},                               // the total row
     };
     for (const auto& k : cases) {

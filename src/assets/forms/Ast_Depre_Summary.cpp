@@ -7,6 +7,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "assets/reports/Depre_Summary.h"
+#include "ledger/core/Calendar_Rules.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -105,16 +106,19 @@ void Ast_Depre_Summary::CmdCompany_Click() {
 }
 
 namespace {
-// The periods of a company's open asset years: the month, its first and last day.
-const char* const kPeriods =
-    "SELECT GC_PERIOD AS Period, GC_PERIOD_START_DATE, GC_PERIOD_END_DATE FROM ZB_FIN_CALENDER "
-    "WHERE GC_COMPANY = ? AND COALESCE(GC_ASSETYEAR_STATUS, 'N') = 'O' ORDER BY GC_PERIOD";
+// The periods of a company's open asset years: the month as "Mon-yyyy"
+// text, its first and last day.
+QString Periods_Sql() {
+    return QStringLiteral("SELECT ") + orv::periods::Period_Text_Sql(QStringLiteral("GC_PERIOD")) +
+           QStringLiteral(" AS Period, GC_PERIOD_START_DATE, GC_PERIOD_END_DATE FROM ZB_FIN_CALENDER "
+                          "WHERE GC_COMPANY = ? AND COALESCE(GC_ASSETYEAR_STATUS, 'N') = 'O' ORDER BY GC_PERIOD");
+}
 }
 
 void Ast_Depre_Summary::cmdFrmPeriod_Click() {
     if (TxtCompany->text().isEmpty()) return;
     Lov_Picker lov;
-    lov.Show_List(QString::fromLatin1(kPeriods), {Tag(TxtCompany).toInt()}, App_Conn(), 1, QStringLiteral("Select Period"), 500, 500);
+    lov.Show_List(Periods_Sql(), {Tag(TxtCompany).toInt()}, App_Conn(), 1, QStringLiteral("Select Period"), 500, 500);
     QDateTime month, start, end;
     if (!lov.Chosen() || !grid::Parse_Date(lov.Get_Column_1(), &month)) {
         txtFrmPeriod->clear();
@@ -141,7 +145,7 @@ void Ast_Depre_Summary::cmdToPeriod_Click() {
         return;
     }
     Lov_Picker lov;
-    lov.Show_List(QString::fromLatin1(kPeriods), {Tag(TxtCompany).toInt()}, App_Conn(), 1, QStringLiteral("Select Period"), 500, 500);
+    lov.Show_List(Periods_Sql(), {Tag(TxtCompany).toInt()}, App_Conn(), 1, QStringLiteral("Select Period"), 500, 500);
     QDateTime month, end;
     if (!lov.Chosen() || !grid::Parse_Date(lov.Get_Column_1(), &month)) {
         txtToPeriod->setText(txtFrmPeriod->text());

@@ -153,8 +153,10 @@ void Ast_Rep_Asset_Converted::Cmd_View_Click() {
     }
     const int totalled[] = {conv::Cost, conv::Total, conv::DepreUpto, conv::DepreAfter, conv::AccumDepre, conv::Wdv,
                             conv::Residual};
+    // One subtotal per run of one Group, whatever the asset codes beside it.
     for (int c : totalled)
-        g.Subtotal(2, conv::Group, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Total"));
+        g.Subtotal(2, conv::Group, c, QStringLiteral("0.00"), QColor(), QColor(0, 0, 255), true, QStringLiteral("Total"),
+                   conv::Group);
     for (int c : totalled)
         g.Subtotal(2, -1, c, QStringLiteral("0.00"), QColor(), QColor(255, 0, 0), true, QStringLiteral("Grand Total "));
 }

@@ -6,6 +6,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Report_Dialog.h"
 #include "assets/reports/Opening_Asset_Register.h"
+#include "ledger/core/Calendar_Rules.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -22,15 +23,6 @@
 using namespace orv::ui;
 
 namespace {
-
-// A period column as "Mon-yyyy", the same text on both databases.
-QString Month_Text_Sql(const QString& column) {
-    QString sql = QStringLiteral("CASE SUBSTR(CAST(%1 AS VARCHAR(10)), 6, 2)").arg(column);
-    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    for (int m = 0; m < 12; ++m)
-        sql += QStringLiteral(" WHEN '%1' THEN '%2'").arg(m + 1, 2, 10, QLatin1Char('0')).arg(QLatin1String(months[m]));
-    return sql + QStringLiteral(" END || '-' || SUBSTR(CAST(%1 AS VARCHAR(10)), 1, 4)").arg(column);
-}
 
 // The periods of the open years of the fixed-asset calendar.
 const QString kOpenPeriods = QStringLiteral(
@@ -84,7 +76,7 @@ void Ast_Rep_OpAstReg::cmdCompany_Click() { Pick_Company(txtCompany); }
 
 void Ast_Rep_OpAstReg::cmdFrmPeriod_Click() {
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT ") + Month_Text_Sql(QStringLiteral("p.GP_PERIOD")) +
+    lov.Show_List(QStringLiteral("SELECT ") + orv::periods::Period_Text_Sql(QStringLiteral("p.GP_PERIOD")) +
                       QStringLiteral(" AS Period, p.GP_PERIOD_START_DATE, p.GP_PERIOD_END_DATE ") + kOpenPeriods +
                       QStringLiteral("ORDER BY p.GP_PERIOD"),
                   {}, App_Conn(), 1, QStringLiteral("Select Period"), 500, 500);
@@ -111,7 +103,7 @@ void Ast_Rep_OpAstReg::cmdToPeriod_Click() {
     }
     const QDate from = QDate::fromString(QStringLiteral("01-") + txtFrmPeriod->text(), QStringLiteral("dd-MMM-yyyy"));
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT ") + Month_Text_Sql(QStringLiteral("p.GP_PERIOD")) +
+    lov.Show_List(QStringLiteral("SELECT ") + orv::periods::Period_Text_Sql(QStringLiteral("p.GP_PERIOD")) +
                       QStringLiteral(" AS Period, p.GP_PERIOD_END_DATE ") + kOpenPeriods +
                       QStringLiteral("AND p.GP_PERIOD >= ? ORDER BY p.GP_PERIOD"),
                   {from}, App_Conn(), 1, QStringLiteral("Select Period"), 500, 500);

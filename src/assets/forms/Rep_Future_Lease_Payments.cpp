@@ -2,12 +2,14 @@
 
 #include "app/App_Conn.h"
 #include "assets/forms/Lease_Report_Kit.h"
+#include "banking/forms/Batch_Form_Kit.h"
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "assets/reports/Future_Lease_Payments.h"
+#include "ledger/core/Calendar_Rules.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -155,8 +158,10 @@ void Future_Lease_Payments_Form::Cmd_Period_Click() {
         return;
     }
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT GC_PERIOD AS \"Period\", GC_PERIOD_START_DATE AS \"Start_Date\", GC_PERIOD_END_DATE "
-                                 "FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? ORDER BY GC_PERIOD"),
+    lov.Show_List(QStringLiteral("SELECT ") + orv::periods::Period_Text_Sql(QStringLiteral("GC_PERIOD")) + QStringLiteral(" AS \"Period\", ") +
+                      orv::banking::Day_Text_Sql(QStringLiteral("GC_PERIOD_START_DATE")) +
+                      QStringLiteral(" AS \"Start_Date\", GC_PERIOD_END_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
+                                     " AND GC_YEAR = ? ORDER BY GC_PERIOD"),
                   {Tag(Txt_Company).toInt(), Txt_Year->text()}, App_Conn(), 2, QStringLiteral("Select Year"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     if (pick.Get_Column_1().isEmpty()) {
@@ -165,7 +170,7 @@ void Future_Lease_Payments_Form::Cmd_Period_Click() {
         Set_Cut_Off_Headings(false);
         return;
     }
-    const QDate month = QDate::fromString(pick.Get_Column_1().left(10), Qt::ISODate);
+    const QDate month = QLocale::c().toDate(pick.Get_Column_1(), QStringLiteral("MMM-yyyy"));
     cutOffMonth_ = QDate(month.year(), month.month(), 1);
     cutOffEnd_ = QDate::fromString(pick.Get_Column_3().left(10), Qt::ISODate);
     Txt_Period->setText(cutOffMonth_.toString(QStringLiteral("MMM-yyyy")));

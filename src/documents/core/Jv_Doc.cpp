@@ -67,7 +67,7 @@ Line_Values Derive(const Jv_Header& h, const Ledger_Line& l) {
     return v;
 }
 
-bool Trims(const Jv_Header& h) { return h.docCode == 14 || h.docCode == 25; }
+bool Trims(const Jv_Header& h) { return h.docCode == 14 || h.docCode == 17 || h.docCode == 25; }
 QString Kept(const Jv_Header& h, const QString& text) { return Trims(h) ? text.trimmed() : text; }
 
 // The columns a line writes, both on insert and on update, with their values.
@@ -96,7 +96,8 @@ void Line_Columns(const Jv_Header& h, const Ledger_Line& l, const Line_Values& v
     add("TM_EXP_TYPE", l.expenseType);
     add("TM_EQUITY_ID", Or_Null(l.equity.equityId));
     add("TM_REF_GL", l.refGl);
-    add("TM_TEL_MOBILE", update && Trims(h) ? l.telMobile.trimmed() : l.telMobile);
+    // The interest-accrual journal trims a new line's number as well.
+    add("TM_TEL_MOBILE", (update || h.docCode == 17) && Trims(h) ? l.telMobile.trimmed() : l.telMobile);
     for (int i = 0; i < 4; ++i) {
         r.Set(QStringLiteral("TM_REFNO%1").arg(i + 1), Kept(h, l.refNos[static_cast<size_t>(i)]));
     }

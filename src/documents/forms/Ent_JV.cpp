@@ -86,8 +86,17 @@ void Jv_Entry_Form::Build(const QString& heading1, const QString& heading2) {
     cmdTrxType = type.button;
     txtVoucherNo = rows.Text("txtVoucherNo", docCode_ == 21 ? QStringLiteral("JV No") : QStringLiteral("JV No"), {.max = 10});
     dtpVoucherDate = rows.Date("dtpVoucherDate", QStringLiteral("Date"));
-    Txt_Sec = rows.Text("Txt_Sec", QStringLiteral("Narration"), {.max = 500});
-    outer->addWidget(Frame1);
+    if (docCode_ == 17) {
+        // The interest-accrual journal's narration has its own area: loading
+        // a journal locks the header frame, never the narration.
+        outer->addWidget(Frame1);
+        Form_Rows narration(this);
+        Txt_Sec = narration.Text("Txt_Sec", QStringLiteral("Narration"), {.max = 500});
+        outer->addLayout(narration.Layout());
+    } else {
+        Txt_Sec = rows.Text("Txt_Sec", QStringLiteral("Narration"), {.max = 500});
+        outer->addWidget(Frame1);
+    }
 
     Form_Rows status(this);
     txtStatus = status.Text("txtStatus", QStringLiteral("Status"), {.max = 60, .readOnly = true, .noFocus = true});

@@ -7,6 +7,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
 #include "app/Session_State.h"
+#include "ledger/core/Calendar_Rules.h"
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -43,15 +44,6 @@ enum Col { C_Tick, C_Year, C_TrxId, C_TrxType, C_DocNo, C_Party, C_Particulars, 
 // progress bar moves after each.
 constexpr int Batch = 50;
 
-
-// A period column as "Mon-yyyy", the same text on both databases.
-QString Month_Text_Sql(const QString& column) {
-    QString sql = QStringLiteral("CASE SUBSTR(CAST(%1 AS VARCHAR(10)), 6, 2)").arg(column);
-    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    for (int m = 0; m < 12; ++m)
-        sql += QStringLiteral(" WHEN '%1' THEN '%2'").arg(m + 1, 2, 10, QLatin1Char('0')).arg(QLatin1String(months[m]));
-    return sql + QStringLiteral(" END || '-' || SUBSTR(CAST(%1 AS VARCHAR(10)), 1, 4)").arg(column);
-}
 
 bool Ticked(const VSFlexGrid& g, int row) { return g.Cell(Grid_Cell::Checked, row, C_Tick).toInt() == 1; }
 
@@ -262,7 +254,7 @@ void Post_Docs::Cmd_Period_Click() {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT %1 AS PERIOD FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? "
                                  "AND GC_YEAR_STATUS = 'O' ORDER BY GC_PERIOD")
-                      .arg(Month_Text_Sql(QStringLiteral("GC_PERIOD"))),
+                      .arg(orv::periods::Period_Text_Sql(QStringLiteral("GC_PERIOD"))),
                   {Tag(txtCompany).toInt(), year_}, App_Conn(), 1, QStringLiteral("Select Period"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     Txt_Period->setText(pick.Get_Column_1());
@@ -299,8 +291,10 @@ void Post_Docs::Cmd_OK_Click() {
         MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical, QStringLiteral("Error"));
         return;
     }
-    Cmd_View_Click();
+    // Hidden before the listing runs again: a listing left empty by the move
+    // ends in its refusal.
     Frame_Period->setVisible(false);
+    Cmd_View_Click();
 }
 
 void Post_Docs::Cmd_Clear_Click() {

@@ -89,6 +89,13 @@ QString Trade_File_Name(const QString& folder, bool bse, const QString& setlNo) 
                                     QStringLiteral(".txt"));
 }
 
+void Check_Settlement_No(const QString& setlNo) {
+    if (!setlNo.trimmed().isEmpty() && !setlNo.contains(QLatin1Char('/')) && !setlNo.contains(QLatin1Char('\\'))) return;
+    Import_Refusal r(QStringLiteral("Enter Settlement No."));
+    r.focusName = QStringLiteral("Txt_Setl_no");
+    throw r;
+}
+
 std::vector<QStringList> Split_Trade_Lines(const QByteArray& bytes) {
     QString text = Decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -192,8 +199,8 @@ QVariant Field_Value(int p, const QString& s) {
 
 Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDate,
                             const std::vector<QStringList>& trades) {
-    if (setlNo.trimmed().isEmpty() || setlNo.contains(QLatin1Char('/')) || setlNo.contains(QLatin1Char('\\')))
-        throw Import_Refusal(QStringLiteral("Enter Settlement No."));
+    Check_Settlement_No(setlNo);
+    if (trades.empty()) throw Import_Refusal(QStringLiteral("The file holds no trade line, nothing to import"));
     auto& c = orv::db::Shared();
     const QString exch = bse ? QStringLiteral("BSE") : QStringLiteral("NSE");
     {
@@ -675,6 +682,9 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
                 if (dup.RecordCount())
                     throw Import_Refusal(QStringLiteral("Bill %1 line %2 was imported before").arg(seq).arg(l->srNo));
                 orv::db::Row(QStringLiteral("ZB_EQUITY_TRX_IMPORT"))
+                    .Set({{"ET_SETLNO", setlNo}, {"ET_SID", static_cast<qint64>(g_SessionId)}})
+                    .Set_Sql(QStringLiteral("ET_IMPORT_DATE"), c.ClockSql(),
+                             c.ClockPinned() ? QVariantList{c.ClockValue()} : QVariantList{})
                     .Set({{"ET_IMPORT_TRXID", batchId}, {"ET_TRXID", seq}, {"ET_SRNO", l->srNo},
                           {"ET_TRXTYPE", l->trxType}, {"ET_DOCDATE", trxDate}, {"ET_EQCONTRACT_DATE", l->contractDate},
                           {"ET_BILLNO", l->billNo}, {"ET_BILLDATE", l->billDate}, {"ET_EQUITY_TRX", kind}, {"ET_SQUARED_YN", squared},
@@ -682,9 +692,9 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
                           {"ET_EQUITY_ID", l->equityId.toLongLong()}, {"ET_EQUITYGRP", l->groupCode},
                           {"ET_EQUITYTYPE", l->typeCode}, {"ET_QTY", l->qty}, {"ET_RATE", l->rate},
                           {"ET_AMOUNT", orv::money::DbAmount(l->amountPaise)}, {"ET_BROKER", l->broker},
-                          {"ET_PARTYCODE", l->broker}, {"ET_GLCODE", l->glCode}, {"ET_PARTICULARS", l->narration},
+                          {"ET_PARTYTYPE", QStringLiteral("S")}, {"ET_PARTYCODE", l->broker}, {"ET_GLCODE", l->glCode}, {"ET_PARTICULARS", l->narration},
                           {"ET_NET_GLCODE", l->netGl}, {"ET_TEAM", l->team}, {"ET_LOC", l->loc},
-                          {"ET_STKEXCH", stkExch}, {"ET_SETL_NO", setlNo},
+                          {"ET_STKEXCH", stkExch},
                           {"ET_IMPORTED_BY", g_UserShortName.trimmed()}})
                     .Insert(c);
             }

@@ -33,6 +33,10 @@ const QStringList& Trade_Field_Names();
 
 // The file's name: folder, "\BBM" (BSE) or "\KWF" (NSE), settlement, ".txt".
 QString Trade_File_Name(const QString& folder, bool bse, const QString& setlNo);
+// The settlement number names the file inside the chosen folder: an empty
+// one, or one holding a path separator, is refused ("Enter Settlement No.")
+// before any file is opened.
+void Check_Settlement_No(const QString& setlNo);
 
 // The trade lines of a file (Windows-1252, tab separated, a heading line
 // first), each padded to 27 fields; a line whose field 16 is empty is left
@@ -74,7 +78,8 @@ struct Load_Result {
 // Stages the parsed lines under a new load id (replacing the staged rows of
 // the same settlement and exchange), reads back this load's rows alone and
 // builds the bill lines. Throws Import_Refusal (nothing staged) for an empty
-// or path-like settlement number, an exchange missing from lookup type 18, a
+// or path-like settlement number, a file without a trade line (nothing to
+// import), an exchange missing from lookup type 18, a
 // client code mapped to two companies, or two trade groups of one kind for
 // one company, settlement and equity.
 Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDate,

@@ -4,6 +4,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Posting.h"
 #include "app/Trx_Rows.h"
+#include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -79,13 +80,12 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
     return h;
 }
 
+// The profit-and-loss journal is the system's own, so it takes the company's
+// computer-generated journal type, never one of the users' journal series.
 QString Journal_Type(Connection& c, int company) {
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '14' AND TRX_COMPANY = ?"
-                           " AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
-            {company});
-    if (rs.RecordCount() == 0) throw DbError(-20001, QStringLiteral("Transaction type is not defined. Cannot Proceed"));
-    return rs[0].Str();
+    const QString type = Generated_Jv_Type(c, company);
+    if (type.isEmpty()) throw DbError(-20001, QStringLiteral("Transaction type is not defined. Cannot Proceed"));
+    return type;
 }
 
 // Saves and posts a computer-generated journal in the caller's transaction.

@@ -114,4 +114,19 @@ Closing_Prices Check_Closing_Prices(const Closing_Price_File& file) {
     return out;
 }
 
+QString Check_Price_Equities(Connection& c, const Closing_Prices& prices) {
+    if (prices.rates.empty()) return QStringLiteral("The file holds no market rate, nothing to import");
+    // One reading of the master, however long the file.
+    std::set<qint64> known;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT EM_ID FROM ZB_EQUITYMST"));
+    for (; !rs.Eof(); rs.MoveNext()) known.insert(rs[0].Lng());
+    for (size_t i = 0; i < prices.rates.size(); ++i)
+        if (!known.count(prices.rates[i].equityId))
+            return QStringLiteral("Equity ID %1 is not in the equity master, cannot import (line %2)")
+                .arg(prices.rates[i].equityId)
+                .arg(i + 2);
+    return {};
+}
+
 } // namespace orv::equity

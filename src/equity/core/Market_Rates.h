@@ -55,4 +55,10 @@ struct Closing_Prices {
 };
 Closing_Prices Check_Closing_Prices(const Closing_Price_File& file);
 
+// Whether the checked rates of a file (in its record order) can be imported
+// at all: the refusal when there are none (a file of its heading line alone)
+// or when an equity id is not in the equity master (naming the first such
+// record's line); empty when they can.
+QString Check_Price_Equities(orv::db::Connection& c, const Closing_Prices& prices);
+
 } // namespace orv::equity

@@ -36,6 +36,12 @@ static_assert(rate::Code == orv::equity::Price_Code_Field && rate::Close == orv:
 const char* Headings[rate::Count] = {"Code",  "Name",         "Group",       "Type",        "Open",
                                      "High",  "Low",          "Close",       "C_LAST_PRICE", "C_PRCLORATE",
                                      "C_NO_TRADES", "C_NO_OF_SHRS", "C_NET_TURNOV", "C_TDCLOINDI", "C_ROLLING"};
+
+// What keeps the records from being imported: a bad record, else no record
+// at all or an equity the master does not hold.
+QString Refusal_Of(const orv::equity::Closing_Prices& prices) {
+    return prices.refusal.isEmpty() ? orv::equity::Check_Price_Equities(App_Conn(), prices) : prices.refusal;
+}
 } // namespace
 
 Import_Equity_rates::Import_Equity_rates() {
@@ -121,8 +127,8 @@ void Import_Equity_rates::Cmd_Import_Click() {
     g.SetRedraw(true);
     loaded_ = true;
     loadedFor_ = DTP_As_On->Value();
-    const auto prices = orv::equity::Check_Closing_Prices(file);
-    if (!prices.refusal.isEmpty()) MsgBox(prices.refusal, vbCritical);
+    const QString refusal = Refusal_Of(orv::equity::Check_Closing_Prices(file));
+    if (!refusal.isEmpty()) MsgBox(refusal, vbCritical);
 }
 
 void Import_Equity_rates::Cmd_Save_Click() {
@@ -140,8 +146,9 @@ void Import_Equity_rates::Cmd_Save_Click() {
         shown.records.push_back(fields);
     }
     const auto prices = orv::equity::Check_Closing_Prices(shown);
-    if (!prices.refusal.isEmpty()) {
-        MsgBox(prices.refusal, vbCritical);
+    const QString refusal = Refusal_Of(prices);
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal, vbCritical);
         return;
     }
     {

@@ -204,6 +204,9 @@ void Import_equity_data::Show_Line(int row, const Import_Line& l) {
 }
 
 void Import_equity_data::Cmd_Import_Click() {
+    // The settlement number is part of the file's name: checked before any
+    // file is opened.
+    orv::equity::Check_Settlement_No(Txt_Setl_no->text());
     Init_Trade_Grid();
     QFile file(Trade_File_Path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -20,6 +20,13 @@ bool Within(const QDate& d, const QDate& from, const QDate& to) { return d >= fr
 
 } // namespace
 
+QString Period_Text_Sql(const QString& column) {
+    QString sql = QStringLiteral("CASE SUBSTR(CAST(%1 AS VARCHAR(10)), 6, 2)").arg(column);
+    for (int m = 0; m < 12; ++m)
+        sql += QStringLiteral(" WHEN '%1' THEN '%2'").arg(m + 1, 2, 10, QLatin1Char('0')).arg(QLatin1String(kMonths[m]));
+    return sql + QStringLiteral(" END || '-' || SUBSTR(CAST(%1 AS VARCHAR(10)), 1, 4)").arg(column);
+}
+
 QDate Period_From_Text(const QString& text) {
     const QString t = text.trimmed();
     if (t.size() != 8 || t.at(3) != QLatin1Char('-')) return {};

@@ -21,6 +21,9 @@ struct Period_Cells {
 QDate Period_From_Text(const QString& text);
 // The first of the month as "Apr-2004".
 using orv::ledger::Period_Text;
+// A period column of a query as the same "Apr-2004" text, alike on both
+// databases (what a pick list of periods shows).
+QString Period_Text_Sql(const QString& column);
 
 // The periods View Defaults offers for a year: one a month from the start's
 // month to the end's, each to the last day of its month, three to a quarter.

@@ -216,6 +216,9 @@ void Op_GLBal::Load_Balances() {
                            "ORDER BY b.GB_GLCODE"),
             {period_, suplNo_, Tag(Txt_Comp).toInt()});
     VSFlexGrid& g = *VSF;
+    // From the heading alone: the empty grid's Total row is never taken over
+    // as a balance's row or as the entry row.
+    g.SetRows(1);
     g.SetRows(1 + rs.RecordCount() + 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         g.SetTextMatrix(r, cGl, rs[0].Str());

@@ -203,6 +203,16 @@ orv::db::Sql_Filter Counted_Line_Filter(int company) {
     return f;
 }
 
+orv::db::Sql_Filter Unallocated_Lines(const QString& column, const std::vector<Activity_Name>& activities) {
+    orv::db::Sql_Filter f;
+    const QVariantList codes = Codes_Of(activities);
+    if (codes.isEmpty()) return f;  // no activity named: every line is unallocated
+    const orv::db::Sql_Filter notIn = orv::db::Not_In(QStringLiteral("TRIM(") + column + QStringLiteral(")"), codes);
+    // " AND TRIM(col) NOT IN (...)": taken inside an OR.
+    return f.And(QStringLiteral("(") + column + QStringLiteral(" IS NULL OR ") + notIn.text.mid(5) + QStringLiteral(")"),
+                 notIn.values);
+}
+
 std::vector<Reconcile_Row> Read_Reconcile(orv::db::Connection& c, const Reconcile_Query& q) {
     orv::db::Sql_Filter f = Counted_Ledger_Lines(q.company, q.from, q.to, q.memo);
     f.And(QStringLiteral("g.GM_ACC_TYPE IN ('I', 'E')"));

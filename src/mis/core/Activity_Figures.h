@@ -108,5 +108,9 @@ std::vector<Reconcile_Row> Read_Reconcile(orv::db::Connection& c, const Reconcil
 // counts (charge company, posted, not run "99"); the memo rule goes with
 // them on its own, as it needs the line's transaction type.
 orv::db::Sql_Filter Counted_Line_Filter(int company);
+// The lines a GL's "Unallocated" cell of the reconciliation counts, on the
+// line's code column: no code, or one (blanks aside) that is none of the
+// report's activities.
+orv::db::Sql_Filter Unallocated_Lines(const QString& column, const std::vector<Activity_Name>& activities);
 
 } // namespace orv::mis

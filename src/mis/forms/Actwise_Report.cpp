@@ -746,8 +746,11 @@ void Actwise_Report::VSF_Reconcile_DblClick() {
         lines.dealType = col.code;
         lines.withDeal = QStringLiteral("A");
     } else if (col.kind == QLatin1String("U")) {
+        // The cell's own lines: none without an activity left out, none
+        // whose code the report does not name.
         lines.dealType = QStringLiteral(" ");
         lines.withDeal = QStringLiteral("A");
+        lines.activity = orv::mis::Unallocated_Lines(QStringLiteral("TM_DEAL_TYPE"), Activities());
     } else if (older_ || c == colGl_) {
         return;  // the older report opens nothing from a column without an activity
     }

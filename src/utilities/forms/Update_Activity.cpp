@@ -103,7 +103,7 @@ void Update_Activity::Init_Activity_Grid() {
 
 void Update_Activity::Update_Activities(const QString& dealType, const QDate& from, const QDate& to, int company,
                                         const QString& glCode, const QString& withDeal) {
-    Activity_Lines lines{dealType, from, to, company, glCode, withDeal, {}};
+    Activity_Lines lines{dealType, from, to, company, glCode, withDeal, {}, {}};
     Update_Activities(lines);
 }
 
@@ -122,11 +122,13 @@ void Update_Activity::Update_Activities(const Activity_Lines& lines) {
                                            "AND TRX_TYPE = TM_TRXTYPE AND TRX_DOCCODE = '21')");
     if (lines.memo == Activity_Lines::Memo::None) f.And(notMemo);
     else if (lines.memo == Activity_Lines::Memo::Last_Period) f.And(QStringLiteral("(TM_PERIOD = ? OR ") + notMemo + QStringLiteral(")"), {lines.to});
-    const QString act = QStringLiteral("COALESCE(TM_DEAL_TYPE, ' ') LIKE ?");
-    const QString pattern = lines.dealType.isEmpty() ? QStringLiteral("%") : lines.dealType;
-    if (lines.withDeal == QLatin1String("Y")) f.And(act + QStringLiteral(" AND TM_DEAL_TRXID IS NOT NULL"), {pattern});
-    else if (lines.withDeal == QLatin1String("N")) f.And(act + QStringLiteral(" AND TM_DEAL_TRXID IS NULL"), {pattern});
-    else if (lines.withDeal == QLatin1String("A")) f.And(act, {pattern});
+    orv::db::Sql_Filter act = lines.activity;
+    if (act.Empty())
+        act.And(QStringLiteral("COALESCE(TM_DEAL_TYPE, ' ') LIKE ?"),
+                {lines.dealType.isEmpty() ? QStringLiteral("%") : lines.dealType});
+    if (lines.withDeal == QLatin1String("Y")) f.And(act).And(QStringLiteral("TM_DEAL_TRXID IS NOT NULL"));
+    else if (lines.withDeal == QLatin1String("N")) f.And(act).And(QStringLiteral("TM_DEAL_TRXID IS NULL"));
+    else if (lines.withDeal == QLatin1String("A")) f.And(act);
     orv::db::Recordset rs(App_Conn());
     {
         Wait_Cursor wait;

@@ -23,6 +23,9 @@ struct Activity_Lines {
     QString glCode;
     QString withDeal;       // "Y" with a deal, "N" without, "A" either; else activity and deal not looked at
     orv::db::Sql_Filter callerLines;  // empty: TM_SRC_COMPANY is the company
+    // The caller's own rule for the lines' activity (on TM_DEAL_TYPE), in
+    // place of `dealType`'s: a report's cell of lines without a known activity.
+    orv::db::Sql_Filter activity;
     // Memo journals (document code 21 of the line's type): not looked at,
     // left out, or counted in the last period (`to`) only.
     enum class Memo { Any, None, Last_Period };
