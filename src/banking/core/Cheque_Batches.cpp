@@ -30,8 +30,9 @@ void Claim_Header(Connection& c, Row& header, qint32 batchNo, int bankCode, cons
 
 const QString Not_Confirmed = QStringLiteral("COALESCE(BH_CONFIRM_YN, 'N') = 'N'");
 
-// The account's row, locked: every writer of cheque numbers on the account
-// waits here, so the numbers it checks stay unused until its commit.
+// The account's row, locked: the confirmations and reprints of one account
+// wait here for one another, so the numbers one checks stay unused until
+// it commits (the lock on a batch's header covers that batch only).
 void Lock_Cheque_Book(Connection& c, int bankCode) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT BA_BANKCODE FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_BANKCODE = ?") + c.ForUpdate(), {bankCode});
