@@ -2,7 +2,14 @@
 #include "banking/Bank_Docs.h"
 
 #include "app/Session_State.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
+#include "tax/core/Tds_Cert_Rows.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using orv::test::BankDocsTest;
 using orv::test::Set_Run_Status;
@@ -218,6 +225,81 @@ TEST_F(BankReversal, TheThrowingFormSaysNothingAndCarriesTheOutcomeTheWordsAndTh
     EXPECT_EQ(Messages().size(), shown);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_REV_TRXID = ?", {journal, pay}), 3);
     EXPECT_EQ(Reversed_Message(), "Document Reversed & Posted");
+}
+
+// A certificate run and the reversal of a payment whose TDS it numbers, at
+// once: one waits for the other, so either the reversed line stays
+// unnumbered (the reversal first) or its number is copied onto the
+// reversal's tax row (the run first); never a number spent on a line the
+// run's listings pass over.
+TEST_F(BankReversal, ACertificateRunAndAReversalAtOnceEndAsOneAfterTheOther) {
+    conn().Execute("INSERT INTO ZB_FIN_TDSCERT_BARREL (TB_Company, TB_Year, TB_GLCode, TB_Prefix, TB_StartNo, TB_EndNo, "
+                   "TB_NextNo) VALUES (1, '2025', '5100', 'VS/', 1, 99, 1)");
+    conn().Execute("INSERT INTO ZB_FIN_TDS_PARA (TP_Company, TP_Company_Name, TP_Single_Barrel) VALUES (1, 'Co', 'N')");
+    const orv::tax::Cert_Run_Args args{{}, {}, QStringLiteral("2025"), QStringLiteral("5100"), 1,
+                                       QDate(2024, 4, 1), QDate(2025, 3, 31), QDate(2024, 6, 30)};
+    auto number = [this](qint64 trx) {
+        return Scalar("SELECT COALESCE(TX_TDS_CERT_PREFIX || CAST(TX_TDS_CERT_NO AS VARCHAR(10)), '-') FROM ZB_FIN_TRXTAX "
+                      "WHERE TX_TRXID = ?",
+                      {trx})
+            .toString();
+    };
+    qint64 next = 1;
+    for (int run = 0; run < 6; ++run) {
+        const bool reversalFirst = run % 2 == 0;
+        SCOPED_TRACE(reversalFirst ? "reversal first" : "run first");
+        const qint32 pay = Payment(Supplier_Bill());
+        ASSERT_GT(pay, 0);
+        conn().Execute("INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "
+                       "TX_TAX_AMOUNT, TX_TAX_DRCR_FLG, TX_TDS_CHALLAN_NO) VALUES (?, 2, 'D', 'T194C', 400, 40, 'C', 'CH1')",
+                       {pay});
+        std::atomic<bool> generated = false, runDone = false, reversalDone = false, reversalWaited = false;
+        QString runError;
+        auto generate = [&](bool hold) {
+            orv::db::Connection other(options);
+            try {
+                orv::db::Transaction t(other);
+                orv::tax::Generate_Certificates(other, args);
+                generated = true;
+                if (hold) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                    reversalWaited = !reversalDone;
+                }
+                t.Commit();
+            } catch (const orv::db::DbError& e) {
+                runError = e.Description;
+            }
+            runDone = true;
+        };
+        std::thread worker;
+        Bank_Reversal_Request r = Request(pay);
+        if (reversalFirst)
+            r.kind.companions = [&](orv::db::Connection&, qint32, qint32) {
+                worker = std::thread(generate, false);
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                EXPECT_FALSE(runDone) << "the certificate run did not wait for the reversal";
+            };
+        else {
+            worker = std::thread(generate, true);
+            while (!generated && !runDone) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        const Bank_Reversal_Result res = Reverse_Bank_Document(r);
+        reversalDone = true;
+        worker.join();
+        ASSERT_EQ(res.outcome, Bank_Reversal_Outcome::Reversed) << Messages().join('|').toStdString();
+        EXPECT_EQ(runError, "");
+        if (reversalFirst) {
+            EXPECT_EQ(number(pay), "-");
+            EXPECT_EQ(number(res.journalTrxId), "-");
+        } else {
+            EXPECT_TRUE(reversalWaited) << "the reversal did not wait for the certificate run";
+            const QString issued = QStringLiteral("VS/") + QString::number(next++);
+            EXPECT_EQ(number(pay), issued);
+            EXPECT_EQ(number(res.journalTrxId), issued);
+        }
+        EXPECT_EQ(Rows("SELECT TB_NextNo FROM ZB_FIN_TDSCERT_BARREL"), next);
+    }
+    ExpectBooksClean();
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace orv::test {
 namespace {
 
@@ -20,6 +24,7 @@ protected:
         auto& c = conn();
         c.Execute("INSERT INTO ZB_TRXTYPE (TRX_COMPANY, TRX_TYPE, TRX_DOCCODE) VALUES (1, 'BV', '10'), (1, 'BT', '18')");
         c.Execute("INSERT INTO ZB_FIN_CHEQUE_SERIES (BC_BANKCODE, BC_BOOK_NO, BC_FROM_NO, BC_TO_NO) VALUES (10, 1, 990, 1010)");
+        c.Execute("INSERT INTO ZB_FIN_BANK_ACCOUNTS (BA_BANKCODE, BA_COMPANY, BA_BANK_CASH_FLG) VALUES (10, 1, 'B')");
     }
     // A posted payment of the account: its bank line 0 (credit) and a debit.
     void Payment(qint64 trx, const char* type = "BV", const char* approved = "Y", int amount = 100) {
@@ -162,6 +167,60 @@ TEST_F(ChequeBatches, AConcurrentChangeRefusesTheWriteWhole) {
     EXPECT_EQ(Refusal([&] { Delete_Batch(conn(), 3, 10, "D"); }), "");
     EXPECT_EQ(Scalar_Text("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_CHQ_BATCH_NO IS NOT NULL"), "2");
     EXPECT_EQ(Build(conn(), {Line(101)}), 3);
+}
+
+// Two users give one number on the account at once, each to another batch
+// (or one as a reprint): the second waits for the first one's commit and is
+// refused, so the number stands on one payment only.
+TEST_F(ChequeBatches, OneNumberGivenAtOnceByTwoUsersStandsOnOnePayment) {
+    Payment(90);
+    const qint32 printed = Build(conn(), {Line(90)});
+    ASSERT_EQ(Refusal([&] { Confirm_Batch(conn(), printed, 10, QDate(2026, 4, 12), {{90, "990"}}, "CNF"); }), "");
+    conn().Execute("UPDATE ZB_FIN_CHQBATCH_HEADER SET BH_PRINT_YN = 'Y'");
+    enum Kind { Confirm, Reprint };
+    const struct { Kind first, second; } pairs[] = {{Confirm, Confirm}, {Reprint, Confirm}, {Confirm, Reprint}};
+    for (int run = 0; run < 6; ++run) {
+        const auto& k = pairs[run % 3];
+        const QString number = QString::number(1000 + run);
+        SCOPED_TRACE(number.toStdString());
+        const qint64 a = 100 + 2 * run, b = a + 1;
+        Payment(a);
+        Payment(b);
+        const qint32 batchA = Build(conn(), {Line(a)});
+        const qint32 batchB = Build(conn(), {Line(b)});
+        auto give = [&](orv::db::Connection& c, Kind kind, qint32 batch, qint64 trx) {
+            if (kind == Confirm)
+                Confirm_Batch(c, batch, 10, QDate(2026, 4, 12), {{trx, number}}, "USR");
+            else
+                Reprint_Cheque(c, printed, 10, 90, number, QDate(2026, 4, 12), "torn", "USR");
+        };
+
+        orv::db::Transaction first(conn());
+        give(conn(), k.first, batchA, a);
+        std::atomic<bool> done = false;
+        QString refusal = QStringLiteral("(not run)");
+        std::thread second([&] {
+            orv::db::Connection other(options);
+            try {
+                orv::db::Transaction t(other);
+                give(other, k.second, batchB, b);
+                t.Commit();
+                refusal.clear();
+            } catch (const orv::db::DbError& e) {
+                refusal = e.Description;
+            }
+            done = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_FALSE(done) << "the second user did not wait for the first";
+        first.Commit();
+        second.join();
+        EXPECT_EQ(refusal, "Invalid Cheque No.");
+        EXPECT_EQ(Scalar_Text("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_BANK_CODE = 10 AND TM_CHEQUE_NO = ?",
+                              {number}),
+                  "1");
+        EXPECT_EQ(Scalar_Text("SELECT COUNT(*) FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_CHEQUE_NO = ?", {number}), "1");
+    }
 }
 
 TEST_F(ChequeBatches, ApprovalStaysWhileABatchHoldsTheLine) {

@@ -187,7 +187,7 @@ qint64 Net_Of(const std::vector<Bank_Line>& lines) {
 }
 
 QString Already_Cleared_Message() {
-    return QStringLiteral("The line has already been cleared by another user");
+    return QStringLiteral("already cleared by another user");
 }
 
 void Clear_Line(Connection& c, qint32 trxId, int srNo, const QDate& clearDate, const QString& glCode, int bankCode,

@@ -170,6 +170,12 @@ qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
                                   "WHERE LS_ASSET_CODE = ? AND LS_MONTH = ? AND LS_TRXID = ?"),
                               {rows["TM_LEASED_ASSET"].Lng(), rows["TM_IP_FROM"].Value, r.trxId});
 
+        // The tax rows are locked before they are copied: a certificate run
+        // numbering them meanwhile is waited for, and its numbers copied.
+        {
+            Recordset tax(c);
+            tax.Open(QStringLiteral("SELECT TX_SRNO FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ?") + c.ForUpdate(), {r.trxId});
+        }
         c.Execute(QStringLiteral(
                       "INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "
                       "TX_TAXABLE_DRCR_FLG, TX_PERCENTAGE, TX_TAX_AMOUNT, TX_TAX_DRCR_FLG, "

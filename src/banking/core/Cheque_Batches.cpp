@@ -30,6 +30,14 @@ void Claim_Header(Connection& c, Row& header, qint32 batchNo, int bankCode, cons
 
 const QString Not_Confirmed = QStringLiteral("COALESCE(BH_CONFIRM_YN, 'N') = 'N'");
 
+// The account's row, locked: the confirmations and reprints of one account
+// wait here for one another, so the numbers one checks stay unused until
+// it commits (the lock on a batch's header covers that batch only).
+void Lock_Cheque_Book(Connection& c, int bankCode) {
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT BA_BANKCODE FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_BANKCODE = ?") + c.ForUpdate(), {bankCode});
+}
+
 // Releases one document from the batch: every line of it that carries the
 // batch (the receiving line of a transfer too) and its detail row.
 void Release(Connection& c, qint32 batchNo, qint64 trxId, int srNo) {
@@ -176,6 +184,7 @@ void Confirm_Batch(Connection& c, qint32 batchNo, int bankCode, const QDate& che
                {"BH_CONFIRMED_BY", user},
                {"BH_CONFIRMED_DATE", c.ServerNow()}});
     Claim_Header(c, claim, batchNo, bankCode, Not_Confirmed);
+    Lock_Cheque_Book(c, bankCode);
 
     Recordset count(c);
     count.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_BATCH_NO = ?"), {batchNo});
@@ -217,6 +226,7 @@ void Reprint_Cheque(Connection& c, qint32 batchNo, int bankCode, qint64 trxId, c
                                  "AND BH_BANK_CODE = ? AND BH_CONFIRM_YN = 'Y' AND BH_PRINT_YN = 'Y'"),
                   {batchNo, bankCode}) != 1)
         Changed();
+    Lock_Cheque_Book(c, bankCode);
     Recordset old(c);
     old.Open(QStringLiteral("SELECT BD_CHEQUE_NO, BD_CHEQUE_DATE FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_BATCH_NO = ? "
                             "AND BD_TRXID = ?") +

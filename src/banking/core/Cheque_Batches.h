@@ -65,7 +65,9 @@ struct Confirm_Line {
 // Confirms an unconfirmed batch: the lines (one per detail row of the
 // batch) get their numbers and the cheque date, in the details and the
 // documents' lines on the account; the header the run and the confirmer.
-// Refuses "Invalid Cheque No." for a number already used on the account.
+// Refuses "Invalid Cheque No." for a number already used on the account;
+// the account is locked first, so two confirmations (or a reprint) on one
+// account check their numbers one after the other.
 void Confirm_Batch(orv::db::Connection& c, qint32 batchNo, int bankCode, const QDate& chequeDate,
                    const std::vector<Confirm_Line>& lines, const QString& user);
 

@@ -182,11 +182,18 @@ Ent_BT::Ent_BT() {
         dtpChequeDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
         dtpChequeDate->Set_Check_Box(true);
         chq->addWidget(dtpChequeDate);
-        optOrdinary = Named(new QRadioButton(QStringLiteral("Ordinary"), Fra_Chq_Details), "optOrdinary");
-        optHigh = Named(new QRadioButton(QStringLiteral("High Value"), Fra_Chq_Details), "optHigh");
-        chq->addWidget(optOrdinary);
-        chq->addWidget(optHigh);
         rows.Add(Fra_Chq_Details);
+        // The cheque type stays open when the frame is not (a batch-cheque
+        // account's transfer has a type but no number or date yet).
+        auto* type = new QWidget(fraFrom);
+        auto* typeRow = new QHBoxLayout(type);
+        typeRow->setContentsMargins(0, 0, 0, 0);
+        optOrdinary = Named(new QRadioButton(QStringLiteral("Ordinary"), type), "optOrdinary");
+        optHigh = Named(new QRadioButton(QStringLiteral("High Value"), type), "optHigh");
+        typeRow->addWidget(optOrdinary);
+        typeRow->addWidget(optHigh);
+        typeRow->addStretch(1);
+        rows.Add(type);
     }
     fromCol->addWidget(fraFrom);
     Fr_Breakup_Fr = Named(new QGroupBox(this), "Fr_Breakup_Fr");

@@ -63,14 +63,18 @@ Frm_Update_Batch::Frm_Update_Batch() {
         cancel = col != cTick || row < 1 || VSFG->TextMatrix(row, cTrx).isEmpty();
     });
     connect(VSFG, &VSFlexGrid::AfterEdit, this, [this](int, int) { Guard([this] { Update_Built_Sum(); }); });
-    // Another batch or bank than the one held: its actions wait for a pick or View.
+    // Another batch or bank than the one held: its actions wait for a pick or
+    // View. A bank pick writes the name before the code, so the name counts too.
     for (QLineEdit* box : {txt_Bank, Txt_Batch_No})
-        connect(box, &QLineEdit::textChanged, this, [this] {
-            if (Txt_Batch_No->text().trimmed() != QString::number(heldBatch_) || Tag_Number(txt_Bank) != heldBank_) {
-                update_.Allow(false);
-                delete_.Allow(false);
-            }
-        });
+        connect(box, &QLineEdit::textChanged, this, [this] { Drop_If_Changed(); });
+}
+
+void Frm_Update_Batch::Drop_If_Changed() {
+    if (Txt_Batch_No->text().trimmed() != QString::number(heldBatch_) || Tag_Number(txt_Bank) != heldBank_ ||
+        txt_Bank->text() != heldBankName_) {
+        update_.Allow(false);
+        delete_.Allow(false);
+    }
 }
 
 void Frm_Update_Batch::Form_Load() { Set_Update_Defaults(); }
@@ -102,6 +106,7 @@ void Frm_Update_Batch::Init_Batch_Grid() {
 void Frm_Update_Batch::Hold(qint32 batch, int bank) {
     heldBatch_ = batch;
     heldBank_ = bank;
+    heldBankName_ = txt_Bank->text();
 }
 
 void Frm_Update_Batch::Company_Click() {
@@ -112,6 +117,8 @@ void Frm_Update_Batch::Company_Click() {
 
 void Frm_Update_Batch::Bank_Click() {
     Pick_Bank_Of_Company(Txt_Company, txt_Bank, nullptr, [this] { Init_Batch_Grid(); });
+    // the code is in the tag only now
+    Drop_If_Changed();
 }
 
 void Frm_Update_Batch::Batch_Click() {

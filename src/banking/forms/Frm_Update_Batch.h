@@ -37,10 +37,12 @@ private:
     void Update_Built_Sum();
     void Clear();
     void Hold(qint32 batch, int bank);
+    void Drop_If_Changed();
 
     // The batch and account the actions work on: those picked or listed.
     qint32 heldBatch_ = 0;
     int heldBank_ = 0;
+    QString heldBankName_;
     orv::ui::Save_Flow update_;   // Update: the unticked lines out
     orv::ui::Save_Flow delete_;   // Delete Batch
 };

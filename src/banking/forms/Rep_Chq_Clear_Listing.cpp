@@ -336,7 +336,7 @@ void Rep_Chq_Clear_Listing::Print_Summary() {
             pendingBreak = false;
         }
         f.Tab(3);
-        f.Print(current.toUpper());
+        f.Print(kEnglish.toString(Date_Cell_Value(current).toDate(), QStringLiteral("dd-MMM-yyyy")));
         f.Tab(23);
         f.Print(amount(closing));
         f.Tab(38);

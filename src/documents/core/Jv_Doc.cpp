@@ -406,6 +406,12 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
                {"TM_FINALISED_FLG", QStringLiteral("N")}, {"TM_TRANSMIT_FLG", QStringLiteral("N")}});
         r.Insert(c);
     }
+    // The tax rows are locked before they are copied: a certificate run
+    // numbering them meanwhile is waited for, and its numbers copied.
+    {
+        orv::db::Recordset tax(c);
+        tax.Open(QStringLiteral("SELECT TX_SRNO FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ?") + c.ForUpdate(), {trxId});
+    }
     c.Execute(QStringLiteral(
                   "INSERT INTO ZB_FIN_TRXTAX (TX_TRXID, TX_SRNO, TX_TAXTYPE, TX_TAXCODE, TX_TAXABLE_AMT, "
                   "TX_TAXABLE_DRCR_FLG, TX_PERCENTAGE, TX_TAX_AMOUNT, TX_TAXABLE_AMT_CONV, TX_TAX_AMOUNT_CONV, TX_FORM_NO, "

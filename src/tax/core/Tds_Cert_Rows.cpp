@@ -257,6 +257,21 @@ Tds_Row_Filter Run_Filter(const Cert_Run_Args& a, Cert_State state) {
     return f;
 }
 
+// Locks the tax rows a run would number. A reversal locks the tax rows it
+// copies, so the two go one after the other: the rows are read again after
+// the lock, and a line reversed meanwhile is no longer among them.
+void Lock_Pending_Rows(orv::db::Connection& c, const Tds_Row_Filter& f) {
+    if (!c.isPostgres()) return;  // the run's transaction holds the database
+    const Sql_Filter w = Row_Filter(f);
+    QVariantList values{f.gl, f.company};
+    values += w.values;
+    Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT x.TX_TRXID FROM ZB_FIN_TRXMAIN m JOIN ZB_FIN_TRXTAX x ON x.TX_TRXID = m.TM_TRXID"
+                           " AND x.TX_SRNO = m.TM_SRNO WHERE m.TM_GLCODE = ? AND m.TM_SRC_COMPANY = ?") +
+                w.text + QStringLiteral(" FOR UPDATE OF x"),
+            values);
+}
+
 QString Series_Name(const QString& year, const QString& gl) {
     return QStringLiteral("No certificate series for the year ") + year + QStringLiteral(" and GL Code ") + gl;
 }
@@ -269,6 +284,7 @@ Cert_Run_Result Generate_Certificates(orv::db::Connection& c, const Cert_Run_Arg
         throw DbError(-1, QStringLiteral("No financial year of the company covers the dates chosen."));
     auto series = Read_Cert_Series(c, a.company, a.year, a.gl, true);
     if (!series) throw DbError(-1, Series_Name(a.year, a.gl));
+    Lock_Pending_Rows(c, Run_Filter(a, Cert_State::Pending));
     const auto rows = Read_Tds_Payee_Rows(c, Run_Filter(a, Cert_State::Pending));
     // Certificates in the listing's order.
     struct Cert {
