@@ -469,6 +469,20 @@ QString Bare_Mask_Text(const QString& mask) {
     return out;
 }
 
+QString Masked_Value(const QString& text, const QString& mask) {
+    if (mask.isEmpty()) return text.trimmed();
+    const QString bare = Bare_Mask_Text(mask);
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        // A place of the mask that is still "_" was left empty; a "_" the
+        // mask writes itself (a literal) stays.
+        const bool place = i >= bare.size() || bare.at(i) == QLatin1Char('_');
+        if (place && text.at(i) == QLatin1Char('_')) continue;
+        out += text.at(i);
+    }
+    return out.trimmed();
+}
+
 QColor From_Vb_Color(qint64 value) {
     if (value & 0x80000000LL) {
         const QPalette pal = QApplication::palette();
