@@ -222,7 +222,7 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
     } else if (!model_->Column(c).editMask.isEmpty()) {
         auto* line = new Grid_Mask_Editor(viewport());
         state->mask = model_->Column(c).editMask;
-        line->setInputMask(grid::Qt_Input_Mask(state->mask));
+        line->Set_Mask(state->mask);
         line->setText(raw);
         state->kind = Edit_State::Mask;
         w = line;
@@ -254,7 +254,7 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
             auto* line = static_cast<Grid_Mask_Editor*>(w);
             line->clear();
             line->setCursorPosition(0);
-            line->insert(ch);
+            line->Type_Char(ch.at(0));
             break;
         }
         case Edit_State::Combo: {
@@ -725,7 +725,7 @@ bool VSFlexGrid::handleEditorKey(QKeyEvent* e) {
             if (ch != typed && ch >= 32) {
                 const QString text(QChar(static_cast<char16_t>(ch)));
                 if (edit_->kind == Edit_State::Text) static_cast<Grid_Text_Editor*>(w.data())->insertPlainText(text);
-                else if (edit_->kind == Edit_State::Mask) static_cast<Grid_Mask_Editor*>(w.data())->insert(text);
+                else if (edit_->kind == Edit_State::Mask) static_cast<Grid_Mask_Editor*>(w.data())->Type_Char(text.at(0));
                 else if (combo && combo->lineEdit()) combo->lineEdit()->insert(text);
                 break;
             }
