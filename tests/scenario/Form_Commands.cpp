@@ -134,6 +134,13 @@ void Check_Questions_And_Picks() {
         }
         if (r.kind == orv::ui::Message_Kind::MsgBox && r.buttons != orv::ui::vbOKOnly) {
             ++Questions_Checked();
+            // An answer was queued but the box has no such button: say that.
+            const QString misfit = QStringLiteral("is not a button of the box \"%1\"").arg(r.prompt);
+            for (const QString& problem : orv::ui::Message_Test_Problems())
+                if (problem.endsWith(misfit))
+                    throw Step_Failed(QStringLiteral("the question \"%1\" came up and the answer queued for it (%2) is "
+                                                     "none of its buttons")
+                                          .arg(r.prompt, problem.section(QLatin1Char(' '), 0, 1)));
             throw Step_Failed(QStringLiteral("the question \"%1\" came up with no answer queued (it would take its "
                                              "default, %2: queue `answer` before the step)")
                                   .arg(r.prompt, Answer_Word(r.answer)));

@@ -166,6 +166,9 @@ void Register_Other_Commands() {
     Register_Command(QStringLiteral("as other"), [](Context& ctx, const Step& s) {
         if (!ctx.other) ctx.other = std::make_shared<Other_Client>(ctx.options);
         Require(!ctx.other->Busy(), QStringLiteral("the other connection still waits on its last statement"));
+        // His last statement failed after its step, unchecked: it is not
+        // passed over by the next one.
+        if (ctx.other->Failed()) Rethrow(ctx, s.line);
         Context* c = &ctx;
         const QString first = Arg(s, 0);
         if (first == QLatin1String("begin") || first == QLatin1String("commit") || first == QLatin1String("rollback")) {
