@@ -35,6 +35,8 @@ struct Context {
     std::unique_ptr<QTemporaryDir> files;
     std::unique_ptr<QWidget> main_window;  // the program's main window, once started
     std::shared_ptr<Other_Client> other;   // the second connection, once used
+    int other_failed_line = 0;             // its statement that failed at once, unchecked
+    int other_begun_line = 0;              // where its open transaction began
     // The first failure inside a modal window's steps: the window was closed
     // and the step that brought it up fails with this.
     std::optional<Step_Failed> modal_failure;
@@ -89,12 +91,18 @@ void Register_Modal_Commands();
 void Register_Other_Commands();
 void Register_File_Commands();
 void Reset_Form_Command_State();
+// Fails when a question came up that no answer was queued for (it took its
+// default button), or a pick list did not offer the value queued for it.
+void Check_Questions_And_Picks();
 // The second connection when the calling thread is its worker, else nullptr.
 orv::db::Connection* Other_Connection_Of_This_Thread();
 // Programs the report layer would start (printing) and files it would hand
 // to the desktop are recorded instead, for the scenario's whole run.
 void Start_Recording_Outside_Programs();
 void Stop_Recording_Outside_Programs();
+// Fails the step (before it runs) with a statement of the other connection
+// that failed at once and that no `expect other` has checked.
+void Check_Other_Failure(Context& ctx, const Step& step);
 // Ends the second connection (after the first one closed); its unchecked
 // failure, if any.
 QString Finish_Other_Client(Context& ctx);

@@ -76,11 +76,14 @@ void Register_File_Commands() {
     // off, a line break after each line) into the data folder.
     Register_Command(QStringLiteral("file"), [](Context& ctx, const Step& s) {
         const QString path = In_Data_Folder(ctx, Arg(s, 0));
-        Require(!s.text.isNull(), QStringLiteral("file %1: its lines expected as a block (<<END ... END)").arg(Arg(s, 0)));
+        // file NAME empty: a file of no bytes at all
+        const bool empty = s.words.size() == 2 && s.words.at(1) == QLatin1String("empty");
+        Require(empty || !s.text.isNull(),
+                QStringLiteral("file %1: its lines expected as a block (<<END ... END), or 'empty'").arg(Arg(s, 0)));
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         Require(f.open(QIODevice::WriteOnly | QIODevice::Truncate), QStringLiteral("%1 cannot be written").arg(path));
-        f.write((Dedented(s.text) + QLatin1Char('\n')).toUtf8());
+        if (!empty) f.write((Dedented(s.text) + QLatin1Char('\n')).toUtf8());
     });
     // expect no file NAME: the program wrote no such file
     Register_Command(QStringLiteral("expect no file"), [](Context& ctx, const Step& s) {

@@ -3,12 +3,15 @@
 #include "Context.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid_Format.h"
+#include "tax/forms/ShowTax.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/StatusBar.h"
 
 #include <QDate>
 #include <QMetaMethod>
+#include <deque>
 
 namespace orv::scenario {
 
@@ -35,6 +38,41 @@ size_t& Lists_Checked() {
     return checked;
 }
 
+// Questions (a box with more than an OK button, an input box) checked for
+// an answer so far.
+size_t& Questions_Checked() {
+    static size_t checked = 0;
+    return checked;
+}
+
+// The picks queued by `pick`, in order (nothing: an empty value at column 0),
+// and how many of the lists shown have been matched with them.
+struct Queued_Pick {
+    int column = 0;
+    QString value;
+};
+std::deque<Queued_Pick>& Queued_Picks() {
+    static std::deque<Queued_Pick> picks;
+    return picks;
+}
+size_t& Lists_Matched() {
+    static size_t matched = 0;
+    return matched;
+}
+
+QString Answer_Word(int answer) {
+    switch (answer) {
+    case orv::ui::vbOK: return QStringLiteral("ok");
+    case orv::ui::vbCancel: return QStringLiteral("cancel");
+    case orv::ui::vbAbort: return QStringLiteral("abort");
+    case orv::ui::vbRetry: return QStringLiteral("retry");
+    case orv::ui::vbIgnore: return QStringLiteral("ignore");
+    case orv::ui::vbYes: return QStringLiteral("yes");
+    case orv::ui::vbNo: return QStringLiteral("no");
+    default: return QString::number(answer);
+    }
+}
+
 QString Describe_Unchecked() {
     QStringList rest;
     const auto& shown = orv::ui::Shown_Messages();
@@ -42,11 +80,93 @@ QString Describe_Unchecked() {
     return rest.isEmpty() ? QStringLiteral("none") : rest.join(QStringLiteral(", "));
 }
 
+// The tax dialog is reached by its callers as plain C++ (not through Qt's
+// meta-objects): show_tax TYPE TAXABLE SIDE GLCODE DATE, as a voucher line
+// calls it, and the results it hands back in its public members.
+bool Call_Tax_Dialog(const QString& target, const QStringList& args) {
+    if (target != QLatin1String("ShowTax.show_tax")) return false;
+    Require(args.size() == 5, QStringLiteral("call ShowTax.show_tax TAXTYPE TAXABLE D|C GLCODE YYYY-MM-DD expected"));
+    bool ok = false;
+    const double taxable = args.at(1).toDouble(&ok);
+    Require(ok, QStringLiteral("call ShowTax.show_tax: a taxable amount expected, not %1").arg(args.at(1)));
+    const QDate on = QDate::fromString(args.at(4), Qt::ISODate);
+    Require(on.isValid(), QStringLiteral("call ShowTax.show_tax: a date YYYY-MM-DD expected, not %1").arg(args.at(4)));
+    orv::ui::Instance<ShowTax>().show_tax(args.at(0), taxable, args.at(2), args.at(3), on);
+    return true;
+}
+
+QString Tax_Dialog_Result(const QString& name) {
+    auto* d = qobject_cast<ShowTax*>(orv::ui::Form_By_Name(QStringLiteral("ShowTax"), false));
+    Require(d, QStringLiteral("the tax dialog was never called"));
+    const std::map<QString, QString> results = {
+        {"Tax_type", d->Tax_type},     {"tax_code", d->tax_code},     {"tax_perc", d->tax_perc},
+        {"tax_able", d->tax_able},     {"Tax_DrCr", d->Tax_DrCr},     {"Tax_Amt", orv::ui::grid::Number_Text(d->Tax_Amt)},
+        {"Tax_Cancel", d->Tax_Cancel}, {"OkClk", d->OkClk ? QStringLiteral("true") : QStringLiteral("false")}};
+    auto it = results.find(name);
+    if (it == results.end()) {
+        QStringList names;
+        for (const auto& [n, v] : results) names << n;
+        throw Step_Failed(QStringLiteral("ShowTax hands back no %1 (it has %2)").arg(name, names.join(QStringLiteral(", "))));
+    }
+    return it->second;
+}
+
 } // namespace
 
 void Reset_Form_Command_State() {
     Messages_Checked() = 0;
     Lists_Checked() = 0;
+    Questions_Checked() = 0;
+    Queued_Picks().clear();
+    Lists_Matched() = 0;
+}
+
+void Check_Questions_And_Picks() {
+    const auto& shown = orv::ui::Shown_Messages();
+    for (; Questions_Checked() < shown.size(); ++Questions_Checked()) {
+        const orv::ui::Message_Record& r = shown[Questions_Checked()];
+        if (r.scripted) continue;
+        if (r.kind == orv::ui::Message_Kind::InputBox) {
+            ++Questions_Checked();
+            throw Step_Failed(QStringLiteral("the input box \"%1\" came up with no answer queued (queue `input` or "
+                                             "`input cancel` before the step)")
+                                  .arg(r.prompt));
+        }
+        if (r.kind == orv::ui::Message_Kind::MsgBox && r.buttons != orv::ui::vbOKOnly) {
+            ++Questions_Checked();
+            // An answer was queued but the box has no such button: say that.
+            const QString misfit = QStringLiteral("is not a button of the box \"%1\"").arg(r.prompt);
+            for (const QString& problem : orv::ui::Message_Test_Problems())
+                if (problem.endsWith(misfit))
+                    throw Step_Failed(QStringLiteral("the question \"%1\" came up and the answer queued for it (%2) is "
+                                                     "none of its buttons")
+                                          .arg(r.prompt, problem.section(QLatin1Char(' '), 0, 1)));
+            throw Step_Failed(QStringLiteral("the question \"%1\" came up with no answer queued (it would take its "
+                                             "default, %2: queue `answer` before the step)")
+                                  .arg(r.prompt, Answer_Word(r.answer)));
+        }
+    }
+    const auto& lists = orv::ui::Shown_Lists();
+    for (; Lists_Matched() < lists.size(); ++Lists_Matched()) {
+        const orv::ui::Lov_Record& list = lists[Lists_Matched()];
+        if (!list.scripted || Queued_Picks().empty()) continue;
+        const Queued_Pick pick = Queued_Picks().front();
+        Queued_Picks().pop_front();
+        if (pick.column == 0 || !list.chosen.isEmpty()) continue;
+        QStringList offered;
+        for (const auto& row : list.rows) {
+            if (offered.size() == 5) {
+                offered << QStringLiteral("...");
+                break;
+            }
+            offered << QStringLiteral("\"%1\"").arg(row.value(pick.column - 1));
+        }
+        ++Lists_Matched();
+        throw Step_Failed(QStringLiteral("the list \"%1\" offers no row whose column %2 is \"%3\" (it offers %4)")
+                              .arg(list.title)
+                              .arg(pick.column)
+                              .arg(pick.value, offered.isEmpty() ? QStringLiteral("no rows") : offered.join(QStringLiteral(", "))));
+    }
 }
 
 void Register_Form_Commands() {
@@ -62,6 +182,7 @@ void Register_Form_Commands() {
         const QString target = Arg(s, 0);
         const int dot = target.indexOf(QLatin1Char('.'));
         Require(dot > 0, QStringLiteral("call: FORM.METHOD expected, not %1").arg(target));
+        if (Call_Tax_Dialog(target, s.words.mid(1))) return;
         orv::ui::Form* f = orv::ui::Form_By_Name(target.left(dot));
         Require(f, QStringLiteral("no form class %1").arg(target.left(dot)));
         const QStringList args = s.words.mid(1);
@@ -102,6 +223,14 @@ void Register_Form_Commands() {
         Require(method.invoke(f, Qt::DirectConnection, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]),
                 QStringLiteral("%1 could not be called").arg(target));
     });
+    // expect result FORM.NAME "VALUE": what a dialog hands back to its
+    // caller once closed (the tax dialog's results)
+    Register_Command(QStringLiteral("expect result"), [](Context&, const Step& s) {
+        const QString target = Arg(s, 0);
+        Require(target.startsWith(QLatin1String("ShowTax.")), QStringLiteral("expect result: ShowTax.NAME expected, not %1").arg(target));
+        const QString got = Tax_Dialog_Result(target.mid(8));
+        Require(got == Arg(s, 1), QStringLiteral("%1 is \"%2\", not \"%3\"").arg(target, got, Arg(s, 1)));
+    });
     Register_Command(QStringLiteral("close form"), [](Context&, const Step& s) {
         orv::ui::Form* f = orv::ui::Form_By_Name(Arg(s, 0), false);
         Require(f, QStringLiteral("%1 is not open").arg(Arg(s, 0)));
@@ -129,12 +258,14 @@ void Register_Form_Commands() {
     Register_Command(QStringLiteral("pick"), [](Context&, const Step& s) {
         if (Arg(s, 0) == QLatin1String("nothing")) {
             orv::ui::Queue_Lov_Nothing();
+            Queued_Picks().push_back({});
             return;
         }
         bool ok = false;
         const int column = Arg(s, 0).toInt(&ok);
         Require(ok && column >= 1, QStringLiteral("pick: a column number from 1 expected"));
         orv::ui::Queue_Lov_Choice(column, Arg(s, 1));
+        Queued_Picks().push_back({column, Arg(s, 1)});
     });
     // expect message "text": the next message shown, in order
     Register_Command(QStringLiteral("expect message"), [](Context&, const Step& s) {

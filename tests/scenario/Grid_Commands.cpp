@@ -104,6 +104,19 @@ void Drag_To(QWidget* source, orv::ui::VSFlexGrid& g, int row, int col) {
     QApplication::sendEvent(target, &drop);
 }
 
+// Makes the cell current by clicking it. On the cell already current the
+// click gives the grid the focus as any first click on it does (its
+// GotFocus runs), without the editor that a second click there opens; an
+// open editor keeps the focus.
+void Go(orv::ui::VSFlexGrid& g, orv::ui::Grid_Driver& driver, int row, int col) {
+    if (g.Row() == row && g.Col() == col) {
+        g.ShowCell(row, col);
+        if (!g.Editing() && !g.hasFocus()) driver.Focus(&g);
+        return;
+    }
+    driver.Go_To(row, col);
+}
+
 } // namespace
 
 void Register_Grid_Commands() {
@@ -120,7 +133,9 @@ void Register_Grid_Commands() {
         orv::ui::Grid_Driver driver(g);
         const QString action = Arg(s, 1);
         Drive([&] {
-            if (action == QLatin1String("go")) driver.Go_To(Number(s, 2), Number(s, 3));
+            // On the current cell too the user clicks it: the grid takes the
+            // focus, as its forms expect on entering a cell.
+            if (action == QLatin1String("go")) Go(g, driver, Number(s, 2), Number(s, 3));
             else if (action == QLatin1String("click")) driver.Click_Cell(Number(s, 2), Number(s, 3));
             else if (action == QLatin1String("double-click")) driver.Double_Click(Number(s, 2), Number(s, 3));
             else if (action == QLatin1String("right-click")) Right_Click(g, Number(s, 2), Number(s, 3));
@@ -129,7 +144,7 @@ void Register_Grid_Commands() {
             else if (action == QLatin1String("key")) driver.Press_Key(Key_Code(Arg(s, 2)), Shift_Of(s, 3));
             else if (action == QLatin1String("choose")) driver.Pick_Combo_Item(Arg(s, 2));
             else if (action == QLatin1String("enter")) {
-                driver.Go_To(Number(s, 2), Number(s, 3));
+                Go(g, driver, Number(s, 2), Number(s, 3));
                 driver.Type(Arg(s, 4));
                 driver.Commit();
             } else {
@@ -137,7 +152,8 @@ void Register_Grid_Commands() {
             }
         });
     });
-    // expect cell NAME ROW COL "TEXT": the text the cell holds
+    // expect cell NAME ROW COL "TEXT": the text the cell holds;
+    // expect cell NAME ROW COL shown "TEXT": the text it shows
     Register_Command(QStringLiteral("expect cell"), [](Context&, const Step& s) {
         const orv::ui::VSFlexGrid& g = Grid(Arg(s, 0));
         const int row = Number(s, 1), col = Number(s, 2);
@@ -146,6 +162,12 @@ void Register_Grid_Commands() {
         const QString got = g.TextMatrix(row, col);
         const QString want = Arg(s, 3);
         const QString where = QStringLiteral("cell %1,%2 of %3").arg(row).arg(col).arg(Arg(s, 0));
+        if (s.words.size() == 5 && want == QLatin1String("shown")) {
+            const QString shown = g.Display_Text(row, col);
+            Require(Plain_Lines(shown) == Plain_Lines(Arg(s, 4)),
+                    QStringLiteral("%1 shows \"%2\" (it holds \"%3\"), not \"%4\"").arg(where, shown, got, Arg(s, 4)));
+            return;
+        }
         // colour|backcolour "NAME": the colour the cell is painted in
         if (s.words.size() == 5 && (want == QLatin1String("colour") || want == QLatin1String("backcolour"))) {
             const bool back = want == QLatin1String("backcolour");

@@ -151,6 +151,19 @@ void Register_Modal_Commands() {
         }
         Require(sent.isEmpty(), QStringLiteral("printed: %1").arg(sent.join(QStringLiteral("; "))));
     });
+    // expect opened "FILE": the program asked the desktop to open the file
+    Register_Command(QStringLiteral("expect opened"), [](Context&, const Step& s) {
+        const QString file = Arg(s, 0);
+        QStringList opened;
+        for (const Started& p : Started_Programs()) {
+            if (p.program != QLatin1String("desktop")) continue;
+            const QString path = p.arguments.value(0);
+            if (path == file || path.endsWith(QLatin1Char('/') + file)) return;
+            opened << path;
+        }
+        throw Step_Failed(QStringLiteral("%1 was not opened (opened: %2)")
+                              .arg(file, opened.isEmpty() ? QStringLiteral("nothing") : opened.join(QStringLiteral("; "))));
+    });
     // expect viewer "FILE": the report viewer shows that file
     Register_Command(QStringLiteral("expect viewer"), [](Context&, const Step& s) {
         QStringList shown;

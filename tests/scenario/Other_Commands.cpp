@@ -55,6 +55,11 @@ public:
         std::lock_guard lock(m_);
         return busy_;
     }
+    // The last job ended with a failure not taken yet.
+    bool Failed() {
+        std::lock_guard lock(m_);
+        return !busy_ && failure_.has_value();
+    }
     // The last job's failure, taken (so that it is reported once).
     std::optional<Step_Failed> Take_Failure() {
         std::lock_guard lock(m_);
@@ -116,6 +121,19 @@ QString Finish_Other_Client(Context& ctx) {
     QString why;
     if (!ctx.other->Wait(60000)) why = QStringLiteral("the other connection's statement never ended");
     else if (auto f = ctx.other->Take_Failure()) why = QStringLiteral("the other connection: %1").arg(QString::fromStdString(f->what()));
+    if (why.isEmpty()) {
+        // A transaction of the other user left open is rolled back, and said.
+        bool open = false;
+        Context* c = &ctx;
+        ctx.other->Run([c, &open] {
+            orv::db::Connection& conn = c->conn();
+            open = conn.InTransaction();
+            if (open) conn.RollbackTrans();
+        }, 60000);
+        if (open)
+            why = QStringLiteral("the other connection's transaction (begun at line %1) was never committed or rolled back")
+                      .arg(ctx.other_begun_line);
+    }
     ctx.other.reset();
     return why;
 }
@@ -133,27 +151,71 @@ void Rethrow(Context& ctx, int line) {
 
 } // namespace
 
+void Check_Other_Failure(Context& ctx, const Step& step) {
+    if (!ctx.other || !ctx.other_failed_line) return;
+    if (step.words.value(0) == QLatin1String("expect") && step.words.value(1) == QLatin1String("other")) return;
+    const int line = ctx.other_failed_line;
+    ctx.other_failed_line = 0;
+    Rethrow(ctx, line);
+}
+
 void Register_Other_Commands() {
     // as other sql ... | as other expect sql ...: a database command on the
-    // second connection
+    // second connection; as other begin | commit [after MS] | rollback
+    // [after MS]: its transaction, held open across the steps between
     Register_Command(QStringLiteral("as other"), [](Context& ctx, const Step& s) {
+        if (!ctx.other) ctx.other = std::make_shared<Other_Client>(ctx.options);
+        Require(!ctx.other->Busy(), QStringLiteral("the other connection still waits on its last statement"));
+        // His last statement failed after its step, unchecked: it is not
+        // passed over by the next one.
+        if (ctx.other->Failed()) Rethrow(ctx, s.line);
+        Context* c = &ctx;
+        const QString first = Arg(s, 0);
+        if (first == QLatin1String("begin") || first == QLatin1String("commit") || first == QLatin1String("rollback")) {
+            int after = -1;
+            if (s.words.size() > 1) {
+                Require(first != QLatin1String("begin") && s.words.size() == 3 && s.words.at(1) == QLatin1String("after"),
+                        QStringLiteral("as other %1: nothing more expected, or 'after MS' for commit and rollback").arg(first));
+                bool ok = false;
+                after = s.words.at(2).toInt(&ok);
+                Require(ok && after >= 0, QStringLiteral("as other %1 after: a number of milliseconds expected").arg(first));
+            }
+            if (first == QLatin1String("begin")) ctx.other_begun_line = s.line;
+            else ctx.other_begun_line = 0;
+            auto job = [c, first, after] {
+                if (after > 0) std::this_thread::sleep_for(std::chrono::milliseconds(after));
+                orv::db::Connection& conn = c->conn();
+                if (first == QLatin1String("begin")) conn.BeginTrans();
+                else if (first == QLatin1String("commit")) conn.CommitTrans();
+                else conn.RollbackTrans();
+            };
+            // Ended later: the steps go on meanwhile, and one that waits on
+            // the other user's locks waits for it.
+            if (after >= 0) {
+                ctx.other->Run(job, 0);
+                return;
+            }
+            if (ctx.other->Run(job, kWaitMs)) Rethrow(ctx, s.line);
+            return;
+        }
         Step inner = s;
         int used = 0;
         const Command* command = Find_Command(s.words, &used);
         Require(command && (s.words.first() == QLatin1String("sql") ||
                             (s.words.value(0) == QLatin1String("expect") && s.words.value(1) == QLatin1String("sql"))),
-                QStringLiteral("as other: sql or expect sql expected"));
+                QStringLiteral("as other: sql, expect sql, begin, commit or rollback expected"));
         inner.words = s.words.mid(used);
-        if (!ctx.other) ctx.other = std::make_shared<Other_Client>(ctx.options);
-        Require(!ctx.other->Busy(), QStringLiteral("the other connection still waits on its last statement"));
-        Context* c = &ctx;
-        if (ctx.other->Run([c, command, inner] { (*command)(*c, inner); }, kWaitMs)) Rethrow(ctx, s.line);
+        // A statement that failed at once is kept for `expect other failed`;
+        // any other step after it fails with it.
+        if (ctx.other->Run([c, command, inner] { (*command)(*c, inner); }, kWaitMs) && ctx.other->Failed())
+            ctx.other_failed_line = s.line;
     });
     // expect other waiting | done | failed [starting "TEXT"]: the second
     // connection's last command still waits on a lock, or ends (within a
-    // minute) well or with an error
+    // minute) well or with an error, whenever it came
     Register_Command(QStringLiteral("expect other"), [](Context& ctx, const Step& s) {
         Require(ctx.other != nullptr, QStringLiteral("the other connection ran nothing"));
+        ctx.other_failed_line = 0;
         const QString what = Arg(s, 0);
         if (what == QLatin1String("waiting")) {
             Require(!ctx.other->Wait(200), QStringLiteral("the other connection is not waiting"));

@@ -207,6 +207,7 @@ void Run_Step(Context& ctx, const Step& step) {
     Step args = step;
     args.words = step.words.mid(used);
     try {
+        Check_Other_Failure(ctx, step);
         (*command)(ctx, args);
     } catch (const Step_Failed& e) {
         if (e.line) throw;
@@ -230,6 +231,11 @@ void Run_Step(Context& ctx, const Step& step) {
         const Step_Failed failure = *ctx.modal_failure;
         ctx.modal_failure.reset();
         throw failure;
+    }
+    try {
+        Check_Questions_And_Picks();
+    } catch (const Step_Failed& e) {
+        throw Step_Failed(QString::fromStdString(e.what()), step.line);
     }
 }
 

@@ -83,7 +83,7 @@ OPB_Bank_Reco::OPB_Bank_Reco() {
     });
     // A line with a document number gets a blank line below it to go on with.
     connect(vsf1, &VSFlexGrid::AfterEdit, this, [this](int row, int col) {
-        if (col == cDocNo && !vsf1->TextMatrix(row, cDocNo).trimmed().isEmpty() && row == vsf1->Rows() - 1)
+        if (col == cDocNo && !vsf1->Masked_Value(row, cDocNo).isEmpty() && row == vsf1->Rows() - 1)
             vsf1->SetRows(vsf1->Rows() + 1);
     });
 }
@@ -192,7 +192,7 @@ void OPB_Bank_Reco::Load_Saved_Items() {
 
 int OPB_Bank_Reco::Last_Line() const {
     int r = 1;
-    while (r < vsf1->Rows() && !vsf1->TextMatrix(r, cDocNo).trimmed().isEmpty()) ++r;
+    while (r < vsf1->Rows() && !vsf1->Masked_Value(r, cDocNo).isEmpty()) ++r;
     return r - 1;
 }
 
@@ -269,7 +269,7 @@ void OPB_Bank_Reco::Write(orv::db::Connection& c) {
         const qint64 amount = *orv::money::ParsePaise(vsf1->TextMatrix(r, cAmount).trimmed());
         orv::db::Row row(QStringLiteral("ZB_FIN_TRXMAIN"));
         row.Set({{"TM_TRXID", id}, {"TM_SRNO", 1}, {"TM_YEAR", cal.year}, {"TM_SRC_COMPANY", company},
-                 {"TM_TRXTYPE", txtTrxType->text()}, {"TM_DOCNO", vsf1->TextMatrix(r, cDocNo).trimmed().toLongLong()},
+                 {"TM_TRXTYPE", txtTrxType->text()}, {"TM_DOCNO", vsf1->Masked_Value(r, cDocNo).toLongLong()},
                  {"TM_PERIOD", cal.period}, {"TM_SUPL_NO", QStringLiteral("00")}, {"TM_DOCDATE", docDate},
                  {"TM_FINALISED_FLG", QStringLiteral("Y")}, {"TM_FINALISED_DATE", docDate}, {"TM_CHARGE_COMPANY", company},
                  {"TM_GLCODE", txt_glcode->text()}, {"TM_BANK_CODE", txt_bankcode->text().toInt()},

@@ -1,5 +1,7 @@
 #include "platform/ui/Grid_Editor.h"
 
+#include "platform/ui/Grid_Format.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -43,8 +45,26 @@ void Grid_Text_Editor::enforceMaxLength() {
 
 Grid_Mask_Editor::Grid_Mask_Editor(QWidget* parent) : QLineEdit(parent) { setFrame(false); }
 
+void Grid_Mask_Editor::Set_Mask(const QString& mask) {
+    setInputMask(grid::Qt_Input_Mask(mask));
+    places_ = grid::Mask_Places(mask);
+}
+
+bool Grid_Mask_Editor::Type_Char(QChar ch) {
+    int pos = hasSelectedText() ? selectionStart() : cursorPosition();
+    while (pos < places_.size() && places_.at(pos) == QLatin1Char(' ')) ++pos;
+    if (pos >= places_.size() || !grid::Mask_Place_Takes(places_.at(pos), ch)) return false;
+    if (!hasSelectedText()) setCursorPosition(pos);
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QLineEdit::keyPressEvent(&press);
+    return true;
+}
+
 void Grid_Mask_Editor::keyPressEvent(QKeyEvent* e) {
-    QLineEdit::keyPressEvent(e);
+    const QString text = e->text();
+    const bool typed = text.size() == 1 && text.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typed && !places_.isEmpty()) Type_Char(text.at(0));
+    else QLineEdit::keyPressEvent(e);
     e->accept();
 }
 

@@ -30,13 +30,24 @@ private:
 };
 
 // Cells with an edit mask.
+// A character typed goes into the next place of the mask, over its
+// separators, and only when it fits that place (a digit into a digit's
+// place); one that does not fit is refused there, as a masked text box
+// refuses it, rather than landing in a later field.
 class Grid_Mask_Editor : public QLineEdit {
     Q_OBJECT
 public:
     explicit Grid_Mask_Editor(QWidget* parent);
+    // The column's mask in the forms' notation ("00/LLL/0000").
+    void Set_Mask(const QString& mask);
+    // Types one character as a key press does; false when it was refused.
+    bool Type_Char(QChar ch);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QString places_;  // per shown place: its mask character, or a blank for a separator
 };
 
 // Cells with a list. `Chosen` is emitted when the user picks an item from

@@ -469,6 +469,46 @@ QString Bare_Mask_Text(const QString& mask) {
     return out;
 }
 
+QString Masked_Value(const QString& text, const QString& mask) {
+    if (mask.isEmpty()) return text.trimmed();
+    const QString bare = Bare_Mask_Text(mask);
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        // A place of the mask that is still "_" was left empty; a "_" the
+        // mask writes itself (a literal) stays.
+        const bool place = i >= bare.size() || bare.at(i) == QLatin1Char('_');
+        if (place && text.at(i) == QLatin1Char('_')) continue;
+        out += text.at(i);
+    }
+    return out.trimmed();
+}
+
+QString Mask_Places(const QString& mask) {
+    QString out;
+    for (int i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (QStringLiteral("09L?Aa&C#").contains(c)) out += c;
+        else if (c == QLatin1Char('>') || c == QLatin1Char('<')) continue;
+        else {
+            if (c == QLatin1Char('\\')) ++i;
+            out += QLatin1Char(' ');
+        }
+    }
+    return out;
+}
+
+bool Mask_Place_Takes(QChar place, QChar ch) {
+    switch (place.unicode()) {
+    case '0': return ch.isDigit();
+    case '9': return ch.isDigit() || ch == QLatin1Char(' ');
+    case '#': return ch.isDigit() || ch == QLatin1Char('+') || ch == QLatin1Char('-') || ch == QLatin1Char(' ');
+    case 'L': case '?': return ch.isLetter();
+    case 'A': case 'a': return ch.isLetterOrNumber();
+    case '&': case 'C': return ch.isPrint();
+    default: return false;
+    }
+}
+
 QColor From_Vb_Color(qint64 value) {
     if (value & 0x80000000LL) {
         const QPalette pal = QApplication::palette();

@@ -73,6 +73,15 @@ Combo_List Parse_Combo_List(const QString& list);
 // place not yet typed.
 QString Qt_Input_Mask(const QString& mask);
 QString Bare_Mask_Text(const QString& mask);  // "__-___-____" for "00-LLL-0000"
+// The characters typed into a masked text: the "_" of the places left empty
+// taken out, blanks around it trimmed ("501___" -> "501" for "######",
+// "__/___/____" -> "//" for "00/LLL/0000"). Without a mask, the text trimmed.
+QString Masked_Value(const QString& text, const QString& mask);
+// The places a mask shows, one character each: the mask character of a place
+// to type ('0', 'L', ...), a blank for a separator ("00/LLL" -> "00 LLL").
+QString Mask_Places(const QString& mask);
+// Whether a character fits a place of that mask character.
+bool Mask_Place_Takes(QChar place, QChar ch);
 
 // Colours as the forms give them: a Windows colour number (&HBBGGRR, or a
 // system colour &H80000000 + index such as &H8000000F, the button face).

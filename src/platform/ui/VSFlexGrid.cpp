@@ -304,6 +304,12 @@ QString VSFlexGrid::Display_Text(int row, int col) const {
     return model_->Display_Text(row, col);
 }
 
+QString VSFlexGrid::Masked_Value(int row, int col) const {
+    checkRow(row);
+    checkCol(col);
+    return grid::Masked_Value(model_->Text(row, col), model_->Column(col).editMask);
+}
+
 QString VSFlexGrid::EditText() const {
     if (edit_) return editorText();
     return model_->Valid_Row(row_) && model_->Valid_Col(col_) ? model_->Text(row_, col_) : QString();

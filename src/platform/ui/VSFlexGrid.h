@@ -119,6 +119,10 @@ public:
     QString Text() const;                    // the current cell
     void SetText(const QString& text);
     QString Display_Text(int row, int col) const;  // ColFormat or the list's text applied
+    // What was typed into a cell of a masked column: its text without the
+    // places left empty ("501___" of "######" reads "501"), trimmed; the
+    // text as it is in a column without a mask.
+    QString Masked_Value(int row, int col) const;
     // The editor's text while editing (for a list whose items carry codes,
     // the code of the chosen item); the current cell's text otherwise.
     // Setting it while editing changes what will be committed.

@@ -185,9 +185,11 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
     if (edit_) return true;
     const int r = row_, c = col_;
     if (!canEditCell(r, c)) return false;
+    // A button cell ("...") opens its editor only on a typed character: the
+    // code can be typed as well as chosen through the button.
     {
         const Grid_Cell_Format* f = model_->Cell_Format(r, c);
-        if (model_->Combo_List_For(r, c).button || (f && f->checked)) return false;
+        if ((model_->Combo_List_For(r, c).button && !initialChar) || (f && f->checked)) return false;
     }
     bool cancel = false;
     fire(QStringLiteral("BeforeEdit(%1)").arg(at(r, c)), [&] { emit BeforeEdit(r, c, cancel); });
@@ -197,7 +199,10 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
     state->row = r;
     state->col = c;
     state->list = model_->Combo_List_For(r, c);  // BeforeEdit may have given the cell a list
-    if (state->list.button) return false;
+    if (state->list.button) {
+        if (!initialChar) return false;
+        state->list = {};  // typed: a plain text editor, whose value the cell takes as typed
+    }
     const QString raw = model_->Text(r, c);
     QWidget* w = nullptr;
     if (!state->list.items.empty() || state->list.editable) {
@@ -217,7 +222,7 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
     } else if (!model_->Column(c).editMask.isEmpty()) {
         auto* line = new Grid_Mask_Editor(viewport());
         state->mask = model_->Column(c).editMask;
-        line->setInputMask(grid::Qt_Input_Mask(state->mask));
+        line->Set_Mask(state->mask);
         line->setText(raw);
         state->kind = Edit_State::Mask;
         w = line;
@@ -249,7 +254,7 @@ bool VSFlexGrid::startEdit(int initialChar, bool dropDown) {
             auto* line = static_cast<Grid_Mask_Editor*>(w);
             line->clear();
             line->setCursorPosition(0);
-            line->insert(ch);
+            line->Type_Char(ch.at(0));
             break;
         }
         case Edit_State::Combo: {
@@ -582,7 +587,7 @@ void VSFlexGrid::defaultKeyAction(int qtKey, Qt::KeyboardModifiers mods, int ch)
         return;
     }
     if (canEditCell(row_, col_)) {
-        if (!model_->Combo_List_For(row_, col_).button) startEdit(ch, false);
+        startEdit(ch, false);
     } else if (autoSearch_) {
         autoSearch(QChar(static_cast<char16_t>(ch)));
     }
@@ -720,7 +725,7 @@ bool VSFlexGrid::handleEditorKey(QKeyEvent* e) {
             if (ch != typed && ch >= 32) {
                 const QString text(QChar(static_cast<char16_t>(ch)));
                 if (edit_->kind == Edit_State::Text) static_cast<Grid_Text_Editor*>(w.data())->insertPlainText(text);
-                else if (edit_->kind == Edit_State::Mask) static_cast<Grid_Mask_Editor*>(w.data())->insert(text);
+                else if (edit_->kind == Edit_State::Mask) static_cast<Grid_Mask_Editor*>(w.data())->Type_Char(text.at(0));
                 else if (combo && combo->lineEdit()) combo->lineEdit()->insert(text);
                 break;
             }

@@ -1,5 +1,6 @@
 // The grid's editing order, events and editors, driven as a user drives them.
 #include "platform/ui/Grid_Driver.h"
+#include "platform/ui/Grid_Format.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -382,7 +383,7 @@ TEST_F(GridEditing, CheckBoxCellsToggleThroughBeforeEditAndAfterEdit) {
     EXPECT_EQ(grid->Cell(Grid_Cell::Checked, 2, 0).toInt(), 2);
 }
 
-TEST_F(GridEditing, ACellButtonFiresCellButtonClickAndTakesNoTyping) {
+TEST_F(GridEditing, ACellButtonFiresCellButtonClickAndTypingThereEditsLikeAPlainCell) {
     grid->SetColComboList(4, QStringLiteral("..."));
     int clicked = 0;
     QObject::connect(grid, &VSFlexGrid::CellButtonClick, [&](int row, int col) {
@@ -390,13 +391,46 @@ TEST_F(GridEditing, ACellButtonFiresCellButtonClickAndTakesNoTyping) {
         grid->SetTextMatrix(row, col, QStringLiteral("JV/12"));
     });
     driver->Go_To(1, 4);
-    driver->Type(QStringLiteral("x"));
-    EXPECT_FALSE(grid->Editing());
     driver->Clear_Log();
     driver->Click_Cell_Button();
     EXPECT_EQ(clicked, 1);
     EXPECT_EQ(events(), (QStringList{"BeforeEdit(1,4)", "CellButtonClick(1,4)", "Click"}));
     EXPECT_EQ(grid->TextMatrix(1, 4), "JV/12");
+    // The code typed instead: a text editor, the edit events of any cell.
+    driver->Clear_Log();
+    driver->Type(QStringLiteral("998312"));
+    EXPECT_TRUE(grid->Editing());
+    driver->Commit();
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_EQ(grid->TextMatrix(1, 4), "998312");
+    EXPECT_EQ(clicked, 1);
+    const QStringList log = events();
+    EXPECT_TRUE(log.contains("BeforeEdit(1,4)"));
+    EXPECT_TRUE(log.contains("ValidateEdit(1,4)"));
+    EXPECT_TRUE(log.contains("AfterEdit(1,4)"));
+    EXPECT_FALSE(log.contains("CellButtonClick(1,4)"));
+    // F2 there is the button, as before.
+    driver->Press_Key(113);
+    EXPECT_EQ(clicked, 2);
+    EXPECT_FALSE(grid->Editing());
+}
+
+TEST_F(GridEditing, AMaskedCellTakesEachCharacterInItsOwnPlaceAndReadsWithoutItsEmptyPlaces) {
+    grid->SetColEditMask(2, QStringLiteral("00/LLL/0000"));
+    grid->SetColEditMask(3, QStringLiteral("######"));
+    // Digits where the month's letters go are refused there, not put into the year.
+    driver->Go_To(1, 2);
+    driver->Type(QStringLiteral("1812Dec2026"));
+    driver->Commit();
+    EXPECT_EQ(grid->TextMatrix(1, 2), "18/Dec/2026");
+    driver->Go_To(1, 3);
+    driver->Type(QStringLiteral("501"));
+    driver->Commit();
+    EXPECT_EQ(grid->TextMatrix(1, 3), "501___");
+    EXPECT_EQ(grid->Masked_Value(1, 3), "501");
+    EXPECT_EQ(grid->Masked_Value(1, 2), "18/Dec/2026");
+    EXPECT_EQ(orv::ui::grid::Masked_Value(QStringLiteral("__/___/____"), QStringLiteral("00/LLL/0000")), "//");
+    EXPECT_EQ(orv::ui::grid::Masked_Value(QStringLiteral(" 12 "), QString()), "12");
 }
 
 TEST_F(GridEditing, RemovingTheEditedRowEndsTheEditAndTheNextRowTakesItsPlace) {
