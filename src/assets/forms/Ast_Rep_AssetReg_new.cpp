@@ -1,4 +1,5 @@
 #include "assets/forms/Ast_Rep_AssetReg_new.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
@@ -75,7 +76,7 @@ void Ast_Rep_AssetReg_new::cmdYear_Click() {
     if (!y.listed) return;
     txtYear->setText(y.year);
     if (y.year.isEmpty()) {
-        m_YearStart = m_YearEnd = QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy"));
+        m_YearStart = m_YearEnd = orv::session::Business_Day().toString(QStringLiteral("dd-MMM-yyyy"));
         m_AssetYearStatus.clear();
         cmdYear->setFocus();
         return;

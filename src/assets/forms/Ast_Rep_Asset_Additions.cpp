@@ -1,4 +1,5 @@
 #include "assets/forms/Ast_Rep_Asset_Additions.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
@@ -73,7 +74,7 @@ void Ast_Rep_Asset_Additions::Form_Load() {
     Center_Form(*this);
     load_graphics();
     init_grid();
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     DTP_FromDt->Set_Value(Get_Year_Start(today));
     DTP_ToDt->Set_Value(today);
     DTP_Status_As_On->Set_Value(today);

@@ -1,4 +1,5 @@
 #include "assets/forms/Mst_Leased_Assets.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
@@ -614,7 +615,7 @@ void Mst_Leased_Assets::Cmd_Clear_Click() {
     Clear_Text_Boxes(*this);
     for (QLineEdit* box : findChildren<QLineEdit*>()) Set_Tag(box, QString());
     saved_ = false;
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     DTP_Start_Mth->Set_Value(QDate(today.year(), today.month(), 1));
     DTP_End_Mth->Set_Value(QDate(today.year(), today.month(), 1));
     DTP_Voucher_Date->Set_Value(today);

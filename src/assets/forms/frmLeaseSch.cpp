@@ -1,4 +1,5 @@
 #include "assets/forms/frmLeaseSch.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/kit/Form_Utilities.h"
 #include "assets/core/Interest_Schedule.h"
@@ -93,7 +94,7 @@ void frmLeaseSch::Clear_Entries() {
         Set_Tag(box, QString());
     }
     Set_Schedule_Grid();
-    dtpStart->Set_Value(QDate::currentDate());
+    dtpStart->Set_Value(orv::session::Business_Day());
 }
 
 bool frmLeaseSch::Validate_Schedule_Entries() {

@@ -1,4 +1,5 @@
 #include "banking/reports/Reco_Statement.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
@@ -69,7 +70,7 @@ private:
     void Heading() {
         ++page_;
         lineCount_ = 16;
-        const QString rundate = QStringLiteral("Rundate : ") + kEnglish.toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yyyy HH:mm"));
+        const QString rundate = QStringLiteral("Rundate : ") + kEnglish.toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm"));
         const QString gap = QString(Centre_Gap(static_cast<int>(company_.size())), QLatin1Char(' '));
         file_.Print_Line();
         file_.Print_Line(QString(QChar(15)));

@@ -1,4 +1,5 @@
 #include "documents/forms/Accrual_Form.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
@@ -362,7 +363,7 @@ std::optional<double> Accrual_Entry_Form::Tax_Taxable(int row) const {
 void Accrual_Entry_Form::Form_Load() {
     if (!modeGiven_) mode_ = Mode_Of_Finder_Mode(g_FinderMode);
     Center_Form(*this);
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     Reset_Accrual_Form();
     Layout_Grid(false);
 }

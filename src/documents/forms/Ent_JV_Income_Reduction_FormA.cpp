@@ -1,4 +1,5 @@
 #include "documents/forms/Ent_JV_Income_Reduction_FormA.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
@@ -177,7 +178,7 @@ void Ent_JV_Income_Reduction_FormA::Layout_Grid() {
 
 void Ent_JV_Income_Reduction_FormA::set_default_value() {
     Layout_Grid();
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     Show_Stage(Doc_Stage::Cleared);
 }
 

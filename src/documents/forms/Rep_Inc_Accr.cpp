@@ -1,4 +1,5 @@
 #include "documents/forms/Rep_Inc_Accr.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
@@ -86,7 +87,7 @@ void Rep_Inc_Accr::Form_Load() {
     Reset_Form(*this);
     Center_Form(*this);
     orv::income::Init_Income_Grid(*PG->Inner_Grid);
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     DTP_From->Set_Value(QDate(today.year(), today.month(), 1));
     DTP_To->Set_Value(QDate(today.year(), today.month(), 1));
 }

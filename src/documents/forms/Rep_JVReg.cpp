@@ -1,4 +1,5 @@
 #include "documents/forms/Rep_JVReg.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -46,7 +47,7 @@ int Half(int difference) { return static_cast<int>(std::nearbyint(difference / 2
 
 QString Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
 
-QString Run_Stamp() { return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yyyy HH:mm")); }
+QString Run_Stamp() { return QLocale::c().toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm")); }
 
 QString Amount(qint64 paise, int width) { return Format_Amount(orv::money::PaiseText(paise), width, QString()); }
 
@@ -480,7 +481,7 @@ Rep_JVReg::Rep_JVReg() {
 
 void Rep_JVReg::Form_Load() {
     Center_Form(*this);
-    DTP->Set_Value(QDate::currentDate());
+    DTP->Set_Value(orv::session::Business_Day());
 }
 
 void Rep_JVReg::Run_Click() {

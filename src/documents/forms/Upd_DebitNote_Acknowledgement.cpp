@@ -1,4 +1,5 @@
 #include "documents/forms/Upd_DebitNote_Acknowledgement.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
@@ -117,8 +118,8 @@ Upd_DebitNote_Acknowledgement::Upd_DebitNote_Acknowledgement() {
 }
 
 void Upd_DebitNote_Acknowledgement::Form_Load() {
-    DTP_From->Set_Value(QDate::currentDate());
-    DTP_To->Set_Value(QDate::currentDate());
+    DTP_From->Set_Value(orv::session::Business_Day());
+    DTP_To->Set_Value(orv::session::Business_Day());
     Opt_All->setChecked(true);
     Init_Ack_Grid();
     Center_Form(*this);

@@ -1,4 +1,5 @@
 #include "documents/forms/Upd_Debit_Note.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
@@ -137,7 +138,7 @@ Upd_Debit_Note::~Upd_Debit_Note() = default;
 
 void Upd_Debit_Note::Form_Load() {
     Center_Form(*this);
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     Reset_Entry();
     Layout_Grid();
     VSFTran->SetColHidden(jcol::LinkDocNo, true);

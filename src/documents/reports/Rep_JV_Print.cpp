@@ -1,4 +1,5 @@
 #include "documents/reports/Rep_JV_Print.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
@@ -156,7 +157,7 @@ private:
         f_.Print(QStringLiteral("Page No  : ") + QString::number(page_));
         At(53);
         f_.Print_Line(QStringLiteral("Print Date   : ") +
-                      QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yyyy HH:mm")));
+                      QLocale::c().toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm")));
         At(3);
         f_.Print_Line(kRule);
         At(3);

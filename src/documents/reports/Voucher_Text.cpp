@@ -1,4 +1,5 @@
 #include "documents/reports/Voucher_Text.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
@@ -24,7 +25,7 @@ QString Amount_Text(qint64 paise) {
 QString Voucher_Date(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
 
 QString Print_Stamp() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    return orv::session::Business_Now().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
 
 QString Line_Details(const QString& team, const QString& loc, const QString& emp, const QString& expType,

@@ -1,4 +1,5 @@
 #include "equity/forms/Ent_JV_Equity.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
@@ -193,7 +194,7 @@ void Ent_JV_Equity::Wire_Grid() {
 void Ent_JV_Equity::Form_Load() {
     Center_Form(*this);
     mToken = New_Allocation_Token(App_Conn());
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     Clear_Form();
     Layout_Grid();
     cmdReferences->setEnabled(false);

@@ -1,4 +1,5 @@
 #include "equity/forms/Ent_JV_IAcc.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
@@ -80,8 +81,8 @@ void Ent_JV_IAcc::After_Clear() {
     Txt_GLRec->clear();
     Txt_GLTDS->clear();
     Txt_Int_Amt->clear();
-    DTP_Fr->Set_Value(QDate::currentDate());
-    DTP_To->Set_Value(QDate::currentDate());
+    DTP_Fr->Set_Value(orv::session::Business_Day());
+    DTP_To->Set_Value(orv::session::Business_Day());
     Fra_Create_JV->setEnabled(true);
 }
 

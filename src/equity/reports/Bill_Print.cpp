@@ -1,4 +1,5 @@
 #include "equity/reports/Bill_Print.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
@@ -45,7 +46,7 @@ void Write_Bill_Header(orv::shell::Report_File& f, Recordset& rs, int& printLine
     At(f, 125, QStringLiteral("Entry On    : ") + Stamp(rs[QStringLiteral("TM_ENTRYDATE")].DateTime()));
     f.Print_Line();
     At(f, 4, QStringLiteral("Broker         : ") + Printable_Text(rs[QStringLiteral("Broker")].Str()));
-    At(f, 125, QStringLiteral("Run Date    : ") + Stamp(QDateTime::currentDateTime()));
+    At(f, 125, QStringLiteral("Run Date    : ") + Stamp(orv::session::Business_Now()));
     f.Print_Line();
     printLine = 9;
 }

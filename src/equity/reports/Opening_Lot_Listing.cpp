@@ -1,4 +1,5 @@
 #include "equity/reports/Opening_Lot_Listing.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
@@ -64,7 +65,7 @@ public:
         const int titlePad = static_cast<int>(std::nearbyint((215 - title.size()) / 2.0));
         f_.Print_Line(indent + QString(std::max(0, titlePad), QLatin1Char(' ')) + title);
         const QString run = QStringLiteral("Run Date : ") +
-                            QLocale(QLocale::English).toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yyyy HH:mm"));
+                            QLocale(QLocale::English).toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm"));
         f_.Print_Line(run.rightJustified(217));
         f_.Print_Line((QStringLiteral(" Page No : ") + QString::number(page_)).rightJustified(217));
         f_.Print_Line(indent + QString(215, QLatin1Char('-')));

@@ -1,4 +1,5 @@
 #include "expenses/forms/Ent_EPV_General.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
@@ -325,7 +326,7 @@ void Ent_EPV_General::Build() {
 void Ent_EPV_General::Form_Load() {
     if (!modeGiven_) mode_ = Mode_Of_Finder_Mode(g_FinderMode);
     Center_Form(*this);
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     mglcode.clear();
     Reset_Voucher();
     Layout_Grid();

@@ -1,4 +1,5 @@
 #include "expenses/forms/Fnd_Tel_Bills.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -132,7 +133,7 @@ void Fnd_Tel_Bills::CmdClear_Click() {
     Txt_Tel_No->clear();
     Txt_Bill_No->clear();
     // A date ticked later starts from the year's start and today.
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     DTP_FromDt->Set_Value(Get_Year_Start(today));
     DTP_ToDt->Set_Value(today);
     DTP_FromDt->Set_Value(QDate());
@@ -164,8 +165,8 @@ void Fnd_Tel_Bills::CmdFind_Click() {
         return;
     }
     if (from) {
-        sql += QStringLiteral(" AND h.BH_BILL_DATE >= ? AND h.BH_BILL_DATE <= ?");
-        values << DTP_FromDt->Value() << DTP_ToDt->Value();
+        sql += QStringLiteral(" AND h.BH_BILL_DATE >= ? AND h.BH_BILL_DATE < ?");
+        values << DTP_FromDt->Value() << DTP_ToDt->Value().addDays(1);  // both days included
     }
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql + QStringLiteral(" ORDER BY h.BH_ID"), values);

@@ -1,4 +1,5 @@
 #include "expenses/forms/Mst_Vehicles.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -123,7 +124,7 @@ void Mst_Vehicles::Form_Load() {
     Center_Form(*this);
     // Fixed once: a later menu choice does not change an open form's mode.
     viewOnly_ = g_ViewOnly == -1;
-    dtp_mfg_date->Set_Value(QDate::currentDate());
+    dtp_mfg_date->Set_Value(orv::session::Business_Day());
     dtp_mfg_date->Set_Value(QDate());
     Show_New_Stamps();
     Chk_active->setChecked(true);

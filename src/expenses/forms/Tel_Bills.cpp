@@ -1,4 +1,5 @@
 #include "expenses/forms/Tel_Bills.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -433,7 +434,7 @@ void Tel_Bills::Reset_Form() {
                        &mSecCessGLCode})
         s->clear();
     Init_Bill_Grids();
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     for (DTPicker* d : {DTP_Bill, DTP_From, DTP_To, DTP_Due_Date}) d->Set_Value(today);
     Cmd_Confirm->setEnabled(false);
     Cmd_Cancel->setEnabled(false);

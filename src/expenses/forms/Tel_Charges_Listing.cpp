@@ -1,4 +1,5 @@
 #include "expenses/forms/Tel_Charges_Listing.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Text_Reports.h"
@@ -50,7 +51,7 @@ void Tel_Charges_Listing::Cmd_Run_Click() {
     // The selection goes by the code of the last pick, the heading by the text shown.
     const auto rows = orv::expenses::Query_Tel_Charge_Listing(App_Conn(), Tag(Txt_Authority));
     const QString path = g_AppDataPath + QStringLiteral("\\TChgList.txt");
-    orv::expenses::Write_Tel_Charge_Listing(path, rows, Txt_Authority->text(), QDateTime::currentDateTime());
+    orv::expenses::Write_Tel_Charge_Listing(path, rows, Txt_Authority->text(), orv::session::Business_Now());
     reportFile_ = path;
     MsgBox(rows.empty() ? QStringLiteral("No Records Found") : QStringLiteral("Report Created."), vbInformation);
     Cmd_View->setEnabled(true);

@@ -1,4 +1,5 @@
 #include "expenses/forms/Tel_Rep_Charges.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Text_Reports.h"
@@ -107,7 +108,7 @@ Tel_Rep_Charges::Tel_Rep_Charges() {
 
 void Tel_Rep_Charges::Form_Load() {
     Center_Form(*this);
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     dtp_from_prd->Set_Value(Month_Start(today));
     dtp_to_prd->Set_Value(Month_Start(today));
     dtp_bill_from->Set_Value(today);

@@ -1,4 +1,5 @@
 #include "expenses/forms/Upd_Telephone_Number.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -120,8 +121,8 @@ void Upd_Telephone_Number::init_grid() {
 
 void Upd_Telephone_Number::set_default_value() {
     init_grid();
-    DTP_FromDt->Set_Value(QDate::currentDate());
-    DTP_ToDt->Set_Value(QDate::currentDate());
+    DTP_FromDt->Set_Value(orv::session::Business_Day());
+    DTP_ToDt->Set_Value(orv::session::Business_Day());
     DTP_FromDt->Set_Value(QDate());
     DTP_ToDt->Set_Value(QDate());
     Opt_All->setChecked(true);

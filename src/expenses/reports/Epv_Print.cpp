@@ -1,4 +1,5 @@
 #include "expenses/reports/Epv_Print.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
@@ -153,7 +154,7 @@ private:
     void Page_Header() {
         At(1, QStringLiteral("Page No     : ") + QString::number(page_));
         At(63, QStringLiteral("Print Date   : ") +
-                   QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yyyy HH:mm")));
+                   QLocale::c().toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm")));
         f_.Print_Line();
         f_.Print_Line(kRule);
         At(1, QStringLiteral("SrNo"));

@@ -1,4 +1,5 @@
 #include "ledger/forms/Mst_Activity.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -24,7 +25,7 @@ using namespace orv::ui;
 namespace {
 // The columns of the activity grid (cUpd "U" on a stored activity).
 enum Col { cCode, cDesc, cTaxNo, cSrNo, cEntBy, cEntDate, cUpdBy, cUpdDate, cUpd, cCount };
-QString Client_Now() { return Stamp_Text(QDateTime::currentDateTime()); }
+QString Client_Now() { return Stamp_Text(orv::session::Business_Now()); }
 } // namespace
 
 Mst_Activity::Mst_Activity() {

@@ -1,4 +1,5 @@
 #include "ledger/forms/Qry_GLGroup.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
@@ -101,7 +102,7 @@ void Qry_GLGroup::Form_Load() {
     mPrintKind.clear();
     fr_opt->hide();
     chk_memjv->setChecked(false);
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     dtp_prd->Set_Value(QDate(today.year(), today.month(), 1));
     Txt_Supl->setText(QStringLiteral("00"));
     Opt_Gr_Active->setChecked(true);

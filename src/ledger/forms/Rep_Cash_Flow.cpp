@@ -1,4 +1,5 @@
 #include "ledger/forms/Rep_Cash_Flow.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
@@ -113,7 +114,7 @@ Rep_Cash_Flow::Rep_Cash_Flow() {
 
 void Rep_Cash_Flow::Form_Load() {
     Init_Cash_Flow_Grid();
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     Dtp_From->Set_Value(Get_Year_Start(today));
     Dtp_To->Set_Value(today);
     cmd_back_Click();

@@ -51,10 +51,10 @@ void Save_Attendance(orv::db::Connection& c, const Attendance_Save& s) {
     // The HR period of the day: the employee's own company's first.
     orv::db::Recordset period(c);
     period.Open(QStringLiteral("SELECT GC_PERIOD, GC_ATTENDANCE_CLEAR_YN, GC_SALARY_PROCESSED_YN FROM AS_HR_CALENDER "
-                               "WHERE GC_PERIOD_START_DATE <= ? AND GC_PERIOD_END_DATE >= ? "
+                               "WHERE GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ? "
                                "ORDER BY CASE WHEN GC_COMPANY = (SELECT EM_COMPANY FROM ZB_EMPMST WHERE EM_EMP_CODE = ?) "
                                "THEN 0 ELSE 1 END, GC_COMPANY, GC_PERIOD_START_DATE"),
-                {s.day, s.day, emp});
+                {s.day.addDays(1), s.day, emp});
     if (period.Eof()) Refuse(QStringLiteral("No HR calendar period holds %1").arg(s.day.toString(QStringLiteral("dd-MM-yyyy"))));
     if (period[1].Str() == QLatin1String("Y") || period[2].Str() == QLatin1String("Y"))
         Refuse(QStringLiteral("Attendance period is closed. Contact P&A Dept."));

@@ -1,4 +1,5 @@
 #include "payroll/forms/Import_SalaryData.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "payroll/core/Fbt.h"
@@ -69,7 +70,7 @@ void Import_SalaryData::Form_Load() {
     File1->Set_Pattern(QStringLiteral("*.xml"));
     Dir_File->Set_Path(g_AppDataPath);
     File1->Set_Path(g_AppDataPath);
-    DTP_Period->Set_Value(First_Of(QDate::currentDate()));
+    DTP_Period->Set_Value(First_Of(orv::session::Business_Day()));
     Set_Steps(true, false, false);
 }
 

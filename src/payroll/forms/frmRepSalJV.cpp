@@ -1,4 +1,5 @@
 #include "payroll/forms/frmRepSalJV.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "payroll/core/Fbt.h"
@@ -86,7 +87,7 @@ frmRepSalJV::frmRepSalJV() {
 
 void frmRepSalJV::Form_Load() {
     Center_Form(*this);
-    DTP->Set_Value(First_Of(QDate::currentDate()));
+    DTP->Set_Value(First_Of(orv::session::Business_Day()));
     CmdPost->setEnabled(false);
     Init_Grid();
 }
@@ -226,7 +227,7 @@ void frmRepSalJV::Clear() {
         box->clear();
         Set_Tag(box, QString());
     }
-    DTP->Set_Value(First_Of(QDate::currentDate()));
+    DTP->Set_Value(First_Of(orv::session::Business_Day()));
     Init_Grid();
     CmdPost->setEnabled(false);
     txtStatus->clear();

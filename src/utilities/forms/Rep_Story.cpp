@@ -1,4 +1,5 @@
 #include "utilities/forms/Rep_Story.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Session_State.h"
@@ -62,8 +63,8 @@ void Rep_Story::Form_Load() {
     Center_Form(*this);
     load_graphics();
     init_grid();
-    dtpFrom->Set_Value(QDate::currentDate());
-    dtpTo->Set_Value(QDate::currentDate());
+    dtpFrom->Set_Value(orv::session::Business_Day());
+    dtpTo->Set_Value(orv::session::Business_Day());
 }
 
 void Rep_Story::load_graphics() {

@@ -1,4 +1,5 @@
 #include "utilities/forms/upd_Story.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
@@ -97,8 +98,8 @@ void upd_Story::Form_Load() {
 
 void upd_Story::Set_Defaults() {
     Init_Story_Grid();
-    dtpFrom->Set_Value(QDate::currentDate());
-    dtpTo->Set_Value(QDate::currentDate());
+    dtpFrom->Set_Value(orv::session::Business_Day());
+    dtpTo->Set_Value(orv::session::Business_Day());
     fraMDet->hide();
 }
 
