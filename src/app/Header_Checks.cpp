@@ -1,5 +1,4 @@
 #include "app/Header_Checks.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/Header_State.h"
 #include "app/Periods.h"
@@ -7,6 +6,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Message_Box.h"

@@ -1,10 +1,10 @@
 #include "app/kit/Form_Utilities.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid_Format.h"

@@ -1,5 +1,4 @@
 #include "assets/forms/Asset_Form_Kit.h"
-#include "platform/db/Sql_Filter.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
@@ -7,6 +6,7 @@
 #include "app/Name_Lookups.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Save_Flow.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"

@@ -1,5 +1,4 @@
 #include "assets/forms/Ast_Rep_AssetReg_new.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
@@ -8,6 +7,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/forms/Register_Picks.h"
 #include "assets/reports/Yearly_Asset_Register.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"

@@ -1,5 +1,4 @@
 #include "assets/forms/Ast_Rep_Asset_Additions.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
@@ -11,6 +10,7 @@
 #include "assets/forms/Register_Picks.h"
 #include "assets/reports/Asset_Listings.h"
 #include "platform/db/Money.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"

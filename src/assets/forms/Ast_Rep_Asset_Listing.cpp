@@ -1,5 +1,4 @@
 #include "assets/forms/Ast_Rep_Asset_Listing.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Mod_Common_Db.h"
@@ -9,6 +8,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/forms/Register_Picks.h"
 #include "assets/reports/Asset_Listings.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"

@@ -1,5 +1,4 @@
 #include "assets/forms/Mst_Leased_Assets.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
@@ -9,6 +8,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "app/Text_Reports.h"
 #include "assets/reports/Lease_Sheet.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/db/Money.h"

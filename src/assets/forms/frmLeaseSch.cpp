@@ -1,9 +1,9 @@
 #include "assets/forms/frmLeaseSch.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/kit/Form_Utilities.h"
 #include "assets/core/Interest_Schedule.h"
 #include "platform/db/Money.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"

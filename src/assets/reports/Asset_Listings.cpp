@@ -1,9 +1,9 @@
 #include "assets/reports/Asset_Listings.h"
-#include "platform/db/Sql_Filter.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/shell/Report_Text.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "banking/forms/Bulk_Print_Forms.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Periods.h"
 #include "app/Text_Reports.h"
 #include "banking/reports/Voucher_Prints.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"

@@ -1,9 +1,9 @@
 #include "banking/forms/Finder_Faces.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/Periods.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"

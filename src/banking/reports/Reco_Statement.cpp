@@ -1,10 +1,10 @@
 #include "banking/reports/Reco_Statement.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
 #include "banking/core/Bank_Reco.h"
 #include "platform/db/Money.h"
+#include "platform/session/Business_Day.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "documents/forms/Ent_JV.h"
-#include "platform/session/Business_Day.h"
 #include "documents/forms/Reversal_Panel.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "documents/forms/Ent_Referances.h"

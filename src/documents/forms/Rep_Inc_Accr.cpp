@@ -1,5 +1,4 @@
 #include "documents/forms/Rep_Inc_Accr.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
@@ -12,6 +11,7 @@
 #include "app/kit/Lov_Access.h"
 #include "documents/reports/Client_Income.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"

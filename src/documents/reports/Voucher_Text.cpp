@@ -1,5 +1,4 @@
 #include "documents/reports/Voucher_Text.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
@@ -7,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "schema/Schema.h"
 #include "platform/ui/Message_Box.h"
 

@@ -11,6 +11,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 
 #include <QHash>
@@ -34,8 +35,9 @@ QVariant Day(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 bool Already_Carried(Connection& c, int company, const QString& group, const QDate& to) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ?"
-                           " AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE = ? AND ET_TRXID_MAIN IS NULL"),
-            {company, group, to});
+                           " AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ?"
+                           " AND ET_TRXID_MAIN IS NULL"),
+            {company, group, to, to.addDays(1)});  // on the day, whatever its time
     return rs[0].Lng() > 0;
 }
 

@@ -1,11 +1,11 @@
 #include "equity/reports/Bill_Print.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QDateTime>

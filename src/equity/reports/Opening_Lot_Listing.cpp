@@ -1,10 +1,10 @@
 #include "equity/reports/Opening_Lot_Listing.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Message_Box.h"

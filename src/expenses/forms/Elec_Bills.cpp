@@ -1,5 +1,4 @@
 #include "expenses/forms/Elec_Bills.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -10,6 +9,7 @@
 #include "expenses/core/Elec_Bills.h"
 #include "expenses/reports/Elec_Bill_Print.h"
 #include "app/Text_Reports.h"
+#include "platform/session/Business_Day.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"

@@ -1,5 +1,4 @@
 #include "expenses/forms/Ent_EPV_General.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
@@ -21,6 +20,7 @@
 #include "expenses/core/Epv_Reversal.h"
 #include "expenses/core/Epv_Save.h"
 #include "expenses/core/Epv_Who.h"
+#include "platform/session/Business_Day.h"
 #include "tax/core/Gst_Items.h"
 #include "tax/core/Gst_Voucher.h"
 #include "platform/db/DbError.h"

@@ -1,5 +1,4 @@
 #include "expenses/forms/Tel_Charges_Listing.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Text_Reports.h"
@@ -7,6 +6,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "expenses/forms/Tel_Report_Picks.h"
 #include "expenses/reports/Tel_Charge_Listing.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"

@@ -1,5 +1,4 @@
 #include "expenses/forms/Tel_Rep_Charges.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Text_Reports.h"
@@ -10,6 +9,7 @@
 #include "expenses/forms/Tel_Report_Picks.h"
 #include "expenses/reports/Tel_Charge_Listing.h"
 #include "platform/db/Money.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"

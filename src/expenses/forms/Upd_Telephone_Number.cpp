@@ -1,5 +1,4 @@
 #include "expenses/forms/Upd_Telephone_Number.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -9,6 +8,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "expenses/core/Tel_Number_Change.h"
 #include "expenses/forms/Tel_Report_Picks.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"

@@ -1,5 +1,4 @@
 #include "expenses/reports/Epv_Print.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
@@ -10,6 +9,7 @@
 #include "documents/reports/Voucher_Text.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"

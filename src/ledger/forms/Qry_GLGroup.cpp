@@ -1,5 +1,4 @@
 #include "ledger/forms/Qry_GLGroup.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
@@ -12,6 +11,7 @@
 #include "ledger/reports/Document_Opener.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"

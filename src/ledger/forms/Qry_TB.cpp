@@ -1,7 +1,7 @@
 #include "ledger/forms/Qry_TB.h"
-#include "platform/session/Business_Day.h"
 #include "ledger/forms/Account_Type_Checks.h"
 #include "ledger/forms/TB_Grid_Kit.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"

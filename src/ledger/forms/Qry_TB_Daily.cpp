@@ -1,6 +1,6 @@
 #include "ledger/forms/Qry_TB_Daily.h"
-#include "platform/session/Business_Day.h"
 #include "ledger/forms/Account_Type_Checks.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Session_State.h"

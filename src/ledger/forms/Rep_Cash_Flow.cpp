@@ -1,5 +1,4 @@
 #include "ledger/forms/Rep_Cash_Flow.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
@@ -12,6 +11,7 @@
 #include "ledger/core/Daily_Balances.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"

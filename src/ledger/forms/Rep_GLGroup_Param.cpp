@@ -1,5 +1,4 @@
 #include "ledger/forms/Rep_GLGroup_Param.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
@@ -13,6 +12,7 @@
 #include "ledger/forms/TB_Grid_Kit.h"
 #include "ledger/reports/Group_Statement.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"

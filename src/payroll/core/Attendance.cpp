@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 
 namespace orv::payroll {
@@ -60,7 +61,8 @@ void Save_Attendance(orv::db::Connection& c, const Attendance_Save& s) {
         Refuse(QStringLiteral("Attendance period is closed. Contact P&A Dept."));
     const QDate hrPeriod = period[0].Date();
     orv::db::Recordset holiday(c);
-    holiday.Open(QStringLiteral("SELECT COUNT(*) FROM AS_HR_HOLIDAYS WHERE MH_DAY = ?"), {s.day});
+    const orv::db::Sql_Filter holidayDay = orv::db::On_Day(QStringLiteral("MH_DAY"), s.day);
+    holiday.Open(QStringLiteral("SELECT COUNT(*) FROM AS_HR_HOLIDAYS WHERE 1 = 1") + holidayDay.text, holidayDay.values);
     const QString holidayYn = holiday[0].Int() > 0 ? QStringLiteral("Y") : QStringLiteral("N");
     orv::db::Recordset next(c);
     next.Open(QStringLiteral("SELECT MAX(AD_ID) FROM AS_HR_ATTENDANCE_DETAILS WHERE AD_EMPCODE = ? AND AD_DATE = ?"), {emp, s.day});

@@ -1,5 +1,4 @@
 #include "payroll/forms/Import_SalaryData.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "payroll/core/Fbt.h"
@@ -10,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"

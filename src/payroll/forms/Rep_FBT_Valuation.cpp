@@ -1,5 +1,4 @@
 #include "payroll/forms/Rep_FBT_Valuation.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Session_State.h"
@@ -7,6 +6,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"

@@ -1,5 +1,4 @@
 #include "payroll/forms/Rep_FBT_Valuation_Summary.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Session_State.h"
@@ -13,6 +12,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"

@@ -1,5 +1,4 @@
 #include "payroll/forms/frmRepSalJV.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "payroll/core/Fbt.h"
@@ -12,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Transaction.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"

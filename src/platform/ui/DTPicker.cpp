@@ -1,6 +1,6 @@
 #include "platform/ui/DTPicker.h"
-#include "platform/session/Business_Day.h"
 
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Key_Codes.h"
 
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 #include "tax/forms/Qry_GST_InwardRegister.h"
-#include "platform/session/Business_Day.h"
 
+#include "platform/session/Business_Day.h"
 #include "tax/reports/Gst_Inward_Register.h"
 
 #include "app/App_Conn.h"

@@ -1,6 +1,6 @@
 #include "tax/forms/Rep_ShadowTDSListing.h"
-#include "platform/session/Business_Day.h"
 
+#include "platform/session/Business_Day.h"
 #include "tax/reports/Shadow_Listings.h"
 
 #include "app/App_Conn.h"

@@ -1,6 +1,6 @@
 #include "tax/forms/Upd_TDS_Forms.h"
-#include "platform/session/Business_Day.h"
 
+#include "platform/session/Business_Day.h"
 #include "tax/reports/Upd_Tds_Report.h"
 
 #include "app/App_Conn.h"

@@ -1,5 +1,4 @@
 #include "utilities/forms/Rep_Story.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Session_State.h"
@@ -9,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "ledger/reports/Document_Opener.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
