@@ -15,7 +15,6 @@ using orv::db::Connection;
 using orv::db::Recordset;
 
 std::vector<Market_Rate> Market_Rates_On(Connection& c, const QDate& asOn) {
-    if (!asOn.isValid()) return {};
     Recordset rs(c);
     const orv::db::Sql_Filter day = orv::db::On_Day(QStringLiteral("EM_AS_ON_DATE"), asOn);
     rs.Open(QStringLiteral("SELECT EM_EQUITY_ID, EM_RATE FROM ZB_EQUITY_MARKET_RATES WHERE ") + orv::db::Days(day) +

@@ -69,7 +69,6 @@ std::optional<qint64> Find_Duplicate_Bill(orv::db::Connection& c, const QString&
                                           const QDate& billDate) {
     // The same day whatever time the stored date carries; no date, no match.
     const orv::db::Sql_Filter day = orv::db::On_Day(QStringLiteral("IB_BILL_DATE"), billDate);
-    if (day.Empty()) return std::nullopt;
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT IB_INWARD_NO FROM ZB_INWARD_BILLS WHERE IB_PARTY_CODE = ? AND IB_BILL_NO = ?") +
                 day.text + QStringLiteral(" ORDER BY IB_INWARD_NO"),

@@ -55,7 +55,10 @@ Sql_Filter After_Day(const QString& column, const QDate& day) {
     return Sql_Filter().And(column + QStringLiteral(" >= ?"), {day.addDays(1)});
 }
 
-Sql_Filter On_Day(const QString& column, const QDate& day) { return Days_Between(column, day, day); }
+Sql_Filter On_Day(const QString& column, const QDate& day) {
+    if (!day.isValid()) return Sql_Filter{QStringLiteral(" AND 1 = 0"), {}};
+    return Days_Between(column, day, day);
+}
 
 Sql_Filter Days_Between(const QString& column, const QDate& from, const QDate& to) {
     Sql_Filter f;

@@ -46,7 +46,7 @@ Sql_Filter On_Or_Before(const QString& column, const QDate& day);  // column < D
 Sql_Filter Before_Day(const QString& column, const QDate& day);    // column < D
 Sql_Filter On_Or_After(const QString& column, const QDate& day);   // column >= D
 Sql_Filter After_Day(const QString& column, const QDate& day);     // column >= D + 1
-Sql_Filter On_Day(const QString& column, const QDate& day);
+Sql_Filter On_Day(const QString& column, const QDate& day);  // no day: no row
 // Both days included; an invalid day leaves its end open.
 Sql_Filter Days_Between(const QString& column, const QDate& from, const QDate& to);
 // The condition's text without its leading " AND " ("1 = 1" for none).

@@ -495,6 +495,11 @@ TEST_F(DbLayer, ADateTheProgramBindsIsStoredInOneTextPerValue) {
         EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE id = ? AND ts < ?"),
                          {id, QDateTime(QDate(2026, 5, 13), QTime(0, 0))}).toInt(), 1);
     }
+    // No day is on no day; an open end of a range is no bound.
+    const orv::db::Sql_Filter none = orv::db::On_Day(QStringLiteral("ts"), QDate());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE 1 = 1") + none.text, none.values).toInt(), 0);
+    const orv::db::Sql_Filter open = orv::db::Days_Between(QStringLiteral("ts"), QDate(), QDate(2026, 5, 12));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE 1 = 1") + open.text, open.values).toInt(), 3);
 }
 
 TEST_F(DbLayer, TheBusinessDayIsTheServersAndFollowsItsPin) {
