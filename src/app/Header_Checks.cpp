@@ -6,6 +6,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Message_Box.h"
@@ -174,7 +175,7 @@ bool Check_Cheque_No(QLineEdit* chequeBox, int bankCode) {
 }
 
 void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance) {
-    const double balance = Get_GL_Balance_Upto(company, bankGlCode, QDate::currentDate(), QStringLiteral("00"));
+    const double balance = Get_GL_Balance_Upto(company, bankGlCode, orv::session::Business_Day(), QStringLiteral("00"));
     using orv::money::ToPaise;
     if (ToPaise(balance) - ToPaise(voucherAmount) >= ToPaise(minimumBalance)) return;
     throw orv::db::Refusal(QStringLiteral("Condition of minimum balance of Rs. ") +

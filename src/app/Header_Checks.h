@@ -45,7 +45,8 @@ bool Check_Cheque_No(QLineEdit* chequeBox, int bankCode);
 
 // True, after "Condition of minimum balance of Rs. <minimum> is violated,
 // Cannot Proceed", when paying the amount would take the bank GL's balance
-// (today, regular run) below the minimum. Compared in whole paise.
+// (on the business day, regular run) below the minimum. Compared in whole
+// paise.
 bool Check_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance);
 // The same rule for a save's checks: throws orv::db::Refusal with those words.
 void Refuse_Below_Minimum_Balance(int company, const QString& bankGlCode, double voucherAmount, double minimumBalance);

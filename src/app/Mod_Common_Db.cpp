@@ -1,6 +1,7 @@
 #include "app/Mod_Common_Db.h"
 
 #include "platform/db/DbError.h"
+#include "platform/session/Business_Day.h"
 
 #include <limits>
 
@@ -37,7 +38,7 @@ QString Like_Contains(const QString& text) {
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
-QDateTime Get_Server_Date() { return orv::db::Shared().ServerNow(); }
+QDateTime Get_Server_Date() { return orv::session::Business_Now(); }
 
 qint32 Get_Next_Trx_Id() { return Checked_Trx_Id(orv::db::Shared().NextVal(QStringLiteral("SEQ_Trxmain_Trxid"))); }
 

@@ -28,7 +28,8 @@ QString Escape_Sql_Quotes(const QString& text);
 // '%', '_' and '!' matching only themselves; bind it to "... LIKE ? ESCAPE '!'".
 QString Like_Contains(const QString& text);
 
-// The database server's date and time of day.
+// The database server's date and time of day: the business day and time
+// (orv::session::Business_Now).
 QDateTime Get_Server_Date();
 
 // The id of a new document, from SEQ_Trxmain_Trxid. Drawn once per

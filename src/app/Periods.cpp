@@ -24,19 +24,21 @@ QString Get_Fin_Year(const QDate& date) {
     return QString::number(date.month() <= 3 ? date.year() : date.year() + 1);
 }
 
+// A year or period holds the day from its first day to its last, both
+// included whatever time their texts carry: its start is before the next day.
 QDate Get_Year_Start(const QDate& date) {
     Recordset rs(orv::db::Shared());
-    rs.Open(QStringLiteral("SELECT GC_YEAR_START_DATE FROM ZB_FIN_CALENDER WHERE GC_YEAR_START_DATE <= ? "
+    rs.Open(QStringLiteral("SELECT GC_YEAR_START_DATE FROM ZB_FIN_CALENDER WHERE GC_YEAR_START_DATE < ? "
                            "AND GC_YEAR_END_DATE >= ? ORDER BY GC_COMPANY, GC_PERIOD_NO"),
-            {date, date});
+            {date.addDays(1), date});
     return rs.RecordCount() > 0 ? rs[0].Date() : date;
 }
 
 QDate Get_Year_Start_Period(const QDate& date) {
     Recordset rs(orv::db::Shared());
-    rs.Open(QStringLiteral("SELECT MIN(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_YEAR_START_DATE <= ? "
+    rs.Open(QStringLiteral("SELECT MIN(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_YEAR_START_DATE < ? "
                            "AND GC_YEAR_END_DATE >= ?"),
-            {date, date});
+            {date.addDays(1), date});
     if (rs.RecordCount() > 0 && !rs[0].IsNull()) return rs[0].Date();
     return date.isValid() ? QDate(date.year(), date.month(), 1) : QDate();
 }
@@ -44,8 +46,8 @@ QDate Get_Year_Start_Period(const QDate& date) {
 QDate Get_Period_Of_Date(int company, const QDate& date) {
     Recordset rs(orv::db::Shared());
     rs.Open(QStringLiteral("SELECT GC_PERIOD FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
-                           "AND GC_PERIOD_START_DATE <= ? AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
-            {company, date, date});
+                           "AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
+            {company, date.addDays(1), date});
     return rs.RecordCount() > 0 ? rs[0].Date() : QDate();
 }
 

@@ -49,9 +49,9 @@ struct Year_Of { QString year; QDate start, end; };
 Year_Of Open_Year_Of(Connection& c, int company, const QDate& date) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
-                           "AND GC_ASSETYEAR_STATUS = 'O' AND GC_PERIOD_START_DATE <= ? AND GC_PERIOD_END_DATE >= ? "
+                           "AND GC_ASSETYEAR_STATUS = 'O' AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ? "
                            "ORDER BY GC_YEAR"),
-            {company, date, date});
+            {company, date.addDays(1), date});
     if (rs.RecordCount() == 0 || !date.isValid())
         Refuse(QStringLiteral("Retirement date %1 is not in an open asset year of company %2")
                    .arg(date.toString(QStringLiteral("dd-MMM-yyyy")))

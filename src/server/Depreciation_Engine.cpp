@@ -157,9 +157,9 @@ Depre_Asset Read_Depre_Asset(Connection& c, qint64 assetId, const QDate& yearSta
 
 QString Asset_Year_Of(Connection& c, int company, const QDate& period) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE <= ? "
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE < ? "
                            "AND GC_YEAR_END_DATE >= ?"),
-            {company, period, period});
+            {company, period.addDays(1), period});
     return rs[0].Str();
 }
 
@@ -177,10 +177,11 @@ int Compute_Year_Depreciation(Connection& c, int company, const QString& year, q
         "a.AH_RETIRE_DATE, a.AH_OWNERSHIP_FLG, a.AH_LEASE_CONVERSION_DATE, "
         "(SELECT SUM(e.DP_AMOUNT) FROM ZB_FA_DEPRE e WHERE e.DP_ID = a.AH_ID AND e.DP_PERIOD < ?) "
         "FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_COMPANY = ? AND a.AH_IN_SERVICE_DATE IS NOT NULL "
-        "AND a.AH_IN_SERVICE_DATE <= ? "
+        "AND a.AH_IN_SERVICE_DATE < ? "
         "AND NOT EXISTS (SELECT 1 FROM ZB_FA_DEPRE d WHERE d.DP_ID = a.AH_ID AND d.DP_ADJ_TYPE = 'N' "
         "AND d.DP_PERIOD >= ? AND d.DP_PERIOD <= ?)");
-    QVariantList params{info.start, company, info.end, info.start, info.end};
+    // In service on or before the year's last day, whatever time the date carries.
+    QVariantList params{info.start, company, info.end.addDays(1), info.start, info.end};
     if (assetId != 0) {
         sql += QStringLiteral(" AND a.AH_ID = ?");
         params << assetId;
@@ -244,10 +245,10 @@ void Close_Year_Depreciation(Connection& c, int company, const QString& year) {
                 "SELECT a.AH_ID, a.AH_ASSET_CODE, a.AH_ASSET_COST, a.AH_ACCUM_DEPRE, "
                 "SUM(d.DP_AMOUNT), SUM(d.DP_AMOUNT_OWN), SUM(d.DP_AMOUNT_LEASE) "
                 "FROM ZB_FA_ASSETS_HEADER a LEFT JOIN ZB_FA_DEPRE d ON d.DP_ID = a.AH_ID AND d.DP_PERIOD >= ? AND d.DP_PERIOD <= ? "
-                "WHERE a.AH_COMPANY = ? AND ((a.AH_IN_SERVICE_DATE <= ? AND (COALESCE(a.AH_RETIRE_FLG, 'N') <> 'Y' "
+                "WHERE a.AH_COMPANY = ? AND ((a.AH_IN_SERVICE_DATE < ? AND (COALESCE(a.AH_RETIRE_FLG, 'N') <> 'Y' "
                 "OR a.AH_RETIRE_DATE >= ?)) OR d.DP_ID IS NOT NULL) "
                 "GROUP BY a.AH_ID, a.AH_ASSET_CODE, a.AH_ASSET_COST, a.AH_ACCUM_DEPRE ORDER BY a.AH_ID"),
-            {info.start, info.end, company, info.end, info.start});
+            {info.start, info.end, company, info.end.addDays(1), info.start});
     std::vector<Row> history;
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 id = rs[0].Lng();

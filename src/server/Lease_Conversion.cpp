@@ -39,8 +39,8 @@ void Convert_Asset(Connection& c, qint64 assetId, const QDate& date) {
     const QDate inService = rs[4].Date();
 
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_ASSETYEAR_STATUS = 'O' "
-                           "AND GC_PERIOD_START_DATE <= ? AND GC_PERIOD_END_DATE >= ?"),
-            {company, date, date});
+                           "AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ?"),
+            {company, date.addDays(1), date});
     if (rs[0].Lng() == 0)
         Refuse(QStringLiteral("%1 is not in an open asset year of company %2").arg(date.toString(Qt::ISODate)).arg(company));
 

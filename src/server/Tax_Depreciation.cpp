@@ -83,9 +83,9 @@ void Calculate_Tax_Depreciation(Connection& c, const QString& year, int company)
     // the block chosen at retirement (the asset's own when none was).
     rs.Open(QStringLiteral("SELECT COALESCE(NULLIF(r.FT_TAXGROUP, ''), a.AH_TAXBLOCK), SUM(r.FT_SALE_VALUE) "
                            "FROM ZB_FA_RETIREMENT r LEFT JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = r.FT_ID "
-                           "WHERE r.FT_COMPANY = ? AND r.FT_RETIREMENT_DATE >= ? AND r.FT_RETIREMENT_DATE <= ? "
+                           "WHERE r.FT_COMPANY = ? AND r.FT_RETIREMENT_DATE >= ? AND r.FT_RETIREMENT_DATE < ? "
                            "GROUP BY COALESCE(NULLIF(r.FT_TAXGROUP, ''), a.AH_TAXBLOCK)"),
-            {company, start, end});
+            {company, start, end.addDays(1)});
     for (; !rs.Eof(); rs.MoveNext())
         if (!rs[0].Str().isEmpty()) blocks[rs[0].Str()].deletions += rs[1].Paise();
 

@@ -13,6 +13,8 @@
 
 #include <QLineEdit>
 
+#include <set>
+
 namespace orv::test {
 namespace {
 
@@ -136,6 +138,29 @@ TEST_F(BankRecoTest, ClearanceRecordsThroughCorrectionAndUndo) {
     const auto onThe13th = Uncleared_Lines(QStringLiteral("1000"), 7, QDate(2024, 5, 13));
     ASSERT_EQ(onThe13th.size(), 1u);
     EXPECT_EQ(onThe13th[0].clearDate, QDate(2024, 5, 16));
+}
+
+TEST_F(BankRecoTest, TheUnclearedListTakesEachDateByItsDayWhateverItsStoredText) {
+    // The texts SQL, an import or another program leaves in the date columns.
+    const qint32 nextDay = Receipt(QDate(2024, 5, 13), 100, QStringLiteral("Next day, no time"));
+    const qint32 sameDay = Receipt(QDate(2024, 5, 12), 200, QStringLiteral("Same day, with a time"));
+    const qint32 clearedThatDay = Receipt(QDate(2024, 5, 10), 300, QStringLiteral("Cleared that day"));
+    const qint32 clearedLater = Receipt(QDate(2024, 5, 10), 400, QStringLiteral("Cleared the day after"));
+    Clear(clearedThatDay, QDate(2024, 5, 12));
+    Clear(clearedLater, QDate(2024, 5, 13));
+    auto& c = conn();
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCDATE = '2024-05-13' WHERE TM_TRXID = ?"), {nextDay});
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCDATE = '2024-05-12 09:30' WHERE TM_TRXID = ?"), {sameDay});
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHQCLEAR_DATE = '2024-05-12 00:00:00' WHERE TM_TRXID = ?"), {clearedThatDay});
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_CHQCLEAR_DATE = '2024-05-13 00:00:00' WHERE TM_TRXID = ?"), {clearedLater});
+    c.Execute(QStringLiteral("UPDATE ZB_FIN_CLEARTRX SET TM_CHQCLEAR_DATE = '2024-05-12 18:00' WHERE TM_TRXID = ?"), {clearedThatDay});
+    std::set<qint32> listed;
+    for (const Bank_Line& l : Uncleared_Lines(QStringLiteral("1000"), 7, QDate(2024, 5, 12))) listed.insert(l.trxId);
+    EXPECT_EQ(listed, (std::set<qint32>{sameDay, clearedLater}));
+    // The clearance of the 12th at six in the evening counts on the 12th.
+    EXPECT_EQ(Cleared_Balance(QStringLiteral("1000"), QDate(2024, 5, 12)), 30000);
+    EXPECT_EQ(Cleared_Balance_Before(QStringLiteral("1000"), QDate(2024, 5, 12)), 0);
+    EXPECT_EQ(Cleared_Balances(1, QDate(2024, 5, 12)).at(QStringLiteral("1000")).balance, 30000);
 }
 
 TEST(BankInterest, AnOverdrawnDayBearsInterestAndBeyondTheLimitTheAdditionalRate) {

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid_Format.h"
@@ -150,7 +151,7 @@ QString Stamp_Text(const QDateTime& when) {
 
 void Reset_Form(QWidget& form) {
     Clear_Text_Boxes(form);
-    const QString now = QLocale(QLocale::English).toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yy HH:mm"));
+    const QString now = QLocale(QLocale::English).toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yy HH:mm"));
     for (QWidget* w : form.findChildren<QWidget*>()) {
         const QString tag = orv::ui::Tag(w);
         switch (orv::ui::Kind_Of(w)) {
@@ -219,7 +220,7 @@ Stamp_Box::Stamp_Box(QWidget& form, QBoxLayout& outer, const QString& updateCapt
 
 void Stamp_Box::Show_New() {
     Lbl_Enterby->setText(g_UserShortName);
-    Lbl_EnterDate->setText(Stamp_Text(QDateTime::currentDateTime()));
+    Lbl_EnterDate->setText(Stamp_Text(orv::session::Business_Now()));
     Clear_Update();
 }
 
@@ -232,7 +233,7 @@ void Stamp_Box::Show_Row(const orv::db::Recordset& rs, const QString& prefix) {
 
 void Stamp_Box::Show_Updated() {
     Lbl_UpdBy->setText(g_UserShortName);
-    Lbl_UpdDate->setText(Stamp_Text(QDateTime::currentDateTime()));
+    Lbl_UpdDate->setText(Stamp_Text(orv::session::Business_Now()));
 }
 
 void Stamp_Box::Clear_Update() {

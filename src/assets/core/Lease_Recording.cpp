@@ -46,9 +46,9 @@ Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recordi
     if (out.costPaise == 0) throw Lease_Refusal(QStringLiteral("Asset Cost Cannot Be Zero"));
 
     rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_YEAR, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
-                           "AND GS_PERIOD_STATUS = 'O' AND GS_YEAR = ? AND GS_PERIOD_START_DATE <= ? "
+                           "AND GS_PERIOD_STATUS = 'O' AND GS_YEAR = ? AND GS_PERIOD_START_DATE < ? "
                            "AND GS_PERIOD_END_DATE >= ? ORDER BY GS_PERIOD, GS_SUPPL_NO"),
-            {company, r.startYearCode, r.asset.inService, r.asset.inService});
+            {company, r.startYearCode, r.asset.inService.addDays(1), r.asset.inService});
     if (rs.Eof()) throw Lease_Refusal(QStringLiteral("Period not Defined, cannot Create JV"));
     const QDate period = rs[0].Date();
     const QString year = rs[1].Str();

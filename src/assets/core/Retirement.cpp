@@ -205,9 +205,9 @@ std::optional<Retirement_Period> Find_Retirement_Period(Connection& c, int compa
     if (!date.isValid()) return std::nullopt;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GC_PERIOD, GC_YEAR, GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER "
-                           "WHERE GC_COMPANY = ? AND GC_ASSETYEAR_STATUS = 'O' AND GC_PERIOD_START_DATE <= ? "
+                           "WHERE GC_COMPANY = ? AND GC_ASSETYEAR_STATUS = 'O' AND GC_PERIOD_START_DATE < ? "
                            "AND GC_PERIOD_END_DATE >= ? ORDER BY GC_YEAR, GC_PERIOD"),
-            {company, date, date});
+            {company, date.addDays(1), date});
     if (rs.RecordCount() == 0) return std::nullopt;
     Retirement_Period p{rs[0].Date(), rs[2].Date(), rs[3].Date(), rs[1].Str(), QString()};
     rs.Open(QStringLiteral("SELECT MAX(GS_SUPPL_NO) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ? "

@@ -6,6 +6,7 @@
 #include "app/Name_Lookups.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Save_Flow.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
@@ -86,8 +87,8 @@ orv::db::Sql_Filter Cover_List_Filter(const QString& locationCode, const orv::ui
     orv::db::Sql_Filter f;
     if (locationCode.isEmpty()) f.And(QStringLiteral("h.AH_CHG_LOCATION IS NOT NULL"));
     else f.And(QStringLiteral("h.AH_CHG_LOCATION = ?"), {locationCode});
-    if (capFrom.Has_Value()) f.And(QStringLiteral("h.AH_IN_SERVICE_DATE >= ?"), {capFrom.Value()});
-    if (capTo.Has_Value()) f.And(QStringLiteral("h.AH_IN_SERVICE_DATE <= ?"), {capTo.Value()});
+    f.And(orv::db::Days_Between(QStringLiteral("h.AH_IN_SERVICE_DATE"), capFrom.Has_Value() ? capFrom.Value() : QDate(),
+                                capTo.Has_Value() ? capTo.Value() : QDate()));
     f.And(orv::assets::Ownership_Filter(ownership, asOn, QStringLiteral("h.")));
     return f;
 }

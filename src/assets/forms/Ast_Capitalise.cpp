@@ -341,8 +341,8 @@ void Ast_Capitalise::Grid_ValidateEdit(int row, int col, bool& cancel) {
     }
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER WHERE GC_YEAR = ?"
-                           " AND GC_YEAR_START_DATE <= ? AND GC_YEAR_END_DATE >= ?"),
-            {g.TextMatrix(row, C_Year), when.date(), when.date()});
+                           " AND GC_YEAR_START_DATE < ? AND GC_YEAR_END_DATE >= ?"),
+            {g.TextMatrix(row, C_Year), when.date().addDays(1), when.date()});
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("Invalid InService Date"), vbInformation);
         cancel = true;

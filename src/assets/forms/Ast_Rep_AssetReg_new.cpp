@@ -7,6 +7,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/forms/Register_Picks.h"
 #include "assets/reports/Yearly_Asset_Register.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -75,7 +76,7 @@ void Ast_Rep_AssetReg_new::cmdYear_Click() {
     if (!y.listed) return;
     txtYear->setText(y.year);
     if (y.year.isEmpty()) {
-        m_YearStart = m_YearEnd = QDate::currentDate().toString(QStringLiteral("dd-MMM-yyyy"));
+        m_YearStart = m_YearEnd = orv::session::Business_Day().toString(QStringLiteral("dd-MMM-yyyy"));
         m_AssetYearStatus.clear();
         cmdYear->setFocus();
         return;

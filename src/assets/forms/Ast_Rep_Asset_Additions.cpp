@@ -10,6 +10,7 @@
 #include "assets/forms/Register_Picks.h"
 #include "assets/reports/Asset_Listings.h"
 #include "platform/db/Money.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -73,7 +74,7 @@ void Ast_Rep_Asset_Additions::Form_Load() {
     Center_Form(*this);
     load_graphics();
     init_grid();
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     DTP_FromDt->Set_Value(Get_Year_Start(today));
     DTP_ToDt->Set_Value(today);
     DTP_Status_As_On->Set_Value(today);

@@ -8,6 +8,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "assets/forms/Register_Picks.h"
 #include "assets/reports/Asset_Listings.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -124,7 +125,7 @@ void Ast_Rep_Asset_Listing::Form_Load() {
     Center_Form(*this);
     load_graphics();
     init_grid();
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     Dtp_FromDt->Set_Value(Get_Year_Start(today));
     Dtp_ToDt->Set_Value(today);
     DTP_Status_As_On->Set_Value(today);

@@ -8,6 +8,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "app/Text_Reports.h"
 #include "assets/reports/Lease_Sheet.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/db/Money.h"
@@ -614,7 +615,7 @@ void Mst_Leased_Assets::Cmd_Clear_Click() {
     Clear_Text_Boxes(*this);
     for (QLineEdit* box : findChildren<QLineEdit*>()) Set_Tag(box, QString());
     saved_ = false;
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     DTP_Start_Mth->Set_Value(QDate(today.year(), today.month(), 1));
     DTP_End_Mth->Set_Value(QDate(today.year(), today.month(), 1));
     DTP_Voucher_Date->Set_Value(today);

@@ -1,5 +1,6 @@
 // The leased-asset master's asset-details panel: the lease described as a
 // fixed asset and recorded in the books.
+#include "platform/session/Business_Day.h"
 #include "assets/core/Lease_Recording.h"
 #include "assets/forms/Mst_Leased_Assets.h"
 
@@ -177,7 +178,7 @@ void Mst_Leased_Assets::InService_Lost_Focus() {
     const QDate d = DTP_InService_Dt->Value();
     if (!d.isValid() || (d >= startYearStart_ && d <= startYearEnd_)) return;
     MsgBox(QStringLiteral("InService Date must be in Current Year"), vbInformation);
-    DTP_InService_Dt->Set_Value(QDate::currentDate());
+    DTP_InService_Dt->Set_Value(orv::session::Business_Day());
     Return_Focus(DTP_InService_Dt);
 }
 

@@ -3,6 +3,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "assets/core/Interest_Schedule.h"
 #include "platform/db/Money.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -93,7 +94,7 @@ void frmLeaseSch::Clear_Entries() {
         Set_Tag(box, QString());
     }
     Set_Schedule_Grid();
-    dtpStart->Set_Value(QDate::currentDate());
+    dtpStart->Set_Value(orv::session::Business_Day());
 }
 
 bool frmLeaseSch::Validate_Schedule_Entries() {

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/shell/Report_Text.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ QString Like_Contains(const QString& text) {
 std::vector<Addition_Row> Query_Asset_Additions(orv::db::Connection& c, const Asset_Code_Filters& f, const QDate& from,
                                                 const QDate& to) {
     orv::db::Sql_Filter w = Code_Conditions(f, false);
-    w.And(QStringLiteral("a.AH_IN_SERVICE_DATE >= ? AND a.AH_IN_SERVICE_DATE <= ?"), {from, to});
+    w.And(orv::db::Days_Between(QStringLiteral("a.AH_IN_SERVICE_DATE"), from, to));
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT a.AH_ID, a.AH_ASSET_CODE, a.AH_LEASED_ID, a.AH_SHORT_DESC, a.AH_QUANTITY, "
                            "a.AH_IN_SERVICE_DATE, a.AH_LEASE_CONVERSION_DATE, a.AH_OWNERSHIP_FLG, a.AH_ASSET_COST, "
@@ -100,7 +101,7 @@ std::vector<Addition_Row> Query_Asset_Additions(orv::db::Connection& c, const As
 std::vector<QStringList> Query_Asset_Listing(orv::db::Connection& c, const Listing_Filters& f) {
     orv::db::Sql_Filter w = Code_Conditions(f, true);
     if (f.inServiceFrom.isValid() && f.inServiceTo.isValid())
-        w.And(QStringLiteral("a.AH_IN_SERVICE_DATE >= ? AND a.AH_IN_SERVICE_DATE <= ?"), {f.inServiceFrom, f.inServiceTo});
+        w.And(orv::db::Days_Between(QStringLiteral("a.AH_IN_SERVICE_DATE"), f.inServiceFrom, f.inServiceTo));
     if (f.warranty) w.And(Months(QStringLiteral("a.AH_WARRANTY_TODATE"), *f.warranty));
     if (f.amc) w.And(Months(QStringLiteral("a.AH_AMC_END_DT"), *f.amc));
     if (f.insurance) w.And(Months(QStringLiteral("a.AH_INSU_TO"), *f.insurance));

@@ -15,7 +15,7 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
         "JOIN ZB_SUNDRYMST G ON G.SM_RECTYPE = 31 AND G.SM_CODE = A.AH_ASSET_GRP "
         "JOIN ZB_FIN_LEASED_ASSETS L ON L.LA_ASSET_CODE = A.AH_LEASED_ID ");
     const QString where = QStringLiteral(" WHERE A.AH_COMPANY = ? AND A.AH_LEASE_CONVERSION_DATE >= ? "
-                                         "AND A.AH_LEASE_CONVERSION_DATE <= ?") + f.text;
+                                         "AND A.AH_LEASE_CONVERSION_DATE < ?") + f.text;  // both days included
     QString sql;
     QVariantList values;
     if (s.openYear) {
@@ -29,7 +29,7 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
               QStringLiteral(" GROUP BY A.AH_ID, A.AH_ASSET_CODE, A.AH_LEASED_ID, G.SM_DESC, C.FC_CAT_NAME, A.AH_SHORT_DESC, "
                              "A.AH_QUANTITY, A.AH_LEASE_CONVERSION_DATE, A.AH_ASSET_COST, L.LA_RESIDUAL_VALUE, "
                              "A.AH_DEPRE_RATE, A.AH_ACCUM_DEPRE, A.AH_CHG_LOCATION ORDER BY G.SM_DESC, 1");
-        values = QVariantList{s.company, s.from, s.to} + f.values;
+        values = QVariantList{s.company, s.from, s.to.addDays(1)} + f.values;
     } else {
         sql = QStringLiteral("SELECT ") + code + QStringLiteral(
                   ", G.SM_DESC, C.FC_CAT_NAME, A.AH_SHORT_DESC, A.AH_QUANTITY, A.AH_LEASE_CONVERSION_DATE, A.AH_ASSET_COST, "
@@ -38,7 +38,7 @@ std::vector<Asset_Converted_Row> Query_Assets_Converted(orv::db::Connection& c, 
                   "A.AH_ASSET_COST - (COALESCE(D.DP_OP_DEPRE, 0) + COALESCE(D.DP_AMOUNT_LEASE, 0)), A.AH_CHG_LOCATION") +
               joins + QStringLiteral("LEFT JOIN ZB_FA_DEPRE_HISTORY D ON D.DP_ID = A.AH_ID AND D.DP_YEAR = ?") + where +
               QStringLiteral(" ORDER BY G.SM_DESC, 1");
-        values = QVariantList{s.year, s.company, s.from, s.to} + f.values;
+        values = QVariantList{s.year, s.company, s.from, s.to.addDays(1)} + f.values;
     }
     orv::db::Recordset rs(c);
     rs.Open(sql, values);

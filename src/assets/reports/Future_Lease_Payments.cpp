@@ -39,20 +39,22 @@ std::vector<Future_Payments_Row> Query_Future_Payments(orv::db::Connection& c, c
     const QString perCode = QStringLiteral("SELECT LS_ASSET_CODE, SUM(") + amount + QStringLiteral(") FROM ZB_FIN_LEASING_SCHEDULE ");
     const auto total = Sums(c, perCode + QStringLiteral("GROUP BY LS_ASSET_CODE"), {});
     std::map<qint64, qint64> repaid, unpaid;
+    // Paid on or before the cut-off day, whatever time the payment date carries.
+    const QDate afterCutOff = s.cutOffEnd.addDays(1);
     if (s.capitalised) {
-        repaid = Sums(c, perCode + QStringLiteral("WHERE LS_MONTH <= ? AND LS_TRXID IS NOT NULL AND LS_PAYMENT_DATE <= ? "
+        repaid = Sums(c, perCode + QStringLiteral("WHERE LS_MONTH <= ? AND LS_TRXID IS NOT NULL AND LS_PAYMENT_DATE < ? "
                                                   "GROUP BY LS_ASSET_CODE"),
-                      {s.cutOffMonth, s.cutOffEnd});
+                      {s.cutOffMonth, afterCutOff});
         unpaid = Sums(c, perCode + QStringLiteral("WHERE LS_MONTH <= ? AND (LS_TRXID IS NULL OR (LS_TRXID IS NOT NULL "
-                                                  "AND LS_PAYMENT_DATE > ?)) GROUP BY LS_ASSET_CODE"),
-                      {s.cutOffMonth, s.cutOffEnd});
+                                                  "AND LS_PAYMENT_DATE >= ?)) GROUP BY LS_ASSET_CODE"),
+                      {s.cutOffMonth, afterCutOff});
     } else {
-        repaid = Sums(c, perCode + QStringLiteral("WHERE LS_MONTH <= ? AND ((LS_PAYMENT_DATE <= ? AND LS_TRXID IS NOT NULL) "
+        repaid = Sums(c, perCode + QStringLiteral("WHERE LS_MONTH <= ? AND ((LS_PAYMENT_DATE < ? AND LS_TRXID IS NOT NULL) "
                                                   "OR LS_MONTH <= ?) GROUP BY LS_ASSET_CODE"),
-                      {s.cutOffMonth, s.cutOffEnd, kOldLeasesSettled});
+                      {s.cutOffMonth, afterCutOff, kOldLeasesSettled});
         unpaid = Sums(c, perCode + QStringLiteral("WHERE LS_MONTH <= ? AND ((LS_TRXID IS NULL AND LS_MONTH > ?) OR "
-                                                  "(LS_TRXID IS NOT NULL AND LS_PAYMENT_DATE > ?)) GROUP BY LS_ASSET_CODE"),
-                      {s.cutOffMonth, kOldLeasesSettled, s.cutOffEnd});
+                                                  "(LS_TRXID IS NOT NULL AND LS_PAYMENT_DATE >= ?)) GROUP BY LS_ASSET_CODE"),
+                      {s.cutOffMonth, kOldLeasesSettled, afterCutOff});
     }
     // Each schedule row into its year after the cut-off month.
     std::map<qint64, std::array<qint64, 6>> years;

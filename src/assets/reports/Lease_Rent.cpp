@@ -37,10 +37,10 @@ std::vector<Lease_Rent_Row> Query_Lease_Rent(orv::db::Connection& c, const Lease
                            "FROM ZB_FIN_LEASED_ASSETS L JOIN ZB_FIN_LEASING_SCHEDULE S ON S.LS_ASSET_CODE = L.LA_ASSET_CODE "
                            "JOIN ZB_SUPLMST SU ON SU.SM_SUPPLIER_CODE = L.LA_SUPPLIER_CODE "
                            "WHERE COALESCE(L.LA_AMOUNT, 0) > 0 AND L.LA_COMPLETE_YN = 'N' "
-                           "AND (S.LS_TRXID IS NULL OR S.LS_PAYMENT_DATE > ?) AND L.LA_CHG_COMPANY = ? "
+                           "AND (S.LS_TRXID IS NULL OR S.LS_PAYMENT_DATE >= ?) AND L.LA_CHG_COMPANY = ? "
                            "AND S.LS_MONTH >= ? AND S.LS_MONTH <= ?") +
                 f.text + QStringLiteral(" ORDER BY SU.SM_NAME, L.LA_ASSET_CODE, S.LS_DUE_DATE"),
-            QVariantList{s.asOn, s.company, s.fromMonth, s.toMonth} + f.values);
+            QVariantList{s.asOn.addDays(1), s.company, s.fromMonth, s.toMonth} + f.values);  // paid after the day
     std::vector<Lease_Rent_Row> out;
     for (; !rs.Eof(); rs.MoveNext())
         out.push_back({rs[0].Str(), rs[1].Lng(), rs[2].Str(), rs[3].Str(), rs[4].Str(), rs[5].Str(), rs[6].Date(),

@@ -26,11 +26,11 @@ Month_Report Query_Monthly_Depre(orv::db::Connection& c, int company, const QDat
         where += QStringLiteral(" AND AH_IN_SERVICE_DATE < ?");
         values << s;
     } else if (which == Month_Assets::Additions) {
-        where += QStringLiteral(" AND AH_IN_SERVICE_DATE >= ? AND AH_IN_SERVICE_DATE <= ?");
-        values << s << e;
+        where += QStringLiteral(" AND AH_IN_SERVICE_DATE >= ? AND AH_IN_SERVICE_DATE < ?");
+        values << s << e.addDays(1);
     } else {
-        where += QStringLiteral(" AND AH_IN_SERVICE_DATE <= ?");
-        values << e;
+        where += QStringLiteral(" AND AH_IN_SERVICE_DATE < ?");
+        values << e.addDays(1);
     }
     rs.Open(QStringLiteral("SELECT AH_ID, AH_ASSET_CODE, AH_LEASED_ID, AH_SHORT_DESC, AH_QUANTITY, AH_YEAR, AH_DEPRE_RATE, "
                            "AH_IN_SERVICE_DATE, AH_ASSET_COST, AH_LEASE_CONVERSION_DATE, AH_OWNERSHIP_FLG "

@@ -12,7 +12,7 @@ std::vector<Retired_Asset_Line> Query_Retired_Assets(orv::db::Connection& c, int
         "a.AH_ASSET_CODE, a.AH_OWNERSHIP_FLG, a.AH_LEASE_CONVERSION_DATE, a.AH_SHORT_DESC, a.AH_QUANTITY, a.AH_ASSET_COST, "
         "a.AH_DEPRE_RATE, a.AH_CHG_LOCATION, f.FC_CAT_NAME, a.AH_RETIRE_DATE, a.AH_ACCUM_DEPRE");
     const QString where = QStringLiteral(
-        " WHERE a.AH_COMPANY = ? AND a.AH_RETIRE_FLG = 'Y' AND a.AH_RETIRE_DATE >= ? AND a.AH_RETIRE_DATE <= ?");
+        " WHERE a.AH_COMPANY = ? AND a.AH_RETIRE_FLG = 'Y' AND a.AH_RETIRE_DATE >= ? AND a.AH_RETIRE_DATE < ?");  // both days included
     QString sql;
     QVariantList params;
     if (yearOpen) {
@@ -20,14 +20,14 @@ std::vector<Retired_Asset_Line> Query_Retired_Assets(orv::db::Connection& c, int
                              "JOIN ZB_FA_CATEGORIES f ON f.FC_CATEGORY_ID = a.AH_ASSET_CAT_ID "
                              "LEFT JOIN ZB_FA_DEPRE d ON d.DP_ID = a.AH_ID%2 GROUP BY %1, a.AH_ID ORDER BY a.AH_ASSET_CODE, a.AH_ID")
                   .arg(columns, where);
-        params = {company, from, to};
+        params = {company, from, to.addDays(1)};
     } else {
         sql = QStringLiteral("SELECT %1, h.DP_AMOUNT FROM ZB_FA_ASSETS_HEADER a "
                              "JOIN ZB_FA_CATEGORIES f ON f.FC_CATEGORY_ID = a.AH_ASSET_CAT_ID "
                              "LEFT JOIN ZB_FA_DEPRE_HISTORY h ON h.DP_ID = a.AH_ID AND h.DP_YEAR = ?%2 "
                              "ORDER BY a.AH_ASSET_CODE, a.AH_ID")
                   .arg(columns, where);
-        params = {year, company, from, to};
+        params = {year, company, from, to.addDays(1)};
     }
     std::vector<Retired_Asset_Line> out;
     orv::db::Recordset rs(c);

@@ -34,10 +34,10 @@ std::vector<Yearly_Register_Row> Query_Yearly_Asset_Register(orv::db::Connection
                        "FROM ZB_FA_ASSETS_HEADER a "
                        "LEFT JOIN ZB_SUNDRYMST g ON g.SM_RECTYPE = 31 AND g.SM_CODE = a.AH_ASSET_GRP "
                        "LEFT JOIN ZB_SUNDRYMST l ON l.SM_RECTYPE = 6 AND l.SM_CODE = a.AH_CHG_LOCATION "
-                       "WHERE a.AH_COMPANY = ? AND (a.AH_IN_SERVICE_DATE IS NULL OR a.AH_IN_SERVICE_DATE <= ?) "
+                       "WHERE a.AH_COMPANY = ? AND (a.AH_IN_SERVICE_DATE IS NULL OR a.AH_IN_SERVICE_DATE < ?) "
                        "AND (COALESCE(a.AH_RETIRE_FLG, 'N') <> 'Y' OR a.AH_RETIRE_DATE >= ?)") +
         own.text;
-    QVariantList values{r.company, r.end, r.start};
+    QVariantList values{r.company, r.end.addDays(1), r.start};  // in service on or before the last day
     values << own.values;
     orv::db::Recordset rs(c);
     rs.Open(sql, values);

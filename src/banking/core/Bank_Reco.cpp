@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
 
 #include <QHash>
 
@@ -26,8 +27,8 @@ struct First_Run {
 std::optional<First_Run> First_Run_Of(int company, const QDate& day) {
     Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
-                           "AND GS_PERIOD_START_DATE <= ? AND GS_PERIOD_END_DATE >= ? ORDER BY GS_PERIOD"),
-            {company, day, day});
+                           "AND GS_PERIOD_START_DATE < ? AND GS_PERIOD_END_DATE >= ? ORDER BY GS_PERIOD"),
+            {company, day.addDays(1), day});  // the period's first and last days included
     if (rs.RecordCount() == 0) return std::nullopt;
     First_Run run{rs[0].Date(), rs[1].Str()};
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -52,23 +53,25 @@ std::map<QString, qint64> Book_Figures(int company, const QString& glCode, const
                            "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?") + oneGl,
             values);
     for (; !op.Eof(); op.MoveNext()) out[op[0].Str()] += op[1].Paise();
-    QVariantList dayValues{company, run->period, day};
+    const orv::db::Sql_Filter upTo = before ? orv::db::Before_Day(QStringLiteral("d.GD_DAY"), day)
+                                            : orv::db::On_Or_Before(QStringLiteral("d.GD_DAY"), day);
+    QVariantList dayValues = QVariantList{company, run->period} + upTo.values;
     if (!glCode.isEmpty()) dayValues << glCode;
     Recordset mv(App_Conn());
     mv.Open(QStringLiteral("SELECT b.GB_GLCODE, SUM(COALESCE(d.GD_DR, 0) - COALESCE(d.GD_CR, 0)) FROM ZB_FIN_GLBALANCES b "
                            "JOIN ZB_FIN_GLBALANCES_DAILY d ON d.GD_ID = b.GB_ID WHERE b.GB_CHG_COMPANY = ? "
-                           "AND b.GB_PERIOD = ? AND d.GD_DAY ") + QLatin1String(before ? "<" : "<=") + QStringLiteral(" ?") + oneGl + QStringLiteral(" GROUP BY b.GB_GLCODE"),
+                           "AND b.GB_PERIOD = ?") + upTo.text + oneGl + QStringLiteral(" GROUP BY b.GB_GLCODE"),
             dayValues);
     for (; !mv.Eof(); mv.MoveNext()) out[mv[0].Str()] += mv[1].Paise();
     return out;
 }
 
-qint64 Cleared_Sum(const QString& glCode, const QDate& day, const char* op) {
+qint64 Cleared_Sum(const QString& glCode, const orv::db::Sql_Filter& cleared) {
     Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED "
                            "WHEN TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END) FROM ZB_FIN_CLEARTRX "
-                           "WHERE TM_GLCODE = ? AND TM_CHQCLEAR_DATE %1 ?").arg(QLatin1String(op)),
-            {glCode, day});
+                           "WHERE TM_GLCODE = ?") + cleared.text,
+            QVariantList{glCode} + cleared.values);
     return rs.RecordCount() ? rs[0].Paise() : 0;
 }
 
@@ -92,15 +95,20 @@ qint64 Book_Opening(int company, const QString& glCode, const QDate& day) {
 
 std::map<QString, qint64> Book_Balances(int company, const QDate& day) { return Book_Figures(company, QString(), day); }
 
-qint64 Cleared_Balance(const QString& glCode, const QDate& day) { return Cleared_Sum(glCode, day, "<="); }
-qint64 Cleared_Balance_Before(const QString& glCode, const QDate& day) { return Cleared_Sum(glCode, day, "<"); }
+qint64 Cleared_Balance(const QString& glCode, const QDate& day) {
+    return Cleared_Sum(glCode, orv::db::On_Or_Before(QStringLiteral("TM_CHQCLEAR_DATE"), day));
+}
+qint64 Cleared_Balance_Before(const QString& glCode, const QDate& day) {
+    return Cleared_Sum(glCode, orv::db::Before_Day(QStringLiteral("TM_CHQCLEAR_DATE"), day));
+}
 
 std::map<QString, Cleared_Figure> Cleared_Balances(int company, const QDate& day) {
+    const orv::db::Sql_Filter cleared = orv::db::On_Or_Before(QStringLiteral("TM_CHQCLEAR_DATE"), day);
     Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_GLCODE, SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED "
                            "WHEN TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END), MAX(TM_CHQCLEAR_DATE) "
-                           "FROM ZB_FIN_CLEARTRX WHERE TM_CHARGE_COMPANY = ? AND TM_CHQCLEAR_DATE <= ? GROUP BY TM_GLCODE"),
-            {company, day});
+                           "FROM ZB_FIN_CLEARTRX WHERE TM_CHARGE_COMPANY = ?") + cleared.text + QStringLiteral(" GROUP BY TM_GLCODE"),
+            QVariantList{company} + cleared.values);
     std::map<QString, Cleared_Figure> out;
     for (; !rs.Eof(); rs.MoveNext()) out[rs[0].Str()] = {rs[1].Paise(), rs[2].Date()};
     return out;
@@ -114,23 +122,26 @@ std::optional<qint64> Statement_Balance(int bankCode, const QDate& day) {
     return rs[0].Paise();
 }
 
-QString Uncleared_Condition() {
-    return QStringLiteral("TM_FINALISED_FLG = 'Y' AND TM_DOCDATE < ? "
-                          "AND (COALESCE(TM_RECO_STATUS, 'N') = 'N' OR TM_CHQCLEAR_DATE > ?)");
+orv::db::Sql_Filter Uncleared_Filter(const QDate& day) {
+    const orv::db::Sql_Filter cleared = orv::db::After_Day(QStringLiteral("TM_CHQCLEAR_DATE"), day);
+    return orv::db::Sql_Filter()
+        .And(QStringLiteral("TM_FINALISED_FLG = 'Y'"))
+        .And(orv::db::On_Or_Before(QStringLiteral("TM_DOCDATE"), day))
+        .And(QStringLiteral("(COALESCE(TM_RECO_STATUS, 'N') = 'N' OR ") + orv::db::Days(cleared) + QLatin1Char(')'),
+             cleared.values);
 }
-
-QVariantList Uncleared_Values(const QDate& day) { return {QDateTime(day.addDays(1), QTime(0, 0)), day}; }
 
 std::vector<Bank_Line> Uncleared_Lines(const QString& glCode, int bankCode, const QDate& day, bool creditsFirst) {
     Recordset rs(App_Conn());
     QVariantList values{glCode, bankCode};
-    values << Uncleared_Values(day);
+    const orv::db::Sql_Filter uncleared = Uncleared_Filter(day);
+    values << uncleared.values;
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_YEAR, TM_TRXTYPE, TM_DOCNO, TM_PERIOD, TM_DOCDATE, "
                            "TM_CHARGE_COMPANY, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTICULARS, TM_CHEQUE_NO, TM_CHEQUE_TYPE, "
                            "TM_CHEQUE_DATE, TM_PAYSLIP_DDNO, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_RECO_STATUS, "
                            "TM_CHQCLEAR_DATE, TM_ENTERED_BY, TM_ENTRYDATE FROM ZB_FIN_TRXMAIN "
-                           "WHERE TM_GLCODE = ? AND TM_BANK_CODE = ? AND ") +
-                Uncleared_Condition() +
+                           "WHERE TM_GLCODE = ? AND TM_BANK_CODE = ?") +
+                uncleared.text +
                 (creditsFirst ? QStringLiteral(" ORDER BY TM_DRCR_FLG, TM_DOCDATE, TM_TRXID, TM_SRNO")
                               : QStringLiteral(" ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO")),
             values);
@@ -249,8 +260,8 @@ void Remove_Clearance(Connection& c, qint32 trxId, int srNo, const QString& user
 std::optional<Calendar_Period> Calendar_Period_Of(int company, const QDate& date) {
     Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GC_YEAR, GC_PERIOD FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
-                           "AND GC_PERIOD_START_DATE <= ? AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
-            {company, date, date});
+                           "AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
+            {company, date.addDays(1), date});
     if (rs.RecordCount() == 0) return std::nullopt;
     return Calendar_Period{rs[0].Str(), rs[1].Date()};
 }

@@ -5,6 +5,8 @@
 // ZB_FIN_CLEARTRX) that clearing, correcting and undoing write. Amounts are
 // whole paise, debit positive. The reconciliation forms and reports use these,
 // and so do the bank and cash books.
+#include "platform/db/Sql_Filter.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -65,9 +67,9 @@ struct Bank_Line {
 
 // The SQL condition (on ZB_FIN_TRXMAIN, no alias) of a line uncleared on a
 // day: posted, dated on or before it, and either not reconciled (status "N"
-// or none) or cleared after it. Takes two values: the day after, the day.
-QString Uncleared_Condition();
-QVariantList Uncleared_Values(const QDate& day);
+// or none) or cleared after it, each by the day whatever time the dates
+// carry; " AND ..." with its values.
+orv::db::Sql_Filter Uncleared_Filter(const QDate& day);
 
 // The account's lines on its bank GL code that are uncleared on the day,
 // by document date (credits first when creditsFirst).

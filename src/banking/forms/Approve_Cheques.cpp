@@ -190,9 +190,9 @@ void Approve_Cheques::View() {
     f.And(QStringLiteral("t.TM_SRC_COMPANY = ?"), {Tag_Number(Txt_Comp)});
     f.And_Equal(QStringLiteral("t.TM_CHEQUE_SIGNED_BY"), Tag(Txt_Chq_Sign).trimmed());
     if (DTP_Chq_From->Has_Value() && DTP_Chq_To->Has_Value())
-        f.And(QStringLiteral("t.TM_CHEQUE_DATE >= ? AND t.TM_CHEQUE_DATE <= ?"), {DTP_Chq_From->Value(), DTP_Chq_To->Value()});
+        f.And(orv::db::Days_Between(QStringLiteral("t.TM_CHEQUE_DATE"), DTP_Chq_From->Value(), DTP_Chq_To->Value()));
     if (Dtp_Doc_From->Has_Value() && Dtp_Doc_To->Has_Value())
-        f.And(QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?"), {Dtp_Doc_From->Value(), Dtp_Doc_To->Value().addDays(1)});
+        f.And(orv::db::Days_Between(QStringLiteral("t.TM_DOCDATE"), Dtp_Doc_From->Value(), Dtp_Doc_To->Value()));
     if (Opt_Approved->isChecked()) f.And(QStringLiteral("COALESCE(t.TM_CHEQUE_APPROVED_YN, 'N') = 'Y'"));
     else if (Opt_Not_Approved->isChecked()) f.And(QStringLiteral("COALESCE(t.TM_CHEQUE_APPROVED_YN, 'N') = 'N'"));
     orv::db::Recordset rs(App_Conn());

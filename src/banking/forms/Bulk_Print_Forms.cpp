@@ -5,6 +5,7 @@
 #include "app/Periods.h"
 #include "app/Text_Reports.h"
 #include "banking/reports/Voucher_Prints.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -54,8 +55,8 @@ Bulk_Print_Form::Bulk_Print_Form() {
 void Bulk_Print_Form::Form_Load() {
     Set_Caption(Caption_Text());
     Center_Form(*this);
-    dtpFrom->Set_Value(Get_Year_Start(QDate::currentDate()));
-    dtpTo->Set_Value(QDate::currentDate());
+    dtpFrom->Set_Value(Get_Year_Start(orv::session::Business_Day()));
+    dtpTo->Set_Value(orv::session::Business_Day());
 }
 
 void Bulk_Print_Form::cmd_TrxType_Click() {

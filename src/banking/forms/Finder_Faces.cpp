@@ -3,6 +3,7 @@
 #include "app/Periods.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
@@ -22,7 +23,7 @@ void Finder_Faces::Show(orv::ui::Form& form, bool results) const {
 }
 
 void Reset_Finder_Dates(orv::ui::DTPicker& from, orv::ui::DTPicker& to) {
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     from.Set_Value(Get_Year_Start(today));
     from.Set_Value(QDate());
     to.Set_Value(today);

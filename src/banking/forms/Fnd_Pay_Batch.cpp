@@ -139,7 +139,7 @@ void Fnd_Pay_Batch::Find() {
     if (!txt_EnterBy->text().trimmed().isEmpty())
         f.And(QStringLiteral("UPPER(h.BH_CREATED_BY) = ?"), {txt_EnterBy->text().trimmed().toUpper()});
     if (DTP_FromDt->Has_Value() && DTP_ToDt->Has_Value())
-        f.And(QStringLiteral("h.BH_BATCH_DATE >= ? AND h.BH_BATCH_DATE <= ?"), {DTP_FromDt->Value(), DTP_ToDt->Value()});
+        f.And(orv::db::Days_Between(QStringLiteral("h.BH_BATCH_DATE"), DTP_FromDt->Value(), DTP_ToDt->Value()));
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT h.BH_BATCH_NO, h.BH_BATCH_DATE, h.BH_BATCH_AMOUNT, b.BM_BANKNAME, h.BH_CREATED_BY, "
                            "h.BH_CREATED_DATE FROM ZB_FIN_CHQBATCH_HEADER h "

@@ -206,13 +206,16 @@ void Frm_Build_Pay_Batch::View() {
     Empty_Result();
     // Conditions both parts share: the account's own bank line of a posted,
     // unreversed payment that has no cheque and is in no batch.
+    // Both days of the range included, whatever time a document's date carries.
+    const orv::db::Sql_Filter days =
+        orv::db::Days_Between(QStringLiteral("t.TM_DOCDATE"), Dtp_BV_From->Value(), Dtp_BV_To->Value());
     QString common = QStringLiteral(
         " FROM ZB_FIN_TRXMAIN t JOIN ZB_TRXTYPE y ON t.TM_TRXTYPE = y.TRX_TYPE AND t.TM_SRC_COMPANY = y.TRX_COMPANY "
-        "WHERE t.TM_GLCODE = ? AND t.TM_BANK_CODE = ? AND t.TM_SRC_COMPANY = ? AND t.TM_DOCDATE >= ? AND t.TM_DOCDATE <= ? "
+        "WHERE t.TM_GLCODE = ? AND t.TM_BANK_CODE = ? AND t.TM_SRC_COMPANY = ?") + days.text + QStringLiteral(" "
         "AND t.TM_FINALISED_FLG = 'Y' AND t.TM_REV_TRXID IS NULL AND t.TM_CHEQUE_NO IS NULL AND t.TM_DRCR_FLG = 'C' "
         "AND t.TM_CHQ_BATCH_NO IS NULL");
-    QVariantList commonValues{Txt_BnkGL->text().trimmed(), Tag_Number(txt_Bank), Tag_Number(Txt_Company),
-                              Dtp_BV_From->Value(), Dtp_BV_To->Value()};
+    QVariantList commonValues =
+        QVariantList{Txt_BnkGL->text().trimmed(), Tag_Number(txt_Bank), Tag_Number(Txt_Company)} + days.values;
     orv::db::Sql_Filter party;
     party.And_Equal(QStringLiteral("t.TM_PARTYCODE"), Tag(Txt_Party).trimmed());
     party.And_Equal(QStringLiteral("t.TM_PARTYTYPE"), partyType_);

@@ -1,6 +1,7 @@
 // The bank master's account frame: the bank and cash accounts of the loaded
 // bank, each known everywhere by its bank code. An account's save writes the
 // account row and its three grids in one transaction.
+#include "platform/session/Business_Day.h"
 #include "banking/forms/Mst_Bank.h"
 
 #include "app/App_Conn.h"
@@ -219,7 +220,7 @@ void Mst_Bank::Load_Account_Types() {
 
 void Mst_Bank::Show_New_Account_Stamps() {
     lbl_Ent_by_Acc->setText(g_UserShortName);
-    lbl_Ent_Dt_Acc->setText(Stamp_Text(QDateTime::currentDateTime()));
+    lbl_Ent_Dt_Acc->setText(Stamp_Text(orv::session::Business_Now()));
     lbl_Upd_by_Acc->clear();
     lbl_Upd_dt_Acc->clear();
 }
@@ -429,7 +430,7 @@ void Mst_Bank::Declare_Account_Save() {
     account_save_.saved = [this] {
         if (!account_loaded_) return;
         lbl_Upd_by_Acc->setText(g_UserShortName);
-        lbl_Upd_dt_Acc->setText(Stamp_Text(QDateTime::currentDateTime()));
+        lbl_Upd_dt_Acc->setText(Stamp_Text(orv::session::Business_Now()));
     };
     account_save_.message = QStringLiteral("Bank Account Saved");
     account_save_.reload = [this] {

@@ -140,8 +140,8 @@ void Rep_Bank_Signing_Authorities::View() {
     if (!txt_BnkCode->text().trimmed().isEmpty())
         f.And(QStringLiteral("s.BS_BANKCODE = ?"), {txt_BnkCode->text().trimmed().toInt()});
     if (Opt_Valid->isChecked())
-        f.And(QStringLiteral("s.BS_START_RESOLUTION_DATE <= ? AND COALESCE(s.BS_STOP_RESOLUTION_DATE, ?) >= ?"),
-              {DTP_ASON->Value(), DTP_ASON->Value(), DTP_ASON->Value()});
+        f.And(QStringLiteral("s.BS_START_RESOLUTION_DATE < ? AND COALESCE(s.BS_STOP_RESOLUTION_DATE, ?) >= ?"),
+              {DTP_ASON->Value().addDays(1), DTP_ASON->Value(), DTP_ASON->Value()});  // started on or before the day
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT s.BS_BANKCODE, a.BA_ACCOUNT_NAME, a.BA_ACCOUNTNO, e.EM_NAME AS SigningPerson, "
                            "CASE s.BS_SINGLE_JOINT WHEN 'S' THEN 'Single' WHEN 'J' THEN 'Joint' END AS SingleJoint, "

@@ -8,6 +8,7 @@
 #include "app/Text_Reports.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -201,8 +202,8 @@ void Rep_Chq_Clear_Listing::View() {
                            "c.TM_DOCNO, c.TM_AMOUNT_CONVERTED, c.TM_DRCR_FLG, c.TM_PARTY, c.TM_PAYSLIP_DDNO, c.TM_RECO_BY, "
                            "c.TM_RECO_DATE, t.TM_ENTERED_BY FROM ZB_FIN_CLEARTRX c LEFT JOIN ZB_FIN_TRXMAIN t "
                            "ON t.TM_TRXID = c.TM_TRXID AND t.TM_SRNO = c.TM_SRNO WHERE c.TM_GLCODE = ? "
-                           "AND c.TM_CHQCLEAR_DATE >= ? AND c.TM_CHQCLEAR_DATE <= ? ORDER BY c.TM_CHQCLEAR_DATE, c.TM_TRXID, c.TM_SRNO"),
-            {gl, from, to});
+                           "AND c.TM_CHQCLEAR_DATE >= ? AND c.TM_CHQCLEAR_DATE < ? ORDER BY c.TM_CHQCLEAR_DATE, c.TM_TRXID, c.TM_SRNO"),
+            {gl, from, to.addDays(1)});  // both days included
     if (rs.RecordCount() == 0) {
         const qint64 n = std::llabs(from.daysTo(to));
         for (qint64 i = 0; n > 0 && i <= n; ++i) Day_Row(from.addDays(i));
@@ -307,7 +308,7 @@ void Rep_Chq_Clear_Listing::Print_Summary() {
         f.Print_Line(QStringLiteral("From :") + Format_Sql_Date(dtpFrom->Value()) + QStringLiteral(" To :") +
                      Format_Sql_Date(dtpTo->Value()));
         f.Tab(3);
-        f.Print_Line(QStringLiteral("Rundate :") + kEnglish.toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yyyy HH:mm")) +
+        f.Print_Line(QStringLiteral("Rundate :") + kEnglish.toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm")) +
                      QStringLiteral(" Page : %1").arg(page));
         f.Tab(3);
         f.Print_Line(rule);

@@ -10,6 +10,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -109,12 +110,13 @@ void Upd_Bank_Reco::View() {
     if (txtBankCode->text().trimmed().isEmpty())
         throw orv::db::Refusal(QStringLiteral("Select Bank Code"), vbInformation).Focus(cmdBank);
     Init_Grid();
+    const orv::db::Sql_Filter cleared = orv::db::Days_Between(QStringLiteral("TM_CHQCLEAR_DATE"), dtpFrom->Value(), dtpTo->Value());
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_CHQCLEAR_DATE, TM_CHEQUE_NO, TM_CHEQUE_DATE, TM_CHEQUE_TYPE, "
                            "TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_AMOUNT_CONVERTED, TM_DRCR_FLG, TM_RECO_BY, TM_RECO_DATE "
-                           "FROM ZB_FIN_CLEARTRX WHERE TM_GLCODE = ? AND TM_CHQCLEAR_DATE >= ? AND TM_CHQCLEAR_DATE <= ? "
-                           "ORDER BY TM_CHQCLEAR_DATE, TM_TRXID, TM_SRNO"),
-            {Tag(txtBankCode), dtpFrom->Value(), dtpTo->Value()});
+                           "FROM ZB_FIN_CLEARTRX WHERE TM_GLCODE = ?") + cleared.text +
+                QStringLiteral(" ORDER BY TM_CHQCLEAR_DATE, TM_TRXID, TM_SRNO"),
+            QVariantList{Tag(txtBankCode)} + cleared.values);
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("Record Not Found"), vbExclamation, QStringLiteral("Warning"));
         return;

@@ -171,9 +171,9 @@ void Update_Chq_Signed_By::View() {
     Init_Grid_Det();
     orv::db::Sql_Filter f;
     if (DTP_Chq_From->Has_Value() && DTP_Chq_To->Has_Value())
-        f.And(QStringLiteral("t.TM_CHEQUE_DATE >= ? AND t.TM_CHEQUE_DATE <= ?"), {DTP_Chq_From->Value(), DTP_Chq_To->Value()});
+        f.And(orv::db::Days_Between(QStringLiteral("t.TM_CHEQUE_DATE"), DTP_Chq_From->Value(), DTP_Chq_To->Value()));
     if (DTP_Doc_From->Has_Value() && DTP_Doc_To->Has_Value())
-        f.And(QStringLiteral("t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ?"), {DTP_Doc_From->Value(), DTP_Doc_To->Value().addDays(1)});
+        f.And(orv::db::Days_Between(QStringLiteral("t.TM_DOCDATE"), DTP_Doc_From->Value(), DTP_Doc_To->Value()));
     if (Opt_Updated->isChecked()) f.And(QStringLiteral("t.TM_CHEQUE_SIGNED_BY IS NOT NULL"));
     else if (Opt_Not_Updated->isChecked()) f.And(QStringLiteral("t.TM_CHEQUE_SIGNED_BY IS NULL"));
     orv::db::Recordset rs(App_Conn());

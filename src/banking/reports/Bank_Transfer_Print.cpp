@@ -1,6 +1,7 @@
 // The bank transfer text: for each transfer the paying bank's section and
 // the receiving bank's, each a run of consecutive lines of one bank account
 // with its own net; the lines on the contra GL are left out.
+#include "platform/session/Business_Day.h"
 #include "banking/reports/Voucher_Prints.h"
 
 #include "app/App_Conn.h"
@@ -87,7 +88,7 @@ private:
             Print_At(f_, 77, QStringLiteral(" ]"));
             f_.Print_Line();
             Print_At(f_, 48, QStringLiteral("Run Date : ") +
-                                 QLocale(QLocale::English).toString(QDateTime::currentDateTime(),
+                                 QLocale(QLocale::English).toString(orv::session::Business_Now(),
                                                                     QStringLiteral("dd-MMM-yyyy HH:mm:ss")));
             f_.Print_Line();
             Print_At(f_, 4, QStringLiteral("Cheque No.        : "));

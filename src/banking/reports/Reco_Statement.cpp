@@ -4,6 +4,7 @@
 #include "app/Text_Reports.h"
 #include "banking/core/Bank_Reco.h"
 #include "platform/db/Money.h"
+#include "platform/session/Business_Day.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QDateTime>
@@ -69,7 +70,7 @@ private:
     void Heading() {
         ++page_;
         lineCount_ = 16;
-        const QString rundate = QStringLiteral("Rundate : ") + kEnglish.toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yyyy HH:mm"));
+        const QString rundate = QStringLiteral("Rundate : ") + kEnglish.toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm"));
         const QString gap = QString(Centre_Gap(static_cast<int>(company_.size())), QLatin1Char(' '));
         file_.Print_Line();
         file_.Print_Line(QString(QChar(15)));

@@ -248,10 +248,11 @@ Vehicle_Gap Vehicle_Row_Gap(const QStringList& cells) {
 std::vector<QStringList> Load_Reference_Lines(orv::db::Connection& c, const Line_Selection& s,
                                               const orv::db::Sql_Filter& salary) {
     Recordset rs(c);
-    QVariantList values = {s.glCode, s.company, s.from, s.to};
+    const orv::db::Sql_Filter days = orv::db::Days_Between(QStringLiteral("t.TM_DOCDATE"), s.from, s.to);
+    QVariantList values = QVariantList{s.glCode, s.company} + days.values;
     values += salary.values;
     rs.Open(Select_List(s.withEmployee) +
-                QStringLiteral(" WHERE t.TM_GLCODE = ? AND t.TM_SRC_COMPANY = ? AND t.TM_DOCDATE BETWEEN ? AND ?") +
+                QStringLiteral(" WHERE t.TM_GLCODE = ? AND t.TM_SRC_COMPANY = ?") + days.text +
                 salary.text + QStringLiteral(" ORDER BY t.TM_TRXID, t.TM_DOCNO, t.TM_SRNO"),
             values);
     std::vector<QStringList> lines;

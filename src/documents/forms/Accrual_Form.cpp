@@ -22,6 +22,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -362,7 +363,7 @@ std::optional<double> Accrual_Entry_Form::Tax_Taxable(int row) const {
 void Accrual_Entry_Form::Form_Load() {
     if (!modeGiven_) mode_ = Mode_Of_Finder_Mode(g_FinderMode);
     Center_Form(*this);
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     Reset_Accrual_Form();
     Layout_Grid(false);
 }

@@ -1,5 +1,6 @@
 #include "documents/forms/Ent_JV.h"
 #include "documents/forms/Reversal_Panel.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "documents/forms/Ent_Referances.h"
@@ -210,7 +211,7 @@ void Jv_Entry_Form::Form_Load() {
         mode_ = docCode_ == 21 ? Jv_Mode::Enter : Mode_Of_Finder_Mode(g_FinderMode);
     }
     Center_Form(*this);
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     Reset_Voucher();
     Layout_Grid();
 }

@@ -13,6 +13,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -130,7 +131,7 @@ Ent_JV_Income_Reduction::Ent_JV_Income_Reduction() {
     cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Create JV"), [this] { save_.Run(); });
     Declare_Save();
     strip.Add("Cmd_Calculator", "RUN", QStringLiteral("Calculator"), [this] {
-        DTP->Set_Value(QDate::currentDate());
+        DTP->Set_Value(orv::session::Business_Day());
         Apply_Rate_Set(DTP->Value());
         Frame_Calc->setVisible(true);
     });
@@ -172,7 +173,7 @@ Ent_JV_Income_Reduction::Ent_JV_Income_Reduction() {
 
 void Ent_JV_Income_Reduction::Form_Load() {
     Center_Form(*this);
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     Clear_Entry();
     Init_Lines_Grid();
     cmb_Party->setCurrentIndex(0);

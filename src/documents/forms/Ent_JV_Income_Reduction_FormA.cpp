@@ -16,6 +16,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -177,7 +178,7 @@ void Ent_JV_Income_Reduction_FormA::Layout_Grid() {
 
 void Ent_JV_Income_Reduction_FormA::set_default_value() {
     Layout_Grid();
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     Show_Stage(Doc_Stage::Cleared);
 }
 

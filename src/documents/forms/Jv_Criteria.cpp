@@ -1,4 +1,5 @@
 #include "documents/forms/Jv_Criteria.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Grid_Format.h"
 
 #include "app/kit/Lov_Access.h"
@@ -58,8 +59,8 @@ Jv_Criteria::Jv_Criteria(QObject* form, Form_Rows& rows, QStringList docCodes, b
 }
 
 void Jv_Criteria::Start_Dates() {
-    DTP_FromDt->Set_Value(Get_Year_Start(QDate::currentDate()));
-    DTP_ToDt->Set_Value(QDate::currentDate());
+    DTP_FromDt->Set_Value(Get_Year_Start(orv::session::Business_Day()));
+    DTP_ToDt->Set_Value(orv::session::Business_Day());
     DTP_FromDt->Set_Value(QDate());
     DTP_ToDt->Set_Value(QDate());
 }

@@ -835,9 +835,9 @@ void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
     Recordset rs;
     Init_Recordset(rs);
     rs.Open(QStringLiteral("SELECT %1 FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
-                           " AND GC_PERIOD_START_DATE <= ? AND GC_PERIOD_END_DATE >= ?")
+                           " AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ?")
                 .arg(status),
-            {company, date, date});
+            {company, date.addDays(1), date});
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("Invalid contract date"));
         cancel = true;
@@ -1180,8 +1180,8 @@ bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
             Recordset rs;
             Init_Recordset(rs);
             rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
-                                   " AND ET_EQUITYTYPE = ? AND ET_EQCONTRACT_DATE <= ? AND ET_EQUITY_ID = ?"),
-                    {a.company, a.equityType, Date_Cell_Value(T(col::ContractDate)).toDate(),
+                                   " AND ET_EQUITYTYPE = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
+                    {a.company, a.equityType, Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1),
                      static_cast<qint64>(Leading_Number(T(col::Equity)))});
             g.SetTextMatrix(r, col::BalanceQty, Number_Text(rs.RecordCount() ? rs[0].Dbl() : 0.0));
         }
@@ -1384,8 +1384,8 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
             Recordset rs;
             Init_Recordset(rs);
             rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
-                                   " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE <= ? AND ET_EQUITY_ID = ?"),
-                    {company, T(col::EquityGroup), Date_Cell_Value(T(col::ContractDate)).toDate(),
+                                   " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
+                    {company, T(col::EquityGroup), Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1),
                      static_cast<qint64>(Leading_Number(text))});
             // What the document's earlier sell lines of the equity took is
             // no longer open to this line.
@@ -1418,9 +1418,9 @@ void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) 
         Init_Recordset(rs);
         rs.Open(QStringLiteral("SELECT ET_BALQTY, ET_RATE FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P'"
                                " AND ET_BALQTY > 0 AND ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?"
-                               " AND ET_EQCONTRACT_DATE <= ? ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
+                               " AND ET_EQCONTRACT_DATE < ? ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
                 {company, T(col::EquityGroup), static_cast<qint64>(g.ValueMatrix(row, col::Equity)),
-                 Date_Cell_Value(T(col::ContractDate)).toDate()});
+                 Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1)});
         double remaining = qty, cost = 0;
         for (rs.MoveFirst(); !rs.Eof() && remaining > 0; rs.MoveNext()) {
             double bal = rs[0].Dbl();
@@ -1471,8 +1471,8 @@ void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equ
     parcels.Open(QStringLiteral("SELECT ET_TRXID, ET_EQCONTRACT_DATE, ET_ORGPUR_DATE, ET_QTY, ET_RATE, ET_BALQTY,"
                                 " ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ET_LINK_TRXID AND ET_COMPANY = ?"
                                 " AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND COALESCE(ET_BALQTY, 0) > 0"
-                                " AND ET_EQCONTRACT_DATE <= ? ORDER BY ET_EQCONTRACT_DATE, ET_BILLDATE"),
-                 {company, equityGroup, equityId, contractDate});
+                                " AND ET_EQCONTRACT_DATE < ? ORDER BY ET_EQCONTRACT_DATE, ET_BILLDATE"),
+                 {company, equityGroup, equityId, contractDate.addDays(1)});  // on or before the contract day
     Init_Recordset(taken);
     if (formToken != 0)
         taken.Open(QStringLiteral("SELECT ET_LINK_TRXID, ET_QTY, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"),

@@ -11,6 +11,7 @@
 #include "app/kit/Lov_Access.h"
 #include "documents/reports/Client_Income.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -86,7 +87,7 @@ void Rep_Inc_Accr::Form_Load() {
     Reset_Form(*this);
     Center_Form(*this);
     orv::income::Init_Income_Grid(*PG->Inner_Grid);
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     DTP_From->Set_Value(QDate(today.year(), today.month(), 1));
     DTP_To->Set_Value(QDate(today.year(), today.month(), 1));
 }

@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -46,7 +47,7 @@ int Half(int difference) { return static_cast<int>(std::nearbyint(difference / 2
 
 QString Blanks(int n) { return QString(std::max(0, n), QLatin1Char(' ')); }
 
-QString Run_Stamp() { return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yyyy HH:mm")); }
+QString Run_Stamp() { return QLocale::c().toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm")); }
 
 QString Amount(qint64 paise, int width) { return Format_Amount(orv::money::PaiseText(paise), width, QString()); }
 
@@ -480,7 +481,7 @@ Rep_JVReg::Rep_JVReg() {
 
 void Rep_JVReg::Form_Load() {
     Center_Form(*this);
-    DTP->Set_Value(QDate::currentDate());
+    DTP->Set_Value(orv::session::Business_Day());
 }
 
 void Rep_JVReg::Run_Click() {

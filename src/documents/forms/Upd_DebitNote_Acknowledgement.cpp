@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -117,8 +118,8 @@ Upd_DebitNote_Acknowledgement::Upd_DebitNote_Acknowledgement() {
 }
 
 void Upd_DebitNote_Acknowledgement::Form_Load() {
-    DTP_From->Set_Value(QDate::currentDate());
-    DTP_To->Set_Value(QDate::currentDate());
+    DTP_From->Set_Value(orv::session::Business_Day());
+    DTP_To->Set_Value(orv::session::Business_Day());
     Opt_All->setChecked(true);
     Init_Ack_Grid();
     Center_Form(*this);

@@ -16,6 +16,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -137,7 +138,7 @@ Upd_Debit_Note::~Upd_Debit_Note() = default;
 
 void Upd_Debit_Note::Form_Load() {
     Center_Form(*this);
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     Reset_Entry();
     Layout_Grid();
     VSFTran->SetColHidden(jcol::LinkDocNo, true);

@@ -73,15 +73,15 @@ std::vector<QStringList> Query_Ref_Report(orv::db::Connection& c, const Report_S
     cols << QStringLiteral("v.VM_TM_TRXID AS VM_KEY") << QStringLiteral("t.TM_AMOUNT_CONVERTED")
          << QStringLiteral("t.TM_DRCR_FLG");
     if (s.withEmployee) cols << QStringLiteral("e.EM_NAME");
-    QVariantList values = {s.glCode, s.company, s.from, s.to};
+    const orv::db::Sql_Filter days = orv::db::Days_Between(QStringLiteral("t.TM_DOCDATE"), s.from, s.to);
+    QVariantList values = QVariantList{s.glCode, s.company} + days.values;
     values += salary.values;
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) +
                 QStringLiteral(" FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_FIN_VM_DETAILS v ON v.VM_TM_TRXID = t.TM_TRXID "
                                "AND v.VM_TM_SRNO = t.TM_SRNO") +
                 (s.withEmployee ? QStringLiteral(" LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = t.TM_EMP_NO") : QString()) +
-                QStringLiteral(" WHERE t.TM_GLCODE = ? AND t.TM_SRC_COMPANY = ? AND t.TM_FINALISED_FLG = 'Y' "
-                               "AND t.TM_DOCDATE BETWEEN ? AND ?") +
+                QStringLiteral(" WHERE t.TM_GLCODE = ? AND t.TM_SRC_COMPANY = ? AND t.TM_FINALISED_FLG = 'Y'") + days.text +
                 (s.includeReversal ? QString() : QStringLiteral(" AND t.TM_REV_TRXID IS NULL")) + salary.text +
                 QStringLiteral(" ORDER BY t.TM_PERIOD, t.TM_TRXID, t.TM_DOCNO, t.TM_SRNO"),
             values);

@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -156,7 +157,7 @@ private:
         f_.Print(QStringLiteral("Page No  : ") + QString::number(page_));
         At(53);
         f_.Print_Line(QStringLiteral("Print Date   : ") +
-                      QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yyyy HH:mm")));
+                      QLocale::c().toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm")));
         At(3);
         f_.Print_Line(kRule);
         At(3);

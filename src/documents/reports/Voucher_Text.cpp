@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "schema/Schema.h"
 #include "platform/ui/Message_Box.h"
 
@@ -24,7 +25,7 @@ QString Amount_Text(qint64 paise) {
 QString Voucher_Date(const QDate& date) { return date.isValid() ? date.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
 
 QString Print_Stamp() {
-    return QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    return orv::session::Business_Now().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
 
 QString Line_Details(const QString& team, const QString& loc, const QString& emp, const QString& expType,

@@ -11,6 +11,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 
 #include <QHash>
@@ -34,8 +35,9 @@ QVariant Day(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 bool Already_Carried(Connection& c, int company, const QString& group, const QDate& to) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ?"
-                           " AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE = ? AND ET_TRXID_MAIN IS NULL"),
-            {company, group, to});
+                           " AND ET_EQUITY_TRX = 'S' AND ET_EQCONTRACT_DATE >= ? AND ET_EQCONTRACT_DATE < ?"
+                           " AND ET_TRXID_MAIN IS NULL"),
+            {company, group, to, to.addDays(1)});  // on the day, whatever its time
     return rs[0].Lng() > 0;
 }
 
@@ -45,11 +47,13 @@ struct Open_Balance {
     qint64 paise = 0;
 };
 
+// The open lots of contracts on or before a day: its values are the company,
+// the group and the day after.
 const QString Open_Balances_Sql = QStringLiteral(
     "SELECT ET_LINK_TRXID,"
     " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END),"
     " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE -COALESCE(ET_COST, 0) END)"
-    " FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE <= ?"
+    " FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?"
     " GROUP BY ET_LINK_TRXID HAVING SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) <> 0");
 
 } // namespace
@@ -69,9 +73,9 @@ std::optional<QString> Carry_Refusal(Connection& c, const Carry_Request& r) {
                {r.company, r.from, r.to});
     if (years.RecordCount() != 1) return QStringLiteral("Wrong Date range is selected, cannot update values");
     Recordset later(c);
-    later.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE > ?"
+    later.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE >= ?"
                               " AND ET_EQUITYGRP = ? AND ET_EQUITY_TRX = 'S'"),
-               {r.company, r.to, r.group});
+               {r.company, r.to.addDays(1), r.group});  // after the last day
     if (later[0].Lng() > 0)
         return QStringLiteral("Transactions with contract date > ") + Format_Sql_Date(r.to) +
                QStringLiteral(" already entered., cannot proceed.");
@@ -89,7 +93,7 @@ QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& grou
         if (other == group || Already_Carried(c, company, other, to)) continue;
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT COUNT(*) FROM (") + Open_Balances_Sql + QStringLiteral(") x"),
-                {company, other, to});
+                {company, other, to.addDays(1)});
         if (rs[0].Lng() > 0) left << other;
     }
     return left;
@@ -110,7 +114,7 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
                            " FROM (") +
                 Open_Balances_Sql +
                 QStringLiteral(") b JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID ORDER BY p.ET_TRXID"),
-            {r.company, r.group, r.to});
+            {r.company, r.group, r.to.addDays(1)});
 
     const bool wtavg = Uses_Weighted_Average(c, r.company, r.group);
     QHash<qint64, double> wtRates;  // the weighted rate of each equity before the carry
@@ -175,8 +179,8 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
         orv::db::Row::Insert_All(c, part);
     }
     c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = 0, ET_BALAMT = 0 WHERE ET_TRXID = ET_LINK_TRXID"
-                             " AND ET_COMPANY = ? AND ET_EQCONTRACT_DATE <= ? AND ET_EQUITYGRP = ?"),
-              {r.company, r.to, r.group});
+                             " AND ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP = ?"),
+              {r.company, r.to.addDays(1), r.group});  // on or before the last day
     Publish_Scratch(c, token);
     Drop_Staged(c, token);
     for (const Sale_Cost& w : wtCosts)

@@ -505,9 +505,9 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
 
     Recordset period(c);
     period.Open(QStringLiteral("SELECT GS_PERIOD, GS_YEAR, GS_PERIOD_STATUS FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ?"
-                               " AND GS_PERIOD_START_DATE <= ? AND GS_PERIOD_END_DATE >= ? ORDER BY GS_SUPPL_NO") +
+                               " AND GS_PERIOD_START_DATE < ? AND GS_PERIOD_END_DATE >= ? ORDER BY GS_SUPPL_NO") +
                     c.ForUpdate(),
-                {company, QDate(contract.year(), contract.month(), 1), QDate(contract.year(), contract.month(), 1)});
+                {company, QDate(contract.year(), contract.month(), 2), QDate(contract.year(), contract.month(), 1)});
     if (period.RecordCount() == 0) throw Import_Refusal(QStringLiteral("Calendar not defined, cannot save trx"));
     if (period[2].Str() == QLatin1String("C")) throw Import_Refusal(QStringLiteral("Period is close, cannot save trx"));
     const QDate per = period[0].Date();

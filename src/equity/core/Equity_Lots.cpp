@@ -63,7 +63,7 @@ void Write_Purchase_Lot(Connection& c, Purchase_Lot& lot) {
 namespace {
 const QString Open_Lot_Condition = QStringLiteral(
     " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ET_LINK_TRXID AND ET_EQUITY_TRX = 'P' AND ET_COMPANY = ?"
-    " AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND COALESCE(ET_BALQTY, 0) > 0 AND ET_EQCONTRACT_DATE <= ?");
+    " AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND COALESCE(ET_BALQTY, 0) > 0 AND ET_EQCONTRACT_DATE < ?");  // bound: the day after the last
 }
 
 std::vector<Open_Lot> Open_Lots(Connection& c, int company, const QString& group, qint64 equityId,
@@ -72,7 +72,7 @@ std::vector<Open_Lot> Open_Lots(Connection& c, int company, const QString& group
     rs.Open(QStringLiteral("SELECT ET_TRXID, ET_EQCONTRACT_DATE, ET_BILLDATE, ET_BROKER, ET_BILLNO, ET_EQUITYTYPE,"
                            " ET_BALQTY, ET_BALAMT, ET_RATE") +
                 Open_Lot_Condition + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_BILLDATE, ET_TRXID"),
-            {company, group, equityId, upTo});
+            {company, group, equityId, upTo.addDays(1)});
     std::vector<Open_Lot> out;
     for (; !rs.Eof(); rs.MoveNext())
         out.push_back({rs[0].Lng(), rs[1].Date(), rs[2].Date(), rs[3].Str(), rs[4].Str(), rs[5].Str(), rs[6].Dbl(),
@@ -82,7 +82,7 @@ std::vector<Open_Lot> Open_Lots(Connection& c, int company, const QString& group
 
 double Open_Quantity(Connection& c, int company, const QString& group, qint64 equityId, const QDate& upTo) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_BALQTY), 0)") + Open_Lot_Condition, {company, group, equityId, upTo});
+    rs.Open(QStringLiteral("SELECT COALESCE(SUM(ET_BALQTY), 0)") + Open_Lot_Condition, {company, group, equityId, upTo.addDays(1)});
     return rs[0].Dbl();
 }
 

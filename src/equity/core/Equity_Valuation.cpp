@@ -56,7 +56,7 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
         for (const QString& code : s.categories) codes << code;
         cat.And(orv::db::In(QStringLiteral("EM_TYPE"), codes));
     }
-    QVariantList values{s.company, s.group, s.to};
+    QVariantList values{s.company, s.group, s.to.addDays(1)};  // contracts on or before the day
     values += cat.values;
     Recordset rs(c);
     rs.Open(QStringLiteral(
@@ -66,7 +66,7 @@ std::vector<Valuation_Row> Query_Valuation_Sheet(Connection& c, const Sheet_Sele
                 " FROM (SELECT ET_LINK_TRXID,"
                 "   SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) AS BALQTY,"
                 "   SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0) ELSE -COALESCE(ET_COST, 0) END) AS BALAMT"
-                "   FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE <= ?"
+                "   FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?"
                 "   GROUP BY ET_LINK_TRXID"
                 "   HAVING SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) <> 0) b"
                 " JOIN ZB_EQUITY_TRX p ON p.ET_TRXID = b.ET_LINK_TRXID AND p.ET_LINK_TRXID = p.ET_TRXID"

@@ -48,11 +48,12 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
                                  " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
     QVariantList values{company, group, equityId};
     if (upTo.isValid() && throughId) {
-        sql += QStringLiteral(" AND (ET_EQCONTRACT_DATE < ? OR (ET_EQCONTRACT_DATE = ? AND ET_TRXID <= ?))");
-        values << upTo << upTo << throughId;
+        // Before the day, or on it up to the transaction, whatever time the dates carry.
+        sql += QStringLiteral(" AND (ET_EQCONTRACT_DATE < ? OR (ET_EQCONTRACT_DATE < ? AND ET_TRXID <= ?))");
+        values << upTo << upTo.addDays(1) << throughId;
     } else if (upTo.isValid()) {
-        sql += QStringLiteral(" AND ET_EQCONTRACT_DATE <= ?");
-        values << upTo;
+        sql += QStringLiteral(" AND ET_EQCONTRACT_DATE < ?");
+        values << upTo.addDays(1);
     }
     rs.Open(sql + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"), values);
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,9 +16,10 @@ using orv::db::Recordset;
 
 std::vector<Market_Rate> Market_Rates_On(Connection& c, const QDate& asOn) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT EM_EQUITY_ID, EM_RATE FROM ZB_EQUITY_MARKET_RATES WHERE EM_AS_ON_DATE = ?"
-                           " ORDER BY EM_EQUITY_ID"),
-            {asOn});
+    const orv::db::Sql_Filter day = orv::db::On_Day(QStringLiteral("EM_AS_ON_DATE"), asOn);
+    rs.Open(QStringLiteral("SELECT EM_EQUITY_ID, EM_RATE FROM ZB_EQUITY_MARKET_RATES WHERE ") + orv::db::Days(day) +
+                QStringLiteral(" ORDER BY EM_EQUITY_ID"),
+            day.values);
     std::vector<Market_Rate> out;
     for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Lng(), rs[1].Dbl()});
     return out;

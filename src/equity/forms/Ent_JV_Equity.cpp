@@ -23,6 +23,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -193,7 +194,7 @@ void Ent_JV_Equity::Wire_Grid() {
 void Ent_JV_Equity::Form_Load() {
     Center_Form(*this);
     mToken = New_Allocation_Token(App_Conn());
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     Clear_Form();
     Layout_Grid();
     cmdReferences->setEnabled(false);

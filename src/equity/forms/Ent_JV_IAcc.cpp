@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -80,8 +81,8 @@ void Ent_JV_IAcc::After_Clear() {
     Txt_GLRec->clear();
     Txt_GLTDS->clear();
     Txt_Int_Amt->clear();
-    DTP_Fr->Set_Value(QDate::currentDate());
-    DTP_To->Set_Value(QDate::currentDate());
+    DTP_Fr->Set_Value(orv::session::Business_Day());
+    DTP_To->Set_Value(orv::session::Business_Day());
     Fra_Create_JV->setEnabled(true);
 }
 

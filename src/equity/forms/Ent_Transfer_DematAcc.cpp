@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -72,7 +73,7 @@ Ent_Transfer_DematAcc::Ent_Transfer_DematAcc() {
     });
     strip.Add("cmdClear", "CLEAR", QStringLiteral("Clear"), [this] {
         Reset_Form(*this);
-        dtptrfDate->Set_Value(QDate::currentDate());
+        dtptrfDate->Set_Value(orv::session::Business_Day());
         vsf->SetRows(1);
     });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
@@ -94,7 +95,7 @@ Ent_Transfer_DematAcc::Ent_Transfer_DematAcc() {
 
 void Ent_Transfer_DematAcc::Form_Load() {
     Format_Grid();
-    dtptrfDate->Set_Value(QDate::currentDate());
+    dtptrfDate->Set_Value(orv::session::Business_Day());
     Frm_Transfer->setVisible(false);
     Center_Form(*this);
 }

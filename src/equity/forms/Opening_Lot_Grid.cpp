@@ -85,9 +85,9 @@ std::map<qint64, QStringList> Populate(VSFlexGrid& g, int company, qint64 equity
                            " ET_EQCONTRACT_DATE, ET_BILLNO, ET_BILLDATE, ET_QTY, ET_RATE, ET_ORGPUR_RATE, ET_AMOUNT,"
                            " ET_TRXID FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON ET_EQUITY_ID = EM_ID"
                            " WHERE ET_EQUITY_ID = ? AND ET_TRXID_MAIN IS NULL AND ET_SRNO_MAIN IS NULL"
-                           " AND ET_DOCDATE <= ? AND ET_COMPANY = ? AND ET_TRXID = ET_LINK_TRXID"
+                           " AND ET_DOCDATE < ? AND ET_COMPANY = ? AND ET_TRXID = ET_LINK_TRXID"
                            " AND ET_OPENING_YN = 'Y' ORDER BY ET_TRXID"),
-            {equityId, upto, company});
+            {equityId, upto.addDays(1), company});  // on or before the day, whatever the time
     if (rs.RecordCount() == 0) return loaded;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {

@@ -173,8 +173,8 @@ void Upd_Equity_Type::Cmd_Show_Click() {
         " ET_SRNO_MAIN FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON ET_EQUITY_ID = EM_ID"
         " LEFT JOIN ZB_FIN_TRXMAIN ON ET_TRXID_MAIN = TM_TRXID AND ET_SRNO_MAIN = TM_SRNO"
         " LEFT JOIN ZB_EQUITY_TYPES ON EQ_TYPE = ET_EQUITYTYPE"
-        " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE <= ?");
-    QVariantList values{Tag(txt_company).toInt(), Tag(txtGroup), DTP_To->Value()};
+        " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?");
+    QVariantList values{Tag(txt_company).toInt(), Tag(txtGroup), DTP_To->Value().addDays(1)};  // on or before the day
     if (!txtEquityCode->text().trimmed().isEmpty()) {
         sql += QStringLiteral(" AND ET_EQUITY_ID = ?");
         values << txtEquityCode->text().trimmed().toLongLong();

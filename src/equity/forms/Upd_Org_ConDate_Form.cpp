@@ -164,9 +164,9 @@ void Upd_Org_ConDate_Form::List_Parcels() {
 
 int Upd_Org_ConDate_Form::Get_Equity_Year(const QDate& date) const {
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD_START_DATE <= ? "
+    rs.Open(QStringLiteral("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD_START_DATE < ? "
                            "AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
-            {Tag(txtComp).toInt(), date, date});
+            {Tag(txtComp).toInt(), date.addDays(1), date});
     return rs.RecordCount() ? rs[0].Str().trimmed().toInt() : 0;
 }
 

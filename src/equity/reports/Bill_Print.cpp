@@ -5,6 +5,7 @@
 #include "app/Text_Reports.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QDateTime>
@@ -45,7 +46,7 @@ void Write_Bill_Header(orv::shell::Report_File& f, Recordset& rs, int& printLine
     At(f, 125, QStringLiteral("Entry On    : ") + Stamp(rs[QStringLiteral("TM_ENTRYDATE")].DateTime()));
     f.Print_Line();
     At(f, 4, QStringLiteral("Broker         : ") + Printable_Text(rs[QStringLiteral("Broker")].Str()));
-    At(f, 125, QStringLiteral("Run Date    : ") + Stamp(QDateTime::currentDateTime()));
+    At(f, 125, QStringLiteral("Run Date    : ") + Stamp(orv::session::Business_Now()));
     f.Print_Line();
     printLine = 9;
 }

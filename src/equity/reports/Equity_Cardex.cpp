@@ -20,10 +20,10 @@ Cardex Query_Cardex(orv::db::Connection& c, const Cardex_Criteria& m) {
     rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, ET_BILLNO, SM_NAME, ET_EQUITY_TRX, ET_QTY, ET_RATE, ET_COST,"
                            " ET_AMOUNT, ET_LINK_TRXID, ET_TRXID, ET_ORGPUR_DATE, ET_COST_WTAVG, ET_RATE_WTAVG, ET_EQUITYGRP"
                            " FROM ZB_EQUITY_TRX LEFT JOIN ZB_SUPLMST ON SM_SUPPLIER_CODE = ET_BROKER"
-                           " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND ET_EQCONTRACT_DATE <= ?") +
+                           " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND ET_EQCONTRACT_DATE < ?") +
                 (m.weighted ? QStringLiteral(" ORDER BY ET_TRXID")
                             : QStringLiteral(" ORDER BY ET_LINK_TRXID, ET_EQUITY_TRX, ET_TRXID")),
-            {m.company, m.group, m.equityId, m.upTo});
+            {m.company, m.group, m.equityId, m.upTo.addDays(1)});  // contracts on or before the day
     Cardex card;
     if (rs.RecordCount() == 0) return card;
     card.rows.reserve(rs.RecordCount());

@@ -70,7 +70,7 @@ std::vector<Pnl_Sale> Query_Equity_PnL(orv::db::Connection& c, const Pnl_Criteri
     sale.And(orv::db::In(QStringLiteral("S.ET_COMPANY"), m.companies));
     sale.And(QStringLiteral("S.ET_EQUITYGRP = ?"), {m.group});
     if (m.equityId) sale.And(QStringLiteral("S.ET_EQUITY_ID = ?"), {*m.equityId});
-    sale.And(QStringLiteral("S.ET_EQCONTRACT_DATE >= ? AND S.ET_EQCONTRACT_DATE <= ?"), {m.from, m.to});
+    sale.And(orv::db::Days_Between(QStringLiteral("S.ET_EQCONTRACT_DATE"), m.from, m.to));
     // A sale without a broker is no conversion.
     if (m.excludeConversion)
         sale.And(QStringLiteral("COALESCE(S.ET_BROKER, ' ') NOT IN (?, ?)"), {Conversion_Broker, Split_Broker});

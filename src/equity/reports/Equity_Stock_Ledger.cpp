@@ -97,8 +97,8 @@ std::vector<Ledger_Row> Query_Stock_Ledger(orv::db::Connection& c, const Ledger_
         " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
         " LEFT JOIN ZB_EQUITY_TYPES ON EQ_TYPE = ET_EQUITYTYPE"
         " LEFT JOIN ZB_FIN_TRXMAIN ON TM_TRXID = ET_TRXID_MAIN AND TM_SRNO = ET_SRNO_MAIN"
-        " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE <= ?");
-    QVariantList values{m.company, m.group, m.upTo};
+        " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ?");
+    QVariantList values{m.company, m.group, m.upTo.addDays(1)};  // contracts on or before the day
     if (const QString e = m.equity.trimmed(); !e.isEmpty()) {
         if (m.weighted) {
             sql += QStringLiteral(" AND CAST(ET_EQUITY_ID AS VARCHAR(20)) LIKE ?");

@@ -23,7 +23,7 @@ QString Open_Lots_Sql(const QString& where) {
     return QStringLiteral(
                "SELECT ET_LINK_TRXID,"
                " SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) AS STOCK"
-               " FROM ZB_EQUITY_TRX WHERE ET_EQCONTRACT_DATE <= ?") +
+               " FROM ZB_EQUITY_TRX WHERE ET_EQCONTRACT_DATE < ?") +
            where +
            QStringLiteral(" GROUP BY ET_LINK_TRXID HAVING SUM(CASE WHEN ET_EQUITY_TRX = 'P' THEN ET_QTY ELSE -ET_QTY END) <> 0");
 }
@@ -39,7 +39,7 @@ orv::db::Sql_Filter Company_Filter(const QVariantList& companies) {
 std::vector<Stock_Row> Query_Equity_Stock(Connection& c, int company, const QDate& asOn, const QString& group) {
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group.isEmpty() ? QVariant() : QVariant(group));
-    QVariantList values{company, asOn};
+    QVariantList values{company, asOn.addDays(1)};  // contracts on or before the day
     values += f.values;
     Recordset rs(c);
     rs.Open(QStringLiteral(
@@ -53,7 +53,7 @@ std::vector<Stock_Row> Query_Equity_Stock(Connection& c, int company, const QDat
                 " SUM(CASE WHEN ET_EQUITYGRP = '01' AND ET_EQUITY_TRX = 'P' THEN COALESCE(ET_AMOUNT, 0)"
                 "          WHEN ET_EQUITYGRP = '01' AND ET_EQUITY_TRX = 'S' THEN -COALESCE(ET_COST, 0) ELSE 0 END) AS INS_AMT"
                 " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
-                " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE <= ? AND ET_EQUITYGRP IN ('01', '03')") +
+                " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP IN ('01', '03')") +
                 f.text +
                 QStringLiteral(" GROUP BY ET_EQUITY_ID, EM_SHORTNAME) s"
                                " WHERE INV_QTY > 0 OR INV_AMT > 0 OR INS_QTY > 0 OR INS_AMT > 0"
@@ -79,13 +79,13 @@ std::vector<Day_Stock> Query_Stock_By_Day(Connection& c, int company, const QDat
     if (!from.isValid() || !to.isValid() || from > to) return out;
     orv::db::Sql_Filter f;
     f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group.isEmpty() ? QVariant() : QVariant(group));
-    QVariantList values{company, to};
+    QVariantList values{company, to.addDays(1)};  // contracts on or before the last day
     values += f.values;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT ET_EQCONTRACT_DATE, ET_EQUITYGRP, ET_EQUITY_TRX, COALESCE(ET_QTY, 0),"
                            " COALESCE(ET_AMOUNT, 0), COALESCE(ET_COST, 0), CASE WHEN EM_TYPE = '14' THEN 1 ELSE 0 END"
                            " FROM ZB_EQUITY_TRX JOIN ZB_EQUITYMST ON EM_ID = ET_EQUITY_ID"
-                           " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE <= ? AND ET_EQUITYGRP IN ('01', '03')") +
+                           " WHERE ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP IN ('01', '03')") +
                 f.text + QStringLiteral(" ORDER BY ET_EQCONTRACT_DATE"),
             values);
     Day_Stock running;
@@ -116,7 +116,7 @@ std::vector<Company_Stock> Query_Companywise_Stock(Connection& c, const QVariant
                                                    const QString& group, const QString& term) {
     orv::db::Sql_Filter f = Company_Filter(companies);
     f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group.isEmpty() ? QVariant() : QVariant(group));
-    QVariantList values{asOn};
+    QVariantList values{asOn.addDays(1)};  // contracts on or before the day
     values += f.values;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT p.ET_COMPANY, b.STOCK, EM_ID, EM_SHORTNAME, EM_ISIN_NO,"
@@ -153,7 +153,7 @@ std::vector<Valued_Stock> Query_Stock_Valuation(Connection& c, const QVariantLis
           {equity.trimmed().isEmpty() ? QStringLiteral("%") : equity.trimmed()});
     if (group.isEmpty()) f.And(QStringLiteral("ET_EQUITYGRP IS NOT NULL"));
     else f.And_Equal(QStringLiteral("ET_EQUITYGRP"), group);
-    QVariantList values{asOn};
+    QVariantList values{asOn.addDays(1)};  // contracts on or before the day
     values += f.values;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EM_ID, EM_SHORTNAME, p.ET_COMPANY, SUM(b.STOCK), SUM(p.ET_RATE * b.STOCK) FROM (") +

@@ -4,6 +4,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Message_Box.h"
@@ -64,7 +65,7 @@ public:
         const int titlePad = static_cast<int>(std::nearbyint((215 - title.size()) / 2.0));
         f_.Print_Line(indent + QString(std::max(0, titlePad), QLatin1Char(' ')) + title);
         const QString run = QStringLiteral("Run Date : ") +
-                            QLocale(QLocale::English).toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yyyy HH:mm"));
+                            QLocale(QLocale::English).toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm"));
         f_.Print_Line(run.rightJustified(217));
         f_.Print_Line((QStringLiteral(" Page No : ") + QString::number(page_)).rightJustified(217));
         f_.Print_Line(indent + QString(215, QLatin1Char('-')));

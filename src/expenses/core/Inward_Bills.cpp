@@ -6,6 +6,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
 
@@ -66,10 +67,12 @@ std::optional<QString> Inward_Edit_Refusal(orv::db::Connection& c, qint64 inward
 
 std::optional<qint64> Find_Duplicate_Bill(orv::db::Connection& c, const QString& partyCode, const QString& billNo,
                                           const QDate& billDate) {
+    // The same day whatever time the stored date carries; no date, no match.
+    const orv::db::Sql_Filter day = orv::db::On_Day(QStringLiteral("IB_BILL_DATE"), billDate);
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT IB_INWARD_NO FROM ZB_INWARD_BILLS WHERE IB_PARTY_CODE = ? AND IB_BILL_NO = ? "
-                           "AND IB_BILL_DATE = ? ORDER BY IB_INWARD_NO"),
-            {partyCode, billNo, Date_Or_Null(billDate)});
+    rs.Open(QStringLiteral("SELECT IB_INWARD_NO FROM ZB_INWARD_BILLS WHERE IB_PARTY_CODE = ? AND IB_BILL_NO = ?") +
+                day.text + QStringLiteral(" ORDER BY IB_INWARD_NO"),
+            QVariantList{partyCode, billNo} + day.values);
     if (rs.RecordCount() == 0) return std::nullopt;
     return rs[0].Lng();
 }

@@ -29,9 +29,8 @@ std::vector<Tel_Charge_Record> Query_Tel_Charge_Records(orv::db::Connection& c, 
     if (s.type == QLatin1String("*")) f.And(QStringLiteral("t.DT_TEL_TYPE IS NOT NULL"));
     else if (s.type == QLatin1String("-M")) f.And(QStringLiteral("t.DT_TEL_TYPE IS NOT NULL AND t.DT_TEL_TYPE <> 'M'"));
     else f.And(QStringLiteral("t.DT_TEL_TYPE = ?"), {s.type});
-    f.And(s.byBillDate ? QStringLiteral("h.BH_BILL_DATE BETWEEN ? AND ?")
-                       : QStringLiteral("h.BH_PERIOD_MAIN BETWEEN ? AND ?"),
-          {s.from, s.to});
+    if (s.byBillDate) f.And(QStringLiteral("h.BH_BILL_DATE >= ? AND h.BH_BILL_DATE < ?"), {s.from, s.to.addDays(1)});
+    else f.And(QStringLiteral("h.BH_PERIOD_MAIN BETWEEN ? AND ?"), {s.from, s.to});
     // The database sums each row's charges per type: one record per row and type.
     const QString common = QStringLiteral("t.DT_TELE_NO, h.BH_AUTHORITY, d.BD_CHARGE_TYPE, sm.SM_NAME, t.DT_TEL_TYPE, "
                                           "t.DT_COMMENCEMENT_DATE, t.DT_SURRENDER_DATE");

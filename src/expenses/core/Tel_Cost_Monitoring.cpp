@@ -65,16 +65,16 @@ std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, cons
     };
     const QHash<qint64, qint64> tillDate = averages(QString(), {});
     const QHash<qint64, qint64> lastYear =
-        averages(QStringLiteral(" AND BH_PERIOD_TO BETWEEN ? AND ?"), {s.lastYearFirst, s.lastYearLast});
+        averages(QStringLiteral(" AND BH_PERIOD_TO >= ? AND BH_PERIOD_TO < ?"), {s.lastYearFirst, s.lastYearLast.addDays(1)});
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT h.BH_TEL_ID, h.BH_TEL_NO, loc.SM_DESC, t.DT_COMMENCEMENT_DATE, t.DT_SURRENDER_DATE, "
                            "t.DT_FREQUENCY, t.DT_LIMIT, t.DT_ACTIVE_FLG, h.BH_PERIOD_TO, h.") +
                 amount +
                 QStringLiteral(" FROM ZB_TEL_BILLS_HEADER h JOIN ZB_TELEPHONES t ON t.DT_ID = h.BH_TEL_ID "
                                "LEFT JOIN ZB_SUNDRYMST loc ON loc.SM_RECTYPE = 6 AND loc.SM_CODE = h.BH_LOCATION "
-                               "WHERE h.BH_STATUS = 'F' AND h.BH_PERIOD_TO BETWEEN ? AND ?") +
+                               "WHERE h.BH_STATUS = 'F' AND h.BH_PERIOD_TO >= ? AND h.BH_PERIOD_TO < ?") +
                 f.text + QStringLiteral(" ORDER BY h.BH_TEL_ID, h.BH_PERIOD_TO, h.BH_ID"),
-            QVariantList{s.yearFirst, s.yearLast} + f.values);
+            QVariantList{s.yearFirst, s.yearLast.addDays(1)} + f.values);  // both days included
     const auto found = [](const QHash<qint64, qint64>& h, qint64 id) -> std::optional<qint64> {
         const auto it = h.constFind(id);
         if (it == h.constEnd()) return std::nullopt;

@@ -29,7 +29,7 @@ std::vector<Tel_Change_Bill> Query_Tel_Change_Bills(orv::db::Connection& c, cons
     f.And_Equal(QStringLiteral("h.BH_STATUS"), s.status);
     if (s.company) f.And(QStringLiteral("h.BH_COMPANY = ?"), {s.company});
     else f.And(QStringLiteral("h.BH_COMPANY IS NOT NULL"));
-    if (s.from.isValid() && s.to.isValid()) f.And(QStringLiteral("h.BH_BILL_DATE BETWEEN ? AND ?"), {s.from, s.to});
+    if (s.from.isValid() && s.to.isValid()) f.And(orv::db::Days_Between(QStringLiteral("h.BH_BILL_DATE"), s.from, s.to));
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT h.BH_AUTHORITY, sm.SM_NAME, h.BH_BILL_NO, h.BH_BILL_DATE, h.BH_TEL_NO, "
                            "h.BH_PERIOD_FROM, h.BH_PERIOD_TO, h.BH_BILL_AMOUNT, h.BH_ID, h.BH_STATUS, h.BH_TRXID_MAIN, "

@@ -9,6 +9,7 @@
 #include "expenses/core/Elec_Bills.h"
 #include "expenses/reports/Elec_Bill_Print.h"
 #include "app/Text_Reports.h"
+#include "platform/session/Business_Day.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -201,7 +202,7 @@ void Elec_Bills::Clear_Form() {
     gridEdited_ = false;
     billNoOnEntry_.clear();
     Layout_Grid();
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     for (DTPicker* d : {DTP_Bill, DTP_From, DTP_To, DTP_Due_Date}) d->Set_Value(today);
     cmd_Confirm->setEnabled(false);
     Cmd_Cancel->setEnabled(false);
@@ -517,7 +518,7 @@ void Elec_Bills::cmd_Print_Click() {
     const QString path = QStringLiteral("EleBill.txt");
     {
         Wait_Cursor wait;
-        orv::expenses::Write_Elec_Bill(path, sheet, QDateTime::currentDateTime());
+        orv::expenses::Write_Elec_Bill(path, sheet, orv::session::Business_Now());
     }
     if (Print_File(orv::shell::Report_Path(path))) MsgBox(QStringLiteral("Bill Printed"), vbInformation);
 }

@@ -20,6 +20,7 @@
 #include "expenses/core/Epv_Reversal.h"
 #include "expenses/core/Epv_Save.h"
 #include "expenses/core/Epv_Who.h"
+#include "platform/session/Business_Day.h"
 #include "tax/core/Gst_Items.h"
 #include "tax/core/Gst_Voucher.h"
 #include "platform/db/DbError.h"
@@ -325,7 +326,7 @@ void Ent_EPV_General::Build() {
 void Ent_EPV_General::Form_Load() {
     if (!modeGiven_) mode_ = Mode_Of_Finder_Mode(g_FinderMode);
     Center_Form(*this);
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     mglcode.clear();
     Reset_Voucher();
     Layout_Grid();

@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -229,7 +230,7 @@ void Enter_Bill_Inwards::Reset_Inward_Form() {
     cmd_view->setEnabled(true);
     cmd_delete->setEnabled(false);
     cmd_save->setEnabled(false);
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     for (DTPicker* d : {dtp_inward, DTP_bill, DTP_From, DTP_To, DTP_revised_bill_date, DTP_from_find, DTP_To_find})
         d->Set_Value(today);
     for (DTPicker* d : {DTP_From, DTP_To, DTP_revised_bill_date, DTP_from_find, DTP_To_find}) d->Set_Value(QDate());
@@ -333,8 +334,8 @@ void Enter_Bill_Inwards::Delete_Click() {
 
 void Enter_Bill_Inwards::Validate_Inward_Bill() {
     using orv::db::Refusal;
-    if (dtp_inward->Value() > QDate::currentDate()) {
-        dtp_inward->Set_Value(QDate::currentDate());
+    if (dtp_inward->Value() > orv::session::Business_Day()) {
+        dtp_inward->Set_Value(orv::session::Business_Day());
         throw Refusal(QStringLiteral("Inward date must be less than current date"), vbCritical);
     }
     const auto refuse = [](const char* text, QWidget* focus) {
@@ -478,8 +479,7 @@ void Enter_Bill_Inwards::Load_Inward_List() {
     }
     orv::db::Sql_Filter f;
     if (DTP_from_find->Has_Value() && DTP_To_find->Has_Value()) {
-        f.And(QStringLiteral("IB_INWARD_DATE >= ?"), {DTP_from_find->Value()});
-        f.And(QStringLiteral("IB_INWARD_DATE <= ?"), {DTP_To_find->Value()});
+        f.And(orv::db::Days_Between(QStringLiteral("IB_INWARD_DATE"), DTP_from_find->Value(), DTP_To_find->Value()));
     }
     if (opt_employee_find->isChecked()) f.And_Equal(QStringLiteral("IB_PARTY_TYPE"), QStringLiteral("E"));
     else if (opt_sup_find->isChecked()) f.And_Equal(QStringLiteral("IB_PARTY_TYPE"), QStringLiteral("S"));

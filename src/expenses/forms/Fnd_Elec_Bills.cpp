@@ -150,8 +150,8 @@ void Fnd_Elec_Bills::CmdFind_Click() {
         values << txt_EnterBy->text().toUpper();
     }
     if (from) {
-        sql += QStringLiteral(" AND h.EH_BILL_DATE >= ? AND h.EH_BILL_DATE <= ?");
-        values << DTP_FromDt->Value() << DTP_ToDt->Value();
+        sql += QStringLiteral(" AND h.EH_BILL_DATE >= ? AND h.EH_BILL_DATE < ?");
+        values << DTP_FromDt->Value() << DTP_ToDt->Value().addDays(1);  // both days included
     }
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql + QStringLiteral(" ORDER BY h.EH_ID"), values);

@@ -9,6 +9,7 @@
 #include "expenses/forms/Tel_Bills.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -132,7 +133,7 @@ void Fnd_Tel_Bills::CmdClear_Click() {
     Txt_Tel_No->clear();
     Txt_Bill_No->clear();
     // A date ticked later starts from the year's start and today.
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     DTP_FromDt->Set_Value(Get_Year_Start(today));
     DTP_ToDt->Set_Value(today);
     DTP_FromDt->Set_Value(QDate());
@@ -164,8 +165,8 @@ void Fnd_Tel_Bills::CmdFind_Click() {
         return;
     }
     if (from) {
-        sql += QStringLiteral(" AND h.BH_BILL_DATE >= ? AND h.BH_BILL_DATE <= ?");
-        values << DTP_FromDt->Value() << DTP_ToDt->Value();
+        sql += QStringLiteral(" AND h.BH_BILL_DATE >= ? AND h.BH_BILL_DATE < ?");
+        values << DTP_FromDt->Value() << DTP_ToDt->Value().addDays(1);  // both days included
     }
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql + QStringLiteral(" ORDER BY h.BH_ID"), values);

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Guard.h"
@@ -123,7 +124,7 @@ void Mst_Vehicles::Form_Load() {
     Center_Form(*this);
     // Fixed once: a later menu choice does not change an open form's mode.
     viewOnly_ = g_ViewOnly == -1;
-    dtp_mfg_date->Set_Value(QDate::currentDate());
+    dtp_mfg_date->Set_Value(orv::session::Business_Day());
     dtp_mfg_date->Set_Value(QDate());
     Show_New_Stamps();
     Chk_active->setChecked(true);

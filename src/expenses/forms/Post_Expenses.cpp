@@ -14,6 +14,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -149,7 +150,7 @@ void Post_Expenses::Form_Load() {
     Cmd_Create_BV->setEnabled(false);
     cmd_reverse->setEnabled(false);
     Cmd_GST->setEnabled(false);
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     mBarrelStart = mBarrelEnd = mDocNo = 0;
     mAutoNumber = QStringLiteral("N");
     Layout_Line_Grid();
@@ -183,7 +184,7 @@ void Post_Expenses::Show_Total() {
 void Post_Expenses::Clear_Click() {
     Clear_Text_Boxes(*this);
     Init_Claims_Grid();
-    dtpVoucherDate->Set_Value(QDate::currentDate());
+    dtpVoucherDate->Set_Value(orv::session::Business_Day());
     mBarrelStart = mBarrelEnd = mDocNo = 0;
     mAutoNumber = QStringLiteral("N");
     mCashGLCode.clear();

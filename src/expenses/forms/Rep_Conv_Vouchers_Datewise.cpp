@@ -64,9 +64,9 @@ void Rep_Conv_Vouchers_Datewise::View() {
                            "d.CD_FROM_LOC, d.CD_TO_LOC, d.CD_MILEAGE, d.CD_RATE, d.CD_AMOUNT "
                            "FROM ZB_FIN_CONV_CLAIMS_DETAILS d JOIN ZB_FIN_CONV_CLAIMS c ON c.CC_ID = d.CD_ID "
                            "JOIN ZB_EMPMST e ON e.EM_EMP_CODE = c.CC_EMPCODE "
-                           "WHERE c.CC_COMPANY = ? AND c.CC_LOC = ? AND d.CD_DATE BETWEEN ? AND ? "
+                           "WHERE c.CC_COMPANY = ? AND c.CC_LOC = ? AND d.CD_DATE >= ? AND d.CD_DATE < ? "
                            "ORDER BY d.CD_DATE, c.CC_ID, d.CD_TIME_OUT"),
-            {Company(), Location(), dtp_fromdt->Value(), dtp_to->Value()});
+            {Company(), Location(), dtp_fromdt->Value(), dtp_to->Value().addDays(1)});  // both days included
     if (rs.Eof()) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
         return;

@@ -82,8 +82,8 @@ void Rep_Conv_Vouchers_Weekwise::View() {
         "FROM ZB_FIN_CONV_CLAIMS_DETAILS d JOIN ZB_FIN_CONV_CLAIMS c ON c.CC_ID = d.CD_ID "
         "JOIN ZB_EMPMST e ON e.EM_EMP_CODE = c.CC_EMPCODE "
         "LEFT JOIN ZB_SUNDRYMST m ON m.SM_RECTYPE = 36 AND m.SM_CODE = d.CD_MODE "
-        "WHERE c.CC_COMPANY = ? AND c.CC_LOC LIKE ? AND c.CC_TEAM LIKE ? AND d.CD_DATE BETWEEN ? AND ?");
-    QVariantList values{Company(), loc, team, dtp_fromdt->Value(), dtp_to->Value()};
+        "WHERE c.CC_COMPANY = ? AND c.CC_LOC LIKE ? AND c.CC_TEAM LIKE ? AND d.CD_DATE >= ? AND d.CD_DATE < ?");
+    QVariantList values{Company(), loc, team, dtp_fromdt->Value(), dtp_to->Value().addDays(1)};  // both days included
     if (!Tag(txt_mode).isEmpty()) {
         sql += QStringLiteral(" AND d.CD_MODE = ?");
         values << Tag(txt_mode);

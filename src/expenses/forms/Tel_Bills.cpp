@@ -14,6 +14,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -433,7 +434,7 @@ void Tel_Bills::Reset_Form() {
                        &mSecCessGLCode})
         s->clear();
     Init_Bill_Grids();
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     for (DTPicker* d : {DTP_Bill, DTP_From, DTP_To, DTP_Due_Date}) d->Set_Value(today);
     Cmd_Confirm->setEnabled(false);
     Cmd_Cancel->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "expenses/forms/Tel_Report_Picks.h"
 #include "expenses/reports/Tel_Charge_Listing.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -50,7 +51,7 @@ void Tel_Charges_Listing::Cmd_Run_Click() {
     // The selection goes by the code of the last pick, the heading by the text shown.
     const auto rows = orv::expenses::Query_Tel_Charge_Listing(App_Conn(), Tag(Txt_Authority));
     const QString path = g_AppDataPath + QStringLiteral("\\TChgList.txt");
-    orv::expenses::Write_Tel_Charge_Listing(path, rows, Txt_Authority->text(), QDateTime::currentDateTime());
+    orv::expenses::Write_Tel_Charge_Listing(path, rows, Txt_Authority->text(), orv::session::Business_Now());
     reportFile_ = path;
     MsgBox(rows.empty() ? QStringLiteral("No Records Found") : QStringLiteral("Report Created."), vbInformation);
     Cmd_View->setEnabled(true);

@@ -9,6 +9,7 @@
 #include "expenses/forms/Tel_Report_Picks.h"
 #include "expenses/reports/Tel_Charge_Listing.h"
 #include "platform/db/Money.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -107,7 +108,7 @@ Tel_Rep_Charges::Tel_Rep_Charges() {
 
 void Tel_Rep_Charges::Form_Load() {
     Center_Form(*this);
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     dtp_from_prd->Set_Value(Month_Start(today));
     dtp_to_prd->Set_Value(Month_Start(today));
     dtp_bill_from->Set_Value(today);

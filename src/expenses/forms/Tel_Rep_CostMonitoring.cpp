@@ -333,8 +333,8 @@ void Tel_Rep_CostMonitoring::Bill_Details(int row, int col) {
     if (period.isValid())
         rs.Open(QStringLiteral("SELECT BH_BILL_NO, BH_BILL_AMOUNT, BH_EXP_AMOUNT, BH_RECOVERY_AMOUNT "
                                "FROM ZB_TEL_BILLS_HEADER WHERE BH_TEL_ID = ? AND BH_STATUS = 'F' "
-                               "AND BH_PERIOD_TO BETWEEN ? AND ? ORDER BY BH_PERIOD_TO, BH_ID"),
-                {telId, period, QDate(period.year(), period.month(), period.daysInMonth())});
+                               "AND BH_PERIOD_TO >= ? AND BH_PERIOD_TO < ? ORDER BY BH_PERIOD_TO, BH_ID"),
+                {telId, period, QDate(period.year(), period.month(), period.daysInMonth()).addDays(1)});  // to the month's last day
     if (period.isValid() && rs.RecordCount() > 0) {
         Txt_BillNo->setText(rs[0].Str());
         const auto plain = [&rs](int i) {

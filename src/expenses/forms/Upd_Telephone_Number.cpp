@@ -8,6 +8,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "expenses/core/Tel_Number_Change.h"
 #include "expenses/forms/Tel_Report_Picks.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -120,8 +121,8 @@ void Upd_Telephone_Number::init_grid() {
 
 void Upd_Telephone_Number::set_default_value() {
     init_grid();
-    DTP_FromDt->Set_Value(QDate::currentDate());
-    DTP_ToDt->Set_Value(QDate::currentDate());
+    DTP_FromDt->Set_Value(orv::session::Business_Day());
+    DTP_ToDt->Set_Value(orv::session::Business_Day());
     DTP_FromDt->Set_Value(QDate());
     DTP_ToDt->Set_Value(QDate());
     Opt_All->setChecked(true);

@@ -9,6 +9,7 @@
 #include "documents/reports/Voucher_Text.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
@@ -153,7 +154,7 @@ private:
     void Page_Header() {
         At(1, QStringLiteral("Page No     : ") + QString::number(page_));
         At(63, QStringLiteral("Print Date   : ") +
-                   QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd-MMM-yyyy HH:mm")));
+                   QLocale::c().toString(orv::session::Business_Now(), QStringLiteral("dd-MMM-yyyy HH:mm")));
         f_.Print_Line();
         f_.Print_Line(kRule);
         At(1, QStringLiteral("SrNo"));

@@ -21,8 +21,8 @@ QDate Period_Holding(orv::db::Connection& c, int company, const QDate& day) {
     if (!day.isValid()) return {};
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GC_PERIOD FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
-                           "AND GC_PERIOD_START_DATE <= ? AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
-            {company, day, day});
+                           "AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
+            {company, day.addDays(1), day});
     return rs.RecordCount() ? rs[0].Date() : QDate();
 }
 
@@ -42,13 +42,13 @@ std::vector<Daily_TB_Row> Daily_Trial_Balance(orv::db::Connection& c, const Dail
     rs.Open(QStringLiteral("SELECT GB_GLCODE, GM_GLDESC, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0), "
                            "SUM(COALESCE(GD_DR, 0)), SUM(COALESCE(GD_CR, 0)) "
                            "FROM ZB_FIN_GLBALANCES "
-                           "LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY <= ? "
+                           "LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY < ? "
                            "JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
                            "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_AB_FLG = 'A' "
                            "AND (GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)") +
                 f.text +
                 QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GB_OP_BAL_DR, GB_OP_BAL_CR ORDER BY GB_GLCODE"),
-            QVariantList{k.day, k.company, period, k.suplNo} + f.values);
+            QVariantList{k.day.addDays(1), k.company, period, k.suplNo} + f.values);  // days up to the day
     for (; !rs.Eof(); rs.MoveNext()) {
         Daily_TB_Row r{rs[0].Str(), rs[1].Str(), rs[2].Paise(), rs[3].Paise(), rs[4].Paise(), rs[5].Paise()};
         if (r.opDr || r.opCr || r.dr || r.cr) out.push_back(std::move(r));
@@ -77,9 +77,10 @@ qint64 GL_Balance_On(orv::db::Connection& c, int company, const QString& glCode,
 
 namespace {
 
-// The flow lines' conditions, with `a` the group's account codes.
+// The flow lines' conditions, with `a` the group's account codes; the dates
+// bound are the first day and the day after the last.
 const QString kFlowWhere = QStringLiteral(
-    "t.TM_CHARGE_COMPANY = ? AND t.TM_DOCDATE >= ? AND t.TM_DOCDATE <= ? "
+    "t.TM_CHARGE_COMPANY = ? AND t.TM_DOCDATE >= ? AND t.TM_DOCDATE < ? "
     "AND t.TM_FINALISED_FLG = 'Y' AND t.TM_GLBAL_POSTED = 'Y' AND t.TM_REV_TRXID IS NULL "
     "AND t.TM_BANK_CODE IN (SELECT CG_BANKCASH_CODE FROM ZB_FIN_BANK_GROUP WHERE CG_GROUPID = ?) "
     "AND g.GM_BANK_CODE IS NULL AND g.GM_ACC_TYPE IN ('I', 'L', 'E', 'A') "
@@ -100,7 +101,7 @@ std::vector<Cash_Flow_Account> Cash_Flow_Accounts(orv::db::Connection& c, int co
                 kFlowWhere +
                 QStringLiteral(" AND t.TM_BANK_CODE = ba.BA_BANKCODE)) "
                                "ORDER BY bm.BM_BANKNAME, ba.BA_BANKCODE"),
-            {group, company, company, from, to, group, group});
+            {group, company, company, from, to.addDays(1), group, group});
     std::vector<Cash_Flow_Account> out;
     for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Int(), rs[1].Str(), rs[2].Str()});
     return out;
@@ -118,7 +119,7 @@ std::vector<Cash_Flow_Record> Cash_Flow_Records(orv::db::Connection& c, int comp
                 kFlowWhere +
                 QStringLiteral(" GROUP BY t.TM_BANK_CODE, cd.CD_CF_CODE, cd.CD_DESC, g.GM_NET_CASHFLOW, g.GM_GLCODE, "
                                "g.GM_GLDESC ORDER BY 2, g.GM_GLCODE, t.TM_BANK_CODE"),
-            {company, from, to, group, group});
+            {company, from, to.addDays(1), group, group});
     std::vector<Cash_Flow_Record> out;
     for (; !rs.Eof(); rs.MoveNext()) {
         Cash_Flow_Record r;

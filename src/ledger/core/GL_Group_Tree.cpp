@@ -184,11 +184,11 @@ std::map<QString, qint64> Group_Closings_On(orv::db::Connection& c, int groupId,
     rs.Open(QStringLiteral("SELECT GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0), "
                            "SUM(COALESCE(GD_DR, 0)), SUM(COALESCE(GD_CR, 0)), "
                            "SUM(COALESCE(GD_MEMO_DR, 0)), SUM(COALESCE(GD_MEMO_CR, 0)) "
-                           "FROM ZB_FIN_GLBALANCES LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY <= ? "
+                           "FROM ZB_FIN_GLBALANCES LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY < ? "
                            "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?") +
                 QString::fromLatin1(kInGroup) + glFilter.text +
                 QStringLiteral(" GROUP BY GB_ID, GB_GLCODE, GB_OP_BAL_DR, GB_OP_BAL_CR"),
-            QVariantList{day, company, period, suplNo, groupId} + glFilter.values);
+            QVariantList{day.addDays(1), company, period, suplNo, groupId} + glFilter.values);  // days up to the day
     for (; !rs.Eof(); rs.MoveNext())
         out[rs[0].Str()] += rs[1].Paise() - rs[2].Paise() + rs[3].Paise() - rs[4].Paise() +
                             (memo ? rs[5].Paise() - rs[6].Paise() : 0);

@@ -297,9 +297,9 @@ void Calendar::Validate_Calendar() {
     const QDate start = DTP_Start->Value(), end = DTP_End->Value();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR <> ? AND "
-                           "((? BETWEEN GC_YEAR_START_DATE AND GC_YEAR_END_DATE) OR (? BETWEEN GC_YEAR_START_DATE AND "
-                           "GC_YEAR_END_DATE) OR (GC_YEAR_END_DATE BETWEEN ? AND ?))"),
-            {Tag(txt_CompFrom).toInt(), Year_Text(), start, end, start, end});
+                           "((GC_YEAR_START_DATE < ? AND GC_YEAR_END_DATE >= ?) OR (GC_YEAR_START_DATE < ? AND "
+                           "GC_YEAR_END_DATE >= ?) OR (GC_YEAR_END_DATE >= ? AND GC_YEAR_END_DATE < ?))"),
+            {Tag(txt_CompFrom).toInt(), Year_Text(), start.addDays(1), start, end.addDays(1), end, start, end.addDays(1)});
     if (rs[0].Int() > 0)
         throw Refusal(QStringLiteral("Period %1 - %2 overlaps with previously defined period.").arg(Short_Date(start), Short_Date(end)),
                       vbCritical);

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -24,7 +25,7 @@ using namespace orv::ui;
 namespace {
 // The columns of the activity grid (cUpd "U" on a stored activity).
 enum Col { cCode, cDesc, cTaxNo, cSrNo, cEntBy, cEntDate, cUpdBy, cUpdDate, cUpd, cCount };
-QString Client_Now() { return Stamp_Text(QDateTime::currentDateTime()); }
+QString Client_Now() { return Stamp_Text(orv::session::Business_Now()); }
 } // namespace
 
 Mst_Activity::Mst_Activity() {

@@ -11,6 +11,7 @@
 #include "ledger/reports/Document_Opener.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -101,7 +102,7 @@ void Qry_GLGroup::Form_Load() {
     mPrintKind.clear();
     fr_opt->hide();
     chk_memjv->setChecked(false);
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     dtp_prd->Set_Value(QDate(today.year(), today.month(), 1));
     Txt_Supl->setText(QStringLiteral("00"));
     Opt_Gr_Active->setChecked(true);

@@ -1,6 +1,7 @@
 #include "ledger/forms/Qry_TB.h"
 #include "ledger/forms/Account_Type_Checks.h"
 #include "ledger/forms/TB_Grid_Kit.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -116,7 +117,7 @@ void Qry_TB::Form_Load() {
     mGridLevel.clear();
     fr_opt->hide();
     chk_memjv->setChecked(false);
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     dtp_prd->Set_Value(QDate(today.year(), today.month(), 1));
     Txt_Supl->setText(QStringLiteral("00"));
     frame_GL->hide();
@@ -156,8 +157,8 @@ void Qry_TB::GL_Pick(bool from) {
 QDate Qry_TB::Get_Company_Year_Start(int company, const QDate& date) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GC_YEAR_START_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
-                           "AND GC_YEAR_START_DATE <= ? AND GC_YEAR_END_DATE >= ? ORDER BY GC_YEAR_START_DATE"),
-            {company, date, date});
+                           "AND GC_YEAR_START_DATE < ? AND GC_YEAR_END_DATE >= ? ORDER BY GC_YEAR_START_DATE"),
+            {company, date.addDays(1), date});
     return rs.RecordCount() ? rs[0].Date() : date;
 }
 

@@ -1,5 +1,6 @@
 #include "ledger/forms/Qry_TB_Daily.h"
 #include "ledger/forms/Account_Type_Checks.h"
+#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/Session_State.h"
@@ -128,7 +129,7 @@ Qry_TB_Daily::Qry_TB_Daily() {
 void Qry_TB_Daily::Form_Load() {
     resize(6675 / 15, 4005 / 15);
     Center_Form(*this);
-    dtp_prd->Set_Value(QDate::currentDate());
+    dtp_prd->Set_Value(orv::session::Business_Day());
     Txt_Supl->setText(QStringLiteral("00"));
     frame_GL->hide();
     PG->hide();

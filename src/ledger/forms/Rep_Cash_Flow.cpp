@@ -11,6 +11,7 @@
 #include "ledger/core/Daily_Balances.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -113,7 +114,7 @@ Rep_Cash_Flow::Rep_Cash_Flow() {
 
 void Rep_Cash_Flow::Form_Load() {
     Init_Cash_Flow_Grid();
-    const QDate today = QDate::currentDate();
+    const QDate today = orv::session::Business_Day();
     Dtp_From->Set_Value(Get_Year_Start(today));
     Dtp_To->Set_Value(today);
     cmd_back_Click();

@@ -12,6 +12,7 @@
 #include "ledger/forms/TB_Grid_Kit.h"
 #include "ledger/reports/Group_Statement.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -132,7 +133,7 @@ void Rep_GLGroup_Param::Build() {
 }
 
 void Rep_GLGroup_Param::Form_Load() {
-    const QDate month = First_Of_Month(QDate::currentDate());
+    const QDate month = First_Of_Month(orv::session::Business_Day());
     for (int k = 0; k < 4; ++k) {
         txt_SuplNo[k]->setText(QStringLiteral("00"));
         dtpTo[k]->Set_Value(month);
@@ -272,7 +273,7 @@ void Rep_GLGroup_Param::Cmd_Clear_Click() {
         box->clear();
         Set_Tag(box, QString());
     }
-    const QDate month = First_Of_Month(QDate::currentDate());
+    const QDate month = First_Of_Month(orv::session::Business_Day());
     for (int k = 0; k < 4; ++k) {
         txt_SuplNo[k]->setText(QStringLiteral("00"));
         dtpTo[k]->Set_Value(month);
@@ -316,7 +317,7 @@ Rep_GLGroup_Param_Daily::Rep_GLGroup_Param_Daily() : Rep_GLGroup_Param(true) {}
 
 void Rep_GLGroup_Param_Daily::Form_Load() {
     Rep_GLGroup_Param::Form_Load();
-    dtpTo[0]->Set_Value(QDate::currentDate());
+    dtpTo[0]->Set_Value(orv::session::Business_Day());
 }
 
 QDate Rep_GLGroup_Param_Daily::Get_Period(int company, const QDate& day) {

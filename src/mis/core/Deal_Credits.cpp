@@ -115,7 +115,7 @@ int Populate_Deal_Credits(orv::db::Connection& c, long session, const QDate& fro
                  Joins(form, false, QStringLiteral("P.DD_PARTY_TYPE <> C.DC_DEAL_TYPE")) +
                  QStringLiteral(" WHERE D.DL_DEAL_TYPE = 'B' AND D.DL_TRXID IN (SELECT K.DI_LINK_TRXID FROM ZB_DEALSLIP_LINK_B K"
                                 " JOIN ZB_DEALSLIP_B S ON S.DL_TRXID = K.DI_TRXID WHERE S.DL_DEAL_TYPE = 'S'"
-                                " AND S.DL_DEAL_DATE BETWEEN ? AND ? AND K.DI_TRXID <> K.DI_LINK_TRXID)") +
+                                " AND S.DL_DEAL_DATE >= ? AND S.DL_DEAL_DATE < ? AND K.DI_TRXID <> K.DI_LINK_TRXID)") +
                  companyCondition;
         sellSql = QString::fromLatin1(kCommonColumns).arg(QStringLiteral("D.DL_DEAL_TYPE"), QStringLiteral("D.DL_CONTRACT_NO"));
         sellSql = QStringLiteral("SELECT ") + sellSql +
@@ -125,7 +125,7 @@ int Populate_Deal_Credits(orv::db::Connection& c, long session, const QDate& fro
                                  " JOIN ZB_DEALSLIP_CREDITS_B C ON C.DC_TRXID = D.DL_TRXID AND C.DC_DEAL_TYPE = 'S'"
                                  " AND C.DC_LINKTRXID = K.DI_LINK_TRXID") +
                   Joins(form, false, QStringLiteral("P.DD_PARTY_TYPE <> C.DC_DEAL_TYPE")) +
-                  QStringLiteral(" WHERE D.DL_DEAL_TYPE = 'S' AND D.DL_DEAL_DATE BETWEEN ? AND ?") + companyCondition +
+                  QStringLiteral(" WHERE D.DL_DEAL_TYPE = 'S' AND D.DL_DEAL_DATE >= ? AND D.DL_DEAL_DATE < ?") + companyCondition +
                   QStringLiteral(" ORDER BY D.DL_DEAL_SLIP_NO, K.DI_LINK_TRXID, D.DL_TRXID");
     } else {
         buySql = QString::fromLatin1(kCommonColumns).arg(QStringLiteral("'B'"), QStringLiteral("P.DD_CONTRACT_NO"));
@@ -133,18 +133,19 @@ int Populate_Deal_Credits(orv::db::Connection& c, long session, const QDate& fro
                  QStringLiteral(" FROM ZB_DEALSLIP_A D JOIN ZB_DEALSLIP_CREDITS_A C ON C.DC_TRXID = D.DL_TRXID"
                                 " AND COALESCE(C.DC_DEAL_TYPE, '') <> 'S'") +
                  Joins(form, true, QStringLiteral("P.DD_PARTY_TYPE = 'S' AND P.DD_PARTY_TYPE <> COALESCE(C.DC_DEAL_TYPE, '')")) +
-                 QStringLiteral(" WHERE D.DL_DEAL_DATE BETWEEN ? AND ?") + companyCondition;
+                 QStringLiteral(" WHERE D.DL_DEAL_DATE >= ? AND D.DL_DEAL_DATE < ?") + companyCondition;
         sellSql = QString::fromLatin1(kCommonColumns).arg(QStringLiteral("'S'"), QStringLiteral("P.DD_CONTRACT_NO"));
         sellSql = QStringLiteral("SELECT ") + sellSql +
                   QStringLiteral(", C.DC_LINKTRXID, D.DL_TOT_INCOME, D.DL_TOT_INCOME2, D.DL_TOT_INCOME3, D.DL_TOT_INCOME4,"
                                  " D.DL_TOT_INCOME5 FROM ZB_DEALSLIP_A D"
                                  " JOIN ZB_DEALSLIP_CREDITS_A C ON C.DC_TRXID = D.DL_TRXID AND C.DC_DEAL_TYPE = 'S'") +
                   Joins(form, true, QStringLiteral("P.DD_PARTY_TYPE = 'B'")) +
-                  QStringLiteral(" WHERE D.DL_DEAL_DATE BETWEEN ? AND ?") + companyCondition +
+                  QStringLiteral(" WHERE D.DL_DEAL_DATE >= ? AND D.DL_DEAL_DATE < ?") + companyCondition +
                   QStringLiteral(" ORDER BY D.DL_DEAL_SLIP_NO, C.DC_LINKTRXID, D.DL_TRXID");
     }
-    buyValues = {from, to};
-    sellValues = {from, to};
+    // Both days included, whatever time the deal dates carry.
+    buyValues = {from, to.addDays(1)};
+    sellValues = {from, to.addDays(1)};
     if (company != 0) {
         buyValues << company;
         sellValues << company;

@@ -120,8 +120,8 @@ std::optional<QDate> Get_Accrual_Start(orv::db::Connection& c, const QDate& asOn
         if (next != candidates.end() && next != candidates.begin()) start = *std::prev(next);
     } else {
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT MAX(IP_DATE) FROM ZB_IP_DATES_SPECIAL WHERE IP_SECURITY_ID = ? AND IP_DATE <= ?"),
-                {securityId, asOn});
+        rs.Open(QStringLiteral("SELECT MAX(IP_DATE) FROM ZB_IP_DATES_SPECIAL WHERE IP_SECURITY_ID = ? AND IP_DATE < ?"),
+                {securityId, asOn.addDays(1)});  // on or before the day
         if (!rs.Eof() && !rs[0].IsNull()) start = rs[0].Date();
         else if (purchaseDate.isValid()) start = purchaseDate;
         else

@@ -18,8 +18,8 @@ const Own_Fund_Sections& Default_Own_Fund_Sections() {
 std::optional<QDate> Own_Fund_Period(orv::db::Connection& c, int company, const QDate& asOn) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT GS_PERIOD FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ?"
-                           " AND GS_PERIOD_START_DATE <= ? AND GS_PERIOD_END_DATE >= ? ORDER BY GS_PERIOD"),
-            {company, asOn, asOn});
+                           " AND GS_PERIOD_START_DATE < ? AND GS_PERIOD_END_DATE >= ? ORDER BY GS_PERIOD"),
+            {company, asOn.addDays(1), asOn});
     if (rs.Eof()) return std::nullopt;
     return rs[0].Date();
 }
@@ -27,8 +27,8 @@ std::optional<QDate> Own_Fund_Period(orv::db::Connection& c, int company, const 
 QDate Company_Year_Start(orv::db::Connection& c, int company, const QDate& asOn) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
-                           " AND GC_YEAR_START_DATE <= ? AND GC_YEAR_END_DATE >= ?"),
-            {company, asOn, asOn});
+                           " AND GC_YEAR_START_DATE < ? AND GC_YEAR_END_DATE >= ?"),
+            {company, asOn.addDays(1), asOn});
     return rs.Eof() || rs[0].IsNull() ? asOn : rs[0].Date();
 }
 

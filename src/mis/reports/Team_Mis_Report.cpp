@@ -130,7 +130,7 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
     {
         orv::db::Sql_Filter f;
         f.And_Equal(QStringLiteral("CP_TEAM"), s.team).And_Equal(QStringLiteral("CP_LOCATION"), s.location);
-        QVariantList v{s.Credit_From(), s.Credit_To(), s.company};
+        QVariantList v{s.Credit_From(), s.Credit_To().addDays(1), s.company};  // both days included
         v += f.values;
         orv::db::For_Each_Row(
             c,
@@ -140,7 +140,7 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
                            " JOIN QV_ISSUE_SERIES ON IS_ISSUE_SERIES_ID = DL_ISSUE_SERIES_ID"
                            " JOIN QV_PLACEMENT_CREDITS ON CP_DL_TRXID = DL_TRXID"
                            " LEFT JOIN ZB_EMPMST ON EM_EMP_CODE = CP_DEALER"
-                           " WHERE COALESCE(DL_STATUS, '') <> 'C' AND IS_CLOSE_DATE BETWEEN ? AND ? AND DL_COMPANY = ?"
+                           " WHERE COALESCE(DL_STATUS, '') <> 'C' AND IS_CLOSE_DATE >= ? AND IS_CLOSE_DATE < ? AND DL_COMPANY = ?"
                            " AND COALESCE(CP_TEAM, '') <> '' AND COALESCE(CP_LOCATION, '') <> ''") +
                 f.text,
             v, [&](const orv::db::Row_Values& r) {

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Sql_Filter.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Message_Box.h"
 
@@ -53,17 +54,18 @@ void Save_Attendance(orv::db::Connection& c, const Attendance_Save& s) {
     // The HR period of the day: the employee's own company's first.
     orv::db::Recordset period(c);
     period.Open(QStringLiteral("SELECT GC_PERIOD, GC_ATTENDANCE_CLEAR_YN, GC_SALARY_PROCESSED_YN FROM AS_HR_CALENDER "
-                               "WHERE GC_PERIOD_START_DATE <= ? AND GC_PERIOD_END_DATE >= ? "
+                               "WHERE GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ? "
                                "ORDER BY CASE WHEN GC_COMPANY = (SELECT EM_COMPANY FROM ZB_EMPMST WHERE EM_EMP_CODE = ?) "
                                "THEN 0 ELSE 1 END, GC_COMPANY, GC_PERIOD_START_DATE"),
-                {s.day, s.day, emp});
+                {s.day.addDays(1), s.day, emp});
     if (period.Eof()) Refuse(QStringLiteral("No HR calendar period holds %1").arg(s.day.toString(QStringLiteral("dd-MM-yyyy"))));
     if (period[1].Str() == QLatin1String("Y") || period[2].Str() == QLatin1String("Y"))
         // The HR side's rule, told in its words: not a failure of the save.
         throw orv::db::Refusal(QStringLiteral("Attendance period is closed. Contact P&A Dept."), orv::ui::vbInformation);
     const QDate hrPeriod = period[0].Date();
     orv::db::Recordset holiday(c);
-    holiday.Open(QStringLiteral("SELECT COUNT(*) FROM AS_HR_HOLIDAYS WHERE MH_DAY = ?"), {s.day});
+    const orv::db::Sql_Filter holidayDay = orv::db::On_Day(QStringLiteral("MH_DAY"), s.day);
+    holiday.Open(QStringLiteral("SELECT COUNT(*) FROM AS_HR_HOLIDAYS WHERE 1 = 1") + holidayDay.text, holidayDay.values);
     const QString holidayYn = holiday[0].Int() > 0 ? QStringLiteral("Y") : QStringLiteral("N");
     orv::db::Recordset next(c);
     next.Open(QStringLiteral("SELECT MAX(AD_ID) FROM AS_HR_ATTENDANCE_DETAILS WHERE AD_EMPCODE = ? AND AD_DATE = ?"), {emp, s.day});

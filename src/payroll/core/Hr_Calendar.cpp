@@ -100,10 +100,10 @@ int Write_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
     {
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT COUNT(*) FROM AS_HR_CALENDER WHERE AS_HR_CALENDER.GC_YEAR <> ? AND "
-                               "((? BETWEEN AS_HR_CALENDER.GC_YEAR_START_DATE AND AS_HR_CALENDER.GC_YEAR_END_DATE) OR "
-                               "(? BETWEEN AS_HR_CALENDER.GC_YEAR_START_DATE AND AS_HR_CALENDER.GC_YEAR_END_DATE) OR "
-                               "(AS_HR_CALENDER.GC_YEAR_END_DATE BETWEEN ? AND ?))"),
-                {year, s.start, s.end, s.start, s.end});
+                               "((AS_HR_CALENDER.GC_YEAR_START_DATE < ? AND AS_HR_CALENDER.GC_YEAR_END_DATE >= ?) OR "
+                               "(AS_HR_CALENDER.GC_YEAR_START_DATE < ? AND AS_HR_CALENDER.GC_YEAR_END_DATE >= ?) OR "
+                               "(AS_HR_CALENDER.GC_YEAR_END_DATE >= ? AND AS_HR_CALENDER.GC_YEAR_END_DATE < ?))"),
+                {year, s.start.addDays(1), s.start, s.end.addDays(1), s.end, s.start, s.end.addDays(1)});
         if (rs[0].Int() > 0)
             throw refuse(QStringLiteral("Period %1 - %2 overlaps with previously defined period.")
                              .arg(s.start.toString(kShortDate), s.end.toString(kShortDate)));

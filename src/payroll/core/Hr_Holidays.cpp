@@ -64,8 +64,8 @@ std::vector<Hr_Year_Bounds> Hr_Years(orv::db::Connection& c) {
 std::vector<Stored_Holiday> Holidays_Between(orv::db::Connection& c, const QDate& from, const QDate& to) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MH_DAY, MH_HOL_TYPE, MH_LEAVE_FLG, MH_START_TIME, MH_END_TIME FROM AS_HR_HOLIDAYS "
-                           "WHERE MH_DAY BETWEEN ? AND ? ORDER BY MH_DAY"),
-            {from, to});
+                           "WHERE MH_DAY >= ? AND MH_DAY < ? ORDER BY MH_DAY"),
+            {from, to.addDays(1)});  // both days included
     std::vector<Stored_Holiday> out;
     for (; !rs.Eof(); rs.MoveNext())
         out.push_back({rs[0].Date(), Mark_Of(rs[1].Str(), rs[2].Dbl()), Hr_Time_Text(rs[3].DateTime()),
@@ -110,8 +110,8 @@ void Save_Holidays(orv::db::Connection& c, const Holiday_Save& s) {
         }
     }
     if (periodEnd.isValid())
-        c.Execute(QStringLiteral("DELETE FROM AS_HR_HOLIDAYS WHERE MH_DAY BETWEEN ? AND ?"), {s.shownStart, periodEnd});
-    c.Execute(QStringLiteral("DELETE FROM AS_HR_HOLIDAYS WHERE MH_DAY BETWEEN ? AND ?"), {s.shownFirst, s.shownLast});
+        c.Execute(QStringLiteral("DELETE FROM AS_HR_HOLIDAYS WHERE MH_DAY >= ? AND MH_DAY < ?"), {s.shownStart, periodEnd.addDays(1)});
+    c.Execute(QStringLiteral("DELETE FROM AS_HR_HOLIDAYS WHERE MH_DAY >= ? AND MH_DAY < ?"), {s.shownFirst, s.shownLast.addDays(1)});
     for (size_t i = 0; i < s.days.size(); ++i) {
         const auto& d = s.days[i];
         const auto kind = Kind_Of(d.mark);

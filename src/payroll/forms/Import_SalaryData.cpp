@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -69,7 +70,7 @@ void Import_SalaryData::Form_Load() {
     File1->Set_Pattern(QStringLiteral("*.xml"));
     Dir_File->Set_Path(g_AppDataPath);
     File1->Set_Path(g_AppDataPath);
-    DTP_Period->Set_Value(First_Of(QDate::currentDate()));
+    DTP_Period->Set_Value(First_Of(orv::session::Business_Day()));
     Set_Steps(true, false, false);
 }
 

@@ -2,6 +2,7 @@
 // code rule, Clear, the load of one employee and its save. The four grids
 // are in Mst_Dealer_Grids.cpp, the listing and the approval in
 // Mst_Dealer_List.cpp.
+#include "platform/session/Business_Day.h"
 #include "payroll/forms/Mst_Dealer.h"
 
 #include "app/App_Conn.h"
@@ -191,7 +192,7 @@ void Mst_Dealer::Form_Load() {
     Init_Property_Grid();
     stamps_->Show_New();
     Chk_Active->setChecked(true);
-    for (DTPicker* d : {DTP_DOB, DTP_DOJ, DTP_DOL}) d->Set_Value(QDate::currentDate());
+    for (DTPicker* d : {DTP_DOB, DTP_DOJ, DTP_DOL}) d->Set_Value(orv::session::Business_Day());
     Opt_App_All->setChecked(true);
     Opt_actAll->setChecked(true);
     opt_list_all->setChecked(true);

@@ -6,6 +6,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
 #include "platform/ui/Controls.h"
@@ -282,7 +283,7 @@ void Rep_FBT_Valuation::Write_Valuation_Report(const QString& path) {
     auto heading = [&](bool continuation, bool full) {
         if (page > 0) f.Print_Line(QString(QChar(12)));
         ++page;
-        f.Print_Line(QString(QChar(18)) + QStringLiteral("Date - ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
+        f.Print_Line(QString(QChar(18)) + QStringLiteral("Date - ") + orv::session::Business_Day().toString(QStringLiteral("dd.MM.yyyy")) +
                      QStringLiteral(" ]") + QString(40, QLatin1Char(' ')) + Left(QStringLiteral("Velmont & Company "), 30) +
                      QString(20, QLatin1Char(' ')) + QStringLiteral("[ Page - ") + Right(QString::number(page), 4));
         f.Print_Line();

@@ -12,6 +12,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -72,8 +73,8 @@ void Rep_FBT_Valuation_Summary::Form_Load() {
     Center_Form(*this);
     mode_ = g_FbtMode;
     Init_Summary_Grid();
-    DTP_From->Set_Value(QDate::currentDate());
-    DTP_To->Set_Value(QDate::currentDate());
+    DTP_From->Set_Value(orv::session::Business_Day());
+    DTP_To->Set_Value(orv::session::Business_Day());
     cmd_Freeze->setEnabled(mode_ == 1);
 }
 
@@ -100,7 +101,7 @@ void Rep_FBT_Valuation_Summary::Pick_Year() {
     const Lov_Picker pick = Get_Lov_Object();
     if (pick.Get_Column_1().isEmpty()) {
         txtYear->clear();
-        DTP_From->Set_Value(QDate::currentDate());
+        DTP_From->Set_Value(orv::session::Business_Day());
     } else {
         txtYear->setText(pick.Get_Column_1());
         DTP_From->Set_Value(Iso_Date(pick.Get_Column_5()));
@@ -128,7 +129,7 @@ void Rep_FBT_Valuation_Summary::Pick_Quarter() {
     const Lov_Picker pick = Get_Lov_Object();
     if (pick.Get_Column_1().isEmpty()) {
         Txt_Quarter->clear();
-        DTP_To->Set_Value(QDate::currentDate());
+        DTP_To->Set_Value(orv::session::Business_Day());
     } else {
         Txt_Quarter->setText(pick.Get_Column_1());
         DTP_To->Set_Value(Iso_Date(pick.Get_Column_3()));

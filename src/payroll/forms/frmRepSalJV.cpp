@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Transaction.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -86,7 +87,7 @@ frmRepSalJV::frmRepSalJV() {
 
 void frmRepSalJV::Form_Load() {
     Center_Form(*this);
-    DTP->Set_Value(First_Of(QDate::currentDate()));
+    DTP->Set_Value(First_Of(orv::session::Business_Day()));
     CmdPost->setEnabled(false);
     Init_Grid();
 }
@@ -226,7 +227,7 @@ void frmRepSalJV::Clear() {
         box->clear();
         Set_Tag(box, QString());
     }
-    DTP->Set_Value(First_Of(QDate::currentDate()));
+    DTP->Set_Value(First_Of(orv::session::Business_Day()));
     Init_Grid();
     CmdPost->setEnabled(false);
     txtStatus->clear();

@@ -153,12 +153,16 @@ QVariant ToBindValue(const QVariant& value) {
     case QMetaType::QDate: {
         const QDate d = value.toDate();
         if (!d.isValid()) return QVariant(QMetaType(QMetaType::QString));
-        return d.toString(QStringLiteral("yyyy-MM-dd"));
+        return Iso_Text(d, nullptr);
     }
     case QMetaType::QDateTime: {
+        // A moment is stored to the second, and a midnight as its day alone:
+        // what PostgreSQL hands back for a midnight time-stamp, and what a
+        // day bound as a QDate writes, so that on SQLite one day has one text.
         const QDateTime dt = value.toDateTime();
         if (!dt.isValid()) return QVariant(QMetaType(QMetaType::QString));
-        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QTime t = dt.time();
+        return Iso_Text(dt.date(), QTime(t.hour(), t.minute(), t.second()) == QTime(0, 0) ? nullptr : &t);
     }
     case QMetaType::Bool:
         return value.toBool() ? 1 : 0;

@@ -48,14 +48,42 @@ QDate Field::Date() const {
     return QDate::fromString(Value.toString().left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
+// Every shape a date-time column may hold, whoever wrote it: the day alone
+// ("2026-05-12", midnight), the day and time with or without seconds, with a
+// space or a 'T' between them, with or without a fraction of a second.
 QDateTime Field::DateTime() const {
     if (IsNull()) return QDateTime();
     if (Value.typeId() == QMetaType::QDateTime) return Value.toDateTime();
-    const QString s = Value.toString();
-    if (s.size() <= 10) return QDateTime(Date(), QTime(0, 0));
-    QDateTime dt = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!dt.isValid()) dt = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    return dt;
+    if (Value.typeId() == QMetaType::QDate) return QDateTime(Value.toDate(), QTime(0, 0));
+    const QString s = Value.toString().trimmed();
+    const QDate day = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid()) return QDateTime();
+    if (s.size() == 10) return QDateTime(day, QTime(0, 0));
+    if (s.at(10) != QLatin1Char(' ') && s.at(10) != QLatin1Char('T')) return QDateTime();
+    const QString clock = s.mid(11);
+    auto number = [&clock](int at) {
+        if (clock.size() < at + 2 || !clock.at(at).isDigit() || !clock.at(at + 1).isDigit()) return -1;
+        return clock.mid(at, 2).toInt();
+    };
+    const int hour = number(0), minute = clock.size() >= 5 && clock.at(2) == QLatin1Char(':') ? number(3) : -1;
+    if (hour < 0 || minute < 0) return QDateTime();
+    // A fraction is dropped: stamps are kept to the second, and PostgreSQL's
+    // reads hand a time-stamp over to the second.
+    int second = 0;
+    qsizetype at = 5;
+    if (clock.size() > at && clock.at(at) == QLatin1Char(':')) {
+        second = number(6);
+        if (second < 0) return QDateTime();
+        at = 8;
+        if (clock.size() > at && (clock.at(at) == QLatin1Char('.') || clock.at(at) == QLatin1Char(','))) {
+            const qsizetype first = ++at;
+            while (at < clock.size() && clock.at(at).isDigit()) ++at;
+            if (at == first) return QDateTime();
+        }
+    }
+    if (at < clock.size()) return QDateTime();
+    const QTime time(hour, minute, second);
+    return time.isValid() ? QDateTime(day, time) : QDateTime();
 }
 
 Recordset::Recordset() : conn_(&Shared()) {}

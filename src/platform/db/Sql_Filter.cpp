@@ -39,4 +39,32 @@ Sql_Filter Not_In(const QString& column, const QVariantList& list) {
     return List_Condition(column, " NOT IN", list);
 }
 
+Sql_Filter On_Or_Before(const QString& column, const QDate& day) {
+    return Sql_Filter().And(column + QStringLiteral(" < ?"), {day.addDays(1)});
+}
+
+Sql_Filter Before_Day(const QString& column, const QDate& day) {
+    return Sql_Filter().And(column + QStringLiteral(" < ?"), {day});
+}
+
+Sql_Filter On_Or_After(const QString& column, const QDate& day) {
+    return Sql_Filter().And(column + QStringLiteral(" >= ?"), {day});
+}
+
+Sql_Filter After_Day(const QString& column, const QDate& day) {
+    return Sql_Filter().And(column + QStringLiteral(" >= ?"), {day.addDays(1)});
+}
+
+Sql_Filter On_Day(const QString& column, const QDate& day) {
+    if (!day.isValid()) return Sql_Filter{QStringLiteral(" AND 1 = 0"), {}};
+    return Days_Between(column, day, day);
+}
+
+Sql_Filter Days_Between(const QString& column, const QDate& from, const QDate& to) {
+    Sql_Filter f;
+    if (from.isValid()) f.And(On_Or_After(column, from));
+    if (to.isValid()) f.And(On_Or_Before(column, to));
+    return f;
+}
+
 } // namespace orv::db

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -33,5 +34,22 @@ struct Sql_Filter {
 Sql_Filter In(const QString& column, const QVariantList& list);
 // " AND column NOT IN (?, ?, ...)"; an empty list is no condition.
 Sql_Filter Not_In(const QString& column, const QVariantList& list);
+
+// A DATE or TIMESTAMP column against whole days, alike on both databases and
+// whatever time of day the column holds: a column is on day D from D's first
+// moment up to (not including) the next day's, so each condition compares
+// the column itself (its index serves) with a bound day, never with a moment
+// and never with "<=" or BETWEEN, which on SQLite's text would leave out a
+// row of day D written with a time. Each returns " AND <condition>" with its
+// values; `Days` is the condition alone, for a statement written out in full.
+Sql_Filter On_Or_Before(const QString& column, const QDate& day);  // column < D + 1
+Sql_Filter Before_Day(const QString& column, const QDate& day);    // column < D
+Sql_Filter On_Or_After(const QString& column, const QDate& day);   // column >= D
+Sql_Filter After_Day(const QString& column, const QDate& day);     // column >= D + 1
+Sql_Filter On_Day(const QString& column, const QDate& day);  // no day: no row
+// Both days included; an invalid day leaves its end open.
+Sql_Filter Days_Between(const QString& column, const QDate& from, const QDate& to);
+// The condition's text without its leading " AND " ("1 = 1" for none).
+inline QString Days(const Sql_Filter& f) { return f.Empty() ? QStringLiteral("1 = 1") : f.text.mid(5); }
 
 } // namespace orv::db

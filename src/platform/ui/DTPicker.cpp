@@ -1,5 +1,6 @@
 #include "platform/ui/DTPicker.h"
 
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Key_Codes.h"
 
 #include <QCalendarWidget>
@@ -54,7 +55,7 @@ DTPicker::DTPicker(QWidget* parent) : QWidget(parent) {
     edit_->setCalendarPopup(false);  // our own drop-down, which raises DropDown and CloseUp
     edit_->setButtonSymbols(QAbstractSpinBox::NoButtons);
     edit_->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-    edit_->setDate(QDate::currentDate());
+    edit_->setDate(orv::session::Business_Day());
     edit_->installEventFilter(this);
     layout->addWidget(edit_, 1);
     setFocusProxy(edit_);

@@ -49,7 +49,7 @@ Bound_Query Receipts_Basis_Query(int company, const QDate& from, const QDate& to
             " JOIN ZB_TRXTYPE AT ON AT.TRX_TYPE = A.TM_TRXTYPE AND AT.TRX_COMPANY = A.TM_SRC_COMPANY AND AT.TRX_DOCCODE = ?"
             " WHERE R.TM_SRC_COMPANY = ? AND R.TM_PERIOD BETWEEN ? AND ?"
             " AND (R.TM_STATUS IS NULL OR R.TM_STATUS <> 'R') AND R.TM_FINALISED_FLG = 'Y'"
-            " AND A.TM_SRC_COMPANY = ? AND A.TM_DOCDATE <= ?")
+            " AND A.TM_SRC_COMPANY = ? AND A.TM_DOCDATE < ?")
             .arg(Signed_On("A", "AT.TRX_INCOME_RECV_GL", 'D'), Signed_On("A", "AT.TRX_STAX_RECV_GL", 'D'),
                  Signed_On("A", "AT.TRX_CESS_RECV_GL", 'D'), Signed_On("A", "AT.TRX_CESS_RECV_SEC_GL", 'D'),
                  Signed_On("R", "AT.TRX_INCOME_RECV_GL", 'C'), Signed_On("R", "AT.TRX_STAX_RECV_GL", 'C'),
@@ -59,8 +59,9 @@ Bound_Query Receipts_Basis_Query(int company, const QDate& from, const QDate& to
             " GROUP BY R.TM_TRXID, R.TM_TRXTYPE, R.TM_DOCNO, R.TM_DOCDATE, R.TM_PARTYCODE, C.CM_NAME,"
             " A.TM_TRXTYPE, A.TM_DOCNO, A.TM_DOCDATE, A.TM_BILLNO"
             " ORDER BY R.TM_DOCDATE, R.TM_TRXTYPE, R.TM_DOCNO, A.TM_DOCDATE, A.TM_TRXTYPE, A.TM_DOCNO");
+    // Accruals dated on or before 30 June 2011, whatever their time.
     QVariantList values{QStringLiteral("11"), QStringLiteral("25"), company, from,
-                        to, company, QDate(2011, 6, 30)};
+                        to, company, QDate(2011, 6, 30).addDays(1)};
     values << accrual.values;
     return {sql, values};
 }

@@ -148,8 +148,7 @@ Sql_Filter Row_Filter(const Tds_Row_Filter& f) {
         w.And(QStringLiteral("x.TX_TDS_CERT_NO IS NOT NULL AND x.TX_TDS_CERT_PRINTED = 'Y'"));
         break;
     }
-    if (f.docFrom.isValid()) w.And(QStringLiteral("m.TM_DOCDATE >= ?"), {f.docFrom});
-    if (f.docTo.isValid()) w.And(QStringLiteral("m.TM_DOCDATE <= ?"), {f.docTo});
+    w.And(orv::db::Days_Between(QStringLiteral("m.TM_DOCDATE"), f.docFrom, f.docTo));
     if (!f.year.isEmpty()) w.And(QStringLiteral("m.TM_YEAR = ?"), {f.year});
     if (f.periodFrom.isValid()) w.And(QStringLiteral("m.TM_PERIOD >= ?"), {f.periodFrom});
     if (f.periodTo.isValid()) w.And(QStringLiteral("m.TM_PERIOD <= ?"), {f.periodTo});

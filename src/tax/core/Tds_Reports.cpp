@@ -35,11 +35,11 @@ std::vector<Delayed_Line> Delayed_Lines(Connection& c, int company, const QStrin
                 " TA_PARTYNAME, CASE WHEN TA_TRXID IS NULL THEN 0 ELSE 1 END AS HAS_PAYEE"
                 " FROM ZB_FIN_TRXMAIN JOIN ZB_FIN_TRXTAX ON TX_TRXID = TM_TRXID AND TX_SRNO = TM_SRNO"
                 " LEFT JOIN ZB_FIN_TDS_ADDRESS ON TA_TRXID = TM_TRXID AND TA_SRNO = TM_SRNO"
-                " WHERE TM_DOCDATE BETWEEN ? AND ? AND TX_TAXTYPE = 'D' AND TM_GLCODE = ? AND TM_FINALISED_FLG = 'Y'"
+                " WHERE TM_DOCDATE >= ? AND TM_DOCDATE < ? AND TX_TAXTYPE = 'D' AND TM_GLCODE = ? AND TM_FINALISED_FLG = 'Y'"
                 " AND TM_DRCR_FLG = 'C' AND COALESCE(TM_STATUS, ' ') <> 'R' AND TM_SRC_COMPANY = ?"
                 " AND COALESCE(TM_TRXTYPE, ' ') <> 'CJV'"
                 " ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO"),
-            {from, to, gl, company});
+            {from, to.addDays(1), gl, company});  // both days included, whatever the time
     std::vector<Delayed_Line> out;
     QHash<QString, QString> names;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -275,7 +275,7 @@ std::vector<No_Pan_Party> Parties_Without_Pan(Connection& c, int kind, bool with
     Recordset rs(c);
     const QString taxed = QStringLiteral(
         " FROM ZB_FIN_TRXMAIN JOIN ZB_FIN_TRXTAX ON TX_TRXID = TM_TRXID AND TX_SRNO = TM_SRNO"
-        " WHERE TM_SRC_COMPANY = ? AND TM_DOCDATE BETWEEN ? AND ? AND TX_TAXTYPE = 'D'");
+        " WHERE TM_SRC_COMPANY = ? AND TM_DOCDATE >= ? AND TM_DOCDATE < ? AND TX_TAXTYPE = 'D'");
     if (kind == 4) {
         if (withTransactions)
             rs.Open(QStringLiteral("SELECT NULL AS CODE, TA_PARTYNAME, TA_ADD1, TA_ADD2, TA_ADD3, NULL AS ACTIVE"
@@ -283,7 +283,7 @@ std::vector<No_Pan_Party> Parties_Without_Pan(Connection& c, int kind, bool with
                                    " AND TM_PARTYTYPE IS NULL AND TM_TRXID = TA_TRXID AND TM_SRNO = TA_SRNO)"
                                    " GROUP BY TA_PARTYNAME, TA_ADD1, TA_ADD2, TA_ADD3 ORDER BY TA_PARTYNAME")
                         .arg(taxed),
-                    {company, from, to});
+                    {company, from, to.addDays(1)});
         else
             rs.Open(QStringLiteral("SELECT NULL AS CODE, TA_PARTYNAME, TA_ADD1, TA_ADD2, TA_ADD3, NULL AS ACTIVE"
                                    " FROM ZB_FIN_TDS_ADDRESS WHERE TA_IT_PAN IS NULL"
@@ -297,7 +297,7 @@ std::vector<No_Pan_Party> Parties_Without_Pan(Connection& c, int kind, bool with
         QVariantList values;
         if (withTransactions) {
             sql += QStringLiteral(" AND EXISTS (SELECT 1%1 AND TM_PARTYTYPE = ? AND %2)").arg(taxed, QLatin1String(k.match));
-            values = {company, from, to, QString::fromLatin1(k.type)};
+            values = {company, from, to.addDays(1), QString::fromLatin1(k.type)};
         }
         rs.Open(sql + QStringLiteral(" ORDER BY ") + QLatin1String(k.code), values);
     } else {

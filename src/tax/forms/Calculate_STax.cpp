@@ -124,9 +124,9 @@ void Calculate_STax::View() {
                 "  AND X.TRX_DOCCODE = ?"
                 " JOIN ZB_CLIENTMST C ON C.CM_CLIENT_NO = DD.DD_CLIENT_NO"
                 " JOIN ZB_SECURITYMST S ON S.SC_SECURITY_ID = D.DL_SECURITY_ID"
-                " WHERE D.DL_STATUS = 'F' AND D.DL_COMPANY = ? AND D.DL_DEAL_DATE BETWEEN ? AND ?"
+                " WHERE D.DL_STATUS = 'F' AND D.DL_COMPANY = ? AND D.DL_DEAL_DATE >= ? AND D.DL_DEAL_DATE < ?"
                 " ORDER BY D.DL_DEAL_DATE, D.DL_TRXID, DD.DD_CLIENT_NO, T.TM_TRXID, T.TM_SRNO"),
-            {dtp_payments_recd->Value(), QStringLiteral("11"), frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value()});
+            {dtp_payments_recd->Value(), QStringLiteral("11"), frame_->Company(), dtp_from_prd->Value(), dtp_to_prd->Value().addDays(1)});
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);
         return;

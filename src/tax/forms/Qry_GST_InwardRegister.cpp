@@ -1,5 +1,6 @@
 #include "tax/forms/Qry_GST_InwardRegister.h"
 
+#include "platform/session/Business_Day.h"
 #include "tax/reports/Gst_Inward_Register.h"
 
 #include "app/App_Conn.h"
@@ -48,8 +49,8 @@ Qry_GST_InwardRegister::Qry_GST_InwardRegister() {
 
 void Qry_GST_InwardRegister::Form_Load() {
     Init_Register_Grid();
-    DTP_FromDt->Set_Value(QDate::currentDate());
-    DTP_ToDt->Set_Value(QDate::currentDate());
+    DTP_FromDt->Set_Value(orv::session::Business_Day());
+    DTP_ToDt->Set_Value(orv::session::Business_Day());
 }
 
 void Qry_GST_InwardRegister::Init_Register_Grid() {

@@ -1,5 +1,6 @@
 #include "tax/forms/Rep_ShadowTDSListing.h"
 
+#include "platform/session/Business_Day.h"
 #include "tax/reports/Shadow_Listings.h"
 
 #include "app/App_Conn.h"
@@ -58,8 +59,8 @@ Rep_ShadowTDSListing::Rep_ShadowTDSListing() {
 void Rep_ShadowTDSListing::Form_Load() {
     Init_Shadow_Grid();
     PG->Inner_Grid->SetRows(2);
-    DTP_From->Set_Value(QDate::currentDate());
-    DTP_To->Set_Value(QDate::currentDate());
+    DTP_From->Set_Value(orv::session::Business_Day());
+    DTP_To->Set_Value(orv::session::Business_Day());
 }
 
 void Rep_ShadowTDSListing::Init_Shadow_Grid() {

@@ -1,5 +1,6 @@
 #include "tax/forms/Upd_TDS_Forms.h"
 
+#include "platform/session/Business_Day.h"
 #include "tax/reports/Upd_Tds_Report.h"
 
 #include "app/App_Conn.h"
@@ -157,8 +158,8 @@ Upd_TDS_Forms::Upd_TDS_Forms() {
 }
 
 void Upd_TDS_Forms::Form_Load() {
-    dtp_fromdt->Set_Value(Get_Year_Start(QDate::currentDate()));
-    dtp_todt->Set_Value(QDate::currentDate());
+    dtp_fromdt->Set_Value(Get_Year_Start(orv::session::Business_Day()));
+    dtp_todt->Set_Value(orv::session::Business_Day());
     chk_pending_cert->setChecked(false);
     init_grid_GL();
     orv::db::Recordset rs(App_Conn());
@@ -401,7 +402,7 @@ void Upd_TDS_Forms::Write_Report() {
         lines.push_back(cells);
     }
     Upd_Tds_Heading h{viewed_.from, viewed_.to, Tag(txt_partycd).isEmpty() ? QString() : txt_partycd->text(),
-                      txt_glcode->text(), QDateTime::currentDateTime()};
+                      txt_glcode->text(), orv::session::Business_Now()};
     Write_Upd_Tds_Report(reportPath_, h, lines, Read_Certificate_Summary(App_Conn(), viewed_));
 }
 

@@ -7,6 +7,7 @@
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
 #include "platform/db/Money.h"
+#include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -168,8 +169,8 @@ void frmRepShadowList::cmdPrint_Click() {
 }
 
 void frmRepShadowList::CmdClear_Click() {
-    dtpFrom->Set_Value(Get_Year_Start(QDate::currentDate()));
-    dtpTo->Set_Value(QDate::currentDate());
+    dtpFrom->Set_Value(Get_Year_Start(orv::session::Business_Day()));
+    dtpTo->Set_Value(orv::session::Business_Day());
     VSFlexGrid& g = *pg->Inner_Grid;
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
         for (int c = g.FixedCols(); c < g.Cols(); ++c) g.SetTextMatrix(r, c, QString());

@@ -47,7 +47,7 @@ const char* kSelect =
     "FROM HC_FIN_GST_BILL_SUMMARY G "
     "JOIN ZB_TRXTYPE X ON X.TRX_COMPANY = G.TM_SRC_COMPANY AND X.TRX_TYPE = G.TM_TRXTYPE "
     "JOIN ZB_SUNDRYMST S ON S.SM_RECTYPE = 12 AND S.SM_CODE = X.TRX_DOCCODE "
-    "WHERE G.TM_SRC_COMPANY = ? AND G.TM_DOCDATE >= ? AND G.TM_DOCDATE <= ? "
+    "WHERE G.TM_SRC_COMPANY = ? AND G.TM_DOCDATE >= ? AND G.TM_DOCDATE < ? "
     "ORDER BY S.SM_DESC, G.TM_TRXTYPE, G.TM_DOCNO, G.GC_SRNO";
 
 // The names of the parties of the types the register meets, read once per
@@ -106,7 +106,7 @@ std::vector<QStringList> Read_Inward_Register(orv::db::Connection& c, int compan
         for (; !rs.Eof(); rs.MoveNext()) states.insert(rs[0].Str(), rs[1].Str());
     }
     orv::db::Recordset rs(c);
-    rs.Open(QString::fromLatin1(kSelect), {company, from, to});
+    rs.Open(QString::fromLatin1(kSelect), {company, from, to.addDays(1)});  // both days included
     QSet<QString> types;
     for (; !rs.Eof(); rs.MoveNext()) types.insert(rs[static_cast<int>(S_PartyType)].Str().trimmed());
     const QHash<QString, QString> parties = Party_Names(c, types);

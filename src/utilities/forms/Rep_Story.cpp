@@ -8,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "ledger/reports/Document_Opener.h"
 #include "platform/db/Recordset.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -62,8 +63,8 @@ void Rep_Story::Form_Load() {
     Center_Form(*this);
     load_graphics();
     init_grid();
-    dtpFrom->Set_Value(QDate::currentDate());
-    dtpTo->Set_Value(QDate::currentDate());
+    dtpFrom->Set_Value(orv::session::Business_Day());
+    dtpTo->Set_Value(orv::session::Business_Day());
 }
 
 void Rep_Story::load_graphics() {

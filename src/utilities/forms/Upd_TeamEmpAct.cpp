@@ -13,6 +13,7 @@
 #include "platform/db/Sql_Filter.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -168,9 +169,9 @@ void Upd_TeamEmpAct::Form_Load() {
     Center_Form(*this);
     load_graphics();
     init_grid();
-    DTP_From->Set_Value(Get_Year_Start(QDate::currentDate()));
-    DTP_To->Set_Value(QDate::currentDate());
-    DTP_upd->Set_Value(QDate::currentDate());
+    DTP_From->Set_Value(Get_Year_Start(orv::session::Business_Day()));
+    DTP_To->Set_Value(orv::session::Business_Day());
+    DTP_upd->Set_Value(orv::session::Business_Day());
     DTP_upd->Set_Value(QDate());
     save_.View_Only(g_ViewOnly == -1);   // fixed once, at opening
 }
@@ -469,8 +470,8 @@ void Upd_TeamEmpAct::CmdClear_Click() {
     }
     VSF->SetRows(1);
     Clear_Status_Hint();
-    DTP_From->Set_Value(Get_Year_Start(QDate::currentDate()));
-    DTP_To->Set_Value(QDate::currentDate());
+    DTP_From->Set_Value(Get_Year_Start(orv::session::Business_Day()));
+    DTP_To->Set_Value(orv::session::Business_Day());
 }
 
 void Upd_TeamEmpAct::Cmd_Excel_Click() {

@@ -10,6 +10,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -97,8 +98,8 @@ void upd_Story::Form_Load() {
 
 void upd_Story::Set_Defaults() {
     Init_Story_Grid();
-    dtpFrom->Set_Value(QDate::currentDate());
-    dtpTo->Set_Value(QDate::currentDate());
+    dtpFrom->Set_Value(orv::session::Business_Day());
+    dtpTo->Set_Value(orv::session::Business_Day());
     fraMDet->hide();
 }
 

@@ -3,10 +3,14 @@
 #include "platform/db/Money.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Sql_Filter.h"
+#include "platform/session/Business_Day.h"
 #include "schema/Schema.h"
 #include "support/TestDatabase.h"
 
 #include <QProcess>
+
+#include <functional>
 
 using orv::db::DbError;
 using orv::db::Recordset;
@@ -383,6 +387,130 @@ TEST_F(DbLayer, SavepointsUndoOnlyTheirOwnWork) {
     conn().ReleaseSavepoint(QStringLiteral("sp1"));
     conn().CommitTrans();
     EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM orv_test_t")).toInt(), 1);
+}
+
+// Dates and date-times alike on both databases: every text a date column may
+// hold (written by the program, by SQL, an import or another program of the
+// suite) compares by its day under each of the day conditions, reads back as
+// the same date and moment, and a date the program binds is stored in one
+// text per value.
+// The shapes of one day, 12 May 2026, as rows hold them, with the moment each
+// stands for.
+struct Shape {
+    const char* text;
+    QTime time;
+};
+const Shape kShapes[] = {
+    {"2026-05-12", QTime(0, 0)},
+    {"2026-05-12 00:00:00", QTime(0, 0)},
+    {"2026-05-12 09:00", QTime(9, 0)},
+    {"2026-05-12 09:00:00", QTime(9, 0)},
+    {"2026-05-12T09:00:00", QTime(9, 0)},
+    {"2026-05-12 09:00:00.250", QTime(9, 0)},
+    {"2026-05-12 23:59:59", QTime(23, 59, 59)},
+};
+
+TEST_F(DbLayer, EveryStoredShapeComparesByItsDayUnderEachCondition) {
+    const QDate day(2026, 5, 12);
+    struct Condition {
+        const char* name;
+        std::function<orv::db::Sql_Filter(const QString&, const QDate&)> make;
+        bool before, on, after;  // holds for the stored day against the day before, the day, the day after
+    };
+    const Condition conditions[] = {
+        {"on or before", orv::db::On_Or_Before, false, true, true},
+        {"before", orv::db::Before_Day, false, false, true},
+        {"on or after", orv::db::On_Or_After, true, true, false},
+        {"after", orv::db::After_Day, true, false, false},
+        {"on", orv::db::On_Day, false, true, false},
+        {"between it and the next", [](const QString& c, const QDate& d) { return orv::db::Days_Between(c, d, d.addDays(1)); },
+         true, true, false},
+    };
+    int id = 0;
+    for (const Shape& s : kShapes) {
+        // Written as SQL text, the way an import or another program writes it.
+        conn().Execute(QStringLiteral("DELETE FROM orv_test_t"));
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, d, ts) VALUES (%1, '%2', '%2')")
+                           .arg(++id)
+                           .arg(QLatin1String(s.text)));
+        for (const char* column : {"d", "ts"}) {
+            for (const Condition& k : conditions) {
+                const std::pair<QDate, bool> against[] = {{day.addDays(-1), k.before}, {day, k.on}, {day.addDays(1), k.after}};
+                for (const auto& [bound, holds] : against) {
+                    const orv::db::Sql_Filter f = k.make(QLatin1String(column), bound);
+                    const int n = Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE 1 = 1") + f.text, f.values).toInt();
+                    EXPECT_EQ(n, holds ? 1 : 0) << s.text << " in " << column << ": " << k.name << " "
+                                                << bound.toString(Qt::ISODate).toStdString();
+                }
+            }
+        }
+        // Read back: the day from either column, the moment from the time-stamp.
+        Recordset rs(conn());
+        rs.Open(QStringLiteral("SELECT d, ts FROM orv_test_t"));
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(rs["d"].Date(), day) << s.text;
+        EXPECT_EQ(rs["ts"].Date(), day) << s.text;
+        EXPECT_EQ(rs["ts"].DateTime(), QDateTime(day, s.time)) << s.text;
+        orv::db::For_Each_Row(conn(), QStringLiteral("SELECT d, ts FROM orv_test_t WHERE id = ?"), {id},
+                              [&](const orv::db::Row_Values& r) {
+                                  EXPECT_EQ(r.Date(0), day) << s.text;
+                                  EXPECT_EQ(r.Date(1), day) << s.text;
+                                  EXPECT_EQ(r[1].DateTime(), QDateTime(day, s.time)) << s.text;
+                              });
+    }
+}
+
+TEST_F(DbLayer, AStampReadsInEveryShapeAndJunkReadsAsNone) {
+    struct Case { QVariant value; QDateTime read; };
+    const QDate day(2026, 5, 12);
+    const Case cases[] = {
+        {QStringLiteral("2026-05-12 09:00"), QDateTime(day, QTime(9, 0))},
+        {QStringLiteral("2026-05-12T09:05:07"), QDateTime(day, QTime(9, 5, 7))},
+        {QStringLiteral("2026-05-12 09:05:07.123456"), QDateTime(day, QTime(9, 5, 7))},
+        {QStringLiteral("2026-05-12"), QDateTime(day, QTime(0, 0))},
+        {QDate(2026, 5, 12), QDateTime(day, QTime(0, 0))},
+        {QStringLiteral("2026-05-12 9:00"), QDateTime()},
+        {QStringLiteral("2026-05-12 25:00"), QDateTime()},
+        {QStringLiteral("2026-05-12 09:00 pm"), QDateTime()},
+        {QStringLiteral("12-May-2026"), QDateTime()},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(orv::db::Field(QString(), k.value).DateTime(), k.read) << k.value.toString().toStdString();
+}
+
+TEST_F(DbLayer, ADateTheProgramBindsIsStoredInOneTextPerValue) {
+    // A day as a date or as a midnight moment is the day alone; a moment is
+    // written to the second: the texts both databases hand back.
+    struct Case { QVariant value; const char* text; };
+    const Case cases[] = {
+        {QDate(2026, 5, 12), "2026-05-12"},
+        {QDateTime(QDate(2026, 5, 12), QTime(0, 0)), "2026-05-12"},
+        {QDateTime(QDate(2026, 5, 12), QTime(9, 0, 5, 700)), "2026-05-12 09:00:05"},
+    };
+    int id = 0;
+    for (const Case& k : cases) {
+        conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, ts) VALUES (?, ?)"), {++id, k.value});
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT ts FROM orv_test_t WHERE id = ?"), {id}).toString(), QLatin1String(k.text));
+        // A day bound as a midnight moment finds the row of that day whatever its shape.
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE id = ? AND ts < ?"),
+                         {id, QDateTime(QDate(2026, 5, 13), QTime(0, 0))}).toInt(), 1);
+    }
+    // No day is on no day; an open end of a range is no bound.
+    const orv::db::Sql_Filter none = orv::db::On_Day(QStringLiteral("ts"), QDate());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE 1 = 1") + none.text, none.values).toInt(), 0);
+    const orv::db::Sql_Filter open = orv::db::Days_Between(QStringLiteral("ts"), QDate(), QDate(2026, 5, 12));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM orv_test_t WHERE 1 = 1") + open.text, open.values).toInt(), 3);
+}
+
+TEST_F(DbLayer, TheBusinessDayIsTheServersAndFollowsItsPin) {
+    conn().SetServerNowOverride(QDateTime(QDate(2024, 7, 3), QTime(14, 5)));
+    EXPECT_EQ(orv::session::Business_Day(), QDate(2024, 7, 3));
+    EXPECT_EQ(orv::session::Business_Now(), QDateTime(QDate(2024, 7, 3), QTime(14, 5)));
+    conn().SetServerNowOverride(QDateTime(QDate(2025, 1, 31), QTime(23, 59)));
+    EXPECT_EQ(orv::session::Business_Day(), QDate(2025, 1, 31));
+    conn().SetServerNowOverride(QDateTime());
+    const QDateTime server = conn().ServerNow();
+    EXPECT_LE(std::abs(orv::session::Business_Now().secsTo(server)), 2);
 }
 
 } // namespace

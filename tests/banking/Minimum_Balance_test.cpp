@@ -1,0 +1,41 @@
+// The bank account's minimum balance is checked on the business day, the
+// database server's, whatever day the workstation's clock shows.
+#include "app/Header_Checks.h"
+#include "banking/Bank_Docs.h"
+#include "platform/db/Refusal.h"
+
+namespace orv::test {
+namespace {
+
+class MinimumBalanceTest : public BankDocsTest {};
+
+TEST_F(MinimumBalanceTest, TheBalanceIsTheOneOfTheServersDayPinnedAndMoved) {
+    Doc d;
+    d.type = QStringLiteral("BR");
+    d.day = QDate(2024, 5, 10);
+    d.lines = {L(0, "1000", "D", 1000), L(1, "4000", "C", 1000)};
+    ASSERT_NE(Make(d), 0);
+    // The workstation's day lies in no period of the books; the server's does.
+    ASSERT_FALSE(QDate::currentDate() >= QDate(2024, 4, 1) && QDate::currentDate() <= QDate(2025, 3, 31));
+    struct Case { QDate serverDay; double amount; bool refused; };
+    const Case cases[] = {
+        {QDate(2024, 5, 31), 600, false},  // 1000 - 600 keeps the minimum of 300
+        {QDate(2024, 5, 31), 800, true},   // 200 left is below it
+        {QDate(2024, 5, 9), 600, true},    // the day before the receipt: nothing in the bank
+        {QDate(2026, 1, 1), 600, true},    // no period holds the day: the balance is 0
+    };
+    for (const Case& k : cases) {
+        conn().SetServerNowOverride(QDateTime(k.serverDay, QTime(10, 0)));
+        bool refused = false;
+        try {
+            Refuse_Below_Minimum_Balance(1, QStringLiteral("1000"), k.amount, 300);
+        } catch (const orv::db::Refusal& r) {
+            refused = true;
+            EXPECT_EQ(r.text.toStdString(), "Condition of minimum balance of Rs. 300 is violated,Cannot Proceed");
+        }
+        EXPECT_EQ(refused, k.refused) << k.serverDay.toString(Qt::ISODate).toStdString() << " " << k.amount;
+    }
+}
+
+} // namespace
+} // namespace orv::test
