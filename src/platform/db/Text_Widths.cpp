@@ -54,6 +54,20 @@ std::mutex& Known_Lock() {
 
 // --- Reading a statement --------------------------------------------------
 
+// Whether `ch` belongs to a quoted literal or name (its quotes included),
+// keeping track of the quote that is open.
+bool Quoted(QChar ch, QChar& quote) {
+    if (!quote.isNull()) {
+        if (ch == quote) quote = QChar();
+        return true;
+    }
+    if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
+        quote = ch;
+        return true;
+    }
+    return false;
+}
+
 // Walks a statement's text: words, balanced parentheses and the marks in
 // them, never inside a quoted literal or name.
 class Sql_Reader {
@@ -105,11 +119,8 @@ public:
         QChar quote;
         for (; i_ < s_.size(); ++i_) {
             const QChar ch = s_[i_];
-            if (!quote.isNull()) {
-                if (ch == quote) quote = QChar();
-            } else if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
-                quote = ch;
-            } else if (ch == QLatin1Char('(')) {
+            if (Quoted(ch, quote)) continue;
+            if (ch == QLatin1Char('(')) {
                 ++depth;
             } else if (ch == QLatin1Char(')') && --depth == 0) {
                 return s_.mid(from, i_++ - from);
@@ -125,12 +136,8 @@ public:
         QChar quote;
         for (; i_ < s_.size(); ++i_) {
             const QChar ch = s_[i_];
-            if (!quote.isNull()) {
-                if (ch == quote) quote = QChar();
-                continue;
-            }
-            if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) quote = ch;
-            else if (ch == QLatin1Char('(')) ++depth;
+            if (Quoted(ch, quote)) continue;
+            if (ch == QLatin1Char('(')) ++depth;
             else if (ch == QLatin1Char(')')) --depth;
             else if (depth == 0 && (i_ == 0 || !Is_Name_Char(s_[i_ - 1])))
                 for (const char* kw : keywords) {
@@ -153,15 +160,8 @@ private:
 int Marks_In(const QString& text) {
     int n = 0;
     QChar quote;
-    for (const QChar ch : text) {
-        if (!quote.isNull()) {
-            if (ch == quote) quote = QChar();
-        } else if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
-            quote = ch;
-        } else if (ch == QLatin1Char('?')) {
-            ++n;
-        }
-    }
+    for (const QChar ch : text)
+        if (!Quoted(ch, quote) && ch == QLatin1Char('?')) ++n;
     return n;
 }
 
@@ -172,18 +172,16 @@ QStringList Split_Top_Level(const QString& text) {
     QChar quote;
     QString current;
     for (const QChar ch : text) {
-        if (!quote.isNull()) {
-            if (ch == quote) quote = QChar();
-        } else if (ch == QLatin1Char('\'') || ch == QLatin1Char('"')) {
-            quote = ch;
-        } else if (ch == QLatin1Char('(')) {
-            ++depth;
-        } else if (ch == QLatin1Char(')')) {
-            --depth;
-        } else if (ch == QLatin1Char(',') && depth == 0) {
-            parts << current.trimmed();
-            current.clear();
-            continue;
+        if (!Quoted(ch, quote)) {
+            if (ch == QLatin1Char('(')) {
+                ++depth;
+            } else if (ch == QLatin1Char(')')) {
+                --depth;
+            } else if (ch == QLatin1Char(',') && depth == 0) {
+                parts << current.trimmed();
+                current.clear();
+                continue;
+            }
         }
         current += ch;
     }
