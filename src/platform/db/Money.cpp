@@ -39,27 +39,24 @@ bool DecimalToPaise(const char* s, qint64* out) {
 } // namespace
 
 namespace {
-// Beyond the cap an amount is refused, never wrapped round to some other
-// figure on its way to the books.
+// A double holds a figure to the paisa up to 2^53 paise; beyond it (or
+// infinite) an amount is refused, never wrapped round to another figure.
+constexpr double kWidestDouble = 9007199254740992.0 / 100.0;
 [[noreturn]] void Refuse_Wide(double amount) {
-    throw orv::db::Refusal(QStringLiteral("The amount %1 is wider than the 15 digits an amount may hold")
+    throw orv::db::Refusal(QStringLiteral("The amount %1 is too wide to be held to the paisa")
                                .arg(QString::number(amount, 'f', 2)));
 }
 } // namespace
 
 qint64 ToPaise(double amount) {
     if (std::isnan(amount)) return 0;
+    if (!(std::fabs(amount) < kWidestDouble)) Refuse_Wide(amount);
     // Most amounts are the nearest double to a whole number of paise: then
     // the text below would give back those paise, so skip it (a listing
     // reads hundreds of thousands of them).
     if (std::fabs(amount) < 1e13) {
         const qint64 p = std::llround(amount * 100.0);
-        if (static_cast<double>(p) / 100.0 == amount) {
-            if (!FitsColumns(p)) Refuse_Wide(amount);
-            return p;
-        }
-    } else {
-        Refuse_Wide(amount);  // infinite too
+        if (static_cast<double>(p) / 100.0 == amount) return p;
     }
     // 15 significant digits give back the decimal the double was made from.
     char buf[64];
@@ -68,9 +65,8 @@ qint64 ToPaise(double amount) {
         std::snprintf(buf, sizeof buf, "%.6f", amount);
     }
     qint64 p = 0;
-    if (!DecimalToPaise(buf, &p)) p = std::llround(amount * 100.0);  // below 1e13: no wrap
-    if (!FitsColumns(p)) Refuse_Wide(amount);
-    return p;
+    if (DecimalToPaise(buf, &p)) return p;
+    return std::llround(amount * 100.0);  // below 2^53 paise: no wrap
 }
 
 std::optional<qint64> ParsePaise(const QString& text) {

@@ -184,7 +184,12 @@ TEST(Paise, TheConversionNeverWrapsBeyondTheCap) {
     using orv::money::kMaxPaise;
     EXPECT_EQ(orv::money::ToPaise(9999999999999.99), kMaxPaise);
     EXPECT_EQ(orv::money::ToPaise(-9999999999999.99), -kMaxPaise);
-    for (double wide : {1e13, -1e13, 12345678901234567.0, 1e19, 1e20, -9.3e18, std::numeric_limits<double>::infinity()})
+    // A sum read back a little beyond the typed cap is still exact; beyond
+    // what a double holds to the paisa it is refused, never wrapped.
+    EXPECT_EQ(orv::money::ToPaise(10000000000000.0), kMaxPaise + 1);
+    EXPECT_EQ(orv::money::ToPaise(-90071992547409.0), -9007199254740900LL);
+    for (double wide : {90071992547409.92, 12345678901234567.0, 1e19, 1e20, -9.3e18, std::numeric_limits<double>::infinity(),
+                        -std::numeric_limits<double>::infinity()})
         EXPECT_THROW(orv::money::ToPaise(wide), orv::db::Refusal) << wide;
     EXPECT_EQ(orv::money::ToPaise(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(orv::money::ParsePaise(QStringLiteral("9999999999999.99")), kMaxPaise);
