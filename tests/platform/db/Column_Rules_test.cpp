@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
+#include "schema/Schema.h"
 #include "support/TestDatabase.h"
 
 #include <limits>
@@ -151,7 +152,31 @@ TEST_F(Column_Rules, TheBooksColumnsTakeTheSameValuesOnBothDatabases) {
     // The TDS certificate barrel's End No.
     EXPECT_EQ(Refusal_Of(QStringLiteral("UPDATE ZB_FIN_TDSCERT_BARREL SET TB_EndNo = ? WHERE 1 = 0"), {qint64(99999999999999LL)}),
               QStringLiteral("The figure for TB_ENDNO is beyond the whole numbers it may hold (up to 2147483647)"));
-    Q_UNUSED(c);
+    // SQLite's widths were declared in place: the file stays sound.
+    if (!c.isPostgres()) EXPECT_EQ(One(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
+// A width declared on SQLite keeps the table's rows and indexes; the check
+// reads the new width at once. Nothing changes on PostgreSQL.
+TEST_F(Column_Rules, AWidthDeclaredOnSqliteKeepsTheRows) {
+    auto& c = conn();
+    if (c.isPostgres()) GTEST_SKIP() << "PostgreSQL widens with ALTER ... TYPE";
+    c.ExecuteDdl(QStringLiteral("CREATE TABLE test_widened (id INTEGER PRIMARY KEY, tel VARCHAR(20), other_tel VARCHAR(20))"));
+    c.ExecuteDdl(QStringLiteral("CREATE INDEX test_widened_tel ON test_widened (tel)"));
+    c.Execute(QStringLiteral("INSERT INTO test_widened (id, tel, other_tel) VALUES (?, ?, ?)"), {1, "022-2345", "x"});
+    const QString sql = QStringLiteral("UPDATE test_widened SET tel = ? WHERE id = ?");
+    EXPECT_FALSE(Refusal_Of(sql, {QString(25, QLatin1Char('9')), 1}).isEmpty());
+    {
+        orv::db::Transaction trx(c);
+        orv::schema::Declare_Sqlite_Text_Width(c, QStringLiteral("TEST_WIDENED"), QStringLiteral("tel"), 25);
+        trx.Commit();
+    }
+    EXPECT_EQ(One(QStringLiteral("SELECT tel FROM test_widened WHERE id = 1")), QStringLiteral("022-2345"));
+    EXPECT_EQ(Refusal_Of(sql, {QString(25, QLatin1Char('9')), 1}), QString());
+    EXPECT_EQ(Refusal_Of(QStringLiteral("UPDATE test_widened SET other_tel = ? WHERE id = ?"), {QString(21, QLatin1Char('9')), 1}),
+              QStringLiteral("The text for OTHER_TEL is longer than the 20 characters it may hold"));
+    EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM test_widened WHERE tel = ?"), {QString(25, QLatin1Char('9'))}), QStringLiteral("1"));
+    EXPECT_EQ(One(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
 }
 
 TEST(File_Numbers, IdsCountsAndAmountsAreReadStrictly) {
