@@ -39,9 +39,11 @@ bool DecimalToPaise(const char* s, qint64* out) {
 } // namespace
 
 namespace {
-// A double holds a figure to the paisa up to 2^53 paise; beyond it (or
-// infinite) an amount is refused, never wrapped round to another figure.
-constexpr double kWidestDouble = 9007199254740992.0 / 100.0;
+// Beyond 9e15 rupees the paise no longer fit 64 bits: such an amount (or
+// an infinite one) is refused, never wrapped round to another figure. Below
+// it a figure wider than kMaxPaise converts, and the checks that take it to
+// a column refuse it in their own words.
+constexpr double kWidestDouble = 9e15;
 [[noreturn]] void Refuse_Wide(double amount) {
     throw orv::db::Refusal(QStringLiteral("The amount %1 is too wide to be held to the paisa")
                                .arg(QString::number(amount, 'f', 2)));
@@ -66,7 +68,7 @@ qint64 ToPaise(double amount) {
     }
     qint64 p = 0;
     if (DecimalToPaise(buf, &p)) return p;
-    return std::llround(amount * 100.0);  // below 2^53 paise: no wrap
+    return std::llround(amount * 100.0);  // below 9e17 paise: no wrap
 }
 
 std::optional<qint64> ParsePaise(const QString& text) {

@@ -209,11 +209,14 @@ TEST(Paise, TheConversionNeverWrapsBeyondTheCap) {
     using orv::money::kMaxPaise;
     EXPECT_EQ(orv::money::ToPaise(9999999999999.99), kMaxPaise);
     EXPECT_EQ(orv::money::ToPaise(-9999999999999.99), -kMaxPaise);
-    // A sum read back a little beyond the typed cap is still exact; beyond
-    // what a double holds to the paisa it is refused, never wrapped.
+    // A sum read back beyond the typed cap still converts (a form's own
+    // check refuses it for a column); where its paise would not fit 64 bits
+    // it is refused, never wrapped.
     EXPECT_EQ(orv::money::ToPaise(10000000000000.0), kMaxPaise + 1);
     EXPECT_EQ(orv::money::ToPaise(-90071992547409.0), -9007199254740900LL);
-    for (double wide : {90071992547409.92, 12345678901234567.0, 1e19, 1e20, -9.3e18, std::numeric_limits<double>::infinity(),
+    EXPECT_FALSE(orv::money::FitsColumns(orv::money::ToPaise(99999999999999.99)));
+    EXPECT_GT(orv::money::ToPaise(8.9e15), 0);
+    for (double wide : {9e15, 12345678901234567.0, 1e19, 1e20, -9.3e18, std::numeric_limits<double>::infinity(),
                         -std::numeric_limits<double>::infinity()})
         EXPECT_THROW(orv::money::ToPaise(wide), orv::db::Refusal) << wide;
     EXPECT_EQ(orv::money::ToPaise(std::numeric_limits<double>::quiet_NaN()), 0);
