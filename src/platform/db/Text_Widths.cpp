@@ -274,7 +274,7 @@ qint64 Whole_Max(int bytes) {
 
 Column_Rule Numeric_Rule(int precision, int scale) {
     Column_Rule r;
-    if (precision <= 0) return r;
+    if (precision <= 0 || scale < 0 || scale > precision) return r;
     r.kind = Column_Rule::Numeric;
     r.digits = precision - scale;
     r.scale = scale;
