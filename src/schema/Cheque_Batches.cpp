@@ -19,6 +19,14 @@ void AddChequeBatchMigrations(std::vector<Migration>& out) {
             Ddl(c, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(25)")
                        .arg(QLatin1String(col[0]), QLatin1String(col[1])));
     }});
+    // The cheque numbers' 25 characters of 40001 declared on SQLite too.
+    out.push_back({40002, "cheque number widths on SQLite as on PostgreSQL", [](orv::db::Connection& c) {
+        const char* columns[][2] = {{"ZB_FIN_CHQBATCH_DETAILS", "BD_CHEQUE_NO"}, {"ZB_FIN_CHQBATCH_HEADER", "BH_FROM_CHQ_NO"},
+                                    {"ZB_FIN_CHQBATCH_HEADER", "BH_TO_CHQ_NO"},   {"ZB_FIN_CHQBATCH_REPRINT", "BH_CHEQUE_NO"},
+                                    {"ZB_FIN_TRXMAIN", "TM_CHEQUE_NO"},           {"ZB_FIN_CLEARTRX", "TM_CHEQUE_NO"}};
+        for (const auto& col : columns)
+            Declare_Sqlite_Text_Width(c, QLatin1String(col[0]), QLatin1String(col[1]), 25);
+    }});
 }
 
 } // namespace orv::schema

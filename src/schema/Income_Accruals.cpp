@@ -11,6 +11,10 @@ void AddIncomeAccrualMigrations(std::vector<Migration>& out) {
         if (!c.isPostgres()) return;
         Ddl(c, QStringLiteral("ALTER TABLE ZB_FIN_TRXMAIN ALTER COLUMN TM_BILLNO TYPE VARCHAR(50)"));
     }});
+    // The 50 characters of 32001 declared on SQLite too.
+    out.push_back({32002, "debit-note reference width on SQLite as on PostgreSQL", [](orv::db::Connection& c) {
+        Declare_Sqlite_Text_Width(c, QStringLiteral("ZB_FIN_TRXMAIN"), QStringLiteral("TM_BILLNO"), 50);
+    }});
 }
 
 } // namespace orv::schema

@@ -209,6 +209,17 @@ void AddPartyMigrations(std::vector<Migration>& out) {
                 Ddl(c, QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE VARCHAR(60) ")
                            .arg(QLatin1String(t[0]), QLatin1String(t[i])));
     }});
+    // The old-layout address lines of 7004 declared 60 characters wide on
+    // SQLite too, so both databases take the same texts.
+    out.push_back({7005, "old-layout address line widths on SQLite as on PostgreSQL", [](orv::db::Connection& c) {
+        const char* lines[][4] = {{"ZB_DEPOSITORS", "DE_ADD1", "DE_ADD2", "DE_ADD3"},
+                                  {"ZB_SUPLMST", "SM_ADDL_1", "SM_ADDL_2", "SM_ADDL_3"},
+                                  {"ZB_OTHER_PARTIES", "OP_ADDR1", "OP_ADDR2", "OP_ADDR3"},
+                                  {"ZB_FIN_TDS_ADDRESS", "TA_ADD1", "TA_ADD2", "TA_ADD3"}};
+        for (const auto& t : lines)
+            for (int i = 1; i < 4; ++i)
+                Declare_Sqlite_Text_Width(c, QLatin1String(t[0]), QLatin1String(t[i]), 60);
+    }});
 }
 
 } // namespace orv::schema

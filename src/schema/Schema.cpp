@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <set>
 
@@ -132,6 +133,30 @@ int Upgrade(Connection& c, const std::vector<Migration>& migrations) {
 }
 
 void Ddl(Connection& c, const QString& statement) { c.ExecuteDdl(statement); }
+
+void Declare_Sqlite_Text_Width(Connection& c, const QString& table, const QString& column, int width) {
+    if (c.isPostgres()) return;
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND lower(name) = ?"), {table.toLower()});
+    if (rs.RecordCount() == 0) return;
+    const QString name = rs[0].Str();
+    QString sql = rs[1].Str();
+    const QRegularExpression declared(QStringLiteral("(?<![A-Za-z0-9_$])(%1)\\s+VARCHAR\\s*\\(\\s*\\d+\\s*\\)")
+                                          .arg(QRegularExpression::escape(column)),
+                                      QRegularExpression::CaseInsensitiveOption);
+    const QString widened = QString(sql).replace(declared, QStringLiteral("\\1 VARCHAR(%1)").arg(width));
+    if (widened == sql) return;
+    // A declared type changed in place, as SQLite documents for a change
+    // that leaves every stored row as it is (a VARCHAR stays text): the
+    // schema's version moves on so that every connection reads it afresh.
+    orv::db::Recordset version(c);
+    version.Open(QStringLiteral("PRAGMA schema_version"));
+    const qint64 v = version[0].Lng();
+    c.ExecuteDdl(QStringLiteral("PRAGMA writable_schema = ON"));
+    c.Execute(QStringLiteral("UPDATE sqlite_master SET sql = ? WHERE type = 'table' AND name = ?"), {widened, name});
+    c.ExecuteDdl(QStringLiteral("PRAGMA schema_version = %1").arg(v + 1));
+    c.ExecuteDdl(QStringLiteral("PRAGMA writable_schema = OFF"));
+}
 
 void CreateSequence(Connection& c, const QString& name, qint64 start, qint64 max) {
     if (c.isPostgres()) {

@@ -36,6 +36,11 @@ int Upgrade(orv::db::Connection& c, const std::vector<Migration>& migrations = A
 
 // Helpers for migrations.
 void Ddl(orv::db::Connection& c, const QString& statement);
+// Gives a VARCHAR column on SQLite the width an ALTER ... TYPE gave it on
+// PostgreSQL. SQLite keeps a text of any length; the data layer's width
+// check reads the declared width, so both databases then take the same
+// texts. Every row stays as it is; nothing happens on PostgreSQL.
+void Declare_Sqlite_Text_Width(orv::db::Connection& c, const QString& table, const QString& column, int width);
 void CreateSequence(orv::db::Connection& c, const QString& name, qint64 start = 1,
                     qint64 max = 999999999999999LL);
 void CreateOrReplaceView(orv::db::Connection& c, const QString& name, const QString& select);

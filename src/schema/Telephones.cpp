@@ -125,6 +125,12 @@ void AddTelephoneMigrations(std::vector<Migration>& out) {
             " BR_AMOUNT NUMERIC(18,2),"
             " PRIMARY KEY (BR_ID, BR_SRNO))"));
     }});
+    // The widths 61002 gave the telephone number and employee on PostgreSQL,
+    // declared on SQLite too, so both take the same texts.
+    out.push_back({61005, "telephone number and employee widths on SQLite as on PostgreSQL", [](orv::db::Connection& c) {
+        Declare_Sqlite_Text_Width(c, QStringLiteral("ZB_TELEPHONES"), QStringLiteral("DT_TELE_NO"), 25);
+        Declare_Sqlite_Text_Width(c, QStringLiteral("ZB_TELEPHONES"), QStringLiteral("DT_EMPLOYEE"), 20);
+    }});
 }
 
 } // namespace orv::schema

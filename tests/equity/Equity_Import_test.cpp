@@ -40,6 +40,13 @@ QByteArray Trade(const QString& bill, int subTp, int client, int equity, const Q
 
 const QByteArray kHeading = "TRDIVCOD\tTRBOKCOD\r\n";
 
+// A trade line with one field given another text.
+QByteArray With(const QByteArray& line, int field, const QString& text) {
+    QStringList f = QString::fromLatin1(line.chopped(2)).split(QLatin1Char('\t'));
+    f[field] = text;
+    return f.join(QLatin1Char('\t')).toLatin1() + "\r\n";
+}
+
 class Equity_Import : public DbTest {
 protected:
     void SetUp() override {
@@ -190,6 +197,24 @@ TEST_F(Equity_Import, BadInputStagesNothing) {
         {"negative amount", kHeading + Trade("11", 12, 501, 7, "ACME", "1", "-5"), "123", "Line 2, field 14: -5 is negative"},
         {"impossible date", kHeading + Trade("11", 12, 501, 7, "ACME", "1", "1", "20240230"), "123",
          "Line 2, field 7: \"20240230\" is not a date"},
+        {"equity id 7.5", kHeading + good + With(good, 9, "7.5"), "123", "Line 3, field 10: \"7.5\" is not a whole number"},
+        {"bill number 11.6", kHeading + With(good, 3, "11.6"), "123", "Line 2, field 4: \"11.6\" is not a whole number"},
+        {"client code 501.0", kHeading + With(good, 8, "501.0"), "123", "Line 2, field 9: \"501.0\" is not a whole number"},
+        {"amount of three decimals", kHeading + good + With(good, 13, "12.345"), "123",
+         "Line 3, field 14: \"12.345\" is not an amount in rupees and paise"},
+        {"17-digit amount", kHeading + With(good, 13, "12345678901234567"), "123",
+         "Line 2, field 14: \"12345678901234567\" is not an amount in rupees and paise"},
+        {"20-digit amount", kHeading + With(good, 13, "12345678901234567890"), "123",
+         "Line 2, field 14: \"12345678901234567890\" is not an amount in rupees and paise"},
+        {"amount 1e9", kHeading + With(good, 13, "1e9"), "123", "Line 2, field 14: \"1e9\" is not a number"},
+        {"amount nan", kHeading + With(good, 13, "nan"), "123", "Line 2, field 14: \"nan\" is not a number"},
+        {"quantity inf", kHeading + With(good, 11, "inf"), "123", "Line 2, field 12: \"inf\" is not a number"},
+        {"quantity of four decimals", kHeading + With(good, 11, "1.2345"), "123",
+         "Line 2, field 12: \"1.2345\" is not a quantity of three decimals at most"},
+        {"20-digit rate, staged only", kHeading + With(good, 12, "12345678901234567890"), "123",
+         "Line 2, field 13: \"12345678901234567890\" is wider than the 14 digits the field may hold"},
+        {"long vallan number on line 4", kHeading + good + good + With(good, 22, "V" + QString(20, QLatin1Char('9'))), "123",
+         "Line 4, field 23: \"V99999999999999999999\" is longer than the 20 characters the field may hold"},
         {"empty settlement", kHeading + good, " ", "Enter Settlement No."},
         {"settlement with a path", kHeading + good, "..\\x", "Enter Settlement No."},
         {"settlement in a sub-folder", kHeading + good, "1/9", "Enter Settlement No."},

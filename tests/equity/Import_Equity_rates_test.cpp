@@ -95,6 +95,14 @@ TEST_F(ClosingPriceImport, ABadRecordAnUnknownEquityOrNoRecordRefusesTheFile) {
         {"500010\tACME\tA\tQ\t1\t2\t1\t12.5\n900020\tGONE\tB\tQ\t1\t2\t1\t7\n",
          "Equity ID 900020 is not in the equity master, cannot import (line 3)", nullptr},
         {"", "The file holds no market rate, nothing to import", "No market rates shown, nothing to save"},
+        // Numbers as strict as the typed boxes: no exponent, no nan, no
+        // figure wider than the rate's column, no fractional code.
+        {"500010\tACME\tA\tQ\t1\t2\t1\t12.5\n500020\tBETA\tB\tQ\t1\t2\t1\t12345678901234567\n",
+         "Close price of Equity ID 500020 is wider than 14 digits, cannot import (line 3)", nullptr},
+        {"500010\tACME\tA\tQ\t1\t2\t1\t1e9\n", "Close price of Equity ID 500010 is not a number, cannot import (line 2)", nullptr},
+        {"500010\tACME\tA\tQ\t1\t2\t1\tnan\n", "Close price of Equity ID 500010 is not a number, cannot import (line 2)", nullptr},
+        {"500010\tACME\tA\tQ\t1\t2\t1\tinf\n", "Close price of Equity ID 500010 is not a number, cannot import (line 2)", nullptr},
+        {"7.5\tACME\tA\tQ\t1\t2\t1\t12\n", "Equity ID 7.5 is not a number, cannot import (line 2)", nullptr},
     };
     for (const auto& c : cases) {
         auto& form = Form_For(day, c.lines);
@@ -105,6 +113,17 @@ TEST_F(ClosingPriceImport, ABadRecordAnUnknownEquityOrNoRecordRefusesTheFile) {
         EXPECT_EQ(Rates(day), QStringLiteral("500099=1"));  // the date keeps its rates
         Reset_Ui_Test_State();
     }
+}
+
+// A price of more decimals than the rate keeps is rounded to four, half
+// away from zero, alike on both databases.
+TEST_F(ClosingPriceImport, APriceOfFiveDecimalsIsKeptToFourOnBothDatabases) {
+    const QDate day(2019, 4, 1);
+    auto& form = Form_For(day, "500010\tACME\tA\tQ\t1\t2\t1\t12.34567\n500020\tBETA\tB\tQ\t1\t2\t1\t0.00005\n");
+    Click(&form, QStringLiteral("Cmd_Import"));
+    Click(&form, QStringLiteral("Cmd_Save"));
+    EXPECT_EQ(Shown_Message_Texts().join(QLatin1Char('|')), QStringLiteral("Data imported and saved successfully"));
+    EXPECT_EQ(Rates(day), QStringLiteral("500010=12.3457 500020=0.0001"));
 }
 
 TEST_F(ClosingPriceImport, AnExchangeFileOfFiveThousandLinesIsShownAndSavedWithinTheAim) {

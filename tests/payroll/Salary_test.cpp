@@ -82,7 +82,7 @@ TEST_F(Salary, BadFilesAreRefusedNamingTheRowAndWriteNothing) {
         QString error;  // the start of the refusal
     };
     const QString good = Row("01", "E1", "BASIC", "100");
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {Xml(kColumns, good + Row("01", " ", "BASIC", "100")), "Row 2 of the file: no employee code"},
         {Xml(kColumns, good + Row("01", "E2", "", "100")), "Row 2 of the file: no earning or deduction code"},
         {Xml(kColumns, Row("01", "E1", "BASIC", "abc")), "Row 1 of the file: the amount \"abc\""},
@@ -91,7 +91,16 @@ TEST_F(Salary, BadFilesAreRefusedNamingTheRowAndWriteNothing) {
         {Xml(kColumns, Row("01", "E1", "BASIC", "5", "E", "Apr-2019", "", "12abc")), "Row 1 of the file: the company PF"},
         {Xml(kColumns, good + Row("01", "E2", "BASIC", "5", "E", "April")), "Row 2 of the file: the month"},
         {Xml(kColumns, good + Row("xx", "E2", "BASIC", "5")), "Row 2 of the file: the company"},
+        {Xml(kColumns, good + Row("1.5", "E2", "BASIC", "5")), "Row 2 of the file: the company \"1.5\" is not a number"},
     };
+    // Amounts are read as a typed amount is: never through a double, never
+    // rounded, never wrapped.
+    for (const char* junk : {"nan", "inf", "-inf", "1e9", "12.345", "12345678901234567890", "12345678901234567", "0x10"}) {
+        cases.push_back({Xml(kColumns, good + Row("01", "E2", "BASIC", junk)),
+                         QStringLiteral("Row 2 of the file: the amount \"%1\" is not an amount in rupees and paise").arg(QLatin1String(junk))});
+        cases.push_back({Xml(kColumns, good + Row("01", "E2", "BASIC", "5", "E", "Apr-2019", junk)),
+                         QStringLiteral("Row 2 of the file: the company EPS \"%1\"").arg(QLatin1String(junk))});
+    }
     for (const auto& k : cases) {
         SCOPED_TRACE(k.error.toStdString());
         const auto rows = Read(k.xml);

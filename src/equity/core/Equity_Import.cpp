@@ -8,6 +8,7 @@
 #include "equity/core/Equity_Lots.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/File_Numbers.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
@@ -36,11 +37,32 @@ const std::set<int> kReadNumbers{BillNo, SubTp, ClientCd, EquityId, Qty, Amt};
 const std::set<int> kNumbers{0, 1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 24, 26};
 const std::set<int> kDates{ContractDt, ChlDt, ExpDt};
 
-bool Is_Number(const QString& s, double* v) {
+bool Is_Number(const QString& s) {
     static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-    if (!re.match(s).hasMatch()) return false;
-    *v = s.trimmed().toDouble();
-    return true;
+    return re.match(s).hasMatch();
+}
+
+// A number of a trade line as it is staged (its decimal text, never through
+// a double), or nothing when the field does not read as its kind: bill
+// numbers, kinds, client codes and equity ids are whole numbers, the
+// quantity keeps three decimals, the amount is rupees and paise, and the
+// other figures (staged, not read) fit their columns' fourteen digits.
+std::optional<QString> Trade_Number(int p, const QString& s) {
+    switch (p) {
+    case BillNo:
+    case SubTp:
+    case ClientCd:
+    case EquityId:
+        if (const auto v = orv::file_numbers::Whole(s, 18, true)) return QString::number(*v);
+        return std::nullopt;
+    case Qty:
+        return orv::file_numbers::Decimal(s, 15, 3, true);
+    case Amt:
+        if (const auto v = orv::file_numbers::Amount(s)) return orv::money::PaiseText(*v);
+        return std::nullopt;
+    default:
+        return orv::file_numbers::Decimal(s, 14, 1000, true);
+    }
 }
 
 QDate Parse_Date(int pos, const QString& s) {
@@ -120,11 +142,25 @@ std::vector<QStringList> Parse_Trade_File(const QByteArray& bytes) {
         while (f.size() > Trade_Fields) f.removeLast();
         if (f[DrCr].isEmpty()) continue;
         for (int p : kReadNumbers) {
-            double v = 0;
             if (f[p].trimmed().isEmpty()) continue;
-            if (!Is_Number(f[p], &v)) refuse(p, QStringLiteral("\"%1\" is not a number").arg(f[p]));
-            if (v < 0) refuse(p, QStringLiteral("%1 is negative").arg(f[p]));
+            if (!Is_Number(f[p])) refuse(p, QStringLiteral("\"%1\" is not a number").arg(f[p]));
+            const auto v = Trade_Number(p, f[p]);
+            if (!v)
+                refuse(p, p == Amt   ? QStringLiteral("\"%1\" is not an amount in rupees and paise").arg(f[p])
+                          : p == Qty ? QStringLiteral("\"%1\" is not a quantity of three decimals at most").arg(f[p])
+                                     : QStringLiteral("\"%1\" is not a whole number").arg(f[p]));
+            if (v->startsWith(QLatin1Char('-'))) refuse(p, QStringLiteral("%1 is negative").arg(f[p]));
         }
+        // A figure that is staged but not read is stored as 0 when it is no
+        // number; one wider than its column is refused like the others.
+        for (int p : kNumbers)
+            if (!kReadNumbers.count(p) && Is_Number(f[p]) && !Trade_Number(p, f[p]))
+                refuse(p, QStringLiteral("\"%1\" is wider than the 14 digits the field may hold").arg(f[p]));
+        // The texts as wide as their staging columns (ZB_EQUITY_IMPORT).
+        static const std::pair<int, int> kTextWidths[] = {{EquityName, 100}, {DrCr, 10}, {20, 20}, {21, 20}, {ValNo, 20}, {23, 20}};
+        for (const auto& [p, width] : kTextWidths)
+            if (f[p].size() > width)
+                refuse(p, QStringLiteral("\"%1\" is longer than the %2 characters the field may hold").arg(f[p]).arg(width));
         for (int p : kDates)
             if (!f[p].trimmed().isEmpty() && !Parse_Date(p, f[p]).isValid())
                 refuse(p, QStringLiteral("\"%1\" is not a date").arg(f[p]));
@@ -189,8 +225,9 @@ struct Group {
 QVariant Field_Value(int p, const QString& s) {
     if (kDates.count(p)) return s.trimmed().isEmpty() ? QVariant(QDate()) : QVariant(Parse_Date(p, s));
     if (kNumbers.count(p)) {
-        double v = 0;
-        return Is_Number(s, &v) ? v : 0.0;
+        if (!Is_Number(s)) return 0.0;
+        const auto v = Trade_Number(p, s);
+        return v ? QVariant(*v) : QVariant(0.0);
     }
     return s;
 }

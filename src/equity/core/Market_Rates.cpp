@@ -1,11 +1,11 @@
 #include "equity/core/Market_Rates.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/File_Numbers.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Sql_Filter.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <set>
 #include <stdexcept>
 
@@ -54,12 +54,11 @@ void Replace_Market_Rates(Connection& c, const QDate& asOn, const std::vector<Ma
 }
 
 std::optional<double> Parse_Rate(const QString& text) {
-    static const QRegularExpression plain(QStringLiteral("^\\s*(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
-    if (!plain.match(text).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return value;
+    // At most the fourteen digits before the point a rate's column keeps;
+    // the column rounds it to four decimals.
+    const auto d = orv::file_numbers::Decimal(text, Rate_Whole_Digits, 1000);
+    if (!d) return std::nullopt;
+    return d->toDouble();
 }
 
 Closing_Price_File Read_Closing_Price_File(const QString& path) {
@@ -80,7 +79,6 @@ Closing_Price_File Read_Closing_Price_File(const QString& path) {
 }
 
 Closing_Prices Check_Closing_Prices(const Closing_Price_File& file) {
-    static const QRegularExpression wholeNumber(QStringLiteral("^\\d{1,9}$"));
     Closing_Prices out;
     std::set<qint64> seen;
     out.rates.reserve(file.records.size());
@@ -92,17 +90,25 @@ Closing_Prices Check_Closing_Prices(const Closing_Price_File& file) {
             out.refusal = QStringLiteral("Equity ID is blank, cannot import (line %1)").arg(line);
             break;
         }
-        if (!wholeNumber.match(code).hasMatch()) {
+        const auto whole = orv::file_numbers::Whole(code, 9);
+        if (!whole || code.startsWith(QLatin1Char('+'))) {
             out.refusal = QStringLiteral("Equity ID %1 is not a number, cannot import (line %2)").arg(code, line);
             break;
         }
-        const qint64 id = code.toLongLong();
+        const qint64 id = *whole;
         if (!seen.insert(id).second) {
             out.refusal = QStringLiteral("Equity ID %1 is given twice, cannot import (line %2)").arg(code, line);
             break;
         }
         const QString closeText = fields.value(Price_Close_Field);
         const auto close = Parse_Rate(closeText);
+        if (!close && orv::file_numbers::Decimal(closeText, 1000, 1000)) {
+            out.refusal = QStringLiteral("Close price of Equity ID %1 is wider than %2 digits, cannot import (line %3)")
+                              .arg(code)
+                              .arg(Rate_Whole_Digits)
+                              .arg(line);
+            break;
+        }
         if (!close) {
             out.refusal = closeText.trimmed().isEmpty()
                               ? QStringLiteral("Close price of Equity ID %1 is blank, cannot import (line %2)").arg(code, line)

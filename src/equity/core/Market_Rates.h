@@ -30,6 +30,8 @@ void Replace_Market_Rates(orv::db::Connection& c, const QDate& asOn, const std::
 
 // A rate as a user types it or a file gives it: a plain decimal of 0 or
 // more ("12", "12.5", ".75"); nothing for anything else.
+// The digits before the point a rate may have (EM_RATE is NUMERIC(18,4)).
+inline constexpr int Rate_Whole_Digits = 14;
 std::optional<double> Parse_Rate(const QString& text);
 
 // An exchange's closing-price file: tab-separated, a heading line first,

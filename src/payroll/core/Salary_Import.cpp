@@ -3,6 +3,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/File_Numbers.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -23,14 +24,12 @@ namespace {
 // Positions of a file row.
 enum { kCompany = 0, kEmp, kMonth, kFlag, kCode, kAmount, kEps, kPf, kFields };
 
+// Read as a typed amount is: no exponent, no "nan", two decimals and
+// fifteen digits at most.
 std::optional<qint64> Amount(const QString& text, bool required) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return required ? std::nullopt : std::optional<qint64>(0);
-    if (const auto p = orv::money::ParsePaise(t)) return p;
-    bool ok = false;
-    const double d = t.toDouble(&ok);  // "1.5E3" or more decimals than paise
-    if (!ok) return std::nullopt;
-    return orv::money::ToPaise(d);
+    return orv::file_numbers::Amount(t);
 }
 
 QVariant Db_Amount(const QString& text) {
@@ -90,15 +89,14 @@ std::optional<QString> Check_Salary_Rows(const std::vector<Salary_File_Row>& row
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& r = rows[i];
         const QString at = QStringLiteral("Row %1 of the file: ").arg(i + 1);
-        bool ok = false;
-        r[kCompany].trimmed().toInt(&ok);
-        if (!ok) return at + QStringLiteral("the company \"%1\" is not a number").arg(r[kCompany]);
+        if (!orv::file_numbers::Whole(r[kCompany], 9))
+            return at + QStringLiteral("the company \"%1\" is not a number").arg(r[kCompany]);
         if (r[kEmp].trimmed().isEmpty()) return at + QStringLiteral("no employee code");
         if (!Parse_Salary_Month(r[kMonth]).isValid()) return at + QStringLiteral("the month \"%1\" is not a month").arg(r[kMonth]);
         if (r[kCode].trimmed().isEmpty()) return at + QStringLiteral("no earning or deduction code");
-        if (!Amount(r[kAmount], true)) return at + QStringLiteral("the amount \"%1\" is not a number").arg(r[kAmount]);
-        if (!Amount(r[kEps], false)) return at + QStringLiteral("the company EPS \"%1\" is not a number").arg(r[kEps]);
-        if (!Amount(r[kPf], false)) return at + QStringLiteral("the company PF \"%1\" is not a number").arg(r[kPf]);
+        if (!Amount(r[kAmount], true)) return at + QStringLiteral("the amount \"%1\" is not an amount in rupees and paise").arg(r[kAmount]);
+        if (!Amount(r[kEps], false)) return at + QStringLiteral("the company EPS \"%1\" is not an amount in rupees and paise").arg(r[kEps]);
+        if (!Amount(r[kPf], false)) return at + QStringLiteral("the company PF \"%1\" is not an amount in rupees and paise").arg(r[kPf]);
     }
     return std::nullopt;
 }
@@ -135,7 +133,7 @@ void Import_Salary_Rows(orv::db::Connection& c, int company, const QDate& month,
     for (const auto& r : rows) {
         orv::db::Row row(QStringLiteral("AS_HR_PAYROLL_SUMMARY"));
         row.Set({{"PS_EMPCODE", r[kEmp].trimmed()}, {"PS_PERIOD", Parse_Salary_Month(r[kMonth])}, {"PS_YEAR", year},
-                 {"PS_COMPANY", r[kCompany].trimmed().toInt()}, {"PS_EARNDED_FLAG", r[kFlag]},
+                 {"PS_COMPANY", *orv::file_numbers::Whole(r[kCompany], 9)}, {"PS_EARNDED_FLAG", r[kFlag]},
                  {"PS_EARNDED_CODE", r[kCode]}, {"PS_GLCODE", QVariant()}, {"PS_AMOUNT", Db_Amount(r[kAmount])},
                  {"PS_COMPANY_EPS", Db_Amount(r[kEps])}, {"PS_COMPANY_PF", Db_Amount(r[kPf])}});
         row.Insert(c);

@@ -293,9 +293,10 @@ long Connection::Execute(const QString& sql, const QVariantList& params) {
         if (!q.exec(sql)) fail(q.lastError(), sql);
         return q.numRowsAffected();
     }
-    Check_Text_Widths(*this, sql, params);
+    QVariantList rounded;
+    const bool round = Check_Text_Widths(*this, sql, params, &rounded);
     QSqlQuery& q = prepare(sql);
-    bindAll(q, params);
+    bindAll(q, round ? rounded : params);
     if (!q.exec()) {
         const QSqlError err = q.lastError();
         q.finish();
@@ -451,8 +452,12 @@ void Connection::run(const QString& sql, const QVariantList& params, QStringList
         qp = &*direct;
         if (!qp->exec(sql)) fail(qp->lastError(), sql);
     } else {
+        // An INSERT ... RETURNING (a ledger row written WITH its number
+        // drawn) is checked as Execute checks one.
+        QVariantList rounded;
+        const bool round = Check_Text_Widths(*this, sql, params, &rounded);
         qp = &prepare(sql);
-        bindAll(*qp, params);
+        bindAll(*qp, round ? rounded : params);
         if (!qp->exec()) {
             const QSqlError err = qp->lastError();
             qp->finish();

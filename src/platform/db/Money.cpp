@@ -1,5 +1,7 @@
 #include "platform/db/Money.h"
 
+#include "platform/db/Refusal.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +38,21 @@ bool DecimalToPaise(const char* s, qint64* out) {
 }
 } // namespace
 
+namespace {
+// Beyond 9e15 rupees the paise no longer fit 64 bits: such an amount (or
+// an infinite one) is refused, never wrapped round to another figure. Below
+// it a figure wider than kMaxPaise converts, and the checks that take it to
+// a column refuse it in their own words.
+constexpr double kWidestDouble = 9e15;
+[[noreturn]] void Refuse_Wide(double amount) {
+    throw orv::db::Refusal(QStringLiteral("The amount %1 is too wide to be held to the paisa")
+                               .arg(QString::number(amount, 'f', 2)));
+}
+} // namespace
+
 qint64 ToPaise(double amount) {
-    if (!std::isfinite(amount)) return 0;
+    if (std::isnan(amount)) return 0;
+    if (!(std::fabs(amount) < kWidestDouble)) Refuse_Wide(amount);
     // Most amounts are the nearest double to a whole number of paise: then
     // the text below would give back those paise, so skip it (a listing
     // reads hundreds of thousands of them).
@@ -53,7 +68,7 @@ qint64 ToPaise(double amount) {
     }
     qint64 p = 0;
     if (DecimalToPaise(buf, &p)) return p;
-    return std::llround(amount * 100.0);
+    return std::llround(amount * 100.0);  // below 9e17 paise: no wrap
 }
 
 std::optional<qint64> ParsePaise(const QString& text) {

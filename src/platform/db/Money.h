@@ -10,7 +10,7 @@
 // whole paise. Rounding is half away from zero on the decimal value the
 // double stands for, so 1.005 is 101 paise and -0.125 is -13.
 namespace orv::money {
-
+// Beyond 9e15 rupees or infinite: refused (orv::db::Refusal), never wrapped.
 qint64 ToPaise(double amount);
 // The widest amount both databases keep to the paisa: fifteen significant
 // digits (SQLite's numbers hold no more, and a double gives back no more),

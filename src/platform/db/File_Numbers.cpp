@@ -1,0 +1,71 @@
+#include "platform/db/File_Numbers.h"
+
+#include "platform/db/Money.h"
+
+namespace orv::file_numbers {
+
+namespace {
+bool Is_Digit(QChar ch) { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+} // namespace
+
+std::optional<qint64> Whole(const QString& text, int maxDigits, bool negative) {
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool minus = false;
+    if (i < t.size() && t[i] == QLatin1Char('-') && negative) {
+        minus = true;
+        ++i;
+    } else if (i < t.size() && t[i] == QLatin1Char('+')) {
+        ++i;
+    }
+    if (i == t.size()) return std::nullopt;
+    qint64 v = 0;
+    int digits = 0;
+    for (; i < t.size(); ++i) {
+        if (!Is_Digit(t[i])) return std::nullopt;
+        if (v == 0 && t[i] == QLatin1Char('0')) continue;  // leading zeros ("01")
+        if (++digits > std::min(maxDigits, 18)) return std::nullopt;
+        v = v * 10 + (t[i].unicode() - '0');
+    }
+    return minus ? -v : v;
+}
+
+std::optional<qint64> Amount(const QString& text) { return orv::money::ParsePaise(text); }
+
+std::optional<QString> Decimal(const QString& text, int maxWholeDigits, int maxDecimals, bool negative) {
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    QString out;
+    if (i < t.size() && t[i] == QLatin1Char('-') && negative) {
+        out += QLatin1Char('-');
+        ++i;
+    } else if (i < t.size() && t[i] == QLatin1Char('+')) {
+        ++i;
+    }
+    int whole = 0, decimals = 0;
+    bool any = false, point = false, significant = false;
+    for (; i < t.size(); ++i) {
+        const QChar ch = t[i];
+        if (Is_Digit(ch)) {
+            any = true;
+            if (point) {
+                ++decimals;
+            } else if (significant || ch != QLatin1Char('0')) {
+                significant = true;
+                ++whole;
+            }
+            out += ch;
+        } else if (ch == QLatin1Char('.') && !point) {
+            point = true;
+            out += ch;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!any || whole > maxWholeDigits || decimals > maxDecimals) return std::nullopt;
+    if (out.startsWith(QLatin1Char('.')) || out.startsWith(QLatin1String("-."))) out.insert(out.indexOf(QLatin1Char('.')), QLatin1Char('0'));
+    if (out.endsWith(QLatin1Char('.'))) out.chop(1);
+    return out;
+}
+
+} // namespace orv::file_numbers
