@@ -132,6 +132,20 @@ bool Check_Party_TDS(const QString& partyCode, const QString& glCode, const QStr
     return true;
 }
 
+bool Is_Cheque_Number(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    for (const QChar ch : t)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+    return true;
+}
+
+void Refuse_Invalid_Cheque_No(QLineEdit* chequeBox) {
+    if (chequeBox->text().trimmed().isEmpty() || Is_Cheque_Number(chequeBox->text())) return;
+    chequeBox->clear();
+    throw orv::db::Refusal(QStringLiteral("Invalid Cheque No."), orv::ui::vbInformation).Focus(chequeBox);
+}
+
 bool Check_Cheque_No(QLineEdit* chequeBox, int bankCode) {
     orv::ui::Wait_Cursor hourglass;
     const QString typed = chequeBox->text().trimmed();

@@ -43,6 +43,15 @@ bool Check_Party_TDS(const QString& partyCode, const QString& glCode, const QStr
 // hourglass shows while it runs.
 bool Check_Cheque_No(QLineEdit* chequeBox, int bankCode);
 
+// A cheque number as the books hold it: digits only ("000123").
+bool Is_Cheque_Number(const QString& text);
+// The save's check of every form that takes a cheque number (the check on
+// leaving the box passes a text that is no number, and a paste never left
+// is not checked at all): a box that holds something other than a whole
+// number is emptied and refused with "Invalid Cheque No.", focus on it
+// (orv::db::Refusal). An empty box is left to the form's own rule.
+void Refuse_Invalid_Cheque_No(QLineEdit* chequeBox);
+
 // True, after "Condition of minimum balance of Rs. <minimum> is violated,
 // Cannot Proceed", when paying the amount would take the bank GL's balance
 // (on the business day, regular run) below the minimum. Compared in whole

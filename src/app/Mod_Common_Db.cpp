@@ -29,14 +29,16 @@ QString Escape_Sql_Quotes(const QString& text) {
     return out.mid(first, last - first);
 }
 
-QString Like_Contains(const QString& text) {
+QString Like_Literal(const QString& text) {
     QString escaped;
     for (const QChar ch : text) {
         if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('!')) escaped += QLatin1Char('!');
         escaped += ch;
     }
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
+    return escaped;
 }
+
+QString Like_Contains(const QString& text) { return QLatin1Char('%') + Like_Literal(text) + QLatin1Char('%'); }
 
 QDateTime Get_Server_Date() { return orv::session::Business_Now(); }
 

@@ -27,6 +27,9 @@ QString Escape_Sql_Quotes(const QString& text);
 // A LIKE pattern that finds the text anywhere in a value, the text's own
 // '%', '_' and '!' matching only themselves; bind it to "... LIKE ? ESCAPE '!'".
 QString Like_Contains(const QString& text);
+// The text as a LIKE pattern that matches only itself (a code picked from a
+// list); bound to the same "... LIKE ? ESCAPE '!'".
+QString Like_Literal(const QString& text);
 
 // The database server's date and time of day: the business day and time
 // (orv::session::Business_Now).

@@ -4,6 +4,7 @@
 #include "platform/ui/Message_Box.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "server/Posting.h"
 
@@ -53,6 +54,18 @@ bool Post_Doc(qint32& trxId) {
 
 void Post_Doc_In_Save(qint32 trxId) {
     RunPostingRoutine(QStringLiteral("Pkg_Fin_Posting.Post_Document"), trxId, true);
+}
+
+void Post_Doc_Refusing(qint32 trxId) {
+    try {
+        Post_Doc_In_Save(trxId);
+    } catch (const DbError& e) {
+        throw orv::db::Refusal(QStringLiteral("Error : ") + e.Description);
+    }
+}
+
+void Cancel_Doc_In_Save(qint32 trxId) {
+    RunPostingRoutine(QStringLiteral("Pkg_Fin_Posting.cancel_Document"), trxId, false);
 }
 
 bool Cancel_Doc(qint32& trxId) {

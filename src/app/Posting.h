@@ -25,6 +25,13 @@ bool Confirm_And_Post(qint32 trxId);
 // Post_Doc for a save that reports after its rollback: a refusal is thrown
 // as the DbError, never shown while the save's transaction is open.
 void Post_Doc_In_Save(qint32 trxId);
+// The same for a save whose handler words database failures its own way:
+// the routine's refusal is thrown as an orv::db::Refusal worded as Post_Doc
+// shows it ("Error : " and the description), for the handler's Guard.
+void Post_Doc_Refusing(qint32 trxId);
+// Cancel_Doc for a save that reports after its rollback (thrown as the
+// DbError, as Post_Doc_In_Save does).
+void Cancel_Doc_In_Save(qint32 trxId);
 
 // False, after "Payment/Receipt already made or Document already Linked,
 // Cannot reverse", when something has been paid against or linked to the

@@ -73,6 +73,31 @@ protected:
     const std::vector<orv::ui::Message_Record>& Messages() const { return orv::ui::Shown_Messages(); }
 };
 
+// A typed "%", "_" or "!" matches only itself, on both databases alike.
+TEST_F(ShellProcedures, LikePatternsTakeTheTypedTextLiterally) {
+    int code = 0;
+    for (const char* name : {"50% Stationers", "5000 Paper Mart", "A_B Couriers", "AXB Couriers", "Hi! Prints", "Hix Prints"})
+        conn().Execute("INSERT INTO ZB_SUPLMST (SM_SUPPLIER_CODE, SM_NAME) VALUES (?, ?)",
+                       {QStringLiteral("S%1").arg(++code), QString::fromLatin1(name)});
+    const auto names = [this](const QString& pattern) {
+        orv::db::Recordset rs(conn());
+        rs.Open("SELECT SM_NAME FROM ZB_SUPLMST WHERE UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_NAME", {pattern});
+        QStringList out;
+        for (; !rs.Eof(); rs.MoveNext()) out << rs[0].Str();
+        return out.join(QLatin1Char('|'));
+    };
+    const struct { QString pattern; const char* found; } cases[] = {
+        {Like_Contains("50%"), "50% Stationers"},
+        {Like_Contains("A_B"), "A_B Couriers"},
+        {Like_Contains("I!"), "Hi! Prints"},
+        {Like_Contains("COURIERS"), "AXB Couriers|A_B Couriers"},
+        {Like_Contains(""), "50% Stationers|5000 Paper Mart|AXB Couriers|A_B Couriers|Hi! Prints|Hix Prints"},
+        {Like_Literal("A_B COURIERS"), "A_B Couriers"},
+        {Like_Literal("A%"), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(names(c.pattern), QString::fromLatin1(c.found)) << c.pattern.toStdString();
+}
+
 TEST_F(ShellProcedures, DocumentIdsRiseWithGapsAndNeverPassThirtyTwoBits) {
     const qint32 a = Get_Next_Trx_Id();
     conn().BeginTrans();

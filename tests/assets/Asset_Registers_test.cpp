@@ -5,7 +5,7 @@
 #include "assets/reports/Asset_Listings.h"
 #include "assets/reports/Fixed_Asset_Register.h"
 #include "assets/reports/Opening_Asset_Register.h"
-#include "assets/reports/Safe_Csv.h"
+#include "platform/ui/Safe_Csv.h"
 #include "assets/reports/Yearly_Asset_Register.h"
 
 #include "assets/forms/Ast_Excel_Ason_31Mar2014.h"
@@ -451,7 +451,7 @@ TEST(AssetRegisterText, AmountsGroupedAndCsvCellsSafe) {
     EXPECT_EQ(Grouped_Amount(0), "0.00");
     EXPECT_EQ(Grouped_Amount(12345678905), "123,456,789.05");
     EXPECT_EQ(Grouped_Amount(-100000), "-1,000.00");
-    EXPECT_EQ(Safe_Csv({{"ah_id", "desc"}, {"12", "=HYPERLINK(\"x\")"}, {"-1.50", "-x, y"}, {"", "@a"}}),
+    EXPECT_EQ(orv::ui::Safe_Csv({{"ah_id", "desc"}, {"12", "=HYPERLINK(\"x\")"}, {"-1.50", "-x, y"}, {"", "@a"}}),
               QByteArray("\"ah_id\",\"desc\"\r\n12,\"'=HYPERLINK(\"\"x\"\")\"\r\n-1.50,\"'-x, y\"\r\n\"\",\"'@a\"\r\n"));
 }
 

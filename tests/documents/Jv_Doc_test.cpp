@@ -271,6 +271,37 @@ TEST_F(JvDoc, AReversalUndoesTheVoucherAndReopensNothingTwice) {
     ExpectBooksClean();
 }
 
+// A reversal the posting routine turns down is rolled back before anything
+// is said: the refusal comes back to the caller, which shows it once no
+// transaction holds other users' saves.
+TEST_F(JvDoc, ARefusedReversalIsSaidOnlyAfterItsRollback) {
+    Jv_Header h = New_Header();
+    Save_Jv(h, {Line(1, "5000", "75", ""), Line(2, "1000", "", "75")});
+    qint32 id = h.trxId;
+    ASSERT_TRUE(Post_Doc(id));
+    const qsizetype shown = Messages().size();
+    Jv_Reversal_Run run{"2025", QDate(2024, 6, 1), "00", QDate(2024, 6, 1), QDate(2024, 6, 30), QDate(2024, 6, 3)};
+    qint32 revId = 0;
+    Jv_Refusal done;
+    {
+        orv::test::Refusing_Routine refuse(QStringLiteral("Pkg_Fin_Posting.Post_Document"), QStringLiteral("No posting today"));
+        done = Reverse_Jv(id, "wrong", run, &revId);
+        EXPECT_EQ(refuse.calls, 1);
+        EXPECT_TRUE(refuse.inTransaction);
+    }
+    EXPECT_EQ(done.text, "Error : No posting today");
+    EXPECT_EQ(Messages().size(), shown) << "nothing is shown while the reversal's transaction is open";
+    EXPECT_FALSE(conn().InTransaction());
+    EXPECT_EQ(revId, 0);
+    EXPECT_EQ(Str("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID <> ?", {id}), "0");
+    EXPECT_EQ(Str("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_STATUS = 'R'", {id}), "0");
+    // Another user's save goes through at once.
+    orv::db::Connection other(options);
+    other.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = TB_NEXT_NUMBER WHERE TB_TRX_TYPE = 'CJV'"));
+    EXPECT_EQ(Reverse_Jv(id, "wrong", run, &revId).text, "Document Reversed & Posted");
+    ExpectBooksClean();
+}
+
 TEST_F(JvDoc, ReversingASettlementReopensTheBillItSettled) {
     const qint32 bill = Post(QDate(2024, 4, 5), {Bill(1, "2000", "D", 300), L(2, "4000", "C", 300)});
     ASSERT_GT(bill, 0);

@@ -124,6 +124,21 @@ TEST_F(OpeningLotRules, SalesTakeFromOpenLotsOldestFirstAndNeverBeyondThem) {
               60000 - drawn.costPaise);
 }
 
+// A lot's open cost is stored to the paisa after each sale: it is worked
+// out in paise, never by a double subtracted in the statement.
+TEST_F(OpeningLotRules, OpenCostAfterSalesIsStoredExactly) {
+    const qint64 lot = Opening_Lot_Of_100();
+    const struct { double cost; const char* open; } sales[] = {
+        {966.67, "33.33"}, {0.1, "33.23"}, {0.2, "33.03"}, {33.02, "0.01"}};
+    orv::db::Transaction trx(conn());
+    for (const auto& s : sales) {
+        Sell_From(lot, 1, s.cost);
+        EXPECT_EQ(One("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?", {lot}), QString::fromLatin1(s.open))
+            << s.cost;
+    }
+    trx.Commit();
+}
+
 TEST_F(OpeningLotRules, AnotherCompanysLotIsNotAmended) {
     std::vector<Opening_Lot> lots(1);
     lots[0].trxId = Opening_Lot_Of_100();

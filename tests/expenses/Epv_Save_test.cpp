@@ -228,7 +228,7 @@ TEST_F(Epv_Save, SupplierRulesOnSupplyType) {
         bool saved = true;
         try {
             const Saved_Voucher s = Save_Epv(d);
-            ASSERT_TRUE(Cancel_Epv(s.trxId));  // frees the bill for the next case
+            ASSERT_NO_THROW(Cancel_Epv(s.trxId));  // frees the bill for the next case
         } catch (const Voucher_Refusal& r) {
             saved = false;
             if (*k.forceRcm == 'Y') EXPECT_EQ(r.Message, Forced_Rcm_Message());
@@ -248,7 +248,7 @@ TEST_F(Epv_Save, OneBillIsBookedOnceAndFreedByCancel) {
     EXPECT_EQ(Next_Number(), 126);
     EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN").toInt(), 1);
 
-    ASSERT_TRUE(Cancel_Epv(first.trxId));
+    ASSERT_NO_THROW(Cancel_Epv(first.trxId));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG <> 'C'", first.trxId),
               0);
     EXPECT_TRUE(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 1").isNull());
@@ -261,6 +261,33 @@ TEST_F(Epv_Save, OneBillIsBookedOnceAndFreedByCancel) {
     d.trxId = first.trxId;
     EXPECT_THROW(Save_Epv(d), Voucher_Refusal);
     EXPECT_THROW(Cancel_Epv(first.trxId), Voucher_Refusal);
+}
+
+// The posting routine's refusal of a cancel leaves as the error, once the
+// cancel has rolled back: the voucher's own code shows nothing while its
+// transaction holds other users' saves.
+TEST_F(Epv_Save, ARefusedCancelIsSaidOnlyAfterItsRollback) {
+    const Saved_Voucher s = Save_Epv(Voucher());
+    const qsizetype shown = Messages().size();
+    {
+        orv::test::Refusing_Routine refuse(QStringLiteral("Pkg_Fin_Posting.cancel_Document"), QStringLiteral("Not today"));
+        try {
+            Cancel_Epv(s.trxId);
+            FAIL() << "the refused cancel went through";
+        } catch (const orv::db::DbError& e) {
+            EXPECT_EQ(e.Description, "Not today");
+        }
+        EXPECT_TRUE(refuse.inTransaction);
+    }
+    EXPECT_EQ(Messages().size(), shown);
+    EXPECT_FALSE(conn().InTransaction());
+    // Nothing of the cancel stays: the bill is still the voucher's.
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'N'", s.trxId),
+              Count("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?", s.trxId));
+    EXPECT_EQ(Scalar("SELECT IB_TRXMAIN_ID FROM ZB_INWARD_BILLS WHERE IB_INWARD_NO = 1").toInt(), s.trxId);
+    orv::db::Connection other(options);
+    other.Execute(QStringLiteral("UPDATE ZB_INWARD_BILLS SET IB_REJECT_YN = IB_REJECT_YN WHERE IB_INWARD_NO = 2"));
+    ASSERT_NO_THROW(Cancel_Epv(s.trxId));
 }
 
 TEST_F(Epv_Save, PostedVoucherIsNotResaved) {

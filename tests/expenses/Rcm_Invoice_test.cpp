@@ -93,7 +93,7 @@ TEST_F(Rcm_Invoice, EachInvoiceBooksOneBillAndItsCancelFreesItsOwn) {
     }
     const Saved_Voucher second = Save_Epv(Invoice(2));
     // The first invoice's cancel frees bill 1 and leaves the second's bill 2.
-    ASSERT_TRUE(Cancel_Epv(first.trxId));
+    ASSERT_NO_THROW(Cancel_Epv(first.trxId));
     EXPECT_TRUE(Booked_By(1).isNull());
     EXPECT_EQ(Booked_By(2).toInt(), second.trxId);
     ExpectBooksClean();

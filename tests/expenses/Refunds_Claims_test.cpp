@@ -211,7 +211,7 @@ TEST_F(Refunds_Claims, RefundWithoutBillAndCancelOfAReloadedRefund) {
     const qint64 no = Insert_Inward_Bill(Bill());
     const Saved_Voucher s = Save_Epv(Refund(no));
     // Cancelled by id alone, as from a reloaded form that shows no inward number.
-    ASSERT_TRUE(Cancel_Epv(s.trxId));
+    ASSERT_NO_THROW(Cancel_Epv(s.trxId));
     EXPECT_TRUE(Booked(no).isNull());
     EXPECT_EQ(Save_Epv(Refund(no)).docNo, 9);  // the bill books again
 }

@@ -2,7 +2,9 @@
 #include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
 #include "platform/db/Money.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Routine_Registry.h"
 #include "server/Books_Check.h"
 #include "books/Ledger_Books.h"
 #include "support/TestDatabase.h"
@@ -10,6 +12,31 @@
 #include <QStringList>
 
 namespace orv::test {
+
+// For the life of the scope a database routine refuses with `text` (the
+// posting routine turning a document down), recording whether the caller's
+// transaction was open when it was called.
+class Refusing_Routine {
+public:
+    Refusing_Routine(const QString& name, const QString& text) : name_(name) {
+        if (const orv::db::Routine* r = orv::db::FindRoutine(name)) saved_ = *r;
+        orv::db::RegisterRoutine(name, [this, text](orv::db::Connection& c, std::vector<orv::db::ProcParam>&) {
+            ++calls;
+            inTransaction = c.InTransaction();
+            throw orv::db::DbError(orv::db::ErrGeneric, text);
+        });
+    }
+    ~Refusing_Routine() { orv::db::RegisterRoutine(name_, saved_); }
+    Refusing_Routine(const Refusing_Routine&) = delete;
+    Refusing_Routine& operator=(const Refusing_Routine&) = delete;
+
+    int calls = 0;
+    bool inTransaction = false;
+
+private:
+    QString name_;
+    orv::db::Routine saved_;
+};
 
 // The standard books on a fresh database, every message recorded.
 class LedgerTest : public DbTest {

@@ -3,7 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Report_Dialog.h"
-#include "assets/reports/Safe_Csv.h"
+#include "platform/ui/Safe_Csv.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/External_Commands.h"
@@ -66,7 +66,7 @@ void Ast_Excel_Ason_31Mar2014::Cmd_Excel_Click() {
         for (int c = 0; c < g.Cols(); ++c) cells << g.TextMatrix(r, c);
         rows.push_back(cells);
     }
-    const QByteArray text = orv::assets::Safe_Csv(rows);
+    const QByteArray text = orv::ui::Safe_Csv(rows);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         MsgBox(QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + file.errorString(), vbCritical);

@@ -1,5 +1,6 @@
 #include "assets/forms/Mst_Leased_Assets.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
@@ -325,8 +326,8 @@ void Mst_Leased_Assets::Cmd_Asset_Click() {
 void Mst_Leased_Assets::Cmd_Supplier_Click() {
     Pick_Into(Txt_Supplier,
               QStringLiteral("SELECT SM_SUPPLIER_CODE AS \"Code\", SM_NAME AS \"Name\" FROM ZB_SUPLMST "
-                             "WHERE SM_ACTIVE_YN = 'Y' AND UPPER(SM_NAME) LIKE ? ORDER BY SM_NAME"),
-              {QStringLiteral("%") + Txt_Supplier->text().trimmed().toUpper() + QStringLiteral("%")},
+                             "WHERE SM_ACTIVE_YN = 'Y' AND UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_NAME"),
+              {Like_Contains(Txt_Supplier->text().trimmed().toUpper())},
               QStringLiteral("Select Supplier"));
 }
 

@@ -1,5 +1,6 @@
 #include "assets/forms/Rep_Lease_Rent.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "assets/forms/Lease_Report_Kit.h"
 #include "app/Periods.h"
@@ -75,8 +76,8 @@ Rep_Lease_Rent::Rep_Lease_Rent() {
     On(supplier.button, &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_Supplier,
                   QStringLiteral("SELECT SM_SUPPLIER_CODE AS \"Code\", SM_NAME AS \"Name\" FROM ZB_SUPLMST "
-                                 "WHERE UPPER(SM_NAME) LIKE ? ORDER BY SM_SUPPLIER_CODE"),
-                  {QStringLiteral("%") + Txt_Supplier->text().trimmed().toUpper() + QStringLiteral("%")},
+                                 "WHERE UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_SUPPLIER_CODE"),
+                  {Like_Contains(Txt_Supplier->text().trimmed().toUpper())},
                   QStringLiteral("Select Supplier"));
     });
     On(Cmd_Location, &QPushButton::clicked, this, [this] { Cmd_Location_Click(); });

@@ -1,5 +1,6 @@
 #include "assets/reports/Asset_Listings.h"
 
+#include "app/Mod_Common_Db.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -48,13 +49,6 @@ orv::db::Sql_Filter Months(const QString& column, const Month_Range& m) {
     const QDate from(m.from.year(), m.from.month(), 1), to(m.to.year(), m.to.month(), 1);
     f.And(column + QStringLiteral(" >= ? AND ") + column + QStringLiteral(" < ?"), {from, to.addMonths(1)});
     return f;
-}
-
-QString Like_Contains(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + t + QLatin1Char('%');
 }
 
 }  // namespace
@@ -106,7 +100,7 @@ std::vector<QStringList> Query_Asset_Listing(orv::db::Connection& c, const Listi
     if (f.amc) w.And(Months(QStringLiteral("a.AH_AMC_END_DT"), *f.amc));
     if (f.insurance) w.And(Months(QStringLiteral("a.AH_INSU_TO"), *f.insurance));
     w.And_Equal(QStringLiteral("a.AH_AMC_STATUS"), f.amcStatus);
-    if (!f.config.isEmpty()) w.And(QStringLiteral("a.AH_COMP_CONFIG LIKE ? ESCAPE '\\'"), {Like_Contains(f.config)});
+    if (!f.config.isEmpty()) w.And(QStringLiteral("a.AH_COMP_CONFIG LIKE ? ESCAPE '!'"), {Like_Contains(f.config)});
     w.And_Equal(QStringLiteral("a.AH_RETIRE_FLG"), f.retirement);
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral(

@@ -663,6 +663,7 @@ bool BV_Lease::Validate_Lease_Voucher() {
     if (Txt_PayTo->text().isEmpty()) return refuse("Select Pay To");
     if (!::Is_Batch_Cheque_Bank(Bank_Code()) && txtChequeNo->text().trimmed().isEmpty())
         return refuse("Enter Cheque No", txtChequeNo);
+    Refuse_Invalid_Cheque_No(txtChequeNo);
     if (Min_Balance > 0) {
         const qint64 net = Net_Paise();
         if (Check_Minimum_Balance(Company(), Bank_GL_Code, orv::money::FromPaise(net < 0 ? -net : net), Min_Balance))

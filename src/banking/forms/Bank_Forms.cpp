@@ -927,13 +927,7 @@ bool Cash_Bank_Form::Validate_Voucher() {
     }
     // Typed and never left (a paste): a number that is no whole number lies
     // in no cheque book and is refused before anything is written.
-    if (bank && kind_.Payment() && !txtChequeNo->text().trimmed().isEmpty() &&
-        !QRegularExpression(QStringLiteral("^[0-9]+$")).match(txtChequeNo->text().trimmed()).hasMatch()) {
-        MsgBox(QStringLiteral("Invalid Cheque No."), vbInformation);
-        txtChequeNo->clear();
-        Try_Set_Focus(txtChequeNo);
-        return false;
-    }
+    if (bank && kind_.Payment()) Refuse_Invalid_Cheque_No(txtChequeNo);
     if (bank && kind_.receipt && txtDDNo->text().isEmpty()) {
         MsgBox(QStringLiteral("Enter Pay Slip No"), vbInformation);
         Try_Set_Focus(txtDDNo);

@@ -601,6 +601,7 @@ void Ent_BT::Check_Transfer_Header() {
         throw fail(QStringLiteral("Enter To Bank."), vbCritical, cmdToBankCode);
     const bool batch = Is_Batch_Cheque_Bank(static_cast<int>(Leading_Number(txtFromBankCode->text())));
     if (!batch && txtChequeNo->text().trimmed().isEmpty()) throw fail(QStringLiteral("Enter Cheque No"), vbInformation);
+    Refuse_Invalid_Cheque_No(txtChequeNo);
     if (!batch && !dtpChequeDate->Has_Value()) throw fail(QStringLiteral("Enter Cheque Date"), vbInformation);
     if (!optOrdinary->isChecked() && !optHigh->isChecked()) throw fail(QStringLiteral("Select Cheque Type"), vbInformation);
     if (txtPayDDNo->text().isEmpty()) throw fail(QStringLiteral("Enter Pay Slip No"), vbInformation, txtPayDDNo);

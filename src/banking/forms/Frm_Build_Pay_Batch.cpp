@@ -43,31 +43,23 @@ struct Party_List {
 };
 const Party_List Party_Lists[] = {
     {"Client", "C", "Select Client",
-     "SELECT CM_CLIENT_NO, CM_NAME AS Client FROM ZB_CLIENTMST WHERE CM_ACTIVE_FLG = 'Y' AND UPPER(CM_NAME) LIKE ? "
+     "SELECT CM_CLIENT_NO, CM_NAME AS Client FROM ZB_CLIENTMST WHERE CM_ACTIVE_FLG = 'Y' AND UPPER(CM_NAME) LIKE ? ESCAPE '!' "
      "ORDER BY CM_NAME", 2},
     {"Issuer", "I", "Select Issuer",
      "SELECT SC_SECURITY_ID AS ID, SC_SHORTNAME AS Security, SC_SERIES AS Series FROM ZB_SECURITYMST "
-     "WHERE SC_ACTIVE_YN = 'Y' AND UPPER(SC_SHORTNAME) LIKE ? ORDER BY SC_SHORTNAME", 3},
+     "WHERE SC_ACTIVE_YN = 'Y' AND UPPER(SC_SHORTNAME) LIKE ? ESCAPE '!' ORDER BY SC_SHORTNAME", 3},
     {"Supplier", "S", "Select Supplier",
      "SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Supplier FROM ZB_SUPLMST WHERE SM_ACTIVE_YN = 'Y' "
-     "AND UPPER(SM_NAME) LIKE ? ORDER BY SM_NAME", 2},
+     "AND UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_NAME", 2},
     {"Employee", "E", "Select Employee",
      "SELECT e.EM_EMP_CODE AS Code, e.EM_NAME AS Employee, c.CP_NAME AS Company, e.EM_COMPANY AS Companyid, "
      "e.EM_LOCATION_CODE, e.EM_TEAM FROM ZB_EMPMST e JOIN ZB_COMPANYMST c ON e.EM_COMPANY = c.CP_COMPANYID "
-     "WHERE e.EM_ACTIVE_FLG = 'Y' AND UPPER(e.EM_NAME) LIKE ? AND e.EM_COMPANY = ? ORDER BY e.EM_EMP_CODE", 3},
+     "WHERE e.EM_ACTIVE_FLG = 'Y' AND UPPER(e.EM_NAME) LIKE ? ESCAPE '!' AND e.EM_COMPANY = ? ORDER BY e.EM_EMP_CODE", 3},
     {"Depositor", "D", "Select Depositor", "SELECT DE_CODE, DE_NAME FROM ZB_DEPOSITORS ORDER BY DE_NAME", 2},
     {"Other Parties", "O", "Select Other Parties", "SELECT OP_PARTY_CODE, OP_NAME FROM ZB_OTHER_PARTIES ORDER BY OP_NAME", 2},
 };
 
 bool Ticked(const VSFlexGrid& g, int r) { return g.Cell(Grid_Cell::Checked, r, cTick).toInt() == 1; }
-
-// The typed text with LIKE's wildcards taken as themselves.
-QString Contains_Pattern(const QString& text) {
-    QString t = text.toUpper();
-    t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%"))
-        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + t + QLatin1Char('%');
-}
 
 } // namespace
 
@@ -184,7 +176,7 @@ void Frm_Build_Pay_Batch::Party_Click() {
     }
     const Party_List& p = Party_Lists[i];
     QVariantList values;
-    if (QString::fromLatin1(p.sql).contains(QLatin1Char('?'))) values << Contains_Pattern(Txt_Party->text().trimmed());
+    if (QString::fromLatin1(p.sql).contains(QLatin1Char('?'))) values << Like_Contains(Txt_Party->text().trimmed().toUpper());
     if (QLatin1String(p.letter) == QLatin1String("E")) {
         if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         values << Tag_Number(Txt_Company);

@@ -159,18 +159,18 @@ void Qry_Bank_Transactions::Init_Query_Grid() {
 
 void Qry_Bank_Transactions::Pick_Party() {
     const QString item = Cmb_Party->currentText();
-    const QString typed = QLatin1Char('%') + Txt_Party->text().toUpper() + QLatin1Char('%');
+    const QString typed = Like_Contains(Txt_Party->text().toUpper());
     QString sql, title;
     QVariantList values;
     if (item == QLatin1String("Client")) {
-        sql = QStringLiteral("SELECT CM_CLIENT_NO AS Code, CM_NAME AS Client FROM ZB_CLIENTMST WHERE UPPER(CM_NAME) LIKE ? ORDER BY CM_NAME");
+        sql = QStringLiteral("SELECT CM_CLIENT_NO AS Code, CM_NAME AS Client FROM ZB_CLIENTMST WHERE UPPER(CM_NAME) LIKE ? ESCAPE '!' ORDER BY CM_NAME");
         values << typed;
     } else if (item == QLatin1String("Issuer")) {
         sql = QStringLiteral("SELECT SC_SECURITY_ID AS ID, SC_SHORTNAME AS Security, SC_SERIES AS Series FROM ZB_SECURITYMST "
-                             "WHERE UPPER(SC_SHORTNAME) LIKE ? ORDER BY SC_SHORTNAME");
+                             "WHERE UPPER(SC_SHORTNAME) LIKE ? ESCAPE '!' ORDER BY SC_SHORTNAME");
         values << typed;
     } else if (item == QLatin1String("Supplier")) {
-        sql = QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Name FROM ZB_SUPLMST WHERE UPPER(SM_NAME) LIKE ? "
+        sql = QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Name FROM ZB_SUPLMST WHERE UPPER(SM_NAME) LIKE ? ESCAPE '!' "
                              "ORDER BY SM_SUPPLIER_CODE");
         values << typed;
     } else if (item == QLatin1String("Employee")) {
@@ -180,7 +180,7 @@ void Qry_Bank_Transactions::Pick_Party() {
         }
         sql = QStringLiteral("SELECT e.EM_EMP_CODE AS Code, e.EM_NAME AS Employee, c.CP_NAME AS Company FROM ZB_EMPMST e "
                              "JOIN ZB_COMPANYMST c ON e.EM_COMPANY = c.CP_COMPANYID WHERE e.EM_ACTIVE_FLG = 'Y' "
-                             "AND e.EM_COMPANY = ? AND UPPER(e.EM_NAME) LIKE ? ORDER BY e.EM_EMP_CODE");
+                             "AND e.EM_COMPANY = ? AND UPPER(e.EM_NAME) LIKE ? ESCAPE '!' ORDER BY e.EM_EMP_CODE");
         values << Txt_Company_Code->text().toInt() << typed;
     } else if (item == QLatin1String("Depositor")) {
         sql = QStringLiteral("SELECT DE_CODE, DE_NAME FROM ZB_DEPOSITORS ORDER BY DE_NAME");

@@ -430,8 +430,14 @@ Jv_Refusal Reverse_Jv(qint32 trxId, const QString& reasonTyped, const Jv_Reversa
                              "WHERE TM_TRXID = ?"),
               {revId, reason, g_UserShortName, now, g_UserShortName, now, trxId});
     if (run.alongside) run.alongside(c, revId);
-    qint32 id = revId;
-    if (!Post_Doc(id)) return {};  // shown by Post_Doc; the transaction rolls back on the way out
+    try {
+        Post_Doc_In_Save(revId);
+    } catch (const orv::db::DbError& e) {
+        // Said once the reversal has rolled back: no other user's save waits
+        // on the message.
+        trx.Rollback();
+        return {QStringLiteral("Error : ") + e.Description, vbOKOnly, {}};
+    }
     trx.Commit();
     if (reversalId) *reversalId = revId;
     return {QStringLiteral("Document Reversed & Posted"), vbOKOnly, {}};

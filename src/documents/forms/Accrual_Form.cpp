@@ -1,5 +1,6 @@
 #include "documents/forms/Accrual_Form.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
 #include "app/Menu_Tree.h"
@@ -520,8 +521,8 @@ void Accrual_Entry_Form::Client_Click() {
                                  "COALESCE(CM_ADDR1, '') || ' ' || COALESCE(CM_ADDR2, '') || ' ' || COALESCE(CM_ADDR3, '') "
                                  "|| ', ' || COALESCE(CM_CITY, '') || ' ' || COALESCE(CM_STATE, '') || '-' || "
                                  "COALESCE(CM_PIN, '') AS Address FROM ZB_CLIENTMST WHERE CM_ACTIVE_FLG = 'Y' "
-                                 "AND UPPER(CM_NAME) LIKE ? ORDER BY CM_NAME"),
-                  {QStringLiteral("%") + txtClientDesc->text().toUpper() + QStringLiteral("%")}, App_Conn(), 2,
+                                 "AND UPPER(CM_NAME) LIKE ? ESCAPE '!' ORDER BY CM_NAME"),
+                  {Like_Contains(txtClientDesc->text().toUpper())}, App_Conn(), 2,
                   QStringLiteral("Select Client"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
     if (!pick.Chosen()) {

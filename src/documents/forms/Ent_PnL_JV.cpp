@@ -407,8 +407,9 @@ void Ent_PnL_JV::cmd_crt_jv_Click() {
         h.jvTrx = static_cast<int>(g_JvTrx);
         h.docNo = Get_Next_Doc_No(year, QString::number(company), trxType);
         Insert_Trx_Lines(h, lines);
-        qint32 id = h.trxId;
-        if (!Post_Doc(id)) return;  // shown by Post_Doc; everything rolls back
+        // A refusal is shown by the handler's guard once everything has
+        // rolled back: no other user's save waits on the message.
+        Post_Doc_Refusing(h.trxId);
         const QString companyTag = QString::number(company);
         orv::periods::Call_Routine(QStringLiteral("Pkg_Fin_Open_close.Transfer_Balances"),
                                    {orv::periods::Company_Param(companyTag), orv::periods::Date_Param(last),

@@ -3,6 +3,7 @@
 #include "platform/ui/Grid_Format.h"
 
 #include "app/kit/Lov_Access.h"
+#include "app/Mod_Common_Db.h"
 #include "app/Periods.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
@@ -75,7 +76,9 @@ void Jv_Criteria::Clear() {
 void Jv_Criteria::Add_Line_Conditions(orv::db::Sql_Filter& f) const {
     const double upper = txtDocNoTo->text().trimmed().isEmpty() ? 999999 : Leading_Number(txtDocNoTo->text());
     f.And(QStringLiteral("TM_DOCNO BETWEEN ? AND ?"), {Leading_Number(txtDocNoFrom->text()), upper});
-    if (!txtTrxtype->text().isEmpty()) f.And(QStringLiteral("TM_TRXTYPE LIKE ?"), {txtTrxtype->text()});
+    // The type is a code from the list: its "%" or "_" only itself.
+    if (!txtTrxtype->text().isEmpty())
+        f.And(QStringLiteral("TM_TRXTYPE LIKE ? ESCAPE '!'"), {Like_Literal(txtTrxtype->text())});
     if (!Tag(txtCompanyCode).isEmpty()) f.And(QStringLiteral("TM_SRC_COMPANY = ?"), {Tag(txtCompanyCode).toInt()});
 }
 

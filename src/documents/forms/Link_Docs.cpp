@@ -509,8 +509,9 @@ void Link_Docs::Cmd_Link_Click() {
                                            .arg(orv::money::PaiseText(balance), orv::money::PaiseText(it.paise)));
         }
         Insert_Trx_Lines(h, lines);
-        qint32 id = h.trxId;
-        if (!Post_Doc(id)) return;  // shown by Post_Doc; the journal rolls back whole
+        // A refusal is shown by the handler's guard once the journal has
+        // rolled back whole: no other user's save waits on the message.
+        Post_Doc_Refusing(h.trxId);
         trx.Commit();
         posted = true;
     } catch (const orv::db::DbError& e) {

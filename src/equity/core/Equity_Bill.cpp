@@ -347,17 +347,17 @@ void Undo_Bill_Lots(Connection& c, qint32 bill, qint32 journal) {
                       " ET_PLEDGED_LOC, ET_OFFMARKET_YN, ET_ORGPUR_DATE, ET_RATE_WTAVG, -ET_COST_WTAVG, ET_TRXID_PLJV"
                       " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?"),
                   {Next_Lot_Id(c), journal, row});
-        long changed = 0;
-        if (rows[2].Str() == QLatin1String("P")) {
-            changed = c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY - ?, ET_BALAMT ="
-                                               " ET_BALAMT - ? WHERE ET_TRXID = ?"),
-                                {rows[3].Dbl(), rows[4].Dbl(), lot});
-            c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});
-        } else {
-            changed = c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY + ?, ET_BALAMT ="
-                                               " ET_BALAMT + ? WHERE ET_TRXID = ?"),
-                                {rows[3].Dbl(), rows[5].Dbl(), lot});
-        }
+        // The lot's open cost is worked out in paise from its locked row and
+        // written as its decimal, never as a double subtracted in SQL.
+        Recordset held(c);
+        held.Open(QStringLiteral("SELECT ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ?") + c.ForUpdate(), {lot});
+        if (held.RecordCount() != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
+        const bool purchase = rows[2].Str() == QLatin1String("P");
+        const qint64 balance = purchase ? held[0].Paise() - rows[4].Paise() : held[0].Paise() + rows[5].Paise();
+        const long changed =
+            c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY + ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
+                      {purchase ? -rows[3].Dbl() : rows[3].Dbl(), orv::money::DbAmount(balance), lot});
+        if (purchase) c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});
         if (changed != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
     }
 

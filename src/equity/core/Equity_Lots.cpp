@@ -88,8 +88,8 @@ double Open_Quantity(Connection& c, int company, const QString& group, qint64 eq
 
 void Write_Sale_Row(Connection& c, Sale_Row& sale) {
     Recordset lot(c);
-    lot.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITYGRP, ET_EQUITYTYPE, ET_EQUITY_ID, ET_BALQTY, ET_EQCONTRACT_DATE"
-                            " FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID AND ET_EQUITY_TRX = 'P'") +
+    lot.Open(QStringLiteral("SELECT ET_COMPANY, ET_EQUITYGRP, ET_EQUITYTYPE, ET_EQUITY_ID, ET_BALQTY, ET_EQCONTRACT_DATE,"
+                            " ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ? AND ET_LINK_TRXID = ET_TRXID AND ET_EQUITY_TRX = 'P'") +
                  c.ForUpdate(),
              {sale.lotId});
     if (lot.RecordCount() == 0) Refuse(QStringLiteral("Lot %1 is no lot to sell from").arg(sale.lotId));
@@ -113,9 +113,11 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
                Date_Value(sale.contractDate), Date_Value(sale.billDate), sale.qty, sale.rate,
                orv::money::FromPaise(sale.amountPaise), orv::money::FromPaise(sale.costPaise),
                Equity_Year(sale.contractDate)});
-    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY - ?, ET_BALAMT = ET_BALAMT - ?"
-                             " WHERE ET_TRXID = ?"),
-              {sale.qty, orv::money::FromPaise(sale.costPaise), sale.lotId});
+    // The open cost is worked out in paise from the locked row and written
+    // as its decimal: a double subtracted in the statement would store
+    // 166.6699999999999 on SQLite.
+    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY - ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
+              {sale.qty, orv::money::DbAmount(lot[6].Paise() - sale.costPaise), sale.lotId});
 }
 
 void Save_Opening_Lots(Connection& c, int company, int equityId, const QDate& docDate,

@@ -42,7 +42,7 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
                            " AND COALESCE(OR_EQUITYGRP, ' ') = ?"),
             {company, equityId, group});
     h.qty = op[0].Dbl();
-    h.costPaise = std::llround(op[1].Dbl() * 100);
+    h.costPaise = op[1].Paise();  // half away from zero on the sum as stored
     Recordset rs(c);
     QString sql = QStringLiteral("SELECT ET_TRXID, ET_EQUITY_TRX, ET_QTY, ET_AMOUNT, ET_COST_WTAVG FROM ZB_EQUITY_TRX"
                                  " WHERE ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?");
@@ -69,7 +69,7 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
             cost = rs[4].Paise();
         } else {
             const double rate = h.Rate();
-            cost = std::llround(qty * rate * 100);
+            cost = orv::money::ToPaise(qty * rate);
             if (costing)
                 c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE_WTAVG = ?, ET_COST_WTAVG = ? WHERE ET_TRXID = ?"),
                           {rate, orv::money::DbAmount(cost), rs[0].Lng()});

@@ -524,6 +524,7 @@ bool Equity_Bank_Form::Check_Before_Save() {
         return refuse(QStringLiteral("Select Stock Exchange"), vbInformation, {}, CmdStockExchange);
     if (!receipt_ && !Is_Batch_Cheque_Bank(Bank_Code()) && txtChequeNo->text().isEmpty())
         return refuse(QStringLiteral("Enter Cheque No"), vbInformation, {}, txtChequeNo);
+    if (!receipt_) Refuse_Invalid_Cheque_No(txtChequeNo);
     if (receipt_ && txtDDNo->text().isEmpty()) return refuse(QStringLiteral("Enter Pay Slip No"), vbInformation, {}, txtDDNo);
     if (orv::vouchers::Read_Lines(*VSFTran).empty())
         return refuse(QStringLiteral("Nothing to save"), vbInformation, QStringLiteral("Warning"));

@@ -5,9 +5,11 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
+#include "equity/core/Equity_Valuation.h"
 #include "equity/core/Market_Rates.h"
 #include "equity/reports/Equity_Stock_Reports.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Money.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -46,6 +48,15 @@ const QString Company_Row = QStringLiteral("C");
 const QString Total_Row = QStringLiteral("T");
 
 QString Num(double v) { return grid::Number_Text(v); }
+
+// The value columns hold whole paise written as their decimal, so that a
+// sum of them, on screen or in the export, is exact.
+QString Amount(qint64 paise) { return orv::money::PlainPaiseText(paise); }
+qint64 Amount_At(const VSFlexGrid& g, int row, int col) {
+    bool ok = false;
+    const qint64 p = orv::money::ParsePaise(g.TextMatrix(row, col), &ok);
+    return ok ? p : 0;
+}
 
 bool Is(const VSFlexGrid& g, int row, const QString& kind) { return g.RowData(row).toString() == kind; }
 
@@ -171,12 +182,12 @@ void Rep_Stock_Valuation_Statement::Cmd_Show_Market_Rate_Click() {
 void Rep_Stock_Valuation_Statement::Value_Company_Row(int row) {
     VSFlexGrid& g = *vsf;
     const double qty = g.ValueMatrix(row, C_Qty);
-    const double cost = g.ValueMatrix(row, C_PurValue);
+    const qint64 cost = Amount_At(g, row, C_PurValue);
     const bool hasRate = !g.TextMatrix(row, C_Market).trimmed().isEmpty();
-    const double market = hasRate ? g.ValueMatrix(row, C_Market) * qty : cost;
-    g.SetTextMatrix(row, C_MktValue, Num(market));
-    g.SetTextMatrix(row, C_Var, Num(market - cost));
-    g.SetTextMatrix(row, C_VarPct, market != 0 ? Num((market - cost) * 100 / market) : QString());
+    const qint64 market = hasRate ? orv::equity::Value_Paise(qty, g.ValueMatrix(row, C_Market)) : cost;
+    g.SetTextMatrix(row, C_MktValue, Amount(market));
+    g.SetTextMatrix(row, C_Var, Amount(market - cost));
+    g.SetTextMatrix(row, C_VarPct, market != 0 ? Num(static_cast<double>(market - cost) * 100 / market) : QString());
 }
 
 // The total rows from their company rows: sums, the average purchase rate,
@@ -186,12 +197,13 @@ void Rep_Stock_Valuation_Statement::Calc_Total_Rates(VSFlexGrid& g) {
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         if (Is(g, row, Equity_Row)) first = row + 1;
         if (!Is(g, row, Total_Row) || first < 0) continue;
-        double qty = 0, cost = 0, market = 0, var = 0;
+        double qty = 0;
+        qint64 cost = 0, market = 0, var = 0;
         for (int r = first; r < row; ++r) {
             qty += g.ValueMatrix(r, C_Qty);
-            cost += g.ValueMatrix(r, C_PurValue);
-            market += g.ValueMatrix(r, C_MktValue);
-            var += g.ValueMatrix(r, C_Var);
+            cost += Amount_At(g, r, C_PurValue);
+            market += Amount_At(g, r, C_MktValue);
+            var += Amount_At(g, r, C_Var);
         }
         double shares = 0;
         for (int r = first; r < row; ++r) {
@@ -200,12 +212,12 @@ void Rep_Stock_Valuation_Statement::Calc_Total_Rates(VSFlexGrid& g) {
             shares += g.ValueMatrix(r, C_Share);
         }
         g.SetTextMatrix(row, C_Qty, Num(qty));
-        g.SetTextMatrix(row, C_AvgRate, qty != 0 ? Num(cost / qty) : QString());
-        g.SetTextMatrix(row, C_PurValue, Num(cost));
-        g.SetTextMatrix(row, C_Market, qty != 0 ? Num(market / qty) : QString());
-        g.SetTextMatrix(row, C_MktValue, Num(market));
-        g.SetTextMatrix(row, C_Var, Num(var));
-        g.SetTextMatrix(row, C_VarPct, Num(market != 0 ? var * 100 / market : 0));
+        g.SetTextMatrix(row, C_AvgRate, qty != 0 ? Num(orv::money::FromPaise(cost) / qty) : QString());
+        g.SetTextMatrix(row, C_PurValue, Amount(cost));
+        g.SetTextMatrix(row, C_Market, qty != 0 ? Num(orv::money::FromPaise(market) / qty) : QString());
+        g.SetTextMatrix(row, C_MktValue, Amount(market));
+        g.SetTextMatrix(row, C_Var, Amount(var));
+        g.SetTextMatrix(row, C_VarPct, Num(market != 0 ? static_cast<double>(var) * 100 / market : 0));
         g.SetTextMatrix(row, C_Share, qty != 0 ? Num(shares) : QString());
         first = -1;
     }
@@ -241,7 +253,7 @@ void Rep_Stock_Valuation_Statement::Cmd_View_Click() {
         g.SetTextMatrix(row, C_Company, Get_Company_Name(r.company));
         g.SetTextMatrix(row, C_Qty, Num(r.qty));
         g.SetTextMatrix(row, C_AvgRate, Num(r.avgRate));
-        g.SetTextMatrix(row, C_PurValue, Num(r.avgRate * r.qty));
+        g.SetTextMatrix(row, C_PurValue, Amount(r.costPaise));
         g.SetTextMatrix(row, C_Market, r.marketRate ? Num(*r.marketRate) : QString());
         Value_Company_Row(row);
         if (i + 1 == rows.size() || rows[i + 1].equityId != r.equityId) Style_Total(g, add(Total_Row, r.equityId));

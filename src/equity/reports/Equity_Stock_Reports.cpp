@@ -172,6 +172,7 @@ std::vector<Valued_Stock> Query_Stock_Valuation(Connection& c, const QVariantLis
         v.company = rs[2].Int();
         v.qty = rs[3].Dbl();
         v.avgRate = v.qty != 0 ? rs[4].Dbl() / v.qty : 0;
+        v.costPaise = rs[4].Paise();
         const auto rate = rates.constFind(v.equityId);
         if (rate != rates.constEnd()) v.marketRate = *rate;
         out.push_back(v);

@@ -65,6 +65,7 @@ struct Valued_Stock {
     int company = 0;
     double qty = 0;
     double avgRate = 0;               // purchase rate of the open lots, weighted by quantity
+    qint64 costPaise = 0;             // the open lots at their purchase rates
     std::optional<double> marketRate;  // none: no rate on the day itself
 };
 // `equity` an id or a like-pattern over ids (empty: every equity); `group` a

@@ -400,17 +400,16 @@ void Save_Posted_Gst_Items(qint32 trxId, std::vector<orv::tax::Gst_Item> items, 
     trx.Commit();
 }
 
-bool Cancel_Epv(qint32 trxId) {
+void Cancel_Epv(qint32 trxId) {
     auto& c = orv::db::Shared();
     orv::db::Transaction trx(c);
     Lock_Stored(c, trxId);
     Release_Inward_Bill(c, trxId);
     c.Execute(QStringLiteral("DELETE FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ?"), {trxId});
     orv::tax::Delete_Gst_Items(c, trxId);
-    qint32 id = trxId;
-    if (!Cancel_Doc(id)) return false;  // rolled back as the transaction ends
+    // A refusal leaves as the DbError and is shown once this has rolled back.
+    Cancel_Doc_In_Save(trxId);
     trx.Commit();
-    return true;
 }
 
 } // namespace orv::expenses

@@ -95,8 +95,9 @@ QString Forced_Rcm_Message();
 
 // Cancels an unposted voucher in one transaction: its status read again under
 // a lock, its inward bill freed, its asset-staging and GST item rows deleted,
-// then the posting routine's cancel. False (rolled back) when the routine
-// refuses; Voucher_Refusal when the voucher is no longer unposted.
-bool Cancel_Epv(qint32 trxId);
+// then the posting routine's cancel. The routine's refusal is thrown as its
+// DbError (rolled back, shown by the caller's guard); Voucher_Refusal when
+// the voucher is no longer unposted.
+void Cancel_Epv(qint32 trxId);
 
 } // namespace orv::expenses

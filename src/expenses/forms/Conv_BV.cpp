@@ -301,17 +301,18 @@ void Conv_BV::Loc_Click() {
 void Conv_BV::Load_Conv_Claims() {
     if (Txt_Company->text().isEmpty())
         throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
-    // An empty filter matches every code (an empty text binds as NULL).
-    const QString team = Tag(Txt_Team).isEmpty() ? QStringLiteral("%") : Tag(Txt_Team);
-    const QString loc = Tag(Txt_Loc).isEmpty() ? QStringLiteral("%") : Tag(Txt_Loc);
+    // An empty filter matches every code (an empty text binds as NULL); a
+    // chosen code only itself, its "%" or "_" included.
+    const QString team = Tag(Txt_Team).isEmpty() ? QStringLiteral("%") : Like_Literal(Tag(Txt_Team));
+    const QString loc = Tag(Txt_Loc).isEmpty() ? QStringLiteral("%") : Like_Literal(Tag(Txt_Loc));
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral(
                 "SELECT c.CC_ID, c.CC_EMPCODE, e.EM_NAME, c.CC_DATE_FROM, c.CC_DATE_TO, c.CC_TEAM, c.CC_LOC, "
                 "COALESCE(SUM(d.CD_AMOUNT), 0) AS AMT FROM ZB_FIN_CONV_CLAIMS c "
                 "JOIN ZB_FIN_CONV_CLAIMS_DETAILS d ON d.CD_ID = c.CC_ID "
                 "LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = c.CC_EMPCODE "
-                "WHERE d.CD_STATUS = 'A' AND d.CD_TRXMAIN_ID IS NULL AND c.CC_COMPANY = ? AND c.CC_TEAM LIKE ? "
-                "AND c.CC_LOC LIKE ? AND c.CC_STOP_ENTRY_FLG_YN = 'Y' "
+                "WHERE d.CD_STATUS = 'A' AND d.CD_TRXMAIN_ID IS NULL AND c.CC_COMPANY = ? AND c.CC_TEAM LIKE ? ESCAPE '!' "
+                "AND c.CC_LOC LIKE ? ESCAPE '!' AND c.CC_STOP_ENTRY_FLG_YN = 'Y' "
                 "GROUP BY c.CC_ID, c.CC_EMPCODE, e.EM_NAME, c.CC_DATE_FROM, c.CC_DATE_TO, c.CC_TEAM, c.CC_LOC "
                 "ORDER BY c.CC_EMPCODE, c.CC_DATE_FROM"),
             {Company(), team, loc});

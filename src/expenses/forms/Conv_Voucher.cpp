@@ -363,8 +363,8 @@ void Conv_Voucher::Employee_Click() {
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT e.EM_EMP_CODE, e.EM_NAME, c.CP_NAME, e.EM_COMPANY, e.EM_LOCATION_CODE, e.EM_TEAM, "
                                  "e.EM_LOCAL_AREA_LOCALITY FROM ZB_EMPMST e JOIN ZB_COMPANYMST c ON c.CP_COMPANYID = e.EM_COMPANY "
-                                 "WHERE e.EM_ACTIVE_FLG = 'Y' AND UPPER(e.EM_NAME) LIKE ? ORDER BY e.EM_EMP_CODE"),
-                  {QLatin1Char('%') + Txt_Employee->text().trimmed().toUpper() + QLatin1Char('%')}, App_Conn(), 3,
+                                 "WHERE e.EM_ACTIVE_FLG = 'Y' AND UPPER(e.EM_NAME) LIKE ? ESCAPE '!' ORDER BY e.EM_EMP_CODE"),
+                  {Like_Contains(Txt_Employee->text().trimmed().toUpper())}, App_Conn(), 3,
                   QStringLiteral("Select Employee"), 500, 500);
     const Lov_Picker p = Get_Lov_Object();
     if (!p.Chosen()) {

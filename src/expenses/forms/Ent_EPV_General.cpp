@@ -1,5 +1,6 @@
 #include "expenses/forms/Ent_EPV_General.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
 #include "app/Menu_Tree.h"
@@ -600,25 +601,25 @@ void Ent_EPV_General::Party_Click() {
     const QString type = Tag(cmb_Party);
     if (cmb_Party->currentIndex() < 0 || type.isEmpty())
         throw orv::db::Refusal(QStringLiteral("Select Party Type"), vbInformation);
-    const QString like = QLatin1Char('%') + txt_party->text().toUpper() + QLatin1Char('%');
+    const QString like = Like_Contains(txt_party->text().toUpper());
     QString sql, word;
     QVariantList values{like};
     if (type == QLatin1String("S")) {
         sql = QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE, SM_TAX_CODE, SM_TDS_YN, SM_SERVICE_TAX_YN FROM ZB_SUPLMST "
-                             "WHERE SM_ACTIVE_YN = 'Y' AND UPPER(SM_NAME) LIKE ? ORDER BY SM_SUPPLIER_CODE");
+                             "WHERE SM_ACTIVE_YN = 'Y' AND UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_SUPPLIER_CODE");
         word = QStringLiteral("Supplier");
     } else if (type == QLatin1String("E")) {
         if (txtCompanyCode->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
-        sql = QStringLiteral("SELECT EM_NAME AS Name, EM_EMP_CODE AS Code FROM ZB_EMPMST WHERE UPPER(EM_NAME) LIKE ? "
+        sql = QStringLiteral("SELECT EM_NAME AS Name, EM_EMP_CODE AS Code FROM ZB_EMPMST WHERE UPPER(EM_NAME) LIKE ? ESCAPE '!' "
                              "AND EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? ORDER BY EM_EMP_CODE");
         values << txtCompanyCode->text().toInt();
     } else if (type == QLatin1String("C")) {
         sql = QStringLiteral("SELECT CM_NAME AS Client, CM_CLIENT_NO AS Code, CM_TAXCODE, CM_TDS_YN FROM ZB_CLIENTMST "
-                             "WHERE UPPER(CM_NAME) LIKE ? AND CM_ACTIVE_FLG = 'Y' ORDER BY CM_NAME");
+                             "WHERE UPPER(CM_NAME) LIKE ? ESCAPE '!' AND CM_ACTIVE_FLG = 'Y' ORDER BY CM_NAME");
         word = QStringLiteral("Client");
     } else if (type == QLatin1String("I")) {
         sql = QStringLiteral("SELECT SC_SHORTNAME AS Security, SC_SECURITY_ID AS ID FROM ZB_SECURITYMST "
-                             "WHERE SC_ACTIVE_YN = 'Y' AND UPPER(SC_SHORTNAME) LIKE ? ORDER BY SC_SHORTNAME");
+                             "WHERE SC_ACTIVE_YN = 'Y' AND UPPER(SC_SHORTNAME) LIKE ? ESCAPE '!' ORDER BY SC_SHORTNAME");
     } else if (type == QLatin1String("D")) {
         sql = QStringLiteral("SELECT DE_NAME AS Depositor, DE_CODE, DE_TAXCODE, DE_TDS_YN, DE_SHORTNAME FROM ZB_DEPOSITORS "
                              "ORDER BY DE_NAME");
@@ -937,7 +938,7 @@ void Ent_EPV_General::Post_Click() {
 void Ent_EPV_General::Cancel_Click() {
     if (mode_ != Mode::Post_Cancel || mTrxId == 0) return;
     if (MsgBox(QStringLiteral("Do you want to cancel this document?"), vbYesNo) != vbYes) return;
-    if (!Cancel_Epv(mTrxId)) return;
+    Cancel_Epv(mTrxId);
     MsgBox(QStringLiteral("Document Cancelled"));
     Cmd_Cancel->setEnabled(false);
     CmdPost->setEnabled(false);

@@ -194,22 +194,22 @@ void Fnd_EPV_General::Trx_Type_Click() {
 void Fnd_EPV_General::Party_Click() {
     const QString type = Tag(cmb_Party);
     if (type.isEmpty()) return;
-    const QString like = QLatin1Char('%') + TxtSupplier->text().toUpper() + QLatin1Char('%');
+    const QString like = Like_Contains(TxtSupplier->text().toUpper());
     QString sql;
     QVariantList values;
     if (type == QLatin1String("S")) {
-        sql = QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE FROM ZB_SUPLMST WHERE UPPER(SM_NAME) LIKE ? ORDER BY SM_NAME");
+        sql = QStringLiteral("SELECT SM_NAME, SM_SUPPLIER_CODE FROM ZB_SUPLMST WHERE UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_NAME");
         values = {like};
     } else if (type == QLatin1String("E")) {
-        sql = QStringLiteral("SELECT EM_NAME, EM_EMP_CODE FROM ZB_EMPMST WHERE UPPER(EM_NAME) LIKE ? ORDER BY EM_NAME");
+        sql = QStringLiteral("SELECT EM_NAME, EM_EMP_CODE FROM ZB_EMPMST WHERE UPPER(EM_NAME) LIKE ? ESCAPE '!' ORDER BY EM_NAME");
         values = {like};
     } else if (type == QLatin1String("C")) {
-        sql = QStringLiteral("SELECT CM_NAME AS Client, CM_CLIENT_NO AS Code FROM ZB_CLIENTMST WHERE UPPER(CM_NAME) LIKE ? "
+        sql = QStringLiteral("SELECT CM_NAME AS Client, CM_CLIENT_NO AS Code FROM ZB_CLIENTMST WHERE UPPER(CM_NAME) LIKE ? ESCAPE '!' "
                              "AND CM_ACTIVE_FLG = 'Y' ORDER BY CM_NAME");
         values = {like};
     } else if (type == QLatin1String("I")) {
         sql = QStringLiteral("SELECT SC_SHORTNAME AS Security, SC_SECURITY_ID AS ID FROM ZB_SECURITYMST WHERE "
-                             "SC_ACTIVE_YN = 'Y' AND UPPER(SC_SHORTNAME) LIKE ? ORDER BY SC_SHORTNAME");
+                             "SC_ACTIVE_YN = 'Y' AND UPPER(SC_SHORTNAME) LIKE ? ESCAPE '!' ORDER BY SC_SHORTNAME");
         values = {like};
     } else if (type == QLatin1String("D")) {
         sql = QStringLiteral("SELECT DE_NAME AS Depositor, DE_CODE FROM ZB_DEPOSITORS ORDER BY DE_NAME");

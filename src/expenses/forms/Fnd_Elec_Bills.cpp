@@ -1,5 +1,6 @@
 #include "expenses/forms/Fnd_Elec_Bills.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
@@ -97,8 +98,8 @@ Fnd_Elec_Bills::Fnd_Elec_Bills() {
     On(auth.button, &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_Authority,
                   QStringLiteral("SELECT DISTINCT m.EM_AUTHORITY, s.SM_NAME FROM ZB_ELEC_METERS m JOIN ZB_SUPLMST s "
-                                 "ON s.SM_SUPPLIER_CODE = m.EM_AUTHORITY WHERE UPPER(s.SM_NAME) LIKE ?"),
-                  {QStringLiteral("%") + Txt_Authority->text().toUpper() + QStringLiteral("%")},
+                                 "ON s.SM_SUPPLIER_CODE = m.EM_AUTHORITY WHERE UPPER(s.SM_NAME) LIKE ? ESCAPE '!'"),
+                  {Like_Contains(Txt_Authority->text().toUpper())},
                   QStringLiteral("Select Authority"), 1, 2, 2);
     });
     On(user.button, &QPushButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "expenses/forms/Fnd_Tel_Bills.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
@@ -95,8 +96,8 @@ Fnd_Tel_Bills::Fnd_Tel_Bills() {
     On(auth.button, &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_Authority,
                   QStringLiteral("SELECT DISTINCT c.TA_AUTHORITY AS Code, s.SM_NAME AS Name FROM ZB_TEL_CHARGES c "
-                                 "JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = c.TA_AUTHORITY WHERE UPPER(s.SM_NAME) LIKE ?"),
-                  {QStringLiteral("%") + Txt_Authority->text().toUpper() + QStringLiteral("%")},
+                                 "JOIN ZB_SUPLMST s ON s.SM_SUPPLIER_CODE = c.TA_AUTHORITY WHERE UPPER(s.SM_NAME) LIKE ? ESCAPE '!'"),
+                  {Like_Contains(Txt_Authority->text().toUpper())},
                   QStringLiteral("Select Authority"), 1, 2, 2);
     });
     On(tel.button, &QPushButton::clicked, this, [this] {

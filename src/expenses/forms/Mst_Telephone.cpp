@@ -1,5 +1,6 @@
 #include "expenses/forms/Mst_Telephone.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
@@ -254,11 +255,11 @@ Mst_Telephone::Mst_Telephone() {
                   {Team_Type}, QStringLiteral("Select Team"), 1, 2, 2);
     });
     On(auth.button, &QPushButton::clicked, this, [this] {
-        // The typed text filters the list; "%" and "_" in it act as wildcards.
+        // The typed text filters the list, "%" and "_" in it as themselves.
         Pick_Into(Txt_Authority,
                   QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Name FROM ZB_SUPLMST WHERE SM_ACTIVE_YN = 'Y' "
-                                 "AND UPPER(SM_NAME) LIKE ? ORDER BY SM_SUPPLIER_CODE"),
-                  {QStringLiteral("%") + Txt_Authority->text().toUpper() + QStringLiteral("%")},
+                                 "AND UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_SUPPLIER_CODE"),
+                  {Like_Contains(Txt_Authority->text().toUpper())},
                   QStringLiteral("Select Authority"), 1, 2, 2);
     });
     // A typed text is only a filter: the authority held so far no longer holds.

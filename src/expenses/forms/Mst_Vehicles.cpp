@@ -1,5 +1,6 @@
 #include "expenses/forms/Mst_Vehicles.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -182,8 +183,8 @@ void Mst_Vehicles::cmd_emp_Click() {
               QStringLiteral("SELECT EM_EMP_CODE AS Code, EM_NAME AS Employee, CP_NAME AS Company, "
                              "EM_COMPANY AS Companyid, EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST, ZB_COMPANYMST "
                              "WHERE EM_COMPANY = CP_COMPANYID AND EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? "
-                             "AND UPPER(EM_NAME) LIKE ? ORDER BY EM_EMP_CODE"),
-              {Tag(Txt_Comp).toInt(), QStringLiteral("%") + txt_emp->text().toUpper() + QStringLiteral("%")},
+                             "AND UPPER(EM_NAME) LIKE ? ESCAPE '!' ORDER BY EM_EMP_CODE"),
+              {Tag(Txt_Comp).toInt(), Like_Contains(txt_emp->text().toUpper())},
               QStringLiteral("Select Employee"), 1, 2, 3);
 }
 

@@ -157,8 +157,8 @@ void Rep_Emp_Expenses::cmd_emp_Click() {
               QStringLiteral("SELECT e.EM_EMP_CODE AS \"Code\", e.EM_NAME AS \"Employee\", c.CP_NAME AS \"Company\", "
                              "e.EM_COMPANY AS \"Companyid\", e.EM_LOCATION_CODE, e.EM_TEAM FROM ZB_EMPMST e "
                              "JOIN ZB_COMPANYMST c ON c.CP_COMPANYID = e.EM_COMPANY "
-                             "WHERE e.EM_COMPANY = ? AND UPPER(e.EM_NAME) LIKE ? ORDER BY e.EM_EMP_CODE"),
-              {Tag(txt_comp).toInt(), QLatin1Char('%') + txt_emp->text().toUpper() + QLatin1Char('%')},
+                             "WHERE e.EM_COMPANY = ? AND UPPER(e.EM_NAME) LIKE ? ESCAPE '!' ORDER BY e.EM_EMP_CODE"),
+              {Tag(txt_comp).toInt(), Like_Contains(txt_emp->text().toUpper())},
               QStringLiteral("Select Employee"), 1, 2, 3);
 }
 

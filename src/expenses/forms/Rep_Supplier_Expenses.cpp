@@ -77,8 +77,8 @@ Rep_Supplier_Expenses::Rep_Supplier_Expenses() {
     On(Cmd_Supplier, &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_Supplier,
                   QStringLiteral("SELECT SM_SUPPLIER_CODE AS \"Code\", SM_NAME AS \"Name\" FROM ZB_SUPLMST "
-                                 "WHERE UPPER(SM_NAME) LIKE ? ORDER BY SM_SUPPLIER_CODE"),
-                  {QLatin1Char('%') + Txt_Supplier->text().toUpper() + QLatin1Char('%')}, QStringLiteral("Select Supplier"));
+                                 "WHERE UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_SUPPLIER_CODE"),
+                  {Like_Contains(Txt_Supplier->text().toUpper())}, QStringLiteral("Select Supplier"));
     });
     On(Cmd_GL, &QPushButton::clicked, this, [this] {
         const orv::db::Sql_Filter hidden = Get_Salary_GL_Filter(QStringLiteral("GM"));

@@ -1,5 +1,6 @@
 #include "expenses/forms/Tel_Charges.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
@@ -98,11 +99,11 @@ Tel_Charges::Tel_Charges() {
         Txt_Name->clear();
         for (int i = Gl_Recovery; i <= Gl_Deposit; ++i) Show_Gl(i, QString());
         Reset_Grid();
-        // The typed text filters the list; "%" and "_" in it act as wildcards.
+        // The typed text filters the list, "%" and "_" in it as themselves.
         if (Pick_Into(Txt_Authority,
                       QStringLiteral("SELECT SM_SUPPLIER_CODE, SM_NAME FROM ZB_SUPLMST WHERE SM_ACTIVE_YN = 'Y' "
-                                     "AND UPPER(SM_NAME) LIKE ? ORDER BY SM_SUPPLIER_CODE"),
-                      {QStringLiteral("%") + Txt_Authority->text().toUpper() + QStringLiteral("%")},
+                                     "AND UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_SUPPLIER_CODE"),
+                      {Like_Contains(Txt_Authority->text().toUpper())},
                       QStringLiteral("Select Authority"), 1, 2, 2)
                 .Chosen())
             Load_Gl_Codes();

@@ -93,8 +93,8 @@ Rep_Trx_Listing::Rep_Trx_Listing() {
         // The typed part of a name is a bound value of the pattern.
         Pick_Into(Txt_user,
                   QStringLiteral("SELECT US_USER_SHORTNAME AS \"User_Name\", US_USERID AS \"UserID\", US_NAME AS \"Name\" "
-                                 "FROM APPL_USERS WHERE UPPER(COALESCE(US_NAME, '')) LIKE ? ORDER BY US_NAME"),
-                  {QStringLiteral("%") + Txt_user->text().toUpper() + QStringLiteral("%")}, QStringLiteral("Select User"), 1,
+                                 "FROM APPL_USERS WHERE UPPER(COALESCE(US_NAME, '')) LIKE ? ESCAPE '!' ORDER BY US_NAME"),
+                  {Like_Contains(Txt_user->text().toUpper())}, QStringLiteral("Select User"), 1,
                   3, 3);
     });
 }

@@ -1,5 +1,6 @@
 #include "parties/forms/Outstanding_Criteria_Kit.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
@@ -62,25 +63,25 @@ QString Party_Type_Letter(const QComboBox* types) {
 }
 
 void Pick_Party(QLineEdit* box, const QString& partyType) {
-    const QVariantList pattern{QLatin1Char('%') + box->text().toUpper() + QLatin1Char('%')};
+    const QVariantList pattern{Like_Contains(box->text().toUpper())};
     const QString title = QStringLiteral("Select Party");
     if (partyType == QLatin1String("C"))
         Pick_Into(box, QStringLiteral("SELECT CM_CLIENT_NO AS \"Code\", CM_NAME AS \"Client\" FROM ZB_CLIENTMST "
-                                      "WHERE UPPER(CM_NAME) LIKE ? ORDER BY CM_NAME"),
+                                      "WHERE UPPER(CM_NAME) LIKE ? ESCAPE '!' ORDER BY CM_NAME"),
                   pattern, title);
     else if (partyType == QLatin1String("I"))
-        Pick_Into(box, QStringLiteral("SELECT SC_SECURITY_ID, SC_NAME FROM ZB_SECURITYMST WHERE UPPER(SC_NAME) LIKE ? "
+        Pick_Into(box, QStringLiteral("SELECT SC_SECURITY_ID, SC_NAME FROM ZB_SECURITYMST WHERE UPPER(SC_NAME) LIKE ? ESCAPE '!' "
                                       "ORDER BY SC_NAME"),
                   pattern, title);
     else if (partyType == QLatin1String("S"))
-        Pick_Into(box, QStringLiteral("SELECT SM_SUPPLIER_CODE, SM_NAME FROM ZB_SUPLMST WHERE UPPER(SM_NAME) LIKE ? "
+        Pick_Into(box, QStringLiteral("SELECT SM_SUPPLIER_CODE, SM_NAME FROM ZB_SUPLMST WHERE UPPER(SM_NAME) LIKE ? ESCAPE '!' "
                                       "ORDER BY SM_NAME"),
                   pattern, title);
     else if (partyType == QLatin1String("E"))
         Pick_Into(box, QStringLiteral("SELECT EM_EMP_CODE AS \"Code\", EM_NAME AS \"Employee\", CP_NAME AS \"Company\", "
                                       "EM_COMPANY AS \"Companyid\", EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST "
                                       "JOIN ZB_COMPANYMST ON EM_COMPANY = CP_COMPANYID "
-                                      "WHERE EM_ACTIVE_FLG = 'Y' AND UPPER(EM_NAME) LIKE ? ORDER BY EM_EMP_CODE"),
+                                      "WHERE EM_ACTIVE_FLG = 'Y' AND UPPER(EM_NAME) LIKE ? ESCAPE '!' ORDER BY EM_EMP_CODE"),
                   pattern, title, 1, 2, 3);
     else if (partyType == QLatin1String("D"))
         Pick_Into(box, QStringLiteral("SELECT DE_CODE AS \"Code\", DE_NAME AS \"Depositor\" FROM ZB_DEPOSITORS ORDER BY DE_NAME"),

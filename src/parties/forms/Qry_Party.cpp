@@ -263,30 +263,30 @@ void Qry_Party::Party_Pick() {
     if (type.isEmpty()) return;
     const QString title = QStringLiteral("Select Party");
     // The typed text, in capitals, anywhere in the name; bound, so a quote
-    // is a quote and a wildcard a wildcard.
-    const QVariantList like{QLatin1Char('%') + txt_partycd->text().toUpper() + QLatin1Char('%')};
+    // is a quote and a typed "%" or "_" only itself.
+    const QVariantList like{Like_Contains(txt_partycd->text().toUpper())};
     if (type == QLatin1String("C"))
         Pick_Into(txt_partycd, QStringLiteral("SELECT CM_CLIENT_NO AS \"Code\", CM_NAME AS \"Client\" FROM ZB_CLIENTMST "
-                                              "WHERE UPPER(CM_NAME) LIKE ? ORDER BY CM_NAME"),
+                                              "WHERE UPPER(CM_NAME) LIKE ? ESCAPE '!' ORDER BY CM_NAME"),
                   like, title);
     else if (type == QLatin1String("I"))
         Pick_Into(txt_partycd, QStringLiteral("SELECT SC_SECURITY_ID AS \"Code\", SC_NAME AS \"Name\" FROM ZB_SECURITYMST "
-                                              "WHERE UPPER(SC_NAME) LIKE ? ORDER BY SC_NAME"),
+                                              "WHERE UPPER(SC_NAME) LIKE ? ESCAPE '!' ORDER BY SC_NAME"),
                   like, title);
     else if (type == QLatin1String("S"))
         Pick_Into(txt_partycd, QStringLiteral("SELECT SM_SUPPLIER_CODE AS \"Code\", SM_NAME AS \"Name\" FROM ZB_SUPLMST "
-                                              "WHERE UPPER(SM_NAME) LIKE ? ORDER BY SM_NAME"),
+                                              "WHERE UPPER(SM_NAME) LIKE ? ESCAPE '!' ORDER BY SM_NAME"),
                   like, title);
     else if (type == QLatin1String("E")) {
         if (Tag(txtComp).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical);
         Pick_Into(txt_partycd, QStringLiteral("SELECT EM_EMP_CODE AS \"Code\", EM_NAME AS \"Employee\", CP_NAME AS \"Company\" "
                                               "FROM ZB_EMPMST JOIN ZB_COMPANYMST ON EM_COMPANY = CP_COMPANYID "
-                                              "WHERE EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? AND UPPER(EM_NAME) LIKE ? "
+                                              "WHERE EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? AND UPPER(EM_NAME) LIKE ? ESCAPE '!' "
                                               "ORDER BY EM_EMP_CODE"),
                   QVariantList{Tag(txtComp).toInt()} + like, title, 1, 2, 3);
     } else if (type == QLatin1String("D"))
         Pick_Into(txt_partycd, QStringLiteral("SELECT DE_CODE AS \"Code\", DE_NAME AS \"Name\" FROM ZB_DEPOSITORS "
-                                              "WHERE UPPER(DE_NAME) LIKE ? ORDER BY DE_NAME"),
+                                              "WHERE UPPER(DE_NAME) LIKE ? ESCAPE '!' ORDER BY DE_NAME"),
                   like, title);
     else
         Pick_Into(txt_partycd, QStringLiteral("SELECT OP_PARTY_CODE AS \"Code\", OP_NAME AS \"Name\" FROM ZB_OTHER_PARTIES "

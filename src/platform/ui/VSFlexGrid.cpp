@@ -6,6 +6,7 @@
 #include "platform/ui/Grid_Headers.h"
 #include "platform/ui/Grid_Model.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/Safe_Csv.h"
 
 #include <algorithm>
 
@@ -26,15 +27,6 @@ namespace orv::ui {
 using grid::Combo_List;
 
 namespace {
-
-QString quoteCsv(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')))
-        return text;
-    QString q = text;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
 
 QColor colorFrom(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return {};
@@ -1321,15 +1313,17 @@ Grid_Table VSFlexGrid::Table() const {
 bool VSFlexGrid::SaveGrid(const QString& path, bool fixedCells) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    QByteArray out;
+    // The file is opened by a spreadsheet: the cells go through the safe
+    // form, so that a stored text never runs as a formula.
     const int r0 = fixedCells ? 0 : model_->FixedRows();
     const int c0 = fixedCells ? 0 : model_->FixedCols();
+    std::vector<QStringList> rows;
     for (int r = r0; r < Rows(); ++r) {
         QStringList cells;
-        for (int c = c0; c < Cols(); ++c) cells << quoteCsv(model_->Display_Text(r, c));
-        out += cells.join(QLatin1Char(',')).toUtf8();
-        out += "\r\n";
+        for (int c = c0; c < Cols(); ++c) cells << model_->Display_Text(r, c);
+        rows.push_back(std::move(cells));
     }
+    const QByteArray out = Safe_Csv(rows);
     if (file.write(out) != out.size()) {
         file.cancelWriting();
         return false;

@@ -41,7 +41,9 @@ struct STax_Paid_Row {
     // The tax this payment paid: the bill's tax in proportion to the part of
     // the bill it settles; the whole tax without a bill amount.
     qint64 Paid(qint64 tax) const;
-    qint64 Paid_Total() const { return Paid(stax) + Paid(cess1) + Paid(cess2); }
+    // The three shares added before rounding, rounded once to the paisa:
+    // 50.125 + 1.125 is 51.25, not 50.13 + 1.13.
+    qint64 Paid_Total() const { return Paid(stax + cess1 + cess2); }
 };
 
 // The rows of the bank payments posted in the month (a first day): bills

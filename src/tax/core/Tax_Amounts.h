@@ -3,8 +3,8 @@
 
 // The arithmetic of a voucher line's tax details (the tax-line dialog).
 // Boxes are read by their leading number (0 when they hold none), and
-// results are rounded halves-to-even on the decimal the figures stand for:
-// 2.5 gives 2, 3.5 gives 4.
+// results are worked in whole numbers on the decimals typed and rounded
+// halves-to-even: 2.5 gives 2, 3.5 gives 4, at any size.
 
 // True for the tax types whose amounts are whole units: "G", "W", "D", "I"
 // (exactly, as stored); every other type keeps two decimals.
@@ -12,9 +12,6 @@ bool Tax_In_Whole_Units(const QString& taxType);
 
 // True for the tax types whose amount the user may type: "I" and "S".
 bool Tax_Amount_Typed(const QString& taxType);
-
-// Rounds to the given decimals, an exact half to the even digit.
-double Round_Half_Even(double value, int decimals);
 
 // rate x taxable / 100, rounded by the type's rule.
 double Tax_Amount(const QString& taxType, const QString& rateText, const QString& taxableText);

@@ -1,5 +1,6 @@
 #include "tax/forms/TDS_Gen_Cert.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "app/Periods.h"
 #include "app/kit/Form_Utilities.h"
@@ -99,12 +100,12 @@ QString TDS_Gen_Cert::get_partyType() const {
 
 void TDS_Gen_Cert::cmdPartyCode_Click() {
     const QString type = get_partyType();
-    const QString like = QStringLiteral("%") + txtPartyName->text().toUpper() + QStringLiteral("%");
+    const QString like = Like_Contains(txtPartyName->text().toUpper());
     QString sql, title;
     QVariantList values;
     int shown = 2;
     if (type == QLatin1String("C")) {
-        sql = QStringLiteral("SELECT CM_CLIENT_NO, CM_NAME AS Client FROM ZB_CLIENTMST WHERE UPPER(CM_NAME) LIKE ? ORDER BY CM_NAME");
+        sql = QStringLiteral("SELECT CM_CLIENT_NO, CM_NAME AS Client FROM ZB_CLIENTMST WHERE UPPER(CM_NAME) LIKE ? ESCAPE '!' ORDER BY CM_NAME");
         values = {like};
         title = QStringLiteral("Select Customer");
     } else if (type == QLatin1String("E")) {
@@ -114,12 +115,12 @@ void TDS_Gen_Cert::cmdPartyCode_Click() {
         }
         sql = QStringLiteral("SELECT EM_EMP_CODE AS Code, EM_NAME AS Employee, CP_NAME AS Company, EM_COMPANY AS Companyid,"
                              " EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST JOIN ZB_COMPANYMST ON EM_COMPANY = CP_COMPANYID"
-                             " WHERE EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? AND UPPER(EM_NAME) LIKE ? ORDER BY EM_EMP_CODE");
+                             " WHERE EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? AND UPPER(EM_NAME) LIKE ? ESCAPE '!' ORDER BY EM_EMP_CODE");
         values = {Tag(txtCompany).toInt(), like};
         title = QStringLiteral("Select Employee");
         shown = 3;
     } else if (type == QLatin1String("S")) {
-        sql = QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Name FROM ZB_SUPLMST WHERE UPPER(SM_NAME) LIKE ?"
+        sql = QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Name FROM ZB_SUPLMST WHERE UPPER(SM_NAME) LIKE ? ESCAPE '!'"
                              " ORDER BY SM_SUPPLIER_CODE");
         values = {like};
         title = QStringLiteral("Select Supplier");

@@ -236,14 +236,15 @@ void Upd_TDS_Forms::cmb_Party_Click() {
 void Upd_TDS_Forms::cmd_partycd_Click() {
     const int type = cmb_Party->currentIndex();
     if (type < 0) throw orv::db::Refusal(QStringLiteral("Select Party Type"), vbCritical).Focus(cmb_Party);
-    const QString search = txt_partycd->text().trimmed();
+    // "%" and "_" typed match only themselves.
+    const QString search = Like_Contains(txt_partycd->text().trimmed().toUpper());
     const QString title = QStringLiteral("Select Party");
     // The typed text narrows the list to names that hold it.
     auto named = [&](const char* code, const char* name, const char* table, const char* order) {
         Pick_Into(txt_partycd,
-                  QStringLiteral("SELECT %1, %2 FROM %3 WHERE (? = '' OR UPPER(%2) LIKE '%' || UPPER(?) || '%') ORDER BY %4")
+                  QStringLiteral("SELECT %1, %2 FROM %3 WHERE UPPER(%2) LIKE ? ESCAPE '!' ORDER BY %4")
                       .arg(QLatin1String(code), QLatin1String(name), QLatin1String(table), QLatin1String(order)),
-                  {search, search}, title);
+                  {search}, title);
     };
     switch (type) {
     case kClient: named("CM_CLIENT_NO", "CM_NAME", "ZB_CLIENTMST", "CM_NAME"); break;
@@ -255,8 +256,8 @@ void Upd_TDS_Forms::cmd_partycd_Click() {
                   QStringLiteral("SELECT EM_EMP_CODE, EM_NAME, CP_NAME, EM_COMPANY, EM_LOCATION_CODE, EM_TEAM "
                                  "FROM ZB_EMPMST JOIN ZB_COMPANYMST ON EM_COMPANY = CP_COMPANYID "
                                  "WHERE EM_ACTIVE_FLG = 'Y' AND EM_COMPANY = ? "
-                                 "AND (? = '' OR UPPER(EM_NAME) LIKE '%' || UPPER(?) || '%') ORDER BY EM_EMP_CODE"),
-                  {Tag(txtComp).toInt(), search, search}, title, 1, 2, 3);
+                                 "AND UPPER(EM_NAME) LIKE ? ESCAPE '!' ORDER BY EM_EMP_CODE"),
+                  {Tag(txtComp).toInt(), search}, title, 1, 2, 3);
         break;
     case kDepositor:
         Pick_Into(txt_partycd, QStringLiteral("SELECT DE_CODE, DE_NAME FROM ZB_DEPOSITORS ORDER BY DE_NAME"), {}, title);

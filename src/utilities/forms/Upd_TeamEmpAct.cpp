@@ -1,5 +1,6 @@
 #include "utilities/forms/Upd_TeamEmpAct.h"
 
+#include "app/Mod_Common_Db.h"
 #include "app/App_Conn.h"
 #include "app/Header_Checks.h"
 #include "app/Name_Lookups.h"
@@ -231,8 +232,8 @@ void Upd_TeamEmpAct::Cmd_Emp_Click() {
     Pick_Box(txt_Emp,
              QStringLiteral("SELECT E.EM_EMP_CODE AS Code, E.EM_NAME AS Employee, C.CP_NAME AS Company, E.EM_COMPANY AS Companyid, "
                             "E.EM_LOCATION_CODE, E.EM_TEAM FROM ZB_EMPMST E JOIN ZB_COMPANYMST C ON E.EM_COMPANY = C.CP_COMPANYID "
-                            "WHERE E.EM_COMPANY = ? AND UPPER(E.EM_NAME) LIKE ? ORDER BY E.EM_EMP_CODE"),
-             {Tag(Txt_Company).toLongLong(), QStringLiteral("%") + txt_Emp->text().toUpper() + QStringLiteral("%")}, 3,
+                            "WHERE E.EM_COMPANY = ? AND UPPER(E.EM_NAME) LIKE ? ESCAPE '!' ORDER BY E.EM_EMP_CODE"),
+             {Tag(Txt_Company).toLongLong(), Like_Contains(txt_Emp->text().toUpper())}, 3,
              QStringLiteral("Select Employee"));
 }
 

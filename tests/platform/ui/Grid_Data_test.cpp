@@ -428,13 +428,26 @@ TEST(GridOut, SaveGridWritesCommaSeparatedTextAsShown) {
     ASSERT_TRUE(grid.SaveGrid(path));
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // Texts quoted, numbers bare, a formula kept as text.
     EXPECT_EQ(QString::fromUtf8(f.readAll()),
-              "Code,Amount,Note\r\n\"A,1\",\"1,250.00\",\"said \"\"hi\"\"\"\r\nB,2.50,\"two\nlines\"\r\n");
+              "\"Code\",\"Amount\",\"Note\"\r\n\"A,1\",\"1,250.00\",\"said \"\"hi\"\"\"\r\n\"B\",2.50,\"two\nlines\"\r\n");
     ASSERT_TRUE(grid.SaveGrid(path, false));
     f.close();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).startsWith("\"A,1\""));
     EXPECT_FALSE(grid.SaveGrid(dir.filePath(QStringLiteral("no/such/folder/x.csv"))));
+}
+
+// A stored text that a spreadsheet would run as a formula is written as text.
+TEST(GridOut, SaveGridKeepsFormulasAsText) {
+    VSFlexGrid grid;
+    fill(grid, 2, {"=1+2\t-5", "+SUM(A1)\t@x", "-x\t12"});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Export1.csv"));
+    ASSERT_TRUE(grid.SaveGrid(path, false));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), "\"'=1+2\",-5\r\n\"'+SUM(A1)\",\"'@x\"\r\n\"'-x\",12\r\n");
 }
 
 class GridBinding : public orv::test::DbTest {};

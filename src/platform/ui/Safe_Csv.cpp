@@ -1,8 +1,8 @@
-#include "assets/reports/Safe_Csv.h"
+#include "platform/ui/Safe_Csv.h"
 
 #include <QRegularExpression>
 
-namespace orv::assets {
+namespace orv::ui {
 
 namespace {
 
@@ -29,4 +29,4 @@ QByteArray Safe_Csv(const std::vector<QStringList>& rows) {
     return out;
 }
 
-}  // namespace orv::assets
+}  // namespace orv::ui
