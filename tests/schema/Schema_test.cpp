@@ -131,4 +131,26 @@ TEST_F(SeededLookups, AnExistingDatabaseGetsTheRowsItLacksAndKeepsThoseItHas) {
     EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE = 'ALL'")), 1);
 }
 
+
+TEST_F(SeededLookups, AnOlderSqliteBooksMidnightsAreStoredAsTheirDayAlone) {
+    if (conn().isPostgres()) GTEST_SKIP() << "PostgreSQL stores a date as a date";
+    orv::schema::Ddl(conn(), QStringLiteral("CREATE TABLE ZZ_OLD_DATES (D DATE, T TIMESTAMP, V VARCHAR(20))"));
+    // As another program or an older build wrote them, spliced in on purpose
+    // so that no binding rule of today's data layer shapes them.
+    conn().ExecuteDdl(QStringLiteral("INSERT INTO ZZ_OLD_DATES VALUES ('2024-05-01 00:00:00', '2024-05-01T00:00:00', '2024-05-01 00:00:00'), "
+                                     "('2024-05-02 09:30:00', '2024-05-02 09:30', '2024-05-02')"));
+    conn().Execute(QStringLiteral("DELETE FROM orv_schema_migrations WHERE migration_id = ?"), {999});
+    std::vector<orv::schema::Migration> again;
+    for (const auto& m : orv::schema::AllMigrations())
+        if (m.id == 999) again.push_back(m);
+    ASSERT_EQ(orv::schema::Upgrade(conn(), again), 1);
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT D, T, V FROM ZZ_OLD_DATES ORDER BY V"));
+    EXPECT_EQ(rs[0].Str() + "|" + rs[1].Str() + "|" + rs[2].Str(), QStringLiteral("2024-05-01|2024-05-01|2024-05-01 00:00:00"));
+    rs.MoveNext();
+    EXPECT_EQ(rs[0].Str() + "|" + rs[1].Str(), QStringLiteral("2024-05-02 09:30:00|2024-05-02 09:30"));
+    // The first of the month now falls within a bound given as that day.
+    EXPECT_EQ(Count(conn(), QStringLiteral("SELECT count(*) FROM ZZ_OLD_DATES WHERE D <= '2024-05-01'")), 1);
+}
+
 } // namespace
