@@ -8,6 +8,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "banking/core/Bank_Reco.h"
 #include "banking/forms/Bank_Reco.h"
 #include "platform/db/Money.h"
@@ -91,9 +92,7 @@ Rep_Bank_Bal::Rep_Bank_Bal() {
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                              "ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Company);
     });
     On(Cmd_GL_Group, &QPushButton::clicked, this, [this] { Pick_Group(); });
     On(dtp_upto_prd, &DTPicker::LostFocus, this, [this] { Reset_Report_Grid(); });
