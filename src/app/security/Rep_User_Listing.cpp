@@ -84,8 +84,8 @@ void Rep_User_Listing::cmd_View_Click() {
     VSFlexGrid& g = *PG->Inner_Grid;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, usr::Module, orv::security::Suite_Module_Name(rs[0].Int()));
-        g.SetTextMatrix(row, usr::UserId, rs[1].Str());
-        g.SetTextMatrix(row, usr::UserName, rs[2].Str());
+        g.SetTextMatrix(row, usr::Module, orv::security::Suite_Module_Name(rs[QStringLiteral("US_MODULE_CODE")].Int()));
+        g.SetTextMatrix(row, usr::UserId, rs[QStringLiteral("US_USERID")].Str());
+        g.SetTextMatrix(row, usr::UserName, rs[QStringLiteral("US_NAME")].Str());
     }
 }

@@ -7,6 +7,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "assets/core/Capitalisation.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -198,9 +199,7 @@ QString Ast_Capitalise::Get_Description(const QString& value, const QString& kin
 }
 
 void Ast_Capitalise::Cmd_Company_Click() {
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Company);
 }
 
 void Ast_Capitalise::Cmd_View_Click() {

@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Session_State.h"
+#include "app/kit/Report_Dialog.h"
 #include "assets/core/Asset_Register.h"
 #include "assets/core/Opening_Assets.h"
 #include "platform/db/Money.h"
@@ -234,11 +235,8 @@ void Ast_Opening::Propose_Next_Code() {
 }
 
 void Ast_Opening::cmdCompany_Click() {
-    if (Pick_Into(txtCompany,
-                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"))
-            .Chosen())
-        Propose_Next_Code();
+    Pick_Company(txtCompany);
+    if (!Tag(txtCompany).isEmpty()) Propose_Next_Code();
 }
 
 void Ast_Opening::cmdAssetCode_Click() {

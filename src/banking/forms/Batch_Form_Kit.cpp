@@ -5,6 +5,7 @@
 #include "app/Name_Lookups.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -59,10 +60,8 @@ void Set_Default_Company(QLineEdit* company) {
 }
 
 bool Pick_Company(QLineEdit* company) {
-    return Pick_Into(company,
-                     QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                     {}, QStringLiteral("Select Company"))
-        .Chosen();
+    ::Pick_Company(company);
+    return !Tag(company).isEmpty();
 }
 
 QString Get_Batch_Bank_Sql(QLineEdit* bank, int company, QLineEdit* bankGl) {
@@ -92,7 +91,7 @@ void Repick_Batch_Company(QLineEdit* company, QLineEdit* bank, QLineEdit* bankGl
     bank->clear();
     Set_Tag(bank, QString());
     if (bankGl) bankGl->clear();
-    if (Pick_Company(company)) Get_Batch_Bank_Sql(bank, Tag_Number(company), bankGl);
+    if (orv::banking::Pick_Company(company)) Get_Batch_Bank_Sql(bank, Tag_Number(company), bankGl);
 }
 
 void Pick_Bank_Of_Company(QLineEdit* company, QLineEdit* bank, QLineEdit* bankGl, const std::function<void()>& before) {

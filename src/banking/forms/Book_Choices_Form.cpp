@@ -2,6 +2,7 @@
 
 #include "app/Text_Reports.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "banking/forms/Book_Run.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -58,9 +59,7 @@ Book_Choices_Form::Book_Choices_Form(const QString& caption, const QString& code
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] {
         const QString before = Tag(Txt_Comp);
-        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                           "ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Comp);
         // An account belongs to its company: another company empties it.
         if (Tag(Txt_Comp) != before) Empty_Account();
     });

@@ -4,6 +4,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Periods.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "banking/reports/Voucher_Prints.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
@@ -44,10 +45,7 @@ Bulk_Print_Form::Bulk_Print_Form() {
     });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     On(cmd_company, &QPushButton::clicked, this, [this] {
-        Pick_Into(txt_company,
-                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                 "ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(txt_company);
     });
     On(cmd_TrxType, &QPushButton::clicked, this, [this] { cmd_TrxType_Click(); });
 }

@@ -7,6 +7,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -69,10 +70,8 @@ Ent_Bank_Balances::Ent_Bank_Balances() {
 
     On(cmdCompany, &QPushButton::clicked, this, [this] {
         Reset_Balance_Grid();
-        const Lov_Picker pick = Pick_Into(txtCompanyDesc, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description "
-                                                                         "FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                                          {}, QStringLiteral("Select Company"));
-        txtCompanyCode->setText(pick.Get_Column_1());
+        Pick_Company(txtCompanyDesc);
+        txtCompanyCode->setText(Tag(txtCompanyDesc));
     });
     On(Cmd_employee, &QPushButton::clicked, this, [this] {
         Reset_Balance_Grid();

@@ -3,6 +3,7 @@
 #include "app/Periods.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -31,9 +32,7 @@ void Reset_Finder_Dates(orv::ui::DTPicker& from, orv::ui::DTPicker& to) {
 }
 
 void Pick_Finder_Company(QLineEdit& codeBox, QLineEdit& nameBox) {
-    Pick_Into(&nameBox,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(&nameBox);
     codeBox.setText(orv::ui::Tag(&nameBox));
 }
 

@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -37,9 +38,7 @@ Fnd_NetCashVouchers::Fnd_NetCashVouchers() {
         [this] { Print_Listing(*PG, QStringLiteral("net_cash.txt"), QStringLiteral("Location Cash Batches")); },
         [this] { PG->Export_To_Excel(); }, [this] { Unload(); });
     On(cmdCompany, &QPushButton::clicked, this, [this] {
-        Pick_Into(txtCompanyDesc,
-                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(txtCompanyDesc);
         txtCompanyCode->setText(Tag(txtCompanyDesc));
         Init_Grid();
     });

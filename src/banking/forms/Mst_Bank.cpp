@@ -235,8 +235,8 @@ int Mst_Bank::Insert_Bank(orv::db::Connection& c) {
     // bank, so two users adding banks at once never draw the same id.
     c.LockTableForWrite(QStringLiteral("ZB_FIN_BANKMST"));
     orv::db::Recordset next(c);
-    next.Open(QStringLiteral("SELECT COALESCE(MAX(BM_BANKID), 0) + 1 FROM ZB_FIN_BANKMST"));
-    const int id = next[0].Int();
+    next.Open(QStringLiteral("SELECT COALESCE(MAX(BM_BANKID), 0) + 1 AS NEXT_ID FROM ZB_FIN_BANKMST"));
+    const int id = next[QStringLiteral("NEXT_ID")].Int();
     orv::db::Row r(QStringLiteral("ZB_FIN_BANKMST"));
     r.Set(QStringLiteral("BM_BANKID"), id);
     bank_fields_.Fill(r);

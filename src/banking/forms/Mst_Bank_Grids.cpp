@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -217,9 +218,9 @@ void Mst_Bank::Load_Cheque_Series() {
             {txtBankCode->text().toInt()});
     Grow_Grid_Rows(g, rs.RecordCount(), 1);
     for (int row = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, C_Book, rs[0].Str());
-        g.SetTextMatrix(row, C_From, rs[1].Str());
-        g.SetTextMatrix(row, C_To, rs[2].Str());
+        g.SetTextMatrix(row, C_Book, rs[QStringLiteral("BC_BOOK_NO")].Str());
+        g.SetTextMatrix(row, C_From, rs[QStringLiteral("BC_FROM_NO")].Str());
+        g.SetTextMatrix(row, C_To, rs[QStringLiteral("BC_TO_NO")].Str());
     }
 }
 
@@ -363,10 +364,13 @@ void Mst_Bank::Save_Bank_Limits(orv::db::Connection& c, int bankCode) {
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_BANK_LIMITS WHERE BL_BANKCODE = ?"), {bankCode});
     const int end = Saved_Line_End(g, L_From);
     for (int row = g.FixedRows(); row < end; ++row)
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANK_LIMITS (BL_BANKCODE, BL_FROM_DATE, BL_TO_DATE, BL_CR_LIMIT, "
-                                 "BL_INT_RATE, BL_INT_RATE1) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {bankCode, Date_Or_Null(g.TextMatrix(row, L_From)), Date_Or_Null(g.TextMatrix(row, L_To)),
-                   orv::money::Round2(Cell_Number(g, row, L_Limit)), Cell_Number(g, row, L_Rate), Cell_Number(g, row, L_Rate1)});
+        orv::db::Row(QStringLiteral("ZB_FIN_BANK_LIMITS"))
+            .Set({{"BL_BANKCODE", bankCode},
+                  {"BL_FROM_DATE", Date_Or_Null(g.TextMatrix(row, L_From))},
+                  {"BL_TO_DATE", Date_Or_Null(g.TextMatrix(row, L_To))}})
+            .Set_Paise(QStringLiteral("BL_CR_LIMIT"), orv::money::ToPaise(Cell_Number(g, row, L_Limit)))
+            .Set({{"BL_INT_RATE", Cell_Number(g, row, L_Rate)}, {"BL_INT_RATE1", Cell_Number(g, row, L_Rate1)}})
+            .Insert(c);
 }
 
 void Mst_Bank::Save_Cheque_Series(orv::db::Connection& c, int bankCode) {
@@ -380,9 +384,12 @@ void Mst_Bank::Save_Cheque_Series(orv::db::Connection& c, int bankCode) {
         return ok ? n : 0;
     };
     for (int row = g.FixedRows(); row < end; ++row)
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CHEQUE_SERIES (BC_BANKCODE, BC_BOOK_NO, BC_FROM_NO, BC_TO_NO) "
-                                 "VALUES (?, ?, ?, ?)"),
-                  {bankCode, whole(row, C_Book), whole(row, C_From), whole(row, C_To)});
+        orv::db::Row(QStringLiteral("ZB_FIN_CHEQUE_SERIES"))
+            .Set({{"BC_BANKCODE", bankCode},
+                  {"BC_BOOK_NO", whole(row, C_Book)},
+                  {"BC_FROM_NO", whole(row, C_From)},
+                  {"BC_TO_NO", whole(row, C_To)}})
+            .Insert(c);
 }
 
 void Mst_Bank::Save_Signing_Limits(orv::db::Connection& c, int bankCode) {
@@ -391,16 +398,19 @@ void Mst_Bank::Save_Signing_Limits(orv::db::Connection& c, int bankCode) {
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         if (!Sign_Line_Used(g, row)) continue;
         const QString limit = Cell(g, row, S_Limit);
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_SIGNATURE_LIMIT (BS_BANKCODE, BS_SIGNING_PERSON, BS_SINGLE_JOINT, "
-                                 "BS_SIGNING_LIMIT, BS_START_RESOLUTION_DATE, BS_STOP_RESOLUTION_DATE, "
-                                 "BS_START_LETTER_DATED, BS_STOP_LETTER_DATED, BS_START_RESOLUTION_SIGNED_BY, "
-                                 "BS_STOP_RESOLUTION_SIGNED_BY, BS_SPL_INSTRUCTIONS) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {bankCode, Cell(g, row, S_Person), Cell(g, row, S_Type),
-                   limit.isEmpty() ? QVariant() : QVariant(orv::money::Round2(Cell_Number(g, row, S_Limit))),
-                   Date_Or_Null(g.TextMatrix(row, S_StartDate)), Date_Or_Null(g.TextMatrix(row, S_StopDate)),
-                   Date_Or_Null(g.TextMatrix(row, S_StartLetter)), Date_Or_Null(g.TextMatrix(row, S_StopLetter)),
-                   Cell(g, row, S_StartBy), Cell(g, row, S_StopBy),
-                   g.TextMatrix(row, S_Instructions)});
+        orv::db::Row line(QStringLiteral("ZB_FIN_SIGNATURE_LIMIT"));
+        line.Set({{"BS_BANKCODE", bankCode}, {"BS_SIGNING_PERSON", Cell(g, row, S_Person)},
+                  {"BS_SINGLE_JOINT", Cell(g, row, S_Type)}});
+        // A line without a limit keeps its limit empty.
+        if (limit.isEmpty()) line.Set(QStringLiteral("BS_SIGNING_LIMIT"), QVariant());
+        else line.Set_Paise(QStringLiteral("BS_SIGNING_LIMIT"), orv::money::ToPaise(Cell_Number(g, row, S_Limit)));
+        line.Set({{"BS_START_RESOLUTION_DATE", Date_Or_Null(g.TextMatrix(row, S_StartDate))},
+                  {"BS_STOP_RESOLUTION_DATE", Date_Or_Null(g.TextMatrix(row, S_StopDate))},
+                  {"BS_START_LETTER_DATED", Date_Or_Null(g.TextMatrix(row, S_StartLetter))},
+                  {"BS_STOP_LETTER_DATED", Date_Or_Null(g.TextMatrix(row, S_StopLetter))},
+                  {"BS_START_RESOLUTION_SIGNED_BY", Cell(g, row, S_StartBy)},
+                  {"BS_STOP_RESOLUTION_SIGNED_BY", Cell(g, row, S_StopBy)},
+                  {"BS_SPL_INSTRUCTIONS", g.TextMatrix(row, S_Instructions)}});
+        line.Insert(c);
     }
 }

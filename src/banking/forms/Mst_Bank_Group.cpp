@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
@@ -110,12 +111,8 @@ void Mst_Bank_Group::Set_Editable_For_Cell() { VSF->SetEditable(VSF->Col() == G_
 void Mst_Bank_Group::cmdCompanyName_Click() {
     txtGroupName->clear();
     Set_Tag(txtGroupName, QString());
-    const bool chosen =
-        Pick_Into(txtCompanyName,
-                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                 "ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"), 1, 2, 2)
-            .Chosen();
+    Pick_Company(txtCompanyName);
+    const bool chosen = !Tag(txtCompanyName).isEmpty();
     txtGroupName->clear();
     Set_Tag(txtGroupName, QString());
     if (chosen) Populate(0);

@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Session_State.h"
+#include "app/kit/Report_Dialog.h"
 #include "banking/core/Bank_Reco.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -125,9 +126,7 @@ void OPB_Bank_Reco::Empty_Grid() {
 }
 
 void OPB_Bank_Reco::Pick_Company() {
-    Pick_Into(txt_company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                          "ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    ::Pick_Company(txt_company);
     // Type, account and lines belong to the company chosen before.
     txtTrxType->clear();
     txt_bankcode->clear();

@@ -6,6 +6,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "banking/core/Bank_Transactions.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
@@ -85,10 +86,8 @@ Qry_Bank_Transactions::Qry_Bank_Transactions() {
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] {
-        const Lov_Picker pick = Pick_Into(Txt_Company_Desc, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description "
-                                                                           "FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                                          {}, QStringLiteral("Select Company"));
-        Txt_Company_Code->setText(pick.Get_Column_1());
+        Pick_Company(Txt_Company_Desc);
+        Txt_Company_Code->setText(Tag(Txt_Company_Desc));
     });
     On(Cmd_Bank, &QPushButton::clicked, this, [this] {
         if (Txt_Company_Code->text().trimmed().isEmpty()) {

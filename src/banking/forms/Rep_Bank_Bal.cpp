@@ -8,10 +8,12 @@
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "banking/core/Bank_Reco.h"
 #include "banking/forms/Bank_Reco.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -90,9 +92,7 @@ Rep_Bank_Bal::Rep_Bank_Bal() {
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                              "ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Company);
     });
     On(Cmd_GL_Group, &QPushButton::clicked, this, [this] { Pick_Group(); });
     On(dtp_upto_prd, &DTPicker::LostFocus, this, [this] { Reset_Report_Grid(); });
@@ -150,11 +150,8 @@ void Rep_Bank_Bal::Reset_Report_Grid() {
 }
 
 void Rep_Bank_Bal::Pick_Group() {
-    if (Txt_Company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
+    if (Txt_Company->text().trimmed().isEmpty())
+        throw orv::db::Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
     QString sql = QStringLiteral("SELECT GR_GROUPID AS Code, GR_DESC AS Description, GR_PURPOSE AS Purpose "
                                  "FROM ZB_FIN_GLGROUP_MST WHERE GR_COMPANY = ?");
     if (Opt_Gr_Active->isChecked()) sql += QStringLiteral(" AND GR_ACTIVE_YN = 'Y'");
@@ -166,16 +163,11 @@ void Rep_Bank_Bal::Pick_Group() {
 void Rep_Bank_Bal::View() {
     const QDate month = Month();
     dtp_upto_prd->Set_Value(month);
-    if (Txt_Company->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        Try_Set_Focus(Cmd_Company);
-        return;
-    }
-    if (Txt_GL_Group->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Group"), vbInformation);
-        Try_Set_Focus(Cmd_GL_Group);
-        return;
-    }
+    using orv::db::Refusal;
+    if (Txt_Company->text().trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Select Company"), vbInformation).Focus(Cmd_Company);
+    if (Txt_GL_Group->text().trimmed().isEmpty())
+        throw Refusal(QStringLiteral("Select GL Group"), vbInformation).Focus(Cmd_GL_Group);
     Wait_Cursor wait;
     Reset_Report_Grid();
     orv::db::Recordset rs(App_Conn());
@@ -197,20 +189,22 @@ void Rep_Bank_Bal::View() {
     std::map<int, qint64> statements;
     orv::db::Recordset st(App_Conn());
     st.Open(QStringLiteral("SELECT BB_BANKCODE, BB_BANK_BAL FROM ZB_FIN_BANKBAL_ENTERED WHERE BB_PERIOD = ?"), {month});
-    for (; !st.Eof(); st.MoveNext()) statements[st[0].Int()] = st[1].Paise();
+    for (; !st.Eof(); st.MoveNext())
+        statements[st[QStringLiteral("BB_BANKCODE")].Int()] = st[QStringLiteral("BB_BANK_BAL")].Paise();
     VSFlexGrid& g = *PG->Inner_Grid;
     g.SetRows(2 + rs.RecordCount());
     for (int r = 2; !rs.Eof(); rs.MoveNext(), ++r) {
-        const QString gl = rs[0].Str();
+        const QString gl = rs[QStringLiteral("GG_GLCODE")].Str();
         const auto book = books.find(gl);
         const qint64 a = book == books.end() ? 0 : book->second;
         const auto clear = cleared.find(gl);
         const qint64 b = clear == cleared.end() ? 0 : clear->second.balance;
-        const auto stmt = statements.find(rs[3].Int());
+        const auto stmt = statements.find(rs[QStringLiteral("BA_BANKCODE")].Int());
         const qint64 c = stmt == statements.end() ? 0 : stmt->second;
         g.SetTextMatrix(r, bal::GlCode, gl);
-        g.SetTextMatrix(r, bal::GlDesc, rs[1].Str());
-        g.SetTextMatrix(r, bal::HandledBy, rs[2].Str().isEmpty() ? QString() : rs[4].Str());
+        g.SetTextMatrix(r, bal::GlDesc, rs[QStringLiteral("GM_GLDESC")].Str());
+        g.SetTextMatrix(r, bal::HandledBy,
+                        rs[QStringLiteral("BA_ACC_HANDLE_BY")].Str().isEmpty() ? QString() : rs[QStringLiteral("EM_NAME")].Str());
         g.SetTextMatrix(r, bal::Book, PaiseText(a));
         g.SetTextMatrix(r, bal::Cleared, PaiseText(b));
         g.SetTextMatrix(r, bal::Difference, PaiseText(a - b));
@@ -241,7 +235,7 @@ void Rep_Bank_Bal::Open_Row(int row) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_BANK_CODE FROM ZB_GLMST WHERE GM_GLCODE = ?"), {gl});
     if (rs.RecordCount() == 0) return;
-    const QString bankCode = rs[0].Str();
+    const QString bankCode = rs[QStringLiteral("GM_BANK_CODE")].Str();
     // The reconciliation fixes its mode when it loads: a copy already open
     // in another mode is closed first. Saving needs the report's save item
     // and the reconciliation's own program.

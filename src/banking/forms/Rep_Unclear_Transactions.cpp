@@ -6,6 +6,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "banking/core/Bank_Reco.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -91,9 +92,7 @@ Rep_Unclear_Transactions::Rep_Unclear_Transactions() {
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] {
         clear_form();
-        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                           "ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Comp);
     });
     On(cmdBankCode, &QPushButton::clicked, this, [this] {
         if (Txt_Comp->text().isEmpty()) {

@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Periods.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -37,9 +38,7 @@ Jv_Criteria::Jv_Criteria(QObject* form, Form_Rows& rows, QStringList docCodes, b
     DTP_ToDt = rows.Date("DTP_ToDt", QStringLiteral("To"), true);
 
     On(company.button, &QPushButton::clicked, form, [this] {
-        Pick_Into(txtCompanyCode,
-                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(txtCompanyCode);
     });
     On(type.button, &QPushButton::clicked, form, [this, docCodes] {
         if (Tag(txtCompanyCode).isEmpty()) {

@@ -5,9 +5,9 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -25,14 +25,6 @@ using namespace orv::ui;
 
 namespace {
 constexpr int Max_Narration = 1000;
-
-// A stamp column as the pick list hands it over (ISO text).
-QString Stamp_Of(const QString& text) {
-    if (text.isEmpty()) return {};
-    QDateTime when = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!when.isValid()) when = QDateTime::fromString(text, Qt::ISODate);
-    return when.isValid() ? Stamp_Text(when) : text;
-}
 }
 
 Mst_Std_Narration::Mst_Std_Narration() {
@@ -47,6 +39,8 @@ Mst_Std_Narration::Mst_Std_Narration() {
     rows.Add(Txt_Narration, QStringLiteral("Narration"));
     outer->addLayout(rows.Layout());
     stamps_ = new Stamp_Box(*this, *outer);
+    // Each column once: the loaded record, the save's row and Clear come from here.
+    fields_.Text(Txt_Title, QStringLiteral("SN_TITLE")).Text(Txt_Narration, QStringLiteral("SN_NARRATION"));
 
     Button_Strip strip(this, *outer);
     cmd_Save = strip.Add("cmd_Save", "SAVE", QStringLiteral("Save"), [this] { save_.Run(); });
@@ -105,32 +99,33 @@ void Mst_Std_Narration::Load_Narration_By_Title() {
 
 void Mst_Std_Narration::Cmd_Title_Click() {
     Lov_Picker lov;
-    lov.Show_List(QStringLiteral("SELECT SN_TITLE, SN_ID, SN_NARRATION, SN_ENTERED_BY, SN_ENTERED_DATE, SN_UPDATED_BY, "
-                                 "SN_UPDATED_DATE FROM ZB_STD_NARRATIONS ORDER BY SN_TITLE"),
-                  {}, App_Conn(), 1, QStringLiteral("Select Title"), 500, 500);
+    lov.Show_List(QStringLiteral("SELECT SN_TITLE, SN_ID FROM ZB_STD_NARRATIONS ORDER BY SN_TITLE"), {}, App_Conn(), 1,
+                  QStringLiteral("Select Title"), 500, 500);
     const Lov_Picker pick = Get_Lov_Object();
-    if (pick.Get_Column_1().isEmpty()) {
-        Txt_Title->clear();
-        Set_Tag(Txt_Title, QString());
-        Txt_Narration->clear();
+    if (!pick.Chosen() || !Load_Narration(pick.Get_Column_2().toLongLong())) {
+        Clear_Text_Boxes(*this);
+        fields_.Clear();
         stamps_->Show_New();
         Set_Tag(this, QString());
-    } else {
-        Txt_Title->setText(pick.Get_Column_1());
-        Set_Tag(Txt_Title, pick.Get_Column_2());
-        Txt_Narration->setPlainText(pick.Get_Column(3));
-        stamps_->Lbl_Enterby->setText(pick.Get_Column(4));
-        stamps_->Lbl_EnterDate->setText(Stamp_Of(pick.Get_Column(5)));
-        stamps_->Lbl_UpdBy->setText(pick.Get_Column(6));
-        stamps_->Lbl_UpdDate->setText(Stamp_Of(pick.Get_Column(7)));
-        Set_Tag(this, QStringLiteral("U"));
     }
     title_on_focus_ = Txt_Title->text();
 }
 
+// The narration chosen, read by its id; false when it is not there.
+bool Mst_Std_Narration::Load_Narration(qint64 id) {
+    orv::db::Recordset rs(App_Conn());
+    rs.Open(QStringLiteral("SELECT * FROM ZB_STD_NARRATIONS WHERE SN_ID = ?"), {id});
+    if (rs.RecordCount() == 0) return false;
+    fields_.Load(rs);
+    Set_Tag(Txt_Title, rs[QStringLiteral("SN_ID")].Str());
+    stamps_->Show_Row(rs, QStringLiteral("SN_"));
+    Set_Tag(this, QStringLiteral("U"));
+    return true;
+}
+
 void Mst_Std_Narration::Cmd_Clear_Click() {
     Clear_Text_Boxes(*this);
-    Txt_Narration->clear();
+    fields_.Clear();
     save_.Allow(true);
     Set_Tag(this, QString());
     stamps_->Show_New();
@@ -158,25 +153,21 @@ void Mst_Std_Narration::Declare_Save() {
 }
 
 void Mst_Std_Narration::Write(orv::db::Connection& c) {
-    const QString title = Txt_Title->text().trimmed();
-    const QString narration = Txt_Narration->toPlainText().trimmed();
     const QDateTime now = c.ServerNow();
+    orv::db::Row r(QStringLiteral("ZB_STD_NARRATIONS"));
+    fields_.Fill(r);
     if (Tag(this) == QLatin1String("U")) {
-        const long touched = c.Execute(
-            QStringLiteral("UPDATE ZB_STD_NARRATIONS SET SN_TITLE = ?, SN_NARRATION = ?, SN_UPDATED_BY = ?, "
-                           "SN_UPDATED_DATE = ? WHERE SN_ID = ?"),
-            {title, narration, g_UserShortName, now, Tag(Txt_Title).toLongLong()});
-        if (touched != 1) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The narration is no longer there"));
+        r.Set({{"SN_UPDATED_BY", g_UserShortName}, {"SN_UPDATED_DATE", now}});
+        r.Update(c, QStringLiteral("SN_ID = ?"), {Tag(Txt_Title).toLongLong()},
+                 QStringLiteral("The narration is no longer there"));
     } else {
         // The new id is the highest plus one, read under the table's write
         // lock so that two users saving at once cannot take the same one.
         c.LockTableForWrite(QStringLiteral("ZB_STD_NARRATIONS"));
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT MAX(SN_ID) FROM ZB_STD_NARRATIONS"));
-        const qint64 id = rs[0].Str().isEmpty() ? 1 : rs[0].Str().toLongLong() + 1;
-        c.Execute(QStringLiteral("INSERT INTO ZB_STD_NARRATIONS (SN_ID, SN_TITLE, SN_NARRATION, SN_ENTERED_BY, "
-                                 "SN_ENTERED_DATE) VALUES (?, ?, ?, ?, ?)"),
-                  {id, title, narration, g_UserShortName, now});
+        rs.Open(QStringLiteral("SELECT COALESCE(MAX(SN_ID), 0) + 1 AS NEXT_ID FROM ZB_STD_NARRATIONS"));
+        const qint64 id = rs[QStringLiteral("NEXT_ID")].Lng();
+        r.Set({{"SN_ID", id}, {"SN_ENTERED_BY", g_UserShortName}, {"SN_ENTERED_DATE", now}}).Insert(c);
         Set_Tag(Txt_Title, QString::number(id));
     }
 }

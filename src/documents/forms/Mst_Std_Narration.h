@@ -1,5 +1,6 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 
 class QLineEdit;
@@ -25,8 +26,10 @@ private:
     void Declare_Save();
     void Write(orv::db::Connection& c);
     void Load_Narration_By_Title();
+    bool Load_Narration(qint64 id);
 
     orv::ui::Save_Flow save_;
+    orv::ui::Field_Set fields_;
     QString title_on_focus_;
     Stamp_Box* stamps_ = nullptr;
     QLineEdit* Txt_Title = nullptr;

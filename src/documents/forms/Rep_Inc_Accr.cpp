@@ -9,6 +9,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "documents/reports/Client_Income.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/session/Business_Day.h"
@@ -65,9 +66,7 @@ Rep_Inc_Accr::Rep_Inc_Accr() {
                         [this] { PG->Export_To_Excel(); }, [this] { Unload(); });
 
     On(company.button, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Company,
-                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Company);
     });
     On(gl.button, &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_GLCode,

@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -467,9 +468,7 @@ Rep_JVReg::Rep_JVReg() {
     cmdPrint->setEnabled(false);
 
     On(comp.button, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Comp,
-                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Comp);
     });
     On(trx.button, &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_TrxType,

@@ -8,6 +8,7 @@
 #include "app/Mod_Common_Db.h"
 #include "app/Periods.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "documents/core/Reference_Lines.h"
 #include "documents/reports/Ref_Report.h"
 #include "platform/db/Money.h"
@@ -276,10 +277,7 @@ void Rep_References::Add_Report_Subtotals(bool grandOnly) {
 // ---- Selection
 
 void Rep_References::Cmd_Company_Click() {
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                             "ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Company);
 }
 
 void Rep_References::Cmd_GLCode_Click() {

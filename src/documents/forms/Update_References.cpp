@@ -7,6 +7,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Periods.h"
 #include "app/Session_State.h"
+#include "app/kit/Report_Dialog.h"
 #include "documents/core/Reference_Lines.h"
 #include "documents/forms/Reference_Columns.h"
 #include "documents/forms/Update_Doc.h"
@@ -320,9 +321,7 @@ void Update_References::Dates_Changed(DTPicker* box) {
 
 void Update_References::Cmd_Company_Click() {
     if (!Selection_Changed()) return;
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Name FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {},
-              QStringLiteral("Select Company"));
+    Pick_Company(Txt_Company, QStringLiteral("Name"));
 }
 
 void Update_References::Cmd_GLCode_Click() {

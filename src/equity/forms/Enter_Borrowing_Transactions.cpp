@@ -8,6 +8,7 @@
 #include "equity/reports/Borrowing_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "equity/core/Borrowing_Deals.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -340,8 +341,7 @@ void Enter_Borrowing_Transactions::Show_Totals() {
 }
 
 void Enter_Borrowing_Transactions::Pick_Company() {
-    Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    ::Pick_Company(Txt_Company);
 }
 
 void Enter_Borrowing_Transactions::Pick_Two(QLineEdit* code, QLineEdit* name, const QString& sql, const QString& title) {

@@ -8,6 +8,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "equity/core/Equity_Carry_Forward.h"
 #include "equity/core/Market_Rates.h"
 #include "equity/forms/Equity_Form_Kit.h"
@@ -549,10 +550,7 @@ void EquityStock_Valuation::Cmd_updValue_Click() {
 }
 
 void EquityStock_Valuation::Cmd_Comp_Click() {
-    Pick_Into(Txt_Comp,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
-                             " ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"), 1, 2, 2);
+    Pick_Company(Txt_Comp);
 }
 
 void EquityStock_Valuation::cmd_Eqt_Group_Click() {

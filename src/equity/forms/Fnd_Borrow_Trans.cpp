@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "equity/forms/Enter_Borrowing_Transactions.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
@@ -68,8 +69,7 @@ Fnd_Borrow_Trans::Fnd_Borrow_Trans() {
     outer->addWidget(Frame_Grid, 1);
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Company);
     });
     On(Cmd_Lendor, &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_Lendor_Name, QStringLiteral("SELECT SM_SUPPLIER_CODE AS Code, SM_NAME AS Name FROM ZB_SUPLMST ORDER BY SM_NAME"),

@@ -7,6 +7,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "equity/reports/Equity_Bill_Queries.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
@@ -98,9 +99,7 @@ Qry_Eqt_Trans_Summary::Qry_Eqt_Trans_Summary() {
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
-                                              " ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Company);
     });
     On(Cmd_Eqt_Group, &QPushButton::clicked, this, [this] {
         if (Pick_Into(Txt_Eqt_Group, QStringLiteral("SELECT SM_CODE AS Code, SM_DESC AS Description FROM ZB_SUNDRYMST"

@@ -6,6 +6,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "equity/reports/Equity_Bill_Queries.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
@@ -68,9 +69,7 @@ Qry_Equity_Bill::Qry_Equity_Bill() {
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     On(cmd_company, &QPushButton::clicked, this, [this] {
-        Pick_Into(txt_company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
-                                              " ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(txt_company);
     });
     On(Cmd_Eqt_Type, &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_Eqt_Type, QStringLiteral("SELECT EQ_TYPE AS Code, EQ_DESC AS Description FROM ZB_EQUITY_TYPES"

@@ -7,6 +7,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "banking/forms/Bank_Header.h"
 #include "equity/core/Cashline_Transactions.h"
 #include "platform/db/DbError.h"
@@ -115,9 +116,7 @@ void Rep_Cashline_Transactions::init_grid() {
 }
 
 void Rep_Cashline_Transactions::Pick_Company() {
-    Pick_Into(txt_company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    ::Pick_Company(txt_company);
     // The account belongs to the company it was chosen for.
     txtBankCode->clear();
     Set_Tag(txtBankCode, QString());

@@ -7,6 +7,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "equity/core/Certificate_Charges.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -143,9 +144,7 @@ void Rep_Certificate_Bank_Charges::Empty_List() {
 
 void Rep_Certificate_Bank_Charges::Pick_Company() {
     Empty_List();
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    ::Pick_Company(Txt_Company);
     txt_Bank->clear();
     Set_Tag(txt_Bank, QString());
     Set_Tag(cmdJV, QString());

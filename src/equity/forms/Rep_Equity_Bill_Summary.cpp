@@ -6,6 +6,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
@@ -55,9 +56,7 @@ Rep_Equity_Bill_Summary::Rep_Equity_Bill_Summary() {
     Cmd_Export = strip.Add("Cmd_Export", "EXCEL", QStringLiteral("Export To Excel"), [this] { PG->Export_To_Excel(); });
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     On(Cmd_Comp, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
-                                           " ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Comp);
     });
     On(cmd_Differecne, &QPushButton::clicked, this, [this] { Show_Differences(); });
 }

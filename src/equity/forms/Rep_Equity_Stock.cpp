@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "equity/forms/Stock_Grid_Kit.h"
 #include "equity/reports/Equity_Stock_Reports.h"
 #include "platform/db/Connection.h"
@@ -126,10 +127,7 @@ void Rep_Equity_Stock::Cmd_Company_Click() {
     Set_Tag(Txt_Company, QString());
     Clear_Rows();
     if (dtp_ason) dtp_ason->Set_Value(App_Conn().ServerNow().date());
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
-                             " ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"), 1, 2, 2);
+    Pick_Company(Txt_Company);
 }
 
 bool Rep_Equity_Stock::Company_Chosen() {

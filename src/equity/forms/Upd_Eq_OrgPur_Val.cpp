@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "equity/core/Equity_Lots.h"
 #include "equity/forms/Equity_Form_Kit.h"
 #include "equity/forms/Opening_Lot_Grid.h"
@@ -47,9 +48,7 @@ Upd_Eq_OrgPur_Val::Upd_Eq_OrgPur_Val() {
     strip.Add("CmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(head.Cmd_Comp, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Comp,
-                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Name FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Comp, QStringLiteral("Name"));
         Init_Lot_Grid(*VSF);
     });
     On(head.Cmd_EquityID, &QPushButton::clicked, this, [this] {

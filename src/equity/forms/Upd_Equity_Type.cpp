@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "equity/core/Equity_Lots.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -74,10 +75,7 @@ Upd_Equity_Type::Upd_Equity_Type() {
     Declare_Save();
 
     On(company.button, &QPushButton::clicked, this, [this] {
-        Pick_Into(txt_company,
-                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
-                                 " ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(txt_company);
     });
     On(group.button, &QPushButton::clicked, this, [this] {
         Pick_Into(txtGroup,

@@ -4,6 +4,7 @@
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -115,15 +116,12 @@ void Upd_Org_ConDate_Form::Clear_List() {
 }
 
 void Upd_Org_ConDate_Form::Pick_Company() {
-    const Lov_Picker pick = Pick_Into(txtComp, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Company FROM ZB_COMPANYMST "
-                                                              "ORDER BY CP_COMPANYID"),
-                                      {}, QStringLiteral("Select Company"));
+    ::Pick_Company(txtComp, QStringLiteral("Company"));
     // any pick, or none, starts from an empty grid
     const QString name = txtComp->text(), id = Tag(txtComp);
     Clear_List();
     txtComp->setText(name);
     Set_Tag(txtComp, id);
-    Q_UNUSED(pick);
 }
 
 void Upd_Org_ConDate_Form::List_Parcels() {

@@ -8,6 +8,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "app/kit/UserControl1.h"
 #include "banking/core/Bank_Reversal.h"
 #include "banking/forms/Reversal_Request.h"
@@ -279,11 +280,8 @@ void Conv_BV::Clear_Click() {
 }
 
 void Conv_BV::Company_Click() {
-    const Lov_Picker p = Pick_Into(Txt_Company,
-                                   QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                                  "ORDER BY CP_COMPANYID"),
-                                   {}, QStringLiteral("Select Company"));
-    if (p.Chosen()) ctlPeriod->Init_Connection(Company());
+    Pick_Company(Txt_Company);
+    if (!Tag(Txt_Company).isEmpty()) ctlPeriod->Init_Connection(Company());
 }
 
 void Conv_BV::Team_Click() {

@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
@@ -113,9 +114,7 @@ void Conv_Listing_Form::Company_Click() {
     Set_Tag(Txt_Location, QString());
     Setup_Grid();
     viewed_ = false;
-    Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                          "ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Company);
 }
 
 void Conv_Listing_Form::Location_Click() {

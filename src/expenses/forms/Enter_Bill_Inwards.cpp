@@ -4,6 +4,7 @@
 #include "app/Name_Lookups.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "expenses/core/Inward_Bills.h"
 #include "banking/core/Voucher_Save.h"
 #include "platform/db/DbError.h"
@@ -182,10 +183,7 @@ Enter_Bill_Inwards::Enter_Bill_Inwards() {
     On_Validate(txt_billamount, [this](bool&) { Check_Numeric(*txt_billamount); });
     On(partyFind.button, &QPushButton::clicked, this, [this] { Party_Find_Click(); });
     On(companyFind.button, &QPushButton::clicked, this, [this] {
-        Pick_Into(txt_company_find,
-                  QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                 "ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(txt_company_find);
     });
     On(opt_all, &QRadioButton::clicked, this, [this] {
         Init_Inward_Grid();
@@ -418,9 +416,7 @@ void Enter_Bill_Inwards::Company_Click() {
         txt_party->clear();
         Set_Tag(txt_party, QString());
     }
-    Pick_Into(txt_company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(txt_company);
 }
 
 void Enter_Bill_Inwards::Location_Click() {

@@ -6,6 +6,7 @@
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Periods.h"
+#include "app/kit/Report_Dialog.h"
 #include "expenses/core/Tel_Number_Change.h"
 #include "expenses/forms/Tel_Bills.h"
 #include "platform/db/Money.h"
@@ -89,9 +90,7 @@ Fnd_Tel_Bills::Fnd_Tel_Bills() {
     outer->addWidget(Frame_Grid, 1);
 
     On(comp.button, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                                           "ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"), 1, 2, 2);
+        Pick_Company(Txt_Comp);
     });
     On(auth.button, &QPushButton::clicked, this, [this] {
         Pick_Into(Txt_Authority,

@@ -7,6 +7,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
+#include "app/kit/Report_Dialog.h"
 #include "expenses/core/Tel_Masters.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -221,8 +222,7 @@ Mst_Telephone::Mst_Telephone() {
         stamps_->Show_New();
     });
     On(comp.button, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Name FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"), 1, 2, 2);
+        Pick_Company(Txt_Company, QStringLiteral("Name"));
     });
     On(emp.button, &QPushButton::clicked, this, [this] {
         if (Tag(Txt_Company).isEmpty()) {

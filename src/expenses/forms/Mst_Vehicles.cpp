@@ -6,6 +6,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
@@ -168,10 +169,7 @@ void Mst_Vehicles::Cmd_Code_Click() {
 }
 
 void Mst_Vehicles::Cmd_Comp_Click() {
-    Pick_Into(Txt_Comp,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                             "ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Comp);
 }
 
 void Mst_Vehicles::cmd_emp_Click() {

@@ -5,6 +5,7 @@
 #include "app/Session_State.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "app/kit/UserControl1.h"
 #include "banking/forms/Reversal_Request.h"
 #include "documents/forms/Line_Grid.h"
@@ -204,9 +205,7 @@ void Post_Expenses::Clear_Click() {
 void Post_Expenses::Company_Click() {
     Init_Claims_Grid();
     Show_Total();
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Company);
     ctlPeriod->Init_Connection(Tag(Txt_Company).toInt());
     // The cash account, its type and number belong to the company before.
     for (QLineEdit* box : {txtBankCode, txtBankName, txtAccount, txtTrxType, txtVoucherNo}) {

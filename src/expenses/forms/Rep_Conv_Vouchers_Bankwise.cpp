@@ -7,6 +7,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "expenses/reports/Conv_Bankwise.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -51,9 +52,7 @@ void Rep_Conv_Vouchers_Bankwise::Form_Load() {
 }
 
 void Rep_Conv_Vouchers_Bankwise::Company_Click() {
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {},
-              QStringLiteral("Select Company"));
+    Pick_Company(Txt_Company);
     txt_Bank->clear();
     Set_Tag(txt_Bank, QString());
 }

@@ -90,9 +90,7 @@ Rep_Vehicle_Expenses::Rep_Vehicle_Expenses() {
     On(cmd_company, &QPushButton::clicked, this, [this] {
         for (QLineEdit* b : {txt_company, txt_glcode, txt_vehicle}) Clear_Choice(b);
         Clear_Grid();
-        Pick_Into(txt_company,
-                  QStringLiteral("SELECT CP_COMPANYID AS \"Code\", CP_NAME AS \"Name\" FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(txt_company, QStringLiteral("Name"));
     });
     On(cmd_glcode, &QPushButton::clicked, this, [this] {
         Clear_Choice(txt_glcode);

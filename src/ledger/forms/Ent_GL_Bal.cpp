@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "ledger/core/Calendar_Rules.h"
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/DbError.h"
@@ -81,8 +82,7 @@ Last_Year_Form::Last_Year_Form(const QString& caption) {
     outer_->addWidget(Frame_GL, 1);
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Company, QStringLiteral("select CP_COMPANYID Code, CP_NAME Description  from ZB_COMPANYMST  order by CP_COMPANYID "),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Company);
     });
     On(Opt_Expenses, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Set_Acc_Type(QStringLiteral("E"));

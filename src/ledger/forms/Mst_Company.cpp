@@ -9,6 +9,7 @@
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -48,6 +49,7 @@ Mst_Company::Mst_Company() {
     Opt_W = method[1];
     Chk_Inv_Valuation_Req = rows.Check("Chk_Inv_Valuation_Req", QStringLiteral("Inventory Valuation Required"));
     outer->addLayout(rows.Layout());
+    Declare_Fields();
 
     // The two grids on the tabbed control.
     SSTab1 = Named(new SSTab(this), "SSTab1");
@@ -121,19 +123,9 @@ void Mst_Company::Load_Company() {
         return;
     }
     Txt_Id->setText(rs[QStringLiteral("CP_COMPANYID")].Str());
-    Txt_Name->setText(rs[QStringLiteral("CP_NAME")].Str());
+    fields_.Load(rs);
     Set_Tag(Txt_Name, rs[QStringLiteral("CP_COMPANYID")].Str());
-    Txt_Client->setText(rs[QStringLiteral("CM_NAME")].Str());
-    Set_Tag(Txt_Client, rs[QStringLiteral("CP_CLIENT_NO")].Str());
-    Txt_Service_TaxNo->setText(rs[QStringLiteral("CP_SERVICE_TAX_NO")].Str());
-    Txt_PF_No->setText(rs[QStringLiteral("CP_PF_NO")].Str());
-    txt_Pan->setText(rs[QStringLiteral("CP_PAN")].Str());
-    Txt_Shortname->setText(rs[QStringLiteral("CP_SHORTNAME")].Str());
-    const QString method = rs[QStringLiteral("CP_EQUITY_PL_METHOD")].Str();
-    if (method == QLatin1String("F")) Opt_F->setChecked(true);
-    else if (method == QLatin1String("W")) Opt_W->setChecked(true);
     stamps_->Show_Row(rs, QStringLiteral("CP_"));
-    Chk_Inv_Valuation_Req->setChecked(rs[QStringLiteral("CP_INV_VALUATION_REQD_YN")].Str() == QLatin1String("Y"));
     Load_Demat_Accounts();
     Load_Signing_Authorities();
     loaded_ = true;
@@ -150,8 +142,7 @@ void Mst_Company::Cmd_Client_Click() {
 void Mst_Company::Cmd_Clear_Click() {
     Clear_Text_Boxes(*this);
     save_.Allow(true);
-    Opt_F->setChecked(true);
-    Chk_Inv_Valuation_Req->setChecked(false);
+    fields_.Clear();
     stamps_->Show_New();
     SSTab1->Set_Tab(0);
     Cut_To_One_Empty_Line(*vsfDemat);
@@ -159,55 +150,61 @@ void Mst_Company::Cmd_Clear_Click() {
     loaded_ = false;
 }
 
-int Mst_Company::Write_Company_Row() {
-    auto& c = App_Conn();
-    const QString methodLetter = Opt_W->isChecked() ? QStringLiteral("W") : QStringLiteral("F");
-    const QString name = Txt_Name->text().trimmed();
-    const QString clientNo = Tag(Txt_Client).trimmed();
-    const QString shortName = Txt_Shortname->text();
-    const QString pan = txt_Pan->text().toUpper();
-    const QString serviceTaxNo = Txt_Service_TaxNo->text().trimmed();
-    const QString pfNo = Txt_PF_No->text().trimmed();
-    const QString inventory = Chk_Inv_Valuation_Req->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+// The company's own columns, each once: Load, Clear and the saved row come
+// from here. The id (Txt_Id, and Txt_Name's Tag) is the key, set apart.
+void Mst_Company::Declare_Fields() {
+    fields_.Text(Txt_Name, QStringLiteral("CP_NAME"))
+        // The client's number is kept in the box's Tag, its name shown.
+        .Add({QStringLiteral("CP_CLIENT_NO"), [this](const orv::db::Field& f) { Set_Tag(Txt_Client, f.Str()); },
+              [this] { return QVariant(Tag(Txt_Client).trimmed()); }, {}})
+        .Add({QStringLiteral("CM_NAME"), [this](const orv::db::Field& f) { Txt_Client->setText(f.Str()); }, {}, {}})
+        .Text(Txt_Shortname, QStringLiteral("CP_SHORTNAME"), false)
+        .Add({QStringLiteral("CP_PAN"), [this](const orv::db::Field& f) { txt_Pan->setText(f.Str()); },
+              [this] { return QVariant(txt_Pan->text().toUpper()); }, [this] { txt_Pan->clear(); }})
+        .Text(Txt_Service_TaxNo, QStringLiteral("CP_SERVICE_TAX_NO"))
+        .Text(Txt_PF_No, QStringLiteral("CP_PF_NO"))
+        // A method other than the two leaves the options as they were.
+        .Add({QStringLiteral("CP_EQUITY_PL_METHOD"),
+              [this](const orv::db::Field& f) {
+                  if (f.Str() == QLatin1String("F")) Opt_F->setChecked(true);
+                  else if (f.Str() == QLatin1String("W")) Opt_W->setChecked(true);
+              },
+              [this] { return QVariant(Opt_W->isChecked() ? QStringLiteral("W") : QStringLiteral("F")); },
+              [this] { Opt_F->setChecked(true); }})
+        .Check(Chk_Inv_Valuation_Req, QStringLiteral("CP_INV_VALUATION_REQD_YN"));
+}
+
+int Mst_Company::Write_Company_Row(orv::db::Connection& c) {
     const QDateTime now = c.ServerNow();
+    orv::db::Row r(QStringLiteral("ZB_COMPANYMST"));
+    fields_.Fill(r);
 
     if (loaded_) {
         const int id = Txt_Id->text().trimmed().toInt();
+        const QString gone = QStringLiteral("Company %1 is not in the company master").arg(id);
         // The row is locked for the whole save, so two saves of one company
         // follow each other and the later one replaces the accounts whole.
         orv::db::Recordset lock(c);
         lock.Open(QStringLiteral("SELECT CP_COMPANYID FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") + c.ForUpdate(), {id});
-        const long touched =
-            lock.RecordCount() == 0
-                ? 0
-                : c.Execute(QStringLiteral("UPDATE ZB_COMPANYMST SET CP_NAME = ?, CP_CLIENT_NO = ?, CP_UPDATED_BY = ?, "
-                                           "CP_UPDATED_DATE = ?, CP_SHORTNAME = ?, CP_PAN = ?, CP_SERVICE_TAX_NO = ?, "
-                                           "CP_PF_NO = ?, CP_EQUITY_PL_METHOD = ?, CP_INV_VALUATION_REQD_YN = ? "
-                                           "WHERE CP_COMPANYID = ?"),
-                            {name, clientNo, g_UserShortName, now, shortName, pan, serviceTaxNo, pfNo, methodLetter,
-                             inventory, id});
-        if (touched != 1)
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Company %1 is not in the company master").arg(id));
+        if (lock.RecordCount() == 0) throw orv::db::DbError(orv::db::ErrGeneric, gone);
+        r.Set({{"CP_UPDATED_BY", g_UserShortName}, {"CP_UPDATED_DATE", now}});
+        r.Update(c, QStringLiteral("CP_COMPANYID = ?"), {id}, gone);
         return id;
     }
 
-    const int id = Get_Next_Company_Id();
-    c.Execute(QStringLiteral("INSERT INTO ZB_COMPANYMST (CP_COMPANYID, CP_NAME, CP_CLIENT_NO, CP_ENTERED_BY, CP_ENTERED_DATE, "
-                             "CP_SHORTNAME, CP_SERVICE_TAX_NO, CP_PF_NO, CP_PAN, CP_EQUITY_PL_METHOD, "
-                             "CP_INV_VALUATION_REQD_YN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-              {id, name, clientNo, g_UserShortName, now, shortName, serviceTaxNo, pfNo, pan, methodLetter, inventory});
+    const int id = Get_Next_Company_Id(c);
+    r.Set({{"CP_COMPANYID", id}, {"CP_ENTERED_BY", g_UserShortName}, {"CP_ENTERED_DATE", now}}).Insert(c);
     return id;
 }
 
 // A new id is the largest plus one, taken while no one else can add a
 // company (inside the save's transaction): counting rows would collide for
 // good after a gap.
-int Mst_Company::Get_Next_Company_Id() {
-    auto& c = App_Conn();
+int Mst_Company::Get_Next_Company_Id(orv::db::Connection& c) {
     c.LockTableForWrite(QStringLiteral("ZB_COMPANYMST"));
     orv::db::Recordset next(c);
-    next.Open(QStringLiteral("SELECT COALESCE(MAX(CP_COMPANYID), 0) + 1 FROM ZB_COMPANYMST"));
-    const int id = next[0].Int();
+    next.Open(QStringLiteral("SELECT COALESCE(MAX(CP_COMPANYID), 0) + 1 AS NEXT_ID FROM ZB_COMPANYMST"));
+    const int id = next[QStringLiteral("NEXT_ID")].Int();
     Txt_Id->setText(QString::number(id));
     return id;
 }
@@ -221,11 +218,11 @@ void Mst_Company::Declare_Save() {
         Check_Demat_Lines();
         Check_Signing_Lines();
     };
-    save_.write = [this](orv::db::Connection&) {
+    save_.write = [this](orv::db::Connection& c) {
         idBeforeSave_ = Txt_Id->text();
-        const int companyId = Write_Company_Row();
-        Save_Demat_Accounts(companyId);
-        Save_Signing_Authorities(companyId);
+        const int companyId = Write_Company_Row(c);
+        Save_Demat_Accounts(c, companyId);
+        Save_Signing_Authorities(c, companyId);
     };
     save_.failed = [this] {
         // A new company's id was never stored: the box does not keep it.

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/kit/Save_Flow.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Form_Kit.h"
 
@@ -40,12 +41,13 @@ private:
     void Cmd_Client_Click();
     void Cmd_Clear_Click();
     void Declare_Save();
+    void Declare_Fields();
     void Load_Company();
     // Writes the company row inside the save's transaction; the new id for a
     // new company.
-    int Write_Company_Row();
+    int Write_Company_Row(orv::db::Connection& c);
     // The id of a new company, shown in Txt_Id (inside the save's transaction).
-    int Get_Next_Company_Id();
+    int Get_Next_Company_Id(orv::db::Connection& c);
 
     // The two grids.
     void Init_Company_Grids();
@@ -59,8 +61,8 @@ private:
     void Check_Signing_Lines();
     // Rewrite the company's rows of the two tables, inside the save's
     // transaction, from lines that passed their checks.
-    void Save_Demat_Accounts(int companyId);
-    void Save_Signing_Authorities(int companyId);
+    void Save_Demat_Accounts(orv::db::Connection& c, int companyId);
+    void Save_Signing_Authorities(orv::db::Connection& c, int companyId);
     void Add_Line_If_Last_Filled(orv::ui::VSFlexGrid& grid, int keyCol);
     void Delete_Current_Line(orv::ui::VSFlexGrid& grid);
     void vsfDemat_EnterCell();
@@ -71,6 +73,7 @@ private:
     void Pick_Employee(int row, int codeCol, int nameCol);
 
     orv::ui::Save_Flow save_;   // view-only fixed when the form opens
+    orv::ui::Field_Set fields_; // the company's own columns
     bool loaded_ = false;       // a company read from the table is shown: Save updates it
     QString idBeforeSave_;      // what Txt_Id showed before a new company's id was taken
     Stamp_Box* stamps_ = nullptr;

@@ -11,6 +11,7 @@
 #include "app/Session_State.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Refusal.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Grid_Format.h"
@@ -185,10 +186,10 @@ void Mst_Company::Load_Signing_Authorities() {
 
 int Mst_Company::Get_Next_Demat_Acc_Id() {
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT COALESCE(MAX(CAST(DA_ACC_ID AS INTEGER)), 0) + 1 FROM ZB_FIN_COMPANY_DEMAT_ACC "
+    rs.Open(QStringLiteral("SELECT COALESCE(MAX(CAST(DA_ACC_ID AS INTEGER)), 0) + 1 AS NEXT_ID FROM ZB_FIN_COMPANY_DEMAT_ACC "
                            "WHERE DA_COMPANY = ?"),
             {Company_Value(Txt_Id)});
-    return rs[0].Int();
+    return rs[QStringLiteral("NEXT_ID")].Int();
 }
 
 QString Mst_Company::Get_Demat_Acc_No(const QString& accId, const QString& companyId) {
@@ -197,7 +198,7 @@ QString Mst_Company::Get_Demat_Acc_No(const QString& accId, const QString& compa
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT DA_ACC_NO FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_ACC_ID = ? AND DA_COMPANY = ?"),
             {accId, ok ? QVariant(company) : QVariant()});
-    return rs.RecordCount() > 0 ? rs[0].Str() : QString();
+    return rs.RecordCount() > 0 ? rs[QStringLiteral("DA_ACC_NO")].Str() : QString();
 }
 
 // ---------------------------------------------------------------- editing
@@ -314,18 +315,17 @@ void Mst_Company::Check_Signing_Lines() {
     }
 }
 
-void Mst_Company::Save_Demat_Accounts(int companyId) {
-    auto& c = App_Conn();
+void Mst_Company::Save_Demat_Accounts(orv::db::Connection& c, int companyId) {
     const VSFlexGrid& g = *vsfDemat;
     // The company row is locked by now, so no one else changes its accounts.
     // An account added in this save gets an id above every id the company
     // had when the save began, so the id of an account removed in the same
     // save is not handed on to it.
     orv::db::Recordset high(c);
-    high.Open(QStringLiteral("SELECT COALESCE(MAX(CAST(DA_ACC_ID AS INTEGER)), 0) FROM ZB_FIN_COMPANY_DEMAT_ACC "
+    high.Open(QStringLiteral("SELECT COALESCE(MAX(CAST(DA_ACC_ID AS INTEGER)), 0) AS HIGH_ID FROM ZB_FIN_COMPANY_DEMAT_ACC "
                              "WHERE DA_COMPANY = ?"),
               {companyId});
-    const int keptHigh = high[0].Int();
+    const int keptHigh = high[QStringLiteral("HIGH_ID")].Int();
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_COMPANY_DEMAT_ACC WHERE DA_COMPANY = ?"), {companyId});
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         if (row == g.Rows() - 1 && Cell(g, row, D_AccNo).isEmpty() && Cell(g, row, D_DpId).isEmpty()) break;
@@ -333,28 +333,36 @@ void Mst_Company::Save_Demat_Accounts(int companyId) {
         QString accId = Cell(g, row, D_AccId);
         if (accId.isEmpty()) accId = QString::number(std::max(Get_Next_Demat_Acc_Id(), keptHigh + 1));
         const QString bankCode = Cell(g, row, D_BankCode);
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_COMPANY_DEMAT_ACC (DA_ACC_ID, DA_COMPANY, DA_ACC_NO, DA_DP_ID, "
-                                 "DA_DP_NAME, DA_BANK_CODE) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {accId, companyId, Cell(g, row, D_AccNo), Cell(g, row, D_DpId), Cell(g, row, D_DpName),
-                   bankCode.isEmpty() ? QVariant() : QVariant(bankCode.toInt())});
+        orv::db::Row(QStringLiteral("ZB_FIN_COMPANY_DEMAT_ACC"))
+            .Set({{"DA_ACC_ID", accId},
+                  {"DA_COMPANY", companyId},
+                  {"DA_ACC_NO", Cell(g, row, D_AccNo)},
+                  {"DA_DP_ID", Cell(g, row, D_DpId)},
+                  {"DA_DP_NAME", Cell(g, row, D_DpName)},
+                  {"DA_BANK_CODE", bankCode.isEmpty() ? QVariant() : QVariant(bankCode.toInt())}})
+            .Insert(c);
     }
 }
 
-void Mst_Company::Save_Signing_Authorities(int companyId) {
-    auto& c = App_Conn();
+void Mst_Company::Save_Signing_Authorities(orv::db::Connection& c, int companyId) {
     const VSFlexGrid& g = *vsf_Sign;
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_COMPANY_SIGNING_AUTH WHERE BS_COMPANY = ?"), {companyId});
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         if (row == g.Rows() - 1 && Cell(g, row, S_AccId).isEmpty()) break;
         const qint64 limit = orv::money::ParsePaise(Cell(g, row, S_Limit)).value_or(0);
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_COMPANY_SIGNING_AUTH (BS_DEMAT_ACC_ID, BS_COMPANY, BS_SIGNING_PERSON, "
-                                 "BS_SINGLE_JOINT, BS_SIGNING_LIMIT, BS_START_RESOLUTION_DATE, BS_STOP_RESOLUTION_DATE, "
-                                 "BS_START_RESOLUTION_SIGNED_BY, BS_STOP_RESOLUTION_SIGNED_BY, BS_SPL_INSTRUCTIONS, "
-                                 "BS_START_LETTER_DATED, BS_STOP_LETTER_DATED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {Cell(g, row, S_AccId), companyId, Cell(g, row, S_Person), Cell(g, row, S_Type),
-                   orv::money::FromPaise(limit), Date_Cell_Value(g.TextMatrix(row, S_StartDate)),
-                   Date_Cell_Value(g.TextMatrix(row, S_StopDate)), Cell(g, row, S_StartBy), Cell(g, row, S_StopBy),
-                   g.TextMatrix(row, S_Instructions), Date_Cell_Value(g.TextMatrix(row, S_StartLetter)),
-                   Date_Cell_Value(g.TextMatrix(row, S_StopLetter))});
+        orv::db::Row(QStringLiteral("ZB_FIN_COMPANY_SIGNING_AUTH"))
+            .Set({{"BS_DEMAT_ACC_ID", Cell(g, row, S_AccId)},
+                  {"BS_COMPANY", companyId},
+                  {"BS_SIGNING_PERSON", Cell(g, row, S_Person)},
+                  {"BS_SINGLE_JOINT", Cell(g, row, S_Type)},
+                  {"BS_START_RESOLUTION_DATE", Date_Cell_Value(g.TextMatrix(row, S_StartDate))},
+                  {"BS_STOP_RESOLUTION_DATE", Date_Cell_Value(g.TextMatrix(row, S_StopDate))},
+                  {"BS_START_RESOLUTION_SIGNED_BY", Cell(g, row, S_StartBy)},
+                  {"BS_STOP_RESOLUTION_SIGNED_BY", Cell(g, row, S_StopBy)},
+                  {"BS_SPL_INSTRUCTIONS", g.TextMatrix(row, S_Instructions)},
+                  {"BS_START_LETTER_DATED", Date_Cell_Value(g.TextMatrix(row, S_StartLetter))},
+                  {"BS_STOP_LETTER_DATED", Date_Cell_Value(g.TextMatrix(row, S_StopLetter))}})
+            .Set_Paise(QStringLiteral("BS_SIGNING_LIMIT"), limit)
+            .Insert(c);
     }
 }

@@ -7,6 +7,7 @@
 #include "app/Segments.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "ledger/core/GL_Codes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -245,8 +246,7 @@ void Mst_GL::Build_Entry_Face() {
     Txt_Std_Narration->installEventFilter(this);
     On(Cmd_Code, &QPushButton::clicked, this, [this] { Cmd_Code_Click(); });
     On(Cmd_Comp, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Company FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {},
-                  QStringLiteral("Select Company"));
+        Pick_Company(Txt_Comp, QStringLiteral("Company"));
     });
     On(Cmd_TaxAppl, &QPushButton::clicked, this, [this] { Cmd_TaxAppl_Click(); });
     On(Cmd_CFCode, &QPushButton::clicked, this, [this] {

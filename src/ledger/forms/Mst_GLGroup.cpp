@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -80,7 +81,7 @@ Mst_GLGroup::Mst_GLGroup() {
     Fra_User_Access->hide();
 
     On(Cmd_Comp, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Comp);
     });
     On(cmd_group, &QPushButton::clicked, this, [this] { cmd_group_Click(); });
     On_Validate(txt_group, [this](bool& cancel) { Load_Group_By_Desc(cancel); });

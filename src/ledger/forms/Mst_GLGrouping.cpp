@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
 #include "app/Text_Reports.h"
+#include "app/kit/Report_Dialog.h"
 #include "ledger/core/GL_Group_Tree.h"
 #include "ledger/forms/Mst_GLGroup.h"
 #include "platform/db/DbError.h"
@@ -150,7 +151,7 @@ void Mst_GLGrouping::Form_Load() {
 }
 
 void Mst_GLGrouping::Cmd_Comp_Click() {
-    Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID Code, CP_NAME Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Comp);
 }
 
 void Mst_GLGrouping::Cmd_GLGroup_Click() {

@@ -5,6 +5,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Name_Lookups.h"
 #include "app/Session_State.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -228,9 +229,7 @@ QLineEdit* Mst_TrxType::Gl(const char* column) const {
 // ------------------------------------------------------------ picks
 
 void Mst_TrxType::Cmd_Comp_Click() {
-    Pick_Into(Txt_Comp,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Comp);
 }
 
 void Mst_TrxType::cmdTranType_Click() {

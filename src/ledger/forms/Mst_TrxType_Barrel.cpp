@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/Session_State.h"
+#include "app/kit/Report_Dialog.h"
 #include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -152,10 +153,7 @@ void Mst_TrxType_Barrel::CmdClear_Click() {
 
 void Mst_TrxType_Barrel::Cmd_Comp_Click() {
     CmdClear_Click();
-    Pick_Into(Txt_Comp,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST "
-                             "ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Comp);
 }
 
 void Mst_TrxType_Barrel::Year_Left() {

@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "ledger/core/Calendar_Rules.h"
 #include "ledger/core/Gl_Openings.h"
 #include "platform/db/DbError.h"
@@ -155,8 +156,7 @@ void Op_GLBal::Show_Totals() {
 }
 
 void Op_GLBal::Pick_Company() {
-    Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    ::Pick_Company(Txt_Comp);
     Load_When_Chosen();
 }
 

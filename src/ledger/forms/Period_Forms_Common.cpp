@@ -2,7 +2,9 @@
 
 #include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid_Format.h"
 
@@ -12,9 +14,8 @@
 namespace orv::periods {
 
 bool Pick_Company(QLineEdit* box) {
-    return Pick_Into(box, QStringLiteral("select CP_COMPANYID Code,CP_NAME Description from ZB_COMPANYMST order by CP_COMPANYID "),
-                     {}, QStringLiteral("Select Company"))
-        .Chosen();
+    ::Pick_Company(box);
+    return !orv::ui::Tag(box).isEmpty();
 }
 
 orv::db::ProcParam Company_Param(const QString& companyTag) {

@@ -227,8 +227,8 @@ void Sys_Para::Write(orv::db::Connection& c) {
     // writer kept out, not from what the form found when it opened.
     c.LockTableForWrite(QStringLiteral("ZB_FIN_SYSTEM_PARA"));
     orv::db::Recordset existing(c);
-    existing.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_SYSTEM_PARA"));
-    inserted_ = existing[0].Int() == 0;
+    existing.Open(QStringLiteral("SELECT COUNT(*) AS ROWS_HELD FROM ZB_FIN_SYSTEM_PARA"));
+    inserted_ = existing[QStringLiteral("ROWS_HELD")].Int() == 0;
     const QDateTime now = c.ServerNow();
     if (inserted_) {
         para.Set({{"SP_ENTERED_BY", g_UserShortName}, {"SP_ENTERED_DATE", now}}).Insert(c);

@@ -7,6 +7,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "ledger/forms/TB_Grid_Kit.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
@@ -445,9 +446,7 @@ void Actwise_Report::Chk_Comparison_Click() {
 // ---- Parameters
 
 void Actwise_Report::Cmd_Company_Click() {
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS \"Code\", CP_NAME AS \"Description\" FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Company);
     // Another company's year and periods are not this one's.
     for (QLineEdit* b : {Txt_Year, Txt_Period_From, Txt_Period_To}) {
         b->clear();

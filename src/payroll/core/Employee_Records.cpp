@@ -23,25 +23,29 @@ QDate History_Date(const QString& text, int row, const char* what) {
 }
 
 void Write_Lists(orv::db::Connection& c, const Employee& e) {
+    using orv::db::Row;
     c.Execute(QStringLiteral("DELETE FROM ZB_EMP_CREDITCARDS WHERE EC_EMP_CODE = ?"), {e.code});
     int line = 0;
     for (const Card_Row& card : e.cards)
-        c.Execute(QStringLiteral("INSERT INTO ZB_EMP_CREDITCARDS (EC_EMP_CODE, EC_CREDITCARD_NO, EC_SUPLCODE, EC_LINE_NO) "
-                                 "VALUES (?, ?, ?, ?)"),
-                  {e.code, card.number, card.supplier, ++line});
+        Row(QStringLiteral("ZB_EMP_CREDITCARDS"))
+            .Set({{"EC_EMP_CODE", e.code}, {"EC_CREDITCARD_NO", card.number}, {"EC_SUPLCODE", card.supplier},
+                  {"EC_LINE_NO", ++line}})
+            .Insert(c);
 
     c.Execute(QStringLiteral("DELETE FROM ZB_EMP_FREQUENTFLIER WHERE EF_EMP_CODE = ?"), {e.code});
     line = 0;
     for (const Flyer_Row& flyer : e.flyers)
-        c.Execute(QStringLiteral("INSERT INTO ZB_EMP_FREQUENTFLIER (EF_EMP_CODE, EF_AIRLINE, EF_FF_NO, EF_LINE_NO) "
-                                 "VALUES (?, ?, ?, ?)"),
-                  {e.code, flyer.airline, flyer.number, ++line});
+        Row(QStringLiteral("ZB_EMP_FREQUENTFLIER"))
+            .Set({{"EF_EMP_CODE", e.code}, {"EF_AIRLINE", flyer.airline}, {"EF_FF_NO", flyer.number},
+                  {"EF_LINE_NO", ++line}})
+            .Insert(c);
 
     c.Execute(QStringLiteral("DELETE FROM ZB_EMP_COMPANY_PROPERTIES WHERE EP_EMP_CODE = ?"), {e.code});
     line = 0;
     for (const QString& property : e.properties)
-        c.Execute(QStringLiteral("INSERT INTO ZB_EMP_COMPANY_PROPERTIES (EP_EMP_CODE, EP_PROPERTY, EP_LINE_NO) VALUES (?, ?, ?)"),
-                  {e.code, property.trimmed(), ++line});
+        Row(QStringLiteral("ZB_EMP_COMPANY_PROPERTIES"))
+            .Set({{"EP_EMP_CODE", e.code}, {"EP_PROPERTY", property.trimmed()}, {"EP_LINE_NO", ++line}})
+            .Insert(c);
 
     c.Execute(QStringLiteral("DELETE FROM ZB_EMP_TEAM_LOC WHERE TL_EMP_CODE = ?"), {e.code});
     line = 0;
@@ -49,9 +53,10 @@ void Write_Lists(orv::db::Connection& c, const Employee& e) {
         ++line;
         const QDate from = History_Date(h.from, line, "From Date");
         const QDate to = h.to.trimmed().isEmpty() ? QDate() : History_Date(h.to, line, "To Date");
-        c.Execute(QStringLiteral("INSERT INTO ZB_EMP_TEAM_LOC (TL_EMP_CODE, TL_FROM_DATE, TL_TO_DATE, TL_TEAM, TL_LOC) "
-                                 "VALUES (?, ?, ?, ?, ?)"),
-                  {e.code, from, to, h.team, h.loc});
+        Row(QStringLiteral("ZB_EMP_TEAM_LOC"))
+            .Set({{"TL_EMP_CODE", e.code}, {"TL_FROM_DATE", from}, {"TL_TO_DATE", to}, {"TL_TEAM", h.team},
+                  {"TL_LOC", h.loc}})
+            .Insert(c);
     }
 }
 
@@ -75,7 +80,7 @@ void Save_Employee(orv::db::Connection& c, const Employee& e, bool update, const
         if (lock.RecordCount() == 0)
             throw orv::db::DbError(orv::db::ErrGeneric,
                                    QStringLiteral("Employee %1 is not in the employee master").arg(e.code));
-        passwordChanged = lock[0].Date();
+        passwordChanged = lock[QStringLiteral("EM_PWDCHNG_DATE")].Date();
         r.Set({{"EM_UPDATED_BY", user}, {"EM_UPDATED_DATE", now}});
         r.Update(c, QStringLiteral("EM_EMP_CODE = ?"), {e.code});
     } else {
@@ -91,7 +96,7 @@ bool May_Set_Password(orv::db::Connection& c, const QString& userId, const QStri
     if (userType == QLatin1String("A")) return true;
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT US_EMP_CODE FROM APPL_USERS WHERE US_MODULE_CODE = 3 AND US_USERID = ?"), {userId});
-    return rs.RecordCount() > 0 && !empCode.isEmpty() && rs[0].Str() == empCode;
+    return rs.RecordCount() > 0 && !empCode.isEmpty() && rs[QStringLiteral("US_EMP_CODE")].Str() == empCode;
 }
 
 QDateTime Approve_Employee(orv::db::Connection& c, const QString& code, const QString& user) {
@@ -108,11 +113,13 @@ QDateTime Approve_Employee(orv::db::Connection& c, const QString& code, const QS
     for (; !rs.Eof(); rs.MoveNext())
         if (rs[QStringLiteral("EM_APPROVED_YN")].Str() == QLatin1String("Y"))
             throw orv::db::DbError(orv::db::ErrGeneric,
-                                   QStringLiteral("Employee %1 is already approved by %2").arg(rs[0].Str(), rs[2].Str()));
+                                   QStringLiteral("Employee %1 is already approved by %2").arg(rs[QStringLiteral("EM_EMP_CODE")].Str(),
+                                                                                   rs[QStringLiteral("EM_APPROVED_BY")].Str()));
     const QDateTime now = c.ServerNow();
-    c.Execute(QStringLiteral("UPDATE ZB_EMPMST SET EM_APPROVED_YN = 'Y', EM_APPROVED_BY = ?, EM_ACTIVE_FLG = 'Y', "
-                             "EM_APPROVED_DATE = ? WHERE UPPER(EM_EMP_CODE) = ?"),
-              {user, now, key});
+    orv::db::Row(QStringLiteral("ZB_EMPMST"))
+        .Set({{"EM_APPROVED_YN", QStringLiteral("Y")}, {"EM_APPROVED_BY", user}, {"EM_ACTIVE_FLG", QStringLiteral("Y")},
+              {"EM_APPROVED_DATE", now}})
+        .Update_Any(c, QStringLiteral("UPPER(EM_EMP_CODE) = ?"), {key});
     trx.Commit();
     return now;
 }

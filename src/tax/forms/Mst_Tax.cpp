@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Key_Codes.h"
 #include "platform/ui/Controls.h"
@@ -111,14 +112,18 @@ void Mst_Tax::Load_Tax_Codes() {
     g.SetRows(1);
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, C_Code, rs[0].Str());
-        g.SetTextMatrix(row, C_Desc, rs[1].Str());
-        g.SetTextMatrix(row, C_GL, rs[2].Str());
-        g.SetTextMatrix(row, C_Rate, rs[3].IsNull() ? QString() : grid::Number_Text(rs[3].Dbl()));
+        const auto rate = rs[QStringLiteral("XM_RATE")];
+        const auto from = rs[QStringLiteral("XM_FROM_DATE")];
+        const auto to = rs[QStringLiteral("XM_TO_DATE")];
+        g.SetTextMatrix(row, C_Code, rs[QStringLiteral("XM_TAXCODE")].Str());
+        g.SetTextMatrix(row, C_Desc, rs[QStringLiteral("XM_TAXDESC")].Str());
+        g.SetTextMatrix(row, C_GL, rs[QStringLiteral("XM_GLCODE")].Str());
+        g.SetTextMatrix(row, C_Rate, rate.IsNull() ? QString() : grid::Number_Text(rate.Dbl()));
         g.SetTextMatrix(row, C_Flag, QStringLiteral("U"));
-        g.SetTextMatrix(row, C_From, rs[4].IsNull() ? QString() : Date_Cell_Text(rs[4].Date()));
-        g.SetTextMatrix(row, C_To, rs[5].IsNull() ? QString() : Date_Cell_Text(rs[5].Date()));
-        g.SetCell(Grid_Cell::Checked, row, C_Active, rs[6].Str() == QLatin1String("Y") ? Checked : Unchecked);
+        g.SetTextMatrix(row, C_From, from.IsNull() ? QString() : Date_Cell_Text(from.Date()));
+        g.SetTextMatrix(row, C_To, to.IsNull() ? QString() : Date_Cell_Text(to.Date()));
+        g.SetCell(Grid_Cell::Checked, row, C_Active,
+                  rs[QStringLiteral("XM_ACTIVE_YN")].Str() == QLatin1String("Y") ? Checked : Unchecked);
     }
     g.SetRows(g.Rows() + 1);
     Blank_Line(g.Rows() - 1);
@@ -270,23 +275,19 @@ void Mst_Tax::Write(orv::db::Connection& c) {
     const int last = Last_Coded_Line();
     for (int r = g.FixedRows(); r <= last; ++r) {
         const QString code = g.TextMatrix(r, C_Code);
-        const QVariantList values = {g.TextMatrix(r, C_Desc), g.TextMatrix(r, C_GL),
-                                     grid::Leading_Number(g.TextMatrix(r, C_Rate)),
-                                     Date_Cell_Value(g.TextMatrix(r, C_From)), Date_Cell_Value(g.TextMatrix(r, C_To)),
-                                     g.Cell(Grid_Cell::Checked, r, C_Active).toInt() == Checked
-                                         ? QStringLiteral("Y") : QStringLiteral("N"),
-                                     type, code};
+        orv::db::Row line(QStringLiteral("ZB_TAXMST"));
+        line.Set({{"XM_TAXDESC", g.TextMatrix(r, C_Desc)},
+                  {"XM_GLCODE", g.TextMatrix(r, C_GL)},
+                  {"XM_RATE", grid::Leading_Number(g.TextMatrix(r, C_Rate))},
+                  {"XM_FROM_DATE", Date_Cell_Value(g.TextMatrix(r, C_From))},
+                  {"XM_TO_DATE", Date_Cell_Value(g.TextMatrix(r, C_To))},
+                  {"XM_ACTIVE_YN", g.Cell(Grid_Cell::Checked, r, C_Active).toInt() == Checked ? QStringLiteral("Y")
+                                                                                               : QStringLiteral("N")}});
         if (g.TextMatrix(r, C_Flag) == QLatin1String("U")) {
-            const long n = c.Execute(QStringLiteral("UPDATE ZB_TAXMST SET XM_TAXDESC = ?, XM_GLCODE = ?, XM_RATE = ?, "
-                                                    "XM_FROM_DATE = ?, XM_TO_DATE = ?, XM_ACTIVE_YN = ? "
-                                                    "WHERE XM_TAXTYPE = ? AND XM_TAXCODE = ?"),
-                                     values);
-            if (n == 0)
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Tax code %1 is no longer on file").arg(code));
+            line.Update(c, QStringLiteral("XM_TAXTYPE = ? AND XM_TAXCODE = ?"), {type, code},
+                        QStringLiteral("Tax code %1 is no longer on file").arg(code));
         } else {
-            c.Execute(QStringLiteral("INSERT INTO ZB_TAXMST (XM_TAXDESC, XM_GLCODE, XM_RATE, XM_FROM_DATE, XM_TO_DATE, "
-                                     "XM_ACTIVE_YN, XM_TAXTYPE, XM_TAXCODE) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                      values);
+            line.Set({{"XM_TAXTYPE", type}, {"XM_TAXCODE", code}}).Insert(c);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Form_Utilities.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -75,9 +76,7 @@ void Qry_GST_InwardRegister::Init_Register_Grid() {
 }
 
 void Qry_GST_InwardRegister::cmd_company_Click() {
-    Pick_Into(txt_company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(txt_company);
 }
 
 void Qry_GST_InwardRegister::cmd_View_Click() {

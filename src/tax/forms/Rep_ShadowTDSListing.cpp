@@ -8,6 +8,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -81,9 +82,7 @@ void Rep_ShadowTDSListing::Init_Shadow_Grid() {
 
 void Rep_ShadowTDSListing::Cmd_Company_Click() {
     Init_Shadow_Grid();
-    Pick_Into(Txt_Company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Company);
 }
 
 void Rep_ShadowTDSListing::Cmd_View_Click() {

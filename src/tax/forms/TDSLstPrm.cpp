@@ -5,6 +5,7 @@
 #include "app/Periods.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -46,9 +47,7 @@ TDSLstPrm::TDSLstPrm() {
     outer->addLayout(buttons);
 
     On(cmdCompany, &QPushButton::clicked, this, [this] {
-        Pick_Into(txtCompany, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
-                                             " ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(txtCompany);
     });
     On(cmdGLCode, &QPushButton::clicked, this, [this] {
         const auto pick = Pick_Into(txtGLCode,

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "app/Session_State.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -87,10 +88,8 @@ TDS_Para::TDS_Para() {
     Declare_Save();
 
     On(cmdCompany, &QPushButton::clicked, this, [this] {
-        const auto pick = Pick_Into(Txt_Name, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
-                                                             " ORDER BY CP_COMPANYID"),
-                                    {}, QStringLiteral("Select Company"));
-        if (pick.Chosen()) Load_Parameters(pick.Get_Column_1().toInt());
+        Pick_Company(Txt_Name);
+        if (!Tag(Txt_Name).isEmpty()) Load_Parameters(Tag(Txt_Name).toInt());
     });
     connect(Tab_Tds, &QTabWidget::currentChanged, this, [this](int tab) {
         if (tab == 1) {

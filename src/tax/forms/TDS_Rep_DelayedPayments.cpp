@@ -6,6 +6,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/session/Session_Globals.h"
@@ -66,9 +67,7 @@ TDS_Rep_DelayedPayments::TDS_Rep_DelayedPayments() {
     strip.Add("cmdClose", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(company.button, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
-                                              " ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Company);
         Clear_Grid();
     });
     On(gl.button, &QPushButton::clicked, this, [this] {

@@ -6,6 +6,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "app/kit/View_Print.h"
 #include "platform/db/Connection.h"
 #include "platform/session/Session_Globals.h"
@@ -91,9 +92,7 @@ TDS_Rep_PartiesWithout_PAN::TDS_Rep_PartiesWithout_PAN() {
     });
     On(cmd_company, &QPushButton::clicked, this, [this] {
         Empty_Grid();
-        Pick_Into(txt_company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Name FROM ZB_COMPANYMST"
-                                              " ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(txt_company, QStringLiteral("Name"));
     });
     On(chk_select_all, &QCheckBox::clicked, this, [this](bool on) {
         for (int row = 1; row < vsfg->Rows(); ++row) vsfg->SetCell(Grid_Cell::Checked, row, pan::Tick, on ? 1 : 2);

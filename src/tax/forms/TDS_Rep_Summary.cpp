@@ -4,6 +4,7 @@
 #include "app/Name_Lookups.h"
 #include "app/Text_Reports.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Connection.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
@@ -56,9 +57,7 @@ TDS_Rep_Summary::TDS_Rep_Summary() {
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
 
     On(company.button, &QPushButton::clicked, this, [this] {
-        Pick_Into(Txt_Company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST"
-                                              " ORDER BY CP_COMPANYID"),
-                  {}, QStringLiteral("Select Company"));
+        Pick_Company(Txt_Company);
     });
     On(year.button, &QPushButton::clicked, this, [this] {
         if (Tag(Txt_Company).isEmpty()) {

@@ -1,6 +1,7 @@
 #include "tax/forms/Tds_Cert_Picks.h"
 
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form.h"
@@ -14,8 +15,7 @@
 namespace orv::tax {
 
 void Pick_Tds_Company(QLineEdit* company) {
-    Pick_Into(company, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(company);
 }
 
 void Pick_Tds_Gl(QLineEdit* code, QLineEdit* desc) {

@@ -9,6 +9,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
 #include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
@@ -223,9 +224,7 @@ void Upd_TDS_Forms::Show_Filter() {
 }
 
 void Upd_TDS_Forms::cmdcomp_Click() {
-    Pick_Into(txtComp,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Name FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"), {},
-              QStringLiteral("Select Company"));
+    Pick_Company(txtComp, QStringLiteral("Name"));
 }
 
 void Upd_TDS_Forms::cmb_Party_Click() {

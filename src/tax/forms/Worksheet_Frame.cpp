@@ -5,6 +5,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -194,10 +195,7 @@ void Worksheet_Frame::Pick_Income_Type(QLineEdit* box) {
 void Worksheet_Frame::Company_Click() {
     Clear_Worksheet();
     // A list closed without a choice leaves the company empty, not at its default.
-    Pick_Into(txt_company,
-              QStringLiteral("SELECT CP_COMPANYID AS \"Code\", CP_NAME AS \"%1\" FROM ZB_COMPANYMST ORDER BY CP_COMPANYID")
-                  .arg(setup_.companyNameTitle),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(txt_company, setup_.companyNameTitle);
 }
 
 void Worksheet_Frame::View_Click() {

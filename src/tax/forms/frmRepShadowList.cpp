@@ -6,6 +6,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
 #include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
@@ -90,9 +91,7 @@ void frmRepShadowList::Init_Accrual_Grid() {
 }
 
 void frmRepShadowList::cmd_company_Click() {
-    Pick_Into(txt_company,
-              QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(txt_company);
 }
 
 void frmRepShadowList::cmdRun_Click() {

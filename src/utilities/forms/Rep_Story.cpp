@@ -6,6 +6,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "app/kit/Lov_Access.h"
+#include "app/kit/Report_Dialog.h"
 #include "ledger/reports/Document_Opener.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Business_Day.h"
@@ -101,8 +102,7 @@ void Rep_Story::Clear_Fields() {
 
 void Rep_Story::Cmd_Comp_Click() {
     Clear_Fields();
-    Pick_Into(Txt_Comp, QStringLiteral("SELECT CP_COMPANYID AS Code, CP_NAME AS Description FROM ZB_COMPANYMST ORDER BY CP_COMPANYID"),
-              {}, QStringLiteral("Select Company"));
+    Pick_Company(Txt_Comp);
 }
 
 void Rep_Story::Cmd_View_Click() {
