@@ -34,6 +34,9 @@ Appl_MDI::Appl_MDI(const QString& settings_file_path) {
     Mdi = new QMdiArea(this);
     Mdi->setObjectName(QStringLiteral("Mdi"));
     setCentralWidget(Mdi);
+    // Closing a window brings back the one that was in front before it (the
+    // finder a document was opened from), not the oldest.
+    Mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // A form larger than the area can still be reached whole.
     Mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -91,8 +91,8 @@ void Equity_Bank_Form::Build() {
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
     CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); });
-    cmdReferences = strip.Add("cmdReferences", "", QStringLiteral("References"), [this] { cmdReferences_Click(); });
-    CmdReverse = strip.Add("CmdReverse", "", QStringLiteral("Reverse"), [this] { CmdReverse_Click(); });
+    cmdReferences = strip.Add("cmdReferences", "SHOWDET", QStringLiteral("References"), [this] { cmdReferences_Click(); });
+    CmdReverse = strip.Add("CmdReverse", "UNDO", QStringLiteral("Reverse"), [this] { CmdReverse_Click(); });
 
     rev_ = Add_Reversal_Panel(*this, *outer, [this] { cmd_reverse_ok_Click(); },
                               QStringLiteral("Select Period for Reversed Bank Receipt (Equity)"), "Label17");

@@ -139,7 +139,7 @@ Set_Holidays::Set_Holidays() {
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     Cmd_Next = strip.Add("Cmd_Next", "", QStringLiteral("Next"), [this] { Page(1); });
     Cmd_Prev = strip.Add("Cmd_Prev", "", QStringLiteral("Previous"), [this] { Page(-1); });
-    Cmd_Time = strip.Add("Cmd_Time", "", QStringLiteral("Time"), [this] {
+    Cmd_Time = strip.Add("Cmd_Time", "PLAN", QStringLiteral("Time"), [this] {
         Fill_Time_Grid();
         Frm_Time->show();
     });
