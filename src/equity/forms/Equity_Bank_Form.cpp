@@ -76,7 +76,10 @@ void Equity_Bank_Form::Build() {
     heads->addLayout(right, 1);
     outer->addLayout(heads);
     Build_Header(*left);
-    Build_Broker(*right);
+    // A payment's bill frame goes under its header: stacked under the
+    // broker's it made the window taller than a 1366x768 screen's area. A
+    // receipt's taller header leaves it under the broker's.
+    Build_Broker(*right, receipt_ ? *right : *left);
     left->addStretch(1);
     right->addStretch(1);
 
@@ -145,7 +148,7 @@ void Equity_Bank_Form::Build_Header(QVBoxLayout& outer) {
     dtpVoucherDate->installEventFilter(this);
 }
 
-void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer) {
+void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn) {
     auto* fraClient = Named(new QGroupBox(this), "fraClient");
     Form_Rows rows(fraClient, true);
     const Pick_Row broker = rows.Pick("TxtSupplier", "CmdSupplier", QStringLiteral("Broker"), {.readOnly = true});
@@ -207,7 +210,7 @@ void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer) {
     TxtBillNo = bill.Text("TxtBillNo", QStringLiteral("Bill No"), {.max = 25});
     TxtVallanNo = bill.Text("TxtVallanNo", QStringLiteral("Vallan No"), {.max = 15});
     dtpBillDate = bill.Date("dtpBillDate", QStringLiteral("Bill Date"));
-    outer.addWidget(fraBill);
+    billColumn.addWidget(fraBill);
 
     On(CmdSupplier, &QPushButton::clicked, this, [this] { CmdSupplier_Click(); });
     On(Cmd_BTrxid, &QPushButton::clicked, this, [this] { Cmd_BTrxid_Click(); });

@@ -62,7 +62,8 @@ void Ent_EPV_General::Build_Gst_Frame(QBoxLayout& outer) {
     FraGST = Named(new QGroupBox(QStringLiteral("GST Calculations"), this), "FraGST");
     auto* box = new QHBoxLayout(FraGST);
     VSFGST = Named(new VSFlexGrid(FraGST), "VSFGST");
-    VSFGST->setMinimumHeight(VSFGST->fontMetrics().height() * 9 + 24);
+    // Two heading rows and two lines at least; it grows with the window.
+    VSFGST->setMinimumHeight(VSFGST->fontMetrics().height() * 5 + 24);
     box->addWidget(VSFGST, 1);
     auto* buttons = new QVBoxLayout;
     cmd_GSTOK = Named(new QPushButton(FraGST), "cmd_GSTOK");
