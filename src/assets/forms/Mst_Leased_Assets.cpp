@@ -23,6 +23,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,7 +68,17 @@ QDate First_Of(const QDate& d) { return d.isValid() ? QDate(d.year(), d.month(),
 
 Mst_Leased_Assets::Mst_Leased_Assets() {
     setWindowTitle(QStringLiteral("Leased Assets"));
-    auto* outer = new QVBoxLayout(this);
+    // Taller than a 1366x768 screen's area: the window scrolls, and its
+    // frames keep the height they ask for rather than being squeezed.
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    page->addWidget(scroll);
+    auto* outer = new QVBoxLayout(content);
     auto* top = new QHBoxLayout;
     outer->addLayout(top);
     auto* left = new QVBoxLayout;
@@ -117,6 +128,7 @@ Mst_Leased_Assets::Mst_Leased_Assets() {
     Declare_Save();
     Build_Asset_Details(*bottom);
     Lbl_Create_Asset = findChild<QLabel*>(QStringLiteral("Lbl_Create_Asset"));
+    content->setMinimumHeight(content->sizeHint().height());
 
     On(Cmd_Asset, &QPushButton::clicked, this, [this] { Cmd_Asset_Click(); });
     On(Cmd_Supplier, &QPushButton::clicked, this, [this] { Cmd_Supplier_Click(); });
