@@ -92,7 +92,12 @@ Mst_Telephone::Mst_Telephone() {
     Txt_Hotline_From = rows2.Text("Txt_Hotline_From", QString(), {.max = 25});
     Lbl_Hotline = Named(new QLabel(QStringLiteral("Hotline  From"), Frame1), "Lbl_Hotline");
     // In the place of the row's empty caption.
-    if (QLayoutItem* empty = rows2.Layout()->itemAtPosition(rows2.Row() - 1, 0)) delete empty->widget();
+    if (QLayoutItem* empty = rows2.Layout()->itemAtPosition(rows2.Row() - 1, 0)) {
+        QWidget* caption = empty->widget();
+        rows2.Layout()->removeItem(empty);
+        delete empty;
+        delete caption;
+    }
     rows2.Layout()->addWidget(Lbl_Hotline, rows2.Row() - 1, 0);
     Txt_Hotline_To = rows2.Text("Txt_Hotline_To", QStringLiteral("To"), {.max = 25});
     Txt_Free_calls = rows2.Text("Txt_Free_calls", QStringLiteral("Free calls"));

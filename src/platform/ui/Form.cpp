@@ -9,9 +9,11 @@
 #include <QDialog>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -157,6 +159,17 @@ void Form::Show() {
             // Wholly inside the visible area: the area's placement of a new
             // window may leave it half past the bottom right corner.
             Keep_Inside_Mdi_Area(sub_);
+            // A load step may still hide a part once its events run (the
+            // window's least size then falls): fit it to the area again.
+            QTimer::singleShot(0, sub_, [sub = sub_] {
+                if (!sub || !sub->parentWidget()) return;
+                for (QWidget* w : {sub->widget(), static_cast<QWidget*>(sub)})
+                    if (w && w->layout()) w->layout()->activate();
+                const QSize room = sub->parentWidget()->size();
+                if (sub->width() > room.width() || sub->height() > room.height())
+                    sub->resize(sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint()));
+                Keep_Inside_Mdi_Area(sub);
+            });
         }
         if (sub_->isMinimized()) sub_->showNormal();
         sub_->raise();
