@@ -7,6 +7,7 @@
 #include "app/Menu.h"
 #include "app/Open_Program.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Placement.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/Test_Hooks.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -167,6 +169,27 @@ TEST_F(MdiWindows, TheBanksAccountPageOpensAtASizeThatShowsItsCaptions) {
     EXPECT_TRUE(main->Mdi->viewport()->rect().contains(g))
         << g.x() << ',' << g.y() << ' ' << g.width() << 'x' << g.height() << " in " << main->Mdi->viewport()->width() << 'x'
         << main->Mdi->viewport()->height();
+}
+
+TEST_F(MdiWindows, APickListOpensJustUnderTheFieldItFillsAndWhollyOnTheScreen) {
+    Open_Program(QStringLiteral("Define Banks"));
+    Flush();
+    Form* bank = Form_By_Name(QStringLiteral("Mst_Bank"), false);
+    const QRect avail = main->screen()->availableGeometry();
+    const QSize list(560, 420);
+    for (const char* name : {"txtBankId", "txtEmail"}) {
+        QWidget* field = bank->Control(QString::fromLatin1(name));
+        ASSERT_NE(field, nullptr) << name;
+        field->setFocus();
+        Flush();
+        ASSERT_EQ(QApplication::focusWidget(), field) << name;
+        const QRect at(field->mapToGlobal(QPoint(0, 0)), field->size());
+        // The coordinates the form gives (from its old design) no longer count.
+        const QRect r = Pick_List_Geometry(list, 500, 500);
+        EXPECT_TRUE(avail.contains(r)) << name;
+        EXPECT_TRUE(r.top() == at.bottom() + 1 || r.bottom() == at.top() - 1) << name << " list at " << r.y() << ", field " << at.y();
+        EXPECT_EQ(r.left(), std::min(at.left(), avail.right() + 1 - list.width())) << name;
+    }
 }
 
 // Each form opens wholly inside the visible part of the MDI area.
