@@ -128,6 +128,19 @@ TEST_F(MdiWindows, ClosingAFormBringsBackTheWindowBeforeItWhole) {
     EXPECT_TRUE(m.isEnabled());
     EXPECT_TRUE(m.VSF->isVisible());
     EXPECT_FALSE(m.Frame_Window()->isMinimized());
+    // A form the user maximised: closed, the menu comes back as it was,
+    // not maximised in its place.
+    const QRect menuAt = m.Frame_Window()->geometry();
+    Click_Menu_Row(QStringLiteral("Define Company"));
+    Form_By_Name(QStringLiteral("Mst_Company"), false)->Frame_Window()->showMaximized();
+    Flush();
+    Form_By_Name(QStringLiteral("Mst_Company"), false)->Frame_Window()->close();
+    Flush();
+    EXPECT_FALSE(m.Frame_Window()->isMaximized());
+    EXPECT_FALSE(m.Frame_Window()->isMinimized());
+    EXPECT_EQ(m.Frame_Window()->geometry(), menuAt);
+    EXPECT_TRUE(m.isEnabled());
+    EXPECT_TRUE(m.VSF->isVisible());
     // A finder, once the document it opened is closed: in front again, not
     // left behind the menu.
     Click_Menu_Row(QStringLiteral("Journal Voucher"));
