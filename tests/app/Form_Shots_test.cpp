@@ -1,14 +1,15 @@
-// Pictures of every registered form, each page of a tabbed form on its own,
-// for a person to look at, with a list of what looks wrong on each: captions
-// and column headings cut off, text cut inside its box, picture buttons
-// without their picture, controls on top of each other or past their frame's
-// edge, grids showing fewer than two rows, windows larger than the MDI area
-// of a 1366x768 screen. Runs only when ORVELLE_FORM_SHOTS names a folder, and
-// fails when the list holds anything. Under a virtual display, as a person
-// sees it (the fonts and style of a desktop):
+// Pictures of every registered form, each page of a tabbed form and each
+// page a load reveals on its own, for a person to look at, with a list of
+// what looks wrong on each: captions and column headings cut off, text cut
+// inside its box, picture buttons without their picture, controls on top of
+// each other or past their frame's edge, grids showing fewer than two rows,
+// windows that do not fit the MDI area of a 1366x768 screen. Runs only when
+// ORVELLE_FORM_SHOTS names a folder, and fails when the list holds anything.
+// The suite runs it under a virtual display (the ctest form-gallery), as a
+// person sees it with the fonts and style of a desktop; by hand, from the
+// build folder's parent:
 //
-//     ORVELLE_FORM_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -s '-screen 0 1366x768x24' \
-//         build/tests/orvelle_tests --gtest_filter='FormShots.*'
+//     ORVELLE_FORM_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1366x768x24' build/tests/orvelle_tests --gtest_filter='FormShots.*'
 #include "app/Form_Registry.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Form.h"
