@@ -34,6 +34,12 @@ Appl_MDI::Appl_MDI(const QString& settings_file_path) {
     Mdi = new QMdiArea(this);
     Mdi->setObjectName(QStringLiteral("Mdi"));
     setCentralWidget(Mdi);
+    // Closing a window brings back the one that was in front before it (the
+    // finder a document was opened from), not the oldest.
+    Mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // A window keeps the size and state the user gave it: the one that
+    // comes to the front after a maximised one is not maximised in its turn.
+    Mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     // A form larger than the area can still be reached whole.
     Mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -5,6 +5,7 @@
 #include "app/Program_End.h"
 #include "app/Session_State.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Placement.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -186,9 +187,14 @@ bool Menu::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Menu::Form_Activate() {
-    if (QWidget* main = Main_Window()) {
-        if (QWidget* frame = Frame_Window(); frame && frame != this)
+    // Sized to the main window when it first comes up; after that it keeps
+    // the size and state the user gave it.
+    if (QWidget* main = Main_Window(); main && !sized_) {
+        if (QWidget* frame = Frame_Window(); frame && frame != this) {
+            sized_ = true;
             frame->resize(std::max(200, main->width() - 30), std::max(200, main->height() - 67));
+            Keep_Inside_Mdi_Area(frame);
+        }
     }
     setEnabled(true);
     VSF->setVisible(true);

@@ -39,8 +39,10 @@ private:
 
     std::vector<Menu_Row> rows_;
     QString lastProgram_;
-    QPixmap wallPaper_;
+    QPixmap wallPaper_;  // Image1: the picture kept while the wallpaper is off
+    // Sized to the main window once; then the user's size is kept.
+    bool sized_ = false;
     // When a click last opened a program: the rest of a double click must
     // not bring the menu back over it.
-    QElapsedTimer openedByClick_;  // Image1: the picture kept while the wallpaper is off
+    QElapsedTimer openedByClick_;
 };

@@ -1,14 +1,15 @@
-// Pictures of every registered form, each page of a tabbed form on its own,
-// for a person to look at, with a list of what looks wrong on each: captions
-// and column headings cut off, text cut inside its box, picture buttons
-// without their picture, controls on top of each other or past their frame's
-// edge, grids showing fewer than two rows, windows larger than the MDI area
-// of a 1366x768 screen. Runs only when ORVELLE_FORM_SHOTS names a folder, and
-// fails when the list holds anything. Under a virtual display, as a person
-// sees it (the fonts and style of a desktop):
+// Pictures of every registered form, each page of a tabbed form and each
+// page a load reveals on its own, for a person to look at, with a list of
+// what looks wrong on each: captions and column headings cut off, text cut
+// inside its box, picture buttons without their picture, controls on top of
+// each other or past their frame's edge, grids showing fewer than two rows,
+// windows that do not fit the MDI area of a 1366x768 screen. Runs only when
+// ORVELLE_FORM_SHOTS names a folder, and fails when the list holds anything.
+// The suite runs it under a virtual display (the ctest form-gallery), as a
+// person sees it with the fonts and style of a desktop; by hand, from the
+// build folder's parent:
 //
-//     ORVELLE_FORM_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -s '-screen 0 1366x768x24' \
-//         build/tests/orvelle_tests --gtest_filter='FormShots.*'
+//     ORVELLE_FORM_SHOTS=/tmp/shots QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1366x768x24' build/tests/orvelle_tests --gtest_filter='FormShots.*'
 #include "app/Form_Registry.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Form.h"
@@ -29,14 +30,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
+#include <functional>
 
 namespace {
 
@@ -54,7 +58,10 @@ bool Is_Control(const QWidget* w) {
 
 bool Inside_Compound(const QWidget* w, const QWidget* top) {
     for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget()) {
-        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p) ||
+        // A scroll area that holds part of a form is no compound: its
+        // controls are looked at as the form's own.
+        if ((qobject_cast<const QAbstractScrollArea*>(p) && !qobject_cast<const QScrollArea*>(p)) ||
+            qobject_cast<const QComboBox*>(p) ||
             qobject_cast<const QTabBar*>(p) || qobject_cast<const QAbstractItemView*>(p))
             return true;
         if (p->metaObject()->className() == QByteArray("orv::ui::DTPicker")) return true;
@@ -70,6 +77,8 @@ QString Name_Of(const QWidget* w) {
 // The MDI area of the main window maximised on a 1366x768 screen (a panel,
 // the window's title and status bars taken off).
 constexpr int kMdiWidth = 1366, kMdiHeight = 680;
+// A child window's title bar and lower edge.
+constexpr int kChildDecoration = 30;
 
 int Widest_Line(const QFontMetrics& fm, const QString& text) {
     int widest = 0;
@@ -199,6 +208,29 @@ QStringList Look_For_Faults(QWidget* top) {
     return out;
 }
 
+// Pages a form shows only after a load or a button, each with the steps that
+// reveal it (the name of the picture, then what the user does).
+struct Revealed_Page {
+    const char* form;
+    const char* page;
+    std::function<void(Form&, orv::db::Connection&)> reveal;
+};
+
+const std::vector<Revealed_Page>& Revealed_Pages() {
+    static const std::vector<Revealed_Page> pages = {
+        {"Mst_Bank", "accounts",
+         [](Form& f, orv::db::Connection& c) {
+             c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANKMST (BM_BANKID, BM_BANKNAME, BM_BRANCH) VALUES (901, 'Zenith', 'Fort')"));
+             Queue_Lov_Choice(3, QStringLiteral("901"));
+             Click(&f, QStringLiteral("cmdBankId"));
+             Click(&f, QStringLiteral("Cmd_Acc"));
+         }},
+        {"Mst_Bank", "listing", [](Form& f, orv::db::Connection&) { Click(&f, QStringLiteral("Cmd_List")); }},
+        {"Mst_Telephone", "listing", [](Form& f, orv::db::Connection&) { Click(&f, QStringLiteral("cmd_list")); }},
+    };
+    return pages;
+}
+
 class FormShots : public orv::test::DbTest {};
 
 TEST_F(FormShots, EveryRegisteredForm) {
@@ -213,6 +245,19 @@ TEST_F(FormShots, EveryRegisteredForm) {
     QTextStream report(&file);
     const QStringList only = qEnvironmentVariable("ORVELLE_FORM_SHOTS_ONLY").split(u',', Qt::SkipEmptyParts);
     QStringList faulty;
+    // The forms open as the program opens them: in the MDI area of a main
+    // window maximised on a 1366x768 screen.
+    QMdiArea area;
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The form has the area's height; its child window's title bar and
+    // edges come on top.
+    area.resize(kMdiWidth + 2 * area.frameWidth(), kMdiHeight + kChildDecoration + 2 * area.frameWidth());
+    area.show();
+    Set_Mdi_Area(&area);
+    struct Area_Off {
+        ~Area_Off() { Set_Mdi_Area(nullptr); }
+    } area_off;
     for (const QString& name : Form_Class_Names()) {
         if (!only.isEmpty() && !only.contains(name)) continue;
         QPointer<Form> f = Form_By_Name(name);
@@ -226,12 +271,26 @@ TEST_F(FormShots, EveryRegisteredForm) {
             continue;
         }
         QWidget* frame = f->Frame_Window();
+        QStringList faults;
+        // What does not fit in the area's visible part: the window past
+        // its edge, or a form that needs more room than the window was
+        // given (its parts squeezed or cut).
+        const auto fits = [&](const QString& page) {
+            if (!f) return;
+            const QRect g = frame->geometry();
+            const QSize need = f->minimumSizeHint();
+            const QSize has = f->size();
+            const QSize decoration = frame->size() - has;
+            const QString where = page.isEmpty() ? QString() : QStringLiteral(" (page %1)").arg(page);
+            if (!area.viewport()->rect().contains(g) || need.width() > has.width() + 1 || need.height() > has.height() + 1 ||
+                need.width() + decoration.width() > kMdiWidth || need.height() > kMdiHeight)
+                faults << QStringLiteral("larger than the MDI area of a 1366x768 screen: %1x%2 at (%3,%4), the form needs %5x%6%7")
+                              .arg(g.width()).arg(g.height()).arg(g.x()).arg(g.y()).arg(need.width()).arg(need.height()).arg(where);
+        };
         const QSize s = frame->frameGeometry().size();
         report << name << ": " << s.width() << 'x' << s.height() << " (min " << f->minimumSizeHint().width() << 'x'
                << f->minimumSizeHint().height() << ")\n";
-        QStringList faults;
-        if (s.width() > kMdiWidth || s.height() > kMdiHeight)
-            faults << QStringLiteral("larger than the MDI area of a 1366x768 screen: %1x%2").arg(s.width()).arg(s.height());
+        fits(QString());
         if (s.width() < 150 || s.height() < 80) faults << QStringLiteral("collapsed");
         frame->grab().save(dir + u'/' + name + QStringLiteral(".png"));
         faults << Look_For_Faults(f);
@@ -250,6 +309,19 @@ TEST_F(FormShots, EveryRegisteredForm) {
             frame->grab().save(dir + u'/' + name + QStringLiteral("-%1-%2.png").arg(Name_Of(t)).arg(page));
             for (const QString& fault : Look_For_Faults(f))
                 if (!faults.contains(fault)) faults << QStringLiteral("%1 (page %2)").arg(fault).arg(page);
+        }
+        // The pages a load or a button reveals.
+        for (const Revealed_Page& r : Revealed_Pages()) {
+            if (!f || name != QLatin1String(r.form)) continue;
+            Guard([&] { r.reveal(*f, conn()); });
+            for (int k = 0; k < 3; ++k) QApplication::processEvents();
+            if (!f) break;
+            const QString page = QString::fromLatin1(r.page);
+            frame->grab().save(dir + u'/' + name + u'-' + page + QStringLiteral(".png"));
+            fits(page);
+            for (const QString& fault : Look_For_Faults(f))
+                if (!faults.contains(fault)) faults << QStringLiteral("%1 (page %2)").arg(fault, page);
+            for (const QString& problem : Ui_Test_Problems()) faults << QStringLiteral("%1 (page %2)").arg(problem, page);
         }
         for (const QString& fault : faults) report << "    " << fault << '\n';
         // A hint is listed for a person to judge (the tab order may be the

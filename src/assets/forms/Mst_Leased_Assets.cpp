@@ -25,6 +25,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,9 +69,32 @@ QDate First_Of(const QDate& d) { return d.isValid() ? QDate(d.year(), d.month(),
 
 } // namespace
 
+namespace {
+// A scroll area that asks for the whole of the page it holds (the window
+// then opens as large as the MDI area allows), not a few lines of it.
+class Page_Scroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        if (!widget()) return QScrollArea::sizeHint();
+        return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), 2 * frameWidth());
+    }
+};
+} // namespace
+
 Mst_Leased_Assets::Mst_Leased_Assets() {
     setWindowTitle(QStringLiteral("Leased Assets"));
-    auto* outer = new QVBoxLayout(this);
+    // Taller than a 1366x768 screen's area: the window scrolls, and its
+    // frames keep the height they ask for rather than being squeezed.
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new Page_Scroll(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    page->addWidget(scroll);
+    auto* outer = new QVBoxLayout(content);
     auto* top = new QHBoxLayout;
     outer->addLayout(top);
     auto* left = new QVBoxLayout;
@@ -119,6 +144,7 @@ Mst_Leased_Assets::Mst_Leased_Assets() {
     Declare_Save();
     Build_Asset_Details(*bottom);
     Lbl_Create_Asset = findChild<QLabel*>(QStringLiteral("Lbl_Create_Asset"));
+    content->setMinimumHeight(content->sizeHint().height());
 
     On(Cmd_Asset, &QPushButton::clicked, this, [this] { Cmd_Asset_Click(); });
     On(Cmd_Supplier, &QPushButton::clicked, this, [this] { Cmd_Supplier_Click(); });

@@ -14,6 +14,7 @@
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form_Placement.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -168,6 +169,8 @@ void Mst_Bank::Show_Frame(QWidget* frame) {
     for (QWidget* f : {static_cast<QWidget*>(Fra_Bank), static_cast<QWidget*>(fra_acct),
                        static_cast<QWidget*>(frm_listing)})
         f->setVisible(f == frame);
+    // The accounts and listing frames are larger than the bank's.
+    Fit_Frame(*this);
 }
 
 void Mst_Bank::cmdBankId_Click() {

@@ -155,7 +155,7 @@ void Mst_Bank::Init_Sign_Grid() {
         }
         const char* headings[S_Cols] = {"Limit", "Type", "", "Person", "Date", "Signed By", "", "Letter Dated", "Date",
                                         "", "Signed By", "Letter Dated", ""};
-        const int widths[S_Cols] = {1000, 800, 0, 1500, 1000, 1500, 0, 1000, 1000, 0, 1500, 1000, 1500};
+        const int widths[S_Cols] = {1000, 800, 0, 1500, 1000, 1500, 0, 1300, 1000, 0, 1500, 1300, 1600};
         for (int c = S_Limit; c < S_Cols; ++c) {
             g.SetTextMatrix(1, c, QString::fromLatin1(headings[c]));
             if (widths[c] > 0) g.SetColWidth(c, widths[c]);

@@ -75,7 +75,7 @@ Rep_Chq_Clear_Listing::Rep_Chq_Clear_Listing() {
     outer->addWidget(PG, 1);
     Button_Strip strip(this, *outer);
     cmdView = strip.Add("cmdView", "VIEW", QStringLiteral("View"), [this] { View(); });
-    cmdCalcInterest = strip.Add("cmdCalcInterest", "CALCULATE", QStringLiteral("Calculate Interest"), [this] { Calculate_Interest(); });
+    cmdCalcInterest = strip.Add("cmdCalcInterest", "RUN", QStringLiteral("Calculate Interest"), [this] { Calculate_Interest(); });
     cmdPrint = strip.Add("cmdPrint", "PRINT", QStringLiteral("Print"), [this] { Print(); });
     cmd_excel = strip.Add("cmd_excel", "EXCEL", QStringLiteral("Excel"), [this] { PG->Export_To_Excel(); });
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });

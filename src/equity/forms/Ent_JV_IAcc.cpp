@@ -17,6 +17,7 @@
 #include "platform/ui/VSFlexGrid.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,7 +56,8 @@ QString Party_Type_Name(const QString& letter) {
 
 Ent_JV_IAcc::Ent_JV_IAcc()
     : Jv_Entry_Form(17, QStringLiteral("Journal Voucher"), QStringLiteral("Interest Accrual"), QStringLiteral("Journal Voucher")) {
-    // The Create JV frame stands between the header and the lines.
+    // The Create JV frame stands beside the header, above the lines (under
+    // it the window was taller than a 1366x768 screen's area).
     Fra_Create_JV = Named(new QGroupBox(QStringLiteral("Create JV"), this), "Fra_Create_JV");
     Form_Rows rows(Fra_Create_JV, true);
     const Pick_Row inc = rows.Pick("Txt_GLInc", "Cmd_GLInc", QStringLiteral("Income GL"), {.max = 10, .readOnly = true});
@@ -69,7 +71,12 @@ Ent_JV_IAcc::Ent_JV_IAcc()
     Cmd_Create_JV = Named(new QPushButton(QStringLiteral("Create JV"), Fra_Create_JV), "Cmd_Create_JV");
     rows.Add(Cmd_Create_JV);
     auto* outer = static_cast<QVBoxLayout*>(layout());
-    outer->insertWidget(outer->indexOf(Frame1) + 1, Fra_Create_JV);
+    const int at = outer->indexOf(Frame1);
+    outer->removeWidget(Frame1);
+    auto* side = new QHBoxLayout;
+    side->addWidget(Frame1, 1);
+    side->addWidget(Fra_Create_JV, 1);
+    outer->insertLayout(at, side);
     On(Cmd_GLInc, &QPushButton::clicked, this, [this] { Accrual_Click(); });
     On(Cmd_Create_JV, &QPushButton::clicked, this, [this] { Create_JV_Click(); });
 }

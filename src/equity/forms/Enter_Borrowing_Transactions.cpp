@@ -156,7 +156,7 @@ Enter_Borrowing_Transactions::Enter_Borrowing_Transactions() {
     Cmd_Close = strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
     Cmd_FinTrx = strip.Add("Cmd_FinTrx", "SHOWDET", QStringLiteral("Show Financial Trx"), [this] { Show_Fin_Trx(); });
     Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print_Report(false); });
-    Cmd_Cal_PL = strip.Add("Cmd_Cal_PL", "", QStringLiteral("Calculate P && L"), [this] { Print_Report(true); });
+    Cmd_Cal_PL = strip.Add("Cmd_Cal_PL", "RUN", QStringLiteral("Calculate P && L"), [this] { Print_Report(true); });
 
     On(Cmd_Company, &QPushButton::clicked, this, [this] { Pick_Company(); });
     On(Cmd_Lendor, &QPushButton::clicked, this, [this] {

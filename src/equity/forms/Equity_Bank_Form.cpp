@@ -76,7 +76,10 @@ void Equity_Bank_Form::Build() {
     heads->addLayout(right, 1);
     outer->addLayout(heads);
     Build_Header(*left);
-    Build_Broker(*right);
+    // A payment's bill frame goes under its header: stacked under the
+    // broker's it made the window taller than a 1366x768 screen's area. A
+    // receipt's taller header leaves it under the broker's.
+    Build_Broker(*right, receipt_ ? *right : *left);
     left->addStretch(1);
     right->addStretch(1);
 
@@ -91,8 +94,8 @@ void Equity_Bank_Form::Build() {
     CmdClear = strip.Add("CmdClear", "CLEAR", QStringLiteral("Clear"), [this] { CmdClear_Click(); });
     cmdSave = strip.Add("cmdSave", "SAVE", QStringLiteral("Save"), [this] { cmdSave_Click(); });
     CmdPrint = strip.Add("CmdPrint", "PRINT", QStringLiteral("Print"), [this] { CmdPrint_Click(); });
-    cmdReferences = strip.Add("cmdReferences", "", QStringLiteral("References"), [this] { cmdReferences_Click(); });
-    CmdReverse = strip.Add("CmdReverse", "", QStringLiteral("Reverse"), [this] { CmdReverse_Click(); });
+    cmdReferences = strip.Add("cmdReferences", "SHOWDET", QStringLiteral("References"), [this] { cmdReferences_Click(); });
+    CmdReverse = strip.Add("CmdReverse", "UNDO", QStringLiteral("Reverse"), [this] { CmdReverse_Click(); });
 
     rev_ = Add_Reversal_Panel(*this, *outer, [this] { cmd_reverse_ok_Click(); },
                               QStringLiteral("Select Period for Reversed Bank Receipt (Equity)"), "Label17");
@@ -145,7 +148,7 @@ void Equity_Bank_Form::Build_Header(QVBoxLayout& outer) {
     dtpVoucherDate->installEventFilter(this);
 }
 
-void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer) {
+void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn) {
     auto* fraClient = Named(new QGroupBox(this), "fraClient");
     Form_Rows rows(fraClient, true);
     const Pick_Row broker = rows.Pick("TxtSupplier", "CmdSupplier", QStringLiteral("Broker"), {.readOnly = true});
@@ -207,7 +210,7 @@ void Equity_Bank_Form::Build_Broker(QVBoxLayout& outer) {
     TxtBillNo = bill.Text("TxtBillNo", QStringLiteral("Bill No"), {.max = 25});
     TxtVallanNo = bill.Text("TxtVallanNo", QStringLiteral("Vallan No"), {.max = 15});
     dtpBillDate = bill.Date("dtpBillDate", QStringLiteral("Bill Date"));
-    outer.addWidget(fraBill);
+    billColumn.addWidget(fraBill);
 
     On(CmdSupplier, &QPushButton::clicked, this, [this] { CmdSupplier_Click(); });
     On(Cmd_BTrxid, &QPushButton::clicked, this, [this] { Cmd_BTrxid_Click(); });

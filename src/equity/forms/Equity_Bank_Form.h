@@ -84,7 +84,7 @@ protected:
 private:
     void Build();
     void Build_Header(QVBoxLayout& outer);
-    void Build_Broker(QVBoxLayout& outer);
+    void Build_Broker(QVBoxLayout& outer, QVBoxLayout& billColumn);
     void Wire_Lines();
     void Lay_Out_Lines();
     void Reset_Header();

@@ -85,10 +85,12 @@ Import_equity_data::Import_equity_data() {
     for (auto* b : {Cmd_Import, Cmd_Save, Cmd_Close}) buttons->addWidget(b);
     inside->addLayout(buttons);
     VSF = Named(new VSFlexGrid(frame), "VSF");
-    VSF->setMinimumSize(760, 160);
+    // Both grids grow with the window from a height that fits a 1366x768
+    // screen.
+    VSF->setMinimumSize(760, 120);
     inside->addWidget(VSF, 1);
     VSF_IMP = Named(new VSFlexGrid(frame), "VSF_IMP");
-    VSF_IMP->setMinimumSize(760, 260);
+    VSF_IMP->setMinimumSize(760, 160);
     VSF_IMP->SetEditable(2);
     inside->addWidget(VSF_IMP, 2);
     PB_Import = Named(new ProgressBar(frame), "PB_Import");

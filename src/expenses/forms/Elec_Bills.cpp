@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace orv::ui;
 using orv::expenses::Elec_Charge_Count;
@@ -175,7 +176,15 @@ void Elec_Bills::Layout_Grid() {
     g.SetRows(Elec_Charge_Count + 1);
     g.SetTextMatrix(0, dtl::Charge, QStringLiteral("Bill Details"));
     g.SetTextMatrix(0, dtl::Amount, QStringLiteral("Amount"));
-    for (int i = 0; i < Elec_Charge_Count; ++i) g.SetTextMatrix(i + 1, dtl::Charge, QString::fromLatin1(Elec_Charges[i].caption));
+    // The charges' column as wide as its longest name.
+    int widest = g.fontMetrics().horizontalAdvance(QStringLiteral("Bill Details"));
+    for (int i = 0; i < Elec_Charge_Count; ++i) {
+        const QString caption = QString::fromLatin1(Elec_Charges[i].caption);
+        g.SetTextMatrix(i + 1, dtl::Charge, caption);
+        widest = std::max(widest, g.fontMetrics().horizontalAdvance(caption));
+    }
+    g.SetColWidth(dtl::Charge, (widest + 12) * 15);
+    g.SetColWidth(dtl::Amount, 1500);
     g.SetColFormat(dtl::Amount, QStringLiteral("0.00"));
     g.SetColAlignment(dtl::Amount, 7);
 }

@@ -168,17 +168,6 @@ void Ent_EPV_General::Build() {
     Opt_SuplType_COMP = options[2];
     Opt_SuplType_NGST = options[3];
     Fra_SupplyType = findChild<QGroupBox*>(QStringLiteral("Fra_SupplyType"));
-    if (rcm_) {
-        const auto service = party.Options(QStringLiteral("Service Type"),
-                                           {{"Opt_RCM", QStringLiteral("RCM Service")},
-                                            {"Opt_Import", QStringLiteral("Import ")},
-                                            {"Opt_URD", QStringLiteral("URD")}},
-                                           "Fra_ServiceType");
-        Opt_RCM = service[0];
-        Opt_Import = service[1];
-        Opt_URD = service[2];
-        Fra_ServiceType = findChild<QGroupBox*>(QStringLiteral("Fra_ServiceType"));
-    }
     Clear_Supply_Type();
     const Pick_Row location = supply.Pick("txt_location", "cmd_location", QStringLiteral("Location"),
                                          {.max = 40, .readOnly = true});
@@ -190,12 +179,25 @@ void Ent_EPV_General::Build() {
     txt_Partystate = state.box;
     lbl_GSTN = Named(new QLabel(QStringLiteral("GSTN"), this), "lbl_GSTN");
     supply.Add(lbl_GSTN);
+    if (rcm_) {
+        // Under the supply state, where the left column has room: under the
+        // supply type it made the window taller than a 1366x768 screen's area.
+        const auto service = supply.Options(QStringLiteral("Service Type"),
+                                           {{"Opt_RCM", QStringLiteral("RCM Service")},
+                                            {"Opt_Import", QStringLiteral("Import ")},
+                                            {"Opt_URD", QStringLiteral("URD")}},
+                                           "Fra_ServiceType");
+        Opt_RCM = service[0];
+        Opt_Import = service[1];
+        Opt_URD = service[2];
+        Fra_ServiceType = findChild<QGroupBox*>(QStringLiteral("Fra_ServiceType"));
+    }
     top->addWidget(fraClient, 1);
     outer->addLayout(top);
 
     auto* grids = new QHBoxLayout;
     VSFTran = Named(new VSFlexGrid(this), "VSFTran");
-    VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 6 + 24);
+    VSFTran->setMinimumHeight(VSFTran->fontMetrics().height() * 5 + 24);
     grids->addWidget(VSFTran, 1);
     Build_Gst_Frame(*grids);
     outer->addLayout(grids, 1);

@@ -61,8 +61,11 @@ bool User_Editable(int col) {
 void Ent_EPV_General::Build_Gst_Frame(QBoxLayout& outer) {
     FraGST = Named(new QGroupBox(QStringLiteral("GST Calculations"), this), "FraGST");
     auto* box = new QHBoxLayout(FraGST);
+    box->setContentsMargins(6, 2, 6, 2);
     VSFGST = Named(new VSFlexGrid(FraGST), "VSFGST");
-    VSFGST->setMinimumHeight(VSFGST->fontMetrics().height() * 9 + 24);
+    // Two heading rows and two lines at least, under its scroll bar; it
+    // grows with the window.
+    VSFGST->setMinimumHeight(VSFGST->fontMetrics().height() * 6 + 12);
     box->addWidget(VSFGST, 1);
     auto* buttons = new QVBoxLayout;
     cmd_GSTOK = Named(new QPushButton(FraGST), "cmd_GSTOK");

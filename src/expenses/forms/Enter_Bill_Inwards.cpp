@@ -69,7 +69,15 @@ QString Register_Failure(const std::exception& e) {
 
 Enter_Bill_Inwards::Enter_Bill_Inwards() {
     setWindowTitle(QStringLiteral("Enter Bill Inwards"));
-    auto* outer = new QVBoxLayout(this);
+    auto* page = new QVBoxLayout(this);
+    // The inward and its buttons beside the finder, the list under both:
+    // one under the other they were taller than a 1366x768 screen's area.
+    auto* sides = new QHBoxLayout;
+    auto* outer = new QVBoxLayout;
+    auto* findSide = new QVBoxLayout;
+    sides->addLayout(outer, 1);
+    sides->addLayout(findSide, 1);
+    page->addLayout(sides);
 
     frm_main = Named(new QGroupBox(this), "frm_main");
     auto* mainLayout = new QVBoxLayout(frm_main);
@@ -154,15 +162,17 @@ Enter_Bill_Inwards::Enter_Bill_Inwards() {
         Copy_Grid(*vsf_inward, *PG->Inner_Grid, false, 0);
         PG->Export_To_Excel();
     });
-    outer->addWidget(frm_find);
+    findSide->addWidget(frm_find);
+    findSide->addStretch(1);
 
     frm_grid = Named(new QGroupBox(this), "frm_grid");
     auto* gridLayout = new QVBoxLayout(frm_grid);
     vsf_inward = Named(new VSFlexGrid(frm_grid), "vsf_inward");
     gridLayout->addWidget(vsf_inward);
+    vsf_inward->setMinimumHeight(vsf_inward->fontMetrics().height() * 5 + 24);
     PG = Named(new PrintGrid(frm_grid), "PG");
     PG->setVisible(false);
-    outer->addWidget(frm_grid, 1);
+    page->addWidget(frm_grid, 1);
 
     On(party.button, &QPushButton::clicked, this, [this] { Party_Click(); });
     On(company.button, &QPushButton::clicked, this, [this] { Company_Click(); });

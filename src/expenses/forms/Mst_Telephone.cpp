@@ -20,8 +20,8 @@
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 
-#include <QGridLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,34 +83,52 @@ Mst_Telephone::Mst_Telephone() {
                                     {"opt_data_card", "Data Card"}, {"opt_data_circuit", "Data Circuit"}});
     const char* letters = "PHNMSVILCD";
     for (size_t i = 0; i < opts.size(); ++i) types_.push_back({opts[i], QString(QLatin1Char(letters[i]))});
-    Txt_Hotline_From = rows.Text("Txt_Hotline_From", QString(), {.max = 25});
+    // Two columns, the types five to a row: one column was taller than a
+    // 1366x768 screen's area.
+    if (QWidget* typeFrame = opts.front()->parentWidget()) {
+        delete typeFrame->layout();
+        auto* grid = new QGridLayout(typeFrame);
+        for (size_t i = 0; i < opts.size(); ++i) grid->addWidget(opts[i], static_cast<int>(i / 5), static_cast<int>(i % 5));
+    }
+    Form_Rows rows2(Frame1);
+    Txt_Hotline_From = rows2.Text("Txt_Hotline_From", QString(), {.max = 25});
     Lbl_Hotline = Named(new QLabel(QStringLiteral("Hotline  From"), Frame1), "Lbl_Hotline");
-    rows.Layout()->addWidget(Lbl_Hotline, rows.Row() - 1, 0);
-    Txt_Hotline_To = rows.Text("Txt_Hotline_To", QStringLiteral("To"), {.max = 25});
-    Txt_Free_calls = rows.Text("Txt_Free_calls", QStringLiteral("Free calls"));
-    Txt_Frequency = rows.Text("Txt_Frequency", QStringLiteral("Frequency (Months)"), {.max = 2});
-    Txt_Plan = rows.Text("Txt_Plan", QStringLiteral("Plan"), {.max = 100});
-    Txt_Dep_Amt_Paid = rows.Text("Txt_Dep_Amt_Paid", QStringLiteral("Amount Paid"));
-    const auto refund = rows.Options(QStringLiteral("Deposit"), {{"Opt_Refundable", "Refundable"},
+    // In the place of the row's empty caption.
+    if (QLayoutItem* empty = rows2.Layout()->itemAtPosition(rows2.Row() - 1, 0)) {
+        QWidget* caption = empty->widget();
+        rows2.Layout()->removeItem(empty);
+        delete empty;
+        delete caption;
+    }
+    rows2.Layout()->addWidget(Lbl_Hotline, rows2.Row() - 1, 0);
+    Txt_Hotline_To = rows2.Text("Txt_Hotline_To", QStringLiteral("To"), {.max = 25});
+    Txt_Free_calls = rows2.Text("Txt_Free_calls", QStringLiteral("Free calls"));
+    Txt_Frequency = rows2.Text("Txt_Frequency", QStringLiteral("Frequency (Months)"), {.max = 2});
+    Txt_Plan = rows2.Text("Txt_Plan", QStringLiteral("Plan"), {.max = 100});
+    Txt_Dep_Amt_Paid = rows2.Text("Txt_Dep_Amt_Paid", QStringLiteral("Amount Paid"));
+    const auto refund = rows2.Options(QStringLiteral("Deposit"), {{"Opt_Refundable", "Refundable"},
                                                                  {"Opt_NonRefundable", "Non-Refundable"}}, "Frame5");
     Opt_Refundable = refund[0];
     Opt_NonRefundable = refund[1];
-    Txt_dep_paid_details = rows.Text("Txt_dep_paid_details", QStringLiteral("Document details of Accrual"), {.max = 40});
-    dtp_Surrender = rows.Date("dtp_Surrender", QStringLiteral("Surrender on"), true);
-    Chk_Active = rows.Check("Chk_Active", QStringLiteral("Active"));
-    const Pick_Row reason = rows.Pick("Txt_Deactive_reason", "Cmd_Deactive_reason", QStringLiteral(" Deactivate-Reason"),
+    Txt_dep_paid_details = rows2.Text("Txt_dep_paid_details", QStringLiteral("Document details of Accrual"), {.max = 40});
+    dtp_Surrender = rows2.Date("dtp_Surrender", QStringLiteral("Surrender on"), true);
+    Chk_Active = rows2.Check("Chk_Active", QStringLiteral("Active"));
+    const Pick_Row reason = rows2.Pick("Txt_Deactive_reason", "Cmd_Deactive_reason", QStringLiteral(" Deactivate-Reason"),
                                       {.max = 40, .readOnly = true});
     Txt_Deactive_reason = reason.box;
-    Txt_last_bill_paid = rows.Text("Txt_last_bill_paid", QStringLiteral("Last Bill  Paid Details"), {.max = 40});
-    Chk_Dep_letter_sent = rows.Check("Chk_Dep_letter_sent", QStringLiteral("Letter sent to Authority"));
-    Txt_Dep_Amt_Recd = rows.Text("Txt_Dep_Amt_Recd", QStringLiteral("Amount Received"));
-    DTP_Dep_Amt_Recd = rows.Date("DTP_Dep_Amt_Recd", QStringLiteral("Received on"), true);
-    txt_id = rows.Text("txt_id", QString(), {.readOnly = true});
+    Txt_last_bill_paid = rows2.Text("Txt_last_bill_paid", QStringLiteral("Last Bill  Paid Details"), {.max = 40});
+    Chk_Dep_letter_sent = rows2.Check("Chk_Dep_letter_sent", QStringLiteral("Letter sent to Authority"));
+    Txt_Dep_Amt_Recd = rows2.Text("Txt_Dep_Amt_Recd", QStringLiteral("Amount Received"));
+    DTP_Dep_Amt_Recd = rows2.Date("DTP_Dep_Amt_Recd", QStringLiteral("Received on"), true);
+    txt_id = rows2.Text("txt_id", QString(), {.readOnly = true});
     txt_id->setVisible(false);
-    frameLayout->addLayout(rows.Layout());
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(rows.Layout(), 1);
+    columns->addLayout(rows2.Layout(), 1);
+    frameLayout->addLayout(columns);
     outer->addWidget(Frame1);
     Frame3 = Named(new QWidget(this), "Frame3");
-    auto* frame3Layout = new QVBoxLayout(Frame3);
+    auto* frame3Layout = new QHBoxLayout(Frame3);
     buttons_ = Add_Master_Buttons(
         Frame3, *frame3Layout, [this] { Clear_Telephone(); stamps_->Show_New(); }, [this] { save_.Run(); },
         [this] { Unload(); });
@@ -160,7 +178,7 @@ Mst_Telephone::Mst_Telephone() {
         Print_Listing(*PG, QStringLiteral("telmst.txt"), QStringLiteral("Telephone Listing"));
     });
     ls.Add("cmd_export", "EXCEL", QStringLiteral("Export to Excel"), [this] { PG->Export_To_Excel(); });
-    ls.Add("cmd_back", "", QStringLiteral("Back"), [this] { Show_Listing(false); });
+    ls.Add("cmd_back", "PREVIOUS", QStringLiteral("Back"), [this] { Show_Listing(false); });
     outer->addWidget(Frame_grid, 1);
     Frame_grid->hide();
     const auto listPick = [this](QLineEdit* box, const QString& sql, const QVariantList& values, const QString& title,
@@ -334,19 +352,19 @@ void Mst_Telephone::Show_Listing(bool listing) {
 }
 
 void Mst_Telephone::Init_Listing_Grid() {
-    // In the order of the keys (lst).
+    // In the order of the keys (lst); each wide enough for its heading.
     ::Init_Listing_Grid(
         *PG->Inner_Grid,
-        {{"Tel No", 1500, 25},        {"Company", 1500, 25},       {"Employee Name", 1500, 30},
+        {{"Tel No", 1500, 25},        {"Company", 1500, 25},       {"Employee Name", 1650, 30},
          {"Location", 2100, 30},      {"Team", 800, 20},           {"Roaming", 900, 8},
-         {"Authority", 900, 30},      {"Type", 900, 10, true},     {"Tel Type", 750, 8},
-         {"Active", 550, 6},          {"Hotline /Phone Plus From", 2050, 15}, {"Hotline /Phone Plus To", 1850, 15},
-         {"Freq. Mths", 900, 5},      {"Limit", 1000, 12},         {"Free Calls", 1000, 5},
-         {"Plan", 1000, 0},           {"Deposit Paid", 1000, 0},   {"Refundable", 1000, 0},
-         {"Deposit Details", 1000, 0}, {"Surrender Date", 1000, 0}, {"Deactivate Reason", 1000, 0},
-         {"Last Bill Paid", 1000, 0}, {"Dep Letter Sent", 1000, 0}, {"Dep Amt Recvd", 1000, 0},
-         {"Recvd On", 1000, 0},       {"Entered By", 1500, 15},    {"Entered Date", 1200, 12},
-         {"Updated By", 1500, 15},    {"Updated Date", 1200, 12}});
+         {"Authority", 950, 30},      {"Type", 900, 10, true},     {"Tel Type", 850, 8},
+         {"Active", 700, 6},          {"Hotline /Phone Plus From", 2400, 15}, {"Hotline /Phone Plus To", 2150, 15},
+         {"Freq. Mths", 1050, 5},      {"Limit", 1000, 12},         {"Free Calls", 1000, 5},
+         {"Plan", 1000, 0},           {"Deposit Paid", 1250, 0},   {"Refundable", 1150, 0},
+         {"Deposit Details", 1500, 0}, {"Surrender Date", 1500, 0}, {"Deactivate Reason", 1850, 0},
+         {"Last Bill Paid", 1300, 0}, {"Dep Letter Sent", 1550, 0}, {"Dep Amt Recvd", 1550, 0},
+         {"Recvd On", 1000, 0},       {"Entered By", 1500, 15},    {"Entered Date", 1300, 12},
+         {"Updated By", 1500, 15},    {"Updated Date", 1400, 12}});
     PG->Inner_Grid->SetColAlignment(lst::FreqMonths, 4);
     PG->Inner_Grid->SetColFormat(lst::Limit, QStringLiteral("0.00"));
 }

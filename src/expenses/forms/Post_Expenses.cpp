@@ -105,7 +105,7 @@ Post_Expenses::Post_Expenses() {
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear_Click(); });
     Cmd_Create_BV = strip.Add("Cmd_Create_BV", "NOTES", QStringLiteral("Cash Voucher"), [this] { Create_Click(); },
                               "lbl_create");
-    cmd_reverse = strip.Add("cmd_reverse", "REVERSE", QStringLiteral("Reverse"), [this] { Reverse_Click(); });
+    cmd_reverse = strip.Add("cmd_reverse", "UNDO", QStringLiteral("Reverse"), [this] { Reverse_Click(); });
     Cmd_GST = strip.Add("Cmd_GST", "RUN", QStringLiteral("GSTDetails"), [this] {
         Instance<Ent_GST_Details>().Populate(mTrxId);
     });

@@ -134,10 +134,7 @@ Calendar::Calendar() {
 }
 
 void Calendar::Form_Load() {
-    if (QWidget* w = Frame_Window(); w && Main_Window()) {
-        const QWidget* m = Main_Window();
-        w->move(qMax(0, (m->width() - w->width()) / 2 - 300 / 15), qMax(0, (m->height() - w->height()) / 2 - 200 / 15));
-    }
+    Center_Form(*this);
     Init_Period_Grid();
     Init_Year_List();
     VSF_Year->hide();

@@ -32,6 +32,9 @@ using orv::payroll::Hol_Mark;
 namespace {
 
 constexpr int kWeekRows = 6;
+// The month grid's sizes, in twips: a day's column wide enough for
+// "Wednesday", the weekday names' row, a week's row.
+constexpr int kDayWidth = 1200, kHeadingHeight = 500, kWeekHeight = 800;
 
 // The columns of the month grid: the weekdays, Sunday first (a date's
 // dayOfWeek() % 7 is its column).
@@ -139,7 +142,7 @@ Set_Holidays::Set_Holidays() {
     Cmd_Clear = strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     Cmd_Next = strip.Add("Cmd_Next", "", QStringLiteral("Next"), [this] { Page(1); });
     Cmd_Prev = strip.Add("Cmd_Prev", "", QStringLiteral("Previous"), [this] { Page(-1); });
-    Cmd_Time = strip.Add("Cmd_Time", "", QStringLiteral("Time"), [this] {
+    Cmd_Time = strip.Add("Cmd_Time", "PLAN", QStringLiteral("Time"), [this] {
         Fill_Time_Grid();
         Frm_Time->show();
     });
@@ -194,11 +197,14 @@ void Set_Holidays::Init_Month_Grid() {
     const char* days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     for (int c = day::Sunday; c < day::Count; ++c) {
         VSF->SetTextMatrix(0, c, QString::fromLatin1(days[c]));
-        VSF->SetColWidth(c, 960);
+        VSF->SetColWidth(c, kDayWidth);
         VSF->SetFixedAlignment(c, 4);
     }
-    VSF->SetRowHeight(0, 500);
-    for (int r = 1; r <= kWeekRows; ++r) VSF->SetRowHeight(r, 800);
+    VSF->SetRowHeight(0, kHeadingHeight);
+    for (int r = 1; r <= kWeekRows; ++r) VSF->SetRowHeight(r, kWeekHeight);
+    // The whole month shows, Saturday and the sixth week too.
+    const int edges = 2 * VSF->frameWidth() + 2;
+    VSF->setMinimumSize(day::Count * kDayWidth / 15 + edges, (kHeadingHeight + kWeekRows * kWeekHeight) / 15 + edges);
 }
 
 void Set_Holidays::Init_Year_Grid() {

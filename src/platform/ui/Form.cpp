@@ -1,4 +1,5 @@
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Placement.h"
 
 #include "platform/ui/Guard.h"
 #include "platform/ui/Modal.h"
@@ -8,8 +9,11 @@
 #include <QDialog>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -66,6 +70,21 @@ protected:
 private:
     QPointer<Form> form_;
 };
+
+// The focus goes with a window that comes to the front: to the control it
+// had the last time, else to its first in tab order.
+void Take_Focus(Form& form) {
+    if (form.isAncestorOf(QApplication::focusWidget())) return;
+    if (QWidget* w = form.focusWidget(); w && w->isVisible() && w->isEnabled()) {
+        w->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
+        if (form.isAncestorOf(w) && w->isVisibleTo(&form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
 
 } // namespace
 
@@ -129,20 +148,34 @@ void Form::Show() {
     }
     if (sub_) {
         QWidget::show();
+        sub_->show();
         if (placed) {
             // Its natural size when that fits the MDI area; else the area's
-            // size (never below what the form needs, the area then scrolls),
-            // from the top left so its title bar and buttons stay in reach.
+            // size (never below what the form needs, the area then scrolls).
             const QSize want = sub_->sizeHint().expandedTo(sub_->minimumSizeHint());
             const QSize room = g_area->viewport()->size();
-            if (!room.isEmpty() && (want.width() > room.width() || want.height() > room.height())) {
-                sub_->move(0, 0);
+            if (!room.isEmpty() && (want.width() > room.width() || want.height() > room.height()))
                 sub_->resize(want.boundedTo(room).expandedTo(sub_->minimumSizeHint()));
-            }
+            // Wholly inside the visible area: the area's placement of a new
+            // window may leave it half past the bottom right corner.
+            Keep_Inside_Mdi_Area(sub_);
+            // A load step may still hide a part once its events run (the
+            // window's least size then falls): fit it to the area again.
+            QTimer::singleShot(0, sub_, [sub = sub_] {
+                if (!sub || !sub->parentWidget()) return;
+                for (QWidget* w : {sub->widget(), static_cast<QWidget*>(sub)})
+                    if (w && w->layout()) w->layout()->activate();
+                const QSize room = sub->parentWidget()->size();
+                if (sub->width() > room.width() || sub->height() > room.height())
+                    sub->resize(sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint()));
+                Keep_Inside_Mdi_Area(sub);
+            });
         }
-        sub_->show();
+        if (sub_->isMinimized()) sub_->showNormal();
         sub_->raise();
         if (g_area) g_area->setActiveSubWindow(sub_);
+        // The focus goes with the window that came to the front.
+        Take_Focus(*this);
         return;
     }
     QWidget::show();
@@ -225,6 +258,20 @@ void Form::Release() {
     deleteLater();
 }
 
+void Fit_Frame(Form& form) {
+    QWidget* frame = form.Frame_Window();
+    if (frame == &form && !form.isWindow()) return;
+    const QSize want = frame->sizeHint().expandedTo(frame->minimumSizeHint());
+    QSize room;
+    auto* sub = qobject_cast<QMdiSubWindow*>(frame);
+    if (sub && g_area) room = g_area->viewport()->size();
+    else if (QScreen* s = frame->screen()) room = s->availableGeometry().size();
+    QSize size = (room.isEmpty() ? want : want.boundedTo(room)).expandedTo(frame->minimumSizeHint());
+    size = size.expandedTo(frame->size());  // a size the user gave it stays
+    if (size != frame->size()) frame->resize(size);
+    if (sub) Keep_Inside_Mdi_Area(sub);
+}
+
 QWidget* Form::Frame_Window() {
     if (host_) return host_;
     if (sub_) return sub_;
@@ -243,6 +290,18 @@ void Form::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
         Form_Runtime::Activated(this);
     QWidget::changeEvent(event);
+}
+
+void Keep_Inside_Mdi_Area(QWidget* sub) {
+    if (!sub || !sub->parentWidget()) return;
+    const QRect room = sub->parentWidget()->rect();
+    if (room.isEmpty()) return;
+    const QRect g = sub->geometry();
+    // A window larger than the area keeps its top left in view, where its
+    // title bar and first fields are.
+    const int x = std::max(room.left(), std::min(g.left(), room.right() + 1 - g.width()));
+    const int y = std::max(room.top(), std::min(g.top(), room.bottom() + 1 - g.height()));
+    if (x != g.left() || y != g.top()) sub->move(x, y);
 }
 
 void Set_Mdi_Area(QMdiArea* area) {

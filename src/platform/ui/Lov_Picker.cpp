@@ -3,14 +3,19 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Form_Placement.h"
 #include "platform/ui/Modal.h"
+#include "platform/ui/VSFlexGrid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -152,13 +157,40 @@ private:
 };
 
 void Place(QDialog& dlg, int left, int top) {
-    if (left <= 0 && top <= 0) return;
-    QPoint origin;
-    if (QWidget* main = Main_Window()) origin = main->mapToGlobal(QPoint(0, 0));
-    dlg.move(origin + QPoint(left / kTwipsPerPixel, top / kTwipsPerPixel));
+    dlg.adjustSize();
+    dlg.setGeometry(Pick_List_Geometry(dlg.size(), left, top));
 }
 
 } // namespace
+
+QRect Pick_List_Geometry(const QSize& size, int left, int top) {
+    QWidget* main = Main_Window();
+    QWidget* field = QApplication::focusWidget();
+    QScreen* screen = field ? field->screen() : main ? main->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect();
+    QRect r(QPoint(0, 0), avail.isEmpty() ? size : size.boundedTo(avail.size()));
+    if (field && field->window() != field) {
+        // Just under the field it fills (a grid's current cell), else above
+        // it when the screen ends first.
+        QRect at(field->mapToGlobal(QPoint(0, 0)), field->size());
+        if (auto* grid = qobject_cast<VSFlexGrid*>(field))
+            at = QRect(grid->viewport()->mapToGlobal(grid->Current_Cell_Rect().topLeft()), grid->Current_Cell_Rect().size());
+        r.moveTopLeft(at.bottomLeft() + QPoint(0, 1));
+        if (!avail.isEmpty() && r.bottom() > avail.bottom() && at.top() - r.height() >= avail.top())
+            r.moveBottom(at.top() - 1);
+    } else if (left > 0 || top > 0) {
+        const QPoint origin = main ? main->mapToGlobal(QPoint(0, 0)) : QPoint();
+        r.moveTopLeft(origin + QPoint(left / kTwipsPerPixel, top / kTwipsPerPixel));
+    } else if (!avail.isEmpty()) {
+        r.moveCenter(avail.center());
+    }
+    // Wholly on the screen.
+    if (!avail.isEmpty()) {
+        r.moveLeft(std::clamp(r.left(), avail.left(), avail.right() + 1 - r.width()));
+        r.moveTop(std::clamp(r.top(), avail.top(), avail.bottom() + 1 - r.height()));
+    }
+    return r;
+}
 
 void Lov_Picker::Show_List(const QString& sql, orv::db::Connection& connection, int columns, const QString& title,
                            int left, int top) {

@@ -80,6 +80,8 @@ Mst_GSTSetup::Mst_GSTSetup() {
     outer->addWidget(VSF_Service, 4, 0, 1, 2);
     Cmd_Save_Services = Named(new QPushButton(QStringLiteral("Save GST Services"), this), "Cmd_Save_Services");
     outer->addWidget(Cmd_Save_Services, 5, 0, Qt::AlignLeft);
+    Cmd_Close = Named(new QPushButton(QStringLiteral("Close"), this), "Cmd_Close");
+    outer->addWidget(Cmd_Close, 5, 1, Qt::AlignRight);
     outer->setRowStretch(1, 1);
     outer->setRowStretch(4, 1);
     for (VSFlexGrid* g : {VSF_HSN, VSF_SAC, VSF_Service}) g->setMinimumHeight(180);
@@ -87,6 +89,7 @@ Mst_GSTSetup::Mst_GSTSetup() {
     On(Cmd_Save_HSN, &QPushButton::clicked, this, [this] { hsn_.Run(); });
     On(Cmd_Save_SAC, &QPushButton::clicked, this, [this] { sac_.Run(); });
     On(Cmd_Save_Services, &QPushButton::clicked, this, [this] { services_.Run(); });
+    On(Cmd_Close, &QPushButton::clicked, this, [this] { Unload(); });
     Declare_Saves();
     for (bool hsn : {true, false}) {
         VSFlexGrid* g = hsn ? VSF_HSN : VSF_SAC;
@@ -111,13 +114,13 @@ void Mst_GSTSetup::Form_Load() {
     Populate_Services();
 }
 
-void Mst_GSTSetup::Init_Code_Grid(VSFlexGrid& g, int codeWidth) {
+void Mst_GSTSetup::Init_Code_Grid(VSFlexGrid& g, int codeWidth, int descriptionWidth) {
     g.SetFixedCols(0);
     g.SetFixedRows(1);
     g.SetCols(K_Cols);
     g.SetRows(2);
     const char* headings[] = {"Code", "Description", "GST Type", "Upd"};
-    const int widths[] = {codeWidth, 88, 16, 3};
+    const int widths[] = {codeWidth, descriptionWidth, 16, 3};
     for (int c = K_Code; c < K_Cols; ++c) {
         g.SetTextMatrix(0, c, QString::fromLatin1(headings[c]));
         g.SetColWidth(c, Chars_To_Twips(widths[c]));
@@ -128,8 +131,9 @@ void Mst_GSTSetup::Init_Code_Grid(VSFlexGrid& g, int codeWidth) {
 }
 
 void Mst_GSTSetup::init_grid() {
-    Init_Code_Grid(*VSF_HSN, 27);
-    Init_Code_Grid(*VSF_SAC, 22);
+    // The descriptions leave room for the GST type in a half of the window.
+    Init_Code_Grid(*VSF_HSN, 27, 44);
+    Init_Code_Grid(*VSF_SAC, 22, 48);
     VSFlexGrid& g = *VSF_Service;
     g.SetFixedCols(0);
     g.SetFixedRows(1);

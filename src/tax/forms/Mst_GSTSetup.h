@@ -29,7 +29,7 @@ protected:
     void Form_Load() override;
 
 private:
-    void Init_Code_Grid(orv::ui::VSFlexGrid& g, int codeWidth);
+    void Init_Code_Grid(orv::ui::VSFlexGrid& g, int codeWidth, int descriptionWidth);
     void Populate_Codes(orv::ui::VSFlexGrid& g, bool hsn);
     void Validate_Codes(orv::ui::VSFlexGrid& g, bool hsn);
     void Declare_Saves();
@@ -49,4 +49,5 @@ private:
     QPushButton* Cmd_Save_HSN = nullptr;
     QPushButton* Cmd_Save_SAC = nullptr;
     QPushButton* Cmd_Save_Services = nullptr;
+    QPushButton* Cmd_Close = nullptr;
 };
