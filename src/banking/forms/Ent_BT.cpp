@@ -182,18 +182,19 @@ Ent_BT::Ent_BT() {
         dtpChequeDate->Set_Custom_Format(QStringLiteral("dd-MMM-yyyy"));
         dtpChequeDate->Set_Check_Box(true);
         chq->addWidget(dtpChequeDate);
-        rows.Add(Fra_Chq_Details);
         // The cheque type stays open when the frame is not (a batch-cheque
-        // account's transfer has a type but no number or date yet).
-        auto* type = new QWidget(fraFrom);
-        auto* typeRow = new QHBoxLayout(type);
-        typeRow->setContentsMargins(0, 0, 0, 0);
-        optOrdinary = Named(new QRadioButton(QStringLiteral("Ordinary"), type), "optOrdinary");
-        optHigh = Named(new QRadioButton(QStringLiteral("High Value"), type), "optHigh");
-        typeRow->addWidget(optOrdinary);
-        typeRow->addWidget(optHigh);
-        typeRow->addStretch(1);
-        rows.Add(type);
+        // account's transfer has a type but no number or date yet): it sits
+        // beside the frame, on the From side, not inside it.
+        auto* cheque = new QWidget(fraFrom);
+        auto* chequeRow = new QHBoxLayout(cheque);
+        chequeRow->setContentsMargins(0, 0, 0, 0);
+        chequeRow->addWidget(Fra_Chq_Details);
+        optOrdinary = Named(new QRadioButton(QStringLiteral("Ordinary"), cheque), "optOrdinary");
+        optHigh = Named(new QRadioButton(QStringLiteral("High Value"), cheque), "optHigh");
+        chequeRow->addWidget(optOrdinary);
+        chequeRow->addWidget(optHigh);
+        chequeRow->addStretch(1);
+        rows.Add(cheque);
     }
     fromCol->addWidget(fraFrom);
     Fr_Breakup_Fr = Named(new QGroupBox(this), "Fr_Breakup_Fr");
