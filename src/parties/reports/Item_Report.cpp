@@ -141,6 +141,17 @@ bool Run_Item_Report(const std::function<std::vector<Item_Line>()>& bills, const
     return written;
 }
 
+void Item_Report::Heading_End(bool continued, const std::function<void()>& groupHeader, int headingLines) {
+    Column_Titles(*file_);
+    ++page;
+    lines += headingLines;
+    if (!continued) return;
+    file_->Print_Line();
+    groupHeader();
+    file_->Print_Line();
+    lines += 4;
+}
+
 void Item_Report::Open_Bill_Line(const Item_Line& bill, const QString& particulars, qint64 balance,
                                  const QDate& reference) {
     const bool debitBill = bill.drCr == QLatin1String("D");

@@ -57,6 +57,11 @@ public:
     // the GL codes when given), the company and the page number.
     void Heading_Top(bool firstPage, const Run_Setting& run, bool includeZero, const QString& party,
                      const QStringList* glCodes);
+    // The end of a page heading: the column titles, the page counted, and on
+    // a page that continues a group that group's header between blank lines.
+    // The counter grows by `headingLines` (the whole heading), 4 more with the
+    // group's header.
+    void Heading_End(bool continued, const std::function<void()>& groupHeader, int headingLines);
     // The totals that close a group (a party, a security): the GL total when
     // asked for, then the group's own total, each after a page check.
     void Close_Group(bool withGlTotal, qint64 glTotal, int blanks, const QString& label, qint64 total);

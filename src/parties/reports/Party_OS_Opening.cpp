@@ -30,18 +30,8 @@ private:
 };
 
 void Opening_Run::Heading(Item_Report& r) {
-    auto& f = r.File();
     r.Heading_Top(index_ == 0, run_, includeZero_, k_.party, &k_.glCodes);
-    Column_Titles(f);
-    ++r.page;
-    if (index_ > 0) {
-        f.Print_Line();
-        r.Party_Header(partyName_, partyCode_, glDesc_, gl_);
-        f.Print_Line();
-        r.lines += 14;
-    } else {
-        r.lines += 10;
-    }
+    r.Heading_End(index_ > 0, [&] { r.Party_Header(partyName_, partyCode_, glDesc_, gl_); }, 10);
 }
 
 void Opening_Run::Write(const QString& path, const std::vector<Item_Line>& bills, const Settlements& settlements) {

@@ -43,19 +43,13 @@ void Security_Run::Header_Pair(Item_Report& r, const QString& security, const QS
 }
 
 void Security_Run::Heading(Item_Report& r) {
-    auto& f = r.File();
     r.Heading_Top(index_ == 0, run_, includeZero_, k_.party, nullptr);
-    Column_Titles(f);
-    ++r.page;
-    if (index_ != 0) {
-        f.Print_Line();
-        Header_Pair(r, security_, glDesc_, gl_);
-        f.Print_Line();
-        r.lines += 14;
-        glHeaderDue_ = false;
-    } else {
-        r.lines += 10;
-    }
+    r.Heading_End(index_ != 0,
+                  [&] {
+                      Header_Pair(r, security_, glDesc_, gl_);
+                      glHeaderDue_ = false;
+                  },
+                  10);
 }
 
 QString Security_Run::Bill_Particulars(const Item_Line& bill) {
