@@ -7,7 +7,7 @@
 #include "assets/core/Leases.h"
 #include "assets/reports/Future_Lease_Payments.h"
 #include "banking/Bank_Docs.h"
-#include "banking/core/Bank_Reversal.h"
+#include "banking/forms/Reversal_Request.h"
 
 namespace orv::assets {
 namespace {

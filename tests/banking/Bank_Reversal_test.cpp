@@ -1,4 +1,4 @@
-#include "banking/core/Bank_Reversal.h"
+#include "banking/forms/Reversal_Request.h"
 #include "banking/Bank_Docs.h"
 
 #include "app/Session_State.h"

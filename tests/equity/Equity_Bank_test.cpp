@@ -1,5 +1,6 @@
 #include "equity/core/Equity_Bank.h"
 #include "banking/Bank_Docs.h"
+#include "banking/forms/Reversal_Request.h"
 
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"

@@ -2,6 +2,7 @@
 // consume the lots the form staged, and a bill that cannot take its shares
 // leaves nothing behind.
 #include "equity/core/Equity_Bill.h"
+#include "banking/forms/Reversal_Request.h"
 
 #include "books/Ledger_Books.h"
 #include "equity/core/Equity_Lots.h"

@@ -5,10 +5,18 @@
 
 #include "app/Posting.h"
 #include "expenses/core/Epv_Reversal.h"
+#include "banking/forms/Reversal_Request.h"
 #include "ledger/Ledger_Fixture.h"
 
 namespace orv::expenses {
 namespace {
+
+// The voucher's reversal as its form runs it.
+Bank_Reversal_Result Reverse_Epv(Bank_Reversal_Request r) {
+    r.kind = Epv_Reversal_Kind();
+    return Reverse_Bank_Document(r);
+}
+
 
 Line Ln(int srNo, const QString& gl, const QString& side, const QString& amount,
        std::initializer_list<std::pair<int, QString>> more = {}) {

@@ -5,6 +5,7 @@
 #include "expenses/core/Epv_Save.h"
 #include "expenses/core/Expense_Claims.h"
 #include "expenses/core/Inward_Bills.h"
+#include "banking/forms/Reversal_Request.h"
 
 #include "app/Posting.h"
 #include "platform/db/DbError.h"
@@ -13,6 +14,19 @@
 
 namespace orv::expenses {
 namespace {
+
+// The voucher's reversal as its form runs it.
+Bank_Reversal_Result Reverse_Epv(Bank_Reversal_Request r) {
+    r.kind = Epv_Reversal_Kind();
+    return Reverse_Bank_Document(r);
+}
+
+// The claim voucher's reversal as its form runs it.
+Bank_Reversal_Result Reverse_Claim_Voucher(Bank_Reversal_Request r) {
+    r.kind = Claim_Voucher_Reversal_Kind();
+    return Reverse_Bank_Document(r);
+}
+
 
 class Refunds_Claims : public orv::test::LedgerTest {
 protected:

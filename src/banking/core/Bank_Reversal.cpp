@@ -10,7 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
-#include "platform/ui/Message_Box.h"
+#include "platform/ui/Message_Box.h"  // the icons a refusal carries
 #include "schema/Schema.h"
 
 
@@ -69,21 +69,6 @@ QString Doc_No_Text(const orv::db::Field& f) {
 } // namespace
 
 QString Reversed_Message() { return QStringLiteral("Document Reversed & Posted"); }
-
-Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& request) {
-    Bank_Reversal_Result result;
-    try {
-        result.journalTrxId = Reverse_Or_Refuse(request);
-    } catch (const Reversal_Refused& e) {
-        MsgBox(e.text, e.style);
-        result.outcome = e.outcome;
-        return result;
-    }
-    if (result.journalTrxId == 0) return result;  // nothing to reverse
-    MsgBox(Reversed_Message(), vbInformation);
-    result.outcome = Bank_Reversal_Outcome::Reversed;
-    return result;
-}
 
 qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& r) {
     // The bank and cash forms read the journal code back from the global.

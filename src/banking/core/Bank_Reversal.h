@@ -20,8 +20,8 @@ namespace orv::db { class Connection; }
 //     r.year = rev_period->year;  r.docDate = DTP_RevDate->Value();
 //     const qint32 journal = Reverse_Or_Refuse(r);   // throws Reversal_Refused
 //
-// or, for a caller that wants the outcome with every message already shown,
-// `switch (Reverse_Bank_Document(r).outcome) ...`. In order:
+// (a form runs it through Reverse_Bank_Document, banking/forms/Reversal_Request.h,
+// which shows what it throws once it has rolled back). In order:
 //  1. g_JvTrx becomes 11 (Bank Reversal). The request is checked: a reason
 //     (blanks count), a chosen period not earlier than the document's, the
 //     reversal date inside the chosen run. A refusal here is Input_Refused
@@ -110,7 +110,3 @@ QString Reversed_Message();
 // journal's id; 0, saying nothing, when the document has no rows. Throws
 // Reversal_Refused (after the rollback); shows nothing.
 qint32 Reverse_Or_Refuse(const Bank_Reversal_Request& request);
-
-// Reverse_Or_Refuse, with what it throws shown here and turned into the
-// outcome, and Reversed_Message() shown when the document was reversed.
-Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& request);

@@ -2,6 +2,7 @@
 
 #include "app/kit/UserControl1.h"
 #include "platform/ui/DTPicker.h"
+#include "platform/ui/Guard.h"
 
 #include <QPlainTextEdit>
 
@@ -17,4 +18,20 @@ Bank_Reversal_Request Reversal_Request(qint32 trxId, const UserControl1& period,
     r.year = period.year;
     r.docDate = date.Value();
     return r;
+}
+
+Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& request) {
+    Bank_Reversal_Result result;
+    const bool ran = orv::ui::Guard([&] {
+        try {
+            result.journalTrxId = Reverse_Or_Refuse(request);
+        } catch (const Reversal_Refused& e) {
+            result.outcome = e.outcome;
+            throw;
+        }
+    });
+    if (!ran || result.journalTrxId == 0) return result;
+    result.outcome = Bank_Reversal_Outcome::Reversed;
+    orv::ui::MsgBox(Reversed_Message(), orv::ui::vbInformation);
+    return result;
 }

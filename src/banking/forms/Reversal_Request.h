@@ -9,3 +9,9 @@ namespace orv::ui { class DTPicker; }
 // as typed, the chosen period and its open run, and the date.
 Bank_Reversal_Request Reversal_Request(qint32 trxId, const UserControl1& period, const orv::ui::DTPicker& date,
                                        const QPlainTextEdit& reason);
+
+// Reverse_Or_Refuse run from a form's handler: what it throws is shown by the
+// guard (after the rollback) and turned into the outcome, and
+// Reversed_Message() is shown once the document was reversed. A document with
+// no rows is Refused, saying nothing.
+Bank_Reversal_Result Reverse_Bank_Document(const Bank_Reversal_Request& request);

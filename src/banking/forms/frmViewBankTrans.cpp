@@ -398,19 +398,12 @@ void frmViewBankTrans::cmd_reverse_Click() {
 }
 
 void frmViewBankTrans::cmd_reverse_ok_Click() {
-    qint32 journal = 0;
-    try {
-        journal = Reverse_Or_Refuse(Reversal_Request(mtrxid, *rev_period, *DTP_RevDate, *Txt_Reason));
-    } catch (const Reversal_Refused& refused) {
-        // A refused request keeps the panel open to be mended; a refused or
-        // failed reversal closes it. The guard shows the refusal.
-        if (refused.outcome != Bank_Reversal_Outcome::Input_Refused) Frame4->hide();
-        throw;
-    }
+    // A refused request keeps the panel open to be mended; a refused or
+    // failed reversal closes it.
+    const Bank_Reversal_Result result = Reverse_Bank_Document(Reversal_Request(mtrxid, *rev_period, *DTP_RevDate, *Txt_Reason));
+    if (result.outcome == Bank_Reversal_Outcome::Input_Refused) return;
     Frame4->hide();
-    if (journal == 0) return;
-    MsgBox(Reversed_Message(), vbInformation);
-    Cmd_GST->setEnabled(false);
+    if (result.outcome == Bank_Reversal_Outcome::Reversed) Cmd_GST->setEnabled(false);
 }
 
 frmViewBankTrans::~frmViewBankTrans() = default;

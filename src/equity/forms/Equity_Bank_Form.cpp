@@ -708,13 +708,12 @@ void Equity_Bank_Form::CmdReverse_Click() {
     try {
         if (const auto refusal = Check_Equity_Bank_Lots(App_Conn(), mTrxId)) throw orv::db::Refusal(*refusal, vbInformation);
     } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
+        throw orv::db::Refusal(e.Description);  // the lot test's failure as it stands
     }
     rev_.Open(Company(), Txt_Period->text(), dtpVoucherDate->Value());
     if (rev_.rev_period->Text() != Txt_Period->text()) {
         rev_.Frame_Reverse->setVisible(false);
-        MsgBox(QStringLiteral("Period ") + Txt_Period->text() + QStringLiteral(" not open"), vbInformation);
+        throw orv::db::Refusal(QStringLiteral("Period ") + Txt_Period->text() + QStringLiteral(" not open"), vbInformation);
     }
 }
 

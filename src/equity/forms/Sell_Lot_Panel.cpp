@@ -280,8 +280,7 @@ void Open_Lot_Reversal(const Reversal_Panel& panel, qint32 trxId, int company, c
         qint32 id = trxId;
         if (!Check_Doc_Reversible(id)) return;
     } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
+        throw orv::db::Refusal(e.Description);  // the lot test's failure as it stands
     }
     panel.Open(company, periodText, docDate);
 }

@@ -4,14 +4,15 @@
 
 namespace orv::expenses {
 
-Bank_Reversal_Result Reverse_Epv(Bank_Reversal_Request r) {
-    r.kind.jvTrx = kJvEpvReversal;
-    r.kind.narration = QStringLiteral("Reversal of Expense Voucher ");
-    r.kind.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Expense Voucher");
-    r.kind.alreadyReversed = QStringLiteral("Voucher Already Reversed.");
-    r.kind.trimNarration = true;
-    r.kind.companions = [](orv::db::Connection& c, qint32 docTrxId, qint32) { Release_Inward_Bill(c, docTrxId); };
-    return Reverse_Bank_Document(r);
+Reversal_Kind Epv_Reversal_Kind() {
+    Reversal_Kind kind;
+    kind.jvTrx = kJvEpvReversal;
+    kind.narration = QStringLiteral("Reversal of Expense Voucher ");
+    kind.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Expense Voucher");
+    kind.alreadyReversed = QStringLiteral("Voucher Already Reversed.");
+    kind.trimNarration = true;
+    kind.companions = [](orv::db::Connection& c, qint32 docTrxId, qint32) { Release_Inward_Bill(c, docTrxId); };
+    return kind;
 }
 
 QString No_Open_Period_Message() {

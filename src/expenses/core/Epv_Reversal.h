@@ -9,7 +9,8 @@ namespace orv::expenses {
 
 constexpr int kJvEpvReversal = 13;
 
-Bank_Reversal_Result Reverse_Epv(Bank_Reversal_Request request);
+// The voucher's kind of reversal for Reverse_Bank_Document.
+Reversal_Kind Epv_Reversal_Kind();
 
 // The refusal of a reversal whose company has no open period to book the
 // journal in.

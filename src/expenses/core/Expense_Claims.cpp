@@ -107,11 +107,12 @@ Paid_Claims Pay_Expense_Claims(const Claim_Voucher& v) {
     return paid;
 }
 
-Bank_Reversal_Result Reverse_Claim_Voucher(Bank_Reversal_Request r) {
-    r.kind.jvTrx = 11;
-    r.kind.narration = QStringLiteral("Reversal of Cash Voucher ");
-    r.kind.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Cash Voucher");
-    return Reverse_Bank_Document(r);
+Reversal_Kind Claim_Voucher_Reversal_Kind() {
+    Reversal_Kind kind;
+    kind.jvTrx = 11;
+    kind.narration = QStringLiteral("Reversal of Cash Voucher ");
+    kind.periodRefusal = QStringLiteral(" Period cannot be earlier than that of Cash Voucher");
+    return kind;
 }
 
 } // namespace orv::expenses

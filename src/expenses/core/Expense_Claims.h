@@ -58,8 +58,9 @@ QString Claim_Particulars(int expenseType, const Listed_Claim& claim);
 // everything rolled back.
 Paid_Claims Pay_Expense_Claims(const Claim_Voucher& voucher);
 
-// The reversal of such a voucher (with the bank and cash documents'
-// routine, which also sets its claims "C"), with the cash voucher's texts.
-Bank_Reversal_Result Reverse_Claim_Voucher(Bank_Reversal_Request request);
+// The kind of reversal of such a voucher for Reverse_Bank_Document (the bank
+// and cash documents' routine, which also sets its claims "C"): the cash
+// voucher's texts.
+Reversal_Kind Claim_Voucher_Reversal_Kind();
 
 } // namespace orv::expenses

@@ -543,10 +543,8 @@ void Conv_BV::Reverse_Click() {
     rev_period->Set_Text(period);
     rev_suplno->setText(rev_period->supl_no);
     DTP_RevDate->Set_Value(dtpVoucherDate->Value());
-    if (rev_period->Text() != period) {
-        MsgBox(QStringLiteral("Period ") + period + QStringLiteral(" not open"), vbInformation);
-        return;
-    }
+    if (rev_period->Text() != period)
+        throw orv::db::Refusal(QStringLiteral("Period ") + period + QStringLiteral(" not open"), vbInformation);
     Frame4->setVisible(true);
 }
 

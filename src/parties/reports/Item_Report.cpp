@@ -141,6 +141,43 @@ bool Run_Item_Report(const std::function<std::vector<Item_Line>()>& bills, const
     return written;
 }
 
+void Item_Report::Heading_End(bool continued, const std::function<void()>& groupHeader, int headingLines) {
+    Column_Titles(*file_);
+    ++page;
+    lines += headingLines;
+    if (!continued) return;
+    file_->Print_Line();
+    groupHeader();
+    file_->Print_Line();
+    lines += 4;
+}
+
+void Item_Report::Open_Bill_Line(const Item_Line& bill, const QString& particulars, qint64 balance,
+                                 const QDate& reference) {
+    const bool debitBill = bill.drCr == QLatin1String("D");
+    const int age = balance > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate, QTime(), reference)) : 0;
+    Page_Check(1);
+    const QStringList more = Item_Start(QStringLiteral(" "), bill, particulars, false);
+    File().Print_Line(Amount_Text(bill.amount, 12) +
+                      Balance_Part(debitBill, balance, age, debitBill ? QString() : QStringLiteral("CR")));
+    Continuations(bill, more);
+    lines += 1;
+}
+
+void Item_Report::Open_Settlement_Line(const Item_Line& s) {
+    Page_Check(1);
+    const QStringList more = Item_Start(QStringLiteral("*"), s, s.particulars.isEmpty() ? Cheque_Text(s, false) : s.particulars, true);
+    File().Print_Line(Amount_Text(s.amount, 12) + (s.drCr == QLatin1String("C") ? QStringLiteral("CR") : QString()));
+    Continuations(s, more);
+    lines += 1;
+}
+
+qint64 Open_Balance(const Item_Line& bill, const std::vector<Item_Line>& settlements) {
+    qint64 balance = bill.drCr == QLatin1String("D") ? bill.amount : -bill.amount;
+    for (const Item_Line& s : settlements) balance += s.drCr == QLatin1String("C") ? -s.amount : s.amount;
+    return balance;
+}
+
 QString Balance_Part(bool debitBill, qint64 balance, int age, const QString& mark) {
     const QString digits = QString::number(age);
     const int d = static_cast<int>(digits.size());

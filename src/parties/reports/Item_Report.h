@@ -57,12 +57,26 @@ public:
     // the GL codes when given), the company and the page number.
     void Heading_Top(bool firstPage, const Run_Setting& run, bool includeZero, const QString& party,
                      const QStringList* glCodes);
+    // The end of a page heading: the column titles, the page counted, and on
+    // a page that continues a group that group's header between blank lines.
+    // The counter grows by `headingLines` (the whole heading), 4 more with the
+    // group's header.
+    void Heading_End(bool continued, const std::function<void()>& groupHeader, int headingLines);
     // The totals that close a group (a party, a security): the GL total when
     // asked for, then the group's own total, each after a page check.
     void Close_Group(bool withGlTotal, qint64 glTotal, int blanks, const QString& label, qint64 total);
     // The closing rule, the grand total and the form feed; the file is written.
     void Finish(qint64 grandTotal);
     void Gl_Header(const QString& glDesc, const QString& gl);
+    // A bill's line as the opening and security-wise reports print it: its
+    // start (marker " "), its amount, then Balance_Part with the balance's age
+    // to `reference` when above 0 ("CR" before a credit bill's), and the
+    // further pieces of its particulars.
+    void Open_Bill_Line(const Item_Line& bill, const QString& particulars, qint64 balance, const QDate& reference);
+    // A settlement's line as those reports print it: marker "*", its own
+    // particulars or else the cheque (no date alone), its amount and "CR"
+    // after a credit's, then the further pieces.
+    void Open_Settlement_Line(const Item_Line& settlement);
     void Close();
 
 private:
@@ -77,6 +91,10 @@ private:
 // and its description. True when the report was written.
 bool Run_Item_Report(const std::function<std::vector<Item_Line>()>& bills, const std::function<Settlements()>& settlements,
                      const std::function<void(const std::vector<Item_Line>&, const Settlements&)>& write);
+
+// A bill's balance in the opening and security-wise reports: a bill of any
+// side but "D" is a credit; a settlement of any side but "C" a debit.
+qint64 Open_Balance(const Item_Line& bill, const std::vector<Item_Line>& settlements);
 
 // The balance, side and age after a bill's amount: the balance in 14 (a
 // debit bill's) or 12, "CR" after it when below 0, then the age; `mark` goes

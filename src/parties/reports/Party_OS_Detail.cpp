@@ -43,16 +43,7 @@ void Detail_Run::Heading(Item_Report& r) {
         f.Print_Line(g_PrnBoldOn + r.Margin() + QStringLiteral("The Value in Amount column represent Oustanding as on ") +
                      run_.referenceText + g_PrnBoldOff);
     else f.Print_Line();
-    Column_Titles(f);
-    ++r.page;
-    if (index_ != 0) {
-        f.Print_Line();
-        r.Party_Header(partyName_, partyCode_, glDesc_, gl_);
-        f.Print_Line();
-        r.lines += 15;
-    } else {
-        r.lines += 11;
-    }
+    r.Heading_End(index_ != 0, [&] { r.Party_Header(partyName_, partyCode_, glDesc_, gl_); }, 11);
 }
 
 void Detail_Run::Write(const QString& path, const std::vector<Item_Line>& bills, const Settlements& settlements) {

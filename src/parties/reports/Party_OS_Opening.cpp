@@ -21,8 +21,6 @@ public:
 
 private:
     void Heading(Item_Report& r);
-    void Print_Item(Item_Report& r, const Item_Line& line, const QString& marker, bool settlement, const QString& tail);
-    static QString Particulars(const Item_Line& l) { return l.particulars.isEmpty() ? Cheque_Text(l, false) : l.particulars; }
 
     const Outstanding_Criteria& k_;
     const Run_Setting run_;
@@ -32,27 +30,8 @@ private:
 };
 
 void Opening_Run::Heading(Item_Report& r) {
-    auto& f = r.File();
     r.Heading_Top(index_ == 0, run_, includeZero_, k_.party, &k_.glCodes);
-    Column_Titles(f);
-    ++r.page;
-    if (index_ > 0) {
-        f.Print_Line();
-        r.Party_Header(partyName_, partyCode_, glDesc_, gl_);
-        f.Print_Line();
-        r.lines += 14;
-    } else {
-        r.lines += 10;
-    }
-}
-
-void Opening_Run::Print_Item(Item_Report& r, const Item_Line& line, const QString& marker, bool settlement,
-                             const QString& tail) {
-    r.Page_Check(1);
-    const QStringList more = r.Item_Start(marker, line, Particulars(line), settlement);
-    r.File().Print_Line(Amount_Text(line.amount, 12) + tail);
-    r.Continuations(line, more);
-    r.lines += 1;
+    r.Heading_End(index_ > 0, [&] { r.Party_Header(partyName_, partyCode_, glDesc_, gl_); }, 10);
 }
 
 void Opening_Run::Write(const QString& path, const std::vector<Item_Line>& bills, const Settlements& settlements) {
@@ -95,22 +74,16 @@ void Opening_Run::Write(const QString& path, const std::vector<Item_Line>& bills
         }
 
         const std::vector<Item_Line>& lines = settlements.Of({bill.trxId, bill.srNo});
-        // A bill of any side but "D" is a credit; a settlement of any side
-        // but "C" a debit.
-        qint64 balance = bill.drCr == QLatin1String("D") ? bill.amount : -bill.amount;
-        for (const Item_Line& s : lines) balance += s.drCr == QLatin1String("C") ? -s.amount : s.amount;
+        const qint64 balance = Open_Balance(bill, lines);
         if (balance == 0 && !includeZero_) continue;
 
         f.Print_Line();
         r.lines += 1;
         partyTotal += balance;
         glTotal += balance;
-        const bool debitBill = bill.drCr == QLatin1String("D");
-        const int age = balance > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate, QTime(), run_.reference)) : 0;
-        Print_Item(r, bill, QStringLiteral(" "), false,
-                   Balance_Part(debitBill, balance, age, debitBill ? QString() : QStringLiteral("CR")));
-        for (const Item_Line& s : lines)
-            Print_Item(r, s, QStringLiteral("*"), true, s.drCr == QLatin1String("C") ? QStringLiteral("CR") : QString());
+        r.Open_Bill_Line(bill, bill.particulars.isEmpty() ? Cheque_Text(bill, false) : bill.particulars, balance,
+                         run_.reference);
+        for (const Item_Line& s : lines) r.Open_Settlement_Line(s);
     }
     grandTotal += partyTotal;
     r.Page_Check(7);

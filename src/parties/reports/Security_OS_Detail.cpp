@@ -43,19 +43,13 @@ void Security_Run::Header_Pair(Item_Report& r, const QString& security, const QS
 }
 
 void Security_Run::Heading(Item_Report& r) {
-    auto& f = r.File();
     r.Heading_Top(index_ == 0, run_, includeZero_, k_.party, nullptr);
-    Column_Titles(f);
-    ++r.page;
-    if (index_ != 0) {
-        f.Print_Line();
-        Header_Pair(r, security_, glDesc_, gl_);
-        f.Print_Line();
-        r.lines += 14;
-        glHeaderDue_ = false;
-    } else {
-        r.lines += 10;
-    }
+    r.Heading_End(index_ != 0,
+                  [&] {
+                      Header_Pair(r, security_, glDesc_, gl_);
+                      glHeaderDue_ = false;
+                  },
+                  10);
 }
 
 QString Security_Run::Bill_Particulars(const Item_Line& bill) {
@@ -115,8 +109,7 @@ void Security_Run::Write(const QString& path, const std::vector<Item_Line>& bill
         }
 
         const std::vector<Item_Line>& lines = settlements.Of({bill.trxId, bill.srNo});
-        qint64 balance = bill.drCr == QLatin1String("D") ? bill.amount : -bill.amount;
-        for (const Item_Line& s : lines) balance += s.drCr == QLatin1String("C") ? -s.amount : s.amount;
+        const qint64 balance = Open_Balance(bill, lines);
         if (!includeZero_ && balance == 0) continue;
 
         if (printedBills++ == 0) {
@@ -134,21 +127,8 @@ void Security_Run::Write(const QString& path, const std::vector<Item_Line>& bill
         securityTotal += balance;
         glTotal += balance;
         r.lines += 1;
-        const bool debitBill = bill.drCr == QLatin1String("D");
-        const int age = balance > 0 && bill.dueDate.isValid() ? Printed_Age(Age_Days(bill.dueDate, QTime(), run_.reference)) : 0;
-        r.Page_Check(1);
-        QStringList more = r.Item_Start(QStringLiteral(" "), bill, Bill_Particulars(bill), false);
-        f.Print_Line(Amount_Text(bill.amount, 12) + Balance_Part(debitBill, balance, age, debitBill ? QString() : QStringLiteral("CR")));
-        r.Continuations(bill, more);
-        r.lines += 1;
-        for (const Item_Line& s : lines) {
-            const QString text = s.particulars.isEmpty() ? Cheque_Text(s, false) : s.particulars;
-            r.Page_Check(1);
-            more = r.Item_Start(QStringLiteral("*"), s, text, true);
-            f.Print_Line(Amount_Text(s.amount, 12) + (s.drCr == QLatin1String("C") ? QStringLiteral("CR") : QString()));
-            r.Continuations(s, more);
-            r.lines += 1;
-        }
+        r.Open_Bill_Line(bill, Bill_Particulars(bill), balance, run_.reference);
+        for (const Item_Line& s : lines) r.Open_Settlement_Line(s);
     }
     grandTotal += securityTotal;
     if (includeZero_ || printedBills >= 1) {

@@ -1,0 +1,78 @@
+#pragma once
+#include "parties/core/Open_Items.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+namespace orv::ui { class DTPicker; class VSFlexGrid; }
+namespace orv::parties { class Gl_Selection; }
+
+namespace orv::parties {
+
+// What sets one bill-wise outstanding report form apart from another: its
+// caption, the caption of the last party type, the filter it offers between
+// the party and the period, and the writer it runs.
+struct Outstanding_Report_Kind {
+    enum class Filter {
+        Gl_Codes,  // "GL Code From" (txtGLFrom1, cmdGLFrom) and its selection frame; required
+        Security,  // "Security" (Txt_Sec, Cmd_Sec); blank for all
+    };
+    QString title;
+    QString otherPartiesCaption;
+    Filter filter = Filter::Gl_Codes;
+    bool (*write)(const Outstanding_Criteria& k, bool includeZero, const QString& reportFile) = nullptr;
+};
+
+} // namespace orv::parties
+
+// The form of a bill-wise outstanding report written as AR.txt: the company,
+// the party type and party, the kind's filter, the period ("Upto Period",
+// the month shown) and "Include Zero Balances", with Run, View, Print and
+// Close. Run asks for a company (and, with the GL filter, a GL code).
+class Outstanding_Report_Form : public orv::ui::Form {
+    Q_OBJECT
+public:
+    explicit Outstanding_Report_Form(const orv::parties::Outstanding_Report_Kind& kind);
+    ~Outstanding_Report_Form() override;
+
+    QLineEdit* txtCompFrom = nullptr;
+    QPushButton* cmdcompfrom = nullptr;
+    QComboBox* cmb_Party = nullptr;
+    QLineEdit* txtCustcode = nullptr;
+    QPushButton* cmdCustcode = nullptr;
+    orv::ui::DTPicker* DTP_Period = nullptr;
+    QCheckBox* chkZeroBal = nullptr;
+    QPushButton* cmd_Run = nullptr;
+    QPushButton* cmd_View = nullptr;
+    QPushButton* cmd_Print = nullptr;
+    QPushButton* Cmd_Close = nullptr;
+
+    // The GL filter's (null on a form without it).
+    QLineEdit* txtGLFrom1 = nullptr;
+    QPushButton* cmdGLFrom = nullptr;
+    QFrame* fra_to = nullptr;
+    orv::ui::VSFlexGrid* VSFg = nullptr;
+    QCheckBox* Chk_select = nullptr;
+    QPushButton* cmd_ok = nullptr;
+
+    // The security filter's (null on a form without it).
+    QLineEdit* Txt_Sec = nullptr;
+    QPushButton* Cmd_Sec = nullptr;
+
+protected:
+    void Form_Load() override;
+    // Lays out the empty GL grid (a form with the GL filter).
+    void Init_Gl_Grid();
+
+private:
+    void cmd_Run_Click();
+
+    const orv::parties::Outstanding_Report_Kind kind_;
+    orv::parties::Gl_Selection* gls_ = nullptr;
+    QString mReportFile;
+};
