@@ -1,20 +1,12 @@
 #include "expenses/core/Elec_Bills.h"
 
-#include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
-#include "app/Posting.h"
 #include "app/Segments.h"
-#include "app/Session_State.h"
-#include "documents/core/Jv_Doc.h"
-#include "expenses/core/Inward_Bills.h"
-#include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
 
 #include <QLocale>
 

@@ -823,7 +823,7 @@ void Tel_Bills::cmd_EPV_ok_Click() {
         throw orv::db::Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
     if (Txt_PayTo->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Pay To"), vbCritical);
     const Bill_Run run{EPV_Period->year, EPV_Period->Period, EPV_Period->supl_no, EPV_Period->st_date,
-                      EPV_Period->End_date, d};
+                       EPV_Period->End_date, d};
     const qint64 billId = Tag(Txt_Bill_No).toLongLong();
     qint32 trx = 0;
     try {
@@ -888,7 +888,7 @@ void Tel_Bills::Cmd_Cancel_Click() {
 void Tel_Bills::cmd_reverse_ok_Click() {
     g_JvTrx = 11;
     const Bill_Run run{rev_period->year, rev_period->Period, rev_period->supl_no, rev_period->st_date,
-                      rev_period->End_date, DTP_RevDate->Value()};
+                       rev_period->End_date, DTP_RevDate->Value()};
     // The journals' reversal checks; an earlier period than the bill's is accepted.
     orv::jv::Check_Reversal_Entries(Txt_Reason->text(), QDate(), Bill_Reversal_Run(run)).Throw_If_Refused();
     Frame_Reverse->hide();
