@@ -48,8 +48,8 @@ protected:
         b.chargesPaise[0] = paise;
         return b;
     }
-    static Elec_Run Run() {
-        Elec_Run r;
+    static Bill_Run Run() {
+        Bill_Run r;
         r.year = QStringLiteral("2025");
         r.period = QDate(2024, 5, 1);
         r.periodStart = QDate(2024, 5, 1);
@@ -100,7 +100,7 @@ TEST_F(Elec_Bills_Core, ConfirmationPostsTwoSelfLinkedLinesAndBooksTheInwardBill
              [&] { Confirm_Elec_Bill(id, Run()); }, [&] { Cancel_Held_Elec_Bill(id); },
              [&] { Elec_Bill b = Bill(1); b.id = id; Save_Elec_Bill(b); }}) {
         try { act(); ADD_FAILURE() << "not refused"; }
-        catch (const Elec_Bill_Refusal& r) { EXPECT_EQ(r.text, Elec_Bill_Changed_Message()); }
+        catch (const Held_Bill_Refusal& r) { EXPECT_EQ(r.text, Elec_Bill_Changed_Message()); }
     }
     EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 18").toInt(), 1);
     EXPECT_EQ(Scalar("SELECT EH_BILL_NET_AMOUNT FROM ZB_ELEC_BILLS_HEADER WHERE EH_ID = 1").toDouble(), 2500);
@@ -128,7 +128,7 @@ TEST_F(Elec_Bills_Core, TheSignOfTheAmountChoosesTheSides) {
 TEST_F(Elec_Bills_Core, SavesRefuseADuplicateAndRefusalsLeaveNothing) {
     const qint64 id = Save_Elec_Bill(Bill());
     try { Save_Elec_Bill(Bill(100, " EB-99 ")); ADD_FAILURE(); }
-    catch (const Elec_Bill_Refusal& r) { EXPECT_EQ(r.text, "Bill already exists"); EXPECT_EQ(r.existingId, id); }
+    catch (const Held_Bill_Refusal& r) { EXPECT_EQ(r.text, "Bill already exists"); EXPECT_EQ(r.existingId, id); }
     // A cancelled bill no longer blocks its number.
     Cancel_Held_Elec_Bill(id);
     EXPECT_EQ(Save_Elec_Bill(Bill(100)), 2);
@@ -139,10 +139,10 @@ TEST_F(Elec_Bills_Core, SavesRefuseADuplicateAndRefusalsLeaveNothing) {
     EXPECT_EQ(Str("SELECT EH_STATUS FROM ZB_ELEC_BILLS_HEADER WHERE EH_ID = ?", {other}), "H");
     EXPECT_EQ(Scalar("SELECT TB_NEXT_NUMBER FROM ZB_TRX_BARREL WHERE TB_TRX_TYPE = 'CGJ'").toInt(), 41);
     // No barrel for the year: refused with its message, nothing written.
-    Elec_Run run = Run();
+    Bill_Run run = Run();
     run.year = QStringLiteral("2026");
     try { Confirm_Elec_Bill(other, run); ADD_FAILURE(); }
-    catch (const Elec_Bill_Refusal& r) { EXPECT_EQ(r.text, "Document Barrel For Computer Generated JV For Year 2026 Not Defined"); }
+    catch (const Held_Bill_Refusal& r) { EXPECT_EQ(r.text, "Document Barrel For Computer Generated JV For Year 2026 Not Defined"); }
     EXPECT_EQ(Scalar("SELECT COUNT(DISTINCT TM_TRXID) FROM ZB_FIN_TRXMAIN WHERE TM_JVTRX = 18").toInt(), 1);
     Expect_Bills_Match_Journals();
 }
@@ -150,10 +150,10 @@ TEST_F(Elec_Bills_Core, SavesRefuseADuplicateAndRefusalsLeaveNothing) {
 TEST_F(Elec_Bills_Core, ReversalCancelsTheBillAndFreesTheInwardBill) {
     const qint64 id = Save_Elec_Bill(Bill());
     const qint32 trx = Confirm_Elec_Bill(id, Run());
-    Elec_Run early = Run();
+    Bill_Run early = Run();
     early.period = QDate(2024, 4, 1);
     EXPECT_EQ(Reverse_Elec_Bill(id, "Wrong meter", early).message, " Period cannot be earlier than that of Bank Voucher");
-    const Elec_Reversal rev = Reverse_Elec_Bill(id, "Wrong meter", Run());
+    const Bill_Reversal rev = Reverse_Elec_Bill(id, "Wrong meter", Run());
     ASSERT_TRUE(rev.reversed) << rev.message.toStdString();
     EXPECT_EQ(rev.message, "Document Reversed & Posted");
     EXPECT_EQ(Str("SELECT EH_STATUS FROM ZB_ELEC_BILLS_HEADER WHERE EH_ID = ?", {id}), "C");
@@ -175,9 +175,9 @@ TEST_F(Elec_Bills_Core, ReversalCancelsTheBillAndFreesTheInwardBill) {
 TEST_F(Elec_Bills_Core, ASettledAuthorityLineIsNotReversed) {
     const qint64 id = Save_Elec_Bill(Bill());
     const qint32 trx = Confirm_Elec_Bill(id, Run());
-    EXPECT_FALSE(Elec_Journal_Settled(conn(), trx));
+    EXPECT_FALSE(Bill_Journal_Settled(conn(), trx));
     conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = 1000 WHERE TM_TRXID = ? AND TM_SRNO = 1", {trx});
-    EXPECT_TRUE(Elec_Journal_Settled(conn(), trx));
+    EXPECT_TRUE(Bill_Journal_Settled(conn(), trx));
     EXPECT_FALSE(Reverse_Elec_Bill(id, "paid", Run()).reversed);
     EXPECT_EQ(Str("SELECT EH_STATUS FROM ZB_ELEC_BILLS_HEADER WHERE EH_ID = ?", {id}), "F");
 }

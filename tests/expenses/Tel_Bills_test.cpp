@@ -68,8 +68,8 @@ protected:
                         {QStringLiteral("E01"), QString(), 4000}};
         return b;
     }
-    static Tel_Run Run() {
-        Tel_Run r;
+    static Bill_Run Run() {
+        Bill_Run r;
         r.year = QStringLiteral("2025");
         r.period = QDate(2024, 5, 1);
         r.periodStart = QDate(2024, 5, 1);
@@ -86,7 +86,7 @@ protected:
                                                "AND TM_SRNO = ?", {trx, sr}));
     }
     template <class F> QString Refusal(F&& act) {
-        try { act(); } catch (const Tel_Bill_Refusal& r) { return r.text; }
+        try { act(); } catch (const Held_Bill_Refusal& r) { return r.text; }
         return QStringLiteral("(not refused)");
     }
 };
@@ -117,7 +117,7 @@ TEST_F(Tel_Bills_Core, SaveStoresTheLinesInGridOrderAndTheTotalsFromThem) {
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ZB_TEL_BILLS_RECOVERY").toInt(), 0);
     // The same number again for the authority: refused, naming the bill.
     try { Save_Tel_Bill(Bill(" T-99 ")); ADD_FAILURE(); }
-    catch (const Tel_Bill_Refusal& r) { EXPECT_EQ(r.text, "Bill already exists"); EXPECT_EQ(r.existingId, id); }
+    catch (const Held_Bill_Refusal& r) { EXPECT_EQ(r.text, "Bill already exists"); EXPECT_EQ(r.existingId, id); }
     Tel_Bill badRate = Bill("R-1");
     badRate.igstPerc = QStringLiteral("1.2.3");
     EXPECT_EQ(Refusal([&] { Save_Tel_Bill(badRate); }), "Enter Numeric Value for GST %");
@@ -198,12 +198,12 @@ TEST_F(Tel_Bills_Core, ReversalCancelsTheBillFreesTheInwardBillAndDropsTheGstRow
     EXPECT_EQ(Reverse_Tel_Bill(id, "paid", Run()).message, "Payment is already made, cannot Cancel");
     conn().Execute("UPDATE ZB_FIN_TRXMAIN SET TM_BALAMT = 1180 WHERE TM_TRXID = ? AND TM_SRNO = 1", {trx});
     // An earlier period is accepted.
-    Tel_Run early = Run();
+    Bill_Run early = Run();
     early.period = QDate(2024, 4, 1);
     early.periodStart = QDate(2024, 4, 1);
     early.periodEnd = QDate(2024, 4, 30);
     early.docDate = QDate(2024, 4, 30);
-    const Tel_Reversal rev = Reverse_Tel_Bill(id, " Wrong line ", early);
+    const Bill_Reversal rev = Reverse_Tel_Bill(id, " Wrong line ", early);
     ASSERT_TRUE(rev.reversed) << rev.message.toStdString();
     EXPECT_EQ(rev.message, "Document Reversed & Posted");
     EXPECT_EQ(Str("SELECT BH_STATUS FROM ZB_TEL_BILLS_HEADER"), "C");
@@ -231,7 +231,7 @@ TEST_F(Tel_Bills_Core, ReversalCancelsTheBillFreesTheInwardBillAndDropsTheGstRow
 // too: without either the confirmation is refused and the bill stays held.
 TEST_F(Tel_Bills_Core, ConfirmationWithoutTheJournalTypeOrBarrelIsRefusedAndWritesNothing) {
     const qint64 id = Save_Tel_Bill(Bill());
-    Tel_Run otherYear = Run();
+    Bill_Run otherYear = Run();
     otherYear.year = QStringLiteral("2026");
     EXPECT_EQ(Refusal([&] { Confirm_Tel_Bill(id, otherYear); }),
               "Document Barrel For Computer Generated JV For Year 2026 Not Defined");

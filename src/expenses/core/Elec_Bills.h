@@ -1,19 +1,14 @@
 #pragma once
-#include "platform/db/Refusal.h"
+#include "expenses/core/Held_Bills.h"
 
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <optional>
-#include <stdexcept>
 
 // The electricity bills (ZB_ELEC_BILLS_HEADER with one ZB_ELEC_BILLS_DETAILS
-// row each): a bill is saved on hold ("H"), confirmed into a posted
-// generated journal ("F") or cancelled ("C"). Each write re-reads the status
-// it depends on inside its own transaction.
+// row each), on the held-bill life cycle (Held_Bills.h).
 namespace orv::db { class Connection; }
-namespace orv::jv { struct Jv_Reversal_Run; }
 
 namespace orv::expenses {
 
@@ -22,15 +17,6 @@ inline constexpr int Elec_Charge_Count = 15;
 struct Elec_Charge { const char* caption; const char* column; };
 extern const std::array<Elec_Charge, Elec_Charge_Count> Elec_Charges;
 
-// "Hold", "Confirm" or "Cancel".
-QString Elec_Bill_Status_Text(const QString& status);
-
-// What a save, confirmation or cancellation refuses; nothing was written.
-// existingId names the bill a new save found in its place.
-struct Elec_Bill_Refusal : orv::db::Refusal {
-    Elec_Bill_Refusal(const QString& message, qint64 existing = 0) : orv::db::Refusal(message), existingId(existing) {}
-    qint64 existingId;
-};
 QString Elec_Bill_Changed_Message();   // "Bill has been changed by another user, reload it"
 
 struct Elec_Bill {
@@ -61,52 +47,23 @@ qint64 Save_Elec_Bill(const Elec_Bill& bill);
 // The same inside the caller's transaction.
 qint64 Save_Elec_Bill(orv::db::Connection& c, const Elec_Bill& bill);
 
-struct Elec_Run {
-    QString year;
-    QDate period;
-    QString suplNo = QStringLiteral("00");
-    QDate periodStart, periodEnd;
-    QDate docDate;
-};
-
-// The journals the telephone and electricity bills generate take the
-// company's type of computer-generated journals (Generated_Jv_Type) and the
-// next number of its barrel for the year (the barrel row locked until the
-// caller's transaction ends), nothing when the year has no barrel. Each
-// refusal is worded here, for the bill that meets it.
-QString No_Bill_Journal_Type_Message();
-std::optional<double> Next_Bill_Journal_No(const QString& year, int company, const QString& trxType);
-QString No_Bill_Journal_Barrel_Message(const QString& year);
-// The run of a bill journal's reversal (a generated journal of kind 11).
-orv::jv::Jv_Reversal_Run Bill_Reversal_Run(const Elec_Run& run);
-
 // Confirms a held bill: one generated journal (document code 15, kind 18)
 // crediting the authority on the payable GL and debiting the expense GL for
 // the stored amount, numbered from the company's barrel and posted; the bill
 // becomes "F" and its inward bill is booked by the journal, all in one
 // transaction. Everything but the period and date is read from the stored
 // bill under lock. Returns the journal's id. A refusal or a posting failure
-// throws (Elec_Bill_Refusal or orv::db::DbError) after the rollback.
-qint32 Confirm_Elec_Bill(qint64 billId, const Elec_Run& run);
+// throws (Held_Bill_Refusal or orv::db::DbError) after the rollback.
+qint32 Confirm_Elec_Bill(qint64 billId, const Bill_Run& run);
 
 // Cancels a bill on hold ("C"); a bill confirmed or cancelled meanwhile is
 // refused.
 void Cancel_Held_Elec_Bill(qint64 billId);
 
-// True when a party line of the journal has been paid or linked in part or
-// in full (its open balance no longer equals its amount, per GL code).
-bool Elec_Journal_Settled(orv::db::Connection& c, qint32 journalId);
-
-struct Elec_Reversal {
-    QString message;   // "Document Reversed & Posted", a refusal, or empty (shown by the posting)
-    bool reversed = false;
-    qint32 reversalId = 0;
-};
-
 // Reverses a confirmed bill's journal by a posted generated journal (kind
 // 11, sides swapped), and in the same transaction cancels the bill and
 // frees its inward bill. The bill's status, its journal and the journal's
 // settlement are read again under lock inside that transaction.
-Elec_Reversal Reverse_Elec_Bill(qint64 billId, const QString& reason, const Elec_Run& run);
+Bill_Reversal Reverse_Elec_Bill(qint64 billId, const QString& reason, const Bill_Run& run);
 
 } // namespace orv::expenses

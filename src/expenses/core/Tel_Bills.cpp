@@ -1,20 +1,12 @@
 #include "expenses/core/Tel_Bills.h"
 
-#include "app/Doc_Numbering.h"
 #include "app/Mod_Common_Db.h"
 #include "app/Name_Lookups.h"
-#include "app/Posting.h"
-#include "app/Session_State.h"
-#include "documents/core/Jv_Doc.h"
 #include "documents/core/Ledger_Line.h"
-#include "expenses/core/Inward_Bills.h"
-#include "ledger/core/Trx_Barrels.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
-#include "platform/db/Transaction.h"
 #include "tax/core/Gst_Items.h"
 
 #include <QLocale>
@@ -24,9 +16,7 @@ namespace orv::expenses {
 using orv::db::Row;
 
 namespace {
-const QString kHeader = QStringLiteral("ZB_TEL_BILLS_HEADER");
 constexpr int Jv_Tel_Bill = 17;
-const QString Held = QStringLiteral("BH_ID = ? AND BH_STATUS = 'H' AND BH_TRXID_MAIN IS NULL");
 
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 QVariant Text_Or_Null(const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); }
@@ -40,22 +30,27 @@ QVariant Rate(const QString& text) {
     if (t.isEmpty()) return {};
     bool ok = false;
     const double v = t.toDouble(&ok);
-    if (!ok) throw Tel_Bill_Refusal(QStringLiteral("Enter Numeric Value for GST %"));
+    if (!ok) throw Held_Bill_Refusal(QStringLiteral("Enter Numeric Value for GST %"));
     return v;
 }
 
-qint64 Find_Open(orv::db::Connection& c, const QString& authority, const QString& billNo) {
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT BH_ID FROM ZB_TEL_BILLS_HEADER WHERE BH_AUTHORITY = ? AND BH_BILL_NO = ? "
-                           "AND BH_STATUS <> 'C' ORDER BY BH_ID"),
-            {authority, billNo.trimmed()});
-    return rs.RecordCount() ? rs[0].Lng() : 0;
-}
+const Held_Bill_Kind Kind{
+    .header = QStringLiteral("ZB_TEL_BILLS_HEADER"),
+    .prefix = QStringLiteral("BH_"),
+    .openKey = QStringLiteral("BH_AUTHORITY"),
+    .lines = {{QStringLiteral("ZB_TEL_BILLS_DETAILS"), QStringLiteral("BD_ID")},
+              {QStringLiteral("ZB_TEL_BILLS_RECOVERY"), QStringLiteral("BR_ID")}},
+    .periodMain = true,
+    .gstItems = true,
+    .notHeld = Tel_Bill_Not_Held_Message(),
+    .notConfirmed = QStringLiteral("Bill is no longer confirmed"),
+    .settled = QStringLiteral("Payment is already made, cannot Cancel"),
+    // Reversed by another user meanwhile: said as the bill form says it.
+    .reversedMeanwhile = QStringLiteral("Voucher already reversed."),
+};
 } // namespace
 
 QString Tel_Bill_Not_Held_Message() { return QStringLiteral("Bill is no longer on hold"); }
-
-QString Tel_Bill_Status_Text(const QString& status) { return Elec_Bill_Status_Text(status); }
 
 qint64 Tel_Recovery_Total(const Tel_Bill& b) {
     qint64 sum = 0;
@@ -70,7 +65,7 @@ qint64 Tel_Expense_Total(const Tel_Bill& b) {
 }
 
 qint64 Find_Open_Tel_Bill(const QString& authority, const QString& billNo) {
-    return Find_Open(orv::db::Shared(), authority, billNo);
+    return Find_Open_Bill(orv::db::Shared(), Kind, authority, billNo);
 }
 
 std::optional<Tel_Previous_Bill> Previous_Tel_Bill(qint64 telId) {
@@ -85,16 +80,12 @@ std::optional<Tel_Previous_Bill> Previous_Tel_Bill(qint64 telId) {
 }
 
 qint64 Save_Tel_Bill(const Tel_Bill& b) {
-    auto& c = orv::db::Shared();
-    orv::db::Transaction trx(c);
-    const qint64 id = Save_Tel_Bill(c, b);
-    trx.Commit();
-    return id;
+    return Save_In_Transaction(orv::db::Shared(), [&b](orv::db::Connection& c) { return Save_Tel_Bill(c, b); });
 }
 
 qint64 Save_Tel_Bill(orv::db::Connection& c, const Tel_Bill& b) {
     const qint64 recovery = Tel_Recovery_Total(b);
-    Row r(kHeader);
+    Row r(Kind.header);
     r.Set({{"BH_BILL_DATE", Date_Or_Null(b.billDate)},
            {"BH_TEL_NO", b.telNo},
            {"BH_PERIOD_FROM", Date_Or_Null(b.periodFrom)},
@@ -134,26 +125,11 @@ qint64 Save_Tel_Bill(orv::db::Connection& c, const Tel_Bill& b) {
     r.Set_Paise(QStringLiteral("BH_SECCESS_AMOUNT"), b.igstPaise);
     qint64 id = b.id;
     if (id == 0) {
-        c.LockTableForWrite(kHeader);
-        // Another user may have saved this bill since the form looked.
-        if (const qint64 existing = Find_Open(c, b.authority, b.billNo))
-            throw Tel_Bill_Refusal(QStringLiteral("Bill already exists"), existing);
-        orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT MAX(BH_ID) FROM ZB_TEL_BILLS_HEADER"));
-        id = (rs.RecordCount() && !rs[0].IsNull() ? rs[0].Lng() : 0) + 1;
-        r.Set({{"BH_ID", id},
-               {"BH_AUTHORITY", b.authority},
-               {"BH_BILL_NO", b.billNo.trimmed()},
-               {"BH_TEL_TYPE", "T"},
-               {"BH_ENTERED_BY", g_UserShortName},
-               {"BH_ENTERED_DATE", c.ServerNow()}});
+        r.Set(QStringLiteral("BH_TEL_TYPE"), QStringLiteral("T"));
         r.Set_Paise(QStringLiteral("BH_LIMIT"), b.limitPaise);
-        r.Insert(c);
+        id = Insert_New_Bill(c, Kind, r, b.authority, b.authority, b.billNo);
     } else {
-        // A bill confirmed or cancelled meanwhile keeps what it has.
-        if (r.Update_Any(c, Held, {id}) != 1) throw Tel_Bill_Refusal(Tel_Bill_Not_Held_Message());
-        c.Execute(QStringLiteral("DELETE FROM ZB_TEL_BILLS_DETAILS WHERE BD_ID = ?"), {id});
-        c.Execute(QStringLiteral("DELETE FROM ZB_TEL_BILLS_RECOVERY WHERE BR_ID = ?"), {id});
+        Rewrite_Bill(c, Kind, r, id);
     }
     int sr = 0;
     for (const Tel_Bill_Line& l : b.lines) {
@@ -175,17 +151,14 @@ qint64 Save_Tel_Bill(orv::db::Connection& c, const Tel_Bill& b) {
     return id;
 }
 
-qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run) {
-    auto& c = orv::db::Shared();
-    const qint32 trxId = Get_Next_Trx_Id();
-    orv::db::Transaction trx(c);
-    orv::db::Recordset bill(c);
-    bill.Open(QStringLiteral("SELECT * FROM ZB_TEL_BILLS_HEADER WHERE BH_ID = ?") + c.ForUpdate(), {billId});
-    if (bill.RecordCount() == 0 || bill["BH_STATUS"].Str() != QLatin1String("H") || !bill["BH_TRXID_MAIN"].IsNull())
-        throw Tel_Bill_Refusal(Tel_Bill_Not_Held_Message());
-    const int company = bill["BH_COMPANY"].Int();
-    const QString trxType = Generated_Jv_Type(c, company);
-    if (trxType.isEmpty()) throw Tel_Bill_Refusal(No_Bill_Journal_Type_Message());
+qint32 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run) {
+    Held_Bill_Confirmation cf(Kind, billId, QStringLiteral("SELECT * FROM ZB_TEL_BILLS_HEADER WHERE BH_ID = ?"),
+                              QStringLiteral("BH_COMPANY"));
+    orv::db::Connection& c = cf.c;
+    const orv::db::Recordset& bill = cf.bill;
+    const int company = cf.company;
+    const QString& trxType = cf.trxType;
+    const qint32 trxId = cf.trxId;
 
     // The lines, in step order: payable, expense, deposit, the three GST
     // inputs, then one recovery per employee.
@@ -227,7 +200,7 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run) {
     for (Line& entry : lines) {
         auto& l = entry.line;
         if (l.amount == 0) continue;
-        if (l.glCode.trimmed().isEmpty()) throw Tel_Bill_Refusal(entry.missing);
+        if (l.glCode.trimmed().isEmpty()) throw Held_Bill_Refusal(entry.missing);
         // A negative amount goes to the other side.
         if (l.amount < 0) {
             l.amount = -l.amount;
@@ -235,11 +208,9 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run) {
         }
         balance += l.Debit() - l.Credit();
     }
-    if (balance != 0) throw Tel_Bill_Refusal(QStringLiteral("Debit Credit doesnot match"));
+    if (balance != 0) throw Held_Bill_Refusal(QStringLiteral("Debit Credit doesnot match"));
 
-    const std::optional<double> next = Next_Bill_Journal_No(run.year, company, trxType);
-    if (!next) throw Tel_Bill_Refusal(No_Bill_Journal_Barrel_Message(run.year));
-    const double docNo = *next;
+    const double docNo = cf.Number(run.year);
     const qint64 limit = bill["BH_LIMIT"].Paise();
     const QString telNo = bill["BH_TEL_NO"].Str();
     const QString billNo = bill["BH_BILL_NO"].Str().trimmed();
@@ -251,8 +222,8 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run) {
         Dmy(bill["BH_PERIOD_TO"].Date()) + QStringLiteral("\r\n") + QStringLiteral(" Against Bill No ") + billNo +
         QStringLiteral(" Dated ") + Dmy(billDate) + QStringLiteral("\r\n") +
         (limit == 0 ? QStringLiteral("No Limit") : QStringLiteral("Limit = ") + orv::money::PlainPaiseText(limit));
-    const QDateTime now = c.ServerNow();
-    const QString user = g_UserShortName.trimmed();
+    const QDateTime& now = cf.now;
+    const QString& user = cf.user;
     const QString team = bill["BH_TEAM"].Str();
     const QString dealType = Get_Team_Ref(team);
     for (Line& entry : lines) {
@@ -275,15 +246,6 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run) {
                {"TM_BILLDATE", Date_Or_Null(billDate)}, {"TM_PAYTO", bill["BH_PAYTO"].Value}});
         t.Insert(c);
     }
-    Row h(kHeader);
-    h.Set({{"BH_TRXID_MAIN", trxId}, {"BH_CONFIRMED_BY", user}, {"BH_CONFIRMED_DATE", now},
-           {"BH_PERIOD_MAIN", run.period}, {"BH_STATUS", "F"}});
-    if (h.Update_Any(c, Held, {billId}) != 1) throw Tel_Bill_Refusal(Tel_Bill_Not_Held_Message());
-    const QString reference = trxType + QLatin1Char('/') + QString::number(static_cast<qint64>(docNo));
-    if (!bill["bh_inward_no"].IsNull())
-        Book_Inward_Bill(c, bill["bh_inward_no"].Lng(), trxId, company, QStringLiteral("S"), authority, reference,
-                         run.docDate);
-
     // The bill's one GST item: telecommunication services, full input credit.
     orv::tax::Gst_Doc_Header gh{company, run.year, trxType, docNo, run.docDate, 15};
     orv::tax::Gst_Item item;
@@ -314,64 +276,13 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run) {
     item.inputType = QStringLiteral("I");
     item.creditPercent = QStringLiteral("F");
     orv::tax::Replace_Gst_Items(c, trxId, gh, {item});
-
-    Post_Doc_In_Save(trxId);
-    trx.Commit();
-    return trxId;
+    return cf.Finish(run, docNo);
 }
 
-void Cancel_Held_Tel_Bill(qint64 billId) {
-    auto& c = orv::db::Shared();
-    orv::db::Transaction trx(c);
-    Row h(kHeader);
-    h.Set(QStringLiteral("BH_STATUS"), QStringLiteral("C"));
-    if (h.Update_Any(c, Held, {billId}) != 1) throw Tel_Bill_Refusal(Tel_Bill_Not_Held_Message());
-    trx.Commit();
-}
+void Cancel_Held_Tel_Bill(qint64 billId) { Cancel_Held_Bill(Kind, billId); }
 
-Tel_Reversal Reverse_Tel_Bill(qint64 billId, const QString& reason, const Tel_Run& run) {
-    auto& c = orv::db::Shared();
-    orv::db::Recordset bill(c);
-    bill.Open(QStringLiteral("SELECT BH_STATUS, BH_TRXID_MAIN FROM ZB_TEL_BILLS_HEADER WHERE BH_ID = ?"), {billId});
-    if (bill.RecordCount() == 0 || bill["BH_STATUS"].Str() != QLatin1String("F") || bill["BH_TRXID_MAIN"].IsNull())
-        return {QStringLiteral("Bill is no longer confirmed")};
-    const qint32 journal = bill["BH_TRXID_MAIN"].Int();
-    orv::db::Recordset first(c);
-    first.Open(QStringLiteral("SELECT TM_STATUS, TM_CHQCLEAR_DATE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
-               {journal});
-    if (first.RecordCount() == 0) return {};
-    if (first["TM_STATUS"].Str() == QLatin1String("R")) return {QStringLiteral("Voucher already reversed.")};
-    if (first["TM_CHQCLEAR_DATE"].Date().isValid())
-        return {QStringLiteral("Bank Reconcilliation is done, cannot reverse")};
-
-    orv::jv::Jv_Reversal_Run r = Bill_Reversal_Run(run);
-    r.alongside = [billId, journal](orv::db::Connection& tc, qint32) {
-        // The journal's lines are locked by the reversal; the bill and the
-        // payment test are read again under that lock.
-        orv::db::Recordset again(tc);
-        again.Open(QStringLiteral("SELECT BH_ID FROM ZB_TEL_BILLS_HEADER WHERE BH_ID = ? AND BH_STATUS = 'F' "
-                                  "AND BH_TRXID_MAIN = ?") + tc.ForUpdate(),
-                   {billId, journal});
-        if (again.RecordCount() != 1) throw Tel_Bill_Refusal(QStringLiteral("Bill is no longer confirmed"));
-        if (Elec_Journal_Settled(tc, journal))
-            throw Tel_Bill_Refusal(QStringLiteral("Payment is already made, cannot Cancel"));
-        Row h(kHeader);
-        h.Set(QStringLiteral("BH_STATUS"), QStringLiteral("C"));
-        h.Update(tc, QStringLiteral("BH_ID = ? AND BH_TRXID_MAIN = ?"), {billId, journal});
-        Release_Inward_Bill(tc, journal);
-        orv::tax::Delete_Gst_Items(tc, journal);
-    };
-    Tel_Reversal out;
-    try {
-        out.message = orv::jv::Reverse_Jv(journal, reason, r, &out.reversalId).text;
-    } catch (const Tel_Bill_Refusal& refused) {  // rolled back on its way out
-        out.message = refused.text;
-        out.reversalId = 0;
-    }
-    // Reversed by another user meanwhile: said as the bill form says it.
-    if (out.message == QLatin1String("Voucher Already Reversed.")) out.message = QStringLiteral("Voucher already reversed.");
-    out.reversed = out.reversalId != 0;
-    return out;
+Bill_Reversal Reverse_Tel_Bill(qint64 billId, const QString& reason, const Bill_Run& run) {
+    return Reverse_Held_Bill(Kind, billId, reason, run);
 }
 
 } // namespace orv::expenses

@@ -1,5 +1,5 @@
 #pragma once
-#include "expenses/core/Elec_Bills.h"
+#include "expenses/core/Held_Bills.h"
 
 #include <QDate>
 #include <QString>
@@ -9,24 +9,13 @@
 #include <vector>
 
 // The telephone bills (ZB_TEL_BILLS_HEADER with its charge lines
-// ZB_TEL_BILLS_DETAILS and employee recoveries ZB_TEL_BILLS_RECOVERY): a bill
-// is saved on hold ("H"), confirmed into a posted generated journal ("F"),
-// cancelled on hold or reversed after confirmation ("C"). Each write reads
-// again, under lock inside its own transaction, the status it depends on.
+// ZB_TEL_BILLS_DETAILS and employee recoveries ZB_TEL_BILLS_RECOVERY), on
+// the held-bill life cycle (Held_Bills.h).
 namespace orv::db { class Connection; }
 
 namespace orv::expenses {
 
-// What a save, confirmation, cancellation or reversal refuses; nothing was
-// written. existingId names the bill a new save found in its place.
-struct Tel_Bill_Refusal : orv::db::Refusal {
-    Tel_Bill_Refusal(const QString& message, qint64 existing = 0) : orv::db::Refusal(message), existingId(existing) {}
-    qint64 existingId;
-};
 QString Tel_Bill_Not_Held_Message();   // "Bill is no longer on hold"
-
-// "Hold", "Confirm" or "Cancel", as the bill form shows a status.
-QString Tel_Bill_Status_Text(const QString& status);
 
 struct Tel_Bill_Line {
     int chargeType = 0;
@@ -89,30 +78,23 @@ qint64 Save_Tel_Bill(const Tel_Bill& bill);
 // The same inside the caller's transaction.
 qint64 Save_Tel_Bill(orv::db::Connection& c, const Tel_Bill& bill);
 
-using Tel_Run = Elec_Run;
-
 // Confirms a held bill: a generated journal (document code 15, kind 17) of
 // the payable, expense, deposit, GST and per-employee recovery lines, built
 // from the stored bill read again under lock, numbered from the company's
 // barrel and posted; the bill becomes "F", its inward bill is booked and its
 // GST item row written, all in one transaction. A journal that would not
 // balance, or a line without its GL code, is refused. Returns the journal.
-qint32 Confirm_Tel_Bill(qint64 billId, const Tel_Run& run);
+qint32 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run);
 
 // Cancels a bill on hold ("C"); a bill confirmed or cancelled meanwhile is
 // refused.
 void Cancel_Held_Tel_Bill(qint64 billId);
 
-struct Tel_Reversal {
-    QString message;   // "Document Reversed & Posted", a refusal, or empty (shown by the posting)
-    bool reversed = false;
-    qint32 reversalId = 0;
-};
 
 // Reverses a confirmed bill's journal with a posted generated journal (kind
 // 11) and in the same transaction cancels the bill, frees its inward bill
 // and deletes its GST item rows. The bill, the journal and its settlement
 // are read again under lock inside that transaction.
-Tel_Reversal Reverse_Tel_Bill(qint64 billId, const QString& reason, const Tel_Run& run);
+Bill_Reversal Reverse_Tel_Bill(qint64 billId, const QString& reason, const Bill_Run& run);
 
 } // namespace orv::expenses

@@ -333,7 +333,7 @@ void Elec_Bills::Populate(int billId) {
     Txt_PayTo->setText(rs["EH_PAYTO"].Str());
     Txt_inward->setText(rs["EH_INWARD_NO"].Str());
     const QString status = rs["EH_STATUS"].Str();
-    Lbl_Status->setText(orv::expenses::Elec_Bill_Status_Text(status));
+    Lbl_Status->setText(orv::expenses::Held_Bill_Status_Text(status));
     cmd_Confirm->setEnabled(status == QLatin1String("H"));
     Cmd_Cancel->setEnabled(status == QLatin1String("H") || status == QLatin1String("F"));
     Lbl_User_Ent->setText(rs["EH_ENTERED_BY"].Str());
@@ -413,7 +413,7 @@ orv::expenses::Elec_Bill Elec_Bills::Bill_On_Form() const {
 void Elec_Bills::Cmd_Save_Click() {
     try {
         save_.Run();
-    } catch (orv::expenses::Elec_Bill_Refusal& r) {
+    } catch (orv::expenses::Held_Bill_Refusal& r) {
         // Said as information unless a bill was found in this one's place;
         // the form then shows that bill, or this one as it now stands.
         if (!r.existingId) r.style = vbInformation;
@@ -435,12 +435,12 @@ void Elec_Bills::cmd_EPV_ok_Click() {
     if (!d.isValid() || d < EPV_Period->st_date || d > EPV_Period->End_date)
         throw orv::db::Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
     if (Txt_PayTo->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Pay To"), vbCritical);
-    orv::expenses::Elec_Run run{EPV_Period->year, EPV_Period->Period, EPV_Period->supl_no, EPV_Period->st_date,
+    orv::expenses::Bill_Run run{EPV_Period->year, EPV_Period->Period, EPV_Period->supl_no, EPV_Period->st_date,
                                 EPV_Period->End_date, d};
     try {
         Wait_Cursor wait;
         journalId_ = orv::expenses::Confirm_Elec_Bill(billId_, run);
-    } catch (const orv::expenses::Elec_Bill_Refusal& r) {
+    } catch (const orv::expenses::Held_Bill_Refusal& r) {
         // A bill changed meanwhile is shown as it now stands.
         if (r.text == orv::expenses::Elec_Bill_Changed_Message()) Populate(static_cast<int>(billId_));
         throw;
@@ -459,11 +459,11 @@ void Elec_Bills::Cmd_Cancel_Click() {
         try {
             orv::expenses::Cancel_Held_Elec_Bill(billId_);
             Lbl_Status->setText(QStringLiteral("Cancel"));
-        } catch (const orv::expenses::Elec_Bill_Refusal&) {
+        } catch (const orv::expenses::Held_Bill_Refusal&) {
             Populate(static_cast<int>(billId_));   // the bill as it now stands
             throw;
         }
-    } else if (status == QLatin1String("Confirm") && !orv::expenses::Elec_Journal_Settled(App_Conn(), journalId_)) {
+    } else if (status == QLatin1String("Confirm") && !orv::expenses::Bill_Journal_Settled(App_Conn(), journalId_)) {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT TM_DOCDATE, TM_PERIOD FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
                 {journalId_});
@@ -488,10 +488,10 @@ void Elec_Bills::cmd_reverse_ok_Click() {
     if (!d.isValid() || d < rev_period->st_date || d > rev_period->End_date)
         throw orv::db::Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
     Frame_Reverse->hide();
-    orv::expenses::Elec_Run run{rev_period->year, rev_period->Period, rev_period->supl_no, rev_period->st_date,
+    orv::expenses::Bill_Run run{rev_period->year, rev_period->Period, rev_period->supl_no, rev_period->st_date,
                                 rev_period->End_date, d};
     Wait_Cursor wait;
-    const orv::expenses::Elec_Reversal r = orv::expenses::Reverse_Elec_Bill(billId_, Txt_Reason->text(), run);
+    const orv::expenses::Bill_Reversal r = orv::expenses::Reverse_Elec_Bill(billId_, Txt_Reason->text(), run);
     if (!r.message.isEmpty()) MsgBox(r.message, r.reversed ? vbOKOnly : vbInformation);
     if (r.reversed) Lbl_Status->setText(QStringLiteral("Cancel"));
 }

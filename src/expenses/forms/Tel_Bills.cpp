@@ -799,7 +799,7 @@ void Tel_Bills::Cmd_Save_Click() {
     if (viewOnly_) return;
     try {
         save_.Run();
-    } catch (Tel_Bill_Refusal& r) {
+    } catch (Held_Bill_Refusal& r) {
         // Said as information unless a bill was found in this one's place,
         // which is shown under it; a saved bill is shown as it now stands.
         if (!r.existingId) r.style = vbInformation;
@@ -822,14 +822,14 @@ void Tel_Bills::cmd_EPV_ok_Click() {
     if (!d.isValid() || d < EPV_Period->st_date || d > EPV_Period->End_date)
         throw orv::db::Refusal(QStringLiteral("Document date not valid for selected Period."), vbInformation);
     if (Txt_PayTo->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Pay To"), vbCritical);
-    const Tel_Run run{EPV_Period->year, EPV_Period->Period, EPV_Period->supl_no, EPV_Period->st_date,
-                      EPV_Period->End_date, d};
+    const Bill_Run run{EPV_Period->year, EPV_Period->Period, EPV_Period->supl_no, EPV_Period->st_date,
+                       EPV_Period->End_date, d};
     const qint64 billId = Tag(Txt_Bill_No).toLongLong();
     qint32 trx = 0;
     try {
         Wait_Cursor wait;
         trx = Confirm_Tel_Bill(billId, run);
-    } catch (const Tel_Bill_Refusal& r) {
+    } catch (const Held_Bill_Refusal& r) {
         // A bill no longer on hold is shown as it now stands.
         if (r.text == Tel_Bill_Not_Held_Message()) Load_Bill(billId, viewOnly_);
         throw;
@@ -855,13 +855,13 @@ void Tel_Bills::Cmd_Cancel_Click() {
     if (status == QLatin1String("Hold")) {
         try {
             Cancel_Held_Tel_Bill(billId);
-        } catch (const Tel_Bill_Refusal&) {
+        } catch (const Held_Bill_Refusal&) {
             Load_Bill(billId, viewOnly_);   // the bill as it now stands
             throw;
         }
         Lbl_Status->setText(QStringLiteral("Cancel"));
     } else if (status == QLatin1String("Confirm")) {
-        if (Elec_Journal_Settled(App_Conn(), mTrxIdMain)) {
+        if (Bill_Journal_Settled(App_Conn(), mTrxIdMain)) {
             Frame_Reverse->hide();
             MsgBox(QStringLiteral("Payment is already made, cannot Cancel"));
         } else {
@@ -887,12 +887,12 @@ void Tel_Bills::Cmd_Cancel_Click() {
 
 void Tel_Bills::cmd_reverse_ok_Click() {
     g_JvTrx = 11;
-    const Tel_Run run{rev_period->year, rev_period->Period, rev_period->supl_no, rev_period->st_date,
-                      rev_period->End_date, DTP_RevDate->Value()};
+    const Bill_Run run{rev_period->year, rev_period->Period, rev_period->supl_no, rev_period->st_date,
+                       rev_period->End_date, DTP_RevDate->Value()};
     // The journals' reversal checks; an earlier period than the bill's is accepted.
     orv::jv::Check_Reversal_Entries(Txt_Reason->text(), QDate(), Bill_Reversal_Run(run)).Throw_If_Refused();
     Frame_Reverse->hide();
-    Tel_Reversal r;
+    Bill_Reversal r;
     {
         Wait_Cursor wait;
         r = Reverse_Tel_Bill(Tag(Txt_Bill_No).toLongLong(), Txt_Reason->text(), run);
@@ -1073,7 +1073,7 @@ void Tel_Bills::Load_Bill(qlonglong bhId, bool viewOnly) {
     Txt_SGST_PERC->setText(rate("BH_SGST_PERC"));
     Txt_IGST_PERC->setText(rate("BH_IGST_PERC"));
     const QString status = s("BH_STATUS");
-    Lbl_Status->setText(Tel_Bill_Status_Text(status));
+    Lbl_Status->setText(Held_Bill_Status_Text(status));
     if (status == QLatin1String("F")) {
         orv::db::Recordset j(App_Conn());
         j.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
