@@ -269,7 +269,7 @@ void Upd_TeamEmpAct::List_Lines() {
         return;
     }
     qint64 net = 0;
-    QStringList lines;
+    std::vector<QStringList> lines;
     QList<QVariant> stamps;
     QStringList longest;  // each column's longest text, to size it by
     for (int c = cTrxId; c < cCount; ++c) longest << VSF->TextMatrix(0, c);
@@ -277,8 +277,7 @@ void Upd_TeamEmpAct::List_Lines() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 paise = rs[7].Paise();
         net += rs[8].Str() == QLatin1String("D") ? paise : -paise;
-        QStringList cells;
-        for (int c = cTrxId; c < cCount; ++c) cells << QString();
+        QStringList cells(cCount);
         for (int c = cTrxId; c <= cExpDesc; ++c) cells[c] = rs[c].Str();
         cells[cDocDate] = rs[4].IsNull() ? QString() : rs[4].DateTime().date().toString(QStringLiteral("dd-MMM-yyyy"));
         cells[cAmount] = orv::money::PaiseText(paise);
@@ -288,12 +287,14 @@ void Upd_TeamEmpAct::List_Lines() {
         cells[cUpdDate] = rs[20].IsNull() ? QString() : rs[20].DateTime().toString(stampFormat);
         for (int c = cTrxId; c < cCount; ++c)
             if (cells[c].size() > longest[c].size()) longest[c] = cells[c];
-        lines << cells.join(QLatin1Char('\t'));
+        lines.push_back(std::move(cells));
         stamps << (rs[20].IsNull() ? QVariant() : QVariant(rs[20].DateTime()));
     }
+    // A year's lines: the grid is drawn once, when they are all in.
+    orv::ui::Redraw_Held held(*VSF);
     VSF->SetRows(int(lines.size()) + 1);
-    for (int r = 0; r < lines.size(); ++r) {
-        const QStringList cells = lines[r].split(QLatin1Char('\t'));
+    for (int r = 0; r < int(lines.size()); ++r) {
+        const QStringList& cells = lines[size_t(r)];
         for (int c = cTrxId; c < cCount; ++c) VSF->SetTextMatrix(r + 1, c, cells[c]);
         // The re-tag stamp as listed: Save writes the line only if it still holds.
         VSF->SetCell(Grid_Cell::Data, r + 1, cTrxId, stamps[r]);
