@@ -133,6 +133,12 @@ int Upgrade(Connection& c, const std::vector<Migration>& migrations) {
 
 void Ddl(Connection& c, const QString& statement) { c.ExecuteDdl(statement); }
 
+void Index_Lines_Having(Connection& c, const QString& name, const QString& columns) {
+    const QString leading = columns.section(QLatin1Char(','), 0, 0).trimmed();
+    c.ExecuteDdl(QStringLiteral("DROP INDEX IF EXISTS %1").arg(name));
+    c.ExecuteDdl(QStringLiteral("CREATE INDEX %1 ON ZB_FIN_TRXMAIN (%2) WHERE %3 IS NOT NULL").arg(name, columns, leading));
+}
+
 void CreateSequence(Connection& c, const QString& name, qint64 start, qint64 max) {
     if (c.isPostgres()) {
         c.ExecuteDdl(QStringLiteral("CREATE SEQUENCE %1 START WITH %2 MAXVALUE %3 NO CYCLE")

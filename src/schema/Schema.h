@@ -36,6 +36,13 @@ int Upgrade(orv::db::Connection& c, const std::vector<Migration>& migrations = A
 
 // Helpers for migrations.
 void Ddl(orv::db::Connection& c, const QString& statement);
+// Makes an index of the lines an index of those lines only whose leading
+// column is set ("CREATE INDEX name ON ZB_FIN_TRXMAIN (A, B) WHERE A IS NOT
+// NULL"): most lines are journal lines without a bank code, a cheque batch or
+// a borrowing, and a document posted then writes no page of the index. Every
+// read through it names the column by a comparison, which implies the
+// condition on both databases.
+void Index_Lines_Having(orv::db::Connection& c, const QString& name, const QString& columns);
 void CreateSequence(orv::db::Connection& c, const QString& name, qint64 start = 1,
                     qint64 max = 999999999999999LL);
 void CreateOrReplaceView(orv::db::Connection& c, const QString& name, const QString& select);
