@@ -124,10 +124,22 @@ public:
         if (st) {
             *own = true;
         } else {
-            if (statements_.size() >= kMax) clear();
+            if (statements_.size() >= kMax) forgetIdle();
             statements_.insert(sql, fresh);
         }
         return fresh;
+    }
+    // Leaves the statements a walk is standing on (an Execute from inside
+    // a walk's row handler may come here).
+    void forgetIdle() {
+        for (auto it = statements_.begin(); it != statements_.end();) {
+            if (sqlite3_stmt_busy(*it)) {
+                ++it;
+                continue;
+            }
+            sqlite3_finalize(*it);
+            it = statements_.erase(it);
+        }
     }
     void clear() {
         for (sqlite3_stmt* st : std::as_const(statements_)) sqlite3_finalize(st);
@@ -135,7 +147,7 @@ public:
     }
 
 private:
-    static constexpr int kMax = 100;
+    static constexpr int kMax = 400;
     sqlite3* db_;
     QHash<QString, sqlite3_stmt*> statements_;
 };
@@ -290,6 +302,11 @@ long Connection::Execute(const QString& sql, const QVariantList& params) {
         return q.numRowsAffected();
     }
     Check_Text_Widths(*this, sql, params);
+    // SQLite: the statement kept by its text on the driver's own handle,
+    // bound as the driver binds (a posting runs some ten statements of
+    // thirty values and more a document; the driver's binding names each
+    // value anew at every run).
+    if (sqlite_) return executeSqlite(sql, params);
     QSqlQuery& q = prepare(sql);
     bindAll(q, params);
     if (!q.exec()) {
@@ -355,35 +372,64 @@ int Bind_Sqlite(sqlite3_stmt* st, int index, const QVariant& value) {
 }
 } // namespace
 
-bool Connection::walkSqlite(const QString& sql, const QVariantList& params,
-                            const std::function<void(const Row_Values& row)>& onRow) {
-    bool own = false;
-    int rc = SQLITE_OK;
-    sqlite3_stmt* st = sqlite_->get(sql, &own, &rc);
-    sqlite3* db = sqlite_->db();
-    if (!st) failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(db)).trimmed());
-    // Leave a kept statement reset (its read lock released) and unbound
-    // whatever the caller's row handler throws.
-    struct Release {
-        sqlite3_stmt* st;
-        bool own;
-        ~Release() {
-            if (own) {
-                sqlite3_finalize(st);
-            } else {
-                sqlite3_reset(st);
-                sqlite3_clear_bindings(st);
-            }
+namespace {
+// Leaves a kept statement reset (its read lock released) and unbound
+// whatever follows its run throws; a statement of its own is finalized.
+struct Sqlite_Release {
+    sqlite3_stmt* st;
+    bool own;
+    ~Sqlite_Release() {
+        if (own) {
+            sqlite3_finalize(st);
+        } else {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
         }
-    } release{st, own};
+    }
+};
+} // namespace
+
+sqlite3_stmt* Connection::prepareSqlite(const QString& sql, bool* own) {
+    int rc = SQLITE_OK;
+    sqlite3_stmt* st = sqlite_->get(sql, own, &rc);
+    if (!st) failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(sqlite_->db())).trimmed());
+    return st;
+}
+
+void Connection::bindSqlite(sqlite3_stmt* st, const QVariantList& params) {
+    sqlite3* db = sqlite_->db();
     const int expected = sqlite3_bind_parameter_count(st);
     if (expected != params.size())
         failWith(QString::number(SQLITE_RANGE),
                  QStringLiteral("Parameter count mismatch: the statement takes %1 values, %2 were given").arg(expected).arg(params.size()));
     for (int i = 0; i < params.size(); ++i) {
-        rc = Bind_Sqlite(st, i + 1, ToBindValue(params.at(i)));
+        const int rc = Bind_Sqlite(st, i + 1, ToBindValue(params.at(i)));
         if (rc != SQLITE_OK) failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(db)).trimmed());
     }
+}
+
+long Connection::executeSqlite(const QString& sql, const QVariantList& params) {
+    bool own = false;
+    sqlite3_stmt* st = prepareSqlite(sql, &own);
+    const Sqlite_Release release{st, own};
+    bindSqlite(st, params);
+    sqlite3* db = sqlite_->db();
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_step(st);
+    } while (rc == SQLITE_ROW);  // a statement that hands rows back, run for its effect
+    if (rc != SQLITE_DONE) failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(db)).trimmed());
+    return static_cast<long>(sqlite3_changes(db));
+}
+
+bool Connection::walkSqlite(const QString& sql, const QVariantList& params,
+                            const std::function<void(const Row_Values& row)>& onRow) {
+    bool own = false;
+    sqlite3_stmt* st = prepareSqlite(sql, &own);
+    const Sqlite_Release release{st, own};
+    bindSqlite(st, params);
+    sqlite3* db = sqlite_->db();
+    int rc = SQLITE_OK;
     const int n = sqlite3_column_count(st);
     const Row_Values row(reinterpret_cast<Row_Values::Sqlite_Row*>(st), n);
     for (;;) {
