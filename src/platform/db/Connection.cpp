@@ -372,29 +372,43 @@ int Bind_Sqlite(sqlite3_stmt* st, int index, const QVariant& value) {
 }
 } // namespace
 
-namespace {
-// Leaves a kept statement reset (its read lock released) and unbound
-// whatever follows its run throws; a statement of its own is finalized.
-struct Sqlite_Release {
-    sqlite3_stmt* st;
-    bool own;
-    ~Sqlite_Release() {
+// A statement kept by its text, its values bound, for one run; left reset
+// (its read lock released) and unbound whatever follows throws, or
+// finalized when it is a statement of its own.
+class Connection::Sqlite_Run {
+public:
+    Sqlite_Run(Connection& c, const QString& sql, const QVariantList& params) : db(c.sqlite_->db()) {
+        int rc = SQLITE_OK;
+        st = c.sqlite_->get(sql, &own, &rc);
+        if (!st) c.failWith(QString::number(rc), Message());
+        try {
+            c.bindSqlite(st, params);
+        } catch (...) {
+            Release();
+            throw;
+        }
+    }
+    ~Sqlite_Run() { Release(); }
+    Sqlite_Run(const Sqlite_Run&) = delete;
+    Sqlite_Run& operator=(const Sqlite_Run&) = delete;
+    QString Message() const { return QString::fromUtf8(sqlite3_errmsg(db)).trimmed(); }
+
+    sqlite3* db;
+    sqlite3_stmt* st = nullptr;
+    bool own = false;
+
+private:
+    void Release() {
+        if (!st) return;
         if (own) {
             sqlite3_finalize(st);
         } else {
             sqlite3_reset(st);
             sqlite3_clear_bindings(st);
         }
+        st = nullptr;
     }
 };
-} // namespace
-
-sqlite3_stmt* Connection::prepareSqlite(const QString& sql, bool* own) {
-    int rc = SQLITE_OK;
-    sqlite3_stmt* st = sqlite_->get(sql, own, &rc);
-    if (!st) failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(sqlite_->db())).trimmed());
-    return st;
-}
 
 void Connection::bindSqlite(sqlite3_stmt* st, const QVariantList& params) {
     sqlite3* db = sqlite_->db();
@@ -409,26 +423,19 @@ void Connection::bindSqlite(sqlite3_stmt* st, const QVariantList& params) {
 }
 
 long Connection::executeSqlite(const QString& sql, const QVariantList& params) {
-    bool own = false;
-    sqlite3_stmt* st = prepareSqlite(sql, &own);
-    const Sqlite_Release release{st, own};
-    bindSqlite(st, params);
-    sqlite3* db = sqlite_->db();
+    const Sqlite_Run run(*this, sql, params);
     int rc = SQLITE_OK;
     do {
-        rc = sqlite3_step(st);
+        rc = sqlite3_step(run.st);
     } while (rc == SQLITE_ROW);  // a statement that hands rows back, run for its effect
-    if (rc != SQLITE_DONE) failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(db)).trimmed());
-    return static_cast<long>(sqlite3_changes(db));
+    if (rc != SQLITE_DONE) failWith(QString::number(rc), run.Message());
+    return static_cast<long>(sqlite3_changes(run.db));
 }
 
 bool Connection::walkSqlite(const QString& sql, const QVariantList& params,
                             const std::function<void(const Row_Values& row)>& onRow) {
-    bool own = false;
-    sqlite3_stmt* st = prepareSqlite(sql, &own);
-    const Sqlite_Release release{st, own};
-    bindSqlite(st, params);
-    sqlite3* db = sqlite_->db();
+    const Sqlite_Run run(*this, sql, params);
+    sqlite3_stmt* st = run.st;
     int rc = SQLITE_OK;
     const int n = sqlite3_column_count(st);
     const Row_Values row(reinterpret_cast<Row_Values::Sqlite_Row*>(st), n);
@@ -439,7 +446,7 @@ bool Connection::walkSqlite(const QString& sql, const QVariantList& params,
             continue;
         }
         if (rc == SQLITE_DONE) break;
-        failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(db)).trimmed());
+        failWith(QString::number(rc), run.Message());
     }
     return true;
 }

@@ -133,8 +133,8 @@ private:
     [[noreturn]] void fail(const QSqlError& err, const QString& sql);
     [[noreturn]] void failWith(const QString& code, const QString& text);
     class SqliteStatements;
+    class Sqlite_Run;
     long executeSqlite(const QString& sql, const QVariantList& params);
-    sqlite3_stmt* prepareSqlite(const QString& sql, bool* own);
     void bindSqlite(sqlite3_stmt* st, const QVariantList& params);
     bool walkSqlite(const QString& sql, const QVariantList& params,
                     const std::function<void(const Row_Values& row)>& onRow);
