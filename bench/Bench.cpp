@@ -29,6 +29,9 @@
 //   --seed S             random seed (default 1)
 //   --no-flush           SQLite: commits do not wait for the disk (synchronous=OFF),
 //                        to measure what a document costs besides its flush
+//   --posting-only       stop after the documents' figures (no service-tax
+//                        views), so that a profile of the run is the posting's
+//   --help               prints this usage
 #include "app/Session_State.h"
 #include "platform/ui/Message_Box.h"
 #include "app/Trx_Rows.h"
@@ -65,6 +68,19 @@ using orv::test::DefineBooks;
 using orv::test::MakeDocument;
 
 namespace {
+
+// The process's CPU time (user and system) so far, in ms: the machine is
+// shared, so what a document costs is told by its CPU, not by the clock.
+double CpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+constexpr const char* kUsage =
+    "usage: orvelle-bench --docs N --backend sqlite|postgres [--mode single|bulk|clients]\n"
+    "       [--per-commit K] [--clients K] [--shared-barrel] [--file PATH] [--host H] [--port P]\n"
+    "       [--user U] [--keep] [--seed S] [--no-flush] [--posting-only]\n";
 
 long PeakRssKb() {
     rusage u{};
@@ -238,6 +254,10 @@ int main(int argc, char** argv) {
     orv::db::Pin_Local_Time_Zone();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
     const int docs = Arg(args, QStringLiteral("--docs"), QStringLiteral("10000")).toInt();
     const QString backend = Arg(args, QStringLiteral("--backend"), QStringLiteral("sqlite"));
     const QString mode = Arg(args, QStringLiteral("--mode"), QStringLiteral("single"));
@@ -261,7 +281,7 @@ int main(int argc, char** argv) {
         o.sqlitePath = Arg(args, QStringLiteral("--file"), QStringLiteral("/tmp/orvelle-bench-%1.db").arg(getpid()));
         for (const char* s : {"", "-wal", "-shm"}) QFile::remove(o.sqlitePath + QLatin1String(s));
     } else {
-        std::fprintf(stderr, "usage: orvelle-bench --docs N --backend sqlite|postgres [--mode single|bulk|clients]\n");
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
 
@@ -322,6 +342,7 @@ int main(int argc, char** argv) {
             long rssAtTenth = 0, rssAtHalf = 0;
             QElapsedTimer total;
             total.start();
+            const double cpuBefore = CpuMs();
             if (mode == QLatin1String("bulk")) {
                 refused = PostInBulk(docs, perCommit, rnd, gls, &rssAtTenth, &rssAtHalf);
             } else if (mode == QLatin1String("clients")) {
@@ -350,6 +371,8 @@ int main(int argc, char** argv) {
                 refused = PostSingly(docs, rnd, gls, QStringLiteral("JV"), &rssAtTenth, &rssAtHalf);
             }
             const double seconds = total.nsecsElapsed() / 1e9;
+            // this process's own CPU (the clients' processes are not counted)
+            const double cpuMsPerDoc = (CpuMs() - cpuBefore) / std::max(1, docs - refused);
             const long rssEnd = CurrentRssKb();
             const double referenceAfter = ReferenceRate(c);
             const double reference = (referenceBefore + referenceAfter) / 2;
@@ -399,20 +422,22 @@ int main(int argc, char** argv) {
                         "checker %.0f ms\n",
                         docs - refused, seconds, refused, rate, 100.0 * rate / reference, reference, tbRows, tbBalances,
                         tbLines, lineRows, checkMs);
-            std::printf("docs=%d backend=%s mode=%s docs_per_s=%.0f reference_commits_per_s=%.0f reference_before=%.0f reference_after=%.0f share_of_reference=%.3f "
+            std::printf("docs=%d backend=%s mode=%s docs_per_s=%.0f cpu_ms_per_doc=%.3f reference_commits_per_s=%.0f reference_before=%.0f reference_after=%.0f share_of_reference=%.3f "
                         "refused=%d tb_balances_ms=%.2f tb_lines_ms=%.2f tb_agree=%d rss_kb_at_10pct=%ld rss_kb_at_50pct=%ld "
                         "rss_kb_end=%ld rss_kb_peak=%ld check_books_ms=%.0f books_clean=%d %s\n",
-                        docs, qPrintable(backend), qPrintable(modeText), rate, reference, referenceBefore, referenceAfter, rate / reference, refused, tbBalances,
+                        docs, qPrintable(backend), qPrintable(modeText), rate, cpuMsPerDoc, reference, referenceBefore, referenceAfter, rate / reference, refused, tbBalances,
                         tbLines, agree ? 1 : 0, rssAtTenth, rssAtHalf, rssEnd, PeakRssKb(), checkMs, problems.isEmpty() ? 1 : 0,
                         qPrintable(durability));
             std::fflush(stdout);
             // The service-tax views over a year of receipts settling accruals.
             double receiptsMs = 0, accrualMs = 0;
             int receiptRows = 0, accrualRows = 0;
-            STax_Views(c, rnd, 20000, &receiptsMs, &receiptRows, &accrualMs, &accrualRows);
-            std::printf("stax_receipts_view_ms=%.0f stax_receipts_rows=%d stax_accrual_view_ms=%.0f stax_accrual_rows=%d\n",
-                        receiptsMs, receiptRows, accrualMs, accrualRows);
-            std::fflush(stdout);
+            if (!args.contains(QStringLiteral("--posting-only"))) {
+                STax_Views(c, rnd, 20000, &receiptsMs, &receiptRows, &accrualMs, &accrualRows);
+                std::printf("stax_receipts_view_ms=%.0f stax_receipts_rows=%d stax_accrual_view_ms=%.0f stax_accrual_rows=%d\n",
+                            receiptsMs, receiptRows, accrualMs, accrualRows);
+                std::fflush(stdout);
+            }
             orv::db::SetShared(nullptr);
         }
         if (!keep) {

@@ -44,6 +44,9 @@ void AddBankReconciliationMigrations(std::vector<Migration>& out) {
             " BB_ENTERED_DATE TIMESTAMP,"
             " PRIMARY KEY (BB_BANKCODE, BB_PERIOD))"));
     }});
+    out.push_back({26002, "reconciliation index of the lines with a bank code only", [](orv::db::Connection& c) {
+        Index_Lines_Having(c, QStringLiteral("ZB_FIN_TRXMAIN_BANK_DATE"), QStringLiteral("TM_BANK_CODE, TM_DOCDATE"));
+    }});
 }
 
 } // namespace orv::schema

@@ -38,6 +38,9 @@ void AddBorrowingCashlineMigrations(std::vector<Migration>& out) {
             " PRIMARY KEY (ED_TRXID, ED_LINE))"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_TRXMAIN_BORROW ON ZB_FIN_TRXMAIN (TM_BORROW_ID)"));
     }});
+    out.push_back({41003, "borrowing index of the lines of a borrowing only", [](orv::db::Connection& c) {
+        Index_Lines_Having(c, QStringLiteral("ZB_FIN_TRXMAIN_BORROW"), QStringLiteral("TM_BORROW_ID"));
+    }});
     out.push_back({41002, "share certificates and their bank charges", [](orv::db::Connection& c) {
         Ddl(c, QStringLiteral(
             "CREATE TABLE ZB_CERT_CONTROL ("

@@ -277,6 +277,9 @@ void AddLedgerMigrations(std::vector<Migration>& out) {
         // Ids are held by the program as signed 32-bit numbers.
         CreateSequence(c, QStringLiteral("SEQ_Trxmain_Trxid"), 1, 2147483647LL);
     }});
+    out.push_back({11003, "cheque index of the lines with a bank code only", [](orv::db::Connection& c) {
+        Index_Lines_Having(c, QStringLiteral("ZB_FIN_TRXMAIN_CHEQUE"), QStringLiteral("TM_BANK_CODE, TM_CHEQUE_NO"));
+    }});
 }
 
 } // namespace orv::schema

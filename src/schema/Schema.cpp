@@ -158,6 +158,12 @@ void Declare_Sqlite_Text_Width(Connection& c, const QString& table, const QStrin
     c.ExecuteDdl(QStringLiteral("PRAGMA writable_schema = OFF"));
 }
 
+void Index_Lines_Having(Connection& c, const QString& name, const QString& columns) {
+    const QString leading = columns.section(QLatin1Char(','), 0, 0).trimmed();
+    c.ExecuteDdl(QStringLiteral("DROP INDEX IF EXISTS %1").arg(name));
+    c.ExecuteDdl(QStringLiteral("CREATE INDEX %1 ON ZB_FIN_TRXMAIN (%2) WHERE %3 IS NOT NULL").arg(name, columns, leading));
+}
+
 void CreateSequence(Connection& c, const QString& name, qint64 start, qint64 max) {
     if (c.isPostgres()) {
         c.ExecuteDdl(QStringLiteral("CREATE SEQUENCE %1 START WITH %2 MAXVALUE %3 NO CYCLE")

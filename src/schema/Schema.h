@@ -41,6 +41,13 @@ void Ddl(orv::db::Connection& c, const QString& statement);
 // check reads the declared width, so both databases then take the same
 // texts. Every row stays as it is; nothing happens on PostgreSQL.
 void Declare_Sqlite_Text_Width(orv::db::Connection& c, const QString& table, const QString& column, int width);
+// Makes an index of the lines an index of those lines only whose leading
+// column is set ("CREATE INDEX name ON ZB_FIN_TRXMAIN (A, B) WHERE A IS NOT
+// NULL"): most lines are journal lines without a bank code, a cheque batch or
+// a borrowing, and a document posted then writes no page of the index. Every
+// read through it names the column by a comparison, which implies the
+// condition on both databases.
+void Index_Lines_Having(orv::db::Connection& c, const QString& name, const QString& columns);
 void CreateSequence(orv::db::Connection& c, const QString& name, qint64 start = 1,
                     qint64 max = 999999999999999LL);
 void CreateOrReplaceView(orv::db::Connection& c, const QString& name, const QString& select);

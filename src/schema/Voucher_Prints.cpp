@@ -58,6 +58,9 @@ void AddVoucherPrintMigrations(std::vector<Migration>& out) {
             " BH_REPRINTED_REASON VARCHAR(100))"));
         Ddl(c, QStringLiteral("CREATE INDEX ZB_FIN_TRXMAIN_CHQ_BATCH ON ZB_FIN_TRXMAIN (TM_CHQ_BATCH_NO, TM_BANK_CODE)"));
     }});
+    out.push_back({14003, "cheque batch index of the lines in a batch only", [](orv::db::Connection& c) {
+        Index_Lines_Having(c, QStringLiteral("ZB_FIN_TRXMAIN_CHQ_BATCH"), QStringLiteral("TM_CHQ_BATCH_NO, TM_BANK_CODE"));
+    }});
 }
 
 } // namespace orv::schema

@@ -1,11 +1,14 @@
-// Times the fixed-asset register, the asset listing and the yearly text
-// register of a company of 10,000 assets with a year of depreciation rows.
+// Times the fixed-asset register, the asset listing, the yearly text
+// register, and the depreciation schedule and summary of a company of 10,000
+// assets with a year of depreciation rows.
 // Not part of the suite (it builds its own register, a minute's work): run
 // it by hand on each database:
 //
 //   build/tests/orvelle_tests --gtest_also_run_disabled_tests --gtest_filter='*Asset_Registers_Timing*'
 #include "assets/forms/Ast_Rep_AssetReg.h"
 #include "assets/forms/Ast_Rep_Asset_Listing.h"
+#include "assets/reports/Depre_Schedule.h"
+#include "assets/reports/Depre_Summary.h"
 #include "assets/reports/Yearly_Asset_Register.h"
 #include "ledger/Ledger_Fixture.h"
 #include "platform/db/Transaction.h"
@@ -22,23 +25,31 @@ using namespace orv::ui;
 
 namespace {
 
-class DISABLED_Asset_Registers_Timing : public orv::test::LedgerTest {};
+class DISABLED_Asset_Registers_Timing : public orv::test::LedgerTest {
+protected:
+    // 10,000 assets, a tenth of them leased, each with a row of depreciation
+    // for every period of the year 2025.
+    void Add_Assets() {
+        auto& c = conn();
+        c.Execute("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ACTIVE_YN) VALUES (31, 'G1', 'Furniture', 'Y'), "
+                  "(31, 'G2', 'Computers', 'Y'), (6, 'MUM', 'Mumbai', 'Y')");
+        c.Execute("INSERT INTO ZB_FA_CATEGORIES (FC_CATEGORY_ID, FC_CAT_NAME, FC_ASSET_GRP) VALUES (1, 'Chairs', 'G1'), (2, 'Laptops', 'G2')");
+        c.Execute("INSERT INTO ZB_FA_ASSETS_HEADER (AH_ID, AH_ASSET_CODE, AH_COMPANY, AH_SHORT_DESC, AH_QUANTITY, AH_ASSET_GRP, "
+                  "AH_ASSET_CAT_ID, AH_CHG_LOCATION, AH_IN_SERVICE_DATE, AH_YEAR, AH_ASSET_COST, AH_ACCUM_DEPRE, AH_WDV, "
+                  "AH_DEPRE_RATE, AH_BASIS_FLG, AH_OWNERSHIP_FLG, AH_RETIRE_FLG, AH_SUPPLIER_NAME) "
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                  "SELECT i, i, 1, 'Asset', 1, CASE WHEN i % 2 = 0 THEN 'G1' ELSE 'G2' END, 1 + i % 2, 'MUM', ?, '2024', "
+                  "100000, 0, 100000, 10, 'C', CASE WHEN i % 10 = 0 THEN 'L' ELSE 'O' END, 'N', 'A supplier' FROM n",
+                  {QDate(2023, 4, 1)});
+        c.Execute("INSERT INTO ZB_FA_DEPRE (DP_ID, DP_ASSET_CODE, DP_PERIOD, DP_AMOUNT, DP_OP_DEPRE, DP_COMPANY, DP_ADJ_TYPE, "
+                  "DP_TRXID_MAIN) SELECT AH_ID, AH_ASSET_CODE, GC_PERIOD, 833.33, 0, 1, 'N', 1 FROM ZB_FA_ASSETS_HEADER, "
+                  "ZB_FIN_CALENDER WHERE GC_COMPANY = 1 AND GC_YEAR = '2025'");
+    }
+};
 
 TEST_F(DISABLED_Asset_Registers_Timing, TenThousandAssetsWithAYearOfDepreciation) {
     auto& c = conn();
-    c.Execute("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ACTIVE_YN) VALUES (31, 'G1', 'Furniture', 'Y'), "
-              "(31, 'G2', 'Computers', 'Y'), (6, 'MUM', 'Mumbai', 'Y')");
-    c.Execute("INSERT INTO ZB_FA_CATEGORIES (FC_CATEGORY_ID, FC_CAT_NAME, FC_ASSET_GRP) VALUES (1, 'Chairs', 'G1'), (2, 'Laptops', 'G2')");
-    c.Execute("INSERT INTO ZB_FA_ASSETS_HEADER (AH_ID, AH_ASSET_CODE, AH_COMPANY, AH_SHORT_DESC, AH_QUANTITY, AH_ASSET_GRP, "
-              "AH_ASSET_CAT_ID, AH_CHG_LOCATION, AH_IN_SERVICE_DATE, AH_YEAR, AH_ASSET_COST, AH_ACCUM_DEPRE, AH_WDV, "
-              "AH_DEPRE_RATE, AH_BASIS_FLG, AH_OWNERSHIP_FLG, AH_RETIRE_FLG, AH_SUPPLIER_NAME) "
-              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
-              "SELECT i, i, 1, 'Asset', 1, CASE WHEN i % 2 = 0 THEN 'G1' ELSE 'G2' END, 1 + i % 2, 'MUM', ?, '2024', "
-              "100000, 0, 100000, 10, 'C', CASE WHEN i % 10 = 0 THEN 'L' ELSE 'O' END, 'N', 'A supplier' FROM n",
-              {QDate(2023, 4, 1)});
-    c.Execute("INSERT INTO ZB_FA_DEPRE (DP_ID, DP_ASSET_CODE, DP_PERIOD, DP_AMOUNT, DP_OP_DEPRE, DP_COMPANY, DP_ADJ_TYPE, "
-              "DP_TRXID_MAIN) SELECT AH_ID, AH_ASSET_CODE, GC_PERIOD, 833.33, 0, 1, 'N', 1 FROM ZB_FA_ASSETS_HEADER, "
-              "ZB_FIN_CALENDER WHERE GC_COMPANY = 1 AND GC_YEAR = '2025'");
+    Add_Assets();
     Ui_Test_Scope ui;
     QElapsedTimer t;
 
@@ -91,6 +102,36 @@ TEST_F(DISABLED_Asset_Registers_Timing, TenThousandAssetsWithAYearOfDepreciation
     EXPECT_LT(listingMs, 2000);
     EXPECT_LT(yearlyMs[0], 2000);
     EXPECT_LT(yearlyMs[1], 2000);
+}
+
+// The year's depreciation schedule and the summary of its twelve periods,
+// each under two seconds.
+TEST_F(DISABLED_Asset_Registers_Timing, ScheduleAndSummaryOfTenThousandAssets) {
+    auto& c = conn();
+    Add_Assets();
+    QElapsedTimer t;
+    t.start();
+    const auto schedule =
+        orv::assets::Query_Depre_Schedule(c, 1, "2025", QDate(2024, 4, 1), QDate(2025, 3, 31), "O", false);
+    const qint64 scheduleMs = t.elapsed();
+    orv::assets::Summary_Selection s;
+    s.company = 1;
+    s.fromMonth = QDate(2024, 4, 1);
+    s.toMonth = QDate(2025, 3, 1);
+    s.fromStart = QDate(2024, 4, 1);
+    s.toEnd = QDate(2025, 3, 31);
+    QTemporaryDir dir;
+    t.restart();
+    const auto summary = orv::assets::Query_Depre_Summary(c, s);
+    orv::assets::Write_Depre_Summary(dir.filePath("DEPRNREP.TXT"), summary,
+                                     {"Company 1", QString(), "Apr-2024", "Mar-2025", QDate(2025, 4, 1)});
+    const qint64 summaryMs = t.elapsed();
+    std::printf("schedule %lld ms (%zu rows), summary %lld ms (%zu assets)\n", scheduleMs, schedule.size(), summaryMs,
+                summary.size());
+    EXPECT_GE(schedule.size(), 9000u);
+    EXPECT_EQ(summary.size(), 10000u);
+    EXPECT_LT(scheduleMs, 2000);
+    EXPECT_LT(summaryMs, 2000);
 }
 
 }  // namespace

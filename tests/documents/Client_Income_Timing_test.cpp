@@ -4,6 +4,7 @@
 //
 //   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
 //       --gtest_also_run_disabled_tests --gtest_filter='*Client_Income_Timing*'
+#include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "documents/forms/Rep_Inc_Accr.h"
 #include "platform/db/Recordset.h"
@@ -32,28 +33,45 @@ TEST(DISABLED_Client_Income_Timing, ViewOfTheBusiestIncomeGlForTheYear) {
     Ui_Test_Scope ui;
     QTemporaryDir dir;
     g_AppDataPath = dir.path();
-    orv::db::Recordset rs(session.Get_Connection());
-    rs.Open(QStringLiteral("SELECT t.TM_GLCODE, t.TM_CHARGE_COMPANY, COUNT(*), MIN(t.TM_PERIOD), MAX(t.TM_PERIOD) "
-                           "FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE WHERE g.GM_ACC_TYPE = 'I' "
-                           "GROUP BY t.TM_GLCODE, t.TM_CHARGE_COMPANY ORDER BY COUNT(*) DESC"));
-    ASSERT_GT(rs.RecordCount(), 0);
+    auto& c = session.Get_Connection();
+    int companyId = 0;
+    QDate first, last;
+    ASSERT_TRUE(orv::test::Book_Year(c, &companyId, &first, &last));
+    // The book spreads its bills over a hundred income codes, a hundred-odd
+    // lines each; a firm's brokerage income code takes thousands in a year.
+    // The chart's busiest code with clients on its lines stands in for it,
+    // as an income code while the case runs.
+    const orv::test::Book_Gl busiest =
+        orv::test::Busiest_Chart_Gl(c, companyId, first, last, QStringLiteral("t.TM_PARTYTYPE = 'C'"));
+    ASSERT_GT(busiest.lines, 1000) << "the book's year has no busy GL code of the chart with clients";
+    orv::db::Recordset was(c);
+    was.Open(QStringLiteral("SELECT GM_ACC_TYPE FROM ZB_GLMST WHERE GM_GLCODE = ?"), {busiest.code});
+    const QString accType = was[0].Str();
+    c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_ACC_TYPE = 'I' WHERE GM_GLCODE = ?"), {busiest.code});
+    struct Restore {
+        orv::db::Connection& c;
+        QString code, type;
+        ~Restore() { c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_ACC_TYPE = ? WHERE GM_GLCODE = ?"), {type, code}); }
+    } restore{c, busiest.code, accType};
     auto& rep = Instance<Rep_Inc_Accr>();
     rep.Show();
     auto* company = rep.Control<QLineEdit>(QStringLiteral("Txt_Company"));
     auto* gl = rep.Control<QLineEdit>(QStringLiteral("Txt_GLCode"));
     company->setText(QStringLiteral("Bench"));
-    Set_Tag(company, rs[1].Str());
-    gl->setText(rs[0].Str());
-    Set_Tag(gl, rs[0].Str());
-    rep.Control<DTPicker>(QStringLiteral("DTP_From"))->Set_Value(rs[3].Date());
-    rep.Control<DTPicker>(QStringLiteral("DTP_To"))->Set_Value(rs[4].Date());
+    Set_Tag(company, QString::number(companyId));
+    gl->setText(busiest.code);
+    Set_Tag(gl, busiest.code);
+    rep.Control<DTPicker>(QStringLiteral("DTP_From"))->Set_Value(first);
+    rep.Control<DTPicker>(QStringLiteral("DTP_To"))->Set_Value(last.addMonths(1).addDays(-1));
     QElapsedTimer t;
     t.start();
     Click(&rep, QStringLiteral("cmd_View"));
     const qint64 ms = t.elapsed();
-    std::printf("gl=%s lines=%lld client_income_ms=%lld rows=%d\n", qPrintable(rs[0].Str()),
-                static_cast<long long>(rs[2].Lng()), static_cast<long long>(ms),
-                rep.Control<PrintGrid>(QStringLiteral("PG"))->Inner_Grid->Rows());
+    const int rows = rep.Control<PrintGrid>(QStringLiteral("PG"))->Inner_Grid->Rows();
+    std::printf("gl=%s lines=%lld client_income_ms=%lld rows=%d\n", qPrintable(busiest.code),
+                static_cast<long long>(busiest.lines), static_cast<long long>(ms), rows);
+    EXPECT_GT(rows, 2);
+    EXPECT_LT(ms, 2000);
     Release_All_Forms();
     g_SessionServer = nullptr;
 }

@@ -5,6 +5,7 @@
 //
 //   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
 //       --gtest_also_run_disabled_tests --gtest_filter='*References_Timing*'
+#include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "documents/forms/Rep_References.h"
 #include "documents/forms/Update_References.h"
@@ -35,12 +36,13 @@ TEST(DISABLED_References_Timing, ViewOfTheBusiestGlCodeForTheYear) {
     QTemporaryDir dir;
     g_AppDataPath = dir.path();
     auto& c = session.Get_Connection();
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT TM_GLCODE, TM_SRC_COMPANY, COUNT(*), MIN(TM_DOCDATE), MAX(TM_DOCDATE) "
-                           "FROM ZB_FIN_TRXMAIN GROUP BY TM_GLCODE, TM_SRC_COMPANY ORDER BY COUNT(*) DESC"));
-    ASSERT_GT(rs.RecordCount(), 0);
-    const QString gl = rs[0].Str(), company = rs[1].Str();
-    const QDate first = rs[3].Date(), last = rs[4].Date();
+    int companyId = 0;
+    QDate first, last;
+    ASSERT_TRUE(orv::test::Book_Year(c, &companyId, &first, &last));
+    last = last.addMonths(1).addDays(-1);
+    const orv::test::Book_Gl busiest = orv::test::Busiest_Chart_Gl(c, companyId, first, last);
+    ASSERT_GT(busiest.lines, 1000) << "the book's year has no busy GL code of the chart";
+    const QString gl = busiest.code, company = QString::number(companyId);
 
     auto& upd = Instance<Update_References>();
     upd.Show();
@@ -65,9 +67,14 @@ TEST(DISABLED_References_Timing, ViewOfTheBusiestGlCodeForTheYear) {
     t.restart();
     Click(&rep, QStringLiteral("cmdView"));
     const qint64 repMs = t.elapsed();
+    const int repRows = rep.PG->Inner_Grid->Rows() - 2;
     std::printf("gl=%s lines=%lld update_references_ms=%lld rows=%d rep_references_ms=%lld rows=%d\n", qPrintable(gl),
-                static_cast<long long>(rs[2].Lng()), static_cast<long long>(updMs), updRows,
-                static_cast<long long>(repMs), rep.PG->Inner_Grid->Rows() - 2);
+                static_cast<long long>(busiest.lines), static_cast<long long>(updMs), updRows,
+                static_cast<long long>(repMs), repRows);
+    EXPECT_GT(updRows, 1000);
+    EXPECT_GT(repRows, 1000);
+    EXPECT_LT(updMs, 2000);
+    EXPECT_LT(repMs, 2000);
     Release_All_Forms();
     g_SessionServer = nullptr;
 }

@@ -82,6 +82,8 @@ TEST(DISABLED_Daily_Reports_Timing, DailyTrialBalanceAndCashFlowOnTheBenchmarkBo
     EXPECT_GT(cf.VSF->Rows(), 8);
     std::printf("daily_trial_balance_ms=%lld cash_flow_ms=%lld rows=%d cols=%d\n", static_cast<long long>(tbMs),
                 static_cast<long long>(cfMs), cf.VSF->Rows(), cf.VSF->Cols());
+    EXPECT_LT(tbMs, 2000);
+    EXPECT_LT(cfMs, 2000);
     Release_All_Forms();
     g_SessionServer = nullptr;
 }

@@ -28,9 +28,9 @@ TEST(DISABLED_GL_Group_Timing, GroupTrialBalanceStatementAndTeamsOnTheBenchmarkB
     auto& c = bench.conn();
     const QString company = QString::number(bench.company);
     const QDate last = bench.last;
-    orv::db::Recordset busiest(c);
-    busiest.Open(QStringLiteral("SELECT TM_GLCODE, COUNT(*) FROM ZB_FIN_TRXMAIN GROUP BY TM_GLCODE ORDER BY COUNT(*) DESC"));
-    const QString gl = busiest[0].Str();
+    const orv::test::Book_Gl busiest = orv::test::Busiest_Chart_Gl(c, bench.company, bench.first, last);
+    ASSERT_GT(busiest.lines, 1000) << "the book's year has no busy GL code of the chart";
+    const QString gl = busiest.code;
 
     // A group holding every GL code under one heading.
     constexpr int kGroup = 9901;
@@ -85,7 +85,10 @@ TEST(DISABLED_GL_Group_Timing, GroupTrialBalanceStatementAndTeamsOnTheBenchmarkB
     EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Report Created"));
     std::printf("group_trial_balance_ms=%lld gl_codes=%d statement_4_columns_ms=%lld busiest_gl=%s lines=%lld team_breakdown_ms=%lld\n",
                 static_cast<long long>(tbMs), n, static_cast<long long>(statementMs), qPrintable(gl),
-                static_cast<long long>(busiest[1].Lng()), static_cast<long long>(teamMs));
+                static_cast<long long>(busiest.lines), static_cast<long long>(teamMs));
+    EXPECT_LT(tbMs, 2000);
+    EXPECT_LT(statementMs, 2000);
+    EXPECT_LT(teamMs, 2000);
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {kGroup});
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_GLGROUP_MST WHERE GR_GROUPID = ?"), {kGroup});
 }

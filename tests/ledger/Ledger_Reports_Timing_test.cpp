@@ -5,6 +5,7 @@
 //
 //   ORVELLE_REPORTS_BOOK="--sqlite /tmp/book.db" build/tests/orvelle_tests \
 //       --gtest_also_run_disabled_tests --gtest_filter='*Ledger_Reports_Timing*'
+#include "ledger/Benchmark_Book.h"
 #include "app/Session_State.h"
 #include "ledger/forms/Qry_TB.h"
 #include "ledger/forms/Rep_GL.h"
@@ -39,9 +40,9 @@ TEST(DISABLED_Ledger_Reports_Timing, TrialBalanceAndBusiestLedgerOnTheBenchmarkB
     ASSERT_GT(rs.RecordCount(), 0);
     const QString company = rs[0].Str();
     const QDate first = rs[1].Date(), last = rs[2].Date();
-    orv::db::Recordset busiest(c);
-    busiest.Open(QStringLiteral("SELECT TM_GLCODE, COUNT(*) FROM ZB_FIN_TRXMAIN GROUP BY TM_GLCODE ORDER BY COUNT(*) DESC"));
-    const QString gl = busiest[0].Str();
+    const orv::test::Book_Gl busiest = orv::test::Busiest_Chart_Gl(c, company.toInt(), first, last);
+    ASSERT_GT(busiest.lines, 1000) << "the book's year has no busy GL code of the chart";
+    const QString gl = busiest.code;
 
     auto& tb = Instance<Qry_TB>();
     tb.Show();
@@ -71,8 +72,11 @@ TEST(DISABLED_Ledger_Reports_Timing, TrialBalanceAndBusiestLedgerOnTheBenchmarkB
     const qint64 glPeriodMs = t.elapsed();
     EXPECT_EQ(Shown_Message_Texts().back(), QStringLiteral("Report Created."));
     std::printf("trial_balance_ms=%lld gl=%s lines=%lld general_ledger_ms=%lld periodwise_ms=%lld\n",
-                static_cast<long long>(tbMs), qPrintable(gl), static_cast<long long>(busiest[1].Lng()),
+                static_cast<long long>(tbMs), qPrintable(gl), static_cast<long long>(busiest.lines),
                 static_cast<long long>(glMs), static_cast<long long>(glPeriodMs));
+    EXPECT_LT(tbMs, 1000);
+    EXPECT_LT(glMs, 2000);
+    EXPECT_LT(glPeriodMs, 2000);
     Release_All_Forms();
     g_SessionServer = nullptr;
 }

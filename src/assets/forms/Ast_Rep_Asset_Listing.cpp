@@ -219,6 +219,7 @@ void Ast_Rep_Asset_Listing::Cmd_View_Click() {
         return;
     }
     VSFlexGrid& g = *PG->Inner_Grid;
+    Redraw_Held held(g);
     g.SetRows(2 + static_cast<int>(rows.size()));
     int n = 2;
     for (const QStringList& r : rows) {

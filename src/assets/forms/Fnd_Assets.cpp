@@ -184,6 +184,7 @@ void Fnd_Assets::CmdFind_Click() {
     }
     const QDate asOn = App_Conn().ServerNow().date();
     VSFlexGrid& g = *VSF_Asset;
+    Redraw_Held held(g);
     g.SetRows(1 + rs.RecordCount());
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         g.SetTextMatrix(r, kId, rs[0].Str());

@@ -178,6 +178,7 @@ bool Rep_Unclear_Transactions::show_uncleared_lines(const QString& glCode, int b
     if (lines.empty()) return false;
     VSFlexGrid& g = *PG->Inner_Grid;
     const int company = Tag(Txt_Comp).toInt();
+    Redraw_Held held(g);
     g.SetRows(g.Rows() + static_cast<int>(lines.size()) + 5);
     auto bold = [&](int r, bool blue) {
         g.SetCell(Grid_Cell::Font_Bold, r, cTrxType, r, cCols - 1, true);

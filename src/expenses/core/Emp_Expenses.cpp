@@ -58,24 +58,27 @@ void Read_Emp_Expense_Lines(orv::db::Connection& c, const Emp_Exp_Query& q,
             .arg(key, kFrom) +
         f.text +
         QStringLiteral(" ORDER BY 2, 1, t.TM_GLCODE, t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO");
-    c.Stream(sql, f.values, [&](const QVariantList& r) {
-        Emp_Exp_Line l;
-        l.empKey = r[0].toString().trimmed();
-        l.empName = r[1].toString();
-        const QString empTeam = r[2].toString();
+    // A year's lines run to hundreds of thousands: each value is read
+    // straight from the row as its type, and one line is filled again for
+    // each row.
+    Emp_Exp_Line l;
+    orv::db::For_Each_Row(c, sql, f.values, [&](const orv::db::Row_Values& r) {
+        l.empKey = r.Str(0).trimmed();
+        l.empName = r.Str(1);
+        const QString empTeam = r.Str(2);
         l.empHasTeam = !empTeam.isEmpty();
         l.empTeamName = teams.value(empTeam);
-        l.empLocName = locs.value(r[3].toString());
-        l.trxType = r[4].toString();
-        l.docNo = r[5].isNull() ? QString() : QString::number(r[5].toDouble(), 'f', 0);
-        l.docDate = orv::db::Field(QString(), r[6]).Date();
-        l.particulars = r[7].toString();
-        l.amount = orv::db::Field(QString(), r[8]).Paise();
-        l.drCr = r[9].toString();
-        l.glCode = r[10].toString();
-        l.glDesc = r[11].toString();
-        l.teamName = teams.value(r[12].toString());
-        l.locName = locs.value(r[13].toString());
+        l.empLocName = locs.value(r.Str(3));
+        l.trxType = r.Str(4);
+        l.docNo = r.IsNull(5) ? QString() : QString::number(r.Lng(5));
+        l.docDate = r.Date(6);
+        l.particulars = r.Str(7);
+        l.amount = r.Paise(8);
+        l.drCr = r.Str(9);
+        l.glCode = r.Str(10);
+        l.glDesc = r.Str(11);
+        l.teamName = teams.value(r.Str(12));
+        l.locName = locs.value(r.Str(13));
         onLine(l);
     });
 }

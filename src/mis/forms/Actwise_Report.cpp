@@ -571,6 +571,7 @@ bool Actwise_Report::Show_Activities() {
     }
     VSFlexGrid& g = *VSF_Activity;
     const auto names = Activities();
+    Redraw_Held held(g);
     for (const auto& f : rows) {
         const int r = g.Rows();
         g.SetRows(r + 1);

@@ -124,10 +124,22 @@ public:
         if (st) {
             *own = true;
         } else {
-            if (statements_.size() >= kMax) clear();
+            if (statements_.size() >= kMax) forgetIdle();
             statements_.insert(sql, fresh);
         }
         return fresh;
+    }
+    // Leaves the statements a walk is standing on (an Execute from inside
+    // a walk's row handler may come here).
+    void forgetIdle() {
+        for (auto it = statements_.begin(); it != statements_.end();) {
+            if (sqlite3_stmt_busy(*it)) {
+                ++it;
+                continue;
+            }
+            sqlite3_finalize(*it);
+            it = statements_.erase(it);
+        }
     }
     void clear() {
         for (sqlite3_stmt* st : std::as_const(statements_)) sqlite3_finalize(st);
@@ -135,7 +147,7 @@ public:
     }
 
 private:
-    static constexpr int kMax = 100;
+    static constexpr int kMax = 400;
     sqlite3* db_;
     QHash<QString, sqlite3_stmt*> statements_;
 };
@@ -295,6 +307,11 @@ long Connection::Execute(const QString& sql, const QVariantList& params) {
     }
     QVariantList rounded;
     const bool round = Check_Text_Widths(*this, sql, params, &rounded);
+    // SQLite: the statement kept by its text on the driver's own handle,
+    // bound as the driver binds (a posting runs some ten statements of
+    // thirty values and more a document; the driver's binding names each
+    // value anew at every run).
+    if (sqlite_) return executeSqlite(sql, round ? rounded : params);
     QSqlQuery& q = prepare(sql);
     bindAll(q, round ? rounded : params);
     if (!q.exec()) {
@@ -360,35 +377,71 @@ int Bind_Sqlite(sqlite3_stmt* st, int index, const QVariant& value) {
 }
 } // namespace
 
-bool Connection::walkSqlite(const QString& sql, const QVariantList& params,
-                            const std::function<void(const Row_Values& row)>& onRow) {
-    bool own = false;
-    int rc = SQLITE_OK;
-    sqlite3_stmt* st = sqlite_->get(sql, &own, &rc);
-    sqlite3* db = sqlite_->db();
-    if (!st) failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(db)).trimmed());
-    // Leave a kept statement reset (its read lock released) and unbound
-    // whatever the caller's row handler throws.
-    struct Release {
-        sqlite3_stmt* st;
-        bool own;
-        ~Release() {
-            if (own) {
-                sqlite3_finalize(st);
-            } else {
-                sqlite3_reset(st);
-                sqlite3_clear_bindings(st);
-            }
+// A statement kept by its text, its values bound, for one run; left reset
+// (its read lock released) and unbound whatever follows throws, or
+// finalized when it is a statement of its own.
+class Connection::Sqlite_Run {
+public:
+    Sqlite_Run(Connection& c, const QString& sql, const QVariantList& params) : db(c.sqlite_->db()) {
+        int rc = SQLITE_OK;
+        st = c.sqlite_->get(sql, &own, &rc);
+        if (!st) c.failWith(QString::number(rc), Message());
+        try {
+            c.bindSqlite(st, params);
+        } catch (...) {
+            Release();
+            throw;
         }
-    } release{st, own};
+    }
+    ~Sqlite_Run() { Release(); }
+    Sqlite_Run(const Sqlite_Run&) = delete;
+    Sqlite_Run& operator=(const Sqlite_Run&) = delete;
+    QString Message() const { return QString::fromUtf8(sqlite3_errmsg(db)).trimmed(); }
+
+    sqlite3* db;
+    sqlite3_stmt* st = nullptr;
+    bool own = false;
+
+private:
+    void Release() {
+        if (!st) return;
+        if (own) {
+            sqlite3_finalize(st);
+        } else {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+        st = nullptr;
+    }
+};
+
+void Connection::bindSqlite(sqlite3_stmt* st, const QVariantList& params) {
+    sqlite3* db = sqlite_->db();
     const int expected = sqlite3_bind_parameter_count(st);
     if (expected != params.size())
         failWith(QString::number(SQLITE_RANGE),
                  QStringLiteral("Parameter count mismatch: the statement takes %1 values, %2 were given").arg(expected).arg(params.size()));
     for (int i = 0; i < params.size(); ++i) {
-        rc = Bind_Sqlite(st, i + 1, ToBindValue(params.at(i)));
+        const int rc = Bind_Sqlite(st, i + 1, ToBindValue(params.at(i)));
         if (rc != SQLITE_OK) failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(db)).trimmed());
     }
+}
+
+long Connection::executeSqlite(const QString& sql, const QVariantList& params) {
+    const Sqlite_Run run(*this, sql, params);
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_step(run.st);
+    } while (rc == SQLITE_ROW);  // a statement that hands rows back, run for its effect
+    if (rc != SQLITE_DONE) failWith(QString::number(rc), run.Message());
+    return static_cast<long>(sqlite3_changes(run.db));
+}
+
+bool Connection::walkSqlite(const QString& sql, const QVariantList& params,
+                            const std::function<void(const Row_Values& row)>& onRow) {
+    const Sqlite_Run run(*this, sql, params);
+    sqlite3_stmt* st = run.st;
+    int rc = SQLITE_OK;
     const int n = sqlite3_column_count(st);
     const Row_Values row(reinterpret_cast<Row_Values::Sqlite_Row*>(st), n);
     for (;;) {
@@ -398,7 +451,7 @@ bool Connection::walkSqlite(const QString& sql, const QVariantList& params,
             continue;
         }
         if (rc == SQLITE_DONE) break;
-        failWith(QString::number(rc), QString::fromUtf8(sqlite3_errmsg(db)).trimmed());
+        failWith(QString::number(rc), run.Message());
     }
     return true;
 }

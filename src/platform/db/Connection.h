@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+struct sqlite3_stmt;
+
 namespace orv::db {
 
 enum class Backend { SQLite, PostgreSQL };
@@ -131,6 +133,9 @@ private:
     [[noreturn]] void fail(const QSqlError& err, const QString& sql);
     [[noreturn]] void failWith(const QString& code, const QString& text);
     class SqliteStatements;
+    class Sqlite_Run;
+    long executeSqlite(const QString& sql, const QVariantList& params);
+    void bindSqlite(sqlite3_stmt* st, const QVariantList& params);
     bool walkSqlite(const QString& sql, const QVariantList& params,
                     const std::function<void(const Row_Values& row)>& onRow);
     void execRaw(const QString& sql);

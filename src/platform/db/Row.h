@@ -78,14 +78,20 @@ public:
     static long Insert_All(Connection& c, const std::vector<Row>& rows);
 
 private:
+    // A bound value is kept in `value` (its expression null, taken as
+    // "?"); an expression of Set_Sql keeps its own values.
     struct Cell {
         QString column;
-        QString expression;  // "?" for a bound value
+        QString expression;
+        QVariant value;
         QVariantList values;
+        bool Bound() const { return expression.isNull(); }
     };
     int Index(const QString& column) const;
     Cell& Take(const QString& column);
     QString Values_Text() const;
+    bool Same_Columns(const Row& other) const;
+    bool Same_Expressions(const Row& other) const;
     QString Update_Sql(const QString& where, QVariantList& values, const QVariantList& whereValues) const;
     void Append_Values(QVariantList& out) const;
 

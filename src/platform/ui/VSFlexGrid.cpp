@@ -983,6 +983,9 @@ void VSFlexGrid::SetFocus() { setFocus(Qt::OtherFocusReason); }
 void VSFlexGrid::touch() {
     if (mergeCells_ != 0) mergesDirty_ = true;
     depthsDirty_ = true;
+    // Held off while a block of cells is written: one repaint when redraw
+    // comes back on, not one asked for by every cell.
+    if (!redraw_) return;
     viewport()->update();
     top_->viewport()->update();
     left_->viewport()->update();

@@ -533,4 +533,26 @@ private:
     Event_Observer observer_;
 };
 
+// Holds a grid's redraw off while a form writes a block of rows into it (a
+// listing of thousands of lines), and puts it back as it was, also when the
+// load throws:
+//
+//     Redraw_Held held(*VSF);
+//     for (...) VSF->SetTextMatrix(r, c, text);
+class Redraw_Held {
+public:
+    explicit Redraw_Held(VSFlexGrid& grid) : grid_(grid), was_(grid.Redraw()) {
+        if (was_) grid_.SetRedraw(false);
+    }
+    ~Redraw_Held() {
+        if (was_) grid_.SetRedraw(true);
+    }
+    Redraw_Held(const Redraw_Held&) = delete;
+    Redraw_Held& operator=(const Redraw_Held&) = delete;
+
+private:
+    VSFlexGrid& grid_;
+    bool was_;
+};
+
 } // namespace orv::ui

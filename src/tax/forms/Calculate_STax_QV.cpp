@@ -129,6 +129,7 @@ void Calculate_STax_QV::View() {
         return;
     }
     VSFlexGrid& g = *frame_->vsfg;
+    Redraw_Held held(g);
     g.SetRows(1 + rs.RecordCount());
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         const qint64 accIncome = rs["ACCR_INCOME"].Paise(), accSTax = rs["ACCR_STAX"].Paise(),

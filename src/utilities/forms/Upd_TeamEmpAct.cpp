@@ -43,6 +43,38 @@ enum Col {
     cTrxId, cSrNo, cTrxType, cDocNo, cDocDate, cGl, cNarr, cAmount, cDrCr, cEmpName, cTeam, cAct, cEmpNo, cLoc,
     cExpGrp, cExpCode, cExpDesc, cEntBy, cEntDate, cUpdBy, cUpdDate, cFlag, cCount
 };
+// A date or stamp as both databases hand it back ("yyyy-MM-dd" or
+// "yyyy-MM-dd HH:mm:ss") shown as "dd-MMM-yyyy" (with " hh:mm:ss"), without
+// the general date parser: a year's listing shows three on each of its
+// hundred thousand lines. Any other text goes through the field's reading.
+QString Listed_Date(const orv::db::Field& f, bool withTime) {
+    if (f.IsNull()) return QString();
+    const QString s = f.Str();
+    const QStringView v(s);
+    const bool iso = s.size() >= 10 && s[4] == QLatin1Char('-') && s[7] == QLatin1Char('-');
+    const bool timed = s.size() >= 19 && s[13] == QLatin1Char(':') && s[16] == QLatin1Char(':');
+    const int month = iso ? v.mid(5, 2).toInt() : 0;
+    if (!iso || month < 1 || month > 12 || (withTime && s.size() > 10 && !timed)) {
+        const QDateTime dt = f.DateTime();
+        return dt.toString(withTime ? QStringLiteral("dd-MMM-yyyy hh:mm:ss") : QStringLiteral("dd-MMM-yyyy"));
+    }
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    QString out;
+    out.reserve(withTime ? 20 : 11);
+    out += v.mid(8, 2);
+    out += QLatin1Char('-');
+    out += QLatin1String(kMonths[month - 1]);
+    out += QLatin1Char('-');
+    out += v.mid(0, 4);
+    if (withTime) {
+        out += QLatin1Char(' ');
+        if (timed) out += v.mid(11, 8);
+        else out += QLatin1String("00:00:00");
+    }
+    return out;
+}
+
 const QString kFlag = QStringLiteral("U");
 const QColor kTagBack(0xFF, 0xFF, 0xE1);  // the system's tooltip background
 const QColor kBlue(0, 0, 0xFF);
@@ -271,31 +303,31 @@ void Upd_TeamEmpAct::List_Lines() {
         return;
     }
     qint64 net = 0;
-    QStringList lines;
+    std::vector<QStringList> lines;
     QList<QVariant> stamps;
     QStringList longest;  // each column's longest text, to size it by
     for (int c = cTrxId; c < cCount; ++c) longest << VSF->TextMatrix(0, c);
-    const QString stampFormat = QStringLiteral("dd-MMM-yyyy hh:mm:ss");
     for (; !rs.Eof(); rs.MoveNext()) {
         const qint64 paise = rs[7].Paise();
         net += rs[8].Str() == QLatin1String("D") ? paise : -paise;
-        QStringList cells;
-        for (int c = cTrxId; c < cCount; ++c) cells << QString();
+        QStringList cells(cCount);
         for (int c = cTrxId; c <= cExpDesc; ++c) cells[c] = rs[c].Str();
-        cells[cDocDate] = rs[4].IsNull() ? QString() : rs[4].DateTime().date().toString(QStringLiteral("dd-MMM-yyyy"));
+        cells[cDocDate] = Listed_Date(rs[4], false);
         cells[cAmount] = orv::money::PaiseText(paise);
         cells[cEntBy] = rs[17].Str();
-        cells[cEntDate] = rs[18].IsNull() ? QString() : rs[18].DateTime().toString(stampFormat);
+        cells[cEntDate] = Listed_Date(rs[18], true);
         cells[cUpdBy] = rs[19].Str();
-        cells[cUpdDate] = rs[20].IsNull() ? QString() : rs[20].DateTime().toString(stampFormat);
+        cells[cUpdDate] = Listed_Date(rs[20], true);
         for (int c = cTrxId; c < cCount; ++c)
             if (cells[c].size() > longest[c].size()) longest[c] = cells[c];
-        lines << cells.join(QLatin1Char('\t'));
+        lines.push_back(std::move(cells));
         stamps << (rs[20].IsNull() ? QVariant() : QVariant(rs[20].DateTime()));
     }
+    // A year's lines: the grid is drawn once, when they are all in.
+    orv::ui::Redraw_Held held(*VSF);
     VSF->SetRows(int(lines.size()) + 1);
-    for (int r = 0; r < lines.size(); ++r) {
-        const QStringList cells = lines[r].split(QLatin1Char('\t'));
+    for (int r = 0; r < int(lines.size()); ++r) {
+        const QStringList& cells = lines[size_t(r)];
         for (int c = cTrxId; c < cCount; ++c) VSF->SetTextMatrix(r + 1, c, cells[c]);
         // The re-tag stamp as listed: Save writes the line only if it still holds.
         VSF->SetCell(Grid_Cell::Data, r + 1, cTrxId, stamps[r]);

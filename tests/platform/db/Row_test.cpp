@@ -87,6 +87,31 @@ TEST_F(RowTest, AnExpressionOfTheProgramAndManyRowsInOneStatement) {
     EXPECT_THROW(Row::Insert_Statement(rows), DbError);
 }
 
+TEST_F(RowTest, RowsOfOneInsertMayWriteAColumnByValueOrByExpression) {
+    std::vector<Row> rows;
+    for (int id : {1, 2, 3}) {
+        Row r(QStringLiteral("orv_test_row"));
+        r.Set({{"id", id}, {"kind", QStringLiteral("k")}});
+        // the second row writes its text through an expression, the others bind it
+        if (id == 2) r.Set_Sql(QStringLiteral("txt"), QStringLiteral("UPPER(?)"), {QStringLiteral("mid")});
+        else r.Set_Sql(QStringLiteral("txt"), QStringLiteral("?"), {QStringLiteral("t%1").arg(id)});
+        // a column named again in another case keeps its place
+        r.Set(QStringLiteral("KIND"), QStringLiteral("k%1").arg(id));
+        rows.push_back(r);
+    }
+    EXPECT_EQ(rows[0].Columns(), (QStringList{"id", "kind", "txt"}));
+    EXPECT_EQ(rows[0].Value(QStringLiteral("txt")), QVariant(QStringLiteral("t1")));
+    EXPECT_FALSE(rows[1].Value(QStringLiteral("txt")).isValid());
+    const Row::Statement s = Row::Insert_Statement(rows);
+    EXPECT_EQ(s.sql, QStringLiteral("INSERT INTO orv_test_row (id, kind, txt) VALUES (?, ?, ?), (?, ?, UPPER(?)), (?, ?, ?)"));
+    EXPECT_EQ(Row::Insert_All(conn(), rows), 3);
+    for (int id : {1, 2, 3}) {
+        Recordset rs = Read(id);
+        EXPECT_EQ(rs["txt"].Str(), id == 2 ? QStringLiteral("MID") : QStringLiteral("t%1").arg(id));
+        EXPECT_EQ(rs["kind"].Str(), QStringLiteral("k%1").arg(id));
+    }
+}
+
 TEST_F(RowTest, UpdateChangesExactlyOneRowOrThrows) {
     for (int id : {1, 2, 3})
         conn().Execute(QStringLiteral("INSERT INTO orv_test_row (id, txt, kind) VALUES (?, ?, 'K')"),

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using orv::ui::Grid_Cell;
 using orv::ui::VSFlexGrid;
 
@@ -473,6 +475,40 @@ TEST_F(GridBinding, ABoundGridShowsOneColumnPerFieldWithTheNamesAsHeadings) {
     EXPECT_EQ(grid.TextMatrix(2, 1), "");
     EXPECT_DOUBLE_EQ(grid.ValueMatrix(1, 2), 10.5);
     EXPECT_DOUBLE_EQ(grid.ValueMatrix(2, 2), 20);
+}
+
+// A block load holds the grid's redraw off and gives it back as it was, the
+// cells written meanwhile all there; a load that throws gives it back too.
+TEST(GridRedraw, AHeldRedrawComesBackAsItWasAndTheCellsWrittenStand) {
+    VSFlexGrid grid;
+    grid.show();
+    grid.SetCols(3);
+    grid.SetRows(1);
+    {
+        orv::ui::Redraw_Held held(grid);
+        EXPECT_FALSE(grid.Redraw());
+        grid.SetRows(101);
+        for (int r = 1; r <= 100; ++r)
+            for (int c = 0; c < 3; ++c) grid.SetTextMatrix(r, c, QString::number(r * 10 + c));
+        {
+            orv::ui::Redraw_Held inner(grid);
+        }
+        EXPECT_FALSE(grid.Redraw());  // the inner hold found it off and leaves it so
+    }
+    EXPECT_TRUE(grid.Redraw());
+    EXPECT_TRUE(grid.updatesEnabled());
+    EXPECT_EQ(grid.TextMatrix(100, 2), QStringLiteral("1002"));
+    try {
+        orv::ui::Redraw_Held held(grid);
+        throw std::runtime_error("the load failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(grid.Redraw());
+    grid.SetRedraw(false);
+    {
+        orv::ui::Redraw_Held held(grid);
+    }
+    EXPECT_FALSE(grid.Redraw());  // a form that turned it off keeps it off
 }
 
 TEST(GridSpeed, TenThousandRowsFillQuickly) {
