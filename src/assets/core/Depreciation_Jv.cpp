@@ -82,15 +82,18 @@ Depre_Jv_Result Create_Depreciation_Jv(orv::db::Connection& c, const Depre_Jv_Re
     if (rs.RecordCount() == 0 || rs[0].IsNull())
         throw Jv_Refusal(QStringLiteral("Document barrel for Computer generated JV for year %1 not defined").arg(year));
     out.docNo = rs[0].Lng();
-    c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = ? WHERE TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?"),
-              {out.docNo + 1, out.trxType, r.company, year});
+    orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
+        .Set(QStringLiteral("TB_NEXT_NUMBER"), out.docNo + 1)
+        .Update_Any(c, QStringLiteral("TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?"), {out.trxType, r.company, year});
 
     // The rows still pending are claimed for this journal: a second run
     // finds none of them.
-    const long claimed = c.Execute(
-        QStringLiteral("UPDATE ZB_FA_DEPRE SET DP_TRXID_MAIN = ?, DP_TRXTYPE = ?, DP_DOCNO = ? WHERE DP_TRXID_MAIN IS NULL "
-                       "AND DP_PERIOD = ? AND DP_ID IN (SELECT AH_ID FROM ZB_FA_ASSETS_HEADER WHERE AH_COMPANY = ?)"),
-        {out.trxId, out.trxType, out.docNo, r.period, r.company});
+    const long claimed =
+        orv::db::Row(QStringLiteral("ZB_FA_DEPRE"))
+            .Set({{"DP_TRXID_MAIN", out.trxId}, {"DP_TRXTYPE", out.trxType}, {"DP_DOCNO", out.docNo}})
+            .Update_Any(c, QStringLiteral("DP_TRXID_MAIN IS NULL AND DP_PERIOD = ? AND DP_ID IN "
+                                          "(SELECT AH_ID FROM ZB_FA_ASSETS_HEADER WHERE AH_COMPANY = ?)"),
+                        {r.period, r.company});
     if (claimed == 0) throw Jv_Refusal(QStringLiteral("Assets not found for JV"));
 
     rs.Open(QStringLiteral("SELECT d.DP_ID, d.DP_ADJ_TYPE, d.DP_GLCODE, a.AH_ACCDEPRE_ACC, a.AH_SHORT_DESC, a.AH_CHG_LOCATION, "

@@ -62,8 +62,9 @@ Lease_Recorded Record_Lease_In_Books(orv::db::Connection& c, const Lease_Recordi
     if (rs.Eof() || rs[0].IsNull())
         throw Lease_Refusal(QStringLiteral("Document Barrel For Computer Generated JV For Year %1 Not Defined").arg(r.startYearCode));
     out.docNo = rs[0].Lng();
-    c.Execute(QStringLiteral("UPDATE ZB_TRX_BARREL SET TB_NEXT_NUMBER = ? WHERE TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?"),
-              {out.docNo + 1, out.trxType, company, year});
+    orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
+        .Set(QStringLiteral("TB_NEXT_NUMBER"), out.docNo + 1)
+        .Update_Any(c, QStringLiteral("TB_TRX_TYPE = ? AND TB_COMPANY = ? AND TB_YEAR = ?"), {out.trxType, company, year});
 
     const QDateTime now = c.ServerNow();
     const QVariant amount = orv::money::DbAmount(out.costPaise);

@@ -176,22 +176,19 @@ Reversal_Kind Equity_Bank_Reversal_Kind() {
     k.companions = [](Connection& c, qint32 doc, qint32 journal) {
         const QString from = QStringLiteral("(SELECT t.%1 FROM ZB_FIN_TRXMAIN t WHERE t.TM_TRXID = ? "
                                             "AND t.TM_SRNO = ZB_FIN_TRXMAIN.TM_SRNO)");
-        QStringList sets;
-        QVariantList values;
+        orv::db::Row line(QStringLiteral("ZB_FIN_TRXMAIN"));
         for (const char* column : {"TM_STKEXCH", "TM_EQUITYTYPE", "TM_MARGINTYPE", "TM_VALLANNO", "TM_EQUITY_TRX",
                                    "TM_QTY", "TM_RATE", "TM_BILLDATE", "TM_EQCONTRACT_DATE", "TM_EQYEAR",
-                                   "TM_EQUITY_ID", "TM_EQUITYGRP", "TM_BORROW_ID"}) {
-            sets << QString::fromLatin1(column) + QStringLiteral(" = ") + from.arg(QLatin1String(column));
-            values << doc;
-        }
-        sets << QStringLiteral("TM_BILLNO = (SELECT CASE WHEN g.GM_PARTY_APPL IS NULL OR g.GM_PARTY_APPL = 'N' "
-                               "THEN TRIM(t.TM_BILLNO) ELSE t.TM_BILLNO END FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g "
-                               "ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_TRXID = ? AND t.TM_SRNO = ZB_FIN_TRXMAIN.TM_SRNO)");
-        values << doc;
-        values << journal;
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET ") + sets.join(QStringLiteral(", ")) +
-                      QStringLiteral(", TM_JVTRX = NULL, TM_EMP_NO = NULL, TM_EXP_TYPE = NULL WHERE TM_TRXID = ?"),
-                  values);
+                                   "TM_EQUITY_ID", "TM_EQUITYGRP", "TM_BORROW_ID"})
+            line.Set_Sql(QLatin1String(column), from.arg(QLatin1String(column)), {doc});
+        line.Set_Sql(QStringLiteral("TM_BILLNO"),
+                     QStringLiteral("(SELECT CASE WHEN g.GM_PARTY_APPL IS NULL OR g.GM_PARTY_APPL = 'N' "
+                                    "THEN TRIM(t.TM_BILLNO) ELSE t.TM_BILLNO END FROM ZB_FIN_TRXMAIN t LEFT JOIN ZB_GLMST g "
+                                    "ON g.GM_GLCODE = t.TM_GLCODE WHERE t.TM_TRXID = ? AND t.TM_SRNO = ZB_FIN_TRXMAIN.TM_SRNO)"),
+                     {doc});
+        for (const char* column : {"TM_JVTRX", "TM_EMP_NO", "TM_EXP_TYPE"})
+            line.Set_Sql(QLatin1String(column), QStringLiteral("NULL"));
+        line.Update_Any(c, QStringLiteral("TM_TRXID = ?"), {journal});
     };
     return k;
 }

@@ -270,7 +270,9 @@ Saved_Bill Save_Bill(const Bill_Doc& b) {
         if (!Claim_Typed_Doc_No(saved.docNo, b.year, company, b.trxType))
             throw DbError(-2147221503, QStringLiteral("The Given Voucher No. already used, Enter other"));
     }
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {saved.docNo, saved.trxId});
+    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+        .Set(QStringLiteral("TM_DOCNO"), saved.docNo)
+        .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {saved.trxId});
     trx.Commit();
     return saved;
 }
@@ -354,9 +356,11 @@ void Undo_Bill_Lots(Connection& c, qint32 bill, qint32 journal) {
         if (held.RecordCount() != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
         const bool purchase = rows[2].Str() == QLatin1String("P");
         const qint64 balance = purchase ? held[0].Paise() - rows[4].Paise() : held[0].Paise() + rows[5].Paise();
-        const long changed =
-            c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY + ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
-                      {purchase ? -rows[3].Dbl() : rows[3].Dbl(), orv::money::DbAmount(balance), lot});
+        const long changed = orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                                 .Set_Sql(QStringLiteral("ET_BALQTY"), QStringLiteral("ET_BALQTY + ?"),
+                                          {purchase ? -rows[3].Dbl() : rows[3].Dbl()})
+                                 .Set_Paise(QStringLiteral("ET_BALAMT"), balance)
+                                 .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot});
         if (purchase) c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_DMAT_TRF WHERE ED_TRXID = ?"), {row});
         if (changed != 1) throw DbError(Lot_Refused, QStringLiteral("Lot %1 of the bill is gone").arg(lot));
     }

@@ -178,20 +178,23 @@ int Carry_Forward(Connection& c, const Carry_Request& r) {
         std::vector<orv::db::Row> part(staged.begin() + i, staged.begin() + std::min(staged.size(), i + 100));
         orv::db::Row::Insert_All(c, part);
     }
-    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = 0, ET_BALAMT = 0 WHERE ET_TRXID = ET_LINK_TRXID"
-                             " AND ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP = ?"),
-              {r.company, r.to.addDays(1), r.group});  // on or before the last day
+    orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+        .Set({{"ET_BALQTY", 0}, {"ET_BALAMT", 0}})
+        .Update_Any(c, QStringLiteral("ET_TRXID = ET_LINK_TRXID AND ET_COMPANY = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITYGRP = ?"),
+                    {r.company, r.to.addDays(1), r.group});  // on or before the last day
     Publish_Scratch(c, token);
     Drop_Staged(c, token);
     for (const Sale_Cost& w : wtCosts)
-        c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE_WTAVG = ?, ET_COST_WTAVG = ? WHERE ET_TRXID = ?"),
-                  {w.rate, orv::money::DbAmount(w.paise), w.saleId});
+        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+            .Set(QStringLiteral("ET_RATE_WTAVG"), w.rate)
+            .Set_Paise(QStringLiteral("ET_COST_WTAVG"), w.paise)
+            .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {w.saleId});
     if (r.group == QLatin1String("03")) {
         for (const char* g : {"03", "01", "02", "04"})
-            c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_%1 = 'C' WHERE GC_COMPANY = ?"
-                                     " AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?")
-                          .arg(QLatin1String(g)),
-                      {r.company, r.from, r.to});
+            orv::db::Row(QStringLiteral("ZB_FIN_CALENDER"))
+                .Set(QStringLiteral("GC_EQUITYYEAR_STATUS_") + QLatin1String(g), QStringLiteral("C"))
+                .Update_Any(c, QStringLiteral("GC_COMPANY = ? AND GC_YEAR_START_DATE = ? AND GC_YEAR_END_DATE = ?"),
+                            {r.company, r.from, r.to});
     }
     trx.Commit();
     return lots;

@@ -252,28 +252,25 @@ Load_Result Load_Trade_File(const QString& setlNo, bool bse, const QDate& trxDat
         orv::db::Transaction trx(c);
         r.loadId = c.NextVal(QStringLiteral("SEQ_EQUITY_IMPORT_LOAD"));
         c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_IMPORT WHERE Setl_No = ? AND Stk_Exch = ?"), {setlNo, exch});
-        QString cols = QStringLiteral("LOAD_ID, LINE_NO, session_id, Setl_No, Stk_Exch");
-        QString marks = QStringLiteral("(?, ?, ?, ?, ?");
-        for (const QString& n : Trade_Field_Names()) {
-            cols += QStringLiteral(", ") + n;
-            marks += QStringLiteral(", ?");
-        }
-        marks += QLatin1Char(')');
+        const QStringList fieldNames = Trade_Field_Names();
         // Staged 50 lines a statement: a settlement's file holds thousands.
         constexpr int kBatch = 50;
         int lineNo = 0;
         for (size_t from = 0; from < trades.size(); from += kBatch) {
             const size_t to = std::min(trades.size(), from + kBatch);
-            QStringList rowMarks;
-            QVariantList v;
+            std::vector<orv::db::Row> rows;
             for (size_t i = from; i < to; ++i) {
                 const QStringList& f = trades[i];
-                rowMarks << marks;
-                v << r.loadId << ++lineNo << static_cast<qint64>(g_SessionId) << setlNo << exch;
-                for (int p = 0; p < Trade_Fields; ++p) v << Field_Value(p, f.value(p));
+                orv::db::Row row(QStringLiteral("ZB_EQUITY_IMPORT"));
+                row.Set({{"LOAD_ID", r.loadId},
+                         {"LINE_NO", ++lineNo},
+                         {"session_id", static_cast<qint64>(g_SessionId)},
+                         {"Setl_No", setlNo},
+                         {"Stk_Exch", exch}});
+                for (int p = 0; p < Trade_Fields; ++p) row.Set(fieldNames.at(p), Field_Value(p, f.value(p)));
+                rows.push_back(std::move(row));
             }
-            c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_IMPORT (%1) VALUES %2").arg(cols, rowMarks.join(QStringLiteral(", "))),
-                      v);
+            orv::db::Row::Insert_All(c, rows);
         }
         trx.Commit();
     }
@@ -680,7 +677,9 @@ qint32 Post_Import_Bill(Connection& c, qint32 batchId, int billSeq, const QStrin
         throw Import_Refusal(e.Description);
     }
     const double no = Get_Next_Doc_No(year, QString::number(company), trxType);
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {no, trxId});
+    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+        .Set(QStringLiteral("TM_DOCNO"), no)
+        .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trxId});
     if (docNo) *docNo = no;
     return trxId;
 }
@@ -736,9 +735,9 @@ std::vector<Bill_Outcome> Save_Import_Bills(const std::vector<Import_Line>& line
                     .Insert(c);
             }
             o.trxId = Post_Import_Bill(c, batchId, seq, setlNo, &o.docNo);
-            c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX_IMPORT SET ET_TRXID_MAIN = ? WHERE ET_IMPORT_TRXID = ?"
-                                     " AND ET_TRXID = ?"),
-                      {o.trxId, batchId, seq});
+            orv::db::Row(QStringLiteral("ZB_EQUITY_TRX_IMPORT"))
+                .Set(QStringLiteral("ET_TRXID_MAIN"), o.trxId)
+                .Update_Any(c, QStringLiteral("ET_IMPORT_TRXID = ? AND ET_TRXID = ?"), {batchId, seq});
             trx.Commit();
             o.saved = true;
         } catch (const Import_Refusal& e) {

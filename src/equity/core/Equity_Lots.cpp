@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 
 #include <cmath>
 
@@ -47,17 +48,34 @@ void Write_Purchase_Lot(Connection& c, Purchase_Lot& lot) {
     if (lot.trxId == 0) lot.trxId = Next_Lot_Id(c);
     const double amount = orv::money::FromPaise(lot.amountPaise);
     const QString year = Equity_Year(lot.orgPurDate.isValid() ? lot.orgPurDate : lot.contractDate);
-    c.Execute(QStringLiteral(
-                  "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY,"
-                  " ET_EQUITY_ID, ET_EQUITYGRP, ET_EQUITYTYPE, ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_BILLNO,"
-                  " ET_DEMAT_ACC_ID, ET_OFFMARKET_YN, ET_DOCDATE, ET_EQCONTRACT_DATE, ET_BILLDATE, ET_ORGPUR_DATE,"
-                  " ET_QTY, ET_RATE, ET_AMOUNT, ET_BALQTY, ET_BALAMT, ET_ORGPUR_RATE, ET_EQYEAR, ET_EQUITY_TRX)"
-                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P')"),
-              {lot.trxId, lot.trxId, lot.trxIdMain ? QVariant(lot.trxIdMain) : QVariant(),
-               lot.srNoMain >= 0 ? QVariant(lot.srNoMain) : QVariant(), lot.company, lot.equityId, lot.group, lot.type,
-               lot.broker, lot.stkExch, lot.vallanNo, lot.billNo, lot.dematAccId, lot.offMarket,
-               Date_Value(lot.docDate), Date_Value(lot.contractDate), Date_Value(lot.billDate),
-               Date_Value(lot.orgPurDate), lot.qty, lot.rate, amount, lot.qty, amount, Rate_Value(lot.orgPurRate), year});
+    orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+        .Set({{"ET_TRXID", lot.trxId},
+              {"ET_LINK_TRXID", lot.trxId},
+              {"ET_TRXID_MAIN", lot.trxIdMain ? QVariant(lot.trxIdMain) : QVariant()},
+              {"ET_SRNO_MAIN", lot.srNoMain >= 0 ? QVariant(lot.srNoMain) : QVariant()},
+              {"ET_COMPANY", lot.company},
+              {"ET_EQUITY_ID", lot.equityId},
+              {"ET_EQUITYGRP", lot.group},
+              {"ET_EQUITYTYPE", lot.type},
+              {"ET_BROKER", lot.broker},
+              {"ET_STKEXCH", lot.stkExch},
+              {"ET_VALLANNO", lot.vallanNo},
+              {"ET_BILLNO", lot.billNo},
+              {"ET_DEMAT_ACC_ID", lot.dematAccId},
+              {"ET_OFFMARKET_YN", lot.offMarket},
+              {"ET_DOCDATE", Date_Value(lot.docDate)},
+              {"ET_EQCONTRACT_DATE", Date_Value(lot.contractDate)},
+              {"ET_BILLDATE", Date_Value(lot.billDate)},
+              {"ET_ORGPUR_DATE", Date_Value(lot.orgPurDate)},
+              {"ET_QTY", lot.qty},
+              {"ET_RATE", lot.rate},
+              {"ET_AMOUNT", amount},
+              {"ET_BALQTY", lot.qty},
+              {"ET_BALAMT", amount},
+              {"ET_ORGPUR_RATE", Rate_Value(lot.orgPurRate)},
+              {"ET_EQYEAR", year},
+              {"ET_EQUITY_TRX", QStringLiteral("P")}})
+        .Insert(c);
 }
 
 namespace {
@@ -102,55 +120,69 @@ void Write_Sale_Row(Connection& c, Sale_Row& sale) {
     if (sale.contractDate.isValid() && lot[5].Date().isValid() && lot[5].Date() > sale.contractDate)
         Refuse(QStringLiteral("Lot %1 was bought after the sale's contract date").arg(sale.lotId));
     if (sale.trxId == 0) sale.trxId = Next_Lot_Id(c);
-    c.Execute(QStringLiteral(
-                  "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_TRXID_MAIN, ET_SRNO_MAIN, ET_COMPANY,"
-                  " ET_EQUITYGRP, ET_EQUITYTYPE, ET_EQUITY_ID, ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_BILLNO,"
-                  " ET_DOCDATE, ET_EQCONTRACT_DATE, ET_BILLDATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_COST, ET_EQYEAR,"
-                  " ET_EQUITY_TRX) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'S')"),
-              {sale.trxId, sale.lotId, sale.trxIdMain ? QVariant(sale.trxIdMain) : QVariant(),
-               sale.srNoMain >= 0 ? QVariant(sale.srNoMain) : QVariant(), lot[0].Int(), lot[1].Str(), lot[2].Str(),
-               lot[3].Lng(), sale.broker, sale.stkExch, sale.vallanNo, sale.billNo, Date_Value(sale.docDate),
-               Date_Value(sale.contractDate), Date_Value(sale.billDate), sale.qty, sale.rate,
-               orv::money::FromPaise(sale.amountPaise), orv::money::FromPaise(sale.costPaise),
-               Equity_Year(sale.contractDate)});
+    orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+        .Set({{"ET_TRXID", sale.trxId},
+              {"ET_LINK_TRXID", sale.lotId},
+              {"ET_TRXID_MAIN", sale.trxIdMain ? QVariant(sale.trxIdMain) : QVariant()},
+              {"ET_SRNO_MAIN", sale.srNoMain >= 0 ? QVariant(sale.srNoMain) : QVariant()},
+              {"ET_COMPANY", lot[0].Int()},
+              {"ET_EQUITYGRP", lot[1].Str()},
+              {"ET_EQUITYTYPE", lot[2].Str()},
+              {"ET_EQUITY_ID", lot[3].Lng()},
+              {"ET_BROKER", sale.broker},
+              {"ET_STKEXCH", sale.stkExch},
+              {"ET_VALLANNO", sale.vallanNo},
+              {"ET_BILLNO", sale.billNo},
+              {"ET_DOCDATE", Date_Value(sale.docDate)},
+              {"ET_EQCONTRACT_DATE", Date_Value(sale.contractDate)},
+              {"ET_BILLDATE", Date_Value(sale.billDate)},
+              {"ET_QTY", sale.qty},
+              {"ET_RATE", sale.rate},
+              {"ET_AMOUNT", orv::money::FromPaise(sale.amountPaise)},
+              {"ET_COST", orv::money::FromPaise(sale.costPaise)},
+              {"ET_EQYEAR", Equity_Year(sale.contractDate)},
+              {"ET_EQUITY_TRX", QStringLiteral("S")}})
+        .Insert(c);
     // The open cost is worked out in paise from the locked row and written
     // as its decimal: a double subtracted in the statement would store
     // 166.6699999999999 on SQLite.
-    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_BALQTY = ET_BALQTY - ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
-              {sale.qty, orv::money::DbAmount(lot[6].Paise() - sale.costPaise), sale.lotId});
+    orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+        .Set_Sql(QStringLiteral("ET_BALQTY"), QStringLiteral("ET_BALQTY - ?"), {sale.qty})
+        .Set_Paise(QStringLiteral("ET_BALAMT"), lot[6].Paise() - sale.costPaise)
+        .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {sale.lotId});
 }
 
 void Save_Opening_Lots(Connection& c, int company, int equityId, const QDate& docDate,
                        std::vector<Opening_Lot>& lots) {
     for (Opening_Lot& lot : lots) {
         const double amount = orv::money::FromPaise(lot.amountPaise);
-        const QVariantList fields{equityId,
-                                  Date_Value(docDate),
-                                  Date_Value(lot.contractDate),
-                                  lot.broker,
-                                  lot.stkExch,
-                                  lot.vallanNo,
-                                  lot.group,
-                                  lot.type,
-                                  lot.billNo,
-                                  Date_Value(lot.billDate),
-                                  lot.qty,
-                                  lot.rate,
-                                  amount,
-                                  Rate_Value(lot.orgPurRate),
-                                  Equity_Year(lot.contractDate)};
+        orv::db::Row fields(QStringLiteral("ZB_EQUITY_TRX"));
+        fields.Set({{"ET_EQUITY_ID", equityId},
+                    {"ET_DOCDATE", Date_Value(docDate)},
+                    {"ET_EQCONTRACT_DATE", Date_Value(lot.contractDate)},
+                    {"ET_BROKER", lot.broker},
+                    {"ET_STKEXCH", lot.stkExch},
+                    {"ET_VALLANNO", lot.vallanNo},
+                    {"ET_EQUITYGRP", lot.group},
+                    {"ET_EQUITYTYPE", lot.type},
+                    {"ET_BILLNO", lot.billNo},
+                    {"ET_BILLDATE", Date_Value(lot.billDate)},
+                    {"ET_QTY", lot.qty},
+                    {"ET_RATE", lot.rate},
+                    {"ET_AMOUNT", amount},
+                    {"ET_ORGPUR_RATE", Rate_Value(lot.orgPurRate)},
+                    {"ET_EQYEAR", Equity_Year(lot.contractDate)}});
         if (lot.trxId == 0) {
             lot.trxId = Next_Lot_Id(c);
-            QVariantList values{lot.trxId, lot.trxId, company};
-            values += fields;
-            values << lot.qty << amount;
-            c.Execute(QStringLiteral(
-                          "INSERT INTO ZB_EQUITY_TRX (ET_TRXID, ET_LINK_TRXID, ET_COMPANY, ET_EQUITY_ID, ET_DOCDATE,"
-                          " ET_EQCONTRACT_DATE, ET_BROKER, ET_STKEXCH, ET_VALLANNO, ET_EQUITYGRP, ET_EQUITYTYPE,"
-                          " ET_BILLNO, ET_BILLDATE, ET_QTY, ET_RATE, ET_AMOUNT, ET_ORGPUR_RATE, ET_EQYEAR,"
-                          " ET_BALQTY, ET_BALAMT, ET_EQUITY_TRX, ET_OPENING_YN)"
-                          " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P', 'Y')"),
-                      values);
+            orv::db::Row(fields)
+                .Set({{"ET_TRXID", lot.trxId},
+                      {"ET_LINK_TRXID", lot.trxId},
+                      {"ET_COMPANY", company},
+                      {"ET_BALQTY", lot.qty},
+                      {"ET_BALAMT", amount},
+                      {"ET_EQUITY_TRX", QStringLiteral("P")},
+                      {"ET_OPENING_YN", QStringLiteral("Y")}})
+                .Insert(c);
             continue;
         }
         // The stored lot, read again under its lock: still an opening lot of
@@ -173,24 +205,17 @@ void Save_Opening_Lots(Connection& c, int company, int equityId, const QDate& do
                        .arg(orv::money::PlainPaiseText(drawn.costPaise))
                        .arg(orv::db::Field(QString(), lot.qty).Str())
                        .arg(orv::money::PlainPaiseText(lot.amountPaise)));
-        QVariantList values = fields;
-        values << openUnits / 10000.0 << orv::money::FromPaise(openPaise) << lot.trxId;
-        const long touched =
-            c.Execute(QStringLiteral(
-                          "UPDATE ZB_EQUITY_TRX SET ET_EQUITY_ID = ?, ET_DOCDATE = ?, ET_EQCONTRACT_DATE = ?,"
-                          " ET_BROKER = ?, ET_STKEXCH = ?, ET_VALLANNO = ?, ET_EQUITYGRP = ?, ET_EQUITYTYPE = ?,"
-                          " ET_BILLNO = ?, ET_BILLDATE = ?, ET_QTY = ?, ET_RATE = ?, ET_AMOUNT = ?,"
-                          " ET_ORGPUR_RATE = ?, ET_EQYEAR = ?, ET_BALQTY = ?, ET_BALAMT = ? WHERE ET_TRXID = ?"),
-                      values);
-        if (touched != 1) Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
+        fields.Set({{"ET_BALQTY", openUnits / 10000.0}, {"ET_BALAMT", orv::money::FromPaise(openPaise)}});
+        if (fields.Update_Any(c, QStringLiteral("ET_TRXID = ?"), {lot.trxId}) != 1)
+            Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(lot.trxId));
     }
 }
 
 void Set_Original_Rates(Connection& c, const std::vector<Original_Rate>& rates) {
     for (const Original_Rate& r : rates) {
-        const long touched = c.Execute(
-            QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_ORGPUR_RATE = ? WHERE ET_TRXID = ? AND ET_OPENING_YN = 'Y'"),
-            {Rate_Value(r.rate), r.trxId});
+        const long touched = orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                                 .Set(QStringLiteral("ET_ORGPUR_RATE"), Rate_Value(r.rate))
+                                 .Update_Any(c, QStringLiteral("ET_TRXID = ? AND ET_OPENING_YN = 'Y'"), {r.trxId});
         if (touched != 1) Refuse(QStringLiteral("Opening lot %1 is no longer on file").arg(r.trxId));
     }
 }
@@ -202,10 +227,13 @@ bool Change_Lot_Type(Connection& c, qint64 trxId, const QString& readType, const
                 c.ForUpdate(),
             {trxId});
     if (rs.RecordCount() == 0 || rs[0].Str() != readType) return false;
-    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_EQUITYTYPE = ? WHERE ET_TRXID = ?"), {newType, trxId});
+    orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+        .Set(QStringLiteral("ET_EQUITYTYPE"), newType)
+        .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {trxId});
     if (!rs[1].IsNull())
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_EQUITYTYPE = ? WHERE TM_TRXID = ? AND TM_SRNO = ?"),
-                  {newType, rs[1].Lng(), rs[2].Lng()});
+        orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+            .Set(QStringLiteral("TM_EQUITYTYPE"), newType)
+            .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {rs[1].Lng(), rs[2].Lng()});
     return true;
 }
 
@@ -219,9 +247,14 @@ Demat_Holding Holding_Of(const Recordset& rs) {
 }
 
 void Insert_Holding(Connection& c, qint64 lotId, const QString& account, const QDate& from, const QString& user) {
-    c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_DMAT_TRF (ED_TRXID, ED_DMAT_ACC_ID, ED_FROM_DATE, ED_TO_DATE,"
-                             " ED_TRF_BY, ED_TRF_DATE) VALUES (?, ?, ?, NULL, ?, ?)"),
-              {lotId, account, from, user, c.ServerNow()});
+    orv::db::Row(QStringLiteral("ZB_EQUITY_DMAT_TRF"))
+        .Set({{"ED_TRXID", lotId},
+              {"ED_DMAT_ACC_ID", account},
+              {"ED_FROM_DATE", from},
+              {"ED_TO_DATE", QVariant()},
+              {"ED_TRF_BY", user},
+              {"ED_TRF_DATE", c.ServerNow()}})
+        .Insert(c);
 }
 
 } // namespace
@@ -275,8 +308,9 @@ void Transfer_Demat_Account(Connection& c, qint64 lotId, const QString& account,
         Refuse(QStringLiteral("Lot %1 is held from %2: the transfer date must be later")
                    .arg(lotId)
                    .arg(current->from.toString(QStringLiteral("dd-MMM-yyyy"))));
-    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_DMAT_TRF SET ED_TO_DATE = ? WHERE ED_TRXID = ? AND ED_TO_DATE IS NULL"),
-              {date.addDays(-1), lotId});
+    orv::db::Row(QStringLiteral("ZB_EQUITY_DMAT_TRF"))
+        .Set(QStringLiteral("ED_TO_DATE"), date.addDays(-1))
+        .Update_Any(c, QStringLiteral("ED_TRXID = ? AND ED_TO_DATE IS NULL"), {lotId});
     Insert_Holding(c, lotId, account, date, user);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 
 namespace orv::equity {
@@ -45,8 +46,9 @@ std::vector<Index_Year> Cost_Inflation_Index(Connection& c) {
 void Save_Cost_Inflation_Index(Connection& c, const std::vector<Index_Year>& years) {
     c.Execute(QStringLiteral("DELETE FROM ZB_EQUITY_INDEX"));
     for (const Index_Year& y : years)
-        c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_INDEX (EI_FIN_YEAR, ET_INDEX) VALUES (?, ?)"),
-                  {QString::number(y.year), y.index});
+        orv::db::Row(QStringLiteral("ZB_EQUITY_INDEX"))
+            .Set({{"EI_FIN_YEAR", QString::number(y.year)}, {"ET_INDEX", y.index}})
+            .Insert(c);
 }
 
 std::optional<double> Index_Of_Year(Connection& c, int year) {
@@ -76,10 +78,12 @@ void Close_Equity_Year(Connection& c, int company, const QString& year) {
     if (!open)
         throw DbError(Lot_Refused,
                       QStringLiteral("The equity year %1 of company %2 is closed already").arg(year).arg(company));
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_EQUITYYEAR_STATUS_01 = 'C', GC_EQUITYYEAR_STATUS_02 = 'C',"
-                             " GC_EQUITYYEAR_STATUS_03 = 'C', GC_EQUITYYEAR_STATUS_04 = 'C'"
-                             " WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
-              {company, year});
+    orv::db::Row(QStringLiteral("ZB_FIN_CALENDER"))
+        .Set({{"GC_EQUITYYEAR_STATUS_01", QStringLiteral("C")},
+              {"GC_EQUITYYEAR_STATUS_02", QStringLiteral("C")},
+              {"GC_EQUITYYEAR_STATUS_03", QStringLiteral("C")},
+              {"GC_EQUITYYEAR_STATUS_04", QStringLiteral("C")}})
+        .Update_Any(c, QStringLiteral("GC_COMPANY = ? AND GC_YEAR = ?"), {company, year});
 }
 
 } // namespace orv::equity

@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 
 #include <QDateTime>
 #include <functional>
@@ -71,8 +72,10 @@ Holding Walk(Connection& c, int company, const QString& group, qint64 equityId, 
             const double rate = h.Rate();
             cost = orv::money::ToPaise(qty * rate);
             if (costing)
-                c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_RATE_WTAVG = ?, ET_COST_WTAVG = ? WHERE ET_TRXID = ?"),
-                          {rate, orv::money::DbAmount(cost), rs[0].Lng()});
+                orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+                    .Set(QStringLiteral("ET_RATE_WTAVG"), rate)
+                    .Set_Paise(QStringLiteral("ET_COST_WTAVG"), cost)
+                    .Update_Any(c, QStringLiteral("ET_TRXID = ?"), {rs[0].Lng()});
         }
         h.qty -= qty;
         h.costPaise -= cost;
@@ -96,7 +99,9 @@ qint32 Post_Journal(Connection& c, Trx_Header h, const std::vector<Trx_Line>& li
     Insert_Trx_Lines(h, lines);
     Post_Doc_In_Save(h.trxId);
     const double docNo = Get_Next_Doc_No(h.year, QString::number(h.srcCompany), h.trxType);
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {docNo, h.trxId});
+    orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+        .Set(QStringLiteral("TM_DOCNO"), docNo)
+        .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {h.trxId});
     return h.trxId;
 }
 
@@ -186,8 +191,9 @@ qint32 Create_PnL_JV(Connection& c, qint32 bill) {
     h.suplNo = head[3].Str();
     h.docDate = head[4].DateTime();
     const qint32 journal = Post_Journal(c, h, jv);
-    c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = ? WHERE ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'"),
-              {journal, bill});
+    orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+        .Set(QStringLiteral("ET_TRXID_PLJV"), journal)
+        .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_EQUITY_TRX = 'S'"), {bill});
     return journal;
 }
 
@@ -225,11 +231,15 @@ std::vector<qint32> Reverse_PnL_JV(Connection& c, qint32 bill, qint32 reversal) 
             lines.push_back(l);
         }
         const qint32 back = Post_Journal(c, h, lines);
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_REV_TRXID = ? WHERE TM_TRXID = ?"), {jv, back});
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_STATUS = 'R', TM_REV_TRXID = ? WHERE TM_TRXID = ?"),
-                  {back, jv});
-        c.Execute(QStringLiteral("UPDATE ZB_EQUITY_TRX SET ET_TRXID_PLJV = ? WHERE ET_TRXID_MAIN = ? AND ET_TRXID_PLJV = ?"),
-                  {back, reversal, jv});
+        orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+            .Set(QStringLiteral("TM_REV_TRXID"), jv)
+            .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {back});
+        orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+            .Set({{"TM_STATUS", QStringLiteral("R")}, {"TM_REV_TRXID", back}})
+            .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {jv});
+        orv::db::Row(QStringLiteral("ZB_EQUITY_TRX"))
+            .Set(QStringLiteral("ET_TRXID_PLJV"), back)
+            .Update_Any(c, QStringLiteral("ET_TRXID_MAIN = ? AND ET_TRXID_PLJV = ?"), {reversal, jv});
         out.push_back(back);
     }
     return out;

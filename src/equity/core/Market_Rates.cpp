@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/File_Numbers.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 
 #include <QFile>
@@ -27,13 +28,10 @@ std::vector<Market_Rate> Market_Rates_On(Connection& c, const QDate& asOn) {
 
 void Save_Market_Rates(Connection& c, const QDate& asOn, const std::vector<Market_Rate>& rates) {
     for (const Market_Rate& r : rates) {
-        const long touched = c.Execute(
-            QStringLiteral("UPDATE ZB_EQUITY_MARKET_RATES SET EM_RATE = ? WHERE EM_AS_ON_DATE = ? AND EM_EQUITY_ID = ?"),
-            {r.rate, asOn, r.equityId});
-        if (touched == 0)
-            c.Execute(QStringLiteral("INSERT INTO ZB_EQUITY_MARKET_RATES (EM_AS_ON_DATE, EM_EQUITY_ID, EM_RATE)"
-                                     " VALUES (?, ?, ?)"),
-                      {asOn, r.equityId, r.rate});
+        orv::db::Row row(QStringLiteral("ZB_EQUITY_MARKET_RATES"));
+        row.Set(QStringLiteral("EM_RATE"), r.rate);
+        if (row.Update_Any(c, QStringLiteral("EM_AS_ON_DATE = ? AND EM_EQUITY_ID = ?"), {asOn, r.equityId}) == 0)
+            row.Set({{"EM_AS_ON_DATE", asOn}, {"EM_EQUITY_ID", r.equityId}}).Insert(c);
     }
 }
 
@@ -43,13 +41,14 @@ void Replace_Market_Rates(Connection& c, const QDate& asOn, const std::vector<Ma
     constexpr size_t Per_Statement = 250;
     for (size_t start = 0; start < rates.size(); start += Per_Statement) {
         const size_t end = std::min(rates.size(), start + Per_Statement);
-        QString sql = QStringLiteral("INSERT INTO ZB_EQUITY_MARKET_RATES (EM_AS_ON_DATE, EM_EQUITY_ID, EM_RATE) VALUES ");
-        QVariantList values;
-        for (size_t i = start; i < end; ++i) {
-            sql += i == start ? QStringLiteral("(?, ?, ?)") : QStringLiteral(", (?, ?, ?)");
-            values << asOn << rates[i].equityId << rates[i].rate;
-        }
-        c.Execute(sql, values);
+        std::vector<orv::db::Row> rows;
+        rows.reserve(end - start);
+        for (size_t i = start; i < end; ++i)
+            rows.push_back(std::move(orv::db::Row(QStringLiteral("ZB_EQUITY_MARKET_RATES"))
+                                         .Set({{"EM_AS_ON_DATE", asOn},
+                                               {"EM_EQUITY_ID", rates[i].equityId},
+                                               {"EM_RATE", rates[i].rate}})));
+        orv::db::Row::Insert_All(c, rows);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Guard.h"
 
 #include <map>
@@ -60,41 +61,39 @@ struct Writer {
 
     void Write(const QVariantList& row, const QString& side, const QVariantList& sale) {
         const QDate saleDate = sale.at(kDate).toDate();
-        QVariantList v{static_cast<qlonglong>(session),
-                       Deal_Link_Key(sale.at(kSlip).toString(), sale.at(kLink).toLongLong()),
-                       row.at(kTrx),
-                       form,
-                       side,
-                       company,
-                       Text_Or_Null(row.at(kSlip).toString()),
-                       row.at(kDate),
-                       row.at(kSecurity),
-                       Text_Or_Null(row.at(kShort).toString().trimmed()),
-                       Text_Or_Null(row.at(kClient).toString()),
-                       Text_Or_Null(row.at(kClientName).toString().trimmed()),
-                       Text_Or_Null(row.at(kTeamCode).toString()),
-                       Text_Or_Null(row.at(kTeam).toString().trimmed()),
-                       Text_Or_Null(row.at(kBh).toString().trimmed()),
-                       Text_Or_Null(row.at(kLocCode).toString().trimmed()),
-                       Text_Or_Null(row.at(kLoc).toString().trimmed()),
-                       Text_Or_Null(row.at(kDealer).toString().trimmed()),
-                       Text_Or_Null(row.at(kDealerName).toString().trimmed()),
-                       row.at(kPerc)};
+        const auto text = [&](int column) { return Text_Or_Null(row.at(column).toString().trimmed()); };
+        orv::db::Row r(QStringLiteral("ZB_DEALCREDITS"));
+        r.Set({{"DC_SESSION", static_cast<qlonglong>(session)},
+               {"DC_LINK_TRXID", Deal_Link_Key(sale.at(kSlip).toString(), sale.at(kLink).toLongLong())},
+               {"DC_TRXID", row.at(kTrx)},
+               {"DC_FORM_TYPE", form},
+               {"DC_DEAL_TYPE", side},
+               {"DC_COMPANY", company},
+               {"DC_DEAL_SLIP_NO", Text_Or_Null(row.at(kSlip).toString())},
+               {"DC_DEAL_DATE", row.at(kDate)},
+               {"DC_SECURITY_ID", row.at(kSecurity)},
+               {"DC_SHORTNAME", text(kShort)},
+               {"DC_CLIENT_NO", Text_Or_Null(row.at(kClient).toString())},
+               {"DC_NAME", text(kClientName)},
+               {"DC_TEAM_CODE", Text_Or_Null(row.at(kTeamCode).toString())},
+               {"DC_TEAM", text(kTeam)},
+               {"DC_BH", text(kBh)},
+               {"DC_LOCATION_CODE", text(kLocCode)},
+               {"DC_LOCATION", text(kLoc)},
+               {"DC_DEALER_CODE", text(kDealer)},
+               {"DC_DEALER", text(kDealerName)},
+               {"DC_CREDIT_PERC", row.at(kPerc)}});
         for (int i = 0; i < 5; ++i) {
             const QVariant income = sale.at(kIncome1 + i);
-            v << (income.isNull() || !income.isValid() ? orv::money::DbAmount(0) : income);
+            r.Set(QStringLiteral("DC_TOT_INCOME%1").arg(i + 1),
+                  income.isNull() || !income.isValid() ? orv::money::DbAmount(0) : income);
         }
-        v << Text_Or_Null(row.at(kReason).toString().trimmed()) << Text_Or_Null(row.at(kContract).toString())
-          << Text_Or_Null(row.at(kZeroDealer).toString())
-          << (saleDate.isValid() ? QVariant(QDate(saleDate.year(), saleDate.month(), 1)) : QVariant(QMetaType(QMetaType::QDate)));
-        c.Execute(QStringLiteral(
-                      "INSERT INTO ZB_DEALCREDITS (DC_SESSION, DC_LINK_TRXID, DC_TRXID, DC_FORM_TYPE, DC_DEAL_TYPE,"
-                      " DC_COMPANY, DC_DEAL_SLIP_NO, DC_DEAL_DATE, DC_SECURITY_ID, DC_SHORTNAME, DC_CLIENT_NO, DC_NAME,"
-                      " DC_TEAM_CODE, DC_TEAM, DC_BH, DC_LOCATION_CODE, DC_LOCATION, DC_DEALER_CODE, DC_DEALER,"
-                      " DC_CREDIT_PERC, DC_TOT_INCOME1, DC_TOT_INCOME2, DC_TOT_INCOME3, DC_TOT_INCOME4, DC_TOT_INCOME5,"
-                      " DC_ZEROCR_REASON, DC_CONTRACT_NO, DC_ZEROCR_DEALER, DC_MONTH)"
-                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  v);
+        r.Set({{"DC_ZEROCR_REASON", text(kReason)},
+               {"DC_CONTRACT_NO", Text_Or_Null(row.at(kContract).toString())},
+               {"DC_ZEROCR_DEALER", Text_Or_Null(row.at(kZeroDealer).toString())},
+               {"DC_MONTH", saleDate.isValid() ? QVariant(QDate(saleDate.year(), saleDate.month(), 1))
+                                               : QVariant(QMetaType(QMetaType::QDate))}});
+        r.Insert(c);
         ++count;
     }
 };

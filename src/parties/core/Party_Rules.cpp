@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QLocale>
@@ -84,10 +85,6 @@ QStringList Resplit_Table(Connection& c, Address_Table table) {
         QLatin1String(l.lines[1]), QLatin1String(l.lines[2]), QLatin1String(l.lines[3]), QLatin1String(l.lines[4]));
     if (l.city) select += QStringLiteral(", ") + QLatin1String(l.city);
     select += QStringLiteral(" FROM %1 ORDER BY %2").arg(QLatin1String(l.table), keys);
-    const QString update = QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, %4 = ?, %5 = ?, %6 = ? WHERE %7")
-                               .arg(QLatin1String(l.table), QLatin1String(l.lines[0]), QLatin1String(l.lines[1]),
-                                    QLatin1String(l.lines[2]), QLatin1String(l.lines[3]), QLatin1String(l.lines[4]),
-                                    QLatin1String(l.where));
     const int keyCount = tds ? 2 : 1;
 
     Recordset rs(c);
@@ -99,18 +96,21 @@ QStringList Resplit_Table(Connection& c, Address_Table table) {
         if (!line4.trimmed().isEmpty() || !line5.trimmed().isEmpty()) continue;
         const int count = l.city ? 4 : 5;
         const auto pieces = Resplit_Address(rs[keyCount].Str(), rs[keyCount + 1].Str(), rs[keyCount + 2].Str(), count);
-        QVariantList values;
         QString key = rs[0].Str();
         if (tds) key += QLatin1Char('/') + rs[1].Str();
         if (!pieces) {
             unfit << key;
             continue;
         }
-        for (const QString& p : *pieces) values << p;
-        if (l.city) values << rs[keyCount + 5].Str().trimmed();
-        values << rs[0].Value;
-        if (tds) values << rs[1].Value;
-        c.Execute(update, values);
+        // The pieces fill the lines from the first; with a city column the
+        // city takes the line after them.
+        orv::db::Row row(QLatin1String(l.table));
+        int line = 0;
+        for (const QString& p : *pieces) row.Set(QLatin1String(l.lines[line++]), p);
+        if (l.city) row.Set(QLatin1String(l.lines[line]), rs[keyCount + 5].Str().trimmed());
+        QVariantList keyValues{rs[0].Value};
+        if (tds) keyValues << rs[1].Value;
+        row.Update_Any(c, QLatin1String(l.where), keyValues);
     }
     return unfit;
 }

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -107,12 +108,12 @@ void Mst_Related_Party::Write(orv::db::Connection& c) {
     const QString name = txt_party_name->text().trimmed();
     const QDateTime now = c.ServerNow();
     if (mode_ != Record_Mode::Edit) {
-        c.Execute(QStringLiteral("INSERT INTO ZB_RELATED_PARTY (RP_CODE, RP_NAME, RP_ENTERED_BY, RP_ENTERED_DATE) "
-                                 "VALUES (?, ?, ?, ?)"),
-                  {code, name, g_UserShortName, now});
-    } else if (c.Execute(QStringLiteral("UPDATE ZB_RELATED_PARTY SET RP_NAME = ?, RP_UPDATED_BY = ?, "
-                                        "RP_UPDATED_DATE = ? WHERE RP_CODE = ?"),
-                         {name, g_UserShortName, now, code}) != 1) {
+        orv::db::Row(QStringLiteral("ZB_RELATED_PARTY"))
+            .Set({{"RP_CODE", code}, {"RP_NAME", name}, {"RP_ENTERED_BY", g_UserShortName}, {"RP_ENTERED_DATE", now}})
+            .Insert(c);
+    } else if (orv::db::Row(QStringLiteral("ZB_RELATED_PARTY"))
+                   .Set({{"RP_NAME", name}, {"RP_UPDATED_BY", g_UserShortName}, {"RP_UPDATED_DATE", now}})
+                   .Update_Any(c, QStringLiteral("RP_CODE = ?"), {code}) != 1) {
         throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Related party %1 is no longer on file").arg(code));
     }
 }

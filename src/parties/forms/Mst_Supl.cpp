@@ -532,9 +532,12 @@ void Mst_Supl::Declare_Save() {
     approve_.write = [this](orv::db::Connection& c) {
         const QString code = txt_sup_code->text().trimmed();
         approvedAt_ = c.ServerNow();
-        if (c.Execute(QStringLiteral("UPDATE ZB_SUPLMST SET SM_APPROVED_YN = 'Y', SM_APPROVED_BY = ?, SM_ACTIVE_YN = 'Y', "
-                                     "SM_APPROVED_DATE = ? WHERE UPPER(SM_SUPPLIER_CODE) = UPPER(?) AND SM_APPROVED_YN = 'N'"),
-                      {g_UserShortName, approvedAt_, code}) != 1)
+        if (orv::db::Row(QStringLiteral("ZB_SUPLMST"))
+                .Set({{"SM_APPROVED_YN", QStringLiteral("Y")},
+                      {"SM_APPROVED_BY", g_UserShortName},
+                      {"SM_ACTIVE_YN", QStringLiteral("Y")},
+                      {"SM_APPROVED_DATE", approvedAt_}})
+                .Update_Any(c, QStringLiteral("UPPER(SM_SUPPLIER_CODE) = UPPER(?) AND SM_APPROVED_YN = 'N'"), {code}) != 1)
             throw orv::db::DbError(orv::db::ErrGeneric,
                                    QStringLiteral("Supplier %1 is not on file or is approved already").arg(code));
     };

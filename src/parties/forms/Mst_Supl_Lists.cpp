@@ -8,6 +8,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/Name_Lookups.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/VSFlexGrid.h"
 
@@ -36,9 +37,9 @@ void Replace_List(const QString& table, const QString& keyColumn, const QString&
                   const VSFlexGrid& g, int valueCol) {
     auto& c = App_Conn();
     c.Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, keyColumn), {code});
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(table, keyColumn, valueColumn);
     for (int row = 1; row < g.Rows(); ++row)
-        if (const QString value = g.TextMatrix(row, valueCol); !value.isEmpty()) c.Execute(insert, {code, value});
+        if (const QString value = g.TextMatrix(row, valueCol); !value.isEmpty())
+            orv::db::Row(table).Set(keyColumn, code).Set(valueColumn, value).Insert(c);
 }
 
 } // namespace
@@ -210,9 +211,12 @@ void Mst_Supl::Save_Supporting() {
         if (id <= 0 || used.count(id)) id = ++top;
         used.insert(id);
         const bool active = g.Cell(Grid_Cell::Checked, row, paper::Active).toInt() != Unchecked;
-        c.Execute(QStringLiteral("INSERT INTO ZB_SUPLMST_SUPPORTING (SP_SUPL_CODE, SP_SUPPORTING_ID, SP_SUPPORTING_NAME, "
-                                 "SP_ACTIVE, SP_INACTIVE_DATE) VALUES (?, ?, ?, ?, ?)"),
-                  {code, id, name, active ? QStringLiteral("Y") : QStringLiteral("N"),
-                   active ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(now)});
+        orv::db::Row(QStringLiteral("ZB_SUPLMST_SUPPORTING"))
+            .Set({{"SP_SUPL_CODE", code},
+                  {"SP_SUPPORTING_ID", id},
+                  {"SP_SUPPORTING_NAME", name},
+                  {"SP_ACTIVE", active ? QStringLiteral("Y") : QStringLiteral("N")},
+                  {"SP_INACTIVE_DATE", active ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(now)}})
+            .Insert(c);
     }
 }

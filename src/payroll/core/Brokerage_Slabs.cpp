@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Grid_Format.h"
 
 #include <cmath>
@@ -97,13 +98,17 @@ void Save_Slabs(orv::db::Connection& c, int set, const QString& party, const std
                 const QString& basis) {
     const QString table = Table_Or_Fail(set);
     c.Execute(QStringLiteral("DELETE FROM %1 WHERE SH_PARTYCODE = ?").arg(table), {party});
-    const QString insert = QStringLiteral(
-                               "INSERT INTO %1 (SH_PARTYCODE, SH_BUY_SALE, SH_SLR_FLG, SH_FROM_VALUE, SH_TO_VALUE, "
-                               "SH_BROK_PER, SH_MAX_BROK, SH_BASIS) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(table);
     for (const Slab_Row& r : rows)
-        c.Execute(insert, {party, r.buySale.left(1), r.slr.left(1), Amount(r.from), Amount(r.to),
-                           orv::ui::grid::Leading_Number(r.percent), Amount(r.maxBrokerage), basis});
+        orv::db::Row(table)
+            .Set({{"SH_PARTYCODE", party},
+                  {"SH_BUY_SALE", r.buySale.left(1)},
+                  {"SH_SLR_FLG", r.slr.left(1)},
+                  {"SH_FROM_VALUE", Amount(r.from)},
+                  {"SH_TO_VALUE", Amount(r.to)},
+                  {"SH_BROK_PER", orv::ui::grid::Leading_Number(r.percent)},
+                  {"SH_MAX_BROK", Amount(r.maxBrokerage)},
+                  {"SH_BASIS", basis}})
+            .Insert(c);
 }
 
 } // namespace orv::slabs

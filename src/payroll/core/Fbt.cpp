@@ -99,10 +99,10 @@ void Freeze_Fbt_Quarter(orv::db::Connection& c, int company, const QString& year
     if (year.isEmpty()) Refuse(QStringLiteral("Select Year"));
     if (quarter == 0) Refuse(QStringLiteral("Select Quarter"));
     orv::db::Transaction trx(c);
-    const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_FBT_CALENDAR SET FC_FREEZE_YN = 'Y', FC_FREEZE_BY = ?, "
-                                            "FC_FREEZE_DATE = ? WHERE FC_COMPANY = ? AND FC_YEAR = ? AND FC_QUARTER = ? "
-                                            "AND FC_FREEZE_YN = 'N'"),
-                             {user, c.ServerNow(), company, year, quarter});
+    const long n = orv::db::Row(QStringLiteral("ZB_FIN_FBT_CALENDAR"))
+                       .Set({{"FC_FREEZE_YN", QStringLiteral("Y")}, {"FC_FREEZE_BY", user}, {"FC_FREEZE_DATE", c.ServerNow()}})
+                       .Update_Any(c, QStringLiteral("FC_COMPANY = ? AND FC_YEAR = ? AND FC_QUARTER = ? AND FC_FREEZE_YN = 'N'"),
+                                   {company, year, quarter});
     if (n != 1) Refuse(QStringLiteral("Quarter %1 is already frozen or not defined").arg(quarter));
     trx.Commit();
 }
@@ -190,8 +190,9 @@ Fbt_Figures Save_Fbt_Valuation(orv::db::Connection& c, const Fbt_Valuation_Save&
     r.Set_Paise("FV_NET_EXP", f.net).Set_Paise("FV_VALUATION", f.valuation).Set_Paise("FV_TAX_AMOUNT", f.tax);
     r.Insert(c);
     for (const auto& [line, ticked] : s.lines)
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_FBT_LINK = ? WHERE TM_TRXID = ? AND TM_SRNO = ?"),
-                  {ticked ? QStringLiteral("Y") : QStringLiteral("N"), line.trxId, line.srNo});
+        orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+            .Set(QStringLiteral("TM_FBT_LINK"), ticked ? QStringLiteral("Y") : QStringLiteral("N"))
+            .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"), {line.trxId, line.srNo});
     trx.Commit();
     return f;
 }

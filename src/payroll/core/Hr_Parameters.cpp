@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 
 namespace orv::payroll {
@@ -59,9 +60,14 @@ void Save_Hr_Parameters(orv::db::Connection& c, const Hr_Parameters& p) {
     }
     orv::db::Transaction trx(c);
     c.Execute(QStringLiteral("DELETE FROM AS_HR_SYSTEM_PARA"));
-    c.Execute(QStringLiteral("INSERT INTO AS_HR_SYSTEM_PARA (SP_PATH_FOR_SCANNEDPHOTO, SP_START_TIME, SP_END_TIME, "
-                             "SP_LATE_ALLOWED, SP_HALFDAY, SP_SALARY_LIMIT) VALUES (?, ?, ?, ?, ?, ?)"),
-              {p.path, Hr_Time_Value(*start), Hr_Time_Value(*end), late, half, orv::money::FromPaise(salary)});
+    orv::db::Row(QStringLiteral("AS_HR_SYSTEM_PARA"))
+        .Set({{"SP_PATH_FOR_SCANNEDPHOTO", p.path},
+              {"SP_START_TIME", Hr_Time_Value(*start)},
+              {"SP_END_TIME", Hr_Time_Value(*end)},
+              {"SP_LATE_ALLOWED", late},
+              {"SP_HALFDAY", half}})
+        .Set_Paise(QStringLiteral("SP_SALARY_LIMIT"), salary)
+        .Insert(c);
     trx.Commit();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Grid_Format.h"
 
 
@@ -46,31 +47,62 @@ void Replace_Gst_Items(orv::db::Connection& c, int trxId, const Gst_Doc_Header& 
     const Gst_Doc_State state = Read_Doc_State(c, trxId, true);
     if (!state.Live()) throw orv::db::DbError(kGstDocNotLive, Not_Live_Message(state));
     Delete_Gst_Items(c, trxId);
-    const QString insert = QStringLiteral(
-        "INSERT INTO HC_FIN_GST_BILL_SUMMARY (GC_TRXID, GC_SRNO, TM_SRC_COMPANY, TM_YEAR, TM_TRXTYPE, TM_DOCNO, "
-        "TM_DOCDATE, TM_DOCCODE, TM_PARTYTYPE, TM_PARTYCODE, TM_PARTY_GSTIN, TM_BILLNO, TM_BILLDATE, TM_HOMESTATE, "
-        "TM_PARTYSTATE, TM_GST_SUPPLY_TYPE, GC_SUPPLY_ID, GC_SUPPLY_TYPE, GC_SAC_HSN_CODE, GC_DESC, GC_QTY, "
-        "GC_RATE_AMT, GC_UQC, GC_TOT, GC_DISCOUNT, GC_TAXABLE_AMT, GC_CGST_RATE_PERC, GC_CGST_AMT, "
-        "GC_SGST_RATE_PERC, GC_SGST_AMT, GC_IGST_RATE_PERC, GC_IGST_AMT, GC_CESS_RATE_PERC, GC_CESS_AMT, "
-        "GC_NET_AMT, GC_INPUT_CR_AVBL, GC_INPUT_TYPE, GC_CREDIT_PERC, GC_IGST_CREDIT, GC_CGST_CREDIT, "
-        "GC_SGST_CREDIT, GC_CESS_CREDIT, GC_EXP_GLCODE, GC_CGST_GLCODE, GC_SGST_GLCODE, GC_IGST_GLCODE, "
-        "GC_CESS_GLCODE, GC_NARRATION, GC_RCM_TYPE, HS_INWARD_TYPE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?)");
     for (const Gst_Item& i : items) {
         if (i.code.trimmed().isEmpty()) continue;
         const bool credit = i.Full_Credit();
         const QVariant none;
-        c.Execute(insert,
-                  {trxId, i.srNo, h.company, h.year, h.trxType, h.docNo, Date_Value(h.docDate), h.docCode,
-                   i.partyType, i.partyCode, i.partyGstin, i.billNo, Date_Value(i.billDate), i.homeState,
-                   i.partyState, i.gstSupplyType, i.supplyId ? QVariant(*i.supplyId) : QVariant(), i.supplyKind,
-                   i.code.trimmed(), i.description, Opt(i.qty), Opt(i.rate), i.unit, Opt(i.total), Opt(i.discount),
-                   Opt(i.taxable), i.cgstRate, Opt(i.cgstAmt), i.sgstRate, Opt(i.sgstAmt), i.igstRate,
-                   Opt(i.igstAmt), i.cessRate, Opt(i.cessAmt), Opt(i.netAmt), i.inputCredit, i.inputType,
-                   i.creditPercent, credit ? Opt(i.igstAmt) : none, credit ? Opt(i.cgstAmt) : none,
-                   credit ? Opt(i.sgstAmt) : none, credit ? Opt(i.cessAmt) : none, i.expenseGl, i.cgstGl, i.sgstGl,
-                   i.igstGl, i.cessGl, i.narration, i.rcmType, i.inwardType});
+        orv::db::Row(QStringLiteral("HC_FIN_GST_BILL_SUMMARY"))
+            .Set({{"GC_TRXID", trxId},
+                  {"GC_SRNO", i.srNo},
+                  {"TM_SRC_COMPANY", h.company},
+                  {"TM_YEAR", h.year},
+                  {"TM_TRXTYPE", h.trxType},
+                  {"TM_DOCNO", h.docNo},
+                  {"TM_DOCDATE", Date_Value(h.docDate)},
+                  {"TM_DOCCODE", h.docCode},
+                  {"TM_PARTYTYPE", i.partyType},
+                  {"TM_PARTYCODE", i.partyCode},
+                  {"TM_PARTY_GSTIN", i.partyGstin},
+                  {"TM_BILLNO", i.billNo},
+                  {"TM_BILLDATE", Date_Value(i.billDate)},
+                  {"TM_HOMESTATE", i.homeState},
+                  {"TM_PARTYSTATE", i.partyState},
+                  {"TM_GST_SUPPLY_TYPE", i.gstSupplyType},
+                  {"GC_SUPPLY_ID", i.supplyId ? QVariant(*i.supplyId) : QVariant()},
+                  {"GC_SUPPLY_TYPE", i.supplyKind},
+                  {"GC_SAC_HSN_CODE", i.code.trimmed()},
+                  {"GC_DESC", i.description},
+                  {"GC_QTY", Opt(i.qty)},
+                  {"GC_RATE_AMT", Opt(i.rate)},
+                  {"GC_UQC", i.unit},
+                  {"GC_TOT", Opt(i.total)},
+                  {"GC_DISCOUNT", Opt(i.discount)},
+                  {"GC_TAXABLE_AMT", Opt(i.taxable)},
+                  {"GC_CGST_RATE_PERC", i.cgstRate},
+                  {"GC_CGST_AMT", Opt(i.cgstAmt)},
+                  {"GC_SGST_RATE_PERC", i.sgstRate},
+                  {"GC_SGST_AMT", Opt(i.sgstAmt)},
+                  {"GC_IGST_RATE_PERC", i.igstRate},
+                  {"GC_IGST_AMT", Opt(i.igstAmt)},
+                  {"GC_CESS_RATE_PERC", i.cessRate},
+                  {"GC_CESS_AMT", Opt(i.cessAmt)},
+                  {"GC_NET_AMT", Opt(i.netAmt)},
+                  {"GC_INPUT_CR_AVBL", i.inputCredit},
+                  {"GC_INPUT_TYPE", i.inputType},
+                  {"GC_CREDIT_PERC", i.creditPercent},
+                  {"GC_IGST_CREDIT", credit ? Opt(i.igstAmt) : none},
+                  {"GC_CGST_CREDIT", credit ? Opt(i.cgstAmt) : none},
+                  {"GC_SGST_CREDIT", credit ? Opt(i.sgstAmt) : none},
+                  {"GC_CESS_CREDIT", credit ? Opt(i.cessAmt) : none},
+                  {"GC_EXP_GLCODE", i.expenseGl},
+                  {"GC_CGST_GLCODE", i.cgstGl},
+                  {"GC_SGST_GLCODE", i.sgstGl},
+                  {"GC_IGST_GLCODE", i.igstGl},
+                  {"GC_CESS_GLCODE", i.cessGl},
+                  {"GC_NARRATION", i.narration},
+                  {"GC_RCM_TYPE", i.rcmType},
+                  {"HS_INWARD_TYPE", i.inwardType}})
+            .Insert(c);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Grid_Format.h"
 
 #include <QDateTime>
@@ -28,14 +29,18 @@ QVariant Opt(const std::optional<double>& v) { return v ? QVariant(*v) : QVarian
 
 void Save_Gst_Codes(orv::db::Connection& c, Gst_Code_Kind kind, const std::vector<Gst_Code>& rows) {
     const Code_Table t = Table_Of(kind);
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3, SUPPLY_TYPE) VALUES (?, ?, ?)")
-                               .arg(QLatin1String(t.table), QLatin1String(t.code), QLatin1String(t.desc));
-    const QString update = QStringLiteral("UPDATE %1 SET %3 = ?, SUPPLY_TYPE = ? WHERE %2 = ?")
-                               .arg(QLatin1String(t.table), QLatin1String(t.code), QLatin1String(t.desc));
+    const QString table = QLatin1String(t.table), code = QLatin1String(t.code), desc = QLatin1String(t.desc);
     for (const Gst_Code& r : rows) {
         if (!r.stored) {
-            c.Execute(insert, {r.code, r.description, r.gstType});
-        } else if (c.Execute(update, {r.description.trimmed(), r.gstType, r.code}) == 0) {
+            orv::db::Row(table)
+                .Set(code, r.code)
+                .Set(desc, r.description)
+                .Set(QStringLiteral("SUPPLY_TYPE"), r.gstType)
+                .Insert(c);
+        } else if (orv::db::Row(table)
+                       .Set(desc, r.description.trimmed())
+                       .Set(QStringLiteral("SUPPLY_TYPE"), r.gstType)
+                       .Update_Any(c, code + QStringLiteral(" = ?"), {r.code}) == 0) {
             // Deleted by someone else since the grid was filled.
             throw orv::db::DbError(-1, QStringLiteral("Code ") + r.code + QStringLiteral(" is no longer in the table"));
         }
@@ -53,15 +58,27 @@ void Save_Gst_Services(orv::db::Connection& c, const std::vector<Gst_Service>& r
         const QString active = r.active.trimmed().isEmpty() ? QStringLiteral("Y") : r.active;
         if (!r.id) {
             const qint64 id = c.NextVal(QStringLiteral("seq_GST_Services_id"));
-            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GST_SERVICES (RS_SUPPLY_ID, RS_SUPPLY_TYPE, RS_DESCRIPTION, "
-                                     "RS_HSN_SAC, RS_GST_PERC, RS_CESS_PERC, RS_SUPPLY_ACTIVE_YN, RS_ENTERED_BY, "
-                                     "RS_ENTERED_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {id, r.kind, r.description, r.hsnSac, Opt(r.gstRate), Opt(r.cessRate), active, user, now});
-        } else if (c.Execute(QStringLiteral("UPDATE ZB_FIN_GST_SERVICES SET RS_SUPPLY_TYPE = ?, RS_DESCRIPTION = ?, "
-                                            "RS_HSN_SAC = ?, RS_GST_PERC = ?, RS_CESS_PERC = ?, RS_SUPPLY_ACTIVE_YN = ?, "
-                                            "RS_LAST_UPDATE_BY = ?, RS_LAST_UPDATE_DATE = ? WHERE RS_SUPPLY_ID = ?"),
-                             {r.kind, r.description.trimmed(), r.hsnSac, Opt(r.gstRate), Opt(r.cessRate), active, user,
-                              now, *r.id}) == 0) {
+            orv::db::Row(QStringLiteral("ZB_FIN_GST_SERVICES"))
+                .Set({{"RS_SUPPLY_ID", id},
+                      {"RS_SUPPLY_TYPE", r.kind},
+                      {"RS_DESCRIPTION", r.description},
+                      {"RS_HSN_SAC", r.hsnSac},
+                      {"RS_GST_PERC", Opt(r.gstRate)},
+                      {"RS_CESS_PERC", Opt(r.cessRate)},
+                      {"RS_SUPPLY_ACTIVE_YN", active},
+                      {"RS_ENTERED_BY", user},
+                      {"RS_ENTERED_DATE", now}})
+                .Insert(c);
+        } else if (orv::db::Row(QStringLiteral("ZB_FIN_GST_SERVICES"))
+                       .Set({{"RS_SUPPLY_TYPE", r.kind},
+                             {"RS_DESCRIPTION", r.description.trimmed()},
+                             {"RS_HSN_SAC", r.hsnSac},
+                             {"RS_GST_PERC", Opt(r.gstRate)},
+                             {"RS_CESS_PERC", Opt(r.cessRate)},
+                             {"RS_SUPPLY_ACTIVE_YN", active},
+                             {"RS_LAST_UPDATE_BY", user},
+                             {"RS_LAST_UPDATE_DATE", now}})
+                       .Update_Any(c, QStringLiteral("RS_SUPPLY_ID = ?"), {*r.id}) == 0) {
             throw orv::db::DbError(-1, QStringLiteral("Service ") + QString::number(*r.id) +
                                            QStringLiteral(" is no longer in the table"));
         }

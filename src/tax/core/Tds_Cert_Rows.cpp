@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 
 #include <QHash>
@@ -271,6 +272,15 @@ void Lock_Pending_Rows(orv::db::Connection& c, const Tds_Row_Filter& f) {
             values);
 }
 
+// The series' next number; a series of no account is the company's own
+// (its account column empty or NULL alike).
+void Set_Next_Cert_No(orv::db::Connection& c, int company, const QString& year, const QString& glCode, qint64 next) {
+    orv::db::Row(QStringLiteral("ZB_FIN_TDSCERT_BARREL"))
+        .Set(QStringLiteral("TB_NextNo"), next)
+        .Update_Any(c, QStringLiteral("TB_Company = ? AND TB_Year = ? AND COALESCE(TB_GLCode, ' ') = COALESCE(?, ' ')"),
+                    {company, year, glCode.isEmpty() ? QString(QLatin1String("")) : glCode});
+}
+
 QString Series_Name(const QString& year, const QString& gl) {
     return QStringLiteral("No certificate series for the year ") + year + QStringLiteral(" and GL Code ") + gl;
 }
@@ -336,9 +346,7 @@ Cert_Run_Result Generate_Certificates(orv::db::Connection& c, const Cert_Run_Arg
     Update_Tax_Rows(c, QStringLiteral("TX_TDS_CERT_PREFIX = ?, TX_TDS_CERT_DATE = ?, TX_TDS_CERT_NO = v.column3"),
                     {series->prefix, a.certDate}, QStringLiteral("ZB_FIN_TRXTAX.TX_TDS_CERT_NO IS NULL"), numbered,
                     QStringLiteral("A tax row was numbered by another user; nothing was generated."));
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TDSCERT_BARREL SET TB_NextNo = ? WHERE TB_Company = ? AND TB_Year = ?"
-                             " AND COALESCE(TB_GLCode, ' ') = COALESCE(?, ' ')"),
-              {last + 1, a.company, a.year, series->glCode.isEmpty() ? QString(QLatin1String("")) : series->glCode});
+    Set_Next_Cert_No(c, a.company, a.year, series->glCode, last + 1);
     result.first = first;
     result.last = last;
     return result;
@@ -376,10 +384,13 @@ int DeGenerate_Certificates(orv::db::Connection& c, const Cert_Run_Args& a) {
         if (all[0].Int() != inSelection.value(k)) continue;
         for (const auto& r : rows) {
             if (r.prefix != prefix || *r.certNo != no) continue;
-            const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXTAX SET TX_TDS_CERT_PREFIX = NULL, TX_TDS_CERT_NO = NULL,"
-                                                    " TX_TDS_CERT_DATE = NULL WHERE TX_TRXID = ? AND TX_SRNO = ?"
-                                                    " AND TX_TDS_CERT_NO = ? AND COALESCE(TX_TDS_CERT_PRINTED, 'N') <> 'Y'"),
-                                     {r.trxId, r.srNo, no});
+            const long n = orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
+                               .Set_Sql(QStringLiteral("TX_TDS_CERT_PREFIX"), QStringLiteral("NULL"))
+                               .Set_Sql(QStringLiteral("TX_TDS_CERT_NO"), QStringLiteral("NULL"))
+                               .Set_Sql(QStringLiteral("TX_TDS_CERT_DATE"), QStringLiteral("NULL"))
+                               .Update_Any(c, QStringLiteral("TX_TRXID = ? AND TX_SRNO = ? AND TX_TDS_CERT_NO = ?"
+                                                             " AND COALESCE(TX_TDS_CERT_PRINTED, 'N') <> 'Y'"),
+                                           {r.trxId, r.srNo, no});
             if (n != 1) throw DbError(-1, QStringLiteral("A certificate was changed by another user; nothing was taken back."));
             ++taken;
         }
@@ -387,10 +398,7 @@ int DeGenerate_Certificates(orv::db::Connection& c, const Cert_Run_Args& a) {
     if (series && taken > 0) {
         const qint64 next = std::max(series->start, Highest_Issued(c, a.company, a.year, *series) + 1);
         if (next < series->next)
-            c.Execute(QStringLiteral("UPDATE ZB_FIN_TDSCERT_BARREL SET TB_NextNo = ? WHERE TB_Company = ? AND TB_Year = ?"
-                                     " AND COALESCE(TB_GLCode, ' ') = COALESCE(?, ' ')"),
-                      {next, a.company, a.year,
-                       series->glCode.isEmpty() ? QString(QLatin1String("")) : series->glCode});
+            Set_Next_Cert_No(c, a.company, a.year, series->glCode, next);
     }
     return taken;
 }
@@ -408,11 +416,12 @@ void Mark_Certs_Printed(orv::db::Connection& c, const std::vector<Tax_Row_Key>& 
 void Save_Cert_Dates(orv::db::Connection& c, const std::vector<Cert_Date_Change>& changes) {
     for (const auto& ch : changes)
         for (const auto& k : ch.rows) {
-            const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXTAX SET TX_TDS_CERT_DATE = ? WHERE TX_TRXID = ?"
-                                                    " AND TX_SRNO = ? AND TX_TDS_CERT_NO = ?"
-                                                    " AND COALESCE(TX_TDS_CERT_PREFIX, ' ') = COALESCE(?, ' ')"),
-                                     {ch.date.isValid() ? QVariant(ch.date) : QVariant(), k.trxId, k.srNo, ch.certNo,
-                                      ch.prefix.isEmpty() ? QString(QLatin1String("")) : ch.prefix});
+            const long n = orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
+                               .Set(QStringLiteral("TX_TDS_CERT_DATE"), ch.date.isValid() ? QVariant(ch.date) : QVariant())
+                               .Update_Any(c, QStringLiteral("TX_TRXID = ? AND TX_SRNO = ? AND TX_TDS_CERT_NO = ?"
+                                                             " AND COALESCE(TX_TDS_CERT_PREFIX, ' ') = COALESCE(?, ' ')"),
+                                           {k.trxId, k.srNo, ch.certNo,
+                                            ch.prefix.isEmpty() ? QString(QLatin1String("")) : ch.prefix});
             if (n != 1)
                 throw DbError(-1, QStringLiteral("Certificate ") + ch.prefix + QString::number(ch.certNo) +
                                       QStringLiteral(" was changed by another user; no date was saved."));

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 
 #include <QHash>
@@ -152,15 +153,17 @@ void Write_Tds_Deposit(Connection& c, const std::vector<Tax_Key>& rows, const Td
     orv::db::Transaction trx(c);
     for (const Tax_Key& k : rows) {
         const QDate cd = d.Challan_Date(), td = d.Token_Date();
-        c.Execute(QStringLiteral(
-                      "UPDATE ZB_FIN_TRXTAX SET TX_TDS_CHALLAN_NO = ?, TX_TDS_CHALLAN_DATE = ?, TX_TOKEN_NO = ?,"
-                      " TX_TOKEN_DATE = ?, TX_TDS_CHALLAN_BANK = ?, TX_TDS_CHALLAN_BRANCH = ?,"
-                      " TX_TDS_VOUCHER_TRXID = ?, TX_TDS_VOUCHER_DESC = ? WHERE TX_TRXID = ? AND TX_SRNO = ?"),
-                  {d.Challan(), cd.isValid() ? QVariant(cd) : QVariant(QMetaType(QMetaType::QDate)), d.Token(),
-                   td.isValid() ? QVariant(td) : QVariant(QMetaType(QMetaType::QDate)), d.bank.trimmed(),
-                   d.branch.trimmed(),
-                   d.voucherTrxId ? QVariant(*d.voucherTrxId) : QVariant(QMetaType(QMetaType::LongLong)),
-                   d.voucherTrxId ? d.voucherDesc : QString(), k.trxId, k.srNo});
+        orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))
+            .Set({{"TX_TDS_CHALLAN_NO", d.Challan()},
+                  {"TX_TDS_CHALLAN_DATE", cd.isValid() ? QVariant(cd) : QVariant(QMetaType(QMetaType::QDate))},
+                  {"TX_TOKEN_NO", d.Token()},
+                  {"TX_TOKEN_DATE", td.isValid() ? QVariant(td) : QVariant(QMetaType(QMetaType::QDate))},
+                  {"TX_TDS_CHALLAN_BANK", d.bank.trimmed()},
+                  {"TX_TDS_CHALLAN_BRANCH", d.branch.trimmed()},
+                  {"TX_TDS_VOUCHER_TRXID",
+                   d.voucherTrxId ? QVariant(*d.voucherTrxId) : QVariant(QMetaType(QMetaType::LongLong))},
+                  {"TX_TDS_VOUCHER_DESC", d.voucherTrxId ? d.voucherDesc : QString()}})
+            .Update_Any(c, QStringLiteral("TX_TRXID = ? AND TX_SRNO = ?"), {k.trxId, k.srNo});
     }
     trx.Commit();
 }
@@ -195,17 +198,12 @@ void Save_Tds_Payee(Connection& c, const Tax_Key& key, const Tds_Payee& p) {
     c.LockTableForWrite(QStringLiteral("ZB_FIN_TDS_ADDRESS"));
     const Tds_Address& a = p.address;
     const QString status = p.taxStatus == QLatin1String("C") ? QStringLiteral("C") : QStringLiteral("O");
-    QVariantList values{a.name, a.add[0], a.add[1], a.add[2], a.add[3], a.add[4], a.state, a.pin, a.pan, status,
-                        key.trxId, key.srNo};
-    const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_TDS_ADDRESS SET TA_PARTYNAME = ?, TA_ADD1 = ?, TA_ADD2 = ?,"
-                                            " TA_ADD3 = ?, TA_ADD4 = ?, TA_ADD5 = ?, TA_STATE = ?, TA_PIN = ?,"
-                                            " TA_IT_PAN = ?, TA_TAX_STATUS = ? WHERE TA_TRXID = ? AND TA_SRNO = ?"),
-                             values);
-    if (n == 0)
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_TDS_ADDRESS (%1, TA_TRXID, TA_SRNO) VALUES (?, ?, ?, ?, ?, ?, ?,"
-                                 " ?, ?, ?, ?, ?)")
-                      .arg(QLatin1String(kPayeeColumns)),
-                  values);
+    orv::db::Row payee(QStringLiteral("ZB_FIN_TDS_ADDRESS"));
+    payee.Set(QStringLiteral("TA_PARTYNAME"), a.name);
+    for (int i = 0; i < 5; ++i) payee.Set(QStringLiteral("TA_ADD%1").arg(i + 1), a.add[i]);
+    payee.Set({{"TA_STATE", a.state}, {"TA_PIN", a.pin}, {"TA_IT_PAN", a.pan}, {"TA_TAX_STATUS", status}});
+    if (payee.Update_Any(c, QStringLiteral("TA_TRXID = ? AND TA_SRNO = ?"), {key.trxId, key.srNo}) == 0)
+        payee.Set({{"TA_TRXID", key.trxId}, {"TA_SRNO", key.srNo}}).Insert(c);
     trx.Commit();
 }
 
