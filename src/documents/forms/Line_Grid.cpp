@@ -1,5 +1,7 @@
 #include "documents/forms/Line_Grid.h"
 
+#include "documents/core/Line_Rules.h"
+
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/Header_Checks.h"
@@ -165,61 +167,6 @@ QString Blank_First_List(const QString& list) {
     return items.join(QLatin1Char('|'));
 }
 
-// The leading number of a text ("12.5abc" 12.5); 0 when it has none.
-double Leading_Number(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const auto m = re.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
-
-bool Is_Whole_Number(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^\\s*\\d{1,9}\\s*$"));
-    return re.match(text).hasMatch();
-}
-
-// Millionths, so that amounts of more than two decimals still add exactly
-// before the total is rounded to paise.
-qint64 Micros(double v) { return std::llround(v * 1e6); }
-qint64 Micros_To_Paise(qint64 micros) {
-    const qint64 q = micros / 10000, r = micros % 10000;
-    if (r >= 5000) return q + 1;
-    if (r <= -5000) return q - 1;
-    return q;
-}
-
-QString Number_Text(double v) {
-    // Plain decimal text, as a number is written into a cell.
-    QString s = QString::number(v, 'f', 6);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-    }
-    if (s == QLatin1String("-0")) s = QStringLiteral("0");
-    return s;
-}
-
-QString Field_Text(const orv::db::Field& f) {
-    if (f.IsNull()) return QString();
-    const QVariant& v = f.Value;
-    if (v.typeId() == QMetaType::QDate) return Date_Cell_Text(v.toDate());
-    if (v.typeId() == QMetaType::QDateTime) return Date_Cell_Text(v.toDateTime().date());
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return Number_Text(v.toDouble());
-    QString s = f.Str();
-    // Dates come back as ISO text from both backends.
-    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
-    if (iso.match(s).hasMatch()) return Date_Cell_Text(f.Date());
-    static const QRegularExpression num(QStringLiteral("^-?\\d+\\.\\d+$"));
-    if (num.match(s).hasMatch()) return Number_Text(s.toDouble());
-    return s;
-}
-
-int Doc_Code_Number(const QString& docCode) { return static_cast<int>(Leading_Number(docCode)); }
-
-const char* const kGlListColumns =
-    "GM_GLCODE AS GLCode, GM_GLDESC AS Description, GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, "
-    "GM_ACC_TYPE, GM_LOCK_ACTIVITY, GM_STD_NARRATION, GM_LOCK_TEAM, GM_TDS_APPL_YN, GM_LOCK_EMPLOYEE";
-
-bool Null_Or_N(const QString& v) { return v.isEmpty() || v == QLatin1String("N"); }
 
 } // namespace
 
@@ -310,29 +257,6 @@ void Line_Grid::Set_Header_Party(const QString& code, const QString& type) {
     headerPartyType_ = type;
     partyTdsCode_.clear();
     partyTdsRate_ = 0;
-}
-
-QVariantList Line_Grid::Security_Gl_Codes() const {
-    // The session keeps the codes as quoted literals; each is bound here. An
-    // empty item stands for an unset parameter and matches no GL code.
-    QVariantList out;
-    const QString& list = g_SecurityGLList;
-    int i = 0;
-    while (i < list.size()) {
-        if (list[i] != QLatin1Char('\'')) { ++i; continue; }
-        QString code;
-        ++i;
-        while (i < list.size()) {
-            if (list[i] == QLatin1Char('\'')) {
-                if (i + 1 < list.size() && list[i + 1] == QLatin1Char('\'')) { code += QLatin1Char('\''); i += 2; continue; }
-                ++i;
-                break;
-            }
-            code += list[i++];
-        }
-        if (!code.isEmpty()) out << code;
-    }
-    return out;
 }
 
 // ---------------------------------------------------------------- figures
@@ -431,51 +355,9 @@ void Line_Grid::Mark_Rows_Saved() {
 
 namespace {
 
-// Whether a cell of a line may be edited: the rules of entering a cell,
-// also asked by F9 and F4, which act only on a cell open to editing.
-bool Cell_Editable(const orv::ui::VSFlexGrid& g, int r, int c) {
-    auto T = [&](int cc) { return g.TextMatrix(r, cc); };
-    const bool tax = !T(col::TaxType).isEmpty();
-    const bool inventory = T(col::InventoryFlag) == QLatin1String("Y");
-    bool ok = true;
-    if (c == col::SrNo || c == col::BalanceQty) ok = false;
-    else if (c == col::Amount || c == col::DrCr) ok = !tax;
-    else if (c == col::AmountDr || c == col::AmountCr) ok = !tax && !inventory;
-    else if (c == col::DealNo && T(col::Form) == QLatin1String(" ")) ok = false;
-    else if (c == col::PartyType) ok = T(col::PartyAppl) == QLatin1String("N") && !T(col::GLCode).isEmpty();
-    else if (c >= col::TaxType && c <= col::TaxPerc) ok = false;
-    if (ok && c == col::AmountDr && g.ValueMatrix(r, col::AmountCr) != 0) ok = false;
-    if (ok && c == col::AmountCr && g.ValueMatrix(r, col::AmountDr) != 0) ok = false;
-    if (ok && c == col::LinkDocNo && Null_Or_N(T(col::PartyAppl))) ok = false;
-    if (ok && (c == col::Amount || c == col::DrCr || c == col::AmountDr || c == col::AmountCr) &&
-        !T(col::LinkDocNo).isEmpty())
-        ok = false;
-    if (ok && c == col::DealNo) {
-        const QString form = T(col::Form);
-        // A segment without a description names no form: an empty Form
-        // never opens the deal number.
-        ok = !form.isEmpty() &&
-             (form == Get_Segment_Desc(QStringLiteral("A")) || form == Get_Segment_Desc(QStringLiteral("B")) ||
-              form == Get_Segment_Desc(QStringLiteral("P")));
-    }
-    if (ok && c == col::Form && !T(col::GLFormType).isEmpty()) ok = false;
-    if (T(col::UpdateFlag) == QLatin1String("U")) {
-        ok = !inventory && c != col::SrNo;
-        if (c == col::GLCode || c == col::Shares || c == col::Rate || c == col::Amount || c == col::DrCr ||
-            c == col::AmountDr || c == col::AmountCr)
-            ok = false;
-    }
-    if (c == col::Team) ok = T(col::LockTeam).isEmpty();
-    return ok;
-}
-
-bool Is_List_Column(int c) {
-    switch (c) {
-    case 1: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 13: case 16: case 17: case 20:
-        return true;
-    default:
-        return false;
-    }
+// A row of the grid as the line rules read it.
+Line_Cells Cells_Of(const orv::ui::VSFlexGrid& g, int r) {
+    return {[&g, r](int c) { return g.TextMatrix(r, c); }, [&g, r](int c) { return g.ValueMatrix(r, c); }};
 }
 
 } // namespace
@@ -484,7 +366,7 @@ void Line_Grid::Prepare_Grid_Cell() {
     auto& g = grid_;
     const int r = g.Row(), c = g.Col();
     if (r < g.FixedRows() || c < 0) return;
-    g.SetEditable(Cell_Editable(g, r, c) ? 2 : 0);
+    g.SetEditable(Cell_Editable(Cells_Of(g, r), c) ? 2 : 0);
 
     const QString d = g.TextMatrix(r, col::GLDesc);
     if (Is_List_Column(c)) {
@@ -516,43 +398,6 @@ void Line_Grid::Prepare_Grid_Cell() {
 
 // ---------------------------------------------------------------- validation
 
-std::pair<QString, QVariantList> Line_Grid::Gl_Query(const QString* code, const Line_Args& a) const {
-    // The GL codes a line may take: for a typed code (code given) or for the
-    // F9 list (code null).
-    QString sql = QStringLiteral("SELECT %1 FROM ZB_GLMST WHERE GM_BANK_CODE IS NULL"
-                                 " AND (GM_COMPANY_LOCK IS NULL OR GM_COMPANY_LOCK = ?) AND GM_ACTIVE_YN = 'Y'")
-                      .arg(QLatin1String(kGlListColumns));
-    orv::db::Sql_Filter f;
-    QVariantList values{a.company};
-    if (code) f.And(QStringLiteral("GM_GLCODE = ?"), {*code});
-    if (a.systemLine == QLatin1String("Y")) f.And(QStringLiteral("(GM_TAXTYPE IS NULL OR GM_TAXTYPE = 'N')"));
-    const QString partyOk = QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N' OR GM_PARTY_APPL = ?)");
-    if (Is_DrCr_Layout()) {
-        if (!a.headerPartyType.isEmpty()) f.And(partyOk, {a.headerPartyType});
-        f.And(QStringLiteral("(GM_JV_LOCK IS NULL OR GM_JV_LOCK = 'N')"));
-        // The equity journal's lines buy and sell shares on inventory GL codes.
-        if (a.docCode.isEmpty() || Doc_Code_Number(a.docCode) != 19)
-            f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
-        f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
-        if (a.keepSecurities == 0) f.And(orv::db::Not_In(QStringLiteral("GM_GLCODE"), Security_Gl_Codes()));
-    } else {
-        f.And(orv::db::Not_In(QStringLiteral("GM_GLCODE"), Security_Gl_Codes()));
-        f.And(partyOk, {a.headerPartyType});
-        f.And(QStringLiteral("(GM_DUMMY_FLG IS NULL OR GM_DUMMY_FLG = 'N')"));
-        const int number = Doc_Code_Number(a.docCode);
-        if (!a.docCode.isEmpty() && number == 7) {
-            f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
-        } else {
-            f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
-            if (!a.docCode.isEmpty() && number == 20)
-                f.And(QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N')"));
-        }
-    }
-    // A user who may not see the salary GL codes neither lists nor types them.
-    f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
-    return {sql + f.text + QStringLiteral(" ORDER BY GM_GLCODE"), values + f.values};
-}
-
 void Line_Grid::Write_Gl_Columns(int row, const QStringList& gl) {
     // gl: the twelve columns of the GL list, in its order.
     auto& g = grid_;
@@ -571,17 +416,6 @@ void Line_Grid::Write_Gl_Columns(int row, const QStringList& gl) {
     g.SetTextMatrix(row, col::PartyType, Party_Type_Name(gl[3]));
 }
 
-bool Line_Grid::Service_Tax_Refused(const QString& taxType) {
-    if (headerPartyType_ != QLatin1String("S") || headerPartyCode_.isEmpty() || taxType != QLatin1String("S"))
-        return false;
-    Recordset rs;
-    Init_Recordset(rs);
-    rs.Open(QStringLiteral("SELECT SM_CATEGORY FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {headerPartyCode_});
-    if (rs.RecordCount() == 0 || !rs[0].Str().isEmpty()) return false;
-    MsgBox(QStringLiteral("Category is not attached to supplier, Service tax glcode cannot be used"));
-    return true;
-}
-
 bool Line_Grid::Ask_Details(int row, const Line_Args& a) {
     // The line details dialog for the new GL code; false when the line must
     // lose its GL code (cancelled, or the asset year closed).
@@ -591,6 +425,12 @@ bool Line_Grid::Ask_Details(int row, const Line_Args& a) {
                              QString());
     return !(grid_.TextMatrix(row, col::FillGL) != QLatin1String("Y") &&
              Ent_Referances::Flg_Cancel == QLatin1String("C"));
+}
+
+bool Line_Grid::Service_Tax_Refused(const QString& taxType) {
+    if (!Supplier_Lacks_Category(headerPartyType_, headerPartyCode_, taxType)) return false;
+    MsgBox(QStringLiteral("Category is not attached to supplier, Service tax glcode cannot be used"));
+    return true;
 }
 
 void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
@@ -605,7 +445,7 @@ void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
     QStringList gl;
     const bool system = a.systemLine == QLatin1String("Y");
     {
-        const auto [sql, values] = Gl_Query(&text, a);
+        const auto [sql, values] = Gl_Query(&text, a, Is_DrCr_Layout());
         Recordset rs;
         Init_Recordset(rs);
         rs.Open(sql, values);
@@ -647,46 +487,6 @@ void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
 
 namespace {
 
-struct Party_Master {
-    const char* name;
-    const char* sql;   // one '?' or two (as typed, upper case)
-    int params;        // 1 typed, 2 typed and upper case, 3 upper case only, 0 a number
-    const char* message;
-};
-
-const Party_Master kPartyMasters[] = {
-    {"Client", "SELECT CM_CLIENT_NO FROM ZB_CLIENTMST WHERE CM_CLIENT_NO = ? OR CM_CLIENT_NO = ?", 2,
-     "Invalid Client"},
-    {"Issuer", "SELECT SC_SECURITY_ID FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?", 0, "Invalid Issuer"},
-    {"Supplier",
-     "SELECT SM_SUPPLIER_CODE FROM ZB_SUPLMST WHERE UPPER(SM_SUPPLIER_CODE) = ? AND SM_ACTIVE_YN = 'Y'", 3,
-     "Invalid Supplier"},
-    {"Employee",
-     "SELECT EM_EMP_CODE, EM_TEAM, EM_LOCATION_CODE FROM ZB_EMPMST WHERE EM_EMP_CODE = ? OR EM_EMP_CODE = ?", 2,
-     "Invalid Employee"},
-    {"Depositor", "SELECT DE_CODE FROM ZB_DEPOSITORS WHERE DE_CODE = ? OR DE_CODE = ?", 2, "Invalid Depositor"},
-    {"Other Parties", "SELECT OP_PARTY_CODE FROM ZB_OTHER_PARTIES WHERE OP_PARTY_CODE = ?", 0,
-     "Invalid Other Parties"},
-};
-
-// Looks the text up in a party master; false (nothing read) when it is not there.
-bool Find_Party(const Party_Master& m, const QString& text, Recordset& rs) {
-    QVariantList values;
-    switch (m.params) {
-    case 0:
-        // Numeric codes: a text that is no number names no party.
-        if (!Is_Whole_Number(text)) return false;
-        values << text.trimmed().toLongLong();
-        break;
-    case 2: values << text << text.toUpper(); break;
-    case 3: values << text.toUpper(); break;
-    default: values << text;
-    }
-    Init_Recordset(rs);
-    rs.Open(QString::fromLatin1(m.sql), values);
-    return rs.RecordCount() > 0;
-}
-
 // An employee taken on a line brings its location, and its team unless the
 // line's GL code locks the team.
 void Employee_Place(orv::ui::VSFlexGrid& g, int row, const QString& team, const QString& location) {
@@ -700,9 +500,7 @@ void Line_Grid::Validate_Party(int row, bool& cancel) {
     auto& g = grid_;
     const QString text = g.EditText();
     const QString type = Is_Equity_Layout() ? QStringLiteral("Supplier") : g.TextMatrix(row, col::PartyType);
-    const Party_Master* master = nullptr;
-    for (const auto& m : kPartyMasters)
-        if (type == QLatin1String(m.name)) master = &m;
+    const Party_Master* master = Party_Master_Named(type);
     if (!master) return;
     Recordset rs;
     if (!Find_Party(*master, text, rs)) {
@@ -719,7 +517,7 @@ void Line_Grid::Validate_Employee(int row, bool& cancel) {
     const QString text = g.EditText();
     if (text.isEmpty()) return;
     Recordset rs;
-    if (!Find_Party(kPartyMasters[3], text, rs)) {
+    if (!Find_Party(Employee_Master(), text, rs)) {
         MsgBox(QStringLiteral("Invalid Employee"));
         cancel = true;
         return;
@@ -899,7 +697,7 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
     case col::ForClient: {
         if (text.isEmpty()) break;
         Recordset rs;
-        if (!Find_Party(kPartyMasters[0], text, rs)) {
+        if (!Find_Party(Client_Master(), text, rs)) {
             MsgBox(QStringLiteral("Invalid Client"));
             cancel = true;
         } else {
@@ -994,7 +792,7 @@ bool Line_Grid::Pick_Gl(const Line_Args& a) {
             values = QVariantList{a.company, a.trxType} + salary.values;
         }
     }
-    if (sql.isEmpty()) std::tie(sql, values) = Gl_Query(nullptr, a);
+    if (sql.isEmpty()) std::tie(sql, values) = Gl_Query(nullptr, a, Is_DrCr_Layout());
     orv::ui::Lov_Picker lov;
     lov.Show_List(sql, values, App_Conn(), 2, QStringLiteral("Select GLCode"), 500, 500);
     const auto pick = Get_Lov_Object();
@@ -1198,7 +996,7 @@ void Line_Grid::Handle_Grid_Key(int keyCode, int, const Line_Args& a) {
     if (r < g.FixedRows()) return;
     // F9 and F4 act only on a cell the user may edit now: a stored line's
     // GL code or a locked team is never replaced by a pick or a copy.
-    const bool editable = Cell_Editable(g, r, g.Col());
+    const bool editable = Cell_Editable(Cells_Of(g, r), g.Col());
     if (keyCode == vbKeyF9 && g.Col() == col::GLCode) {
         if (editable && !Pick_Gl(a)) return;
     } else if (keyCode == vbKeyF9 && (g.Col() == col::Party || g.Col() == col::Employee ||
@@ -1759,7 +1557,7 @@ void Line_Grid::Wire(Line_Form_Hooks hooks) {
         // The particulars hold no more than TM_PARTICULARS does.
         grid_.SetEditMaxLength(c == col::Particulars ? 2000 : 0);
         if (grid_.TextMatrix(row, col::SrNo).isEmpty()) Prepare_Grid_Cell();
-        if (!Cell_Editable(grid_, row, c)) cancel = true;
+        if (!Cell_Editable(Cells_Of(grid_, row), c)) cancel = true;
     });
     On(&grid_, &VSFlexGrid::ValidateEdit, &form_, [this, show](int row, int c, bool& cancel) {
         if (hooks_.before_validate && !hooks_.before_validate(row, c)) {
@@ -1814,7 +1612,7 @@ bool Line_Grid::Apply_Gl_Code(int row, const QString& code, const Line_Args& a) 
     if (code.isEmpty()) return false;
     QStringList gl;
     {
-        const auto [sql, values] = Gl_Query(&code, a);
+        const auto [sql, values] = Gl_Query(&code, a, Is_DrCr_Layout());
         orv::db::Recordset rs;
         Init_Recordset(rs);
         rs.Open(sql, values);
