@@ -93,9 +93,7 @@ bool Cell_Editable(const Line_Cells& line, int c) {
         const QString form = T(col::Form);
         // A segment without a description names no form: an empty Form
         // never opens the deal number.
-        ok = !form.isEmpty() &&
-             (form == Get_Segment_Desc(QStringLiteral("A")) || form == Get_Segment_Desc(QStringLiteral("B")) ||
-              form == Get_Segment_Desc(QStringLiteral("P")));
+        ok = !form.isEmpty() && !Deal_Segment(form).isEmpty();
     }
     if (ok && c == col::Form && !T(col::GLFormType).isEmpty()) ok = false;
     if (T(col::UpdateFlag) == QLatin1String("U")) {
@@ -230,6 +228,104 @@ bool Find_Party(const Party_Master& m, const QString& text, Recordset& rs) {
     Init_Recordset(rs);
     rs.Open(QString::fromLatin1(m.sql), values);
     return rs.RecordCount() > 0;
+}
+
+bool Find_Place(int recType, const QString& text, Recordset& rs) {
+    Init_Recordset(rs);
+    // Code 00 is the row that names the lookup type: never a code of it.
+    rs.Open(QStringLiteral("SELECT SM_CODE, SM_REF FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00'"
+                           " AND (SM_CODE = ? OR SM_CODE = ?)"),
+            {recType, text, text.toUpper()});
+    return rs.RecordCount() > 0;
+}
+
+bool Code_Exists(int c, const QString& text, const QString& equityGroup) {
+    QString sql;
+    QVariantList values;
+    const bool numeric = c == col::Security || c == col::IssueSeries || c == col::Equity;
+    if (numeric) {
+        if (!Is_Whole_Number(text)) return false;
+        values << text.trimmed().toLongLong();
+    }
+    switch (c) {
+    case col::Security: sql = QStringLiteral("SELECT 1 FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?"); break;
+    case col::IssueSeries:
+        sql = QStringLiteral("SELECT 1 FROM QV_ISSUE_SERIES S, QV_ISSUERMST I"
+                             " WHERE S.IS_ID = I.IM_ID AND S.IS_ISSUE_SERIES_ID = ?");
+        break;
+    case col::Equity: sql = QStringLiteral("SELECT 1 FROM ZB_EQUITYMST WHERE EM_ID = ?"); break;
+    case col::StkExch:
+    case col::EquityGroup:
+    case col::MarginType:
+        sql = QStringLiteral("SELECT 1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' AND SM_CODE = ?");
+        values << (c == col::StkExch ? 18 : c == col::EquityGroup ? 24 : 25) << text;
+        break;
+    case col::EquityType:
+        sql = QStringLiteral("SELECT 1 FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? AND EQ_TYPE = ?");
+        values << equityGroup << text;
+        break;
+    default: return true;
+    }
+    Recordset rs;
+    Init_Recordset(rs);
+    rs.Open(sql, values);
+    return rs.RecordCount() > 0;
+}
+
+QString Deal_Segment(const QString& form) {
+    for (const char* s : {"A", "B", "P"})
+        if (form == Get_Segment_Desc(QLatin1String(s))) return QLatin1String(s);
+    return QString();
+}
+
+QString Deal_Table(const QString& segment) {
+    if (segment == QLatin1String("A")) return QStringLiteral("ZB_DEALSLIP_A");
+    if (segment == QLatin1String("B")) return QStringLiteral("ZB_DEALSLIP_B");
+    if (segment == QLatin1String("P")) return QStringLiteral("QV_DEALSLIP");
+    return QString();
+}
+
+QString Find_Deal(const QString& segment, const QString& dealNo, int company, Recordset& rs) {
+    Init_Recordset(rs);
+    if (segment == QLatin1String("P"))
+        rs.Open(QStringLiteral("SELECT D.DL_TRXID, D.DL_DEAL_SLIP_NO, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_DATE,"
+                               " D.DL_ISSUE_SERIES_ID, I.IM_ISSUER, S.IS_SERIES"
+                               " FROM QV_DEALSLIP D, QV_ISSUE_SERIES S, QV_ISSUERMST I"
+                               " WHERE D.DL_ISSUE_SERIES_ID = S.IS_ISSUE_SERIES_ID AND S.IS_ID = I.IM_ID"
+                               " AND D.DL_DEAL_SLIP_NO = ?"),
+                {dealNo});
+    else
+        rs.Open(QStringLiteral("SELECT D.DL_TRXID, D.DL_DEAL_SLIP_NO, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_DATE,"
+                               " D.DL_SECURITY_ID, S.SC_SHORTNAME, D.DL_FACE_VALUE%1"
+                               " FROM %2 D, ZB_SECURITYMST S WHERE D.DL_SECURITY_ID = S.SC_SECURITY_ID"
+                               " AND D.DL_DEAL_SLIP_NO = ?")
+                    .arg(segment == QLatin1String("B") ? QStringLiteral(", D.DL_CONTRACT_NO") : QString(),
+                         Deal_Table(segment)),
+                {dealNo});
+    if (rs.RecordCount() == 0) return QStringLiteral("No such deal exists");
+    const QString status = rs[QStringLiteral("DL_STATUS")].Str();
+    if (status == QLatin1String("C")) return QStringLiteral("Deal Cancelled");
+    if (status == QLatin1String("P")) return QStringLiteral("Deal not confirmed");
+    if (rs[QStringLiteral("DL_COMPANY")].Lng() != company) return QStringLiteral("Company different");
+    return QString();
+}
+
+QString Contract_Date_Refusal(int company, const QString& group, const QDate& date) {
+    static const QStringList groups{"01", "02", "03", "04"};
+    // A group other than "01" to "04" has no year status of its own: the
+    // date is then only checked against the company's periods.
+    const QString status = groups.contains(group) ? QStringLiteral("GC_EQUITYYEAR_STATUS_") + group
+                                                  : QStringLiteral("NULL");
+    Recordset rs;
+    Init_Recordset(rs);
+    rs.Open(QStringLiteral("SELECT %1 AS YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
+                           " AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ?")
+                .arg(status),
+            {company, date.addDays(1), date});
+    if (rs.RecordCount() == 0) return QStringLiteral("Invalid contract date");
+    if (rs[QStringLiteral("YEAR_STATUS")].Str() == QLatin1String("C"))
+        return QStringLiteral("Equity Year is closed ,cannot enter transactions");
+    return QString();
 }
 
 } // namespace orv::entry

@@ -88,4 +88,29 @@ const Party_Master& Employee_Master();
 // Looks the text up in a party master; false (nothing read) when it is not there.
 bool Find_Party(const Party_Master& m, const QString& text, orv::db::Recordset& rs);
 
+// A team (lookup type 10) or location (type 6) as typed or in upper case;
+// false (nothing read) when there is none. rs holds SM_CODE and SM_REF (a
+// team's activity).
+bool Find_Place(int recType, const QString& text, orv::db::Recordset& rs);
+// Whether the master of a code column (Security, IssueSeries, StkExch,
+// EquityGroup, MarginType, EquityType of the line's equity group, Equity)
+// holds the typed code; a numeric master's text that is no number is none.
+bool Code_Exists(int c, const QString& text, const QString& equityGroup = QString());
+
+// The deal segment ("A", "B", "P") whose description a line's Form shows;
+// empty for none.
+QString Deal_Segment(const QString& form);
+// The deal slips of a segment; empty for none.
+QString Deal_Table(const QString& segment);
+// The deal a line names by its slip number in a segment, with its status,
+// company, date and what the particulars show of it (DL_TRXID,
+// DL_DEAL_SLIP_NO, DL_STATUS, DL_COMPANY, DL_DEAL_DATE, then ISSUE_SERIES_ID,
+// IM_ISSUER, IS_SERIES for "P", or DL_SECURITY_ID, SC_SHORTNAME,
+// DL_FACE_VALUE and for "B" DL_CONTRACT_NO); the refusal when it may not be
+// taken on a line of the company, else empty.
+QString Find_Deal(const QString& segment, const QString& dealNo, int company, orv::db::Recordset& rs);
+// The refusal of an equity contract date for the company and equity group:
+// outside its periods, or in a closed equity year; empty when it may be taken.
+QString Contract_Date_Refusal(int company, const QString& group, const QDate& date);
+
 } // namespace orv::entry

@@ -530,19 +530,14 @@ void Line_Grid::Validate_Team(int row, bool& cancel) {
     const QString text = g.EditText();
     if (text.isEmpty()) return;
     Recordset rs;
-    Init_Recordset(rs);
-    // Code 00 is the row that names the lookup type: never a team.
-    rs.Open(QStringLiteral("SELECT SM_CODE, SM_REF FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE <> '00'"
-                           " AND (SM_CODE = ? OR SM_CODE = ?)"),
-            {text, text.toUpper()});
-    if (rs.RecordCount() == 0) {
+    if (!Find_Place(10, text, rs)) {
         MsgBox(QStringLiteral("Invalid Team"));
         cancel = true;
         return;
     }
-    g.SetEditText(rs[0].Str());
+    g.SetEditText(rs[QStringLiteral("SM_CODE")].Str());
     if (g.TextMatrix(g.Row(), col::GLFormType).isEmpty()) {
-        const QString ref = rs[1].Str();
+        const QString ref = rs[QStringLiteral("SM_REF")].Str();
         g.SetTextMatrix(row, col::Form, ref.isEmpty() ? QString() : Get_Segment_Desc(ref));
         g.SetTextMatrix(row, col::TeamFormType, ref);
     }
@@ -558,56 +553,37 @@ void Line_Grid::Validate_Deal(int row, bool& cancel, int company) {
         cancel = true;
         return;
     }
-    QString segment;
-    for (const char* s : {"A", "B", "P"})
-        if (segment.isEmpty() && form == Get_Segment_Desc(QLatin1String(s))) segment = QLatin1String(s);
+    const QString segment = Deal_Segment(form);
     if (segment.isEmpty()) {
         cancel = true;
         return;
     }
     Recordset rs;
-    Init_Recordset(rs);
-    if (segment == QLatin1String("P"))
-        rs.Open(QStringLiteral("SELECT D.DL_TRXID, D.DL_DEAL_SLIP_NO, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_DATE,"
-                               " D.DL_ISSUE_SERIES_ID, I.IM_ISSUER, S.IS_SERIES"
-                               " FROM QV_DEALSLIP D, QV_ISSUE_SERIES S, QV_ISSUERMST I"
-                               " WHERE D.DL_ISSUE_SERIES_ID = S.IS_ISSUE_SERIES_ID AND S.IS_ID = I.IM_ID"
-                               " AND D.DL_DEAL_SLIP_NO = ?"),
-                {text});
-    else
-        rs.Open(QStringLiteral("SELECT D.DL_TRXID, D.DL_DEAL_SLIP_NO, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_DATE,"
-                               " D.DL_SECURITY_ID, S.SC_SHORTNAME, D.DL_FACE_VALUE%1"
-                               " FROM %2 D, ZB_SECURITYMST S WHERE D.DL_SECURITY_ID = S.SC_SECURITY_ID"
-                               " AND D.DL_DEAL_SLIP_NO = ?")
-                    .arg(segment == QLatin1String("B") ? QStringLiteral(", D.DL_CONTRACT_NO") : QString(),
-                         segment == QLatin1String("B") ? QStringLiteral("ZB_DEALSLIP_B")
-                                                       : QStringLiteral("ZB_DEALSLIP_A")),
-                {text});
-    QString message;
-    if (rs.RecordCount() == 0) message = QStringLiteral("No such deal exists");
-    else if (rs[2].Str() == QLatin1String("C")) message = QStringLiteral("Deal Cancelled");
-    else if (rs[2].Str() == QLatin1String("P")) message = QStringLiteral("Deal not confirmed");
-    else if (rs[3].Lng() != company) message = QStringLiteral("Company different");
+    const QString message = Find_Deal(segment, text, company, rs);
     if (!message.isEmpty()) {
         MsgBox(message);
         cancel = true;
         return;
     }
-    g.SetTextMatrix(row, col::DealId, rs[0].Str());
+    g.SetTextMatrix(row, col::DealId, rs[QStringLiteral("DL_TRXID")].Str());
     const QString crlf = QStringLiteral("\r\n");
-    const QString head = QStringLiteral("DealNo(") + form + QStringLiteral("):") + rs[1].Str() +
-                         QStringLiteral(" Date: ") + Format_Sql_Date(rs[4].Date());
+    const QString head = QStringLiteral("DealNo(") + form + QStringLiteral("):") +
+                         rs[QStringLiteral("DL_DEAL_SLIP_NO")].Str() + QStringLiteral(" Date: ") +
+                         Format_Sql_Date(rs[QStringLiteral("DL_DEAL_DATE")].Date());
     const QString before = g.TextMatrix(row, col::Particulars);
     if (segment == QLatin1String("P")) {
-        g.SetTextMatrix(row, col::IssueSeries, rs[5].Str());
-        g.SetTextMatrix(row, col::Particulars, head + crlf + rs[6].Str() + QStringLiteral("/") + rs[7].Str() +
+        g.SetTextMatrix(row, col::IssueSeries, rs[QStringLiteral("DL_ISSUE_SERIES_ID")].Str());
+        g.SetTextMatrix(row, col::Particulars, head + crlf + rs[QStringLiteral("IM_ISSUER")].Str() +
+                                                   QStringLiteral("/") + rs[QStringLiteral("IS_SERIES")].Str() +
                                                    QStringLiteral(" ") + crlf + before);
     } else {
-        g.SetTextMatrix(row, col::Security, rs[5].Str());
-        const QString contract =
-            segment == QLatin1String("B") ? QStringLiteral(" Contract:") + rs[8].Str() : QString();
-        g.SetTextMatrix(row, col::Particulars, head + contract + crlf + rs[6].Str() + QStringLiteral(" FV:") +
-                                                   QString::number(std::llround(rs[7].Dbl())) + crlf + before);
+        g.SetTextMatrix(row, col::Security, rs[QStringLiteral("DL_SECURITY_ID")].Str());
+        const QString contract = segment == QLatin1String("B")
+                                     ? QStringLiteral(" Contract:") + rs[QStringLiteral("DL_CONTRACT_NO")].Str()
+                                     : QString();
+        g.SetTextMatrix(row, col::Particulars,
+                        head + contract + crlf + rs[QStringLiteral("SC_SHORTNAME")].Str() + QStringLiteral(" FV:") +
+                            QString::number(std::llround(rs[QStringLiteral("DL_FACE_VALUE")].Dbl())) + crlf + before);
     }
 }
 
@@ -625,24 +601,9 @@ void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
         cancel = true;
         return;
     }
-    static const QStringList groups{"01", "02", "03", "04"};
-    // A group other than "01" to "04" has no year status of its own: the
-    // date is then only checked against the company's periods.
-    const QString status = groups.contains(group) ? QStringLiteral("GC_EQUITYYEAR_STATUS_") + group
-                                                  : QStringLiteral("NULL");
-    Recordset rs;
-    Init_Recordset(rs);
-    rs.Open(QStringLiteral("SELECT %1 FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
-                           " AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ?")
-                .arg(status),
-            {company, date.addDays(1), date});
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("Invalid contract date"));
-        cancel = true;
-        return;
-    }
-    if (rs[0].Str() == QLatin1String("C")) {
-        MsgBox(QStringLiteral("Equity Year is closed ,cannot enter transactions"));
+    const QString message = Contract_Date_Refusal(company, group, date);
+    if (!message.isEmpty()) {
+        MsgBox(message);
         cancel = true;
     }
 }
@@ -650,24 +611,11 @@ void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
 void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args& a) {
     auto& g = grid_;
     const QString text = g.EditText();
-    auto lookup = [&](const QString& sql, const QVariantList& values, const QString& message, int icon = 0) {
-        Recordset rs;
-        Init_Recordset(rs);
-        rs.Open(sql, values);
-        if (rs.RecordCount() == 0) {
-            MsgBox(message, vbOKOnly + icon);
-            cancel = true;
-            return false;
-        }
-        return true;
-    };
-    auto numeric_lookup = [&](const QString& sql, const QString& message) {
-        if (!Is_Whole_Number(text)) {
-            MsgBox(message);
-            cancel = true;
-            return;
-        }
-        lookup(sql, {text.trimmed().toLongLong()}, message);
+    // A code its master does not hold is refused with the column's message.
+    auto check = [&](const QString& message, const QString& group = QString()) {
+        if (Code_Exists(c, text, group)) return;
+        MsgBox(message);
+        cancel = true;
     };
     switch (c) {
     case col::GLCode: Validate_Gl(row, cancel, a); break;
@@ -677,22 +625,17 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
     case col::Location: {
         if (text.isEmpty()) break;
         Recordset rs;
-        Init_Recordset(rs);
-        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE <> '00'"
-                               " AND (SM_CODE = ? OR SM_CODE = ?)"),
-                {text, text.toUpper()});
-        if (rs.RecordCount() == 0) {
+        if (!Find_Place(6, text, rs)) {
             MsgBox(QStringLiteral("Invalid Location"));
             cancel = true;
         } else {
-            g.SetEditText(rs[0].Str());
+            g.SetEditText(rs[QStringLiteral("SM_CODE")].Str());
         }
         break;
     }
     case col::Security:
         if (!text.isEmpty())
-            numeric_lookup(QStringLiteral("SELECT 1 FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?"),
-                           QStringLiteral("Invalid Security"));
+            check(QStringLiteral("Invalid Security"));
         break;
     case col::ForClient: {
         if (text.isEmpty()) break;
@@ -707,20 +650,16 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
     }
     case col::IssueSeries:
         if (!text.isEmpty())
-            numeric_lookup(QStringLiteral("SELECT 1 FROM QV_ISSUE_SERIES S, QV_ISSUERMST I"
-                                          " WHERE S.IS_ID = I.IM_ID AND S.IS_ISSUE_SERIES_ID = ?"),
-                           QStringLiteral("Invalid Issue / Series"));
+            check(QStringLiteral("Invalid Issue / Series"));
         break;
     case col::StkExch:
     case col::EquityGroup:
     case col::MarginType: {
         if (text.isEmpty()) break;
-        const int type = c == col::StkExch ? 18 : c == col::EquityGroup ? 24 : 25;
         const QString message = c == col::StkExch      ? QStringLiteral("No such stock exchange exists")
                                 : c == col::EquityGroup ? QStringLiteral("No such equity group exists")
                                                         : QStringLiteral("No such margin type exists");
-        lookup(QStringLiteral("SELECT 1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' AND SM_CODE = ?"),
-               {type, text}, message);
+        check(message);
         break;
     }
     case col::EquityType: {
@@ -731,8 +670,7 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
             cancel = true;
             break;
         }
-        lookup(QStringLiteral("SELECT 1 FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? AND EQ_TYPE = ?"), {group, text},
-               QStringLiteral("No such equity type exists"));
+        check(QStringLiteral("No such equity type exists"), group);
         break;
     }
     case col::Equity:
@@ -742,8 +680,7 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
             cancel = true;
             break;
         }
-        lookup(QStringLiteral("SELECT 1 FROM ZB_EQUITYMST WHERE EM_ID = ?"), {text.trimmed().toLongLong()},
-               QStringLiteral("No such equity exists"));
+        check(QStringLiteral("No such equity exists"));
         break;
     case col::Form:
         g.SetTextMatrix(row, col::DealNo, QString());

@@ -61,10 +61,7 @@ bool Line_Grid::Load_Doc_Into_Grid(orv::db::Recordset& rs) {
         S(col::DealId, F("TM_DEAL_TRXID"));
         {
             const QString form = g.TextMatrix(r, col::Form), dealId = g.TextMatrix(r, col::DealId);
-            QString table;
-            if (!dealId.isEmpty() && form == Get_Segment_Desc(QStringLiteral("A"))) table = QStringLiteral("ZB_DEALSLIP_A");
-            else if (!dealId.isEmpty() && form == Get_Segment_Desc(QStringLiteral("B"))) table = QStringLiteral("ZB_DEALSLIP_B");
-            else if (!dealId.isEmpty() && form == Get_Segment_Desc(QStringLiteral("P"))) table = QStringLiteral("QV_DEALSLIP");
+            const QString table = dealId.isEmpty() ? QString() : Deal_Table(Deal_Segment(form));
             if (table.isEmpty()) {
                 S(col::DealNo, QString());
             } else {
