@@ -68,6 +68,15 @@ const char* const kGlListColumns =
     "GM_GLCODE AS GLCode, GM_GLDESC AS Description, GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, "
     "GM_ACC_TYPE, GM_LOCK_ACTIVITY, GM_STD_NARRATION, GM_LOCK_TEAM, GM_TDS_APPL_YN, GM_LOCK_EMPLOYEE";
 
+QStringList Gl_List_Row(const Recordset& rs) {
+    static const char* const names[] = {"GLCode",          "Description",   "GM_TAXTYPE",        "GM_PARTY_APPL",
+                                        "GM_DUMMY_FLG",    "GM_MAINTAIN_INV", "GM_ACC_TYPE",     "GM_LOCK_ACTIVITY",
+                                        "GM_STD_NARRATION", "GM_LOCK_TEAM",  "GM_TDS_APPL_YN",    "GM_LOCK_EMPLOYEE"};
+    QStringList row;
+    for (const char* name : names) row << rs[QLatin1String(name)].Str();
+    return row;
+}
+
 bool Null_Or_N(const QString& v) { return v.isEmpty() || v == QLatin1String("N"); }
 
 // ---------------------------------------------------------------- what a cell may take
@@ -189,17 +198,17 @@ bool Supplier_Lacks_Category(const QString& partyType, const QString& partyCode,
 namespace {
 
 const Party_Master kPartyMasters[] = {
-    {"Client", "SELECT CM_CLIENT_NO FROM ZB_CLIENTMST WHERE CM_CLIENT_NO = ? OR CM_CLIENT_NO = ?", 2,
+    {"Client", "SELECT CM_CLIENT_NO AS PARTY_CODE FROM ZB_CLIENTMST WHERE CM_CLIENT_NO = ? OR CM_CLIENT_NO = ?", 2,
      "Invalid Client"},
-    {"Issuer", "SELECT SC_SECURITY_ID FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?", 0, "Invalid Issuer"},
+    {"Issuer", "SELECT SC_SECURITY_ID AS PARTY_CODE FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?", 0, "Invalid Issuer"},
     {"Supplier",
-     "SELECT SM_SUPPLIER_CODE FROM ZB_SUPLMST WHERE UPPER(SM_SUPPLIER_CODE) = ? AND SM_ACTIVE_YN = 'Y'", 3,
+     "SELECT SM_SUPPLIER_CODE AS PARTY_CODE FROM ZB_SUPLMST WHERE UPPER(SM_SUPPLIER_CODE) = ? AND SM_ACTIVE_YN = 'Y'", 3,
      "Invalid Supplier"},
     {"Employee",
-     "SELECT EM_EMP_CODE, EM_TEAM, EM_LOCATION_CODE FROM ZB_EMPMST WHERE EM_EMP_CODE = ? OR EM_EMP_CODE = ?", 2,
+     "SELECT EM_EMP_CODE AS PARTY_CODE, EM_TEAM, EM_LOCATION_CODE FROM ZB_EMPMST WHERE EM_EMP_CODE = ? OR EM_EMP_CODE = ?", 2,
      "Invalid Employee"},
-    {"Depositor", "SELECT DE_CODE FROM ZB_DEPOSITORS WHERE DE_CODE = ? OR DE_CODE = ?", 2, "Invalid Depositor"},
-    {"Other Parties", "SELECT OP_PARTY_CODE FROM ZB_OTHER_PARTIES WHERE OP_PARTY_CODE = ?", 0,
+    {"Depositor", "SELECT DE_CODE AS PARTY_CODE FROM ZB_DEPOSITORS WHERE DE_CODE = ? OR DE_CODE = ?", 2, "Invalid Depositor"},
+    {"Other Parties", "SELECT OP_PARTY_CODE AS PARTY_CODE FROM ZB_OTHER_PARTIES WHERE OP_PARTY_CODE = ?", 0,
      "Invalid Other Parties"},
 };
 

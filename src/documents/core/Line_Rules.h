@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <utility>
@@ -63,6 +64,8 @@ bool Is_List_Column(int c);
 
 // The twelve columns of the GL list, in the order the grid copies them.
 extern const char* const kGlListColumns;
+// A row of that list, read by its column names, in the list's order.
+QStringList Gl_List_Row(const orv::db::Recordset& rs);
 // The session's securities GL codes, each a value to bind.
 QVariantList Security_Gl_Codes();
 // The GL codes a line may take: for a typed code (code given) or for the F9
@@ -85,7 +88,9 @@ struct Party_Master {
 const Party_Master* Party_Master_Named(const QString& name);
 const Party_Master& Client_Master();
 const Party_Master& Employee_Master();
-// Looks the text up in a party master; false (nothing read) when it is not there.
+// Looks the text up in a party master; false (nothing read) when it is not
+// there. rs holds the party's code as PARTY_CODE, an employee's EM_TEAM and
+// EM_LOCATION_CODE too.
 bool Find_Party(const Party_Master& m, const QString& text, orv::db::Recordset& rs);
 
 // A team (lookup type 10) or location (type 6) as typed or in upper case;

@@ -449,8 +449,7 @@ void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
         Recordset rs;
         Init_Recordset(rs);
         rs.Open(sql, values);
-        if (rs.RecordCount() > 0)
-            for (int i = 0; i < 12; ++i) gl << rs[i].Str();
+        if (rs.RecordCount() > 0) gl = Gl_List_Row(rs);
     }
     if (gl.isEmpty()) {
         MsgBox(QStringLiteral("Invalid GL code"));
@@ -508,8 +507,9 @@ void Line_Grid::Validate_Party(int row, bool& cancel) {
         cancel = true;
         return;
     }
-    g.SetEditText(rs[0].Str());
-    if (type == QLatin1String("Employee")) Employee_Place(g, row, rs[1].Str(), rs[2].Str());
+    g.SetEditText(rs[QStringLiteral("PARTY_CODE")].Str());
+    if (type == QLatin1String("Employee"))
+        Employee_Place(g, row, rs[QStringLiteral("EM_TEAM")].Str(), rs[QStringLiteral("EM_LOCATION_CODE")].Str());
 }
 
 void Line_Grid::Validate_Employee(int row, bool& cancel) {
@@ -522,7 +522,7 @@ void Line_Grid::Validate_Employee(int row, bool& cancel) {
         cancel = true;
         return;
     }
-    Employee_Place(g, row, rs[1].Str(), rs[2].Str());
+    Employee_Place(g, row, rs[QStringLiteral("EM_TEAM")].Str(), rs[QStringLiteral("EM_LOCATION_CODE")].Str());
 }
 
 void Line_Grid::Validate_Team(int row, bool& cancel) {
@@ -644,7 +644,7 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
             MsgBox(QStringLiteral("Invalid Client"));
             cancel = true;
         } else {
-            g.SetEditText(rs[0].Str());
+            g.SetEditText(rs[QStringLiteral("PARTY_CODE")].Str());
         }
         break;
     }
@@ -719,9 +719,9 @@ bool Line_Grid::Pick_Gl(const Line_Args& a) {
     if (!a.trxType.isEmpty()) {
         Recordset rs;
         Init_Recordset(rs);
-        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_TRX_ALLOWED_GL WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?"),
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS ALLOWED FROM ZB_TRX_ALLOWED_GL WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?"),
                 {a.company, a.trxType});
-        if (rs[0].Lng() != 0) {
+        if (rs[QStringLiteral("ALLOWED")].Lng() != 0) {
             const auto salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
             sql = QStringLiteral("SELECT %1 FROM ZB_GLMST WHERE GM_GLCODE IN (SELECT TG_GLCODE FROM ZB_TRX_ALLOWED_GL"
                                  " WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?)%2 ORDER BY GM_GLCODE")
@@ -806,7 +806,8 @@ bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
         Init_Recordset(rs);
         rs.Open(QStringLiteral("SELECT EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"),
                 {T(col::Employee)});
-        if (rs.RecordCount() > 0) Employee_Place(g, r, rs[1].Str(), rs[0].Str());
+        if (rs.RecordCount() > 0)
+            Employee_Place(g, r, rs[QStringLiteral("EM_TEAM")].Str(), rs[QStringLiteral("EM_LOCATION_CODE")].Str());
     };
     const QString sundry =
         QStringLiteral("SELECT %1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND %2 AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC");
@@ -914,11 +915,11 @@ bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
             }
             Recordset rs;
             Init_Recordset(rs);
-            rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
+            rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
                                    " AND ET_EQUITYTYPE = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
                     {a.company, a.equityType, Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1),
                      static_cast<qint64>(Leading_Number(T(col::Equity)))});
-            g.SetTextMatrix(r, col::BalanceQty, Number_Text(rs.RecordCount() ? rs[0].Dbl() : 0.0));
+            g.SetTextMatrix(r, col::BalanceQty, Number_Text(rs.RecordCount() ? rs[QStringLiteral("OPEN_QTY")].Dbl() : 0.0));
         }
         break;
     }

@@ -69,7 +69,7 @@ bool Line_Grid::Apply_Gl_Code(int row, const QString& code, const Line_Args& a) 
         Init_Recordset(rs);
         rs.Open(sql, values);
         if (rs.RecordCount() == 0) return false;
-        for (int i = 0; i < 12; ++i) gl << rs[i].Str();
+        gl = Gl_List_Row(rs);
     }
     Write_Gl_Columns(row, gl);
     grid_.SetTextMatrix(row, col::GLCode, code);
