@@ -1,5 +1,7 @@
 #include "documents/forms/Line_Grid.h"
 
+#include "documents/core/Line_Rules.h"
+
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/Header_Checks.h"
@@ -165,61 +167,6 @@ QString Blank_First_List(const QString& list) {
     return items.join(QLatin1Char('|'));
 }
 
-// The leading number of a text ("12.5abc" 12.5); 0 when it has none.
-double Leading_Number(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const auto m = re.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
-
-bool Is_Whole_Number(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^\\s*\\d{1,9}\\s*$"));
-    return re.match(text).hasMatch();
-}
-
-// Millionths, so that amounts of more than two decimals still add exactly
-// before the total is rounded to paise.
-qint64 Micros(double v) { return std::llround(v * 1e6); }
-qint64 Micros_To_Paise(qint64 micros) {
-    const qint64 q = micros / 10000, r = micros % 10000;
-    if (r >= 5000) return q + 1;
-    if (r <= -5000) return q - 1;
-    return q;
-}
-
-QString Number_Text(double v) {
-    // Plain decimal text, as a number is written into a cell.
-    QString s = QString::number(v, 'f', 6);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-    }
-    if (s == QLatin1String("-0")) s = QStringLiteral("0");
-    return s;
-}
-
-QString Field_Text(const orv::db::Field& f) {
-    if (f.IsNull()) return QString();
-    const QVariant& v = f.Value;
-    if (v.typeId() == QMetaType::QDate) return Date_Cell_Text(v.toDate());
-    if (v.typeId() == QMetaType::QDateTime) return Date_Cell_Text(v.toDateTime().date());
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return Number_Text(v.toDouble());
-    QString s = f.Str();
-    // Dates come back as ISO text from both backends.
-    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
-    if (iso.match(s).hasMatch()) return Date_Cell_Text(f.Date());
-    static const QRegularExpression num(QStringLiteral("^-?\\d+\\.\\d+$"));
-    if (num.match(s).hasMatch()) return Number_Text(s.toDouble());
-    return s;
-}
-
-int Doc_Code_Number(const QString& docCode) { return static_cast<int>(Leading_Number(docCode)); }
-
-const char* const kGlListColumns =
-    "GM_GLCODE AS GLCode, GM_GLDESC AS Description, GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, "
-    "GM_ACC_TYPE, GM_LOCK_ACTIVITY, GM_STD_NARRATION, GM_LOCK_TEAM, GM_TDS_APPL_YN, GM_LOCK_EMPLOYEE";
-
-bool Null_Or_N(const QString& v) { return v.isEmpty() || v == QLatin1String("N"); }
 
 } // namespace
 
@@ -310,29 +257,6 @@ void Line_Grid::Set_Header_Party(const QString& code, const QString& type) {
     headerPartyType_ = type;
     partyTdsCode_.clear();
     partyTdsRate_ = 0;
-}
-
-QVariantList Line_Grid::Security_Gl_Codes() const {
-    // The session keeps the codes as quoted literals; each is bound here. An
-    // empty item stands for an unset parameter and matches no GL code.
-    QVariantList out;
-    const QString& list = g_SecurityGLList;
-    int i = 0;
-    while (i < list.size()) {
-        if (list[i] != QLatin1Char('\'')) { ++i; continue; }
-        QString code;
-        ++i;
-        while (i < list.size()) {
-            if (list[i] == QLatin1Char('\'')) {
-                if (i + 1 < list.size() && list[i + 1] == QLatin1Char('\'')) { code += QLatin1Char('\''); i += 2; continue; }
-                ++i;
-                break;
-            }
-            code += list[i++];
-        }
-        if (!code.isEmpty()) out << code;
-    }
-    return out;
 }
 
 // ---------------------------------------------------------------- figures
@@ -431,51 +355,9 @@ void Line_Grid::Mark_Rows_Saved() {
 
 namespace {
 
-// Whether a cell of a line may be edited: the rules of entering a cell,
-// also asked by F9 and F4, which act only on a cell open to editing.
-bool Cell_Editable(const orv::ui::VSFlexGrid& g, int r, int c) {
-    auto T = [&](int cc) { return g.TextMatrix(r, cc); };
-    const bool tax = !T(col::TaxType).isEmpty();
-    const bool inventory = T(col::InventoryFlag) == QLatin1String("Y");
-    bool ok = true;
-    if (c == col::SrNo || c == col::BalanceQty) ok = false;
-    else if (c == col::Amount || c == col::DrCr) ok = !tax;
-    else if (c == col::AmountDr || c == col::AmountCr) ok = !tax && !inventory;
-    else if (c == col::DealNo && T(col::Form) == QLatin1String(" ")) ok = false;
-    else if (c == col::PartyType) ok = T(col::PartyAppl) == QLatin1String("N") && !T(col::GLCode).isEmpty();
-    else if (c >= col::TaxType && c <= col::TaxPerc) ok = false;
-    if (ok && c == col::AmountDr && g.ValueMatrix(r, col::AmountCr) != 0) ok = false;
-    if (ok && c == col::AmountCr && g.ValueMatrix(r, col::AmountDr) != 0) ok = false;
-    if (ok && c == col::LinkDocNo && Null_Or_N(T(col::PartyAppl))) ok = false;
-    if (ok && (c == col::Amount || c == col::DrCr || c == col::AmountDr || c == col::AmountCr) &&
-        !T(col::LinkDocNo).isEmpty())
-        ok = false;
-    if (ok && c == col::DealNo) {
-        const QString form = T(col::Form);
-        // A segment without a description names no form: an empty Form
-        // never opens the deal number.
-        ok = !form.isEmpty() &&
-             (form == Get_Segment_Desc(QStringLiteral("A")) || form == Get_Segment_Desc(QStringLiteral("B")) ||
-              form == Get_Segment_Desc(QStringLiteral("P")));
-    }
-    if (ok && c == col::Form && !T(col::GLFormType).isEmpty()) ok = false;
-    if (T(col::UpdateFlag) == QLatin1String("U")) {
-        ok = !inventory && c != col::SrNo;
-        if (c == col::GLCode || c == col::Shares || c == col::Rate || c == col::Amount || c == col::DrCr ||
-            c == col::AmountDr || c == col::AmountCr)
-            ok = false;
-    }
-    if (c == col::Team) ok = T(col::LockTeam).isEmpty();
-    return ok;
-}
-
-bool Is_List_Column(int c) {
-    switch (c) {
-    case 1: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 13: case 16: case 17: case 20:
-        return true;
-    default:
-        return false;
-    }
+// A row of the grid as the line rules read it.
+Line_Cells Cells_Of(const orv::ui::VSFlexGrid& g, int r) {
+    return {[&g, r](int c) { return g.TextMatrix(r, c); }, [&g, r](int c) { return g.ValueMatrix(r, c); }};
 }
 
 } // namespace
@@ -484,7 +366,7 @@ void Line_Grid::Prepare_Grid_Cell() {
     auto& g = grid_;
     const int r = g.Row(), c = g.Col();
     if (r < g.FixedRows() || c < 0) return;
-    g.SetEditable(Cell_Editable(g, r, c) ? 2 : 0);
+    g.SetEditable(Cell_Editable(Cells_Of(g, r), c) ? 2 : 0);
 
     const QString d = g.TextMatrix(r, col::GLDesc);
     if (Is_List_Column(c)) {
@@ -516,43 +398,6 @@ void Line_Grid::Prepare_Grid_Cell() {
 
 // ---------------------------------------------------------------- validation
 
-std::pair<QString, QVariantList> Line_Grid::Gl_Query(const QString* code, const Line_Args& a) const {
-    // The GL codes a line may take: for a typed code (code given) or for the
-    // F9 list (code null).
-    QString sql = QStringLiteral("SELECT %1 FROM ZB_GLMST WHERE GM_BANK_CODE IS NULL"
-                                 " AND (GM_COMPANY_LOCK IS NULL OR GM_COMPANY_LOCK = ?) AND GM_ACTIVE_YN = 'Y'")
-                      .arg(QLatin1String(kGlListColumns));
-    orv::db::Sql_Filter f;
-    QVariantList values{a.company};
-    if (code) f.And(QStringLiteral("GM_GLCODE = ?"), {*code});
-    if (a.systemLine == QLatin1String("Y")) f.And(QStringLiteral("(GM_TAXTYPE IS NULL OR GM_TAXTYPE = 'N')"));
-    const QString partyOk = QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N' OR GM_PARTY_APPL = ?)");
-    if (Is_DrCr_Layout()) {
-        if (!a.headerPartyType.isEmpty()) f.And(partyOk, {a.headerPartyType});
-        f.And(QStringLiteral("(GM_JV_LOCK IS NULL OR GM_JV_LOCK = 'N')"));
-        // The equity journal's lines buy and sell shares on inventory GL codes.
-        if (a.docCode.isEmpty() || Doc_Code_Number(a.docCode) != 19)
-            f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
-        f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
-        if (a.keepSecurities == 0) f.And(orv::db::Not_In(QStringLiteral("GM_GLCODE"), Security_Gl_Codes()));
-    } else {
-        f.And(orv::db::Not_In(QStringLiteral("GM_GLCODE"), Security_Gl_Codes()));
-        f.And(partyOk, {a.headerPartyType});
-        f.And(QStringLiteral("(GM_DUMMY_FLG IS NULL OR GM_DUMMY_FLG = 'N')"));
-        const int number = Doc_Code_Number(a.docCode);
-        if (!a.docCode.isEmpty() && number == 7) {
-            f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
-        } else {
-            f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
-            if (!a.docCode.isEmpty() && number == 20)
-                f.And(QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N')"));
-        }
-    }
-    // A user who may not see the salary GL codes neither lists nor types them.
-    f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
-    return {sql + f.text + QStringLiteral(" ORDER BY GM_GLCODE"), values + f.values};
-}
-
 void Line_Grid::Write_Gl_Columns(int row, const QStringList& gl) {
     // gl: the twelve columns of the GL list, in its order.
     auto& g = grid_;
@@ -571,17 +416,6 @@ void Line_Grid::Write_Gl_Columns(int row, const QStringList& gl) {
     g.SetTextMatrix(row, col::PartyType, Party_Type_Name(gl[3]));
 }
 
-bool Line_Grid::Service_Tax_Refused(const QString& taxType) {
-    if (headerPartyType_ != QLatin1String("S") || headerPartyCode_.isEmpty() || taxType != QLatin1String("S"))
-        return false;
-    Recordset rs;
-    Init_Recordset(rs);
-    rs.Open(QStringLiteral("SELECT SM_CATEGORY FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {headerPartyCode_});
-    if (rs.RecordCount() == 0 || !rs[0].Str().isEmpty()) return false;
-    MsgBox(QStringLiteral("Category is not attached to supplier, Service tax glcode cannot be used"));
-    return true;
-}
-
 bool Line_Grid::Ask_Details(int row, const Line_Args& a) {
     // The line details dialog for the new GL code; false when the line must
     // lose its GL code (cancelled, or the asset year closed).
@@ -591,6 +425,12 @@ bool Line_Grid::Ask_Details(int row, const Line_Args& a) {
                              QString());
     return !(grid_.TextMatrix(row, col::FillGL) != QLatin1String("Y") &&
              Ent_Referances::Flg_Cancel == QLatin1String("C"));
+}
+
+bool Line_Grid::Service_Tax_Refused(const QString& taxType) {
+    if (!Supplier_Lacks_Category(headerPartyType_, headerPartyCode_, taxType)) return false;
+    MsgBox(QStringLiteral("Category is not attached to supplier, Service tax glcode cannot be used"));
+    return true;
 }
 
 void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
@@ -605,12 +445,11 @@ void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
     QStringList gl;
     const bool system = a.systemLine == QLatin1String("Y");
     {
-        const auto [sql, values] = Gl_Query(&text, a);
+        const auto [sql, values] = Gl_Query(&text, a, Is_DrCr_Layout());
         Recordset rs;
         Init_Recordset(rs);
         rs.Open(sql, values);
-        if (rs.RecordCount() > 0)
-            for (int i = 0; i < 12; ++i) gl << rs[i].Str();
+        if (rs.RecordCount() > 0) gl = Gl_List_Row(rs);
     }
     if (gl.isEmpty()) {
         MsgBox(QStringLiteral("Invalid GL code"));
@@ -647,46 +486,6 @@ void Line_Grid::Validate_Gl(int row, bool& cancel, const Line_Args& a) {
 
 namespace {
 
-struct Party_Master {
-    const char* name;
-    const char* sql;   // one '?' or two (as typed, upper case)
-    int params;        // 1 typed, 2 typed and upper case, 3 upper case only, 0 a number
-    const char* message;
-};
-
-const Party_Master kPartyMasters[] = {
-    {"Client", "SELECT CM_CLIENT_NO FROM ZB_CLIENTMST WHERE CM_CLIENT_NO = ? OR CM_CLIENT_NO = ?", 2,
-     "Invalid Client"},
-    {"Issuer", "SELECT SC_SECURITY_ID FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?", 0, "Invalid Issuer"},
-    {"Supplier",
-     "SELECT SM_SUPPLIER_CODE FROM ZB_SUPLMST WHERE UPPER(SM_SUPPLIER_CODE) = ? AND SM_ACTIVE_YN = 'Y'", 3,
-     "Invalid Supplier"},
-    {"Employee",
-     "SELECT EM_EMP_CODE, EM_TEAM, EM_LOCATION_CODE FROM ZB_EMPMST WHERE EM_EMP_CODE = ? OR EM_EMP_CODE = ?", 2,
-     "Invalid Employee"},
-    {"Depositor", "SELECT DE_CODE FROM ZB_DEPOSITORS WHERE DE_CODE = ? OR DE_CODE = ?", 2, "Invalid Depositor"},
-    {"Other Parties", "SELECT OP_PARTY_CODE FROM ZB_OTHER_PARTIES WHERE OP_PARTY_CODE = ?", 0,
-     "Invalid Other Parties"},
-};
-
-// Looks the text up in a party master; false (nothing read) when it is not there.
-bool Find_Party(const Party_Master& m, const QString& text, Recordset& rs) {
-    QVariantList values;
-    switch (m.params) {
-    case 0:
-        // Numeric codes: a text that is no number names no party.
-        if (!Is_Whole_Number(text)) return false;
-        values << text.trimmed().toLongLong();
-        break;
-    case 2: values << text << text.toUpper(); break;
-    case 3: values << text.toUpper(); break;
-    default: values << text;
-    }
-    Init_Recordset(rs);
-    rs.Open(QString::fromLatin1(m.sql), values);
-    return rs.RecordCount() > 0;
-}
-
 // An employee taken on a line brings its location, and its team unless the
 // line's GL code locks the team.
 void Employee_Place(orv::ui::VSFlexGrid& g, int row, const QString& team, const QString& location) {
@@ -700,9 +499,7 @@ void Line_Grid::Validate_Party(int row, bool& cancel) {
     auto& g = grid_;
     const QString text = g.EditText();
     const QString type = Is_Equity_Layout() ? QStringLiteral("Supplier") : g.TextMatrix(row, col::PartyType);
-    const Party_Master* master = nullptr;
-    for (const auto& m : kPartyMasters)
-        if (type == QLatin1String(m.name)) master = &m;
+    const Party_Master* master = Party_Master_Named(type);
     if (!master) return;
     Recordset rs;
     if (!Find_Party(*master, text, rs)) {
@@ -710,8 +507,9 @@ void Line_Grid::Validate_Party(int row, bool& cancel) {
         cancel = true;
         return;
     }
-    g.SetEditText(rs[0].Str());
-    if (type == QLatin1String("Employee")) Employee_Place(g, row, rs[1].Str(), rs[2].Str());
+    g.SetEditText(rs[QStringLiteral("PARTY_CODE")].Str());
+    if (type == QLatin1String("Employee"))
+        Employee_Place(g, row, rs[QStringLiteral("EM_TEAM")].Str(), rs[QStringLiteral("EM_LOCATION_CODE")].Str());
 }
 
 void Line_Grid::Validate_Employee(int row, bool& cancel) {
@@ -719,12 +517,12 @@ void Line_Grid::Validate_Employee(int row, bool& cancel) {
     const QString text = g.EditText();
     if (text.isEmpty()) return;
     Recordset rs;
-    if (!Find_Party(kPartyMasters[3], text, rs)) {
+    if (!Find_Party(Employee_Master(), text, rs)) {
         MsgBox(QStringLiteral("Invalid Employee"));
         cancel = true;
         return;
     }
-    Employee_Place(g, row, rs[1].Str(), rs[2].Str());
+    Employee_Place(g, row, rs[QStringLiteral("EM_TEAM")].Str(), rs[QStringLiteral("EM_LOCATION_CODE")].Str());
 }
 
 void Line_Grid::Validate_Team(int row, bool& cancel) {
@@ -732,19 +530,14 @@ void Line_Grid::Validate_Team(int row, bool& cancel) {
     const QString text = g.EditText();
     if (text.isEmpty()) return;
     Recordset rs;
-    Init_Recordset(rs);
-    // Code 00 is the row that names the lookup type: never a team.
-    rs.Open(QStringLiteral("SELECT SM_CODE, SM_REF FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE <> '00'"
-                           " AND (SM_CODE = ? OR SM_CODE = ?)"),
-            {text, text.toUpper()});
-    if (rs.RecordCount() == 0) {
+    if (!Find_Place(10, text, rs)) {
         MsgBox(QStringLiteral("Invalid Team"));
         cancel = true;
         return;
     }
-    g.SetEditText(rs[0].Str());
+    g.SetEditText(rs[QStringLiteral("SM_CODE")].Str());
     if (g.TextMatrix(g.Row(), col::GLFormType).isEmpty()) {
-        const QString ref = rs[1].Str();
+        const QString ref = rs[QStringLiteral("SM_REF")].Str();
         g.SetTextMatrix(row, col::Form, ref.isEmpty() ? QString() : Get_Segment_Desc(ref));
         g.SetTextMatrix(row, col::TeamFormType, ref);
     }
@@ -760,56 +553,37 @@ void Line_Grid::Validate_Deal(int row, bool& cancel, int company) {
         cancel = true;
         return;
     }
-    QString segment;
-    for (const char* s : {"A", "B", "P"})
-        if (segment.isEmpty() && form == Get_Segment_Desc(QLatin1String(s))) segment = QLatin1String(s);
+    const QString segment = Deal_Segment(form);
     if (segment.isEmpty()) {
         cancel = true;
         return;
     }
     Recordset rs;
-    Init_Recordset(rs);
-    if (segment == QLatin1String("P"))
-        rs.Open(QStringLiteral("SELECT D.DL_TRXID, D.DL_DEAL_SLIP_NO, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_DATE,"
-                               " D.DL_ISSUE_SERIES_ID, I.IM_ISSUER, S.IS_SERIES"
-                               " FROM QV_DEALSLIP D, QV_ISSUE_SERIES S, QV_ISSUERMST I"
-                               " WHERE D.DL_ISSUE_SERIES_ID = S.IS_ISSUE_SERIES_ID AND S.IS_ID = I.IM_ID"
-                               " AND D.DL_DEAL_SLIP_NO = ?"),
-                {text});
-    else
-        rs.Open(QStringLiteral("SELECT D.DL_TRXID, D.DL_DEAL_SLIP_NO, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_DATE,"
-                               " D.DL_SECURITY_ID, S.SC_SHORTNAME, D.DL_FACE_VALUE%1"
-                               " FROM %2 D, ZB_SECURITYMST S WHERE D.DL_SECURITY_ID = S.SC_SECURITY_ID"
-                               " AND D.DL_DEAL_SLIP_NO = ?")
-                    .arg(segment == QLatin1String("B") ? QStringLiteral(", D.DL_CONTRACT_NO") : QString(),
-                         segment == QLatin1String("B") ? QStringLiteral("ZB_DEALSLIP_B")
-                                                       : QStringLiteral("ZB_DEALSLIP_A")),
-                {text});
-    QString message;
-    if (rs.RecordCount() == 0) message = QStringLiteral("No such deal exists");
-    else if (rs[2].Str() == QLatin1String("C")) message = QStringLiteral("Deal Cancelled");
-    else if (rs[2].Str() == QLatin1String("P")) message = QStringLiteral("Deal not confirmed");
-    else if (rs[3].Lng() != company) message = QStringLiteral("Company different");
+    const QString message = Find_Deal(segment, text, company, rs);
     if (!message.isEmpty()) {
         MsgBox(message);
         cancel = true;
         return;
     }
-    g.SetTextMatrix(row, col::DealId, rs[0].Str());
+    g.SetTextMatrix(row, col::DealId, rs[QStringLiteral("DL_TRXID")].Str());
     const QString crlf = QStringLiteral("\r\n");
-    const QString head = QStringLiteral("DealNo(") + form + QStringLiteral("):") + rs[1].Str() +
-                         QStringLiteral(" Date: ") + Format_Sql_Date(rs[4].Date());
+    const QString head = QStringLiteral("DealNo(") + form + QStringLiteral("):") +
+                         rs[QStringLiteral("DL_DEAL_SLIP_NO")].Str() + QStringLiteral(" Date: ") +
+                         Format_Sql_Date(rs[QStringLiteral("DL_DEAL_DATE")].Date());
     const QString before = g.TextMatrix(row, col::Particulars);
     if (segment == QLatin1String("P")) {
-        g.SetTextMatrix(row, col::IssueSeries, rs[5].Str());
-        g.SetTextMatrix(row, col::Particulars, head + crlf + rs[6].Str() + QStringLiteral("/") + rs[7].Str() +
+        g.SetTextMatrix(row, col::IssueSeries, rs[QStringLiteral("DL_ISSUE_SERIES_ID")].Str());
+        g.SetTextMatrix(row, col::Particulars, head + crlf + rs[QStringLiteral("IM_ISSUER")].Str() +
+                                                   QStringLiteral("/") + rs[QStringLiteral("IS_SERIES")].Str() +
                                                    QStringLiteral(" ") + crlf + before);
     } else {
-        g.SetTextMatrix(row, col::Security, rs[5].Str());
-        const QString contract =
-            segment == QLatin1String("B") ? QStringLiteral(" Contract:") + rs[8].Str() : QString();
-        g.SetTextMatrix(row, col::Particulars, head + contract + crlf + rs[6].Str() + QStringLiteral(" FV:") +
-                                                   QString::number(std::llround(rs[7].Dbl())) + crlf + before);
+        g.SetTextMatrix(row, col::Security, rs[QStringLiteral("DL_SECURITY_ID")].Str());
+        const QString contract = segment == QLatin1String("B")
+                                     ? QStringLiteral(" Contract:") + rs[QStringLiteral("DL_CONTRACT_NO")].Str()
+                                     : QString();
+        g.SetTextMatrix(row, col::Particulars,
+                        head + contract + crlf + rs[QStringLiteral("SC_SHORTNAME")].Str() + QStringLiteral(" FV:") +
+                            QString::number(std::llround(rs[QStringLiteral("DL_FACE_VALUE")].Dbl())) + crlf + before);
     }
 }
 
@@ -827,24 +601,9 @@ void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
         cancel = true;
         return;
     }
-    static const QStringList groups{"01", "02", "03", "04"};
-    // A group other than "01" to "04" has no year status of its own: the
-    // date is then only checked against the company's periods.
-    const QString status = groups.contains(group) ? QStringLiteral("GC_EQUITYYEAR_STATUS_") + group
-                                                  : QStringLiteral("NULL");
-    Recordset rs;
-    Init_Recordset(rs);
-    rs.Open(QStringLiteral("SELECT %1 FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
-                           " AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ?")
-                .arg(status),
-            {company, date.addDays(1), date});
-    if (rs.RecordCount() == 0) {
-        MsgBox(QStringLiteral("Invalid contract date"));
-        cancel = true;
-        return;
-    }
-    if (rs[0].Str() == QLatin1String("C")) {
-        MsgBox(QStringLiteral("Equity Year is closed ,cannot enter transactions"));
+    const QString message = Contract_Date_Refusal(company, group, date);
+    if (!message.isEmpty()) {
+        MsgBox(message);
         cancel = true;
     }
 }
@@ -852,24 +611,11 @@ void Line_Grid::Validate_Contract_Date(int row, bool& cancel, int company) {
 void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args& a) {
     auto& g = grid_;
     const QString text = g.EditText();
-    auto lookup = [&](const QString& sql, const QVariantList& values, const QString& message, int icon = 0) {
-        Recordset rs;
-        Init_Recordset(rs);
-        rs.Open(sql, values);
-        if (rs.RecordCount() == 0) {
-            MsgBox(message, vbOKOnly + icon);
-            cancel = true;
-            return false;
-        }
-        return true;
-    };
-    auto numeric_lookup = [&](const QString& sql, const QString& message) {
-        if (!Is_Whole_Number(text)) {
-            MsgBox(message);
-            cancel = true;
-            return;
-        }
-        lookup(sql, {text.trimmed().toLongLong()}, message);
+    // A code its master does not hold is refused with the column's message.
+    auto check = [&](const QString& message, const QString& group = QString()) {
+        if (Code_Exists(c, text, group)) return;
+        MsgBox(message);
+        cancel = true;
     };
     switch (c) {
     case col::GLCode: Validate_Gl(row, cancel, a); break;
@@ -879,50 +625,41 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
     case col::Location: {
         if (text.isEmpty()) break;
         Recordset rs;
-        Init_Recordset(rs);
-        rs.Open(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE <> '00'"
-                               " AND (SM_CODE = ? OR SM_CODE = ?)"),
-                {text, text.toUpper()});
-        if (rs.RecordCount() == 0) {
+        if (!Find_Place(6, text, rs)) {
             MsgBox(QStringLiteral("Invalid Location"));
             cancel = true;
         } else {
-            g.SetEditText(rs[0].Str());
+            g.SetEditText(rs[QStringLiteral("SM_CODE")].Str());
         }
         break;
     }
     case col::Security:
         if (!text.isEmpty())
-            numeric_lookup(QStringLiteral("SELECT 1 FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?"),
-                           QStringLiteral("Invalid Security"));
+            check(QStringLiteral("Invalid Security"));
         break;
     case col::ForClient: {
         if (text.isEmpty()) break;
         Recordset rs;
-        if (!Find_Party(kPartyMasters[0], text, rs)) {
+        if (!Find_Party(Client_Master(), text, rs)) {
             MsgBox(QStringLiteral("Invalid Client"));
             cancel = true;
         } else {
-            g.SetEditText(rs[0].Str());
+            g.SetEditText(rs[QStringLiteral("PARTY_CODE")].Str());
         }
         break;
     }
     case col::IssueSeries:
         if (!text.isEmpty())
-            numeric_lookup(QStringLiteral("SELECT 1 FROM QV_ISSUE_SERIES S, QV_ISSUERMST I"
-                                          " WHERE S.IS_ID = I.IM_ID AND S.IS_ISSUE_SERIES_ID = ?"),
-                           QStringLiteral("Invalid Issue / Series"));
+            check(QStringLiteral("Invalid Issue / Series"));
         break;
     case col::StkExch:
     case col::EquityGroup:
     case col::MarginType: {
         if (text.isEmpty()) break;
-        const int type = c == col::StkExch ? 18 : c == col::EquityGroup ? 24 : 25;
         const QString message = c == col::StkExch      ? QStringLiteral("No such stock exchange exists")
                                 : c == col::EquityGroup ? QStringLiteral("No such equity group exists")
                                                         : QStringLiteral("No such margin type exists");
-        lookup(QStringLiteral("SELECT 1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' AND SM_CODE = ?"),
-               {type, text}, message);
+        check(message);
         break;
     }
     case col::EquityType: {
@@ -933,8 +670,7 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
             cancel = true;
             break;
         }
-        lookup(QStringLiteral("SELECT 1 FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? AND EQ_TYPE = ?"), {group, text},
-               QStringLiteral("No such equity type exists"));
+        check(QStringLiteral("No such equity type exists"), group);
         break;
     }
     case col::Equity:
@@ -944,8 +680,7 @@ void Line_Grid::Validate_Grid_Cell(int row, int c, bool& cancel, const Line_Args
             cancel = true;
             break;
         }
-        lookup(QStringLiteral("SELECT 1 FROM ZB_EQUITYMST WHERE EM_ID = ?"), {text.trimmed().toLongLong()},
-               QStringLiteral("No such equity exists"));
+        check(QStringLiteral("No such equity exists"));
         break;
     case col::Form:
         g.SetTextMatrix(row, col::DealNo, QString());
@@ -984,9 +719,9 @@ bool Line_Grid::Pick_Gl(const Line_Args& a) {
     if (!a.trxType.isEmpty()) {
         Recordset rs;
         Init_Recordset(rs);
-        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_TRX_ALLOWED_GL WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?"),
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS ALLOWED FROM ZB_TRX_ALLOWED_GL WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?"),
                 {a.company, a.trxType});
-        if (rs[0].Lng() != 0) {
+        if (rs[QStringLiteral("ALLOWED")].Lng() != 0) {
             const auto salary = Get_Salary_GL_Filter(QStringLiteral("GM"));
             sql = QStringLiteral("SELECT %1 FROM ZB_GLMST WHERE GM_GLCODE IN (SELECT TG_GLCODE FROM ZB_TRX_ALLOWED_GL"
                                  " WHERE TG_COMPANY = ? AND TG_TRXTYPE = ?)%2 ORDER BY GM_GLCODE")
@@ -994,7 +729,7 @@ bool Line_Grid::Pick_Gl(const Line_Args& a) {
             values = QVariantList{a.company, a.trxType} + salary.values;
         }
     }
-    if (sql.isEmpty()) std::tie(sql, values) = Gl_Query(nullptr, a);
+    if (sql.isEmpty()) std::tie(sql, values) = Gl_Query(nullptr, a, Is_DrCr_Layout());
     orv::ui::Lov_Picker lov;
     lov.Show_List(sql, values, App_Conn(), 2, QStringLiteral("Select GLCode"), 500, 500);
     const auto pick = Get_Lov_Object();
@@ -1071,7 +806,8 @@ bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
         Init_Recordset(rs);
         rs.Open(QStringLiteral("SELECT EM_LOCATION_CODE, EM_TEAM FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"),
                 {T(col::Employee)});
-        if (rs.RecordCount() > 0) Employee_Place(g, r, rs[1].Str(), rs[0].Str());
+        if (rs.RecordCount() > 0)
+            Employee_Place(g, r, rs[QStringLiteral("EM_TEAM")].Str(), rs[QStringLiteral("EM_LOCATION_CODE")].Str());
     };
     const QString sundry =
         QStringLiteral("SELECT %1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND %2 AND SM_ACTIVE_YN = 'Y' ORDER BY SM_DESC");
@@ -1179,11 +915,11 @@ bool Line_Grid::Pick_Column(int c, const Line_Args& a) {
             }
             Recordset rs;
             Init_Recordset(rs);
-            rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
+            rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
                                    " AND ET_EQUITYTYPE = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
                     {a.company, a.equityType, Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1),
                      static_cast<qint64>(Leading_Number(T(col::Equity)))});
-            g.SetTextMatrix(r, col::BalanceQty, Number_Text(rs.RecordCount() ? rs[0].Dbl() : 0.0));
+            g.SetTextMatrix(r, col::BalanceQty, Number_Text(rs.RecordCount() ? rs[QStringLiteral("OPEN_QTY")].Dbl() : 0.0));
         }
         break;
     }
@@ -1198,7 +934,7 @@ void Line_Grid::Handle_Grid_Key(int keyCode, int, const Line_Args& a) {
     if (r < g.FixedRows()) return;
     // F9 and F4 act only on a cell the user may edit now: a stored line's
     // GL code or a locked team is never replaced by a pick or a copy.
-    const bool editable = Cell_Editable(g, r, g.Col());
+    const bool editable = Cell_Editable(Cells_Of(g, r), g.Col());
     if (keyCode == vbKeyF9 && g.Col() == col::GLCode) {
         if (editable && !Pick_Gl(a)) return;
     } else if (keyCode == vbKeyF9 && (g.Col() == col::Party || g.Col() == col::Employee ||
@@ -1348,398 +1084,6 @@ void Line_Grid::Link_Party_Item(int company, const QString& partyType, const QSt
     os.Unload();
 }
 
-// ---------------------------------------------------------------- equity lines
-
-namespace {
-
-// Shares of the equity that the sell lines above a row already sell.
-double Earlier_Sold(const orv::ui::VSFlexGrid& g, int row, const QString& equity) {
-    double sold = 0;
-    for (int r = g.FixedRows(); r < row; ++r)
-        if (g.TextMatrix(r, col::InventoryFlag) == QLatin1String("Y") &&
-            g.TextMatrix(r, col::PurchaseSell) == QLatin1String("Sell") &&
-            Leading_Number(g.TextMatrix(r, col::Equity)) == Leading_Number(equity) &&
-            g.TextMatrix(r, col::EquityGroup) == g.TextMatrix(row, col::EquityGroup))
-            sold += g.ValueMatrix(r, col::Shares);
-    return sold;
-}
-
-} // namespace
-
-void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) {
-    auto& g = grid_;
-    auto T = [&](int cc) { return g.TextMatrix(row, cc); };
-    const QString text = g.EditText();
-    const bool inventory = T(col::InventoryFlag) == QLatin1String("Y");
-    const bool sell = inventory && T(col::PurchaseSell) == QLatin1String("Sell");
-    switch (c) {
-    case col::Equity:
-        if (!sell) return;
-        if (T(col::ContractDate).isEmpty()) {
-            MsgBox(QStringLiteral("Enter Contract Date"));
-            cancel = true;
-            return;
-        }
-        if (!text.isEmpty()) {
-            Recordset rs;
-            Init_Recordset(rs);
-            rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
-                                   " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
-                    {company, T(col::EquityGroup), Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1),
-                     static_cast<qint64>(Leading_Number(text))});
-            // What the document's earlier sell lines of the equity took is
-            // no longer open to this line.
-            const double open = (rs.RecordCount() ? rs[0].Dbl() : 0.0) - Earlier_Sold(g, row, text);
-            g.SetTextMatrix(row, col::BalanceQty, Number_Text(open));
-        }
-        return;
-    case col::PurchaseSell:
-        if (!inventory) return;
-        for (int cc : {col::ContractDate, col::Equity, col::BalanceQty, col::Shares, col::Rate, col::Amount}) g.SetTextMatrix(row, cc, QString());
-        if (text == QLatin1String("Sell")) g.SetTextMatrix(row, col::DrCr, QStringLiteral("C"));
-        return;
-    case col::Shares: {
-        if (!sell) return;
-        const double qty = Leading_Number(text);
-        if (qty > g.ValueMatrix(row, col::BalanceQty)) {
-            MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
-            cancel = true;
-            return;
-        }
-        if (T(col::ContractDate).isEmpty()) {
-            MsgBox(QStringLiteral("Enter Contract Date"));
-            cancel = true;
-            return;
-        }
-        // Priced first in, first out at the parcels' purchase rates; the
-        // document's earlier sell lines of the same equity draw first.
-        double earlier = Earlier_Sold(g, row, T(col::Equity));
-        Recordset rs;
-        Init_Recordset(rs);
-        rs.Open(QStringLiteral("SELECT ET_BALQTY, ET_RATE FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P'"
-                               " AND ET_BALQTY > 0 AND ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?"
-                               " AND ET_EQCONTRACT_DATE < ? ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
-                {company, T(col::EquityGroup), static_cast<qint64>(g.ValueMatrix(row, col::Equity)),
-                 Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1)});
-        double remaining = qty, cost = 0;
-        for (rs.MoveFirst(); !rs.Eof() && remaining > 0; rs.MoveNext()) {
-            double bal = rs[0].Dbl();
-            const double taken = std::min(bal, earlier);
-            bal -= taken;
-            earlier -= taken;
-            if (bal <= 0) continue;
-            const double part = std::min(bal, remaining);
-            cost += part * rs[1].Dbl();
-            remaining -= part;
-        }
-        g.SetTextMatrix(row, col::Amount, Number_Text(cost));
-        return;
-    }
-    case col::ContractDate:
-        if (!Date_Cell_Value(text).toDate().isValid()) {
-            MsgBox(QStringLiteral("Invalid Date"));
-            cancel = true;
-            return;
-        }
-        if (sell)
-            for (int cc : {col::Equity, col::BalanceQty, col::Shares, col::Rate, col::Amount}) g.SetTextMatrix(row, cc, QString());
-        return;
-    default: return;
-    }
-}
-
-void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equityId, const QDate& contractDate,
-                                 int lineSerial, const QString& equityGroup, qint64 formToken) {
-    p.Clear(1, 0);
-    p.SetTabBehavior(1);
-    p.SetAllowBigSelection(false);
-    p.SetAutoSearch(2);
-    p.SetExplorerBar(5);
-    p.SetEditable(2);
-    p.SetCols(lot::Count);
-    p.SetRows(1);
-    p.SetColFormat(lot::Contract, QStringLiteral("dd-MMM-yyyy"));
-    p.SetColFormat(lot::OrgPur, QStringLiteral("dd-MMM-yyyy"));
-    p.SetColFormat(lot::Qty, QStringLiteral("0.000"));
-    p.SetColFormat(lot::Rate, QStringLiteral("0.0000"));
-    p.SetColFormat(lot::BalQty, QStringLiteral("0.000"));
-    p.SetColFormat(lot::BalAmt, QStringLiteral("0.00"));
-    p.SetColFormat(lot::Sold, QStringLiteral("0.000"));
-    p.SetColFormat(lot::Cost, QStringLiteral("0.00"));
-    Recordset parcels, taken;
-    Init_Recordset(parcels);
-    parcels.Open(QStringLiteral("SELECT ET_TRXID, ET_EQCONTRACT_DATE, ET_ORGPUR_DATE, ET_QTY, ET_RATE, ET_BALQTY,"
-                                " ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ET_LINK_TRXID AND ET_COMPANY = ?"
-                                " AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND COALESCE(ET_BALQTY, 0) > 0"
-                                " AND ET_EQCONTRACT_DATE < ? ORDER BY ET_EQCONTRACT_DATE, ET_BILLDATE"),
-                 {company, equityGroup, equityId, contractDate.addDays(1)});  // on or before the contract day
-    Init_Recordset(taken);
-    if (formToken != 0)
-        taken.Open(QStringLiteral("SELECT ET_LINK_TRXID, ET_QTY, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"),
-                   {formToken});
-    else
-        taken.Open(QStringLiteral("SELECT ET_LINK_TRXID, ET_QTY, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_SESSION_ID = ?"),
-                   {static_cast<qint64>(g_SessionId)});
-    Grow_Grid_Rows(p, parcels.RecordCount(), 1);
-    for (int r = 1; r < p.Rows(); ++r) p.SetCell(orv::ui::Grid_Cell::Checked, r, lot::Tick, 0);
-    p.SetRow(1);
-    p.SetTopRow(1);
-    int r = 1;
-    for (parcels.MoveFirst(); !parcels.Eof(); parcels.MoveNext()) {
-        qint64 qtyMicros = Micros(parcels[5].Dbl());
-        qint64 amtMicros = Micros(parcels[6].Dbl());
-        if (taken.RecordCount() > 0) {
-            for (taken.MoveFirst(); !taken.Eof(); taken.MoveNext())
-                if (taken[0].Lng() == parcels[0].Lng()) {
-                    qtyMicros -= Micros(taken[1].Dbl());
-                    amtMicros -= Micros(taken[2].Dbl());
-                }
-            if (qtyMicros < 0) continue;
-        }
-        p.SetCell(orv::ui::Grid_Cell::Checked, r, lot::Tick, 2);
-        p.SetTextMatrix(r, lot::SrNo, QString::number(lineSerial));
-        p.SetTextMatrix(r, lot::Contract, Field_Text(parcels[1]));
-        p.SetTextMatrix(r, lot::OrgPur, Field_Text(parcels[2]));
-        p.SetTextMatrix(r, lot::Qty, Field_Text(parcels[3]));
-        p.SetTextMatrix(r, lot::Rate, Field_Text(parcels[4]));
-        p.SetTextMatrix(r, lot::BalQty, Number_Text(qtyMicros / 1e6));
-        p.SetTextMatrix(r, lot::BalAmt, Number_Text(amtMicros / 1e6));
-        p.SetTextMatrix(r, lot::Cost, Number_Text(amtMicros / 1e6));
-        p.SetTextMatrix(r, lot::TrxId, Field_Text(parcels[0]));
-        ++r;
-    }
-}
-
-// ---------------------------------------------------------------- lines as values
-
-std::vector<Ledger_Line> Line_Grid::Lines() const {
-    const Amount_Layout layout = Is_DrCr_Layout() ? Amount_Layout::Dr_Cr : Amount_Layout::Amount;
-    std::vector<Ledger_Line> lines;
-    for (int r = grid_.FixedRows(); r < grid_.Rows(); ++r) {
-        if (grid_.TextMatrix(r, col::GLCode).isEmpty()) break;
-        QStringList cells;
-        for (int c = 0; c < col::Count; ++c) cells << (c < grid_.Cols() ? grid_.TextMatrix(r, c) : QString());
-        lines.push_back(From_Cells(cells, layout));
-    }
-    return lines;
-}
-
-void Line_Grid::Show(const std::vector<Ledger_Line>& lines) {
-    auto& g = grid_;
-    const int first = g.FixedRows();
-    g.SetRows(first + static_cast<int>(lines.size()) + 1);
-    for (int r = first; r < g.Rows(); ++r)
-        for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(r, c, QString());
-    int r = first;
-    for (const auto& l : lines) {
-        const QStringList cells = To_Cells(l);
-        for (int c = 0; c < col::Count && c < g.Cols(); ++c) g.SetTextMatrix(r, c, cells[c]);
-        ++r;
-    }
-    Recalc();
-}
-
-void Line_Grid::Inverse() {
-    auto& g = grid_;
-    for (int r = g.FixedRows(); r < g.Rows(); ++r) {
-        const QString dr = g.TextMatrix(r, col::AmountDr);
-        if (!dr.isEmpty()) {
-            g.SetTextMatrix(r, col::DrCr, QStringLiteral("C"));
-            g.SetTextMatrix(r, col::AmountCr, dr);
-            g.SetTextMatrix(r, col::AmountDr, QString());
-        } else {
-            g.SetTextMatrix(r, col::DrCr, QStringLiteral("D"));
-            g.SetTextMatrix(r, col::AmountDr, g.TextMatrix(r, col::AmountCr));
-            g.SetTextMatrix(r, col::AmountCr, QString());
-        }
-        g.SetTextMatrix(r, col::UpdateFlag, QString());
-    }
-}
-
-// ---------------------------------------------------------------- reload
-
-bool Line_Grid::Load_Doc_Into_Grid(orv::db::Recordset& rs) {
-    auto& g = grid_;
-    int r = g.FixedRows();
-    QString status;
-    const bool amountStyle = g.ColHidden(col::AmountDr) && g.ColHidden(col::AmountCr);
-    auto F = [&](const char* name) { return Field_Text(rs[QString::fromLatin1(name)]); };
-    while (!rs.Eof()) {
-        Grow_Grid_Rows(g, rs.RecordCount(), amountStyle ? 0 : 1);
-        if (amountStyle && rs[QStringLiteral("TM_SRNO")].Lng() == 0) {
-            rs.MoveNext();
-            if (rs.Eof()) break;
-        }
-        auto S = [&](int c, const QString& v) { g.SetTextMatrix(r, c, v); };
-        S(col::SrNo, F("TM_SRNO"));
-        S(col::Particulars, F("TM_PARTICULARS"));
-        S(col::GLCode, F("TM_GLCODE"));
-        S(col::PartyType, F("TM_PARTYTYPE"));
-        S(col::Party, F("TM_PARTYCODE"));
-        S(col::Employee, F("TM_EMP_NO"));
-        S(col::Team, F("TM_CHARGE_TEAM"));
-        S(col::Location, F("TM_CHARGE_LOC"));
-        S(col::Security, F("TM_SECURITY_ID"));
-        S(col::IssueSeries, F("TM_ISSUE_SERIES_ID"));
-        S(col::ContractDate, F("TM_EQCONTRACT_DATE"));
-        S(col::LinkTrxid, F("TM_LINK_TRXID"));
-        S(col::LinkSrNo, F("TM_LINK_SRNO"));
-        const QString trxid = F("TM_TRXID"), srno = F("TM_SRNO");
-        const QString linkTrxid = F("TM_LINK_TRXID"), linkSrno = F("TM_LINK_SRNO");
-        const bool differs = (!trxid.isEmpty() && !linkTrxid.isEmpty() && trxid != linkTrxid) ||
-                             (!srno.isEmpty() && !linkSrno.isEmpty() && srno != linkSrno);
-        if (differs) {
-            Recordset l;
-            Init_Recordset(l);
-            l.Open(QStringLiteral("SELECT DISTINCT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"),
-                   {static_cast<qint64>(g.ValueMatrix(r, col::LinkTrxid))});
-            if (l.RecordCount() > 0) S(col::LinkDocNo, l[0].Str() + QStringLiteral("/") + l[1].Str());
-        }
-        const QString dealType = F("TM_DEAL_TYPE").trimmed();
-        S(col::Form, dealType.isEmpty() ? QString() : Get_Segment_Desc(dealType));
-        S(col::DealId, F("TM_DEAL_TRXID"));
-        {
-            const QString form = g.TextMatrix(r, col::Form), dealId = g.TextMatrix(r, col::DealId);
-            QString table;
-            if (!dealId.isEmpty() && form == Get_Segment_Desc(QStringLiteral("A"))) table = QStringLiteral("ZB_DEALSLIP_A");
-            else if (!dealId.isEmpty() && form == Get_Segment_Desc(QStringLiteral("B"))) table = QStringLiteral("ZB_DEALSLIP_B");
-            else if (!dealId.isEmpty() && form == Get_Segment_Desc(QStringLiteral("P"))) table = QStringLiteral("QV_DEALSLIP");
-            if (table.isEmpty()) {
-                S(col::DealNo, QString());
-            } else {
-                Recordset d;
-                Init_Recordset(d);
-                d.Open(QStringLiteral("SELECT DL_DEAL_SLIP_NO FROM %1 WHERE DL_TRXID = ?").arg(table),
-                       {dealId.toLongLong()});
-                if (d.RecordCount() > 0) S(col::DealNo, d[0].Str());
-            }
-        }
-        const QString side = F("TM_DRCR_FLG");
-        S(col::DrCr, side);
-        S(col::Amount, F("TM_AMOUNT_CONVERTED"));
-        S(side == QLatin1String("D") ? col::AmountDr : col::AmountCr, F("TM_AMOUNT_CONVERTED"));
-        QString assetAddition;
-        {
-            Recordset gl;
-            Init_Recordset(gl);
-            gl.Open(QStringLiteral("SELECT GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, GM_ASSET_ADDITION,"
-                                   " GM_ACC_TYPE, GM_LOCK_ACTIVITY, GM_GLDESC, GM_LOCK_EMPLOYEE FROM ZB_GLMST"
-                                   " WHERE GM_GLCODE = ?"),
-                    {g.TextMatrix(r, col::GLCode)});
-            if (gl.RecordCount() > 0) {
-                S(col::TaxType, gl[0].Str());
-                S(col::PartyAppl, gl[1].Str());
-                S(col::Dummy, gl[2].Str());
-                S(col::InventoryFlag, gl[3].Str());
-                S(col::GLDesc, gl[7].Str());
-                if (g.TextMatrix(r, col::PartyAppl) == QLatin1String("N") && !g.TextMatrix(r, col::PartyType).isEmpty())
-                    S(col::PartyAppl, g.TextMatrix(r, col::PartyType));
-                S(col::PartyType, Party_Type_Name(g.TextMatrix(r, col::PartyAppl)));
-                assetAddition = gl[4].Str();
-                S(col::AccType, gl[5].Str());
-                S(col::GLFormType, gl[6].Str());
-                if (!gl[8].Str().isEmpty()) S(col::Employee, gl[8].Str());
-            }
-        }
-        S(col::FromPeriod, F("TM_IP_FROM"));
-        S(col::ToPeriod, F("TM_IP_TO"));
-        S(col::ExpenseType, F("TM_EXP_TYPE"));
-        S(col::Equity, F("TM_EQUITY_ID"));
-        S(col::RefGL, F("TM_REF_GL"));
-        S(col::TelMobile, F("TM_TEL_MOBILE"));
-        S(col::Ref1, F("TM_REFNO1"));
-        S(col::Ref2, F("TM_REFNO2"));
-        S(col::Ref3, F("TM_REFNO3"));
-        S(col::Ref4, F("TM_REFNO4"));
-        S(col::RefDt1, F("TM_REFDATE1"));
-        S(col::RefDt2, F("TM_REFDATE2"));
-        S(col::RefDt3, F("TM_REFDATE3"));
-        S(col::StkExch, F("TM_STKEXCH"));
-        S(col::VallanNo, F("TM_VALLANNO"));
-        S(col::EquityGroup, F("TM_EQUITYGRP"));
-        S(col::EquityType, F("TM_EQUITYTYPE"));
-        S(col::MarginType, F("TM_MARGINTYPE"));
-        const QString trx = F("TM_EQUITY_TRX");
-        S(col::PurchaseSell, trx == QLatin1String("P")   ? QStringLiteral("Purchase")
-                             : trx == QLatin1String("S") ? QStringLiteral("Sell")
-                                                         : QStringLiteral(" "));
-        S(col::Shares, F("TM_QTY"));
-        S(col::Rate, F("TM_RATE"));
-        Load_Line_Companions(r, rs[QStringLiteral("TM_TRXID")].Lng(), rs[QStringLiteral("TM_SRNO")].Int(),
-                             assetAddition);
-        S(col::FillGL, QStringLiteral("Y"));
-        S(col::UpdateFlag, QStringLiteral("U"));
-        status = F("TM_FINALISED_FLG");
-        rs.MoveNext();
-        ++r;
-    }
-    if (g.ColHidden(col::Amount) && g.ColHidden(col::DrCr)) Calc_DrCr_Totals();
-    const bool posted = status == QLatin1String("Y");
-    if (posted) {
-        g.SetHighLight(1);
-        g.SetSelectionMode(1);
-        g.SetBackColorSel(QColor(0, 255, 255));
-        g.SetForeColorSel(QColor(255, 0, 0));
-    }
-    g.SetAutoSizeMode(1);
-    g.AutoSize(col::Particulars);
-    return posted;
-}
-
-void Line_Grid::Load_Line_Companions(int row, qint64 trxid, int srno, const QString& assetAddition) {
-    auto& g = grid_;
-    {
-        Recordset v;
-        Init_Recordset(v);
-        v.Open(QStringLiteral("SELECT VM_TM_DATAGRP, VM_ASSET_CODE, VM_CURRENT_KM, VM_CURRENT_FQTY, VM_PREV_KM,"
-                              " VM_PREV_FQTY, VM_RM_TYPE, VM_RM_QTY, VM_RM_EXPTYPE, VM_FULL_TANK_YN, VM_FAVG,"
-                              " VM_ITP_FLG, VM_INSU_POLICY_NO, VM_POLICY_DATE, VM_TAX_FLG, VM_TAX_FROM_DATE,"
-                              " VM_TAX_TO_DATE, VM_PUC_DATE FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?"),
-               {trxid, srno});
-        if (v.RecordCount() > 0) {
-            QString group = Field_Text(v[0]);
-            // The data group is stored as a number; the grid holds "01".."03".
-            if (group.size() == 1) group.prepend(QLatin1Char('0'));
-            g.SetTextMatrix(row, col::DataGroup, group);
-            for (int i = 1; i < 18; ++i) g.SetTextMatrix(row, col::DataGroup + i, Field_Text(v[i]));
-        }
-    }
-    {
-        Recordset t;
-        Init_Recordset(t);
-        t.Open(QStringLiteral("SELECT TX_TAXCODE, TX_TAXABLE_AMT, TX_PERCENTAGE, TX_TAX_DRCR_FLG, TX_TAX_AMOUNT"
-                              " FROM ZB_FIN_TRXTAX WHERE TX_TRXID = ? AND TX_SRNO = ?"),
-               {trxid, srno});
-        if (t.RecordCount() > 0) {
-            g.SetTextMatrix(row, col::TaxCode, t[0].Str());
-            g.SetTextMatrix(row, col::TaxableAmt, Field_Text(t[1]));
-            g.SetTextMatrix(row, col::TaxPerc, Field_Text(t[2]));
-            g.SetTextMatrix(row, col::DrCr, t[3].Str());
-            g.SetTextMatrix(row, col::Amount, Field_Text(t[4]));
-            g.SetTextMatrix(row, t[3].Str() == QLatin1String("D") ? col::AmountDr : col::AmountCr, Field_Text(t[4]));
-        }
-    }
-    if (assetAddition.trimmed() != QLatin1String("Y")) return;
-    const QString columns = QStringLiteral(
-        "AH_SHORT_DESC, AH_IN_SERVICE_DATE, AH_TANGIBLE_FLG, AH_SUPPLIER_NAME, AH_ASSET_CAT_ID, AH_ASSET_GRP,"
-        " AH_DEPRE_RATE, AH_BASIS_FLG, AH_DEPRE_ACC, AH_ACCDEPRE_ACC, AH_TAXBLOCK, AH_QUANTITY, AH_PARENT_LEASEID,"
-        " AH_SUBLOC1, AH_SUBLOC2, AH_WARRANTY_YN, AH_WARRANTY_SRNO, AH_WARRANTY_SUPL, AH_WARRANTY_FROMDATE,"
-        " AH_WARRANTY_TODATE");
-    Recordset a;
-    Init_Recordset(a);
-    a.Open(QStringLiteral("SELECT %1 FROM ZB_FA_ASSETS_HEADER_TEMP WHERE AH_TRXID = ? AND AH_SRNO = ?").arg(columns),
-           {trxid, srno});
-    if (a.RecordCount() == 0)
-        a.Open(QStringLiteral("SELECT %1 FROM ZB_FA_ASSETS_HEADER WHERE AH_TRXID = ? AND AH_SRNO = ?").arg(columns),
-               {trxid, srno});
-    if (a.RecordCount() == 0) return;
-    const int targets[] = {col::AssetDesc,   col::InServiceDt, col::Tangible,     col::Supplier,     col::Category,
-                           col::AssetGrp,    col::DepRate,     col::Basis,        col::DepCode,      col::AccDepCode,
-                           col::TaxGroup,    col::Quantity,    col::ParentLease,  col::SubLoc1,      col::SubLoc2,
-                           col::WarrantyYN,  col::WarrantySrNo, col::WarrantySupl, col::WarrantyFrom, col::WarrantyTo};
-    for (int i = 0; i < 20; ++i) g.SetTextMatrix(row, targets[i], Field_Text(a[i]));
-}
-
 // ---------------------------------------------------------------- wiring
 
 void Line_Grid::Wire(Line_Form_Hooks hooks) {
@@ -1759,7 +1103,7 @@ void Line_Grid::Wire(Line_Form_Hooks hooks) {
         // The particulars hold no more than TM_PARTICULARS does.
         grid_.SetEditMaxLength(c == col::Particulars ? 2000 : 0);
         if (grid_.TextMatrix(row, col::SrNo).isEmpty()) Prepare_Grid_Cell();
-        if (!Cell_Editable(grid_, row, c)) cancel = true;
+        if (!Cell_Editable(Cells_Of(grid_, row), c)) cancel = true;
     });
     On(&grid_, &VSFlexGrid::ValidateEdit, &form_, [this, show](int row, int c, bool& cancel) {
         if (hooks_.before_validate && !hooks_.before_validate(row, c)) {
@@ -1804,64 +1148,6 @@ void Line_Grid::Wire(Line_Form_Hooks hooks) {
         show();
     });
     On(&grid_, &VSFlexGrid::LostFocus, &form_, [] { Set_Status_Text(QString()); });
-}
-
-} // namespace orv::entry
-
-namespace orv::entry {
-
-bool Line_Grid::Apply_Gl_Code(int row, const QString& code, const Line_Args& a) {
-    if (code.isEmpty()) return false;
-    QStringList gl;
-    {
-        const auto [sql, values] = Gl_Query(&code, a);
-        orv::db::Recordset rs;
-        Init_Recordset(rs);
-        rs.Open(sql, values);
-        if (rs.RecordCount() == 0) return false;
-        for (int i = 0; i < 12; ++i) gl << rs[i].Str();
-    }
-    Write_Gl_Columns(row, gl);
-    grid_.SetTextMatrix(row, col::GLCode, code);
-    return true;
-}
-
-std::vector<int> Line_Grid::Fill_Handed_Over(const QVariantList& lines, const Line_Args& a) {
-    auto& g = grid_;
-    auto amount = [](const QVariant& v) {
-        const QString text = v.toString();
-        return text.isEmpty() ? QString() : orv::money::PaiseText(orv::money::ParsePaise(text).value_or(0));
-    };
-    std::vector<int> withoutGl;
-    int row = 1;
-    for (const QVariant& v : lines) {
-        const QVariantMap m = v.toMap();
-        if (g.Rows() <= row) g.SetRows(row + 1);
-        g.SetTextMatrix(row, col::SrNo, QString::number(row));
-        if (!Apply_Gl_Code(row, m.value(QStringLiteral("GLCode")).toString(), a)) {
-            g.SetTextMatrix(row, col::Dummy, QStringLiteral("N"));
-            withoutGl.push_back(row);
-        }
-        g.SetTextMatrix(row, col::Particulars, m.value(QStringLiteral("Particulars")).toString());
-        if (g.TextMatrix(row, col::LockTeam).isEmpty()) g.SetTextMatrix(row, col::Team, m.value(QStringLiteral("Team")).toString());
-        g.SetTextMatrix(row, col::Location, m.value(QStringLiteral("Location")).toString());
-        if (m.contains(QStringLiteral("Form"))) g.SetTextMatrix(row, col::Form, m.value(QStringLiteral("Form")).toString());
-        g.SetTextMatrix(row, col::AmountDr, amount(m.value(QStringLiteral("AmountDr"))));
-        g.SetTextMatrix(row, col::AmountCr, amount(m.value(QStringLiteral("AmountCr"))));
-        // The amount layout (bank and cash vouchers): one amount and its side.
-        if (m.contains(QStringLiteral("Amount"))) {
-            g.SetTextMatrix(row, col::Amount, amount(m.value(QStringLiteral("Amount"))));
-            g.SetTextMatrix(row, col::DrCr, m.value(QStringLiteral("DrCr")).toString());
-        }
-        for (const auto& [key, c] : {std::pair{"ExpenseType", int(col::ExpenseType)}, std::pair{"DealNo", int(col::DealNo)},
-                                     std::pair{"DealId", int(col::DealId)}})
-            if (m.contains(QLatin1String(key))) g.SetTextMatrix(row, c, m.value(QLatin1String(key)).toString());
-        ++row;
-    }
-    if (g.Rows() <= row) g.SetRows(row + 1);
-    Calc_DrCr_Totals();
-    if (!Is_DrCr_Layout()) Calc_Net_Balance();
-    return withoutGl;
 }
 
 } // namespace orv::entry

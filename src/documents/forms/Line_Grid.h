@@ -1,5 +1,6 @@
 #pragma once
 #include "documents/core/Ledger_Line.h"
+#include "documents/core/Line_Rules.h"
 #include <vector>
 #include <QDate>
 #include <QPointer>
@@ -34,21 +35,6 @@ namespace orv::ui { class DTPicker; class VSFlexGrid; }
 // Cells hold text; amounts are read as numbers and every total is added in
 // whole paise (NetPaise, TotalDrPaise, TotalCrPaise), never as doubles.
 namespace orv::entry {
-
-// What a voucher form's header hands to cell validation and the keys.
-struct Line_Args {
-    int company = 0;                // the document's company id; 0 when none is chosen
-    QString headerPartyType;        // party type letter of the header party, or empty
-    QString systemLine;             // "Y" on a line the form's own calculation made (equity forms)
-    QString docCode;                // the form's document code ("7", "17", "20", "21", "25", "27") or empty
-    QDate docDate;                  // the voucher date; invalid where the form has none
-    QString docYear;                // the financial year of the chosen period, or empty
-    QString headerPartyName;        // the header party's name (the supplier of an asset line)
-    int keepSecurities = 0;         // not 0: a Dr/Cr grid accepts the securities GL codes
-    QString employeeCode;           // the header party's code where it can be an employee
-    QString equityType;             // the equity broker bill's equity type
-    QString trxType;                // the document's transaction type (restricts the GL list)
-};
 
 // What Wire() needs of the form.
 struct Line_Form_Hooks {
@@ -173,7 +159,6 @@ public:
     void Set_Total_Box(QLineEdit* box) { hooks_.total_box = box; }
 
 private:
-    std::pair<QString, QVariantList> Gl_Query(const QString* code, const Line_Args& a) const;
     void Write_Gl_Columns(int row, const QStringList& gl);
     bool Ask_Details(int row, const Line_Args& a);
     void Validate_Gl(int row, bool& cancel, const Line_Args& a);
@@ -187,7 +172,6 @@ private:
     void Tax_Line(int row, std::optional<double> offered = std::nullopt);
     void Recalc();
     bool Service_Tax_Refused(const QString& taxType);
-    QVariantList Security_Gl_Codes() const;
 
     QWidget& form_;
     orv::ui::VSFlexGrid& grid_;

@@ -1,0 +1,340 @@
+#include "documents/core/Line_Rules.h"
+
+#include "app/Header_Checks.h"
+#include "app/kit/Form_Utilities.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Segments.h"
+#include "app/Session_State.h"
+#include "documents/core/Line_Columns.h"
+#include "platform/db/Sql_Filter.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace orv::entry {
+
+using orv::db::Recordset;
+
+// ---------------------------------------------------------------- cell texts and figures
+
+double Leading_Number(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    const auto m = re.match(text);
+    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+}
+
+bool Is_Whole_Number(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^\\s*\\d{1,9}\\s*$"));
+    return re.match(text).hasMatch();
+}
+
+qint64 Micros(double v) { return std::llround(v * 1e6); }
+qint64 Micros_To_Paise(qint64 micros) {
+    const qint64 q = micros / 10000, r = micros % 10000;
+    if (r >= 5000) return q + 1;
+    if (r <= -5000) return q - 1;
+    return q;
+}
+
+QString Number_Text(double v) {
+    // Plain decimal text, as a number is written into a cell.
+    QString s = QString::number(v, 'f', 6);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    return s;
+}
+
+QString Field_Text(const orv::db::Field& f) {
+    if (f.IsNull()) return QString();
+    const QVariant& v = f.Value;
+    if (v.typeId() == QMetaType::QDate) return Date_Cell_Text(v.toDate());
+    if (v.typeId() == QMetaType::QDateTime) return Date_Cell_Text(v.toDateTime().date());
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return Number_Text(v.toDouble());
+    QString s = f.Str();
+    // Dates come back as ISO text from both backends.
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
+    if (iso.match(s).hasMatch()) return Date_Cell_Text(f.Date());
+    static const QRegularExpression num(QStringLiteral("^-?\\d+\\.\\d+$"));
+    if (num.match(s).hasMatch()) return Number_Text(s.toDouble());
+    return s;
+}
+
+int Doc_Code_Number(const QString& docCode) { return static_cast<int>(Leading_Number(docCode)); }
+
+const char* const kGlListColumns =
+    "GM_GLCODE AS GLCode, GM_GLDESC AS Description, GM_TAXTYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MAINTAIN_INV, "
+    "GM_ACC_TYPE, GM_LOCK_ACTIVITY, GM_STD_NARRATION, GM_LOCK_TEAM, GM_TDS_APPL_YN, GM_LOCK_EMPLOYEE";
+
+QStringList Gl_List_Row(const Recordset& rs) {
+    static const char* const names[] = {"GLCode",          "Description",   "GM_TAXTYPE",        "GM_PARTY_APPL",
+                                        "GM_DUMMY_FLG",    "GM_MAINTAIN_INV", "GM_ACC_TYPE",     "GM_LOCK_ACTIVITY",
+                                        "GM_STD_NARRATION", "GM_LOCK_TEAM",  "GM_TDS_APPL_YN",    "GM_LOCK_EMPLOYEE"};
+    QStringList row;
+    for (const char* name : names) row << rs[QLatin1String(name)].Str();
+    return row;
+}
+
+bool Null_Or_N(const QString& v) { return v.isEmpty() || v == QLatin1String("N"); }
+
+// ---------------------------------------------------------------- what a cell may take
+
+bool Cell_Editable(const Line_Cells& line, int c) {
+    const auto& T = line.text;
+    const bool tax = !T(col::TaxType).isEmpty();
+    const bool inventory = T(col::InventoryFlag) == QLatin1String("Y");
+    bool ok = true;
+    if (c == col::SrNo || c == col::BalanceQty) ok = false;
+    else if (c == col::Amount || c == col::DrCr) ok = !tax;
+    else if (c == col::AmountDr || c == col::AmountCr) ok = !tax && !inventory;
+    else if (c == col::DealNo && T(col::Form) == QLatin1String(" ")) ok = false;
+    else if (c == col::PartyType) ok = T(col::PartyAppl) == QLatin1String("N") && !T(col::GLCode).isEmpty();
+    else if (c >= col::TaxType && c <= col::TaxPerc) ok = false;
+    if (ok && c == col::AmountDr && line.value(col::AmountCr) != 0) ok = false;
+    if (ok && c == col::AmountCr && line.value(col::AmountDr) != 0) ok = false;
+    if (ok && c == col::LinkDocNo && Null_Or_N(T(col::PartyAppl))) ok = false;
+    if (ok && (c == col::Amount || c == col::DrCr || c == col::AmountDr || c == col::AmountCr) &&
+        !T(col::LinkDocNo).isEmpty())
+        ok = false;
+    if (ok && c == col::DealNo) {
+        const QString form = T(col::Form);
+        // A segment without a description names no form: an empty Form
+        // never opens the deal number.
+        ok = !form.isEmpty() && !Deal_Segment(form).isEmpty();
+    }
+    if (ok && c == col::Form && !T(col::GLFormType).isEmpty()) ok = false;
+    if (T(col::UpdateFlag) == QLatin1String("U")) {
+        ok = !inventory && c != col::SrNo;
+        if (c == col::GLCode || c == col::Shares || c == col::Rate || c == col::Amount || c == col::DrCr ||
+            c == col::AmountDr || c == col::AmountCr)
+            ok = false;
+    }
+    if (c == col::Team) ok = T(col::LockTeam).isEmpty();
+    return ok;
+}
+
+bool Is_List_Column(int c) {
+    switch (c) {
+    case 1: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 13: case 16: case 17: case 20:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- the GL codes a line may take
+
+QVariantList Security_Gl_Codes() {
+    // The session keeps the codes as quoted literals; each is bound here. An
+    // empty item stands for an unset parameter and matches no GL code.
+    QVariantList out;
+    const QString& list = g_SecurityGLList;
+    int i = 0;
+    while (i < list.size()) {
+        if (list[i] != QLatin1Char('\'')) { ++i; continue; }
+        QString code;
+        ++i;
+        while (i < list.size()) {
+            if (list[i] == QLatin1Char('\'')) {
+                if (i + 1 < list.size() && list[i + 1] == QLatin1Char('\'')) { code += QLatin1Char('\''); i += 2; continue; }
+                ++i;
+                break;
+            }
+            code += list[i++];
+        }
+        if (!code.isEmpty()) out << code;
+    }
+    return out;
+}
+
+std::pair<QString, QVariantList> Gl_Query(const QString* code, const Line_Args& a, bool drCrLayout) {
+    QString sql = QStringLiteral("SELECT %1 FROM ZB_GLMST WHERE GM_BANK_CODE IS NULL"
+                                 " AND (GM_COMPANY_LOCK IS NULL OR GM_COMPANY_LOCK = ?) AND GM_ACTIVE_YN = 'Y'")
+                      .arg(QLatin1String(kGlListColumns));
+    orv::db::Sql_Filter f;
+    QVariantList values{a.company};
+    if (code) f.And(QStringLiteral("GM_GLCODE = ?"), {*code});
+    if (a.systemLine == QLatin1String("Y")) f.And(QStringLiteral("(GM_TAXTYPE IS NULL OR GM_TAXTYPE = 'N')"));
+    const QString partyOk = QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N' OR GM_PARTY_APPL = ?)");
+    if (drCrLayout) {
+        if (!a.headerPartyType.isEmpty()) f.And(partyOk, {a.headerPartyType});
+        f.And(QStringLiteral("(GM_JV_LOCK IS NULL OR GM_JV_LOCK = 'N')"));
+        // The equity journal's lines buy and sell shares on inventory GL codes.
+        if (a.docCode.isEmpty() || Doc_Code_Number(a.docCode) != 19)
+            f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
+        f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
+        if (a.keepSecurities == 0) f.And(orv::db::Not_In(QStringLiteral("GM_GLCODE"), Security_Gl_Codes()));
+    } else {
+        f.And(orv::db::Not_In(QStringLiteral("GM_GLCODE"), Security_Gl_Codes()));
+        f.And(partyOk, {a.headerPartyType});
+        f.And(QStringLiteral("(GM_DUMMY_FLG IS NULL OR GM_DUMMY_FLG = 'N')"));
+        const int number = Doc_Code_Number(a.docCode);
+        if (!a.docCode.isEmpty() && number == 7) {
+            f.And(QStringLiteral("(GM_ASSET_ADDITION IS NULL OR GM_ASSET_ADDITION = 'N')"));
+        } else {
+            f.And(QStringLiteral("(GM_MAINTAIN_INV IS NULL OR GM_MAINTAIN_INV = 'N')"));
+            if (!a.docCode.isEmpty() && number == 20)
+                f.And(QStringLiteral("(GM_PARTY_APPL IS NULL OR GM_PARTY_APPL = 'N')"));
+        }
+    }
+    // A user who may not see the salary GL codes neither lists nor types them.
+    f.And(Get_Salary_GL_Filter(QStringLiteral("GM")));
+    return {sql + f.text + QStringLiteral(" ORDER BY GM_GLCODE"), values + f.values};
+}
+
+bool Supplier_Lacks_Category(const QString& partyType, const QString& partyCode, const QString& taxType) {
+    if (partyType != QLatin1String("S") || partyCode.isEmpty() || taxType != QLatin1String("S"))
+        return false;
+    Recordset rs;
+    Init_Recordset(rs);
+    rs.Open(QStringLiteral("SELECT SM_CATEGORY FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {partyCode});
+    return rs.RecordCount() > 0 && rs[QStringLiteral("SM_CATEGORY")].Str().isEmpty();
+}
+
+// ---------------------------------------------------------------- the masters
+
+namespace {
+
+const Party_Master kPartyMasters[] = {
+    {"Client", "SELECT CM_CLIENT_NO AS PARTY_CODE FROM ZB_CLIENTMST WHERE CM_CLIENT_NO = ? OR CM_CLIENT_NO = ?", 2,
+     "Invalid Client"},
+    {"Issuer", "SELECT SC_SECURITY_ID AS PARTY_CODE FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?", 0, "Invalid Issuer"},
+    {"Supplier",
+     "SELECT SM_SUPPLIER_CODE AS PARTY_CODE FROM ZB_SUPLMST WHERE UPPER(SM_SUPPLIER_CODE) = ? AND SM_ACTIVE_YN = 'Y'", 3,
+     "Invalid Supplier"},
+    {"Employee",
+     "SELECT EM_EMP_CODE AS PARTY_CODE, EM_TEAM, EM_LOCATION_CODE FROM ZB_EMPMST WHERE EM_EMP_CODE = ? OR EM_EMP_CODE = ?", 2,
+     "Invalid Employee"},
+    {"Depositor", "SELECT DE_CODE AS PARTY_CODE FROM ZB_DEPOSITORS WHERE DE_CODE = ? OR DE_CODE = ?", 2, "Invalid Depositor"},
+    {"Other Parties", "SELECT OP_PARTY_CODE AS PARTY_CODE FROM ZB_OTHER_PARTIES WHERE OP_PARTY_CODE = ?", 0,
+     "Invalid Other Parties"},
+};
+
+} // namespace
+
+const Party_Master* Party_Master_Named(const QString& name) {
+    for (const auto& m : kPartyMasters)
+        if (name == QLatin1String(m.name)) return &m;
+    return nullptr;
+}
+const Party_Master& Client_Master() { return kPartyMasters[0]; }
+const Party_Master& Employee_Master() { return kPartyMasters[3]; }
+
+bool Find_Party(const Party_Master& m, const QString& text, Recordset& rs) {
+    QVariantList values;
+    switch (m.params) {
+    case 0:
+        // Numeric codes: a text that is no number names no party.
+        if (!Is_Whole_Number(text)) return false;
+        values << text.trimmed().toLongLong();
+        break;
+    case 2: values << text << text.toUpper(); break;
+    case 3: values << text.toUpper(); break;
+    default: values << text;
+    }
+    Init_Recordset(rs);
+    rs.Open(QString::fromLatin1(m.sql), values);
+    return rs.RecordCount() > 0;
+}
+
+bool Find_Place(int recType, const QString& text, Recordset& rs) {
+    Init_Recordset(rs);
+    // Code 00 is the row that names the lookup type: never a code of it.
+    rs.Open(QStringLiteral("SELECT SM_CODE, SM_REF FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00'"
+                           " AND (SM_CODE = ? OR SM_CODE = ?)"),
+            {recType, text, text.toUpper()});
+    return rs.RecordCount() > 0;
+}
+
+bool Code_Exists(int c, const QString& text, const QString& equityGroup) {
+    QString sql;
+    QVariantList values;
+    const bool numeric = c == col::Security || c == col::IssueSeries || c == col::Equity;
+    if (numeric) {
+        if (!Is_Whole_Number(text)) return false;
+        values << text.trimmed().toLongLong();
+    }
+    switch (c) {
+    case col::Security: sql = QStringLiteral("SELECT 1 FROM ZB_SECURITYMST WHERE SC_SECURITY_ID = ?"); break;
+    case col::IssueSeries:
+        sql = QStringLiteral("SELECT 1 FROM QV_ISSUE_SERIES S, QV_ISSUERMST I"
+                             " WHERE S.IS_ID = I.IM_ID AND S.IS_ISSUE_SERIES_ID = ?");
+        break;
+    case col::Equity: sql = QStringLiteral("SELECT 1 FROM ZB_EQUITYMST WHERE EM_ID = ?"); break;
+    case col::StkExch:
+    case col::EquityGroup:
+    case col::MarginType:
+        sql = QStringLiteral("SELECT 1 FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' AND SM_CODE = ?");
+        values << (c == col::StkExch ? 18 : c == col::EquityGroup ? 24 : 25) << text;
+        break;
+    case col::EquityType:
+        sql = QStringLiteral("SELECT 1 FROM ZB_EQUITY_TYPES WHERE EQ_GROUP = ? AND EQ_TYPE = ?");
+        values << equityGroup << text;
+        break;
+    default: return true;
+    }
+    Recordset rs;
+    Init_Recordset(rs);
+    rs.Open(sql, values);
+    return rs.RecordCount() > 0;
+}
+
+QString Deal_Segment(const QString& form) {
+    for (const char* s : {"A", "B", "P"})
+        if (form == Get_Segment_Desc(QLatin1String(s))) return QLatin1String(s);
+    return QString();
+}
+
+QString Deal_Table(const QString& segment) {
+    if (segment == QLatin1String("A")) return QStringLiteral("ZB_DEALSLIP_A");
+    if (segment == QLatin1String("B")) return QStringLiteral("ZB_DEALSLIP_B");
+    if (segment == QLatin1String("P")) return QStringLiteral("QV_DEALSLIP");
+    return QString();
+}
+
+QString Find_Deal(const QString& segment, const QString& dealNo, int company, Recordset& rs) {
+    Init_Recordset(rs);
+    if (segment == QLatin1String("P"))
+        rs.Open(QStringLiteral("SELECT D.DL_TRXID, D.DL_DEAL_SLIP_NO, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_DATE,"
+                               " D.DL_ISSUE_SERIES_ID, I.IM_ISSUER, S.IS_SERIES"
+                               " FROM QV_DEALSLIP D, QV_ISSUE_SERIES S, QV_ISSUERMST I"
+                               " WHERE D.DL_ISSUE_SERIES_ID = S.IS_ISSUE_SERIES_ID AND S.IS_ID = I.IM_ID"
+                               " AND D.DL_DEAL_SLIP_NO = ?"),
+                {dealNo});
+    else
+        rs.Open(QStringLiteral("SELECT D.DL_TRXID, D.DL_DEAL_SLIP_NO, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_DATE,"
+                               " D.DL_SECURITY_ID, S.SC_SHORTNAME, D.DL_FACE_VALUE%1"
+                               " FROM %2 D, ZB_SECURITYMST S WHERE D.DL_SECURITY_ID = S.SC_SECURITY_ID"
+                               " AND D.DL_DEAL_SLIP_NO = ?")
+                    .arg(segment == QLatin1String("B") ? QStringLiteral(", D.DL_CONTRACT_NO") : QString(),
+                         Deal_Table(segment)),
+                {dealNo});
+    if (rs.RecordCount() == 0) return QStringLiteral("No such deal exists");
+    const QString status = rs[QStringLiteral("DL_STATUS")].Str();
+    if (status == QLatin1String("C")) return QStringLiteral("Deal Cancelled");
+    if (status == QLatin1String("P")) return QStringLiteral("Deal not confirmed");
+    if (rs[QStringLiteral("DL_COMPANY")].Lng() != company) return QStringLiteral("Company different");
+    return QString();
+}
+
+QString Contract_Date_Refusal(int company, const QString& group, const QDate& date) {
+    static const QStringList groups{"01", "02", "03", "04"};
+    // A group other than "01" to "04" has no year status of its own: the
+    // date is then only checked against the company's periods.
+    const QString status = groups.contains(group) ? QStringLiteral("GC_EQUITYYEAR_STATUS_") + group
+                                                  : QStringLiteral("NULL");
+    Recordset rs;
+    Init_Recordset(rs);
+    rs.Open(QStringLiteral("SELECT %1 AS YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
+                           " AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ?")
+                .arg(status),
+            {company, date.addDays(1), date});
+    if (rs.RecordCount() == 0) return QStringLiteral("Invalid contract date");
+    if (rs[QStringLiteral("YEAR_STATUS")].Str() == QLatin1String("C"))
+        return QStringLiteral("Equity Year is closed ,cannot enter transactions");
+    return QString();
+}
+
+} // namespace orv::entry

@@ -1,0 +1,181 @@
+// The voucher line grid's equity lots: a sell line's open balance and its
+// first-in, first-out cost, and the parcel grid a sell line draws its lots
+// from.
+#include "documents/forms/Line_Grid.h"
+
+#include "app/kit/Form_Utilities.h"
+#include "app/Mod_Common_Db.h"
+#include "app/Session_State.h"
+#include "documents/core/Line_Rules.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Message_Box.h"
+#include "platform/ui/VSFlexGrid.h"
+
+#include <algorithm>
+
+namespace orv::entry {
+
+using namespace orv::ui;
+using orv::db::Recordset;
+
+namespace {
+
+// Shares of the equity that the sell lines above a row already sell.
+double Earlier_Sold(const orv::ui::VSFlexGrid& g, int row, const QString& equity) {
+    double sold = 0;
+    for (int r = g.FixedRows(); r < row; ++r)
+        if (g.TextMatrix(r, col::InventoryFlag) == QLatin1String("Y") &&
+            g.TextMatrix(r, col::PurchaseSell) == QLatin1String("Sell") &&
+            Leading_Number(g.TextMatrix(r, col::Equity)) == Leading_Number(equity) &&
+            g.TextMatrix(r, col::EquityGroup) == g.TextMatrix(row, col::EquityGroup))
+            sold += g.ValueMatrix(r, col::Shares);
+    return sold;
+}
+
+} // namespace
+
+void Line_Grid::Check_Equity_Balance(int row, int c, bool& cancel, int company) {
+    auto& g = grid_;
+    auto T = [&](int cc) { return g.TextMatrix(row, cc); };
+    const QString text = g.EditText();
+    const bool inventory = T(col::InventoryFlag) == QLatin1String("Y");
+    const bool sell = inventory && T(col::PurchaseSell) == QLatin1String("Sell");
+    switch (c) {
+    case col::Equity:
+        if (!sell) return;
+        if (T(col::ContractDate).isEmpty()) {
+            MsgBox(QStringLiteral("Enter Contract Date"));
+            cancel = true;
+            return;
+        }
+        if (!text.isEmpty()) {
+            Recordset rs;
+            Init_Recordset(rs);
+            rs.Open(QStringLiteral("SELECT SUM(COALESCE(ET_BALQTY, 0)) AS OPEN_QTY FROM ZB_EQUITY_TRX WHERE ET_COMPANY = ?"
+                                   " AND ET_EQUITYGRP = ? AND ET_EQCONTRACT_DATE < ? AND ET_EQUITY_ID = ?"),
+                    {company, T(col::EquityGroup), Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1),
+                     static_cast<qint64>(Leading_Number(text))});
+            // What the document's earlier sell lines of the equity took is
+            // no longer open to this line.
+            const double open = (rs.RecordCount() ? rs[QStringLiteral("OPEN_QTY")].Dbl() : 0.0) - Earlier_Sold(g, row, text);
+            g.SetTextMatrix(row, col::BalanceQty, Number_Text(open));
+        }
+        return;
+    case col::PurchaseSell:
+        if (!inventory) return;
+        for (int cc : {col::ContractDate, col::Equity, col::BalanceQty, col::Shares, col::Rate, col::Amount}) g.SetTextMatrix(row, cc, QString());
+        if (text == QLatin1String("Sell")) g.SetTextMatrix(row, col::DrCr, QStringLiteral("C"));
+        return;
+    case col::Shares: {
+        if (!sell) return;
+        const double qty = Leading_Number(text);
+        if (qty > g.ValueMatrix(row, col::BalanceQty)) {
+            MsgBox(QStringLiteral("Entered Quantity Exceeds Balance Quantity"));
+            cancel = true;
+            return;
+        }
+        if (T(col::ContractDate).isEmpty()) {
+            MsgBox(QStringLiteral("Enter Contract Date"));
+            cancel = true;
+            return;
+        }
+        // Priced first in, first out at the parcels' purchase rates; the
+        // document's earlier sell lines of the same equity draw first.
+        double earlier = Earlier_Sold(g, row, T(col::Equity));
+        Recordset rs;
+        Init_Recordset(rs);
+        rs.Open(QStringLiteral("SELECT ET_BALQTY, ET_RATE FROM ZB_EQUITY_TRX WHERE ET_EQUITY_TRX = 'P'"
+                               " AND ET_BALQTY > 0 AND ET_COMPANY = ? AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ?"
+                               " AND ET_EQCONTRACT_DATE < ? ORDER BY ET_EQCONTRACT_DATE, ET_TRXID"),
+                {company, T(col::EquityGroup), static_cast<qint64>(g.ValueMatrix(row, col::Equity)),
+                 Date_Cell_Value(T(col::ContractDate)).toDate().addDays(1)});
+        double remaining = qty, cost = 0;
+        for (rs.MoveFirst(); !rs.Eof() && remaining > 0; rs.MoveNext()) {
+            double bal = rs[QStringLiteral("ET_BALQTY")].Dbl();
+            const double taken = std::min(bal, earlier);
+            bal -= taken;
+            earlier -= taken;
+            if (bal <= 0) continue;
+            const double part = std::min(bal, remaining);
+            cost += part * rs[QStringLiteral("ET_RATE")].Dbl();
+            remaining -= part;
+        }
+        g.SetTextMatrix(row, col::Amount, Number_Text(cost));
+        return;
+    }
+    case col::ContractDate:
+        if (!Date_Cell_Value(text).toDate().isValid()) {
+            MsgBox(QStringLiteral("Invalid Date"));
+            cancel = true;
+            return;
+        }
+        if (sell)
+            for (int cc : {col::Equity, col::BalanceQty, col::Shares, col::Rate, col::Amount}) g.SetTextMatrix(row, cc, QString());
+        return;
+    default: return;
+    }
+}
+
+void Line_Grid::Load_Equity_Lots(orv::ui::VSFlexGrid& p, int company, qint64 equityId, const QDate& contractDate,
+                                 int lineSerial, const QString& equityGroup, qint64 formToken) {
+    p.Clear(1, 0);
+    p.SetTabBehavior(1);
+    p.SetAllowBigSelection(false);
+    p.SetAutoSearch(2);
+    p.SetExplorerBar(5);
+    p.SetEditable(2);
+    p.SetCols(lot::Count);
+    p.SetRows(1);
+    p.SetColFormat(lot::Contract, QStringLiteral("dd-MMM-yyyy"));
+    p.SetColFormat(lot::OrgPur, QStringLiteral("dd-MMM-yyyy"));
+    p.SetColFormat(lot::Qty, QStringLiteral("0.000"));
+    p.SetColFormat(lot::Rate, QStringLiteral("0.0000"));
+    p.SetColFormat(lot::BalQty, QStringLiteral("0.000"));
+    p.SetColFormat(lot::BalAmt, QStringLiteral("0.00"));
+    p.SetColFormat(lot::Sold, QStringLiteral("0.000"));
+    p.SetColFormat(lot::Cost, QStringLiteral("0.00"));
+    Recordset parcels, taken;
+    Init_Recordset(parcels);
+    parcels.Open(QStringLiteral("SELECT ET_TRXID, ET_EQCONTRACT_DATE, ET_ORGPUR_DATE, ET_QTY, ET_RATE, ET_BALQTY,"
+                                " ET_BALAMT FROM ZB_EQUITY_TRX WHERE ET_TRXID = ET_LINK_TRXID AND ET_COMPANY = ?"
+                                " AND ET_EQUITYGRP = ? AND ET_EQUITY_ID = ? AND COALESCE(ET_BALQTY, 0) > 0"
+                                " AND ET_EQCONTRACT_DATE < ? ORDER BY ET_EQCONTRACT_DATE, ET_BILLDATE"),
+                 {company, equityGroup, equityId, contractDate.addDays(1)});  // on or before the contract day
+    Init_Recordset(taken);
+    if (formToken != 0)
+        taken.Open(QStringLiteral("SELECT ET_LINK_TRXID, ET_QTY, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_FORM_TOKEN = ?"),
+                   {formToken});
+    else
+        taken.Open(QStringLiteral("SELECT ET_LINK_TRXID, ET_QTY, ET_COST FROM ZB_EQUITY_TRX_TEMP WHERE ET_SESSION_ID = ?"),
+                   {static_cast<qint64>(g_SessionId)});
+    Grow_Grid_Rows(p, parcels.RecordCount(), 1);
+    for (int r = 1; r < p.Rows(); ++r) p.SetCell(orv::ui::Grid_Cell::Checked, r, lot::Tick, 0);
+    p.SetRow(1);
+    p.SetTopRow(1);
+    int r = 1;
+    for (parcels.MoveFirst(); !parcels.Eof(); parcels.MoveNext()) {
+        qint64 qtyMicros = Micros(parcels[QStringLiteral("ET_BALQTY")].Dbl());
+        qint64 amtMicros = Micros(parcels[QStringLiteral("ET_BALAMT")].Dbl());
+        if (taken.RecordCount() > 0) {
+            for (taken.MoveFirst(); !taken.Eof(); taken.MoveNext())
+                if (taken[QStringLiteral("ET_LINK_TRXID")].Lng() == parcels[QStringLiteral("ET_TRXID")].Lng()) {
+                    qtyMicros -= Micros(taken[QStringLiteral("ET_QTY")].Dbl());
+                    amtMicros -= Micros(taken[QStringLiteral("ET_COST")].Dbl());
+                }
+            if (qtyMicros < 0) continue;
+        }
+        p.SetCell(orv::ui::Grid_Cell::Checked, r, lot::Tick, 2);
+        p.SetTextMatrix(r, lot::SrNo, QString::number(lineSerial));
+        p.SetTextMatrix(r, lot::Contract, Field_Text(parcels[QStringLiteral("ET_EQCONTRACT_DATE")]));
+        p.SetTextMatrix(r, lot::OrgPur, Field_Text(parcels[QStringLiteral("ET_ORGPUR_DATE")]));
+        p.SetTextMatrix(r, lot::Qty, Field_Text(parcels[QStringLiteral("ET_QTY")]));
+        p.SetTextMatrix(r, lot::Rate, Field_Text(parcels[QStringLiteral("ET_RATE")]));
+        p.SetTextMatrix(r, lot::BalQty, Number_Text(qtyMicros / 1e6));
+        p.SetTextMatrix(r, lot::BalAmt, Number_Text(amtMicros / 1e6));
+        p.SetTextMatrix(r, lot::Cost, Number_Text(amtMicros / 1e6));
+        p.SetTextMatrix(r, lot::TrxId, Field_Text(parcels[QStringLiteral("ET_TRXID")]));
+        ++r;
+    }
+}
+
+} // namespace orv::entry
