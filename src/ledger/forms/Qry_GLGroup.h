@@ -21,17 +21,12 @@ class Qry_GLGroup : public TB_Drill_Form {
 public:
     Qry_GLGroup();
 
-    // Parameters
-    QLineEdit* txt_company = nullptr;
-    QPushButton* cmd_company = nullptr;
+    // Parameters (the company, period, run and memorandum choice the kit's)
     QLineEdit* txt_glGroup = nullptr;
     QPushButton* Cmd_GLGroup = nullptr;
     QRadioButton* Opt_Gr_Active = nullptr;
     QRadioButton* opt_gr_Inactive = nullptr;
     QRadioButton* opt_gr_all = nullptr;
-    orv::ui::DTPicker* dtp_prd = nullptr;
-    QLineEdit* Txt_Supl = nullptr;
-    QCheckBox* chk_memjv = nullptr;
     QPushButton* cmd_view = nullptr;
     QPushButton* cmd_close = nullptr;
 
@@ -48,24 +43,16 @@ protected:
     void VSF_Det_DblClick() override;
     void Print_Level(const QString& kind) override;
     void Export_Level(const QString& kind) override;
-    void Close_Document() override;
+    bool Lines_From_Team() const override;
 
 private:
     void Company_Pick();
     void Group_Pick();
-    int Company() const;
-    QDate Upto_Period();
 
     void cmd_view_Click();
-    void Setup_GL_Grid();
-    void Setup_Period_Grid();
-    void Setup_Team_Grid();
-    void Setup_Document_Grid();
-    void Show_Document_Frame();
+    void Show_Lines();
     orv::ledger::Breakdown_Scope Scope();
 
-    QString mPrintKind;
-    QString mYear;
     // What the breakdown grids hold, fixed when they were filled: the GL
     // level's rows are runs or teams or locations, the period level's teams
     // or locations.

@@ -1,7 +1,6 @@
 #include "ledger/forms/Qry_TB.h"
 #include "ledger/forms/Account_Type_Checks.h"
 #include "ledger/forms/TB_Grid_Kit.h"
-#include "platform/session/Business_Day.h"
 
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
@@ -112,31 +111,12 @@ Qry_TB::Qry_TB() {
 }
 
 void Qry_TB::Form_Load() {
-    resize(6675 / 15, 4005 / 15);
-    Center_Form(*this);
-    mGridLevel.clear();
-    fr_opt->hide();
-    chk_memjv->setChecked(false);
-    const QDate today = orv::session::Business_Day();
-    dtp_prd->Set_Value(QDate(today.year(), today.month(), 1));
-    Txt_Supl->setText(QStringLiteral("00"));
-    frame_GL->hide();
-    frame_prd->hide();
-    frame_team->hide();
-    frame_det->hide();
-    PG->hide();
-    Opt_Period->setChecked(true);
+    Reset_Levels("Cmd_Export_GL");
     fr_opt->setVisible(true);
-    opt_prd_doc->setChecked(true);
     Fra_ShowDoc->setVisible(true);
-    Control<QPushButton>(QStringLiteral("Cmd_Export_GL"))->setEnabled(true);
 }
 
 // ---- Selection
-
-int Qry_TB::Company() const { return Tag(txt_company).toInt(); }
-
-QDate Qry_TB::Upto_Period() { return Month_Of(*dtp_prd); }
 
 void Qry_TB::Company_Pick() { Pick_Company(txt_company); }
 
@@ -164,22 +144,11 @@ QDate Qry_TB::Get_Company_Year_Start(int company, const QDate& date) {
 
 // ---- GL level
 
-void Qry_TB::Init_GL_Grid() { Setup_GL_Grid(*VSF_GL); }
-
 void Qry_TB::cmd_View_Click() {
-    Init_GL_Grid();
-    frame_prd->hide();
-    frame_team->hide();
-    frame_det->hide();
-    if (!Load_GL_Grid()) return;
-    Label4->setText(QStringLiteral("Company : ") + txt_company->text() + QStringLiteral("   For Period : ") +
-                    Month_Text(dtp_prd->Value()) +
-                    (chk_memjv->isChecked() ? QStringLiteral("  (Memo JV Included)") : QString()));
-    frame_main->hide();
-    frame_GL->show();
-    VSF_GL->setEnabled(true);
-    cmd_GL->setEnabled(true);
-    Form_Activate();
+    Show_GL_Level([this] { return Load_GL_Grid(); }, [this] {
+        return QStringLiteral("Company : ") + txt_company->text() + QStringLiteral("   For Period : ") +
+               Month_Text(dtp_prd->Value()) + (chk_memjv->isChecked() ? QStringLiteral("  (Memo JV Included)") : QString());
+    });
 }
 
 bool Qry_TB::Load_GL_Grid() {
@@ -221,22 +190,10 @@ bool Qry_TB::Load_GL_Grid() {
         return false;
     }
     const bool memo = chk_memjv->isChecked();
-    Grow_Grid_Rows(*VSF_GL, static_cast<long>(found.size()), 0);
-    int row = 1;
-    for (const orv::ledger::Gl_Balance& b : found) {
-        const qint64 net = b.Closing(memo);
-        VSF_GL->SetTextMatrix(row, gl_cols::GlCode, b.glCode);
-        VSF_GL->SetTextMatrix(row, gl_cols::Desc, b.glDesc);
-        VSF_GL->SetTextMatrix(row, gl_cols::OpeningDr, Amount_Cell(b.openingDr));
-        VSF_GL->SetTextMatrix(row, gl_cols::OpeningCr, Amount_Cell(b.openingCr));
-        VSF_GL->SetTextMatrix(row, gl_cols::PeriodDr, Amount_Cell(b.Debits(memo)));
-        VSF_GL->SetTextMatrix(row, gl_cols::PeriodCr, Amount_Cell(b.Credits(memo)));
-        VSF_GL->SetTextMatrix(row, gl_cols::ClosingDr, net > 0 ? PaiseText(net) : QString());
-        VSF_GL->SetTextMatrix(row, gl_cols::ClosingCr, net < 0 ? PaiseText(-net) : QString());
-        ++row;
-    }
-    Add_Total_Row(*VSF_GL, {gl_cols::OpeningDr, gl_cols::OpeningCr, gl_cols::PeriodDr, gl_cols::PeriodCr,
-                            gl_cols::ClosingDr, gl_cols::ClosingCr});
+    std::vector<Gl_Row> rows;
+    for (const orv::ledger::Gl_Balance& b : found)
+        rows.push_back({b.glCode, b.glDesc, b.openingDr, b.openingCr, b.Debits(memo), b.Credits(memo)});
+    Fill_GL_Grid(rows);
     return true;
 }
 
@@ -259,12 +216,10 @@ void Qry_TB::VSF_GL_DblClick() {
 
 // ---- Period level
 
-void Qry_TB::Init_Period_Grid() { Setup_Period_Grid(*VSF_Per, !Year_Level_Groups(), Opt_Location->isChecked()); }
-
 bool Qry_TB::Load_Period_Grid() {
     Wait_Cursor wait;
     const QDate upto = Upto_Period();
-    Init_Period_Grid();
+    Setup_Period_Grid(*VSF_Per, !Year_Level_Groups(), Opt_Location->isChecked());
     const QString gl = Gl_Code();
     if (gl.isEmpty()) return false;
     orv::db::Recordset cal(App_Conn());
@@ -292,27 +247,16 @@ bool Qry_TB::Load_Period_Breakup(const QString& gl, const QDate& upto, const QDa
         MsgBox(kNoRecords, vbInformation);
         return false;
     }
-    Grow_Grid_Rows(*VSF_Per, static_cast<long>(runs.size()), 0);
     Lbl_GL->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc());
+    // The memorandum journals, when asked for, in the upto period's runs only.
     const bool memo = chk_memjv->isChecked();
-    int row = 1;
+    std::vector<Run_Row> rows;
     for (const orv::ledger::Run_Balance& r : runs) {
         const bool withMemo = memo && r.period == upto;
-        const qint64 dr = r.dr + (withMemo ? r.memoDr : 0);
-        const qint64 cr = r.cr + (withMemo ? r.memoCr : 0);
-        const qint64 closing = r.Opening() + dr - cr;
-        VSF_Per->SetTextMatrix(row, per_cols::Period, Month_Text(r.period));
-        Set_Row_Period(row, r.period);
-        VSF_Per->SetTextMatrix(row, per_cols::Supl, r.suplNo);
-        VSF_Per->SetTextMatrix(row, per_cols::OpeningDr, Amount_Cell(r.openingDr));
-        VSF_Per->SetTextMatrix(row, per_cols::OpeningCr, Amount_Cell(r.openingCr));
-        VSF_Per->SetTextMatrix(row, per_cols::PeriodDr, Amount_Cell(dr));
-        VSF_Per->SetTextMatrix(row, per_cols::PeriodCr, Amount_Cell(cr));
-        VSF_Per->SetTextMatrix(row, per_cols::ClosingDr, closing >= 0 ? PaiseText(closing) : QString());
-        VSF_Per->SetTextMatrix(row, per_cols::ClosingCr, closing < 0 ? PaiseText(-closing) : QString());
-        ++row;
+        rows.push_back({r.period, r.suplNo, r.openingDr, r.openingCr, r.dr + (withMemo ? r.memoDr : 0),
+                        r.cr + (withMemo ? r.memoCr : 0)});
     }
-    Add_Total_Row(*VSF_Per, {per_cols::PeriodDr, per_cols::PeriodCr});
+    Fill_Run_Rows(rows);
     return true;
 }
 
@@ -344,6 +288,12 @@ Group_Query Team_Groups(const QString& lookupType, const QString& chargeColumn, 
 const char* kGroupTail = " GROUP BY COALESCE(SM_CODE, '0'), COALESCE(SM_DESC, 'Not Defined') "
                          "ORDER BY COALESCE(SM_DESC, 'Not Defined')";
 
+std::vector<orv::ledger::Code_Total> Code_Totals_Of(orv::db::Recordset& rs) {
+    std::vector<orv::ledger::Code_Total> rows;
+    for (; !rs.Eof(); rs.MoveNext()) rows.push_back({rs[0].Str(), rs[1].Str(), rs[2].Paise(), rs[3].Paise()});
+    return rows;
+}
+
 } // namespace
 
 bool Qry_TB::Load_Year_Groups(const QString& gl, const QDate& upto) {
@@ -359,21 +309,8 @@ bool Qry_TB::Load_Year_Groups(const QString& gl, const QDate& upto) {
         MsgBox(kNoRecordsCaps, vbInformation);
         return false;
     }
-    Grow_Grid_Rows(*VSF_Per, rs.RecordCount(), 0);
     Lbl_GL->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc());
-    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        const qint64 dr = rs[2].Paise(), cr = rs[3].Paise();
-        VSF_Per->SetTextMatrix(row, per_cols::GroupCode, rs[0].Str());
-        VSF_Per->SetTextMatrix(row, per_cols::Period, rs[1].Str());
-        VSF_Per->SetTextMatrix(row, per_cols::PeriodDr, Amount_Cell(dr));
-        VSF_Per->SetTextMatrix(row, per_cols::PeriodCr, Amount_Cell(cr));
-        Put_Net(*VSF_Per, row, per_cols::Net, per_cols::DrCr, dr - cr);
-    }
-    Add_Total_Row(*VSF_Per, {per_cols::PeriodDr, per_cols::PeriodCr});
-    const int t = VSF_Per->Rows() - 1;
-    Put_Net(*VSF_Per, t, per_cols::Net, per_cols::DrCr,
-            Cell_Paise(*VSF_Per, t, per_cols::PeriodDr) - Cell_Paise(*VSF_Per, t, per_cols::PeriodCr));
-    VSF_Per->SetTextMatrix(t, per_cols::Period, QStringLiteral("Total"));
+    Fill_Group_Rows(Code_Totals_Of(rs), false);
     return true;
 }
 
@@ -386,18 +323,16 @@ void Qry_TB::VSF_Per_DblClick() {
         return;
     }
     VSF_Per->setEnabled(false);
-    if (Load_Document_Grid()) Show_Document_Frame();
+    if (Load_Document_Grid()) Show_Lines();
     else VSF_Per->setEnabled(true);
 }
 
 // ---- Team or location totals of one period
 
-void Qry_TB::Init_Team_Grid() { Setup_Team_Grid(*vsf_team, opt_prd_loc->isChecked()); }
-
 bool Qry_TB::Load_Team_Grid() {
     Wait_Cursor wait;
     const QDate upto = Upto_Period();
-    Init_Team_Grid();
+    Setup_Team_Grid(*vsf_team, opt_prd_loc->isChecked());
     const int pr = VSF_Per->Row();
     const QDate period = Row_Period(pr);
     if (!period.isValid()) return false;
@@ -416,59 +351,23 @@ bool Qry_TB::Load_Team_Grid() {
         cmd_prd->setEnabled(true);
         return false;
     }
-    Grow_Grid_Rows(*vsf_team, rs.RecordCount(), 0);
     lbl_team->setText(QStringLiteral("GL Code : ") + gl + QStringLiteral(" ") + Gl_Desc() +
                       QStringLiteral("  For Period : ") + Month_Text(period));
-    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        const qint64 dr = rs[2].Paise(), cr = rs[3].Paise();
-        vsf_team->SetTextMatrix(row, team_cols::Code, rs[0].Str());
-        vsf_team->SetTextMatrix(row, team_cols::Name, rs[1].Str());
-        vsf_team->SetTextMatrix(row, team_cols::Dr, Amount_Cell(dr));
-        vsf_team->SetTextMatrix(row, team_cols::Cr, Amount_Cell(cr));
-        Put_Net(*vsf_team, row, team_cols::Net, team_cols::DrCr, dr - cr);
-    }
-    Add_Total_Row(*vsf_team, {team_cols::Dr, team_cols::Cr}, team_cols::Name);
-    const int t = vsf_team->Rows() - 1;
-    Put_Net(*vsf_team, t, team_cols::Net, team_cols::DrCr,
-            Cell_Paise(*vsf_team, t, team_cols::Dr) - Cell_Paise(*vsf_team, t, team_cols::Cr));
-    vsf_team->SetTextMatrix(t, team_cols::Name, QStringLiteral("Total"));
+    Fill_Team_Rows(Code_Totals_Of(rs), false);
     return true;
 }
 
 void Qry_TB::vsf_team_DblClick() {
     vsf_team->setEnabled(false);
-    if (Load_Document_Grid()) Show_Document_Frame();
+    if (Load_Document_Grid()) Show_Lines();
     else vsf_team->setEnabled(true);
 }
 
 // ---- Documents
 
-void Qry_TB::Init_Document_Grid() {
-    // The table follows the keys of det_cols::, through Status.
-    Init_Listing_Grid(*VSF_Det, {{"TrxType", 800, 7},
-                                 {"DocNo", 800, 7},
-                                 {"Doc Date", 1200, 12},
-                                 {"Party Code", 1200, 12},
-                                 {"Particulars", 3500, 60},
-                                 {"Amount Dr.", 1400, 15},
-                                 {"Amount Cr.", 1400, 15},
-                                 {"", 0, 0, true},
-                                 {"", 0, 0, true},
-                                 {"", 0, 0, true},
-                                 {"", 0, 0, true},
-                                 {"Entered By", 1000, 12},
-                                 {"Entered Date", 1200, 12},
-                                 {"Story", 600, 0},
-                                 {"Status", 1000, 0}});
-    VSF_Det->SetExplorerBar(5);
-    VSF_Det->SetAutoSearch(1);
-    VSF_Det->SetColFormat(det_cols::AmountDr, QStringLiteral("0.00"));
-    VSF_Det->SetColFormat(det_cols::AmountCr, QStringLiteral("0.00"));
-}
-
 bool Qry_TB::Load_Document_Grid() {
     const QDate upto = Upto_Period();
-    Init_Document_Grid();
+    Setup_Document_Grid(true);
     const int pr = VSF_Per->Row();
     if (pr < 1 || pr >= VSF_Per->Rows() || VSF_Per->TextMatrix(pr, per_cols::Period).isEmpty()) return false;
     Wait_Cursor wait;
@@ -526,19 +425,20 @@ bool Qry_TB::Load_Document_Grid() {
     }
     Grow_Grid_Rows(*VSF_Det, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        const QString side = rs[6].Str();
-        const qint64 amount = rs[7].Paise();
-        VSF_Det->SetTextMatrix(row, det_cols::TrxType, rs[1].Str());
-        VSF_Det->SetTextMatrix(row, det_cols::DocNo, rs[2].Str());
-        VSF_Det->SetTextMatrix(row, det_cols::DocDate, Date_Cell_Text(rs[3].Date()));
-        VSF_Det->SetTextMatrix(row, det_cols::PartyCode, rs[4].Str());
-        VSF_Det->SetTextMatrix(row, det_cols::Particulars, rs[5].Str());
-        VSF_Det->SetTextMatrix(row, det_cols::AmountDr, side == QLatin1String("D") ? PaiseText(amount) : QString());
-        VSF_Det->SetTextMatrix(row, det_cols::AmountCr, side == QLatin1String("C") ? PaiseText(amount) : QString());
-        VSF_Det->SetTextMatrix(row, det_cols::TrxId, rs[0].Str());
-        VSF_Det->SetTextMatrix(row, det_cols::PartyType, rs[8].Str());
-        VSF_Det->SetTextMatrix(row, det_cols::JvTrx, rs[9].Str());
-        VSF_Det->SetTextMatrix(row, det_cols::EnteredBy, rs[10].Str());
+        // The document code is looked up when the line is opened.
+        orv::ledger::Breakdown_Line l;
+        l.trxId = rs[0].Int();
+        l.trxType = rs[1].Str();
+        l.docNo = rs[2].Str();
+        l.docDate = rs[3].Date();
+        l.partyCode = rs[4].Str();
+        l.particulars = rs[5].Str();
+        l.drCr = rs[6].Str();
+        l.amount = rs[7].Paise();
+        l.partyType = rs[8].Str();
+        l.jvTrx = rs[9].Str();
+        l.enteredBy = rs[10].Str();
+        Put_Line(row, l);
         VSF_Det->SetTextMatrix(row, det_cols::EnteredDate, Date_Cell_Text(rs[11].Date()));
         if (!rs[12].Str().isEmpty()) {
             VSF_Det->SetTextMatrix(row, det_cols::Story, QStringLiteral("*"));
@@ -553,28 +453,9 @@ bool Qry_TB::Load_Document_Grid() {
     return true;
 }
 
-void Qry_TB::Show_Document_Frame() {
-    frame_det->show();
-    VSF_Per->setEnabled(false);
-    vsf_team->setEnabled(false);
-    VSF_Det->setEnabled(true);
-    Try_Set_Focus(VSF_Det);
-    cmd_prd->setEnabled(false);
-    QString caption = Lbl_GL->text();
-    const int pr = VSF_Per->Row();
-    if (Opt_Team->isChecked()) {
-        caption += QStringLiteral("  Team : ") + VSF_Per->TextMatrix(pr, per_cols::Period);
-    } else if (Opt_Location->isChecked()) {
-        caption += QStringLiteral("  Location : ") + VSF_Per->TextMatrix(pr, per_cols::Period);
-    } else if (opt_prd_team->isChecked() || opt_prd_loc->isChecked()) {
-        caption += QStringLiteral("  Period : ") + VSF_Per->TextMatrix(pr, per_cols::Period) +
-                   (opt_prd_team->isChecked() ? QStringLiteral("  Team : ") : QStringLiteral("  Location : ")) +
-                   vsf_team->TextMatrix(vsf_team->Row(), team_cols::Name);
-        cmd_team_frame->setEnabled(false);
-    } else {
-        caption += QStringLiteral("  Period : ") + VSF_Per->TextMatrix(pr, per_cols::Period);
-    }
-    Lbl_DetGl->setText(caption);
+void Qry_TB::Show_Lines() {
+    Show_Document_Frame(Opt_Team->isChecked() ? Group::Team : Opt_Location->isChecked() ? Group::Location : Group::None,
+                        opt_prd_team->isChecked() ? Group::Team : opt_prd_loc->isChecked() ? Group::Location : Group::None);
 }
 
 void Qry_TB::VSF_Det_DblClick() {
@@ -589,13 +470,6 @@ void Qry_TB::VSF_Det_DblClick() {
 
 // ---- Closing a level
 
-void Qry_TB::Close_Document() {
-    frame_det->hide();
-    if (Opt_Period->isChecked() && (opt_prd_team->isChecked() || opt_prd_loc->isChecked()) && !frame_team->isHidden()) {
-        vsf_team->setEnabled(true);
-        cmd_team_frame->setEnabled(true);
-    } else {
-        VSF_Per->setEnabled(true);
-        cmd_prd->setEnabled(true);
-    }
+bool Qry_TB::Lines_From_Team() const {
+    return Opt_Period->isChecked() && (opt_prd_team->isChecked() || opt_prd_loc->isChecked()) && !frame_team->isHidden();
 }

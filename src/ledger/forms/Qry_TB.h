@@ -26,11 +26,7 @@ class Qry_TB : public TB_Drill_Form {
 public:
     Qry_TB();
 
-    // Selection
-    QLineEdit* txt_company = nullptr;
-    QPushButton* cmd_company = nullptr;
-    orv::ui::DTPicker* dtp_prd = nullptr;
-    QLineEdit* Txt_Supl = nullptr;
+    // Selection (the company, period, run and memorandum choice the kit's)
     QLineEdit* txt_glcode_from = nullptr;
     QLineEdit* txt_glcode_to = nullptr;
     QPushButton* Cmd_GLCode_From = nullptr;
@@ -39,7 +35,6 @@ public:
     QCheckBox* Chk_Liab = nullptr;
     QCheckBox* Chk_Inc = nullptr;
     QCheckBox* Chk_Exp = nullptr;
-    QCheckBox* chk_memjv = nullptr;
     QPushButton* cmd_View = nullptr;
     QPushButton* Cmd_Close = nullptr;
 
@@ -57,7 +52,7 @@ protected:
     void VSF_Det_DblClick() override;
     void Print_Level(const QString& level) override;
     void Export_Level(const QString& level) override;
-    void Close_Document() override;
+    bool Lines_From_Team() const override;
 
 private:
 
@@ -65,15 +60,9 @@ private:
     void GL_Pick(bool from);
     QStringList Get_Acc_Type_List() const;
     Account_Type_Checks accTypes_;
-    int Company() const;
-    QDate Upto_Period();
 
     void cmd_View_Click();
     bool Load_GL_Grid();
-    void Init_GL_Grid();
-    void Init_Period_Grid();
-    void Init_Team_Grid();
-    void Init_Document_Grid();
     QDate Get_Company_Year_Start(int company, const QDate& date);
 
     bool Load_Period_Grid();
@@ -81,14 +70,12 @@ private:
     bool Load_Year_Groups(const QString& gl, const QDate& upto);
     bool Load_Team_Grid();
     bool Load_Document_Grid();
-    void Show_Document_Frame();
+    void Show_Lines();
 
 
 
     bool Year_Level_Groups() const;  // the GL-level option is Team or Location
 
-    QString mYear;
     QString mLookupType;
     QString mChargeColumn;
-    QString mGridLevel;
 };

@@ -37,17 +37,9 @@ tb::Print_Layout Layout(const QString& level, bool yearGroups) {
 }
 const std::vector<int> kDocExtras = {print_extra::EnteredBy, print_extra::EnteredDate};
 
-VSFlexGrid* Source_Grid(Qry_TB& f, const QString& level) {
-    if (level == QLatin1String("G")) return f.VSF_GL;
-    if (level == QLatin1String("P")) return f.VSF_Per;
-    if (level == QLatin1String("T")) return f.vsf_team;
-    return f.VSF_Det;
-}
-
 } // namespace
 
 void Qry_TB::Print_Level(const QString& level) {
-    mGridLevel = level;
     orv::ledger::tb::Print_Context ctx;
     ctx.companyName = txt_company->text();
     ctx.upto = Upto_Period();
@@ -61,10 +53,9 @@ void Qry_TB::Print_Level(const QString& level) {
     ctx.prdTeam = opt_prd_team->isChecked();
     ctx.prdLocation = opt_prd_loc->isChecked();
     ctx.periodOfGroups = true;
-    orv::ledger::tb::Print_Level(*PG, Layout(level, Year_Level_Groups()), *Source_Grid(*this, level), ctx, kDocExtras);
+    orv::ledger::tb::Print_Level(*PG, Layout(level, Year_Level_Groups()), *Level_Grid(level), ctx, kDocExtras);
 }
 
 void Qry_TB::Export_Level(const QString& level) {
-    mGridLevel = level;
-    orv::ledger::tb::Export_Level(*PG, Layout(level, Year_Level_Groups()), *Source_Grid(*this, level), kDocExtras);
+    orv::ledger::tb::Export_Level(*PG, Layout(level, Year_Level_Groups()), *Level_Grid(level), kDocExtras);
 }

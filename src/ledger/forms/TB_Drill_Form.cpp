@@ -1,22 +1,30 @@
 #include "ledger/forms/TB_Drill_Form.h"
 
 #include "app/kit/Form_Utilities.h"
+#include "app/kit/Listing_Kit.h"
 #include "ledger/forms/TB_Grid_Kit.h"
 #include "ledger/reports/Document_Opener.h"
+#include "platform/db/Money.h"
+#include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/PrintGrid.h"
 #include "platform/ui/VSFlexGrid.h"
 
+#include <QCheckBox>
+#include <QColor>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace orv::ui;
 using namespace orv::ledger::tb;
+using orv::money::PaiseText;
 
 void TB_Drill_Form::Build_Levels(QVBoxLayout& outer, const Level_Names& names,
                                  const std::function<void(QVBoxLayout&)>& prdExtras,
@@ -152,4 +160,198 @@ void TB_Drill_Form::Open_Line_Document(int row) {
     doc.partyType = VSF_Det->TextMatrix(row, det_cols::PartyType);
     doc.jvTrx = VSF_Det->TextMatrix(row, det_cols::JvTrx);
     Open_Ledger_Document(doc);
+}
+
+int TB_Drill_Form::Company() const { return Tag(txt_company).toInt(); }
+
+QDate TB_Drill_Form::Upto_Period() { return Month_Of(*dtp_prd); }
+
+void TB_Drill_Form::Reset_Levels(const char* glExport) {
+    resize(6675 / 15, 4005 / 15);
+    Center_Form(*this);
+    fr_opt->hide();
+    chk_memjv->setChecked(false);
+    const QDate today = orv::session::Business_Day();
+    dtp_prd->Set_Value(QDate(today.year(), today.month(), 1));
+    Txt_Supl->setText(QStringLiteral("00"));
+    frame_GL->hide();
+    frame_prd->hide();
+    frame_team->hide();
+    frame_det->hide();
+    PG->hide();
+    Opt_Period->setChecked(true);
+    opt_prd_doc->setChecked(true);
+    Control<QPushButton>(QString::fromLatin1(glExport))->setEnabled(true);
+}
+
+void TB_Drill_Form::Show_GL_Level(const std::function<bool()>& load, const std::function<QString()>& caption) {
+    Setup_GL_Grid(*VSF_GL);
+    // A frame left open over an earlier view would show its rows.
+    frame_prd->hide();
+    frame_team->hide();
+    frame_det->hide();
+    if (!load()) return;
+    Label4->setText(caption());
+    frame_main->hide();
+    frame_GL->show();
+    VSF_GL->setEnabled(true);
+    cmd_GL->setEnabled(true);
+    Form_Activate();
+}
+
+namespace {
+// The closing of a row's opening and movements into its debit and credit
+// columns; `zeroAsDebit` writes a closing of nothing as a debit "0.00".
+void Put_Closing(VSFlexGrid& g, int row, int drCol, int crCol, qint64 net, bool zeroAsDebit) {
+    g.SetTextMatrix(row, drCol, net > 0 || (net == 0 && zeroAsDebit) ? PaiseText(net) : QString());
+    g.SetTextMatrix(row, crCol, net < 0 ? PaiseText(-net) : QString());
+}
+
+// Sums, nets and the netted total of a team or location grid.
+void Put_Sums(VSFlexGrid& g, const std::vector<orv::ledger::Code_Total>& rows, bool showZero, int codeCol, int nameCol,
+              int drCol, int crCol, int netCol, int sideCol) {
+    Grow_Grid_Rows(g, static_cast<long>(rows.size()), 0);
+    int row = 1;
+    for (const orv::ledger::Code_Total& t : rows) {
+        g.SetTextMatrix(row, codeCol, t.code);
+        g.SetTextMatrix(row, nameCol, t.desc);
+        g.SetTextMatrix(row, drCol, Amount_Cell(t.dr, showZero));
+        g.SetTextMatrix(row, crCol, Amount_Cell(t.cr, showZero));
+        Put_Net(g, row, netCol, sideCol, t.dr - t.cr);
+        ++row;
+    }
+    Add_Total_Row(g, {drCol, crCol}, nameCol);
+    const int t = g.Rows() - 1;
+    Put_Net(g, t, netCol, sideCol, Cell_Paise(g, t, drCol) - Cell_Paise(g, t, crCol));
+    g.SetTextMatrix(t, nameCol, QStringLiteral("Total"));
+}
+} // namespace
+
+void TB_Drill_Form::Fill_GL_Grid(const std::vector<Gl_Row>& rows) {
+    Grow_Grid_Rows(*VSF_GL, static_cast<long>(rows.size()), 0);
+    int row = 1;
+    for (const Gl_Row& b : rows) {
+        VSF_GL->SetTextMatrix(row, gl_cols::GlCode, b.code);
+        VSF_GL->SetTextMatrix(row, gl_cols::Desc, b.desc);
+        VSF_GL->SetTextMatrix(row, gl_cols::OpeningDr, Amount_Cell(b.openingDr));
+        VSF_GL->SetTextMatrix(row, gl_cols::OpeningCr, Amount_Cell(b.openingCr));
+        VSF_GL->SetTextMatrix(row, gl_cols::PeriodDr, Amount_Cell(b.dr));
+        VSF_GL->SetTextMatrix(row, gl_cols::PeriodCr, Amount_Cell(b.cr));
+        Put_Closing(*VSF_GL, row, gl_cols::ClosingDr, gl_cols::ClosingCr, b.openingDr + b.dr - b.openingCr - b.cr, false);
+        ++row;
+    }
+    Add_Total_Row(*VSF_GL, {gl_cols::OpeningDr, gl_cols::OpeningCr, gl_cols::PeriodDr, gl_cols::PeriodCr,
+                            gl_cols::ClosingDr, gl_cols::ClosingCr});
+}
+
+void TB_Drill_Form::Fill_Run_Rows(const std::vector<Run_Row>& rows) {
+    Grow_Grid_Rows(*VSF_Per, static_cast<long>(rows.size()), 0);
+    int row = 1;
+    for (const Run_Row& r : rows) {
+        VSF_Per->SetTextMatrix(row, per_cols::Period, Month_Text(r.period));
+        Set_Row_Period(row, r.period);
+        VSF_Per->SetTextMatrix(row, per_cols::Supl, r.suplNo);
+        VSF_Per->SetTextMatrix(row, per_cols::OpeningDr, Amount_Cell(r.openingDr));
+        VSF_Per->SetTextMatrix(row, per_cols::OpeningCr, Amount_Cell(r.openingCr));
+        VSF_Per->SetTextMatrix(row, per_cols::PeriodDr, Amount_Cell(r.dr));
+        VSF_Per->SetTextMatrix(row, per_cols::PeriodCr, Amount_Cell(r.cr));
+        Put_Closing(*VSF_Per, row, per_cols::ClosingDr, per_cols::ClosingCr, r.openingDr + r.dr - r.openingCr - r.cr, true);
+        ++row;
+    }
+    Add_Total_Row(*VSF_Per, {per_cols::PeriodDr, per_cols::PeriodCr});
+}
+
+void TB_Drill_Form::Fill_Group_Rows(const std::vector<orv::ledger::Code_Total>& rows, bool showZero) {
+    Put_Sums(*VSF_Per, rows, showZero, per_cols::GroupCode, per_cols::Period, per_cols::PeriodDr, per_cols::PeriodCr,
+             per_cols::Net, per_cols::DrCr);
+}
+
+void TB_Drill_Form::Fill_Team_Rows(const std::vector<orv::ledger::Code_Total>& rows, bool showZero) {
+    Put_Sums(*vsf_team, rows, showZero, team_cols::Code, team_cols::Name, team_cols::Dr, team_cols::Cr, team_cols::Net,
+             team_cols::DrCr);
+}
+
+void TB_Drill_Form::Setup_Document_Grid(bool entry) {
+    // The table follows the keys of det_cols::, through EnteredBy or Status.
+    Init_Listing_Grid(*VSF_Det, {{"TrxType", 800, 7},
+                                 {"DocNo", 800, 7},
+                                 {"Doc Date", 1200, 12},
+                                 {"Party Code", 1200, 12},
+                                 {"Particulars", 3500, 60},
+                                 {"Amount Dr.", 1400, 15},
+                                 {"Amount Cr.", 1400, 15},
+                                 {"", 0, 0, true},
+                                 {"", 0, 0, true},
+                                 {"", 0, 0, true},
+                                 {"", 0, 0, true},
+                                 {"Entered By", 1000, 12},
+                                 {"Entered Date", 1200, 12},
+                                 {"Story", 600, 0},
+                                 {"Status", 1000, 0}});
+    if (!entry) VSF_Det->SetCols(det_cols::EnteredBy + 1);
+    VSF_Det->SetExplorerBar(5);
+    VSF_Det->SetAutoSearch(1);
+    if (!entry) VSF_Det->SetColFormat(det_cols::DocDate, QStringLiteral("dd-mmm-yyyy"));
+    VSF_Det->SetColFormat(det_cols::AmountDr, QStringLiteral("0.00"));
+    VSF_Det->SetColFormat(det_cols::AmountCr, QStringLiteral("0.00"));
+    if (!entry) VSF_Det->SetBackColorBkg(QColor(Qt::white));
+}
+
+void TB_Drill_Form::Put_Line(int r, const orv::ledger::Breakdown_Line& l) {
+    VSF_Det->SetTextMatrix(r, det_cols::TrxType, l.trxType);
+    VSF_Det->SetTextMatrix(r, det_cols::DocNo, l.docNo);
+    VSF_Det->SetTextMatrix(r, det_cols::DocDate, Date_Cell_Text(l.docDate));
+    VSF_Det->SetTextMatrix(r, det_cols::PartyCode, l.partyCode);
+    VSF_Det->SetTextMatrix(r, det_cols::Particulars, l.particulars);
+    VSF_Det->SetTextMatrix(r, det_cols::AmountDr, l.drCr == QLatin1String("D") ? PaiseText(l.amount) : QString());
+    VSF_Det->SetTextMatrix(r, det_cols::AmountCr, l.drCr == QLatin1String("C") ? PaiseText(l.amount) : QString());
+    VSF_Det->SetTextMatrix(r, det_cols::TrxId, QString::number(l.trxId));
+    VSF_Det->SetTextMatrix(r, det_cols::DocCode, l.docCode);
+    VSF_Det->SetTextMatrix(r, det_cols::PartyType, l.partyType);
+    VSF_Det->SetTextMatrix(r, det_cols::JvTrx, l.jvTrx);
+    VSF_Det->SetTextMatrix(r, det_cols::EnteredBy, l.enteredBy);
+}
+
+void TB_Drill_Form::Show_Document_Frame(Group perGroup, Group teamGroup) {
+    frame_det->show();
+    frame_det->raise();
+    VSF_Per->setEnabled(false);
+    vsf_team->setEnabled(false);
+    cmd_prd->setEnabled(false);
+    VSF_Det->setEnabled(true);
+    Try_Set_Focus(VSF_Det);
+    QString caption = Lbl_GL->text();
+    const int pr = VSF_Per->Row();
+    const QString rowText = VSF_Per->TextMatrix(pr, per_cols::Period);
+    if (perGroup == Group::Team) {
+        caption += QStringLiteral("  Team : ") + rowText;
+    } else if (perGroup == Group::Location) {
+        caption += QStringLiteral("  Location : ") + rowText;
+    } else if (teamGroup != Group::None) {
+        caption += QStringLiteral("  Period : ") + rowText +
+                   (teamGroup == Group::Team ? QStringLiteral("  Team : ") : QStringLiteral("  Location : ")) +
+                   vsf_team->TextMatrix(vsf_team->Row(), team_cols::Name);
+        cmd_team_frame->setEnabled(false);
+    } else {
+        caption += QStringLiteral("  Period : ") + rowText;
+    }
+    Lbl_DetGl->setText(caption);
+}
+
+void TB_Drill_Form::Close_Document() {
+    frame_det->hide();
+    if (Lines_From_Team()) {
+        vsf_team->setEnabled(true);
+        cmd_team_frame->setEnabled(true);
+    } else {
+        VSF_Per->setEnabled(true);
+        cmd_prd->setEnabled(true);
+    }
+}
+
+VSFlexGrid* TB_Drill_Form::Level_Grid(const QString& level) const {
+    if (level == QLatin1String("G")) return VSF_GL;
+    if (level == QLatin1String("P")) return VSF_Per;
+    if (level == QLatin1String("T")) return vsf_team;
+    return VSF_Det;
 }

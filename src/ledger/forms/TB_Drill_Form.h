@@ -1,16 +1,21 @@
 #pragma once
+#include "ledger/reports/GL_Group_TB.h"
 #include "platform/ui/Form.h"
 
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <vector>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
 namespace orv::ui {
+class DTPicker;
 class PrintGrid;
 class VSFlexGrid;
 } // namespace orv::ui
@@ -20,11 +25,17 @@ class VSFlexGrid;
 // locations (frame_prd), one run's teams or locations (frame_team) and the
 // posted lines (frame_det), each with its grid, its Print, Export To Excel
 // and Close buttons and a small close button in its corner; the print grid
-// PG. The query builds its own parameter frame (frame_main) and fills the
-// levels.
+// PG. The query builds its own parameter frame (frame_main), with the
+// parameters both queries ask for among its own, and fills the levels.
 class TB_Drill_Form : public orv::ui::Form {
 public:
     QFrame* frame_main = nullptr;
+    // The parameters both queries ask for, built by each in its own frame.
+    QLineEdit* txt_company = nullptr;
+    QPushButton* cmd_company = nullptr;
+    orv::ui::DTPicker* dtp_prd = nullptr;
+    QLineEdit* Txt_Supl = nullptr;
+    QCheckBox* chk_memjv = nullptr;
 
     QFrame* frame_GL = nullptr;
     QLabel* Label4 = nullptr;
@@ -74,8 +85,59 @@ protected:
     // "G", "P", "T" or "D".
     virtual void Print_Level(const QString& level) = 0;
     virtual void Export_Level(const QString& level) = 0;
+    // Whether the lines on show were opened from the team grid (else from
+    // the period grid).
+    virtual bool Lines_From_Team() const = 0;
     // Back to the level the lines were opened from.
-    virtual void Close_Document() = 0;
+    void Close_Document();
+
+    using Group = orv::ledger::Breakdown_Row::Group;
+    // The company picked (its id in the box's tag) and the period asked for.
+    int Company() const;
+    QDate Upto_Period();
+    // The parameters as a query opens: the current month's run "00" without
+    // the memorandum journals, every result frame hidden, a GL's runs and
+    // their lines chosen.
+    void Reset_Levels(const char* glExport);
+    // The GL level over the parameters, headed by the caption, once `load`
+    // filled it; the other levels go, and nothing more when it found nothing.
+    void Show_GL_Level(const std::function<bool()>& load, const std::function<QString()>& caption);
+
+    // A GL code's figures, a run's, the sums of a team or location: the
+    // closing is the opening and the movements netted.
+    struct Gl_Row {
+        QString code, desc;
+        qint64 openingDr = 0, openingCr = 0, dr = 0, cr = 0;
+    };
+    struct Run_Row {
+        QDate period;
+        QString suplNo;
+        qint64 openingDr = 0, openingCr = 0, dr = 0, cr = 0;
+    };
+    // VSF_GL: a closing of nothing left blank; the grand total.
+    void Fill_GL_Grid(const std::vector<Gl_Row>& rows);
+    // VSF_Per: a GL's runs, a closing of nothing shown as a debit; the
+    // total of the movements.
+    void Fill_Run_Rows(const std::vector<Run_Row>& rows);
+    // VSF_Per (a GL's teams or locations over the year) or vsf_team (one
+    // run's): the sums, their net and the netted total; `showZero` writes a
+    // sum of nothing as "0.00".
+    void Fill_Group_Rows(const std::vector<orv::ledger::Code_Total>& rows, bool showZero);
+    void Fill_Team_Rows(const std::vector<orv::ledger::Code_Total>& rows, bool showZero);
+    // VSF_Det's columns through EnteredBy; `entry` adds when the line was
+    // entered, its story mark and whether it was reversed.
+    void Setup_Document_Grid(bool entry);
+    // A posted line into VSF_Det's columns through EnteredBy.
+    void Put_Line(int row, const orv::ledger::Breakdown_Line& line);
+    // The lines' level over the one they came from, headed by the GL's
+    // caption and the row's: the GL's team or location (`perGroup`), or
+    // the run and, when the lines came from the team grid, its team or
+    // location (`teamGroup`, else None).
+    void Show_Document_Frame(Group perGroup, Group teamGroup);
+    // The grid of a level: "G", "P", "T" or "D".
+    orv::ui::VSFlexGrid* Level_Grid(const QString& level) const;
+
+    QString mYear;  // the year of the runs on show
 
     void Form_Activate() override;
     void Show_Period_Frame();
