@@ -77,10 +77,10 @@ protected:
         orv::tax::Gst_Item it;
         it.supplyKind = QStringLiteral("S");
         it.code = QStringLiteral("998311");
-        it.taxable = 1000;
+        it.taxable = 1000 * orv::tax::kGstAmountUnit;
         it.igstRate = 18;
-        it.igstAmt = 180;
-        it.netAmt = 1180;
+        it.igstAmt = 180 * orv::tax::kGstAmountUnit;
+        it.netAmt = 1180 * orv::tax::kGstAmountUnit;
         d.gstItems = {it};
         return d;
     }
@@ -319,7 +319,7 @@ TEST_F(Epv_Save, GstItemsAloneOnlyForAPostedLiveVoucher) {
     orv::tax::Gst_Item it = d.gstItems[0];
     it.srNo = 0;
     it.code = QStringLiteral("998312");
-    it.igstAmt = 90;
+    it.igstAmt = 90 * orv::tax::kGstAmountUnit;
     EXPECT_THROW(Save_Posted_Gst_Items(s.trxId, {it}), Voucher_Refusal);  // not posted yet
 
     qint32 id = s.trxId;

@@ -47,10 +47,10 @@ protected:
         it.srNo = 1;
         it.supplyKind = QStringLiteral("S");
         it.code = QStringLiteral("998212");
-        it.taxable = 1000;
+        it.taxable = 1000 * orv::tax::kGstAmountUnit;
         it.cgstRate = it.sgstRate = 9;
-        it.cgstAmt = it.sgstAmt = 90;
-        it.netAmt = 1180;
+        it.cgstAmt = it.sgstAmt = 90 * orv::tax::kGstAmountUnit;
+        it.netAmt = 1180 * orv::tax::kGstAmountUnit;
         it.rcmType = QStringLiteral("I");
         it.inwardType = QStringLiteral("M");
         d.gstItems = {it};

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using orv::tax::Gst_Item;
+using orv::tax::kGstAmountUnit;
 
 namespace {
 
@@ -38,13 +39,13 @@ protected:
         i.srNo = srNo;
         i.code = code;
         i.gstSupplyType = QStringLiteral("G");
-        i.taxable = 90;
+        i.taxable = 90 * kGstAmountUnit;
         i.cgstRate = 9;
-        i.cgstAmt = 8.1;
+        i.cgstAmt = 8100000;
         i.sgstRate = 9;
-        i.sgstAmt = 8.1;
+        i.sgstAmt = 8100000;
         i.igstAmt = 0;
-        i.netAmt = 106.2;
+        i.netAmt = 106200000;
         i.inputCredit = credit;
         i.creditPercent = percent;
         i.billDate = QDate(2019, 12, 5);
@@ -91,7 +92,7 @@ TEST_F(Gst_Items, ReplacesTheItemsWholeKeepingOnlyCodedRowsAndTheCreditRule) {
     const std::vector<Gst_Item> back = orv::tax::Read_Gst_Items(conn(), 700);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0].billDate, QDate(2019, 12, 5));
-    EXPECT_DOUBLE_EQ(*back[0].netAmt, 106.2);
+    EXPECT_EQ(back[0].netAmt, 106200000);
 
     Replace({Item(7, QStringLiteral("4802"), QStringLiteral("N"), QString())});
     EXPECT_EQ(Stored(QStringLiteral("GC_SRNO")), QStringLiteral("7"));
@@ -123,6 +124,65 @@ TEST_F(Gst_Items, ADocumentThatIsNotLiveKeepsNoNewItems) {
         }
         EXPECT_EQ(Stored(QStringLiteral("GC_SRNO")), QStringLiteral("1"));
     }
+}
+
+// An unrounded tax amount is kept to the columns' sixth decimal and comes
+// back as stored: 1000.75 at 9 % is 90.0675, and a seventh decimal rounds
+// half away from zero on both databases alike.
+TEST_F(Gst_Items, AnAmountKeepsItsSixDecimalsExactlyThroughTheStore) {
+    Gst_Item i = Item(1, QStringLiteral("998311"), QStringLiteral("Y"), QStringLiteral("F"));
+    i.taxable = *orv::tax::Parse_Gst_Amount(QStringLiteral("1,000.75"));
+    i.cgstAmt = *orv::tax::Gst_Product(*i.taxable, 9 * kGstAmountUnit, 100);
+    i.sgstAmt = *orv::tax::Parse_Gst_Amount(QStringLiteral("0.0000005"));
+    i.netAmt = *orv::tax::Parse_Gst_Amount(QStringLiteral("1180.885"));
+    Replace({i});
+    const std::vector<Gst_Item> back = orv::tax::Read_Gst_Items(conn(), 700);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(orv::tax::Gst_Amount_Text(*back[0].taxable), QStringLiteral("1000.75"));
+    EXPECT_EQ(orv::tax::Gst_Amount_Text(*back[0].cgstAmt), QStringLiteral("90.0675"));
+    EXPECT_EQ(orv::tax::Gst_Amount_Text(*back[0].sgstAmt), QStringLiteral("0.000001"));
+    EXPECT_EQ(orv::tax::Gst_Amount_Text(*back[0].netAmt), QStringLiteral("1180.885"));
+    EXPECT_EQ(orv::tax::Gst_Amount_Text(*back[0].cgstAmt + *back[0].sgstAmt), QStringLiteral("90.067501"));
+}
+
+// Where a double gives a figure off by its binary noise, or a half that is
+// not one, the whole-number arithmetic gives the written one.
+TEST(Gst_Amounts, CellsSumsAndTaxesAreExactWhereADoubleIsNot) {
+    using orv::tax::Gst_Amount_Text;
+    using orv::tax::Gst_Product;
+    using orv::tax::Parse_Gst_Amount;
+    const auto amount = [](const char* text) { return *Parse_Gst_Amount(QString::fromLatin1(text)); };
+    struct Case {
+        const char* a;
+        const char* b;
+        char op;  // '+' a sum, '*' qty x rate, '%' a x rate / 100
+        const char* exact;
+    } cases[] = {
+        {"0.1", "0.2", '+', "0.3"},                        // a double's sum: 0.30000000000000004
+        {"3", "0.1", '*', "0.3"},                          // three at 0.10 each: 0.30000000000000004
+        {"123190.17", "12.36", '%', "15226.305012"},       // a double's: 15226.305011999999
+        // Past fifteen digits a double keeps no more: 1234567890.12346, 152592591219.258.
+        {"1234567890.123456", "0.000001", '+', "1234567890.123457"},
+        {"1234567890123.45", "12.36", '%', "152592591219.25842"},
+        // The seventh decimal a half: away from zero, as the column rounds it.
+        {"0.000015", "50", '%', "0.000008"},
+        {"-0.000015", "50", '%', "-0.000008"},
+        {"333.33", "9", '%', "29.9997"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.op + " " + c.b);
+        const qint64 a = amount(c.a), b = amount(c.b);
+        const std::optional<qint64> r = c.op == '+' ? std::optional<qint64>(a + b)
+                                        : c.op == '*' ? Gst_Product(a, b)
+                                                      : Gst_Product(a, b, 100);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(Gst_Amount_Text(*r), QString::fromLatin1(c.exact));
+    }
+    // What a cell accepts as a number is read; anything else is not.
+    EXPECT_EQ(Parse_Gst_Amount(QStringLiteral(" -1,234.5e1 ")), -12345 * kGstAmountUnit);
+    EXPECT_EQ(Parse_Gst_Amount(QStringLiteral("8.100000")), 8100000);
+    for (const char* bad : {"", "1.2.3", "12 pcs", "nine", "1e40"})
+        EXPECT_FALSE(Parse_Gst_Amount(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
 TEST(Gst_Rate_Split, APickedServiceRateFollowsTheStatesAndTheTaxType) {
@@ -173,7 +233,7 @@ TEST(Gst_Grid_Reader, RefusesCellsTheStoreCannotTakeNamingTheRow) {
         double rate = 0;
         QDate date;
         r.Item_Number(QString::fromLatin1(c.srNo), srNo);
-        r.Amount(QStringLiteral("Qty"), QString::fromLatin1(c.qty), qty);
+        r.Number(QStringLiteral("Qty"), QString::fromLatin1(c.qty), qty);
         r.Rate(QStringLiteral("CGST Rate"), QString::fromLatin1(c.rate), rate);
         r.Date(QStringLiteral("Bill Date"), QString::fromLatin1(c.date), date);
         if (!r.Refused()) r.Item_Number_Unique(srNo);

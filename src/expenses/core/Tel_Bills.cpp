@@ -262,16 +262,17 @@ qint32 Confirm_Tel_Bill(qint64 billId, const Bill_Run& run) {
     item.code = QStringLiteral("9984");
     item.description = QStringLiteral("Telecommunications, broadcasting and information supply services");
     item.qty = 1;
-    const double expense = orv::money::FromPaise(bill["BH_EXP_AMOUNT"].Paise());
-    item.rate = item.total = item.taxable = expense;
+    const qint64 expense = bill["BH_EXP_AMOUNT"].Paise();
+    item.rate = orv::money::FromPaise(expense);  // a price, not a stored amount
+    item.total = item.taxable = orv::tax::Gst_Amount_Of_Paise(expense);
     item.discount = 0;
     item.cgstRate = bill["BH_CGST_PERC"].Dbl();
     item.sgstRate = bill["BH_SGST_PERC"].Dbl();
     item.igstRate = bill["BH_IGST_PERC"].Dbl();
-    item.cgstAmt = orv::money::FromPaise(bill["BH_SERVICETAX_AMOUNT"].Paise());
-    item.sgstAmt = orv::money::FromPaise(bill["BH_EDUCESS_AMOUNT"].Paise());
-    item.igstAmt = orv::money::FromPaise(bill["BH_SECCESS_AMOUNT"].Paise());
-    item.netAmt = orv::money::FromPaise(bill["BH_BILL_AMOUNT"].Paise());
+    item.cgstAmt = orv::tax::Gst_Amount_Of_Paise(bill["BH_SERVICETAX_AMOUNT"].Paise());
+    item.sgstAmt = orv::tax::Gst_Amount_Of_Paise(bill["BH_EDUCESS_AMOUNT"].Paise());
+    item.igstAmt = orv::tax::Gst_Amount_Of_Paise(bill["BH_SECCESS_AMOUNT"].Paise());
+    item.netAmt = orv::tax::Gst_Amount_Of_Paise(bill["BH_BILL_AMOUNT"].Paise());
     item.inputCredit = QStringLiteral("Y");
     item.inputType = QStringLiteral("I");
     item.creditPercent = QStringLiteral("F");

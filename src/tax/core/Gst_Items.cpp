@@ -6,11 +6,35 @@
 #include "platform/db/Row.h"
 #include "platform/ui/Grid_Format.h"
 
+#include <limits>
+
 
 namespace orv::tax {
 
 namespace {
 
+using Wide = __int128;
+
+// The store's range: what a 64-bit count of millionths holds (about
+// 9,223,372,036,854 rupees).
+constexpr Wide kMaxAmount = std::numeric_limits<qint64>::max();
+
+// num / den (den > 0) to a whole number, a half away from zero.
+Wide Divide_Half_Away(Wide num, Wide den) {
+    const bool negative = num < 0;
+    if (negative) num = -num;
+    Wide q = num / den;
+    if (2 * (num % den) >= den) ++q;
+    return negative ? -q : q;
+}
+
+std::optional<qint64> Fits(Wide v) {
+    if (v > kMaxAmount || v < -kMaxAmount) return std::nullopt;
+    return static_cast<qint64>(v);
+}
+
+// An amount bound for a NUMERIC column as its decimal text, never a double.
+QVariant Opt(const std::optional<qint64>& v) { return v ? QVariant(Gst_Amount_Text(*v)) : QVariant(); }
 QVariant Opt(const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); }
 QVariant Date_Value(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
@@ -18,7 +42,76 @@ std::optional<double> Opt_Field(const orv::db::Field& f) {
     return f.IsNull() ? std::nullopt : std::optional<double>(f.Dbl());
 }
 
+// A stored amount read from the text the database hands back.
+std::optional<qint64> Amount_Field(const orv::db::Field& f) {
+    return f.IsNull() ? std::nullopt : Parse_Gst_Amount(f.Str());
+}
+
 } // namespace
+
+std::optional<qint64> Parse_Gst_Amount(const QString& text) {
+    // The grammar is the grid's own; the figure is read from its digits.
+    if (!orv::ui::grid::Parse_Number(text)) return std::nullopt;
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(','));
+    bool negative = false;
+    int i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) negative = t[i++] == QLatin1Char('-');
+    Wide digits = 0;
+    int scale = 0;  // digits x 10^-scale
+    bool fraction = false;
+    for (; i < t.size(); ++i) {
+        const QChar ch = t[i];
+        if (ch == QLatin1Char('.')) {
+            fraction = true;
+            continue;
+        }
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) break;
+        // Past some 28 digits a fraction's further digits are far below
+        // the sixth decimal, and a whole part is too wide.
+        if (digits > kMaxAmount * Wide(1000000000)) {
+            if (!fraction) return std::nullopt;
+            continue;
+        }
+        digits = digits * 10 + (ch.unicode() - '0');
+        if (fraction) ++scale;
+    }
+    if (i < t.size()) {  // an exponent
+        bool ok = false;
+        const int exponent = t.mid(i + 1).toInt(&ok);
+        if (!ok) return std::nullopt;
+        scale -= exponent;
+    }
+    if (negative) digits = -digits;
+    // To six decimals.
+    const int shift = 6 - scale;
+    if (digits == 0) return 0;
+    if (shift >= 0) {
+        for (int k = 0; k < shift; ++k) {
+            if (digits > kMaxAmount || digits < -kMaxAmount) return std::nullopt;
+            digits *= 10;
+        }
+        return Fits(digits);
+    }
+    if (-shift > 36) return 0;
+    Wide den = 1;
+    for (int k = 0; k < -shift; ++k) den *= 10;
+    return Fits(Divide_Half_Away(digits, den));
+}
+
+QString Gst_Amount_Text(qint64 amount) {
+    const bool negative = amount < 0;
+    const quint64 magnitude = negative ? 0 - static_cast<quint64>(amount) : static_cast<quint64>(amount);
+    QString text = QString::number(magnitude / kGstAmountUnit);
+    QString fraction = QString::number(magnitude % kGstAmountUnit).rightJustified(6, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0'))) fraction.chop(1);
+    if (!fraction.isEmpty()) text += QLatin1Char('.') + fraction;
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+std::optional<qint64> Gst_Product(qint64 a, qint64 b, qint64 divisor) {
+    return Fits(Divide_Half_Away(Wide(a) * b, Wide(kGstAmountUnit) * divisor));
+}
 
 Gst_Doc_State Read_Doc_State(orv::db::Connection& c, int trxId, bool lock) {
     // Row 0 carries the status of a bank, cash or expense voucher; a document
@@ -118,6 +211,7 @@ std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, int trxId) {
     for (; !rs.Eof(); rs.MoveNext()) {
         auto s = [&rs](const char* name) { return rs[QString::fromLatin1(name)].Str(); };
         auto o = [&rs](const char* name) { return Opt_Field(rs[QString::fromLatin1(name)]); };
+        auto a = [&rs](const char* name) { return Amount_Field(rs[QString::fromLatin1(name)]); };
         auto d = [&rs](const char* name) { return rs[QString::fromLatin1(name)].Dbl(); };
         Gst_Item i;
         i.srNo = rs[QStringLiteral("GC_SRNO")].Int();
@@ -136,18 +230,18 @@ std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, int trxId) {
         i.qty = o("GC_QTY");
         i.rate = o("GC_RATE_AMT");
         i.unit = s("GC_UQC");
-        i.total = o("GC_TOT");
-        i.discount = o("GC_DISCOUNT");
-        i.taxable = o("GC_TAXABLE_AMT");
+        i.total = a("GC_TOT");
+        i.discount = a("GC_DISCOUNT");
+        i.taxable = a("GC_TAXABLE_AMT");
         i.cgstRate = d("GC_CGST_RATE_PERC");
         i.sgstRate = d("GC_SGST_RATE_PERC");
         i.igstRate = d("GC_IGST_RATE_PERC");
         i.cessRate = d("GC_CESS_RATE_PERC");
-        i.cgstAmt = o("GC_CGST_AMT");
-        i.sgstAmt = o("GC_SGST_AMT");
-        i.igstAmt = o("GC_IGST_AMT");
-        i.cessAmt = o("GC_CESS_AMT");
-        i.netAmt = o("GC_NET_AMT");
+        i.cgstAmt = a("GC_CGST_AMT");
+        i.sgstAmt = a("GC_SGST_AMT");
+        i.igstAmt = a("GC_IGST_AMT");
+        i.cessAmt = a("GC_CESS_AMT");
+        i.netAmt = a("GC_NET_AMT");
         i.inputCredit = s("GC_INPUT_CR_AVBL");
         i.inputType = s("GC_INPUT_TYPE");
         i.creditPercent = s("GC_CREDIT_PERC");
@@ -164,7 +258,16 @@ std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, int trxId) {
     return out;
 }
 
-bool Read_Amount_Cell(const QString& text, std::optional<double>& value) {
+bool Read_Amount_Cell(const QString& text, std::optional<qint64>& value) {
+    if (text.trimmed().isEmpty()) {
+        value.reset();
+        return true;
+    }
+    value = Parse_Gst_Amount(text);
+    return value.has_value();
+}
+
+bool Read_Number_Cell(const QString& text, std::optional<double>& value) {
     const QString t = text.trimmed();
     if (t.isEmpty()) {
         value.reset();

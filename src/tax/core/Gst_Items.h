@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QtGlobal>
 
 #include <optional>
 #include <vector>
@@ -24,9 +25,29 @@ struct Gst_Doc_Header {
     int docCode = 0;        // TM_DOCCODE
 };
 
-// One item. Amounts and quantities are as the grid holds them, unrounded
-// (a tax amount is taxable value x rate / 100); nullopt stores an empty
-// value. Rates are numbers, a blank rate 0.
+// An item's amounts are held at their columns' scale, six decimals, as
+// whole millionths of a rupee: a tax amount keeps its unrounded figure
+// (taxable value x rate / 100, e.g. 90.0675) exactly, and no amount passes
+// through a double.
+constexpr qint64 kGstAmountUnit = 1000000;
+constexpr qint64 Gst_Amount_Of_Paise(qint64 paise) { return paise * (kGstAmountUnit / 100); }
+
+// A whole text read as an amount at that scale, exactly: what a grid cell
+// accepts as a number (blanks around it, a sign, thousands separators, a
+// fraction, an exponent) and what either database hands back; a seventh
+// decimal rounds half away from zero, as the column does. Nothing for
+// anything else or a figure beyond the store's range.
+std::optional<qint64> Parse_Gst_Amount(const QString& text);
+// The plain text of an amount: no grouping, no trailing zeros ("90.0675",
+// "106.2", "0").
+QString Gst_Amount_Text(qint64 amount);
+// a x b at the amounts' scale (both at it), divided by `divisor`, rounded
+// half away from zero: qty x rate, or taxable value x rate with 100.
+// Nothing when the result is beyond the store's range.
+std::optional<qint64> Gst_Product(qint64 a, qint64 b, qint64 divisor = 1);
+
+// One item. Amounts are as the grid holds them (see above); nullopt stores
+// an empty value. Quantity and price are numbers, rates too (a blank rate 0).
 struct Gst_Item {
     int srNo = 0;                  // GC_SRNO
     QString gstSupplyType;         // TM_GST_SUPPLY_TYPE: G C E N U B
@@ -43,9 +64,9 @@ struct Gst_Item {
     QString description;           // GC_DESC
     std::optional<double> qty, rate;
     QString unit;                  // GC_UQC
-    std::optional<double> total, discount, taxable;
+    std::optional<qint64> total, discount, taxable;    // millionths of a rupee
     double cgstRate = 0, sgstRate = 0, igstRate = 0, cessRate = 0;
-    std::optional<double> cgstAmt, sgstAmt, igstAmt, cessAmt, netAmt;
+    std::optional<qint64> cgstAmt, sgstAmt, igstAmt, cessAmt, netAmt;  // millionths of a rupee
     QString inputCredit;           // GC_INPUT_CR_AVBL: Y N I
     QString inputType;             // GC_INPUT_TYPE: I S C
     QString creditPercent;         // GC_CREDIT_PERC: F P
@@ -94,7 +115,9 @@ void Delete_Gst_Items(orv::db::Connection& c, int trxId);
 std::vector<Gst_Item> Read_Gst_Items(orv::db::Connection& c, int trxId);
 
 // A cell of a GST grid read for the store: empty is nullopt in `value` and
-// true; a number is that number; anything else is false.
-bool Read_Amount_Cell(const QString& text, std::optional<double>& value);
+// true; a number is that number (an amount by Parse_Gst_Amount); anything
+// else is false.
+bool Read_Amount_Cell(const QString& text, std::optional<qint64>& value);
+bool Read_Number_Cell(const QString& text, std::optional<double>& value);
 
 } // namespace orv::tax

@@ -116,14 +116,19 @@ void Gst_Grid_Reader::Item_Number_Unique(int srNo) {
     else seen_.insert(srNo, row_);
 }
 
-void Gst_Grid_Reader::Amount(const QString& column, const QString& text, std::optional<double>& value) {
+void Gst_Grid_Reader::Amount(const QString& column, const QString& text, std::optional<qint64>& value) {
     if (!Read_Amount_Cell(text, value))
+        Refuse(column + QStringLiteral(" of row ") + QString::number(row_) + QStringLiteral(" must be a number"));
+}
+
+void Gst_Grid_Reader::Number(const QString& column, const QString& text, std::optional<double>& value) {
+    if (!Read_Number_Cell(text, value))
         Refuse(column + QStringLiteral(" of row ") + QString::number(row_) + QStringLiteral(" must be a number"));
 }
 
 void Gst_Grid_Reader::Rate(const QString& column, const QString& text, double& value) {
     std::optional<double> v;
-    Amount(column, text, v);
+    Number(column, text, v);
     value = v.value_or(0);
 }
 

@@ -67,7 +67,8 @@ public:
     void Start_Row(int rowNumber) { row_ = rowNumber; }
     void Item_Number(const QString& text, int& srNo);
     void Item_Number_Unique(int srNo);
-    void Amount(const QString& column, const QString& text, std::optional<double>& value);
+    void Amount(const QString& column, const QString& text, std::optional<qint64>& value);
+    void Number(const QString& column, const QString& text, std::optional<double>& value);
     void Rate(const QString& column, const QString& text, double& value);
     void Date(const QString& column, const QString& text, QDate& value);
     bool Refused() const { return !message_.isEmpty(); }

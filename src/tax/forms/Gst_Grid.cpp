@@ -15,6 +15,7 @@ namespace {
 
 QString Cell(const VSFlexGrid& g, int row, int col) { return g.TextMatrix(row, col).trimmed(); }
 QString Opt_Text(const std::optional<double>& v) { return v ? grid::Number_Text(*v) : QString(); }
+QString Opt_Text(const std::optional<qint64>& v) { return v ? Gst_Amount_Text(*v) : QString(); }
 // The columns the totals row sums.
 std::array<int, 6> Totalled(const Gst_Grid_Columns& c) {
     return {c.taxable, c.cgstAmt, c.sgstAmt, c.igstAmt, c.cessAmt, c.net};
@@ -54,37 +55,51 @@ void Init_Gst_Grid(VSFlexGrid& g, const Gst_Heading* headings, int cols, const G
     g.SetTextMatrix(kGstFirstItemRow, c.srNo, QStringLiteral("1"));
 }
 
-double Gst_Cell_Number(const VSFlexGrid& g, int row, int col) {
-    double v = 0;
-    return grid::Parse_Number(Cell(g, row, col), &v) ? v : 0;
+qint64 Gst_Cell_Amount(const VSFlexGrid& g, int row, int col) {
+    return Parse_Gst_Amount(Cell(g, row, col)).value_or(0);
 }
 
-double Gst_Clean(double value) { return QString::number(value, 'g', 15).toDouble(); }
+namespace {
+
+// A computed figure written to its cell; one beyond the store's range (some
+// nine trillion rupees) leaves the cell empty.
+void Set_Amount(VSFlexGrid& g, int row, int col, std::optional<qint64> amount) {
+    g.SetTextMatrix(row, col, amount ? Gst_Amount_Text(*amount) : QString());
+}
+
+std::optional<qint64> Add(std::optional<qint64> a, std::optional<qint64> b) {
+    qint64 sum = 0;
+    if (!a || !b || __builtin_add_overflow(*a, *b, &sum)) return std::nullopt;
+    return sum;
+}
+
+} // namespace
 
 void Gst_Price_Row(VSFlexGrid& g, int row, const Gst_Grid_Columns& c) {
-    const double total = Gst_Clean(Gst_Cell_Number(g, row, c.qty) * Gst_Cell_Number(g, row, c.rate));
-    g.SetTextMatrix(row, c.total, total);
-    g.SetTextMatrix(row, c.taxable, Gst_Clean(total - Gst_Cell_Number(g, row, c.discount)));
+    const std::optional<qint64> total =
+        Gst_Product(Gst_Cell_Amount(g, row, c.qty), Gst_Cell_Amount(g, row, c.rate));
+    Set_Amount(g, row, c.total, total);
+    Set_Amount(g, row, c.taxable, Add(total, -Gst_Cell_Amount(g, row, c.discount)));
     Gst_Tax_Step(g, row, c);
 }
 
 void Gst_Tax_Step(VSFlexGrid& g, int row, const Gst_Grid_Columns& c) {
-    const double taxable = Gst_Cell_Number(g, row, c.taxable);
-    double net = taxable;
+    const qint64 taxable = Gst_Cell_Amount(g, row, c.taxable);
+    std::optional<qint64> net = taxable;
     for (const auto& [rate, amount] : {std::pair{c.cgstRate, c.cgstAmt}, std::pair{c.sgstRate, c.sgstAmt},
                                        std::pair{c.igstRate, c.igstAmt}, std::pair{c.cessRate, c.cessAmt}}) {
-        const double tax = Gst_Clean(taxable * (Gst_Cell_Number(g, row, rate) / 100));
-        g.SetTextMatrix(row, amount, tax);
-        net += tax;
+        const std::optional<qint64> tax = Gst_Product(taxable, Gst_Cell_Amount(g, row, rate), 100);
+        Set_Amount(g, row, amount, tax);
+        net = Add(net, tax);
     }
-    g.SetTextMatrix(row, c.net, Gst_Clean(net));
+    Set_Amount(g, row, c.net, net);
 }
 
 void Gst_Totals(VSFlexGrid& g, int totalsRow, const Gst_Grid_Columns& c) {
     for (int col : Totalled(c)) {
-        double sum = 0;
-        for (int r = kGstFirstItemRow; r < totalsRow; ++r) sum += Gst_Cell_Number(g, r, col);
-        g.SetTextMatrix(totalsRow, col, Gst_Clean(sum));
+        std::optional<qint64> sum = 0;
+        for (int r = kGstFirstItemRow; r < totalsRow; ++r) sum = Add(sum, Gst_Cell_Amount(g, r, col));
+        Set_Amount(g, totalsRow, col, sum);
     }
 }
 
@@ -118,8 +133,8 @@ void Read_Gst_Row(const VSFlexGrid& g, int r, const Gst_Grid_Columns& c, Gst_Gri
     i.code = Cell(g, r, c.code);
     if (!Cell(g, r, c.serviceId).isEmpty()) i.supplyId = Cell(g, r, c.serviceId).toInt();
     i.description = g.TextMatrix(r, c.desc);
-    reader.Amount(QStringLiteral("Qty"), Cell(g, r, c.qty), i.qty);
-    reader.Amount(QStringLiteral("Rate"), Cell(g, r, c.rate), i.rate);
+    reader.Number(QStringLiteral("Qty"), Cell(g, r, c.qty), i.qty);
+    reader.Number(QStringLiteral("Rate"), Cell(g, r, c.rate), i.rate);
     i.unit = Cell(g, r, c.unit);
     reader.Amount(QStringLiteral("Total"), Cell(g, r, c.total), i.total);
     reader.Amount(QStringLiteral("Discount"), Cell(g, r, c.discount), i.discount);

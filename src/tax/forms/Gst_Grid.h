@@ -35,14 +35,17 @@ constexpr int kGstFirstItemRow = 2;
 void Init_Gst_Grid(orv::ui::VSFlexGrid& g, const Gst_Heading* headings, int cols, const Gst_Grid_Columns& c,
                    const QColor& fixedBack);
 
-// A cell as the items' arithmetic reads it: blank or unreadable is 0.
-double Gst_Cell_Number(const orv::ui::VSFlexGrid& g, int row, int col);
-// A computed figure without the binary noise of its sum; nothing rounded.
-double Gst_Clean(double value);
+// A cell as the items' arithmetic reads it, exactly at the amounts' scale
+// (Parse_Gst_Amount): blank or unreadable is 0.
+qint64 Gst_Cell_Amount(const orv::ui::VSFlexGrid& g, int row, int col);
 
+// The arithmetic is worked in whole millionths, so that a figure is exact
+// (0.1 + 0.2 is 0.3) and a seventh decimal rounds half away from zero, as
+// the columns keep it.
 // Total = Qty x Rate and Taxable Value = Total - Discount, then the tax step.
 void Gst_Price_Row(orv::ui::VSFlexGrid& g, int row, const Gst_Grid_Columns& c);
-// Each tax amount = taxable value x (rate / 100), unrounded; the net total
+// Each tax amount = taxable value x rate / 100, unrounded to the sixth
+// decimal; the net total
 // their sum with the taxable value.
 void Gst_Tax_Step(orv::ui::VSFlexGrid& g, int row, const Gst_Grid_Columns& c);
 // The totals row's sums of the taxable values, tax amounts and net totals

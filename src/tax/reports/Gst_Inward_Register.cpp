@@ -4,6 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Grid_Format.h"
 #include "schema/Schema.h"
+#include "tax/core/Gst_Items.h"
 
 #include <QHash>
 #include <QSet>
@@ -84,6 +85,9 @@ QHash<QString, QString> Party_Names(orv::db::Connection& c, const QSet<QString>&
 
 QString Text(const orv::db::Field& f) { return f.Str(); }
 QString Number(const orv::db::Field& f) { return f.IsNull() ? QString() : orv::ui::grid::Number_Text(f.Dbl()); }
+// An item's amount as stored, to its sixth decimal, never through a double.
+qint64 Amount_Value(const orv::db::Field& f) { return orv::tax::Parse_Gst_Amount(f.Str()).value_or(0); }
+QString Amount(const orv::db::Field& f) { return f.IsNull() ? QString() : orv::tax::Gst_Amount_Text(Amount_Value(f)); }
 QString Date(const orv::db::Field& f) {
     const QDate d = f.Date();
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
@@ -130,7 +134,7 @@ std::vector<QStringList> Read_Inward_Register(orv::db::Connection& c, int compan
         double gstRate = 0;
         for (const auto& [rate, amount] :
              {std::pair{S_IgstRate, S_IgstAmt}, std::pair{S_CgstRate, S_CgstAmt}, std::pair{S_SgstRate, S_SgstAmt}})
-            if (f(amount).Dbl() != 0) gstRate += f(rate).Dbl();
+            if (Amount_Value(f(amount)) != 0) gstRate += f(rate).Dbl();
 
         QString taxType;
         if (supplyType == QLatin1String("G")) taxType = registered ? QStringLiteral("GST") : QStringLiteral("Unregistered");
@@ -149,23 +153,23 @@ std::vector<QStringList> Read_Inward_Register(orv::db::Connection& c, int compan
              << Pick(Text(f(S_PartyType)), {{"S", "Supplier"}, {"E", "Employee"}, {"O", "Other Party"},
                                             {"D", "Depositor"}, {"C", "Client"}}, true)
              << (partyFound ? Text(f(S_PartyCode)) : QString()) << (partyFound ? *party : QString()) << gstin << Text(f(S_PartyState))
-             << states.value(Text(f(S_PartyState))) << Text(f(S_BillNo)) << Date(f(S_BillDate)) << Number(f(S_Net))
+             << states.value(Text(f(S_PartyState))) << Text(f(S_BillNo)) << Date(f(S_BillDate)) << Amount(f(S_Net))
              << Pick(kind, {{"G", "Goods"}, {"S", "Service"}}, false)
              << (kind == QLatin1String("G")
                      ? Pick(Text(f(S_InwardType)).trimmed(), {{"I", "Indegeneous"}, {"M", "Imported"}, {"S", "SEZ"}}, false)
                      : QString())
-             << Text(f(S_Code)) << Number(f(S_Qty)) << Text(f(S_Uqc)) << Number(f(S_Rate)) << Number(f(S_Total))
-             << Number(f(S_Discount)) << Number(f(S_Taxable)) << orv::ui::grid::Number_Text(gstRate)
-             << Number(f(S_CessRate)) << Number(f(S_IgstAmt)) << Number(f(S_CgstAmt)) << Number(f(S_SgstAmt))
-             << Number(f(S_CessAmt)) << Number(f(S_Net)) << taxType << registration
+             << Text(f(S_Code)) << Number(f(S_Qty)) << Text(f(S_Uqc)) << Number(f(S_Rate)) << Amount(f(S_Total))
+             << Amount(f(S_Discount)) << Amount(f(S_Taxable)) << orv::ui::grid::Number_Text(gstRate)
+             << Number(f(S_CessRate)) << Amount(f(S_IgstAmt)) << Amount(f(S_CgstAmt)) << Amount(f(S_SgstAmt))
+             << Amount(f(S_CessAmt)) << Amount(f(S_Net)) << taxType << registration
              << Pick(credit, {{"Y", "Yes"}, {"N", "No"}, {"I", "Ineligible"}}, false)
              << (credit == QLatin1String("Y")
                      ? Pick(Text(f(S_InputType)).trimmed(), {{"I", "Input"}, {"S", "Input Services"}, {"C", "Capital Goods"}}, false)
                      : QString())
              << (credit == QLatin1String("Y") ? (fullCredit ? QStringLiteral("100%") : QStringLiteral("Proportionate"))
                                               : QString())
-             << (fullCredit ? Number(f(S_CgstAmt)) : QString()) << (fullCredit ? Number(f(S_SgstAmt)) : QString())
-             << (fullCredit ? Number(f(S_IgstAmt)) : QString()) << (fullCredit ? Number(f(S_CessAmt)) : QString())
+             << (fullCredit ? Amount(f(S_CgstAmt)) : QString()) << (fullCredit ? Amount(f(S_SgstAmt)) : QString())
+             << (fullCredit ? Amount(f(S_IgstAmt)) : QString()) << (fullCredit ? Amount(f(S_CessAmt)) : QString())
              << Text(f(S_GlExp)) << Text(f(S_GlIgst)) << Text(f(S_GlCgst)) << Text(f(S_GlSgst)) << Text(f(S_GlCess))
              << Text(f(S_Narration))
              << (docCode == QLatin1String("27") ? Pick(rcm, {{"I", "Import Service"}, {"R", "RCM Service"}}, false)
