@@ -1,4 +1,5 @@
 #include "ledger/core/Daily_Balances.h"
+#include "ledger/core/Ledger_Read.h"
 
 #include "platform/db/Recordset.h"
 
@@ -57,22 +58,7 @@ std::vector<Daily_TB_Row> Daily_Trial_Balance(orv::db::Connection& c, const Dail
 }
 
 qint64 GL_Balance_On(orv::db::Connection& c, int company, const QString& glCode, const QDate& day, bool inclusive) {
-    const QDate period = Period_Holding(c, company, day);
-    if (!period.isValid()) return 0;
-    // A period's opening is its first run's; a missing row stands for zero.
-    Recordset op(c);
-    op.Open(QStringLiteral("SELECT COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) FROM ZB_FIN_GLBALANCES "
-                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_GLCODE = ? AND GB_SUPL_NO = "
-                           "(SELECT MIN(GS_SUPPL_NO) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ?)"),
-            {company, period, glCode, company, period});
-    qint64 balance = op.RecordCount() ? op[0].Paise() : 0;
-    Recordset mv(c);
-    mv.Open(QStringLiteral("SELECT SUM(COALESCE(GD_DR, 0)) - SUM(COALESCE(GD_CR, 0)) FROM ZB_FIN_GLBALANCES_DAILY "
-                           "WHERE GD_CHG_COMPANY = ? AND GD_PERIOD = ? AND GD_GLCODE = ? AND GD_DAY ") +
-                (inclusive ? QStringLiteral("<= ?") : QStringLiteral("< ?")),
-            {company, period, glCode, day});
-    if (mv.RecordCount()) balance += mv[0].Paise();
-    return balance;
+    return Balance_On(c, company, glCode, day, inclusive);
 }
 
 namespace {

@@ -98,6 +98,42 @@ std::vector<Run_Balance> Period_Openings(orv::db::Connection& c, int company, co
     return out;
 }
 
+std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const QDate& day, const Gl_Selection& gls,
+                                      bool throughDay) {
+    std::map<QString, qint64> out;
+    // The period holding the day, of the company's runs; a period's opening
+    // is its first run's: a later run opens with the closing of the run
+    // before, which would count the opening twice.
+    if (!day.isValid()) return out;
+    orv::db::Recordset run(c);
+    run.Open(QStringLiteral("SELECT GS_PERIOD, MIN(GS_SUPPL_NO) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
+                            "AND GS_PERIOD_START_DATE < ? AND GS_PERIOD_END_DATE >= ? GROUP BY GS_PERIOD ORDER BY GS_PERIOD"),
+             {company, day.addDays(1), day});  // the period's first and last days included
+    if (run.RecordCount() == 0) return out;
+    const Run_Key first{run[0].Date(), run[1].Str()};
+    const QDate period = first.period;
+    for (const Run_Balance& b : Run_Balances(c, company, {first, first}, gls)) out[b.glCode] += b.Opening();
+    const orv::db::Sql_Filter rows = Balance_Rows(company, {{period, QStringLiteral("00")}, {period, QStringLiteral("99")}}, gls);
+    const orv::db::Sql_Filter upTo = throughDay ? orv::db::On_Or_Before(QStringLiteral("GD_DAY"), day)
+                                                : orv::db::Before_Day(QStringLiteral("GD_DAY"), day);
+    orv::db::Recordset mv(c);
+    mv.Open(QStringLiteral("SELECT GB_GLCODE, SUM(COALESCE(GD_DR, 0) - COALESCE(GD_CR, 0)) FROM ZB_FIN_GLBALANCES "
+                           "JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE WHERE 1 = 1") +
+                rows.text + upTo.text + QStringLiteral(" GROUP BY GB_GLCODE"),
+            rows.values + upTo.values);
+    for (; !mv.Eof(); mv.MoveNext()) out[mv[0].Str()] += mv[1].Paise();
+    return out;
+}
+
+qint64 Balance_On(orv::db::Connection& c, int company, const QString& glCode, const QDate& day, bool throughDay) {
+    if (glCode.isEmpty()) return 0;
+    Gl_Selection one;
+    one.from = one.to = glCode;
+    const auto all = Balances_On(c, company, day, one, throughDay);
+    const auto it = all.find(glCode);
+    return it == all.end() ? 0 : it->second;
+}
+
 namespace {
 
 // The posted lines of a line query; the joins name the transaction type

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <map>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -88,6 +89,17 @@ std::vector<Run_Balance> Run_Balances(orv::db::Connection& c, int company, const
 // the opening twice). By GL code and period.
 std::vector<Run_Balance> Period_Openings(orv::db::Connection& c, int company, const Run_Range& range,
                                          const Gl_Selection& gls);
+
+// The balances (debit positive) of the selected GL codes at a day: the
+// opening of the first run of the period holding the day (of the company's
+// runs), plus the day
+// movements of every run of that period dated up to the day, or before it
+// when `throughDay` is false; memo journals left out. A GL code without a
+// balance row is missing (zero); nothing for a day outside every period.
+std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const QDate& day, const Gl_Selection& gls,
+                                      bool throughDay = true);
+// One GL code's balance at the day, as above.
+qint64 Balance_On(orv::db::Connection& c, int company, const QString& glCode, const QDate& day, bool throughDay = true);
 
 // Which posted lines a movement read covers: the lines charged to a company
 // in a range of periods, of some GL codes, a party or a document. Lines of
