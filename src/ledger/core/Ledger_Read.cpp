@@ -38,7 +38,7 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
     const orv::db::Sql_Filter f = Balance_Rows(company, range, gls);
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral(
-                "SELECT GB_GLCODE, GM_GLDESC, COALESCE(GM_DETAIL_SUMMARY_POST, 'D'),"
+                "SELECT GB_GLCODE, GM_GLDESC, COALESCE(GM_DETAIL_SUMMARY_POST, 'D'), GM_ACC_TYPE,"
                 " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_DR, 0) ELSE 0 END),"
                 " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_CR, 0) ELSE 0 END),"
                 " SUM(COALESCE(GB_PERIOD_DR, 0)), SUM(COALESCE(GB_PERIOD_CR, 0)),"
@@ -46,7 +46,7 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
                 " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END),"
                 " SUM(COALESCE(GB_MEMO_PERIOD_DR, 0)), SUM(COALESCE(GB_MEMO_PERIOD_CR, 0)) "
                 "FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE WHERE 1 = 1") +
-                f.text + QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GM_DETAIL_SUMMARY_POST ORDER BY GB_GLCODE"),
+                f.text + QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GM_DETAIL_SUMMARY_POST, GM_ACC_TYPE ORDER BY GB_GLCODE"),
             QVariantList{range.first.period, range.first.suplNo, range.first.period, range.first.suplNo,
                          range.last.period, range.last.period} +
                 f.values);
@@ -57,16 +57,40 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
         b.glCode = rs[0].Str();
         b.glDesc = rs[1].Str();
         b.postStyle = rs[2].Str();
-        b.openingDr = rs[3].Paise();
-        b.openingCr = rs[4].Paise();
-        b.dr = rs[5].Paise();
-        b.cr = rs[6].Paise();
-        b.memoDr = rs[7].Paise();
-        b.memoCr = rs[8].Paise();
-        b.rangeMemoDr = rs[9].Paise();
-        b.rangeMemoCr = rs[10].Paise();
+        b.accType = rs[3].Str();
+        b.openingDr = rs[4].Paise();
+        b.openingCr = rs[5].Paise();
+        b.dr = rs[6].Paise();
+        b.cr = rs[7].Paise();
+        b.memoDr = rs[8].Paise();
+        b.memoCr = rs[9].Paise();
+        b.rangeMemoDr = rs[10].Paise();
+        b.rangeMemoCr = rs[11].Paise();
         out.push_back(b);
     }
+    return out;
+}
+
+std::vector<Gl_Balance> Run_Closings(orv::db::Connection& c, int company, const Run_Key& run, const Gl_Selection& gls) {
+    return Gl_Balances(c, company, {run, run}, gls);
+}
+
+std::vector<std::pair<QString, QString>> Gls_With_Balance(orv::db::Connection& c, int company, const QDate& fromPeriod,
+                                                          const QDate& toPeriod, const Gl_Selection& gls, bool withMemo) {
+    std::vector<std::pair<QString, QString>> out;
+    if (!fromPeriod.isValid() || !toPeriod.isValid() || fromPeriod > toPeriod) return out;
+    const orv::db::Sql_Filter f =
+        Balance_Rows(company, {{fromPeriod, QStringLiteral("00")}, {toPeriod, QStringLiteral("99")}}, gls);
+    const QString memoDr = withMemo ? QStringLiteral(" + COALESCE(GB_MEMO_PERIOD_DR, 0)") : QString();
+    const QString memoCr = withMemo ? QStringLiteral(" + COALESCE(GB_MEMO_PERIOD_CR, 0)") : QString();
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT GB_GLCODE, GM_GLDESC FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
+                           "WHERE (COALESCE(GB_OP_BAL_DR, 0) + COALESCE(GB_PERIOD_DR, 0)%1) - "
+                           "(COALESCE(GB_OP_BAL_CR, 0) + COALESCE(GB_PERIOD_CR, 0)%2) <> 0")
+                    .arg(memoDr, memoCr) +
+                f.text + QStringLiteral(" ORDER BY GB_GLCODE"),
+            f.values);
+    for (; !rs.Eof(); rs.MoveNext()) out.emplace_back(rs[0].Str(), rs[1].Str());
     return out;
 }
 

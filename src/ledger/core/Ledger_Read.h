@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -46,6 +47,7 @@ struct Gl_Selection {
 // A GL code's balance over a run range.
 struct Gl_Balance {
     QString glCode, glDesc;
+    QString accType;    // the GL master's account type
     QString postStyle;  // "D" (also when not set) lines printed in detail, "S" summed by type
     // The opening of the range's first run as stored (one side, or both).
     qint64 openingDr = 0, openingCr = 0;
@@ -69,6 +71,17 @@ struct Gl_Balance {
 // the range, all-zero rows included.
 std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const Run_Range& range,
                                     const Gl_Selection& gls);
+
+// The closings of one run: Gl_Balances of the run alone, whose Closing(false)
+// is the run's opening plus its movements, memo journals left out.
+std::vector<Gl_Balance> Run_Closings(orv::db::Connection& c, int company, const Run_Key& run, const Gl_Selection& gls);
+
+// The GL codes, each once with its description and by code, that have a
+// balance row of the company in the periods from `fromPeriod` to `toPeriod`
+// (any run) whose own closing, its opening plus its movements (and its memo
+// journals with `withMemo`), is not zero.
+std::vector<std::pair<QString, QString>> Gls_With_Balance(orv::db::Connection& c, int company, const QDate& fromPeriod,
+                                                          const QDate& toPeriod, const Gl_Selection& gls, bool withMemo);
 
 // One stored balance row: a GL code in one run.
 struct Run_Balance {

@@ -1,5 +1,6 @@
 #include "mis/reports/Team_Mis_Report.h"
 
+#include "ledger/core/Ledger_Read.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -178,18 +179,15 @@ std::vector<std::pair<QString, qint64>> Query_As_Per_TB(orv::db::Connection& c, 
 
 QStringList Query_UnGrouped_GL(orv::db::Connection& c, int company, const QDate& from, const QDate& to,
                                const orv::db::Sql_Filter& hiddenGm) {
-    QVariantList v{company, from, to};
-    v += hiddenGm.values;
+    // Every run counts here, the profit-and-loss run "99" too: the check
+    // lists any balance row left outside the groups. A GL code whose dummy
+    // flag is not set is not listed.
+    orv::ledger::Gl_Selection gls;
+    gls.master.And(QStringLiteral("GM_MIS_EXPINC_GRP IS NULL AND GM_ACC_TYPE IN ('I', 'E') AND GM_DUMMY_FLG <> 'Y'"));
+    gls.master.And(hiddenGm);
     QStringList out;
-    orv::db::For_Each_Row(
-        c,
-        QStringLiteral("SELECT DISTINCT GB_GLCODE, GM_GLDESC FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE"
-                       " WHERE GB_CHG_COMPANY = ? AND GB_PERIOD BETWEEN ? AND ?"
-                       " AND (COALESCE(GB_OP_BAL_DR, 0) + COALESCE(GB_PERIOD_DR, 0))"
-                       " - (COALESCE(GB_OP_BAL_CR, 0) + COALESCE(GB_PERIOD_CR, 0)) <> 0"
-                       " AND GM_MIS_EXPINC_GRP IS NULL AND GM_ACC_TYPE IN ('I', 'E') AND GM_DUMMY_FLG <> 'Y'") +
-            hiddenGm.text + QStringLiteral(" ORDER BY GB_GLCODE"),
-        v, [&](const orv::db::Row_Values& r) { out << r[0].Str() + QLatin1Char(' ') + r[1].Str(); });
+    for (const auto& [code, desc] : orv::ledger::Gls_With_Balance(c, company, from, to, gls, false))
+        out << code + QLatin1Char(' ') + desc;
     return out;
 }
 
