@@ -25,7 +25,7 @@ orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_S
     // Written as a plain comparison (not COALESCE) so that the planner
     // estimates the GL master's rows from its statistics: a guess of two
     // rows makes it loop over the master for every balance row.
-    f.And(QStringLiteral("(GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)"));
+    if (!gls.dummies) f.And(QStringLiteral("(GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)"));
     if (!gls.from.isEmpty() && !gls.to.isEmpty()) f.And(QStringLiteral("GM_GLCODE BETWEEN ? AND ?"), {gls.from, gls.to});
     f.And(gls.master);
     return f;

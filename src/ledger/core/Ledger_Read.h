@@ -36,12 +36,15 @@ struct Run_Range {
     bool numbersInEveryPeriod = false;
 };
 
-// The GL codes a read covers. Dummy GL codes never appear in balances.
+// The GL codes a read covers. Dummy GL codes are left out unless asked for.
 struct Gl_Selection {
     QString from, to;  // a range of codes, when both are given
     // Conditions on the GL master's columns (GM_...): the account types, and
     // the salary GL codes a user may not see (Get_Salary_GL_Filter("GM")).
     orv::db::Sql_Filter master;
+    // Dummy GL codes too: their lines are posted to the balances like any
+    // other, and the management reports count them.
+    bool dummies = false;
 };
 
 // A GL code's balance over a run range.
