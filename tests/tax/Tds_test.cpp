@@ -67,8 +67,6 @@ TEST_F(Tds, ListingBalancesTakeTheFirstRunsOpeningAndEveryMovementInRange) {
          "2026-04-01", "2026-06-01", -50000, -65000},
         {"a range backwards", {{"2026-04-01", "00", 1000, 0, 0, 0}}, "2026-05-01", "2026-04-01", 0, 0},
     };
-    // Balance rows are of GL codes in the GL master.
-    conn().Execute(QStringLiteral("INSERT INTO ZB_GLMST (GM_GLCODE, GM_GLDESC, GM_ACC_TYPE, GM_DUMMY_FLG) VALUES ('2301', 'TDS payable', 'L', 'N')"));
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_GLBALANCES"));

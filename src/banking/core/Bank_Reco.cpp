@@ -41,7 +41,9 @@ qint64 Book_Opening(int company, const QString& glCode, const QDate& day) {
 }
 
 std::map<QString, qint64> Book_Balances(int company, const QDate& day) {
-    return orv::ledger::Balances_On(App_Conn(), company, day, {});
+    orv::ledger::Gl_Selection all;
+    all.dummies = all.unlisted = true;
+    return orv::ledger::Balances_On(App_Conn(), company, day, all);
 }
 
 qint64 Cleared_Balance(const QString& glCode, const QDate& day) {

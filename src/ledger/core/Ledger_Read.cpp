@@ -11,6 +11,12 @@ namespace {
 
 // The balance rows of a company in a run range, of the selected GL codes.
 // The plain period bounds come first so that the period index serves.
+// The GL master beside the balance rows.
+QString Master_Join(const Gl_Selection& gls) {
+    return gls.unlisted ? QStringLiteral(" LEFT JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE ")
+                        : QStringLiteral(" JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE ");
+}
+
 orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_Selection& gls) {
     orv::db::Sql_Filter f;
     f.And(QStringLiteral("GB_CHG_COMPANY = ? AND GB_AB_FLG = 'A' AND GB_PERIOD >= ? AND GB_PERIOD <= ?"),
@@ -26,7 +32,7 @@ orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_S
     // estimates the GL master's rows from its statistics: a guess of two
     // rows makes it loop over the master for every balance row.
     if (!gls.dummies) f.And(QStringLiteral("(GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)"));
-    if (!gls.from.isEmpty() && !gls.to.isEmpty()) f.And(QStringLiteral("GM_GLCODE BETWEEN ? AND ?"), {gls.from, gls.to});
+    if (!gls.from.isEmpty() && !gls.to.isEmpty()) f.And(QStringLiteral("GB_GLCODE BETWEEN ? AND ?"), {gls.from, gls.to});
     f.And(gls.master);
     return f;
 }
@@ -45,7 +51,7 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
                 " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_DR, 0) ELSE 0 END),"
                 " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END),"
                 " SUM(COALESCE(GB_MEMO_PERIOD_DR, 0)), SUM(COALESCE(GB_MEMO_PERIOD_CR, 0)) "
-                "FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE WHERE 1 = 1") +
+                "FROM ZB_FIN_GLBALANCES") + Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
                 f.text + QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GM_DETAIL_SUMMARY_POST, GM_ACC_TYPE ORDER BY GB_GLCODE"),
             QVariantList{range.first.period, range.first.suplNo, range.first.period, range.first.suplNo,
                          range.last.period, range.last.period} +
@@ -84,8 +90,8 @@ std::vector<std::pair<QString, QString>> Gls_With_Balance(orv::db::Connection& c
     const QString memoDr = withMemo ? QStringLiteral(" + COALESCE(GB_MEMO_PERIOD_DR, 0)") : QString();
     const QString memoCr = withMemo ? QStringLiteral(" + COALESCE(GB_MEMO_PERIOD_CR, 0)") : QString();
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT DISTINCT GB_GLCODE, GM_GLDESC FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
-                           "WHERE (COALESCE(GB_OP_BAL_DR, 0) + COALESCE(GB_PERIOD_DR, 0)%1) - "
+    rs.Open(QStringLiteral("SELECT DISTINCT GB_GLCODE, GM_GLDESC FROM ZB_FIN_GLBALANCES") + Master_Join(gls) +
+                QStringLiteral("WHERE (COALESCE(GB_OP_BAL_DR, 0) + COALESCE(GB_PERIOD_DR, 0)%1) - "
                            "(COALESCE(GB_OP_BAL_CR, 0) + COALESCE(GB_PERIOD_CR, 0)%2) <> 0")
                     .arg(memoDr, memoCr) +
                 f.text + QStringLiteral(" ORDER BY GB_GLCODE"),
@@ -100,8 +106,8 @@ std::vector<Run_Balance> Run_Balances(orv::db::Connection& c, int company, const
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GB_GLCODE, GB_PERIOD, GB_SUPL_NO, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0),"
                            " COALESCE(GB_PERIOD_DR, 0), COALESCE(GB_PERIOD_CR, 0), COALESCE(GB_MEMO_PERIOD_DR, 0),"
-                           " COALESCE(GB_MEMO_PERIOD_CR, 0) FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
-                           "WHERE 1 = 1") +
+                           " COALESCE(GB_MEMO_PERIOD_CR, 0) FROM ZB_FIN_GLBALANCES") +
+                Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
                 f.text + QStringLiteral(" ORDER BY GB_GLCODE, GB_PERIOD, GB_SUPL_NO"),
             f.values);
     std::vector<Run_Balance> out;
@@ -142,7 +148,7 @@ std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const
                                                 : orv::db::Before_Day(QStringLiteral("GD_DAY"), day);
     orv::db::Recordset mv(c);
     mv.Open(QStringLiteral("SELECT GB_GLCODE, SUM(COALESCE(GD_DR, 0) - COALESCE(GD_CR, 0)) FROM ZB_FIN_GLBALANCES "
-                           "JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE WHERE 1 = 1") +
+                           "JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID") + Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
                 rows.text + upTo.text + QStringLiteral(" GROUP BY GB_GLCODE"),
             rows.values + upTo.values);
     for (; !mv.Eof(); mv.MoveNext()) out[mv[0].Str()] += mv[1].Paise();
@@ -151,8 +157,11 @@ std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const
 
 qint64 Balance_On(orv::db::Connection& c, int company, const QString& glCode, const QDate& day, bool throughDay) {
     if (glCode.isEmpty()) return 0;
+    // The balance rows as they stand: a dummy GL code, or one missing from
+    // the GL master, has its balance too.
     Gl_Selection one;
     one.from = one.to = glCode;
+    one.dummies = one.unlisted = true;
     const auto all = Balances_On(c, company, day, one, throughDay);
     const auto it = all.find(glCode);
     return it == all.end() ? 0 : it->second;

@@ -45,6 +45,10 @@ struct Gl_Selection {
     // Dummy GL codes too: their lines are posted to the balances like any
     // other, and the management reports count them.
     bool dummies = false;
+    // Balance rows of GL codes missing from the GL master count too (their
+    // description and type empty), for the readers that take the balance
+    // rows as they stand.
+    bool unlisted = false;
 };
 
 // A GL code's balance over a run range.

@@ -22,6 +22,7 @@ Tds_Balances Tds_Listing_Balances(Connection& c, int company, const QString& gl,
     if (fromPeriod > toPeriod) return b;
     orv::ledger::Gl_Selection one;
     one.from = one.to = gl;
+    one.dummies = one.unlisted = true;  // the balance rows as they stand
     // The opening is the first period's first run's; the movements those of
     // every run of the periods.
     for (const auto& o : orv::ledger::Period_Openings(c, company, {{fromPeriod, QStringLiteral("00")}, {fromPeriod, QStringLiteral("99")}}, one))
