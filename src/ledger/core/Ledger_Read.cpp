@@ -100,6 +100,37 @@ std::vector<std::pair<QString, QString>> Gls_With_Balance(orv::db::Connection& c
     return out;
 }
 
+std::vector<Gl_Balance> Run_Balances_On(orv::db::Connection& c, int company, const Run_Key& run, const QDate& day,
+                                        const Gl_Selection& gls) {
+    const orv::db::Sql_Filter f = Balance_Rows(company, {run, run}, gls);
+    // The day rows join inside the ON clause, so a GL without movement up to
+    // the day keeps its opening row.
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0),"
+                           " SUM(COALESCE(GD_DR, 0)), SUM(COALESCE(GD_CR, 0)), SUM(COALESCE(GD_MEMO_DR, 0)),"
+                           " SUM(COALESCE(GD_MEMO_CR, 0)) FROM ZB_FIN_GLBALANCES"
+                           " LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY < ?") +
+                Master_Join(gls) + QStringLiteral("WHERE 1 = 1") + f.text +
+                QStringLiteral(" GROUP BY GB_ID, GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, GB_OP_BAL_DR, GB_OP_BAL_CR"
+                               " ORDER BY GB_GLCODE"),
+            QVariantList{day.addDays(1)} + f.values);  // days up to the day
+    std::vector<Gl_Balance> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Gl_Balance b;
+        b.glCode = rs[0].Str();
+        b.glDesc = rs[1].Str();
+        b.accType = rs[2].Str();
+        b.openingDr = rs[3].Paise();
+        b.openingCr = rs[4].Paise();
+        b.dr = rs[5].Paise();
+        b.cr = rs[6].Paise();
+        b.memoDr = rs[7].Paise();
+        b.memoCr = rs[8].Paise();
+        out.push_back(b);
+    }
+    return out;
+}
+
 std::vector<Run_Balance> Run_Balances(orv::db::Connection& c, int company, const Run_Range& range,
                                       const Gl_Selection& gls) {
     const orv::db::Sql_Filter f = Balance_Rows(company, range, gls);

@@ -90,6 +90,13 @@ std::vector<Gl_Balance> Run_Closings(orv::db::Connection& c, int company, const 
 std::vector<std::pair<QString, QString>> Gls_With_Balance(orv::db::Connection& c, int company, const QDate& fromPeriod,
                                                           const QDate& toPeriod, const Gl_Selection& gls, bool withMemo);
 
+// The balance rows of one run at a day: each with its opening as stored and
+// its day movements up to and including the day (memo journals in memoDr
+// and memoCr), a row without such movements with its opening alone. By GL
+// code; rangeMemo is not filled.
+std::vector<Gl_Balance> Run_Balances_On(orv::db::Connection& c, int company, const Run_Key& run, const QDate& day,
+                                        const Gl_Selection& gls);
+
 // One stored balance row: a GL code in one run.
 struct Run_Balance {
     QString glCode;
