@@ -68,6 +68,14 @@ TEST_F(BankRecoTest, BookBalanceIsTheFirstRunsOpeningPlusTheDaysOfTheCompany) {
         EXPECT_EQ(Book_Balance(k.company, QStringLiteral("1000"), k.day), k.paise) << k.company << " " << k.day.toString().toStdString();
     EXPECT_EQ(Book_Balances(1, QDate(2024, 5, 31)).at(QStringLiteral("1000")), 130000);
     ExpectBooksClean();
+    // A balance row that is not of the actual figures ("A") is no part of the
+    // books: the book balance reads the actual rows only.
+    c.Execute(QStringLiteral("INSERT INTO ZB_GLMST (GM_GLCODE, GM_GLDESC, GM_ACC_TYPE, GM_DUMMY_FLG) VALUES ('1099', 'Budget', 'A', 'N')"));
+    c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE, GB_AB_FLG,"
+                             " GB_OP_BAL_DR, GB_OP_BAL_CR, GB_PERIOD_DR, GB_PERIOD_CR) VALUES (1, ?, '00', '1099', 'B', 99999, 0, 0, 0)"),
+              {QDate(2024, 5, 1)});
+    EXPECT_EQ(Book_Balance(1, QStringLiteral("1099"), QDate(2024, 5, 31)), 0);
+    EXPECT_EQ(Book_Balances(1, QDate(2024, 5, 31)).count(QStringLiteral("1099")), 0u);
 }
 
 TEST_F(BankRecoTest, ALineIsClearedOnceAndASecondClearingIsRefused) {

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <set>
 
 using namespace orv::ledger;
 
@@ -130,6 +131,37 @@ TEST_F(LedgerRead, BalancesAddUpToThePostedLinesAndToTheStoredChainOfRuns) {
         byType[t.glCode].second += t.cr;
     }
     EXPECT_EQ(byType, lineSums);
+}
+
+// The balance at a day and the GL codes with a balance, against the
+// sample book's lines: the year's openings and every line dated up to the
+// day (memo journals left out), whatever run it was posted in.
+TEST_F(LedgerRead, TheBalanceAtADayIsTheOpeningsAndTheLinesUpToItInEveryRun) {
+    const std::vector<Ledger_Line> lines = Ledger_Lines(conn(), Year_Lines());
+    for (const QDate& day : {kJun, QDate(2024, 6, 15), QDate(2024, 6, 30), QDate(2024, 9, 5), QDate(2025, 3, 31)}) {
+        for (const bool throughDay : {true, false}) {
+            SCOPED_TRACE(day.toString(Qt::ISODate).toStdString() + (throughDay ? " through" : " before"));
+            std::map<QString, qint64> expected(yearOpenings.begin(), yearOpenings.end());
+            for (const Ledger_Line& l : lines)
+                if (throughDay ? l.docDate <= day : l.docDate < day) expected[l.glCode] += l.dr - l.cr;
+            std::map<QString, qint64> read = Balances_On(conn(), 1, day, {}, throughDay);
+            std::erase_if(read, [](const auto& kv) { return kv.second == 0; });
+            std::erase_if(expected, [](const auto& kv) { return kv.second == 0; });
+            EXPECT_EQ(read, expected);
+            for (const auto& [gl, paise] : expected) EXPECT_EQ(Balance_On(conn(), 1, gl, day, throughDay), paise) << gl.toStdString();
+        }
+    }
+    EXPECT_TRUE(Balances_On(conn(), 1, QDate(2026, 1, 1), {}).empty());  // no period holds the day
+
+    // The GL codes with a balance: a balance row of the periods closing away
+    // from zero.
+    std::set<QString> closing;
+    for (const Run_Balance& r : Run_Balances(conn(), 1, {{kJun, "00"}, {kSep, "99"}}, {}))
+        if (r.Opening() + r.dr - r.cr != 0) closing.insert(r.glCode);
+    std::set<QString> listed;
+    for (const auto& gl : Gls_With_Balance(conn(), 1, kJun, kSep, {}, false)) listed.insert(gl.first);
+    EXPECT_FALSE(listed.empty());
+    EXPECT_EQ(listed, closing);
 }
 
 TEST_F(LedgerRead, APeriodOpensWithTheClosingOfEveryRunBeforeItSupplementaryRunsIncluded) {

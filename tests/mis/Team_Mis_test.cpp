@@ -2,6 +2,7 @@
 // refresh fails: the message comes after the View's transaction, and the
 // report is still shown.
 #include "mis/forms/Rep_IncExp_MISTeamwise.h"
+#include "mis/reports/Team_Mis_Report.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Routine_Registry.h"
@@ -66,6 +67,35 @@ TEST_F(Team_Mis, AFailingIncomeRefreshIsShownAfterTheViewAndTheReportStands) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_INCOME_DETAILS"));
     EXPECT_EQ(rs[0].Lng(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The two balance reads of the report keep two rules on purpose: "As Per TB"
+// is the profit and loss of the months, so the profit-and-loss run "99",
+// which clears it, is left out; Check GL lists every balance row left
+// outside the groups, that run's too. Budget rows ("B") count in neither;
+// dummy GL codes count in the group figures.
+TEST_F(Team_Mis, AsPerTbLeavesTheProfitAndLossRunOutAndCheckGlCountsIt) {
+    auto& c = conn();
+    c.Execute(QStringLiteral(
+        "INSERT INTO ZB_GLMST (GM_GLCODE, GM_GLDESC, GM_ACC_TYPE, GM_PARTY_APPL, GM_DUMMY_FLG, GM_MIS_EXPINC_GRP) VALUES "
+        "('4000', 'Brokerage', 'I', 'N', 'N', 3), ('6000', 'Rent', 'E', 'N', 'Y', 1), ('6200', 'Sundry', 'E', 'N', 'N', NULL),"
+        " ('6300', 'Budgeted', 'E', 'N', 'N', NULL)"));
+    c.Execute(QStringLiteral(
+        "INSERT INTO ZB_FIN_GLBALANCES (GB_CHG_COMPANY, GB_PERIOD, GB_SUPL_NO, GB_GLCODE, GB_AB_FLG, GB_OP_BAL_DR, GB_PERIOD_DR, GB_PERIOD_CR) VALUES "
+        "(1, '2024-05-01', '00', '4000', 'A', 0, 0, 1000), (1, '2024-05-01', '99', '4000', 'A', 0, 1000, 0),"
+        " (1, '2024-05-01', '00', '6000', 'A', 0, 300, 0), (1, '2024-05-01', '99', '6200', 'A', 0, 40, 0),"
+        " (1, '2024-05-01', '00', '6300', 'B', 0, 70, 0)"));
+    orv::mis::Mis_Selection s;
+    s.company = 1;
+    s.fromMonth = s.toMonth = QDate(2024, 5, 1);
+    const auto tb = orv::mis::Query_As_Per_TB(c, s);
+    const std::vector<std::pair<QString, qint64>> expected{{"1", 30000}, {"3", 100000}};
+    EXPECT_EQ(tb, expected);
+    EXPECT_EQ(orv::mis::Query_UnGrouped_GL(c, 1, s.fromMonth, s.toMonth, {}), QStringList{QStringLiteral("6200 Sundry")});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
+#include "ledger/core/Ledger_Read.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
@@ -18,54 +19,6 @@ namespace orv::banking {
 
 namespace {
 
-// The company's period holding the day and the first run of that period
-// (runs ordered by their number as a number).
-struct First_Run {
-    QDate period;
-    QString suplNo;
-};
-std::optional<First_Run> First_Run_Of(int company, const QDate& day) {
-    Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT GS_PERIOD, GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
-                           "AND GS_PERIOD_START_DATE < ? AND GS_PERIOD_END_DATE >= ? ORDER BY GS_PERIOD"),
-            {company, day.addDays(1), day});  // the period's first and last days included
-    if (rs.RecordCount() == 0) return std::nullopt;
-    First_Run run{rs[0].Date(), rs[1].Str()};
-    for (; !rs.Eof(); rs.MoveNext()) {
-        if (rs[0].Date() != run.period) break;
-        if (rs[1].Str().toInt() < run.suplNo.toInt()) run.suplNo = rs[1].Str();
-    }
-    return run;
-}
-
-// Book balances of one GL code, or of all when glCode is empty.
-// With `before`, the days of the period before the day only: the opening of
-// the day.
-std::map<QString, qint64> Book_Figures(int company, const QString& glCode, const QDate& day, bool before = false) {
-    std::map<QString, qint64> out;
-    const auto run = First_Run_Of(company, day);
-    if (!run) return out;
-    const QString oneGl = glCode.isEmpty() ? QString() : QStringLiteral(" AND GB_GLCODE = ?");
-    QVariantList values{company, run->period, run->suplNo};
-    if (!glCode.isEmpty()) values << glCode;
-    Recordset op(App_Conn());
-    op.Open(QStringLiteral("SELECT GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) FROM ZB_FIN_GLBALANCES "
-                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?") + oneGl,
-            values);
-    for (; !op.Eof(); op.MoveNext()) out[op[0].Str()] += op[1].Paise();
-    const orv::db::Sql_Filter upTo = before ? orv::db::Before_Day(QStringLiteral("d.GD_DAY"), day)
-                                            : orv::db::On_Or_Before(QStringLiteral("d.GD_DAY"), day);
-    QVariantList dayValues = QVariantList{company, run->period} + upTo.values;
-    if (!glCode.isEmpty()) dayValues << glCode;
-    Recordset mv(App_Conn());
-    mv.Open(QStringLiteral("SELECT b.GB_GLCODE, SUM(COALESCE(d.GD_DR, 0) - COALESCE(d.GD_CR, 0)) FROM ZB_FIN_GLBALANCES b "
-                           "JOIN ZB_FIN_GLBALANCES_DAILY d ON d.GD_ID = b.GB_ID WHERE b.GB_CHG_COMPANY = ? "
-                           "AND b.GB_PERIOD = ?") + upTo.text + oneGl + QStringLiteral(" GROUP BY b.GB_GLCODE"),
-            dayValues);
-    for (; !mv.Eof(); mv.MoveNext()) out[mv[0].Str()] += mv[1].Paise();
-    return out;
-}
-
 qint64 Cleared_Sum(const QString& glCode, const orv::db::Sql_Filter& cleared) {
     Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED "
@@ -80,20 +33,18 @@ void Refuse(const QString& text) { throw DbError(orv::db::ErrGeneric, text); }
 } // namespace
 
 qint64 Book_Balance(int company, const QString& glCode, const QDate& day) {
-    if (glCode.isEmpty()) return 0;
-    const auto figures = Book_Figures(company, glCode, day);
-    const auto it = figures.find(glCode);
-    return it == figures.end() ? 0 : it->second;
+    return orv::ledger::Balance_On(App_Conn(), company, glCode, day);
 }
 
 qint64 Book_Opening(int company, const QString& glCode, const QDate& day) {
-    if (glCode.isEmpty()) return 0;
-    const auto figures = Book_Figures(company, glCode, day, true);
-    const auto it = figures.find(glCode);
-    return it == figures.end() ? 0 : it->second;
+    return orv::ledger::Balance_On(App_Conn(), company, glCode, day, false);
 }
 
-std::map<QString, qint64> Book_Balances(int company, const QDate& day) { return Book_Figures(company, QString(), day); }
+std::map<QString, qint64> Book_Balances(int company, const QDate& day) {
+    orv::ledger::Gl_Selection all;
+    all.dummies = all.unlisted = true;
+    return orv::ledger::Balances_On(App_Conn(), company, day, all);
+}
 
 qint64 Cleared_Balance(const QString& glCode, const QDate& day) {
     return Cleared_Sum(glCode, orv::db::On_Or_Before(QStringLiteral("TM_CHQCLEAR_DATE"), day));

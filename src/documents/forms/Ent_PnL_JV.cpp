@@ -1,5 +1,6 @@
 #include "documents/forms/Ent_PnL_JV.h"
 
+#include "ledger/core/Ledger_Read.h"
 #include "app/App_Conn.h"
 #include "app/Doc_Numbering.h"
 #include "app/kit/Form_Utilities.h"
@@ -10,6 +11,7 @@
 #include "app/Text_Reports.h"
 #include "app/Trx_Rows.h"
 #include "documents/forms/Doc_Actions.h"
+#include "ledger/core/Ledger_Read.h"
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -60,15 +62,12 @@ struct Closing {
 
 // The closing balances of a run, GL codes that are not dummies, by code.
 std::vector<Closing> Read_Closings(orv::db::Connection& c, int company, const QDate& period, const QString& supl) {
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, COALESCE(GB_OP_BAL_DR, 0) + COALESCE(GB_PERIOD_DR, 0) "
-                           "- COALESCE(GB_OP_BAL_CR, 0) - COALESCE(GB_PERIOD_CR, 0) AS CL_BAL FROM ZB_FIN_GLBALANCES "
-                           "JOIN ZB_GLMST ON GB_GLCODE = GM_GLCODE WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? "
-                           "AND GB_SUPL_NO = ? AND GM_DUMMY_FLG = 'N' ORDER BY GB_GLCODE"),
-            {company, period, supl});
+    // A GL code whose dummy flag is not set takes no part, as it always did.
+    orv::ledger::Gl_Selection gls;
+    gls.master.And(QStringLiteral("GM_DUMMY_FLG = 'N'"));
     std::vector<Closing> out;
-    for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Paise()});
+    for (const orv::ledger::Gl_Balance& b : orv::ledger::Run_Closings(c, company, {period, supl}, gls))
+        out.push_back({b.glCode, b.glDesc, b.accType, b.Closing(false)});
     return out;
 }
 

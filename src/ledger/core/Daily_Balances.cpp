@@ -1,4 +1,5 @@
 #include "ledger/core/Daily_Balances.h"
+#include "ledger/core/Ledger_Read.h"
 
 #include "platform/db/Recordset.h"
 
@@ -32,47 +33,20 @@ std::vector<Daily_TB_Row> Daily_Trial_Balance(orv::db::Connection& c, const Dail
     if (!period.isValid() || k.accTypes.isEmpty() || k.suplNo.isEmpty()) return out;
     QVariantList types;
     for (const QString& t : k.accTypes) types << t;
-    orv::db::Sql_Filter f;
-    f.And(orv::db::In(QStringLiteral("GM_ACC_TYPE"), types));
-    if (!k.glFrom.isEmpty() && !k.glTo.isEmpty()) f.And(QStringLiteral("GB_GLCODE BETWEEN ? AND ?"), {k.glFrom, k.glTo});
-    f.And(k.glFilter);
-    // The day rows join inside the ON clause, so a GL without movement up to
-    // the day keeps its opening row.
-    Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, GM_GLDESC, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0), "
-                           "SUM(COALESCE(GD_DR, 0)), SUM(COALESCE(GD_CR, 0)) "
-                           "FROM ZB_FIN_GLBALANCES "
-                           "LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY < ? "
-                           "JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
-                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_AB_FLG = 'A' "
-                           "AND (GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)") +
-                f.text +
-                QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GB_OP_BAL_DR, GB_OP_BAL_CR ORDER BY GB_GLCODE"),
-            QVariantList{k.day.addDays(1), k.company, period, k.suplNo} + f.values);  // days up to the day
-    for (; !rs.Eof(); rs.MoveNext()) {
-        Daily_TB_Row r{rs[0].Str(), rs[1].Str(), rs[2].Paise(), rs[3].Paise(), rs[4].Paise(), rs[5].Paise()};
+    Gl_Selection gls;
+    gls.from = k.glFrom;
+    gls.to = k.glTo;
+    gls.master = orv::db::In(QStringLiteral("GM_ACC_TYPE"), types);
+    gls.master.And(k.glFilter);
+    for (const Gl_Balance& b : Run_Balances_On(c, k.company, {period, k.suplNo}, k.day, gls)) {
+        Daily_TB_Row r{b.glCode, b.glDesc, b.openingDr, b.openingCr, b.dr, b.cr};
         if (r.opDr || r.opCr || r.dr || r.cr) out.push_back(std::move(r));
     }
     return out;
 }
 
 qint64 GL_Balance_On(orv::db::Connection& c, int company, const QString& glCode, const QDate& day, bool inclusive) {
-    const QDate period = Period_Holding(c, company, day);
-    if (!period.isValid()) return 0;
-    // A period's opening is its first run's; a missing row stands for zero.
-    Recordset op(c);
-    op.Open(QStringLiteral("SELECT COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) FROM ZB_FIN_GLBALANCES "
-                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_GLCODE = ? AND GB_SUPL_NO = "
-                           "(SELECT MIN(GS_SUPPL_NO) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ?)"),
-            {company, period, glCode, company, period});
-    qint64 balance = op.RecordCount() ? op[0].Paise() : 0;
-    Recordset mv(c);
-    mv.Open(QStringLiteral("SELECT SUM(COALESCE(GD_DR, 0)) - SUM(COALESCE(GD_CR, 0)) FROM ZB_FIN_GLBALANCES_DAILY "
-                           "WHERE GD_CHG_COMPANY = ? AND GD_PERIOD = ? AND GD_GLCODE = ? AND GD_DAY ") +
-                (inclusive ? QStringLiteral("<= ?") : QStringLiteral("< ?")),
-            {company, period, glCode, day});
-    if (mv.RecordCount()) balance += mv[0].Paise();
-    return balance;
+    return Balance_On(c, company, glCode, day, inclusive);
 }
 
 namespace {

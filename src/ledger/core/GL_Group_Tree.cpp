@@ -1,6 +1,7 @@
 #include "ledger/core/GL_Group_Tree.h"
 
 #include "app/Text_Reports.h"
+#include "ledger/core/Ledger_Read.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -153,23 +154,24 @@ void Write_Grouping_Report(orv::db::Connection& c, const QString& path, const QS
 
 namespace {
 
-const char* kInGroup = " AND GB_GLCODE IN (SELECT GG_GLCODE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?)";
+// The group's GL codes: every one counts, dummy ones and ones missing from
+// the GL master too, as it always did.
+orv::ledger::Gl_Selection Group_Gls(int groupId, const orv::db::Sql_Filter& glFilter) {
+    orv::ledger::Gl_Selection gls;
+    gls.master.And(QStringLiteral("GB_GLCODE IN (SELECT GG_GLCODE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?)"), {groupId});
+    gls.master.And(glFilter);
+    gls.dummies = gls.unlisted = true;
+    return gls;
+}
 
 } // namespace
 
 std::map<QString, qint64> Group_Closings(orv::db::Connection& c, int groupId, int company, const QDate& period,
                                          const QString& suplNo, bool memo, const orv::db::Sql_Filter& glFilter) {
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, SUM(COALESCE(GB_OP_BAL_DR, 0)), SUM(COALESCE(GB_OP_BAL_CR, 0)), "
-                           "SUM(COALESCE(GB_PERIOD_DR, 0)), SUM(COALESCE(GB_PERIOD_CR, 0)), "
-                           "SUM(COALESCE(GB_MEMO_PERIOD_DR, 0)), SUM(COALESCE(GB_MEMO_PERIOD_CR, 0)) "
-                           "FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?") +
-                QString::fromLatin1(kInGroup) + glFilter.text + QStringLiteral(" GROUP BY GB_GLCODE"),
-            QVariantList{company, period, suplNo, groupId} + glFilter.values);
+    const orv::ledger::Gl_Selection gls = Group_Gls(groupId, glFilter);
     std::map<QString, qint64> out;
-    for (; !rs.Eof(); rs.MoveNext())
-        out[rs[0].Str()] = rs[1].Paise() - rs[2].Paise() + rs[3].Paise() - rs[4].Paise() +
-                           (memo ? rs[5].Paise() - rs[6].Paise() : 0);
+    for (const orv::ledger::Gl_Balance& b : orv::ledger::Run_Closings(c, company, {period, suplNo}, gls))
+        out[b.glCode] = b.Closing(memo);
     return out;
 }
 
@@ -178,20 +180,9 @@ std::map<QString, qint64> Group_Closings_On(orv::db::Connection& c, int groupId,
                                             const orv::db::Sql_Filter& glFilter) {
     std::map<QString, qint64> out;
     if (!period.isValid()) return out;
-    // The day rows join inside the ON clause, so a GL without movement up to
-    // the day keeps its opening.
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0), "
-                           "SUM(COALESCE(GD_DR, 0)), SUM(COALESCE(GD_CR, 0)), "
-                           "SUM(COALESCE(GD_MEMO_DR, 0)), SUM(COALESCE(GD_MEMO_CR, 0)) "
-                           "FROM ZB_FIN_GLBALANCES LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY < ? "
-                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?") +
-                QString::fromLatin1(kInGroup) + glFilter.text +
-                QStringLiteral(" GROUP BY GB_ID, GB_GLCODE, GB_OP_BAL_DR, GB_OP_BAL_CR"),
-            QVariantList{day.addDays(1), company, period, suplNo, groupId} + glFilter.values);  // days up to the day
-    for (; !rs.Eof(); rs.MoveNext())
-        out[rs[0].Str()] += rs[1].Paise() - rs[2].Paise() + rs[3].Paise() - rs[4].Paise() +
-                            (memo ? rs[5].Paise() - rs[6].Paise() : 0);
+    const orv::ledger::Gl_Selection gls = Group_Gls(groupId, glFilter);
+    for (const orv::ledger::Gl_Balance& b : orv::ledger::Run_Balances_On(c, company, {period, suplNo}, day, gls))
+        out[b.glCode] += b.Closing(memo);
     return out;
 }
 

@@ -11,6 +11,12 @@ namespace {
 
 // The balance rows of a company in a run range, of the selected GL codes.
 // The plain period bounds come first so that the period index serves.
+// The GL master beside the balance rows.
+QString Master_Join(const Gl_Selection& gls) {
+    return gls.unlisted ? QStringLiteral(" LEFT JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE ")
+                        : QStringLiteral(" JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE ");
+}
+
 orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_Selection& gls) {
     orv::db::Sql_Filter f;
     f.And(QStringLiteral("GB_CHG_COMPANY = ? AND GB_AB_FLG = 'A' AND GB_PERIOD >= ? AND GB_PERIOD <= ?"),
@@ -25,8 +31,8 @@ orv::db::Sql_Filter Balance_Rows(int company, const Run_Range& range, const Gl_S
     // Written as a plain comparison (not COALESCE) so that the planner
     // estimates the GL master's rows from its statistics: a guess of two
     // rows makes it loop over the master for every balance row.
-    f.And(QStringLiteral("(GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)"));
-    if (!gls.from.isEmpty() && !gls.to.isEmpty()) f.And(QStringLiteral("GM_GLCODE BETWEEN ? AND ?"), {gls.from, gls.to});
+    if (!gls.dummies) f.And(QStringLiteral("(GM_DUMMY_FLG = 'N' OR GM_DUMMY_FLG IS NULL)"));
+    if (!gls.from.isEmpty() && !gls.to.isEmpty()) f.And(QStringLiteral("GB_GLCODE BETWEEN ? AND ?"), {gls.from, gls.to});
     f.And(gls.master);
     return f;
 }
@@ -38,15 +44,15 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
     const orv::db::Sql_Filter f = Balance_Rows(company, range, gls);
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral(
-                "SELECT GB_GLCODE, GM_GLDESC, COALESCE(GM_DETAIL_SUMMARY_POST, 'D'),"
+                "SELECT GB_GLCODE, GM_GLDESC, COALESCE(GM_DETAIL_SUMMARY_POST, 'D'), GM_ACC_TYPE,"
                 " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_DR, 0) ELSE 0 END),"
                 " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_CR, 0) ELSE 0 END),"
                 " SUM(COALESCE(GB_PERIOD_DR, 0)), SUM(COALESCE(GB_PERIOD_CR, 0)),"
                 " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_DR, 0) ELSE 0 END),"
                 " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END),"
                 " SUM(COALESCE(GB_MEMO_PERIOD_DR, 0)), SUM(COALESCE(GB_MEMO_PERIOD_CR, 0)) "
-                "FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE WHERE 1 = 1") +
-                f.text + QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GM_DETAIL_SUMMARY_POST ORDER BY GB_GLCODE"),
+                "FROM ZB_FIN_GLBALANCES") + Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
+                f.text + QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GM_DETAIL_SUMMARY_POST, GM_ACC_TYPE ORDER BY GB_GLCODE"),
             QVariantList{range.first.period, range.first.suplNo, range.first.period, range.first.suplNo,
                          range.last.period, range.last.period} +
                 f.values);
@@ -57,14 +63,69 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
         b.glCode = rs[0].Str();
         b.glDesc = rs[1].Str();
         b.postStyle = rs[2].Str();
+        b.accType = rs[3].Str();
+        b.openingDr = rs[4].Paise();
+        b.openingCr = rs[5].Paise();
+        b.dr = rs[6].Paise();
+        b.cr = rs[7].Paise();
+        b.memoDr = rs[8].Paise();
+        b.memoCr = rs[9].Paise();
+        b.rangeMemoDr = rs[10].Paise();
+        b.rangeMemoCr = rs[11].Paise();
+        out.push_back(b);
+    }
+    return out;
+}
+
+std::vector<Gl_Balance> Run_Closings(orv::db::Connection& c, int company, const Run_Key& run, const Gl_Selection& gls) {
+    return Gl_Balances(c, company, {run, run}, gls);
+}
+
+std::vector<std::pair<QString, QString>> Gls_With_Balance(orv::db::Connection& c, int company, const QDate& fromPeriod,
+                                                          const QDate& toPeriod, const Gl_Selection& gls, bool withMemo) {
+    std::vector<std::pair<QString, QString>> out;
+    if (!fromPeriod.isValid() || !toPeriod.isValid() || fromPeriod > toPeriod) return out;
+    const orv::db::Sql_Filter f =
+        Balance_Rows(company, {{fromPeriod, QStringLiteral("00")}, {toPeriod, QStringLiteral("99")}}, gls);
+    const QString memoDr = withMemo ? QStringLiteral(" + COALESCE(GB_MEMO_PERIOD_DR, 0)") : QString();
+    const QString memoCr = withMemo ? QStringLiteral(" + COALESCE(GB_MEMO_PERIOD_CR, 0)") : QString();
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT DISTINCT GB_GLCODE, GM_GLDESC FROM ZB_FIN_GLBALANCES") + Master_Join(gls) +
+                QStringLiteral("WHERE (COALESCE(GB_OP_BAL_DR, 0) + COALESCE(GB_PERIOD_DR, 0)%1) - "
+                           "(COALESCE(GB_OP_BAL_CR, 0) + COALESCE(GB_PERIOD_CR, 0)%2) <> 0")
+                    .arg(memoDr, memoCr) +
+                f.text + QStringLiteral(" ORDER BY GB_GLCODE"),
+            f.values);
+    for (; !rs.Eof(); rs.MoveNext()) out.emplace_back(rs[0].Str(), rs[1].Str());
+    return out;
+}
+
+std::vector<Gl_Balance> Run_Balances_On(orv::db::Connection& c, int company, const Run_Key& run, const QDate& day,
+                                        const Gl_Selection& gls) {
+    const orv::db::Sql_Filter f = Balance_Rows(company, {run, run}, gls);
+    // The day rows join inside the ON clause, so a GL without movement up to
+    // the day keeps its opening row.
+    orv::db::Recordset rs(c);
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0),"
+                           " SUM(COALESCE(GD_DR, 0)), SUM(COALESCE(GD_CR, 0)), SUM(COALESCE(GD_MEMO_DR, 0)),"
+                           " SUM(COALESCE(GD_MEMO_CR, 0)) FROM ZB_FIN_GLBALANCES"
+                           " LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY < ?") +
+                Master_Join(gls) + QStringLiteral("WHERE 1 = 1") + f.text +
+                QStringLiteral(" GROUP BY GB_ID, GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, GB_OP_BAL_DR, GB_OP_BAL_CR"
+                               " ORDER BY GB_GLCODE"),
+            QVariantList{day.addDays(1)} + f.values);  // days up to the day
+    std::vector<Gl_Balance> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Gl_Balance b;
+        b.glCode = rs[0].Str();
+        b.glDesc = rs[1].Str();
+        b.accType = rs[2].Str();
         b.openingDr = rs[3].Paise();
         b.openingCr = rs[4].Paise();
         b.dr = rs[5].Paise();
         b.cr = rs[6].Paise();
         b.memoDr = rs[7].Paise();
         b.memoCr = rs[8].Paise();
-        b.rangeMemoDr = rs[9].Paise();
-        b.rangeMemoCr = rs[10].Paise();
         out.push_back(b);
     }
     return out;
@@ -76,8 +137,8 @@ std::vector<Run_Balance> Run_Balances(orv::db::Connection& c, int company, const
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GB_GLCODE, GB_PERIOD, GB_SUPL_NO, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0),"
                            " COALESCE(GB_PERIOD_DR, 0), COALESCE(GB_PERIOD_CR, 0), COALESCE(GB_MEMO_PERIOD_DR, 0),"
-                           " COALESCE(GB_MEMO_PERIOD_CR, 0) FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
-                           "WHERE 1 = 1") +
+                           " COALESCE(GB_MEMO_PERIOD_CR, 0) FROM ZB_FIN_GLBALANCES") +
+                Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
                 f.text + QStringLiteral(" ORDER BY GB_GLCODE, GB_PERIOD, GB_SUPL_NO"),
             f.values);
     std::vector<Run_Balance> out;
@@ -96,6 +157,45 @@ std::vector<Run_Balance> Period_Openings(orv::db::Connection& c, int company, co
         out.push_back(std::move(r));
     }
     return out;
+}
+
+std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const QDate& day, const Gl_Selection& gls,
+                                      bool throughDay) {
+    std::map<QString, qint64> out;
+    // The period holding the day, of the company's runs; a period's opening
+    // is its first run's: a later run opens with the closing of the run
+    // before, which would count the opening twice.
+    if (!day.isValid()) return out;
+    orv::db::Recordset run(c);
+    run.Open(QStringLiteral("SELECT GS_PERIOD, MIN(GS_SUPPL_NO) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
+                            "AND GS_PERIOD_START_DATE < ? AND GS_PERIOD_END_DATE >= ? GROUP BY GS_PERIOD ORDER BY GS_PERIOD"),
+             {company, day.addDays(1), day});  // the period's first and last days included
+    if (run.RecordCount() == 0) return out;
+    const Run_Key first{run[0].Date(), run[1].Str()};
+    const QDate period = first.period;
+    for (const Run_Balance& b : Run_Balances(c, company, {first, first}, gls)) out[b.glCode] += b.Opening();
+    const orv::db::Sql_Filter rows = Balance_Rows(company, {{period, QStringLiteral("00")}, {period, QStringLiteral("99")}}, gls);
+    const orv::db::Sql_Filter upTo = throughDay ? orv::db::On_Or_Before(QStringLiteral("GD_DAY"), day)
+                                                : orv::db::Before_Day(QStringLiteral("GD_DAY"), day);
+    orv::db::Recordset mv(c);
+    mv.Open(QStringLiteral("SELECT GB_GLCODE, SUM(COALESCE(GD_DR, 0) - COALESCE(GD_CR, 0)) FROM ZB_FIN_GLBALANCES "
+                           "JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID") + Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
+                rows.text + upTo.text + QStringLiteral(" GROUP BY GB_GLCODE"),
+            rows.values + upTo.values);
+    for (; !mv.Eof(); mv.MoveNext()) out[mv[0].Str()] += mv[1].Paise();
+    return out;
+}
+
+qint64 Balance_On(orv::db::Connection& c, int company, const QString& glCode, const QDate& day, bool throughDay) {
+    if (glCode.isEmpty()) return 0;
+    // The balance rows as they stand: a dummy GL code, or one missing from
+    // the GL master, has its balance too.
+    Gl_Selection one;
+    one.from = one.to = glCode;
+    one.dummies = one.unlisted = true;
+    const auto all = Balances_On(c, company, day, one, throughDay);
+    const auto it = all.find(glCode);
+    return it == all.end() ? 0 : it->second;
 }
 
 namespace {

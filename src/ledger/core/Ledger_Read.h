@@ -3,6 +3,8 @@
 
 #include <QDate>
 #include <QString>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace orv::db { class Connection; }
@@ -34,17 +36,25 @@ struct Run_Range {
     bool numbersInEveryPeriod = false;
 };
 
-// The GL codes a read covers. Dummy GL codes never appear in balances.
+// The GL codes a read covers. Dummy GL codes are left out unless asked for.
 struct Gl_Selection {
     QString from, to;  // a range of codes, when both are given
     // Conditions on the GL master's columns (GM_...): the account types, and
     // the salary GL codes a user may not see (Get_Salary_GL_Filter("GM")).
     orv::db::Sql_Filter master;
+    // Dummy GL codes too: their lines are posted to the balances like any
+    // other, and the management reports count them.
+    bool dummies = false;
+    // Balance rows of GL codes missing from the GL master count too (their
+    // description and type empty), for the readers that take the balance
+    // rows as they stand.
+    bool unlisted = false;
 };
 
 // A GL code's balance over a run range.
 struct Gl_Balance {
     QString glCode, glDesc;
+    QString accType;    // the GL master's account type
     QString postStyle;  // "D" (also when not set) lines printed in detail, "S" summed by type
     // The opening of the range's first run as stored (one side, or both).
     qint64 openingDr = 0, openingCr = 0;
@@ -69,6 +79,24 @@ struct Gl_Balance {
 std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const Run_Range& range,
                                     const Gl_Selection& gls);
 
+// The closings of one run: Gl_Balances of the run alone, whose Closing(false)
+// is the run's opening plus its movements, memo journals left out.
+std::vector<Gl_Balance> Run_Closings(orv::db::Connection& c, int company, const Run_Key& run, const Gl_Selection& gls);
+
+// The GL codes, each once with its description and by code, that have a
+// balance row of the company in the periods from `fromPeriod` to `toPeriod`
+// (any run) whose own closing, its opening plus its movements (and its memo
+// journals with `withMemo`), is not zero.
+std::vector<std::pair<QString, QString>> Gls_With_Balance(orv::db::Connection& c, int company, const QDate& fromPeriod,
+                                                          const QDate& toPeriod, const Gl_Selection& gls, bool withMemo);
+
+// The balance rows of one run at a day: each with its opening as stored and
+// its day movements up to and including the day (memo journals in memoDr
+// and memoCr), a row without such movements with its opening alone. By GL
+// code; rangeMemo is not filled.
+std::vector<Gl_Balance> Run_Balances_On(orv::db::Connection& c, int company, const Run_Key& run, const QDate& day,
+                                        const Gl_Selection& gls);
+
 // One stored balance row: a GL code in one run.
 struct Run_Balance {
     QString glCode;
@@ -88,6 +116,17 @@ std::vector<Run_Balance> Run_Balances(orv::db::Connection& c, int company, const
 // the opening twice). By GL code and period.
 std::vector<Run_Balance> Period_Openings(orv::db::Connection& c, int company, const Run_Range& range,
                                          const Gl_Selection& gls);
+
+// The balances (debit positive) of the selected GL codes at a day: the
+// opening of the first run of the period holding the day (of the company's
+// runs), plus the day
+// movements of every run of that period dated up to the day, or before it
+// when `throughDay` is false; memo journals left out. A GL code without a
+// balance row is missing (zero); nothing for a day outside every period.
+std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const QDate& day, const Gl_Selection& gls,
+                                      bool throughDay = true);
+// One GL code's balance at the day, as above.
+qint64 Balance_On(orv::db::Connection& c, int company, const QString& glCode, const QDate& day, bool throughDay = true);
 
 // Which posted lines a movement read covers: the lines charged to a company
 // in a range of periods, of some GL codes, a party or a document. Lines of

@@ -1,5 +1,7 @@
 #include "ledger/reports/GL_Group_TB.h"
 
+#include "ledger/core/Ledger_Read.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -7,20 +9,16 @@ namespace orv::ledger {
 
 std::vector<Group_TB_Row> Group_Trial_Balance(orv::db::Connection& c, int company, int groupId, const QDate& period,
                                               const QString& suplNo, const orv::db::Sql_Filter& glFilter) {
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, GM_GLDESC, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0), "
-                           "COALESCE(GB_PERIOD_DR, 0), COALESCE(GB_PERIOD_CR, 0), COALESCE(GB_MEMO_PERIOD_DR, 0), "
-                           "COALESCE(GB_MEMO_PERIOD_CR, 0) FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
-                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ? AND GB_AB_FLG = 'A' "
-                           "AND GM_DUMMY_FLG = 'N' "
-                           "AND GB_GLCODE IN (SELECT GG_GLCODE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?)") +
-                glFilter.text + QStringLiteral(" ORDER BY GB_GLCODE"),
-            QVariantList{company, period, suplNo, groupId} + glFilter.values);
+    // A GL code whose dummy flag is not set is left out of the group's
+    // trial balance, as it always was.
+    Gl_Selection gls;
+    gls.master.And(QStringLiteral("GM_DUMMY_FLG = 'N' AND GB_GLCODE IN (SELECT GG_GLCODE FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?)"),
+                   {groupId});
+    gls.master.And(glFilter);
+    const Run_Key run{period, suplNo};
     std::vector<Group_TB_Row> out;
-    out.reserve(static_cast<size_t>(rs.RecordCount()));
-    for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs[0].Str(), rs[1].Str(), rs[2].Paise(), rs[3].Paise(), rs[4].Paise(), rs[5].Paise(),
-                       rs[6].Paise(), rs[7].Paise()});
+    for (const Gl_Balance& b : Gl_Balances(c, company, {run, run}, gls))
+        out.push_back({b.glCode, b.glDesc, b.openingDr, b.openingCr, b.dr, b.cr, b.memoDr, b.memoCr});
     return out;
 }
 

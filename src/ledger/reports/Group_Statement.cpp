@@ -1,6 +1,7 @@
 #include "ledger/reports/Group_Statement.h"
 
 #include "app/Text_Reports.h"
+#include "ledger/core/Ledger_Read.h"
 #include "ledger/reports/Ledger_Report_Text.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -274,26 +275,17 @@ void Write_Group_Statement(orv::shell::Report_File& f, const Statement_Heading& 
 std::vector<std::pair<QString, QString>> Gl_Codes_Outside_Group(orv::db::Connection& c, int company, int groupId,
                                                                 const QDate& period, const QStringList& accTypes,
                                                                 bool memo, const orv::db::Sql_Filter& glFilter) {
-    std::vector<std::pair<QString, QString>> out;
-    if (accTypes.isEmpty() || !period.isValid()) return out;
+    if (accTypes.isEmpty() || !period.isValid()) return {};
     QVariantList types;
     for (const QString& t : accTypes) types << t;
-    orv::db::Sql_Filter f = orv::db::In(QStringLiteral("GM_ACC_TYPE"), types);
-    f.And(glFilter);
-    const QString memoDr = memo ? QStringLiteral(" + COALESCE(GB_MEMO_PERIOD_DR, 0)") : QString();
-    const QString memoCr = memo ? QStringLiteral(" + COALESCE(GB_MEMO_PERIOD_CR, 0)") : QString();
-    orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE AS GB_GLCode, GM_GLDESC FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE "
-                           "WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GM_DUMMY_FLG <> 'Y' "
-                           "AND ROUND((COALESCE(GB_OP_BAL_DR, 0) + COALESCE(GB_PERIOD_DR, 0)%1) - "
-                           "(COALESCE(GB_OP_BAL_CR, 0) + COALESCE(GB_PERIOD_CR, 0)%2), 2) <> 0")
-                    .arg(memoDr, memoCr) +
-                f.text +
-                QStringLiteral(" EXCEPT SELECT GG_GLCODE, GM_GLDESC FROM ZB_FIN_GLGROUPS JOIN ZB_GLMST ON GM_GLCODE = GG_GLCODE "
-                               "WHERE GG_GROUPID = ? ORDER BY 1"),
-            QVariantList{company, period} + f.values + QVariantList{groupId});
-    for (; !rs.Eof(); rs.MoveNext()) out.emplace_back(rs[0].Str(), rs[1].Str());
-    return out;
+    // A GL code whose dummy flag is not set is not listed, as it never was.
+    Gl_Selection gls;
+    gls.master = orv::db::In(QStringLiteral("GM_ACC_TYPE"), types);
+    gls.master.And(QStringLiteral("GM_DUMMY_FLG <> 'Y' AND NOT EXISTS (SELECT 1 FROM ZB_FIN_GLGROUPS "
+                                  "WHERE GG_GROUPID = ? AND GG_GLCODE = GM_GLCODE)"),
+                   {groupId});
+    gls.master.And(glFilter);
+    return Gls_With_Balance(c, company, period, period, gls, memo);
 }
 
 } // namespace orv::ledger

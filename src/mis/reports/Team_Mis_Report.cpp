@@ -1,5 +1,6 @@
 #include "mis/reports/Team_Mis_Report.h"
 
+#include "ledger/core/Ledger_Read.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/VSFlexGrid.h"
@@ -159,37 +160,50 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
     return out;
 }
 
+std::map<QString, qint64> Tb_Figures(orv::db::Connection& c, int company, const QDate& fromMonth, const QDate& toMonth,
+                                     bool memo, const orv::db::Sql_Filter& master) {
+    std::map<QString, qint64> out;
+    if (!fromMonth.isValid() || !toMonth.isValid() || fromMonth > toMonth) return out;
+    orv::ledger::Gl_Selection gls;
+    gls.master = master;
+    gls.dummies = true;
+    // Runs "00" to "98" of every month: all but the profit-and-loss run.
+    const orv::ledger::Run_Range runs{{fromMonth, QStringLiteral("00")}, {toMonth, QStringLiteral("98")}, true};
+    for (const orv::ledger::Gl_Balance& b : orv::ledger::Gl_Balances(c, company, runs, gls)) {
+        const qint64 net = b.dr - b.cr + (memo ? b.rangeMemoDr - b.rangeMemoCr : 0);
+        out[b.glCode] = b.accType == QLatin1String("I") ? -net : net;
+    }
+    return out;
+}
+
 std::vector<std::pair<QString, qint64>> Query_As_Per_TB(orv::db::Connection& c, const Mis_Selection& s) {
-    QVariantList v{s.memo ? 1 : 0, s.company, s.fromMonth, s.toMonth};
-    v += s.hiddenGb.values;
+    orv::db::Sql_Filter master;
+    master.And(QStringLiteral("GM_MIS_EXPINC_GRP IS NOT NULL"));
+    master.And(s.hiddenGb);
+    const std::map<QString, qint64> figures = Tb_Figures(c, s.company, s.fromMonth, s.toMonth, s.memo, master);
+    std::map<qint64, qint64> byGroup;
+    if (!figures.empty())
+        orv::db::For_Each_Row(c, QStringLiteral("SELECT GM_GLCODE, GM_MIS_EXPINC_GRP FROM ZB_GLMST WHERE GM_MIS_EXPINC_GRP IS NOT NULL"),
+                              {}, [&](const orv::db::Row_Values& r) {
+                                  const auto it = figures.find(r[0].Str());
+                                  if (it != figures.end()) byGroup[r[1].Lng()] += it->second;
+                              });
     std::vector<std::pair<QString, qint64>> out;
-    orv::db::For_Each_Row(
-        c,
-        QStringLiteral("SELECT GM_MIS_EXPINC_GRP, COALESCE(SUM(CASE WHEN GM_ACC_TYPE = 'I' THEN -1 ELSE 1 END *"
-                       " (COALESCE(GB_PERIOD_DR, 0) - COALESCE(GB_PERIOD_CR, 0) + CASE WHEN ? = 1 THEN"
-                       " COALESCE(GB_MEMO_PERIOD_DR, 0) - COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END)), 0)"
-                       " FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE"
-                       " WHERE GB_CHG_COMPANY = ? AND GB_PERIOD BETWEEN ? AND ? AND GB_SUPL_NO <> '99'"
-                       " AND GM_MIS_EXPINC_GRP IS NOT NULL") +
-            s.hiddenGb.text + QStringLiteral(" GROUP BY GM_MIS_EXPINC_GRP"),
-        v, [&](const orv::db::Row_Values& r) { out.emplace_back(QString::number(r[0].Lng()), Paise_Of(r, 1)); });
+    for (const auto& [group, paise] : byGroup) out.emplace_back(QString::number(group), paise);
     return out;
 }
 
 QStringList Query_UnGrouped_GL(orv::db::Connection& c, int company, const QDate& from, const QDate& to,
                                const orv::db::Sql_Filter& hiddenGm) {
-    QVariantList v{company, from, to};
-    v += hiddenGm.values;
+    // Every run counts here, the profit-and-loss run "99" too: the check
+    // lists any balance row left outside the groups. A GL code whose dummy
+    // flag is not set is not listed.
+    orv::ledger::Gl_Selection gls;
+    gls.master.And(QStringLiteral("GM_MIS_EXPINC_GRP IS NULL AND GM_ACC_TYPE IN ('I', 'E') AND GM_DUMMY_FLG <> 'Y'"));
+    gls.master.And(hiddenGm);
     QStringList out;
-    orv::db::For_Each_Row(
-        c,
-        QStringLiteral("SELECT DISTINCT GB_GLCODE, GM_GLDESC FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE"
-                       " WHERE GB_CHG_COMPANY = ? AND GB_PERIOD BETWEEN ? AND ?"
-                       " AND (COALESCE(GB_OP_BAL_DR, 0) + COALESCE(GB_PERIOD_DR, 0))"
-                       " - (COALESCE(GB_OP_BAL_CR, 0) + COALESCE(GB_PERIOD_CR, 0)) <> 0"
-                       " AND GM_MIS_EXPINC_GRP IS NULL AND GM_ACC_TYPE IN ('I', 'E') AND GM_DUMMY_FLG <> 'Y'") +
-            hiddenGm.text + QStringLiteral(" ORDER BY GB_GLCODE"),
-        v, [&](const orv::db::Row_Values& r) { out << r[0].Str() + QLatin1Char(' ') + r[1].Str(); });
+    for (const auto& [code, desc] : orv::ledger::Gls_With_Balance(c, company, from, to, gls, false))
+        out << code + QLatin1Char(' ') + desc;
     return out;
 }
 

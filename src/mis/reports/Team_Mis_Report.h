@@ -69,6 +69,13 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
 // The management groups as the GL balances give them: group id -> amount.
 std::vector<std::pair<QString, qint64>> Query_As_Per_TB(orv::db::Connection& c, const Mis_Selection& s);
 
+// Each GL code's figure over the months (from the first to the last month)
+// as the trial balance gives it, an income GL's credit positive: the
+// movements of every run but the profit-and-loss run "99", memo journals
+// when asked; dummy GL codes count. `master` narrows the GL codes (GM_, GB_).
+std::map<QString, qint64> Tb_Figures(orv::db::Connection& c, int company, const QDate& fromMonth, const QDate& toMonth,
+                                     bool memo, const orv::db::Sql_Filter& master);
+
 // Income and expense GL codes with a balance in the months and no
 // management group: "code description" each.
 QStringList Query_UnGrouped_GL(orv::db::Connection& c, int company, const QDate& from, const QDate& to,

@@ -45,20 +45,10 @@ std::vector<Mis_Gl_Amount> Query_Mis_Group_Gls(orv::db::Connection& c, const Mis
 }
 
 std::map<QString, qint64> Query_Mis_Group_TB(orv::db::Connection& c, const Mis_Drill_Params& p, const QString& groupId) {
-    QVariantList v{p.memo ? 1 : 0, groupId.toLongLong(), p.company, p.fromMonth, p.toMonth};
-    v += p.hiddenGb.values;
-    std::map<QString, qint64> out;
-    orv::db::For_Each_Row(
-        c,
-        QStringLiteral("SELECT GB_GLCODE, COALESCE(SUM(CASE WHEN GM_ACC_TYPE = 'I' THEN -1 ELSE 1 END *"
-                       " (COALESCE(GB_PERIOD_DR, 0) - COALESCE(GB_PERIOD_CR, 0) + CASE WHEN ? = 1 THEN"
-                       " COALESCE(GB_MEMO_PERIOD_DR, 0) - COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END)), 0)"
-                       " FROM ZB_FIN_GLBALANCES JOIN ZB_GLMST ON GM_GLCODE = GB_GLCODE"
-                       " WHERE GM_MIS_EXPINC_GRP = ? AND GB_CHG_COMPANY = ? AND GB_PERIOD BETWEEN ? AND ?"
-                       " AND GB_SUPL_NO <> '99'") +
-            p.hiddenGb.text + QStringLiteral(" GROUP BY GB_GLCODE"),
-        v, [&](const orv::db::Row_Values& r) { out[r[0].Str()] = r[1].Paise(); });
-    return out;
+    orv::db::Sql_Filter master;
+    master.And(QStringLiteral("GM_MIS_EXPINC_GRP = ?"), {groupId.toLongLong()});
+    master.And(p.hiddenGb);
+    return Tb_Figures(c, p.company, p.fromMonth, p.toMonth, p.memo, master);
 }
 
 std::vector<Mis_Period_Amount> Query_Mis_Periods(orv::db::Connection& c, const Mis_Drill_Params& p, const QString& team,

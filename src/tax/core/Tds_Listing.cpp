@@ -1,6 +1,7 @@
 #include "tax/core/Tds_Listing.h"
 
 #include "app/Name_Lookups.h"
+#include "ledger/core/Ledger_Read.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -20,24 +21,19 @@ Tds_Balances Tds_Listing_Balances(Connection& c, int company, const QString& gl,
                                   const QDate& toPeriod) {
     Tds_Balances b;
     if (fromPeriod > toPeriod) return b;
-    Recordset rs(c);
-    rs.Open(QStringLiteral(
-                "SELECT GB_PERIOD, GB_SUPL_NO, COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS OP,"
-                " COALESCE(GB_PERIOD_DR, 0) - COALESCE(GB_PERIOD_CR, 0) AS MV FROM ZB_FIN_GLBALANCES"
-                " WHERE GB_GLCODE = ? AND GB_CHG_COMPANY = ? AND GB_AB_FLG = 'A' AND GB_PERIOD BETWEEN ? AND ?"),
-            {gl, company, fromPeriod, toPeriod});
-    // The first period's runs in chain order: "00", "01", ... as numbers.
-    std::optional<std::pair<QDate, int>> first;
-    qint64 movements = 0;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QDate period = rs[0].Date();
-        const int run = rs[1].Str().trimmed().toInt();
-        movements += rs[3].Paise();
-        if (period == fromPeriod && (!first || run < first->second)) {
-            first = std::pair{period, run};
-            b.opening = rs[2].Paise();
+    orv::ledger::Gl_Selection one;
+    one.from = one.to = gl;
+    one.dummies = one.unlisted = true;  // the balance rows as they stand
+    // The opening is the first period's first run's; the movements those of
+    // every run of the periods.
+    for (const auto& o : orv::ledger::Period_Openings(c, company, {{fromPeriod, QStringLiteral("00")}, {fromPeriod, QStringLiteral("99")}}, one))
+        if (o.glCode == gl) {
+            b.opening = o.Opening();
+            break;
         }
-    }
+    qint64 movements = 0;
+    for (const auto& g : orv::ledger::Gl_Balances(c, company, {{fromPeriod, QStringLiteral("00")}, {toPeriod, QStringLiteral("99")}}, one))
+        if (g.glCode == gl) movements = g.dr - g.cr;
     b.closing = b.opening + movements;
     return b;
 }
