@@ -426,19 +426,7 @@ bool Qry_TB::Load_Document_Grid() {
     Grow_Grid_Rows(*VSF_Det, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         // The document code is looked up when the line is opened.
-        orv::ledger::Breakdown_Line l;
-        l.trxId = rs[0].Int();
-        l.trxType = rs[1].Str();
-        l.docNo = rs[2].Str();
-        l.docDate = rs[3].Date();
-        l.partyCode = rs[4].Str();
-        l.particulars = rs[5].Str();
-        l.drCr = rs[6].Str();
-        l.amount = rs[7].Paise();
-        l.partyType = rs[8].Str();
-        l.jvTrx = rs[9].Str();
-        l.enteredBy = rs[10].Str();
-        Put_Line(row, l);
+        Put_Line(row, orv::ledger::Breakdown_Line_Of(rs));
         VSF_Det->SetTextMatrix(row, det_cols::EnteredDate, Date_Cell_Text(rs[11].Date()));
         if (!rs[12].Str().isEmpty()) {
             VSF_Det->SetTextMatrix(row, det_cols::Story, QStringLiteral("*"));

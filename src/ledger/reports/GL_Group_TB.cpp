@@ -82,6 +82,22 @@ std::vector<Code_Total> Code_Totals(orv::db::Connection& c, const Breakdown_Scop
     return out;
 }
 
+Breakdown_Line Breakdown_Line_Of(const orv::db::Recordset& rs) {
+    Breakdown_Line l;
+    l.trxId = rs[0].Int();
+    l.trxType = rs[1].Str();
+    l.docNo = rs[2].Str();
+    l.docDate = rs[3].Date();
+    l.partyCode = rs[4].Str();
+    l.particulars = rs[5].Str();
+    l.drCr = rs[6].Str();
+    l.amount = rs[7].Paise();
+    l.partyType = rs[8].Str();
+    l.jvTrx = rs[9].Str();
+    l.enteredBy = rs[10].Str();
+    return l;
+}
+
 std::vector<Breakdown_Line> Breakdown_Lines(orv::db::Connection& c, const Breakdown_Scope& s, const Breakdown_Row& row) {
     const orv::db::Sql_Filter f = Breakdown_Line_Filter(s, row);
     orv::db::Recordset rs(c);
@@ -93,18 +109,7 @@ std::vector<Breakdown_Line> Breakdown_Lines(orv::db::Connection& c, const Breakd
     std::vector<Breakdown_Line> out;
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {
-        Breakdown_Line l;
-        l.trxId = rs[0].Value.toInt();
-        l.trxType = rs[1].Str();
-        l.docNo = rs[2].Str();
-        l.docDate = rs[3].Date();
-        l.partyCode = rs[4].Str();
-        l.particulars = rs[5].Str();
-        l.drCr = rs[6].Str();
-        l.amount = rs[7].Paise();
-        l.partyType = rs[8].Str();
-        l.jvTrx = rs[9].Str();
-        l.enteredBy = rs[10].Str();
+        Breakdown_Line l = Breakdown_Line_Of(rs);
         l.docCode = rs[11].Str().trimmed();
         out.push_back(std::move(l));
     }

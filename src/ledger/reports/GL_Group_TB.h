@@ -12,6 +12,8 @@ namespace orv::db { class Connection; }
 // behind any figure of the breakdown. Every sum of lines and the list of
 // lines behind it share one line filter, so that a list adds up to the row
 // it was opened from.
+namespace orv::db { class Recordset; }
+
 namespace orv::ledger {
 
 // A GL code of the group with its balance row of the run, amounts in paise.
@@ -83,6 +85,11 @@ struct Breakdown_Line {
     qint64 amount = 0;
     QString partyType, jvTrx, enteredBy, docCode;
 };
+// A line from a row whose first eleven columns are, in order: TM_TRXID,
+// TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, the particulars, the side,
+// the amount, TM_PARTYTYPE, TM_JVTRX and TM_ENTERED_BY (the document code
+// is left to the caller: its column differs by query).
+Breakdown_Line Breakdown_Line_Of(const orv::db::Recordset& rs);
 // By transaction type, document number, document and line.
 std::vector<Breakdown_Line> Breakdown_Lines(orv::db::Connection& c, const Breakdown_Scope& s, const Breakdown_Row& row);
 
