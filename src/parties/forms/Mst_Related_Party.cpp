@@ -4,7 +4,6 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/Session_State.h"
 #include "parties/forms/Party_Fields.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
@@ -113,7 +112,7 @@ void Mst_Related_Party::Write(orv::db::Connection& c) {
     } else if (c.Execute(QStringLiteral("UPDATE ZB_RELATED_PARTY SET RP_NAME = ?, RP_UPDATED_BY = ?, "
                                         "RP_UPDATED_DATE = ? WHERE RP_CODE = ?"),
                          {name, g_UserShortName, now, code}) != 1) {
-        throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Related party %1 is no longer on file").arg(code));
+        throw orv::db::Refusal(QStringLiteral("Error : Related party %1 is no longer on file").arg(code));
     }
 }
 
