@@ -1,7 +1,7 @@
 #include "tax/core/Gst_Masters.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Grid_Format.h"
 
 #include <QDateTime>
@@ -37,7 +37,7 @@ void Save_Gst_Codes(orv::db::Connection& c, Gst_Code_Kind kind, const std::vecto
             c.Execute(insert, {r.code, r.description, r.gstType});
         } else if (c.Execute(update, {r.description.trimmed(), r.gstType, r.code}) == 0) {
             // Deleted by someone else since the grid was filled.
-            throw orv::db::DbError(-1, QStringLiteral("Code ") + r.code + QStringLiteral(" is no longer in the table"));
+            throw orv::db::Refusal(QStringLiteral("Code ") + r.code + QStringLiteral(" is no longer in the table"));
         }
     }
 }
@@ -62,7 +62,7 @@ void Save_Gst_Services(orv::db::Connection& c, const std::vector<Gst_Service>& r
                                             "RS_LAST_UPDATE_BY = ?, RS_LAST_UPDATE_DATE = ? WHERE RS_SUPPLY_ID = ?"),
                              {r.kind, r.description.trimmed(), r.hsnSac, Opt(r.gstRate), Opt(r.cessRate), active, user,
                               now, *r.id}) == 0) {
-            throw orv::db::DbError(-1, QStringLiteral("Service ") + QString::number(*r.id) +
+            throw orv::db::Refusal(QStringLiteral("Service ") + QString::number(*r.id) +
                                            QStringLiteral(" is no longer in the table"));
         }
     }
