@@ -2,6 +2,7 @@
 // keys that hold them when a writer does not.
 #include "assets/core/Asset_Allocation.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "support/TestDatabase.h"
@@ -38,7 +39,7 @@ TEST_F(Asset_Allocation, TheFirstChangeOpensARowAndLaterOnesCloseTheOpenOne) {
     Change("PUN", QDate(2024, 6, 1));
     EXPECT_EQ(Rows(), "2024-04-01..2024-05-31 MUM, 2024-06-01.. PUN");
     // The same day again: refused, unless the change replaces that day's codes.
-    EXPECT_THROW(Change("DEL", QDate(2024, 6, 1)), orv::db::DbError);
+    EXPECT_THROW(Change("DEL", QDate(2024, 6, 1)), orv::db::Refusal);
     Change("DEL", QDate(2024, 6, 1), true);
     EXPECT_EQ(Rows(), "2024-04-01..2024-05-31 MUM, 2024-06-01.. DEL");
     orv::db::Recordset rs(conn());
@@ -54,7 +55,7 @@ TEST_F(Asset_Allocation, TheFirstChangeOpensARowAndLaterOnesCloseTheOpenOne) {
     // What was shown is no longer the newest, or is the only one: kept.
     for (const QDate& shown : {QDate(2024, 6, 1), QDate(2024, 4, 1)}) {
         orv::db::Transaction trx(conn());
-        EXPECT_THROW(orv::assets::Delete_Latest_Allocation(conn(), 7, shown, "ACC"), orv::db::DbError);
+        EXPECT_THROW(orv::assets::Delete_Latest_Allocation(conn(), 7, shown, "ACC"), orv::db::Refusal);
     }
     EXPECT_EQ(Rows(), "2024-04-01.. MUM");
 }

@@ -8,6 +8,7 @@
 
 #include "books/Ledger_Books.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "support/TestDatabase.h"
@@ -249,7 +250,7 @@ TEST_F(Equity_Valuation, CarryForwardClosesEachLotIntoANewLotAtTheSheetsValueKee
     // a second carry of the group is refused; group 03 closes the whole year
     const auto again = Carry_Refusal(conn(), Carry(after));
     ASSERT_TRUE(again);
-    EXPECT_THROW(Carry_Forward(conn(), Carry(after)), orv::db::DbError);
+    EXPECT_THROW(Carry_Forward(conn(), Carry(after)), orv::db::Refusal);
     EXPECT_TRUE(Groups_Left_To_Carry(conn(), 1, QStringLiteral("03"), To).isEmpty());
     Carry_Forward(conn(), Carry({}, QStringLiteral("03")));
     EXPECT_EQ(Statuses(), "CCCC");

@@ -2,6 +2,7 @@
 #include "app/security/Credentials.h"
 #include "payroll/core/Employee_Records.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "support/TestDatabase.h"
 
@@ -88,11 +89,11 @@ TEST_F(EmployeeRecords, AnUpdateReplacesTheListsAndKeepsApprovalPasswordAndItsDa
 TEST_F(EmployeeRecords, AFailedSaveLeavesNothingBehind) {
     Employee e = Asha();
     e.history[1].from = QStringLiteral("31-Feb-2021");
-    EXPECT_THROW(Save(e, false), orv::db::DbError);
+    EXPECT_THROW(Save(e, false), orv::db::Refusal);
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM ZB_EMPMST")), "0");
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM ZB_EMP_CREDITCARDS")), "0");
     // an update of an employee that is gone is no save
-    EXPECT_THROW(Save(Asha(), true), orv::db::DbError);
+    EXPECT_THROW(Save(Asha(), true), orv::db::Refusal);
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM ZB_EMP_TEAM_LOC")), "0");
     // nor is a second insert of one code
     Save(Asha(), false);
@@ -107,8 +108,8 @@ TEST_F(EmployeeRecords, ApprovalStampsOnceAndRefusesWhatItCannotApprove) {
               QDateTime(QDate(2026, 7, 1), QTime(10, 15)));
     EXPECT_EQ(Value(QStringLiteral("SELECT EM_APPROVED_YN || EM_ACTIVE_FLG || EM_APPROVED_BY || ' ' || EM_APPROVED_DATE FROM ZB_EMPMST")),
               "YYBOSS 2026-07-01 10:15:00");
-    EXPECT_THROW(Approve_Employee(conn(), QStringLiteral("030001"), QStringLiteral("OTHER")), orv::db::DbError);
-    EXPECT_THROW(Approve_Employee(conn(), QStringLiteral("099999"), QStringLiteral("BOSS")), orv::db::DbError);
+    EXPECT_THROW(Approve_Employee(conn(), QStringLiteral("030001"), QStringLiteral("OTHER")), orv::db::Refusal);
+    EXPECT_THROW(Approve_Employee(conn(), QStringLiteral("099999"), QStringLiteral("BOSS")), orv::db::Refusal);
     EXPECT_EQ(Value(QStringLiteral("SELECT EM_APPROVED_BY FROM ZB_EMPMST")), "BOSS");
     EXPECT_FALSE(conn().InTransaction());
 }

@@ -6,7 +6,7 @@
 #include "tax/reports/Tds_Cert_Print.h"
 #include "tax/reports/Tds_Return.h"
 
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "support/TestDatabase.h"
@@ -154,8 +154,8 @@ TEST_F(Tds_Cert, GenerationRefusalsLeaveEveryRowUnnumbered) {
         try {
             Generate(Args());
             ADD_FAILURE() << "generated";
-        } catch (const orv::db::DbError& e) {
-            EXPECT_TRUE(e.Description.contains(QString::fromLatin1(c.message))) << e.Description.toStdString();
+        } catch (const orv::db::Refusal& r) {
+            EXPECT_TRUE(r.text.contains(QString::fromLatin1(c.message))) << r.text.toStdString();
         }
         EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXTAX WHERE TX_TRXID IN (1, 2) AND TX_TDS_CERT_NO IS NULL")),
                   QStringLiteral("2"));
@@ -203,7 +203,7 @@ TEST_F(Tds_Cert, TwoClientsGeneratingAtOnceDrawDistinctNumbers) {
                 Generate_Certificates(other, Args(party));
                 trx.Commit();
                 return;
-            } catch (const orv::db::DbError&) {
+            } catch (const std::exception&) {  // waited on the lock, or refused meanwhile
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         }
@@ -250,8 +250,8 @@ TEST_F(Tds_Cert, SeriesGuards) {
         try {
             Save_Tds_Parameters(conn(), d, {}, {c.row});
             EXPECT_STREQ(c.message, "");
-        } catch (const orv::db::DbError& e) {
-            EXPECT_TRUE(*c.message && e.Description.contains(QString::fromLatin1(c.message))) << e.Description.toStdString();
+        } catch (const orv::db::Refusal& r) {
+            EXPECT_TRUE(*c.message && r.text.contains(QString::fromLatin1(c.message))) << r.text.toStdString();
         }
         conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_TDS_PARA"));
     }
@@ -260,8 +260,8 @@ TEST_F(Tds_Cert, SeriesGuards) {
     try {
         Save_Tds_Parameters(conn(), d, {}, {stored, Tds_Series_Row{}, Tds_Series_Row{"2026", "", "C", "1", "5", "1", false, {}, {}}});
         ADD_FAILURE() << "saved";
-    } catch (const orv::db::DbError& e) {
-        EXPECT_TRUE(e.Description.contains(QStringLiteral("below an empty row"))) << e.Description.toStdString();
+    } catch (const orv::db::Refusal& r) {
+        EXPECT_TRUE(r.text.contains(QStringLiteral("below an empty row"))) << r.text.toStdString();
     }
     // Single series: one per company and year.
     conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_TDS_PARA"));
@@ -269,8 +269,8 @@ TEST_F(Tds_Cert, SeriesGuards) {
     Save_Tds_Parameters(conn(), d, {}, {Tds_Series_Row{"2026", "", "S", "1", "5", "1", false, {}, {}}});
     conn().Execute(QStringLiteral("DELETE FROM ZB_FIN_TDS_PARA"));
     EXPECT_THROW(Save_Tds_Parameters(conn(), d, {}, {Tds_Series_Row{"2026", "", "T", "1", "5", "1", false, {}, {}}}),
-                 orv::db::DbError);
-    EXPECT_THROW(Delete_Tds_Series(conn(), 1, QStringLiteral("2026"), kGl), orv::db::DbError);
+                 orv::db::Refusal);
+    EXPECT_THROW(Delete_Tds_Series(conn(), 1, QStringLiteral("2026"), kGl), orv::db::Refusal);
     Delete_Tds_Series(conn(), 1, QStringLiteral("2026"), QString());
     EXPECT_EQ(One(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TDSCERT_BARREL")), QStringLiteral("1"));
 }
@@ -381,7 +381,7 @@ TEST_F(Tds_Cert_File, ReprintIsTheFirstPrintAgain) {
     EXPECT_EQ(Write(Read_Tds_Payee_Rows(conn(), f)), first);
     // Marking again fails whole: a row printed meanwhile.
     orv::db::Transaction trx(conn());
-    EXPECT_THROW(Mark_Certs_Printed(conn(), keys), orv::db::DbError);
+    EXPECT_THROW(Mark_Certs_Printed(conn(), keys), orv::db::Refusal);
 }
 
 // ---------------------------------------------------------------------------

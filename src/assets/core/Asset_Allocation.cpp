@@ -1,11 +1,11 @@
 #include "assets/core/Asset_Allocation.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 
-using orv::db::DbError;
 using orv::db::Recordset;
 using orv::db::Row;
 
@@ -15,7 +15,8 @@ namespace {
 const QString kTable = QStringLiteral("ZB_FA_ASSETS_LOCATIONS");
 const QString kGone = QStringLiteral("Asset no longer on file");
 
-[[noreturn]] void Refuse(const QString& text) { throw DbError(-20001, text, QStringLiteral("Asset Allocation")); }
+// Shown as the asset forms show a refusal: its text, critical.
+[[noreturn]] void Refuse(const QString& text) { throw orv::db::Refusal(text, orv::ui::vbCritical); }
 
 void Write_Header(orv::db::Connection& c, qint32 assetId, const Allocation& a) {
     Row h(QStringLiteral("ZB_FA_ASSETS_HEADER"));

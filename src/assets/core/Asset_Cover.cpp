@@ -2,7 +2,8 @@
 
 #include "assets/core/Asset_Allocation.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 
@@ -35,7 +36,7 @@ void Save_Insurance_Cover(orv::db::Connection& c, qint32 assetId, const Insuranc
                            " AH_INSU_REQUIRED_YN, AH_INSU_REASON, AH_INSU_AUTHORISED_BY, AH_REMARKS"
                            " FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?") + c.ForUpdate(),
             {assetId});
-    if (rs.Eof()) throw orv::db::DbError(-20001, kGone, QStringLiteral("Insurance Policy"));
+    if (rs.Eof()) throw orv::db::Refusal(kGone, orv::ui::vbCritical);
     const bool hadCover = !rs[0].Str().trimmed().isEmpty() || !rs[3].Str().isEmpty() || !rs[1].IsNull() || !rs[2].IsNull();
     const QDateTime now = c.ServerNow();
     if (hadCover) {
@@ -81,7 +82,7 @@ void Save_Amc_Contract(orv::db::Connection& c, qint32 assetId, const Amc_Contrac
     rs.Open(QStringLiteral("SELECT AH_AMC_SUPPLIER, AH_AMC_STATUS, AH_AMC_START_DT, AH_AMC_END_DT"
                            " FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?") + c.ForUpdate(),
             {assetId});
-    if (rs.Eof()) throw orv::db::DbError(-20001, kGone, QStringLiteral("AMC Details"));
+    if (rs.Eof()) throw orv::db::Refusal(kGone, orv::ui::vbCritical);
     if (!rs[0].Str().isEmpty()) {
         Row h(QStringLiteral("ZB_FA_AMC_HISTORY"));
         h.Set({{"AMC_HIS_ID", c.NextVal(QStringLiteral("SEQ_FA_AMC_HISTORY"))},

@@ -2,7 +2,8 @@
 
 #include "assets/core/Asset_Allocation.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 
@@ -13,11 +14,10 @@ void Save_Asset_Update(orv::db::Connection& c, const Asset_Update& u, const QDat
     rs.Open(QStringLiteral("SELECT AH_UPDATE_DATE, AH_CHG_TEAM, AH_CHG_LOCATION, AH_EMPLOYEE, AH_SUBLOC1, AH_SUBLOC2"
                            " FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?") + c.ForUpdate(),
             {u.assetId});
-    if (rs.Eof()) throw orv::db::DbError(-20001, QStringLiteral("Asset no longer on file"), QStringLiteral("Update Asset"));
+    if (rs.Eof()) throw orv::db::Refusal(QStringLiteral("Asset no longer on file"), orv::ui::vbCritical);
     const QDateTime stamp = rs[0].IsNull() ? QDateTime() : rs[0].DateTime();
     if (stamp != u.listedStamp)
-        throw orv::db::DbError(-20001, QStringLiteral("Asset %1 was changed by another user").arg(u.code),
-                               QStringLiteral("Update Asset"));
+        throw orv::db::Refusal(QStringLiteral("Asset %1 was changed by another user").arg(u.code), orv::ui::vbCritical);
     const QString team = u.team.trimmed(), location = u.location.trimmed();
     if (team != rs[1].Str() || location != rs[2].Str())
         Change_Allocation(c, u.assetId, {rs[3].Str(), team, location, rs[4].Str(), rs[5].Str()}, asOn, user, true);

@@ -170,7 +170,7 @@ void Ast_Rep_AssetReg::cmdRun_Click() {
         Chk_Expand->setChecked(true);
         Chk_Expand_Click();
     }
-    if (!Company_And_Year_Chosen(TxtCompany, cmdCompany, txtYear, cmdYear)) return;
+    Need_Company_And_Year(TxtCompany, cmdCompany, txtYear, cmdYear);
     Wait_Cursor wait;
     init_grid();
     const orv::assets::Ownership own = Opt_Own->isChecked()     ? orv::assets::Ownership::Own

@@ -88,7 +88,7 @@ void Ast_Rep_AssetReg_new::cmdYear_Click() {
 
 void Ast_Rep_AssetReg_new::cmdRun_Click() {
     Init_Printer_Codes();
-    if (!Company_And_Year_Chosen(txt_company, cmd_company, txtYear, cmdYear)) return;
+    Need_Company_And_Year(txt_company, cmd_company, txtYear, cmdYear);
     orv::assets::Yearly_Register_Request r;
     r.company = Tag(txt_company).toInt();
     r.companyName = txt_company->text();

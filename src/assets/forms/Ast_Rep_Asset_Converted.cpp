@@ -97,7 +97,7 @@ void Ast_Rep_Asset_Converted::init_grid() {
 }
 
 void Ast_Rep_Asset_Converted::Cmd_Year_Click() {
-    if (!Company_Chosen(txt_company, cmd_company)) return;
+    Need_Company(txt_company, cmd_company);
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT DISTINCT GC_YEAR AS \"Year\", GC_ASSETYEAR_STATUS, GC_YEAR_START_DATE, GC_YEAR_END_DATE "
                                  "FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? ORDER BY GC_YEAR"),

@@ -6,9 +6,9 @@ class QLineEdit;
 class QPushButton;
 namespace orv::ui { class VSFlexGrid; }
 
-// False, after "Select Company" and the focus on its button, while no
-// company is chosen.
-bool Company_Chosen(const QLineEdit* company, QPushButton* button);
+// Refuses with "Select Company", the focus on its button, while no company
+// is chosen.
+void Need_Company(const QLineEdit* company, QPushButton* button);
 
 // The print width of each column of the grid (its ColData), hidden ones too.
 std::vector<int> Column_Print_Widths(const orv::ui::VSFlexGrid& grid);

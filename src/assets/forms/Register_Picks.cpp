@@ -2,6 +2,7 @@
 
 #include "app/App_Conn.h"
 #include "app/kit/Lov_Access.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Grid_Format.h"
 #include "platform/ui/Lov_Picker.h"
 #include "platform/ui/Message_Box.h"
@@ -65,17 +66,9 @@ Asset_Year_Choice Pick_Asset_Year(const QLineEdit* companyBox, bool closedOnly) 
     return {lov.Get_Column_1(), start.date(), end.date(), lov.Get_Column_4(), true};
 }
 
-bool Company_And_Year_Chosen(const QLineEdit* companyBox, QWidget* companyButton, const QLineEdit* yearBox,
-                             QWidget* yearButton) {
-    if (companyBox->text().isEmpty()) {
-        orv::ui::MsgBox(QStringLiteral("Select Company"));
-        companyButton->setFocus();
-        return false;
-    }
-    if (yearBox->text().trimmed().isEmpty()) {
-        orv::ui::MsgBox(QStringLiteral("Select Year First"));
-        yearButton->setFocus();
-        return false;
-    }
-    return true;
+void Need_Company_And_Year(const QLineEdit* companyBox, QWidget* companyButton, const QLineEdit* yearBox,
+                           QWidget* yearButton) {
+    using orv::db::Refusal;
+    if (companyBox->text().isEmpty()) throw Refusal(QStringLiteral("Select Company")).Focus(companyButton);
+    if (yearBox->text().trimmed().isEmpty()) throw Refusal(QStringLiteral("Select Year First")).Focus(yearButton);
 }

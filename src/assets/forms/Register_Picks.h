@@ -26,7 +26,7 @@ struct Asset_Year_Choice {
 // those whose asset year is closed. With no company chosen (an empty Tag of
 // `companyBox`) it says "Select Company" and shows no list.
 Asset_Year_Choice Pick_Asset_Year(const QLineEdit* companyBox, bool closedOnly);
-// False, after "Select Company" or "Select Year First" and the focus on the
+// Refuses with "Select Company" or "Select Year First", the focus on the
 // button to choose it, while either is missing.
-bool Company_And_Year_Chosen(const QLineEdit* companyBox, QWidget* companyButton, const QLineEdit* yearBox,
+void Need_Company_And_Year(const QLineEdit* companyBox, QWidget* companyButton, const QLineEdit* yearBox,
                              QWidget* yearButton);

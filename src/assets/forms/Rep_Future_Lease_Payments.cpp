@@ -131,7 +131,7 @@ void Future_Lease_Payments_Form::Set_Cut_Off_Headings(bool shown) {
 }
 
 void Future_Lease_Payments_Form::Cmd_Year_Click() {
-    if (!Company_Chosen(Txt_Company, Cmd_Company)) return;
+    Need_Company(Txt_Company, Cmd_Company);
     Lov_Picker lov;
     lov.Show_List(QStringLiteral("SELECT GC_YEAR AS \"Year\", MAX(GC_YEAR_END_DATE) AS \"End_Date\", MAX(GC_PERIOD), "
                                  "MAX(GC_YEAR_END_DATE) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? GROUP BY GC_YEAR ORDER BY GC_YEAR"),
@@ -178,7 +178,7 @@ void Future_Lease_Payments_Form::Cmd_Period_Click() {
 }
 
 void Future_Lease_Payments_Form::Cmd_View_Click() {
-    if (!Company_Chosen(Txt_Company, Cmd_Company)) return;
+    Need_Company(Txt_Company, Cmd_Company);
     if (Txt_Year->text().isEmpty()) {
         MsgBox(QStringLiteral("Select Year"), vbInformation);
         Try_Set_Focus(Cmd_Year);

@@ -111,7 +111,7 @@ void Rep_Lease_Rent::Cmd_Location_Click() {
 }
 
 void Rep_Lease_Rent::Cmd_Run_Click() {
-    if (!Company_Chosen(Txt_Company, Cmd_Company)) return;
+    Need_Company(Txt_Company, Cmd_Company);
     if (Txt_Location->text().isEmpty()) {
         MsgBox(QStringLiteral("Select Location"), vbInformation);
         Try_Set_Focus(Cmd_Location);

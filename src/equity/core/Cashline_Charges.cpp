@@ -1,7 +1,8 @@
 #include "equity/core/Cashline_Charges.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
+#include "platform/ui/Message_Box.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 
@@ -62,9 +63,9 @@ std::optional<QString> Check_Cashline_Rates(const std::vector<Cashline_Rate>& li
 }
 
 void Write_Cashline_Rates(orv::db::Connection& c, int bankCode, const std::vector<Cashline_Rate>& lines) {
-    if (bankCode <= 0) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Select Bank"), QStringLiteral("Cashline"));
+    if (bankCode <= 0) throw orv::db::Refusal(QStringLiteral("Select Bank"), orv::ui::vbInformation);
     if (const auto bad = Check_Cashline_Rates(lines))
-        throw orv::db::DbError(orv::db::ErrGeneric, *bad, QStringLiteral("Cashline"));
+        throw orv::db::Refusal(*bad, orv::ui::vbInformation);
     c.Execute(QStringLiteral("DELETE FROM ZB_CASHLINE_CHARGES WHERE CL_BANK_CODE = ?"), {bankCode});
     for (const auto& l : lines) {
         if (l.destination.trimmed().isEmpty()) break;

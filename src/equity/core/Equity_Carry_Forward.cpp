@@ -8,6 +8,7 @@
 #include "equity/core/Equity_Wtavg.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
@@ -102,7 +103,7 @@ QStringList Groups_Left_To_Carry(Connection& c, int company, const QString& grou
 int Carry_Forward(Connection& c, const Carry_Request& r) {
     orv::db::Transaction trx(c);
     c.LockTableForWrite(QStringLiteral("ZB_EQUITY_TRX"));
-    if (const auto refusal = Carry_Refusal(c, r)) throw DbError(-20001, *refusal);
+    if (const auto refusal = Carry_Refusal(c, r)) throw orv::db::Refusal(*refusal);
 
     QHash<qint64, double> sheet;
     for (const Carry_Value& v : r.sheet) sheet.insert(v.linkId, v.lowerRate);

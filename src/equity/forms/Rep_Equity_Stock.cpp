@@ -7,6 +7,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "equity/forms/Stock_Grid_Kit.h"
 #include "equity/reports/Equity_Stock_Reports.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/ui/Controls.h"
@@ -130,15 +131,12 @@ void Rep_Equity_Stock::Cmd_Company_Click() {
     Pick_Company(Txt_Company);
 }
 
-bool Rep_Equity_Stock::Company_Chosen() {
-    if (!Tag(Txt_Company).isEmpty()) return true;
-    MsgBox(QStringLiteral("Select Company"), vbCritical);
-    Cmd_Company->setFocus();
-    return false;
+void Rep_Equity_Stock::Need_Company() {
+    if (Tag(Txt_Company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(Cmd_Company);
 }
 
 void Rep_Equity_Stock::cmdView_Click() {
-    if (!Company_Chosen()) return;
+    Need_Company();
     Wait_Cursor wait;
     Clear_Rows();
     const auto rows =

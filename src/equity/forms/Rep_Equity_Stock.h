@@ -29,7 +29,7 @@ protected:
     QString Group_Filter() const;
     QString Group_Text() const;
     void Clear_Rows();
-    bool Company_Chosen();
+    void Need_Company();  // refuses with "Select Company" while none is chosen
     void Print_Grid(const QString& title);
 
     QLineEdit* Txt_Company = nullptr;

@@ -97,7 +97,7 @@ void Rep_Equity_Stock_Crisil::Setup_Stock_Grid() {
 }
 
 void Rep_Equity_Stock_Crisil::cmdView_Click() {
-    if (!Company_Chosen()) return;
+    Need_Company();
     Wait_Cursor wait;
     Clear_Rows();
     const auto days = orv::equity::Query_Stock_By_Day(App_Conn(), Tag(Txt_Company).toInt(), dtp_ason_From->Value(),

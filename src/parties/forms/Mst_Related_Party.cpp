@@ -4,7 +4,6 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/Session_State.h"
 #include "parties/forms/Party_Fields.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
@@ -114,7 +113,7 @@ void Mst_Related_Party::Write(orv::db::Connection& c) {
     } else if (orv::db::Row(QStringLiteral("ZB_RELATED_PARTY"))
                    .Set({{"RP_NAME", name}, {"RP_UPDATED_BY", g_UserShortName}, {"RP_UPDATED_DATE", now}})
                    .Update_Any(c, QStringLiteral("RP_CODE = ?"), {code}) != 1) {
-        throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Related party %1 is no longer on file").arg(code));
+        throw orv::db::Refusal(QStringLiteral("Error : Related party %1 is no longer on file").arg(code));
     }
 }
 

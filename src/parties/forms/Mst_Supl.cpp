@@ -7,7 +7,6 @@
 #include "app/Session_State.h"
 #include "parties/forms/Party_Fields.h"
 #include "parties/core/Party_Rules.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
@@ -485,9 +484,9 @@ void Mst_Supl::Write_Supplier_Row(orv::db::Connection& c, const QDateTime& now) 
                         c.ForUpdate(),
                     {code.trimmed()});
             if (rs.RecordCount() && rs[0].Str() == QLatin1String("Y"))
-                throw orv::db::DbError(orv::db::ErrGeneric,
-                                       QStringLiteral("Supplier %1 has been approved: it is changed from Approve Supplier")
-                                           .arg(code.trimmed()));
+                throw orv::db::Refusal(
+                    QStringLiteral("Error : Supplier %1 has been approved: it is changed from Approve Supplier")
+                        .arg(code.trimmed()));
         }
         // The approval and the entry stamps stay as they are.
         r.Set({{"SM_UPDATED_BY", g_UserShortName}, {"SM_UPDATED_DATE", now}});
@@ -538,8 +537,8 @@ void Mst_Supl::Declare_Save() {
                       {"SM_ACTIVE_YN", QStringLiteral("Y")},
                       {"SM_APPROVED_DATE", approvedAt_}})
                 .Update_Any(c, QStringLiteral("UPPER(SM_SUPPLIER_CODE) = UPPER(?) AND SM_APPROVED_YN = 'N'"), {code}) != 1)
-            throw orv::db::DbError(orv::db::ErrGeneric,
-                                   QStringLiteral("Supplier %1 is not on file or is approved already").arg(code));
+            throw orv::db::Refusal(QStringLiteral("Supplier %1 is not on file or is approved already").arg(code),
+                                   vbCritical);
     };
     approve_.failureText = [](const std::exception& e) { return Error_Description(e); };
     approve_.failureStyle = vbCritical;

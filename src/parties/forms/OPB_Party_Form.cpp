@@ -174,10 +174,8 @@ void OPB_Party_Form::Empty_Grid() {
 
 QString OPB_Party_Form::Party_Type() const { return m_.partyType.isEmpty() ? chosenType_ : m_.partyType; }
 
-bool OPB_Party_Form::Party_Type_Chosen() {
-    if (!Party_Type().isEmpty()) return true;
-    MsgBox(QStringLiteral("Select Party type"), vbInformation);
-    return false;
+void OPB_Party_Form::Need_Party_Type() {
+    if (Party_Type().isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Party type"), vbInformation);
 }
 
 bool OPB_Party_Form::eventFilter(QObject* watched, QEvent* e) {
@@ -208,7 +206,7 @@ void OPB_Party_Form::Pick_Company() {
 }
 
 void OPB_Party_Form::Pick_GL() {
-    if (!Party_Type_Chosen()) return;
+    Need_Party_Type();
     Pick_Into(Txt_GL, QStringLiteral("SELECT GM_GLCODE AS GLCode, GM_GLDESC AS Description FROM ZB_GLMST "
                                      "WHERE GM_PARTY_APPL = ? AND GM_ACTIVE_YN = 'Y' ORDER BY GM_GLCODE"),
               {Party_Type()}, QStringLiteral("Select GL Code"), 1, 1, 2);
@@ -216,7 +214,7 @@ void OPB_Party_Form::Pick_GL() {
 }
 
 void OPB_Party_Form::Pick_Party() {
-    if (!Party_Type_Chosen()) return;
+    Need_Party_Type();
     QString sql = m_.partySql;
     QVariantList values;
     if (m_.typedFilter) values << Like_Contains(Txt_Client->text().toUpper());

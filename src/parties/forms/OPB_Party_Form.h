@@ -93,7 +93,7 @@ private:
     void Pick_Trx_Type();
     void Show_IP_Dates();
     void Party_Type_Left();
-    bool Party_Type_Chosen();
+    void Need_Party_Type();  // throws the refusal
     QString Party_Type() const;
     void Enter_Cell();
     void Date_Editor_Left();

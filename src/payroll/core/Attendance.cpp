@@ -2,7 +2,6 @@
 
 #include "payroll/core/Hr_Calendar.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Refusal.h"
@@ -14,7 +13,8 @@ namespace orv::payroll {
 
 namespace {
 
-[[noreturn]] void Refuse(const QString& why) { throw orv::db::DbError(orv::db::ErrGeneric, why, QStringLiteral("Attendance")); }
+// Told as the form has always told a failed save: "Error : ", critical.
+[[noreturn]] void Refuse(const QString& why) { throw orv::db::Refusal(QStringLiteral("Error : ") + why, orv::ui::vbCritical); }
 
 QVariant Time_Value(const std::optional<QTime>& t) { return t ? QVariant(Hr_Time_Value(*t)) : QVariant(); }
 

@@ -2,11 +2,12 @@
 
 #include "app/security/Credentials.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Grid_Format.h"
+#include "platform/ui/Message_Box.h"
 
 namespace orv::employees {
 
@@ -17,8 +18,8 @@ QString Yn(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
 QDate History_Date(const QString& text, int row, const char* what) {
     QDateTime when;
     if (!orv::ui::grid::Parse_Date(text, &when))
-        throw orv::db::DbError(orv::db::ErrGeneric,
-                               QStringLiteral("%1 \"%2\" of team-location row %3 is no date").arg(QLatin1String(what), text).arg(row));
+        throw orv::db::Refusal(QStringLiteral("Error : %1 \"%2\" of team-location row %3 is no date").arg(QLatin1String(what), text).arg(row),
+                               orv::ui::vbCritical);
     return when.date();
 }
 
@@ -78,8 +79,8 @@ void Save_Employee(orv::db::Connection& c, const Employee& e, bool update, const
         orv::db::Recordset lock(c);
         lock.Open(QStringLiteral("SELECT EM_PWDCHNG_DATE FROM ZB_EMPMST WHERE EM_EMP_CODE = ?") + c.ForUpdate(), {e.code});
         if (lock.RecordCount() == 0)
-            throw orv::db::DbError(orv::db::ErrGeneric,
-                                   QStringLiteral("Employee %1 is not in the employee master").arg(e.code));
+            throw orv::db::Refusal(QStringLiteral("Error : Employee %1 is not in the employee master").arg(e.code),
+                                   orv::ui::vbCritical);
         passwordChanged = lock[QStringLiteral("EM_PWDCHNG_DATE")].Date();
         r.Set({{"EM_UPDATED_BY", user}, {"EM_UPDATED_DATE", now}});
         r.Update(c, QStringLiteral("EM_EMP_CODE = ?"), {e.code});
@@ -107,14 +108,14 @@ QDateTime Approve_Employee(orv::db::Connection& c, const QString& code, const QS
                 c.ForUpdate(),
             {key});
     if (rs.RecordCount() == 0)
-        throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Employee %1 is not in the employee master").arg(key));
+        throw orv::db::Refusal(QStringLiteral("Employee %1 is not in the employee master").arg(key), orv::ui::vbCritical);
     // Read under the lock: of two approvers the second is told, and the
     // first one's stamp stays.
     for (; !rs.Eof(); rs.MoveNext())
         if (rs[QStringLiteral("EM_APPROVED_YN")].Str() == QLatin1String("Y"))
-            throw orv::db::DbError(orv::db::ErrGeneric,
-                                   QStringLiteral("Employee %1 is already approved by %2").arg(rs[QStringLiteral("EM_EMP_CODE")].Str(),
-                                                                                   rs[QStringLiteral("EM_APPROVED_BY")].Str()));
+            throw orv::db::Refusal(QStringLiteral("Employee %1 is already approved by %2").arg(rs[QStringLiteral("EM_EMP_CODE")].Str(),
+                                                                                   rs[QStringLiteral("EM_APPROVED_BY")].Str()),
+                                   orv::ui::vbCritical);
     const QDateTime now = c.ServerNow();
     orv::db::Row(QStringLiteral("ZB_EMPMST"))
         .Set({{"EM_APPROVED_YN", QStringLiteral("Y")}, {"EM_APPROVED_BY", user}, {"EM_ACTIVE_FLG", QStringLiteral("Y")},

@@ -3,7 +3,7 @@
 #include "app/Mod_Common_Db.h"
 #include "payroll/core/Hr_Calendar.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 
@@ -74,7 +74,7 @@ std::vector<Stored_Holiday> Holidays_Between(orv::db::Connection& c, const QDate
 }
 
 void Save_Holidays(orv::db::Connection& c, const Holiday_Save& s) {
-    if (s.year.isEmpty()) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("No calendar year chosen"));
+    if (s.year.isEmpty()) throw orv::db::Refusal(QStringLiteral("Error : No calendar year chosen"));
     // Times are checked before anything is written.
     struct Times {
         QVariant in, out;
@@ -87,8 +87,8 @@ void Save_Holidays(orv::db::Connection& c, const Holiday_Save& s) {
                 if (text->trimmed().isEmpty()) continue;
                 const auto parsed = Parse_Hr_Time(*text);
                 if (!parsed)
-                    throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("%1 of %2 is not a time of day (hh:mm)")
-                                                                    .arg(text->trimmed(), Format_Sql_Date(d.day)));
+                    throw orv::db::Refusal(QStringLiteral("Error : %1 of %2 is not a time of day (hh:mm)")
+                                               .arg(text->trimmed(), Format_Sql_Date(d.day)));
                 *slot = Hr_Time_Value(*parsed);
             }
         }
@@ -105,7 +105,7 @@ void Save_Holidays(orv::db::Connection& c, const Holiday_Save& s) {
                 {s.year, s.shownStart});
         if (!rs.Eof()) {
             if (rs[1].Str() != QLatin1String("N"))
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The period is no longer open for holidays"));
+                throw orv::db::Refusal(QStringLiteral("Error : The period is no longer open for holidays"));
             periodEnd = rs[0].Date();
         }
     }

@@ -2,7 +2,7 @@
 
 #include "payroll/core/Hr_Calendar.h"
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
@@ -26,7 +26,7 @@ qint64 Minutes_Of(const QString& text, const char* what) {
     if (t.isEmpty()) return 0;
     bool ok = false;
     const int v = t.toInt(&ok);
-    if (!ok || v < 0) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("%1 must be whole minutes").arg(QLatin1String(what)));
+    if (!ok || v < 0) throw orv::db::Refusal(QStringLiteral("Error : %1 must be whole minutes").arg(QLatin1String(what)));
     return v;
 }
 
@@ -49,13 +49,13 @@ std::optional<QString> Check_Hr_Parameters(const Hr_Parameters& p) {
 
 void Save_Hr_Parameters(orv::db::Connection& c, const Hr_Parameters& p) {
     const auto start = Parse_Hr_Time(p.startTime), end = Parse_Hr_Time(p.endTime);
-    if (!start || !end) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The office hours are not times of day"));
+    if (!start || !end) throw orv::db::Refusal(QStringLiteral("Error : The office hours are not times of day"));
     const qint64 late = Minutes_Of(p.lateAllowed, "Late Allowed"), half = Minutes_Of(p.halfDay, "Late/Half Day");
     qint64 salary = 0;
     if (!p.salaryLimit.trimmed().isEmpty()) {
         const auto parsed = orv::money::ParsePaise(p.salaryLimit.trimmed());
         if (!parsed || p.salaryLimit.contains(QLatin1Char(',')))
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The salary limit is not a number"));
+            throw orv::db::Refusal(QStringLiteral("Error : The salary limit is not a number"));
         salary = *parsed;
     }
     orv::db::Transaction trx(c);

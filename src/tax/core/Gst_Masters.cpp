@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Row.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Grid_Format.h"
 
 #include <QDateTime>
@@ -42,7 +43,7 @@ void Save_Gst_Codes(orv::db::Connection& c, Gst_Code_Kind kind, const std::vecto
                        .Set(QStringLiteral("SUPPLY_TYPE"), r.gstType)
                        .Update_Any(c, code + QStringLiteral(" = ?"), {r.code}) == 0) {
             // Deleted by someone else since the grid was filled.
-            throw orv::db::DbError(-1, QStringLiteral("Code ") + r.code + QStringLiteral(" is no longer in the table"));
+            throw orv::db::Refusal(QStringLiteral("Code ") + r.code + QStringLiteral(" is no longer in the table"));
         }
     }
 }
@@ -79,7 +80,7 @@ void Save_Gst_Services(orv::db::Connection& c, const std::vector<Gst_Service>& r
                              {"RS_LAST_UPDATE_BY", user},
                              {"RS_LAST_UPDATE_DATE", now}})
                        .Update_Any(c, QStringLiteral("RS_SUPPLY_ID = ?"), {*r.id}) == 0) {
-            throw orv::db::DbError(-1, QStringLiteral("Service ") + QString::number(*r.id) +
+            throw orv::db::Refusal(QStringLiteral("Service ") + QString::number(*r.id) +
                                            QStringLiteral(" is no longer in the table"));
         }
     }

@@ -1,7 +1,7 @@
 #include "tax/core/Tds_Cert_Rows.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
@@ -12,7 +12,8 @@ namespace orv::tax {
 
 namespace {
 
-using orv::db::DbError;
+// A rule's refusal, worded as the certificate forms have always shown it.
+[[noreturn]] void Refuse(const QString& text) { throw orv::db::Refusal(QStringLiteral("Error : ") + text); }
 using orv::db::Recordset;
 using orv::db::Sql_Filter;
 
@@ -130,7 +131,7 @@ void Update_Tax_Rows(orv::db::Connection& c, const QString& set, const QVariantL
                                                    " AND ZB_FIN_TRXTAX.TX_SRNO = v.column2 AND %3")
                                         .arg(set, tuples.join(QStringLiteral(", ")), where),
                                     values);
-        if (done != static_cast<long>(n)) throw DbError(-1, refusal);
+        if (done != static_cast<long>(n)) Refuse(refusal);
     }
 }
 
@@ -290,9 +291,9 @@ QString Series_Name(const QString& year, const QString& gl) {
 Cert_Run_Result Generate_Certificates(orv::db::Connection& c, const Cert_Run_Args& a) {
     Cert_Run_Result result;
     if (a.year.isEmpty())
-        throw DbError(-1, QStringLiteral("No financial year of the company covers the dates chosen."));
+        Refuse(QStringLiteral("No financial year of the company covers the dates chosen."));
     auto series = Read_Cert_Series(c, a.company, a.year, a.gl, true);
-    if (!series) throw DbError(-1, Series_Name(a.year, a.gl));
+    if (!series) Refuse(Series_Name(a.year, a.gl));
     Lock_Pending_Rows(c, Run_Filter(a, Cert_State::Pending));
     const auto rows = Read_Tds_Payee_Rows(c, Run_Filter(a, Cert_State::Pending));
     // Certificates in the listing's order.
@@ -315,7 +316,7 @@ Cert_Run_Result Generate_Certificates(orv::db::Connection& c, const Cert_Run_Arg
     const qint64 first = series->next;
     const qint64 last = first + static_cast<qint64>(certs.size()) - 1;
     if (first < series->start || last > series->end)
-        throw DbError(-1, QStringLiteral("The certificate series of the year ") + a.year + QStringLiteral(" has ") +
+        Refuse(QStringLiteral("The certificate series of the year ") + a.year + QStringLiteral(" has ") +
                               QString::number(std::max<qint64>(0, series->end - first + 1)) +
                               QStringLiteral(" numbers left; ") + QString::number(certs.size()) +
                               QStringLiteral(" are needed."));
@@ -332,7 +333,7 @@ Cert_Run_Result Generate_Certificates(orv::db::Connection& c, const Cert_Run_Arg
                                  " ON x.TX_TRXID = m.TM_TRXID AND x.TX_SRNO = m.TM_SRNO WHERE 1 = 1") + w.text,
                   w.values);
         if (!used.Eof() && !used[0].IsNull())
-            throw DbError(-1, QStringLiteral("Certificate number ") + series->prefix + used[0].Str() +
+            Refuse(QStringLiteral("Certificate number ") + series->prefix + used[0].Str() +
                                   QStringLiteral(" has already been issued."));
     }
     // The numbers go out in statements of many rows each: a year's
@@ -354,7 +355,7 @@ Cert_Run_Result Generate_Certificates(orv::db::Connection& c, const Cert_Run_Arg
 
 int DeGenerate_Certificates(orv::db::Connection& c, const Cert_Run_Args& a) {
     if (a.year.isEmpty())
-        throw DbError(-1, QStringLiteral("No financial year of the company covers the dates chosen."));
+        Refuse(QStringLiteral("No financial year of the company covers the dates chosen."));
     auto series = Read_Cert_Series(c, a.company, a.year, a.gl, true);
     const auto rows = Read_Tds_Payee_Rows(c, Run_Filter(a, Cert_State::Numbered));
     // Whole certificates: a certificate with a printed row stays whole.
@@ -391,7 +392,7 @@ int DeGenerate_Certificates(orv::db::Connection& c, const Cert_Run_Args& a) {
                                .Update_Any(c, QStringLiteral("TX_TRXID = ? AND TX_SRNO = ? AND TX_TDS_CERT_NO = ?"
                                                              " AND COALESCE(TX_TDS_CERT_PRINTED, 'N') <> 'Y'"),
                                            {r.trxId, r.srNo, no});
-            if (n != 1) throw DbError(-1, QStringLiteral("A certificate was changed by another user; nothing was taken back."));
+            if (n != 1) Refuse(QStringLiteral("A certificate was changed by another user; nothing was taken back."));
             ++taken;
         }
     }
@@ -423,7 +424,7 @@ void Save_Cert_Dates(orv::db::Connection& c, const std::vector<Cert_Date_Change>
                                            {k.trxId, k.srNo, ch.certNo,
                                             ch.prefix.isEmpty() ? QString(QLatin1String("")) : ch.prefix});
             if (n != 1)
-                throw DbError(-1, QStringLiteral("Certificate ") + ch.prefix + QString::number(ch.certNo) +
+                Refuse(QStringLiteral("Certificate ") + ch.prefix + QString::number(ch.certNo) +
                                       QStringLiteral(" was changed by another user; no date was saved."));
         }
 }

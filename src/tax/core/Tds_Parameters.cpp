@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
@@ -17,7 +18,8 @@ namespace {
 
 using orv::db::DbError;
 
-[[noreturn]] void Refuse(const QString& text) { throw DbError(-1, text); }
+// A rule's refusal, worded as the parameters form has always shown it.
+[[noreturn]] void Refuse(const QString& text) { throw orv::db::Refusal(QStringLiteral("Error : ") + text); }
 
 std::optional<qint64> Whole(const QString& text) {
     bool ok = false;

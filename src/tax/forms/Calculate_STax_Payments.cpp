@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/Name_Lookups.h"
 #include "app/kit/Form_Utilities.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
@@ -300,7 +301,7 @@ qint64 Calculate_STax_Payments::Fill_Section(VSFlexGrid& g, const std::vector<or
 }
 
 void Calculate_STax_Payments::Cmd_Reco_Click() {
-    if (!frame_->Company_Chosen()) return;
+    frame_->Need_Company();
     for (VSFlexGrid* g : {VSF1, VSF2, VSF3}) Set_Reco_Grid_Layout(*g);
     // The ledger of the company and month the report rows were read for.
     const orv::tax::STax_Reco reco =

@@ -6,6 +6,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
 #include "app/kit/View_Print.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/session/Session_Globals.h"
@@ -139,32 +140,20 @@ void TDS_Gen_Cert::cmdPartyCode_Click() {
     Pick_Into(txtPartyName, sql, values, title, 1, 2, shown);
 }
 
-bool TDS_Gen_Cert::Check_Selection(bool needYear) {
-    if (txtCompany->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        cmdCompany->setFocus();
-        return false;
-    }
-    if (Txt_GL->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Code"), vbInformation);
-        Cmd_GL->setFocus();
-        return false;
-    }
+void TDS_Gen_Cert::Check_Selection(bool needYear) {
+    using orv::db::Refusal;
+    if (txtCompany->text().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbInformation).Focus(cmdCompany);
+    if (Txt_GL->text().isEmpty()) throw Refusal(QStringLiteral("Select GL Code"), vbInformation).Focus(Cmd_GL);
     const auto years = orv::tax::Cert_Year_Of(App_Conn(), Tag(txtCompany).toInt(), DTP_From->Value(), DTP_To->Value());
-    if (years.years.size() > 1) {
-        MsgBox(QStringLiteral("From Period and To Period must fall within the same year."), vbCritical);
-        return false;
-    }
+    if (years.years.size() > 1)
+        throw Refusal(QStringLiteral("From Period and To Period must fall within the same year."), vbCritical);
     year_ = years.Single();
-    if (needYear && year_.isEmpty()) {
-        MsgBox(QStringLiteral("No financial year of the company covers the dates chosen."), vbCritical);
-        return false;
-    }
-    return true;
+    if (needYear && year_.isEmpty())
+        throw Refusal(QStringLiteral("No financial year of the company covers the dates chosen."), vbCritical);
 }
 
 void TDS_Gen_Cert::Cmd_View_Click() {
-    if (!Check_Selection(false)) return;
+    Check_Selection(false);
     const QString path = g_AppDataPath + QStringLiteral("\\tdslist.txt");
     {
         Wait_Cursor wait;
@@ -187,7 +176,7 @@ void TDS_Gen_Cert::Cmd_View_Click() {
 }
 
 void TDS_Gen_Cert::Cmd_Cert_Click() {
-    if (!Check_Selection(true)) return;
+    Check_Selection(true);
     orv::tax::Cert_Run_Args a{get_partyType(), Tag(txtPartyName), year_, Txt_GL->text(), Tag(txtCompany).toInt(),
                               DTP_From->Value(), DTP_To->Value(), DTP_Cert->Value()};
     orv::tax::Cert_Run_Result r;
@@ -208,7 +197,7 @@ void TDS_Gen_Cert::Cmd_Cert_Click() {
 }
 
 void TDS_Gen_Cert::Cmd_Degen_Cert_Click() {
-    if (!Check_Selection(true)) return;
+    Check_Selection(true);
     orv::tax::Cert_Run_Args a{get_partyType(), Tag(txtPartyName), year_, Txt_GL->text(), Tag(txtCompany).toInt(),
                               DTP_From->Value(), DTP_To->Value(), DTP_Cert->Value()};
     {

@@ -19,7 +19,7 @@ protected:
     void Form_Load() override;
 
 private:
-    bool Check_Selection(bool needYear);
+    void Check_Selection(bool needYear);  // throws the refusal
     QString get_partyType() const;
     void Cmd_View_Click();
     void Cmd_Cert_Click();

@@ -5,6 +5,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/View_Print.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/session/Session_Globals.h"
@@ -48,7 +49,7 @@ Tds_Cert_Print_Form::Tds_Cert_Print_Form(bool reprint) : reprint_(reprint) {
 
     Button_Strip strip(this, *outer);
     Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print Certificate"), [this] {
-        if (!Check_Print_Selection()) return;
+        Check_Print_Selection();
         // Nothing goes to the printer after "no records" or an error.
         if (Print_Certificates()) Print_File(g_AppDataPath + QStringLiteral("\\TDS.txt"));
     });
@@ -67,35 +68,18 @@ void Tds_Cert_Print_Form::Form_Load() {
     Center_Form(*this);
 }
 
-bool Tds_Cert_Print_Form::Check_Print_Selection() {
+void Tds_Cert_Print_Form::Check_Print_Selection() {
+    using orv::db::Refusal;
     if (reprint_) {
-        if (Txt_GL->text().isEmpty()) {
-            MsgBox(QStringLiteral("Enter GL Code."), vbCritical);
-            return false;
-        }
+        if (Txt_GL->text().isEmpty()) throw Refusal(QStringLiteral("Enter GL Code."), vbCritical);
     } else {
-        if (txtCompany->text().isEmpty()) {
-            MsgBox(QStringLiteral("Select Company."), vbCritical);
-            cmdCompany->setFocus();
-            return false;
-        }
-        if (txt_year->text().isEmpty()) {
-            MsgBox(QStringLiteral("Select Year."), vbCritical);
-            return false;
-        }
-        if (Txt_GL->text().isEmpty()) {
-            MsgBox(QStringLiteral("Select GL Code."), vbCritical);
-            Cmd_GL->setFocus();
-            return false;
-        }
+        if (txtCompany->text().isEmpty()) throw Refusal(QStringLiteral("Select Company."), vbCritical).Focus(cmdCompany);
+        if (txt_year->text().isEmpty()) throw Refusal(QStringLiteral("Select Year."), vbCritical);
+        if (Txt_GL->text().isEmpty()) throw Refusal(QStringLiteral("Select GL Code."), vbCritical).Focus(Cmd_GL);
     }
     for (QLineEdit* box : {Txt_From, Txt_To})
-        if (!orv::tax::Cert_No_Ok(box->text())) {
-            MsgBox(QStringLiteral("Certificate number should be numeric."), vbCritical);
-            box->setFocus();
-            return false;
-        }
-    return true;
+        if (!orv::tax::Cert_No_Ok(box->text()))
+            throw Refusal(QStringLiteral("Certificate number should be numeric."), vbCritical).Focus(box);
 }
 
 namespace {
@@ -149,7 +133,7 @@ bool Tds_Cert_Print_Form::Print_Certificates() {
 }
 
 void Tds_Cert_Print_Form::Cmd_Listing_Click() {
-    if (!Check_Print_Selection()) return;
+    Check_Print_Selection();
     const QString path = g_AppDataPath + QStringLiteral("\\TDSList.txt");
     bool any = false;
     {

@@ -17,7 +17,7 @@ public:
 protected:
     void Form_Load() override;
 
-    bool Check_Print_Selection();
+    void Check_Print_Selection();  // throws the refusal
     // Writes the certificates; false when nothing was written.
     bool Print_Certificates();
     void Cmd_Listing_Click();

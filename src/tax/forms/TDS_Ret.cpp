@@ -4,6 +4,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Lov_Access.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/session/Session_Globals.h"
@@ -76,28 +77,17 @@ void TDS_Ret::Year_Left() {
     lastPeriod_ = rs[1].Date();
 }
 
-bool TDS_Ret::Check_Annexure_Selection() {
-    if (txtCompany->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select Company"), vbInformation);
-        return false;
-    }
-    if (Txt_Year->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Year."), vbCritical);
-        return false;
-    }
-    if (Txt_GL->text().isEmpty()) {
-        MsgBox(QStringLiteral("Select GL Code."), vbCritical);
-        return false;
-    }
-    if (txtReturnType->text().isEmpty()) {
-        MsgBox(QStringLiteral("Return Type not defined for this GLCode, Can't Proceed"), vbInformation);
-        return false;
-    }
-    return true;
+void TDS_Ret::Check_Annexure_Selection() {
+    using orv::db::Refusal;
+    if (txtCompany->text().isEmpty()) throw Refusal(QStringLiteral("Select Company"), vbInformation);
+    if (Txt_Year->text().isEmpty()) throw Refusal(QStringLiteral("Enter Year."), vbCritical);
+    if (Txt_GL->text().isEmpty()) throw Refusal(QStringLiteral("Select GL Code."), vbCritical);
+    if (txtReturnType->text().isEmpty())
+        throw Refusal(QStringLiteral("Return Type not defined for this GLCode, Can't Proceed"), vbInformation);
 }
 
 void TDS_Ret::Cmd_Gen_Click() {
-    if (!Check_Annexure_Selection()) return;
+    Check_Annexure_Selection();
     if (!firstPeriod_.isValid()) Year_Left();
     if (!firstPeriod_.isValid()) return;
     path_ = g_AppDataPath + QStringLiteral("\\TDS_RET.TXT");

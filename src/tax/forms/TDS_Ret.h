@@ -17,7 +17,7 @@ protected:
     void Form_Load() override;
 
 private:
-    bool Check_Annexure_Selection();
+    void Check_Annexure_Selection();  // throws the refusal
     void Cmd_Gen_Click();
     void Year_Left();
 

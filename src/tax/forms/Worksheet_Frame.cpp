@@ -1,6 +1,7 @@
 #include "tax/forms/Worksheet_Frame.h"
 
 #include "app/App_Conn.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Connection.h"
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
@@ -158,11 +159,8 @@ void Worksheet_Frame::Clear_Worksheet() {
     Set_Defaults();
 }
 
-bool Worksheet_Frame::Company_Chosen() {
-    if (!Tag(txt_company).isEmpty()) return true;
-    MsgBox(QStringLiteral("Select Company"), vbCritical);
-    Try_Set_Focus(cmd_company);
-    return false;
+void Worksheet_Frame::Need_Company() {
+    if (Tag(txt_company).isEmpty()) throw orv::db::Refusal(QStringLiteral("Select Company"), vbCritical).Focus(cmd_company);
 }
 
 int Worksheet_Frame::Company() const { return Tag(txt_company).toInt(); }
@@ -199,7 +197,7 @@ void Worksheet_Frame::Company_Click() {
 }
 
 void Worksheet_Frame::View_Click() {
-    if (!Company_Chosen()) return;
+    Need_Company();
     Set_Grid_Layout();
     Wait_Cursor wait;
     if (view) view();

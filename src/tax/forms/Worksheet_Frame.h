@@ -78,8 +78,8 @@ public:
     void Clear_Worksheet();
     void Show_Totals() { Show_Totals(*vsfg); }
     void Show_Totals(orv::ui::VSFlexGrid& g);
-    // "Select Company" when none is chosen (focus to the list's button).
-    bool Company_Chosen();
+    // Refuses with "Select Company" when none is chosen (focus to the list's button).
+    void Need_Company();
     int Company() const;
     QString Company_Name() const;
     // Rows below the heading that are data, not the Total row.
