@@ -22,14 +22,14 @@ void AddFoundationMigrations(std::vector<Migration>& out) {
         tables.Open(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                    "AND name NOT LIKE 'sqlite!_%' ESCAPE '!' AND name NOT LIKE 'orv!_%' ESCAPE '!'"));
         QStringList names;
-        for (; !tables.Eof(); tables.MoveNext()) names << tables[0].Str();
+        for (; !tables.Eof(); tables.MoveNext()) names << tables["name"].Str();
         for (const QString& table : names) {
             orv::db::Recordset cols(c);
-            cols.Open(QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?)"), {table});
+            cols.Open(QStringLiteral("SELECT name, upper(type) AS col_type FROM pragma_table_info(?)"), {table});
             for (; !cols.Eof(); cols.MoveNext()) {
-                const QString type = cols[1].Str();
+                const QString type = cols["col_type"].Str();
                 if (!type.startsWith(QLatin1String("DATE")) && !type.startsWith(QLatin1String("TIMESTAMP"))) continue;
-                const QString col = QLatin1Char('"') + cols[0].Str() + QLatin1Char('"');
+                const QString col = QLatin1Char('"') + cols["name"].Str() + QLatin1Char('"');
                 c.Execute(QStringLiteral("UPDATE \"%1\" SET %2 = substr(%2, 1, 10) WHERE %2 LIKE ? OR %2 LIKE ?")
                               .arg(table, col),
                           {QStringLiteral("____-__-__ 00:00:00%"), QStringLiteral("____-__-__T00:00:00%")});

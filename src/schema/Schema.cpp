@@ -139,8 +139,8 @@ void Declare_Sqlite_Text_Width(Connection& c, const QString& table, const QStrin
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND lower(name) = ?"), {table.toLower()});
     if (rs.RecordCount() == 0) return;
-    const QString name = rs[0].Str();
-    QString sql = rs[1].Str();
+    const QString name = rs["name"].Str();
+    QString sql = rs["sql"].Str();
     const QRegularExpression declared(QStringLiteral("(?<![A-Za-z0-9_$])(%1)\\s+VARCHAR\\s*\\(\\s*\\d+\\s*\\)")
                                           .arg(QRegularExpression::escape(column)),
                                       QRegularExpression::CaseInsensitiveOption);
@@ -151,7 +151,7 @@ void Declare_Sqlite_Text_Width(Connection& c, const QString& table, const QStrin
     // schema's version moves on so that every connection reads it afresh.
     orv::db::Recordset version(c);
     version.Open(QStringLiteral("PRAGMA schema_version"));
-    const qint64 v = version[0].Lng();
+    const qint64 v = version["schema_version"].Lng();
     c.ExecuteDdl(QStringLiteral("PRAGMA writable_schema = ON"));
     c.Execute(QStringLiteral("UPDATE sqlite_master SET sql = ? WHERE type = 'table' AND name = ?"), {widened, name});
     c.ExecuteDdl(QStringLiteral("PRAGMA schema_version = %1").arg(v + 1));

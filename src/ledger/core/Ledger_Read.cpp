@@ -44,13 +44,13 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
     const orv::db::Sql_Filter f = Balance_Rows(company, range, gls);
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral(
-                "SELECT GB_GLCODE, GM_GLDESC, COALESCE(GM_DETAIL_SUMMARY_POST, 'D'), GM_ACC_TYPE,"
-                " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_DR, 0) ELSE 0 END),"
-                " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_CR, 0) ELSE 0 END),"
-                " SUM(COALESCE(GB_PERIOD_DR, 0)), SUM(COALESCE(GB_PERIOD_CR, 0)),"
-                " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_DR, 0) ELSE 0 END),"
-                " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END),"
-                " SUM(COALESCE(GB_MEMO_PERIOD_DR, 0)), SUM(COALESCE(GB_MEMO_PERIOD_CR, 0)) "
+                "SELECT GB_GLCODE, GM_GLDESC, COALESCE(GM_DETAIL_SUMMARY_POST, 'D') AS POST_STYLE, GM_ACC_TYPE,"
+                " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_DR, 0) ELSE 0 END) AS OPENING_DR,"
+                " SUM(CASE WHEN GB_PERIOD = ? AND GB_SUPL_NO = ? THEN COALESCE(GB_OP_BAL_CR, 0) ELSE 0 END) AS OPENING_CR,"
+                " SUM(COALESCE(GB_PERIOD_DR, 0)) AS MOVED_DR, SUM(COALESCE(GB_PERIOD_CR, 0)) AS MOVED_CR,"
+                " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_DR, 0) ELSE 0 END) AS MEMO_DR,"
+                " SUM(CASE WHEN GB_PERIOD = ? THEN COALESCE(GB_MEMO_PERIOD_CR, 0) ELSE 0 END) AS MEMO_CR,"
+                " SUM(COALESCE(GB_MEMO_PERIOD_DR, 0)) AS RANGE_MEMO_DR, SUM(COALESCE(GB_MEMO_PERIOD_CR, 0)) AS RANGE_MEMO_CR "
                 "FROM ZB_FIN_GLBALANCES") + Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
                 f.text + QStringLiteral(" GROUP BY GB_GLCODE, GM_GLDESC, GM_DETAIL_SUMMARY_POST, GM_ACC_TYPE ORDER BY GB_GLCODE"),
             QVariantList{range.first.period, range.first.suplNo, range.first.period, range.first.suplNo,
@@ -60,18 +60,18 @@ std::vector<Gl_Balance> Gl_Balances(orv::db::Connection& c, int company, const R
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {
         Gl_Balance b;
-        b.glCode = rs[0].Str();
-        b.glDesc = rs[1].Str();
-        b.postStyle = rs[2].Str();
-        b.accType = rs[3].Str();
-        b.openingDr = rs[4].Paise();
-        b.openingCr = rs[5].Paise();
-        b.dr = rs[6].Paise();
-        b.cr = rs[7].Paise();
-        b.memoDr = rs[8].Paise();
-        b.memoCr = rs[9].Paise();
-        b.rangeMemoDr = rs[10].Paise();
-        b.rangeMemoCr = rs[11].Paise();
+        b.glCode = rs["GB_GLCODE"].Str();
+        b.glDesc = rs["GM_GLDESC"].Str();
+        b.postStyle = rs["POST_STYLE"].Str();
+        b.accType = rs["GM_ACC_TYPE"].Str();
+        b.openingDr = rs["OPENING_DR"].Paise();
+        b.openingCr = rs["OPENING_CR"].Paise();
+        b.dr = rs["MOVED_DR"].Paise();
+        b.cr = rs["MOVED_CR"].Paise();
+        b.memoDr = rs["MEMO_DR"].Paise();
+        b.memoCr = rs["MEMO_CR"].Paise();
+        b.rangeMemoDr = rs["RANGE_MEMO_DR"].Paise();
+        b.rangeMemoCr = rs["RANGE_MEMO_CR"].Paise();
         out.push_back(b);
     }
     return out;
@@ -96,7 +96,7 @@ std::vector<std::pair<QString, QString>> Gls_With_Balance(orv::db::Connection& c
                     .arg(memoDr, memoCr) +
                 f.text + QStringLiteral(" ORDER BY GB_GLCODE"),
             f.values);
-    for (; !rs.Eof(); rs.MoveNext()) out.emplace_back(rs[0].Str(), rs[1].Str());
+    for (; !rs.Eof(); rs.MoveNext()) out.emplace_back(rs["GB_GLCODE"].Str(), rs["GM_GLDESC"].Str());
     return out;
 }
 
@@ -106,9 +106,10 @@ std::vector<Gl_Balance> Run_Balances_On(orv::db::Connection& c, int company, con
     // The day rows join inside the ON clause, so a GL without movement up to
     // the day keeps its opening row.
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0),"
-                           " SUM(COALESCE(GD_DR, 0)), SUM(COALESCE(GD_CR, 0)), SUM(COALESCE(GD_MEMO_DR, 0)),"
-                           " SUM(COALESCE(GD_MEMO_CR, 0)) FROM ZB_FIN_GLBALANCES"
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, COALESCE(GB_OP_BAL_DR, 0) AS OPENING_DR,"
+                           " COALESCE(GB_OP_BAL_CR, 0) AS OPENING_CR, SUM(COALESCE(GD_DR, 0)) AS MOVED_DR,"
+                           " SUM(COALESCE(GD_CR, 0)) AS MOVED_CR, SUM(COALESCE(GD_MEMO_DR, 0)) AS MEMO_DR,"
+                           " SUM(COALESCE(GD_MEMO_CR, 0)) AS MEMO_CR FROM ZB_FIN_GLBALANCES"
                            " LEFT JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID AND GD_DAY < ?") +
                 Master_Join(gls) + QStringLiteral("WHERE 1 = 1") + f.text +
                 QStringLiteral(" GROUP BY GB_ID, GB_GLCODE, GM_GLDESC, GM_ACC_TYPE, GB_OP_BAL_DR, GB_OP_BAL_CR"
@@ -117,15 +118,15 @@ std::vector<Gl_Balance> Run_Balances_On(orv::db::Connection& c, int company, con
     std::vector<Gl_Balance> out;
     for (; !rs.Eof(); rs.MoveNext()) {
         Gl_Balance b;
-        b.glCode = rs[0].Str();
-        b.glDesc = rs[1].Str();
-        b.accType = rs[2].Str();
-        b.openingDr = rs[3].Paise();
-        b.openingCr = rs[4].Paise();
-        b.dr = rs[5].Paise();
-        b.cr = rs[6].Paise();
-        b.memoDr = rs[7].Paise();
-        b.memoCr = rs[8].Paise();
+        b.glCode = rs["GB_GLCODE"].Str();
+        b.glDesc = rs["GM_GLDESC"].Str();
+        b.accType = rs["GM_ACC_TYPE"].Str();
+        b.openingDr = rs["OPENING_DR"].Paise();
+        b.openingCr = rs["OPENING_CR"].Paise();
+        b.dr = rs["MOVED_DR"].Paise();
+        b.cr = rs["MOVED_CR"].Paise();
+        b.memoDr = rs["MEMO_DR"].Paise();
+        b.memoCr = rs["MEMO_CR"].Paise();
         out.push_back(b);
     }
     return out;
@@ -167,22 +168,22 @@ std::map<QString, qint64> Balances_On(orv::db::Connection& c, int company, const
     // before, which would count the opening twice.
     if (!day.isValid()) return out;
     orv::db::Recordset run(c);
-    run.Open(QStringLiteral("SELECT GS_PERIOD, MIN(GS_SUPPL_NO) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
+    run.Open(QStringLiteral("SELECT GS_PERIOD, MIN(GS_SUPPL_NO) AS FIRST_RUN FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? "
                             "AND GS_PERIOD_START_DATE < ? AND GS_PERIOD_END_DATE >= ? GROUP BY GS_PERIOD ORDER BY GS_PERIOD"),
              {company, day.addDays(1), day});  // the period's first and last days included
     if (run.RecordCount() == 0) return out;
-    const Run_Key first{run[0].Date(), run[1].Str()};
+    const Run_Key first{run["GS_PERIOD"].Date(), run["FIRST_RUN"].Str()};
     const QDate period = first.period;
     for (const Run_Balance& b : Run_Balances(c, company, {first, first}, gls)) out[b.glCode] += b.Opening();
     const orv::db::Sql_Filter rows = Balance_Rows(company, {{period, QStringLiteral("00")}, {period, QStringLiteral("99")}}, gls);
     const orv::db::Sql_Filter upTo = throughDay ? orv::db::On_Or_Before(QStringLiteral("GD_DAY"), day)
                                                 : orv::db::Before_Day(QStringLiteral("GD_DAY"), day);
     orv::db::Recordset mv(c);
-    mv.Open(QStringLiteral("SELECT GB_GLCODE, SUM(COALESCE(GD_DR, 0) - COALESCE(GD_CR, 0)) FROM ZB_FIN_GLBALANCES "
+    mv.Open(QStringLiteral("SELECT GB_GLCODE, SUM(COALESCE(GD_DR, 0) - COALESCE(GD_CR, 0)) AS MOVEMENT FROM ZB_FIN_GLBALANCES "
                            "JOIN ZB_FIN_GLBALANCES_DAILY ON GD_ID = GB_ID") + Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
                 rows.text + upTo.text + QStringLiteral(" GROUP BY GB_GLCODE"),
             rows.values + upTo.values);
-    for (; !mv.Eof(); mv.MoveNext()) out[mv[0].Str()] += mv[1].Paise();
+    for (; !mv.Eof(); mv.MoveNext()) out[mv["GB_GLCODE"].Str()] += mv["MOVEMENT"].Paise();
     return out;
 }
 

@@ -414,7 +414,7 @@ bool Qry_TB::Load_Document_Grid() {
     }
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, TM_PARTICULARS, "
-                           "TM_DRCR_FLG, COALESCE(TM_AMOUNT_CONVERTED, 0), TM_PARTYTYPE, TM_JVTRX, TM_ENTERED_BY, "
+                           "TM_DRCR_FLG, COALESCE(TM_AMOUNT_CONVERTED, 0) AS LINE_AMOUNT, TM_PARTYTYPE, TM_JVTRX, TM_ENTERED_BY, "
                            "TM_ENTRYDATE, TM_STORY, TM_STATUS FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE "
                            "ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE WHERE 1 = 1") +
                 f.text + QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
@@ -427,14 +427,14 @@ bool Qry_TB::Load_Document_Grid() {
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         // The document code is looked up when the line is opened.
         Put_Line(row, orv::ledger::Breakdown_Line_Of(rs));
-        VSF_Det->SetTextMatrix(row, det_cols::EnteredDate, Date_Cell_Text(rs[11].Date()));
-        if (!rs[12].Str().isEmpty()) {
+        VSF_Det->SetTextMatrix(row, det_cols::EnteredDate, Date_Cell_Text(rs["TM_ENTRYDATE"].Date()));
+        if (!rs["TM_STORY"].Str().isEmpty()) {
             VSF_Det->SetTextMatrix(row, det_cols::Story, QStringLiteral("*"));
             VSF_Det->SetCell(Grid_Cell::Fore_Color, row, det_cols::Story, QColor(255, 0, 0));
             VSF_Det->SetCell(Grid_Cell::Font_Bold, row, det_cols::Story, true);
         }
         VSF_Det->SetTextMatrix(row, det_cols::Status,
-                               rs[13].Str() == QLatin1String("R") ? QStringLiteral("Reversed") : QString());
+                               rs["TM_STATUS"].Str() == QLatin1String("R") ? QStringLiteral("Reversed") : QString());
     }
     Add_Total_Row(*VSF_Det, {det_cols::AmountDr, det_cols::AmountCr});
     txtNarration->setPlainText(VSF_Det->TextMatrix(1, det_cols::Particulars));

@@ -84,17 +84,17 @@ std::vector<Code_Total> Code_Totals(orv::db::Connection& c, const Breakdown_Scop
 
 Breakdown_Line Breakdown_Line_Of(const orv::db::Recordset& rs) {
     Breakdown_Line l;
-    l.trxId = rs[0].Int();
-    l.trxType = rs[1].Str();
-    l.docNo = rs[2].Str();
-    l.docDate = rs[3].Date();
-    l.partyCode = rs[4].Str();
-    l.particulars = rs[5].Str();
-    l.drCr = rs[6].Str();
-    l.amount = rs[7].Paise();
-    l.partyType = rs[8].Str();
-    l.jvTrx = rs[9].Str();
-    l.enteredBy = rs[10].Str();
+    l.trxId = rs["TM_TRXID"].Int();
+    l.trxType = rs["TM_TRXTYPE"].Str();
+    l.docNo = rs["TM_DOCNO"].Str();
+    l.docDate = rs["TM_DOCDATE"].Date();
+    l.partyCode = rs["TM_PARTYCODE"].Str();
+    l.particulars = rs["TM_PARTICULARS"].Str();
+    l.drCr = rs["TM_DRCR_FLG"].Str();
+    l.amount = rs["LINE_AMOUNT"].Paise();
+    l.partyType = rs["TM_PARTYTYPE"].Str();
+    l.jvTrx = rs["TM_JVTRX"].Str();
+    l.enteredBy = rs["TM_ENTERED_BY"].Str();
     return l;
 }
 
@@ -102,7 +102,7 @@ std::vector<Breakdown_Line> Breakdown_Lines(orv::db::Connection& c, const Breakd
     const orv::db::Sql_Filter f = Breakdown_Line_Filter(s, row);
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, TM_PARTICULARS, TM_DRCR_FLG,"
-                           " COALESCE(TM_AMOUNT_CONVERTED, 0), TM_PARTYTYPE, TM_JVTRX, TM_ENTERED_BY, TRX_DOCCODE") +
+                           " COALESCE(TM_AMOUNT_CONVERTED, 0) AS LINE_AMOUNT, TM_PARTYTYPE, TM_JVTRX, TM_ENTERED_BY, TRX_DOCCODE") +
                 QString::fromLatin1(kLineTables) + QStringLiteral(" WHERE 1 = 1") + f.text +
                 QStringLiteral(" ORDER BY TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
             f.values);
@@ -110,7 +110,7 @@ std::vector<Breakdown_Line> Breakdown_Lines(orv::db::Connection& c, const Breakd
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {
         Breakdown_Line l = Breakdown_Line_Of(rs);
-        l.docCode = rs[11].Str().trimmed();
+        l.docCode = rs["TRX_DOCCODE"].Str().trimmed();
         out.push_back(std::move(l));
     }
     return out;

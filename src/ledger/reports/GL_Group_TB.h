@@ -85,10 +85,10 @@ struct Breakdown_Line {
     qint64 amount = 0;
     QString partyType, jvTrx, enteredBy, docCode;
 };
-// A line from a row whose first eleven columns are, in order: TM_TRXID,
-// TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, the particulars, the side,
-// the amount, TM_PARTYTYPE, TM_JVTRX and TM_ENTERED_BY (the document code
-// is left to the caller: its column differs by query).
+// A line from a row of the lines table that names TM_TRXID, TM_TRXTYPE,
+// TM_DOCNO, TM_DOCDATE, TM_PARTYCODE, TM_PARTICULARS, TM_DRCR_FLG,
+// TM_PARTYTYPE, TM_JVTRX, TM_ENTERED_BY and the amount as LINE_AMOUNT (the
+// document code is left to the caller: not every query reads it).
 Breakdown_Line Breakdown_Line_Of(const orv::db::Recordset& rs);
 // By transaction type, document number, document and line.
 std::vector<Breakdown_Line> Breakdown_Lines(orv::db::Connection& c, const Breakdown_Scope& s, const Breakdown_Row& row);
