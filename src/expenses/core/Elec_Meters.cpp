@@ -33,8 +33,8 @@ qint64 Save_Elec_Meter(orv::db::Connection& c, const Elec_Meter& m, const std::v
     if (id == 0) {
         c.LockTableForWrite(QStringLiteral("ZB_ELEC_METERS"));
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT MAX(EM_ID) FROM ZB_ELEC_METERS"));
-        id = (rs.RecordCount() && !rs[0].IsNull() ? rs[0].Lng() : 0) + 1;
+        rs.Open(QStringLiteral("SELECT MAX(EM_ID) AS LAST_ID FROM ZB_ELEC_METERS"));
+        id = (rs.RecordCount() && !rs["LAST_ID"].IsNull() ? rs["LAST_ID"].Lng() : 0) + 1;
         r.Set(QStringLiteral("EM_ID"), id).Insert(c);
     } else {
         r.Update(c, QStringLiteral("EM_ID = ?"), {id},

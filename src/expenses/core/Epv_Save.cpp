@@ -329,7 +329,7 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
         saved.docNo = h.docNo.toDouble();
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT TM_SRNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO > 0"), {d.trxId});
-        for (; !rs.Eof(); rs.MoveNext()) storedLines.insert(rs[0].Int());
+        for (; !rs.Eof(); rs.MoveNext()) storedLines.insert(rs["TM_SRNO"].Int());
     }
 
     // Row 0: the party line, credited with the net of the lines written.

@@ -34,10 +34,10 @@ QString Held_Bill_Status_Text(const QString& status) {
 
 qint64 Find_Open_Bill(orv::db::Connection& c, const Held_Bill_Kind& k, const QVariant& key, const QString& billNo) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? AND %5 <> 'C' ORDER BY %1")
+    rs.Open(QStringLiteral("SELECT %1 AS BILL_ID FROM %2 WHERE %3 = ? AND %4 = ? AND %5 <> 'C' ORDER BY %1")
                 .arg(k.Col("ID"), k.header, k.openKey, k.Col("BILL_NO"), k.Col("STATUS")),
             {key, billNo.trimmed()});
-    return rs.RecordCount() ? rs[0].Lng() : 0;
+    return rs.RecordCount() ? rs["BILL_ID"].Lng() : 0;
 }
 
 qint64 Insert_New_Bill(orv::db::Connection& c, const Held_Bill_Kind& k, Row& r, const QString& authority,
@@ -47,8 +47,8 @@ qint64 Insert_New_Bill(orv::db::Connection& c, const Held_Bill_Kind& k, Row& r, 
     if (const qint64 existing = Find_Open_Bill(c, k, key, billNo))
         throw Held_Bill_Refusal(QStringLiteral("Bill already exists"), existing);
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(%1) FROM %2").arg(k.Col("ID"), k.header));
-    const qint64 id = (rs.RecordCount() && !rs[0].IsNull() ? rs[0].Lng() : 0) + 1;
+    rs.Open(QStringLiteral("SELECT MAX(%1) AS LAST_ID FROM %2").arg(k.Col("ID"), k.header));
+    const qint64 id = (rs.RecordCount() && !rs["LAST_ID"].IsNull() ? rs["LAST_ID"].Lng() : 0) + 1;
     r.Set(k.Col("ID"), id)
         .Set(k.Col("AUTHORITY"), authority)
         .Set(k.Col("BILL_NO"), billNo.trimmed())

@@ -43,8 +43,8 @@ std::optional<QString> Refusal_Of(orv::db::Connection& c, qint64 inwardNo, bool 
                 (lock ? c.ForUpdate() : QString()),
             {inwardNo});
     if (rs.RecordCount() == 0) return QStringLiteral("Inward %1 is not in the register").arg(inwardNo);
-    if (!rs[0].IsNull()) return QStringLiteral("Expense Voucher is already made,cannot UPDATE/DELETE");
-    if (rs[1].Str() == QLatin1String("Y")) return QStringLiteral("Record already Rejected,cannot UPDATE/DELETE");
+    if (!rs["IB_TRXMAIN_ID"].IsNull()) return QStringLiteral("Expense Voucher is already made,cannot UPDATE/DELETE");
+    if (rs["IB_REJECT_YN"].Str() == QLatin1String("Y")) return QStringLiteral("Record already Rejected,cannot UPDATE/DELETE");
     return std::nullopt;
 }
 
@@ -57,8 +57,8 @@ void Lock_Free(orv::db::Connection& c, qint64 inwardNo) {
 
 qint64 Next_Inward_No(orv::db::Connection& c) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(IB_INWARD_NO) FROM ZB_INWARD_BILLS"));
-    return (rs.RecordCount() && !rs[0].IsNull() ? rs[0].Lng() : 0) + 1;
+    rs.Open(QStringLiteral("SELECT MAX(IB_INWARD_NO) AS LAST_NO FROM ZB_INWARD_BILLS"));
+    return (rs.RecordCount() && !rs["LAST_NO"].IsNull() ? rs["LAST_NO"].Lng() : 0) + 1;
 }
 
 std::optional<QString> Inward_Edit_Refusal(orv::db::Connection& c, qint64 inwardNo) {
@@ -74,7 +74,7 @@ std::optional<qint64> Find_Duplicate_Bill(orv::db::Connection& c, const QString&
                 day.text + QStringLiteral(" ORDER BY IB_INWARD_NO"),
             QVariantList{partyCode, billNo} + day.values);
     if (rs.RecordCount() == 0) return std::nullopt;
-    return rs[0].Lng();
+    return rs["IB_INWARD_NO"].Lng();
 }
 
 QString Duplicate_Bill_Message(qint64 inwardNo) {

@@ -24,9 +24,9 @@ std::vector<Tel_Due_Telephone> Query_Tel_Bills_Due(orv::db::Connection& c, const
                {s.company, s.company});
     QHash<QPair<QString, qint64>, Tel_Due_Bill> latest;
     for (; !bills.Eof(); bills.MoveNext()) {
-        const QPair<QString, qint64> key(bills[0].Str(), bills[1].Lng());
+        const QPair<QString, qint64> key(bills["BH_AUTHORITY"].Str(), bills["BH_TEL_ID"].Lng());
         if (!latest.contains(key))
-            latest.insert(key, {bills[2].Str(), bills[3].Date(), bills[4].Date(), bills[5].Paise()});
+            latest.insert(key, {bills["BH_BILL_NO"].Str(), bills["BH_PERIOD_FROM"].Date(), bills["PTO"].Date(), bills["AMT"].Paise()});
     }
 
     orv::db::Sql_Filter f;
@@ -45,15 +45,15 @@ std::vector<Tel_Due_Telephone> Query_Tel_Bills_Due(orv::db::Connection& c, const
     out.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         Tel_Due_Telephone t;
-        t.id = rs[0].Lng();
-        t.authority = rs[1].Str();
-        t.authorityName = rs[2].Str();
-        t.telNo = rs[3].Str();
-        t.location = rs[4].Str();
-        t.commencement = rs[5].Date();
-        t.surrender = rs[6].Date();
-        t.frequency = rs[7].Str();
-        if (!rs[8].IsNull()) t.limitPaise = rs[8].Paise();
+        t.id = rs["DT_ID"].Lng();
+        t.authority = rs["DT_AUTHORITY"].Str();
+        t.authorityName = rs["SM_NAME"].Str();
+        t.telNo = rs["DT_TELE_NO"].Str();
+        t.location = rs["DT_LOCATION"].Str();
+        t.commencement = rs["DT_COMMENCEMENT_DATE"].Date();
+        t.surrender = rs["DT_SURRENDER_DATE"].Date();
+        t.frequency = rs["DT_FREQUENCY"].Str();
+        if (!rs["DT_LIMIT"].IsNull()) t.limitPaise = rs["DT_LIMIT"].Paise();
         const auto it = latest.constFind(QPair<QString, qint64>(t.authority, t.id));
         if (it != latest.constEnd()) t.bill = *it;
         out.push_back(std::move(t));

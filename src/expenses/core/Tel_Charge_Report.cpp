@@ -10,7 +10,7 @@ std::vector<Tel_Charge_Type> Query_Tel_Charge_Types(orv::db::Connection& c) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT CT_TYPE, CT_NAME FROM ZB_TEL_CHARGE_TYPES ORDER BY CT_TYPE"));
     std::vector<Tel_Charge_Type> types;
-    for (; !rs.Eof(); rs.MoveNext()) types.push_back({rs[0].Int(), rs[1].Str()});
+    for (; !rs.Eof(); rs.MoveNext()) types.push_back({rs["CT_TYPE"].Int(), rs["CT_NAME"].Str()});
     return types;
 }
 
@@ -50,26 +50,34 @@ std::vector<Tel_Charge_Record> Query_Tel_Charge_Records(orv::db::Connection& c, 
             QVariantList{s.company} + f.values);
     std::vector<Tel_Charge_Record> records;
     records.reserve(rs.RecordCount());
-    const int amount = s.details ? 15 : 7;
+    // A period's charges of every telephone: the columns are found once.
+    const int telNo = rs.FieldIndex(QStringLiteral("DT_TELE_NO")), type = rs.FieldIndex(QStringLiteral("BD_CHARGE_TYPE")),
+              name = rs.FieldIndex(QStringLiteral("SM_NAME")), telType = rs.FieldIndex(QStringLiteral("DT_TEL_TYPE")),
+              commencement = rs.FieldIndex(QStringLiteral("DT_COMMENCEMENT_DATE")),
+              surrender = rs.FieldIndex(QStringLiteral("DT_SURRENDER_DATE")), amount = rs.FieldIndex(QStringLiteral("AMT"));
+    const int billId = rs.FieldIndex(QStringLiteral("BH_ID")), billNo = rs.FieldIndex(QStringLiteral("BH_BILL_NO")),
+              billDate = rs.FieldIndex(QStringLiteral("BH_BILL_DATE")), due = rs.FieldIndex(QStringLiteral("BH_DUE_DATE")),
+              trx = rs.FieldIndex(QStringLiteral("BH_TRXID_MAIN")), from = rs.FieldIndex(QStringLiteral("BH_PERIOD_FROM")),
+              to = rs.FieldIndex(QStringLiteral("BH_PERIOD_TO")), main = rs.FieldIndex(QStringLiteral("BH_PERIOD_MAIN"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Tel_Charge_Record r;
-        r.telNo = rs[0].Str();
-        r.chargeType = rs[2].Int();
-        r.authorityName = rs[3].Str();
-        r.typeName = Tel_Charge_Report_Type_Name(rs[4].Str());
-        r.commencement = rs[5].Date();
-        r.surrender = rs[6].Date();
+        r.telNo = rs[telNo].Str();
+        r.chargeType = rs[type].Int();
+        r.authorityName = rs[name].Str();
+        r.typeName = Tel_Charge_Report_Type_Name(rs[telType].Str());
+        r.commencement = rs[commencement].Date();
+        r.surrender = rs[surrender].Date();
         r.key = r.telNo;
         if (s.details) {
-            r.billId = rs[7].Lng();
+            r.billId = rs[billId].Lng();
             r.key += QString::number(r.billId);
-            r.billNo = rs[8].Str();
-            r.billDate = rs[9].Date();
-            r.dueDate = rs[10].Date();
-            r.trxId = rs[11].Lng();
-            r.periodFrom = rs[12].Date();
-            r.periodTo = rs[13].Date();
-            r.periodMain = rs[14].Date();
+            r.billNo = rs[billNo].Str();
+            r.billDate = rs[billDate].Date();
+            r.dueDate = rs[due].Date();
+            r.trxId = rs[trx].Lng();
+            r.periodFrom = rs[from].Date();
+            r.periodTo = rs[to].Date();
+            r.periodMain = rs[main].Date();
         }
         r.paise = rs[amount].Paise();
         records.push_back(std::move(r));
@@ -90,9 +98,9 @@ QHash<qint64, Tel_Payment> Query_Tel_Payments(orv::db::Connection& c, int compan
             QVariantList{company, fromPeriod} + f.values);
     QHash<qint64, Tel_Payment> payments;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 link = rs[0].Lng();
+        const qint64 link = rs["TM_LINK_TRXID"].Lng();
         if (!payments.contains(link))
-            payments.insert(link, {rs[1].Str(), rs[2].IsNull() ? QString() : QString::number(rs[2].Lng()), rs[3].Date()});
+            payments.insert(link, {rs["TM_TRXTYPE"].Str(), rs["TM_DOCNO"].IsNull() ? QString() : QString::number(rs["TM_DOCNO"].Lng()), rs["TM_DOCDATE"].Date()});
     }
     return payments;
 }

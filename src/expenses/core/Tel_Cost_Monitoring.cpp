@@ -54,13 +54,14 @@ std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, cons
     // the telephone's id.
     const auto averages = [&c, &amount](const QString& period, const QVariantList& values) {
         orv::db::Recordset a(c);
-        a.Open(QStringLiteral("SELECT BH_TEL_ID, SUM(%1), COUNT(%1) FROM ZB_TEL_BILLS_HEADER WHERE BH_STATUS = 'F'%2 "
+        a.Open(QStringLiteral("SELECT BH_TEL_ID, SUM(%1) AS TOTAL, COUNT(%1) AS BILLS FROM ZB_TEL_BILLS_HEADER WHERE BH_STATUS = 'F'%2 "
                               "GROUP BY BH_TEL_ID")
                    .arg(amount, period),
                values);
         QHash<qint64, qint64> out;
         for (; !a.Eof(); a.MoveNext())
-            if (a[2].Lng() > 0) out.insert(a[0].Lng(), Half_Even_Div(a[1].Paise(), a[2].Lng() * 100));
+            if (a["BILLS"].Lng() > 0)
+                out.insert(a["BH_TEL_ID"].Lng(), Half_Even_Div(a["TOTAL"].Paise(), a["BILLS"].Lng() * 100));
         return out;
     };
     const QHash<qint64, qint64> tillDate = averages(QString(), {});
@@ -70,7 +71,7 @@ std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, cons
     rs.Open(QStringLiteral("SELECT h.BH_TEL_ID, h.BH_TEL_NO, loc.SM_DESC, t.DT_COMMENCEMENT_DATE, t.DT_SURRENDER_DATE, "
                            "t.DT_FREQUENCY, t.DT_LIMIT, t.DT_ACTIVE_FLG, h.BH_PERIOD_TO, h.") +
                 amount +
-                QStringLiteral(" FROM ZB_TEL_BILLS_HEADER h JOIN ZB_TELEPHONES t ON t.DT_ID = h.BH_TEL_ID "
+                QStringLiteral(" AS BILL_AMT FROM ZB_TEL_BILLS_HEADER h JOIN ZB_TELEPHONES t ON t.DT_ID = h.BH_TEL_ID "
                                "LEFT JOIN ZB_SUNDRYMST loc ON loc.SM_RECTYPE = 6 AND loc.SM_CODE = h.BH_LOCATION "
                                "WHERE h.BH_STATUS = 'F' AND h.BH_PERIOD_TO >= ? AND h.BH_PERIOD_TO < ?") +
                 f.text + QStringLiteral(" ORDER BY h.BH_TEL_ID, h.BH_PERIOD_TO, h.BH_ID"),
@@ -81,19 +82,25 @@ std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, cons
         return *it;
     };
     std::vector<Tel_Cost_Row> rows;
+    // A year's bills of every telephone: the columns are found once.
+    const int tel = rs.FieldIndex(QStringLiteral("BH_TEL_ID")), telNo = rs.FieldIndex(QStringLiteral("BH_TEL_NO")),
+              location = rs.FieldIndex(QStringLiteral("SM_DESC")), commencement = rs.FieldIndex(QStringLiteral("DT_COMMENCEMENT_DATE")),
+              surrender = rs.FieldIndex(QStringLiteral("DT_SURRENDER_DATE")), frequency = rs.FieldIndex(QStringLiteral("DT_FREQUENCY")),
+              limit = rs.FieldIndex(QStringLiteral("DT_LIMIT")), active = rs.FieldIndex(QStringLiteral("DT_ACTIVE_FLG")),
+              periodTo = rs.FieldIndex(QStringLiteral("BH_PERIOD_TO")), billAmount = rs.FieldIndex(QStringLiteral("BILL_AMT"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 telId = rs[0].Lng();
+        const qint64 telId = rs[tel].Lng();
         if (rows.empty() || rows.back().telId != telId) {
             if (!rows.empty()) Complete_Tel_Cost_Row(rows.back());
             Tel_Cost_Row r;
             r.telId = telId;
-            r.telNo = rs[1].Str();
-            r.location = rs[2].Str();
-            r.commencement = rs[3].Date();
-            r.surrender = rs[4].Date();
-            r.frequency = rs[5].Str();
-            if (!rs[6].IsNull()) r.limitPaise = rs[6].Paise();
-            const QString flag = rs[7].Str();
+            r.telNo = rs[telNo].Str();
+            r.location = rs[location].Str();
+            r.commencement = rs[commencement].Date();
+            r.surrender = rs[surrender].Date();
+            r.frequency = rs[frequency].Str();
+            if (!rs[limit].IsNull()) r.limitPaise = rs[limit].Paise();
+            const QString flag = rs[active].Str();
             r.status = flag == QLatin1String("Y")   ? QStringLiteral("Active")
                        : flag == QLatin1String("N") ? QStringLiteral("Inactive")
                                                     : QString();
@@ -102,9 +109,9 @@ std::vector<Tel_Cost_Row> Query_Tel_Cost_Monitoring(orv::db::Connection& c, cons
             rows.push_back(std::move(r));
         }
         Tel_Cost_Row& r = rows.back();
-        if (rs[9].IsNull()) continue;   // a bill without the amount adds nothing
-        const int m = Tel_Cost_Month(rs[8].Date());
-        r.months[static_cast<size_t>(m)] = r.months[static_cast<size_t>(m)].value_or(0) + rs[9].Paise();
+        if (rs[billAmount].IsNull()) continue;   // a bill without the amount adds nothing
+        const int m = Tel_Cost_Month(rs[periodTo].Date());
+        r.months[static_cast<size_t>(m)] = r.months[static_cast<size_t>(m)].value_or(0) + rs[billAmount].Paise();
         r.changes[static_cast<size_t>(m)] = Tel_Cost_Change(*r.months[static_cast<size_t>(m)], r.lastYearAverage.value_or(0));
     }
     if (!rows.empty()) Complete_Tel_Cost_Row(rows.back());

@@ -44,22 +44,22 @@ std::vector<Tel_History_Bill> Query_Tel_History(orv::db::Connection& c, qint64 t
     bills.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         Tel_History_Bill b;
-        b.id = rs[0].Lng();
-        b.billNo = rs[1].Str();
-        b.billDate = rs[2].Date();
-        b.periodFrom = rs[3].Date();
-        b.periodTo = rs[4].Date();
-        b.dueDate = rs[5].Date();
-        b.callsPaise = Optional_Paise(rs[6]);
-        b.billPaise = Optional_Paise(rs[7]);
-        b.depositPaise = Optional_Paise(rs[8]);
-        b.taxPaise = Optional_Paise(rs[9]);
-        b.expensePaise = Optional_Paise(rs[10]);
-        b.recoveryPaise = Optional_Paise(rs[11]);
-        b.enteredBy = rs[12].Str();
-        b.enteredDate = rs[13].DateTime();
-        b.confirmedBy = rs[14].Str();
-        b.confirmedDate = rs[15].DateTime();
+        b.id = rs["BH_ID"].Lng();
+        b.billNo = rs["BH_BILL_NO"].Str();
+        b.billDate = rs["BH_BILL_DATE"].Date();
+        b.periodFrom = rs["BH_PERIOD_FROM"].Date();
+        b.periodTo = rs["BH_PERIOD_TO"].Date();
+        b.dueDate = rs["BH_DUE_DATE"].Date();
+        b.callsPaise = Optional_Paise(rs["BH_METERED_CALLS"]);
+        b.billPaise = Optional_Paise(rs["BH_BILL_AMOUNT"]);
+        b.depositPaise = Optional_Paise(rs["BH_DEPOSIT_AMOUNT"]);
+        b.taxPaise = Optional_Paise(rs["BH_SERVICETAX_AMOUNT"]);
+        b.expensePaise = Optional_Paise(rs["BH_EXP_AMOUNT"]);
+        b.recoveryPaise = Optional_Paise(rs["BH_RECOVERY_AMOUNT"]);
+        b.enteredBy = rs["BH_ENTERED_BY"].Str();
+        b.enteredDate = rs["BH_ENTERED_DATE"].DateTime();
+        b.confirmedBy = rs["BH_CONFIRMED_BY"].Str();
+        b.confirmedDate = rs["BH_CONFIRMED_DATE"].DateTime();
         if (!bills.empty()) {
             const Tel_History_Bill& p = bills.back();
             // The change of calls is taken as a whole number; an empty value counts as 0.

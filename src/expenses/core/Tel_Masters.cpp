@@ -26,8 +26,8 @@ namespace {
 qint64 Next_Key(orv::db::Connection& c, const QString& table, const QString& column) {
     c.LockTableForWrite(table);
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(%1) FROM %2").arg(column, table));
-    return (rs.RecordCount() && !rs[0].IsNull() ? rs[0].Lng() : 0) + 1;
+    rs.Open(QStringLiteral("SELECT MAX(%1) AS LAST_KEY FROM %2").arg(column, table));
+    return (rs.RecordCount() && !rs["LAST_KEY"].IsNull() ? rs["LAST_KEY"].Lng() : 0) + 1;
 }
 QVariant Date_Or_Null(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 QString Yn(bool b) { return b ? QStringLiteral("Y") : QStringLiteral("N"); }

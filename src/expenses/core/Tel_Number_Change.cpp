@@ -39,19 +39,26 @@ std::vector<Tel_Change_Bill> Query_Tel_Change_Bills(orv::db::Connection& c, cons
             f.values);
     std::vector<Tel_Change_Bill> bills;
     bills.reserve(rs.RecordCount());
+    // A company's whole bill register: the columns are found once, not per bill.
+    const int authority = rs.FieldIndex(QStringLiteral("BH_AUTHORITY")), name = rs.FieldIndex(QStringLiteral("SM_NAME")),
+              billNo = rs.FieldIndex(QStringLiteral("BH_BILL_NO")), billDate = rs.FieldIndex(QStringLiteral("BH_BILL_DATE")),
+              telNo = rs.FieldIndex(QStringLiteral("BH_TEL_NO")), from = rs.FieldIndex(QStringLiteral("BH_PERIOD_FROM")),
+              to = rs.FieldIndex(QStringLiteral("BH_PERIOD_TO")), amount = rs.FieldIndex(QStringLiteral("BH_BILL_AMOUNT")),
+              id = rs.FieldIndex(QStringLiteral("BH_ID")), status = rs.FieldIndex(QStringLiteral("BH_STATUS")),
+              voucher = rs.FieldIndex(QStringLiteral("BH_TRXID_MAIN")), main = rs.FieldIndex(QStringLiteral("BH_PERIOD_MAIN"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Tel_Change_Bill b;
-        b.authority = rs[0].Str();
-        b.authorityName = rs[1].Str();
-        b.billNo = rs[2].Str();
-        b.billDate = rs[3].Date();
-        b.telNo = rs[4].Str();
-        b.periodFrom = rs[5].Date();
-        b.periodTo = rs[6].Date();
-        b.amount = rs[7].IsNull() ? QString() : orv::money::PaiseText(rs[7].Paise());
-        b.id = rs[8].Lng();
-        b.statusWord = Tel_Bill_Status_Word(rs[9].Str(), !rs[10].IsNull());
-        b.periodMain = rs[11].Date();
+        b.authority = rs[authority].Str();
+        b.authorityName = rs[name].Str();
+        b.billNo = rs[billNo].Str();
+        b.billDate = rs[billDate].Date();
+        b.telNo = rs[telNo].Str();
+        b.periodFrom = rs[from].Date();
+        b.periodTo = rs[to].Date();
+        b.amount = rs[amount].IsNull() ? QString() : orv::money::PaiseText(rs[amount].Paise());
+        b.id = rs[id].Lng();
+        b.statusWord = Tel_Bill_Status_Word(rs[status].Str(), !rs[voucher].IsNull());
+        b.periodMain = rs[main].Date();
         bills.push_back(std::move(b));
     }
     return bills;

@@ -252,7 +252,7 @@ void Elec_Bills::Cmd_Meter_No_Click() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT EH_ID FROM ZB_ELEC_BILLS_HEADER WHERE EH_METER_ID = ? AND EH_BILL_NO = ? ORDER BY EH_ID"),
             {Tag(Txt_Meter_No).toLongLong(), Txt_Bill_No->text().trimmed()});
-    if (rs.RecordCount()) Populate(rs[0].Int());
+    if (rs.RecordCount()) Populate(rs["EH_ID"].Int());
 }
 
 void Elec_Bills::Cmd_Inward_Click() {

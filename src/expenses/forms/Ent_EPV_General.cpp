@@ -65,7 +65,7 @@ QString State_Name(const QString& code) {
     if (code.isEmpty()) return QString();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GS_STATE_NAME FROM ZB_GST_STATE_MST WHERE GS_STATE_CODE = ?"), {code});
-    return rs.RecordCount() ? rs[0].Str() : QString();
+    return rs.RecordCount() ? rs["GS_STATE_NAME"].Str() : QString();
 }
 
 } // namespace
@@ -505,9 +505,9 @@ void Ent_EPV_General::Set_Party_Marks(const QString& type, const QString& code) 
         rs.Open(QStringLiteral("SELECT SM_TDS_YN, SM_SERVICE_TAX_YN, SM_GSTIN FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"),
                 {code});
         if (rs.RecordCount()) {
-            if (rs[0].Str() == QLatin1String("Y")) mTdsFlag = QStringLiteral("Y");
-            if (rs[1].Str() == QLatin1String("Y")) mServiceTaxFlag = QStringLiteral("Y");
-            gstin = rs[2].Str();
+            if (rs["SM_TDS_YN"].Str() == QLatin1String("Y")) mTdsFlag = QStringLiteral("Y");
+            if (rs["SM_SERVICE_TAX_YN"].Str() == QLatin1String("Y")) mServiceTaxFlag = QStringLiteral("Y");
+            gstin = rs["SM_GSTIN"].Str();
         }
     }
     // Every party pick sets the GSTIN or clears it: an employee after a
@@ -561,8 +561,8 @@ void Ent_EPV_General::Inward_Click() {
         loc.Open(QStringLiteral("SELECT SM_DESC, SM_SHORT_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE = ?"),
                  {pick.Get_Column(10)});
         if (loc.RecordCount()) {
-            txt_location->setText(loc[0].Str());
-            Set_Tag(Lbl_HomeState, loc[1].Str());
+            txt_location->setText(loc["SM_DESC"].Str());
+            Set_Tag(Lbl_HomeState, loc["SM_SHORT_DESC"].Str());
         }
     }
     if (const QString name = State_Name(Tag(Lbl_HomeState)); !name.isEmpty()) Lbl_HomeState->setText(name);
@@ -571,8 +571,8 @@ void Ent_EPV_General::Inward_Click() {
     // The supplier's TDS code is told first, on every kind of document.
     orv::db::Recordset tax(App_Conn());
     tax.Open(QStringLiteral("SELECT SM_TAX_CODE FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {code});
-    if (tax.RecordCount() && !tax[0].Str().isEmpty())
-        MsgBox(QStringLiteral("This supplier is TDS applicable,TaxCode : ") + tax[0].Str());
+    if (tax.RecordCount() && !tax["SM_TAX_CODE"].Str().isEmpty())
+        MsgBox(QStringLiteral("This supplier is TDS applicable,TaxCode : ") + tax["SM_TAX_CODE"].Str());
     // A refund has no supply type; an invoice's supplier is taxed under
     // reverse charge whatever its registration: no supply type is forced or
     // barred.
@@ -583,15 +583,15 @@ void Ent_EPV_General::Inward_Click() {
                            "WHERE SM_SUPPLIER_CODE = ?"),
             {code});
     if (rs.RecordCount() == 0) return;
-    if (rs[2].Str() == QLatin1String("Y")) {
+    if (rs["SM_FORCE_RCM_YN"].Str() == QLatin1String("Y")) {
         MsgBox(Forced_Rcm_Message());
         Clear_Supply_Type();
         Fra_SupplyType->setEnabled(false);
-    } else if (rs[0].Str().trimmed().isEmpty()) {
+    } else if (rs["SM_GSTIN"].Str().trimmed().isEmpty()) {
         Clear_Supply_Type();
         Opt_SuplType_COMP->setEnabled(false);
         Opt_SuplType_GST->setEnabled(false);
-    } else if (rs[1].Str() == QLatin1String("Y")) {
+    } else if (rs["SM_COMPOSITION_DEALER_YN"].Str() == QLatin1String("Y")) {
         Opt_SuplType_COMP->setChecked(true);
         Fra_SupplyType->setEnabled(false);
     }
@@ -700,7 +700,7 @@ void Ent_EPV_General::Open_Document(int trxId, bool viewOnly) {
     if (!viewOnly) {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT TM_FINALISED_FLG FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = 0"), {trxId});
-        const QString flag = rs.RecordCount() ? rs[0].Str() : QString();
+        const QString flag = rs.RecordCount() ? rs["TM_FINALISED_FLG"].Str() : QString();
         const QString program = rcm_ ? QStringLiteral("RCM Invoice") : QStringLiteral("EPV");
         if (flag == QLatin1String("N") && User_Holds_Program(program + QStringLiteral("-Post/Cancel"))) mode = Mode::Post_Cancel;
         else if (flag == QLatin1String("Y") && User_Holds_Program(program + QStringLiteral("-Reverse"))) mode = Mode::Reverse;
@@ -1038,7 +1038,7 @@ bool Ent_EPV_General::Prefill_Voucher(int company, const QString& supplierCode, 
         VSFTran->SetTextMatrix(row, lc::DealId, m.value(QStringLiteral("DealId")).toString());
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT GM_ACC_TYPE FROM ZB_GLMST WHERE GM_GLCODE = ?"), {gl});
-        if (rs.RecordCount()) VSFTran->SetTextMatrix(row, lc::AccType, rs[0].Str());
+        if (rs.RecordCount()) VSFTran->SetTextMatrix(row, lc::AccType, rs["GM_ACC_TYPE"].Str());
         ++row;
     }
     if (VSFTran->Rows() <= row) VSFTran->SetRows(row + 1);

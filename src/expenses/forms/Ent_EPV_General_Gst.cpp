@@ -263,7 +263,7 @@ void Ent_EPV_General::Reapply_Gst_Rates() {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT RS_GST_PERC FROM ZB_FIN_GST_SERVICES WHERE RS_SUPPLY_ID = ?"), {id.toLongLong()});
         if (rs.RecordCount() == 0) continue;
-        Gst_Split_Rates(r, rs[0].Dbl());
+        Gst_Split_Rates(r, rs["RS_GST_PERC"].Dbl());
         changed = true;
     }
     if (changed) Gst_Totals_Refresh();

@@ -55,7 +55,7 @@ QString Location_Desc(const QString& code) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE = ? AND SM_CODE <> '00'"),
             {code});
-    return rs.RecordCount() ? rs[0].Str() : QString();
+    return rs.RecordCount() ? rs["SM_DESC"].Str() : QString();
 }
 
 // How a failed write of the register is reported: a database error by its

@@ -122,8 +122,8 @@ void Mst_ExpTypes::Load_Group() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int row = g.Rows();
         g.SetRows(row + 1);
-        g.SetTextMatrix(row, C_Code, rs[0].Str());
-        g.SetTextMatrix(row, C_Desc, rs[1].Str());
+        g.SetTextMatrix(row, C_Code, rs["EP_EXPCODE"].Str());
+        g.SetTextMatrix(row, C_Desc, rs["EP_DESC"].Str());
         g.SetTextMatrix(row, C_Mark, QStringLiteral("U"));
     }
     if (g.Rows() == 1) g.SetRows(2);
@@ -138,8 +138,8 @@ long Mst_ExpTypes::Get_MAXID() {
     auto& c = App_Conn();
     if (c.InTransaction()) c.LockTableForWrite(QStringLiteral("ZB_FIN_EXPTYPES"));
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(CAST(EP_EXPCODE AS INTEGER)) FROM ZB_FIN_EXPTYPES"));
-    return rs.RecordCount() == 0 || rs[0].IsNull() ? 1 : rs[0].Lng() + 1;
+    rs.Open(QStringLiteral("SELECT MAX(CAST(EP_EXPCODE AS INTEGER)) AS LAST_CODE FROM ZB_FIN_EXPTYPES"));
+    return rs.RecordCount() == 0 || rs["LAST_CODE"].IsNull() ? 1 : rs["LAST_CODE"].Lng() + 1;
 }
 
 void Mst_ExpTypes::Write(orv::db::Connection& c) {

@@ -240,7 +240,7 @@ void Post_Expenses::Select_Cash_Trx_Type(int docCode, const QString& glCode) {
                            "AND TRX_ACTIVE_YN = 'Y' AND TRX_NET_GLCODE = ? ORDER BY TRX_TYPE"),
             {Tag(Txt_Company).toInt(), QString::number(docCode), glCode});
     if (rs.RecordCount() == 0) return;
-    txtTrxType->setText(rs[0].Str());
+    txtTrxType->setText(rs["TRX_TYPE"].Str());
     Barrel_Refresh();
 }
 

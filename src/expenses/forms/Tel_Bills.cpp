@@ -274,7 +274,7 @@ Tel_Bills::Tel_Bills() {
                 cancel = true;
                 return;
             }
-            d.SetEditText(rs[0].Str());
+            d.SetEditText(rs["TA_CHARGE_NAME"].Str());
         } else if ((col == C_From || col == C_To) && !Cell_Date(text).isValid() && !text.isEmpty() &&
                    text != QLatin1String("__-___-____")) {
             MsgBox(QStringLiteral("Invalid Date"), vbInformation);
@@ -310,7 +310,7 @@ Tel_Bills::Tel_Bills() {
                 cancel = true;
                 return;
             }
-            d.SetEditText(rs[0].Str());
+            d.SetEditText(rs["EM_EMP_CODE"].Str());
         } else if (col == R_Amount && !text.isEmpty() && !orv::money::ParsePaise(text)) {
             MsgBox(QStringLiteral("Invalid Amount"), vbInformation);
             cancel = true;
@@ -486,7 +486,7 @@ void Tel_Bills::Cmd_Tel_No_Click() {
     if (!emp.isEmpty()) {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT EM_ACTIVE_FLG FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {emp});
-        if (rs.RecordCount() && rs[0].Str() == QLatin1String("N") &&
+        if (rs.RecordCount() && rs["EM_ACTIVE_FLG"].Str() == QLatin1String("N") &&
             MsgBox(QStringLiteral("Employee attached to this Telephone number is inactive\nDo You want to proceed ?"),
                    vbYesNo + vbDefaultButton2) != vbYes) {
             Reset_Form();
@@ -560,12 +560,12 @@ void Tel_Bills::Default_Charges() {
         VSFlexGrid& g = *VSF_Bill_Dtl;
         Grow_Grid_Rows(g, rs.RecordCount(), 1);
         for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-            g.SetTextMatrix(row, C_Type, rs[0].Str());
-            g.SetTextMatrix(row, C_Type_Name, rs[1].Str());
-            g.SetTextMatrix(row, C_Name, rs[2].Str());
+            g.SetTextMatrix(row, C_Type, rs["TA_CHARGE_TYPE"].Str());
+            g.SetTextMatrix(row, C_Type_Name, rs["CT_NAME"].Str());
+            g.SetTextMatrix(row, C_Name, rs["TA_CHARGE_NAME"].Str());
             g.SetTextMatrix(row, C_From, Dmy(DTP_From->Value()));
             g.SetTextMatrix(row, C_To, Dmy(DTP_To->Value()));
-            g.SetTextMatrix(row, C_Amount, orv::money::PaiseText(rs[3].Paise()));
+            g.SetTextMatrix(row, C_Amount, orv::money::PaiseText(rs["TA_DEFAULT_AMT"].Paise()));
         }
     }
     Calc_Bill_Expenses();
@@ -608,8 +608,8 @@ void Tel_Bills::Cmd_Inward_Click() {
         l.Open(QStringLiteral("SELECT SM_DESC, SM_SHORT_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE = ?"),
                {Location_Type, location});
         if (l.RecordCount()) {
-            txt_location->setText(l[0].Str());
-            Set_Tag(Lbl_HomeState, l[1].Str());
+            txt_location->setText(l["SM_DESC"].Str());
+            Set_Tag(Lbl_HomeState, l["SM_SHORT_DESC"].Str());
         }
     }
     if (!Tag(Lbl_HomeState).isEmpty() && !Get_State_Name(Tag(Lbl_HomeState)).isEmpty())
@@ -617,8 +617,8 @@ void Tel_Bills::Cmd_Inward_Click() {
     orv::db::Recordset s(App_Conn());
     s.Open(QStringLiteral("SELECT SM_GSTIN FROM ZB_SUPLMST WHERE SM_SUPPLIER_CODE = ?"), {Tag(Txt_Authority)});
     if (s.RecordCount()) {
-        Set_Tag(lbl_GSTN, s[0].Str());
-        lbl_GSTN->setText(QStringLiteral("GSTN : ") + s[0].Str());
+        Set_Tag(lbl_GSTN, s["SM_GSTIN"].Str());
+        lbl_GSTN->setText(QStringLiteral("GSTN : ") + s["SM_GSTIN"].Str());
     }
 }
 
@@ -837,7 +837,7 @@ void Tel_Bills::cmd_EPV_ok_Click() {
     mTrxIdMain = trx;
     orv::db::Recordset j(App_Conn());
     j.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {trx});
-    const QString doc = j.RecordCount() ? j[0].Str() + QStringLiteral("/") + QString::number(static_cast<qint64>(j[1].Dbl()))
+    const QString doc = j.RecordCount() ? j["TM_TRXTYPE"].Str() + QStringLiteral("/") + QString::number(static_cast<qint64>(j["TM_DOCNO"].Dbl()))
                                         : QString();
     Lbl_User_Con->setText(g_UserShortName);
     MsgBox(QStringLiteral("Journal Voucher ") + doc + QStringLiteral(" Created "), vbInformation, QStringLiteral("Message"));
@@ -846,7 +846,7 @@ void Tel_Bills::cmd_EPV_ok_Click() {
     cmd_EPV_ok->setEnabled(false);
     Cmd_Inward->setEnabled(false);
     Lbl_Status->setText(QStringLiteral("Confirm"));
-    if (j.RecordCount()) Lbl_EPV->setText(j[0].Str() + QStringLiteral("  ") + QString::number(static_cast<qint64>(j[1].Dbl())));
+    if (j.RecordCount()) Lbl_EPV->setText(j["TM_TRXTYPE"].Str() + QStringLiteral("  ") + QString::number(static_cast<qint64>(j["TM_DOCNO"].Dbl())));
 }
 
 void Tel_Bills::Cmd_Cancel_Click() {
@@ -1078,7 +1078,7 @@ void Tel_Bills::Load_Bill(qlonglong bhId, bool viewOnly) {
         orv::db::Recordset j(App_Conn());
         j.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
                {mTrxIdMain});
-        if (j.RecordCount()) Lbl_EPV->setText(j[0].Str() + QStringLiteral("  ") + QString::number(static_cast<qint64>(j[1].Dbl())));
+        if (j.RecordCount()) Lbl_EPV->setText(j["TM_TRXTYPE"].Str() + QStringLiteral("  ") + QString::number(static_cast<qint64>(j["TM_DOCNO"].Dbl())));
     }
     if (!viewOnly_) {
         Cmd_Cancel->setEnabled(status == QLatin1String("H") || status == QLatin1String("F"));

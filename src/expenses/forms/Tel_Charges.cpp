@@ -184,8 +184,8 @@ void Tel_Charges::Load_Charges() {
     Grow_Grid_Rows(g, rs.RecordCount(), 1);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetTextMatrix(row, C_SrNo, QString::number(row));
-        g.SetTextMatrix(row, C_Name, rs[0].Str());
-        g.SetTextMatrix(row, C_Amount, orv::money::PlainPaiseText(rs[1].Paise()));
+        g.SetTextMatrix(row, C_Name, rs["TA_CHARGE_NAME"].Str());
+        g.SetTextMatrix(row, C_Amount, orv::money::PlainPaiseText(rs["TA_DEFAULT_AMT"].Paise()));
         g.SetTextMatrix(row, C_Flag, QStringLiteral("U"));
     }
 }

@@ -156,8 +156,8 @@ void Tel_History::Load_Particulars(qint64 telId) {
                            "WHERE DT_ID = ?"),
             {telId});
     if (rs.RecordCount() == 0) return;
-    Txt_Type->setText(rs[0].Str() == QLatin1String("T") ? QStringLiteral("Telephone") : QStringLiteral("Mobile"));
-    const QString kind = rs[1].Str();
+    Txt_Type->setText(rs["DT_TYPE"].Str() == QLatin1String("T") ? QStringLiteral("Telephone") : QStringLiteral("Mobile"));
+    const QString kind = rs["DT_TEL_TYPE"].Str();
     lbl_teltype->setText(kind == QLatin1String("P")   ? QStringLiteral("Pager")
                          : kind == QLatin1String("H") ? QStringLiteral("Hotline")
                                                       : QStringLiteral("Normal"));
@@ -165,15 +165,15 @@ void Tel_History::Load_Particulars(qint64 telId) {
         Set_Tag(box, code);
         box->setText(name);
     };
-    coded(Txt_Company, rs[2].Str(), rs[2].IsNull() ? QString() : Get_Company_Name(rs[2].Int()));
-    coded(Txt_Authority, rs[3].Str(), Get_Supplier_Name(rs[3].Str()));
-    coded(Txt_Employee, rs[4].Str(), Get_Employee_Name(rs[4].Str()));
-    coded(Txt_Location, rs[5].Str(), Get_Sundry_Desc(6, rs[5].Str()));
-    coded(Txt_Team, rs[6].Str(), Get_Sundry_Desc(10, rs[6].Str()));
-    Txt_Limit->setText(orv::expenses::Hundredths_Text(rs[7].IsNull() ? 0 : rs[7].Paise()));
-    Txt_Frequency->setText(rs[8].Str());
-    DTP->Set_Value(rs[9].Date());
-    dtp_Surrender->Set_Value(rs[10].Date());
+    coded(Txt_Company, rs["DT_COMPANY"].Str(), rs["DT_COMPANY"].IsNull() ? QString() : Get_Company_Name(rs["DT_COMPANY"].Int()));
+    coded(Txt_Authority, rs["DT_AUTHORITY"].Str(), Get_Supplier_Name(rs["DT_AUTHORITY"].Str()));
+    coded(Txt_Employee, rs["DT_EMPLOYEE"].Str(), Get_Employee_Name(rs["DT_EMPLOYEE"].Str()));
+    coded(Txt_Location, rs["DT_LOCATION"].Str(), Get_Sundry_Desc(6, rs["DT_LOCATION"].Str()));
+    coded(Txt_Team, rs["DT_TEAM"].Str(), Get_Sundry_Desc(10, rs["DT_TEAM"].Str()));
+    Txt_Limit->setText(orv::expenses::Hundredths_Text(rs["DT_LIMIT"].IsNull() ? 0 : rs["DT_LIMIT"].Paise()));
+    Txt_Frequency->setText(rs["DT_FREQUENCY"].Str());
+    DTP->Set_Value(rs["DT_COMMENCEMENT_DATE"].Date());
+    dtp_Surrender->Set_Value(rs["DT_SURRENDER_DATE"].Date());
 }
 
 void Tel_History::Cmd_View_Click() {

@@ -214,8 +214,8 @@ void Tel_Rep_CostMonitoring::Get_prev_year_Date() {
     lastYearFirst_.clear();
     lastYearLast_.clear();
     if (rs.RecordCount() == 0) return;
-    lastYearFirst_ = rs[0].Date().toString(Qt::ISODate);
-    lastYearLast_ = rs[1].Date().toString(Qt::ISODate);
+    lastYearFirst_ = rs["GC_YEAR_START_DATE"].Date().toString(Qt::ISODate);
+    lastYearLast_ = rs["GC_YEAR_END_DATE"].Date().toString(Qt::ISODate);
 }
 
 void Tel_Rep_CostMonitoring::Populate() {
@@ -325,8 +325,8 @@ void Tel_Rep_CostMonitoring::Bill_Details(int row, int col) {
            {Tag(Txt_Comp).toInt(), txtYear->text()});
     QDate period;
     for (; !p.Eof(); p.MoveNext())
-        if (p[0].Date().isValid() && orv::expenses::Tel_Cost_Month(p[0].Date()) == month) {
-            period = p[0].Date();
+        if (p["GC_PERIOD"].Date().isValid() && orv::expenses::Tel_Cost_Month(p["GC_PERIOD"].Date()) == month) {
+            period = p["GC_PERIOD"].Date();
             break;
         }
     orv::db::Recordset rs(App_Conn());
@@ -336,13 +336,14 @@ void Tel_Rep_CostMonitoring::Bill_Details(int row, int col) {
                                "AND BH_PERIOD_TO >= ? AND BH_PERIOD_TO < ? ORDER BY BH_PERIOD_TO, BH_ID"),
                 {telId, period, QDate(period.year(), period.month(), period.daysInMonth()).addDays(1)});  // to the month's last day
     if (period.isValid() && rs.RecordCount() > 0) {
-        Txt_BillNo->setText(rs[0].Str());
-        const auto plain = [&rs](int i) {
-            return orv::expenses::Hundredths_Text(rs[i].IsNull() ? 0 : rs[i].Paise());
+        Txt_BillNo->setText(rs["BH_BILL_NO"].Str());
+        const auto plain = [&rs](const char* column) {
+            const QString name = QLatin1String(column);
+            return orv::expenses::Hundredths_Text(rs[name].IsNull() ? 0 : rs[name].Paise());
         };
-        Txt_BillAmt->setText(plain(1));
-        Txt_TelExp->setText(plain(2));
-        Txt_Recovery->setText(plain(3));
+        Txt_BillAmt->setText(plain("BH_BILL_AMOUNT"));
+        Txt_TelExp->setText(plain("BH_EXP_AMOUNT"));
+        Txt_Recovery->setText(plain("BH_RECOVERY_AMOUNT"));
     } else {
         Txt_BillNo->clear();
         for (QLineEdit* b : {Txt_BillAmt, Txt_TelExp, Txt_Recovery}) b->setText(QStringLiteral("0"));

@@ -305,7 +305,7 @@ private:
     QString Leased_Asset_Desc(const QString& code) {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT LA_DESCRIPTION FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?"), {code});
-        return rs.Eof() ? QString() : rs[0].Str();
+        return rs.Eof() ? QString() : rs["LA_DESCRIPTION"].Str();
     }
 
     Section Vehicle_Rows(const QString& gl, int srNo) {

@@ -56,8 +56,8 @@ bool Write_Tel_Bill(const QString& path, qint64 billId) {
         j.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"),
                {h["BH_TRXID_MAIN"].Value});
         if (j.RecordCount())
-            status += QStringLiteral("(") + j[0].Str() + QStringLiteral("  ") +
-                      QString::number(static_cast<qint64>(j[1].Dbl())) + QStringLiteral(")");
+            status += QStringLiteral("(") + j["TM_TRXTYPE"].Str() + QStringLiteral("  ") +
+                      QString::number(static_cast<qint64>(j["TM_DOCNO"].Dbl())) + QStringLiteral(")");
     }
     const auto stamp = [&h](const char* by, const char* date) {
         const QDate d = h[QLatin1String(date)].DateTime().date();

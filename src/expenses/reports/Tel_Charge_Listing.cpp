@@ -140,8 +140,8 @@ std::vector<Tel_Charge_Listing_Row> Query_Tel_Charge_Listing(orv::db::Connection
     std::vector<Tel_Charge_Listing_Row> rows;
     rows.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext())
-        rows.push_back({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str(), rs[4].Str(), rs[5].Str(), rs[6].Str(),
-                        rs[7].Str()});
+        rows.push_back({rs["TA_AUTHORITY"].Str(), rs["SM_NAME"].Str(), rs["TA_CRGL_CODE"].Str(), rs["TA_EXPGL_CODE"].Str(), rs["TA_RECOVERYGL_CODE"].Str(), rs["TA_DEPOSITGL_CODE"].Str(), rs["CT_NAME"].Str(),
+                        rs["TA_CHARGE_NAME"].Str()});
     return rows;
 }
 
