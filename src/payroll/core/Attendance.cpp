@@ -26,13 +26,13 @@ std::optional<Attendance_Times> Latest_Attendance(orv::db::Connection& c, const 
                            "AND AD_ID = (SELECT MAX(AD_ID) FROM AS_HR_ATTENDANCE_DETAILS WHERE AD_EMPCODE = ? AND AD_DATE = ?)"),
             {emp.trimmed(), day, emp.trimmed(), day});
     if (rs.Eof()) return std::nullopt;
-    return Attendance_Times{Hr_Time_Text(rs[0].DateTime()), Hr_Time_Text(rs[1].DateTime())};
+    return Attendance_Times{Hr_Time_Text(rs["AD_TIME_IN"].DateTime()), Hr_Time_Text(rs["AD_TIME_OUT"].DateTime())};
 }
 
 bool Attendance_Allowed(orv::db::Connection& c, const QString& emp) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT IE_ACTIVE_FLG FROM AS_EMPLOYEES WHERE IE_EMP_ID = ?"), {emp.trimmed()});
-    return !rs.Eof() && rs[0].Str() != QLatin1String("N");
+    return !rs.Eof() && rs["IE_ACTIVE_FLG"].Str() != QLatin1String("N");
 }
 
 QString Attendance_Reason_Text(Attendance_Reason reason, const QString& remark) {
@@ -59,17 +59,17 @@ void Save_Attendance(orv::db::Connection& c, const Attendance_Save& s) {
                                "THEN 0 ELSE 1 END, GC_COMPANY, GC_PERIOD_START_DATE"),
                 {s.day.addDays(1), s.day, emp});
     if (period.Eof()) Refuse(QStringLiteral("No HR calendar period holds %1").arg(s.day.toString(QStringLiteral("dd-MM-yyyy"))));
-    if (period[1].Str() == QLatin1String("Y") || period[2].Str() == QLatin1String("Y"))
+    if (period["GC_ATTENDANCE_CLEAR_YN"].Str() == QLatin1String("Y") || period["GC_SALARY_PROCESSED_YN"].Str() == QLatin1String("Y"))
         // The HR side's rule, told in its words: not a failure of the save.
         throw orv::db::Refusal(QStringLiteral("Attendance period is closed. Contact P&A Dept."), orv::ui::vbInformation);
-    const QDate hrPeriod = period[0].Date();
+    const QDate hrPeriod = period["GC_PERIOD"].Date();
     orv::db::Recordset holiday(c);
     const orv::db::Sql_Filter holidayDay = orv::db::On_Day(QStringLiteral("MH_DAY"), s.day);
-    holiday.Open(QStringLiteral("SELECT COUNT(*) FROM AS_HR_HOLIDAYS WHERE 1 = 1") + holidayDay.text, holidayDay.values);
-    const QString holidayYn = holiday[0].Int() > 0 ? QStringLiteral("Y") : QStringLiteral("N");
+    holiday.Open(QStringLiteral("SELECT COUNT(*) AS HOLIDAYS FROM AS_HR_HOLIDAYS WHERE 1 = 1") + holidayDay.text, holidayDay.values);
+    const QString holidayYn = holiday["HOLIDAYS"].Int() > 0 ? QStringLiteral("Y") : QStringLiteral("N");
     orv::db::Recordset next(c);
-    next.Open(QStringLiteral("SELECT MAX(AD_ID) FROM AS_HR_ATTENDANCE_DETAILS WHERE AD_EMPCODE = ? AND AD_DATE = ?"), {emp, s.day});
-    const int nextId = next[0].Int() + 1;
+    next.Open(QStringLiteral("SELECT MAX(AD_ID) AS LAST_ID FROM AS_HR_ATTENDANCE_DETAILS WHERE AD_EMPCODE = ? AND AD_DATE = ?"), {emp, s.day});
+    const int nextId = next["LAST_ID"].Int() + 1;
 
     auto insert = [&](int id, const QVariant& in, const QVariant& out) {
         orv::db::Row r(QStringLiteral("AS_HR_ATTENDANCE_DETAILS"));

@@ -83,12 +83,12 @@ Stored_Slabs Load_Slabs(orv::db::Connection& c, int set, const QString& party) {
     for (; !rs.Eof(); rs.MoveNext()) {
         if (out.rows.empty()) out.basis = rs[QStringLiteral("SH_BASIS")].Str();
         Slab_Row r;
-        r.buySale = rs[0].Str() == QLatin1String("B") ? QStringLiteral("Buy") : QStringLiteral("Sale");
-        r.slr = rs[1].Str() == QLatin1String("S") ? QStringLiteral("SLR") : QStringLiteral("Non-SLR");
-        r.from = number(rs[2]);
-        r.to = number(rs[3]);
-        r.percent = number(rs[4]);
-        r.maxBrokerage = number(rs[5]);
+        r.buySale = rs["SH_BUY_SALE"].Str() == QLatin1String("B") ? QStringLiteral("Buy") : QStringLiteral("Sale");
+        r.slr = rs["SH_SLR_FLG"].Str() == QLatin1String("S") ? QStringLiteral("SLR") : QStringLiteral("Non-SLR");
+        r.from = number(rs["SH_FROM_VALUE"]);
+        r.to = number(rs["SH_TO_VALUE"]);
+        r.percent = number(rs["SH_BROK_PER"]);
+        r.maxBrokerage = number(rs["SH_MAX_BROK"]);
         out.rows.push_back(r);
     }
     return out;

@@ -55,9 +55,9 @@ std::vector<Fbt_Quarter> Load_Fbt_Quarters(orv::db::Connection& c, int company, 
                            "WHERE FC_COMPANY = ? AND FC_YEAR = ? ORDER BY FC_QUARTER"),
             {company, year});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const int q = rs[0].Int();
+        const int q = rs["FC_QUARTER"].Int();
         if (q < 1 || q > 4) continue;
-        out[q - 1] = {q, Month_Of(rs[1].Date()), rs[2].Str() == QLatin1String("Y"), true};
+        out[q - 1] = {q, Month_Of(rs["FC_UPTO_PERIOD"].Date()), rs["FC_FREEZE_YN"].Str() == QLatin1String("Y"), true};
     }
     return out;
 }
@@ -135,21 +135,30 @@ std::vector<Fbt_Line> Query_Fbt_Lines(orv::db::Connection& c, int company, const
     orv::db::Recordset rs(c);
     rs.Open(sql, values);
     std::vector<Fbt_Line> out;
+    // A quarter's lines of a GL: the columns are found once.
+    const int trx = rs.FieldIndex(QStringLiteral("TM_TRXID")), srNo = rs.FieldIndex(QStringLiteral("TM_SRNO")),
+              type = rs.FieldIndex(QStringLiteral("TM_TRXTYPE")), docNo = rs.FieldIndex(QStringLiteral("TM_DOCNO")),
+              docDate = rs.FieldIndex(QStringLiteral("TM_DOCDATE")), party = rs.FieldIndex(QStringLiteral("TM_PARTYCODE")),
+              name = rs.FieldIndex(QStringLiteral("PARTYNAME")), side = rs.FieldIndex(QStringLiteral("TM_DRCR_FLG")),
+              amount = rs.FieldIndex(QStringLiteral("TM_AMOUNT_CONVERTED")),
+              particulars = rs.FieldIndex(QStringLiteral("TM_PARTICULARS")), by = rs.FieldIndex(QStringLiteral("TM_ENTERED_BY")),
+              entered = rs.FieldIndex(QStringLiteral("TM_ENTRYDATE")), link = rs.FieldIndex(QStringLiteral("TM_FBT_LINK")),
+              reversal = rs.FieldIndex(QStringLiteral("TM_REV_TRXID"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Fbt_Line l;
-        l.trxId = rs[0].Lng();
-        l.srNo = rs[1].Int();
-        l.trxType = rs[2].Str();
-        l.docNo = rs[3].Str();
-        l.docDate = rs[4].DateTime().date();
-        l.partyCode = rs[5].Str();
-        l.partyName = rs[6].Str();
-        (rs[7].Str() == QLatin1String("D") ? l.debit : l.credit) = rs[8].Paise();
-        l.particulars = rs[9].Str();
-        l.enteredBy = rs[10].Str();
-        l.entryDate = rs[11].DateTime().date();
-        l.ticked = rs[12].Str() == QLatin1String("Y");
-        l.reversed = !rs[13].IsNull();
+        l.trxId = rs[trx].Lng();
+        l.srNo = rs[srNo].Int();
+        l.trxType = rs[type].Str();
+        l.docNo = rs[docNo].Str();
+        l.docDate = rs[docDate].DateTime().date();
+        l.partyCode = rs[party].Str();
+        l.partyName = rs[name].Str();
+        (rs[side].Str() == QLatin1String("D") ? l.debit : l.credit) = rs[amount].Paise();
+        l.particulars = rs[particulars].Str();
+        l.enteredBy = rs[by].Str();
+        l.entryDate = rs[entered].DateTime().date();
+        l.ticked = rs[link].Str() == QLatin1String("Y");
+        l.reversed = !rs[reversal].IsNull();
         out.push_back(l);
     }
     return out;
@@ -162,8 +171,11 @@ std::optional<Fbt_Saved> Load_Fbt_Valuation(orv::db::Connection& c, int company,
                            "AND FV_YEAR = ? AND FV_QUARTER = ? AND FV_GLCODE = ?"),
             {company, year, quarter, glCode});
     if (rs.Eof()) return std::nullopt;
-    auto get = [&](int i) { return rs[i].IsNull() ? std::optional<qint64>() : rs[i].Paise(); };
-    return Fbt_Saved{get(0), get(1), get(2)};
+    auto get = [&](const char* column) {
+        const orv::db::Field f = rs[QLatin1String(column)];
+        return f.IsNull() ? std::optional<qint64>() : f.Paise();
+    };
+    return Fbt_Saved{get("FV_NET_EXP"), get("FV_VALUATION"), get("FV_TAX_AMOUNT")};
 }
 
 Fbt_Figures Save_Fbt_Valuation(orv::db::Connection& c, const Fbt_Valuation_Save& s) {
@@ -179,7 +191,7 @@ Fbt_Figures Save_Fbt_Valuation(orv::db::Connection& c, const Fbt_Valuation_Save&
     q.Open(QStringLiteral("SELECT FC_FREEZE_YN FROM ZB_FIN_FBT_CALENDAR WHERE FC_COMPANY = ? AND FC_YEAR = ? AND FC_QUARTER = ?") +
                c.ForUpdate(),
            {s.company, s.year, s.quarter});
-    if (!q.Eof() && q[0].Str() == QLatin1String("Y")) Refuse(QStringLiteral("Quarter already frozen"));
+    if (!q.Eof() && q["FC_FREEZE_YN"].Str() == QLatin1String("Y")) Refuse(QStringLiteral("Quarter already frozen"));
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_FBT_VALUATION WHERE FV_COMPANY = ? AND FV_YEAR = ? AND FV_QUARTER = ? "
                              "AND FV_GLCODE = ?"),
               {s.company, s.year, s.quarter, s.glCode});

@@ -81,10 +81,10 @@ std::optional<QString> Check_Hr_Period_Rows(const std::vector<Hr_Period_Cells>& 
 
 std::optional<int> Last_Hr_Period_No(orv::db::Connection& c, int company, const QString& year) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(GC_PERIOD_NO) FROM AS_HR_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+    rs.Open(QStringLiteral("SELECT MAX(GC_PERIOD_NO) AS LAST_NO FROM AS_HR_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
             {company, year.trimmed()});
-    if (rs.RecordCount() == 0 || rs[0].IsNull()) return std::nullopt;
-    return rs[0].Int();
+    if (rs.RecordCount() == 0 || rs["LAST_NO"].IsNull()) return std::nullopt;
+    return rs["LAST_NO"].Int();
 }
 
 int Write_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
@@ -99,12 +99,12 @@ int Write_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
     c.LockTableForWrite(QStringLiteral("AS_HR_CALENDER"));
     {
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT COUNT(*) FROM AS_HR_CALENDER WHERE AS_HR_CALENDER.GC_YEAR <> ? AND "
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS OVERLAPS FROM AS_HR_CALENDER WHERE AS_HR_CALENDER.GC_YEAR <> ? AND "
                                "((AS_HR_CALENDER.GC_YEAR_START_DATE < ? AND AS_HR_CALENDER.GC_YEAR_END_DATE >= ?) OR "
                                "(AS_HR_CALENDER.GC_YEAR_START_DATE < ? AND AS_HR_CALENDER.GC_YEAR_END_DATE >= ?) OR "
                                "(AS_HR_CALENDER.GC_YEAR_END_DATE >= ? AND AS_HR_CALENDER.GC_YEAR_END_DATE < ?))"),
                 {year, s.start.addDays(1), s.start, s.end.addDays(1), s.end, s.start, s.end.addDays(1)});
-        if (rs[0].Int() > 0)
+        if (rs["OVERLAPS"].Int() > 0)
             throw refuse(QStringLiteral("Period %1 - %2 overlaps with previously defined period.")
                              .arg(s.start.toString(kShortDate), s.end.toString(kShortDate)));
     }
@@ -115,7 +115,7 @@ int Write_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
         rs.Open(QStringLiteral("SELECT AS_HR_CALENDER.GC_YEAR_STATUS FROM AS_HR_CALENDER WHERE AS_HR_CALENDER.GC_COMPANY = ? "
                                "AND AS_HR_CALENDER.GC_YEAR = ? ORDER BY AS_HR_CALENDER.GC_PERIOD_NO") + c.ForUpdate(),
                 {s.company, year});
-        if (!rs.Eof() && rs[0].Str() == QLatin1String("O"))
+        if (!rs.Eof() && rs["GC_YEAR_STATUS"].Str() == QLatin1String("O"))
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Year %1 is open: it cannot be changed").arg(year));
     }
 

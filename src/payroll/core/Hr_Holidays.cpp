@@ -47,7 +47,7 @@ std::vector<Hr_Period_Span> Hr_Year_Periods(orv::db::Connection& c, const QStrin
                            "ORDER BY AS_HR_CALENDER.GC_PERIOD_START_DATE, AS_HR_CALENDER.GC_COMPANY"),
             {year});
     std::vector<Hr_Period_Span> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Date(), rs[1].Date(), rs[3].Date(), rs[2].Str()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["GC_PERIOD_START_DATE"].Date(), rs["GC_PERIOD_END_DATE"].Date(), rs["GC_PERIOD"].Date(), rs["GC_PERIOD_STATUS"].Str()});
     return out;
 }
 
@@ -57,7 +57,7 @@ std::vector<Hr_Year_Bounds> Hr_Years(orv::db::Connection& c) {
                            "AS_HR_CALENDER.GC_YEAR_END_DATE FROM AS_HR_CALENDER "
                            "ORDER BY AS_HR_CALENDER.GC_YEAR_START_DATE, AS_HR_CALENDER.GC_YEAR"));
     std::vector<Hr_Year_Bounds> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Str(), rs[1].Date(), rs[2].Date()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["GC_YEAR"].Str(), rs["GC_YEAR_START_DATE"].Date(), rs["GC_YEAR_END_DATE"].Date()});
     return out;
 }
 
@@ -68,8 +68,8 @@ std::vector<Stored_Holiday> Holidays_Between(orv::db::Connection& c, const QDate
             {from, to.addDays(1)});  // both days included
     std::vector<Stored_Holiday> out;
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs[0].Date(), Mark_Of(rs[1].Str(), rs[2].Dbl()), Hr_Time_Text(rs[3].DateTime()),
-                       Hr_Time_Text(rs[4].DateTime())});
+        out.push_back({rs["MH_DAY"].Date(), Mark_Of(rs["MH_HOL_TYPE"].Str(), rs["MH_LEAVE_FLG"].Dbl()), Hr_Time_Text(rs["MH_START_TIME"].DateTime()),
+                       Hr_Time_Text(rs["MH_END_TIME"].DateTime())});
     return out;
 }
 
@@ -104,9 +104,9 @@ void Save_Holidays(orv::db::Connection& c, const Holiday_Save& s) {
                                "ORDER BY AS_HR_CALENDER.GC_COMPANY") + c.ForUpdate(),
                 {s.year, s.shownStart});
         if (!rs.Eof()) {
-            if (rs[1].Str() != QLatin1String("N"))
+            if (rs["GC_PERIOD_STATUS"].Str() != QLatin1String("N"))
                 throw orv::db::Refusal(QStringLiteral("Error : The period is no longer open for holidays"));
-            periodEnd = rs[0].Date();
+            periodEnd = rs["GC_PERIOD_END_DATE"].Date();
         }
     }
     if (periodEnd.isValid())

@@ -37,8 +37,8 @@ std::optional<Hr_Parameters> Load_Hr_Parameters(orv::db::Connection& c) {
     rs.Open(QStringLiteral("SELECT SP_PATH_FOR_SCANNEDPHOTO, SP_START_TIME, SP_END_TIME, SP_LATE_ALLOWED, SP_HALFDAY, "
                            "SP_SALARY_LIMIT FROM AS_HR_SYSTEM_PARA"));
     if (rs.Eof()) return std::nullopt;
-    return Hr_Parameters{rs[0].Str(),          Hr_Time_Text(rs[1].DateTime()), Hr_Time_Text(rs[2].DateTime()),
-                         Number_Text(rs[3]), Number_Text(rs[4]),             Number_Text(rs[5])};
+    return Hr_Parameters{rs["SP_PATH_FOR_SCANNEDPHOTO"].Str(),          Hr_Time_Text(rs["SP_START_TIME"].DateTime()), Hr_Time_Text(rs["SP_END_TIME"].DateTime()),
+                         Number_Text(rs["SP_LATE_ALLOWED"]), Number_Text(rs["SP_HALFDAY"]),             Number_Text(rs["SP_SALARY_LIMIT"])};
 }
 
 std::optional<QString> Check_Hr_Parameters(const Hr_Parameters& p) {

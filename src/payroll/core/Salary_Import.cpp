@@ -103,10 +103,10 @@ std::optional<QString> Check_Salary_Rows(const std::vector<Salary_File_Row>& row
 
 bool Salary_Posted(orv::db::Connection& c, int company, const QDate& month) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_PERIOD = ? AND TM_CHARGE_COMPANY = ? "
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS POSTED_LINES FROM ZB_FIN_TRXMAIN WHERE TM_PERIOD = ? AND TM_CHARGE_COMPANY = ? "
                            "AND TM_DOCNO = ? AND TM_TRXTYPE = 'SALJV'"),
             {month, company, orv::server::Salary_Doc_No(company, month)});
-    return rs[0].Int() > 0;
+    return rs["POSTED_LINES"].Int() > 0;
 }
 
 void Import_Salary_Rows(orv::db::Connection& c, int company, const QDate& month, const QString& year,
@@ -151,7 +151,7 @@ QStringList Undefined_Salary_Codes(orv::db::Connection& c, int company, const QD
                 "ORDER BY s.PS_EARNDED_CODE, s.PS_EARNDED_FLAG"),
             {company, month});
     QStringList codes;
-    for (; !rs.Eof(); rs.MoveNext()) codes << rs[1].Str();
+    for (; !rs.Eof(); rs.MoveNext()) codes << rs["PS_EARNDED_CODE"].Str();
     return codes;
 }
 
@@ -167,7 +167,7 @@ QStringList Salary_Codes_Without_Gl(orv::db::Connection& c, int company, const Q
                 "ORDER BY s.PS_EARNDED_CODE, s.PS_EARNDED_FLAG"),
             {company, month});
     QStringList codes;
-    for (; !rs.Eof(); rs.MoveNext()) codes << rs[1].Str();
+    for (; !rs.Eof(); rs.MoveNext()) codes << rs["PS_EARNDED_CODE"].Str();
     return codes;
 }
 

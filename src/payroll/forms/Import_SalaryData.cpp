@@ -97,9 +97,9 @@ QString Import_SalaryData::get_year(int company, const QDate& month) {
     rs.Open(QStringLiteral("SELECT GC_YEAR, GC_PERIOD_END_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD = ?"),
             {company, First_Of(month)});
     if (rs.Eof()) throw orv::db::DbError(2001, QStringLiteral("Year is not Defined, cannot proceed"), QStringLiteral("Get Year"));
-    txt_year->setText(rs[0].Str());
-    Set_Tag(txt_year, rs[1].Date().toString(Qt::ISODate));
-    return rs[0].Str();
+    txt_year->setText(rs["GC_YEAR"].Str());
+    Set_Tag(txt_year, rs["GC_PERIOD_END_DATE"].Date().toString(Qt::ISODate));
+    return rs["GC_YEAR"].Str();
 }
 
 void Import_SalaryData::Import() {

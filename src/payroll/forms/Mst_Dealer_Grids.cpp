@@ -145,9 +145,9 @@ void Mst_Dealer::Load_Lists(const QString& code) {
     Empty_Below_Heading(*VSF);
     Grow_Grid_Rows(*VSF, rs.RecordCount(), 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        VSF->SetTextMatrix(r, card_col::CardNo, rs[0].Str());
-        VSF->SetTextMatrix(r, card_col::Supplier, rs[1].Str());
-        VSF->SetTextMatrix(r, card_col::SupplierCode, rs[2].Str());
+        VSF->SetTextMatrix(r, card_col::CardNo, rs["EC_CREDITCARD_NO"].Str());
+        VSF->SetTextMatrix(r, card_col::Supplier, rs["SM_NAME"].Str());
+        VSF->SetTextMatrix(r, card_col::SupplierCode, rs["EC_SUPLCODE"].Str());
     }
 
     rs.Open(QStringLiteral("SELECT SM_DESC, EF_FF_NO, EF_AIRLINE FROM ZB_EMP_FREQUENTFLIER, ZB_SUNDRYMST "
@@ -157,9 +157,9 @@ void Mst_Dealer::Load_Lists(const QString& code) {
     Empty_Below_Heading(*VSF_FF);
     Grow_Grid_Rows(*VSF_FF, rs.RecordCount(), 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        VSF_FF->SetTextMatrix(r, flyer_col::Airline, rs[0].Str());
-        VSF_FF->SetTextMatrix(r, flyer_col::FfNo, rs[1].Str());
-        VSF_FF->SetTextMatrix(r, flyer_col::AirlineCode, rs[2].Str());
+        VSF_FF->SetTextMatrix(r, flyer_col::Airline, rs["SM_DESC"].Str());
+        VSF_FF->SetTextMatrix(r, flyer_col::FfNo, rs["EF_FF_NO"].Str());
+        VSF_FF->SetTextMatrix(r, flyer_col::AirlineCode, rs["EF_AIRLINE"].Str());
     }
 
     Init_Property_Grid();
@@ -168,8 +168,8 @@ void Mst_Dealer::Load_Lists(const QString& code) {
             {code});
     Grow_Grid_Rows(*vsf_property, rs.RecordCount(), 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        vsf_property->SetTextMatrix(r, property_col::Property, rs[0].Str());
-        vsf_property->SetTextMatrix(r, property_col::EmpCode, rs[1].Str());
+        vsf_property->SetTextMatrix(r, property_col::Property, rs["EP_PROPERTY"].Str());
+        vsf_property->SetTextMatrix(r, property_col::EmpCode, rs["EP_EMP_CODE"].Str());
     }
 
     rs.Open(QStringLiteral("SELECT TL_FROM_DATE, TL_TO_DATE, TL_TEAM, TL_LOC FROM ZB_EMP_TEAM_LOC WHERE TL_EMP_CODE = ? "
@@ -179,12 +179,12 @@ void Mst_Dealer::Load_Lists(const QString& code) {
     Empty_Below_Heading(h);
     Grow_Grid_Rows(h, rs.RecordCount(), 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        h.SetTextMatrix(r, history_col::FromDate, Date_Cell_Text(rs[0].Date()));
-        h.SetTextMatrix(r, history_col::ToDate, Date_Cell_Text(rs[1].Date()));
-        h.SetTextMatrix(r, history_col::Team, Get_Sundry_Desc(10, rs[2].Str()));
-        h.SetTextMatrix(r, history_col::Location, Get_Sundry_Desc(6, rs[3].Str()));
-        h.SetTextMatrix(r, history_col::TeamCode, rs[2].Str());
-        h.SetTextMatrix(r, history_col::LocCode, rs[3].Str());
+        h.SetTextMatrix(r, history_col::FromDate, Date_Cell_Text(rs["TL_FROM_DATE"].Date()));
+        h.SetTextMatrix(r, history_col::ToDate, Date_Cell_Text(rs["TL_TO_DATE"].Date()));
+        h.SetTextMatrix(r, history_col::Team, Get_Sundry_Desc(10, rs["TL_TEAM"].Str()));
+        h.SetTextMatrix(r, history_col::Location, Get_Sundry_Desc(6, rs["TL_LOC"].Str()));
+        h.SetTextMatrix(r, history_col::TeamCode, rs["TL_TEAM"].Str());
+        h.SetTextMatrix(r, history_col::LocCode, rs["TL_LOC"].Str());
     }
 }
 

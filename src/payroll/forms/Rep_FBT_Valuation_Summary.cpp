@@ -165,17 +165,20 @@ void Rep_FBT_Valuation_Summary::View() {
     }
     VSFlexGrid& g = *PG->Inner_Grid;
     Grow_Grid_Rows(g, rs.RecordCount(), 1);
+    static const char* const kFigures[3] = {"FV_NET_EXP", "FV_VALUATION", "FV_TAX_AMOUNT"};
     qint64 sums[3] = {0, 0, 0};
     int r = 1;
     for (; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, cGl, rs[0].Str());
-        g.SetTextMatrix(r, cDesc, rs[1].Str());
+        g.SetTextMatrix(r, cGl, rs["GM_GLCODE"].Str());
+        g.SetTextMatrix(r, cDesc, rs["GM_GLDESC"].Str());
+        // The net, the valuation and the tax, in the grid's order.
         for (int i = 0; i < 3; ++i) {
-            if (rs[2 + i].IsNull()) continue;
-            g.SetTextMatrix(r, cNet + i, orv::money::PaiseText(rs[2 + i].Paise()));
-            sums[i] += rs[2 + i].Paise();
+            const orv::db::Field f = rs[QLatin1String(kFigures[i])];
+            if (f.IsNull()) continue;
+            g.SetTextMatrix(r, cNet + i, orv::money::PaiseText(f.Paise()));
+            sums[i] += f.Paise();
         }
-        g.SetTextMatrix(r, cPercent, rs[5].Str());
+        g.SetTextMatrix(r, cPercent, rs["GM_FBT_PERCENT"].Str());
     }
     const int total = g.Rows();
     g.SetRows(total + 1);

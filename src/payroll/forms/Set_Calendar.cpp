@@ -223,10 +223,10 @@ void Set_Calendar::Load_Year() {
 
 void Set_Calendar::Check_Lock() {
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM AS_HR_CALENDER WHERE AS_HR_CALENDER.GC_YEAR = ? AND "
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS LOCKED FROM AS_HR_CALENDER WHERE AS_HR_CALENDER.GC_YEAR = ? AND "
                            "AS_HR_CALENDER.GC_COMPANY = ? AND AS_HR_CALENDER.GC_YEAR_STATUS <> 'N'"),
             {Year(), Company()});
-    const bool locked = rs[0].Int() > 0;
+    const bool locked = rs["LOCKED"].Int() > 0;
     VSF->SetEditable(locked ? 0 : 2);
     DTP_Start->setEnabled(!locked);
     DTP_End->setEnabled(!locked);
