@@ -91,34 +91,55 @@ void Split_Doc_Date(const orv::db::Field& f, QDate* day, QTime* time) {
     *time = text.size() >= 19 ? QTime::fromString(text.mid(11, 8), QStringLiteral("HH:mm:ss")) : QTime(0, 0);
 }
 
-// The columns of Item_Line, in the order Read_Line takes them.
+// The columns of Item_Line, read by Read_Line by their names.
 const char* kLineColumns =
     "t.TM_TRXID, t.TM_SRNO, t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_PARTYTYPE, t.TM_PARTYCODE, t.TM_GLCODE, "
-    "t.TM_TRXTYPE, t.TM_DOCNO, CAST(t.TM_DOCDATE AS VARCHAR(30)), t.TM_DUEDATE, t.TM_PARTICULARS, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, "
-    "t.TM_CHEQUE_NO, t.TM_CHEQUE_DATE, t.TM_SECURITY_ID";
+    "t.TM_TRXTYPE, t.TM_DOCNO, CAST(t.TM_DOCDATE AS VARCHAR(30)) AS DOCDATE_TEXT, t.TM_DUEDATE, t.TM_PARTICULARS, "
+    "t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, t.TM_CHEQUE_NO, t.TM_CHEQUE_DATE, t.TM_SECURITY_ID";
 
-Item_Line Read_Line(const Recordset& rs) {
+// Where kLineColumns stand in a result: found once per walk, not per line.
+struct Line_Columns {
+    explicit Line_Columns(const Recordset& rs)
+        : trx(rs.FieldIndex(QStringLiteral("TM_TRXID"))), sr(rs.FieldIndex(QStringLiteral("TM_SRNO"))),
+          linkTrx(rs.FieldIndex(QStringLiteral("TM_LINK_TRXID"))), linkSr(rs.FieldIndex(QStringLiteral("TM_LINK_SRNO"))),
+          partyType(rs.FieldIndex(QStringLiteral("TM_PARTYTYPE"))), party(rs.FieldIndex(QStringLiteral("TM_PARTYCODE"))),
+          gl(rs.FieldIndex(QStringLiteral("TM_GLCODE"))), trxType(rs.FieldIndex(QStringLiteral("TM_TRXTYPE"))),
+          docNo(rs.FieldIndex(QStringLiteral("TM_DOCNO"))), docDate(rs.FieldIndex(QStringLiteral("DOCDATE_TEXT"))),
+          due(rs.FieldIndex(QStringLiteral("TM_DUEDATE"))), particulars(rs.FieldIndex(QStringLiteral("TM_PARTICULARS"))),
+          amount(rs.FieldIndex(QStringLiteral("TM_AMOUNT_CONVERTED"))), side(rs.FieldIndex(QStringLiteral("TM_DRCR_FLG"))),
+          chequeNo(rs.FieldIndex(QStringLiteral("TM_CHEQUE_NO"))), chequeDate(rs.FieldIndex(QStringLiteral("TM_CHEQUE_DATE"))),
+          security(rs.FieldIndex(QStringLiteral("TM_SECURITY_ID"))) {}
+    int trx, sr, linkTrx, linkSr, partyType, party, gl, trxType, docNo, docDate, due, particulars, amount, side, chequeNo,
+        chequeDate, security;
+};
+
+Item_Line Read_Line(const Recordset& rs, const Line_Columns& c) {
     Item_Line l;
-    l.trxId = static_cast<qint32>(rs[0].Lng());
-    l.srNo = rs[1].Int();
-    l.link = {static_cast<qint32>(rs[2].Lng()), rs[3].Int()};
-    l.partyType = rs[4].Str();
-    l.partyCode = rs[5].Str().isEmpty() ? QStringLiteral("000") : rs[5].Str();
-    l.gl = rs[6].Str();
-    l.trxType = rs[7].Str();
-    l.docNo = Doc_No(rs[8]);
-    Split_Doc_Date(rs[9], &l.docDate, &l.docTime);
-    l.dueDate = rs[10].Date();
-    l.particulars = rs[11].Str();
-    l.amount = rs[12].Paise();
-    l.drCr = rs[13].Str();
-    l.chequeNo = rs[14].Str();
-    l.chequeDate = rs[15].Date();
-    l.securityId = rs[16].Lng();
+    l.trxId = static_cast<qint32>(rs[c.trx].Lng());
+    l.srNo = rs[c.sr].Int();
+    l.link = {static_cast<qint32>(rs[c.linkTrx].Lng()), rs[c.linkSr].Int()};
+    l.partyType = rs[c.partyType].Str();
+    l.partyCode = rs[c.party].Str().isEmpty() ? QStringLiteral("000") : rs[c.party].Str();
+    l.gl = rs[c.gl].Str();
+    l.trxType = rs[c.trxType].Str();
+    l.docNo = Doc_No(rs[c.docNo]);
+    Split_Doc_Date(rs[c.docDate], &l.docDate, &l.docTime);
+    l.dueDate = rs[c.due].Date();
+    l.particulars = rs[c.particulars].Str();
+    l.amount = rs[c.amount].Paise();
+    l.drCr = rs[c.side].Str();
+    l.chequeNo = rs[c.chequeNo].Str();
+    l.chequeDate = rs[c.chequeDate].Date();
+    l.securityId = rs[c.security].Lng();
     return l;
 }
 
-constexpr int kExtra = 17;  // the first column after kLineColumns
+Settlements Read_Settlements(Recordset& rs) {
+    Settlements s;
+    const Line_Columns columns(rs);
+    for (; !rs.Eof(); rs.MoveNext()) s.Add(Read_Line(rs, columns));
+    return s;
+}
 
 } // namespace
 
@@ -142,7 +163,7 @@ std::vector<Item_Line> Read_Party_Bills(orv::db::Connection& c, const Outstandin
     const bool byDeal = k.partyType == QLatin1String("C") || k.partyType == QLatin1String("I") ||
                         (ledger && k.partyType == QLatin1String("S"));
     const QString sql =
-        QStringLiteral("SELECT %1, %2, %3, g.GM_GLDESC FROM %4 t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
+        QStringLiteral("SELECT %1, %2 AS SHORT_NAME, %3 AS TAX_NAME, g.GM_GLDESC FROM %4 t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                        "LEFT JOIN %5 m ON %6 "
                        "WHERE t.TM_PERIOD <= ? AND t.TM_TRXID = t.TM_LINK_TRXID AND t.TM_SRNO = t.TM_LINK_SRNO "
                        "AND t.TM_BALAMT >= 0 AND t.TM_FINALISED_FLG = 'Y' AND g.GM_PARTY_APPL = ?")
@@ -156,10 +177,13 @@ std::vector<Item_Line> Read_Party_Bills(orv::db::Connection& c, const Outstandin
     Recordset rs(c);
     rs.Open(sql, QVariantList{k.periodBound, k.partyType} + f.values);
     bills.reserve(rs.RecordCount());
+    const Line_Columns columns(rs);
+    const int shortName = rs.FieldIndex(QStringLiteral("SHORT_NAME")), taxName = rs.FieldIndex(QStringLiteral("TAX_NAME")),
+              glDesc = rs.FieldIndex(QStringLiteral("GM_GLDESC"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        Item_Line l = Read_Line(rs);
-        l.partyName = Party_Name_Of(k.partyType, rs[kExtra].Str(), rs[kExtra + 1].Str());
-        l.glDesc = rs[kExtra + 2].Str();
+        Item_Line l = Read_Line(rs, columns);
+        l.partyName = Party_Name_Of(k.partyType, rs[shortName].Str(), rs[taxName].Str());
+        l.glDesc = rs[glDesc].Str();
         bills.push_back(std::move(l));
     }
     return bills;
@@ -178,9 +202,7 @@ Settlements Read_Party_Settlements(orv::db::Connection& c, const Outstanding_Cri
                     .arg(QLatin1String(kLineColumns), Table_Of(from)) +
                 f.text + QStringLiteral(" ORDER BY t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
             QVariantList{ledger ? k.asOn : k.periodBound, k.partyType} + f.values);
-    Settlements s;
-    for (; !rs.Eof(); rs.MoveNext()) s.Add(Read_Line(rs));
-    return s;
+    return Read_Settlements(rs);
 }
 
 namespace {
@@ -217,10 +239,12 @@ std::vector<Item_Line> Read_Security_Bills(orv::db::Connection& c, const Outstan
             f.values);
     std::vector<Item_Line> bills;
     bills.reserve(rs.RecordCount());
+    const Line_Columns lineAt(rs);
+    const int securityName = rs.FieldIndex(QStringLiteral("SC_SHORTNAME")), glDesc = rs.FieldIndex(QStringLiteral("GM_GLDESC"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        Item_Line l = Read_Line(rs);
-        l.securityName = rs[kExtra].Str();
-        l.glDesc = rs[kExtra + 1].Str();
+        Item_Line l = Read_Line(rs, lineAt);
+        l.securityName = rs[securityName].Str();
+        l.glDesc = rs[glDesc].Str();
         bills.push_back(std::move(l));
     }
     return bills;
@@ -238,9 +262,7 @@ Settlements Read_Security_Settlements(orv::db::Connection& c, const Outstanding_
                     .arg(QLatin1String(kLineColumns)) +
                 f.text + QStringLiteral(" ORDER BY t.TM_LINK_TRXID, t.TM_LINK_SRNO, t.TM_DOCDATE, t.TM_TRXID, t.TM_SRNO"),
             QVariantList{k.periodBound} + f.values);
-    Settlements s;
-    for (; !rs.Eof(); rs.MoveNext()) s.Add(Read_Line(rs));
-    return s;
+    return Read_Settlements(rs);
 }
 
 std::vector<Balance_Group> Read_Balance_Groups(orv::db::Connection& c, const Outstanding_Criteria& k, bool includeZero) {
@@ -268,7 +290,7 @@ std::vector<Balance_Group> Read_Balance_Groups(orv::db::Connection& c, const Out
             ? QStringLiteral("CASE WHEN %1 IS NULL THEN 1 ELSE 0 END, %1").arg(QLatin1String(m->shortName))
             : QStringLiteral("COALESCE(%1, 'Unknown Party')").arg(QLatin1String(m->shortName));
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT t.TM_PARTYCODE, %1, t.TM_GLCODE, t.TM_LINK_TRXID, t.TM_LINK_SRNO, %2 AS DIFF "
+    rs.Open(QStringLiteral("SELECT t.TM_PARTYCODE, %1 AS SHORT_NAME, t.TM_GLCODE, t.TM_LINK_TRXID, t.TM_LINK_SRNO, %2 AS DIFF "
                            "FROM ZB_FIN_TRXMAIN t LEFT JOIN %3 m ON %4 "
                            "WHERE t.TM_PERIOD <= ? AND t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'")
                     .arg(QLatin1String(m->shortName), diff, QLatin1String(m->table), QLatin1String(m->join)) +
@@ -280,13 +302,16 @@ std::vector<Balance_Group> Read_Balance_Groups(orv::db::Connection& c, const Out
                     .arg(nameOrder),
             QVariantList{k.asOn} + f.values);
     groups.reserve(rs.RecordCount());
+    const int party = rs.FieldIndex(QStringLiteral("TM_PARTYCODE")), name = rs.FieldIndex(QStringLiteral("SHORT_NAME")),
+              gl = rs.FieldIndex(QStringLiteral("TM_GLCODE")), linkTrx = rs.FieldIndex(QStringLiteral("TM_LINK_TRXID")),
+              linkSr = rs.FieldIndex(QStringLiteral("TM_LINK_SRNO")), diffAt = rs.FieldIndex(QStringLiteral("DIFF"));
     for (; !rs.Eof(); rs.MoveNext()) {
         Balance_Group g;
-        g.partyCode = rs[0].Str().isEmpty() ? QStringLiteral("000") : rs[0].Str();
-        g.partyName = rs[1].Str().isEmpty() ? QStringLiteral("Unknown Party") : rs[1].Str();
-        g.gl = rs[2].Str();
-        g.link = {static_cast<qint32>(rs[3].Lng()), rs[4].Int()};
-        g.diff = rs[5].Lng();
+        g.partyCode = rs[party].Str().isEmpty() ? QStringLiteral("000") : rs[party].Str();
+        g.partyName = rs[name].Str().isEmpty() ? QStringLiteral("Unknown Party") : rs[name].Str();
+        g.gl = rs[gl].Str();
+        g.link = {static_cast<qint32>(rs[linkTrx].Lng()), rs[linkSr].Int()};
+        g.diff = rs[diffAt].Lng();
         groups.push_back(std::move(g));
     }
     return groups;
@@ -297,7 +322,7 @@ QHash<Bill_Key, Bill_Age> Read_Bill_Ages(orv::db::Connection& c, const Outstandi
     f.And_Equal(QStringLiteral("t.TM_PARTYCODE"), k.party);
     f.And(Reversed_Filter(k));
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_DUEDATE, %1 FROM ZB_FIN_TRXMAIN t "
+    rs.Open(QStringLiteral("SELECT t.TM_TRXID, t.TM_SRNO, t.TM_GLCODE, t.TM_DUEDATE, %1 AS DOCDATE_TEXT FROM ZB_FIN_TRXMAIN t "
                            "WHERE t.TM_TRXID = t.TM_LINK_TRXID AND t.TM_SRNO = t.TM_LINK_SRNO AND t.TM_BALAMT >= 0 "
                            "AND t.TM_PERIOD <= ? AND t.TM_FINALISED_FLG = 'Y' AND t.TM_BUDG_ACTUAL_FLG = 'A'")
                     .arg(QLatin1String(kDocDateText)) +
@@ -305,19 +330,22 @@ QHash<Bill_Key, Bill_Age> Read_Bill_Ages(orv::db::Connection& c, const Outstandi
             QVariantList{k.periodBound} + f.values);
     QHash<Bill_Key, Bill_Age> ages;
     ages.reserve(rs.RecordCount());
+    const int trx = rs.FieldIndex(QStringLiteral("TM_TRXID")), sr = rs.FieldIndex(QStringLiteral("TM_SRNO")),
+              gl = rs.FieldIndex(QStringLiteral("TM_GLCODE")), dueAt = rs.FieldIndex(QStringLiteral("TM_DUEDATE")),
+              docDate = rs.FieldIndex(QStringLiteral("DOCDATE_TEXT"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QDate due = rs[3].Date();
+        const QDate due = rs[dueAt].Date();
         Bill_Age a;
-        a.gl = rs[2].Str();
+        a.gl = rs[gl].Str();
         if (due.isValid()) {
             a.age = Age_Days(due, QTime(), reference);
         } else {
             QDate day;
             QTime time;
-            Split_Doc_Date(rs[4], &day, &time);
+            Split_Doc_Date(rs[docDate], &day, &time);
             a.age = Age_Days(day, time, reference);
         }
-        ages.insert({static_cast<qint32>(rs[0].Lng()), rs[1].Int()}, a);
+        ages.insert({static_cast<qint32>(rs[trx].Lng()), rs[sr].Int()}, a);
     }
     return ages;
 }

@@ -84,9 +84,9 @@ std::vector<qint32> Save_Opening_Items(orv::db::Connection& c, const Opening_Hea
 
 long Staged_Item_Count(orv::db::Connection& c, int company, const QString& glCode) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN_TEMP WHERE TM_GLCODE = ? AND TM_SRC_COMPANY = ?"),
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS STAGED FROM ZB_FIN_TRXMAIN_TEMP WHERE TM_GLCODE = ? AND TM_SRC_COMPANY = ?"),
             {glCode, company});
-    return rs[0].Lng();
+    return rs["STAGED"].Lng();
 }
 
 long Transfer_Opening_Items(orv::db::Connection& c, int company, const QString& glCode) {

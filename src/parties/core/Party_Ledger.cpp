@@ -151,14 +151,14 @@ Depositor_Audit Read_Depositor_Audit(orv::db::Connection& c, const Party_Query& 
     rs.Open(QStringLiteral("SELECT m.DE_PARENT_CODE AS PARENT, SUM(%1) AS OPBAL").arg(QLatin1String(kSigned)) + from +
                 QStringLiteral("WHERE t.TM_DOCDATE < ?") + f.text + QStringLiteral(" GROUP BY m.DE_PARENT_CODE"),
             QVariantList{q.from} + f.values);
-    for (; !rs.Eof(); rs.MoveNext()) a.openings.insert(rs[0].Str(), rs[1].Paise());
+    for (; !rs.Eof(); rs.MoveNext()) a.openings.insert(rs["PARENT"].Str(), rs["OPBAL"].Paise());
 
     // A parent's name is its own row's; a parent code without a row of its
     // own takes the first of its children by code.
     rs.Open(QStringLiteral("SELECT DE_PARENT_CODE, DE_CODE, DE_SHORTNAME FROM ZB_DEPOSITORS ORDER BY DE_PARENT_CODE, DE_CODE"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString parent = rs[0].Str();
-        if (rs[1].Str() == parent || !a.names.contains(parent)) a.names.insert(parent, rs[2].Str());
+        const QString parent = rs["DE_PARENT_CODE"].Str();
+        if (rs["DE_CODE"].Str() == parent || !a.names.contains(parent)) a.names.insert(parent, rs["DE_SHORTNAME"].Str());
     }
 
     rs.Open(QStringLiteral("SELECT m.DE_PARENT_CODE AS PARENT, m.DE_CODE AS DCODE, m.DE_SHORTNAME AS DNAME, t.TM_TRXTYPE, "

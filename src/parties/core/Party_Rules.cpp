@@ -18,8 +18,8 @@ using orv::db::Recordset;
 
 QString Propose_Supplier_Code(Connection& c) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(SM_SUPPLIER_CODE) FROM ZB_SUPLMST WHERE LENGTH(SM_SUPPLIER_CODE) = 6"));
-    const QString greatest = rs.RecordCount() ? rs[0].Str() : QString();
+    rs.Open(QStringLiteral("SELECT MAX(SM_SUPPLIER_CODE) AS GREATEST FROM ZB_SUPLMST WHERE LENGTH(SM_SUPPLIER_CODE) = 6"));
+    const QString greatest = rs.RecordCount() ? rs["GREATEST"].Str() : QString();
     // A greatest code whose digits are no number counts as none.
     const int last = greatest.mid(1).toInt();
     const int next = last + 1;
@@ -29,14 +29,14 @@ QString Propose_Supplier_Code(Connection& c) {
 
 int Next_Depositor_Code(Connection& c) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(MAX(CAST(DE_CODE AS INTEGER)), 0) + 1 FROM ZB_DEPOSITORS"));
-    return rs[0].Int();
+    rs.Open(QStringLiteral("SELECT COALESCE(MAX(CAST(DE_CODE AS INTEGER)), 0) + 1 AS NEXT_CODE FROM ZB_DEPOSITORS"));
+    return rs["NEXT_CODE"].Int();
 }
 
 int Next_Other_Party_Code(Connection& c) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(MAX(OP_PARTY_CODE), 0) + 1 FROM ZB_OTHER_PARTIES"));
-    return rs[0].Int();
+    rs.Open(QStringLiteral("SELECT COALESCE(MAX(OP_PARTY_CODE), 0) + 1 AS NEXT_CODE FROM ZB_OTHER_PARTIES"));
+    return rs["NEXT_CODE"].Int();
 }
 
 // ---------------------------------------------------------------- addresses
@@ -85,19 +85,24 @@ QStringList Resplit_Table(Connection& c, Address_Table table) {
         QLatin1String(l.lines[1]), QLatin1String(l.lines[2]), QLatin1String(l.lines[3]), QLatin1String(l.lines[4]));
     if (l.city) select += QStringLiteral(", ") + QLatin1String(l.city);
     select += QStringLiteral(" FROM %1 ORDER BY %2").arg(QLatin1String(l.table), keys);
-    const int keyCount = tds ? 2 : 1;
 
     Recordset rs(c);
     rs.Open(select);
+    // A whole table is walked: its columns are found once.
+    const int key1 = rs.FieldIndex(tds ? QStringLiteral("TA_TRXID") : keys);
+    const int key2 = tds ? rs.FieldIndex(QStringLiteral("TA_SRNO")) : -1;
+    int lineAt[5];
+    for (int i = 0; i < 5; ++i) lineAt[i] = rs.FieldIndex(QLatin1String(l.lines[i]));
+    const int cityAt = l.city ? rs.FieldIndex(QLatin1String(l.city)) : -1;
     QStringList unfit;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString line4 = rs[keyCount + 3].Str(), line5 = rs[keyCount + 4].Str();
+        const QString line4 = rs[lineAt[3]].Str(), line5 = rs[lineAt[4]].Str();
         // Already in the five-line layout: its lines are the user's own.
         if (!line4.trimmed().isEmpty() || !line5.trimmed().isEmpty()) continue;
         const int count = l.city ? 4 : 5;
-        const auto pieces = Resplit_Address(rs[keyCount].Str(), rs[keyCount + 1].Str(), rs[keyCount + 2].Str(), count);
-        QString key = rs[0].Str();
-        if (tds) key += QLatin1Char('/') + rs[1].Str();
+        const auto pieces = Resplit_Address(rs[lineAt[0]].Str(), rs[lineAt[1]].Str(), rs[lineAt[2]].Str(), count);
+        QString key = rs[key1].Str();
+        if (tds) key += QLatin1Char('/') + rs[key2].Str();
         if (!pieces) {
             unfit << key;
             continue;
@@ -107,9 +112,9 @@ QStringList Resplit_Table(Connection& c, Address_Table table) {
         orv::db::Row row(QLatin1String(l.table));
         int line = 0;
         for (const QString& p : *pieces) row.Set(QLatin1String(l.lines[line++]), p);
-        if (l.city) row.Set(QLatin1String(l.lines[line]), rs[keyCount + 5].Str().trimmed());
-        QVariantList keyValues{rs[0].Value};
-        if (tds) keyValues << rs[1].Value;
+        if (l.city) row.Set(QLatin1String(l.lines[line]), rs[cityAt].Str().trimmed());
+        QVariantList keyValues{rs[key1].Value};
+        if (tds) keyValues << rs[key2].Value;
         row.Update_Any(c, QLatin1String(l.where), keyValues);
     }
     return unfit;
@@ -133,17 +138,17 @@ std::vector<Open_Bill> Read_Open_Bills(Connection& c, int company, const QString
     std::vector<Open_Bill> bills;
     for (; !rs.Eof(); rs.MoveNext()) {
         Open_Bill b;
-        b.trxType = rs[0].Str();
-        b.docNo = rs[1].Dbl();
-        b.docDate = rs[2].DateTime();
-        b.refDoc = rs[3].Str();
-        b.amountPaise = rs[4].Paise();
-        b.balancePaise = rs[5].Paise();
-        b.lineSide = rs[6].Str();
-        b.balanceSide = rs[7].Str();
-        b.trxId = rs[8].Int();
-        b.srNo = rs[9].Int();
-        b.glCode = rs[10].Str();
+        b.trxType = rs["TM_TRXTYPE"].Str();
+        b.docNo = rs["TM_DOCNO"].Dbl();
+        b.docDate = rs["TM_DOCDATE"].DateTime();
+        b.refDoc = rs["TM_REFNO3"].Str();
+        b.amountPaise = rs["TM_AMOUNT_CONVERTED"].Paise();
+        b.balancePaise = rs["TM_BALAMT"].Paise();
+        b.lineSide = rs["TM_DRCR_FLG"].Str();
+        b.balanceSide = rs["TM_BALDRCR_FLG"].Str();
+        b.trxId = rs["TM_TRXID"].Int();
+        b.srNo = rs["TM_SRNO"].Int();
+        b.glCode = rs["TM_GLCODE"].Str();
         bills.push_back(b);
     }
     return bills;

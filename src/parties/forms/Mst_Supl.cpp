@@ -483,7 +483,7 @@ void Mst_Supl::Write_Supplier_Row(orv::db::Connection& c, const QDateTime& now) 
             rs.Open(QStringLiteral("SELECT SM_APPROVED_YN FROM ZB_SUPLMST WHERE UPPER(SM_SUPPLIER_CODE) = UPPER(?)") +
                         c.ForUpdate(),
                     {code.trimmed()});
-            if (rs.RecordCount() && rs[0].Str() == QLatin1String("Y"))
+            if (rs.RecordCount() && rs["SM_APPROVED_YN"].Str() == QLatin1String("Y"))
                 throw orv::db::Refusal(
                     QStringLiteral("Error : Supplier %1 has been approved: it is changed from Approve Supplier")
                         .arg(code.trimmed()));

@@ -94,7 +94,7 @@ void Mst_Supl::Populate_PayTo() {
     rs.Open(QStringLiteral("SELECT SP_PAYTO FROM ZB_SUPLMST_PAYTO WHERE SP_SUPL_CODE = ?"), {txt_sup_code->text()});
     VSFlexGrid& g = *Vsf_PayTo;
     g.SetRows(rs.RecordCount() + 2);
-    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) g.SetTextMatrix(row, payto::Name, rs[0].Str());
+    for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) g.SetTextMatrix(row, payto::Name, rs["SP_PAYTO"].Str());
     g.Select(1, payto::Name);
 }
 
@@ -109,9 +109,9 @@ void Mst_Supl::Populate_Supporting() {
     for (; !rs.Eof(); rs.MoveNext()) {
         g.SetRows(g.Rows() + 1);
         const int row = g.Rows() - 1;
-        g.SetTextMatrix(row, paper::Id, rs[0].Str());
-        g.SetTextMatrix(row, paper::Name, rs[1].Str());
-        g.SetCell(Grid_Cell::Checked, row, paper::Active, rs[2].Str() == QLatin1String("Y") ? Checked : Unchecked);
+        g.SetTextMatrix(row, paper::Id, rs["SP_SUPPORTING_ID"].Str());
+        g.SetTextMatrix(row, paper::Name, rs["SP_SUPPORTING_NAME"].Str());
+        g.SetCell(Grid_Cell::Checked, row, paper::Active, rs["SP_ACTIVE"].Str() == QLatin1String("Y") ? Checked : Unchecked);
     }
     Append_Blank_Row(g);
     g.Select(1, paper::Active);
@@ -126,7 +126,7 @@ void Mst_Supl::Populate_Sister_Company() {
             {txt_sup_code->text()});
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetRows(g.Rows() + 1);
-        const QString code = rs[0].Str();
+        const QString code = rs["SS_SISTER_COMPANY"].Str();
         g.SetTextMatrix(row, sister::Code, code);
         g.SetTextMatrix(row, sister::Name, Get_Party_Name(QStringLiteral("S"), code));
     }
@@ -191,10 +191,10 @@ void Mst_Supl::Save_Supporting() {
     int top = 0;
     {
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT COALESCE(MAX(SP_SUPPORTING_ID), 0) FROM ZB_SUPLMST_SUPPORTING "
+        rs.Open(QStringLiteral("SELECT COALESCE(MAX(SP_SUPPORTING_ID), 0) AS TOP_ID FROM ZB_SUPLMST_SUPPORTING "
                                "WHERE SP_SUPL_CODE = ?"),
                 {code});
-        top = rs[0].Int();
+        top = rs["TOP_ID"].Int();
     }
     std::set<int> used;
     for (int row = 1; row < g.Rows(); ++row) {

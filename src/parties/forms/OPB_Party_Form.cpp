@@ -236,7 +236,7 @@ void OPB_Party_Form::Show_IP_Dates() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT IP_DATE FROM ZB_IP_DATES WHERE IP_SECURITY_ID = ?"), {Tag(Txt_Client).toLongLong()});
     QStringList dates;
-    for (; !rs.Eof(); rs.MoveNext()) dates << rs[0].Str();
+    for (; !rs.Eof(); rs.MoveNext()) dates << rs["IP_DATE"].Str();
     Txt_IPDates->setText(dates.join(QStringLiteral(", ")));
 }
 

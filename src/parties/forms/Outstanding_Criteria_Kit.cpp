@@ -137,8 +137,8 @@ void Gl_Selection::Load_Party_GL_Codes(const QString& partyType) {
             QVariantList{partyType} + hidden.values);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         if (VSFg->Rows() <= r) VSFg->SetRows(r + 1);
-        VSFg->SetTextMatrix(r, gl_pick::GlCode, rs[0].Str());
-        VSFg->SetTextMatrix(r, gl_pick::GlDesc, rs[1].Str());
+        VSFg->SetTextMatrix(r, gl_pick::GlCode, rs["GM_GLCODE"].Str());
+        VSFg->SetTextMatrix(r, gl_pick::GlDesc, rs["GM_GLDESC"].Str());
         VSFg->SetCell(Grid_Cell::Checked, r, gl_pick::Select, 2);
     }
     VSFg->AutoSize(gl_pick::Select, gl_pick::GlDesc);

@@ -69,7 +69,7 @@ QString It_State_Desc(const QString& code) {
     if (code.isEmpty()) return QString();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SM_DESC FROM ZB_SYSTEM_SUNDRYMST WHERE SM_RECTYPE = 1 AND SM_CODE = ?"), {code});
-    return rs.RecordCount() ? rs[0].Str() : QString();
+    return rs.RecordCount() ? rs["SM_DESC"].Str() : QString();
 }
 
 QGroupBox* Address_Frame(QWidget* parent, QLineEdit* boxes[5]) {

@@ -60,13 +60,15 @@ void Grid_Settings(VSFlexGrid& g) {
     g.SetAutoSearch(2);
 }
 
-// The supplier's pay-to names (or papers), as read once per View.
+// The supplier's pay-to names (or papers), as read once per View: the query
+// gives SP_SUPL_CODE and NAME.
 using Names_By_Supplier = QHash<QString, QStringList>;
 Names_By_Supplier Read_Names(const QString& sql) {
     Names_By_Supplier out;
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql);
-    for (; !rs.Eof(); rs.MoveNext()) out[rs[0].Str()] << rs[1].Str();
+    const int code = rs.FieldIndex(QStringLiteral("SP_SUPL_CODE")), name = rs.FieldIndex(QStringLiteral("NAME"));
+    for (; !rs.Eof(); rs.MoveNext()) out[rs[code].Str()] << rs[name].Str();
     return out;
 }
 
@@ -194,8 +196,8 @@ void Rep_Sulp_List::Cmd_View_Click() {
         cats.Open(QStringLiteral("SELECT DISTINCT SM_CATEGORY FROM ZB_SUPLMST WHERE SM_CATEGORY IS NOT NULL"));
         for (; !cats.Eof(); cats.MoveNext()) {
             bool ok = false;
-            const double n = cats[0].Str().trimmed().toDouble(&ok);
-            (ok && n == 1 ? broker : other) << cats[0].Str();
+            const double n = cats["SM_CATEGORY"].Str().trimmed().toDouble(&ok);
+            (ok && n == 1 ? broker : other) << cats["SM_CATEGORY"].Str();
         }
         f.And(orv::db::In(QStringLiteral("s.SM_CATEGORY"), Opt_Broker->isChecked() ? broker : other));
     }
@@ -222,12 +224,12 @@ void Rep_Sulp_List::Cmd_View_Click() {
                 f.text + QStringLiteral(" ORDER BY s.SM_NAME, s.SM_SUPPLIER_CODE"),
             f.values);
     const Names_By_Supplier payTo =
-        Read_Names(QStringLiteral("SELECT SP_SUPL_CODE, SP_PAYTO FROM ZB_SUPLMST_PAYTO ORDER BY SP_SUPL_CODE, SP_PAYTO"));
+        Read_Names(QStringLiteral("SELECT SP_SUPL_CODE, SP_PAYTO AS NAME FROM ZB_SUPLMST_PAYTO ORDER BY SP_SUPL_CODE, SP_PAYTO"));
 
     if (Chk_Supp->isChecked()) {
         Pg_Supporting->show();
         const Names_By_Supplier papers = Read_Names(QStringLiteral(
-            "SELECT SP_SUPL_CODE, SP_SUPPORTING_NAME FROM ZB_SUPLMST_SUPPORTING ORDER BY SP_SUPL_CODE, SP_SUPPORTING_ID"));
+            "SELECT SP_SUPL_CODE, SP_SUPPORTING_NAME AS NAME FROM ZB_SUPLMST_SUPPORTING ORDER BY SP_SUPL_CODE, SP_SUPPORTING_ID"));
         VSFlexGrid& g = *Pg_Supporting->Inner_Grid;
         int r = g.FixedRows();
         for (; !rs.Eof(); rs.MoveNext()) {

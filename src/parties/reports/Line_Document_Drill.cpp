@@ -15,7 +15,7 @@ QString Open_Grid_Line_Document(const Grid_Line_Document& line) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"),
             {line.company, line.trxType});
-    if (rs.RecordCount()) code = rs[0].Str().trimmed();
+    if (rs.RecordCount()) code = rs["TRX_DOCCODE"].Str().trimmed();
     bool ok = false;
     const int trxId = id.toInt(&ok);
     if (code.isEmpty() || !ok || trxId == 0) return code;

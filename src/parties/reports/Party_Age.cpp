@@ -118,9 +118,9 @@ protected:
         Go_To(15);
         F().Print_Line(QStringLiteral("GL Description"));
         for (; !rs.Eof(); rs.MoveNext()) {
-            F().Print(Blanks(5) + rs[0].Str());
+            F().Print(Blanks(5) + rs["GM_GLCODE"].Str());
             Go_To(15);
-            F().Print_Line(orv::shell::Printable_Text(rs[1].Str()));
+            F().Print_Line(orv::shell::Printable_Text(rs["GM_GLDESC"].Str()));
         }
     }
 
