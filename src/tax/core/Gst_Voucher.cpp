@@ -57,7 +57,7 @@ bool Voucher_Run_Closed(orv::db::Connection& c, int trxId, bool lock) {
                            "AND S.GS_SUPPL_NO = T.TM_SUPL_NO") +
                 (lock && c.isPostgres() ? QStringLiteral(" FOR SHARE OF S") : QString()),
             {trxId, trxId});
-    return !rs.Eof() && rs[0].Str().trimmed() == QLatin1String("C");
+    return !rs.Eof() && rs["GS_PERIOD_STATUS"].Str().trimmed() == QLatin1String("C");
 }
 
 int Voucher_View_Type(int docCode, bool hasParty, int jvTrx) {

@@ -31,7 +31,7 @@ std::optional<QString> Service_Tax_GL(orv::db::Connection& c) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT SP_SECA_SERVICETAX_GL FROM ZB_SYSTEM_PARA"));
     if (rs.Eof()) return std::nullopt;
-    return rs[0].Str();
+    return rs["SP_SECA_SERVICETAX_GL"].Str();
 }
 
 } // namespace orv::tax

@@ -211,7 +211,7 @@ Cert_Year Cert_Year_Of(orv::db::Connection& c, int company, const QDate& from, c
     rs.Open(QStringLiteral("SELECT DISTINCT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD BETWEEN ? AND ?"
                            " ORDER BY GC_YEAR"),
             {company, QDate(from.year(), from.month(), 1), QDate(to.year(), to.month(), 1)});
-    for (; !rs.Eof(); rs.MoveNext()) y.years << rs[0].Str();
+    for (; !rs.Eof(); rs.MoveNext()) y.years << rs["GC_YEAR"].Str();
     return y;
 }
 
@@ -219,14 +219,14 @@ std::optional<Cert_Series> Read_Cert_Series(orv::db::Connection& c, int company,
                                             const QString& gl, bool lock) {
     Recordset para(c);
     para.Open(QStringLiteral("SELECT TP_Single_Barrel FROM ZB_FIN_TDS_PARA WHERE TP_Company = ?"), {company});
-    const bool single = !para.Eof() && para[0].Str() != QLatin1String("N");
+    const bool single = !para.Eof() && para["TP_SINGLE_BARREL"].Str() != QLatin1String("N");
     Recordset rs(c);
     const QString sql = QStringLiteral("SELECT TB_GLCode, TB_Prefix, TB_StartNo, TB_EndNo, TB_NextNo FROM ZB_FIN_TDSCERT_BARREL"
                                        " WHERE TB_Company = ? AND TB_Year = ? AND COALESCE(TB_GLCode, ' ') = COALESCE(?, ' ')") +
                         (lock ? c.ForUpdate() : QString());
     rs.Open(sql, {company, year, single ? QString(QLatin1String("")) : gl});
     if (rs.Eof()) return std::nullopt;
-    return Cert_Series{rs[0].Str(), rs[1].Str(), rs[2].Lng(), rs[3].Lng(), rs[4].Lng()};
+    return Cert_Series{rs["TB_GLCODE"].Str(), rs["TB_PREFIX"].Str(), rs["TB_STARTNO"].Lng(), rs["TB_ENDNO"].Lng(), rs["TB_NEXTNO"].Lng()};
 }
 
 qint64 Highest_Issued(orv::db::Connection& c, int company, const QString& year, const Cert_Series& s) {
@@ -237,10 +237,10 @@ qint64 Highest_Issued(orv::db::Connection& c, int company, const QString& year, 
     w.And(QStringLiteral("x.TX_TDS_CERT_NO BETWEEN ? AND ?"), {s.start, s.end});
     if (!s.glCode.isEmpty()) w.And(QStringLiteral("m.TM_GLCODE = ?"), {s.glCode});
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(x.TX_TDS_CERT_NO) FROM ZB_FIN_TRXMAIN m JOIN ZB_FIN_TRXTAX x"
+    rs.Open(QStringLiteral("SELECT MAX(x.TX_TDS_CERT_NO) AS HIGHEST FROM ZB_FIN_TRXMAIN m JOIN ZB_FIN_TRXTAX x"
                            " ON x.TX_TRXID = m.TM_TRXID AND x.TX_SRNO = m.TM_SRNO WHERE 1 = 1") + w.text,
             w.values);
-    return rs.Eof() || rs[0].IsNull() ? 0 : rs[0].Lng();
+    return rs.Eof() || rs["HIGHEST"].IsNull() ? 0 : rs["HIGHEST"].Lng();
 }
 
 namespace {
@@ -329,11 +329,11 @@ Cert_Run_Result Generate_Certificates(orv::db::Connection& c, const Cert_Run_Arg
               {series->prefix.isEmpty() ? QString(QLatin1String("")) : series->prefix});
         w.And(QStringLiteral("x.TX_TDS_CERT_NO BETWEEN ? AND ?"), {first, last});
         if (!series->glCode.isEmpty()) w.And(QStringLiteral("m.TM_GLCODE = ?"), {series->glCode});
-        used.Open(QStringLiteral("SELECT MIN(x.TX_TDS_CERT_NO) FROM ZB_FIN_TRXMAIN m JOIN ZB_FIN_TRXTAX x"
+        used.Open(QStringLiteral("SELECT MIN(x.TX_TDS_CERT_NO) AS FIRST_USED FROM ZB_FIN_TRXMAIN m JOIN ZB_FIN_TRXTAX x"
                                  " ON x.TX_TRXID = m.TM_TRXID AND x.TX_SRNO = m.TM_SRNO WHERE 1 = 1") + w.text,
                   w.values);
-        if (!used.Eof() && !used[0].IsNull())
-            Refuse(QStringLiteral("Certificate number ") + series->prefix + used[0].Str() +
+        if (!used.Eof() && !used["FIRST_USED"].IsNull())
+            Refuse(QStringLiteral("Certificate number ") + series->prefix + used["FIRST_USED"].Str() +
                                   QStringLiteral(" has already been issued."));
     }
     // The numbers go out in statements of many rows each: a year's
@@ -377,12 +377,12 @@ int DeGenerate_Certificates(orv::db::Connection& c, const Cert_Run_Args& a) {
         const QString k = certKey(prefix, no);
         if (printed.value(k)) continue;
         Recordset all(c);
-        all.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN m JOIN ZB_FIN_TRXTAX x ON x.TX_TRXID = m.TM_TRXID"
+        all.Open(QStringLiteral("SELECT COUNT(*) AS HOLDERS FROM ZB_FIN_TRXMAIN m JOIN ZB_FIN_TRXTAX x ON x.TX_TRXID = m.TM_TRXID"
                                 " AND x.TX_SRNO = m.TM_SRNO WHERE m.TM_GLCODE = ? AND m.TM_SRC_COMPANY = ?"
                                 " AND COALESCE(x.TX_TDS_CERT_PREFIX, ' ') = COALESCE(?, ' ') AND x.TX_TDS_CERT_NO = ?") +
                      QString::fromLatin1(kLiveLines),
                  {a.gl, a.company, prefix.isEmpty() ? QString(QLatin1String("")) : prefix, no});
-        if (all[0].Int() != inSelection.value(k)) continue;
+        if (all["HOLDERS"].Int() != inSelection.value(k)) continue;
         for (const auto& r : rows) {
             if (r.prefix != prefix || *r.certNo != no) continue;
             const long n = orv::db::Row(QStringLiteral("ZB_FIN_TRXTAX"))

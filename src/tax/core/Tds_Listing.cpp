@@ -216,7 +216,7 @@ QString Tds_State_Name(Connection& c, const QString& code) {
     if (code.isEmpty()) return {};
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT SM_DESC FROM ZB_SYSTEM_SUNDRYMST WHERE SM_RECTYPE = 1 AND SM_CODE = ?"), {code});
-    return rs.Eof() ? QString() : rs[0].Str();
+    return rs.Eof() ? QString() : rs["SM_DESC"].Str();
 }
 
 QString Side_Amount_Text(qint64 paise) { return orv::money::PaiseText(paise < 0 ? -paise : paise); }

@@ -130,7 +130,7 @@ void Write_Tds_Parameters(orv::db::Connection& c, const Tds_Deductor& d, const s
                     {d.company, s.year, gl});
             if (rs.Eof()) Refuse(Row_Name(s) + QStringLiteral(" was deleted by another user."));
             const std::optional<Cert_Series> stored =
-                Cert_Series{rs[0].Str(), rs[1].Str(), rs[2].Lng(), rs[3].Lng(), rs[4].Lng()};
+                Cert_Series{rs["TB_GLCODE"].Str(), rs["TB_PREFIX"].Str(), rs["TB_STARTNO"].Lng(), rs["TB_ENDNO"].Lng(), rs["TB_NEXTNO"].Lng()};
             const qint64 issued = Highest_Issued(c, d.company, s.year, *stored);
             const auto loadedStart = Whole(s.loadedStart), loadedNext = Whole(s.loadedNext);
             if (*start != loadedStart.value_or(*start) &&
@@ -176,7 +176,7 @@ void Delete_Tds_Series(orv::db::Connection& c, int company, const QString& year,
                 c.ForUpdate(),
             {company, year, gl});
     if (rs.Eof()) return;
-    const Cert_Series s{rs[0].Str(), rs[1].Str(), rs[2].Lng(), rs[3].Lng(), rs[4].Lng()};
+    const Cert_Series s{rs["TB_GLCODE"].Str(), rs["TB_PREFIX"].Str(), rs["TB_STARTNO"].Lng(), rs["TB_ENDNO"].Lng(), rs["TB_NEXTNO"].Lng()};
     if (Highest_Issued(c, company, year, s) > 0)
         Refuse(QStringLiteral("Certificates have been numbered from this series; it cannot be deleted."));
     c.Execute(QStringLiteral("DELETE FROM ZB_FIN_TDSCERT_BARREL WHERE TB_Company = ? AND TB_Year = ?"

@@ -125,14 +125,16 @@ QString Detail_Columns(const Master& m) {
     for (const char* a : m.add) cols += QStringLiteral(", ") + QLatin1String(a);
     return cols + QStringLiteral(", %1, %2, %3").arg(QLatin1String(m.state), QLatin1String(m.pin), QLatin1String(m.pan));
 }
-Party_Details Details_Of(const Recordset& rs) {
+// The Detail_Columns of the master, by their names.
+Party_Details Details_Of(const Recordset& rs, const Master& m) {
+    const auto text = [&rs](const char* column) { return rs[QLatin1String(column)].Str(); };
     Party_Details p;
-    p.code = rs[0].Str();
-    p.name = rs[1].Str();
-    for (int i = 0; i < 5; ++i) p.add[i] = rs[2 + i].Str();
-    p.state = rs[7].Str();
-    p.pin = rs[8].Str();
-    p.pan = rs[9].Str();
+    p.code = text(m.code);
+    p.name = text(m.name);
+    for (int i = 0; i < 5; ++i) p.add[i] = text(m.add[i]);
+    p.state = text(m.state);
+    p.pin = text(m.pin);
+    p.pan = text(m.pan);
     return p;
 }
 
@@ -155,7 +157,7 @@ std::vector<Party_Details> Parties_With_Deposits(Connection& c, const QString& k
             {gl, QDate(from.year(), from.month(), 1), to, company, kind});
     std::vector<Party_Details> out;
     for (; !rs.Eof(); rs.MoveNext()) {
-        Party_Details p = Details_Of(rs);
+        Party_Details p = Details_Of(rs, *m);
         p.tds = rs["TDS"].Paise();
         out.push_back(std::move(p));
     }
@@ -180,7 +182,7 @@ void Write_Party_Details(Connection& c, const QString& kind, const std::vector<P
                     .arg(Detail_Columns(*m), kind == QLatin1String("D") ? QStringLiteral(", DE_SOURCE") : QString(),
                          QLatin1String(m->table), QLatin1String(m->code), c.ForUpdate()),
                 {code});
-        if (rs.Eof() || !(Details_Of(rs) == ch.before))
+        if (rs.Eof() || !(Details_Of(rs, *m) == ch.before))
             throw std::runtime_error(
                 QStringLiteral("Party %1 was changed by another user; View again").arg(ch.before.code).toStdString());
         const Party_Details& a = ch.after;
@@ -278,19 +280,22 @@ std::vector<No_Pan_Party> Parties_Without_Pan(Connection& c, int kind, bool with
         " WHERE TM_SRC_COMPANY = ? AND TM_DOCDATE >= ? AND TM_DOCDATE < ? AND TX_TAXTYPE = 'D'");
     if (kind == 4) {
         if (withTransactions)
-            rs.Open(QStringLiteral("SELECT NULL AS CODE, TA_PARTYNAME, TA_ADD1, TA_ADD2, TA_ADD3, NULL AS ACTIVE"
+            rs.Open(QStringLiteral("SELECT NULL AS CODE, TA_PARTYNAME AS PARTY_NAME, TA_ADD1 AS ADD1, TA_ADD2 AS ADD2,"
+                                   " TA_ADD3 AS ADD3, NULL AS ACTIVE"
                                    " FROM ZB_FIN_TDS_ADDRESS WHERE TA_IT_PAN IS NULL AND EXISTS (SELECT 1%1"
                                    " AND TM_PARTYTYPE IS NULL AND TM_TRXID = TA_TRXID AND TM_SRNO = TA_SRNO)"
                                    " GROUP BY TA_PARTYNAME, TA_ADD1, TA_ADD2, TA_ADD3 ORDER BY TA_PARTYNAME")
                         .arg(taxed),
                     {company, from, to.addDays(1)});
         else
-            rs.Open(QStringLiteral("SELECT NULL AS CODE, TA_PARTYNAME, TA_ADD1, TA_ADD2, TA_ADD3, NULL AS ACTIVE"
+            rs.Open(QStringLiteral("SELECT NULL AS CODE, TA_PARTYNAME AS PARTY_NAME, TA_ADD1 AS ADD1, TA_ADD2 AS ADD2,"
+                                   " TA_ADD3 AS ADD3, NULL AS ACTIVE"
                                    " FROM ZB_FIN_TDS_ADDRESS WHERE TA_IT_PAN IS NULL"
                                    " GROUP BY TA_PARTYNAME, TA_ADD1, TA_ADD2, TA_ADD3 ORDER BY TA_PARTYNAME"));
     } else if (kind >= 0 && kind < 4) {
         const Kind& k = kinds[kind];
-        QString sql = QStringLiteral("SELECT %1, %2, %3, %4, %5, %6 FROM %7 WHERE %8 IS NULL")
+        QString sql = QStringLiteral("SELECT %1 AS CODE, %2 AS PARTY_NAME, %3 AS ADD1, %4 AS ADD2, %5 AS ADD3, %6 AS ACTIVE "
+                                     "FROM %7 WHERE %8 IS NULL")
                           .arg(QLatin1String(k.code), QLatin1String(k.name), QLatin1String(k.a1), QLatin1String(k.a2),
                                QLatin1String(k.a3), QLatin1String(k.active), QLatin1String(k.table),
                                QLatin1String(k.pan));
@@ -305,7 +310,8 @@ std::vector<No_Pan_Party> Parties_Without_Pan(Connection& c, int kind, bool with
     }
     std::vector<No_Pan_Party> out;
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str(), rs[4].Str(), rs[5].Str()});
+        out.push_back({rs["CODE"].Str(), rs["PARTY_NAME"].Str(), rs["ADD1"].Str(), rs["ADD2"].Str(), rs["ADD3"].Str(),
+                       rs["ACTIVE"].Str()});
     return out;
 }
 

@@ -167,8 +167,8 @@ void Calculate_TrxChgs::cmdJV_Click() {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT SP_SECA_TRXCOST_GL, SP_SECA_TRXCOST_PAYABLE_GL FROM ZB_SYSTEM_PARA"));
         if (!rs.Eof()) {
-            costGl = rs[0].Str();
-            payableGl = rs[1].Str();
+            costGl = rs["SP_SECA_TRXCOST_GL"].Str();
+            payableGl = rs["SP_SECA_TRXCOST_PAYABLE_GL"].Str();
         }
     }
     if (costGl.isEmpty() || payableGl.isEmpty()) {

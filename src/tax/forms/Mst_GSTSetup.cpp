@@ -155,14 +155,17 @@ void Mst_GSTSetup::init_grid() {
 
 void Mst_GSTSetup::Populate_Codes(VSFlexGrid& g, bool hsn) {
     orv::db::Recordset rs(App_Conn());
-    rs.Open(hsn ? QStringLiteral("SELECT HSN_CODE, HSN_DESC, SUPPLY_TYPE FROM ZB_GST_HSN_MST ORDER BY HSN_CODE")
-                : QStringLiteral("SELECT SAC_CODE, SAC_DESC, SUPPLY_TYPE FROM ZB_GST_SAC_MST ORDER BY SAC_CODE"));
+    rs.Open(hsn ? QStringLiteral("SELECT HSN_CODE AS CODE, HSN_DESC AS CODE_DESC, SUPPLY_TYPE FROM ZB_GST_HSN_MST ORDER BY HSN_CODE")
+                : QStringLiteral("SELECT SAC_CODE AS CODE, SAC_DESC AS CODE_DESC, SUPPLY_TYPE FROM ZB_GST_SAC_MST ORDER BY SAC_CODE"));
+    // The code lists run to thousands of rows: their columns are found once.
+    const int code = rs.FieldIndex(QStringLiteral("CODE")), desc = rs.FieldIndex(QStringLiteral("CODE_DESC")),
+              type = rs.FieldIndex(QStringLiteral("SUPPLY_TYPE"));
     g.SetRows(g.FixedRows());
     for (int row = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetRows(row + 1);
-        g.SetTextMatrix(row, K_Code, rs[0].Str());
-        g.SetTextMatrix(row, K_Desc, rs[1].Str());
-        g.SetTextMatrix(row, K_Type, rs[2].Str());
+        g.SetTextMatrix(row, K_Code, rs[code].Str());
+        g.SetTextMatrix(row, K_Desc, rs[desc].Str());
+        g.SetTextMatrix(row, K_Type, rs[type].Str());
         g.SetTextMatrix(row, K_Upd, Stored);
         Keep_Snapshot(g, row);
     }
@@ -180,13 +183,13 @@ void Mst_GSTSetup::Populate_Services() {
     g.SetRows(g.FixedRows());
     for (int row = g.FixedRows(); !rs.Eof(); rs.MoveNext(), ++row) {
         g.SetRows(row + 1);
-        g.SetTextMatrix(row, V_Id, rs[0].Str());
-        g.SetTextMatrix(row, V_Type, rs[1].Str());
-        g.SetTextMatrix(row, V_Desc, rs[2].Str());
-        g.SetTextMatrix(row, V_HsnSac, rs[3].Str());
-        g.SetTextMatrix(row, V_Gst, Rate_Text(rs[4]));
-        g.SetTextMatrix(row, V_Cess, Rate_Text(rs[5]));
-        g.SetTextMatrix(row, V_Active, rs[6].Str());
+        g.SetTextMatrix(row, V_Id, rs["RS_SUPPLY_ID"].Str());
+        g.SetTextMatrix(row, V_Type, rs["RS_SUPPLY_TYPE"].Str());
+        g.SetTextMatrix(row, V_Desc, rs["RS_DESCRIPTION"].Str());
+        g.SetTextMatrix(row, V_HsnSac, rs["RS_HSN_SAC"].Str());
+        g.SetTextMatrix(row, V_Gst, Rate_Text(rs["RS_GST_PERC"]));
+        g.SetTextMatrix(row, V_Cess, Rate_Text(rs["RS_CESS_PERC"]));
+        g.SetTextMatrix(row, V_Active, rs["RS_SUPPLY_ACTIVE_YN"].Str());
         g.SetTextMatrix(row, V_Upd, Stored);
         Keep_Snapshot(g, row);
     }

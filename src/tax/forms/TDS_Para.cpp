@@ -187,12 +187,12 @@ void TDS_Para::Load_Parameters(int company) {
                             " TR_Returns_FormNo FROM ZB_FIN_TDSGL_VARIABLES WHERE TR_COMPANY = ? ORDER BY TR_GLCode"),
              {company});
     for (int r = 1; !pay.Eof() && r < kGridRows; pay.MoveNext(), ++r) {
-        VSF_Pay->SetTextMatrix(r, nat::GlCode, pay[0].Str());
-        VSF_Pay->SetTextMatrix(r, nat::Line1, pay[1].Str());
-        VSF_Pay->SetTextMatrix(r, nat::Line2, pay[2].Str());
-        VSF_Pay->SetTextMatrix(r, nat::Line3, pay[3].Str());
+        VSF_Pay->SetTextMatrix(r, nat::GlCode, pay["TR_GLCODE"].Str());
+        VSF_Pay->SetTextMatrix(r, nat::Line1, pay["TR_PAYMENT_NATURE_L1"].Str());
+        VSF_Pay->SetTextMatrix(r, nat::Line2, pay["TR_PAYMENT_NATURE_L2"].Str());
+        VSF_Pay->SetTextMatrix(r, nat::Line3, pay["TR_PAYMENT_NATURE_L3"].Str());
         VSF_Pay->SetTextMatrix(r, nat::Status, QStringLiteral("U"));
-        VSF_Pay->SetTextMatrix(r, nat::FormNo, pay[4].Str());
+        VSF_Pay->SetTextMatrix(r, nat::FormNo, pay["TR_RETURNS_FORMNO"].Str());
         Pay_Loaded_Rows = r;
     }
     orv::db::Recordset barr(App_Conn());
@@ -200,15 +200,15 @@ void TDS_Para::Load_Parameters(int company) {
                              " WHERE TB_Company = ? ORDER BY TB_Year, TB_GLCode"),
               {company});
     for (int r = 1; !barr.Eof() && r < kGridRows; barr.MoveNext(), ++r) {
-        VSF_Barr->SetTextMatrix(r, bar::Year, barr[0].Str());
-        VSF_Barr->SetTextMatrix(r, bar::GlCode, barr[1].Str());
-        VSF_Barr->SetTextMatrix(r, bar::Prefix, barr[2].Str());
-        VSF_Barr->SetTextMatrix(r, bar::StartNo, barr[3].Str());
-        VSF_Barr->SetTextMatrix(r, bar::EndNo, barr[4].Str());
-        VSF_Barr->SetTextMatrix(r, bar::NextNo, barr[5].Str());
+        VSF_Barr->SetTextMatrix(r, bar::Year, barr["TB_YEAR"].Str());
+        VSF_Barr->SetTextMatrix(r, bar::GlCode, barr["TB_GLCODE"].Str());
+        VSF_Barr->SetTextMatrix(r, bar::Prefix, barr["TB_PREFIX"].Str());
+        VSF_Barr->SetTextMatrix(r, bar::StartNo, barr["TB_STARTNO"].Str());
+        VSF_Barr->SetTextMatrix(r, bar::EndNo, barr["TB_ENDNO"].Str());
+        VSF_Barr->SetTextMatrix(r, bar::NextNo, barr["TB_NEXTNO"].Str());
         VSF_Barr->SetTextMatrix(r, bar::Status, QStringLiteral("U"));
-        loadedStart_ << barr[3].Str();
-        loadedNext_ << barr[5].Str();
+        loadedStart_ << barr["TB_STARTNO"].Str();
+        loadedNext_ << barr["TB_NEXTNO"].Str();
         Barr_Loaded_Rows = r;
     }
 }

@@ -66,15 +66,15 @@ void TDS_Ret::Form_Load() { Center_Form(*this); }
 
 void TDS_Ret::Year_Left() {
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT MIN(GC_PERIOD), MAX(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_YEAR = ?"), {Txt_Year->text()});
-    if (rs.Eof() || rs[0].IsNull() || rs[1].IsNull()) {
+    rs.Open(QStringLiteral("SELECT MIN(GC_PERIOD) AS FIRST_PERIOD, MAX(GC_PERIOD) AS LAST_PERIOD FROM ZB_FIN_CALENDER WHERE GC_YEAR = ?"), {Txt_Year->text()});
+    if (rs.Eof() || rs["FIRST_PERIOD"].IsNull() || rs["LAST_PERIOD"].IsNull()) {
         Txt_Year->clear();
         firstPeriod_ = lastPeriod_ = QDate();
         MsgBox(QStringLiteral("Year Not Defined"), vbInformation);
         return;
     }
-    firstPeriod_ = rs[0].Date();
-    lastPeriod_ = rs[1].Date();
+    firstPeriod_ = rs["FIRST_PERIOD"].Date();
+    lastPeriod_ = rs["LAST_PERIOD"].Date();
 }
 
 void TDS_Ret::Check_Annexure_Selection() {

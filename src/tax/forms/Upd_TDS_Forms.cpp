@@ -169,8 +169,8 @@ void Upd_TDS_Forms::Form_Load() {
     g.SetRows(1 + rs.RecordCount());
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         g.SetCell(Grid_Cell::Checked, r, glc::Select, Unchecked);
-        g.SetTextMatrix(r, glc::GlCode, rs[0].Str());
-        g.SetTextMatrix(r, glc::GlDesc, rs[1].Str());
+        g.SetTextMatrix(r, glc::GlCode, rs["GM_GLCODE"].Str());
+        g.SetTextMatrix(r, glc::GlDesc, rs["GM_GLDESC"].Str());
     }
     g.AutoSize(glc::Select, glc::GlDesc);
     Chk_select->setChecked(false);

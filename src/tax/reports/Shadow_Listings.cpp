@@ -45,8 +45,8 @@ bool Read_Accrual_Codes(orv::db::Connection& conn, Accrual_Codes& codes) {
     rs.Open(QStringLiteral("SELECT SP_TDS_DUMMY_GL, SP_SECB_INTINCOME_IP, SP_SECB_INTINCOME_PRD, SP_SECB_INTINCOME_GL, "
                            "SP_SECB_INTINCOME_TRF FROM ZB_SYSTEM_PARA"));
     if (rs.Eof()) return false;
-    codes = {rs[0].Str().trimmed(), rs[1].Str().trimmed(), rs[2].Str().trimmed(), rs[3].Str().trimmed(),
-             rs[4].Str().trimmed()};
+    codes = {rs["SP_TDS_DUMMY_GL"].Str().trimmed(), rs["SP_SECB_INTINCOME_IP"].Str().trimmed(), rs["SP_SECB_INTINCOME_PRD"].Str().trimmed(), rs["SP_SECB_INTINCOME_GL"].Str().trimmed(),
+             rs["SP_SECB_INTINCOME_TRF"].Str().trimmed()};
     return true;
 }
 
@@ -72,10 +72,11 @@ Accrual_Listing Read_Shadow_Accruals(orv::db::Connection& conn, const Accrual_Co
         rs.Open(QStringLiteral("SELECT TM_DEAL_TRXID, TM_GLCODE FROM ZB_FIN_TRXMAIN WHERE TM_GLCODE IN (?, ?, ?, ?) "
                                "AND TM_DEAL_TRXID IS NOT NULL ORDER BY TM_TRXID, TM_SRNO"),
                 {codes.ip, codes.stock, codes.transfer, codes.exInt});
+        const int dealAt = rs.FieldIndex(QStringLiteral("TM_DEAL_TRXID")), glAt = rs.FieldIndex(QStringLiteral("TM_GLCODE"));
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString deal = rs[0].Str();
+            const QString deal = rs[dealAt].Str();
             if (kindOfDeal.contains(deal)) continue;
-            const QString gl = rs[1].Str().trimmed();
+            const QString gl = rs[glAt].Str().trimmed();
             int kind = 0;
             for (const auto& [code, column] : order)
                 if (!code.isEmpty() && code == gl) { kind = column; break; }

@@ -360,7 +360,7 @@ std::vector<Return_Row> Read_Return_Rows(orv::db::Connection& c, int company, co
     QHash<QString, QString> types;
     orv::db::Recordset t(c);
     t.Open(QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 40 AND SM_CODE <> '00'"));
-    for (; !t.Eof(); t.MoveNext()) types.insert(t[0].Str(), t[1].Str());
+    for (; !t.Eof(); t.MoveNext()) types.insert(t["SM_CODE"].Str(), t["SM_DESC"].Str());
     std::vector<Return_Row> out;
     for (const auto& p : Read_Tds_Payee_Rows(c, f)) {
         if (!p.found) {
@@ -399,9 +399,9 @@ Return_Title Read_Return_Title(orv::db::Connection& c, int company, const QStrin
     rs.Open(QStringLiteral("SELECT TP_Company_Name, TP_Add1, TP_Add2 FROM ZB_FIN_TDS_PARA WHERE TP_Company = ?"), {company});
     if (!rs.Eof()) {
         t.hasPara = true;
-        t.companyName = rs[0].Str();
-        t.add1 = rs[1].Str();
-        t.add2 = rs[2].Str();
+        t.companyName = rs["TP_COMPANY_NAME"].Str();
+        t.add1 = rs["TP_ADD1"].Str();
+        t.add2 = rs["TP_ADD2"].Str();
     }
     orv::db::Recordset v(c);
     v.Open(QStringLiteral("SELECT 1 FROM ZB_FIN_TDSGL_VARIABLES WHERE TR_GLCode = ?"), {gl});
