@@ -121,14 +121,14 @@ void AddAssetMigrations(std::vector<Migration>& out) {
                                " LA_RESIDUAL_ASSET_ID FROM ZB_FIN_LEASED_ASSETS ORDER BY LA_ID"));
         for (; !rs.Eof(); rs.MoveNext()) {
             bool numeric = false;
-            const qint64 code = rs[1].Str().trimmed().toLongLong(&numeric);
+            const qint64 code = rs["LA_ASSET_CODE"].Str().trimmed().toLongLong(&numeric);
             orv::db::Row r(QStringLiteral("ZB_FIN_LEASED_ASSETS_NEW"));
-            r.Set({{"LA_ASSET_CODE", numeric ? code : rs[0].Lng()},
-                   {"LA_ID", numeric ? rs[0].Str() : rs[1].Str()},
-                   {"LA_DESCRIPTION", rs[2].Str()},
-                   {"LA_FIXEDASSET_ID", rs[3].IsNull() ? QVariant() : QVariant(rs[3].Lng())},
-                   {"LA_TERMINATE_YN", rs[4].Str()},
-                   {"LA_RESIDUAL_ASSET_ID", rs[5].IsNull() ? QVariant() : QVariant(rs[5].Lng())}});
+            r.Set({{"LA_ASSET_CODE", numeric ? code : rs["LA_ID"].Lng()},
+                   {"LA_ID", numeric ? rs["LA_ID"].Str() : rs["LA_ASSET_CODE"].Str()},
+                   {"LA_DESCRIPTION", rs["LA_DESCRIPTION"].Str()},
+                   {"LA_FIXEDASSET_ID", rs["LA_FIXEDASSET_ID"].IsNull() ? QVariant() : QVariant(rs["LA_FIXEDASSET_ID"].Lng())},
+                   {"LA_TERMINATE_YN", rs["LA_TERMINATE_YN"].Str()},
+                   {"LA_RESIDUAL_ASSET_ID", rs["LA_RESIDUAL_ASSET_ID"].IsNull() ? QVariant() : QVariant(rs["LA_RESIDUAL_ASSET_ID"].Lng())}});
             r.Insert(c);
         }
         Ddl(c, QStringLiteral("DROP TABLE ZB_FIN_LEASED_ASSETS"));

@@ -10,10 +10,10 @@ namespace orv::security {
 Menu_Id_Maxima Read_Menu_Id_Maxima(orv::db::Connection& c) {
     Menu_Id_Maxima m;
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT max(MI_MENU_ID) FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = ?"), {kThisModule});
-    m.menu = rs[0].Int();
-    rs.Open(QStringLiteral("SELECT max(AL_PRGID) FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = ?"), {kThisModule});
-    m.program = rs[0].Int();
+    rs.Open(QStringLiteral("SELECT max(MI_MENU_ID) AS LAST_ID FROM ALL_MENU_ITEMS WHERE MI_MODULE_CODE = ?"), {kThisModule});
+    m.menu = rs["LAST_ID"].Int();
+    rs.Open(QStringLiteral("SELECT max(AL_PRGID) AS LAST_ID FROM ALL_PROGRAMS WHERE AL_MODULE_CODE = ?"), {kThisModule});
+    m.program = rs["LAST_ID"].Int();
     return m;
 }
 

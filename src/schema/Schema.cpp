@@ -88,7 +88,7 @@ std::vector<int> AppliedMigrations(Connection& c) {
     if (!TableExists(c, QStringLiteral("orv_schema_migrations"))) return ids;
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT migration_id FROM orv_schema_migrations ORDER BY migration_id"));
-    for (; !rs.Eof(); rs.MoveNext()) ids.push_back(rs[0].Int());
+    for (; !rs.Eof(); rs.MoveNext()) ids.push_back(rs["MIGRATION_ID"].Int());
     return ids;
 }
 

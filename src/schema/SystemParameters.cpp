@@ -46,8 +46,8 @@ void AddSystemParameterMigrations(std::vector<Migration>& out) {
                                    QStringLiteral("ZB_FIN_SYSTEM_PARA holds %1 different rows: keep the right one, "
                                                   "then upgrade again").arg(rows.RecordCount()));
         orv::db::Recordset count(c);
-        count.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_SYSTEM_PARA"));
-        if (count[0].Int() > 1) {
+        count.Open(QStringLiteral("SELECT COUNT(*) AS COPIES FROM ZB_FIN_SYSTEM_PARA"));
+        if (count["COPIES"].Int() > 1) {
             QStringList marks;
             for (int i = 0; i < rows.FieldCount(); ++i) marks << QStringLiteral("?");
             c.Execute(QStringLiteral("DELETE FROM ZB_FIN_SYSTEM_PARA"));

@@ -126,16 +126,21 @@ void Rep_Story::Cmd_View_Click() {
             MsgBox(QStringLiteral("No Records Found"), vbCritical);
             return;
         }
+        // A period's stories: the columns are found once.
+        const int trx = rs.FieldIndex(QStringLiteral("TM_TRXID")), type = rs.FieldIndex(QStringLiteral("TM_TRXTYPE")),
+                  docNo = rs.FieldIndex(QStringLiteral("TM_DOCNO")), docDate = rs.FieldIndex(QStringLiteral("TM_DOCDATE")),
+                  particulars = rs.FieldIndex(QStringLiteral("TM_PARTICULARS")), story = rs.FieldIndex(QStringLiteral("TM_STORY")),
+                  partyType = rs.FieldIndex(QStringLiteral("TM_PARTYTYPE")), jv = rs.FieldIndex(QStringLiteral("TM_JVTRX"));
         for (int i = 1; !rs.Eof(); rs.MoveNext(), ++i) {
             if (i == g.Rows()) g.SetRows(i + 1);
-            g.SetTextMatrix(i, cTrxId, rs[0].Str());
-            g.SetTextMatrix(i, cTrxType, rs[1].Str());
-            g.SetTextMatrix(i, cDocNo, rs[2].Str());
-            g.SetTextMatrix(i, cDocDate, rs[3].IsNull() ? QString() : rs[3].DateTime().toString(QStringLiteral("dd-MMM-yyyy")));
-            g.SetTextMatrix(i, cParticulars, rs[4].Str());
-            g.SetTextMatrix(i, cStory, rs[5].Str());
-            g.SetTextMatrix(i, cPartyType, rs[6].Str());
-            g.SetTextMatrix(i, cJvTrx, rs[7].Str());
+            g.SetTextMatrix(i, cTrxId, rs[trx].Str());
+            g.SetTextMatrix(i, cTrxType, rs[type].Str());
+            g.SetTextMatrix(i, cDocNo, rs[docNo].Str());
+            g.SetTextMatrix(i, cDocDate, rs[docDate].IsNull() ? QString() : rs[docDate].DateTime().toString(QStringLiteral("dd-MMM-yyyy")));
+            g.SetTextMatrix(i, cParticulars, rs[particulars].Str());
+            g.SetTextMatrix(i, cStory, rs[story].Str());
+            g.SetTextMatrix(i, cPartyType, rs[partyType].Str());
+            g.SetTextMatrix(i, cJvTrx, rs[jv].Str());
         }
         g.AutoSize(cStory);
     } catch (const std::exception& e) {
@@ -167,9 +172,9 @@ void Rep_Story::PG_Row_Chosen(int row) {
                            "ON T.TRX_COMPANY = M.TM_SRC_COMPANY AND T.TRX_TYPE = M.TM_TRXTYPE "
                            "WHERE M.TM_TRXID = ? AND M.TM_SRNO = 0"),
             {trxId});
-    if (rs.Eof() || rs[0].Str().trimmed().isEmpty()) return;
+    if (rs.Eof() || rs["TRX_DOCCODE"].Str().trimmed().isEmpty()) return;
     Ledger_Line_Document doc;
-    doc.docCode = rs[0].Str().trimmed().toInt();
+    doc.docCode = rs["TRX_DOCCODE"].Str().trimmed().toInt();
     doc.trxId = trxId;
     doc.partyType = g.TextMatrix(row, cPartyType);
     doc.jvTrx = g.TextMatrix(row, cJvTrx);

@@ -37,8 +37,8 @@
 using namespace orv::ui;
 
 namespace {
-// The lines grid's columns, the first as the query reads them; the table of
-// headings follows the keys.
+// The lines grid's columns, the first as the query reads them (kQueried);
+// the table of headings follows the keys.
 enum Col {
     cTrxId, cSrNo, cTrxType, cDocNo, cDocDate, cGl, cNarr, cAmount, cDrCr, cEmpName, cTeam, cAct, cEmpNo, cLoc,
     cExpGrp, cExpCode, cExpDesc, cEntBy, cEntDate, cUpdBy, cUpdDate, cFlag, cCount
@@ -307,21 +307,32 @@ void Upd_TeamEmpAct::List_Lines() {
     QList<QVariant> stamps;
     QStringList longest;  // each column's longest text, to size it by
     for (int c = cTrxId; c < cCount; ++c) longest << VSF->TextMatrix(0, c);
+    // The grid's first columns as the query names them; a year's lines, so
+    // the columns are found once.
+    static const char* const kQueried[cExpDesc + 1] = {
+        "TM_TRXID", "TM_SRNO", "TM_TRXTYPE", "TM_DOCNO", "TM_DOCDATE", "TM_GLCODE", "TM_PARTICULARS", "TM_AMOUNT_CONVERTED",
+        "TM_DRCR_FLG", "EM_NAME", "TM_CHARGE_TEAM", "TM_DEAL_TYPE", "TM_EMP_NO", "TM_CHARGE_LOC", "GM_EXP_GROUP",
+        "TM_EXP_TYPE", "EP_DESC"};
+    int at[cExpDesc + 1];
+    for (int c = cTrxId; c <= cExpDesc; ++c) at[c] = rs.FieldIndex(QLatin1String(kQueried[c]));
+    const int enteredBy = rs.FieldIndex(QStringLiteral("TM_ENTERED_BY")), entered = rs.FieldIndex(QStringLiteral("TM_ENTRYDATE")),
+              updatedBy = rs.FieldIndex(QStringLiteral("TM_TEAMACT_UPDATED_BY")),
+              updated = rs.FieldIndex(QStringLiteral("TM_TEAMACT_UPDATED_DATE"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 paise = rs[7].Paise();
-        net += rs[8].Str() == QLatin1String("D") ? paise : -paise;
+        const qint64 paise = rs[at[cAmount]].Paise();
+        net += rs[at[cDrCr]].Str() == QLatin1String("D") ? paise : -paise;
         QStringList cells(cCount);
-        for (int c = cTrxId; c <= cExpDesc; ++c) cells[c] = rs[c].Str();
-        cells[cDocDate] = Listed_Date(rs[4], false);
+        for (int c = cTrxId; c <= cExpDesc; ++c) cells[c] = rs[at[c]].Str();
+        cells[cDocDate] = Listed_Date(rs[at[cDocDate]], false);
         cells[cAmount] = orv::money::PaiseText(paise);
-        cells[cEntBy] = rs[17].Str();
-        cells[cEntDate] = Listed_Date(rs[18], true);
-        cells[cUpdBy] = rs[19].Str();
-        cells[cUpdDate] = Listed_Date(rs[20], true);
+        cells[cEntBy] = rs[enteredBy].Str();
+        cells[cEntDate] = Listed_Date(rs[entered], true);
+        cells[cUpdBy] = rs[updatedBy].Str();
+        cells[cUpdDate] = Listed_Date(rs[updated], true);
         for (int c = cTrxId; c < cCount; ++c)
             if (cells[c].size() > longest[c].size()) longest[c] = cells[c];
         lines.push_back(std::move(cells));
-        stamps << (rs[20].IsNull() ? QVariant() : QVariant(rs[20].DateTime()));
+        stamps << (rs[updated].IsNull() ? QVariant() : QVariant(rs[updated].DateTime()));
     }
     // A year's lines: the grid is drawn once, when they are all in.
     orv::ui::Redraw_Held held(*VSF);
@@ -452,7 +463,7 @@ void Upd_TeamEmpAct::Validate_Lookup(int row, int col, bool& cancel) {
         cancel = true;
         return;
     }
-    VSF->SetEditText(rs[0].Str());
+    VSF->SetEditText(rs["SM_CODE"].Str());
     VSF->SetTextMatrix(row, cFlag, kFlag);
 }
 

@@ -145,29 +145,35 @@ void Update_Activity::Update_Activities(const Activity_Lines& lines) {
     Set_Activity_Heading(lines);
     auto* g = VSF_Activity;
     qint64 net = 0;
+    // Many lines at once: the columns are found once.
+    const auto at = [&rs](const char* column) { return rs.FieldIndex(QLatin1String(column)); };
+    const int trx = at("TM_TRXID"), sr = at("TM_SRNO"), type = at("TM_TRXTYPE"), docNo = at("TM_DOCNO"),
+              docDate = at("TM_DOCDATE"), particulars = at("TM_PARTICULARS"), dealType = at("TM_DEAL_TYPE"),
+              dealAt = at("TM_DEAL_TRXID"), amount = at("TM_AMOUNT_CONVERTED"), side = at("TM_DRCR_FLG"),
+              updated = at("TM_UPDATED_DATE");
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         g->SetRows(r + 1);
-        const QString code = rs[6].Str().trimmed();
-        const QString dealTrxId = rs[7].Str();
-        g->SetTextMatrix(r, cTrxId, rs[0].Str());
-        g->SetTextMatrix(r, cSrNo, rs[1].Str());
-        g->SetTextMatrix(r, cTrxType, rs[2].Str());
-        g->SetTextMatrix(r, cDocNo, rs[3].Str());
-        g->SetTextMatrix(r, cDocDate, rs[4].IsNull() ? QString() : rs[4].DateTime().date().toString(QStringLiteral("dd-MMM-yyyy")));
-        g->SetTextMatrix(r, cParticulars, rs[5].Str());
+        const QString code = rs[dealType].Str().trimmed();
+        const QString dealTrxId = rs[dealAt].Str();
+        g->SetTextMatrix(r, cTrxId, rs[trx].Str());
+        g->SetTextMatrix(r, cSrNo, rs[sr].Str());
+        g->SetTextMatrix(r, cTrxType, rs[type].Str());
+        g->SetTextMatrix(r, cDocNo, rs[docNo].Str());
+        g->SetTextMatrix(r, cDocDate, rs[docDate].IsNull() ? QString() : rs[docDate].DateTime().date().toString(QStringLiteral("dd-MMM-yyyy")));
+        g->SetTextMatrix(r, cParticulars, rs[particulars].Str());
         g->SetTextMatrix(r, cDealType, Get_Segment_Desc(code));
         g->SetTextMatrix(r, cDealTrxId, dealTrxId);
         if (!dealTrxId.isEmpty() && (code == QLatin1String("A") || code == QLatin1String("B") || code == QLatin1String("P")) &&
             orv::schema::TableExists(App_Conn(), Deal_Table(code))) {
             orv::db::Recordset deal(App_Conn());
             deal.Open(QStringLiteral("SELECT DL_DEAL_SLIP_NO FROM %1 WHERE DL_TRXID = ?").arg(Deal_Table(code)), {dealTrxId.toLongLong()});
-            if (!deal.Eof()) g->SetTextMatrix(r, cDealNo, deal[0].Str());
+            if (!deal.Eof()) g->SetTextMatrix(r, cDealNo, deal["DL_DEAL_SLIP_NO"].Str());
         }
-        const qint64 paise = rs[8].Paise();
+        const qint64 paise = rs[amount].Paise();
         g->SetTextMatrix(r, cAmount, orv::money::PaiseText(paise));
-        g->SetTextMatrix(r, cDrCr, rs[9].Str());
-        net += rs[9].Str() == QLatin1String("D") ? paise : -paise;
-        QVariantList listed{code, dealTrxId, rs[10].IsNull() ? QVariant() : QVariant(rs[10].DateTime())};
+        g->SetTextMatrix(r, cDrCr, rs[side].Str());
+        net += rs[side].Str() == QLatin1String("D") ? paise : -paise;
+        QVariantList listed{code, dealTrxId, rs[updated].IsNull() ? QVariant() : QVariant(rs[updated].DateTime())};
         g->SetCell(Grid_Cell::Data, r, cTrxId, listed);
     }
     const int t = g->Rows();
@@ -225,12 +231,12 @@ void Update_Activity::VSF_Activity_ValidateEdit(int row, int col, bool& cancel) 
     bool found = false;
     if (orv::schema::TableExists(App_Conn(), Deal_Table(seg))) {
         if (seg == QLatin1String("P"))
-            rs.Open(QStringLiteral("SELECT D.DL_TRXID, I.IM_ISSUER || '/' || S.IS_SERIES, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_SLIP_NO, "
+            rs.Open(QStringLiteral("SELECT D.DL_TRXID, I.IM_ISSUER || '/' || S.IS_SERIES AS SECURITY_NAME, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_SLIP_NO, "
                                    "D.DL_DEAL_DATE FROM QV_DEALSLIP D JOIN QV_ISSUE_SERIES S ON S.IS_ISSUE_SERIES_ID = D.DL_ISSUE_SERIES_ID "
                                    "JOIN QV_ISSUERMST I ON I.IM_ID = S.IS_ID WHERE D.DL_DEAL_SLIP_NO = ?"),
                     {typed});
         else
-            rs.Open(QStringLiteral("SELECT D.DL_TRXID, S.SC_SHORTNAME, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_SLIP_NO, D.DL_DEAL_DATE "
+            rs.Open(QStringLiteral("SELECT D.DL_TRXID, S.SC_SHORTNAME AS SECURITY_NAME, D.DL_STATUS, D.DL_COMPANY, D.DL_DEAL_SLIP_NO, D.DL_DEAL_DATE "
                                    "FROM %1 D JOIN ZB_SECURITYMST S ON S.SC_SECURITY_ID = D.DL_SECURITY_ID WHERE D.DL_DEAL_SLIP_NO = ?")
                         .arg(Deal_Table(seg)),
                     {typed});
@@ -238,17 +244,17 @@ void Update_Activity::VSF_Activity_ValidateEdit(int row, int col, bool& cancel) 
     }
     QString problem;
     if (!found) problem = QStringLiteral("No Such Deal Exists");
-    else if (rs[2].Str() == QLatin1String("C")) problem = QStringLiteral("Deal Cancelled");
-    else if (rs[2].Str() == QLatin1String("P")) problem = QStringLiteral("Deal Not Confirmed");
-    else if (rs[3].Int() != company_) problem = QStringLiteral("Company Different");
+    else if (rs["DL_STATUS"].Str() == QLatin1String("C")) problem = QStringLiteral("Deal Cancelled");
+    else if (rs["DL_STATUS"].Str() == QLatin1String("P")) problem = QStringLiteral("Deal Not Confirmed");
+    else if (rs["DL_COMPANY"].Int() != company_) problem = QStringLiteral("Company Different");
     if (!problem.isEmpty()) {
         MsgBox(problem, vbOKOnly);
         cancel = true;
         return;
     }
-    g->SetTextMatrix(row, cDealTrxId, rs[0].Str());
-    const QString note = QStringLiteral("DealNo(") + desc + QStringLiteral("):") + rs[4].Str() + QStringLiteral(" Date: ") +
-                         Format_Sql_Date(rs[5].DateTime()) + QStringLiteral("\r\n") + rs[1].Str() + QStringLiteral(" \r\n");
+    g->SetTextMatrix(row, cDealTrxId, rs["DL_TRXID"].Str());
+    const QString note = QStringLiteral("DealNo(") + desc + QStringLiteral("):") + rs["DL_DEAL_SLIP_NO"].Str() + QStringLiteral(" Date: ") +
+                         Format_Sql_Date(rs["DL_DEAL_DATE"].DateTime()) + QStringLiteral("\r\n") + rs["SECURITY_NAME"].Str() + QStringLiteral(" \r\n");
     g->SetTextMatrix(row, cParticulars, note + g->TextMatrix(row, cParticulars));
 }
 

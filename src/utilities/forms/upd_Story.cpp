@@ -190,9 +190,15 @@ void upd_Story::Fill_Story_Grid(const QString& sql, const QVariantList& values) 
         orv::db::Recordset rs(App_Conn());
         rs.Open(sql, values);
         QList<QStringList> lines;
+        // A period's lines: the columns are found once.
+        const auto at = [&rs](const char* column) { return rs.FieldIndex(QLatin1String(column)); };
+        const int trx = at("TM_TRXID"), sr = at("TM_SRNO"), type = at("TM_TRXTYPE"), docNo = at("TM_DOCNO"),
+                  docDate = at("TM_DOCDATE"), party = at("TM_PARTYCODE"), gl = at("TM_GLCODE"), glDesc = at("GM_GLDESC"),
+                  amount = at("TM_AMOUNT_CONVERTED"), side = at("TM_DRCR_FLG"), story = at("TM_STORY");
         for (; !rs.Eof(); rs.MoveNext()) {
-            lines.append({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str(), Format_Sql_Date(rs[4].DateTime()),
-                          rs[5].Str(), rs[6].Str(), rs[7].Str(), rs[8].Str(), rs[9].Str(), rs[10].Str(), QString()});
+            lines.append({rs[trx].Str(), rs[sr].Str(), rs[type].Str(), rs[docNo].Str(), Format_Sql_Date(rs[docDate].DateTime()),
+                          rs[party].Str(), rs[gl].Str(), rs[glDesc].Str(), rs[amount].Str(), rs[side].Str(), rs[story].Str(),
+                          QString()});
         }
         if (lines.isEmpty())
             MsgBox(QStringLiteral("No record "), vbInformation, QStringLiteral("No Record"));
