@@ -133,7 +133,7 @@ std::vector<Activity_Name> Segment_Activities(orv::db::Connection& c) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT BS_CODE, BS_DESC, BS_DEALWISE_YN FROM ZB_BUSINESS_SEGMENTS ORDER BY BS_SRNO, BS_CODE"));
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs[0].Str(), rs[1].Str(), QString(), rs[2].Str() == QLatin1String("Y")});
+        out.push_back({rs["BS_CODE"].Str(), rs["BS_DESC"].Str(), QString(), rs["BS_DEALWISE_YN"].Str() == QLatin1String("Y")});
     return out;
 }
 
@@ -147,7 +147,7 @@ bool Year_Open_At(orv::db::Connection& c, int company, const QDate& period) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GC_YEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD = ?"),
             {company, period});
-    return !rs.Eof() && rs[0].Str() == QLatin1String("O");
+    return !rs.Eof() && rs["GC_YEAR_STATUS"].Str() == QLatin1String("O");
 }
 
 std::vector<Activity_Figure> Read_Activity_Figures(orv::db::Connection& c, const Activity_Query& q) {

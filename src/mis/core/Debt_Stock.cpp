@@ -120,9 +120,9 @@ std::optional<QDate> Get_Accrual_Start(orv::db::Connection& c, const QDate& asOn
         if (next != candidates.end() && next != candidates.begin()) start = *std::prev(next);
     } else {
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT MAX(IP_DATE) FROM ZB_IP_DATES_SPECIAL WHERE IP_SECURITY_ID = ? AND IP_DATE < ?"),
+        rs.Open(QStringLiteral("SELECT MAX(IP_DATE) AS LAST_DAY FROM ZB_IP_DATES_SPECIAL WHERE IP_SECURITY_ID = ? AND IP_DATE < ?"),
                 {securityId, asOn.addDays(1)});  // on or before the day
-        if (!rs.Eof() && !rs[0].IsNull()) start = rs[0].Date();
+        if (!rs.Eof() && !rs["LAST_DAY"].IsNull()) start = rs["LAST_DAY"].Date();
         else if (purchaseDate.isValid()) start = purchaseDate;
         else
             throw orv::db::DbError(orv::db::ErrGeneric,
@@ -135,8 +135,8 @@ std::optional<QDate> Get_Accrual_Start(orv::db::Connection& c, const QDate& asOn
     rs.Open(QStringLiteral("SELECT RS_DATE FROM ZB_REDEMPTION_SCH WHERE RS_SECURITY_ID = ?"
                            " ORDER BY COALESCE(RS_OS_FACTOR, 0) DESC, RS_DATE"),
             {securityId});
-    if (!rs.Eof() && !rs[0].IsNull()) {
-        const QDate redeemed = rs[0].Date();
+    if (!rs.Eof() && !rs["RS_DATE"].IsNull()) {
+        const QDate redeemed = rs["RS_DATE"].Date();
         if (redeemed > *start && redeemed < asOn) start = redeemed;
     }
     if (purchaseDate.isValid() && purchaseDate >= *start && purchaseDate <= asOn) start = purchaseDate;

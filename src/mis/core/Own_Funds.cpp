@@ -7,7 +7,7 @@ namespace orv::mis {
 
 namespace {
 const QString kNetSql = QStringLiteral(
-    "COALESCE(SUM(CASE TM_DRCR_FLG WHEN 'D' THEN TM_AMOUNT_CONVERTED WHEN 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END), 0)");
+    "COALESCE(SUM(CASE TM_DRCR_FLG WHEN 'D' THEN TM_AMOUNT_CONVERTED WHEN 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END), 0) AS NET");
 }
 
 const Own_Fund_Sections& Default_Own_Fund_Sections() {
@@ -21,15 +21,15 @@ std::optional<QDate> Own_Fund_Period(orv::db::Connection& c, int company, const 
                            " AND GS_PERIOD_START_DATE < ? AND GS_PERIOD_END_DATE >= ? ORDER BY GS_PERIOD"),
             {company, asOn.addDays(1), asOn});
     if (rs.Eof()) return std::nullopt;
-    return rs[0].Date();
+    return rs["GS_PERIOD"].Date();
 }
 
 QDate Company_Year_Start(orv::db::Connection& c, int company, const QDate& asOn) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) AS YEAR_START FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ?"
                            " AND GC_YEAR_START_DATE < ? AND GC_YEAR_END_DATE >= ?"),
             {company, asOn.addDays(1), asOn});
-    return rs.Eof() || rs[0].IsNull() ? asOn : rs[0].Date();
+    return rs.Eof() || rs["YEAR_START"].IsNull() ? asOn : rs["YEAR_START"].Date();
 }
 
 std::vector<Bank_Outstanding> Query_Bank_Outstanding(orv::db::Connection& c, int company, const QDate& period,
@@ -43,7 +43,7 @@ std::vector<Bank_Outstanding> Query_Bank_Outstanding(orv::db::Connection& c, int
     std::vector<Bank_Outstanding> out;
     orv::db::For_Each_Row(
         c,
-        QStringLiteral("SELECT BANKNAME, GLCODE, SUM(AMT) FROM ("
+        QStringLiteral("SELECT BANKNAME, GLCODE, SUM(AMT) AS AMT FROM ("
                        " SELECT A.BM_BANKNAME AS BANKNAME, A.BA_GLCODE_BNK AS GLCODE,"
                        " COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS AMT FROM ") +
             accounts +
@@ -72,7 +72,7 @@ qint64 Get_Director_Loans(orv::db::Connection& c, int company, const QDate& asOn
                                " AND TM_DOCDATE < ? AND TM_FINALISED_FLG = 'Y'") +
                 in.text,
             v);
-    return rs.Eof() ? 0 : rs[0].Paise();
+    return rs.Eof() ? 0 : rs["NET"].Paise();
 }
 
 qint64 Get_ExpType_Net(orv::db::Connection& c, int company, const QString& glCode, const QString& expenseType,
@@ -84,7 +84,7 @@ qint64 Get_ExpType_Net(orv::db::Connection& c, int company, const QString& glCod
                                " AND COALESCE(TM_EXP_TYPE, ' ') = ? AND TM_FINALISED_FLG = 'Y'"
                                " AND COALESCE(TM_SUPL_NO, '') <> '99'"),
             {company, fromDate, asOn, glCode, expenseType});
-    return rs.Eof() ? 0 : rs[0].Paise();
+    return rs.Eof() ? 0 : rs["NET"].Paise();
 }
 
 } // namespace orv::mis

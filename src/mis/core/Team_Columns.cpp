@@ -15,7 +15,7 @@ QString Get_Group_Short_Desc(orv::db::Connection& c, const QString& groupCode) {
     rs.Open(QStringLiteral("SELECT SM_SHORT_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE = ?"),
             {kRecTeamGroup, groupCode});
     if (rs.Eof()) return groupCode;
-    return rs[0].Str().trimmed();
+    return rs["SM_SHORT_DESC"].Str().trimmed();
 }
 
 QString Team_Column_Name(orv::db::Connection&, int recType, const QString& code) {

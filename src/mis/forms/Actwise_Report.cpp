@@ -470,11 +470,11 @@ void Actwise_Report::Cmd_Year_Click() {
     Txt_Year->setText(pick.Get_Column_1());
     Set_Tag(Txt_Year, pick.Get_Column_2());
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT MIN(GC_PERIOD), MAX(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+    rs.Open(QStringLiteral("SELECT MIN(GC_PERIOD) AS FIRST_PERIOD, MAX(GC_PERIOD) AS LAST_PERIOD FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
             {Tag(Txt_Company).toInt(), pick.Get_Column_1()});
-    if (!rs.Eof() && !rs[0].IsNull()) {
-        Txt_Period_From->setText(rs[0].Date().toString(QStringLiteral("MMM-yyyy")));
-        Txt_Period_To->setText(rs[1].Date().toString(QStringLiteral("MMM-yyyy")));
+    if (!rs.Eof() && !rs["FIRST_PERIOD"].IsNull()) {
+        Txt_Period_From->setText(rs["FIRST_PERIOD"].Date().toString(QStringLiteral("MMM-yyyy")));
+        Txt_Period_To->setText(rs["LAST_PERIOD"].Date().toString(QStringLiteral("MMM-yyyy")));
     }
 }
 
@@ -494,7 +494,7 @@ void Actwise_Report::Cmd_Period_Click(bool to) {
     QVariantList values;
     for (; !rs.Eof(); rs.MoveNext()) {
         parts << QStringLiteral("SELECT ? AS \"Period\", CAST(? AS INTEGER) AS \"No\"");
-        values << rs[0].Date().toString(QStringLiteral("MMM-yyyy")) << rs[1].Int();
+        values << rs["GC_PERIOD"].Date().toString(QStringLiteral("MMM-yyyy")) << rs["GC_PERIOD_NO"].Int();
     }
     if (parts.isEmpty()) {
         parts << QStringLiteral("SELECT ? AS \"Period\", CAST(? AS INTEGER) AS \"No\" WHERE 1 = 0");
