@@ -571,7 +571,7 @@ void Accrual_Entry_Form::Trx_Type_Click() {
         txt_SAC->setText(sac);
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT SAC_DESC FROM ZB_GST_SAC_MST WHERE SAC_CODE = ?"), {sac});
-        if (rs.RecordCount() > 0) txt_SAC->setText(rs[0].Str());
+        if (rs.RecordCount() > 0) txt_SAC->setText(rs["SAC_DESC"].Str());
     }
     if (pick.Chosen()) Barrel_Refresh();
     Build_DN_Ref();

@@ -74,11 +74,12 @@ void Set_Bold(QWidget* w, bool bold) {
 
 QString Code_Of(const QLineEdit* box) { return orv::ui::Tag(box); }
 
+// The query names the one value it reads FOUND.
 QString First_Value(const QString& sql, const QVariantList& values) {
     Recordset rs;
     Init_Recordset(rs);
     rs.Open(sql, values);
-    return rs.RecordCount() > 0 ? rs[0].Str() : QString();
+    return rs.RecordCount() > 0 ? rs["FOUND"].Str() : QString();
 }
 
 bool Is_Number(const QString& text) {
@@ -646,7 +647,7 @@ void Ent_Referances::Pick_Leased_Asset() {
     orv::ui::Set_Tag(Txt_Asset_Group, pick.Get_Column_10());
     Txt_Asset_Group->setText(pick.Get_Column_11());
     orv::ui::Set_Tag(Txt_Tax_Group, pick.Get_Column_12());
-    Txt_Tax_Group->setText(chosen ? First_Value(QStringLiteral("SELECT TG_DESC FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?"),
+    Txt_Tax_Group->setText(chosen ? First_Value(QStringLiteral("SELECT TG_DESC AS FOUND FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?"),
                                                 {pick.Get_Column_12()})
                                   : QString());
     Txt_Quantity->setText(chosen ? QStringLiteral("0") : QString());
@@ -665,10 +666,10 @@ void Ent_Referances::calculate_prev_grp2(const QString& vehicle, const QString& 
         txtPrevouskm2->setText(QStringLiteral("0"));
         txtPreviousKM1->setText(QStringLiteral("0"));
     } else if (grp == 2) {
-        txtPreviosQty2->setText(rs[1].Str());
-        txtPrevouskm2->setText(rs[0].Str());
+        txtPreviosQty2->setText(rs["VM_CURRENT_FQTY"].Str());
+        txtPrevouskm2->setText(rs["VM_CURRENT_KM"].Str());
     } else if (grp == 1) {
-        txtPreviousKM1->setText(rs[0].Str());
+        txtPreviousKM1->setText(rs["VM_CURRENT_KM"].Str());
     }
     txtAvg->setText(QStringLiteral("0"));
 }
@@ -729,17 +730,17 @@ void Ent_Referances::Populate(orv::ui::VSFlexGrid& grid, int row, const QDate& d
                 {grid.TextMatrix(row, col::GLCode)});
         if (rs.RecordCount() > 0) {
             f.found = true;
-            f.period = rs[0].Str();
-            f.expGroup = rs[1].Str();
-            f.empNo = rs[2].Str();
-            f.equity = rs[3].Str();
-            f.refGl = rs[4].Str();
-            f.telMobile = rs[5].Str();
-            for (int i = 0; i < 4; ++i) f.ref[i] = rs[6 + i].Str();
-            f.vmRef = rs[10].Str();
-            for (int i = 0; i < 3; ++i) f.date[i] = rs[11 + i].Str();
-            f.asset = rs[14].Str();
-            f.lockEmployee = rs[15].Str();
+            f.period = rs["GM_PERIOD_YN"].Str();
+            f.expGroup = rs["GM_EXP_GROUP"].Str();
+            f.empNo = rs["GM_EMPNO"].Str();
+            f.equity = rs["GM_EQUITY_YN"].Str();
+            f.refGl = rs["GM_REF_GL"].Str();
+            f.telMobile = rs["GM_TEL_MOBILE"].Str();
+            for (int i = 0; i < 4; ++i) f.ref[i] = rs[QStringLiteral("GM_REF%1").arg(i + 1)].Str();
+            f.vmRef = rs["GM_VM_REF"].Str();
+            for (int i = 0; i < 3; ++i) f.date[i] = rs[QStringLiteral("GM_DATE%1").arg(i + 1)].Str();
+            f.asset = rs["GM_ASSET_ADDITION"].Str();
+            f.lockEmployee = rs["GM_LOCK_EMPLOYEE"].Str();
         }
     }
     if (!f.Asks()) {
@@ -833,8 +834,8 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
     for (int i = 0; i < 3; ++i) date(DTP_Ref[i], col::RefDt1 + i);
     date(DTP_From, col::FromPeriod);
     date(DTP_To, col::ToPeriod);
-    codeName(txtExpenseType, col::ExpenseType, QStringLiteral("SELECT EP_DESC FROM ZB_FIN_EXPTYPES WHERE EP_EXPCODE = ?"));
-    codeName(txtEmployee, col::Employee, QStringLiteral("SELECT EM_NAME FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"));
+    codeName(txtExpenseType, col::ExpenseType, QStringLiteral("SELECT EP_DESC AS FOUND FROM ZB_FIN_EXPTYPES WHERE EP_EXPCODE = ?"));
+    codeName(txtEmployee, col::Employee, QStringLiteral("SELECT EM_NAME AS FOUND FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"));
     if (!employeeCode.isEmpty()) {
         cmdEmployee->setEnabled(false);
         orv::ui::Set_Tag(txtEmployee, employeeCode);
@@ -844,7 +845,7 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
         const QString code = Cell(col::Equity);
         orv::ui::Set_Tag(txtEquity, code);
         txtEquity->setText(code.isEmpty() ? QString()
-                                          : First_Value(QStringLiteral("SELECT EM_SHORTNAME FROM ZB_EQUITYMST WHERE EM_ID = ?"),
+                                          : First_Value(QStringLiteral("SELECT EM_SHORTNAME AS FOUND FROM ZB_EQUITYMST WHERE EM_ID = ?"),
                                                         {code.toLongLong()}));
     }
     {
@@ -852,7 +853,7 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
         const QString code = Cell(col::RefGL);
         orv::ui::Set_Tag(txtRefGL, code);
         const QString digits = QString::number(static_cast<qint64>(code.trimmed().toDouble()));
-        txtRefGL->setText(First_Value(QStringLiteral("SELECT GM_GLDESC FROM ZB_GLMST WHERE GM_GLCODE = ?"), {digits}));
+        txtRefGL->setText(First_Value(QStringLiteral("SELECT GM_GLDESC AS FOUND FROM ZB_GLMST WHERE GM_GLCODE = ?"), {digits}));
     }
     txtTelMobile->setText(Cell(col::TelMobile));
     for (int i = 0; i < 4; ++i) txtRef[i]->setText(Cell(col::Ref1 + i));
@@ -860,7 +861,7 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
         const QString code = Cell(col::AssetCd);
         orv::ui::Set_Tag(txtVMCode, code);
         txtVMCode->setText(code.isEmpty() ? QString()
-                                          : First_Value(QStringLiteral("SELECT VH_DESC FROM ZB_FIN_VEHICLES WHERE VH_CODE = ?"),
+                                          : First_Value(QStringLiteral("SELECT VH_DESC AS FOUND FROM ZB_FIN_VEHICLES WHERE VH_CODE = ?"),
                                                         {code}));
     }
     Txt_Asset_Desc->setText(Cell(col::AssetDesc));
@@ -873,20 +874,20 @@ void Ent_Referances::Load_Row(const QDate& docDate, const QString& supplier, con
     {
         const QString code = Cell(col::Category);
         orv::ui::Set_Tag(Txt_Category, code);
-        Txt_Category->setText(First_Value(QStringLiteral("SELECT FC_CAT_NAME FROM ZB_FA_CATEGORIES WHERE FC_CATEGORY_ID = ?"),
+        Txt_Category->setText(First_Value(QStringLiteral("SELECT FC_CAT_NAME AS FOUND FROM ZB_FA_CATEGORIES WHERE FC_CATEGORY_ID = ?"),
                                           {code.toLongLong()}));
     }
     codeName(Txt_Asset_Group, col::AssetGrp,
-             QStringLiteral("SELECT SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 31 AND SM_CODE = ?"));
+             QStringLiteral("SELECT SM_DESC AS FOUND FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 31 AND SM_CODE = ?"));
     Txt_Dep_Rate->setText(Cell(col::DepRate));
     Opt_Cost->setChecked(Cell(col::Basis) == QLatin1String("C"));
     Opt_WDV->setChecked(Cell(col::Basis) == QLatin1String("R"));
     Txt_Dep_Code->setText(Cell(col::DepCode));
     Txt_Acc_Dep_Code->setText(Cell(col::AccDepCode));
-    codeName(Txt_Tax_Group, col::TaxGroup, QStringLiteral("SELECT TG_DESC FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?"));
+    codeName(Txt_Tax_Group, col::TaxGroup, QStringLiteral("SELECT TG_DESC AS FOUND FROM ZB_FA_TAXGROUP WHERE TG_TAXGROUP = ?"));
     Txt_Quantity->setText(Cell(col::Quantity));
     codeName(Txt_Leased_Asset, col::ParentLease,
-             QStringLiteral("SELECT LA_DESCRIPTION FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?"));
+             QStringLiteral("SELECT LA_DESCRIPTION AS FOUND FROM ZB_FIN_LEASED_ASSETS WHERE LA_ASSET_CODE = ?"));
     orv::ui::Set_Tag(Txt_Subloc1, Cell(col::SubLoc1));
     Txt_Subloc1->setText(Get_SubLoc1_Desc(Cell(col::SubLoc1)));
     orv::ui::Set_Tag(Txt_Subloc2, Cell(col::SubLoc2));
@@ -916,10 +917,10 @@ bool Ent_Referances::Asset_Year_Open(const QString& docYear) {
                            " FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
             {kept().company, docYear});
     if (rs.RecordCount() == 0) return true;
-    const QString status = rs[0].Str();
+    const QString status = rs["GC_ASSETYEAR_STATUS"].Str();
     if (!status.isEmpty() && status != QLatin1String("C")) {
-        kept().yearStart = rs[1].Date();
-        kept().yearEnd = rs[2].Date();
+        kept().yearStart = rs["GC_YEAR_START_DATE"].Date();
+        kept().yearEnd = rs["GC_YEAR_END_DATE"].Date();
         return true;
     }
     MsgBox(QStringLiteral("Asset Year is Closed, cannot add new asset"));
@@ -937,7 +938,7 @@ void Ent_Referances::Populate_grp1() {
     opt_Repaires->setChecked(Cell(col::RepairMaintain) == QLatin1String("R"));
     orv::ui::Set_Tag(txtExpenseType_Repairs, Cell(col::RMExpType));
     txtExpenseType_Repairs->setText(
-        First_Value(QStringLiteral("SELECT EP_DESC FROM ZB_FIN_EXPTYPES WHERE EP_GROUP = '2' AND EP_EXPCODE = ?"),
+        First_Value(QStringLiteral("SELECT EP_DESC AS FOUND FROM ZB_FIN_EXPTYPES WHERE EP_GROUP = '2' AND EP_EXPCODE = ?"),
                     {Cell(col::RMExpType)}));
     txtRMQty1->setText(Cell(col::RMQty));
 }
@@ -1125,7 +1126,7 @@ void Ent_Referances::Transfer_To_grid(orv::ui::VSFlexGrid& g, int row) {
                                " AND SM_CODE <> '00' AND UPPER(SM_CODE) = ?"),
                 {mTeam.toUpper()});
         if (rs.RecordCount() > 0 && g.TextMatrix(row, col::GLFormType).isEmpty()) {
-            const QString ref = rs[2].Str();
+            const QString ref = rs["SM_REF"].Str();
             S(col::Form, ref.isEmpty() ? QString() : Get_Segment_Desc(ref));
             S(col::TeamFormType, ref);
         }

@@ -63,9 +63,9 @@ void Frm_Story::Show_Story(long trx_id) {
     if (rs.RecordCount() > 0) {
         Grow_Grid_Rows(*VSF, rs.RecordCount(), 0);
         for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-            VSF->SetTextMatrix(row, cols::SrNo, rs[0].Str());
-            VSF->SetTextMatrix(row, cols::GlCode, rs[1].Str());
-            VSF->SetTextMatrix(row, cols::Story, rs[2].Str());
+            VSF->SetTextMatrix(row, cols::SrNo, rs["TM_SRNO"].Str());
+            VSF->SetTextMatrix(row, cols::GlCode, rs["TM_GLCODE"].Str());
+            VSF->SetTextMatrix(row, cols::Story, rs["TM_STORY"].Str());
         }
     }
     Show_Modal();

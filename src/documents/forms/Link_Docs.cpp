@@ -501,7 +501,7 @@ void Link_Docs::Cmd_Link_Click() {
                                   "AND TM_SRC_COMPANY = ? AND TM_PARTYTYPE = ? AND TM_PARTYCODE = ? "
                                   "AND TM_FINALISED_FLG = 'Y'") + c.ForUpdate(),
                    {it.trxId, it.srNo, h.srcCompany, listed_party_type_, listed_party_});
-            const qint64 balance = b.RecordCount() ? b[0].Paise() : 0;
+            const qint64 balance = b.RecordCount() ? b["TM_BALAMT"].Paise() : 0;
             if (balance < it.paise)
                 throw orv::db::DbError(orv::db::ErrGeneric,
                                        QStringLiteral("The open balance of document %1 line %2 is now %3, below %4")

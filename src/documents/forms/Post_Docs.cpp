@@ -161,7 +161,7 @@ void Post_Docs::Cmd_View_Click() {
     orv::db::Recordset cal(App_Conn());
     cal.Open(QStringLiteral("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD = ?"),
              {company, period});
-    if (cal.RecordCount() > 0) year_ = cal[0].Str();
+    if (cal.RecordCount() > 0) year_ = cal["GC_YEAR"].Str();
 
     const QString common = QStringLiteral(
         "FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE ON TRX_TYPE = TM_TRXTYPE AND TRX_COMPANY = TM_SRC_COMPANY "
@@ -182,18 +182,23 @@ void Post_Docs::Cmd_View_Click() {
         throw orv::db::Refusal(QStringLiteral("There are no records matching the specified criteria."), vbInformation);
     }
     Grow_Grid_Rows(*VSF, rs.RecordCount(), 0);
+    // A period's documents: the columns are found once.
+    const auto at = [&rs](const char* column) { return rs.FieldIndex(QLatin1String(column)); };
+    const int year = at("TM_YEAR"), trx = at("TM_TRXID"), type = at("TM_TRXTYPE"), docNo = at("TM_DOCNO"),
+              party = at("TM_PARTYCODE"), particulars = at("TM_PARTICULARS"), amount = at("AMOUNT"), side = at("TM_DRCR_FLG"),
+              by = at("TM_ENTERED_BY"), entered = at("TM_ENTRYDATE");
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         VSF->SetCell(Grid_Cell::Checked, r, C_Tick, 2);
-        VSF->SetTextMatrix(r, C_Year, rs[0].Str());
-        VSF->SetTextMatrix(r, C_TrxId, rs[1].Str());
-        VSF->SetTextMatrix(r, C_TrxType, rs[2].Str());
-        VSF->SetTextMatrix(r, C_DocNo, QString::number(rs[3].Lng()));
-        VSF->SetTextMatrix(r, C_Party, rs[4].Str());
-        VSF->SetTextMatrix(r, C_Particulars, rs[5].Str());
-        VSF->SetTextMatrix(r, C_Amount, QString::number(orv::money::FromPaise(rs[6].Paise()), 'f', 2));
-        VSF->SetTextMatrix(r, C_DrCr, rs[7].Str());
-        VSF->SetTextMatrix(r, C_EnteredBy, rs[8].Str());
-        VSF->SetTextMatrix(r, C_EnteredDate, rs[9].DateTime().toString(QStringLiteral("dd-MMM-yyyy hh:mm:ss")));
+        VSF->SetTextMatrix(r, C_Year, rs[year].Str());
+        VSF->SetTextMatrix(r, C_TrxId, rs[trx].Str());
+        VSF->SetTextMatrix(r, C_TrxType, rs[type].Str());
+        VSF->SetTextMatrix(r, C_DocNo, QString::number(rs[docNo].Lng()));
+        VSF->SetTextMatrix(r, C_Party, rs[party].Str());
+        VSF->SetTextMatrix(r, C_Particulars, rs[particulars].Str());
+        VSF->SetTextMatrix(r, C_Amount, QString::number(orv::money::FromPaise(rs[amount].Paise()), 'f', 2));
+        VSF->SetTextMatrix(r, C_DrCr, rs[side].Str());
+        VSF->SetTextMatrix(r, C_EnteredBy, rs[by].Str());
+        VSF->SetTextMatrix(r, C_EnteredDate, rs[entered].DateTime().toString(QStringLiteral("dd-MMM-yyyy hh:mm:ss")));
     }
     Enable_Actions(true);
 }

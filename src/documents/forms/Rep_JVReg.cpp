@@ -72,12 +72,12 @@ void At(orv::shell::Report_File& f, int col) {
 class Party_Lists {
 public:
     Party_Lists() {
-        Load("C", "SELECT CM_CLIENT_NO, CM_NAME FROM ZB_CLIENTMST");
-        Load("S", "SELECT SM_SUPPLIER_CODE, SM_NAME FROM ZB_SUPLMST");
-        Load("I", "SELECT SC_SECURITY_ID, SC_SHORTNAME FROM ZB_SECURITYMST");
-        Load("E", "SELECT EM_EMP_CODE, EM_NAME FROM ZB_EMPMST");
-        Load("D", "SELECT DE_CODE, DE_NAME FROM ZB_DEPOSITORS");
-        Load("O", "SELECT OP_PARTY_CODE, OP_NAME FROM ZB_OTHER_PARTIES");
+        Load("C", "SELECT CM_CLIENT_NO AS CODE, CM_NAME AS PARTY_NAME FROM ZB_CLIENTMST");
+        Load("S", "SELECT SM_SUPPLIER_CODE AS CODE, SM_NAME AS PARTY_NAME FROM ZB_SUPLMST");
+        Load("I", "SELECT SC_SECURITY_ID AS CODE, SC_SHORTNAME AS PARTY_NAME FROM ZB_SECURITYMST");
+        Load("E", "SELECT EM_EMP_CODE AS CODE, EM_NAME AS PARTY_NAME FROM ZB_EMPMST");
+        Load("D", "SELECT DE_CODE AS CODE, DE_NAME AS PARTY_NAME FROM ZB_DEPOSITORS");
+        Load("O", "SELECT OP_PARTY_CODE AS CODE, OP_NAME AS PARTY_NAME FROM ZB_OTHER_PARTIES");
     }
     bool Known_Type(const QString& type) const { return lists_.contains(type); }
     QString Name(const QString& type, const QString& code) const { return lists_.value(type).value(code); }
@@ -87,7 +87,8 @@ private:
         orv::db::Recordset rs(App_Conn());
         rs.Open(QString::fromLatin1(sql));
         auto& list = lists_[QString::fromLatin1(type)];
-        for (; !rs.Eof(); rs.MoveNext()) list.insert(rs[0].Str(), rs[1].Str());
+        const int code = rs.FieldIndex(QStringLiteral("CODE")), name = rs.FieldIndex(QStringLiteral("PARTY_NAME"));
+        for (; !rs.Eof(); rs.MoveNext()) list.insert(rs[code].Str(), rs[name].Str());
     }
     QHash<QString, QHash<QString, QString>> lists_;
 };

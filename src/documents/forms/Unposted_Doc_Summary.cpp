@@ -121,11 +121,11 @@ void Unposted_Doc_Summary::cmd_View_Click() {
     Init_Summary_Grid();
     Grow_Grid_Rows(*VSF, rs.RecordCount(), 0);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        VSF->SetTextMatrix(r, cols::Company, rs[0].Str());
-        VSF->SetTextMatrix(r, cols::CompanyName, rs[1].Str());
-        VSF->SetTextMatrix(r, cols::Period, rs[2].Date().toString(QStringLiteral("MMM-yyyy")));
-        VSF->SetTextMatrix(r, cols::Unposted, QString::number(rs[3].Lng()));
-        VSF->SetTextMatrix(r, cols::TotalJv, QString::number(rs[4].Lng()));
+        VSF->SetTextMatrix(r, cols::Company, rs["TM_SRC_COMPANY"].Str());
+        VSF->SetTextMatrix(r, cols::CompanyName, rs["CP_NAME"].Str());
+        VSF->SetTextMatrix(r, cols::Period, rs["TM_PERIOD"].Date().toString(QStringLiteral("MMM-yyyy")));
+        VSF->SetTextMatrix(r, cols::Unposted, QString::number(rs["UNPOSTED"].Lng()));
+        VSF->SetTextMatrix(r, cols::TotalJv, QString::number(rs["TOTAL_JV"].Lng()));
     }
 }
 

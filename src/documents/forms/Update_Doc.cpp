@@ -351,7 +351,7 @@ void Update_Doc::Populate_Doc(qint32 trxId) {
     code.Open(QStringLiteral("SELECT DISTINCT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_TYPE = ? AND TRX_COMPANY = ?"),
               {Txt_TrxType->text(), Tag(Txt_Company).toInt()});
     if (code.RecordCount() > 0) {
-        const int docCode = code[0].Int();
+        const int docCode = code["TRX_DOCCODE"].Int();
         bool journal = false;
         for (int j : Journal_Codes) journal = journal || j == docCode;
         Set_Layout(journal, docCode == 11);
@@ -482,9 +482,9 @@ void Update_Doc::Write(orv::db::Connection& c) {
         for (const Line_Field& f : Vehicle_Fields)
             vehicle.Set(QLatin1String(f.column), Stored(VSFTran->TextMatrix(r, f.col), f.kind));
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?"),
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS STORED FROM ZB_FIN_VM_DETAILS WHERE VM_TM_TRXID = ? AND VM_TM_SRNO = ?"),
                 {trx_id_, srNo});
-        if (rs[0].Int() == 0)
+        if (rs["STORED"].Int() == 0)
             vehicle.Set({{"VM_TM_TRXID", trx_id_}, {"VM_TM_SRNO", srNo}}).Insert(c);
         else
             vehicle.Update_Any(c, QStringLiteral("VM_TM_TRXID = ? AND VM_TM_SRNO = ?"), {trx_id_, srNo});

@@ -102,11 +102,12 @@ constexpr const char* Sundry_List =
     "SELECT SM_DESC, SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' AND SM_ACTIVE_YN = 'Y' "
     "ORDER BY SM_DESC";
 
-bool Exists(const QString& sql, const QVariantList& values, QString* first = nullptr) {
+// With `found`, the query names the code it finds CODE.
+bool Exists(const QString& sql, const QVariantList& values, QString* found = nullptr) {
     Recordset rs(App_Conn());
     rs.Open(sql, values);
     if (rs.RecordCount() == 0) return false;
-    if (first) *first = rs[0].Str();
+    if (found) *found = rs["CODE"].Str();
     return true;
 }
 
@@ -439,11 +440,11 @@ void Update_References::Grid_DblClick() {
     const orv::db::Sql_Filter salary = Get_Salary_GL_Filter(QStringLiteral("TM"));
     if (!salary.Empty()) {
         Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {id.toLongLong()});
-        const qint64 all = rs[0].Lng();
-        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?") + salary.text,
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS LINES_SEEN FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?"), {id.toLongLong()});
+        const qint64 all = rs["LINES_SEEN"].Lng();
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS LINES_SEEN FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ?") + salary.text,
                 QVariantList{id.toLongLong()} + salary.values);
-        if (rs[0].Lng() != all) return;
+        if (rs["LINES_SEEN"].Lng() != all) return;
     }
     auto& doc = Instance<Update_Doc>();
     doc.Populate_Doc(id.toInt());
@@ -670,7 +671,7 @@ void Update_References::Validate_Reference_Cell(int row, int col, bool& cancel) 
     case rc::Location: {
         // Stored as the master holds it: a code typed in small letters
         // takes the master's capitals.
-        if (!Exists(QStringLiteral("SELECT SM_CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' "
+        if (!Exists(QStringLiteral("SELECT SM_CODE AS CODE FROM ZB_SUNDRYMST WHERE SM_RECTYPE = ? AND SM_CODE <> '00' "
                                    "AND (SM_CODE = ? OR SM_CODE = ?)"),
                     {col == rc::Team ? 10 : 6, text, text.toUpper()}, &found))
             return refuse(col == rc::Team ? QStringLiteral("Invalid Team") : QStringLiteral("Invalid Location"), 0);
@@ -719,11 +720,11 @@ void Update_References::Validate_Reference_Cell(int row, int col, bool& cancel) 
         Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT EM_NAME FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {text});
         if (rs.RecordCount() == 0) return refuse(QStringLiteral("Invalid Employee"), vbInformation);
-        g.SetTextMatrix(row, rc::EmpName, rs[0].Str());
+        g.SetTextMatrix(row, rc::EmpName, rs["EM_NAME"].Str());
         return;
     }
     case rc::AssetCode:
-        if (!Exists(QStringLiteral("SELECT VH_CODE FROM ZB_FIN_VEHICLES WHERE UPPER(VH_CODE) = ?"),
+        if (!Exists(QStringLiteral("SELECT VH_CODE AS CODE FROM ZB_FIN_VEHICLES WHERE UPPER(VH_CODE) = ?"),
                     {text.trimmed().toUpper()}, &found))
             return refuse(QStringLiteral("Invalid Asset Code"), vbInformation);
         g.SetEditText(found);
@@ -771,14 +772,14 @@ bool Update_References::Validate_Deal(int row, const QString& text) {
     rs.Open(sql, {text});
     QString message;
     if (rs.RecordCount() == 0) message = QStringLiteral("No such deal exists");
-    else if (rs[1].Str() == QLatin1String("C")) message = QStringLiteral("Deal Cancelled");
-    else if (rs[1].Str() == QLatin1String("P")) message = QStringLiteral("Deal not confirmed");
-    else if (rs[2].Lng() != viewed_.company) message = QStringLiteral("Company different");
+    else if (rs["DL_STATUS"].Str() == QLatin1String("C")) message = QStringLiteral("Deal Cancelled");
+    else if (rs["DL_STATUS"].Str() == QLatin1String("P")) message = QStringLiteral("Deal not confirmed");
+    else if (rs["DL_COMPANY"].Lng() != viewed_.company) message = QStringLiteral("Company different");
     if (!message.isEmpty()) {
         MsgBox(message, vbCritical);
         return false;
     }
-    g.SetTextMatrix(row, rc::DealId, rs[0].Str());
+    g.SetTextMatrix(row, rc::DealId, rs["DL_TRXID"].Str());
     return true;
 }
 

@@ -244,7 +244,7 @@ void Update_Supporting::Load_Papers() {
     paper_supplier_ = supplier;
     Init_Grid_vsfg();
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT SP_SUPPORTING_ID, SP_SUPPORTING_NAME, CASE WHEN TSP_TRXID IS NULL THEN 'N' ELSE 'Y' END "
+    rs.Open(QStringLiteral("SELECT SP_SUPPORTING_ID, SP_SUPPORTING_NAME, CASE WHEN TSP_TRXID IS NULL THEN 'N' ELSE 'Y' END AS CHOSEN "
                            "FROM ZB_SUPLMST_SUPPORTING LEFT JOIN ZB_TRX_SUPPORTING ON TSP_TRXID = ? "
                            "AND TSP_SUPL_CODE = SP_SUPL_CODE AND TSP_SUPPORTING_ID = SP_SUPPORTING_ID "
                            "WHERE SP_SUPL_CODE = ? AND SP_ACTIVE = 'Y' ORDER BY SP_SUPPORTING_ID"),
@@ -257,11 +257,11 @@ void Update_Supporting::Load_Papers() {
     fra_To->raise();
     VSFg->SetRows(1 + rs.RecordCount());
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        VSFg->SetCell(Grid_Cell::Checked, r, P_Select, rs[2].Str() == QLatin1String("Y") ? 1 : 2);
+        VSFg->SetCell(Grid_Cell::Checked, r, P_Select, rs["CHOSEN"].Str() == QLatin1String("Y") ? 1 : 2);
         VSFg->SetTextMatrix(r, P_TrxId, trx);
         VSFg->SetTextMatrix(r, P_Supplier, supplier);
-        VSFg->SetTextMatrix(r, P_Id, rs[0].Str());
-        VSFg->SetTextMatrix(r, P_Name, rs[1].Str());
+        VSFg->SetTextMatrix(r, P_Id, rs["SP_SUPPORTING_ID"].Str());
+        VSFg->SetTextMatrix(r, P_Name, rs["SP_SUPPORTING_NAME"].Str());
     }
 }
 

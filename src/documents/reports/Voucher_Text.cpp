@@ -57,7 +57,7 @@ Bank_Branches Load_Bank_Branches() {
     b.Open(QStringLiteral("SELECT BM_BANKNAME, BM_BRANCH, BA_BANKCODE FROM ZB_FIN_BANKMST, ZB_FIN_BANK_ACCOUNTS "
                           "WHERE BM_BANKID = BA_BANKID"));
     for (; !b.Eof(); b.MoveNext())
-        if (!banks.contains(b[2].Lng())) banks.insert(b[2].Lng(), {b[0].Str(), b[1].Str()});
+        if (!banks.contains(b["BA_BANKCODE"].Lng())) banks.insert(b["BA_BANKCODE"].Lng(), {b["BM_BANKNAME"].Str(), b["BM_BRANCH"].Str()});
     return banks;
 }
 
@@ -94,7 +94,7 @@ QString Supporting_Names(qint64 trxId, const QString& supplierCode) {
                           "AND TSP_TRXID = ? AND TSP_SUPL_CODE = ?"),
            {trxId, supplierCode});
     QStringList names;
-    for (; !s.Eof(); s.MoveNext()) names << s[0].Str();
+    for (; !s.Eof(); s.MoveNext()) names << s["SP_SUPPORTING_NAME"].Str();
     return names.join(QLatin1Char(','));
 }
 
