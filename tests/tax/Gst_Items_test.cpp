@@ -5,6 +5,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Grid_Format.h"
 #include "support/TestDatabase.h"
@@ -118,9 +119,9 @@ TEST_F(Gst_Items, ADocumentThatIsNotLiveKeepsNoNewItems) {
         try {
             Replace({Item(2, QStringLiteral("4802"), QStringLiteral("N"), QString())});
             ADD_FAILURE() << "saved";
-        } catch (const orv::db::DbError& e) {
-            EXPECT_EQ(e.Number, orv::tax::kGstDocNotLive);
-            EXPECT_EQ(e.Description, QString::fromLatin1(c.message));
+        } catch (const orv::db::Refusal& e) {
+            EXPECT_EQ(e.text, QString::fromLatin1(c.message));
+            EXPECT_EQ(e.title, QStringLiteral("Warning"));
         }
         EXPECT_EQ(Stored(QStringLiteral("GC_SRNO")), QStringLiteral("1"));
     }

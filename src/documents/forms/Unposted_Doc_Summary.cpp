@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -115,8 +116,7 @@ void Unposted_Doc_Summary::cmd_View_Click() {
         rs.Open(sql, values);
     } catch (const orv::db::DbError& e) {
         // The summary words the failure its own way.
-        MsgBox(QStringLiteral(" ERROR  :  ") + e.Description);
-        return;
+        throw orv::db::Refusal(QStringLiteral(" ERROR  :  ") + e.Description);
     }
     Init_Summary_Grid();
     Grow_Grid_Rows(*VSF, rs.RecordCount(), 0);

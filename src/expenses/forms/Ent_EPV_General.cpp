@@ -907,9 +907,8 @@ void Ent_EPV_General::Save_Click() {
         Wait_Cursor wait;
         saved = Save_Epv(d);
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+        throw orv::db::Refusal(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
                QStringLiteral("Error"));
-        return;
     }
     // Only after the commit: a failed save leaves the lines as they were.
     lines_->Mark_Rows_Saved();

@@ -334,9 +334,8 @@ void Ent_EPV_General::Save_Gst_Click() {
         orv::expenses::Save_Posted_Gst_Items(mTrxId, std::move(items),
                                              rcm_ ? orv::expenses::kRcmDocCode : orv::expenses::kEpvDocCode);
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+        throw orv::db::Refusal(QStringLiteral("Error Occured while saving\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
                QStringLiteral("Error"));
-        return;
     }
     MsgBox(QStringLiteral("GST details saved"), vbOKOnly);
 }

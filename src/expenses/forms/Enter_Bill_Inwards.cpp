@@ -332,8 +332,7 @@ void Enter_Bill_Inwards::Delete_Click() {
     try {
         Delete_Inward_Bill(no);
     } catch (const orv::db::DbError& e) {
-        MsgBox(Register_Failure(e));   // worded as the register words its errors
-        return;
+        throw orv::db::Refusal(Register_Failure(e));   // worded as the register words its errors
     }
     MsgBox(QStringLiteral("record Deleted"), vbInformation);
     Reset_Inward_Form();

@@ -15,6 +15,7 @@
 #include "ledger/forms/Period_Forms_Common.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -272,8 +273,7 @@ void Fnd_EPV_General::Find_Click() {
     try {
         rs.Open(sql, f.values);
     } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
+        throw orv::db::Refusal(e.Description);
     }
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("There are no documents matching your query criteria"), vbInformation);

@@ -362,9 +362,8 @@ void Post_Expenses::Create_Click() {
         Wait_Cursor wait;
         paid = Pay_Expense_Claims(v);
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
+        throw orv::db::Refusal(QStringLiteral("Error Occured while saving\r\n%1 %2").arg(e.Number).arg(e.Description), vbCritical,
                QStringLiteral("Error"));
-        return;
     }
     mTrxId = paid.trxId;
     mDocNo = paid.docNo;

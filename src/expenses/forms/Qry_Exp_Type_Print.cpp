@@ -7,6 +7,7 @@
 #include "app/Text_Reports.h"
 #include "app/kit/Form_Utilities.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Message_Box.h"
@@ -92,6 +93,6 @@ void Qry_Exp_Type::Print_Level(int level) {
         PG->Print_To_File(widths, true);
         Open_In_Write(PG->Output_File());
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + QString::fromUtf8(e.what()), vbCritical);
+        throw orv::db::Refusal(QStringLiteral("Error : ") + QString::fromUtf8(e.what()), vbCritical);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/db/Refusal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,8 +75,7 @@ void Rep_ExpType::cmdRun_Click() {
         rows = orv::expenses::Read_Exp_Type_Listing(App_Conn(), group);
         orv::expenses::Write_Exp_Type_Listing(rows, mReportFile);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("ERROR : ") + QString::fromUtf8(e.what()), vbOKOnly);
-        return;
+        throw orv::db::Refusal(QStringLiteral("ERROR : ") + QString::fromUtf8(e.what()), vbOKOnly);
     }
     if (rows.empty()) {
         MsgBox(QStringLiteral("There Are No Records Matching This Query Criteria."), vbInformation);

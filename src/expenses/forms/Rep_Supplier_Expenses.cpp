@@ -14,6 +14,7 @@
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
+#include "platform/db/Refusal.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -137,8 +138,7 @@ void Rep_Supplier_Expenses::cmd_Run_Click() {
                                                 Get_Server_Date()};
         count = orv::expenses::Write_Supl_Exp_Report(App_Conn(), q, Opt_Details->isChecked(), h, Report_Path);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + QString::fromUtf8(e.what()), vbOKOnly);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error : ") + QString::fromUtf8(e.what()), vbOKOnly);
     }
     if (count == 0) {
         MsgBox(QStringLiteral("No Records Found"), vbInformation);

@@ -10,6 +10,7 @@
 #include "app/kit/Lov_Access.h"
 #include "app/kit/Report_Dialog.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -268,6 +269,6 @@ void Rep_Vehicle_Expenses::cmd_View_Click() {
         PG->Print_To_File(widths, true);
         cmd_Print->setEnabled(true);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
+        throw orv::db::Refusal(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
     }
 }

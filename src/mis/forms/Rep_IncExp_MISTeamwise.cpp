@@ -263,7 +263,7 @@ void Rep_IncExp_MISTeamwise::VSF_DblClick() {
                          VSF->TextMatrix(row, mPeriod),
                      k);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error :") + Error_Text(e), vbCritical);
+        throw orv::db::Refusal(QStringLiteral("Error :") + Error_Text(e), vbCritical);
     }
 }
 

@@ -231,7 +231,7 @@ void Rep_Own_Fund::Cmd_View_Click() {
         g.SetCell(Grid_Cell::Back_Color, g.FixedRows(), cAdjusted, g.Rows() - 1, cAdjusted,
                   QToolTip::palette().color(QPalette::ToolTipBase));
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error :") + e.Description, vbCritical);
+        throw orv::db::Refusal(QStringLiteral("Error :") + e.Description, vbCritical);
     }
 }
 

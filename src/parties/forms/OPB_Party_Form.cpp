@@ -408,8 +408,7 @@ void OPB_Party_Form::Transfer() {
             throw orv::db::Refusal(QStringLiteral("No records for transfer"), vbOKOnly);
         moved = orv::parties::Transfer_Opening_Items(App_Conn(), Tag(Txt_Comp).toInt(), Txt_GL->text());
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error : ") + e.Description, vbCritical);
     }
     Q_UNUSED(moved);
     // the moved items are the ledger's now: the grid shows what is still staged

@@ -9,6 +9,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/kit/Listing_Kit.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Message_Box.h"
 #include "platform/ui/PrintGrid.h"
@@ -145,7 +146,7 @@ void Qry_Party::Print_Grid(const QString& mode) {
         Print_File(PG->Output_File());
         MsgBox(QStringLiteral("Report Printed"), vbOKOnly);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
+        throw orv::db::Refusal(QStringLiteral("Error :") + QString::fromUtf8(e.what()), vbCritical);
     }
 }
 

@@ -25,7 +25,8 @@ qint64 Mul_Div(qint64 a, qint64 b, qint64 d) {
     return static_cast<qint64>(q);
 }
 
-[[noreturn]] void Refuse(const QString& why) { throw orv::db::DbError(orv::db::ErrGeneric, why, QStringLiteral("FBT")); }
+// A rule's refusal, worded as the FBT forms word every failure.
+[[noreturn]] void Refuse(const QString& why) { throw orv::db::Refusal(QStringLiteral(" ERROR  : ") + why); }
 
 } // namespace
 

@@ -115,8 +115,9 @@ int Write_Hr_Year(orv::db::Connection& c, const Hr_Year_Save& s) {
         rs.Open(QStringLiteral("SELECT AS_HR_CALENDER.GC_YEAR_STATUS FROM AS_HR_CALENDER WHERE AS_HR_CALENDER.GC_COMPANY = ? "
                                "AND AS_HR_CALENDER.GC_YEAR = ? ORDER BY AS_HR_CALENDER.GC_PERIOD_NO") + c.ForUpdate(),
                 {s.company, year});
+        // The rule's refusal, in the words the save has always shown it with.
         if (!rs.Eof() && rs["GC_YEAR_STATUS"].Str() == QLatin1String("O"))
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Year %1 is open: it cannot be changed").arg(year));
+            throw orv::db::Refusal(QStringLiteral("Error : Year %1 is open: it cannot be changed").arg(year));
     }
 
     // A period row's columns; its key (company, year, number) is added by the insert.

@@ -96,7 +96,7 @@ QString Import_SalaryData::get_year(int company, const QDate& month) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GC_YEAR, GC_PERIOD_END_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD = ?"),
             {company, First_Of(month)});
-    if (rs.Eof()) throw orv::db::DbError(2001, QStringLiteral("Year is not Defined, cannot proceed"), QStringLiteral("Get Year"));
+    if (rs.Eof()) throw orv::db::Refusal(QStringLiteral("Year is not Defined, cannot proceed"));
     txt_year->setText(rs["GC_YEAR"].Str());
     Set_Tag(txt_year, rs["GC_PERIOD_END_DATE"].Date().toString(Qt::ISODate));
     return rs["GC_YEAR"].Str();
@@ -121,19 +121,12 @@ void Import_SalaryData::Import() {
     if (orv::payroll::Parse_Salary_Month(rows.front()[2]) != month)
         throw Refusal(QStringLiteral("Selected Period does not match with file to be imported "), vbCritical);
     if (const auto bad = orv::payroll::Check_Salary_Rows(rows)) throw Refusal(*bad, vbCritical);
-    QString year;
-    try {
-        year = get_year(company, month);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
+    const QString year = get_year(company, month);
     try {
         Wait_Cursor wait;
         orv::payroll::Import_Salary_Rows(c, company, month, year, rows);
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
-        return;
+        throw orv::db::Refusal(QStringLiteral("%1 %2").arg(e.Number).arg(e.Description));
     }
     Set_Steps(true, true, false);
     MsgBox(QStringLiteral("Import completed"));
@@ -157,19 +150,13 @@ void Import_SalaryData::Finalize() {
     const int company = Company();
     const QDate month = Month();
     if (Txt_Company->text().isEmpty()) throw orv::db::Refusal(QStringLiteral("Please Select Company"));
-    try {
-        get_year(company, month);
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
+    get_year(company, month);
     if (MsgBox(QStringLiteral("Are you sure?"), vbYesNo) != vbYes) return;
     try {
         orv::payroll::Finalize_Salary(App_Conn(), company, month, QDate::fromString(Tag(txt_year), Qt::ISODate),
                                       txt_year->text(), g_UserShortName);
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral("Error:") + e.Description);
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error:") + e.Description);
     }
     MsgBox(QStringLiteral("Salary JV Posted"));
     MsgBox(QStringLiteral("Salary Finalised"));

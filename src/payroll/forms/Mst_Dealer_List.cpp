@@ -11,6 +11,7 @@
 #include "app/Text_Reports.h"
 #include "payroll/core/Employee_Records.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Message_Box.h"
@@ -231,8 +232,7 @@ void Mst_Dealer::Cmd_Approve_Click() {
     try {
         when = orv::employees::Approve_Employee(App_Conn(), Txt_No->text(), g_UserShortName);
     } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbCritical);
-        return;
+        throw orv::db::Refusal(Error_Description(e), vbCritical);
     }
     Chk_Active->setChecked(true);
     Chk_Active->setEnabled(true);

@@ -6,6 +6,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 #include "platform/session/Session_Globals.h"
 #include "platform/shell/Report_Text.h"
@@ -177,8 +178,7 @@ void Rep_FBT_Valuation::Populate(int company, const QString& companyName, const 
         if (lines.empty()) return;
         if (quarter > 1) earlier_ = orv::payroll::Load_Fbt_Valuation(App_Conn(), company, year, quarter - 1, glCode);
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral(" ERROR  : ") + e.Description);
-        return;
+        throw orv::db::Refusal(QStringLiteral(" ERROR  : ") + e.Description);
     }
     lines_ = lines;
     VSF->SetRows(static_cast<int>(lines.size()) + 2);
@@ -261,8 +261,7 @@ void Rep_FBT_Valuation::Save() {
     try {
         orv::payroll::Save_Fbt_Valuation(App_Conn(), s);
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral(" ERROR  : ") + e.Description);
-        return;
+        throw orv::db::Refusal(QStringLiteral(" ERROR  : ") + e.Description);
     }
     MsgBox(QStringLiteral(" Record Saved."));
 }

@@ -155,8 +155,7 @@ void Rep_FBT_Valuation_Summary::View() {
                 {txtYear->text(), txtYear->text(), txtYear->text(), txtYear->text(), Tag(Txt_Company).toInt(), txtYear->text(),
                  Txt_Quarter->text().toInt()});
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral(" ERROR  : ") + e.Description);
-        return;
+        throw orv::db::Refusal(QStringLiteral(" ERROR  : ") + e.Description);
     }
     Init_Summary_Grid();
     if (rs.Eof()) {
@@ -206,8 +205,7 @@ void Rep_FBT_Valuation_Summary::Freeze() {
         orv::payroll::Freeze_Fbt_Quarter(App_Conn(), Tag(Txt_Company).toInt(), txtYear->text(), Txt_Quarter->text().toInt(),
                                          g_UserShortName);
     } catch (const orv::db::DbError& e) {
-        MsgBox(QStringLiteral(" ERROR  : ") + e.Description);
-        return;
+        throw orv::db::Refusal(QStringLiteral(" ERROR  : ") + e.Description);
     }
     MsgBox(QStringLiteral(" Quarter Freezed."));
 }

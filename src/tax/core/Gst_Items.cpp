@@ -2,9 +2,11 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Grid_Format.h"
+#include "platform/ui/Message_Box.h"
 
 #include <limits>
 
@@ -138,7 +140,9 @@ QString Not_Live_Message(const Gst_Doc_State& state) {
 
 void Replace_Gst_Items(orv::db::Connection& c, int trxId, const Gst_Doc_Header& h, const std::vector<Gst_Item>& items) {
     const Gst_Doc_State state = Read_Doc_State(c, trxId, true);
-    if (!state.Live()) throw orv::db::DbError(kGstDocNotLive, Not_Live_Message(state));
+    // A document no longer live is the rule's refusal, not a failure.
+    if (!state.Live())
+        throw orv::db::Refusal(Not_Live_Message(state), orv::ui::vbExclamation, QStringLiteral("Warning"));
     Delete_Gst_Items(c, trxId);
     for (const Gst_Item& i : items) {
         if (i.code.trimmed().isEmpty()) continue;

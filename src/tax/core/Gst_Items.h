@@ -93,13 +93,11 @@ struct Gst_Doc_State {
 // for it.
 Gst_Doc_State Read_Doc_State(orv::db::Connection& c, int trxId, bool lock);
 
-// The refusal of a writer whose document is not live (thrown as
-// orv::db::DbError with this number; the description is the user's message).
-constexpr int kGstDocNotLive = -20018;
+// Why a document that is not live takes no GST details: the user's message.
 QString Not_Live_Message(const Gst_Doc_State& state);
 
 // Replaces the items of a document whole, inside the caller's transaction:
-// re-reads the document's state under lock and refuses (kGstDocNotLive) a
+// re-reads the document's state under lock and refuses (orv::db::Refusal) a
 // document that does not exist, is reversed or cancelled; deletes its rows;
 // inserts one row per item that has a SAC/HSN code, in the order given,
 // with the header copies and the credit columns by the credit rule. An

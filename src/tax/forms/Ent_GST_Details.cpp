@@ -398,9 +398,6 @@ void Ent_GST_Details::Write(orv::db::Connection& c) {
     if (orv::tax::Voucher_Run_Closed(c, mtrxid_, true))
         throw orv::db::Refusal(QStringLiteral("Month is closed for entry, GST details cannot be updated."), vbExclamation,
                                warning);
-    // A voucher no longer live is the rule's refusal, not a failure: read
-    // under the lock the replace then holds.
-    const orv::tax::Gst_Doc_State state = orv::tax::Read_Doc_State(c, mtrxid_, true);
-    if (!state.Live()) throw orv::db::Refusal(orv::tax::Not_Live_Message(state), vbExclamation, warning);
+    // A voucher no longer live is refused by the replace, read under its lock.
     orv::tax::Replace_Gst_Items(c, mtrxid_, header, items_);
 }

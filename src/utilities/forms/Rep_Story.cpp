@@ -9,6 +9,7 @@
 #include "app/kit/Report_Dialog.h"
 #include "ledger/reports/Document_Opener.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -144,7 +145,7 @@ void Rep_Story::Cmd_View_Click() {
         }
         g.AutoSize(cStory);
     } catch (const std::exception& e) {
-        MsgBox(Error_Description(e), vbCritical);
+        throw orv::db::Refusal(Error_Description(e), vbCritical);
     }
 }
 

@@ -39,7 +39,8 @@ qlonglong Leading_Number(const QString& text) {
     return m.hasMatch() ? m.captured(1).toLongLong() : 0;
 }
 
-void Show_Trapped(const std::exception& e) { MsgBox(orv::gl::Error_With_Number(e), vbCritical); }
+// A failure worded with its number, as this form words them; the guard shows it.
+[[noreturn]] void Rethrow_Worded(const std::exception& e) { throw orv::db::Refusal(orv::gl::Error_With_Number(e), vbCritical); }
 } // namespace
 
 upd_Story::upd_Story() {
@@ -142,7 +143,7 @@ void upd_Story::cmdComp_Click() {
         Set_Tag(txtComp, pick.Get_Column_1());
         txtComp->setText(pick.Get_Column_2());
     } catch (const std::exception& e) {
-        Show_Trapped(e);
+        Rethrow_Worded(e);
     }
 }
 
@@ -153,7 +154,7 @@ void upd_Story::cmdGl_Click() {
                              salary.text + QStringLiteral(" ORDER BY GM_GLCODE"),
                   salary.values, QStringLiteral("Select Gl"));
     } catch (const std::exception& e) {
-        Show_Trapped(e);
+        Rethrow_Worded(e);
     }
 }
 
@@ -163,7 +164,7 @@ void upd_Story::cmdTrxTyp_Click() {
                                             "WHERE TRX_ACTIVE_YN = 'Y' AND TRX_COMPANY = ?"),
                   {Tag(txtComp).trimmed().toLongLong()}, QStringLiteral("Select Trx"), 1, 2, 2);
     } catch (const std::exception& e) {
-        Show_Trapped(e);
+        Rethrow_Worded(e);
     }
 }
 
@@ -207,7 +208,7 @@ void upd_Story::Fill_Story_Grid(const QString& sql, const QVariantList& values) 
         for (int r = 0; r < lines.size(); ++r)
             for (int c = cTrxId; c < cCount; ++c) vsList->SetTextMatrix(r + 1, c, lines[r][c]);
     } catch (const std::exception& e) {
-        Show_Trapped(e);
+        Rethrow_Worded(e);
     }
 }
 
