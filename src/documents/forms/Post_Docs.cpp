@@ -14,6 +14,7 @@
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -281,20 +282,19 @@ void Post_Docs::Cmd_OK_Click() {
             if (!Ticked(*VSF, r)) continue;
             // Only a document still unposted moves: a posted one carries its
             // balances in the period it was posted to.
-            const long touched = c.Execute(
-                QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_PERIOD = ?, TM_UPDATED_BY = ?, TM_UPDATED_DATE = ? "
-                               "WHERE TM_TRXID = ? AND TM_FINALISED_FLG = 'N'"),
-                {period, g_UserShortName, now, VSF->TextMatrix(r, C_TrxId).toInt()});
+            const long touched = orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+                                     .Set({{"TM_PERIOD", period}, {"TM_UPDATED_BY", g_UserShortName}, {"TM_UPDATED_DATE", now}})
+                                     .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_FINALISED_FLG = 'N'"),
+                                                 {VSF->TextMatrix(r, C_TrxId).toInt()});
             if (touched == 0)
-                throw orv::db::DbError(orv::db::ErrGeneric,
-                                       QStringLiteral("Document %1/%2 is no longer unposted")
-                                           .arg(VSF->TextMatrix(r, C_TrxType), VSF->TextMatrix(r, C_DocNo)));
+                throw orv::db::Refusal(QStringLiteral("Error : Document %1/%2 is no longer unposted")
+                                           .arg(VSF->TextMatrix(r, C_TrxType), VSF->TextMatrix(r, C_DocNo)),
+                                       vbCritical, QStringLiteral("Error"));
         }
         trx.Commit();
     } catch (const orv::db::DbError& e) {
         // Said as an error, in the box the posting's errors use.
-        MsgBox(QStringLiteral("Error : ") + e.Description, vbCritical, QStringLiteral("Error"));
-        return;
+        throw orv::db::Refusal(QStringLiteral("Error : ") + e.Description, vbCritical, QStringLiteral("Error"));
     }
     // Hidden before the listing runs again: a listing left empty by the move
     // ends in its refusal.

@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -148,10 +149,11 @@ void Update_JV_Partycode::Declare_Save() {
         const QDateTime now = c.ServerNow();
         for (int r = 1; r < Vsf1->Rows(); ++r) {
             if (Vsf1->TextMatrix(r, CTrxId).isEmpty()) break;
-            c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_PARTYTYPE = ?, TM_PARTYCODE = ?, TM_UPDATED_BY = ?, "
-                                     "TM_UPDATED_DATE = ? WHERE TM_TRXID = ? AND TM_SRNO = ?"),
-                      {Vsf1->TextMatrix(r, CPartyType), Vsf1->TextMatrix(r, CParty), g_UserShortName.trimmed(), now,
-                       Vsf1->TextMatrix(r, CTrxId).toLongLong(), Vsf1->TextMatrix(r, CSrNo).toInt()});
+            orv::db::Row(QStringLiteral("ZB_FIN_TRXMAIN"))
+                .Set({{"TM_PARTYTYPE", Vsf1->TextMatrix(r, CPartyType)}, {"TM_PARTYCODE", Vsf1->TextMatrix(r, CParty)},
+                      {"TM_UPDATED_BY", g_UserShortName.trimmed()}, {"TM_UPDATED_DATE", now}})
+                .Update_Any(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ?"),
+                            {Vsf1->TextMatrix(r, CTrxId).toLongLong(), Vsf1->TextMatrix(r, CSrNo).toInt()});
         }
     };
     // A failure is shown as its description alone.

@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
@@ -271,9 +272,10 @@ void Update_Supporting::Declare_Save() {
                   {paper_trx_, paper_supplier_});
         for (int r = 1; r < VSFg->Rows(); ++r)
             if (VSFg->Cell(Grid_Cell::Checked, r, P_Select).toInt() == 1)
-                c.Execute(QStringLiteral("INSERT INTO ZB_TRX_SUPPORTING (TSP_TRXID, TSP_SUPPORTING_ID, TSP_SUPL_CODE) "
-                                         "VALUES (?, ?, ?)"),
-                          {paper_trx_, VSFg->TextMatrix(r, P_Id).toInt(), paper_supplier_});
+                orv::db::Row(QStringLiteral("ZB_TRX_SUPPORTING"))
+                    .Set({{"TSP_TRXID", paper_trx_}, {"TSP_SUPPORTING_ID", VSFg->TextMatrix(r, P_Id).toInt()},
+                          {"TSP_SUPL_CODE", paper_supplier_}})
+                    .Insert(c);
     };
     save_.message = QStringLiteral("Records Updated");
     save_.messageStyle = vbOKOnly;

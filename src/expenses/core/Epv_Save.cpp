@@ -356,7 +356,8 @@ Saved_Voucher Save_Epv(const Epv_Doc& d) {
     if (isNew) {
         saved.docNo = Take_Doc_No(d.autoNumber, typed, h.year, h.company, h.trxType);
         h.docNo = saved.docNo;
-        c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {saved.docNo, saved.trxId});
+        Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set(QStringLiteral("TM_DOCNO"), saved.docNo)
+            .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {saved.trxId});
         if (d.inwardNo)
             Book_Inward_Bill(c, *d.inwardNo, saved.trxId, h.company, d.partyType, d.partyCode,
                          h.trxType + QLatin1Char('/') + Format_Doc_No(h.docNo), d.docDate);

@@ -93,12 +93,13 @@ Paid_Claims Pay_Expense_Claims(const Claim_Voucher& v) {
     cash.Insert(c);
 
     paid.docNo = Take_Doc_No(v.autoNumber, typed, v.year, v.company, v.trxType);
-    c.Execute(QStringLiteral("UPDATE ZB_FIN_TRXMAIN SET TM_DOCNO = ? WHERE TM_TRXID = ?"), {paid.docNo, paid.trxId});
+    Row(QStringLiteral("ZB_FIN_TRXMAIN")).Set(QStringLiteral("TM_DOCNO"), paid.docNo)
+        .Update_Any(c, QStringLiteral("TM_TRXID = ?"), {paid.trxId});
+    Row confirmed(QStringLiteral("ZB_FIN_EXPENSES_TEMP"));
+    confirmed.Set({{"EX_TRXMAIN_ID", paid.trxId}, {"EX_TRXTYPE", v.trxType}, {"EX_DOCNO", paid.docNo},
+                   {"EX_CONFIRMED_BY", g_UserShortName}, {"EX_CONFIRMED_DATE", now}, {"EX_STATUS", QStringLiteral("F")}});
     for (const Listed_Claim& claim : v.claims) {
-        const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_EXPENSES_TEMP SET EX_TRXMAIN_ID = ?, EX_TRXTYPE = ?, "
-                                                "EX_DOCNO = ?, EX_CONFIRMED_BY = ?, EX_CONFIRMED_DATE = ?, "
-                                                "EX_STATUS = 'F' WHERE EX_ID = ? AND EX_STATUS = 'A'"),
-                                 {paid.trxId, v.trxType, paid.docNo, g_UserShortName, now, claim.id});
+        const long n = confirmed.Update_Any(c, QStringLiteral("EX_ID = ? AND EX_STATUS = 'A'"), {claim.id});
         if (n != 1)
             throw Voucher_Refusal(QStringLiteral("Claim %1 is no longer approved").arg(claim.id), vbInformation);
     }

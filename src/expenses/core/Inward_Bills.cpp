@@ -144,9 +144,9 @@ void Book_Inward_Bill(orv::db::Connection& c, qint64 inwardNo, qint32 trxId, int
 }
 
 void Release_Inward_Bill(orv::db::Connection& c, qint32 trxId) {
-    c.Execute(QStringLiteral("UPDATE ZB_INWARD_BILLS SET IB_TRXMAIN_ID = NULL, IB_EPV_REF = NULL, IB_EPV_DATE = NULL "
-                             "WHERE IB_TRXMAIN_ID = ?"),
-              {trxId});
+    Row(QStringLiteral("ZB_INWARD_BILLS"))
+        .Set({{"IB_TRXMAIN_ID", QVariant()}, {"IB_EPV_REF", QVariant()}, {"IB_EPV_DATE", QVariant()}})
+        .Update_Any(c, QStringLiteral("IB_TRXMAIN_ID = ?"), {trxId});
 }
 
 } // namespace orv::expenses

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
@@ -149,17 +150,16 @@ void Mst_ExpTypes::Write(orv::db::Connection& c) {
         const QString desc = g.TextMatrix(r, C_Desc).trimmed();
         if (desc.isEmpty()) break;
         if (g.TextMatrix(r, C_Mark) == QLatin1String("U")) {
-            const long n = c.Execute(QStringLiteral("UPDATE ZB_FIN_EXPTYPES SET EP_GROUP = ?, EP_DESC = ? "
-                                                    "WHERE EP_EXPCODE = ?"),
-                                     {group, desc, g.TextMatrix(r, C_Code)});
+            const long n = orv::db::Row(QStringLiteral("ZB_FIN_EXPTYPES"))
+                               .Set({{"EP_GROUP", group}, {"EP_DESC", desc}})
+                               .Update_Any(c, QStringLiteral("EP_EXPCODE = ?"), {g.TextMatrix(r, C_Code)});
             if (n == 0)
                 throw orv::db::DbError(orv::db::ErrGeneric,
                                        QStringLiteral("Expense type %1 is no longer on file").arg(g.TextMatrix(r, C_Code)));
         } else {
             const QString code = QString::number(Get_MAXID());
             vsfg->SetTextMatrix(r, C_Code, code);
-            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_EXPTYPES (EP_EXPCODE, EP_DESC, EP_GROUP) VALUES (?, ?, ?)"),
-                      {code, desc, group});
+            orv::db::Row(QStringLiteral("ZB_FIN_EXPTYPES")).Set({{"EP_EXPCODE", code}, {"EP_DESC", desc}, {"EP_GROUP", group}}).Insert(c);
         }
     }
 }
