@@ -84,7 +84,8 @@ QVariant Stored(const QString& text, Kind kind) {
     case Kind::Date: {
         if (t.isEmpty()) return QVariant();
         const QVariant d = Date_Cell_Value(t);
-        if (d.isNull()) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("%1 is no date").arg(t));
+        // Refused in the words the save's failures are shown with.
+        if (d.isNull()) throw orv::db::Refusal(QStringLiteral("Error : %1 is no date").arg(t));
         return d;
     }
     }
@@ -447,7 +448,7 @@ void Update_Doc::Write(orv::db::Connection& c) {
         header.Set({{"TM_UPDATED_BY", g_UserShortName.trimmed()}, {"TM_UPDATED_DATE", now}});
         // The header's fields stand on every row of the document.
         if (header.Update_Any(c, QStringLiteral("TM_TRXID = ?"), {trx_id_}) == 0)
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("The document is no longer there"));
+            throw orv::db::Refusal(QStringLiteral("Error : The document is no longer there"));
     }
     for (int r = 1; r < VSFTran->Rows() && !VSFTran->TextMatrix(r, col::GLCode).isEmpty(); ++r) {
         const int srNo = VSFTran->TextMatrix(r, col::SrNo).toInt();

@@ -153,9 +153,10 @@ void Mst_ExpTypes::Write(orv::db::Connection& c) {
             const long n = orv::db::Row(QStringLiteral("ZB_FIN_EXPTYPES"))
                                .Set({{"EP_GROUP", group}, {"EP_DESC", desc}})
                                .Update_Any(c, QStringLiteral("EP_EXPCODE = ?"), {g.TextMatrix(r, C_Code)});
+            // Refused in the words and the box the save's failures are shown with.
             if (n == 0)
-                throw orv::db::DbError(orv::db::ErrGeneric,
-                                       QStringLiteral("Expense type %1 is no longer on file").arg(g.TextMatrix(r, C_Code)));
+                throw orv::db::Refusal(QStringLiteral("Error : Expense type %1 is no longer on file").arg(g.TextMatrix(r, C_Code)),
+                                       vbCritical);
         } else {
             const QString code = QString::number(Get_MAXID());
             vsfg->SetTextMatrix(r, C_Code, code);
