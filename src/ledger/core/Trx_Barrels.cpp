@@ -32,7 +32,7 @@ void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
         Insert_Barrel(c, b);
         return;
     }
-    const double currentNext = rs[0].Dbl();
+    const double currentNext = rs["TB_NEXT_NUMBER"].Dbl();
     const bool onlyEnd = Barrel_Used(b.loadedStart, b.loadedNext) ||
                          (b.autoGenerate == b.loadedAutoGenerate && Same_Number(b.start, b.loadedStart) &&
                           Same_Number(b.next, b.loadedNext));
@@ -58,5 +58,5 @@ QString Generated_Jv_Type(orv::db::Connection& c, int company) {
     rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
                            "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
             {company});
-    return rs.RecordCount() ? rs[0].Str() : QString();
+    return rs.RecordCount() ? rs["TRX_TYPE"].Str() : QString();
 }

@@ -97,8 +97,8 @@ void Mst_CFCode::Populate() {
     rs.Open(QStringLiteral("SELECT CD_CF_CODE, CD_DESC FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"));
     for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
         VSF->SetRows(VSF->Rows() + 1);
-        VSF->SetTextMatrix(n, cCode, rs[0].Str());
-        VSF->SetTextMatrix(n, cDesc, rs[1].Str());
+        VSF->SetTextMatrix(n, cCode, rs["CD_CF_CODE"].Str());
+        VSF->SetTextMatrix(n, cDesc, rs["CD_DESC"].Str());
         VSF->SetTextMatrix(n, cStored, QStringLiteral("U"));
     }
 }
@@ -184,7 +184,7 @@ void Mst_GL_CashFlowCode::Form_Load() {
     Center_Form(*this);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT CD_CF_CODE, CD_DESC FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"));
-    for (; !rs.Eof(); rs.MoveNext()) TreeV->Add(Cf_Key(rs[0].Str()), rs[1].Str());
+    for (; !rs.Eof(); rs.MoveNext()) TreeV->Add(Cf_Key(rs["CD_CF_CODE"].Str()), rs["CD_DESC"].Str());
     Populate_GL_Grid();
     Populate_GL_Nodes();
 }
@@ -203,7 +203,7 @@ void Mst_GL_CashFlowCode::Populate_GL_Grid() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_CF_CODE IS NULL AND GM_BANK_CODE IS NULL "
                            "ORDER BY GM_GLCODE"));
-    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs[0].Str() + QLatin1Char('\t') + rs[1].Str());
+    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs["GM_GLCODE"].Str() + QLatin1Char('\t') + rs["GM_GLDESC"].Str());
 }
 
 void Mst_GL_CashFlowCode::Populate_GL_Nodes() {
@@ -217,8 +217,8 @@ void Mst_GL_CashFlowCode::Populate_GL_Nodes() {
                 {cf.Key().mid(1).toLongLong()});
         for (; !rs.Eof(); rs.MoveNext()) {
             try {
-                Tree_Node n = TreeV->Add(cf, TreeView::tvwChild, Gl_Key(rs[0].Str()), rs[1].Str());
-                n.Set_Checked(rs[2].Str() == QLatin1String("Y"));
+                Tree_Node n = TreeV->Add(cf, TreeView::tvwChild, Gl_Key(rs["GM_GLCODE"].Str()), rs["GM_GLDESC"].Str());
+                n.Set_Checked(rs["GM_NET_CASHFLOW"].Str() == QLatin1String("Y"));
             } catch (const std::exception&) {
                 // A GL code whose node cannot be added is left out.
             }

@@ -79,16 +79,17 @@ void Mst_TeamGroups::Form_Load() {
 void Mst_TeamGroups::Load_Group_Tree() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral(
-        "SELECT G.SM_CODE, G.SM_DESC, TG.TG_TEAM, T.SM_DESC FROM ZB_SUNDRYMST G "
+        "SELECT G.SM_CODE, G.SM_DESC AS GROUP_DESC, TG.TG_TEAM, T.SM_DESC AS TEAM_DESC FROM ZB_SUNDRYMST G "
         "LEFT JOIN ZB_TEAM_GROUPS TG ON TG.TG_GROUPCODE = G.SM_CODE "
         "LEFT JOIN ZB_SUNDRYMST T ON T.SM_RECTYPE = 10 AND T.SM_CODE <> '00' AND T.SM_CODE = TG.TG_TEAM "
         "WHERE G.SM_RECTYPE = 47 AND G.SM_CODE <> '00' ORDER BY G.SM_CODE"));
     TV->Clear_Nodes();
     Tree_Node group;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString code = rs[0].Str();
-        if (!group || group.Key() != Group_Key(code)) group = TV->Add(Group_Key(code), rs[1].Str());
-        if (!rs[2].Str().isEmpty()) TV->Add(group, TreeView::tvwChild, Team_Key(rs[2].Str()), rs[3].Str());
+        const QString code = rs["SM_CODE"].Str();
+        if (!group || group.Key() != Group_Key(code)) group = TV->Add(Group_Key(code), rs["GROUP_DESC"].Str());
+        const QString team = rs["TG_TEAM"].Str();
+        if (!team.isEmpty()) TV->Add(group, TreeView::tvwChild, Team_Key(team), rs["TEAM_DESC"].Str());
     }
 }
 
@@ -97,7 +98,7 @@ void Mst_TeamGroups::Populate_Teams() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE <> '00' "
                            "AND SM_CODE NOT IN (SELECT TG_TEAM FROM ZB_TEAM_GROUPS) ORDER BY SM_CODE"));
-    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs[0].Str() + QLatin1Char('\t') + rs[1].Str());
+    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs["SM_CODE"].Str() + QLatin1Char('\t') + rs["SM_DESC"].Str());
     VSF->AutoSize(team::Code, team::Desc);
 }
 
