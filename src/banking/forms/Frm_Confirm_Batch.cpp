@@ -126,12 +126,12 @@ void Frm_Confirm_Batch::Populate(int batchNo) {
     // A new batch starts from an empty form: no number of the last one stays.
     Txt_ChqFrom->clear();
     Txt_ChqTo->clear();
-    Txt_Batch_No->setText(h[0].Str());
-    Dtp_BatchDt->Set_Value(h[1].Date());
-    Dtp_ChqDt->Set_Value(h[1].Date());
-    Set_Tag(txt_Bank, h[2].Str());
-    txt_Bank->setText(h[4].Str());
-    Txt_Built_Sum->setText(h[3].Str());
+    Txt_Batch_No->setText(h["BH_BATCH_NO"].Str());
+    Dtp_BatchDt->Set_Value(h["BH_BATCH_DATE"].Date());
+    Dtp_ChqDt->Set_Value(h["BH_BATCH_DATE"].Date());
+    Set_Tag(txt_Bank, h["BH_BANK_CODE"].Str());
+    txt_Bank->setText(h["BM_BANKNAME"].Str());
+    Txt_Built_Sum->setText(h["BH_BATCH_AMOUNT"].Str());
     h.Close();
 
     orv::db::Recordset rs(App_Conn());
