@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -181,15 +182,20 @@ int Mst_Bank_Group::Save_Group(orv::db::Connection& c) {
         orv::db::Recordset next(c);
         next.Open(QStringLiteral("SELECT COALESCE(MAX(CF_GROUPID), 0) + 1 AS NEXT_ID FROM ZB_FIN_BANK_GROUP_MST"));
         groupId = next["NEXT_ID"].Int();
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANK_GROUP_MST (CF_GROUPID, CF_COMPANY, CF_DESC, CF_ENTERED_BY, "
-                                 "CF_ENTERED_DATE) VALUES (?, ?, ?, ?, ?)"),
-                  {groupId, company, txtGroupName->text(), g_UserShortName, now});
+        orv::db::Row(QStringLiteral("ZB_FIN_BANK_GROUP_MST"))
+            .Set({{"CF_GROUPID", groupId},
+                  {"CF_COMPANY", company},
+                  {"CF_DESC", txtGroupName->text()},
+                  {"CF_ENTERED_BY", g_UserShortName},
+                  {"CF_ENTERED_DATE", now}})
+            .Insert(c);
     }
     const VSFlexGrid& g = *VSF;
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         if (g.Cell(Grid_Cell::Checked, row, G_Tick).toInt() != Ticked) continue;
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANK_GROUP (CG_GROUPID, CG_BANKCASH_CODE) VALUES (?, ?)"),
-                  {groupId, g.TextMatrix(row, G_Account).toInt()});
+        orv::db::Row(QStringLiteral("ZB_FIN_BANK_GROUP"))
+            .Set({{"CG_GROUPID", groupId}, {"CG_BANKCASH_CODE", g.TextMatrix(row, G_Account).toInt()}})
+            .Insert(c);
     }
     return groupId;
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QDate>
@@ -100,9 +101,12 @@ void Save_Fbt_Ranges(orv::db::Connection& c, const QString& glCode, const std::v
         if (r.fromYear.trimmed().isEmpty()) break;
         bool ok = false;
         const double pct = r.percent.trimmed().toDouble(&ok);
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GL_FBT_VALUATION (FV_GLCODE, FV_FROM_YEAR, FV_TO_YEAR, FV_FBT_VALUATION_PER) "
-                                 "VALUES (?, ?, ?, ?)"),
-                  {glCode, r.fromYear.trimmed(), r.toYear.trimmed(), ok ? pct : 0.0});
+        orv::db::Row(QStringLiteral("ZB_FIN_GL_FBT_VALUATION"))
+            .Set({{"FV_GLCODE", glCode},
+                  {"FV_FROM_YEAR", r.fromYear.trimmed()},
+                  {"FV_TO_YEAR", r.toYear.trimmed()},
+                  {"FV_FBT_VALUATION_PER", ok ? pct : 0.0}})
+            .Insert(c);
     }
 }
 

@@ -4,15 +4,22 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 
 namespace {
 
 bool Same_Number(double a, double b) { return orv::money::Equal(a, b); }
 
 void Insert_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
-    c.Execute(QStringLiteral("INSERT INTO ZB_TRX_BARREL (TB_YEAR, TB_COMPANY, TB_TRX_TYPE, TB_AUTOGENERATE, "
-                             "TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-              {b.year, b.company, b.trxType, b.autoGenerate, b.start, b.end, b.next});
+    orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
+        .Set({{"TB_YEAR", b.year},
+              {"TB_COMPANY", b.company},
+              {"TB_TRX_TYPE", b.trxType},
+              {"TB_AUTOGENERATE", b.autoGenerate},
+              {"TB_START_NUMBER", b.start},
+              {"TB_END_NUMBER", b.end},
+              {"TB_NEXT_NUMBER", b.next}})
+        .Insert(c);
 }
 
 } // namespace

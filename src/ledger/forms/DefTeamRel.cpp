@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -213,7 +214,8 @@ void DefTeamRel::Write(orv::db::Connection& c) {
         if (!n.Key().startsWith(QLatin1Char('D'))) continue;
         const Tree_Node loc = n.Parent();
         const Tree_Node team = loc.Parent();
-        c.Execute(QStringLiteral("INSERT INTO ZB_TEAM_RELATION (TR_TEAM_CODE, TR_LOCATION_CODE, TR_MEMBER) VALUES (?, ?, ?)"),
-                  {team.Tag(), loc.Tag(), n.Tag()});
+        orv::db::Row(QStringLiteral("ZB_TEAM_RELATION"))
+            .Set({{"TR_TEAM_CODE", team.Tag()}, {"TR_LOCATION_CODE", loc.Tag()}, {"TR_MEMBER", n.Tag()}})
+            .Insert(c);
     }
 }

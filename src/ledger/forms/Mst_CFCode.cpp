@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -119,7 +120,7 @@ void Mst_CFCode::Write(orv::db::Connection& c) {
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Code %1 is not a whole number").arg(VSF->TextMatrix(r, cCode)));
         const QString desc = VSF->TextMatrix(r, cDesc).trimmed();
         if (VSF->TextMatrix(r, cStored) != QLatin1String("U")) {
-            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CFCODES (CD_CF_CODE, CD_DESC) VALUES (?, ?)"), {qlonglong(code), desc});
+            orv::db::Row(QStringLiteral("ZB_FIN_CFCODES")).Set({{"CD_CF_CODE", qlonglong(code)}, {"CD_DESC", desc}}).Insert(c);
         } else if (c.Execute(QStringLiteral("UPDATE ZB_FIN_CFCODES SET CD_DESC = ? WHERE CD_CF_CODE = ?"), {desc, qlonglong(code)}) != 1) {
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Cash flow code %1 was not found").arg(code));
         }

@@ -287,7 +287,9 @@ void Mst_GLGroup::Cmd_Ok_Click() {
         c.Execute(QStringLiteral("DELETE FROM ZB_GLGROUP_USERS WHERE GR_GROUPID = ?"), {id});
         for (int r = 1; r < Vsf->Rows(); ++r)
             if (Vsf->Cell(Grid_Cell::Checked, r, usr::Select).toInt() == Ticked)
-                c.Execute(QStringLiteral("INSERT INTO ZB_GLGROUP_USERS (GR_GROUPID, GR_USER) VALUES (?, ?)"), {id, Vsf->TextMatrix(r, usr::UserId)});
+                orv::db::Row(QStringLiteral("ZB_GLGROUP_USERS"))
+                    .Set({{"GR_GROUPID", id}, {"GR_USER", Vsf->TextMatrix(r, usr::UserId)}})
+                    .Insert(c);
         trx.Commit();
     } catch (const std::exception& e) {
         MsgBox(Error_Description(e), vbCritical);

@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
@@ -126,7 +127,8 @@ void Mst_TeamGroups::Write(orv::db::Connection& c) {
     c.Execute(QStringLiteral("DELETE FROM ZB_TEAM_GROUPS"));
     for (const Tree_Node& n : TV->All_Nodes()) {
         if (!Is_Kind(n, QLatin1Char('T')) || !n.Parent()) continue;
-        c.Execute(QStringLiteral("INSERT INTO ZB_TEAM_GROUPS (TG_GROUPCODE, TG_TEAM) VALUES (?, ?)"),
-                  {n.Parent().Key().mid(1), n.Key().mid(1)});
+        orv::db::Row(QStringLiteral("ZB_TEAM_GROUPS"))
+            .Set({{"TG_GROUPCODE", n.Parent().Key().mid(1)}, {"TG_TEAM", n.Key().mid(1)}})
+            .Insert(c);
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
@@ -299,7 +300,8 @@ void Mst_TrxType::Save_Allowed_GLs() {
         const QString code = g.TextMatrix(r, G_Code);
         if (code.isEmpty() || written.contains(code)) continue;
         written.insert(code);
-        c.Execute(QStringLiteral("INSERT INTO ZB_TRX_ALLOWED_GL (TG_COMPANY, TG_TRXTYPE, TG_GLCODE) VALUES (?, ?, ?)"),
-                  {Company(), type, code});
+        orv::db::Row(QStringLiteral("ZB_TRX_ALLOWED_GL"))
+            .Set({{"TG_COMPANY", Company()}, {"TG_TRXTYPE", type}, {"TG_GLCODE", code}})
+            .Insert(c);
     }
 }
