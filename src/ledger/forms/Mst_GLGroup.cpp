@@ -148,27 +148,27 @@ void Mst_GLGroup::cmd_group_Click() {
 
 void Mst_GLGroup::Load_Group_By_Desc(bool&) {
     if (txt_group->isReadOnly()) return;
-    try {
-        orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT GR_DESC, GR_GROUPID, GR_COMPANY, CP_NAME, GR_PURPOSE, GR_ACTIVE_YN FROM ZB_FIN_GLGROUP_MST, "
-                               "ZB_COMPANYMST WHERE GR_COMPANY = CP_COMPANYID AND UPPER(GR_DESC) = UPPER(?) ORDER BY GR_GROUPID"),
-                {txt_group->text()});
-        if (rs.RecordCount() == 0) {
-            mode_ = Record_Mode::New;
-            Return_Focus(Cmd_Comp);
-            return;
-        }
-        mode_ = Record_Mode::Edit;
-        txt_group->setText(rs["GR_DESC"].Str());
-        Set_Tag(txt_group, rs["GR_GROUPID"].Str());
-        Txt_Comp->setText(rs["CP_NAME"].Str());
-        Set_Tag(Txt_Comp, rs["GR_COMPANY"].Str());
-        txt_purpose->setText(rs["GR_PURPOSE"].Str());
-        Chk_Active->setChecked(rs["GR_ACTIVE_YN"].Str() == QLatin1String("Y"));
-        txt_group->setReadOnly(true);
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-    }
+    Guard(
+        [&] {
+            orv::db::Recordset rs(App_Conn());
+            rs.Open(QStringLiteral("SELECT GR_DESC, GR_GROUPID, GR_COMPANY, CP_NAME, GR_PURPOSE, GR_ACTIVE_YN FROM ZB_FIN_GLGROUP_MST, "
+                                   "ZB_COMPANYMST WHERE GR_COMPANY = CP_COMPANYID AND UPPER(GR_DESC) = UPPER(?) ORDER BY GR_GROUPID"),
+                    {txt_group->text()});
+            if (rs.RecordCount() == 0) {
+                mode_ = Record_Mode::New;
+                Return_Focus(Cmd_Comp);
+                return;
+            }
+            mode_ = Record_Mode::Edit;
+            txt_group->setText(rs["GR_DESC"].Str());
+            Set_Tag(txt_group, rs["GR_GROUPID"].Str());
+            Txt_Comp->setText(rs["CP_NAME"].Str());
+            Set_Tag(Txt_Comp, rs["GR_COMPANY"].Str());
+            txt_purpose->setText(rs["GR_PURPOSE"].Str());
+            Chk_Active->setChecked(rs["GR_ACTIVE_YN"].Str() == QLatin1String("Y"));
+            txt_group->setReadOnly(true);
+        },
+        vbCritical, this);
 }
 
 void Mst_GLGroup::Declare_Save() {
