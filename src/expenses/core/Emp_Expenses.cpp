@@ -47,8 +47,10 @@ void Read_Emp_Expense_Lines(orv::db::Connection& c, const Emp_Exp_Query& q,
     // Teams and locations are few: their names come from one read of each,
     // not from a join per line.
     QHash<QString, QString> teams, locs;
-    c.Stream(QStringLiteral("SELECT SM_RECTYPE, SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE IN (6, 10)"), {},
-             [&](const QVariantList& r) { (r[0].toInt() == 10 ? teams : locs).insert(r[1].toString(), r[2].toString()); });
+    orv::db::For_Each_Row(c, QStringLiteral("SELECT SM_RECTYPE, SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE IN (6, 10)"), {},
+                          [&](const orv::db::Row_Values& r) {
+                              (r["SM_RECTYPE"].Int() == 10 ? teams : locs).insert(r["SM_CODE"].Str(), r["SM_DESC"].Str());
+                          });
     const QString sql =
         QStringLiteral("SELECT %1 AS EMPKEY, COALESCE(e.EM_NAME, 'No Employee') AS EMPNAME, e.EM_TEAM, e.EM_LOCATION_CODE, "
                        "t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_PARTICULARS, t.TM_AMOUNT_CONVERTED, t.TM_DRCR_FLG, "
@@ -88,10 +90,11 @@ std::vector<Emp_Exp_Sum> Read_Emp_Expense_Summary(orv::db::Connection& c, const 
     const orv::db::Sql_Filter f = Selection(q);
     const QString sums = QStringLiteral(
         "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN COALESCE(t.TM_AMOUNT_CONVERTED, 0) "
-        "WHEN t.TM_DRCR_FLG = 'C' THEN -COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END)");
+        "WHEN t.TM_DRCR_FLG = 'C' THEN -COALESCE(t.TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS AMOUNT");
     QString sql;
     if (byTeam) {
-        sql = QStringLiteral("SELECT t.TM_CHARGE_TEAM, COALESCE(s.SM_DESC, 'No Team'), t.TM_GLCODE, g.GM_GLDESC, %1 ")
+        sql = QStringLiteral("SELECT t.TM_CHARGE_TEAM AS KEY_CODE, COALESCE(s.SM_DESC, 'No Team') AS KEY_NAME, t.TM_GLCODE, "
+                             "g.GM_GLDESC, %1 ")
                   .arg(sums) +
               kFrom +
               QStringLiteral("LEFT JOIN ZB_SUNDRYMST s ON s.SM_RECTYPE = 10 AND s.SM_CODE = t.TM_CHARGE_TEAM WHERE 1 = 1") +
@@ -100,7 +103,8 @@ std::vector<Emp_Exp_Sum> Read_Emp_Expense_Summary(orv::db::Connection& c, const 
                              "ORDER BY CASE WHEN COALESCE(t.TM_CHARGE_TEAM, '') = '' THEN 1 ELSE 0 END, "
                              "t.TM_CHARGE_TEAM, t.TM_GLCODE");
     } else {
-        sql = QStringLiteral("SELECT %1, COALESCE(e.EM_NAME, 'No Employee'), t.TM_GLCODE, g.GM_GLDESC, %2 ")
+        sql = QStringLiteral("SELECT %1 AS KEY_CODE, COALESCE(e.EM_NAME, 'No Employee') AS KEY_NAME, t.TM_GLCODE, "
+                             "g.GM_GLDESC, %2 ")
                   .arg(kEmpKey, sums) +
               kFrom + QStringLiteral("LEFT JOIN ZB_EMPMST e ON e.EM_EMP_CODE = %1 WHERE 1 = 1").arg(kEmpKey) + f.text +
               QStringLiteral(" GROUP BY %1, t.TM_GLCODE, g.GM_GLDESC, e.EM_NAME "
@@ -108,9 +112,9 @@ std::vector<Emp_Exp_Sum> Read_Emp_Expense_Summary(orv::db::Connection& c, const 
                   .arg(kEmpKey);
     }
     std::vector<Emp_Exp_Sum> out;
-    c.Stream(sql, f.values, [&](const QVariantList& r) {
-        Emp_Exp_Sum s{r[0].toString().trimmed(), r[1].toString(), r[2].toString(), r[3].toString(),
-                      orv::db::Field(QString(), r[4]).Paise()};
+    orv::db::For_Each_Row(c, sql, f.values, [&](const orv::db::Row_Values& r) {
+        Emp_Exp_Sum s{r["KEY_CODE"].Str().trimmed(), r["KEY_NAME"].Str(), r["TM_GLCODE"].Str(), r["GM_GLDESC"].Str(),
+                      r["AMOUNT"].Paise()};
         if (s.amount == 0 || (onlyCredit && s.amount > 0)) return;
         out.push_back(s);
     });
