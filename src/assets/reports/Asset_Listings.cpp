@@ -220,7 +220,7 @@ std::vector<QStringList> Query_Asset_Listing(orv::db::Connection& c, const Listi
           << rs[ahLaIdAt].Str();
         for (const char* name : {"AH_COMP_CONFIG", "AH_COMP_CPU", "AH_COMP_MOTHERBOARD", "AH_COMP_HDD", "AH_COMP_RAM",
                                  "AH_COMP_SMPS", "AH_COMP_MONITOR", "AH_COMP_SRNO"})
-            x << rs[QString::fromLatin1(name)].Str();  // the computer's details
+            x << rs[name].Str();  // the computer's details
         x << rs[emNameAt].Str() << rs[teamDescAt].Str() << rs[ahChgLocationAt].Str() << rs[subloc1DescAt].Str()
           << rs[subloc2DescAt].Str() << Amount(rs[ahAssetCostAt])
           << Amount(rs[ahAccumDepreAt]) << Amount(rs[ahWdvAt]) << rs[ahYearAt].Str() << Day(rs[ahWarrantyFromdateAt].Date()) << Day(rs[ahWarrantyTodateAt].Date()) << rs[ahWarrantySuplAt].Str()

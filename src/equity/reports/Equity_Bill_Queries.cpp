@@ -11,7 +11,7 @@ using orv::db::Recordset;
 
 namespace {
 QString Text(const Recordset& rs, const char* name) {
-    const auto f = rs[QString::fromLatin1(name)];
+    const auto f = rs[name];
     return f.IsNull() ? QString() : f.Str();
 }
 } // namespace
