@@ -21,11 +21,11 @@ std::vector<Menu_Item> Read_Menu_Items(orv::db::Connection& c) {
     std::map<int, std::vector<Menu_Item>> children;  // by parent, in menu-id order
     for (; !rs.Eof(); rs.MoveNext()) {
         Menu_Item it;
-        it.id = rs[0].Int();
-        it.parent = rs[1].IsNull() ? -1 : rs[1].Int();
-        it.program = rs[2].Str();
-        it.text = rs[3].Str();
-        if (rs[1].IsNull()) roots.push_back(it);
+        it.id = rs["MI_MENU_ID"].Int();
+        it.parent = rs["MI_PARENT_ID"].IsNull() ? -1 : rs["MI_PARENT_ID"].Int();
+        it.program = rs["MI_FORM_NAME"].Str();
+        it.text = rs["MI_MENU_DESC"].Str();
+        if (rs["MI_PARENT_ID"].IsNull()) roots.push_back(it);
         else children[it.parent].push_back(it);
     }
     std::vector<Menu_Item> walked;
@@ -78,7 +78,7 @@ QSet<QString> Granted_Menu_Ids(orv::db::Connection& c, const QString& user_id) {
     rs.Open(QStringLiteral("SELECT MA_USER_ID, MA_MENU_ID FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ?"), {3});
     QSet<QString> ids;
     for (; !rs.Eof(); rs.MoveNext())
-        if (Same_User_Id(rs[0].Str(), user_id)) ids.insert(QString::number(rs[1].Lng()));
+        if (Same_User_Id(rs["MA_USER_ID"].Str(), user_id)) ids.insert(QString::number(rs["MA_MENU_ID"].Lng()));
     return ids;
 }
 

@@ -31,15 +31,15 @@ QDate Get_Year_Start(const QDate& date) {
     rs.Open(QStringLiteral("SELECT GC_YEAR_START_DATE FROM ZB_FIN_CALENDER WHERE GC_YEAR_START_DATE < ? "
                            "AND GC_YEAR_END_DATE >= ? ORDER BY GC_COMPANY, GC_PERIOD_NO"),
             {date.addDays(1), date});
-    return rs.RecordCount() > 0 ? rs[0].Date() : date;
+    return rs.RecordCount() > 0 ? rs["GC_YEAR_START_DATE"].Date() : date;
 }
 
 QDate Get_Year_Start_Period(const QDate& date) {
     Recordset rs(orv::db::Shared());
-    rs.Open(QStringLiteral("SELECT MIN(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_YEAR_START_DATE < ? "
+    rs.Open(QStringLiteral("SELECT MIN(GC_PERIOD) AS MIN_GC_PERIOD FROM ZB_FIN_CALENDER WHERE GC_YEAR_START_DATE < ? "
                            "AND GC_YEAR_END_DATE >= ?"),
             {date.addDays(1), date});
-    if (rs.RecordCount() > 0 && !rs[0].IsNull()) return rs[0].Date();
+    if (rs.RecordCount() > 0 && !rs["MIN_GC_PERIOD"].IsNull()) return rs["MIN_GC_PERIOD"].Date();
     return date.isValid() ? QDate(date.year(), date.month(), 1) : QDate();
 }
 
@@ -48,7 +48,7 @@ QDate Get_Period_Of_Date(int company, const QDate& date) {
     rs.Open(QStringLiteral("SELECT GC_PERIOD FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
                            "AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
             {company, date.addDays(1), date});
-    return rs.RecordCount() > 0 ? rs[0].Date() : QDate();
+    return rs.RecordCount() > 0 ? rs["GC_PERIOD"].Date() : QDate();
 }
 
 namespace {
@@ -77,12 +77,12 @@ qint64 BalanceAt(int company, const QString& glCode, const QDate& date, const QS
     Recordset rs(orv::db::Shared());
     // The day rows hang from their balance row: found through its key.
     const QString sql = QStringLiteral(
-        "SELECT SUM(COALESCE(d.GD_DR, 0) - COALESCE(d.GD_CR, 0)) FROM ZB_FIN_GLBALANCES b "
+        "SELECT SUM(COALESCE(d.GD_DR, 0) - COALESCE(d.GD_CR, 0)) AS NET FROM ZB_FIN_GLBALANCES b "
         "JOIN ZB_FIN_GLBALANCES_DAILY d ON d.GD_ID = b.GB_ID AND d.GD_GLCODE = b.GB_GLCODE "
         "AND d.GD_CHG_COMPANY = b.GB_CHG_COMPANY AND d.GD_SUPL_NO = b.GB_SUPL_NO AND d.GD_PERIOD = b.GB_PERIOD "
         "WHERE b.GB_GLCODE = ? AND b.GB_CHG_COMPANY = ? AND b.GB_SUPL_NO = ? AND b.GB_PERIOD = ? AND d.GD_DAY %1 ?");
     rs.Open(sql.arg(includeDay ? QStringLiteral("<=") : QStringLiteral("<")), {glCode, company, suplNo, period, date});
-    if (rs.RecordCount() > 0) total += rs[0].Paise();
+    if (rs.RecordCount() > 0) total += rs["NET"].Paise();
     return total;
 }
 

@@ -51,7 +51,7 @@ long Get_Session_Id() {
     if (c.isPostgres()) {
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT pg_backend_pid() AS sessionid"));
-        g_SessionId = static_cast<long>(rs[0].Lng());
+        g_SessionId = static_cast<long>(rs["SESSIONID"].Lng());
     } else {
         g_SessionId = static_cast<long>(getpid());
     }

@@ -110,9 +110,9 @@ double WriteRows(const std::vector<Rows_Of>& docs, bool posted, Number number) {
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("WITH n AS (%1) %2 RETURNING TM_DOCNO").arg(Doc_No_Draw_Sql(), insert.sql),
                 Doc_No_Draw_Params(h.year, QString::number(h.srcCompany), h.trxType, 1) + insert.values);
-        if (rs.RecordCount() == 0 || rs[0].IsNull())
+        if (rs.RecordCount() == 0 || rs["TM_DOCNO"].IsNull())
             throw orv::db::DbError(ErrNoDocBarrel, QStringLiteral("Document Barrel not defined"), QStringLiteral("Doc_Numbering"));
-        docNo = rs[0].Dbl();
+        docNo = rs["TM_DOCNO"].Dbl();
     }
     return docNo;
 }

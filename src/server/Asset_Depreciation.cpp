@@ -50,13 +50,13 @@ void Register_Asset_Depreciation_Routines() {
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT AH_COMPANY FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?"), {id});
         if (rs.RecordCount() == 0) Refuse(kCurrAddition, QStringLiteral("asset %1 not found").arg(id));
-        const int company = rs[0].Int();
+        const int company = rs["AH_COMPANY"].Int();
         rs.Open(QStringLiteral("SELECT GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER"
                                " WHERE GC_COMPANY = ? AND GC_YEAR = ? AND GC_ASSETYEAR_STATUS = 'O'"),
                 {company, year});
         if (rs.RecordCount() == 0)
             Refuse(kCurrAddition, QStringLiteral("asset year %1 is not open for company %2").arg(year).arg(company));
-        if (month > rs[1].Date())
+        if (month > rs["GC_YEAR_END_DATE"].Date())
             Refuse(kCurrAddition, QStringLiteral("asset %1 enters service after the asset year %2").arg(id).arg(year));
         Compute_Year_Depreciation(c, company, year, id);
     });

@@ -36,7 +36,7 @@ Asset_Of Read_Asset(Connection& c, qint64 id, int company) {
     rs.Open(QStringLiteral("SELECT AH_COMPANY, AH_ASSET_CODE, AH_QUANTITY, AH_DEPRE_ACC FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?"),
             {id});
     if (rs.RecordCount() == 0) Refuse(QStringLiteral("Asset %1 not found").arg(id));
-    Asset_Of a{rs[0].Int(), rs[1].Value, rs[2].Value, rs[3].Str()};
+    Asset_Of a{rs["AH_COMPANY"].Int(), rs["AH_ASSET_CODE"].Value, rs["AH_QUANTITY"].Value, rs["AH_DEPRE_ACC"].Str()};
     // The retirement is booked under the asset's own company, never another.
     if (company != 0 && company != a.company)
         Refuse(QStringLiteral("Asset %1 belongs to company %2, not %3").arg(id).arg(a.company).arg(company));
@@ -56,7 +56,7 @@ Year_Of Open_Year_Of(Connection& c, int company, const QDate& date) {
         Refuse(QStringLiteral("Retirement date %1 is not in an open asset year of company %2")
                    .arg(date.toString(QStringLiteral("dd-MMM-yyyy")))
                    .arg(company));
-    return {rs[0].Str(), rs[1].Date(), rs[2].Date()};
+    return {rs["GC_YEAR"].Str(), rs["GC_YEAR_START_DATE"].Date(), rs["GC_YEAR_END_DATE"].Date()};
 }
 
 QDate Month_Of(const QDate& d) { return QDate(d.year(), d.month(), 1); }
@@ -85,27 +85,30 @@ void Retire_Asset_Depreciation(Connection& c, qint64 assetId, const QDate& retir
     const Asset_Of asset = Read_Asset(c, assetId, company);
     const Year_Of year = Open_Year_Of(c, asset.company, retireDate);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR < ? "
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) AS MIN_GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR < ? "
                            "AND GC_ASSETYEAR_STATUS = 'O'"),
             {asset.company, year.year});
-    if (!rs[0].Str().isEmpty())
-        Refuse(QStringLiteral("Asset year %1 of company %2 is still open: retire in it first").arg(rs[0].Str()).arg(asset.company));
+    if (!rs["MIN_GC_YEAR"].Str().isEmpty())
+        Refuse(QStringLiteral("Asset year %1 of company %2 is still open: retire in it first")
+                   .arg(rs["MIN_GC_YEAR"].Str())
+                   .arg(asset.company));
     orv::ledger::Lock_Year(c, asset.company, year.year);
 
     const QDate month = Month_Of(retireDate);
     // The year's regular rows already journalised stay as they are.
     std::map<QDate, qint64> journalised;
-    rs.Open(QStringLiteral("SELECT DP_PERIOD, SUM(DP_AMOUNT) FROM ZB_FA_DEPRE WHERE DP_ID = ? AND DP_ADJ_TYPE = 'N' "
-                           "AND DP_TRXID_MAIN IS NOT NULL AND DP_PERIOD >= ? AND DP_PERIOD <= ? GROUP BY DP_PERIOD"),
+    rs.Open(QStringLiteral(
+                "SELECT DP_PERIOD, SUM(DP_AMOUNT) AS SUM_DP_AMOUNT FROM ZB_FA_DEPRE WHERE DP_ID = ? AND DP_ADJ_TYPE = 'N' "
+                "AND DP_TRXID_MAIN IS NOT NULL AND DP_PERIOD >= ? AND DP_PERIOD <= ? GROUP BY DP_PERIOD"),
             {assetId, year.start, year.end});
     qint64 journalisedTotal = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 amount = rs[1].Paise();
-        if (rs[0].Date() > month && amount != 0)
+        const qint64 amount = rs["SUM_DP_AMOUNT"].Paise();
+        if (rs["DP_PERIOD"].Date() > month && amount != 0)
             Refuse(QStringLiteral("Depreciation JV of asset %1 already created for %2, after the retirement date")
                        .arg(assetId)
-                       .arg(rs[0].Date().toString(QStringLiteral("MMM-yyyy"))));
-        journalised[rs[0].Date()] += amount;
+                       .arg(rs["DP_PERIOD"].Date().toString(QStringLiteral("MMM-yyyy"))));
+        journalised[rs["DP_PERIOD"].Date()] += amount;
         journalisedTotal += amount;
     }
 

@@ -80,7 +80,7 @@ void CheckDocuments(Connection& c, const Filter& f, QStringList& out) {
             params);
     for (; !rs.Eof(); rs.MoveNext())
         out << QStringLiteral("Document %1 is posted with debits %2 and credits %3")
-                   .arg(rs[0].Lng())
+                   .arg(rs["TM_TRXID"].Lng())
                    .arg(PaiseText(rs["DR"].Paise()), PaiseText(rs["CR"].Paise()));
 }
 
@@ -94,7 +94,9 @@ void CheckFractions(Connection& c, const Filter& f, QStringList& out) {
                 .arg(f.Sql(QStringLiteral("t.TM_CHARGE_COMPANY"), QStringLiteral("t.TM_PERIOD"))),
             f.Params());
     for (; !rs.Eof(); rs.MoveNext())
-        out << QStringLiteral("Line %1/%2 carries an amount with a fraction of a paisa").arg(rs[0].Lng()).arg(rs[1].Lng());
+        out << QStringLiteral("Line %1/%2 carries an amount with a fraction of a paisa")
+                   .arg(rs["TM_TRXID"].Lng())
+                   .arg(rs["TM_SRNO"].Lng());
 }
 
 std::map<RowKey, Figures> StoredRows(Connection& c, const Filter& f) {
@@ -308,7 +310,9 @@ void CheckBills(Connection& c, const Filter& f, QStringList& out) {
                 .arg(where),
             params);
     for (; !rs.Eof(); rs.MoveNext())
-        out << QStringLiteral("Line %1/%2 is no bill but carries an open balance").arg(rs[0].Lng()).arg(rs[1].Lng());
+        out << QStringLiteral("Line %1/%2 is no bill but carries an open balance")
+                   .arg(rs["TM_TRXID"].Lng())
+                   .arg(rs["TM_SRNO"].Lng());
 }
 
 } // namespace
@@ -326,7 +330,7 @@ void Leave_Out_Entered_Years(Connection& c, const Filter& f, std::map<RowKey, Fi
                 .arg(f.Sql(QStringLiteral("d.GC_COMPANY"), QStringLiteral("d.GC_PERIOD"))),
             f.Params());
     std::set<std::pair<int, QDate>> entered;
-    for (; !rs.Eof(); rs.MoveNext()) entered.insert({rs[0].Int(), rs[1].Date()});
+    for (; !rs.Eof(); rs.MoveNext()) entered.insert({rs["GC_COMPANY"].Int(), rs["GC_PERIOD"].Date()});
     if (entered.empty()) return;
     for (auto it = stored.begin(); it != stored.end();)
         it = entered.count({std::get<0>(it->first), std::get<1>(it->first)}) ? stored.erase(it) : std::next(it);
@@ -342,21 +346,23 @@ namespace {
 void CheckLots(Connection& c, const Filter& f, QStringList& out) {
     Recordset rs(c);
     rs.Open(QStringLiteral(
-                "SELECT l.ET_TRXID, COALESCE(l.ET_BALQTY, 0), COALESCE(l.ET_BALAMT, 0),"
-                " COALESCE(SUM(CASE WHEN r.ET_EQUITY_TRX = 'S' THEN -r.ET_QTY ELSE r.ET_QTY END), 0),"
+                "SELECT l.ET_TRXID, COALESCE(l.ET_BALQTY, 0) AS BAL_QTY, COALESCE(l.ET_BALAMT, 0) AS BAL_AMT,"
+                " COALESCE(SUM(CASE WHEN r.ET_EQUITY_TRX = 'S' THEN -r.ET_QTY ELSE r.ET_QTY END), 0) AS ROWS_QTY,"
                 " COALESCE(SUM(CASE WHEN r.ET_EQUITY_TRX = 'S' THEN -COALESCE(r.ET_COST, 0)"
-                " ELSE COALESCE(r.ET_AMOUNT, 0) END), 0)"
+                " ELSE COALESCE(r.ET_AMOUNT, 0) END), 0) AS ROWS_AMT"
                 " FROM ZB_EQUITY_TRX l JOIN ZB_EQUITY_TRX r ON r.ET_LINK_TRXID = l.ET_TRXID"
                 " WHERE l.ET_TRXID = l.ET_LINK_TRXID AND l.ET_EQUITY_TRX = 'P'%1"
                 " GROUP BY l.ET_TRXID, l.ET_BALQTY, l.ET_BALAMT ORDER BY l.ET_TRXID")
                 .arg(f.company ? QStringLiteral(" AND l.ET_COMPANY = ?") : QString()),
             f.company ? QVariantList{f.company} : QVariantList{});
     for (; !rs.Eof(); rs.MoveNext())
-        if (std::llround(rs[1].Dbl() * 1000) != std::llround(rs[3].Dbl() * 1000) || rs[2].Paise() != rs[4].Paise())
+        if (std::llround(rs["BAL_QTY"].Dbl() * 1000) != std::llround(rs["ROWS_QTY"].Dbl() * 1000) ||
+            rs["BAL_AMT"].Paise() != rs["ROWS_AMT"].Paise())
             out << QStringLiteral("Lot %1 stands at %2 shares and %3; its rows leave %4 shares and %5")
-                       .arg(rs[0].Lng())
-                       .arg(rs[1].Dbl())
-                       .arg(PaiseText(rs[2].Paise()), QString::number(rs[3].Dbl()), PaiseText(rs[4].Paise()));
+                       .arg(rs["ET_TRXID"].Lng())
+                       .arg(rs["BAL_QTY"].Dbl())
+                       .arg(PaiseText(rs["BAL_AMT"].Paise()), QString::number(rs["ROWS_QTY"].Dbl()),
+                            PaiseText(rs["ROWS_AMT"].Paise()));
 }
 
 // A weighted-average company's investment sales are costed at their
@@ -369,7 +375,7 @@ void CheckWtavgCosts(Connection& c, const Filter& f, QStringList& out) {
                 .arg(f.company ? QStringLiteral(" AND ET_COMPANY = ?") : QString()),
             f.company ? QVariantList{f.company} : QVariantList{});
     for (; !rs.Eof(); rs.MoveNext())
-        out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average cost").arg(rs[0].Lng());
+        out << QStringLiteral("Sale %1 of a weighted-average company has no weighted-average cost").arg(rs["ET_TRXID"].Lng());
 }
 
 } // namespace
@@ -388,7 +394,7 @@ QStringList Opening_Differences(Connection& c, int company) {
     for (; !rs.Eof(); rs.MoveNext())
         if (rs["NET"].Paise() != 0)
             out << QStringLiteral("Typed openings of company %1 differ by %2 (debits less credits)")
-                       .arg(rs[0].Int())
+                       .arg(rs["GB_CHG_COMPANY"].Int())
                        .arg(PaiseText(rs["NET"].Paise()));
 
     // Each party or bank GL: its typed opening against what stands behind it.
@@ -400,8 +406,8 @@ QStringList Opening_Differences(Connection& c, int company) {
                 .arg(byCompany),
             companyParam);
     for (; !rs.Eof(); rs.MoveNext()) {
-        typed[{rs[0].Int(), rs[1].Str()}] = rs["NET"].Paise();
-        keys.insert({rs[0].Int(), rs[1].Str()});
+        typed[{rs["GB_CHG_COMPANY"].Int(), rs["GB_GLCODE"].Str()}] = rs["NET"].Paise();
+        keys.insert({rs["GB_CHG_COMPANY"].Int(), rs["GB_GLCODE"].Str()});
     }
     const QString signedAmount = QStringLiteral(
         "SUM(CASE WHEN %1TM_DRCR_FLG = 'D' THEN COALESCE(%1TM_AMOUNT_CONVERTED, 0) "
@@ -415,8 +421,9 @@ QStringList Opening_Differences(Connection& c, int company) {
                      company ? QStringLiteral(" AND t.TM_CHARGE_COMPANY = ?") : QString()),
             companyParam);
     for (; !rs.Eof(); rs.MoveNext()) {
-        items[{rs[0].Int(), rs[1].Str()}] += rs["NET"].Paise();
-        keys.insert({rs[0].Int(), rs[1].Str()});
+        const Key key{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_GLCODE"].Str()};
+        items[key] += rs["NET"].Paise();
+        keys.insert(key);
     }
     // the bank accounts' cleared openings
     std::set<Key> banks;
@@ -425,15 +432,16 @@ QStringList Opening_Differences(Connection& c, int company) {
                 .arg(signedAmount.arg(QString()), company ? QStringLiteral(" AND TM_CHARGE_COMPANY = ?") : QString()),
             companyParam);
     for (; !rs.Eof(); rs.MoveNext()) {
-        items[{rs[0].Int(), rs[1].Str()}] += rs["NET"].Paise();
-        keys.insert({rs[0].Int(), rs[1].Str()});
-        banks.insert({rs[0].Int(), rs[1].Str()});
+        const Key key{rs["TM_CHARGE_COMPANY"].Int(), rs["TM_GLCODE"].Str()};
+        items[key] += rs["NET"].Paise();
+        keys.insert(key);
+        banks.insert(key);
     }
     rs.Open(QStringLiteral("SELECT DISTINCT BA_COMPANY, BA_GLCODE_BNK FROM ZB_FIN_BANK_ACCOUNTS WHERE BA_GLCODE_BNK IS NOT NULL"));
-    for (; !rs.Eof(); rs.MoveNext()) banks.insert({rs[0].Int(), rs[1].Str()});
+    for (; !rs.Eof(); rs.MoveNext()) banks.insert({rs["BA_COMPANY"].Int(), rs["BA_GLCODE_BNK"].Str()});
     std::set<QString> partyGls;
     rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_PARTY_APPL IS NOT NULL AND GM_PARTY_APPL <> 'N'"));
-    for (; !rs.Eof(); rs.MoveNext()) partyGls.insert(rs[0].Str());
+    for (; !rs.Eof(); rs.MoveNext()) partyGls.insert(rs["GM_GLCODE"].Str());
 
     for (const Key& key : keys) {
         QString what;

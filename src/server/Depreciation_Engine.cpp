@@ -40,10 +40,11 @@ struct Year_Info {
 
 Year_Info Read_Year(Connection& c, int company, const QString& year) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE), MAX(GC_YEAR_END_DATE), MIN(GC_ASSETYEAR_STATUS) "
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) AS MIN_GC_YEAR_START_DATE, MAX(GC_YEAR_END_DATE) AS "
+                           "MAX_GC_YEAR_END_DATE, MIN(GC_ASSETYEAR_STATUS) AS MIN_GC_ASSETYEAR_STATUS "
                            "FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
             {company, year});
-    Year_Info y{rs[0].Date(), rs[1].Date(), rs[2].Str()};
+    Year_Info y{rs["MIN_GC_YEAR_START_DATE"].Date(), rs["MAX_GC_YEAR_END_DATE"].Date(), rs["MIN_GC_ASSETYEAR_STATUS"].Str()};
     if (!y.start.isValid() || !y.end.isValid()) Refuse(QStringLiteral("Year %1 is not defined for company %2").arg(year).arg(company));
     return y;
 }
@@ -54,11 +55,13 @@ Depre_Year Read_Periods(Connection& c, int company, const Year_Info& info) {
     y.end = info.end;
     Recordset rs(c);
     // A period is closed when it has runs and none of them is open.
-    rs.Open(QStringLiteral("SELECT GS_PERIOD, SUM(CASE WHEN GS_PERIOD_STATUS = 'O' THEN 1 ELSE 0 END) FROM ZB_FIN_PERIOD_STATUS "
-                           "WHERE GS_COMPANY = ? AND GS_PERIOD BETWEEN ? AND ? GROUP BY GS_PERIOD"),
-            {company, info.start, info.end});
+    rs.Open(
+        QStringLiteral(
+            "SELECT GS_PERIOD, SUM(CASE WHEN GS_PERIOD_STATUS = 'O' THEN 1 ELSE 0 END) AS OPEN_RUNS FROM ZB_FIN_PERIOD_STATUS "
+            "WHERE GS_COMPANY = ? AND GS_PERIOD BETWEEN ? AND ? GROUP BY GS_PERIOD"),
+        {company, info.start, info.end});
     std::vector<std::pair<QDate, bool>> runs;
-    for (; !rs.Eof(); rs.MoveNext()) runs.emplace_back(rs[0].Date(), rs[1].Lng() == 0);
+    for (; !rs.Eof(); rs.MoveNext()) runs.emplace_back(rs["GS_PERIOD"].Date(), rs["OPEN_RUNS"].Lng() == 0);
     for (QDate p(info.start.year(), info.start.month(), 1); p <= info.end; p = p.addMonths(1)) {
         y.periods.push_back(p);
         const auto it = std::find_if(runs.begin(), runs.end(), [&](const auto& r) { return r.first == p; });
@@ -131,36 +134,48 @@ Depre_Year Read_Asset_Year(Connection& c, int company, const QString& year) {
     return Read_Periods(c, company, Read_Year(c, company, year));
 }
 
+namespace {
+// An asset's figures for a year's depreciation, from a recordset's row or a
+// walk's that carries the header's columns and BROUGHT_IN (what the open
+// asset years before the year depreciated).
+template <typename Asset_Row>
+Depre_Asset Asset_Of(const Asset_Row& r, const QDate& yearStart) {
+    Depre_Asset a;
+    a.costPaise = r["AH_ASSET_COST"].Paise();
+    a.salvagePaise = r["AH_SALVAGE_VALUE"].Paise();
+    a.accumPaise = r["AH_ACCUM_DEPRE"].Paise() + r["BROUGHT_IN"].Paise();
+    a.rate = r["AH_DEPRE_RATE"].Dbl();
+    a.wdv = r["AH_BASIS_FLG"].Str().trimmed().toUpper() == QLatin1String("R");
+    a.inService = r["AH_IN_SERVICE_DATE"].Date();
+    a.expiry = r["AH_ASSET_EXPIRY"].Date();
+    if (r["AH_RETIRE_FLG"].Str() == QLatin1String("Y"))
+        a.retired = r["AH_RETIRE_DATE"].Date().isValid() ? r["AH_RETIRE_DATE"].Date() : yearStart;
+    a.leased = r["AH_OWNERSHIP_FLG"].Str() == QLatin1String("L");
+    a.conversion = r["AH_LEASE_CONVERSION_DATE"].Date();
+    return a;
+}
+} // namespace
+
 Depre_Asset Read_Depre_Asset(Connection& c, qint64 assetId, const QDate& yearStart) {
     Recordset rs(c);
     rs.Open(QStringLiteral(
                 "SELECT a.AH_ASSET_COST, a.AH_SALVAGE_VALUE, a.AH_ACCUM_DEPRE, a.AH_DEPRE_RATE, a.AH_BASIS_FLG, "
                 "a.AH_IN_SERVICE_DATE, a.AH_ASSET_EXPIRY, a.AH_RETIRE_FLG, a.AH_RETIRE_DATE, a.AH_OWNERSHIP_FLG, "
                 "a.AH_LEASE_CONVERSION_DATE, "
-                "(SELECT SUM(e.DP_AMOUNT) FROM ZB_FA_DEPRE e WHERE e.DP_ID = a.AH_ID AND e.DP_PERIOD < ?) "
+                "(SELECT SUM(e.DP_AMOUNT) FROM ZB_FA_DEPRE e WHERE e.DP_ID = a.AH_ID AND e.DP_PERIOD < ?) AS BROUGHT_IN "
                 "FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_ID = ?"),
             {yearStart, assetId});
     if (rs.RecordCount() == 0) Refuse(QStringLiteral("Asset %1 not found").arg(assetId));
-    Depre_Asset a;
-    a.costPaise = rs[0].Paise();
-    a.salvagePaise = rs[1].Paise();
-    a.accumPaise = rs[2].Paise() + rs[11].Paise();
-    a.rate = rs[3].Dbl();
-    a.wdv = rs[4].Str().trimmed().toUpper() == QLatin1String("R");
-    a.inService = rs[5].Date();
-    a.expiry = rs[6].Date();
-    if (rs[7].Str() == QLatin1String("Y")) a.retired = rs[8].Date().isValid() ? rs[8].Date() : yearStart;
-    a.leased = rs[9].Str() == QLatin1String("L");
-    a.conversion = rs[10].Date();
-    return a;
+    return Asset_Of(rs, yearStart);
 }
 
 QString Asset_Year_Of(Connection& c, int company, const QDate& period) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE < ? "
-                           "AND GC_YEAR_END_DATE >= ?"),
+    rs.Open(QStringLiteral(
+                "SELECT MIN(GC_YEAR) AS MIN_GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_START_DATE < ? "
+                "AND GC_YEAR_END_DATE >= ?"),
             {company, period.addDays(1), period});
-    return rs[0].Str();
+    return rs["MIN_GC_YEAR"].Str();
 }
 
 int Compute_Year_Depreciation(Connection& c, int company, const QString& year, qint64 assetId) {
@@ -175,7 +190,7 @@ int Compute_Year_Depreciation(Connection& c, int company, const QString& year, q
         "SELECT a.AH_ID, a.AH_ASSET_CODE, a.AH_QUANTITY, a.AH_DEPRE_ACC, a.AH_ASSET_COST, a.AH_SALVAGE_VALUE, "
         "a.AH_ACCUM_DEPRE, a.AH_DEPRE_RATE, a.AH_BASIS_FLG, a.AH_IN_SERVICE_DATE, a.AH_ASSET_EXPIRY, a.AH_RETIRE_FLG, "
         "a.AH_RETIRE_DATE, a.AH_OWNERSHIP_FLG, a.AH_LEASE_CONVERSION_DATE, "
-        "(SELECT SUM(e.DP_AMOUNT) FROM ZB_FA_DEPRE e WHERE e.DP_ID = a.AH_ID AND e.DP_PERIOD < ?) "
+        "(SELECT SUM(e.DP_AMOUNT) FROM ZB_FA_DEPRE e WHERE e.DP_ID = a.AH_ID AND e.DP_PERIOD < ?) AS BROUGHT_IN "
         "FROM ZB_FA_ASSETS_HEADER a WHERE a.AH_COMPANY = ? AND a.AH_IN_SERVICE_DATE IS NOT NULL "
         "AND a.AH_IN_SERVICE_DATE < ? "
         "AND NOT EXISTS (SELECT 1 FROM ZB_FA_DEPRE d WHERE d.DP_ID = a.AH_ID AND d.DP_ADJ_TYPE = 'N' "
@@ -190,21 +205,14 @@ int Compute_Year_Depreciation(Connection& c, int company, const QString& year, q
     std::vector<Row> rows;
     int written = 0;
     orv::db::For_Each_Row(c, sql, params, [&](const orv::db::Row_Values& r) {
-        Depre_Asset a;
-        a.costPaise = r[4].Paise();
-        a.salvagePaise = r[5].Paise();
-        a.accumPaise = r[6].Paise() + r[15].Paise();
-        a.rate = r[7].Dbl();
-        a.wdv = r[8].Str().trimmed().toUpper() == QLatin1String("R");
-        a.inService = r[9].Date();
-        a.expiry = r[10].Date();
-        if (r[11].Str() == QLatin1String("Y")) a.retired = r[12].Date().isValid() ? r[12].Date() : y.start;
-        a.leased = r[13].Str() == QLatin1String("L");
-        a.conversion = r[14].Date();
+        const Depre_Asset a = Asset_Of(r, y.start);
         for (const Depre_Month& m : Asset_Year_Depreciation(a, y)) {
             Row row(QStringLiteral("ZB_FA_DEPRE"));
-            row.Set({{"DP_ID", r[0].Lng()}, {"DP_ASSET_CODE", r[1].Value}, {"DP_QUANTITY", r[2].Value},
-                     {"DP_PERIOD", m.period}, {"DP_GLCODE", r[3].Str()}});
+            row.Set({{"DP_ID", r["AH_ID"].Lng()},
+                     {"DP_ASSET_CODE", r["AH_ASSET_CODE"].Value()},
+                     {"DP_QUANTITY", r["AH_QUANTITY"].Value()},
+                     {"DP_PERIOD", m.period},
+                     {"DP_GLCODE", r["AH_DEPRE_ACC"].Str()}});
             // Constants in the text: fewer values to bind in a long statement.
             row.Set_Sql("DP_TYPE", QStringLiteral("'D'")).Set_Sql("DP_ADJ_TYPE", QStringLiteral("'N'"))
                 .Set_Sql("DP_COMPANY", QString::number(company));
@@ -227,42 +235,50 @@ void Close_Year_Depreciation(Connection& c, int company, const QString& year) {
     Compute_Year_Depreciation(c, company, year);
     const Year_Info info = Read_Year(c, company, year);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR < ? "
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) AS MIN_GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR < ? "
                            "AND GC_ASSETYEAR_STATUS = 'O'"),
             {company, year});
-    if (!rs[0].Str().isEmpty())
-        Refuse(QStringLiteral("Asset year %1 of company %2 is still open").arg(rs[0].Str()).arg(company));
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FA_DEPRE WHERE DP_COMPANY = ? AND DP_PERIOD >= ? AND DP_PERIOD <= ? "
-                           "AND DP_TRXID_MAIN IS NULL"),
+    if (!rs["MIN_GC_YEAR"].Str().isEmpty())
+        Refuse(QStringLiteral("Asset year %1 of company %2 is still open").arg(rs["MIN_GC_YEAR"].Str()).arg(company));
+    rs.Open(QStringLiteral(
+                "SELECT COUNT(*) AS ROW_COUNT FROM ZB_FA_DEPRE WHERE DP_COMPANY = ? AND DP_PERIOD >= ? AND DP_PERIOD <= ? "
+                "AND DP_TRXID_MAIN IS NULL"),
             {company, info.start, info.end});
-    if (rs[0].Lng() > 0)
+    if (rs["ROW_COUNT"].Lng() > 0)
         Refuse(QStringLiteral("Depreciation JV not created for %1 row(s) of year %2, cannot close the asset year")
-                   .arg(rs[0].Lng())
+                   .arg(rs["ROW_COUNT"].Lng())
                    .arg(year));
 
     // Every asset held in the year, and every asset with rows in it.
-    rs.Open(QStringLiteral(
-                "SELECT a.AH_ID, a.AH_ASSET_CODE, a.AH_ASSET_COST, a.AH_ACCUM_DEPRE, "
-                "SUM(d.DP_AMOUNT), SUM(d.DP_AMOUNT_OWN), SUM(d.DP_AMOUNT_LEASE) "
-                "FROM ZB_FA_ASSETS_HEADER a LEFT JOIN ZB_FA_DEPRE d ON d.DP_ID = a.AH_ID AND d.DP_PERIOD >= ? AND d.DP_PERIOD <= ? "
-                "WHERE a.AH_COMPANY = ? AND ((a.AH_IN_SERVICE_DATE < ? AND (COALESCE(a.AH_RETIRE_FLG, 'N') <> 'Y' "
-                "OR a.AH_RETIRE_DATE >= ?)) OR d.DP_ID IS NOT NULL) "
-                "GROUP BY a.AH_ID, a.AH_ASSET_CODE, a.AH_ASSET_COST, a.AH_ACCUM_DEPRE ORDER BY a.AH_ID"),
-            {info.start, info.end, company, info.end.addDays(1), info.start});
+    rs.Open(
+        QStringLiteral(
+            "SELECT a.AH_ID, a.AH_ASSET_CODE, a.AH_ASSET_COST, a.AH_ACCUM_DEPRE, "
+            "SUM(d.DP_AMOUNT) AS SUM_DP_AMOUNT, SUM(d.DP_AMOUNT_OWN) AS SUM_DP_AMOUNT_OWN, SUM(d.DP_AMOUNT_LEASE) AS "
+            "SUM_DP_AMOUNT_LEASE "
+            "FROM ZB_FA_ASSETS_HEADER a LEFT JOIN ZB_FA_DEPRE d ON d.DP_ID = a.AH_ID AND d.DP_PERIOD >= ? AND d.DP_PERIOD <= ? "
+            "WHERE a.AH_COMPANY = ? AND ((a.AH_IN_SERVICE_DATE < ? AND (COALESCE(a.AH_RETIRE_FLG, 'N') <> 'Y' "
+            "OR a.AH_RETIRE_DATE >= ?)) OR d.DP_ID IS NOT NULL) "
+            "GROUP BY a.AH_ID, a.AH_ASSET_CODE, a.AH_ASSET_COST, a.AH_ACCUM_DEPRE ORDER BY a.AH_ID"),
+        {info.start, info.end, company, info.end.addDays(1), info.start});
     std::vector<Row> history;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 id = rs[0].Lng();
-        const qint64 opening = rs[3].Paise();
-        const qint64 amount = rs[4].Paise();
+        const qint64 id = rs["AH_ID"].Lng();
+        const qint64 opening = rs["AH_ACCUM_DEPRE"].Paise();
+        const qint64 amount = rs["SUM_DP_AMOUNT"].Paise();
         Row h(QStringLiteral("ZB_FA_DEPRE_HISTORY"));
-        h.Set({{"DP_ID", id}, {"DP_ASSET_CODE", rs[1].Value}, {"DP_DEPRE_TYPE", QStringLiteral("D")}, {"DP_YEAR", year},
+        h.Set({{"DP_ID", id},
+               {"DP_ASSET_CODE", rs["AH_ASSET_CODE"].Value},
+               {"DP_DEPRE_TYPE", QStringLiteral("D")},
+               {"DP_YEAR", year},
                {"DP_COMPANY", company}});
-        h.Set_Paise("DP_OP_DEPRE", opening).Set_Paise("DP_AMOUNT", amount)
-            .Set_Paise("DP_AMOUNT_OWN", rs[5].Paise()).Set_Paise("DP_AMOUNT_LEASE", rs[6].Paise());
+        h.Set_Paise("DP_OP_DEPRE", opening)
+            .Set_Paise("DP_AMOUNT", amount)
+            .Set_Paise("DP_AMOUNT_OWN", rs["SUM_DP_AMOUNT_OWN"].Paise())
+            .Set_Paise("DP_AMOUNT_LEASE", rs["SUM_DP_AMOUNT_LEASE"].Paise());
         history.push_back(std::move(h));
         if (amount != 0) {
             Row a(QStringLiteral("ZB_FA_ASSETS_HEADER"));
-            a.Set_Paise("AH_ACCUM_DEPRE", opening + amount).Set_Paise("AH_WDV", rs[2].Paise() - opening - amount);
+            a.Set_Paise("AH_ACCUM_DEPRE", opening + amount).Set_Paise("AH_WDV", rs["AH_ASSET_COST"].Paise() - opening - amount);
             a.Update(c, QStringLiteral("AH_ID = ?"), {id});
         }
     }
@@ -281,10 +297,10 @@ void Register_Depreciation_Engine_Routines() {
         const int company = p[1].Value.toInt();
         // A year whose asset year is closed (or not defined) has nothing to compute.
         Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? "
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ? "
                                "AND GC_ASSETYEAR_STATUS = 'O'"),
                 {company, year});
-        if (rs[0].Lng() > 0) Compute_Year_Depreciation(c, company, year);
+        if (rs["ROW_COUNT"].Lng() > 0) Compute_Year_Depreciation(c, company, year);
     });
 }
 

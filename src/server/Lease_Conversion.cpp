@@ -32,16 +32,16 @@ void Convert_Asset(Connection& c, qint64 assetId, const QDate& date) {
                            "AH_IN_SERVICE_DATE FROM ZB_FA_ASSETS_HEADER WHERE AH_ID = ?") + c.ForUpdate(),
             {assetId});
     if (rs.RecordCount() == 0) Refuse(QStringLiteral("asset %1 not found").arg(assetId));
-    const int company = rs[0].Int();
-    if (rs[1].Str() != QLatin1String("L")) Refuse(QStringLiteral("asset %1 is not a leased asset").arg(assetId));
-    if (!rs[2].Str().isEmpty()) Refuse(QStringLiteral("asset %1 is already converted").arg(assetId));
-    if (rs[3].Str() == QLatin1String("Y")) Refuse(QStringLiteral("asset %1 is retired").arg(assetId));
-    const QDate inService = rs[4].Date();
+    const int company = rs["AH_COMPANY"].Int();
+    if (rs["AH_OWNERSHIP_FLG"].Str() != QLatin1String("L")) Refuse(QStringLiteral("asset %1 is not a leased asset").arg(assetId));
+    if (!rs["AH_LEASE_CONVERSION_DATE"].Str().isEmpty()) Refuse(QStringLiteral("asset %1 is already converted").arg(assetId));
+    if (rs["AH_RETIRE_FLG"].Str() == QLatin1String("Y")) Refuse(QStringLiteral("asset %1 is retired").arg(assetId));
+    const QDate inService = rs["AH_IN_SERVICE_DATE"].Date();
 
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_ASSETYEAR_STATUS = 'O' "
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_ASSETYEAR_STATUS = 'O' "
                            "AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ?"),
             {company, date.addDays(1), date});
-    if (rs[0].Lng() == 0)
+    if (rs["ROW_COUNT"].Lng() == 0)
         Refuse(QStringLiteral("%1 is not in an open asset year of company %2").arg(date.toString(Qt::ISODate)).arg(company));
 
     // The open asset year's rows are in ZB_FA_DEPRE (closed years keep
@@ -52,10 +52,10 @@ void Convert_Asset(Connection& c, qint64 assetId, const QDate& date) {
     rs.Open(QStringLiteral("SELECT DISTINCT DP_PERIOD, DP_AMOUNT FROM ZB_FA_DEPRE WHERE DP_ID = ? ORDER BY DP_PERIOD"),
             {assetId});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QDate p = rs[0].Date();
+        const QDate p = rs["DP_PERIOD"].Date();
         const QDate first = inService.isValid() ? std::max(p, inService) : p;
         const QDate last = p.addMonths(1).addDays(-1);
-        const qint64 amount = rs[1].Paise();
+        const qint64 amount = rs["DP_AMOUNT"].Paise();
         splits.push_back({p, amount, Lease_Share_Paise(amount, first, last, true, date)});
     }
     for (const Split& s : splits) {

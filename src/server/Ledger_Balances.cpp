@@ -378,10 +378,10 @@ void Add_Batch_Movements(Connection& c, const std::vector<Run_Movements>& batch)
         struct Chain_Run { QDate period; int periodNo; QString suplNo; const Run_Movements* moved; };
         std::vector<Chain_Run> chain;
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QDate period = rs[0].Date();
-            const QString supl = rs[2].Str();
+            const QDate period = rs["GS_PERIOD"].Date();
+            const QString supl = rs["GS_SUPPL_NO"].Str();
             const auto m = year.moved.find({period, supl.toInt()});
-            chain.push_back({period, rs[1].Int(), supl, m == year.moved.end() ? nullptr : m->second});
+            chain.push_back({period, rs["GS_PERIOD_NO"].Int(), supl, m == year.moved.end() ? nullptr : m->second});
         }
         // every GL moved anywhere in the year's batch, with its movements
         // (and whether it has day rows) per run

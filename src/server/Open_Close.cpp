@@ -95,12 +95,12 @@ Year_Row ReadYear(Connection& c, int company, const QString& year) {
                            "AND GC_YEAR = ? ORDER BY GC_PERIOD_NO"),
             {company, year});
     if (rs.RecordCount() == 0) Refuse_Open_Close(QStringLiteral("Year %1 is not defined for company %2").arg(year).arg(company));
-    Year_Row y{rs[0].Str(), rs[1].Str()};
-    rs.Open(QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN GS_PERIOD_STATUS = 'O' THEN 1 ELSE 0 END) "
+    Year_Row y{rs["GC_YEAR_STATUS"].Str(), rs["GC_CLOSE_TRXENTRY_YN"].Str()};
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS RUNS, SUM(CASE WHEN GS_PERIOD_STATUS = 'O' THEN 1 ELSE 0 END) AS OPEN_RUNS "
                            "FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ?"),
             {company, year});
-    y.runs = rs[0].Int();
-    y.openRuns = rs[1].Int();
+    y.runs = rs["RUNS"].Int();
+    y.openRuns = rs["OPEN_RUNS"].Int();
     return y;
 }
 
@@ -164,7 +164,7 @@ void OpenPeriod(Connection& c, std::vector<ProcParam>& p) {
             {company, period, supl});
     if (rs.RecordCount() > 0)
         Refuse_Open_Close(QStringLiteral("Cannot open %1: run %2 of the period is open")
-                              .arg(RunText(period, supl, company), rs[0].Str()));
+                              .arg(RunText(period, supl, company), rs["GS_SUPPL_NO"].Str()));
     // The carry comes first, so nothing posts into the run on stale openings.
     CarryOn(c, company, run.year);
     c.Execute(QStringLiteral("UPDATE ZB_FIN_PERIOD_STATUS SET GS_PERIOD_STATUS = 'O' WHERE GS_COMPANY = ? AND GS_PERIOD = ? "
@@ -180,10 +180,10 @@ void ClosePeriod(Connection& c, std::vector<ProcParam>& p) {
     const QString supl = TextArg(name, p, 2, 2);
     LockRun(c, company, period, supl);
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE (TM_SRC_COMPANY = ? OR TM_CHARGE_COMPANY = ?) "
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_FIN_TRXMAIN WHERE (TM_SRC_COMPANY = ? OR TM_CHARGE_COMPANY = ?) "
                            "AND TM_PERIOD = ? AND TM_SUPL_NO = ? AND COALESCE(NULLIF(TM_FINALISED_FLG, ''), 'N') = 'N'"),
             {company, company, period, supl});
-    if (rs[0].Int() > 0)
+    if (rs["ROW_COUNT"].Int() > 0)
         Refuse_Open_Close(QStringLiteral("Unposted documents exist in %1: it cannot be closed").arg(RunText(period, supl, company)));
     c.Execute(QStringLiteral("UPDATE ZB_FIN_PERIOD_STATUS SET GS_PERIOD_STATUS = 'C' WHERE GS_COMPANY = ? AND GS_PERIOD = ? "
                              "AND GS_SUPPL_NO = ?"),
@@ -235,11 +235,12 @@ void CloseYearProvisional(Connection& c, std::vector<ProcParam>& p) {
     if (ReadYear(c, company, to).runs == 0)
         Refuse_Open_Close(QStringLiteral("Year %1 of company %2 has never been opened").arg(to).arg(company));
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GS_YEAR) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR > ? AND GS_YEAR < ?"),
+    rs.Open(QStringLiteral("SELECT MIN(GS_YEAR) AS MIN_GS_YEAR FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR > ? "
+                           "AND GS_YEAR < ?"),
             {company, from, to});
-    if (!rs[0].Str().isEmpty())
+    if (!rs["MIN_GS_YEAR"].Str().isEmpty())
         Refuse_Open_Close(QStringLiteral("Year %1 lies between years %2 and %3: the balances go from one year into the next")
-                              .arg(rs[0].Str(), from, to));
+                              .arg(rs["MIN_GS_YEAR"].Str(), from, to));
     CarryOn(c, company, from);
 }
 
@@ -284,7 +285,7 @@ void PostGl(Connection& c, std::vector<ProcParam>& p) {
     rs.Open(QStringLiteral("SELECT GS_PERIOD_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ? "
                            "AND GS_SUPPL_NO = ?"),
             {company, period, supl});
-    const int periodNo = rs[0].Int();
+    const int periodNo = rs["GS_PERIOD_NO"].Int();
     const QVariantList runKey{company, period, supl};
 
     c.Execute(QStringLiteral("UPDATE ZB_FIN_GLBALANCES SET GB_PERIOD_DR = 0, GB_PERIOD_CR = 0, GB_MEMO_PERIOD_DR = 0, "
@@ -331,7 +332,7 @@ QString Open_Supplementary_Run(Connection& c, int company, const QDate& period) 
         rs.Open(QStringLiteral("SELECT GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD = ?"), {company, period});
         if (rs.RecordCount() == 0)
             Refuse_Open_Close(QStringLiteral("Period %1 is not defined for company %2").arg(Period_Text(period)).arg(company));
-        const QString year = rs[0].Str();
+        const QString year = rs["GC_YEAR"].Str();
         Lock_Year(c, company, year);
         if (ReadYear(c, company, year).status != QLatin1String("O"))
             Refuse_Open_Close(QStringLiteral("Year %1 of company %2 is not open").arg(year).arg(company));
@@ -343,10 +344,10 @@ QString Open_Supplementary_Run(Connection& c, int company, const QDate& period) 
             Refuse_Open_Close(QStringLiteral("Period %1 of company %2 has no run").arg(Period_Text(period)).arg(company));
         int last = 0;
         for (; !rs.Eof(); rs.MoveNext()) {
-            if (rs[1].Str() == QLatin1String("O"))
+            if (rs["GS_PERIOD_STATUS"].Str() == QLatin1String("O"))
                 Refuse_Open_Close(QStringLiteral("Cannot Open supplimentary for this period as Period %1(%2) is open")
-                                      .arg(Period_Text(period), rs[0].Str()));
-            last = rs[0].Str().toInt();
+                                      .arg(Period_Text(period), rs["GS_SUPPL_NO"].Str()));
+            last = rs["GS_SUPPL_NO"].Str().toInt();
         }
         // "99" is the year-end journal's run, and the number has two digits
         if (last + 1 >= 99)

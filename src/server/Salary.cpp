@@ -50,10 +50,10 @@ Month_Args Read_Month_Args(const QString& routine, const std::vector<ProcParam>&
 // Both tables hold the document under the same keys.
 int Count_Doc_Lines(Connection& c, const QString& table, int company, const QDate& month) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TM_CHARGE_COMPANY = ? AND TM_PERIOD = ? AND TM_DOCNO = ? "
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM %1 WHERE TM_CHARGE_COMPANY = ? AND TM_PERIOD = ? AND TM_DOCNO = ? "
                            "AND TM_TRXTYPE = ?").arg(table),
             {company, month, Salary_Doc_No(company, month), kSalaryType});
-    return rs[0].Int();
+    return rs["ROW_COUNT"].Int();
 }
 
 // GL code, location, side.
@@ -89,7 +89,7 @@ QString Open_Run(Connection& c, int company, const QDate& month) {
     rs.Open(QStringLiteral("SELECT GS_SUPPL_NO FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ? "
                            "AND GS_PERIOD_STATUS = 'O' ORDER BY GS_SUPPL_NO"),
             {company, month});
-    return rs.Eof() ? QStringLiteral("00") : rs[0].Str();
+    return rs.Eof() ? QStringLiteral("00") : rs["GS_SUPPL_NO"].Str();
 }
 
 void Create_Salary_JV(Connection& c, std::vector<ProcParam>& p) {
@@ -115,15 +115,17 @@ void Create_Salary_JV(Connection& c, std::vector<ProcParam>& p) {
     std::map<Line_Key, qint64> sums;
     qint64 earnings = 0, deductions = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString flag = rs[0].Str();
+        const QString flag = rs["PS_EARNDED_FLAG"].Str();
         const bool earning = flag == QLatin1String("E");
         if (!earning && flag != QLatin1String("D"))
-            Refuse(kCreate, QStringLiteral("Earning/deduction flag %1 of code %2 is neither E nor D").arg(flag, rs[1].Str()));
+            Refuse(kCreate, QStringLiteral("Earning/deduction flag %1 of code %2 is neither E nor D")
+                                .arg(flag, rs["PS_EARNDED_CODE"].Str()));
         const QString gl = earning ? rs["EGL"].Str() : rs["DGL"].Str();
         const bool defined = !(earning ? rs["ET_EARNING_CODE"].Str() : rs["ET_DEDUCTION_CODE"].Str()).isEmpty();
-        if (!defined) Refuse(kCreate, QStringLiteral("Eearning/deduction %1, not defined ").arg(rs[1].Str()));
-        if (gl.isEmpty()) Refuse(kCreate, QStringLiteral("GLcode not specified for earning/deduction %1,").arg(rs[1].Str()));
-        const qint64 paise = rs[2].Paise();
+        if (!defined) Refuse(kCreate, QStringLiteral("Eearning/deduction %1, not defined ").arg(rs["PS_EARNDED_CODE"].Str()));
+        if (gl.isEmpty())
+            Refuse(kCreate, QStringLiteral("GLcode not specified for earning/deduction %1,").arg(rs["PS_EARNDED_CODE"].Str()));
+        const qint64 paise = rs["PS_AMOUNT"].Paise();
         (earning ? earnings : deductions) += paise;
         sums[{gl, rs["EM_LOCATION_CODE"].Str(), earning ? QStringLiteral("D") : QStringLiteral("C")}] += paise;
     }
@@ -139,12 +141,13 @@ void Create_PF_JV(Connection& c, std::vector<ProcParam>& p) {
     const Month_Args a = Read_Month_Args(kPf, p);
     c.LockTableForWrite(QStringLiteral("ZB_FIN_TRXMAIN_SAL"));
     orv::db::Recordset doc(c);
-    doc.Open(QStringLiteral("SELECT TM_TRXID, MAX(TM_SRNO), MAX(TM_SUPL_NO) FROM ZB_FIN_TRXMAIN_SAL WHERE TM_CHARGE_COMPANY = ? "
+    doc.Open(QStringLiteral("SELECT TM_TRXID, MAX(TM_SRNO) AS MAX_TM_SRNO, MAX(TM_SUPL_NO) AS MAX_TM_SUPL_NO FROM "
+                            "ZB_FIN_TRXMAIN_SAL WHERE TM_CHARGE_COMPANY = ? "
                             "AND TM_PERIOD = ? AND TM_DOCNO = ? AND TM_TRXTYPE = ? GROUP BY TM_TRXID"),
              {a.company, a.month, Salary_Doc_No(a.company, a.month), kSalaryType});
     if (doc.Eof()) Refuse(kPf, QStringLiteral("The month's salary journal has not been created"));
-    const Doc_Head head{doc[0].Lng(), doc[1].Int() + 1};
-    const QString suplNo = doc[2].Str();
+    const Doc_Head head{doc["TM_TRXID"].Lng(), doc["MAX_TM_SRNO"].Int() + 1};
+    const QString suplNo = doc["MAX_TM_SUPL_NO"].Str();
 
     // The employer's expense on the earnings type of the contribution's code,
     // its payable on the deduction type of the same code.
@@ -152,7 +155,7 @@ void Create_PF_JV(Connection& c, std::vector<ProcParam>& p) {
         orv::db::Recordset g(c);
         g.Open(QStringLiteral("SELECT ET_GLCODE FROM %1 WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(codeColumn)),
                {code});
-        return g.Eof() ? QString() : g[0].Str();
+        return g.Eof() ? QString() : g["ET_GLCODE"].Str();
     };
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT s.PS_COMPANY_PF, s.PS_COMPANY_EPS, m.EM_LOCATION_CODE FROM AS_HR_PAYROLL_SUMMARY s "
@@ -160,8 +163,8 @@ void Create_PF_JV(Connection& c, std::vector<ProcParam>& p) {
             {a.company, a.month});
     std::map<QString, qint64> pf, eps;  // by location
     for (; !rs.Eof(); rs.MoveNext()) {
-        pf[rs[2].Str()] += rs[0].Paise();
-        eps[rs[2].Str()] += rs[1].Paise();
+        pf[rs["EM_LOCATION_CODE"].Str()] += rs["PS_COMPANY_PF"].Paise();
+        eps[rs["EM_LOCATION_CODE"].Str()] += rs["PS_COMPANY_EPS"].Paise();
     }
     std::map<Line_Key, qint64> sums;
     for (const auto& [code, byLoc] : {std::pair{QStringLiteral("PF"), &pf}, std::pair{QStringLiteral("EPS"), &eps}}) {
@@ -199,7 +202,7 @@ void Trf_Salary(Connection& c, std::vector<ProcParam>& p) {
     rs.Open(sql, values);
     if (rs.Eof()) Refuse(kTrf, QStringLiteral("No salary journal waits for transfer"));
     if (rs.RecordCount() > 1) Refuse(kTrf, QStringLiteral("More than one salary journal waits for transfer: name the month"));
-    const qint64 trxId = rs[0].Lng();
+    const qint64 trxId = rs["TM_TRXID"].Lng();
     // The waiting table has the ledger's columns; the ledger may have more.
     orv::db::Recordset cols(c);
     cols.Open(QStringLiteral("SELECT * FROM ZB_FIN_TRXMAIN_SAL WHERE 1 = 0"));

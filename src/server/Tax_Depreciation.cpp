@@ -31,18 +31,20 @@ struct Block {
 
 void Calculate_Tax_Depreciation(Connection& c, const QString& year, int company) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE), MAX(GC_YEAR_END_DATE), MIN(GC_ASSETYEAR_STATUS), "
-                           "MAX(GC_ASSETYEAR_STATUS), MIN(GC_TAX_STATUS), MAX(GC_TAX_STATUS) FROM ZB_FIN_CALENDER "
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR_START_DATE) AS MIN_GC_YEAR_START_DATE, MAX(GC_YEAR_END_DATE) AS "
+                           "MAX_GC_YEAR_END_DATE, MIN(GC_ASSETYEAR_STATUS) AS MIN_GC_ASSETYEAR_STATUS, "
+                           "MAX(GC_ASSETYEAR_STATUS) AS MAX_GC_ASSETYEAR_STATUS, MIN(GC_TAX_STATUS) AS MIN_GC_TAX_STATUS, "
+                           "MAX(GC_TAX_STATUS) AS MAX_GC_TAX_STATUS FROM ZB_FIN_CALENDER "
                            "WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
             {company, year});
-    const QDate start = rs[0].Date(), end = rs[1].Date();
+    const QDate start = rs["MIN_GC_YEAR_START_DATE"].Date(), end = rs["MAX_GC_YEAR_END_DATE"].Date();
     if (!start.isValid()) Refuse(QStringLiteral("Year %1 is not defined for company %2").arg(year).arg(company));
-    if (rs[2].Str() != QLatin1String("C") || rs[3].Str() != QLatin1String("C"))
+    if (rs["MIN_GC_ASSETYEAR_STATUS"].Str() != QLatin1String("C") || rs["MAX_GC_ASSETYEAR_STATUS"].Str() != QLatin1String("C"))
         Refuse(QStringLiteral("Asset year %1 is not closed, cannot calculate tax depreciation").arg(year));
-    if (rs[4].Str() != QLatin1String("O") || rs[5].Str() != QLatin1String("O"))
+    if (rs["MIN_GC_TAX_STATUS"].Str() != QLatin1String("O") || rs["MAX_GC_TAX_STATUS"].Str() != QLatin1String("O"))
         Refuse(QStringLiteral("Tax year %1 is not open, cannot calculate tax depreciation").arg(year));
     rs.Open(QStringLiteral("SELECT SP_TAX_REFDATE FROM ZB_FIN_SYSTEM_PARA"));
-    const QDate ref = rs.RecordCount() ? rs[0].Date() : QDate();
+    const QDate ref = rs.RecordCount() ? rs["SP_TAX_REFDATE"].Date() : QDate();
     if (!ref.isValid()) Refuse(QStringLiteral("Reference date for Tax depreciation not defined in system parameters"));
     if (ref < start || ref > end)
         Refuse(QStringLiteral("Reference date for Tax depreciation %1 lies outside year %2").arg(ref.toString(Qt::ISODate), year));
@@ -51,9 +53,9 @@ void Calculate_Tax_Depreciation(Connection& c, const QString& year, int company)
     rs.Open(QStringLiteral("SELECT TD_TAXGROUP, TD_OPWDV, TD_WDV_ADJUST FROM ZB_FA_TAXGROUP_DEPRE WHERE TD_YEAR = ? AND TD_COMPANY = ?"),
             {year, company});
     for (; !rs.Eof(); rs.MoveNext()) {
-        Block& b = blocks[rs[0].Str()];
-        b.opening = rs[1].Paise();
-        b.adjust = rs[2].Paise();
+        Block& b = blocks[rs["TD_TAXGROUP"].Str()];
+        b.opening = rs["TD_OPWDV"].Paise();
+        b.adjust = rs["TD_WDV_ADJUST"].Paise();
         b.stored = true;
     }
 
@@ -65,12 +67,15 @@ void Calculate_Tax_Depreciation(Connection& c, const QString& year, int company)
             {company, year});
     std::vector<Row> additions;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 cost = rs[2].Paise();
-        const bool after = rs[3].Date().isValid() && rs[3].Date() > ref;
-        Block& b = blocks[rs[1].Str()];
+        const qint64 cost = rs["AH_ASSET_COST"].Paise();
+        const bool after = rs["AH_IN_SERVICE_DATE"].Date().isValid() && rs["AH_IN_SERVICE_DATE"].Date() > ref;
+        Block& b = blocks[rs["AH_TAXBLOCK"].Str()];
         (after ? b.addAfter : b.addBefore) += cost;
         Row r(QStringLiteral("ZB_FA_TAX_TRANSACTIONS"));
-        r.Set({{"TA_ID", rs[0].Lng()}, {"TA_YEAR", year}, {"TA_COMPANY", company}, {"TA_TAXGROUP", rs[1].Str()}});
+        r.Set({{"TA_ID", rs["AH_ID"].Lng()},
+               {"TA_YEAR", year},
+               {"TA_COMPANY", company},
+               {"TA_TAXGROUP", rs["AH_TAXBLOCK"].Str()}});
         r.Set_Paise("TA_ADDBC", after ? 0 : cost).Set_Paise("TA_ADDAC", after ? cost : 0).Set_Paise("TA_ADD_FULL", 0);
         additions.push_back(std::move(r));
     }
@@ -81,21 +86,23 @@ void Calculate_Tax_Depreciation(Connection& c, const QString& year, int company)
 
     // The year's retirements leave their blocks at their sale values, under
     // the block chosen at retirement (the asset's own when none was).
-    rs.Open(QStringLiteral("SELECT COALESCE(NULLIF(r.FT_TAXGROUP, ''), a.AH_TAXBLOCK), SUM(r.FT_SALE_VALUE) "
-                           "FROM ZB_FA_RETIREMENT r LEFT JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = r.FT_ID "
-                           "WHERE r.FT_COMPANY = ? AND r.FT_RETIREMENT_DATE >= ? AND r.FT_RETIREMENT_DATE < ? "
-                           "GROUP BY COALESCE(NULLIF(r.FT_TAXGROUP, ''), a.AH_TAXBLOCK)"),
+    rs.Open(QStringLiteral(
+                "SELECT COALESCE(NULLIF(r.FT_TAXGROUP, ''), a.AH_TAXBLOCK) AS TAX_BLOCK, SUM(r.FT_SALE_VALUE) AS SALE_VALUE "
+                "FROM ZB_FA_RETIREMENT r LEFT JOIN ZB_FA_ASSETS_HEADER a ON a.AH_ID = r.FT_ID "
+                "WHERE r.FT_COMPANY = ? AND r.FT_RETIREMENT_DATE >= ? AND r.FT_RETIREMENT_DATE < ? "
+                "GROUP BY COALESCE(NULLIF(r.FT_TAXGROUP, ''), a.AH_TAXBLOCK)"),
             {company, start, end.addDays(1)});
     for (; !rs.Eof(); rs.MoveNext())
-        if (!rs[0].Str().isEmpty()) blocks[rs[0].Str()].deletions += rs[1].Paise();
+        if (!rs["TAX_BLOCK"].Str().isEmpty()) blocks[rs["TAX_BLOCK"].Str()].deletions += rs["SALE_VALUE"].Paise();
 
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR > ?"), {company, year});
-    const QString next = rs[0].Str();
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) AS MIN_GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR > ?"),
+            {company, year});
+    const QString next = rs["MIN_GC_YEAR"].Str();
     for (auto& [group, b] : blocks) {
         rs.Open(QStringLiteral("SELECT TR_RATE FROM ZB_FA_TAXGROUP_RATES WHERE TR_TAXGROUP = ? AND TR_PYEAR = ?"), {group, year});
-        if (rs.RecordCount() == 0 || rs[0].IsNull())
+        if (rs.RecordCount() == 0 || rs["TR_RATE"].IsNull())
             Refuse(QStringLiteral("Tax depreciation rate of block %1 for year %2 not defined").arg(group, year));
-        const double rate = rs[0].Dbl();
+        const double rate = rs["TR_RATE"].Dbl();
         // Sale values come off the full-rate part first, then off the
         // half-rate additions; a block never falls below nothing (a sale
         // above the block's value is a gain outside it).

@@ -28,7 +28,7 @@ using Gl_Amounts = std::map<QString, qint64>;
 QString Profit_Loss_Gl(Connection& c) {
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT SP_PROFITLOSS_GL FROM ZB_FIN_SYSTEM_PARA"));
-    return rs.RecordCount() ? rs[0].Str().trimmed() : QString();
+    return rs.RecordCount() ? rs["SP_PROFITLOSS_GL"].Str().trimmed() : QString();
 }
 
 // Across the boundary: income and expense GLs go to the profit-and-loss GL,
@@ -39,7 +39,7 @@ Gl_Amounts Across_Boundary(Connection& c, const Gl_Amounts& closing, int company
     std::set<QString> incomeExpense;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_ACC_TYPE IN ('I', 'E')"));
-    for (; !rs.Eof(); rs.MoveNext()) incomeExpense.insert(rs[0].Str());
+    for (; !rs.Eof(); rs.MoveNext()) incomeExpense.insert(rs["GM_GLCODE"].Str());
     QString pl;
     bool plRead = false;
     for (const auto& [gl, amount] : closing) {
@@ -64,9 +64,9 @@ Gl_Amounts Across_Boundary(Connection& c, const Gl_Amounts& closing, int company
 
 QString Previous_Year(Connection& c, int company, const QString& year) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(GS_YEAR) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR < ?"),
+    rs.Open(QStringLiteral("SELECT MAX(GS_YEAR) AS MAX_GS_YEAR FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR < ?"),
             {company, year});
-    return rs.RecordCount() ? rs[0].Str() : QString();
+    return rs.RecordCount() ? rs["MAX_GS_YEAR"].Str() : QString();
 }
 
 QStringList Later_Years(Connection& c, int company, const QString& year) {
@@ -75,7 +75,7 @@ QStringList Later_Years(Connection& c, int company, const QString& year) {
                            "ORDER BY GS_YEAR"),
             {company, year});
     QStringList years;
-    for (; !rs.Eof(); rs.MoveNext()) years << rs[0].Str();
+    for (; !rs.Eof(); rs.MoveNext()) years << rs["GS_YEAR"].Str();
     return years;
 }
 
@@ -87,7 +87,7 @@ Gl_Amounts Closings(Connection& c, const Run& run) {
                            "AND GB_PERIOD = ? AND GB_SUPL_NO = ?"),
             {run.company, run.period, run.suplNo});
     Gl_Amounts out;
-    for (; !rs.Eof(); rs.MoveNext()) out[rs[0].Str()] = rs["CL"].Paise();
+    for (; !rs.Eof(); rs.MoveNext()) out[rs["GB_GLCODE"].Str()] = rs["CL"].Paise();
     return out;
 }
 
@@ -106,8 +106,8 @@ void Carry_Year_Opening(Connection& c, const std::vector<Run>& runs) {
     Gl_Amounts stored;
     std::set<QString> typed;  // typed openings stay as typed
     for (; !rs.Eof(); rs.MoveNext()) {
-        stored[rs[0].Str()] = rs["OP"].Paise();
-        if (rs["GB_OPENING_YN"].Str() == QLatin1String("Y")) typed.insert(rs[0].Str());
+        stored[rs["GB_GLCODE"].Str()] = rs["OP"].Paise();
+        if (rs["GB_OPENING_YN"].Str() == QLatin1String("Y")) typed.insert(rs["GB_GLCODE"].Str());
     }
 
     std::set<QString> gls;
@@ -268,7 +268,7 @@ void Carry_Posting_Into_Later_Years(Connection& c, qint64 trxId, const std::vect
                                "AND (x.TRX_DOCCODE IS NULL OR TRIM(x.TRX_DOCCODE) <> '21') GROUP BY t.TM_GLCODE"),
                 {trxId, company});
         auto& amounts = net[{company, year}];
-        for (; !rs.Eof(); rs.MoveNext()) amounts[rs[0].Str()] = rs["NET"].Paise();
+        for (; !rs.Eof(); rs.MoveNext()) amounts[rs["TM_GLCODE"].Str()] = rs["NET"].Paise();
     }
     Carry_Net_Into_Later_Years(c, years, net);
 }
@@ -307,9 +307,10 @@ void Carry_Into_Later_Years(Connection& c, int company, const QString& year) {
 
 void Refuse_Open_After_Year_End(Connection& c, int company, const QString& year) {
     Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? AND GS_SUPPL_NO = '99'"),
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? AND "
+                           "GS_SUPPL_NO = '99'"),
             {company, year});
-    if (rs[0].Int() > 0)
+    if (rs["ROW_COUNT"].Int() > 0)
         Refuse_Open_Close(QStringLiteral("Year %1 of company %2 has its profit and loss journal: no run of it opens")
                               .arg(year)
                               .arg(company));

@@ -123,9 +123,9 @@ void All_Menu::Load_Program_List() {
             {orv::security::kThisModule});
     if (VSF->Rows() <= rs.RecordCount()) VSF->SetRows(rs.RecordCount() + 1);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        VSF->SetTextMatrix(row, kProgramId, rs[0].Str());
-        VSF->SetTextMatrix(row, kFileName, rs[2].Str());
-        VSF->SetTextMatrix(row, kProgramName, rs[1].Str());
+        VSF->SetTextMatrix(row, kProgramId, rs["AL_PRGID"].Str());
+        VSF->SetTextMatrix(row, kFileName, rs["AL_FORM_FILENAME"].Str());
+        VSF->SetTextMatrix(row, kProgramName, rs["AL_FORM_NAME"].Str());
     }
 }
 
@@ -350,7 +350,7 @@ void All_Menu::Carry_Grants() {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT MA_MENU_ID FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ?") + c.ForUpdate(), {module});
     QSet<int> granted;
-    for (; !rs.Eof(); rs.MoveNext()) granted.insert(rs[0].Int());
+    for (; !rs.Eof(); rs.MoveNext()) granted.insert(rs["MA_MENU_ID"].Int());
     const QString remove = QStringLiteral("DELETE FROM ALL_MENU_USER_ACCESS WHERE MA_MODULE_CODE = ? AND MA_MENU_ID = ?");
     for (int id : granted)
         if (!now.count(id)) c.Execute(remove, {module, id});

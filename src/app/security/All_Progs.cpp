@@ -95,13 +95,15 @@ void All_Progs::Load_Programs() {
     if (emptyRegister_) return;
     VSF->SetRows(rs.RecordCount() + 2);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        VSF->SetTextMatrix(row, kId, rs[0].Str());
-        VSF->SetTextMatrix(row, kName, rs[1].Str());
-        VSF->SetTextMatrix(row, kFile, rs[2].Str());
-        VSF->SetCell(Grid_Cell::Checked, row, kDefault, rs[3].Str() == QLatin1String("Y") ? kChecked : kUnchecked);
-        VSF->SetCell(Grid_Cell::Checked, row, kCrucial, rs[4].Str() == QLatin1String("Y") ? kChecked : kUnchecked);
-        VSF->SetTextMatrix(row, kEntered, Date_Text(rs[5]));
-        VSF->SetTextMatrix(row, kUpdated, Date_Text(rs[6]));
+        VSF->SetTextMatrix(row, kId, rs["AL_PRGID"].Str());
+        VSF->SetTextMatrix(row, kName, rs["AL_FORM_NAME"].Str());
+        VSF->SetTextMatrix(row, kFile, rs["AL_FORM_FILENAME"].Str());
+        VSF->SetCell(Grid_Cell::Checked, row, kDefault,
+                     rs["AL_DEFAULT_ACCESS"].Str() == QLatin1String("Y") ? kChecked : kUnchecked);
+        VSF->SetCell(Grid_Cell::Checked, row, kCrucial,
+                     rs["AL_CRUCIAL_PROG"].Str() == QLatin1String("Y") ? kChecked : kUnchecked);
+        VSF->SetTextMatrix(row, kEntered, Date_Text(rs["AL_ENTERED_DATE"]));
+        VSF->SetTextMatrix(row, kUpdated, Date_Text(rs["AL_UPDATED_DATE"]));
         ++loaded_;
     }
 }
@@ -179,7 +181,8 @@ int All_Progs::Insert_New_Programs(int fromRow) {
                        c.ForUpdate(),
                    {orv::security::kThisModule, id});
         if (taken.RecordCount() > 0)
-            throw std::runtime_error(QStringLiteral("Program ID %1 is already given to %2").arg(id).arg(taken[0].Str()).toStdString());
+            throw std::runtime_error(
+                QStringLiteral("Program ID %1 is already given to %2").arg(id).arg(taken["AL_FORM_NAME"].Str()).toStdString());
         c.Execute(QStringLiteral("INSERT INTO ALL_PROGRAMS (AL_MODULE_CODE, AL_PRGID, AL_FORM_NAME, AL_FORM_FILENAME, "
                                  "AL_DEFAULT_ACCESS, AL_ENTERED_DATE, AL_CRUCIAL_PROG) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {orv::security::kThisModule, id, name, VSF->TextMatrix(row, kFile).trimmed(), Flag(*VSF, row, kDefault),

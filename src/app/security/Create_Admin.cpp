@@ -33,7 +33,7 @@ QString Create_Administrator(orv::db::Connection& c, const QString& user_id, con
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT US_USERID FROM APPL_USERS WHERE US_MODULE_CODE = 3"));
     bool taken = false;
-    for (; !rs.Eof() && !taken; rs.MoveNext()) taken = Same_User_Id(rs[0].Str(), id);
+    for (; !rs.Eof() && !taken; rs.MoveNext()) taken = Same_User_Id(rs["US_USERID"].Str(), id);
     orv::db::Recordset emp(c);
     emp.Open(QStringLiteral("SELECT EM_EMP_CODE FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {id});
     if (taken || emp.RecordCount() > 0) return QStringLiteral("A user or employee %1 exists already.").arg(id);

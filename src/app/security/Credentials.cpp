@@ -8,7 +8,7 @@ namespace orv::security {
 bool Employee_Password_Matches(orv::db::Connection& c, const QString& emp_code, const QString& typed) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EM_PASSWORD FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {emp_code});
-    const QString stored = rs.RecordCount() ? rs[0].Str() : QString();
+    const QString stored = rs.RecordCount() ? rs["EM_PASSWORD"].Str() : QString();
     if (stored.isEmpty()) return typed.trimmed().isEmpty();
     return Verify_Password(typed, stored);
 }

@@ -139,10 +139,10 @@ void MenuUser::Load_User_Access() {
                            "AND MI_MENU_ID = MA_MENU_ID ORDER BY MA_MENU_ID"),
             {orv::security::kThisModule, user_.trimmed()});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const int id = rs[1].Int();
-        if (!rs[2].Str().isEmpty()) {
-            Append_Row(id, rs[3].Str());
-            shown_.insert(id, {rs[3].Str(), rs[2].Str()});
+        const int id = rs["MA_MENU_ID"].Int();
+        if (!rs["MI_FORM_NAME"].Str().isEmpty()) {
+            Append_Row(id, rs["MI_MENU_DESC"].Str());
+            shown_.insert(id, {rs["MI_MENU_DESC"].Str(), rs["MI_FORM_NAME"].Str()});
         }
         Tree_Node node = TV->Node(Menu_Key(id));
         if (node && node.Children() == 0) node.Set_Bold(true);
@@ -193,7 +193,7 @@ void MenuUser::Check_Menu_Unchanged() {
                     c.ForUpdate(),
                 {orv::security::kThisModule, id});
         const auto seen = shown_.value(id);
-        if (rs.RecordCount() == 0 || rs[0].Str() != seen.first || rs[1].Str() != seen.second)
+        if (rs.RecordCount() == 0 || rs["MI_MENU_DESC"].Str() != seen.first || rs["MI_FORM_NAME"].Str() != seen.second)
             throw std::runtime_error("The menu has been changed since the user was chosen. Choose the user again.");
     }
 }

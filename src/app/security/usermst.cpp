@@ -244,8 +244,8 @@ void usermst::Store_Password(const QString& userId, const QString& empCode) {
     // Nothing typed: a user who is an employee takes the employee's password.
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT EM_PASSWORD, EM_PWDCHNG_DATE FROM ZB_EMPMST WHERE EM_EMP_CODE = ?"), {empCode});
-    if (rs.RecordCount() == 0 || rs[0].Str().isEmpty()) return;
-    c.Execute(setOwn, {rs[0].Str(), rs[1].Value, orv::security::kThisModule, userId});
+    if (rs.RecordCount() == 0 || rs["EM_PASSWORD"].Str().isEmpty()) return;
+    c.Execute(setOwn, {rs["EM_PASSWORD"].Str(), rs["EM_PWDCHNG_DATE"].Value, orv::security::kThisModule, userId});
 }
 
 void usermst::cmd_Save_Click() {

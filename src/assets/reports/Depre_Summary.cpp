@@ -39,16 +39,15 @@ std::vector<Summary_Asset> Query_Depre_Summary(orv::db::Connection& c, const Sum
     // held). Read apart and matched by asset: one pass over each table.
     struct Sums { qint64 deprn = 0, before = 0; bool inRange = false; };
     std::unordered_map<qint64, Sums> sums;
-    orv::db::For_Each_Row(c,
-                          QStringLiteral("SELECT DP_ID, SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS DEPRN, "
-                                         "SUM(CASE WHEN DP_PERIOD >= ? THEN 1 ELSE 0 END) AS IN_RANGE, "
-                                         "SUM(CASE WHEN DP_PERIOD < ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS BEFORE_RANGE "
-
-                                         "FROM ZB_FA_DEPRE WHERE DP_COMPANY = ? AND DP_PERIOD <= ? GROUP BY DP_ID"),
-                          {s.fromMonth, s.fromMonth, s.fromMonth, s.company, s.toMonth},
-                          [&](const orv::db::Row_Values& r) {
-                              sums[r[0].Lng()] = {r[1].Paise(), r[3].Paise(), r[2].Lng() > 0};
-                          });
+    orv::db::For_Each_Row(
+        c,
+        QStringLiteral("SELECT DP_ID, SUM(CASE WHEN DP_PERIOD >= ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS DEPRE, "
+                       "SUM(CASE WHEN DP_PERIOD >= ? THEN 1 ELSE 0 END) AS IN_RANGE, "
+                       "SUM(CASE WHEN DP_PERIOD < ? THEN COALESCE(DP_AMOUNT, 0) ELSE 0 END) AS BEFORE_RANGE "
+                       "FROM ZB_FA_DEPRE WHERE DP_COMPANY = ? AND DP_PERIOD <= ? GROUP BY DP_ID"),
+        {s.fromMonth, s.fromMonth, s.fromMonth, s.company, s.toMonth}, [&](const orv::db::Row_Values& r) {
+            sums[r["DP_ID"].Lng()] = {r["DEPRE"].Paise(), r["BEFORE_RANGE"].Paise(), r["IN_RANGE"].Lng() > 0};
+        });
     std::vector<Summary_Asset> out;
     orv::db::Recordset rs(c);
     rs.Open(sql, values);

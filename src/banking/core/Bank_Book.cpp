@@ -30,12 +30,13 @@ struct Book_Names {
         rs.Open(QStringLiteral("SELECT TRX_COMPANY, TRX_TYPE, TRX_DESCRIPTION, TRX_DOCCODE FROM ZB_TRXTYPE"));
         for (; !rs.Eof(); rs.MoveNext()) {
             // A document code other than the one chosen drops the type's lines.
-            if (!s.docCode.isEmpty() && rs[3].Str() != s.docCode) continue;
-            types.insert(Key(rs[0].Int(), rs[1].Str()), {rs[2].Str(), rs[3].Str()});
+            if (!s.docCode.isEmpty() && rs["TRX_DOCCODE"].Str() != s.docCode) continue;
+            types.insert(Key(rs["TRX_COMPANY"].Int(), rs["TRX_TYPE"].Str()),
+                         {rs["TRX_DESCRIPTION"].Str(), rs["TRX_DOCCODE"].Str()});
         }
         Recordset g(App_Conn());
         g.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST"));
-        for (; !g.Eof(); g.MoveNext()) gls.insert(g[0].Str(), g[1].Str());
+        for (; !g.Eof(); g.MoveNext()) gls.insert(g["GM_GLCODE"].Str(), g["GM_GLDESC"].Str());
     }
     // Null when the line's type is not one of its company's (or not of the
     // chosen document code): such a line is not in the book.
@@ -119,30 +120,30 @@ std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, c
     // than hold the result twice, reading each cell as the type it is.
     orv::db::For_Each_Row(App_Conn(), sql, values, [&](const orv::db::Row_Values& rs) {
         Book_Line l;
-        l.trxType = rs.Str(0);
-        l.srcCompany = rs.Int(1);
+        l.trxType = rs["TM_TRXTYPE"].Str();
+        l.srcCompany = rs["TM_SRC_COMPANY"].Int();
         const Type_Info* type = names.Type(l.srcCompany, l.trxType);
         if (!type) return;
         l.typeDesc = type->desc;
         l.docCode = type->docCode;
-        l.trxId = rs.Int(2);
-        l.srNo = rs.Int(3);
-        l.docNo = rs.IsNull(4) ? QString() : QString::number(rs.Lng(4));
-        l.docDate = rs.Date(5);
-        l.particulars = rs.Str(6);
-        l.partyType = rs.Str(7);
-        l.partyCode = rs.Str(8);
-        l.reversed = rs.Str(9) == QLatin1String("R");
-        l.chequeNo = rs.Str(10);
-        l.chequeDate = rs.Date(11);
-        l.amount = rs.Paise(12);
-        l.drCr = rs.Str(13);
-        l.glCode = rs.Str(14);
+        l.trxId = rs["TM_TRXID"].Int();
+        l.srNo = rs["TM_SRNO"].Int();
+        l.docNo = rs["TM_DOCNO"].IsNull() ? QString() : QString::number(rs["TM_DOCNO"].Lng());
+        l.docDate = rs["TM_DOCDATE"].Date();
+        l.particulars = rs["TM_PARTICULARS"].Str();
+        l.partyType = rs["TM_PARTYTYPE"].Str();
+        l.partyCode = rs["TM_PARTYCODE"].Str();
+        l.reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
+        l.chequeNo = rs["TM_CHEQUE_NO"].Str();
+        l.chequeDate = rs["TM_CHEQUE_DATE"].Date();
+        l.amount = rs["TM_AMOUNT_CONVERTED"].Paise();
+        l.drCr = rs["TM_DRCR_FLG"].Str();
+        l.glCode = rs["TM_GLCODE"].Str();
         l.glDesc = names.Gl(l.glCode);
-        l.team = rs.Str(15);
-        l.loc = rs.Str(16);
-        l.chargeCompany = rs.Int(17);
-        l.status = rs.Str(18);
+        l.team = rs["TM_CHARGE_TEAM"].Str();
+        l.loc = rs["TM_CHARGE_LOC"].Str();
+        l.chargeCompany = rs["TM_CHARGE_COMPANY"].Int();
+        l.status = rs["TM_FINALISED_FLG"].Str();
         out.push_back(std::move(l));
     });
     return out;
@@ -153,8 +154,8 @@ std::vector<Book_Line> Read_Lines(const Book_Selection& s, const QString& sql, c
 std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
     QVariantList values;
     QString sql = QStringLiteral("SELECT t.TM_TRXTYPE, t.TM_SRC_COMPANY, t.TM_GLCODE, t.TM_CHARGE_COMPANY, "
-                                 "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END), "
-                                 "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END)") +
+                                 "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS DEBIT, "
+                                 "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS CREDIT") +
                   QLatin1String(kFrom) + Common_Conditions(s, values);
     sql += QStringLiteral(" AND t.TM_SRC_COMPANY = ?");
     values << s.company;
@@ -170,12 +171,13 @@ std::vector<Book_Group> Bank_Book_Groups(const Book_Selection& s) {
     rs.Open(sql, values);
     std::vector<Book_Group> out;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString type = rs[0].Str();
-        const int company = rs[1].Int();
+        const QString type = rs["TM_TRXTYPE"].Str();
+        const int company = rs["TM_SRC_COMPANY"].Int();
         const Type_Info* info = names.Type(company, type);
         if (!info) continue;
-        const QString gl = rs[2].Str();
-        out.push_back({type, info->desc, company, gl, names.Gl(gl), rs[3].Int(), rs[4].Paise(), rs[5].Paise()});
+        const QString gl = rs["TM_GLCODE"].Str();
+        out.push_back({type, info->desc, company, gl, names.Gl(gl), rs["TM_CHARGE_COMPANY"].Int(), rs["DEBIT"].Paise(),
+                       rs["CREDIT"].Paise()});
     }
     return out;
 }
@@ -203,11 +205,12 @@ std::vector<Book_Group> Daily_Book_Groups(const Book_Selection& s, const std::ve
 
 Book_Range Period_Range(int company, const QDate& fromMonth, const QDate& toMonth) {
     Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT MIN(GS_PERIOD_START_DATE), MAX(GS_PERIOD_END_DATE) FROM ZB_FIN_PERIOD_STATUS "
+    rs.Open(QStringLiteral("SELECT MIN(GS_PERIOD_START_DATE) AS FIRST_DAY, MAX(GS_PERIOD_END_DATE) AS LAST_DAY "
+                           "FROM ZB_FIN_PERIOD_STATUS "
                            "WHERE GS_COMPANY = ? AND GS_PERIOD >= ? AND GS_PERIOD <= ?"),
             {company, fromMonth, toMonth});
-    if (rs.RecordCount() == 0 || rs[0].IsNull()) return {};
-    return {rs[0].Date(), rs[1].Date()};
+    if (rs.RecordCount() == 0 || rs["FIRST_DAY"].IsNull()) return {};
+    return {rs["FIRST_DAY"].Date(), rs["LAST_DAY"].Date()};
 }
 
 } // namespace orv::banking

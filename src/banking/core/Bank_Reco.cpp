@@ -22,10 +22,10 @@ namespace {
 qint64 Cleared_Sum(const QString& glCode, const orv::db::Sql_Filter& cleared) {
     Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED "
-                           "WHEN TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END) FROM ZB_FIN_CLEARTRX "
+                           "WHEN TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END) AS CLEARED FROM ZB_FIN_CLEARTRX "
                            "WHERE TM_GLCODE = ?") + cleared.text,
             QVariantList{glCode} + cleared.values);
-    return rs.RecordCount() ? rs[0].Paise() : 0;
+    return rs.RecordCount() ? rs["CLEARED"].Paise() : 0;
 }
 
 void Refuse(const QString& text) { throw DbError(orv::db::ErrGeneric, text); }
@@ -56,12 +56,15 @@ qint64 Cleared_Balance_Before(const QString& glCode, const QDate& day) {
 std::map<QString, Cleared_Figure> Cleared_Balances(int company, const QDate& day) {
     const orv::db::Sql_Filter cleared = orv::db::On_Or_Before(QStringLiteral("TM_CHQCLEAR_DATE"), day);
     Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT TM_GLCODE, SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED "
-                           "WHEN TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END), MAX(TM_CHQCLEAR_DATE) "
-                           "FROM ZB_FIN_CLEARTRX WHERE TM_CHARGE_COMPANY = ?") + cleared.text + QStringLiteral(" GROUP BY TM_GLCODE"),
-            QVariantList{company} + cleared.values);
+    rs.Open(
+        QStringLiteral(
+            "SELECT TM_GLCODE, SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT_CONVERTED "
+            "WHEN TM_DRCR_FLG = 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END) AS CLEARED, MAX(TM_CHQCLEAR_DATE) AS LAST_CLEARED "
+            "FROM ZB_FIN_CLEARTRX WHERE TM_CHARGE_COMPANY = ?") +
+            cleared.text + QStringLiteral(" GROUP BY TM_GLCODE"),
+        QVariantList{company} + cleared.values);
     std::map<QString, Cleared_Figure> out;
-    for (; !rs.Eof(); rs.MoveNext()) out[rs[0].Str()] = {rs[1].Paise(), rs[2].Date()};
+    for (; !rs.Eof(); rs.MoveNext()) out[rs["TM_GLCODE"].Str()] = {rs["CLEARED"].Paise(), rs["LAST_CLEARED"].Date()};
     return out;
 }
 
@@ -69,8 +72,8 @@ std::optional<qint64> Statement_Balance(int bankCode, const QDate& day) {
     Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT BB_BANK_BAL FROM ZB_FIN_BANKBAL_ENTERED WHERE BB_BANKCODE = ? AND BB_PERIOD = ?"),
             {bankCode, QDate(day.year(), day.month(), 1)});
-    if (rs.RecordCount() == 0 || rs[0].IsNull()) return std::nullopt;
-    return rs[0].Paise();
+    if (rs.RecordCount() == 0 || rs["BB_BANK_BAL"].IsNull()) return std::nullopt;
+    return rs["BB_BANK_BAL"].Paise();
 }
 
 orv::db::Sql_Filter Uncleared_Filter(const QDate& day) {
@@ -214,7 +217,7 @@ std::optional<Calendar_Period> Calendar_Period_Of(int company, const QDate& date
                            "AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
             {company, date.addDays(1), date});
     if (rs.RecordCount() == 0) return std::nullopt;
-    return Calendar_Period{rs[0].Str(), rs[1].Date()};
+    return Calendar_Period{rs["GC_YEAR"].Str(), rs["GC_PERIOD"].Date()};
 }
 
 void Write_Opening_Row(Connection& c, int bankCode, const QDate& date, int company, qint64 amount, const QString& side) {
@@ -238,7 +241,7 @@ void Write_Opening_Row(Connection& c, int bankCode, const QDate& date, int compa
                              "TM_BANK_CODE, TM_CHQCLEAR_DATE) VALUES (0, ?, ?, 'OPB', 999999, ?, ?, ?, ?, "
                              "'Opening Balance', ?, ?, ?, ?)"),
               {bankCode, cal->year, cal->period, QDateTime(date, QTime(0, 0)), company,
-               acc.RecordCount() ? acc[0].Value : QVariant(), value, side, bankCode, date});
+               acc.RecordCount() ? acc["BA_GLCODE_BNK"].Value : QVariant(), value, side, bankCode, date});
 }
 
 } // namespace orv::banking
@@ -251,7 +254,9 @@ std::vector<Bank_Limit> Bank_Limits(int bankCode) {
                            "WHERE BL_BANKCODE = ? ORDER BY BL_FROM_DATE"),
             {bankCode});
     std::vector<Bank_Limit> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Date(), rs[1].Date(), rs[2].Dbl(), rs[3].Dbl(), rs[4].Dbl()});
+    for (; !rs.Eof(); rs.MoveNext())
+        out.push_back({rs["BL_FROM_DATE"].Date(), rs["BL_TO_DATE"].Date(), rs["BL_INT_RATE"].Dbl(), rs["BL_CR_LIMIT"].Dbl(),
+                       rs["BL_INT_RATE1"].Dbl()});
     return out;
 }
 

@@ -92,17 +92,17 @@ std::vector<Bank_Trx_Row> Bank_Transactions(const Bank_Trx_Criteria& c) {
     Date_Cache date;
     for (; !rs.Eof(); rs.MoveNext()) {
         Bank_Trx_Row r;
-        r.bankCode = rs[0].Int();
-        r.bankName = rs[1].Str();
-        r.trxType = rs[2].Str();
-        r.docNo = rs[3].IsNull() ? QString() : QString::number(rs[3].Lng());
-        r.docDate = date(rs[4]);
-        r.chequeNo = rs[5].Str();
-        r.chequeDate = date(rs[6]);
-        r.drCr = rs[7].Str();
-        r.amount = rs[8].Paise();
-        r.partyType = rs[9].Str();
-        r.party = rs[10].Str();
+        r.bankCode = rs["TM_BANK_CODE"].Int();
+        r.bankName = rs["BM_BANKNAME"].Str();
+        r.trxType = rs["TM_TRXTYPE"].Str();
+        r.docNo = rs["TM_DOCNO"].IsNull() ? QString() : QString::number(rs["TM_DOCNO"].Lng());
+        r.docDate = date(rs["TM_DOCDATE"]);
+        r.chequeNo = rs["TM_CHEQUE_NO"].Str();
+        r.chequeDate = date(rs["TM_CHEQUE_DATE"]);
+        r.drCr = rs["TM_DRCR_FLG"].Str();
+        r.amount = rs["TM_AMOUNT_CONVERTED"].Paise();
+        r.partyType = rs["TM_PARTYTYPE"].Str();
+        r.party = rs["PARTY"].Str();
         out.push_back(std::move(r));
     }
     return out;

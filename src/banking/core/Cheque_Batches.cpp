@@ -85,8 +85,8 @@ qint32 Build_Batch(Connection& c, const QDate& batchDate, int bankCode, const st
                    const QString& user) {
     c.LockTableForWrite(Header);
     Recordset top(c);
-    top.Open(QStringLiteral("SELECT MAX(BH_BATCH_NO) FROM ZB_FIN_CHQBATCH_HEADER"));
-    const qint32 batchNo = top[0].Lng() <= 0 ? 1 : static_cast<qint32>(top[0].Lng() + 1);
+    top.Open(QStringLiteral("SELECT MAX(BH_BATCH_NO) AS MAX_BH_BATCH_NO FROM ZB_FIN_CHQBATCH_HEADER"));
+    const qint32 batchNo = top["MAX_BH_BATCH_NO"].Lng() <= 0 ? 1 : static_cast<qint32>(top["MAX_BH_BATCH_NO"].Lng() + 1);
     top.Close();
 
     qint64 total = 0;
@@ -136,7 +136,7 @@ void Delete_Batch(Connection& c, qint32 batchNo, int bankCode, const QString& us
     rs.Open(QStringLiteral("SELECT BD_TRXID, BD_SRNO FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_BATCH_NO = ? ORDER BY BD_TRXID, BD_SRNO"),
             {batchNo});
     std::vector<std::pair<qint64, int>> lines;
-    for (; !rs.Eof(); rs.MoveNext()) lines.emplace_back(rs[0].Lng(), rs[1].Int());
+    for (; !rs.Eof(); rs.MoveNext()) lines.emplace_back(rs["BD_TRXID"].Lng(), rs["BD_SRNO"].Int());
     rs.Close();
     for (const auto& [trxId, srNo] : lines) Release(c, batchNo, trxId, srNo);
     if (c.Execute(QStringLiteral("DELETE FROM ZB_FIN_CHQBATCH_HEADER WHERE BH_BATCH_NO = ?"), {batchNo}) != 1) Changed();
@@ -187,8 +187,8 @@ void Confirm_Batch(Connection& c, qint32 batchNo, int bankCode, const QDate& che
     Lock_Cheque_Book(c, bankCode);
 
     Recordset count(c);
-    count.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_BATCH_NO = ?"), {batchNo});
-    if (count[0].Lng() != static_cast<qint64>(lines.size())) Changed();
+    count.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_FIN_CHQBATCH_DETAILS WHERE BD_BATCH_NO = ?"), {batchNo});
+    if (count["ROW_COUNT"].Lng() != static_cast<qint64>(lines.size())) Changed();
     count.Close();
 
     for (const Confirm_Line& l : lines) {
@@ -233,8 +233,8 @@ void Reprint_Cheque(Connection& c, qint32 batchNo, int bankCode, qint64 trxId, c
                  c.ForUpdate(),
              {batchNo, trxId});
     if (old.RecordCount() != 1) Changed();
-    const QString oldNo = old[0].Str();
-    const QDate oldDate = old[1].Date();
+    const QString oldNo = old["BD_CHEQUE_NO"].Str();
+    const QDate oldDate = old["BD_CHEQUE_DATE"].Date();
     old.Close();
     if (Cheque_No_Used(c, bankCode, newChequeNo, 0)) throw DbError(-20001, QStringLiteral("Invalid Cheque No."));
 
@@ -267,10 +267,10 @@ void Save_Approvals(Connection& c, const std::vector<Approval>& rows, const QStr
         Recordset doc(c);
         doc.Open(QStringLiteral("SELECT TM_DOCNO, TM_CHQ_BATCH_NO FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? AND TM_SRNO = ?"),
                  {a.trxId, a.srNo});
-        const QString refusal = doc.Eof() || doc[1].IsNull()
+        const QString refusal = doc.Eof() || doc["TM_CHQ_BATCH_NO"].IsNull()
                                     ? QString()
                                     : QStringLiteral("Doc No %1 is in cheque batch %2: its approval cannot be withdrawn")
-                                          .arg(doc[0].Str(), doc[1].Str());
+                                          .arg(doc["TM_DOCNO"].Str(), doc["TM_CHQ_BATCH_NO"].Str());
         doc.Close();
         if (!refusal.isEmpty()) throw DbError(-20001, refusal);
         r.Update(c, QStringLiteral("TM_TRXID = ? AND TM_SRNO = ? AND TM_CHQ_BATCH_NO IS NULL"), {a.trxId, a.srNo},

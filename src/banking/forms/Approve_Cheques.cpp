@@ -288,9 +288,9 @@ void Approve_Cheques::Show_Supporting() {
     for (int i = 1; !rs.Eof(); rs.MoveNext(), ++i) {
         VSFg->SetCell(Grid_Cell::Checked, i, sup::Received, rs["RECEIVED"].Str() == QLatin1String("Y") ? 1 : 2);
         VSFg->SetTextMatrix(i, sup::TrxId, trx);
-        VSFg->SetTextMatrix(i, sup::SuplCode, rs[0].Str());
-        VSFg->SetTextMatrix(i, sup::SupportingId, rs[1].Str());
-        VSFg->SetTextMatrix(i, sup::Name, rs[2].Str());
+        VSFg->SetTextMatrix(i, sup::SuplCode, rs["SP_SUPL_CODE"].Str());
+        VSFg->SetTextMatrix(i, sup::SupportingId, rs["SP_SUPPORTING_ID"].Str());
+        VSFg->SetTextMatrix(i, sup::Name, rs["SP_SUPPORTING_NAME"].Str());
     }
 }
 

@@ -217,10 +217,10 @@ void Bank_Reco::Validate_Bank_Code(bool& cancel) {
         cancel = true;
         return;
     }
-    txt_bankname->setText(rs[0].Str());
-    txt_glcode->setText(rs[1].Str());
-    Set_Tag(txt_glcode, rs[2].Str());
-    txt_Acc_Handle->setText(Get_Party_Name(QStringLiteral("E"), rs[3].Str()));
+    txt_bankname->setText(rs["BM_BANKNAME"].Str());
+    txt_glcode->setText(rs["BA_GLCODE_BNK"].Str());
+    Set_Tag(txt_glcode, rs["BA_COMPANY"].Str());
+    txt_Acc_Handle->setText(Get_Party_Name(QStringLiteral("E"), rs["BA_ACC_HANDLE_BY"].Str()));
 }
 
 void Bank_Reco::Cmd_Show_Click() {

@@ -73,9 +73,9 @@ QString Get_Batch_Bank_Sql(QLineEdit* bank, int company, QLineEdit* bankGl) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql, {company});
     if (rs.RecordCount() == 1) {
-        bank->setText(rs[1].Str());
-        Set_Tag(bank, rs[0].Str());
-        if (bankGl) bankGl->setText(rs[4].Str());
+        bank->setText(rs["BM_BANKNAME"].Str());
+        Set_Tag(bank, rs["BA_BANKCODE"].Str());
+        if (bankGl) bankGl->setText(rs["BA_GLCODE_BNK"].Str());
     }
     return sql;
 }

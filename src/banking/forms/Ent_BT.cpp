@@ -762,7 +762,7 @@ void Ent_BT::Populate(int trxId) {
                     orv::db::Recordset deal(App_Conn());
                     deal.Open(QStringLiteral("SELECT DL_DEAL_SLIP_NO FROM %1 WHERE DL_TRXID = ?").arg(table),
                               {rs["TM_DEAL_TRXID"].Value});
-                    if (deal.RecordCount() > 0) g.SetTextMatrix(line, lc::DealNo, deal[0].Str());
+                    if (deal.RecordCount() > 0) g.SetTextMatrix(line, lc::DealNo, deal["DL_DEAL_SLIP_NO"].Str());
                 }
                 const std::pair<int, const char*> cells[] = {
                     {lc::Security, "TM_SECURITY_ID"}, {lc::FromPeriod, "TM_IP_FROM"}, {lc::ToPeriod, "TM_IP_TO"},

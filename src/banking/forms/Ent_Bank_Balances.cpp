@@ -148,11 +148,12 @@ void Ent_Bank_Balances::Show_Balance() {
     VSFlexGrid& g = *VSF;
     g.SetRows(rs.RecordCount() + 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, cCode, rs[0].Str());
-        g.SetTextMatrix(r, cName, rs[1].Str());
-        g.SetTextMatrix(r, cAccNo, rs[2].Str());
-        g.SetTextMatrix(r, cBalance, rs[3].IsNull() ? QString() : orv::money::PlainPaiseText(rs[3].Paise()));
-        g.SetTextMatrix(r, cMark, rs[4].IsNull() ? QString() : QStringLiteral("U"));
+        g.SetTextMatrix(r, cCode, rs["BA_BANKCODE"].Str());
+        g.SetTextMatrix(r, cName, rs["BM_BANKNAME"].Str());
+        g.SetTextMatrix(r, cAccNo, rs["BA_ACCOUNTNO"].Str());
+        g.SetTextMatrix(r, cBalance,
+                        rs["BB_BANK_BAL"].IsNull() ? QString() : orv::money::PlainPaiseText(rs["BB_BANK_BAL"].Paise()));
+        g.SetTextMatrix(r, cMark, rs["BB_BANKCODE"].IsNull() ? QString() : QStringLiteral("U"));
     }
 }
 

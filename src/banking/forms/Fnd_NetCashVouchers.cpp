@@ -79,12 +79,12 @@ void Fnd_NetCashVouchers::cmd_View_Click() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = g.Rows();
         g.SetRows(r + 1);
-        g.SetTextMatrix(r, cBatch, rs[0].Str());
-        g.SetTextMatrix(r, cLocation, rs[1].Str());
-        g.SetTextMatrix(r, cDate, QLocale(QLocale::English).toString(rs[2].Date(), QStringLiteral("dd-MMM-yyyy")));
-        g.SetTextMatrix(r, cDocuments, rs[3].Str());
-        g.SetTextMatrix(r, cAmount, QString::number(rs[4].Dbl(), 'f', 2));
-        g.SetTextMatrix(r, cDrCr, rs[5].Str());
-        g.SetTextMatrix(r, cRemarks, rs[6].Str());
+        g.SetTextMatrix(r, cBatch, rs["NB_BATCH_ID"].Str());
+        g.SetTextMatrix(r, cLocation, rs["NB_LOCATION"].Str());
+        g.SetTextMatrix(r, cDate, QLocale(QLocale::English).toString(rs["NB_BATCH_DATE"].Date(), QStringLiteral("dd-MMM-yyyy")));
+        g.SetTextMatrix(r, cDocuments, rs["NB_DOC_COUNT"].Str());
+        g.SetTextMatrix(r, cAmount, QString::number(rs["NB_AMOUNT"].Dbl(), 'f', 2));
+        g.SetTextMatrix(r, cDrCr, rs["NB_DRCR_FLG"].Str());
+        g.SetTextMatrix(r, cRemarks, rs["NB_REMARKS"].Str());
     }
 }

@@ -155,12 +155,12 @@ void Fnd_Pay_Batch::Find() {
     Init_Batch_Grid();
     Grow_Grid_Rows(*Vsf, rs.RecordCount(), 0);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        Vsf->SetTextMatrix(r, cBatchNo, rs[0].Str());
-        Vsf->SetTextMatrix(r, cBatchDate, Date_Cell_Text(rs[1].Date()));
-        Vsf->SetTextMatrix(r, cBank, rs[3].Str());
-        Vsf->SetTextMatrix(r, cAmount, orv::money::PaiseText(rs[2].Paise()));
-        Vsf->SetTextMatrix(r, cCreatedBy, rs[4].Str());
-        Vsf->SetTextMatrix(r, cCreatedDate, rs[5].DateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));
+        Vsf->SetTextMatrix(r, cBatchNo, rs["BH_BATCH_NO"].Str());
+        Vsf->SetTextMatrix(r, cBatchDate, Date_Cell_Text(rs["BH_BATCH_DATE"].Date()));
+        Vsf->SetTextMatrix(r, cBank, rs["BM_BANKNAME"].Str());
+        Vsf->SetTextMatrix(r, cAmount, orv::money::PaiseText(rs["BH_BATCH_AMOUNT"].Paise()));
+        Vsf->SetTextMatrix(r, cCreatedBy, rs["BH_CREATED_BY"].Str());
+        Vsf->SetTextMatrix(r, cCreatedDate, rs["BH_CREATED_DATE"].DateTime().toString(QStringLiteral("dd-MM-yyyy HH:mm:ss")));
     }
     Show_Panel(true);
     Vsf->Select(1, cBatchNo);

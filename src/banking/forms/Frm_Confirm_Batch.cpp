@@ -7,10 +7,9 @@
 #include "banking/core/Cheque_Batches.h"
 #include "banking/forms/Batch_Form_Kit.h"
 #include "banking/reports/Cheque_Batch_Print.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "platform/db/Refusal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DTPicker.h"
 #include "platform/ui/Form_Kit.h"
@@ -61,7 +60,7 @@ Frm_Confirm_Batch::Frm_Confirm_Batch() {
     VSFG = Named(new VSFlexGrid(this), "VSFG");
     outer->addWidget(VSFG, 1);
     Button_Strip strip(this, *outer);
-    Cmd_Confirm = strip.Add("Cmd_Confirm", "SAVE", QStringLiteral("Confirm"), [this] { Confirm(); });
+    Cmd_Confirm = strip.Add("Cmd_Confirm", "SAVE", QStringLiteral("Confirm"), [this] { confirm_.Run(); });
     Cmd_Print = strip.Add("Cmd_Print", "PRINT", QStringLiteral("Print"), [this] { Print(); });
     strip.Add("Cmd_Clear", "CLEAR", QStringLiteral("Clear"), [this] { Clear(); });
     strip.Add("Cmd_Close", "CLOSE", QStringLiteral("Close"), [this] { Unload(); });
@@ -83,6 +82,7 @@ Frm_Confirm_Batch::Frm_Confirm_Batch() {
         }
         Number_Lines();
     });
+    Declare_Confirm();
 }
 
 void Frm_Confirm_Batch::Form_Load() { Init_Confirm_Form(); }
@@ -126,12 +126,12 @@ void Frm_Confirm_Batch::Populate(int batchNo) {
     // A new batch starts from an empty form: no number of the last one stays.
     Txt_ChqFrom->clear();
     Txt_ChqTo->clear();
-    Txt_Batch_No->setText(h[0].Str());
-    Dtp_BatchDt->Set_Value(h[1].Date());
-    Dtp_ChqDt->Set_Value(h[1].Date());
-    Set_Tag(txt_Bank, h[2].Str());
-    txt_Bank->setText(h[4].Str());
-    Txt_Built_Sum->setText(h[3].Str());
+    Txt_Batch_No->setText(h["BH_BATCH_NO"].Str());
+    Dtp_BatchDt->Set_Value(h["BH_BATCH_DATE"].Date());
+    Dtp_ChqDt->Set_Value(h["BH_BATCH_DATE"].Date());
+    Set_Tag(txt_Bank, h["BH_BANK_CODE"].Str());
+    txt_Bank->setText(h["BM_BANKNAME"].Str());
+    Txt_Built_Sum->setText(h["BH_BATCH_AMOUNT"].Str());
     h.Close();
 
     orv::db::Recordset rs(App_Conn());
@@ -185,46 +185,32 @@ bool Frm_Confirm_Batch::Number_Lines() {
     return true;
 }
 
-bool Frm_Confirm_Batch::Validate_Confirm_Entry() {
-    if (Dtp_ChqDt->Value() < Dtp_BatchDt->Value()) {
-        MsgBox(QStringLiteral("Cheque date should be greater than Batch date"), vbCritical);
-        return false;
-    }
-    if (Txt_ChqFrom->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Enter Cheque Number"), vbCritical);
-        return false;
-    }
-    return true;
-}
-
-void Frm_Confirm_Batch::Confirm() {
-    if (!Validate_Confirm_Entry()) return;
-    if (MsgBox(QStringLiteral("Once Confirmed Batch cannot be changed"), vbYesNo + vbInformation + vbDefaultButton2) != vbYes)
-        return;
+void Frm_Confirm_Batch::Declare_Confirm() {
+    confirm_.check = [this] {
+        if (Dtp_ChqDt->Value() < Dtp_BatchDt->Value())
+            throw orv::db::Refusal(QStringLiteral("Cheque date should be greater than Batch date"), vbCritical);
+        if (Txt_ChqFrom->text().trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Enter Cheque Number"), vbCritical);
+    };
+    confirm_.question = QStringLiteral("Once Confirmed Batch cannot be changed");
+    confirm_.questionStyle = vbYesNo + vbInformation + vbDefaultButton2;
     // The numbers written are those of the start number now in the box.
-    if (!Number_Lines()) return;
-    std::vector<Confirm_Line> lines;
-    for (int r = 1; r < VSFG->Rows(); ++r) {
-        if (VSFG->TextMatrix(r, cTrx).isEmpty()) continue;
-        if (VSFG->TextMatrix(r, cChqNo).trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("Enter Cheque Number"), vbCritical);
-            return;
+    confirm_.confirm = [this] { return Number_Lines(); };
+    confirm_.write = [this](orv::db::Connection& c) {
+        std::vector<Confirm_Line> lines;
+        for (int r = 1; r < VSFG->Rows(); ++r) {
+            if (VSFG->TextMatrix(r, cTrx).isEmpty()) continue;
+            if (VSFG->TextMatrix(r, cChqNo).trimmed().isEmpty())
+                throw orv::db::Refusal(QStringLiteral("Enter Cheque Number"), vbCritical);
+            lines.push_back({VSFG->TextMatrix(r, cTrx).toLongLong(), VSFG->TextMatrix(r, cChqNo)});
         }
-        lines.push_back({VSFG->TextMatrix(r, cTrx).toLongLong(), VSFG->TextMatrix(r, cChqNo)});
-    }
-    Wait_Cursor hourglass;
-    try {
-        orv::db::Transaction trx(App_Conn());
-        Confirm_Batch(App_Conn(), Txt_Batch_No->text().toInt(), Tag_Number(txt_Bank), Dtp_ChqDt->Value(), lines,
-                      g_UserShortName);
-        trx.Commit();
-    } catch (const orv::db::DbError& e) {
-        MsgBox(e.Description);
-        return;
-    }
-    MsgBox(QStringLiteral("Batch Confirmed"), vbInformation);
-    Cmd_Confirm->setEnabled(false);
-    Cmd_Print->setEnabled(true);
+        Confirm_Batch(c, Txt_Batch_No->text().toInt(), Tag_Number(txt_Bank), Dtp_ChqDt->Value(), lines, g_UserShortName);
+    };
+    confirm_.failurePrefix.clear();
+    confirm_.saved = [this] {
+        Cmd_Confirm->setEnabled(false);
+        Cmd_Print->setEnabled(true);
+    };
+    confirm_.message = QStringLiteral("Batch Confirmed");
 }
 
 void Frm_Confirm_Batch::Print() {

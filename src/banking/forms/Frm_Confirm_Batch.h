@@ -1,6 +1,7 @@
 #pragma once
 // Confirms a built payment batch: its cheques numbered from a start number
 // in the account's cheque books, one cheque date, then printed once.
+#include "app/kit/Save_Flow.h"
 #include "platform/ui/Form.h"
 
 class QGroupBox;
@@ -38,8 +39,9 @@ private:
     void Init_Cheque_Grid();
     void Empty_Numbers();
     bool Number_Lines();
-    bool Validate_Confirm_Entry();
-    void Confirm();
+    void Declare_Confirm();
     void Print();
     void Clear();
+
+    orv::ui::Save_Flow confirm_;  // Confirm: the cheques numbered and the batch confirmed
 };

@@ -167,8 +167,8 @@ void Frm_Reprint_Batch::View() {
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
         g.SetCell(Grid_Cell::Checked, r, cTick, 2);
-        g.SetTextMatrix(r, cBatch, rs[0].Str());
-        g.SetTextMatrix(r, cBatchDate, Date_Cell_Text(rs[1].Date()));
+        g.SetTextMatrix(r, cBatch, rs["BD_BATCH_NO"].Str());
+        g.SetTextMatrix(r, cBatchDate, Date_Cell_Text(rs["BH_BATCH_DATE"].Date()));
         Fill_Batch_Line(g, r, cTrx, cPayTo, cAmount, rs);
         g.SetTextMatrix(r, cChqNo, rs["BD_CHEQUE_NO"].Str());
         g.SetTextMatrix(r, cChqDate, Date_Cell_Text(rs["BD_CHEQUE_DATE"].Date()));

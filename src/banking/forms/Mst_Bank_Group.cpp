@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Refusal.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -146,9 +147,9 @@ void Mst_Bank_Group::Populate(int groupId) {
     g.SetRows(1 + rs.RecordCount() + 1);
     int row = 1;
     for (; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, G_Account, rs[0].Str());
-        g.SetTextMatrix(row, G_Bank, rs[1].Str());
-        g.SetCell(Grid_Cell::Checked, row, G_Tick, rs[2].Int() > 0 ? Ticked : Unticked);
+        g.SetTextMatrix(row, G_Account, rs["BA_BANKCODE"].Str());
+        g.SetTextMatrix(row, G_Bank, rs["BM_BANKNAME"].Str());
+        g.SetCell(Grid_Cell::Checked, row, G_Tick, rs["MEMBER"].Int() > 0 ? Ticked : Unticked);
     }
     // The empty last row, with no tick box.
     g.SetCell(Grid_Cell::Checked, row, G_Tick, 0);
@@ -173,24 +174,28 @@ int Mst_Bank_Group::Save_Group(orv::db::Connection& c) {
                                      "WHERE CF_GROUPID = ? AND CF_COMPANY = ?"),
                       {txtGroupName->text(), g_UserShortName, now, groupId, company});
         if (touched != 1)
-            throw orv::db::DbError(orv::db::ErrGeneric,
-                                   QStringLiteral("Group %1 is not a group of this company").arg(groupId));
+            throw orv::db::Refusal(QStringLiteral("Group %1 is not a group of this company").arg(groupId), vbInformation);
         c.Execute(QStringLiteral("DELETE FROM ZB_FIN_BANK_GROUP WHERE CG_GROUPID = ?"), {groupId});
     } else {
         // The largest id plus one, read while no one else can add a group.
         c.LockTableForWrite(QStringLiteral("ZB_FIN_BANK_GROUP_MST"));
         orv::db::Recordset next(c);
-        next.Open(QStringLiteral("SELECT COALESCE(MAX(CF_GROUPID), 0) + 1 FROM ZB_FIN_BANK_GROUP_MST"));
-        groupId = next[0].Int();
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANK_GROUP_MST (CF_GROUPID, CF_COMPANY, CF_DESC, CF_ENTERED_BY, "
-                                 "CF_ENTERED_DATE) VALUES (?, ?, ?, ?, ?)"),
-                  {groupId, company, txtGroupName->text(), g_UserShortName, now});
+        next.Open(QStringLiteral("SELECT COALESCE(MAX(CF_GROUPID), 0) + 1 AS NEXT_ID FROM ZB_FIN_BANK_GROUP_MST"));
+        groupId = next["NEXT_ID"].Int();
+        orv::db::Row(QStringLiteral("ZB_FIN_BANK_GROUP_MST"))
+            .Set({{"CF_GROUPID", groupId},
+                  {"CF_COMPANY", company},
+                  {"CF_DESC", txtGroupName->text()},
+                  {"CF_ENTERED_BY", g_UserShortName},
+                  {"CF_ENTERED_DATE", now}})
+            .Insert(c);
     }
     const VSFlexGrid& g = *VSF;
     for (int row = g.FixedRows(); row < g.Rows(); ++row) {
         if (g.Cell(Grid_Cell::Checked, row, G_Tick).toInt() != Ticked) continue;
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_BANK_GROUP (CG_GROUPID, CG_BANKCASH_CODE) VALUES (?, ?)"),
-                  {groupId, g.TextMatrix(row, G_Account).toInt()});
+        orv::db::Row(QStringLiteral("ZB_FIN_BANK_GROUP"))
+            .Set({{"CG_GROUPID", groupId}, {"CG_BANKCASH_CODE", g.TextMatrix(row, G_Account).toInt()}})
+            .Insert(c);
     }
     return groupId;
 }

@@ -172,16 +172,16 @@ void OPB_Bank_Reco::Load_Saved_Items() {
                 {txt_glcode->text(), txt_bankcode->text().toInt(), Tag(txt_company).toInt(), txtTrxType->text()});
         Grow_Grid_Rows(*vsf1, rs.RecordCount(), 1);
         for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-            vsf1->SetTextMatrix(r, cTrxid, rs[0].Str());
-            vsf1->SetTextMatrix(r, cSrNo, rs[1].Str());
-            vsf1->SetTextMatrix(r, cTrxType, rs[2].Str());
-            vsf1->SetTextMatrix(r, cDocNo, rs[3].Str());
-            vsf1->SetTextMatrix(r, cDocDate, Loaded_Date(rs[4].Date()));
-            vsf1->SetTextMatrix(r, cChqNo, rs[5].Str());
-            vsf1->SetTextMatrix(r, cChqDate, Loaded_Date(rs[6].Date()));
-            vsf1->SetTextMatrix(r, cAmount, orv::money::PaiseText(rs[7].Paise()));
-            vsf1->SetTextMatrix(r, cDrCr, rs[8].Str());
-            vsf1->SetTextMatrix(r, cParticulars, rs[9].Str());
+            vsf1->SetTextMatrix(r, cTrxid, rs["TM_TRXID"].Str());
+            vsf1->SetTextMatrix(r, cSrNo, rs["TM_SRNO"].Str());
+            vsf1->SetTextMatrix(r, cTrxType, rs["TM_TRXTYPE"].Str());
+            vsf1->SetTextMatrix(r, cDocNo, rs["TM_DOCNO"].Str());
+            vsf1->SetTextMatrix(r, cDocDate, Loaded_Date(rs["TM_DOCDATE"].Date()));
+            vsf1->SetTextMatrix(r, cChqNo, rs["TM_CHEQUE_NO"].Str());
+            vsf1->SetTextMatrix(r, cChqDate, Loaded_Date(rs["TM_CHEQUE_DATE"].Date()));
+            vsf1->SetTextMatrix(r, cAmount, orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()));
+            vsf1->SetTextMatrix(r, cDrCr, rs["TM_DRCR_FLG"].Str());
+            vsf1->SetTextMatrix(r, cParticulars, rs["TM_PARTICULARS"].Str());
             vsf1->SetTextMatrix(r, cFlag, QStringLiteral("U"));
         }
     } catch (const orv::db::DbError& e) {

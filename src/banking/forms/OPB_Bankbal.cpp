@@ -82,9 +82,9 @@ void OPB_Bankbal::Load_Opening_Row() {
             {txtBankCode->text().toInt()});
     stored_ = rs.RecordCount() > 0;
     if (stored_) {
-        DTP_Ason->Set_Value(rs[0].Date());
-        txt_amount->setText(orv::money::PlainPaiseText(rs[1].Paise()));
-        cmb_DrCr->setCurrentText(rs[2].Str());
+        DTP_Ason->Set_Value(rs["TM_CHQCLEAR_DATE"].Date());
+        txt_amount->setText(orv::money::PlainPaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()));
+        cmb_DrCr->setCurrentText(rs["TM_DRCR_FLG"].Str());
     } else {
         txt_amount->clear();
         cmb_DrCr->setCurrentIndex(-1);

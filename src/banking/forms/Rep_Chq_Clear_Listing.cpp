@@ -212,33 +212,33 @@ void Rep_Chq_Clear_Listing::View() {
         return;
     }
     g.SetRows(rs.RecordCount() + from.daysTo(to) + 8);
-    QDate day = rs[0].Date();
+    QDate day = rs["TM_CHQCLEAR_DATE"].Date();
     for (QDate d = from; d < day; d = d.addDays(1)) Day_Row(d);
     const int count = rs.RecordCount();
     for (int i = 0; i < count; ++i, rs.MoveNext()) {
-        day = rs[0].Date();
+        day = rs["TM_CHQCLEAR_DATE"].Date();
         const int row = Add_Row();
         g.SetTextMatrix(row, cClearDate, Date_Cell_Text(day));
-        g.SetTextMatrix(row, cChqNo, rs[1].Str());
-        g.SetTextMatrix(row, cChqDate, Date_Cell_Text(rs[2].Date()));
-        const QString type = rs[3].Str();
+        g.SetTextMatrix(row, cChqNo, rs["TM_CHEQUE_NO"].Str());
+        g.SetTextMatrix(row, cChqDate, Date_Cell_Text(rs["TM_CHEQUE_DATE"].Date()));
+        const QString type = rs["TM_CHEQUE_TYPE"].Str();
         g.SetTextMatrix(row, cChqType, type == QLatin1String("H") ? QStringLiteral("High Value")
                                        : type == QLatin1String("O") ? QStringLiteral("Ordinary") : QString());
-        g.SetTextMatrix(row, cTrxType, rs[4].Str());
-        g.SetTextMatrix(row, cDocNo, rs[5].Str());
-        g.SetTextMatrix(row, cParty, rs[8].Str());
-        const qint64 amount = rs[6].Paise();
+        g.SetTextMatrix(row, cTrxType, rs["TM_TRXTYPE"].Str());
+        g.SetTextMatrix(row, cDocNo, rs["TM_DOCNO"].Str());
+        g.SetTextMatrix(row, cParty, rs["TM_PARTY"].Str());
+        const qint64 amount = rs["TM_AMOUNT_CONVERTED"].Paise();
         g.SetTextMatrix(row, cAmount, PaiseText(amount));
-        g.SetTextMatrix(row, cDrCr, rs[7].Str());
-        g.SetTextMatrix(row, cSlip, rs[9].Str());
-        g.SetTextMatrix(row, cRecoBy, rs[10].Str());
-        g.SetTextMatrix(row, cRecoDate, Date_Cell_Text(rs[11].Date()));
-        g.SetTextMatrix(row, cEnteredBy, rs[12].Str());
+        g.SetTextMatrix(row, cDrCr, rs["TM_DRCR_FLG"].Str());
+        g.SetTextMatrix(row, cSlip, rs["TM_PAYSLIP_DDNO"].Str());
+        g.SetTextMatrix(row, cRecoBy, rs["TM_RECO_BY"].Str());
+        g.SetTextMatrix(row, cRecoDate, Date_Cell_Text(rs["TM_RECO_DATE"].Date()));
+        g.SetTextMatrix(row, cEnteredBy, rs["TM_ENTERED_BY"].Str());
         const auto l = orv::banking::Limit_On(limits_, day);
         g.SetTextMatrix(row, cRate, orv::ui::grid::Number_Text(l.rate));
         g.SetTextMatrix(row, cLimit, orv::ui::grid::Number_Text(l.limit));
         g.SetTextMatrix(row, cRate1, orv::ui::grid::Number_Text(l.rate1));
-        balance_ += rs[7].Str() == QLatin1String("D") ? amount : -amount;
+        balance_ += rs["TM_DRCR_FLG"].Str() == QLatin1String("D") ? amount : -amount;
         if (!limitsExist_) continue;
         if (i == count - 1) {
             if (l.rate > 0) Day_Computation(row);
@@ -246,7 +246,7 @@ void Rep_Chq_Clear_Listing::View() {
         }
         // The last line of a day closes it; the days without lines up to the next follow.
         rs.MoveNext();
-        const QDate next = rs[0].Date();
+        const QDate next = rs["TM_CHQCLEAR_DATE"].Date();
         rs.MovePrevious();
         if (next != day) {
             Day_Computation(row);

@@ -75,8 +75,8 @@ QString Rep_Missing_Chq::Get_Company_Bank_Sql(int company) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql, {company});
     if (rs.RecordCount() == 1) {
-        Set_Tag(txt_Bank, rs[0].Str());
-        txt_Bank->setText(rs[1].Str());
+        Set_Tag(txt_Bank, rs["BA_BANKCODE"].Str());
+        txt_Bank->setText(rs["BM_BANKNAME"].Str());
     }
     return sql;
 }

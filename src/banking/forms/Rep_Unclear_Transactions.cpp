@@ -165,8 +165,10 @@ void Rep_Unclear_Transactions::View() {
     row_ = 1;
     bool any = false;
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (rs[2].Str().isEmpty()) continue;
-        any = show_uncleared_lines(rs[2].Str(), rs[0].Int(), rs[1].Str(), rs[3].Str(), rs[4].Str()) || any;
+        if (rs["BA_GLCODE_BNK"].Str().isEmpty()) continue;
+        any = show_uncleared_lines(rs["BA_GLCODE_BNK"].Str(), rs["BA_BANKCODE"].Int(), rs["BM_BANKNAME"].Str(),
+                                   rs["EM_NAME"].Str(), rs["BA_RECO_FREQUENCY"].Str()) ||
+              any;
     }
     if (!any) MsgBox(QStringLiteral("No Records Found"), vbCritical);
 }

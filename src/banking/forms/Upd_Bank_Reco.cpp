@@ -124,19 +124,19 @@ void Upd_Bank_Reco::View() {
     VSFlexGrid& g = *VSF;
     g.SetRows(rs.RecordCount() + 2);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, cTrx, rs[0].Str());
-        g.SetTextMatrix(r, cSr, rs[1].Str());
-        g.SetTextMatrix(r, cClearDate, Date_Cell_Text(rs[2].Date()));
-        g.SetTextMatrix(r, cChqNo, rs[3].Str());
-        g.SetTextMatrix(r, cChqDate, Date_Cell_Text(rs[4].Date()));
-        g.SetTextMatrix(r, cChqType, Cheque_Type_Text(rs[5].Str()));
-        g.SetTextMatrix(r, cTrxType, rs[6].Str());
-        g.SetTextMatrix(r, cDocNo, rs[7].Str());
-        g.SetTextMatrix(r, cDocDate, Date_Cell_Text(rs[8].Date()));
-        g.SetTextMatrix(r, cAmount, orv::money::PaiseText(rs[9].Paise()));
-        g.SetTextMatrix(r, cDrCr, rs[10].Str());
-        g.SetTextMatrix(r, cRecoBy, rs[11].Str());
-        g.SetTextMatrix(r, cRecoDate, Date_Cell_Text(rs[12].Date()));
+        g.SetTextMatrix(r, cTrx, rs["TM_TRXID"].Str());
+        g.SetTextMatrix(r, cSr, rs["TM_SRNO"].Str());
+        g.SetTextMatrix(r, cClearDate, Date_Cell_Text(rs["TM_CHQCLEAR_DATE"].Date()));
+        g.SetTextMatrix(r, cChqNo, rs["TM_CHEQUE_NO"].Str());
+        g.SetTextMatrix(r, cChqDate, Date_Cell_Text(rs["TM_CHEQUE_DATE"].Date()));
+        g.SetTextMatrix(r, cChqType, Cheque_Type_Text(rs["TM_CHEQUE_TYPE"].Str()));
+        g.SetTextMatrix(r, cTrxType, rs["TM_TRXTYPE"].Str());
+        g.SetTextMatrix(r, cDocNo, rs["TM_DOCNO"].Str());
+        g.SetTextMatrix(r, cDocDate, Date_Cell_Text(rs["TM_DOCDATE"].Date()));
+        g.SetTextMatrix(r, cAmount, orv::money::PaiseText(rs["TM_AMOUNT_CONVERTED"].Paise()));
+        g.SetTextMatrix(r, cDrCr, rs["TM_DRCR_FLG"].Str());
+        g.SetTextMatrix(r, cRecoBy, rs["TM_RECO_BY"].Str());
+        g.SetTextMatrix(r, cRecoDate, Date_Cell_Text(rs["TM_RECO_DATE"].Date()));
     }
 }
 

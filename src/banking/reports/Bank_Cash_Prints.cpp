@@ -54,8 +54,8 @@ public:
                        (vehiclesOfAll ? QString() : QStringLiteral(" AND VM_TM_TRXID = ?")),
                    vehiclesOfAll ? QVariantList{} : QVariantList{trxId});
             for (; !v.Eof(); v.MoveNext()) {
-                const auto key = qMakePair(v[0].Lng(), v[1].Lng());
-                if (!vehicles_.contains(key)) vehicles_.insert(key, v[2].Str());
+                const auto key = qMakePair(v["VM_TM_TRXID"].Lng(), v["VM_TM_SRNO"].Lng());
+                if (!vehicles_.contains(key)) vehicles_.insert(key, v["VH_DESC"].Str());
             }
         }
         banks_ = Load_Bank_Branches();
@@ -304,5 +304,5 @@ double Get_Party_Outstanding(int docCode, const QString& partyType, const QStrin
                            "FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                            "WHERE g.GM_PARTY_APPL = ? AND t.TM_PARTYCODE = ? AND t.TM_SRC_COMPANY = ?"),
             {partyType, partyCode, company});
-    return rs.RecordCount() ? static_cast<double>(rs[0].Paise()) / 100.0 : 0;
+    return rs.RecordCount() ? static_cast<double>(rs["BAL_AMOUNT"].Paise()) / 100.0 : 0;
 }

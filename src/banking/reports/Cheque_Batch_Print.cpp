@@ -96,7 +96,7 @@ private:
         v.Open(QStringLiteral("SELECT VH_DESC FROM ZB_FIN_VM_DETAILS, ZB_FIN_VEHICLES WHERE VM_ASSET_CODE = VH_CODE "
                               "AND VM_TM_TRXID = ? AND VM_TM_SRNO = ?"),
                {trx, srNo});
-        return v.RecordCount() ? QStringLiteral(" Vehicle No : ") + v[0].Str() : QString();
+        return v.RecordCount() ? QStringLiteral(" Vehicle No : ") + v["VH_DESC"].Str() : QString();
     }
 
     void Header(Recordset& rs) {

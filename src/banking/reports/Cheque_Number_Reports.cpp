@@ -38,28 +38,28 @@ std::vector<Monitored_Line> Monitored_Cheques(orv::db::Connection& c, const QDat
     QHash<QString, QString> names;  // one look-up per party
     for (; !rs.Eof(); rs.MoveNext()) {
         Monitored_Line l;
-        l.company = rs[0].Int();
-        l.bankCode = rs[1].Str();
-        l.clearDate = rs[2].Date();
-        l.chequeNo = rs[3].Str();
-        l.chequeDate = rs[4].Date();
-        const QString type = rs[5].Str();
+        l.company = rs["TM_SRC_COMPANY"].Int();
+        l.bankCode = rs["TM_BANK_CODE"].Str();
+        l.clearDate = rs["TM_CHQCLEAR_DATE"].Date();
+        l.chequeNo = rs["TM_CHEQUE_NO"].Str();
+        l.chequeDate = rs["TM_CHEQUE_DATE"].Date();
+        const QString type = rs["TM_CHEQUE_TYPE"].Str();
         l.chequeType = type == QLatin1String("H") ? QStringLiteral("High Value")
                        : type == QLatin1String("O") ? QStringLiteral("Ordinary")
                                                     : QString();
-        l.payInSlip = rs[6].Str();
-        l.trxType = rs[7].Str();
-        l.docNo = rs[8].Str();
-        l.partyCode = rs[10].Str();
-        const QString key = rs[9].Str() + QLatin1Char('\x1f') + l.partyCode;
+        l.payInSlip = rs["TM_PAYSLIP_DDNO"].Str();
+        l.trxType = rs["TM_TRXTYPE"].Str();
+        l.docNo = rs["TM_DOCNO"].Str();
+        l.partyCode = rs["TM_PARTYCODE"].Str();
+        const QString key = rs["TM_PARTYTYPE"].Str() + QLatin1Char('\x1f') + l.partyCode;
         auto it = names.find(key);
-        if (it == names.end()) it = names.insert(key, Get_Party_Name(rs[9].Str(), l.partyCode));
+        if (it == names.end()) it = names.insert(key, Get_Party_Name(rs["TM_PARTYTYPE"].Str(), l.partyCode));
         l.partyName = *it;
-        l.paise = rs[11].Paise();
-        l.drCr = rs[12].Str();
-        l.enteredBy = rs[13].Str();
-        l.reversed = rs[14].Str() == QLatin1String("R");
-        l.trxId = rs[15].Lng();
+        l.paise = rs["TM_AMOUNT_CONVERTED"].Paise();
+        l.drCr = rs["TM_DRCR_FLG"].Str();
+        l.enteredBy = rs["TM_ENTERED_BY"].Str();
+        l.reversed = rs["TM_STATUS"].Str() == QLatin1String("R");
+        l.trxId = rs["TM_TRXID"].Lng();
         out.push_back(std::move(l));
     }
     return out;
@@ -81,7 +81,7 @@ std::vector<Missing_Row> Missing_Cheques(orv::db::Connection& c, int bankCode) {
                 {bankCode});
         used.reserve(rs.RecordCount());
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString id = Cheque_Identity(rs[0].Str());
+            const QString id = Cheque_Identity(rs["TM_CHEQUE_NO"].Str());
             bool ok = false;
             const qint64 n = id.size() <= 18 ? id.toLongLong(&ok) : 0;
             if (ok && !id.isEmpty() && id[0].isDigit()) used.push_back(n);
@@ -90,8 +90,8 @@ std::vector<Missing_Row> Missing_Cheques(orv::db::Connection& c, int bankCode) {
     std::sort(used.begin(), used.end());
     used.erase(std::unique(used.begin(), used.end()), used.end());
     for (; !books.Eof(); books.MoveNext()) {
-        const qint64 first = books[0].Lng();
-        const qint64 last = books[1].Lng();
+        const qint64 first = books["BC_FROM_NO"].Lng();
+        const qint64 last = books["BC_TO_NO"].Lng();
         auto cursor = std::lower_bound(used.begin(), used.end(), first);
         const auto end = std::upper_bound(used.begin(), used.end(), last);
         if (cursor == end) continue;  // nothing of the book used

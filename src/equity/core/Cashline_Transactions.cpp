@@ -21,9 +21,8 @@ std::vector<Cashline_Line> Query_Cashline_Lines(orv::db::Connection& c, int comp
     const QString sql = QStringLiteral(
         "SELECT t.TM_TRXID, t.TM_SRNO, t.TM_TRXTYPE, t.TM_DOCNO, t.TM_DOCDATE, t.TM_PAYSLIP_DDNO, t.TM_CHEQUE_TYPE, "
         "CASE WHEN cm.CM_CLIENT_NO IS NULL THEN t.TM_PARTICULARS ELSE cm.CM_NAME END AS CLIENT_NAME, t.TM_DEAL_TYPE, "
-        "CASE WHEN t.TM_DEAL_TYPE = 'A' THEN da.DL_DEAL_SLIP_NO WHEN t.TM_DEAL_TYPE = 'B' THEN db.DL_DEAL_SLIP_NO END"
-        " AS DEAL_SLIP_NO, "
-
+        "CASE WHEN t.TM_DEAL_TYPE = 'A' THEN da.DL_DEAL_SLIP_NO WHEN t.TM_DEAL_TYPE = 'B' THEN db.DL_DEAL_SLIP_NO END AS "
+        "DEAL_SLIP_NO, "
         "t.TM_DEAL_TRXID, t.TM_AMOUNT_CONVERTED, t.TM_DESTINATION, t.TM_CHARGES "
         "FROM ZB_FIN_TRXMAIN t "
         "LEFT JOIN ZB_CLIENTMST cm ON t.TM_PARTYTYPE = 'C' AND cm.CM_CLIENT_NO = t.TM_PARTYCODE "
@@ -35,20 +34,20 @@ std::vector<Cashline_Line> Query_Cashline_Lines(orv::db::Connection& c, int comp
     orv::db::For_Each_Row(c, sql, {bankCode, from, to.addDays(1), company},
                           [&](const orv::db::Row_Values& r) {
                               Cashline_Line l;
-                              l.trxId = r[0].Lng();
-                              l.srNo = r[1].Int();
-                              l.trxType = r[2].Str();
-                              l.docNo = r[3].Str();
-                              l.docDate = r[4].DateTime().date();
-                              l.paySlip = r[5].Str();
-                              l.chequeType = r[6].Str();
-                              l.client = r[7].Str();
-                              l.dealType = r[8].Str();
-                              l.dealSlipNo = r[9].Str();
-                              l.dealTrxId = r[10].Str();
-                              l.amountPaise = r[11].Paise();
-                              l.destination = r[12].Str();
-                              if (!r[13].IsNull()) l.rate = r[13].Dbl();
+                              l.trxId = r["TM_TRXID"].Lng();
+                              l.srNo = r["TM_SRNO"].Int();
+                              l.trxType = r["TM_TRXTYPE"].Str();
+                              l.docNo = r["TM_DOCNO"].Str();
+                              l.docDate = r["TM_DOCDATE"].DateTime().date();
+                              l.paySlip = r["TM_PAYSLIP_DDNO"].Str();
+                              l.chequeType = r["TM_CHEQUE_TYPE"].Str();
+                              l.client = r["CLIENT_NAME"].Str();
+                              l.dealType = r["TM_DEAL_TYPE"].Str();
+                              l.dealSlipNo = r["DEAL_SLIP_NO"].Str();
+                              l.dealTrxId = r["TM_DEAL_TRXID"].Str();
+                              l.amountPaise = r["TM_AMOUNT_CONVERTED"].Paise();
+                              l.destination = r["TM_DESTINATION"].Str();
+                              if (!r["TM_CHARGES"].IsNull()) l.rate = r["TM_CHARGES"].Dbl();
                               out.push_back(std::move(l));
                           });
     return out;

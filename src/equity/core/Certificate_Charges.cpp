@@ -48,25 +48,25 @@ std::vector<Cert_Charges_Row> Query_Certificate_Charges(orv::db::Connection& c, 
                        "LEFT JOIN ZB_CLIENTMST cm ON cm.CM_CLIENT_NO = dd.DD_CLIENT_NO "
                        "WHERE dl.DL_COMPANY = ? ORDER BY m.CB_TRXID, m.MDATE, m.MKIND");
     orv::db::For_Each_Row(c, sql, values, [&](const orv::db::Row_Values& r) {
-        const qint64 trx = r[1].Lng();
+        const qint64 trx = r["CB_TRXID"].Lng();
         if (out.empty() || out.back().trxId != trx) {
             Cert_Charges_Row row;
             row.trxId = trx;
-            row.certNo = r[4].Str();
-            row.folioNo = r[5].Str();
-            row.security = r[6].Str();
-            row.dealSlipNo = r[7].Str();
-            row.dealDate = r[8].Date();
-            row.client = r[9].Str();
+            row.certNo = r["CC_CERT_NO"].Str();
+            row.folioNo = r["CC_FOLIO_NO"].Str();
+            row.security = r["SC_SHORTNAME"].Str();
+            row.dealSlipNo = r["DL_DEAL_SLIP_NO"].Str();
+            row.dealDate = r["DL_DEAL_DATE"].Date();
+            row.client = r["CM_NAME"].Str();
             out.push_back(std::move(row));
         }
         Cert_Charges_Row& row = out.back();
         // The certificate's first party names its client.
-        if (row.client.isEmpty()) row.client = r[9].Str();
-        const int k = r[0].Int();
+        if (row.client.isEmpty()) row.client = r["CM_NAME"].Str();
+        const int k = r["MKIND"].Int();
         if (k < 0 || k >= kCertKinds) return;
-        row.dates[k] = r[2].Date();
-        row.charges[k] = r[3].IsNull() ? std::nullopt : std::optional<qint64>(r[3].Paise());
+        row.dates[k] = r["MDATE"].Date();
+        row.charges[k] = r["MCHARGE"].IsNull() ? std::nullopt : std::optional<qint64>(r["MCHARGE"].Paise());
     });
     return out;
 }

@@ -63,22 +63,22 @@ void Read_Emp_Expense_Lines(orv::db::Connection& c, const Emp_Exp_Query& q,
     // each row.
     Emp_Exp_Line l;
     orv::db::For_Each_Row(c, sql, f.values, [&](const orv::db::Row_Values& r) {
-        l.empKey = r.Str(0).trimmed();
-        l.empName = r.Str(1);
-        const QString empTeam = r.Str(2);
+        l.empKey = r["EMPKEY"].Str().trimmed();
+        l.empName = r["EMPNAME"].Str();
+        const QString empTeam = r["EM_TEAM"].Str();
         l.empHasTeam = !empTeam.isEmpty();
         l.empTeamName = teams.value(empTeam);
-        l.empLocName = locs.value(r.Str(3));
-        l.trxType = r.Str(4);
-        l.docNo = r.IsNull(5) ? QString() : QString::number(r.Lng(5));
-        l.docDate = r.Date(6);
-        l.particulars = r.Str(7);
-        l.amount = r.Paise(8);
-        l.drCr = r.Str(9);
-        l.glCode = r.Str(10);
-        l.glDesc = r.Str(11);
-        l.teamName = teams.value(r.Str(12));
-        l.locName = locs.value(r.Str(13));
+        l.empLocName = locs.value(r["EM_LOCATION_CODE"].Str());
+        l.trxType = r["TM_TRXTYPE"].Str();
+        l.docNo = r["TM_DOCNO"].IsNull() ? QString() : QString::number(r["TM_DOCNO"].Lng());
+        l.docDate = r["TM_DOCDATE"].Date();
+        l.particulars = r["TM_PARTICULARS"].Str();
+        l.amount = r["TM_AMOUNT_CONVERTED"].Paise();
+        l.drCr = r["TM_DRCR_FLG"].Str();
+        l.glCode = r["TM_GLCODE"].Str();
+        l.glDesc = r["GM_GLDESC"].Str();
+        l.teamName = teams.value(r["TM_CHARGE_TEAM"].Str());
+        l.locName = locs.value(r["TM_CHARGE_LOC"].Str());
         onLine(l);
     });
 }

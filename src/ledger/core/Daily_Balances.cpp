@@ -24,7 +24,7 @@ QDate Period_Holding(orv::db::Connection& c, int company, const QDate& day) {
     rs.Open(QStringLiteral("SELECT GC_PERIOD FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
                            "AND GC_PERIOD_START_DATE < ? AND GC_PERIOD_END_DATE >= ? ORDER BY GC_PERIOD"),
             {company, day.addDays(1), day});
-    return rs.RecordCount() ? rs[0].Date() : QDate();
+    return rs.RecordCount() ? rs["GC_PERIOD"].Date() : QDate();
 }
 
 std::vector<Daily_TB_Row> Daily_Trial_Balance(orv::db::Connection& c, const Daily_TB_Criteria& k) {
@@ -77,7 +77,7 @@ std::vector<Cash_Flow_Account> Cash_Flow_Accounts(orv::db::Connection& c, int co
                                "ORDER BY bm.BM_BANKNAME, ba.BA_BANKCODE"),
             {group, company, company, from, to.addDays(1), group, group});
     std::vector<Cash_Flow_Account> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Int(), rs[1].Str(), rs[2].Str()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["BA_BANKCODE"].Int(), rs["BA_GLCODE_BNK"].Str(), rs["BM_BANKNAME"].Str()});
     return out;
 }
 
@@ -86,8 +86,8 @@ std::vector<Cash_Flow_Record> Cash_Flow_Records(orv::db::Connection& c, int comp
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT t.TM_BANK_CODE, COALESCE(cd.CD_CF_CODE, 0) AS CFCODE, cd.CD_DESC, g.GM_NET_CASHFLOW, "
                            "g.GM_GLCODE, g.GM_GLDESC, "
-                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END), "
-                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) "
+                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'C' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS INFLOW, "
+                           "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE 0 END) AS OUTFLOW "
                            "FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE "
                            "LEFT JOIN ZB_FIN_CFCODES cd ON cd.CD_CF_CODE = g.GM_CF_CODE WHERE ") +
                 kFlowWhere +
@@ -97,14 +97,14 @@ std::vector<Cash_Flow_Record> Cash_Flow_Records(orv::db::Connection& c, int comp
     std::vector<Cash_Flow_Record> out;
     for (; !rs.Eof(); rs.MoveNext()) {
         Cash_Flow_Record r;
-        r.bankCode = rs[0].Int();
-        r.cfCode = rs[1].Int();
-        r.cfDesc = rs[2].Str().isEmpty() ? QStringLiteral("Not Defined") : rs[2].Str();
-        r.net = rs[3].Str() == QLatin1String("Y");
-        r.glCode = rs[4].Str();
-        r.glDesc = rs[5].Str();
-        r.inflow = rs[6].Paise();
-        r.outflow = rs[7].Paise();
+        r.bankCode = rs["TM_BANK_CODE"].Int();
+        r.cfCode = rs["CFCODE"].Int();
+        r.cfDesc = rs["CD_DESC"].Str().isEmpty() ? QStringLiteral("Not Defined") : rs["CD_DESC"].Str();
+        r.net = rs["GM_NET_CASHFLOW"].Str() == QLatin1String("Y");
+        r.glCode = rs["GM_GLCODE"].Str();
+        r.glDesc = rs["GM_GLDESC"].Str();
+        r.inflow = rs["INFLOW"].Paise();
+        r.outflow = rs["OUTFLOW"].Paise();
         out.push_back(std::move(r));
     }
     return out;

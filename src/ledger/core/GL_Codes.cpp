@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/shell/Report_Text.h"
 
 #include <QDate>
@@ -32,15 +33,18 @@ bool Reserved_For_Family(const QString& glCode, const QString& companyLock) {
 std::vector<Company_Balance> NonZero_Balances(orv::db::Connection& c, const QString& glCode) {
     std::vector<Company_Balance> out;
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT MAX(GB_PERIOD) FROM ZB_FIN_GLBALANCES"));
-    if (rs[0].IsNull()) return out;
-    const QDate latest = rs[0].Date();
-    rs.Open(QStringLiteral("SELECT MAX(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_PERIOD = ?"), {latest});
-    if (rs[0].IsNull()) return out;
-    const QString year = rs[0].Str();
-    rs.Open(QStringLiteral("SELECT MIN(GC_PERIOD), MAX(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_YEAR = ?"), {year});
-    const QDate first = rs[0].Date();
-    const QDate last = rs[1].Date();
+    rs.Open(QStringLiteral("SELECT MAX(GB_PERIOD) AS MAX_GB_PERIOD FROM ZB_FIN_GLBALANCES"));
+    if (rs["MAX_GB_PERIOD"].IsNull()) return out;
+    const QDate latest = rs["MAX_GB_PERIOD"].Date();
+    rs.Open(QStringLiteral("SELECT MAX(GC_YEAR) AS MAX_GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_PERIOD = ?"), {latest});
+    if (rs["MAX_GC_YEAR"].IsNull()) return out;
+    const QString year = rs["MAX_GC_YEAR"].Str();
+    rs.Open(
+        QStringLiteral(
+            "SELECT MIN(GC_PERIOD) AS MIN_GC_PERIOD, MAX(GC_PERIOD) AS MAX_GC_PERIOD FROM ZB_FIN_CALENDER WHERE GC_YEAR = ?"),
+        {year});
+    const QDate first = rs["MIN_GC_PERIOD"].Date();
+    const QDate last = rs["MAX_GC_PERIOD"].Date();
 
     std::map<int, qint64> balance;
     // A period's opening is that of its first run: every later run carries
@@ -50,17 +54,19 @@ std::vector<Company_Balance> NonZero_Balances(orv::db::Connection& c, const QStr
             {glCode, first});
     std::map<int, std::pair<int, qint64>> opening;  // company -> (run, opening)
     for (; !rs.Eof(); rs.MoveNext()) {
-        const int company = rs[0].Int();
-        const int run = rs[1].Str().trimmed().toInt();
-        const qint64 op = rs[2].Paise() - rs[3].Paise();
+        const int company = rs["GB_CHG_COMPANY"].Int();
+        const int run = rs["GB_SUPL_NO"].Str().trimmed().toInt();
+        const qint64 op = rs["GB_OP_BAL_DR"].Paise() - rs["GB_OP_BAL_CR"].Paise();
         auto it = opening.find(company);
         if (it == opening.end() || run < it->second.first) opening[company] = {run, op};
     }
     for (const auto& [company, o] : opening) balance[company] += o.second;
-    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, SUM(GB_PERIOD_DR), SUM(GB_PERIOD_CR) FROM ZB_FIN_GLBALANCES "
+    rs.Open(QStringLiteral("SELECT GB_CHG_COMPANY, SUM(GB_PERIOD_DR) AS SUM_GB_PERIOD_DR, SUM(GB_PERIOD_CR) AS "
+                           "SUM_GB_PERIOD_CR FROM ZB_FIN_GLBALANCES "
                            "WHERE GB_GLCODE = ? AND GB_PERIOD >= ? AND GB_PERIOD <= ? GROUP BY GB_CHG_COMPANY"),
             {glCode, first, last});
-    for (; !rs.Eof(); rs.MoveNext()) balance[rs[0].Int()] += rs[1].Paise() - rs[2].Paise();
+    for (; !rs.Eof(); rs.MoveNext())
+        balance[rs["GB_CHG_COMPANY"].Int()] += rs["SUM_GB_PERIOD_DR"].Paise() - rs["SUM_GB_PERIOD_CR"].Paise();
     for (const auto& [company, paise] : balance)
         if (paise != 0) out.push_back({company, paise});
     return out;
@@ -81,9 +87,9 @@ std::vector<Fbt_Range> Load_Fbt_Ranges(orv::db::Connection& c, const QString& gl
             {glCode});
     for (; !rs.Eof(); rs.MoveNext()) {
         Fbt_Range r;
-        r.fromYear = rs[0].Str();
-        r.toYear = rs[1].Str();
-        if (!rs[2].IsNull()) r.percent = orv::shell::Fixed_Decimal_Text(rs[2].Dbl(), 2);
+        r.fromYear = rs["FV_FROM_YEAR"].Str();
+        r.toYear = rs["FV_TO_YEAR"].Str();
+        if (!rs["FV_FBT_VALUATION_PER"].IsNull()) r.percent = orv::shell::Fixed_Decimal_Text(rs["FV_FBT_VALUATION_PER"].Dbl(), 2);
         out.push_back(r);
     }
     return out;
@@ -95,9 +101,12 @@ void Save_Fbt_Ranges(orv::db::Connection& c, const QString& glCode, const std::v
         if (r.fromYear.trimmed().isEmpty()) break;
         bool ok = false;
         const double pct = r.percent.trimmed().toDouble(&ok);
-        c.Execute(QStringLiteral("INSERT INTO ZB_FIN_GL_FBT_VALUATION (FV_GLCODE, FV_FROM_YEAR, FV_TO_YEAR, FV_FBT_VALUATION_PER) "
-                                 "VALUES (?, ?, ?, ?)"),
-                  {glCode, r.fromYear.trimmed(), r.toYear.trimmed(), ok ? pct : 0.0});
+        orv::db::Row(QStringLiteral("ZB_FIN_GL_FBT_VALUATION"))
+            .Set({{"FV_GLCODE", glCode},
+                  {"FV_FROM_YEAR", r.fromYear.trimmed()},
+                  {"FV_TO_YEAR", r.toYear.trimmed()},
+                  {"FV_FBT_VALUATION_PER", ok ? pct : 0.0}})
+            .Insert(c);
     }
 }
 
@@ -113,7 +122,7 @@ double Fbt_Percent_For_Year(orv::db::Connection& c, const QString& glCode, int y
 QString Get_CFCode_Desc(orv::db::Connection& c, long cfCode) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT CD_DESC FROM ZB_FIN_CFCODES WHERE CD_CF_CODE = ?"), {qlonglong(cfCode)});
-    return rs.RecordCount() ? rs[0].Str() : QString();
+    return rs.RecordCount() ? rs["CD_DESC"].Str() : QString();
 }
 
 bool Write_CFCode_Listing(orv::db::Connection& c, const QString& path) {
@@ -130,12 +139,12 @@ bool Write_CFCode_Listing(orv::db::Connection& c, const QString& path) {
     f.Tab(5);
     f.Print_Line(QString(60, QLatin1Char('-')));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const qint64 code = rs[0].Lng();
+        const qint64 code = rs["CD_CF_CODE"].Lng();
         // A number is written with room for its sign and one blank after it.
         f.Tab(6);
         f.Print((code < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(code)) + QStringLiteral(" "));
         f.Tab(14);
-        f.Print_Line(orv::shell::Printable_Text(rs[1].Str()));
+        f.Print_Line(orv::shell::Printable_Text(rs["CD_DESC"].Str()));
     }
     f.Close();
     return true;

@@ -83,7 +83,8 @@ std::vector<Group_Row> Read_Group_Rows(orv::db::Connection& c, int groupId) {
             {groupId});
     std::vector<Group_Row> rows;
     for (; !rs.Eof(); rs.MoveNext())
-        rows.push_back({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str().trimmed(), Level_Depth(rs[0].Str()), 0});
+        rows.push_back({rs["GG_LEVEL"].Str(), rs["GG_LEVEL_DESC"].Str(), rs["GG_PARENT_LEVEL"].Str(),
+                        rs["GG_GLCODE"].Str().trimmed(), Level_Depth(rs["GG_LEVEL"].Str()), 0});
     return rows;
 }
 
@@ -93,9 +94,9 @@ void Pad_Group_Levels(orv::db::Connection& c, int groupId) {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GG_LEVEL, GG_PARENT_LEVEL FROM ZB_FIN_GLGROUPS WHERE GG_GROUPID = ?"), {groupId});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString level = rs[0].Str();
+        const QString level = rs["GG_LEVEL"].Str();
         c.Execute(QStringLiteral("UPDATE ZB_FIN_GLGROUPS SET GG_LEVEL = ?, GG_PARENT_LEVEL = ? WHERE GG_GROUPID = ? AND GG_LEVEL = ?"),
-                  {Pad_Level_Key(level), Pad_Level_Key(rs[1].Str()), groupId, level});
+                  {Pad_Level_Key(level), Pad_Level_Key(rs["GG_PARENT_LEVEL"].Str()), groupId, level});
     }
 }
 

@@ -51,7 +51,7 @@ void Refuse_Wrong_Codes(Connection& c, const std::vector<Gl_Opening>& rows) {
         Recordset rs(c);
         rs.Open(QStringLiteral("SELECT GM_GLCODE FROM ZB_GLMST WHERE GM_ACC_TYPE IN ('A', 'L') AND GM_DUMMY_FLG = 'N'") + in.text,
                 in.values);
-        for (; !rs.Eof(); rs.MoveNext()) fit.insert(rs[0].Str());
+        for (; !rs.Eof(); rs.MoveNext()) fit.insert(rs["GM_GLCODE"].Str());
     }
     for (const QString& code : wanted)
         if (!fit.count(code)) throw Opening_Refused(kNotAssetOrLiability);
@@ -70,14 +70,14 @@ void Save_Gl_Openings(Connection& c, int company, const QDate& period, const QSt
     status.Open(QStringLiteral("SELECT GS_PERIOD_STATUS FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_PERIOD = ? "
                                "AND GS_SUPPL_NO = ?") + c.ForUpdate(),
                 {company, period, suplNo});
-    if (status.RecordCount() == 0 || status[0].Str() != QLatin1String("O")) throw Opening_Refused(kNotHead);
+    if (status.RecordCount() == 0 || status["GS_PERIOD_STATUS"].Str() != QLatin1String("O")) throw Opening_Refused(kNotHead);
     Refuse_Wrong_Codes(c, rows);
 
     std::set<QString> stored;
     Recordset rs(c);
     rs.Open(QStringLiteral("SELECT GB_GLCODE FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? AND GB_PERIOD = ? AND GB_SUPL_NO = ?"),
             {company, period, suplNo});
-    for (; !rs.Eof(); rs.MoveNext()) stored.insert(rs[0].Str());
+    for (; !rs.Eof(); rs.MoveNext()) stored.insert(rs["GB_GLCODE"].Str());
 
     std::vector<orv::db::Row> fresh;
     for (const auto& r : rows) {

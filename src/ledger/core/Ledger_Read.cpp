@@ -136,17 +136,19 @@ std::vector<Run_Balance> Run_Balances(orv::db::Connection& c, int company, const
                                       const Gl_Selection& gls) {
     const orv::db::Sql_Filter f = Balance_Rows(company, range, gls);
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GB_GLCODE, GB_PERIOD, GB_SUPL_NO, COALESCE(GB_OP_BAL_DR, 0), COALESCE(GB_OP_BAL_CR, 0),"
-                           " COALESCE(GB_PERIOD_DR, 0), COALESCE(GB_PERIOD_CR, 0), COALESCE(GB_MEMO_PERIOD_DR, 0),"
-                           " COALESCE(GB_MEMO_PERIOD_CR, 0) FROM ZB_FIN_GLBALANCES") +
+    rs.Open(QStringLiteral("SELECT GB_GLCODE, GB_PERIOD, GB_SUPL_NO, COALESCE(GB_OP_BAL_DR, 0) AS OPENING_DR,"
+                           " COALESCE(GB_OP_BAL_CR, 0) AS OPENING_CR, COALESCE(GB_PERIOD_DR, 0) AS MOVED_DR,"
+                           " COALESCE(GB_PERIOD_CR, 0) AS MOVED_CR, COALESCE(GB_MEMO_PERIOD_DR, 0) AS MEMO_DR,"
+                           " COALESCE(GB_MEMO_PERIOD_CR, 0) AS MEMO_CR FROM ZB_FIN_GLBALANCES") +
                 Master_Join(gls) + QStringLiteral("WHERE 1 = 1") +
                 f.text + QStringLiteral(" ORDER BY GB_GLCODE, GB_PERIOD, GB_SUPL_NO"),
             f.values);
     std::vector<Run_Balance> out;
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs[0].Str(), rs[1].Date(), rs[2].Str(), rs[3].Paise(), rs[4].Paise(), rs[5].Paise(),
-                       rs[6].Paise(), rs[7].Paise(), rs[8].Paise()});
+        out.push_back({rs["GB_GLCODE"].Str(), rs["GB_PERIOD"].Date(), rs["GB_SUPL_NO"].Str(), rs["OPENING_DR"].Paise(),
+                       rs["OPENING_CR"].Paise(), rs["MOVED_DR"].Paise(), rs["MOVED_CR"].Paise(), rs["MEMO_DR"].Paise(),
+                       rs["MEMO_CR"].Paise()});
     return out;
 }
 
@@ -232,29 +234,30 @@ const char* kLineJoins = " FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE ON TM_TRXTYPE = T
 std::vector<Ledger_Line> Ledger_Lines(orv::db::Connection& c, const Line_Query& q) {
     const orv::db::Sql_Filter f = Line_Rows(q);
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_GLCODE, TM_PERIOD, TM_SUPL_NO, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE,"
-                           " TM_PARTICULARS, TM_PARTYTYPE, TM_PARTYCODE, TM_DRCR_FLG, COALESCE(TM_AMOUNT_CONVERTED, 0)") +
-                QString::fromLatin1(kLineJoins) + f.text +
-                QStringLiteral(" ORDER BY TM_GLCODE, TM_PERIOD, TM_DOCDATE, TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
-            f.values);
+    rs.Open(
+        QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_GLCODE, TM_PERIOD, TM_SUPL_NO, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE,"
+                       " TM_PARTICULARS, TM_PARTYTYPE, TM_PARTYCODE, TM_DRCR_FLG, COALESCE(TM_AMOUNT_CONVERTED, 0) AS AMOUNT") +
+            QString::fromLatin1(kLineJoins) + f.text +
+            QStringLiteral(" ORDER BY TM_GLCODE, TM_PERIOD, TM_DOCDATE, TM_TRXTYPE, TM_DOCNO, TM_TRXID, TM_SRNO"),
+        f.values);
     std::vector<Ledger_Line> out;
     out.reserve(static_cast<size_t>(rs.RecordCount()));
     for (; !rs.Eof(); rs.MoveNext()) {
         Ledger_Line l;
-        l.trxId = static_cast<qint32>(rs[0].Lng());
-        l.srNo = static_cast<int>(rs[1].Lng());
-        l.glCode = rs[2].Str();
-        l.period = rs[3].Date();
-        l.suplNo = rs[4].Str();
-        l.trxType = rs[5].Str();
-        l.docNo = static_cast<qint64>(std::llround(rs[6].Dbl()));
-        l.docDate = rs[7].Date();
-        l.particulars = rs[8].Str();
-        l.partyType = rs[9].Str();
-        l.partyCode = rs[10].Str();
-        const QString side = rs[11].Str();
-        if (side == QLatin1String("D")) l.dr = rs[12].Paise();
-        else if (side == QLatin1String("C")) l.cr = rs[12].Paise();
+        l.trxId = static_cast<qint32>(rs["TM_TRXID"].Lng());
+        l.srNo = static_cast<int>(rs["TM_SRNO"].Lng());
+        l.glCode = rs["TM_GLCODE"].Str();
+        l.period = rs["TM_PERIOD"].Date();
+        l.suplNo = rs["TM_SUPL_NO"].Str();
+        l.trxType = rs["TM_TRXTYPE"].Str();
+        l.docNo = static_cast<qint64>(std::llround(rs["TM_DOCNO"].Dbl()));
+        l.docDate = rs["TM_DOCDATE"].Date();
+        l.particulars = rs["TM_PARTICULARS"].Str();
+        l.partyType = rs["TM_PARTYTYPE"].Str();
+        l.partyCode = rs["TM_PARTYCODE"].Str();
+        const QString side = rs["TM_DRCR_FLG"].Str();
+        if (side == QLatin1String("D")) l.dr = rs["AMOUNT"].Paise();
+        else if (side == QLatin1String("C")) l.cr = rs["AMOUNT"].Paise();
         out.push_back(l);
     }
     return out;
@@ -277,16 +280,17 @@ std::vector<Type_Total> Totals_By_Type(orv::db::Connection& c, const Line_Query&
     const QString period = byPeriod ? QStringLiteral(", TM_PERIOD") : QString();
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT TM_GLCODE, %1 TM_TRXTYPE, TRX_DESCRIPTION,"
-                           " SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END),"
-                           " SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END)")
-                    .arg(byPeriod ? QStringLiteral("TM_PERIOD,") : QStringLiteral("NULL,")) +
+                           " SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS DR,"
+                           " SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS CR")
+                    .arg(byPeriod ? QStringLiteral("TM_PERIOD AS TOTAL_PERIOD,") : QStringLiteral("NULL AS TOTAL_PERIOD,")) +
                 QString::fromLatin1(kLineJoins) + f.text +
                 QStringLiteral(" GROUP BY TM_GLCODE%1, TM_TRXTYPE, TRX_DESCRIPTION ORDER BY TM_GLCODE%1, TM_TRXTYPE")
                     .arg(period),
             f.values);
     std::vector<Type_Total> out;
     for (; !rs.Eof(); rs.MoveNext())
-        out.push_back({rs[0].Str(), rs[1].Date(), rs[2].Str(), rs[3].Str(), rs[4].Paise(), rs[5].Paise()});
+        out.push_back({rs["TM_GLCODE"].Str(), rs["TOTAL_PERIOD"].Date(), rs["TM_TRXTYPE"].Str(), rs["TRX_DESCRIPTION"].Str(),
+                       rs["DR"].Paise(), rs["CR"].Paise()});
     return out;
 }
 

@@ -4,15 +4,22 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Money.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 
 namespace {
 
 bool Same_Number(double a, double b) { return orv::money::Equal(a, b); }
 
 void Insert_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
-    c.Execute(QStringLiteral("INSERT INTO ZB_TRX_BARREL (TB_YEAR, TB_COMPANY, TB_TRX_TYPE, TB_AUTOGENERATE, "
-                             "TB_START_NUMBER, TB_END_NUMBER, TB_NEXT_NUMBER) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-              {b.year, b.company, b.trxType, b.autoGenerate, b.start, b.end, b.next});
+    orv::db::Row(QStringLiteral("ZB_TRX_BARREL"))
+        .Set({{"TB_YEAR", b.year},
+              {"TB_COMPANY", b.company},
+              {"TB_TRX_TYPE", b.trxType},
+              {"TB_AUTOGENERATE", b.autoGenerate},
+              {"TB_START_NUMBER", b.start},
+              {"TB_END_NUMBER", b.end},
+              {"TB_NEXT_NUMBER", b.next}})
+        .Insert(c);
 }
 
 } // namespace
@@ -32,7 +39,7 @@ void Write_Barrel(orv::db::Connection& c, const Barrel_Edit& b) {
         Insert_Barrel(c, b);
         return;
     }
-    const double currentNext = rs[0].Dbl();
+    const double currentNext = rs["TB_NEXT_NUMBER"].Dbl();
     const bool onlyEnd = Barrel_Used(b.loadedStart, b.loadedNext) ||
                          (b.autoGenerate == b.loadedAutoGenerate && Same_Number(b.start, b.loadedStart) &&
                           Same_Number(b.next, b.loadedNext));
@@ -58,5 +65,5 @@ QString Generated_Jv_Type(orv::db::Connection& c, int company) {
     rs.Open(QStringLiteral("SELECT TRX_TYPE FROM ZB_TRXTYPE WHERE TRX_DOCCODE = '15' AND TRX_COMPANY = ? "
                            "AND TRX_ACTIVE_YN = 'Y' ORDER BY TRX_TYPE"),
             {company});
-    return rs.RecordCount() ? rs[0].Str() : QString();
+    return rs.RecordCount() ? rs["TRX_TYPE"].Str() : QString();
 }

@@ -201,9 +201,9 @@ void Calendar::Show_Year_List() {
     if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Year Not Defined for this Company"), vbInformation);
     VSF_Year->SetRows(rs.RecordCount() + 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        VSF_Year->SetTextMatrix(r, yr::Year, rs[0].Str());
-        VSF_Year->SetTextMatrix(r, yr::Start, Dd_Mm_Yyyy(rs[1].Date()));
-        VSF_Year->SetTextMatrix(r, yr::End, Dd_Mm_Yyyy(rs[2].Date()));
+        VSF_Year->SetTextMatrix(r, yr::Year, rs["GC_YEAR"].Str());
+        VSF_Year->SetTextMatrix(r, yr::Start, Dd_Mm_Yyyy(rs["GC_YEAR_START_DATE"].Date()));
+        VSF_Year->SetTextMatrix(r, yr::End, Dd_Mm_Yyyy(rs["GC_YEAR_END_DATE"].Date()));
     }
     VSF_Year->show();
     VSF_Year->SetFocus();
@@ -264,9 +264,9 @@ void Calendar::Fill_Period_Grid(orv::db::Recordset& rs) {
 
 void Calendar::Lock_Opened_Year() {
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ?"),
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ?"),
             {Tag(txt_CompFrom).toInt(), Txt_Year->text()});
-    const bool opened = rs[0].Int() > 0;
+    const bool opened = rs["ROW_COUNT"].Int() > 0;
     VSF->SetEditable(opened ? 0 : 2);
     DTP_Start->setEnabled(!opened);
     DTP_End->setEnabled(!opened);
@@ -293,11 +293,11 @@ void Calendar::Validate_Calendar() {
     if (txt_CompFrom->text().isEmpty()) throw Refusal(QStringLiteral("Select From Company"), vbInformation);
     const QDate start = DTP_Start->Value(), end = DTP_End->Value();
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR <> ? AND "
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR <> ? AND "
                            "((GC_YEAR_START_DATE < ? AND GC_YEAR_END_DATE >= ?) OR (GC_YEAR_START_DATE < ? AND "
                            "GC_YEAR_END_DATE >= ?) OR (GC_YEAR_END_DATE >= ? AND GC_YEAR_END_DATE < ?))"),
             {Tag(txt_CompFrom).toInt(), Year_Text(), start.addDays(1), start, end.addDays(1), end, start, end.addDays(1)});
-    if (rs[0].Int() > 0)
+    if (rs["ROW_COUNT"].Int() > 0)
         throw Refusal(QStringLiteral("Period %1 - %2 overlaps with previously defined period.").arg(Short_Date(start), Short_Date(end)),
                       vbCritical);
     std::vector<Period_Cells> rows;
@@ -357,8 +357,8 @@ void Calendar::Declare_Save() {
                     c.ForUpdate(),
                 {Tag(txt_CompFrom).toInt(), Year_Text()});
         for (; !rs.Eof(); rs.MoveNext())
-            if (rs[0].Str() == QLatin1String("O"))
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Year %1 is open: it cannot be changed").arg(Year_Text()));
+            if (rs["GC_YEAR_STATUS"].Str() == QLatin1String("O"))
+                throw orv::db::Refusal(QStringLiteral("Error : Year %1 is open: it cannot be changed").arg(Year_Text()));
         if (saveMode_ == QLatin1String("I")) {
             Insert_Period_Rows(c, kFirstRow);
         } else {
@@ -428,9 +428,12 @@ void Calendar::VSF_AfterEdit(int row, int col) {
         if (text.isEmpty()) return;
         if (firstPeriod_) {
             orv::db::Recordset rs(App_Conn());
-            rs.Open(QStringLiteral("SELECT MAX(GC_PERIOD_NO) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
-                    {Tag(txt_CompFrom).toInt(), Year_Text()});
-            if (rs.RecordCount() && !rs[0].IsNull()) lastPeriodNo_ = static_cast<qint16>(rs[0].Int());
+            rs.Open(
+                QStringLiteral(
+                    "SELECT MAX(GC_PERIOD_NO) AS MAX_GC_PERIOD_NO FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+                {Tag(txt_CompFrom).toInt(), Year_Text()});
+            if (rs.RecordCount() && !rs["MAX_GC_PERIOD_NO"].IsNull())
+                lastPeriodNo_ = static_cast<qint16>(rs["MAX_GC_PERIOD_NO"].Int());
             firstPeriod_ = false;
         }
         if (!In_Year(Period_From_Text(text))) {

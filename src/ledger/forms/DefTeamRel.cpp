@@ -3,6 +3,7 @@
 #include "app/App_Conn.h"
 #include "app/kit/Form_Utilities.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Key_Codes.h"
@@ -37,7 +38,7 @@ Tree_Node Add_Node(TreeView& tree, const Tree_Node& parent, QChar kind, const QS
 QString Lookup_Desc(const QString& sql, const QString& code) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql, {code.trimmed()});
-    return rs.Eof() ? code.trimmed() : rs[0].Str();
+    return rs.Eof() ? code.trimmed() : rs["SM_DESC"].Str();
 }
 } // namespace
 
@@ -95,8 +96,8 @@ void DefTeamRel::ShowTree() {
     Tvw_rel->Clear_Nodes();
     Tvw_rel->Add(QStringLiteral("R"), QStringLiteral("Velmont & Group"), 2, 1);
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_TEAM_RELATION"));
-    if (rs[0].Int() > 0) PopulateCorel();
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_TEAM_RELATION"));
+    if (rs["ROW_COUNT"].Int() > 0) PopulateCorel();
 }
 
 void DefTeamRel::PopulateCorel() {
@@ -108,7 +109,8 @@ void DefTeamRel::PopulateCorel() {
     QString lastTeam, lastLoc;
     bool first = true;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString t = rs[0].Str().trimmed(), l = rs[1].Str().trimmed(), d = rs[2].Str().trimmed();
+        const QString t = rs["TR_TEAM_CODE"].Str().trimmed(), l = rs["TR_LOCATION_CODE"].Str().trimmed(),
+                      d = rs["TR_MEMBER"].Str().trimmed();
         if (first || t != lastTeam) {
             team = Add_Node(*Tvw_rel, root, QLatin1Char('T'), t,
                             Lookup_Desc(QStringLiteral("SELECT SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE = ?"), t));
@@ -120,7 +122,7 @@ void DefTeamRel::PopulateCorel() {
         orv::db::Recordset dealer(App_Conn());
         dealer.Open(QStringLiteral("SELECT DM_NAME FROM ZB_DEALERMST WHERE DM_DEALER_CODE = ?"), {d});
         // A dealer no longer on file is left out, and the next Save drops it.
-        if (!dealer.Eof()) Add_Node(*Tvw_rel, loc, QLatin1Char('D'), d, dealer[0].Str());
+        if (!dealer.Eof()) Add_Node(*Tvw_rel, loc, QLatin1Char('D'), d, dealer["DM_NAME"].Str());
         lastTeam = t;
         lastLoc = l;
         first = false;
@@ -164,28 +166,31 @@ void DefTeamRel::Fill_List(const QString& sql, QChar kind, int width) {
     orv::db::Recordset rs(App_Conn());
     rs.Open(sql);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString code = rs[0].Str().trimmed();
+        const QString code = rs["CODE"].Str().trimmed();
         const QString key = Part(kind, code, width);
         if (Tvw_rel->Node(Getkey(key, selected.Key()))) continue;
         if (Tvw_code->Node(key)) continue;
-        Tree_Node n = Tvw_code->Add(root, TreeView::tvwChild, key, rs[1].Str());
+        Tree_Node n = Tvw_code->Add(root, TreeView::tvwChild, key, rs["NAME"].Str());
         n.Set_Tag(code);
     }
     root.Item()->setExpanded(true);
 }
 
 void DefTeamRel::ShowTeams() {
-    Fill_List(QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE <> '00' ORDER BY SM_DESC"),
+    Fill_List(QStringLiteral("SELECT SM_CODE AS CODE, SM_DESC AS NAME FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE <> "
+                             "'00' ORDER BY SM_DESC"),
               QLatin1Char('T'), kTeamWidth);
 }
 
 void DefTeamRel::ShowLocation() {
-    Fill_List(QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE <> '00' ORDER BY SM_DESC"),
+    Fill_List(QStringLiteral("SELECT SM_CODE AS CODE, SM_DESC AS NAME FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 6 AND SM_CODE <> "
+                             "'00' ORDER BY SM_DESC"),
               QLatin1Char('L'), kLocWidth);
 }
 
 void DefTeamRel::ShowDealer() {
-    Fill_List(QStringLiteral("SELECT DM_DEALER_CODE, COALESCE(DM_NAME, '') FROM ZB_DEALERMST WHERE DM_ACTIVE_FLG = 'Y' ORDER BY DM_NAME"),
+    Fill_List(QStringLiteral("SELECT DM_DEALER_CODE AS CODE, COALESCE(DM_NAME, '') AS NAME FROM ZB_DEALERMST WHERE "
+                             "DM_ACTIVE_FLG = 'Y' ORDER BY DM_NAME"),
               QLatin1Char('D'), kDealerWidth);
 }
 
@@ -209,7 +214,8 @@ void DefTeamRel::Write(orv::db::Connection& c) {
         if (!n.Key().startsWith(QLatin1Char('D'))) continue;
         const Tree_Node loc = n.Parent();
         const Tree_Node team = loc.Parent();
-        c.Execute(QStringLiteral("INSERT INTO ZB_TEAM_RELATION (TR_TEAM_CODE, TR_LOCATION_CODE, TR_MEMBER) VALUES (?, ?, ?)"),
-                  {team.Tag(), loc.Tag(), n.Tag()});
+        orv::db::Row(QStringLiteral("ZB_TEAM_RELATION"))
+            .Set({{"TR_TEAM_CODE", team.Tag()}, {"TR_LOCATION_CODE", loc.Tag()}, {"TR_MEMBER", n.Tag()}})
+            .Insert(c);
     }
 }

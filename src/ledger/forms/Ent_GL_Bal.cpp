@@ -119,7 +119,7 @@ std::vector<Last_Year_Form::Period_Column> Last_Year_Form::Year_Periods() const 
                            "ORDER BY GC_PERIOD_NO"),
             {Company(), Txt_Year->text()});
     std::vector<Period_Column> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Date(), rs[1].Int()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["GC_PERIOD"].Date(), rs["GC_PERIOD_NO"].Int()});
     return out;
 }
 
@@ -266,8 +266,8 @@ void Ent_GL_Bal::Cmd_View_Click() {
                  {mAccType});
         Grow_Grid_Rows(*VSF_GL, gls.RecordCount(), 1);
         for (int r = 2; !gls.Eof(); gls.MoveNext(), ++r) {
-            VSF_GL->SetTextMatrix(r, bal::GlCode, gls[0].Str());
-            VSF_GL->SetTextMatrix(r, bal::GlDesc, gls[1].Str());
+            VSF_GL->SetTextMatrix(r, bal::GlCode, gls["GM_GLCODE"].Str());
+            VSF_GL->SetTextMatrix(r, bal::GlDesc, gls["GM_GLDESC"].Str());
             VSF_GL->SetCell(Grid_Cell::Fore_Color, r, total, kBlue);
         }
     } else {
@@ -275,17 +275,17 @@ void Ent_GL_Bal::Cmd_View_Click() {
         int line = 1;
         QString previous;
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString code = rs[0].Str();
+            const QString code = rs["GB_GLCODE"].Str();
             if (line == 1 || code != previous) {
                 VSF_GL->SetRows(VSF_GL->Rows() + 1);
                 if (line > 1) closeLine(line, sum);
                 sum = 0;
                 ++line;
                 VSF_GL->SetTextMatrix(line, bal::GlCode, code);
-                VSF_GL->SetTextMatrix(line, bal::GlDesc, rs[1].Str());
+                VSF_GL->SetTextMatrix(line, bal::GlDesc, rs["GM_GLDESC"].Str());
                 previous = code;
             }
-            const int col = VSF_GL->ColIndex(orv::periods::Period_Text(rs[2].Date()));
+            const int col = VSF_GL->ColIndex(orv::periods::Period_Text(rs["GB_PERIOD"].Date()));
             if (col >= 0 && !rs["AMT"].IsNull()) {
                 const qint64 amount = rs["AMT"].Paise();
                 VSF_GL->SetTextMatrix(line, col, Amount_Text(amount));
@@ -345,7 +345,7 @@ void Ent_GL_Bal::Validate_Edit(int row, int col, bool& cancel) {
             cancel = true;
             throw orv::db::Refusal(QStringLiteral("Duplicate GL Code"), vbCritical);
         }
-        VSF_GL->SetTextMatrix(row, bal::GlDesc, rs[0].Str());
+        VSF_GL->SetTextMatrix(row, bal::GlDesc, rs["GM_GLDESC"].Str());
         return;
     }
     if (!Is_Period_Col(col) || text.isEmpty()) {

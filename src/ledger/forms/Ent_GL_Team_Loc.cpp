@@ -171,7 +171,7 @@ void Ent_GL_Team_Loc::Load_GL_Balance_Row() {
                            "AND b.GB_SUPL_NO = '00' ORDER BY b.GB_PERIOD"),
             {Company(), Txt_Year->text(), mAccType, Txt_GLCode->text()});
     for (; !rs.Eof(); rs.MoveNext()) {
-        const int col = VSF_GL->ColIndex(orv::periods::Period_Text(rs[0].Date()));
+        const int col = VSF_GL->ColIndex(orv::periods::Period_Text(rs["GB_PERIOD"].Date()));
         if (col < 0) continue;
         VSF_GL->SetTextMatrix(1, col, Amount_Text(rs["AMT"].Paise()));
         VSF_GL->SetCell(Grid_Cell::Font_Bold, 1, col, true);

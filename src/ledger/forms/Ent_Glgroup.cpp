@@ -130,8 +130,8 @@ void Ent_Glgroup::Cmd_Grouping_Click() {
         QString lastActivity, lastGroup;
         bool first = true;
         for (; !rs.Eof(); rs.MoveNext()) {
-            const QString activity = rs[2].Str();
-            const QString group = rs[3].Str();
+            const QString activity = rs["ACT"].Str();
+            const QString group = rs["GRP"].Str();
             if (first || activity != lastActivity) {
                 const QString text = activity == QLatin1String("Other") ? QStringLiteral("Un-Allocated") : Get_Segment_Desc(activity);
                 activityNode = TV->Add(root, TreeView::tvwChild, QStringLiteral("A:") + activity, text);
@@ -144,7 +144,8 @@ void Ent_Glgroup::Cmd_Grouping_Click() {
                                     Get_Income_Group_Name(group));
                 groupNode.Set_Bold(true);
             }
-            TV->Add(groupNode, TreeView::tvwChild, QString(), rs[0].Str() + QStringLiteral("  ") + rs[1].Str());
+            TV->Add(groupNode, TreeView::tvwChild, QString(),
+                    rs["GM_GLCODE"].Str() + QStringLiteral("  ") + rs["GM_GLDESC"].Str());
             lastActivity = activity;
             lastGroup = group;
         }

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/session/Business_Day.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -101,14 +102,14 @@ void Mst_Activity::Populate() {
                            "BS_UPDATED_BY, BS_UPDATED_DATE FROM ZB_BUSINESS_SEGMENTS ORDER BY BS_SRNO, BS_CODE"));
     for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
         VSF->SetRows(VSF->Rows() + 1);
-        VSF->SetTextMatrix(n, cCode, rs[0].Str());
-        VSF->SetTextMatrix(n, cDesc, rs[1].Str());
-        VSF->SetTextMatrix(n, cTaxNo, rs[2].Str());
-        VSF->SetTextMatrix(n, cSrNo, rs[3].IsNull() ? QString() : QString::number(rs[3].Int()));
-        VSF->SetTextMatrix(n, cEntBy, rs[4].Str());
-        VSF->SetTextMatrix(n, cEntDate, Stamp_Text(rs[5].DateTime()));
-        VSF->SetTextMatrix(n, cUpdBy, rs[6].Str());
-        VSF->SetTextMatrix(n, cUpdDate, Stamp_Text(rs[7].DateTime()));
+        VSF->SetTextMatrix(n, cCode, rs["BS_CODE"].Str());
+        VSF->SetTextMatrix(n, cDesc, rs["BS_DESC"].Str());
+        VSF->SetTextMatrix(n, cTaxNo, rs["BS_SERVICE_TAX_NO"].Str());
+        VSF->SetTextMatrix(n, cSrNo, rs["BS_SRNO"].IsNull() ? QString() : QString::number(rs["BS_SRNO"].Int()));
+        VSF->SetTextMatrix(n, cEntBy, rs["BS_ENTERED_BY"].Str());
+        VSF->SetTextMatrix(n, cEntDate, Stamp_Text(rs["BS_ENTERED_DATE"].DateTime()));
+        VSF->SetTextMatrix(n, cUpdBy, rs["BS_UPDATED_BY"].Str());
+        VSF->SetTextMatrix(n, cUpdDate, Stamp_Text(rs["BS_UPDATED_DATE"].DateTime()));
         VSF->SetTextMatrix(n, cUpd, QStringLiteral("U"));
     }
 }
@@ -164,16 +165,25 @@ void Mst_Activity::Write(orv::db::Connection& c) {
         int srNo = VSF->TextMatrix(last, cSrNo).trimmed().toInt(&ok);
         if (!ok) srNo = 0;
         if (VSF->TextMatrix(last, cUpd) != QLatin1String("U")) {
-            c.Execute(QStringLiteral("INSERT INTO ZB_BUSINESS_SEGMENTS (BS_CODE, BS_DESC, BS_SERVICE_TAX_NO, BS_SRNO, "
-                                     "BS_ENTERED_BY, BS_ENTERED_DATE) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {code, desc, taxNo, srNo, g_UserShortName, now});
+            orv::db::Row(QStringLiteral("ZB_BUSINESS_SEGMENTS"))
+                .Set({{"BS_CODE", code},
+                      {"BS_DESC", desc},
+                      {"BS_SERVICE_TAX_NO", taxNo},
+                      {"BS_SRNO", srNo},
+                      {"BS_ENTERED_BY", g_UserShortName},
+                      {"BS_ENTERED_DATE", now}})
+                .Insert(c);
             VSF->SetTextMatrix(last, cEntBy, g_UserShortName);
             VSF->SetTextMatrix(last, cEntDate, Client_Now());
         } else {
-            if (c.Execute(QStringLiteral("UPDATE ZB_BUSINESS_SEGMENTS SET BS_DESC = ?, BS_SERVICE_TAX_NO = ?, BS_SRNO = ?, "
-                                         "BS_UPDATED_BY = ?, BS_UPDATED_DATE = ? WHERE BS_CODE = ?"),
-                          {desc, taxNo, srNo, g_UserShortName, now, code}) != 1)
-                throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Activity %1 is no longer on file").arg(code));
+            orv::db::Row segment(QStringLiteral("ZB_BUSINESS_SEGMENTS"));
+            segment.Set({{"BS_DESC", desc},
+                         {"BS_SERVICE_TAX_NO", taxNo},
+                         {"BS_SRNO", srNo},
+                         {"BS_UPDATED_BY", g_UserShortName},
+                         {"BS_UPDATED_DATE", now}});
+            if (segment.Update_Any(c, QStringLiteral("BS_CODE = ?"), {code}) != 1)
+                throw orv::db::Refusal(QStringLiteral("Activity %1 is no longer on file").arg(code));
             VSF->SetTextMatrix(last, cUpdBy, g_UserShortName);
             VSF->SetTextMatrix(last, cUpdDate, Client_Now());
         }

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
 #include "platform/ui/Guard.h"
@@ -97,8 +98,8 @@ void Mst_CFCode::Populate() {
     rs.Open(QStringLiteral("SELECT CD_CF_CODE, CD_DESC FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"));
     for (int n = 1; !rs.Eof(); rs.MoveNext(), ++n) {
         VSF->SetRows(VSF->Rows() + 1);
-        VSF->SetTextMatrix(n, cCode, rs[0].Str());
-        VSF->SetTextMatrix(n, cDesc, rs[1].Str());
+        VSF->SetTextMatrix(n, cCode, rs["CD_CF_CODE"].Str());
+        VSF->SetTextMatrix(n, cDesc, rs["CD_DESC"].Str());
         VSF->SetTextMatrix(n, cStored, QStringLiteral("U"));
     }
 }
@@ -119,7 +120,7 @@ void Mst_CFCode::Write(orv::db::Connection& c) {
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Code %1 is not a whole number").arg(VSF->TextMatrix(r, cCode)));
         const QString desc = VSF->TextMatrix(r, cDesc).trimmed();
         if (VSF->TextMatrix(r, cStored) != QLatin1String("U")) {
-            c.Execute(QStringLiteral("INSERT INTO ZB_FIN_CFCODES (CD_CF_CODE, CD_DESC) VALUES (?, ?)"), {qlonglong(code), desc});
+            orv::db::Row(QStringLiteral("ZB_FIN_CFCODES")).Set({{"CD_CF_CODE", qlonglong(code)}, {"CD_DESC", desc}}).Insert(c);
         } else if (c.Execute(QStringLiteral("UPDATE ZB_FIN_CFCODES SET CD_DESC = ? WHERE CD_CF_CODE = ?"), {desc, qlonglong(code)}) != 1) {
             throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Cash flow code %1 was not found").arg(code));
         }
@@ -184,7 +185,7 @@ void Mst_GL_CashFlowCode::Form_Load() {
     Center_Form(*this);
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT CD_CF_CODE, CD_DESC FROM ZB_FIN_CFCODES ORDER BY CD_CF_CODE"));
-    for (; !rs.Eof(); rs.MoveNext()) TreeV->Add(Cf_Key(rs[0].Str()), rs[1].Str());
+    for (; !rs.Eof(); rs.MoveNext()) TreeV->Add(Cf_Key(rs["CD_CF_CODE"].Str()), rs["CD_DESC"].Str());
     Populate_GL_Grid();
     Populate_GL_Nodes();
 }
@@ -203,7 +204,7 @@ void Mst_GL_CashFlowCode::Populate_GL_Grid() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC FROM ZB_GLMST WHERE GM_CF_CODE IS NULL AND GM_BANK_CODE IS NULL "
                            "ORDER BY GM_GLCODE"));
-    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs[0].Str() + QLatin1Char('\t') + rs[1].Str());
+    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs["GM_GLCODE"].Str() + QLatin1Char('\t') + rs["GM_GLDESC"].Str());
 }
 
 void Mst_GL_CashFlowCode::Populate_GL_Nodes() {
@@ -217,8 +218,8 @@ void Mst_GL_CashFlowCode::Populate_GL_Nodes() {
                 {cf.Key().mid(1).toLongLong()});
         for (; !rs.Eof(); rs.MoveNext()) {
             try {
-                Tree_Node n = TreeV->Add(cf, TreeView::tvwChild, Gl_Key(rs[0].Str()), rs[1].Str());
-                n.Set_Checked(rs[2].Str() == QLatin1String("Y"));
+                Tree_Node n = TreeV->Add(cf, TreeView::tvwChild, Gl_Key(rs["GM_GLCODE"].Str()), rs["GM_GLDESC"].Str());
+                n.Set_Checked(rs["GM_NET_CASHFLOW"].Str() == QLatin1String("Y"));
             } catch (const std::exception&) {
                 // A GL code whose node cannot be added is left out.
             }

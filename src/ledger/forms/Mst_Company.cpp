@@ -9,6 +9,7 @@
 #include "app/Session_State.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Refusal.h"
 #include "platform/db/Row.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form_Kit.h"
@@ -186,7 +187,7 @@ int Mst_Company::Write_Company_Row(orv::db::Connection& c) {
         // follow each other and the later one replaces the accounts whole.
         orv::db::Recordset lock(c);
         lock.Open(QStringLiteral("SELECT CP_COMPANYID FROM ZB_COMPANYMST WHERE CP_COMPANYID = ?") + c.ForUpdate(), {id});
-        if (lock.RecordCount() == 0) throw orv::db::DbError(orv::db::ErrGeneric, gone);
+        if (lock.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Error : ") + gone, vbCritical);
         r.Set({{"CP_UPDATED_BY", g_UserShortName}, {"CP_UPDATED_DATE", now}});
         r.Update(c, QStringLiteral("CP_COMPANYID = ?"), {id}, gone);
         return id;

@@ -619,7 +619,7 @@ void Mst_GL::Declare_Save() {
 void Mst_GL::Write(orv::db::Connection& c) {
     const QString code = Txt_Code->text();
     const bool update = loaded_;
-    if (code.trimmed().isEmpty()) throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("GL Code cannot be blank"));
+    if (code.trimmed().isEmpty()) throw orv::db::Refusal(QStringLiteral("Error : GL Code cannot be blank"), vbCritical);
     orv::db::Row r(QStringLiteral("ZB_GLMST"));
     const QDateTime now = c.ServerNow();
     if (!update) r.Set(QStringLiteral("GM_GLCODE"), code.trimmed());

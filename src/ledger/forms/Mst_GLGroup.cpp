@@ -148,27 +148,27 @@ void Mst_GLGroup::cmd_group_Click() {
 
 void Mst_GLGroup::Load_Group_By_Desc(bool&) {
     if (txt_group->isReadOnly()) return;
-    try {
-        orv::db::Recordset rs(App_Conn());
-        rs.Open(QStringLiteral("SELECT GR_DESC, GR_GROUPID, GR_COMPANY, CP_NAME, GR_PURPOSE, GR_ACTIVE_YN FROM ZB_FIN_GLGROUP_MST, "
-                               "ZB_COMPANYMST WHERE GR_COMPANY = CP_COMPANYID AND UPPER(GR_DESC) = UPPER(?) ORDER BY GR_GROUPID"),
-                {txt_group->text()});
-        if (rs.RecordCount() == 0) {
-            mode_ = Record_Mode::New;
-            Return_Focus(Cmd_Comp);
-            return;
-        }
-        mode_ = Record_Mode::Edit;
-        txt_group->setText(rs[0].Str());
-        Set_Tag(txt_group, rs[1].Str());
-        Txt_Comp->setText(rs[3].Str());
-        Set_Tag(Txt_Comp, rs[2].Str());
-        txt_purpose->setText(rs[4].Str());
-        Chk_Active->setChecked(rs[5].Str() == QLatin1String("Y"));
-        txt_group->setReadOnly(true);
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-    }
+    Guard(
+        [&] {
+            orv::db::Recordset rs(App_Conn());
+            rs.Open(QStringLiteral("SELECT GR_DESC, GR_GROUPID, GR_COMPANY, CP_NAME, GR_PURPOSE, GR_ACTIVE_YN FROM ZB_FIN_GLGROUP_MST, "
+                                   "ZB_COMPANYMST WHERE GR_COMPANY = CP_COMPANYID AND UPPER(GR_DESC) = UPPER(?) ORDER BY GR_GROUPID"),
+                    {txt_group->text()});
+            if (rs.RecordCount() == 0) {
+                mode_ = Record_Mode::New;
+                Return_Focus(Cmd_Comp);
+                return;
+            }
+            mode_ = Record_Mode::Edit;
+            txt_group->setText(rs["GR_DESC"].Str());
+            Set_Tag(txt_group, rs["GR_GROUPID"].Str());
+            Txt_Comp->setText(rs["CP_NAME"].Str());
+            Set_Tag(Txt_Comp, rs["GR_COMPANY"].Str());
+            txt_purpose->setText(rs["GR_PURPOSE"].Str());
+            Chk_Active->setChecked(rs["GR_ACTIVE_YN"].Str() == QLatin1String("Y"));
+            txt_group->setReadOnly(true);
+        },
+        vbCritical, this);
 }
 
 void Mst_GLGroup::Declare_Save() {
@@ -210,8 +210,8 @@ void Mst_GLGroup::Write(orv::db::Connection& c) {
         // out until this save ends.
         c.LockTableForWrite(QStringLiteral("ZB_FIN_GLGROUP_MST"));
         orv::db::Recordset rs(c);
-        rs.Open(QStringLiteral("SELECT MAX(GR_GROUPID) FROM ZB_FIN_GLGROUP_MST"));
-        const qint64 id = rs[0].IsNull() ? 1 : rs[0].Lng() + 1;
+        rs.Open(QStringLiteral("SELECT MAX(GR_GROUPID) AS MAX_GR_GROUPID FROM ZB_FIN_GLGROUP_MST"));
+        const qint64 id = rs["MAX_GR_GROUPID"].IsNull() ? 1 : rs["MAX_GR_GROUPID"].Lng() + 1;
         if (id > 32767) throw orv::db::DbError(orv::db::ErrOverflow, QStringLiteral("Overflow"));
         r.Set({{"GR_GROUPID", qlonglong(id)}, {"GR_DESC", txt_group->text()}, {"GR_PURPOSE", txt_purpose->text()},
                {"GR_COMPANY", Tag(Txt_Comp).toInt()}, {"GR_TYPE", "U"}, {"GR_ENTERED_BY", g_UserShortName},
@@ -264,13 +264,13 @@ void Mst_GLGroup::Cmd_User_Access_Click() {
     // One row per user id, however many modules hold it.
     QSet<QString> seen;
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (seen.contains(rs[0].Str())) continue;
-        seen.insert(rs[0].Str());
+        if (seen.contains(rs["US_USERID"].Str())) continue;
+        seen.insert(rs["US_USERID"].Str());
         const int r = Vsf->Rows();
         Vsf->SetRows(r + 1);
-        Vsf->SetCell(Grid_Cell::Checked, r, usr::Select, rs[2].Str().isEmpty() ? Unticked : Ticked);
-        Vsf->SetTextMatrix(r, usr::UserId, rs[0].Str());
-        Vsf->SetTextMatrix(r, usr::Name, rs[1].Str());
+        Vsf->SetCell(Grid_Cell::Checked, r, usr::Select, rs["GR_USER"].Str().isEmpty() ? Unticked : Ticked);
+        Vsf->SetTextMatrix(r, usr::UserId, rs["US_USERID"].Str());
+        Vsf->SetTextMatrix(r, usr::Name, rs["US_NAME"].Str());
     }
     Fra_User_Access->show();
     Fra_User_Access->raise();
@@ -287,7 +287,9 @@ void Mst_GLGroup::Cmd_Ok_Click() {
         c.Execute(QStringLiteral("DELETE FROM ZB_GLGROUP_USERS WHERE GR_GROUPID = ?"), {id});
         for (int r = 1; r < Vsf->Rows(); ++r)
             if (Vsf->Cell(Grid_Cell::Checked, r, usr::Select).toInt() == Ticked)
-                c.Execute(QStringLiteral("INSERT INTO ZB_GLGROUP_USERS (GR_GROUPID, GR_USER) VALUES (?, ?)"), {id, Vsf->TextMatrix(r, usr::UserId)});
+                orv::db::Row(QStringLiteral("ZB_GLGROUP_USERS"))
+                    .Set({{"GR_GROUPID", id}, {"GR_USER", Vsf->TextMatrix(r, usr::UserId)}})
+                    .Insert(c);
         trx.Commit();
     } catch (const std::exception& e) {
         MsgBox(Error_Description(e), vbCritical);

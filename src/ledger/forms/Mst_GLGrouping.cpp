@@ -193,7 +193,7 @@ void Mst_GLGrouping::Fill_GL_List() {
     try {
         orv::db::Recordset rs(App_Conn());
         rs.Open(sql, {Tag(txt_glGroup).toInt()});
-        for (; !rs.Eof(); rs.MoveNext()) Add_To_List(rs[0].Str(), rs[1].Str());
+        for (; !rs.Eof(); rs.MoveNext()) Add_To_List(rs["GM_GLCODE"].Str(), rs["GM_GLDESC"].Str());
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("Cannot proceed due to the following error : \n") + Error_Description(e), vbCritical);
     }

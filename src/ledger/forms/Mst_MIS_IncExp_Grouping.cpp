@@ -208,9 +208,10 @@ void Mst_MIS_IncExp_Grouping::Load_Ungrouped_GLs() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = VSF_GL->Rows();
         VSF_GL->SetRows(r + 1);
-        VSF_GL->SetTextMatrix(r, gl::GlCode, rs[0].Str());
-        VSF_GL->SetTextMatrix(r, gl::GlDesc, rs[1].Str());
-        if (rs[2].Str() == QLatin1String("N")) VSF_GL->SetCell(Grid_Cell::Fore_Color, r, gl::GlCode, r, gl::GlDesc, Inactive_Colour);
+        VSF_GL->SetTextMatrix(r, gl::GlCode, rs["GM_GLCODE"].Str());
+        VSF_GL->SetTextMatrix(r, gl::GlDesc, rs["GM_GLDESC"].Str());
+        if (rs["GM_ACTIVE_YN"].Str() == QLatin1String("N"))
+            VSF_GL->SetCell(Grid_Cell::Fore_Color, r, gl::GlCode, r, gl::GlDesc, Inactive_Colour);
     }
 }
 
@@ -224,17 +225,17 @@ void Mst_MIS_IncExp_Grouping::Load_Group_Tree() {
     gls.Open(QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, GM_MIS_EXPINC_GRP, GM_ACTIVE_YN FROM ZB_GLMST "
                             "WHERE GM_MIS_EXPINC_GRP IS NOT NULL ORDER BY GM_GLCODE"));
     std::multimap<qint64, int> byGroup;
-    for (int i = 0; !gls.Eof(); gls.MoveNext(), ++i) byGroup.emplace(gls[2].Lng(), i);
+    for (int i = 0; !gls.Eof(); gls.MoveNext(), ++i) byGroup.emplace(gls["GM_MIS_EXPINC_GRP"].Lng(), i);
     for (; !groups.Eof(); groups.MoveNext()) {
-        const qint64 id = groups[0].Lng();
-        Tree_Node g = tv->Add(QStringLiteral("P%1").arg(id), groups[1].Str());
+        const qint64 id = groups["MG_GROUP_ID"].Lng();
+        Tree_Node g = tv->Add(QStringLiteral("P%1").arg(id), groups["MG_GROUP_DESC"].Str());
         g.Set_Tag(QString::number(id));
         const auto range = byGroup.equal_range(id);
         for (auto it = range.first; it != range.second; ++it) {
             gls.SetAbsolutePosition(it->second);
-            Tree_Node n = tv->Add(g, TreeView::tvwChild, QStringLiteral("C") + gls[0].Str(),
-                                  QStringLiteral("(") + gls[0].Str() + QStringLiteral(") ") + gls[1].Str());
-            if (gls[3].Str() == QLatin1String("N")) n.Set_Fore_Color(Inactive_Colour);
+            Tree_Node n = tv->Add(g, TreeView::tvwChild, QStringLiteral("C") + gls["GM_GLCODE"].Str(),
+                                  QStringLiteral("(") + gls["GM_GLCODE"].Str() + QStringLiteral(") ") + gls["GM_GLDESC"].Str());
+            if (gls["GM_ACTIVE_YN"].Str() == QLatin1String("N")) n.Set_Fore_Color(Inactive_Colour);
         }
         g.Set_Expanded(true);
     }
@@ -295,7 +296,7 @@ void Mst_MIS_IncExp_Grouping::tv_KeyDown(int& keyCode) {
         orv::db::Transaction trx(c);
         orv::db::Recordset rs(c);
         rs.Open(QStringLiteral("SELECT GM_MIS_EXPINC_GRP FROM ZB_GLMST WHERE GM_GLCODE = ?") + c.ForUpdate(), {code});
-        if (rs.RecordCount() > 0 && !rs[0].IsNull())
+        if (rs.RecordCount() > 0 && !rs["GM_MIS_EXPINC_GRP"].IsNull())
             c.Execute(QStringLiteral("UPDATE ZB_GLMST SET GM_MIS_EXPINC_GRP = NULL WHERE GM_GLCODE = ?"), {code});
         trx.Commit();
     } catch (const std::exception& e) {
@@ -345,8 +346,8 @@ void Mst_MIS_IncExp_Grouping::cmd_UnallotedGL_Click() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = g->Rows();
         g->SetRows(r + 1);
-        g->SetTextMatrix(r, xls::GlCode, rs[0].Str());
-        g->SetTextMatrix(r, xls::GlDesc, rs[1].Str());
+        g->SetTextMatrix(r, xls::GlCode, rs["GM_GLCODE"].Str());
+        g->SetTextMatrix(r, xls::GlDesc, rs["GM_GLDESC"].Str());
     }
     lbl_Caption->setText(Opt_Income->isChecked() ? QStringLiteral("Unallotted GLCodes [ Income ]")
                                                   : QStringLiteral("Unallotted GLCodes [ Expenses ]"));
@@ -376,7 +377,7 @@ void Mst_MIS_IncExp_Grouping::cmd_Excel_Click() {
 int Mst_MIS_IncExp_Grouping::Get_Next_Group_Id() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT COALESCE(MAX(MG_GROUP_ID), 0) + 1 AS Next_Id FROM ZB_MIS_EXPINC_GROUPS"));
-    return rs[0].Int();
+    return rs["NEXT_ID"].Int();
 }
 
 void Mst_MIS_IncExp_Grouping::Init_Group_Grid() {
@@ -421,14 +422,16 @@ void Mst_MIS_IncExp_Grouping::Load_Groups() {
     for (; !rs.Eof(); rs.MoveNext()) {
         const int r = g->Rows();
         g->SetRows(r + 1);
-        g->SetTextMatrix(r, gShort, rs[0].Str());
-        g->SetTextMatrix(r, gDesc, rs[1].Str());
-        g->SetTextMatrix(r, gOrder, rs[2].IsNull() ? QString() : QString::number(rs[2].Dbl()));
-        g->SetTextMatrix(r, gType, rs[3].Str());
-        g->SetCell(Grid_Cell::Checked, r, gActive, rs[4].Str() == QLatin1String("Y") ? Checked : Unchecked);
-        g->SetTextMatrix(r, gId, rs[5].Str());
-        g->SetTextMatrix(r, gBy, rs[6].Str());
-        g->SetTextMatrix(r, gDate, QLocale(QLocale::English).toString(rs[7].DateTime(), QStringLiteral("dd-MMM-yyyy HH:mm")));
+        g->SetTextMatrix(r, gShort, rs["MG_SHORT_DESC"].Str());
+        g->SetTextMatrix(r, gDesc, rs["MG_GROUP_DESC"].Str());
+        g->SetTextMatrix(r, gOrder, rs["MG_PRINT_ORDER"].IsNull() ? QString() : QString::number(rs["MG_PRINT_ORDER"].Dbl()));
+        g->SetTextMatrix(r, gType, rs["MG_EXP_INC_TYPE"].Str());
+        g->SetCell(Grid_Cell::Checked, r, gActive, rs["MG_ACTIVE_YN"].Str() == QLatin1String("Y") ? Checked : Unchecked);
+        g->SetTextMatrix(r, gId, rs["MG_GROUP_ID"].Str());
+        g->SetTextMatrix(r, gBy, rs["MG_ENTERED_BY"].Str());
+        g->SetTextMatrix(
+            r, gDate,
+            QLocale(QLocale::English).toString(rs["MG_ENTERED_DATE"].DateTime(), QStringLiteral("dd-MMM-yyyy HH:mm")));
     }
     Add_New_Group_Row();
     g->SetRow(g->Rows() - 1);

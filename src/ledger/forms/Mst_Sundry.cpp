@@ -154,7 +154,7 @@ void Mst_Sundry::Show_Record_Types() {
     try {
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT SM_RECTYPE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_CODE = '00' ORDER BY SM_RECTYPE"));
-        for (; !rs.Eof(); rs.MoveNext()) l.AddItem(rs[0].Str() + QLatin1Char('\t') + rs[1].Str());
+        for (; !rs.Eof(); rs.MoveNext()) l.AddItem(rs["SM_RECTYPE"].Str() + QLatin1Char('\t') + rs["SM_DESC"].Str());
     } catch (const std::exception&) {
         l.SetVisible(false);  // the list is a convenience: a failed read shows nothing
         return;
@@ -219,7 +219,7 @@ void Mst_Sundry::Load_Record_Type() {
             return;
         }
         existingType_ = true;
-        txtDescription->setText(head[0].Str());
+        txtDescription->setText(head["SM_DESC"].Str());
         stamps_->Show_Row(head, QStringLiteral("SM_"));
 
         orv::db::Recordset rs(App_Conn());
@@ -229,15 +229,15 @@ void Mst_Sundry::Load_Record_Type() {
         for (; !rs.Eof(); rs.MoveNext()) {
             const int row = g.Rows();
             g.SetRows(row + 1);
-            const QString ref = rs[3].Str();
-            g.SetTextMatrix(row, C_Code, rs[0].Str());
-            g.SetTextMatrix(row, C_Desc, rs[1].Str());
-            g.SetTextMatrix(row, C_Short, rs[2].Str());
+            const QString ref = rs["SM_REF"].Str();
+            g.SetTextMatrix(row, C_Code, rs["SM_CODE"].Str());
+            g.SetTextMatrix(row, C_Desc, rs["SM_DESC"].Str());
+            g.SetTextMatrix(row, C_Short, rs["SM_SHORT_DESC"].Str());
             g.SetTextMatrix(row, C_Ref, recType == Rec_Locations ? Location_Text(ref)
                                         : recType == Rec_Teams   ? Get_Segment_Desc(ref)
                                                                  : ref);
             g.SetTextMatrix(row, C_Status, QStringLiteral("U"));
-            const bool active = rs[4].Str() == QLatin1String("Y");
+            const bool active = rs["SM_ACTIVE_YN"].Str() == QLatin1String("Y");
             g.SetCell(Grid_Cell::Checked, row, C_Active, active ? Checked : Unchecked);
             g.SetTextMatrix(row, C_Active, active ? QStringLiteral("Yes") : QStringLiteral("No"));
         }
@@ -405,7 +405,7 @@ void Mst_Sundry::Write(orv::db::Connection& c) {
                                                 "SM_UPDATED_DATE = ? WHERE SM_RECTYPE = ? AND SM_CODE = '00'"),
                                  {txtDescription->text(), g_UserShortName, now, recType});
         if (n == 0)
-            throw orv::db::DbError(orv::db::ErrGeneric, QStringLiteral("Record type %1 is no longer on file").arg(recType));
+            throw orv::db::Refusal(QStringLiteral("Error : Record type %1 is no longer on file").arg(recType), vbCritical);
     } else {
         c.Execute(QStringLiteral("INSERT INTO ZB_SUNDRYMST (SM_RECTYPE, SM_CODE, SM_DESC, SM_ENTERED_BY, "
                                  "SM_ENTERED_DATE) VALUES (?, '00', ?, ?, ?)"),

@@ -4,6 +4,7 @@
 #include "app/kit/Form_Utilities.h"
 #include "app/Session_State.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Row.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Guard.h"
@@ -79,16 +80,17 @@ void Mst_TeamGroups::Form_Load() {
 void Mst_TeamGroups::Load_Group_Tree() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral(
-        "SELECT G.SM_CODE, G.SM_DESC, TG.TG_TEAM, T.SM_DESC FROM ZB_SUNDRYMST G "
+        "SELECT G.SM_CODE, G.SM_DESC AS GROUP_DESC, TG.TG_TEAM, T.SM_DESC AS TEAM_DESC FROM ZB_SUNDRYMST G "
         "LEFT JOIN ZB_TEAM_GROUPS TG ON TG.TG_GROUPCODE = G.SM_CODE "
         "LEFT JOIN ZB_SUNDRYMST T ON T.SM_RECTYPE = 10 AND T.SM_CODE <> '00' AND T.SM_CODE = TG.TG_TEAM "
         "WHERE G.SM_RECTYPE = 47 AND G.SM_CODE <> '00' ORDER BY G.SM_CODE"));
     TV->Clear_Nodes();
     Tree_Node group;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString code = rs[0].Str();
-        if (!group || group.Key() != Group_Key(code)) group = TV->Add(Group_Key(code), rs[1].Str());
-        if (!rs[2].Str().isEmpty()) TV->Add(group, TreeView::tvwChild, Team_Key(rs[2].Str()), rs[3].Str());
+        const QString code = rs["SM_CODE"].Str();
+        if (!group || group.Key() != Group_Key(code)) group = TV->Add(Group_Key(code), rs["GROUP_DESC"].Str());
+        const QString team = rs["TG_TEAM"].Str();
+        if (!team.isEmpty()) TV->Add(group, TreeView::tvwChild, Team_Key(team), rs["TEAM_DESC"].Str());
     }
 }
 
@@ -97,7 +99,7 @@ void Mst_TeamGroups::Populate_Teams() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT SM_CODE, SM_DESC FROM ZB_SUNDRYMST WHERE SM_RECTYPE = 10 AND SM_CODE <> '00' "
                            "AND SM_CODE NOT IN (SELECT TG_TEAM FROM ZB_TEAM_GROUPS) ORDER BY SM_CODE"));
-    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs[0].Str() + QLatin1Char('\t') + rs[1].Str());
+    for (; !rs.Eof(); rs.MoveNext()) VSF->AddItem(rs["SM_CODE"].Str() + QLatin1Char('\t') + rs["SM_DESC"].Str());
     VSF->AutoSize(team::Code, team::Desc);
 }
 
@@ -125,7 +127,8 @@ void Mst_TeamGroups::Write(orv::db::Connection& c) {
     c.Execute(QStringLiteral("DELETE FROM ZB_TEAM_GROUPS"));
     for (const Tree_Node& n : TV->All_Nodes()) {
         if (!Is_Kind(n, QLatin1Char('T')) || !n.Parent()) continue;
-        c.Execute(QStringLiteral("INSERT INTO ZB_TEAM_GROUPS (TG_GROUPCODE, TG_TEAM) VALUES (?, ?)"),
-                  {n.Parent().Key().mid(1), n.Key().mid(1)});
+        orv::db::Row(QStringLiteral("ZB_TEAM_GROUPS"))
+            .Set({{"TG_GROUPCODE", n.Parent().Key().mid(1)}, {"TG_TEAM", n.Key().mid(1)}})
+            .Insert(c);
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Refusal.h"
+#include "platform/db/Row.h"
 #include "platform/db/Sql_Filter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid_Format.h"
@@ -104,12 +105,12 @@ void Mst_TrxType::Fill_Grids() {
     int row = 1;
     for (; !rs.Eof(); rs.MoveNext(), ++row) {
         if (row >= b.Rows()) b.SetRows(row + 1);
-        b.SetTextMatrix(row, B_Year, rs[0].Str());
-        b.SetTextMatrix(row, B_Auto, rs[1].Str());
+        b.SetTextMatrix(row, B_Year, rs["TB_YEAR"].Str());
+        b.SetTextMatrix(row, B_Auto, rs["TB_AUTOGENERATE"].Str());
         for (int c = B_Start; c <= B_Next; ++c)
             b.SetTextMatrix(row, c, rs[c].IsNull() ? QString() : grid::Number_Text(rs[c].Dbl()));
         b.SetTextMatrix(row, B_Mark, QStringLiteral("U"));
-        b.SetRowData(row, QVariantList{rs[1].Str(), rs[B_Start].Dbl(), rs[B_Next].Dbl()});
+        b.SetRowData(row, QVariantList{rs["TB_AUTOGENERATE"].Str(), rs[B_Start].Dbl(), rs[B_Next].Dbl()});
     }
     if (row >= b.Rows()) b.SetRows(row + 1);
     b.SetEditable(2);
@@ -123,8 +124,8 @@ void Mst_TrxType::Fill_Grids() {
     for (; !gl.Eof(); gl.MoveNext()) {
         const int r = g.Rows();
         g.SetRows(r + 1);
-        g.SetTextMatrix(r, G_Code, gl[0].Str());
-        g.SetTextMatrix(r, G_Desc, gl[1].Str());
+        g.SetTextMatrix(r, G_Code, gl["TG_GLCODE"].Str());
+        g.SetTextMatrix(r, G_Desc, gl["GM_GLDESC"].Str());
         g.SetTextMatrix(r, G_Mark, QStringLiteral("U"));
     }
     g.SetRows(g.Rows() + 1);
@@ -299,7 +300,8 @@ void Mst_TrxType::Save_Allowed_GLs() {
         const QString code = g.TextMatrix(r, G_Code);
         if (code.isEmpty() || written.contains(code)) continue;
         written.insert(code);
-        c.Execute(QStringLiteral("INSERT INTO ZB_TRX_ALLOWED_GL (TG_COMPANY, TG_TRXTYPE, TG_GLCODE) VALUES (?, ?, ?)"),
-                  {Company(), type, code});
+        orv::db::Row(QStringLiteral("ZB_TRX_ALLOWED_GL"))
+            .Set({{"TG_COMPANY", Company()}, {"TG_TRXTYPE", type}, {"TG_GLCODE", code}})
+            .Insert(c);
     }
 }

@@ -152,11 +152,11 @@ void OpCl_OpPeriod::After_Fill() {
     // as they are: the openings were entered there (carried openings of
     // later runs do not count).
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT MIN(GB_PERIOD) FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? "
+    rs.Open(QStringLiteral("SELECT MIN(GB_PERIOD) AS MIN_GB_PERIOD FROM ZB_FIN_GLBALANCES WHERE GB_CHG_COMPANY = ? "
                            "AND GB_OPENING_YN = 'Y' AND (GB_OP_BAL_DR <> 0 OR GB_OP_BAL_CR <> 0)"),
             {Tag(txt_CompFrom).toInt()});
     firstBalancePeriod_.reset();
-    if (rs.RecordCount() && rs[0].Date().isValid()) firstBalancePeriod_ = rs[0].Date();
+    if (rs.RecordCount() && rs["MIN_GB_PERIOD"].Date().isValid()) firstBalancePeriod_ = rs["MIN_GB_PERIOD"].Date();
 }
 
 void OpCl_OpPeriod::Row_Clicked(int row) {
@@ -206,7 +206,7 @@ void OpCl_OpPeriod::Show_Supplementary() {
         MsgBox(kNoYear, vbOKOnly);
         return;
     }
-    for (; !rs.Eof(); rs.MoveNext()) cmb_period->addItem(Period_Text(rs[0].Date()));
+    for (; !rs.Eof(); rs.MoveNext()) cmb_period->addItem(Period_Text(rs["GS_PERIOD"].Date()));
     cmb_period->setCurrentIndex(0);
     Frm_supl->show();
 }
@@ -219,9 +219,9 @@ void OpCl_OpPeriod::Confirm_Supplementary() {
                            "AND GS_PERIOD = ? ORDER BY CAST(GS_SUPPL_NO AS INTEGER)"),
             {company, period});
     for (; !rs.Eof(); rs.MoveNext())
-        if (rs[1].Str() == QLatin1String("O"))
+        if (rs["GS_PERIOD_STATUS"].Str() == QLatin1String("O"))
             throw orv::db::Refusal(QStringLiteral("Cannot Open supplimentary for this period as Period %1(%2) is open")
-                                       .arg(Period_Text(period), rs[0].Str()),
+                                       .arg(Period_Text(period), rs["GS_SUPPL_NO"].Str()),
                                    vbOKOnly);
     // Numbered, inserted and carried under the year's lock.
     const QString next = orv::server::Open_Supplementary_Run(App_Conn(), company, period);
@@ -265,10 +265,10 @@ void OpCl_ClPeriod::Confirm() {
 
 bool OpCl_ClPeriod::Check_Unposted_Lines(int row) {
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_TRXMAIN WHERE TM_PERIOD = ? AND TM_SUPL_NO = ? "
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_FIN_TRXMAIN WHERE TM_PERIOD = ? AND TM_SUPL_NO = ? "
                            "AND COALESCE(NULLIF(TM_FINALISED_FLG, ''), 'N') = 'N' AND TM_SRC_COMPANY = ?"),
             {Row_Period(row), VSF->TextMatrix(row, cSupl), Tag(txt_CompFrom).toInt()});
-    if (rs[0].Int() == 0) return true;
+    if (rs["ROW_COUNT"].Int() == 0) return true;
     MsgBox(QStringLiteral("Unposted Transactions Exists for Period %1 , Cannot Close Period").arg(VSF->TextMatrix(row, cPeriod)),
            vbOKOnly);
     return false;
@@ -283,9 +283,11 @@ bool OpCl_ClPeriod::Check_Depreciation_Jv(int row) {
     Call_Routine(QStringLiteral("Pkg_FA_Depreciation.Calculate_Year_Depreciation"),
                  {Text_Param(VSF->TextMatrix(row, cYear), 4), Company_Param(Tag(txt_CompFrom))});
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN IS NULL AND DP_PERIOD = ? AND DP_COMPANY = ?"),
-            {Row_Period(row), Tag(txt_CompFrom).toInt()});
-    if (rs[0].Int() == 0) return true;
+    rs.Open(
+        QStringLiteral(
+            "SELECT COUNT(*) AS ROW_COUNT FROM ZB_FA_DEPRE WHERE DP_TRXID_MAIN IS NULL AND DP_PERIOD = ? AND DP_COMPANY = ?"),
+        {Row_Period(row), Tag(txt_CompFrom).toInt()});
+    if (rs["ROW_COUNT"].Int() == 0) return true;
     MsgBox(QStringLiteral("Depreciation JV not created for Period %1 , Cannot Close Period").arg(VSF->TextMatrix(row, cPeriod)),
            vbOKOnly);
     return false;

@@ -51,16 +51,17 @@ void OpCl_TrxEntry::Form_Load() { Center_Form(*this); }
 void OpCl_TrxEntry::Offer_Year() {
     const int company = Tag(txt_CompFrom).toInt();
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_STATUS = 'O' "
-                           "AND GC_CLOSE_TRXENTRY_YN = 'N'"),
-            {company});
-    txt_year->setText(rs.RecordCount() ? rs[0].Str() : QString());
+    rs.Open(
+        QStringLiteral("SELECT MIN(GC_YEAR) AS MIN_GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR_STATUS = 'O' "
+                       "AND GC_CLOSE_TRXENTRY_YN = 'N'"),
+        {company});
+    txt_year->setText(rs.RecordCount() ? rs["MIN_GC_YEAR"].Str() : QString());
     rs.Open(QStringLiteral("SELECT GC_YEAR_START_DATE, GC_YEAR_END_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
                            "AND GC_YEAR = ? ORDER BY GC_PERIOD_NO"),
             {company, txt_year->text()});
     if (rs.RecordCount() == 0) return;
-    txt_stdate->setText(Format_Sql_Date(rs[0].Date()));
-    txt_enddate->setText(Format_Sql_Date(rs[1].Date()));
+    txt_stdate->setText(Format_Sql_Date(rs["GC_YEAR_START_DATE"].Date()));
+    txt_enddate->setText(Format_Sql_Date(rs["GC_YEAR_END_DATE"].Date()));
 }
 
 void OpCl_TrxEntry::Cmd_Open_Click() {
@@ -74,34 +75,34 @@ void OpCl_TrxEntry::Cmd_Open_Click() {
     orv::db::Recordset rs(c);
     rs.Open(QStringLiteral("SELECT DISTINCT GC_ASSETYEAR_STATUS FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
             {company, year});
-    if (rs.RecordCount() > 0 && rs[0].Str() == QLatin1String("O"))
+    if (rs.RecordCount() > 0 && rs["GC_ASSETYEAR_STATUS"].Str() == QLatin1String("O"))
         throw orv::db::Refusal(QStringLiteral("Asset Year is not closed, cannot close transaction entry"), vbOKOnly);
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
+    rs.Open(QStringLiteral("SELECT COUNT(*) AS ROW_COUNT FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
                            "AND GS_PERIOD_STATUS = 'O'"),
             {company, year});
-    if (rs[0].Int() > 0)
+    if (rs["ROW_COUNT"].Int() > 0)
         throw orv::db::Refusal(QStringLiteral("All periods not closed, cannot close transaction entry"), vbOKOnly);
     Wait_Cursor wait;
     orv::db::Transaction trx(c);
     c.Execute(QStringLiteral("UPDATE ZB_FIN_CALENDER SET GC_CLOSE_TRXENTRY_YN = 'Y' WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
               {company, year});
     orv::db::Recordset first(c);
-    first.Open(QStringLiteral("SELECT MIN(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
+    first.Open(QStringLiteral("SELECT MIN(GC_PERIOD) AS MIN_GC_PERIOD FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = ?"),
                {company, year});
-    if (first.RecordCount() > 0 && first[0].Date().isValid())
+    if (first.RecordCount() > 0 && first["MIN_GC_PERIOD"].Date().isValid())
         Call_Routine(QStringLiteral("Pkg_Fin_Open_close.Tranfer_Balances_Period"),
-                     {Company_Param(companyTag), Date_Param(first[0].Date()), Text_Param(QStringLiteral("00"), 2),
+                     {Company_Param(companyTag), Date_Param(first["MIN_GC_PERIOD"].Date()), Text_Param(QStringLiteral("00"), 2),
                       Text_Param(year, 4)});
     // The checks again, now that the transfer holds the year's lock: a run
     // or the asset year opened since the checks above cannot slip through.
     rs.Open(QStringLiteral("SELECT (SELECT COUNT(*) FROM ZB_FIN_PERIOD_STATUS WHERE GS_COMPANY = ? AND GS_YEAR = ? "
-                           "AND GS_PERIOD_STATUS = 'O'), (SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
-                           "AND GC_YEAR = ? AND GC_ASSETYEAR_STATUS = 'O')"),
+                           "AND GS_PERIOD_STATUS = 'O') AS OPEN_RUNS, (SELECT COUNT(*) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
+                           "AND GC_YEAR = ? AND GC_ASSETYEAR_STATUS = 'O') AS OPEN_ASSET_YEARS"),
             {company, year, company, year});
-    if (rs[0].Int() > 0 || rs[1].Int() > 0)
-        throw orv::db::DbError(orv::db::ErrGeneric, rs[1].Int() > 0
-                                                        ? QStringLiteral("Asset Year is not closed, cannot close transaction entry")
-                                                        : QStringLiteral("All periods not closed, cannot close transaction entry"));
+    if (rs["OPEN_RUNS"].Int() > 0 || rs["OPEN_ASSET_YEARS"].Int() > 0)
+        throw orv::db::Refusal(rs["OPEN_ASSET_YEARS"].Int() > 0
+                                   ? QStringLiteral("Error : Asset Year is not closed, cannot close transaction entry")
+                                   : QStringLiteral("Error : All periods not closed, cannot close transaction entry"));
     trx.Commit();
 }
 
@@ -154,8 +155,9 @@ void Post_Glbalances::Cmd_Run_Click() {
                                "AND GC_PERIOD = ?"),
                 {companyTag.toInt(), period});
         if (rs.RecordCount() == 0) throw orv::db::Refusal(QStringLiteral("Calender not defined"), vbOKOnly);
-        if (rs[1].Str() == QLatin1String("C")) throw orv::db::Refusal(QStringLiteral("Year already closed"), vbOKOnly);
-        const QString year = rs[0].Str();
+        if (rs["GC_YEAR_STATUS"].Str() == QLatin1String("C"))
+            throw orv::db::Refusal(QStringLiteral("Year already closed"), vbOKOnly);
+        const QString year = rs["GC_YEAR"].Str();
         {
             Wait_Cursor wait;
             Call_Routine(QStringLiteral("Post_GL"), {Company_Param(companyTag), Date_Param(period), Text_Param(supl, 2)});

@@ -30,9 +30,9 @@ QComboBox* Year_List(QWidget* parent, const char* name) {
 // The smallest year of the company's calendar rows that meets the condition.
 QString Smallest_Year(int company, const QString& condition, const QVariantList& more = {}) {
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND %1").arg(condition),
+    rs.Open(QStringLiteral("SELECT MIN(GC_YEAR) AS MIN_GC_YEAR FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND %1").arg(condition),
             QVariantList{company} + more);
-    return rs.RecordCount() ? rs[0].Str() : QString();
+    return rs.RecordCount() ? rs["MIN_GC_YEAR"].Str() : QString();
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void Year_Action_Form::Fill_Year_List() {
     rs.Open(QStringLiteral("SELECT DISTINCT c.GC_YEAR FROM ZB_FIN_CALENDER c WHERE c.GC_COMPANY = ? AND %1 ORDER BY c.GC_YEAR")
                 .arg(action_.yearsOffered),
             {company.toInt()});
-    for (; !rs.Eof(); rs.MoveNext()) Cmb_Year->addItem(rs[0].Str());
+    for (; !rs.Eof(); rs.MoveNext()) Cmb_Year->addItem(rs["GC_YEAR"].Str());
     if (Cmb_Year->count() > 0) Cmb_Year->setCurrentIndex(0);
     Show_Dates();
 }
@@ -88,8 +88,8 @@ void Year_Action_Form::Show_Dates() {
                            "AND GC_YEAR = ? ORDER BY GC_PERIOD_NO"),
             {Tag(txt_CompFrom).toInt(), Cmb_Year->currentText()});
     if (rs.RecordCount() == 0) return;
-    txt_stdate->setText(Dd_Mon_Yyyy(rs[0].Date()));
-    txt_enddate->setText(Dd_Mon_Yyyy(rs[1].Date()));
+    txt_stdate->setText(Dd_Mon_Yyyy(rs["GC_YEAR_START_DATE"].Date()));
+    txt_enddate->setText(Dd_Mon_Yyyy(rs["GC_YEAR_END_DATE"].Date()));
 }
 
 void Year_Action_Form::Cmd_Open_Click() {

@@ -221,10 +221,10 @@ void Op_GLBal::Load_Balances() {
     g.SetRows(1);
     g.SetRows(1 + rs.RecordCount() + 1);
     for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r) {
-        g.SetTextMatrix(r, cGl, rs[0].Str());
-        g.SetTextMatrix(r, cDesc, rs[1].Str());
-        g.SetTextMatrix(r, cDr, PaiseText(rs[2].Paise()));
-        g.SetTextMatrix(r, cCr, PaiseText(rs[3].Paise()));
+        g.SetTextMatrix(r, cGl, rs["GB_GLCODE"].Str());
+        g.SetTextMatrix(r, cDesc, rs["GM_GLDESC"].Str());
+        g.SetTextMatrix(r, cDr, PaiseText(rs["GB_OP_BAL_DR"].Paise()));
+        g.SetTextMatrix(r, cCr, PaiseText(rs["GB_OP_BAL_CR"].Paise()));
         g.SetTextMatrix(r, cMark, QStringLiteral("U"));
     }
     Show_Totals();
@@ -234,7 +234,7 @@ void Op_GLBal::Open_GL_List() {
     gls_.clear();
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT GM_GLCODE, GM_ACC_TYPE, GM_GLDESC FROM ZB_GLMST WHERE GM_DUMMY_FLG = 'N' ORDER BY GM_GLCODE"));
-    for (; !rs.Eof(); rs.MoveNext()) gls_[rs[0].Str()] = {rs[2].Str(), rs[1].Str()};
+    for (; !rs.Eof(); rs.MoveNext()) gls_[rs["GM_GLCODE"].Str()] = {rs["GM_GLDESC"].Str(), rs["GM_ACC_TYPE"].Str()};
 }
 
 bool Op_GLBal::Check_GL_Entered(const QString& code) const {

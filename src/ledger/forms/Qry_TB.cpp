@@ -139,7 +139,7 @@ QDate Qry_TB::Get_Company_Year_Start(int company, const QDate& date) {
     rs.Open(QStringLiteral("SELECT GC_YEAR_START_DATE FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
                            "AND GC_YEAR_START_DATE < ? AND GC_YEAR_END_DATE >= ? ORDER BY GC_YEAR_START_DATE"),
             {company, date.addDays(1), date});
-    return rs.RecordCount() ? rs[0].Date() : date;
+    return rs.RecordCount() ? rs["GC_YEAR_START_DATE"].Date() : date;
 }
 
 // ---- GL level
@@ -223,17 +223,18 @@ bool Qry_TB::Load_Period_Grid() {
     const QString gl = Gl_Code();
     if (gl.isEmpty()) return false;
     orv::db::Recordset cal(App_Conn());
-    cal.Open(QStringLiteral("SELECT GC_YEAR, MIN(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = "
-                            "(SELECT MAX(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD = ?) "
-                            "GROUP BY GC_YEAR"),
+    cal.Open(QStringLiteral(
+                 "SELECT GC_YEAR, MIN(GC_PERIOD) AS MIN_GC_PERIOD FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_YEAR = "
+                 "(SELECT MAX(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD = ?) "
+                 "GROUP BY GC_YEAR"),
              {Company(), Company(), upto});
     if (cal.RecordCount() == 0) {
         // Without a calendar row for the period there is no year to break up.
         MsgBox(kNoRecords, vbInformation);
         return false;
     }
-    mYear = cal[0].Str();
-    const QDate yearStart = cal[1].Date();
+    mYear = cal["GC_YEAR"].Str();
+    const QDate yearStart = cal["MIN_GC_PERIOD"].Date();
     return Year_Level_Groups() ? Load_Year_Groups(gl, upto) : Load_Period_Breakup(gl, upto, yearStart);
 }
 
@@ -274,8 +275,8 @@ Group_Query Team_Groups(const QString& lookupType, const QString& chargeColumn, 
     Group_Query q;
     q.sql = QStringLiteral(
                 "SELECT COALESCE(SM_CODE, '0') AS GCODE, COALESCE(SM_DESC, 'Not Defined') AS GNAME,"
-                " SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END),"
-                " SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) "
+                " SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS DR,"
+                " SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS CR "
                 "FROM ZB_FIN_TRXMAIN JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE "
                 "LEFT JOIN ZB_SUNDRYMST ON SM_RECTYPE = ? AND SM_CODE = %1 "
                 "WHERE TM_GLCODE = ? AND TM_SRC_COMPANY = ? AND TM_YEAR = ? AND TM_PERIOD <= ? "
@@ -290,7 +291,7 @@ const char* kGroupTail = " GROUP BY COALESCE(SM_CODE, '0'), COALESCE(SM_DESC, 'N
 
 std::vector<orv::ledger::Code_Total> Code_Totals_Of(orv::db::Recordset& rs) {
     std::vector<orv::ledger::Code_Total> rows;
-    for (; !rs.Eof(); rs.MoveNext()) rows.push_back({rs[0].Str(), rs[1].Str(), rs[2].Paise(), rs[3].Paise()});
+    for (; !rs.Eof(); rs.MoveNext()) rows.push_back({rs["GCODE"].Str(), rs["GNAME"].Str(), rs["DR"].Paise(), rs["CR"].Paise()});
     return rows;
 }
 
@@ -452,7 +453,7 @@ void Qry_TB::VSF_Det_DblClick() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TRX_DOCCODE FROM ZB_TRXTYPE WHERE TRX_COMPANY = ? AND TRX_TYPE = ?"),
             {Company(), VSF_Det->TextMatrix(r, det_cols::TrxType)});
-    if (rs.RecordCount()) VSF_Det->SetTextMatrix(r, det_cols::DocCode, rs[0].Str().trimmed());
+    if (rs.RecordCount()) VSF_Det->SetTextMatrix(r, det_cols::DocCode, rs["TRX_DOCCODE"].Str().trimmed());
     Open_Line_Document(r);
 }
 

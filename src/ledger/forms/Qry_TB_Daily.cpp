@@ -275,31 +275,31 @@ void Qry_TB_Daily::Copy_And_Total() {
 void Qry_TB_Daily::cmd_print_gl_Click() {
     if (MsgBox(QStringLiteral("Are You Sure?"), vbYesNo) != vbYes) return;
     Copy_And_Total();
-    try {
-        VSFlexGrid& g = *PG->Inner_Grid;
-        std::vector<int> widths;
-        for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
-        PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\Tbal.txt"));
-        PG->SetCompany_Heading(txt_company->text());
-        PG->SetReport_Title(QStringLiteral("Trial Balance"));
-        PG->SetPrint_Option(1);
-        PG->SetHeading_Line(1, QString());
-        PG->SetHeading_Line(2, QString());
-        PG->SetHeading_Line(3, QStringLiteral("For Period : ") + dtp_prd->Value().toString(QStringLiteral("MMM-yyyy")));
-        PG->Print_To_File(widths, true, 0);
-        // Print_File reports its own failure; only a print handed over is "printed".
-        if (Print_File(PG->Output_File())) MsgBox(QStringLiteral("Report Printed"), vbOKOnly);
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-    }
+    Guard(
+        [&] {
+            VSFlexGrid& g = *PG->Inner_Grid;
+            std::vector<int> widths;
+            for (int c = 0; c < g.Cols(); ++c) widths.push_back(g.ColData(c).toInt());
+            PG->SetOutput_File(g_AppDataPath + QStringLiteral("\\Tbal.txt"));
+            PG->SetCompany_Heading(txt_company->text());
+            PG->SetReport_Title(QStringLiteral("Trial Balance"));
+            PG->SetPrint_Option(1);
+            PG->SetHeading_Line(1, QString());
+            PG->SetHeading_Line(2, QString());
+            PG->SetHeading_Line(3, QStringLiteral("For Period : ") + dtp_prd->Value().toString(QStringLiteral("MMM-yyyy")));
+            PG->Print_To_File(widths, true, 0);
+            // Print_File reports its own failure; only a print handed over is "printed".
+            if (Print_File(PG->Output_File())) MsgBox(QStringLiteral("Report Printed"), vbOKOnly);
+        },
+        vbCritical, this);
 }
 
 void Qry_TB_Daily::cmd_Export_gl_Click() {
     Copy_And_Total();
-    try {
-        PG->SetExport_Folder(g_AppDataPath);
-        PG->Export_To_Excel();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Error : ") + Error_Description(e), vbCritical);
-    }
+    Guard(
+        [&] {
+            PG->SetExport_Folder(g_AppDataPath);
+            PG->Export_To_Excel();
+        },
+        vbCritical, this);
 }

@@ -90,8 +90,8 @@ void Rep_GL::Form_Load() {
     QDate from = Get_Year_Start(today);
     QDate to = today;
     orv::db::Recordset rs(App_Conn());
-    rs.Open(QStringLiteral("SELECT MAX(GS_PERIOD) FROM ZB_FIN_PERIOD_STATUS WHERE GS_PERIOD_STATUS = 'O'"));
-    if (rs.RecordCount() && rs[0].Date().isValid()) to = rs[0].Date();
+    rs.Open(QStringLiteral("SELECT MAX(GS_PERIOD) AS MAX_GS_PERIOD FROM ZB_FIN_PERIOD_STATUS WHERE GS_PERIOD_STATUS = 'O'"));
+    if (rs.RecordCount() && rs["MAX_GS_PERIOD"].Date().isValid()) to = rs["MAX_GS_PERIOD"].Date();
     DTP_From->Set_Value(QDate(from.year(), from.month(), 1));
     DTP_To->Set_Value(QDate(to.year(), to.month(), 1));
     Opt_All->setChecked(true);

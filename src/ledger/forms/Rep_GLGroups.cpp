@@ -103,7 +103,8 @@ void Rep_GLGroups::Fill_Tree(int groupId) {
             {qlonglong(g_SessionId), groupId});
     std::vector<orv::glgroups::Group_Row> rows;
     for (; !rs.Eof(); rs.MoveNext())
-        rows.push_back({rs[0].Str(), rs[1].Str(), rs[2].Str(), rs[3].Str(), 0, rs[4].Dbl()});
+        rows.push_back({rs["GG_LEVEL"].Str(), rs["GG_LEVEL_DESC"].Str(), rs["GG_PARENT_LEVEL"].Str(), rs["GG_GLCODE"].Str(), 0,
+                        rs["GG_AMOUNT"].Dbl()});
     rows = orv::glgroups::Tree_Order(std::move(rows));
     VSF->SetRows(1);
     for (const auto& r : rows) {

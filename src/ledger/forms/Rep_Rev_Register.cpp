@@ -183,7 +183,7 @@ void Rep_Rev_Register::Print_RevReg_Body() {
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_TRXID, TM_SRNO, TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_CHEQUE_NO, TM_CHEQUE_DATE, "
                            "TM_REVERSED_BY, US_NAME, TM_ENTERED_BY, TM_REV_REASON, TM_REVERSED_DATE, TM_DRCR_FLG, "
-                           "COALESCE(TM_AMOUNT_CONVERTED, 0) FROM ZB_FIN_TRXMAIN "
+                           "COALESCE(TM_AMOUNT_CONVERTED, 0) AS AMOUNT FROM ZB_FIN_TRXMAIN "
                            "JOIN ZB_TRXTYPE ON TM_TRXTYPE = TRX_TYPE AND TM_SRC_COMPANY = TRX_COMPANY "
                            "JOIN APPL_USERS ON UPPER(TM_ENTERED_BY) = UPPER(US_USER_SHORTNAME) AND US_MODULE_CODE = 3 "
                            "WHERE TM_STATUS = 'R'") +
@@ -195,46 +195,47 @@ void Rep_Rev_Register::Print_RevReg_Body() {
     }
     PBar->Set_Max(rs.RecordCount());
     auto& file = *file_;
-    QString docNo = rs[3].Str();
+    QString docNo = rs["TM_DOCNO"].Str();
     QString user;
     bool first = true;
     for (; !rs.Eof(); rs.MoveNext()) {
         if (PBar->Value() < PBar->Max()) PBar->Set_Value(PBar->Value() + 1);
-        const QString name = rs[8].Str();
+        const QString name = rs["US_NAME"].Str();
         if (first || name != user) {
             Check_RevReg_Page(2);
             Go_To_Column(file, 4);
             file.Print_Line(g_PrnBoldOn + name);
             Go_To_Column(file, 4);
             file.Print_Line(QString(name.size(), QLatin1Char('-')) + g_PrnBoldOff);
-            docNo = rs[3].Str();
+            docNo = rs["TM_DOCNO"].Str();
         }
-        if (rs[3].Str() != docNo) {
+        if (rs["TM_DOCNO"].Str() != docNo) {
             Check_RevReg_Page(1);
             file.Print_Line();
-            docNo = rs[3].Str();
+            docNo = rs["TM_DOCNO"].Str();
         }
-        QString reason = rs[10].Str();
-        const QDateTime reversedOn = rs[11].DateTime();
+        QString reason = rs["TM_REV_REASON"].Str();
+        const QDateTime reversedOn = rs["TM_REVERSED_DATE"].DateTime();
         reason += QLatin1Char(' ') + (reversedOn.isValid() ? reversedOn.toString(QStringLiteral("dd-MMM-yyyy")) : QString());
         const QStringList lines = Wrap_Text(reason, 40);
         Check_RevReg_Page(1);
         Go_To_Column(file, 4);
-        file.Print(rs[2].Str());
+        file.Print(rs["TM_TRXTYPE"].Str());
         Go_To_Column(file, 13);
-        file.Print(rs[3].Str());
+        file.Print(rs["TM_DOCNO"].Str());
         Go_To_Column(file, 22);
-        file.Print(rs[4].Date().toString(QStringLiteral("dd/MM/yyyy")));
+        file.Print(rs["TM_DOCDATE"].Date().toString(QStringLiteral("dd/MM/yyyy")));
         Go_To_Column(file, 33);
-        file.Print(rs[5].Str());
+        file.Print(rs["TM_CHEQUE_NO"].Str());
         Go_To_Column(file, 44);
-        file.Print(rs[6].Date().isValid() ? rs[6].Date().toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        file.Print(rs["TM_CHEQUE_DATE"].Date().isValid() ? rs["TM_CHEQUE_DATE"].Date().toString(QStringLiteral("dd/MM/yyyy"))
+                                                         : QString());
         Go_To_Column(file, 55);
         file.Print(lines.value(0));
-        Go_To_Column(file, rs[12].Str() == QLatin1String("D") ? 96 : 112);
-        file.Print(Amount_Field(rs[13].Paise(), 15));
+        Go_To_Column(file, rs["TM_DRCR_FLG"].Str() == QLatin1String("D") ? 96 : 112);
+        file.Print(Amount_Field(rs["AMOUNT"].Paise(), 15));
         Go_To_Column(file, 128);
-        file.Print_Line(rs[7].Str());
+        file.Print_Line(rs["TM_REVERSED_BY"].Str());
         for (int i = 1; i < lines.size(); ++i) {
             Check_RevReg_Page(1);
             Go_To_Column(file, 55);

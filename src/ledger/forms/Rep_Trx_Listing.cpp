@@ -140,7 +140,7 @@ void Rep_Trx_Listing::Cmd_View_Click() {
     if (!Chk_Reversal->isChecked()) f.And(QStringLiteral("TM_REV_TRXID IS NULL"));
     orv::db::Recordset rs(App_Conn());
     rs.Open(QStringLiteral("SELECT TM_TRXTYPE, TM_DOCNO, TM_DOCDATE, TM_PARTICULARS, TM_GLCODE, GM_GLDESC, TM_PARTYCODE, "
-                           "COALESCE(TM_AMOUNT_CONVERTED, 0), TM_DRCR_FLG, TM_ENTERED_BY, TM_ENTRYDATE, TM_JVTRX "
+                           "COALESCE(TM_AMOUNT_CONVERTED, 0) AS AMOUNT, TM_DRCR_FLG, TM_ENTERED_BY, TM_ENTRYDATE, TM_JVTRX "
                            "FROM ZB_FIN_TRXMAIN JOIN ZB_GLMST ON TM_GLCODE = GM_GLCODE WHERE 1 = 1") +
                 f.text + QStringLiteral(" ORDER BY TM_DOCDATE, TM_TRXID, TM_SRNO"),
             f.values);
@@ -152,18 +152,18 @@ void Rep_Trx_Listing::Cmd_View_Click() {
     VSFlexGrid& g = *PG->Inner_Grid;
     Grow_Grid_Rows(g, rs.RecordCount(), 0);
     for (int row = 1; !rs.Eof(); rs.MoveNext(), ++row) {
-        g.SetTextMatrix(row, cols::TrxType, rs[0].Str());
-        g.SetTextMatrix(row, cols::DocNo, rs[1].Str());
-        g.SetTextMatrix(row, cols::DocDate, Date_Cell_Text(rs[2].Date()));
-        g.SetTextMatrix(row, cols::Particulars, rs[3].Str());
-        g.SetTextMatrix(row, cols::GlCode, rs[4].Str());
-        g.SetTextMatrix(row, cols::GlDesc, rs[5].Str());
-        g.SetTextMatrix(row, cols::PartyCode, rs[6].Str());
-        g.SetTextMatrix(row, cols::Amount, orv::money::PlainPaiseText(rs[7].Paise()));
-        g.SetTextMatrix(row, cols::DrCr, rs[8].Str());
-        g.SetTextMatrix(row, cols::EnteredBy, rs[9].Str());
-        g.SetTextMatrix(row, cols::EntryDate, Entry_Stamp(rs[10].DateTime()));
-        g.SetTextMatrix(row, cols::DocType, Get_Jv_Trx_Desc(rs[11].Value));
+        g.SetTextMatrix(row, cols::TrxType, rs["TM_TRXTYPE"].Str());
+        g.SetTextMatrix(row, cols::DocNo, rs["TM_DOCNO"].Str());
+        g.SetTextMatrix(row, cols::DocDate, Date_Cell_Text(rs["TM_DOCDATE"].Date()));
+        g.SetTextMatrix(row, cols::Particulars, rs["TM_PARTICULARS"].Str());
+        g.SetTextMatrix(row, cols::GlCode, rs["TM_GLCODE"].Str());
+        g.SetTextMatrix(row, cols::GlDesc, rs["GM_GLDESC"].Str());
+        g.SetTextMatrix(row, cols::PartyCode, rs["TM_PARTYCODE"].Str());
+        g.SetTextMatrix(row, cols::Amount, orv::money::PlainPaiseText(rs["AMOUNT"].Paise()));
+        g.SetTextMatrix(row, cols::DrCr, rs["TM_DRCR_FLG"].Str());
+        g.SetTextMatrix(row, cols::EnteredBy, rs["TM_ENTERED_BY"].Str());
+        g.SetTextMatrix(row, cols::EntryDate, Entry_Stamp(rs["TM_ENTRYDATE"].DateTime()));
+        g.SetTextMatrix(row, cols::DocType, Get_Jv_Trx_Desc(rs["TM_JVTRX"].Value));
     }
     g.AutoSize(cols::TrxType, cols::DocType);
 }

@@ -38,7 +38,7 @@ Document_Target Target_Of(const Ledger_Line_Document& doc) {
         // accruals open on their own form.
         orv::db::Recordset rs(App_Conn());
         rs.Open(QStringLiteral("SELECT TM_HOME_STATE FROM ZB_FIN_TRXMAIN WHERE TM_TRXID = ? ORDER BY TM_SRNO"), {doc.trxId});
-        const bool gst = rs.RecordCount() > 0 && !rs[0].Str().trimmed().isEmpty();
+        const bool gst = rs.RecordCount() > 0 && !rs["TM_HOME_STATE"].Str().trimmed().isEmpty();
         return {gst ? QStringLiteral("Ent_JV_IncAccr_GST") : QStringLiteral("Ent_JV_IncAccr"), -1,
                 QStringLiteral("FndJV_IncAccr")};
     }

@@ -24,12 +24,13 @@ std::vector<Group_TB_Row> Group_Trial_Balance(orv::db::Connection& c, int compan
 
 Calendar_Year Year_Of_Period(orv::db::Connection& c, int company, const QDate& period) {
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT GC_YEAR, MIN(GC_PERIOD), MAX(GC_PERIOD) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
+    rs.Open(QStringLiteral("SELECT GC_YEAR, MIN(GC_PERIOD) AS MIN_GC_PERIOD, MAX(GC_PERIOD) AS MAX_GC_PERIOD FROM "
+                           "ZB_FIN_CALENDER WHERE GC_COMPANY = ? "
                            "AND GC_YEAR = (SELECT MAX(GC_YEAR) FROM ZB_FIN_CALENDER WHERE GC_COMPANY = ? AND GC_PERIOD = ?) "
                            "GROUP BY GC_YEAR"),
             {company, company, period});
     if (rs.RecordCount() == 0) return {};
-    return {rs[0].Str(), rs[1].Date(), rs[2].Date()};
+    return {rs["GC_YEAR"].Str(), rs["MIN_GC_PERIOD"].Date(), rs["MAX_GC_PERIOD"].Date()};
 }
 
 orv::db::Sql_Filter Breakdown_Line_Filter(const Breakdown_Scope& s, const Breakdown_Row& row) {
@@ -68,9 +69,9 @@ std::vector<Code_Total> Code_Totals(orv::db::Connection& c, const Breakdown_Scop
     const orv::db::Sql_Filter f = Breakdown_Line_Filter(s, all);
     const QString column = team ? QStringLiteral("TM_CHARGE_TEAM") : QStringLiteral("TM_CHARGE_LOC");
     orv::db::Recordset rs(c);
-    rs.Open(QStringLiteral("SELECT COALESCE(SM_CODE, '0'), COALESCE(SM_DESC, 'Not Defined'),"
-                           " SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END),"
-                           " SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END)") +
+    rs.Open(QStringLiteral("SELECT COALESCE(SM_CODE, '0') AS GCODE, COALESCE(SM_DESC, 'Not Defined') AS GNAME,"
+                           " SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS DR,"
+                           " SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN COALESCE(TM_AMOUNT_CONVERTED, 0) ELSE 0 END) AS CR") +
                 QString::fromLatin1(kLineTables) +
                 QStringLiteral(" LEFT JOIN ZB_SUNDRYMST ON SM_RECTYPE = ? AND SM_CODE = %1 WHERE 1 = 1").arg(column) +
                 f.text +
@@ -78,7 +79,7 @@ std::vector<Code_Total> Code_Totals(orv::db::Connection& c, const Breakdown_Scop
                                "ORDER BY COALESCE(SM_DESC, 'Not Defined'), COALESCE(SM_CODE, '0')"),
             QVariantList{team ? 10 : 6} + f.values);
     std::vector<Code_Total> out;
-    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs[0].Str(), rs[1].Str(), rs[2].Paise(), rs[3].Paise()});
+    for (; !rs.Eof(); rs.MoveNext()) out.push_back({rs["GCODE"].Str(), rs["GNAME"].Str(), rs["DR"].Paise(), rs["CR"].Paise()});
     return out;
 }
 

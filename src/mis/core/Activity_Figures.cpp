@@ -161,27 +161,27 @@ std::vector<Activity_Figure> Read_Activity_Figures(orv::db::Connection& c, const
     // name adds into "Unallocated".
     std::map<std::tuple<QString, QString, QString, QString>, Activity_Figure> rows;
     orv::db::For_Each_Row(c, all.text, all.values, [&](const orv::db::Row_Values& r) {
-        QString code = r[1].Str().trimmed();
+        QString code = r["CODE"].Str().trimmed();
         if (!Known(q.activities, code)) code.clear();
-        QString key = r[2].Str().trimmed();
+        QString key = r["KEY_CODE"].Str().trimmed();
         if (q.level == 'T' && key.isEmpty()) key = QStringLiteral("BLANK TEAM");
-        QString group = r[4].Str().trimmed();
+        QString group = r["GRP"].Str().trimmed();
         if (q.level != 'A' && group.isEmpty()) group = QStringLiteral("No Group");
         // Unallocated sorts last: after every code.
         const QString sortCode = code.isEmpty() ? QStringLiteral("\xff") : code;
         auto& f = rows[{sortCode, Group_Order(group), group, key}];
         f.code = code;
         f.key = key;
-        if (f.keyDesc.isEmpty()) f.keyDesc = r[3].Str();
+        if (f.keyDesc.isEmpty()) f.keyDesc = r["KEY_DESC"].Str();
         f.group = group;
-        if (r[0].Str() == QLatin1String("L")) {
+        if (r["YR"].Str() == QLatin1String("L")) {
             f.hasPrevious = true;
-            f.prevIncome += r[5].Paise();
-            f.prevExpenses += r[6].Paise();
+            f.prevIncome += r["INCOME"].Paise();
+            f.prevExpenses += r["EXPENSES"].Paise();
         } else {
             f.hasCurrent = true;
-            f.income += r[5].Paise();
-            f.expenses += r[6].Paise();
+            f.income += r["INCOME"].Paise();
+            f.expenses += r["EXPENSES"].Paise();
         }
     });
     std::vector<Activity_Figure> out;
@@ -220,22 +220,22 @@ std::vector<Reconcile_Row> Read_Reconcile(orv::db::Connection& c, const Reconcil
     const QString sql = QStringLiteral(
         "SELECT t.TM_GLCODE, g.GM_GLDESC, t.TM_DEAL_TYPE, "
         "SUM(CASE WHEN t.TM_DEAL_TRXID IS NULL THEN (CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED "
-        "ELSE -t.TM_AMOUNT_CONVERTED END) ELSE 0 END), "
-        "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE -t.TM_AMOUNT_CONVERTED END) "
+        "ELSE -t.TM_AMOUNT_CONVERTED END) ELSE 0 END) AS WITHOUT_DEAL, "
+        "SUM(CASE WHEN t.TM_DRCR_FLG = 'D' THEN t.TM_AMOUNT_CONVERTED ELSE -t.TM_AMOUNT_CONVERTED END) AS TOTAL "
         "FROM ZB_FIN_TRXMAIN t JOIN ZB_GLMST g ON g.GM_GLCODE = t.TM_GLCODE JOIN ZB_TRXTYPE x "
         "ON x.TRX_COMPANY = t.TM_SRC_COMPANY AND x.TRX_TYPE = t.TM_TRXTYPE WHERE 1 = 1") +
                         f.text + QStringLiteral(" GROUP BY t.TM_GLCODE, g.GM_GLDESC, t.TM_DEAL_TYPE ORDER BY t.TM_GLCODE");
     std::vector<Reconcile_Row> out;
     orv::db::For_Each_Row(c, sql, f.values, [&](const orv::db::Row_Values& r) {
-        const QString gl = r[0].Str();
-        if (out.empty() || out.back().glCode != gl) out.push_back({gl, r[1].Str().trimmed(), {}, std::nullopt});
-        QString code = r[2].Str().trimmed();
+        const QString gl = r["TM_GLCODE"].Str();
+        if (out.empty() || out.back().glCode != gl) out.push_back({gl, r["GM_GLDESC"].Str().trimmed(), {}, std::nullopt});
+        QString code = r["TM_DEAL_TYPE"].Str().trimmed();
         if (!Known(q.activities, code)) code.clear();
         auto& cells = out.back().cells;
         auto it = std::find_if(cells.begin(), cells.end(), [&](const Reconcile_Cell& x) { return x.code == code; });
         if (it == cells.end()) it = cells.insert(cells.end(), Reconcile_Cell{code, 0, 0});
-        it->withoutDeal += r[3].Paise();
-        it->total += r[4].Paise();
+        it->withoutDeal += r["WITHOUT_DEAL"].Paise();
+        it->total += r["TOTAL"].Paise();
     });
     if (out.empty()) return out;
 

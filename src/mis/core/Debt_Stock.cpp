@@ -66,7 +66,7 @@ std::vector<Open_Holding> Read_Open_Holdings(orv::db::Connection& c, const Stock
         QStringLiteral("SELECT D.DL_TRXID, D.DL_DEAL_SLIP_NO, D.DL_SECURITY_ID, SC_SHORTNAME, SC_COUPON_PER,"
                        " SC_APPRECIATION_VALUE, SC_SLR_YN, SC_SP_IPDATES_YN, SC_PURCHASE_DATE, D.DL_FACE_VALUE, D.DL_QTY, ") +
             value +
-            QStringLiteral(", S.SOLD_FV, S.SOLD_QTY FROM ZB_DEALSLIP_B D"
+            QStringLiteral(" AS HOLDING_VALUE, S.SOLD_FV, S.SOLD_QTY FROM ZB_DEALSLIP_B D"
                            " JOIN ZB_SECURITYMST ON SC_SECURITY_ID = D.DL_SECURITY_ID"
                            " JOIN ZB_DEALSLIP_DETAILS_B P ON P.DD_TRXID = D.DL_TRXID AND P.DD_PARTY_TYPE <> D.DL_DEAL_TYPE"
                            " LEFT JOIN (SELECT K.DI_LINK_TRXID, SUM(K.DI_FACE_VALUE) AS SOLD_FV,"
@@ -81,19 +81,19 @@ std::vector<Open_Holding> Read_Open_Holdings(orv::db::Connection& c, const Stock
             QStringLiteral(" ORDER BY SC_SHORTNAME, D.DL_DEAL_SLIP_NO, D.DL_TRXID"),
         {o.company, o.asOn.addDays(1), o.company, o.asOn.addDays(1)}, [&](const orv::db::Row_Values& r) {
             Open_Holding h;
-            h.trxId = r[0].Lng();
-            h.slipNo = r[1].Str();
-            h.securityId = r[2].Int();
-            h.shortName = r[3].Str();
-            h.coupon = r[4].Dbl();
-            h.appreciation = r[5].Dbl();
-            h.slr = r[6].Str() == QLatin1String("Y");
-            h.specialDates = r[7].Str() == QLatin1String("Y");
-            h.purchaseDate = r[8].Date();
-            h.faceValue = r[9].Paise();
-            h.balanceFV = h.faceValue - (r[12].IsNull() ? 0 : r[12].Paise());
-            h.balanceQty = r[10].Dbl() - r[13].Dbl();
-            h.value = r[11].Paise();
+            h.trxId = r["DL_TRXID"].Lng();
+            h.slipNo = r["DL_DEAL_SLIP_NO"].Str();
+            h.securityId = r["DL_SECURITY_ID"].Int();
+            h.shortName = r["SC_SHORTNAME"].Str();
+            h.coupon = r["SC_COUPON_PER"].Dbl();
+            h.appreciation = r["SC_APPRECIATION_VALUE"].Dbl();
+            h.slr = r["SC_SLR_YN"].Str() == QLatin1String("Y");
+            h.specialDates = r["SC_SP_IPDATES_YN"].Str() == QLatin1String("Y");
+            h.purchaseDate = r["SC_PURCHASE_DATE"].Date();
+            h.faceValue = r["DL_FACE_VALUE"].Paise();
+            h.balanceFV = h.faceValue - (r["SOLD_FV"].IsNull() ? 0 : r["SOLD_FV"].Paise());
+            h.balanceQty = r["DL_QTY"].Dbl() - r["SOLD_QTY"].Dbl();
+            h.value = r["HOLDING_VALUE"].Paise();
             if (h.balanceFV > 0) out.push_back(std::move(h));
         });
     return out;
@@ -114,7 +114,7 @@ std::optional<QDate> Get_Accrual_Start(orv::db::Connection& c, const QDate& asOn
         orv::db::For_Each_Row(c, QStringLiteral("SELECT IP_DATE FROM ZB_IP_DATES WHERE IP_SECURITY_ID = ?"), {securityId},
                               [&](const orv::db::Row_Values& r) {
                                   for (int y = asOn.year() - 1; y <= asOn.year() + 1; ++y)
-                                      candidates.insert(Interest_Day(r[0].Str(), y));
+                                      candidates.insert(Interest_Day(r["IP_DATE"].Str(), y));
                               });
         const auto next = candidates.lower_bound(asOn);
         if (next != candidates.end() && next != candidates.begin()) start = *std::prev(next);

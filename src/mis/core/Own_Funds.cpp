@@ -43,7 +43,7 @@ std::vector<Bank_Outstanding> Query_Bank_Outstanding(orv::db::Connection& c, int
     std::vector<Bank_Outstanding> out;
     orv::db::For_Each_Row(
         c,
-        QStringLiteral("SELECT BANKNAME, GLCODE, SUM(AMT) FROM ("
+        QStringLiteral("SELECT BANKNAME, GLCODE, SUM(AMT) AS AMOUNT FROM ("
                        " SELECT A.BM_BANKNAME AS BANKNAME, A.BA_GLCODE_BNK AS GLCODE,"
                        " COALESCE(GB_OP_BAL_DR, 0) - COALESCE(GB_OP_BAL_CR, 0) AS AMT FROM ") +
             accounts +
@@ -55,7 +55,7 @@ std::vector<Bank_Outstanding> Query_Bank_Outstanding(orv::db::Connection& c, int
                            " AND TM_PERIOD = ? AND TM_DOCDATE < ? AND TM_FINALISED_FLG = 'Y'"
                            " GROUP BY A.BM_BANKNAME, A.BA_GLCODE_BNK) X GROUP BY BANKNAME, GLCODE ORDER BY BANKNAME, GLCODE"),
         {company, period, company, period, asOn.addDays(1)}, [&](const orv::db::Row_Values& r) {
-            out.push_back({r[0].Str(), r[1].Str(), r[2].Paise()});
+            out.push_back({r["BANKNAME"].Str(), r["GLCODE"].Str(), r["AMOUNT"].Paise()});
         });
     return out;
 }

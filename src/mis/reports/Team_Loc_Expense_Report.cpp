@@ -40,7 +40,7 @@ QVariantList Line_Values(const Team_Loc_Selection& s) {
     return {s.fromPeriod, s.toPeriod, s.company, s.memo ? 1 : 0};
 }
 const QString kNetSql = QStringLiteral(
-    "COALESCE(SUM(CASE TM_DRCR_FLG WHEN 'D' THEN TM_AMOUNT_CONVERTED WHEN 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END), 0)");
+    "COALESCE(SUM(CASE TM_DRCR_FLG WHEN 'D' THEN TM_AMOUNT_CONVERTED WHEN 'C' THEN -TM_AMOUNT_CONVERTED ELSE 0 END), 0) AS NET");
 } // namespace
 
 QString Team_Loc_Selection::Sentinel() const { return split == Expense_Split::Location ? kNoLoc : kNoTeam; }
@@ -62,7 +62,7 @@ Team_Loc_Result Query_Team_Loc_Expenses(orv::db::Connection& c, const Team_Loc_S
                                                  " JOIN ZB_FIN_GLGROUPS ON GG_GLCODE = TM_GLCODE AND GG_GROUPID = ?") +
                                   Group_Join(s.split) + QStringLiteral(" WHERE 1 = 1") + groupFilter.text +
                                   s.hiddenTm.text + QStringLiteral(" ORDER BY 1"),
-                              v, [&](const orv::db::Row_Values& row) { r.columns.push_back(row[0].Str()); });
+                              v, [&](const orv::db::Row_Values& row) { r.columns.push_back(row["TEAMLOC"].Str()); });
     }
 
     std::map<QString, std::vector<size_t>> index;
@@ -76,8 +76,8 @@ Team_Loc_Result Query_Team_Loc_Expenses(orv::db::Connection& c, const Team_Loc_S
                                   s.hiddenGm.text + QStringLiteral(" ORDER BY GG_LEVEL"),
                               v, [&](const orv::db::Row_Values& row) {
                                   Team_Loc_Gl gl;
-                                  gl.glCode = row[0].Str();
-                                  gl.glDesc = row[1].Str();
+                                  gl.glCode = row["GG_GLCODE"].Str();
+                                  gl.glDesc = row["GM_GLDESC"].Str();
                                   index[gl.glCode].push_back(r.rows.size());
                                   r.rows.push_back(std::move(gl));
                               });
@@ -92,14 +92,14 @@ Team_Loc_Result Query_Team_Loc_Expenses(orv::db::Connection& c, const Team_Loc_S
             c,
             QStringLiteral("SELECT TM_GLCODE, COALESCE(SUM(CASE TM_DRCR_FLG WHEN 'D' THEN TM_AMOUNT WHEN 'C' THEN -TM_AMOUNT"
                            " ELSE 0 END), 0) + CASE WHEN ? = 1 THEN COALESCE(SUM(CASE TM_DRCR_FLG_MEMO"
-                           " WHEN 'D' THEN TM_AMOUNT_MEMO WHEN 'C' THEN -TM_AMOUNT_MEMO ELSE 0 END), 0) ELSE 0 END"
+                           " WHEN 'D' THEN TM_AMOUNT_MEMO WHEN 'C' THEN -TM_AMOUNT_MEMO ELSE 0 END), 0) ELSE 0 END AS NET"
                            " FROM ZB_FIN_TRXMAIN_HISTORY WHERE TM_CHARGE_COMPANY = ? AND TM_PERIOD BETWEEN ? AND ?") +
                 s.hiddenTm.text + QStringLiteral(" GROUP BY TM_GLCODE"),
             v, [&](const orv::db::Row_Values& row) {
-                const auto it = index.find(row[0].Str());
+                const auto it = index.find(row["TM_GLCODE"].Str());
                 if (it == index.end()) return;
                 for (size_t i : it->second) {
-                    r.rows[i].lastYear = row[1].Paise();
+                    r.rows[i].lastYear = row["NET"].Paise();
                     r.rows[i].hasLastYear = true;
                 }
             });
@@ -117,9 +117,9 @@ Team_Loc_Result Query_Team_Loc_Expenses(orv::db::Connection& c, const Team_Loc_S
                 Group_Join(s.split) + Line_Conditions() + groupFilter.text + s.hiddenTm.text +
                 QStringLiteral(" GROUP BY TM_GLCODE, ") + teamloc,
             v, [&](const orv::db::Row_Values& row) {
-                const auto it = index.find(row[0].Str());
+                const auto it = index.find(row["TM_GLCODE"].Str());
                 if (it == index.end()) return;
-                for (size_t i : it->second) r.rows[i].cells[row[1].Str()] += row[2].Paise();
+                for (size_t i : it->second) r.rows[i].cells[row["TEAMLOC"].Str()] += row["NET"].Paise();
             });
     }
     return r;
@@ -140,7 +140,7 @@ std::vector<std::pair<QString, qint64>> Query_Team_Loc_Drill(orv::db::Connection
                               Group_Join(s.split) + Line_Conditions() + QStringLiteral(" AND TM_GLCODE = ? AND ") +
                               Teamloc_Sql(s.split) + QStringLiteral(" = ?") + s.hiddenTm.text +
                               QStringLiteral(" GROUP BY ") + other + QStringLiteral(" ORDER BY 1"),
-                          v, [&](const orv::db::Row_Values& row) { out.emplace_back(row[0].Str(), row[1].Paise()); });
+                          v, [&](const orv::db::Row_Values& row) { out.emplace_back(row["TEAMLOC"].Str(), row["NET"].Paise()); });
     return out;
 }
 

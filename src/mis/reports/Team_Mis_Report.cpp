@@ -24,18 +24,18 @@ const QColor kGreen(0, 128, 0);
 const QString kEmpSql = Mis_Employee_Sql();
 const QString kSignedSql = Mis_Amount_Sql();
 
-qint64 Paise_Of(const orv::db::Row_Values& r, int i) { return r[i].IsNull() ? 0 : r[i].Paise(); }
 QDate Month_Of(const QDate& d) { return d.isValid() ? QDate(d.year(), d.month(), 1) : QDate(); }
 
-// A dealer credit's row of the report, from its first five columns: dealer,
-// team, location, dealer's name and a date of the month.
+// A dealer credit's row of the report, from the columns both credits' reads
+// name alike: DEALER, TEAM, LOCATION, DEALER_NAME and CREDIT_DATE (a date of
+// the month).
 Mis_Record Credit_Record(const orv::db::Row_Values& r, const QString& groupKey) {
     Mis_Record m;
-    m.empCode = r[0].Str().trimmed();
-    m.team = r[1].Str().trimmed();
-    m.location = r[2].Str().trimmed();
-    m.name = r[3].Str().trimmed();
-    m.month = Month_Of(r[4].Date());
+    m.empCode = r["DEALER"].Str().trimmed();
+    m.team = r["TEAM"].Str().trimmed();
+    m.location = r["LOCATION"].Str().trimmed();
+    m.name = r["DEALER_NAME"].Str().trimmed();
+    m.month = Month_Of(r["CREDIT_DATE"].Date());
     m.groupKey = groupKey;
     m.type = QLatin1Char('I');
     return m;
@@ -72,8 +72,8 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
         orv::db::For_Each_Row(
             c,
             QStringLiteral("SELECT TM_CHARGE_TEAM, TM_CHARGE_LOC, ") + kEmpSql +
-                QStringLiteral(", EM_NAME, TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE, COALESCE(SUM(") + kSignedSql +
-                QStringLiteral("), 0) FROM ZB_FIN_TRXMAIN"
+                QStringLiteral(" AS EMP_CODE, EM_NAME, TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE, COALESCE(SUM(") + kSignedSql +
+                QStringLiteral("), 0) AS AMOUNT FROM ZB_FIN_TRXMAIN"
                                " JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE"
                                " JOIN ZB_MIS_EXPINC_GROUPS ON MG_GROUP_ID = GM_MIS_EXPINC_GRP AND MG_EXP_INC_TYPE IN ('E', 'I')"
                                " JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE"
@@ -86,14 +86,15 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
                 QStringLiteral(", EM_NAME, TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE"),
             v, [&](const orv::db::Row_Values& r) {
                 Mis_Record m;
-                m.team = r[0].Str().trimmed();
-                m.location = r[1].Str().trimmed();
-                m.empCode = r[2].Str().trimmed();
-                m.name = m.empCode.isEmpty() || r[3].IsNull() ? kNoEmpCaption : r[3].Str().trimmed();
-                m.month = Month_Of(r[4].Date());
-                m.groupKey = QString::number(r[5].Lng());
-                m.type = r[6].Str().isEmpty() ? QChar() : r[6].Str().at(0);
-                m.paise = Paise_Of(r, 7);
+                m.team = r["TM_CHARGE_TEAM"].Str().trimmed();
+                m.location = r["TM_CHARGE_LOC"].Str().trimmed();
+                m.empCode = r["EMP_CODE"].Str().trimmed();
+                m.name = m.empCode.isEmpty() || r["EM_NAME"].IsNull() ? kNoEmpCaption : r["EM_NAME"].Str().trimmed();
+                m.month = Month_Of(r["TM_PERIOD"].Date());
+                m.groupKey = QString::number(r["MG_GROUP_ID"].Lng());
+                const QString type = r["MG_EXP_INC_TYPE"].Str();
+                m.type = type.isEmpty() ? QChar() : type.at(0);
+                m.paise = r["AMOUNT"].Paise();
                 out.push_back(std::move(m));
             });
     }
@@ -107,7 +108,8 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
         v += f.values;
         orv::db::For_Each_Row(
             c,
-            QStringLiteral("SELECT DC_DEALER_CODE, DC_TEAM_CODE, DC_LOCATION_CODE, DC_DEALER, DC_MONTH, DC_CREDIT_PERC,"
+            QStringLiteral("SELECT DC_DEALER_CODE AS DEALER, DC_TEAM_CODE AS TEAM, DC_LOCATION_CODE AS LOCATION,"
+                           " DC_DEALER AS DEALER_NAME, DC_MONTH AS CREDIT_DATE, DC_CREDIT_PERC,"
                            " DEALVAL_S, DEALVAL_B, EARNED_INT, INT_S, VEV_S, TOT_S, TRF_S, VEV_B, TOT_B, TRF_B,"
                            " TOT_EXP_S, TOT_EXP_B, OTH_INT_B"
                            " FROM ZB_DEALCREDITS JOIN ZB_INCOME_DETAILS ON LINKKEY = DC_LINK_TRXID"
@@ -115,13 +117,15 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
                 f.text,
             v, [&](const orv::db::Row_Values& r) {
                 Mis_Record m = Credit_Record(r, kBForm);
-                // a credit whose deal value is missing adds nothing
-                if (!r[6].IsNull() && !r[7].IsNull()) {
-                    const qint64 income = (r[6].Paise() - r[7].Paise()) + Paise_Of(r, 8) - Paise_Of(r, 9) -
-                                          (Paise_Of(r, 10) + Paise_Of(r, 11) + Paise_Of(r, 12) + Paise_Of(r, 13) +
-                                           Paise_Of(r, 14) + Paise_Of(r, 15)) -
-                                          (Paise_Of(r, 17) + Paise_Of(r, 16) - Paise_Of(r, 18));
-                    m.paise = std::llround(static_cast<double>(income) * r[5].Dbl() / 100.0);
+                // a credit whose deal value is missing adds nothing; another
+                // missing figure counts as nothing
+                if (!r["DEALVAL_S"].IsNull() && !r["DEALVAL_B"].IsNull()) {
+                    const qint64 income = (r["DEALVAL_S"].Paise() - r["DEALVAL_B"].Paise()) + r["EARNED_INT"].Paise() -
+                                          r["INT_S"].Paise() -
+                                          (r["VEV_S"].Paise() + r["TOT_S"].Paise() + r["TRF_S"].Paise() + r["VEV_B"].Paise() +
+                                           r["TOT_B"].Paise() + r["TRF_B"].Paise()) -
+                                          (r["TOT_EXP_B"].Paise() + r["TOT_EXP_S"].Paise() - r["OTH_INT_B"].Paise());
+                    m.paise = std::llround(static_cast<double>(income) * r["DC_CREDIT_PERC"].Dbl() / 100.0);
                 }
                 out.push_back(std::move(m));
             });
@@ -135,7 +139,8 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
         v += f.values;
         orv::db::For_Each_Row(
             c,
-            QStringLiteral("SELECT CP_DEALER, CP_TEAM, CP_LOCATION, EM_NAME, IS_CLOSE_DATE, DL_FACE_VALUE,"
+            QStringLiteral("SELECT CP_DEALER AS DEALER, CP_TEAM AS TEAM, CP_LOCATION AS LOCATION, EM_NAME AS DEALER_NAME,"
+                           " IS_CLOSE_DATE AS CREDIT_DATE, DL_FACE_VALUE,"
                            " DL_EFFECTIVE_PERCENT, DL_REFUND_AMT, CP_ADJUST_PERCENT"
                            " FROM QV_DEALSLIP JOIN QV_ISSUERMST ON IM_ID = DL_ISSUER"
                            " JOIN QV_ISSUE_SERIES ON IS_ISSUE_SERIES_ID = DL_ISSUE_SERIES_ID"
@@ -146,9 +151,9 @@ std::vector<Mis_Record> Query_Mis_Records(orv::db::Connection& c, const Mis_Sele
                 f.text,
             v, [&](const orv::db::Row_Values& r) {
                 Mis_Record m = Credit_Record(r, kPvtPlc);
-                const double placed = static_cast<double>(Paise_Of(r, 5)) * r[6].Dbl() / 100.0 -
-                                      static_cast<double>(Paise_Of(r, 7));
-                m.paise = std::llround(placed * r[8].Dbl() / 100.0);
+                const double placed = static_cast<double>(r["DL_FACE_VALUE"].Paise()) * r["DL_EFFECTIVE_PERCENT"].Dbl() / 100.0 -
+                                      static_cast<double>(r["DL_REFUND_AMT"].Paise());
+                m.paise = std::llround(placed * r["CP_ADJUST_PERCENT"].Dbl() / 100.0);
                 out.push_back(std::move(m));
             });
     }
@@ -185,8 +190,8 @@ std::vector<std::pair<QString, qint64>> Query_As_Per_TB(orv::db::Connection& c, 
     if (!figures.empty())
         orv::db::For_Each_Row(c, QStringLiteral("SELECT GM_GLCODE, GM_MIS_EXPINC_GRP FROM ZB_GLMST WHERE GM_MIS_EXPINC_GRP IS NOT NULL"),
                               {}, [&](const orv::db::Row_Values& r) {
-                                  const auto it = figures.find(r[0].Str());
-                                  if (it != figures.end()) byGroup[r[1].Lng()] += it->second;
+                                  const auto it = figures.find(r["GM_GLCODE"].Str());
+                                  if (it != figures.end()) byGroup[r["GM_MIS_EXPINC_GRP"].Lng()] += it->second;
                               });
     std::vector<std::pair<QString, qint64>> out;
     for (const auto& [group, paise] : byGroup) out.emplace_back(QString::number(group), paise);
@@ -226,7 +231,7 @@ void Add_Group_Columns(orv::db::Connection& c, orv::ui::VSFlexGrid& g) {
                               QStringLiteral("SELECT MG_GROUP_ID, MG_SHORT_DESC FROM ZB_MIS_EXPINC_GROUPS"
                                              " WHERE MG_EXP_INC_TYPE = ? ORDER BY MG_PRINT_ORDER, MG_GROUP_ID"),
                               {QString::fromLatin1(type)}, [&](const orv::db::Row_Values& r) {
-                                  Append_Column(g, QString::number(r[0].Lng()), r[1].Str(), 900);
+                                  Append_Column(g, QString::number(r["MG_GROUP_ID"].Lng()), r["MG_SHORT_DESC"].Str(), 900);
                               });
     };
     groups("E");

@@ -8,7 +8,7 @@ namespace orv::mis {
 
 namespace {
 const QString kEmpSql = Mis_Employee_Sql();
-const QString kSignedSql = QStringLiteral("COALESCE(SUM(") + Mis_Amount_Sql() + QStringLiteral("), 0)");
+const QString kSignedSql = QStringLiteral("COALESCE(SUM(") + Mis_Amount_Sql() + QStringLiteral("), 0) AS AMOUNT");
 // The lines the report counts: charged to the company, posted, outside the
 // profit-and-loss run, memo journals when asked. (An empty key, no team,
 // location or employee, is compared as COALESCE(?, ''): empty texts travel
@@ -40,7 +40,9 @@ std::vector<Mis_Gl_Amount> Query_Mis_Group_Gls(orv::db::Connection& c, const Mis
     orv::db::For_Each_Row(c,
                           QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, ") + kSignedSql + kLineSql + f.text +
                               p.hiddenTm.text + QStringLiteral(" GROUP BY GM_GLCODE, GM_GLDESC ORDER BY GM_GLCODE"),
-                          v, [&](const orv::db::Row_Values& r) { out.push_back({r[0].Str(), r[1].Str(), r[2].Paise()}); });
+                          v, [&](const orv::db::Row_Values& r) {
+                              out.push_back({r["GM_GLCODE"].Str(), r["GM_GLDESC"].Str(), r["AMOUNT"].Paise()});
+                          });
     return out;
 }
 
@@ -70,8 +72,9 @@ std::vector<Mis_Period_Amount> Query_Mis_Periods(orv::db::Connection& c, const M
             f.text + p.hiddenTm.text +
             QStringLiteral(" GROUP BY TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE ORDER BY TM_PERIOD, MG_GROUP_ID, MG_EXP_INC_TYPE"),
         v, [&](const orv::db::Row_Values& r) {
-            const QString type = r[2].Str();
-            out.push_back({r[0].Date(), QString::number(r[1].Lng()), type.isEmpty() ? QChar() : type.at(0), r[3].Paise()});
+            const QString type = r["MG_EXP_INC_TYPE"].Str();
+            out.push_back({r["TM_PERIOD"].Date(), QString::number(r["MG_GROUP_ID"].Lng()), type.isEmpty() ? QChar() : type.at(0),
+                           r["AMOUNT"].Paise()});
         });
     return out;
 }

@@ -40,15 +40,16 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
     std::map<QString, size_t> index;
     orv::db::For_Each_Row(
         c,
-        QStringLiteral("SELECT GM_GLCODE, GM_GLDESC, CASE WHEN COALESCE(GM_GROUP, '') = '' THEN 'No Group' ELSE GM_GROUP END,"
-                       " CASE GM_GROUP WHEN 'OPR' THEN 'A' WHEN 'INT' THEN 'B' WHEN 'EXP' THEN 'C' WHEN 'INC' THEN 'D'"
-                       " ELSE 'E' END AS GRORDER FROM ZB_GLMST WHERE GM_ACC_TYPE IN ('I', 'E')") +
+        QStringLiteral(
+            "SELECT GM_GLCODE, GM_GLDESC, CASE WHEN COALESCE(GM_GROUP, '') = '' THEN 'No Group' ELSE GM_GROUP END AS GL_GROUP,"
+            " CASE GM_GROUP WHEN 'OPR' THEN 'A' WHEN 'INT' THEN 'B' WHEN 'EXP' THEN 'C' WHEN 'INC' THEN 'D'"
+            " ELSE 'E' END AS GRORDER FROM ZB_GLMST WHERE GM_ACC_TYPE IN ('I', 'E')") +
             s.hiddenGm.text + QStringLiteral(" ORDER BY GRORDER, GM_GLCODE"),
         s.hiddenGm.values, [&](const orv::db::Row_Values& row) {
             Team_Pnl_Gl gl;
-            gl.glCode = row[0].Str();
-            gl.glDesc = row[1].Str();
-            gl.group = row[2].Str();
+            gl.glCode = row["GM_GLCODE"].Str();
+            gl.glDesc = row["GM_GLDESC"].Str();
+            gl.group = row["GL_GROUP"].Str();
             index[gl.glCode] = r.rows.size();
             r.rows.push_back(std::move(gl));
         });
@@ -60,12 +61,12 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
         orv::db::For_Each_Row(
             c,
             QStringLiteral("SELECT TM_GLCODE, COALESCE(SUM(CASE WHEN TM_DRCR_FLG = 'C' THEN TM_AMOUNT ELSE 0 END), 0)"
-                           " - COALESCE(SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT ELSE 0 END), 0)"
+                           " - COALESCE(SUM(CASE WHEN TM_DRCR_FLG = 'D' THEN TM_AMOUNT ELSE 0 END), 0) AS NET"
                            " FROM ZB_FIN_TRXMAIN_HISTORY WHERE TM_CHARGE_COMPANY = ? AND TM_PERIOD BETWEEN ? AND ?") +
                 s.hiddenTm.text + QStringLiteral(" GROUP BY TM_GLCODE"),
             v, [&](const orv::db::Row_Values& row) {
-                const auto it = index.find(row[0].Str());
-                if (it != index.end()) r.rows[it->second].lastYear = row[1].Paise();
+                const auto it = index.find(row["TM_GLCODE"].Str());
+                if (it != index.end()) r.rows[it->second].lastYear = row["NET"].Paise();
             });
     }
 
@@ -87,18 +88,19 @@ Team_Pnl_Result Query_Team_Pnl(orv::db::Connection& c, const Team_Pnl_Selection&
             QStringLiteral("SELECT TM_GLCODE, ") + teamloc +
                 QStringLiteral(" AS TEAMLOC, COALESCE(SUM(CASE WHEN ") + counted +
                 QStringLiteral(" THEN CASE TM_DRCR_FLG WHEN 'C' THEN TM_AMOUNT_CONVERTED WHEN 'D' THEN -TM_AMOUNT_CONVERTED"
-                               " ELSE 0 END ELSE 0 END), 0), SUM(CASE WHEN ") +
+                               " ELSE 0 END ELSE 0 END), 0) AS AMOUNT, SUM(CASE WHEN ") +
                 counted +
-                QStringLiteral(" THEN 1 ELSE 0 END) FROM ZB_FIN_TRXMAIN"
+                QStringLiteral(" THEN 1 ELSE 0 END) AS COUNTED FROM ZB_FIN_TRXMAIN"
                                " JOIN ZB_GLMST ON GM_GLCODE = TM_GLCODE AND GM_ACC_TYPE IN ('I', 'E')"
                                " LEFT JOIN ZB_TRXTYPE ON TRX_COMPANY = TM_SRC_COMPANY AND TRX_TYPE = TM_TRXTYPE") +
                 Group_Join(s.groupwise) + QStringLiteral(" WHERE TM_PERIOD BETWEEN ? AND ? AND TM_CHARGE_COMPANY = ?") +
                 groupFilter.text + s.hiddenTm.text + QStringLiteral(" GROUP BY TM_GLCODE, ") + teamloc,
             v, [&](const orv::db::Row_Values& row) {
-                columns.insert(row[1].Str());
-                if (row[3].Lng() == 0) return;  // no counted line: the cell stays empty
-                const auto it = index.find(row[0].Str());
-                if (it != index.end()) r.rows[it->second].cells[row[1].Str()] += row[2].Paise();
+                const QString teamLoc = row["TEAMLOC"].Str();
+                columns.insert(teamLoc);
+                if (row["COUNTED"].Lng() == 0) return;  // no counted line: the cell stays empty
+                const auto it = index.find(row["TM_GLCODE"].Str());
+                if (it != index.end()) r.rows[it->second].cells[teamLoc] += row["AMOUNT"].Paise();
             });
         r.columns.assign(columns.begin(), columns.end());
     }

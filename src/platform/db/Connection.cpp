@@ -345,7 +345,16 @@ void Connection::Stream(const QString& sql, const QVariantList& params,
 void Connection::Walk(const QString& sql, const QVariantList& params,
                       const std::function<void(const Row_Values& row)>& onRow) {
     if (sqlite_ && walkSqlite(sql, params, onRow)) return;
-    run(sql, params, nullptr, [&onRow](const QVariantList& row) { onRow(Row_Values(row)); });
+    // One Row_Values for the walk, so that the names its reads resolve are
+    // resolved once.
+    static const QVariantList none;
+    QStringList names;
+    Row_Values values(none, &names);
+    run(sql, params, &names, [&](const QVariantList& row) {
+        values.row_ = &row;
+        values.count_ = static_cast<int>(row.size());
+        onRow(values);
+    });
 }
 
 namespace {

@@ -92,6 +92,7 @@ Recordset::Recordset(Connection& connection) : conn_(&connection) {}
 void Recordset::Open(const QString& sql, const QVariantList& params) {
     Source = sql;
     conn_->Query(sql, params, &columns_, &rows_);
+    known_.Clear();
     pos_ = 0;
     open_ = true;
 }
@@ -102,6 +103,7 @@ void Recordset::Close() {
     open_ = false;
     rows_.clear();
     columns_.clear();
+    known_.Clear();
     pos_ = 0;
 }
 
@@ -120,12 +122,23 @@ void Recordset::requireRow() const {
                       QStringLiteral("Recordset"));
 }
 
-Field Recordset::Fields(const QString& name) const {
+namespace {
+[[noreturn]] void No_Such_Column(const QString& name) {
+    throw DbError(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal. (%1)").arg(name),
+                  QStringLiteral("Recordset"));
+}
+} // namespace
+
+int Recordset::Column(const QString& name) const {
     const int i = FieldIndex(name);
-    if (i < 0)
-        throw DbError(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal. (%1)").arg(name),
-                      QStringLiteral("Recordset"));
-    return Fields(i);
+    if (i < 0) No_Such_Column(name);
+    return i;
+}
+
+Field Recordset::Fields(const QString& name) const { return Fields(Column(name)); }
+
+Field Recordset::Fields(const char* name) const {
+    return Fields(known_.Find(name, [this](const QString& n) { return Column(n); }));
 }
 
 Field Recordset::Fields(int index) const {
@@ -180,6 +193,24 @@ void Row_Values::Check(int index) const {
                       QStringLiteral("Recordset"));
 }
 
+QString Row_Values::ColumnName(int index) const {
+    Check(index);
+    if (names_) return names_->value(index);
+    if (sqlite_) return QString::fromUtf8(sqlite3_column_name(Statement(sqlite_), index));
+    return QString();
+}
+
+int Row_Values::Column(const QString& name) const {
+    for (int i = 0; i < count_; ++i) {
+        if (names_) {
+            if (names_->value(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+        } else if (sqlite_) {
+            if (QString::fromUtf8(sqlite3_column_name(Statement(sqlite_), i)).compare(name, Qt::CaseInsensitive) == 0) return i;
+        }
+    }
+    No_Such_Column(name);
+}
+
 // What Connection::Stream hands over for the cell: NULL and an empty text
 // as an invalid value, whole numbers as qlonglong, others as double, texts
 // as QString.
@@ -209,7 +240,7 @@ QVariant Row_Values::Value(int index) const {
 
 // The cell as the accessors below read it, from either source: the
 // statement's column (SQLite) or the row's QVariant.
-struct Row_Values::Cell {
+struct Row_Values::Raw {
     enum Kind { Null, Integer, Real, Text, Other } kind = Null;
     qint64 integer = 0;
     double real = 0;
@@ -218,32 +249,32 @@ struct Row_Values::Cell {
     int size = 0;
 };
 
-Row_Values::Cell Row_Values::Read(int index) const {
+Row_Values::Raw Row_Values::Read(int index) const {
     Check(index);
-    Cell c;
+    Raw c;
     if (row_) {
         const QVariant& v = row_->at(index);
         switch (v.typeId()) {
         case QMetaType::UnknownType:
             break;
         case QMetaType::LongLong:
-            c.kind = Cell::Integer;
+            c.kind = Raw::Integer;
             c.integer = *static_cast<const qlonglong*>(v.constData());
             break;
         case QMetaType::Int:
-            c.kind = Cell::Integer;
+            c.kind = Raw::Integer;
             c.integer = *static_cast<const int*>(v.constData());
             break;
         case QMetaType::Double:
-            c.kind = Cell::Real;
+            c.kind = Raw::Real;
             c.real = *static_cast<const double*>(v.constData());
             break;
         case QMetaType::QString:
             c.text = static_cast<const QString*>(v.constData());
-            c.kind = c.text->isNull() ? Cell::Null : Cell::Text;
+            c.kind = c.text->isNull() ? Raw::Null : Raw::Text;
             break;
         default:
-            c.kind = v.isNull() ? Cell::Null : Cell::Other;
+            c.kind = v.isNull() ? Raw::Null : Raw::Other;
             break;
         }
         return c;
@@ -251,40 +282,40 @@ Row_Values::Cell Row_Values::Read(int index) const {
     sqlite3_stmt* st = Statement(sqlite_);
     switch (sqlite3_column_type(st, index)) {
     case SQLITE_INTEGER:
-        c.kind = Cell::Integer;
+        c.kind = Raw::Integer;
         c.integer = sqlite3_column_int64(st, index);
         break;
     case SQLITE_FLOAT:
-        c.kind = Cell::Real;
+        c.kind = Raw::Real;
         c.real = sqlite3_column_double(st, index);
         break;
     case SQLITE_TEXT:
         c.utf8 = sqlite3_column_text(st, index);
         c.size = sqlite3_column_bytes(st, index);
-        c.kind = c.size == 0 ? Cell::Null : Cell::Text;
+        c.kind = c.size == 0 ? Raw::Null : Raw::Text;
         break;
     case SQLITE_NULL:
         break;
     default:
-        c.kind = Cell::Other;
+        c.kind = Raw::Other;
         break;
     }
     return c;
 }
 
 bool Row_Values::IsNull(int index) const {
-    const Cell c = Read(index);
-    return c.kind == Cell::Other ? Slow(index).IsNull() : c.kind == Cell::Null;
+    const Raw c = Read(index);
+    return c.kind == Raw::Other ? Slow(index).IsNull() : c.kind == Raw::Null;
 }
 
 QString Row_Values::Str(int index) const {
-    const Cell c = Read(index);
+    const Raw c = Read(index);
     switch (c.kind) {
-    case Cell::Null:
+    case Raw::Null:
         return QString();
-    case Cell::Integer:
+    case Raw::Integer:
         return QString::number(c.integer);
-    case Cell::Text:
+    case Raw::Text:
         return c.text ? *c.text : QString::fromUtf8(reinterpret_cast<const char*>(c.utf8), c.size);
     default:
         return Slow(index).Str();
@@ -292,13 +323,13 @@ QString Row_Values::Str(int index) const {
 }
 
 qint64 Row_Values::Lng(int index) const {
-    const Cell c = Read(index);
+    const Raw c = Read(index);
     switch (c.kind) {
-    case Cell::Null:
+    case Raw::Null:
         return 0;
-    case Cell::Integer:
+    case Raw::Integer:
         return c.integer;
-    case Cell::Real:
+    case Raw::Real:
         return static_cast<qint64>(std::llround(c.real));
     default:
         return Slow(index).Lng();
@@ -306,13 +337,13 @@ qint64 Row_Values::Lng(int index) const {
 }
 
 qint64 Row_Values::Paise(int index) const {
-    const Cell c = Read(index);
+    const Raw c = Read(index);
     switch (c.kind) {
-    case Cell::Null:
+    case Raw::Null:
         return 0;
-    case Cell::Integer:
+    case Raw::Integer:
         return money::ToPaise(static_cast<double>(c.integer));
-    case Cell::Real:
+    case Raw::Real:
         return money::ToPaise(c.real);
     default:
         return Slow(index).Paise();
@@ -320,12 +351,12 @@ qint64 Row_Values::Paise(int index) const {
 }
 
 QDate Row_Values::Date(int index) const {
-    const Cell c = Read(index);
+    const Raw c = Read(index);
     QDate d;
     switch (c.kind) {
-    case Cell::Null:
+    case Raw::Null:
         return d;
-    case Cell::Text:
+    case Raw::Text:
         if (c.text ? Iso_Date(c.text->utf16(), c.text->size(), &d) : Iso_Date(c.utf8, c.size, &d)) return d;
         return Slow(index).Date();
     default:

@@ -31,6 +31,46 @@ public:
     QDateTime DateTime() const;
 };
 
+// Which column each name a reader's code writes is at, found again by the
+// address of the name's text: the names a loop reads are few and literals,
+// so each is looked up by its text once per result (the text is kept to
+// tell a reused buffer from the same name). A row's reads come in the same
+// order every row, so the search starts after the name found last and most
+// often ends at its first step.
+class Known_Names {
+public:
+    template <typename Resolve>
+    int Find(const char* name, const Resolve& resolve) const {
+        const size_t n = known_.size();
+        for (size_t step = 0, at = next_; step < n; ++step, at = at + 1 == n ? 0 : at + 1) {
+            const Known& k = known_[at];
+            if (k.key == name && qstrcmp(k.text.constData(), name) == 0) {
+                next_ = at + 1 == n ? 0 : at + 1;
+                return k.index;
+            }
+        }
+        const int index = resolve(QString::fromUtf8(name));  // throws for a name the result lacks
+        if (n < 64) {
+            known_.push_back({name, QByteArray(name), index});
+            next_ = 0;
+        }
+        return index;
+    }
+    void Clear() {
+        known_.clear();
+        next_ = 0;
+    }
+
+private:
+    struct Known {
+        const char* key;
+        QByteArray text;
+        int index;
+    };
+    mutable std::vector<Known> known_;
+    mutable size_t next_ = 0;
+};
+
 // A read-only, client-side result: the whole result is fetched when it is
 // opened, RecordCount is exact at once, and it can be walked back and forth.
 class Recordset {
@@ -63,10 +103,17 @@ public:
     QString FieldName(int index) const { return columns_.value(index); }
     const QStringList& FieldNames() const { return columns_; }
     int FieldIndex(const QString& name) const;  // -1 when absent; no regard to case
+    int Column(const QString& name) const;      // as FieldIndex, but throws when absent
 
+    // A field by its column's name or SELECT alias, no regard to case; a
+    // name the result lacks throws. A name written as a literal resolves once
+    // per result (Known_Names), so a loop over many rows reads by name at the
+    // cost of a read by position.
     Field Fields(const QString& name) const;
+    Field Fields(const char* name) const;
     Field Fields(int index) const;
     Field operator[](const QString& name) const { return Fields(name); }
+    Field operator[](const char* name) const { return Fields(name); }
     Field operator[](int index) const { return Fields(index); }
     // The whole current row, for copying into grids.
     const QVariantList& Row() const;
@@ -78,18 +125,54 @@ private:
     QStringList columns_;
     std::vector<QVariantList> rows_;
     int pos_ = 0;
+    Known_Names known_;
 };
 
-// One row of a walk over a result, its values by position; valid only
-// inside the call that hands it over. The typed reads give what the Field of
-// the same value would (NULL: an empty text, 0 or an invalid date), and on
-// SQLite read the driver's column without a QVariant in between: for
-// listings of hundreds of thousands of rows.
+// One row of a walk over a result; valid only inside the call that hands it
+// over. The typed reads give what the Field of the same value would (NULL: an
+// empty text, 0 or an invalid date), and on SQLite read the driver's column
+// without a QVariant in between: for listings of hundreds of thousands of
+// rows.
+//
+// A cell is read by its column's name (or its SELECT alias), as a
+// Recordset's is, no regard to case:
+//     row["GL_CODE"].Str(), row["AMOUNT"].Paise(), row["VOU_DATE"].Date()
+// A name written in the code resolves once per walk: the walk keeps which
+// column each name is at, so a read by name costs what a read by position
+// does. A name the result does not have throws (DbError 3265). A name built
+// at run time is resolved once with Column() before the walk's rows are read.
 class Row_Values {
 public:
-    explicit Row_Values(const QVariantList& row) : row_(&row), count_(static_cast<int>(row.size())) {}
-    Field operator[](int index) const { return Field(QString(), Value(index)); }
+    // One cell of the row, read as its Field would be.
+    class Cell {
+    public:
+        bool IsNull() const { return row_->IsNull(index_); }
+        QString Str() const { return row_->Str(index_); }
+        qint64 Lng() const { return row_->Lng(index_); }
+        int Int() const { return row_->Int(index_); }
+        qint64 Paise() const { return row_->Paise(index_); }
+        QDate Date() const { return row_->Date(index_); }
+        double Dbl() const { return row_->Slow(index_).Dbl(); }
+        QDateTime DateTime() const { return row_->Slow(index_).DateTime(); }
+        QVariant Value() const { return row_->Value(index_); }
+        operator Field() const { return Field(row_->ColumnName(index_), row_->Value(index_)); }
+
+    private:
+        friend class Row_Values;
+        Cell(const Row_Values* row, int index) : row_(row), index_(index) {}
+        const Row_Values* row_;
+        int index_;
+    };
+
+    explicit Row_Values(const QVariantList& row, const QStringList* names = nullptr)
+        : row_(&row), names_(names), count_(static_cast<int>(row.size())) {}
+    Cell operator[](int index) const { Check(index); return Cell(this, index); }
+    Cell operator[](const char* name) const { return Cell(this, Named(name)); }
     int Count() const { return count_; }
+    // The position of a column by its name, no regard to case; throws when
+    // the result has no such column.
+    int Column(const QString& name) const;
+    QString ColumnName(int index) const;
 
     QVariant Value(int index) const;
     bool IsNull(int index) const;
@@ -104,13 +187,18 @@ private:
     struct Sqlite_Row {};  // the statement of a walk, standing on its row
     Row_Values(Sqlite_Row* statement, int count) : sqlite_(statement), count_(count) {}
     void Check(int index) const;
-    struct Cell;
-    Cell Read(int index) const;
+    int Named(const char* name) const {
+        return known_.Find(name, [this](const QString& n) { return Column(n); });
+    }
+    struct Raw;
+    Raw Read(int index) const;
     Field Slow(int index) const { return Field(QString(), Value(index)); }
 
     const QVariantList* row_ = nullptr;
+    const QStringList* names_ = nullptr;
     Sqlite_Row* sqlite_ = nullptr;
     int count_ = 0;
+    Known_Names known_;
 };
 
 // Walks a query's rows in order keeping none of them: for listings too long

@@ -303,7 +303,8 @@ TEST_F(DbLayer, AWalkReadsEveryCellAsTheRecordsetDoes) {
             SCOPED_TRACE(QStringLiteral("row %1, column %2").arg(row).arg(i).toStdString());
             EXPECT_EQ(w.Value(i).typeId(), f.Value.typeId());
             EXPECT_EQ(w.Value(i), f.Value);
-            EXPECT_EQ(w[i].Value, f.Value);
+            EXPECT_EQ(w[i].Value(), f.Value);
+            EXPECT_EQ(orv::db::Field(w[i]).Value, f.Value);
             EXPECT_EQ(w.IsNull(i), f.IsNull());
             EXPECT_EQ(w.Str(i), f.Str());
             EXPECT_EQ(w.Lng(i), f.Lng());
@@ -313,6 +314,86 @@ TEST_F(DbLayer, AWalkReadsEveryCellAsTheRecordsetDoes) {
         ++row;
     });
     EXPECT_EQ(row, 4);
+}
+
+// A walk's cells read by their column's name or alias (no regard to case)
+// give what the read by position gives, NULLs included; a name the result
+// does not have throws instead of reading as empty, on the first row as on a
+// later one; a name held in a buffer that changes between reads is read as
+// what the buffer says now.
+TEST_F(DbLayer, AWalkReadsByNameAsByPosition) {
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt, amt, d) VALUES (?, ?, ?, ?)"),
+                   {1, QStringLiteral("First"), QStringLiteral("1500.25"), QDate(2026, 3, 1)});
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id) VALUES (?)"), {2});
+    const QString sql = QStringLiteral("SELECT id, txt, amt, d, amt * 2 AS DOUBLED FROM orv_test_t WHERE id >= ? ORDER BY id");
+    int rows = 0;
+    orv::db::For_Each_Row(conn(), sql, {1}, [&](const orv::db::Row_Values& r) {
+        SCOPED_TRACE(rows);
+        EXPECT_EQ(r["ID"].Lng(), r.Lng(0));
+        EXPECT_EQ(r["id"].Int(), r.Int(0));
+        EXPECT_EQ(r["TXT"].Str(), r.Str(1));
+        EXPECT_EQ(r["Txt"].IsNull(), r.IsNull(1));
+        EXPECT_EQ(r["AMT"].Paise(), r.Paise(2));
+        EXPECT_EQ(r["D"].Date(), r.Date(3));
+        EXPECT_EQ(r["DOUBLED"].Paise(), r.Paise(4));
+        EXPECT_EQ(r["doubled"].Value(), r.Value(4));
+        EXPECT_EQ(r.Column(QStringLiteral("Doubled")), 4);
+        EXPECT_EQ(orv::db::Field(r["amt"]).Name.toUpper(), QStringLiteral("AMT"));
+        char name[8] = "TXT";
+        EXPECT_EQ(r[name].Str(), r.Str(1));
+        qstrcpy(name, "ID");  // the same buffer, another name
+        EXPECT_EQ(r[name].Lng(), r.Lng(0));
+        EXPECT_THROW(r["NO_SUCH_COLUMN"].Str(), DbError);
+        EXPECT_THROW(r.Column(QStringLiteral("NO_SUCH_COLUMN")), DbError);
+        ++rows;
+    });
+    EXPECT_EQ(rows, 2);
+    // The second row's NULLs, by name.
+    orv::db::For_Each_Row(conn(), sql, {2}, [&](const orv::db::Row_Values& r) {
+        EXPECT_TRUE(r["TXT"].IsNull());
+        EXPECT_EQ(r["TXT"].Str(), QString());
+        EXPECT_TRUE(r["AMT"].IsNull());
+        EXPECT_EQ(r["AMT"].Paise(), 0);
+        EXPECT_EQ(r["DOUBLED"].Paise(), 0);
+        EXPECT_FALSE(r["D"].Date().isValid());
+        EXPECT_EQ(r["ID"].Lng(), 2);
+    });
+    // A walk whose handler gives up at the first read of a missing name
+    // leaves nothing behind.
+    EXPECT_THROW(orv::db::For_Each_Row(conn(), sql, {1}, [](const orv::db::Row_Values& r) { r["GL_CODE"].Str(); }), DbError);
+    int after = 0;
+    orv::db::For_Each_Row(conn(), sql, {1}, [&](const orv::db::Row_Values& r) { after += r["ID"].Int(); });
+    EXPECT_EQ(after, 3);
+}
+
+// A recordset's fields by name (literal or not, no regard to case) are its
+// fields by position; a missing name throws; opening another statement
+// forgets where the names were, so the same literal finds its column anew.
+TEST_F(DbLayer, ARecordsetReadsByNameAsByPositionAcrossOpens) {
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id, txt, amt) VALUES (?, ?, ?)"), {1, QStringLiteral("One"), QStringLiteral("10.50")});
+    conn().Execute(QStringLiteral("INSERT INTO orv_test_t (id) VALUES (?)"), {2});
+    Recordset rs(conn());
+    rs.Open(QStringLiteral("SELECT id, txt, amt, amt + 1 AS NEXT_AMT FROM orv_test_t ORDER BY id"));
+    ASSERT_EQ(rs.RecordCount(), 2);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        EXPECT_EQ(rs["ID"].Lng(), rs[0].Lng());
+        EXPECT_EQ(rs["txt"].Str(), rs[1].Str());
+        EXPECT_EQ(rs["TXT"].IsNull(), rs[1].IsNull());
+        EXPECT_EQ(rs.Fields("Amt").Paise(), rs[2].Paise());
+        EXPECT_EQ(rs["NEXT_AMT"].Paise(), rs[3].Paise());
+        EXPECT_EQ(rs[QStringLiteral("next_amt")].Value, rs[3].Value);
+        EXPECT_THROW(rs["NO_SUCH_COLUMN"].Str(), DbError);
+    }
+    rs.MoveFirst();
+    EXPECT_EQ(rs["AMT"].Paise(), 1050);
+    EXPECT_EQ(rs.Column(QStringLiteral("amt")), 2);
+    EXPECT_THROW(rs.Column(QStringLiteral("GL_CODE")), DbError);
+    // The same literals, another statement: the columns stand elsewhere.
+    rs.Open(QStringLiteral("SELECT amt, id FROM orv_test_t WHERE id = ?"), {1});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs["ID"].Lng(), 1);
+    EXPECT_EQ(rs["AMT"].Paise(), 1050);
+    EXPECT_THROW(rs["TXT"].Str(), DbError);
 }
 
 // A walk keeps its statement for the next walk of the text: a handler that
